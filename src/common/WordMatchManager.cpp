@@ -74,25 +74,47 @@ namespace {
 
 bool isContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
-/// Whether the character of `text` that begins at `at` belongs to a word; a byte that is not UTF-8 does.
-bool isWordAt(std::string_view text, std::size_t at) {
+/// The character of `text` that begins at `at`, and where the next begins; a byte that is not UTF-8 is a letter.
+char32_t characterAt(std::string_view text, std::size_t at, std::size_t* next = nullptr) {
   auto each = text.begin() + static_cast<std::ptrdiff_t>(at);
+  char32_t character = U'\uFFFD';
   try {
-    return playertext::isWordCharacter(utf8::next(each, text.end()));
+    character = utf8::next(each, text.end());
   } catch (const utf8::exception&) {
-    return true;
+    each = text.begin() + static_cast<std::ptrdiff_t>(at) + 1;
   }
+  if (next) *next = static_cast<std::size_t>(each - text.begin());
+  return character;
 }
+
+/// Where the character before the one at `at` (above 0) begins.
+std::size_t characterBefore(std::string_view text, std::size_t at) {
+  std::size_t before = at - 1;
+  while (before > 0 && isContinuation(text[before])) --before;
+  return before;
+}
+
+/// An apostrophe between two letters is inside a word ("that's"); at a word's edge it is a quotation mark.
+bool isApostrophe(char32_t character) { return character == U'\'' || character == U'\u2019'; }
 
 /// Whether a word of the text may begin at `first`: at the start, or after a character that belongs to no word.
 bool beginsAWord(std::string_view text, std::size_t first) {
   if (first == 0) return true;
-  std::size_t before = first - 1;
-  while (before > 0 && isContinuation(text[before])) --before;
-  return !isWordAt(text, before);
+  const std::size_t before = characterBefore(text, first);
+  const char32_t character = characterAt(text, before);
+  if (isApostrophe(character))
+    return before == 0 || !playertext::isWordCharacter(characterAt(text, characterBefore(text, before)));
+  return !playertext::isWordCharacter(character);
 }
 
-bool endsAWord(std::string_view text, std::size_t end) { return end == text.size() || !isWordAt(text, end); }
+/// Whether a word of the text may end at `end`: at the end, or before a character that belongs to no word.
+bool endsAWord(std::string_view text, std::size_t end) {
+  if (end == text.size()) return true;
+  std::size_t next = end;
+  const char32_t character = characterAt(text, end, &next);
+  if (isApostrophe(character)) return next == text.size() || !playertext::isWordCharacter(characterAt(text, next));
+  return !playertext::isWordCharacter(character);
+}
 
 }  // namespace
 
