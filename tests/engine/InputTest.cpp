@@ -104,6 +104,31 @@ TEST_F(InputTest, SetsHoldTheUnswallowedFingersAndCancelReachesClaimers) {
   EXPECT_EQ(heard(), "stick:down*2 menu:down stick:up#2 menu:cancel ");
 }
 
+TEST_F(InputTest, ManyLayersStartAndStopListeningInTimeLinearInTheirNumber) {
+  TouchDispatcher& dispatcher = director().getTouchDispatcher();
+  // A panel of `rows` buttons that takes a tap through all of them, then closes while a finger is down.
+  const auto cost = [&](int rows) {
+    const std::size_t before = dispatcher.entriesLookedAt();
+    auto* panel = add<Node>();
+    for (int row = 0; row < rows; ++row) {
+      auto* button = make<Ear>(log, "row");
+      button->setSwallowsTouches(false);
+      panel->addChild(button);
+    }
+    tap({5, 5});
+    touchDown({5, 5});
+    panel->removeFromParent();
+    touchUp({5, 5});
+    heard();
+    return static_cast<double>(dispatcher.entriesLookedAt() - before) / rows;
+  };
+  add<Ear>(log, "below", 1);
+  const double few = cost(100);
+  const double many = cost(2000);
+  EXPECT_LT(many, 2 * few) << "each row costs as much in a long panel as in a short one";
+  EXPECT_EQ(tapped(), "below:down below:up ") << "the layer that stays hears on";
+}
+
 TEST_F(InputTest, AFadeIgnoresTouchesUntilItIsOver) {
   auto* next = make<Scene>();
   next->addChild(make<Ear>(log, "next"));

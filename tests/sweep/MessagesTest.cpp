@@ -1,5 +1,6 @@
 // Every message that the client has a handler for, filled with odd values and received at the login, in the town and
-// in a fight, and each feature's messages again while each of that feature's screens is open in the town. The
+// in a fight, and each feature's messages again while each of that feature's screens is open in the town, in bursts
+// in the last drawn round, and after the screens have closed. The
 // messages and the screens are found in the registries, so a new handler or screen is swept with no change here.
 //
 // ZORQ_SWEEP_SEED changes the random filling; ZORQ_SWEEP_ONLY limits a run to the messages whose name contains it.
@@ -26,10 +27,12 @@
 #include "hooks/Feature.h"
 #include "platform/desktop/Alert.h"
 #include "practice_server/features/Sync.h"
+#include "protocol/ByteArray.h"
 #include "support/Faults.h"
 #include "support/game/Journey.h"
 #include "sweep/Openers.h"
 #include "sweep/Sweep.h"
+#include "tcp/Framing.h"
 #include "tcp/Registry.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Kit.h"
@@ -65,6 +68,23 @@ constexpr const char* kNewcomer = "newcomer";
 /// How often each message is drawn anew.
 constexpr int kDrawnRounds = 3;
 constexpr std::uint32_t kRoundSeeds = 7919;
+
+/// How many copies of a frame a burst brings.
+constexpr int kBurst = 3;
+
+/// The client takes every frame that the server can send, and refuses whole one that is cut short. Whether the
+/// client queued a message tells nothing then, as the server's own answers may come in meanwhile: its message must not
+/// decode.
+void expectRead(Filling filling, std::string content) {
+  if (filling != Filling::Truncated) {
+    EXPECT_TRUE(Tcp::hasPendingPackets()) << "the client could not read the frame";
+    return;
+  }
+  ByteArray in(content.data(), static_cast<int>(content.size()));
+  const auto [type, id] = readFrameHeader(in);
+  const std::unique_ptr<INetPacket> message(create_recvpacket(type, id));
+  EXPECT_ANY_THROW(message->decode(in)) << "a frame cut short decodes";
+}
 
 bool isSettled() {
   return !GameMgr::mIsLoading && !Game::mIsSwitchingScene && !Tcp::hasPendingPackets() && !desktop::Alert::front();
@@ -163,8 +183,9 @@ class MessageSweep final : public Journey {
         std::optional<std::string> content = frameOf(key, mFilling, caseSeed);
         if (!content) continue;  // no server could send it
         try {
+          const std::string frame = *content;
           Tcp::onRecvPacket(content->data(), static_cast<int>(content->size()));
-          EXPECT_TRUE(Tcp::hasPendingPackets()) << "the client could not read the frame";
+          expectRead(mFilling, frame);
           settle();
         } catch (const testing::AssertionException&) {
           throw;
@@ -196,13 +217,27 @@ class MessageSweep final : public Journey {
           if (!isShowing(*screen)) break;  // it opens only with data that this place lacks
           sweepCase.begin(what);
           SCOPED_TRACE(what);
-          receive(key, (seed * kRoundSeeds + round) ^ static_cast<std::uint32_t>(key));
+          // The last drawn round comes in bursts, as a server sends a message again before the first is handled.
+          receive(key, (seed * kRoundSeeds + round) ^ static_cast<std::uint32_t>(key),
+                  rounds > 1 && round == rounds - 1 ? kBurst : 1);
           faults.take();
           if (HasFatalFailure()) return;
         }
       }
       if (engine::Node* open = uiMgr().find(screen->name)) uiMgr().closeScreen(open);
       settle();
+    }
+    // And once more after they have closed, as the answers to what they asked come late.
+    for (const int key : keys) {
+      const std::string what = fmt::format("{} filled {} (seed {}), received after the screens closed",
+                                           messageName(key), nameOf(mFilling), seed);
+      sweepCase.begin("going back before " + what);
+      if (!isAt(mPlace)) goThere();
+      sweepCase.begin(what);
+      SCOPED_TRACE(what);
+      receive(key, seed * kRoundSeeds ^ static_cast<std::uint32_t>(key));
+      faults.take();
+      if (HasFatalFailure()) return;
     }
   }
 
@@ -216,12 +251,15 @@ class MessageSweep final : public Journey {
     settle();
   }
 
-  void receive(int key, std::uint32_t caseSeed) {
-    std::optional<std::string> content = frameOf(key, mFilling, caseSeed);
+  void receive(int key, std::uint32_t caseSeed, int copies = 1) {
+    const std::optional<std::string> content = frameOf(key, mFilling, caseSeed);
     if (!content) return;  // no server could send it
     try {
-      Tcp::onRecvPacket(content->data(), static_cast<int>(content->size()));
-      EXPECT_TRUE(Tcp::hasPendingPackets()) << "the client could not read the frame";
+      for (int copy = 0; copy < copies; ++copy) {
+        std::string frame = *content;
+        Tcp::onRecvPacket(frame.data(), static_cast<int>(frame.size()));
+      }
+      expectRead(mFilling, *content);
       settle();
     } catch (const testing::AssertionException&) {
       throw;
@@ -315,7 +353,7 @@ const bool registered = [] {
       testing::RegisterTest("Sweep", name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
                             [=]() -> Journey* { return new MessageSweep(place, filling); });
     }
-    for (const Filling filling : {Filling::Random, Filling::Plausible}) {
+    for (const Filling filling : {Filling::Random, Filling::Plausible, Filling::Extreme, Filling::Truncated}) {
       for (int round = 0; round < kDrawnRounds; ++round) {
         const std::string name = fmt::format("Messages{}/{}{}", nameOf(place), nameOf(filling), round + 1);
         testing::RegisterTest("Sweep", name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
@@ -327,8 +365,8 @@ const bool registered = [] {
   const std::vector<int> keys = handledMessages();
   for (const auto& [feature, screens] : townScreensByFeature()) {
     if (messagesOf(feature, keys).empty()) continue;
-    for (const Filling filling :
-         {Filling::Empty, Filling::Negative, Filling::Huge, Filling::Random, Filling::Plausible}) {
+    for (const Filling filling : {Filling::Empty, Filling::Negative, Filling::Huge, Filling::Random, Filling::Plausible,
+                                  Filling::Extreme, Filling::Truncated}) {
       std::string title = feature;
       title[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(title[0])));
       const std::string name = fmt::format("MessagesWithScreensOf{}/{}", title, nameOf(filling));

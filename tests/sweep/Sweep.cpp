@@ -117,6 +117,9 @@ constexpr const char* kTextPieces[] = {"0",        "1",          "-1",
                                        "\n",       "&",          "<b>",
                                        "1.5",      "1e9"};
 
+/// Mixed into the seed of a truncated frame's cut, so that the cut does not follow the values drawn.
+constexpr std::uint32_t kCutSeed = 0x5bd1e995;
+
 /// Fills every field of a message, and of its records, as its Filling says.
 class Filler final : public FieldVisitor {
  public:
@@ -131,7 +134,9 @@ class Filler final : public FieldVisitor {
       case Filling::Negative: value = -1; break;
       case Filling::Huge: value = std::numeric_limits<float>::max(); break;
       case Filling::Random:
-      case Filling::Plausible: {
+      case Filling::Plausible:
+      case Filling::Extreme:
+      case Filling::Truncated: {
         constexpr float kOdd[] = {
             0, -1, 0.5f, 1e9f, -1e9f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
         value = chance(4) ? kOdd[draw(std::size(kOdd))] : std::uniform_real_distribution<float>(-2000, 2000)(mChance);
@@ -169,7 +174,9 @@ class Filler final : public FieldVisitor {
       case Filling::Negative: return 1;
       case Filling::Huge: return mDepth == 0 ? mHugeCount : 3;
       case Filling::Random:
-      case Filling::Plausible: return draw(mDepth == 0 ? 6 : 3);
+      case Filling::Plausible:
+      case Filling::Extreme:
+      case Filling::Truncated: return draw(mDepth == 0 ? 6 : 3);
     }
     return 0;
   }
@@ -186,7 +193,18 @@ class Filler final : public FieldVisitor {
         if (numbers.empty() || chance(4)) return static_cast<Number>(draw(6));
         return static_cast<Number>(numbers[draw(numbers.size())]);
       }
-      case Filling::Random: {
+      case Filling::Extreme: {
+        const Number ends[] = {Limits::min(),
+                               static_cast<Number>(Limits::min() + 1),
+                               Limits::max(),
+                               static_cast<Number>(Limits::max() - 1),
+                               -1,
+                               0,
+                               1};
+        return ends[draw(std::size(ends))];
+      }
+      case Filling::Random:
+      case Filling::Truncated: {
         switch (draw(8)) {
           case 0: return Limits::min();
           case 1: return Limits::max();
@@ -213,7 +231,9 @@ class Filler final : public FieldVisitor {
         if (texts.empty() || chance(4)) return std::to_string(number<int>());
         return texts[draw(texts.size())];
       }
-      case Filling::Random: {
+      case Filling::Random:
+      case Filling::Extreme:
+      case Filling::Truncated: {
         std::string random;
         for (std::size_t piece = draw(8); piece > 0; --piece) random += kTextPieces[draw(std::size(kTextPieces))];
         return random;
@@ -276,6 +296,8 @@ const char* nameOf(Filling filling) {
     case Filling::Huge: return "Huge";
     case Filling::Random: return "Random";
     case Filling::Plausible: return "Plausible";
+    case Filling::Extreme: return "Extreme";
+    case Filling::Truncated: return "Truncated";
   }
   return "?";
 }
@@ -287,7 +309,15 @@ std::optional<std::string> frameOf(int key, Filling filling, std::uint32_t seed)
       Filler filler(filling, seed, hugeCount);
       fields->visitFields(filler);
     }
-    if (auto content = buildFrameContent(*message, kMaxServerFrameContent)) return content;
+    std::optional<std::string> content = buildFrameContent(*message, kMaxServerFrameContent);
+    if (!content) continue;
+    if (filling != Filling::Truncated) return content;
+    // Cut inside the fields, past the header, which names the message.
+    const std::size_t fields = content->size() - INetPacket::kHeaderSize;
+    if (fields == 0) return std::nullopt;
+    std::mt19937 chance(seed ^ kCutSeed);
+    content->resize(INetPacket::kHeaderSize + std::uniform_int_distribution<std::size_t>(0, fields - 1)(chance));
+    return content;
   }
   return std::nullopt;
 }

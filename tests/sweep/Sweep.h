@@ -40,8 +40,11 @@ class SweepCase {
 /// How the fields of a swept message are filled. Empty leaves all at zero; Negative puts -1 everywhere and one element
 /// in each list; Huge puts the largest numbers, long texts and long lists; Random draws each value and each length on
 /// its own, so that lists which belong together disagree in length; Plausible is Random with the values of the sample
-/// tables (ids of rows, counts, reward strings), which lead handlers past their checks for unknown ids.
-enum class Filling { Empty, Negative, Huge, Random, Plausible };
+/// tables (ids of rows, counts, reward strings), which lead handlers past their checks for unknown ids; Extreme is
+/// Random with each number drawn from the ends of its range and those beside zero, so that bounds, counts and ids
+/// which go together lie far apart; Truncated is a Random frame cut short inside its fields, which the client must
+/// refuse whole. The kinds from Random on are drawn.
+enum class Filling { Empty, Negative, Huge, Random, Plausible, Extreme, Truncated };
 const char* nameOf(Filling filling);
 
 /// The keys of the messages that the client has a handler for, in order, of those whose name contains `only`.
@@ -49,7 +52,8 @@ std::vector<int> handledMessages(const std::string& only = {});
 std::string messageName(int key);
 
 /// The content of the frame in which the server would send the message of `key`, filled so. Nothing when even the
-/// shortest huge filling does not fit a frame. The same seed gives the same message.
+/// shortest huge filling does not fit a frame, or when a message without fields has nothing to cut short. The same
+/// seed gives the same message.
 std::optional<std::string> frameOf(int key, Filling filling, std::uint32_t seed);
 
 /// The number in the environment variable `name`, or `fallback` when it is not set or is not a number.

@@ -22,6 +22,7 @@ constexpr int kFailDepth = 10;
 constexpr engine::Size kFailPadding{36, 16};
 constexpr int kFailBackdropOpacity = 230;
 constexpr const char* kFailPlate = "ui_tooltip.png";
+constexpr const char* kNextLine = "nextLine";
 
 Point orCenter(Point point) { return std::abs(point.x) < 1e-7f ? screenCenter() : point; }
 
@@ -92,11 +93,19 @@ void WritingTips::showWritingTips(const std::vector<std::string>& texts, float d
   for (Node* child : getChildren()) {
     if (child != mFailLabel && child != mFailBackdrop) removeChild(child);
   }
-  for (size_t i = 0; i < texts.size(); ++i) {
-    Label& line = addTip(*this, texts[i], screenCenter(), colors.size() == texts.size() ? colors[i] : color::kYellow);
-    line.setVisible(false);
-    line.runAction(act::sequence({act::delay(delay + kLineGapSeconds * i), act::show(), riseAndGo(screenCenter())}));
-  }
+  // Each line's label is made as its turn comes, so that a long list holds the labels of a few lines at a time.
+  mLines.clear();
+  for (size_t i = 0; i < texts.size(); ++i)
+    mLines.push_back({texts[i], colors.size() == texts.size() ? colors[i] : color::kYellow});
+  unschedule(kNextLine);
+  if (!mLines.empty()) scheduleOnce(kNextLine, delay, [this] { riseNextLine(); });
+}
+
+void WritingTips::riseNextLine() {
+  if (mLines.empty()) return;
+  addTip(*this, mLines.front().text, screenCenter(), mLines.front().color).runAction(riseAndGo(screenCenter()));
+  mLines.pop_front();
+  if (!mLines.empty()) scheduleOnce(kNextLine, kLineGapSeconds, [this] { riseNextLine(); });
 }
 
 void WritingTips::handleShowSucceedTips(const std::string& text, Point point, bool startSchedule) {
