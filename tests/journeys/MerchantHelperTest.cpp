@@ -1,6 +1,8 @@
 // The helper: its news, a topic's rows, the daily quiz that a row leads to with its result and accumulated awards,
 // the limited copies of a ticket, and what the server refuses there.
 
+#include <climits>
+
 #include "app/game/Game.h"
 #include "config/event/AnswerActivityCfg.h"
 #include "core/item/BackBag.h"
@@ -94,6 +96,14 @@ TEST_F(Journey, MerchantHelperLeadsToTheQuizAndItsAwards) {
   changed.changesUsed = 1;
   server().push(changed);
   waitUntil([] { return Game::mDailyAnswerMgr->mChangesUsed == 1; }, "the change");
+  // A count of changes at the end of the range leaves no change less than none.
+  changed.changesUsed = INT_MIN;
+  server().push(changed);
+  waitUntil([] { return Game::mDailyAnswerMgr->mChangesUsed == INT_MIN; }, "the odd change");
+  EXPECT_EQ(quizText({1100, 1105}), "2147483647");
+  changed.changesUsed = 1;
+  server().push(changed);
+  waitUntil([] { return Game::mDailyAnswerMgr->mChangesUsed == 1; }, "the change again");
   press(*this, "onMenuItemChangeClicked");
   waitForAnswers();
   EXPECT_THAT(server().received<req_answer_questionchange>(), SizeIs(2));
