@@ -192,6 +192,12 @@ TEST_F(Journey, MerchantQuizHoldsOddQuestions) {
   // Its time runs out: one answer of 0 is sent, and the countdown stops.
   waitUntil([&] { return !server().received<req_answer_select>().empty(); }, "the answer of the time-out", 30);
   EXPECT_THAT(server().received<req_answer_select>(), ElementsAre(Field(&req_answer_select::choice, 0)));
+  // A time at the end of the range has run out, and counts down no further.
+  ack_answer_questionchange late;
+  late.questionId = 999;
+  late.secondsLeft = INT_MIN;
+  server().push(late);
+  waitUntil([] { return Game::mDailyAnswerMgr->mSecondsLeft == INT_MIN; }, "the time that ran out");
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(quiz(), nullptr);
 }

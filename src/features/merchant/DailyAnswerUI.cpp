@@ -210,7 +210,7 @@ void DailyAnswer::refreshTimer() {
     stopTimer();
   }
   label(kStatusPanel, kSecondsLeft).setString(Utils::makeStr("%d", std::max(seconds, 0)));
-  state.mSecondsLeft = seconds - 1;
+  state.mSecondsLeft = saturatedDifference(seconds, 1);
 }
 
 void DailyAnswer::stopTimer() { unschedule("refreshTimer"); }
