@@ -92,6 +92,28 @@ TEST_F(InputTest, LayersRemovedOrAddedInATouchHearNoMoreOfIt) {
   EXPECT_EQ(tapped(), "new:down new:up ");
 }
 
+TEST_F(InputTest, ALayerThatStopsAndStartsInATouchHearsNoMoreOfItAndTheOthersHearOn) {
+  auto* below = add<Ear>(log, "below", 1);
+  std::vector<Ear*> rows;
+  for (int row = 0; row < 40; ++row) {
+    rows.push_back(add<Ear>(log, "row"));
+    rows.back()->setSwallowsTouches(false);
+  }
+  auto* first = add<Ear>(log, "first", -1);
+  first->setSwallowsTouches(false);
+  below->onDown = [&] {
+    // Enough rows go to clear the dispatcher's emptied entries in the touch.
+    for (Ear* row : rows) row->removeFromParent();
+    first->setTouchEnabled(false);
+    first->setTouchEnabled(true);
+    below->onDown = nullptr;
+  };
+  std::string downs = "first:down ";
+  for (std::size_t row = 0; row < rows.size(); ++row) downs += "row:down ";
+  EXPECT_EQ(tapped(), downs + "below:down below:up ");
+  EXPECT_EQ(tapped(), "first:down below:down first:up below:up ");
+}
+
 TEST_F(InputTest, SetsHoldTheUnswallowedFingersAndCancelReachesClaimers) {
   TouchDispatcher& dispatcher = director().getTouchDispatcher();
   add<Ear>(log, "stick")->setTouchMode(TouchMode::Multi);

@@ -196,6 +196,13 @@ TEST_F(Journey, CrossServerWarIsChallengedFoughtWonAndItsBestWorshipped) {
   waitForAnswers();
   EXPECT_EQ(server().received<req_get_beworship_data>().size(), pagesAsked);
   EXPECT_EQ(rowsShown(), 5);
+  // Worships of the day counted at the end of the range leave the most free ones, and nothing overflows.
+  server().withSession([](practice::Session& session) {
+    ack_worship_info info;
+    info.commonTimes = INT_MIN;
+    session.send(info);
+  });
+  waitUntil([] { return warText({7000, 3004}) == "2147483647"; }, "the odd count of worships");
   press(*this, "onMenuItemGobackClicked");
   EXPECT_EQ(warScreen(), nullptr);
 }

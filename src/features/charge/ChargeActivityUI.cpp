@@ -461,6 +461,9 @@ bool ChargeAwardContainer::bCanGetAward(int amount) const {
 void ChargeAwardContainer::clearContent() {
   removeAllChildren();
   mGetButtonKeys.clear();
+  // The offers go too, so that turning a page draws none of them until the next answer brings its own.
+  mGroupBuys.clear();
+  mGroupBuyPages.clear();
 }
 
 void ChargeAwardContainer::hideAwardInfo() {
