@@ -261,6 +261,7 @@ TEST_F(Journey, MerchantRefusalLosesNothingAndOddListsHold) {
   EXPECT_EQ(pageLabel(), "2/3");
   // The countdown that the server sent at 0 asks again at once.
   waitUntil([&] { return server().received<req_mysterious_list>().size() >= 3; }, "the list asked again");
+  waitForAnswers();  // so that the server's own answer to it comes before the odd one
   // Refreshes used counted at the end of the range leave the most free ones, without overflowing.
   odd.nextUpdateTime = 600;
   odd.updateCount = INT_MIN;
