@@ -12,9 +12,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 RUNNER = os.path.join(HERE, "..", "run-group.py")
 FAKE = os.path.join(HERE, "fake-cases.py")
 
-spec = importlib.util.spec_from_file_location("run_group", RUNNER)
-run_group = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(run_group)
+# The runner's file name has a dash, so it is loaded from its path rather than imported by name.
+runner_file = importlib.util.spec_from_file_location("run_group", RUNNER)
+run_group = importlib.util.module_from_spec(runner_file)
+runner_file.loader.exec_module(run_group)
 
 
 def run(*cases, leaks=False):
