@@ -14,15 +14,30 @@ if ((${#targets[@]} == 0)); then
   for program in build/fuzz/bin/fuzz_*; do targets+=("${program##*/fuzz_}"); done
 fi
 
+# Each fuzzer runs on one core: they run side by side, as many at a time as there are cores, each for its own SECONDS.
+fuzz_one() {
+  local target=$1
+  local corpus=build/fuzz/corpus/$target  # what this checkout's runs found; the first folder is the one written to
+  local findings=build/fuzz/findings/$target
+  local kept=tests/fuzz/corpus/$target
+  mkdir -p "$corpus" "$findings" "$kept"
+  local status=0
+  build/fuzz/bin/fuzz_"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
+    -artifact_prefix="$findings/" "$corpus" "build/fuzz/seeds/$target" "$kept" >"$findings.log" 2>&1 || status=$?
+  echo "$status" >"$findings.status"
+}
+
+for target in "${targets[@]}"; do
+  rm -f "build/fuzz/findings/$target.status"
+  while (($(jobs -rp | wc -l) >= $(nproc))); do wait -n || true; done
+  fuzz_one "$target" &
+done
+wait
+
 status=0
 for target in "${targets[@]}"; do
-  corpus=build/fuzz/corpus/$target  # what this checkout's runs found; the first folder is the one written to
-  findings=build/fuzz/findings/$target
-  kept=tests/fuzz/corpus/$target
-  mkdir -p "$corpus" "$findings" "$kept"
   log=build/fuzz/findings/$target.log
-  if build/fuzz/bin/fuzz_"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
-    -artifact_prefix="$findings/" "$corpus" "build/fuzz/seeds/$target" "$kept" >"$log" 2>&1; then
+  if [[ $(cat "build/fuzz/findings/$target.status" 2>/dev/null) == 0 ]]; then
     echo "fuzz_$target: $(grep -o 'Done [0-9]* runs' "$log" || echo 'done')"
   else
     echo "fuzz_$target FAILED; its report ends:" >&2

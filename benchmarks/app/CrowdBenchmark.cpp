@@ -6,11 +6,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
 #include "app/game/SceneFighters.h"
+#include "common/MultiLanguageAdapter.h"
 #include "common/Random.h"
 #include "config/Cfgable.h"
 #include "config/CryptUtils.h"
@@ -21,7 +23,9 @@
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "engine/app/Window.h"
+#include "engine/base/Diagnostics.h"
 #include "engine/files/FileUtils.h"
+#include "engine/layout/LayoutReader.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
@@ -47,6 +51,15 @@ constexpr int kMeasuredFrames = 1000;
 class CrowdedTown {
  public:
   explicit CrowdedTown(int characters) : mCharacters(characters) {
+    // A fault of the content is a broken town, not a figure: the run reports it and the benchmark fails.
+    mPreviousFaultHandler = engine::setFaultHandler([this](const std::string& message) {
+      if (mFaults++ == 0) mFirstFault = message;
+      if (mPreviousFaultHandler) {
+        mPreviousFaultHandler(message);
+      } else {
+        fmt::print(stderr, "error: {}\n", message);
+      }
+    });
     loadContent();
     Director& director = Director::get();
     director.setFrameSize(kWindow);
@@ -64,6 +77,7 @@ class CrowdedTown {
     mCrowd.clear();
     SceneManager::clearAllData();
     Director::get().reset();
+    engine::setFaultHandler(std::move(mPreviousFaultHandler));
   }
 
   /// Whether every character is shown and animated, as each measured frame needs.
@@ -91,6 +105,11 @@ class CrowdedTown {
 
   void report(benchmark::State& state) const {
     if (!isCrowdInView()) state.SkipWithError("the crowd is not in view");
+    if (mFaults > 0) {
+      const std::string error =
+          fmt::format("the town reported {} fault{}, the first: {}", mFaults, mFaults > 1 ? "s" : "", mFirstFault);
+      state.SkipWithError(error.c_str());
+    }
     state.counters["drawCalls"] = Director::get().getStats().drawCalls;
     state.counters["quads"] = Director::get().getStats().quads;
     // The update and the traversal with its batching, without the renderer's own time.
@@ -142,6 +161,8 @@ class CrowdedTown {
     FileUtils::setResourceRoot(build / "content");
     FileUtils::setSearchPaths({});
     desktop::start();
+    // The town's notices and the HUD show texts by number, as the client's start-up lets the layouts do.
+    engine::LayoutReader::setTextSource([](int id) { return localText(id); });
     if (!Cfgable::loadAll().empty()) throw std::runtime_error("the tables cannot be read");
     PreloadResCfg::load(Cfgable::getFullFilePath("preloadResource.ini"));
     UIMgr::loadUIini();
@@ -172,6 +193,9 @@ class CrowdedTown {
     for (int frame = 0; frame < kSettlingFrames; ++frame) update();
   }
 
+  engine::FaultHandler mPreviousFaultHandler;
+  int mFaults = 0;
+  std::string mFirstFault;
   int mCharacters;
   std::vector<engine::Handle<Role>> mCrowd;
   TimedRenderer mTimedRenderer;

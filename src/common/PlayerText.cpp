@@ -21,7 +21,7 @@ bool isControl(char32_t character) {
 
 /// Those that draw nothing and may hide a word or turn its direction: zero widths, joiners, direction marks.
 bool isInvisible(char32_t character) {
-  return character == U'\u00AD' || character == U'\u034F' || character == U'\u180E' ||
+  return character == U'\u00AD' || character == U'\u034F' || character == U'\u061C' || character == U'\u180E' ||
          (character >= U'\u200B' && character <= U'\u200F') || (character >= U'\u202A' && character <= U'\u202E') ||
          (character >= U'\u2060' && character <= U'\u206F') || character == U'\uFEFF';
 }
@@ -55,11 +55,6 @@ char latinLookalike(char32_t character) {
 bool isLatinLetter(char32_t character) {
   return (character >= U'a' && character <= U'z') || (character >= U'A' && character <= U'Z') ||
          (character >= U'\uFF21' && character <= U'\uFF3A') || (character >= U'\uFF41' && character <= U'\uFF5A');
-}
-
-/// Whether the character belongs to a word: what is neither a blank nor a sign of ASCII's.
-bool isWordCharacter(char32_t character) {
-  return character > U'\x7f' ? character != U'\u3000' : std::isalnum(static_cast<int>(character)) != 0;
 }
 
 /// Calls `each(character, first, end)` for each character of `text`, the replacement sign for a byte that is not UTF-8.
@@ -104,12 +99,27 @@ char32_t foldedWidthAndCase(char32_t character) {
   constexpr char32_t kFullWidthFirst = U'\uFF01';
   constexpr char32_t kFullWidthLast = U'\uFF5E';
   if (character >= kFullWidthFirst && character <= kFullWidthLast) character -= kFullWidthFirst - U'!';
-  if (character == U'\u3000') character = U' ';
+  // The blanks of other widths read as the ordinary one.
+  if (character == U'\u00A0' || character == U'\u3000' || character == U'\u202F' || character == U'\u205F' ||
+      (character >= U'\u2000' && character <= U'\u200A')) {
+    character = U' ';
+  }
   if (character >= U'A' && character <= U'Z') character += U'a' - U'A';
   return character;
 }
 
 }  // namespace
+
+bool isWordCharacter(char32_t character) {
+  if (character <= U'\x7f') return std::isalnum(static_cast<int>(character)) != 0;
+  // Latin-1's blank and signs, the general punctuation and its blanks, the CJK signs, and the full-width signs.
+  constexpr std::pair<char32_t, char32_t> kNoWord[] = {
+      {U'\u0080', U'\u00BF'}, {U'\u00D7', U'\u00D7'}, {U'\u00F7', U'\u00F7'}, {U'\u2000', U'\u206F'},
+      {U'\u3000', U'\u303F'}, {U'\uFE30', U'\uFE6F'}, {U'\uFF01', U'\uFF0F'}, {U'\uFF1A', U'\uFF20'},
+      {U'\uFF3B', U'\uFF40'}, {U'\uFF5B', U'\uFF65'}};
+  return std::none_of(std::begin(kNoWord), std::end(kNoWord),
+                      [&](const auto& range) { return character >= range.first && character <= range.second; });
+}
 
 std::string asText(std::string_view text, std::size_t most) {
   // Enough bytes for `most` characters, cut where a character begins: a flood of marks costs no more than that.

@@ -21,14 +21,17 @@ inline constexpr std::size_t kMostLineCharacters = 512;
 /// characters is cut.
 std::string asText(std::string_view text, std::size_t most);
 
-/// A text as two names or words are compared when a player could disguise one: letters in one case and one width,
-/// without invisible characters and combining marks, and a Cyrillic or Greek letter that looks like a Latin one read
-/// as that, in a word that mixes them with Latin letters. `origins` receives, for each byte of the result, the bytes
-/// [first, second) of the character of `text` that it comes from. Whether the text holds characters that draw nothing
-/// and may hide a word or turn its direction (zero widths, joiners, direction marks and overrides), which no name may
-/// hold.
+/// Whether the text holds characters that draw nothing and may hide a word or turn its direction (zero widths,
+/// joiners, direction marks, overrides and isolates), which no name may hold.
 bool hidesCharacters(std::string_view text);
 
+/// Whether the character belongs to a word: a letter, a digit or a mark of any script, but no blank or sign.
+bool isWordCharacter(char32_t character);
+
+/// A text as two names or words are compared when a player could disguise one: letters in one case and one width,
+/// blanks of every width as the ordinary one, without invisible characters and combining marks, and a Cyrillic or
+/// Greek letter that looks like a Latin one read as that, in a word that mixes them with Latin letters. `origins`
+/// receives, for each byte of the result, the bytes [first, second) of the character of `text` that it comes from.
 std::string folded(std::string_view text, std::vector<std::pair<std::size_t, std::size_t>>* origins = nullptr);
 
 }  // namespace playertext

@@ -23,4 +23,6 @@ inline int64_t saturatedInt64(double value) {
 
 inline int saturatedSum(int a, int b) { return saturatedInt(static_cast<double>(a) + b); }
 
+inline int saturatedDifference(int a, int b) { return saturatedInt(static_cast<double>(a) - b); }
+
 inline int saturatedProduct(int a, int b) { return saturatedInt(static_cast<double>(a) * b); }

@@ -1,8 +1,9 @@
 #include "common/WordMatchManager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <deque>
+
+#include <utf8cpp/utf8.h>
 
 #include "common/PlayerText.h"
 
@@ -71,8 +72,48 @@ void WordMatchManager::preloadwordMatch(const std::vector<std::string>& words) {
 
 namespace {
 
-bool isWordByte(char byte) {
-  return static_cast<unsigned char>(byte) > 0x7f || std::isalnum(static_cast<unsigned char>(byte)) != 0;
+bool isContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+/// The character of `text` that begins at `at`, and where the next begins; a byte that is not UTF-8 is a letter.
+char32_t characterAt(std::string_view text, std::size_t at, std::size_t* next = nullptr) {
+  auto each = text.begin() + static_cast<std::ptrdiff_t>(at);
+  char32_t character = U'\uFFFD';
+  try {
+    character = utf8::next(each, text.end());
+  } catch (const utf8::exception&) {
+    each = text.begin() + static_cast<std::ptrdiff_t>(at) + 1;
+  }
+  if (next) *next = static_cast<std::size_t>(each - text.begin());
+  return character;
+}
+
+/// Where the character before the one at `at` (above 0) begins.
+std::size_t characterBefore(std::string_view text, std::size_t at) {
+  std::size_t before = at - 1;
+  while (before > 0 && isContinuation(text[before])) --before;
+  return before;
+}
+
+/// An apostrophe between two letters is inside a word ("that's"); at a word's edge it is a quotation mark.
+bool isApostrophe(char32_t character) { return character == U'\'' || character == U'\u2019'; }
+
+/// Whether a word of the text may begin at `first`: at the start, or after a character that belongs to no word.
+bool beginsAWord(std::string_view text, std::size_t first) {
+  if (first == 0) return true;
+  const std::size_t before = characterBefore(text, first);
+  const char32_t character = characterAt(text, before);
+  if (isApostrophe(character))
+    return before == 0 || !playertext::isWordCharacter(characterAt(text, characterBefore(text, before)));
+  return !playertext::isWordCharacter(character);
+}
+
+/// Whether a word of the text may end at `end`: at the end, or before a character that belongs to no word.
+bool endsAWord(std::string_view text, std::size_t end) {
+  if (end == text.size()) return true;
+  std::size_t next = end;
+  const char32_t character = characterAt(text, end, &next);
+  if (isApostrophe(character)) return next == text.size() || !playertext::isWordCharacter(characterAt(text, next));
+  return !playertext::isWordCharacter(character);
 }
 
 }  // namespace
@@ -110,9 +151,7 @@ bool WordMatchManager::match(std::string_view text, std::vector<MatchResult>& ou
     const std::size_t end = joinedOrigins[static_cast<std::size_t>(lastByte)].second;
     const auto insideEnd = afterBlank.begin() + lastByte + 1;
     const bool acrossBlank = std::find(afterBlank.begin() + firstByte + 1, insideEnd, true) != insideEnd;
-    const bool startsAWord = first == 0 || !isWordByte(text[first - 1]);
-    const bool endsAWord = end == text.size() || !isWordByte(text[end]);
-    if (!acrossBlank || (startsAWord && endsAWord)) {
+    if (!acrossBlank || (beginsAWord(text, first) && endsAWord(text, end))) {
       out.push_back({static_cast<int>(end), static_cast<int>(end - first)});
     }
   }

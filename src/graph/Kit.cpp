@@ -1,5 +1,6 @@
 #include "graph/Kit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -64,13 +65,11 @@ Label& addLabel(Node& parent, const std::string& text, float fontSize, Point pos
 }
 
 void setFittedString(Label& label, const std::string& text, float width) {
-  label.setMaxWidth(width);
-  label.setString(text);
-  if (label.getContentSize().width <= width) return;
-
-  // The most whole characters that fit before the ellipsis, found by halving: a text from the wire may be long.
+  // No more characters than points of width can show, even in the smallest type: a text from the wire may be
+  // megabytes long, and only so many of its characters are ever laid out.
+  const auto most = static_cast<std::size_t>(std::max(width, 1.0f));
   std::vector<std::size_t> ends;
-  for (auto at = text.begin(); at != text.end();) {
+  for (auto at = text.begin(); at != text.end() && ends.size() <= most;) {
     try {
       utf8::next(at, text.end());
     } catch (const utf8::exception&) {
@@ -78,6 +77,15 @@ void setFittedString(Label& label, const std::string& text, float width) {
     }
     ends.push_back(static_cast<std::size_t>(at - text.begin()));
   }
+  label.setMaxWidth(width);
+  if (ends.size() <= most) {
+    label.setString(text);
+    if (label.getContentSize().width <= width) return;
+  } else {
+    ends.pop_back();
+  }
+
+  // The most whole characters that fit before the ellipsis, found by halving.
   const auto cutAfter = [&](std::size_t count) { return text.substr(0, count ? ends[count - 1] : 0) + "\u2026"; };
   std::size_t fits = 0;
   for (std::size_t low = 1, high = ends.size(); low <= high;) {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
 #include "common/Clock.h"
@@ -28,12 +29,23 @@ bool isA(const INetPacket* message) {
   return message->key() == Packet::kKey;
 }
 
-bool isChatLine(const std::unique_ptr<INetPacket>& message) { return isA<notify_worldchat>(message.get()); }
+/// The chat lines that a flood may drop: the world's and the guild's, each channel counted and dropped apart, since the
+/// chat keeps each channel's lines apart.
+constexpr int kChatLineKeys[] = {notify_worldchat::kKey, notify_guild_chat::kKey};
+constexpr int kNoChatLine = -1;
 
-// The world chat lines in the queue, which only the queue's users change; and whether a flood of them is being
+/// The index of the message's kind in kChatLineKeys, or kNoChatLine.
+int chatLineKind(const INetPacket& message) {
+  for (int kind = 0; kind < static_cast<int>(std::size(kChatLineKeys)); ++kind) {
+    if (message.key() == kChatLineKeys[kind]) return kind;
+  }
+  return kNoChatLine;
+}
+
+// The chat lines of each kind in the queue, which only the queue's users change; and whether a flood of them is being
 // dropped, so that the log tells it once.
-std::atomic<int> sWaitingChatLines = 0;
-std::atomic<bool> sDroppingChatLines = false;
+std::atomic<int> sWaitingChatLines[std::size(kChatLineKeys)] = {};
+std::atomic<bool> sDroppingChatLines[std::size(kChatLineKeys)] = {};
 std::atomic<int> sDroppedChatLines = 0;
 
 }  // namespace
@@ -65,8 +77,8 @@ bool Tcp::create(const std::string& host, int port) {
 void Tcp::close() {
   mNetProxy.positiveClose();
   mQueue.clear();
-  sWaitingChatLines = 0;
-  sDroppingChatLines = false;
+  for (std::atomic<int>& waiting : sWaitingChatLines) waiting = 0;
+  for (std::atomic<bool>& dropping : sDroppingChatLines) dropping = false;
 }
 
 bool Tcp::send(INetPacket& request, bool skip) {
@@ -91,7 +103,8 @@ void Tcp::processPacket(const std::function<bool()>& goOn) {
 bool Tcp::dispatchOldest() {
   std::unique_ptr<INetPacket> message;
   if (!mQueue.pop(message)) return false;
-  if (isChatLine(message) && --sWaitingChatLines <= 0) sDroppingChatLines = false;
+  const int kind = chatLineKind(*message);
+  if (kind != kNoChatLine && --sWaitingChatLines[kind] <= 0) sDroppingChatLines[kind] = false;
   dispatch(*message);
   return true;
 }
@@ -112,11 +125,13 @@ bool Tcp::hasPendingPacket(int key) {
 void Tcp::waitForRoom(const std::atomic<bool>& keepWaiting) { mQueue.waitForRoom(kMostWaiting, keepWaiting); }
 
 void Tcp::pushPacket2SafeQueue(std::unique_ptr<INetPacket> message) {
-  if (isChatLine(message) && ++sWaitingChatLines > kMostWaitingChatLines && mQueue.eraseOldest(isChatLine)) {
-    --sWaitingChatLines;
+  const int kind = chatLineKind(*message);
+  const auto isOfKind = [key = message->key()](const std::unique_ptr<INetPacket>& each) { return each->key() == key; };
+  if (kind != kNoChatLine && ++sWaitingChatLines[kind] > kMostWaitingChatLines && mQueue.eraseOldest(isOfKind)) {
+    --sWaitingChatLines[kind];
     ++sDroppedChatLines;
-    if (!sDroppingChatLines.exchange(true)) {
-      Log::warn("world chat lines come faster than the game handles them: the oldest of those that wait are dropped");
+    if (!sDroppingChatLines[kind].exchange(true)) {
+      Log::warn("chat lines come faster than the game handles them: the oldest of those that wait are dropped");
     }
   }
   mQueue.push(std::move(message));

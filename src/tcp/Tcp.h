@@ -59,12 +59,12 @@ class Tcp {
   /// caught up, so a flood slows the server's sending instead of filling the memory.
   static constexpr std::size_t kMostWaiting = 4096;
 
-  /// The most world chat lines that wait to be handled. The chat keeps fewer, so a line that a newer one pushes out of
-  /// here is one that the chat would have let go unread: in a flood of lines the oldest that wait are dropped, and the
-  /// receive thread keeps up with the server, so that what follows the flood is handled as soon as it comes. The log
-  /// says so once a flood.
+  /// The most chat lines of one channel, the world's or the guild's, that wait to be handled. The chat keeps fewer, so
+  /// a line that a newer one pushes out of here is one that the chat would have let go unread: in a flood of lines the
+  /// oldest that wait are dropped, and the receive thread keeps up with the server, so that what follows the flood is
+  /// handled as soon as it comes. The log says so once a flood.
   static constexpr int kMostWaitingChatLines = 64;
-  /// The world chat lines dropped so since the program began.
+  /// The chat lines dropped so since the program began.
   static int droppedChatLines();
 
   /// Receive thread: waits until the queue has room for another message, or `keepWaiting` is clear.

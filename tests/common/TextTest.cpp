@@ -140,7 +140,7 @@ TEST(WordMatchManager, FindsOverlappingWordsByTheirEnds) {
   EXPECT_EQ(found, (std::vector<MatchResult>{{12, 10}})) << "case, width and what is invisible do not hide a word";
 
   // Blanks, lookalike letters and marks do not hide a word; letters that merely spell it across words are no word.
-  WordMatchManager::preloadwordMatch({"goldseller", "free gems", "cop"});
+  WordMatchManager::preloadwordMatch({"goldseller", "free gems", "cop", "scam"});
   const std::pair<const char*, std::vector<MatchResult>> texts[] = {
       {"gold seller", {{11, 11}}},
       {"buy from g o l d s e l l e r!", {{28, 19}}},
@@ -153,6 +153,15 @@ TEST(WordMatchManager, FindsOverlappingWordsByTheirEnds) {
       {"agold seller", {}},
       {"gold sellers", {}},
       {"a cop", {{5, 3}}},  // no blank inside: found as before, also inside words
+      // Signs and blanks outside ASCII part words as ASCII's do, and a blank of another width is a blank.
+      {"\u00ABgold seller\u00BB", {{13, 11}}},
+      {"\uFF0Cgold seller\u3002", {{14, 11}}},
+      {"gold\u00A0seller", {{12, 12}}},
+      {"\u00E9gold seller", {}},  // a letter of another script is still a letter
+      // An apostrophe inside a word belongs to it; at a word's edge it is a quotation mark.
+      {"That's cam work", {}},
+      {"That\u2019s cam work", {}},
+      {"'gold seller'", {{12, 11}}},
   };
   for (const auto& [text, expected] : texts) {
     EXPECT_EQ(WordMatchManager::match(text, found), !expected.empty()) << text;
@@ -196,7 +205,7 @@ TEST(PlayerText, FoldsCaseWidthAndInvisibleCharacters) {
 }
 
 TEST(PlayerText, TellsTheCharactersThatHideOrTurnText) {
-  for (const char* hiding : {"\u202EmetsyS", "Bo\u200Bb", "a\u2066b", "\uFEFFx", "x\u200F"}) {
+  for (const char* hiding : {"\u202EmetsyS", "Bo\u200Bb", "a\u2066b", "\uFEFFx", "x\u200F", "\u061CSystem"}) {
     EXPECT_TRUE(playertext::hidesCharacters(hiding)) << hiding;
   }
   for (const char* plain : {"Robin", "好好", "Ｂob", "caf\u00E9", "\xff"})

@@ -12,6 +12,8 @@
 #include "core/object/NumberEffects.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/text/Label.h"
+#include "graph/Kit.h"
 #include "graph/ObjLayer.h"
 #include "support/Await.h"
 #include "support/Faults.h"
@@ -333,6 +335,33 @@ TEST_F(GraphTest, TheViewerGoesRoundAllMovements) {
     EXPECT_EQ(viewer->getArmature()->getAnimation()->getMovementName(), names[touches % names.size()]);
   }
   mStage.savePng("skeleton-viewer.png");
+}
+
+/// A label that remembers the longest text that it was given to lay out.
+class MeasuredLabel : public engine::Label {
+ public:
+  void setString(const std::string& text) override {
+    mLongest = std::max(mLongest, text.size());
+    Label::setString(text);
+  }
+
+  std::size_t mLongest = 0;
+};
+
+TEST(Kit, FitsATextOfMegabytesByLayingOutOnlyWhatItsWidthCanShow) {
+  test::Stage stage;
+  const std::string ellipsis = "\u2026";
+  for (const std::string& text : {std::string(1 << 20, 'W'), std::string(1 << 20, 'i'), std::string(200, 'W')}) {
+    auto* label = stage.add<MeasuredLabel>();
+    setFittedString(*label, text, 150);
+    EXPECT_TRUE(label->getString().ends_with(ellipsis));
+    EXPECT_TRUE(text.starts_with(label->getString().substr(0, label->getString().size() - ellipsis.size())));
+    EXPECT_LE(label->getContentSize().width, 150);
+    EXPECT_LE(label->mLongest, 200u) << "laid out a text that cannot show";
+  }
+  auto* label = stage.add<MeasuredLabel>();
+  setFittedString(*label, "Short", 150);
+  EXPECT_EQ(label->getString(), "Short");
 }
 
 }  // namespace

@@ -92,6 +92,28 @@ TEST_F(InputTest, LayersRemovedOrAddedInATouchHearNoMoreOfIt) {
   EXPECT_EQ(tapped(), "new:down new:up ");
 }
 
+TEST_F(InputTest, ALayerThatStopsAndStartsInATouchHearsNoMoreOfItAndTheOthersHearOn) {
+  auto* below = add<Ear>(log, "below", 1);
+  std::vector<Ear*> rows;
+  for (int row = 0; row < 40; ++row) {
+    rows.push_back(add<Ear>(log, "row"));
+    rows.back()->setSwallowsTouches(false);
+  }
+  auto* first = add<Ear>(log, "first", -1);
+  first->setSwallowsTouches(false);
+  below->onDown = [&] {
+    // Enough rows go to clear the dispatcher's emptied entries in the touch.
+    for (Ear* row : rows) row->removeFromParent();
+    first->setTouchEnabled(false);
+    first->setTouchEnabled(true);
+    below->onDown = nullptr;
+  };
+  std::string downs = "first:down ";
+  for (std::size_t row = 0; row < rows.size(); ++row) downs += "row:down ";
+  EXPECT_EQ(tapped(), downs + "below:down below:up ");
+  EXPECT_EQ(tapped(), "first:down below:down first:up below:up ");
+}
+
 TEST_F(InputTest, SetsHoldTheUnswallowedFingersAndCancelReachesClaimers) {
   TouchDispatcher& dispatcher = director().getTouchDispatcher();
   add<Ear>(log, "stick")->setTouchMode(TouchMode::Multi);
@@ -102,6 +124,31 @@ TEST_F(InputTest, SetsHoldTheUnswallowedFingersAndCancelReachesClaimers) {
   dispatcher.cancelAll();
   touchUp({}, 3);
   EXPECT_EQ(heard(), "stick:down*2 menu:down stick:up#2 menu:cancel ");
+}
+
+TEST_F(InputTest, ManyLayersStartAndStopListeningInTimeLinearInTheirNumber) {
+  TouchDispatcher& dispatcher = director().getTouchDispatcher();
+  // A panel of `rows` buttons that takes a tap through all of them, then closes while a finger is down.
+  const auto cost = [&](int rows) {
+    const std::size_t before = dispatcher.entriesLookedAt();
+    auto* panel = add<Node>();
+    for (int row = 0; row < rows; ++row) {
+      auto* button = make<Ear>(log, "row");
+      button->setSwallowsTouches(false);
+      panel->addChild(button);
+    }
+    tap({5, 5});
+    touchDown({5, 5});
+    panel->removeFromParent();
+    touchUp({5, 5});
+    heard();
+    return static_cast<double>(dispatcher.entriesLookedAt() - before) / rows;
+  };
+  add<Ear>(log, "below", 1);
+  const double few = cost(100);
+  const double many = cost(2000);
+  EXPECT_LT(many, 2 * few) << "each row costs as much in a long panel as in a short one";
+  EXPECT_EQ(tapped(), "below:down below:up ") << "the layer that stays hears on";
 }
 
 TEST_F(InputTest, AFadeIgnoresTouchesUntilItIsOver) {

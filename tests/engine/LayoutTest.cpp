@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/files/FileUtils.h"
+#include "engine/layout/LayoutElement.h"
 #include "engine/layout/LayoutOwner.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/Theme.h"
 #include "engine/layout/Timelines.h"
+#include "engine/sprites/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/ScrollView.h"
@@ -248,12 +253,41 @@ TEST_F(Layout, TimelinesBlendLoopAndReportTheirEnd) {
 }
 
 TEST_F(Layout, TheGalleryFindsAllThatTheThemeNames) {
+  // Each picture that a style of the theme names is in the theme's sheets, and each of its colours is one, whether
+  // the gallery shows the style or not.
+  const std::optional<LayoutElement> themeFile = LayoutElement::load("theme.layout");
+  ASSERT_TRUE(themeFile);
+  const Theme theme = Theme::load();
+  std::vector<std::string> styles, missing;
+  for (const LayoutElement& child : themeFile->children) {
+    if (child.name == "style") styles.push_back(child.text("name"));
+    if (child.name != "colors") continue;
+    for (const auto& [name, value] : child.attributes) {
+      LayoutElement user;
+      user.attributes["color"] = name;
+      test::Faults faults;
+      theme.color(user, "color");
+      EXPECT_EQ(faults.take(), "") << "the colour " << name << " = " << value;
+    }
+  }
+  EXPECT_GT(styles.size(), 40U);
+  for (const std::string& style : styles) {
+    for (const std::string& image : theme.imagesOf(style)) {
+      if (!SpriteFrame::exists(image)) missing.push_back(style + ": " + image);
+    }
+  }
+  EXPECT_THAT(missing, testing::IsEmpty());
+
+  // The gallery, which shows most of the styles, finds every style, colour, picture and handler that it names.
+  test::Faults faults;
   stage.director().setFrameSize({1136, 640});
   Node* root = reader.read("Gallery");
+  ASSERT_NE(root, nullptr);
   stage.scene().addChild(root);
   stage.savePng("gallery.png");
   findByTags(*root, {2})->setVisible(true);
   stage.savePng("gallery-dialog.png");
+  EXPECT_EQ(faults.take(), "");
 }
 
 }  // namespace

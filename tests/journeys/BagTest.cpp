@@ -8,6 +8,7 @@
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/CryptUtils.h"
+#include "config/role/ItemCfg.h"
 #include "config/role/RoleTpltCfg.h"
 #include "core/item/BackBag.h"
 #include "core/item/Equipment.h"
@@ -29,6 +30,7 @@
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/Fashion.h"
 #include "protocol/messages/Growth.h"
+#include "support/Finders.h"
 #include "support/game/Journey.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -289,6 +291,11 @@ TEST_F(BagJourney, BagServesAGiftAPieceASaleAPageAndANewName) {
 
   press("onMenuItemRoleAwakeClicked");
   EXPECT_TRUE(shows("Kindled"));
+  // The material that the awakening takes shows its icon in its slot, as the bag shows it.
+  engine::Node* slot = test::findByTags(bag(), {12000, 1000, 2001});
+  ASSERT_NE(slot, nullptr);
+  EXPECT_THAT(test::visibleImages(*slot), Contains(ItemCfg::getCfg(103)->ReadStr("icon") + ".png"))
+      << "the Ember Shard";
   press("onMenuItemRoleAwakeUpClicked");
   EXPECT_EQ(hero().getRoleAwakeLvl(), 1);
   EXPECT_EQ(countOf(103), 0);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,28 @@ TEST_F(Journey, CrossServerWarIsChallengedFoughtWonAndItsBestWorshipped) {
   waitForAnswers();
   EXPECT_EQ(war().getWorshipDataSize(), 3);
   EXPECT_EQ(rowsShown(), 3);
+  // Pages whose bounds lie at the ends of the range: the rows are kept, and no next page is asked for.
+  const std::size_t pagesAsked = server().received<req_get_beworship_data>().size();
+  server().withSession([](practice::Session& session) {
+    for (const auto& [first, last] : {std::pair{4, INT_MIN}, std::pair{INT_MIN, INT_MAX}}) {
+      ack_get_beworship_data page;
+      page.first = first;
+      page.last = last;
+      page.members.resize(1);
+      session.send(page);
+    }
+  });
+  waitUntil([] { return war().getWorshipDataSize() == 5; }, "the two odd pages");
+  waitForAnswers();
+  EXPECT_EQ(server().received<req_get_beworship_data>().size(), pagesAsked);
+  EXPECT_EQ(rowsShown(), 5);
+  // Worships of the day counted at the end of the range leave the most free ones, and nothing overflows.
+  server().withSession([](practice::Session& session) {
+    ack_worship_info info;
+    info.commonTimes = INT_MIN;
+    session.send(info);
+  });
+  waitUntil([] { return warText({7000, 3004}) == "2147483647"; }, "the odd count of worships");
   press(*this, "onMenuItemGobackClicked");
   EXPECT_EQ(warScreen(), nullptr);
 }

@@ -7,7 +7,11 @@
 
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
+#include "config/pvp/DailyPvpCfg.h"
+#include "core/item/BackBag.h"
+#include "core/object/Monster.h"
 #include "core/role/MainRole.h"
+#include "core/sync/SyncFightingMgr.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/dailypvp/DailyPvpMgr.h"
 #include "features/dailyschedule/DailyTaskUI.h"
@@ -28,6 +32,7 @@ namespace {
 constexpr int kPage = 3000;
 constexpr int kOre = 101;
 constexpr int kShard = 103;
+constexpr int kGoblin = 1003;  // the row's common monster, which a summon wakes
 
 DailyTaskUI* dailyTasks() { return uiMgr().find<DailyTaskUI>(); }
 DailyPvpMgr& pvp() { return *Game::mDailyPvpMgr; }
@@ -54,6 +59,23 @@ void openPvpPage(Journey& journey) {
 }
 
 bool inThePit() { return Game::getMainRoleSceneType() == SceneType::DailyPvp && FightingUI::current(); }
+
+/// The monsters of the pit that stand, and of them those of `monsterId`.
+int monstersInThePit(int monsterId = 0) {
+  int count = 0;
+  for (const auto& [syncId, monster] : Game::mSyncFightingMgr->getMonsters()) {
+    if (monster && !monster->isDead() && (monsterId == 0 || monster->getTpltID() == monsterId)) ++count;
+  }
+  return count;
+}
+
+int rmbOnServer(Journey& journey) {
+  int rmb = 0;
+  journey.server().withSession([&](Session& session) { rmb = session.character().rmb; });
+  return rmb;
+}
+
+int countOf(int itemId) { return Game::mMainRole->mBackBag->GetItemNum(itemId); }
 
 }  // namespace
 
@@ -82,14 +104,6 @@ TEST_F(Journey, DailyPvpPitIsEnteredItsMonstersKilledAndTheAwardClaimed) {
   waitUntil(inThePit, "the Brawl Pit");
   EXPECT_EQ(pvp().getDailyPvpBattleTime(), 300) << "the row's fighting time";
   stage().savePng("dailypvp/pit.png");
-  // A summon from the battle HUD asks first, is paid for, and is told to the pit.
-  int diamonds = 0;
-  server().withSession([&](Session& session) { diamonds = session.character().rmb; });
-  press(*this, "onMenuItemWakeUpMonstersClicked");
-  press(*this, "onMenuItemWakeUpMonstersSureClicked");
-  EXPECT_TRUE(shows("Robin woke 3 ")) << "the pit's notice";
-  EXPECT_EQ(pvp().summon_times, 1);
-  server().withSession([&](Session& session) { EXPECT_EQ(session.character().rmb, diamonds - 10) << "its price"; });
   // Walked to either end of the pit, the hero stands whole in the window; the left end is near where it began, so
   // that the monsters fall in their order.
   EXPECT_TRUE(test::walkToAreaEnd(*this, true)) << "at the right end";
@@ -115,6 +129,76 @@ TEST_F(Journey, DailyPvpPitIsEnteredItsMonstersKilledAndTheAwardClaimed) {
   EXPECT_TRUE(shown({kPage, 3007})) << "summons stay while the activity runs";
   stage().savePng("dailypvp/claimed.png");
   server().withSession([](Session& session) { EXPECT_EQ(session.character().saved["dailypvp"]["taken"].asInt(), 1); });
+}
+
+TEST_F(Journey, DailyPvpSummonWakesMonstersThatAreFoughtAndCountedInThePit) {
+  addCharacter(levelTwelve());
+  enterTown();
+  openPvpPage(*this);
+  press(*this, "onEnterDailyPvpIndianaClicked");
+  waitUntil(inThePit, "the Brawl Pit");
+  waitUntil([] { return monstersInThePit() == 2; }, "the pit's own monsters");
+  const DailyPvpCfgDef& row = *DailyPvpCfgMgr::getDailyPvpCfg(Game::mMainRole->getLvl());
+  const int diamonds = rmbOnServer(*this);
+  const int dust = countOf(row.summonAward.at(0).id);
+
+  // A summon from the battle HUD asks first, is paid for, is told to the pit, and wakes the row's monsters ahead of
+  // the hero.
+  press(*this, "onMenuItemWakeUpMonstersClicked");
+  press(*this, "onMenuItemWakeUpMonstersSureClicked");
+  EXPECT_TRUE(shows("Robin woke 3 Goblin Raider.")) << "the pit's notice";
+  EXPECT_EQ(pvp().summon_times, 1);
+  EXPECT_EQ(rmbOnServer(*this), diamonds - DailyPvpCfgMgr::getSummonCost(row.index, 1)) << "its price";
+  waitUntil([&] { return monstersInThePit(kGoblin) == 1 + row.summonMonsterCount; }, "the woken monsters");
+  stage().savePng("dailypvp/summoned.png");
+
+  // The day's one summon is spent: another is refused, says why, and costs nothing.
+  press(*this, "onMenuItemWakeUpMonstersClicked");
+  press(*this, "onMenuItemWakeUpMonstersSureClicked");
+  EXPECT_TRUE(shows("You have no summons left today."));
+  EXPECT_EQ(pvp().summon_times, 1);
+  EXPECT_EQ(monstersInThePit(), 2 + row.summonMonsterCount);
+
+  // They stand nearer than the pit's own, fall first and count as common kills, and each pays the summoner the
+  // row's award.
+  test::fightUntil(*this, [] { return pvp().common_kill_count >= 3; });
+  EXPECT_EQ(pvp().special_kill_count, 0);
+  EXPECT_EQ(monstersInThePit(), 2) << "the pit's own still stand";
+  waitUntil([&] { return countOf(row.summonAward.at(0).id) == dust + 3; }, "the summon's awards");
+  server().withSession([](Session& session) { EXPECT_EQ(session.character().saved["dailypvp"]["common"], 3); });
+  tapHandler("onMenuItemGotoCityClicked");
+  tapText(localText(10002));
+  waitForTown();
+}
+
+TEST_F(Journey, DailyPvpSummonFromTheTownWaitsForTheHeroInThePit) {
+  addCharacter(levelTwelve());
+  enterTown();
+  openPvpPage(*this);
+  // The page's wake-up button in town: paid for, and the monsters wait; they are no less there after a new login.
+  press(*this, "onMenuItemWakeUpMonstersClicked");
+  EXPECT_TRUE(shows("More monsters are awake in the pit."));
+  EXPECT_EQ(pvp().summon_times, 1);
+  enterTown();
+  openPvpPage(*this);
+  press(*this, "onEnterDailyPvpIndianaClicked");
+  waitUntil(inThePit, "the Brawl Pit");
+  const int woken = DailyPvpCfgMgr::getDailyPvpCfg(Game::mMainRole->getLvl())->summonMonsterCount;
+  waitUntil([&] { return monstersInThePit(kGoblin) == 1 + woken; }, "the monsters that waited");
+  EXPECT_FALSE(shows("Robin woke")) << "nothing woke now";
+  stage().savePng("dailypvp/waited.png");
+  tapHandler("onMenuItemGotoCityClicked");
+  tapText(localText(10002));
+  waitForTown();
+
+  // Once woken, they wait no more: the next visit finds the pit's own only.
+  server().withSession([](Session& session) { session.character().saved["dailypvp"]["coolUntil"] = 0; });
+  enterTown();
+  openPvpPage(*this);
+  press(*this, "onEnterDailyPvpIndianaClicked");
+  waitUntil(inThePit, "the Brawl Pit again");
+  waitUntil([] { return monstersInThePit() == 2; }, "the pit's own monsters");
+  EXPECT_EQ(monstersInThePit(kGoblin), 1);
 }
 
 TEST_F(Journey, DailyPvpRefusalsTellWhyAndADoubleTapSendsOnce) {

@@ -35,8 +35,8 @@ constexpr const char* kPortVariable = "ZORQ_DUO_WEB_PORT";
 constexpr const char* kViewVariable = "ZORQ_DUO_VIEW";
 constexpr engine::Point kMySpot{760, 110};
 constexpr engine::Point kPartnerSpot{760, 190};
-/// The other process boots under the sanitizers, which takes many of this one's frames.
-constexpr float kLongWait = 7200;
+/// A wait for what the other client does, in the game's time of both clients, which keep step.
+constexpr float kLongWait = 600;
 constexpr float kNear = 1.5f;
 
 MainRole& hero() { return *Game::mMainRole; }

@@ -3,6 +3,7 @@
 // looks up, the daily award of the office won last time; refusals that say why and lose nothing; and odd lists.
 
 #include <chrono>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -291,6 +292,14 @@ TEST_F(Journey, ElectionRefusalsTellWhyAndSendNothing) {
   press(*this, "onMenuItemVoteOneClicked");
   EXPECT_TRUE(shows("You cannot vote for yourself."));
   EXPECT_EQ(tickets(), 10);
+  // A vote for a candidate of the last rank there can be turns to that rank's page.
+  server().intercept<req_cross_server_election_vote>([](Session& session, const req_cross_server_election_vote&) {
+    ack_cross_server_election_vote answer;
+    answer.candidate.candidateRank = INT_MAX;
+    session.send(answer);
+  });
+  press(*this, "onMenuItemVoteOneClicked");
+  waitUntil([] { return rankScreen()->mCurPage == (INT_MAX / 7) + 1; }, "the page of the last rank");
 
   // On Sunday the election is over: the overview says so and sends nothing.
   press(*this, "onMenuItemCloseClicked");

@@ -127,6 +127,20 @@ constexpr int kRealTimeArena = 61;  // the real-time arena's activity
 constexpr int kPetArena = 13;       // the pet arena's place in the activity hub
 constexpr int kPetArenaScene = 501222;
 
+/// The longest frame that the game makes, on a slow device: the application never moves it on by more at once.
+constexpr float kLongestFrame = 0.25f;
+
+/// Waits with nothing to do, in town, in frames as long as the game makes them, so that minutes of the game's time cost
+/// a tenth of the frames. Fails as a journey's wait does when `condition` does not hold within `maxSeconds`.
+void idleUntil(Journey& journey, const std::function<bool()>& condition, const std::string& what, float maxSeconds) {
+  test::Stage& stage = journey.stage();
+  for (float waited = 0; waited < maxSeconds && !condition(); waited += kLongestFrame) {
+    stage.getFrameHook()(kLongestFrame);
+    if (stage.director().isAnimating()) stage.director().update(kLongestFrame);
+  }
+  journey.waitUntil(condition, what, 0);
+}
+
 /// Holds the node's button down for a moment, as a tap.
 void press(Journey& journey, const engine::Node& button) {
   const engine::Point centre = button.convertToWorld(button.getContentSize().center());
@@ -531,8 +545,22 @@ void catchGifts(Journey& journey) {
   journey.waitForTown();
 }
 
+/// From the guild boss's screen, its fight: the den, where the boss comes out after its wait and falls to the hero and
+/// the guild's members; its result gives the hero's place and award, and leads back to town.
+void fightTheGuildBoss(Journey& journey) {
+  press(journey, "onMenuItemFightBossClicked");
+  journey.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::WorldBoss && FightingUI::current(); },
+                    "the guild boss's den");
+  journey.waitUntil([] { return Game::getState() == GameState::Playing; }, "the guild boss", 60);
+  test::fightUntil(journey, [] { return uiMgr().isOpen("WorldBossResultUI"); });
+  EXPECT_TRUE(journey.shows("The guild boss has fallen! You rank")) << "the hero's place and award";
+  journey.stage().savePng("first-hours/guildBossResult.png");
+  press(journey, "onMenuItemGoCityClicked");
+  journey.waitForTown();
+}
+
 /// From the directory, a guild of the hero's own, and among its activities the guild boss: its screen opened, a paid
-/// feeding asked for (the answer grows the boss or says why not), and back to town.
+/// feeding asked for (the answer grows the boss or says why not), and its fight, which leads back to town.
 void visitTheGuildsBoss(Journey& journey) {
   constexpr int kGuildBossActivity = 41;
   press(journey, "onMenuItemCreateClicked");
@@ -554,10 +582,7 @@ void visitTheGuildsBoss(Journey& journey) {
   journey.waitUntil([&] { return journey.server().received<req_train_guild_boss>().size() > asked; }, "a feeding");
   journey.waitForAnswers();
   press(journey, "onRmbFeedClose");
-  press(journey, "onMenuItemCloseClicked");
-  journey.waitUntil([] { return uiMgr().isOpen("GuildUI"); }, "the hall again");
-  press(journey, "onMenuItemCloseClicked");
-  journey.waitUntil([] { return !uiMgr().isOpen("GuildUI"); }, "the town again");
+  fightTheGuildBoss(journey);
 }
 
 /// The level from which the activities offer the activity.
@@ -922,7 +947,8 @@ class Player {
     }
     if (hero().getFat() < needed) {
       ++mWaitsForEnergy;
-      mJourney.waitUntil([&] { return hero().getFat() >= needed; }, "the energy to come back", 30 * 60);
+      idleUntil(
+          mJourney, [&] { return hero().getFat() >= needed; }, "the energy to come back", 30 * 60);
     }
   }
 

@@ -328,6 +328,25 @@ TEST_F(GrowthJourney, GrowthEnchantHeldToTheLastDustSendsTheStepsTaken) {
   EXPECT_THAT(server().received<req_sure_enchant>(), ElementsAre(Field(&req_sure_enchant::count, 2)));
 }
 
+// The collection opens on its base tab, which shows itself chosen, with the base collections listed and the first one's
+// page filled.
+TEST_F(GrowthJourney, GrowthFashionOpensOnItsBaseTabWithItsPageFilled) {
+  enter();
+  openFromHud(*this, "onMenuItemFashionCollectClicked");
+  FashionCollectUI* screen = uiMgr().find<FashionCollectUI>();
+  ASSERT_NE(screen, nullptr);
+  stage().run(0.5f);
+  stage().savePng("growth-fashion-opened.png");
+  auto* base = test::findByTags<engine::MenuItem>(*screen, {1000, 1210, 1211});
+  ASSERT_NE(base, nullptr);
+  EXPECT_FALSE(base->isEnabled()) << "the base tab is the chosen one";
+  for (const int other : {1212, 1213, 1214}) {
+    EXPECT_TRUE(test::findByTags<engine::MenuItem>(*screen, {1000, 1210, other})->isEnabled()) << other;
+  }
+  EXPECT_TRUE(shows("Festival Garb"));
+  EXPECT_TRUE(shows("0/3"));
+}
+
 TEST_F(GrowthJourney, GrowthFashionIsCollectedByItselfAndAMaterialIsRecycled) {
   enter();
   openFromHud(*this, "onMenuItemFashionCollectClicked");

@@ -1,9 +1,12 @@
 // The guild's activities, from the hall: its shop, its boss, its training, and the treasure fight with its result and
 // manors.
 
+#include <algorithm>
+
 #include "app/game/Game.h"
 #include "config/guild/GuildCfgMgr.h"
 #include "config/role/ItemCfg.h"
+#include "config/world/MonsterCfg.h"
 #include "core/object/NPC.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
@@ -24,12 +27,15 @@
 #include "features/guildactivity/TreasureResultMgrs.h"
 #include "features/guildactivity/TreasureResultUIs.h"
 #include "features/quest/TaskDialog.h"
+#include "features/worldboss/WorldBossMgr.h"
 #include "features/worldboss/WorldBossResultUI.h"
+#include "practice_server/Session.h"
 #include "practice_server/Store.h"
 #include "practice_server/features/Bag.h"
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/TreasureFight.h"
+#include "protocol/messages/WorldBoss.h"
 #include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
@@ -320,6 +326,148 @@ TEST_F(Journey, GuildActivityBossIsFedWithItemsAndDiamonds) {
   EXPECT_EQ(Game::mGuildPlayerMgr->mData.paidTrainings, 1);
   press(*this, "onMenuItemCloseClicked");
   waitUntil([] { return hall() != nullptr; }, "the hall again");
+}
+
+namespace {
+
+/// From the town's guild button, the hall of the hero's guild.
+void openHall(Journey& journey) {
+  journey.tapHandler("onMenuItemHandClicked");
+  journey.stage().run(0.5f);
+  press(journey, "onMenuItemGuildClicked");
+  journey.waitUntil([] { return hall() != nullptr; }, "the hall");
+  journey.waitForAnswers();
+}
+
+/// From the hall's activities, the guild boss's screen.
+void openBossScreen(Journey& journey) {
+  chooseActivity(journey, kGuildBoss);
+  press(journey, "onMenuItemGoNowClicked");
+  journey.waitUntil([] { return boss() != nullptr; }, "the boss screen");
+  journey.waitForAnswers();
+}
+
+/// The boss screen's fight button, into the den.
+void enterTheDen(Journey& journey) {
+  press(journey, "onMenuItemFightBossClicked");
+  journey.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::WorldBoss && FightingUI::current(); },
+                    "the guild boss's den");
+}
+
+WorldBossMgr& bosses() { return *Game::mActivityMgr->mWorldBossMgr; }
+
+Json::Value& savedGuild(practice::Session& session) { return session.character().saved["guild"]; }
+
+}  // namespace
+
+TEST_F(Journey, GuildActivityBossIsFoughtBesideTheMembersToItsAwardOnceADay) {
+  addCharacter({.level = 15}, wealthy);
+  enterTown();
+  foundGuild(*this);
+  openBossScreen(*this);
+  press(*this, "onMenuItemRmbFeedClick");
+  press(*this, "onRmbFeed");
+  waitForAnswers();
+  ASSERT_EQ(boss()->bossExp(), 50);
+  press(*this, "onRmbFeedClose");
+  const int contribution = Game::mGuildPlayerMgr->mData.contribution;
+
+  // Below the second level's threshold the first level's boss comes out in its den, after the fight's wait; the
+  // members who are about fight beside the hero, and the one who is away does not.
+  enterTheDen(*this);
+  EXPECT_THAT(sent<req_enter_boss_scene>(*this), ElementsAre(Field(&req_enter_boss_scene::bossKind, 1)));
+  EXPECT_EQ(boss(), nullptr) << "the boss screen closes on entry";
+  const GuildBossLvlDef& level = *GuildCfgMgr::getGuildBossLvlExp(1);
+  EXPECT_EQ(bosses().mSceneId, level.scene_id);
+  EXPECT_EQ(bosses().mBossMonsterId, level.boss_id);
+  EXPECT_EQ(bosses().getWaitTime(), GuildCfgMgr::getGuildBossKillCfg()->reborn_seconds);
+  waitUntil([] { return bosses().mIsWaiting; }, "the wait for the boss");
+  EXPECT_TRUE(shows("The boss comes out in 00:10") || shows("The boss comes out in 00:09"));
+  waitUntil([] { return bosses().mBattleInfos.size() == 2; }, "the members' copies");
+  EXPECT_TRUE(shows("Brannoc"));
+  EXPECT_TRUE(shows("Ysolde"));
+  EXPECT_FALSE(shows("Mira")) << "away";
+  stage().savePng("guild/boss-den.png");
+
+  // The ranking shares the boss's health among the three, and has no battle points for a guild boss.
+  waitUntil([] { return Game::getState() == GameState::Playing; }, "the ready count");
+  waitUntil([] { return bosses().mBossHp < MonsterCfg::getCfg(bosses().mBossMonsterId)->getHp(); }, "the blows");
+  EXPECT_THAT(texts(), IsSupersetOf({"Brannoc", "Ysolde", "Robin"}));
+  EXPECT_TRUE(shows("Your damage:"));
+  EXPECT_FALSE(shows("Ranking bonus:"));
+  stage().savePng("guild/boss-ranking.png");
+
+  // The hero joins in until the boss falls; the result gives the hero's place and the contribution earned: the
+  // bonus of the place, the share of the damage and the last blow's.
+  test::fightUntil(*this, [] { return uiMgr().find<WorldBossResultUI>() != nullptr; });
+  waitForAnswers();
+  EXPECT_EQ(Game::getState(), GameState::Won);
+  const int earned = Game::mGuildPlayerMgr->mData.contribution - contribution;
+  EXPECT_GE(earned, GuildCfgMgr::getGuildBossKillCfg()->getRankBonus(3));
+  EXPECT_THAT(
+      uiMgr().find<WorldBossResultUI>()->resultText(),
+      MatchesRegex("The guild boss has fallen! You rank [1-3] and earn " + std::to_string(earned) + " contribution."));
+  stage().savePng("guild/boss-result.png");
+  press(*this, "onMenuItemGoCityClicked");
+  waitForTown();
+  server().withSession([&](practice::Session& session) {
+    EXPECT_EQ(savedGuild(session)["wealth"].asInt(), level.fortune_award);
+    EXPECT_EQ(savedGuild(session)["construction"].asInt(), level.construction_award);
+  });
+
+  // The boss has fallen for the day: the den refuses, and the hero stays in town; so too after a new login.
+  for (int login = 0; login < 2; ++login) {
+    if (login == 1) enterTown();
+    openHall(*this);
+    openBossScreen(*this);
+    press(*this, "onMenuItemFightBossClicked");
+    EXPECT_TRUE(shows("The boss has already fallen today."));
+    EXPECT_TRUE(Game::mainRoleIsInTown());
+    press(*this, "onMenuItemCloseClicked");
+    press(*this, "onMenuItemCloseClicked");
+  }
+  EXPECT_THAT(sent<req_enter_boss_scene>(*this), SizeIs(3));
+}
+
+TEST_F(Journey, GuildActivityBossOfAHigherLevelTakesAFullGuildAndOddMembers) {
+  setWindowSize({960, 640});
+  addCharacter({.level = 15}, wealthy);
+  enterTown();
+  foundGuild(*this);
+  // A boss fed to its second level, and a guild of twelve members about: among them one whose template has no row,
+  // and names wide and odd.
+  server().withSession([](practice::Session& session) {
+    Json::Value& guild = savedGuild(session);
+    guild["bossExp"] = GuildCfgMgr::getGuildBossLvlExp(2)->boss_exp;
+    for (int index = 0; index < 12; ++index) {
+      Json::Value member;
+      member["roleId"] = 910000 + index;
+      member["name"] = index % 2 == 0 ? "勇者 100%s " + std::to_string(index) : "Knight of the Longest Name";
+      member["job"] = index % 3;
+      member["level"] = 10 + index;
+      member["template"] = index == 0 ? 999 : index % 3 + 1;
+      member["position"] = 4;
+      guild["members"].append(member);
+    }
+  });
+  openBossScreen(*this);
+  const GuildBossLvlDef& level = *GuildCfgMgr::getGuildBossLvlExp(2);
+  EXPECT_TRUE(shows(MonsterCfg::getCfg(level.boss_id)->name)) << "the second level's boss";
+  enterTheDen(*this);
+  EXPECT_EQ(bosses().mBossMonsterId, level.boss_id);
+  waitForAnswers();
+  // The client makes five copies, never the one without a template.
+  EXPECT_THAT(bosses().mBattleInfos, SizeIs(WorldBossMgr::kMaxShownPlayers));
+  EXPECT_FALSE(std::ranges::any_of(bosses().mBattleInfos,
+                                   [](const notify_role_battle_info& info) { return info.roleId == 910000; }));
+
+  test::fightUntil(*this, [] { return uiMgr().find<WorldBossResultUI>() != nullptr; });
+  stage().savePng("guild/boss-full-guild.png");
+  press(*this, "onMenuItemGoCityClicked");
+  waitForTown();
+  server().withSession([&](practice::Session& session) {
+    EXPECT_EQ(savedGuild(session)["wealth"].asInt(), level.fortune_award) << "the second level's award";
+  });
 }
 
 TEST_F(Journey, GuildActivityTrainingPlaysItsWavesToTheResult) {

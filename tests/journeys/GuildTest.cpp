@@ -104,11 +104,13 @@ TEST_F(Journey, GuildDirectoryBrowsesSearchesAppliesAndFounds) {
   EXPECT_THAT(server().received<req_cancel_apply_guild>(), SizeIs(1));
   EXPECT_TRUE(Game::mGuildListMgr->mAppliedIds.empty());
 
-  // Founding: a name too short and one with a blank are refused here; a good one opens the hall.
+  // Founding: a name too short, one with a blank and one that hides or turns its letters are refused here; a good one
+  // opens the hall.
   found(*this, "Ab");
   EXPECT_TRUE(shows("at least four letters"));
   found(*this, "Oak Ash");
-  EXPECT_TRUE(shows("cannot be used"));
+  EXPECT_TRUE(shows("A guild name cannot hold a space or a reserved word."));
+  for (const char* hiding : {"\u202EhsaKO", "Oak\u200BAsh"}) found(*this, hiding);
   EXPECT_THAT(server().received<req_create_guild>(), IsEmpty());
   found(*this, kFounded);
   waitUntil([] { return hall() != nullptr; }, "the hall");
@@ -157,7 +159,7 @@ TEST_F(Journey, GuildFoundingThatTheServerRefusesLosesNothing) {
   // A motto far too long for its column is cut there with an ellipsis, and leaves the wealth beside it to be read.
   server().intercept<req_search_guild>([](practice::Session& session, const req_search_guild&) {
     ack_search_guild found;
-    found.guilds.push_back({0, 78, "Longwinded", 2, 7, 98765.f, std::string(400, 'W')});
+    found.guilds.push_back({0, 78, std::string(400, 'N'), 2, 7, 98765.f, std::string(400, 'W')});
     session.send(found);
   });
   type(*this, directory(), "Long");
@@ -175,6 +177,15 @@ TEST_F(Journey, GuildFoundingThatTheServerRefusesLosesNothing) {
   const auto wealthInk = test::inkInWindow(*wealth);
   ASSERT_TRUE(mottoInk && wealthInk);
   EXPECT_GE(mottoInk->minX(), wealthInk->maxX()) << "the motto runs over the wealth";
+  // So is a name, which leaves the level beside it to be read.
+  auto* name = dynamic_cast<engine::Label*>(motto->getParent()->getChildByTag(1002));
+  auto* level = dynamic_cast<engine::Label*>(motto->getParent()->getChildByTag(1003));
+  ASSERT_TRUE(name && level);
+  EXPECT_TRUE(name->getString().starts_with("NNN") && name->getString().ends_with("\u2026")) << name->getString();
+  const auto nameInk = test::inkInWindow(*name);
+  const auto levelInk = test::inkInWindow(*level);
+  ASSERT_TRUE(nameInk && levelInk);
+  EXPECT_LE(nameInk->maxX(), levelInk->minX()) << "the name runs over the level";
 }
 
 /// Founds the guild "Oakheart" from the town, and waits in its hall.

@@ -24,6 +24,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/Joystick.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/OverheadNames.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/FightingUITags.h"
 #include "uilogic/widgets/NewPromptUI.h"
@@ -134,7 +135,7 @@ std::vector<std::string> namesUnderTheHud() {
   const auto check = [&](const engine::Node& shown, const std::string& what) {
     if (!shown.isVisibleInTree()) return;
     for (const engine::Rect& caption : captions) {
-      if (caption.intersects(shown.getWorldBoundingBox())) found.push_back(what);
+      if (isUnderCaption(shown.getWorldBoundingBox(), caption)) found.push_back(what);
     }
   };
   for (GameObject* object : Game::mMainRole->getScene()->getObjsByType(ObjType::Npc)) {

@@ -1,6 +1,8 @@
 // The helper: its news, a topic's rows, the daily quiz that a row leads to with its result and accumulated awards,
 // the limited copies of a ticket, and what the server refuses there.
 
+#include <climits>
+
 #include "app/game/Game.h"
 #include "config/event/AnswerActivityCfg.h"
 #include "core/item/BackBag.h"
@@ -94,6 +96,14 @@ TEST_F(Journey, MerchantHelperLeadsToTheQuizAndItsAwards) {
   changed.changesUsed = 1;
   server().push(changed);
   waitUntil([] { return Game::mDailyAnswerMgr->mChangesUsed == 1; }, "the change");
+  // A count of changes at the end of the range leaves no change less than none.
+  changed.changesUsed = INT_MIN;
+  server().push(changed);
+  waitUntil([] { return Game::mDailyAnswerMgr->mChangesUsed == INT_MIN; }, "the odd change");
+  EXPECT_EQ(quizText({1100, 1105}), "2147483647");
+  changed.changesUsed = 1;
+  server().push(changed);
+  waitUntil([] { return Game::mDailyAnswerMgr->mChangesUsed == 1; }, "the change again");
   press(*this, "onMenuItemChangeClicked");
   waitForAnswers();
   EXPECT_THAT(server().received<req_answer_questionchange>(), SizeIs(2));
@@ -182,6 +192,12 @@ TEST_F(Journey, MerchantQuizHoldsOddQuestions) {
   // Its time runs out: one answer of 0 is sent, and the countdown stops.
   waitUntil([&] { return !server().received<req_answer_select>().empty(); }, "the answer of the time-out", 30);
   EXPECT_THAT(server().received<req_answer_select>(), ElementsAre(Field(&req_answer_select::choice, 0)));
+  // A time at the end of the range has run out, and counts down no further.
+  ack_answer_questionchange late;
+  late.questionId = 999;
+  late.secondsLeft = INT_MIN;
+  server().push(late);
+  waitUntil([] { return Game::mDailyAnswerMgr->mSecondsLeft == INT_MIN; }, "the time that ran out");
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(quiz(), nullptr);
 }

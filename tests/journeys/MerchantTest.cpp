@@ -1,6 +1,8 @@
 // The mystic merchant: the ordinary goods with a free refresh, the special offers bought by the pair, the exchanges,
 // what the server refuses, and odd lists.
 
+#include <climits>
+
 #include "app/game/Game.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
@@ -259,6 +261,13 @@ TEST_F(Journey, MerchantRefusalLosesNothingAndOddListsHold) {
   EXPECT_EQ(pageLabel(), "2/3");
   // The countdown that the server sent at 0 asks again at once.
   waitUntil([&] { return server().received<req_mysterious_list>().size() >= 3; }, "the list asked again");
+  waitForAnswers();  // so that the server's own answer to it comes before the odd one
+  // Refreshes used counted at the end of the range leave the most free ones, without overflowing.
+  odd.nextUpdateTime = 600;
+  odd.updateCount = INT_MIN;
+  server().push(odd);
+  waitUntil([] { return merchant().getUpdateNum() == INT_MIN; }, "the odd count of refreshes");
+  waitForGoods(*this);
 
   server().withSession([](Session& session) { session.character().level = 12; });
   ack_buyMysterious_special_goods_list specials;

@@ -1,5 +1,7 @@
 // The print copies and the pet camp, from the activity hub: a pass, sweeps between resets, refusals and odd lists.
 
+#include <climits>
+
 #include "app/game/Game.h"
 #include "common/Utils.h"
 #include "core/role/MainRole.h"
@@ -217,6 +219,15 @@ TEST_F(Journey, ActivityHubPrintCopyRefusalsLoseNothing) {
   EXPECT_TRUE(printCopies().isHasCompleteCopy(kForge));
   EXPECT_TRUE(gridHas(kForge + kStamp));
   EXPECT_FALSE(shows("The copy is reset."));
+
+  // A reset of a copy whose cell tags would pass the largest int touches no cell.
+  server().withSession([](practice::Session& session) {
+    ack_printcopy_reset odd;
+    odd.sceneId = INT_MAX;
+    session.send(odd);
+  });
+  waitForText("The copy is reset.");
+  EXPECT_TRUE(gridHas(kForge + kStamp));
 
   // The entry refused for the level tells why and lets go of its lock: the next press asks again.
   ack_begin_printcopy tooLow;

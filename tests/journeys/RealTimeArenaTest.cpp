@@ -3,12 +3,15 @@
 // the awards and the purchase of rewarded fights, with their refusals and odd data; and duels, offered from the
 // friends' panel and offered to the hero.
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
 
 #include "app/game/Game.h"
+#include "config/pvp/SyncPvpCfg.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/Sprite.h"
@@ -431,21 +434,21 @@ TEST_F(Journey, ArenaDuelIsOfferedFromTheFriendsPanelAcceptedAndFought) {
   server().withSession([](Session& session) { EXPECT_EQ(session.character().saved["realpvp"]["wins"].asInt(), 0); });
 }
 
-// A player met in the world channel is asked to a duel from the line's head, and the duel is fought.
-TEST_F(Journey, ArenaDuelIsOfferedFromAChatLine) {
-  addCharacter(levelTen());
-  enterTown();
-  press(*this, "onMenuItemChartClicked");
-  waitUntil([] { return uiMgr().find<ChatingUI>() != nullptr; }, "the chat");
-  press(*this, "onChatingWorldItemClicked");
+namespace {
+
+/// In the world channel, Wren answers a line; the Duel of her line's head is tapped.
+void askWrenToADuelFromTheChat(Journey& journey) {
+  press(journey, "onMenuItemChartClicked");
+  journey.waitUntil([] { return uiMgr().find<ChatingUI>() != nullptr; }, "the chat");
+  press(journey, "onChatingWorldItemClicked");
   engine::EditBox* line = nullptr;
-  for (engine::Node* node : test::allNodes(scene())) {
+  for (engine::Node* node : test::allNodes(journey.scene())) {
     auto* box = dynamic_cast<engine::EditBox*>(node);
     if (box && test::isOnScreen(*box)) line = box;
   }
   ASSERT_NE(line, nullptr) << "the chat's line";
-  test::typeInto(stage(), line, "Anyone for a duel?");
-  waitForText("See you at the gate!");  // Wren answers
+  test::typeInto(journey.stage(), line, "Anyone for a duel?");
+  journey.waitForText("See you at the gate!");  // Wren answers
   // Wren's head beside her line; the hero's own cannot be pressed.
   engine::MenuItem* head = nullptr;
   for (engine::Node* node : test::allNodes(*uiMgr().find<ChatingUI>())) {
@@ -456,16 +459,35 @@ TEST_F(Journey, ArenaDuelIsOfferedFromAChatLine) {
     }
   }
   ASSERT_NE(head, nullptr) << "Wren's head";
-  stage().tap(*head);
-  EXPECT_TRUE(shows("Duel"));
-  stage().savePng("arena/duel-from-chat.png");
-  tapText("Duel");
-  waitForAnswers();
+  journey.stage().tap(*head);
+  EXPECT_TRUE(journey.shows("Duel"));
+  journey.stage().savePng("arena/duel-from-chat.png");
+  journey.tapText("Duel");
+  journey.waitForAnswers();
+}
+
+}  // namespace
+
+// A player met in the world channel is asked to a duel from the line's head, and the duel is fought.
+TEST_F(Journey, ArenaDuelIsOfferedFromAChatLine) {
+  addCharacter(levelTen());
+  enterTown();
+  askWrenToADuelFromTheChat(*this);
   ASSERT_THAT(server().received<req_duel_invite>(), SizeIs(1));
   EXPECT_EQ(server().received<req_duel_invite>()[0].roleId, 900003) << "Wren";
   waitForText("Your duel was accepted.");
   waitUntil(inRing, "the duel's ring");
   test::fightUntil(*this, [] { return uiMgr().find<BattleFaileUI>() != nullptr; });
+}
+
+// The chat offers a duel below the duels' level too: the server's refusal names the level that the table asks.
+TEST_F(Journey, ArenaDuelFromAChatLineBelowTheDuelsLevelNamesIt) {
+  addCharacter({.name = "Robin", .level = 5});
+  enterTown();
+  askWrenToADuelFromTheChat(*this);
+  ASSERT_THAT(server().received<req_duel_invite>(), SizeIs(1));
+  waitForText(fmt::format("You need level {} to invite anyone to a duel.", SynPvpFuntionCfg::mCfgDef.duel_lvl));
+  EXPECT_EQ(uiMgr().find<CommonDialogUI>(), nullptr) << "no wait for an answer that will not come";
 }
 
 TEST_F(Journey, ArenaDuelRefusalsTellWhyAndLeaveNoDialog) {
@@ -477,7 +499,7 @@ TEST_F(Journey, ArenaDuelRefusalsTellWhyAndLeaveNoDialog) {
     const char* tip;
   };
   const Case cases[] = {{174, "That player is not online."},
-                        {18, "You need a higher level to invite anyone to a duel."},
+                        {18, "You need level 10 to invite anyone to a duel."},
                         {61, "That cannot be done now."}};
   press(*this, "onMenuItemFriendClicked");
   press(*this, "onMenuItemNearFriendClicked");

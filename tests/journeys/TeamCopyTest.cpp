@@ -400,7 +400,7 @@ TEST_F(Journey, DISABLED_TeamCopySecondPlayer) {
   notes.set("seated", joined(seatedNames()));
   notes.write();
 
-  waitUntil(fightsInTheKeep, "the fight", 7200);
+  waitUntil(fightsInTheKeep, "the fight", 600);
   std::set<int> seen;
   std::set<int> fallen;
   bool won = false;

@@ -18,6 +18,8 @@
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "features/mysticalcopy/MysticalCopyTipsUI.h"
 #include "features/mysticalcopy/MysticalCopyUI.h"
+#include "hooks/Events.h"
+#include "hooks/ModeEvents.h"
 #include "practice_server/Session.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/MysticalCopy.h"
@@ -220,6 +222,22 @@ TEST_F(Journey, TimedCopyMysticalRunWhoseTimedMonsterStayedAwayIsStillCleared) {
                                 Field(&req_pass_mysticalcopy::killedMonsterIds, IsEmpty()))));
   EXPECT_THAT(server().received<req_leave_mysticalcopy>(), SizeIs(1)) << "no boss: the pass ends the copy";
   test::takeTheAwardHome(*this, nullptr);
+}
+
+// A cut scene in the area shows the countdown again: it goes on from where it stood, not from the monster's whole time.
+TEST_F(Journey, TimedCopyMysticalCountdownShownAgainGoesOnFromWhereItStood) {
+  addCharacter(levelTwenty());
+  enterTown();
+  enterTheGlade(*this);
+  test::fightUntil(*this, [] { return tips() != nullptr && copies().mCurTimeMonster.get() != nullptr; });
+  ASSERT_EQ(copies().getCurTimer(), 60);
+  stage().run(10.5f);
+  const int shown = std::stoi(test::textAt(*tips(), {1, 10, 11}));
+  EXPECT_LE(shown, 50);
+  events::publish(CutSceneEnded{SceneType::MysticalCopy});  // as the game does at a cut scene's end
+  stage().step();
+  EXPECT_LE(std::stoi(test::textAt(*tips(), {1, 10, 11})), shown) << "Runs off in, shown again";
+  EXPECT_LE(copies().getCurTimer(), shown);
 }
 
 TEST_F(Journey, TimedCopyMysticalTimedMonsterRunsOffWhenItsCountdownEnds) {

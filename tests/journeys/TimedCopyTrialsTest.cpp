@@ -2,6 +2,7 @@
 // fight; a dragon run until its time is up, its damage on the victory panel, the ranking and the progress awards.
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <string>
 
@@ -133,6 +134,32 @@ TEST_F(Journey, TimedCopyTortureCopyIsDrawnEnteredAndWon) {
   EXPECT_EQ(torture().getAccumulatedDays(), 1);
   server().withSession(
       [](practice::Session& session) { EXPECT_EQ(session.character().saved["tortureCopy"]["days"].asInt(), 1); });
+}
+
+TEST_F(Journey, TimedCopyDragonTrialTakesCountsAtTheEndsOfTheRange) {
+  addCharacter(levelTwenty());
+  enterTown();
+  openActivity(*this, kDragonTrial);
+  waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial");
+  waitForAnswers();
+  const std::size_t pagesAsked = server().received<req_dragon_train_rank_data>().size();
+  server().withSession([](practice::Session& session) {
+    ack_dragon_train_get_data counts;
+    counts.timesLeft = 0;
+    counts.totalTimes = INT_MAX;
+    counts.boughtTimes = INT_MIN;
+    session.send(counts);
+    // A page of the ranking whose bounds span the whole range.
+    ack_dragon_train_rank_data page;
+    page.firstRank = INT_MIN;
+    page.lastRank = INT_MAX;
+    page.rows.resize(1);
+    session.send(page);
+  });
+  waitForText("0/2147483647");
+  EXPECT_TRUE(shows("2147483647")) << "the purchases left stop at the largest int";
+  waitForAnswers();
+  EXPECT_EQ(server().received<req_dragon_train_rank_data>().size(), pagesAsked) << "a short page asks for no next one";
 }
 
 TEST_F(Journey, TimedCopyDragonTrialRunsOutOfTimeAndShowsItsDamage) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/core.h>
+
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/WingsCfg.h"
@@ -317,6 +319,45 @@ TEST_F(Journey, VipOffersGroupBuyIsBoughtAndItsPageAndBuyersChange) {
   EXPECT_TRUE(shows("2/2"));
   EXPECT_TRUE(shows(localText(68592) + "8"));
   EXPECT_EQ(activities().groupBuys().at(1).bought, 1);
+}
+
+TEST_F(Journey, VipOffersGroupBuyOfThousandsOfOffersDrawsThePagesInView) {
+  std::size_t offers = 0;
+  server().intercept<req_group_info>([&offers](Session& session, const req_group_info&) {
+    ack_group_info answer;
+    for (std::size_t n = 0; n < offers; ++n) {
+      obj_group_buy offer;
+      offer.group_index = 1 + static_cast<int>(n % 2);
+      offer.buyer_count = static_cast<int>(n);
+      answer.entries.push_back(offer);
+    }
+    session.send(answer);
+  });
+  enterTown();
+  // The nodes of the offer pages, for a list of `count` offers.
+  const auto drawn = [&](std::size_t count) {
+    offers = count;
+    press(*this, "onMenuItemChargeActClicked");
+    waitFor<ChargeActivityUI>(*this, "the offers");
+    waitForAnswers();
+    EXPECT_TRUE(shows(fmt::format("1/{}", count)));
+    const std::size_t nodes = test::allNodes(*open<ChargeActivityUI>()->awardView()->getContainer()).size();
+    press(*this, "onMenuItemCloseClicked");
+    waitUntil([] { return open<ChargeActivityUI>() == nullptr; }, "the offers closed");
+    return nodes;
+  };
+  EXPECT_EQ(drawn(4000), drawn(40)) << "the pages in view and beside it";
+
+  press(*this, "onMenuItemChargeActClicked");
+  waitFor<ChargeActivityUI>(*this, "the offers");
+  waitForAnswers();
+  for (int page = 2; page <= 5; ++page) {
+    tapHandler("onMenuItemNextClicked");
+    EXPECT_TRUE(shows(fmt::format("{}/40", page)));
+  }
+  EXPECT_TRUE(shows(localText(68592) + "4")) << "the fifth offer's buyers";
+  tapHandler("onMenuItemGroupBuyingClicked", 1);
+  EXPECT_EQ(open<ChargeActivityUI>()->mGroupBuyIndex, 1) << "the page in view takes its taps";
 }
 
 TEST_F(Journey, VipOffersTiersClaimAndRefusalsLoseNothing) {

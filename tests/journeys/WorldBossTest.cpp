@@ -127,7 +127,7 @@ TEST_F(Journey, ActivityHubWorldBossIsFoughtFromTheTownToTheResultAndBack) {
 
   // Today's boss has fallen: the hall refuses, the hero stays in town, and the hub's button works again.
   openHubAndGo(*this);
-  EXPECT_TRUE(shows("The world boss has already fallen today."));
+  EXPECT_TRUE(shows("The boss has already fallen today."));
   EXPECT_EQ(Game::getMainRoleSceneType(), SceneType::Town);
   EXPECT_TRUE(goIsEnabled());
   press(*this, "onMenuItemGoToActivityClicked");
@@ -136,7 +136,7 @@ TEST_F(Journey, ActivityHubWorldBossIsFoughtFromTheTownToTheResultAndBack) {
   // What the server kept outlasts a new login.
   enterTown();
   openHubAndGo(*this);
-  EXPECT_TRUE(shows("The world boss has already fallen today."));
+  EXPECT_TRUE(shows("The boss has already fallen today."));
 }
 
 TEST_F(Journey, ActivityHubWorldBossIsLeftThroughTheHudAndRevivesTheHero) {

@@ -29,7 +29,9 @@ std::string heard() { return java::read(kApp, "heard"); }
 void startVm() {
   std::string classPath = "-Djava.class.path=" + (test::buildDir() / "jvm_classes.jar").string();
   std::string check = "-Xcheck:jni";
-  JavaVMOption options[] = {{classPath.data(), nullptr}, {check.data(), nullptr}};
+  // Without it the VM keeps its counters in a folder of its own in /tmp, whatever TMPDIR says, and leaves the folder.
+  std::string noCounters = "-XX:-UsePerfData";
+  JavaVMOption options[] = {{classPath.data(), nullptr}, {check.data(), nullptr}, {noCounters.data(), nullptr}};
   JavaVMInitArgs arguments{JNI_VERSION_1_6, std::ssize(options), options, JNI_FALSE};
   JavaVM* vm = nullptr;
   JNIEnv* env = nullptr;

@@ -241,7 +241,9 @@ const bool registered = [] {
   for (const auto& [seed, oddServer] : kFixedRuns) {
     const std::string name = fmt::format("Monkey/{}Seed{}", oddServer ? "OddServer" : "", seed);
     testing::RegisterTest("Sweep", name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
-                          [=]() -> Journey* { return new Monkey(seed, oddServer, "Sweep." + name); });
+                          [seed = seed, oddServer = oddServer, name]() -> testing::Test* {
+                            return new Monkey(seed, oddServer, "Sweep." + name);
+                          });
   }
   return true;
 }();

@@ -6,6 +6,11 @@
 // Each tap starts from the screen freshly opened. A tap that leaves the place (a log-out, a switch of heroes, the
 // entry to a copy) is followed by going back there, so no button needs to be left out.
 //
+// The cases of one process share a client (test::sharedClient): each closes what the case before it left open and
+// goes on in the same town, or at the same login screen; it launches anew only where the place is lost. The cases are
+// registered in the order of their places, so that a run of several moves the client seldom. A screen with many
+// buttons is swept in parts (kParts), each a case that taps a share of them.
+//
 // With ZORQ_SWEEP_SCREENSHOTS=/some/folder, a picture of each screen is saved there as it first opens, and with
 // ZORQ_SWEEP_WINDOW=1920x1080 the sweep runs in a window of that many pixels instead of 1136x640.
 
@@ -36,6 +41,7 @@
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 #include "sweep/Openers.h"
+#include "sweep/Sweep.h"
 #include "uilogic/Huds.h"
 #include "uilogic/TagAccess.h"
 #include "uilogic/UIMgr.h"
@@ -81,6 +87,9 @@ const std::vector<std::string> kPlayersNames = {"龍騎士", "東方"};
 /// count): each is for its own feature to mend, and then to leave this list.
 const std::set<std::string, std::less<>> kCutTextsToMend = {};
 
+/// What the text-fit check looks at beyond a screen's own texts: all that it knows.
+constexpr test::TextFitKinds kTextFitKinds{};
+
 /// The longest name that a hero may have: six characters of three bytes, as many as the name box takes.
 constexpr const char* kLongestName = "龍騎士龍騎士";
 
@@ -95,6 +104,42 @@ constexpr FitPass kFitPasses[] = {
     {"960x640", {960, 640}, "Robin"},
     {"LongNames", {1136, 640}, kLongestName},
     {"LongNamesAt960x640", {960, 640}, kLongestName},
+};
+
+/// The screens with so many paths of taps that their sweep is split: into this many cases, each of which opens and
+/// closes the screen and takes the paths that start with its share of the buttons, so that each case stays short. By
+/// what each took when it was one case: about a part for each 6 s of its own under the sanitizers.
+const std::map<std::string, int, std::less<>> kParts = {
+    {"AllianceUI", 5},
+    {"BagUI", 4},
+    {"VientianeTowerCopyUI", 4},
+    {"PetMatchUI", 4},
+    {"WingUI", 3},
+    {"PetMonsterUI", 3},
+    {"RetinueUI", 3},
+    {"StarUI", 2},
+    {"PetArenaUI", 2},
+    {"AutoTestUI", 2},
+    {"RankUI", 2},
+    {"ZodiacCopyUI", 2},
+    {"SystemSettingUI", 2},
+    {"MountUI", 2},
+    {"ElectionUI", 2},
+    {"ElectionRankUI", 2},
+    {"CrossServiceWarUI", 2},
+    {"FashionCollectUI", 2},
+    {"LevelChooseDialog", 2},
+    {"SynPvpUI", 2},
+    {"ZodiacStoreUI", 2},
+    {"WorldBossResultUI", 2},
+};
+/// Each pass of the text-fit check opens every screen; it is split so, each part opening every count-th of them.
+constexpr int kFitParts = 2;
+
+/// A share of a screen's sweep: the paths that start with every `count`th of its buttons, from the `index`th on.
+struct Part {
+  int index = 0;
+  int count = 1;
 };
 
 class ScreenSweep;
@@ -227,9 +272,11 @@ class RunningScreens {
   std::unordered_map<const Screen*, Node*> mInScene;
 };
 
+/// The client of the screens' sweeps, which the cases share.
 class ScreenSweep final : public test::Journey {
  public:
-  explicit ScreenSweep(const Screen& screen) : mScreen(&screen), mPlace(placeOf(screen)) {
+  /// With `tester`, the account is a tester's, for whom the battle HUD shows the test tool's button.
+  explicit ScreenSweep(bool tester) : mScreen(Screen::all().front()), mPlace(placeOf(*mScreen)), mTester(tester) {
     const char* window = std::getenv("ZORQ_SWEEP_WINDOW");
     int width = 0;
     int height = 0;
@@ -238,14 +285,17 @@ class ScreenSweep final : public test::Journey {
     }
   }
 
-  explicit ScreenSweep(const FitPass& pass) : ScreenSweep(*Screen::all().front()) {
+  explicit ScreenSweep(const FitPass& pass) : ScreenSweep(false) {
     mPass = &pass;
     setWindowSize(pass.window);
     mHero.name = pass.heroName;
   }
 
-  void TestBody() override;
-  void checkEveryScreen();
+  void TestBody() override {}  // each case calls sweep() or checkEveryScreen()
+  /// One case: `part` of the sweep of `screen`.
+  void sweep(const Screen& screen, Part part);
+  /// One case: `part` of the screens, each opened and its texts checked.
+  void checkEveryScreen(Part part);
 
   /// In a town, to the portal that leads to the copies.
   void walkIntoThePortal() {
@@ -269,7 +319,7 @@ class ScreenSweep final : public test::Journey {
     }
     if (!std::exchange(mLaunched, true)) {
       // The battle HUD offers the test tool's button to testers only: its own sweep plays one, so as to tap it too.
-      if (!mPass && mScreen->name == "FightingUI") {
+      if (mTester) {
         const auto held = server().server().lock();
         practice::markTester(server().server(), kAccount);
       }
@@ -407,7 +457,12 @@ class ScreenSweep final : public test::Journey {
     bool found = false;
     std::vector<std::string> names = kPlayersNames;
     names.push_back(mHero.name);
-    for (std::string& finding : test::textFitFindings(screen, mScreen->name, names)) {
+    // The texts that the screen's answers set are drawn in the frame after they arrive.
+    const engine::Weak<Node> shown(&screen);
+    waitForAnswers();
+    stage().step();
+    if (!shown || !shown->isRunning()) return;
+    for (std::string& finding : test::textFitFindings(*shown, mScreen->name, names, kTextFitKinds)) {
       const bool cutToMend = finding.find(" is cut by engine::") != std::string::npos &&
                              kCutTextsToMend.contains(finding.substr(0, finding.find(':')));
       if (cutToMend || !mFindings.insert(finding).second) continue;
@@ -424,6 +479,7 @@ class ScreenSweep final : public test::Journey {
 
   const Screen* mScreen;
   Place mPlace;
+  bool mTester;
   std::set<std::string> mBaseline;
   bool mLaunched = false;
   std::set<std::string> mFindings;
@@ -432,13 +488,21 @@ class ScreenSweep final : public test::Journey {
   const FitPass* mPass = nullptr;
 };
 
-void ScreenSweep::checkEveryScreen() {
-  std::vector<const Screen*> screens = Screen::all();
+void ScreenSweep::checkEveryScreen(Part part) {
+  if (mLaunched) tidyUp();  // what the part before left open
+  mFindings.clear();
+  std::vector<const Screen*> screens;
+  for (std::size_t index = 0; index < Screen::all().size(); ++index) {
+    if (static_cast<int>(index % part.count) == part.index) screens.push_back(Screen::all()[index]);
+  }
   std::stable_sort(screens.begin(), screens.end(), [](const Screen* one, const Screen* other) {
     return placeOf(*one) < placeOf(*other);  // so that the client moves seldom
   });
+  test::SweepCase sweepCase;
   for (const Screen* screen : screens) {
-    SCOPED_TRACE(screen->name + ", in the pass " + mPass->name);
+    const std::string what = screen->name + ", in the pass " + mPass->name;
+    sweepCase.begin(what);
+    SCOPED_TRACE(what);
     mScreen = screen;
     mPlace = placeOf(*screen);
     goToPlace();
@@ -450,9 +514,19 @@ void ScreenSweep::checkEveryScreen() {
   }
 }
 
-void ScreenSweep::TestBody() {
-  if (mPass) return checkEveryScreen();
-  SCOPED_TRACE(mScreen->name + ", opening");
+void ScreenSweep::sweep(const Screen& screen, Part part) {
+  if (mLaunched) tidyUp();  // what the case before left open
+  mScreen = &screen;
+  mPlace = placeOf(screen);
+  mFindings.clear();
+  mTapsWithFindings = 0;
+  test::SweepCase sweepCase;
+  const auto begin = [&](const std::string& what) {
+    sweepCase.begin(what);
+    return what;
+  };
+
+  SCOPED_TRACE(begin(mScreen->name + ", opening"));
   goToPlace();
   Node* first = open();
   ASSERT_TRUE(first);
@@ -465,14 +539,19 @@ void ScreenSweep::TestBody() {
   // Each path of taps starts from the screen freshly opened. A button that a tap brings out (a popup's, a menu's that
   // unfolds, a dialog's that it opened) adds a path that taps it next. Each path is also taken in a hurry: the screen
   // closes at once after the last tap, and the answers to what it asked find it gone.
+  // A part takes the paths that begin with its share of the first buttons, every count-th of them: neighbours, such as
+  // the tabs of a screen, are alike in how many paths follow them.
   std::deque<Path> paths;
-  for (const Tap& tap : tapsOf(*first, *mScreen)) {
-    for (const bool hurried : {false, true}) paths.push_back({{tap}, hurried});
+  const std::vector<Tap> firstTaps = tapsOf(*first, *mScreen);
+  for (std::size_t index = 0; index < firstTaps.size(); ++index) {
+    if (static_cast<int>(index % part.count) != part.index) continue;
+    for (const bool hurried : {false, true}) paths.push_back({{firstTaps[index]}, hurried});
   }
   while (!paths.empty()) {
     const Path path = paths.front();
     paths.pop_front();
-    SCOPED_TRACE(mScreen->name + ", tapping " + describe(path.taps) + (path.hurried ? ", and closing at once" : ""));
+    SCOPED_TRACE(
+        begin(mScreen->name + ", tapping " + describe(path.taps) + (path.hurried ? ", and closing at once" : "")));
     goToPlace();
     const engine::Weak<Node> screen = open();
     ASSERT_TRUE(screen);
@@ -519,7 +598,7 @@ void ScreenSweep::TestBody() {
   }
 
   if (!stays) {
-    SCOPED_TRACE(mScreen->name + ", closing at once after opening");
+    SCOPED_TRACE(begin(mScreen->name + ", closing at once after opening"));
     goToPlace();
     const engine::Weak<Node> screen = open(0);
     ASSERT_TRUE(screen);
@@ -527,7 +606,7 @@ void ScreenSweep::TestBody() {
     settle();
   }
 
-  SCOPED_TRACE(mScreen->name + ", closing");
+  SCOPED_TRACE(begin(mScreen->name + ", closing"));
   goToPlace();
   Node* last = open();
   ASSERT_TRUE(last);
@@ -606,15 +685,41 @@ bool openAsAPlayer(ScreenSweep& sweep, const Screen& screen) {
   return false;
 }
 
-/// Sweep.Screens/MailUI and the like: one test for each declared screen, so that they run side by side.
+/// Sweep.Screens/MailUI and the like: one case for each declared screen, or for each part of it (Screens/AllianceUI,
+/// Screens/AllianceUI/2), in the order of their places; and for each part of each pass of the text-fit check
+/// (Screens/Fit/LongNames, Screens/Fit/LongNames/2).
 const bool registered = [] {
-  for (const Screen* screen : Screen::all()) {
-    testing::RegisterTest("Sweep", ("Screens/" + screen->name).c_str(), nullptr, nullptr, __FILE__, __LINE__,
-                          [screen]() -> test::Journey* { return new ScreenSweep(*screen); });
+  std::vector<const Screen*> screens = Screen::all();
+  std::stable_sort(screens.begin(), screens.end(),
+                   [](const Screen* one, const Screen* other) { return placeOf(*one) < placeOf(*other); });
+  for (const Screen* screen : screens) {
+    // The battle HUD's own sweep plays a tester, and so has a client of its own.
+    const bool tester = screen->name == "FightingUI";
+    const auto parts = kParts.find(screen->name);
+    const int count = parts == kParts.end() ? 1 : parts->second;
+    for (int index = 0; index < count; ++index) {
+      const std::string name = "Screens/" + screen->name + (index > 0 ? '/' + std::to_string(index + 1) : "");
+      test::registerSharingCase(
+          name,
+          [screen, tester, part = Part{index, count}] {
+            test::sharedClient<ScreenSweep>(tester ? "screens, as a tester" : "screens", [tester] {
+              return std::make_unique<ScreenSweep>(tester);
+            }).sweep(*screen, part);
+          },
+          __FILE__, __LINE__);
+    }
   }
   for (const FitPass& pass : kFitPasses) {
-    testing::RegisterTest("Sweep", (std::string("Screens/Fit/") + pass.name).c_str(), nullptr, nullptr, __FILE__,
-                          __LINE__, [&pass]() -> test::Journey* { return new ScreenSweep(pass); });
+    for (int index = 0; index < kFitParts; ++index) {
+      test::registerSharingCase(
+          std::string("Screens/Fit/") + pass.name + (index > 0 ? '/' + std::to_string(index + 1) : ""),
+          [&pass, part = Part{index, kFitParts}] {
+            test::sharedClient<ScreenSweep>(std::string("the text-fit pass ") + pass.name, [&pass] {
+              return std::make_unique<ScreenSweep>(pass);
+            }).checkEveryScreen(part);
+          },
+          __FILE__, __LINE__);
+    }
   }
   return true;
 }();

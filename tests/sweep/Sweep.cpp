@@ -13,13 +13,17 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 
 #include "config/CryptUtils.h"
 #include "protocol/FieldVisitor.h"
 #include "protocol/Message.h"
 #include "support/Folders.h"
+#include "support/game/Journey.h"
 #include "tcp/Framing.h"
 #include "tcp/Registry.h"
 
@@ -117,6 +121,9 @@ constexpr const char* kTextPieces[] = {"0",        "1",          "-1",
                                        "\n",       "&",          "<b>",
                                        "1.5",      "1e9"};
 
+/// Mixed into the seed of a truncated frame's cut, so that the cut does not follow the values drawn.
+constexpr std::uint32_t kCutSeed = 0x5bd1e995;
+
 /// Fills every field of a message, and of its records, as its Filling says.
 class Filler final : public FieldVisitor {
  public:
@@ -131,7 +138,9 @@ class Filler final : public FieldVisitor {
       case Filling::Negative: value = -1; break;
       case Filling::Huge: value = std::numeric_limits<float>::max(); break;
       case Filling::Random:
-      case Filling::Plausible: {
+      case Filling::Plausible:
+      case Filling::Extreme:
+      case Filling::Truncated: {
         constexpr float kOdd[] = {
             0, -1, 0.5f, 1e9f, -1e9f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
         value = chance(4) ? kOdd[draw(std::size(kOdd))] : std::uniform_real_distribution<float>(-2000, 2000)(mChance);
@@ -169,7 +178,9 @@ class Filler final : public FieldVisitor {
       case Filling::Negative: return 1;
       case Filling::Huge: return mDepth == 0 ? mHugeCount : 3;
       case Filling::Random:
-      case Filling::Plausible: return draw(mDepth == 0 ? 6 : 3);
+      case Filling::Plausible:
+      case Filling::Extreme:
+      case Filling::Truncated: return draw(mDepth == 0 ? 6 : 3);
     }
     return 0;
   }
@@ -186,7 +197,18 @@ class Filler final : public FieldVisitor {
         if (numbers.empty() || chance(4)) return static_cast<Number>(draw(6));
         return static_cast<Number>(numbers[draw(numbers.size())]);
       }
-      case Filling::Random: {
+      case Filling::Extreme: {
+        const Number ends[] = {Limits::min(),
+                               static_cast<Number>(Limits::min() + 1),
+                               Limits::max(),
+                               static_cast<Number>(Limits::max() - 1),
+                               -1,
+                               0,
+                               1};
+        return ends[draw(std::size(ends))];
+      }
+      case Filling::Random:
+      case Filling::Truncated: {
         switch (draw(8)) {
           case 0: return Limits::min();
           case 1: return Limits::max();
@@ -213,7 +235,9 @@ class Filler final : public FieldVisitor {
         if (texts.empty() || chance(4)) return std::to_string(number<int>());
         return texts[draw(texts.size())];
       }
-      case Filling::Random: {
+      case Filling::Random:
+      case Filling::Extreme:
+      case Filling::Truncated: {
         std::string random;
         for (std::size_t piece = draw(8); piece > 0; --piece) random += kTextPieces[draw(std::size(kTextPieces))];
         return random;
@@ -228,7 +252,67 @@ class Filler final : public FieldVisitor {
   int mDepth = 0;
 };
 
+/// The shared client, and the cases that share it, by their full names.
+struct Shared {
+  std::string kind;
+  std::unique_ptr<Journey> client;
+  std::set<std::string, std::less<>> cases;
+  bool lastFailed = false;
+};
+
+Shared& shared() {
+  static Shared state;
+  return state;
+}
+
+/// Ends the shared client before a test that does not share it and before the case after one that failed, and at the
+/// end of a run. The client of a failed case is ended only then, so that what its end reports is not mixed with the
+/// failure's own report.
+class SharedClientKeeper final : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo& test) override {
+    const std::string name = std::string(test.test_suite_name()) + '.' + test.name();
+    if (std::exchange(shared().lastFailed, false) || !shared().cases.contains(name)) endSharedClient();
+  }
+  void OnTestEnd(const testing::TestInfo& test) override { shared().lastFailed = test.result()->Failed(); }
+  void OnTestIterationEnd(const testing::UnitTest&, int) override { endSharedClient(); }
+};
+
+class SharingCase final : public testing::Test {
+ public:
+  explicit SharingCase(std::function<void()> body) : mBody(std::move(body)) {}
+  void TestBody() override { mBody(); }
+
+ private:
+  std::function<void()> mBody;
+};
+
 }  // namespace
+
+Journey* sharedClientOf(const std::string& kind) {
+  return shared().client && shared().kind == kind ? shared().client.get() : nullptr;
+}
+
+Journey& shareClient(const std::string& kind, std::unique_ptr<Journey> client) {
+  endSharedClient();
+  shared().kind = kind;
+  shared().client = std::move(client);
+  return *shared().client;
+}
+
+void endSharedClient() {
+  shared().client.reset();
+  shared().kind.clear();
+}
+
+void registerSharingCase(const std::string& name, std::function<void()> body, const char* file, int line) {
+  [[maybe_unused]] static const bool listening = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new SharedClientKeeper);
+    return true;
+  }();
+  shared().cases.insert("Sweep." + name);
+  testing::RegisterTest("Sweep", name.c_str(), nullptr, nullptr, file, line,
+                        [body = std::move(body)]() -> testing::Test* { return new SharingCase(body); });
+}
 
 SweepCase::SweepCase(std::chrono::seconds limit) : mLimit(limit), mStarted(std::chrono::steady_clock::now()) {
   sCurrent = this;
@@ -276,6 +360,8 @@ const char* nameOf(Filling filling) {
     case Filling::Huge: return "Huge";
     case Filling::Random: return "Random";
     case Filling::Plausible: return "Plausible";
+    case Filling::Extreme: return "Extreme";
+    case Filling::Truncated: return "Truncated";
   }
   return "?";
 }
@@ -287,7 +373,15 @@ std::optional<std::string> frameOf(int key, Filling filling, std::uint32_t seed)
       Filler filler(filling, seed, hugeCount);
       fields->visitFields(filler);
     }
-    if (auto content = buildFrameContent(*message, kMaxServerFrameContent)) return content;
+    std::optional<std::string> content = buildFrameContent(*message, kMaxServerFrameContent);
+    if (!content) continue;
+    if (filling != Filling::Truncated) return content;
+    // Cut inside the fields, past the header, which names the message.
+    const std::size_t fields = content->size() - INetPacket::kHeaderSize;
+    if (fields == 0) return std::nullopt;
+    std::mt19937 chance(seed ^ kCutSeed);
+    content->resize(INetPacket::kHeaderSize + std::uniform_int_distribution<std::size_t>(0, fields - 1)(chance));
+    return content;
   }
   return std::nullopt;
 }

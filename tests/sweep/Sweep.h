@@ -3,6 +3,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -10,6 +12,37 @@
 #include <vector>
 
 namespace test {
+
+class Journey;
+
+/// The client that the sweep's cases in one process share: the first case launches it and takes it to its place, and
+/// each case after it goes on from where the one before left it, brought back to its place as the case sees fit. So no
+/// case pays for a launch and a login of its own, unless it needs one. A kind names what a client was made with (a
+/// window's size, a hero's name, a tester's account). Since a process runs one client at a time, a case of another
+/// kind ends the one there is and makes its own; a case that fails ends it, so that the next one starts afresh, and
+/// so does any other test of the process before it starts. Main thread.
+template <typename Client>
+Client& sharedClient(const std::string& kind, const std::function<std::unique_ptr<Client>()>& make);
+
+/// The shared client, when it is of `kind`; else null.
+Journey* sharedClientOf(const std::string& kind);
+/// Makes `client` the shared one, which ends the one before it.
+Journey& shareClient(const std::string& kind, std::unique_ptr<Journey> client);
+/// Ends the shared client, if there is one.
+void endSharedClient();
+
+/// Registers `Sweep.<name>`, a case that runs `body` with the shared client.
+void registerSharingCase(const std::string& name, std::function<void()> body, const char* file, int line);
+
+template <typename Client>
+Client& sharedClient(const std::string& kind, const std::function<std::unique_ptr<Client>()>& make) {
+  Journey* client = sharedClientOf(kind);
+  if (!client) {
+    endSharedClient();  // before the new one starts
+    client = &shareClient(kind, make());
+  }
+  return static_cast<Client&>(*client);
+}
 
 /// Names the case that a sweep is in, so that a crash, a sanitizer's report, an escaped exception or a hang says which
 /// one it was: each of them prints "The sweep was in case: ..." to standard error before the process ends. A case
@@ -40,8 +73,11 @@ class SweepCase {
 /// How the fields of a swept message are filled. Empty leaves all at zero; Negative puts -1 everywhere and one element
 /// in each list; Huge puts the largest numbers, long texts and long lists; Random draws each value and each length on
 /// its own, so that lists which belong together disagree in length; Plausible is Random with the values of the sample
-/// tables (ids of rows, counts, reward strings), which lead handlers past their checks for unknown ids.
-enum class Filling { Empty, Negative, Huge, Random, Plausible };
+/// tables (ids of rows, counts, reward strings), which lead handlers past their checks for unknown ids; Extreme is
+/// Random with each number drawn from the ends of its range and those beside zero, so that bounds, counts and ids
+/// which go together lie far apart; Truncated is a Random frame cut short inside its fields, which the client must
+/// refuse whole. The kinds from Random on are drawn.
+enum class Filling { Empty, Negative, Huge, Random, Plausible, Extreme, Truncated };
 const char* nameOf(Filling filling);
 
 /// The keys of the messages that the client has a handler for, in order, of those whose name contains `only`.
@@ -49,7 +85,8 @@ std::vector<int> handledMessages(const std::string& only = {});
 std::string messageName(int key);
 
 /// The content of the frame in which the server would send the message of `key`, filled so. Nothing when even the
-/// shortest huge filling does not fit a frame. The same seed gives the same message.
+/// shortest huge filling does not fit a frame, or when a message without fields has nothing to cut short. The same
+/// seed gives the same message.
 std::optional<std::string> frameOf(int key, Filling filling, std::uint32_t seed);
 
 /// The number in the environment variable `name`, or `fallback` when it is not set or is not a number.

@@ -4,7 +4,13 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/sprites/NineSlice.h"
+#include "engine/sprites/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "support/Stage.h"
@@ -18,9 +24,29 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+/// A frame's picture of 60 × 60: a gold border `border` wide around a dark blue middle, or around nothing.
+SpriteFrame* framePicture(int border, bool ring = false) {
+  constexpr int kSide = 60;
+  auto* texture = make<Texture>(Size(kSide, kSide), [border, ring] {
+    Image image = Image::blank(kSide, kSide);
+    for (int row = 0; row < kSide; ++row) {
+      for (int x = 0; x < kSide; ++x) {
+        const bool edge = x < border || row < border || x >= kSide - border || row >= kSide - border;
+        std::uint8_t* pixel = &image.rgba[static_cast<std::size_t>(row * kSide + x) * Image::kBytesPerPixel];
+        const std::array<std::uint8_t, 4> colour = edge   ? std::array<std::uint8_t, 4>{230, 190, 80, 255}
+                                                   : ring ? std::array<std::uint8_t, 4>{0, 0, 0, 0}
+                                                          : std::array<std::uint8_t, 4>{30, 30, 70, 255};
+        std::copy(colour.begin(), colour.end(), pixel);
+      }
+    }
+    return image;
+  });
+  return make<SpriteFrame>(*texture);
+}
+
 class TextFitTest : public testing::Test, protected test::Stage {
  protected:
-  TextFitTest() : Stage({400, 200}) {}
+  explicit TextFitTest(Size window = {400, 200}) : Stage(window) {}
 
   Label& text(const std::string& string, Point at, Node* parent = nullptr) {
     auto* label = make<Label>(string, 20);
@@ -43,6 +69,13 @@ class TextFitTest : public testing::Test, protected test::Stage {
     item->setPosition(centre);
     scene().addChild(item);
     return *item;
+  }
+  /// A nine-slice of framePicture round `area`, in `parent`.
+  NineSlice& frame(Rect area, Node* parent = nullptr, int border = 6, bool ring = false) {
+    auto* slice = make<NineSlice>(framePicture(border, ring), area.size);
+    slice->setPosition(area.center());
+    (parent ? parent : &scene())->addChild(slice);
+    return *slice;
   }
   std::vector<std::string> findings(const std::vector<std::string>& names = {}) {
     return test::textFitFindings(scene(), "Scene", names);
@@ -99,6 +132,83 @@ TEST_F(TextFitTest, ALabelWhoseBoxCutsItIsFound) {
   text("Tower of Ten Thousand", {200, 150}).setDimensions({150, 24});
   text("Tower of Ten Thousand", {200, 50}).setDimensions({150, 60});
   EXPECT_THAT(findings(), ElementsAre(HasSubstr("is cut by its box")));
+}
+
+TEST_F(TextFitTest, ATextOverTheBorderOfItsFrameIsFoundButNotOneInsideItOrInARing) {
+  frame({20, 20, 200, 160});
+  text("Stage", {120, 170});  // on the frame's upper edge, though inside its picture
+  text("Lv 3", {120, 100});
+  frame({260, 60, 100, 80}, nullptr, 6, true);
+  text("Slot", {310, 128});  // across the ring's border: the ring frames only its hole
+  EXPECT_THAT(findings(), ElementsAre(AllOf(HasSubstr("\"Stage\" lies over the border of its frame"),
+                                            HasSubstr("(26, 26)-(214, 174)"))));  // inside the gold band
+}
+
+TEST_F(TextFitTest, ATextPaintedOverTheScreenIsLookedAtWithIt) {
+  Node& screen = *make<Node>();
+  scene().addChild(&screen, 1);
+  panel({0, 0, 400, 200});
+  screen.addChild(make<ColorLayer>(Color(40, 60, 200), kOpaque, Size(160, 60)));
+  screen.getChildren().front()->setPosition({120, 70});
+  text("Gold", {200, 100}, &screen);
+  // A floating text of another layer, over the screen: wider than the box it floats over, and over a text of it.
+  Node& floating = *make<Node>();
+  scene().addChild(&floating, 2);
+  text("You donated 200 gold to the guild", {200, 100}, &floating);
+  const auto found = test::textFitFindings(screen, "Screen", {});
+  EXPECT_THAT(found, Contains(HasSubstr("\"You donated 200 gold to the guild\" sticks out of its frame")));
+  EXPECT_THAT(found, Contains(HasSubstr("\"You donated 200 gold to the guild\" overlaps engine::Label at Screen")));
+  EXPECT_THAT(test::textFitFindings(screen, "Screen", {}, {.over = false}), IsEmpty()) << "the screen alone fits";
+
+  // On a plate of its own, behind its letters, the floating text is framed by the plate and hides what lies beneath.
+  Label& plated = *dynamic_cast<Label*>(floating.getChildren().front());
+  const Size letters = plated.getContentSize();
+  auto* plate = make<ColorLayer>(Color(20, 20, 40), kOpaque, Size(letters.width + 40, letters.height + 20));
+  plate->setPosition({-20, -10});
+  plated.addChild(plate, -1);
+  EXPECT_THAT(test::textFitFindings(screen, "Screen", {}), IsEmpty());
+}
+
+class TextFitPopUpsTest : public TextFitTest {
+ protected:
+  TextFitPopUpsTest() : TextFitTest({1136, 640}) {}
+
+  /// A pop-up of `size` in the middle of the window, with its title and its close button, as a node of its own; or
+  /// without the button, a panel of a screen.
+  Node& popUp(Size size, const std::string& title, bool closes = true) {
+    Node& node = *make<Node>();
+    scene().addChild(&node);
+    frame({568 - size.width / 2, 320 - size.height / 2, size.width, size.height}, &node);
+    text(title, {568, 320}, &node);
+    if (closes) {
+      auto* close = make<MenuItem>(make<ColorLayer>(Color(200, 40, 40), kOpaque, Size(30, 30)));
+      close->setHandler([](Node*) {}, "onCloseClicked");
+      close->setPosition({568 + size.width / 2 - 20, 320 + size.height / 2 - 20});
+      node.addChild(close);
+    }
+    return node;
+  }
+};
+
+TEST_F(TextFitPopUpsTest, TwoPopUpsOverEachOtherAreFoundButNotOneOverAScreensPanelOrAQuestionOverADimmedWindow) {
+  popUp({520, 300}, "A boss is awake");
+  popUp({440, 250}, "An alliance");
+  EXPECT_THAT(findings(), ElementsAre(HasSubstr("is open over another pop-up")));
+
+  scene().removeAllChildren();
+  popUp({320, 330}, "Challenge", false);  // a panel of the screen, which closes with it
+  popUp({560, 320}, "The rules");
+  EXPECT_THAT(findings(), IsEmpty());
+
+  scene().removeAllChildren();
+  Node& dialog = popUp({560, 360}, "Leave the copy?");
+  frame({368, 220, 400, 200}, &dialog);  // an inset of its own
+  EXPECT_THAT(findings(), IsEmpty());
+
+  auto* dimmed = make<ColorLayer>(Color(0, 0, 0), 150, Size(1136, 640));
+  scene().addChild(dimmed);
+  popUp({400, 200}, "Sure?");
+  EXPECT_THAT(findings(), IsEmpty());
 }
 
 }  // namespace

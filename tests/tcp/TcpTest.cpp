@@ -34,9 +34,10 @@ std::vector<std::string> sHandled;
 void hander_probe(Probe& probe) { sHandled.push_back(std::move(probe.text)); }
 void hander_break(const notify_server_break_socket&) { sHandled.emplace_back("break"); }
 void hander_chat(const notify_worldchat& line) { sHandled.push_back("chat" + line.text); }
+void hander_guild_chat(const notify_guild_chat& line) { sHandled.push_back("guild" + line.text); }
 void hander_ping(const ack_ping&) {}
 
-const PacketHandlers<hander_probe, hander_break, hander_chat, hander_ping> handlers;
+const PacketHandlers<hander_probe, hander_break, hander_chat, hander_guild_chat, hander_ping> handlers;
 
 std::string frameOf(INetPacket&& message) { return makeFrame(*buildFrameContent(message, kMaxServerFrameContent)); }
 
@@ -351,6 +352,33 @@ TEST_F(TcpTest, AFloodOfChatLinesKeepsTheNewestAndHoldsNothingElseBack) {
   EXPECT_EQ(log.find(told, log.find(told) + 1), std::string::npos) << "once a flood";
 }
 
+TEST_F(TcpTest, AFloodOfGuildLinesIsDroppedApartFromTheWorldsLines) {
+  ASSERT_TRUE(connect());
+  constexpr int kLines = 3 * Tcp::kMostWaiting;
+  std::thread flood([this] {
+    notify_worldchat line;
+    line.text = "before";
+    mServer->send(line);
+    for (int each = 0; each < kLines; ++each) {
+      notify_guild_chat guildLine;
+      guildLine.text = std::to_string(each);
+      mServer->send(guildLine);
+    }
+    mServer->send(Probe("after"));
+  });
+  const std::size_t expected = 1 + Tcp::kMostWaitingChatLines + 1;
+  EXPECT_TRUE(eventually([expected] { return Tcp::mQueue.size() == expected; })) << Tcp::mQueue.size() << " wait";
+
+  Tcp::setIsProcessMultiPackets(true);
+  const std::vector<std::string> handled = handle(expected);
+  flood.join();
+  ASSERT_EQ(handled.size(), expected);
+  EXPECT_EQ(handled.front(), "chatbefore") << "a flood of the guild's lines drops none of the world's";
+  EXPECT_EQ(handled[1], "guild" + std::to_string(kLines - Tcp::kMostWaitingChatLines));
+  EXPECT_EQ(handled[expected - 2], "guild" + std::to_string(kLines - 1));
+  EXPECT_EQ(handled.back(), "after");
+}
+
 TEST_F(TcpTest, ChatterIsDroppedOnlyInTheBackground) {
   bool paused = true;
   Tcp::setHooks({.isPaused = [&paused] { return paused; }});
@@ -400,7 +428,7 @@ TEST(Registry, TheFirstRegistrationHoldsAndEveryHandlerCanBeListedAndCalled) {
     EXPECT_EQ(message->key(), key);
     EXPECT_TRUE(Tcp::dispatch(*message));
   }
-  EXPECT_THAT(std::exchange(sHandled, {}), ElementsAre("break", "chat", ""));
+  EXPECT_THAT(std::exchange(sHandled, {}), ElementsAre("break", "chat", "guild", ""));
 }
 
 TEST(Registry, ASecondHandlerForOneMessageIsAFaultAndTheFirstStillHandlesIt) {

@@ -21,6 +21,7 @@
 #include "uilogic/widgets/GxCustomControlButton.h"
 #include "uilogic/widgets/PageSnap.h"
 #include "uilogic/widgets/PagedScrollViews.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace engine;
 using ::testing::ElementsAre;
@@ -41,6 +42,37 @@ TEST_F(Widgets, ValuesAsText) {
   EXPECT_EQ(UIMgr::getSystemYearTime(time), "2023/12/01 09:00");
   EXPECT_EQ(getColor3B("300,7,x"), Color(44, 7, 0));
   EXPECT_EQ(str2ccSzie("1.5"), Size(1.5, 0));
+}
+
+TEST_F(Widgets, TipLinesRiseInTurnAndALongListHoldsAFewAtATime) {
+  WritingTips& tips = *stage.add<WritingTips>();
+  tips.showWritingTips({"first", "second", "third"}, 1, {color::kRed, color::kWhite, color::kGreen});
+  stage.run(0.9f);
+  EXPECT_THAT(texts(), ElementsAre());
+  stage.run(0.2f);
+  EXPECT_THAT(texts(), ElementsAre("first"));
+  ASSERT_NE(test::findByText(stage.scene(), "first"), nullptr);
+  EXPECT_EQ(test::findByText(stage.scene(), "first")->getColor(), color::kRed);
+  stage.run(0.5f);
+  EXPECT_THAT(texts(), ElementsAre("first", "second"));
+  tips.showWritingTips({"again"}, 0, {});
+  stage.run(0.1f);
+  EXPECT_THAT(texts(), ElementsAre("again")) << "a new list takes the place of the old one";
+
+  // The most labels that a list holds at once, however long it is.
+  const auto most = [&](int lines) {
+    std::vector<std::string> list;
+    for (int line = 0; line < lines; ++line) list.push_back(fmt::format("award {}", line));
+    tips.showWritingTips(list, 0, {});
+    int most = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+      most = std::max(most, tips.getChildCount());
+      stage.step();
+    }
+    return most;
+  };
+  EXPECT_EQ(most(1000), most(100));
+  EXPECT_LE(most(100), 4);
 }
 
 TEST_F(Widgets, WrappedTextLosesNothingAtAnyWidth) {
@@ -205,6 +237,9 @@ TEST_F(PagedViews, ADragTurnsThePageAndChoosesNothing) {
   heard.clear();
   view->refreshContainerContent(true, 2);
   EXPECT_EQ(heard, "rr");
+  ASSERT_NE(view->getContainerRootNodeByIndex(1), nullptr);
+  EXPECT_EQ(view->getContainerRootNodeByIndex(1)->getTag(), 1);
+  EXPECT_EQ(view->getContainerRootNodeByIndex(2), nullptr) << "the cells of the list before are gone";
   view->refreshContainerContent(true, 0);
   stage.drag({480, 240}, {200, 240});
   EXPECT_THAT(texts(), testing::IsEmpty());

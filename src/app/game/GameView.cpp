@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "app/game/Game.h"
@@ -109,7 +110,9 @@ void Game::followCamera(float dt, float left, float right) {
 }
 
 // One pass does not sort fully; the order settles over a few.
-// Those higher on the screen stand behind those lower: of two at different heights, the higher has the lower depth.
+// Those higher on the screen stand behind those lower: of two at different heights, the higher has the lower depth. A
+// portal stands in a gateway at the back of the street, though its foot lies inside the walks, where a player steps
+// into it: it is behind all who walk there.
 // The objects keep the depths they hold, handed out again in that order, and one is raised only where two at different
 // heights would share it; of two at one height, the one behind stays behind. When the order is right already, nothing
 // changes. A sort reaches at once the order that swapping depths pair by pair reached over several passes.
@@ -124,7 +127,10 @@ void Game::updateObjOrder() {
   std::vector<Place> places;
   std::vector<int> depths;
   for (Node* object : mObjLayer->getChildren()) {
-    places.push_back({object, object->getPositionY(), object->getDepth()});
+    const auto* placed = dynamic_cast<const GameObject*>(object);
+    const bool atTheBack = placed && placed->getObjType() == ObjType::Portal;
+    places.push_back(
+        {object, atTheBack ? std::numeric_limits<float>::max() : object->getPositionY(), object->getDepth()});
     depths.push_back(object->getDepth());
   }
   std::stable_sort(places.begin(), places.end(),

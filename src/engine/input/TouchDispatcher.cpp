@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <unordered_map>
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -48,13 +49,8 @@ void tell(Layer& layer, TouchPhase phase, const Touch& touch) {
   if (phase == TouchPhase::Cancelled) layer.onTouchCancelled(touch);
 }
 
-bool holds(const std::vector<Weak<Layer>>& layers, const Layer* layer) {
-  return layer && std::find(layers.begin(), layers.end(), layer) != layers.end();
-}
-
-void drop(std::vector<Weak<Layer>>& layers, const Layer& layer) {
-  std::erase_if(layers, [&layer](const Weak<Layer>& other) { return !other || other == &layer; });
-}
+/// Empty entries are removed when they are at least this many and at least half of all.
+constexpr std::size_t kFewEmptyEntries = 16;
 
 }  // namespace
 
@@ -73,12 +69,35 @@ void TouchDispatcher::cancelAll() {
 }
 
 void TouchDispatcher::setListening(Layer& layer, bool listening) {
+  ++mLookedAt;
+  const auto found = mEntries.find(&layer);
+  // An entry whose layer is gone belongs to an earlier layer at the same address.
+  const bool listens = found != mEntries.end() && mListeners[found->second].layer == &layer;
   if (listening) {
-    mListeners.emplace_back(&layer);
-    return;
+    if (listens) return;
+    if (found != mEntries.end()) {
+      mListeners[found->second] = {};
+      ++mEmptyEntries;
+    }
+    mEntries[&layer] = mListeners.size();
+    mListeners.push_back({&layer, ++mSerial});
+  } else if (found != mEntries.end()) {
+    // Its fingers' entries no longer match it: it hears no more of them, even if it listens again.
+    mListeners[found->second] = {};
+    mEntries.erase(found);
+    ++mEmptyEntries;
   }
-  drop(mListeners, layer);
-  for (Finger& finger : mFingers) drop(finger.followers, layer);
+  if (mEmptyEntries >= kFewEmptyEntries && 2 * mEmptyEntries >= mListeners.size()) compact();
+}
+
+void TouchDispatcher::compact() {
+  std::erase_if(mListeners, [this](const Listener& entry) {
+    ++mLookedAt;
+    return !entry.layer;
+  });
+  mEntries.clear();
+  for (std::size_t index = 0; index < mListeners.size(); ++index) mEntries[mListeners[index].layer] = index;
+  mEmptyEntries = 0;
 }
 
 void TouchDispatcher::begin(const Touches& fingers) {
@@ -114,17 +133,19 @@ bool TouchDispatcher::offer(const Touch& touch, const std::vector<Layer*>& layer
 void TouchDispatcher::carryOn(TouchPhase phase, const Touches& fingers) {
   // Who hears of what is settled first, because the callbacks change the lists.
   std::vector<std::pair<Handle<Layer>, Touches>> hearers;
+  std::unordered_map<const Layer*, std::size_t> hearerOf;
   std::vector<int> ids;
   for (const Touch& moved : fingers) {
     Finger* finger = find(moved.id);
     if (!finger) continue;
     ids.push_back(moved.id);
     finger->touch.previous = std::exchange(finger->touch.location, moved.location);
-    for (Layer* layer : finger->followers) {
-      if (!layer) continue;
-      auto hearer = std::find_if(hearers.begin(), hearers.end(), [&](const auto& h) { return h.first == layer; });
-      if (hearer == hearers.end()) hearer = hearers.insert(hearer, {layer, {}});
-      hearer->second.push_back(finger->touch);
+    for (const Listener& follower : finger->followers) {
+      if (!isFollowing(follower)) continue;
+      Layer* layer = follower.layer;
+      const auto [hearer, added] = hearerOf.try_emplace(layer, hearers.size());
+      if (added) hearers.emplace_back(layer, Touches{});
+      hearers[hearer->second].second.push_back(finger->touch);
     }
   }
   if (phase != TouchPhase::Moved) {
@@ -144,7 +165,8 @@ void TouchDispatcher::carryOn(TouchPhase phase, const Touches& fingers) {
 
 void TouchDispatcher::follow(int id, Layer& layer) {
   Finger* finger = find(id);
-  if (finger && isListening(&layer)) finger->followers.emplace_back(&layer);
+  const Listener* entry = entryOf(&layer);
+  if (finger && entry) finger->followers.push_back(*entry);
 }
 
 TouchDispatcher::Finger* TouchDispatcher::find(int id) {
@@ -154,12 +176,25 @@ TouchDispatcher::Finger* TouchDispatcher::find(int id) {
   return nullptr;
 }
 
-bool TouchDispatcher::isListening(const Layer* layer) const { return holds(mListeners, layer); }
+const TouchDispatcher::Listener* TouchDispatcher::entryOf(const Layer* layer) const {
+  ++mLookedAt;
+  if (!layer) return nullptr;
+  const auto found = mEntries.find(layer);
+  if (found == mEntries.end()) return nullptr;
+  const Listener& entry = mListeners[found->second];
+  return entry.layer == layer ? &entry : nullptr;
+}
+
+bool TouchDispatcher::isFollowing(const Listener& follower) const {
+  const Listener* entry = entryOf(follower.layer);
+  return entry && entry->serial == follower.serial;
+}
 
 /// The layers stay alive for the frame, whatever the callbacks do.
 std::vector<Layer*> TouchDispatcher::listenersInOrder() const {
   std::vector<std::pair<Layer*, DrawPath>> ranked;
-  for (Layer* layer : mListeners) {
+  for (const Listener& entry : mListeners) {
+    Layer* layer = entry.layer;
     if (!layer) continue;
     layer->keepForFrame();
     ranked.emplace_back(layer, drawPathOf(*layer));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -26,13 +29,23 @@ class TouchDispatcher {
   /// While set, fingers that come down are ignored.
   void setBlocked(bool blocked) { mBlocked = blocked; }
 
-  /// Layers call this themselves.
+  /// Layers call this themselves. Constant time on average, so that a screen of many layers closes in time linear in
+  /// their number.
   void setListening(Layer& layer, bool listening);
 
+  /// How many entries of the lists of listeners the dispatcher has looked at since it was made, for tests that compare
+  /// the cost of two sizes.
+  std::size_t entriesLookedAt() const { return mLookedAt; }
+
  private:
+  /// A layer as it listens: `serial` tells its listening apart from an earlier one of the same layer.
+  struct Listener {
+    Weak<Layer> layer;
+    std::uint64_t serial = 0;
+  };
   struct Finger {
     Touch touch;
-    std::vector<Weak<Layer>> followers;
+    std::vector<Listener> followers;
   };
 
   void begin(const Touches& fingers);
@@ -40,10 +53,21 @@ class TouchDispatcher {
   bool offer(const Touch& touch, const std::vector<Layer*>& layers);
   void follow(int id, Layer& layer);
   Finger* find(int id);
-  bool isListening(const Layer* layer) const;
+  /// The entry of a layer that listens, or null.
+  const Listener* entryOf(const Layer* layer) const;
+  bool isListening(const Layer* layer) const { return entryOf(layer) != nullptr; }
+  /// Whether `follower` still listens as it did when it began to follow.
+  bool isFollowing(const Listener& follower) const;
+  void compact();
   std::vector<Layer*> listenersInOrder() const;
 
-  std::vector<Weak<Layer>> mListeners;
+  /// In the order in which they began to listen. A layer that stops leaves an empty entry, which `compact` removes
+  /// once they are many; `mEntries` finds a layer's entry.
+  std::vector<Listener> mListeners;
+  std::unordered_map<const Layer*, std::size_t> mEntries;
+  std::size_t mEmptyEntries = 0;
+  std::uint64_t mSerial = 0;
+  mutable std::size_t mLookedAt = 0;
   std::vector<Finger> mFingers;
   bool mBlocked = false;
 };

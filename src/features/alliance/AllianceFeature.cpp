@@ -15,6 +15,7 @@
 #include "hooks/HudEvents.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/HudPopUps.h"
 #include "uilogic/hud/MainUI.h"
 
 namespace {
@@ -35,6 +36,10 @@ enum TextId {
   kTextOpen = 68867,
   kTextAsks = 68868,
 };
+
+// The names of the panels among the HUD's pop-ups.
+constexpr const char* kRequestPopUp = "allianceRequest";
+constexpr const char* kRedGiftPopUp = "allianceRedGift";
 
 constexpr int kIconDepth = 20;
 constexpr int kPanelDepth = 170;  // above the rings of the HUD's highlighted icons
@@ -130,11 +135,12 @@ engine::Node* requestPanel() {
 
 void closeRequestPanel() {
   if (engine::Node* panel = requestPanel()) panel->setPosition(panelAway());
+  hudpopups::closed(kRequestPopUp);
 }
 
-void openRequestPanel() {
+void showRequestPanel() {
   engine::Node* panel = requestPanel();
-  if (!panel || !alliances()) return;
+  if (!panel || !alliances()) return hudpopups::closed(kRequestPopUp);
   panel->setPosition(screenCenter());
   if (alliances()->requests().empty()) return;
   engine::Node& labels = *panel->getChildByTag(kRequestLabels);
@@ -174,11 +180,12 @@ engine::Node* redGiftPanel() {
 
 void closeRedGiftPanel() {
   if (engine::Node* panel = redGiftPanel()) panel->setPosition(panelAway());
+  hudpopups::closed(kRedGiftPopUp);
 }
 
-void openRedGiftPanel() {
+void showRedGiftPanel() {
   engine::Node* panel = redGiftPanel();
-  if (!panel || !alliances() || alliances()->redGifts().empty()) return;
+  if (!panel || !alliances() || alliances()->redGifts().empty()) return hudpopups::closed(kRedGiftPopUp);
   const AllianceRedGiftInfo& gift = alliances()->redGifts().front();
   engine::Node& labels = *panel->getChildByTag(kRedGiftLabels);
   const auto text = [&labels](int tag) -> engine::Label& {
@@ -196,6 +203,10 @@ void openRedGiftPanel() {
   if (alliances()->redGifts().size() <= 1) alliancehud::showAllianceRedGiftIcon(false);
   panel->setPosition(screenCenter());
 }
+
+/// Each opens when no other pop-up of the HUD is open, or as the last before it closes.
+void openRequestPanel() { hudpopups::open(kRequestPopUp, showRequestPanel); }
+void openRedGiftPanel() { hudpopups::open(kRedGiftPopUp, showRedGiftPanel); }
 
 /// The HUD's icon of that tag, pulsing while shown.
 void showIcon(int tag, bool shown) {

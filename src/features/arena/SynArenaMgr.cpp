@@ -44,6 +44,7 @@ enum Text {
   kTextCancel = 10003,
   kTextAccepted = 66166,
   kTextDeclined = 66167,
+  kTextDuelTitle = 66187,
   kTextInvited = 66168,
   kTextYouAccepted = 66169,
   kTextAccept = 66184,
@@ -332,8 +333,8 @@ std::optional<SynArenaShopData> SynArenaMgr::getSynArenaGoodsData(int goodsId) c
 void SynArenaMgr::ackBeInvitePk(const ack_duel_invite& answer) {
   Utils::unLockTcpMsg(RequestLock::RealPvp);
   // Only 0 opens the wait: after another refusal no answer will come to end it.
-  if (tipIfError(answer.errorCode, {{kCodeInviterLevel, kTextInviteLevelTooLow},
-                                    {kCodeInviteeBusy, kTextInviteeBusy},
+  if (answer.errorCode == kCodeInviterLevel) return failTip(kTextInviteLevelTooLow, SynPvpFuntionCfg::mCfgDef.duel_lvl);
+  if (tipIfError(answer.errorCode, {{kCodeInviteeBusy, kTextInviteeBusy},
                                     {kCodeInviteeOffline, kTextInviteeOffline},
                                     {kCodeInvitationGone, kTextInvitationGone},
                                     {kCodeInviteeLevel, kTextInviteeLevelTooLow},
@@ -400,7 +401,7 @@ void SynArenaMgr::showPkMakeSureDialog() {
   const std::optional<_DuleApplyData> newest = getFirstDuleApply();
   if (!newest) return;
   uiMgr().showCommonDialogForSyncCopy(
-      "", localText(kTextInvited, newest->inviterName), [this] { onMenuItemSurePk(); },
+      localText(kTextDuelTitle), localText(kTextInvited, newest->inviterName), [this] { onMenuItemSurePk(); },
       [this] { onMenuItemCancelPk(); }, localText(kTextAccept), localText(kTextDecline), kInviteColour,
       kInviteFontSize);
 }

@@ -1,5 +1,7 @@
 // The awakening page: what the next level takes and gives, and the effect on the bag's model of the hero.
 
+#include <algorithm>
+
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
@@ -9,9 +11,11 @@
 #include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/bag/BagUI.h"
 #include "graph/Graph.h"
+#include "graph/Kit.h"
 #include "protocol/messages/Growth.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -41,6 +45,8 @@ constexpr int kItemSlots = 3;
 constexpr int kPropertyLines = 6;
 constexpr int kSkillSlots = 6;
 constexpr int kSkillFactor = 1000;
+constexpr int kItemIcon = 1;         // in a slot's frame
+constexpr float kIconShare = 0.85f;  // of the frame that the icon takes
 
 MainRole& role() { return *World::mMainRole; }
 
@@ -70,6 +76,19 @@ std::string propCoversion(const std::string& key, float& value) {
     return localText(name.text);
   }
   return {};
+}
+
+/// The item's icon in a slot's frame, fitted inside it; the icon of the level before goes.
+void showItemIcon(Node& frame, int itemId) {
+  frame.removeChildByTag(kItemIcon);
+  const ItemCfgDef* item = ItemCfg::getCfg(itemId);
+  Sprite& icon = addSprite(frame, item ? item->ReadStr("icon") + ".png" : CItemButton::iconOf(itemId),
+                           frame.getContentSize().center());
+  icon.setTag(kItemIcon);
+  const Size room = frame.getContentSize() * kIconShare;
+  const Size size = icon.getContentSize();
+  if (size.width > 0 && size.height > 0)
+    icon.setScale(std::min({1.f, room.width / size.width, room.height / size.height}));
 }
 
 const SkillCfgDef* skillOf(int id) {
@@ -129,7 +148,9 @@ void BagUI::initRoleAwakeLayout() {
     level.setColor(role().getLvl() >= next.lvl ? color::kGreen : color::kRed);
     for (int slot = 0; slot < std::min<int>(kItemSlots, std::ssize(next.needItems)); ++slot) {
       const ItemCell& needed = next.needItems[slot];
-      node(kPage, kCost, 2001 + slot).setVisible(true);
+      Node& frame = node(kPage, kCost, 2001 + slot);
+      frame.setVisible(true);
+      showItemIcon(frame, needed.itemId);
       if (const ItemCfgDef* item = ItemCfg::getCfg(needed.itemId)) {
         Label& itemName = label(kPage, kCost, 3001 + slot);
         itemName.setVisible(true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "common/MultiLanguageAdapter.h"
 #include "common/Utils.h"
@@ -286,6 +287,7 @@ void ChargeActivityUI::setPageForShow(int page) {
   const chargeActivityMgr* activities = manager();
   const ChargeActivityDef* row = activities ? activities->getOpenActivitysById(mClickID) : nullptr;
   if (!row) return;
+  if (row->getAwardType() == chargeActivityMgr::kGroupBuy && mAwards) mAwards->showGroupBuyPages(page - 1);
   auto* counter = dynamic_cast<Label*>(getChildByTag(kPageCounter));
   if (!counter) {
     counter = &addLabel(*this, " ", 22);
@@ -459,6 +461,9 @@ bool ChargeAwardContainer::bCanGetAward(int amount) const {
 void ChargeAwardContainer::clearContent() {
   removeAllChildren();
   mGetButtonKeys.clear();
+  // The offers go too, so that turning a page draws none of them until the next answer brings its own.
+  mGroupBuys.clear();
+  mGroupBuyPages.clear();
 }
 
 void ChargeAwardContainer::hideAwardInfo() {
@@ -643,50 +648,79 @@ void ChargeAwardContainer::onReceiveTouchUpOutsideClicked() {
 void ChargeAwardContainer::initGroupBuyingContent(const std::vector<obj_group_buy>& records) {
   removeAllChildren();
   mGetButtonKeys.clear();
-  if (records.empty()) return;
+  mGroupBuys = records;
+  mGroupBuyPages.clear();
+  showGroupBuyPages(0);
+}
+
+void ChargeAwardContainer::showGroupBuyPages(int page) {
+  // The page in view and its neighbours, which a drag brings in before the view snaps; those further away go.
+  const auto last = static_cast<std::ptrdiff_t>(mGroupBuys.size()) - 1;
+  const std::ptrdiff_t from = std::clamp<std::ptrdiff_t>(page - 1, 0, std::max<std::ptrdiff_t>(last, 0));
+  const std::ptrdiff_t to = std::min<std::ptrdiff_t>(page + 1, last);
+  for (auto built = mGroupBuyPages.begin(); built != mGroupBuyPages.end();) {
+    const auto k = static_cast<std::ptrdiff_t>(built->first);
+    if (k >= from && k <= to) {
+      ++built;
+      continue;
+    }
+    for (Node* node : built->second) removeChild(node);
+    built = mGroupBuyPages.erase(built);
+  }
+  for (std::ptrdiff_t k = from; k <= to; ++k) {
+    if (mGroupBuyPages.contains(static_cast<std::size_t>(k))) continue;
+    const std::vector<Node*> before = getChildren();
+    const std::unordered_set<const Node*> old(before.begin(), before.end());
+    addGroupBuyPage(static_cast<std::size_t>(k));
+    std::vector<Weak<Node>>& nodes = mGroupBuyPages[static_cast<std::size_t>(k)];
+    for (Node* child : getChildren()) {
+      if (!old.contains(child)) nodes.emplace_back(child);
+    }
+  }
+}
+
+void ChargeAwardContainer::addGroupBuyPage(std::size_t k) {
   const float w = ChargeActivityUI::kAwardView.width / static_cast<float>(mOwner ? mOwner->columnCount() : 4);
   const float h = ChargeActivityUI::kAwardView.height;
-  for (std::size_t k = 0; k < records.size(); ++k) {
-    const float x0 = ChargeActivityUI::kAwardView.width * static_cast<float>(k);
-    const obj_group_buy& record = records[k];
-    const GroupBuyCfgDef* row = GroupBuyCfg::getGroupBuyCfgDefBy_index(record.group_index);
-    CItemButton* cell = cellButton();
-    addChild(cell);
-    if (row && ItemCfg::getCfg(row->itemid)) {
-      const Point at{x0 + w / 2 + 50, h / 1.45f};
-      cell->setTag(row->itemid * 10 + 1);
-      cell->setPosition(at);
-      cell->addHandler(
-          ControlEvent::TouchDown, [this](Control* sender) { onItemTochDownClicked(sender); }, "onItemTochDownClicked");
-      cell->addHandler(
-          ControlEvent::TouchUpInside | ControlEvent::TouchUpOutside | ControlEvent::TouchCancel,
-          [this] { onReceiveTouchUpOutsideClicked(); }, "onReceiveTouchUpOutsideClicked");
-      addSprite(*this, CItemButton::iconOf(row->itemid), at);
-      addOutlinedCount(*this, UIMgr::setShowNum(row->itemNum), {x0 + w / 2 + 65, h / 1.45f - 20});
-    } else {
-      park(*cell);
-    }
-    if (!row) continue;
-    MenuItem* buy =
-        redButton({this, &ChargeAwardContainer::onMenuItemGroupBuyingClicked}, "onMenuItemGroupBuyingClicked");
-    buy->setTag(record.group_index);
-    buy->setEnabled(record.bought <= 0);
-    auto* menu = make<Menu>(buy);
-    menu->setPosition({x0 + 2 * w, h - 205});
-    addChild(menu);
-    addLabel(*this, localText(kTextBuy), 22, menu->getPosition()).setDepth(1);
-    addLabel(*this, Utils::makeStr("%s:%d", localText(kTextPrice), row->cost), 18, {x0 + w + 50, h - 60}, color::kWhite,
-             {0, 0.5f});
-    addLabel(*this, Utils::makeStr("%s%d", localText(kTextBuyers), record.buyer_count), 18, {x0 + w + 50, h - 80},
-             color::kWhite, {0, 0.5f});
-    for (int line = 0; line < kTierLines; ++line) {
-      const bool shown =
-          line < static_cast<int>(row->backPeopleCount.size()) && line < static_cast<int>(row->backRmb.size());
-      const std::string text = shown ? localText(kTextGiveBack, row->backPeopleCount[line],
-                                                 static_cast<double>(row->cost * row->backRmb[line]))
-                                     : std::string(" ");
-      addLabel(*this, text, 18, {x0 + 2 * w, h - 125 - 25.f * static_cast<float>(line)});
-    }
+  const float x0 = ChargeActivityUI::kAwardView.width * static_cast<float>(k);
+  const obj_group_buy& record = mGroupBuys[k];
+  const GroupBuyCfgDef* row = GroupBuyCfg::getGroupBuyCfgDefBy_index(record.group_index);
+  CItemButton* cell = cellButton();
+  addChild(cell);
+  if (row && ItemCfg::getCfg(row->itemid)) {
+    const Point at{x0 + w / 2 + 50, h / 1.45f};
+    cell->setTag(row->itemid * 10 + 1);
+    cell->setPosition(at);
+    cell->addHandler(
+        ControlEvent::TouchDown, [this](Control* sender) { onItemTochDownClicked(sender); }, "onItemTochDownClicked");
+    cell->addHandler(
+        ControlEvent::TouchUpInside | ControlEvent::TouchUpOutside | ControlEvent::TouchCancel,
+        [this] { onReceiveTouchUpOutsideClicked(); }, "onReceiveTouchUpOutsideClicked");
+    addSprite(*this, CItemButton::iconOf(row->itemid), at);
+    addOutlinedCount(*this, UIMgr::setShowNum(row->itemNum), {x0 + w / 2 + 65, h / 1.45f - 20});
+  } else {
+    park(*cell);
+  }
+  if (!row) return;
+  MenuItem* buy =
+      redButton({this, &ChargeAwardContainer::onMenuItemGroupBuyingClicked}, "onMenuItemGroupBuyingClicked");
+  buy->setTag(record.group_index);
+  buy->setEnabled(record.bought <= 0);
+  auto* menu = make<Menu>(buy);
+  menu->setPosition({x0 + 2 * w, h - 205});
+  addChild(menu);
+  addLabel(*this, localText(kTextBuy), 22, menu->getPosition()).setDepth(1);
+  addLabel(*this, Utils::makeStr("%s:%d", localText(kTextPrice), row->cost), 18, {x0 + w + 50, h - 60}, color::kWhite,
+           {0, 0.5f});
+  addLabel(*this, Utils::makeStr("%s%d", localText(kTextBuyers), record.buyer_count), 18, {x0 + w + 50, h - 80},
+           color::kWhite, {0, 0.5f});
+  for (int line = 0; line < kTierLines; ++line) {
+    const bool shown =
+        line < static_cast<int>(row->backPeopleCount.size()) && line < static_cast<int>(row->backRmb.size());
+    const std::string text = shown ? localText(kTextGiveBack, row->backPeopleCount[line],
+                                               static_cast<double>(row->cost * row->backRmb[line]))
+                                   : std::string(" ");
+    addLabel(*this, text, 18, {x0 + 2 * w, h - 125 - 25.f * static_cast<float>(line)});
   }
 }
 

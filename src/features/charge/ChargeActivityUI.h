@@ -44,7 +44,12 @@ class ChargeAwardContainer : public engine::Layer {
   static ChargeAwardContainer* create() { return engine::make<ChargeAwardContainer>(); }
 
   void initContent(const std::vector<const ChargeActItemDef*>& steps);
+  /// Keeps the offers and draws the first page's; the others are drawn as they come into view.
   void initGroupBuyingContent(const std::vector<obj_group_buy>& records);
+  /// Draws the offer pages that `page` (from 0) and its neighbours show, and drops the others.
+  void showGroupBuyPages(int page);
+  /// The offer pages drawn now.
+  std::size_t groupBuyPagesDrawn() const { return mGroupBuyPages.size(); }
   void changeGetState(int claimKey);
   bool bHaveGotAward(int amount) const;
   bool bCanGetAward(int amount) const;
@@ -65,9 +70,12 @@ class ChargeAwardContainer : public engine::Layer {
   void onReceiveTouchUpOutsideClicked();
   void onMenuItemGetClicked(engine::Node* button);
   void onMenuItemGroupBuyingClicked(engine::Node* button);
+  void addGroupBuyPage(std::size_t k);
 
   std::map<int, int> mGetButtonKeys;
   std::vector<std::vector<RewardData>> mPageRewards;
+  std::vector<obj_group_buy> mGroupBuys;
+  std::map<std::size_t, std::vector<engine::Weak<engine::Node>>> mGroupBuyPages;  ///< the nodes of each drawn page
   bool mDragged = false;
   int mTipFlag = 0;
 };

@@ -76,6 +76,7 @@ MonthCardUI::MonthCardUI() {
     charge::refreshChargeGlow();
   });
   on("onMenuChargeClicked", [] { charge::openTopUp(); });
+  answerKeys({}, "onMenuCloseClicked");  // the layout's close button
   takeAllTouches(-127);
 }
 

@@ -1,6 +1,7 @@
 #include "features/copy/LevelChooseDialog.h"
 
 #include <algorithm>
+#include <climits>
 
 #include <fmt/core.h>
 
@@ -228,12 +229,21 @@ void LevelChooseDialog::showComeAgainPlayTeamCopy(int copyId) {
   onMenuItemInviteFriends();
 }
 
+namespace {
+
+/// Whether the tags of what a cell of the copy holds fit an int; no cell holds a copy whose tags do not.
+bool hasCellTags(int copyId) { return copyId <= INT_MAX - LevelChooseContainer::kFightPoint; }
+
+}  // namespace
+
 void LevelChooseDialog::deleteCompletePrintCopy(int copyId) {
+  if (!hasCellTags(copyId)) return;
   if (auto* grid = dynamic_cast<LevelChooseContainer*>(copies().getContainer()))
     grid->removeChildByTag(copyId + LevelChooseContainer::kClearedStamp);
 }
 
 void LevelChooseDialog::deleteRefreshPrintCopy(int copyId) {
+  if (!hasCellTags(copyId)) return;
   auto* grid = dynamic_cast<LevelChooseContainer*>(copies().getContainer());
   if (!grid) return;
   grid->removeChildByTag(copyId + LevelChooseContainer::kRefreshButton);

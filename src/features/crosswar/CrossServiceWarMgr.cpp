@@ -1,6 +1,7 @@
 #include "features/crosswar/CrossServiceWarMgr.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "common/Rewards.h"
@@ -234,7 +235,7 @@ void CrossServiceWarMgr::ackWorshipDatas(const std::vector<obj_beworship_member>
                              .enabled = true});
   }
   const int n = getWorshipDataSize();
-  if (std::ssize(rows) == last - first + 1) reqWorshipDatas(n + 1, n + kPageSize);
+  if (std::ssize(rows) == std::int64_t{last} - first + 1) reqWorshipDatas(n + 1, n + kPageSize);
   if (CrossServiceWarTableView* table = tableOn(CrossServiceWarUI::kWorshipTab)) table->addDatas(first, last);
 }
 
@@ -246,7 +247,7 @@ void CrossServiceWarMgr::ackRankingServiceDatas(const std::vector<obj_cspvp_serv
         {.rank = row.rank, .serverId = row.serverId, .serverName = row.serverName, .score = row.score});
   }
   const int n = getRankingServiceDataSize();
-  if (std::ssize(rows) == last - first + 1) reqRankingServiceDatas(n + 1, n + kPageSize);
+  if (std::ssize(rows) == std::int64_t{last} - first + 1) reqRankingServiceDatas(n + 1, n + kPageSize);
   if (CrossServiceWarTableView* table = tableOn(CrossServiceWarUI::kServerRankingTab)) table->addDatas(first, last);
 }
 
@@ -262,7 +263,7 @@ void CrossServiceWarMgr::ackRankingSimpleDatas(const std::vector<obj_cspvp_roler
                                    .score = row.score});
   }
   const int n = getRankingSimpleDataSize();
-  if (std::ssize(rows) == last - first + 1) reqRankingSimpleDatas(n + 1, n + kPageSize);
+  if (std::ssize(rows) == std::int64_t{last} - first + 1) reqRankingSimpleDatas(n + 1, n + kPageSize);
   if (CrossServiceWarTableView* table = tableOn(CrossServiceWarUI::kRoleRankingTab)) table->addDatas(first, last);
 }
 

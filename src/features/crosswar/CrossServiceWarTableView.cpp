@@ -1,5 +1,7 @@
 #include "features/crosswar/CrossServiceWarTableView.h"
 
+#include <algorithm>
+
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/PlayerText.h"
@@ -74,7 +76,9 @@ void CrossServiceWarTableView::creatContent() {
 
 void CrossServiceWarTableView::addDatas(int first, int last) {
   if (!mIsCreated) return creatContent();
-  for (int index = first; index < last; ++index) mTable->updateCellAtIndex(index);
+  // Only rows that the table has: the bounds are the server's.
+  const int end = std::min(last, numberOfCellsInTableView(mTable));
+  for (int index = std::max(first, 0); index < end; ++index) mTable->updateCellAtIndex(index);
   mTable->reloadData();
 }
 

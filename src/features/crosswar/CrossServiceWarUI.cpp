@@ -10,6 +10,7 @@
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Rewards.h"
+#include "common/Saturating.h"
 #include "common/StringTokenizer.h"
 #include "config/pvp/CrossServerCfg.h"
 #include "config/pvp/PvpStoreCfg.h"
@@ -686,7 +687,7 @@ void CrossServiceWarUI::showWorshipContent(const ack_worship_info& info) {
   label(kWorshipPanel, kFigures, 3005).setString(Utils::makeStr("%.f", force));
   const MainRole* role = World::mMainRole;
   const RoleCfgDef* cfg = role ? RoleCfg::getCfg(role->getJob(), role->getLvl()) : nullptr;
-  mFreeWorshipLeft = (cfg ? cfg->getCrossServiceWarWorShipFreeTimes() : 0) - info.commonTimes;
+  mFreeWorshipLeft = saturatedDifference(cfg ? cfg->getCrossServiceWarWorShipFreeTimes() : 0, info.commonTimes);
   label(kWorshipPanel, 3004).setString(Utils::makeStr("%d", mFreeWorshipLeft));
   label(kWorshipPanel, kFigures, 3006)
       .setString(localText(kTextSpecialMade, info.specialTimes, RoleCfg::getCrossServiceWarIsWorShipTimes()));

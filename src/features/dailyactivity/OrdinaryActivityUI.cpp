@@ -83,7 +83,6 @@ constexpr float kGridLeft = ActivityGrid::kPageWidth / 2;
 constexpr float kGridDrop = 153 + 125;
 constexpr Size kCellArea{244, 91};
 constexpr Size kEliteCellArea{255, 102};
-constexpr Size kGoArea{148, 56};
 constexpr float kGoPause = 1;  // seconds
 constexpr Color kLevelTooLow{255, 0, 0};
 constexpr Color kLevelMet{222, 182, 0};
@@ -383,15 +382,11 @@ void OrdinaryActivityUI::addCellArrow(int activity, int text, Point shift, Point
                                                       kArrowBelow, *place, offset, 0, false));
 }
 
-void OrdinaryActivityUI::addGoArrow(int text, int direction, Point offset) {
-  addGoArrow(localText(text), direction, offset);
-}
+void OrdinaryActivityUI::addGoArrow(int text, int direction) { addGoArrow(localText(text), direction); }
 
-void OrdinaryActivityUI::addGoArrow(const std::string& text, int direction, Point offset) {
-  const Point place = node(kDesc, kMenu, kGoButton).getWorldPosition();
-  addChild(UIMgr::createGuidanceTipsByTransparentIcon(kGoArea,
-                                                      {this, &OrdinaryActivityUI::onMenuItemGoToActivityClicked}, place,
-                                                      nullptr, text, direction, place, offset, 0, false));
+void OrdinaryActivityUI::addGoArrow(const std::string& text, int direction) {
+  addChild(ForceGuidanceTips::over(node(kDesc, kMenu, kGoButton),
+                                   {this, &OrdinaryActivityUI::onMenuItemGoToActivityClicked}, text, direction));
 }
 
 void OrdinaryActivityUI::guidanceUnder() {
@@ -405,14 +400,14 @@ void OrdinaryActivityUI::guidanceUnder() {
 void OrdinaryActivityUI::pointAtGoButton() {
   const NewGuildMgr& flags = guides();
   if (flags.mDungeonCellArrowShown) {
-    addGoArrow(kTextDungeonGo, kArrowRight, {10, 45});
+    addGoArrow(kTextDungeonGo, kArrowRight);
     guides().mDungeonGoArrowShown = true;
   } else if (flags.mPetArenaGuide || flags.mFriendCopyGuideShown || flags.mPetCenterGuideShown) {
-    addGoArrow(kTextPetArenaGo, kArrowLeft, {-20, 5});
+    addGoArrow(kTextPetArenaGo, kArrowLeft);
   } else if (flags.mPetEliteGuide) {
-    addGoArrow(kTextDungeonGo, kArrowLeft, {-20, 5});
+    addGoArrow(kTextDungeonGo, kArrowLeft);
   } else if (flags.mPetAdventureGuide) {
-    addGoArrow(kTextPetAdventureGo, kArrowLeft, {-20, 5});
+    addGoArrow(kTextPetAdventureGo, kArrowLeft);
   }
 }
 
@@ -434,7 +429,7 @@ void OrdinaryActivityUI::onMenuItemEliteCopyClicked() {
     if (const OrdinaryActivityCfgDef* row = rowOf(step->activityID)) showActivityDesc(*row);
   }
   if (const Newguidance* step = NewguidanceCfg::getCfgByName("eliteCopy_3")) {
-    addGoArrow(step->content, step->direction, {-20, 5});
+    addGoArrow(step->content, step->direction);
   }
 }
 

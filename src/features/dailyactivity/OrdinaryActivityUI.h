@@ -75,8 +75,8 @@ class OrdinaryActivityUI : public UILayer {
 
   // Guidance
   void addCellArrow(int activity, int text, engine::Point shift, engine::Point offset);
-  void addGoArrow(int text, int direction, engine::Point offset);
-  void addGoArrow(const std::string& text, int direction, engine::Point offset);
+  void addGoArrow(int text, int direction);
+  void addGoArrow(const std::string& text, int direction);
   void guidanceUnder();
   void guidanceEliteCopy();
   void onMenuItemEliteCopyClicked();

@@ -1,6 +1,7 @@
 #include "features/dragontrial/DragonTrialMgr.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "common/Clock.h"
 #include "common/Rewards.h"
@@ -272,7 +273,7 @@ void DragonTrialMgr::ackDragonTrialDamageData(const ack_dragon_train_rank_data& 
   if (answer.errorCode == 0) {
     for (const obj_dragonTrial_info& row : answer.rows) DamageRankList.push_back(CSDamageData::from(row));
     // A full page asks for the next; a short one, the empty one included, ends the ranking.
-    if (std::ssize(answer.rows) == answer.lastRank - answer.firstRank + 1 && !answer.rows.empty()) {
+    if (std::ssize(answer.rows) == std::int64_t{answer.lastRank} - answer.firstRank + 1 && !answer.rows.empty()) {
       const int next = static_cast<int>(DamageRankList.size()) + 1;
       return reqRankPage(next, next + kRankPage - 1);
     }

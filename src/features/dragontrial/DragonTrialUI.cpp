@@ -2,6 +2,7 @@
 
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
+#include "common/Saturating.h"
 #include "config/pve/DragonTrialCfg.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/RewardTables.h"
@@ -248,7 +249,8 @@ void DragonTrialUI::showCopyChallengeTimesInfo() {
       Utils::makeStr("%d", BuyCfg::getCost(BuyType::DragonTrial, state.getDragonTrialBuyTimes(), currency)));
   const VipPrivilegeCfgDef* vip = VipPrivilegeCfg::getCfg(role().getVipLvl());
   const int limit = vip ? vip->dragontrialbuytimes : 0;
-  under(buy).label(kBuysLeft).setString(Utils::makeStr("%d", limit - state.getDragonTrialBuyTimes()));
+  under(buy).label(kBuysLeft).setString(
+      Utils::makeStr("%d", saturatedDifference(limit, state.getDragonTrialBuyTimes())));
 }
 
 void DragonTrialUI::onMenuItembuyTimeClicked() {
@@ -258,7 +260,7 @@ void DragonTrialUI::onMenuItembuyTimeClicked() {
   if (role().getRmb() < price) return failTip(kTextDiamondsShort);
   const VipPrivilegeCfgDef* vip = VipPrivilegeCfg::getCfg(role().getVipLvl());
   if (!vip) return;
-  const int left = vip->dragontrialbuytimes - state.getDragonTrialBuyTimes();
+  const int left = saturatedDifference(vip->dragontrialbuytimes, state.getDragonTrialBuyTimes());
   if (left <= 0) return failTip(kTextBuyLimit);
   uiMgr().showCommonDialog(localText(kTextBuyTitle), localText(kTextBuyMessage, price, currency.c_str(), left),
                            CommonDialogPerform::sureBuyDragonTrialTimes, CommonDialogPerform::cancelBuyDragonTrialTimes,

@@ -1,6 +1,7 @@
 #include "features/election/ElectionMgr.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
@@ -59,7 +60,10 @@ bool sameAward(const obj_cross_server_election_role_vote_num_award_notify& a,
   return a.roleId == b.roleId && a.awardNumber == b.awardNumber;
 }
 
-int pagesOf(int rows) { return (rows + ElectionMgr::kPageRows - 1) / ElectionMgr::kPageRows; }
+/// In 64 bits, as the server's rank may lie at the end of the range.
+int pagesOf(int rows) {
+  return static_cast<int>((std::int64_t{rows} + ElectionMgr::kPageRows - 1) / ElectionMgr::kPageRows);
+}
 
 /// The overview gives up its slot when it sends the player to the rank screen, which closes it as it opens.
 ElectionUI* overview() {

@@ -375,31 +375,30 @@ bool EquipTransformationUI::checkIsDoingBaptizeQuest() {
 
 namespace {
 
-void guide(EquipTransformationUI& screen, const Node& target, DialogCallback action, int textId, int direction,
-           Point offset, int depth = 0) {
-  const Point at = target.getWorldPosition();
-  ForceGuidanceTips* tip = UIMgr::createGuidanceTipsByTransparentIcon(
-      target.getContentSize(), std::move(action), at, nullptr, localText(textId), direction, at, offset, 0, false);
-  screen.addChild(tip, depth);
+void guide(EquipTransformationUI& screen, Node& target, DialogCallback action, int textId, int direction,
+           int depth = 0) {
+  screen.addChild(ForceGuidanceTips::over(target, std::move(action), localText(textId), direction), depth);
 }
 
 }  // namespace
 
 void EquipTransformationUI::guidanceBaptizeClick() {
   guide(*this, node(kTabBar, kTabMenu, kBaptizeTabButton), {this, &EquipTransformationUI::onMenuItemBaptizeClicked},
-        kTextGuideTab, 2, {0, -30});
+        kTextGuideTab, 2);
 }
 
 void EquipTransformationUI::guidanceBaptizeSelectSlot() {
   TableViewCell* cell = mBaptizeSlotView ? mBaptizeSlotView->getCellByIndex(0) : nullptr;
   Node* target = cell ? cell->getChildByTag(1005) : nullptr;
   if (!target) return;
-  guide(*this, *target, [this] { baptizeSlotTouched(0); }, kTextGuideSlot, 2, {0, -25});
+  guide(
+      *this, *target, [this] { baptizeSlotTouched(0); }, kTextGuideSlot, 2);
 }
 
 void EquipTransformationUI::guidanceBaptizeStone() {
-  guide(*this, node(kPanel, kStones, kStoneIcon), [this] { onBaptizeRangeBtnTouchUpInsideClicked(); }, kTextGuideStone,
-        4, {0, 40});
+  guide(
+      *this, node(kPanel, kStones, kStoneIcon), [this] { onBaptizeRangeBtnTouchUpInsideClicked(); }, kTextGuideStone,
+      4);
 }
 
 void EquipTransformationUI::guidanceBaptizeSelectStone() {
@@ -407,18 +406,19 @@ void EquipTransformationUI::guidanceBaptizeSelectStone() {
   Node* target = cell ? cell->getChildByTag(1007) : nullptr;
   if (!target) return;
   guide(
-      *this, *target, [this] { baptizeRangeTouched(0); }, kTextGuideChooseStone, 2, {15, -15}, 2000);
+      *this, *target, [this] { baptizeRangeTouched(0); }, kTextGuideChooseStone, 2, 2000);
 }
 
 void EquipTransformationUI::guidanceBaptizeConfirmStone() {
   guide(
       *this, node(kStoneDialog, kDialogPlace), [this] { onMenuItemBaptizeRangeSureClicked(); }, kTextGuideConfirmStone,
-      2, {15, -20}, 2001);
+      2, 2001);
 }
 
 void EquipTransformationUI::guidanceForBaptizeClick() {
-  guide(*this, node(kPanel, kStones, kBaptizeMenu, kBaptizeButton), [this] { onMenuItemBaptizeEquipClicked(nullptr); },
-        kTextGuideTab, 4, {0, 40});
+  guide(
+      *this, node(kPanel, kStones, kBaptizeMenu, kBaptizeButton), [this] { onMenuItemBaptizeEquipClicked(nullptr); },
+      kTextGuideTab, 4);
   if (GameManagers::mNewGuildMgr) GameManagers::mNewGuildMgr->mBaptizeGuide = false;
 }
 

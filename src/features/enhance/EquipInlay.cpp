@@ -139,11 +139,9 @@ void EquipTransformationUI::hideStoneTips() {
 }
 
 void EquipTransformationUI::guidanceMosaicClick() {
-  const Node& tab = node(kTabBar, kTabMenu, kInlayTabButton);
-  const Point at = tab.getWorldPosition();
-  addChild(UIMgr::createGuidanceTipsByTransparentIcon(tab.getContentSize(),
-                                                      {this, &EquipTransformationUI::onMenuItemMosaicItemClicked}, at,
-                                                      nullptr, localText(kTextInlayGuide), 2, at, {0, -30}, 0, false));
+  addChild(ForceGuidanceTips::over(node(kTabBar, kTabMenu, kInlayTabButton),
+                                   {this, &EquipTransformationUI::onMenuItemMosaicItemClicked},
+                                   localText(kTextInlayGuide), 2));
 }
 
 void EquipTransformationUI::guidanceforMosaicClick() {

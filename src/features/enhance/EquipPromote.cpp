@@ -183,10 +183,9 @@ void EquipTransformationUI::onMenuItemMentiongoodsClicked(Node* sender) {
 void EquipTransformationUI::guidanceMentionTab() {
   const Newguidance* row = NewguidanceCfg::getCfgByName("synthetic_2");
   if (!row) return;
-  const Point at = node(kTabBar, kTabMenu, kPromoteTabButton).getWorldPosition();
-  addChild(UIMgr::createGuidanceTipsByTransparentIcon({144, 62},
-                                                      {this, &EquipTransformationUI::onMenuItemPropertyClicked}, at,
-                                                      nullptr, row->content, row->direction, at, {15, -20}, 0, false));
+  addChild(ForceGuidanceTips::over(node(kTabBar, kTabMenu, kPromoteTabButton),
+                                   {this, &EquipTransformationUI::onMenuItemPropertyClicked}, row->content,
+                                   row->direction));
 }
 
 void EquipTransformationUI::guidanceMentionGoods() {
@@ -194,10 +193,9 @@ void EquipTransformationUI::guidanceMentionGoods() {
   if (GameManagers::mNewGuildMgr) GameManagers::mNewGuildMgr->mMentionGoodsGuide = false;
   const Newguidance* row = NewguidanceCfg::getCfgByName("synthetic_3");
   if (!row) return;
-  const Point at = node(kPanel, kButtons, kPromote).getWorldPosition();
-  addChild(UIMgr::createGuidanceTipsByTransparentIcon({148, 56},
-                                                      {this, &EquipTransformationUI::onMenuItemMentiongoodsClicked}, at,
-                                                      nullptr, row->content, row->direction, at, {-60, 10}, 0, false));
+  addChild(ForceGuidanceTips::over(node(kPanel, kButtons, kPromote),
+                                   {this, &EquipTransformationUI::onMenuItemMentiongoodsClicked}, row->content,
+                                   row->direction));
 }
 
 std::string EquipTransformationUI::descOfMaterial(int itemId, bool& keep) {

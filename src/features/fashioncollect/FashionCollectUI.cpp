@@ -245,12 +245,9 @@ void FashionCollectUI::fashionCollectSucTips(const std::vector<ItemGroup>& rewar
 
 void FashionCollectUI::justFashionCollect() {
   if (World::mMainRole->getJob() == ObjJob::Eragon) switchToType(3);
-  Node& slot = node(kPanel, kPanelGroup, kSlots, 1);
-  const Point target = slot.getWorldPosition();
-  addChild(
-      UIMgr::createGuidanceTipsByTransparentIcon(slot.getContentSize(), {this, &FashionCollectUI::touchDownMaterialBtn},
-                                                 target, nullptr, localText(kTextGuide), 2, target, {15, 15}, 0, false),
-      300);
+  addChild(ForceGuidanceTips::over(node(kPanel, kPanelGroup, kSlots, 1),
+                                   {this, &FashionCollectUI::touchDownMaterialBtn}, localText(kTextGuide), 2),
+           300);
 }
 
 // The collection panel

@@ -132,12 +132,9 @@ void AdventureAwardUI::showAdventureGuild() {
     if (guide) guide->mTreeGuide = false;
     return;
   }
-  const Node& shake = node(kPanel, kShakeMenu, kShake);
-  if (ForceGuidanceTips* tip = UIMgr::createGuidanceTipsByTransparentIcon(
-          {148, 56}, [this] { onGetMoneyClicked(); }, shake.getWorldPosition(), nullptr, localText(kTextShakeGuide),
-          Newguidance::kBelow, shake.getWorldPosition(), {0, -15}, 0, false)) {
-    addChild(tip);
-  }
+  addChild(ForceGuidanceTips::over(
+      node(kPanel, kShakeMenu, kShake), [this] { onGetMoneyClicked(); }, localText(kTextShakeGuide),
+      Newguidance::kBelow));
   if (!guide) return;
   const int before = guide->mEntertainmentGuideStep;
   guide->mEntertainmentGuideStep = before - 1;

@@ -104,13 +104,13 @@ void hander_ack_n_lottery(const ack_n_lottery& answer) {
     screen->mNextGroup = answer.nextPrize;
     if (!screen->mIsNLottery) {
       screen->mIsMultiShow = false;
-      screen->setThisLotteryGet(answer.prizes, answer.prizePosition - 1);
+      screen->setThisLotteryGet(answer.prizes, saturatedDifference(answer.prizePosition, 1));
     } else {
       screen->mIsMultiShow = true;
       screen->mShownAwardCount = 0;
       screen->mNLotteryCount = answer.draws;
       screen->mIsNLottery = false;
-      screen->setNLotteryGet(answer.prizes, answer.prizePosition - 1);
+      screen->setNLotteryGet(answer.prizes, saturatedDifference(answer.prizePosition, 1));
     }
     return;
   }

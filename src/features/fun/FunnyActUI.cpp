@@ -146,13 +146,11 @@ void FunnyActUI::showAdventureGuild() {
   for (std::size_t i = 0; i < mActivityList.size(); ++i) {
     if (row && mActivityList[i]->type == row->type) mGuideIndex = static_cast<int>(i);
   }
-  const Node* card = mGuideIndex >= 0 ? cardContent(*mTableLayer, mGuideIndex) : nullptr;
-  const Point at = card ? card->getWorldPosition() : Point{};
-  if (ForceGuidanceTips* tip = UIMgr::createForceGuidanceTips(
-          "BoxAnimation-close.png", "BoxAnimation-close.png", [this] { onMenuItemClicked(); }, at, " ", 20, 1,
-          row ? row->content : std::string(), row ? row->direction : 0, at, {15, 15}, 0, false)) {
-    addChild(tip);
-  }
+  Node* card = mGuideIndex >= 0 ? cardContent(*mTableLayer, mGuideIndex) : nullptr;
+  Node* frame = card ? card->getChildByTag(kFrame) : nullptr;
+  if (!row || !frame) return;
+  addChild(ForceGuidanceTips::over(
+      *frame, [this] { onMenuItemClicked(); }, row->content, row->direction));
 }
 
 void FunnyActUI::capsuleEggTip(Point offset) {

@@ -356,7 +356,8 @@ void LotteryUI::setTenLotteryShow() {
 }
 
 float LotteryUI::turnAngle(int last, int current) {
-  const float base = static_cast<float>(last - current) * 45;
+  // The slots are the server's: their difference may pass the range of int.
+  const float base = static_cast<float>(static_cast<double>(last) - current) * 45;
   return current >= last ? base - 1080 : base - 1440;
 }
 

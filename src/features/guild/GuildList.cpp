@@ -2,6 +2,7 @@
 
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
+#include "common/PlayerText.h"
 #include "common/Saturating.h"
 #include "common/WordMatchManager.h"
 #include "config/guild/GuildCfgMgr.h"
@@ -228,7 +229,8 @@ bool GuildCreate::checkGuildNameIsAvailable(const std::string& name) {
     return false;
   }
   std::vector<MatchResult> found;
-  bool forbidden = WordMatchManager::match(name, found);
+  // A name that hides or turns its letters could pass for another guild's, as a hero's could.
+  bool forbidden = WordMatchManager::match(name, found) || playertext::hidesCharacters(name);
   for (const std::string& word : {std::string(" "), localText(kTextForbidden1), localText(kTextForbidden2)}) {
     if (!word.empty() && name.find(word) != std::string::npos) forbidden = true;
   }

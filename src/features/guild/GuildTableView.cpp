@@ -111,7 +111,7 @@ TableViewCell* GuildTableView::tableCellAtIndex(TableView* table, int index) {
   const GuildListData& row = guilds().mGuilds[index];
   const TagAccess parts = under(cell);
   parts.label(kRank).setString(Utils::makeStr("%d", saturatedSum(row.rank, 1)));
-  parts.label(kName).setString(row.name);
+  setFittedString(parts.label(kName), row.name, kWideColumn);
   parts.label(kLevel).setString(Utils::makeStr("%d", row.level));
   parts.label(kMembers).setString(Utils::makeStr("%d", row.memberCount));
   parts.label(kWealth).setString(UIMgr::setShowNum(row.wealth));

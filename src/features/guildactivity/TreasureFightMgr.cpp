@@ -5,6 +5,7 @@
 
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
+#include "common/Saturating.h"
 #include "core/CoreSide.h"
 #include "core/Tips.h"
 #include "core/role/MainRole.h"
@@ -122,7 +123,7 @@ void TreasureFightMgr::ackEnterTreasureFightActUI(const ack_enter_guild_treasure
   GuildPoint = answer.guildPoints;
   Rank = answer.rank;
   ResurgenceTime = answer.reviveSeconds;
-  mActivitySeconds = answer.secondsLeft - kActivityLead;
+  mActivitySeconds = saturatedDifference(answer.secondsLeft, kActivityLead);
   IsServerResponse = 0;
   uiMgr().showTreasureFightUI();
 }

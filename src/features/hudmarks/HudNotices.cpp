@@ -13,6 +13,7 @@
 #include "features/wakeboss/WakeBossMgr.h"
 #include "graph/Kit.h"
 #include "hooks/RedDots.h"
+#include "uilogic/hud/HudPopUps.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/MainUITags.h"
 
@@ -38,6 +39,8 @@ enum Tag {
 constexpr float kClosedX = 50000;
 constexpr float kPulseScale = 1.3f;
 constexpr float kPulseSeconds = 0.2f;
+/// The notice's name among the HUD's pop-ups.
+constexpr const char* kWakeBossPopUp = "wakeBoss";
 
 /// The words before the boss's name and the name make one line, centred as a whole, as the lines above it are. The
 /// layout sets the gap between them.
@@ -84,7 +87,10 @@ void MainUI::showWakeBossNtyUI() {
   node(kWakeBossPanel).setPosition(screenCenter());
 }
 
-void MainUI::hideWakeBossNtyUI() { node(kWakeBossPanel).setPositionX(kClosedX); }
+void MainUI::hideWakeBossNtyUI() {
+  node(kWakeBossPanel).setPositionX(kClosedX);
+  hudpopups::closed(kWakeBossPopUp);
+}
 
 /// One invitation at a time: a team copy's comes before the duels.
 void MainUI::showBeInvitedIcon() {
@@ -105,14 +111,17 @@ void MainUI::clearBeInvitedRecord() {
 namespace hudnotices {
 
 void openWakeBossNotice() {
-  MainUI* hud = MainUI::current();
-  if (!hud) return;
-  if (WakeBossMgr* boss = GameManagers::mWakeBossMgr) {
-    boss->NoticePending = false;
-    RedDots::refresh("wakeBoss");
-  }
-  hud->showWakeBossNtyIcon(false);
-  hud->showWakeBossNtyUI();
+  // The notice is read, and its icon goes, once it opens: while it waits behind another pop-up, both stay.
+  hudpopups::open(kWakeBossPopUp, [] {
+    MainUI* hud = MainUI::current();
+    if (!hud) return;
+    if (WakeBossMgr* boss = GameManagers::mWakeBossMgr) {
+      boss->NoticePending = false;
+      RedDots::refresh("wakeBoss");
+    }
+    hud->showWakeBossNtyIcon(false);
+    hud->showWakeBossNtyUI();
+  });
 }
 
 void challengeWakeBoss() {

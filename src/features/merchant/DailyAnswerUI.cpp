@@ -7,6 +7,7 @@
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Rewards.h"
+#include "common/Saturating.h"
 #include "common/StringTokenizer.h"
 #include "config/event/AnswerActivityCfg.h"
 #include "config/role/ItemCfg.h"
@@ -164,7 +165,8 @@ void DailyAnswer::initShow() {
   label(kStatusPanel, kQuestionsLeft).setString(Utils::makeStr("%d", state.mQuestionsLeft));
   label(kStatusPanel, kRightAnswers).setString(Utils::makeStr("%d", state.mRightCount));
   label(kStatusPanel, kChangesLeft)
-      .setString(Utils::makeStr("%d", std::max(AnswerActivityCfg::_max_change_count - state.mChangesUsed, 0)));
+      .setString(Utils::makeStr(
+          "%d", std::max(saturatedDifference(AnswerActivityCfg::_max_change_count, state.mChangesUsed), 0)));
   refreshTimer();
   schedule("refreshTimer", 1.0f, [this](float) { refreshTimer(); });
   label(kStatusPanel, kChangePrice)
@@ -208,7 +210,7 @@ void DailyAnswer::refreshTimer() {
     stopTimer();
   }
   label(kStatusPanel, kSecondsLeft).setString(Utils::makeStr("%d", std::max(seconds, 0)));
-  state.mSecondsLeft = seconds - 1;
+  state.mSecondsLeft = saturatedDifference(seconds, 1);
 }
 
 void DailyAnswer::stopTimer() { unschedule("refreshTimer"); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "common/Saturating.h"
 #include "common/StringTokenizer.h"
 #include "config/role/ItemCfg.h"
 #include "config/shop/MysteriousCfg.h"
@@ -67,7 +68,7 @@ bool fitsMainRole(int itemId) {
 /// The purchases left of an offer with `limit`, after what the player bought of it.
 int remainingOf(const MysteriousInfo& offer, const std::vector<obj_mysterious>& bought) {
   const auto record = std::ranges::find(bought, offer.goodsId, &obj_mysterious::goodsId);
-  return record == bought.end() ? offer.remainNum : offer.remainNum - record->boughtCount;
+  return record == bought.end() ? offer.remainNum : saturatedDifference(offer.remainNum, record->boughtCount);
 }
 
 int level() { return World::mMainRole ? World::mMainRole->getLvl() : 0; }

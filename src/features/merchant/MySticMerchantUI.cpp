@@ -5,6 +5,7 @@
 
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
+#include "common/Saturating.h"
 #include "common/StringTokenizer.h"
 #include "config/role/ItemCfg.h"
 #include "config/shop/MysteriousCfg.h"
@@ -214,7 +215,8 @@ void MySticMerchantUI::initRefreshBtn() {
     if (used < table.mFree) {
       setShown(nodeFreeRefresh, true);
       setShown(nodeDiamondRefresh, false);
-      if (lblFreeUpdateNum) lblFreeUpdateNum->setString(localText(kTextRefreshesLeft, table.mFree - used, table.mFree));
+      if (lblFreeUpdateNum)
+        lblFreeUpdateNum->setString(localText(kTextRefreshesLeft, saturatedDifference(table.mFree, used), table.mFree));
       return;
     }
     setShown(nodeFreeRefresh, false);
@@ -236,7 +238,8 @@ void MySticMerchantUI::initRefreshBtn() {
   if (used < table.mFree) {
     setShown(nodeFreeRefresh, true);
     setShown(nodeGoldRefresh, false);
-    if (lblFreeUpdateNum) lblFreeUpdateNum->setString(localText(kTextRefreshesLeft, table.mFree - used, table.mFree));
+    if (lblFreeUpdateNum)
+      lblFreeUpdateNum->setString(localText(kTextRefreshesLeft, saturatedDifference(table.mFree, used), table.mFree));
     return;
   }
   setShown(nodeFreeRefresh, false);

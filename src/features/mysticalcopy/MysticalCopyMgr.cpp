@@ -260,6 +260,10 @@ void MysticalCopyMgr::forget(const TimeMonster* monster) {
   mCurTimeMonster = nullptr;
 }
 
+void MysticalCopyMgr::countedDown(int seconds) {
+  if (TimeMonster* monster = mCurTimeMonster.get(); monster && seconds >= 0) monster->setAliveTimer(seconds);
+}
+
 void MysticalCopyMgr::endReciprocal() {
   TimeMonster* monster = mCurTimeMonster.get();
   if (!monster) return;

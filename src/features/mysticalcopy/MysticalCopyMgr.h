@@ -36,6 +36,9 @@ class MysticalCopyMgr {
   void beginReciprocal();
   /// The boss's dialog has ended, or it had none: the fight goes on, with the area's countdown.
   void dialogEnd();
+  /// The countdown ticked: the monster of the countdown has `seconds` left, from which its countdown goes on when it
+  /// is shown again (after a dialog or a cut scene), rather than from its whole time.
+  void countedDown(int seconds);
   /// The countdown ran out: the monster runs off.
   void endReciprocal();
   /// The timed monster of the countdown was killed.

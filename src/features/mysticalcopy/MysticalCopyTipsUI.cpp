@@ -64,6 +64,8 @@ void MysticalCopyTipsUI::showTimer(int seconds) {
 
 void MysticalCopyTipsUI::refreshTimer() {
   setTimer(getTimer() - 1);
+  if (GameManagers::mActivityMgr && GameManagers::mActivityMgr->mMysticalCopyMgr)
+    GameManagers::mActivityMgr->mMysticalCopyMgr->countedDown(getTimer());
   if (getTimer() == kTimeUpTick) return timerEnd();
   if (getTimer() < kTimeUpTick) return timerStop();
   Label& number = label(kCountdown, kFrame, kNumber);

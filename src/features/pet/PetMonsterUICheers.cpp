@@ -207,18 +207,16 @@ void PetMonsterUI::showCanCheerTips(bool canCheer) {
 
 void PetMonsterUI::guildPetAssistClick() {
   Node& button = node(kPageBar, kPageButtons, kCheerButton);
-  addChild(UIMgr::createGuidanceTipsByTransparentIcon(
-      {140, 60}, {this, &PetMonsterUI::onMenuItemCheerPetsClicked}, button.getWorldPosition(), nullptr,
-      localText(kTextCheerPageGuide), kGuideArrowBelow, {}, {15, 5}, 0, false));
+  addChild(ForceGuidanceTips::over(button, {this, &PetMonsterUI::onMenuItemCheerPetsClicked},
+                                   localText(kTextCheerPageGuide), kGuideArrowBelow));
 }
 
 void PetMonsterUI::guildPetAssist() {
   if (World::mMainRole->getCheerPetByIndex(0) != 0) return;
   Node* frame = mAssistList->firstFrame();
   if (!frame) return;
-  addChild(UIMgr::createGuidanceTipsByTransparentIcon(
-      frame->getContentSize(), {this, &PetMonsterUI::PetAssistTableCell}, frame->getWorldPosition(), nullptr,
-      localText(kTextAssistGuide), kGuideArrowLeft, {}, {15, 15}, 0, false));
+  addChild(ForceGuidanceTips::over(*frame, {this, &PetMonsterUI::PetAssistTableCell}, localText(kTextAssistGuide),
+                                   kGuideArrowLeft));
 }
 
 void PetMonsterUI::PetAssistTableCell() {

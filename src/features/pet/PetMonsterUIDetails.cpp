@@ -5,6 +5,7 @@
 
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
+#include "common/Saturating.h"
 #include "common/StringTokenizer.h"
 #include "config/pet/PetCfg.h"
 #include "config/world/MonsterCfg.h"
@@ -82,7 +83,6 @@ enum TextId {
 };
 
 constexpr int kStageTextZ = 10;
-constexpr Size kFightGuideArea{148, 56};
 constexpr int kGuideArrowBelow = 2;
 
 void setNumber(Label& label, std::int64_t value) { label.setString(Utils::makeStr("%d", value)); }
@@ -144,10 +144,11 @@ void PetMonsterUI::setPetDetailsUI(PetMonster* pet) {
   quality.setString(getPetQualityStr(pet->mQuality));
   quality.setColor(colour);
 
-  const int growthCap = (pet->mPetCfg ? pet->mPetCfg->getMaxGrowthRefine() : 0) + pet->getGrowthadd();
+  // The additions are the server's: a sum past the ints stays at their end.
+  const int growthCap = saturatedSum(pet->mPetCfg ? pet->mPetCfg->getMaxGrowthRefine() : 0, pet->getGrowthadd());
   colouredNumber(kGrowth, pet->getGrowth());
   if (pet->getGrowth() >= growthCap) label(kPanel, kGrowth).setString(localText(kTextGrowthCapped, pet->getGrowth()));
-  colouredNumber(kLevelCap, pet->getMaxLvl() + pet->getMaxlvladd());
+  colouredNumber(kLevelCap, saturatedSum(pet->getMaxLvl(), pet->getMaxlvladd()));
   label(kPanel, kExp)
       .setString(Utils::makeStr("%s/%s", UIMgr::setShowNum(pet->getExp()), UIMgr::setShowNum(pet->getMaxExp())));
 
@@ -238,7 +239,6 @@ void PetMonsterUI::unActivePet(int serverId) {
 
 void PetMonsterUI::guildPetFight() {
   Node& button = node(kPanel, kFightMenu, kFightButton);
-  addChild(UIMgr::createGuidanceTipsByTransparentIcon(
-      kFightGuideArea, {this, &PetMonsterUI::onMenuItemGoToFightingClicked}, button.getWorldPosition(), nullptr,
-      localText(kTextFightGuide), kGuideArrowBelow, {}, {15, 15}, 0, false));
+  addChild(ForceGuidanceTips::over(button, {this, &PetMonsterUI::onMenuItemGoToFightingClicked},
+                                   localText(kTextFightGuide), kGuideArrowBelow));
 }

@@ -675,14 +675,9 @@ void SkillLearningUI::showAngerGuidFirstStep() {
   if (!step || !mGrid) return;
   Node* cell = mGrid->cellAt(angerCell());
   if (!cell) return;
-  const Rect frame = under(cell).node(10006).getWorldBoundingBox();
-  const Point target = frame.origin + Point(40, 40);
-  ForceGuidanceTips* tip =
-      UIMgr::createGuidanceTipsByTransparentIcon({80, 80}, {this, &SkillLearningUI::onMenuItemSkillClicked}, target,
-                                                 nullptr, step->content, step->direction, target, {15, 15}, 0, false);
-  addChild(tip);
-  // The finger's point lies inside the cell: the bubble stands beside it, so that the skill it names stays in view.
-  tip->keepBubbleClearOf(frame);
+  // The bubble stands beside the cell, so that the skill it names stays in view.
+  addChild(ForceGuidanceTips::over(under(cell).node(10006), {this, &SkillLearningUI::onMenuItemSkillClicked},
+                                   step->content, step->direction));
 }
 
 void SkillLearningUI::onMenuItemSkillClicked() {
@@ -694,10 +689,8 @@ void SkillLearningUI::onMenuItemSkillClicked() {
   if (index < std::ssize(skills)) setSkillDesc(skills[index]);
   const Newguidance* step = NewguidanceCfg::getCfgByName("learnAnger_2");
   if (!step) return;
-  const Point target = node(kUpgradeArea, kTipAnchor).getWorldPosition();
-  addChild(UIMgr::createGuidanceTipsByTransparentIcon({148, 56}, {this, &SkillLearningUI::onMenuItemUpSkillClicked},
-                                                      target, nullptr, step->content, step->direction, target, {15, 15},
-                                                      0, false));
+  addChild(ForceGuidanceTips::over(*mUpgradeButton, {this, &SkillLearningUI::onMenuItemUpSkillClicked}, step->content,
+                                   step->direction));
 }
 
 void SkillLearningUI::onMenuItemUpSkillClicked() {

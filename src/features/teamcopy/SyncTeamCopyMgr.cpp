@@ -313,16 +313,27 @@ LobbyCell SyncTeamCopyMgr::cellOf(const obj_sync_team_info& record) const {
   return cell;
 }
 
+std::vector<LobbyCell>* SyncTeamCopyMgr::listOf(const LobbyCell& cell) {
+  if (cell.memberCount <= 0) return nullptr;
+  if (ownLevel() < cell.minLevel) return &mOtherRooms;
+  return cell.memberCount < kSeats ? &mOpenRooms : &mFullRooms;
+}
+
 void SyncTeamCopyMgr::pushRoom(const LobbyCell& cell) {
-  if (cell.memberCount <= 0) return;
-  if (ownLevel() < cell.minLevel) {
-    mOtherRooms.push_back(cell);
-    std::stable_sort(mOtherRooms.begin(), mOtherRooms.end(), byMinLevelUp);
-    return;
+  std::vector<LobbyCell>* rooms = listOf(cell);
+  if (!rooms) return;
+  // Where sorting the list again would put it: after the rooms of its level.
+  const auto order = rooms == &mOtherRooms ? byMinLevelUp : byMinLevelDown;
+  rooms->insert(std::upper_bound(rooms->begin(), rooms->end(), cell, order), cell);
+}
+
+void SyncTeamCopyMgr::pushRooms(std::vector<LobbyCell> cells) {
+  for (LobbyCell& cell : cells) {
+    if (std::vector<LobbyCell>* rooms = listOf(cell)) rooms->push_back(std::move(cell));
   }
-  std::vector<LobbyCell>& rooms = cell.memberCount < kSeats ? mOpenRooms : mFullRooms;
-  rooms.push_back(cell);
-  std::stable_sort(rooms.begin(), rooms.end(), byMinLevelDown);
+  std::stable_sort(mOpenRooms.begin(), mOpenRooms.end(), byMinLevelDown);
+  std::stable_sort(mFullRooms.begin(), mFullRooms.end(), byMinLevelDown);
+  std::stable_sort(mOtherRooms.begin(), mOtherRooms.end(), byMinLevelUp);
 }
 
 void SyncTeamCopyMgr::purgeRoom(int roomId) {
@@ -354,9 +365,11 @@ void SyncTeamCopyMgr::ackRoomList(const ack_sync_teamcopy_list& answer) {
   if (!lobby || (lobby->getOperateMdle() != RoomLobby::kRoomList && lobby->getOperateMdle() != RoomLobby::kRoom))
     return;
   clearAllRoom();
+  std::vector<LobbyCell> cells;
   for (const obj_sync_team_info& record : answer.rooms) {
-    if (SceneCfg::getCfg(record.sceneId)) pushRoom(cellOf(record));
+    if (SceneCfg::getCfg(record.sceneId)) cells.push_back(cellOf(record));
   }
+  pushRooms(std::move(cells));
   lobby->refreshRoomInfo(answer.roomInfoCount, 0, 0);
   lobby->refreshRoomListByOrder(true);
 }

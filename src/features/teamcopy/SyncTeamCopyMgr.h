@@ -112,6 +112,8 @@ class SyncTeamCopyMgr {
   const std::vector<LobbyCell>& getUnMatchRoom() const { return mOtherRooms; }
   int roomCount() const { return static_cast<int>(mOpenRooms.size() + mFullRooms.size() + mOtherRooms.size()); }
   void pushRoom(const LobbyCell& cell);
+  /// The same as pushing each in turn, in time n log n.
+  void pushRooms(std::vector<LobbyCell> cells);
   void purgeRoom(int roomId);
   void clearAllRoom();
 
@@ -174,6 +176,8 @@ class SyncTeamCopyMgr {
   void enterRoom(RoomLobby& lobby, int sceneId, const std::vector<obj_fighting_team_member>& members);
   void setRoomIdOf(SceneType type, int roomId);
   LobbyCell cellOf(const obj_sync_team_info& record) const;
+  /// The list of rooms that `cell` joins; null for a room without members.
+  std::vector<LobbyCell>* listOf(const LobbyCell& cell);
   void showVictory(SceneType type, const obj_copyaward& award, int zodiacPoints);
 
   std::vector<LobbyCell> mOpenRooms;

@@ -171,7 +171,8 @@ void WingMgr::reqWingsDyeing(int wingId, int dyeId) {
 
 void WingMgr::ackWingsGetData(const ack_wings_get_data& answer) {
   mWings.clear();
-  for (const obj_wing_info& wing : answer.wings) mWings.push_back(std::make_unique<obj_wing_info>(wing));
+  mWingById.clear();
+  for (const obj_wing_info& wing : answer.wings) keep(wing);
   for (const obj_wing_info& wing : answer.wings) {
     if (wing.equipped != 1) continue;
     mWornWing = wing.wingId;
@@ -278,8 +279,13 @@ void WingMgr::ackWingsDyeing(int wingId, int dyeId) {
   if (WingUI* screen = openScreen()) screen->refreshAfterDyeing(wingId);
 }
 
-void WingMgr::notifyGetNewWings(const obj_wing_info& wing) {
+void WingMgr::keep(const obj_wing_info& wing) {
   mWings.push_back(std::make_unique<obj_wing_info>(wing));
+  mWingById.try_emplace(wing.wingId, mWings.back().get());  // the first of an id is the one that answers for it
+}
+
+void WingMgr::notifyGetNewWings(const obj_wing_info& wing) {
+  keep(wing);
   if (const WingsInforDef* row = WingsInforCfg::getWingsInfor(wing.wingId)) successTip(kTextGotWing, row->name);
 }
 
@@ -292,9 +298,8 @@ void WingMgr::notifyWingsUseResult(int itemId, int flag) {
 // Queries
 
 const obj_wing_info* WingMgr::getOwnWingByModID(int wingId) const {
-  const auto found =
-      std::find_if(mWings.begin(), mWings.end(), [&](const auto& wing) { return wing->wingId == wingId; });
-  return found == mWings.end() ? nullptr : found->get();
+  const auto found = mWingById.find(wingId);
+  return found == mWingById.end() ? nullptr : found->second;
 }
 
 int WingMgr::getCurrentWingsResID() const {

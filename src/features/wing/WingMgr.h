@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "protocol/records/Growth.h"
@@ -107,9 +108,12 @@ class WingMgr {
   using Slots = std::vector<std::unique_ptr<obj_wing_baptizeSlot>>;
 
   void replaceOwned(const obj_wing_info& wing);
+  void keep(const obj_wing_info& wing);
   static std::vector<const obj_wing_baptizeSlot*> view(const std::map<int, Slots>& slots, int wingId);
 
   std::vector<std::unique_ptr<obj_wing_info>> mWings;
+  /// The first of `mWings` of each wing id, so that each cell of a long list finds its wing at once.
+  std::unordered_map<int, obj_wing_info*> mWingById;
   int mWornWing = 0;
   int mWornDye = 0;
   int mGuardLvl = 0;

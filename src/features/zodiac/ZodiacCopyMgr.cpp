@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "common/MultiLanguageAdapter.h"
 #include "common/Rewards.h"
@@ -149,7 +152,8 @@ void ZodiacCopyMgr::reqZoidacCopyGetAward(int claim) {
 
 // The zodiacs
 
-ZodiacInfo ZodiacCopyMgr::infoOf(int zodiacId, bool open, const std::vector<obj_zodiaccopy_info>& copies) const {
+ZodiacInfo ZodiacCopyMgr::infoOf(int zodiacId, bool open, const std::vector<obj_zodiaccopy_info>& copies,
+                                 const std::vector<std::size_t>& own) const {
   ZodiacInfo info;
   const ZodiacCfgDef* row = ZodiacCfg::getZodiacById(zodiacId);
   if (!row) return info;
@@ -159,8 +163,8 @@ ZodiacInfo ZodiacCopyMgr::infoOf(int zodiacId, bool open, const std::vector<obj_
           .desc = row->zodiacDesc,
           .icon = row->zodiacIcon,
           .open = open};
-  for (const obj_zodiaccopy_info& record : copies) {
-    if (record.zodiacId != zodiacId) continue;
+  for (const std::size_t index : own) {
+    const obj_zodiaccopy_info& record = copies[index];
     ZodiacCopyInfo copy{.copyId = record.copyId, .progress = record.progress, .resetsLeft = record.resetsLeft};
     if (const ZodiacCopyDef* copyRow = ZodiacCfg::getZodiacCopyById(record.copyId)) {
       copy.difficultyDegree = copyRow->difficultyDegree;
@@ -174,15 +178,28 @@ ZodiacInfo ZodiacCopyMgr::infoOf(int zodiacId, bool open, const std::vector<obj_
 
 void ZodiacCopyMgr::ackZodiacList(const ack_sync_zodiaccopy_list& answer) {
   mZodiacs.clear();
+  // The copies of each zodiac, in the answer's order, found once for the whole answer.
+  std::unordered_map<int, std::vector<std::size_t>> copiesOf;
+  for (std::size_t index = 0; index < answer.copies.size(); ++index)
+    copiesOf[answer.copies[index].zodiacId].push_back(index);
+  const std::vector<std::size_t> none;
   const auto byOrder = [](const ZodiacInfo& a, const ZodiacInfo& b) { return a.orderIndex < b.orderIndex; };
-  std::vector<ZodiacInfo> open;
-  for (const int id : answer.openZodiacIds) open.push_back(infoOf(id, true, answer.copies));
-  std::stable_sort(open.begin(), open.end(), byOrder);
-  std::vector<ZodiacInfo> closed;
-  for (const int id : answer.closedZodiacIds) closed.push_back(infoOf(id, false, answer.copies));
-  std::stable_sort(closed.begin(), closed.end(), byOrder);
-  mZodiacs = std::move(open);
-  mZodiacs.insert(mZodiacs.end(), closed.begin(), closed.end());
+  // A zodiac that a list names again is listed once, where it came first: a zodiac is one card, and its copies are
+  // kept once however often the server names it.
+  const auto zodiacsOf = [&](const std::vector<int>& ids, bool open) {
+    std::vector<ZodiacInfo> zodiacs;
+    std::unordered_set<int> seen;
+    for (const int id : ids) {
+      if (!seen.insert(id).second) continue;
+      const auto own = copiesOf.find(id);
+      zodiacs.push_back(infoOf(id, open, answer.copies, own == copiesOf.end() ? none : own->second));
+    }
+    std::stable_sort(zodiacs.begin(), zodiacs.end(), byOrder);
+    return zodiacs;
+  };
+  mZodiacs = zodiacsOf(answer.openZodiacIds, true);
+  std::vector<ZodiacInfo> closed = zodiacsOf(answer.closedZodiacIds, false);
+  mZodiacs.insert(mZodiacs.end(), std::make_move_iterator(closed.begin()), std::make_move_iterator(closed.end()));
   if (ZodiacCopyUI* screen = lobby()) screen->refreshCopyList();
 }
 
@@ -291,16 +308,27 @@ RoomCell ZodiacCopyMgr::cellOf(const obj_sync_zodiaccopy_team_info& record) cons
   return cell;
 }
 
+std::vector<RoomCell>* ZodiacCopyMgr::listOf(const RoomCell& cell) {
+  if (cell.members.empty()) return nullptr;
+  if (ownLevel() < cell.minLevel) return &mOtherRooms;
+  return cell.members.size() < kSeats ? &mOpenRooms : &mFullRooms;
+}
+
 void ZodiacCopyMgr::pushRoom(const RoomCell& cell) {
-  if (cell.members.empty()) return;
-  if (ownLevel() < cell.minLevel) {
-    mOtherRooms.push_back(cell);
-    std::stable_sort(mOtherRooms.begin(), mOtherRooms.end(), byMinLevelUp);
-    return;
+  std::vector<RoomCell>* rooms = listOf(cell);
+  if (!rooms) return;
+  // Where sorting the list again would put it: after the rooms of its level.
+  const auto order = rooms == &mOtherRooms ? byMinLevelUp : byMinLevelDown;
+  rooms->insert(std::upper_bound(rooms->begin(), rooms->end(), cell, order), cell);
+}
+
+void ZodiacCopyMgr::pushRooms(std::vector<RoomCell> cells) {
+  for (RoomCell& cell : cells) {
+    if (std::vector<RoomCell>* rooms = listOf(cell)) rooms->push_back(std::move(cell));
   }
-  std::vector<RoomCell>& rooms = cell.members.size() < kSeats ? mOpenRooms : mFullRooms;
-  rooms.push_back(cell);
-  std::stable_sort(rooms.begin(), rooms.end(), byMinLevelDown);
+  std::stable_sort(mOpenRooms.begin(), mOpenRooms.end(), byMinLevelDown);
+  std::stable_sort(mFullRooms.begin(), mFullRooms.end(), byMinLevelDown);
+  std::stable_sort(mOtherRooms.begin(), mOtherRooms.end(), byMinLevelUp);
 }
 
 void ZodiacCopyMgr::purgeRoom(int roomId) {
@@ -341,7 +369,10 @@ void ZodiacCopyMgr::ackRoomList(const ack_sync_zodiaccopy_getTeamList& answer) {
   if (!screen || (screen->getOperateMdle() != RoomLobby::kRoomList && screen->getOperateMdle() != RoomLobby::kRoom))
     return;
   clearRoomDatas();
-  for (const obj_sync_zodiaccopy_team_info& record : answer.rooms) pushRoom(cellOf(record));
+  std::vector<RoomCell> cells;
+  cells.reserve(answer.rooms.size());
+  for (const obj_sync_zodiaccopy_team_info& record : answer.rooms) cells.push_back(cellOf(record));
+  pushRooms(std::move(cells));
 }
 
 void ZodiacCopyMgr::notifyIncreaseRoom(const notify_sync_zodiaccopy_increase& notice) {

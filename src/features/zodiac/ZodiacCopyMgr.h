@@ -98,6 +98,8 @@ class ZodiacCopyMgr {
   int roomCount() const { return static_cast<int>(mOpenRooms.size() + mFullRooms.size() + mOtherRooms.size()); }
   int getTeamMemberSizeByRoomId(int roomId) const;
   void pushRoom(const RoomCell& cell);
+  /// The same as pushing each in turn, in time n log n.
+  void pushRooms(std::vector<RoomCell> cells);
   void purgeRoom(int roomId);
   void clearRoomDatas();
   void refreshZodiacInfoList(const ack_sync_zodiaccopy_resetProcess& answer);
@@ -124,7 +126,11 @@ class ZodiacCopyMgr {
  private:
   RoomCell cellOf(const obj_sync_zodiaccopy_team_info& record) const;
   void takeProgress(int copyId, int progress);
-  ZodiacInfo infoOf(int zodiacId, bool open, const std::vector<obj_zodiaccopy_info>& copies) const;
+  /// The zodiac's record, with the copies at `own` of `copies`.
+  ZodiacInfo infoOf(int zodiacId, bool open, const std::vector<obj_zodiaccopy_info>& copies,
+                    const std::vector<std::size_t>& own) const;
+  /// The list of rooms that `cell` joins; null for a room without members.
+  std::vector<RoomCell>* listOf(const RoomCell& cell);
 
   std::vector<RoomCell> mOpenRooms;
   std::vector<RoomCell> mFullRooms;

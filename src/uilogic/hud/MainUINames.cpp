@@ -35,13 +35,25 @@ bool isIcon(const Node& node) {
   return picture && picture->getImageName() != "Transparent.png";
 }
 
-void collectCaptions(const Node& node, std::vector<Rect>& captions) {
+/// `parentToWorld` is the transform of the node's parent to the window, null for a node without one. Each node's is
+/// made once from its parent's, as Node::getTransformToWorld() makes it, rather than again from the root for each.
+void collectCaptions(const Node& node, const engine::Transform* parentToWorld, std::vector<Rect>& captions) {
   if (!node.isVisible()) return;
-  if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->getString().empty()) {
-    captions.push_back(label->getWorldBoundingBox());
+  const engine::Transform toWorld =
+      parentToWorld ? *parentToWorld * node.getTransformToParent() : node.getTransformToParent();
+  const auto* label = dynamic_cast<const Label*>(&node);
+  const int boxes = (label && !label->getString().empty() ? 1 : 0) + (isIcon(node) ? 1 : 0);
+  if (boxes > 0) captions.insert(captions.end(), boxes, toWorld.apply(Rect({}, node.getContentSize())));
+  for (const Node* child : node.getChildren()) collectCaptions(*child, &toWorld, captions);
+}
+
+void collectCaptions(const Node& hud, std::vector<Rect>& captions) {
+  if (const Node* parent = hud.getParent()) {
+    const engine::Transform parentToWorld = parent->getTransformToWorld();
+    collectCaptions(hud, &parentToWorld, captions);
+  } else {
+    collectCaptions(hud, nullptr, captions);
   }
-  if (isIcon(node)) captions.push_back(node.getWorldBoundingBox());
-  for (const Node* child : node.getChildren()) collectCaptions(*child, captions);
 }
 
 /// Where the texts and pictures right under `head` lie, or nothing.
@@ -61,12 +73,14 @@ Rect labelAreaOf(const Node& label) {
   return lines.size.width > 0 ? label.getWorldBoundingBox().united(lines) : label.getWorldBoundingBox();
 }
 
-/// Shows `shown` unless `area` meets one of the captions that the window shows.
+/// Shows `shown` unless `area` lies under one of the captions that the window shows: where the two boxes share more
+/// than kNameUnderCaption each way. A name that only grazes a box, as the clear corner of a round icon or the margin
+/// of a caption's letters, stays.
 void keepClear(Node& shown, const Rect& area, const std::vector<Rect>& captions) {
   const Rect window({}, engine::winSize());
   bool clear = true;
   for (const Rect& caption : captions) {
-    if (caption.intersects(area) && caption.intersects(window)) clear = false;
+    if (isUnderCaption(area, caption) && caption.intersects(window)) clear = false;
   }
   shown.setVisible(clear);
 }
@@ -173,6 +187,11 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<Rect>& capti
 }
 
 }  // namespace
+
+bool isUnderCaption(const Rect& name, const Rect& caption) {
+  const Rect shared = name.intersection(caption);
+  return shared.size.width > kNameUnderCaption && shared.size.height > kNameUnderCaption;
+}
 
 void keepNamesClear(const Node* hud, NameLifts& lifts) {
   // Each frame starts from the names' own places.

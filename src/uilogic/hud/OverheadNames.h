@@ -5,11 +5,18 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
 class Node;
 }  // namespace engine
+
+/// How far a name's box may reach into the box of a caption or an icon of the HUD, each way, and still show.
+constexpr float kNameUnderCaption = 8;
+
+/// Whether a name in `name` lies under the caption or icon in `caption`, both in the window.
+bool isUnderCaption(const engine::Rect& name, const engine::Rect& caption);
 
 /// How far each name, or the mark above it, rose this frame, in its parent.
 using NameLifts = std::vector<std::pair<engine::Weak<engine::Node>, float>>;

@@ -64,8 +64,52 @@ Node& ForceGuidanceTips::setInitData(MenuItem* button, DialogCallback handler, P
   container.addChild(menu);
   mContainer = &container;
   mPrompt = prompt;
+  // A bubble without a place of its own points at the button, not at the corner of the window.
+  if (mPrompt.parentPosition == Point{}) mPrompt.parentPosition = position;
   addBubble();
   return container;
+}
+
+ForceGuidanceTips* ForceGuidanceTips::over(Node& target, DialogCallback handler, const std::string& text, int direction,
+                                           bool fullMask) {
+  auto* tip = make<ForceGuidanceTips>();
+  tip->setInitData(make<MenuItem>("Transparent.png"), std::move(handler), {}, {text, direction, {}, {}}, 0, fullMask);
+  tip->mTarget = &target;
+  tip->cover(target.getWorldBoundingBox());
+  tip->scheduleUpdate();
+  return tip;
+}
+
+void ForceGuidanceTips::followTarget() {
+  // A hidden control, such as one whose screen is hidden, keeps the tip where it was until it shows again.
+  if (!mTarget || !mTarget->isVisibleInTree()) return;
+  const Rect box = mTarget->getWorldBoundingBox();
+  if (box.size.width > 0 && box.size.height > 0 && mTargetBox != box) cover(box);
+}
+
+void ForceGuidanceTips::cover(Rect box) {
+  if (!mButton || !mContainer) return;
+  mTargetBox = box;
+  // The box in the container's space, where the menu stands: the screen that holds the tip may be scaled. A control
+  // without a size of its own gets a button of the picture's size on its place.
+  const Point low = mContainer->convertToLocal(box.origin);
+  const Point high = mContainer->convertToLocal({box.maxX(), box.maxY()});
+  const Size unit = mButton->getContentSize();
+  if (high.x > low.x && high.y > low.y && unit.width > 0 && unit.height > 0)
+    mButton->setScale((high.x - low.x) / unit.width, (high.y - low.y) / unit.height);
+  const Point middle = (low + high) * 0.5f;
+  if (Node* menu = mButton->getParent()) menu->setPosition(middle);
+  mPrompt.parentPosition = middle;
+  mClearOf = box;
+  if (mBubble) mBubble->removeFromParent();
+  addBubble();
+}
+
+void ForceGuidanceTips::update(float /*seconds*/) {
+  // A control that a list rebuilt has gone: the tip stays where it last lay, over its successor, and its tap still
+  // does what it asks.
+  if (!mTarget) return unscheduleUpdate();
+  followTarget();
 }
 
 void ForceGuidanceTips::addBubble() {

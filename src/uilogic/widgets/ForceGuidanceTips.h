@@ -7,9 +7,16 @@
 #include "uilogic/DialogCallback.h"
 
 /// Blocks the screen but for one button, at which a bubble points. A tap on the button calls the handler and removes
-/// the tip. UIMgr::createForceGuidanceTips and createGuidanceTipsByTransparentIcon make one.
+/// the tip. UIMgr::createForceGuidanceTips and createGuidanceTipsByTransparentIcon make one at a place; `over` makes
+/// one that lies over a control of the screen.
 class ForceGuidanceTips : public engine::Node {
  public:
+  /// A tip whose button is `target`'s box in the window, so that a tap anywhere on the control that the bubble names
+  /// is the tap that the tip asks for. It follows the control frame by frame, while its screen slides or grows in, and
+  /// the bubble points at the control and stands clear of it. The caller adds the tip to its screen.
+  static ForceGuidanceTips* over(engine::Node& target, DialogCallback handler, const std::string& text, int direction,
+                                 bool fullMask = false);
+
   struct Prompt {
     std::string text;
     int direction = 0;
@@ -41,6 +48,11 @@ class ForceGuidanceTips : public engine::Node {
  private:
   void onMenuItemCallBack();
   void addBubble();
+  void update(float seconds) override;
+  /// Lays the button over the target's box and the bubble beside it, if the box has moved.
+  void followTarget();
+  /// Lays the button over `box`, in the window's space, and the bubble beside it.
+  void cover(engine::Rect box);
 
   DialogCallback mHandler;
   Prompt mPrompt;
@@ -48,4 +60,6 @@ class ForceGuidanceTips : public engine::Node {
   engine::Weak<Node> mContainer;
   engine::Weak<Node> mBubble;
   std::optional<engine::Rect> mClearOf;
+  engine::Weak<engine::Node> mTarget;
+  std::optional<engine::Rect> mTargetBox;  ///< where the button last covered the target, in the window
 };

@@ -58,6 +58,8 @@ void ScrollViewBase::buildScrollView() {
   onRebuilt();
   setCurrentPage(isHorizontal() ? 1 : mPageCount);
 
+  mCells.clear();
+  mCells.reserve(static_cast<std::size_t>(std::max(mGrid.cellCount, 0)));
   for (int index = 0; index < mGrid.cellCount; ++index) addCell(index);
   mSelectEffect = &addNode(*mScrollView->getContainer(), cellCenter(0));
   if (mDelegate) mDelegate->createChoosedCellEffect(this, mSelectEffect);
@@ -101,6 +103,7 @@ void ScrollViewBase::addCell(int index) {
   cell->addChild(button, 0, index);
   if (mDelegate) mDelegate->createContainerContent(this, cell, index);
   mScrollView->addChild(cell);
+  mCells.emplace_back(cell);
 }
 
 void ScrollViewBase::onCellReleased(Node* button) {
@@ -164,7 +167,14 @@ void ScrollViewBase::refreshContainerContent(bool rebuild, int count) {
 }
 
 Node* ScrollViewBase::getContainerRootNodeByIndex(int index) const {
-  return mScrollView && index >= 0 ? mScrollView->getContainer()->getChildByTag(index) : nullptr;
+  if (!mScrollView || index < 0) return nullptr;
+  const Node* container = mScrollView->getContainer();
+  // A cell that is still where it was made; one that a delegate moved or retagged is searched for.
+  if (static_cast<std::size_t>(index) < mCells.size()) {
+    Node* cell = mCells[static_cast<std::size_t>(index)];
+    if (cell && cell->getParent() == container && cell->getTag() == index) return cell;
+  }
+  return container->getChildByTag(index);
 }
 
 void ScrollViewBase::setScrollViewTouchEnableSwitch(bool enabled) {

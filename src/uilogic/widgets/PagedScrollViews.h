@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/Layer.h"
 #include "engine/widgets/ScrollView.h"
@@ -112,6 +113,7 @@ class ScrollViewBase : public engine::Layer {
   float mArrowScale = 1;
   float mArrowShift = 0;
   Node* mSelectEffect = nullptr;
+  std::vector<engine::Weak<Node>> mCells;  ///< by index, so that a cell is found at once in a long list
   bool mDragged = false;
 };
 

@@ -1,10 +1,12 @@
 #include "uilogic/widgets/WritingTips.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "config/system/SeparateValues.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/sprites/SpriteFrame.h"
 #include "graph/Kit.h"
 
@@ -18,15 +20,30 @@ constexpr float kRiseSeconds = 1.2f;
 constexpr float kLineGapSeconds = 0.5f;
 constexpr Point kRise{0, 120};
 constexpr int kFailDepth = 10;
-/// Around the fail tip's letters, and how much of what lies behind shows through.
+/// Around a tip's letters. The plate hides what lies behind, so that a tip that floats over a screen's texts is read
+/// alone.
 constexpr engine::Size kFailPadding{36, 16};
-constexpr int kFailBackdropOpacity = 230;
 constexpr const char* kFailPlate = "ui_tooltip.png";
+constexpr const char* kNextLine = "nextLine";
 
 Point orCenter(Point point) { return std::abs(point.x) < 1e-7f ? screenCenter() : point; }
 
 Label& addTip(Node& parent, const std::string& text, Point position, Color color) {
   return outline(addLabel(parent, text, kFontSize, position, color));
+}
+
+/// A tip that rises and goes takes its plate along, behind its letters. Without the theme's sheet, as in a bare test
+/// of the rules, it goes without.
+Label& addPlatedTip(Node& parent, const std::string& text, Point position, Color color) {
+  Label& label = addTip(parent, text, position, color);
+  if (SpriteFrame::exists(kFailPlate)) {
+    const Size letters = label.getContentSize();
+    NineSlice& plate =
+        addSlice(label, kFailPlate, {letters.width + 2 * kFailPadding.width, letters.height + 2 * kFailPadding.height},
+                 letters.center());
+    plate.setDepth(-1);
+  }
+  return label;
 }
 
 TimedAction* riseAndGo(Point from) {
@@ -51,7 +68,6 @@ void WritingTips::showfail(const std::string& text, Point point, Color color) {
     // Without the theme's sheet, as in a bare test of the rules, the tip goes without its plate.
     mFailBackdrop = SpriteFrame::exists(kFailPlate) ? &addSlice(*this, kFailPlate, {}) : &addNode(*this);
     mFailBackdrop->setDepth(kFailDepth);
-    mFailBackdrop->setOpacity(kFailBackdropOpacity);
     mFailLabel = &addTip(*this, {}, {}, color);
     mFailLabel->setDepth(kFailDepth);
     mFailLabel->setMaxWidth(winSize().width - 2 * kFailPadding.width);
@@ -71,17 +87,24 @@ void WritingTips::showfail(const std::string& text, Point point, Color color) {
 }
 
 void WritingTips::showsucceed(const std::string& text, Point point) {
-  addTip(*this, text, orCenter(point), color::kYellow).runAction(riseAndGo(screenCenter()));
+  addPlatedTip(*this, text, orCenter(point), color::kYellow).runAction(riseAndGo(screenCenter()));
 }
 
 void WritingTips::showSameColorLabelTips(const std::vector<std::string>& texts, const std::vector<Color>& colors,
                                          Point point) {
   Node& row = addNode(*this);
   float width = 0;
+  float height = 0;
   for (size_t i = 0; i < texts.size(); ++i) {
     Label& label = addTip(row, texts[i], {width, 0}, i < colors.size() ? colors[i] : color::kYellow);
     label.setAnchorPoint(anchor::kLeft);
     width += label.getContentSize().width;
+    height = std::max(height, label.getContentSize().height);
+  }
+  // The row's parts rise on one plate, as a single tip does on its own.
+  if (SpriteFrame::exists(kFailPlate)) {
+    addSlice(row, kFailPlate, {width + 2 * kFailPadding.width, height + 2 * kFailPadding.height}, {width / 2, 0})
+        .setDepth(-1);
   }
   row.setPosition(point.x - width / 2, point.y);
   row.runAction(riseAndGo(row.getPosition()));
@@ -92,11 +115,19 @@ void WritingTips::showWritingTips(const std::vector<std::string>& texts, float d
   for (Node* child : getChildren()) {
     if (child != mFailLabel && child != mFailBackdrop) removeChild(child);
   }
-  for (size_t i = 0; i < texts.size(); ++i) {
-    Label& line = addTip(*this, texts[i], screenCenter(), colors.size() == texts.size() ? colors[i] : color::kYellow);
-    line.setVisible(false);
-    line.runAction(act::sequence({act::delay(delay + kLineGapSeconds * i), act::show(), riseAndGo(screenCenter())}));
-  }
+  // Each line's label is made as its turn comes, so that a long list holds the labels of a few lines at a time.
+  mLines.clear();
+  for (size_t i = 0; i < texts.size(); ++i)
+    mLines.push_back({texts[i], colors.size() == texts.size() ? colors[i] : color::kYellow});
+  unschedule(kNextLine);
+  if (!mLines.empty()) scheduleOnce(kNextLine, delay, [this] { riseNextLine(); });
+}
+
+void WritingTips::riseNextLine() {
+  if (mLines.empty()) return;
+  addPlatedTip(*this, mLines.front().text, screenCenter(), mLines.front().color).runAction(riseAndGo(screenCenter()));
+  mLines.pop_front();
+  if (!mLines.empty()) scheduleOnce(kNextLine, kLineGapSeconds, [this] { riseNextLine(); });
 }
 
 void WritingTips::handleShowSucceedTips(const std::string& text, Point point, bool startSchedule) {

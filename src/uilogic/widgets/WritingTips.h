@@ -16,8 +16,8 @@ class WritingTips : public engine::Layer {
 
   void showWritingTips(const std::string& text, bool isSuccess, Point point, bool showAtOnce, bool startSchedule);
 
-  /// Lines that rise from the centre half a second apart, in place of all earlier ones. They are yellow unless each has
-  /// a colour.
+  /// Lines that rise from the centre half a second apart, the first after `delay`, in place of all earlier ones. They
+  /// are yellow unless each has a colour.
   void showWritingTips(const std::vector<std::string>& texts, float delay, const std::vector<Color>& colors);
 
   /// Stays for two seconds, in place of the fail tip before it.
@@ -37,9 +37,16 @@ class WritingTips : public engine::Layer {
     Point point;
   };
 
+  struct Line {
+    std::string text;
+    Color color;
+  };
+
   void checkShowSucceedTips();
+  void riseNextLine();
 
   engine::Label* mFailLabel = nullptr;
   engine::Node* mFailBackdrop = nullptr;  // behind the label, so that it reads on any picture
   std::deque<SucceedTipsData> mSucceedTips;
+  std::deque<Line> mLines;  ///< of the list, those that have not risen yet
 };

@@ -171,4 +171,16 @@ TEST_F(ChargeRules, OfferPagesTurnAtAQuarterOfAPagesShareAndAViewWithoutPagesSta
   EXPECT_EQ(view->getContentOffset().x, -100) << "no division by zero pages, and no move";
 }
 
+TEST_F(ChargeRules, ClearedOffersDrawNoPageOfTheListBefore) {
+  auto* awards = stage().add<ChargeAwardContainer>();
+  awards->initGroupBuyingContent(std::vector<obj_group_buy>(10));
+  awards->showGroupBuyPages(5);
+  EXPECT_EQ(awards->groupBuyPagesDrawn(), 3u);
+  // The screen clears the offers as it asks for them again; an empty answer then turns to the first page.
+  awards->clearContent();
+  awards->showGroupBuyPages(0);
+  EXPECT_EQ(awards->groupBuyPagesDrawn(), 0u);
+  EXPECT_EQ(awards->getChildCount(), 0) << "no offer of the list before comes back";
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "common/Clock.h"
 #include "config/Table.h"
 #include "config/event/TwistEggCfg.h"
@@ -45,6 +47,8 @@ TEST(FunRules, TheWheelTurnsThreeTimesAndOnToTheSlotDrawn) {
   EXPECT_FLOAT_EQ(LotteryUI::turnAngle(0, 3), -1215);
   EXPECT_FLOAT_EQ(LotteryUI::turnAngle(5, 2), -1305);
   EXPECT_FLOAT_EQ(LotteryUI::turnAngle(4, 4), -1080);
+  EXPECT_FLOAT_EQ(LotteryUI::turnAngle(INT_MAX, INT_MIN), static_cast<float>(0xFFFFFFFFp0 * 45 - 1440))
+      << "slots at the ends of the range";
 }
 
 TEST(FunRules, AWalkTakesLongerTheFurtherItGoes) {

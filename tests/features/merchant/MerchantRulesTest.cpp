@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "common/ThreadMessage.h"
 #include "config/TableFiles.h"
 #include "config/role/ItemCfg.h"
@@ -107,6 +109,11 @@ TEST_F(MerchantLists, SpecialOffersCountWhatWasBoughtAndSortByRank) {
   EXPECT_TRUE(limited.isLimited);
   EXPECT_EQ(limited.remainNum, 3);
   EXPECT_FALSE(merchant.getMySticMerchantDataByIndex(1, MySticMerchantMgr::kSpecial)->isLimited);
+
+  // Bought counts at the ends of the range: what is left stops at the ends too.
+  merchant.ackBuyMysteriousSpeciallist(0, {bought(10, INT_MIN), bought(9, INT_MAX)});
+  EXPECT_EQ(merchant.getMySticMerchantDataByIndex(2, MySticMerchantMgr::kSpecial)->remainNum, INT_MAX);
+  EXPECT_EQ(merchant.getMySticMerchantDataByIndex(1, MySticMerchantMgr::kSpecial)->remainNum, -INT_MAX);
 }
 
 TEST_F(MerchantLists, ExchangesOpenAtTheLevelComeFirstAndThoseOutgrownAreLeftOut) {

@@ -24,23 +24,31 @@ TEST(TeamRoomRules, RoomsGoToTheOpenTheFullOrTheOtherListInTheirOrder) {
     int minLevel;
     int members;
   };
-  for (const Room room :
-       {Room{1, 0, 1}, Room{2, 0, 0}, Room{3, 0, 3}, Room{4, 30, 1}, Room{5, 10, 2}, Room{6, 0, 2}, Room{7, 20, 3}}) {
-    rooms.pushRoom({.name = "r", .minLevel = room.minLevel, .memberCount = room.members, .roomId = room.id});
+  std::vector<LobbyCell> cells;
+  for (const Room room : {Room{1, 0, 1}, Room{2, 0, 0}, Room{3, 0, 3}, Room{4, 30, 1}, Room{5, 10, 2}, Room{6, 0, 2},
+                          Room{7, 20, 3}, Room{8, 10, 1}}) {
+    cells.push_back({.name = "r", .minLevel = room.minLevel, .memberCount = room.members, .roomId = room.id});
+    rooms.pushRoom(cells.back());
   }
   EXPECT_THAT(idsOf(rooms.getUnfullAndMatchRoom()), ElementsAre(1, 6)) << "a room without members is never listed";
   EXPECT_THAT(idsOf(rooms.getFullAndMatchRoom()), ElementsAre(3)) << "three members fill a room";
-  EXPECT_THAT(idsOf(rooms.getUnMatchRoom()), ElementsAre(5, 7, 4)) << "the lowest level first";
+  EXPECT_THAT(idsOf(rooms.getUnMatchRoom()), ElementsAre(5, 8, 7, 4)) << "the lowest level first, then as they came";
+  // A whole list, sorted once, comes out as the rooms pushed one by one.
+  SyncTeamCopyMgr atOnce;
+  atOnce.pushRooms(cells);
+  EXPECT_THAT(idsOf(atOnce.getUnfullAndMatchRoom()), ElementsAre(1, 6));
+  EXPECT_THAT(idsOf(atOnce.getFullAndMatchRoom()), ElementsAre(3));
+  EXPECT_THAT(idsOf(atOnce.getUnMatchRoom()), ElementsAre(5, 8, 7, 4));
   ASSERT_NE(rooms.getLobbyCellByIdx(2), nullptr);
   EXPECT_EQ(rooms.getLobbyCellByIdx(2)->roomId, 3) << "the open rooms, then the full, then the others";
-  EXPECT_EQ(rooms.getLobbyCellByIdx(5)->roomId, 4);
-  EXPECT_EQ(rooms.getLobbyCellByIdx(6), nullptr);
+  EXPECT_EQ(rooms.getLobbyCellByIdx(6)->roomId, 4);
+  EXPECT_EQ(rooms.getLobbyCellByIdx(7), nullptr);
   EXPECT_EQ(rooms.getLobbyCellByIdx(-1), nullptr);
 
   rooms.purgeRoom(5);
   rooms.purgeRoom(99);
-  EXPECT_THAT(idsOf(rooms.getUnMatchRoom()), ElementsAre(7, 4));
-  EXPECT_EQ(rooms.roomCount(), 5);
+  EXPECT_THAT(idsOf(rooms.getUnMatchRoom()), ElementsAre(8, 7, 4));
+  EXPECT_EQ(rooms.roomCount(), 6);
 }
 
 TEST(TeamRoomRules, OnlyTheFirstRobotFriendStaysOutAndTheOnlineComeFirst) {

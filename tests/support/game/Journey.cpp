@@ -1,5 +1,7 @@
 #include "support/game/Journey.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -28,6 +30,7 @@
 #include "platform/desktop/Desktop.h"
 #include "practice_server/ClientSettings.h"
 #include "practice_server/features/Characters.h"
+#include "support/game/SecondClient.h"
 #include "tcp/Tcp.h"
 
 using engine::FileUtils;
@@ -80,6 +83,10 @@ Journey::Journey() {
   useContent();
   // A journey may have read its own language; the next one starts with the texts that a process starts with.
   MultiLanguageAdapter::Instance().loadDictionaryDatas();
+  // A second client keeps step with the first, which started this process.
+  if (const char* counts = std::getenv(FrameStep::kVariable)) {
+    mStep = std::make_unique<FrameStep>(counts, 1, [first = ::getppid()] { return ::getppid() == first; });
+  }
 }
 
 Journey::~Journey() { quit(); }
@@ -129,14 +136,16 @@ void Journey::quit() {
 }
 
 void Journey::beforeFrame(float seconds) {
+  const bool inStep = FrameStep::beforeFrame();
   awaitLoadingThreads();
   HttpUtils::awaitRequests();
   if (GameMgr::mLoginLayer) mHasTables = true;
   addWaitingCharacters();
   Clock::advance(std::chrono::microseconds(std::lround(seconds * 1e6)));
   if (!mHasOuterServer) return mServer->settle();
-  // Nothing tells when the other server has answered; a pause keeps the game's clock from racing ahead of it.
-  std::this_thread::sleep_for(1ms);
+  // Nothing tells when the other server has answered; without a first client to keep step with, a pause keeps the
+  // game's clock from racing ahead of it.
+  if (!inStep) std::this_thread::sleep_for(1ms);
 }
 
 void Journey::launchToLogin() {

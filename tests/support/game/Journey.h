@@ -17,6 +17,8 @@ class AppDelegate;
 
 namespace test {
 
+class FrameStep;
+
 /// The fixture of the whole-client tests: the real client, on the test clock and with pinned chance, against a practice
 /// server of its own. Before each frame it waits for the server and for the client's worker threads, so a journey runs
 /// the same frames on any machine.
@@ -68,8 +70,8 @@ class Journey : public testing::Test {
   void setWindowSize(engine::Size size) { mWindowSize = size; }
 
   /// For a second client, in a process of its own: the next launch plays against the server of another test at that
-  /// web port, and this test's own server stays idle. Frames then keep no step with the server, so waits must be for
-  /// conditions that the other side brings about.
+  /// web port, and this test's own server stays idle. Frames then keep step with the first client's (see FrameStep),
+  /// not with the server's answers, so waits must be for conditions that the other side brings about.
   void useServerAt(int webPort);
 
   // The life of the client. Its data folder outlasts a quit; so do the rows of the tables, which are static.
@@ -140,6 +142,7 @@ class Journey : public testing::Test {
   std::unique_ptr<TestServer> mServer;
   std::unique_ptr<Stage> mStage;
   std::unique_ptr<AppDelegate> mApplication;
+  std::unique_ptr<FrameStep> mStep;  ///< in a second client, with the first
   std::string mChannel = "raw";
   engine::Size mWindowSize{1136, 640};
   std::vector<std::function<void()>> mWaitingCharacters;

@@ -2,9 +2,11 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,9 +17,39 @@ namespace test {
 
 class Journey;
 
+/// The frames of the two clients of a two-client journey, counted side by side in a file that both processes map.
+/// Before each of its frames a client waits while it is kFramesApart frames ahead of the other, so that a wait of one
+/// for what the other does is bounded in the game's time of both, and a slow process, a loaded machine or a sanitizer
+/// makes the journey slower, never red. The wait ends when the other process is gone. Main thread.
+class FrameStep {
+ public:
+  static constexpr std::int64_t kFramesApart = 20;
+  /// The variable that tells the second client where the counts are.
+  static constexpr const char* kVariable = "ZORQ_FRAME_STEP";
+
+  /// Maps the counts in `file`, made if need be, as those of the first client (`slot` 0) or the second (1), for as long
+  /// as it lives; `isOtherAlive` tells whether the other process is still there.
+  FrameStep(const std::filesystem::path& file, int slot, std::function<bool()> isOtherAlive);
+  ~FrameStep();
+  FrameStep(const FrameStep&) = delete;
+  FrameStep& operator=(const FrameStep&) = delete;
+
+  /// Keeps step before a frame of this process's client, if it has another to keep step with. Whether it has.
+  static bool beforeFrame();
+
+ private:
+  std::int64_t* mCounts = nullptr;  ///< the first client's frames, then the second's
+  int mSlot = 0;
+  std::function<bool()> mIsOtherAlive;
+  bool mIsAlone = false;  ///< once the other is gone
+};
+
 /// A second client: this test program run again, in a process of its own, for one hidden test. It ends with the test
 /// that started it, which kills it before it can clean up, so its temporary folders are made within one of this
 /// process's own, which goes with it.
+///
+/// While it runs, the two clients keep step (see FrameStep): the game's clock of neither, nor the server's, which goes
+/// with this process's, runs ahead of the other's, however fast or slowly each process makes its frames.
 class SecondClient {
  public:
   /// Runs the hidden test `test` (such as "Journey.DISABLED_DuoSecondClient") with `variables` in its environment.
@@ -32,12 +64,13 @@ class SecondClient {
   void kill();
 
   /// Waits until `condition` holds, and ends the test at once when the second client has given up (its own output
-  /// tells why). The other process boots under the sanitizers, which takes many of this one's frames.
+  /// tells why). Seconds are the game's, which both clients' clocks count alike since they keep step.
   void waitUntil(Journey& journey, const std::function<bool()>& condition, const std::string& what,
-                 float maxSeconds = 7200);
+                 float maxSeconds = 600);
 
  private:
   TempDir mTemporary;
+  std::unique_ptr<FrameStep> mStep;
   pid_t mPid = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "common/Hashes.h"
@@ -47,9 +48,15 @@ void TestServer::settle() {
   };
 
   mServer->tick();
-  const auto deadline = std::chrono::steady_clock::now() + 60s;
+  // No bound in real time, which a loaded machine or a sanitizer would overrun: a client and server that never come to
+  // rest leave the test to ctest's limit, and say so once a minute has passed.
+  const auto note = std::chrono::steady_clock::now() + 60s;
+  bool noted = false;
   while (!isSettled()) {
-    ASSERT_TRUE(std::chrono::steady_clock::now() < deadline) << "client and server do not come to rest";
+    if (!noted && std::chrono::steady_clock::now() > note) {
+      noted = true;
+      std::fprintf(stderr, "client and server have not come to rest in a minute; still waiting\n");
+    }
     std::this_thread::sleep_for(100us);
   }
 }

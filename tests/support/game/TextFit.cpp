@@ -1,6 +1,7 @@
 #include "support/game/TextFit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -26,6 +27,7 @@
 #include "engine/widgets/TableView.h"
 #include "graph/Graph.h"
 #include "uilogic/Kit.h"
+#include "uilogic/Screen.h"
 #include "uilogic/TagAccess.h"
 
 using namespace engine;
@@ -40,6 +42,9 @@ constexpr std::uint8_t kInk = 96;
 
 enum class Kind { Text, Button, Cell, Box };
 
+/// Whether a node belongs to the screen, or is painted over it outside its tree (a floating text, a tip, a pop-up).
+enum class Part { Screen, Over };
+
 /// What the walk found: a visible text, or a box drawn where texts may lie on it.
 struct Drawn {
   Node* node;
@@ -48,6 +53,7 @@ struct Drawn {
   int order;  ///< in which it is painted
   int opacity;
   std::string text;
+  Part part = Part::Screen;
 };
 
 /// A box at least this opaque hides what was painted before it; through a lighter one, texts still show.
@@ -111,13 +117,44 @@ bool holdsChinese(std::string text, const std::vector<std::string>& names) {
   return false;
 }
 
-/// Goes through the screen in the order of painting, as Node::visit does, and notes what shows.
+/// Whether `node` is a screen of its own that stays in the scene, a HUD or a panel: what it paints over another screen
+/// is checked with it, by its own sweep.
+bool isStandingScreen(const Node& node) {
+  const Screen* screen = Screen::of(typeid(node));
+  return screen && (screen->mode == ScreenMode::Hud || screen->mode == ScreenMode::Panel);
+}
+
+/// Goes through the screen in the order of painting, as Node::visit does, and notes what shows. From the root of the
+/// screen's scene, it notes also what is painted over the screen outside its tree, but for the screens that stay in
+/// the scene (isStandingScreen).
 class Walk {
  public:
   explicit Walk(Node& screen) : mScreen(screen) {}
 
+  /// Walks the scene of the screen, or the screen alone when it is in none.
+  void visitAll() {
+    Node* root = &mScreen;
+    while (root->getParent()) root = root->getParent();
+    mPart = root == &mScreen ? Part::Screen : std::optional<Part>();
+    visit(*root, std::nullopt, kOpaque);
+  }
+
   /// `handed` is the opacity that the parent hands down, as Brush::childOpacity.
   void visit(Node& node, std::optional<Rect> clip, int handed, bool inFigure = false) {
+    if (&node == &mScreen) {
+      mPart = Part::Screen;
+      visitNode(node, clip, handed, inFigure);
+      mPart = Part::Over;
+      return;
+    }
+    if (mPart == Part::Over && isStandingScreen(node)) return;
+    visitNode(node, clip, handed, inFigure);
+  }
+
+  std::vector<Drawn> drawn;
+
+ private:
+  void visitNode(Node& node, std::optional<Rect> clip, int handed, bool inFigure) {
     if (!node.isVisible() || (&node != &mScreen && isParked(node))) return;
     inFigure = inFigure || dynamic_cast<Graph*>(&node);
     const int opacity = handed * node.getOpacity() / kOpaque;
@@ -133,13 +170,10 @@ class Walk {
     const std::vector<Node*> children = node.getChildren();
     auto child = children.begin();
     for (; child != children.end() && (*child)->getDepth() < 0; ++child) visit(**child, clip, childOpacity, inFigure);
-    if (opacity > 0) note(node, clip, opacity, inFigure);
+    if (opacity > 0 && mPart) note(node, clip, opacity, inFigure);
     for (; child != children.end(); ++child) visit(**child, clip, childOpacity, inFigure);
   }
 
-  std::vector<Drawn> drawn;
-
- private:
   static std::optional<Rect> cut(const std::optional<Rect>& clip, const Rect& area) {
     return clip ? clip->intersection(area) : area;
   }
@@ -148,7 +182,7 @@ class Walk {
   void note(Node& node, const std::optional<Rect>& clip, int opacity, bool inFigure) {
     const auto add = [&](Kind kind, Rect area, std::string text = {}) {
       if (clip) area = clip->intersection(area);
-      if (!isEmpty(area)) drawn.push_back({&node, kind, area, mOrder++, opacity, std::move(text)});
+      if (!isEmpty(area)) drawn.push_back({&node, kind, area, mOrder++, opacity, std::move(text), *mPart});
     };
     if (auto* label = dynamic_cast<Label*>(&node)) {
       if (label->getString().empty()) return;
@@ -169,6 +203,8 @@ class Walk {
   }
 
   Node& mScreen;
+  /// Null before the screen: what is painted under it is not looked at.
+  std::optional<Part> mPart = Part::Screen;
   int mOrder = 0;
 };
 
@@ -276,8 +312,8 @@ std::optional<Rect> frameOf(const Drawn& text, const std::vector<Drawn>& drawn, 
   const Point middle = text.area.center();
   for (const Drawn& box : drawn) {
     if (box.order >= text.order) break;
-    // A button or cell shows only the pictures below it in the tree, which are boxes of their own.
-    if (box.kind != Kind::Box || isBelow(*box.node, *text.node)) continue;
+    // A picture below the text in the tree that is painted before it is its plate, as a floating tip's.
+    if (box.kind != Kind::Box) continue;
     if (paints(box, middle, kSeen) || rings(box, middle)) found = &box;
   }
   for (const Node* up = text.node->getParent(); up; up = up->getParent()) {
@@ -380,6 +416,124 @@ const Drawn* cutterOf(const Drawn& text, const std::vector<Drawn>& drawn) {
   return nullptr;
 }
 
+/// How far in from an edge of its picture a frame's border may reach; what differs from the middle further in is the
+/// picture's own shading, as a gradient's.
+constexpr float kWidestBorder = 24;
+/// How far the colour of a border's pixel differs from the middle's, in the sum of its channels, at least.
+constexpr int kBorderContrast = 60;
+
+/// The picture's colour at a point of the box's content, or nothing where the box is a sprite or nine-slice whose
+/// picture is clear there or out of reach.
+std::optional<std::array<int, 4>> colourAt(const Drawn& box, Point local) {
+  const SpriteFrame* frame = nullptr;
+  if (const auto* sprite = dynamic_cast<const Sprite*>(box.node)) {
+    frame = sprite->getFrame();
+    if (!frame) return std::nullopt;
+    if (sprite->isFlipX()) local.x = frame->getSize().width - local.x;
+    if (sprite->isFlipY()) local.y = frame->getSize().height - local.y;
+  } else if (const auto* slice = dynamic_cast<const NineSlice*>(box.node)) {
+    frame = slice->getFrame();
+    const Size content = slice->getContentSize();
+    const Size picture = slice->getOriginalSize();
+    const Insets insets = slice->getInsets();
+    local = {intoPicture(local.x, content.width, picture.width, insets.left, insets.right),
+             intoPicture(local.y, content.height, picture.height, insets.bottom, insets.top)};
+  }
+  if (!frame || !frame->getTexture() || !frame->getTrimmedArea().contains(local)) return std::nullopt;
+  const Image& pixels = pixelsOf(*frame->getTexture());
+  if (pixels.rgba.empty()) return std::nullopt;
+  const Point uv = frame->uvAt(local);
+  const int x = std::clamp(static_cast<int>(uv.x * static_cast<float>(pixels.width)), 0, pixels.width - 1);
+  const int row = std::clamp(static_cast<int>(uv.y * static_cast<float>(pixels.height)), 0, pixels.height - 1);
+  const std::uint8_t* pixel = &pixels.rgba[static_cast<std::size_t>(row * pixels.width + x) * Image::kBytesPerPixel];
+  return std::array<int, 4>{pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+bool differs(const std::array<int, 4>& one, const std::array<int, 4>& other) {
+  return std::abs(one[0] - other[0]) + std::abs(one[1] - other[1]) + std::abs(one[2] - other[2]) +
+             std::abs(one[3] - other[3]) >=
+         kBorderContrast;
+}
+
+/// Whether the node is a picture of a button or cell, whose caption may lie on its shading.
+bool isOnAButton(const Node& node) {
+  for (const Node* up = node.getParent(); up; up = up->getParent()) {
+    if (dynamic_cast<const MenuItem*>(up) || dynamic_cast<const Control*>(up) || dynamic_cast<const TableViewCell*>(up))
+      return true;
+  }
+  return false;
+}
+
+/// The part of a panel's picture within its border, in the window: from each edge, along the lines through its
+/// middle, the border is the band of pixels that differ from the middle's colour, as far as kWidestBorder. Nothing
+/// for a frame whose middle is clear (a ring, which frames what lies in its hole) or that is no picture.
+std::optional<Rect> insideTheBorder(const Drawn& frame) {
+  if (frame.kind != Kind::Box || !dynamic_cast<const NineSlice*>(frame.node) || isSmall(frame) ||
+      isOnAButton(*frame.node)) {
+    return std::nullopt;
+  }
+  const Size size = frame.node->getContentSize();
+  const Point middle = Rect({}, size).center();
+  const auto fill = colourAt(frame, middle);
+  if (!fill || (*fill)[3] < kSeen) return std::nullopt;
+  // How far the border reaches in from `edge` towards the middle.
+  const auto border = [&](Point edge, Point inwards, float length) {
+    const float widest = std::min(kWidestBorder, length / 3);
+    for (float depth = 0; depth < widest; ++depth) {
+      const auto colour = colourAt(frame, edge + inwards * (depth + 0.5f));
+      if (colour && !differs(*colour, *fill)) return depth;
+    }
+    return 0.f;  // no band ends before the middle's colour: shading, not a border
+  };
+  const float left = border({0, middle.y}, {1, 0}, size.width);
+  const float right = border({size.width, middle.y}, {-1, 0}, size.width);
+  const float bottom = border({middle.x, 0}, {0, 1}, size.height);
+  const float top = border({middle.x, size.height}, {0, -1}, size.height);
+  const Rect inside(left, bottom, size.width - left - right, size.height - bottom - top);
+  return frame.node->getTransformToWorld().apply(inside);
+}
+
+/// A pop-up's frame: an opaque panel, larger than an icon and smaller than a screen's window, that lies wholly in
+/// the window, shows its middle and has a button that closes it, as a dialog has and a panel of a screen has not.
+constexpr float kLeastPopUpWidth = 280;
+constexpr float kLeastPopUpHeight = 180;
+constexpr float kWidestPopUp = 0.7f;   ///< of the window's width
+constexpr float kHighestPopUp = 0.8f;  ///< of the window's height
+
+/// Whether a menu item below `node`, on screen, closes what holds it: its handler's name speaks of closing.
+bool holdsACloseButton(const Node& node, const Rect& window) {
+  for (const Node* child : node.getChildren()) {
+    if (!child->isVisible()) continue;
+    const auto* item = dynamic_cast<const MenuItem*>(child);
+    if (item && item->getHandlerName().find("Close") != std::string::npos &&
+        item->getWorldBoundingBox().intersects(window)) {
+      return true;
+    }
+    if (holdsACloseButton(*child, window)) return true;
+  }
+  return false;
+}
+
+bool isPopUpFrame(const Drawn& box, const Rect& window) {
+  if (box.kind != Kind::Box || box.opacity < kHiding || !holds(window, box.area)) return false;
+  const Size size = box.area.size;
+  if (size.width < kLeastPopUpWidth || size.height < kLeastPopUpHeight ||
+      size.width > window.size.width * kWidestPopUp || size.height > window.size.height * kHighestPopUp) {
+    return false;
+  }
+  return dynamic_cast<const NineSlice*>(box.node) && !isOnAButton(*box.node) &&
+         paints(box, box.area.center(), kHiding) && box.node->getParent() &&
+         holdsACloseButton(*box.node->getParent(), window);
+}
+
+/// Whether a layer that dims the whole window lies between the two, as one behind a question that a pop-up asks.
+bool isDimmedBetween(const Drawn& under, const Drawn& over, const std::vector<Drawn>& drawn, const Rect& window) {
+  return std::any_of(drawn.begin(), drawn.end(), [&](const Drawn& box) {
+    return box.order > under.order && box.order < over.order && dynamic_cast<const ColorLayer*>(box.node) &&
+           holds(box.area, window) && box.opacity >= kSeen;
+  });
+}
+
 }  // namespace
 
 std::optional<Rect> inkInWindow(Label& label) {
@@ -388,9 +542,13 @@ std::optional<Rect> inkInWindow(Label& label) {
 }
 
 std::vector<std::string> textFitFindings(Node& screen, const std::string& screenName,
-                                         const std::vector<std::string>& names) {
+                                         const std::vector<std::string>& names, const TextFitKinds& kinds) {
   Walk walk(screen);
-  walk.visit(screen, std::nullopt, kOpaque);
+  if (kinds.over) {
+    walk.visitAll();
+  } else {
+    walk.visit(screen, std::nullopt, kOpaque);
+  }
   const std::vector<Drawn>& drawn = walk.drawn;
   const Rect window({}, winSize());
 
@@ -405,9 +563,14 @@ std::vector<std::string> textFitFindings(Node& screen, const std::string& screen
     if (isHidden(text.area, text.order, std::numeric_limits<int>::max(), drawn)) continue;
     if (!holds(window, text.area)) find(text, "reaches outside the window, at " + describe(text.area));
     const Drawn* frame = nullptr;
-    if (const auto area = frameOf(text, drawn, frame); area && !holds(*area, text.area)) {
+    const auto area = frameOf(text, drawn, frame);
+    if (area && !holds(*area, text.area)) {
       find(text, fmt::format("sticks out of its frame, {} {}, at {}", describe(*frame->node, screen, screenName),
                              describe(*area), describe(text.area)));
+    } else if (const auto inside = kinds.borders && area ? insideTheBorder(*frame) : std::nullopt;
+               inside && !holds(*inside, text.area)) {
+      find(text, fmt::format("lies over the border of its frame, {} {}, at {}",
+                             describe(*frame->node, screen, screenName), describe(*inside), describe(text.area)));
     }
     if (const Drawn* cutter = cutterOf(text, drawn)) {
       find(text,
@@ -426,6 +589,24 @@ std::vector<std::string> textFitFindings(Node& screen, const std::string& screen
         find(text, fmt::format("overlaps {} \"{}\", at {}", describe(*other.node, screen, screenName), other.text,
                                describe(both)));
       }
+    }
+  }
+  if (kinds.popUps) {
+    std::vector<const Drawn*> popUps;
+    for (const Drawn& box : drawn) {
+      if (!isPopUpFrame(box, window)) continue;
+      for (const Drawn* under : popUps) {
+        // A panel inside a pop-up, as a list's inset, is a part of it.
+        const Node* holder = under->node->getParent();
+        if (!box.area.intersects(under->area) || (holder && isBelow(*box.node, *holder)) ||
+            isDimmedBetween(*under, box, drawn, window)) {
+          continue;
+        }
+        findings.push_back(fmt::format("{}: {} at {} is open over another pop-up, {} at {}", screenName,
+                                       describe(*box.node, screen, screenName), describe(box.area),
+                                       describe(*under->node, screen, screenName), describe(under->area)));
+      }
+      popUps.push_back(&box);
     }
   }
   std::sort(findings.begin(), findings.end());

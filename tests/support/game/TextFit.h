@@ -14,6 +14,13 @@ class Node;
 
 namespace test {
 
+/// What textFitFindings looks at beyond the texts of the screen and their first kinds of finding.
+struct TextFitKinds {
+  bool over = true;     ///< the texts painted over the screen outside its tree
+  bool borders = true;  ///< a text over the border of its frame
+  bool popUps = true;   ///< two pop-ups over each other
+};
+
 /// Whether the texts of a screen fit, as a player sees them. It looks at what is drawn: the letters of each visible
 /// text (their real extent in the rendered label, cut by the scroll views and clips above it), and the boxes that are
 /// drawn beneath them. Each finding names the screen, the node and the text, and says one of these:
@@ -23,9 +30,30 @@ namespace test {
 /// - two texts overlap;
 /// - a text reaches outside the window;
 /// - a label's box cuts off lines, or breaks a word in the middle;
-/// - a text holds Chinese, which in this game only names typed by players may (`names`).
+/// - a text holds Chinese, which in this game only names typed by players may (`names`);
+/// - a text lies over the border of its frame (TextFitKinds::borders);
+/// - a pop-up is open over another (TextFitKinds::popUps).
+///
+/// With TextFitKinds::over, what is painted over the screen outside its tree (a floating text, a tip, a pop-up of the
+/// HUD or another screen's dialog) is looked at as well, but for the screens that stay in the scene, a HUD or a panel,
+/// which are checked by themselves.
+///
+/// Texts that are meant to lie on something are told apart so:
+/// - a text on a picture of its own button or cell, or on a smaller picture painted before it (a number on its icon,
+///   a caption on a button's sprite), lies in that picture, its frame: only leaving it is a finding;
+/// - a copy of the same string, as a shadow or an outline, overlaps its text freely;
+/// - a text hidden by an opaque box painted after it (a pop-up's panel over the screen) is not seen and not checked;
+/// - only a panel's frame has a border that texts keep off: a nine-slice larger than an icon and not a button's
+///   picture, whose shading its caption may cross. The border is the band, at most 24 pixels in from each edge along
+///   the lines through the middle, whose pixels differ from the middle's colour; a ring's clear middle has none, and a
+///   picture shaded all the way to its middle neither;
+/// - a pop-up is an opaque panel, a nine-slice larger than an icon (280 × 180) and smaller than a screen's window (70%
+///   of the window's width, 80% of its height), not a button's picture, with a button of its own that closes it (one
+///   whose handler's name holds "Close"), as a dialog has and a panel of a screen's own has not. A panel inside it
+///   (under its parent in the tree) is a part of it, and one over a layer that dims the whole window is a question
+///   that it asks: both may lie over it.
 std::vector<std::string> textFitFindings(engine::Node& screen, const std::string& screenName,
-                                         const std::vector<std::string>& names);
+                                         const std::vector<std::string>& names, const TextFitKinds& kinds = {});
 
 /// Where the letters of `label` are drawn, in the window; nothing when it shows none.
 std::optional<engine::Rect> inkInWindow(engine::Label& label);

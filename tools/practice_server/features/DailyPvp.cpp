@@ -1,7 +1,9 @@
 // The daily PvP copy: the Brawl Pit, a synchronised scene that the player enters in the activity's hours from the
-// daily task screen. Its first monster that falls counts as a common kill and the next as a special one; a summon
-// costs diamonds by the table's price list and is told to the pit, and the day's kills earn the award of the kill
-// table, once a day. What lasts is kept in character.saved["dailypvp"].
+// daily task screen. Its common and special monsters count as the day's kills; a summon costs diamonds by the table's
+// price list and wakes the row's count of common monsters ahead of the summoner, which are fought and counted as the
+// pit's own and pay the summoner the row's award as they fall. A summon made outside the pit wakes its monsters when
+// the summoner next enters. The day's kills earn the award of the kill table, once a day. What lasts is kept in
+// character.saved["dailypvp"].
 
 #include <algorithm>
 #include <ctime>
@@ -35,6 +37,7 @@ enum Error {
 
 constexpr int kActivities[] = {62, 63};
 constexpr int kEntryCooling = 30;
+constexpr float kWakingDistance = 200;  // ahead of the summoner
 
 Json::Value& savedOf(Character& character) {
   Json::Value& saved = character.saved["dailypvp"];
@@ -118,9 +121,14 @@ void enter(Session& session, const req_enter_dailyPvp_copy&) {
   session.send(answer);
   if (answer.errorCode != 0) return;
   session.state<InPit>().inside = true;
+  Json::Value& saved = savedOf(character);
   // Each entry starts the wait before the next one.
-  savedOf(character)["coolUntil"] = static_cast<int>(Clock::now()) + kEntryCooling;
+  saved["coolUntil"] = static_cast<int>(Clock::now()) + kEntryCooling;
   startSyncScene(session.server(), {&session}, row->copyids.front());
+  // The player asks what the pit holds once it has loaded: those woken now are among them.
+  if (wakeSyncMonsters(session, row->commonMonsterID, saved["asleep"].asInt(), kWakingDistance, false) > 0) {
+    saved["asleep"] = 0;
+  }
 }
 
 void sendScore(Session& session) {
@@ -131,23 +139,27 @@ void sendScore(Session& session) {
   session.send(notice);
 }
 
-/// The first monster of a run is the common one, which stands nearer; the next the special one.
-void monstersFelled(PracticeServer&, const std::vector<Session*>& players, int sceneId, int felled, int) {
+/// A common or a special monster of the player's row that falls counts as a kill of its kind; one that a summon woke
+/// pays its summoner the row's award too.
+void monsterFelled(PracticeServer&, const std::vector<Session*>& players, int sceneId, int monsterId, int wokenBy) {
   const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
   if (!scene || scene->getSceneType() != SceneType::DailyPvp) return;
   for (Session* player : players) {
     Character& character = player->character();
     const DailyPvpCfgDef* row = DailyPvpCfgMgr::getDailyPvpCfg(character.level);
-    if (!row) continue;
+    if (!row || (monsterId != row->commonMonsterID && monsterId != row->specialMonsterID)) continue;
     Json::Value& saved = savedOf(character);
-    const bool common = felled == 1;
-    const char* kind = common ? "common" : "special";
+    const char* kind = monsterId == row->commonMonsterID ? "common" : "special";
     saved[kind] = saved[kind].asInt() + 1;
     notify_sync_dailyPvp_kill_monster kill;
     kill.killerId = character.id;
-    kill.monsterId = common ? row->commonMonsterID : row->specialMonsterID;
+    kill.monsterId = monsterId;
     player->send(kill);
     sendScore(*player);
+    if (wokenBy != character.id) continue;
+    for (const DataItemDef& award : row->summonAward) {
+      giveReward(*player, award.kind + " " + std::to_string(award.id) + "*" + std::to_string(award.count));
+    }
   }
 }
 
@@ -171,14 +183,17 @@ void summon(Session& session, const req_summon_dailyPvp_monster&) {
   }
   answer.summonsToday = saved["summons"].asInt();
   session.send(answer);
-  // The pit is told who woke its monsters; the practice world's scenes add none, so the notice is all that comes.
-  if (answer.errorCode == 0 && session.state<InPit>().inside && isInSyncScene(session)) {
-    notify_role_summon_monster notice;
-    notice.name = character.name;
-    notice.monsterId = row->commonMonsterID;
-    notice.count = row->summonMonsterCount;
-    session.send(notice);
+  if (answer.errorCode != 0) return;
+  // In the pit the monsters wake at once, and the pit is told who woke them; elsewhere they wait for the summoner.
+  if (!session.state<InPit>().inside || !isInSyncScene(session)) {
+    saved["asleep"] = saved["asleep"].asInt() + row->summonMonsterCount;
+    return;
   }
+  notify_role_summon_monster notice;
+  notice.name = character.name;
+  notice.monsterId = row->commonMonsterID;
+  notice.count = wakeSyncMonsters(session, row->commonMonsterID, row->summonMonsterCount, kWakingDistance);
+  session.send(notice);
 }
 
 void claim(Session& session, const req_get_dailyPvp_award&) {
@@ -205,7 +220,7 @@ void changeRoom(Session& session, const req_change_dailyPvpCopy&) {
 }
 
 const Feature feature([](Routes& routes) {
-  whenSyncMonstersFelled(monstersFelled);
+  whenSyncMonsterFelled(monsterFelled);
   routes.on(sendRoleInfo);
   routes.on(sendRoomCount);
   routes.on(enter);

@@ -7,6 +7,7 @@
 // What lasts is kept in character.saved["election"].
 
 #include <algorithm>
+#include <cstdint>
 #include <ctime>
 #include <map>
 #include <string>
@@ -192,8 +193,8 @@ void sendList(Session& session, int office, int page, int running, bool candidat
   Answer answer;
   answer.running = running;
   answer.pageCount = std::max(1, (static_cast<int>(rows.size()) + kPageRows - 1) / kPageRows);
-  const int first = (std::max(page, 1) - 1) * kPageRows;
-  for (int i = first; i < first + kPageRows && i < std::ssize(rows); ++i) {
+  const std::int64_t first = (std::int64_t{std::max(page, 1)} - 1) * kPageRows;  // any page a client asks for
+  for (std::int64_t i = first; i < first + kPageRows && i < std::ssize(rows); ++i) {
     answer.rows.push_back(rows[static_cast<std::size_t>(i)]);
   }
   session.send(answer);

@@ -152,6 +152,13 @@ Json::Value& selfIn(Character& character) {
 
 }  // namespace
 
+void addContribution(Character& character, int contribution, int feats) {
+  Json::Value& guild = guildOf(character);
+  guild["contribution"] = guild["contribution"].asInt() + contribution;
+  guild["feats"] = guild["feats"].asInt() + feats;
+  selfIn(character)["contribution"] = guild["contribution"];
+}
+
 // The records
 
 void sendGuildInfo(Session& session) {
@@ -531,9 +538,7 @@ bool donate(Session& session, int kind, int& error) {
   }
   guild["wealth"] = guild["wealth"].asInt() + wealth;
   guild["construction"] = guild["construction"].asInt() + construction;
-  guild["contribution"] = guild["contribution"].asInt() + contribution;
-  guild["feats"] = guild["feats"].asInt() + feats;
-  selfIn(character)["contribution"] = guild["contribution"];
+  addContribution(character, contribution, feats);
   addNews(guild, character.name + " donated to the guild.");
   return true;
 }

@@ -16,6 +16,8 @@ bool inGuild(Character& character);
 Json::Value& todays(Character& character);
 /// From its wealth and construction; 1 at least.
 int levelOf(Json::Value& guild);
+/// Adds to the character's contribution and feats, and to its line among the members.
+void addContribution(Character& character, int contribution, int feats);
 
 void sendGuildInfo(Session& session);
 void sendDetail(Session& session);

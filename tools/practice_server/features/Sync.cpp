@@ -42,11 +42,14 @@ struct Spawn {
 
 /// Where the server places the monsters of every synchronised scene.
 constexpr Spawn kSpawns[] = {{1003, 900, 150}, {1004, 1300, 150}};
+/// Between two monsters that a summon wakes in a row.
+constexpr float kWokenGap = 70;
 
 struct SceneMonster {
   int monsterId = 0;
   float x = 0, y = 0;
   int hp = 0, maxHp = 0;
+  int wokenBy = 0;  // the character whose summon woke it
 };
 
 /// Where a fighter stands and what it has left.
@@ -103,6 +106,11 @@ std::vector<SyncPlayerFelled>& playerFelledListeners() {
 
 std::vector<SyncMonstersFelled>& felledListeners() {
   static std::vector<SyncMonstersFelled> listeners;
+  return listeners;
+}
+
+std::vector<SyncMonsterFelled>& eachFelledListeners() {
+  static std::vector<SyncMonsterFelled> listeners;
   return listeners;
 }
 
@@ -293,7 +301,7 @@ void strike(PracticeServer& server, Instance* instance, const Seat& seat, float 
   notify_sync_beatk blows;
   notify_sync_damage damage;
   bool felledBoss = false;
-  const std::size_t before = instance->monsters.size();
+  std::vector<SceneMonster> fallen;
   for (auto entry = instance->monsters.begin(); entry != instance->monsters.end();) {
     auto& [syncId, monster] = *entry;
     if (!isInReach(seat, monster, reach)) {
@@ -305,17 +313,25 @@ void strike(PracticeServer& server, Instance* instance, const Seat& seat, float 
 
     recordBlow(blows, damage, seat, syncId, monster.x, monster.y, monster.hp, comboStep);
     felledBoss = felledBoss || (monster.hp == 0 && isBoss(monster.monsterId));
+    if (monster.hp == 0) fallen.push_back(monster);
     entry = monster.hp == 0 ? instance->monsters.erase(entry) : std::next(entry);
   }
   // A boss takes the others down with it, as every client sees it happen.
-  if (felledBoss) instance->monsters.clear();
+  if (felledBoss) {
+    for (const auto& [syncId, monster] : instance->monsters) fallen.push_back(monster);
+    instance->monsters.clear();
+  }
   if (damage.hits.empty()) return;
   const std::vector<Session*> players = membersOf(server, *instance);
-  if (instance->monsters.size() < before) {
-    instance->felled += static_cast<int>(before - instance->monsters.size());
+  if (!fallen.empty()) {
+    instance->felled += static_cast<int>(fallen.size());
     const int left = static_cast<int>(instance->monsters.size());
     for (const SyncMonstersFelled listener : felledListeners())
       listener(server, players, instance->sceneId, instance->felled, left);
+    for (const SceneMonster& monster : fallen) {
+      for (const SyncMonsterFelled listener : eachFelledListeners())
+        listener(server, players, instance->sceneId, monster.monsterId, monster.wokenBy);
+    }
   }
   if (instance->monsters.empty()) {
     for (const SyncSceneCleared listener : clearedListeners()) listener(server, players, instance->sceneId);
@@ -616,6 +632,33 @@ int startSyncScene(PracticeServer& server, const std::vector<Session*>& players,
 void whenSyncSceneCleared(SyncSceneCleared listener) { listen(clearedListeners(), listener); }
 
 void whenSyncMonstersFelled(SyncMonstersFelled listener) { listen(felledListeners(), listener); }
+
+void whenSyncMonsterFelled(SyncMonsterFelled listener) { listen(eachFelledListeners(), listener); }
+
+int wakeSyncMonsters(Session& player, int monsterId, int count, float distance, bool tell) {
+  Instance* instance = instanceOf(player);
+  const MonsterCfgDef* row = MonsterCfg::getCfg(monsterId);
+  if (!instance || !row || count <= 0) return 0;
+  const Seat& seat = player.state<Seat>();
+  // The scene's own monsters stand inside its area, and so do those woken on the way to them.
+  const float side = kSpawns[0].x >= seat.x ? 1.0f : -1.0f;
+  const int hp = std::max(1, row->getHp());
+  notify_worldnpc_enter_scene notice;
+  for (int index = 0; index < count; ++index) {
+    const int syncId = scenesOf(player.server()).nextSyncId++;
+    const float x = seat.x + side * (distance + kWokenGap * static_cast<float>(index));
+    instance->monsters[syncId] = {monsterId, x, seat.y, hp, hp, player.character().id};
+    notice.npcPositions.push_back(positionOf(syncId, side > 0 ? kFacingLeft : kFacingRight, x, seat.y));
+    obj_worldnpc_info info;
+    info.monsterId = monsterId;
+    info.maxHp = hp;
+    info.hp = hp;
+    info.groupId = kMonsters;
+    notice.npcs.push_back(info);
+  }
+  if (tell) tellScene(player.server(), *instance, notice);
+  return count;
+}
 
 void whenSyncOpponentFelled(SyncOpponentFelled listener) { listen(opponentListeners(), listener); }
 

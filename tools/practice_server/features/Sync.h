@@ -38,6 +38,19 @@ using SyncMonstersFelled = void (*)(PracticeServer& server, const std::vector<Se
                                     int felled, int left);
 void whenSyncMonstersFelled(SyncMonstersFelled listener);
 
+/// Called under the server's lock for each monster of a synchronised scene that falls, after the listeners above,
+/// with the players there, the scene's id, the monster's id and the character that woke it (0 for one of the scene's
+/// own).
+using SyncMonsterFelled = void (*)(PracticeServer& server, const std::vector<Session*>& players, int sceneId,
+                                   int monsterId, int wokenBy);
+void whenSyncMonsterFelled(SyncMonsterFelled listener);
+
+/// Wakes `count` monsters of `monsterId` in the player's synchronised scene, in a row from `distance` ahead of the
+/// player towards the scene's own monsters, and tells its players unless `tell` is false (for a scene whose players
+/// have not asked what it holds yet). Returns how many woke: none outside a scene or for a monster without a row.
+/// Under the server's lock.
+int wakeSyncMonsters(Session& player, int monsterId, int count, float distance, bool tell = true);
+
 /// Puts the fighter into the scene `instanceId` as the players' opponent, `distance` ahead of their seats, facing
 /// them: once the fight has begun it runs at the nearest player and strikes, more slowly than a player does, and it
 /// is struck as a monster is. Returns its sync id, or 0 when the scene is gone. Under the server's lock.

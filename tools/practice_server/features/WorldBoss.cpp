@@ -1,6 +1,7 @@
 // The world boss: one hall, a boss that comes out a few seconds after the player, two practice heroes who fight
 // beside the player, a damage ranking, and the kill with its award. What lasts is the day of the last kill, which
-// keeps the hall closed until the next day, and the player's best damage.
+// keeps the hall closed until the next day, and the player's best damage. The guild boss's fight runs here too; its
+// own file says who fights it and what its end gives.
 
 #include <algorithm>
 #include <string>
@@ -10,6 +11,7 @@
 #include "config/world/MonsterCfg.h"
 #include "practice_server/Feature.h"
 #include "practice_server/features/Activities.h"
+#include "practice_server/features/BossFight.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Town.h"
 #include "protocol/messages/WorldBoss.h"
@@ -17,11 +19,8 @@
 namespace practice {
 namespace {
 
-enum Error { kBossDead = 2, kAlreadyIn = 3, kNoGuild = 4 };
-enum Closed { kNotStarted = 1, kBelowItsLevel = 4 };
-enum BossKind { kWorldBoss = 0, kGuildBoss = 1 };
-
-constexpr int kActivity = 2;  // the world boss's row of the activities' table, with its level and hours
+constexpr int kBelowItsLevel = 4;  // the client's "cannot join now"
+constexpr int kActivity = 2;       // the world boss's row of the activities' table, with its level and hours
 constexpr int kHall = 506951;
 constexpr int kBoss = 1004;
 constexpr int kReviveSeconds = 5;
@@ -39,18 +38,7 @@ struct Helper {
   int damagePerSecond;
 };
 constexpr Helper kHelpers[] = {{9101, "Garrick", 2, 60}, {9102, "Lyra", 6, 40}};
-
-/// The fight that the character is in; a hall of 0 is none.
-struct Fight {
-  int hall = 0;
-  std::time_t bossAt = 0;    // when the boss comes out
-  std::time_t lastTick = 0;  // the helpers' last blow
-  bool announced = false;
-  bool over = false;
-  std::int64_t own = 0;
-  std::int64_t helpers[std::size(kHelpers)] = {};
-  bool changed = false;
-};
+constexpr int kHelperLevel = 12;
 
 int today() { return static_cast<int>(Clock::now() / kDay); }
 
@@ -59,51 +47,39 @@ std::int64_t bossHp() {
   return row ? row->getHp() : 1;
 }
 
-std::int64_t totalOf(const Fight& fight) {
-  std::int64_t total = fight.own;
-  for (const std::int64_t dealt : fight.helpers) total += dealt;
-  return total;
-}
-
-obj_roleinfo recordOf(const Helper& helper) {
-  obj_roleinfo record;
-  record.roleId = helper.roleId;
-  record.roleName = helper.name;
-  record.roleLvl = 12;
-  record.tpltId = helper.templateId;
-  record.cityState = kHall;
-  return record;
-}
-
-void sendRanking(Session& session, const Fight& fight) {
-  struct Row {
-    std::string name;
-    std::int64_t damage;
-  };
-  std::vector<Row> rows{{session.character().name, fight.own}};
-  for (std::size_t i = 0; i < std::size(kHelpers); ++i) rows.push_back({kHelpers[i].name, fight.helpers[i]});
-  std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.damage > b.damage; });
-  syn_hurtboss_rank ranking;
-  for (const Row& row : rows) {
-    obj_hurts line;
-    line.name = row.name;
-    line.damage = static_cast<int>(row.damage);
-    ranking.ranking.push_back(line);
+/// The world boss's hall, or the reason why it is shut.
+int openWorldBossFight(Session& session, BossFight& fight) {
+  if (const ActivityCfgDef* activity = ActivityCfg::getActivityData(kActivity);
+      activity && session.character().level < activity->lvl) {
+    return kBelowItsLevel;
   }
-  ranking.damageTaken = static_cast<int>(std::min(totalOf(fight), bossHp()));
-  ranking.ownDamage = static_cast<int>(fight.own);
-  ranking.secondFigure = static_cast<int>(fight.own / 10);  // the battle points that the damage earns
-  session.send(ranking);
+  if (!isActivityOpen(kActivity)) return kBossNotOut;
+  const Json::Value& saved = session.character().saved["worldBoss"];
+  if (saved.isMember("killedOn") && saved["killedOn"].asInt() == today()) return kBossDead;
+  fight.hall = kHall;
+  fight.boss = kBoss;
+  fight.bossHp = bossHp();
+  fight.reviveSeconds = kReviveSeconds;
+  fight.secondsUntilBoss = kSecondsUntilBoss;
+  fight.fightSeconds = kFightSeconds;
+  for (const Helper& helper : kHelpers) {
+    fight.helpers.push_back({.roleId = helper.roleId,
+                             .name = helper.name,
+                             .templateId = helper.templateId,
+                             .level = kHelperLevel,
+                             .hp = 900,
+                             .attack = 60,
+                             .defence = 20,
+                             .hit = 100,
+                             .dodge = 5,
+                             .crit = 5,
+                             .damagePerSecond = helper.damagePerSecond});
+  }
+  return 0;
 }
 
-void endFight(Session& session, Fight& fight) {
-  fight.over = true;
-  returnToTown(session);
-}
-
-void killBoss(Session& session, Fight& fight, const std::string& lastBlow) {
-  Character& character = session.character();
-  Json::Value& saved = character.saved["worldBoss"];
+void worldBossFallen(Session& session, const BossFight& fight, const std::string& lastBlow) {
+  Json::Value& saved = session.character().saved["worldBoss"];
   saved["killedOn"] = today();
   saved["bestDamage"] = std::max<Json::Int64>(saved["bestDamage"].asInt64(), fight.own);
   giveGold(session, kKillGold);
@@ -111,79 +87,131 @@ void killBoss(Session& session, Fight& fight, const std::string& lastBlow) {
   notify_dead_boss notice;
   notice.name = lastBlow;
   session.send(notice);
+}
+
+std::int64_t totalOf(const BossFight& fight) {
+  std::int64_t total = fight.own;
+  for (const BossHelper& helper : fight.helpers) total += helper.dealt;
+  return total;
+}
+
+obj_roleinfo recordOf(const BossFight& fight, const BossHelper& helper) {
+  obj_roleinfo record;
+  record.roleId = helper.roleId;
+  record.roleName = helper.name;
+  record.roleLvl = helper.level;
+  record.tpltId = helper.templateId;
+  record.cityState = fight.hall;
+  return record;
+}
+
+struct Row {
+  std::string name;
+  std::int64_t damage;
+};
+
+/// The player first, so that a tie goes to the player.
+std::vector<Row> rowsOf(const std::string& self, const BossFight& fight) {
+  std::vector<Row> rows{{self, fight.own}};
+  for (const BossHelper& helper : fight.helpers) rows.push_back({helper.name, helper.dealt});
+  std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.damage > b.damage; });
+  return rows;
+}
+
+void sendRanking(Session& session, const BossFight& fight) {
+  std::vector<Row> rows = rowsOf(session.character().name, fight);
+  if (fight.shownRows != 0 && rows.size() > fight.shownRows) rows.resize(fight.shownRows);
+  syn_hurtboss_rank ranking;
+  for (const Row& row : rows) {
+    obj_hurts line;
+    line.name = row.name;
+    line.damage = static_cast<int>(row.damage);
+    ranking.ranking.push_back(line);
+  }
+  ranking.damageTaken = static_cast<int>(std::min(totalOf(fight), fight.bossHp));
+  ranking.ownDamage = static_cast<int>(fight.own);
+  // The battle points that the damage earns; a guild boss earns none.
+  ranking.secondFigure = fight.kind == kWorldBoss ? static_cast<int>(fight.own / 10) : 0;
+  session.send(ranking);
+}
+
+void endFight(Session& session, BossFight& fight) {
+  fight.over = true;
+  returnToTown(session);
+}
+
+void killBoss(Session& session, BossFight& fight, const std::string& lastBlow) {
+  sendRanking(session, fight);
+  if (fight.kind == kGuildBoss) {
+    guildBossFallen(session, fight, lastBlow);
+  } else {
+    worldBossFallen(session, fight, lastBlow);
+  }
   endFight(session, fight);
 }
 
 /// A blow by the player: the ranking follows, and the boss may fall.
 void hitBoss(Session& session, int damage) {
-  Fight& fight = session.state<Fight>();
+  BossFight& fight = session.state<BossFight>();
   if (fight.hall == 0 || fight.over || !fight.announced || damage <= 0) return;
   fight.own += damage;
   fight.changed = true;
-  if (totalOf(fight) >= bossHp()) {
-    sendRanking(session, fight);
-    killBoss(session, fight, session.character().name);
-  }
+  if (totalOf(fight) >= fight.bossHp) killBoss(session, fight, session.character().name);
 }
 
 void enter(Session& session, const req_enter_boss_scene& request) {
-  Fight& fight = session.state<Fight>();
+  BossFight& fight = session.state<BossFight>();
   ack_enter_boss_scene answer;
-  const ActivityCfgDef* activity = ActivityCfg::getActivityData(kActivity);
-  if (request.bossKind == kGuildBoss) {
-    answer.errorCode = kNoGuild;
-  } else if (activity && session.character().level < activity->lvl) {
-    answer.errorCode = kBelowItsLevel;
-  } else if (!isActivityOpen(kActivity)) {
-    answer.errorCode = kNotStarted;
-  } else if (fight.hall != 0 && !fight.over) {
+  if (fight.hall != 0 && !fight.over) {
     answer.errorCode = kAlreadyIn;
-  } else if (const Json::Value& saved = session.character().saved["worldBoss"];
-             saved.isMember("killedOn") && saved["killedOn"].asInt() == today()) {
-    answer.errorCode = kBossDead;
+    return session.send(answer);
   }
+  BossFight opened;
+  opened.kind = request.bossKind == kGuildBoss ? kGuildBoss : kWorldBoss;
+  answer.errorCode =
+      opened.kind == kGuildBoss ? openGuildBossFight(session, opened) : openWorldBossFight(session, opened);
   if (answer.errorCode != 0) return session.send(answer);
 
-  fight = Fight{};
-  fight.hall = kHall;
-  fight.bossAt = Clock::now() + kSecondsUntilBoss;
-  answer.sceneId = kHall;
-  answer.monsterId = kBoss;
-  answer.bossHp = static_cast<int>(bossHp());
-  answer.reviveSeconds = kReviveSeconds;
+  fight = std::move(opened);
+  fight.bossAt = Clock::now() + fight.secondsUntilBoss;
+  answer.sceneId = fight.hall;
+  answer.monsterId = fight.boss;
+  answer.bossHp = static_cast<int>(fight.bossHp);
+  answer.reviveSeconds = fight.reviveSeconds;
   answer.elapsedSeconds = 0;
-  answer.secondsUntilBoss = kSecondsUntilBoss;
+  answer.secondsUntilBoss = fight.secondsUntilBoss;
   // The others first: the client asks for them as it takes the answer.
   notify_enter_act players;
-  for (const Helper& helper : kHelpers) players.roles.push_back(recordOf(helper));
+  for (const BossHelper& helper : fight.helpers) players.roles.push_back(recordOf(fight, helper));
   session.send(players);
   leaveTown(session);
   session.send(answer);
 }
 
 void leave(Session& session, const req_leave_boss_scene&) {
-  Fight& fight = session.state<Fight>();
+  BossFight& fight = session.state<BossFight>();
   const bool inHall = fight.hall != 0 && !fight.over;
-  fight = Fight{};
+  fight = BossFight{};
   if (inHall) returnToTown(session);
   session.send(ack_leave_boss_scene{});
 }
 
 void battleInfo(Session& session, const req_role_battle_info& request) {
-  const auto helper = std::find_if(std::begin(kHelpers), std::end(kHelpers),
-                                   [&](const Helper& h) { return h.roleId == request.roleId; });
-  if (helper == std::end(kHelpers) || session.state<Fight>().hall == 0) return;
+  const BossFight& fight = session.state<BossFight>();
+  const auto helper = std::find_if(fight.helpers.begin(), fight.helpers.end(),
+                                   [&](const BossHelper& h) { return h.roleId == request.roleId; });
+  if (helper == fight.helpers.end() || fight.hall == 0) return;
   notify_role_battle_info info;
   info.roleId = helper->roleId;
   info.name = helper->name;
   info.templateId = helper->templateId;
-  info.level = 12;
-  info.hp = 900;
-  info.attack = 60;
-  info.defence = 20;
-  info.hit = 100;
-  info.dodge = 5;
-  info.crit = 5;
+  info.level = helper->level;
+  info.hp = helper->hp;
+  info.attack = helper->attack;
+  info.defence = helper->defence;
+  info.hit = helper->hit;
+  info.dodge = helper->dodge;
+  info.crit = helper->crit;
   session.send(info);
 }
 
@@ -193,7 +221,7 @@ void skillHurt(Session& session, const req_skill_hurt& request) { hitBoss(sessio
 
 /// The boss comes out on time, the helpers strike once a second, and the ranking follows the damage.
 void tick(Session& session) {
-  Fight& fight = session.state<Fight>();
+  BossFight& fight = session.state<BossFight>();
   if (fight.hall == 0 || fight.over) return;
   const std::time_t now = Clock::now();
   if (!fight.announced) {
@@ -203,17 +231,15 @@ void tick(Session& session) {
     session.send(notify_boss_created{});
     return;
   }
-  if (now >= fight.bossAt + kFightSeconds) {
+  if (now >= fight.bossAt + fight.fightSeconds) {
     session.send(notify_boss_fail{});
     return endFight(session, fight);
   }
-  for (; fight.lastTick < now; ++fight.lastTick) {
-    for (std::size_t i = 0; i < std::size(kHelpers); ++i) fight.helpers[i] += kHelpers[i].damagePerSecond;
+  for (; fight.lastTick < now && !fight.helpers.empty(); ++fight.lastTick) {
+    for (BossHelper& helper : fight.helpers) helper.dealt += helper.damagePerSecond;
     fight.changed = true;
-    if (totalOf(fight) >= bossHp()) {
-      sendRanking(session, fight);
-      return killBoss(session, fight, kHelpers[0].name);
-    }
+    // A second's blows fall together; the first helper's counts as the last.
+    if (totalOf(fight) >= fight.bossHp) return killBoss(session, fight, fight.helpers.front().name);
   }
   if (!fight.changed) return;
   fight.changed = false;
@@ -230,4 +256,11 @@ const Feature feature([](Routes& routes) {
 });
 
 }  // namespace
+
+int rankOf(const BossFight& fight) {
+  int rank = 1;
+  for (const BossHelper& helper : fight.helpers) rank += helper.dealt > fight.own ? 1 : 0;
+  return rank;
+}
+
 }  // namespace practice

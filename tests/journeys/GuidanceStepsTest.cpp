@@ -1,0 +1,243 @@
+// Every step of guidance that blocks a screen, played as a new hero meets it: the hero reaches the step by play, taps
+// the middle of the control that the bubble points at, and the tap does what the bubble says and ends the step. While
+// a step is up, its bubble stands inside the window and its tap is the screen's way on.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
+#include "config/world/SkillCfg.h"
+#include "core/role/MainRole.h"
+#include "engine/scene/Director.h"
+#include "engine/sprites/NineSlice.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/widgets/MenuItem.h"
+#include "features/guide/NewGuildMgr.h"
+#include "features/pet/PetMonsterUI.h"
+#include "protocol/messages/Award.h"
+#include "protocol/messages/Pet.h"
+#include "protocol/messages/Property.h"
+#include "protocol/messages/Skill.h"
+#include "support/Finders.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+#include "uilogic/widgets/CItemButton.h"
+#include "uilogic/widgets/ForceGuidanceTips.h"
+#include "uilogic/widgets/NewPromptUI.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+constexpr const char* kTown = "MainUI";
+
+/// The open screen `name`, or the town's HUD.
+engine::Node* screenNamed(const char* name) {
+  return std::string_view(name) == kTown ? MainUI::current() : uiMgr().find(name);
+}
+
+/// The tip that blocks the open screen `name`, if it shows one.
+ForceGuidanceTips* tipOn(const char* name) {
+  engine::Node* open = screenNamed(name);
+  return open ? test::findByType<ForceGuidanceTips>(*open) : nullptr;
+}
+
+/// The bubble's frame of a tip, in the window's space.
+engine::Rect bubbleOf(ForceGuidanceTips& tip) {
+  auto* prompt = test::findByType<NewPromptUI>(tip);
+  const auto* frame = prompt ? test::findByType<engine::NineSlice>(*prompt) : nullptr;
+  return frame ? frame->getWorldBoundingBox() : engine::Rect{};
+}
+
+constexpr int kCheerFrame = 1000;         // the frame of a cheering place in its row
+constexpr int kFestivalCardFrame = 3210;  // the frame of a festival's card
+
+/// The last sprite on screen that shows `image`.
+engine::Node* lastSprite(engine::Node& root, const std::string& image) {
+  engine::Node* found = nullptr;
+  for (engine::Node* node : test::allNodes(root)) {
+    const auto* sprite = dynamic_cast<engine::Sprite*>(node);
+    if (sprite && sprite->getImageName() == image && test::isOnScreen(*node)) found = node;
+  }
+  return found;
+}
+
+/// A tap puts away each announcement of what the level opened.
+void putAwayAnnouncements(Journey& journey) {
+  for (int tries = 0; tries < 5 && uiMgr().find("NewConfirmDialog"); ++tries) {
+    const engine::Node* hint = test::findByTags(*uiMgr().find("NewConfirmDialog"), {1200, 1220});
+    journey.waitUntil([hint] { return hint->getOpacity() > 0; }, "the announcement to take a tap");
+    journey.tapHandler("onMenuItemTouchLayer");
+    journey.waitUntil([] { return !uiMgr().find("NewConfirmDialog"); }, "the announcement to go");
+  }
+}
+
+/// The server tells of a level reached in town; the announcements of what it opens are put away.
+void reachLevel(Journey& journey, int level) {
+  journey.server().withSession([level](practice::Session& session) { session.character().level = level; });
+  notify_lvl_up reached;
+  reached.level = level;
+  journey.server().push(reached);
+  journey.waitUntil([level] { return Game::mMainRole->getLvl() == level; }, "the level");
+  journey.stage().run(1);
+  putAwayAnnouncements(journey);
+}
+
+/// The step's bubble stands wholly inside the window, where the player reads it, and its tip lies over `target`.
+void expectShownAt(ForceGuidanceTips& tip, const engine::Node& target, const std::string& text) {
+  const engine::Rect window({}, engine::winSize());
+  const engine::Rect bubble = bubbleOf(tip);
+  EXPECT_GT(bubble.size.width, 0) << "a bubble";
+  EXPECT_TRUE(window.contains(bubble.origin) && window.contains({bubble.maxX(), bubble.maxY()}))
+      << "the bubble lies outside the window, at " << PrintToString(bubble.origin);
+  EXPECT_THAT(test::visibleTexts(tip), Contains(text));
+  EXPECT_TRUE(test::isOnScreen(target)) << "what the bubble points at";
+}
+
+/// One step: the screen that shows it, the words of its bubble, the control it points at, and what its tap does.
+struct Step {
+  const char* name;
+  const char* screen;
+  std::string text;
+  std::function<engine::Node*(engine::Node& screen)> target;
+  std::function<bool()> done;
+  const char* doneWhat;
+};
+
+/// Plays `step` on the screen open now: its tip points at the middle of its control, whose tap does what it says.
+void play(Journey& journey, const Step& step) {
+  SCOPED_TRACE(step.name);
+  journey.waitUntil([&] { return tipOn(step.screen) != nullptr && journey.shows(step.text); }, step.text);
+  engine::Node& screen = *screenNamed(step.screen);
+  journey.stage().run(1);  // the screen has come in
+  engine::Node* target = step.target(screen);
+  ASSERT_NE(target, nullptr) << "the control that the bubble points at";
+  const engine::Weak<ForceGuidanceTips> tip = tipOn(step.screen);
+  expectShownAt(*tip, *target, step.text);
+  journey.stage().savePng(std::string("guidance/") + step.name + ".png");
+  journey.stage().tap(*target);
+  journey.waitForAnswers();
+  journey.waitUntil(step.done, step.doneWhat, 5);
+  journey.stage().step();
+  EXPECT_EQ(tip.get(), nullptr) << "the step is over";
+}
+
+}  // namespace
+
+class GuidanceSteps : public Journey, public WithParamInterface<engine::Size> {};
+
+// At level 4 the town points at the skills, whose screen points at the anger skill and then at its Upgrade button:
+// the middle of each is the tap, and the second raises the skill. Then the screen closes by touch.
+TEST_P(GuidanceSteps, AngerSkillRaisedByTappingTheMiddleOfUpgrade) {
+  setWindowSize(GetParam());
+  int anger = 0;
+  addCharacter({.level = 3}, [&](practice::Character& character) {
+    character.gold = 10000;
+    character.saved["battlePoints"] = 100;
+    for (const Json::Value& skill : character.saved["skills"]) {
+      const SkillCfgDef* row = SkillCfg::getCfg(skill.asInt());
+      if (row && row->getSKillType() == SkillType::Anger) anger = skill.asInt();
+    }
+  });
+  enterTown();
+  ASSERT_NE(anger, 0);
+  reachLevel(*this, 4);
+  ASSERT_TRUE(Game::mNewGuildMgr->mAngerSkillGuide);
+  auto* town = MainUI::current();
+  waitUntil([&] { return test::findByType<ForceGuidanceTips>(*town) != nullptr; }, "the town's tip on the skills");
+  stage().run(1);
+  stage().tap(*test::findByHandler(*town, "onMenuItemSkillClicked"));
+  waitUntil([] { return uiMgr().isOpen("SkillLearningUI"); }, "the skills");
+
+  const auto studied = server().received<req_study_skill>().size();
+  play(*this, {"AngerSkill", "SkillLearningUI", "This is your anger skill.",
+               [](engine::Node& screen) { return lastSprite(screen, "SkillTrain_AngerFrame.png"); },
+               [] { return tipOn("SkillLearningUI") != nullptr; }, "the tip on Upgrade"});
+  play(*this, {"LearnAnger", "SkillLearningUI", "Learn it now!",
+               [](engine::Node& screen) -> engine::Node* {
+                 engine::Node* area = test::findByTags(screen, {1300});
+                 return area ? test::findByType<CItemButton>(*area) : nullptr;
+               },
+               [&] { return server().received<req_study_skill>().size() == studied + 1; }, "the skill raised"});
+  EXPECT_EQ(server().received<req_study_skill>().back().skillId, anger + 1);
+  EXPECT_FALSE(Game::mNewGuildMgr->mAngerSkillGuide);
+  EXPECT_EQ(tipOn("SkillLearningUI"), nullptr);
+  tapHandler("onMenuItemCloseClicked");
+  waitUntil([] { return !uiMgr().isOpen("SkillLearningUI"); }, "the town, at a tap on the close button");
+}
+
+// At level 2 the pets open: the pet screen's first opening points at its Cheer tab, and then at the first cheering
+// place; a tap on the middle of each goes there, and the screen answers every tap after.
+TEST_P(GuidanceSteps, PetsFirstOpeningLeadsToTheCheeringPlaceAndAnswersTaps) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 1});
+  enterTown();
+  reachLevel(*this, 2);
+  ASSERT_TRUE(Game::mNewGuildMgr->mPetAssistGuide);
+  tapHandler("onMenuItemHandClicked");
+  stage().run(0.5f);
+  tapHandler("onMenuItemPetClicked");
+  waitUntil([] { return uiMgr().isOpen("PetMonsterUI"); }, "the pets");
+
+  play(*this, {"CheerTab", "PetMonsterUI", "Pets can cheer you on",
+               [](engine::Node& screen) { return test::findByHandler(screen, "onMenuItemCheerPetsClicked"); },
+               [this] { return shows("Put a pet in this place"); }, "the cheering page's tip"});
+  play(*this, {"CheeringPlace", "PetMonsterUI", "Put a pet in this place",
+               [](engine::Node& screen) -> engine::Node* {
+                 // the frame of the one place open, which says that it is empty
+                 engine::Node* empty = test::findByText(screen, "Empty");
+                 return empty ? empty->getParent()->getChildByTag(kCheerFrame) : nullptr;
+               },
+               [this] { return shows("Choose a cheering pet"); }, "the pets that may cheer"});
+  tapText("Storm Owl");
+  waitForAnswers();
+  tapText("OK");
+  waitForAnswers();
+  ASSERT_THAT(server().received<req_set_assist_pet>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_set_assist_pet>()[0].position, 1);
+  EXPECT_EQ(tipOn("PetMonsterUI"), nullptr);
+  tapHandler("onMenuItemCloseClicked");
+  waitUntil([] { return !uiMgr().isOpen("PetMonsterUI"); }, "the town, at a tap on the close button");
+}
+
+// At level 10 the town points at the festivals, whose screen points at the money tree's card, and the tree at its
+// shake, for each free shake of the day: the middle of each is the tap. Then the tree closes by touch.
+TEST_P(GuidanceSteps, MoneyTreeShakenByTappingTheMiddleOfEachControl) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 9});
+  enterTown();
+  reachLevel(*this, 10);
+  ASSERT_TRUE(Game::mNewGuildMgr->mTreeGuide);
+  play(*this, {"Festivals", kTown, "Festivals",
+               [](engine::Node& town) { return test::findByHandler(town, "onMenuItementertainmentClicked"); },
+               [] { return uiMgr().isOpen("FunnyActUI"); }, "the festivals"});
+  play(*this, {"MoneyTreeCard", "FunnyActUI", "Shake the money tree: a few shakes a day are free!",
+               [](engine::Node& screen) -> engine::Node* {
+                 engine::Node* name = test::findByText(screen, "Money Tree");
+                 return name ? name->getParent()->getChildByTag(kFestivalCardFrame) : nullptr;
+               },
+               [] { return uiMgr().isOpen("AdventureAwardUI"); }, "the money tree"});
+  for (std::size_t shakes = 1; tipOn("AdventureAwardUI") || shakes == 1; ++shakes) {
+    ASSERT_LE(shakes, 5u) << "the tip ends with the day's free shakes";
+    play(*this, {"Shake", "AdventureAwardUI", localText(68278),
+                 [](engine::Node& screen) { return test::findByHandler(screen, "onGetMoneyClicked"); },
+                 [&] { return server().received<req_moneytreeop>().size() == shakes; }, "the shake"});
+    if (HasFatalFailure()) return;
+    EXPECT_THAT(texts(), Contains(HasSubstr("The tree dropped"))) << "the shake's gold, told";
+    waitForAnswers();
+    stage().run(0.5f);
+  }
+  EXPECT_FALSE(Game::mNewGuildMgr->mTreeGuide);
+  tapHandler("onMenuItemCloseClicked");
+  waitUntil([] { return !uiMgr().isOpen("AdventureAwardUI"); }, "the festivals, at a tap on the close button");
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, GuidanceSteps, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return std::to_string(static_cast<int>(size.param.width));
+                         });

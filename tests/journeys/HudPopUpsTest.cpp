@@ -1,0 +1,100 @@
+// The pop-ups that a new player meets in the first hour: the HUD's notices and requests open one at a time, the duel's
+// invitation says what it is, and the month card goes on Escape as the other screens do.
+
+#include "features/charge/MonthCardUI.h"
+#include "protocol/messages/RealPvp.h"
+#include "protocol/messages/WakeBoss.h"
+#include "support/Finders.h"
+#include "support/game/Journey.h"
+#include "support/game/TextFit.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/dialogs/CommonDialogUI.h"
+#include "uilogic/hud/MainUI.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+constexpr int kBossGroup = 1004;
+
+/// The HUD's icon of that handler is there to be tapped.
+bool iconShown(const std::string& handler) {
+  MainUI* town = MainUI::current();
+  const auto* icon = town ? dynamic_cast<engine::MenuItem*>(test::findByHandler(*town, handler)) : nullptr;
+  return icon && test::isOnScreen(*icon) && icon->isEnabled();
+}
+
+void pushWake(Journey& journey) {
+  notify_wake_boss_boss_waked notice;
+  notice.waker.roleId = 9999;
+  notice.waker.name = "Ysolde";
+  notice.waker.serverName = "Frost Reach";
+  notice.bossGroupId = kBossGroup;
+  notice.secondsToRefresh = 600;
+  journey.server().push(notice);
+  journey.waitUntil([] { return iconShown("onMenuItemWakeBossNtyClicked"); }, "the woken boss's icon");
+}
+
+}  // namespace
+
+// Brann's request for an alliance waits behind its icon, and a boss woken elsewhere behind another. The one tapped
+// second waits until the first is closed, rather than open over it, and its icon stays until it opens; then the
+// other way round.
+TEST_F(Journey, HudPopUpsOpenOneAtATimeInTheOrderTapped) {
+  addCharacter({.level = 16});
+  enterTown();
+  waitUntil([] { return iconShown("onShowAllianceTipClicked"); }, "the request's icon");
+  pushWake(*this);
+
+  tapHandler("onShowAllianceTipClicked");
+  EXPECT_TRUE(shows("An alliance"));
+  tapHandler("onMenuItemWakeBossNtyClicked");
+  stage().savePng("popups/two-asked.png");
+  EXPECT_THAT(test::textFitFindings(*MainUI::current(), "MainUI", {}),
+              Not(Contains(HasSubstr("is open over another pop-up"))));
+  EXPECT_FALSE(shows("A boss is awake")) << "it waits while the request is open";
+  EXPECT_TRUE(shows("An alliance"));
+  EXPECT_TRUE(iconShown("onMenuItemWakeBossNtyClicked")) << "the notice is not read yet";
+  tapHandler("onAllianceTipCloseClicked");
+  EXPECT_FALSE(shows("An alliance"));
+  EXPECT_TRUE(shows("A boss is awake")) << "its turn came as the request closed";
+  EXPECT_FALSE(iconShown("onMenuItemWakeBossNtyClicked"));
+
+  tapHandler("onShowAllianceTipClicked");
+  EXPECT_FALSE(shows("An alliance")) << "it waits while the notice is open";
+  tapHandler("onMenuItemWakeBossNtyCloseClicked");
+  EXPECT_FALSE(shows("A boss is awake"));
+  EXPECT_TRUE(shows("An alliance"));
+  tapHandler("onAllianceTipCloseClicked");
+  EXPECT_FALSE(shows("An alliance"));
+}
+
+// The invitation to a duel opens under a ribbon that names it, as the team copy's does.
+TEST_F(Journey, HudPopUpsNameTheDuelsInvitation) {
+  addCharacter({.level = 15});
+  enterTown();
+  notify_duel_invite_notice duel;
+  duel.inviterId = 123;
+  duel.inviterName = "Brann";
+  duel.invitationNumber = 9;
+  server().push(duel);
+  waitUntil([] { return iconShown("onMenuItemMakeDuleTipsClicked"); }, "the duel's icon");
+  press(*this, "onMenuItemMakeDuleTipsClicked");
+  EXPECT_TRUE(shows("Brann invites you to a duel."));
+  ASSERT_NE(uiMgr().find<CommonDialogUI>(), nullptr);
+  EXPECT_THAT(texts(), Contains("A duel")) << "the ribbon's title";
+  stage().savePng("popups/duel.png");
+}
+
+// The month card, opened from the HUD's "Card", closes on Escape and leaves the town as it was.
+TEST_F(Journey, HudPopUpsMonthCardClosesOnEscape) {
+  enterTown();
+  press(*this, "onMenuItemMonthCardClicked");
+  waitUntil([] { return uiMgr().find<MonthCardUI>() != nullptr; }, "the month card");
+  stage().pressEditKey(engine::EditKey::Escape);
+  waitForAnswers();
+  stage().step();
+  EXPECT_EQ(uiMgr().find<MonthCardUI>(), nullptr);
+  EXPECT_NE(MainUI::current(), nullptr);
+}
