@@ -72,8 +72,9 @@ ack_update_act_stats changeOf(int id, int state) {
 Journey::Hero levelTwelve() { return {.name = "Robin", .level = 12}; }
 
 // The list these journeys were drawn for: the gift catcher and the tower closed, so that the underground stays on the
-// first page.
+// first page; and the statue, open, above the hero's level, on the second.
 void answerTheFirstList(Journey& journey) {
+  journey.overrideValue("activity.ini", "11", "lvl", "15");
   journey.server().intercept<req_get_act_stats>([](practice::Session& session, const req_get_act_stats&) {
     ack_get_act_stats answer;
     for (const int id : {2, 4, 5, 7, 8, 11, 12, 13, 14, 19, 42}) answer.states.push_back(stateOf(id, 1));
