@@ -97,6 +97,7 @@ constexpr std::time_t kLongestIdle = 5 * 60;
 constexpr int kWeaponPlace = 5;  // on the equipment screen, of the weapon worn from the start
 constexpr int kHubPages = 5;     // of the activities, at most
 constexpr int kMysticalActivity = 12;
+constexpr int kMysticalCopiesFought = 10;
 constexpr int kHelperDailyTopic = 4;  // the helper's topic of the daily activities
 constexpr int kGiftCatcher = 44;
 constexpr int kScoringGifts = 2;  // the catcher's effect rows up to this one are the gifts that score
@@ -628,7 +629,10 @@ const std::vector<System>& systems() {
       {"mountsUI", "onMenuItemMountsSysClicked", "MountUI"},
       {"soulStarUI", "onMenuItemSoulStarSysClicked", "SoulStarUI"},
       {"famousHall", "onMenuItemFamousHallClicked", "FamousHallUI", 1, fightTheFirstHallWave},
-      {"mysticalCopy", "onMenuItemActivityClicked", "ActivityUI", hubLevel(kMysticalActivity), fightAMysticalCopy},
+      // Met at their opening, the mystical copies are fought a few levels on: a new hero who spends energy on them at
+      // once is short of it for the main line's copies at level 13, and waits for it for most of ten minutes.
+      {"mysticalCopy", "onMenuItemActivityClicked", "ActivityUI", hubLevel(kMysticalActivity), fightAMysticalCopy,
+       kMysticalCopiesFought},
       {"giftCatcher", "onMenuItemActivityClicked", "ActivityUI", hubLevel(kGiftCatcher), catchGifts},
       {"wakeBossUI", "onMenuItemWakeBossSysClicked", "WakeBossUI"},
       {"arenaAct", "onMenuItemTreasureClicked", "ArenaActivityUI", 1, lookAtTheLadder},
