@@ -225,6 +225,8 @@ void WingUI::initControl() {
   setDyeButtonEnabled(false);
   menuItem(kCollectionPanel, kDyeButtons, kDyeMenu, kRestoreItem).setEnabled(false);
   menuItem(kCollectionPanel, kEquipGroup, kEquipMenu, kEquipItem).setEnabled(wings().getOwnWingByModID(mCurWingId));
+  // The wings shown first may not be the hero's: the grey Wear says why, as a tap on such wings does.
+  if (mCurWingId != 0 && !wings().getOwnWingByModID(mCurWingId)) failTip(kTextNotOwned);
 
   mGrowUpView = VerticalScrollView::create(&node(kCollectionPanel, kGrowUpPlace), {118, 463}, kWingCell,
                                            static_cast<int>(mOwnedWingIds.size()), 1, 3, "Activity_Arrow.png",
