@@ -91,6 +91,7 @@ TEST_F(Journey, VipBagOpensOnTheFirstGiftToClaimAndClaimsItOnce) {
   waitFor<FirstChargeUI>(*this, "the VIP gifts");
   EXPECT_EQ(open<FirstChargeUI>()->page(), 0) << "the gift of VIP 1 waits";
   EXPECT_TRUE(shows(localText(11756, 2))) << "the pet of the first page with one is that of VIP 2";
+  EXPECT_FALSE(shows("VIP 2 gift")) << "the page of VIP 1 offers no gift of VIP 2 beside its Claim";
   EXPECT_TRUE(shows("Ember Fox breathes a cone of fire"));
   stage().savePng("vip-gifts.png");
   const int before = rmb();
