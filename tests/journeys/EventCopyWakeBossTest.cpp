@@ -114,6 +114,7 @@ TEST_F(Journey, EventCopyWakeBossIsWokenFoughtAndRanked) {
   EXPECT_THAT(server().received<req_wake_boss_attack>().size() + server().received<req_wake_boss_skill_hurt>().size(),
               Gt(0u));
   EXPECT_EQ(Game::getState(), GameState::Won);
+  EXPECT_THAT(test::textAt(*FightingUI::current(), {1200, 1202}), StartsWith("0/")) << "the fallen boss's bar";
   EXPECT_THAT(texts(), IsSupersetOf({"Brann", "Sigrun", "Robin"}));
   // The captions of the hero's own line and the last blow keep clear of the panel's frame.
   constexpr float kMargin = 20;

@@ -105,8 +105,8 @@ TEST_F(Journey, ActivityHubWorldBossIsFoughtFromTheTownToTheResultAndBack) {
   EXPECT_TRUE(shows("Ranking bonus:"));
   stage().savePng("worldboss/ranking.png");
 
-  // The hero joins in at the keys until the boss falls: the server counts its blows. The boss is left at 1, the
-  // fight ends, and the result names the last blow.
+  // The hero joins in at the keys until the boss falls: the server counts its blows. The boss is left at 1 but its
+  // bar reads none, the fight ends, and the result names the last blow.
   test::fightUntil(*this, [] { return result() != nullptr; });
   EXPECT_THAT(server().received<req_attack>().size() + server().received<req_skill_hurt>().size(), Gt(0u));
   server().withSession([](practice::Session& session) {
@@ -114,7 +114,7 @@ TEST_F(Journey, ActivityHubWorldBossIsFoughtFromTheTownToTheResultAndBack) {
   });
   EXPECT_FALSE(shows("Your damage: 0"));
   EXPECT_EQ(Game::getState(), GameState::Won);
-  EXPECT_EQ(targetHp(), "1/1600");
+  EXPECT_EQ(targetHp(), "0/1600") << "the fallen boss's bar";
   EXPECT_THAT(result()->resultText(), AnyOf("The world boss has fallen! Garrick struck the last blow.",
                                             "The world boss has fallen! Robin struck the last blow."));
   stage().savePng("worldboss/result.png");

@@ -12,13 +12,20 @@
 
 void WorldBoss::damage(int amount, LivingObject* attacker, bool raiseEvents) {
   LivingObject::damage(amount, attacker, raiseEvents);
-  events::publish(TargetHpShown{getHp(), getMaxHp(), true});
+  showHp();
 }
 
 void WorldBoss::death(LivingObject* /*killer*/) {
   setHp(1);
-  events::publish(TargetHpShown{getHp(), getMaxHp(), true});
+  showHp();
 }
+
+void WorldBoss::fall() {
+  mFallen = true;
+  showHp();
+}
+
+void WorldBoss::showHp() const { events::publish(TargetHpShown{mFallen ? 0 : getHp(), getMaxHp(), true}); }
 
 void LimitTimerMonster::damage(int amount, LivingObject* attacker, bool raiseEvents) {
   LivingObject::damage(amount, attacker, raiseEvents);

@@ -9,6 +9,13 @@ class WorldBoss : public Monster {
 
   void damage(int amount, LivingObject* attacker, bool raiseEvents) override;
   void death(LivingObject* killer) override;
+  /// The server said that the boss has fallen: it stays at 1, as ever, but its bar reads none from now on.
+  void fall();
+
+ private:
+  void showHp() const;
+
+  bool mFallen = false;
 };
 
 /// A monster of the time-limited copy, whose death is reported and wins time.

@@ -245,6 +245,9 @@ void WakeBossMgr::notifyWakeBossBossKilled(const notify_wake_boss_boss_killed& n
     KillFirst = notice.self;
     KillSecond = notice.killer;
     KillRankList.insert(KillRankList.end(), notice.ranking.begin(), notice.ranking.end());
+    // The last figures of the boss's hit points may leave it at 1: its bar says that it has fallen.
+    FightingUI* hud = FightingUI::current();
+    if (Monster* boss = BossObject.get(); hud && boss) hud->setBlameHP(0, boss->getMaxHp(), true);
     World::setState(GameState::Won);
     uiMgr().showWakeBossRankUI();
   }

@@ -349,7 +349,10 @@ void WorldBossMgr::notifyWorldBossDead(const notify_dead_boss& notice) {
   World::mMainRole->reBornInFighting();
   closeRevivePanel();
   uiMgr().closeCommonDialog();
-  if (WorldBoss* boss = mBoss) notifyWorldBossHP(static_cast<int>(boss->getMaxHp() - 1));
+  if (WorldBoss* boss = mBoss) {
+    notifyWorldBossHP(static_cast<int>(boss->getMaxHp() - 1));
+    boss->fall();
+  }
   World::setState(GameState::Won);
   if (mBossKind == kGuildBoss) {
     uiMgr().showGuildBossTips(true, notice.firstFigure, notice.secondFigure);
