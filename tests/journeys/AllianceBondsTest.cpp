@@ -2,6 +2,8 @@
 // the boards and the search, an alliance asked of a player found by name, the oath's mosaic, the log, a refusal that
 // costs nothing, and odd names.
 
+#include <climits>
+
 #include "app/game/Game.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
@@ -14,6 +16,7 @@
 #include "protocol/messages/Ranking.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
+#include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 
@@ -173,6 +176,18 @@ TEST_F(Journey, AllianceBondsAreAskedBlessedGivenFlowersAndEnded) {
   // A pink peony for the player found, and then the oath's request from the bonds.
   press(*this, "onSendPinkFlowerClicked");
   waitUntil([] { return bagCount(kPinkPeony) == 0; }, "the peony given");
+
+  // A page and a count of rows at the ends of the range find nothing, and the server counts them without overflowing.
+  const std::size_t asked = server().received<req_alliance_get_rank_list>().size();
+  req_alliance_get_rank_list far;
+  far.rankKind = AllianceMgr::kSearch;
+  far.page = INT_MAX;
+  far.rowCount = INT_MAX;
+  far.name = "星辰";
+  Tcp::send(far);
+  waitUntil([&] { return server().received<req_alliance_get_rank_list>().size() > asked; }, "the far page asked");
+  waitForAnswers();
+  EXPECT_THAT(alliances().searchResults(), IsEmpty());
 }
 
 TEST_F(Journey, AllianceOathIsAskedOfAPlayerFoundSetIntoTheMosaicAndEnded) {

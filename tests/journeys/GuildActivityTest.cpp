@@ -2,6 +2,7 @@
 // manors.
 
 #include <algorithm>
+#include <climits>
 
 #include "app/game/Game.h"
 #include "config/guild/GuildCfgMgr.h"
@@ -32,6 +33,7 @@
 #include "practice_server/Session.h"
 #include "practice_server/Store.h"
 #include "practice_server/features/Bag.h"
+#include "practice_server/features/Guilds.h"
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/TreasureFight.h"
@@ -309,6 +311,20 @@ TEST_F(Journey, GuildActivityBossIsFedWithItemsAndDiamonds) {
   EXPECT_EQ(boss()->calculateUpGrade(), 0) << "the slots are empty again";
   press(*this, "onMenuItemCloseClicked");
   EXPECT_FALSE(boss()->inItemView());
+
+  // Feedings of the day counted at the end of the range leave the most, and nothing overflows.
+  server().withSession([exp = boss()->bossExp()](practice::Session& session) {
+    practice::todays(session.character())["bossItemFeedings"] = INT_MIN;
+    practice::sendDetail(session);
+    nty_guild_boss_exp grown;
+    grown.exp = exp;
+    session.send(grown);
+  });
+  waitUntil([] { return Game::mGuildPlayerMgr->mData.itemFeedings == INT_MIN; }, "the odd count of feedings");
+  waitForAnswers();
+  press(*this, "onMenuItemFeedClicked");
+  EXPECT_TRUE(shows("2147483647"));
+  press(*this, "onMenuItemCloseClicked");
 
   // Diamonds: the price of the first paid feeding, and its experience.
   const int exp = boss()->bossExp();

@@ -120,6 +120,24 @@ TEST_F(Journey, MerchantSellsRefreshesOffersAndExchanges) {
   EXPECT_EQ(merchant().getMysticMerchantPropsDataByIndex(3, kExchange)->goodsId, 3);
   EXPECT_TRUE(shows("Opens at level 40"));
   stage().savePng("merchant/exchange.png");
+  // An exchange answered with a count at the end of the range leaves the most of the limited offer, and nothing
+  // overflows.
+  const auto limitedLeft = [] {
+    for (int i = 0; i <= merchant().getDataSize(kExchange); ++i) {
+      const auto* offer = merchant().getMysticMerchantPropsDataByIndex(i, kExchange);
+      if (offer && offer->goodsId == 2) return offer->remainNum;
+    }
+    return 0;
+  };
+  ASSERT_EQ(limitedLeft(), 3);
+  server().withSession([](Session& session) {
+    ack_buyMysterious_exchange_goods odd;
+    odd.goodsId = 2;
+    odd.count = INT_MIN;
+    session.send(odd);
+  });
+  waitUntil([&] { return limitedLeft() == INT_MAX; }, "the odd count of an exchange");
+  waitForGoods(*this);
   press(*this, "onMenuItemSeeProps");
   EXPECT_TRUE(shows("Dungeon Pass"));
   stage().savePng("merchant/tickets.png");

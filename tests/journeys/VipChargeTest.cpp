@@ -3,6 +3,7 @@
 // odd lists.
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -451,6 +452,20 @@ TEST_F(Journey, VipRebateWheelTurnsOnceAndThenAsksForATopUp) {
   // Without a turn the button shows what is needed and asks nothing.
   press(*this, "onMenuItemFortenButtonClicked");
   EXPECT_THAT(server().received<req_midastouch>(), SizeIs(1));
+
+  // The server's record opens the wheel again: a count of turns at the end of the range still finds the wheel's
+  // ratios, and nothing overflows.
+  press(*this, "onMenuItemCloseClicked");
+  ASSERT_EQ(open<ChargeRebateUI>(), nullptr);
+  server().withSession([](Session& session) {
+    ack_midastouch_info odd;
+    odd.info.cur_num = INT_MAX;
+    odd.info.is_alchemy = 1;
+    session.send(odd);
+  });
+  waitFor<ChargeRebateUI>(*this, "the rebate wheel again");
+  EXPECT_EQ(ChargeRebateMgr::getInstance()->getCurNum(), INT_MAX);
+  EXPECT_EQ(open<ChargeRebateUI>()->slotCount(), 8);
 }
 
 }  // namespace

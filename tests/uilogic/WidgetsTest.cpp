@@ -219,6 +219,12 @@ class PagedViews : public UiTest, public ScrollBaseDelegate {
     view->setDelegate(this);
     stage.scene().addChild(view);
   }
+  /// Without the blank titles of the cells' buttons.
+  std::vector<std::string> cellTexts() {
+    std::vector<std::string> shown = texts();
+    std::erase(shown, " ");
+    return shown;
+  }
   const Node* corner = &addNode(stage.scene(), {100, 100});
 };
 
@@ -255,6 +261,61 @@ TEST_F(PagedViews, AVerticalViewStartsAtTheTop) {
   tap("6");
   EXPECT_EQ(heard, "06");
   EXPECT_EQ(view->getCurrentPage(), 1);
+}
+
+TEST_F(PagedViews, ALongListHoldsAFewPagesOfCellsAndRefillsThemAsItScrolls) {
+  const auto nodesOf = [](Node& view) { return test::allNodes(view).size(); };
+  std::vector<std::size_t> horizontal;
+  std::vector<std::size_t> vertical;
+  for (const int count : {40, 4000, 100000}) {
+    SCOPED_TRACE(count);
+    heard.clear();
+    auto* view = HorizontalScrollView::create(corner, {400, 200}, {120, 80}, count, 3, 2);
+    add(view);
+    stage.drag({480, 240}, {200, 240});
+    stage.run(1);
+    stage.drag({480, 240}, {200, 240});
+    stage.run(1);
+    EXPECT_EQ(view->getCurrentPage(), 3);
+    EXPECT_THAT(cellTexts(), ElementsAre("12", "13", "14", "15", "16", "17"))
+        << "each refilled cell shows its own index";
+    horizontal.push_back(nodesOf(*view));
+    tap("16");
+    EXPECT_EQ(heard, "p2p316");
+    EXPECT_EQ(view->getContainerRootNodeByIndex(0), nullptr) << "a cell far out of view is not held";
+    ASSERT_NE(view->getContainerRootNodeByIndex(16), nullptr);
+    EXPECT_EQ(view->getContainerRootNodeByIndex(16)->getTag(), 16);
+    view->removeFromParent();
+
+    auto* column = VerticalScrollView::create(corner, {400, 200}, {120, 80}, count, 3, 2);
+    add(column);
+    stage.drag({300, 120}, {300, 280});
+    stage.run(1);
+    EXPECT_THAT(cellTexts(), ElementsAre("6", "7", "8", "9", "10", "11"));
+    vertical.push_back(nodesOf(*column));
+    column->removeFromParent();
+  }
+  EXPECT_THAT(horizontal, testing::Each(horizontal.front())) << "the nodes do not grow with the list";
+  EXPECT_THAT(vertical, testing::Each(vertical.front()));
+}
+
+TEST_F(PagedViews, ACellThatAFingerHoldsStaysWhileTheViewScrollsFar) {
+  auto* view = HorizontalScrollView::create(corner, {400, 200}, {120, 80}, 60, 3, 2);
+  add(view);
+  // A drag that begins on the first cell and goes on past three pages: the cell keeps its finger, and lifting outside
+  // chooses nothing and lets the view rest a page on.
+  stage.touchDown({160, 260});
+  for (int x = 100; x >= -1100; x -= 100) {
+    stage.touchMove({static_cast<float>(x), 260});
+    stage.step();
+  }
+  EXPECT_NE(view->getContainerRootNodeByIndex(0), nullptr);
+  EXPECT_EQ(view->getContainerRootNodeByIndex(6), nullptr) << "the pages passed are let go";
+  stage.touchUp({-1100, 260});
+  stage.run(1);
+  EXPECT_EQ(heard, "p2");
+  tap("9");
+  EXPECT_EQ(heard, "p29") << "the next tap is a tap";
 }
 
 using Client = UiTest;

@@ -473,7 +473,8 @@ void AllianceUI::refreshSearchScrollview() {
 }
 
 void AllianceUI::fillSearchCell(engine::Node& cell, int index) {
-  const auto& found = alliances() ? alliances()->searchResults() : std::vector<obj_aliance_rank_role>{};
+  if (!alliances()) return;
+  const std::vector<obj_aliance_rank_role>& found = alliances()->searchResults();  // not a copy for each cell
   if (index < 0 || index >= std::ssize(found)) return;
   const obj_aliance_rank_role& role = found[static_cast<std::size_t>(index)];
   addLabel(cell, role.serverName, kSearchFontSize, {-135, 0});

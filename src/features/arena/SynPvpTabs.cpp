@@ -229,7 +229,7 @@ void SynPvpUI::initProgressAwardContent() {
 }
 
 void SynPvpUI::createContainerContent(ScrollViewBase* view, Node* cell, int index) {
-  const std::vector<_ProgressAward> awards = arena().getProgressAwardInfo();
+  const std::vector<_ProgressAward>& awards = arena().getProgressAwardInfo();
   if (view != mAwardPages || !cell || index < 0 || index >= std::ssize(awards)) return;
   const _ProgressAward& award = awards[static_cast<std::size_t>(index)];
 

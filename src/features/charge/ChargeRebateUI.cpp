@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/MultiLanguageAdapter.h"
+#include "common/Saturating.h"
 #include "common/Utils.h"
 #include "config/event/LotteryCfg.h"
 #include "engine/actions/Actions.h"
@@ -37,7 +38,7 @@ constexpr float kSpinSeconds = 4;  // the wheel's 0.6 s at a scale of 0.15
 ChargeRebateMgr& rebate() { return *ChargeRebateMgr::getInstance(); }
 
 std::vector<float> ratiosOfTurn() {
-  const int times = rebate().getCurNum() + (rebate().getIsAlchemy() ? 1 : 0);
+  const int times = saturatedSum(rebate().getCurNum(), rebate().getIsAlchemy() ? 1 : 0);
   return MidastouchCfgMgr::sMidastouchCfg.getchargeRatioListByTimes(times);
 }
 

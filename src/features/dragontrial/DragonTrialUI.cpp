@@ -366,7 +366,7 @@ void DragonTrialUI::initProgressAwardContent() {
 
 void DragonTrialUI::createContainerContent(ScrollViewBase* view, engine::Node* cell, int index) {
   if (view != mAwardScroll) return;
-  const std::vector<ProgressAward> awards = trial().ProgressAwardShowList;
+  const std::vector<ProgressAward>& awards = trial().ProgressAwardShowList;
   if (index < 0 || index >= std::ssize(awards)) return;
   const ProgressAward& award = awards[static_cast<std::size_t>(index)];
   engine::Node& root = addNode(*cell, {}, kCellBase + index);

@@ -4,6 +4,7 @@
 
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
+#include "common/Saturating.h"
 #include "common/StringTokenizer.h"
 #include "config/event/ActivityCfg.h"
 #include "config/guild/GuildCfgMgr.h"
@@ -370,7 +371,8 @@ void GuildBossUI::initBossFeedItemUiData() {
   label(kItemView, kItemContribution).setString(Utils::makeStr("%d", contribution()));
   const GuildBossLvlDef* row = GuildCfgMgr::getGuildBossLvlExp(GameManagers::mGuildRoomMgr->guildLevel());
   const int allowed = row ? row->ItemTrainBossNum : 0;
-  label(kItemView, kItemFeedingsLeft).setString(Utils::makeStr("%d", allowed - player().itemFeedings));
+  label(kItemView, kItemFeedingsLeft)
+      .setString(Utils::makeStr("%d", saturatedDifference(allowed, player().itemFeedings)));
 }
 
 void GuildBossUI::initBossRmbFeedUiData() {

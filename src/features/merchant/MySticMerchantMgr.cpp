@@ -352,7 +352,7 @@ void MySticMerchantMgr::deleteItemByIndex(int goodsId, int type, int count) {
   }
   const auto found = std::ranges::find_if(
       *list, [&](const MysteriousInfo& offer) { return offer.goodsId == goodsId && offer.isLimited; });
-  if (found != list->end()) found->remainNum -= count;
+  if (found != list->end()) found->remainNum = saturatedDifference(found->remainNum, count);
 }
 
 void MySticMerchantMgr::ackMysteriousDrawingDada(const ack_buyMysterious_printbuy_data& message) {

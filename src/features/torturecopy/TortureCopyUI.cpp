@@ -117,6 +117,7 @@ void TortureCopyUI::createContainerContent(ScrollViewBase* view, engine::Node* c
     addSprite(*cell, pictureOf(copyId), {0, 10}).setScale(kCopyPictureScale);
     const SceneCfgDef* scene = SceneCfg::getCfg(copyId);
     outline(addLabel(*cell, scene ? scene->name : std::string(), 18, {0, -60}));
+    markCell(*cell, index);
     node(kPanel).setDepth(10000);
     return;
   }
@@ -142,17 +143,24 @@ int TortureCopyUI::indexOf(int copyId) const {
 
 void TortureCopyUI::selectEffect(int copyId) {
   if (!mCopyList) return;
-  const int chosen = indexOf(copyId);
+  mChosenIndex = indexOf(copyId);
+  mDimmed = true;
+  markCellsInView();
+}
+
+void TortureCopyUI::markCell(engine::Node& cell, int index) const {
+  cell.removeChildByTag(kChosenFrame);
+  cell.removeChildByTag(kDimFrame);
+  if (index == mChosenIndex) {
+    addSlice(cell, "StarUp_Selected.png", kMarkFrame, {}, kChosenFrame);
+  } else if (mDimmed) {
+    addSlice(cell, "Common_TextFrame.png", kMarkFrame, {}, kDimFrame).setOpacity(kDimOpacity);
+  }
+}
+
+void TortureCopyUI::markCellsInView() {
   for (int i = 0; i < std::ssize(mCopyIds); ++i) {
-    engine::Node* cell = mCopyList->getContainerRootNodeByIndex(i);
-    if (!cell) continue;
-    cell->removeChildByTag(kChosenFrame);
-    cell->removeChildByTag(kDimFrame);
-    if (i == chosen) {
-      addSlice(*cell, "StarUp_Selected.png", kMarkFrame, {}, kChosenFrame);
-    } else {
-      addSlice(*cell, "Common_TextFrame.png", kMarkFrame, {}, kDimFrame).setOpacity(kDimOpacity);
-    }
+    if (engine::Node* cell = mCopyList->getContainerRootNodeByIndex(i)) markCell(*cell, i);
   }
 }
 
@@ -174,16 +182,14 @@ void TortureCopyUI::showSelectedCopyDes(int copyId) {
 
 void TortureCopyUI::cancelSelect(int copyId) {
   if (copyId != 0 && mCopyList) {
-    if (engine::Node* cell = mCopyList->getContainerRootNodeByIndex(indexOf(copyId)))
-      cell->removeChildByTag(kChosenFrame);
+    if (indexOf(copyId) == mChosenIndex) mChosenIndex = -1;
+    mDimmed = false;
     setX(node(kDialogs, kGiveUp), kGiveUpHiddenX);
     setX(node(kPanel, kDrawn), kHiddenX);
     setX(node(kPanel, kNoCopy), kShownX);
     updateMaxBattleForceInHistory(torture().getMaxBattleForce());
     deleteScrollViewForAwards();
-    for (int i = 0; i < std::ssize(mCopyIds); ++i) {
-      if (engine::Node* cell = mCopyList->getContainerRootNodeByIndex(i)) cell->removeChildByTag(kDimFrame);
-    }
+    markCellsInView();
   }
   torture().setSelectedCopyId(0);
 }

@@ -40,6 +40,9 @@ class TortureCopyUI : public UILayer, public ScrollBaseDelegate {
   void showTouchCopyDes(int index);
   /// The last place of `copyId` in the list, or 0.
   int indexOf(int copyId) const;
+  /// Frames the cell of the chosen copy, or dims the others, as the draw stands.
+  void markCell(engine::Node& cell, int index) const;
+  void markCellsInView();
   void hideTip(ScrollViewBase* view);
   void setViewsTouchable(bool touchable);
 
@@ -55,5 +58,7 @@ class TortureCopyUI : public UILayer, public ScrollBaseDelegate {
   HorizontalScrollView* mAwardView = nullptr;
   VerticalScrollView* mCopyList = nullptr;
   std::vector<int> mCopyIds;
+  int mChosenIndex = -1;  ///< the cell framed as the drawn copy's
+  bool mDimmed = false;   ///< whether the other cells are dimmed
   std::vector<MailItemInfoParse> mAwards;
 };

@@ -1,6 +1,9 @@
 #include "uilogic/widgets/PagedScrollViews.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <tuple>
 
 #include "engine/input/Touch.h"
 #include "engine/widgets/Menu.h"
@@ -39,6 +42,10 @@ void ScrollViewBase::calculateScrollViewPage() {
   mPageCount = mGrid.cellCount > 0 ? (mGrid.cellCount - 1) / cellsPerPage() + 1 : 0;
 }
 
+ScrollViewBase::~ScrollViewBase() {
+  if (mScrollView) mScrollView->setDelegate(nullptr);
+}
+
 void ScrollViewBase::onEnter() {
   Layer::onEnter();
   if (mScrollView) return;
@@ -47,21 +54,24 @@ void ScrollViewBase::onEnter() {
 }
 
 void ScrollViewBase::buildScrollView() {
+  if (mScrollView) mScrollView->setDelegate(nullptr);
   removeChild(mScrollView);
+  mShown.clear();
+  mSpare.clear();
+  mTouchedIndex = -1;
   const Size page = mGrid.viewSize;
   mScrollView = make<ScrollView>(page);
   mScrollView->setContainerSize(isHorizontal() ? Size(page.width * mPageCount, page.height)
                                                : Size(page.width, page.height * mPageCount));
   mScrollView->setDirection(mDirection);
   mScrollView->setPosition(mOrigin);
-  mSelectEffect = nullptr;
   onRebuilt();
-  setCurrentPage(isHorizontal() ? 1 : mPageCount);
-
-  mCells.clear();
-  mCells.reserve(static_cast<std::size_t>(std::max(mGrid.cellCount, 0)));
-  for (int index = 0; index < mGrid.cellCount; ++index) addCell(index);
+  // Above every cell, also those that come in later.
   mSelectEffect = &addNode(*mScrollView->getContainer(), cellCenter(0));
+  mSelectEffect->setDepth(1);
+  mScrollView->setDelegate(this);
+  setCurrentPage(isHorizontal() ? 1 : mPageCount);
+  holdCellsInView();
   if (mDelegate) mDelegate->createChoosedCellEffect(this, mSelectEffect);
   addChild(mScrollView);
 }
@@ -79,11 +89,58 @@ Point ScrollViewBase::cellCenter(int index) const {
   return inPage + (isHorizontal() ? Point(page * view.width, 0) : Point(0, (mPageCount - 1 - page) * view.height));
 }
 
-void ScrollViewBase::addCell(int index) {
+void ScrollViewBase::scrollViewDidScroll(ScrollView* /*view*/) { holdCellsInView(); }
+
+std::pair<int, int> ScrollViewBase::cellsToHold() const {
+  if (!mScrollView || mPageCount < 1 || mGrid.cellCount < 1) return {};
+  // The pages beyond those in view on either side, so that the page that a drag brings in is ready.
+  constexpr int kSparePages = 1;
+  const float length = isHorizontal() ? mGrid.viewSize.width : mGrid.viewSize.height;
+  int first = 0;
+  int last = mPageCount - 1;
+  if (length >= 1) {
+    const Point offset = mScrollView->getContentOffset();
+    const float from = -(isHorizontal() ? offset.x : offset.y);  // the view's near edge, in the container
+    const auto slot = [&](float at) {
+      return static_cast<int>(std::clamp(std::floor(at / length), -1.f, static_cast<float>(mPageCount)));
+    };
+    // Slots count from the container's origin: they are the pages of a horizontal view, and those of a vertical one
+    // from its last page up.
+    int low = slot(from);
+    int high = slot(std::nextafter(from + length, from));
+    if (!isHorizontal()) std::tie(low, high) = std::pair(mPageCount - 1 - high, mPageCount - 1 - low);
+    first = std::clamp(low - kSparePages, 0, mPageCount - 1);
+    last = std::clamp(high + kSparePages, 0, mPageCount - 1);
+  }
+  const std::int64_t perPage = cellsPerPage();
+  const auto end = std::min<std::int64_t>((last + std::int64_t{1}) * perPage, mGrid.cellCount);
+  return {static_cast<int>(first * perPage), static_cast<int>(end)};
+}
+
+void ScrollViewBase::holdCellsInView() {
+  if (!mScrollView) return;
+  const auto [first, end] = cellsToHold();
+  for (auto it = mShown.begin(); it != mShown.end();) {
+    const int index = it->first;
+    if ((index >= first && index < end) || (index == mTouchedIndex && index < mGrid.cellCount)) {
+      ++it;
+      continue;
+    }
+    Cell cell = std::move(it->second);
+    it = mShown.erase(it);
+    recycleCell(std::move(cell));
+  }
+  for (int index = first; index < end; ++index) {
+    if (!mShown.contains(index)) addCell(index);
+  }
+}
+
+ScrollViewBase::Cell ScrollViewBase::makeCell() {
   CItemButton* button = CItemButton::create("Transparent.png");
   const Size size = button->getContentSize();
   button->setScale(mGrid.cellSize.width / size.width, mGrid.cellSize.height / size.height);
   button->addHandler(ControlEvent::TouchDown, [this](Node* sender) {
+    mTouchedIndex = sender->getTag();
     if (!mDragged && mDelegate) mDelegate->onPointAndTouchDownClickCallBack(this, sender->getTag(), sender);
   });
   button->addHandler(ControlEvent::DragInside, [this](Node* sender) {
@@ -91,30 +148,57 @@ void ScrollViewBase::addCell(int index) {
     if (mDelegate) mDelegate->onPointAndDragInsideClickCallBack(this, sender);
   });
   button->addHandler(ControlEvent::TouchUpOutside | ControlEvent::TouchCancel, [this](Node* sender) {
+    mTouchedIndex = -1;
     adjustAndSetCurrentpage();
     mDragged = false;
     if (mDelegate) mDelegate->onPointAndTouchUpOutsideClickCallBack(this, sender);
+    holdCellsInView();
   });
   button->addHandler(ControlEvent::TouchUpInside, {this, &ScrollViewBase::onCellReleased});
 
-  auto* cell = make<Node>();
-  cell->setTag(index);
-  cell->setPosition(cellCenter(index));
-  cell->addChild(button, 0, index);
-  if (mDelegate) mDelegate->createContainerContent(this, cell, index);
-  mScrollView->addChild(cell);
-  mCells.emplace_back(cell);
+  auto* node = make<Node>();
+  node->addChild(button, 0);
+  return {node, button};
+}
+
+void ScrollViewBase::addCell(int index) {
+  Cell cell;
+  if (mSpare.empty()) {
+    cell = makeCell();
+  } else {
+    cell = std::move(mSpare.back());
+    mSpare.pop_back();
+  }
+  cell.node->setTag(index);
+  cell.node->setPosition(cellCenter(index));
+  cell.button->setTag(index);
+  if (mDelegate) mDelegate->createContainerContent(this, cell.node, index);
+  mScrollView->addChild(cell.node);
+  mShown.emplace(index, std::move(cell));
+}
+
+void ScrollViewBase::recycleCell(Cell cell) {
+  Node& node = *cell.node;
+  for (Node* child : node.getChildren()) {
+    if (child != cell.button.get()) node.removeChild(child);
+  }
+  node.stopAllActions();
+  node.removeFromParent(Cleanup::No);
+  node.setVisible(true);
+  mSpare.push_back(std::move(cell));
 }
 
 void ScrollViewBase::onCellReleased(Node* button) {
+  mTouchedIndex = -1;
   adjustAndSetCurrentpage();
   const int index = button->getTag();
-  if (std::exchange(mDragged, false) || getPageByIndex(index) != mCurrentPage) return;
+  if (std::exchange(mDragged, false) || getPageByIndex(index) != mCurrentPage) return holdCellsInView();
 
   // The delegate may move the effect itself: a horizontal view lets that stand, a vertical one does not.
   if (isHorizontal()) setSelectEffectPos(cellCenter(index));
   if (mDelegate) mDelegate->onPointAndClickCallBack(this, index, button);
   if (!isHorizontal()) setSelectEffectPos(cellCenter(index));
+  holdCellsInView();
 }
 
 void ScrollViewBase::addArrows() {
@@ -160,21 +244,16 @@ void ScrollViewBase::refreshContainerContent(bool rebuild, int count) {
     calculateScrollViewPage();
     if (mScrollView) buildScrollView();
   }
-  for (int index = 0; index < mGrid.cellCount; ++index) {
-    Node* cell = getContainerRootNodeByIndex(index);
-    if (cell && mDelegate) mDelegate->refreshContainerContent(this, cell, rebuild);
-  }
+  if (!mDelegate) return;
+  std::vector<engine::Handle<Node>> held;
+  for (const auto& [index, cell] : mShown) held.push_back(cell.node);
+  for (Node* cell : held) mDelegate->refreshContainerContent(this, cell, rebuild);
 }
 
 Node* ScrollViewBase::getContainerRootNodeByIndex(int index) const {
-  if (!mScrollView || index < 0) return nullptr;
-  const Node* container = mScrollView->getContainer();
-  // A cell that is still where it was made; one that a delegate moved or retagged is searched for.
-  if (static_cast<std::size_t>(index) < mCells.size()) {
-    Node* cell = mCells[static_cast<std::size_t>(index)];
-    if (cell && cell->getParent() == container && cell->getTag() == index) return cell;
-  }
-  return container->getChildByTag(index);
+  if (!mScrollView) return nullptr;
+  const auto found = mShown.find(index);
+  return found == mShown.end() ? nullptr : found->second.node.get();
 }
 
 void ScrollViewBase::setScrollViewTouchEnableSwitch(bool enabled) {

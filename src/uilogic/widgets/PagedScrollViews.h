@@ -1,8 +1,11 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -33,9 +36,15 @@ class ScrollBaseDelegate {
   ~ScrollBaseDelegate() = default;
 };
 
+class CItemButton;
+
 /// Equal cells in a grid, shown a page at a time. It stands at the world position of a placeholder, so it belongs in a
 /// parent whose origin is the window's. Its content is built when it enters the scene.
-class ScrollViewBase : public engine::Layer {
+///
+/// It holds only the cells of the pages in view and of a page on either side, so that a list of any length costs what
+/// a few pages do. A cell that scrolls out is emptied and filled again for the index that scrolls in; the delegate
+/// builds a cell from its index alone, and finds no cell for an index out of view.
+class ScrollViewBase : public engine::Layer, private engine::ScrollViewDelegate {
  public:
   /// In place of an image's name, leaves the arrows or the dots out.
   static constexpr const char* kNoImage = "0";
@@ -61,6 +70,7 @@ class ScrollViewBase : public engine::Layer {
 
   /// Null before the view has entered.
   engine::ScrollView* getScrollView() const { return mScrollView; }
+  /// Null for a cell that is not held: out of range, or too far from the pages in view.
   Node* getContainerRootNodeByIndex(int index) const;
 
   /// Pages count from 1: from the left, or from the bottom.
@@ -70,7 +80,7 @@ class ScrollViewBase : public engine::Layer {
   virtual int getPageByIndex(int index) const { return index / cellsPerPage() + 1; }
   void calculateScrollViewPage();
 
-  /// Has the delegate refresh every cell. With `rebuild` there are first `count` new ones, from their first page.
+  /// Has the delegate refresh every cell held. With `rebuild` there are first `count` new ones, from their first page.
   void refreshContainerContent(bool rebuild, int count);
 
   void setScrollViewTouchEnableSwitch(bool enabled);
@@ -84,6 +94,7 @@ class ScrollViewBase : public engine::Layer {
 
  protected:
   ScrollViewBase(engine::ScrollDirection direction, const Node* placeholder, const Grid& grid, Arrows arrows);
+  ~ScrollViewBase() override;
 
   /// Snaps to a page.
   virtual void adjustAndSetCurrentpage() = 0;
@@ -99,11 +110,24 @@ class ScrollViewBase : public engine::Layer {
   int mCurrentPage = 1;
 
  private:
+  /// A cell and the transparent button over it, which takes its touches and is tagged with its index.
+  struct Cell {
+    engine::Handle<Node> node;
+    engine::Handle<CItemButton> button;
+  };
+
   bool isHorizontal() const { return mDirection == engine::ScrollDirection::Horizontal; }
   int cellsPerPage() const { return mGrid.columns * mGrid.rows; }
   engine::Point cellCenter(int index) const;
   void buildScrollView();
+  void scrollViewDidScroll(engine::ScrollView* view) override;
+  /// The indices, from the first to one past the last, of the cells to hold at the present offset.
+  std::pair<int, int> cellsToHold() const;
+  /// Holds the cells near the pages in view, and lets go of the others.
+  void holdCellsInView();
+  Cell makeCell();
   void addCell(int index);
+  void recycleCell(Cell cell);
   void addArrows();
   void addArrow(int step, engine::Point position, float rotation);
   void onCellReleased(Node* button);
@@ -113,7 +137,9 @@ class ScrollViewBase : public engine::Layer {
   float mArrowScale = 1;
   float mArrowShift = 0;
   Node* mSelectEffect = nullptr;
-  std::vector<engine::Weak<Node>> mCells;  ///< by index, so that a cell is found at once in a long list
+  std::map<int, Cell> mShown;  ///< by index
+  std::vector<Cell> mSpare;    ///< emptied, and out of the container
+  int mTouchedIndex = -1;      ///< a cell that a finger holds is kept until it lifts, wherever the view scrolls
   bool mDragged = false;
 };
 

@@ -4,6 +4,7 @@
 // `saved["alliance"]`: the allies with their friendship, the blessings of the day, the keepsakes and the log.
 
 #include <algorithm>
+#include <cstdint>
 #include <ctime>
 
 #include "config/guild/AllianceCfg.h"
@@ -163,7 +164,9 @@ void sendList(Session& session, const req_alliance_get_rank_list& request) {
   }
   const int rows = request.rankKind == kSearch ? std::max(request.rowCount, 1) : kPageRows;
   answer.page = page;
-  for (int i = (page - 1) * rows; i < std::min(page * rows, answer.totalRows); ++i) {
+  // A page and a count of rows that a client may ask at the ends of the range.
+  const std::int64_t end = std::min<std::int64_t>(std::int64_t{page} * rows, answer.totalRows);
+  for (std::int64_t i = (std::int64_t{page} - 1) * rows; i < end; ++i) {
     answer.rows.push_back(all[static_cast<std::size_t>(i)]);
   }
   session.send(answer);
