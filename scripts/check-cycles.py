@@ -10,10 +10,9 @@ usage: check-cycles.py [ROOT]   (the checkout by default; the tests point it at 
 """
 
 import os
-import re
 import sys
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*["<]([^">]+)[">]')
+from includes import includes, source_files, strongly_connected
 
 
 def folder_of(unit):
@@ -22,63 +21,13 @@ def folder_of(unit):
 
 
 def include_graph(src):
-    files = set()
-    for directory, _, names in os.walk(src):
-        for name in names:
-            if name.endswith(('.h', '.cpp')):
-                files.add(os.path.relpath(os.path.join(directory, name), src))
+    files = source_files(src)
     edges = {os.path.splitext(f)[0]: {} for f in files}
-    for f in sorted(files):
-        unit = os.path.splitext(f)[0]
-        with open(os.path.join(src, f), errors='replace') as text:
-            for number, line in enumerate(text, 1):
-                found = INCLUDE.match(line)
-                if not found:
-                    continue
-                header = os.path.normpath(os.path.join(os.path.dirname(f), found.group(1)))
-                if header not in files:
-                    header = os.path.normpath(found.group(1))
-                target = os.path.splitext(header)[0]
-                if header in files and target != unit:
-                    edges[unit].setdefault(target, f'src/{f}:{number}')
+    for f, number, header in includes(src, files):
+        unit, target = os.path.splitext(f)[0], os.path.splitext(header)[0]
+        if target != unit:
+            edges[unit].setdefault(target, f'src/{f}:{number}')
     return edges
-
-
-def strongly_connected(edges):
-    """Tarjan's components, without recursion."""
-    index, low, on_stack, stack, components = {}, {}, set(), [], []
-    for root in sorted(edges):
-        if root in index:
-            continue
-        index[root] = low[root] = len(index)
-        stack.append(root)
-        on_stack.add(root)
-        work = [(root, iter(sorted(edges[root])))]
-        while work:
-            node, targets = work[-1]
-            for target in targets:
-                if target not in index:
-                    index[target] = low[target] = len(index)
-                    stack.append(target)
-                    on_stack.add(target)
-                    work.append((target, iter(sorted(edges[target]))))
-                    break
-                if target in on_stack:
-                    low[node] = min(low[node], index[target])
-            else:
-                work.pop()
-                if work:
-                    low[work[-1][0]] = min(low[work[-1][0]], low[node])
-                if low[node] == index[node]:
-                    component = set()
-                    while True:
-                        member = stack.pop()
-                        on_stack.discard(member)
-                        component.add(member)
-                        if member == node:
-                            break
-                    components.append(component)
-    return components
 
 
 def main():
