@@ -3,8 +3,9 @@
 
 A header and its source are one unit, as they are one piece of code. Within a folder, units may include each other in
 a cycle; across folders the includes go one way, so that a feature is built, read and changed in its own folder. A
-feature that needs its neighbour's screen opens it by name, and one that tells its neighbour publishes an event (see
-docs/architecture.md). An include is found as the compiler finds it: from the including file's folder, then from src/.
+folder asks one below it through that folder's public header and tells one above it by an event (see
+docs/architecture.md; check-features.py holds the feature folders to their layers). An include is found as the
+compiler finds it: from the including file's folder, then from src/.
 
 usage: check-cycles.py [ROOT]   (the checkout by default; the tests point it at a small tree of their own)
 """
@@ -46,7 +47,7 @@ def main():
               file=sys.stderr)
         for where in crossing:
             print(f'  {where}', file=sys.stderr)
-        print('Break it where a folder reaches up: open the other screen by its name, or tell it by an event '
+        print('Break it where a folder reaches up: tell the folder above by an event that it hears '
               '(see docs/architecture.md).', file=sys.stderr)
     return status
 
