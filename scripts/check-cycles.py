@@ -3,17 +3,17 @@
 
 A header and its source are one unit, as they are one piece of code. Within a folder, units may include each other in
 a cycle; across folders the includes go one way, so that a feature is built, read and changed in its own folder. A
-feature that needs its neighbour's screen opens it by name, and one that tells its neighbour publishes an event (see
-docs/architecture.md). An include is found as the compiler finds it: from the including file's folder, then from src/.
+folder asks one below it through that folder's public header and tells one above it by an event (see
+docs/architecture.md; check-features.py holds the feature folders to their layers). An include is found as the
+compiler finds it: from the including file's folder, then from src/.
 
 usage: check-cycles.py [ROOT]   (the checkout by default; the tests point it at a small tree of their own)
 """
 
 import os
-import re
 import sys
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*["<]([^">]+)[">]')
+from includes import includes, source_files, strongly_connected
 
 
 def folder_of(unit):
@@ -22,63 +22,13 @@ def folder_of(unit):
 
 
 def include_graph(src):
-    files = set()
-    for directory, _, names in os.walk(src):
-        for name in names:
-            if name.endswith(('.h', '.cpp')):
-                files.add(os.path.relpath(os.path.join(directory, name), src))
+    files = source_files(src)
     edges = {os.path.splitext(f)[0]: {} for f in files}
-    for f in sorted(files):
-        unit = os.path.splitext(f)[0]
-        with open(os.path.join(src, f), errors='replace') as text:
-            for number, line in enumerate(text, 1):
-                found = INCLUDE.match(line)
-                if not found:
-                    continue
-                header = os.path.normpath(os.path.join(os.path.dirname(f), found.group(1)))
-                if header not in files:
-                    header = os.path.normpath(found.group(1))
-                target = os.path.splitext(header)[0]
-                if header in files and target != unit:
-                    edges[unit].setdefault(target, f'src/{f}:{number}')
+    for f, number, header in includes(src, files):
+        unit, target = os.path.splitext(f)[0], os.path.splitext(header)[0]
+        if target != unit:
+            edges[unit].setdefault(target, f'src/{f}:{number}')
     return edges
-
-
-def strongly_connected(edges):
-    """Tarjan's components, without recursion."""
-    index, low, on_stack, stack, components = {}, {}, set(), [], []
-    for root in sorted(edges):
-        if root in index:
-            continue
-        index[root] = low[root] = len(index)
-        stack.append(root)
-        on_stack.add(root)
-        work = [(root, iter(sorted(edges[root])))]
-        while work:
-            node, targets = work[-1]
-            for target in targets:
-                if target not in index:
-                    index[target] = low[target] = len(index)
-                    stack.append(target)
-                    on_stack.add(target)
-                    work.append((target, iter(sorted(edges[target]))))
-                    break
-                if target in on_stack:
-                    low[node] = min(low[node], index[target])
-            else:
-                work.pop()
-                if work:
-                    low[work[-1][0]] = min(low[work[-1][0]], low[node])
-                if low[node] == index[node]:
-                    component = set()
-                    while True:
-                        member = stack.pop()
-                        on_stack.discard(member)
-                        component.add(member)
-                        if member == node:
-                            break
-                    components.append(component)
-    return components
 
 
 def main():
@@ -97,7 +47,7 @@ def main():
               file=sys.stderr)
         for where in crossing:
             print(f'  {where}', file=sys.stderr)
-        print('Break it where a folder reaches up: open the other screen by its name, or tell it by an event '
+        print('Break it where a folder reaches up: tell the folder above by an event that it hears '
               '(see docs/architecture.md).', file=sys.stderr)
     return status
 

@@ -3,7 +3,8 @@
 # is excepted: every folder of the game is a shared library linked with --no-undefined against those below it, and
 # the check keeps the headers as one-way as the linker keeps the calls. A path with ".." in it is judged by where it
 # leads, as the compiler finds it: from the including file's folder first, then from src/. Within the features, which
-# are one library, check-cycles.py keeps each feature folder's includes one-way too.
+# are one library, check-features.py keeps the feature folders in layers of their own (feature-layers.txt), each
+# reached only through its public header, and check-cycles.py keeps the other folders' files free of cycles.
 #
 # usage: check-layers.sh [ROOT]   (the checkout by default; the tests point it at a small tree of their own)
 set -euo pipefail
@@ -67,5 +68,6 @@ while read -r folder header; do
     "(hooks/) instead (see docs/architecture.md)." >&2
   status=1
 done <<<"$pairs"
-python3 "$scripts/check-cycles.py" . || status=1
+python3 -B "$scripts/check-cycles.py" . || status=1
+python3 -B "$scripts/check-features.py" . || status=1
 exit $status

@@ -14,11 +14,11 @@ class TaskUI;
 
 // Where the managers of the features are found, and what the features keep beside them for the game of one stay.
 // Naming a class here declares it, so this header includes none of them. `Game` (app/game/Game.h) derives from
-// GameManagers and World, so that app names them `GameManagers::mMailMgr`; a feature names them
-// `GameManagers::mMailMgr` and `World::mMainRole`, as it cannot include app. app/game/GameManagers.cpp makes the game's
-// own managers; each feature's declaration (hooks/Feature.h) makes its own. A feature whose manager has no slot here
-// keeps the slot in its own folder (CONTRIBUTING.md, "Adding a feature"), so that adding one rebuilds only what
-// includes that feature.
+// GameManagers and World, so that app names them `Game::mRankMgr`; a feature names them `GameManagers::mRankMgr` and
+// `World::mMainRole`, as it cannot include app. app/game/GameManagers.cpp makes the game's own managers; each
+// feature's declaration (hooks/Feature.h) makes its own. The slots here are those still to move: a feature keeps its
+// manager's slot in the manager's own class (`MailMgr::mCurrent`), reached through the feature's public header
+// (CONTRIBUTING.md, "Adding a feature"), so that adding or changing one rebuilds only what includes that feature.
 
 /// Owns managers that are reached through plain pointers. They are deleted in the order in which they were made, and
 /// each pointer turns null as its manager goes.
@@ -67,7 +67,6 @@ class ActivityMgr {
   class FunnyActStateMgr* mFunnyActStateMgr = nullptr;
   class PetAdventureMgr* mPetAdventureMgr = nullptr;
   class DailyScheduleMgr* mDailyScheduleMgr = nullptr;
-  class TortureCopyMgr* mTortureCopyMgr = nullptr;
 };
 
 /// The managers of the small systems.
@@ -82,7 +81,7 @@ class TinySystemMgr {
   class TitleTipMgr* mTitleTipMgr = nullptr;
 };
 
-/// The part of Game that holds its managers: `GameManagers::mMailMgr`. All are null while no game exists.
+/// The part of Game that holds its managers: `GameManagers::mRankMgr`. All are null while no game exists.
 class GameManagers {
  public:
   static inline class PvPMgr* mPvPMgr = nullptr;
@@ -90,7 +89,6 @@ class GameManagers {
   static inline TinySystemMgr* mTinySystemMgr = nullptr;
   static inline ActivityMgr* mActivityMgr = nullptr;
   static inline class RankMgr* mRankMgr = nullptr;
-  static inline class MailMgr* mMailMgr = nullptr;
   static inline class PetMatchMgr* mPetMatchMgr = nullptr;
   static inline class GuildListMgr* mGuildListMgr = nullptr;
   static inline class GuildMemberMgr* mGuildMemberMgr = nullptr;
@@ -127,7 +125,6 @@ class GameManagers {
   static inline class SweepMgr* mSweepMgr = nullptr;
   static inline class ElectionMgr* mElectionMgr = nullptr;
   static inline class WakeBossMgr* mWakeBossMgr = nullptr;
-  static inline class SoulStarMgr* mSoulStarMgr = nullptr;
   static inline class CatcherGiftCopyMgr* mCatcherGiftCopyMgr = nullptr;
   static inline class DailyPvpMgr* mDailyPvpMgr = nullptr;
   static inline class AllianceMgr* mAllianceMgr = nullptr;

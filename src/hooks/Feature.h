@@ -189,8 +189,8 @@ class Feature {
 /// Declares a feature; the block fills `feature`, once, before main:
 ///
 ///     ZORQ_FEATURE(Mail) {
-///       feature.manager(GameManagers::mMailMgr, ManagerRank::Mail);
-///       feature.button({.handler = "onMenuItemMailClicked", .action = [] { uiMgr().showMailUI(); }});
+///       feature.manager(MailMgr::mCurrent, ManagerRank::Mail);
+///       feature.button({.handler = "onMenuItemMailClicked", .action = [] { showMailUI(); }});
 ///     }
 #define ZORQ_FEATURE(Name)                                                                         \
   static void zorqDeclare##Name(Feature& feature);                                                 \

@@ -1,7 +1,7 @@
 #pragma once
 
 // The orders in which the game calls the features, by rank, lower first. A feature takes the rank whose name is its
-// own; a marker above a name is a feature still to come, which removes the marker when it declares that rank.
+// own; a new one takes a rank between two of these in its own folder (`constexpr ManagerRank kXxxRank{1145};`).
 
 /// When the managers are made as a game begins; they are deleted in reverse as it ends. A constructor may use the
 /// managers of lower ranks and those that the game itself makes (the map, the other roles).
@@ -82,7 +82,7 @@ enum class ManagerRank : int {
 
 /// The requests of the start-up burst after the login. The server answers in the order asked, and some handlers rely
 /// on the answers before them, so this order is the wire's and must not change. The game's own steps are in
-/// app/session/StartUpBurst.cpp; a marker here is a feature's request still to come.
+/// app/session/StartUpBurst.cpp.
 enum class BurstRank : int {
   FashionCollect = 100,
   ServerTimeAndCharges = 110,

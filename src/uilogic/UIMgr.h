@@ -117,15 +117,14 @@ class UIMgr {
   void clearAllData();
 
   // Show operations. Each is a few lines over show(), and is defined beside its screen, in its feature's folder:
-  // `void UIMgr::showBagUI() { show<BagUI>(); }`. Those of the features still to come are declared here already, so
-  // that a feature edits no shared header; one that nothing defines yet must not be called.
+  // `void UIMgr::showBagUI() { show<BagUI>(); }`. Those of the features go to their features' public headers as free
+  // functions (`showMailUI` in features/mail/Mail.h), and a new one is declared there, never here.
 
   void showBattleDialog(int speakerId, int dialogId, DialogState state);
   void showChannelSelect();
   void showCityAwardUI(bool backToTown);
   void showFail(const std::string& text, int count);
   void showLevelChooseDialog(SceneType kind);
-  void showMailUI();
   void showNewbie(bool begin);
   void showoperateUI();
   void showPass(int sceneId, int passTime, int maxCombo, int hitsTaken, bool isCommonCopy, bool showsBattleValues);
@@ -135,7 +134,7 @@ class UIMgr {
   void showTaskUI();
   void showTreasureFightDeadDetailUI(const std::string& killer);
 
-  // Still to come.
+  // Of the features, still to move to their public headers.
 
   void showDailyTask();
   void showChartingDialog();
@@ -217,7 +216,6 @@ class UIMgr {
   void showZodiacStoreUI();
   void showFirstChargeAwardUI();
   void showTreviUI();
-  void showTortureCopyUI();
   void showZodiacCopyUI();
   void showWingUI(bool flag);
   void showDragonTrialUI();
@@ -225,7 +223,6 @@ class UIMgr {
   void showElectionUI();
   void showElectionRankUI(int index);
   void showWakeBossUI();
-  void showSoulStarUI();
   void showFunPlayUI();
   void showFunPlaySettlementUI();
   void showAllianceUI();

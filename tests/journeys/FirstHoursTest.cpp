@@ -295,7 +295,7 @@ void endureATortureCopy(Journey& journey) {
   goToTheTrial(journey, kTortureCopy);
   journey.waitUntil([] { return uiMgr().isOpen("TortureCopyUI"); }, "the torture copy");
   press(journey, "onMenuItemRadomClicked");
-  const TortureCopyMgr& torture = *Game::mActivityMgr->mTortureCopyMgr;
+  const TortureCopyMgr& torture = *TortureCopyMgr::mCurrent;
   journey.waitUntil([&] { return torture.getSelectedCopyId() != 0; }, "a trial drawn");
   journey.stage().savePng("first-hours/tortureCopyDrawn.png");
   press(journey, "onMenuItemGotoClicked");

@@ -446,7 +446,7 @@ TEST_F(GrowthJourney, GrowthScreensSurviveOddData) {
   moved.skill = {999, 1, 1, 1};
   server().push(moved);
   waitForAnswers();
-  EXPECT_THAT(Game::mSoulStarMgr->slots(), ElementsAre(999, SoulStarMgr::kEmpty, SoulStarMgr::kEmpty));
+  EXPECT_THAT(SoulStarMgr::mCurrent->slots(), ElementsAre(999, SoulStarMgr::kEmpty, SoulStarMgr::kEmpty));
   EXPECT_EQ(Game::mMainRole->mEquipSoulStarSkills.size(), 1);
 
   press(*this, "onMenuItemSkillClicked");

@@ -95,13 +95,13 @@ TEST_F(Journey, MailPagesThroughALongListAndTakesAll) {
   repeated.mails.resize(10);
   server().push(repeated);
   waitForAnswers();
-  EXPECT_EQ(Game::mMailMgr->getDataSize(), 25);
+  EXPECT_EQ(MailMgr::mCurrent->getDataSize(), 25);
 
   tapHandler("onMenuItemGetAllAttachClicked");
   waitUntil([&] { return goldOnServer(*this) == gold + 514; }, "three attachments");
   waitForAnswers();
   press(*this, "onMenuItemDeleteClicked");
-  EXPECT_EQ(Game::mMailMgr->getDataSize(), 22);
+  EXPECT_EQ(MailMgr::mCurrent->getDataSize(), 22);
 }
 
 TEST_F(Journey, MailThatIsNewOpensItselfAsItWasWritten) {

@@ -36,7 +36,7 @@ namespace {
 enum Activity { kTortureCopy = 40, kDragonTrial = 42 };
 constexpr int kDragonRoost = 506501;
 
-TortureCopyMgr& torture() { return *Game::mActivityMgr->mTortureCopyMgr; }
+TortureCopyMgr& torture() { return *TortureCopyMgr::mCurrent; }
 TortureCopyUI* tortureScreen() { return uiMgr().find<TortureCopyUI>(); }
 DragonTrialMgr& dragon() { return *Game::mDragonTrialMgr; }
 DragonTrialUI* dragonScreen() { return uiMgr().find<DragonTrialUI>(); }

@@ -28,7 +28,7 @@
 #include "features/dungeon/Statue.h"
 #include "features/famoushall/FamousDungeMgr.h"
 #include "features/petelite/PetEliteMgr.h"
-#include "features/torturecopy/TortureCopyMgr.h"
+#include "features/torturecopy/TortureCopy.h"
 #include "features/wakeboss/WakeBossMgr.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "graph/MapLayer.h"
@@ -253,7 +253,7 @@ void Game::createSingleFamous(const MapObject& object) {
 
 void Game::createSingleTortureRole(const MapObject& object) {
   if (getMainRoleSceneType() != SceneType::TortureCopy) return;
-  const TortureCopyMgr& torture = *mActivityMgr->mTortureCopyMgr;
+  const TortureCopyMgr& torture = *TortureCopyMgr::mCurrent;
   const obj_roleBattleProp& prop = torture.getOpponentProp();
   const auto scaled = [](int value, float factor) { return static_cast<int>(static_cast<float>(value) * factor); };
   const float other = torture.getRoleOtherFactor();
@@ -347,7 +347,7 @@ void Game::createSingleTortureMonster(const MapObject& object) {
   Monster* monster = makeMonster(object);
   if (!monster) return;
   if (getMainRoleSceneType() == SceneType::TortureCopy) {
-    const TortureCopyMgr& torture = *mActivityMgr->mTortureCopyMgr;
+    const TortureCopyMgr& torture = *TortureCopyMgr::mCurrent;
     const float factor = torture.getMonsterFactor();
     const auto scaled = [factor](auto value) {
       return static_cast<decltype(value)>(static_cast<float>(value) * factor);

@@ -29,7 +29,7 @@
 #include "features/guide/NewGuildMgr.h"
 #include "features/mount/MountMgr.h"
 #include "features/mount/MountUI.h"
-#include "features/soulstar/SoulStarMgr.h"
+#include "features/soulstar/SoulStar.h"
 #include "features/wakeboss/WakeBossMgr.h"
 #include "features/wing/WingMgr.h"
 #include "hooks/ElectionEvents.h"
@@ -695,8 +695,7 @@ void BagItemsUI::onMenuItemsyntheticClicked() {
       if (levelOfGuidance("soulStarUI", level) && playerLevel() < level) {
         return uiMgr().showPromptTips(localText(kTextLevelNeeded, level));
       }
-      GameManagers::mSoulStarMgr->reqSoulstarSkillList();
-      return uiMgr().showSoulStarUI();
+      return showSoulStarUI();
     }
     case kStone: {
       const int kind = item->ReadInt("stonesType");

@@ -13,7 +13,7 @@
 #include "features/charge/FirstChargeAwardMgr.h"
 #include "features/charge/GiftCells.h"
 #include "features/charge/TopUp.h"
-#include "features/mail/MailUI.h"
+#include "features/mail/Mail.h"
 #include "features/wardrobe/RolePreview.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "graph/Graph.h"
@@ -138,7 +138,7 @@ void FirstChargeAwardUI::createContainerContent(ScrollViewBase* view, engine::No
   const std::vector<charge::GiftCell> shown = charge::giftCells(commandsOfAwards());
   Sprite& grid = addSprite(*cell, "BagGrid.png");
   if (index < static_cast<int>(shown.size())) {
-    engine::Node* gift = MailUI::MailItemNode(shown[index].image, shown[index].count);
+    engine::Node* gift = mailItemNode(shown[index].image, shown[index].count);
     gift->setAnchorPoint({0.5f, 0.5f});
     gift->setPosition({40, 40});
     grid.addChild(gift);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/GamePacketHandlers.h"
-#include "features/GameManagers.h"
+#include "core/World.h"
 #include "features/mail/MailTableView.h"
 #include "features/mail/MailUI.h"
 #include "hooks/RedDots.h"
@@ -19,22 +19,22 @@ enum TextId { kTextNotOpened = 68924, kTextNotDeleted = 68925 };
 MailUI* openScreen() { return uiMgr().find<MailUI>(); }
 
 void hander_ack_get_mail_list(const ack_get_mail_list& answer) {
-  GameManagers::mMailMgr->ackMailDatas(answer.firstRow, answer.mails);
+  MailMgr::mCurrent->ackMailDatas(answer.firstRow, answer.mails);
 }
 
 void hander_ack_get_mail(const ack_get_mail& answer) {
-  GameManagers::mMailMgr->ackMailInfo(answer.errorCode, answer.mailId, answer.body, answer.attachment);
+  MailMgr::mCurrent->ackMailInfo(answer.errorCode, answer.mailId, answer.body, answer.attachment);
 }
 
 void hander_ack_delete_mail(const ack_delete_mail& answer) {
-  GameManagers::mMailMgr->ackDeleteMail(answer.errorCode, answer.mailId);
+  MailMgr::mCurrent->ackDeleteMail(answer.errorCode, answer.mailId);
 }
 
 void hander_ack_get_attach(const ack_get_attach& answer) {
-  GameManagers::mMailMgr->ackGetMailAttach(answer.errorCode, answer.mailId);
+  MailMgr::mCurrent->ackGetMailAttach(answer.errorCode, answer.mailId);
 }
 
-void hander_notify_new_mail(const notify_new_mail& notice) { GameManagers::mMailMgr->notifyNewMail(notice.mail); }
+void hander_notify_new_mail(const notify_new_mail& notice) { MailMgr::mCurrent->notifyNewMail(notice.mail); }
 
 const GamePacketHandlers<hander_ack_get_mail_list, hander_ack_get_mail, hander_ack_delete_mail, hander_ack_get_attach,
                          hander_notify_new_mail>

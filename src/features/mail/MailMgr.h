@@ -23,10 +23,13 @@ struct MailContent {
   std::string attachText;  ///< a reward text
 };
 
-/// The character's mailbox, fetched page by page: `GameManagers::mMailMgr`. It tells the mail screen and the town HUD
-/// of changes when they exist. Main thread only.
+/// The character's mailbox, fetched page by page. It tells the mail screen and the town HUD of changes when they exist.
+/// Main thread only.
 class MailMgr {
  public:
+  /// The mailbox of the game under way; null while there is none.
+  static inline MailMgr* mCurrent = nullptr;
+
   static constexpr int kInbox = 1;
   static constexpr int kPageSize = 10;
   /// No page starts after this row. The server counts rows from 1.

@@ -2,7 +2,6 @@
 
 #include "common/MultiLanguageAdapter.h"
 #include "engine/sprites/NineSlice.h"
-#include "features/GameManagers.h"
 #include "features/mail/MailMgr.h"
 #include "features/mail/MailUI.h"
 
@@ -30,7 +29,7 @@ constexpr Point kIconPlace{50, 46};
 constexpr float kFontSize = 22;
 constexpr Color kTitleColor{0, 249, 0};
 
-MailMgr& mailbox() { return *GameManagers::mMailMgr; }
+MailMgr& mailbox() { return *MailMgr::mCurrent; }
 
 const char* statusIconOf(const MailData& mail) {
   if (!mail.isRead) return "MailUI_unread.png";

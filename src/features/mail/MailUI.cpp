@@ -7,7 +7,7 @@
 #include "config/role/RewardTables.h"
 #include "config/system/MoneyCfg.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
+#include "features/mail/Mail.h"
 #include "features/mail/MailMgr.h"
 #include "features/mail/MailTableView.h"
 #include "hooks/RedDots.h"
@@ -31,7 +31,7 @@ constexpr float kCellGap = 9.5f;
 constexpr Size kPageSize{284, 94};
 constexpr float kCountFontSize = 20;
 
-MailMgr& mailbox() { return *GameManagers::mMailMgr; }
+MailMgr& mailbox() { return *MailMgr::mCurrent; }
 
 /// The items first, then the currencies.
 std::vector<MailItemInfor> attachmentsOf(const std::string& attachText) {
@@ -55,9 +55,9 @@ Point centreOfCell(int index) {
 
 ZORQ_SCREEN(MailUI, .layout = "Mail.layout", .depth = 160, .mode = ScreenMode::Full);
 
-void UIMgr::showMailUI() { show<MailUI>(); }
+void showMailUI() { uiMgr().show<MailUI>(); }
 
-Node* MailUI::MailItemNode(const std::string& iconFile, int count) {
+Node* mailItemNode(const std::string& iconFile, int count) {
   auto* item = make<Node>();
   const Size size = addSprite(*item, iconFile).getContentSize();
   if (count > 1) {
@@ -94,7 +94,7 @@ void MailUI::onEnter() {
 
 // Here and not in the close button, because another full screen closes this one too.
 void MailUI::onExit() {
-  if (GameManagers::mMailMgr) {
+  if (MailMgr::mCurrent) {
     mailbox().mHasNewMail = false;
     RedDots::refresh("mail");
     mailbox().clearMailData();
@@ -146,7 +146,7 @@ void MailUI::showAttachments(const std::string& attachText) {
     Sprite& frame = addSprite(strip, "BagGrid.png", centreOfCell(index));
     frame.setScale(kCellWidth / frame.getContentSize().width);
     if (index >= count) continue;
-    Node* item = MailItemNode(cells[index].icon, cells[index].count);
+    Node* item = mailItemNode(cells[index].icon, cells[index].count);
     item->setPosition(centreOfCell(index));
     strip.addChild(item);
   }

@@ -19,9 +19,6 @@ struct MailItemInfor {
 /// The mailbox: the list on the left, the selected mail on the right. The mails and all requests are MailMgr's.
 class MailUI : public UILayer {
  public:
-  /// An award's icon, centred on the node's origin, with its count when that is above 1.
-  static engine::Node* MailItemNode(const std::string& iconFile, int count);
-
   MailUI();
   void onEnter() override;
   void onExit() override;

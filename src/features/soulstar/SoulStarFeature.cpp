@@ -1,21 +1,20 @@
 // The one place that joins the soul stars to the game.
 
-#include "features/GameManagers.h"
+#include "features/soulstar/SoulStar.h"
 #include "features/soulstar/SoulStarMgr.h"
 #include "features/soulstar/SoulStarUI.h"
 #include "hooks/Feature.h"
 #include "uilogic/UIMgr.h"
 
 ZORQ_FEATURE(SoulStar) {
-  feature.manager(GameManagers::mSoulStarMgr, ManagerRank::SoulStar);
-  feature.startUp(BurstRank::SoulStar, [] { GameManagers::mSoulStarMgr->reqSoulstarSkillList(); });
-  feature.button({.handler = "onMenuItemSoulStarSysClicked", .action = [] {
-                    GameManagers::mSoulStarMgr->reqSoulstarSkillList();
-                    uiMgr().showSoulStarUI();
-                  }});
-  feature.redDot("soulStar", [] {
-    return GameManagers::mSoulStarMgr && GameManagers::mSoulStarMgr->isShowSoulStarRedpointOnMainUI();
-  });
+  feature.manager(SoulStarMgr::mCurrent, ManagerRank::SoulStar);
+  feature.startUp(BurstRank::SoulStar, [] { SoulStarMgr::mCurrent->reqSoulstarSkillList(); });
+  feature.button({.handler = "onMenuItemSoulStarSysClicked", .action = [] { showSoulStarUI(); }});
+  feature.redDot("soulStar",
+                 [] { return SoulStarMgr::mCurrent && SoulStarMgr::mCurrent->isShowSoulStarRedpointOnMainUI(); });
 }
 
-void UIMgr::showSoulStarUI() { show<SoulStarUI>(); }
+void showSoulStarUI() {
+  SoulStarMgr::mCurrent->reqSoulstarSkillList();
+  uiMgr().show<SoulStarUI>();
+}

@@ -6,9 +6,9 @@
 #include "config/role/SoulStarSkillDataCfg.h"
 #include "config/role/SoulStarSkillDataMgr.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/soulstar/SoulStarUI.h"
 #include "protocol/messages/SoulStar.h"
 #include "tcp/Tcp.h"
@@ -19,7 +19,7 @@ namespace {
 
 enum TextId { kTextLevelUp = 68535, kTextStageUp = 68536, kTextEquipped = 68537, kTextActivated = 68538 };
 
-SoulStarMgr& manager() { return *GameManagers::mSoulStarMgr; }
+SoulStarMgr& manager() { return *SoulStarMgr::mCurrent; }
 SoulStarUI* openScreen() { return uiMgr().find<SoulStarUI>(); }
 
 void hander_ack_soulstar_skill_list(const ack_soulstar_skill_list& answer) {

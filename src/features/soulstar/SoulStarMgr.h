@@ -5,11 +5,14 @@
 
 #include "protocol/records/Item.h"
 
-/// The soul-star skills that the role has activated, and its equip slots: GameManagers::mSoulStarMgr. It keeps the main
-/// role's list of equipped skills in step, which the fights read, and redraws the soul-star screen when one is open.
-/// The answers reach it only when they succeeded. Main thread only.
+/// The soul-star skills that the role has activated, and its equip slots. It keeps the main role's list of equipped
+/// skills in step, which the fights read, and redraws the soul-star screen when one is open. The answers reach it only
+/// when they succeeded. Main thread only.
 class SoulStarMgr {
  public:
+  /// The soul stars of the game under way; null while there is none.
+  static inline SoulStarMgr* mCurrent = nullptr;
+
   static constexpr int kEmpty = -1;
 
   SoulStarMgr();

@@ -6,10 +6,10 @@
 #include "config/role/ItemCfg.h"
 #include "config/role/SoulStarSkillDataCfg.h"
 #include "config/role/SoulStarSkillDataMgr.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/FrameCache.h"
-#include "features/GameManagers.h"
 #include "features/soulstar/SoulStarMgr.h"
 #include "hooks/RedDots.h"
 #include "uilogic/Tips.h"
@@ -74,7 +74,7 @@ constexpr std::int64_t kPressInterval = 1000;
 constexpr Color kShort{255, 0, 0};
 constexpr Color kEnough{0, 255, 0};
 
-SoulStarMgr& stars() { return *GameManagers::mSoulStarMgr; }
+SoulStarMgr& stars() { return *SoulStarMgr::mCurrent; }
 
 int bagCountOf(int itemId) { return World::mMainRole->mBackBag->GetItemNum(itemId); }
 

@@ -1,22 +1,21 @@
 // The one place that joins the torture copy to the game, and its way in from the trials screen.
 
 #include "config/pve/TortureCopyCfg.h"
+#include "core/World.h"
 #include "core/object/LivingObject.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
-#include "features/torturecopy/TortureCopyMgr.h"
+#include "features/torturecopy/TortureCopy.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/DayEvents.h"
 #include "hooks/Feature.h"
 #include "hooks/ModeEvents.h"
-#include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
 namespace {
 
-TortureCopyMgr*& manager() { return GameManagers::mActivityMgr->mTortureCopyMgr; }
+TortureCopyMgr*& manager() { return TortureCopyMgr::mCurrent; }
 
 bool inCopy() { return World::getMainRoleSceneType() == SceneType::TortureCopy && manager(); }
 
@@ -38,12 +37,11 @@ void showOpponent(FightingUI& hud) {
 
 void OrdinaryActivityUI::playTortureCopy() {
   if (!manager()->getInfoReceived()) return setActivittImageIsEnable(true);
-  uiMgr().showTortureCopyUI();
+  showTortureCopyUI();
 }
 
 ZORQ_FEATURE(TortureCopy) {
-  feature.manager(
-      +[]() -> TortureCopyMgr*& { return manager(); }, ManagerRank::TortureCopy);
+  feature.manager(TortureCopyMgr::mCurrent, ManagerRank::TortureCopy);
   feature.startUp(BurstRank::TortureCopy, [] {
     manager()->reqTortureCopyInfo();
     manager()->reqMaxBattleForceInHistory();

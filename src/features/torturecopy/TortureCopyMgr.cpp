@@ -3,11 +3,11 @@
 #include "config/world/SceneCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/object/LivingObject.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
-#include "features/GameManagers.h"
 #include "features/torturecopy/TortureCopyUI.h"
 #include "protocol/messages/Copy.h"
 #include "tcp/RequestLock.h"
@@ -27,7 +27,7 @@ enum Text {
   kTextCannotEnter = 68293
 };
 
-TortureCopyMgr& torture() { return *GameManagers::mActivityMgr->mTortureCopyMgr; }
+TortureCopyMgr& torture() { return *TortureCopyMgr::mCurrent; }
 
 void hander_ack_torturecopy_info(const ack_torturecopy_info& answer) {
   torture().ackTortureCopyInfo(answer.days, answer.valueFactor, answer.awardText, answer.sceneId, answer.shownNumber,

@@ -9,11 +9,14 @@ struct ack_enter_torturecopy;
 /// The torture copy: the server draws one of the table's copies for the player, who enters it and fights an opponent
 /// built from a battle record and monsters, all scaled by the server's factors; the result's text comes from the
 /// server. It also keeps the days accumulated, the bonus on the player's values, the drawn copy's awards and the best
-/// battle force in the player's history. `GameManagers::mActivityMgr->mTortureCopyMgr`. Main thread only.
+/// battle force in the player's history. Main thread only.
 ///
 /// Only entering is locked. A refusal of a draw or a give-up shows its tip and changes nothing.
 class TortureCopyMgr {
  public:
+  /// The torture copy of the game under way; null while there is none.
+  static inline TortureCopyMgr* mCurrent = nullptr;
+
   static constexpr const char* kDefaultAwards = "gold 1*1";
 
   int getSelectedCopyId() const { return SelectedCopyId; }

@@ -8,8 +8,7 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
-#include "features/GameManagers.h"
-#include "features/torturecopy/TortureCopyMgr.h"
+#include "features/torturecopy/TortureCopy.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
@@ -57,7 +56,7 @@ constexpr int kDimOpacity = 160;
 constexpr int kDialogDepth = 15000;
 constexpr int kTipDepth = 13000;
 
-TortureCopyMgr& torture() { return *GameManagers::mActivityMgr->mTortureCopyMgr; }
+TortureCopyMgr& torture() { return *TortureCopyMgr::mCurrent; }
 
 std::string pictureOf(int copyId) {
   const SceneCfgDef* scene = SceneCfg::getCfg(copyId);
@@ -70,7 +69,7 @@ void setX(engine::Node& node, float x) { node.setPosition({x, node.getPositionY(
 
 ZORQ_SCREEN(TortureCopyUI, .layout = "AnnealUI.layout", .depth = kDepth, .mode = ScreenMode::Full);
 
-void UIMgr::showTortureCopyUI() { show<TortureCopyUI>(); }
+void showTortureCopyUI() { uiMgr().show<TortureCopyUI>(); }
 
 TortureCopyUI::TortureCopyUI() {
   on("onMenuItemCloseClicked", &TortureCopyUI::onMenuItemCloseClicked);

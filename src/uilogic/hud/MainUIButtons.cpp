@@ -39,8 +39,8 @@ const HudButton kButtons[] = {
     {"onMenuItemAddressClicked", [] {}},
 };
 
-/// The other buttons of the layout, which their features answer (Feature::button); each stays hidden until then. A
-/// name stays here when its feature comes, and the marker above it goes.
+/// The other buttons of the layout, which their features answer (Feature::button); one that no feature answers stays
+/// hidden.
 const char* const kAnsweredByFeatures[] = {
     "onMenuItemDailytaskClicked",
     "onMenuItemPeopleClicked",
