@@ -418,7 +418,8 @@ TEST_F(Journey, QuestChainLeadsThroughBothCopiesAndSurvivesALogout) {
   talk(*this, "[Main] The Elder's Thanks (Talk)", {"It is my home too.", "I will be here."});
   EXPECT_FALSE(npcDialog().isShowing());
   EXPECT_THAT(finishedOnServer(*this), ElementsAre(101, 102, 103, 104, 105));
-  EXPECT_TRUE(book().mDoingQuests.empty());
+  // What is still under way is the day's daily quest, which the Elder hands out once the hero has risen to its level.
+  for (const auto& [questId, progress] : book().mDoingQuests) EXPECT_TRUE(book().isDaily(questId)) << questId;
 }
 
 // With no quest to take, the log shows the main line's next quest, which the hero cannot take before its level.
