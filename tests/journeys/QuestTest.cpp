@@ -9,6 +9,7 @@
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/quest/QuestMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
 #include "features/quest/TaskTableViews.h"
@@ -419,7 +420,9 @@ TEST_F(Journey, QuestChainLeadsThroughBothCopiesAndSurvivesALogout) {
   EXPECT_FALSE(npcDialog().isShowing());
   EXPECT_THAT(finishedOnServer(*this), ElementsAre(101, 102, 103, 104, 105));
   // What is still under way is the day's daily quest, which the Elder hands out once the hero has risen to its level.
-  for (const auto& [questId, progress] : book().mDoingQuests) EXPECT_TRUE(book().isDaily(questId)) << questId;
+  for (const auto& [questId, progress] : book().mDoingQuests) {
+    EXPECT_EQ(QuestMgr::FindQuest(questId)->type, Quest::kDaily) << questId;
+  }
 }
 
 // With no quest to take, the log shows the main line's next quest, which the hero cannot take before its level.
