@@ -14,6 +14,7 @@
 #include "protocol/messages/Quest.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 
 using namespace testing;
@@ -96,6 +97,7 @@ TEST_F(Journey, DailyQuestsComeFromTheElderAndGoBackToHim) {
   openTheDailyQuests(*this);
   EXPECT_THAT(texts(), IsSupersetOf({"Wolves at the Gate", "1/10"}));
   EXPECT_TRUE(shows("(0/1)"));
+  EXPECT_THAT(test::textFitFindings(*dailyTask(), "DailyTaskUI", {}), IsEmpty());
   stage().savePng("daily-quests/first.png");
   press(*this, "onMenuItemCloseClicked");
   waitUntil([] { return dailyTask() == nullptr; }, "the close of the daily quests");
@@ -104,6 +106,7 @@ TEST_F(Journey, DailyQuestsComeFromTheElderAndGoBackToHim) {
   EXPECT_EQ(book().checkNpcQuestSign(kElder), RoleQuestMgr::kSignDoing);
   talkTo(*this, kElder);
   EXPECT_TRUE(shows("[Daily] Wolves at the Gate (Under way)"));
+  EXPECT_THAT(test::textFitFindings(npcDialog(), "TaskDialog", {}), IsEmpty()) << "the row's caption inside its button";
   stage().savePng("daily-quests/elder.png");
   tapHandler("onMenuItemCloseClicked");
 
@@ -180,4 +183,19 @@ TEST_F(Journey, DailyQuestsAreResetForGoldAfterTheDaysTen) {
   ASSERT_THAT(server().received<req_refresh_daily_quest>(), SizeIs(1));
   waitUntil([] { return dailyTask() && dailyTask()->currentQuest() != 0; }, "a daily quest after the reset");
   EXPECT_TRUE(shows("1/10"));
+}
+
+// In the narrowest window, the daily quest's page and the Elder's row keep their texts inside their frames.
+TEST_F(Journey, DailyQuestsFitTheNarrowWindow) {
+  setWindowSize({960, 640});
+  addCharacter({.level = 3}, pastTheFirstQuests);
+  enterTown();
+  openTheDailyQuests(*this);
+  EXPECT_THAT(test::textFitFindings(*dailyTask(), "DailyTaskUI", {}), IsEmpty());
+  stage().savePng("daily-quests/first-960.png");
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return dailyTask() == nullptr; }, "the close of the daily quests");
+  talkTo(*this, kElder);
+  EXPECT_THAT(test::textFitFindings(npcDialog(), "TaskDialog", {}), IsEmpty());
+  stage().savePng("daily-quests/elder-960.png");
 }

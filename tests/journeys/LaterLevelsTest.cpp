@@ -22,6 +22,7 @@
 #include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 
 using namespace testing;
@@ -202,4 +203,27 @@ TEST_F(Journey, LaterLevelsCrossServerWarOpensAtItsLevelInThePvpHub) {
   EXPECT_TRUE(shows("The fight is won."));
   press(*this, "onMenuItemGoCityClicked");
   waitForTown();
+}
+
+// In the narrowest window, the screens that lead to these systems keep their texts inside their frames.
+TEST_F(Journey, LaterLevelsScreensFitTheNarrowWindow) {
+  setWindowSize({960, 640});
+  addCharacter({.level = 15});
+  enterTown();
+  openTheTrials(*this);
+  EXPECT_THAT(test::textFitFindings(*uiMgr().find<OrdinaryActivityUI>(), "OrdinaryActivityUI", {}), IsEmpty());
+  stage().savePng("later-levels/trials-960.png");
+  press(*this, "onDescAwardTouchUpInsideClicked", kRaid);
+  press(*this, "onMenuItemGoToActivityClicked");
+  waitUntil([] { return lobby() && lobby()->getOperateMdle() == RoomLobby::kRoomList; }, "the team rooms");
+  waitForAnswers();
+  EXPECT_THAT(test::textFitFindings(*lobby(), "SyncTeamCopyUI", {"Robin"}), IsEmpty());
+  stage().savePng("later-levels/lobby-960.png");
+  closeWithEscape(*this);
+  openThePvpHub(*this);
+  press(*this, "onMenuItemServiceWarClicked");
+  waitUntil([] { return warScreen() && warScreen()->mEnemyCount > 0; }, "the war's ladder");
+  waitForAnswers();
+  EXPECT_THAT(test::textFitFindings(*warScreen(), "CrossServiceWarUI", {"Robin"}), IsEmpty());
+  stage().savePng("later-levels/war-960.png");
 }
