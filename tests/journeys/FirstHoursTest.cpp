@@ -43,6 +43,7 @@
 #include "features/copy/LevelChooseDialog.h"
 #include "features/crosswar/CrossServiceWarUI.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/dailyschedule/DailyTaskUI.h"
 #include "features/dragontrial/DragonTrialMgr.h"
 #include "features/election/ElectionRankUI.h"
 #include "features/election/ElectionUI.h"
@@ -436,6 +437,23 @@ void lookAtTheCrossServerWar(Journey& journey) {
   press(journey, "onMenuItemGobackClicked");
 }
 
+/// The daily quest, once won, is handed in where the quest's path leads: on the daily tasks' screen.
+void handInTheDailyQuest(Journey& journey) {
+  const DailyTaskUI* screen = uiMgr().find<DailyTaskUI>();
+  if (!screen || screen->currentQuest() == 0 || !Game::mMainRole->mRoleQuestMgr->isCanSubmit(screen->currentQuest())) {
+    return;
+  }
+  press(journey, "onMenuItemAcceptDailyTaskClicked");
+  // Its award may bring a level, whose announcements of what opens at it go with a tap.
+  while (engine::Node* announcement = uiMgr().find("NewConfirmDialog")) {
+    const engine::Node* hint = test::findByTags(*announcement, {1200, 1220});
+    journey.waitUntil([hint] { return hint->getOpacity() > 0; }, "the announcement to take a tap");
+    journey.tapHandler("onMenuItemTouchLayer");
+    journey.waitUntil([announcement] { return uiMgr().find("NewConfirmDialog") != announcement; },
+                      "the announcement to go");
+  }
+}
+
 /// The daily tasks' PvP page, with the Brawl Pit's day: the kills and the award to come; then back to town.
 void lookAtTheDailyPvp(Journey& journey) {
   press(journey, "onMenuItemDailyPvpIndianaClicked");
@@ -610,7 +628,7 @@ const std::vector<System>& systems() {
       {"equipment", "onMenuItemPeopleClicked", "BagUI"},
       {"mail", "onMenuItemMailClicked", "MailUI", 1, takeTheAttachments},
       {"award", "onMenuItemAwardClicked", "LoginAwardUI", 1, takeTheFirstLoginDay},
-      {"daily", "onMenuItemDailytaskClicked", "DailyTaskUI"},
+      {"daily", "onMenuItemDailytaskClicked", "DailyTaskUI", 1, handInTheDailyQuest},
       {"dailyPvp", "onMenuItemDailytaskClicked", "DailyTaskUI", dailyPvpLevel(), lookAtTheDailyPvp},
       {"dailySchedule", "onMenuItemDailyScheduleClicked", "DailyScheduleUI"},
       {"queenblessing", "onMenuItemQueenBlessingClicked", "QueenBlessingUI"},
