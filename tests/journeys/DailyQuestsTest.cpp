@@ -2,7 +2,10 @@
 // daily task button, won in the woods and handed back to the Elder, who has the next one at once; the day's ten, and
 // the reset of them for gold.
 
+#include <chrono>
+
 #include "app/game/Game.h"
+#include "common/Clock.h"
 #include "core/object/NPC.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
@@ -198,4 +201,19 @@ TEST_F(Journey, DailyQuestsFitTheNarrowWindow) {
   talkTo(*this, kElder);
   EXPECT_THAT(test::textFitFindings(npcDialog(), "TaskDialog", {}), IsEmpty());
   stage().savePng("daily-quests/elder-960.png");
+}
+
+// At midnight the day's ten start again: the open screen shows the new day's first quest.
+TEST_F(Journey, DailyQuestsStartAgainWithANewDay) {
+  addCharacter({.level = 3}, [](practice::Character& character) {
+    pastTheFirstQuests(character);
+    character.saved["quests"]["daily"] = 10;
+  });
+  enterTown();
+  openTheDailyQuests(*this);
+  EXPECT_TRUE(shows("You have done all of today's daily quests."));
+  Clock::advance(std::chrono::hours(12));
+  waitUntil([] { return dailyTask() && dailyTask()->currentQuest() != 0; }, "the new day's first daily quest");
+  EXPECT_TRUE(shows("1/10"));
+  EXPECT_EQ(savedBook(*this)["daily"].asInt(), 1);
 }
