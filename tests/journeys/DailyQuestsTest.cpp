@@ -6,8 +6,6 @@
 
 #include "app/game/Game.h"
 #include "common/Clock.h"
-#include "core/object/NPC.h"
-#include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "features/dailyschedule/DailyTaskUI.h"
 #include "features/quest/RoleQuestMgr.h"
@@ -18,10 +16,12 @@
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
+#include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 
 using namespace testing;
 using test::Journey;
+using test::talkTo;
 
 namespace {
 
@@ -29,8 +29,6 @@ constexpr int kElder = 2001;
 constexpr int kWoods = 503001;
 constexpr int kWolves = 9001;  ///< the first of the day
 constexpr int kHerbs = 9002;   ///< the next
-/// Where a tap finds an NPC: its body, above its feet.
-constexpr engine::Point kAboveFeet{0, 40};
 
 RoleQuestMgr& book() { return *Game::mMainRole->mRoleQuestMgr; }
 TaskDialog& npcDialog() { return *Game::mDialog; }
@@ -46,26 +44,6 @@ void openTheDailyQuests(Journey& journey) {
   press(journey, "onMenuItemDailytaskClicked");
   journey.waitUntil([] { return dailyTask() != nullptr; }, "the daily quests");
   journey.waitForAnswers();
-}
-
-NPC* npcOf(int templateId) {
-  for (GameObject* object : Game::mMainRole->getScene()->getObjsByType(ObjType::Npc)) {
-    if (object->getTpltID() == templateId) return static_cast<NPC*>(object);
-  }
-  return nullptr;
-}
-
-/// Taps the NPC, and waits until the hero has walked up to it and it speaks.
-void talkTo(Journey& journey, int templateId) {
-  NPC* npc = npcOf(templateId);
-  ASSERT_NE(npc, nullptr) << "no NPC " << templateId << " in this town";
-  const auto onScreen = [npc] { return npc->getPosition() + Game::mView + kAboveFeet; };
-  if (!engine::Rect({}, engine::winSize()).contains(onScreen())) {
-    Game::mMainRole->walkTo(npc->getPosition() - engine::Point(150, 0), 0, "run");
-    journey.waitUntil([&] { return engine::Rect({}, engine::winSize()).contains(onScreen()); }, "the NPC in view");
-  }
-  journey.stage().tap(onScreen());
-  journey.waitUntil([] { return npcDialog().isShowing(); }, "the NPC's dialog");
 }
 
 void pick(Journey& journey, const std::string& row) {

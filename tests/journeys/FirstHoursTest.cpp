@@ -72,6 +72,7 @@
 #include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
+#include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -445,13 +446,7 @@ void handInTheDailyQuest(Journey& journey) {
   }
   press(journey, "onMenuItemAcceptDailyTaskClicked");
   // Its award may bring a level, whose announcements of what opens at it go with a tap.
-  while (engine::Node* announcement = uiMgr().find("NewConfirmDialog")) {
-    const engine::Node* hint = test::findByTags(*announcement, {1200, 1220});
-    journey.waitUntil([hint] { return hint->getOpacity() > 0; }, "the announcement to take a tap");
-    journey.tapHandler("onMenuItemTouchLayer");
-    journey.waitUntil([announcement] { return uiMgr().find("NewConfirmDialog") != announcement; },
-                      "the announcement to go");
-  }
+  test::putAwayAnnouncements(journey);
 }
 
 /// The daily tasks' PvP page, with the Brawl Pit's day: the kills and the award to come; then back to town.

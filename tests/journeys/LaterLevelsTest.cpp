@@ -23,6 +23,7 @@
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
+#include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 
 using namespace testing;
@@ -70,14 +71,7 @@ void riseTo(Journey& journey, int level) {
   });
   journey.waitUntil([level] { return Game::mMainRole->getLvl() >= level; }, "the new level");
   journey.waitForAnswers();
-  // The level's announcements of what opens at it go with a tap.
-  while (engine::Node* announcement = uiMgr().find("NewConfirmDialog")) {
-    const engine::Node* hint = test::findByTags(*announcement, {1200, 1220});
-    journey.waitUntil([hint] { return hint->getOpacity() > 0; }, "the announcement to take a tap");
-    journey.tapHandler("onMenuItemTouchLayer");
-    journey.waitUntil([announcement] { return uiMgr().find("NewConfirmDialog") != announcement; },
-                      "the announcement to go");
-  }
+  test::putAwayAnnouncements(journey);
 }
 
 }  // namespace
