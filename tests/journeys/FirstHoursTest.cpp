@@ -43,6 +43,7 @@
 #include "features/copy/LevelChooseDialog.h"
 #include "features/crosswar/CrossServiceWarUI.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/dailyschedule/DailyTaskUI.h"
 #include "features/dragontrial/DragonTrialMgr.h"
 #include "features/election/ElectionRankUI.h"
 #include "features/election/ElectionUI.h"
@@ -71,6 +72,7 @@
 #include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
+#include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -437,6 +439,17 @@ void lookAtTheCrossServerWar(Journey& journey) {
   press(journey, "onMenuItemGobackClicked");
 }
 
+/// The daily quest, once won, is handed in where the quest's path leads: on the daily tasks' screen.
+void handInTheDailyQuest(Journey& journey) {
+  const DailyTaskUI* screen = uiMgr().find<DailyTaskUI>();
+  if (!screen || screen->currentQuest() == 0 || !Game::mMainRole->mRoleQuestMgr->isCanSubmit(screen->currentQuest())) {
+    return;
+  }
+  press(journey, "onMenuItemAcceptDailyTaskClicked");
+  // Its award may bring a level, whose announcements of what opens at it go with a tap.
+  test::putAwayAnnouncements(journey);
+}
+
 /// The daily tasks' PvP page, with the Brawl Pit's day: the kills and the award to come; then back to town.
 void lookAtTheDailyPvp(Journey& journey) {
   press(journey, "onMenuItemDailyPvpIndianaClicked");
@@ -611,7 +624,7 @@ const std::vector<System>& systems() {
       {"equipment", "onMenuItemPeopleClicked", "BagUI"},
       {"mail", "onMenuItemMailClicked", "MailUI", 1, takeTheAttachments},
       {"award", "onMenuItemAwardClicked", "LoginAwardUI", 1, takeTheFirstLoginDay},
-      {"daily", "onMenuItemDailytaskClicked", "DailyTaskUI"},
+      {"daily", "onMenuItemDailytaskClicked", "DailyTaskUI", 1, handInTheDailyQuest},
       {"dailyPvp", "onMenuItemDailytaskClicked", "DailyTaskUI", dailyPvpLevel(), lookAtTheDailyPvp},
       {"dailySchedule", "onMenuItemDailyScheduleClicked", "DailyScheduleUI"},
       {"queenblessing", "onMenuItemQueenBlessingClicked", "QueenBlessingUI"},

@@ -5,10 +5,9 @@
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/system/NewguidanceCfg.h"
-#include "core/object/NPC.h"
-#include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/quest/QuestMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
 #include "features/quest/TaskTableViews.h"
@@ -17,6 +16,7 @@
 #include "protocol/messages/Quest.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
+#include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -24,6 +24,7 @@
 
 using namespace testing;
 using test::Journey;
+using test::talkTo;
 
 namespace {
 
@@ -31,8 +32,6 @@ using Keys = std::map<std::string, std::string>;
 
 constexpr int kElder = 2001;
 constexpr int kCaptain = 2002;
-/// Where a tap finds an NPC: its body, above its feet.
-constexpr engine::Point kAboveFeet{0, 40};
 
 RoleQuestMgr& book() { return *Game::mMainRole->mRoleQuestMgr; }
 TaskUI& questLog() { return *Game::mTaskui; }
@@ -185,26 +184,6 @@ TEST_F(Journey, QuestLogMirrorsTheQuestBook) {
 }
 
 namespace {
-
-NPC* npcOf(int templateId) {
-  for (GameObject* object : Game::mMainRole->getScene()->getObjsByType(ObjType::Npc)) {
-    if (object->getTpltID() == templateId) return static_cast<NPC*>(object);
-  }
-  return nullptr;
-}
-
-/// Taps the NPC, and waits until the hero has walked up to it and it speaks.
-void talkTo(Journey& journey, int templateId) {
-  NPC* npc = npcOf(templateId);
-  ASSERT_NE(npc, nullptr) << "no NPC " << templateId << " in this town";
-  const auto onScreen = [npc] { return npc->getPosition() + Game::mView + kAboveFeet; };
-  if (!engine::Rect({}, engine::winSize()).contains(onScreen())) {
-    Game::mMainRole->walkTo(npc->getPosition() - engine::Point(150, 0), 0, "run");
-    journey.waitUntil([&] { return engine::Rect({}, engine::winSize()).contains(onScreen()); }, "the NPC in view");
-  }
-  journey.stage().tap(onScreen());
-  journey.waitUntil([] { return npcDialog().isShowing(); }, "the NPC's dialog");
-}
 
 void pick(Journey& journey, const std::string& row) {
   journey.tapText(row);
@@ -418,7 +397,10 @@ TEST_F(Journey, QuestChainLeadsThroughBothCopiesAndSurvivesALogout) {
   talk(*this, "[Main] The Elder's Thanks (Talk)", {"It is my home too.", "I will be here."});
   EXPECT_FALSE(npcDialog().isShowing());
   EXPECT_THAT(finishedOnServer(*this), ElementsAre(101, 102, 103, 104, 105));
-  EXPECT_TRUE(book().mDoingQuests.empty());
+  // What is still under way is the day's daily quest, which the Elder hands out once the hero has risen to its level.
+  for (const auto& [questId, progress] : book().mDoingQuests) {
+    EXPECT_EQ(QuestMgr::FindQuest(questId)->type, Quest::kDaily) << questId;
+  }
 }
 
 // With no quest to take, the log shows the main line's next quest, which the hero cannot take before its level.

@@ -58,6 +58,8 @@ constexpr int kAwardTagBase = 10000;
 constexpr int kAwardSlots = 3;
 
 constexpr float kRowScale = 2;
+/// What a row's caption keeps clear at each end of its button; a longer caption is set in smaller type.
+constexpr float kRowTextMargin = 20;
 constexpr float kRowSpacing = 2.2f;
 constexpr Point kSlotBase{60, -47 + 50};
 constexpr float kSlotSpacing = 1.2f;
@@ -197,6 +199,7 @@ void TaskDialog::onCreateControl() {
     if (Label* caption = UIMgr::CreateGxLabelTTF("NPCDialogLabel", text, anchor::kCenter, rowPlace(row), &rows)) {
       caption->setTag(row * 100);
       caption->setDepth(1);
+      caption->setMaxWidth(imageSize(kRowNormal).width * kRowScale - 2 * kRowTextMargin);
     }
   }
 }

@@ -14,6 +14,7 @@
 #include "config/role/RoleTpltCfg.h"
 #include "config/world/SceneCfg.h"
 #include "practice_server/Feature.h"
+#include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Welfare.h"
 #include "protocol/messages/Quest.h"
@@ -23,6 +24,8 @@ namespace {
 
 enum Error { kRefused = 1, kBagFull = 17, kLevelTooLow = 91 };
 constexpr int kDaily = 3;
+/// The daily quests that a hero may take in a day, as the daily task screen counts them.
+constexpr int kDailyQuestsADay = 10;
 /// The daily quests' type in the daily schedule.
 constexpr int kDailyQuestSchedule = 4;
 
@@ -170,6 +173,7 @@ void listQuests(Session& session, const req_getQuests&) {
   }
   for (const Json::Value& id : book["finished"]) answer.finishedQuestIds.push_back(id.asInt());
   session.send(answer);
+  offerDailyQuest(session);
 }
 
 void accept(Session& session, const req_recvQuest& request) {
@@ -220,8 +224,22 @@ void handIn(Session& session, const req_finishQuest& request) {
     book["finished"].append(request.quest_id);
   }
   session.send(answer);
-  if (answer.errorCode == 0 && quest->type == kDaily) countScheduleActivity(session, kDailyQuestSchedule);
+  if (answer.errorCode != 0 || quest->type != kDaily) return;
+  countScheduleActivity(session, kDailyQuestSchedule);
+  offerDailyQuest(session);
 }
+
+/// A new day: the day's count of daily quests starts again, and the Elder has the first of them.
+void beginDailyQuests(Session& session) {
+  Json::Value& book = bookOf(session.character());
+  book["daily"] = 0;
+  notify_syn_dailycount notice;
+  notice.refreshTimes = dailyQuestResets(session.character());
+  session.send(notice);
+  offerDailyQuest(session);
+}
+
+void offerOnLevelUp(Session& session, int, int) { offerDailyQuest(session); }
 
 void talk(Session& session, const req_dialog& request) {
   advance(session.character(), "dialog", request.npcId, request.count);
@@ -233,6 +251,8 @@ const Feature feature([](Routes& routes) {
   routes.on(giveUp);
   routes.on(handIn);
   routes.on(talk);
+  routes.onNewDay.push_back(beginDailyQuests);
+  routes.onLevelUp.push_back(offerOnLevelUp);
 });
 
 }  // namespace
@@ -266,6 +286,28 @@ void recordQuestRun(Character& character, int sceneId, int stars, int maxCombo) 
 }
 
 void recordQuestSweep(Character& character, int sceneId) { recordRun(character, sceneId, false, 0, 0); }
+
+void offerDailyQuest(Session& session) {
+  Character& character = session.character();
+  Json::Value& book = bookOf(character);
+  for (const std::string& id : book["doing"].getMemberNames()) {
+    if (const QuestRow* quest = questOf(Field(id).atoi()); quest && quest->type == kDaily) return;
+  }
+  const int taken = book["daily"].asInt();
+  if (taken >= kDailyQuestsADay) return;
+  std::vector<int> open;
+  for (const auto& [id, quest] : quests()) {
+    if (quest.type == kDaily && refusal(character, id) == 0) open.push_back(id);
+  }
+  if (open.empty()) return;
+  // The day's quests take turns, so that the next one is not the one just done.
+  const int id = open[static_cast<std::size_t>(taken) % open.size()];
+  startQuest(character, id);
+  book["daily"] = taken + 1;
+  notify_addQuest notice;
+  notice.questIds = {id};
+  session.send(notice);
+}
 
 void recordQuestArenaBout(Character& character) {
   // The client counts only the guided first bout, by its own number 1.

@@ -3,6 +3,7 @@
 namespace practice {
 
 struct Character;
+class Session;
 
 /// Counts a won run of a copy towards the character's quests, as its client does, so that the next login finds the
 /// same progress.
@@ -10,6 +11,12 @@ void recordQuestRun(Character& character, int sceneId, int stars, int maxCombo);
 
 /// Counts a sweep of a copy as its client does: a run to finish, with no stars or combo to rate.
 void recordQuestSweep(Character& character, int sceneId);
+
+/// The Elder hands out the daily quests, one at a time: when the character has none under way, has taken fewer than
+/// the day's ten and is of the level of one, it is added to the quest book and the client told. Called when the
+/// quest list is asked, at a return to town, when one is handed in, at a reset of the day's quests, at a level up
+/// and at a new day.
+void offerDailyQuest(Session& session);
 
 /// Counts the guided first bout of the arena, begun, as its client does.
 void recordQuestArenaBout(Character& character);

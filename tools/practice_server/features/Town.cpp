@@ -4,6 +4,7 @@
 
 #include "config/world/SceneCfg.h"
 #include "practice_server/PracticeServer.h"
+#include "practice_server/features/Quest.h"
 #include "protocol/messages/Scene.h"
 
 namespace practice {
@@ -93,6 +94,8 @@ void joinTown(Session& session, int sceneId, int line) {
   notice.role = describe(session.character());
   for (Session* player : neighboursOf(session)) player->send(notice);
   session.send(notify_backToCity());
+  // The Elder has the next daily quest for a hero who comes to town without one.
+  offerDailyQuest(session);
 }
 
 void leaveTown(Session& session) {

@@ -17,6 +17,7 @@
 #include "practice_server/PracticeServer.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/Quest.h"
 #include "practice_server/features/Welfare.h"
 #include "protocol/messages/Activity.h"
 #include "protocol/messages/Award.h"
@@ -386,6 +387,7 @@ void resetDailyQuests(Session& session, const req_refresh_daily_quest&) {
     character.saved["quests"]["daily"] = 0;
   }
   session.send(answer);
+  if (answer.errorCode == 0) offerDailyQuest(session);
 }
 
 // The queen's blessing
@@ -470,5 +472,7 @@ void countScheduleActivity(Session& session, int scheduleType) {
   notice.schedule_type = scheduleType;
   session.send(notice);
 }
+
+int dailyQuestResets(Character& character) { return resetsOf(character).asInt(); }
 
 }  // namespace practice

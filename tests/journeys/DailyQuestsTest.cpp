@@ -1,0 +1,197 @@
+// The daily quests as a hero meets them: handed out by the Elder from the level of the daily schedule, led to from the
+// daily task button, won in the woods and handed back to the Elder, who has the next one at once; the day's ten, and
+// the reset of them for gold.
+
+#include <chrono>
+
+#include "app/game/Game.h"
+#include "common/Clock.h"
+#include "core/role/MainRole.h"
+#include "features/dailyschedule/DailyTaskUI.h"
+#include "features/quest/RoleQuestMgr.h"
+#include "features/quest/TaskDialog.h"
+#include "practice_server/Session.h"
+#include "practice_server/features/Growth.h"
+#include "protocol/messages/Quest.h"
+#include "support/game/Fights.h"
+#include "support/game/Journey.h"
+#include "support/game/TextFit.h"
+#include "support/game/Town.h"
+#include "uilogic/UIMgr.h"
+
+using namespace testing;
+using test::Journey;
+using test::talkTo;
+
+namespace {
+
+constexpr int kElder = 2001;
+constexpr int kWoods = 503001;
+constexpr int kWolves = 9001;  ///< the first of the day
+constexpr int kHerbs = 9002;   ///< the next
+
+RoleQuestMgr& book() { return *Game::mMainRole->mRoleQuestMgr; }
+TaskDialog& npcDialog() { return *Game::mDialog; }
+DailyTaskUI* dailyTask() { return uiMgr().find<DailyTaskUI>(); }
+
+/// A hero of the daily quests' level who has done the main line of the first levels, so that the Elder's dialog holds
+/// only what the day brings.
+void pastTheFirstQuests(practice::Character& character) {
+  for (const int done : {101, 102, 103, 104, 105}) character.saved["quests"]["finished"].append(done);
+}
+
+void openTheDailyQuests(Journey& journey) {
+  press(journey, "onMenuItemDailytaskClicked");
+  journey.waitUntil([] { return dailyTask() != nullptr; }, "the daily quests");
+  journey.waitForAnswers();
+}
+
+void pick(Journey& journey, const std::string& row) {
+  journey.tapText(row);
+  journey.waitForAnswers();
+}
+
+/// From the copies at the gate to the town again, with the copy won.
+void winAtTheGate(Journey& journey, int copyId) {
+  journey.waitUntil([] { return uiMgr().isOpen("LevelChooseDialog"); }, "the copies at the gate", 60);
+  journey.tapHandler("onGoLevelItemTouchUpInsideClicked", copyId);
+  journey.tapText("Enter");
+  test::fightUntil(journey, [] { return Game::getState() == GameState::Won; });
+  test::takeTheAwardHome(journey, "daily-quests/victory.png");
+  journey.waitForAnswers();
+}
+
+Json::Value savedBook(Journey& journey) {
+  Json::Value saved;
+  journey.server().withSession([&](practice::Session& session) { saved = session.character().saved["quests"]; });
+  return saved;
+}
+
+}  // namespace
+
+TEST_F(Journey, DailyQuestsComeFromTheElderAndGoBackToHim) {
+  addCharacter({.level = 3}, pastTheFirstQuests);
+  enterTown();
+  // In town, the Elder has the day's first: the daily task button shows it, with its place among the day's ten.
+  ASSERT_THAT(server().received<req_recvQuest>(), IsEmpty()) << "the Elder hands it out unasked";
+  EXPECT_TRUE(book().checkQuestInDoingList(kWolves));
+  openTheDailyQuests(*this);
+  EXPECT_THAT(texts(), IsSupersetOf({"Wolves at the Gate", "1/10"}));
+  EXPECT_TRUE(shows("(0/1)"));
+  EXPECT_THAT(test::textFitFindings(*dailyTask(), "DailyTaskUI", {}), IsEmpty());
+  stage().savePng("daily-quests/first.png");
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return dailyTask() == nullptr; }, "the close of the daily quests");
+
+  // The Elder speaks of it too, and sends the hero on his way.
+  EXPECT_EQ(book().checkNpcQuestSign(kElder), RoleQuestMgr::kSignDoing);
+  talkTo(*this, kElder);
+  EXPECT_TRUE(shows("[Daily] Wolves at the Gate (Under way)"));
+  EXPECT_THAT(test::textFitFindings(npcDialog(), "TaskDialog", {}), IsEmpty()) << "the row's caption inside its button";
+  stage().savePng("daily-quests/elder.png");
+  tapHandler("onMenuItemCloseClicked");
+
+  // The screen's Go leads to the woods' gate; won there, the quest goes back to the Elder.
+  openTheDailyQuests(*this);
+  press(*this, "onMenuItemGoDailyTaskClicked");
+  winAtTheGate(*this, kWoods);
+  ASSERT_TRUE(book().isCanSubmit(kWolves));
+  EXPECT_EQ(book().checkNpcQuestSign(kElder), RoleQuestMgr::kSignHandIn);
+  const int gold = static_cast<int>(Game::mMainRole->getGold());
+  talkTo(*this, kElder);
+  pick(*this, "[Daily] Wolves at the Gate (Complete)");
+  EXPECT_TRUE(shows("Thank you. When you are ready, there is more to do."));
+  pick(*this, "Gladly.");
+  ASSERT_THAT(server().received<req_finishQuest>(), SizeIs(1));
+  EXPECT_EQ(Game::mMainRole->getGold(), gold + 300);
+
+  // He has the next one at once, and the day's count goes on.
+  waitUntil([] { return book().checkQuestInDoingList(kHerbs); }, "the next daily quest");
+  openTheDailyQuests(*this);
+  EXPECT_THAT(texts(), IsSupersetOf({"Herbs for the Healer", "2/10"}));
+  EXPECT_EQ(savedBook(*this)["daily"].asInt(), 2);
+
+  // Given up, it goes; the next waits for the hero's return to town.
+  press(*this, "onMenuItemGiveUpDailyTaskClicked");
+  EXPECT_TRUE(shows("Take your next daily quest from the Elder."));
+  EXPECT_FALSE(book().checkQuestInDoingList(kHerbs));
+  // A notice of a quest that the tables do not hold is no daily quest, and counts for nothing.
+  notify_addQuest unknown;
+  unknown.questIds = {424242};
+  server().push(unknown);
+  waitForAnswers();
+  EXPECT_TRUE(shows("Take your next daily quest from the Elder."));
+  EXPECT_EQ(dailyTask()->currentQuest(), 0);
+}
+
+// Below the daily schedule's level the Elder has none; a hero who rises to it is given the first at once.
+TEST_F(Journey, DailyQuestsOpenWithTheLevelOfTheSchedule) {
+  addCharacter({.level = 2}, pastTheFirstQuests);
+  enterTown();
+  openTheDailyQuests(*this);
+  EXPECT_TRUE(shows("Take a daily quest from the Elder to begin the day."));
+  EXPECT_EQ(dailyTask()->currentQuest(), 0);
+  server().withSession([](practice::Session& session) { practice::giveExp(session, 100000); });
+  waitUntil([] { return book().checkQuestInDoingList(kWolves); }, "the first daily quest at the new level");
+  EXPECT_EQ(book().mDailyQuestCount, 1);
+  EXPECT_EQ(savedBook(*this)["daily"].asInt(), 1);
+}
+
+// With the day's ten done, the screen offers a reset: too dear, it says so; paid, the Elder has the first again.
+TEST_F(Journey, DailyQuestsAreResetForGoldAfterTheDaysTen) {
+  addCharacter({.level = 3}, [](practice::Character& character) {
+    pastTheFirstQuests(character);
+    character.saved["quests"]["daily"] = 10;
+    character.gold = 150;
+  });
+  enterTown();
+  EXPECT_FALSE(book().checkQuestInDoingList(kWolves)) << "the day's ten are done";
+  openTheDailyQuests(*this);
+  EXPECT_TRUE(shows("You have done all of today's daily quests."));
+  stage().savePng("daily-quests/done.png");
+  press(*this, "onMenuItemReSetDailyTaskClicked");
+  EXPECT_TRUE(shows("Reset today's daily quests for 200 Gold?"));
+  tapText("OK");
+  waitForAnswers();
+  EXPECT_TRUE(shows("Not enough gold."));
+  EXPECT_THAT(server().received<req_refresh_daily_quest>(), IsEmpty());
+
+  server().withSession([](practice::Session& session) { practice::giveGold(session, 1000); });
+  waitForAnswers();
+  press(*this, "onMenuItemReSetDailyTaskClicked");
+  tapText("OK");
+  waitForAnswers();
+  ASSERT_THAT(server().received<req_refresh_daily_quest>(), SizeIs(1));
+  waitUntil([] { return dailyTask() && dailyTask()->currentQuest() != 0; }, "a daily quest after the reset");
+  EXPECT_TRUE(shows("1/10"));
+}
+
+// In the narrowest window, the daily quest's page and the Elder's row keep their texts inside their frames.
+TEST_F(Journey, DailyQuestsFitTheNarrowWindow) {
+  setWindowSize({960, 640});
+  addCharacter({.level = 3}, pastTheFirstQuests);
+  enterTown();
+  openTheDailyQuests(*this);
+  EXPECT_THAT(test::textFitFindings(*dailyTask(), "DailyTaskUI", {}), IsEmpty());
+  stage().savePng("daily-quests/first-960.png");
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return dailyTask() == nullptr; }, "the close of the daily quests");
+  talkTo(*this, kElder);
+  EXPECT_THAT(test::textFitFindings(npcDialog(), "TaskDialog", {}), IsEmpty());
+  stage().savePng("daily-quests/elder-960.png");
+}
+
+// At midnight the day's ten start again: the open screen shows the new day's first quest.
+TEST_F(Journey, DailyQuestsStartAgainWithANewDay) {
+  addCharacter({.level = 3}, [](practice::Character& character) {
+    pastTheFirstQuests(character);
+    character.saved["quests"]["daily"] = 10;
+  });
+  enterTown();
+  openTheDailyQuests(*this);
+  EXPECT_TRUE(shows("You have done all of today's daily quests."));
+  Clock::advance(std::chrono::hours(12));
+  waitUntil([] { return dailyTask() && dailyTask()->currentQuest() != 0; }, "the new day's first daily quest");
+  EXPECT_TRUE(shows("1/10"));
+  EXPECT_EQ(savedBook(*this)["daily"].asInt(), 1);
+}

@@ -1,0 +1,51 @@
+#include "support/game/Town.h"
+
+#include "app/game/Game.h"
+#include "core/object/NPC.h"
+#include "core/object/Scene.h"
+#include "core/role/MainRole.h"
+#include "engine/scene/Director.h"
+#include "features/quest/TaskDialog.h"
+#include "support/Finders.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+
+namespace test {
+
+namespace {
+
+/// Where a tap finds an NPC: its body, above its feet.
+constexpr engine::Point kAboveFeet{0, 40};
+
+}  // namespace
+
+NPC* npcOf(int templateId) {
+  for (GameObject* object : Game::mMainRole->getScene()->getObjsByType(ObjType::Npc)) {
+    if (object->getTpltID() == templateId) return static_cast<NPC*>(object);
+  }
+  return nullptr;
+}
+
+void talkTo(Journey& journey, int templateId) {
+  NPC* npc = npcOf(templateId);
+  ASSERT_NE(npc, nullptr) << "no NPC " << templateId << " in this town";
+  const auto onScreen = [npc] { return npc->getPosition() + Game::mView + kAboveFeet; };
+  if (!engine::Rect({}, engine::winSize()).contains(onScreen())) {
+    Game::mMainRole->walkTo(npc->getPosition() - engine::Point(150, 0), 0, "run");
+    journey.waitUntil([&] { return engine::Rect({}, engine::winSize()).contains(onScreen()); }, "the NPC in view");
+  }
+  journey.stage().tap(onScreen());
+  journey.waitUntil([] { return Game::mDialog->isShowing(); }, "the NPC's dialog");
+}
+
+void putAwayAnnouncements(Journey& journey) {
+  while (engine::Node* announcement = uiMgr().find("NewConfirmDialog")) {
+    const engine::Node* hint = findByTags(*announcement, {1200, 1220});
+    journey.waitUntil([hint] { return hint->getOpacity() > 0; }, "the announcement to take a tap");
+    journey.tapHandler("onMenuItemTouchLayer");
+    journey.waitUntil([announcement] { return uiMgr().find("NewConfirmDialog") != announcement; },
+                      "the announcement to go");
+  }
+}
+
+}  // namespace test
