@@ -16,12 +16,14 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/guide/NewGuildMgr.h"
+#include "practice_server/features/Bag.h"
 #include "features/pet/PetMonsterUI.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Pet.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Skill.h"
 #include "support/Finders.h"
+#include "support/game/Guidance.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -240,4 +242,86 @@ TEST_P(GuidanceSteps, MoneyTreeShakenByTappingTheMiddleOfEachControl) {
 INSTANTIATE_TEST_SUITE_P(Journey, GuidanceSteps, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
                          [](const TestParamInfo<engine::Size>& size) {
                            return std::to_string(static_cast<int>(size.param.width));
+                         });
+
+/// A lesson that a screen gives by itself once an earlier step has raised its flag: the town's button that opens the
+/// screen, and the words of each of its tips in turn. Each tip is followed by a tap on the middle of what it points
+/// at; after the last, the screen answers a tap on its close button, if the lesson has not left it.
+struct Lesson {
+  const char* name;
+  int level;
+  bool NewGuildMgr::*flag;  ///< what the step before raises
+  std::vector<const char*> opening;  ///< the town's buttons that open the screen, in turn
+  const char* screen;
+  std::vector<int> tips;  ///< the texts of the bubbles
+  void (*stock)(practice::Character&) = nullptr;
+};
+
+/// A daily quest taken, which the daily quests' page lists with its Go.
+void takeADailyQuest(practice::Character& character) {
+  Json::Value& quests = character.saved["quests"];
+  quests["doing"]["9001"] = Json::arrayValue;
+  quests["doing"]["9001"].append(0);
+  quests["daily"] = 1;
+}
+
+const Lesson kLessons[] = {
+    {"DailyTask", 20, &NewGuildMgr::mDailyTaskGuideShown, {"onMenuItemDailytaskClicked"}, "DailyTaskUI", {68217},
+     takeADailyQuest},
+    // With no daily quest taken there is no Go to point at: the screen stays free.
+    {"DailyTaskWithNoQuest", 20, &NewGuildMgr::mDailyTaskGuideShown, {"onMenuItemDailytaskClicked"}, "DailyTaskUI",
+     {}},
+    {"PetEvolution",
+     20,
+     &NewGuildMgr::mPetEvolutionGuide,
+     {"onMenuItemHandClicked", "onMenuItemPetClicked"},
+     "PetMonsterUI",
+     {68223, 68224}},
+    {"OpenGift", 10, &NewGuildMgr::mOpenGiftGuide, {"onMenuItemPeopleClicked"}, "BagUI", {68271, 68272},
+     practice::stockSampleBag},
+};
+
+void PrintTo(const Lesson& lesson, std::ostream* out) { *out << lesson.name; }
+
+class GuidanceLessons : public Journey, public WithParamInterface<std::tuple<Lesson, engine::Size>> {};
+
+// Each lesson's tips, followed by taps on the middle of what they point at, lead through the screen, which keeps a
+// way out by touch.
+TEST_P(GuidanceLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
+  const auto& [lesson, window] = GetParam();
+  setWindowSize(window);
+  addCharacter({.level = lesson.level}, [&](practice::Character& character) {
+    character.gold = 100000;
+    if (lesson.stock) lesson.stock(character);
+  });
+  enterTown();
+  Game::mNewGuildMgr->*lesson.flag = true;  // as the step before leaves it
+  for (const char* button : lesson.opening) {
+    tapHandler(button);
+    stage().run(0.5f);
+  }
+  waitUntil([&] { return uiMgr().isOpen(lesson.screen); }, lesson.screen);
+  stage().run(1);
+  stage().savePng(std::string("guidance/") + lesson.name + "-opened.png");
+  for (const int text : lesson.tips) {
+    SCOPED_TRACE(localText(text));
+    waitUntil([&] { return tipOn(lesson.screen) != nullptr && shows(localText(text)); }, localText(text));
+    stage().run(1);  // the screen has come in
+    stage().savePng(std::string("guidance/") + lesson.name + "-" + std::to_string(text) + ".png");
+    test::tapWhatTheGuidanceNames(*this, *screenNamed(lesson.screen), localText(text));
+    if (HasFatalFailure()) return;
+    stage().run(0.5f);
+  }
+  waitForAnswers();
+  if (!uiMgr().isOpen(lesson.screen)) return;  // the last tap led on
+  EXPECT_EQ(tipOn(lesson.screen), nullptr) << "the lesson is over";
+  tapHandler("onMenuItemCloseClicked");
+  waitUntil([&] { return !uiMgr().isOpen(lesson.screen); }, "the town, at a tap on the close button");
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, GuidanceLessons,
+                         Combine(ValuesIn(kLessons), Values(engine::Size{1136, 640}, engine::Size{960, 640})),
+                         [](const TestParamInfo<std::tuple<Lesson, engine::Size>>& param) {
+                           return std::string(std::get<0>(param.param).name) + "_" +
+                                  std::to_string(static_cast<int>(std::get<1>(param.param).width));
                          });
