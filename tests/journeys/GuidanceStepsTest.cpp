@@ -277,6 +277,18 @@ const Lesson kLessons[] = {
      {"onMenuItemHandClicked", "onMenuItemPetClicked"},
      "PetMonsterUI",
      {68223, 68224}},
+    {"TrialsPetArena", 30, &NewGuildMgr::mPetArenaGuide, {"OnMenuItemEquipPetclicked"}, "OrdinaryActivityUI",
+     {68226, 68227}},
+    {"TrialsPetCentre", 30, &NewGuildMgr::mPetCenterGuideShown, {"OnMenuItemEquipPetclicked"}, "OrdinaryActivityUI",
+     {68240, 68227}},
+    {"TrialsFriendCopy", 30, &NewGuildMgr::mFriendCopyGuideShown, {"OnMenuItemEquipPetclicked"}, "OrdinaryActivityUI",
+     {68215, 68227}},
+    {"TrialsPetElite", 30, &NewGuildMgr::mPetEliteGuide, {"OnMenuItemEquipPetclicked"}, "OrdinaryActivityUI",
+     {68233, 68266}},
+    {"TrialsPetAdventure", 30, &NewGuildMgr::mPetAdventureGuide, {"OnMenuItemEquipPetclicked"}, "OrdinaryActivityUI",
+     {68249, 68250}},
+    {"TrialsDungeon", 30, &NewGuildMgr::mDungeonEntryGuide, {"OnMenuItemEquipPetclicked"}, "OrdinaryActivityUI",
+     {68265, 68266, 68267}},
     {"OpenGift", 10, &NewGuildMgr::mOpenGiftGuide, {"onMenuItemPeopleClicked"}, "BagUI", {68271, 68272},
      practice::stockSampleBag},
 };
@@ -305,10 +317,12 @@ TEST_P(GuidanceLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
   stage().savePng(std::string("guidance/") + lesson.name + "-opened.png");
   for (const int text : lesson.tips) {
     SCOPED_TRACE(localText(text));
-    waitUntil([&] { return tipOn(lesson.screen) != nullptr && shows(localText(text)); }, localText(text));
+    // A step may lead on to another screen, whose tip goes on with the lesson.
+    waitUntil([&] { return test::findByType<ForceGuidanceTips>(scene()) != nullptr && shows(localText(text)); },
+              localText(text));
     stage().run(1);  // the screen has come in
     stage().savePng(std::string("guidance/") + lesson.name + "-" + std::to_string(text) + ".png");
-    test::tapWhatTheGuidanceNames(*this, *screenNamed(lesson.screen), localText(text));
+    test::tapWhatTheGuidanceNames(*this, scene(), localText(text));
     if (HasFatalFailure()) return;
     stage().run(0.5f);
   }

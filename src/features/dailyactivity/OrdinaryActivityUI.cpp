@@ -158,8 +158,13 @@ void OrdinaryActivityUI::initCallback() {
 void OrdinaryActivityUI::onEnter() {
   UILayer::onEnter();
   uiMgr().moveTownHud(kParkingPlace);
-  initScrollView();
   const NewGuildMgr& flags = guides();
+  // A pet activity's lesson points at its cell, which the pets' tab lists.
+  if (flags.mPetCenterGuideShown || flags.mPetArenaGuide || flags.mPetEliteGuide || flags.mPetAdventureGuide) {
+    setCurrentActType(kPetTab);
+    setMenuBtnEnable(kPetTab);
+  }
+  initScrollView();
   if (flags.mFriendCopyGuideShown) {
     scheduleOnce("friendCopyArrow", kArrowDelay, [this] {
       addCellArrow(kFriendCopy, kTextFriendCopyCell, {-72, 0}, {-57, 15});

@@ -41,9 +41,10 @@ void OrdinaryActivityUIContainer::onEnter() {
 
 void OrdinaryActivityUIContainer::onExit() {
   Layer::onExit();
-  // Closing the screen, or a tab that drops the grid, ends the dungeon's guidance here.
+  // Closing the screen, or a tab that drops the grid, ends the dungeon's guidance here, but for the tap on the Go
+  // that it pointed at: the dungeons go on with it, at their first dungeon.
   if (NewGuildMgr* guides = GameManagers::mNewGuildMgr) {
-    guides->mDungeonEntryGuide = false;
+    if (!guides->mDungeonGoArrowShown) guides->mDungeonEntryGuide = false;
     guides->mDungeonCellArrowShown = false;
   }
 }
