@@ -16,8 +16,8 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/guide/NewGuildMgr.h"
-#include "practice_server/features/Bag.h"
 #include "features/pet/PetMonsterUI.h"
+#include "practice_server/features/Bag.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Pet.h"
 #include "protocol/messages/Property.h"
@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(Journey, GuidanceSteps, Values(engine::Size{1136, 640},
 struct Lesson {
   const char* name;
   int level;
-  bool NewGuildMgr::*flag;  ///< what the step before raises
+  bool NewGuildMgr::*flag;           ///< what the step before raises
   std::vector<const char*> opening;  ///< the town's buttons that open the screen, in turn
   const char* screen;
   std::vector<int> tips;  ///< the texts of the bubbles
@@ -266,30 +266,63 @@ void takeADailyQuest(practice::Character& character) {
 }
 
 const Lesson kLessons[] = {
-    {"DailyTask", 20, &NewGuildMgr::mDailyTaskGuideShown, {"onMenuItemDailytaskClicked"}, "DailyTaskUI", {68217},
+    {"DailyTask",
+     20,
+     &NewGuildMgr::mDailyTaskGuideShown,
+     {"onMenuItemDailytaskClicked"},
+     "DailyTaskUI",
+     {68217},
      takeADailyQuest},
     // With no daily quest taken there is no Go to point at: the screen stays free.
-    {"DailyTaskWithNoQuest", 20, &NewGuildMgr::mDailyTaskGuideShown, {"onMenuItemDailytaskClicked"}, "DailyTaskUI",
-     {}},
+    {"DailyTaskWithNoQuest", 20, &NewGuildMgr::mDailyTaskGuideShown, {"onMenuItemDailytaskClicked"}, "DailyTaskUI", {}},
     {"PetEvolution",
      20,
      &NewGuildMgr::mPetEvolutionGuide,
      {"onMenuItemHandClicked", "onMenuItemPetClicked"},
      "PetMonsterUI",
      {68223, 68224}},
-    {"TrialsPetArena", 30, &NewGuildMgr::mPetArenaGuide, {"OnMenuItemEquipPetclicked"}, "OrdinaryActivityUI",
+    {"TrialsPetArena",
+     30,
+     &NewGuildMgr::mPetArenaGuide,
+     {"OnMenuItemEquipPetclicked"},
+     "OrdinaryActivityUI",
      {68226, 68227}},
-    {"TrialsPetCentre", 30, &NewGuildMgr::mPetCenterGuideShown, {"OnMenuItemEquipPetclicked"}, "OrdinaryActivityUI",
+    {"TrialsPetCentre",
+     30,
+     &NewGuildMgr::mPetCenterGuideShown,
+     {"OnMenuItemEquipPetclicked"},
+     "OrdinaryActivityUI",
      {68240, 68227}},
-    {"TrialsFriendCopy", 30, &NewGuildMgr::mFriendCopyGuideShown, {"OnMenuItemEquipPetclicked"}, "OrdinaryActivityUI",
+    {"TrialsFriendCopy",
+     30,
+     &NewGuildMgr::mFriendCopyGuideShown,
+     {"OnMenuItemEquipPetclicked"},
+     "OrdinaryActivityUI",
      {68215, 68227}},
-    {"TrialsPetElite", 30, &NewGuildMgr::mPetEliteGuide, {"OnMenuItemEquipPetclicked"}, "OrdinaryActivityUI",
+    {"TrialsPetElite",
+     30,
+     &NewGuildMgr::mPetEliteGuide,
+     {"OnMenuItemEquipPetclicked"},
+     "OrdinaryActivityUI",
      {68233, 68266}},
-    {"TrialsPetAdventure", 30, &NewGuildMgr::mPetAdventureGuide, {"OnMenuItemEquipPetclicked"}, "OrdinaryActivityUI",
+    {"TrialsPetAdventure",
+     30,
+     &NewGuildMgr::mPetAdventureGuide,
+     {"OnMenuItemEquipPetclicked"},
+     "OrdinaryActivityUI",
      {68249, 68250}},
-    {"TrialsDungeon", 30, &NewGuildMgr::mDungeonEntryGuide, {"OnMenuItemEquipPetclicked"}, "OrdinaryActivityUI",
+    {"TrialsDungeon",
+     30,
+     &NewGuildMgr::mDungeonEntryGuide,
+     {"OnMenuItemEquipPetclicked"},
+     "OrdinaryActivityUI",
      {68265, 68266, 68267}},
-    {"OpenGift", 10, &NewGuildMgr::mOpenGiftGuide, {"onMenuItemPeopleClicked"}, "BagUI", {68271, 68272},
+    {"OpenGift",
+     10,
+     &NewGuildMgr::mOpenGiftGuide,
+     {"onMenuItemPeopleClicked"},
+     "BagUI",
+     {68271, 68272},
      practice::stockSampleBag},
 };
 
@@ -322,6 +355,8 @@ TEST_P(GuidanceLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
               localText(text));
     stage().run(1);  // the screen has come in
     stage().savePng(std::string("guidance/") + lesson.name + "-" + std::to_string(text) + ".png");
+    ForceGuidanceTips& tip = *test::findByType<ForceGuidanceTips>(scene());
+    if (const engine::Node* control = test::guidedControl(tip, scene())) expectShownAt(tip, *control, localText(text));
     test::tapWhatTheGuidanceNames(*this, scene(), localText(text));
     if (HasFatalFailure()) return;
     stage().run(0.5f);

@@ -227,8 +227,8 @@ TEST_F(Journey, GuildHallRunsItsMembersNewsDonationsAndSkills) {
       const engine::Rect box = node->getWorldBoundingBox();
       if (dynamic_cast<engine::NineSlice*>(node) && box.size.width > panel.size.width) panel = box;
     }
-    for (const engine::Node* field :
-         {test::findByTags(*hall(), {10000, 2010, 2021}), static_cast<engine::Node*>(test::findByType<engine::EditBox>(*hall()))}) {
+    for (const engine::Node* field : {test::findByTags(*hall(), {10000, 2010, 2021}),
+                                      static_cast<engine::Node*>(test::findByType<engine::EditBox>(*hall()))}) {
       ASSERT_NE(field, nullptr);
       const engine::Rect box = field->getWorldBoundingBox();
       EXPECT_TRUE(panel.contains(box.origin) && panel.contains({box.maxX(), box.maxY()}))

@@ -96,7 +96,8 @@ void ArenaResultUI::setData(bool win, const std::string& awards, bool rankPanel)
   } else {
     // The awards' caption rises into the room of the ranks, and the town button stands lower.
     node(kPanel, kRanks).setVisible(false);
-    for (const auto& [tag, shift] : {std::pair{kBelowRanks, kShiftWithoutRanks}, {kBelowRanksToo, -kShiftWithoutRanks}}) {
+    for (const auto& [tag, shift] :
+         {std::pair{kBelowRanks, kShiftWithoutRanks}, {kBelowRanksToo, -kShiftWithoutRanks}}) {
       engine::Node& below = node(kPanel, tag);
       below.setPosition({below.getPositionX(), below.getPositionY() + shift});
     }

@@ -332,6 +332,7 @@ void DailyTaskUI::onMenuItemCloseClicked() {
 void DailyTaskUI::guildFindPath() {
   // With no quest to go to, Go is put away: a tip there would block the screen, close button and all, off the window.
   if (node(kTaskPage, kGoGroup).getPosition() == kAway) return;
-  addChild(ForceGuidanceTips::over(node(kTaskPage, kGoGroup, kGoMenu, kGoButton),
-                                   [this] { onMenuItemGoDailyTaskClicked(); }, localText(kTextGoTip), 2));
+  addChild(ForceGuidanceTips::over(
+      node(kTaskPage, kGoGroup, kGoMenu, kGoButton), [this] { onMenuItemGoDailyTaskClicked(); }, localText(kTextGoTip),
+      2));
 }
