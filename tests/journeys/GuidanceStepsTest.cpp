@@ -121,7 +121,8 @@ void play(Journey& journey, const Step& step) {
   ASSERT_NE(target, nullptr) << "the control that the bubble points at";
   const engine::Weak<ForceGuidanceTips> tip = tipOn(step.screen);
   expectShownAt(*tip, *target, step.text);
-  journey.stage().savePng(std::string("guidance/") + step.name + ".png");
+  journey.stage().savePng(std::string("guidance/") + step.name + "-" +
+                          std::to_string(static_cast<int>(engine::winSize().width)) + ".png");
   journey.stage().tap(*target);
   journey.waitForAnswers();
   journey.waitUntil(step.done, step.doneWhat, 5);
@@ -347,14 +348,16 @@ TEST_P(GuidanceLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
   }
   waitUntil([&] { return uiMgr().isOpen(lesson.screen); }, lesson.screen);
   stage().run(1);
-  stage().savePng(std::string("guidance/") + lesson.name + "-opened.png");
+  const std::string picture =
+      std::string("guidance/") + lesson.name + "-" + std::to_string(static_cast<int>(window.width));
+  stage().savePng(picture + "-opened.png");
   for (const int text : lesson.tips) {
     SCOPED_TRACE(localText(text));
     // A step may lead on to another screen, whose tip goes on with the lesson.
     waitUntil([&] { return test::findByType<ForceGuidanceTips>(scene()) != nullptr && shows(localText(text)); },
               localText(text));
     stage().run(1);  // the screen has come in
-    stage().savePng(std::string("guidance/") + lesson.name + "-" + std::to_string(text) + ".png");
+    stage().savePng(picture + "-" + std::to_string(text) + ".png");
     ForceGuidanceTips& tip = *test::findByType<ForceGuidanceTips>(scene());
     if (const engine::Node* control = test::guidedControl(tip, scene())) expectShownAt(tip, *control, localText(text));
     test::tapWhatTheGuidanceNames(*this, scene(), localText(text));

@@ -88,6 +88,15 @@ std::optional<Point> OrdinaryActivityUIContainer::getNodePostionByTag(int tag) c
   return cell ? std::optional(cell->getPosition()) : std::nullopt;
 }
 
+Node* OrdinaryActivityUIContainer::cellFrame(int tag) const {
+  Node* cell = mContent ? mContent->getChildByTag(tag) : nullptr;
+  if (!cell) return nullptr;
+  for (Node* child : cell->getChildren()) {
+    if (dynamic_cast<NineSlice*>(child)) return child;
+  }
+  return nullptr;
+}
+
 std::optional<Point> OrdinaryActivityUIContainer::getWorldPointByTag(int tag, int& page, bool& samePage) {
   Node* cell = mContent ? mContent->getChildByTag(tag) : nullptr;
   if (!cell) return std::nullopt;
