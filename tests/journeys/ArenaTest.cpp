@@ -18,6 +18,7 @@
 #include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "tcp/RequestLock.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/BuyDialogs.h"
@@ -85,6 +86,11 @@ TEST_F(Journey, ArenaChallengeIsFoughtWonAndTheLadderComesBackARankHigher) {
   EXPECT_THAT(server().received<req_PvpResult>(),
               ElementsAre(AllOf(Field(&req_PvpResult::won, 1), Field(&req_PvpResult::roleId, challenged))));
   EXPECT_TRUE(shows("You won the fight!"));
+  waitForAnswers();
+  stage().step();
+  stage().savePng("arena/result.png");
+  EXPECT_THAT(test::textFitFindings(*uiMgr().find("ArenaResultUI"), "ArenaResultUI", {}), IsEmpty())
+      << "the rank panel's figures keep clear of the awards";
   // A finger on the ore shows its name a moment later, and lifting it hides the name again.
   ArenaResultUI& result = *uiMgr().find<ArenaResultUI>();
   const std::vector<MailItemInfoParse>& awards = result.awardRows();

@@ -26,6 +26,7 @@
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
 #include "protocol/messages/Bag.h"
+#include "support/game/Guidance.h"
 #include "support/game/Journey.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
@@ -145,9 +146,10 @@ struct EnhanceJourney : Journey {
     }
     ASSERT_NE(tip, nullptr) << "no guidance tip for \"" << text << '"';
     EXPECT_THAT(test::visibleTexts(*tip), Contains(text));
-    engine::MenuItem* button = test::findByType<engine::MenuItem>(*tip);
-    ASSERT_NE(button, nullptr);
-    tapNode(*button);
+    // A player taps the middle of what the bubble names, not of the tip's own button.
+    const engine::Node* control = test::guidedControl(*tip, scene());
+    ASSERT_NE(control, nullptr) << "before \"" << text << "\", the tip lies over no control";
+    stage().tap(control->getWorldBoundingBox().center());
     stage().step();
   }
 

@@ -28,6 +28,7 @@
 #include "features/guide/NewGuildMgr.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Lottery.h"
+#include "support/game/Guidance.h"
 #include "support/game/Journey.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
@@ -206,7 +207,10 @@ void followTip(Journey& journey, const std::string& text) {
     const float dy = std::max({words.minY() - target.maxY(), 0.0f, target.minY() - words.maxY()});
     EXPECT_LT(std::hypot(dx, dy), 150) << "\"" << text << "\" stands by what it points at";
   }
-  journey.stage().tap(*button);
+  // A player taps the middle of what the bubble names, not of the tip's own button.
+  const engine::Node* control = test::guidedControl(*tips[0], journey.scene());
+  ASSERT_NE(control, nullptr) << "before \"" << text << "\", the tip lies over no control";
+  journey.stage().tap(control->getWorldBoundingBox().center());
   journey.stage().run(0.1f);
   journey.waitForAnswers();
 }

@@ -17,11 +17,13 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/pet/PetMonsterUI.h"
+#include "practice_server/features/Bag.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Pet.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Skill.h"
 #include "support/Finders.h"
+#include "support/game/Guidance.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -119,7 +121,8 @@ void play(Journey& journey, const Step& step) {
   ASSERT_NE(target, nullptr) << "the control that the bubble points at";
   const engine::Weak<ForceGuidanceTips> tip = tipOn(step.screen);
   expectShownAt(*tip, *target, step.text);
-  journey.stage().savePng(std::string("guidance/") + step.name + ".png");
+  journey.stage().savePng(std::string("guidance/") + step.name + "-" +
+                          std::to_string(static_cast<int>(engine::winSize().width)) + ".png");
   journey.stage().tap(*target);
   journey.waitForAnswers();
   journey.waitUntil(step.done, step.doneWhat, 5);
@@ -240,4 +243,137 @@ TEST_P(GuidanceSteps, MoneyTreeShakenByTappingTheMiddleOfEachControl) {
 INSTANTIATE_TEST_SUITE_P(Journey, GuidanceSteps, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
                          [](const TestParamInfo<engine::Size>& size) {
                            return std::to_string(static_cast<int>(size.param.width));
+                         });
+
+/// A lesson that a screen gives by itself once an earlier step has raised its flag: the town's button that opens the
+/// screen, and the words of each of its tips in turn. Each tip is followed by a tap on the middle of what it points
+/// at; after the last, the screen answers a tap on its close button, if the lesson has not left it.
+struct Lesson {
+  const char* name;
+  int level;
+  bool NewGuildMgr::*flag;           ///< what the step before raises
+  std::vector<const char*> opening;  ///< the town's buttons that open the screen, in turn
+  const char* screen;
+  std::vector<int> tips;  ///< the texts of the bubbles
+  void (*stock)(practice::Character&) = nullptr;
+};
+
+/// A daily quest taken, which the daily quests' page lists with its Go.
+void takeADailyQuest(practice::Character& character) {
+  Json::Value& quests = character.saved["quests"];
+  quests["doing"]["9001"] = Json::arrayValue;
+  quests["doing"]["9001"].append(0);
+  quests["daily"] = 1;
+}
+
+const Lesson kLessons[] = {
+    {"DailyTask",
+     20,
+     &NewGuildMgr::mDailyTaskGuideShown,
+     {"onMenuItemDailytaskClicked"},
+     "DailyTaskUI",
+     {68217},
+     takeADailyQuest},
+    // With no daily quest taken there is no Go to point at: the screen stays free.
+    {"DailyTaskWithNoQuest", 20, &NewGuildMgr::mDailyTaskGuideShown, {"onMenuItemDailytaskClicked"}, "DailyTaskUI", {}},
+    {"PetEvolution",
+     20,
+     &NewGuildMgr::mPetEvolutionGuide,
+     {"onMenuItemHandClicked", "onMenuItemPetClicked"},
+     "PetMonsterUI",
+     {68223, 68224}},
+    {"TrialsPetArena",
+     30,
+     &NewGuildMgr::mPetArenaGuide,
+     {"OnMenuItemEquipPetclicked"},
+     "OrdinaryActivityUI",
+     {68226, 68227}},
+    {"TrialsPetCentre",
+     30,
+     &NewGuildMgr::mPetCenterGuideShown,
+     {"OnMenuItemEquipPetclicked"},
+     "OrdinaryActivityUI",
+     {68240, 68227}},
+    {"TrialsFriendCopy",
+     30,
+     &NewGuildMgr::mFriendCopyGuideShown,
+     {"OnMenuItemEquipPetclicked"},
+     "OrdinaryActivityUI",
+     {68215, 68227}},
+    {"TrialsPetElite",
+     30,
+     &NewGuildMgr::mPetEliteGuide,
+     {"OnMenuItemEquipPetclicked"},
+     "OrdinaryActivityUI",
+     {68233, 68266}},
+    {"TrialsPetAdventure",
+     30,
+     &NewGuildMgr::mPetAdventureGuide,
+     {"OnMenuItemEquipPetclicked"},
+     "OrdinaryActivityUI",
+     {68249, 68250}},
+    {"TrialsDungeon",
+     30,
+     &NewGuildMgr::mDungeonEntryGuide,
+     {"OnMenuItemEquipPetclicked"},
+     "OrdinaryActivityUI",
+     {68265, 68266, 68267}},
+    {"OpenGift",
+     10,
+     &NewGuildMgr::mOpenGiftGuide,
+     {"onMenuItemPeopleClicked"},
+     "BagUI",
+     {68271, 68272},
+     practice::stockSampleBag},
+};
+
+void PrintTo(const Lesson& lesson, std::ostream* out) { *out << lesson.name; }
+
+class GuidanceLessons : public Journey, public WithParamInterface<std::tuple<Lesson, engine::Size>> {};
+
+// Each lesson's tips, followed by taps on the middle of what they point at, lead through the screen, which keeps a
+// way out by touch.
+TEST_P(GuidanceLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
+  const auto& [lesson, window] = GetParam();
+  setWindowSize(window);
+  addCharacter({.level = lesson.level}, [&](practice::Character& character) {
+    character.gold = 100000;
+    if (lesson.stock) lesson.stock(character);
+  });
+  enterTown();
+  Game::mNewGuildMgr->*lesson.flag = true;  // as the step before leaves it
+  for (const char* button : lesson.opening) {
+    tapHandler(button);
+    stage().run(0.5f);
+  }
+  waitUntil([&] { return uiMgr().isOpen(lesson.screen); }, lesson.screen);
+  stage().run(1);
+  const std::string picture =
+      std::string("guidance/") + lesson.name + "-" + std::to_string(static_cast<int>(window.width));
+  stage().savePng(picture + "-opened.png");
+  for (const int text : lesson.tips) {
+    SCOPED_TRACE(localText(text));
+    // A step may lead on to another screen, whose tip goes on with the lesson.
+    waitUntil([&] { return test::findByType<ForceGuidanceTips>(scene()) != nullptr && shows(localText(text)); },
+              localText(text));
+    stage().run(1);  // the screen has come in
+    stage().savePng(picture + "-" + std::to_string(text) + ".png");
+    ForceGuidanceTips& tip = *test::findByType<ForceGuidanceTips>(scene());
+    if (const engine::Node* control = test::guidedControl(tip, scene())) expectShownAt(tip, *control, localText(text));
+    test::tapWhatTheGuidanceNames(*this, scene(), localText(text));
+    if (HasFatalFailure()) return;
+    stage().run(0.5f);
+  }
+  waitForAnswers();
+  if (!uiMgr().isOpen(lesson.screen)) return;  // the last tap led on
+  EXPECT_EQ(tipOn(lesson.screen), nullptr) << "the lesson is over";
+  tapHandler("onMenuItemCloseClicked");
+  waitUntil([&] { return !uiMgr().isOpen(lesson.screen); }, "the town, at a tap on the close button");
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, GuidanceLessons,
+                         Combine(ValuesIn(kLessons), Values(engine::Size{1136, 640}, engine::Size{960, 640})),
+                         [](const TestParamInfo<std::tuple<Lesson, engine::Size>>& param) {
+                           return std::string(std::get<0>(param.param).name) + "_" +
+                                  std::to_string(static_cast<int>(std::get<1>(param.param).width));
                          });

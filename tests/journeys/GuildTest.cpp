@@ -4,6 +4,7 @@
 #include "config/guild/GuildBasicCfg.h"
 #include "config/role/ObjJob.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/EditBox.h"
 #include "features/guild/GuildApplyTip.h"
@@ -219,7 +220,21 @@ TEST_F(Journey, GuildHallRunsItsMembersNewsDonationsAndSkills) {
   foundFromTown(*this);
   stage().savePng("guild-hall.png");
 
-  // The master writes the notice.
+  // The master writes the notice, in the field that stands inside the notice's panel.
+  {
+    engine::Rect panel;  // the panel's picture, the largest of its own
+    for (engine::Node* node : test::allNodes(*test::findByTags(*hall(), {10000, 2010}))) {
+      const engine::Rect box = node->getWorldBoundingBox();
+      if (dynamic_cast<engine::NineSlice*>(node) && box.size.width > panel.size.width) panel = box;
+    }
+    for (const engine::Node* field : {test::findByTags(*hall(), {10000, 2010, 2021}),
+                                      static_cast<engine::Node*>(test::findByType<engine::EditBox>(*hall()))}) {
+      ASSERT_NE(field, nullptr);
+      const engine::Rect box = field->getWorldBoundingBox();
+      EXPECT_TRUE(panel.contains(box.origin) && panel.contains({box.maxX(), box.maxY()}))
+          << testing::PrintToString(box) << " outside the notice's panel " << testing::PrintToString(panel);
+    }
+  }
   type(*this, hall(), "Meet at dusk, 50% off");
   ASSERT_THAT(sent<req_modify_guild_notice>(*this), SizeIs(1));
   EXPECT_EQ(sent<req_modify_guild_notice>(*this)[0].notice, "Meet at dusk, 50% off");
@@ -287,6 +302,14 @@ TEST_F(Journey, GuildHallRunsItsMembersNewsDonationsAndSkills) {
   press(*this, "onMenuItemFirstPresentClick");
   waitForAnswers();
   EXPECT_TRUE(shows("Wealth +10, contribution +10, feats +5, construction +5"));
+  {
+    // The tip of the gains rises over the panel, no wider than it, plate and all.
+    engine::Node* gains = test::findByText(scene(), "Wealth +10, contribution +10, feats +5, construction +5");
+    ASSERT_NE(gains, nullptr);
+    const engine::Rect tip = test::findByType<engine::NineSlice>(*gains)->getWorldBoundingBox();
+    stage().savePng("guild-donation-gains.png");
+    EXPECT_LE(tip.size.width, 640) << "the width of the donation's dialog";
+  }
   press(*this, "onMenuItemPresentGoldClick");
   waitForAnswers();
   EXPECT_TRUE(shows("Contribution +10, feats +4"));

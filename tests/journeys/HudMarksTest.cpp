@@ -50,6 +50,7 @@
 #include "protocol/messages/WakeBoss.h"
 #include "support/Finders.h"
 #include "support/game/Fights.h"
+#include "support/game/Guidance.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
@@ -558,8 +559,7 @@ TEST_P(HudMarksPromotionLesson, LeadsEveryKindOfHeroToPromoteItsWeapon) {
     EXPECT_EQ(timesShown(scene(), text), 1);
     EXPECT_THAT(test::textFitFindings(*uiMgr().find("EquipTransformationUI"), "EquipTransformationUI", {}), IsEmpty());
     stage().savePng(picture + "-" + step + ".png");
-    stage().tap(centre(*tip));
-    waitForAnswers();
+    test::tapWhatTheGuidanceNames(*this, *uiMgr().find("EquipTransformationUI"), step);
   }
   EXPECT_FALSE(Game::mNewGuildMgr->mMentionGoodsGuide);
   ASSERT_THAT(server().received<req_promoteEquip>(), SizeIs(1));
@@ -596,14 +596,14 @@ TEST_P(HudMarksArenaLesson, LeadsEveryKindOfHeroToItsFirstBout) {
   EXPECT_THAT(test::textFitFindings(*uiMgr().find("ArenaActivityUI"), "ArenaActivityUI", {}), IsEmpty());
   stage().savePng(picture + "-hub.png");
   EXPECT_THAT(textsUnderTheBubble(*this, "ArenaActivityUI"), IsEmpty()) << "the bubble leaves the hub's words in view";
-  stage().tap(centre(*screenGuidance("ArenaActivityUI")));
+  test::tapWhatTheGuidanceNames(*this, *uiMgr().find("ArenaActivityUI"), "the hub's ladder");
   waitUntil([] { return screenGuidance("ArenaUI") != nullptr; }, "the ladder's tip on its first rival");
   EXPECT_THAT(server().received<req_pvp_freshman_getdata>(), SizeIs(1)) << "the guided bout's own ladder";
   EXPECT_EQ(timesShown(scene(), "Challenge this rival!"), 1);
   EXPECT_THAT(test::textFitFindings(*uiMgr().find("ArenaUI"), "ArenaUI", {}), IsEmpty());
   stage().savePng(picture + "-ladder.png");
   EXPECT_THAT(textsUnderTheBubble(*this, "ArenaUI"), IsEmpty()) << "the bubble leaves the rivals' words in view";
-  stage().tap(centre(*screenGuidance("ArenaUI")));
+  test::tapWhatTheGuidanceNames(*this, *uiMgr().find("ArenaUI"), "the first rival");
   waitUntil([] { return Game::getMainRoleSceneType() == SceneType::Arena && FightingUI::current(); }, "the bout");
   ASSERT_THAT(server().received<req_freshman_begin_pvp>(), SizeIs(1));
   EXPECT_TRUE(Game::mMainRole->mRoleQuestMgr->isCanSubmit(kFirstBout)) << "the bout begun is what the quest asks";
@@ -749,9 +749,8 @@ TEST_P(HudMarksTotemGuidance, WaitsForTheLastIconOfTheRowAndGoesOnInsideTheTotem
   EXPECT_TRUE(insideTheWindowFrame(screen, *text)) << "the bubble's text at " << size;
   stage().savePng("hud_marks/totem-screen-guidance-" + size + ".png");
 
-  engine::MenuItem* copy = test::findByType<engine::MenuItem>(*screenTip());
-  ASSERT_NE(copy, nullptr);
-  stage().tap(centre(*copy));
+  ASSERT_NE(screenTip(), nullptr);
+  test::tapWhatTheGuidanceNames(*this, screen, "the first totem");
   stage().step(2);
   EXPECT_EQ(screenTip(), nullptr);
   EXPECT_TRUE(shows("Offer")) << "the first totem's offering";

@@ -149,6 +149,19 @@ TEST_F(Journey, MerchantSellsRefreshesOffersAndExchanges) {
       dynamic_cast<engine::MenuItem*>(test::findByHandler(*shop(), "onMenuItemExchangeNextQuaClicked"));
   ASSERT_NE(prints, nullptr);
   EXPECT_FALSE(prints->isEnabled());
+  // Locked, it stands in the line of the other tabs, as large, with its caption as high.
+  const auto* onSale = dynamic_cast<engine::MenuItem*>(test::findByHandler(*shop(), "onMenuItemOnsaleClicked"));
+  ASSERT_NE(onSale, nullptr);
+  const auto pictureOf = [](const engine::MenuItem& tab) {
+    for (engine::Node* image : {tab.getDisabledImage(), tab.getNormalImage()}) {
+      if (image && image->isVisible()) return image->getWorldBoundingBox();
+    }
+    return engine::Rect{};
+  };
+  EXPECT_EQ(pictureOf(*prints).size, pictureOf(*onSale).size);
+  EXPECT_EQ(pictureOf(*prints).minY(), pictureOf(*onSale).minY());
+  EXPECT_EQ(prints->getCaption()->getWorldBoundingBox().center().y,
+            onSale->getCaption()->getWorldBoundingBox().center().y);
 
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(shop(), nullptr);

@@ -426,4 +426,21 @@ TEST_F(Journey, PetScreenPagesFitBothWindows) {
   }
 }
 
+// The name of each quality, the longest too, keeps to its cell of the details, clear of the next column's, in either
+// window: the first pet is made of each quality in turn.
+TEST_F(Journey, PetScreenQualityNamesKeepToTheirCell) {
+  addCharacter({.level = 5});
+  for (const engine::Size size : {engine::Size(960, 640), engine::Size(1136, 640)}) {
+    for (const char* quality : {"1", "2", "3", "4", "5"}) {
+      SCOPED_TRACE(fmt::format("quality {} at {}x{}", quality, size.width, size.height));
+      overrideValue("pet.ini", "3", "qua", quality);
+      setWindowSize(size);
+      enterTown();
+      openPets(*this);
+      stage().savePng(fmt::format("pets/quality-{}-{}x{}.png", quality, size.width, size.height));
+      expectTextsFit("the details");
+    }
+  }
+}
+
 }  // namespace

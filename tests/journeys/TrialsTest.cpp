@@ -16,6 +16,7 @@
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/PetCopy.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 
@@ -194,6 +195,10 @@ TEST_F(Journey, TrialsTakeAFriendAlongOrWaitForWhatIsNotBuilt) {
   press(*this, "onMenuItemGoToActivityClicked");
   waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the elite copies");
   EXPECT_EQ(uiMgr().find<LevelChooseDialog>()->mCopyKind, SceneType::EliteCopy);
+  waitForAnswers();
+  stage().run(1);
+  stage().savePng("trials/elite-copies.png");
+  EXPECT_THAT(test::textFitFindings(*uiMgr().find<LevelChooseDialog>(), "LevelChooseDialog", {}), IsEmpty());
 }
 
 TEST_F(Journey, TrialsFollowAGuidanceAndRefuseTooLowALevel) {

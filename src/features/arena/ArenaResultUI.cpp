@@ -94,10 +94,12 @@ void ArenaResultUI::setData(bool win, const std::string& awards, bool rankPanel)
     }
     label(kPanel, kRanks, kRankPoints).setString(std::to_string(totals.pvppoints));
   } else {
+    // The awards' caption rises into the room of the ranks, and the town button stands lower.
     node(kPanel, kRanks).setVisible(false);
-    for (const int tag : {kBelowRanks, kBelowRanksToo}) {
+    for (const auto& [tag, shift] :
+         {std::pair{kBelowRanks, kShiftWithoutRanks}, {kBelowRanksToo, -kShiftWithoutRanks}}) {
       engine::Node& below = node(kPanel, tag);
-      below.setPosition({below.getPositionX(), below.getPositionY() - kShiftWithoutRanks});
+      below.setPosition({below.getPositionX(), below.getPositionY() + shift});
     }
   }
 }

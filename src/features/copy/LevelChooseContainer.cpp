@@ -34,7 +34,8 @@ constexpr int kColumns = 4;
 constexpr float kRowStep = 213.2f;
 constexpr float kPictureScale = 0.6f;
 constexpr int kTextDepth = 10;
-constexpr float kNameWidth = 170;  // inside the cell's frame, which long names in wide letters overrun
+constexpr float kNameWidth = 148;     // inside the gilt of the cell's frame, which long names in wide letters overrun
+constexpr float kCaptionWidth = 140;  // on the button
 constexpr float kStampTurn = -38;
 constexpr float kStampRowStep = 229.6f;
 
@@ -133,7 +134,7 @@ void LevelChooseContainer::createMakeprintInfor(SceneType kind, int copyId, Poin
   Label& caption = outline(addLabel(*this, localText(kTextResetPrintCopy), 22, buttonPosition));
   caption.setTag(copyId + kRefreshLabel);
   caption.setDepth(kTextDepth);
-  caption.setMaxWidth(kNameWidth - 30);  // on the button
+  caption.setMaxWidth(kCaptionWidth);
   node(copyId + kFightPoint).setVisible(false);
 }
 

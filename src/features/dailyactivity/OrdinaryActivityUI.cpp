@@ -81,8 +81,6 @@ constexpr float kBuildDelay = 0.02f;
 constexpr float kArrowDelay = 0.2f;
 constexpr float kGridLeft = ActivityGrid::kPageWidth / 2;
 constexpr float kGridDrop = 153 + 125;
-constexpr Size kCellArea{244, 91};
-constexpr Size kEliteCellArea{255, 102};
 constexpr float kGoPause = 1;  // seconds
 constexpr Color kLevelTooLow{255, 0, 0};
 constexpr Color kLevelMet{222, 182, 0};
@@ -158,28 +156,27 @@ void OrdinaryActivityUI::initCallback() {
 void OrdinaryActivityUI::onEnter() {
   UILayer::onEnter();
   uiMgr().moveTownHud(kParkingPlace);
-  initScrollView();
   const NewGuildMgr& flags = guides();
+  // A pet activity's lesson points at its cell, which the pets' tab lists.
+  if (flags.mPetCenterGuideShown || flags.mPetArenaGuide || flags.mPetEliteGuide || flags.mPetAdventureGuide) {
+    setCurrentActType(kPetTab);
+    setMenuBtnEnable(kPetTab);
+  }
+  initScrollView();
   if (flags.mFriendCopyGuideShown) {
-    scheduleOnce("friendCopyArrow", kArrowDelay, [this] {
-      addCellArrow(kFriendCopy, kTextFriendCopyCell, {-72, 0}, {-57, 15});
-    });
+    scheduleOnce("friendCopyArrow", kArrowDelay, [this] { addCellArrow(kFriendCopy, kTextFriendCopyCell); });
   }
   if (flags.mPetCenterGuideShown) {
-    scheduleOnce("petCentreArrow", kArrowDelay, [this] {
-      addCellArrow(kPetCentre, kTextPetCentreCell, {-72, 0}, {-57, 15});
-    });
+    scheduleOnce("petCentreArrow", kArrowDelay, [this] { addCellArrow(kPetCentre, kTextPetCentreCell); });
   }
   if (flags.mPetArenaGuide) {
-    scheduleOnce("petArenaArrow", kArrowDelay, [this] { addCellArrow(kPetArena, kTextPetArenaCell, {}, {15, 15}); });
+    scheduleOnce("petArenaArrow", kArrowDelay, [this] { addCellArrow(kPetArena, kTextPetArenaCell); });
   }
   if (flags.mPetEliteGuide) {
-    scheduleOnce("petEliteArrow", kArrowDelay, [this] { addCellArrow(kPetElite, kTextPetEliteCell, {}, {15, 15}); });
+    scheduleOnce("petEliteArrow", kArrowDelay, [this] { addCellArrow(kPetElite, kTextPetEliteCell); });
   }
   if (flags.mPetAdventureGuide) {
-    scheduleOnce("petAdventureArrow", kArrowDelay, [this] {
-      addCellArrow(kPetAdventure, kTextPetAdventureCell, {}, {15, 15});
-    });
+    scheduleOnce("petAdventureArrow", kArrowDelay, [this] { addCellArrow(kPetAdventure, kTextPetAdventureCell); });
   }
   if (flags.mDungeonEntryGuide) scheduleOnce("dungeonArrow", kArrowDelay, [this] { guidanceUnder(); });
 }
@@ -367,19 +364,19 @@ void OrdinaryActivityUI::playFriendCopy() {
 
 // Guidance
 
-void OrdinaryActivityUI::addCellArrow(int activity, int text, Point shift, Point offset) {
+void OrdinaryActivityUI::addCellArrow(int activity, int text) {
   if (!mContainer) return;
   const bool listed = std::any_of(mShownRows.begin(), mShownRows.end(),
                                   [activity](const OrdinaryActivityCfgDef* row) { return row->id == activity; });
   if (!listed) return;
   bool samePage = false;
-  const std::optional<Point> place = mContainer->getWorldPointByTag(activity, mCurrentPage, samePage);
-  if (!place) return;
+  if (!mContainer->getWorldPointByTag(activity, mCurrentPage, samePage)) return;
+  Node* frame = mContainer->cellFrame(activity);
+  if (!frame) return;
   const auto tap = [grid = Weak<OrdinaryActivityUIContainer>(mContainer), activity] {
     if (grid) grid->tapCell(activity);
   };
-  addChild(UIMgr::createGuidanceTipsByTransparentIcon(kCellArea, tap, *place + shift, nullptr, localText(text),
-                                                      kArrowBelow, *place, offset, 0, false));
+  addChild(ForceGuidanceTips::over(*frame, tap, localText(text), kArrowBelow));
 }
 
 void OrdinaryActivityUI::addGoArrow(int text, int direction) { addGoArrow(localText(text), direction); }
@@ -393,7 +390,7 @@ void OrdinaryActivityUI::guidanceUnder() {
   const bool listed = std::any_of(mShownRows.begin(), mShownRows.end(),
                                   [](const OrdinaryActivityCfgDef* row) { return row->id == kUnder; });
   if (!listed || !mContainer) return;
-  addCellArrow(kUnder, kTextDungeonCell, {}, {15, -35});
+  addCellArrow(kUnder, kTextDungeonCell);
   guides().mDungeonCellArrowShown = true;
 }
 
@@ -415,11 +412,11 @@ void OrdinaryActivityUI::guidanceEliteCopy() {
   const Newguidance* step = NewguidanceCfg::getCfgByName("eliteCopy");
   if (!step || !mContainer) return;
   bool samePage = false;
-  const std::optional<Point> place = mContainer->getWorldPointByTag(step->activityID, mCurrentPage, samePage);
-  if (!place) return;
-  addChild(UIMgr::createGuidanceTipsByTransparentIcon(
-      kEliteCellArea, {this, &OrdinaryActivityUI::onMenuItemEliteCopyClicked}, *place, nullptr, step->content,
-      step->direction, *place, {15, 15}, 0, false));
+  if (!mContainer->getWorldPointByTag(step->activityID, mCurrentPage, samePage)) return;
+  if (Node* frame = mContainer->cellFrame(step->activityID)) {
+    addChild(ForceGuidanceTips::over(*frame, {this, &OrdinaryActivityUI::onMenuItemEliteCopyClicked}, step->content,
+                                     step->direction));
+  }
 }
 
 void OrdinaryActivityUI::onMenuItemEliteCopyClicked() {

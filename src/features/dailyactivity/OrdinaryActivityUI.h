@@ -74,7 +74,7 @@ class OrdinaryActivityUI : public UILayer {
   void onMenuItemPetActClicked();
 
   // Guidance
-  void addCellArrow(int activity, int text, engine::Point shift, engine::Point offset);
+  void addCellArrow(int activity, int text);
   void addGoArrow(int text, int direction);
   void addGoArrow(const std::string& text, int direction);
   void guidanceUnder();

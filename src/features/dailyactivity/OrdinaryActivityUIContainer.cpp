@@ -41,9 +41,10 @@ void OrdinaryActivityUIContainer::onEnter() {
 
 void OrdinaryActivityUIContainer::onExit() {
   Layer::onExit();
-  // Closing the screen, or a tab that drops the grid, ends the dungeon's guidance here.
+  // Closing the screen, or a tab that drops the grid, ends the dungeon's guidance here, but for the tap on the Go
+  // that it pointed at: the dungeons go on with it, at their first dungeon.
   if (NewGuildMgr* guides = GameManagers::mNewGuildMgr) {
-    guides->mDungeonEntryGuide = false;
+    if (!guides->mDungeonGoArrowShown) guides->mDungeonEntryGuide = false;
     guides->mDungeonCellArrowShown = false;
   }
 }
@@ -85,6 +86,15 @@ void OrdinaryActivityUIContainer::createActivityNode(Node& cell, const OrdinaryA
 std::optional<Point> OrdinaryActivityUIContainer::getNodePostionByTag(int tag) const {
   const Node* cell = mContent ? mContent->getChildByTag(tag) : nullptr;
   return cell ? std::optional(cell->getPosition()) : std::nullopt;
+}
+
+Node* OrdinaryActivityUIContainer::cellFrame(int tag) const {
+  Node* cell = mContent ? mContent->getChildByTag(tag) : nullptr;
+  if (!cell) return nullptr;
+  for (Node* child : cell->getChildren()) {
+    if (dynamic_cast<NineSlice*>(child)) return child;
+  }
+  return nullptr;
 }
 
 std::optional<Point> OrdinaryActivityUIContainer::getWorldPointByTag(int tag, int& page, bool& samePage) {

@@ -19,6 +19,8 @@ class OrdinaryActivityUIContainer : public ActivityGrid {
   /// Scrolls to the page of the activity's cell and gives the cell's place in the window, or none without the cell.
   /// `page` comes in as the screen's page and leaves as the cell's; `samePage` tells whether they were the same.
   std::optional<engine::Point> getWorldPointByTag(int tag, int& page, bool& samePage);
+  /// The picture that frames the activity's cell, over which a guidance tip lies; null without the cell.
+  engine::Node* cellFrame(int tag) const;
   /// What a tap on the activity's cell does; also the guidance's tap.
   void onDescAwardTouchUpInsideClicked(engine::Node* button) override;
   /// The same for the cell of that activity, if it has one.

@@ -73,7 +73,6 @@ enum TextId {
   kTextOk = 10002,
   kTextCancel = 10003,
   kTextGoTip = 68217,
-  kTextGoButton = 68218,
 };
 
 constexpr Point kAway{3000, 3000};
@@ -331,10 +330,9 @@ void DailyTaskUI::onMenuItemCloseClicked() {
 }
 
 void DailyTaskUI::guildFindPath() {
-  Node& go = node(kTaskPage, kGoGroup, kGoMenu, kGoButton);
-  const Point at = go.getWorldPosition();
-  ForceGuidanceTips* tip = UIMgr::createForceGuidanceTips(
-      "CommonGreenBtn_Normal.png", "CommonGreenBtn_Clicked.png", [this] { onMenuItemGoDailyTaskClicked(); }, at,
-      localText(kTextGoButton), 20, 1.0f, localText(kTextGoTip), 2, at, {15, 0}, 0, false);
-  if (tip) addChild(tip);
+  // With no quest to go to, Go is put away: a tip there would block the screen, close button and all, off the window.
+  if (node(kTaskPage, kGoGroup).getPosition() == kAway) return;
+  addChild(ForceGuidanceTips::over(
+      node(kTaskPage, kGoGroup, kGoMenu, kGoButton), [this] { onMenuItemGoDailyTaskClicked(); }, localText(kTextGoTip),
+      2));
 }

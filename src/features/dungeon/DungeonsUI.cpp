@@ -187,7 +187,8 @@ void DungeonsUI::onEnter() {
 void DungeonsUI::onExit() {
   UILayer::onExit();
   mHeard.clear();
-  if (GameManagers::mNewGuildMgr) GameManagers::mNewGuildMgr->mDungeonEntryGuide = false;
+  if (NewGuildMgr* guides = GameManagers::mNewGuildMgr)
+    guides->mDungeonEntryGuide = guides->mDungeonGoArrowShown = false;
 }
 
 void DungeonsUI::onTouchEnded(const Touch&) {

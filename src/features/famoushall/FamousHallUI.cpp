@@ -168,11 +168,6 @@ void FamousHallUI::onEnter() {
 
 bool FamousHallUI::initContent() {
   clearAllData();
-  mWaveList = FamousWave::create();
-  mWaveList->setOwner(this);
-  addChild(mWaveList);
-  mWaveList->initData();
-
   const FamousDungeMgr& waves = hall();
   const int cur = waves.getCurWave();
   const int top = waves.getTopWave();
@@ -183,6 +178,11 @@ bool FamousHallUI::initContent() {
   label(kPanel, kState)
       .setString(localText(windowOpen && cur <= hallSettings.famesHall_layers ? kTextHallOpen : kTextHallClimbed));
   if (hall().getFamousDungeCfgDef(header)) label(kPanel, kHeaderName).setString(dungeonName(header));
+  // The list chooses its first wave, whose name is shown under the header's.
+  mWaveList = FamousWave::create();
+  mWaveList->setOwner(this);
+  addChild(mWaveList);
+  mWaveList->initData();
   node(kRules).setDepth(1);
   return true;
 }
@@ -211,7 +211,10 @@ void FamousHallUI::recvWaveSel() {
     if (holder) createRole(*holder, *figure);  // with all three sides taken, the figure is not shown
   }
   menuItem(kPanel, kStartMenu, kStartItem).setEnabled(wave == hall().getCurWave());
-  label(kPanel, kWaveName).setString(dungeonName(wave));
+  // The wave that the header names already is not named a second time under it.
+  Label& name = label(kPanel, kWaveName);
+  name.setString(dungeonName(wave));
+  name.setVisible(name.getString() != label(kPanel, kHeaderName).getString());
 }
 
 void FamousHallUI::createRole(Node& holder, const FamousData& figure) {

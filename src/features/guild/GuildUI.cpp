@@ -308,7 +308,8 @@ void GuildUI::onMenuItemDevoteClick() {
 
 void GuildUI::initEditNotice() {
   if (mNoticeEditBox) return;
-  mNoticeEditPos = {World::getWidth() / 2 - 315.5f, World::getHeight() * 0.884f - 425.9f};
+  // Over the field of the layout, inside the notice's panel.
+  mNoticeEditPos = {World::getWidth() / 2 - 303.5f, World::getHeight() * 0.884f - 425.9f};
   mNoticeEditBox = UIMgr::createCEditBox("GuildNotice", this, mNoticeEditPos.x, mNoticeEditPos.y, 230, 40);
   if (!mNoticeEditBox) return;
   mNoticeEditBox->setInputMode(InputMode::SingleLine);

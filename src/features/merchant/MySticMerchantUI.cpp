@@ -586,8 +586,11 @@ void MySticMerchantUI::isOpenPrintExchangeShop() {
     gate.setTag(kPrintLevelLabel);
     gate.setMaxWidth(160);
   }
+  // Locked, the tab keeps the picture and the line of the others, greyed: its disabled picture is that of the tab
+  // chosen.
+  menuDrawingExchange->setDisabledImage(static_cast<engine::Node*>(nullptr));
+  menuDrawingExchange->setGreysWhenDisabled(true);
   menuDrawingExchange->setEnabled(false);
-  menuDrawingExchange->setDisabledImage("LableFrame-Unselected.png");
 }
 
 int MySticMerchantUI::getGoldDrawing(int item) {

@@ -248,7 +248,9 @@ TableViewCell* PetChooseTableView::tableCellAtIndex(TableView* table, int index)
     name.setMaxWidth(kNameWidth);
     addSprite(*cell, "PetUI_attriBG.png", {160, 130});
     outline(addLabel(*cell, "", kFontSize, {160, 130})).setTag(kAdditional);
-    addLabel(*cell, "", kFontSize, {100, 25}).setTag(kInfo);
+    Label& info = addLabel(*cell, "", kFontSize, {100, 25});
+    info.setTag(kInfo);
+    info.setMaxWidth(kNameWidth);  // "Battle force +66" keeps to the card
     addSlice(*cell, "StarUp_Selected.png", {180, 200}, kCentre, kChosenFrame);
     addSprite(*cell, "PetUI_PetSelected.png", {40, 178}).setTag(kChosenTick);  // clear of the name below
     Sprite& badgeFrame = addSprite(*cell, "ArenaUI_TextFrame.png", {40, 130});

@@ -24,6 +24,8 @@ constexpr int kFailDepth = 10;
 /// alone.
 constexpr engine::Size kFailPadding{36, 16};
 constexpr const char* kFailPlate = "ui_tooltip.png";
+/// The widest that a rising tip's line is: inside the panel of a dialog, 640 wide, with the plate's padding.
+constexpr float kWidestTip = 520;
 constexpr const char* kNextLine = "nextLine";
 
 Point orCenter(Point point) { return std::abs(point.x) < 1e-7f ? screenCenter() : point; }
@@ -36,6 +38,11 @@ Label& addTip(Node& parent, const std::string& text, Point position, Color color
 /// of the rules, it goes without.
 Label& addPlatedTip(Node& parent, const std::string& text, Point position, Color color) {
   Label& label = addTip(parent, text, position, color);
+  // A long tip takes a second line rather than spill past the dialog that it rises over.
+  if (label.getContentSize().width > kWidestTip) {
+    label.setAlign(engine::Align::Center);
+    label.setDimensions({kWidestTip, 0});
+  }
   if (SpriteFrame::exists(kFailPlate)) {
     const Size letters = label.getContentSize();
     NineSlice& plate =

@@ -1,0 +1,84 @@
+#include "support/game/Guidance.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/Director.h"
+#include "engine/sprites/NineSlice.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/widgets/Control.h"
+#include "engine/widgets/MenuItem.h"
+#include "engine/widgets/TableView.h"
+#include "support/Finders.h"
+#include "support/game/Journey.h"
+#include "uilogic/widgets/ForceGuidanceTips.h"
+
+namespace test {
+
+namespace {
+
+/// What a player takes for a thing to tap: a button, a control or a list's cell.
+bool isControl(const engine::Node& node) {
+  return dynamic_cast<const engine::MenuItem*>(&node) || dynamic_cast<const engine::Control*>(&node) ||
+         dynamic_cast<const engine::TableViewCell*>(&node);
+}
+
+bool isInside(const engine::Node& node, const engine::Node& ancestor) {
+  for (const engine::Node* up = &node; up; up = up->getParent()) {
+    if (up == &ancestor) return true;
+  }
+  return false;
+}
+
+/// A picture smaller than this is a mark on a card, not the card.
+constexpr float kSmallestPicture = 48;
+
+bool isPicture(const engine::Node& node) {
+  return dynamic_cast<const engine::Sprite*>(&node) || dynamic_cast<const engine::NineSlice*>(&node);
+}
+
+float area(const engine::Rect& box) { return box.size.width * box.size.height; }
+
+}  // namespace
+
+engine::Node* guidedControl(ForceGuidanceTips& tip, engine::Node& scene) {
+  auto* button = findByType<engine::MenuItem>(tip);
+  if (!button) return nullptr;
+  const engine::Point middle = button->getWorldBoundingBox().center();
+  // A mask spans most of the window; a control is smaller than half of it.
+  const float mostOfAControl = area(engine::Rect({}, engine::winSize())) / 2;
+  const auto smallestUnder = [&](auto&& counts) {
+    engine::Node* found = nullptr;
+    float smallest = mostOfAControl;
+    for (engine::Node* node : allNodes(scene)) {
+      if (!counts(*node) || isInside(*node, tip) || !isOnScreen(*node)) continue;
+      const engine::Rect box = node->getWorldBoundingBox();
+      if (area(box) <= 0 || area(box) >= smallest || !box.contains(middle)) continue;
+      found = node;
+      smallest = area(box);
+    }
+    return found;
+  };
+  if (engine::Node* control = smallestUnder(isControl)) return control;
+  // A card or a place that its screen's own touches take: the picture that shows it.
+  return smallestUnder([](const engine::Node& node) {
+    const engine::Rect box = node.getWorldBoundingBox();
+    return isPicture(node) && box.size.width >= kSmallestPicture && box.size.height >= kSmallestPicture;
+  });
+}
+
+void tapWhatTheGuidanceNames(Journey& journey, engine::Node& root, const std::string& what) {
+  SCOPED_TRACE(what);
+  const engine::Weak<ForceGuidanceTips> tip = findByType<ForceGuidanceTips>(root);
+  ASSERT_TRUE(tip) << "a guidance tip up";
+  engine::Node* control = guidedControl(*tip, journey.scene());
+  ASSERT_NE(control, nullptr) << "the tip lies over no control that a player would tap";
+  const engine::Rect box = control->getWorldBoundingBox();
+  journey.stage().tap(box.center());
+  journey.stage().step();
+  journey.waitForAnswers();
+  journey.stage().step();
+  EXPECT_FALSE(tip && tip->isRunning()) << "a tap on the middle of what the tip points at, at "
+                                        << testing::PrintToString(box) << ", leaves the tip up";
+}
+
+}  // namespace test

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Node;
+}  // namespace engine
+
+class ForceGuidanceTips;
+
+namespace test {
+
+class Journey;
+
+/// The control that a guidance tip points at, as a player sees it: the smallest button, control or list cell on
+/// screen, other than the tip's own and a mask over the window, that lies under the middle of the tip's button, or
+/// failing those the smallest picture there of a card's size, for a card that its screen's touches take. Null when the
+/// tip lies over none.
+engine::Node* guidedControl(ForceGuidanceTips& tip, engine::Node& scene);
+
+/// Taps the middle of the control that the one tip under `root` points at, as a player does who reads the bubble,
+/// and lets the tap's answers arrive. It fails the test when no tip is up, when the tip lies over no control, or
+/// when the tap leaves the tip up: the step would then take no tap that a player would think of.
+void tapWhatTheGuidanceNames(Journey& journey, engine::Node& root, const std::string& what);
+
+}  // namespace test
