@@ -15,6 +15,7 @@
 #include "config/world/SceneCfg.h"
 #include "practice_server/Feature.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/Quest.h"
 #include "practice_server/features/Town.h"
 #include "protocol/messages/Dungeon.h"
 
@@ -123,6 +124,7 @@ void beginDungeon(Session& session, const req_begin_normal_dunge& request) {
     giveEnergy(session, -row->energy_consumption);
     leaveTown(session);
     session.state<DungeonRun>().sceneId = request.sceneId;
+    recordQuestDungeonEntry(session.character());
   }
   session.send(answer);
 }
