@@ -1,0 +1,254 @@
+// The activities that a hero meets on the way up, found as a player finds them at the level where each opens: the
+// underground by the Elder's side quest and the quest log, the print copies and the gift catcher in the activity hub,
+// and the tower on the hub's last pages.
+
+#include <string>
+#include <vector>
+
+#include "app/game/Game.h"
+#include "core/item/BackBag.h"
+#include "core/role/MainRole.h"
+#include "features/activity/ActivityUI.h"
+#include "features/catchergift/FunPlayUI.h"
+#include "features/copy/CityAwardUI.h"
+#include "features/copy/LevelChooseDialog.h"
+#include "features/dungeon/DungeonsUI.h"
+#include "features/quest/RoleQuestMgr.h"
+#include "features/quest/TaskDialog.h"
+#include "features/vientianetower/VientianeTowerCopyUI.h"
+#include "practice_server/Session.h"
+#include "protocol/messages/Dungeon.h"
+#include "protocol/messages/Copy.h"
+#include "protocol/messages/Property.h"
+#include "protocol/messages/Quest.h"
+#include "support/game/Fights.h"
+#include "support/game/Journey.h"
+#include "support/game/TextFit.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/FightingUI.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+constexpr int kOldMineQuest = 3506;
+constexpr int kLastMainQuestBefore = 117;  // Gloomroot, the main line's quest of level 10
+constexpr int kFirstBoutQuest = 3505;
+constexpr int kOldMine = 1;
+constexpr int kOldMineFloor = 506101;
+enum Activity { kPrintCopy = 4, kGiftCatcher = 44, kTower = 65 };
+constexpr int kForge = 506921;
+constexpr int kNet = 906;
+constexpr int kTowerFloor = 506701;
+
+TaskDialog& npcDialog() { return *Game::mDialog; }
+RoleQuestMgr& book() { return *Game::mMainRole->mRoleQuestMgr; }
+DungeonsUI* dungeons() { return uiMgr().find<DungeonsUI>(); }
+ActivityUI* hub() { return uiMgr().find<ActivityUI>(); }
+LevelChooseDialog* chooser() { return uiMgr().find<LevelChooseDialog>(); }
+
+/// The main line done up to the quest of `level`, as a hero who played to it has it, with the side quests beside it.
+void playedTo(practice::Character& character, int lastMainQuest) {
+  for (int quest = 101; quest <= lastMainQuest; ++quest) character.saved["quests"]["finished"].append(quest);
+  character.saved["quests"]["finished"].append(kFirstBoutQuest);
+}
+
+std::vector<int> finishedOnServer(Journey& journey) {
+  std::vector<int> finished;
+  journey.server().withSession([&](practice::Session& session) {
+    for (const Json::Value& id : session.character().saved["quests"]["finished"]) finished.push_back(id.asInt());
+  });
+  return finished;
+}
+
+void talk(Journey& journey, const std::string& row, const std::vector<std::string>& answers) {
+  journey.waitUntil([] { return npcDialog().isShowing(); }, "the NPC's dialog");
+  journey.tapText(row);
+  journey.waitForAnswers();
+  for (const std::string& answer : answers) {
+    journey.tapText(answer);
+    journey.waitForAnswers();
+  }
+}
+
+/// From the town's activity button to the hub's cell of `activity`, turning its pages as a player looks for it.
+void findInHub(Journey& journey, int activity) {
+  press(journey, "onMenuItemActivityClicked");
+  journey.waitUntil([] { return hub() != nullptr; }, "the activity hub");
+  const auto cell = [activity] { return test::findByHandler(*hub(), "onDescAwardTouchUpInsideClicked", activity); };
+  for (int page = 1; page < hub()->pageCount() && !cell(); ++page) press(journey, "onMenuItemRightClicked");
+  press(journey, "onDescAwardTouchUpInsideClicked", activity);
+  ASSERT_EQ(hub()->selectedActivity(), activity);
+}
+
+}  // namespace
+
+// At level 10, when the trials list the underground, the Elder offers its first dungeon; the quest log's go button
+// opens the dungeons, one floor of the Old Mine counts for the quest, and the Elder takes it back.
+TEST_F(Journey, ActivitiesMetByPlayTheElderSendsTheHeroDownTheOldMine) {
+  addCharacter({.level = 10}, [](practice::Character& character) {
+    playedTo(character, kLastMainQuestBefore);
+    character.energy = 5;
+    character.rmb = 100;
+  });
+  enterTown();
+
+  tapHandler("onMenuItemTaskClicked");
+  tapHandler("onMenuItemUnacceptTaskClicked");
+  EXPECT_TRUE(shows("The Old Mine"));
+  tapText("Accept");
+  talk(*this, "[Side] The Old Mine (New)", {"How do I get there?", "I will go down."});
+  EXPECT_THAT(server().received<req_recvQuest>(), ElementsAre(Field(&req_recvQuest::quest_id, kOldMineQuest)));
+
+  tapHandler("onMenuItemTaskClicked");
+  tapHandler("onMenuItemAcceptTaskClicked");
+  EXPECT_TRUE(shows("(0/1)"));
+  tapText("Go");
+  waitUntil([] { return dungeons() != nullptr; }, "the dungeons");
+  EXPECT_EQ(dungeons()->sceneType(), SceneType::Dungeon);
+  // The list asks for the level that the trials name.
+  EXPECT_THAT(texts(), IsSupersetOf({"Old Mine", "Level 10 and above", "5/120"}));
+  EXPECT_THAT(test::textFitFindings(*dungeons(), "DungeonsUI", {}), IsEmpty());
+  stage().savePng("metbyplay/underground.png");
+
+  // Too little energy for the way down: the start says so and offers energy instead, which the hero buys.
+  press(*this, "onMenuItemStartClicked", kOldMine);
+  EXPECT_TRUE(shows("Buy Energy"));
+  EXPECT_THAT(server().received<req_begin_normal_dunge>(), IsEmpty());
+  EXPECT_FALSE(book().isCanSubmit(kOldMineQuest)) << "a start refused enters nothing";
+  tapText("OK");
+  waitForText("55/120");
+
+  press(*this, "onMenuItemStartClicked", kOldMine);
+  waitUntil([] { return Game::mMainRole->getSceneID() == kOldMineFloor && !Game::mainRoleIsInTown(); }, "the Old Mine");
+  EXPECT_TRUE(book().isCanSubmit(kOldMineQuest)) << "the way down is what the quest asks";
+  test::fightUntil(*this, [] { return uiMgr().find<CityAwardUI>() != nullptr; });
+  waitForText("OK");
+  press(*this, "onMenuItemConfirmClicked");
+  waitForTown();
+
+  // The server kept the count: after a login the quest is still to be handed in.
+  enterTown();
+  ASSERT_TRUE(book().isCanSubmit(kOldMineQuest));
+  tapHandler("onMenuItemTaskClicked");
+  tapHandler("onMenuItemAcceptTaskClicked");
+  EXPECT_TRUE(shows("(1/1)"));
+  tapText("Hand in");
+  talk(*this, "[Side] The Old Mine (Complete)", {"I will be back."});
+  EXPECT_THAT(finishedOnServer(*this), Contains(kOldMineQuest));
+
+  // Odd records: a dungeon that the table does not know, and the Old Mine cleared with more resets than it has prices.
+  tapHandler("OnMenuItemEquipPetclicked");
+  waitUntil([] { return uiMgr().isOpen("OrdinaryActivityUI"); }, "the trials");
+  stage().step(2);
+  constexpr int kUnderground = 3;
+  press(*this, "onDescAwardTouchUpInsideClicked", kUnderground);
+  press(*this, "onMenuItemGoToActivityClicked");
+  waitUntil([] { return dungeons() != nullptr; }, "the dungeons from the trials");
+  notify_dungeon_state odd;
+  odd.states = {{77, 506999, 3, 0}, {kOldMine, -1, 9, 0}};
+  server().push(odd);
+  waitForAnswers();
+  EXPECT_THAT(texts(), Not(Contains("-1")));
+  server().forgetReceived();
+  press(*this, "onMenuItemStartClicked", kOldMine);
+  waitForText("Every floor of this dungeon is cleared.");
+  EXPECT_THAT(server().received<req_begin_normal_dunge>(), IsEmpty());
+}
+
+// The hub lists the underground too, open all day from the level that the trials name.
+TEST_F(Journey, ActivitiesMetByPlayTheHubsUndergroundOpensAtTheTrialsLevel) {
+  addCharacter({.level = 10});
+  enterTown();
+  constexpr int kHubsUnderground = 9;
+  findInHub(*this, kHubsUnderground);
+  EXPECT_TRUE(shows("Level 10"));
+  EXPECT_TRUE(shows("All day"));
+  press(*this, "onMenuItemGoToActivityClicked");
+  waitUntil([] { return dungeons() != nullptr; }, "the dungeons from the hub");
+  EXPECT_EQ(dungeons()->sceneType(), SceneType::Dungeon);
+}
+
+// The print copies open in the hub at level 12: the first one is passed; one of a later level says which level.
+TEST_F(Journey, ActivitiesMetByPlayThePrintCopiesOpenInTheHubAtTheirLevel) {
+  addCharacter({.level = 12}, [](practice::Character& character) { character.energy = 60; });
+  enterTown();
+  findInHub(*this, kPrintCopy);
+  EXPECT_TRUE(shows("Level 12"));
+  press(*this, "onMenuItemGoToActivityClicked");
+  waitUntil([] { return chooser() != nullptr; }, "the print copies");
+  EXPECT_THAT(texts(), IsSupersetOf({"Forge Ruins", "From level 25"}));
+  stage().savePng("metbyplay/printcopy.png");
+
+  // A copy above the hero's level says which level it asks for, and a tap on it opens nothing.
+  tapText("From level 25");
+  stage().step();
+  EXPECT_THAT(texts(), Not(Contains("Enter")));
+  EXPECT_THAT(server().received<req_begin_printcopy>(), IsEmpty());
+
+  press(*this, "onGoLevelItemTouchUpInsideClicked", kForge);
+  tapText("Enter");
+  waitUntil([] { return Game::mMainRole->getSceneID() == kForge && Game::getState() == GameState::Playing; },
+            "the fight in the forge");
+  test::fightUntil(*this, [] { return Game::getState() == GameState::Won; });
+  test::takeTheAwardHome(*this, nullptr);
+  waitForTown();
+}
+
+// One level short of the gift catcher, the hub says which level it asks for.
+TEST_F(Journey, ActivitiesMetByPlayTheGiftCatcherSaysItsLevel) {
+  addCharacter({.level = 11}, [](practice::Character& character) { playedTo(character, kLastMainQuestBefore); });
+  enterTown();
+  findInHub(*this, kGiftCatcher);
+  press(*this, "onMenuItemGoToActivityClicked");
+  EXPECT_TRUE(shows("Reach level 12 to join this activity."));
+  EXPECT_EQ(uiMgr().find<FunPlayUI>(), nullptr);
+}
+
+// The net that the main line hands out at level 10 opens the gift catcher once the hub lets the hero in, at 12; the
+// entrance names the same level.
+TEST_F(Journey, ActivitiesMetByPlayTheGiftCatcherTakesTheQuestsNetAtItsLevel) {
+  addCharacter({.level = 12}, [](practice::Character& character) {
+    playedTo(character, kLastMainQuestBefore);
+    character.saved["bag"].append(Json::Value(Json::arrayValue));
+    character.saved["bag"][0].append(kNet);
+    character.saved["bag"][0].append(1);
+  });
+  enterTown();
+  ASSERT_EQ(Game::mMainRole->mBackBag->GetItemNum(kNet), 1);
+  findInHub(*this, kGiftCatcher);
+  press(*this, "onMenuItemGoToActivityClicked");
+  waitUntil([] { return uiMgr().find<FunPlayUI>() != nullptr; }, "the gift catcher's entrance");
+  EXPECT_TRUE(shows("Level:12")) << "the level that the entrance names is the hub's";
+  EXPECT_THAT(test::textFitFindings(*uiMgr().find<FunPlayUI>(), "FunPlayUI", {}), IsEmpty());
+  stage().savePng("metbyplay/giftcatcher.png");
+  tapText("Gift Rain");
+  press(*this, "onEnterCopyClicked");
+  waitUntil([] { return Game::getMainRoleSceneType() == SceneType::CatcherGiftCopy && FightingUI::current(); },
+            "the catching copy");
+  EXPECT_EQ(Game::mMainRole->mBackBag->GetItemNum(kNet), 0) << "the quest's net is spent";
+}
+
+// At level 30 the tower waits on the hub's later pages; a hero without a cute pet climbs its first floor alone.
+TEST_F(Journey, ActivitiesMetByPlayTheTowerIsClimbedWithoutAPet) {
+  addCharacter({.level = 30});
+  enterTown();
+  findInHub(*this, kTower);
+  press(*this, "onMenuItemGoToActivityClicked");
+  waitUntil([] { return uiMgr().find<VientianeTowerCopyUI>() != nullptr; }, "the tower");
+  EXPECT_TRUE(shows("Tap to take a pet"));
+  EXPECT_THAT(test::textFitFindings(*uiMgr().find<VientianeTowerCopyUI>(), "VientianeTowerCopyUI", {}), IsEmpty());
+  stage().savePng("metbyplay/tower.png");
+
+  // No pet to take: the choice says so, and the climb goes on without one.
+  tapHandler("onVientianeTowerCutePetChooseClicked", 1);
+  waitForAnswers();
+  stage().savePng("metbyplay/tower-pets.png");
+  press(*this, "onMenuItemConfrimChooseCutePetClicked");
+  EXPECT_TRUE(shows("No pet"));
+  press(*this, "onVientianeTowerCopy1Clicked");
+  waitUntil([] { return Game::getMainRoleSceneType() == SceneType::VientianeTower && FightingUI::current(); },
+            "the tower's first floor");
+  EXPECT_EQ(Game::mMainRole->getSceneID(), kTowerFloor);
+}
