@@ -9,6 +9,7 @@
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "features/activity/ActivityUI.h"
+#include "features/catchergift/FunPlaySettlementUI.h"
 #include "features/catchergift/FunPlayUI.h"
 #include "features/copy/CityAwardUI.h"
 #include "features/copy/LevelChooseDialog.h"
@@ -163,6 +164,8 @@ TEST_F(Journey, ActivitiesMetByPlayTheHubsUndergroundOpensAtTheTrialsLevel) {
   enterTown();
   constexpr int kHubsUnderground = 9;
   findInHub(*this, kHubsUnderground);
+  EXPECT_THAT(test::textFitFindings(*hub(), "ActivityUI", {}), IsEmpty());
+  stage().savePng("metbyplay/hub.png");
   EXPECT_TRUE(shows("Level 10"));
   EXPECT_TRUE(shows("All day"));
   press(*this, "onMenuItemGoToActivityClicked");
@@ -172,6 +175,7 @@ TEST_F(Journey, ActivitiesMetByPlayTheHubsUndergroundOpensAtTheTrialsLevel) {
 
 // The print copies open in the hub at level 12: the first one is passed; one of a later level says which level.
 TEST_F(Journey, ActivitiesMetByPlayThePrintCopiesOpenInTheHubAtTheirLevel) {
+  setWindowSize({960, 640});
   addCharacter({.level = 12}, [](practice::Character& character) { character.energy = 60; });
   enterTown();
   findInHub(*this, kPrintCopy);
@@ -179,7 +183,10 @@ TEST_F(Journey, ActivitiesMetByPlayThePrintCopiesOpenInTheHubAtTheirLevel) {
   press(*this, "onMenuItemGoToActivityClicked");
   waitUntil([] { return chooser() != nullptr; }, "the print copies");
   EXPECT_THAT(texts(), IsSupersetOf({"Forge Ruins", "From level 25"}));
-  stage().savePng("metbyplay/printcopy.png");
+  // The level of a closed copy lies over its greyed picture, which it is wider than, by design.
+  EXPECT_THAT(test::textFitFindings(*chooser(), "LevelChooseDialog", {}),
+              Each(AllOf(HasSubstr("\"From level 25\" sticks out of its frame"), HasSubstr("engine::Sprite"))));
+  stage().savePng("metbyplay/printcopy-960.png");
 
   // A copy above the hero's level says which level it asks for, and a tap on it opens nothing.
   tapText("From level 25");
@@ -228,10 +235,22 @@ TEST_F(Journey, ActivitiesMetByPlayTheGiftCatcherTakesTheQuestsNetAtItsLevel) {
   waitUntil([] { return Game::getMainRoleSceneType() == SceneType::CatcherGiftCopy && FightingUI::current(); },
             "the catching copy");
   EXPECT_EQ(Game::mMainRole->mBackBag->GetItemNum(kNet), 0) << "the quest's net is spent";
+
+  // A hero who only watches the gifts fall has the settlement when the time runs out: no card for no points, which
+  // the cards' button says, and home.
+  waitUntil([] { return uiMgr().find<FunPlaySettlementUI>() != nullptr; }, "the settlement", 60);
+  EXPECT_THAT(test::textFitFindings(*uiMgr().find<FunPlaySettlementUI>(), "FunPlaySettlementUI", {}), IsEmpty());
+  press(*this, "onGotoGetAwardClicked");
+  EXPECT_TRUE(shows("Catch more to win a card."));
+  press(*this, "onGotoCityClicked");
+  waitForTown();
+  server().withSession(
+      [](practice::Session& session) { EXPECT_EQ(session.character().saved["catcherGift"]["games"].asInt(), 1); });
 }
 
 // At level 30 the tower waits on the hub's later pages; a hero without a cute pet climbs its first floor alone.
 TEST_F(Journey, ActivitiesMetByPlayTheTowerIsClimbedWithoutAPet) {
+  setWindowSize({960, 640});
   addCharacter({.level = 30});
   enterTown();
   findInHub(*this, kTower);
@@ -239,12 +258,13 @@ TEST_F(Journey, ActivitiesMetByPlayTheTowerIsClimbedWithoutAPet) {
   waitUntil([] { return uiMgr().find<VientianeTowerCopyUI>() != nullptr; }, "the tower");
   EXPECT_TRUE(shows("Tap to take a pet"));
   EXPECT_THAT(test::textFitFindings(*uiMgr().find<VientianeTowerCopyUI>(), "VientianeTowerCopyUI", {}), IsEmpty());
-  stage().savePng("metbyplay/tower.png");
+  stage().savePng("metbyplay/tower-960.png");
 
   // No pet to take: the choice says so, and the climb goes on without one.
   tapHandler("onVientianeTowerCutePetChooseClicked", 1);
   waitForAnswers();
-  stage().savePng("metbyplay/tower-pets.png");
+  EXPECT_THAT(test::textFitFindings(*uiMgr().find<VientianeTowerCopyUI>(), "VientianeTowerCopyUI", {}), IsEmpty());
+  stage().savePng("metbyplay/tower-pets-960.png");
   press(*this, "onMenuItemConfrimChooseCutePetClicked");
   EXPECT_TRUE(shows("No pet"));
   press(*this, "onVientianeTowerCopy1Clicked");
