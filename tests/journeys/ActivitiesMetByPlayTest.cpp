@@ -38,6 +38,7 @@ constexpr int kLastMainQuestBefore = 117;  // Gloomroot, the main line's quest o
 constexpr int kFirstBoutQuest = 3505;
 constexpr int kOldMine = 1;
 constexpr int kOldMineFloor = 506101;
+constexpr int kIronOre = 101;  // the first of the Old Mine's drops
 enum Activity { kPrintCopy = 4, kGiftCatcher = 44, kTower = 65 };
 constexpr int kForge = 506921;
 constexpr int kNet = 906;
@@ -124,8 +125,11 @@ TEST_F(Journey, ActivitiesMetByPlayTheElderSendsTheHeroDownTheOldMine) {
   press(*this, "onMenuItemStartClicked", kOldMine);
   waitUntil([] { return Game::mMainRole->getSceneID() == kOldMineFloor && !Game::mainRoleIsInTown(); }, "the Old Mine");
   EXPECT_TRUE(book().isCanSubmit(kOldMineQuest)) << "the way down is what the quest asks";
+  const int ore = Game::mMainRole->mBackBag->GetItemNum(kIronOre);
   test::fightUntil(*this, [] { return uiMgr().find<CityAwardUI>() != nullptr; });
   waitForText("OK");
+  stage().savePng("metbyplay/underground-award.png");
+  EXPECT_EQ(Game::mMainRole->mBackBag->GetItemNum(kIronOre), ore + 1) << "the floor drops what its card lists";
   press(*this, "onMenuItemConfirmClicked");
   waitForTown();
 

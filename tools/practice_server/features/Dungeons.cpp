@@ -14,6 +14,7 @@
 #include "config/pve/WaveCfg.h"
 #include "config/world/SceneCfg.h"
 #include "practice_server/Feature.h"
+#include "practice_server/features/Copies.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Quest.h"
 #include "practice_server/features/Town.h"
@@ -156,6 +157,7 @@ void finishFloor(Session& session, const req_finish_dungecopy& request) {
     award.firstNumber = sceneId;
     award.gold = floor.copyGold;
     award.exp = floor.copyExp;
+    if (const std::string loot = lootOf(floor, 0); giveReward(session, loot)) award.awardText = loot;
     giveGold(session, award.gold);
     giveExp(session, award.exp);
     answer.awards.push_back(award);
