@@ -41,6 +41,7 @@ constexpr int kOldMineFloor = 506101;
 constexpr int kIronOre = 101;  // the first of the Old Mine's drops
 enum Activity { kPrintCopy = 4, kGiftCatcher = 44, kTower = 65 };
 constexpr int kForge = 506921;
+constexpr int kEmberPrint = 130;  // the warrior's, in the first print copy
 constexpr int kNet = 906;
 constexpr int kTowerFloor = 506701;
 
@@ -199,12 +200,15 @@ TEST_F(Journey, ActivitiesMetByPlayThePrintCopiesOpenInTheHubAtTheirLevel) {
   EXPECT_THAT(server().received<req_begin_printcopy>(), IsEmpty());
 
   press(*this, "onGoLevelItemTouchUpInsideClicked", kForge);
+  EXPECT_TRUE(shows("Ember Print")) << "the print that the copy holds, as the hub promises";
+  const int prints = Game::mMainRole->mBackBag->GetItemNum(kEmberPrint);
   tapText("Enter");
   waitUntil([] { return Game::mMainRole->getSceneID() == kForge && Game::getState() == GameState::Playing; },
             "the fight in the forge");
   test::fightUntil(*this, [] { return Game::getState() == GameState::Won; });
   test::takeTheAwardHome(*this, nullptr);
   waitForTown();
+  EXPECT_EQ(Game::mMainRole->mBackBag->GetItemNum(kEmberPrint), prints + 1);
 }
 
 // One level short of the gift catcher, the hub says which level it asks for.
