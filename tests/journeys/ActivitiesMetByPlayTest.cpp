@@ -8,7 +8,9 @@
 #include "app/game/Game.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
+#include "engine/widgets/MenuItem.h"
 #include "features/activity/ActivityUI.h"
+#include "features/catchergift/CatcherGiftCopyMgr.h"
 #include "features/catchergift/FunPlaySettlementUI.h"
 #include "features/catchergift/FunPlayUI.h"
 #include "features/copy/CityAwardUI.h"
@@ -224,6 +226,7 @@ TEST_F(Journey, ActivitiesMetByPlayTheGiftCatcherSaysItsLevel) {
 // The net that the main line hands out at level 10 opens the gift catcher once the hub lets the hero in, at 12; the
 // entrance names the same level.
 TEST_F(Journey, ActivitiesMetByPlayTheGiftCatcherTakesTheQuestsNetAtItsLevel) {
+  setWindowSize({960, 640});
   addCharacter({.level = 12}, [](practice::Character& character) {
     playedTo(character, kLastMainQuestBefore);
     character.saved["bag"].append(Json::Value(Json::arrayValue));
@@ -236,21 +239,36 @@ TEST_F(Journey, ActivitiesMetByPlayTheGiftCatcherTakesTheQuestsNetAtItsLevel) {
   press(*this, "onMenuItemGoToActivityClicked");
   waitUntil([] { return uiMgr().find<FunPlayUI>() != nullptr; }, "the gift catcher's entrance");
   EXPECT_TRUE(shows("Level:12")) << "the level that the entrance names is the hub's";
-  EXPECT_THAT(test::textFitFindings(*uiMgr().find<FunPlayUI>(), "FunPlayUI", {}), IsEmpty());
-  stage().savePng("metbyplay/giftcatcher.png");
+  FunPlayUI& entrance = *uiMgr().find<FunPlayUI>();
+  EXPECT_THAT(test::textFitFindings(entrance, "FunPlayUI", {}), IsEmpty());
+  // In the narrow window too the nets' count keeps off the title's ribbon, and their help off the close button.
+  const engine::Node* ribbon = test::findByText(entrance, "Gift Catcher")->getParent();
+  const engine::Node* net = test::findByTags(entrance, {1200})->getChildren().front();
+  EXPECT_FALSE(net->getWorldBoundingBox().intersects(ribbon->getWorldBoundingBox()));
+  EXPECT_FALSE(test::findByHandler(entrance, "onTicketDescClicked")
+                   ->getWorldBoundingBox()
+                   .intersects(test::findByHandler(entrance, "onMenuItemCloseClicked")->getWorldBoundingBox()));
+  stage().savePng("metbyplay/giftcatcher-960.png");
   tapText("Gift Rain");
+  reseed();
   press(*this, "onEnterCopyClicked");
   waitUntil([] { return Game::getMainRoleSceneType() == SceneType::CatcherGiftCopy && FightingUI::current(); },
             "the catching copy");
   EXPECT_EQ(Game::mMainRole->mBackBag->GetItemNum(kNet), 0) << "the quest's net is spent";
 
-  // A hero who only watches the gifts fall has the settlement when the time runs out: no card for no points, which
-  // the cards' button says, and home.
+  // A hero who only stands in the rain catches what falls on him, enough for a free card, which the settlement turns
+  // before the way home.
   waitUntil([] { return uiMgr().find<FunPlaySettlementUI>() != nullptr; }, "the settlement", 60);
-  EXPECT_THAT(test::textFitFindings(*uiMgr().find<FunPlaySettlementUI>(), "FunPlaySettlementUI", {}), IsEmpty());
+  FunPlaySettlementUI& settlement = *uiMgr().find<FunPlaySettlementUI>();
+  EXPECT_THAT(test::textFitFindings(settlement, "FunPlaySettlementUI", {}), IsEmpty());
+  ASSERT_GE(Game::mCatcherGiftCopyMgr->getMyPoint(), 30) << "the pinned rain";
   press(*this, "onGotoGetAwardClicked");
-  EXPECT_TRUE(shows("Catch more to win a card."));
-  press(*this, "onGotoCityClicked");
+  waitUntil([] { return Game::mCatcherGiftCopyMgr->FreeFlopsLeft > 0; }, "the free cards");
+  stage().tap(*test::findByTags<engine::MenuItem>(settlement, {2000, 800, 30, 1}));
+  waitForAnswers();
+  EXPECT_EQ(Game::mCatcherGiftCopyMgr->FreeFlopsLeft, 0);
+  stage().run(2.1f);  // the way home takes one press in two seconds
+  press(*this, "onGotoCityAfterGetCardClicked");
   waitForTown();
   server().withSession(
       [](practice::Session& session) { EXPECT_EQ(session.character().saved["catcherGift"]["games"].asInt(), 1); });
