@@ -36,8 +36,10 @@ using test::Journey;
 namespace {
 
 constexpr int kOldMineQuest = 3506;
-constexpr int kLastMainQuestBefore = 117;  // Gloomroot, the main line's quest of level 10
-constexpr int kFirstBoutQuest = 3505;
+constexpr int kGloomroot = 117;     // the main line's quest of level 10, which hands out a catcher's net
+constexpr int kWolfkingsLair = 125;  // the main line's quest of level 16, the last before level 17
+constexpr int kFirstSideQuest = 3501;
+constexpr int kLastSideQuest = 3505;  // the side quests of the levels before 16
 constexpr int kOldMine = 1;
 constexpr int kOldMineFloor = 506101;
 constexpr int kIronOre = 101;  // the first of the Old Mine's drops
@@ -53,10 +55,11 @@ DungeonsUI* dungeons() { return uiMgr().find<DungeonsUI>(); }
 ActivityUI* hub() { return uiMgr().find<ActivityUI>(); }
 LevelChooseDialog* chooser() { return uiMgr().find<LevelChooseDialog>(); }
 
-/// The main line done up to the quest of `level`, as a hero who played to it has it, with the side quests beside it.
+/// The main line done up to `lastMainQuest`, as a hero who played to it has it, with the side quests of the levels
+/// before the underground's.
 void playedTo(practice::Character& character, int lastMainQuest) {
   for (int quest = 101; quest <= lastMainQuest; ++quest) character.saved["quests"]["finished"].append(quest);
-  character.saved["quests"]["finished"].append(kFirstBoutQuest);
+  for (int quest = kFirstSideQuest; quest <= kLastSideQuest; ++quest) character.saved["quests"]["finished"].append(quest);
 }
 
 std::vector<int> finishedOnServer(Journey& journey) {
@@ -89,11 +92,11 @@ void findInHub(Journey& journey, int activity) {
 
 }  // namespace
 
-// At level 10, when the trials list the underground, the Elder offers its first dungeon; the quest log's go button
-// opens the dungeons, one floor of the Old Mine counts for the quest, and the Elder takes it back.
+// Past the forge the Elder offers the underground's first dungeon; the quest log's go button opens the dungeons, the
+// way down counts for the quest, and the Elder takes it back.
 TEST_F(Journey, ActivitiesMetByPlayTheElderSendsTheHeroDownTheOldMine) {
-  addCharacter({.level = 10}, [](practice::Character& character) {
-    playedTo(character, kLastMainQuestBefore);
+  addCharacter({.level = 16}, [](practice::Character& character) {
+    playedTo(character, kWolfkingsLair);
     character.energy = 5;
     character.rmb = 100;
   });
@@ -152,6 +155,9 @@ TEST_F(Journey, ActivitiesMetByPlayTheElderSendsTheHeroDownTheOldMine) {
   stage().step(2);
   constexpr int kUnderground = 3;
   press(*this, "onDescAwardTouchUpInsideClicked", kUnderground);
+  EXPECT_TRUE(shows("Gold, Iron Ore and Ember Shards"));
+  EXPECT_THAT(test::textFitFindings(*uiMgr().find("OrdinaryActivityUI"), "OrdinaryActivityUI", {}), IsEmpty());
+  stage().savePng("metbyplay/trials.png");
   press(*this, "onMenuItemGoToActivityClicked");
   waitUntil([] { return dungeons() != nullptr; }, "the dungeons from the trials");
   notify_dungeon_state odd;
@@ -175,6 +181,7 @@ TEST_F(Journey, ActivitiesMetByPlayTheHubsUndergroundOpensAtTheTrialsLevel) {
   stage().savePng("metbyplay/hub.png");
   EXPECT_TRUE(shows("Level 10"));
   EXPECT_TRUE(shows("All day"));
+  EXPECT_TRUE(shows("Gold, Iron Ore and Ember Shards")) << "what its floors drop, as the trials say";
   press(*this, "onMenuItemGoToActivityClicked");
   waitUntil([] { return dungeons() != nullptr; }, "the dungeons from the hub");
   EXPECT_EQ(dungeons()->sceneType(), SceneType::Dungeon);
@@ -215,7 +222,7 @@ TEST_F(Journey, ActivitiesMetByPlayThePrintCopiesOpenInTheHubAtTheirLevel) {
 
 // One level short of the gift catcher, the hub says which level it asks for.
 TEST_F(Journey, ActivitiesMetByPlayTheGiftCatcherSaysItsLevel) {
-  addCharacter({.level = 11}, [](practice::Character& character) { playedTo(character, kLastMainQuestBefore); });
+  addCharacter({.level = 11}, [](practice::Character& character) { playedTo(character, kGloomroot); });
   enterTown();
   findInHub(*this, kGiftCatcher);
   press(*this, "onMenuItemGoToActivityClicked");
@@ -228,7 +235,7 @@ TEST_F(Journey, ActivitiesMetByPlayTheGiftCatcherSaysItsLevel) {
 TEST_F(Journey, ActivitiesMetByPlayTheGiftCatcherTakesTheQuestsNetAtItsLevel) {
   setWindowSize({960, 640});
   addCharacter({.level = 12}, [](practice::Character& character) {
-    playedTo(character, kLastMainQuestBefore);
+    playedTo(character, kGloomroot);
     character.saved["bag"].append(Json::Value(Json::arrayValue));
     character.saved["bag"][0].append(kNet);
     character.saved["bag"][0].append(1);
