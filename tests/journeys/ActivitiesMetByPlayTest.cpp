@@ -20,8 +20,8 @@
 #include "features/quest/TaskDialog.h"
 #include "features/vientianetower/VientianeTowerCopyUI.h"
 #include "practice_server/Session.h"
-#include "protocol/messages/Dungeon.h"
 #include "protocol/messages/Copy.h"
+#include "protocol/messages/Dungeon.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Quest.h"
 #include "support/game/Fights.h"
@@ -36,7 +36,7 @@ using test::Journey;
 namespace {
 
 constexpr int kOldMineQuest = 3506;
-constexpr int kGloomroot = 117;     // the main line's quest of level 10, which hands out a catcher's net
+constexpr int kGloomroot = 117;      // the main line's quest of level 10, which hands out a catcher's net
 constexpr int kWolfkingsLair = 125;  // the main line's quest of level 16, the last before level 17
 constexpr int kFirstSideQuest = 3501;
 constexpr int kLastSideQuest = 3505;  // the side quests of the levels before 16
@@ -59,7 +59,8 @@ LevelChooseDialog* chooser() { return uiMgr().find<LevelChooseDialog>(); }
 /// before the underground's.
 void playedTo(practice::Character& character, int lastMainQuest) {
   for (int quest = 101; quest <= lastMainQuest; ++quest) character.saved["quests"]["finished"].append(quest);
-  for (int quest = kFirstSideQuest; quest <= kLastSideQuest; ++quest) character.saved["quests"]["finished"].append(quest);
+  for (int quest = kFirstSideQuest; quest <= kLastSideQuest; ++quest)
+    character.saved["quests"]["finished"].append(quest);
 }
 
 std::vector<int> finishedOnServer(Journey& journey) {
