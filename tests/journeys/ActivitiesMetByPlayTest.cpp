@@ -15,6 +15,7 @@
 #include "features/catchergift/FunPlayUI.h"
 #include "features/copy/CityAwardUI.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/dailyschedule/DailyScheduleMgr.h"
 #include "features/dungeon/DungeonsUI.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
@@ -42,7 +43,8 @@ constexpr int kFirstSideQuest = 3501;
 constexpr int kLastSideQuest = 3505;  // the side quests of the levels before 16
 constexpr int kOldMine = 1;
 constexpr int kOldMineFloor = 506101;
-constexpr int kIronOre = 101;  // the first of the Old Mine's drops
+constexpr int kIronOre = 101;       // the first of the Old Mine's drops
+constexpr int kDungeonPoints = 20;  // of the day's schedule, for the way down on a Monday
 enum Activity { kPrintCopy = 4, kGiftCatcher = 44, kTower = 65 };
 constexpr int kForge = 506921;
 constexpr int kEmberPrint = 130;  // the warrior's, in the first print copy
@@ -132,6 +134,8 @@ TEST_F(Journey, ActivitiesMetByPlayTheElderSendsTheHeroDownTheOldMine) {
   press(*this, "onMenuItemStartClicked", kOldMine);
   waitUntil([] { return Game::mMainRole->getSceneID() == kOldMineFloor && !Game::mainRoleIsInTown(); }, "the Old Mine");
   EXPECT_TRUE(book().isCanSubmit(kOldMineQuest)) << "the way down is what the quest asks";
+  waitUntil([] { return Game::mActivityMgr->mDailyScheduleMgr->getMyPoint() == kDungeonPoints; },
+            "the day's schedule to count it");
   const int ore = Game::mMainRole->mBackBag->GetItemNum(kIronOre);
   test::fightUntil(*this, [] { return uiMgr().find<CityAwardUI>() != nullptr; });
   waitForText("OK");
@@ -186,6 +190,25 @@ TEST_F(Journey, ActivitiesMetByPlayTheHubsUndergroundOpensAtTheTrialsLevel) {
   press(*this, "onMenuItemGoToActivityClicked");
   waitUntil([] { return dungeons() != nullptr; }, "the dungeons from the hub");
   EXPECT_EQ(dungeons()->sceneType(), SceneType::Dungeon);
+}
+
+// The day's schedule lists its dungeon from the level at which the trials open the underground, and not before, when
+// its way down could only lead to a list of dungeons that stay shut.
+TEST_F(Journey, ActivitiesMetByPlayTheSchedulesDungeonComesWithTheUnderground) {
+  addCharacter({.level = 9});
+  enterTown();
+  const auto listsTheDungeon = [this] {
+    press(*this, "onMenuItemDailyScheduleClicked");
+    waitUntil([] { return uiMgr().isOpen("DailyScheduleUI"); }, "the day's schedule");
+    waitForAnswers();
+    const bool listed = shows("Dungeon");
+    press(*this, "onMenuItemCloseClicked");
+    return listed;
+  };
+  EXPECT_FALSE(listsTheDungeon()) << "at level 9";
+  server().withSession([](practice::Session& session) { session.character().level = 10; });
+  enterTown();
+  EXPECT_TRUE(listsTheDungeon()) << "at level 10";
 }
 
 // The print copies open in the hub at level 12: the first one is passed; one of a later level says which level.

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "common/Clock.h"
+#include "config/event/TypeNames.h"
 #include "config/pve/DungeonCfg.h"
 #include "config/pve/WaveCfg.h"
 #include "config/world/SceneCfg.h"
@@ -18,6 +19,7 @@
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Quest.h"
 #include "practice_server/features/Town.h"
+#include "practice_server/features/Welfare.h"
 #include "protocol/messages/Dungeon.h"
 
 namespace practice {
@@ -128,6 +130,8 @@ void beginDungeon(Session& session, const req_begin_normal_dunge& request) {
     recordQuestDungeonEntry(session.character());
   }
   session.send(answer);
+  // The day's schedule counts the way down, as its row's words say: "Enter the dungeon".
+  if (answer.errorCode == kEntered) countScheduleActivity(session, getDailyScheduleTypeByName("dungeon"));
 }
 
 /// The client walks through a floor's portal to the next one without a word, so a run's report may come from any
