@@ -292,6 +292,7 @@ TEST_F(Journey, ActivitiesMetByPlayTheGiftCatcherTakesTheQuestsNetAtItsLevel) {
   waitUntil([] { return uiMgr().find<FunPlaySettlementUI>() != nullptr; }, "the settlement", 60);
   FunPlaySettlementUI& settlement = *uiMgr().find<FunPlaySettlementUI>();
   EXPECT_THAT(test::textFitFindings(settlement, "FunPlaySettlementUI", {}), IsEmpty());
+  stage().savePng("metbyplay/giftcatcher-settlement-960.png");
   ASSERT_GE(Game::mCatcherGiftCopyMgr->getMyPoint(), 30) << "the pinned rain";
   press(*this, "onGotoGetAwardClicked");
   waitUntil([] { return Game::mCatcherGiftCopyMgr->FreeFlopsLeft > 0; }, "the free cards");
