@@ -126,7 +126,7 @@ TEST_F(Journey, ActivityHubOpensFromTheTownAndGuardsItsGoButton) {
   EXPECT_EQ(descriptionTitle(), "Underground");
   EXPECT_FALSE(goIsEnabled());
   press(*this, "onMenuItemClosedActivityClicked");
-  EXPECT_TRUE(shows("Reach level 14 to join this activity."));
+  EXPECT_TRUE(shows("This activity is not open now."));
 
   // An open one: the quiz opens in the hub's place, and closing it leads back to the town.
   press(*this, "onDescAwardTouchUpInsideClicked", kQuiz);

@@ -71,7 +71,7 @@ TEST_F(Journey, DungeonsBuyTheEnergyThatIsShortAndRunTheFirstFloorHome) {
   });
   enterTown();
   openDungeons(*this);
-  EXPECT_THAT(texts(), IsSupersetOf({"Old Mine", "Level 5 and above", "Cost", "10", "5/120", "1/1", "100"}));
+  EXPECT_THAT(texts(), IsSupersetOf({"Old Mine", "Level 10 and above", "Cost", "10", "5/120", "1/1", "100"}));
   stage().savePng("dungeons/normal-list.png");
 
   // Too little energy: the start offers energy for diamonds, and the list shows what was bought.

@@ -69,7 +69,7 @@ TEST_F(Journey, WelfareScheduleOpensABoxAndLeadsToTheDailyQuest) {
   addCharacter(kHero, busyDay);
   enterTown();
   openSchedule(*this);
-  EXPECT_THAT(texts(), IsSupersetOf({"40", "Dungeon", "Daily Quest", "20", "60"}));
+  EXPECT_THAT(texts(), IsSupersetOf({"40", "Elite Copies", "Daily Quest", "20", "60"}));
   EXPECT_TRUE(test::findByTags(*schedule(), {1000, kFirstBox + DailyScheduleUI::kGlowTagShift}) != nullptr);
   stage().savePng("schedule.png");
 

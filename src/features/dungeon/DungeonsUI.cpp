@@ -332,7 +332,9 @@ void DungeonsUI::setDungeonsShowReset(int dungeonId) {
 
 void DungeonsUI::setDungeonsShow(int dungeonId) {
   if (mSceneType != SceneType::Dungeon || !mScrollView) return;
-  Node* control = card(dungeonId).getChildByTag(kReset);
+  // The server may keep records of dungeons that this list does not show: they have no card to redraw.
+  Node* cardNode = mScrollView->getContainer()->getChildByTag(dungeonId + kCardBase);
+  Node* control = cardNode ? cardNode->getChildByTag(kReset) : nullptr;
   if (!control) return;
   const DungeonRecord record = recordOf(dungeonId);
   Node& button = under(control).node(kResetMenu);

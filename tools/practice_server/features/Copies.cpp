@@ -113,15 +113,6 @@ void remember(Character& character, const SceneCfgDef& copy) {
   }
 }
 
-/// One of each of the copy's drops, and one more for a run of five stars.
-std::string lootOf(const SceneCfgDef& copy, int stars) {
-  std::vector<ItemGroup> items;
-  for (const int itemId : Field(copy.fallItem).split().atois()) {
-    if (itemId != 0) items.emplace_back(itemId, stars >= 5 ? 2 : 1);
-  }
-  return items2String(items);
-}
-
 /// Gives the character the award of one run, and tells what it was.
 obj_copyaward runAward(Session& session, const SceneCfgDef& copy, int stars) {
   obj_copyaward award;
@@ -240,6 +231,14 @@ const Feature kCopies([](Routes& routes) {
 });
 
 }  // namespace
+
+std::string lootOf(const SceneCfgDef& copy, int stars) {
+  std::vector<ItemGroup> items;
+  for (const int itemId : Field(copy.fallItem).split().atois()) {
+    if (itemId != 0) items.emplace_back(itemId, stars >= 5 ? 2 : 1);
+  }
+  return items2String(items);
+}
 
 void startCopyRun(Session& session, const SceneCfgDef& copy) {
   giveEnergy(session, -copy.energyConsumption);

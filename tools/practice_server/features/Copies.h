@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 struct SceneCfgDef;
 
 namespace practice {
@@ -9,5 +11,9 @@ class Session;
 /// Takes the character out of its town into the copy, for its energy; the copy's end (req_finishcopy) then judges the
 /// run and pays it.
 void startCopyRun(Session& session, const SceneCfgDef& copy);
+
+/// The reward command of one won run: one of each of the copy's drops ("fall_item"), and one more for a run of five
+/// stars. Empty for a copy that drops nothing.
+std::string lootOf(const SceneCfgDef& copy, int stars);
 
 }  // namespace practice

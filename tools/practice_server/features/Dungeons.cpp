@@ -10,12 +10,16 @@
 #include <utility>
 
 #include "common/Clock.h"
+#include "config/event/TypeNames.h"
 #include "config/pve/DungeonCfg.h"
 #include "config/pve/WaveCfg.h"
 #include "config/world/SceneCfg.h"
 #include "practice_server/Feature.h"
+#include "practice_server/features/Copies.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/Quest.h"
 #include "practice_server/features/Town.h"
+#include "practice_server/features/Welfare.h"
 #include "protocol/messages/Dungeon.h"
 
 namespace practice {
@@ -123,8 +127,11 @@ void beginDungeon(Session& session, const req_begin_normal_dunge& request) {
     giveEnergy(session, -row->energy_consumption);
     leaveTown(session);
     session.state<DungeonRun>().sceneId = request.sceneId;
+    recordQuestDungeonEntry(session.character());
   }
   session.send(answer);
+  // The day's schedule counts the way down, as its row's words say: "Enter the dungeon".
+  if (answer.errorCode == kEntered) countScheduleActivity(session, getDailyScheduleTypeByName("dungeon"));
 }
 
 /// The client walks through a floor's portal to the next one without a word, so a run's report may come from any
@@ -154,6 +161,7 @@ void finishFloor(Session& session, const req_finish_dungecopy& request) {
     award.firstNumber = sceneId;
     award.gold = floor.copyGold;
     award.exp = floor.copyExp;
+    if (const std::string loot = lootOf(floor, 0); giveReward(session, loot)) award.awardText = loot;
     giveGold(session, award.gold);
     giveExp(session, award.exp);
     answer.awards.push_back(award);

@@ -309,6 +309,12 @@ void offerDailyQuest(Session& session) {
   session.send(notice);
 }
 
+void recordQuestDungeonEntry(Character& character) {
+  // The client names no dungeon when it counts an entry, so only a quest for any dungeon (-1) waits for it.
+  constexpr int kNoDungeon = -1;
+  if (checkWaiting(character, "enterdungeon", kNoDungeon, true)) advance(character, "enterdungeon", kNoDungeon, 1);
+}
+
 void recordQuestArenaBout(Character& character) {
   // The client counts only the guided first bout, by its own number 1.
   constexpr int kFirstBout = 1;

@@ -18,6 +18,9 @@ void recordQuestSweep(Character& character, int sceneId);
 /// and at a new day.
 void offerDailyQuest(Session& session);
 
+/// Counts an entry into a dungeon as its client does: for the quests that wait for any dungeon.
+void recordQuestDungeonEntry(Character& character);
+
 /// Counts the guided first bout of the arena, begun, as its client does.
 void recordQuestArenaBout(Character& character);
 
