@@ -27,9 +27,8 @@ bool writeQuickly(const engine::Image& image, const std::filesystem::path& file)
   png.height = static_cast<png_uint_32>(image.height);
   png.format = PNG_FORMAT_RGBA;
   png.flags = PNG_IMAGE_FLAG_FAST;
-  return !image.rgba.empty() &&
-         png_image_write_to_file(&png, file.c_str(), 0, image.rgba.data(), image.width * engine::Image::kBytesPerPixel,
-                                 nullptr) != 0;
+  return !image.rgba.empty() && png_image_write_to_file(&png, file.c_str(), 0, image.rgba.data(),
+                                                        image.width * engine::Image::kBytesPerPixel, nullptr) != 0;
 }
 
 int framesIn(float seconds) {
