@@ -9,9 +9,11 @@
 
 namespace {
 
-constexpr std::string_view kSanitizers = ZORQ_SANITIZERS;
+constexpr const char* kSanitizers = ZORQ_SANITIZERS;
 
-bool builtWith(std::string_view sanitizer) { return kSanitizers.find(sanitizer) != std::string_view::npos; }
+bool builtWith(std::string_view sanitizer) {
+  return std::string_view(kSanitizers).find(sanitizer) != std::string_view::npos;
+}
 
 /// What the optimiser cannot know, so that it can neither fold nor drop what is done with it.
 template <typename T>

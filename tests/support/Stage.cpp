@@ -146,7 +146,8 @@ std::vector<bool> changed(const engine::Image& one, const engine::Image& other) 
   std::vector<bool> pixels(static_cast<std::size_t>(one.width * one.height));
   for (int row = 0; row < one.height; ++row) {
     for (int x = 0; x < one.width; ++x) {
-      pixels[static_cast<std::size_t>(row * one.width + x)] = one.colorAt(x, row) != other.colorAt(x, row);
+      pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(one.width) + static_cast<std::size_t>(x)] =
+          one.colorAt(x, row) != other.colorAt(x, row);
     }
   }
   return pixels;
