@@ -19,9 +19,9 @@ if(ZORQ_SANITIZE)
   add_compile_options(-fsanitize=${ZORQ_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${ZORQ_SANITIZE})
-  # The sanitizers' builds are optimised (-O1, as the sanitizers are meant to run), and there GCC's flow analysis,
-  # thrown off by the sanitizers' checks, finds values "maybe used uninitialized" inside the standard library's own
-  # templates (<regex>'s std::function among them). The release build keeps the warning for our code.
+  # Optimised under the sanitizers (the check build's -O1, as they are meant to run), GCC's flow analysis, thrown off by
+  # their checks, finds values "maybe used uninitialized" inside the standard library's own templates (<regex>'s
+  # std::function among them). The release build keeps the warning for our code.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-maybe-uninitialized)
   endif()
