@@ -19,6 +19,12 @@ if(ZORQ_SANITIZE)
   add_compile_options(-fsanitize=${ZORQ_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${ZORQ_SANITIZE})
+  # Optimised under the sanitizers (the check build's -O1, as they are meant to run), GCC's flow analysis, thrown off by
+  # their checks, finds values "maybe used uninitialized" inside the standard library's own templates (<regex>'s
+  # std::function among them). The release build keeps the warning for our code.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-maybe-uninitialized)
+  endif()
 endif()
 
 # __FILE__, the debug information and with it the sanitizers' reports name a file from the checkout's root, so that an

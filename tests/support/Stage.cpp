@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include "engine/app/Window.h"
 #include "engine/render/GlRenderer.h"
@@ -16,6 +17,19 @@ using engine::TouchPhase;
 
 namespace test {
 namespace {
+
+/// Writes `image` as a PNG, for speed before size: the tests' pictures are looked at, not shipped, and a journey takes
+/// dozens of them, which at the usual compression cost a fifth of the longest journey's time.
+bool writeQuickly(const engine::Image& image, const std::filesystem::path& file) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(image.width);
+  png.height = static_cast<png_uint_32>(image.height);
+  png.format = PNG_FORMAT_RGBA;
+  png.flags = PNG_IMAGE_FLAG_FAST;
+  return !image.rgba.empty() && png_image_write_to_file(&png, file.c_str(), 0, image.rgba.data(),
+                                                        image.width * engine::Image::kBytesPerPixel, nullptr) != 0;
+}
 
 int framesIn(float seconds) {
   constexpr float kRoundingError = 0.01f;
@@ -121,7 +135,7 @@ engine::GlRenderer* Stage::renderer() {
 void Stage::savePng(const std::string& path) {
   const std::filesystem::path file = buildDir() / "screenshots" / path;
   std::filesystem::create_directories(file.parent_path());
-  EXPECT_TRUE(screenshot().savePng(file)) << "cannot save " << file;
+  EXPECT_TRUE(writeQuickly(screenshot(), file)) << "cannot save " << file;
 }
 
 engine::Color colorAt(const engine::Image& image, Point point) {
@@ -132,7 +146,8 @@ std::vector<bool> changed(const engine::Image& one, const engine::Image& other) 
   std::vector<bool> pixels(static_cast<std::size_t>(one.width * one.height));
   for (int row = 0; row < one.height; ++row) {
     for (int x = 0; x < one.width; ++x) {
-      pixels[static_cast<std::size_t>(row * one.width + x)] = one.colorAt(x, row) != other.colorAt(x, row);
+      pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(one.width) + static_cast<std::size_t>(x)] =
+          one.colorAt(x, row) != other.colorAt(x, row);
     }
   }
   return pixels;
