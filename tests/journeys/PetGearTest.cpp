@@ -9,6 +9,7 @@
 #include "core/item/BackBag.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/pet/PetBagItemsContainer.h"
 #include "features/pet/PetEvolutionPages.h"
@@ -21,6 +22,7 @@
 #include "protocol/messages/Growth.h"
 #include "protocol/messages/Pet.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -154,6 +156,27 @@ TEST_F(Journey, PetGearOffersToATotemAndItsStepRises) {
   EXPECT_TRUE(test::findByTags(totems, {1000, 1200, 1251}) != nullptr);
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(uiMgr().find<PetTotemUI>(), nullptr);
+}
+
+TEST_F(Journey, PetGearFitsAMaterialsLongCountInItsCell) {
+  // A bag that holds thousands of the material: the widest count short of "1k".
+  addCharacter({.level = 12}, [](practice::Character& character) { giveItems(character, {{kIronOre, 9999}}); });
+  enterTown();
+  tapInFoldingMenu(*this, "onMenuItemPetTotemClicked");
+  PetTotemUI& totems = screen<PetTotemUI>();
+  test::tapTags(stage(), totems, {1000, 1200, 1280});
+  stage().run(0.2f);
+  engine::Label* count = nullptr;
+  for (engine::Node* node : test::allNodes(totems)) {
+    auto* label = dynamic_cast<engine::Label*>(node);
+    if (label && label->getString().starts_with("9999/")) count = label;
+  }
+  ASSERT_NE(count, nullptr);
+  const std::optional<engine::Rect> ink = test::inkInWindow(*count);
+  ASSERT_TRUE(ink);
+  const engine::Rect cell = count->getParent()->getParent()->getWorldBoundingBox();  // the grid's frame
+  EXPECT_GE(ink->minX(), cell.minX());
+  EXPECT_LE(ink->maxX(), cell.maxX()) << count->getString() << " runs " << ink->maxX() - cell.maxX() << " px past";
 }
 
 TEST_F(Journey, PetGearLosesNothingWhenAnOfferingIsRefused) {

@@ -46,6 +46,7 @@ constexpr Point kBubbleOffset{50, 20};
 constexpr Size kMaterialView{378, 100};
 constexpr Size kMaterialCell{82, 82};
 constexpr int kMaterialsPerPage = 4;
+constexpr float kCountMargin = 3;  ///< between a material's count and its cell's edge
 
 const SysTotemCfg& tables() { return SysTotemCfgMgr::sCfg; }
 
@@ -144,8 +145,12 @@ void PetTotemUI::createContainerContent(ScrollViewBase*, engine::Node* cell, int
   Sprite& icon = addSprite(holder, row ? row->ReadStr("icon") + ".png" : CItemButton::iconOf(itemId));
   const Size iconSize = icon.getContentSize();
   const int held = World::mMainRole->mBackBag->GetItemNum(itemId);
+  // The count stands right of the middle: a long one is set smaller rather than run over the cell's right edge.
+  const float x = 0.2f * iconSize.width;
+  const float room = std::min(frame.getContentSize().width, kMaterialCell.width) - 2 * (x + kCountMargin);
   addLabel(holder, UIMgr::setShowNum(held) + "/" + Utils::makeStr("%d", mMaterialCounts[index]), 20,
-           {0.2f * iconSize.width, -0.3f * iconSize.height});
+           {x, -0.3f * iconSize.height})
+      .setMaxWidth(std::max(room, 1.f));
 }
 
 void PetTotemUI::onPointAndClickCallBack(ScrollViewBase* view, int index, engine::Node* button) {

@@ -66,6 +66,53 @@ void CardPages::adjustScrollView(ScrollView* view, int pageCount, int* pageOut) 
   PageSnap::adjustScrollView(view, pageCount, pageOut);
 }
 
+void CardPages::setPosition(Point position) {
+  Layer::setPosition(position);
+  holdCardsInView();
+}
+
+void CardPages::showCards(int count) {
+  for (const auto& [index, card] : mCards) removeChild(card);
+  mCards.clear();
+  mTouchedIndex = -1;
+  mCardCount = std::max(count, 0);
+  if (!mScrollView) return;
+  const Size view = mScrollView->getViewSize();
+  const int pages = (mCardCount + kCardsPerPage - 1) / kCardsPerPage;
+  mScrollView->setContainerSize({static_cast<float>(pages) * view.width, view.height});
+  mScrollView->setRestOffset(mScrollView->getContentOffset());
+  holdCardsInView();
+}
+
+void CardPages::holdCardsInView() {
+  if (!mScrollView || mScrollView->getContainer() != this) return;
+  const int pages = (mCardCount + kCardsPerPage - 1) / kCardsPerPage;
+  // The pages beyond those in view on either side, so that the page that a drag brings in is ready.
+  constexpr int kSparePages = 1;
+  const auto [firstPage, lastPage] = PageSnap::pagesNear(*mScrollView, pages, kSparePages);
+  const int first = firstPage * kCardsPerPage;
+  const int end = std::min((lastPage + 1) * kCardsPerPage, mCardCount);
+  for (auto it = mCards.begin(); it != mCards.end();) {
+    if ((it->first >= first && it->first < end) || it->first == mTouchedIndex) {
+      ++it;
+    } else {
+      removeChild(it->second);
+      it = mCards.erase(it);
+    }
+  }
+  for (int index = first; index < end; ++index) {
+    if (!mCards.contains(index)) mCards.emplace(index, &addCard(index));
+  }
+}
+
+int CardPages::indexOfCard(const Node* button) const {
+  const Node* card = button ? button->getParent() : nullptr;
+  for (const auto& [index, held] : mCards) {
+    if (held.get() == card) return index;
+  }
+  return -1;
+}
+
 void CardPages::addCardButton(Node& card, int tag, Point position) {
   CItemButton* tap = CItemButton::create("Transparent.png", "0", "Helvetica-Bold", 20, color::kWhite);
   tap->setPosition(position);
@@ -84,9 +131,10 @@ void CardPages::snap() {
   setOwnerPage(page + 1);
 }
 
-void CardPages::onEventTouchInside(Node*) {
+void CardPages::onEventTouchInside(Node* sender) {
   mDragging = false;
   ++mTouchCount;
+  mTouchedIndex = indexOfCard(sender);
 }
 
 void CardPages::onEventDragInside(Node*) { mDragging = true; }
@@ -95,6 +143,8 @@ void CardPages::onEventTouchUpOutside(Node*) {
   mDragging = false;
   --mTouchCount;
   snap();
+  mTouchedIndex = -1;
+  holdCardsInView();
 }
 
 void CardPages::onEventTouchUpInside(Node* sender) {
@@ -103,6 +153,8 @@ void CardPages::onEventTouchUpInside(Node* sender) {
   if (!mDragging && mTouchCount < 2 && sender) choose(sender);
   mDragging = false;
   --mTouchCount;
+  mTouchedIndex = -1;
+  holdCardsInView();
 }
 
 void reloadKeepingPlace(TableView& table, Point saved, bool keepTop) {

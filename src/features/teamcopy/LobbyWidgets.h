@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "config/world/SceneType.h"
@@ -10,17 +11,32 @@
 
 /// The cards of a lobby, three to a page of a horizontal scroll view, as the container of that view. A tap that was no
 /// swipe chooses the card's subject; lifting the finger brings the view to rest on a page, which the lobby learns.
+///
+/// It holds only the cards of the pages in view and of a page on either side, and builds the others as they scroll
+/// in, so that a long list costs what a few pages do. A card that a finger holds stays until the finger lifts.
 class CardPages : public engine::Layer {
  public:
+  static constexpr int kCardsPerPage = 3;
+
   void setScrollView(engine::ScrollView* view) { mScrollView = view; }
   /// Brings the view to rest on a page, whose index (from 0) goes to `pageOut`.
   static void adjustScrollView(engine::ScrollView* view, int pageCount, int* pageOut);
+  using Layer::setPosition;
+  /// The scroll view moves its container by this: the cards near the new offset are held.
+  void setPosition(engine::Point position) override;
 
  protected:
   virtual int ownerPageCount() const = 0;
   virtual void setOwnerPage(int page) = 0;
   /// The card of `sender` was tapped.
   virtual void choose(engine::Node* sender) = 0;
+  /// Adds card `index`, in its place, and returns it.
+  virtual engine::Node& addCard(int index) = 0;
+
+  /// Sizes the view's content to `count` cards and holds those near the offset.
+  void showCards(int count);
+  /// The cards held, by index.
+  const std::map<int, engine::Handle<engine::Node>>& cards() const { return mCards; }
 
   /// The transparent button over a card, tagged `tag`, that takes its touches.
   void addCardButton(engine::Node& card, int tag, engine::Point position);
@@ -33,7 +49,13 @@ class CardPages : public engine::Layer {
 
  private:
   void snap();
+  void holdCardsInView();
+  /// The index of the card that `button` lies on, or -1.
+  int indexOfCard(const engine::Node* button) const;
 
+  std::map<int, engine::Handle<engine::Node>> mCards;
+  int mCardCount = 0;
+  int mTouchedIndex = -1;  ///< the card that a finger holds
   bool mDragging = false;
   int mTouchCount = 0;
 };

@@ -64,7 +64,7 @@ constexpr int kDropSlots = 5;
 constexpr Size kCopyViewSize{830, 470};  // tall enough for a whole card of 440, set 15 below the middle
 constexpr float kCardWidth = 250;
 constexpr float kCardsWidth = 750;
-constexpr int kCardsPerPage = 3;
+constexpr int kCardsPerPage = CardPages::kCardsPerPage;
 constexpr Color kCardBrown{94, 43, 0};
 constexpr float kInputWidth = 330;
 constexpr int kTeamAdvert = 66385;
@@ -301,19 +301,21 @@ CopyList* CopyList::create() { return make<CopyList>(); }
 
 void CopyList::Init(const std::vector<int>& sceneIds) {
   if (!mScrollView) return;
-  const Size view = mScrollView->getViewSize();
-  const float gap = (view.width - kCardsWidth) * 0.25f;
-  for (std::size_t i = 0; i < sceneIds.size(); ++i) {
-    const auto slot = static_cast<float>(i % kCardsPerPage);
-    const auto page = static_cast<float>(i / kCardsPerPage);
-    Node& card =
-        addNode(*this, {(slot + 1) * gap + slot * kCardWidth + 125 + page * view.width, view.height * 0.5f - 15});
-    createContent(card, SceneCfg::getCfg(sceneIds[i]));
-  }
+  mSceneIds = sceneIds;
   const auto pages = static_cast<int>((sceneIds.size() + kCardsPerPage - 1) / kCardsPerPage);
   if (mOwner) mOwner->setPageCount(pages);
-  mScrollView->setContainerSize({static_cast<float>(pages) * view.width, view.height});
-  mScrollView->setRestOffset(mScrollView->getContentOffset());
+  showCards(static_cast<int>(sceneIds.size()));
+}
+
+Node& CopyList::addCard(int index) {
+  const Size view = mScrollView->getViewSize();
+  const float gap = (view.width - kCardsWidth) * 0.25f;
+  const auto slot = static_cast<float>(index % kCardsPerPage);
+  const auto page = static_cast<float>(index / kCardsPerPage);
+  Node& card =
+      addNode(*this, {(slot + 1) * gap + slot * kCardWidth + 125 + page * view.width, view.height * 0.5f - 15});
+  createContent(card, SceneCfg::getCfg(mSceneIds[static_cast<std::size_t>(index)]));
+  return card;
 }
 
 void CopyList::createContent(Node& card, const SceneCfgDef* scene) {

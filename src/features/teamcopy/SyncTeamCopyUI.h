@@ -90,8 +90,10 @@ class CopyList : public CardPages {
     if (mOwner) mOwner->setCurrentPage(page);
   }
   void choose(engine::Node* sender) override;
+  engine::Node& addCard(int index) override;
 
   SyncTeamCopyUI* mOwner = nullptr;
+  std::vector<int> mSceneIds;
 };
 
 /// The table of the open rooms, a join button to each; a redraw keeps the player's place in it.

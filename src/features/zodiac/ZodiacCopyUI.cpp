@@ -1,5 +1,6 @@
 #include "features/zodiac/ZodiacCopyUI.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "common/Format.h"
@@ -105,7 +106,7 @@ constexpr Point kTipParked{500000, 3000};
 constexpr Size kZodiacViewSize{816, 416};
 constexpr float kCardWidth = 250;
 constexpr float kCardsWidth = 750;
-constexpr int kCardsPerPage = 3;
+constexpr int kCardsPerPage = CardPages::kCardsPerPage;
 constexpr float kInputWidth = 390;
 constexpr int kFullProgress = 100;
 constexpr float kCostGap = 6;
@@ -431,22 +432,28 @@ void ZodiacList::onEnter() {
 
 void ZodiacList::Init() {
   if (!mScrollView) return;
-  const Size view = mScrollView->getViewSize();
   const std::vector<ZodiacInfo>& list = zodiacs().getZodiacDataList();
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    const auto slot = static_cast<float>(i % kCardsPerPage);
-    const auto page = static_cast<float>(i / kCardsPerPage);
-    const float x = (slot + 1) * (view.width - kCardsWidth) / 4 + (500 * slot + kCardWidth) / 2 + page * view.width;
-    Node& card = addNode(*this, {x, view.height / 2});
-    createContent(card, list[i]);
-  }
   const auto pages = static_cast<int>((list.size() + kCardsPerPage - 1) / kCardsPerPage);
   if (mOwner) mOwner->setPageCount(pages);
-  mScrollView->setContainerSize({static_cast<float>(pages) * view.width, view.height});
-  mScrollView->setRestOffset(mScrollView->getContentOffset());
-  if (mOwner) {
-    if (Node* chosen = getChildByTag(kCardBase + mOwner->selectedZodiac())) showSelectEffect(chosen->getPosition());
-  }
+  showCards(static_cast<int>(list.size()));
+  if (!mOwner) return;
+  const auto chosen = std::ranges::find(list, mOwner->selectedZodiac(), &ZodiacInfo::zodiacId);
+  if (chosen != list.end()) showSelectEffect(placeOf(static_cast<int>(chosen - list.begin())));
+}
+
+Point ZodiacList::placeOf(int index) const {
+  const Size view = mScrollView->getViewSize();
+  const auto slot = static_cast<float>(index % kCardsPerPage);
+  const auto page = static_cast<float>(index / kCardsPerPage);
+  return {(slot + 1) * (view.width - kCardsWidth) / 4 + (500 * slot + kCardWidth) / 2 + page * view.width,
+          view.height / 2};
+}
+
+Node& ZodiacList::addCard(int index) {
+  Node& card = addNode(*this, placeOf(index));
+  const std::vector<ZodiacInfo>& list = zodiacs().getZodiacDataList();
+  if (index < std::ssize(list)) createContent(card, list[static_cast<std::size_t>(index)]);
+  return card;
 }
 
 void ZodiacList::createContent(Node& card, const ZodiacInfo& zodiac) {
@@ -512,7 +519,10 @@ void ZodiacList::showProgress(Node& card, int zodiacId) {
 }
 
 void ZodiacList::refreshZodiac(int zodiacId) {
-  if (Node* card = getChildByTag(kCardBase + zodiacId)) showProgress(*card, zodiacId);
+  // Those out of view are built with their progress as they come in.
+  for (const auto& [index, card] : cards()) {
+    if (card->getTag() == kCardBase + zodiacId) showProgress(*card, zodiacId);
+  }
 }
 
 void ZodiacList::showSelectEffect(Point point) {
@@ -528,7 +538,7 @@ void ZodiacList::choose(Node* sender) {
   if (scene && ownLevel() < scene->getMinLevel()) return failTip(kTextLevelTooLow);
   if (!zodiac.open) return failTip(kTextLocked);
   mOwner->setSelectedZodiac(zodiacId);
-  if (Node* card = getChildByTag(kCardBase + zodiacId)) showSelectEffect(card->getPosition());
+  if (const Node* card = sender->getParent()) showSelectEffect(card->getPosition());
   mOwner->gainCopyProgress();
 }
 

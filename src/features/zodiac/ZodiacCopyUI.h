@@ -90,6 +90,9 @@ class ZodiacList : public CardPages {
     if (mOwner) mOwner->setCurrentPage(page);
   }
   void choose(engine::Node* sender) override;
+  engine::Node& addCard(int index) override;
+  /// The centre of card `index`.
+  engine::Point placeOf(int index) const;
   void onMenuItemResetProgressClick(engine::Node* sender);
   void showProgress(engine::Node& card, int zodiacId);
 

@@ -50,3 +50,18 @@ void PageSnap::adjustVerticalScrollView(ScrollView* view, int pageCount, int* pa
   if (page) *page = pageCount - fromBottom;
   if (seconds) *seconds = duration;
 }
+
+std::pair<int, int> PageSnap::pagesNear(const ScrollView& view, int pageCount, int spare) {
+  if (pageCount < 1) return {0, -1};
+  const bool vertical = view.getDirection() == ScrollDirection::Vertical;
+  const float length = vertical ? view.getViewSize().height : view.getViewSize().width;
+  if (length < 1) return {0, pageCount - 1};
+  const float from = -(vertical ? view.getContentOffset().y : view.getContentOffset().x);  // the near edge
+  const auto page = [&](float at) {
+    return static_cast<int>(std::clamp(std::floor(at / length), -1.f, static_cast<float>(pageCount)));
+  };
+  // The far edge belongs to the page before it.
+  const int first = page(from) - spare;
+  const int last = page(std::nextafter(from + length, from)) + spare;
+  return {std::clamp(first, 0, pageCount - 1), std::clamp(last, 0, pageCount - 1)};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 namespace engine {
 class ScrollView;
 }
@@ -14,5 +16,10 @@ void adjustScrollView(engine::ScrollView* view, int pageCount, int* page = nullp
 
 /// For a vertical view whose pages are as high as itself. `page` receives the page's number, from 1 at the top.
 void adjustVerticalScrollView(engine::ScrollView* view, int pageCount, int* page = nullptr, float* seconds = nullptr);
+
+/// The pages of a view whose pages are as long as itself, along its direction, that it shows at its present offset, and
+/// `spare` more on either side: {first, last}, counted from 0 at the content's origin (its left, or its bottom) and
+/// within the `pageCount` pages; {0, -1} when there are none. What a long paged list holds of its content.
+std::pair<int, int> pagesNear(const engine::ScrollView& view, int pageCount, int spare);
 
 }  // namespace PageSnap

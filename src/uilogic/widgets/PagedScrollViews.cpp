@@ -1,7 +1,6 @@
 #include "uilogic/widgets/PagedScrollViews.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <tuple>
 
@@ -95,26 +94,12 @@ std::pair<int, int> ScrollViewBase::cellsToHold() const {
   if (!mScrollView || mPageCount < 1 || mGrid.cellCount < 1) return {};
   // The pages beyond those in view on either side, so that the page that a drag brings in is ready.
   constexpr int kSparePages = 1;
-  const float length = isHorizontal() ? mGrid.viewSize.width : mGrid.viewSize.height;
-  int first = 0;
-  int last = mPageCount - 1;
-  if (length >= 1) {
-    const Point offset = mScrollView->getContentOffset();
-    const float from = -(isHorizontal() ? offset.x : offset.y);  // the view's near edge, in the container
-    const auto slot = [&](float at) {
-      return static_cast<int>(std::clamp(std::floor(at / length), -1.f, static_cast<float>(mPageCount)));
-    };
-    // Slots count from the container's origin: they are the pages of a horizontal view, and those of a vertical one
-    // from its last page up.
-    int low = slot(from);
-    int high = slot(std::nextafter(from + length, from));
-    if (!isHorizontal()) std::tie(low, high) = std::pair(mPageCount - 1 - high, mPageCount - 1 - low);
-    first = std::clamp(low - kSparePages, 0, mPageCount - 1);
-    last = std::clamp(high + kSparePages, 0, mPageCount - 1);
-  }
+  auto [low, high] = PageSnap::pagesNear(*mScrollView, mPageCount, kSparePages);
+  // A vertical view's pages count from its top, and those of its content from the bottom.
+  if (!isHorizontal()) std::tie(low, high) = std::pair(mPageCount - 1 - high, mPageCount - 1 - low);
   const std::int64_t perPage = cellsPerPage();
-  const auto end = std::min<std::int64_t>((last + std::int64_t{1}) * perPage, mGrid.cellCount);
-  return {static_cast<int>(first * perPage), static_cast<int>(end)};
+  const auto end = std::min<std::int64_t>((high + std::int64_t{1}) * perPage, mGrid.cellCount);
+  return {static_cast<int>(low * perPage), static_cast<int>(end)};
 }
 
 void ScrollViewBase::holdCellsInView() {
