@@ -158,6 +158,14 @@ void OrdinaryActivityUI::initCallback() {
 void OrdinaryActivityUI::onEnter() {
   UILayer::onEnter();
   uiMgr().moveTownHud(kParkingPlace);
+  // A guidance to a pet activity opens the tab that lists it, where its arrow can point: on the other tab its forced
+  // choice would take every tap and lead nowhere.
+  if (const int guided = guidedActivity(true); guided != kNoActivity &&
+                                               !OrdinaryActivityCfg::getEquiqActivityData(guided) &&
+                                               OrdinaryActivityCfg::getPetActivityData(guided)) {
+    setCurrentActType(kPetTab);
+    setMenuBtnEnable(kPetTab);
+  }
   initScrollView();
   const NewGuildMgr& flags = guides();
   if (flags.mFriendCopyGuideShown) {
