@@ -1,0 +1,245 @@
+// The pet activities as a hero of their levels finds them from the town: the arena by the guidance of the level that
+// opens it, the pet trials beside it in the trials' pets tab, the pet camp in the activity hub. Below its level each is
+// refused with the level that the trials and the hub both name.
+
+#include <string>
+
+#include "app/game/Game.h"
+#include "core/role/MainRole.h"
+#include "engine/widgets/MenuItem.h"
+#include "engine/widgets/TableView.h"
+#include "features/activity/ActivityUI.h"
+#include "features/copy/BattleSuccessUI.h"
+#include "features/copy/LevelChooseDialog.h"
+#include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/guide/NewGuildMgr.h"
+#include "features/petarena/PetArenaMgr.h"
+#include "features/petarena/PetArenaTableView.h"
+#include "features/petarena/PetArenaUI.h"
+#include "features/petelite/OperatePetTableView.h"
+#include "features/petelite/PetEliteMgr.h"
+#include "features/printcopy/PetCopyMgr.h"
+#include "protocol/messages/Copy.h"
+#include "protocol/messages/PetArena.h"
+#include "protocol/messages/PetCopy.h"
+#include "protocol/messages/Property.h"
+#include "support/Finders.h"
+#include "support/game/Fights.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+#include "uilogic/widgets/ForceGuidanceTips.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+// The activities' places in the hub and in the trials.
+constexpr int kHubPetCamp = 7;
+constexpr int kHubPetArena = 13;
+constexpr int kHubPetTrials = 19;
+constexpr int kTrialsPetTrials = 8;
+constexpr int kTrialsPetArena = 9;
+
+constexpr int kArenaScene = 501222;
+constexpr int kThornfield = 506961;
+constexpr int kFoxDen = 506931;
+constexpr int kOwlRoost = 506932;
+constexpr int kFox = 1;           // the first of the pets that a new hero starts with
+
+LevelChooseDialog* chooser() { return uiMgr().find<LevelChooseDialog>(); }
+
+/// The tip that blocks the open screen, if it shows one: the town's HUD for "MainUI".
+ForceGuidanceTips* tipOn(const char* screen) {
+  engine::Node* open = std::string(screen) == "MainUI" ? MainUI::current() : uiMgr().find(screen);
+  return open ? test::findByType<ForceGuidanceTips>(*open) : nullptr;
+}
+
+/// A tap puts away each announcement of what the level opened.
+void putAwayAnnouncements(Journey& journey) {
+  for (int tries = 0; tries < 5 && uiMgr().find("NewConfirmDialog"); ++tries) {
+    const engine::Node* hint = test::findByTags(*uiMgr().find("NewConfirmDialog"), {1200, 1220});
+    journey.waitUntil([hint] { return hint->getOpacity() > 0; }, "the announcement to take a tap");
+    journey.tapHandler("onMenuItemTouchLayer");
+    journey.waitUntil([] { return !uiMgr().find("NewConfirmDialog"); }, "the announcement to go");
+  }
+}
+
+/// The server tells of a level reached in town.
+void reachLevel(Journey& journey, int level) {
+  journey.server().withSession([level](practice::Session& session) { session.character().level = level; });
+  notify_lvl_up reached;
+  reached.level = level;
+  journey.server().push(reached);
+  journey.waitUntil([level] { return Game::mMainRole->getLvl() == level; }, "the level");
+  journey.stage().run(1);
+  putAwayAnnouncements(journey);
+}
+
+/// The guidance of `screen` says `text`; a tap on the middle of `target`, the control it points at, goes on.
+void follow(Journey& journey, const char* screen, const std::string& text,
+            const std::function<engine::Node*(engine::Node& open)>& target) {
+  SCOPED_TRACE(text);
+  journey.waitUntil([&] { return tipOn(screen) && journey.shows(text); }, text);
+  journey.stage().run(0.5f);  // the screen has come in
+  engine::Node* open = std::string(screen) == "MainUI" ? MainUI::current() : uiMgr().find(screen);
+  engine::Node* control = target(*open);
+  ASSERT_NE(control, nullptr) << "what the guidance points at";
+  journey.stage().tap(*control);
+  journey.waitForAnswers();
+  journey.stage().step(2);
+}
+
+/// The hub's cell of the activity, shown by its name, and its go button.
+void goFromTheHub(Journey& journey, int activity, const std::string& name) {
+  press(journey, "onMenuItemActivityClicked");
+  journey.waitUntil([] { return uiMgr().find<ActivityUI>() != nullptr; }, "the activity hub");
+  for (int page = 0; page < 3 && !journey.shows(name); ++page) press(journey, "onMenuItemRightClicked");
+  press(journey, "onDescAwardTouchUpInsideClicked", activity);
+  press(journey, "onMenuItemGoToActivityClicked");
+}
+
+void closeTheHub(Journey& journey) {
+  press(journey, "onMenuItemCloseClicked");
+  journey.waitUntil([] { return uiMgr().find<ActivityUI>() == nullptr; }, "the town");
+}
+
+/// The trials, from the HUD's button, on their pets tab.
+void openThePetTrials(Journey& journey) {
+  press(journey, "OnMenuItemEquipPetclicked");
+  journey.waitUntil([] { return uiMgr().find<OrdinaryActivityUI>() != nullptr; }, "the trials");
+  press(journey, "onMenuItemPetActClicked");
+  journey.stage().run(0.2f);  // the grid is built again
+}
+
+}  // namespace
+
+// At level 11 the hub names level 12 for the pet arena. At 12 the HUD points at the trials, which open on their pets
+// tab and point at the arena; its own guidance then takes the hero through the formation to a search and a fight.
+TEST_F(Journey, PetActivitiesFoundArenaByTheGuidanceOfItsLevel) {
+  addCharacter({.level = 11}, [](practice::Character& character) { character.saved["petArena"]["rivalPets"] = 1; });
+  enterTown();
+  goFromTheHub(*this, kHubPetArena, "Pet Arena");
+  waitForText("Reach level 12 to join this activity.");
+  EXPECT_EQ(uiMgr().find<PetArenaUI>(), nullptr);
+  EXPECT_THAT(server().received<req_get_petpvp_data>(), IsEmpty());
+  closeTheHub(*this);
+
+  reachLevel(*this, 12);
+  EXPECT_TRUE(Game::mNewGuildMgr->mPetArenaGuide);
+  follow(*this, "MainUI", "Your pets can fight in the arena.",
+         [](engine::Node& hud) { return test::findByHandler(hud, "OnMenuItemEquipPetclicked"); });
+  waitUntil([] { return uiMgr().find<OrdinaryActivityUI>() != nullptr; }, "the trials");
+  stage().savePng("pet-activities/trials-arena.png");
+  follow(*this, "OrdinaryActivityUI", "The pet arena opens here.", [](engine::Node& trials) {
+    return test::findByHandler(trials, "onDescAwardTouchUpInsideClicked", kTrialsPetArena);
+  });
+  EXPECT_EQ(uiMgr().find<OrdinaryActivityUI>()->getCurrentActType(), OrdinaryActivityUI::kPetTab);
+  follow(*this, "OrdinaryActivityUI", "Tap to go in.",
+         [](engine::Node& trials) { return test::findByHandler(trials, "onMenuItemGoToActivityClicked"); });
+  waitUntil([] { return uiMgr().find<PetArenaUI>() != nullptr; }, "the pet arena");
+  EXPECT_THAT(server().received<req_get_petpvp_data>(), SizeIs(1));
+  stage().savePng("pet-activities/arena.png");
+
+  // The arena's own steps: the first place, the strongest pet, the confirmation, the search.
+  follow(*this, "PetArenaUI", "Tap to choose the pets that fight for you.",
+         [](engine::Node& arena) { return test::findByTags(arena, {1300, 1310, 1311, 1312}); });
+  follow(*this, "PetArenaUI", "Tap to choose the pets that fight for you.", [](engine::Node&) -> engine::Node* {
+    engine::TableView* list = uiMgr().find<PetArenaUI>()->picker()->tableView();
+    return list ? list->cellAtIndex(0) : nullptr;
+  });
+  follow(*this, "PetArenaUI", "Confirm the team.",
+         [](engine::Node& arena) { return test::findByHandler(arena, "onMenuConfirmClicked"); });
+  waitUntil([] { return Game::mActivityMgr->mPetArenaMgr->isMyPetsInList(); }, "the saved formation");
+  follow(*this, "PetArenaUI", "Search for an opponent.",
+         [](engine::Node& arena) { return test::findByHandler(arena, "onMenuItemShowMatchingPetClicked"); });
+  EXPECT_FALSE(Game::mNewGuildMgr->mPetArenaGuide) << "the guidance ends at the search";
+  waitUntil([] { return Game::mMainRole->getSceneID() == kArenaScene; }, "the pets' fight", 30);
+  waitUntil([] { return uiMgr().isOpen("ArenaTipUI"); }, "the end of the pets' fight", 180);
+}
+
+// The pet trials open at level 10 in the trials and in the hub alike; at that level the trials' pets tab lists them,
+// and a hero's pet wins the first trial.
+TEST_F(Journey, PetActivitiesFoundTrialsInThePetsTabAtTheirLevel) {
+  addCharacter({.level = 9}, [](practice::Character& character) { character.energy = 60; });
+  enterTown();
+  openThePetTrials(*this);
+  EXPECT_FALSE(shows("Pet Trials")) << "not listed below their level";
+  press(*this, "onMenuItemCloseClicked");
+  goFromTheHub(*this, kHubPetTrials, "Pet Trials");
+  waitForText("Reach level 10 to join this activity.");
+  EXPECT_EQ(chooser(), nullptr);
+  closeTheHub(*this);
+
+  // The hero comes back a level on.
+  server().withSession([](practice::Session& session) { session.character().level = 10; });
+  enterTown();
+  openThePetTrials(*this);
+  waitForText("Pet Trials");
+  press(*this, "onDescAwardTouchUpInsideClicked", kTrialsPetTrials);
+  EXPECT_TRUE(shows("Your chosen pets fight a copy alone."));
+  press(*this, "onMenuItemGoToActivityClicked");
+  waitUntil([] { return chooser() != nullptr; }, "the pet trials' chooser");
+  EXPECT_THAT(texts(), IsSupersetOf({"Pet Trials", "Thornfield Trial", "Cinder Ring"}));
+  stage().savePng("pet-activities/trials.png");
+
+  press(*this, "onGoLevelItemTouchUpInsideClicked", kThornfield);
+  press(*this, "onMenuPetEliteEntryClicked");
+  waitForText("Choose at least one pet first.");
+  // The first place, and the first pet of the choice.
+  press(*this, "onMenuPetEliteSelClicked");
+  OperatePetTableView* choice = uiMgr().find<OperatePetTableView>();
+  ASSERT_NE(choice, nullptr);
+  ASSERT_NE(choice->tableView(), nullptr);
+  engine::TableViewCell* first = choice->tableView()->cellAtIndex(0);
+  ASSERT_NE(first, nullptr);
+  stage().tap(*first);
+  stage().step(2);
+  EXPECT_EQ(Game::mActivityMgr->mPetEliteMgr->getCurPetListSize(), 1);
+  tapText("OK");
+  stage().step(2);
+  press(*this, "onMenuPetEliteEntryClicked");
+  waitUntil([] { return Game::mMainRole->getSceneID() == kThornfield; }, "the trial", 30);
+  waitUntil([] { return uiMgr().find<BattleSuccessUI>() != nullptr; }, "the pets' win", 240);
+  test::takeTheAwardHome(*this, nullptr);
+}
+
+// The pet camp opens at level 14 in the hub: its chooser offers the camps, the hero wins the first, and comes back to
+// find it cleared, to be reset for diamonds.
+TEST_F(Journey, PetActivitiesFoundCampInTheHubAtItsLevel) {
+  addCharacter({.level = 13}, [](practice::Character& character) {
+    character.energy = 60;
+    character.rmb = 100;
+  });
+  enterTown();
+  goFromTheHub(*this, kHubPetCamp, "Pet Camp");
+  waitForText("Reach level 14 to join this activity.");
+  EXPECT_THAT(server().received<req_get_petcamp_data>(), IsEmpty());
+  closeTheHub(*this);
+
+  server().withSession([](practice::Session& session) { session.character().level = 14; });
+  enterTown();
+  goFromTheHub(*this, kHubPetCamp, "Pet Camp");
+  waitUntil([] { return chooser() != nullptr; }, "the pet camp's chooser");
+  EXPECT_EQ(chooser()->mCopyKind, SceneType::PetCopy);
+  EXPECT_THAT(texts(), IsSupersetOf({"Fox Den", "Owl Roost"}));
+  stage().savePng("pet-activities/camp.png");
+  press(*this, "onGoLevelItemTouchUpInsideClicked", kFoxDen);
+  tapText("Enter");
+  waitUntil([] { return Game::mMainRole->getSceneID() == kFoxDen; }, "the fox den", 30);
+  int lastCopy = 0;
+  server().withSession([&](practice::Session& session) { lastCopy = session.character().saved["lastCopy"].asInt(); });
+  test::fightUntil(*this, [] { return uiMgr().find<BattleSuccessUI>() != nullptr; });
+  EXPECT_THAT(server().received<req_finishcopy>(), ElementsAre(testing::Field(&req_finishcopy::sceneId, kFoxDen)));
+  test::takeTheAwardHome(*this, "pet-activities/camp-won.png");
+  server().withSession([&](practice::Session& session) {
+    EXPECT_EQ(session.character().saved["lastCopy"].asInt(), lastCopy) << "the main line where it was";
+  });
+
+  goFromTheHub(*this, kHubPetCamp, "Pet Camp");
+  waitUntil([] { return chooser() != nullptr; }, "the pet camp's chooser again");
+  EXPECT_TRUE(Game::mActivityMgr->mPetCopyMgr->isHasCompleteCopy(kFoxDen));
+  EXPECT_FALSE(Game::mActivityMgr->mPetCopyMgr->isHasCompleteCopy(kOwlRoost));
+  stage().savePng("pet-activities/camp-cleared.png");
+}
