@@ -2,7 +2,9 @@
 // opens it, the pet trials beside it in the trials' pets tab, the pet camp in the activity hub. Below its level each is
 // refused with the level that the trials and the hub both name.
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/game/Game.h"
 #include "core/role/MainRole.h"
@@ -46,7 +48,7 @@ constexpr int kArenaScene = 501222;
 constexpr int kThornfield = 506961;
 constexpr int kFoxDen = 506931;
 constexpr int kOwlRoost = 506932;
-constexpr int kFox = 1;           // the first of the pets that a new hero starts with
+constexpr int kResetButton = 2000;  // a cleared copy's reset button, after its id
 
 LevelChooseDialog* chooser() { return uiMgr().find<LevelChooseDialog>(); }
 
@@ -128,6 +130,15 @@ TEST_F(Journey, PetActivitiesFoundArenaByTheGuidanceOfItsLevel) {
 
   reachLevel(*this, 12);
   EXPECT_TRUE(Game::mNewGuildMgr->mPetArenaGuide);
+  // A server that tells the level twice leaves one guidance, whose tap leads on.
+  notify_lvl_up again;
+  again.level = 12;
+  server().push(again);
+  waitForAnswers();
+  stage().run(1);
+  putAwayAnnouncements(*this);
+  const std::vector<engine::Node*> hud = test::allNodes(*MainUI::current());
+  EXPECT_EQ(std::ranges::count_if(hud, [](engine::Node* node) { return dynamic_cast<ForceGuidanceTips*>(node); }), 1);
   follow(*this, "MainUI", "Your pets can fight in the arena.",
          [](engine::Node& hud) { return test::findByHandler(hud, "OnMenuItemEquipPetclicked"); });
   waitUntil([] { return uiMgr().find<OrdinaryActivityUI>() != nullptr; }, "the trials");
@@ -203,6 +214,20 @@ TEST_F(Journey, PetActivitiesFoundTrialsInThePetsTabAtTheirLevel) {
   waitUntil([] { return Game::mMainRole->getSceneID() == kThornfield; }, "the trial", 30);
   waitUntil([] { return uiMgr().find<BattleSuccessUI>() != nullptr; }, "the pets' win", 240);
   test::takeTheAwardHome(*this, nullptr);
+
+  // A line-up remembered with its pet twice goes in with the pet once, as the server allows.
+  const int sent = server().received<req_enter_petelite_copy>().front().petIds.front();
+  server().withSession([sent](practice::Session& session) {
+    session.character().saved["petElite"]["lineUp"].append(sent);
+  });
+  openThePetTrials(*this);
+  press(*this, "onDescAwardTouchUpInsideClicked", kTrialsPetTrials);
+  press(*this, "onMenuItemGoToActivityClicked");
+  waitUntil([] { return chooser() != nullptr; }, "the pet trials' chooser again");
+  press(*this, "onGoLevelItemTouchUpInsideClicked", kThornfield);
+  press(*this, "onMenuPetEliteEntryClicked");
+  waitUntil([] { return Game::mMainRole->getSceneID() == kThornfield; }, "the trial again", 30);
+  EXPECT_THAT(server().received<req_enter_petelite_copy>().back().petIds, ElementsAre(sent));
 }
 
 // The pet camp opens at level 14 in the hub: its chooser offers the camps, the hero wins the first, and comes back to
@@ -210,7 +235,7 @@ TEST_F(Journey, PetActivitiesFoundTrialsInThePetsTabAtTheirLevel) {
 TEST_F(Journey, PetActivitiesFoundCampInTheHubAtItsLevel) {
   addCharacter({.level = 13}, [](practice::Character& character) {
     character.energy = 60;
-    character.rmb = 100;
+    character.rmb = 10;
   });
   enterTown();
   goFromTheHub(*this, kHubPetCamp, "Pet Camp");
@@ -242,4 +267,17 @@ TEST_F(Journey, PetActivitiesFoundCampInTheHubAtItsLevel) {
   EXPECT_TRUE(Game::mActivityMgr->mPetCopyMgr->isHasCompleteCopy(kFoxDen));
   EXPECT_FALSE(Game::mActivityMgr->mPetCopyMgr->isHasCompleteCopy(kOwlRoost));
   stage().savePng("pet-activities/camp-cleared.png");
+  press(*this, "onMenuItemCloseClicked");
+
+  // Reset more often than its prices run, the camp costs the last of them; too few diamonds say so and send nothing.
+  server().withSession([](practice::Session& session) {
+    session.character().saved["petcamp"]["resets"][std::to_string(kFoxDen)] = 7;
+  });
+  goFromTheHub(*this, kHubPetCamp, "Pet Camp");
+  waitUntil([] { return chooser() != nullptr; }, "the pet camp's chooser, a third time");
+  press(*this, "refreshTouchUpInsideClicked", kFoxDen + kResetButton);
+  waitForText("Reset this copy for 20 diamonds, to play it again today?");
+  tapText("OK");
+  waitForText("Not enough diamonds.");
+  EXPECT_THAT(server().received<req_petcamp_reset>(), IsEmpty());
 }
