@@ -69,8 +69,8 @@ ack_update_act_stats changeOf(int id, int state) {
 
 Journey::Hero levelTwelve() { return {.name = "Robin", .level = 12}; }
 
-// The list these journeys were drawn for: the gift catcher, the tower and the pets' trials and arena closed, so that the
-// underground stays on the first page.
+// The list these journeys were drawn for: the gift catcher, the tower and the pets' trials and arena closed, so that
+// the underground stays on the first page.
 void answerTheFirstList(Journey& journey) {
   journey.server().intercept<req_get_act_stats>([](practice::Session& session, const req_get_act_stats&) {
     ack_get_act_stats answer;

@@ -154,8 +154,9 @@ TEST_F(Journey, PetActivitiesFoundArenaByTheGuidanceOfItsLevel) {
   stage().savePng("pet-activities/arena.png");
 
   // The arena's own steps: the first place, the strongest pet, the confirmation, the search.
-  follow(*this, "PetArenaUI", "Tap to choose the pets that fight for you.",
-         [](engine::Node& arena) { return test::findByTags(arena, {1300, 1310, 1311, 1312}); });
+  follow(*this, "PetArenaUI", "Tap to choose the pets that fight for you.", [](engine::Node& arena) {
+    return test::findByTags(arena, {1300, 1310, 1311, 1312});
+  });
   follow(*this, "PetArenaUI", "Tap to choose the pets that fight for you.", [](engine::Node&) -> engine::Node* {
     engine::TableView* list = uiMgr().find<PetArenaUI>()->picker()->tableView();
     return list ? list->cellAtIndex(0) : nullptr;
@@ -217,9 +218,8 @@ TEST_F(Journey, PetActivitiesFoundTrialsInThePetsTabAtTheirLevel) {
 
   // A line-up remembered with its pet twice goes in with the pet once, as the server allows.
   const int sent = server().received<req_enter_petelite_copy>().front().petIds.front();
-  server().withSession([sent](practice::Session& session) {
-    session.character().saved["petElite"]["lineUp"].append(sent);
-  });
+  server().withSession(
+      [sent](practice::Session& session) { session.character().saved["petElite"]["lineUp"].append(sent); });
   openThePetTrials(*this);
   press(*this, "onDescAwardTouchUpInsideClicked", kTrialsPetTrials);
   press(*this, "onMenuItemGoToActivityClicked");
@@ -270,9 +270,8 @@ TEST_F(Journey, PetActivitiesFoundCampInTheHubAtItsLevel) {
   press(*this, "onMenuItemCloseClicked");
 
   // Reset more often than its prices run, the camp costs the last of them; too few diamonds say so and send nothing.
-  server().withSession([](practice::Session& session) {
-    session.character().saved["petcamp"]["resets"][std::to_string(kFoxDen)] = 7;
-  });
+  server().withSession(
+      [](practice::Session& session) { session.character().saved["petcamp"]["resets"][std::to_string(kFoxDen)] = 7; });
   goFromTheHub(*this, kHubPetCamp, "Pet Camp");
   waitUntil([] { return chooser() != nullptr; }, "the pet camp's chooser, a third time");
   press(*this, "refreshTouchUpInsideClicked", kFoxDen + kResetButton);
