@@ -79,20 +79,6 @@ void reachLevel(Journey& journey, int level) {
   putAwayAnnouncements(journey);
 }
 
-/// The guidance of `screen` says `text`; a tap on the middle of `target`, the control it points at, goes on.
-void follow(Journey& journey, const char* screen, const std::string& text,
-            const std::function<engine::Node*(engine::Node& open)>& target) {
-  SCOPED_TRACE(text);
-  journey.waitUntil([&] { return tipOn(screen) && journey.shows(text); }, text);
-  journey.stage().run(0.5f);  // the screen has come in
-  engine::Node* open = std::string(screen) == "MainUI" ? MainUI::current() : uiMgr().find(screen);
-  engine::Node* control = target(*open);
-  ASSERT_NE(control, nullptr) << "what the guidance points at";
-  journey.stage().tap(*control);
-  journey.waitForAnswers();
-  journey.stage().step(2);
-}
-
 /// The hub's cell of the activity, shown by its name, and its go button.
 void goFromTheHub(Journey& journey, int activity, const std::string& name) {
   press(journey, "onMenuItemActivityClicked");
@@ -117,9 +103,9 @@ void openThePetTrials(Journey& journey) {
 
 }  // namespace
 
-// At level 11 the hub names level 12 for the pet arena. At 12 the HUD points at the trials, which open on their pets
-// tab and point at the arena; its own guidance then takes the hero through the formation to a search and a fight.
-TEST_F(Journey, PetActivitiesFoundArenaByTheGuidanceOfItsLevel) {
+// At level 11 the hub names level 12 for the pet arena. At 12 the trials' pets tab lists it beside the pet trials, and
+// its go button opens the arena, where the hero's strongest pet is put in the formation and fights a rival's.
+TEST_F(Journey, PetActivitiesFoundArenaInThePetsTabAtItsLevel) {
   addCharacter({.level = 11}, [](practice::Character& character) { character.saved["petArena"]["rivalPets"] = 1; });
   enterTown();
   goFromTheHub(*this, kHubPetArena, "Pet Arena");
@@ -128,47 +114,65 @@ TEST_F(Journey, PetActivitiesFoundArenaByTheGuidanceOfItsLevel) {
   EXPECT_THAT(server().received<req_get_petpvp_data>(), IsEmpty());
   closeTheHub(*this);
 
-  reachLevel(*this, 12);
-  EXPECT_TRUE(Game::mNewGuildMgr->mPetArenaGuide);
-  // A server that tells the level twice leaves one guidance, whose tap leads on.
+  // The hero comes back a level on.
+  server().withSession([](practice::Session& session) { session.character().level = 12; });
+  enterTown();
+  openThePetTrials(*this);
+  waitForText("Pet Arena");
+  press(*this, "onDescAwardTouchUpInsideClicked", kTrialsPetArena);
+  EXPECT_TRUE(shows("Level 12"));
+  stage().savePng("pet-activities/trials-arena.png");
+  press(*this, "onMenuItemGoToActivityClicked");
+  waitUntil([] { return uiMgr().find<PetArenaUI>() != nullptr; }, "the pet arena");
+  EXPECT_THAT(server().received<req_get_petpvp_data>(), SizeIs(1));
+  EXPECT_THAT(Game::mActivityMgr->mPetArenaMgr->getFormation(), ElementsAre(0, 0, 0)) << "three places at level 12";
+  stage().savePng("pet-activities/arena.png");
+
+  press(*this, "onMenuItemAddAllPetClicked");
+  engine::TableView* list = uiMgr().find<PetArenaUI>()->picker()->tableView();
+  ASSERT_NE(list, nullptr);
+  engine::TableViewCell* strongest = list->cellAtIndex(0);
+  ASSERT_NE(strongest, nullptr);
+  stage().tap(*strongest);
+  stage().step(2);
+  press(*this, "onMenuConfirmClicked");
+  waitUntil([] { return Game::mActivityMgr->mPetArenaMgr->isMyPetsInList(); }, "the saved formation");
+  press(*this, "onMenuItemShowMatchingPetClicked");
+  waitUntil([] { return Game::mMainRole->getSceneID() == kArenaScene; }, "the pets' fight", 30);
+  waitUntil([] { return uiMgr().isOpen("ArenaTipUI"); }, "the end of the pets' fight", 180);
+}
+
+// The totems open at level 11 with a guidance on the HUD; a server that tells the level twice leaves one guidance, and
+// once it is followed the town is clear.
+TEST_F(Journey, PetActivitiesFoundTotemsOnceWhenTheLevelIsToldTwice) {
+  addCharacter({.level = 10});
+  enterTown();
+  const auto tipsOnTheHud = [] {
+    const std::vector<engine::Node*> hud = test::allNodes(*MainUI::current());
+    return std::ranges::count_if(hud, [](engine::Node* node) { return dynamic_cast<ForceGuidanceTips*>(node); });
+  };
+  reachLevel(*this, 11);
   notify_lvl_up again;
-  again.level = 12;
+  again.level = 11;
   server().push(again);
   waitForAnswers();
   stage().run(1);
   putAwayAnnouncements(*this);
-  const std::vector<engine::Node*> hud = test::allNodes(*MainUI::current());
-  EXPECT_EQ(std::ranges::count_if(hud, [](engine::Node* node) { return dynamic_cast<ForceGuidanceTips*>(node); }), 1);
-  follow(*this, "MainUI", "Your pets can fight in the arena.",
-         [](engine::Node& hud) { return test::findByHandler(hud, "OnMenuItemEquipPetclicked"); });
-  waitUntil([] { return uiMgr().find<OrdinaryActivityUI>() != nullptr; }, "the trials");
-  stage().savePng("pet-activities/trials-arena.png");
-  follow(*this, "OrdinaryActivityUI", "The pet arena opens here.", [](engine::Node& trials) {
-    return test::findByHandler(trials, "onDescAwardTouchUpInsideClicked", kTrialsPetArena);
-  });
-  EXPECT_EQ(uiMgr().find<OrdinaryActivityUI>()->getCurrentActType(), OrdinaryActivityUI::kPetTab);
-  follow(*this, "OrdinaryActivityUI", "Tap to go in.",
-         [](engine::Node& trials) { return test::findByHandler(trials, "onMenuItemGoToActivityClicked"); });
-  waitUntil([] { return uiMgr().find<PetArenaUI>() != nullptr; }, "the pet arena");
-  EXPECT_THAT(server().received<req_get_petpvp_data>(), SizeIs(1));
-  stage().savePng("pet-activities/arena.png");
-
-  // The arena's own steps: the first place, the strongest pet, the confirmation, the search.
-  follow(*this, "PetArenaUI", "Tap to choose the pets that fight for you.", [](engine::Node& arena) {
-    return test::findByTags(arena, {1300, 1310, 1311, 1312});
-  });
-  follow(*this, "PetArenaUI", "Tap to choose the pets that fight for you.", [](engine::Node&) -> engine::Node* {
-    engine::TableView* list = uiMgr().find<PetArenaUI>()->picker()->tableView();
-    return list ? list->cellAtIndex(0) : nullptr;
-  });
-  follow(*this, "PetArenaUI", "Confirm the team.",
-         [](engine::Node& arena) { return test::findByHandler(arena, "onMenuConfirmClicked"); });
-  waitUntil([] { return Game::mActivityMgr->mPetArenaMgr->isMyPetsInList(); }, "the saved formation");
-  follow(*this, "PetArenaUI", "Search for an opponent.",
-         [](engine::Node& arena) { return test::findByHandler(arena, "onMenuItemShowMatchingPetClicked"); });
-  EXPECT_FALSE(Game::mNewGuildMgr->mPetArenaGuide) << "the guidance ends at the search";
-  waitUntil([] { return Game::mMainRole->getSceneID() == kArenaScene; }, "the pets' fight", 30);
-  waitUntil([] { return uiMgr().isOpen("ArenaTipUI"); }, "the end of the pets' fight", 180);
+  EXPECT_EQ(tipsOnTheHud(), 1);
+  // The tip's copy of the totems' button follows the icon as it slides out.
+  engine::Node* totems = test::findByHandler(*MainUI::current(), "onMenuItemPetTotemClicked");
+  ASSERT_NE(totems, nullptr);
+  const auto copy = [] {
+    ForceGuidanceTips* tip = tipOn("MainUI");
+    return tip ? test::findByType<engine::MenuItem>(*tip) : nullptr;
+  };
+  waitUntil([&] { return totems->getActionCount() == 0 && copy() && test::isOnScreen(*copy()); },
+            "the copy at its icon");
+  stage().run(0.5f);
+  EXPECT_TRUE(shows("Make offerings at the pet totems."));
+  stage().tap(*copy());
+  waitUntil([] { return uiMgr().isOpen("PetTotemUI"); }, "the totems");
+  EXPECT_EQ(tipsOnTheHud(), 0);
 }
 
 // The pet trials open at level 10 in the trials and in the hub alike; at that level the trials' pets tab lists them,
