@@ -28,12 +28,15 @@
 #include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
+#include "support/game/Levels.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
 
 using namespace testing;
 using test::Journey;
+using test::putAwayAnnouncements;
+using test::reachLevel;
 
 namespace {
 
@@ -56,27 +59,6 @@ LevelChooseDialog* chooser() { return uiMgr().find<LevelChooseDialog>(); }
 ForceGuidanceTips* tipOn(const char* screen) {
   engine::Node* open = std::string(screen) == "MainUI" ? MainUI::current() : uiMgr().find(screen);
   return open ? test::findByType<ForceGuidanceTips>(*open) : nullptr;
-}
-
-/// A tap puts away each announcement of what the level opened.
-void putAwayAnnouncements(Journey& journey) {
-  for (int tries = 0; tries < 5 && uiMgr().find("NewConfirmDialog"); ++tries) {
-    const engine::Node* hint = test::findByTags(*uiMgr().find("NewConfirmDialog"), {1200, 1220});
-    journey.waitUntil([hint] { return hint->getOpacity() > 0; }, "the announcement to take a tap");
-    journey.tapHandler("onMenuItemTouchLayer");
-    journey.waitUntil([] { return !uiMgr().find("NewConfirmDialog"); }, "the announcement to go");
-  }
-}
-
-/// The server tells of a level reached in town.
-void reachLevel(Journey& journey, int level) {
-  journey.server().withSession([level](practice::Session& session) { session.character().level = level; });
-  notify_lvl_up reached;
-  reached.level = level;
-  journey.server().push(reached);
-  journey.waitUntil([level] { return Game::mMainRole->getLvl() == level; }, "the level");
-  journey.stage().run(1);
-  putAwayAnnouncements(journey);
 }
 
 /// The hub's cell of the activity, shown by its name, and its go button.
