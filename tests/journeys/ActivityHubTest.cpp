@@ -71,13 +71,13 @@ ack_update_act_stats changeOf(int id, int state) {
 
 Journey::Hero levelTwelve() { return {.name = "Robin", .level = 12}; }
 
-// The list these journeys were drawn for: the gift catcher and the tower closed, so that the underground stays on the
-// first page; and the statue, open, above the hero's level, on the second.
+// The list these journeys were drawn for: the gift catcher, the tower and the pets' trials and arena closed, so that
+// the underground stays on the first page; and the statue, open, above the hero's level, on the last.
 void answerTheFirstList(Journey& journey) {
   journey.overrideValue("activity.ini", "11", "lvl", "15");
   journey.server().intercept<req_get_act_stats>([](practice::Session& session, const req_get_act_stats&) {
     ack_get_act_stats answer;
-    for (const int id : {2, 4, 5, 7, 8, 11, 12, 13, 14, 19, 42}) answer.states.push_back(stateOf(id, 1));
+    for (const int id : {2, 4, 5, 7, 8, 11, 12, 14, 42}) answer.states.push_back(stateOf(id, 1));
     session.send(answer);
   });
 }
@@ -138,17 +138,17 @@ TEST_F(Journey, ActivityHubOpensFromTheTownAndGuardsItsGoButton) {
   press(*this, "onMenuItemCloseClicked");
   openHub(*this);
 
-  // Page two holds the open statue, above the hero's level; the last page stops the arrow.
+  // The last page holds the open statue, above the hero's level; the last page stops the arrow.
   for (const int page : {2, 3, 3}) {
     press(*this, "onMenuItemRightClicked");
     EXPECT_EQ(hub()->currentPage(), page);
   }
-  press(*this, "onMenuItemLeftClicked");
   press(*this, "onDescAwardTouchUpInsideClicked", kStatue);
   EXPECT_EQ(descriptionTitle(), "Defend the Statue");
   EXPECT_TRUE(goIsEnabled());
   press(*this, "onMenuItemGoToActivityClicked");
   EXPECT_TRUE(shows("Reach level 15 to join this activity."));
+  press(*this, "onMenuItemLeftClicked");
   press(*this, "onMenuItemLeftClicked");
   EXPECT_EQ(hub()->currentPage(), 1);
 

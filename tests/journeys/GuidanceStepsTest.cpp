@@ -25,6 +25,7 @@
 #include "support/Finders.h"
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
+#include "support/game/Levels.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/CItemButton.h"
@@ -33,6 +34,7 @@
 
 using namespace testing;
 using test::Journey;
+using test::reachLevel;
 
 namespace {
 
@@ -67,27 +69,6 @@ engine::Node* lastSprite(engine::Node& root, const std::string& image) {
     if (sprite && sprite->getImageName() == image && test::isOnScreen(*node)) found = node;
   }
   return found;
-}
-
-/// A tap puts away each announcement of what the level opened.
-void putAwayAnnouncements(Journey& journey) {
-  for (int tries = 0; tries < 5 && uiMgr().find("NewConfirmDialog"); ++tries) {
-    const engine::Node* hint = test::findByTags(*uiMgr().find("NewConfirmDialog"), {1200, 1220});
-    journey.waitUntil([hint] { return hint->getOpacity() > 0; }, "the announcement to take a tap");
-    journey.tapHandler("onMenuItemTouchLayer");
-    journey.waitUntil([] { return !uiMgr().find("NewConfirmDialog"); }, "the announcement to go");
-  }
-}
-
-/// The server tells of a level reached in town; the announcements of what it opens are put away.
-void reachLevel(Journey& journey, int level) {
-  journey.server().withSession([level](practice::Session& session) { session.character().level = level; });
-  notify_lvl_up reached;
-  reached.level = level;
-  journey.server().push(reached);
-  journey.waitUntil([level] { return Game::mMainRole->getLvl() == level; }, "the level");
-  journey.stage().run(1);
-  putAwayAnnouncements(journey);
 }
 
 /// The step's bubble stands wholly inside the window, where the player reads it, and its tip lies over `target`.

@@ -52,6 +52,7 @@
 #include "support/game/Fights.h"
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
+#include "support/game/Levels.h"
 #include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -61,6 +62,7 @@
 
 using namespace testing;
 using test::Journey;
+using test::putAwayAnnouncements;
 
 namespace {
 
@@ -253,16 +255,6 @@ void walkTheQuestPathAndTalk(Journey& journey, const std::string& npc) {
     ASSERT_NE(row, nullptr);
     journey.stage().tap(*row);
     journey.waitForAnswers();
-  }
-}
-
-/// A tap puts away each announcement of what the level opened.
-void putAwayAnnouncements(Journey& journey) {
-  for (int tries = 0; tries < 5 && uiMgr().find("NewConfirmDialog"); ++tries) {
-    const engine::Node* hint = test::findByTags(*uiMgr().find("NewConfirmDialog"), {1200, 1220});
-    journey.waitUntil([hint] { return hint->getOpacity() > 0; }, "the announcement to take a tap");
-    journey.tapHandler("onMenuItemTouchLayer");
-    journey.waitUntil([] { return !uiMgr().find("NewConfirmDialog"); }, "the announcement to go");
   }
 }
 

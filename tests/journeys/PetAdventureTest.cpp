@@ -74,7 +74,7 @@ void openFromTheQuestPath(Journey& journey) {
 }
 
 /// After the quest is accepted, the HUD points at the trials: the player taps the button that it leaves, looks at the
-/// trials, and goes on along the quest's path.
+/// trials, which open on their pets tab with an arrow at the adventure, and goes on along the quest's path.
 void openFromTheGuidance(Journey& journey) {
   engine::MenuItem* button = nullptr;
   journey.waitUntil(
@@ -87,6 +87,8 @@ void openFromTheGuidance(Journey& journey) {
   journey.stage().tap(button->convertToWorld(button->getContentSize().center()));
   journey.waitUntil([] { return uiMgr().isOpen("OrdinaryActivityUI"); }, "the trials");
   journey.waitForAnswers();
+  journey.waitForText("Your pet's adventure starts here.", 2);
+  EXPECT_EQ(uiMgr().find<OrdinaryActivityUI>()->getCurrentActType(), OrdinaryActivityUI::kPetTab);
   journey.stage().pressEditKey(engine::EditKey::Escape);
   journey.waitUntil([] { return !uiMgr().isOpen("OrdinaryActivityUI"); }, "the close of the trials");
   openFromTheQuestPath(journey);

@@ -341,7 +341,7 @@ TEST_F(Journey, PetActivityEliteAlsoOpensFromTheTrials) {
   press(*this, "OnMenuItemEquipPetclicked");
   waitUntil([] { return uiMgr().find<OrdinaryActivityUI>() != nullptr; }, "the trials");
   press(*this, "onMenuItemPetActClicked");
-  waitUntil([this] { return shows("Pet Elite"); }, "the pet trials' row");
+  waitUntil([this] { return shows("Pet Trials"); }, "the pet trials' row");
   press(*this, "onDescAwardTouchUpInsideClicked", kTrialsPetElite);
   press(*this, "onMenuItemGoToActivityClicked");
   waitUntil([] { return chooser() != nullptr; }, "the copy chooser");

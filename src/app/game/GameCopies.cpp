@@ -117,6 +117,7 @@ void passAfterDialog(SceneType type) {
     case SceneType::EliteCopy:
     case SceneType::HireCopy:
     case SceneType::BlueprintCopy:
+    case SceneType::PetCopy:  // as an ordinary copy: its pass brings its victory and its award
     case SceneType::PetEliteCopy:
     case SceneType::PetAdventure: Game::passLevel(); break;
     default: events::publish(CopyCleared{type}); break;

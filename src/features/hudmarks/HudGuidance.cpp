@@ -231,6 +231,11 @@ void raise(Flag flag) {
 ForceGuidanceTips& MainUI::addGuidanceTip(const std::string& image, const std::string& handler, const Node& icon,
                                           const std::string& text, int direction, Point finger, int innerTag,
                                           float fontSize) {
+  // A lesson told twice, as by a level that the server tells twice, stays one tip: a second would wait under the first
+  // and cover the town again once the first was followed.
+  for (Node* child : getChildren()) {
+    if (auto* shown = dynamic_cast<ForceGuidanceTips*>(child); shown && shown->text() == text) return *shown;
+  }
   // One lesson at a time: the bubble that announces a function folded under the expand button waits behind the tip,
   // and shows again once the player has followed it.
   if (mListOpenPrompt) mListOpenPrompt->setVisible(false);

@@ -130,7 +130,10 @@ void PetEliteMgr::openPetEliteChooser() {
 
 void PetEliteMgr::ackShowPetEliteUI(const ack_get_petidlist_copy& answer) {
   mCurPetList.clear();
-  for (const int id : answer.petIds) mCurPetList.push_back({.PetId = id, .PetIsDead = false});
+  // A pet named twice is chosen once: a line-up that sent it twice would be refused, with no place to take it out.
+  for (const int id : answer.petIds) {
+    if (!bHaveThisPet(id)) mCurPetList.push_back({.PetId = id, .PetIsDead = false});
+  }
   mPetNeedNum = petsNeededAt(World::mMainRole->getLvl());
   refreshChooserIcons();
 }

@@ -32,6 +32,9 @@ class ForceGuidanceTips : public engine::Node {
   /// What a tap on the button does, for a key that stands for the button.
   void press() { onMenuItemCallBack(); }
 
+  /// The words of its bubble.
+  const std::string& text() const { return mPrompt.text; }
+
   /// Moves the container to `place`, for a button whose icon has slid there since; the bubble is laid out again
   /// where it now stands, so that it stays inside the window.
   void moveContainer(engine::Point place);

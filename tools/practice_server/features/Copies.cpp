@@ -108,7 +108,8 @@ void remember(Character& character, const SceneCfgDef& copy) {
     character.saved["eliteCopies"][std::to_string(copy.getSceneID())] = copy.getSceneID();
   } else if (copy.getSceneType() == SceneType::BlueprintCopy) {
     clearPrintCopy(character, copy.getSceneID());
-  } else {
+  } else if (copy.getSceneType() == SceneType::NormalCopy) {
+    // The main line's progress: another kind of copy, whose ids lie beyond, would open every copy of it.
     character.saved["lastCopy"] = std::max(character.saved["lastCopy"].asInt(), copy.getSceneID());
   }
 }
