@@ -72,6 +72,7 @@
 #include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
+#include "support/game/Levels.h"
 #include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -733,14 +734,7 @@ class Player {
 
   /// A tap puts away what the level just reached announces, and the guidance that it raised is followed.
   void putAwayAnnouncements() {
-    for (int tries = 0; tries < 5; ++tries) {
-      engine::Node* announcement = uiMgr().find("NewConfirmDialog");
-      if (!announcement) break;
-      const engine::Node* hint = test::findByTags(*announcement, {1200, 1220});
-      mJourney.waitUntil([hint] { return hint->getOpacity() > 0; }, "the announcement to take a tap");
-      mJourney.tapHandler("onMenuItemTouchLayer");
-      mJourney.waitUntil([] { return !uiMgr().find("NewConfirmDialog"); }, "the announcement to go");
-    }
+    test::putAwayAnnouncements(mJourney);
     followTheGuidance();
   }
 

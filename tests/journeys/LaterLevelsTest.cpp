@@ -22,6 +22,7 @@
 #include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
+#include "support/game/Levels.h"
 #include "support/game/TextFit.h"
 #include "support/game/Town.h"
 #include "uilogic/UIMgr.h"

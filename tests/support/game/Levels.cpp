@@ -10,11 +10,16 @@
 namespace test {
 
 void putAwayAnnouncements(Journey& journey) {
-  for (int tries = 0; tries < 5 && uiMgr().find("NewConfirmDialog"); ++tries) {
-    const engine::Node* hint = findByTags(*uiMgr().find("NewConfirmDialog"), {1200, 1220});
+  // A level may announce a few things, one after another; a bound keeps a broken chain from holding the journey.
+  constexpr int kMostAnnouncements = 5;
+  for (int tries = 0; tries < kMostAnnouncements; ++tries) {
+    engine::Node* announcement = uiMgr().find("NewConfirmDialog");
+    if (!announcement) return;
+    const engine::Node* hint = findByTags(*announcement, {1200, 1220});
     journey.waitUntil([hint] { return hint->getOpacity() > 0; }, "the announcement to take a tap");
     journey.tapHandler("onMenuItemTouchLayer");
-    journey.waitUntil([] { return !uiMgr().find("NewConfirmDialog"); }, "the announcement to go");
+    journey.waitUntil([announcement] { return uiMgr().find("NewConfirmDialog") != announcement; },
+                      "the announcement to go");
   }
 }
 

@@ -38,14 +38,4 @@ void talkTo(Journey& journey, int templateId) {
   journey.waitUntil([] { return Game::mDialog->isShowing(); }, "the NPC's dialog");
 }
 
-void putAwayAnnouncements(Journey& journey) {
-  while (engine::Node* announcement = uiMgr().find("NewConfirmDialog")) {
-    const engine::Node* hint = findByTags(*announcement, {1200, 1220});
-    journey.waitUntil([hint] { return hint->getOpacity() > 0; }, "the announcement to take a tap");
-    journey.tapHandler("onMenuItemTouchLayer");
-    journey.waitUntil([announcement] { return uiMgr().find("NewConfirmDialog") != announcement; },
-                      "the announcement to go");
-  }
-}
-
 }  // namespace test

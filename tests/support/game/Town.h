@@ -13,7 +13,4 @@ NPC* npcOf(int templateId);
 /// it speaks.
 void talkTo(Journey& journey, int templateId);
 
-/// Puts away, a tap each, the announcements of what opens at a level just reached.
-void putAwayAnnouncements(Journey& journey);
-
 }  // namespace test
