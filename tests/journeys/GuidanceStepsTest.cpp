@@ -266,6 +266,9 @@ void takeADailyQuest(practice::Character& character) {
   quests["daily"] = 1;
 }
 
+/// The day's ten daily quests handed in: the Elder has none left to give, and the page lists none.
+void handInTheDaysDailyQuests(practice::Character& character) { character.saved["quests"]["daily"] = 10; }
+
 const Lesson kLessons[] = {
     {"DailyTask",
      20,
@@ -275,7 +278,13 @@ const Lesson kLessons[] = {
      {68217},
      takeADailyQuest},
     // With no daily quest taken there is no Go to point at: the screen stays free.
-    {"DailyTaskWithNoQuest", 20, &NewGuildMgr::mDailyTaskGuideShown, {"onMenuItemDailytaskClicked"}, "DailyTaskUI", {}},
+    {"DailyTaskWithNoQuest",
+     20,
+     &NewGuildMgr::mDailyTaskGuideShown,
+     {"onMenuItemDailytaskClicked"},
+     "DailyTaskUI",
+     {},
+     handInTheDaysDailyQuests},
     {"PetEvolution",
      20,
      &NewGuildMgr::mPetEvolutionGuide,
