@@ -17,6 +17,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/pet/PetMonsterUI.h"
+#include "features/quest/TaskDialog.h"
 #include "practice_server/features/Bag.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Pet.h"
@@ -221,6 +222,42 @@ TEST_P(GuidanceSteps, MoneyTreeShakenByTappingTheMiddleOfEachControl) {
   waitUntil([] { return !uiMgr().isOpen("AdventureAwardUI"); }, "the festivals, at a tap on the close button");
 }
 
+// A quest whose acceptance starts the hired allies' lesson: the town points at the trials, and the trials at the hired
+// allies' cell and then at their Go; a tap on the middle of each follows the lesson.
+TEST_P(GuidanceSteps, HiredAlliesLessonFollowsTheQuestThatStartsIt) {
+  setWindowSize(GetParam());
+  overrideValue("quests.ini", "3506", "getQuestStep", "102");  // the Old Mine, the one quest left to this hero
+  addCharacter({.level = 16}, [](practice::Character& character) {
+    Json::Value& finished = character.saved["quests"]["finished"];
+    for (int quest = 101; quest <= 125; ++quest) finished.append(quest);  // the main line, past the forge
+    for (int quest = 3501; quest <= 3505; ++quest) finished.append(quest);
+  });
+  enterTown();
+  tapHandler("onMenuItemTaskClicked");
+  tapHandler("onMenuItemUnacceptTaskClicked");
+  tapText("Accept");
+  waitUntil([] { return Game::mDialog->isShowing(); }, "the Elder's dialog");
+  for (const char* row : {"[Side] The Old Mine (New)", "How do I get there?", "I will go down."}) {
+    tapText(row);
+    waitForAnswers();
+  }
+  auto* town = MainUI::current();
+  waitUntil([&] { return test::findByType<ForceGuidanceTips>(*town) != nullptr; }, "the town's tip on the trials");
+  stage().run(1);
+  EXPECT_TRUE(shows(localText(68214)));
+  test::tapWhatTheGuidanceNames(*this, *town, "the trials");
+  waitUntil([] { return uiMgr().isOpen("OrdinaryActivityUI"); }, "the trials");
+  for (const int text : {68215, 68227}) {
+    SCOPED_TRACE(localText(text));
+    waitUntil([&] { return tipOn("OrdinaryActivityUI") != nullptr && shows(localText(text)); }, localText(text));
+    stage().run(1);
+    stage().savePng("guidance/HiredAllies-" + std::to_string(text) + "-" +
+                    std::to_string(static_cast<int>(GetParam().width)) + ".png");
+    test::tapWhatTheGuidanceNames(*this, scene(), localText(text));
+    if (HasFatalFailure()) return;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Journey, GuidanceSteps, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
                          [](const TestParamInfo<engine::Size>& size) {
                            return std::to_string(static_cast<int>(size.param.width));
@@ -247,6 +284,9 @@ void takeADailyQuest(practice::Character& character) {
   quests["daily"] = 1;
 }
 
+/// The day's ten daily quests handed in: the Elder has none left to give, and the page lists none.
+void handInTheDaysDailyQuests(practice::Character& character) { character.saved["quests"]["daily"] = 10; }
+
 const Lesson kLessons[] = {
     {"DailyTask",
      20,
@@ -256,7 +296,13 @@ const Lesson kLessons[] = {
      {68217},
      takeADailyQuest},
     // With no daily quest taken there is no Go to point at: the screen stays free.
-    {"DailyTaskWithNoQuest", 20, &NewGuildMgr::mDailyTaskGuideShown, {"onMenuItemDailytaskClicked"}, "DailyTaskUI", {}},
+    {"DailyTaskWithNoQuest",
+     20,
+     &NewGuildMgr::mDailyTaskGuideShown,
+     {"onMenuItemDailytaskClicked"},
+     "DailyTaskUI",
+     {},
+     handInTheDaysDailyQuests},
     {"PetEvolution",
      20,
      &NewGuildMgr::mPetEvolutionGuide,
@@ -275,12 +321,6 @@ const Lesson kLessons[] = {
      {"OnMenuItemEquipPetclicked"},
      "OrdinaryActivityUI",
      {68240, 68227}},
-    {"TrialsFriendCopy",
-     30,
-     &NewGuildMgr::mFriendCopyGuideShown,
-     {"OnMenuItemEquipPetclicked"},
-     "OrdinaryActivityUI",
-     {68215, 68227}},
     {"TrialsPetElite",
      30,
      &NewGuildMgr::mPetEliteGuide,

@@ -163,7 +163,8 @@ void OrdinaryActivityUI::onEnter() {
     setMenuBtnEnable(kPetTab);
   }
   initScrollView();
-  if (flags.mFriendCopyGuideShown) {
+  // The town's arrow at the trials raises the friend copy's lesson.
+  if (flags.mFriendCopyGuide) {
     scheduleOnce("friendCopyArrow", kArrowDelay, [this] { addCellArrow(kFriendCopy, kTextFriendCopyCell); });
   }
   if (flags.mPetCenterGuideShown) {
@@ -312,7 +313,7 @@ int OrdinaryActivityUI::guidedActivity(bool withPetAdventure) {
   if (flags->mDungeonCellArrowShown) return kUnder;
   if (flags->mPetArenaGuide) return kPetArena;
   if (flags->mPetEliteGuide) return kPetElite;
-  if (flags->mFriendCopyGuideShown) return kFriendCopy;
+  if (flags->mFriendCopyGuide) return kFriendCopy;
   if (flags->mPetCenterGuideShown) return kPetCentre;
   if (withPetAdventure && flags->mPetAdventureGuide) return kPetAdventure;
   return kNoActivity;
@@ -399,7 +400,7 @@ void OrdinaryActivityUI::pointAtGoButton() {
   if (flags.mDungeonCellArrowShown) {
     addGoArrow(kTextDungeonGo, kArrowRight);
     guides().mDungeonGoArrowShown = true;
-  } else if (flags.mPetArenaGuide || flags.mFriendCopyGuideShown || flags.mPetCenterGuideShown) {
+  } else if (flags.mPetArenaGuide || flags.mFriendCopyGuide || flags.mPetCenterGuideShown) {
     addGoArrow(kTextPetArenaGo, kArrowLeft);
   } else if (flags.mPetEliteGuide) {
     addGoArrow(kTextDungeonGo, kArrowLeft);

@@ -23,8 +23,8 @@ class NewGuildMgr {
   bool mSweepGuide = false;
   bool mEliteCopyGuide = false;  ///< to the first elite copy, and into it
   bool mOrdinaryActivityGuide = false;
-  bool mFriendCopyGuide = false;
-  bool mFriendCopyGuideShown = false;  ///< the HUD pointed at the trials for it
+  bool mFriendCopyGuide = false;  ///< the HUD pointed at the trials for it
+  bool mFriendCopyGuideShown = false;
   bool mDailyTaskGuide = false;
   bool mDailyTaskGuideShown = false;
   bool mPetCenterGuide = false;
