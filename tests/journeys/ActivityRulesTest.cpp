@@ -141,7 +141,8 @@ TEST_F(Journey, ActivityRulesReadOneLevelOnEveryScreen) {
   EXPECT_EQ(hubText({1400, 1402}), "Level 5") << "as the statue's dungeon says";
 }
 
-// The helper's activities open now ask the rule of the activity, as the cell's level says, rather than the helper's row.
+// The helper's activities open now ask the rule of the activity, as the cell's level says, rather than the helper's
+// row.
 TEST_F(Journey, ActivityRulesTellTheLevelFromTheHelpersActivitiesOpenNow) {
   addCharacter({.level = 4});
   Clock::set(test::onTheFirstDayAt(15, 30));  // in the quiz's hours
