@@ -11,7 +11,9 @@
 #include "features/activity/ActivityUI.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/dailyschedule/DailyScheduleUI.h"
+#include "features/merchant/HelperUI.h"
 #include "features/petmatch/PetMatchUI.h"
+#include "protocol/messages/Quiz.h"
 #include "protocol/messages/WorldBoss.h"
 #include "support/Finders.h"
 #include "support/game/Hours.h"
@@ -27,10 +29,12 @@ enum Activity { kWorldBoss = 2, kPetMatch = 5, kEliteCopies = 12, kStatue = 11 }
 enum ScheduleType { kScheduleWorldBoss = 8, kSchedulePetMatch = 10 };  // by the schedule's names
 constexpr int kEliteTrial = 1;                                         // the trials' row of the elite copies
 constexpr int kHall = 506951;
+constexpr int kOpenNowTopic = 2000;  // the helper's topic of the activities open now
 
 DailyScheduleUI* schedule() { return uiMgr().find<DailyScheduleUI>(); }
 ActivityUI* hub() { return uiMgr().find<ActivityUI>(); }
 OrdinaryActivityUI* trials() { return uiMgr().find<OrdinaryActivityUI>(); }
+HelperUI* helper() { return uiMgr().find<HelperUI>(); }
 
 void openSchedule(Journey& journey) {
   press(journey, "onMenuItemDailyScheduleClicked");
@@ -135,4 +139,21 @@ TEST_F(Journey, ActivityRulesReadOneLevelOnEveryScreen) {
   EXPECT_EQ(hubText({1400, 1402}), "Level 5");
   selectInHub(*this, kStatue);
   EXPECT_EQ(hubText({1400, 1402}), "Level 5") << "as the statue's dungeon says";
+}
+
+// The helper's activities open now ask the rule of the activity, as the cell's level says, rather than the helper's
+// row.
+TEST_F(Journey, ActivityRulesTellTheLevelFromTheHelpersActivitiesOpenNow) {
+  addCharacter({.level = 4});
+  Clock::set(test::onTheFirstDayAt(15, 30));  // in the quiz's hours
+  enterTown();
+  press(*this, "onMenuItemHelperClicked");
+  waitUntil([] { return helper() != nullptr; }, "the helper");
+  press(*this, "onReceiveTouchUpInsideClicked", kOpenNowTopic);
+  waitUntil([] { return helper()->contentCount() > 0; }, "the activities open now");
+  EXPECT_TRUE(shows("From level 10"));
+  tapText("Daily Quiz");
+  EXPECT_TRUE(shows("Reach level 10 to join this activity."));
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_answerinfo_get>(), IsEmpty());
 }

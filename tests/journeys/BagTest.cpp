@@ -564,6 +564,7 @@ TEST_F(BagJourney, BagSaysWhyAPieceAboveTheHerosLevelCannotBePutOn) {
   waitForAnswers();
   EXPECT_THAT(server().received<req_loadEquip>(), SizeIs(1));
   EXPECT_FALSE(shows("The piece could not be put on."));
+  EXPECT_NE(hero().mPlayerEquip->GetEquipInfo(kWeaponSlot).itemId, kEmberBlade);
 }
 
 /// The bag shows the hero in the look that it wears, whichever kind of hero it is: a mage, a girl warrior, an eragon.

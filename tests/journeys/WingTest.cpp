@@ -308,7 +308,8 @@ TEST_F(WingJourney, WingsMountsTakeOddData) {
   // No wing owned: every wing greyed, the grey Wear says why, and the tabs that need one refuse with a tip.
   EXPECT_TRUE(shows("龙%s翼 100%"));
   EXPECT_FALSE(isEnabled({100, 4000, 4001, 2}));
-  EXPECT_TRUE(shows(localText(68324))) << "why Wear is grey";
+  test::tapTags(stage(), screen(), {100, 4000, 4001, 2});
+  EXPECT_TRUE(shows(localText(68324))) << "a tap on the grey Wear says why";
   press("onMenuItemPsychicClicked");
   EXPECT_EQ(screen().mode(), WingUI::kCollection);
   EXPECT_TRUE(shows(localText(68355)));

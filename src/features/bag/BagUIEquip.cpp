@@ -111,6 +111,14 @@ bool saysWhyNotWorn(const EquipInfo& piece) {
   return false;
 }
 
+/// Puts on the piece at that place of the bag, or tells the player why it cannot go on.
+void putOn(int bagIndex, const EquipInfo& piece) {
+  if (bagIndex < 0 || saysWhyNotWorn(piece)) return;
+  req_loadEquip request;
+  request.bagIndex = bagIndex;
+  Tcp::send(request);
+}
+
 }  // namespace
 
 void BagUI::initequippostion() {
@@ -391,19 +399,13 @@ EquipInfo BagUI::selectedBagPiece() const {
 
 void BagUI::onMenuItemTakeOffClicked() {
   const int bagIndex = grid().mSelectedIndex;
-  const auto putOn = [&] {
-    if (saysWhyNotWorn(selectedBagPiece())) return grid().onTipsHide();
-    req_loadEquip request;
-    request.bagIndex = bagIndex;
-    Tcp::send(request);
-    grid().onTipsHide();
-  };
   if (mIsWornEquipTip) {
     req_unloadEquip request;
     request.equipIndex = mSelectedEquipSlot - 1;
     Tcp::send(request);
   } else if (bagIndex >= 0 && (BagTools::isOneEquipMode() || selectedBagPiece().part == kFashionPart)) {
-    putOn();
+    putOn(bagIndex, selectedBagPiece());
+    grid().onTipsHide();
   } else if (bagIndex >= 0) {
     sellEquipItem();
   }
@@ -413,11 +415,7 @@ void BagUI::onMenuItemTakeOffClicked() {
 
 void BagUI::onMenuItemStartClicked() {
   if (BagTools::isOneEquipMode() || mIsWornEquipTip) return openEquipStrengthUI();
-  if (!saysWhyNotWorn(selectedBagPiece()) && grid().mSelectedIndex >= 0) {
-    req_loadEquip request;
-    request.bagIndex = grid().mSelectedIndex;
-    Tcp::send(request);
-  }
+  putOn(grid().mSelectedIndex, selectedBagPiece());
   grid().onTipsHide();
   setEquipDescTipsHide();
 }
@@ -426,12 +424,7 @@ void BagUI::onMenuItemRaiseClicked() {
   if (mIsWornEquipTip) {
     openEquipmentScreen(2);
   } else if (grid().mSelectedIndex >= 0) {
-    // The piece of the bag goes on, or the player learns why it cannot.
-    if (!saysWhyNotWorn(selectedBagPiece())) {
-      req_loadEquip request;
-      request.bagIndex = grid().mSelectedIndex;
-      Tcp::send(request);
-    }
+    putOn(grid().mSelectedIndex, selectedBagPiece());
     grid().onTipsHide();
   }
   setEquipDescTipsHide();

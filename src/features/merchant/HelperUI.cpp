@@ -299,9 +299,12 @@ void HelperUI::recvContentClicked(int index) {
   } else if (const auto found = mGotoFuncs.find(key); found != mGotoFuncs.end()) {
     action = found->second;
   }
-  if (level() < row.Limit_lvl) {
+  // An activity open now asks the rule of its every entry, which names the level that it lacks; a row of a topic
+  // says so on its lock already.
+  const bool openNowActivity = activityMode() && activity;
+  if (level() < row.Limit_lvl && !openNowActivity) {
     if (activityMode()) failTip(kTextLevelTooLow);
-    return;  // a row of a topic says so on its lock already
+    return;
   }
   if (activity && !activityentry::mayEnter(activity->id)) return;
   if (action) (this->*action)(key);

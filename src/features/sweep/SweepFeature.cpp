@@ -12,13 +12,12 @@
 ZORQ_FEATURE(Sweep) {
   feature.manager(GameManagers::mSweepMgr, ManagerRank::Sweep);
   feature.startUp(BurstRank::Sweep, [] { GameManagers::mSweepMgr->reqHasFinishCopys(); });
-  feature.on<EnergyBought>([](const EnergyBought&) {
+  // What is bought, what time brings back and what another screen spends shows on the open dialog as on the HUD.
+  const auto showEnergy = [] {
     if (SweepUI* open = uiMgr().find<SweepUI>()) open->setRoleData();
-  });
-  // What time brings back, and what another screen spends, shows on the open dialog as on the HUD.
-  feature.on<EnergyChanged>([](const EnergyChanged&) {
-    if (SweepUI* open = uiMgr().find<SweepUI>()) open->setRoleData();
-  });
+  };
+  feature.on<EnergyBought>([showEnergy](const EnergyBought&) { showEnergy(); });
+  feature.on<EnergyChanged>([showEnergy](const EnergyChanged&) { showEnergy(); });
   // A print copy sweeps once at a time: reset, it offers its one run again.
   feature.on<PrintCopyReopened>([](const PrintCopyReopened&) {
     if (SweepUI* open = uiMgr().find<SweepUI>()) open->initSweepView();

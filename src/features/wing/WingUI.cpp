@@ -89,6 +89,7 @@ WingUI::WingUI() {
   on("onMenuItemHelpClicked", &WingUI::onMenuItemGrowHelpClicked);
   on("onMenuItemHelperClosed", &WingUI::onMenuItemGrowHelpClosed);
   on("onMenuItemEquipClicked", &WingUI::onMenuItemEquipClicked);
+  on("onMenuItemEquipOffClicked", &WingUI::onMenuItemEquipOffClicked);
   on("onMenuItemUnloadClicked", &WingUI::onMenuItemUnloadClicked);
   on("onWingsSysDescClicked", [this](engine::Node*) {
     node(kCollectionPanel, kSystemDesc).setDepth(88888);
@@ -225,8 +226,6 @@ void WingUI::initControl() {
   setDyeButtonEnabled(false);
   menuItem(kCollectionPanel, kDyeButtons, kDyeMenu, kRestoreItem).setEnabled(false);
   menuItem(kCollectionPanel, kEquipGroup, kEquipMenu, kEquipItem).setEnabled(wings().getOwnWingByModID(mCurWingId));
-  // The wings shown first may not be the hero's: the grey Wear says why, as a tap on such wings does.
-  if (mCurWingId != 0 && !wings().getOwnWingByModID(mCurWingId)) failTip(kTextNotOwned);
 
   mGrowUpView = VerticalScrollView::create(&node(kCollectionPanel, kGrowUpPlace), {118, 463}, kWingCell,
                                            static_cast<int>(mOwnedWingIds.size()), 1, 3, "Activity_Arrow.png",
@@ -419,6 +418,10 @@ void WingUI::onWingCollectUIClicked() {
 }
 
 void WingUI::onMenuItemEquipClicked() { wings().reqWingsEquip(mCurWingId); }
+
+void WingUI::onMenuItemEquipOffClicked() {
+  if (!wings().getOwnWingByModID(mCurWingId)) failTip(kTextNotOwned);
+}
 
 void WingUI::onMenuItemUnloadClicked() { wings().reqWingsUnequip(); }
 

@@ -86,6 +86,8 @@ class WingUI : public UILayer, public ScrollBaseDelegate {
   void onMenuItemGrowHelpClosed();
   void onWingCollectUIClicked();
   void onMenuItemEquipClicked();
+  /// A tap on Wear while it is off: wings that the hero does not own cannot be worn.
+  void onMenuItemEquipOffClicked();
   void onMenuItemUnloadClicked();
   bool ownsAWing();
 
