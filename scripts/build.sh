@@ -6,5 +6,6 @@ cd "$(dirname "$0")/.."
 preset=$1
 shift
 scripts/install-packages.sh
-[[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
+# A change of the presets configures again, so that a checkout's build follows the flags that they set.
+[[ build/$preset/build.ninja -nt CMakePresets.json ]] || cmake --preset "$preset" --log-level=WARNING
 cmake --build --preset "$preset" ${1:+--target "$@"}
