@@ -111,17 +111,18 @@ TEST_F(Journey, DailyQuestsComeFromTheElderAndGoBackToHim) {
   EXPECT_THAT(texts(), IsSupersetOf({"Herbs for the Healer", "2/10"}));
   EXPECT_EQ(savedBook(*this)["daily"].asInt(), 2);
 
-  // Given up, it goes; the next waits for the hero's return to town.
+  // Given up, it goes, and makes way for the next, which the Elder has at once: one of the day's ten more.
   press(*this, "onMenuItemGiveUpDailyTaskClicked");
-  EXPECT_TRUE(shows("Take your next daily quest from the Elder."));
+  waitUntil([] { return dailyTask() && dailyTask()->currentQuest() == kWolves; }, "the daily quest after the given up");
   EXPECT_FALSE(book().checkQuestInDoingList(kHerbs));
+  EXPECT_THAT(texts(), IsSupersetOf({"Wolves at the Gate", "3/10"}));
   // A notice of a quest that the tables do not hold is no daily quest, and counts for nothing.
   notify_addQuest unknown;
   unknown.questIds = {424242};
   server().push(unknown);
   waitForAnswers();
-  EXPECT_TRUE(shows("Take your next daily quest from the Elder."));
-  EXPECT_EQ(dailyTask()->currentQuest(), 0);
+  EXPECT_TRUE(shows("3/10"));
+  EXPECT_EQ(dailyTask()->currentQuest(), kWolves);
 }
 
 // Below the daily schedule's level the Elder has none; a hero who rises to it is given the first at once.
@@ -179,6 +180,24 @@ TEST_F(Journey, DailyQuestsFitTheNarrowWindow) {
   talkTo(*this, kElder);
   EXPECT_THAT(test::textFitFindings(npcDialog(), "TaskDialog", {}), IsEmpty());
   stage().savePng("daily-quests/elder-960.png");
+}
+
+// A quest still under way at midnight goes on as the new day's first, and the screen keeps showing it.
+TEST_F(Journey, DailyQuestsUnderWayAtMidnightCountAsTheNewDaysFirst) {
+  addCharacter({.level = 3}, [](practice::Character& character) {
+    pastTheFirstQuests(character);
+    character.saved["quests"]["daily"] = 4;
+    character.saved["quests"]["doing"][std::to_string(kHerbs)].append(0);
+  });
+  enterTown();
+  openTheDailyQuests(*this);
+  EXPECT_THAT(texts(), IsSupersetOf({"Herbs for the Healer", "4/10"}));
+  Clock::advance(std::chrono::hours(12));
+  waitUntil([] { return book().mDailyQuestCount != 4; }, "the new day's count");
+  waitForAnswers();
+  EXPECT_THAT(texts(), IsSupersetOf({"Herbs for the Healer", "1/10"}));
+  EXPECT_EQ(dailyTask()->currentQuest(), kHerbs);
+  EXPECT_EQ(savedBook(*this)["daily"].asInt(), 1);
 }
 
 // At midnight the day's ten start again: the open screen shows the new day's first quest.

@@ -58,6 +58,7 @@
 #include "features/petarena/PetArenaMgr.h"
 #include "features/petarena/PetArenaTableView.h"
 #include "features/petarena/PetArenaUI.h"
+#include "features/quest/QuestMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
 #include "features/rank/RankMgr.h"
@@ -69,6 +70,7 @@
 #include "features/zodiac/ZodiacCopyUI.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Guild.h"
+#include "protocol/messages/Quest.h"
 #include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
@@ -1237,6 +1239,12 @@ TEST_F(Journey, FirstHoursFromTheRegistrationThroughEverySystemOfTheFirstLevels)
   player.playTheOpeningFight();
   EXPECT_EQ(hero().getLvl(), 1);
   player.playUntilLevel(15);
+  // On the way the Elder's daily quests came, were won and were handed in.
+  const auto daily = [](const req_finishQuest& request) {
+    const Quest* quest = QuestMgr::FindQuest(request.quest_id);
+    return quest && quest->type == Quest::kDaily;
+  };
+  EXPECT_TRUE(std::ranges::any_of(server().received<req_finishQuest>(), daily)) << "no daily quest handed in";
   player.playThePetAdventure();
   player.fightInThePetArena();
   // A level on, the trials offer the torture copy and the dragon trial.

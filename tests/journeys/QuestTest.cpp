@@ -100,6 +100,8 @@ TEST_F(Journey, QuestLogMirrorsTheQuestBook) {
     Json::Value& doing = character.saved["quests"]["doing"];
     doing["9001"].append(2);
     doing["9002"].append(0);
+    // The day's last daily quest: one given up makes way for no other.
+    character.saved["quests"]["daily"] = 10;
   });
   enterTown();
   tapHandler("onMenuItemTaskClicked");

@@ -85,10 +85,11 @@ TEST_F(Journey, WelfareScheduleOpensABoxAndLeadsToTheDailyQuest) {
   waitUntil([] { return dailyTask() != nullptr; }, "the daily quests");
   EXPECT_THAT(texts(), IsSupersetOf({"Wolves at the Gate", "1/10"}));
   stage().savePng("dailytask.png");
+  // Given up, it makes way for the day's next.
   press(*this, "onMenuItemGiveUpDailyTaskClicked");
   waitForAnswers();
-  EXPECT_TRUE(shows("Take your next daily quest from the Elder."));
-  EXPECT_EQ(dailyTask()->currentQuest(), 0);
+  EXPECT_NE(dailyTask()->currentQuest(), kDailyQuest);
+  EXPECT_TRUE(shows("2/10"));
 
   // The schedule comes back when the daily quests close, until its own close button ends it.
   press(*this, "onMenuItemCloseClicked");

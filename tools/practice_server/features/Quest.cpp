@@ -162,6 +162,13 @@ void startQuest(Character& character, int id) {
   for (std::size_t i = 0; i < questOf(id)->conditions.size(); ++i) counters.append(0);
 }
 
+bool hasDailyUnderWay(Json::Value& book) {
+  for (const std::string& id : book["doing"].getMemberNames()) {
+    if (const QuestRow* quest = questOf(Field(id).atoi()); quest && quest->type == kDaily) return true;
+  }
+  return false;
+}
+
 void listQuests(Session& session, const req_getQuests&) {
   Json::Value& book = bookOf(session.character());
   ack_getQuests answer;
@@ -195,6 +202,10 @@ void giveUp(Session& session, const req_giveupQuest& request) {
   Json::Value removed;
   answer.errorCode = bookOf(session.character())["doing"].removeMember(key(request.quest_id), &removed) ? 0 : kRefused;
   session.send(answer);
+  // A daily quest given up makes way for the next, which the Elder has at once, as after a hand-in.
+  if (const QuestRow* quest = questOf(request.quest_id); answer.errorCode == 0 && quest && quest->type == kDaily) {
+    offerDailyQuest(session);
+  }
 }
 
 std::string rewardsOf(const QuestRow& quest, const Character& character) {
@@ -229,11 +240,13 @@ void handIn(Session& session, const req_finishQuest& request) {
   offerDailyQuest(session);
 }
 
-/// A new day: the day's count of daily quests starts again, and the Elder has the first of them.
+/// A new day: the day's count of daily quests starts again, and the Elder has the first of them. One still under way
+/// from the day before goes on as the new day's first, so that the count shows it.
 void beginDailyQuests(Session& session) {
   Json::Value& book = bookOf(session.character());
-  book["daily"] = 0;
+  book["daily"] = hasDailyUnderWay(book) ? 1 : 0;
   notify_syn_dailycount notice;
+  notice.dailyCount = book["daily"].asInt();
   notice.refreshTimes = dailyQuestResets(session.character());
   session.send(notice);
   offerDailyQuest(session);
@@ -290,9 +303,7 @@ void recordQuestSweep(Character& character, int sceneId) { recordRun(character, 
 void offerDailyQuest(Session& session) {
   Character& character = session.character();
   Json::Value& book = bookOf(character);
-  for (const std::string& id : book["doing"].getMemberNames()) {
-    if (const QuestRow* quest = questOf(Field(id).atoi()); quest && quest->type == kDaily) return;
-  }
+  if (hasDailyUnderWay(book)) return;
   const int taken = book["daily"].asInt();
   if (taken >= kDailyQuestsADay) return;
   std::vector<int> open;

@@ -14,8 +14,8 @@ void recordQuestSweep(Character& character, int sceneId);
 
 /// The Elder hands out the daily quests, one at a time: when the character has none under way, has taken fewer than
 /// the day's ten and is of the level of one, it is added to the quest book and the client told. Called when the
-/// quest list is asked, at a return to town, when one is handed in, at a reset of the day's quests, at a level up
-/// and at a new day.
+/// quest list is asked, at a return to town, when one is handed in or given up, at a reset of the day's quests, at a
+/// level up and at a new day.
 void offerDailyQuest(Session& session);
 
 /// Counts an entry into a dungeon as its client does: for the quests that wait for any dungeon.
