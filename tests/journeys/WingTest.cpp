@@ -358,7 +358,9 @@ TEST_F(WingJourney, WingsMountsTakeOddData) {
   press("onMenuItemWingsClicked");  // the HUD's menu stands open still
   ASSERT_NE(uiMgr().find<WingUI>(), nullptr);
   EXPECT_EQ(screen().currentWing(), kDawn) << "the worn wings come first";
-  EXPECT_NE(screen().allWingsView()->getContainerRootNodeByIndex(21), nullptr) << "and the table's other wings last";
+  ScrollViewBase& allWings = *screen().allWingsView();
+  allWings.setCurrentPage(allWings.getPageByIndex(21));  // the list holds only the cells of the pages near its view
+  EXPECT_NE(allWings.getContainerRootNodeByIndex(21), nullptr) << "and the table's other wings last";
   press("onMenuItemPsychicClicked");
   EXPECT_EQ(screen().starUpWing(), kDawn);
   tapCell(screen().growUpView(), 1);
