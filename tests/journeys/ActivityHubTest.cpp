@@ -71,9 +71,11 @@ ack_update_act_stats changeOf(int id, int state) {
 
 Journey::Hero levelTwelve() { return {.name = "Robin", .level = 12}; }
 
-// The list these journeys were drawn for: the gift catcher, the tower and the pets' trials and arena closed, so that
-// the underground stays on the first page; and the statue, open, above the hero's level, on the last.
+// The list these journeys were drawn for: the gift catcher, the tower and the pets' trials and arena closed, and the
+// hired allies above the hero's level, so that the underground stays on the first page; and the statue, open, above
+// the hero's level, on the last.
 void answerTheFirstList(Journey& journey) {
+  journey.overrideValue("activity.ini", "8", "lvl", "13");
   journey.overrideValue("activity.ini", "11", "lvl", "15");
   journey.server().intercept<req_get_act_stats>([](practice::Session& session, const req_get_act_stats&) {
     ack_get_act_stats answer;
@@ -126,7 +128,7 @@ TEST_F(Journey, ActivityHubOpensFromTheTownAndGuardsItsGoButton) {
   EXPECT_EQ(descriptionTitle(), "Underground");
   EXPECT_FALSE(goIsEnabled());
   press(*this, "onMenuItemClosedActivityClicked");
-  EXPECT_TRUE(shows("This activity is not open now."));
+  EXPECT_TRUE(shows("Not open now. Hours: All day"));
 
   // An open one: the quiz opens in the hub's place, and closing it leads back to the town.
   press(*this, "onDescAwardTouchUpInsideClicked", kQuiz);

@@ -64,6 +64,8 @@ engine::MenuItem* bringScheduleGo(Journey& journey, int type) {
 
 /// Turns the hub's pages until the cell of the activity is on screen, and selects it.
 void selectInHub(Journey& journey, int id) {
+  // The hub sorts again as an activity opens, so the search starts from its first page.
+  while (hub()->currentPage() > 1) press(journey, "onMenuItemLeftClicked");
   for (int page = 1; page < hub()->pageCount() && !test::findByHandler(*hub(), "onDescAwardTouchUpInsideClicked", id);
        ++page) {
     press(journey, "onMenuItemRightClicked");
