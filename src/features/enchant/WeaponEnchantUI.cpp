@@ -90,7 +90,7 @@ constexpr Point kIntroductionHidden{50000, -216};
 constexpr const char* kHoldTimer = "hold";
 
 MainRole& role() { return *World::mMainRole; }
-WeaponEnchantMgr& enchants() { return *GameManagers::mWeaponEnchantMgr; }
+WeaponEnchantMgr& enchants() { return *WeaponEnchantMgr::mCurrent; }
 
 bool hasMoney() { return role().getEnchantDust() > 0 && role().getEnchantGold() > 0; }
 
