@@ -107,7 +107,6 @@ class GameManagers {
   static inline class PetCollectMgr* mPetCollectMgr = nullptr;
   static inline class Poster* mUpdateUIPoster = nullptr;
   static inline class FriendInviteCodeMgr* mFriendInviteCodeMgr = nullptr;
-  static inline class FashionCollectMgr* mFashionCollectMgr = nullptr;
   static inline class TwistEggMgr* mTwistEggMgr = nullptr;
   static inline class RetinueMgr* mRetinueMgr = nullptr;
   static inline class CrossServiceWarMgr* mCrossServiceWarMgr = nullptr;

@@ -205,7 +205,6 @@ class UIMgr {
   void showTreasureScoreUI();
   void showMonthCardUI(int choice);
   void showSyncTeamCopy();
-  void showFashionCollectUI();
   void showDailyScheduleUI();
   void showPetAdventureUI();
   void showmChargeAwardUI();

@@ -2,7 +2,7 @@
 
 #include "config/role/ItemCfg.h"
 #include "engine/sprites/NineSlice.h"
-#include "features/GameManagers.h"
+#include "core/World.h"
 #include "features/fashioncollect/FashionCollectMgr.h"
 #include "features/fashioncollect/FashionCollectUI.h"
 #include "uilogic/Kit.h"
@@ -19,7 +19,7 @@ constexpr Size kCardSize{226, 82};
 constexpr Point kCardCentre{FashionListView::kCellSize.width / 2, FashionListView::kCellSize.height / 2};
 constexpr Point kIconPlace{54, 47.5f};
 
-FashionCollectMgr& collections() { return *GameManagers::mFashionCollectMgr; }
+FashionCollectMgr& collections() { return *FashionCollectMgr::mCurrent; }
 
 }  // namespace
 

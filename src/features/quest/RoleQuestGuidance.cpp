@@ -21,6 +21,8 @@
 #include "features/petadventure/PetAdventureUI.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "graph/MapLayer.h"
+#include "hooks/Events.h"
+#include "hooks/QuestLeadEvents.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Copy.h"
 #include "tcp/Tcp.h"
@@ -222,7 +224,7 @@ void RoleQuestMgr::findPathStart(int questId) {
     case kQuestBaptize: uiMgr().showEquipTransformationUI(); break;
     case kQuestPetStage:
     case kQuestPetStar: uiMgr().showPetMonsterUI(false, 0); break;
-    case kQuestFashion: uiMgr().showFashionCollectUI(); break;
+    case kQuestFashion: events::publish(FashionCollectionLed{}); break;
     case kQuestDungeon:
       uiMgr().showDungeonsUI(SceneType::Dungeon);
       questFindPath(questId);
