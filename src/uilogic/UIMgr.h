@@ -163,8 +163,6 @@ class UIMgr {
   void showMysticalCopyUI();
   void showWorldBossRestore(int first, int second);
   void showCheckPlayerUI(bool flag);
-  void showEquipmentUI();
-  void showEquipTransformationUI();
   void showWakeBossRankUI();
   void showGuildUI();
   void showGuildList(bool flag);

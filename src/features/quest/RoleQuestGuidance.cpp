@@ -178,7 +178,7 @@ void RoleQuestMgr::findPathStart(int questId) {
   switch (state) {
     case kQuestDailyDone: uiMgr().showDailyTask(); break;
     case kQuestUpEquip:
-      uiMgr().showEquipTransformationUI();
+      events::publish(EquipmentWorkLed{});
       uiMgr().deleteNewguidanceArrow("equipment");
       break;
     case kQuestPassiveSkill: game().setIsPassiveskill(true); [[fallthrough]];
@@ -221,7 +221,7 @@ void RoleQuestMgr::findPathStart(int questId) {
       break;
     case kQuestInspire: uiMgr().showCrossServiceWarUI(); break;
     case kQuestRetinue: uiMgr().showRetinueUI(); break;
-    case kQuestBaptize: uiMgr().showEquipTransformationUI(); break;
+    case kQuestBaptize: events::publish(EquipmentWorkLed{}); break;
     case kQuestPetStage:
     case kQuestPetStar: uiMgr().showPetMonsterUI(false, 0); break;
     case kQuestFashion: events::publish(FashionCollectionLed{}); break;
