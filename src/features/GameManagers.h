@@ -102,7 +102,6 @@ class GameManagers {
   static inline class QueenBlessingMgr* mQueenBlessingMgr = nullptr;
   static inline class MySticMerchantMgr* mMySticMerchantMgr = nullptr;
   static inline class CapsuleToyMgr* mCapsuleToyMgr = nullptr;
-  static inline class WardrobeMgr* mWardrobeMgr = nullptr;
   static inline class PetTotemMgr* mPetTotemMgr = nullptr;
   static inline class PetCollectMgr* mPetCollectMgr = nullptr;
   static inline class Poster* mUpdateUIPoster = nullptr;

@@ -30,7 +30,7 @@
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/dungeon/Statue.h"
 #include "features/mount/MountMgr.h"
-#include "features/wardrobe/WardrobeMgr.h"
+#include "features/wardrobe/Wardrobe.h"
 #include "graph/Graph.h"
 #include "graph/MapLayer.h"
 #include "graph/ObjLayer.h"
@@ -86,7 +86,7 @@ void placeParty(MainRole& role, SceneType type, engine::Point entry) {
 
 void arriveInTown(MainRole& role, SceneType from) {
   role.clearTriggerSkillColding();
-  if (Game::mWardrobeMgr->getCurrentCityBodyFashion() <= 0) restartWeaponEnchant(role);
+  if (WardrobeMgr::mCurrent->getCurrentCityBodyFashion() <= 0) restartWeaponEnchant(role);
   if (Game::mMountMgr && Game::mMountMgr->footprintInUse() != 0) {
     role.setMountFootMarkValue(Game::mMountMgr->footprintInUse(), SeparateValues::sFootPrintStartTime,
                                SeparateValues::sFootPrintCircleTime);

@@ -8,7 +8,7 @@
 #include "core/sync/SyncFightingMgr.h"
 #include "features/retinue/RetinueMgr.h"
 #include "features/social/ChatingUI.h"
-#include "features/wardrobe/WardrobeMgr.h"
+#include "features/wardrobe/Wardrobe.h"
 #include "hooks/Events.h"
 #include "hooks/Feature.h"
 #include "hooks/FunEvents.h"
@@ -71,7 +71,7 @@ void Game::startFashionSchedule() {
 
 void Game::freshfashionUsingTimer() {
   ++mFashTimerCount;
-  if (uiMgr().isOpen("BagUI")) mWardrobeMgr->checkFashionRemainderTimer(mFashTimerCount);
+  if (uiMgr().isOpen("BagUI")) WardrobeMgr::mCurrent->checkFashionRemainderTimer(mFashTimerCount);
 }
 
 void Game::startTwistEggSchedule(int serverTime) {

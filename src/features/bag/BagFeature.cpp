@@ -6,7 +6,7 @@
 #include "core/role/MainRole.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
-#include "features/wardrobe/WardrobeMgr.h"
+#include "features/wardrobe/Wardrobe.h"
 #include "hooks/Feature.h"
 #include "hooks/GameEvents.h"
 #include "uilogic/UIMgr.h"

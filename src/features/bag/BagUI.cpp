@@ -15,7 +15,7 @@
 #include "features/bag/FashionTableView.h"
 #include "features/bag/WardrobeAwardTableView.h"
 #include "features/guide/NewGuildMgr.h"
-#include "features/wardrobe/WardrobeMgr.h"
+#include "features/wardrobe/Wardrobe.h"
 #include "hooks/GameEvents.h"
 #include "hooks/RoleEvents.h"
 #include "uilogic/UIMgr.h"
@@ -118,8 +118,8 @@ BagUI::BagUI() {
 }
 
 void BagUI::onLoaded() {
-  if (GameManagers::mWardrobeMgr)
-    mCurrentWeaponFashionid = GameManagers::mWardrobeMgr->getFashionDataByIndex(0, BodyPart::Weapon).id;
+  if (WardrobeMgr::mCurrent)
+    mCurrentWeaponFashionid = WardrobeMgr::mCurrent->getFashionDataByIndex(0, BodyPart::Weapon).id;
   mFashionTableView = make<FashionTableView>(this);
   mFashionAwardTableView = make<FashionAwardTableView>();
   mWardrobeAwardTableView = make<WardrobeAwardTableView>(this, true);
@@ -185,7 +185,7 @@ void BagUI::Init() {
   }
   setAllpropertyValue();
   firstLoadEquip();
-  const bool wearsTownBody = GameManagers::mWardrobeMgr && GameManagers::mWardrobeMgr->getCurrentCityBodyFashion() > 0;
+  const bool wearsTownBody = WardrobeMgr::mCurrent && WardrobeMgr::mCurrent->getCurrentCityBodyFashion() > 0;
   showMainRoleModel(wearsTownBody ? BodyPart::TownBody : BodyPart::WholeBody);
   showQualityEffect();
   showStrengthEffect();
@@ -201,7 +201,7 @@ void BagUI::Init() {
     addChild(view);
   }
 
-  const int level = GameManagers::mWardrobeMgr ? GameManagers::mWardrobeMgr->getWardrobeLvl() : 0;
+  const int level = WardrobeMgr::mCurrent ? WardrobeMgr::mCurrent->getWardrobeLvl() : 0;
   mWardrobeProgress =
       UIMgr::createCProgressTimer("WardrobeProgress", node(10000, 1200, 1201).getPosition(), &node(10000, 1200));
   node(10000, 1200, 1202).setDepth(3);
@@ -216,7 +216,7 @@ void BagUI::Init() {
   node(11000, 1104).setDepth(1);
   const WardrobeCfgDef* row = WardrobeCfg::getWardrobeCfg(level);
   if (row && level != WardrobeCfg::getMaxLvl()) {
-    freshWardrobeExp(GameManagers::mWardrobeMgr->getWardrobeExp(), row->getNeedexp());
+    freshWardrobeExp(WardrobeMgr::mCurrent->getWardrobeExp(), row->getNeedexp());
   } else {
     freshWardrobeExp(0, 0);
   }

@@ -16,7 +16,7 @@
 #include "features/bag/BagUI.h"
 #include "features/bag/FashionTableView.h"
 #include "features/bag/WardrobeAwardTableView.h"
-#include "features/wardrobe/WardrobeMgr.h"
+#include "features/wardrobe/Wardrobe.h"
 #include "features/wing/WingMgr.h"
 #include "graph/Graph.h"
 
@@ -51,7 +51,7 @@ enum TextId {
 };
 constexpr Point kFarAway{6000, 6000};
 
-WardrobeMgr& wardrobe() { return *GameManagers::mWardrobeMgr; }
+WardrobeMgr& wardrobe() { return *WardrobeMgr::mCurrent; }
 
 /// The hero in a fashion, standing and facing the middle of the page.
 Graph* modelOf(const ItemCfgDef& item) {
@@ -99,7 +99,7 @@ void BagUI::setFashionNodeIsShow(bool show) {
   mFashionTableView->setPosition({});
   mFashionAwardTableView->setPosition({});
   // What was bought or has expired since the last opening moves to its place.
-  if (GameManagers::mWardrobeMgr) {
+  if (WardrobeMgr::mCurrent) {
     wardrobe().sortFashionData(BodyPart::WholeBody);
     wardrobe().sortFashionData(BodyPart::Weapon);
   }
@@ -117,7 +117,7 @@ void BagUI::setBadyFashionImageEnable(BodyPart part) {
 }
 
 void BagUI::chooseFashionPage(BodyPart part) {
-  if (!GameManagers::mWardrobeMgr) return;
+  if (!WardrobeMgr::mCurrent) return;
   setBadyFashionImageEnable(part);
   mFashionTableView->setPart(part);
   mFashionTableView->addDatas();
@@ -201,7 +201,7 @@ void BagUI::freshFashionTableView(int fashionId) { mFashionTableView->refreshDat
 
 void BagUI::onMenuItemBuyFashinClicked() {
   const ItemCfgDef* item = ItemCfg::getCfg(mClickedFashion);
-  if (!item || !GameManagers::mWardrobeMgr) return;
+  if (!item || !WardrobeMgr::mCurrent) return;
   const std::string where = item->ReadStr("body_part");
   const BodyPart part = where == "whole_body"  ? BodyPart::WholeBody
                         : where == "city_body" ? BodyPart::TownBody
@@ -251,7 +251,7 @@ void BagUI::changeMainRoleCloth(BodyPart part, int id) {
 }
 
 void BagUI::changeBodyFashion(BodyPart part) {
-  if (!GameManagers::mWardrobeMgr) return;
+  if (!WardrobeMgr::mCurrent) return;
   const int fashion = part == BodyPart::WholeBody  ? wardrobe().getCurrentBodyFashion()
                       : part == BodyPart::TownBody ? wardrobe().getCurrentCityBodyFashion()
                                                    : 0;
@@ -272,7 +272,7 @@ void BagUI::changeBodyFashion(BodyPart part) {
 
 void BagUI::changeWeapFashion(int weaponModel) {
   Graph* model = mRoleModel;
-  if (!model || !GameManagers::mWardrobeMgr) return;
+  if (!model || !WardrobeMgr::mCurrent) return;
   const int fashion = wardrobe().getCurrentWeaponFashion();
   const bool isDefault = fashion == wardrobe().getFashionDataByIndex(0, BodyPart::Weapon).id;
   model->changeCloth(BodyPart::Weapon, isDefault ? weaponModel : fashion, World::mMainRole->getJob());

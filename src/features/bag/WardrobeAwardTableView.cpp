@@ -8,9 +8,9 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
+#include "core/World.h"
 #include "features/bag/BagUI.h"
-#include "features/wardrobe/WardrobeMgr.h"
+#include "features/wardrobe/Wardrobe.h"
 #include "uilogic/Kit.h"
 
 using namespace engine;
@@ -122,7 +122,7 @@ void WardrobeAwardTableView::onMenuItemCloseClicked() {
   setPosition(kFarAway);
   WardrobeAwardTableView& current = *mScreen.getCurrentWardrobeAwardTableView();
   current.deletAllDatas();
-  current.addDatas(GameManagers::mWardrobeMgr ? GameManagers::mWardrobeMgr->getWardrobeLvl() : 0);
+  current.addDatas(WardrobeMgr::mCurrent ? WardrobeMgr::mCurrent->getWardrobeLvl() : 0);
   current.setPosition({});
 }
 

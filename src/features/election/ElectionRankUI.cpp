@@ -17,7 +17,7 @@
 #include "features/election/ElectionMgr.h"
 #include "features/election/ElectionUI.h"
 #include "features/rank/RankMgr.h"
-#include "features/wardrobe/WardrobeMgr.h"
+#include "features/wardrobe/Wardrobe.h"
 #include "features/wing/WingMgr.h"
 #include "graph/Graph.h"
 #include "tcp/RequestLock.h"
@@ -421,7 +421,7 @@ void ElectionRankUI::showRoleModel() {
 void ElectionRankUI::showMySelfModel() {
   const MainRole* role = World::mMainRole;
   if (!role) return;
-  const WardrobeMgr* wardrobe = GameManagers::mWardrobeMgr;
+  const WardrobeMgr* wardrobe = WardrobeMgr::mCurrent;
   const WingMgr* wing = GameManagers::mWingMgr;
   showModel(wardrobe ? wardrobe->getCurrentCityBodyFashion() : 0, wardrobe ? wardrobe->getCurrentBodyFashion() : 0,
             wardrobe ? wardrobe->getCurrentWeaponFashion() : 0, role->getTpltID(), wing ? wing->wornWing() : 0, 0,

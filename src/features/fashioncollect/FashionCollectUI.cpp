@@ -15,7 +15,7 @@
 #include "features/fashioncollect/FashionListView.h"
 #include "features/fashioncollect/MaterialBagContainer.h"
 #include "features/guide/NewGuildMgr.h"
-#include "features/wardrobe/RolePreview.h"
+#include "features/wardrobe/Wardrobe.h"
 #include "graph/Graph.h"
 #include "hooks/RedDots.h"
 #include "uilogic/Tips.h"

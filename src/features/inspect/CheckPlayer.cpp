@@ -32,7 +32,7 @@
 #include "features/inspect/CheckPlayerMgr.h"
 #include "features/inspect/RoleBattleFoceMgr.h"
 #include "features/pet/PetMonsterUI.h"
-#include "features/wardrobe/WardrobeMgr.h"
+#include "features/wardrobe/Wardrobe.h"
 #include "graph/Graph.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Tips.h"

@@ -17,7 +17,7 @@
 #include "features/GameManagers.h"
 #include "features/mount/MountMgr.h"
 #include "features/mount/MountUIParts.h"
-#include "features/wardrobe/WardrobeMgr.h"
+#include "features/wardrobe/Wardrobe.h"
 #include "features/wing/WingMgr.h"
 #include "graph/Graph.h"
 #include "uilogic/UIMgr.h"
@@ -259,16 +259,16 @@ void MountUI::showMountsUI() {
 // The player's character in its worn body and weapon fashions and wings.
 void MountUI::showModel() {
   MainRole* role = World::mMainRole;
-  const int body = GameManagers::mWardrobeMgr ? GameManagers::mWardrobeMgr->getCurrentBodyFashion() : 0;
+  const int body = WardrobeMgr::mCurrent ? WardrobeMgr::mCurrent->getCurrentBodyFashion() : 0;
   const ItemCfgDef* item = ItemCfg::getCfg(body);
   Graph* model = Graph::create(item ? item->ReadInt("res_id") : 0, ObjType::Role);
   model->loadAnimate();
   model->createRoleSkeletonDataCopy(0);
   model->runAnimation("stand", true, false);
   if (!model->isFaceLeft()) model->setScaleX(-model->getScaleX());
-  if (GameManagers::mWardrobeMgr && role) {
-    const int weapon = GameManagers::mWardrobeMgr->getCurrentWeaponFashion();
-    if (weapon != 0 && weapon != GameManagers::mWardrobeMgr->getFashionDataByIndex(0, BodyPart::Weapon).id) {
+  if (WardrobeMgr::mCurrent && role) {
+    const int weapon = WardrobeMgr::mCurrent->getCurrentWeaponFashion();
+    if (weapon != 0 && weapon != WardrobeMgr::mCurrent->getFashionDataByIndex(0, BodyPart::Weapon).id) {
       model->changeCloth(static_cast<BodyPart>(kWeaponSlot), weapon, role->getJob());
     }
   }

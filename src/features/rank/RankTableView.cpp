@@ -14,7 +14,7 @@
 #include "features/inspect/CheckPlayerMgr.h"
 #include "features/rank/RankMgr.h"
 #include "features/rank/RankUI.h"
-#include "features/wardrobe/WardrobeMgr.h"
+#include "features/wardrobe/Wardrobe.h"
 #include "graph/Graph.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"

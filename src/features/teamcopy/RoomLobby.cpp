@@ -25,7 +25,7 @@
 #include "features/teamcopy/LobbyWidgets.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
 #include "features/teamcopy/TeamRoomTexts.h"
-#include "features/wardrobe/WardrobeMgr.h"
+#include "features/wardrobe/Wardrobe.h"
 #include "features/wing/WingMgr.h"
 #include "graph/Graph.h"
 #include "platform/Java.h"
@@ -360,7 +360,7 @@ void RoomLobby::seatSelfAsCaptain() {
   me.isCaptain = 1;
   me.isReady = 1;
   me.templateId = self->getTpltID();
-  if (const WardrobeMgr* wardrobe = GameManagers::mWardrobeMgr) {
+  if (const WardrobeMgr* wardrobe = WardrobeMgr::mCurrent) {
     me.townFashionId = wardrobe->getCurrentCityBodyFashion();
     me.bodyFashionId = wardrobe->getCurrentBodyFashion();
     const int weaponFashion = wardrobe->getCurrentWeaponFashion();

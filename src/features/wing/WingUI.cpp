@@ -9,7 +9,7 @@
 #include "engine/sprites/ProgressBar.h"
 #include "engine/text/Label.h"
 #include "features/GameManagers.h"
-#include "features/wardrobe/WardrobeMgr.h"
+#include "features/wardrobe/Wardrobe.h"
 #include "features/wing/WingMgr.h"
 #include "graph/Graph.h"
 #include "uilogic/Tips.h"
@@ -279,16 +279,16 @@ void WingUI::showLists(bool all, bool growUp, bool select, bool colours) {
 
 // The role model: the worn body and weapon fashions, and the worn wings.
 Graph* WingUI::showModel(engine::Node& holder, Point place) {
-  const int body = GameManagers::mWardrobeMgr ? GameManagers::mWardrobeMgr->getCurrentBodyFashion() : 0;
+  const int body = WardrobeMgr::mCurrent ? WardrobeMgr::mCurrent->getCurrentBodyFashion() : 0;
   const ItemCfgDef* item = ItemCfg::getCfg(body);
   Graph* model = Graph::create(item ? item->ReadInt("res_id") : 0, static_cast<ObjType>(kRoleModelType));
   model->loadAnimate();
   model->createRoleSkeletonDataCopy(0);
   model->runAnimation("stand", true, false);
   if (!model->isFaceLeft()) model->setScaleX(-model->getScaleX());
-  if (GameManagers::mWardrobeMgr) {
-    const int weapon = GameManagers::mWardrobeMgr->getCurrentWeaponFashion();
-    if (weapon != 0 && weapon != GameManagers::mWardrobeMgr->getFashionDataByIndex(0, BodyPart::Weapon).id) {
+  if (WardrobeMgr::mCurrent) {
+    const int weapon = WardrobeMgr::mCurrent->getCurrentWeaponFashion();
+    if (weapon != 0 && weapon != WardrobeMgr::mCurrent->getFashionDataByIndex(0, BodyPart::Weapon).id) {
       model->changeCloth(static_cast<BodyPart>(kWeaponSlot), weapon, role().getJob());
     }
   }
