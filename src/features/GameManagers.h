@@ -114,7 +114,6 @@ class GameManagers {
   static inline class TreviMgr* mTreviMgr = nullptr;
   static inline class FirstChargeAwardMgr* mFirstChargeAwardMgr = nullptr;
   static inline class ZodiacCopyMgr* mZodiacCopyMgr = nullptr;
-  static inline class WingMgr* mWingMgr = nullptr;
   static inline class DragonTrialMgr* mDragonTrialMgr = nullptr;
   static inline class PetSystemMgr* mPetSystemMgr = nullptr;
   static inline class KingsWarsMgr* mKingsWarsMgr = nullptr;

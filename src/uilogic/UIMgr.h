@@ -213,7 +213,6 @@ class UIMgr {
   void showFirstChargeAwardUI();
   void showTreviUI();
   void showZodiacCopyUI();
-  void showWingUI(bool flag);
   void showDragonTrialUI();
   void showMountUI();
   void showElectionUI();

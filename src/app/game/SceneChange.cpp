@@ -21,7 +21,7 @@
 #include "features/mount/MountMgr.h"
 #include "features/retinue/RetinueMgr.h"
 #include "features/wardrobe/Wardrobe.h"
-#include "features/wing/WingMgr.h"
+#include "features/wing/Wing.h"
 #include "hooks/Events.h"
 #include "hooks/ModeEvents.h"
 
@@ -69,9 +69,9 @@ void putOnCostume(MainRole& role, int sceneId) {
 }
 
 void showWornWings(MainRole& role) {
-  if (!Game::mWingMgr || Game::mWingMgr->wornWing() == 0) return;
-  role.startShowWingsEffect(Game::mWingMgr->getCurrentWingsResID(), role.getJob(), role.getSex());
-  role.showWingsRefinementEffect(WingsStageCfg::getWingsRefinementResID(Game::mWingMgr->refinementStage()));
+  if (!WingMgr::mCurrent || WingMgr::mCurrent->wornWing() == 0) return;
+  role.startShowWingsEffect(WingMgr::mCurrent->getCurrentWingsResID(), role.getJob(), role.getSex());
+  role.showWingsRefinementEffect(WingsStageCfg::getWingsRefinementResID(WingMgr::mCurrent->refinementStage()));
 }
 
 void takeOffCostume(MainRole& role) {

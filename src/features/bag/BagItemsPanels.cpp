@@ -31,7 +31,7 @@
 #include "features/mount/MountUI.h"
 #include "features/soulstar/SoulStar.h"
 #include "features/wakeboss/WakeBossMgr.h"
-#include "features/wing/WingMgr.h"
+#include "features/wing/Wing.h"
 #include "hooks/ElectionEvents.h"
 #include "hooks/Events.h"
 #include "protocol/messages/Bag.h"
@@ -510,7 +510,7 @@ void BagItemsUI::setgiftShow(const ItemCfgDef& item, int count, const std::strin
     openCaption.setString(localText(kTextUse));
     if (type == kFashion) openCaption.setString(localText(kTextWear));
     if (type == kWingItem) {
-      const bool owned = GameManagers::mWingMgr && GameManagers::mWingMgr->getOwnWingByModID(item.ReadInt("wingid"));
+      const bool owned = WingMgr::mCurrent && WingMgr::mCurrent->getOwnWingByModID(item.ReadInt("wingid"));
       openCaption.setString(localText(owned ? kTextWingOwned : kTextUse));
     }
     static constexpr int kSingleUse[] = {26, 28, 29, 31, 34, 35, 37, 38, 39, 40};
@@ -560,9 +560,9 @@ void BagItemsUI::reqOpenGiftMessage() {
       break;
     case kPetBook: return sellItem();
     case kPetFood: return uiMgr().showPetMonsterUI(false, 0);
-    case kWingFeather: return uiMgr().showWingUI(true);
+    case kWingFeather: return showWingUI(true);
     case kMountItem: return uiMgr().showMountUI();
-    case kWingUpgrade: return uiMgr().showWingUI(false);
+    case kWingUpgrade: return showWingUI(false);
     case kVoteItem: return events::publish(ElectionTicketUsed{});
     case 38:
     case 39:
@@ -689,7 +689,7 @@ void BagItemsUI::onMenuItemsyntheticClicked() {
       }
       break;
     }
-    case kWingPart: return uiMgr().showWingUI(false);
+    case kWingPart: return showWingUI(false);
     case kSoulStarItem: {
       int level = 0;
       if (levelOfGuidance("soulStarUI", level) && playerLevel() < level) {

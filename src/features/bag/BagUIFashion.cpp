@@ -11,13 +11,13 @@
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
+#include "core/World.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
 #include "features/bag/FashionTableView.h"
 #include "features/bag/WardrobeAwardTableView.h"
 #include "features/wardrobe/Wardrobe.h"
-#include "features/wing/WingMgr.h"
+#include "features/wing/Wing.h"
 #include "graph/Graph.h"
 
 using namespace engine;
@@ -149,8 +149,8 @@ void BagUI::showFashionModel(int bodyId, int weaponId, BodyPart part) {
     if (!model) return;
     restartGlow(*model);
     model->setCityFashion(false);
-    if (GameManagers::mWingMgr && GameManagers::mWingMgr->wornWing() != 0) {
-      model->startShowWingsEffect(GameManagers::mWingMgr->getCurrentWingsResID(), job, World::mMainRole->getSex());
+    if (WingMgr::mCurrent && WingMgr::mCurrent->wornWing() != 0) {
+      model->startShowWingsEffect(WingMgr::mCurrent->getCurrentWingsResID(), job, World::mMainRole->getSex());
     }
     if (weaponId != 0) mCurrentWeaponFashionid = weaponId;
     const bool defaultWeapon = mCurrentWeaponFashionid == wardrobe().getFashionDataByIndex(0, BodyPart::Weapon).id;
@@ -263,10 +263,10 @@ void BagUI::changeBodyFashion(BodyPart part) {
   mRoleModel = model;
   model->setCityFashion(part == BodyPart::TownBody);
   if (part == BodyPart::WholeBody) changeWeapFashion(WardrobeMgr::getWeapModelByMainRole());
-  if (GameManagers::mWingMgr && GameManagers::mWingMgr->wornWing() != 0) {
+  if (WingMgr::mCurrent && WingMgr::mCurrent->wornWing() != 0) {
     const MainRole& role = *World::mMainRole;
-    model->startShowWingsEffect(GameManagers::mWingMgr->getCurrentWingsResID(), role.getJob(), role.getSex());
-    model->showWingsRefinementEffect(WingsStageCfg::getWingsRefinementResID(GameManagers::mWingMgr->refinementStage()));
+    model->startShowWingsEffect(WingMgr::mCurrent->getCurrentWingsResID(), role.getJob(), role.getSex());
+    model->showWingsRefinementEffect(WingsStageCfg::getWingsRefinementResID(WingMgr::mCurrent->refinementStage()));
   }
 }
 

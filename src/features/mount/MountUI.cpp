@@ -18,7 +18,7 @@
 #include "features/mount/MountMgr.h"
 #include "features/mount/MountUIParts.h"
 #include "features/wardrobe/Wardrobe.h"
-#include "features/wing/WingMgr.h"
+#include "features/wing/Wing.h"
 #include "graph/Graph.h"
 #include "uilogic/UIMgr.h"
 
@@ -272,8 +272,8 @@ void MountUI::showModel() {
       model->changeCloth(static_cast<BodyPart>(kWeaponSlot), weapon, role->getJob());
     }
   }
-  if (GameManagers::mWingMgr && role && GameManagers::mWingMgr->getCurrentWingsResID() != 0) {
-    model->startShowWingsEffect(GameManagers::mWingMgr->getCurrentWingsResID(), role->getJob(), role->getSex());
+  if (WingMgr::mCurrent && role && WingMgr::mCurrent->getCurrentWingsResID() != 0) {
+    model->startShowWingsEffect(WingMgr::mCurrent->getCurrentWingsResID(), role->getJob(), role->getSex());
   }
   mRiderModel = model;
 }

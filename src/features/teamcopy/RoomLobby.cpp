@@ -26,7 +26,7 @@
 #include "features/teamcopy/SyncTeamCopyMgr.h"
 #include "features/teamcopy/TeamRoomTexts.h"
 #include "features/wardrobe/Wardrobe.h"
-#include "features/wing/WingMgr.h"
+#include "features/wing/Wing.h"
 #include "graph/Graph.h"
 #include "platform/Java.h"
 #include "protocol/messages/Chat.h"
@@ -372,7 +372,7 @@ void RoomLobby::seatSelfAsCaptain() {
   me.enchantId = self->getEnchantId();
   me.enchantLvl = self->getEnchantLvl();
   me.battleForce = self->getBattleForce();
-  if (const WingMgr* wings = GameManagers::mWingMgr) {
+  if (const WingMgr* wings = WingMgr::mCurrent) {
     me.wingsId = wings->wornWing();
     me.wingsDyeId = wings->wornWingDye();
     me.wingsRefineLvl = wings->refinementStage();

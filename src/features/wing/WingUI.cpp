@@ -8,7 +8,7 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/ProgressBar.h"
 #include "engine/text/Label.h"
-#include "features/GameManagers.h"
+#include "core/World.h"
 #include "features/wardrobe/Wardrobe.h"
 #include "features/wing/WingMgr.h"
 #include "graph/Graph.h"
@@ -65,7 +65,7 @@ constexpr float kSystemDescShownX = -145;
 constexpr Point kMaterialTipOffset{10, 60};
 constexpr Point kIconPlace{42, 42};
 
-WingMgr& wings() { return *GameManagers::mWingMgr; }
+WingMgr& wings() { return *WingMgr::mCurrent; }
 MainRole& role() { return *World::mMainRole; }
 
 Point tabPlace() { return {World::getWidth() / 2, World::getHeight() * 0.883f}; }
@@ -74,9 +74,9 @@ Point tabPlace() { return {World::getWidth() / 2, World::getHeight() * 0.883f}; 
 
 ZORQ_SCREEN(WingUI, .layout = "WingUI.layout", .depth = kScreenDepth, .mode = ScreenMode::Full);
 
-void UIMgr::showWingUI(bool openRefinement) {
-  if (!GameManagers::mWingMgr || !GameManagers::mWingMgr->isLoaded() || find<WingUI>()) return;
-  show<WingUI>([&](WingUI& screen) { screen.setOpenRefinement(openRefinement); });
+void showWingUI(bool openRefinement) {
+  if (!WingMgr::mCurrent || !WingMgr::mCurrent->isLoaded() || uiMgr().find<WingUI>()) return;
+  uiMgr().show<WingUI>([&](WingUI& screen) { screen.setOpenRefinement(openRefinement); });
 }
 
 WingUI::WingUI() {
