@@ -117,7 +117,6 @@ class GameManagers {
   static inline class DragonTrialMgr* mDragonTrialMgr = nullptr;
   static inline class PetSystemMgr* mPetSystemMgr = nullptr;
   static inline class KingsWarsMgr* mKingsWarsMgr = nullptr;
-  static inline class MountMgr* mMountMgr = nullptr;
   static inline class SweepMgr* mSweepMgr = nullptr;
   static inline class ElectionMgr* mElectionMgr = nullptr;
   static inline class WakeBossMgr* mWakeBossMgr = nullptr;

@@ -214,7 +214,6 @@ class UIMgr {
   void showTreviUI();
   void showZodiacCopyUI();
   void showDragonTrialUI();
-  void showMountUI();
   void showElectionUI();
   void showElectionRankUI(int index);
   void showWakeBossUI();

@@ -18,7 +18,7 @@
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "features/arena/SynArenaMgr.h"
-#include "features/mount/MountMgr.h"
+#include "features/mount/Mount.h"
 #include "features/retinue/RetinueMgr.h"
 #include "features/wardrobe/Wardrobe.h"
 #include "features/wing/Wing.h"
@@ -183,9 +183,9 @@ void dressForScene(const SceneChange& change) {
   } else if (change.from == SceneType::CatcherGiftCopy) {
     takeOffCostume(role);
   }
-  if (Game::mMountMgr && Game::mMountMgr->mount().rideState == 1) {
+  if (MountMgr::mCurrent && MountMgr::mCurrent->mount().rideState == 1) {
     if (change.returnsToTown()) {
-      role.showRoleMountEffect(Game::mMountMgr->mount().rideMountId);
+      role.showRoleMountEffect(MountMgr::mCurrent->mount().rideMountId);
     } else if (change.setsOut()) {
       role.stopRoleMountEffect();
     }

@@ -27,8 +27,7 @@
 #include "features/bag/BagUI.h"
 #include "features/catchergift/CatcherGiftCopyMgr.h"
 #include "features/guide/NewGuildMgr.h"
-#include "features/mount/MountMgr.h"
-#include "features/mount/MountUI.h"
+#include "features/mount/Mount.h"
 #include "features/soulstar/SoulStar.h"
 #include "features/wakeboss/WakeBossMgr.h"
 #include "features/wing/Wing.h"
@@ -561,7 +560,7 @@ void BagItemsUI::reqOpenGiftMessage() {
     case kPetBook: return sellItem();
     case kPetFood: return uiMgr().showPetMonsterUI(false, 0);
     case kWingFeather: return showWingUI(true);
-    case kMountItem: return uiMgr().showMountUI();
+    case kMountItem: return showMountUI();
     case kWingUpgrade: return showWingUI(false);
     case kVoteItem: return events::publish(ElectionTicketUsed{});
     case 38:
@@ -668,9 +667,7 @@ void BagItemsUI::onMenuItemsyntheticClicked() {
           return uiMgr().showPromptTips(localText(kTextLevelNeeded, opens));
         }
         // Without the mount's data the bag stays.
-        if (!GameManagers::mMountMgr || !GameManagers::mMountMgr->isReceived()) break;
-        uiMgr().showMountUI();
-        if (MountUI* mounts = uiMgr().find<MountUI>()) mounts->onMenuItemMountFootPrintClicked();
+        if (!showMountFootPrints()) break;
         handOver();
       } else if (item->ReadInt("is_catcher") != 0) {
         const ActivityEffectMgr* activities = GameManagers::mTinySystemMgr->mActivityEffectMgr;

@@ -14,7 +14,8 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
+#include "core/World.h"
+#include "features/mount/Mount.h"
 #include "features/mount/MountMgr.h"
 #include "features/mount/MountUIParts.h"
 #include "features/wardrobe/Wardrobe.h"
@@ -46,7 +47,7 @@ constexpr float kModelScale = 0.8f;
 constexpr float kPreviewScale = 0.7f;
 constexpr int kAboveModel = 20000;
 
-MountMgr& mounts() { return *GameManagers::mMountMgr; }
+MountMgr& mounts() { return *MountMgr::mCurrent; }
 
 /// The name of a mount id or an appearance item; nothing when neither row exists.
 std::optional<std::string> nameOf(int id) {
@@ -59,9 +60,16 @@ std::optional<std::string> nameOf(int id) {
 
 ZORQ_SCREEN(MountUI, .layout = "MountUI.layout", .depth = kScreenDepth, .mode = ScreenMode::Full);
 
-void UIMgr::showMountUI() {
-  if (!GameManagers::mMountMgr || !GameManagers::mMountMgr->isReceived() || find<MountUI>()) return;
-  show<MountUI>();
+void showMountUI() {
+  if (!MountMgr::mCurrent || !MountMgr::mCurrent->isReceived() || uiMgr().find<MountUI>()) return;
+  uiMgr().show<MountUI>();
+}
+
+bool showMountFootPrints() {
+  if (!MountMgr::mCurrent || !MountMgr::mCurrent->isReceived()) return false;
+  showMountUI();
+  if (MountUI* mounts = uiMgr().find<MountUI>()) mounts->onMenuItemMountFootPrintClicked();
+  return true;
 }
 
 MountUI::MountUI() {

@@ -15,7 +15,7 @@
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
+#include "core/World.h"
 #include "features/mount/MountMgr.h"
 #include "features/mount/MountUI.h"
 #include "features/mount/MountUIParts.h"
@@ -23,7 +23,6 @@
 #include "protocol/messages/Mount.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
-#include "uilogic/UIMgr.h"
 
 using namespace engine;
 using namespace mountui;
@@ -73,7 +72,7 @@ constexpr int kAboveModel = 20000;
 constexpr int kFootprintSteps = 5;
 constexpr float kStepSeconds = 0.3f;
 
-MountMgr& mounts() { return *GameManagers::mMountMgr; }
+MountMgr& mounts() { return *MountMgr::mCurrent; }
 
 const MountsCrySoulSystemCfgDef* systemRow(int id) {
   return MountsCrySoulSystemCfg::getMountsCrySoulSystemCfgDefById(id);

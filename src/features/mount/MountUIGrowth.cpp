@@ -14,7 +14,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
+#include "core/World.h"
 #include "features/mount/MountMgr.h"
 #include "features/mount/MountUI.h"
 #include "features/mount/MountUIParts.h"
@@ -58,7 +58,7 @@ constexpr int kNextStageModelTag = 99;
 constexpr float kStageModelScale = 0.6f;
 constexpr Point kIconPlace{5, -351};
 
-MountMgr& mounts() { return *GameManagers::mMountMgr; }
+MountMgr& mounts() { return *MountMgr::mCurrent; }
 int bagCount(int itemId) { return World::mMainRole ? World::mMainRole->mBackBag->GetItemNum(itemId) : 0; }
 
 struct Line {

@@ -4,7 +4,7 @@
 #include "core/object/Monster.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
-#include "features/mount/MountMgr.h"
+#include "features/mount/Mount.h"
 #include "features/wakeboss/WakeBossMgr.h"
 #include "features/wakeboss/WakeBossRankUI.h"
 #include "features/wakeboss/WakeBossUI.h"
