@@ -123,7 +123,6 @@ class GameManagers {
   static inline class CatcherGiftCopyMgr* mCatcherGiftCopyMgr = nullptr;
   static inline class DailyPvpMgr* mDailyPvpMgr = nullptr;
   static inline class AllianceMgr* mAllianceMgr = nullptr;
-  static inline class CutePetMgr* mCutePetMgr = nullptr;
   static inline class VientianeTowerCopyMgr* mVientianeTowerCopyMgr = nullptr;
   static inline class AutoTestMgr* mAutoTestMgr = nullptr;
   static inline class Map* mMap = nullptr;

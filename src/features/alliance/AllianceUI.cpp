@@ -20,7 +20,7 @@
 #include "features/GameManagers.h"
 #include "features/alliance/AllianceMgr.h"
 #include "features/alliance/AllianceParts.h"
-#include "features/cutepet/CutePetMgr.h"
+#include "features/cutepet/CutePet.h"
 #include "graph/Graph.h"
 #include "graph/ObjType.h"
 #include "uilogic/Kit.h"
@@ -89,7 +89,7 @@ const Color kEnough{0, 255, 0};
 
 float W() { return World::getWidth(); }
 
-CutePetMgr* cutePets() { return GameManagers::mCutePetMgr; }
+CutePetMgr* cutePets() { return CutePetMgr::mCurrent; }
 
 std::vector<const CutePetmodeCfgDef*> rows() { return CutePetmodeCfg::getAllCutePetmodeCfgDef(); }
 
