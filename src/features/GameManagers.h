@@ -122,13 +122,10 @@ class GameManagers {
   static inline class WakeBossMgr* mWakeBossMgr = nullptr;
   static inline class CatcherGiftCopyMgr* mCatcherGiftCopyMgr = nullptr;
   static inline class DailyPvpMgr* mDailyPvpMgr = nullptr;
-  static inline class AllianceMgr* mAllianceMgr = nullptr;
   static inline class VientianeTowerCopyMgr* mVientianeTowerCopyMgr = nullptr;
   static inline class AutoTestMgr* mAutoTestMgr = nullptr;
   static inline class Map* mMap = nullptr;
   static inline class TaskManager* mTaskMgr = nullptr;
-
-  static AllianceMgr* getAllianceMgr() { return mAllianceMgr; }
 
   // The quest panels that the game keeps for its whole life (the quest feature makes them), and what features post.
 

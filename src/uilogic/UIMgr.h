@@ -219,7 +219,6 @@ class UIMgr {
   void showWakeBossUI();
   void showFunPlayUI();
   void showFunPlaySettlementUI();
-  void showAllianceUI();
   void showKingsWarsUI();
   void showKingsWarsChooseUI();
   void showVientianeTowerCopyUI();

@@ -1,3 +1,4 @@
+#include "features/alliance/Alliance.h"
 #include "features/alliance/AllianceUI.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
+#include "core/World.h"
 #include "features/alliance/AllianceMgr.h"
 #include "features/alliance/AllianceParts.h"
 #include "features/cutepet/CutePet.h"
@@ -213,7 +214,7 @@ void AllianceUI::onEnter() {
   mMosaicPageCount = (slots - 1) / mMosaicSlotsPerPage + 1;
   showMosaicPage();
   setCoalitionMosaicListIsShow(false);
-  if (GameManagers::mAllianceMgr) setCoalitionMosaicCurrentProp(GameManagers::mAllianceMgr->mosaicProps());
+  if (AllianceMgr::mCurrent) setCoalitionMosaicCurrentProp(AllianceMgr::mCurrent->mosaicProps());
   createExpBar();
 }
 
@@ -476,4 +477,4 @@ void AllianceUI::onMatDescCloseClicked() { node(kItemPopup).setPosition(kAway); 
 
 ZORQ_SCREEN(AllianceUI, .layout = "AllianceUI.layout", .depth = kDepth, .mode = ScreenMode::Full);
 
-void UIMgr::showAllianceUI() { show<AllianceUI>(); }
+void showAllianceUI() { uiMgr().show<AllianceUI>(); }

@@ -21,6 +21,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
 #include "features/activity/ActivityEffectMgr.h"
+#include "features/alliance/Alliance.h"
 #include "features/alliance/AllianceMgr.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagTools.h"
@@ -565,7 +566,7 @@ void BagItemsUI::reqOpenGiftMessage() {
     case kVoteItem: return events::publish(ElectionTicketUsed{});
     case 38:
     case 39:
-    case 40: AllianceMgr::reqAllianceJoinActivity(); return uiMgr().showAllianceUI();
+    case 40: AllianceMgr::reqAllianceJoinActivity(); return showAllianceUI();
     default: break;
   }
   req_useitem request;
