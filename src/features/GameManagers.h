@@ -78,7 +78,6 @@ class TinySystemMgr {
   class ChatDataMgr* mChatDataMgr = nullptr;
   class RoleAwardMgr* mRoleAwardMgr = nullptr;
   class RoleBattleFoceMgr* mRoleBattleFoceMgr = nullptr;
-  class TitleTipMgr* mTitleTipMgr = nullptr;
 };
 
 /// The part of Game that holds its managers: `GameManagers::mRankMgr`. All are null while no game exists.

@@ -178,7 +178,6 @@ class UIMgr {
   void showPetCollectUI(int index, int quality);
   void showHelperUI();
   void showPetArenaUI();
-  void showTitleTip();
   void showDailyAnswerUI();
   void showAccumulateAwardUI();
   void showFamousHallUI(int wave);

@@ -1,3 +1,4 @@
+#include "features/title/Title.h"
 #include "features/title/TitleTip.h"
 
 #include "common/MultiLanguageAdapter.h"
@@ -8,7 +9,7 @@
 #include "engine/sprites/FrameCache.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/Menu.h"
-#include "features/GameManagers.h"
+#include "core/World.h"
 #include "features/bag/BagUI.h"
 #include "features/title/TitleTipMgr.h"
 #include "graph/Graph.h"
@@ -40,9 +41,9 @@ bool equipTipShows() {
 
 ZORQ_SCREEN(TitleTip, .depth = 1001);
 
-void UIMgr::showTitleTip() {
-  auto* tip = find<TitleTip>();
-  if (!tip) tip = show<TitleTip>();
+void showTitleTip() {
+  auto* tip = uiMgr().find<TitleTip>();
+  if (!tip) tip = uiMgr().show<TitleTip>();
   if (tip) tip->createTips();
 }
 
@@ -54,7 +55,7 @@ void TitleTip::onEnter() {
 }
 
 void TitleTip::createTips() {
-  TitleTipMgr* manager = GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mTitleTipMgr : nullptr;
+  TitleTipMgr* manager = TitleTipMgr::mCurrent;
   if (!manager || manager->pending().empty()) return;
   const std::vector<TitleTipData> pending = manager->pending();
   manager->clear();
