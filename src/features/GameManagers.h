@@ -73,11 +73,9 @@ class ActivityMgr {
 class TinySystemMgr {
  public:
   class LoginAward* mLoginAward = nullptr;
-  class CheckPlayerMgr* mCheckPlayerMgr = nullptr;
   class ActivityEffectMgr* mActivityEffectMgr = nullptr;
   class ChatDataMgr* mChatDataMgr = nullptr;
   class RoleAwardMgr* mRoleAwardMgr = nullptr;
-  class RoleBattleFoceMgr* mRoleBattleFoceMgr = nullptr;
 };
 
 /// The part of Game that holds its managers: `GameManagers::mRankMgr`. All are null while no game exists.

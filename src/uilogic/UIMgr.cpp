@@ -202,7 +202,7 @@ void UIMgr::clearAllData() {
   mAnnouncements.clear();
 
   mPendingOpenLevel = kNoPendingLevel;
-  mEquipFromBag = mPetEggGuidance = mCheckPlayerOpen = false;
+  mEquipFromBag = mPetEggGuidance = false;
   mPetMergeLevelUp = mPetLevelUp = mPetStageUp = mPetAbsorbDone = false;
   mHasNewDropEquip = false;
   mNewDropEquipIds.clear();

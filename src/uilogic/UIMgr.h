@@ -162,7 +162,6 @@ class UIMgr {
   void showFailAward();
   void showMysticalCopyUI();
   void showWorldBossRestore(int first, int second);
-  void showCheckPlayerUI(bool flag);
   void showWakeBossRankUI();
   void showGuildUI();
   void showGuildList(bool flag);
@@ -376,7 +375,6 @@ class UIMgr {
   int mPendingOpenLevel = kNoPendingLevel;  ///< reached without a town HUD; its functions open with the next one
   bool mIsSwitchingRole = false;            ///< the login scene skips the login screen; survives clearAllData
   bool mPetEggGuidance = false;             ///< the next new pet is put to use at once
-  bool mCheckPlayerOpen = false;
   bool mGuildApplyFromTip = false;  ///< the applications were opened from the town HUD; survives clearAllData
   bool mPetMergeLevelUp = false;
   bool mPetLevelUp = false;

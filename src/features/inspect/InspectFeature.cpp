@@ -1,6 +1,5 @@
 // The one place that joins the inspection of other players to the game.
 
-#include "features/GameManagers.h"
 #include "features/inspect/CheckPlayer.h"
 #include "features/inspect/CheckPlayerMgr.h"
 #include "features/inspect/RoleBattleFoceMgr.h"
@@ -11,11 +10,8 @@
 #include "protocol/messages/Session.h"
 
 ZORQ_FEATURE(Inspect) {
-  feature.manager(
-      +[]() -> CheckPlayerMgr*& { return GameManagers::mTinySystemMgr->mCheckPlayerMgr; }, ManagerRank::CheckPlayer);
-  feature.manager(
-      +[]() -> RoleBattleFoceMgr*& { return GameManagers::mTinySystemMgr->mRoleBattleFoceMgr; },
-      ManagerRank::RoleBattleFoce);
+  feature.manager(CheckPlayerMgr::mCurrent, ManagerRank::CheckPlayer);
+  feature.manager(RoleBattleFoceMgr::mCurrent, ManagerRank::RoleBattleFoce);
   feature.button({.handler = "onMenuItemCheeckRoleInforClicked", .action = [] {
                     if (SocialPanel* panel = SocialPanel::current()) panel->onMenuItemCheeckRoleInforClicked();
                   }});

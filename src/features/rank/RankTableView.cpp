@@ -11,7 +11,7 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
-#include "features/inspect/CheckPlayerMgr.h"
+#include "features/inspect/Inspect.h"
 #include "features/rank/RankMgr.h"
 #include "features/rank/RankUI.h"
 #include "features/wardrobe/Wardrobe.h"
