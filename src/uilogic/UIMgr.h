@@ -116,9 +116,9 @@ class UIMgr {
   /// Forgets all screens and the state of the player who was logged in.
   void clearAllData();
 
-  // Show operations. Each is a few lines over show(), and is defined beside its screen, in its feature's folder:
-  // `void UIMgr::showBagUI() { show<BagUI>(); }`. Those of the features go to their features' public headers as free
-  // functions (`showMailUI` in features/mail/Mail.h), and a new one is declared there, never here.
+  // Show operations of the shared screens and dialogs. Each is a few lines over show(), defined beside its screen.
+  // Those of the features are free functions of their features' public headers (`showMailUI` in
+  // features/mail/Mail.h), and a new one is declared there, never here.
 
   void showBattleDialog(int speakerId, int dialogId, DialogState state);
   void showChannelSelect();
@@ -149,7 +149,6 @@ class UIMgr {
   void showShareUI();
   void showPetMonsterUI(bool flag, int tab);
   void showTeamWithFriendsUI(SceneType kind);
-  void showBagUI();
   void showVipUI();
   void showDungeonsUI(SceneType kind);
   void showRankUI();

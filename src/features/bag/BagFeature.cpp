@@ -4,6 +4,7 @@
 #include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
+#include "features/bag/Bag.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
 #include "features/wardrobe/Wardrobe.h"
@@ -60,7 +61,7 @@ void nameChanged(const NameChanged& answer) {
 
 }  // namespace
 
-void UIMgr::showBagUI() { show<BagUI>(); }
+void showBagUI() { uiMgr().show<BagUI>(); }
 
 void UIMgr::openPetEggByNewguidance(int itemId) {
   showBagUI();
@@ -75,7 +76,7 @@ void UIMgr::dropEquipTips(int itemId) {
 
 ZORQ_FEATURE(Bag) {
   feature.button({.handler = "onMenuItemPeopleClicked",
-                  .action = [] { uiMgr().showBagUI(); },
+                  .action = [] { showBagUI(); },
                   .steps = kStandFirst | kHideHud,
                   .isReady = [] { return World::mMainRole->mBackBag->getCapacity() > 0; }});
   feature.on<WardrobeFashionChanged>([](const WardrobeFashionChanged& changed) {

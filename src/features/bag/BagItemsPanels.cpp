@@ -23,14 +23,13 @@
 #include "features/activity/ActivityEffectMgr.h"
 #include "features/alliance/Alliance.h"
 #include "features/alliance/AllianceMgr.h"
+#include "features/bag/Bag.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagTools.h"
 #include "features/bag/BagUI.h"
-#include "features/catchergift/CatcherGiftCopyMgr.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/mount/Mount.h"
 #include "features/soulstar/SoulStar.h"
-#include "features/wakeboss/WakeBossMgr.h"
 #include "features/wing/Wing.h"
 #include "hooks/ElectionEvents.h"
 #include "hooks/Events.h"
@@ -628,7 +627,7 @@ void BagItemsUI::openEquipmentScreen(int tab, int equipPos, int materialId) {
   handOver();
   if (!BagUI::CreateEquipmentUI(tab, equipPos, materialId)) {
     uiMgr().mEquipFromBag = false;  // nothing opened: the bag comes back
-    uiMgr().showBagUI();
+    showBagUI();
   }
 }
 
@@ -660,8 +659,7 @@ void BagItemsUI::onMenuItemsyntheticClicked() {
         if (levelOfGuidance("wakeBossUI", level) && playerLevel() < level) {
           return uiMgr().showPromptTips(localText(kTextLevelNeeded, level));
         }
-        GameManagers::mWakeBossMgr->reqWakeBossGetData();
-        uiMgr().showWakeBossUI();
+        events::publish(WakeBossTicketUsed{});
         handOver();
       } else if (item->ReadInt("is_mountFoot") == 1) {
         if (const int opens = MountsStageCfg::getMountsSysOpenLvl(); playerLevel() < opens) {
@@ -676,8 +674,7 @@ void BagItemsUI::onMenuItemsyntheticClicked() {
           uiMgr().showPromptTips(localText(kTextCatcherClosed));
           break;
         }
-        GameManagers::mCatcherGiftCopyMgr->EnterActivityId = CatcherGiftCopyMgr::kFromBag;
-        uiMgr().showFunPlayUI();
+        events::publish(CatcherTicketUsed{});
         handOver();
       } else if (LimitActivityCfg::getActivityIdByTicketId(item->id) != 0) {
         uiMgr().showTicketActivityUI(LimitActivityCfg::getActivityIdByTicketId(item->id));

@@ -1,3 +1,4 @@
+#include "features/bag/Bag.h"
 #include "features/catchergift/FunPlayUI.h"
 
 #include "common/Format.h"
@@ -260,7 +261,7 @@ void FunPlayUI::onMenuItemCloseClicked() {
     hub->setPosition({});
     hub->setActivittImageIsEnable(true);
   } else if (uiMgr().mEquipFromBag) {
-    uiMgr().showBagUI();
+    showBagUI();
   } else {
     uiMgr().moveTownHud({});
   }

@@ -1,3 +1,4 @@
+#include "features/bag/Bag.h"
 #include "features/enhance/EquipTransformationUI.h"
 
 #include <tuple>
@@ -278,7 +279,7 @@ void EquipTransformationUI::onMenuItemCloseClicked() {
   UIMgr& ui = uiMgr();
   ui.removeLayer(this, true);
   if (ui.mEquipFromBag) {
-    ui.showBagUI();
+    showBagUI();
   } else {
     ui.moveTownHud({});
   }

@@ -27,7 +27,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/bag/BagTools.h"
+#include "features/bag/Bag.h"
 #include "features/bag/WardrobeAwardTableView.h"
 #include "features/inspect/CheckPlayerMgr.h"
 #include "features/inspect/Inspect.h"

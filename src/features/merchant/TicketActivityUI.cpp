@@ -1,3 +1,4 @@
+#include "features/bag/Bag.h"
 #include "features/merchant/TicketActivityUI.h"
 
 #include <algorithm>
@@ -257,7 +258,7 @@ void TicketActivityUI::onMenuItemCloseClicked() {
     activities->setPosition({0, 0});
     activities->setActivittImageIsEnable(true);
   } else if (uiMgr().mEquipFromBag) {
-    uiMgr().showBagUI();
+    showBagUI();
   } else {
     uiMgr().moveTownHud({0, 0});
   }

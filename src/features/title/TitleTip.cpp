@@ -1,3 +1,4 @@
+#include "features/bag/Bag.h"
 #include "features/title/Title.h"
 #include "features/title/TitleTip.h"
 
@@ -102,6 +103,6 @@ void TitleTip::onMenuItemTipClicked(MenuItem* item) {
   }
   // The hero screen closes this layer as it opens: read the tap first.
   const int titleId = item->getTag();
-  uiMgr().showBagUI();
+  showBagUI();
   if (BagUI* bag = uiMgr().find<BagUI>()) bag->jumpToTitle(titleId);
 }
