@@ -12,6 +12,7 @@
 #include "features/alliance/Alliance.h"
 #include "features/alliance/AllianceHud.h"
 #include "features/alliance/AllianceMgr.h"
+#include "features/bag/Bag.h"
 #include "hooks/Feature.h"
 #include "hooks/HudEvents.h"
 #include "uilogic/Kit.h"
@@ -247,6 +248,10 @@ void alliancehud::showAllianceRedGiftIcon(bool shown) { showIcon(kRedGiftIcon, s
 
 ZORQ_FEATURE(Alliance) {
   feature.manager(AllianceMgr::mCurrent, ManagerRank::Alliance);
+  feature.on<AllianceItemUsed>([](const AllianceItemUsed&) {
+    AllianceMgr::reqAllianceJoinActivity();
+    showAllianceUI();
+  });
   feature.startUp(BurstRank::Alliance, [] {
     AllianceMgr::reqCoalitionItemsList();
     AllianceMgr::reqAllianceGetCoalitionRequestRecords();

@@ -18,3 +18,18 @@ struct CatcherTicketUsed {};
 /// A ticket of the wake boss was used at the level that opens it.
 /// - wakeboss's declaration: asks for the boss's data and opens its screen.
 struct WakeBossTicketUsed {};
+
+/// An item of the alliances (types 38 to 40) was used.
+/// - alliance's declaration: asks to join the alliances' activity and opens their screen.
+struct AllianceItemUsed {};
+
+/// An item of the mounts was used.
+/// - mount's declaration: opens the mount screen.
+struct MountItemUsed {};
+
+/// A ticket of the mounts' footprints was used at the level that opens the mounts. The mounts set `opened` when their
+/// screen opened on the footprints; without their data it stays false, and the bag stays.
+/// - mount's declaration: opens the mount screen on its footprints.
+struct MountFootPrintTicketUsed {
+  bool* opened = nullptr;
+};

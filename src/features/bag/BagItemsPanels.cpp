@@ -21,14 +21,11 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
 #include "features/activity/ActivityEffectMgr.h"
-#include "features/alliance/Alliance.h"
-#include "features/alliance/AllianceMgr.h"
 #include "features/bag/Bag.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagTools.h"
 #include "features/bag/BagUI.h"
 #include "features/guide/NewGuildMgr.h"
-#include "features/mount/Mount.h"
 #include "features/soulstar/SoulStar.h"
 #include "features/wing/Wing.h"
 #include "hooks/ElectionEvents.h"
@@ -560,12 +557,12 @@ void BagItemsUI::reqOpenGiftMessage() {
     case kPetBook: return sellItem();
     case kPetFood: return uiMgr().showPetMonsterUI(false, 0);
     case kWingFeather: return showWingUI(true);
-    case kMountItem: return showMountUI();
+    case kMountItem: return events::publish(MountItemUsed{});
     case kWingUpgrade: return showWingUI(false);
     case kVoteItem: return events::publish(ElectionTicketUsed{});
     case 38:
     case 39:
-    case 40: AllianceMgr::reqAllianceJoinActivity(); return showAllianceUI();
+    case 40: return events::publish(AllianceItemUsed{});
     default: break;
   }
   req_useitem request;
@@ -666,7 +663,9 @@ void BagItemsUI::onMenuItemsyntheticClicked() {
           return uiMgr().showPromptTips(localText(kTextLevelNeeded, opens));
         }
         // Without the mount's data the bag stays.
-        if (!showMountFootPrints()) break;
+        bool opened = false;
+        events::publish(MountFootPrintTicketUsed{&opened});
+        if (!opened) break;
         handOver();
       } else if (item->ReadInt("is_catcher") != 0) {
         const ActivityEffectMgr* activities = GameManagers::mTinySystemMgr->mActivityEffectMgr;

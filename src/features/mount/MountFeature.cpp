@@ -1,6 +1,7 @@
 // The one place that joins the mounts to the game.
 
 #include "config/role/MountsCfg.h"
+#include "features/bag/Bag.h"
 #include "features/mount/Mount.h"
 #include "features/mount/MountMgr.h"
 #include "hooks/Feature.h"
@@ -27,4 +28,8 @@ ZORQ_FEATURE(Mount) {
     if (reached.level == MountsStageCfg::getMountsSysOpenLvl()) MountMgr::mCurrent->reqMountsPropInfo();
   });
   feature.button({.handler = "onMenuItemMountsSysClicked", .action = [] { showMountUI(); }});
+  feature.on<MountItemUsed>([](const MountItemUsed&) { showMountUI(); });
+  feature.on<MountFootPrintTicketUsed>([](const MountFootPrintTicketUsed& used) {
+    if (showMountFootPrints()) *used.opened = true;
+  });
 }
