@@ -374,7 +374,7 @@ class UIMgr {
   int mPendingOpenLevel = kNoPendingLevel;  ///< reached without a town HUD; its functions open with the next one
   bool mIsSwitchingRole = false;            ///< the login scene skips the login screen; survives clearAllData
   bool mPetEggGuidance = false;             ///< the next new pet is put to use at once
-  bool mGuildApplyFromTip = false;  ///< the applications were opened from the town HUD; survives clearAllData
+  bool mGuildApplyFromTip = false;          ///< the applications were opened from the town HUD; survives clearAllData
   bool mPetMergeLevelUp = false;
   bool mPetLevelUp = false;
   bool mPetStageUp = false;

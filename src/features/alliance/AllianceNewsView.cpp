@@ -3,9 +3,9 @@
 #include <ctime>
 
 #include "common/MultiLanguageAdapter.h"
+#include "core/World.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
-#include "core/World.h"
 #include "features/alliance/AllianceMgr.h"
 #include "features/alliance/AllianceUI.h"
 #include "uilogic/Kit.h"

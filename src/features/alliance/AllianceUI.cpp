@@ -1,5 +1,5 @@
-#include "features/alliance/Alliance.h"
 #include "features/alliance/AllianceUI.h"
+#include "features/alliance/Alliance.h"
 
 #include <algorithm>
 
@@ -11,6 +11,7 @@
 #include "config/pet/CutePetCfg.h"
 #include "config/role/ItemCfg.h"
 #include "config/world/ResCfg.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/object/Effects.h"
 #include "core/role/MainRole.h"
@@ -18,7 +19,6 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
-#include "core/World.h"
 #include "features/alliance/AllianceMgr.h"
 #include "features/alliance/AllianceParts.h"
 #include "features/cutepet/CutePet.h"

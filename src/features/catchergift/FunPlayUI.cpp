@@ -1,5 +1,5 @@
-#include "features/bag/Bag.h"
 #include "features/catchergift/FunPlayUI.h"
+#include "features/bag/Bag.h"
 
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"

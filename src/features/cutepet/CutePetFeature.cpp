@@ -50,8 +50,7 @@ ZORQ_FEATURE(CutePet) {
     CutePetMgr::reqCutepetBag();
   });
   feature.on<CutePetOwnershipAsked>([](const CutePetOwnershipAsked& asked) {
-    if (asked.owned && CutePetMgr::mCurrent &&
-        CutePetMgr::mCurrent->isOwnerCutePet(asked.modelId, asked.stage)) {
+    if (asked.owned && CutePetMgr::mCurrent && CutePetMgr::mCurrent->isOwnerCutePet(asked.modelId, asked.stage)) {
       *asked.owned = true;
     }
   });

@@ -10,12 +10,10 @@
 ZORQ_FEATURE(WeaponEnchant) {
   feature.manager(WeaponEnchantMgr::mCurrent, ManagerRank::WeaponEnchant);
   feature.startUp(BurstRank::WeaponEnchant, [] { WeaponEnchantMgr::mCurrent->reqWeaponEnchantList(); });
-  feature.button({.handler = "onMenuItemWeaponEnchantClicked",
-                  .action = [] { showWeaponEnchantUI(); },
-                  .steps = kStandFirst});
-  feature.redDot("weaponEnchant", [] {
-    return WeaponEnchantMgr::mCurrent && WeaponEnchantMgr::mCurrent->checkIsCanEnchant();
-  });
+  feature.button(
+      {.handler = "onMenuItemWeaponEnchantClicked", .action = [] { showWeaponEnchantUI(); }, .steps = kStandFirst});
+  feature.redDot("weaponEnchant",
+                 [] { return WeaponEnchantMgr::mCurrent && WeaponEnchantMgr::mCurrent->checkIsCanEnchant(); });
 }
 
 void showWeaponEnchantUI() { uiMgr().show<WeaponEnchantUI>(); }

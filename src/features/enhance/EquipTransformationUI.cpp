@@ -1,5 +1,5 @@
-#include "features/bag/Bag.h"
 #include "features/enhance/EquipTransformationUI.h"
+#include "features/bag/Bag.h"
 
 #include <tuple>
 

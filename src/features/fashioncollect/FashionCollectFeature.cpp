@@ -14,9 +14,8 @@ ZORQ_FEATURE(FashionCollect) {
                   .action = [] { showFashionCollectUI(); },
                   .steps = kStandFirst | kHideHud});
   // Lit while some material in the box can go onto a collection.
-  feature.redDot("fashionCollect", [] {
-    return FashionCollectMgr::mCurrent && FashionCollectMgr::mCurrent->checkFashionCanPuton();
-  });
+  feature.redDot("fashionCollect",
+                 [] { return FashionCollectMgr::mCurrent && FashionCollectMgr::mCurrent->checkFashionCanPuton(); });
   feature.on<FashionCollectionLed>([](const FashionCollectionLed&) { showFashionCollectUI(); });
 }
 

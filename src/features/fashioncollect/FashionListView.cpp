@@ -1,8 +1,8 @@
 #include "features/fashioncollect/FashionListView.h"
 
 #include "config/role/ItemCfg.h"
-#include "engine/sprites/NineSlice.h"
 #include "core/World.h"
+#include "engine/sprites/NineSlice.h"
 #include "features/fashioncollect/FashionCollectMgr.h"
 #include "features/fashioncollect/FashionCollectUI.h"
 #include "uilogic/Kit.h"

@@ -1,5 +1,5 @@
-#include "features/bag/Bag.h"
 #include "features/merchant/TicketActivityUI.h"
+#include "features/bag/Bag.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // The one place that joins the wardrobe to the game.
 
+#include "core/World.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
-#include "core/World.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "hooks/Feature.h"
 #include "hooks/GameEvents.h"

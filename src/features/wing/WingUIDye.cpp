@@ -3,9 +3,9 @@
 #include "common/Format.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/WingsCfg.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
-#include "core/World.h"
 #include "features/wing/WingMgr.h"
 #include "features/wing/WingUI.h"
 
