@@ -3,6 +3,9 @@
 // What the rest of the game may name of the bag and its items; the other headers of this folder are the bag's own.
 // The screens that show equipment work out what they show as the bag does, from the tables alone (BagTools).
 
+#include <utility>
+#include <vector>
+
 #include "features/bag/BagTools.h"
 
 /// Opens the bag on the hero's sheet.
@@ -32,4 +35,11 @@ struct MountItemUsed {};
 /// - mount's declaration: opens the mount screen on its footprints.
 struct MountFootPrintTicketUsed {
   bool* opened = nullptr;
+};
+
+/// The hero's sheet asks for the parts of the hero's battle force, as the server last pushed them: the inspection,
+/// which keeps them, adds each part's row of the descriptions and its value to `parts`. Without it there are none.
+/// - inspect's declaration: from RoleBattleFoceMgr::mySelf.
+struct OwnBattleForceAsked {
+  std::vector<std::pair<int, int>>* parts = nullptr;
 };

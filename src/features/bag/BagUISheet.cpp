@@ -17,10 +17,11 @@
 #include "engine/sprites/SpriteFrame.h"
 #include "engine/widgets/Control.h"
 #include "features/GameManagers.h"
+#include "features/bag/Bag.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
 #include "features/guild/GuildHallMgrs.h"
-#include "features/inspect/RoleBattleFoceMgr.h"
+#include "hooks/Events.h"
 #include "uilogic/UIMgr.h"
 
 using namespace engine;
@@ -157,9 +158,9 @@ void BagUI::onMenuItemGuildGadClick() {
 
 void BagUI::createBattleForceScrollView() {
   mBattleForceParts.clear();
-  if (const RoleBattleFoceMgr* parts = RoleBattleFoceMgr::find()) {
-    for (const auto& part : parts->mySelf().parts) mBattleForceParts.push_back({part.index, part.value});
-  }
+  std::vector<std::pair<int, int>> parts;
+  events::publish(OwnBattleForceAsked{&parts});
+  for (const auto& [index, value] : parts) mBattleForceParts.push_back({index, value});
   mBattleForceView = HorizontalScrollView::create(&node(kBattleForcePlace, 1), {820, 100}, {160, 45},
                                                   static_cast<int>(mBattleForceParts.size()), 4, 2,
                                                   "Activity_Arrow.png", "Activity_Arrow.png", 8);

@@ -1,5 +1,6 @@
 // The one place that joins the inspection of other players to the game.
 
+#include "features/bag/Bag.h"
 #include "features/inspect/CheckPlayer.h"
 #include "features/inspect/CheckPlayerMgr.h"
 #include "features/inspect/RoleBattleFoceMgr.h"
@@ -12,6 +13,12 @@
 ZORQ_FEATURE(Inspect) {
   feature.manager(CheckPlayerMgr::mCurrent, ManagerRank::CheckPlayer);
   feature.manager(RoleBattleFoceMgr::mCurrent, ManagerRank::RoleBattleFoce);
+  feature.on<OwnBattleForceAsked>([](const OwnBattleForceAsked& asked) {
+    if (!RoleBattleFoceMgr::mCurrent) return;
+    for (const BattleForceInfo& part : RoleBattleFoceMgr::mCurrent->mySelf().parts) {
+      asked.parts->emplace_back(part.index, part.value);
+    }
+  });
   feature.button({.handler = "onMenuItemCheeckRoleInforClicked", .action = [] {
                     if (SocialPanel* panel = SocialPanel::current()) panel->onMenuItemCheeckRoleInforClicked();
                   }});
