@@ -3,6 +3,8 @@
 // What the rest of the game may name of the bag and its items; the other headers of this folder are the bag's own.
 // The screens that show equipment work out what they show as the bag does, from the tables alone (BagTools).
 
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -42,4 +44,13 @@ struct MountFootPrintTicketUsed {
 /// - inspect's declaration: from RoleBattleFoceMgr::mySelf.
 struct OwnBattleForceAsked {
   std::vector<std::pair<int, int>>* parts = nullptr;
+};
+
+/// The hero's sheet asks what the guild's hall knows of the hero's guild `guildId`: the guild sets `name` when the
+/// hall's record is of that guild, and `level` to the hall's level whenever it has a hall. Without one neither is set.
+/// - guild's declaration: from GuildRoomMgr.
+struct OwnGuildAsked {
+  int guildId = 0;
+  std::optional<std::string>* name = nullptr;
+  std::optional<int>* level = nullptr;
 };

@@ -20,7 +20,6 @@
 #include "features/bag/Bag.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
-#include "features/guild/GuildHallMgrs.h"
 #include "hooks/Events.h"
 #include "uilogic/UIMgr.h"
 
@@ -71,8 +70,9 @@ void BagUI::setAllpropertyValue() {
   write(std::tuple{kSheet, 1802}, decimal(role.getLvl()));
   write(std::tuple{kEquipPage, 1702},
         Utils::makeStr("%s %d", SeparateValues::isGovernmentVersion() ? "等级" : "Lv", role.getLvl()));
-  const bool hasRecord = GameManagers::mGuildRoomMgr && GameManagers::mGuildRoomMgr->mData.guildId == role.mGuildID;
-  const std::string& guildName = hasRecord ? GameManagers::mGuildRoomMgr->mData.name : role.mGuildName;
+  std::optional<std::string> recorded;
+  events::publish(OwnGuildAsked{.guildId = role.mGuildID, .name = &recorded});
+  const std::string& guildName = recorded ? *recorded : role.mGuildName;
   write(std::tuple{kSheet, 1704}, role.mGuildID != 0 ? guildName : std::string());
   write(std::tuple{kSheet, 1703}, decimal(role.mBagValue));
   if (mLifeBar) mLifeBar->setPercentage(percent(role.getHp(), role.getMaxHp()));
@@ -124,10 +124,10 @@ void BagUI::initGuildGad() {
     label(kGuildGod, 7001).setString(localText(kTextNoGuild));
     label(kGuildGod, 7002).setString(localText(kTextNoGuildDesc));
   }
+  std::optional<int> hallLevel;
+  events::publish(OwnGuildAsked{.guildId = World::mMainRole->mGuildID, .level = &hallLevel});
   const GuildGadDef* god =
-      GameManagers::mGuildRoomMgr
-          ? GuildCfgMgr::getGadDef(GameManagers::mGuildRoomMgr->guildLevel(), World::mMainRole->getGuildMemberRank())
-          : nullptr;
+      hallLevel ? GuildCfgMgr::getGadDef(*hallLevel, World::mMainRole->getGuildMemberRank()) : nullptr;
   if (World::mMainRole->mGuildID == 0 || !god) return;
   label(kGuildGod, 7001).setString(god->name);
   std::string desc;
