@@ -54,3 +54,18 @@ struct OwnGuildAsked {
   std::optional<std::string>* name = nullptr;
   std::optional<int>* level = nullptr;
 };
+
+/// The bag sends the player to the pets' screen: guided onto the pet of the egg `itemId` when `guide`, else on its
+/// first page.
+/// - pet's declaration: opens the pets' screen.
+struct PetsAskedFromBag {
+  bool guide = false;
+  int itemId = 0;
+};
+
+/// The bag names a pet's quality (from 1) as the pets' screen does: the pets set `name`. Without them it stays empty.
+/// - pet's declaration: from PetMonsterUI::getPetQualityStr.
+struct PetQualityNameAsked {
+  int quality = 0;
+  std::string* name = nullptr;
+};

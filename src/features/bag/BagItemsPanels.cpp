@@ -555,7 +555,7 @@ void BagItemsUI::reqOpenGiftMessage() {
       }
       break;
     case kPetBook: return sellItem();
-    case kPetFood: return uiMgr().showPetMonsterUI(false, 0);
+    case kPetFood: return events::publish(PetsAskedFromBag{});
     case kWingFeather: return showWingUI(true);
     case kMountItem: return events::publish(MountItemUsed{});
     case kWingUpgrade: return showWingUI(false);

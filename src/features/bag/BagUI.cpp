@@ -1,4 +1,5 @@
 #include "features/bag/BagUI.h"
+#include "features/bag/Bag.h"
 
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/WardrobeCfg.h"
@@ -16,6 +17,7 @@
 #include "features/bag/WardrobeAwardTableView.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/wardrobe/Wardrobe.h"
+#include "hooks/Events.h"
 #include "hooks/GameEvents.h"
 #include "hooks/RoleEvents.h"
 #include "uilogic/UIMgr.h"
@@ -108,7 +110,7 @@ BagUI::BagUI() {
   on("onMenuItemFashionDescClicked", [this] { showFashionDesc(); });
   on("onMenuItemCloseFashionEffectClicked", [this] { node(11000).setPosition(kFarAway); });
   on("onPetNodeMenuItemCloseClicked", &BagUI::hidePetNode);
-  on("onGoToPetUIClicked", [] { uiMgr().showPetMonsterUI(false, 0); });
+  on("onGoToPetUIClicked", [] { events::publish(PetsAskedFromBag{}); });
   on("onPetCollectUpdateClicked", [this] { uiMgr().showPetCollectUI(mPetCollectId, mPetCollectQuality); });
   on("onMenuItemsyntheticClicked", [this] { grid().onMenuItemsyntheticClicked(); });
   on("onMenuItemOpenGiftClicked", [this] { grid().onMenuItemOpenGiftClicked(); });

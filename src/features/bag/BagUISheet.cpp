@@ -16,7 +16,6 @@
 #include "engine/sprites/ProgressBar.h"
 #include "engine/sprites/SpriteFrame.h"
 #include "engine/widgets/Control.h"
-#include "features/GameManagers.h"
 #include "features/bag/Bag.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
