@@ -13,6 +13,9 @@
 /// Opens the bag on the hero's sheet.
 void showBagUI();
 
+/// Whether the bag is open.
+bool isBagOpen();
+
 // What the bag tells the features above it when the player uses one of their items; the bag then steps aside, as for
 // any screen that it hands over to.
 

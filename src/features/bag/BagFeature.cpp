@@ -63,6 +63,8 @@ void nameChanged(const NameChanged& answer) {
 
 void showBagUI() { uiMgr().show<BagUI>(); }
 
+bool isBagOpen() { return uiMgr().find<BagUI>() != nullptr; }
+
 void UIMgr::openPetEggByNewguidance(int itemId) {
   showBagUI();
   const int grid = lastGridHolding(itemId, World::mMainRole->mBackBag->getCapacity());
