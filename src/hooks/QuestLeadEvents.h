@@ -4,9 +4,9 @@
 // screens: the feature that owns the screen opens it.
 
 /// A quest of equipment work (strengthening, baptism) leads the player to the equipment screen.
-/// - enhance's declaration: opens the equipment screen.
+/// - EquipTransformationUI: opens on its first tab.
 struct EquipmentWorkLed {};
 
 /// A quest of the fashion collection leads the player to its screen.
-/// - fashioncollect's declaration: opens the fashion collection.
+/// - FashionCollectUI: opens.
 struct FashionCollectionLed {};

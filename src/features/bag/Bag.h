@@ -20,38 +20,38 @@ bool isBagOpen();
 // any screen that it hands over to.
 
 /// A ticket of the gift catcher was used while its activity is open.
-/// - catchergift's declaration: opens the catcher's game, as entered from the bag.
+/// - CatcherGiftCopyMgr: enters from the bag (kFromBag), and the catcher's game opens.
 struct CatcherTicketUsed {};
 
 /// A ticket of the wake boss was used at the level that opens it.
-/// - wakeboss's declaration: asks for the boss's data and opens its screen.
+/// - WakeBossMgr::reqWakeBossGetData, and the boss's screen opens.
 struct WakeBossTicketUsed {};
 
 /// An item of the alliances (types 38 to 40) was used.
-/// - alliance's declaration: asks to join the alliances' activity and opens their screen.
+/// - AllianceMgr::reqAllianceJoinActivity, and the alliances' screen opens.
 struct AllianceItemUsed {};
 
 /// An item of the mounts was used.
-/// - mount's declaration: opens the mount screen.
+/// - MountUI: opens, as the town's button opens it.
 struct MountItemUsed {};
 
 /// A ticket of the mounts' footprints was used at the level that opens the mounts. The mounts set `opened` when their
 /// screen opened on the footprints; without their data it stays false, and the bag stays.
-/// - mount's declaration: opens the mount screen on its footprints.
+/// - MountUI: opens on its footprints.
 struct MountFootPrintTicketUsed {
   bool* opened = nullptr;
 };
 
 /// The hero's sheet asks for the parts of the hero's battle force, as the server last pushed them: the inspection,
 /// which keeps them, adds each part's row of the descriptions and its value to `parts`. Without it there are none.
-/// - inspect's declaration: from RoleBattleFoceMgr::mySelf.
+/// - RoleBattleFoceMgr::mySelf: its parts.
 struct OwnBattleForceAsked {
   std::vector<std::pair<int, int>>* parts = nullptr;
 };
 
 /// The hero's sheet asks what the guild's hall knows of the hero's guild `guildId`: the guild sets `name` when the
 /// hall's record is of that guild, and `level` to the hall's level whenever it has a hall. Without one neither is set.
-/// - guild's declaration: from GuildRoomMgr.
+/// - GuildRoomMgr: the name of its record and its guildLevel.
 struct OwnGuildAsked {
   int guildId = 0;
   std::optional<std::string>* name = nullptr;
@@ -60,14 +60,14 @@ struct OwnGuildAsked {
 
 /// The bag sends the player to the pets' screen: guided onto the pet of the egg `itemId` when `guide`, else on its
 /// first page.
-/// - pet's declaration: opens the pets' screen.
+/// - PetMonsterUI: opens, with setGuide(guide, itemId).
 struct PetsAskedFromBag {
   bool guide = false;
   int itemId = 0;
 };
 
 /// The bag names a pet's quality (from 1) as the pets' screen does: the pets set `name`. Without them it stays empty.
-/// - pet's declaration: from PetMonsterUI::getPetQualityStr.
+/// - PetMonsterUI::getPetQualityStr.
 struct PetQualityNameAsked {
   int quality = 0;
   std::string* name = nullptr;
