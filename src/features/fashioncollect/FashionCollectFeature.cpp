@@ -5,6 +5,7 @@
 #include "features/fashioncollect/FashionCollectUI.h"
 #include "hooks/Feature.h"
 #include "hooks/QuestLeadEvents.h"
+#include "hooks/RiseTipEvents.h"
 #include "uilogic/UIMgr.h"
 
 ZORQ_FEATURE(FashionCollect) {
@@ -17,6 +18,9 @@ ZORQ_FEATURE(FashionCollect) {
   feature.redDot("fashionCollect",
                  [] { return FashionCollectMgr::mCurrent && FashionCollectMgr::mCurrent->checkFashionCanPuton(); });
   feature.on<FashionCollectionLed>([](const FashionCollectionLed&) { showFashionCollectUI(); });
+  feature.on<RiseTipAsked>([](const RiseTipAsked& asked) {
+    if (uiMgr().find<FashionCollectUI>()) *asked.quiet = true;
+  });
 }
 
 void showFashionCollectUI() { uiMgr().show<FashionCollectUI>(); }
