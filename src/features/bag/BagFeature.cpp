@@ -10,6 +10,7 @@
 #include "features/wardrobe/Wardrobe.h"
 #include "hooks/Feature.h"
 #include "hooks/GameEvents.h"
+#include "hooks/HudScreenEvents.h"
 #include "uilogic/UIMgr.h"
 
 namespace {
@@ -107,6 +108,7 @@ ZORQ_FEATURE(Bag) {
   feature.on<RoleDressed>([](const RoleDressed& dressed) {
     if (BagUI* bag = uiMgr().find<BagUI>()) bag->changeMainRoleCloth(static_cast<BodyPart>(dressed.part), dressed.id);
   });
+  feature.on<NewEquipTipTapped>([](const NewEquipTipTapped&) { showBagUI(); });
   feature.on<NameChecked>(nameChecked);
   feature.on<NameChanged>(nameChanged);
 }

@@ -6,9 +6,11 @@
 #include "features/inspect/RoleBattleFoceMgr.h"
 #include "features/social/SocialPanel.h"
 #include "hooks/Feature.h"
+#include "hooks/HudScreenEvents.h"
 #include "hooks/InspectionEvents.h"
 #include "protocol/messages/Pet.h"
 #include "protocol/messages/Session.h"
+#include "uilogic/UIMgr.h"
 
 ZORQ_FEATURE(Inspect) {
   feature.manager(CheckPlayerMgr::mCurrent, ManagerRank::CheckPlayer);
@@ -22,6 +24,9 @@ ZORQ_FEATURE(Inspect) {
   feature.button({.handler = "onMenuItemCheeckRoleInforClicked", .action = [] {
                     if (SocialPanel* panel = SocialPanel::current()) panel->onMenuItemCheeckRoleInforClicked();
                   }});
+  feature.on<FriendsPanelKept>([](const FriendsPanelKept& asked) {
+    if (uiMgr().find<CheckPlayer>()) *asked.kept = true;
+  });
   feature.on<ViewedRoleArrived>(
       [](const ViewedRoleArrived& arrived) { CheckPlayerMgr::current().ackPersonAttribute(*arrived.answer); });
   feature.on<ViewedPetArrived>([](const ViewedPetArrived& arrived) {
