@@ -73,12 +73,9 @@ class ActivityMgr {
 class TinySystemMgr {
  public:
   class LoginAward* mLoginAward = nullptr;
-  class CheckPlayerMgr* mCheckPlayerMgr = nullptr;
   class ActivityEffectMgr* mActivityEffectMgr = nullptr;
   class ChatDataMgr* mChatDataMgr = nullptr;
   class RoleAwardMgr* mRoleAwardMgr = nullptr;
-  class RoleBattleFoceMgr* mRoleBattleFoceMgr = nullptr;
-  class TitleTipMgr* mTitleTipMgr = nullptr;
 };
 
 /// The part of Game that holds its managers: `GameManagers::mRankMgr`. All are null while no game exists.
@@ -102,13 +99,10 @@ class GameManagers {
   static inline class QueenBlessingMgr* mQueenBlessingMgr = nullptr;
   static inline class MySticMerchantMgr* mMySticMerchantMgr = nullptr;
   static inline class CapsuleToyMgr* mCapsuleToyMgr = nullptr;
-  static inline class WardrobeMgr* mWardrobeMgr = nullptr;
   static inline class PetTotemMgr* mPetTotemMgr = nullptr;
   static inline class PetCollectMgr* mPetCollectMgr = nullptr;
   static inline class Poster* mUpdateUIPoster = nullptr;
   static inline class FriendInviteCodeMgr* mFriendInviteCodeMgr = nullptr;
-  static inline class WeaponEnchantMgr* mWeaponEnchantMgr = nullptr;
-  static inline class FashionCollectMgr* mFashionCollectMgr = nullptr;
   static inline class TwistEggMgr* mTwistEggMgr = nullptr;
   static inline class RetinueMgr* mRetinueMgr = nullptr;
   static inline class CrossServiceWarMgr* mCrossServiceWarMgr = nullptr;
@@ -117,24 +111,18 @@ class GameManagers {
   static inline class TreviMgr* mTreviMgr = nullptr;
   static inline class FirstChargeAwardMgr* mFirstChargeAwardMgr = nullptr;
   static inline class ZodiacCopyMgr* mZodiacCopyMgr = nullptr;
-  static inline class WingMgr* mWingMgr = nullptr;
   static inline class DragonTrialMgr* mDragonTrialMgr = nullptr;
   static inline class PetSystemMgr* mPetSystemMgr = nullptr;
   static inline class KingsWarsMgr* mKingsWarsMgr = nullptr;
-  static inline class MountMgr* mMountMgr = nullptr;
   static inline class SweepMgr* mSweepMgr = nullptr;
   static inline class ElectionMgr* mElectionMgr = nullptr;
   static inline class WakeBossMgr* mWakeBossMgr = nullptr;
   static inline class CatcherGiftCopyMgr* mCatcherGiftCopyMgr = nullptr;
   static inline class DailyPvpMgr* mDailyPvpMgr = nullptr;
-  static inline class AllianceMgr* mAllianceMgr = nullptr;
-  static inline class CutePetMgr* mCutePetMgr = nullptr;
   static inline class VientianeTowerCopyMgr* mVientianeTowerCopyMgr = nullptr;
   static inline class AutoTestMgr* mAutoTestMgr = nullptr;
   static inline class Map* mMap = nullptr;
   static inline class TaskManager* mTaskMgr = nullptr;
-
-  static AllianceMgr* getAllianceMgr() { return mAllianceMgr; }
 
   // The quest panels that the game keeps for its whole life (the quest feature makes them), and what features post.
 

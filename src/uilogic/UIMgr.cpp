@@ -1,6 +1,8 @@
 // The slots and the registers.
 
 #include "uilogic/UIMgr.h"
+#include "hooks/Events.h"
+#include "hooks/HudScreenEvents.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -121,7 +123,9 @@ void UIMgr::addLayer(Node* layer) {
   if (!layer) return;
   join(mOpenScreens, layer);
   // Another player's sheet is opened from the friends panel, which is to be there again afterwards.
-  if (!isOpen("CheckPlayer")) hideFriendsPanel();
+  bool kept = false;
+  events::publish(FriendsPanelKept{&kept});
+  if (!kept) hideFriendsPanel();
 }
 
 void UIMgr::removeLayer(Node* layer, bool refreshSchedule) {
@@ -202,7 +206,7 @@ void UIMgr::clearAllData() {
   mAnnouncements.clear();
 
   mPendingOpenLevel = kNoPendingLevel;
-  mEquipFromBag = mPetEggGuidance = mCheckPlayerOpen = false;
+  mEquipFromBag = mPetEggGuidance = false;
   mPetMergeLevelUp = mPetLevelUp = mPetStageUp = mPetAbsorbDone = false;
   mHasNewDropEquip = false;
   mNewDropEquipIds.clear();

@@ -116,9 +116,9 @@ class UIMgr {
   /// Forgets all screens and the state of the player who was logged in.
   void clearAllData();
 
-  // Show operations. Each is a few lines over show(), and is defined beside its screen, in its feature's folder:
-  // `void UIMgr::showBagUI() { show<BagUI>(); }`. Those of the features go to their features' public headers as free
-  // functions (`showMailUI` in features/mail/Mail.h), and a new one is declared there, never here.
+  // Show operations of the shared screens and dialogs. Each is a few lines over show(), defined beside its screen.
+  // Those of the features are free functions of their features' public headers (`showMailUI` in
+  // features/mail/Mail.h), and a new one is declared there, never here.
 
   void showBattleDialog(int speakerId, int dialogId, DialogState state);
   void showChannelSelect();
@@ -149,7 +149,6 @@ class UIMgr {
   void showShareUI();
   void showPetMonsterUI(bool flag, int tab);
   void showTeamWithFriendsUI(SceneType kind);
-  void showBagUI();
   void showVipUI();
   void showDungeonsUI(SceneType kind);
   void showRankUI();
@@ -162,9 +161,6 @@ class UIMgr {
   void showFailAward();
   void showMysticalCopyUI();
   void showWorldBossRestore(int first, int second);
-  void showCheckPlayerUI(bool flag);
-  void showEquipmentUI();
-  void showEquipTransformationUI();
   void showWakeBossRankUI();
   void showGuildUI();
   void showGuildList(bool flag);
@@ -180,7 +176,6 @@ class UIMgr {
   void showPetCollectUI(int index, int quality);
   void showHelperUI();
   void showPetArenaUI();
-  void showTitleTip();
   void showDailyAnswerUI();
   void showAccumulateAwardUI();
   void showFamousHallUI(int wave);
@@ -205,8 +200,6 @@ class UIMgr {
   void showTreasureScoreUI();
   void showMonthCardUI(int choice);
   void showSyncTeamCopy();
-  void showWeaponEnchantUI();
-  void showFashionCollectUI();
   void showDailyScheduleUI();
   void showPetAdventureUI();
   void showmChargeAwardUI();
@@ -217,15 +210,12 @@ class UIMgr {
   void showFirstChargeAwardUI();
   void showTreviUI();
   void showZodiacCopyUI();
-  void showWingUI(bool flag);
   void showDragonTrialUI();
-  void showMountUI();
   void showElectionUI();
   void showElectionRankUI(int index);
   void showWakeBossUI();
   void showFunPlayUI();
   void showFunPlaySettlementUI();
-  void showAllianceUI();
   void showKingsWarsUI();
   void showKingsWarsChooseUI();
   void showVientianeTowerCopyUI();
@@ -384,8 +374,7 @@ class UIMgr {
   int mPendingOpenLevel = kNoPendingLevel;  ///< reached without a town HUD; its functions open with the next one
   bool mIsSwitchingRole = false;            ///< the login scene skips the login screen; survives clearAllData
   bool mPetEggGuidance = false;             ///< the next new pet is put to use at once
-  bool mCheckPlayerOpen = false;
-  bool mGuildApplyFromTip = false;  ///< the applications were opened from the town HUD; survives clearAllData
+  bool mGuildApplyFromTip = false;          ///< the applications were opened from the town HUD; survives clearAllData
   bool mPetMergeLevelUp = false;
   bool mPetLevelUp = false;
   bool mPetStageUp = false;

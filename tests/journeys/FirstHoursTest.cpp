@@ -391,7 +391,8 @@ void openAZodiacRoom(Journey& journey) {
 /// The alliance's first board, of flowers given across the servers.
 void lookAtTheBondBoards(Journey& journey) {
   journey.tapHandler("onMenuItemAllianceRankClicked");
-  journey.waitUntil([] { return Game::mAllianceMgr && !Game::mAllianceMgr->rows().empty(); }, "the first bond board");
+  journey.waitUntil([] { return AllianceMgr::mCurrent && !AllianceMgr::mCurrent->rows().empty(); },
+                    "the first bond board");
 }
 
 void lookAtTheLadder(Journey& journey) {

@@ -20,7 +20,7 @@
 #include "features/printcopy/MakeprintMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/sweep/SweepMgr.h"
-#include "features/wardrobe/WardrobeMgr.h"
+#include "features/wardrobe/Wardrobe.h"
 #include "graph/MapLayer.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
@@ -190,7 +190,7 @@ void recordPass(MainRole& role, SceneType type) {
 int ownBody() {
   const obj_role& record = GameMgr::mRoleData;
   if (record.townFashionId > 0) return record.townFashionId;
-  return record.bodyId > 0 ? record.bodyId : Game::mWardrobeMgr->getCurrentBodyFashion();
+  return record.bodyId > 0 ? record.bodyId : WardrobeMgr::mCurrent->getCurrentBodyFashion();
 }
 
 Portal* findPortal(const Scene& scene, int portalId) {

@@ -29,8 +29,8 @@
 #include "features/autotest/AutoTestUI.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/dungeon/Statue.h"
-#include "features/mount/MountMgr.h"
-#include "features/wardrobe/WardrobeMgr.h"
+#include "features/mount/Mount.h"
+#include "features/wardrobe/Wardrobe.h"
 #include "graph/Graph.h"
 #include "graph/MapLayer.h"
 #include "graph/ObjLayer.h"
@@ -86,9 +86,9 @@ void placeParty(MainRole& role, SceneType type, engine::Point entry) {
 
 void arriveInTown(MainRole& role, SceneType from) {
   role.clearTriggerSkillColding();
-  if (Game::mWardrobeMgr->getCurrentCityBodyFashion() <= 0) restartWeaponEnchant(role);
-  if (Game::mMountMgr && Game::mMountMgr->footprintInUse() != 0) {
-    role.setMountFootMarkValue(Game::mMountMgr->footprintInUse(), SeparateValues::sFootPrintStartTime,
+  if (WardrobeMgr::mCurrent->getCurrentCityBodyFashion() <= 0) restartWeaponEnchant(role);
+  if (MountMgr::mCurrent && MountMgr::mCurrent->footprintInUse() != 0) {
+    role.setMountFootMarkValue(MountMgr::mCurrent->footprintInUse(), SeparateValues::sFootPrintStartTime,
                                SeparateValues::sFootPrintCircleTime);
   }
 

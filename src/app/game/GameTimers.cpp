@@ -6,9 +6,10 @@
 #include "config/system/SeparateValues.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
+#include "features/bag/Bag.h"
 #include "features/retinue/RetinueMgr.h"
 #include "features/social/ChatingUI.h"
-#include "features/wardrobe/WardrobeMgr.h"
+#include "features/wardrobe/Wardrobe.h"
 #include "hooks/Events.h"
 #include "hooks/Feature.h"
 #include "hooks/FunEvents.h"
@@ -71,7 +72,7 @@ void Game::startFashionSchedule() {
 
 void Game::freshfashionUsingTimer() {
   ++mFashTimerCount;
-  if (uiMgr().isOpen("BagUI")) mWardrobeMgr->checkFashionRemainderTimer(mFashTimerCount);
+  if (isBagOpen()) WardrobeMgr::mCurrent->checkFashionRemainderTimer(mFashTimerCount);
 }
 
 void Game::startTwistEggSchedule(int serverTime) {

@@ -91,7 +91,7 @@ constexpr int kSearchFontSize = 22;
 float W() { return World::getWidth(); }
 float H() { return World::getHeight(); }
 
-AllianceMgr* alliances() { return GameManagers::mAllianceMgr; }
+AllianceMgr* alliances() { return AllianceMgr::mCurrent; }
 
 int bagCount(int itemId) { return itemId && World::mMainRole ? World::mMainRole->mBackBag->GetItemNum(itemId) : 0; }
 int ownRoleId() { return World::mMainRole ? World::mMainRole->getServerInstID() : 0; }

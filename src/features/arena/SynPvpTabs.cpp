@@ -24,7 +24,7 @@
 #include "features/GameManagers.h"
 #include "features/arena/SynArenaMgr.h"
 #include "features/arena/SynPvpUI.h"
-#include "features/inspect/CheckPlayerMgr.h"
+#include "features/inspect/Inspect.h"
 #include "protocol/messages/RealPvp.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Kit.h"

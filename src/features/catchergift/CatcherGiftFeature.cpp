@@ -2,6 +2,7 @@
 
 #include "features/GameManagers.h"
 #include "features/activity/ActivityUI.h"
+#include "features/bag/Bag.h"
 #include "features/catchergift/CatcherGiftBehaviour.h"
 #include "features/catchergift/CatcherGiftCopyMgr.h"
 #include "features/catchergift/FunPlaySettlementUI.h"
@@ -29,6 +30,10 @@ void ActivityUI::playCatcherGift() {
 ZORQ_FEATURE(CatcherGift) {
   feature.manager(GameManagers::mCatcherGiftCopyMgr, kCatcherRank);
   feature.outsideTown<FunPlaySettlementUI>(ScreenPlace::Battle);
+  feature.on<CatcherTicketUsed>([](const CatcherTicketUsed&) {
+    manager().EnterActivityId = CatcherGiftCopyMgr::kFromBag;
+    uiMgr().showFunPlayUI();
+  });
   // The game is the HUD's child, built and destroyed with it.
   feature.on<BattleHudBuilt>([](const BattleHudBuilt& built) {
     if (built.type != SceneType::CatcherGiftCopy) return;

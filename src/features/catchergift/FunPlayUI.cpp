@@ -1,4 +1,5 @@
 #include "features/catchergift/FunPlayUI.h"
+#include "features/bag/Bag.h"
 
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
@@ -260,7 +261,7 @@ void FunPlayUI::onMenuItemCloseClicked() {
     hub->setPosition({});
     hub->setActivittImageIsEnable(true);
   } else if (uiMgr().mEquipFromBag) {
-    uiMgr().showBagUI();
+    showBagUI();
   } else {
     uiMgr().moveTownHud({});
   }

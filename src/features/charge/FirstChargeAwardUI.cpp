@@ -7,15 +7,14 @@
 #include "config/role/WingsCfg.h"
 #include "config/world/ResCfg.h"
 #include "config/world/SeparateResIDs.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
 #include "features/charge/FirstChargeAwardMgr.h"
 #include "features/charge/GiftCells.h"
 #include "features/charge/TopUp.h"
 #include "features/mail/Mail.h"
-#include "features/wardrobe/RolePreview.h"
-#include "features/wardrobe/WardrobeMgr.h"
+#include "features/wardrobe/Wardrobe.h"
 #include "graph/Graph.h"
 #include "protocol/messages/Charge.h"
 #include "tcp/Tcp.h"
@@ -103,7 +102,7 @@ void FirstChargeAwardUI::showChargeState() {
 void FirstChargeAwardUI::initRoleContent() {
   if (mModel) mModel->removeFromParent();
   mModel = nullptr;
-  const WardrobeMgr* wardrobe = GameManagers::mWardrobeMgr;
+  const WardrobeMgr* wardrobe = WardrobeMgr::mCurrent;
   const ItemCfgDef* fashion = wardrobe ? ItemCfg::getCfg(wardrobe->getCurrentBodyFashion()) : nullptr;
   if (!fashion) return;
   mModel = Graph::create(fashion->ReadInt("res_id"), ObjType::Role);

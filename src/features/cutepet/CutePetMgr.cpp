@@ -17,7 +17,6 @@
 #include "protocol/messages/CutePet.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
-#include "uilogic/UIMgr.h"
 
 namespace {
 
@@ -26,7 +25,7 @@ enum TextId { kTextActivated = 68598, kTextTakenOn = 68599, kTextTakenOff = 6860
 constexpr int kErrorNoFeedToday = 671;
 constexpr int kNotTakenOn = -1;
 
-CutePetMgr& manager() { return *GameManagers::mCutePetMgr; }
+CutePetMgr& manager() { return *CutePetMgr::mCurrent; }
 
 void tell(CutePetChanged::What what, int modelId, int index = 0, int bonusKind = 0) {
   events::publish(CutePetChanged{what, modelId, index, bonusKind});

@@ -15,7 +15,7 @@
 #include "features/dragontrial/DragonTrialUI.h"
 #include "features/rank/RankMgr.h"
 #include "features/rank/RankTableView.h"
-#include "features/wardrobe/WardrobeMgr.h"
+#include "features/wardrobe/Wardrobe.h"
 #include "graph/Graph.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"

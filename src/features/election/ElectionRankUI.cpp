@@ -17,8 +17,8 @@
 #include "features/election/ElectionMgr.h"
 #include "features/election/ElectionUI.h"
 #include "features/rank/RankMgr.h"
-#include "features/wardrobe/WardrobeMgr.h"
-#include "features/wing/WingMgr.h"
+#include "features/wardrobe/Wardrobe.h"
+#include "features/wing/Wing.h"
 #include "graph/Graph.h"
 #include "tcp/RequestLock.h"
 #include "uilogic/Kit.h"
@@ -421,8 +421,8 @@ void ElectionRankUI::showRoleModel() {
 void ElectionRankUI::showMySelfModel() {
   const MainRole* role = World::mMainRole;
   if (!role) return;
-  const WardrobeMgr* wardrobe = GameManagers::mWardrobeMgr;
-  const WingMgr* wing = GameManagers::mWingMgr;
+  const WardrobeMgr* wardrobe = WardrobeMgr::mCurrent;
+  const WingMgr* wing = WingMgr::mCurrent;
   showModel(wardrobe ? wardrobe->getCurrentCityBodyFashion() : 0, wardrobe ? wardrobe->getCurrentBodyFashion() : 0,
             wardrobe ? wardrobe->getCurrentWeaponFashion() : 0, role->getTpltID(), wing ? wing->wornWing() : 0, 0,
             wing ? wing->refinementStage() : 0, WardrobeMgr::getWeapModelByMainRole());

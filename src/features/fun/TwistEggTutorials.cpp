@@ -1,6 +1,7 @@
 // The twist eggs' two tutorials: the free egg (the egg, its draw, the result's close, the screen's close and on to
 // the bag) and the pink egg (the egg, its draw, the result's close).
 
+#include "features/bag/Bag.h"
 #include "features/fun/TwistEggUI.h"
 
 #include "common/MultiLanguageAdapter.h"
@@ -112,6 +113,6 @@ void TwistEggUI::leadOnFromTheClose() {
   guide->mTwistEggExitGuide = false;
   if (coreSide().getIsFindingPath()) coreSide().setIsFindingPath(false);
   World::mMainRole->stand("stand");
-  uiMgr().showBagUI();
+  showBagUI();
   uiMgr().moveTownHud(kParkingPlace);
 }

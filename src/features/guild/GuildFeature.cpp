@@ -4,6 +4,7 @@
 #include "common/MultiLanguageAdapter.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
+#include "features/bag/Bag.h"
 #include "features/guild/GuildApplyTip.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildListMgr.h"
@@ -18,6 +19,14 @@ namespace {
 
 /// The seven managers take the ranks from the guild's on, in this order.
 constexpr ManagerRank guildRank(int offset) { return ManagerRank{static_cast<int>(ManagerRank::Guild) + offset}; }
+
+/// What the hall knows of the hero's guild, for the hero's sheet in the bag.
+void tellOwnGuild(const OwnGuildAsked& asked) {
+  const GuildRoomMgr* hall = GameManagers::mGuildRoomMgr;
+  if (!hall) return;
+  if (asked.name && hall->mData.guildId == asked.guildId) *asked.name = hall->mData.name;
+  if (asked.level) *asked.level = hall->guildLevel();
+}
 
 }  // namespace
 
@@ -50,4 +59,5 @@ ZORQ_FEATURE(Guild) {
     GameManagers::mGuildApplyMgr->addListener(tip);
     hud->guildApplyTips();
   });
+  feature.on<OwnGuildAsked>(tellOwnGuild);
 }

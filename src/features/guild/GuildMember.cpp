@@ -13,7 +13,7 @@
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/guild/GuildRows.h"
-#include "features/inspect/CheckPlayerMgr.h"
+#include "features/inspect/Inspect.h"
 #include "features/social/FriendsMgr.h"
 #include "graph/Kit.h"
 #include "protocol/messages/Guild.h"
@@ -233,8 +233,8 @@ void GuildMemberView::deleteCheckNode() {
 }
 
 void GuildMemberView::onCheckPlayerClick() {
-  if (mSelectedRoleId == 0 || !GameManagers::mTinySystemMgr || !GameManagers::mTinySystemMgr->mCheckPlayerMgr) return;
-  GameManagers::mTinySystemMgr->mCheckPlayerMgr->reqPersonAttribute(mSelectedRoleId, false, 0);
+  if (mSelectedRoleId == 0 || !CheckPlayerMgr::mCurrent) return;
+  CheckPlayerMgr::mCurrent->reqPersonAttribute(mSelectedRoleId, false, 0);
 }
 
 // The screen

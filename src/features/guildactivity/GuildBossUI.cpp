@@ -18,7 +18,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
 #include "features/activity/ActivityEffectMgr.h"
-#include "features/bag/BagTools.h"
+#include "features/bag/Bag.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/worldboss/WorldBossMgr.h"

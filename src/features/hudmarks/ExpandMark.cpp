@@ -5,8 +5,8 @@
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
 #include "features/constellation/ConstellationMgr.h"
-#include "features/enchant/WeaponEnchantMgr.h"
-#include "features/fashioncollect/FashionCollectMgr.h"
+#include "features/enchant/Enchant.h"
+#include "features/fashioncollect/FashionCollect.h"
 #include "features/pet/PetMarks.h"
 #include "features/petgear/PetCollectMgr.h"
 #include "features/retinue/RetinueMgr.h"
@@ -36,9 +36,9 @@ bool checkExpandButtonHasEffect() {
   if (role->mConstellationMgr && role->mConstellationMgr->checkHasStarCanUp() && reached("constellation")) return true;
   if (evolutionGuided && petmarks::checkHasPetsCanEvolution()) return true;
   if (petsGuided && (petmarks::checkHasObtainNewPet() || petmarks::checkHasCheers())) return true;
-  const WeaponEnchantMgr* enchants = GameManagers::mWeaponEnchantMgr;
+  const WeaponEnchantMgr* enchants = WeaponEnchantMgr::mCurrent;
   if (enchants && enchants->checkIsCanEnchant() && open("weaponEnchant")) return true;
-  const FashionCollectMgr* fashions = GameManagers::mFashionCollectMgr;
+  const FashionCollectMgr* fashions = FashionCollectMgr::mCurrent;
   if (fashions && fashions->checkFashionCanPuton() && open("fashionCollect")) return true;
   const RetinueMgr* retinues = GameManagers::mRetinueMgr;
   return retinues && open("retinue") &&

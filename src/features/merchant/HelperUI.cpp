@@ -26,7 +26,7 @@
 #include "features/activity/ActivityEntry.h"
 #include "features/dailyschedule/DailyScheduleUI.h"
 #include "features/dungeon/DefendStatueMgr.h"
-#include "features/enhance/EquipTransformationUI.h"
+#include "features/enhance/Enhance.h"
 #include "features/famoushall/FamousDungeMgr.h"
 #include "features/friendcopy/FriendCopyMgrs.h"
 #include "features/fun/FunnyActUI.h"
@@ -430,10 +430,10 @@ void HelperUI::goArena(int) {
 }
 
 void HelperUI::openEquipment(int tab) {
-  uiMgr().showEquipmentUI();
+  showEquipmentUI();
   uiMgr().moveTownHud(kParkingPlace);
   uiMgr().deleteNewguidanceArrow("equipment");
-  if (EquipTransformationUI* screen = uiMgr().find<EquipTransformationUI>()) screen->cutTable(tab);
+  cutEquipmentTab(tab);
 }
 
 void HelperUI::goStrongEq(int) { openEquipment(1); }

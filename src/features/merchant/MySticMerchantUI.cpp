@@ -22,8 +22,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
-#include "features/bag/BagItemsUI.h"
-#include "features/bag/BagTools.h"
+#include "features/bag/Bag.h"
 #include "features/merchant/MySticMerchantContainer.h"
 #include "features/merchant/MySticMerchantMgr.h"
 #include "graph/Kit.h"
@@ -488,7 +487,7 @@ std::string MySticMerchantUI::descriptionOf(const MysteriousInfo& info) const {
   if (type == kGemType) {
     std::string name;
     std::string value;
-    BagItemsUI::getStoneProperty(*row, name, value);
+    BagTools::getStoneProperty(*row, name, value);
     return localText(kTextGemProperty, value, name);
   }
   return row->ReadStr("desc");

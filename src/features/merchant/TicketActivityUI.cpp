@@ -1,4 +1,5 @@
 #include "features/merchant/TicketActivityUI.h"
+#include "features/bag/Bag.h"
 
 #include <algorithm>
 
@@ -257,7 +258,7 @@ void TicketActivityUI::onMenuItemCloseClicked() {
     activities->setPosition({0, 0});
     activities->setActivittImageIsEnable(true);
   } else if (uiMgr().mEquipFromBag) {
-    uiMgr().showBagUI();
+    showBagUI();
   } else {
     uiMgr().moveTownHud({0, 0});
   }

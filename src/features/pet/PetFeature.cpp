@@ -4,6 +4,7 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
+#include "features/bag/Bag.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/pet/PetAssistTableView.h"
 #include "features/pet/PetCard.h"
@@ -23,6 +24,10 @@ void openPets() { uiMgr().showPetMonsterUI(false, 0); }
 ZORQ_FEATURE(Pets) {
   feature.button({.handler = "onMenuItemPetClicked", .action = openPets});
   feature.button({.handler = "onMenuItemPetHeadClicked", .action = openPets});
+  feature.on<PetsAskedFromBag>(
+      [](const PetsAskedFromBag& asked) { uiMgr().showPetMonsterUI(asked.guide, asked.itemId); });
+  feature.on<PetQualityNameAsked>(
+      [](const PetQualityNameAsked& asked) { *asked.name = PetMonsterUI::getPetQualityStr(asked.quality); });
   // The details page that the screen opens on shows the first pet's figure.
   feature.townFigures([] {
     const PetMonster* first = World::mMainRole ? World::mMainRole->getPetByIndex(0) : nullptr;

@@ -11,7 +11,7 @@
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
-#include "features/mount/MountMgr.h"
+#include "features/mount/Mount.h"
 #include "features/petarena/PetArenaMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "hooks/RedDots.h"
@@ -52,7 +52,7 @@ bool checkHasCheers() {
 
 bool positionIsOpen(int position) {
   const MainRole* role = World::mMainRole;
-  const int mountLevel = GameManagers::mMountMgr ? GameManagers::mMountMgr->mount().mountLvl : 0;
+  const int mountLevel = MountMgr::mCurrent ? MountMgr::mCurrent->mount().mountLvl : 0;
   return role && PetAssistCfg::isPositionOpen(role->getLvl(), role->getRoleAwakeLvl(), mountLevel,
                                               role->mPetAssistCastNum, role->mPetAssistAllianceNum, position);
 }

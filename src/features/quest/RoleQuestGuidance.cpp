@@ -21,6 +21,8 @@
 #include "features/petadventure/PetAdventureUI.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "graph/MapLayer.h"
+#include "hooks/Events.h"
+#include "hooks/QuestLeadEvents.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Copy.h"
 #include "tcp/Tcp.h"
@@ -176,7 +178,7 @@ void RoleQuestMgr::findPathStart(int questId) {
   switch (state) {
     case kQuestDailyDone: uiMgr().showDailyTask(); break;
     case kQuestUpEquip:
-      uiMgr().showEquipTransformationUI();
+      events::publish(EquipmentWorkLed{});
       uiMgr().deleteNewguidanceArrow("equipment");
       break;
     case kQuestPassiveSkill: game().setIsPassiveskill(true); [[fallthrough]];
@@ -219,10 +221,10 @@ void RoleQuestMgr::findPathStart(int questId) {
       break;
     case kQuestInspire: uiMgr().showCrossServiceWarUI(); break;
     case kQuestRetinue: uiMgr().showRetinueUI(); break;
-    case kQuestBaptize: uiMgr().showEquipTransformationUI(); break;
+    case kQuestBaptize: events::publish(EquipmentWorkLed{}); break;
     case kQuestPetStage:
     case kQuestPetStar: uiMgr().showPetMonsterUI(false, 0); break;
-    case kQuestFashion: uiMgr().showFashionCollectUI(); break;
+    case kQuestFashion: events::publish(FashionCollectionLed{}); break;
     case kQuestDungeon:
       uiMgr().showDungeonsUI(SceneType::Dungeon);
       questFindPath(questId);

@@ -201,8 +201,8 @@ void RankMgr::ackCrossServiceRoleFashion(const std::vector<obj_crossServiceRoleF
     case kDragonTrialLooks: return events::publish(CrossServerLooksArrived{kind, &records});
     case kElectionLooks: return events::publish(ElectionLooksArrived{records});
     case kAllianceLooks:
-      if (GameManagers::mAllianceMgr) {
-        for (const obj_crossServiceRoleFashion_info& record : records) GameManagers::mAllianceMgr->addFashion(record);
+      if (AllianceMgr::mCurrent) {
+        for (const obj_crossServiceRoleFashion_info& record : records) AllianceMgr::mCurrent->addFashion(record);
       }
       if (AllianceUI* alliance = uiMgr().find<AllianceUI>()) alliance->setModelShowUI();
       return;

@@ -10,7 +10,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/sprites/NineSlice.h"
 #include "features/GameManagers.h"
-#include "features/inspect/CheckPlayerMgr.h"
+#include "features/inspect/Inspect.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatEvents.h"
 #include "features/social/ChatTableViewCell.h"

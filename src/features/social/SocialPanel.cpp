@@ -15,7 +15,7 @@
 #include "features/GameManagers.h"
 #include "features/UiMessage.h"
 #include "features/arena/SynArenaMgr.h"
-#include "features/inspect/CheckPlayerMgr.h"
+#include "features/inspect/Inspect.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatTicker.h"
 #include "features/social/ChatingUI.h"

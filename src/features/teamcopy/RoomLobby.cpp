@@ -25,8 +25,8 @@
 #include "features/teamcopy/LobbyWidgets.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
 #include "features/teamcopy/TeamRoomTexts.h"
-#include "features/wardrobe/WardrobeMgr.h"
-#include "features/wing/WingMgr.h"
+#include "features/wardrobe/Wardrobe.h"
+#include "features/wing/Wing.h"
 #include "graph/Graph.h"
 #include "platform/Java.h"
 #include "protocol/messages/Chat.h"
@@ -360,7 +360,7 @@ void RoomLobby::seatSelfAsCaptain() {
   me.isCaptain = 1;
   me.isReady = 1;
   me.templateId = self->getTpltID();
-  if (const WardrobeMgr* wardrobe = GameManagers::mWardrobeMgr) {
+  if (const WardrobeMgr* wardrobe = WardrobeMgr::mCurrent) {
     me.townFashionId = wardrobe->getCurrentCityBodyFashion();
     me.bodyFashionId = wardrobe->getCurrentBodyFashion();
     const int weaponFashion = wardrobe->getCurrentWeaponFashion();
@@ -372,7 +372,7 @@ void RoomLobby::seatSelfAsCaptain() {
   me.enchantId = self->getEnchantId();
   me.enchantLvl = self->getEnchantLvl();
   me.battleForce = self->getBattleForce();
-  if (const WingMgr* wings = GameManagers::mWingMgr) {
+  if (const WingMgr* wings = WingMgr::mCurrent) {
     me.wingsId = wings->wornWing();
     me.wingsDyeId = wings->wornWingDye();
     me.wingsRefineLvl = wings->refinementStage();

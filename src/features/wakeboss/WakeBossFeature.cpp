@@ -4,7 +4,8 @@
 #include "core/object/Monster.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
-#include "features/mount/MountMgr.h"
+#include "features/bag/Bag.h"
+#include "features/mount/Mount.h"
 #include "features/wakeboss/WakeBossMgr.h"
 #include "features/wakeboss/WakeBossRankUI.h"
 #include "features/wakeboss/WakeBossUI.h"
@@ -34,6 +35,10 @@ void openWakeBoss() {
 ZORQ_FEATURE(WakeBoss) {
   feature.manager(GameManagers::mWakeBossMgr, ManagerRank::WakeBoss);
   feature.button({.handler = "onMenuItemWakeBossSysClicked", .action = openWakeBoss});
+  feature.on<WakeBossTicketUsed>([](const WakeBossTicketUsed&) {
+    manager().reqWakeBossGetData();
+    uiMgr().showWakeBossUI();
+  });
   feature.redDot("wakeBoss", [] { return GameManagers::mWakeBossMgr && manager().NoticePending; });
   feature.outsideTown<WakeBossRankUI>(ScreenPlace::Battle);
   feature.on<DeficientCrystalsChanged>([](const DeficientCrystalsChanged&) {

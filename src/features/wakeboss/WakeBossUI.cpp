@@ -15,7 +15,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
-#include "features/mount/MountMgr.h"
+#include "features/mount/Mount.h"
 #include "features/wakeboss/WakeBossMgr.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
@@ -117,7 +117,7 @@ DataItemDef wakeItem() {
   return items.empty() ? DataItemDef{} : items.front();
 }
 
-int crystals() { return GameManagers::mMountMgr ? GameManagers::mMountMgr->deficientCrystals() : 0; }
+int crystals() { return MountMgr::mCurrent ? MountMgr::mCurrent->deficientCrystals() : 0; }
 
 /// Whether a press of the handler that keeps `last` counts: once in two seconds.
 bool acceptPress(long long& last) {
