@@ -1,4 +1,4 @@
-#include "features/broadcast/Broadcasts.h"
+#include "features/broadcast/Broadcast.h"
 
 #include <cstdlib>
 #include <map>
