@@ -146,7 +146,6 @@ class UIMgr {
   void showAdventureAwardUI(int count);
   void showArenaUI();
   void showSweepUI(int copyId);
-  void showShareUI();
   void showPetMonsterUI(bool flag, int tab);
   void showTeamWithFriendsUI(SceneType kind);
   void showBagUI();
