@@ -129,7 +129,6 @@ class UIMgr {
   void showoperateUI();
   void showPass(int sceneId, int passTime, int maxCombo, int hitsTaken, bool isCommonCopy, bool showsBattleValues);
   void showSynPvpResult(bool won);
-  void showSystemSettingUI();
   /// The quest log, which the game keeps parked.
   void showTaskUI();
   void showTreasureFightDeadDetailUI(const std::string& killer);
