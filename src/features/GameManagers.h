@@ -130,7 +130,6 @@ class GameManagers {
   static inline class AllianceMgr* mAllianceMgr = nullptr;
   static inline class CutePetMgr* mCutePetMgr = nullptr;
   static inline class VientianeTowerCopyMgr* mVientianeTowerCopyMgr = nullptr;
-  static inline class AutoTestMgr* mAutoTestMgr = nullptr;
   static inline class Map* mMap = nullptr;
   static inline class TaskManager* mTaskMgr = nullptr;
 

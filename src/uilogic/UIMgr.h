@@ -195,7 +195,6 @@ class UIMgr {
   void showArenaTipUI(bool won, const std::string& text, bool flag);
   void showFunnyActUI();
   void showCapsuleToyUI();
-  void showAutoTestUI();
   void showTicketsAcounts();
   void showPetTotemUI();
   void showTreasureFightUI();

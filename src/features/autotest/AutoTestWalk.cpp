@@ -188,7 +188,7 @@ void AutoTestUI::goNextCopy() {
       Tcp::send(request);
       return;
     }
-    case kPetElite: ++mcopyId; return onHandlePetElite(mcopyId, GameManagers::mAutoTestMgr->mAutoPetElite.mPetIds);
+    case kPetElite: ++mcopyId; return onHandlePetElite(mcopyId, AutoTestMgr::mCurrent->mAutoPetElite.mPetIds);
     default: break;
   }
 
