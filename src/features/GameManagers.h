@@ -72,11 +72,9 @@ class ActivityMgr {
 /// The managers of the small systems.
 class TinySystemMgr {
  public:
-  class LoginAward* mLoginAward = nullptr;
   class CheckPlayerMgr* mCheckPlayerMgr = nullptr;
   class ActivityEffectMgr* mActivityEffectMgr = nullptr;
   class ChatDataMgr* mChatDataMgr = nullptr;
-  class RoleAwardMgr* mRoleAwardMgr = nullptr;
   class RoleBattleFoceMgr* mRoleBattleFoceMgr = nullptr;
   class TitleTipMgr* mTitleTipMgr = nullptr;
 };
@@ -99,14 +97,12 @@ class GameManagers {
   static inline class GuildShopMgr* mGuildShopMgr = nullptr;
   static inline class LotteryMgr* mLotteryMgr = nullptr;
   static inline class DailyAnswerMgr* mDailyAnswerMgr = nullptr;
-  static inline class QueenBlessingMgr* mQueenBlessingMgr = nullptr;
   static inline class MySticMerchantMgr* mMySticMerchantMgr = nullptr;
   static inline class CapsuleToyMgr* mCapsuleToyMgr = nullptr;
   static inline class WardrobeMgr* mWardrobeMgr = nullptr;
   static inline class PetTotemMgr* mPetTotemMgr = nullptr;
   static inline class PetCollectMgr* mPetCollectMgr = nullptr;
   static inline class Poster* mUpdateUIPoster = nullptr;
-  static inline class FriendInviteCodeMgr* mFriendInviteCodeMgr = nullptr;
   static inline class WeaponEnchantMgr* mWeaponEnchantMgr = nullptr;
   static inline class FashionCollectMgr* mFashionCollectMgr = nullptr;
   static inline class TwistEggMgr* mTwistEggMgr = nullptr;

@@ -138,7 +138,6 @@ class UIMgr {
   void showDailyTask();
   void showChartingDialog();
   void showSkillLearningUI();
-  void showLoginAwardUI(int day, bool firstFlag, bool secondFlag, int tab);
   void showLotteryUI();
   void showChargeRebateUI();
   void showChargeUI();
@@ -187,7 +186,6 @@ class UIMgr {
   void showChargeActivity();
   void showSynArenaUI();
   void showOrdinaryActivityUI();
-  void showQueenBlessingUI();
   void showArenaActivityUI();
   void showSynPvpArenaTipUI(bool won, int first, int second);
   void showCsPvpArenaTipUI(bool won, int first);

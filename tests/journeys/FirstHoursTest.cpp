@@ -201,7 +201,7 @@ void takeTheAttachments(Journey& journey) {
 /// The first login day's award, from the award centre.
 void takeTheFirstLoginDay(Journey& journey) {
   press(journey, "onMenuItemRewardClicked", kFirstLoginDay);
-  journey.waitUntil([] { return Game::mTinySystemMgr->mLoginAward->mLoginDays == 1; }, "the first login day's award");
+  journey.waitUntil([] { return LoginAward::mCurrent->mLoginDays == 1; }, "the first login day's award");
 }
 
 /// This server's boards, where the hero stands among the practice heroes; back to the town from them.
