@@ -61,8 +61,6 @@ class ActivityMgr {
   class TreasureFightMgr* mTreasureFightMgr = nullptr;
   class TreasureManorsMgr* mTreasureManorsMgr = nullptr;
   class TreasureScoreMgr* mTreasureScoreMgr = nullptr;
-  class monthCardMgr* mMonthCardMgr = nullptr;
-  class chargeActivityMgr* mChargeActivityMgr = nullptr;
   class SyncTeamCopyMgr* mSyncTeamCopyMgr = nullptr;
   class FunnyActStateMgr* mFunnyActStateMgr = nullptr;
   class PetAdventureMgr* mPetAdventureMgr = nullptr;
@@ -111,7 +109,6 @@ class GameManagers {
   static inline class NewGuildMgr* mNewGuildMgr = nullptr;
   static inline class ZodiacStoreMgr* mZodiacStoreMgr = nullptr;
   static inline class TreviMgr* mTreviMgr = nullptr;
-  static inline class FirstChargeAwardMgr* mFirstChargeAwardMgr = nullptr;
   static inline class ZodiacCopyMgr* mZodiacCopyMgr = nullptr;
   static inline class WingMgr* mWingMgr = nullptr;
   static inline class DragonTrialMgr* mDragonTrialMgr = nullptr;
