@@ -200,7 +200,6 @@ class UIMgr {
   void showPetAdventureUI();
   void showTwistEggUI();
   void showRetinueUI();
-  void showCrossServiceWarUI();
   void showZodiacStoreUI();
   void showTreviUI();
   void showZodiacCopyUI();

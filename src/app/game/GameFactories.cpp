@@ -203,8 +203,8 @@ void createStoredOpponent(const ArenaOpponent& snapshot, const Game::MapObject& 
 void Game::createSingleEnemy(const MapObject& object) {
   const SceneType type = getMainRoleSceneType();
   if (type == SceneType::Arena && mPvPMgr) return createStoredOpponent(mPvPMgr->opponent(), object);
-  if (type == SceneType::CrossServerWar && mCrossServiceWarMgr) {
-    return createStoredOpponent(mCrossServiceWarMgr->opponent(), object);
+  if (type == SceneType::CrossServerWar && CrossServiceWarMgr::mCurrent) {
+    return createStoredOpponent(CrossServiceWarMgr::mCurrent->opponent(), object);
   }
   events::publish(MapCharacterPlaced{MapCharacterPlaced::kEnemy, getMainRoleSceneType(), &object});
 }

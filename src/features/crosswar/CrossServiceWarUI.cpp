@@ -31,6 +31,7 @@
 #include "features/arena/PvPMgr.h"
 #include "features/crosswar/CrossServiceWarMgr.h"
 #include "features/crosswar/CrossServiceWarTableView.h"
+#include "features/crosswar/CrossWar.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/teamup/TeamWithFriends.h"
 #include "protocol/messages/CrossServerWar.h"
@@ -112,7 +113,7 @@ const char* const kCurrencyOrder[] = {"exp",         "gold",      "batpoint",   
                                       "rmb",         "fat",       "constrib",   "exploit", "enchantdust",
                                       "enchantgold", "pvppoints", "cspvppoints"};
 
-CrossServiceWarMgr& war() { return *GameManagers::mCrossServiceWarMgr; }
+CrossServiceWarMgr& war() { return *CrossServiceWarMgr::mCurrent; }
 
 Point panelPlace() { return {winSize().width * 0.5f, winSize().height * 0.884f}; }
 
@@ -135,8 +136,8 @@ std::vector<std::string> commandsOf(const std::string& awards) {
 
 ZORQ_SCREEN(CrossServiceWarUI, .layout = "CrossServiceWarUI.layout", .depth = 220, .mode = ScreenMode::Full);
 
-void UIMgr::showCrossServiceWarUI() {
-  if (GameManagers::mCrossServiceWarMgr) show<CrossServiceWarUI>();
+void showCrossServiceWarUI() {
+  if (CrossServiceWarMgr::mCurrent) uiMgr().show<CrossServiceWarUI>();
 }
 
 CrossServiceWarUI::CrossServiceWarUI() {

@@ -24,6 +24,7 @@
 #include "features/arena/SynArenaMgr.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/crosswar/CrossServiceWarUI.h"
+#include "features/crosswar/CrossWar.h"
 #include "features/dailyschedule/DailyScheduleMgr.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/famoushall/FamousDungeMgr.h"
@@ -663,7 +664,7 @@ void DailyScheduleUI::goSyncPvp(int) {
 void DailyScheduleUI::goCsPvp(int) {
   if (coreSide().getIsFindingPath()) coreSide().setIsFindingPath(false);
   Tcp::send(req_server_time());
-  uiMgr().showCrossServiceWarUI();
+  showCrossServiceWarUI();
   if (CrossServiceWarUI* war = uiMgr().find<CrossServiceWarUI>(); war && World::mMainRole) {
     war->setCrossServiceWarNum(World::mMainRole->getCrossServiceWarTimes());
   }

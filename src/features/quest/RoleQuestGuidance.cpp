@@ -21,6 +21,8 @@
 #include "features/petadventure/PetAdventureUI.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "graph/MapLayer.h"
+#include "hooks/Events.h"
+#include "hooks/QuestGuidanceEvents.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Copy.h"
 #include "tcp/Tcp.h"
@@ -217,7 +219,7 @@ void RoleQuestMgr::findPathStart(int questId) {
       uiMgr().showPetMonsterUI(false, 0);
       if (PetMonsterUI* pets = uiMgr().find<PetMonsterUI>()) pets->onMenuItemPetEvolveClicked();
       break;
-    case kQuestInspire: uiMgr().showCrossServiceWarUI(); break;
+    case kQuestInspire: events::publish(QuestInspireGuided{}); break;
     case kQuestRetinue: uiMgr().showRetinueUI(); break;
     case kQuestBaptize: uiMgr().showEquipTransformationUI(); break;
     case kQuestPetStage:
