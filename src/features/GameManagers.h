@@ -94,9 +94,6 @@ class GameManagers {
   static inline class GuildPlayerMgr* mGuildPlayerMgr = nullptr;
   static inline class GuildShopMgr* mGuildShopMgr = nullptr;
   static inline class LotteryMgr* mLotteryMgr = nullptr;
-  static inline class DailyAnswerMgr* mDailyAnswerMgr = nullptr;
-  static inline class MySticMerchantMgr* mMySticMerchantMgr = nullptr;
-  static inline class CapsuleToyMgr* mCapsuleToyMgr = nullptr;
   static inline class WardrobeMgr* mWardrobeMgr = nullptr;
   static inline class PetTotemMgr* mPetTotemMgr = nullptr;
   static inline class PetCollectMgr* mPetCollectMgr = nullptr;

@@ -150,7 +150,6 @@ class UIMgr {
   void showRankUICrossSever();
   void showRankEntry();
   void showPetMatchUI();
-  void showMySticMerchantUI();
   void showActivity(const std::vector<int>& openIds, std::int64_t serverTime);
   void showFailAward();
   void showMysticalCopyUI();
@@ -171,13 +170,9 @@ class UIMgr {
   void showGuildNews();
   void showPresentByStata(int state);
   void showPetCollectUI(int index, int quality);
-  void showHelperUI();
   void showPetArenaUI();
   void showTitleTip();
-  void showDailyAnswerUI();
-  void showAccumulateAwardUI();
   void showFamousHallUI(int wave);
-  void showTicketActivityUI(int activityId);
   void showDiceGameUI();
   void showSynArenaUI();
   void showOrdinaryActivityUI();
@@ -187,7 +182,6 @@ class UIMgr {
   void showPetArenaTipUI(bool won, int first, int second);
   void showArenaTipUI(bool won, const std::string& text, bool flag);
   void showFunnyActUI();
-  void showCapsuleToyUI();
   void showTicketsAcounts();
   void showPetTotemUI();
   void showTreasureFightUI();

@@ -502,7 +502,7 @@ void shakeTheMoneyTree(Journey& journey) {
 void lookAtTheMerchant(Journey& journey) {
   journey.waitUntil([] { return uiMgr().find<MySticMerchantUI>() && uiMgr().find<MySticMerchantUI>()->goodsView(); },
                     "the merchant's goods");
-  EXPECT_GT(Game::mMySticMerchantMgr->getDataSize(MySticMerchantMgr::kNormal), 0);
+  EXPECT_GT(MySticMerchantMgr::mCurrent->getDataSize(MySticMerchantMgr::kNormal), 0);
 }
 
 /// The helper's daily topic, whose rows lead to the quiz and the daily tasks.

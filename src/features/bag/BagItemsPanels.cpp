@@ -34,6 +34,7 @@
 #include "features/wing/WingMgr.h"
 #include "hooks/ElectionEvents.h"
 #include "hooks/Events.h"
+#include "hooks/MerchantEvents.h"
 #include "protocol/messages/Bag.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
@@ -682,7 +683,7 @@ void BagItemsUI::onMenuItemsyntheticClicked() {
         uiMgr().showFunPlayUI();
         handOver();
       } else if (LimitActivityCfg::getActivityIdByTicketId(item->id) != 0) {
-        uiMgr().showTicketActivityUI(LimitActivityCfg::getActivityIdByTicketId(item->id));
+        events::publish(TicketActivityAsked{LimitActivityCfg::getActivityIdByTicketId(item->id)});
         handOver();
       } else {
         uiMgr().showPromptTips(localText(kTextNoTicketUse));

@@ -40,7 +40,7 @@ struct RankingSimpleData {
 /// war screen opens the tabs and is refreshed by it. `CrossServiceWarMgr::mCurrent`. Main thread only.
 class CrossServiceWarMgr {
  public:
-  /// The {what} of the game under way; null while there is none.
+  /// The cross-server war of the game under way; null while there is none.
   static inline CrossServiceWarMgr* mCurrent = nullptr;
 
   static constexpr int kPageSize = 10;

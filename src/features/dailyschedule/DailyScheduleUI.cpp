@@ -37,6 +37,8 @@
 #include "features/petelite/PetEliteMgr.h"
 #include "features/printcopy/MakeprintMgr.h"
 #include "features/worldboss/WorldBossMgr.h"
+#include "hooks/Events.h"
+#include "hooks/MerchantEvents.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Guild.h"
@@ -577,7 +579,7 @@ void DailyScheduleUI::goGuildDonate(int) {
 
 void DailyScheduleUI::goAnswer(int) { Tcp::send(req_answerinfo_get()); }
 
-void DailyScheduleUI::goMysteriousShop(int) { uiMgr().showMySticMerchantUI(); }
+void DailyScheduleUI::goMysteriousShop(int) { events::publish(MysticMerchantAsked{}); }
 
 void DailyScheduleUI::goDailyQuest(int) {
   uiMgr().showDailyTask();

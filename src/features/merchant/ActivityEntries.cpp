@@ -2,17 +2,17 @@
 
 #include "features/activity/ActivityUI.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/merchant/Merchant.h"
 #include "graph/Kit.h"
-#include "uilogic/UIMgr.h"
 
-void ActivityUI::playMysticMerchant() { uiMgr().showMySticMerchantUI(); }
+void ActivityUI::playMysticMerchant() { showMySticMerchantUI(); }
 
 void ActivityUI::playTicketActivity() {
   setPosition(kParkingPlace);  // the activities stay open underneath
-  uiMgr().showTicketActivityUI(mSelectedActivity);
+  showTicketActivityUI(mSelectedActivity);
 }
 
 void OrdinaryActivityUI::playTicketActivity() {
   setPosition(kParkingPlace);
-  uiMgr().showTicketActivityUI(mSelectedActivity);
+  showTicketActivityUI(mSelectedActivity);
 }

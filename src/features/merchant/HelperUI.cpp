@@ -31,6 +31,7 @@
 #include "features/friendcopy/FriendCopyMgrs.h"
 #include "features/fun/FunnyActUI.h"
 #include "features/merchant/DailyAnswerMgr.h"
+#include "features/merchant/Merchant.h"
 #include "features/merchant/WebNotices.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "features/pet/PetMonsterUI.h"
@@ -151,7 +152,7 @@ Label& cellLabel(Node& cell, int tag, float size, Point at, Point anchor) {
 ZORQ_SCREEN(HelperUI, .layout = "Helper.layout", .depth = 140, .mode = ScreenMode::Full);
 ZORQ_LAYOUT_CLASS(HelperNews);
 
-void UIMgr::showHelperUI() { show<HelperUI>(); }
+void showHelperUI() { uiMgr().show<HelperUI>(); }
 
 // The screen
 
@@ -377,7 +378,7 @@ void HelperUI::goFamousHall(int) { GameManagers::mActivityMgr->mFamousDungeMgr->
 
 void HelperUI::goDiceGame(int) { FunnyActUI::goFunny_Dice(); }
 
-void HelperUI::goTicketActivity(int activityId) { uiMgr().showTicketActivityUI(activityId); }
+void HelperUI::goTicketActivity(int activityId) { showTicketActivityUI(activityId); }
 
 void HelperUI::goNatrualTask(int) {
   if (GameManagers::mTaskui) GameManagers::mTaskui->showTaskUI();
@@ -457,7 +458,7 @@ void HelperUI::goPetArena(int) {
   PetArenaMgr::reqGetPetArenaData();
 }
 
-void HelperUI::goMythBman(int) { uiMgr().showMySticMerchantUI(); }
+void HelperUI::goMythBman(int) { showMySticMerchantUI(); }
 
 void HelperUI::goBingo(int) { FunnyActUI::goFunny_Lottery(); }
 

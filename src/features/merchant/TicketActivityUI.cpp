@@ -21,6 +21,7 @@
 #include "features/GameManagers.h"
 #include "features/activity/ActivityUI.h"
 #include "features/limittimer/LimitTimerMgr.h"
+#include "features/merchant/Merchant.h"
 #include "graph/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
@@ -82,8 +83,8 @@ Label& brown(Node& card, const std::string& text, Point at, float size = 24) {
 
 ZORQ_SCREEN(TicketActivityUI, .layout = "TicketActivityUI.layout", .depth = 356, .mode = ScreenMode::Registered);
 
-void UIMgr::showTicketActivityUI(int activityId) {
-  show<TicketActivityUI>([&](TicketActivityUI& screen) { screen.setActivityID(activityId); });
+void showTicketActivityUI(int activityId) {
+  uiMgr().show<TicketActivityUI>([&](TicketActivityUI& screen) { screen.setActivityID(activityId); });
 }
 
 TicketActivityUI::TicketActivityUI() {
