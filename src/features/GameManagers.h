@@ -72,7 +72,6 @@ class TinySystemMgr {
  public:
   class CheckPlayerMgr* mCheckPlayerMgr = nullptr;
   class ActivityEffectMgr* mActivityEffectMgr = nullptr;
-  class ChatDataMgr* mChatDataMgr = nullptr;
   class RoleBattleFoceMgr* mRoleBattleFoceMgr = nullptr;
   class TitleTipMgr* mTitleTipMgr = nullptr;
 };

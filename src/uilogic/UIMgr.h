@@ -136,7 +136,6 @@ class UIMgr {
   // Of the features, still to move to their public headers.
 
   void showDailyTask();
-  void showChartingDialog();
   void showSkillLearningUI();
   void showLotteryUI();
   void showAdventureAwardUI(int count);

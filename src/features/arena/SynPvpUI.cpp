@@ -20,6 +20,7 @@
 #include "features/GameManagers.h"
 #include "features/arena/SynArenaMgr.h"
 #include "features/social/ChatDataMgr.h"
+#include "features/social/Social.h"
 #include "protocol/messages/RealPvp.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -413,7 +414,7 @@ void SynPvpUI::onMenuItemChattingClicked() {
     mChatOpen = false;
     return;
   }
-  uiMgr().showChartingDialog();
+  showChartingDialog();
   ChatDataMgr::setHasNewMessage(false);
   mChatOpen = true;
 }

@@ -421,7 +421,7 @@ void ElectionMgr::ackCrossServerSolicitingVotes(int errorCode, int cooldown) {
 }
 
 void ElectionMgr::notifyCrossServerSolicitingVotes(const notify_cross_server_soliciting_votes& notice) {
-  ChatDataMgr* chat = GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mChatDataMgr : nullptr;
+  ChatDataMgr* chat = ChatDataMgr::mCurrent;
   if (!coreSide().isPlaying() || Settings::getElectionDisturbValue() || !chat) return;
   chatingContent line;
   line.showName = "[" + notice.serverName + "-" + notice.name + "]";

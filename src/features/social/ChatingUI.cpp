@@ -5,11 +5,11 @@
 #include "common/MultiLanguageAdapter.h"
 #include "core/AudioManager.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Layer.h"
 #include "engine/sprites/NineSlice.h"
-#include "features/GameManagers.h"
 #include "features/inspect/CheckPlayerMgr.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatEvents.h"
@@ -105,7 +105,7 @@ class PanelBlocker final : public engine::Layer {
   const Node& mBackdrop;
 };
 
-ChatDataMgr& store() { return *GameManagers::mTinySystemMgr->mChatDataMgr; }
+ChatDataMgr& store() { return *ChatDataMgr::mCurrent; }
 FriendsMgr& friends() { return *World::mMainRole->mFriendsMgr; }
 
 bool isInTown() { return World::mainRoleIsInTown(); }

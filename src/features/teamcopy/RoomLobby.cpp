@@ -21,6 +21,7 @@
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatingUI.h"
 #include "features/social/FriendsMgr.h"
+#include "features/social/Social.h"
 #include "features/social/SocialPanel.h"
 #include "features/teamcopy/LobbyWidgets.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
@@ -559,7 +560,7 @@ void RoomLobby::onMenuItemOpenBaseChatUI() {
     showInputControl(true);
     return;
   }
-  uiMgr().showChartingDialog();
+  showChartingDialog();
   ChatDataMgr::setHasNewMessage(false);
   mChatOpen = true;
   showInputControl(false);
