@@ -57,7 +57,6 @@ class ActivityMgr {
   class DiceGameMgr* mDiceGameMgr = nullptr;
   class ChallengeMgr* mChallengeMgr = nullptr;
   class PetEliteMgr* mPetEliteMgr = nullptr;
-  class SynArenaMgr* mSynArenaMgr = nullptr;
   class TreasureFightMgr* mTreasureFightMgr = nullptr;
   class TreasureManorsMgr* mTreasureManorsMgr = nullptr;
   class TreasureScoreMgr* mTreasureScoreMgr = nullptr;
@@ -79,7 +78,6 @@ class TinySystemMgr {
 /// The part of Game that holds its managers: `GameManagers::mRankMgr`. All are null while no game exists.
 class GameManagers {
  public:
-  static inline class PvPMgr* mPvPMgr = nullptr;
   static inline class MainRolePropCheck* mMainRolePropCheck = nullptr;
   static inline TinySystemMgr* mTinySystemMgr = nullptr;
   static inline ActivityMgr* mActivityMgr = nullptr;

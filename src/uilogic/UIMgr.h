@@ -139,7 +139,6 @@ class UIMgr {
   void showSkillLearningUI();
   void showLotteryUI();
   void showAdventureAwardUI(int count);
-  void showArenaUI();
   void showSweepUI(int copyId);
   void showPetMonsterUI(bool flag, int tab);
   void showTeamWithFriendsUI(SceneType kind);
@@ -173,13 +172,10 @@ class UIMgr {
   void showTitleTip();
   void showFamousHallUI(int wave);
   void showDiceGameUI();
-  void showSynArenaUI();
   void showOrdinaryActivityUI();
-  void showArenaActivityUI();
   void showSynPvpArenaTipUI(bool won, int first, int second);
   void showCsPvpArenaTipUI(bool won, int first);
   void showPetArenaTipUI(bool won, int first, int second);
-  void showArenaTipUI(bool won, const std::string& text, bool flag);
   void showFunnyActUI();
   void showTicketsAcounts();
   void showPetTotemUI();

@@ -202,7 +202,7 @@ void createStoredOpponent(const ArenaOpponent& snapshot, const Game::MapObject& 
 
 void Game::createSingleEnemy(const MapObject& object) {
   const SceneType type = getMainRoleSceneType();
-  if (type == SceneType::Arena && mPvPMgr) return createStoredOpponent(mPvPMgr->opponent(), object);
+  if (type == SceneType::Arena && PvPMgr::mCurrent) return createStoredOpponent(PvPMgr::mCurrent->opponent(), object);
   if (type == SceneType::CrossServerWar && CrossServiceWarMgr::mCurrent) {
     return createStoredOpponent(CrossServiceWarMgr::mCurrent->opponent(), object);
   }

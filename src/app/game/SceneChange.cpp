@@ -88,7 +88,7 @@ void takeOffCostume(MainRole& role) {
   showWornWings(role);
 }
 
-SynArenaMgr* realTimeArena() { return Game::mActivityMgr ? Game::mActivityMgr->mSynArenaMgr : nullptr; }
+SynArenaMgr* realTimeArena() { return SynArenaMgr::mCurrent; }
 
 /// The character as it was before the arena lent it a role: its template, looks and skills, and its wings.
 void giveBackOwnLook(MainRole& role, const SynArenaOwnLook& look) {

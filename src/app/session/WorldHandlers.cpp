@@ -39,7 +39,7 @@ void hander_notify_backToCity(const notify_backToCity&) {
   others().clearOtherRolesRetinueList();
   others().clearOtherCutePetList();
   others().reqGetSceneRoles();
-  SynArenaMgr* arena = Game::mActivityMgr ? Game::mActivityMgr->mSynArenaMgr : nullptr;
+  SynArenaMgr* arena = SynArenaMgr::mCurrent;
   if (arena && Game::mSyncFightingMgr && Game::mSyncFightingMgr->getIsBackToArena()) arena->reqMainRolePanelData();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Control.h"
 #include "features/GameManagers.h"
+#include "features/arena/Arena.h"
 #include "features/arena/PvPMgr.h"
 #include "features/crosswar/CrossServiceWarMgr.h"
 #include "features/petarena/PetArenaMgr.h"
@@ -50,8 +51,8 @@ constexpr engine::Point kBubbleAway{6000, 6000};
 
 ZORQ_SCREEN(ArenaResultUI, .layout = "ArenaResultUI.layout", .depth = kDepth, .whenOpen = WhenOpen::Add);
 
-void UIMgr::showArenaTipUI(bool won, const std::string& text, bool flag) {
-  show<ArenaResultUI>([&](ArenaResultUI& panel) { panel.setData(won, text, flag); });
+void showArenaTipUI(bool won, const std::string& text, bool flag) {
+  uiMgr().show<ArenaResultUI>([&](ArenaResultUI& panel) { panel.setData(won, text, flag); });
 }
 
 ArenaResultUI::ArenaResultUI() {

@@ -307,7 +307,7 @@ bool AutoTestUI::enterFriendDungeon(int& position) {
 
 void AutoTestUI::fightFirstOpponent() {
   if (mPvpRoles.empty()) return failTip(kTextNoOpponent);
-  GameManagers::mPvPMgr->reqBeginPvp(mPvpRoles.front().roleId);
+  PvPMgr::mCurrent->reqBeginPvp(mPvpRoles.front().roleId);
   Utils::unLockTcpMsg(RequestLock::BeginPvp);
   mEntered.cityId = role().getSceneID();
   mEntered.cityName = sceneName(mEntered.cityId);

@@ -21,12 +21,12 @@
 #include "config/shop/VipCfg.h"
 #include "config/system/MoneyCfg.h"
 #include "config/system/NewguidanceCfg.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
 #include "features/arena/Ladder.h"
 #include "features/arena/PvPMgr.h"
 #include "features/crosswar/CrossServiceWarMgr.h"
@@ -734,7 +734,7 @@ void CrossServiceWarUI::createScroll() {
 void CrossServiceWarUI::setCsPvpExchangeIsShow(bool show) {
   if (show) {
     node(kShopPanel).setPosition(panelPlace());
-    showCsPvpPointsLabel(GameManagers::mPvPMgr ? GameManagers::mPvPMgr->getPvpPoints() : 0);
+    showCsPvpPointsLabel(PvPMgr::mCurrent ? PvPMgr::mCurrent->getPvpPoints() : 0);
     node(kWarPanel).setPosition({6000, 6000});
   } else {
     if (mShopScroll) removeShopView();

@@ -658,7 +658,7 @@ void DailyScheduleUI::goSyncTreasureFight(int) {
 
 void DailyScheduleUI::goSyncPvp(int) {
   // The real-time arena opens on its panel's answer.
-  if (SynArenaMgr* arena = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mSynArenaMgr : nullptr) {
+  if (SynArenaMgr* arena = SynArenaMgr::mCurrent) {
     arena->reqMainRolePanelData();
   }
 }

@@ -8,11 +8,11 @@
 #include "config/role/RoleCfg.h"
 #include "config/shop/VipCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "core/role/OtherRoleMgr.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Layer.h"
-#include "features/GameManagers.h"
 #include "features/UiMessage.h"
 #include "features/arena/SynArenaMgr.h"
 #include "features/inspect/CheckPlayerMgr.h"
@@ -479,7 +479,7 @@ void SocialPanel::onMenuItemChatingClicked() {
 
 void SocialPanel::onMenuItemMakeDuleClicked() {
   if (friends().isMyRobotFriend(mSelectedRoleId)) return failTip(kTextRobotNoDuel);
-  if (SynArenaMgr* arena = GameManagers::mActivityMgr->mSynArenaMgr) arena->reqInvitePk(mSelectedRoleId);
+  if (SynArenaMgr* arena = SynArenaMgr::mCurrent) arena->reqInvitePk(mSelectedRoleId);
   setChatingImageIsShow(false);
   putMenuAway();
   if (coreSide().getIsFindingPath()) {

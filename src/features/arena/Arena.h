@@ -1,0 +1,22 @@
+#pragma once
+
+// What the rest of the game may name of the arenas: the ranked arena's manager (PvPMgr::mCurrent), the real-time
+// arena's (SynArenaMgr::mCurrent), and their screens. The other headers of this folder are their own.
+
+#include <string>
+
+#include "features/arena/PvPMgr.h"
+#include "features/arena/SynArenaMgr.h"
+
+/// Opens the PvP hub: the ways into the arena, the real-time arena and the cross-server war, and the arena's shop.
+void showArenaActivityUI();
+
+/// Shows the result of a fight against another player's character, won or lost, with the server's `awards`;
+/// `rankPanel` shows the arena's rank figures and leaves the way home to the arena's own answer.
+void showArenaTipUI(bool won, const std::string& awards, bool rankPanel);
+
+/// Opens the ranked arena.
+void showArenaUI();
+
+/// Opens the real-time arena.
+void showSynArenaUI();
