@@ -70,7 +70,6 @@ class ActivityMgr {
 class TinySystemMgr {
  public:
   class CheckPlayerMgr* mCheckPlayerMgr = nullptr;
-  class ActivityEffectMgr* mActivityEffectMgr = nullptr;
   class RoleBattleFoceMgr* mRoleBattleFoceMgr = nullptr;
   class TitleTipMgr* mTitleTipMgr = nullptr;
 };

@@ -148,7 +148,6 @@ class UIMgr {
   void showRankUICrossSever();
   void showRankEntry();
   void showPetMatchUI();
-  void showActivity(const std::vector<int>& openIds, std::int64_t serverTime);
   void showFailAward();
   void showMysticalCopyUI();
   void showWorldBossRestore(int first, int second);

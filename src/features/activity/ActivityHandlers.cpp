@@ -3,8 +3,9 @@
 #include "config/event/ActivityCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
+#include "features/activity/Activity.h"
 #include "features/activity/ActivityEffectMgr.h"
 #include "features/activity/ActivityUI.h"
 #include "features/arena/ArenaActivityUI.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr int kOpen = 1;
 
-ActivityEffectMgr& effects() { return *GameManagers::mTinySystemMgr->mActivityEffectMgr; }
+ActivityEffectMgr& effects() { return *ActivityEffectMgr::mCurrent; }
 
 /// The first list is the one asked for as the game begins; every later one answers the HUD's activity button.
 void hander_ack_get_act_stats(const ack_get_act_stats& answer) {
@@ -44,7 +45,7 @@ void hander_ack_get_act_stats(const ack_get_act_stats& answer) {
       World::mMainRole->stand("stand");
       coreSide().setLastTownId(World::mMainRole->getSceneID());
     }
-    uiMgr().showActivity(open, answer.serverTime);
+    showActivity(open, answer.serverTime);
     MainUI::current()->setPosition(kParkingPlace);
     uiMgr().deleteNewguidanceArrow("activity");
     Utils::unLockTcpMsg(RequestLock::ActStats);

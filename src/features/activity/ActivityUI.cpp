@@ -6,10 +6,11 @@
 #include "common/StringTokenizer.h"
 #include "config/event/ActivityCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
+#include "features/activity/Activity.h"
 #include "features/activity/ActivityContainer.h"
 #include "features/activity/ActivityEntry.h"
 #include "features/copy/LevelChooseDialog.h"
@@ -53,9 +54,9 @@ int roleLevel() { return World::mMainRole ? World::mMainRole->getLvl() : 0; }
 
 ZORQ_SCREEN(ActivityUI, .layout = "activity.layout", .depth = kDepth, .mode = ScreenMode::Full);
 
-void UIMgr::showActivity(const std::vector<int>& openIds, std::int64_t serverTime) {
-  if (find<ActivityUI>()) return;
-  show<ActivityUI>([&](ActivityUI& hub) {
+void showActivity(const std::vector<int>& openIds, std::int64_t serverTime) {
+  if (uiMgr().find<ActivityUI>()) return;
+  uiMgr().show<ActivityUI>([&](ActivityUI& hub) {
     hub.setOpenActivity(openIds);
     hub.setServerTime(serverTime);
   });

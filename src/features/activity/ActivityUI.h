@@ -14,7 +14,7 @@ struct ActivityCfgDef;
 
 /// The activity hub: every activity of the table as a cell of a paged grid, the server's clock, the selected
 /// activity's description and the button that starts it. The server's answer to the HUD's activity button opens it
-/// (UIMgr::showActivity) with the open activities. Main thread only.
+/// (showActivity) with the open activities. Main thread only.
 class ActivityUI : public UILayer {
  public:
   static constexpr int kCellsPerPage = 6;

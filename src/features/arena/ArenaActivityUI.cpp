@@ -82,8 +82,7 @@ void ArenaActivityUI::onEnter() {
 }
 
 void ArenaActivityUI::InitData() {
-  const ActivityEffectMgr* effects =
-      GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mActivityEffectMgr : nullptr;
+  const ActivityEffectMgr* effects = ActivityEffectMgr::mCurrent;
   const std::vector<int> open = effects ? effects->getSynPvpOpenIds() : std::vector<int>();
   const ActivityCfgDef* row = ActivityCfg::getSynPvpData(kRealTimeActivity);
   const bool eligible =

@@ -674,7 +674,7 @@ void BagItemsUI::onMenuItemsyntheticClicked() {
         if (MountUI* mounts = uiMgr().find<MountUI>()) mounts->onMenuItemMountFootPrintClicked();
         handOver();
       } else if (item->ReadInt("is_catcher") != 0) {
-        const ActivityEffectMgr* activities = GameManagers::mTinySystemMgr->mActivityEffectMgr;
+        const ActivityEffectMgr* activities = ActivityEffectMgr::mCurrent;
         if (!activities || !activities->isOpenActivity(kCatcherActivity)) {
           uiMgr().showPromptTips(localText(kTextCatcherClosed));
           break;

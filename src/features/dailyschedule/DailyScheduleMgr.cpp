@@ -121,8 +121,7 @@ bool DailyScheduleMgr::isTimeActivityOpen(int activityId) {
   if (activityId == kCrossServerPvp) {
     return !CsPvpGroupCfg::isClose(Settings::getLastServerInfo().id, CrossServiceWarMgr::getServerTime());
   }
-  const ActivityEffectMgr* effects =
-      GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mActivityEffectMgr : nullptr;
+  const ActivityEffectMgr* effects = ActivityEffectMgr::mCurrent;
   if (!effects) return false;
   return effects->isOpenNow(activityId);
 }

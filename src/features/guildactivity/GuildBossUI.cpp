@@ -531,8 +531,7 @@ void GuildBossUI::snap() {
 }
 
 bool GuildBossUI::feedingClosed() const {
-  const ActivityEffectMgr* effects =
-      GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mActivityEffectMgr : nullptr;
+  const ActivityEffectMgr* effects = ActivityEffectMgr::mCurrent;
   const std::vector<int> open = effects ? effects->getGuildActivityIds() : std::vector<int>{};
   return std::find(open.begin(), open.end(), kGuildBossActivity) != open.end();
 }

@@ -386,8 +386,7 @@ void TreasureFightMgr::treasureFightGiveUp() {
 }
 
 void TreasureFightMgr::quitOrDeadCallBack() {
-  const ActivityEffectMgr* effects =
-      GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mActivityEffectMgr : nullptr;
+  const ActivityEffectMgr* effects = ActivityEffectMgr::mCurrent;
   const std::vector<int> guild = effects ? effects->getGuildActivityIds() : std::vector<int>{};
   const bool open = effects && (effects->isOpenActivity(kTreasureActivity) ||
                                 std::find(guild.begin(), guild.end(), kTreasureActivity) != guild.end());

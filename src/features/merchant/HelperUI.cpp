@@ -129,8 +129,7 @@ void standStill() {
 }
 
 std::vector<int> openActivities() {
-  const ActivityEffectMgr* open =
-      GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mActivityEffectMgr : nullptr;
+  const ActivityEffectMgr* open = ActivityEffectMgr::mCurrent;
   return open ? open->getOpenActivityVec() : std::vector<int>();
 }
 
