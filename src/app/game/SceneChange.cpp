@@ -17,7 +17,7 @@
 #include "core/object/RetinueObjInScene.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
-#include "features/arena/SynArenaMgr.h"
+#include "features/arena/Arena.h"
 #include "features/mount/MountMgr.h"
 #include "features/retinue/RetinueMgr.h"
 #include "features/wardrobe/WardrobeMgr.h"

@@ -13,7 +13,7 @@
 #include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
-#include "features/activity/ActivityEffectMgr.h"
+#include "features/activity/Activity.h"
 #include "features/arena/Arena.h"
 #include "features/arena/PvPMgr.h"
 #include "features/arena/SynArenaMgr.h"

@@ -12,7 +12,7 @@
 #include "features/GameManagers.h"
 #include "features/arena/Arena.h"
 #include "features/arena/PvPMgr.h"
-#include "features/crosswar/CrossServiceWarMgr.h"
+#include "features/crosswar/CrossWar.h"
 #include "features/petarena/PetArenaMgr.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"

@@ -20,7 +20,6 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/arena/Arena.h"
 #include "features/arena/SynArenaMgr.h"
-#include "features/social/ChatDataMgr.h"
 #include "features/social/Social.h"
 #include "protocol/messages/RealPvp.h"
 #include "tcp/RequestLock.h"

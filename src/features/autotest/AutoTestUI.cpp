@@ -317,3 +317,17 @@ void AutoTestUI::onMenuItemCopyCycleCancelmClicked() {
 }
 
 void showAutoTestUI() { uiMgr().show<AutoTestUI>(); }
+
+bool testToolRecords() { return AutoTestUI::isRecording(); }
+
+bool testToolInPetEliteRun() { return AutoTestUI::mAutoPetEliteTag == AutoTestUI::kPetEliteMark; }
+
+void testToolConnectionLost() {
+  if (AutoTestUI::getIsOpenAutoTestTool()) AutoTestUI::isAutoTest = false;
+}
+
+void testToolEnteredGame() {
+  if (AutoTestUI::getIsOpenAutoTestTool()) AutoTestUI::clearData();
+}
+
+void setTestToolCopyTargets(const std::vector<int>& scenes) { AutoTestUI::mStCopyTargetScenes = scenes; }

@@ -20,7 +20,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
-#include "features/activity/ActivityEffectMgr.h"
+#include "features/activity/Activity.h"
 #include "features/alliance/AllianceMgr.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagTools.h"

@@ -17,8 +17,8 @@
 #include "core/GamePacketHandlers.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "features/social/ChatDataMgr.h"
 #include "features/social/ChatTicker.h"
+#include "features/social/Social.h"
 #include "protocol/messages/Chat.h"
 #include "uilogic/UIMgr.h"
 

@@ -26,3 +26,7 @@ void showMonthCardUI(int choice);
 
 /// Opens the VIP screen, with its privileges and gifts by level.
 void showVipUI();
+
+/// A recharge went through: the top-up screen, if open, shows the new money, and the recharge activities' red envelope
+/// awards are asked for again.
+void tellRechargeSucceeded();

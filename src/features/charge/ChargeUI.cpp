@@ -11,6 +11,7 @@
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/charge/Charge.h"
+#include "features/charge/ChargeActivityMgr.h"
 #include "features/charge/TopUp.h"
 #include "hooks/PlatformEvents.h"
 #include "hooks/RoleEvents.h"
@@ -57,6 +58,11 @@ void bindNumbered(ChargeUI& screen, const char* format, engine::MenuItem* (&memb
 ZORQ_SCREEN(ChargeUI, .layout = "ChargeUI.layout", .depth = 200, .mode = ScreenMode::Full);
 
 void showChargeUI() { uiMgr().show<ChargeUI>(); }
+
+void tellRechargeSucceeded() {
+  if (ChargeUI* screen = uiMgr().find<ChargeUI>()) screen->upDateMoney();
+  chargeActivityMgr::reqInitRedSprAwardData();
+}
 
 void charge::openTopUp() {
   if (bridge().isFixedPay()) return showChargeUI();

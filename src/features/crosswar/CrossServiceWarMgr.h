@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "features/arena/PvPMgr.h"
+#include "features/arena/Arena.h"
 #include "protocol/records/Pvp.h"
 
 struct ack_begin_cspvp;

@@ -16,7 +16,7 @@
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
-#include "features/activity/ActivityEffectMgr.h"
+#include "features/activity/Activity.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/guildactivity/ChallengeMgr.h"

@@ -17,7 +17,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
-#include "features/activity/ActivityEffectMgr.h"
+#include "features/activity/Activity.h"
 #include "features/bag/BagTools.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildPeopleMgrs.h"

@@ -11,7 +11,7 @@
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "features/GameManagers.h"
-#include "features/activity/ActivityEffectMgr.h"
+#include "features/activity/Activity.h"
 #include "features/activity/ActivityUI.h"
 #include "features/guildactivity/TreasureFightUI.h"
 #include "features/guildactivity/TreasureResultUIs.h"

@@ -8,7 +8,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
-#include "features/arena/SynArenaMgr.h"
+#include "features/arena/Arena.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
 #include "features/wakeboss/WakeBossMgr.h"
 #include "graph/Kit.h"

@@ -7,7 +7,7 @@
 #include "core/CoreSide.h"
 #include "core/World.h"
 #include "core/role/OtherRoleMgr.h"
-#include "features/merchant/WebNotices.h"
+#include "features/merchant/Merchant.h"
 #include "features/settings/Settings.h"
 #include "features/social/ChatingUI.h"
 #include "platform/AndroidPlatFormManage.h"

@@ -14,7 +14,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Layer.h"
 #include "features/UiMessage.h"
-#include "features/arena/SynArenaMgr.h"
+#include "features/arena/Arena.h"
 #include "features/inspect/CheckPlayerMgr.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatTicker.h"

@@ -15,7 +15,7 @@
 #include "core/role/MainRole.h"
 #include "core/role/Role.h"
 #include "features/GameManagers.h"
-#include "features/activity/ActivityEntry.h"
+#include "features/activity/Activity.h"
 #include "features/activity/ActivityUI.h"
 #include "features/worldboss/WorldBossRestoreUI.h"
 #include "tcp/RequestLock.h"
