@@ -8,8 +8,7 @@
 #include "features/activity/Activity.h"
 #include "features/activity/ActivityEffectMgr.h"
 #include "features/activity/ActivityUI.h"
-#include "features/arena/ArenaActivityUI.h"
-#include "features/guild/GuildUI.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Activity.h"
 #include "tcp/RequestLock.h"
 #include "uilogic/UIMgr.h"
@@ -62,12 +61,11 @@ void hander_ack_update_act_stats(const ack_update_act_stats& notice) {
     manager.changeActivityState(notice.activityId, open);
   }
   if (ActivityCfg::getGuildActivityData(notice.activityId)) {
-    if (GuildUI* hall = uiMgr().find<GuildUI>()) hall->setRefreshActivityData(notice.activityId, open);
+    events::publish(GuildActivityStateChanged{notice.activityId, open});
     manager.changeGuildActivityState(notice.activityId, open);
   }
   if (ActivityCfg::getSynPvpData(notice.activityId)) {
-    if (ArenaActivityUI* hub = uiMgr().find<ArenaActivityUI>())
-      hub->setRefreshActivityData(notice.activityId, notice.state);
+    events::publish(SynPvpActivityStateChanged{notice.activityId, notice.state});
     manager.changeSynPvpOpenState(notice.activityId, open);
   }
 }

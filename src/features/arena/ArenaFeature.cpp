@@ -4,6 +4,7 @@
 #include "config/pvp/SyncPvpModelCfg.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
+#include "features/activity/Activity.h"
 #include "features/arena/Arena.h"
 #include "features/arena/ArenaActivityUI.h"
 #include "features/arena/ArenaResultUI.h"
@@ -12,7 +13,7 @@
 #include "features/arena/SynArenaMgr.h"
 #include "features/arena/SynPvpUI.h"
 #include "features/guide/NewGuildMgr.h"
-#include "features/social/ChatingUI.h"
+#include "features/social/Social.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/DayEvents.h"
 #include "hooks/Feature.h"
@@ -70,6 +71,10 @@ void openHub() {
 
 ZORQ_FEATURE(Arena) {
   feature.manager(PvPMgr::mCurrent, ManagerRank::PvP);
+  feature.on<SynPvpActivityStateChanged>([](const SynPvpActivityStateChanged& changed) {
+    if (ArenaActivityUI* hub = uiMgr().find<ArenaActivityUI>())
+      hub->setRefreshActivityData(changed.activityId, changed.state);
+  });
   feature.on<DuelAsked>([](const DuelAsked& asked) {
     if (SynArenaMgr* arena = SynArenaMgr::mCurrent) arena->reqInvitePk(asked.roleId);
   });

@@ -4,10 +4,12 @@
 #include "common/MultiLanguageAdapter.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
+#include "features/activity/Activity.h"
 #include "features/guild/GuildApplyTip.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildListMgr.h"
 #include "features/guild/GuildPeopleMgrs.h"
+#include "features/guild/GuildUI.h"
 #include "hooks/Feature.h"
 #include "hooks/GuildEvents.h"
 #include "hooks/HudEvents.h"
@@ -22,6 +24,9 @@ constexpr ManagerRank guildRank(int offset) { return ManagerRank{static_cast<int
 }  // namespace
 
 ZORQ_FEATURE(Guild) {
+  feature.on<GuildActivityStateChanged>([](const GuildActivityStateChanged& changed) {
+    if (GuildUI* hall = uiMgr().find<GuildUI>()) hall->setRefreshActivityData(changed.activityId, changed.open);
+  });
   feature.manager(GameManagers::mGuildListMgr, guildRank(0));
   feature.manager(GameManagers::mGuildMemberMgr, guildRank(1));
   feature.manager(GameManagers::mGuildApplyMgr, guildRank(2));

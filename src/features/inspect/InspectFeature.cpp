@@ -4,7 +4,7 @@
 #include "features/inspect/CheckPlayer.h"
 #include "features/inspect/CheckPlayerMgr.h"
 #include "features/inspect/RoleBattleFoceMgr.h"
-#include "features/social/SocialPanel.h"
+#include "features/social/Social.h"
 #include "hooks/Feature.h"
 #include "hooks/InspectionEvents.h"
 #include "protocol/messages/Pet.h"
@@ -16,9 +16,9 @@ ZORQ_FEATURE(Inspect) {
   feature.manager(
       +[]() -> RoleBattleFoceMgr*& { return GameManagers::mTinySystemMgr->mRoleBattleFoceMgr; },
       ManagerRank::RoleBattleFoce);
-  feature.button({.handler = "onMenuItemCheeckRoleInforClicked", .action = [] {
-                    if (SocialPanel* panel = SocialPanel::current()) panel->onMenuItemCheeckRoleInforClicked();
-                  }});
+  feature.button({.handler = "onMenuItemCheeckRoleInforClicked", .action = [] { askSocialPanelPlayerDetails(); }});
+  feature.on<PlayerDetailsAsked>(
+      [](const PlayerDetailsAsked& asked) { CheckPlayerMgr::current().reqPersonAttribute(asked.roleId, false, 0); });
   feature.on<ViewedRoleArrived>(
       [](const ViewedRoleArrived& arrived) { CheckPlayerMgr::current().ackPersonAttribute(*arrived.answer); });
   feature.on<ViewedPetArrived>([](const ViewedPetArrived& arrived) {

@@ -10,13 +10,13 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Layer.h"
 #include "engine/sprites/NineSlice.h"
-#include "features/inspect/CheckPlayerMgr.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatEvents.h"
 #include "features/social/ChatTableViewCell.h"
 #include "features/social/ChatTicker.h"
 #include "features/social/ChattingTableView.h"
 #include "features/social/FriendsMgr.h"
+#include "features/social/Social.h"
 #include "hooks/Events.h"
 #include "hooks/TeamRoomEvents.h"
 #include "platform/JavaHelpers.h"
@@ -486,7 +486,7 @@ void ChatingUI::onViewDetailsClicked() {
     failTip(kTextDetailsOutsideTown);
     return setEditShow(true);
   }
-  CheckPlayerMgr::current().reqPersonAttribute(mTipsRoleId, false, 0);
+  events::publish(PlayerDetailsAsked{mTipsRoleId});
 }
 
 // Copying
