@@ -5,8 +5,17 @@
 
 #include <string>
 
+#include "config/world/SceneType.h"
 #include "features/arena/PvPMgr.h"
 #include "features/arena/SynArenaMgr.h"
+
+/// The player left the result of a fight against another player's character (showArenaTipUI) in a scene of `type`,
+/// before the way home; the mode of that type asks again for what its screen shows:
+/// - CrossServiceWarMgr: CrossServerWar, the player's war figures.
+/// - PetArenaMgr: PetArena, takes the pets out of the scene and asks for the pet arena's data.
+struct PvpResultLeft {
+  SceneType type = SceneType::Unknown;
+};
 
 /// Opens the PvP hub: the ways into the arena, the real-time arena and the cross-server war, and the arena's shop.
 void showArenaActivityUI();

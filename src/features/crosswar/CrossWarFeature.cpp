@@ -2,6 +2,7 @@
 
 #include "core/World.h"
 #include "core/role/MainRole.h"
+#include "features/arena/Arena.h"
 #include "features/arena/ArenaActivityUI.h"
 #include "features/crosswar/CrossServiceWarMgr.h"
 #include "features/crosswar/CrossServiceWarUI.h"
@@ -29,6 +30,9 @@ ZORQ_FEATURE(CrossServiceWar) {
     }
   });
   feature.manager(CrossServiceWarMgr::mCurrent, ManagerRank::CrossServiceWar);
+  feature.on<PvpResultLeft>([](const PvpResultLeft& left) {
+    if (left.type == SceneType::CrossServerWar) CrossServiceWarMgr::reqRoleInfo();
+  });
   feature.on<QuestInspireGuided>([](const QuestInspireGuided&) { showCrossServiceWarUI(); });
   feature.on<BattleHudBuilt>([](const BattleHudBuilt& built) {
     if (!inWar(built.type) || !World::mFriendRole) return;

@@ -15,6 +15,7 @@
 #include "engine/base/Diagnostics.h"
 #include "features/GameManagers.h"
 #include "features/activity/ActivityUI.h"
+#include "features/arena/Arena.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/petarena/PetArenaMgr.h"
 #include "graph/MapLayer.h"
@@ -132,6 +133,11 @@ void ActivityUI::playPetArena() { PetArenaMgr::reqGetPetArenaData(); }
 void OrdinaryActivityUI::playPetArena() { PetArenaMgr::reqGetPetArenaData(); }
 
 ZORQ_FEATURE(PetArena) {
+  feature.on<PvpResultLeft>([](const PvpResultLeft& left) {
+    if (left.type != SceneType::PetArena) return;
+    manager()->takePetsOutOfScene();
+    PetArenaMgr::reqGetPetArenaData();
+  });
   feature.manager(
       +[]() -> PetArenaMgr*& { return manager(); }, ManagerRank::PetArena);
   feature.startUp(BurstRank::PetArena, [] { PetArenaMgr::reqGetMyPetList(); });
