@@ -1,11 +1,14 @@
 #pragma once
 
 // What the rest of the game may name of the arenas: the ranked arena's manager (PvPMgr::mCurrent), the real-time
-// arena's (SynArenaMgr::mCurrent), and their screens. The other headers of this folder are their own.
+// arena's (SynArenaMgr::mCurrent), their screens, and the pieces of a ladder and of a goods shop that the cross-server
+// war's screen shares with them. The other headers of this folder are their own.
 
 #include <string>
 
 #include "config/world/SceneType.h"
+#include "features/arena/GoodsShop.h"
+#include "features/arena/Ladder.h"
 #include "features/arena/PvPMgr.h"
 #include "features/arena/SynArenaMgr.h"
 
@@ -16,6 +19,10 @@
 struct PvpResultLeft {
   SceneType type = SceneType::Unknown;
 };
+
+/// Told when the PvP hub's or the daily schedule's way into the cross-server war was taken: the war's screen opens,
+/// with the character's entries of today.
+struct CrossServerWarChosen {};
 
 /// Opens the PvP hub: the ways into the arena, the real-time arena and the cross-server war, and the arena's shop.
 void showArenaActivityUI();

@@ -28,7 +28,6 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/arena/Arena.h"
-#include "features/arena/Ladder.h"
 #include "features/crosswar/CrossServiceWarMgr.h"
 #include "features/crosswar/CrossServiceWarTableView.h"
 #include "features/crosswar/CrossWar.h"

@@ -3,7 +3,6 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/arena/Arena.h"
-#include "features/arena/ArenaActivityUI.h"
 #include "features/crosswar/CrossServiceWarMgr.h"
 #include "features/crosswar/CrossServiceWarUI.h"
 #include "features/crosswar/CrossWar.h"

@@ -23,8 +23,6 @@
 #include "features/activity/Activity.h"
 #include "features/arena/Arena.h"
 #include "features/copy/LevelChooseDialog.h"
-#include "features/crosswar/CrossServiceWarUI.h"
-#include "features/crosswar/CrossWar.h"
 #include "features/dailyschedule/DailyScheduleMgr.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/famoushall/FamousDungeMgr.h"
@@ -666,10 +664,7 @@ void DailyScheduleUI::goSyncPvp(int) {
 void DailyScheduleUI::goCsPvp(int) {
   if (coreSide().getIsFindingPath()) coreSide().setIsFindingPath(false);
   Tcp::send(req_server_time());
-  showCrossServiceWarUI();
-  if (CrossServiceWarUI* war = uiMgr().find<CrossServiceWarUI>(); war && World::mMainRole) {
-    war->setCrossServiceWarNum(World::mMainRole->getCrossServiceWarTimes());
-  }
+  events::publish(CrossServerWarChosen{});
 }
 
 void DailyScheduleUI::goRetinue(int) {

@@ -12,7 +12,6 @@
 #include "core/sync/SyncFightingMgr.h"
 #include "features/GameManagers.h"
 #include "features/activity/Activity.h"
-#include "features/activity/ActivityUI.h"
 #include "features/guildactivity/TreasureFightUI.h"
 #include "features/guildactivity/TreasureResultUIs.h"
 #include "tcp/Tcp.h"
@@ -397,6 +396,10 @@ void TreasureFightMgr::quitOrDeadCallBack() {
   }
 }
 
-void ActivityUI::playTreasureFightCopy() {
-  if (TreasureFightMgr* fights = GameManagers::mActivityMgr->mTreasureFightMgr) fights->reqEnterTreasureFightActUI();
-}
+// The activity hub's Go of the activities that this file runs.
+[[maybe_unused]] const bool kHubEntries = [] {
+  addActivityHubEntry(43, [](int) {
+    if (TreasureFightMgr* fights = GameManagers::mActivityMgr->mTreasureFightMgr) fights->reqEnterTreasureFightActUI();
+  });
+  return true;
+}();

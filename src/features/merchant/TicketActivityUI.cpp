@@ -19,7 +19,7 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
-#include "features/activity/ActivityUI.h"
+#include "features/activity/Activity.h"
 #include "features/limittimer/LimitTimerMgr.h"
 #include "features/merchant/Merchant.h"
 #include "graph/Kit.h"
@@ -254,10 +254,8 @@ void TicketActivityUI::playLimitActivity() {
 
 void TicketActivityUI::onMenuItemCloseClicked() {
   uiMgr().removeLayer(this, false);
-  if (auto* activities = uiMgr().find<ActivityUI>()) {
-    activities->setPosition({0, 0});
-    activities->setActivittImageIsEnable(true);
-  } else if (uiMgr().mEquipFromBag) {
+  if (bringActivityHubBack()) return;
+  if (uiMgr().mEquipFromBag) {
     uiMgr().showBagUI();
   } else {
     uiMgr().moveTownHud({0, 0});
