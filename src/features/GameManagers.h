@@ -57,12 +57,9 @@ class ActivityMgr {
   class DiceGameMgr* mDiceGameMgr = nullptr;
   class ChallengeMgr* mChallengeMgr = nullptr;
   class PetEliteMgr* mPetEliteMgr = nullptr;
-  class SynArenaMgr* mSynArenaMgr = nullptr;
   class TreasureFightMgr* mTreasureFightMgr = nullptr;
   class TreasureManorsMgr* mTreasureManorsMgr = nullptr;
   class TreasureScoreMgr* mTreasureScoreMgr = nullptr;
-  class monthCardMgr* mMonthCardMgr = nullptr;
-  class chargeActivityMgr* mChargeActivityMgr = nullptr;
   class SyncTeamCopyMgr* mSyncTeamCopyMgr = nullptr;
   class FunnyActStateMgr* mFunnyActStateMgr = nullptr;
   class PetAdventureMgr* mPetAdventureMgr = nullptr;
@@ -72,16 +69,11 @@ class ActivityMgr {
 /// The managers of the small systems.
 class TinySystemMgr {
  public:
-  class LoginAward* mLoginAward = nullptr;
-  class ActivityEffectMgr* mActivityEffectMgr = nullptr;
-  class ChatDataMgr* mChatDataMgr = nullptr;
-  class RoleAwardMgr* mRoleAwardMgr = nullptr;
 };
 
 /// The part of Game that holds its managers: `GameManagers::mRankMgr`. All are null while no game exists.
 class GameManagers {
  public:
-  static inline class PvPMgr* mPvPMgr = nullptr;
   static inline class MainRolePropCheck* mMainRolePropCheck = nullptr;
   static inline TinySystemMgr* mTinySystemMgr = nullptr;
   static inline ActivityMgr* mActivityMgr = nullptr;
@@ -95,21 +87,14 @@ class GameManagers {
   static inline class GuildPlayerMgr* mGuildPlayerMgr = nullptr;
   static inline class GuildShopMgr* mGuildShopMgr = nullptr;
   static inline class LotteryMgr* mLotteryMgr = nullptr;
-  static inline class DailyAnswerMgr* mDailyAnswerMgr = nullptr;
-  static inline class QueenBlessingMgr* mQueenBlessingMgr = nullptr;
-  static inline class MySticMerchantMgr* mMySticMerchantMgr = nullptr;
-  static inline class CapsuleToyMgr* mCapsuleToyMgr = nullptr;
   static inline class PetTotemMgr* mPetTotemMgr = nullptr;
   static inline class PetCollectMgr* mPetCollectMgr = nullptr;
   static inline class Poster* mUpdateUIPoster = nullptr;
-  static inline class FriendInviteCodeMgr* mFriendInviteCodeMgr = nullptr;
   static inline class TwistEggMgr* mTwistEggMgr = nullptr;
   static inline class RetinueMgr* mRetinueMgr = nullptr;
-  static inline class CrossServiceWarMgr* mCrossServiceWarMgr = nullptr;
   static inline class NewGuildMgr* mNewGuildMgr = nullptr;
   static inline class ZodiacStoreMgr* mZodiacStoreMgr = nullptr;
   static inline class TreviMgr* mTreviMgr = nullptr;
-  static inline class FirstChargeAwardMgr* mFirstChargeAwardMgr = nullptr;
   static inline class ZodiacCopyMgr* mZodiacCopyMgr = nullptr;
   static inline class DragonTrialMgr* mDragonTrialMgr = nullptr;
   static inline class PetSystemMgr* mPetSystemMgr = nullptr;
@@ -120,7 +105,6 @@ class GameManagers {
   static inline class CatcherGiftCopyMgr* mCatcherGiftCopyMgr = nullptr;
   static inline class DailyPvpMgr* mDailyPvpMgr = nullptr;
   static inline class VientianeTowerCopyMgr* mVientianeTowerCopyMgr = nullptr;
-  static inline class AutoTestMgr* mAutoTestMgr = nullptr;
   static inline class Map* mMap = nullptr;
   static inline class TaskManager* mTaskMgr = nullptr;
 

@@ -204,7 +204,7 @@ void takeTheAttachments(Journey& journey) {
 /// The first login day's award, from the award centre.
 void takeTheFirstLoginDay(Journey& journey) {
   press(journey, "onMenuItemRewardClicked", kFirstLoginDay);
-  journey.waitUntil([] { return Game::mTinySystemMgr->mLoginAward->mLoginDays == 1; }, "the first login day's award");
+  journey.waitUntil([] { return LoginAward::mCurrent->mLoginDays == 1; }, "the first login day's award");
 }
 
 /// This server's boards, where the hero stands among the practice heroes; back to the town from them.
@@ -506,7 +506,7 @@ void shakeTheMoneyTree(Journey& journey) {
 void lookAtTheMerchant(Journey& journey) {
   journey.waitUntil([] { return uiMgr().find<MySticMerchantUI>() && uiMgr().find<MySticMerchantUI>()->goodsView(); },
                     "the merchant's goods");
-  EXPECT_GT(Game::mMySticMerchantMgr->getDataSize(MySticMerchantMgr::kNormal), 0);
+  EXPECT_GT(MySticMerchantMgr::mCurrent->getDataSize(MySticMerchantMgr::kNormal), 0);
 }
 
 /// The helper's daily topic, whose rows lead to the quiz and the daily tasks.

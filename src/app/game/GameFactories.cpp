@@ -21,9 +21,9 @@
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/sprites/Sprite.h"
-#include "features/arena/PvPMgr.h"
-#include "features/autotest/AutoTestUI.h"
-#include "features/crosswar/CrossServiceWarMgr.h"
+#include "features/arena/Arena.h"
+#include "features/autotest/AutoTest.h"
+#include "features/crosswar/CrossWar.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/dungeon/Statue.h"
 #include "features/famoushall/FamousDungeMgr.h"
@@ -114,7 +114,7 @@ void Game::createSinglePortal(const MapObject& object) {
   portal->mIsShow = row->isShow;
   portal->setVisible(row->isShow == 1 || (row->isShow != 0 && mMainRole->getLvl() >= row->isShow));
   placeInScene(*portal, mapPosition(object));
-  if (portal->mIsToCopy && !row->targetIDs.empty()) AutoTestUI::mStCopyTargetScenes = row->targetIDs;
+  if (portal->mIsToCopy && !row->targetIDs.empty()) setTestToolCopyTargets(row->targetIDs);
 }
 
 // Partners and opponents. createCharacter() builds one from an OtherRoleData. Its companions come from their records
@@ -202,9 +202,9 @@ void createStoredOpponent(const ArenaOpponent& snapshot, const Game::MapObject& 
 
 void Game::createSingleEnemy(const MapObject& object) {
   const SceneType type = getMainRoleSceneType();
-  if (type == SceneType::Arena && mPvPMgr) return createStoredOpponent(mPvPMgr->opponent(), object);
-  if (type == SceneType::CrossServerWar && mCrossServiceWarMgr) {
-    return createStoredOpponent(mCrossServiceWarMgr->opponent(), object);
+  if (type == SceneType::Arena && PvPMgr::mCurrent) return createStoredOpponent(PvPMgr::mCurrent->opponent(), object);
+  if (type == SceneType::CrossServerWar && CrossServiceWarMgr::mCurrent) {
+    return createStoredOpponent(CrossServiceWarMgr::mCurrent->opponent(), object);
   }
   events::publish(MapCharacterPlaced{MapCharacterPlaced::kEnemy, getMainRoleSceneType(), &object});
 }

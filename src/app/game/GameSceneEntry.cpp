@@ -26,7 +26,7 @@
 #include "engine/sprites/TextureCache.h"
 #include "engine/text/Label.h"
 #include "engine/text/SystemFont.h"
-#include "features/autotest/AutoTestUI.h"
+#include "features/autotest/AutoTest.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/dungeon/Statue.h"
 #include "features/mount/Mount.h"
@@ -190,8 +190,7 @@ void setUpBattle(Game& game, MainRole& role, SceneType type) {
 
 void resumeAutoBattle(MainRole& role, SceneType type) {
   // The test tool fights by itself, but for its pet-elite run, whose pets fight on their own.
-  const bool toolFights =
-      AutoTestUI::isRecording() && type != SceneType::Town && AutoTestUI::mAutoPetEliteTag != AutoTestUI::kPetEliteMark;
+  const bool toolFights = testToolRecords() && type != SceneType::Town && !testToolInPetEliteRun();
   if ((Game::getAutoBatStateIsMark() || toolFights) && Game::copyCanAutoBattle(role.getSceneID())) {
     Game::setAutoBatIsOPen(true);
   }

@@ -17,8 +17,8 @@
 #include "core/object/RetinueObjInScene.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
-#include "features/arena/SynArenaMgr.h"
 #include "features/mount/Mount.h"
+#include "features/arena/Arena.h"
 #include "features/retinue/RetinueMgr.h"
 #include "features/wardrobe/Wardrobe.h"
 #include "features/wing/Wing.h"
@@ -88,7 +88,7 @@ void takeOffCostume(MainRole& role) {
   showWornWings(role);
 }
 
-SynArenaMgr* realTimeArena() { return Game::mActivityMgr ? Game::mActivityMgr->mSynArenaMgr : nullptr; }
+SynArenaMgr* realTimeArena() { return SynArenaMgr::mCurrent; }
 
 /// The character as it was before the arena lent it a role: its template, looks and skills, and its wings.
 void giveBackOwnLook(MainRole& role, const SynArenaOwnLook& look) {

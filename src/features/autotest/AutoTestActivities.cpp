@@ -8,6 +8,7 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
+#include "features/autotest/AutoTest.h"
 #include "features/autotest/AutoTestMgr.h"
 #include "features/autotest/AutoTestTexts.h"
 #include "features/autotest/AutoTestUI.h"
@@ -70,7 +71,7 @@ void AutoTestUI::onMenuItemPetEliteClicked() {
   coreSide().setLastTownId(role().getSceneID());
   const std::vector<int> copies = scenesOfType(SceneType::PetEliteCopy);
   mcopyId = copies.empty() ? 0 : copies.front();
-  const std::vector<int>& pets = GameManagers::mAutoTestMgr->mAutoPetElite.mPetIds;
+  const std::vector<int>& pets = AutoTestMgr::mCurrent->mAutoPetElite.mPetIds;
   if (pets.empty()) return failTip(kTextPetNotFighting);
   onHandlePetElite(mcopyId, pets);
 }
@@ -105,7 +106,7 @@ void AutoTestUI::onHandlePetElite(int copyId, const std::vector<int>& petIds) {
 void AutoTestUI::onMenuItemFamousHallClicked() {
   mCopyOperateType = kFamousHall;
   mFamousDunge = kFamousRun;
-  if (!GameManagers::mAutoTestMgr->mAutoFamousHall.mFamousList.empty()) return askFamousHallData();
+  if (!AutoTestMgr::mCurrent->mAutoFamousHall.mFamousList.empty()) return askFamousHallData();
   Tcp::send(req_fameshall_fameslist{});
 }
 
@@ -113,13 +114,13 @@ void AutoTestUI::onHandleGetFamousHallId(int wave, int errorCode) {
   if (errorCode != 0) return;
   if (wave == mFamousHallId) {
     failTip(kTextFamousNoProgress);
-    uiMgr().showAutoTestUI();
+    showAutoTestUI();
   } else if (wave < kTopWave) {
     GameManagers::mActivityMgr->mFamousDungeMgr->setCurWave(wave + 1);
     mFamousHallId = wave;
     return onHandleFamousHall(wave + 1, kFamousCopy);
   } else {
-    uiMgr().showAutoTestUI();
+    showAutoTestUI();
     failTip(kTextFamousTop);
   }
   mFamousHallId = -1;
@@ -202,7 +203,7 @@ bool AutoTestUI::onActivityResult(bool won) {
   if (mFamousDunge != kFamousRun) return false;
   GameManagers::mActivityMgr->mFamousDungeMgr->deleteTimer();
   coreSide().copyBackToTown();
-  if (GameManagers::mAutoTestMgr->mAutoFamousHall.mHasAward) {
+  if (AutoTestMgr::mCurrent->mAutoFamousHall.mHasAward) {
     askFamousHallData();
   } else {
     failTip(kTextFamousLost);

@@ -13,7 +13,7 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
-#include "features/arena/PvPMgr.h"
+#include "features/arena/Arena.h"
 #include "features/autotest/AutoTestMgr.h"
 #include "features/autotest/AutoTestTexts.h"
 #include "features/autotest/AutoTestUI.h"
@@ -21,7 +21,7 @@
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "features/printcopy/MakeprintMgr.h"
-#include "features/social/FriendsMgr.h"
+#include "features/social/Social.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/FamesHall.h"
@@ -188,7 +188,7 @@ void AutoTestUI::goNextCopy() {
       Tcp::send(request);
       return;
     }
-    case kPetElite: ++mcopyId; return onHandlePetElite(mcopyId, GameManagers::mAutoTestMgr->mAutoPetElite.mPetIds);
+    case kPetElite: ++mcopyId; return onHandlePetElite(mcopyId, AutoTestMgr::mCurrent->mAutoPetElite.mPetIds);
     default: break;
   }
 
@@ -307,7 +307,7 @@ bool AutoTestUI::enterFriendDungeon(int& position) {
 
 void AutoTestUI::fightFirstOpponent() {
   if (mPvpRoles.empty()) return failTip(kTextNoOpponent);
-  GameManagers::mPvPMgr->reqBeginPvp(mPvpRoles.front().roleId);
+  PvPMgr::mCurrent->reqBeginPvp(mPvpRoles.front().roleId);
   Utils::unLockTcpMsg(RequestLock::BeginPvp);
   mEntered.cityId = role().getSceneID();
   mEntered.cityName = sceneName(mEntered.cityId);

@@ -20,8 +20,8 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
-#include "features/activity/ActivityEffectMgr.h"
 #include "features/bag/Bag.h"
+#include "features/activity/Activity.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagTools.h"
 #include "features/bag/BagUI.h"
@@ -30,6 +30,7 @@
 #include "features/wing/Wing.h"
 #include "hooks/ElectionEvents.h"
 #include "hooks/Events.h"
+#include "hooks/MerchantEvents.h"
 #include "protocol/messages/Bag.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
@@ -668,7 +669,7 @@ void BagItemsUI::onMenuItemsyntheticClicked() {
         if (!opened) break;
         handOver();
       } else if (item->ReadInt("is_catcher") != 0) {
-        const ActivityEffectMgr* activities = GameManagers::mTinySystemMgr->mActivityEffectMgr;
+        const ActivityEffectMgr* activities = ActivityEffectMgr::mCurrent;
         if (!activities || !activities->isOpenActivity(kCatcherActivity)) {
           uiMgr().showPromptTips(localText(kTextCatcherClosed));
           break;
@@ -676,7 +677,7 @@ void BagItemsUI::onMenuItemsyntheticClicked() {
         events::publish(CatcherTicketUsed{});
         handOver();
       } else if (LimitActivityCfg::getActivityIdByTicketId(item->id) != 0) {
-        uiMgr().showTicketActivityUI(LimitActivityCfg::getActivityIdByTicketId(item->id));
+        events::publish(TicketActivityAsked{LimitActivityCfg::getActivityIdByTicketId(item->id)});
         handOver();
       } else {
         uiMgr().showPromptTips(localText(kTextNoTicketUse));

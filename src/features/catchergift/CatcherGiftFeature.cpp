@@ -1,8 +1,8 @@
 // The one place that joins the gift catcher to the game.
 
 #include "features/GameManagers.h"
-#include "features/activity/ActivityUI.h"
 #include "features/bag/Bag.h"
+#include "features/activity/Activity.h"
 #include "features/catchergift/CatcherGiftBehaviour.h"
 #include "features/catchergift/CatcherGiftCopyMgr.h"
 #include "features/catchergift/FunPlaySettlementUI.h"
@@ -21,13 +21,12 @@ CatcherGiftCopyMgr& manager() { return *GameManagers::mCatcherGiftCopyMgr; }
 
 }  // namespace
 
-void ActivityUI::playCatcherGift() {
-  manager().EnterActivityId = selectedActivity();
-  setPosition(kParkingPlace);
-  uiMgr().showFunPlayUI();
-}
-
 ZORQ_FEATURE(CatcherGift) {
+  addActivityHubEntry(44, [](int selected) {
+    manager().EnterActivityId = selected;
+    parkActivityHub();
+    uiMgr().showFunPlayUI();
+  });
   feature.manager(GameManagers::mCatcherGiftCopyMgr, kCatcherRank);
   feature.outsideTown<FunPlaySettlementUI>(ScreenPlace::Battle);
   feature.on<CatcherTicketUsed>([](const CatcherTicketUsed&) {

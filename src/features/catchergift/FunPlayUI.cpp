@@ -10,7 +10,7 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "features/GameManagers.h"
-#include "features/activity/ActivityUI.h"
+#include "features/activity/Activity.h"
 #include "features/catchergift/CatcherGiftCopyMgr.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
@@ -79,7 +79,7 @@ FunPlayUI::FunPlayUI() {
 }
 
 void FunPlayUI::onEnter() {
-  if (!uiMgr().find<ActivityUI>()) {
+  if (!isActivityHubOpen()) {
     uiMgr().moveTownHud({5000, 5000});
     uiMgr().removeAllLayer();
     uiMgr().hideAllLayer();
@@ -257,10 +257,8 @@ void FunPlayUI::onTicketDescClicked() {
 
 void FunPlayUI::onMenuItemCloseClicked() {
   close();
-  if (ActivityUI* hub = uiMgr().find<ActivityUI>()) {
-    hub->setPosition({});
-    hub->setActivittImageIsEnable(true);
-  } else if (uiMgr().mEquipFromBag) {
+  if (bringActivityHubBack()) return;
+  if (uiMgr().mEquipFromBag) {
     showBagUI();
   } else {
     uiMgr().moveTownHud({});

@@ -10,6 +10,7 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/charge/Charge.h"
 #include "features/charge/FirstChargeAwardMgr.h"
 #include "features/charge/GiftCells.h"
 #include "features/charge/TopUp.h"
@@ -41,7 +42,7 @@ constexpr Point kTipParking{50000, 50000};
 
 ZORQ_SCREEN(FirstChargeAwardUI, .layout = "FirstChargeAwardUI.layout", .depth = 281, .mode = ScreenMode::Full);
 
-void UIMgr::showFirstChargeAwardUI() { show<FirstChargeAwardUI>(); }
+void showFirstChargeAwardUI() { uiMgr().show<FirstChargeAwardUI>(); }
 
 FirstChargeAwardUI::FirstChargeAwardUI() {
   on("onMenuItemCloseClicked", [this] {

@@ -36,7 +36,7 @@ constexpr float kFontSize = 20;
 constexpr float kRows = 10;
 constexpr float kWorshipValueX[] = {280, 365, 470, 610};
 
-CrossServiceWarMgr& war() { return *GameManagers::mCrossServiceWarMgr; }
+CrossServiceWarMgr& war() { return *CrossServiceWarMgr::mCurrent; }
 
 std::string serverNameOf(int serverId, const std::string& name) {
   return serverId == Settings::getLastServerInfo().id ? localText(kTextOwnServer)

@@ -11,7 +11,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
-#include "features/activity/ActivityGrid.h"
+#include "features/activity/Activity.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/dailyactivity/OrdinaryActivityUIContainer.h"
 #include "features/guide/NewGuildMgr.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-#include "features/activity/ActivityGrid.h"
+#include "features/activity/Activity.h"
 #include "uilogic/UILayer.h"
 
 namespace engine {

@@ -17,8 +17,8 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
-#include "features/activity/ActivityEffectMgr.h"
-#include "features/crosswar/CrossServiceWarMgr.h"
+#include "features/activity/Activity.h"
+#include "features/crosswar/CrossWar.h"
 #include "features/dailyschedule/DailyScheduleUI.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "hooks/RedDots.h"
@@ -121,8 +121,7 @@ bool DailyScheduleMgr::isTimeActivityOpen(int activityId) {
   if (activityId == kCrossServerPvp) {
     return !CsPvpGroupCfg::isClose(Settings::getLastServerInfo().id, CrossServiceWarMgr::getServerTime());
   }
-  const ActivityEffectMgr* effects =
-      GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mActivityEffectMgr : nullptr;
+  const ActivityEffectMgr* effects = ActivityEffectMgr::mCurrent;
   if (!effects) return false;
   return effects->isOpenNow(activityId);
 }

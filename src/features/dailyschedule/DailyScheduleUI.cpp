@@ -20,10 +20,9 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
-#include "features/activity/ActivityEntry.h"
-#include "features/arena/SynArenaMgr.h"
+#include "features/activity/Activity.h"
+#include "features/arena/Arena.h"
 #include "features/copy/LevelChooseDialog.h"
-#include "features/crosswar/CrossServiceWarUI.h"
 #include "features/dailyschedule/DailyScheduleMgr.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/famoushall/FamousDungeMgr.h"
@@ -36,6 +35,8 @@
 #include "features/petelite/PetEliteMgr.h"
 #include "features/printcopy/MakeprintMgr.h"
 #include "features/worldboss/WorldBossMgr.h"
+#include "hooks/Events.h"
+#include "hooks/MerchantEvents.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Guild.h"
@@ -576,7 +577,7 @@ void DailyScheduleUI::goGuildDonate(int) {
 
 void DailyScheduleUI::goAnswer(int) { Tcp::send(req_answerinfo_get()); }
 
-void DailyScheduleUI::goMysteriousShop(int) { uiMgr().showMySticMerchantUI(); }
+void DailyScheduleUI::goMysteriousShop(int) { events::publish(MysticMerchantAsked{}); }
 
 void DailyScheduleUI::goDailyQuest(int) {
   uiMgr().showDailyTask();
@@ -655,7 +656,7 @@ void DailyScheduleUI::goSyncTreasureFight(int) {
 
 void DailyScheduleUI::goSyncPvp(int) {
   // The real-time arena opens on its panel's answer.
-  if (SynArenaMgr* arena = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mSynArenaMgr : nullptr) {
+  if (SynArenaMgr* arena = SynArenaMgr::mCurrent) {
     arena->reqMainRolePanelData();
   }
 }
@@ -663,10 +664,7 @@ void DailyScheduleUI::goSyncPvp(int) {
 void DailyScheduleUI::goCsPvp(int) {
   if (coreSide().getIsFindingPath()) coreSide().setIsFindingPath(false);
   Tcp::send(req_server_time());
-  uiMgr().showCrossServiceWarUI();
-  if (CrossServiceWarUI* war = uiMgr().find<CrossServiceWarUI>(); war && World::mMainRole) {
-    war->setCrossServiceWarNum(World::mMainRole->getCrossServiceWarTimes());
-  }
+  events::publish(CrossServerWarChosen{});
 }
 
 void DailyScheduleUI::goRetinue(int) {

@@ -11,7 +11,7 @@
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "features/GameManagers.h"
-#include "features/activity/ActivityEntry.h"
+#include "features/activity/Activity.h"
 #include "features/dungeon/DungeonsUI.h"
 #include "features/dungeon/Statue.h"
 #include "hooks/TestToolEvents.h"

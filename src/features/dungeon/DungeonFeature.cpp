@@ -2,7 +2,7 @@
 
 #include "config/world/SceneType.h"
 #include "features/GameManagers.h"
-#include "features/activity/ActivityUI.h"
+#include "features/activity/Activity.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/dungeon/DungeonsUI.h"
 #include "features/friendcopy/FriendCopyMgrs.h"
@@ -20,9 +20,8 @@ constexpr int kDefendStatue = static_cast<int>(SceneType::DefendStatue);
 
 }  // namespace
 
-void ActivityUI::playDefendStatue() { GameManagers::mActivityMgr->mDefendStatueMgr->reqDefendStatueTimes(); }
-
 ZORQ_FEATURE(Dungeons) {
+  addActivityHubEntry(11, [](int) { GameManagers::mActivityMgr->mDefendStatueMgr->reqDefendStatueTimes(); });
   feature.manager(
       +[]() -> DefendStatueMgr*& { return GameManagers::mActivityMgr->mDefendStatueMgr; }, ManagerRank::DefendStatue);
   feature.on<WaveCopyWavesAsked>([](const WaveCopyWavesAsked& asked) {

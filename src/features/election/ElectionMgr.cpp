@@ -17,8 +17,8 @@
 #include "features/election/RedPacket.h"
 #include "features/rank/RankMgr.h"
 #include "features/social/ChatData.h"
-#include "features/social/ChatDataMgr.h"
 #include "features/social/ChatTicker.h"
+#include "features/social/Social.h"
 #include "hooks/RedDots.h"
 #include "protocol/messages/Election.h"
 #include "tcp/RequestLock.h"
@@ -421,7 +421,7 @@ void ElectionMgr::ackCrossServerSolicitingVotes(int errorCode, int cooldown) {
 }
 
 void ElectionMgr::notifyCrossServerSolicitingVotes(const notify_cross_server_soliciting_votes& notice) {
-  ChatDataMgr* chat = GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mChatDataMgr : nullptr;
+  ChatDataMgr* chat = ChatDataMgr::mCurrent;
   if (!coreSide().isPlaying() || Settings::getElectionDisturbValue() || !chat) return;
   chatingContent line;
   line.showName = "[" + notice.serverName + "-" + notice.name + "]";

@@ -4,7 +4,7 @@
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
-#include "features/activity/ActivityUI.h"
+#include "features/activity/Activity.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/famoushall/FamousDungeMgr.h"
 #include "features/quest/RoleQuestMgr.h"
@@ -34,11 +34,10 @@ void setUpHud() {
 
 }  // namespace
 
-void ActivityUI::playFamousHall() { manager()->reqFamousDungeData(); }
-
 void OrdinaryActivityUI::playFamousHall() { manager()->reqFamousDungeData(); }
 
 ZORQ_FEATURE(FamousHall) {
+  addActivityHubEntry(15, [](int) { manager()->reqFamousDungeData(); });
   feature.manager(
       +[]() -> FamousDungeMgr*& { return manager(); }, ManagerRank::FamousDunge);
   feature.button({.handler = "onMenuItemFamousHallClicked",

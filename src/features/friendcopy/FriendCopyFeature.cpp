@@ -4,7 +4,7 @@
 #include "core/role/Characters.h"
 #include "core/role/MainRole.h"
 #include "core/role/OtherRoleData.h"
-#include "features/activity/ActivityUI.h"
+#include "features/activity/Activity.h"
 #include "features/dungeon/DungeonsUI.h"
 #include "features/friendcopy/FriendCopyMgrs.h"
 #include "graph/MapObject.h"
@@ -77,11 +77,9 @@ void redrawDungeon(int dungeonId) {
 }  // namespace
 
 // The hub's answers open the dungeons of their kind.
-void ActivityUI::playPetDungeon() { World::mMainRole->mPetDungeonMgr->reqFightedFrineds(); }
-
-void ActivityUI::playFriendDungeon() { World::mMainRole->mTeamDungeonMgr->reqFightedFrineds(); }
-
 ZORQ_FEATURE(FriendCopy) {
+  addActivityHubEntry(1, [](int) { World::mMainRole->mPetDungeonMgr->reqFightedFrineds(); });
+  addActivityHubEntry(6, [](int) { World::mMainRole->mTeamDungeonMgr->reqFightedFrineds(); });
   feature.roleManager(&MainRole::mTeamCopyMgr);
   feature.roleManager(&MainRole::mTeamDungeonMgr);
   feature.roleManager(&MainRole::mPetDungeonMgr);

@@ -14,7 +14,7 @@
 #include "features/GameManagers.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/guild/GuildPeopleMgrs.h"
-#include "features/social/FriendsMgr.h"
+#include "features/social/Social.h"
 #include "hooks/Events.h"
 #include "hooks/TestToolEvents.h"
 #include "protocol/messages/Purchase.h"

@@ -1,7 +1,7 @@
 // The one place that joins the entertainment hub and its pastimes to the game.
 
 #include "features/GameManagers.h"
-#include "features/activity/ActivityUI.h"
+#include "features/activity/Activity.h"
 #include "features/fun/DiceGameMgr.h"
 #include "features/fun/FunnyActStateMgr.h"
 #include "features/fun/FunnyActUI.h"
@@ -23,11 +23,9 @@ FunnyActStateMgr*& statesSlot() { return GameManagers::mActivityMgr->mFunnyActSt
 
 }  // namespace
 
-void ActivityUI::playLottery() { uiMgr().showLotteryUI(); }
-
-void ActivityUI::playDiceGame() { FunnyActUI::goFunny_Dice(); }
-
 ZORQ_FEATURE(Fun) {
+  addActivityHubEntry(3, [](int) { uiMgr().showLotteryUI(); });
+  addActivityHubEntry(18, [](int) { FunnyActUI::goFunny_Dice(); });
   feature.manager(GameManagers::mLotteryMgr, ManagerRank::Lottery);
   feature.manager(GameManagers::mTwistEggMgr, ManagerRank::TwistEgg);
   feature.manager(GameManagers::mTreviMgr, ManagerRank::Trevi);

@@ -5,10 +5,12 @@
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
 #include "features/bag/Bag.h"
+#include "features/activity/Activity.h"
 #include "features/guild/GuildApplyTip.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildListMgr.h"
 #include "features/guild/GuildPeopleMgrs.h"
+#include "features/guild/GuildUI.h"
 #include "hooks/Feature.h"
 #include "hooks/GuildEvents.h"
 #include "hooks/HudEvents.h"
@@ -31,6 +33,9 @@ void tellOwnGuild(const OwnGuildAsked& asked) {
 }  // namespace
 
 ZORQ_FEATURE(Guild) {
+  feature.on<GuildActivityStateChanged>([](const GuildActivityStateChanged& changed) {
+    if (GuildUI* hall = uiMgr().find<GuildUI>()) hall->setRefreshActivityData(changed.activityId, changed.open);
+  });
   feature.manager(GameManagers::mGuildListMgr, guildRank(0));
   feature.manager(GameManagers::mGuildMemberMgr, guildRank(1));
   feature.manager(GameManagers::mGuildApplyMgr, guildRank(2));

@@ -10,7 +10,7 @@
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
-#include "features/activity/ActivityEffectMgr.h"
+#include "features/activity/Activity.h"
 #include "features/bag/BagUI.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildList.h"

@@ -14,7 +14,7 @@
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/guild/GuildRows.h"
 #include "features/inspect/Inspect.h"
-#include "features/social/FriendsMgr.h"
+#include "features/social/Social.h"
 #include "graph/Kit.h"
 #include "protocol/messages/Guild.h"
 #include "tcp/Tcp.h"

@@ -16,7 +16,7 @@
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
-#include "features/activity/ActivityEffectMgr.h"
+#include "features/activity/Activity.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/guildactivity/ChallengeMgr.h"
@@ -119,8 +119,7 @@ int position() { return World::mMainRole ? World::mMainRole->mGuildPos : kGuildP
 Point topCentre(float top) { return {World::getWidth() / 2, World::getHeight() * top}; }
 
 std::vector<int> openGuildActivities() {
-  const ActivityEffectMgr* effects =
-      GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mActivityEffectMgr : nullptr;
+  const ActivityEffectMgr* effects = ActivityEffectMgr::mCurrent;
   return effects ? effects->getGuildActivityIds() : std::vector<int>{};
 }
 

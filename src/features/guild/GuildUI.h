@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/widgets/EditBox.h"
-#include "features/activity/ActivityGrid.h"
+#include "features/activity/Activity.h"
 #include "features/guild/GuildData.h"
 #include "uilogic/UILayer.h"
 

@@ -17,8 +17,8 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
-#include "features/activity/ActivityEffectMgr.h"
 #include "features/bag/Bag.h"
+#include "features/activity/Activity.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/worldboss/WorldBossMgr.h"
@@ -531,8 +531,7 @@ void GuildBossUI::snap() {
 }
 
 bool GuildBossUI::feedingClosed() const {
-  const ActivityEffectMgr* effects =
-      GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mActivityEffectMgr : nullptr;
+  const ActivityEffectMgr* effects = ActivityEffectMgr::mCurrent;
   const std::vector<int> open = effects ? effects->getGuildActivityIds() : std::vector<int>{};
   return std::find(open.begin(), open.end(), kGuildBossActivity) != open.end();
 }

@@ -11,8 +11,7 @@
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "features/GameManagers.h"
-#include "features/activity/ActivityEffectMgr.h"
-#include "features/activity/ActivityUI.h"
+#include "features/activity/Activity.h"
 #include "features/guildactivity/TreasureFightUI.h"
 #include "features/guildactivity/TreasureResultUIs.h"
 #include "tcp/Tcp.h"
@@ -386,8 +385,7 @@ void TreasureFightMgr::treasureFightGiveUp() {
 }
 
 void TreasureFightMgr::quitOrDeadCallBack() {
-  const ActivityEffectMgr* effects =
-      GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mActivityEffectMgr : nullptr;
+  const ActivityEffectMgr* effects = ActivityEffectMgr::mCurrent;
   const std::vector<int> guild = effects ? effects->getGuildActivityIds() : std::vector<int>{};
   const bool open = effects && (effects->isOpenActivity(kTreasureActivity) ||
                                 std::find(guild.begin(), guild.end(), kTreasureActivity) != guild.end());
@@ -398,6 +396,10 @@ void TreasureFightMgr::quitOrDeadCallBack() {
   }
 }
 
-void ActivityUI::playTreasureFightCopy() {
-  if (TreasureFightMgr* fights = GameManagers::mActivityMgr->mTreasureFightMgr) fights->reqEnterTreasureFightActUI();
-}
+// The activity hub's Go of the activities that this file runs.
+[[maybe_unused]] const bool kHubEntries = [] {
+  addActivityHubEntry(43, [](int) {
+    if (TreasureFightMgr* fights = GameManagers::mActivityMgr->mTreasureFightMgr) fights->reqEnterTreasureFightActUI();
+  });
+  return true;
+}();

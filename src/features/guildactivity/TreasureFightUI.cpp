@@ -10,6 +10,7 @@
 #include "features/GameManagers.h"
 #include "features/guildactivity/TreasureFightMgr.h"
 #include "features/social/ChatingUI.h"
+#include "features/social/Social.h"
 #include "graph/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
@@ -309,7 +310,7 @@ void TreasureFightUI::onMenuItemQuickEnterClick() {
 }
 
 void TreasureFightUI::onMenuItemChatClick() {
-  uiMgr().showChartingDialog();
+  showChartingDialog();
   hideRules();
 }
 

@@ -8,7 +8,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
-#include "features/arena/SynArenaMgr.h"
+#include "features/arena/Arena.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
 #include "features/wakeboss/WakeBossMgr.h"
 #include "graph/Kit.h"
@@ -96,7 +96,7 @@ void MainUI::hideWakeBossNtyUI() {
 void MainUI::showBeInvitedIcon() {
   const ActivityMgr* activities = GameManagers::mActivityMgr;
   const SyncTeamCopyMgr* teams = activities ? activities->mSyncTeamCopyMgr : nullptr;
-  const SynArenaMgr* duels = activities ? activities->mSynArenaMgr : nullptr;
+  const SynArenaMgr* duels = SynArenaMgr::mCurrent;
   const bool teamWaits = teams && teams->hasInvitation();
   showInvitation(*this, kTeamInvitation, kTeamInvitationPlace, teamWaits);
   showInvitation(*this, kDuelInvitation, kDuelInvitationPlace, !teamWaits && duels && duels->isStillApply());
@@ -105,7 +105,7 @@ void MainUI::showBeInvitedIcon() {
 void MainUI::clearBeInvitedRecord() {
   if (!GameManagers::mActivityMgr) return;
   if (SyncTeamCopyMgr* teams = GameManagers::mActivityMgr->mSyncTeamCopyMgr) teams->clearInvitation();
-  if (SynArenaMgr* duels = GameManagers::mActivityMgr->mSynArenaMgr) duels->clearAllApply();
+  if (SynArenaMgr* duels = SynArenaMgr::mCurrent) duels->clearAllApply();
 }
 
 namespace hudnotices {

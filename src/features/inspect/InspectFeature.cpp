@@ -4,7 +4,7 @@
 #include "features/inspect/CheckPlayer.h"
 #include "features/inspect/CheckPlayerMgr.h"
 #include "features/inspect/RoleBattleFoceMgr.h"
-#include "features/social/SocialPanel.h"
+#include "features/social/Social.h"
 #include "hooks/Feature.h"
 #include "hooks/HudScreenEvents.h"
 #include "hooks/InspectionEvents.h"
@@ -21,9 +21,9 @@ ZORQ_FEATURE(Inspect) {
       asked.parts->emplace_back(part.index, part.value);
     }
   });
-  feature.button({.handler = "onMenuItemCheeckRoleInforClicked", .action = [] {
-                    if (SocialPanel* panel = SocialPanel::current()) panel->onMenuItemCheeckRoleInforClicked();
-                  }});
+  feature.button({.handler = "onMenuItemCheeckRoleInforClicked", .action = [] { askSocialPanelPlayerDetails(); }});
+  feature.on<PlayerDetailsAsked>(
+      [](const PlayerDetailsAsked& asked) { CheckPlayerMgr::current().reqPersonAttribute(asked.roleId, false, 0); });
   feature.on<FriendsPanelKept>([](const FriendsPanelKept& asked) {
     if (uiMgr().find<CheckPlayer>()) *asked.kept = true;
   });

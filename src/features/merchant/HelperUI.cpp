@@ -22,8 +22,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
-#include "features/activity/ActivityEffectMgr.h"
-#include "features/activity/ActivityEntry.h"
+#include "features/activity/Activity.h"
 #include "features/dailyschedule/DailyScheduleUI.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/enhance/Enhance.h"
@@ -31,6 +30,7 @@
 #include "features/friendcopy/FriendCopyMgrs.h"
 #include "features/fun/FunnyActUI.h"
 #include "features/merchant/DailyAnswerMgr.h"
+#include "features/merchant/Merchant.h"
 #include "features/merchant/WebNotices.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "features/pet/PetMonsterUI.h"
@@ -128,8 +128,7 @@ void standStill() {
 }
 
 std::vector<int> openActivities() {
-  const ActivityEffectMgr* open =
-      GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mActivityEffectMgr : nullptr;
+  const ActivityEffectMgr* open = ActivityEffectMgr::mCurrent;
   return open ? open->getOpenActivityVec() : std::vector<int>();
 }
 
@@ -151,7 +150,7 @@ Label& cellLabel(Node& cell, int tag, float size, Point at, Point anchor) {
 ZORQ_SCREEN(HelperUI, .layout = "Helper.layout", .depth = 140, .mode = ScreenMode::Full);
 ZORQ_LAYOUT_CLASS(HelperNews);
 
-void UIMgr::showHelperUI() { show<HelperUI>(); }
+void showHelperUI() { uiMgr().show<HelperUI>(); }
 
 // The screen
 
@@ -380,7 +379,7 @@ void HelperUI::goFamousHall(int) { GameManagers::mActivityMgr->mFamousDungeMgr->
 
 void HelperUI::goDiceGame(int) { FunnyActUI::goFunny_Dice(); }
 
-void HelperUI::goTicketActivity(int activityId) { uiMgr().showTicketActivityUI(activityId); }
+void HelperUI::goTicketActivity(int activityId) { showTicketActivityUI(activityId); }
 
 void HelperUI::goNatrualTask(int) {
   if (GameManagers::mTaskui) GameManagers::mTaskui->showTaskUI();
@@ -460,7 +459,7 @@ void HelperUI::goPetArena(int) {
   PetArenaMgr::reqGetPetArenaData();
 }
 
-void HelperUI::goMythBman(int) { uiMgr().showMySticMerchantUI(); }
+void HelperUI::goMythBman(int) { showMySticMerchantUI(); }
 
 void HelperUI::goBingo(int) { FunnyActUI::goFunny_Lottery(); }
 

@@ -21,8 +21,8 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
 #include "features/bag/Bag.h"
+#include "features/merchant/Merchant.h"
 #include "features/merchant/MySticMerchantContainer.h"
 #include "features/merchant/MySticMerchantMgr.h"
 #include "graph/Kit.h"
@@ -79,7 +79,7 @@ constexpr int kEquipSlots = 9;
 /// The kinds of item whose description keeps its second piece, after the '*'.
 constexpr int kSecondPieceTypes[] = {3, 6, 9, 18, 25, 27, 31, 32};
 
-MySticMerchantMgr& merchant() { return *GameManagers::mMySticMerchantMgr; }
+MySticMerchantMgr& merchant() { return *MySticMerchantMgr::mCurrent; }
 
 std::string twoDigits(int value) { return value > 9 ? Utils::makeStr("%d", value) : Utils::makeStr("0%d", value); }
 
@@ -104,7 +104,7 @@ void setEnabled(MenuItem* item, bool enabled) {
 
 ZORQ_SCREEN(MySticMerchantUI, .layout = "MysticShop.layout", .depth = kDepth, .mode = ScreenMode::Full);
 
-void UIMgr::showMySticMerchantUI() { show<MySticMerchantUI>(); }
+void showMySticMerchantUI() { uiMgr().show<MySticMerchantUI>(); }
 
 MySticMerchantUI::MySticMerchantUI() {
   on("onMenuItemCloseClicked", &MySticMerchantUI::onMenuItemCloseClicked);
@@ -153,7 +153,7 @@ void MySticMerchantUI::onEnter() {
   UILayer::onEnter();
   uiMgr().moveTownHud(kParkingPlace);
   setShown(menuGoldProduct, false);
-  if (GameManagers::mMySticMerchantMgr) {
+  if (MySticMerchantMgr::mCurrent) {
     merchant().reqMysteriousDrawingDada();
     merchant().reqMysteriousList(MySticMerchantMgr::kNormal);
     merchant().reqMysteriousList(MySticMerchantMgr::kGold);
@@ -173,7 +173,7 @@ void MySticMerchantUI::onEnter() {
 void MySticMerchantUI::onMenuItemCloseClicked() {
   unschedule("countDown");
   removeGoodsView();
-  if (GameManagers::mMySticMerchantMgr) merchant().clearData(0);
+  if (MySticMerchantMgr::mCurrent) merchant().clearData(0);
   close(true);
   uiMgr().moveTownHud({0, 0});
 }
@@ -332,7 +332,7 @@ void MySticMerchantUI::initScrollView() {
 
 void MySticMerchantUI::refreshData() {
   removeGoodsView();
-  if (mCurrentProductType == MySticMerchantMgr::kPrint || !GameManagers::mMySticMerchantMgr) return;
+  if (mCurrentProductType == MySticMerchantMgr::kPrint || !MySticMerchantMgr::mCurrent) return;
   const int goods = merchant().getDataSize(mCurrentProductType);
   mPageCount = (goods + kGoodsPerPage - 1) / kGoodsPerPage;
   const Size content{static_cast<float>(mPageCount) * kPageWidth, kPageHeight};

@@ -20,8 +20,9 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
-#include "features/activity/ActivityUI.h"
+#include "features/activity/Activity.h"
 #include "features/limittimer/LimitTimerMgr.h"
+#include "features/merchant/Merchant.h"
 #include "graph/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
@@ -83,8 +84,8 @@ Label& brown(Node& card, const std::string& text, Point at, float size = 24) {
 
 ZORQ_SCREEN(TicketActivityUI, .layout = "TicketActivityUI.layout", .depth = 356, .mode = ScreenMode::Registered);
 
-void UIMgr::showTicketActivityUI(int activityId) {
-  show<TicketActivityUI>([&](TicketActivityUI& screen) { screen.setActivityID(activityId); });
+void showTicketActivityUI(int activityId) {
+  uiMgr().show<TicketActivityUI>([&](TicketActivityUI& screen) { screen.setActivityID(activityId); });
 }
 
 TicketActivityUI::TicketActivityUI() {
@@ -254,10 +255,8 @@ void TicketActivityUI::playLimitActivity() {
 
 void TicketActivityUI::onMenuItemCloseClicked() {
   uiMgr().removeLayer(this, false);
-  if (auto* activities = uiMgr().find<ActivityUI>()) {
-    activities->setPosition({0, 0});
-    activities->setActivittImageIsEnable(true);
-  } else if (uiMgr().mEquipFromBag) {
+  if (bringActivityHubBack()) return;
+  if (uiMgr().mEquipFromBag) {
     showBagUI();
   } else {
     uiMgr().moveTownHud({0, 0});

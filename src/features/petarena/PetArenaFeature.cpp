@@ -14,7 +14,8 @@
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "features/GameManagers.h"
-#include "features/activity/ActivityUI.h"
+#include "features/activity/Activity.h"
+#include "features/arena/Arena.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/petarena/PetArenaMgr.h"
 #include "graph/MapLayer.h"
@@ -127,11 +128,15 @@ void petFell() {
 
 }  // namespace
 
-void ActivityUI::playPetArena() { PetArenaMgr::reqGetPetArenaData(); }
-
 void OrdinaryActivityUI::playPetArena() { PetArenaMgr::reqGetPetArenaData(); }
 
 ZORQ_FEATURE(PetArena) {
+  addActivityHubEntry(13, [](int) { PetArenaMgr::reqGetPetArenaData(); });
+  feature.on<PvpResultLeft>([](const PvpResultLeft& left) {
+    if (left.type != SceneType::PetArena) return;
+    manager()->takePetsOutOfScene();
+    PetArenaMgr::reqGetPetArenaData();
+  });
   feature.manager(
       +[]() -> PetArenaMgr*& { return manager(); }, ManagerRank::PetArena);
   feature.startUp(BurstRank::PetArena, [] { PetArenaMgr::reqGetMyPetList(); });

@@ -22,7 +22,7 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
-#include "features/activity/ActivityEntry.h"
+#include "features/activity/Activity.h"
 #include "features/petmatch/PetMatchMgr.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Screen.h"

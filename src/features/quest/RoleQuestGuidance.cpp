@@ -23,6 +23,7 @@
 #include "graph/MapLayer.h"
 #include "hooks/Events.h"
 #include "hooks/QuestLeadEvents.h"
+#include "hooks/QuestGuidanceEvents.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Copy.h"
 #include "tcp/Tcp.h"
@@ -219,7 +220,7 @@ void RoleQuestMgr::findPathStart(int questId) {
       uiMgr().showPetMonsterUI(false, 0);
       if (PetMonsterUI* pets = uiMgr().find<PetMonsterUI>()) pets->onMenuItemPetEvolveClicked();
       break;
-    case kQuestInspire: uiMgr().showCrossServiceWarUI(); break;
+    case kQuestInspire: events::publish(QuestInspireGuided{}); break;
     case kQuestRetinue: uiMgr().showRetinueUI(); break;
     case kQuestBaptize: events::publish(EquipmentWorkLed{}); break;
     case kQuestPetStage:

@@ -9,7 +9,7 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "features/GameManagers.h"
-#include "features/social/FriendsMgr.h"
+#include "features/social/Social.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
 #include "features/teamcopy/TeamRoomTexts.h"
 #include "uilogic/Kit.h"

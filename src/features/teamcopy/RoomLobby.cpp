@@ -18,9 +18,8 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
-#include "features/social/ChatDataMgr.h"
 #include "features/social/ChatingUI.h"
-#include "features/social/FriendsMgr.h"
+#include "features/social/Social.h"
 #include "features/social/SocialPanel.h"
 #include "features/teamcopy/LobbyWidgets.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
@@ -559,7 +558,7 @@ void RoomLobby::onMenuItemOpenBaseChatUI() {
     showInputControl(true);
     return;
   }
-  uiMgr().showChartingDialog();
+  showChartingDialog();
   ChatDataMgr::setHasNewMessage(false);
   mChatOpen = true;
   showInputControl(false);

@@ -16,7 +16,7 @@
 #include "engine/sprites/ProgressBar.h"
 #include "features/GameManagers.h"
 #include "features/copy/BattleSuccessUI.h"
-#include "features/social/FriendsMgr.h"
+#include "features/social/Social.h"
 #include "features/teamcopy/LobbyWidgets.h"
 #include "features/teamcopy/RoomLobby.h"
 #include "features/teamcopy/SyncTeamCopyUI.h"

@@ -13,7 +13,7 @@
 #include "features/UiMessage.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/guild/GuildPeopleMgrs.h"
-#include "features/social/FriendsMgr.h"
+#include "features/social/Social.h"
 #include "features/sweep/SweepMgr.h"
 #include "features/teamup/TeamTableView.h"
 #include "hooks/Events.h"

@@ -4,7 +4,7 @@
 #include "core/object/SpecialMonsters.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
-#include "features/activity/ActivityUI.h"
+#include "features/activity/Activity.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "features/worldboss/WorldBossRestoreUI.h"
 #include "features/worldboss/WorldBossResultUI.h"
@@ -22,9 +22,8 @@ WorldBossMgr*& manager() { return GameManagers::mActivityMgr->mWorldBossMgr; }
 
 }  // namespace
 
-void ActivityUI::playWorldBoss() { manager()->reqEnterBossScene(WorldBossMgr::kWorldBoss); }
-
 ZORQ_FEATURE(WorldBoss) {
+  addActivityHubEntry(2, [](int) { manager()->reqEnterBossScene(WorldBossMgr::kWorldBoss); });
   feature.manager(
       +[]() -> WorldBossMgr*& { return manager(); }, ManagerRank::WorldBoss);
   feature.everySecond([] {

@@ -15,8 +15,7 @@
 #include "core/role/MainRole.h"
 #include "core/role/Role.h"
 #include "features/GameManagers.h"
-#include "features/activity/ActivityEntry.h"
-#include "features/activity/ActivityUI.h"
+#include "features/activity/Activity.h"
 #include "features/worldboss/WorldBossRestoreUI.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -158,7 +157,7 @@ void WorldBossMgr::reqEnterBossScene(int bossKind) {
 void WorldBossMgr::ackEnterWorldBossScene(const ack_enter_boss_scene& answer) {
   if (answer.errorCode != kEntered) {
     refuse(answer.errorCode);
-    if (ActivityUI* hub = uiMgr().find<ActivityUI>()) hub->setActivittImageIsEnable(true);
+    enableActivityHubGo();
     return;
   }
   // Only a town lets the player into the boss's scene; elsewhere the answer is too late.
@@ -176,7 +175,7 @@ void WorldBossMgr::ackEnterWorldBossScene(const ack_enter_boss_scene& answer) {
   mIsWaiting = false;
   uiMgr().closeScreen(uiMgr().find("HelperUI"));
   game.enterScene(mSceneId, entryOf(mSceneId));
-  uiMgr().close<ActivityUI>();
+  closeActivityHub();
   uiMgr().closeScreen(uiMgr().find("GuildBossUI"));
   reqRoleBattleInfo();
 }
