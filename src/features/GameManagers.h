@@ -53,7 +53,6 @@ class ActivityMgr {
   class MysticalCopyMgr* mMysticalCopyMgr = nullptr;
   class PetArenaMgr* mPetArenaMgr = nullptr;
   class FamousDungeMgr* mFamousDungeMgr = nullptr;
-  class LimitTimerMgr* mLimitTimerMgr = nullptr;
   class DiceGameMgr* mDiceGameMgr = nullptr;
   class ChallengeMgr* mChallengeMgr = nullptr;
   class PetEliteMgr* mPetEliteMgr = nullptr;

@@ -384,7 +384,7 @@ namespace {
 constexpr int kHuntingGrounds = 506601;
 constexpr int kTicketActivity = 51;
 
-LimitTimerMgr& hunt() { return *Game::mActivityMgr->mLimitTimerMgr; }
+LimitTimerMgr& hunt() { return *LimitTimerMgr::mCurrent; }
 TicketsAcounts* accounts() { return uiMgr().find<TicketsAcounts>(); }
 bool hunting() { return Game::getMainRoleSceneType() == SceneType::TimeLimitCopy && FightingUI::current(); }
 

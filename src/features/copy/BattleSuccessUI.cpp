@@ -9,14 +9,14 @@
 #include "config/world/SceneCfg.h"
 #include "config/world/SeparateResIDs.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/object/Effects.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/actions/Actions.h"
-#include "features/GameManagers.h"
 #include "features/copy/BattleFaileUI.h"
 #include "features/copy/LevelChooseDialog.h"
-#include "features/limittimer/LimitTimerMgr.h"
+#include "features/limittimer/LimitTimer.h"
 #include "hooks/CopyResultEvents.h"
 #include "hooks/Events.h"
 #include "hooks/KingsWarEvents.h"
@@ -210,7 +210,7 @@ void BattleSuccessUI::showAwardPanel() {
 void BattleSuccessUI::countAwards() {
   std::vector<Counter> counters;
   if (!mIsCommonCopy) {
-    const LimitTimerMgr& hunt = *GameManagers::mActivityMgr->mLimitTimerMgr;
+    const LimitTimerMgr& hunt = *LimitTimerMgr::mCurrent;
     counters = {{&label(kAwards, kTimeLimit, kLimitKills), hunt.getKillsCount()},
                 {&label(kAwards, kTimeLimit, kLimitScore), hunt.getScore()}};
   } else if (mSceneType == SceneType::DragonTrial) {

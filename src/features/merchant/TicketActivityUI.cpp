@@ -18,9 +18,8 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
 #include "features/activity/ActivityUI.h"
-#include "features/limittimer/LimitTimerMgr.h"
+#include "features/limittimer/LimitTimer.h"
 #include "graph/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
@@ -246,7 +245,7 @@ void TicketActivityUI::onMenuItemGotoCopyClicked() {
 
 void TicketActivityUI::playLimitActivity() {
   if (!World::roleBagIsEmpty()) return World::showError(kBagFullError);
-  if (LimitTimerMgr* copies = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mLimitTimerMgr : nullptr) {
+  if (LimitTimerMgr* copies = LimitTimerMgr::mCurrent) {
     copies->reqEnterLimitTimerCopy(mMapId, mActivityId);
   }
 }

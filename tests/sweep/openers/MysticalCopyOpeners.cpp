@@ -2,7 +2,7 @@
 
 #include "app/game/Game.h"
 #include "config/pve/MysticalCopyCfg.h"
-#include "features/limittimer/LimitTimerMgr.h"
+#include "features/limittimer/LimitTimer.h"
 #include "features/limittimer/TicketsAcounts.h"
 #include "features/mysticalcopy/FailAwardUI.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
@@ -41,9 +41,9 @@ ZORQ_SWEEP_OPENER(FailAwardUI) {
 }
 
 ZORQ_SWEEP_OPENER(TicketsAcounts) {
-  LimitTimerMgr& hunt = *Game::mActivityMgr->mLimitTimerMgr;
+  LimitTimerMgr& hunt = *LimitTimerMgr::mCurrent;
   hunt.setKillsCount(14);
   hunt.setScore(170);
-  uiMgr().showTicketsAcounts();
+  showTicketsAcounts();
   if (TicketsAcounts* accounts = uiMgr().find<TicketsAcounts>()) accounts->setMenuItemCancelGotoCityEnable(true);
 }
