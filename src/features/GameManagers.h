@@ -46,11 +46,7 @@ class ManagerOwner {
 /// The managers of the activities.
 class ActivityMgr {
  public:
-  class MakeprintMgr* mMakeprintMgr = nullptr;
   class WorldBossMgr* mWorldBossMgr = nullptr;
-  class PetCopyMgr* mPetCopyMgr = nullptr;
-  class DefendStatueMgr* mDefendStatueMgr = nullptr;
-  class MysticalCopyMgr* mMysticalCopyMgr = nullptr;
   class PetArenaMgr* mPetArenaMgr = nullptr;
   class FamousDungeMgr* mFamousDungeMgr = nullptr;
   class DiceGameMgr* mDiceGameMgr = nullptr;
@@ -62,7 +58,6 @@ class ActivityMgr {
   class TreasureScoreMgr* mTreasureScoreMgr = nullptr;
   class monthCardMgr* mMonthCardMgr = nullptr;
   class chargeActivityMgr* mChargeActivityMgr = nullptr;
-  class SyncTeamCopyMgr* mSyncTeamCopyMgr = nullptr;
   class FunnyActStateMgr* mFunnyActStateMgr = nullptr;
   class PetAdventureMgr* mPetAdventureMgr = nullptr;
   class DailyScheduleMgr* mDailyScheduleMgr = nullptr;
@@ -112,23 +107,18 @@ class GameManagers {
   static inline class RetinueMgr* mRetinueMgr = nullptr;
   static inline class CrossServiceWarMgr* mCrossServiceWarMgr = nullptr;
   static inline class NewGuildMgr* mNewGuildMgr = nullptr;
-  static inline class ZodiacStoreMgr* mZodiacStoreMgr = nullptr;
   static inline class TreviMgr* mTreviMgr = nullptr;
   static inline class FirstChargeAwardMgr* mFirstChargeAwardMgr = nullptr;
-  static inline class ZodiacCopyMgr* mZodiacCopyMgr = nullptr;
   static inline class WingMgr* mWingMgr = nullptr;
   static inline class DragonTrialMgr* mDragonTrialMgr = nullptr;
   static inline class PetSystemMgr* mPetSystemMgr = nullptr;
-  static inline class KingsWarsMgr* mKingsWarsMgr = nullptr;
   static inline class MountMgr* mMountMgr = nullptr;
-  static inline class SweepMgr* mSweepMgr = nullptr;
   static inline class ElectionMgr* mElectionMgr = nullptr;
   static inline class WakeBossMgr* mWakeBossMgr = nullptr;
   static inline class CatcherGiftCopyMgr* mCatcherGiftCopyMgr = nullptr;
   static inline class DailyPvpMgr* mDailyPvpMgr = nullptr;
   static inline class AllianceMgr* mAllianceMgr = nullptr;
   static inline class CutePetMgr* mCutePetMgr = nullptr;
-  static inline class VientianeTowerCopyMgr* mVientianeTowerCopyMgr = nullptr;
   static inline class AutoTestMgr* mAutoTestMgr = nullptr;
   static inline class Map* mMap = nullptr;
   static inline class TaskManager* mTaskMgr = nullptr;

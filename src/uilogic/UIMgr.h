@@ -122,17 +122,11 @@ class UIMgr {
 
   void showBattleDialog(int speakerId, int dialogId, DialogState state);
   void showChannelSelect();
-  void showCityAwardUI(bool backToTown);
-  void showFail(const std::string& text, int count);
-  void showLevelChooseDialog(SceneType kind);
   void showNewbie(bool begin);
   void showoperateUI();
-  void showPass(int sceneId, int passTime, int maxCombo, int hitsTaken, bool isCommonCopy, bool showsBattleValues);
-  void showSynPvpResult(bool won);
   void showSystemSettingUI();
   /// The quest log, which the game keeps parked.
   void showTaskUI();
-  void showTreasureFightDeadDetailUI(const std::string& killer);
 
   // Of the features, still to move to their public headers.
 
@@ -145,13 +139,10 @@ class UIMgr {
   void showChargeUI();
   void showAdventureAwardUI(int count);
   void showArenaUI();
-  void showSweepUI(int copyId);
   void showShareUI();
   void showPetMonsterUI(bool flag, int tab);
-  void showTeamWithFriendsUI(SceneType kind);
   void showBagUI();
   void showVipUI();
-  void showDungeonsUI(SceneType kind);
   void showRankUI();
   void showRankUICrossSever();
   void showRankEntry();
@@ -159,8 +150,6 @@ class UIMgr {
   void showMySticMerchantUI();
   void showActivity(const std::vector<int>& openIds, std::int64_t serverTime);
   void showFirstChargeUI();
-  void showFailAward();
-  void showMysticalCopyUI();
   void showWorldBossRestore(int first, int second);
   void showCheckPlayerUI(bool flag);
   void showEquipmentUI();
@@ -203,7 +192,6 @@ class UIMgr {
   void showTreasureManorsUI();
   void showTreasureScoreUI();
   void showMonthCardUI(int choice);
-  void showSyncTeamCopy();
   void showWeaponEnchantUI();
   void showFashionCollectUI();
   void showDailyScheduleUI();
@@ -212,10 +200,8 @@ class UIMgr {
   void showTwistEggUI();
   void showRetinueUI();
   void showCrossServiceWarUI();
-  void showZodiacStoreUI();
   void showFirstChargeAwardUI();
   void showTreviUI();
-  void showZodiacCopyUI();
   void showWingUI(bool flag);
   void showDragonTrialUI();
   void showMountUI();
@@ -225,9 +211,6 @@ class UIMgr {
   void showFunPlayUI();
   void showFunPlaySettlementUI();
   void showAllianceUI();
-  void showKingsWarsUI();
-  void showKingsWarsChooseUI();
-  void showVientianeTowerCopyUI();
   void showStarUI();
   void showConstellationUI();
   void showGuildBossTips(bool won, int first, int second);

@@ -6,13 +6,15 @@
 #include "common/StringTokenizer.h"
 #include "config/event/ActivityCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
 #include "features/activity/ActivityContainer.h"
 #include "features/activity/ActivityEntry.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "hooks/DungeonEvents.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Quiz.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -213,4 +215,4 @@ void ActivityUI::playTeamCopyWithFriends() {
 
 void ActivityUI::playDailyAnswer() { Tcp::send(req_answerinfo_get{}); }
 
-void ActivityUI::playUnderCopy() { uiMgr().showDungeonsUI(SceneType::Dungeon); }
+void ActivityUI::playUnderCopy() { events::publish(DungeonsWanted{SceneType::Dungeon}); }

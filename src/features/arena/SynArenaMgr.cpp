@@ -15,6 +15,7 @@
 #include "core/sync/SyncFightingMgr.h"
 #include "features/GameManagers.h"
 #include "features/arena/SynPvpUI.h"
+#include "features/copy/Copy.h"
 #include "protocol/messages/RealPvp.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -243,7 +244,7 @@ void playOutcome(bool won) {
 void SynArenaMgr::notifyMakeduelResult(bool won) {
   playOutcome(won);
   uiMgr().closeCommonDialog();
-  if (inSyncArena()) uiMgr().showSynPvpResult(won);
+  if (inSyncArena()) showSynPvpResult(won);
 }
 
 void SynArenaMgr::ackMakeDealResult(bool won, int first, int second) {

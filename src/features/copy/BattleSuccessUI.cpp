@@ -15,6 +15,7 @@
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/actions/Actions.h"
 #include "features/copy/BattleFaileUI.h"
+#include "features/copy/Copy.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/limittimer/LimitTimer.h"
 #include "hooks/CopyResultEvents.h"
@@ -95,9 +96,8 @@ constexpr float kItemNameWidth = 104;
 
 ZORQ_SCREEN(BattleSuccessUI, .layout = "BattleAcounts.layout", .depth = 131);
 
-void UIMgr::showPass(int /*sceneId*/, int passTime, int maxCombo, int hitsTaken, bool isCommonCopy,
-                     bool showsBattleValues) {
-  show<BattleSuccessUI>([=](BattleSuccessUI& screen) {
+void showPass(int /*sceneId*/, int passTime, int maxCombo, int hitsTaken, bool isCommonCopy, bool showsBattleValues) {
+  uiMgr().show<BattleSuccessUI>([=](BattleSuccessUI& screen) {
     screen.mIsCommonCopy = isCommonCopy;
     screen.mShowsBattleValues = showsBattleValues;
     screen.setBattleValue(passTime, maxCombo, hitsTaken);

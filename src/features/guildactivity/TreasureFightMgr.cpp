@@ -13,6 +13,7 @@
 #include "features/GameManagers.h"
 #include "features/activity/ActivityEffectMgr.h"
 #include "features/activity/ActivityUI.h"
+#include "features/copy/Copy.h"
 #include "features/guildactivity/TreasureFightUI.h"
 #include "features/guildactivity/TreasureResultUIs.h"
 #include "tcp/Tcp.h"
@@ -236,7 +237,7 @@ void TreasureFightMgr::ntyTreasureFightKillPlayer(const notify_sync_treasurefigh
   const std::string killer = fights->getName4SyncID(notice.killerSyncId);
   if (fights->isMyself(notice.victimSyncId)) {
     if (uiMgr().find<TreasureScoreUI>()) return;
-    uiMgr().showTreasureFightDeadDetailUI(killer);
+    showTreasureFightDeadDetailUI(killer);
     if (FightingUI* hud = FightingUI::current()) hud->showDeadDetail();
     mKillStreak = 0;
     return;

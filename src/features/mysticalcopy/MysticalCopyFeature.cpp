@@ -1,6 +1,5 @@
 // The one place that joins the mystical copies to the game.
 
-#include "features/GameManagers.h"
 #include "features/activity/ActivityUI.h"
 #include "features/mysticalcopy/FailAwardUI.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
@@ -14,15 +13,14 @@
 
 namespace {
 
-MysticalCopyMgr*& manager() { return GameManagers::mActivityMgr->mMysticalCopyMgr; }
+MysticalCopyMgr*& manager() { return MysticalCopyMgr::mCurrent; }
 
 }  // namespace
 
 void ActivityUI::playMysticalCopy() { manager()->reqGetCopyIndex(); }
 
 ZORQ_FEATURE(MysticalCopy) {
-  feature.manager(
-      +[]() -> MysticalCopyMgr*& { return manager(); }, ManagerRank::MysticalCopy);
+  feature.manager(MysticalCopyMgr::mCurrent, ManagerRank::MysticalCopy);
   feature.outsideTown<MysticalCopyTipsUI>(ScreenPlace::Battle);
   feature.outsideTown<FailAwardUI>(ScreenPlace::Battle);
   feature.on<TimeMonsterKilled>([](const TimeMonsterKilled& killed) {
