@@ -46,21 +46,15 @@ class ManagerOwner {
 /// The managers of the activities.
 class ActivityMgr {
  public:
-  class MakeprintMgr* mMakeprintMgr = nullptr;
   class WorldBossMgr* mWorldBossMgr = nullptr;
-  class PetCopyMgr* mPetCopyMgr = nullptr;
-  class DefendStatueMgr* mDefendStatueMgr = nullptr;
-  class MysticalCopyMgr* mMysticalCopyMgr = nullptr;
   class PetArenaMgr* mPetArenaMgr = nullptr;
   class FamousDungeMgr* mFamousDungeMgr = nullptr;
-  class LimitTimerMgr* mLimitTimerMgr = nullptr;
   class DiceGameMgr* mDiceGameMgr = nullptr;
   class ChallengeMgr* mChallengeMgr = nullptr;
   class PetEliteMgr* mPetEliteMgr = nullptr;
   class TreasureFightMgr* mTreasureFightMgr = nullptr;
   class TreasureManorsMgr* mTreasureManorsMgr = nullptr;
   class TreasureScoreMgr* mTreasureScoreMgr = nullptr;
-  class SyncTeamCopyMgr* mSyncTeamCopyMgr = nullptr;
   class FunnyActStateMgr* mFunnyActStateMgr = nullptr;
   class PetAdventureMgr* mPetAdventureMgr = nullptr;
   class DailyScheduleMgr* mDailyScheduleMgr = nullptr;
@@ -93,18 +87,13 @@ class GameManagers {
   static inline class TwistEggMgr* mTwistEggMgr = nullptr;
   static inline class RetinueMgr* mRetinueMgr = nullptr;
   static inline class NewGuildMgr* mNewGuildMgr = nullptr;
-  static inline class ZodiacStoreMgr* mZodiacStoreMgr = nullptr;
   static inline class TreviMgr* mTreviMgr = nullptr;
-  static inline class ZodiacCopyMgr* mZodiacCopyMgr = nullptr;
   static inline class DragonTrialMgr* mDragonTrialMgr = nullptr;
   static inline class PetSystemMgr* mPetSystemMgr = nullptr;
-  static inline class KingsWarsMgr* mKingsWarsMgr = nullptr;
-  static inline class SweepMgr* mSweepMgr = nullptr;
   static inline class ElectionMgr* mElectionMgr = nullptr;
   static inline class WakeBossMgr* mWakeBossMgr = nullptr;
   static inline class CatcherGiftCopyMgr* mCatcherGiftCopyMgr = nullptr;
   static inline class DailyPvpMgr* mDailyPvpMgr = nullptr;
-  static inline class VientianeTowerCopyMgr* mVientianeTowerCopyMgr = nullptr;
   static inline class Map* mMap = nullptr;
   static inline class TaskManager* mTaskMgr = nullptr;
 

@@ -122,16 +122,10 @@ class UIMgr {
 
   void showBattleDialog(int speakerId, int dialogId, DialogState state);
   void showChannelSelect();
-  void showCityAwardUI(bool backToTown);
-  void showFail(const std::string& text, int count);
-  void showLevelChooseDialog(SceneType kind);
   void showNewbie(bool begin);
   void showoperateUI();
-  void showPass(int sceneId, int passTime, int maxCombo, int hitsTaken, bool isCommonCopy, bool showsBattleValues);
-  void showSynPvpResult(bool won);
   /// The quest log, which the game keeps parked.
   void showTaskUI();
-  void showTreasureFightDeadDetailUI(const std::string& killer);
 
   // Of the features, still to move to their public headers.
 
@@ -139,16 +133,11 @@ class UIMgr {
   void showSkillLearningUI();
   void showLotteryUI();
   void showAdventureAwardUI(int count);
-  void showSweepUI(int copyId);
   void showPetMonsterUI(bool flag, int tab);
-  void showTeamWithFriendsUI(SceneType kind);
-  void showDungeonsUI(SceneType kind);
   void showRankUI();
   void showRankUICrossSever();
   void showRankEntry();
   void showPetMatchUI();
-  void showFailAward();
-  void showMysticalCopyUI();
   void showWorldBossRestore(int first, int second);
   void showWakeBossRankUI();
   void showGuildUI();
@@ -171,28 +160,21 @@ class UIMgr {
   void showCsPvpArenaTipUI(bool won, int first);
   void showPetArenaTipUI(bool won, int first, int second);
   void showFunnyActUI();
-  void showTicketsAcounts();
   void showPetTotemUI();
   void showTreasureFightUI();
   void showTreasureManorsUI();
   void showTreasureScoreUI();
-  void showSyncTeamCopy();
   void showDailyScheduleUI();
   void showPetAdventureUI();
   void showTwistEggUI();
   void showRetinueUI();
-  void showZodiacStoreUI();
   void showTreviUI();
-  void showZodiacCopyUI();
   void showDragonTrialUI();
   void showElectionUI();
   void showElectionRankUI(int index);
   void showWakeBossUI();
   void showFunPlayUI();
   void showFunPlaySettlementUI();
-  void showKingsWarsUI();
-  void showKingsWarsChooseUI();
-  void showVientianeTowerCopyUI();
   void showStarUI();
   void showConstellationUI();
   void showGuildBossTips(bool won, int first, int second);

@@ -11,6 +11,7 @@
 #include "core/role/MainRole.h"
 #include "features/activity/ActivityUI.h"
 #include "features/dungeon/DefendStatueMgr.h"
+#include "features/dungeon/Dungeon.h"
 #include "features/dungeon/DungeonsUI.h"
 #include "features/dungeon/Statue.h"
 #include "features/dungeon/WaveCopy.h"
@@ -37,7 +38,7 @@ constexpr int kNoEffect = 999999;
 constexpr int kResultGoCity = 1213;  // the result panel's town button in the statue's mode
 constexpr const char* kWavesPaid = "Each wave held has paid its kills.";
 
-DefendStatueMgr& statues() { return *Game::mActivityMgr->mDefendStatueMgr; }
+DefendStatueMgr& statues() { return *DefendStatueMgr::mCurrent; }
 DungeonsUI* dungeons() { return uiMgr().find<DungeonsUI>(); }
 
 Journey::Hero defender() { return {.name = "Robin", .level = 20}; }
@@ -347,7 +348,7 @@ TEST_F(Journey, ActivityHubStatueTakesOddLists) {
   press(*this, "onMenuItemCloseClicked");
 
   // An empty list still opens, on one page.
-  uiMgr().showDungeonsUI(SceneType::Dungeon);
+  showDungeonsUI(SceneType::Dungeon);
   waitUntil([] { return dungeons() != nullptr; }, "the empty list");
   EXPECT_EQ(dungeons()->pageCount(), 1);
   EXPECT_TRUE(shows("1/1"));

@@ -250,8 +250,8 @@ TEST_F(Journey, PetActivitiesFoundCampInTheHubAtItsLevel) {
 
   goFromTheHub(*this, kHubPetCamp, "Pet Camp");
   waitUntil([] { return chooser() != nullptr; }, "the pet camp's chooser again");
-  EXPECT_TRUE(Game::mActivityMgr->mPetCopyMgr->isHasCompleteCopy(kFoxDen));
-  EXPECT_FALSE(Game::mActivityMgr->mPetCopyMgr->isHasCompleteCopy(kOwlRoost));
+  EXPECT_TRUE(PetCopyMgr::mCurrent->isHasCompleteCopy(kFoxDen));
+  EXPECT_FALSE(PetCopyMgr::mCurrent->isHasCompleteCopy(kOwlRoost));
   stage().savePng("pet-activities/camp-cleared.png");
   press(*this, "onMenuItemCloseClicked");
 

@@ -130,7 +130,7 @@ TEST_F(Journey, WelfareScheduleStaysShutOnTheWayBackFromATeamCopy) {
   waitUntil([&] { return lobby()->getOperateMdle() == RoomLobby::kRoom; }, "the new room");
   {
     const auto held = server().server().lock();
-    const int roomId = Game::mActivityMgr->mSyncTeamCopyMgr->getRoomId();
+    const int roomId = SyncTeamCopyMgr::mCurrent->getRoomId();
     ASSERT_TRUE(practice::partnerJoins(server().server(), roomId, "Marian"));
     practice::partnerReady(server().server(), roomId, "Marian");
   }

@@ -15,12 +15,13 @@
 #include "core/object/Portal.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
+#include "features/copy/Copy.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/petelite/PetEliteMgr.h"
-#include "features/printcopy/MakeprintMgr.h"
+#include "features/printcopy/PrintCopy.h"
 #include "features/quest/RoleQuestMgr.h"
-#include "features/sweep/SweepMgr.h"
 #include "features/wardrobe/Wardrobe.h"
+#include "features/sweep/Sweep.h"
 #include "graph/MapLayer.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
@@ -179,11 +180,11 @@ void recordPass(MainRole& role, SceneType type) {
     role.mFinishedEliteCopies.insert(sceneId);
     events::publish(CopyWon{sceneId, true, role.getStar(), role.getMaxHitStatistics()});
   }
-  if ((type == SceneType::HireCopy || type == SceneType::BlueprintCopy) && Game::mSweepMgr) {
-    Game::mSweepMgr->addFinishCopy(sceneId);
+  if ((type == SceneType::HireCopy || type == SceneType::BlueprintCopy) && SweepMgr::mCurrent) {
+    SweepMgr::mCurrent->addFinishCopy(sceneId);
   }
-  if (type == SceneType::BlueprintCopy && Game::mActivityMgr->mMakeprintMgr) {
-    Game::mActivityMgr->mMakeprintMgr->insterHasCompleteCopy(sceneId);
+  if (type == SceneType::BlueprintCopy && MakeprintMgr::mCurrent) {
+    MakeprintMgr::mCurrent->insterHasCompleteCopy(sceneId);
   }
 }
 
@@ -230,8 +231,7 @@ void Game::passLevel() {
   mState = GameState::Won;
   rateRun();
   if (GameCfg::isOffline()) {
-    uiMgr().showPass(role.getSceneID(), role.getPassTime(), role.getMaxHitStatistics(), role.getBeHitStatistics(), true,
-                     true);
+    showPass(role.getSceneID(), role.getPassTime(), role.getMaxHitStatistics(), role.getBeHitStatistics(), true, true);
     role.ResetBeHitStatistic();
     return;
   }

@@ -319,7 +319,7 @@ void Game::createSingleStatue(const MapObject& object) {
   const engine::Point place = mapPosition(object);
   statue->mAreaRect = mMapLayer->getArea(place);
   placeInScene(*statue, place);
-  mActivityMgr->mDefendStatueMgr->setStatue(statue);
+  DefendStatueMgr::mCurrent->setStatue(statue);
   statue->setGroupInfor(kDefended);
   statue->showObjName(kStatueNameOffset, engine::color::kWhite, kStatueNameFontSize);
 }

@@ -175,7 +175,7 @@ void setUpBattle(Game& game, MainRole& role, SceneType type) {
       constexpr GroupInfor kIgnoredByEnemies{eGroupType::Player, eTeamMateAffect::Yes, eEnemyBeAtk::No};
       role.setGroupInfor(kIgnoredByEnemies);
       if (PetMonster* pet = role.getPet()) pet->setGroupInfor(kIgnoredByEnemies);
-      DefendStatueMgr& statues = *Game::mActivityMgr->mDefendStatueMgr;
+      DefendStatueMgr& statues = *DefendStatueMgr::mCurrent;
       FightingUI* hud = FightingUI::current();
       if (const Statue* statue = statues.getStatue(); statue && hud) {
         hud->setFriendHP(statue->getMaxHp(), statue->getMaxHp());

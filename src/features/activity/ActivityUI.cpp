@@ -15,6 +15,8 @@
 #include "features/activity/ActivityContainer.h"
 #include "features/activity/ActivityEntry.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "hooks/DungeonEvents.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Quiz.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -230,4 +232,4 @@ void ActivityUI::playTeamCopyWithFriends() {
 
 void ActivityUI::playDailyAnswer() { Tcp::send(req_answerinfo_get{}); }
 
-void ActivityUI::playUnderCopy() { uiMgr().showDungeonsUI(SceneType::Dungeon); }
+void ActivityUI::playUnderCopy() { events::publish(DungeonsWanted{SceneType::Dungeon}); }

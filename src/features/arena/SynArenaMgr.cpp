@@ -16,6 +16,7 @@
 #include "core/sync/SyncFightingMgr.h"
 #include "features/arena/Arena.h"
 #include "features/arena/SynPvpUI.h"
+#include "features/copy/Copy.h"
 #include "protocol/messages/RealPvp.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -244,7 +245,7 @@ void playOutcome(bool won) {
 void SynArenaMgr::notifyMakeduelResult(bool won) {
   playOutcome(won);
   uiMgr().closeCommonDialog();
-  if (inSyncArena()) uiMgr().showSynPvpResult(won);
+  if (inSyncArena()) showSynPvpResult(won);
 }
 
 void SynArenaMgr::ackMakeDealResult(bool won, int first, int second) {

@@ -58,7 +58,7 @@ const DungeonCfgDef* statueDungeon(int number) {
   return number >= 1 && number <= std::ssize(rows) ? rows[number - 1] : nullptr;
 }
 
-DefendStatueMgr& statues() { return *GameManagers::mActivityMgr->mDefendStatueMgr; }
+DefendStatueMgr& statues() { return *DefendStatueMgr::mCurrent; }
 
 }  // namespace
 

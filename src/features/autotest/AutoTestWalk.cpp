@@ -17,11 +17,11 @@
 #include "features/autotest/AutoTestMgr.h"
 #include "features/autotest/AutoTestTexts.h"
 #include "features/autotest/AutoTestUI.h"
-#include "features/friendcopy/FriendCopyMgrs.h"
+#include "features/friendcopy/FriendCopy.h"
 #include "features/guild/GuildPeopleMgrs.h"
-#include "features/mysticalcopy/MysticalCopyMgr.h"
-#include "features/printcopy/MakeprintMgr.h"
 #include "features/social/Social.h"
+#include "features/mysticalcopy/MysticalCopy.h"
+#include "features/printcopy/PrintCopy.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/FamesHall.h"
@@ -73,7 +73,7 @@ std::vector<int> AutoTestUI::getOpenScene(const std::vector<int>& scenes) {
     if (!scene || scene->getMinLevel() > role().getLvl()) continue;
     if (scene->getSceneType() == SceneType::NormalCopy && scene->preCopy > role().getLastFinishCopy()) break;
     if (mCopyOperateType == kMutantElite) {
-      const MakeprintMgr* prints = GameManagers::mActivityMgr->mMakeprintMgr;
+      const MakeprintMgr* prints = MakeprintMgr::mCurrent;
       if (prints && prints->isHasCompleteCopy(sceneId)) continue;
     }
     if (mCopyOperateType == kFriendCopy && role().mTeamCopyMgr && role().mTeamCopyMgr->isCopyFinished(sceneId))
@@ -236,7 +236,7 @@ bool AutoTestUI::enterCopy(int& position) {
       if (at == mCurrCopyTargetScenes.end()) return false;
       const auto list = static_cast<size_t>(at - mCurrCopyTargetScenes.begin()) / kMysticalCopiesPerList;
       if (list >= mMysticalCopyIndex.size()) return failTip(kTextNoCopies), false;
-      GameManagers::mActivityMgr->mMysticalCopyMgr->reqEnterMysticalCopy(mMysticalCopyIndex[list], position, false);
+      MysticalCopyMgr::mCurrent->reqEnterMysticalCopy(mMysticalCopyIndex[list], position, false);
       break;
     }
     case kDailyDungeon: return enterDailyDungeon(position);

@@ -32,6 +32,7 @@
 #include "features/crosswar/CrossServiceWarTableView.h"
 #include "features/crosswar/CrossWar.h"
 #include "features/quest/RoleQuestMgr.h"
+#include "features/teamup/TeamUp.h"
 #include "features/teamup/TeamWithFriends.h"
 #include "protocol/messages/CrossServerWar.h"
 #include "protocol/messages/Purchase.h"
@@ -713,7 +714,7 @@ void CrossServiceWarUI::onMenuItemSpecialWorshipClick() {
 }
 
 void CrossServiceWarUI::onMenuItemSendWorshipClick() {
-  uiMgr().showTeamWithFriendsUI(SceneType::CrossServerWar);
+  showTeamWithFriendsUI(SceneType::CrossServerWar);
   if (TeamWithFriends* panel = uiMgr().find<TeamWithFriends>()) panel->showFriendsListByScene(true);
 }
 

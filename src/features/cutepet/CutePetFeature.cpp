@@ -6,7 +6,7 @@
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
 #include "features/cutepet/CutePetMgr.h"
-#include "features/vientianetower/VientianeTowerCopyMgr.h"
+#include "features/vientianetower/VientianeTower.h"
 #include "hooks/CutePetEvents.h"
 #include "hooks/Feature.h"
 #include "hooks/GameEvents.h"
@@ -21,7 +21,7 @@ constexpr int kBubbleFontSize = 22;
 /// difficulty in the tower.
 cute_pet_info companionFor(SceneType type) {
   if (type != SceneType::VientianeTower) return CutePetMgr::mCurrent->getActiveCutePet();
-  const VientianeTowerCopyMgr* tower = GameManagers::mVientianeTowerCopyMgr;
+  const VientianeTowerCopyMgr* tower = VientianeTowerCopyMgr::mCurrent;
   const auto choice = tower ? tower->getChooseCutePetRecords(tower->getCurrentDifficulty()) : std::nullopt;
   cute_pet_info pet;
   if (choice) {

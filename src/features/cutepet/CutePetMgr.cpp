@@ -12,7 +12,7 @@
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
 #include "features/UiMessage.h"
-#include "features/vientianetower/VientianeTowerCopyMgr.h"
+#include "features/vientianetower/VientianeTower.h"
 #include "hooks/Events.h"
 #include "protocol/messages/CutePet.h"
 #include "tcp/Tcp.h"
@@ -181,8 +181,7 @@ void CutePetMgr::ackCutepetStageUp(int modelId, int stage, float chance) {
     }
     pet.stage = stage;
     tell(CutePetChanged::kStageRaised, modelId);
-    if (GameManagers::mVientianeTowerCopyMgr)
-      GameManagers::mVientianeTowerCopyMgr->detectionAndDelCutePetRecords(modelId);
+    if (VientianeTowerCopyMgr::mCurrent) VientianeTowerCopyMgr::mCurrent->detectionAndDelCutePetRecords(modelId);
     if (pet.takeOnIndex != kNotTakenOn) {
       mTakenOnModelId = modelId;
       followHero(pet);

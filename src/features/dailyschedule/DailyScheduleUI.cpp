@@ -25,15 +25,17 @@
 #include "features/copy/LevelChooseDialog.h"
 #include "features/dailyschedule/DailyScheduleMgr.h"
 #include "features/dungeon/DefendStatueMgr.h"
+#include "features/dungeon/Dungeon.h"
 #include "features/famoushall/FamousDungeMgr.h"
-#include "features/friendcopy/FriendCopyMgrs.h"
+#include "features/friendcopy/FriendCopy.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guildactivity/TreasureFightMgr.h"
-#include "features/mysticalcopy/MysticalCopyMgr.h"
+#include "features/mysticalcopy/MysticalCopy.h"
 #include "features/petadventure/PetAdventureUI.h"
 #include "features/petarena/PetArenaMgr.h"
 #include "features/petelite/PetEliteMgr.h"
-#include "features/printcopy/MakeprintMgr.h"
+#include "features/printcopy/PrintCopy.h"
+#include "features/teamcopy/TeamCopy.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "hooks/Events.h"
 #include "hooks/MerchantEvents.h"
@@ -567,7 +569,7 @@ void DailyScheduleUI::openCopyChooser(int sceneType) {
   LevelChooseDialog::openWithAllOfKind(kind);
 }
 
-void DailyScheduleUI::goDungeon(int) { uiMgr().showDungeonsUI(SceneType::Dungeon); }
+void DailyScheduleUI::goDungeon(int) { showDungeonsUI(SceneType::Dungeon); }
 
 /// As the HUD's guild button: the guild's record opens the guild's hall for a member, the directory for another.
 void DailyScheduleUI::goGuildDonate(int) {
@@ -590,7 +592,7 @@ void DailyScheduleUI::goTeamCopy(int) {
   Tcp::send(req_doublePotionNum());
 }
 
-void DailyScheduleUI::goMysteriousCopy(int) { GameManagers::mActivityMgr->mMysticalCopyMgr->reqGetCopyIndex(); }
+void DailyScheduleUI::goMysteriousCopy(int) { MysticalCopyMgr::mCurrent->reqGetCopyIndex(); }
 
 void DailyScheduleUI::goEliteCopy(int) { openCopyChooser(static_cast<int>(SceneType::EliteCopy)); }
 
@@ -606,9 +608,9 @@ void DailyScheduleUI::goPetAdventure(int) {
   PetAdventureUI::open();
 }
 
-void DailyScheduleUI::goDefendStatue(int) { GameManagers::mActivityMgr->mDefendStatueMgr->reqDefendStatueTimes(); }
+void DailyScheduleUI::goDefendStatue(int) { DefendStatueMgr::mCurrent->reqDefendStatueTimes(); }
 
-void DailyScheduleUI::goPrintCopy(int) { GameManagers::mActivityMgr->mMakeprintMgr->reqCompleteCopy(true); }
+void DailyScheduleUI::goPrintCopy(int) { MakeprintMgr::mCurrent->reqCompleteCopy(true); }
 
 void DailyScheduleUI::goFriendDungeon(int) {
   if (World::mMainRole && role().mTeamDungeonMgr) role().mTeamDungeonMgr->reqFightedFrineds();
@@ -632,7 +634,7 @@ void DailyScheduleUI::goArena(int) {
   uiMgr().deleteNewguidanceArrow("arena");
 }
 
-void DailyScheduleUI::goSyncTeamCopy(int) { uiMgr().showSyncTeamCopy(); }
+void DailyScheduleUI::goSyncTeamCopy(int) { showSyncTeamCopy(); }
 
 void DailyScheduleUI::goPetElite(int) { GameManagers::mActivityMgr->mPetEliteMgr->reqShowPetEliteUI(); }
 

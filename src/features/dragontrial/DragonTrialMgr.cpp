@@ -14,6 +14,7 @@
 #include "engine/base/Diagnostics.h"
 #include "features/GameManagers.h"
 #include "features/copy/BattleSuccessUI.h"
+#include "features/copy/Copy.h"
 #include "features/dragontrial/DragonTrialDamageRankTableView.h"
 #include "features/dragontrial/DragonTrialUI.h"
 #include "protocol/messages/DragonTrial.h"
@@ -316,8 +317,7 @@ void DragonTrialMgr::showDragonTrialResult(const obj_copyaward& award, int resul
                              nullptr, nullptr, nullptr, nullptr, nullptr, &wingMaterial, nullptr, nullptr, nullptr,
                              nullptr);
   MainRole& role = *World::mMainRole;
-  uiMgr().showPass(role.getSceneID(), role.getPassTime(), role.getMaxHitStatistics(), role.getBeHitStatistics(), true,
-                   false);
+  showPass(role.getSceneID(), role.getPassTime(), role.getMaxHitStatistics(), role.getBeHitStatistics(), true, false);
   role.ResetBeHitStatistic();
   if (BattleSuccessUI* panel = uiMgr().find<BattleSuccessUI>()) {
     panel->setreward(std::move(items), RewardStruct{.wingrefmat = wingMaterial}, 0, resultValue);

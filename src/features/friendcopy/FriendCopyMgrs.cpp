@@ -15,6 +15,7 @@
 #include "features/copy/LevelChooseDialog.h"
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/social/Social.h"
+#include "hooks/DungeonEvents.h"
 #include "hooks/Events.h"
 #include "hooks/TestToolEvents.h"
 #include "protocol/messages/Purchase.h"
@@ -244,7 +245,7 @@ void TeamDungeonMgr::ackFightedFriends(int code, const std::vector<int>& fought,
   if (code != 0) return;
   mFoughtPartners = {fought.begin(), fought.end()};
   mLeftTimes = leftTimes;
-  uiMgr().showDungeonsUI(SceneType::FriendDungeon);
+  events::publish(DungeonsWanted{SceneType::FriendDungeon});
 }
 
 void TeamDungeonMgr::resetTeamDungeonData(const ack_friendDunge_reset& answer) {
@@ -295,7 +296,7 @@ void PetDungeonMgr::reqFightedFrineds() { Tcp::send(req_getpetdunge_data{}); }
 void PetDungeonMgr::ackFightedFriends(int code, const std::vector<int>& fought) {
   if (code != 0) return;
   mFoughtPartners = {fought.begin(), fought.end()};
-  uiMgr().showDungeonsUI(SceneType::PetDungeon);
+  events::publish(DungeonsWanted{SceneType::PetDungeon});
 }
 
 void PetDungeonMgr::readyIntoPetDungeon(int sceneId, int partnerId) {

@@ -12,6 +12,7 @@
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "features/GameManagers.h"
+#include "features/dungeon/Dungeon.h"
 #include "protocol/messages/Dungeon.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -33,7 +34,7 @@ void ChallengeMgr::reqChallengeTimes() { Tcp::send(req_get_guild_train_data{}); 
 
 void ChallengeMgr::ackChallengeTimes(int timesLeft) {
   setEnterTimes(timesLeft);
-  uiMgr().showDungeonsUI(SceneType::Challenge);
+  showDungeonsUI(SceneType::Challenge);
 }
 
 void ChallengeMgr::reqEnterChallenge(int level, int sceneId) {
@@ -55,7 +56,7 @@ void ChallengeMgr::ackEnterChallenge(int errorCode) {
   game.setLastTownId(World::mMainRole->getSceneID());
   startChallengeActivity(mLevel);
   game.enterScene(mSceneId, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
-  uiMgr().closeScreen(uiMgr().find("DungeonsUI"));
+  closeDungeonsUI();
 }
 
 int ChallengeMgr::waveTime(int wave) const {

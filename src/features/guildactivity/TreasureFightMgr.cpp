@@ -12,6 +12,7 @@
 #include "core/sync/SyncFightingMgr.h"
 #include "features/GameManagers.h"
 #include "features/activity/Activity.h"
+#include "features/copy/Copy.h"
 #include "features/guildactivity/TreasureFightUI.h"
 #include "features/guildactivity/TreasureResultUIs.h"
 #include "tcp/Tcp.h"
@@ -235,7 +236,7 @@ void TreasureFightMgr::ntyTreasureFightKillPlayer(const notify_sync_treasurefigh
   const std::string killer = fights->getName4SyncID(notice.killerSyncId);
   if (fights->isMyself(notice.victimSyncId)) {
     if (uiMgr().find<TreasureScoreUI>()) return;
-    uiMgr().showTreasureFightDeadDetailUI(killer);
+    showTreasureFightDeadDetailUI(killer);
     if (FightingUI* hud = FightingUI::current()) hud->showDeadDetail();
     mKillStreak = 0;
     return;

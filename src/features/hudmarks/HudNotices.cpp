@@ -9,7 +9,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
 #include "features/arena/Arena.h"
-#include "features/teamcopy/SyncTeamCopyMgr.h"
+#include "features/teamcopy/TeamCopy.h"
 #include "features/wakeboss/WakeBossMgr.h"
 #include "graph/Kit.h"
 #include "hooks/RedDots.h"
@@ -95,7 +95,7 @@ void MainUI::hideWakeBossNtyUI() {
 /// One invitation at a time: a team copy's comes before the duels.
 void MainUI::showBeInvitedIcon() {
   const ActivityMgr* activities = GameManagers::mActivityMgr;
-  const SyncTeamCopyMgr* teams = activities ? activities->mSyncTeamCopyMgr : nullptr;
+  const SyncTeamCopyMgr* teams = activities ? SyncTeamCopyMgr::mCurrent : nullptr;
   const SynArenaMgr* duels = SynArenaMgr::mCurrent;
   const bool teamWaits = teams && teams->hasInvitation();
   showInvitation(*this, kTeamInvitation, kTeamInvitationPlace, teamWaits);
@@ -104,7 +104,7 @@ void MainUI::showBeInvitedIcon() {
 
 void MainUI::clearBeInvitedRecord() {
   if (!GameManagers::mActivityMgr) return;
-  if (SyncTeamCopyMgr* teams = GameManagers::mActivityMgr->mSyncTeamCopyMgr) teams->clearInvitation();
+  if (SyncTeamCopyMgr* teams = SyncTeamCopyMgr::mCurrent) teams->clearInvitation();
   if (SynArenaMgr* duels = SynArenaMgr::mCurrent) duels->clearAllApply();
 }
 

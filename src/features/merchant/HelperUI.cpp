@@ -26,18 +26,18 @@
 #include "features/dailyschedule/DailyScheduleUI.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/enhance/Enhance.h"
+#include "features/dungeon/Dungeon.h"
 #include "features/famoushall/FamousDungeMgr.h"
-#include "features/friendcopy/FriendCopyMgrs.h"
+#include "features/friendcopy/FriendCopy.h"
 #include "features/fun/FunnyActUI.h"
 #include "features/merchant/DailyAnswerMgr.h"
 #include "features/merchant/Merchant.h"
 #include "features/merchant/WebNotices.h"
-#include "features/mysticalcopy/MysticalCopyMgr.h"
+#include "features/mysticalcopy/MysticalCopy.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/petarena/PetArenaMgr.h"
 #include "features/petelite/PetEliteMgr.h"
-#include "features/printcopy/MakeprintMgr.h"
-#include "features/printcopy/PetCopyMgr.h"
+#include "features/printcopy/PrintCopy.h"
 #include "features/quest/TaskUI.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "graph/Kit.h"
@@ -355,7 +355,7 @@ void HelperUI::goPetPractise(int) {
 
 void HelperUI::goWorldBoss(int) { GameManagers::mActivityMgr->mWorldBossMgr->reqEnterBossScene(0); }
 
-void HelperUI::goAberance(int) { GameManagers::mActivityMgr->mMakeprintMgr->reqCompleteCopy(true); }
+void HelperUI::goAberance(int) { MakeprintMgr::mCurrent->reqCompleteCopy(true); }
 
 void HelperUI::goPetMatch(int) { uiMgr().showPetMatchUI(); }
 
@@ -363,15 +363,15 @@ void HelperUI::goBuddyDt(int) {
   if (World::mMainRole && role().mTeamDungeonMgr) role().mTeamDungeonMgr->reqFightedFrineds();
 }
 
-void HelperUI::goPetBase(int) { GameManagers::mActivityMgr->mPetCopyMgr->reqCompleteCopy(); }
+void HelperUI::goPetBase(int) { PetCopyMgr::mCurrent->reqCompleteCopy(); }
 
 void HelperUI::goBuddyCpy(int) { openCopyChooser(kFriendCopyScene); }
 
-void HelperUI::goDt(int) { uiMgr().showDungeonsUI(SceneType::Dungeon); }
+void HelperUI::goDt(int) { showDungeonsUI(SceneType::Dungeon); }
 
-void HelperUI::goProtectIdol(int) { GameManagers::mActivityMgr->mDefendStatueMgr->reqDefendStatueTimes(); }
+void HelperUI::goProtectIdol(int) { DefendStatueMgr::mCurrent->reqDefendStatueTimes(); }
 
-void HelperUI::goDoubleWeek(int) { GameManagers::mActivityMgr->mMysticalCopyMgr->reqGetCopyIndex(); }
+void HelperUI::goDoubleWeek(int) { MysticalCopyMgr::mCurrent->reqGetCopyIndex(); }
 
 void HelperUI::goAnswer(int) { DailyAnswerMgr::reqAnswerInfo(); }
 

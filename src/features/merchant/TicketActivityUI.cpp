@@ -19,10 +19,9 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
 #include "features/activity/Activity.h"
-#include "features/limittimer/LimitTimerMgr.h"
 #include "features/merchant/Merchant.h"
+#include "features/limittimer/LimitTimer.h"
 #include "graph/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
@@ -248,7 +247,7 @@ void TicketActivityUI::onMenuItemGotoCopyClicked() {
 
 void TicketActivityUI::playLimitActivity() {
   if (!World::roleBagIsEmpty()) return World::showError(kBagFullError);
-  if (LimitTimerMgr* copies = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mLimitTimerMgr : nullptr) {
+  if (LimitTimerMgr* copies = LimitTimerMgr::mCurrent) {
     copies->reqEnterLimitTimerCopy(mMapId, mActivityId);
   }
 }

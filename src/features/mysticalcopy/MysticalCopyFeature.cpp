@@ -1,6 +1,5 @@
 // The one place that joins the mystical copies to the game.
 
-#include "features/GameManagers.h"
 #include "features/activity/Activity.h"
 #include "features/mysticalcopy/FailAwardUI.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
@@ -14,7 +13,7 @@
 
 namespace {
 
-MysticalCopyMgr*& manager() { return GameManagers::mActivityMgr->mMysticalCopyMgr; }
+MysticalCopyMgr*& manager() { return MysticalCopyMgr::mCurrent; }
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "engine/base/Diagnostics.h"
 #include "features/GameManagers.h"
 #include "features/copy/BattleSuccessUI.h"
+#include "features/copy/Copy.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/petelite/EntryPurchase.h"
 #include "hooks/TestToolEvents.h"
@@ -117,7 +118,7 @@ void PetEliteMgr::openPetEliteChooser() {
   MainRole& role = *World::mMainRole;
   role.stand("stand");
   game.setLastTownId(role.getSceneID());
-  uiMgr().showLevelChooseDialog(SceneType::PetEliteCopy);
+  showLevelChooseDialog(SceneType::PetEliteCopy);
   LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
   if (!chooser) return;
   chooser->setCityName(0);
@@ -241,7 +242,7 @@ void PetEliteMgr::petFell(int petId) {
   if (state == GameState::Won || state == GameState::Lost) return;
   uiMgr().closeCommonDialog();
   World::setState(GameState::Lost);
-  uiMgr().showFail("", kPlainDefeat);
+  showFail("", kPlainDefeat);
 }
 
 PetEliteInfor* PetEliteMgr::find(int petId) {

@@ -14,6 +14,7 @@
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
+#include "features/copy/Copy.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/famoushall/FamousDungeMgr.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
@@ -24,6 +25,7 @@
 #include "hooks/Events.h"
 #include "hooks/QuestLeadEvents.h"
 #include "hooks/QuestGuidanceEvents.h"
+#include "hooks/DungeonEvents.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Copy.h"
 #include "tcp/Tcp.h"
@@ -126,7 +128,7 @@ void runTo(const GameObject& target) {
 
 void openCopyChooser(SceneType kind, bool showEliteTimes) {
   game().setLastTownId(role().getSceneID());
-  uiMgr().showLevelChooseDialog(kind);
+  showLevelChooseDialog(kind);
   auto* chooser = uiMgr().find<LevelChooseDialog>();
   if (!chooser) return;
   std::vector<int> copies;
@@ -205,7 +207,7 @@ void RoleQuestMgr::findPathStart(int questId) {
       Tcp::send(req_doublePotionNum());
       break;
     case kQuestPetCamp: {
-      MysticalCopyMgr& copies = *GameManagers::mActivityMgr->mMysticalCopyMgr;
+      MysticalCopyMgr& copies = *MysticalCopyMgr::mCurrent;
       copies.mAskedByQuest = true;
       copies.reqGetCopyIndex();
       break;
@@ -227,7 +229,7 @@ void RoleQuestMgr::findPathStart(int questId) {
     case kQuestPetStar: uiMgr().showPetMonsterUI(false, 0); break;
     case kQuestFashion: events::publish(FashionCollectionLed{}); break;
     case kQuestDungeon:
-      uiMgr().showDungeonsUI(SceneType::Dungeon);
+      events::publish(DungeonsWanted{SceneType::Dungeon});
       questFindPath(questId);
       break;
     case kQuestAddFriends:

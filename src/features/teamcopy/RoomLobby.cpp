@@ -90,7 +90,7 @@ constexpr Color kAdvertColour{255, 127, 0};
 constexpr int kDefaultJob = 6;
 constexpr const char* kEditBoxDialogClass = "org/gxeng2dx/lib/Gxeng2dxEditBoxDialog";
 
-SyncTeamCopyMgr& rooms() { return *GameManagers::mActivityMgr->mSyncTeamCopyMgr; }
+SyncTeamCopyMgr& rooms() { return *SyncTeamCopyMgr::mCurrent; }
 int ownId() { return World::mMainRole ? World::mMainRole->getServerInstID() : 0; }
 FriendsMgr* friends() { return World::mMainRole ? World::mMainRole->mFriendsMgr : nullptr; }
 
@@ -143,7 +143,7 @@ void RoomLobby::onEnter() {
 
 void RoomLobby::onExit() {
   clearAllSeat();
-  if (GameManagers::mActivityMgr && GameManagers::mActivityMgr->mSyncTeamCopyMgr) {
+  if (SyncTeamCopyMgr::mCurrent) {
     rooms().clearGuildMembers();
     rooms().clearFriendMemebers();
   }

@@ -22,6 +22,7 @@
 #include "features/social/Social.h"
 #include "features/teamcopy/LobbyWidgets.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
+#include "features/teamcopy/TeamCopy.h"
 #include "features/teamcopy/TeamRoomTexts.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Tips.h"
@@ -69,7 +70,7 @@ constexpr Color kCardBrown{94, 43, 0};
 constexpr float kInputWidth = 330;
 constexpr int kTeamAdvert = 66385;
 
-SyncTeamCopyMgr& rooms() { return *GameManagers::mActivityMgr->mSyncTeamCopyMgr; }
+SyncTeamCopyMgr& rooms() { return *SyncTeamCopyMgr::mCurrent; }
 int ownLevel() { return World::mMainRole ? World::mMainRole->getLvl() : 0; }
 float panelY() { return World::getHeight() * 0.884f; }
 Point panelPlace() { return {World::getWidth() / 2, panelY()}; }
@@ -80,9 +81,9 @@ void placeOrHide(Node& node, bool shown, Point place) { node.setPosition(shown ?
 
 ZORQ_SCREEN(SyncTeamCopyUI, .layout = "SyncTeamCopy.layout", .depth = kDepth, .mode = ScreenMode::Full);
 
-void UIMgr::showSyncTeamCopy() {
-  if (find<SyncTeamCopyUI>()) return;
-  show<SyncTeamCopyUI>();
+void showSyncTeamCopy() {
+  if (uiMgr().find<SyncTeamCopyUI>()) return;
+  uiMgr().show<SyncTeamCopyUI>();
 }
 
 SyncTeamCopyUI::SyncTeamCopyUI() : RoomLobby(SceneType::SyncTeamCopy, 6002) {
@@ -368,9 +369,7 @@ bool RoomList::init() {
   return true;
 }
 
-int RoomList::numberOfCellsInTableView(TableView*) {
-  return GameManagers::mActivityMgr && GameManagers::mActivityMgr->mSyncTeamCopyMgr ? rooms().roomCount() : 0;
-}
+int RoomList::numberOfCellsInTableView(TableView*) { return SyncTeamCopyMgr::mCurrent ? rooms().roomCount() : 0; }
 
 TableViewCell* RoomList::tableCellAtIndex(TableView* table, int index) {
   const LobbyCell* room = rooms().getLobbyCellByIdx(index);

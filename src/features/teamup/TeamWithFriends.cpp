@@ -1,5 +1,4 @@
 #include "features/teamup/TeamWithFriends.h"
-#include "features/friendcopy/FriendCopyMgrs.h"
 
 #include <algorithm>
 
@@ -12,10 +11,13 @@
 #include "features/GameManagers.h"
 #include "features/UiMessage.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/dungeon/Dungeon.h"
+#include "features/friendcopy/FriendCopy.h"
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/social/Social.h"
-#include "features/sweep/SweepMgr.h"
+#include "features/sweep/Sweep.h"
 #include "features/teamup/TeamTableView.h"
+#include "features/teamup/TeamUp.h"
 #include "hooks/Events.h"
 #include "protocol/messages/CrossServerWar.h"
 #include "protocol/messages/Guild.h"
@@ -92,9 +94,9 @@ const DungeonCfgDef* chosenDungeon() {
 
 ZORQ_SCREEN(TeamWithFriends, .layout = "TeamWithFriends.layout", .depth = kDepth, .mode = ScreenMode::Registered);
 
-void UIMgr::showTeamWithFriendsUI(SceneType kind) {
-  if (find<TeamWithFriends>()) return;
-  show<TeamWithFriends>([kind](TeamWithFriends& panel) { panel.mKind = static_cast<int>(kind); });
+void showTeamWithFriendsUI(SceneType kind) {
+  if (uiMgr().find<TeamWithFriends>()) return;
+  uiMgr().show<TeamWithFriends>([kind](TeamWithFriends& panel) { panel.mKind = static_cast<int>(kind); });
 }
 
 TeamWithFriends::TeamWithFriends() {
@@ -143,8 +145,7 @@ void TeamWithFriends::createControl() {
       node(kMain, kSweepDecoration).setVisible(true);
       const LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
       menuItem(kMain, kButtons, kSweep)
-          .setEnabled(chooser && GameManagers::mSweepMgr &&
-                      GameManagers::mSweepMgr->IsCopyFinish(chooser->mChosenCopy));
+          .setEnabled(chooser && SweepMgr::mCurrent && SweepMgr::mCurrent->IsCopyFinish(chooser->mChosenCopy));
       break;
     }
     case kFriendDungeon:
@@ -283,8 +284,8 @@ void TeamWithFriends::onMenuItemSweepCopyClicked() {
   const SceneCfgDef* copy = SceneCfg::getCfg(chooser->mChosenCopy);
   if (!copy) return;
   if (role().getFat() < copy->energyConsumption) return uiMgr().showAddEnergyDialog();
-  GameManagers::mSweepMgr->mFriendId = TeamTableView::mFriendID;
-  GameManagers::mSweepMgr->reqHangUp(chooser->mChosenCopy, TeamTableView::mFriendID, 1);
+  SweepMgr::mCurrent->mFriendId = TeamTableView::mFriendID;
+  SweepMgr::mCurrent->reqHangUp(chooser->mChosenCopy, TeamTableView::mFriendID, 1);
   successTip(kTextSweeping);
 }
 

@@ -1,7 +1,7 @@
 // The one place that joins the tower to the game.
 
-#include "features/GameManagers.h"
 #include "features/activity/Activity.h"
+#include "features/vientianetower/VientianeTower.h"
 #include "features/vientianetower/VientianeTowerCopyMgr.h"
 #include "hooks/Feature.h"
 #include "hooks/ModeEvents.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-VientianeTowerCopyMgr& manager() { return *GameManagers::mVientianeTowerCopyMgr; }
+VientianeTowerCopyMgr& manager() { return *VientianeTowerCopyMgr::mCurrent; }
 
 bool inTower(SceneType type) { return type == SceneType::VientianeTower; }
 
@@ -21,7 +21,7 @@ ZORQ_FEATURE(VientianeTower) {
     parkActivityHub();
     uiMgr().showVientianeTowerCopyUI();
   });
-  feature.manager(GameManagers::mVientianeTowerCopyMgr, ManagerRank::VientianeTowerCopy);
+  feature.manager(VientianeTowerCopyMgr::mCurrent, ManagerRank::VientianeTowerCopy);
   feature.startUp(BurstRank::VientianeTowerCopy, [] { manager().reqVientianeTowerCopyInfo(); });
   // Each end of a floor is reported; the answer opens the portal or shows the award panel.
   feature.on<CopyCleared>([](const CopyCleared& cleared) {

@@ -115,8 +115,7 @@ void UIMgr::showDefendStatue(bool won, int first, int second) {
   });
   // The entries left are for this panel's "once more"; a panel already open keeps its own, and one that the test tool
   // took away at once needs none.
-  if (shown && uiMgr().find<WorldBossResultUI>() == shown)
-    GameManagers::mActivityMgr->mDefendStatueMgr->reqDefendStatueTimes();
+  if (shown && uiMgr().find<WorldBossResultUI>() == shown) DefendStatueMgr::mCurrent->reqDefendStatueTimes();
 }
 
 WorldBossResultUI::WorldBossResultUI() {
@@ -302,8 +301,8 @@ void WorldBossResultUI::onMenuItemGoCityClicked() {
       uiMgr().close<WorldBossRestoreUI>();
       break;
     case kDefendStatue:
-      GameManagers::mActivityMgr->mDefendStatueMgr->deleteLabel();
-      GameManagers::mActivityMgr->mDefendStatueMgr->clearPreloadMonsterXmls();
+      DefendStatueMgr::mCurrent->deleteLabel();
+      DefendStatueMgr::mCurrent->clearPreloadMonsterXmls();
       break;
     case kChallenge:
       GameManagers::mActivityMgr->mChallengeMgr->deleteLabel();
@@ -323,7 +322,7 @@ void WorldBossResultUI::onMenuItemGoCityClicked() {
 }
 
 void WorldBossResultUI::onMenuItemOnceMore() {
-  DefendStatueMgr& statues = *GameManagers::mActivityMgr->mDefendStatueMgr;
+  DefendStatueMgr& statues = *DefendStatueMgr::mCurrent;
   if (statues.getEnterTimes() < 1) return failTip(kTextNoStatueEntries);
   if (statues.reqEnterAgain()) closePanel();
 }
