@@ -89,7 +89,6 @@ class GameManagers {
   static inline TinySystemMgr* mTinySystemMgr = nullptr;
   static inline ActivityMgr* mActivityMgr = nullptr;
   static inline class RankMgr* mRankMgr = nullptr;
-  static inline class PetMatchMgr* mPetMatchMgr = nullptr;
   static inline class GuildListMgr* mGuildListMgr = nullptr;
   static inline class GuildMemberMgr* mGuildMemberMgr = nullptr;
   static inline class GuildApplyMgr* mGuildApplyMgr = nullptr;

@@ -155,7 +155,6 @@ class UIMgr {
   void showRankUI();
   void showRankUICrossSever();
   void showRankEntry();
-  void showPetMatchUI();
   void showMySticMerchantUI();
   void showActivity(const std::vector<int>& openIds, std::int64_t serverTime);
   void showFirstChargeUI();

@@ -34,6 +34,7 @@
 #include "features/petadventure/PetAdventureUI.h"
 #include "features/petarena/PetArenaMgr.h"
 #include "features/petelite/PetEliteMgr.h"
+#include "features/petmatch/PetMatch.h"
 #include "features/printcopy/MakeprintMgr.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "protocol/messages/Arena.h"
@@ -597,7 +598,7 @@ void DailyScheduleUI::goWorldBoss(int) { GameManagers::mActivityMgr->mWorldBossM
 
 void DailyScheduleUI::goCapsuleToy(int) { uiMgr().showTwistEggUI(); }
 
-void DailyScheduleUI::goPetMatch(int) { uiMgr().showPetMatchUI(); }
+void DailyScheduleUI::goPetMatch(int) { showPetMatchUI(); }
 
 void DailyScheduleUI::goPetAdventure(int) {
   standStill();

@@ -36,6 +36,7 @@
 #include "features/pet/PetMonsterUI.h"
 #include "features/petarena/PetArenaMgr.h"
 #include "features/petelite/PetEliteMgr.h"
+#include "features/petmatch/PetMatch.h"
 #include "features/printcopy/MakeprintMgr.h"
 #include "features/printcopy/PetCopyMgr.h"
 #include "features/quest/TaskUI.h"
@@ -355,7 +356,7 @@ void HelperUI::goWorldBoss(int) { GameManagers::mActivityMgr->mWorldBossMgr->req
 
 void HelperUI::goAberance(int) { GameManagers::mActivityMgr->mMakeprintMgr->reqCompleteCopy(true); }
 
-void HelperUI::goPetMatch(int) { uiMgr().showPetMatchUI(); }
+void HelperUI::goPetMatch(int) { showPetMatchUI(); }
 
 void HelperUI::goBuddyDt(int) {
   if (World::mMainRole && role().mTeamDungeonMgr) role().mTeamDungeonMgr->reqFightedFrineds();
