@@ -65,7 +65,6 @@ class ActivityMgr {
   class chargeActivityMgr* mChargeActivityMgr = nullptr;
   class SyncTeamCopyMgr* mSyncTeamCopyMgr = nullptr;
   class FunnyActStateMgr* mFunnyActStateMgr = nullptr;
-  class PetAdventureMgr* mPetAdventureMgr = nullptr;
   class DailyScheduleMgr* mDailyScheduleMgr = nullptr;
 };
 

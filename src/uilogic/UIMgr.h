@@ -207,7 +207,6 @@ class UIMgr {
   void showWeaponEnchantUI();
   void showFashionCollectUI();
   void showDailyScheduleUI();
-  void showPetAdventureUI();
   void showmChargeAwardUI();
   void showTwistEggUI();
   void showRetinueUI();

@@ -31,7 +31,7 @@
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guildactivity/TreasureFightMgr.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
-#include "features/petadventure/PetAdventureUI.h"
+#include "features/petadventure/PetAdventure.h"
 #include "features/petarena/PetArenaMgr.h"
 #include "features/petelite/PetEliteMgr.h"
 #include "features/petmatch/PetMatch.h"
@@ -603,7 +603,7 @@ void DailyScheduleUI::goPetMatch(int) { showPetMatchUI(); }
 void DailyScheduleUI::goPetAdventure(int) {
   standStill();
   coreSide().setLastTownId(role().getSceneID());
-  PetAdventureUI::open();
+  showPetAdventureUI();
 }
 
 void DailyScheduleUI::goDefendStatue(int) { GameManagers::mActivityMgr->mDefendStatueMgr->reqDefendStatueTimes(); }

@@ -63,9 +63,7 @@ constexpr Color kRentColour{241, 222, 162};
 constexpr int kGreyOpacity = 160;
 constexpr int kVipForMoreRents = 10;
 
-PetAdventureMgr* adventure() {
-  return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mPetAdventureMgr : nullptr;
-}
+PetAdventureMgr* adventure() { return PetAdventureMgr::mCurrent; }
 
 bool isGuided() { return GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mPetAdventureGuide; }
 
