@@ -101,8 +101,6 @@ class GameManagers {
   static inline class MySticMerchantMgr* mMySticMerchantMgr = nullptr;
   static inline class CapsuleToyMgr* mCapsuleToyMgr = nullptr;
   static inline class WardrobeMgr* mWardrobeMgr = nullptr;
-  static inline class PetTotemMgr* mPetTotemMgr = nullptr;
-  static inline class PetCollectMgr* mPetCollectMgr = nullptr;
   static inline class Poster* mUpdateUIPoster = nullptr;
   static inline class FriendInviteCodeMgr* mFriendInviteCodeMgr = nullptr;
   static inline class WeaponEnchantMgr* mWeaponEnchantMgr = nullptr;
@@ -117,7 +115,6 @@ class GameManagers {
   static inline class ZodiacCopyMgr* mZodiacCopyMgr = nullptr;
   static inline class WingMgr* mWingMgr = nullptr;
   static inline class DragonTrialMgr* mDragonTrialMgr = nullptr;
-  static inline class PetSystemMgr* mPetSystemMgr = nullptr;
   static inline class KingsWarsMgr* mKingsWarsMgr = nullptr;
   static inline class MountMgr* mMountMgr = nullptr;
   static inline class SweepMgr* mSweepMgr = nullptr;

@@ -198,7 +198,6 @@ class UIMgr {
   void showCapsuleToyUI();
   void showAutoTestUI();
   void showTicketsAcounts();
-  void showPetTotemUI();
   void showTreasureFightUI();
   void showTreasureManorsUI();
   void showTreasureScoreUI();

@@ -8,7 +8,7 @@
 #include "features/enchant/WeaponEnchantMgr.h"
 #include "features/fashioncollect/FashionCollectMgr.h"
 #include "features/pet/PetMarks.h"
-#include "features/petgear/PetCollectMgr.h"
+#include "features/petgear/PetGear.h"
 #include "features/retinue/RetinueMgr.h"
 
 bool checkExpandButtonHasEffect() {
@@ -31,7 +31,7 @@ bool checkExpandButtonHasEffect() {
   const bool petsGuided = petsOpen("pet");
   const bool evolutionGuided = petsOpen("petevolution");
 
-  const PetCollectMgr* album = GameManagers::mPetCollectMgr;
+  const PetCollectMgr* album = PetCollectMgr::mCurrent;
   if (album && album->checkHasPetCollectAward() && reached("petCollect")) return true;
   if (role->mConstellationMgr && role->mConstellationMgr->checkHasStarCanUp() && reached("constellation")) return true;
   if (evolutionGuided && petmarks::checkHasPetsCanEvolution()) return true;

@@ -21,7 +21,7 @@
 #include "features/pet/PetEvolutionPages.h"
 #include "features/pet/PetMarks.h"
 #include "features/pet/PetTableView.h"
-#include "features/petgear/PetSystemMgr.h"
+#include "features/petgear/PetGear.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "protocol/messages/Pet.h"
 #include "tcp/Tcp.h"
@@ -464,7 +464,7 @@ void PetMonsterUI::petCellTouched(int index) {
   if (mCurrentPage == kTitleEvolution) showSelectedPetEvolutionRoute(pet);
   if (mCurrentPage == kTitleEquipment) {
     showPetInfo(pet);
-    if (!pet->getIsHasReqPetEquipInfo()) GameManagers::mPetSystemMgr->reqPetEquip(pet->getServerInstID());
+    if (!pet->getIsHasReqPetEquipInfo()) PetSystemMgr::mCurrent->reqPetEquip(pet->getServerInstID());
     firstLoadPetEquip();
     showStrengthEffect();
     showQualityEffect();

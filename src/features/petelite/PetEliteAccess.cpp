@@ -15,9 +15,8 @@
 #include "features/pet/PetCard.h"
 #include "features/petelite/OperatePetTableView.h"
 #include "features/petelite/PetEliteMgr.h"
-#include "features/petgear/PetSystemMgr.h"
+#include "features/petgear/PetGear.h"
 #include "uilogic/Kit.h"
-#include "uilogic/UIMgr.h"
 
 using namespace engine;
 
@@ -114,7 +113,7 @@ void LevelChooseDialog::onMenuPetEliteSelClicked() {
 }
 
 void LevelChooseDialog::onMenuPetEliteEntryClicked() {
-  if (GameManagers::mPetSystemMgr && GameManagers::mPetSystemMgr->petBagIsFull()) return;
+  if (PetSystemMgr::mCurrent && PetSystemMgr::mCurrent->petBagIsFull()) return;
   if (PetEliteMgr* chosen = petElite()) chosen->reqIntoPetEliteCopy(mChosenCopy, false);
 }
 
