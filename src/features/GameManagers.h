@@ -51,7 +51,6 @@ class ActivityMgr {
   class PetCopyMgr* mPetCopyMgr = nullptr;
   class DefendStatueMgr* mDefendStatueMgr = nullptr;
   class MysticalCopyMgr* mMysticalCopyMgr = nullptr;
-  class PetArenaMgr* mPetArenaMgr = nullptr;
   class FamousDungeMgr* mFamousDungeMgr = nullptr;
   class LimitTimerMgr* mLimitTimerMgr = nullptr;
   class DiceGameMgr* mDiceGameMgr = nullptr;

@@ -178,7 +178,6 @@ class UIMgr {
   void showPresentByStata(int state);
   void showPetCollectUI(int index, int quality);
   void showHelperUI();
-  void showPetArenaUI();
   void showTitleTip();
   void showDailyAnswerUI();
   void showAccumulateAwardUI();
@@ -192,7 +191,6 @@ class UIMgr {
   void showArenaActivityUI();
   void showSynPvpArenaTipUI(bool won, int first, int second);
   void showCsPvpArenaTipUI(bool won, int first);
-  void showPetArenaTipUI(bool won, int first, int second);
   void showArenaTipUI(bool won, const std::string& text, bool flag);
   void showFunnyActUI();
   void showCapsuleToyUI();

@@ -6,13 +6,13 @@
 #include "config/role/RewardTables.h"
 #include "config/system/MoneyCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Control.h"
-#include "features/GameManagers.h"
 #include "features/arena/PvPMgr.h"
 #include "features/crosswar/CrossServiceWarMgr.h"
-#include "features/petarena/PetArenaMgr.h"
+#include "features/petarena/PetArena.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
@@ -142,7 +142,7 @@ void ArenaResultUI::onMenuItemGoCityClicked() {
     case SceneType::Arena: PvPMgr::reqGetPvpData(1); break;
     case SceneType::CrossServerWar: CrossServiceWarMgr::reqRoleInfo(); break;
     case SceneType::PetArena:
-      GameManagers::mActivityMgr->mPetArenaMgr->takePetsOutOfScene();
+      PetArenaMgr::mCurrent->takePetsOutOfScene();
       PetArenaMgr::reqGetPetArenaData();
       break;
     case SceneType::SyncPvp:

@@ -32,7 +32,7 @@
 #include "features/guildactivity/TreasureFightMgr.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "features/petadventure/PetAdventure.h"
-#include "features/petarena/PetArenaMgr.h"
+#include "features/petarena/PetArena.h"
 #include "features/petelite/PetEliteMgr.h"
 #include "features/petmatch/PetMatch.h"
 #include "features/printcopy/MakeprintMgr.h"

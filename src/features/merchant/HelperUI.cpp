@@ -34,7 +34,7 @@
 #include "features/merchant/WebNotices.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "features/pet/PetMonsterUI.h"
-#include "features/petarena/PetArenaMgr.h"
+#include "features/petarena/PetArena.h"
 #include "features/petelite/PetEliteMgr.h"
 #include "features/petmatch/PetMatch.h"
 #include "features/printcopy/MakeprintMgr.h"

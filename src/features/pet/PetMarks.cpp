@@ -12,7 +12,7 @@
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
 #include "features/mount/MountMgr.h"
-#include "features/petarena/PetArenaMgr.h"
+#include "features/petarena/PetArena.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "hooks/RedDots.h"
 #include "uilogic/hud/MainUI.h"
@@ -76,7 +76,7 @@ void refreshTownMarks() {
 }
 
 bool isBusy(const PetMonster& pet) {
-  const PetArenaMgr* arena = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mPetArenaMgr : nullptr;
+  const PetArenaMgr* arena = GameManagers::mActivityMgr ? PetArenaMgr::mCurrent : nullptr;
   return pet.getIsBattlePet() || pet.isCheerPet() || (arena && arena->isInFormation(pet.getServerInstID()));
 }
 

@@ -20,7 +20,7 @@
 #include "features/guide/NewGuildMgr.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/pet/PetTableView.h"
-#include "features/petarena/PetArenaMgr.h"
+#include "features/petarena/PetArena.h"
 #include "features/petelite/PetEliteMgr.h"
 #include "protocol/messages/Pet.h"
 #include "tcp/Tcp.h"
@@ -211,7 +211,7 @@ std::string PetMonsterUI::detectionEvolutionPetIsAvailable() const {
   const auto fights = [](const PetMonster* pet) { return pet && pet->getIsBattlePet(); };
   if (fights(mSelectedPet) || fights(mMaterialPet)) lines.push_back(localText(kTextBattlePet));
   if (cheers(mSelectedPet) || cheers(mMaterialPet)) lines.push_back(localText(kTextCheering));
-  const PetArenaMgr* arena = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mPetArenaMgr : nullptr;
+  const PetArenaMgr* arena = GameManagers::mActivityMgr ? PetArenaMgr::mCurrent : nullptr;
   const auto inArena = [arena](const PetMonster* pet) {
     return arena && pet && arena->isInFormation(pet->getServerInstID());
   };

@@ -29,7 +29,7 @@
 
 namespace {
 
-PetArenaMgr*& manager() { return GameManagers::mActivityMgr->mPetArenaMgr; }
+PetArenaMgr*& manager() { return PetArenaMgr::mCurrent; }
 
 int64_t myPetsMaxHp(const PetArenaMgr& arena) {
   int64_t sum = 0;
@@ -132,8 +132,7 @@ void ActivityUI::playPetArena() { PetArenaMgr::reqGetPetArenaData(); }
 void OrdinaryActivityUI::playPetArena() { PetArenaMgr::reqGetPetArenaData(); }
 
 ZORQ_FEATURE(PetArena) {
-  feature.manager(
-      +[]() -> PetArenaMgr*& { return manager(); }, ManagerRank::PetArena);
+  feature.manager(PetArenaMgr::mCurrent, ManagerRank::PetArena);
   feature.startUp(BurstRank::PetArena, [] { PetArenaMgr::reqGetMyPetList(); });
   feature.on<MapCharacterPlaced>([](const MapCharacterPlaced& placed) {
     if (placed.kind == MapCharacterPlaced::kPetArenaPet && placed.type == SceneType::PetArena && manager()) {
