@@ -55,7 +55,6 @@ class ActivityMgr {
   class LimitTimerMgr* mLimitTimerMgr = nullptr;
   class DiceGameMgr* mDiceGameMgr = nullptr;
   class ChallengeMgr* mChallengeMgr = nullptr;
-  class PetEliteMgr* mPetEliteMgr = nullptr;
   class SynArenaMgr* mSynArenaMgr = nullptr;
   class TreasureFightMgr* mTreasureFightMgr = nullptr;
   class TreasureManorsMgr* mTreasureManorsMgr = nullptr;

@@ -194,7 +194,7 @@ TEST_F(Journey, PetActivitiesFoundTrialsInThePetsTabAtTheirLevel) {
   ASSERT_NE(first, nullptr);
   stage().tap(*first);
   stage().step(2);
-  EXPECT_EQ(Game::mActivityMgr->mPetEliteMgr->getCurPetListSize(), 1);
+  EXPECT_EQ(PetEliteMgr::mCurrent->getCurPetListSize(), 1);
   tapText("OK");
   stage().step(2);
   press(*this, "onMenuPetEliteEntryClicked");

@@ -33,7 +33,7 @@
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "features/petadventure/PetAdventure.h"
 #include "features/petarena/PetArena.h"
-#include "features/petelite/PetEliteMgr.h"
+#include "features/petelite/PetElite.h"
 #include "features/petmatch/PetMatch.h"
 #include "features/printcopy/MakeprintMgr.h"
 #include "features/worldboss/WorldBossMgr.h"
@@ -634,7 +634,7 @@ void DailyScheduleUI::goArena(int) {
 
 void DailyScheduleUI::goSyncTeamCopy(int) { uiMgr().showSyncTeamCopy(); }
 
-void DailyScheduleUI::goPetElite(int) { GameManagers::mActivityMgr->mPetEliteMgr->reqShowPetEliteUI(); }
+void DailyScheduleUI::goPetElite(int) { PetEliteMgr::mCurrent->reqShowPetEliteUI(); }
 
 void DailyScheduleUI::goFamousHall(int) { GameManagers::mActivityMgr->mFamousDungeMgr->reqFamousDungeData(); }
 

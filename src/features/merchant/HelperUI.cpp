@@ -35,7 +35,7 @@
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/petarena/PetArena.h"
-#include "features/petelite/PetEliteMgr.h"
+#include "features/petelite/PetElite.h"
 #include "features/petmatch/PetMatch.h"
 #include "features/printcopy/MakeprintMgr.h"
 #include "features/printcopy/PetCopyMgr.h"
@@ -464,7 +464,7 @@ void HelperUI::goBingo(int) { FunnyActUI::goFunny_Lottery(); }
 
 void HelperUI::goFriendCopy(int) { openCopyChooser(kFriendCopyScene); }
 
-void HelperUI::goPetMonster(int) { GameManagers::mActivityMgr->mPetEliteMgr->reqShowPetEliteUI(); }
+void HelperUI::goPetMonster(int) { PetEliteMgr::mCurrent->reqShowPetEliteUI(); }
 
 void HelperUI::openCopyChooser(int sceneType) { DailyScheduleUI::openCopyChooser(sceneType); }
 

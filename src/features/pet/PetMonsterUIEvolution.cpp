@@ -21,7 +21,7 @@
 #include "features/pet/PetMonsterUI.h"
 #include "features/pet/PetTableView.h"
 #include "features/petarena/PetArena.h"
-#include "features/petelite/PetEliteMgr.h"
+#include "features/petelite/PetElite.h"
 #include "protocol/messages/Pet.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Kit.h"
@@ -216,7 +216,7 @@ std::string PetMonsterUI::detectionEvolutionPetIsAvailable() const {
     return arena && pet && arena->isInFormation(pet->getServerInstID());
   };
   if (inArena(mSelectedPet) || inArena(mMaterialPet)) lines.push_back(localText(kTextInArena));
-  const PetEliteMgr* trials = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mPetEliteMgr : nullptr;
+  const PetEliteMgr* trials = GameManagers::mActivityMgr ? PetEliteMgr::mCurrent : nullptr;
   const auto inTrials = [trials](const PetMonster* pet) {
     return trials && pet && trials->bHaveThisPet(pet->getServerInstID());
   };

@@ -20,7 +20,7 @@
 #include "engine/base/Diagnostics.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/petadventure/PetAdventureUI.h"
-#include "features/petelite/EntryPurchase.h"
+#include "features/petelite/PetElite.h"
 #include "protocol/messages/PetCopy.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Purchase.h"

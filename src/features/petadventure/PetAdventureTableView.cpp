@@ -19,7 +19,7 @@
 #include "features/pet/PetCard.h"
 #include "features/petadventure/PetAdventureMgr.h"
 #include "features/petadventure/PetAdventureUI.h"
-#include "features/petelite/OperatePetTableView.h"
+#include "features/petelite/PetElite.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
@@ -104,9 +104,8 @@ PetAdventureTableView::PetAdventureTableView() {
 void PetAdventureTableView::onEnter() {
   UILayer::onEnter();
   if (mIsCreated) return;
-  OperatePetTableView::addChooserFrame(*this, {this, &PetAdventureTableView::onMenuConfirmClicked},
-                                       "onMenuConfirmClicked", {this, &PetAdventureTableView::onMenuItemCloseClicked},
-                                       "onMenuItemCloseClicked");
+  addPetChoiceFrame(*this, {this, &PetAdventureTableView::onMenuConfirmClicked}, "onMenuConfirmClicked",
+                    {this, &PetAdventureTableView::onMenuItemCloseClicked}, "onMenuItemCloseClicked");
   mTableView = petcard::addChoiceTable(*this, kCellSize, kOwnPriority);
   mIsCreated = true;
 }

@@ -45,7 +45,7 @@ enum GuidanceArrow { kArrowUp = 1, kArrowLeft = 3 };
 constexpr int kPlaces = 3;
 constexpr Point kAside{5000, 0};
 
-PetEliteMgr* petElite() { return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mPetEliteMgr : nullptr; }
+PetEliteMgr* petElite() { return PetEliteMgr::mCurrent; }
 
 bool guided() { return GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mPetEliteGuide; }
 
