@@ -104,7 +104,6 @@ class GameManagers {
   static inline class WeaponEnchantMgr* mWeaponEnchantMgr = nullptr;
   static inline class FashionCollectMgr* mFashionCollectMgr = nullptr;
   static inline class TwistEggMgr* mTwistEggMgr = nullptr;
-  static inline class RetinueMgr* mRetinueMgr = nullptr;
   static inline class CrossServiceWarMgr* mCrossServiceWarMgr = nullptr;
   static inline class NewGuildMgr* mNewGuildMgr = nullptr;
   static inline class ZodiacStoreMgr* mZodiacStoreMgr = nullptr;

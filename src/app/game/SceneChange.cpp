@@ -19,7 +19,7 @@
 #include "core/role/MainRole.h"
 #include "features/arena/SynArenaMgr.h"
 #include "features/mount/MountMgr.h"
-#include "features/retinue/RetinueMgr.h"
+#include "features/retinue/Retinue.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "features/wing/WingMgr.h"
 #include "hooks/Events.h"
@@ -242,7 +242,7 @@ void joinParty(const SceneChange& change) {
     bring(*retinue, bystanderOf(eGroupType::Player), party.retinue, change.sceneId);
     if (auto* follower = dynamic_cast<RetinueObjInScene*>(retinue); follower && party.retinue) {
       follower->resetRetinueObjState();
-      if (Game::mRetinueMgr) Game::mRetinueMgr->reloadSceneRetinue(*follower);
+      if (RetinueMgr::mCurrent) RetinueMgr::mCurrent->reloadSceneRetinue(*follower);
       follower->clearSkillHasReleaseList();
     }
     retinue->deleteSkillColdingCellList();

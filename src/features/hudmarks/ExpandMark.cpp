@@ -9,7 +9,7 @@
 #include "features/fashioncollect/FashionCollectMgr.h"
 #include "features/pet/PetMarks.h"
 #include "features/petgear/PetGear.h"
-#include "features/retinue/RetinueMgr.h"
+#include "features/retinue/Retinue.h"
 
 bool checkExpandButtonHasEffect() {
   const MainRole* role = World::mMainRole;
@@ -40,7 +40,7 @@ bool checkExpandButtonHasEffect() {
   if (enchants && enchants->checkIsCanEnchant() && open("weaponEnchant")) return true;
   const FashionCollectMgr* fashions = GameManagers::mFashionCollectMgr;
   if (fashions && fashions->checkFashionCanPuton() && open("fashionCollect")) return true;
-  const RetinueMgr* retinues = GameManagers::mRetinueMgr;
+  const RetinueMgr* retinues = RetinueMgr::mCurrent;
   return retinues && open("retinue") &&
          (retinues->getShowSkillRedNode() || retinues->getShowPsychicRedNode() || retinues->getShowFeedRedNode());
 }

@@ -8,7 +8,6 @@
 #include "config/role/RetinueCfg.h"
 #include "core/object/PetMonster.h"
 #include "engine/sprites/NineSlice.h"
-#include "features/GameManagers.h"
 #include "features/pet/PetCard.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/retinue/RetinueMgr.h"
@@ -54,7 +53,7 @@ constexpr int kShadeOpacity = 150;
 constexpr int kCoverOpacity = 170;
 constexpr int kListPriority = -129;
 
-RetinueMgr& retinues() { return *GameManagers::mRetinueMgr; }
+RetinueMgr& retinues() { return *RetinueMgr::mCurrent; }
 
 const SpiritSpeakDef* rowOfPage(int page) {
   std::vector<const SpiritSpeakDef*> rows;
