@@ -22,7 +22,7 @@
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
 #include "features/guide/NewGuildMgr.h"
-#include "features/pet/PetMonsterUI.h"
+#include "features/pet/Pet.h"
 #include "protocol/messages/Bag.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -330,7 +330,7 @@ void BagUI::showPetNode(PetMonster* pet, int count, int growthMin, int growthMax
   Label& name = label(kPetCard, kPetName);
   Label& growth = label(kPetCard, kPetGrowth);
   for (Label* text : {&name, &label(kPetCard, kPetQuality), &growth}) text->setColor(quality);
-  label(kPetCard, kPetQuality).setString(PetMonsterUI::getPetQualityStr(pet->mQuality));
+  label(kPetCard, kPetQuality).setString(petQualityText(pet->mQuality));
   label(kPetCard, kPetValue).setString(Utils::makeStr("%d", pet->getAdditionalValue()));
   if (count == 1 || mixed) {
     name.setString(pet->getName());

@@ -7,7 +7,7 @@
 #include "features/constellation/ConstellationMgr.h"
 #include "features/enchant/WeaponEnchantMgr.h"
 #include "features/fashioncollect/FashionCollectMgr.h"
-#include "features/pet/PetMarks.h"
+#include "features/pet/Pet.h"
 #include "features/petgear/PetGear.h"
 #include "features/retinue/Retinue.h"
 

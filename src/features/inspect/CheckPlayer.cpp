@@ -31,7 +31,7 @@
 #include "features/bag/WardrobeAwardTableView.h"
 #include "features/inspect/CheckPlayerMgr.h"
 #include "features/inspect/RoleBattleFoceMgr.h"
-#include "features/pet/PetMonsterUI.h"
+#include "features/pet/Pet.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "graph/Graph.h"
 #include "uilogic/Kit.h"
@@ -573,7 +573,7 @@ void CheckPlayer::setPetDetailsUI() {
   Label& name = at.label(kPetNameGroup, kPetName);
   name.setString(kind ? kind->name : std::string());
   name.setColor(colour);
-  at.label(kPetQuality).setString(PetMonsterUI::getPetQualityStr(quality));
+  at.label(kPetQuality).setString(petQualityText(quality));
   at.label(kPetQuality).setColor(colour);
   at.label(kPetNameGroup, kPetLevel).setString(strFormat("Lv%d", pet.level));
   at.label(kPetGrowth).setString(number(pet.growth));

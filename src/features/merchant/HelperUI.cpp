@@ -33,7 +33,7 @@
 #include "features/merchant/DailyAnswerMgr.h"
 #include "features/merchant/WebNotices.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
-#include "features/pet/PetMonsterUI.h"
+#include "features/pet/Pet.h"
 #include "features/petarena/PetArena.h"
 #include "features/petelite/PetElite.h"
 #include "features/petmatch/PetMatch.h"
@@ -447,10 +447,7 @@ void HelperUI::goSkillUp(int) {
   uiMgr().deleteNewguidanceArrow("skillLearn");
 }
 
-void HelperUI::goSwalowPet(int) {
-  uiMgr().showPetMonsterUI(false, 0);
-  if (PetMonsterUI* pets = uiMgr().find<PetMonsterUI>()) pets->changePetMonsterTitle(static_cast<TitleType>(1));
-}
+void HelperUI::goSwalowPet(int) { showPetSwallowing(); }
 
 void HelperUI::goPetArena(int) {
   standStill();

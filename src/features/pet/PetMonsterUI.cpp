@@ -15,6 +15,7 @@
 #include "engine/widgets/Menu.h"
 #include "features/GameManagers.h"
 #include "features/guide/NewGuildMgr.h"
+#include "features/pet/Pet.h"
 #include "features/pet/PetAssistTableView.h"
 #include "features/pet/PetBagItemsContainer.h"
 #include "features/pet/PetChooseTableView.h"
@@ -167,6 +168,28 @@ PetMonsterUI::~PetMonsterUI() = default;
 
 void UIMgr::showPetMonsterUI(bool guide, int itemId) {
   show<PetMonsterUI>([&](PetMonsterUI& screen) { screen.setGuide(guide, itemId); });
+}
+
+void showPetSwallowing() {
+  uiMgr().showPetMonsterUI(false, 0);
+  if (PetMonsterUI* pets = uiMgr().find<PetMonsterUI>()) pets->changePetMonsterTitle(kTitleSwallow);
+}
+
+void showPetEvolution() {
+  uiMgr().showPetMonsterUI(false, 0);
+  if (PetMonsterUI* pets = uiMgr().find<PetMonsterUI>()) pets->onMenuItemPetEvolveClicked();
+}
+
+std::string petQualityText(int quality) { return PetMonsterUI::getPetQualityStr(quality); }
+
+bool petSkillCanLevelUp(const PetMonster* pet, int slot, const std::vector<int>& list, const SkillCfgDef* row) {
+  return PetMonsterUI::detectionSkillCanUpdata(pet, slot, list, row);
+}
+
+bool petGoldSuffices(std::int64_t cost) { return PetMonsterUI::needMoneyIsMeet(cost); }
+
+void petStageBadge(engine::Node& parent, const PetMonster* pet, engine::Point position) {
+  PetMonsterUI::createOrChangeStarNode(parent, pet, position);
 }
 
 void PetMonsterUI::onLoaded() {

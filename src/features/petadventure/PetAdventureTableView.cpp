@@ -16,7 +16,7 @@
 #include "engine/sprites/Sprite.h"
 #include "features/GameManagers.h"
 #include "features/guide/NewGuildMgr.h"
-#include "features/pet/PetCard.h"
+#include "features/pet/Pet.h"
 #include "features/petadventure/PetAdventureMgr.h"
 #include "features/petadventure/PetAdventureUI.h"
 #include "features/petelite/PetElite.h"

@@ -16,6 +16,7 @@
 #include "features/GameManagers.h"
 #include "features/activity/ActivityUI.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/pet/Pet.h"
 #include "features/petarena/PetArenaMgr.h"
 #include "graph/MapLayer.h"
 #include "graph/MapObject.h"
@@ -133,6 +134,9 @@ void OrdinaryActivityUI::playPetArena() { PetArenaMgr::reqGetPetArenaData(); }
 
 ZORQ_FEATURE(PetArena) {
   feature.manager(PetArenaMgr::mCurrent, ManagerRank::PetArena);
+  feature.on<PetInArenaAsked>([](const PetInArenaAsked& asked) {
+    if (manager() && asked.held) *asked.held = manager()->isInFormation(asked.petId);
+  });
   feature.startUp(BurstRank::PetArena, [] { PetArenaMgr::reqGetMyPetList(); });
   feature.on<MapCharacterPlaced>([](const MapCharacterPlaced& placed) {
     if (placed.kind == MapCharacterPlaced::kPetArenaPet && placed.type == SceneType::PetArena && manager()) {

@@ -15,7 +15,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
 #include "features/guide/NewGuildMgr.h"
-#include "features/pet/PetCard.h"
+#include "features/pet/Pet.h"
 #include "features/petarena/PetArenaMgr.h"
 #include "features/petarena/PetArenaUI.h"
 #include "uilogic/Kit.h"

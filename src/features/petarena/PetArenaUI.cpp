@@ -17,7 +17,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
 #include "features/guide/NewGuildMgr.h"
-#include "features/pet/PetCard.h"
+#include "features/pet/Pet.h"
 #include "features/petarena/PetArena.h"
 #include "features/petarena/PetArenaMgr.h"
 #include "features/petarena/PetArenaTableView.h"

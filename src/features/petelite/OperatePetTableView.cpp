@@ -16,7 +16,7 @@
 #include "features/GameManagers.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/guide/NewGuildMgr.h"
-#include "features/pet/PetCard.h"
+#include "features/pet/Pet.h"
 #include "features/petelite/PetElite.h"
 #include "features/petelite/PetEliteMgr.h"
 #include "uilogic/Kit.h"

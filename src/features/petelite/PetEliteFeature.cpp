@@ -3,6 +3,7 @@
 #include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "features/pet/Pet.h"
 #include "features/petelite/OperatePetTableView.h"
 #include "features/petelite/PetEliteMgr.h"
 #include "hooks/BattleHudEvents.h"
@@ -46,6 +47,9 @@ void addSkillPanels(FightingUI& hud) {
 
 ZORQ_FEATURE(PetElite) {
   feature.manager(PetEliteMgr::mCurrent, ManagerRank::PetElite);
+  feature.on<PetInTrialsAsked>([](const PetInTrialsAsked& asked) {
+    if (manager() && asked.held) *asked.held = manager()->bHaveThisPet(asked.petId);
+  });
   feature.on<BattleHudBuilt>([](const BattleHudBuilt& built) {
     if (built.type == SceneType::PetEliteCopy && manager()) addSkillPanels(*built.hud);
   });

@@ -17,7 +17,7 @@
 #include "features/copy/LevelChooseDialog.h"
 #include "features/famoushall/FamousDungeMgr.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
-#include "features/pet/PetMonsterUI.h"
+#include "features/pet/Pet.h"
 #include "features/petadventure/PetAdventure.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "graph/MapLayer.h"
@@ -213,10 +213,7 @@ void RoleQuestMgr::findPathStart(int questId) {
       GameManagers::mActivityMgr->mFamousDungeMgr->reqFamousDungeData();
       questFindPath(questId);
       break;
-    case kQuestPetEvolution:
-      uiMgr().showPetMonsterUI(false, 0);
-      if (PetMonsterUI* pets = uiMgr().find<PetMonsterUI>()) pets->onMenuItemPetEvolveClicked();
-      break;
+    case kQuestPetEvolution: showPetEvolution(); break;
     case kQuestInspire: uiMgr().showCrossServiceWarUI(); break;
     case kQuestRetinue: uiMgr().showRetinueUI(); break;
     case kQuestBaptize: uiMgr().showEquipTransformationUI(); break;

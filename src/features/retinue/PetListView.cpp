@@ -8,8 +8,7 @@
 #include "config/role/RetinueCfg.h"
 #include "core/object/PetMonster.h"
 #include "engine/sprites/NineSlice.h"
-#include "features/pet/PetCard.h"
-#include "features/pet/PetMonsterUI.h"
+#include "features/pet/Pet.h"
 #include "features/retinue/RetinueMgr.h"
 #include "features/retinue/RetinueUI.h"
 #include "uilogic/Tips.h"
@@ -198,7 +197,7 @@ void PetListView::fillPetCell(TableViewCell& cell, const petListViewData& entry)
   in.node(kCover).setVisible(false);
   in.node(kChosenFrame).setVisible(entry.chosen);
   in.node(kChosenTick).setVisible(entry.chosen);
-  PetMonsterUI::createOrChangeStarNode(cell, &pet, {35, 180});
+  petStageBadge(cell, &pet, {35, 180});
   in.node(kBadgeFrame).setVisible(false);
   Sprite& badge = in.sprite(kBadge);
   badge.setVisible(false);
