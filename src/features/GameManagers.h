@@ -47,16 +47,13 @@ class ManagerOwner {
 class ActivityMgr {
  public:
   class WorldBossMgr* mWorldBossMgr = nullptr;
-  class PetArenaMgr* mPetArenaMgr = nullptr;
   class FamousDungeMgr* mFamousDungeMgr = nullptr;
   class DiceGameMgr* mDiceGameMgr = nullptr;
   class ChallengeMgr* mChallengeMgr = nullptr;
-  class PetEliteMgr* mPetEliteMgr = nullptr;
   class TreasureFightMgr* mTreasureFightMgr = nullptr;
   class TreasureManorsMgr* mTreasureManorsMgr = nullptr;
   class TreasureScoreMgr* mTreasureScoreMgr = nullptr;
   class FunnyActStateMgr* mFunnyActStateMgr = nullptr;
-  class PetAdventureMgr* mPetAdventureMgr = nullptr;
   class DailyScheduleMgr* mDailyScheduleMgr = nullptr;
 };
 
@@ -72,7 +69,6 @@ class GameManagers {
   static inline TinySystemMgr* mTinySystemMgr = nullptr;
   static inline ActivityMgr* mActivityMgr = nullptr;
   static inline class RankMgr* mRankMgr = nullptr;
-  static inline class PetMatchMgr* mPetMatchMgr = nullptr;
   static inline class GuildListMgr* mGuildListMgr = nullptr;
   static inline class GuildMemberMgr* mGuildMemberMgr = nullptr;
   static inline class GuildApplyMgr* mGuildApplyMgr = nullptr;
@@ -81,15 +77,11 @@ class GameManagers {
   static inline class GuildPlayerMgr* mGuildPlayerMgr = nullptr;
   static inline class GuildShopMgr* mGuildShopMgr = nullptr;
   static inline class LotteryMgr* mLotteryMgr = nullptr;
-  static inline class PetTotemMgr* mPetTotemMgr = nullptr;
-  static inline class PetCollectMgr* mPetCollectMgr = nullptr;
   static inline class Poster* mUpdateUIPoster = nullptr;
   static inline class TwistEggMgr* mTwistEggMgr = nullptr;
-  static inline class RetinueMgr* mRetinueMgr = nullptr;
   static inline class NewGuildMgr* mNewGuildMgr = nullptr;
   static inline class TreviMgr* mTreviMgr = nullptr;
   static inline class DragonTrialMgr* mDragonTrialMgr = nullptr;
-  static inline class PetSystemMgr* mPetSystemMgr = nullptr;
   static inline class ElectionMgr* mElectionMgr = nullptr;
   static inline class WakeBossMgr* mWakeBossMgr = nullptr;
   static inline class CatcherGiftCopyMgr* mCatcherGiftCopyMgr = nullptr;

@@ -137,7 +137,6 @@ class UIMgr {
   void showRankUI();
   void showRankUICrossSever();
   void showRankEntry();
-  void showPetMatchUI();
   void showWorldBossRestore(int first, int second);
   void showWakeBossRankUI();
   void showGuildUI();
@@ -152,20 +151,16 @@ class UIMgr {
   void showGuildNews();
   void showPresentByStata(int state);
   void showPetCollectUI(int index, int quality);
-  void showPetArenaUI();
   void showFamousHallUI(int wave);
   void showDiceGameUI();
   void showOrdinaryActivityUI();
   void showSynPvpArenaTipUI(bool won, int first, int second);
   void showCsPvpArenaTipUI(bool won, int first);
-  void showPetArenaTipUI(bool won, int first, int second);
   void showFunnyActUI();
-  void showPetTotemUI();
   void showTreasureFightUI();
   void showTreasureManorsUI();
   void showTreasureScoreUI();
   void showDailyScheduleUI();
-  void showPetAdventureUI();
   void showTwistEggUI();
   void showRetinueUI();
   void showTreviUI();

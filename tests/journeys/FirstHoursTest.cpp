@@ -1174,7 +1174,7 @@ class Player {
     mJourney.stage().tap(*strongest);
     mJourney.stage().step(2);
     press(mJourney, "onMenuConfirmClicked");
-    const PetArenaMgr& arena = *Game::mActivityMgr->mPetArenaMgr;
+    const PetArenaMgr& arena = *PetArenaMgr::mCurrent;
     mJourney.waitUntil([&] { return arena.isMyPetsInList(); }, "the formation");
     press(mJourney, "onMenuItemShowMatchingPetClicked");
     mJourney.waitUntil([] { return hero().getSceneID() == kPetArenaScene; }, "the pets' fight", 30);

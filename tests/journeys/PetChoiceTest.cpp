@@ -39,7 +39,7 @@ enum CellTag {
   kGrey = 20000
 };
 
-PetEliteMgr& trials() { return *Game::mActivityMgr->mPetEliteMgr; }
+PetEliteMgr& trials() { return *PetEliteMgr::mCurrent; }
 OperatePetTableView* view() { return uiMgr().find<OperatePetTableView>(); }
 
 /// The four pets of a new character (two ember foxes, a frost fox, an owl), given the battle forces `forces` in their

@@ -17,8 +17,8 @@
 #include "core/role/MainRole.h"
 #include "features/copy/Copy.h"
 #include "features/dungeon/DefendStatueMgr.h"
-#include "features/petelite/PetEliteMgr.h"
 #include "features/printcopy/PrintCopy.h"
+#include "features/petelite/PetElite.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/wardrobe/Wardrobe.h"
 #include "features/sweep/Sweep.h"
@@ -64,7 +64,7 @@ void moveOn(SceneType type) {
   Game::setState(GameState::MovingOn);
   endAllSkills();
   if (type == SceneType::PetEliteCopy) {
-    const PetEliteMgr& lineUp = *Game::mActivityMgr->mPetEliteMgr;
+    const PetEliteMgr& lineUp = *PetEliteMgr::mCurrent;
     for (int i = 0; i < lineUp.getCurPetListSize(); ++i) walkOn(lineUp.getPetBeFight(i));
   } else {
     walkOn(Game::mMainRole);
@@ -154,8 +154,7 @@ void reportVictory(SceneType type) {
 
 void reportPass(const MainRole& role, SceneType type) {
   if (type == SceneType::PetEliteCopy) {
-    Game::mActivityMgr->mPetEliteMgr->reqLeavePetEliteCopy(true, role.getStar(), role.getSceneID(),
-                                                           role.getMonsterDeadNum());
+    PetEliteMgr::mCurrent->reqLeavePetEliteCopy(true, role.getStar(), role.getSceneID(), role.getMonsterDeadNum());
     return;
   }
   bool reported = false;
@@ -289,7 +288,7 @@ void Game::copyBackToTown() {
     // A row that names no town must not strand the player.
     if (SceneCfg::getCfg(town.integer(0))) return enterScene(town.integer(0), {town.integer(1), town.integer(2)});
   }
-  if (role.getSceneType() == SceneType::PetEliteCopy) mActivityMgr->mPetEliteMgr->takePetsOutOfScene();
+  if (role.getSceneType() == SceneType::PetEliteCopy) PetEliteMgr::mCurrent->takePetsOutOfScene();
   events::publish(CopyLeaving{role.getSceneType()});
   if (const SceneCfgDef* town = SceneCfg::getCfg(mLastTownId)) enterScene(mLastTownId, {town->bornX, town->bornY});
 }

@@ -27,7 +27,7 @@
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/dungeon/Statue.h"
 #include "features/famoushall/FamousDungeMgr.h"
-#include "features/petelite/PetEliteMgr.h"
+#include "features/petelite/PetElite.h"
 #include "features/torturecopy/TortureCopy.h"
 #include "features/wakeboss/WakeBossMgr.h"
 #include "features/worldboss/WorldBossMgr.h"
@@ -330,7 +330,7 @@ void Game::createSinglePetArenaPet(const MapObject& object) {
 
 void Game::createSinglePetEliteCopy(const MapObject& object) {
   if (getMainRoleSceneType() != SceneType::PetEliteCopy) return;
-  PetMonster* pet = mActivityMgr->mPetEliteMgr->getPetBeFight(mapNumber(object, "name") - 1);
+  PetMonster* pet = PetEliteMgr::mCurrent->getPetBeFight(mapNumber(object, "name") - 1);
   if (!pet) return;  // fewer pets chosen than the map has places
   const engine::Point place = mapPosition(object);
   pet->setOwner(mMainRole);

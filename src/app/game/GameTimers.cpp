@@ -7,7 +7,7 @@
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "features/bag/Bag.h"
-#include "features/retinue/RetinueMgr.h"
+#include "features/retinue/Retinue.h"
 #include "features/social/ChatingUI.h"
 #include "features/wardrobe/Wardrobe.h"
 #include "hooks/Events.h"
@@ -88,12 +88,12 @@ void Game::updateTwistEggTimer() {
 
 void Game::startRetinueSchedule(int coolDown) {
   unschedule(&Game::updateRetinueTimer);
-  if (mRetinueMgr) mRetinueMgr->setRetinueCoolDownTime(coolDown);
+  if (RetinueMgr::mCurrent) RetinueMgr::mCurrent->setRetinueCoolDownTime(coolDown);
   schedule(&Game::updateRetinueTimer, kEverySecond);
 }
 
 void Game::updateRetinueTimer() {
-  if (mRetinueMgr) mRetinueMgr->tickCoolDown();
+  if (RetinueMgr::mCurrent) RetinueMgr::mCurrent->tickCoolDown();
 }
 
 void Game::startFreshKingsWarsMonster() {

@@ -19,9 +19,9 @@
 #include "core/role/MainRole.h"
 #include "features/mount/Mount.h"
 #include "features/arena/Arena.h"
-#include "features/retinue/RetinueMgr.h"
 #include "features/wardrobe/Wardrobe.h"
 #include "features/wing/Wing.h"
+#include "features/retinue/Retinue.h"
 #include "hooks/Events.h"
 #include "hooks/ModeEvents.h"
 
@@ -242,7 +242,7 @@ void joinParty(const SceneChange& change) {
     bring(*retinue, bystanderOf(eGroupType::Player), party.retinue, change.sceneId);
     if (auto* follower = dynamic_cast<RetinueObjInScene*>(retinue); follower && party.retinue) {
       follower->resetRetinueObjState();
-      if (Game::mRetinueMgr) Game::mRetinueMgr->reloadSceneRetinue(*follower);
+      if (RetinueMgr::mCurrent) RetinueMgr::mCurrent->reloadSceneRetinue(*follower);
       follower->clearSkillHasReleaseList();
     }
     retinue->deleteSkillColdingCellList();

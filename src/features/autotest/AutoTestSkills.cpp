@@ -16,7 +16,7 @@
 #include "features/autotest/AutoTestUI.h"
 #include "features/constellation/ConstellationMgr.h"
 #include "features/guild/GuildHallMgrs.h"
-#include "features/pet/PetMonsterUI.h"
+#include "features/pet/Pet.h"
 #include "features/skills/SkillLearningUI.h"
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/Pet.h"
@@ -199,7 +199,7 @@ void AutoTestUI::upNextPetSkill() {
     if (slot > std::ssize(skills)) return nullptr;
     bool found = false;
     const SkillCfgDef* row = SkillCfg::getCfg(skills[slot - 1] + 1, found);
-    return found && PetMonsterUI::detectionSkillCanUpdata(pet, slot, skills, row) ? row : nullptr;
+    return found && petSkillCanLevelUp(pet, slot, skills, row) ? row : nullptr;
   };
   bool any = false;
   for (int slot = 1; slot <= kPetSlots; ++slot) any = any || raisable(slot) != nullptr;
@@ -211,7 +211,7 @@ void AutoTestUI::upNextPetSkill() {
     mSelectedPetSkillIndex = slot;
     const SkillCfgDef* row = raisable(slot);
     if (!row) continue;
-    if (!PetMonsterUI::needMoneyIsMeet(row->getNeedGold())) return failTip(kTextPetGold);
+    if (!petGoldSuffices(row->getNeedGold())) return failTip(kTextPetGold);
     const int skill = skills[slot - 1];
     const bool locked = levelOf(skill) == 0;
     const int book =

@@ -24,6 +24,7 @@
 #include "features/bag/BagUI.h"
 #include "features/guide/NewGuildMgr.h"
 #include "hooks/Events.h"
+#include "features/pet/Pet.h"
 #include "protocol/messages/Bag.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"

@@ -31,11 +31,12 @@
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guildactivity/TreasureFightMgr.h"
 #include "features/mysticalcopy/MysticalCopy.h"
-#include "features/petadventure/PetAdventureUI.h"
-#include "features/petarena/PetArenaMgr.h"
-#include "features/petelite/PetEliteMgr.h"
 #include "features/printcopy/PrintCopy.h"
 #include "features/teamcopy/TeamCopy.h"
+#include "features/petadventure/PetAdventure.h"
+#include "features/petarena/PetArena.h"
+#include "features/petelite/PetElite.h"
+#include "features/petmatch/PetMatch.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "hooks/Events.h"
 #include "hooks/MerchantEvents.h"
@@ -600,12 +601,12 @@ void DailyScheduleUI::goWorldBoss(int) { GameManagers::mActivityMgr->mWorldBossM
 
 void DailyScheduleUI::goCapsuleToy(int) { uiMgr().showTwistEggUI(); }
 
-void DailyScheduleUI::goPetMatch(int) { uiMgr().showPetMatchUI(); }
+void DailyScheduleUI::goPetMatch(int) { showPetMatchUI(); }
 
 void DailyScheduleUI::goPetAdventure(int) {
   standStill();
   coreSide().setLastTownId(role().getSceneID());
-  PetAdventureUI::open();
+  showPetAdventureUI();
 }
 
 void DailyScheduleUI::goDefendStatue(int) { DefendStatueMgr::mCurrent->reqDefendStatueTimes(); }
@@ -636,7 +637,7 @@ void DailyScheduleUI::goArena(int) {
 
 void DailyScheduleUI::goSyncTeamCopy(int) { showSyncTeamCopy(); }
 
-void DailyScheduleUI::goPetElite(int) { GameManagers::mActivityMgr->mPetEliteMgr->reqShowPetEliteUI(); }
+void DailyScheduleUI::goPetElite(int) { PetEliteMgr::mCurrent->reqShowPetEliteUI(); }
 
 void DailyScheduleUI::goFamousHall(int) { GameManagers::mActivityMgr->mFamousDungeMgr->reqFamousDungeData(); }
 

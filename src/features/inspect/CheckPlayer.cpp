@@ -32,8 +32,8 @@
 #include "features/inspect/CheckPlayerMgr.h"
 #include "features/inspect/Inspect.h"
 #include "features/inspect/RoleBattleFoceMgr.h"
-#include "features/pet/PetMonsterUI.h"
 #include "features/wardrobe/Wardrobe.h"
+#include "features/pet/Pet.h"
 #include "graph/Graph.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Tips.h"
@@ -572,7 +572,7 @@ void CheckPlayer::setPetDetailsUI() {
   Label& name = at.label(kPetNameGroup, kPetName);
   name.setString(kind ? kind->name : std::string());
   name.setColor(colour);
-  at.label(kPetQuality).setString(PetMonsterUI::getPetQualityStr(quality));
+  at.label(kPetQuality).setString(petQualityText(quality));
   at.label(kPetQuality).setColor(colour);
   at.label(kPetNameGroup, kPetLevel).setString(strFormat("Lv%d", pet.level));
   at.label(kPetGrowth).setString(number(pet.growth));

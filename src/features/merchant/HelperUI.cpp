@@ -34,10 +34,11 @@
 #include "features/merchant/Merchant.h"
 #include "features/merchant/WebNotices.h"
 #include "features/mysticalcopy/MysticalCopy.h"
-#include "features/pet/PetMonsterUI.h"
-#include "features/petarena/PetArenaMgr.h"
-#include "features/petelite/PetEliteMgr.h"
 #include "features/printcopy/PrintCopy.h"
+#include "features/pet/Pet.h"
+#include "features/petarena/PetArena.h"
+#include "features/petelite/PetElite.h"
+#include "features/petmatch/PetMatch.h"
 #include "features/quest/TaskUI.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "graph/Kit.h"
@@ -357,7 +358,7 @@ void HelperUI::goWorldBoss(int) { GameManagers::mActivityMgr->mWorldBossMgr->req
 
 void HelperUI::goAberance(int) { MakeprintMgr::mCurrent->reqCompleteCopy(true); }
 
-void HelperUI::goPetMatch(int) { uiMgr().showPetMatchUI(); }
+void HelperUI::goPetMatch(int) { showPetMatchUI(); }
 
 void HelperUI::goBuddyDt(int) {
   if (World::mMainRole && role().mTeamDungeonMgr) role().mTeamDungeonMgr->reqFightedFrineds();
@@ -448,10 +449,7 @@ void HelperUI::goSkillUp(int) {
   uiMgr().deleteNewguidanceArrow("skillLearn");
 }
 
-void HelperUI::goSwalowPet(int) {
-  uiMgr().showPetMonsterUI(false, 0);
-  if (PetMonsterUI* pets = uiMgr().find<PetMonsterUI>()) pets->changePetMonsterTitle(static_cast<TitleType>(1));
-}
+void HelperUI::goSwalowPet(int) { showPetSwallowing(); }
 
 void HelperUI::goPetArena(int) {
   standStill();
@@ -465,7 +463,7 @@ void HelperUI::goBingo(int) { FunnyActUI::goFunny_Lottery(); }
 
 void HelperUI::goFriendCopy(int) { openCopyChooser(kFriendCopyScene); }
 
-void HelperUI::goPetMonster(int) { GameManagers::mActivityMgr->mPetEliteMgr->reqShowPetEliteUI(); }
+void HelperUI::goPetMonster(int) { PetEliteMgr::mCurrent->reqShowPetEliteUI(); }
 
 void HelperUI::openCopyChooser(int sceneType) { DailyScheduleUI::openCopyChooser(sceneType); }
 

@@ -10,7 +10,7 @@
 #include "features/pet/PetCard.h"
 #include "features/pet/PetMarks.h"
 #include "features/pet/PetMonsterUI.h"
-#include "features/petgear/PetSystemMgr.h"
+#include "features/petgear/PetGear.h"
 #include "hooks/Feature.h"
 #include "hooks/GameEvents.h"
 #include "uilogic/UIMgr.h"

@@ -12,8 +12,9 @@
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
 #include "features/mount/Mount.h"
-#include "features/petarena/PetArenaMgr.h"
+#include "features/pet/Pet.h"
 #include "features/quest/RoleQuestMgr.h"
+#include "hooks/Events.h"
 #include "hooks/RedDots.h"
 #include "uilogic/hud/MainUI.h"
 
@@ -76,8 +77,10 @@ void refreshTownMarks() {
 }
 
 bool isBusy(const PetMonster& pet) {
-  const PetArenaMgr* arena = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mPetArenaMgr : nullptr;
-  return pet.getIsBattlePet() || pet.isCheerPet() || (arena && arena->isInFormation(pet.getServerInstID()));
+  if (pet.getIsBattlePet() || pet.isCheerPet()) return true;
+  bool inArena = false;
+  events::publish(PetInArenaAsked{pet.getServerInstID(), &inArena});
+  return inArena;
 }
 
 bool comesFirstInList(const PetMonster* one, const PetMonster* other) {

@@ -17,6 +17,7 @@
 #include "features/activity/Activity.h"
 #include "features/arena/Arena.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/pet/Pet.h"
 #include "features/petarena/PetArenaMgr.h"
 #include "graph/MapLayer.h"
 #include "graph/MapObject.h"
@@ -30,7 +31,7 @@
 
 namespace {
 
-PetArenaMgr*& manager() { return GameManagers::mActivityMgr->mPetArenaMgr; }
+PetArenaMgr*& manager() { return PetArenaMgr::mCurrent; }
 
 int64_t myPetsMaxHp(const PetArenaMgr& arena) {
   int64_t sum = 0;
@@ -137,8 +138,10 @@ ZORQ_FEATURE(PetArena) {
     manager()->takePetsOutOfScene();
     PetArenaMgr::reqGetPetArenaData();
   });
-  feature.manager(
-      +[]() -> PetArenaMgr*& { return manager(); }, ManagerRank::PetArena);
+  feature.manager(PetArenaMgr::mCurrent, ManagerRank::PetArena);
+  feature.on<PetInArenaAsked>([](const PetInArenaAsked& asked) {
+    if (manager() && asked.held) *asked.held = manager()->isInFormation(asked.petId);
+  });
   feature.startUp(BurstRank::PetArena, [] { PetArenaMgr::reqGetMyPetList(); });
   feature.on<MapCharacterPlaced>([](const MapCharacterPlaced& placed) {
     if (placed.kind == MapCharacterPlaced::kPetArenaPet && placed.type == SceneType::PetArena && manager()) {

@@ -1,6 +1,5 @@
 // The ways into the pet elite copy from the activity hub and the trials: the list answer opens the chooser.
 
-#include "features/GameManagers.h"
 #include "features/activity/Activity.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/petelite/PetEliteMgr.h"

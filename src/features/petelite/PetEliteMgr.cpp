@@ -11,11 +11,11 @@
 #include "config/world/SceneType.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
-#include "features/GameManagers.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/copy/Copy.h"
 #include "features/copy/LevelChooseDialog.h"
@@ -42,7 +42,7 @@ enum EnterError { kRefused = 1, kNoEntriesLeft = 44 };
 
 constexpr int kPlainDefeat = 10;  // the count that the failure panel shows
 
-PetEliteMgr& petElite() { return *GameManagers::mActivityMgr->mPetEliteMgr; }
+PetEliteMgr& petElite() { return *PetEliteMgr::mCurrent; }
 
 void hander_ack_get_petidlist_copy(const ack_get_petidlist_copy& answer) {
   Utils::unLockTcpMsg(RequestLock::PetEliteCopyList);

@@ -1,10 +1,9 @@
 // The one place that joins the pet match to the game: its manager and its way in from the activity hub.
 
-#include "features/GameManagers.h"
 #include "features/activity/Activity.h"
+#include "features/petmatch/PetMatch.h"
 #include "features/petmatch/PetMatchMgr.h"
 #include "hooks/Feature.h"
-#include "uilogic/UIMgr.h"
 
 ZORQ_FEATURE(PetMatch) {
   addActivityHubEntry(5, [](int) { uiMgr().showPetMatchUI(); });

@@ -18,8 +18,8 @@
 #include "features/copy/LevelChooseDialog.h"
 #include "features/famoushall/FamousDungeMgr.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
-#include "features/pet/PetMonsterUI.h"
-#include "features/petadventure/PetAdventureUI.h"
+#include "features/pet/Pet.h"
+#include "features/petadventure/PetAdventure.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "graph/MapLayer.h"
 #include "hooks/Events.h"
@@ -213,7 +213,7 @@ void RoleQuestMgr::findPathStart(int questId) {
       break;
     }
     case kQuestPetAdventure:
-    case kQuestFashionMaterial: PetAdventureUI::open(); break;
+    case kQuestFashionMaterial: showPetAdventureUI(); break;
     case kQuestFamousHall:
       GameManagers::mActivityMgr->mFamousDungeMgr->reqFamousDungeData();
       questFindPath(questId);
