@@ -13,7 +13,6 @@
 #include "features/arena/Arena.h"
 #include "features/arena/PvPMgr.h"
 #include "hooks/Events.h"
-#include "features/petarena/PetArena.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"

@@ -24,7 +24,6 @@
 #include "features/bag/BagUI.h"
 #include "features/guide/NewGuildMgr.h"
 #include "hooks/Events.h"
-#include "features/pet/Pet.h"
 #include "protocol/messages/Bag.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
