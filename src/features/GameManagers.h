@@ -14,7 +14,7 @@ class TaskUI;
 
 // Where the managers of the features are found, and what the features keep beside them for the game of one stay.
 // Naming a class here declares it, so this header includes none of them. `Game` (app/game/Game.h) derives from
-// GameManagers and World, so that app names them `Game::mRankMgr`; a feature names them `GameManagers::mRankMgr` and
+// GameManagers and World, so that app names them `Game::mMap`; a feature names them `GameManagers::mMap` and
 // `World::mMainRole`, as it cannot include app. app/game/GameManagers.cpp makes the game's own managers; each
 // feature's declaration (hooks/Feature.h) makes its own. The slots here are those still to move: a feature keeps its
 // manager's slot in the manager's own class (`MailMgr::mCurrent`), reached through the feature's public header
@@ -81,14 +81,13 @@ class TinySystemMgr {
   class TitleTipMgr* mTitleTipMgr = nullptr;
 };
 
-/// The part of Game that holds its managers: `GameManagers::mRankMgr`. All are null while no game exists.
+/// The part of Game that holds its managers: `GameManagers::mMap`. All are null while no game exists.
 class GameManagers {
  public:
   static inline class PvPMgr* mPvPMgr = nullptr;
   static inline class MainRolePropCheck* mMainRolePropCheck = nullptr;
   static inline TinySystemMgr* mTinySystemMgr = nullptr;
   static inline ActivityMgr* mActivityMgr = nullptr;
-  static inline class RankMgr* mRankMgr = nullptr;
   static inline class PetMatchMgr* mPetMatchMgr = nullptr;
   static inline class GuildListMgr* mGuildListMgr = nullptr;
   static inline class GuildMemberMgr* mGuildMemberMgr = nullptr;

@@ -152,9 +152,6 @@ class UIMgr {
   void showBagUI();
   void showVipUI();
   void showDungeonsUI(SceneType kind);
-  void showRankUI();
-  void showRankUICrossSever();
-  void showRankEntry();
   void showPetMatchUI();
   void showMySticMerchantUI();
   void showActivity(const std::vector<int>& openIds, std::int64_t serverTime);

@@ -60,6 +60,7 @@
 #include "features/petarena/PetArenaUI.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
+#include "features/rank/Rank.h"
 #include "features/rank/RankMgr.h"
 #include "features/skills/SkillLearningUI.h"
 #include "features/sweep/SweepUI.h"
@@ -209,7 +210,7 @@ void lookAtTheRankings(Journey& journey) {
   press(journey, "onMenuItemArenaPKClicked");
   journey.waitUntil(
       [] {
-        return uiMgr().isOpen("RankUI") && Game::mRankMgr->getDataSizeByType(SortType::BattleForce, RankType::Server);
+        return uiMgr().isOpen("RankUI") && RankMgr::mCurrent->getDataSizeByType(SortType::BattleForce, RankType::Server);
       },
       "this server's boards");
   EXPECT_TRUE(journey.shows("Brann"));

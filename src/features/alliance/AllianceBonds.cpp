@@ -21,6 +21,7 @@
 #include "features/alliance/AllianceMgr.h"
 #include "features/alliance/AllianceNewsView.h"
 #include "features/alliance/AllianceUI.h"
+#include "features/rank/Rank.h"
 #include "features/rank/RankMgr.h"
 #include "features/rank/RankTableView.h"
 #include "graph/Graph.h"
@@ -278,7 +279,7 @@ void AllianceUI::onRankDataClicked(engine::Node* sender) {
   obj_crossServiceRoleFashion_info wanted;
   wanted.serverId = row->serverId;
   wanted.roleId = row->roleId;
-  if (GameManagers::mRankMgr) GameManagers::mRankMgr->reqCrossServiceRoleFashion({wanted}, RankMgr::kAllianceLooks);
+  if (RankMgr::mCurrent) RankMgr::mCurrent->reqCrossServiceRoleFashion({wanted}, RankMgr::kAllianceLooks);
 }
 
 void AllianceUI::selectRankDatas(int /*kind*/, int row) {

@@ -13,6 +13,7 @@
 #include "features/GameManagers.h"
 #include "features/dragontrial/DragonTrialMgr.h"
 #include "features/dragontrial/DragonTrialUI.h"
+#include "features/rank/Rank.h"
 #include "features/rank/RankMgr.h"
 #include "features/rank/RankTableView.h"
 #include "features/wardrobe/WardrobeMgr.h"
@@ -129,7 +130,7 @@ void DragonTrialDamageRankTableView::fillPodium(engine::Node& cell) {
     const Place& place = kPlaces[p - 1];
     // Until the looks of the top three arrive, each stands in the default fashion of its job.
     const obj_crossServiceRoleFashion_info& look =
-        GameManagers::mRankMgr->dragonTopThree()[static_cast<std::size_t>(p - 1)];
+        RankMgr::mCurrent->dragonTopThree()[static_cast<std::size_t>(p - 1)];
     Graph* model = look.roleId == record.RoleKey && look.roleId != 0
                        ? showModel(look.townFashionId, look.bodyFashionId, look.weaponFashionId, record.TpltId,
                                    look.wingsId, look.wingsDyeId, look.wingsRefineLvl, look.weaponId, look.mountId)
@@ -206,7 +207,7 @@ void DragonTrialDamageRankTableView::showCheckPlayerNode(engine::Node& cell, int
 }
 
 void DragonTrialDamageRankTableView::checkPlayer(const CSDamageData& record) {
-  GameManagers::mRankMgr->reqCrossServerPersonAttribute(record.ServerKey, record.RoleKey);
+  RankMgr::mCurrent->reqCrossServerPersonAttribute(record.ServerKey, record.RoleKey);
 }
 
 void DragonTrialDamageRankTableView::askTopThreeLooks() {
@@ -219,7 +220,7 @@ void DragonTrialDamageRankTableView::askTopThreeLooks() {
     look.roleId = ranking()[i].RoleKey;
     looks.push_back(look);
   }
-  GameManagers::mRankMgr->reqCrossServiceRoleFashion(looks, RankMgr::kDragonTrialLooks);
+  RankMgr::mCurrent->reqCrossServiceRoleFashion(looks, RankMgr::kDragonTrialLooks);
 }
 
 void DragonTrialDamageRankTableView::onMenuCheckPlayerClicked(engine::Node* sender) {

@@ -15,6 +15,7 @@
 #include "features/election/ElectionRankUI.h"
 #include "features/election/ElectionUI.h"
 #include "features/election/RedPacket.h"
+#include "features/rank/Rank.h"
 #include "features/rank/RankMgr.h"
 #include "features/social/ChatData.h"
 #include "features/social/ChatDataMgr.h"
@@ -303,8 +304,8 @@ void ElectionMgr::showLeadingRoles(int listType) {
     record.listKind = listType == kCandidates ? kCandidateRanking : kVoterRanking;
     wanted.push_back(record);
   }
-  if (!wanted.empty() && GameManagers::mRankMgr)
-    GameManagers::mRankMgr->reqCrossServiceRoleFashion(wanted, kElectionLooks);
+  if (!wanted.empty() && RankMgr::mCurrent)
+    RankMgr::mCurrent->reqCrossServiceRoleFashion(wanted, kElectionLooks);
 }
 
 void ElectionMgr::ackGetVotesRankList(int running, const std::vector<obj_role_server>& rows, int pageCount) {

@@ -16,6 +16,7 @@
 #include "features/GameManagers.h"
 #include "features/election/ElectionMgr.h"
 #include "features/election/ElectionUI.h"
+#include "features/rank/Rank.h"
 #include "features/rank/RankMgr.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "features/wing/WingMgr.h"
@@ -91,11 +92,11 @@ const ElectionOffice* officeOf(int kind, int office) {
 }
 
 void askLook(const ElectionRankData& row) {
-  if (!GameManagers::mRankMgr) return;
+  if (!RankMgr::mCurrent) return;
   obj_crossServiceRoleFashion_info record;
   record.serverId = row.serverId;
   record.roleId = row.roleId;
-  GameManagers::mRankMgr->reqCrossServiceRoleFashion({record}, kElectionLooks);
+  RankMgr::mCurrent->reqCrossServiceRoleFashion({record}, kElectionLooks);
 }
 
 }  // namespace

@@ -6,11 +6,11 @@
 #include "config/role/RoleTpltCfg.h"
 #include "config/role/WingsCfg.h"
 #include "config/role/WingsRefinementCfg.h"
+#include "core/World.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
 #include "features/inspect/CheckPlayerMgr.h"
 #include "features/rank/RankMgr.h"
 #include "features/rank/RankUI.h"
@@ -63,7 +63,7 @@ struct Place {
 };
 constexpr Place kPlaceLayout[kPlaces] = {{340, 2, 5, 3}, {170, 1, 4, 2}, {510, 1, 4, 2}};
 
-RankMgr& ranks() { return *GameManagers::mRankMgr; }
+RankMgr& ranks() { return *RankMgr::mCurrent; }
 
 bool spends(SortType sort) { return sort == SortType::Recharge || sort == SortType::Consumption; }
 
