@@ -217,8 +217,6 @@ class UIMgr {
   void showWingUI(bool flag);
   void showDragonTrialUI();
   void showMountUI();
-  void showElectionUI();
-  void showElectionRankUI(int index);
   void showWakeBossUI();
   void showFunPlayUI();
   void showFunPlaySettlementUI();

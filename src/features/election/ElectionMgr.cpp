@@ -12,6 +12,7 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
+#include "features/election/Election.h"
 #include "features/election/ElectionRankUI.h"
 #include "features/election/ElectionUI.h"
 #include "features/election/RedPacket.h"
@@ -226,7 +227,7 @@ void ElectionMgr::openOverview() {
   mSelectedOffice = 1;
   mCurrentElection = kRunning;
   reqVoteRankList();
-  uiMgr().showElectionUI();
+  showElectionUI();
 }
 
 // Answers
@@ -258,7 +259,7 @@ void ElectionMgr::listArrived(int listType, int running, const std::vector<obj_r
     if (screen) {
       screen->showRankContent();
     } else {
-      uiMgr().showElectionRankUI(1);
+      showElectionRankUI(1);
       screen = rankScreen();
     }
     if (screen) {
@@ -344,7 +345,7 @@ void ElectionMgr::ackCrossServerElectionPersonData(int election, const obj_role_
         mRequestMode = kRankScreen;
         mRankScreenList = kCandidates;
         mRankScreenOffice = role.candidateOffice;
-        if (!rankScreen()) uiMgr().showElectionRankUI(1);
+        if (!rankScreen()) showElectionRankUI(1);
         if (ElectionRankUI* screen = rankScreen()) {
           screen->mCurPage = 1;
           screen->mPageCount = 1;
@@ -369,7 +370,7 @@ void ElectionMgr::ackCrossServerElectionPersonData(int election, const obj_role_
     if (mRankScreenList == kCandidates) page = pagesOf(role.candidateRank);
     page = std::max(page, 1);
     if (mOpenRankScreen != 0) {
-      uiMgr().showElectionRankUI(page);
+      showElectionRankUI(page);
     } else if (ElectionRankUI* screen = rankScreen()) {
       screen->mCurPage = page;
       screen->showRankType();

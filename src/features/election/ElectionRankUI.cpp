@@ -14,6 +14,7 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
+#include "features/election/Election.h"
 #include "features/election/ElectionMgr.h"
 #include "features/election/ElectionUI.h"
 #include "features/rank/Rank.h"
@@ -79,7 +80,7 @@ constexpr Point kTicketAway{3000, 30000};
 constexpr Color kTimeColour{255, 127, 0};
 constexpr Color kOverColour{255, 0, 0};
 
-ElectionMgr& election() { return *GameManagers::mElectionMgr; }
+ElectionMgr& election() { return *ElectionMgr::mCurrent; }
 
 bool isOwn(const ElectionRankData& row) {
   return World::mMainRole && row.roleId == World::mMainRole->getServerInstID() &&
@@ -103,9 +104,9 @@ void askLook(const ElectionRankData& row) {
 
 ZORQ_SCREEN(ElectionRankUI, .layout = "ElectionRankUI.layout", .depth = 299, .mode = ScreenMode::Full);
 
-void UIMgr::showElectionRankUI(int index) {
-  if (!GameManagers::mElectionMgr || find<ElectionRankUI>()) return;
-  show<ElectionRankUI>([index](ElectionRankUI& screen) { screen.mStartPage = index; });
+void showElectionRankUI(int index) {
+  if (!ElectionMgr::mCurrent || uiMgr().find<ElectionRankUI>()) return;
+  uiMgr().show<ElectionRankUI>([index](ElectionRankUI& screen) { screen.mStartPage = index; });
 }
 
 ElectionRankUI::ElectionRankUI() {
@@ -167,7 +168,7 @@ void ElectionRankUI::onEnter() {
 void ElectionRankUI::onExit() {
   unschedule(&ElectionRankUI::refreshCollingTimer);
   // What this screen asked for and is still to come finds it gone.
-  if (GameManagers::mElectionMgr && election().mRequestMode == ElectionMgr::kRankScreen) {
+  if (ElectionMgr::mCurrent && election().mRequestMode == ElectionMgr::kRankScreen) {
     election().mRequestMode = ElectionMgr::kNoScreen;
   }
   UILayer::onExit();
@@ -590,7 +591,7 @@ void ElectionRankUI::onMenuItemCloseClicked() {
   state.mSelectedOffice = 1;
   state.mCurrentElection = ElectionMgr::kRunning;
   state.reqVoteRankList();
-  uiMgr().showElectionUI();
+  showElectionUI();
 }
 
 // The search list
@@ -602,7 +603,7 @@ ElectionRankContainer* ElectionRankContainer::create(ElectionRankUI* owner) {
 }
 
 ElectionRankContainer::~ElectionRankContainer() {
-  if (GameManagers::mElectionMgr) GameManagers::mElectionMgr->clearFashionCache();
+  if (ElectionMgr::mCurrent) ElectionMgr::mCurrent->clearFashionCache();
 }
 
 void ElectionRankContainer::Init() {
@@ -620,7 +621,7 @@ void ElectionRankContainer::Init() {
 }
 
 int ElectionRankContainer::numberOfCellsInTableView(TableView*) {
-  return GameManagers::mElectionMgr ? static_cast<int>(GameManagers::mElectionMgr->mSearchResults.size()) : 0;
+  return ElectionMgr::mCurrent ? static_cast<int>(ElectionMgr::mCurrent->mSearchResults.size()) : 0;
 }
 
 TableViewCell* ElectionRankContainer::tableCellAtIndex(TableView* table, int index) {
