@@ -162,7 +162,6 @@ class UIMgr {
   void showCheckPlayerUI(bool flag);
   void showEquipmentUI();
   void showEquipTransformationUI();
-  void showWakeBossRankUI();
   void showGuildUI();
   void showGuildList(bool flag);
   void showGuildMember();
@@ -217,7 +216,6 @@ class UIMgr {
   void showWingUI(bool flag);
   void showDragonTrialUI();
   void showMountUI();
-  void showWakeBossUI();
   void showFunPlayUI();
   void showFunPlaySettlementUI();
   void showAllianceUI();

@@ -29,6 +29,7 @@
 #include "features/famoushall/FamousDungeMgr.h"
 #include "features/petelite/PetEliteMgr.h"
 #include "features/torturecopy/TortureCopy.h"
+#include "features/wakeboss/WakeBoss.h"
 #include "features/wakeboss/WakeBossMgr.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "graph/MapLayer.h"
@@ -277,7 +278,7 @@ namespace {
 
 /// The wake boss: the look of any monster of the boss group, with the attributes of the fight's monster row.
 void makeWakeBoss(const Game::MapObject& object) {
-  WakeBossMgr& manager = *Game::mWakeBossMgr;
+  WakeBossMgr& manager = *WakeBossMgr::mCurrent;
   const MonsterCfgDef* attributes = requireMonsterRow(manager.FightMonsterId);
   const MonsterCfgDef* look = MonsterCfg::getCfg(MonsterCfg::getAnyMonsterID(manager.BossGroupId));
   if (!attributes) return;

@@ -30,6 +30,7 @@
 #include "features/mount/MountMgr.h"
 #include "features/mount/MountUI.h"
 #include "features/soulstar/SoulStar.h"
+#include "features/wakeboss/WakeBoss.h"
 #include "features/wakeboss/WakeBossMgr.h"
 #include "features/wing/WingMgr.h"
 #include "hooks/ElectionEvents.h"
@@ -660,8 +661,8 @@ void BagItemsUI::onMenuItemsyntheticClicked() {
         if (levelOfGuidance("wakeBossUI", level) && playerLevel() < level) {
           return uiMgr().showPromptTips(localText(kTextLevelNeeded, level));
         }
-        GameManagers::mWakeBossMgr->reqWakeBossGetData();
-        uiMgr().showWakeBossUI();
+        WakeBossMgr::mCurrent->reqWakeBossGetData();
+        showWakeBossUI();
         handOver();
       } else if (item->ReadInt("is_mountFoot") == 1) {
         if (const int opens = MountsStageCfg::getMountsSysOpenLvl(); playerLevel() < opens) {

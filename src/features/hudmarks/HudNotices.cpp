@@ -10,6 +10,7 @@
 #include "features/GameManagers.h"
 #include "features/arena/SynArenaMgr.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
+#include "features/wakeboss/WakeBoss.h"
 #include "features/wakeboss/WakeBossMgr.h"
 #include "graph/Kit.h"
 #include "hooks/RedDots.h"
@@ -75,7 +76,7 @@ void MainUI::showWakeBossNtyIcon(bool show) {
 }
 
 void MainUI::showWakeBossNtyUI() {
-  if (const WakeBossMgr* boss = GameManagers::mWakeBossMgr) {
+  if (const WakeBossMgr* boss = WakeBossMgr::mCurrent) {
     const TagAccess labels = under(node(kWakeBossPanel, kWakeBossLabels));
     labels.label(kWaker).setString(Utils::makeStr("[%s] %s", boss->Waker.serverName, boss->Waker.name));
     if (const MonsterCfgDef* monster = MonsterCfg::getCfg(MonsterCfg::getAnyMonsterID(boss->BossGroupId))) {
@@ -115,7 +116,7 @@ void openWakeBossNotice() {
   hudpopups::open(kWakeBossPopUp, [] {
     MainUI* hud = MainUI::current();
     if (!hud) return;
-    if (WakeBossMgr* boss = GameManagers::mWakeBossMgr) {
+    if (WakeBossMgr* boss = WakeBossMgr::mCurrent) {
       boss->NoticePending = false;
       RedDots::refresh("wakeBoss");
     }
@@ -126,7 +127,7 @@ void openWakeBossNotice() {
 
 void challengeWakeBoss() {
   if (MainUI* hud = MainUI::current()) hud->hideWakeBossNtyUI();
-  if (WakeBossMgr* boss = GameManagers::mWakeBossMgr) boss->reqWakeBossJoinActivity();
+  if (WakeBossMgr* boss = WakeBossMgr::mCurrent) boss->reqWakeBossJoinActivity();
 }
 
 void closeWakeBossNotice() {
@@ -134,7 +135,7 @@ void closeWakeBossNotice() {
 }
 
 void showWaitingNotices(MainUI& hud) {
-  hud.showWakeBossNtyIcon(GameManagers::mWakeBossMgr && GameManagers::mWakeBossMgr->NoticePending);
+  hud.showWakeBossNtyIcon(WakeBossMgr::mCurrent && WakeBossMgr::mCurrent->NoticePending);
   hud.showBeInvitedIcon();
 }
 
