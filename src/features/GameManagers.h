@@ -122,7 +122,6 @@ class GameManagers {
   static inline class KingsWarsMgr* mKingsWarsMgr = nullptr;
   static inline class MountMgr* mMountMgr = nullptr;
   static inline class SweepMgr* mSweepMgr = nullptr;
-  static inline class CatcherGiftCopyMgr* mCatcherGiftCopyMgr = nullptr;
   static inline class DailyPvpMgr* mDailyPvpMgr = nullptr;
   static inline class AllianceMgr* mAllianceMgr = nullptr;
   static inline class CutePetMgr* mCutePetMgr = nullptr;

@@ -216,8 +216,6 @@ class UIMgr {
   void showWingUI(bool flag);
   void showDragonTrialUI();
   void showMountUI();
-  void showFunPlayUI();
-  void showFunPlaySettlementUI();
   void showAllianceUI();
   void showKingsWarsUI();
   void showKingsWarsChooseUI();

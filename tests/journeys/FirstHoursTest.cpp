@@ -36,6 +36,7 @@
 #include "features/arena/ArenaResultUI.h"
 #include "features/arena/ArenaUI.h"
 #include "features/arena/SynPvpUI.h"
+#include "features/catchergift/CatcherGift.h"
 #include "features/catchergift/CatcherGiftBehaviour.h"
 #include "features/catchergift/CatcherGiftCopyMgr.h"
 #include "features/catchergift/FunPlaySettlementUI.h"
@@ -545,7 +546,7 @@ void catchGifts(Journey& journey) {
   ASSERT_NE(settlement(), nullptr) << "the end of the game";
   journey.stage().savePng("first-hours/giftCatcherResult.png");
 
-  const CatcherGiftCopyMgr& catcher = *Game::mCatcherGiftCopyMgr;
+  const CatcherGiftCopyMgr& catcher = *CatcherGiftCopyMgr::mCurrent;
   ASSERT_GT(CatcherGiftCfgMgr::getCanTopKickCountByPoint(catcher.getCatcherSceneID(), catcher.MyPoint), 0)
       << "a catch worth a card: " << catcher.MyPoint << " points";
   press(journey, "onGotoGetAwardClicked");

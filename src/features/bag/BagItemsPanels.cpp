@@ -25,6 +25,7 @@
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagTools.h"
 #include "features/bag/BagUI.h"
+#include "features/catchergift/CatcherGift.h"
 #include "features/catchergift/CatcherGiftCopyMgr.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/mount/MountMgr.h"
@@ -679,8 +680,8 @@ void BagItemsUI::onMenuItemsyntheticClicked() {
           uiMgr().showPromptTips(localText(kTextCatcherClosed));
           break;
         }
-        GameManagers::mCatcherGiftCopyMgr->EnterActivityId = CatcherGiftCopyMgr::kFromBag;
-        uiMgr().showFunPlayUI();
+        CatcherGiftCopyMgr::mCurrent->EnterActivityId = CatcherGiftCopyMgr::kFromBag;
+        showFunPlayUI();
         handOver();
       } else if (LimitActivityCfg::getActivityIdByTicketId(item->id) != 0) {
         uiMgr().showTicketActivityUI(LimitActivityCfg::getActivityIdByTicketId(item->id));
