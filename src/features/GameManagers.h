@@ -47,7 +47,6 @@ class ManagerOwner {
 class ActivityMgr {
  public:
   class MakeprintMgr* mMakeprintMgr = nullptr;
-  class WorldBossMgr* mWorldBossMgr = nullptr;
   class PetCopyMgr* mPetCopyMgr = nullptr;
   class DefendStatueMgr* mDefendStatueMgr = nullptr;
   class MysticalCopyMgr* mMysticalCopyMgr = nullptr;

@@ -158,7 +158,6 @@ class UIMgr {
   void showFirstChargeUI();
   void showFailAward();
   void showMysticalCopyUI();
-  void showWorldBossRestore(int first, int second);
   void showCheckPlayerUI(bool flag);
   void showEquipmentUI();
   void showEquipTransformationUI();
@@ -222,12 +221,6 @@ class UIMgr {
   void showVientianeTowerCopyUI();
   void showStarUI();
   void showConstellationUI();
-  void showGuildBossTips(bool won, int first, int second);
-  void showWorldBossTips(bool won, const std::string& text);
-  void showFamousTips(bool won, int first, int second);
-  void showFamousTips(bool won, const std::string& text);
-  void showChallenge(bool won, int first, int second, int third, bool flag);
-  void showDefendStatue(bool won, int first, int second);
 
   // Prompt tips, on the running scene; Tips.h has the short forms. A point whose x is 0 means the screen's centre.
 

@@ -28,6 +28,7 @@
 #include "features/guildactivity/TreasureResultMgrs.h"
 #include "features/guildactivity/TreasureResultUIs.h"
 #include "features/quest/TaskDialog.h"
+#include "features/worldboss/WorldBoss.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "features/worldboss/WorldBossResultUI.h"
 #include "practice_server/Session.h"
@@ -370,7 +371,7 @@ void enterTheDen(Journey& journey) {
                     "the guild boss's den");
 }
 
-WorldBossMgr& bosses() { return *Game::mActivityMgr->mWorldBossMgr; }
+WorldBossMgr& bosses() { return *WorldBossMgr::mCurrent; }
 
 Json::Value& savedGuild(practice::Session& session) { return session.character().saved["guild"]; }
 

@@ -31,6 +31,7 @@
 #include "features/torturecopy/TortureCopy.h"
 #include "features/wakeboss/WakeBoss.h"
 #include "features/wakeboss/WakeBossMgr.h"
+#include "features/worldboss/WorldBoss.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "graph/MapLayer.h"
 #include "graph/MapObject.h"
@@ -293,7 +294,7 @@ void makeWakeBoss(const Game::MapObject& object) {
 void Game::createSingleWorldBoss(const MapObject& object) {
   if (getMainRoleSceneType() == SceneType::WakeBoss) return makeWakeBoss(object);
   if (getMainRoleSceneType() != SceneType::WorldBoss) return;
-  WorldBossMgr& manager = *mActivityMgr->mWorldBossMgr;
+  WorldBossMgr& manager = *WorldBossMgr::mCurrent;
   const MonsterCfgDef* row = requireMonsterRow(manager.mBossMonsterId);
   if (!row) return;
   auto* boss = engine::make<WorldBoss>(ObjType::Monster, row->resID);

@@ -8,6 +8,7 @@
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
 #include "features/quest/RoleQuestMgr.h"
+#include "features/worldboss/WorldBoss.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -103,7 +104,7 @@ void Game::startScene(SceneType type) {
       break;
     case SceneType::WorldBoss:
       startCopyClock();
-      mActivityMgr->mWorldBossMgr->clientReady();
+      WorldBossMgr::mCurrent->clientReady();
       break;
     default: startWithCountDown();
   }

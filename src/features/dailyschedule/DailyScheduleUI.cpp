@@ -35,6 +35,7 @@
 #include "features/petarena/PetArenaMgr.h"
 #include "features/petelite/PetEliteMgr.h"
 #include "features/printcopy/MakeprintMgr.h"
+#include "features/worldboss/WorldBoss.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Copy.h"
@@ -593,7 +594,7 @@ void DailyScheduleUI::goMysteriousCopy(int) { GameManagers::mActivityMgr->mMysti
 
 void DailyScheduleUI::goEliteCopy(int) { openCopyChooser(static_cast<int>(SceneType::EliteCopy)); }
 
-void DailyScheduleUI::goWorldBoss(int) { GameManagers::mActivityMgr->mWorldBossMgr->reqEnterBossScene(0); }
+void DailyScheduleUI::goWorldBoss(int) { WorldBossMgr::mCurrent->reqEnterBossScene(0); }
 
 void DailyScheduleUI::goCapsuleToy(int) { uiMgr().showTwistEggUI(); }
 

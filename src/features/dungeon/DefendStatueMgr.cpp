@@ -14,6 +14,7 @@
 #include "features/activity/ActivityEntry.h"
 #include "features/dungeon/DungeonsUI.h"
 #include "features/dungeon/Statue.h"
+#include "features/worldboss/WorldBoss.h"
 #include "hooks/TestToolEvents.h"
 #include "protocol/messages/Dungeon.h"
 #include "tcp/RequestLock.h"
@@ -160,7 +161,7 @@ void DefendStatueMgr::defendSuccess() {
   AudioManager::playAudio(AudioManager::sWinAudioID);
   stopStatueTimer();
   reqLeaveDefendStatue();
-  uiMgr().showDefendStatue(true, getCurWave(), timeUsed());
+  showDefendStatue(true, getCurWave(), timeUsed());
 }
 
 void DefendStatueMgr::passAtOnce(int waves) {
@@ -181,7 +182,7 @@ void DefendStatueMgr::defendGiveUp() { endLost(); }
 void DefendStatueMgr::endLost() {
   stopStatueTimer();
   reqLeaveDefendStatue();
-  uiMgr().showDefendStatue(false, getCurWave() - 1, timeUsed());
+  showDefendStatue(false, getCurWave() - 1, timeUsed());
   World::setState(GameState::Lost);
 }
 

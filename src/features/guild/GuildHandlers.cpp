@@ -20,6 +20,7 @@
 #include "features/guild/GuildSkill.h"
 #include "features/guild/GuildUI.h"
 #include "features/guildactivity/GuildBossUI.h"
+#include "features/worldboss/WorldBoss.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "hooks/GuildEvents.h"
 #include "protocol/messages/Guild.h"
@@ -68,7 +69,7 @@ void askForRecords() {
 }
 
 void leaveWorldBossScene() {
-  WorldBossMgr* bosses = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mWorldBossMgr : nullptr;
+  WorldBossMgr* bosses = GameManagers::mActivityMgr ? WorldBossMgr::mCurrent : nullptr;
   if (bosses && World::getMainRoleSceneType() == SceneType::WorldBoss && bosses->isInBossScene()) {
     bosses->reqLeaveWorldBossScene();
   }

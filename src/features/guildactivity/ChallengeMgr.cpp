@@ -12,6 +12,7 @@
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "features/GameManagers.h"
+#include "features/worldboss/WorldBoss.h"
 #include "protocol/messages/Dungeon.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -165,7 +166,7 @@ void ChallengeMgr::reqLeaveChallenge() const { Tcp::send(req_leave_guild_train_r
 void ChallengeMgr::ackLeaveChallenge(int errorCode, int first, int second) {
   if (errorCode != 0) return;
   const int passed = mSucceeded ? getCurWave() : getCurWave() - 1;
-  uiMgr().showChallenge(getCurWave() > 1, passed, first, second, mFailedByTime);
+  showChallenge(getCurWave() > 1, passed, first, second, mFailedByTime);
 }
 
 namespace {

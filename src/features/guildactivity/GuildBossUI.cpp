@@ -21,6 +21,7 @@
 #include "features/bag/BagTools.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildPeopleMgrs.h"
+#include "features/worldboss/WorldBoss.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "graph/Kit.h"
 #include "hooks/RoleEvents.h"
@@ -583,7 +584,7 @@ void GuildBossUI::FeedByItem() {
 void GuildBossUI::onMenuItemUnChooseClicked() { unchoosItem(mLastSlot); }
 
 void GuildBossUI::onMenuItemFightBossClicked() {
-  if (WorldBossMgr* bosses = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mWorldBossMgr : nullptr) {
+  if (WorldBossMgr* bosses = GameManagers::mActivityMgr ? WorldBossMgr::mCurrent : nullptr) {
     bosses->reqEnterBossScene(1);
   }
 }

@@ -39,6 +39,7 @@
 #include "features/printcopy/MakeprintMgr.h"
 #include "features/printcopy/PetCopyMgr.h"
 #include "features/quest/TaskUI.h"
+#include "features/worldboss/WorldBoss.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "graph/Kit.h"
 #include "protocol/messages/Arena.h"
@@ -351,7 +352,7 @@ void HelperUI::goPetPractise(int) {
   if (World::mMainRole && role().mPetDungeonMgr) role().mPetDungeonMgr->reqFightedFrineds();
 }
 
-void HelperUI::goWorldBoss(int) { GameManagers::mActivityMgr->mWorldBossMgr->reqEnterBossScene(0); }
+void HelperUI::goWorldBoss(int) { WorldBossMgr::mCurrent->reqEnterBossScene(0); }
 
 void HelperUI::goAberance(int) { GameManagers::mActivityMgr->mMakeprintMgr->reqCompleteCopy(true); }
 

@@ -9,6 +9,7 @@
 #include "features/wakeboss/WakeBossMgr.h"
 #include "features/wakeboss/WakeBossRankUI.h"
 #include "features/wakeboss/WakeBossUI.h"
+#include "features/worldboss/WorldBoss.h"
 #include "features/worldboss/WorldBossRestoreUI.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/Feature.h"
@@ -62,7 +63,7 @@ ZORQ_FEATURE(WakeBoss) {
   feature.on<MainRoleDefeated>([](const MainRoleDefeated& defeat) {
     if (!inFight(defeat.type) || !World::mMainRole) return;
     const int wait = SeparateValues::sWorldbossWaitTime;
-    uiMgr().showWorldBossRestore(wait, 0);
+    showWorldBossRestore(wait, 0);
     World::mMainRole->reviveInPlaceAfter(wait);
   });
   feature.on<CopyGivenUp>([](const CopyGivenUp& given) {

@@ -1,10 +1,11 @@
 // The one place that joins the world boss to the game.
 
 #include "config/system/SeparateValues.h"
+#include "core/World.h"
 #include "core/object/SpecialMonsters.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/activity/ActivityUI.h"
+#include "features/worldboss/WorldBoss.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "features/worldboss/WorldBossRestoreUI.h"
 #include "features/worldboss/WorldBossResultUI.h"
@@ -18,15 +19,14 @@ namespace {
 
 constexpr float kEverySecond = 1;
 
-WorldBossMgr*& manager() { return GameManagers::mActivityMgr->mWorldBossMgr; }
+WorldBossMgr*& manager() { return WorldBossMgr::mCurrent; }
 
 }  // namespace
 
 void ActivityUI::playWorldBoss() { manager()->reqEnterBossScene(WorldBossMgr::kWorldBoss); }
 
 ZORQ_FEATURE(WorldBoss) {
-  feature.manager(
-      +[]() -> WorldBossMgr*& { return manager(); }, ManagerRank::WorldBoss);
+  feature.manager(WorldBossMgr::mCurrent, ManagerRank::WorldBoss);
   feature.everySecond([] {
     if (World::getMainRoleSceneType() == SceneType::WorldBoss) manager()->perSecTimer(kEverySecond);
   });
@@ -34,7 +34,7 @@ ZORQ_FEATURE(WorldBoss) {
   feature.on<MainRoleDefeated>([](const MainRoleDefeated& defeat) {
     if (defeat.type != SceneType::WorldBoss || !World::mMainRole) return;
     const int wait = bossReviveSeconds(SeparateValues::sWorldbossWaitTime);
-    uiMgr().showWorldBossRestore(wait, 0);
+    showWorldBossRestore(wait, 0);
     World::mMainRole->reviveInPlaceAfter(wait);
   });
   feature.outsideTown<WorldBossResultUI>(ScreenPlace::Battle);

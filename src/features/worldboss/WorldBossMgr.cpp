@@ -10,13 +10,14 @@
 #include "config/world/SceneCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/object/SceneManager.h"
 #include "core/object/SpecialMonsters.h"
 #include "core/role/MainRole.h"
 #include "core/role/Role.h"
-#include "features/GameManagers.h"
 #include "features/activity/ActivityEntry.h"
 #include "features/activity/ActivityUI.h"
+#include "features/worldboss/WorldBoss.h"
 #include "features/worldboss/WorldBossRestoreUI.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -90,44 +91,44 @@ std::string waitingText(int seconds) {
 }
 
 void hander_ack_enter_boss_scene(const ack_enter_boss_scene& answer) {
-  GameManagers::mActivityMgr->mWorldBossMgr->ackEnterWorldBossScene(answer);
+  WorldBossMgr::mCurrent->ackEnterWorldBossScene(answer);
   Utils::unLockTcpMsg(RequestLock::EnterBossScene);
 }
 
 void hander_ack_leave_boss_scene(const ack_leave_boss_scene&) {
-  GameManagers::mActivityMgr->mWorldBossMgr->ackLeaveWorldBossScene();
+  WorldBossMgr::mCurrent->ackLeaveWorldBossScene();
 }
 
 void hander_notify_hp_boss(const notify_hp_boss& notice) {
-  GameManagers::mActivityMgr->mWorldBossMgr->notifyWorldBossHP(notice.damageTaken);
+  WorldBossMgr::mCurrent->notifyWorldBossHP(notice.damageTaken);
 }
 
 void hander_notify_role_battle_info(const notify_role_battle_info& notice) {
-  GameManagers::mActivityMgr->mWorldBossMgr->notifyRoleBattleInfo(notice);
+  WorldBossMgr::mCurrent->notifyRoleBattleInfo(notice);
 }
 
 void hander_syn_hurtboss_rank(const syn_hurtboss_rank& notice) {
-  GameManagers::mActivityMgr->mWorldBossMgr->synHurtBossRank(notice);
+  WorldBossMgr::mCurrent->synHurtBossRank(notice);
 }
 
 void hander_notify_dead_boss(const notify_dead_boss& notice) {
-  GameManagers::mActivityMgr->mWorldBossMgr->notifyWorldBossDead(notice);
+  WorldBossMgr::mCurrent->notifyWorldBossDead(notice);
 }
 
 void hander_notify_boss_fail(const notify_boss_fail&) {
-  GameManagers::mActivityMgr->mWorldBossMgr->notifyWorldBossFail();
+  WorldBossMgr::mCurrent->notifyWorldBossFail();
 }
 
 void hander_notify_boss_created(const notify_boss_created&) {
-  GameManagers::mActivityMgr->mWorldBossMgr->notifyBossCreated();
+  WorldBossMgr::mCurrent->notifyBossCreated();
 }
 
 void hander_notify_enter_act(const notify_enter_act& notice) {
-  GameManagers::mActivityMgr->mWorldBossMgr->notifyOtherPlayerList(notice.roles);
+  WorldBossMgr::mCurrent->notifyOtherPlayerList(notice.roles);
 }
 
 void hander_notify_act_add_player(const notify_act_add_player& notice) {
-  GameManagers::mActivityMgr->mWorldBossMgr->notifyAddOtherPlayer(notice.role);
+  WorldBossMgr::mCurrent->notifyAddOtherPlayer(notice.role);
 }
 
 const GamePacketHandlers<hander_ack_enter_boss_scene, hander_ack_leave_boss_scene, hander_notify_hp_boss,
@@ -355,9 +356,9 @@ void WorldBossMgr::notifyWorldBossDead(const notify_dead_boss& notice) {
   }
   World::setState(GameState::Won);
   if (mBossKind == kGuildBoss) {
-    uiMgr().showGuildBossTips(true, notice.firstFigure, notice.secondFigure);
+    showGuildBossTips(true, notice.firstFigure, notice.secondFigure);
   } else {
-    uiMgr().showWorldBossTips(true, notice.name);
+    showWorldBossTips(true, notice.name);
   }
 }
 
@@ -368,9 +369,9 @@ void WorldBossMgr::notifyWorldBossFail() {
   closeRevivePanel();
   World::setState(GameState::Lost);
   if (mBossKind == kGuildBoss) {
-    uiMgr().showGuildBossTips(false, 0, 0);
+    showGuildBossTips(false, 0, 0);
   } else {
-    uiMgr().showWorldBossTips(false, " ");
+    showWorldBossTips(false, " ");
   }
 }
 

@@ -1,3 +1,4 @@
+#include "features/worldboss/WorldBoss.h"
 #include "features/worldboss/WorldBossRestoreUI.h"
 
 #include "common/Format.h"
@@ -14,8 +15,8 @@ constexpr float kTick = 1;
 
 ZORQ_SCREEN(WorldBossRestoreUI, .layout = "WorldbossWaitReliveTips.layout", .depth = kDepth);
 
-void UIMgr::showWorldBossRestore(int first, int second) {
-  show<WorldBossRestoreUI>([&](WorldBossRestoreUI& panel) {
+void showWorldBossRestore(int first, int second) {
+  uiMgr().show<WorldBossRestoreUI>([&](WorldBossRestoreUI& panel) {
     panel.mReviveCountdown = first;
     panel.mReviveExtra = second;
   });

@@ -15,6 +15,7 @@
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/famoushall/FamousDungeMgr.h"
 #include "features/guildactivity/ChallengeMgr.h"
+#include "features/worldboss/WorldBoss.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "features/worldboss/WorldBossRestoreUI.h"
 #include "hooks/TestToolEvents.h"
@@ -67,8 +68,8 @@ constexpr Point kTipOffset{-33, 50};
 
 ZORQ_SCREEN(WorldBossResultUI, .layout = "WorldbossTips.layout", .depth = kDepth);
 
-void UIMgr::showWorldBossTips(bool won, const std::string& text) {
-  show<WorldBossResultUI>([&](WorldBossResultUI& panel) {
+void showWorldBossTips(bool won, const std::string& text) {
+  uiMgr().show<WorldBossResultUI>([&](WorldBossResultUI& panel) {
     panel.mIsWin = won;
     panel.mBossText = text;
     panel.mMode = WorldBossResultUI::kBoss;
@@ -76,37 +77,37 @@ void UIMgr::showWorldBossTips(bool won, const std::string& text) {
   });
 }
 
-void UIMgr::showGuildBossTips(bool won, int first, int second) {
-  show<WorldBossResultUI>([&](WorldBossResultUI& panel) {
+void showGuildBossTips(bool won, int first, int second) {
+  uiMgr().show<WorldBossResultUI>([&](WorldBossResultUI& panel) {
     panel.mIsWin = won;
     panel.mMode = WorldBossResultUI::kBoss;
     panel.setGuildBossShowContent(won, first, second);
   });
 }
 
-void UIMgr::showFamousTips(bool won, int first, int second) {
-  show<WorldBossResultUI>([&](WorldBossResultUI& panel) {
+void showFamousTips(bool won, int first, int second) {
+  uiMgr().show<WorldBossResultUI>([&](WorldBossResultUI& panel) {
     panel.mMode = WorldBossResultUI::kFamousHall;
     panel.setShowFamousResult(won, first, second);
   });
 }
 
-void UIMgr::showFamousTips(bool won, const std::string& text) {
-  show<WorldBossResultUI>([&](WorldBossResultUI& panel) {
+void showFamousTips(bool won, const std::string& text) {
+  uiMgr().show<WorldBossResultUI>([&](WorldBossResultUI& panel) {
     panel.mMode = WorldBossResultUI::kFamousHall;
     panel.setShowFamousResult(won, text);
   });
 }
 
-void UIMgr::showChallenge(bool won, int first, int second, int third, bool flag) {
-  show<WorldBossResultUI>([&](WorldBossResultUI& panel) {
+void showChallenge(bool won, int first, int second, int third, bool flag) {
+  uiMgr().show<WorldBossResultUI>([&](WorldBossResultUI& panel) {
     panel.mMode = WorldBossResultUI::kChallenge;
     panel.setShowChallengeResult(won, first, second, third, flag);
   });
 }
 
-void UIMgr::showDefendStatue(bool won, int first, int second) {
-  const WorldBossResultUI* shown = show<WorldBossResultUI>([&](WorldBossResultUI& panel) {
+void showDefendStatue(bool won, int first, int second) {
+  const WorldBossResultUI* shown = uiMgr().show<WorldBossResultUI>([&](WorldBossResultUI& panel) {
     panel.mStatueWin = won;
     panel.mStatueWave = first;
     panel.mStatueTime = second;
@@ -152,7 +153,7 @@ void WorldBossResultUI::setGuildBossShowContent(bool win, int first, int second)
     label(kPanel, kText).setString(localText(kTextGuildBossWon, second, first));
     return;
   }
-  const WorldBossMgr* boss = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mWorldBossMgr : nullptr;
+  const WorldBossMgr* boss = GameManagers::mActivityMgr ? WorldBossMgr::mCurrent : nullptr;
   if (boss && boss->mBossKind == WorldBossMgr::kGuildBoss)
     label(kPanel, kText).setString(localText(kTextGuildBossLost));
 }
