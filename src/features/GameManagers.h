@@ -53,7 +53,6 @@ class ActivityMgr {
   class PetArenaMgr* mPetArenaMgr = nullptr;
   class FamousDungeMgr* mFamousDungeMgr = nullptr;
   class LimitTimerMgr* mLimitTimerMgr = nullptr;
-  class DiceGameMgr* mDiceGameMgr = nullptr;
   class ChallengeMgr* mChallengeMgr = nullptr;
   class PetEliteMgr* mPetEliteMgr = nullptr;
   class SynArenaMgr* mSynArenaMgr = nullptr;
@@ -63,7 +62,6 @@ class ActivityMgr {
   class monthCardMgr* mMonthCardMgr = nullptr;
   class chargeActivityMgr* mChargeActivityMgr = nullptr;
   class SyncTeamCopyMgr* mSyncTeamCopyMgr = nullptr;
-  class FunnyActStateMgr* mFunnyActStateMgr = nullptr;
   class PetAdventureMgr* mPetAdventureMgr = nullptr;
   class DailyScheduleMgr* mDailyScheduleMgr = nullptr;
 };
@@ -95,7 +93,6 @@ class GameManagers {
   static inline class GuildRoomMgr* mGuildRoomMgr = nullptr;
   static inline class GuildPlayerMgr* mGuildPlayerMgr = nullptr;
   static inline class GuildShopMgr* mGuildShopMgr = nullptr;
-  static inline class LotteryMgr* mLotteryMgr = nullptr;
   static inline class DailyAnswerMgr* mDailyAnswerMgr = nullptr;
   static inline class QueenBlessingMgr* mQueenBlessingMgr = nullptr;
   static inline class MySticMerchantMgr* mMySticMerchantMgr = nullptr;
@@ -107,12 +104,10 @@ class GameManagers {
   static inline class FriendInviteCodeMgr* mFriendInviteCodeMgr = nullptr;
   static inline class WeaponEnchantMgr* mWeaponEnchantMgr = nullptr;
   static inline class FashionCollectMgr* mFashionCollectMgr = nullptr;
-  static inline class TwistEggMgr* mTwistEggMgr = nullptr;
   static inline class RetinueMgr* mRetinueMgr = nullptr;
   static inline class CrossServiceWarMgr* mCrossServiceWarMgr = nullptr;
   static inline class NewGuildMgr* mNewGuildMgr = nullptr;
   static inline class ZodiacStoreMgr* mZodiacStoreMgr = nullptr;
-  static inline class TreviMgr* mTreviMgr = nullptr;
   static inline class FirstChargeAwardMgr* mFirstChargeAwardMgr = nullptr;
   static inline class ZodiacCopyMgr* mZodiacCopyMgr = nullptr;
   static inline class WingMgr* mWingMgr = nullptr;

@@ -140,10 +140,8 @@ class UIMgr {
   void showChartingDialog();
   void showSkillLearningUI();
   void showLoginAwardUI(int day, bool firstFlag, bool secondFlag, int tab);
-  void showLotteryUI();
   void showChargeRebateUI();
   void showChargeUI();
-  void showAdventureAwardUI(int count);
   void showArenaUI();
   void showSweepUI(int copyId);
   void showShareUI();
@@ -180,7 +178,6 @@ class UIMgr {
   void showAccumulateAwardUI();
   void showFamousHallUI(int wave);
   void showTicketActivityUI(int activityId);
-  void showDiceGameUI();
   void showChargeActivity();
   void showSynArenaUI();
   void showOrdinaryActivityUI();
@@ -190,7 +187,6 @@ class UIMgr {
   void showCsPvpArenaTipUI(bool won, int first);
   void showPetArenaTipUI(bool won, int first, int second);
   void showArenaTipUI(bool won, const std::string& text, bool flag);
-  void showFunnyActUI();
   void showCapsuleToyUI();
   void showAutoTestUI();
   void showTicketsAcounts();
@@ -205,12 +201,10 @@ class UIMgr {
   void showDailyScheduleUI();
   void showPetAdventureUI();
   void showmChargeAwardUI();
-  void showTwistEggUI();
   void showRetinueUI();
   void showCrossServiceWarUI();
   void showZodiacStoreUI();
   void showFirstChargeAwardUI();
-  void showTreviUI();
   void showZodiacCopyUI();
   void showWingUI(bool flag);
   void showDragonTrialUI();

@@ -27,6 +27,7 @@
 #include "features/bag/BagUI.h"
 #include "features/catchergift/CatcherGift.h"
 #include "features/catchergift/CatcherGiftCopyMgr.h"
+#include "features/fun/Fun.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/mount/MountMgr.h"
 #include "features/mount/MountUI.h"
@@ -656,7 +657,7 @@ void BagItemsUI::onMenuItemsyntheticClicked() {
     case kTicket: {
       int level = 0;
       if (item->ReadInt("is_twistEgg") == 1) {
-        uiMgr().showTwistEggUI();
+        showTwistEggUI();
         handOver();
       } else if (item->ReadInt("is_wakeboss") == 1) {
         if (levelOfGuidance("wakeBossUI", level) && playerLevel() < level) {

@@ -28,6 +28,7 @@
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/famoushall/FamousDungeMgr.h"
 #include "features/friendcopy/FriendCopyMgrs.h"
+#include "features/fun/Fun.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guildactivity/TreasureFightMgr.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
@@ -596,7 +597,7 @@ void DailyScheduleUI::goEliteCopy(int) { openCopyChooser(static_cast<int>(SceneT
 
 void DailyScheduleUI::goWorldBoss(int) { WorldBossMgr::mCurrent->reqEnterBossScene(0); }
 
-void DailyScheduleUI::goCapsuleToy(int) { uiMgr().showTwistEggUI(); }
+void DailyScheduleUI::goCapsuleToy(int) { showTwistEggUI(); }
 
 void DailyScheduleUI::goPetMatch(int) { uiMgr().showPetMatchUI(); }
 

@@ -81,7 +81,7 @@ void FunnyActStateMgr::capsuleToyFree() {
 }
 
 void FunnyActStateMgr::treviFreeState() {
-  setFunnyActMapState(kWishingWell, GameManagers::mTreviMgr && GameManagers::mTreviMgr->mFreeTimes > 0);
+  setFunnyActMapState(kWishingWell, TreviMgr::mCurrent && TreviMgr::mCurrent->mFreeTimes > 0);
 }
 
 void FunnyActStateMgr::reqMoneyTreeState() { Tcp::send(req_moneytreestate()); }
@@ -89,7 +89,7 @@ void FunnyActStateMgr::reqMoneyTreeState() { Tcp::send(req_moneytreestate()); }
 namespace fun {
 
 FunnyActStateMgr* states() {
-  return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mFunnyActStateMgr : nullptr;
+  return GameManagers::mActivityMgr ? FunnyActStateMgr::mCurrent : nullptr;
 }
 
 void funnyActFreePlayEffect() {
