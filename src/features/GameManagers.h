@@ -53,12 +53,8 @@ class ActivityMgr {
   class PetArenaMgr* mPetArenaMgr = nullptr;
   class FamousDungeMgr* mFamousDungeMgr = nullptr;
   class LimitTimerMgr* mLimitTimerMgr = nullptr;
-  class ChallengeMgr* mChallengeMgr = nullptr;
   class PetEliteMgr* mPetEliteMgr = nullptr;
   class SynArenaMgr* mSynArenaMgr = nullptr;
-  class TreasureFightMgr* mTreasureFightMgr = nullptr;
-  class TreasureManorsMgr* mTreasureManorsMgr = nullptr;
-  class TreasureScoreMgr* mTreasureScoreMgr = nullptr;
   class monthCardMgr* mMonthCardMgr = nullptr;
   class chargeActivityMgr* mChargeActivityMgr = nullptr;
   class SyncTeamCopyMgr* mSyncTeamCopyMgr = nullptr;

@@ -162,9 +162,7 @@ class UIMgr {
   void showGuildUI();
   void showGuildList(bool flag);
   void showGuildMember();
-  void showGuildShop();
   void showGuildSkill();
-  void showGuildBossUI();
   void showGuildApplyInMainUI();
   void showGuildCreate();
   void showGuildApply();
@@ -191,9 +189,6 @@ class UIMgr {
   void showAutoTestUI();
   void showTicketsAcounts();
   void showPetTotemUI();
-  void showTreasureFightUI();
-  void showTreasureManorsUI();
-  void showTreasureScoreUI();
   void showMonthCardUI(int choice);
   void showSyncTeamCopy();
   void showWeaponEnchantUI();

@@ -21,6 +21,7 @@
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/guild/GuildUI.h"
 #include "features/guildactivity/ChallengeMgr.h"
+#include "features/guildactivity/GuildActivity.h"
 #include "features/guildactivity/GuildBossUI.h"
 #include "features/guildactivity/GuildShop.h"
 #include "features/guildactivity/TreasureFightMgr.h"
@@ -495,7 +496,7 @@ TEST_F(Journey, GuildActivityTrainingPlaysItsWavesToTheResult) {
   press(*this, "onMenuItemGoNowClicked");
   waitUntil([] { return uiMgr().find<DungeonsUI>() != nullptr; }, "the training's dungeons");
   waitForAnswers();
-  ChallengeMgr& training = *Game::mActivityMgr->mChallengeMgr;
+  ChallengeMgr& training = *ChallengeMgr::mCurrent;
   EXPECT_EQ(training.getEnterTimes(), 2);
   EXPECT_THAT(test::textFitFindings(*uiMgr().find<DungeonsUI>(), "DungeonsUI", {}), IsEmpty());
   stage().savePng("guild/training-list.png");
@@ -531,7 +532,7 @@ TEST_F(Journey, GuildActivityTreasureFightRoomsSceneResultAndManors) {
   chooseActivity(*this, kTreasureFight);
   press(*this, "onMenuItemGoNowClicked");
   waitUntil([] { return uiMgr().find<TreasureFightUI>() != nullptr; }, "the treasure fight's rooms");
-  TreasureFightMgr& fights = *Game::mActivityMgr->mTreasureFightMgr;
+  TreasureFightMgr& fights = *TreasureFightMgr::mCurrent;
   waitUntil([&] { return fights.getRoomListVecSize() == 10; }, "the rooms");
   waitForAnswers();
   EXPECT_EQ(fights.getRoomListSize(), 3);
@@ -556,7 +557,7 @@ TEST_F(Journey, GuildActivityTreasureFightRoomsSceneResultAndManors) {
   EXPECT_GT(fights.CurPoint, 0);
   EXPECT_TRUE(shows("Guild points:"));
   stage().savePng("guild/treasure-result.png");
-  const std::vector<TreasureScoreData> results = Game::mActivityMgr->mTreasureScoreMgr->getTreasureScoreVec();
+  const std::vector<TreasureScoreData> results = TreasureScoreMgr::mCurrent->getTreasureScoreVec();
   ASSERT_THAT(results, SizeIs(1));
   EXPECT_THAT(results[0].players, SizeIs(10));
   EXPECT_TRUE(shows("Points " + std::to_string(fights.CurPoint))) << "the battle HUD follows the points";
@@ -583,14 +584,14 @@ TEST_F(Journey, GuildActivityTreasureFightRoomsSceneResultAndManors) {
   waitForAnswers();
   EXPECT_EQ(uiMgr().find<TreasureScoreUI>(), nullptr);
   // Days 1, 3 and 6 are among the fight's; day 2 is not.
-  EXPECT_THAT(Game::mActivityMgr->mTreasureManorsMgr->manors(), SizeIs(3));
+  EXPECT_THAT(TreasureManorsMgr::mCurrent->manors(), SizeIs(3));
   EXPECT_TRUE(shows("Manor of day 1"));
   stage().savePng("guild/treasure-manors.png");
   press(*this, "onMenuItemAwardManorClicked");
   ASSERT_THAT(sent<req_treasurecopy_get_guildmanor_award>(*this), SizeIs(1));
   EXPECT_EQ(sent<req_treasurecopy_get_guildmanor_award>(*this)[0].manorId, 1);
   EXPECT_TRUE(shows("You receive: 3 Iron Ore"));
-  EXPECT_EQ(Game::mActivityMgr->mTreasureManorsMgr->findManorCanAwardByIndex(0), 0);
+  EXPECT_EQ(TreasureManorsMgr::mCurrent->findManorCanAwardByIndex(0), 0);
   press(*this, "onMenuItemTown2Clicked");
   EXPECT_EQ(uiMgr().find<TreasureManorsUI>()->getTownIndex(), 3);
   press(*this, "onMenuItemTown3Clicked");

@@ -13,6 +13,7 @@
 #include "features/dailyschedule/DailyTaskUI.h"
 #include "features/famoushall/FamousDungeMgr.h"
 #include "features/guildactivity/ChallengeMgr.h"
+#include "features/guildactivity/GuildActivity.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/social/ChatingUI.h"
 #include "graph/Kit.h"
@@ -46,14 +47,14 @@ void openWhatWasPending(const GuildRecordArrived& record) {
       failTip(kTextGuildLevelTooLow);
     } else {
       uiMgr().moveTownHud(kParkingPlace);
-      uiMgr().showGuildBossUI();
+      showGuildBossUI();
       Tcp::send(req_guild_boss_exp());
     }
   }
   if (std::exchange(schedule->mGuildChallengePending, false)) {
     if (record.guildId == 0) {
       uiMgr().showGuildList(false);
-    } else if (ChallengeMgr* training = GameManagers::mActivityMgr->mChallengeMgr) {
+    } else if (ChallengeMgr* training = ChallengeMgr::mCurrent) {
       training->reqChallengeTimes();
     }
   }

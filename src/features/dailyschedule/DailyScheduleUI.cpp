@@ -30,6 +30,7 @@
 #include "features/friendcopy/FriendCopyMgrs.h"
 #include "features/fun/Fun.h"
 #include "features/guild/GuildHallMgrs.h"
+#include "features/guildactivity/GuildActivity.h"
 #include "features/guildactivity/TreasureFightMgr.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "features/petadventure/PetAdventureUI.h"
@@ -651,7 +652,7 @@ void DailyScheduleUI::goPetArena(int) {
 }
 
 void DailyScheduleUI::goSyncTreasureFight(int) {
-  if (TreasureFightMgr* fights = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mTreasureFightMgr : nullptr)
+  if (TreasureFightMgr* fights = TreasureFightMgr::mCurrent)
     fights->reqEnterTreasureFightActUI();
 }
 

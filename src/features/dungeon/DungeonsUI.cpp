@@ -21,6 +21,7 @@
 #include "features/guide/NewGuildMgr.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guildactivity/ChallengeMgr.h"
+#include "features/guildactivity/GuildActivity.h"
 #include "features/teamup/TeamWithFriends.h"
 #include "hooks/RoleEvents.h"
 #include "protocol/messages/Dungeon.h"
@@ -476,7 +477,7 @@ void DungeonsUI::showFriendDungeonTimes() {
 }
 
 void DungeonsUI::showChallengeData() {
-  const ChallengeMgr* manager = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mChallengeMgr : nullptr;
+  const ChallengeMgr* manager = ChallengeMgr::mCurrent;
   showTimesPanel(kTextTrainingsLeft);
   label(kTimes, kTimesValue).setString(Utils::makeStr("%d", manager ? manager->getEnterTimes() : 0));
 }
@@ -544,7 +545,7 @@ void DungeonsUI::start(int dungeonId) {
     }
     case SceneType::Challenge: {
       if (shortOfEnergy) return uiMgr().showAddEnergyDialog();
-      ChallengeMgr* manager = GameManagers::mActivityMgr->mChallengeMgr;
+      ChallengeMgr* manager = ChallengeMgr::mCurrent;
       if (!manager || manager->getEnterTimes() <= 0) return failTip(kTextNoEntries);
       return manager->reqEnterChallenge(row->difficulty, row->firstmap);
     }

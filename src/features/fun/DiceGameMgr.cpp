@@ -5,7 +5,6 @@
 #include "config/event/LotteryCfg.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/fun/DiceGameUI.h"
 #include "features/fun/Fun.h"
 #include "features/fun/FunnyActStateMgr.h"
@@ -63,7 +62,7 @@ void DiceGameMgr::getDiceHistory(std::vector<obj_lotteryhistory>& out) const {
 
 namespace fun {
 
-DiceGameMgr* dice() { return GameManagers::mActivityMgr ? DiceGameMgr::mCurrent : nullptr; }
+DiceGameMgr* dice() { return DiceGameMgr::mCurrent; }
 
 int roleLevel() { return World::mMainRole ? World::mMainRole->getLvl() : 0; }
 

@@ -6,7 +6,6 @@
 #include "config/shop/VipCfg.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/fun/DiceGameMgr.h"
 #include "features/fun/TreviMgr.h"
 #include "features/fun/TwistEggMgr.h"
@@ -89,7 +88,7 @@ void FunnyActStateMgr::reqMoneyTreeState() { Tcp::send(req_moneytreestate()); }
 namespace fun {
 
 FunnyActStateMgr* states() {
-  return GameManagers::mActivityMgr ? FunnyActStateMgr::mCurrent : nullptr;
+  return FunnyActStateMgr::mCurrent;
 }
 
 void funnyActFreePlayEffect() {

@@ -69,7 +69,7 @@ void askForRecords() {
 }
 
 void leaveWorldBossScene() {
-  WorldBossMgr* bosses = GameManagers::mActivityMgr ? WorldBossMgr::mCurrent : nullptr;
+  WorldBossMgr* bosses = WorldBossMgr::mCurrent;
   if (bosses && World::getMainRoleSceneType() == SceneType::WorldBoss && bosses->isInBossScene()) {
     bosses->reqLeaveWorldBossScene();
   }

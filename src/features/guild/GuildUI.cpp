@@ -20,6 +20,7 @@
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/guildactivity/ChallengeMgr.h"
+#include "features/guildactivity/GuildActivity.h"
 #include "features/guildactivity/TreasureResultMgrs.h"
 #include "graph/Kit.h"
 #include "protocol/messages/Guild.h"
@@ -138,7 +139,7 @@ GuildUI::GuildUI() {
   on("onMenuItemQuitClick", &GuildUI::onMenuItemQuitClick);
   on("onMenuItemMemberClick", [] { uiMgr().showGuildMember(); });
   on("onMenuItemSkillClick", [] { uiMgr().showGuildSkill(); });
-  on("onMenuItemShopClick", [] { uiMgr().showGuildShop(); });
+  on("onMenuItemShopClick", [] { showGuildShop(); });
   on("onMenuItemOtherGuildClick", [] { uiMgr().showGuildList(false); });
   on("onMenuItemMessageClick", [] { uiMgr().showGuildNews(); });
   on("onMenuItemDevoteClick", &GuildUI::onMenuItemDevoteClick);
@@ -549,16 +550,16 @@ void GuildUI::onMenuItemGonowClicked() {
 }
 
 void GuildUI::playGuildBoss() {
-  uiMgr().showGuildBossUI();
+  showGuildBossUI();
   Tcp::send(req_guild_boss_exp());
 }
 
 void GuildUI::playGuildChallenge() {
-  if (ChallengeMgr* training = GameManagers::mActivityMgr->mChallengeMgr) training->reqChallengeTimes();
+  if (ChallengeMgr* training = ChallengeMgr::mCurrent) training->reqChallengeTimes();
 }
 
 void GuildUI::playGuildTreasureFight() {
-  if (TreasureFightMgr* fights = GameManagers::mActivityMgr->mTreasureFightMgr) fights->reqEnterTreasureFightActUI();
+  if (TreasureFightMgr* fights = TreasureFightMgr::mCurrent) fights->reqEnterTreasureFightActUI();
 }
 
 void GuildUI::onMenuItemShowManorClicked() { TreasureManorsMgr::reqTreasureManorData(); }

@@ -7,11 +7,11 @@
 #include "core/AudioManager.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/object/Monster.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
-#include "features/GameManagers.h"
 #include "features/worldboss/WorldBoss.h"
 #include "protocol/messages/Dungeon.h"
 #include "tcp/RequestLock.h"
@@ -26,7 +26,7 @@ enum TextId { kTextLevelTooLow = 20007 };
 /// A wave cleared early brings the next one within this many seconds.
 constexpr int kSecondsAfterClear = 6;
 
-ChallengeMgr* challenges() { return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mChallengeMgr : nullptr; }
+ChallengeMgr* challenges() { return ChallengeMgr::mCurrent; }
 
 }  // namespace
 

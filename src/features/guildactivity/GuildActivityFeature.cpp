@@ -2,8 +2,8 @@
 // and manors. The shop and the boss are screens of the guild, opened from its hall.
 
 #include "config/world/SceneType.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/guildactivity/ChallengeMgr.h"
 #include "features/guildactivity/TreasureFightMgr.h"
 #include "features/guildactivity/TreasureResultMgrs.h"
@@ -19,29 +19,22 @@ namespace {
 
 constexpr int kChallenge = static_cast<int>(SceneType::Challenge);
 
-ChallengeMgr* training() { return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mChallengeMgr : nullptr; }
+ChallengeMgr* training() { return ChallengeMgr::mCurrent; }
 TreasureFightMgr* fights() {
-  return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mTreasureFightMgr : nullptr;
+  return TreasureFightMgr::mCurrent;
 }
 
 }  // namespace
 
 ZORQ_FEATURE(GuildActivities) {
-  feature.manager(
-      +[]() -> ChallengeMgr*& { return GameManagers::mActivityMgr->mChallengeMgr; }, ManagerRank::Challenge);
-  feature.manager(
-      +[]() -> TreasureFightMgr*& { return GameManagers::mActivityMgr->mTreasureFightMgr; },
-      ManagerRank::TreasureFight);
-  feature.manager(
-      +[]() -> TreasureManorsMgr*& { return GameManagers::mActivityMgr->mTreasureManorsMgr; },
-      ManagerRank::TreasureManors);
-  feature.manager(
-      +[]() -> TreasureScoreMgr*& { return GameManagers::mActivityMgr->mTreasureScoreMgr; },
-      ManagerRank::TreasureScore);
+  feature.manager(ChallengeMgr::mCurrent, ManagerRank::Challenge);
+  feature.manager(TreasureFightMgr::mCurrent, ManagerRank::TreasureFight);
+  feature.manager(TreasureManorsMgr::mCurrent, ManagerRank::TreasureManors);
+  feature.manager(TreasureScoreMgr::mCurrent, ManagerRank::TreasureScore);
 
   feature.on<SceneEntered>([](const SceneEntered& entered) {
     if (entered.sceneType == kChallenge && training()) training()->showStartChallengeTimer();
-    TreasureManorsMgr* manors = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mTreasureManorsMgr : nullptr;
+    TreasureManorsMgr* manors = TreasureManorsMgr::mCurrent;
     if (entered.sceneType == static_cast<int>(SceneType::Town) && manors) manors->townEntered();
   });
   feature.everySecond([] {

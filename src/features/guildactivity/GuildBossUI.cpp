@@ -21,6 +21,7 @@
 #include "features/bag/BagTools.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildPeopleMgrs.h"
+#include "features/guildactivity/GuildActivity.h"
 #include "features/worldboss/WorldBoss.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "graph/Kit.h"
@@ -135,7 +136,7 @@ void fillTips(const TagAccess& tips, const ItemCfgDef& item, bool material) {
 ZORQ_SCREEN(GuildBossUI, .layout = "GuildBoss.layout", .depth = 255, .mode = ScreenMode::Full);
 ZORQ_LAYOUT_CLASS(GuildBossUIContainer);
 
-void UIMgr::showGuildBossUI() { show<GuildBossUI>(); }
+void showGuildBossUI() { uiMgr().show<GuildBossUI>(); }
 
 // The feeding bag
 
@@ -584,7 +585,7 @@ void GuildBossUI::FeedByItem() {
 void GuildBossUI::onMenuItemUnChooseClicked() { unchoosItem(mLastSlot); }
 
 void GuildBossUI::onMenuItemFightBossClicked() {
-  if (WorldBossMgr* bosses = GameManagers::mActivityMgr ? WorldBossMgr::mCurrent : nullptr) {
+  if (WorldBossMgr* bosses = WorldBossMgr::mCurrent) {
     bosses->reqEnterBossScene(1);
   }
 }

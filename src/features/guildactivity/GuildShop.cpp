@@ -17,6 +17,7 @@
 #include "features/guild/GuildData.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildPeopleMgrs.h"
+#include "features/guildactivity/GuildActivity.h"
 #include "graph/Kit.h"
 #include "protocol/messages/Guild.h"
 #include "uilogic/UIMgr.h"
@@ -119,7 +120,7 @@ std::string priceText(int priceKind, int price) {
 
 ZORQ_SCREEN(GuildShop, .layout = "GuildShop.layout", .depth = 253, .mode = ScreenMode::Full);
 
-void UIMgr::showGuildShop() { show<GuildShop>(); }
+void showGuildShop() { uiMgr().show<GuildShop>(); }
 
 std::string GuildShop::getRemainingTimes(int seconds) { return Utils::remainingTimes(seconds); }
 

@@ -13,6 +13,7 @@
 #include "features/GameManagers.h"
 #include "features/activity/ActivityEffectMgr.h"
 #include "features/activity/ActivityUI.h"
+#include "features/guildactivity/GuildActivity.h"
 #include "features/guildactivity/TreasureFightUI.h"
 #include "features/guildactivity/TreasureResultUIs.h"
 #include "tcp/Tcp.h"
@@ -125,7 +126,7 @@ void TreasureFightMgr::ackEnterTreasureFightActUI(const ack_enter_guild_treasure
   ResurgenceTime = answer.reviveSeconds;
   mActivitySeconds = saturatedDifference(answer.secondsLeft, kActivityLead);
   IsServerResponse = 0;
-  uiMgr().showTreasureFightUI();
+  showTreasureFightUI();
 }
 
 void TreasureFightMgr::ackGetTreasureFightCopyData(const ack_get_treasure_copy_data& answer) {
@@ -399,5 +400,5 @@ void TreasureFightMgr::quitOrDeadCallBack() {
 }
 
 void ActivityUI::playTreasureFightCopy() {
-  if (TreasureFightMgr* fights = GameManagers::mActivityMgr->mTreasureFightMgr) fights->reqEnterTreasureFightActUI();
+  if (TreasureFightMgr* fights = TreasureFightMgr::mCurrent) fights->reqEnterTreasureFightActUI();
 }

@@ -17,6 +17,7 @@
 #include "core/role/Role.h"
 #include "features/activity/ActivityEntry.h"
 #include "features/activity/ActivityUI.h"
+#include "features/guildactivity/GuildActivity.h"
 #include "features/worldboss/WorldBoss.h"
 #include "features/worldboss/WorldBossRestoreUI.h"
 #include "tcp/RequestLock.h"
@@ -385,5 +386,5 @@ void WorldBossMgr::ackLeaveWorldBossScene() {
   if (World::mMainRole) World::mMainRole->reBornInFighting();
   closeRevivePanel();
   coreSide().copyBackToTown();
-  if (mBossKind == kGuildBoss && World::mMainRole && World::mMainRole->mGuildID != 0) uiMgr().showGuildBossUI();
+  if (mBossKind == kGuildBoss && World::mMainRole && World::mMainRole->mGuildID != 0) showGuildBossUI();
 }

@@ -15,6 +15,7 @@
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/famoushall/FamousDungeMgr.h"
 #include "features/guildactivity/ChallengeMgr.h"
+#include "features/guildactivity/GuildActivity.h"
 #include "features/worldboss/WorldBoss.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "features/worldboss/WorldBossRestoreUI.h"
@@ -153,7 +154,7 @@ void WorldBossResultUI::setGuildBossShowContent(bool win, int first, int second)
     label(kPanel, kText).setString(localText(kTextGuildBossWon, second, first));
     return;
   }
-  const WorldBossMgr* boss = GameManagers::mActivityMgr ? WorldBossMgr::mCurrent : nullptr;
+  const WorldBossMgr* boss = WorldBossMgr::mCurrent;
   if (boss && boss->mBossKind == WorldBossMgr::kGuildBoss)
     label(kPanel, kText).setString(localText(kTextGuildBossLost));
 }
@@ -307,8 +308,8 @@ void WorldBossResultUI::onMenuItemGoCityClicked() {
       GameManagers::mActivityMgr->mDefendStatueMgr->clearPreloadMonsterXmls();
       break;
     case kChallenge:
-      GameManagers::mActivityMgr->mChallengeMgr->deleteLabel();
-      GameManagers::mActivityMgr->mChallengeMgr->clearPreloadMonsterXmls();
+      ChallengeMgr::mCurrent->deleteLabel();
+      ChallengeMgr::mCurrent->clearPreloadMonsterXmls();
       break;
     case kFamousHall: {
       // The player stays in the copy until the hall's answer brings them back to town.
