@@ -82,13 +82,6 @@ class GameManagers {
   static inline TinySystemMgr* mTinySystemMgr = nullptr;
   static inline ActivityMgr* mActivityMgr = nullptr;
   static inline class PetMatchMgr* mPetMatchMgr = nullptr;
-  static inline class GuildListMgr* mGuildListMgr = nullptr;
-  static inline class GuildMemberMgr* mGuildMemberMgr = nullptr;
-  static inline class GuildApplyMgr* mGuildApplyMgr = nullptr;
-  static inline class GuildNewsMgr* mGuildNewsMgr = nullptr;
-  static inline class GuildRoomMgr* mGuildRoomMgr = nullptr;
-  static inline class GuildPlayerMgr* mGuildPlayerMgr = nullptr;
-  static inline class GuildShopMgr* mGuildShopMgr = nullptr;
   static inline class DailyAnswerMgr* mDailyAnswerMgr = nullptr;
   static inline class QueenBlessingMgr* mQueenBlessingMgr = nullptr;
   static inline class MySticMerchantMgr* mMySticMerchantMgr = nullptr;

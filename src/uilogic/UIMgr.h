@@ -159,15 +159,6 @@ class UIMgr {
   void showCheckPlayerUI(bool flag);
   void showEquipmentUI();
   void showEquipTransformationUI();
-  void showGuildUI();
-  void showGuildList(bool flag);
-  void showGuildMember();
-  void showGuildSkill();
-  void showGuildApplyInMainUI();
-  void showGuildCreate();
-  void showGuildApply();
-  void showGuildNews();
-  void showPresentByStata(int state);
   void showPetCollectUI(int index, int quality);
   void showHelperUI();
   void showPetArenaUI();

@@ -16,6 +16,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/dailyschedule/DailyScheduleMgr.h"
 #include "features/dungeon/DungeonsUI.h"
+#include "features/guild/Guild.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildList.h"
 #include "features/guild/GuildPeopleMgrs.h"
@@ -60,7 +61,7 @@ enum Item { kIronOre = 101, kWolfPelt = 102, kMountFodder = 110 };
 GuildUI* hall() { return uiMgr().find<GuildUI>(); }
 GuildShop* shop() { return uiMgr().find<GuildShop>(); }
 GuildBossUI* boss() { return uiMgr().find<GuildBossUI>(); }
-GuildShopMgr& shopMgr() { return *Game::mGuildShopMgr; }
+GuildShopMgr& shopMgr() { return *GuildShopMgr::mCurrent; }
 
 void wealthy(practice::Character& character) {
   character.gold = 50000;
@@ -84,7 +85,7 @@ void foundGuild(Journey& journey, const std::string& name = kGuildName) {
   test::typeInto(journey.stage(), test::findByType<engine::EditBox>(*uiMgr().find<GuildCreate>()), name);
   journey.waitForAnswers();
   press(journey, "onMenuItemCreateClick");
-  journey.waitUntil([] { return hall() != nullptr && Game::mGuildRoomMgr->mData.guildId != 0; }, "the hall");
+  journey.waitUntil([] { return hall() != nullptr && GuildRoomMgr::mCurrent->mData.guildId != 0; }, "the hall");
   journey.waitForAnswers();
 }
 
@@ -322,7 +323,7 @@ TEST_F(Journey, GuildActivityBossIsFedWithItemsAndDiamonds) {
     grown.exp = exp;
     session.send(grown);
   });
-  waitUntil([] { return Game::mGuildPlayerMgr->mData.itemFeedings == INT_MIN; }, "the odd count of feedings");
+  waitUntil([] { return GuildPlayerMgr::mCurrent->mData.itemFeedings == INT_MIN; }, "the odd count of feedings");
   waitForAnswers();
   press(*this, "onMenuItemFeedClicked");
   EXPECT_TRUE(shows("2147483647"));
@@ -341,7 +342,7 @@ TEST_F(Journey, GuildActivityBossIsFedWithItemsAndDiamonds) {
   EXPECT_EQ(sent<req_train_guild_boss>(*this)[1].price, 10);
   EXPECT_EQ(boss()->bossExp(), exp + 50);
   EXPECT_EQ(Game::mMainRole->getRmb(), rmb - 10);
-  EXPECT_EQ(Game::mGuildPlayerMgr->mData.paidTrainings, 1);
+  EXPECT_EQ(GuildPlayerMgr::mCurrent->mData.paidTrainings, 1);
   press(*this, "onMenuItemCloseClicked");
   waitUntil([] { return hall() != nullptr; }, "the hall again");
 }
@@ -388,7 +389,7 @@ TEST_F(Journey, GuildActivityBossIsFoughtBesideTheMembersToItsAwardOnceADay) {
   waitForAnswers();
   ASSERT_EQ(boss()->bossExp(), 50);
   press(*this, "onRmbFeedClose");
-  const int contribution = Game::mGuildPlayerMgr->mData.contribution;
+  const int contribution = GuildPlayerMgr::mCurrent->mData.contribution;
 
   // Below the second level's threshold the first level's boss comes out in its den, after the fight's wait; the
   // members who are about fight beside the hero, and the one who is away does not.
@@ -420,7 +421,7 @@ TEST_F(Journey, GuildActivityBossIsFoughtBesideTheMembersToItsAwardOnceADay) {
   test::fightUntil(*this, [] { return uiMgr().find<WorldBossResultUI>() != nullptr; });
   waitForAnswers();
   EXPECT_EQ(Game::getState(), GameState::Won);
-  const int earned = Game::mGuildPlayerMgr->mData.contribution - contribution;
+  const int earned = GuildPlayerMgr::mCurrent->mData.contribution - contribution;
   EXPECT_GE(earned, GuildCfgMgr::getGuildBossKillCfg()->getRankBonus(3));
   EXPECT_THAT(
       uiMgr().find<WorldBossResultUI>()->resultText(),

@@ -18,6 +18,7 @@
 #include "features/autotest/AutoTestTexts.h"
 #include "features/autotest/AutoTestUI.h"
 #include "features/friendcopy/FriendCopyMgrs.h"
+#include "features/guild/Guild.h"
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "features/printcopy/MakeprintMgr.h"
@@ -108,7 +109,7 @@ void AutoTestUI::gatherCompanions(bool dungeon) {
                                  .battleForce = each.battleForce});
     }
   }
-  if (const GuildMemberMgr* guild = GameManagers::mGuildMemberMgr) {
+  if (const GuildMemberMgr* guild = GuildMemberMgr::mCurrent) {
     std::vector<GuildMemberData> members = guild->getGuildMemberList();
     std::stable_sort(members.begin(), members.end(),
                      [](const auto& a, const auto& b) { return a.battleForce > b.battleForce; });

@@ -16,9 +16,9 @@
 #include "engine/sprites/ProgressBar.h"
 #include "engine/sprites/SpriteFrame.h"
 #include "engine/widgets/Control.h"
-#include "features/GameManagers.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
+#include "features/guild/Guild.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/inspect/RoleBattleFoceMgr.h"
 #include "uilogic/UIMgr.h"
@@ -70,8 +70,8 @@ void BagUI::setAllpropertyValue() {
   write(std::tuple{kSheet, 1802}, decimal(role.getLvl()));
   write(std::tuple{kEquipPage, 1702},
         Utils::makeStr("%s %d", SeparateValues::isGovernmentVersion() ? "等级" : "Lv", role.getLvl()));
-  const bool hasRecord = GameManagers::mGuildRoomMgr && GameManagers::mGuildRoomMgr->mData.guildId == role.mGuildID;
-  const std::string& guildName = hasRecord ? GameManagers::mGuildRoomMgr->mData.name : role.mGuildName;
+  const bool hasRecord = GuildRoomMgr::mCurrent && GuildRoomMgr::mCurrent->mData.guildId == role.mGuildID;
+  const std::string& guildName = hasRecord ? GuildRoomMgr::mCurrent->mData.name : role.mGuildName;
   write(std::tuple{kSheet, 1704}, role.mGuildID != 0 ? guildName : std::string());
   write(std::tuple{kSheet, 1703}, decimal(role.mBagValue));
   if (mLifeBar) mLifeBar->setPercentage(percent(role.getHp(), role.getMaxHp()));
@@ -124,8 +124,8 @@ void BagUI::initGuildGad() {
     label(kGuildGod, 7002).setString(localText(kTextNoGuildDesc));
   }
   const GuildGadDef* god =
-      GameManagers::mGuildRoomMgr
-          ? GuildCfgMgr::getGadDef(GameManagers::mGuildRoomMgr->guildLevel(), World::mMainRole->getGuildMemberRank())
+      GuildRoomMgr::mCurrent
+          ? GuildCfgMgr::getGadDef(GuildRoomMgr::mCurrent->guildLevel(), World::mMainRole->getGuildMemberRank())
           : nullptr;
   if (World::mMainRole->mGuildID == 0 || !god) return;
   label(kGuildGod, 7001).setString(god->name);

@@ -12,6 +12,7 @@
 #include "features/dailyschedule/DailyScheduleMgr.h"
 #include "features/dailyschedule/DailyTaskUI.h"
 #include "features/famoushall/FamousDungeMgr.h"
+#include "features/guild/Guild.h"
 #include "features/guildactivity/ChallengeMgr.h"
 #include "features/guildactivity/GuildActivity.h"
 #include "features/quest/RoleQuestMgr.h"
@@ -42,7 +43,7 @@ void openWhatWasPending(const GuildRecordArrived& record) {
   if (const int activity = std::exchange(schedule->mGuildBossActivityId, 0); activity != 0) {
     const ActivityCfgDef* row = ActivityCfg::getGuildActivityData(activity);
     if (record.guildId == 0) {
-      uiMgr().showGuildList(false);
+      showGuildList(false);
     } else if (row && record.guildLevel < row->guildlvl) {
       failTip(kTextGuildLevelTooLow);
     } else {
@@ -53,7 +54,7 @@ void openWhatWasPending(const GuildRecordArrived& record) {
   }
   if (std::exchange(schedule->mGuildChallengePending, false)) {
     if (record.guildId == 0) {
-      uiMgr().showGuildList(false);
+      showGuildList(false);
     } else if (ChallengeMgr* training = ChallengeMgr::mCurrent) {
       training->reqChallengeTimes();
     }

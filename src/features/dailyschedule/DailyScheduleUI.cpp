@@ -29,6 +29,7 @@
 #include "features/famoushall/FamousDungeMgr.h"
 #include "features/friendcopy/FriendCopyMgrs.h"
 #include "features/fun/Fun.h"
+#include "features/guild/Guild.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guildactivity/GuildActivity.h"
 #include "features/guildactivity/TreasureFightMgr.h"
@@ -573,7 +574,7 @@ void DailyScheduleUI::goDungeon(int) { uiMgr().showDungeonsUI(SceneType::Dungeon
 
 /// As the HUD's guild button: the guild's record opens the guild's hall for a member, the directory for another.
 void DailyScheduleUI::goGuildDonate(int) {
-  if (GameManagers::mGuildRoomMgr) GameManagers::mGuildRoomMgr->mOpenOnNextRecord = true;
+  if (GuildRoomMgr::mCurrent) GuildRoomMgr::mCurrent->mOpenOnNextRecord = true;
   Tcp::send(req_guild_info());
 }
 

@@ -19,6 +19,7 @@
 #include "features/GameManagers.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/guide/NewGuildMgr.h"
+#include "features/guild/Guild.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guildactivity/ChallengeMgr.h"
 #include "features/guildactivity/GuildActivity.h"
@@ -293,7 +294,7 @@ void DungeonsUI::buildCard(const DungeonCfgDef& row, int index) {
   // A guild training opens at the guild's level, not the role's.
   const bool guildTraining = mSceneType == SceneType::Challenge;
   const int level =
-      guildTraining ? (GameManagers::mGuildRoomMgr ? GameManagers::mGuildRoomMgr->guildLevel() : 0) : role().getLvl();
+      guildTraining ? (GuildRoomMgr::mCurrent ? GuildRoomMgr::mCurrent->guildLevel() : 0) : role().getLvl();
   item.setEnabled(level >= row.minlvl);
 }
 

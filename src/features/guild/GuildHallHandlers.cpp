@@ -8,9 +8,9 @@
 #include "config/pve/WaveCfg.h"
 #include "core/GamePacketHandlers.h"
 #include "core/Tips.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/guild/GuildApply.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildListMgr.h"
@@ -82,31 +82,31 @@ void recomputeProperties() {
 // Members and applicants
 
 void hander_ack_guild_member_list(const ack_guild_member_list& answer) {
-  GameManagers::mGuildMemberMgr->ackGuildMemberData(answer.members);
+  GuildMemberMgr::mCurrent->ackGuildMemberData(answer.members);
 }
 
 void hander_ack_guild_kick(const ack_guild_kick& answer) {
   if (answer.errorCode != 0) return failTip(kTextKickRefused);
-  GameManagers::mGuildMemberMgr->deleteMemberByRoleID(answer.roleId);
+  GuildMemberMgr::mCurrent->deleteMemberByRoleID(answer.roleId);
 }
 
 void hander_ack_guild_applicant_list(const ack_guild_applicant_list& answer) {
-  GameManagers::mGuildApplyMgr->ackGuildApplyData(answer.applicants, answer.start);
+  GuildApplyMgr::mCurrent->ackGuildApplyData(answer.applicants, answer.start);
 }
 
 void hander_notify_delete_apply(const notify_delete_apply& notice) {
-  GameManagers::mGuildApplyMgr->deleteApplyByRoleID(notice.roleId);
+  GuildApplyMgr::mCurrent->deleteApplyByRoleID(notice.roleId);
 }
 
 void hander_notify_new_applicant(const notify_new_applicant&) {
   MainUI::mHasGuildApplyMessage = true;
-  GameManagers::mGuildApplyMgr->notifyGuildApply();
+  GuildApplyMgr::mCurrent->notifyGuildApply();
 }
 
 void hander_ack_accept_apply_guild(const ack_accept_apply_guild& answer) {
   if (answer.errorCode == 0) {
-    GameManagers::mGuildApplyMgr->deleteApplyByRoleID(answer.roleId);
-    GameManagers::mGuildMemberMgr->reqGuildMemberList();
+    GuildApplyMgr::mCurrent->deleteApplyByRoleID(answer.roleId);
+    GuildMemberMgr::mCurrent->reqGuildMemberList();
     return;
   }
   if (answer.errorCode >= 1 && answer.errorCode <= 3) {
@@ -116,7 +116,7 @@ void hander_ack_accept_apply_guild(const ack_accept_apply_guild& answer) {
   } else {
     return;
   }
-  GameManagers::mGuildApplyMgr->deleteApplyByRoleID(answer.roleId);
+  GuildApplyMgr::mCurrent->deleteApplyByRoleID(answer.roleId);
 }
 
 void hander_ack_reject_apply_guild(const ack_reject_apply_guild& answer) {
@@ -124,13 +124,13 @@ void hander_ack_reject_apply_guild(const ack_reject_apply_guild& answer) {
     if (answer.name.empty()) return;
     failTip(answer.name + localText(kTextAccept));
   }
-  GameManagers::mGuildApplyMgr->deleteApplyByRoleID(answer.roleId);
+  GuildApplyMgr::mCurrent->deleteApplyByRoleID(answer.roleId);
 }
 
 void hander_ack_guild_appoint_position(const ack_guild_appoint_position& answer) {
   if (answer.errorCode == 0) {
     successTip(kTextAppointed);
-    GameManagers::mGuildMemberMgr->reqGuildMemberList();
+    GuildMemberMgr::mCurrent->reqGuildMemberList();
   } else {
     failTip(answer.errorCode == kAppointFull ? kTextAppointFull : kTextAppointRefused);
   }
@@ -252,7 +252,7 @@ void hander_ack_upgrade_guild_skill(const ack_upgrade_guild_skill& answer) {
 
 void hander_ack_guild_bless(const ack_guild_bless& answer) {
   if (answer.errorCode != 0) return failTipOf(kBlessTexts, answer.errorCode);
-  GuildPlayerData& player = GameManagers::mGuildPlayerMgr->mData;
+  GuildPlayerData& player = GuildPlayerMgr::mCurrent->mData;
   if (isMe(answer.roleId)) {
     player.blessCount = saturatedSum(player.blessCount, 1);
     if (GuildUI* hall = uiMgr().find<GuildUI>()) hall->setGuildBlessData();
@@ -270,8 +270,8 @@ void hander_ack_guild_inspire(const ack_guild_inspire& answer) {
   switch (answer.errorCode) {
     case 0:
       if (!hall) return;
-      GameManagers::mGuildRoomMgr->mData.inspirationsToday =
-          saturatedSum(GameManagers::mGuildRoomMgr->mData.inspirationsToday, 1);
+      GuildRoomMgr::mCurrent->mData.inspirationsToday =
+          saturatedSum(GuildRoomMgr::mCurrent->mData.inspirationsToday, 1);
       successTip(kTextInspired);
       hall->setGuildInspiredData();
       break;
@@ -280,7 +280,7 @@ void hander_ack_guild_inspire(const ack_guild_inspire& answer) {
       if (!hall) return;
       failTip(kTextInspireFull);
       if (const ChallengeGuildCfg* row = ChallengeCfg::getGuildDef()) {
-        GameManagers::mGuildRoomMgr->mData.inspirationsToday = row->inspiredNum;
+        GuildRoomMgr::mCurrent->mData.inspirationsToday = row->inspiredNum;
       }
       hall->setGuildInspiredData();
       break;
@@ -292,29 +292,29 @@ void hander_ack_guild_inspire(const ack_guild_inspire& answer) {
 // The shop
 
 void hander_ack_guild_store(const ack_guild_store& answer) {
-  GameManagers::mGuildShopMgr->ackGuildShopDataList(answer.errorCode, answer.secondsToRefresh, answer.refreshesUsed,
+  GuildShopMgr::mCurrent->ackGuildShopDataList(answer.errorCode, answer.secondsToRefresh, answer.refreshesUsed,
                                                     answer.goods);
 }
 
 void hander_ack_guild_storeUpdate(const ack_guild_storeUpdate& answer) {
-  GameManagers::mGuildShopMgr->ackUpGuildShopDataList(answer.errorCode, answer.unused2, answer.refreshesUsed);
+  GuildShopMgr::mCurrent->ackUpGuildShopDataList(answer.errorCode, answer.unused2, answer.refreshesUsed);
 }
 
 void hander_ack_guild_storeBuy(const ack_guild_storeBuy& answer) {
-  GameManagers::mGuildShopMgr->ackBuyGuildShopGoods(answer.errorCode, answer.unused2, answer.unused3, answer.goodsId);
+  GuildShopMgr::mCurrent->ackBuyGuildShopGoods(answer.errorCode, answer.unused2, answer.unused3, answer.goodsId);
 }
 
 void hander_ack_guild_occupy_store_list(const ack_guild_occupy_store_list& answer) {
   ack_guild_occupy_store_list copy = answer;
-  GameManagers::mGuildShopMgr->ackGuildOccupyStoreList(copy);
+  GuildShopMgr::mCurrent->ackGuildOccupyStoreList(copy);
 }
 
 void hander_ack_guild_occupy_store_buy(const ack_guild_occupy_store_buy& answer) {
-  GameManagers::mGuildShopMgr->ackGuildOccupyStoreBuy(answer);
+  GuildShopMgr::mCurrent->ackGuildOccupyStoreBuy(answer);
 }
 
 void hander_ack_guild_log(const ack_guild_log& answer) {
-  if (uiMgr().find<GuildUI>()) GameManagers::mGuildNewsMgr->ackGuildNewsData(answer.entries, answer.start);
+  if (uiMgr().find<GuildUI>()) GuildNewsMgr::mCurrent->ackGuildNewsData(answer.entries, answer.start);
 }
 
 const GamePacketHandlers<

@@ -7,11 +7,12 @@
 #include "config/guild/GuildCfgMgr.h"
 #include "core/GamePacketHandlers.h"
 #include "core/Tips.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/activity/ActivityEffectMgr.h"
 #include "features/bag/BagUI.h"
+#include "features/guild/Guild.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildList.h"
 #include "features/guild/GuildListMgr.h"
@@ -88,11 +89,11 @@ void recomputeRole(bool propertiesToo) {
 // The directory
 
 void hander_ack_guild_list(const ack_guild_list& answer) {
-  if (directory()) GameManagers::mGuildListMgr->ackGuildListData(answer.guilds, answer.start);
+  if (directory()) GuildListMgr::mCurrent->ackGuildListData(answer.guilds, answer.start);
 }
 
 void hander_ack_role_apply_guild_list(const ack_role_apply_guild_list& answer) {
-  if (directory()) GameManagers::mGuildListMgr->mAppliedIds = answer.guildIds;
+  if (directory()) GuildListMgr::mCurrent->mAppliedIds = answer.guildIds;
 }
 
 void hander_ack_search_guild(const ack_search_guild& answer) {
@@ -101,11 +102,11 @@ void hander_ack_search_guild(const ack_search_guild& answer) {
   GuildList* screen = directory();
   if (!screen) return;
   screen->mIsSearchResult = true;
-  GameManagers::mGuildListMgr->ackSearchData(answer.guilds);
+  GuildListMgr::mCurrent->ackSearchData(answer.guilds);
 }
 
 void hander_ack_my_guild_rank(const ack_my_guild_rank& answer) {
-  GameManagers::mGuildListMgr->ackMyGuildRank(answer.rank);
+  GuildListMgr::mCurrent->ackMyGuildRank(answer.rank);
 }
 
 // Joining
@@ -116,7 +117,7 @@ void hander_ack_create_guild(const ack_create_guild& answer) {
       role->mGuildPos = kGuildMaster;
       role->setGuildMemberRank(1);
     }
-    uiMgr().showGuildUI();
+    showGuildUI();
     successTip(kTextCreated);
     askForRecords();
     return;
@@ -133,7 +134,7 @@ void hander_ack_apply_guild(const ack_apply_guild& answer) {
   switch (answer.errorCode) {
     case 0:
       successTip(kTextApplied);
-      GameManagers::mGuildListMgr->addApplied(answer.guildId);
+      GuildListMgr::mCurrent->addApplied(answer.guildId);
       if (GuildList* screen = directory()) screen->setApplyListImageState(answer.guildId, true);
       break;
     case 1:
@@ -148,7 +149,7 @@ void hander_ack_apply_guild(const ack_apply_guild& answer) {
 
 void hander_ack_cancel_apply_guild(const ack_cancel_apply_guild& answer) {
   if (answer.errorCode != 0) return failTip(kTextCancelRefused);
-  GameManagers::mGuildListMgr->removeApplied(answer.guildId);
+  GuildListMgr::mCurrent->removeApplied(answer.guildId);
   if (GuildList* screen = directory()) {
     screen->setApplyListImageState(answer.guildId, false);
     successTip(kTextCancelled);
@@ -165,7 +166,7 @@ void hander_notify_guild_new_member(const notify_guild_new_member& notice) {
     successTip(withGuildName(notice.guildName, kTextJoined));
     role->mGuildID = notice.guildId;
     role->mGuildName = notice.guildName;
-    if (directory()) uiMgr().showGuildUI();
+    if (directory()) showGuildUI();
     askForRecords();
   }
   if (GuildUI* hall = uiMgr().find<GuildUI>()) hall->setQuitGuildMenuState();
@@ -174,17 +175,17 @@ void hander_notify_guild_new_member(const notify_guild_new_member& notice) {
 // The records
 
 void openFromRecord(const GuildRoomData& data) {
-  GuildRoomMgr& hall = *GameManagers::mGuildRoomMgr;
+  GuildRoomMgr& hall = *GuildRoomMgr::mCurrent;
   if (std::exchange(hall.mOpenOnNextRecord, false)) {
-    if (data.guildId != 0) return uiMgr().showGuildUI();
-    return uiMgr().showGuildList(false);
+    if (data.guildId != 0) return showGuildUI();
+    return showGuildList(false);
   }
   if (uiMgr().isShowingAnyGuildUI()) {
-    if (data.guildId == 0) return uiMgr().showGuildList(false);
-    if (!uiMgr().isShowingInnerGuildUI()) uiMgr().showGuildUI();
+    if (data.guildId == 0) return showGuildList(false);
+    if (!uiMgr().isShowingInnerGuildUI()) showGuildUI();
     return;
   }
-  events::publish(GuildRecordArrived{data.guildId, GameManagers::mGuildRoomMgr->guildLevel()});
+  events::publish(GuildRecordArrived{data.guildId, GuildRoomMgr::mCurrent->guildLevel()});
 }
 
 void hander_notify_guild_info(const notify_guild_info& notice) {
@@ -202,7 +203,7 @@ void hander_notify_guild_info(const notify_guild_info& notice) {
                            notice.paidDonationsToday,
                            notice.inspirationsToday,
                            notice.transferSecondsLeft};
-  GuildRoomMgr& hall = *GameManagers::mGuildRoomMgr;
+  GuildRoomMgr& hall = *GuildRoomMgr::mCurrent;
   hall.mData = data;
   hall.ackGuildRoomData(data);
   hall.mDismissTime = notice.dismissTime;
@@ -225,7 +226,7 @@ void hander_notify_player_guild_detail(const notify_player_guild_detail& notice)
     role->mGuildName = notice.guildName;
     role->showObjGuild(kGuildTitleColor, kGuildTitleFontSize);
   }
-  GuildPlayerMgr& player = *GameManagers::mGuildPlayerMgr;
+  GuildPlayerMgr& player = *GuildPlayerMgr::mCurrent;
   GuildPlayerData data{notice.guildId,      {},
                        notice.contribution, notice.secondContribution,
                        notice.donations,    notice.position,
@@ -240,14 +241,14 @@ void hander_notify_player_guild_detail(const notify_player_guild_detail& notice)
   if (MainRole* role = World::mMainRole) role->initGuildSkillList(keys);
   if (GuildMember* members = uiMgr().find<GuildMember>()) members->showGuildMemberRank();
 
-  if (std::exchange(player.mPresentForShop, false)) uiMgr().showPresentByStata(GuildPlayerMgr::kShop);
-  if (std::exchange(player.mPresentForSkills, false)) uiMgr().showPresentByStata(GuildPlayerMgr::kSkills);
-  if (std::exchange(player.mPresentForHall, false)) uiMgr().showPresentByStata(GuildPlayerMgr::kHall);
+  if (std::exchange(player.mPresentForShop, false)) showPresentByStata(GuildPlayerMgr::kShop);
+  if (std::exchange(player.mPresentForSkills, false)) showPresentByStata(GuildPlayerMgr::kSkills);
+  if (std::exchange(player.mPresentForHall, false)) showPresentByStata(GuildPlayerMgr::kHall);
   recomputeRole(true);
 }
 
 void hander_syn_player_guild_position(const syn_player_guild_position& notice) {
-  GameManagers::mGuildPlayerMgr->mData.position = notice.position;
+  GuildPlayerMgr::mCurrent->mData.position = notice.position;
   if (MainRole* role = World::mMainRole) role->mGuildPos = notice.position;
   if (MainUI::current()) recomputeRole(true);
   if (GuildMember* members = uiMgr().find<GuildMember>()) members->setGuildPermissions();
@@ -256,7 +257,7 @@ void hander_syn_player_guild_position(const syn_player_guild_position& notice) {
 }
 
 void hander_syn_player_guild_constrib(const syn_player_guild_constrib& notice) {
-  GameManagers::mGuildPlayerMgr->mData.contribution = notice.contribution;
+  GuildPlayerMgr::mCurrent->mData.contribution = notice.contribution;
   if (MainRole* role = World::mMainRole) role->mGuildContribution = notice.contribution;
   if (GuildSkill* skills = uiMgr().find<GuildSkill>()) skills->showDonation();
 }
@@ -271,7 +272,7 @@ void hander_syn_player_guild_rank(const syn_player_guild_rank& notice) {
 void hander_ack_dismiss_guild(const ack_dismiss_guild& answer) {
   if (answer.errorCode == 0) {
     successTip(kTextDismissing);
-    GameManagers::mGuildRoomMgr->mDismissTime = answer.dismissTime;
+    GuildRoomMgr::mCurrent->mDismissTime = answer.dismissTime;
     if (GuildUI* hall = uiMgr().find<GuildUI>()) hall->setDissolutionStata();
     leaveWorldBossScene();
     return;
@@ -284,7 +285,7 @@ void hander_ack_dismiss_guild(const ack_dismiss_guild& answer) {
 void hander_ack_cancle_dismiss_guild(const ack_cancle_dismiss_guild& answer) {
   if (answer.errorCode != 0) return failTip(kTextDismissNotCancelled);
   successTip(kTextDismissCancelled);
-  GameManagers::mGuildRoomMgr->mDismissTime = 0;
+  GuildRoomMgr::mCurrent->mDismissTime = 0;
   if (GuildUI* hall = uiMgr().find<GuildUI>()) {
     hall->setDissolutionStata();
     hall->deleteExitGuildTimes();
@@ -297,23 +298,23 @@ void hander_ack_modify_guild_notice(const ack_modify_guild_notice& answer) {
 
 void hander_ack_guild_leave(const ack_guild_leave& answer) {
   if (answer.errorCode != 0) return failTip(kTextLeaveRefused);
-  GameManagers::mGuildRoomMgr->mDismissTime = 0;
+  GuildRoomMgr::mCurrent->mDismissTime = 0;
   askForRecords();
 }
 
 void hander_notify_guild_leave(const notify_guild_leave& notice) {
   MainRole* role = World::mMainRole;
   if (!role || notice.roleId != role->getServerInstID()) {
-    GameManagers::mGuildMemberMgr->deleteMemberByRoleID(notice.roleId);
+    GuildMemberMgr::mCurrent->deleteMemberByRoleID(notice.roleId);
     if (GuildUI* hall = uiMgr().find<GuildUI>()) hall->setQuitGuildMenuState();
     return;
   }
-  GameManagers::mGuildMemberMgr->clearData();
+  GuildMemberMgr::mCurrent->clearData();
   successTip(withGuildName(notice.guildName, kTextLeft));
   role->mGuildID = 0;
   role->mGuildName.clear();
   role->calcPlayerFat();
-  if (uiMgr().isShowingInnerGuildUI()) uiMgr().showGuildList(false);
+  if (uiMgr().isShowingInnerGuildUI()) showGuildList(false);
   leaveWorldBossScene();
   if (GuildBossUI* boss = uiMgr().find<GuildBossUI>()) {
     boss->close();

@@ -10,8 +10,8 @@
 #include "config/system/MoneyCfg.h"
 #include "core/Tips.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/UiMessage.h"
+#include "features/guild/Guild.h"
 #include "features/guild/GuildApply.h"
 #include "features/guild/GuildMember.h"
 #include "features/guild/GuildUI.h"
@@ -63,7 +63,7 @@ void GuildApplyMgr::ackGuildApplyData(const std::vector<obj_guild_applicant>& ap
     }
     panel = openApplyPanel();
     if (!panel) {
-      uiMgr().showGuildApplyInMainUI();
+      showGuildApplyInMainUI();
       panel = openApplyPanel();
     }
   } else if (uiMgr().find<GuildMember>()) {
@@ -161,8 +161,8 @@ void GuildMemberMgr::clearData() {
 // The character's standing
 
 int GuildPlayerData::getBlessed(int roleId) {
-  if (!GameManagers::mGuildPlayerMgr) return 0;
-  const std::vector<int>& blessed = GameManagers::mGuildPlayerMgr->mData.blessedRoleIds;
+  if (!GuildPlayerMgr::mCurrent) return 0;
+  const std::vector<int>& blessed = GuildPlayerMgr::mCurrent->mData.blessedRoleIds;
   return std::find(blessed.begin(), blessed.end(), roleId) != blessed.end() ? 1 : 0;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
 #include "features/activity/ActivityEffectMgr.h"
+#include "features/guild/Guild.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/guildactivity/ChallengeMgr.h"
@@ -114,8 +115,8 @@ constexpr Point kConfirmParking{5000, 5000};
 constexpr float kActivityTop = 0.883f;
 constexpr int kColumnsPerPage = 6;
 
-GuildRoomMgr& hall() { return *GameManagers::mGuildRoomMgr; }
-const GuildPlayerData& player() { return GameManagers::mGuildPlayerMgr->mData; }
+GuildRoomMgr& hall() { return *GuildRoomMgr::mCurrent; }
+const GuildPlayerData& player() { return GuildPlayerMgr::mCurrent->mData; }
 int position() { return World::mMainRole ? World::mMainRole->mGuildPos : kGuildPositionNotset; }
 Point topCentre(float top) { return {World::getWidth() / 2, World::getHeight() * top}; }
 
@@ -130,18 +131,18 @@ std::vector<int> openGuildActivities() {
 ZORQ_SCREEN(GuildUI, .layout = "GuildRoom.layout", .depth = 250, .mode = ScreenMode::Full);
 ZORQ_LAYOUT_CLASS(GuildUIContainer);
 
-void UIMgr::showGuildUI() { show<GuildUI>(); }
+void showGuildUI() { uiMgr().show<GuildUI>(); }
 
 GuildUI::GuildUI() {
   on("onMenuItemCloseClicked", &GuildUI::onMenuItemCloseClick);
   on("onMenuItemDismissClick", &GuildUI::onMenuItemDismissClick);
   on("onMenuItemCancelDismissClick", &GuildUI::onMenuItemCancelDismissClick);
   on("onMenuItemQuitClick", &GuildUI::onMenuItemQuitClick);
-  on("onMenuItemMemberClick", [] { uiMgr().showGuildMember(); });
-  on("onMenuItemSkillClick", [] { uiMgr().showGuildSkill(); });
+  on("onMenuItemMemberClick", [] { showGuildMember(); });
+  on("onMenuItemSkillClick", [] { showGuildSkill(); });
   on("onMenuItemShopClick", [] { showGuildShop(); });
-  on("onMenuItemOtherGuildClick", [] { uiMgr().showGuildList(false); });
-  on("onMenuItemMessageClick", [] { uiMgr().showGuildNews(); });
+  on("onMenuItemOtherGuildClick", [] { showGuildList(false); });
+  on("onMenuItemMessageClick", [] { showGuildNews(); });
   on("onMenuItemDevoteClick", &GuildUI::onMenuItemDevoteClick);
   on("onMenuItemReturnClick", [] {});
   on("onGuildRoomEnterClicked", &GuildUI::onGuildRoomUI);
@@ -302,7 +303,7 @@ void GuildUI::onMenuItemQuitOK() {
 void GuildUI::onMenuItemDevoteClick() {
   GuildRoomMgr::reqGuildInfo();
   GuildPlayerMgr::reqGuildDetail();
-  GameManagers::mGuildPlayerMgr->mPresentForHall = true;
+  GuildPlayerMgr::mCurrent->mPresentForHall = true;
 }
 
 // The notice
@@ -578,7 +579,7 @@ void GuildUI::onMenuItemSureCourageClicked() {
 void GuildUI::onMenuItemCancelCourageClicked() { node(kConfirmPanel).setPosition(kConfirmParking); }
 
 void GuildUI::onMenuItemSendBlessClicked() {
-  GameManagers::mGuildMemberMgr->reqGuildMemberList();
+  GuildMemberMgr::mCurrent->reqGuildMemberList();
   mBlessRequested = true;
 }
 

@@ -19,6 +19,7 @@
 #include "features/GameManagers.h"
 #include "features/activity/ActivityEffectMgr.h"
 #include "features/bag/BagTools.h"
+#include "features/guild/Guild.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/guildactivity/GuildActivity.h"
@@ -102,14 +103,14 @@ constexpr int kStoneType = 5;
 
 const MainRole* role() { return World::mMainRole; }
 int contribution() { return role() ? role()->mGuildContribution : 0; }
-const GuildPlayerData& player() { return GameManagers::mGuildPlayerMgr->mData; }
+const GuildPlayerData& player() { return GuildPlayerMgr::mCurrent->mData; }
 
 bool isMaterial(int type) {
   return std::find(std::begin(kMaterialTypes), std::end(kMaterialTypes), type) != std::end(kMaterialTypes);
 }
 
 int topBossLevel() {
-  const GuildLvlDef* row = GuildCfgMgr::getGuildLvlDef(GameManagers::mGuildRoomMgr->guildLevel());
+  const GuildLvlDef* row = GuildCfgMgr::getGuildLvlDef(GuildRoomMgr::mCurrent->guildLevel());
   return row ? row->maxbosslvl : 0;
 }
 
@@ -371,7 +372,7 @@ void GuildBossUI::initBossFeedItemUiData() {
   label(kItemView, kItemLevel).setString(Utils::makeStr("%d / %d", level, top));
   label(kItemView, kItemExp).setString(Utils::makeStr("%d / %d", mBossExp, threshold));
   label(kItemView, kItemContribution).setString(Utils::makeStr("%d", contribution()));
-  const GuildBossLvlDef* row = GuildCfgMgr::getGuildBossLvlExp(GameManagers::mGuildRoomMgr->guildLevel());
+  const GuildBossLvlDef* row = GuildCfgMgr::getGuildBossLvlExp(GuildRoomMgr::mCurrent->guildLevel());
   const int allowed = row ? row->ItemTrainBossNum : 0;
   label(kItemView, kItemFeedingsLeft)
       .setString(Utils::makeStr("%d", saturatedDifference(allowed, player().itemFeedings)));
@@ -592,7 +593,7 @@ void GuildBossUI::onMenuItemFightBossClicked() {
 
 void GuildBossUI::onMenuItemCloseClicked() {
   if (!mItemView) {
-    uiMgr().showGuildUI();
+    showGuildUI();
     close();
     return;
   }

@@ -12,6 +12,7 @@
 #include "features/GameManagers.h"
 #include "features/UiMessage.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/guild/Guild.h"
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/social/FriendsMgr.h"
 #include "features/sweep/SweepMgr.h"
@@ -176,9 +177,9 @@ void TeamWithFriends::showFriendsListByScene(bool friends) {
       return a.battleForce > b.battleForce;
     });
     for (const obj_friendRoleinfo& each : list) cards.push_back(cardOf(each));
-  } else if (GameManagers::mGuildMemberMgr) {
+  } else if (GuildMemberMgr::mCurrent) {
     // The guild's members by battle force, without the player and the player's friends.
-    std::vector<GuildMemberData> members = GameManagers::mGuildMemberMgr->getGuildMemberList();
+    std::vector<GuildMemberData> members = GuildMemberMgr::mCurrent->getGuildMemberList();
     std::stable_sort(members.begin(), members.end(),
                      [](const GuildMemberData& a, const GuildMemberData& b) { return a.battleForce > b.battleForce; });
     const FriendsMgr* friendsOfRole = role().mFriendsMgr;
@@ -208,8 +209,8 @@ void TeamWithFriends::showGuildMemberBlessTo() {
   initBlessUI();
   mTable->clearData();
   mTable->mShowIntimacy = false;
-  if (!GameManagers::mGuildMemberMgr) return;
-  std::vector<GuildMemberData> members = GameManagers::mGuildMemberMgr->getGuildMemberList();
+  if (!GuildMemberMgr::mCurrent) return;
+  std::vector<GuildMemberData> members = GuildMemberMgr::mCurrent->getGuildMemberList();
   std::erase_if(members, [](const GuildMemberData& member) { return member.roleId == role().getServerInstID(); });
   // Online ones first, then by the last time offline, latest first.
   std::stable_sort(members.begin(), members.end(), [](const GuildMemberData& a, const GuildMemberData& b) {
@@ -223,7 +224,7 @@ void TeamWithFriends::initBlessUI() {
   mKind = kGuildBless;
   for (const Tag tag : {kTabs, kTabDecoration, kTabDecoration2}) node(kMain, tag).setVisible(false);
   const ChallengeGuildCfg* training = ChallengeCfg::getGuildDef();
-  const int blessed = GameManagers::mGuildPlayerMgr ? GameManagers::mGuildPlayerMgr->mData.blessCount : 0;
+  const int blessed = GuildPlayerMgr::mCurrent ? GuildPlayerMgr::mCurrent->mData.blessCount : 0;
   label(kMain, kText)
       .setString(!training || blessed < training->blessedNum ? localText(kTextFreeBlessing)
                                                              : localText(kTextPaidBlessing, training->blessingRmb));
