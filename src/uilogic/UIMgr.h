@@ -109,10 +109,6 @@ class UIMgr {
   /// Does nothing without a town HUD.
   void moveTownHud(Point position);
 
-  bool isShowingOuterGuildUI() const;
-  bool isShowingInnerGuildUI() const;
-  bool isShowingAnyGuildUI() const;
-
   /// Forgets all screens and the state of the player who was logged in.
   void clearAllData();
 
@@ -349,7 +345,6 @@ class UIMgr {
   bool mIsSwitchingRole = false;            ///< the login scene skips the login screen; survives clearAllData
   bool mPetEggGuidance = false;             ///< the next new pet is put to use at once
   bool mCheckPlayerOpen = false;
-  bool mGuildApplyFromTip = false;  ///< the applications were opened from the town HUD; survives clearAllData
   bool mPetMergeLevelUp = false;
   bool mPetLevelUp = false;
   bool mPetStageUp = false;

@@ -211,7 +211,8 @@ void lookAtTheRankings(Journey& journey) {
   press(journey, "onMenuItemArenaPKClicked");
   journey.waitUntil(
       [] {
-        return uiMgr().isOpen("RankUI") && RankMgr::mCurrent->getDataSizeByType(SortType::BattleForce, RankType::Server);
+        return uiMgr().isOpen("RankUI") &&
+               RankMgr::mCurrent->getDataSizeByType(SortType::BattleForce, RankType::Server);
       },
       "this server's boards");
   EXPECT_TRUE(journey.shows("Brann"));

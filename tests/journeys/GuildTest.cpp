@@ -425,7 +425,7 @@ TEST_F(Journey, GuildApplicantsAreAnsweredFromTheTownsTip) {
   press(*this, "onMenuItemGuildApplyTipsClicked");
   EXPECT_TRUE(shows("No one is waiting to join."));
   EXPECT_FALSE(uiMgr().isOpen("GuildApply"));
-  EXPECT_FALSE(uiMgr().mGuildApplyFromTip);
+  EXPECT_FALSE(GuildApplyMgr::mOpenedFromTip);
   EXPECT_FALSE(tipShown());
 
   // Someone waits: the tip opens the applicants on their own, and a rejection drops the row.
@@ -443,7 +443,7 @@ TEST_F(Journey, GuildApplicantsAreAnsweredFromTheTownsTip) {
   EXPECT_EQ(GuildApplyMgr::mCurrent->getApplySize(), 1);
   press(*this, "onMenuItemCloseClicked");
   EXPECT_FALSE(uiMgr().isOpen("GuildApply"));
-  EXPECT_FALSE(uiMgr().mGuildApplyFromTip);
+  EXPECT_FALSE(GuildApplyMgr::mOpenedFromTip);
   EXPECT_FALSE(MainUI::mHasGuildApplyMessage) << "the applications were seen";
   EXPECT_FALSE(tipShown());
 

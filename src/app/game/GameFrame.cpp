@@ -9,7 +9,6 @@
 #include "engine/scene/Director.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/worldboss/WorldBoss.h"
-#include "features/worldboss/WorldBossMgr.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/DialogState.h"

@@ -11,6 +11,8 @@
 #include "features/GameManagers.h"
 #include "features/alliance/AllianceHud.h"
 #include "features/alliance/AllianceMgr.h"
+#include "features/alliance/AllianceUI.h"
+#include "features/rank/Rank.h"
 #include "hooks/Feature.h"
 #include "hooks/HudEvents.h"
 #include "uilogic/Kit.h"
@@ -246,6 +248,13 @@ void alliancehud::showAllianceRedGiftIcon(bool shown) { showIcon(kRedGiftIcon, s
 
 ZORQ_FEATURE(Alliance) {
   feature.manager(GameManagers::mAllianceMgr, ManagerRank::Alliance);
+  feature.on<CrossServerLooksArrived>([](const CrossServerLooksArrived& arrived) {
+    if (arrived.kind != RankMgr::kAllianceLooks) return;
+    if (AllianceMgr* alliance = alliances()) {
+      for (const obj_crossServiceRoleFashion_info& record : *arrived.records) alliance->addFashion(record);
+    }
+    if (AllianceUI* screen = uiMgr().find<AllianceUI>()) screen->setModelShowUI();
+  });
   feature.startUp(BurstRank::Alliance, [] {
     AllianceMgr::reqCoalitionItemsList();
     AllianceMgr::reqAllianceGetCoalitionRequestRecords();

@@ -15,7 +15,6 @@
 #include "features/autotest/AutoTestUI.h"
 #include "features/constellation/ConstellationMgr.h"
 #include "features/guild/Guild.h"
-#include "features/guild/GuildHallMgrs.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/skills/SkillLearningUI.h"
 #include "protocol/messages/Guild.h"

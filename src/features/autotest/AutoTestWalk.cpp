@@ -19,7 +19,6 @@
 #include "features/autotest/AutoTestUI.h"
 #include "features/friendcopy/FriendCopyMgrs.h"
 #include "features/guild/Guild.h"
-#include "features/guild/GuildPeopleMgrs.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "features/printcopy/MakeprintMgr.h"
 #include "features/social/FriendsMgr.h"

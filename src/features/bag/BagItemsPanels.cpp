@@ -26,17 +26,15 @@
 #include "features/bag/BagTools.h"
 #include "features/bag/BagUI.h"
 #include "features/catchergift/CatcherGift.h"
-#include "features/catchergift/CatcherGiftCopyMgr.h"
-#include "features/fun/Fun.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/mount/MountMgr.h"
 #include "features/mount/MountUI.h"
 #include "features/soulstar/SoulStar.h"
 #include "features/wakeboss/WakeBoss.h"
-#include "features/wakeboss/WakeBossMgr.h"
 #include "features/wing/WingMgr.h"
 #include "hooks/ElectionEvents.h"
 #include "hooks/Events.h"
+#include "hooks/FunEvents.h"
 #include "protocol/messages/Bag.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
@@ -657,7 +655,7 @@ void BagItemsUI::onMenuItemsyntheticClicked() {
     case kTicket: {
       int level = 0;
       if (item->ReadInt("is_twistEgg") == 1) {
-        showTwistEggUI();
+        events::publish(TwistEggWanted{});
         handOver();
       } else if (item->ReadInt("is_wakeboss") == 1) {
         if (levelOfGuidance("wakeBossUI", level) && playerLevel() < level) {

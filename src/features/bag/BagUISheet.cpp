@@ -19,7 +19,6 @@
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
 #include "features/guild/Guild.h"
-#include "features/guild/GuildHallMgrs.h"
 #include "features/inspect/RoleBattleFoceMgr.h"
 #include "uilogic/UIMgr.h"
 
@@ -123,10 +122,9 @@ void BagUI::initGuildGad() {
     label(kGuildGod, 7001).setString(localText(kTextNoGuild));
     label(kGuildGod, 7002).setString(localText(kTextNoGuildDesc));
   }
-  const GuildGadDef* god =
-      GuildRoomMgr::mCurrent
-          ? GuildCfgMgr::getGadDef(GuildRoomMgr::mCurrent->guildLevel(), World::mMainRole->getGuildMemberRank())
-          : nullptr;
+  const GuildGadDef* god = GuildRoomMgr::mCurrent ? GuildCfgMgr::getGadDef(GuildRoomMgr::mCurrent->guildLevel(),
+                                                                           World::mMainRole->getGuildMemberRank())
+                                                  : nullptr;
   if (World::mMainRole->mGuildID == 0 || !god) return;
   label(kGuildGod, 7001).setString(god->name);
   std::string desc;

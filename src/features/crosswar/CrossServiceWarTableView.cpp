@@ -14,7 +14,6 @@
 #include "features/crosswar/CrossServiceWarMgr.h"
 #include "features/crosswar/CrossServiceWarUI.h"
 #include "features/rank/Rank.h"
-#include "features/rank/RankMgr.h"
 #include "uilogic/Kit.h"
 
 using namespace engine;

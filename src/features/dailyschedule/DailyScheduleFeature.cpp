@@ -13,7 +13,6 @@
 #include "features/dailyschedule/DailyTaskUI.h"
 #include "features/famoushall/FamousDungeMgr.h"
 #include "features/guild/Guild.h"
-#include "features/guildactivity/ChallengeMgr.h"
 #include "features/guildactivity/GuildActivity.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/social/ChatingUI.h"

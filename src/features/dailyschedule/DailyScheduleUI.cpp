@@ -28,18 +28,16 @@
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/famoushall/FamousDungeMgr.h"
 #include "features/friendcopy/FriendCopyMgrs.h"
-#include "features/fun/Fun.h"
 #include "features/guild/Guild.h"
-#include "features/guild/GuildHallMgrs.h"
 #include "features/guildactivity/GuildActivity.h"
-#include "features/guildactivity/TreasureFightMgr.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "features/petadventure/PetAdventureUI.h"
 #include "features/petarena/PetArenaMgr.h"
 #include "features/petelite/PetEliteMgr.h"
 #include "features/printcopy/MakeprintMgr.h"
 #include "features/worldboss/WorldBoss.h"
-#include "features/worldboss/WorldBossMgr.h"
+#include "hooks/Events.h"
+#include "hooks/FunEvents.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Guild.h"
@@ -599,7 +597,7 @@ void DailyScheduleUI::goEliteCopy(int) { openCopyChooser(static_cast<int>(SceneT
 
 void DailyScheduleUI::goWorldBoss(int) { WorldBossMgr::mCurrent->reqEnterBossScene(0); }
 
-void DailyScheduleUI::goCapsuleToy(int) { showTwistEggUI(); }
+void DailyScheduleUI::goCapsuleToy(int) { events::publish(TwistEggWanted{}); }
 
 void DailyScheduleUI::goPetMatch(int) { uiMgr().showPetMatchUI(); }
 
@@ -653,8 +651,7 @@ void DailyScheduleUI::goPetArena(int) {
 }
 
 void DailyScheduleUI::goSyncTreasureFight(int) {
-  if (TreasureFightMgr* fights = TreasureFightMgr::mCurrent)
-    fights->reqEnterTreasureFightActUI();
+  if (TreasureFightMgr* fights = TreasureFightMgr::mCurrent) fights->reqEnterTreasureFightActUI();
 }
 
 void DailyScheduleUI::goSyncPvp(int) {

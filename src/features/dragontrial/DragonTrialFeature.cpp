@@ -7,7 +7,6 @@
 #include "features/dragontrial/DragonTrialMgr.h"
 #include "features/dragontrial/DragonTrialUI.h"
 #include "features/rank/Rank.h"
-#include "features/rank/RankMgr.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/DayEvents.h"
 #include "hooks/DialogEvents.h"

@@ -14,7 +14,8 @@
 #include "features/activity/ActivityEntry.h"
 #include "features/dungeon/DungeonsUI.h"
 #include "features/dungeon/Statue.h"
-#include "features/worldboss/WorldBoss.h"
+#include "hooks/BossResultEvents.h"
+#include "hooks/Events.h"
 #include "hooks/TestToolEvents.h"
 #include "protocol/messages/Dungeon.h"
 #include "tcp/RequestLock.h"
@@ -161,7 +162,7 @@ void DefendStatueMgr::defendSuccess() {
   AudioManager::playAudio(AudioManager::sWinAudioID);
   stopStatueTimer();
   reqLeaveDefendStatue();
-  showDefendStatue(true, getCurWave(), timeUsed());
+  events::publish(DefendStatueEnded{true, getCurWave(), timeUsed()});
 }
 
 void DefendStatueMgr::passAtOnce(int waves) {
@@ -182,7 +183,7 @@ void DefendStatueMgr::defendGiveUp() { endLost(); }
 void DefendStatueMgr::endLost() {
   stopStatueTimer();
   reqLeaveDefendStatue();
-  showDefendStatue(false, getCurWave() - 1, timeUsed());
+  events::publish(DefendStatueEnded{false, getCurWave() - 1, timeUsed()});
   World::setState(GameState::Lost);
 }
 

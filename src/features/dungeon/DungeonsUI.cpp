@@ -20,8 +20,6 @@
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/guild/Guild.h"
-#include "features/guild/GuildHallMgrs.h"
-#include "features/guildactivity/ChallengeMgr.h"
 #include "features/guildactivity/GuildActivity.h"
 #include "features/teamup/TeamWithFriends.h"
 #include "hooks/RoleEvents.h"

@@ -17,7 +17,6 @@
 #include "features/election/ElectionUI.h"
 #include "features/election/RedPacket.h"
 #include "features/rank/Rank.h"
-#include "features/rank/RankMgr.h"
 #include "features/social/ChatData.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatTicker.h"
@@ -305,8 +304,7 @@ void ElectionMgr::showLeadingRoles(int listType) {
     record.listKind = listType == kCandidates ? kCandidateRanking : kVoterRanking;
     wanted.push_back(record);
   }
-  if (!wanted.empty() && RankMgr::mCurrent)
-    RankMgr::mCurrent->reqCrossServiceRoleFashion(wanted, kElectionLooks);
+  if (!wanted.empty() && RankMgr::mCurrent) RankMgr::mCurrent->reqCrossServiceRoleFashion(wanted, kElectionLooks);
 }
 
 void ElectionMgr::ackGetVotesRankList(int running, const std::vector<obj_role_server>& rows, int pageCount) {

@@ -18,7 +18,6 @@
 #include "features/election/ElectionMgr.h"
 #include "features/election/ElectionUI.h"
 #include "features/rank/Rank.h"
-#include "features/rank/RankMgr.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "features/wing/WingMgr.h"
 #include "graph/Graph.h"

@@ -13,7 +13,6 @@
 #include "core/role/MainRole.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/guild/Guild.h"
-#include "features/guild/GuildPeopleMgrs.h"
 #include "features/social/FriendsMgr.h"
 #include "hooks/Events.h"
 #include "hooks/TestToolEvents.h"
@@ -55,9 +54,8 @@ bool lookUpPartner(FriendPartner& partner) {
   const auto found = std::ranges::find(list, partner.roleId, &obj_friendRoleinfo::roleId);
   if (found == list.end()) {
     // A partner who is no friend may be a guild member.
-    const GuildMemberData member = GuildMemberMgr::mCurrent
-                                       ? GuildMemberMgr::mCurrent->getMemberByRoleID(partner.roleId)
-                                       : GuildMemberData{};
+    const GuildMemberData member =
+        GuildMemberMgr::mCurrent ? GuildMemberMgr::mCurrent->getMemberByRoleID(partner.roleId) : GuildMemberData{};
     if (member.roleId == 0) {
       failTip(kTextNoPartner);
       return false;

@@ -18,7 +18,7 @@
 
 void ActivityUI::playLottery() { showLotteryUI(); }
 
-void ActivityUI::playDiceGame() { FunnyActUI::goFunny_Dice(); }
+void ActivityUI::playDiceGame() { goFunny_Dice(); }
 
 ZORQ_FEATURE(Fun) {
   feature.manager(LotteryMgr::mCurrent, ManagerRank::Lottery);
@@ -26,6 +26,7 @@ ZORQ_FEATURE(Fun) {
   feature.manager(TreviMgr::mCurrent, ManagerRank::Trevi);
   feature.manager(DiceGameMgr::mCurrent, ManagerRank::DiceGame);
   feature.manager(FunnyActStateMgr::mCurrent, ManagerRank::FunnyActState);
+  feature.on<TwistEggWanted>([](const TwistEggWanted&) { showTwistEggUI(); });
   feature.startUp(BurstRank::Trevi, [] { TreviMgr::mCurrent->reqTreviFreeTimes(); });
   feature.startUp(BurstRank::TwistEgg, [] { TwistEggMgr::mCurrent->reqTwistEggStatus(); });
   feature.button({.handler = "onMenuItementertainmentClicked",

@@ -87,9 +87,7 @@ void FunnyActStateMgr::reqMoneyTreeState() { Tcp::send(req_moneytreestate()); }
 
 namespace fun {
 
-FunnyActStateMgr* states() {
-  return FunnyActStateMgr::mCurrent;
-}
+FunnyActStateMgr* states() { return FunnyActStateMgr::mCurrent; }
 
 void funnyActFreePlayEffect() {
   MainUI* hud = MainUI::current();

@@ -107,16 +107,16 @@ void FunnyActUI::recvContentClicked(int index) {
   if (const auto go = mGoFuncs.find(findType(row.type)); go != mGoFuncs.end()) go->second();
 }
 
-void FunnyActUI::goFunny_BoxAward() {
+void goFunny_BoxAward() {
   if (uiMgr().isOpen("AdventureAwardUI") || Utils::TcpMsgIsLocked(RequestLock::MoneyTreeBox)) return;
   Utils::lockTcpMsg(RequestLock::MoneyTreeBox);
   Tcp::send(req_moneytreestate());
   if (FunnyActStateMgr* marks = fun::states()) marks->mIsMoneyTreeReq = true;
 }
 
-void FunnyActUI::goFunny_Lottery() { showLotteryUI(); }
+void goFunny_Lottery() { showLotteryUI(); }
 
-void FunnyActUI::goFunny_Dice() {
+void goFunny_Dice() {
   DiceGameMgr* dice = fun::dice();
   if (!dice) return;
   if (dice->history().empty()) {
@@ -126,9 +126,9 @@ void FunnyActUI::goFunny_Dice() {
   }
 }
 
-void FunnyActUI::goFunny_CapsuleEgg() { showTwistEggUI(); }
+void goFunny_CapsuleEgg() { showTwistEggUI(); }
 
-void FunnyActUI::goTrevi() {
+void goTrevi() {
   showTreviUI();
   if (TreviMgr::mCurrent) TreviMgr::mCurrent->reqMyLotteryAwardDatas();
 }

@@ -542,8 +542,7 @@ TableViewCell* LotteryContainer::tableCellAtIndex(TableView* table, int index) {
     rule.setScaleX(0.45f);
     addLabel(*cell, " ", 22, {103, 20}).setTag(5000);
   }
-  const auto entry =
-      LotteryMgr::mCurrent ? LotteryMgr::mCurrent->getLotteryItemDataByIndex(index) : std::nullopt;
+  const auto entry = LotteryMgr::mCurrent ? LotteryMgr::mCurrent->getLotteryItemDataByIndex(index) : std::nullopt;
   if (entry) writePrize(under(cell).label(5000), entry->itemId, entry->count);
   return cell;
 }

@@ -164,7 +164,7 @@ void GuildApply::onLoaded() {
 
 void GuildApply::onEnter() {
   UILayer::onEnter();
-  if (uiMgr().mGuildApplyFromTip) {
+  if (GuildApplyMgr::mOpenedFromTip) {
     uiMgr().removeAllLayer();
     uiMgr().hideAllLayer();
     uiMgr().addLayer(this);
@@ -182,13 +182,13 @@ void GuildApply::initApply() {
 
 void GuildApply::onMenuItemCloseClick() {
   GuildMember* members = uiMgr().find<GuildMember>();
-  const bool fromTip = uiMgr().mGuildApplyFromTip || !members;
+  const bool fromTip = GuildApplyMgr::mOpenedFromTip || !members;
   removeFromParent();
   if (fromTip) {
     uiMgr().removeAllLayer();
     uiMgr().moveTownHud({});
     applicants().notifyGuildApply();
-    uiMgr().mGuildApplyFromTip = false;
+    GuildApplyMgr::mOpenedFromTip = false;
   } else {
     members->mApplyLayer = nullptr;
     if (std::exchange(MainUI::mHasGuildApplyMessage, false)) applicants().notifyGuildApply();

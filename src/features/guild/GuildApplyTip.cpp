@@ -80,7 +80,7 @@ void GuildApplyTip::onOpenClicked() {
   // The applications are seen: the tip stays until their list closes, and comes back with the next one.
   MainUI::mHasGuildApplyMessage = false;
   stopPulse();
-  uiMgr().mGuildApplyFromTip = true;
+  GuildApplyMgr::mOpenedFromTip = true;
   GuildApplyMgr& applicants = *GuildApplyMgr::mCurrent;
   applicants.reqGuildApplyData(applicants.getApplySize(), GuildApplyMgr::kPageSize);
 }

@@ -11,6 +11,7 @@
 #include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "features/guild/Guild.h"
 #include "features/guild/GuildApply.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildListMgr.h"
@@ -20,9 +21,7 @@
 #include "features/guild/GuildPresent.h"
 #include "features/guild/GuildSkill.h"
 #include "features/guild/GuildUI.h"
-#include "features/guildactivity/GuildBossUI.h"
-#include "features/guildactivity/GuildShop.h"
-#include "features/teamup/TeamWithFriends.h"
+#include "hooks/Events.h"
 #include "hooks/TestToolEvents.h"
 #include "protocol/messages/Guild.h"
 #include "tcp/RequestLock.h"
@@ -167,7 +166,7 @@ void hander_ack_guild_impeach(const ack_guild_impeach& answer) {
 void hander_ack_guild_impeach_info(const ack_guild_impeach_info& answer) {
   GuildMember* screen = uiMgr().find<GuildMember>();
   if (!screen) return;
-  if (uiMgr().find<GuildApply>() && uiMgr().mGuildApplyFromTip) return screen->showImpeachTips(false);
+  if (uiMgr().find<GuildApply>() && GuildApplyMgr::mOpenedFromTip) return screen->showImpeachTips(false);
   if (uiMgr().isOpen("CommonDialogUI")) return;
   switch (answer.state) {
     case 0: return failTip(kTextNoImpeachment);
@@ -196,26 +195,15 @@ void hander_ack_train_guild_boss(const ack_train_guild_boss& answer) {
     GuildRoomMgr::reqGuildInfo();
     GuildPlayerMgr::reqGuildDetail();
     Tcp::send(req_guild_boss_exp());
-    if (GuildBossUI* boss = uiMgr().find<GuildBossUI>()) {
-      boss->initBossFeedItemUiData();
-      boss->initBossRmbFeedUiData();
-      boss->initBoss();
-      boss->updataItemChoose();
-      if (answer.errorCode == 0) successTip(kTextBossTrained);
-    }
+    bool shown = false;
+    events::publish(GuildBossFed{&shown});
+    if (shown && answer.errorCode == 0) successTip(kTextBossTrained);
     return;
   }
   failTipOf(kBossTexts, answer.errorCode);
 }
 
-void hander_nty_guild_boss_exp(const nty_guild_boss_exp& notice) {
-  GuildBossUI* boss = uiMgr().find<GuildBossUI>();
-  if (!boss) return;
-  boss->ackBossExp(notice.exp);
-  boss->initBoss();
-  boss->initBossFeedItemUiData();
-  boss->initBossRmbFeedUiData();
-}
+void hander_nty_guild_boss_exp(const nty_guild_boss_exp& notice) { events::publish(GuildBossExpArrived{notice.exp}); }
 
 // Donations, skills, blessings and inspirations
 
@@ -231,12 +219,7 @@ void hander_ack_guild_donate(const ack_guild_donate& answer) {
       skills->showDonation();
     }
   }
-  if (panel->host() == GuildPlayerMgr::kShop) {
-    if (GuildShop* shop = uiMgr().find<GuildShop>()) {
-      shop->refreshGoldAndRmb();
-      shop->refreshPersonContirbute();
-    }
-  }
+  events::publish(GuildDonated{panel->host()});
 }
 
 void hander_ack_upgrade_guild_skill(const ack_upgrade_guild_skill& answer) {
@@ -262,7 +245,7 @@ void hander_ack_guild_bless(const ack_guild_bless& answer) {
   const ChallengeGuildCfg* row = ChallengeCfg::getGuildDef();
   const std::string reward = GuildPlayerMgr::jointAwardString(row ? row->blesser_get_award : "");
   successTip(Utils::makeStr("%s%s%s", localText(kTextBlessed), reward, localText(kTextBlessedAfter)));
-  if (auto* chooser = uiMgr().find<TeamWithFriends>()) chooser->showGuildMemberBlessTo();
+  events::publish(GuildMemberBlessed{});
 }
 
 void hander_ack_guild_inspire(const ack_guild_inspire& answer) {
@@ -293,7 +276,7 @@ void hander_ack_guild_inspire(const ack_guild_inspire& answer) {
 
 void hander_ack_guild_store(const ack_guild_store& answer) {
   GuildShopMgr::mCurrent->ackGuildShopDataList(answer.errorCode, answer.secondsToRefresh, answer.refreshesUsed,
-                                                    answer.goods);
+                                               answer.goods);
 }
 
 void hander_ack_guild_storeUpdate(const ack_guild_storeUpdate& answer) {

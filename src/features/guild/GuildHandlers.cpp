@@ -20,9 +20,7 @@
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/guild/GuildSkill.h"
 #include "features/guild/GuildUI.h"
-#include "features/guildactivity/GuildBossUI.h"
-#include "features/worldboss/WorldBoss.h"
-#include "features/worldboss/WorldBossMgr.h"
+#include "hooks/Events.h"
 #include "hooks/GuildEvents.h"
 #include "protocol/messages/Guild.h"
 #include "uilogic/UIMgr.h"
@@ -69,13 +67,6 @@ void askForRecords() {
   GuildPlayerMgr::reqGuildDetail();
 }
 
-void leaveWorldBossScene() {
-  WorldBossMgr* bosses = WorldBossMgr::mCurrent;
-  if (bosses && World::getMainRoleSceneType() == SceneType::WorldBoss && bosses->isInBossScene()) {
-    bosses->reqLeaveWorldBossScene();
-  }
-}
-
 /// The character's figures that its guild changes.
 void recomputeRole(bool propertiesToo) {
   MainRole* role = World::mMainRole;
@@ -105,9 +96,7 @@ void hander_ack_search_guild(const ack_search_guild& answer) {
   GuildListMgr::mCurrent->ackSearchData(answer.guilds);
 }
 
-void hander_ack_my_guild_rank(const ack_my_guild_rank& answer) {
-  GuildListMgr::mCurrent->ackMyGuildRank(answer.rank);
-}
+void hander_ack_my_guild_rank(const ack_my_guild_rank& answer) { GuildListMgr::mCurrent->ackMyGuildRank(answer.rank); }
 
 // Joining
 
@@ -180,9 +169,9 @@ void openFromRecord(const GuildRoomData& data) {
     if (data.guildId != 0) return showGuildUI();
     return showGuildList(false);
   }
-  if (uiMgr().isShowingAnyGuildUI()) {
+  if (isShowingAnyGuildUI()) {
     if (data.guildId == 0) return showGuildList(false);
-    if (!uiMgr().isShowingInnerGuildUI()) showGuildUI();
+    if (!isShowingInnerGuildUI()) showGuildUI();
     return;
   }
   events::publish(GuildRecordArrived{data.guildId, GuildRoomMgr::mCurrent->guildLevel()});
@@ -274,7 +263,7 @@ void hander_ack_dismiss_guild(const ack_dismiss_guild& answer) {
     successTip(kTextDismissing);
     GuildRoomMgr::mCurrent->mDismissTime = answer.dismissTime;
     if (GuildUI* hall = uiMgr().find<GuildUI>()) hall->setDissolutionStata();
-    leaveWorldBossScene();
+    events::publish(GuildLeft{});
     return;
   }
   if (answer.errorCode > 0 && answer.errorCode < static_cast<int>(std::size(kDismissTexts))) {
@@ -314,12 +303,8 @@ void hander_notify_guild_leave(const notify_guild_leave& notice) {
   role->mGuildID = 0;
   role->mGuildName.clear();
   role->calcPlayerFat();
-  if (uiMgr().isShowingInnerGuildUI()) showGuildList(false);
-  leaveWorldBossScene();
-  if (GuildBossUI* boss = uiMgr().find<GuildBossUI>()) {
-    boss->close();
-    uiMgr().moveTownHud({});
-  }
+  if (isShowingInnerGuildUI()) showGuildList(false);
+  events::publish(GuildLeft{.left = true});
 }
 
 const GamePacketHandlers<hander_ack_guild_list, hander_ack_role_apply_guild_list, hander_ack_search_guild,

@@ -54,11 +54,11 @@ void GuildApplyMgr::ackGuildApplyData(const std::vector<obj_guild_applicant>& ap
     mApplicants.push_back({one.roleId, one.name, one.unused3, one.job, one.level, one.battleForce, one.unused7});
   }
   GuildApply* panel = nullptr;
-  if (uiMgr().mGuildApplyFromTip) {
+  if (GuildApplyMgr::mOpenedFromTip) {
     if (mApplicants.empty()) {
       failTip(kTextNoApplicants);
       notifyGuildApply();
-      uiMgr().mGuildApplyFromTip = false;
+      GuildApplyMgr::mOpenedFromTip = false;
       return;
     }
     panel = openApplyPanel();
@@ -94,9 +94,9 @@ void GuildApplyMgr::deleteApplyByRoleID(int roleId) {
   GuildApply* panel = openApplyPanel();
   if (!panel) return;
   // The HUD's panel drops only a row that it had; the member screen's is told the index whatever it is.
-  if (!uiMgr().mGuildApplyFromTip && uiMgr().find<GuildMember>()) {
+  if (!GuildApplyMgr::mOpenedFromTip && uiMgr().find<GuildMember>()) {
     panel->deleteSingleData(index);
-  } else if (uiMgr().mGuildApplyFromTip && index >= 0) {
+  } else if (GuildApplyMgr::mOpenedFromTip && index >= 0) {
     panel->deleteSingleData(index);
   }
 }

@@ -17,6 +17,8 @@ class GuildApplyMgr : public Poster {
  public:
   /// The guild's applicants of the game under way; null while there is none.
   static inline GuildApplyMgr* mCurrent = nullptr;
+  /// The applications were opened from the town HUD's tip rather than from the members' screen; it outlives a game.
+  static inline bool mOpenedFromTip = false;
 
   static constexpr int kPageSize = 9;
   static constexpr int kNoPage = 10000;

@@ -20,9 +20,6 @@
 #include "features/guild/Guild.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildPeopleMgrs.h"
-#include "features/guildactivity/ChallengeMgr.h"
-#include "features/guildactivity/GuildActivity.h"
-#include "features/guildactivity/TreasureResultMgrs.h"
 #include "graph/Kit.h"
 #include "protocol/messages/Guild.h"
 #include "tcp/Tcp.h"
@@ -111,6 +108,10 @@ enum TextId {
 };
 enum ActivityId { kGuildBoss = 41, kGuildChallenge = 42, kGuildTreasureFight = 43 };
 
+void callWay(const std::function<void()>& way) {
+  if (way) way();
+}
+
 constexpr Point kConfirmParking{5000, 5000};
 constexpr float kActivityTop = 0.883f;
 constexpr int kColumnsPerPage = 6;
@@ -133,6 +134,15 @@ ZORQ_LAYOUT_CLASS(GuildUIContainer);
 
 void showGuildUI() { uiMgr().show<GuildUI>(); }
 
+bool isShowingOuterGuildUI() { return uiMgr().isOpen("GuildList"); }
+
+bool isShowingInnerGuildUI() {
+  return uiMgr().isOpen("GuildUI") || uiMgr().isOpen("GuildMember") || uiMgr().isOpen("GuildShop") ||
+         uiMgr().isOpen("GuildSkill");
+}
+
+bool isShowingAnyGuildUI() { return isShowingOuterGuildUI() || isShowingInnerGuildUI(); }
+
 GuildUI::GuildUI() {
   on("onMenuItemCloseClicked", &GuildUI::onMenuItemCloseClick);
   on("onMenuItemDismissClick", &GuildUI::onMenuItemDismissClick);
@@ -140,7 +150,7 @@ GuildUI::GuildUI() {
   on("onMenuItemQuitClick", &GuildUI::onMenuItemQuitClick);
   on("onMenuItemMemberClick", [] { showGuildMember(); });
   on("onMenuItemSkillClick", [] { showGuildSkill(); });
-  on("onMenuItemShopClick", [] { showGuildShop(); });
+  on("onMenuItemShopClick", [] { callWay(guildHallWays().shop); });
   on("onMenuItemOtherGuildClick", [] { showGuildList(false); });
   on("onMenuItemMessageClick", [] { showGuildNews(); });
   on("onMenuItemDevoteClick", &GuildUI::onMenuItemDevoteClick);
@@ -157,13 +167,11 @@ GuildUI::GuildUI() {
   on("onMenuItemShowManorClicked", &GuildUI::onMenuItemShowManorClicked);
   closesPopUps({"onMenuItemCancelCourageClicked"});
   takeAllTouches(1);
-  initCallback();
 }
 
-void GuildUI::initCallback() {
-  mActivityCallbacks = {{kGuildBoss, &GuildUI::playGuildBoss},
-                        {kGuildChallenge, &GuildUI::playGuildChallenge},
-                        {kGuildTreasureFight, &GuildUI::playGuildTreasureFight}};
+GuildHallWays& guildHallWays() {
+  static GuildHallWays ways;
+  return ways;
 }
 
 void GuildUI::onEnter() {
@@ -540,30 +548,18 @@ void GuildUI::onMenuItemGonowClicked() {
   if (mSelectedActivityId == -1) return;
   const ActivityCfgDef* row = ActivityCfg::getGuildActivityData(mSelectedActivityId);
   if (row && hall().guildLevel() < row->guildlvl) return failTip(kTextLevelTooLow);
-  const auto operation = mActivityCallbacks.find(mSelectedActivityId);
+  const auto& plays = guildHallWays().play;
+  const auto operation = plays.find(mSelectedActivityId);
   if (mSelectedActivityId != kGuildBoss) {
     setOpenActivity(openGuildActivities());
     if (std::find(mOpenActivityIds.begin(), mOpenActivityIds.end(), mSelectedActivityId) == mOpenActivityIds.end()) {
       return failTip(kTextNotOpen);
     }
   }
-  if (operation != mActivityCallbacks.end()) (this->*operation->second)();
+  if (operation != plays.end()) callWay(operation->second);
 }
 
-void GuildUI::playGuildBoss() {
-  showGuildBossUI();
-  Tcp::send(req_guild_boss_exp());
-}
-
-void GuildUI::playGuildChallenge() {
-  if (ChallengeMgr* training = ChallengeMgr::mCurrent) training->reqChallengeTimes();
-}
-
-void GuildUI::playGuildTreasureFight() {
-  if (TreasureFightMgr* fights = TreasureFightMgr::mCurrent) fights->reqEnterTreasureFightActUI();
-}
-
-void GuildUI::onMenuItemShowManorClicked() { TreasureManorsMgr::reqTreasureManorData(); }
+void GuildUI::onMenuItemShowManorClicked() { callWay(guildHallWays().manors); }
 
 void GuildUI::onMenuItemEncourageClicked() {
   Node& panel = node(kConfirmPanel);

@@ -11,15 +11,9 @@
 
 namespace {
 
-TreasureFightMgr* fights() {
-  return TreasureFightMgr::mCurrent;
-}
-TreasureScoreMgr* scores() {
-  return TreasureScoreMgr::mCurrent;
-}
-TreasureManorsMgr* manors() {
-  return TreasureManorsMgr::mCurrent;
-}
+TreasureFightMgr* fights() { return TreasureFightMgr::mCurrent; }
+TreasureScoreMgr* scores() { return TreasureScoreMgr::mCurrent; }
+TreasureManorsMgr* manors() { return TreasureManorsMgr::mCurrent; }
 
 /// Hands the message to the treasure fight's manager when there is one.
 template <auto method, typename Message>

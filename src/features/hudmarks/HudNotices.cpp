@@ -11,7 +11,6 @@
 #include "features/arena/SynArenaMgr.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
 #include "features/wakeboss/WakeBoss.h"
-#include "features/wakeboss/WakeBossMgr.h"
 #include "graph/Kit.h"
 #include "hooks/RedDots.h"
 #include "uilogic/hud/HudPopUps.h"

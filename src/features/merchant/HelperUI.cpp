@@ -29,7 +29,7 @@
 #include "features/enhance/EquipTransformationUI.h"
 #include "features/famoushall/FamousDungeMgr.h"
 #include "features/friendcopy/FriendCopyMgrs.h"
-#include "features/fun/FunnyActUI.h"
+#include "features/fun/Fun.h"
 #include "features/merchant/DailyAnswerMgr.h"
 #include "features/merchant/WebNotices.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
@@ -40,7 +40,6 @@
 #include "features/printcopy/PetCopyMgr.h"
 #include "features/quest/TaskUI.h"
 #include "features/worldboss/WorldBoss.h"
-#include "features/worldboss/WorldBossMgr.h"
 #include "graph/Kit.h"
 #include "protocol/messages/Arena.h"
 #include "tcp/Tcp.h"
@@ -376,7 +375,7 @@ void HelperUI::goAnswer(int) { DailyAnswerMgr::reqAnswerInfo(); }
 
 void HelperUI::goFamousHall(int) { GameManagers::mActivityMgr->mFamousDungeMgr->reqFamousDungeData(); }
 
-void HelperUI::goDiceGame(int) { FunnyActUI::goFunny_Dice(); }
+void HelperUI::goDiceGame(int) { goFunny_Dice(); }
 
 void HelperUI::goTicketActivity(int activityId) { uiMgr().showTicketActivityUI(activityId); }
 
@@ -414,7 +413,7 @@ void HelperUI::goEliteCpy(int) { openCopyChooser(kEliteCopyScene); }
 
 void HelperUI::goAdAward(int) {
   uiMgr().deleteNewguidanceArrow("tree");
-  FunnyActUI::goFunny_BoxAward();
+  goFunny_BoxAward();
 }
 
 void HelperUI::goArena(int) {
@@ -460,7 +459,7 @@ void HelperUI::goPetArena(int) {
 
 void HelperUI::goMythBman(int) { uiMgr().showMySticMerchantUI(); }
 
-void HelperUI::goBingo(int) { FunnyActUI::goFunny_Lottery(); }
+void HelperUI::goBingo(int) { goFunny_Lottery(); }
 
 void HelperUI::goFriendCopy(int) { openCopyChooser(kFriendCopyScene); }
 

@@ -8,9 +8,6 @@
 #include "config/role/RoleTpltCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
-#include "features/GameManagers.h"
-#include "features/alliance/AllianceMgr.h"
-#include "features/alliance/AllianceUI.h"
 #include "features/rank/Rank.h"
 #include "features/rank/RankTableView.h"
 #include "features/rank/RankUI.h"
@@ -46,13 +43,12 @@ void hander_ack_getPaihangData(const ack_getPaihangData& answer) {
 
 void hander_ack_getPetPaihangData(const ack_getPetPaihangData& answer) {
   RankMgr::mCurrent->ackPetRankDatas(answer.rows, answer.firstRank, answer.unused2,
-                                          answer.rankType == 1 ? RankType::CrossServer : RankType::Server,
-                                          answer.ownRank);
+                                     answer.rankType == 1 ? RankType::CrossServer : RankType::Server, answer.ownRank);
 }
 
 void hander_ack_checkCrossServiceRankListOpen(const ack_checkCrossServiceRankListOpen& answer) {
   RankMgr::mCurrent->ackCheckCrossServerRankListOpen(answer.sortTypes, answer.openFlags, answer.topThreeFlags,
-                                                          answer.captions);
+                                                     answer.captions);
 }
 
 void hander_ack_crossServiceRankListTopThreeFashion(const ack_crossServiceRankListTopThreeFashion& answer) {
@@ -199,14 +195,9 @@ void RankMgr::ackCheckCrossServerRankListOpen(const std::vector<int>& sorts, con
 void RankMgr::ackCrossServiceRoleFashion(const std::vector<obj_crossServiceRoleFashion_info>& records, int kind) {
   if (records.empty()) return;
   switch (kind) {
-    case kDragonTrialLooks: return events::publish(CrossServerLooksArrived{kind, &records});
+    case kDragonTrialLooks:
+    case kAllianceLooks: return events::publish(CrossServerLooksArrived{kind, &records});
     case kElectionLooks: return events::publish(ElectionLooksArrived{records});
-    case kAllianceLooks:
-      if (GameManagers::mAllianceMgr) {
-        for (const obj_crossServiceRoleFashion_info& record : records) GameManagers::mAllianceMgr->addFashion(record);
-      }
-      if (AllianceUI* alliance = uiMgr().find<AllianceUI>()) alliance->setModelShowUI();
-      return;
     default: takeTopThreeLooks(records, kind);
   }
 }

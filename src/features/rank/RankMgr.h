@@ -32,7 +32,7 @@ struct CrossServerLooksAsked {
 };
 
 /// Told when the looks of cross-server players arrived for a kind that another feature shows: the dragon trial's top
-/// three (RankMgr::kDragonTrialLooks).
+/// three (RankMgr::kDragonTrialLooks) and the alliance's (RankMgr::kAllianceLooks).
 struct CrossServerLooksArrived {
   int kind = 0;
   const std::vector<obj_crossServiceRoleFashion_info>* records = nullptr;

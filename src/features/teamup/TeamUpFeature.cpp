@@ -1,6 +1,6 @@
 // The one place that joins the team-up panel to the game.
 
-#include "features/guild/GuildPeopleMgrs.h"
+#include "features/guild/Guild.h"
 #include "features/sweep/SweepMgr.h"
 #include "features/teamup/TeamTableView.h"
 #include "features/teamup/TeamWithFriends.h"
@@ -9,6 +9,9 @@
 #include "uilogic/UIMgr.h"
 
 ZORQ_FEATURE(TeamUp) {
+  feature.on<GuildMemberBlessed>([](const GuildMemberBlessed&) {
+    if (auto* chooser = uiMgr().find<TeamWithFriends>()) chooser->showGuildMemberBlessTo();
+  });
   // A team copy takes a friend along.
   feature.on<ChosenCopyCompany>([](const ChosenCopyCompany& company) {
     if (company.kind != SceneType::HireCopy) return;

@@ -13,7 +13,6 @@
 #include "features/UiMessage.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/guild/Guild.h"
-#include "features/guild/GuildPeopleMgrs.h"
 #include "features/social/FriendsMgr.h"
 #include "features/sweep/SweepMgr.h"
 #include "features/teamup/TeamTableView.h"

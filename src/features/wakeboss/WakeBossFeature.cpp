@@ -10,7 +10,6 @@
 #include "features/wakeboss/WakeBossRankUI.h"
 #include "features/wakeboss/WakeBossUI.h"
 #include "features/worldboss/WorldBoss.h"
-#include "features/worldboss/WorldBossRestoreUI.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/Feature.h"
 #include "hooks/ModeEvents.h"

@@ -14,7 +14,7 @@
 #include "features/wakeboss/WakeBoss.h"
 #include "features/wakeboss/WakeBossRankUI.h"
 #include "features/wakeboss/WakeBossUI.h"
-#include "features/worldboss/WorldBossRestoreUI.h"
+#include "features/worldboss/WorldBoss.h"
 #include "hooks/RedDots.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -277,7 +277,7 @@ void WakeBossMgr::ackWakeBossLeaveCopy() {
     uiMgr().close<WakeBossUI>();
     uiMgr().close<WakeBossRankUI>();
   }
-  uiMgr().close<WorldBossRestoreUI>();
+  closeWorldBossRestore();
   coreSide().copyBackToTown();
 }
 

@@ -27,5 +27,17 @@ void showGuildBossTips(bool won, int first, int second);
 /// The revival panel of a boss scene: the countdown, and the extra wait beside it.
 void showWorldBossRestore(int first, int second);
 
+/// Closes the revival panel, if it is open.
+void closeWorldBossRestore();
+
 /// The end of the world boss, with its text.
 void showWorldBossTips(bool won, const std::string& text);
+
+// What the boss fights tell the folders above them.
+
+/// The character is back in town from the guild boss's scene, and still in its guild: the boss's hall opens again.
+struct GuildBossSceneLeft {};
+
+/// The player took the way to town from the result of the guild's challenge: the challenge takes down its label and
+/// the monsters that it loaded.
+struct ChallengeResultLeft {};

@@ -5,11 +5,13 @@
 #include "core/object/SpecialMonsters.h"
 #include "core/role/MainRole.h"
 #include "features/activity/ActivityUI.h"
+#include "features/guild/Guild.h"
 #include "features/worldboss/WorldBoss.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "features/worldboss/WorldBossRestoreUI.h"
 #include "features/worldboss/WorldBossResultUI.h"
 #include "hooks/BattleHudEvents.h"
+#include "hooks/BossResultEvents.h"
 #include "hooks/Feature.h"
 #include "hooks/ModeEvents.h"
 #include "uilogic/UIMgr.h"
@@ -27,6 +29,18 @@ void ActivityUI::playWorldBoss() { manager()->reqEnterBossScene(WorldBossMgr::kW
 
 ZORQ_FEATURE(WorldBoss) {
   feature.manager(WorldBossMgr::mCurrent, ManagerRank::WorldBoss);
+  feature.on<DefendStatueEnded>([](const DefendStatueEnded& end) { showDefendStatue(end.won, end.wave, end.seconds); });
+  feature.on<FamousHallEnded>([](const FamousHallEnded& end) {
+    if (end.awards) return showFamousTips(end.won, *end.awards);
+    showFamousTips(end.won, end.first, end.second);
+  });
+  // Out of its guild, the character leaves the guild boss's scene.
+  feature.on<GuildLeft>([](const GuildLeft&) {
+    WorldBossMgr* bosses = manager();
+    if (bosses && World::getMainRoleSceneType() == SceneType::WorldBoss && bosses->isInBossScene()) {
+      bosses->reqLeaveWorldBossScene();
+    }
+  });
   feature.everySecond([] {
     if (World::getMainRoleSceneType() == SceneType::WorldBoss) manager()->perSecTimer(kEverySecond);
   });

@@ -17,9 +17,9 @@
 #include "core/role/Role.h"
 #include "features/activity/ActivityEntry.h"
 #include "features/activity/ActivityUI.h"
-#include "features/guildactivity/GuildActivity.h"
 #include "features/worldboss/WorldBoss.h"
 #include "features/worldboss/WorldBossRestoreUI.h"
+#include "hooks/Events.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Kit.h"
@@ -96,9 +96,7 @@ void hander_ack_enter_boss_scene(const ack_enter_boss_scene& answer) {
   Utils::unLockTcpMsg(RequestLock::EnterBossScene);
 }
 
-void hander_ack_leave_boss_scene(const ack_leave_boss_scene&) {
-  WorldBossMgr::mCurrent->ackLeaveWorldBossScene();
-}
+void hander_ack_leave_boss_scene(const ack_leave_boss_scene&) { WorldBossMgr::mCurrent->ackLeaveWorldBossScene(); }
 
 void hander_notify_hp_boss(const notify_hp_boss& notice) {
   WorldBossMgr::mCurrent->notifyWorldBossHP(notice.damageTaken);
@@ -108,21 +106,13 @@ void hander_notify_role_battle_info(const notify_role_battle_info& notice) {
   WorldBossMgr::mCurrent->notifyRoleBattleInfo(notice);
 }
 
-void hander_syn_hurtboss_rank(const syn_hurtboss_rank& notice) {
-  WorldBossMgr::mCurrent->synHurtBossRank(notice);
-}
+void hander_syn_hurtboss_rank(const syn_hurtboss_rank& notice) { WorldBossMgr::mCurrent->synHurtBossRank(notice); }
 
-void hander_notify_dead_boss(const notify_dead_boss& notice) {
-  WorldBossMgr::mCurrent->notifyWorldBossDead(notice);
-}
+void hander_notify_dead_boss(const notify_dead_boss& notice) { WorldBossMgr::mCurrent->notifyWorldBossDead(notice); }
 
-void hander_notify_boss_fail(const notify_boss_fail&) {
-  WorldBossMgr::mCurrent->notifyWorldBossFail();
-}
+void hander_notify_boss_fail(const notify_boss_fail&) { WorldBossMgr::mCurrent->notifyWorldBossFail(); }
 
-void hander_notify_boss_created(const notify_boss_created&) {
-  WorldBossMgr::mCurrent->notifyBossCreated();
-}
+void hander_notify_boss_created(const notify_boss_created&) { WorldBossMgr::mCurrent->notifyBossCreated(); }
 
 void hander_notify_enter_act(const notify_enter_act& notice) {
   WorldBossMgr::mCurrent->notifyOtherPlayerList(notice.roles);
@@ -344,7 +334,7 @@ void WorldBossMgr::otherRoleDeath(int roleId) {
 
 // The end
 
-void WorldBossMgr::closeRevivePanel() { uiMgr().close<WorldBossRestoreUI>(); }
+void WorldBossMgr::closeRevivePanel() { closeWorldBossRestore(); }
 
 void WorldBossMgr::notifyWorldBossDead(const notify_dead_boss& notice) {
   if (!isInBossScene()) return;
@@ -386,5 +376,7 @@ void WorldBossMgr::ackLeaveWorldBossScene() {
   if (World::mMainRole) World::mMainRole->reBornInFighting();
   closeRevivePanel();
   coreSide().copyBackToTown();
-  if (mBossKind == kGuildBoss && World::mMainRole && World::mMainRole->mGuildID != 0) showGuildBossUI();
+  if (mBossKind == kGuildBoss && World::mMainRole && World::mMainRole->mGuildID != 0) {
+    events::publish(GuildBossSceneLeft{});
+  }
 }

@@ -1,5 +1,5 @@
-#include "features/worldboss/WorldBoss.h"
 #include "features/worldboss/WorldBossRestoreUI.h"
+#include "features/worldboss/WorldBoss.h"
 
 #include "common/Format.h"
 #include "uilogic/UIMgr.h"
@@ -21,6 +21,8 @@ void showWorldBossRestore(int first, int second) {
     panel.mReviveExtra = second;
   });
 }
+
+void closeWorldBossRestore() { uiMgr().close<WorldBossRestoreUI>(); }
 
 WorldBossRestoreUI::WorldBossRestoreUI() {
   on("onMenuItemRestoreClicked", [this] { uiMgr().closeScreen(this); });

@@ -14,11 +14,10 @@
 #include "features/GameManagers.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/famoushall/FamousDungeMgr.h"
-#include "features/guildactivity/ChallengeMgr.h"
-#include "features/guildactivity/GuildActivity.h"
 #include "features/worldboss/WorldBoss.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "features/worldboss/WorldBossRestoreUI.h"
+#include "hooks/Events.h"
 #include "hooks/TestToolEvents.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Tips.h"
@@ -307,10 +306,7 @@ void WorldBossResultUI::onMenuItemGoCityClicked() {
       GameManagers::mActivityMgr->mDefendStatueMgr->deleteLabel();
       GameManagers::mActivityMgr->mDefendStatueMgr->clearPreloadMonsterXmls();
       break;
-    case kChallenge:
-      ChallengeMgr::mCurrent->deleteLabel();
-      ChallengeMgr::mCurrent->clearPreloadMonsterXmls();
-      break;
+    case kChallenge: events::publish(ChallengeResultLeft{}); break;
     case kFamousHall: {
       // The player stays in the copy until the hall's answer brings them back to town.
       FamousDungeMgr& hall = *GameManagers::mActivityMgr->mFamousDungeMgr;

@@ -10,7 +10,7 @@
 
 ZORQ_SWEEP_OPENER(RankUI) {
   RankMgr::mCurrent->ackCheckCrossServerRankListOpen({1, 3, 5, 6}, {1, 1, 1, 1}, {1, 0, 1, 1},
-                                                  {"", "", "Winter festival", ""});
+                                                     {"", "", "Winter festival", ""});
 }
 
 ZORQ_SWEEP_OPENER(CheckPlayer) {
