@@ -14,7 +14,7 @@ class TaskUI;
 
 // Where the managers of the features are found, and what the features keep beside them for the game of one stay.
 // Naming a class here declares it, so this header includes none of them. `Game` (app/game/Game.h) derives from
-// GameManagers and World, so that app names them `Game::mRankMgr`; a feature names them `GameManagers::mRankMgr` and
+// GameManagers and World, so that app names them `Game::mMap`; a feature names them `GameManagers::mMap` and
 // `World::mMainRole`, as it cannot include app. app/game/GameManagers.cpp makes the game's own managers; each
 // feature's declaration (hooks/Feature.h) makes its own. The slots here are those still to move: a feature keeps its
 // manager's slot in the manager's own class (`MailMgr::mCurrent`), reached through the feature's public header
@@ -46,14 +46,7 @@ class ManagerOwner {
 /// The managers of the activities.
 class ActivityMgr {
  public:
-  class WorldBossMgr* mWorldBossMgr = nullptr;
   class FamousDungeMgr* mFamousDungeMgr = nullptr;
-  class DiceGameMgr* mDiceGameMgr = nullptr;
-  class ChallengeMgr* mChallengeMgr = nullptr;
-  class TreasureFightMgr* mTreasureFightMgr = nullptr;
-  class TreasureManorsMgr* mTreasureManorsMgr = nullptr;
-  class TreasureScoreMgr* mTreasureScoreMgr = nullptr;
-  class FunnyActStateMgr* mFunnyActStateMgr = nullptr;
   class DailyScheduleMgr* mDailyScheduleMgr = nullptr;
 };
 
@@ -62,29 +55,15 @@ class TinySystemMgr {
  public:
 };
 
-/// The part of Game that holds its managers: `GameManagers::mRankMgr`. All are null while no game exists.
+/// The part of Game that holds its managers: `GameManagers::mMap`. All are null while no game exists.
 class GameManagers {
  public:
   static inline class MainRolePropCheck* mMainRolePropCheck = nullptr;
   static inline TinySystemMgr* mTinySystemMgr = nullptr;
   static inline ActivityMgr* mActivityMgr = nullptr;
-  static inline class RankMgr* mRankMgr = nullptr;
-  static inline class GuildListMgr* mGuildListMgr = nullptr;
-  static inline class GuildMemberMgr* mGuildMemberMgr = nullptr;
-  static inline class GuildApplyMgr* mGuildApplyMgr = nullptr;
-  static inline class GuildNewsMgr* mGuildNewsMgr = nullptr;
-  static inline class GuildRoomMgr* mGuildRoomMgr = nullptr;
-  static inline class GuildPlayerMgr* mGuildPlayerMgr = nullptr;
-  static inline class GuildShopMgr* mGuildShopMgr = nullptr;
-  static inline class LotteryMgr* mLotteryMgr = nullptr;
   static inline class Poster* mUpdateUIPoster = nullptr;
-  static inline class TwistEggMgr* mTwistEggMgr = nullptr;
   static inline class NewGuildMgr* mNewGuildMgr = nullptr;
-  static inline class TreviMgr* mTreviMgr = nullptr;
   static inline class DragonTrialMgr* mDragonTrialMgr = nullptr;
-  static inline class ElectionMgr* mElectionMgr = nullptr;
-  static inline class WakeBossMgr* mWakeBossMgr = nullptr;
-  static inline class CatcherGiftCopyMgr* mCatcherGiftCopyMgr = nullptr;
   static inline class DailyPvpMgr* mDailyPvpMgr = nullptr;
   static inline class Map* mMap = nullptr;
   static inline class TaskManager* mTaskMgr = nullptr;

@@ -188,14 +188,6 @@ bool UIMgr::hides(const Node& beneath) const {
   return false;
 }
 
-bool UIMgr::isShowingOuterGuildUI() const { return isOpen("GuildList"); }
-
-bool UIMgr::isShowingInnerGuildUI() const {
-  return isOpen("GuildUI") || isOpen("GuildMember") || isOpen("GuildShop") || isOpen("GuildSkill");
-}
-
-bool UIMgr::isShowingAnyGuildUI() const { return isShowingOuterGuildUI() || isShowingInnerGuildUI(); }
-
 void UIMgr::clearAllData() {
   mSlots.clear();
   mOpenScreens.clear();

@@ -109,10 +109,6 @@ class UIMgr {
   /// Does nothing without a town HUD.
   void moveTownHud(Point position);
 
-  bool isShowingOuterGuildUI() const;
-  bool isShowingInnerGuildUI() const;
-  bool isShowingAnyGuildUI() const;
-
   /// Forgets all screens and the state of the player who was logged in.
   void clearAllData();
 
@@ -131,53 +127,17 @@ class UIMgr {
 
   void showDailyTask();
   void showSkillLearningUI();
-  void showLotteryUI();
-  void showAdventureAwardUI(int count);
   void showPetMonsterUI(bool flag, int tab);
-  void showRankUI();
-  void showRankUICrossSever();
-  void showRankEntry();
-  void showWorldBossRestore(int first, int second);
-  void showWakeBossRankUI();
-  void showGuildUI();
-  void showGuildList(bool flag);
-  void showGuildMember();
-  void showGuildShop();
-  void showGuildSkill();
-  void showGuildBossUI();
-  void showGuildApplyInMainUI();
-  void showGuildCreate();
-  void showGuildApply();
-  void showGuildNews();
-  void showPresentByStata(int state);
   void showPetCollectUI(int index, int quality);
   void showFamousHallUI(int wave);
-  void showDiceGameUI();
   void showOrdinaryActivityUI();
   void showSynPvpArenaTipUI(bool won, int first, int second);
   void showCsPvpArenaTipUI(bool won, int first);
-  void showFunnyActUI();
-  void showTreasureFightUI();
-  void showTreasureManorsUI();
-  void showTreasureScoreUI();
   void showDailyScheduleUI();
-  void showTwistEggUI();
   void showRetinueUI();
-  void showTreviUI();
   void showDragonTrialUI();
-  void showElectionUI();
-  void showElectionRankUI(int index);
-  void showWakeBossUI();
-  void showFunPlayUI();
-  void showFunPlaySettlementUI();
   void showStarUI();
   void showConstellationUI();
-  void showGuildBossTips(bool won, int first, int second);
-  void showWorldBossTips(bool won, const std::string& text);
-  void showFamousTips(bool won, int first, int second);
-  void showFamousTips(bool won, const std::string& text);
-  void showChallenge(bool won, int first, int second, int third, bool flag);
-  void showDefendStatue(bool won, int first, int second);
 
   // Prompt tips, on the running scene; Tips.h has the short forms. A point whose x is 0 means the screen's centre.
 

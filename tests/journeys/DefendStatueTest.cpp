@@ -15,6 +15,7 @@
 #include "features/dungeon/DungeonsUI.h"
 #include "features/dungeon/Statue.h"
 #include "features/dungeon/WaveCopy.h"
+#include "features/worldboss/WorldBoss.h"
 #include "features/worldboss/WorldBossResultUI.h"
 #include "protocol/messages/Dungeon.h"
 #include "support/Faults.h"
@@ -245,7 +246,7 @@ TEST_F(Journey, ActivityHubStatueFallsAndShowsItsWounds) {
   waitForResult(*this);
   EXPECT_EQ(resultPanel()->resultText(), "Waves held: 0, in 0 min 0 s. ");
   // The panel already open takes no second result, nor asks again for the entries.
-  uiMgr().showDefendStatue(true, 3, 40);
+  showDefendStatue(true, 3, 40);
   waitForAnswers();
   EXPECT_EQ(resultPanel()->resultText(), "Waves held: 0, in 0 min 0 s. ");
   EXPECT_THAT(server().received<req_get_towerdefense_data>(), SizeIs(2));

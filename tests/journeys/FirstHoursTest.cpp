@@ -36,6 +36,7 @@
 #include "features/arena/ArenaResultUI.h"
 #include "features/arena/ArenaUI.h"
 #include "features/arena/SynPvpUI.h"
+#include "features/catchergift/CatcherGift.h"
 #include "features/catchergift/CatcherGiftBehaviour.h"
 #include "features/catchergift/CatcherGiftCopyMgr.h"
 #include "features/catchergift/FunPlaySettlementUI.h"
@@ -61,6 +62,7 @@
 #include "features/quest/QuestMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
+#include "features/rank/Rank.h"
 #include "features/rank/RankMgr.h"
 #include "features/skills/SkillLearningUI.h"
 #include "features/sweep/SweepUI.h"
@@ -212,7 +214,8 @@ void lookAtTheRankings(Journey& journey) {
   press(journey, "onMenuItemArenaPKClicked");
   journey.waitUntil(
       [] {
-        return uiMgr().isOpen("RankUI") && Game::mRankMgr->getDataSizeByType(SortType::BattleForce, RankType::Server);
+        return uiMgr().isOpen("RankUI") &&
+               RankMgr::mCurrent->getDataSizeByType(SortType::BattleForce, RankType::Server);
       },
       "this server's boards");
   EXPECT_TRUE(journey.shows("Brann"));
@@ -548,7 +551,7 @@ void catchGifts(Journey& journey) {
   ASSERT_NE(settlement(), nullptr) << "the end of the game";
   journey.stage().savePng("first-hours/giftCatcherResult.png");
 
-  const CatcherGiftCopyMgr& catcher = *Game::mCatcherGiftCopyMgr;
+  const CatcherGiftCopyMgr& catcher = *CatcherGiftCopyMgr::mCurrent;
   ASSERT_GT(CatcherGiftCfgMgr::getCanTopKickCountByPoint(catcher.getCatcherSceneID(), catcher.MyPoint), 0)
       << "a catch worth a card: " << catcher.MyPoint << " points";
   press(journey, "onGotoGetAwardClicked");

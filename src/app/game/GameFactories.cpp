@@ -29,8 +29,8 @@
 #include "features/famoushall/FamousDungeMgr.h"
 #include "features/petelite/PetElite.h"
 #include "features/torturecopy/TortureCopy.h"
-#include "features/wakeboss/WakeBossMgr.h"
-#include "features/worldboss/WorldBossMgr.h"
+#include "features/wakeboss/WakeBoss.h"
+#include "features/worldboss/WorldBoss.h"
 #include "graph/MapLayer.h"
 #include "graph/MapObject.h"
 #include "hooks/Events.h"
@@ -277,7 +277,7 @@ namespace {
 
 /// The wake boss: the look of any monster of the boss group, with the attributes of the fight's monster row.
 void makeWakeBoss(const Game::MapObject& object) {
-  WakeBossMgr& manager = *Game::mWakeBossMgr;
+  WakeBossMgr& manager = *WakeBossMgr::mCurrent;
   const MonsterCfgDef* attributes = requireMonsterRow(manager.FightMonsterId);
   const MonsterCfgDef* look = MonsterCfg::getCfg(MonsterCfg::getAnyMonsterID(manager.BossGroupId));
   if (!attributes) return;
@@ -292,7 +292,7 @@ void makeWakeBoss(const Game::MapObject& object) {
 void Game::createSingleWorldBoss(const MapObject& object) {
   if (getMainRoleSceneType() == SceneType::WakeBoss) return makeWakeBoss(object);
   if (getMainRoleSceneType() != SceneType::WorldBoss) return;
-  WorldBossMgr& manager = *mActivityMgr->mWorldBossMgr;
+  WorldBossMgr& manager = *WorldBossMgr::mCurrent;
   const MonsterCfgDef* row = requireMonsterRow(manager.mBossMonsterId);
   if (!row) return;
   auto* boss = engine::make<WorldBoss>(ObjType::Monster, row->resID);

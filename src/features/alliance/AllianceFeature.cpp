@@ -13,6 +13,8 @@
 #include "features/alliance/AllianceHud.h"
 #include "features/alliance/AllianceMgr.h"
 #include "features/bag/Bag.h"
+#include "features/alliance/AllianceUI.h"
+#include "features/rank/Rank.h"
 #include "hooks/Feature.h"
 #include "hooks/HudEvents.h"
 #include "uilogic/Kit.h"
@@ -251,6 +253,13 @@ ZORQ_FEATURE(Alliance) {
   feature.on<AllianceItemUsed>([](const AllianceItemUsed&) {
     AllianceMgr::reqAllianceJoinActivity();
     showAllianceUI();
+  });
+  feature.on<CrossServerLooksArrived>([](const CrossServerLooksArrived& arrived) {
+    if (arrived.kind != RankMgr::kAllianceLooks) return;
+    if (AllianceMgr* alliance = alliances()) {
+      for (const obj_crossServiceRoleFashion_info& record : *arrived.records) alliance->addFashion(record);
+    }
+    if (AllianceUI* screen = uiMgr().find<AllianceUI>()) screen->setModelShowUI();
   });
   feature.startUp(BurstRank::Alliance, [] {
     AllianceMgr::reqCoalitionItemsList();

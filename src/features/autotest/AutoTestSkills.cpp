@@ -11,12 +11,11 @@
 #include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/autotest/AutoTestTexts.h"
 #include "features/autotest/AutoTestUI.h"
 #include "features/constellation/ConstellationMgr.h"
-#include "features/guild/GuildHallMgrs.h"
 #include "features/pet/Pet.h"
+#include "features/guild/Guild.h"
 #include "features/skills/SkillLearningUI.h"
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/Pet.h"
@@ -133,7 +132,7 @@ void AutoTestUI::autoGuildSkill() {
 bool AutoTestUI::checkGuildSkillType(int /*familyId*/, const GuildSkillDef* row) {
   if (role().getBattlePoint() < row->need_battle_point) return successTip(kTextGuildBattlePoints), false;
   if (role().mGuildContribution < row->need_gongxian) return successTip(kTextGuildContribution), false;
-  const GuildRoomMgr* room = GameManagers::mGuildRoomMgr;
+  const GuildRoomMgr* room = GuildRoomMgr::mCurrent;
   const int guildLevel =
       room ? calGuildLevel(static_cast<float>(room->mData.wealth), static_cast<float>(room->mData.construction)) : 0;
   return guildLevel >= row->guild_lvl;

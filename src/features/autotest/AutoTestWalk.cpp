@@ -18,10 +18,10 @@
 #include "features/autotest/AutoTestTexts.h"
 #include "features/autotest/AutoTestUI.h"
 #include "features/friendcopy/FriendCopy.h"
-#include "features/guild/GuildPeopleMgrs.h"
 #include "features/social/Social.h"
 #include "features/mysticalcopy/MysticalCopy.h"
 #include "features/printcopy/PrintCopy.h"
+#include "features/guild/Guild.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/FamesHall.h"
@@ -108,7 +108,7 @@ void AutoTestUI::gatherCompanions(bool dungeon) {
                                  .battleForce = each.battleForce});
     }
   }
-  if (const GuildMemberMgr* guild = GameManagers::mGuildMemberMgr) {
+  if (const GuildMemberMgr* guild = GuildMemberMgr::mCurrent) {
     std::vector<GuildMemberData> members = guild->getGuildMemberList();
     std::stable_sort(members.begin(), members.end(),
                      [](const auto& a, const auto& b) { return a.battleForce > b.battleForce; });

@@ -25,12 +25,15 @@
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagTools.h"
 #include "features/bag/BagUI.h"
+#include "features/catchergift/CatcherGift.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/soulstar/SoulStar.h"
 #include "features/wing/Wing.h"
+#include "features/wakeboss/WakeBoss.h"
 #include "hooks/ElectionEvents.h"
 #include "hooks/Events.h"
 #include "hooks/MerchantEvents.h"
+#include "hooks/FunEvents.h"
 #include "protocol/messages/Bag.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
@@ -651,7 +654,7 @@ void BagItemsUI::onMenuItemsyntheticClicked() {
     case kTicket: {
       int level = 0;
       if (item->ReadInt("is_twistEgg") == 1) {
-        uiMgr().showTwistEggUI();
+        events::publish(TwistEggWanted{});
         handOver();
       } else if (item->ReadInt("is_wakeboss") == 1) {
         if (levelOfGuidance("wakeBossUI", level) && playerLevel() < level) {

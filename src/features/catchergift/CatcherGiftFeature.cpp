@@ -1,8 +1,8 @@
 // The one place that joins the gift catcher to the game.
 
-#include "features/GameManagers.h"
 #include "features/bag/Bag.h"
 #include "features/activity/Activity.h"
+#include "features/catchergift/CatcherGift.h"
 #include "features/catchergift/CatcherGiftBehaviour.h"
 #include "features/catchergift/CatcherGiftCopyMgr.h"
 #include "features/catchergift/FunPlaySettlementUI.h"
@@ -17,7 +17,7 @@ namespace {
 
 constexpr ManagerRank kCatcherRank = ManagerRank::CatcherGiftCopy;
 
-CatcherGiftCopyMgr& manager() { return *GameManagers::mCatcherGiftCopyMgr; }
+CatcherGiftCopyMgr& manager() { return *CatcherGiftCopyMgr::mCurrent; }
 
 }  // namespace
 
@@ -27,7 +27,7 @@ ZORQ_FEATURE(CatcherGift) {
     parkActivityHub();
     uiMgr().showFunPlayUI();
   });
-  feature.manager(GameManagers::mCatcherGiftCopyMgr, kCatcherRank);
+  feature.manager(CatcherGiftCopyMgr::mCurrent, kCatcherRank);
   feature.outsideTown<FunPlaySettlementUI>(ScreenPlace::Battle);
   feature.on<CatcherTicketUsed>([](const CatcherTicketUsed&) {
     manager().EnterActivityId = CatcherGiftCopyMgr::kFromBag;
@@ -44,7 +44,7 @@ ZORQ_FEATURE(CatcherGift) {
   feature.on<LeaveAsked>([](const LeaveAsked& asked) {
     if (asked.type != SceneType::CatcherGiftCopy) return;
     manager().CanReturnToCopy = 1;
-    uiMgr().showFunPlaySettlementUI();
+    showFunPlaySettlementUI();
     if (asked.settled) *asked.settled = true;
   });
 }

@@ -13,7 +13,7 @@
 #include "features/GameManagers.h"
 #include "features/crosswar/CrossServiceWarMgr.h"
 #include "features/crosswar/CrossServiceWarUI.h"
-#include "features/rank/RankMgr.h"
+#include "features/rank/Rank.h"
 #include "uilogic/Kit.h"
 
 using namespace engine;
@@ -197,7 +197,7 @@ void CrossServiceWarTableView::onMenuCheckPlayerClicked(Node* sender) {
   const auto* cell = dynamic_cast<TableViewCell*>(node);
   if (!cell) return;
   const auto row = static_cast<std::size_t>(cell->getIndex());
-  if (row >= war().mRankingSimpleDatas.size() || !GameManagers::mRankMgr) return;
+  if (row >= war().mRankingSimpleDatas.size() || !RankMgr::mCurrent) return;
   const RankingSimpleData data = war().mRankingSimpleDatas[row];
-  GameManagers::mRankMgr->reqCrossServerPersonAttribute(data.serverId, data.roleId);
+  RankMgr::mCurrent->reqCrossServerPersonAttribute(data.serverId, data.roleId);
 }

@@ -12,7 +12,8 @@
 #include "features/dailyschedule/DailyScheduleMgr.h"
 #include "features/dailyschedule/DailyTaskUI.h"
 #include "features/famoushall/FamousDungeMgr.h"
-#include "features/guildactivity/ChallengeMgr.h"
+#include "features/guild/Guild.h"
+#include "features/guildactivity/GuildActivity.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/social/ChatingUI.h"
 #include "graph/Kit.h"
@@ -41,19 +42,19 @@ void openWhatWasPending(const GuildRecordArrived& record) {
   if (const int activity = std::exchange(schedule->mGuildBossActivityId, 0); activity != 0) {
     const ActivityCfgDef* row = ActivityCfg::getGuildActivityData(activity);
     if (record.guildId == 0) {
-      uiMgr().showGuildList(false);
+      showGuildList(false);
     } else if (row && record.guildLevel < row->guildlvl) {
       failTip(kTextGuildLevelTooLow);
     } else {
       uiMgr().moveTownHud(kParkingPlace);
-      uiMgr().showGuildBossUI();
+      showGuildBossUI();
       Tcp::send(req_guild_boss_exp());
     }
   }
   if (std::exchange(schedule->mGuildChallengePending, false)) {
     if (record.guildId == 0) {
-      uiMgr().showGuildList(false);
-    } else if (ChallengeMgr* training = GameManagers::mActivityMgr->mChallengeMgr) {
+      showGuildList(false);
+    } else if (ChallengeMgr* training = ChallengeMgr::mCurrent) {
       training->reqChallengeTimes();
     }
   }

@@ -28,8 +28,6 @@
 #include "features/dungeon/Dungeon.h"
 #include "features/famoushall/FamousDungeMgr.h"
 #include "features/friendcopy/FriendCopy.h"
-#include "features/guild/GuildHallMgrs.h"
-#include "features/guildactivity/TreasureFightMgr.h"
 #include "features/mysticalcopy/MysticalCopy.h"
 #include "features/printcopy/PrintCopy.h"
 #include "features/teamcopy/TeamCopy.h"
@@ -37,9 +35,12 @@
 #include "features/petarena/PetArena.h"
 #include "features/petelite/PetElite.h"
 #include "features/petmatch/PetMatch.h"
-#include "features/worldboss/WorldBossMgr.h"
 #include "hooks/Events.h"
 #include "hooks/MerchantEvents.h"
+#include "features/guild/Guild.h"
+#include "features/guildactivity/GuildActivity.h"
+#include "features/worldboss/WorldBoss.h"
+#include "hooks/FunEvents.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Guild.h"
@@ -574,7 +575,7 @@ void DailyScheduleUI::goDungeon(int) { showDungeonsUI(SceneType::Dungeon); }
 
 /// As the HUD's guild button: the guild's record opens the guild's hall for a member, the directory for another.
 void DailyScheduleUI::goGuildDonate(int) {
-  if (GameManagers::mGuildRoomMgr) GameManagers::mGuildRoomMgr->mOpenOnNextRecord = true;
+  if (GuildRoomMgr::mCurrent) GuildRoomMgr::mCurrent->mOpenOnNextRecord = true;
   Tcp::send(req_guild_info());
 }
 
@@ -597,9 +598,9 @@ void DailyScheduleUI::goMysteriousCopy(int) { MysticalCopyMgr::mCurrent->reqGetC
 
 void DailyScheduleUI::goEliteCopy(int) { openCopyChooser(static_cast<int>(SceneType::EliteCopy)); }
 
-void DailyScheduleUI::goWorldBoss(int) { GameManagers::mActivityMgr->mWorldBossMgr->reqEnterBossScene(0); }
+void DailyScheduleUI::goWorldBoss(int) { WorldBossMgr::mCurrent->reqEnterBossScene(0); }
 
-void DailyScheduleUI::goCapsuleToy(int) { uiMgr().showTwistEggUI(); }
+void DailyScheduleUI::goCapsuleToy(int) { events::publish(TwistEggWanted{}); }
 
 void DailyScheduleUI::goPetMatch(int) { showPetMatchUI(); }
 
@@ -653,8 +654,7 @@ void DailyScheduleUI::goPetArena(int) {
 }
 
 void DailyScheduleUI::goSyncTreasureFight(int) {
-  if (TreasureFightMgr* fights = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mTreasureFightMgr : nullptr)
-    fights->reqEnterTreasureFightActUI();
+  if (TreasureFightMgr* fights = TreasureFightMgr::mCurrent) fights->reqEnterTreasureFightActUI();
 }
 
 void DailyScheduleUI::goSyncPvp(int) {

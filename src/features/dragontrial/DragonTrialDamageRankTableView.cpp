@@ -13,9 +13,8 @@
 #include "features/GameManagers.h"
 #include "features/dragontrial/DragonTrialMgr.h"
 #include "features/dragontrial/DragonTrialUI.h"
-#include "features/rank/RankMgr.h"
-#include "features/rank/RankTableView.h"
 #include "features/wardrobe/Wardrobe.h"
+#include "features/rank/Rank.h"
 #include "graph/Graph.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
@@ -128,8 +127,7 @@ void DragonTrialDamageRankTableView::fillPodium(engine::Node& cell) {
     const CSDamageData& record = records[static_cast<std::size_t>(p - 1)];
     const Place& place = kPlaces[p - 1];
     // Until the looks of the top three arrive, each stands in the default fashion of its job.
-    const obj_crossServiceRoleFashion_info& look =
-        GameManagers::mRankMgr->dragonTopThree()[static_cast<std::size_t>(p - 1)];
+    const obj_crossServiceRoleFashion_info& look = RankMgr::mCurrent->dragonTopThree()[static_cast<std::size_t>(p - 1)];
     Graph* model = look.roleId == record.RoleKey && look.roleId != 0
                        ? showModel(look.townFashionId, look.bodyFashionId, look.weaponFashionId, record.TpltId,
                                    look.wingsId, look.wingsDyeId, look.wingsRefineLvl, look.weaponId, look.mountId)
@@ -164,8 +162,7 @@ void DragonTrialDamageRankTableView::fillPodium(engine::Node& cell) {
 
 Graph* DragonTrialDamageRankTableView::showModel(int wholeBody, int body, int part5, int templateId, int wingId,
                                                  int wingDye, int wingRefine, int defaultPart5, int mountId) {
-  return RankTableView::showModel(wholeBody, body, part5, templateId, wingId, wingDye, wingRefine, defaultPart5,
-                                  mountId);
+  return rankFigure(wholeBody, body, part5, templateId, wingId, wingDye, wingRefine, defaultPart5, mountId);
 }
 
 void DragonTrialDamageRankTableView::deleteChildNode(engine::Node& cell) {
@@ -206,7 +203,7 @@ void DragonTrialDamageRankTableView::showCheckPlayerNode(engine::Node& cell, int
 }
 
 void DragonTrialDamageRankTableView::checkPlayer(const CSDamageData& record) {
-  GameManagers::mRankMgr->reqCrossServerPersonAttribute(record.ServerKey, record.RoleKey);
+  RankMgr::mCurrent->reqCrossServerPersonAttribute(record.ServerKey, record.RoleKey);
 }
 
 void DragonTrialDamageRankTableView::askTopThreeLooks() {
@@ -219,7 +216,7 @@ void DragonTrialDamageRankTableView::askTopThreeLooks() {
     look.roleId = ranking()[i].RoleKey;
     looks.push_back(look);
   }
-  GameManagers::mRankMgr->reqCrossServiceRoleFashion(looks, RankMgr::kDragonTrialLooks);
+  RankMgr::mCurrent->reqCrossServiceRoleFashion(looks, RankMgr::kDragonTrialLooks);
 }
 
 void DragonTrialDamageRankTableView::onMenuCheckPlayerClicked(engine::Node* sender) {

@@ -6,7 +6,7 @@
 #include "features/dragontrial/DragonTrialDamageRankTableView.h"
 #include "features/dragontrial/DragonTrialMgr.h"
 #include "features/dragontrial/DragonTrialUI.h"
-#include "features/rank/RankMgr.h"
+#include "features/rank/Rank.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/DayEvents.h"
 #include "hooks/DialogEvents.h"
@@ -37,8 +37,8 @@ int placeOf(int roleId) {
 /// The looks of the ranking's first three arrived: the podium's row shows them.
 void takeTopThreeLooks(const std::vector<obj_crossServiceRoleFashion_info>& records) {
   DragonTrialUI* trial = uiMgr().find<DragonTrialUI>();
-  if (!trial || !manager() || !GameManagers::mRankMgr) return;
-  auto& topThree = GameManagers::mRankMgr->dragonTopThree();
+  if (!trial || !manager() || !RankMgr::mCurrent) return;
+  auto& topThree = RankMgr::mCurrent->dragonTopThree();
   for (const obj_crossServiceRoleFashion_info& record : records) {
     const int place = placeOf(record.roleId);
     if (place < 1 || place > std::ssize(topThree)) continue;

@@ -15,6 +15,8 @@
 #include "features/dungeon/Dungeon.h"
 #include "features/dungeon/DungeonsUI.h"
 #include "features/dungeon/Statue.h"
+#include "hooks/BossResultEvents.h"
+#include "hooks/Events.h"
 #include "hooks/TestToolEvents.h"
 #include "protocol/messages/Dungeon.h"
 #include "tcp/RequestLock.h"
@@ -161,7 +163,7 @@ void DefendStatueMgr::defendSuccess() {
   AudioManager::playAudio(AudioManager::sWinAudioID);
   stopStatueTimer();
   reqLeaveDefendStatue();
-  uiMgr().showDefendStatue(true, getCurWave(), timeUsed());
+  events::publish(DefendStatueEnded{true, getCurWave(), timeUsed()});
 }
 
 void DefendStatueMgr::passAtOnce(int waves) {
@@ -182,7 +184,7 @@ void DefendStatueMgr::defendGiveUp() { endLost(); }
 void DefendStatueMgr::endLost() {
   stopStatueTimer();
   reqLeaveDefendStatue();
-  uiMgr().showDefendStatue(false, getCurWave() - 1, timeUsed());
+  events::publish(DefendStatueEnded{false, getCurWave() - 1, timeUsed()});
   World::setState(GameState::Lost);
 }
 

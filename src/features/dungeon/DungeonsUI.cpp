@@ -20,9 +20,9 @@
 #include "features/dungeon/Dungeon.h"
 #include "features/friendcopy/FriendCopy.h"
 #include "features/guide/NewGuildMgr.h"
-#include "features/guild/GuildHallMgrs.h"
-#include "features/guildactivity/ChallengeMgr.h"
 #include "hooks/Events.h"
+#include "features/guild/Guild.h"
+#include "features/guildactivity/GuildActivity.h"
 #include "hooks/RoleEvents.h"
 #include "protocol/messages/Dungeon.h"
 #include "tcp/RequestLock.h"
@@ -293,7 +293,7 @@ void DungeonsUI::buildCard(const DungeonCfgDef& row, int index) {
   // A guild training opens at the guild's level, not the role's.
   const bool guildTraining = mSceneType == SceneType::Challenge;
   const int level =
-      guildTraining ? (GameManagers::mGuildRoomMgr ? GameManagers::mGuildRoomMgr->guildLevel() : 0) : role().getLvl();
+      guildTraining ? (GuildRoomMgr::mCurrent ? GuildRoomMgr::mCurrent->guildLevel() : 0) : role().getLvl();
   item.setEnabled(level >= row.minlvl);
 }
 
@@ -477,7 +477,7 @@ void DungeonsUI::showFriendDungeonTimes() {
 }
 
 void DungeonsUI::showChallengeData() {
-  const ChallengeMgr* manager = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mChallengeMgr : nullptr;
+  const ChallengeMgr* manager = ChallengeMgr::mCurrent;
   showTimesPanel(kTextTrainingsLeft);
   label(kTimes, kTimesValue).setString(Utils::makeStr("%d", manager ? manager->getEnterTimes() : 0));
 }
@@ -544,7 +544,7 @@ void DungeonsUI::start(int dungeonId) {
     }
     case SceneType::Challenge: {
       if (shortOfEnergy) return uiMgr().showAddEnergyDialog();
-      ChallengeMgr* manager = GameManagers::mActivityMgr->mChallengeMgr;
+      ChallengeMgr* manager = ChallengeMgr::mCurrent;
       if (!manager || manager->getEnterTimes() <= 0) return failTip(kTextNoEntries);
       return manager->reqEnterChallenge(row->difficulty, row->firstmap);
     }

@@ -12,6 +12,7 @@
 #include "engine/base/Diagnostics.h"
 #include "features/GameManagers.h"
 #include "features/famoushall/FamousHallUI.h"
+#include "hooks/BossResultEvents.h"
 #include "hooks/Events.h"
 #include "hooks/TestToolEvents.h"
 #include "protocol/messages/FamesHall.h"
@@ -167,13 +168,13 @@ void FamousDungeMgr::ackEnterFamousDunge(int result, int sceneId) {
 void FamousDungeMgr::ackResult(const ack_finish_famesHall& answer) {
   if (answer.errorCode != 0) World::showError(answer.errorCode);
   events::publish(TestToolFamousHallResult{!answer.waveIds.empty()});
-  if (answer.waveIds.empty()) return uiMgr().showFamousTips(false, 0, 0);
+  if (answer.waveIds.empty()) return events::publish(FamousHallEnded{});
   std::string award;
   for (const int wave : answer.waveIds) {
     const FamousDungeCfgDef* row = getFamousDungeCfgDef(wave);
     award = row ? row->award : std::string();
   }
-  uiMgr().showFamousTips(true, award);
+  events::publish(FamousHallEnded{.won = true, .awards = award});
 }
 
 // Lookups

@@ -11,11 +11,10 @@
 #include "core/GamePacketHandlers.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/copy/LevelChooseDialog.h"
-#include "features/guild/GuildPeopleMgrs.h"
 #include "features/social/Social.h"
 #include "hooks/DungeonEvents.h"
+#include "features/guild/Guild.h"
 #include "hooks/Events.h"
 #include "hooks/TestToolEvents.h"
 #include "protocol/messages/Purchase.h"
@@ -56,9 +55,8 @@ bool lookUpPartner(FriendPartner& partner) {
   const auto found = std::ranges::find(list, partner.roleId, &obj_friendRoleinfo::roleId);
   if (found == list.end()) {
     // A partner who is no friend may be a guild member.
-    const GuildMemberData member = GameManagers::mGuildMemberMgr
-                                       ? GameManagers::mGuildMemberMgr->getMemberByRoleID(partner.roleId)
-                                       : GuildMemberData{};
+    const GuildMemberData member =
+        GuildMemberMgr::mCurrent ? GuildMemberMgr::mCurrent->getMemberByRoleID(partner.roleId) : GuildMemberData{};
     if (member.roleId == 0) {
       failTip(kTextNoPartner);
       return false;

@@ -7,6 +7,7 @@
 #include "common/MultiLanguageAdapter.h"
 #include "config/system/NewguidanceCfg.h"
 #include "core/CoreSide.h"
+#include "features/GameManagers.h"
 #include "features/fun/TwistEggKit.h"
 #include "features/guide/NewGuildMgr.h"
 #include "uilogic/Kit.h"

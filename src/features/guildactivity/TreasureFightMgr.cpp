@@ -13,6 +13,7 @@
 #include "features/GameManagers.h"
 #include "features/activity/Activity.h"
 #include "features/copy/Copy.h"
+#include "features/guildactivity/GuildActivity.h"
 #include "features/guildactivity/TreasureFightUI.h"
 #include "features/guildactivity/TreasureResultUIs.h"
 #include "tcp/Tcp.h"
@@ -125,7 +126,7 @@ void TreasureFightMgr::ackEnterTreasureFightActUI(const ack_enter_guild_treasure
   ResurgenceTime = answer.reviveSeconds;
   mActivitySeconds = saturatedDifference(answer.secondsLeft, kActivityLead);
   IsServerResponse = 0;
-  uiMgr().showTreasureFightUI();
+  showTreasureFightUI();
 }
 
 void TreasureFightMgr::ackGetTreasureFightCopyData(const ack_get_treasure_copy_data& answer) {
@@ -400,7 +401,7 @@ void TreasureFightMgr::quitOrDeadCallBack() {
 // The activity hub's Go of the activities that this file runs.
 [[maybe_unused]] const bool kHubEntries = [] {
   addActivityHubEntry(43, [](int) {
-    if (TreasureFightMgr* fights = GameManagers::mActivityMgr->mTreasureFightMgr) fights->reqEnterTreasureFightActUI();
+    if (TreasureFightMgr* fights = TreasureFightMgr::mCurrent) fights->reqEnterTreasureFightActUI();
   });
   return true;
 }();

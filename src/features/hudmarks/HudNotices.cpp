@@ -10,7 +10,7 @@
 #include "features/GameManagers.h"
 #include "features/arena/Arena.h"
 #include "features/teamcopy/TeamCopy.h"
-#include "features/wakeboss/WakeBossMgr.h"
+#include "features/wakeboss/WakeBoss.h"
 #include "graph/Kit.h"
 #include "hooks/RedDots.h"
 #include "uilogic/hud/HudPopUps.h"
@@ -75,7 +75,7 @@ void MainUI::showWakeBossNtyIcon(bool show) {
 }
 
 void MainUI::showWakeBossNtyUI() {
-  if (const WakeBossMgr* boss = GameManagers::mWakeBossMgr) {
+  if (const WakeBossMgr* boss = WakeBossMgr::mCurrent) {
     const TagAccess labels = under(node(kWakeBossPanel, kWakeBossLabels));
     labels.label(kWaker).setString(Utils::makeStr("[%s] %s", boss->Waker.serverName, boss->Waker.name));
     if (const MonsterCfgDef* monster = MonsterCfg::getCfg(MonsterCfg::getAnyMonsterID(boss->BossGroupId))) {
@@ -115,7 +115,7 @@ void openWakeBossNotice() {
   hudpopups::open(kWakeBossPopUp, [] {
     MainUI* hud = MainUI::current();
     if (!hud) return;
-    if (WakeBossMgr* boss = GameManagers::mWakeBossMgr) {
+    if (WakeBossMgr* boss = WakeBossMgr::mCurrent) {
       boss->NoticePending = false;
       RedDots::refresh("wakeBoss");
     }
@@ -126,7 +126,7 @@ void openWakeBossNotice() {
 
 void challengeWakeBoss() {
   if (MainUI* hud = MainUI::current()) hud->hideWakeBossNtyUI();
-  if (WakeBossMgr* boss = GameManagers::mWakeBossMgr) boss->reqWakeBossJoinActivity();
+  if (WakeBossMgr* boss = WakeBossMgr::mCurrent) boss->reqWakeBossJoinActivity();
 }
 
 void closeWakeBossNotice() {
@@ -134,7 +134,7 @@ void closeWakeBossNotice() {
 }
 
 void showWaitingNotices(MainUI& hud) {
-  hud.showWakeBossNtyIcon(GameManagers::mWakeBossMgr && GameManagers::mWakeBossMgr->NoticePending);
+  hud.showWakeBossNtyIcon(WakeBossMgr::mCurrent && WakeBossMgr::mCurrent->NoticePending);
   hud.showBeInvitedIcon();
 }
 

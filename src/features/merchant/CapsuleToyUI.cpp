@@ -13,7 +13,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/fun/FunnyActStateMgr.h"
+#include "features/fun/Fun.h"
 #include "features/merchant/CapsuleToyMgr.h"
 #include "features/merchant/Merchant.h"
 #include "graph/Graph.h"

@@ -29,7 +29,7 @@
 #include "features/dungeon/Dungeon.h"
 #include "features/famoushall/FamousDungeMgr.h"
 #include "features/friendcopy/FriendCopy.h"
-#include "features/fun/FunnyActUI.h"
+#include "features/fun/Fun.h"
 #include "features/merchant/DailyAnswerMgr.h"
 #include "features/merchant/Merchant.h"
 #include "features/merchant/WebNotices.h"
@@ -40,7 +40,7 @@
 #include "features/petelite/PetElite.h"
 #include "features/petmatch/PetMatch.h"
 #include "features/quest/TaskUI.h"
-#include "features/worldboss/WorldBossMgr.h"
+#include "features/worldboss/WorldBoss.h"
 #include "graph/Kit.h"
 #include "protocol/messages/Arena.h"
 #include "tcp/Tcp.h"
@@ -354,7 +354,7 @@ void HelperUI::goPetPractise(int) {
   if (World::mMainRole && role().mPetDungeonMgr) role().mPetDungeonMgr->reqFightedFrineds();
 }
 
-void HelperUI::goWorldBoss(int) { GameManagers::mActivityMgr->mWorldBossMgr->reqEnterBossScene(0); }
+void HelperUI::goWorldBoss(int) { WorldBossMgr::mCurrent->reqEnterBossScene(0); }
 
 void HelperUI::goAberance(int) { MakeprintMgr::mCurrent->reqCompleteCopy(true); }
 
@@ -378,7 +378,7 @@ void HelperUI::goAnswer(int) { DailyAnswerMgr::reqAnswerInfo(); }
 
 void HelperUI::goFamousHall(int) { GameManagers::mActivityMgr->mFamousDungeMgr->reqFamousDungeData(); }
 
-void HelperUI::goDiceGame(int) { FunnyActUI::goFunny_Dice(); }
+void HelperUI::goDiceGame(int) { goFunny_Dice(); }
 
 void HelperUI::goTicketActivity(int activityId) { showTicketActivityUI(activityId); }
 
@@ -416,7 +416,7 @@ void HelperUI::goEliteCpy(int) { openCopyChooser(kEliteCopyScene); }
 
 void HelperUI::goAdAward(int) {
   uiMgr().deleteNewguidanceArrow("tree");
-  FunnyActUI::goFunny_BoxAward();
+  goFunny_BoxAward();
 }
 
 void HelperUI::goArena(int) {
@@ -459,7 +459,7 @@ void HelperUI::goPetArena(int) {
 
 void HelperUI::goMythBman(int) { showMySticMerchantUI(); }
 
-void HelperUI::goBingo(int) { FunnyActUI::goFunny_Lottery(); }
+void HelperUI::goBingo(int) { goFunny_Lottery(); }
 
 void HelperUI::goFriendCopy(int) { openCopyChooser(kFriendCopyScene); }
 

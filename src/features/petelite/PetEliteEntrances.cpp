@@ -4,10 +4,10 @@
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/petelite/PetEliteMgr.h"
 
-void OrdinaryActivityUI::playPetElite() { GameManagers::mActivityMgr->mPetEliteMgr->reqShowPetEliteUI(); }
+void OrdinaryActivityUI::playPetElite() { PetEliteMgr::mCurrent->reqShowPetEliteUI(); }
 
 // The activity hub's Go of the activities that this file runs.
 [[maybe_unused]] const bool kHubEntries = [] {
-  addActivityHubEntry(19, [](int) { GameManagers::mActivityMgr->mPetEliteMgr->reqShowPetEliteUI(); });
+  addActivityHubEntry(19, [](int) { PetEliteMgr::mCurrent->reqShowPetEliteUI(); });
   return true;
 }();

@@ -7,5 +7,5 @@
 
 ZORQ_FEATURE(PetMatch) {
   addActivityHubEntry(5, [](int) { uiMgr().showPetMatchUI(); });
-  feature.manager(GameManagers::mPetMatchMgr, ManagerRank::PetMatch);
+  feature.manager(PetMatchMgr::mCurrent, ManagerRank::PetMatch);
 }

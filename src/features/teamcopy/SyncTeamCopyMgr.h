@@ -5,7 +5,7 @@
 
 #include "config/Property.h"
 #include "config/world/SceneType.h"
-#include "features/guild/GuildData.h"
+#include "features/guild/Guild.h"
 #include "protocol/messages/TeamCopy.h"
 #include "protocol/records/Social.h"
 

@@ -18,8 +18,8 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
-#include "features/guild/GuildPeopleMgrs.h"
 #include "features/social/Social.h"
+#include "features/guild/Guild.h"
 #include "features/teamcopy/LobbyWidgets.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
 #include "features/teamcopy/TeamCopy.h"
@@ -162,7 +162,7 @@ void SyncTeamCopyUI::showModule(int module) {
       mInviteList->clearSelList();
       refreshInviteList(true);
       showInputControl(false);
-      if (GameManagers::mGuildMemberMgr) GameManagers::mGuildMemberMgr->reqGuildMemberList();
+      if (GuildMemberMgr::mCurrent) GuildMemberMgr::mCurrent->reqGuildMemberList();
       shutRefreshRoomListSchedule();
       break;
     default: break;
@@ -260,7 +260,7 @@ void SyncTeamCopyUI::updateSubLimit(float) {
 int SyncTeamCopyUI::worldAdvertText() const { return kTeamAdvert; }
 
 void SyncTeamCopyUI::refreshRubishInfo(int roleId, bool leaving) {
-  if (GameManagers::mGuildMemberMgr && GameManagers::mGuildMemberMgr->getMemberByRoleID(roleId).roleId != 0) {
+  if (GuildMemberMgr::mCurrent && GuildMemberMgr::mCurrent->getMemberByRoleID(roleId).roleId != 0) {
     mGuildAdd += leaving ? -1 : 1;
   }
   const FriendsMgr* friends = World::mMainRole ? World::mMainRole->mFriendsMgr : nullptr;

@@ -2,7 +2,7 @@
 
 #include "core/role/Role.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
-#include "features/guild/GuildPeopleMgrs.h"
+#include "features/guild/Guild.h"
 #include "features/teamcopy/RoomLobby.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
 #include "features/teamcopy/SyncTeamCopyUI.h"

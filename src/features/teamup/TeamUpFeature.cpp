@@ -1,8 +1,8 @@
 // The one place that joins the team-up panel to the game.
 
 #include "features/dungeon/Dungeon.h"
-#include "features/guild/GuildPeopleMgrs.h"
 #include "features/sweep/Sweep.h"
+#include "features/guild/Guild.h"
 #include "features/teamup/TeamTableView.h"
 #include "features/teamup/TeamUp.h"
 #include "features/teamup/TeamWithFriends.h"
@@ -11,6 +11,9 @@
 #include "uilogic/UIMgr.h"
 
 ZORQ_FEATURE(TeamUp) {
+  feature.on<GuildMemberBlessed>([](const GuildMemberBlessed&) {
+    if (auto* chooser = uiMgr().find<TeamWithFriends>()) chooser->showGuildMemberBlessTo();
+  });
   // A team copy takes a friend along.
   feature.on<ChosenCopyCompany>([](const ChosenCopyCompany& company) {
     if (company.kind != SceneType::HireCopy) return;

@@ -13,9 +13,9 @@
 #include "features/copy/LevelChooseDialog.h"
 #include "features/dungeon/Dungeon.h"
 #include "features/friendcopy/FriendCopy.h"
-#include "features/guild/GuildPeopleMgrs.h"
 #include "features/social/Social.h"
 #include "features/sweep/Sweep.h"
+#include "features/guild/Guild.h"
 #include "features/teamup/TeamTableView.h"
 #include "features/teamup/TeamUp.h"
 #include "hooks/Events.h"
@@ -177,9 +177,9 @@ void TeamWithFriends::showFriendsListByScene(bool friends) {
       return a.battleForce > b.battleForce;
     });
     for (const obj_friendRoleinfo& each : list) cards.push_back(cardOf(each));
-  } else if (GameManagers::mGuildMemberMgr) {
+  } else if (GuildMemberMgr::mCurrent) {
     // The guild's members by battle force, without the player and the player's friends.
-    std::vector<GuildMemberData> members = GameManagers::mGuildMemberMgr->getGuildMemberList();
+    std::vector<GuildMemberData> members = GuildMemberMgr::mCurrent->getGuildMemberList();
     std::stable_sort(members.begin(), members.end(),
                      [](const GuildMemberData& a, const GuildMemberData& b) { return a.battleForce > b.battleForce; });
     const FriendsMgr* friendsOfRole = role().mFriendsMgr;
@@ -209,8 +209,8 @@ void TeamWithFriends::showGuildMemberBlessTo() {
   initBlessUI();
   mTable->clearData();
   mTable->mShowIntimacy = false;
-  if (!GameManagers::mGuildMemberMgr) return;
-  std::vector<GuildMemberData> members = GameManagers::mGuildMemberMgr->getGuildMemberList();
+  if (!GuildMemberMgr::mCurrent) return;
+  std::vector<GuildMemberData> members = GuildMemberMgr::mCurrent->getGuildMemberList();
   std::erase_if(members, [](const GuildMemberData& member) { return member.roleId == role().getServerInstID(); });
   // Online ones first, then by the last time offline, latest first.
   std::stable_sort(members.begin(), members.end(), [](const GuildMemberData& a, const GuildMemberData& b) {
@@ -224,7 +224,7 @@ void TeamWithFriends::initBlessUI() {
   mKind = kGuildBless;
   for (const Tag tag : {kTabs, kTabDecoration, kTabDecoration2}) node(kMain, tag).setVisible(false);
   const ChallengeGuildCfg* training = ChallengeCfg::getGuildDef();
-  const int blessed = GameManagers::mGuildPlayerMgr ? GameManagers::mGuildPlayerMgr->mData.blessCount : 0;
+  const int blessed = GuildPlayerMgr::mCurrent ? GuildPlayerMgr::mCurrent->mData.blessCount : 0;
   label(kMain, kText)
       .setString(!training || blessed < training->blessedNum ? localText(kTextFreeBlessing)
                                                              : localText(kTextPaidBlessing, training->blessingRmb));
