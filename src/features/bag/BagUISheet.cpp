@@ -20,7 +20,6 @@
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
 #include "hooks/Events.h"
-#include "features/guild/Guild.h"
 #include "uilogic/UIMgr.h"
 
 using namespace engine;
