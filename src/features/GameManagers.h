@@ -52,7 +52,6 @@ class ActivityMgr {
   class DefendStatueMgr* mDefendStatueMgr = nullptr;
   class MysticalCopyMgr* mMysticalCopyMgr = nullptr;
   class PetArenaMgr* mPetArenaMgr = nullptr;
-  class FamousDungeMgr* mFamousDungeMgr = nullptr;
   class LimitTimerMgr* mLimitTimerMgr = nullptr;
   class DiceGameMgr* mDiceGameMgr = nullptr;
   class ChallengeMgr* mChallengeMgr = nullptr;
@@ -66,7 +65,6 @@ class ActivityMgr {
   class SyncTeamCopyMgr* mSyncTeamCopyMgr = nullptr;
   class FunnyActStateMgr* mFunnyActStateMgr = nullptr;
   class PetAdventureMgr* mPetAdventureMgr = nullptr;
-  class DailyScheduleMgr* mDailyScheduleMgr = nullptr;
 };
 
 /// The managers of the small systems.
@@ -118,7 +116,6 @@ class GameManagers {
   static inline class FirstChargeAwardMgr* mFirstChargeAwardMgr = nullptr;
   static inline class ZodiacCopyMgr* mZodiacCopyMgr = nullptr;
   static inline class WingMgr* mWingMgr = nullptr;
-  static inline class DragonTrialMgr* mDragonTrialMgr = nullptr;
   static inline class PetSystemMgr* mPetSystemMgr = nullptr;
   static inline class KingsWarsMgr* mKingsWarsMgr = nullptr;
   static inline class MountMgr* mMountMgr = nullptr;
@@ -126,7 +123,6 @@ class GameManagers {
   static inline class ElectionMgr* mElectionMgr = nullptr;
   static inline class WakeBossMgr* mWakeBossMgr = nullptr;
   static inline class CatcherGiftCopyMgr* mCatcherGiftCopyMgr = nullptr;
-  static inline class DailyPvpMgr* mDailyPvpMgr = nullptr;
   static inline class AllianceMgr* mAllianceMgr = nullptr;
   static inline class CutePetMgr* mCutePetMgr = nullptr;
   static inline class VientianeTowerCopyMgr* mVientianeTowerCopyMgr = nullptr;

@@ -138,7 +138,6 @@ class UIMgr {
 
   void showDailyTask();
   void showChartingDialog();
-  void showSkillLearningUI();
   void showLoginAwardUI(int day, bool firstFlag, bool secondFlag, int tab);
   void showLotteryUI();
   void showChargeRebateUI();
@@ -183,12 +182,10 @@ class UIMgr {
   void showTitleTip();
   void showDailyAnswerUI();
   void showAccumulateAwardUI();
-  void showFamousHallUI(int wave);
   void showTicketActivityUI(int activityId);
   void showDiceGameUI();
   void showChargeActivity();
   void showSynArenaUI();
-  void showOrdinaryActivityUI();
   void showQueenBlessingUI();
   void showArenaActivityUI();
   void showSynPvpArenaTipUI(bool won, int first, int second);
@@ -207,7 +204,6 @@ class UIMgr {
   void showSyncTeamCopy();
   void showWeaponEnchantUI();
   void showFashionCollectUI();
-  void showDailyScheduleUI();
   void showPetAdventureUI();
   void showmChargeAwardUI();
   void showTwistEggUI();
@@ -218,7 +214,6 @@ class UIMgr {
   void showTreviUI();
   void showZodiacCopyUI();
   void showWingUI(bool flag);
-  void showDragonTrialUI();
   void showMountUI();
   void showElectionUI();
   void showElectionRankUI(int index);
@@ -229,7 +224,6 @@ class UIMgr {
   void showKingsWarsUI();
   void showKingsWarsChooseUI();
   void showVientianeTowerCopyUI();
-  void showStarUI();
   void showConstellationUI();
   void showGuildBossTips(bool won, int first, int second);
   void showWorldBossTips(bool won, const std::string& text);

@@ -12,7 +12,7 @@
 #include "features/autotest/AutoTestTexts.h"
 #include "features/autotest/AutoTestUI.h"
 #include "features/dungeon/DefendStatueMgr.h"
-#include "features/famoushall/FamousDungeMgr.h"
+#include "features/famoushall/FamousHall.h"
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/FamesHall.h"
 #include "protocol/messages/PetCopy.h"
@@ -115,7 +115,7 @@ void AutoTestUI::onHandleGetFamousHallId(int wave, int errorCode) {
     failTip(kTextFamousNoProgress);
     uiMgr().showAutoTestUI();
   } else if (wave < kTopWave) {
-    GameManagers::mActivityMgr->mFamousDungeMgr->setCurWave(wave + 1);
+    FamousDungeMgr::mCurrent->setCurWave(wave + 1);
     mFamousHallId = wave;
     return onHandleFamousHall(wave + 1, kFamousCopy);
   } else {
@@ -200,7 +200,7 @@ bool AutoTestUI::onActivityResult(bool won) {
     return true;
   }
   if (mFamousDunge != kFamousRun) return false;
-  GameManagers::mActivityMgr->mFamousDungeMgr->deleteTimer();
+  FamousDungeMgr::mCurrent->deleteTimer();
   coreSide().copyBackToTown();
   if (GameManagers::mAutoTestMgr->mAutoFamousHall.mHasAward) {
     askFamousHallData();

@@ -14,10 +14,10 @@
 #include "features/GameManagers.h"
 #include "features/autotest/AutoTestTexts.h"
 #include "features/autotest/AutoTestUI.h"
-#include "features/constellation/ConstellationMgr.h"
+#include "features/constellation/Constellation.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/pet/PetMonsterUI.h"
-#include "features/skills/SkillLearningUI.h"
+#include "features/skills/Skills.h"
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/Pet.h"
 #include "protocol/messages/Skill.h"
@@ -78,8 +78,7 @@ void AutoTestUI::autoGetSkillStype(int kind) {
   // Only the two kinds of the buttons have a list.
   if (kind != kActiveSkills && kind != kPassiveSkills) return;
   successTip(kTextRaising);
-  const std::vector<int> skills =
-      kind == kActiveSkills ? SkillLearningUI::getInitiativeSkillList() : SkillLearningUI::getPassiveSkillList();
+  const std::vector<int> skills = kind == kActiveSkills ? activeSkillList() : passiveSkillList();
   for (const int skill : skills) {
     const SkillCfgDef* row = SkillCfg::getCfg(levelOf(skill) == 0 ? skill + 1 : skill);
     if (!row || row->getMaxLvl() == levelOf(skill) || !checkSkillType(skill)) continue;

@@ -13,6 +13,7 @@
 #include "features/GameManagers.h"
 #include "features/activity/ActivityGrid.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/dailyactivity/DailyActivity.h"
 #include "features/dailyactivity/OrdinaryActivityUIContainer.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
@@ -112,8 +113,8 @@ LevelChooseDialog* openChooser(SceneType kind, std::vector<int>& copies) {
 
 ZORQ_SCREEN(OrdinaryActivityUI, .layout = "DailyActivity.layout", .depth = kDepth, .mode = ScreenMode::Full);
 
-void UIMgr::showOrdinaryActivityUI() {
-  if (!find<OrdinaryActivityUI>()) show<OrdinaryActivityUI>();
+void showOrdinaryActivityUI() {
+  if (!uiMgr().find<OrdinaryActivityUI>()) uiMgr().show<OrdinaryActivityUI>();
 }
 
 OrdinaryActivityUI::OrdinaryActivityUI() {

@@ -8,10 +8,10 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
-#include "features/dailypvp/DailyPvpMgr.h"
+#include "features/dailypvp/DailyPvp.h"
 #include "features/dailyschedule/DailyScheduleMgr.h"
 #include "features/dailyschedule/DailyTaskUI.h"
-#include "features/famoushall/FamousDungeMgr.h"
+#include "features/famoushall/FamousHall.h"
 #include "features/guildactivity/ChallengeMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/social/ChatingUI.h"
@@ -29,7 +29,7 @@
 
 namespace {
 
-DailyScheduleMgr*& manager() { return GameManagers::mActivityMgr->mDailyScheduleMgr; }
+DailyScheduleMgr*& manager() { return DailyScheduleMgr::mCurrent; }
 
 enum TextId { kTextGuildLevelTooLow = 11899 };
 
@@ -68,8 +68,7 @@ void openSchedule() {
 }  // namespace
 
 ZORQ_FEATURE(DailySchedule) {
-  feature.manager(
-      +[]() -> DailyScheduleMgr*& { return manager(); }, ManagerRank::DailySchedule);
+  feature.manager(DailyScheduleMgr::mCurrent, ManagerRank::DailySchedule);
   feature.button({.handler = "onMenuItemDailyScheduleClicked",
                   .action = openSchedule,
                   .steps = kStandFirst,

@@ -24,9 +24,10 @@
 #include "features/arena/SynArenaMgr.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/crosswar/CrossServiceWarUI.h"
+#include "features/dailyschedule/DailySchedule.h"
 #include "features/dailyschedule/DailyScheduleMgr.h"
 #include "features/dungeon/DefendStatueMgr.h"
-#include "features/famoushall/FamousDungeMgr.h"
+#include "features/famoushall/FamousHall.h"
 #include "features/friendcopy/FriendCopyMgrs.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guildactivity/TreasureFightMgr.h"
@@ -130,7 +131,7 @@ constexpr int kArenaIcon = 1904;
 const Color kRed{255, 0, 0};
 const Color kGreen{0, 255, 0};
 
-DailyScheduleMgr& scheduleMgr() { return *GameManagers::mActivityMgr->mDailyScheduleMgr; }
+DailyScheduleMgr& scheduleMgr() { return *DailyScheduleMgr::mCurrent; }
 MainRole& role() { return *World::mMainRole; }
 
 /// Monday 1 to Sunday 7, by the device's clock.
@@ -163,7 +164,9 @@ const ScheduleEvent* eventOfType(int type) {
 ZORQ_SCREEN(DailyScheduleUI, .layout = "DailyScheduleUI.layout", .depth = 140, .mode = ScreenMode::Full);
 ZORQ_LAYOUT_CLASS(DailyScheduleEvent);
 
-void UIMgr::showDailyScheduleUI() { show<DailyScheduleUI>(); }
+void showDailyScheduleUI() { uiMgr().show<DailyScheduleUI>(); }
+
+void openScheduleCopyChooser(int sceneType) { DailyScheduleUI::openCopyChooser(sceneType); }
 
 DailyScheduleEvent::DailyScheduleEvent() {
   on("onMenuItemClicked", [this](MenuItem* button) {
@@ -635,7 +638,7 @@ void DailyScheduleUI::goSyncTeamCopy(int) { uiMgr().showSyncTeamCopy(); }
 
 void DailyScheduleUI::goPetElite(int) { GameManagers::mActivityMgr->mPetEliteMgr->reqShowPetEliteUI(); }
 
-void DailyScheduleUI::goFamousHall(int) { GameManagers::mActivityMgr->mFamousDungeMgr->reqFamousDungeData(); }
+void DailyScheduleUI::goFamousHall(int) { FamousDungeMgr::mCurrent->reqFamousDungeData(); }
 
 void DailyScheduleUI::goGuildBoss(int type) {
   if (const ScheduleEvent* event = eventOfType(type)) scheduleMgr().mGuildBossActivityId = event->cfg->activityID;

@@ -4,7 +4,7 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
-#include "features/constellation/ConstellationMgr.h"
+#include "features/constellation/Constellation.h"
 #include "features/enchant/WeaponEnchantMgr.h"
 #include "features/fashioncollect/FashionCollectMgr.h"
 #include "features/pet/PetMarks.h"

@@ -24,10 +24,11 @@
 #include "features/GameManagers.h"
 #include "features/activity/ActivityEffectMgr.h"
 #include "features/activity/ActivityEntry.h"
-#include "features/dailyschedule/DailyScheduleUI.h"
+#include "features/constellation/Constellation.h"
+#include "features/dailyschedule/DailySchedule.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/enhance/EquipTransformationUI.h"
-#include "features/famoushall/FamousDungeMgr.h"
+#include "features/famoushall/FamousHall.h"
 #include "features/friendcopy/FriendCopyMgrs.h"
 #include "features/fun/FunnyActUI.h"
 #include "features/merchant/DailyAnswerMgr.h"
@@ -39,6 +40,7 @@
 #include "features/printcopy/MakeprintMgr.h"
 #include "features/printcopy/PetCopyMgr.h"
 #include "features/quest/TaskUI.h"
+#include "features/skills/Skills.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "graph/Kit.h"
 #include "protocol/messages/Arena.h"
@@ -373,7 +375,7 @@ void HelperUI::goDoubleWeek(int) { GameManagers::mActivityMgr->mMysticalCopyMgr-
 
 void HelperUI::goAnswer(int) { DailyAnswerMgr::reqAnswerInfo(); }
 
-void HelperUI::goFamousHall(int) { GameManagers::mActivityMgr->mFamousDungeMgr->reqFamousDungeData(); }
+void HelperUI::goFamousHall(int) { FamousDungeMgr::mCurrent->reqFamousDungeData(); }
 
 void HelperUI::goDiceGame(int) { FunnyActUI::goFunny_Dice(); }
 
@@ -438,11 +440,11 @@ void HelperUI::goUpEq(int) { openEquipment(2); }
 void HelperUI::goSynEq(int) { openEquipment(3); }
 void HelperUI::goSynStuff(int) { openEquipment(4); }
 
-void HelperUI::goLightStar(int) { uiMgr().showStarUI(); }
+void HelperUI::goLightStar(int) { showStarUI(); }
 
 void HelperUI::goSkillUp(int) {
   if (!World::mMainRole) return;
-  uiMgr().showSkillLearningUI();
+  showSkillLearningUI();
   uiMgr().deleteNewguidanceArrow("skillLearn");
 }
 
@@ -465,7 +467,7 @@ void HelperUI::goFriendCopy(int) { openCopyChooser(kFriendCopyScene); }
 
 void HelperUI::goPetMonster(int) { GameManagers::mActivityMgr->mPetEliteMgr->reqShowPetEliteUI(); }
 
-void HelperUI::openCopyChooser(int sceneType) { DailyScheduleUI::openCopyChooser(sceneType); }
+void HelperUI::openCopyChooser(int sceneType) { openScheduleCopyChooser(sceneType); }
 
 // The topic's table
 

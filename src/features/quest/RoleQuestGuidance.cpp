@@ -20,6 +20,7 @@
 #include "features/pet/PetMonsterUI.h"
 #include "features/petadventure/PetAdventureUI.h"
 #include "features/quest/RoleQuestMgr.h"
+#include "features/skills/Skills.h"
 #include "graph/MapLayer.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Copy.h"
@@ -181,7 +182,7 @@ void RoleQuestMgr::findPathStart(int questId) {
       break;
     case kQuestPassiveSkill: game().setIsPassiveskill(true); [[fallthrough]];
     case kQuestStudySkill:
-      uiMgr().showSkillLearningUI();
+      showSkillLearningUI();
       uiMgr().deleteNewguidanceArrow("skillLearn");
       break;
     case kQuestNextLevel: failTip(kTextNeedsLevel, getAQuestMinLv(questId)); break;
@@ -210,7 +211,7 @@ void RoleQuestMgr::findPathStart(int questId) {
     case kQuestPetAdventure:
     case kQuestFashionMaterial: PetAdventureUI::open(); break;
     case kQuestFamousHall:
-      GameManagers::mActivityMgr->mFamousDungeMgr->reqFamousDungeData();
+      FamousDungeMgr::mCurrent->reqFamousDungeData();
       questFindPath(questId);
       break;
     case kQuestPetEvolution:

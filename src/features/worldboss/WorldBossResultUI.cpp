@@ -13,7 +13,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
 #include "features/dungeon/DefendStatueMgr.h"
-#include "features/famoushall/FamousDungeMgr.h"
+#include "features/famoushall/FamousHall.h"
 #include "features/guildactivity/ChallengeMgr.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "features/worldboss/WorldBossRestoreUI.h"
@@ -311,7 +311,7 @@ void WorldBossResultUI::onMenuItemGoCityClicked() {
       break;
     case kFamousHall: {
       // The player stays in the copy until the hall's answer brings them back to town.
-      FamousDungeMgr& hall = *GameManagers::mActivityMgr->mFamousDungeMgr;
+      FamousDungeMgr& hall = *FamousDungeMgr::mCurrent;
       hall.deleteTimer();
       closePanel();
       return hall.reqFamousDungeData();
