@@ -14,6 +14,7 @@
 #include "features/copy/BattleSuccessUI.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/dragontrial/DragonTrial.h"
+#include "features/dragontrial/DragonTrialDamageRankTableView.h"
 #include "features/dragontrial/DragonTrialUI.h"
 #include "features/torturecopy/TortureCopyMgr.h"
 #include "features/torturecopy/TortureCopyUI.h"
