@@ -46,8 +46,6 @@ class ManagerOwner {
 /// The managers of the activities.
 class ActivityMgr {
  public:
-  class FamousDungeMgr* mFamousDungeMgr = nullptr;
-  class DailyScheduleMgr* mDailyScheduleMgr = nullptr;
 };
 
 /// The managers of the small systems.
@@ -63,8 +61,6 @@ class GameManagers {
   static inline ActivityMgr* mActivityMgr = nullptr;
   static inline class Poster* mUpdateUIPoster = nullptr;
   static inline class NewGuildMgr* mNewGuildMgr = nullptr;
-  static inline class DragonTrialMgr* mDragonTrialMgr = nullptr;
-  static inline class DailyPvpMgr* mDailyPvpMgr = nullptr;
   static inline class Map* mMap = nullptr;
   static inline class TaskManager* mTaskMgr = nullptr;
 

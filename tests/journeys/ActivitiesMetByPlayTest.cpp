@@ -16,7 +16,7 @@
 #include "features/catchergift/FunPlayUI.h"
 #include "features/copy/CityAwardUI.h"
 #include "features/copy/LevelChooseDialog.h"
-#include "features/dailyschedule/DailyScheduleMgr.h"
+#include "features/dailyschedule/DailySchedule.h"
 #include "features/dungeon/DungeonsUI.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
@@ -135,7 +135,7 @@ TEST_F(Journey, ActivitiesMetByPlayTheElderSendsTheHeroDownTheOldMine) {
   press(*this, "onMenuItemStartClicked", kOldMine);
   waitUntil([] { return Game::mMainRole->getSceneID() == kOldMineFloor && !Game::mainRoleIsInTown(); }, "the Old Mine");
   EXPECT_TRUE(book().isCanSubmit(kOldMineQuest)) << "the way down is what the quest asks";
-  waitUntil([] { return Game::mActivityMgr->mDailyScheduleMgr->getMyPoint() == kDungeonPoints; },
+  waitUntil([] { return DailyScheduleMgr::mCurrent->getMyPoint() == kDungeonPoints; },
             "the day's schedule to count it");
   const int ore = Game::mMainRole->mBackBag->GetItemNum(kIronOre);
   test::fightUntil(*this, [] { return uiMgr().find<CityAwardUI>() != nullptr; });

@@ -45,7 +45,7 @@
 #include "features/crosswar/CrossServiceWarUI.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/dailyschedule/DailyTaskUI.h"
-#include "features/dragontrial/DragonTrialMgr.h"
+#include "features/dragontrial/DragonTrial.h"
 #include "features/election/ElectionRankUI.h"
 #include "features/election/ElectionUI.h"
 #include "features/enhance/EquipTransformationUI.h"
@@ -326,7 +326,7 @@ void strikeTheDragon(Journey& journey) {
   journey.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::DragonTrial && FightingUI::current(); },
                     "the dragon's roost");
   test::fightUntil(journey, [] { return uiMgr().isOpen("BattleSuccessUI"); });
-  const int damage = Game::mDragonTrialMgr->getAttackDamage();
+  const int damage = DragonTrialMgr::mCurrent->getAttackDamage();
   EXPECT_GT(damage, 0);
   EXPECT_TRUE(journey.shows(std::to_string(damage))) << "the run's damage on its result";
   test::takeTheAwardHome(journey, "first-hours/dragonTrialResult.png");

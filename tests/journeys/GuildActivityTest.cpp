@@ -14,7 +14,7 @@
 #include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/dailyschedule/DailyScheduleMgr.h"
+#include "features/dailyschedule/DailySchedule.h"
 #include "features/dungeon/DungeonsUI.h"
 #include "features/guild/Guild.h"
 #include "features/guild/GuildHallMgrs.h"
@@ -632,7 +632,7 @@ TEST_F(Journey, GuildActivityScheduleLeadsToTheBossAndTheTraining) {
 
   goFromSchedule(kScheduleBoss);
   waitUntil([] { return uiMgr().find<GuildList>() != nullptr; }, "the directory, without a guild");
-  EXPECT_EQ(Game::mActivityMgr->mDailyScheduleMgr->mGuildBossActivityId, 0) << "nothing is left pending";
+  EXPECT_EQ(DailyScheduleMgr::mCurrent->mGuildBossActivityId, 0) << "nothing is left pending";
   press(*this, "onMenuItemCloseClicked");
 
   foundGuild(*this);
@@ -659,6 +659,6 @@ TEST_F(Journey, GuildActivityScheduleLeadsToTheBossAndTheTraining) {
 
   goFromSchedule(kScheduleTraining);
   waitUntil([] { return uiMgr().find<DungeonsUI>() != nullptr; }, "the training's dungeons");
-  EXPECT_FALSE(Game::mActivityMgr->mDailyScheduleMgr->mGuildChallengePending);
+  EXPECT_FALSE(DailyScheduleMgr::mCurrent->mGuildChallengePending);
   EXPECT_THAT(sent<req_get_guild_train_data>(*this), SizeIs(1));
 }

@@ -26,8 +26,8 @@
 #include "features/crosswar/CrossWar.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/dungeon/Statue.h"
-#include "features/famoushall/FamousDungeMgr.h"
 #include "features/petelite/PetElite.h"
+#include "features/famoushall/FamousHall.h"
 #include "features/torturecopy/TortureCopy.h"
 #include "features/wakeboss/WakeBoss.h"
 #include "features/worldboss/WorldBoss.h"
@@ -219,7 +219,7 @@ void Game::createSingleDungeonParner(const MapObject& object) {
 
 void Game::createSingleFamous(const MapObject& object) {
   if (getMainRoleSceneType() != SceneType::FamousDungeon) return;
-  const FamousDungeMgr& hall = *mActivityMgr->mFamousDungeMgr;
+  const FamousDungeMgr& hall = *FamousDungeMgr::mCurrent;
   const int position = mapNumber(object, "name");
   const FamousCfgDef* row = hall.getFamousCfgDef(position, -1);
   const FamousData* data = hall.getFamousData(position, -1);

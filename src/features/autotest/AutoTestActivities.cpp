@@ -13,7 +13,7 @@
 #include "features/autotest/AutoTestTexts.h"
 #include "features/autotest/AutoTestUI.h"
 #include "features/dungeon/DefendStatueMgr.h"
-#include "features/famoushall/FamousDungeMgr.h"
+#include "features/famoushall/FamousHall.h"
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/FamesHall.h"
 #include "protocol/messages/PetCopy.h"
@@ -116,7 +116,7 @@ void AutoTestUI::onHandleGetFamousHallId(int wave, int errorCode) {
     failTip(kTextFamousNoProgress);
     showAutoTestUI();
   } else if (wave < kTopWave) {
-    GameManagers::mActivityMgr->mFamousDungeMgr->setCurWave(wave + 1);
+    FamousDungeMgr::mCurrent->setCurWave(wave + 1);
     mFamousHallId = wave;
     return onHandleFamousHall(wave + 1, kFamousCopy);
   } else {
@@ -201,7 +201,7 @@ bool AutoTestUI::onActivityResult(bool won) {
     return true;
   }
   if (mFamousDunge != kFamousRun) return false;
-  GameManagers::mActivityMgr->mFamousDungeMgr->deleteTimer();
+  FamousDungeMgr::mCurrent->deleteTimer();
   coreSide().copyBackToTown();
   if (AutoTestMgr::mCurrent->mAutoFamousHall.mHasAward) {
     askFamousHallData();

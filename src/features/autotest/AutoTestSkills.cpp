@@ -13,10 +13,10 @@
 #include "core/role/MainRole.h"
 #include "features/autotest/AutoTestTexts.h"
 #include "features/autotest/AutoTestUI.h"
-#include "features/constellation/ConstellationMgr.h"
 #include "features/pet/Pet.h"
 #include "features/guild/Guild.h"
-#include "features/skills/SkillLearningUI.h"
+#include "features/constellation/Constellation.h"
+#include "features/skills/Skills.h"
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/Pet.h"
 #include "protocol/messages/Skill.h"
@@ -77,8 +77,7 @@ void AutoTestUI::autoGetSkillStype(int kind) {
   // Only the two kinds of the buttons have a list.
   if (kind != kActiveSkills && kind != kPassiveSkills) return;
   successTip(kTextRaising);
-  const std::vector<int> skills =
-      kind == kActiveSkills ? SkillLearningUI::getInitiativeSkillList() : SkillLearningUI::getPassiveSkillList();
+  const std::vector<int> skills = kind == kActiveSkills ? activeSkillList() : passiveSkillList();
   for (const int skill : skills) {
     const SkillCfgDef* row = SkillCfg::getCfg(levelOf(skill) == 0 ? skill + 1 : skill);
     if (!row || row->getMaxLvl() == levelOf(skill) || !checkSkillType(skill)) continue;

@@ -14,6 +14,7 @@
 #include "features/activity/Activity.h"
 #include "features/copy/Copy.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/dailyactivity/DailyActivity.h"
 #include "features/dailyactivity/OrdinaryActivityUIContainer.h"
 #include "features/dungeon/Dungeon.h"
 #include "features/guide/NewGuildMgr.h"
@@ -114,8 +115,8 @@ LevelChooseDialog* openChooser(SceneType kind, std::vector<int>& copies) {
 
 ZORQ_SCREEN(OrdinaryActivityUI, .layout = "DailyActivity.layout", .depth = kDepth, .mode = ScreenMode::Full);
 
-void UIMgr::showOrdinaryActivityUI() {
-  if (!find<OrdinaryActivityUI>()) show<OrdinaryActivityUI>();
+void showOrdinaryActivityUI() {
+  if (!uiMgr().find<OrdinaryActivityUI>()) uiMgr().show<OrdinaryActivityUI>();
 }
 
 OrdinaryActivityUI::OrdinaryActivityUI() {

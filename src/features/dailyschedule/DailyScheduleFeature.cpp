@@ -8,12 +8,12 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
-#include "features/dailypvp/DailyPvpMgr.h"
+#include "features/dailypvp/DailyPvp.h"
 #include "features/dailyschedule/DailyScheduleMgr.h"
 #include "features/dailyschedule/DailyTaskUI.h"
-#include "features/famoushall/FamousDungeMgr.h"
 #include "features/guild/Guild.h"
 #include "features/guildactivity/GuildActivity.h"
+#include "features/famoushall/FamousHall.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/social/ChatingUI.h"
 #include "graph/Kit.h"
@@ -30,7 +30,7 @@
 
 namespace {
 
-DailyScheduleMgr*& manager() { return GameManagers::mActivityMgr->mDailyScheduleMgr; }
+DailyScheduleMgr*& manager() { return DailyScheduleMgr::mCurrent; }
 
 enum TextId { kTextGuildLevelTooLow = 11899 };
 
@@ -69,8 +69,7 @@ void openSchedule() {
 }  // namespace
 
 ZORQ_FEATURE(DailySchedule) {
-  feature.manager(
-      +[]() -> DailyScheduleMgr*& { return manager(); }, ManagerRank::DailySchedule);
+  feature.manager(DailyScheduleMgr::mCurrent, ManagerRank::DailySchedule);
   feature.button({.handler = "onMenuItemDailyScheduleClicked",
                   .action = openSchedule,
                   .steps = kStandFirst,

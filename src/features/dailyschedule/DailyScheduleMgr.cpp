@@ -19,6 +19,7 @@
 #include "features/GameManagers.h"
 #include "features/activity/Activity.h"
 #include "features/crosswar/CrossWar.h"
+#include "features/dailyschedule/DailySchedule.h"
 #include "features/dailyschedule/DailyScheduleUI.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "hooks/RedDots.h"
@@ -32,9 +33,7 @@ namespace {
 enum TextId { kTextPointsFor = 66927, kTextBoxOpened = 60016 };
 constexpr int kCrossServerPvp = 36;
 
-DailyScheduleMgr* schedule() {
-  return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mDailyScheduleMgr : nullptr;
-}
+DailyScheduleMgr* schedule() { return DailyScheduleMgr::mCurrent; }
 
 int roleLevel() { return World::mMainRole ? World::mMainRole->getLvl() : 0; }
 
@@ -206,7 +205,7 @@ void DailyScheduleMgr::ackDailyScheduleList(const ack_daily_schedule_list& answe
   sortScheduleEvent();
   mShownCount = getScheduleEventListSize();
   Tcp::send(req_server_time());
-  if (mOpenOnAnswer) uiMgr().showDailyScheduleUI();
+  if (mOpenOnAnswer) showDailyScheduleUI();
   mOpenOnAnswer = true;
   RedDots::refresh("dailySchedule");
 }

@@ -23,10 +23,10 @@
 #include "features/activity/Activity.h"
 #include "features/arena/Arena.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/dailyschedule/DailySchedule.h"
 #include "features/dailyschedule/DailyScheduleMgr.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/dungeon/Dungeon.h"
-#include "features/famoushall/FamousDungeMgr.h"
 #include "features/friendcopy/FriendCopy.h"
 #include "features/mysticalcopy/MysticalCopy.h"
 #include "features/printcopy/PrintCopy.h"
@@ -41,6 +41,7 @@
 #include "features/guildactivity/GuildActivity.h"
 #include "features/worldboss/WorldBoss.h"
 #include "hooks/FunEvents.h"
+#include "features/famoushall/FamousHall.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Guild.h"
@@ -135,7 +136,7 @@ constexpr int kArenaIcon = 1904;
 const Color kRed{255, 0, 0};
 const Color kGreen{0, 255, 0};
 
-DailyScheduleMgr& scheduleMgr() { return *GameManagers::mActivityMgr->mDailyScheduleMgr; }
+DailyScheduleMgr& scheduleMgr() { return *DailyScheduleMgr::mCurrent; }
 MainRole& role() { return *World::mMainRole; }
 
 /// Monday 1 to Sunday 7, by the device's clock.
@@ -168,7 +169,9 @@ const ScheduleEvent* eventOfType(int type) {
 ZORQ_SCREEN(DailyScheduleUI, .layout = "DailyScheduleUI.layout", .depth = 140, .mode = ScreenMode::Full);
 ZORQ_LAYOUT_CLASS(DailyScheduleEvent);
 
-void UIMgr::showDailyScheduleUI() { show<DailyScheduleUI>(); }
+void showDailyScheduleUI() { uiMgr().show<DailyScheduleUI>(); }
+
+void openScheduleCopyChooser(int sceneType) { DailyScheduleUI::openCopyChooser(sceneType); }
 
 DailyScheduleEvent::DailyScheduleEvent() {
   on("onMenuItemClicked", [this](MenuItem* button) {
@@ -640,7 +643,7 @@ void DailyScheduleUI::goSyncTeamCopy(int) { showSyncTeamCopy(); }
 
 void DailyScheduleUI::goPetElite(int) { PetEliteMgr::mCurrent->reqShowPetEliteUI(); }
 
-void DailyScheduleUI::goFamousHall(int) { GameManagers::mActivityMgr->mFamousDungeMgr->reqFamousDungeData(); }
+void DailyScheduleUI::goFamousHall(int) { FamousDungeMgr::mCurrent->reqFamousDungeData(); }
 
 void DailyScheduleUI::goGuildBoss(int type) {
   if (const ScheduleEvent* event = eventOfType(type)) scheduleMgr().mGuildBossActivityId = event->cfg->activityID;

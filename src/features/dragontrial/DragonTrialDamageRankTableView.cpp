@@ -11,6 +11,7 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
+#include "features/dragontrial/DragonTrial.h"
 #include "features/dragontrial/DragonTrialMgr.h"
 #include "features/dragontrial/DragonTrialUI.h"
 #include "features/wardrobe/Wardrobe.h"
@@ -41,7 +42,7 @@ constexpr float kFontSize = 20;
 constexpr int kTouchPriority = -127;
 constexpr float kRowLabelX[] = {60, 180, 370, 570};
 
-const std::vector<CSDamageData>& ranking() { return GameManagers::mDragonTrialMgr->DamageRankList; }
+const std::vector<CSDamageData>& ranking() { return DragonTrialMgr::mCurrent->DamageRankList; }
 
 /// Where the figures of the podium stand, by place.
 struct Place {
@@ -236,4 +237,10 @@ void DragonTrialDamageRankTableView::onItemTouchUpInsideClicked(engine::Node* se
   if (!mIsDragged && index >= 0 && index < std::ssize(ranking()))
     checkPlayer(ranking()[static_cast<std::size_t>(index)]);
   mIsDragged = false;
+}
+
+Graph* podiumModel(int wholeBody, int body, int part5, int templateId, int wingId, int wingDye, int wingRefine,
+                   int defaultPart5, int mountId) {
+  return DragonTrialDamageRankTableView::showModel(wholeBody, body, part5, templateId, wingId, wingDye, wingRefine,
+                                                   defaultPart5, mountId);
 }

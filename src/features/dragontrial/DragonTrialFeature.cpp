@@ -3,6 +3,7 @@
 #include "engine/widgets/TableView.h"
 #include "features/GameManagers.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/dragontrial/DragonTrial.h"
 #include "features/dragontrial/DragonTrialDamageRankTableView.h"
 #include "features/dragontrial/DragonTrialMgr.h"
 #include "features/dragontrial/DragonTrialUI.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr float kTimerDelay = 3;  // the copy's count-down
 
-DragonTrialMgr*& manager() { return GameManagers::mDragonTrialMgr; }
+DragonTrialMgr*& manager() { return DragonTrialMgr::mCurrent; }
 
 bool inTrial() { return World::getMainRoleSceneType() == SceneType::DragonTrial && manager(); }
 
@@ -49,10 +50,10 @@ void takeTopThreeLooks(const std::vector<obj_crossServiceRoleFashion_info>& reco
 
 }  // namespace
 
-void OrdinaryActivityUI::playDragonTrialCopy() { uiMgr().showDragonTrialUI(); }
+void OrdinaryActivityUI::playDragonTrialCopy() { showDragonTrialUI(); }
 
 ZORQ_FEATURE(DragonTrial) {
-  feature.manager(GameManagers::mDragonTrialMgr, ManagerRank::DragonTrial);
+  feature.manager(DragonTrialMgr::mCurrent, ManagerRank::DragonTrial);
   feature.on<CrossServerLooksAsked>([](const CrossServerLooksAsked&) {
     if (DragonTrialUI* trial = uiMgr().find<DragonTrialUI>()) trial->mFashionRequested = true;
   });

@@ -10,9 +10,9 @@
 #include "config/world/SceneCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
-#include "features/GameManagers.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/copy/Copy.h"
 #include "features/dragontrial/DragonTrialDamageRankTableView.h"
@@ -56,7 +56,7 @@ constexpr int kRankPage = 10;
 constexpr int kFullTable = 3;           // the podium needs three rows
 constexpr int kSecondsBeforeStart = 3;  // the count-down before a copy's fight, which the copy's start time leaves out
 
-DragonTrialMgr& trial() { return *GameManagers::mDragonTrialMgr; }
+DragonTrialMgr& trial() { return *DragonTrialMgr::mCurrent; }
 
 void hander_ack_dragon_train_role_info(const ack_dragon_train_role_info& answer) {
   trial().ackDragonTrialRoleData(answer);

@@ -19,8 +19,8 @@
 #include "engine/sprites/FrameCache.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/dragontrial/DragonTrialDamageRankTableView.h"
 #include "features/election/Election.h"
+#include "features/dragontrial/DragonTrial.h"
 #include "features/election/ElectionMgr.h"
 #include "graph/Graph.h"
 #include "hooks/RedDots.h"
@@ -348,8 +348,8 @@ void ElectionUI::createElectionRankOneModel(int office, int n) {
 
 Graph* ElectionUI::showModel(int townBodyFashion, int bodyFashion, int weaponFashion, int roleTemplateId, int wingsId,
                              int wingsDyeId, int wingsRefineStage, int weapon, int /*spare*/) {
-  Graph* model = DragonTrialDamageRankTableView::showModel(townBodyFashion, bodyFashion, weaponFashion, roleTemplateId,
-                                                           wingsId, wingsDyeId, wingsRefineStage, weapon, 0);
+  Graph* model = podiumModel(townBodyFashion, bodyFashion, weaponFashion, roleTemplateId, wingsId, wingsDyeId,
+                             wingsRefineStage, weapon, 0);
   model->setScale(1);
   model->setPosition({});
   return model;

@@ -8,9 +8,10 @@
 #include "config/world/SceneCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
-#include "features/GameManagers.h"
+#include "features/famoushall/FamousHall.h"
 #include "features/famoushall/FamousHallUI.h"
 #include "hooks/BossResultEvents.h"
 #include "hooks/Events.h"
@@ -31,7 +32,7 @@ constexpr float kTimerFontSize = 30;
 constexpr engine::Color kTimerColour{255, 0, 0};
 constexpr float kTimerHeight = 0.87f;  // of the window
 
-FamousDungeMgr& hall() { return *GameManagers::mActivityMgr->mFamousDungeMgr; }
+FamousDungeMgr& hall() { return *FamousDungeMgr::mCurrent; }
 
 void hander_ack_fameshall_fameslist(const ack_fameshall_fameslist& answer) { hall().ackFamousList(answer); }
 
@@ -144,7 +145,7 @@ void FamousDungeMgr::ackFamousDungeData(int curWave, int topWave, int startWave,
   TopWave = topWave;
   StartWave = startWave;
   FamesVersion = version;
-  uiMgr().showFamousHallUI(CurWave);
+  showFamousHallUI(CurWave);
   if (std::exchange(ScheduleMark, false)) events::publish(FamousHallScheduleReleased{});
 }
 

@@ -23,13 +23,14 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
 #include "features/activity/Activity.h"
-#include "features/dailyschedule/DailyScheduleUI.h"
+#include "features/constellation/Constellation.h"
+#include "features/dailyschedule/DailySchedule.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/enhance/Enhance.h"
 #include "features/dungeon/Dungeon.h"
-#include "features/famoushall/FamousDungeMgr.h"
 #include "features/friendcopy/FriendCopy.h"
 #include "features/fun/Fun.h"
+#include "features/famoushall/FamousHall.h"
 #include "features/merchant/DailyAnswerMgr.h"
 #include "features/merchant/Merchant.h"
 #include "features/merchant/WebNotices.h"
@@ -41,6 +42,7 @@
 #include "features/petmatch/PetMatch.h"
 #include "features/quest/TaskUI.h"
 #include "features/worldboss/WorldBoss.h"
+#include "features/skills/Skills.h"
 #include "graph/Kit.h"
 #include "protocol/messages/Arena.h"
 #include "tcp/Tcp.h"
@@ -376,7 +378,7 @@ void HelperUI::goDoubleWeek(int) { MysticalCopyMgr::mCurrent->reqGetCopyIndex();
 
 void HelperUI::goAnswer(int) { DailyAnswerMgr::reqAnswerInfo(); }
 
-void HelperUI::goFamousHall(int) { GameManagers::mActivityMgr->mFamousDungeMgr->reqFamousDungeData(); }
+void HelperUI::goFamousHall(int) { FamousDungeMgr::mCurrent->reqFamousDungeData(); }
 
 void HelperUI::goDiceGame(int) { goFunny_Dice(); }
 
@@ -441,11 +443,11 @@ void HelperUI::goUpEq(int) { openEquipment(2); }
 void HelperUI::goSynEq(int) { openEquipment(3); }
 void HelperUI::goSynStuff(int) { openEquipment(4); }
 
-void HelperUI::goLightStar(int) { uiMgr().showStarUI(); }
+void HelperUI::goLightStar(int) { showStarUI(); }
 
 void HelperUI::goSkillUp(int) {
   if (!World::mMainRole) return;
-  uiMgr().showSkillLearningUI();
+  showSkillLearningUI();
   uiMgr().deleteNewguidanceArrow("skillLearn");
 }
 
@@ -465,7 +467,7 @@ void HelperUI::goFriendCopy(int) { openCopyChooser(kFriendCopyScene); }
 
 void HelperUI::goPetMonster(int) { PetEliteMgr::mCurrent->reqShowPetEliteUI(); }
 
-void HelperUI::openCopyChooser(int sceneType) { DailyScheduleUI::openCopyChooser(sceneType); }
+void HelperUI::openCopyChooser(int sceneType) { openScheduleCopyChooser(sceneType); }
 
 // The topic's table
 

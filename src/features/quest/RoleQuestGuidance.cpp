@@ -21,6 +21,7 @@
 #include "features/pet/Pet.h"
 #include "features/petadventure/PetAdventure.h"
 #include "features/quest/RoleQuestMgr.h"
+#include "features/skills/Skills.h"
 #include "graph/MapLayer.h"
 #include "hooks/Events.h"
 #include "hooks/QuestLeadEvents.h"
@@ -186,7 +187,7 @@ void RoleQuestMgr::findPathStart(int questId) {
       break;
     case kQuestPassiveSkill: game().setIsPassiveskill(true); [[fallthrough]];
     case kQuestStudySkill:
-      uiMgr().showSkillLearningUI();
+      showSkillLearningUI();
       uiMgr().deleteNewguidanceArrow("skillLearn");
       break;
     case kQuestNextLevel: failTip(kTextNeedsLevel, getAQuestMinLv(questId)); break;
@@ -215,7 +216,7 @@ void RoleQuestMgr::findPathStart(int questId) {
     case kQuestPetAdventure:
     case kQuestFashionMaterial: showPetAdventureUI(); break;
     case kQuestFamousHall:
-      GameManagers::mActivityMgr->mFamousDungeMgr->reqFamousDungeData();
+      FamousDungeMgr::mCurrent->reqFamousDungeData();
       questFindPath(questId);
       break;
     case kQuestPetEvolution:

@@ -13,8 +13,8 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
 #include "features/dungeon/DefendStatueMgr.h"
-#include "features/famoushall/FamousDungeMgr.h"
 #include "features/worldboss/WorldBoss.h"
+#include "features/famoushall/FamousHall.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "features/worldboss/WorldBossRestoreUI.h"
 #include "hooks/Events.h"
@@ -308,7 +308,7 @@ void WorldBossResultUI::onMenuItemGoCityClicked() {
     case kChallenge: events::publish(ChallengeResultLeft{}); break;
     case kFamousHall: {
       // The player stays in the copy until the hall's answer brings them back to town.
-      FamousDungeMgr& hall = *GameManagers::mActivityMgr->mFamousDungeMgr;
+      FamousDungeMgr& hall = *FamousDungeMgr::mCurrent;
       hall.deleteTimer();
       closePanel();
       return hall.reqFamousDungeData();
