@@ -17,11 +17,11 @@
 #include "core/object/RetinueObjInScene.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
-#include "features/mount/Mount.h"
 #include "features/arena/Arena.h"
+#include "features/mount/Mount.h"
+#include "features/retinue/Retinue.h"
 #include "features/wardrobe/Wardrobe.h"
 #include "features/wing/Wing.h"
-#include "features/retinue/Retinue.h"
 #include "hooks/Events.h"
 #include "hooks/ModeEvents.h"
 

@@ -1,7 +1,7 @@
 // The one place that joins the gift catcher to the game.
 
-#include "features/bag/Bag.h"
 #include "features/activity/Activity.h"
+#include "features/bag/Bag.h"
 #include "features/catchergift/CatcherGift.h"
 #include "features/catchergift/CatcherGiftBehaviour.h"
 #include "features/catchergift/CatcherGiftCopyMgr.h"

@@ -22,8 +22,7 @@ constexpr int kDefendStatue = static_cast<int>(SceneType::DefendStatue);
 
 ZORQ_FEATURE(Dungeons) {
   addActivityHubEntry(11, [](int) { DefendStatueMgr::mCurrent->reqDefendStatueTimes(); });
-  feature.manager(
-      DefendStatueMgr::mCurrent, ManagerRank::DefendStatue);
+  feature.manager(DefendStatueMgr::mCurrent, ManagerRank::DefendStatue);
   feature.on<WaveCopyWavesAsked>([](const WaveCopyWavesAsked& asked) {
     if (asked.sceneType == kDefendStatue) *asked.lastWave = DefendStatueMgr::mCurrent->lastWaveLaunched();
   });

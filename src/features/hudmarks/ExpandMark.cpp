@@ -4,12 +4,12 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
+#include "features/constellation/Constellation.h"
 #include "features/enchant/Enchant.h"
 #include "features/fashioncollect/FashionCollect.h"
 #include "features/pet/Pet.h"
 #include "features/petgear/PetGear.h"
 #include "features/retinue/Retinue.h"
-#include "features/constellation/Constellation.h"
 
 bool checkExpandButtonHasEffect() {
   const MainRole* role = World::mMainRole;

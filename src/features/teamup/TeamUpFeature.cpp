@@ -1,8 +1,8 @@
 // The one place that joins the team-up panel to the game.
 
 #include "features/dungeon/Dungeon.h"
-#include "features/sweep/Sweep.h"
 #include "features/guild/Guild.h"
+#include "features/sweep/Sweep.h"
 #include "features/teamup/TeamTableView.h"
 #include "features/teamup/TeamUp.h"
 #include "features/teamup/TeamWithFriends.h"
