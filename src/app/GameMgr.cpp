@@ -19,7 +19,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
-#include "features/autotest/AutoTestUI.h"
+#include "features/autotest/AutoTest.h"
 #include "hooks/Events.h"
 #include "hooks/RoleEvents.h"
 #include "platform/AndroidPlatFormManage.h"
@@ -205,7 +205,7 @@ void GameMgr::closeSocket() {
 }
 
 void GameMgr::serverBreakConnect() {
-  if (AutoTestUI::getIsOpenAutoTestTool()) AutoTestUI::isAutoTest = false;
+  testToolConnectionLost();
   showAlert(kTitleNotice, localText(kTextConnectionLost), NewConfirmDialogPerform::goToLoginUI);
   Game::setAutoBatStateIsMark(false);
   platformManager().gameServerDisConnectionCallback();

@@ -33,7 +33,7 @@ struct BattleHudBuilt {
 /// ending its manager settles answers:
 /// - TortureCopyMgr, SyncTeamCopyMgr, DragonTrialMgr, KingsWarsMgr: TortureCopy, ZodiacCopy, DragonTrial and the
 ///   kings-war types settle their fights.
-/// - LimitTimerMgr, with UIMgr::showTicketsAcounts: TimeLimitCopy, the settlement again, with its go-to-town cancel
+/// - LimitTimerMgr, with showTicketsAcounts: TimeLimitCopy, the settlement again, with its go-to-town cancel
 ///   disabled.
 struct ModeTimerRanOut {
   SceneType type = SceneType::Unknown;

@@ -25,6 +25,13 @@ struct ChosenCopySweepable {
   bool* passed = nullptr;
 };
 
+/// The chooser's sweep button, for a copy that may be swept: a normal, print or elite copy.
+/// - SweepUI: the sweep dialog over the chooser.
+struct ChosenCopySwept {
+  SceneType kind = SceneType::Unknown;
+  int copyId = 0;
+};
+
 /// The chooser's invite button: who goes into the copy chosen with the hero.
 /// - the team-up panel: HireCopy, with the friends' list.
 /// - OperatePetTableView::showOver: PetEliteCopy, the pets to choose over `chooser`.

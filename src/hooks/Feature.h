@@ -39,7 +39,7 @@ struct HudButton {
 class Feature {
  public:
   /// Makes `slot`'s manager when a game begins, after those of lower rank, and deletes it in reverse as the game ends;
-  /// the slot is null meanwhile. A slot that lives in another object (`GameManagers::mActivityMgr->mPetEliteMgr`) is
+  /// the slot is null meanwhile. A slot that lives in another object (`PetEliteMgr::mCurrent`) is
   /// named by a function that gives it, as that object does not exist before the game.
   template <typename Manager>
   void manager(Manager*& slot, ManagerRank rank) {

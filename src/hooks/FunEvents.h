@@ -7,3 +7,7 @@
 struct TwistEggSecondPassed {
   int serverTime = 0;
 };
+
+/// The bag's egg ticket or the day's schedule asks for the twist-egg machines.
+/// - showTwistEggUI, unless they are open already.
+struct TwistEggWanted {};

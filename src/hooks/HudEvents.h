@@ -8,7 +8,7 @@ class Node;
 // MainUI::current() when these are told, unless an event says otherwise.
 
 /// The town HUD has been built and has replayed what the managers learned while there was none.
-/// - GuildApplyMgr: listens to Game::mGuildApplyMgr, and leaves it as the HUD goes; MainUI::guildApplyTips shows the
+/// - GuildApplyMgr: listens to GuildApplyMgr::mCurrent, and leaves it as the HUD goes; MainUI::guildApplyTips shows the
 ///   tip if mHasGuildApplyMessage, and on the GuildApplication notice.
 /// - LoginAward, RoleAwardMgr: "award" is lit while one of their awards waits (MainUI::addLightingEffect).
 /// - QueenBlessingMgr: "queenblessing" is lit while a blessing waits.

@@ -28,7 +28,7 @@ class Role;
 /// - CrossServiceWarMgr::reqCSResult: CrossServerWar, with false.
 /// - MysticalCopyMgr::mysticalCopyDead: MysticalCopy.
 /// - FamousDungeMgr::famousDungeFail: FamousDungeon.
-/// - LimitTimerMgr, with UIMgr::showTicketsAcounts: TimeLimitCopy, the settlement anew, with
+/// - LimitTimerMgr, with showTicketsAcounts: TimeLimitCopy, the settlement anew, with
 ///   setMenuItemCancelGotoCityEnable(false).
 /// - SynArenaMgr::showPvpResult: SyncPvp, SyncArena.
 /// - TreasureFightMgr::mainRoleDeadInTreasureFight: GuildTreasureFight.
@@ -223,7 +223,7 @@ struct SyncFightWon {
 
 /// The player tapped the battle HUD's button that leaves for the town. A mode that closes its copy with a settlement
 /// of its own shows it and sets `settled`; the HUD asks whether to leave otherwise.
-/// - LimitTimerMgr, with UIMgr::showTicketsAcounts: TimeLimitCopy.
+/// - LimitTimerMgr, with showTicketsAcounts: TimeLimitCopy.
 /// - UIMgr::showFunPlaySettlementUI: the fun play's copy.
 struct LeaveAsked {
   SceneType type = SceneType::Unknown;

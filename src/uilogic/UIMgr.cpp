@@ -1,6 +1,8 @@
 // The slots and the registers.
 
 #include "uilogic/UIMgr.h"
+#include "hooks/Events.h"
+#include "hooks/HudScreenEvents.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -121,7 +123,9 @@ void UIMgr::addLayer(Node* layer) {
   if (!layer) return;
   join(mOpenScreens, layer);
   // Another player's sheet is opened from the friends panel, which is to be there again afterwards.
-  if (!isOpen("CheckPlayer")) hideFriendsPanel();
+  bool kept = false;
+  events::publish(FriendsPanelKept{&kept});
+  if (!kept) hideFriendsPanel();
 }
 
 void UIMgr::removeLayer(Node* layer, bool refreshSchedule) {
@@ -184,14 +188,6 @@ bool UIMgr::hides(const Node& beneath) const {
   return false;
 }
 
-bool UIMgr::isShowingOuterGuildUI() const { return isOpen("GuildList"); }
-
-bool UIMgr::isShowingInnerGuildUI() const {
-  return isOpen("GuildUI") || isOpen("GuildMember") || isOpen("GuildShop") || isOpen("GuildSkill");
-}
-
-bool UIMgr::isShowingAnyGuildUI() const { return isShowingOuterGuildUI() || isShowingInnerGuildUI(); }
-
 void UIMgr::clearAllData() {
   mSlots.clear();
   mOpenScreens.clear();
@@ -202,7 +198,7 @@ void UIMgr::clearAllData() {
   mAnnouncements.clear();
 
   mPendingOpenLevel = kNoPendingLevel;
-  mEquipFromBag = mPetEggGuidance = mCheckPlayerOpen = false;
+  mEquipFromBag = mPetEggGuidance = false;
   mPetMergeLevelUp = mPetLevelUp = mPetStageUp = mPetAbsorbDone = false;
   mHasNewDropEquip = false;
   mNewDropEquipIds.clear();

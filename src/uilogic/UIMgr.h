@@ -109,134 +109,29 @@ class UIMgr {
   /// Does nothing without a town HUD.
   void moveTownHud(Point position);
 
-  bool isShowingOuterGuildUI() const;
-  bool isShowingInnerGuildUI() const;
-  bool isShowingAnyGuildUI() const;
-
   /// Forgets all screens and the state of the player who was logged in.
   void clearAllData();
 
-  // Show operations. Each is a few lines over show(), and is defined beside its screen, in its feature's folder:
-  // `void UIMgr::showBagUI() { show<BagUI>(); }`. Those of the features go to their features' public headers as free
-  // functions (`showMailUI` in features/mail/Mail.h), and a new one is declared there, never here.
+  // Show operations of the shared screens and dialogs. Each is a few lines over show(), defined beside its screen.
+  // Those of the features are free functions of their features' public headers (`showMailUI` in
+  // features/mail/Mail.h), and a new one is declared there, never here.
 
   void showBattleDialog(int speakerId, int dialogId, DialogState state);
   void showChannelSelect();
-  void showCityAwardUI(bool backToTown);
-  void showFail(const std::string& text, int count);
-  void showLevelChooseDialog(SceneType kind);
   void showNewbie(bool begin);
   void showoperateUI();
-  void showPass(int sceneId, int passTime, int maxCombo, int hitsTaken, bool isCommonCopy, bool showsBattleValues);
-  void showSynPvpResult(bool won);
-  void showSystemSettingUI();
   /// The quest log, which the game keeps parked.
   void showTaskUI();
-  void showTreasureFightDeadDetailUI(const std::string& killer);
 
   // Of the features, still to move to their public headers.
 
   void showDailyTask();
-  void showChartingDialog();
-  void showSkillLearningUI();
-  void showLoginAwardUI(int day, bool firstFlag, bool secondFlag, int tab);
-  void showLotteryUI();
-  void showChargeRebateUI();
-  void showChargeUI();
-  void showAdventureAwardUI(int count);
-  void showArenaUI();
-  void showSweepUI(int copyId);
-  void showShareUI();
   void showPetMonsterUI(bool flag, int tab);
-  void showTeamWithFriendsUI(SceneType kind);
-  void showBagUI();
-  void showVipUI();
-  void showDungeonsUI(SceneType kind);
-  void showRankUI();
-  void showRankUICrossSever();
-  void showRankEntry();
-  void showPetMatchUI();
-  void showMySticMerchantUI();
-  void showActivity(const std::vector<int>& openIds, std::int64_t serverTime);
-  void showFirstChargeUI();
-  void showFailAward();
-  void showMysticalCopyUI();
-  void showWorldBossRestore(int first, int second);
-  void showCheckPlayerUI(bool flag);
-  void showEquipmentUI();
-  void showEquipTransformationUI();
-  void showWakeBossRankUI();
-  void showGuildUI();
-  void showGuildList(bool flag);
-  void showGuildMember();
-  void showGuildShop();
-  void showGuildSkill();
-  void showGuildBossUI();
-  void showGuildApplyInMainUI();
-  void showGuildCreate();
-  void showGuildApply();
-  void showGuildNews();
-  void showPresentByStata(int state);
   void showPetCollectUI(int index, int quality);
-  void showHelperUI();
-  void showPetArenaUI();
-  void showTitleTip();
-  void showDailyAnswerUI();
-  void showAccumulateAwardUI();
-  void showFamousHallUI(int wave);
-  void showTicketActivityUI(int activityId);
-  void showDiceGameUI();
-  void showChargeActivity();
-  void showSynArenaUI();
-  void showOrdinaryActivityUI();
-  void showQueenBlessingUI();
-  void showArenaActivityUI();
   void showSynPvpArenaTipUI(bool won, int first, int second);
   void showCsPvpArenaTipUI(bool won, int first);
-  void showPetArenaTipUI(bool won, int first, int second);
-  void showArenaTipUI(bool won, const std::string& text, bool flag);
-  void showFunnyActUI();
-  void showCapsuleToyUI();
-  void showAutoTestUI();
-  void showTicketsAcounts();
-  void showPetTotemUI();
-  void showTreasureFightUI();
-  void showTreasureManorsUI();
-  void showTreasureScoreUI();
-  void showMonthCardUI(int choice);
-  void showSyncTeamCopy();
-  void showWeaponEnchantUI();
-  void showFashionCollectUI();
-  void showDailyScheduleUI();
-  void showPetAdventureUI();
-  void showmChargeAwardUI();
-  void showTwistEggUI();
   void showRetinueUI();
-  void showCrossServiceWarUI();
-  void showZodiacStoreUI();
-  void showFirstChargeAwardUI();
-  void showTreviUI();
-  void showZodiacCopyUI();
-  void showWingUI(bool flag);
-  void showDragonTrialUI();
-  void showMountUI();
-  void showElectionUI();
-  void showElectionRankUI(int index);
-  void showWakeBossUI();
-  void showFunPlayUI();
-  void showFunPlaySettlementUI();
-  void showAllianceUI();
-  void showKingsWarsUI();
-  void showKingsWarsChooseUI();
-  void showVientianeTowerCopyUI();
-  void showStarUI();
   void showConstellationUI();
-  void showGuildBossTips(bool won, int first, int second);
-  void showWorldBossTips(bool won, const std::string& text);
-  void showFamousTips(bool won, int first, int second);
-  void showFamousTips(bool won, const std::string& text);
-  void showChallenge(bool won, int first, int second, int third, bool flag);
-  void showDefendStatue(bool won, int first, int second);
 
   // Prompt tips, on the running scene; Tips.h has the short forms. A point whose x is 0 means the screen's centre.
 
@@ -384,8 +279,7 @@ class UIMgr {
   int mPendingOpenLevel = kNoPendingLevel;  ///< reached without a town HUD; its functions open with the next one
   bool mIsSwitchingRole = false;            ///< the login scene skips the login screen; survives clearAllData
   bool mPetEggGuidance = false;             ///< the next new pet is put to use at once
-  bool mCheckPlayerOpen = false;
-  bool mGuildApplyFromTip = false;  ///< the applications were opened from the town HUD; survives clearAllData
+  bool mGuildApplyFromTip = false;          ///< the applications were opened from the town HUD; survives clearAllData
   bool mPetMergeLevelUp = false;
   bool mPetLevelUp = false;
   bool mPetStageUp = false;

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "hooks/Events.h"
 #include "hooks/HudEvents.h"
+#include "hooks/HudScreenEvents.h"
 #include "hooks/ScheduleEvents.h"
 #include "uilogic/Huds.h"
 #include "uilogic/UIMgr.h"
@@ -57,7 +58,7 @@ void UIMgr::townMode() {
 void UIMgr::battleMode() {
   if (TownHud* town = TownHud::current()) {
     close<NewConfirmDialog>();
-    closeScreen(find("TitleTip"));
+    events::publish(TownHudClosing{});
     town->close();
     mGuidanceArrows.clear();
     steerWith(nullptr);

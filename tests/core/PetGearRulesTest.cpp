@@ -32,8 +32,8 @@ enum Template { kEmberFox = 1, kFrostFox = 2 };
 
 class PetGearRules : public test::Battlefield {
  protected:
-  PetGearRules() { Game::mPetSystemMgr = &gear; }
-  ~PetGearRules() override { Game::mPetSystemMgr = nullptr; }
+  PetGearRules() { PetSystemMgr::mCurrent = &gear; }
+  ~PetGearRules() override { PetSystemMgr::mCurrent = nullptr; }
 
   /// A pet of the role's list, which knows its template's first skill at level 1.
   PetMonster* pet(int id, int templateId, int level) {

@@ -36,10 +36,10 @@ obj_retinue_info record(int id, int model, int level = 1, int fighting = 0) {
 
 class RetinueRules : public test::Battlefield {
  protected:
-  RetinueRules() { Game::mRetinueMgr = &retinues; }
+  RetinueRules() { RetinueMgr::mCurrent = &retinues; }
   ~RetinueRules() override {
     player()->setRetinueBiologyInScene(nullptr);
-    Game::mRetinueMgr = nullptr;
+    RetinueMgr::mCurrent = nullptr;
   }
 
   void roster(std::vector<obj_retinue_info> records) {

@@ -10,12 +10,13 @@
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/activity/ActivityUI.h"
+#include "features/catchergift/CatcherGift.h"
 #include "features/catchergift/CatcherGiftCopyMgr.h"
 #include "features/catchergift/FunPlaySettlementUI.h"
 #include "features/catchergift/FunPlayUI.h"
 #include "features/copy/CityAwardUI.h"
 #include "features/copy/LevelChooseDialog.h"
-#include "features/dailyschedule/DailyScheduleMgr.h"
+#include "features/dailyschedule/DailySchedule.h"
 #include "features/dungeon/DungeonsUI.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
@@ -134,7 +135,7 @@ TEST_F(Journey, ActivitiesMetByPlayTheElderSendsTheHeroDownTheOldMine) {
   press(*this, "onMenuItemStartClicked", kOldMine);
   waitUntil([] { return Game::mMainRole->getSceneID() == kOldMineFloor && !Game::mainRoleIsInTown(); }, "the Old Mine");
   EXPECT_TRUE(book().isCanSubmit(kOldMineQuest)) << "the way down is what the quest asks";
-  waitUntil([] { return Game::mActivityMgr->mDailyScheduleMgr->getMyPoint() == kDungeonPoints; },
+  waitUntil([] { return DailyScheduleMgr::mCurrent->getMyPoint() == kDungeonPoints; },
             "the day's schedule to count it");
   const int ore = Game::mMainRole->mBackBag->GetItemNum(kIronOre);
   test::fightUntil(*this, [] { return uiMgr().find<CityAwardUI>() != nullptr; });
@@ -293,12 +294,12 @@ TEST_F(Journey, ActivitiesMetByPlayTheGiftCatcherTakesTheQuestsNetAtItsLevel) {
   FunPlaySettlementUI& settlement = *uiMgr().find<FunPlaySettlementUI>();
   EXPECT_THAT(test::textFitFindings(settlement, "FunPlaySettlementUI", {}), IsEmpty());
   stage().savePng("metbyplay/giftcatcher-settlement-960.png");
-  ASSERT_GE(Game::mCatcherGiftCopyMgr->getMyPoint(), 30) << "the pinned rain";
+  ASSERT_GE(CatcherGiftCopyMgr::mCurrent->getMyPoint(), 30) << "the pinned rain";
   press(*this, "onGotoGetAwardClicked");
-  waitUntil([] { return Game::mCatcherGiftCopyMgr->FreeFlopsLeft > 0; }, "the free cards");
+  waitUntil([] { return CatcherGiftCopyMgr::mCurrent->FreeFlopsLeft > 0; }, "the free cards");
   stage().tap(*test::findByTags<engine::MenuItem>(settlement, {2000, 800, 30, 1}));
   waitForAnswers();
-  EXPECT_EQ(Game::mCatcherGiftCopyMgr->FreeFlopsLeft, 0);
+  EXPECT_EQ(CatcherGiftCopyMgr::mCurrent->FreeFlopsLeft, 0);
   stage().run(2.1f);  // the way home takes one press in two seconds
   press(*this, "onGotoCityAfterGetCardClicked");
   waitForTown();

@@ -43,7 +43,7 @@ constexpr int kWoods = 503001;
 constexpr engine::Point kGate{1832, 215};  // the town's gate to the copies
 
 ActivityUI* hub() { return uiMgr().find<ActivityUI>(); }
-ActivityEffectMgr& effects() { return *Game::mTinySystemMgr->mActivityEffectMgr; }
+ActivityEffectMgr& effects() { return *ActivityEffectMgr::mCurrent; }
 
 bool goIsEnabled() { return test::findByTags<engine::MenuItem>(*hub(), {1400, 1410, 1411})->isEnabled(); }
 bool goIsShown() { return test::isOnScreen(*test::findByTags(*hub(), {1400, 1410, 1411})); }
@@ -92,7 +92,7 @@ TEST_F(Journey, ActivityHubOpensFromTheTownAndGuardsItsGoButton) {
   enterTown();
   // The list asked for as the game begins opens nothing.
   EXPECT_EQ(hub(), nullptr);
-  EXPECT_TRUE(Game::mTinySystemMgr->mActivityEffectMgr->isOpenActivity(kWorldBoss));
+  EXPECT_TRUE(ActivityEffectMgr::mCurrent->isOpenActivity(kWorldBoss));
 
   openHub(*this);
   EXPECT_THAT(server().received<req_get_act_stats>(), SizeIs(2));
@@ -188,14 +188,14 @@ TEST_F(Journey, ActivityHubFollowsTheServersChanges) {
   server().push(changeOf(kUnderground, 2));
   waitUntil([] { return hub()->checkActivityIsOpenById(kUnderground); }, "the underground to open");
   EXPECT_EQ(hub()->selectedActivity(), kWorldBoss);
-  EXPECT_TRUE(Game::mTinySystemMgr->mActivityEffectMgr->isOpenActivity(kUnderground));
+  EXPECT_TRUE(ActivityEffectMgr::mCurrent->isOpenActivity(kUnderground));
 
   // It closes: the go button now only tells why.
   server().push(changeOf(kWorldBoss, 0));
   waitUntil([] { return !hub()->checkActivityIsOpenById(kWorldBoss); }, "the world boss to close");
   press(*this, "onMenuItemGoToActivityClicked");
   EXPECT_TRUE(shows("Not open now. Hours: 20:00-20:30"));
-  EXPECT_FALSE(Game::mTinySystemMgr->mActivityEffectMgr->isOpenActivity(kWorldBoss));
+  EXPECT_FALSE(ActivityEffectMgr::mCurrent->isOpenActivity(kWorldBoss));
 
   // An id that is no activity changes nothing.
   server().push(changeOf(999, 1));

@@ -97,7 +97,7 @@ TEST_F(Journey, ActivityRulesHoldTheWorldBossToItsHoursFromEveryEntry) {
   addCharacter({.level = 12});
   Clock::set(test::onTheFirstDayAt(15, 30));
   enterTown();
-  EXPECT_FALSE(Game::mTinySystemMgr->mActivityEffectMgr->isOpenActivity(kWorldBoss));
+  EXPECT_FALSE(ActivityEffectMgr::mCurrent->isOpenActivity(kWorldBoss));
 
   openSchedule(*this);
   ASSERT_NE(bringScheduleGo(*this, kScheduleWorldBoss), nullptr);
@@ -117,7 +117,7 @@ TEST_F(Journey, ActivityRulesHoldTheWorldBossToItsHoursFromEveryEntry) {
 
   // At eight the server tells the opening to the hub that is open, and the Go leads into the hall.
   Clock::set(test::onTheFirstDayAt(20, 0));
-  waitUntil([] { return Game::mTinySystemMgr->mActivityEffectMgr->isOpenActivity(kWorldBoss); }, "the boss's hour");
+  waitUntil([] { return ActivityEffectMgr::mCurrent->isOpenActivity(kWorldBoss); }, "the boss's hour");
   waitUntil([] { return hub()->checkActivityIsOpenById(kWorldBoss); }, "the hub to follow");
   selectInHub(*this, kWorldBoss);
   press(*this, "onMenuItemGoToActivityClicked");

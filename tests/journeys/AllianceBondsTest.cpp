@@ -30,7 +30,7 @@ enum Player { kBrann = 910001, kYsolde = 920001, kStars = 930001 };
 enum Item { kRedRose = 190, kPinkPeony = 191, kShareGift = 193, kEmberShard = 103 };
 
 AllianceUI* screen() { return uiMgr().find<AllianceUI>(); }
-AllianceMgr& alliances() { return *Game::mAllianceMgr; }
+AllianceMgr& alliances() { return *AllianceMgr::mCurrent; }
 int bagCount(int item) { return Game::mMainRole->mBackBag->GetItemNum(item); }
 
 /// The HUD's icon of that handler is there to be tapped.

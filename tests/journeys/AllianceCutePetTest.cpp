@@ -72,7 +72,7 @@ TEST_F(Journey, AllianceCutePetTakenOnFollowsTheHeroInTownAndSpeaksWhenTouched) 
   waitUntil([] { return companion() != nullptr; }, "the cute pet at the hero's side");
   EXPECT_EQ(companion()->getServerInstID(), kCinder);
   EXPECT_EQ(companion()->getSceneID(), Game::mMainRole->getSceneID());
-  EXPECT_GT(Game::mCutePetMgr->bag().GetItemNum(105), 0) << "the starter materials";
+  EXPECT_GT(CutePetMgr::mCurrent->bag().GetItemNum(105), 0) << "the starter materials";
 
   // What the tower asks: the stage counts.
   EXPECT_TRUE(ownsCutePet(kHoot, 1));
@@ -104,7 +104,7 @@ TEST_F(Journey, AllianceCutePetOfAnUnknownModeMakesNoCompanion) {
   waitUntil([this] { return !server().received<req_cutePet_list>().empty(); }, "the cute pets asked");
   stage().run(1);
   EXPECT_EQ(Game::mMainRole->getCutePet(), nullptr);
-  EXPECT_EQ(Game::mCutePetMgr->getTakenOnModelId(), kNoSuchModel) << "kept as the server says";
+  EXPECT_EQ(CutePetMgr::mCurrent->getTakenOnModelId(), kNoSuchModel) << "kept as the server says";
   EXPECT_TRUE(ownsCutePet(kNoSuchModel, 3));
 }
 
@@ -138,7 +138,7 @@ TEST_F(Journey, AllianceCutePetIsActivatedAndTakenAlongFromTheAllianceScreen) {
   EXPECT_THAT(texts(), IsSupersetOf({"(0/0)", "10/5"}));
   stage().savePng("alliance/activation.png");
   press(*this, "onSureActiveCutePetClicked");
-  waitUntil([] { return Game::mCutePetMgr->isActiveCutePet(kCinder); }, "Cinder activated");
+  waitUntil([] { return CutePetMgr::mCurrent->isActiveCutePet(kCinder); }, "Cinder activated");
   EXPECT_THAT(server().received<req_activate_cutpet>(), ElementsAre(Field(&req_activate_cutpet::modelId, kCinder)));
   EXPECT_TRUE(shows("A new cute pet joins you."));
   EXPECT_TRUE(shows("Take along"));
@@ -183,7 +183,7 @@ void openAlliance(Journey& journey) {
   press(journey, "onMenuItemCutePetClicked");
 }
 
-cute_pet_info cinder() { return Game::mCutePetMgr->findWakeCutePetDatasById(kCinder); }
+cute_pet_info cinder() { return CutePetMgr::mCurrent->findWakeCutePetDatasById(kCinder); }
 
 bool onScreen(int tag) { return screen()->getChildByTag(tag)->getPositionX() < 2000; }
 
@@ -227,12 +227,12 @@ TEST_F(Journey, AllianceCutePetIsFedToItsCapEvolvedAndRefusedWithoutLoss) {
   stage().savePng("alliance/keep-cap.png");
 
   // The server refuses a feeding past the stage's cap: its tip, and nothing is lost.
-  const int biscuits = Game::mCutePetMgr->bag().GetItemNum(105);
+  const int biscuits = CutePetMgr::mCurrent->bag().GetItemNum(105);
   const std::int64_t gold = Game::mMainRole->getGold();
   press(*this, "onSureKeepClicked");
   waitUntil([this] { return server().received<req_cutepet_lvl_up>().size() == 2; }, "the refused feeding");
   waitForAnswers();
-  EXPECT_EQ(Game::mCutePetMgr->bag().GetItemNum(105), biscuits);
+  EXPECT_EQ(CutePetMgr::mCurrent->bag().GetItemNum(105), biscuits);
   EXPECT_EQ(Game::mMainRole->getGold(), gold);
   EXPECT_EQ(cinder().level, 5);
   press(*this, "onKeepCloseClicked");
@@ -342,6 +342,6 @@ TEST_F(Journey, AllianceCutePetThatAsksForAnAllyIsActivatedByAPlayerWhoHasOne) {
   press(*this, "onChangeCutePetModeClicked");
   EXPECT_THAT(texts(), IsSupersetOf({"(12/10)", "(1/1)"})) << "the friendship and the alliances that the server told";
   press(*this, "onSureActiveCutePetClicked");
-  waitUntil([] { return Game::mCutePetMgr->isActiveCutePet(kHoot); }, "Hoot activated");
+  waitUntil([] { return CutePetMgr::mCurrent->isActiveCutePet(kHoot); }, "Hoot activated");
   EXPECT_EQ(Game::mMainRole->getRmb(), 50);
 }

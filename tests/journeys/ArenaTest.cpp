@@ -33,7 +33,7 @@ namespace {
 constexpr int kLadder = 1400;
 
 ArenaUI* ladder() { return uiMgr().find<ArenaUI>(); }
-PvPMgr& arena() { return *Game::mPvPMgr; }
+PvPMgr& arena() { return *PvPMgr::mCurrent; }
 
 Journey::Hero levelTen() { return {.name = "Robin", .level = 10}; }
 

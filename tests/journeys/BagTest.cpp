@@ -252,14 +252,14 @@ TEST_F(BagJourney, BagServesAGiftAPieceASaleAPageAndANewName) {
   EXPECT_THAT(values.lines(), SizeIs(7));
   EXPECT_NE(values.arrow(), nullptr) << "seven values, six rows";
   press("onMenuItemBuyFashinClicked");
-  EXPECT_EQ(Game::mWardrobeMgr->getWearedFashionID(BodyPart::WholeBody), kOutfit);
+  EXPECT_EQ(WardrobeMgr::mCurrent->getWearedFashionID(BodyPart::WholeBody), kOutfit);
   EXPECT_TRUE(shows(localText(66225)));
   stage().savePng("bag_fashion.png");
   tapText("Traveller's Clothes");
   EXPECT_EQ(values.arrow(), nullptr) << "no values";
   press("onMenuItemBuyFashinClicked");
   EXPECT_THAT(server().received<req_takeoff_fashion>(), SizeIs(1));
-  EXPECT_NE(Game::mWardrobeMgr->getWearedFashionID(BodyPart::WholeBody), kOutfit);
+  EXPECT_NE(WardrobeMgr::mCurrent->getWearedFashionID(BodyPart::WholeBody), kOutfit);
 
   // A cloak for towns: the preview wears it as such, and gives it up on the body's page.
   const auto preview = [] { return test::findByType<Graph>(bag().node(10000, 1100)); };
@@ -268,7 +268,7 @@ TEST_F(BagJourney, BagServesAGiftAPieceASaleAPageAndANewName) {
   ASSERT_NE(preview(), nullptr);
   EXPECT_TRUE(preview()->isCityFashion());
   press("onMenuItemBuyFashinClicked");
-  EXPECT_EQ(Game::mWardrobeMgr->getWearedFashionID(BodyPart::TownBody), kTownCloak);
+  EXPECT_EQ(WardrobeMgr::mCurrent->getWearedFashionID(BodyPart::TownBody), kTownCloak);
   press("onMenuItemBadyFashionClicked");
   EXPECT_FALSE(preview()->isCityFashion());
 
@@ -308,7 +308,7 @@ TEST_F(BagJourney, BagServesAGiftAPieceASaleAPageAndANewName) {
   enterTown();  // what the server kept
   EXPECT_EQ(hero().getName(), name);
   EXPECT_EQ(hero().mBackBag->getCapacity(), 80);
-  EXPECT_EQ(Game::mWardrobeMgr->getWearedFashionID(BodyPart::TownBody), kTownCloak);
+  EXPECT_EQ(WardrobeMgr::mCurrent->getWearedFashionID(BodyPart::TownBody), kTownCloak);
 }
 
 TEST_F(BagJourney, BagLosesNothingWhenTheServerRefuses) {
@@ -430,7 +430,7 @@ TEST_F(BagJourney, BagTakesOddDataInItsStride) {
   server().push(robe);
   waitForAnswers();
   press("onMenuItemFashionClicked");
-  EXPECT_EQ(Game::mWardrobeMgr->getFashionDataByIndex(1, BodyPart::WholeBody).id, 3010);
+  EXPECT_EQ(WardrobeMgr::mCurrent->getFashionDataByIndex(1, BodyPart::WholeBody).id, 3010);
 }
 
 TEST_F(BagJourney, BagOfMoreGridsThanAScreenShowsOpensWithThoseItCanShow) {

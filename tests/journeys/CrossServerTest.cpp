@@ -42,7 +42,7 @@ constexpr int kWar = 8000;
 constexpr int kLadder = 1400;
 
 CrossServiceWarUI* warScreen() { return uiMgr().find<CrossServiceWarUI>(); }
-CrossServiceWarMgr& war() { return *Game::mCrossServiceWarMgr; }
+CrossServiceWarMgr& war() { return *CrossServiceWarMgr::mCurrent; }
 
 Journey::Hero levelTwenty() { return {.name = "Robin", .level = 20}; }
 

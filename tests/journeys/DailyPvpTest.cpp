@@ -13,7 +13,7 @@
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/dailypvp/DailyPvpMgr.h"
+#include "features/dailypvp/DailyPvp.h"
 #include "features/dailyschedule/DailyTaskUI.h"
 #include "practice_server/Session.h"
 #include "protocol/messages/DailyPvp.h"
@@ -35,7 +35,7 @@ constexpr int kShard = 103;
 constexpr int kGoblin = 1003;  // the row's common monster, which a summon wakes
 
 DailyTaskUI* dailyTasks() { return uiMgr().find<DailyTaskUI>(); }
-DailyPvpMgr& pvp() { return *Game::mDailyPvpMgr; }
+DailyPvpMgr& pvp() { return *DailyPvpMgr::mCurrent; }
 
 Journey::Hero levelTwelve() { return {.name = "Robin", .level = 12}; }
 

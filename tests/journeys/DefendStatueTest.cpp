@@ -11,9 +11,11 @@
 #include "core/role/MainRole.h"
 #include "features/activity/ActivityUI.h"
 #include "features/dungeon/DefendStatueMgr.h"
+#include "features/dungeon/Dungeon.h"
 #include "features/dungeon/DungeonsUI.h"
 #include "features/dungeon/Statue.h"
 #include "features/dungeon/WaveCopy.h"
+#include "features/worldboss/WorldBoss.h"
 #include "features/worldboss/WorldBossResultUI.h"
 #include "protocol/messages/Dungeon.h"
 #include "support/Faults.h"
@@ -37,7 +39,7 @@ constexpr int kNoEffect = 999999;
 constexpr int kResultGoCity = 1213;  // the result panel's town button in the statue's mode
 constexpr const char* kWavesPaid = "Each wave held has paid its kills.";
 
-DefendStatueMgr& statues() { return *Game::mActivityMgr->mDefendStatueMgr; }
+DefendStatueMgr& statues() { return *DefendStatueMgr::mCurrent; }
 DungeonsUI* dungeons() { return uiMgr().find<DungeonsUI>(); }
 
 Journey::Hero defender() { return {.name = "Robin", .level = 20}; }
@@ -244,7 +246,7 @@ TEST_F(Journey, ActivityHubStatueFallsAndShowsItsWounds) {
   waitForResult(*this);
   EXPECT_EQ(resultPanel()->resultText(), "Waves held: 0, in 0 min 0 s. ");
   // The panel already open takes no second result, nor asks again for the entries.
-  uiMgr().showDefendStatue(true, 3, 40);
+  showDefendStatue(true, 3, 40);
   waitForAnswers();
   EXPECT_EQ(resultPanel()->resultText(), "Waves held: 0, in 0 min 0 s. ");
   EXPECT_THAT(server().received<req_get_towerdefense_data>(), SizeIs(2));
@@ -347,7 +349,7 @@ TEST_F(Journey, ActivityHubStatueTakesOddLists) {
   press(*this, "onMenuItemCloseClicked");
 
   // An empty list still opens, on one page.
-  uiMgr().showDungeonsUI(SceneType::Dungeon);
+  showDungeonsUI(SceneType::Dungeon);
   waitUntil([] { return dungeons() != nullptr; }, "the empty list");
   EXPECT_EQ(dungeons()->pageCount(), 1);
   EXPECT_TRUE(shows("1/1"));

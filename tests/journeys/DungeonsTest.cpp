@@ -11,6 +11,7 @@
 #include "features/copy/CityAwardUI.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/dailyactivity/OrdinaryActivityUIContainer.h"
+#include "features/dungeon/Dungeon.h"
 #include "features/dungeon/DungeonsUI.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/teamup/TeamWithFriends.h"
@@ -223,7 +224,7 @@ TEST_F(Journey, DungeonsUnderTheFirstGuidanceStartTheFirstDungeon) {
   enterTown();
   // The guidance that leads here from the trials sets its flag on the way.
   Game::mNewGuildMgr->mDungeonEntryGuide = true;
-  uiMgr().showDungeonsUI(SceneType::Dungeon);
+  showDungeonsUI(SceneType::Dungeon);
   waitUntil([] { return dungeons() != nullptr; }, "the dungeons");
   EXPECT_THAT(texts(), IsSupersetOf({"Old Mine", "Tap here to enter the dungeon.", "Cost", "10", "50/120"}));
   // A dungeon never started shows no reset or sweep button.
@@ -255,7 +256,7 @@ TEST_F(Journey, DungeonsOfPetsStartWithTheChoiceOfAFriend) {
   addCharacter(hero(), [](practice::Character& character) { character.energy = 50; });
   enterTown();
   // Nothing opens this list yet but its manager's answer, which is still to come.
-  uiMgr().showDungeonsUI(SceneType::PetDungeon);
+  showDungeonsUI(SceneType::PetDungeon);
   waitUntil([] { return dungeons() != nullptr; }, "the pet dungeons");
   EXPECT_THAT(texts(), IsSupersetOf({"Beast Den", "50/120"}));
   press(*this, "onMenuItemStartClicked", 3);

@@ -11,6 +11,7 @@
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/election/Election.h"
 #include "features/election/ElectionMgr.h"
 #include "features/election/ElectionRankUI.h"
 #include "features/election/ElectionUI.h"
@@ -99,7 +100,7 @@ TEST_F(Journey, CrossServerElectionRedPacketComesWithTheVotesAndIsOpened) {
   press(*this, "onMenuItemVoteDataClicked", 7201);
   press(*this, "onMenuItemVoteTenClicked");
   waitForAnswers();
-  ASSERT_THAT(Game::mElectionMgr->mVoteNumNotices, SizeIs(1)) << "ten votes cast reach the first count";
+  ASSERT_THAT(ElectionMgr::mCurrent->mVoteNumNotices, SizeIs(1)) << "ten votes cast reach the first count";
   press(*this, "onMenuItemCloseClicked");
   press(*this, "onMenuItemCloseClicked");
   waitUntil([] { return uiMgr().find<ElectionUI>() == nullptr && iconShown(); }, "the town with the packet");
@@ -130,7 +131,7 @@ TEST_F(Journey, CrossServerElectionRedPacketComesWithTheVotesAndIsOpened) {
   waitForText("Ember Shard * 2");
   EXPECT_EQ(shards(), before + 2);
   EXPECT_FALSE(iconShown());
-  EXPECT_TRUE(Game::mElectionMgr->mVoteNumNotices.empty());
+  EXPECT_TRUE(ElectionMgr::mCurrent->mVoteNumNotices.empty());
   EXPECT_EQ(packetsKept(*this), 0);
   enterTown();
   EXPECT_FALSE(iconShown()) << "the server keeps no opened packet";
@@ -151,7 +152,7 @@ TEST_F(Journey, CrossServerElectionRedPacketRefusedKeepsItAndGoesWithTheElection
   press(*this, "onMenuItemGetRedPacketAwardClicked");
   EXPECT_TRUE(shows("Your bag is too full. Make some room first."));
   EXPECT_TRUE(iconShown());
-  EXPECT_THAT(Game::mElectionMgr->mVoteNumNotices, SizeIs(2));
+  EXPECT_THAT(ElectionMgr::mCurrent->mVoteNumNotices, SizeIs(2));
   EXPECT_EQ(packetsKept(*this), 2);
 
   // Room for it: the same packet opens.
@@ -183,7 +184,7 @@ TEST_F(Journey, CrossServerElectionRedPacketShowsManyAndStrangePackets) {
   for (int i = 0; i < 9; ++i) packets.emplace_back("Voter " + std::to_string(i), 1 + i % 2);
   addCharacter(voter(), [&](practice::Character& character) { withPackets(character, packets); });
   enterTown();
-  ASSERT_THAT(Game::mElectionMgr->mVoteNumNotices, SizeIs(12));
+  ASSERT_THAT(ElectionMgr::mCurrent->mVoteNumNotices, SizeIs(12));
 
   openThePacket(*this);
   EXPECT_EQ(panelText({987000, 100, 1}), "王小明");
@@ -207,7 +208,7 @@ TEST_F(Journey, CrossServerElectionRedPacketShowsManyAndStrangePackets) {
   }
   press(*this, "onMenuItemGetRedPacketAwardClicked");
   EXPECT_TRUE(shows("This red packet was opened already."));
-  EXPECT_THAT(Game::mElectionMgr->mVoteNumNotices, SizeIs(9)) << "the server has none such: it goes";
+  EXPECT_THAT(ElectionMgr::mCurrent->mVoteNumNotices, SizeIs(9)) << "the server has none such: it goes";
 
   for (int i = 0; i < 9; ++i) {
     openThePacket(*this);

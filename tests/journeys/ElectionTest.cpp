@@ -13,6 +13,7 @@
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/election/Election.h"
 #include "features/election/ElectionMgr.h"
 #include "features/election/ElectionRankUI.h"
 #include "features/election/ElectionUI.h"
@@ -36,7 +37,7 @@ constexpr int kTicket = 960;
 
 ElectionUI* overview() { return uiMgr().find<ElectionUI>(); }
 ElectionRankUI* rankScreen() { return uiMgr().find<ElectionRankUI>(); }
-ElectionMgr& election() { return *Game::mElectionMgr; }
+ElectionMgr& election() { return *ElectionMgr::mCurrent; }
 
 Journey::Hero voter() { return {.name = "Robin", .level = 20}; }
 

@@ -12,6 +12,7 @@
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/activity/ActivityUI.h"
+#include "features/catchergift/CatcherGift.h"
 #include "features/catchergift/CatcherGiftBehaviour.h"
 #include "features/catchergift/CatcherGiftCopyMgr.h"
 #include "features/catchergift/FunPlaySettlementUI.h"
@@ -32,7 +33,7 @@ constexpr int kGiftCatcher = 44;
 constexpr int kNet = 906;
 constexpr int kCopy = 506801;
 
-CatcherGiftCopyMgr& catcher() { return *Game::mCatcherGiftCopyMgr; }
+CatcherGiftCopyMgr& catcher() { return *CatcherGiftCopyMgr::mCurrent; }
 ActivityUI* hub() { return uiMgr().find<ActivityUI>(); }
 FunPlayUI* entrance() { return uiMgr().find<FunPlayUI>(); }
 FunPlaySettlementUI* settlement() { return uiMgr().find<FunPlaySettlementUI>(); }

@@ -32,7 +32,7 @@ constexpr int kSkirmish = 11;  // the first war's first level list: war id times
 constexpr int kCampaign = 13;
 constexpr int kGoldAtStart = 5000;
 
-KingsWarsMgr& kingsWar() { return *Game::mKingsWarsMgr; }
+KingsWarsMgr& kingsWar() { return *KingsWarsMgr::mCurrent; }
 KingsWarsUI* warList() { return uiMgr().find<KingsWarsUI>(); }
 KingsWarsChooseUI* chain() { return uiMgr().find<KingsWarsChooseUI>(); }
 MainRole& hero() { return *Game::mMainRole; }

@@ -28,7 +28,7 @@ namespace {
 constexpr int kTower = 65;
 constexpr int kFloors = 5;
 
-VientianeTowerCopyMgr& tower() { return *Game::mVientianeTowerCopyMgr; }
+VientianeTowerCopyMgr& tower() { return *VientianeTowerCopyMgr::mCurrent; }
 ActivityUI* hub() { return uiMgr().find<ActivityUI>(); }
 VientianeTowerCopyUI* towerScreen() { return uiMgr().find<VientianeTowerCopyUI>(); }
 bool inTower() { return Game::getMainRoleSceneType() == SceneType::VientianeTower && FightingUI::current(); }

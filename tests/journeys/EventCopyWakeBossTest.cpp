@@ -14,6 +14,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/wakeboss/WakeBoss.h"
 #include "features/wakeboss/WakeBossMgr.h"
 #include "features/wakeboss/WakeBossRankUI.h"
 #include "features/wakeboss/WakeBossUI.h"
@@ -32,7 +33,7 @@ namespace {
 
 constexpr int kWakePrice = 50;  // diamonds, without shards
 
-WakeBossMgr& wakeBoss() { return *Game::mWakeBossMgr; }
+WakeBossMgr& wakeBoss() { return *WakeBossMgr::mCurrent; }
 WakeBossUI* bossScreen() { return uiMgr().find<WakeBossUI>(); }
 WakeBossRankUI* rankPanel() { return uiMgr().find<WakeBossRankUI>(); }
 bool inHall() { return Game::getMainRoleSceneType() == SceneType::WakeBoss && FightingUI::current(); }

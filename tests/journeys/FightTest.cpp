@@ -11,6 +11,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/copy/BattleFaileUI.h"
 #include "features/copy/BattleSuccessUI.h"
+#include "features/copy/Copy.h"
 #include "features/copy/CopyResults.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/copy/TreasureBoxUI.h"
@@ -50,7 +51,7 @@ MainRole& hero() { return *Game::mMainRole; }
 
 /// The elite copies' chooser, filled as its openers fill it.
 LevelChooseDialog& openEliteChooser(std::vector<int>& copies) {
-  uiMgr().showLevelChooseDialog(SceneType::EliteCopy);
+  showLevelChooseDialog(SceneType::EliteCopy);
   LevelChooseDialog& chooser = *uiMgr().find<LevelChooseDialog>();
   SceneCfg::findSceneForType(SceneType::EliteCopy, copies);
   chooser.AddLevelDate(copies);
@@ -342,14 +343,14 @@ TEST_F(Journey, CopyAngerTutorialAnswersTheAngerKey) {
 
 TEST_F(Journey, CopyDefeatPanelAlsoTellsADuelWonAndWhoFelledTheHero) {
   enterWoods(*this, 1);
-  uiMgr().showSynPvpResult(true);
+  showSynPvpResult(true);
   waitForText(localText(66174));
   EXPECT_FALSE(shows("You have fallen.")) << "a won duel hides the defeat text";
   EXPECT_THAT(test::visibleImages(scene()), testing::Contains("BattleAcounts_Win.png"));
   stage().savePng("copies/duel-won.png");
   uiMgr().closeScreen(uiMgr().find<BattleFaileUI>());
 
-  uiMgr().showTreasureFightDeadDetailUI("Grimgar");
+  showTreasureFightDeadDetailUI("Grimgar");
   waitForText("Grimgar");
   const engine::Node* opening = test::findByText(scene(), localText(66345));
   ASSERT_NE(opening, nullptr);
@@ -364,7 +365,7 @@ TEST_F(Journey, CopyDefeatPanelAlsoTellsADuelWonAndWhoFelledTheHero) {
 
 TEST_F(Journey, CopyDefeatPanelShowsTheKillersNameAsText) {
   enterWoods(*this, 1);
-  uiMgr().showTreasureFightDeadDetailUI("╟╬╡Grim╩╨╧0,255,0╟╬╡gar" + std::string(2000, 'x'));
+  showTreasureFightDeadDetailUI("╟╬╡Grim╩╨╧0,255,0╟╬╡gar" + std::string(2000, 'x'));
   waitForText(localText(66345));
   std::string name;  // however the panel wraps it
   for (engine::Node* node : test::allNodes(*uiMgr().find<BattleFaileUI>())) {
@@ -500,7 +501,7 @@ TEST_F(Journey, CopyEliteRunsBoughtAreTheServersAndSaySo) {
   uiMgr().closeScreen(&chooser);
 
   // The pet trials' entries follow the same VIP level: VIP 1 buys one.
-  uiMgr().showLevelChooseDialog(SceneType::PetEliteCopy);
+  showLevelChooseDialog(SceneType::PetEliteCopy);
   waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the pet trials' chooser");
   tapHandler("onMenuItemBuyNUmClicked");
   tapText("Buy");

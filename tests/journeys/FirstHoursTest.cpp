@@ -36,6 +36,7 @@
 #include "features/arena/ArenaResultUI.h"
 #include "features/arena/ArenaUI.h"
 #include "features/arena/SynPvpUI.h"
+#include "features/catchergift/CatcherGift.h"
 #include "features/catchergift/CatcherGiftBehaviour.h"
 #include "features/catchergift/CatcherGiftCopyMgr.h"
 #include "features/catchergift/FunPlaySettlementUI.h"
@@ -44,7 +45,7 @@
 #include "features/crosswar/CrossServiceWarUI.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/dailyschedule/DailyTaskUI.h"
-#include "features/dragontrial/DragonTrialMgr.h"
+#include "features/dragontrial/DragonTrial.h"
 #include "features/election/ElectionRankUI.h"
 #include "features/election/ElectionUI.h"
 #include "features/enhance/EquipTransformationUI.h"
@@ -61,6 +62,7 @@
 #include "features/quest/QuestMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
+#include "features/rank/Rank.h"
 #include "features/rank/RankMgr.h"
 #include "features/skills/SkillLearningUI.h"
 #include "features/sweep/SweepUI.h"
@@ -204,7 +206,7 @@ void takeTheAttachments(Journey& journey) {
 /// The first login day's award, from the award centre.
 void takeTheFirstLoginDay(Journey& journey) {
   press(journey, "onMenuItemRewardClicked", kFirstLoginDay);
-  journey.waitUntil([] { return Game::mTinySystemMgr->mLoginAward->mLoginDays == 1; }, "the first login day's award");
+  journey.waitUntil([] { return LoginAward::mCurrent->mLoginDays == 1; }, "the first login day's award");
 }
 
 /// This server's boards, where the hero stands among the practice heroes; back to the town from them.
@@ -212,7 +214,8 @@ void lookAtTheRankings(Journey& journey) {
   press(journey, "onMenuItemArenaPKClicked");
   journey.waitUntil(
       [] {
-        return uiMgr().isOpen("RankUI") && Game::mRankMgr->getDataSizeByType(SortType::BattleForce, RankType::Server);
+        return uiMgr().isOpen("RankUI") &&
+               RankMgr::mCurrent->getDataSizeByType(SortType::BattleForce, RankType::Server);
       },
       "this server's boards");
   EXPECT_TRUE(journey.shows("Brann"));
@@ -323,7 +326,7 @@ void strikeTheDragon(Journey& journey) {
   journey.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::DragonTrial && FightingUI::current(); },
                     "the dragon's roost");
   test::fightUntil(journey, [] { return uiMgr().isOpen("BattleSuccessUI"); });
-  const int damage = Game::mDragonTrialMgr->getAttackDamage();
+  const int damage = DragonTrialMgr::mCurrent->getAttackDamage();
   EXPECT_GT(damage, 0);
   EXPECT_TRUE(journey.shows(std::to_string(damage))) << "the run's damage on its result";
   test::takeTheAwardHome(journey, "first-hours/dragonTrialResult.png");
@@ -391,7 +394,8 @@ void openAZodiacRoom(Journey& journey) {
 /// The alliance's first board, of flowers given across the servers.
 void lookAtTheBondBoards(Journey& journey) {
   journey.tapHandler("onMenuItemAllianceRankClicked");
-  journey.waitUntil([] { return Game::mAllianceMgr && !Game::mAllianceMgr->rows().empty(); }, "the first bond board");
+  journey.waitUntil([] { return AllianceMgr::mCurrent && !AllianceMgr::mCurrent->rows().empty(); },
+                    "the first bond board");
 }
 
 void lookAtTheLadder(Journey& journey) {
@@ -505,7 +509,7 @@ void shakeTheMoneyTree(Journey& journey) {
 void lookAtTheMerchant(Journey& journey) {
   journey.waitUntil([] { return uiMgr().find<MySticMerchantUI>() && uiMgr().find<MySticMerchantUI>()->goodsView(); },
                     "the merchant's goods");
-  EXPECT_GT(Game::mMySticMerchantMgr->getDataSize(MySticMerchantMgr::kNormal), 0);
+  EXPECT_GT(MySticMerchantMgr::mCurrent->getDataSize(MySticMerchantMgr::kNormal), 0);
 }
 
 /// The helper's daily topic, whose rows lead to the quiz and the daily tasks.
@@ -547,7 +551,7 @@ void catchGifts(Journey& journey) {
   ASSERT_NE(settlement(), nullptr) << "the end of the game";
   journey.stage().savePng("first-hours/giftCatcherResult.png");
 
-  const CatcherGiftCopyMgr& catcher = *Game::mCatcherGiftCopyMgr;
+  const CatcherGiftCopyMgr& catcher = *CatcherGiftCopyMgr::mCurrent;
   ASSERT_GT(CatcherGiftCfgMgr::getCanTopKickCountByPoint(catcher.getCatcherSceneID(), catcher.MyPoint), 0)
       << "a catch worth a card: " << catcher.MyPoint << " points";
   press(journey, "onGotoGetAwardClicked");
@@ -1173,7 +1177,7 @@ class Player {
     mJourney.stage().tap(*strongest);
     mJourney.stage().step(2);
     press(mJourney, "onMenuConfirmClicked");
-    const PetArenaMgr& arena = *Game::mActivityMgr->mPetArenaMgr;
+    const PetArenaMgr& arena = *PetArenaMgr::mCurrent;
     mJourney.waitUntil([&] { return arena.isMyPetsInList(); }, "the formation");
     press(mJourney, "onMenuItemShowMatchingPetClicked");
     mJourney.waitUntil([] { return hero().getSceneID() == kPetArenaScene; }, "the pets' fight", 30);

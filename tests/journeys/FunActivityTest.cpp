@@ -18,6 +18,7 @@
 #include "features/fun/AdventureAwardUI.h"
 #include "features/fun/DiceGameMgr.h"
 #include "features/fun/DiceGameUI.h"
+#include "features/fun/Fun.h"
 #include "features/fun/FunnyActStateMgr.h"
 #include "features/fun/FunnyActUI.h"
 #include "features/fun/LotteryMgr.h"
@@ -138,7 +139,7 @@ TEST_F(Journey, FunActivityHubLeadsToTheTreeTheWheelAndTheDice) {
   EXPECT_FALSE(enabled(*wheel, {1300, 1330, 1331}));
   waitUntil(
       [&] {
-        return Game::mLotteryMgr->getLotteryItemSize() == 1 && enabled(*wheel, {1300, 1330, 1331});
+        return LotteryMgr::mCurrent->getLotteryItemSize() == 1 && enabled(*wheel, {1300, 1330, 1331});
       },
       "the wheel to stop");
   stage().savePng("fun-wheel.png");
@@ -151,7 +152,7 @@ TEST_F(Journey, FunActivityHubLeadsToTheTreeTheWheelAndTheDice) {
   press(*this, "onMenuItemNLotteryClicked");
   waitUntil(
       [&] {
-        return Game::mLotteryMgr->getLotteryItemSize() > 1 && enabled(*wheel, {1300, 1330, 1331});
+        return LotteryMgr::mCurrent->getLotteryItemSize() > 1 && enabled(*wheel, {1300, 1330, 1331});
       },
       "the draws of the many");
   EXPECT_LT(Game::mMainRole->getRmb(), rmb);
@@ -324,7 +325,7 @@ TEST_F(Journey, FunActivityEggsOneAndTenAndAWish) {
   EXPECT_TRUE(isFree(FunnyActStateMgr::kWishingWell));
   EXPECT_FALSE(enabled(*well, {1000, 4000, 4100, 4102}));
   press(*this, "onMenuItemOnceLotteryClicked");
-  EXPECT_EQ(Game::mTreviMgr->mMyAwards.size(), 1u);
+  EXPECT_EQ(TreviMgr::mCurrent->mMyAwards.size(), 1u);
   EXPECT_FALSE(isFree(FunnyActStateMgr::kWishingWell));
   EXPECT_TRUE(enabled(*well, {1000, 4000, 4100, 4102}));
   EXPECT_THAT(texts(), Contains("No free wish left"));
@@ -413,8 +414,8 @@ TEST_F(Journey, FunActivityTakesOddDataCalmly) {
   data.big_awards.push_back(odd);
   server().push(data);
   waitForAnswers();
-  EXPECT_EQ(Game::mTreviMgr->mCSAwards.size(), 1u);
-  EXPECT_EQ(Game::mTreviMgr->mCSAwards[0].firstText, "東方");
+  EXPECT_EQ(TreviMgr::mCurrent->mCSAwards.size(), 1u);
+  EXPECT_EQ(TreviMgr::mCurrent->mCSAwards[0].firstText, "東方");
 
   ack_twistegg_info none;
   server().push(none);
@@ -527,7 +528,7 @@ TEST_F(Journey, FunActivityGovernmentEditionPlaysOnlyWhatIsFree) {
   EXPECT_EQ(test::textAt(*wheel, {1300, 1400}), "2");  // the VIP level's free draws
   press(*this, "onMenuItemLotteryButtonClicked");
   EXPECT_TRUE(enabled(*wheel, {1300, 1330, 1331})) << "this edition keeps its button during a draw";
-  waitUntil([&] { return Game::mLotteryMgr->getLotteryItemSize() == 1; }, "the first draw");
+  waitUntil([&] { return LotteryMgr::mCurrent->getLotteryItemSize() == 1; }, "the first draw");
   press(*this, "onMenuItemLotteryButtonClicked");
   waitUntil([&] { return test::textAt(*wheel, {1300, 1400}) == "0"; }, "the last free draw");
   EXPECT_FALSE(enabled(*wheel, {1300, 1330, 1331})) << "nothing is sold here";

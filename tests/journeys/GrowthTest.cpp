@@ -438,8 +438,8 @@ TEST_F(GrowthJourney, GrowthScreensSurviveOddData) {
   server().push(fashions);
   waitForAnswers();
 
-  EXPECT_EQ(Game::mFashionCollectMgr->getJobFashionVec(2), std::vector<int>{10});
-  EXPECT_EQ(Game::mFashionCollectMgr->getFashionCollectInfoData(999), nullptr);
+  EXPECT_EQ(FashionCollectMgr::mCurrent->getJobFashionVec(2), std::vector<int>{10});
+  EXPECT_EQ(FashionCollectMgr::mCurrent->getFashionCollectInfoData(999), nullptr);
   EXPECT_EQ(Game::mMainRole->mEquipSoulStarSkills.size(), 1);  // only the star in slot 2
 
   ack_equip_soulstar_skill moved;  // the star of slot 2 is put into slot 1: it leaves slot 2
@@ -466,7 +466,7 @@ TEST_F(GrowthJourney, GrowthScreensSurviveOddData) {
   // down again back at the first.
   openFromHud(*this, "onMenuItemFashionCollectClicked", false);
   FashionListView& list = uiMgr().find<FashionCollectUI>()->list();
-  EXPECT_EQ(Game::mFashionCollectMgr->getJobFashionVec(1), (std::vector<int>{1, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(FashionCollectMgr::mCurrent->getJobFashionVec(1), (std::vector<int>{1, 3, 4, 5, 6, 7}));
   const engine::Node& arrow = *list.arrowHolder().getChildren().front();
   EXPECT_TRUE(arrow.isVisible());
   EXPECT_FLOAT_EQ(arrow.getRotation(), 90);

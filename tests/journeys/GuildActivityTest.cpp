@@ -14,13 +14,15 @@
 #include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/dailyschedule/DailyScheduleMgr.h"
+#include "features/dailyschedule/DailySchedule.h"
 #include "features/dungeon/DungeonsUI.h"
+#include "features/guild/Guild.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildList.h"
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/guild/GuildUI.h"
 #include "features/guildactivity/ChallengeMgr.h"
+#include "features/guildactivity/GuildActivity.h"
 #include "features/guildactivity/GuildBossUI.h"
 #include "features/guildactivity/GuildShop.h"
 #include "features/guildactivity/TreasureFightMgr.h"
@@ -28,6 +30,7 @@
 #include "features/guildactivity/TreasureResultMgrs.h"
 #include "features/guildactivity/TreasureResultUIs.h"
 #include "features/quest/TaskDialog.h"
+#include "features/worldboss/WorldBoss.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "features/worldboss/WorldBossResultUI.h"
 #include "practice_server/Session.h"
@@ -58,7 +61,7 @@ enum Item { kIronOre = 101, kWolfPelt = 102, kMountFodder = 110 };
 GuildUI* hall() { return uiMgr().find<GuildUI>(); }
 GuildShop* shop() { return uiMgr().find<GuildShop>(); }
 GuildBossUI* boss() { return uiMgr().find<GuildBossUI>(); }
-GuildShopMgr& shopMgr() { return *Game::mGuildShopMgr; }
+GuildShopMgr& shopMgr() { return *GuildShopMgr::mCurrent; }
 
 void wealthy(practice::Character& character) {
   character.gold = 50000;
@@ -82,7 +85,7 @@ void foundGuild(Journey& journey, const std::string& name = kGuildName) {
   test::typeInto(journey.stage(), test::findByType<engine::EditBox>(*uiMgr().find<GuildCreate>()), name);
   journey.waitForAnswers();
   press(journey, "onMenuItemCreateClick");
-  journey.waitUntil([] { return hall() != nullptr && Game::mGuildRoomMgr->mData.guildId != 0; }, "the hall");
+  journey.waitUntil([] { return hall() != nullptr && GuildRoomMgr::mCurrent->mData.guildId != 0; }, "the hall");
   journey.waitForAnswers();
 }
 
@@ -320,7 +323,7 @@ TEST_F(Journey, GuildActivityBossIsFedWithItemsAndDiamonds) {
     grown.exp = exp;
     session.send(grown);
   });
-  waitUntil([] { return Game::mGuildPlayerMgr->mData.itemFeedings == INT_MIN; }, "the odd count of feedings");
+  waitUntil([] { return GuildPlayerMgr::mCurrent->mData.itemFeedings == INT_MIN; }, "the odd count of feedings");
   waitForAnswers();
   press(*this, "onMenuItemFeedClicked");
   EXPECT_TRUE(shows("2147483647"));
@@ -339,7 +342,7 @@ TEST_F(Journey, GuildActivityBossIsFedWithItemsAndDiamonds) {
   EXPECT_EQ(sent<req_train_guild_boss>(*this)[1].price, 10);
   EXPECT_EQ(boss()->bossExp(), exp + 50);
   EXPECT_EQ(Game::mMainRole->getRmb(), rmb - 10);
-  EXPECT_EQ(Game::mGuildPlayerMgr->mData.paidTrainings, 1);
+  EXPECT_EQ(GuildPlayerMgr::mCurrent->mData.paidTrainings, 1);
   press(*this, "onMenuItemCloseClicked");
   waitUntil([] { return hall() != nullptr; }, "the hall again");
 }
@@ -370,7 +373,7 @@ void enterTheDen(Journey& journey) {
                     "the guild boss's den");
 }
 
-WorldBossMgr& bosses() { return *Game::mActivityMgr->mWorldBossMgr; }
+WorldBossMgr& bosses() { return *WorldBossMgr::mCurrent; }
 
 Json::Value& savedGuild(practice::Session& session) { return session.character().saved["guild"]; }
 
@@ -386,7 +389,7 @@ TEST_F(Journey, GuildActivityBossIsFoughtBesideTheMembersToItsAwardOnceADay) {
   waitForAnswers();
   ASSERT_EQ(boss()->bossExp(), 50);
   press(*this, "onRmbFeedClose");
-  const int contribution = Game::mGuildPlayerMgr->mData.contribution;
+  const int contribution = GuildPlayerMgr::mCurrent->mData.contribution;
 
   // Below the second level's threshold the first level's boss comes out in its den, after the fight's wait; the
   // members who are about fight beside the hero, and the one who is away does not.
@@ -418,7 +421,7 @@ TEST_F(Journey, GuildActivityBossIsFoughtBesideTheMembersToItsAwardOnceADay) {
   test::fightUntil(*this, [] { return uiMgr().find<WorldBossResultUI>() != nullptr; });
   waitForAnswers();
   EXPECT_EQ(Game::getState(), GameState::Won);
-  const int earned = Game::mGuildPlayerMgr->mData.contribution - contribution;
+  const int earned = GuildPlayerMgr::mCurrent->mData.contribution - contribution;
   EXPECT_GE(earned, GuildCfgMgr::getGuildBossKillCfg()->getRankBonus(3));
   EXPECT_THAT(
       uiMgr().find<WorldBossResultUI>()->resultText(),
@@ -494,7 +497,7 @@ TEST_F(Journey, GuildActivityTrainingPlaysItsWavesToTheResult) {
   press(*this, "onMenuItemGoNowClicked");
   waitUntil([] { return uiMgr().find<DungeonsUI>() != nullptr; }, "the training's dungeons");
   waitForAnswers();
-  ChallengeMgr& training = *Game::mActivityMgr->mChallengeMgr;
+  ChallengeMgr& training = *ChallengeMgr::mCurrent;
   EXPECT_EQ(training.getEnterTimes(), 2);
   EXPECT_THAT(test::textFitFindings(*uiMgr().find<DungeonsUI>(), "DungeonsUI", {}), IsEmpty());
   stage().savePng("guild/training-list.png");
@@ -530,7 +533,7 @@ TEST_F(Journey, GuildActivityTreasureFightRoomsSceneResultAndManors) {
   chooseActivity(*this, kTreasureFight);
   press(*this, "onMenuItemGoNowClicked");
   waitUntil([] { return uiMgr().find<TreasureFightUI>() != nullptr; }, "the treasure fight's rooms");
-  TreasureFightMgr& fights = *Game::mActivityMgr->mTreasureFightMgr;
+  TreasureFightMgr& fights = *TreasureFightMgr::mCurrent;
   waitUntil([&] { return fights.getRoomListVecSize() == 10; }, "the rooms");
   waitForAnswers();
   EXPECT_EQ(fights.getRoomListSize(), 3);
@@ -555,7 +558,7 @@ TEST_F(Journey, GuildActivityTreasureFightRoomsSceneResultAndManors) {
   EXPECT_GT(fights.CurPoint, 0);
   EXPECT_TRUE(shows("Guild points:"));
   stage().savePng("guild/treasure-result.png");
-  const std::vector<TreasureScoreData> results = Game::mActivityMgr->mTreasureScoreMgr->getTreasureScoreVec();
+  const std::vector<TreasureScoreData> results = TreasureScoreMgr::mCurrent->getTreasureScoreVec();
   ASSERT_THAT(results, SizeIs(1));
   EXPECT_THAT(results[0].players, SizeIs(10));
   EXPECT_TRUE(shows("Points " + std::to_string(fights.CurPoint))) << "the battle HUD follows the points";
@@ -582,14 +585,14 @@ TEST_F(Journey, GuildActivityTreasureFightRoomsSceneResultAndManors) {
   waitForAnswers();
   EXPECT_EQ(uiMgr().find<TreasureScoreUI>(), nullptr);
   // Days 1, 3 and 6 are among the fight's; day 2 is not.
-  EXPECT_THAT(Game::mActivityMgr->mTreasureManorsMgr->manors(), SizeIs(3));
+  EXPECT_THAT(TreasureManorsMgr::mCurrent->manors(), SizeIs(3));
   EXPECT_TRUE(shows("Manor of day 1"));
   stage().savePng("guild/treasure-manors.png");
   press(*this, "onMenuItemAwardManorClicked");
   ASSERT_THAT(sent<req_treasurecopy_get_guildmanor_award>(*this), SizeIs(1));
   EXPECT_EQ(sent<req_treasurecopy_get_guildmanor_award>(*this)[0].manorId, 1);
   EXPECT_TRUE(shows("You receive: 3 Iron Ore"));
-  EXPECT_EQ(Game::mActivityMgr->mTreasureManorsMgr->findManorCanAwardByIndex(0), 0);
+  EXPECT_EQ(TreasureManorsMgr::mCurrent->findManorCanAwardByIndex(0), 0);
   press(*this, "onMenuItemTown2Clicked");
   EXPECT_EQ(uiMgr().find<TreasureManorsUI>()->getTownIndex(), 3);
   press(*this, "onMenuItemTown3Clicked");
@@ -629,7 +632,7 @@ TEST_F(Journey, GuildActivityScheduleLeadsToTheBossAndTheTraining) {
 
   goFromSchedule(kScheduleBoss);
   waitUntil([] { return uiMgr().find<GuildList>() != nullptr; }, "the directory, without a guild");
-  EXPECT_EQ(Game::mActivityMgr->mDailyScheduleMgr->mGuildBossActivityId, 0) << "nothing is left pending";
+  EXPECT_EQ(DailyScheduleMgr::mCurrent->mGuildBossActivityId, 0) << "nothing is left pending";
   press(*this, "onMenuItemCloseClicked");
 
   foundGuild(*this);
@@ -656,6 +659,6 @@ TEST_F(Journey, GuildActivityScheduleLeadsToTheBossAndTheTraining) {
 
   goFromSchedule(kScheduleTraining);
   waitUntil([] { return uiMgr().find<DungeonsUI>() != nullptr; }, "the training's dungeons");
-  EXPECT_FALSE(Game::mActivityMgr->mDailyScheduleMgr->mGuildChallengePending);
+  EXPECT_FALSE(DailyScheduleMgr::mCurrent->mGuildChallengePending);
   EXPECT_THAT(sent<req_get_guild_train_data>(*this), SizeIs(1));
 }

@@ -7,6 +7,7 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/EditBox.h"
+#include "features/guild/Guild.h"
 #include "features/guild/GuildApplyTip.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildList.h"
@@ -45,7 +46,7 @@ void openDirectory(Journey& journey) {
   journey.tapHandler("onMenuItemHandClicked");  // the HUD's grid of feature buttons unfolds
   journey.stage().run(0.5f);
   press(journey, "onMenuItemGuildClicked");
-  journey.waitUntil([] { return directory() && Game::mGuildListMgr->getDataSize() > 0; }, "the directory");
+  journey.waitUntil([] { return directory() && GuildListMgr::mCurrent->getDataSize() > 0; }, "the directory");
   journey.waitForAnswers();
 }
 
@@ -74,7 +75,7 @@ TEST_F(Journey, GuildDirectoryBrowsesSearchesAppliesAndFounds) {
   openDirectory(*this);
   EXPECT_TRUE(shows("Dawnwatch"));
   EXPECT_TRUE(shows("Dragon Vale"));
-  EXPECT_EQ(Game::mGuildListMgr->getDataSize(), GuildListMgr::kPageSize);
+  EXPECT_EQ(GuildListMgr::mCurrent->getDataSize(), GuildListMgr::kPageSize);
   stage().savePng("guild-list.png");
 
   // The last row asks for the next page, once.
@@ -83,11 +84,11 @@ TEST_F(Journey, GuildDirectoryBrowsesSearchesAppliesAndFounds) {
   for (int drag = 0; drag < 5; ++drag) stage().drag({568, 150}, {568, 500});
   waitForAnswers();
   EXPECT_THAT(starts(*this), ElementsAre(0, 50, 60)) << "the empty page after the last is asked for once";
-  EXPECT_EQ(Game::mGuildListMgr->getDataSize(), 60);
+  EXPECT_EQ(GuildListMgr::mCurrent->getDataSize(), 60);
 
   // A search shows only what it found, and asks for no pages; the full list comes back.
   type(*this, directory(), "Northwind");
-  EXPECT_EQ(Game::mGuildListMgr->getDataSize(), 6);
+  EXPECT_EQ(GuildListMgr::mCurrent->getDataSize(), 6);
   EXPECT_TRUE(directory()->mIsSearchResult);
   EXPECT_FALSE(shows("Dawnwatch"));
   type(*this, directory(), "Nobody");
@@ -99,11 +100,11 @@ TEST_F(Journey, GuildDirectoryBrowsesSearchesAppliesAndFounds) {
   // Applying, withdrawing, and a full guild that is refused without asking.
   press(*this, "applyGuild", 10006);
   ASSERT_THAT(server().received<req_apply_guild>(), SizeIs(1));
-  EXPECT_TRUE(Game::mGuildListMgr->hasApplied(server().received<req_apply_guild>()[0].guildId));
+  EXPECT_TRUE(GuildListMgr::mCurrent->hasApplied(server().received<req_apply_guild>()[0].guildId));
   EXPECT_TRUE(shows("Withdraw"));
   press(*this, "applyGuild", 10006);
   EXPECT_THAT(server().received<req_cancel_apply_guild>(), SizeIs(1));
-  EXPECT_TRUE(Game::mGuildListMgr->mAppliedIds.empty());
+  EXPECT_TRUE(GuildListMgr::mCurrent->mAppliedIds.empty());
 
   // Founding: a name too short, one with a blank and one that hides or turns its letters are refused here; a good one
   // opens the hall.
@@ -144,7 +145,7 @@ TEST_F(Journey, GuildFoundingThatTheServerRefusesLosesNothing) {
   later.guilds.resize(2);
   server().push(later);
   waitForAnswers();
-  EXPECT_EQ(Game::mGuildListMgr->getDataSize(), GuildListMgr::kPageSize);
+  EXPECT_EQ(GuildListMgr::mCurrent->getDataSize(), GuildListMgr::kPageSize);
   EXPECT_TRUE(shows("100% Heroes"));
   EXPECT_TRUE(shows("%s%d%n"));
   server().intercept<req_search_guild>([](practice::Session& session, const req_search_guild&) {
@@ -193,7 +194,7 @@ TEST_F(Journey, GuildFoundingThatTheServerRefusesLosesNothing) {
 void foundFromTown(Journey& journey) {
   openDirectory(journey);
   found(journey, kFounded);
-  journey.waitUntil([] { return hall() != nullptr && Game::mGuildRoomMgr->mData.guildId != 0; }, "the hall");
+  journey.waitUntil([] { return hall() != nullptr && GuildRoomMgr::mCurrent->mData.guildId != 0; }, "the hall");
   journey.waitForAnswers();
 }
 
@@ -242,11 +243,11 @@ TEST_F(Journey, GuildHallRunsItsMembersNewsDonationsAndSkills) {
 
   // Members: appoint a vice master, then remove a member.
   press(*this, "onMenuItemMemberClick");
-  waitUntil([] { return uiMgr().find<GuildMember>() && Game::mGuildMemberMgr->getMemberSize() == 4; }, "members");
+  waitUntil([] { return uiMgr().find<GuildMember>() && GuildMemberMgr::mCurrent->getMemberSize() == 4; }, "members");
   waitForAnswers();
   EXPECT_TRUE(shows("4/20"));
   stage().savePng("guild-members.png");
-  const GuildMemberData founder = Game::mGuildMemberMgr->getMemberByRoleID(Game::mMainRole->getServerInstID());
+  const GuildMemberData founder = GuildMemberMgr::mCurrent->getMemberByRoleID(Game::mMainRole->getServerInstID());
   EXPECT_EQ(founder.job, static_cast<int>(ObjJob::Assassin)) << "the founder's class is listed by their job";
   EXPECT_EQ(founder.templateId, 6);
   tapText("Brannoc");
@@ -256,7 +257,7 @@ TEST_F(Journey, GuildHallRunsItsMembersNewsDonationsAndSkills) {
   waitForAnswers();
   ASSERT_THAT(sent<req_guild_appoint_position>(*this), SizeIs(1));
   EXPECT_EQ(sent<req_guild_appoint_position>(*this)[0].position, kGuildViceMaster);
-  EXPECT_EQ(Game::mGuildMemberMgr->getMemberByRoleID(900001).position, kGuildViceMaster);
+  EXPECT_EQ(GuildMemberMgr::mCurrent->getMemberByRoleID(900001).position, kGuildViceMaster);
   press(*this, "onMenuItemKickOutClick");
   EXPECT_TRUE(shows("Choose a member to remove."));
   tapText("Mira %s%n");
@@ -265,20 +266,20 @@ TEST_F(Journey, GuildHallRunsItsMembersNewsDonationsAndSkills) {
   tapText("OK");
   waitForAnswers();
   ASSERT_THAT(sent<req_guild_kick>(*this), SizeIs(1));
-  EXPECT_EQ(Game::mGuildMemberMgr->getMemberSize(), 3);
+  EXPECT_EQ(GuildMemberMgr::mCurrent->getMemberSize(), 3);
   EXPECT_FALSE(shows("Mira %s%n"));
 
   // An application is accepted, and the new member is listed.
   press(*this, "onMenuItemHandleClick");
-  waitUntil([] { return Game::mGuildApplyMgr->getApplySize() == 3; }, "the applicants");
+  waitUntil([] { return GuildApplyMgr::mCurrent->getApplySize() == 3; }, "the applicants");
   waitForAnswers();
   EXPECT_TRUE(shows("Li Bai 100%"));
   stage().savePng("guild-applicants.png");
   press(*this, "agreeGuild", 3005);
   ASSERT_THAT(sent<req_accept_apply_guild>(*this), SizeIs(1));
   const req_accept_apply_guild accepted = sent<req_accept_apply_guild>(*this)[0];
-  waitUntil([&] { return Game::mGuildMemberMgr->getIndexByRoleID(accepted.roleId) >= 0; }, "the new member");
-  EXPECT_EQ(Game::mGuildApplyMgr->getApplySize(), 2);
+  waitUntil([&] { return GuildMemberMgr::mCurrent->getIndexByRoleID(accepted.roleId) >= 0; }, "the new member");
+  EXPECT_EQ(GuildApplyMgr::mCurrent->getApplySize(), 2);
   pressOn(*this, uiMgr().find("GuildApply"), "onMenuItemCloseClicked");
   EXPECT_FALSE(uiMgr().isOpen("GuildApply"));
   press(*this, "onMenuItemGobackClick");
@@ -286,7 +287,7 @@ TEST_F(Journey, GuildHallRunsItsMembersNewsDonationsAndSkills) {
 
   // The news tells all of it, newest first.
   press(*this, "onMenuItemMessageClick");
-  waitUntil([] { return Game::mGuildNewsMgr->getNewsSize() >= 4; }, "the news");
+  waitUntil([] { return GuildNewsMgr::mCurrent->getNewsSize() >= 4; }, "the news");
   waitForAnswers();
   EXPECT_TRUE(shows(accepted.name + " joined the guild."));
   EXPECT_TRUE(shows("Robin founded the guild."));
@@ -318,7 +319,7 @@ TEST_F(Journey, GuildHallRunsItsMembersNewsDonationsAndSkills) {
   std::vector<int> kinds;
   for (const req_guild_donate& request : sent<req_guild_donate>(*this)) kinds.push_back(request.kind);
   EXPECT_THAT(kinds, ElementsAre(4, 2));
-  EXPECT_EQ(Game::mGuildPlayerMgr->mData.contribution, 20);
+  EXPECT_EQ(GuildPlayerMgr::mCurrent->mData.contribution, 20);
   press(*this, "onMenuItemCloseClick");
 
   // A guild skill is raised.
@@ -348,7 +349,7 @@ TEST_F(Journey, GuildHallRunsItsMembersNewsDonationsAndSkills) {
   EXPECT_THAT(sent<req_cancle_dismiss_guild>(*this), SizeIs(1));
   EXPECT_TRUE(shows("The guild stays."));
   EXPECT_FALSE(shows("Dismissed in"));
-  EXPECT_EQ(Game::mGuildRoomMgr->mDismissTime, 0);
+  EXPECT_EQ(GuildRoomMgr::mCurrent->mDismissTime, 0);
 }
 
 TEST_F(Journey, GuildDonationThatTheServerRefusesLosesNothing) {
@@ -368,20 +369,20 @@ TEST_F(Journey, GuildDonationThatTheServerRefusesLosesNothing) {
   EXPECT_TRUE(shows("You cannot pay for that."));
   press(*this, "onMenuItemPresentGoldClick");  // the refusal released the lock
   EXPECT_THAT(sent<req_guild_donate>(*this), SizeIs(3));
-  EXPECT_EQ(Game::mGuildPlayerMgr->mData.contribution, 0);
+  EXPECT_EQ(GuildPlayerMgr::mCurrent->mData.contribution, 0);
 
   // A news page that repeats a line, and lines of odd text, as they come.
   press(*this, "onMenuItemCloseClick");
   press(*this, "onMenuItemMessageClick");
-  waitUntil([] { return Game::mGuildNewsMgr->getNewsSize() >= 1; }, "the news");
-  const int held = Game::mGuildNewsMgr->getNewsSize();
+  waitUntil([] { return GuildNewsMgr::mCurrent->getNewsSize() >= 1; }, "the news");
+  const int held = GuildNewsMgr::mCurrent->getNewsSize();
   ack_guild_log page;
   page.start = held;
-  page.entries.push_back({Game::mGuildNewsMgr->getGuildNewsDataByIndex(0)->time, "a repeat", 0});
+  page.entries.push_back({GuildNewsMgr::mCurrent->getGuildNewsDataByIndex(0)->time, "a repeat", 0});
   page.entries.push_back({1767300000, "北风 %s%d%n 100%", 0});
   server().push(page);
   waitForAnswers();
-  EXPECT_EQ(Game::mGuildNewsMgr->getNewsSize(), held + 1);
+  EXPECT_EQ(GuildNewsMgr::mCurrent->getNewsSize(), held + 1);
   EXPECT_TRUE(shows("北风 %s%d%n 100%"));
   EXPECT_FALSE(shows("a repeat"));
 }
@@ -424,7 +425,7 @@ TEST_F(Journey, GuildApplicantsAreAnsweredFromTheTownsTip) {
   press(*this, "onMenuItemGuildApplyTipsClicked");
   EXPECT_TRUE(shows("No one is waiting to join."));
   EXPECT_FALSE(uiMgr().isOpen("GuildApply"));
-  EXPECT_FALSE(uiMgr().mGuildApplyFromTip);
+  EXPECT_FALSE(GuildApplyMgr::mOpenedFromTip);
   EXPECT_FALSE(tipShown());
 
   // Someone waits: the tip opens the applicants on their own, and a rejection drops the row.
@@ -433,16 +434,16 @@ TEST_F(Journey, GuildApplicantsAreAnsweredFromTheTownsTip) {
   waitForAnswers();
   ASSERT_TRUE(tipShown());
   press(*this, "onMenuItemGuildApplyTipsClicked");
-  waitUntil([] { return uiMgr().isOpen("GuildApply") && Game::mGuildApplyMgr->getApplySize() == 2; }, "applicants");
+  waitUntil([] { return uiMgr().isOpen("GuildApply") && GuildApplyMgr::mCurrent->getApplySize() == 2; }, "applicants");
   waitForAnswers();
   EXPECT_TRUE(shows("李白 100%"));
   stage().savePng("guild-applicants-from-town.png");
   press(*this, "rejectGuild", 3006);
   ASSERT_THAT(sent<req_reject_apply_guild>(*this), SizeIs(1));
-  EXPECT_EQ(Game::mGuildApplyMgr->getApplySize(), 1);
+  EXPECT_EQ(GuildApplyMgr::mCurrent->getApplySize(), 1);
   press(*this, "onMenuItemCloseClicked");
   EXPECT_FALSE(uiMgr().isOpen("GuildApply"));
-  EXPECT_FALSE(uiMgr().mGuildApplyFromTip);
+  EXPECT_FALSE(GuildApplyMgr::mOpenedFromTip);
   EXPECT_FALSE(MainUI::mHasGuildApplyMessage) << "the applications were seen";
   EXPECT_FALSE(tipShown());
 

@@ -35,6 +35,7 @@
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
 #include "features/quest/TaskUI.h"
+#include "features/wakeboss/WakeBoss.h"
 #include "features/wakeboss/WakeBossMgr.h"
 #include "graph/Graph.h"
 #include "practice_server/features/Days.h"
@@ -168,7 +169,7 @@ TEST_F(Journey, HudMarksWokenBossWaitsBehindItsIconAndLeadsToTheFight) {
     EXPECT_NEAR(offCentre(line), 0, 1) << "the line of label " << *line.begin();
   }
   EXPECT_FALSE(iconShown("onMenuItemWakeBossNtyClicked")) << "the notice is read";
-  EXPECT_FALSE(Game::mWakeBossMgr->NoticePending);
+  EXPECT_FALSE(WakeBossMgr::mCurrent->NoticePending);
   tapHandler("onMenuItemWakeBossNtyCloseClicked");
   EXPECT_FALSE(wakeNoticeOpen());
 

@@ -274,7 +274,7 @@ namespace {
 
 constexpr int kSquare = 506131;
 
-DefendStatueMgr& statues() { return *Game::mActivityMgr->mDefendStatueMgr; }
+DefendStatueMgr& statues() { return *DefendStatueMgr::mCurrent; }
 
 /// Types `copyId` into the cycle's copy box and starts the cycle of three runs.
 void startCycle(Journey& journey, const std::string& copyId) {

@@ -150,7 +150,7 @@ TEST_F(Journey, LaterLevelsTeamCopyIsFoundInTheTrialsAndFoughtWithAPartner) {
   tapHandler("onEventTouchUpInside", kKeep);
   waitForAnswers();
   waitUntil([] { return lobby()->getOperateMdle() == RoomLobby::kRoom; }, "the new room");
-  const int roomId = Game::mActivityMgr->mSyncTeamCopyMgr->getRoomId();
+  const int roomId = SyncTeamCopyMgr::mCurrent->getRoomId();
   {
     const auto held = server().server().lock();
     ASSERT_TRUE(practice::partnerJoins(server().server(), roomId, "Marian"));

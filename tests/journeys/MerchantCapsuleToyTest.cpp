@@ -7,6 +7,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/merchant/CapsuleToyMgr.h"
 #include "features/merchant/CapsuleToyUI.h"
+#include "features/merchant/Merchant.h"
 #include "protocol/messages/Lottery.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
@@ -20,7 +21,7 @@ namespace {
 CapsuleToyUI* toy() { return uiMgr().find<CapsuleToyUI>(); }
 
 void openToy(Journey& journey) {
-  uiMgr().showCapsuleToyUI();
+  showCapsuleToyUI();
   CapsuleToyMgr::reqCapsuleToyStatus();
   journey.waitForAnswers();
   journey.waitUntil([] { return toy() && CapsuleToyMgr::getInfoVec(1); }, "the capsule toy's machines");

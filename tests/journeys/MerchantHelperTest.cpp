@@ -50,7 +50,7 @@ std::string quizText(const test::TagPath& path) { return test::textAt(*quiz(), p
 
 /// Taps the right choice of the question shown, and commits it.
 void answerRightly(Journey& journey) {
-  const int question = Game::mDailyAnswerMgr->mQuestionId;
+  const int question = DailyAnswerMgr::mCurrent->mQuestionId;
   const Question row = AnswerActivityCfg::getQuestion(question);
   journey.tapText(row.selections.at(static_cast<std::size_t>(row.answer - 1)));
   EXPECT_EQ(quiz()->selectedAnswer(), row.answer);
@@ -76,7 +76,7 @@ TEST_F(Journey, MerchantHelperLeadsToTheQuizAndItsAwards) {
   stage().savePng("merchant/quiz.png");
 
   // A second press of one choice takes it back, and nothing is sent without one.
-  const Question first = AnswerActivityCfg::getQuestion(Game::mDailyAnswerMgr->mQuestionId);
+  const Question first = AnswerActivityCfg::getQuestion(DailyAnswerMgr::mCurrent->mQuestionId);
   tapText(first.selections.front());
   tapText(first.selections.front());
   EXPECT_EQ(quiz()->selectedAnswer(), 0);
@@ -91,19 +91,19 @@ TEST_F(Journey, MerchantHelperLeadsToTheQuizAndItsAwards) {
   waitForAnswers();
   EXPECT_THAT(server().received<req_answer_questionchange>(), SizeIs(1));
   ack_answer_questionchange changed;
-  changed.questionId = Game::mDailyAnswerMgr->mQuestionId;
+  changed.questionId = DailyAnswerMgr::mCurrent->mQuestionId;
   changed.secondsLeft = 20;
   changed.changesUsed = 1;
   server().push(changed);
-  waitUntil([] { return Game::mDailyAnswerMgr->mChangesUsed == 1; }, "the change");
+  waitUntil([] { return DailyAnswerMgr::mCurrent->mChangesUsed == 1; }, "the change");
   // A count of changes at the end of the range leaves no change less than none.
   changed.changesUsed = INT_MIN;
   server().push(changed);
-  waitUntil([] { return Game::mDailyAnswerMgr->mChangesUsed == INT_MIN; }, "the odd change");
+  waitUntil([] { return DailyAnswerMgr::mCurrent->mChangesUsed == INT_MIN; }, "the odd change");
   EXPECT_EQ(quizText({1100, 1105}), "2147483647");
   changed.changesUsed = 1;
   server().push(changed);
-  waitUntil([] { return Game::mDailyAnswerMgr->mChangesUsed == 1; }, "the change again");
+  waitUntil([] { return DailyAnswerMgr::mCurrent->mChangesUsed == 1; }, "the change again");
   press(*this, "onMenuItemChangeClicked");
   waitForAnswers();
   EXPECT_THAT(server().received<req_answer_questionchange>(), SizeIs(2));
@@ -111,7 +111,7 @@ TEST_F(Journey, MerchantHelperLeadsToTheQuizAndItsAwards) {
   for (int question = 1; question <= 3; ++question) answerRightly(*this);
   waitForAnswers();
   EXPECT_THAT(server().received<req_answer_select>(), SizeIs(3));
-  EXPECT_EQ(Game::mDailyAnswerMgr->mScore, 40);
+  EXPECT_EQ(DailyAnswerMgr::mCurrent->mScore, 40);
   waitForText("Quiz results");
   EXPECT_EQ(quizText({1100, 1104}), "40");
   EXPECT_EQ(quizText({1200, 1202}), "00:00:30");
@@ -178,7 +178,7 @@ TEST_F(Journey, MerchantQuizHoldsOddQuestions) {
   odd.questionsLeft = 1;
   server().push(odd);
   waitForText("Right!");
-  EXPECT_EQ(Game::mDailyAnswerMgr->mQuestionId, 999);
+  EXPECT_EQ(DailyAnswerMgr::mCurrent->mQuestionId, 999);
   EXPECT_EQ(quizText({1000, 1002}), "");
   // An error changes nothing; a refused change says why.
   odd.errorCode = 7;
@@ -188,7 +188,7 @@ TEST_F(Journey, MerchantQuizHoldsOddQuestions) {
   refused.errorCode = 1;
   server().push(refused);
   waitForText("You have no changes left today.");
-  EXPECT_EQ(Game::mDailyAnswerMgr->mQuestionId, 999);
+  EXPECT_EQ(DailyAnswerMgr::mCurrent->mQuestionId, 999);
   // Its time runs out: one answer of 0 is sent, and the countdown stops.
   waitUntil([&] { return !server().received<req_answer_select>().empty(); }, "the answer of the time-out", 30);
   EXPECT_THAT(server().received<req_answer_select>(), ElementsAre(Field(&req_answer_select::choice, 0)));
@@ -197,7 +197,7 @@ TEST_F(Journey, MerchantQuizHoldsOddQuestions) {
   late.questionId = 999;
   late.secondsLeft = INT_MIN;
   server().push(late);
-  waitUntil([] { return Game::mDailyAnswerMgr->mSecondsLeft == INT_MIN; }, "the time that ran out");
+  waitUntil([] { return DailyAnswerMgr::mCurrent->mSecondsLeft == INT_MIN; }, "the time that ran out");
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(quiz(), nullptr);
 }

@@ -35,7 +35,7 @@ void stockUp(practice::Character& character) {
 }
 
 MySticMerchantUI* shop() { return uiMgr().find<MySticMerchantUI>(); }
-MySticMerchantMgr& merchant() { return *Game::mMySticMerchantMgr; }
+MySticMerchantMgr& merchant() { return *MySticMerchantMgr::mCurrent; }
 
 /// Waits until the view of the current page is built from what the server sent.
 void waitForGoods(Journey& journey) {

@@ -78,7 +78,7 @@ class MountJourney : public Journey {
   }
 
   MountUI& screen() { return *uiMgr().find<MountUI>(); }
-  MountMgr& mounts() { return *Game::mMountMgr; }
+  MountMgr& mounts() { return *MountMgr::mCurrent; }
   int bagCount(int itemId) { return Game::mMainRole->mBackBag->GetItemNum(itemId); }
   Json::Value saved() {
     Json::Value copy;

@@ -107,7 +107,7 @@ TEST_F(Journey, PetActivitiesFoundArenaInThePetsTabAtItsLevel) {
   press(*this, "onMenuItemGoToActivityClicked");
   waitUntil([] { return uiMgr().find<PetArenaUI>() != nullptr; }, "the pet arena");
   EXPECT_THAT(server().received<req_get_petpvp_data>(), SizeIs(1));
-  EXPECT_THAT(Game::mActivityMgr->mPetArenaMgr->getFormation(), ElementsAre(0, 0, 0)) << "three places at level 12";
+  EXPECT_THAT(PetArenaMgr::mCurrent->getFormation(), ElementsAre(0, 0, 0)) << "three places at level 12";
   stage().savePng("pet-activities/arena.png");
 
   press(*this, "onMenuItemAddAllPetClicked");
@@ -118,7 +118,7 @@ TEST_F(Journey, PetActivitiesFoundArenaInThePetsTabAtItsLevel) {
   stage().tap(*strongest);
   stage().step(2);
   press(*this, "onMenuConfirmClicked");
-  waitUntil([] { return Game::mActivityMgr->mPetArenaMgr->isMyPetsInList(); }, "the saved formation");
+  waitUntil([] { return PetArenaMgr::mCurrent->isMyPetsInList(); }, "the saved formation");
   press(*this, "onMenuItemShowMatchingPetClicked");
   waitUntil([] { return Game::mMainRole->getSceneID() == kArenaScene; }, "the pets' fight", 30);
   waitUntil([] { return uiMgr().isOpen("ArenaTipUI"); }, "the end of the pets' fight", 180);
@@ -194,7 +194,7 @@ TEST_F(Journey, PetActivitiesFoundTrialsInThePetsTabAtTheirLevel) {
   ASSERT_NE(first, nullptr);
   stage().tap(*first);
   stage().step(2);
-  EXPECT_EQ(Game::mActivityMgr->mPetEliteMgr->getCurPetListSize(), 1);
+  EXPECT_EQ(PetEliteMgr::mCurrent->getCurPetListSize(), 1);
   tapText("OK");
   stage().step(2);
   press(*this, "onMenuPetEliteEntryClicked");
@@ -250,8 +250,8 @@ TEST_F(Journey, PetActivitiesFoundCampInTheHubAtItsLevel) {
 
   goFromTheHub(*this, kHubPetCamp, "Pet Camp");
   waitUntil([] { return chooser() != nullptr; }, "the pet camp's chooser again");
-  EXPECT_TRUE(Game::mActivityMgr->mPetCopyMgr->isHasCompleteCopy(kFoxDen));
-  EXPECT_FALSE(Game::mActivityMgr->mPetCopyMgr->isHasCompleteCopy(kOwlRoost));
+  EXPECT_TRUE(PetCopyMgr::mCurrent->isHasCompleteCopy(kFoxDen));
+  EXPECT_FALSE(PetCopyMgr::mCurrent->isHasCompleteCopy(kOwlRoost));
   stage().savePng("pet-activities/camp-cleared.png");
   press(*this, "onMenuItemCloseClicked");
 

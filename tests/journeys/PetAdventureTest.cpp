@@ -50,7 +50,7 @@ constexpr int kFrostFox = 2;
 constexpr int kOwl = 4;
 constexpr int kOwlTemplate = 3;
 
-PetAdventureMgr& adventure() { return *Game::mActivityMgr->mPetAdventureMgr; }
+PetAdventureMgr& adventure() { return *PetAdventureMgr::mCurrent; }
 PetAdventureUI* screen() { return uiMgr().find<PetAdventureUI>(); }
 
 /// A hero of `level` with the adventure's quest under way.

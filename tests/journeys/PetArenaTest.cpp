@@ -47,7 +47,7 @@ constexpr int kRivalName = 500;
 constexpr int kFox = 1;
 constexpr int kOwl = 4;
 
-PetArenaMgr& arena() { return *Game::mActivityMgr->mPetArenaMgr; }
+PetArenaMgr& arena() { return *PetArenaMgr::mCurrent; }
 PetArenaUI* screen() { return uiMgr().find<PetArenaUI>(); }
 
 void enterTownWith(Journey& journey, const std::function<void(practice::Character&)>& prepare = {}) {

@@ -1,6 +1,7 @@
 // The pet choice of a pet trial, laid over the copy chooser: its order, the marks that the trial's manager keeps, the
 // grey of the pets that may not be chosen, the badge of those that have fought today, and an empty list.
 
+#include "features/copy/Copy.h"
 #include "practice_server/features/Pets.h"
 
 #include "app/game/Game.h"
@@ -38,7 +39,7 @@ enum CellTag {
   kGrey = 20000
 };
 
-PetEliteMgr& trials() { return *Game::mActivityMgr->mPetEliteMgr; }
+PetEliteMgr& trials() { return *PetEliteMgr::mCurrent; }
 OperatePetTableView* view() { return uiMgr().find<OperatePetTableView>(); }
 
 /// The four pets of a new character (two ember foxes, a frost fox, an owl), given the battle forces `forces` in their
@@ -59,7 +60,7 @@ void openChoice(Journey& journey, const std::vector<int>& chosenBefore = {}) {
   ack_get_petidlist_copy list;
   list.petIds = chosenBefore;
   trials().ackShowPetEliteUI(list);
-  uiMgr().showLevelChooseDialog(SceneType::PetEliteCopy);
+  showLevelChooseDialog(SceneType::PetEliteCopy);
   LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
   ASSERT_NE(chooser, nullptr);
   OperatePetTableView::showOver(*chooser, kThornfield, 2);

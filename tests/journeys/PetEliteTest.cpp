@@ -44,7 +44,7 @@ constexpr int kFox = 1;
 constexpr int kFrostFox = 2;
 constexpr int kOwl = 4;
 
-PetEliteMgr& trials() { return *Game::mActivityMgr->mPetEliteMgr; }
+PetEliteMgr& trials() { return *PetEliteMgr::mCurrent; }
 LevelChooseDialog* chooser() { return uiMgr().find<LevelChooseDialog>(); }
 
 /// `lineUp` are the pets that the server remembers as last sent in.

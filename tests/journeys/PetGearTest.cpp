@@ -109,10 +109,11 @@ TEST_F(Journey, PetGearClaimsAnAlbumReward) {
   EXPECT_EQ(savedGear(*this)["album"]["1101"]["states"][0].asInt(), 2);
 
   // A second claim of it is refused, and nothing changes.
-  Game::mPetCollectMgr->reqIllustrationsReward(kEmberFoxPage, 0);
+  PetCollectMgr::mCurrent->reqIllustrationsReward(kEmberFoxPage, 0);
   waitForAnswers();
   EXPECT_TRUE(shows("The reward could not be claimed."));
-  EXPECT_EQ(Game::mPetCollectMgr->getPetCollectInforByID(kEmberFoxPage)->mAwardStates[0], IllustrationsState::Claimed);
+  EXPECT_EQ(PetCollectMgr::mCurrent->getPetCollectInforByID(kEmberFoxPage)->mAwardStates[0],
+            IllustrationsState::Claimed);
   EXPECT_EQ(Game::mMainRole->getGold(), 50000 + 500);
 
   // The elite tab shows the Storm Owl, which was had in blue.
@@ -146,7 +147,7 @@ TEST_F(Journey, PetGearOffersToATotemAndItsStepRises) {
   EXPECT_EQ(server().received<req_totem_immolation>()[0].totemId, kWolfTotem);
   EXPECT_TRUE(shows("The totem rose a step!"));
   EXPECT_EQ(test::textAt(totems, {2000, 2100, 2101}), "Green, step 1");
-  EXPECT_EQ(Game::mPetTotemMgr->getTotemDataByIdx(kWolfTotem)->level, 1);
+  EXPECT_EQ(PetTotemMgr::mCurrent->getTotemDataByIdx(kWolfTotem)->level, 1);
   EXPECT_EQ(savedGear(*this)["totems"]["1"].asInt(), 1);
   EXPECT_EQ(bagCount(*this, kIronOre), 18);
 
@@ -188,7 +189,7 @@ TEST_F(Journey, PetGearLosesNothingWhenAnOfferingIsRefused) {
   stage().run(0.2f);
   press(*this, "onMenuItemOfferClicked");
   EXPECT_TRUE(shows("You lack the materials for this step."));
-  EXPECT_FALSE(Game::mPetTotemMgr->getTotemDataByIdx(kWolfTotem)->level);
+  EXPECT_FALSE(PetTotemMgr::mCurrent->getTotemDataByIdx(kWolfTotem)->level);
   EXPECT_EQ(bagCount(*this, kIronOre), 1);
   EXPECT_EQ(test::textAt(totems, {2000, 2100, 2101}), "No level yet");
   // The lock was let go: a second offering is sent.
@@ -210,7 +211,7 @@ TEST_F(Journey, PetGearKeepsOneMaterialListWhenAnOfferingIsAnsweredAfterThePanel
   answer.totem = obj_totem_info{kWolfTotem, 1, 0};
   server().push(answer);
   waitForAnswers();
-  EXPECT_EQ(Game::mPetTotemMgr->getTotemDataByIdx(kWolfTotem)->level, 1);
+  EXPECT_EQ(PetTotemMgr::mCurrent->getTotemDataByIdx(kWolfTotem)->level, 1);
 
   test::tapTags(stage(), totems, {1000, 1200, 1280});
   stage().run(0.2f);
@@ -241,7 +242,7 @@ TEST_F(Journey, PetGearBearsOddAlbumsAndTotems) {
   server().push(group);
   waitForAnswers();
   stage().run(0.2f);
-  EXPECT_EQ(Game::mPetTotemMgr->getTotemDataByIdx(kWolfTotem)->level, 11);  // the first of an id stays
+  EXPECT_EQ(PetTotemMgr::mCurrent->getTotemDataByIdx(kWolfTotem)->level, 11);  // the first of an id stays
 
   tapInFoldingMenu(*this, "onMenuItemPetCollectClicked");
   PetCollect& album = screen<PetCollect>();
@@ -255,7 +256,7 @@ TEST_F(Journey, PetGearBearsOddAlbumsAndTotems) {
   // An empty list: each totem of the group stands at no level, with no bar.
   server().push(ack_totem_group());
   waitForAnswers();
-  EXPECT_FALSE(Game::mPetTotemMgr->getTotemDataByIdx(kWolfTotem));
+  EXPECT_FALSE(PetTotemMgr::mCurrent->getTotemDataByIdx(kWolfTotem));
   EXPECT_EQ(test::textAt(totems, {1000, 1200, 1221}), "Totem of the Wolf");
   EXPECT_EQ(test::findByTags(totems, {1000, 1200, 1251}), nullptr);
   press(*this, "onMenuItemCloseClicked");
@@ -352,18 +353,18 @@ TEST_F(Journey, PetGearPutsOnStrengthensAndBreaksDownEquipment) {
   EXPECT_EQ(server().received<req_petEquip_intensify>().back().times, 10);
   waitUntil([&] { return test::textAt(pets, {3000, 1200}) == "Leather Collar + 6"; }, "the highest level");
   EXPECT_EQ(test::textAt(pets, {3000, 1600}), "At its highest level");
-  EXPECT_LT(Game::mPetSystemMgr->getRefinedIronNum(), 3000);
+  EXPECT_LT(PetSystemMgr::mCurrent->getRefinedIronNum(), 3000);
   press(*this, "onMenuItemCloseTipsClicked");
 
   // The frayed collar is broken down alone, and then every piece of quality 4.
   tapGrid(*this, 6);
   EXPECT_EQ(test::textAt(pets, {2700, 1000, 1100}), "Frayed Collar");
-  const int iron = Game::mPetSystemMgr->getRefinedIronNum();
+  const int iron = PetSystemMgr::mCurrent->getRefinedIronNum();
   press(*this, "onMenuItemDecomposeClicked");
   EXPECT_EQ(test::textAt(pets, {2800, 1902}), "15");
   press(*this, "onMenuItemSureDecomposeClicked");
   EXPECT_EQ(server().received<req_petEquip_decompose>().at(0).bagIndex, 6);
-  waitUntil([&] { return Game::mPetSystemMgr->getRefinedIronNum() == iron + 15; }, "the iron of the collar");
+  waitUntil([&] { return PetSystemMgr::mCurrent->getRefinedIronNum() == iron + 15; }, "the iron of the collar");
   EXPECT_EQ(test::findByTags(petBag(), {30006}), nullptr);
 
   press(*this, "onMenuItemOneKeyClicked");
@@ -371,7 +372,7 @@ TEST_F(Journey, PetGearPutsOnStrengthensAndBreaksDownEquipment) {
   EXPECT_TRUE(shows("Tick at least one quality first."));
   EXPECT_THAT(server().received<req_petBag_decomposeEquipByQuas>(), IsEmpty());
   test::tapTags(stage(), pets, {2900, 1100, 1204});
-  EXPECT_TRUE(Game::mPetSystemMgr->getPetEquipStateByIndex(4));
+  EXPECT_TRUE(PetSystemMgr::mCurrent->getPetEquipStateByIndex(4));
   press(*this, "onMenuItemSureOneKeyClicked");
   ASSERT_THAT(server().received<req_petBag_decomposeEquipByQuas>(), SizeIs(1));
   EXPECT_THAT(server().received<req_petBag_decomposeEquipByQuas>()[0].qualities, ElementsAre(4));
@@ -524,7 +525,7 @@ TEST_F(Journey, PetGearBearsOddPieces) {
   bag.items = {obj_bagItem{0, kLeatherCollar, 1, 0, 0, 1, ""}, obj_bagItem{1, 9999, 1, 0, 0, 1, ""},
                obj_bagItem{40, kMoonCharm, 1, 0, 0, 1, ""}, obj_bagItem{48, kSilverBell, 1, 0, 0, 1, ""}};
   server().push(bag);
-  waitUntil([] { return Game::mPetSystemMgr->bag().getCapacity() == 48; }, "the larger bag");
+  waitUntil([] { return PetSystemMgr::mCurrent->bag().getCapacity() == 48; }, "the larger bag");
   stage().run(0.2f);
   EXPECT_NE(test::findByTags(petScreen(), {2600, 1500, 1301, 3}), nullptr) << "a dot for each page";
   EXPECT_EQ(test::findByTags(petBag(), {30048}), nullptr);
@@ -539,14 +540,14 @@ TEST_F(Journey, PetGearBearsOddPieces) {
   EXPECT_EQ(test::textAt(petScreen(), {2700, 1000, 1100}), "项圈 %d 100%");
   tapGrid(*this, 1);
   EXPECT_TRUE(shows("This item is unknown."));
-  EXPECT_EQ(Game::mPetSystemMgr->mSelectedBagIndex, 0) << "the unknown piece is not selected";
+  EXPECT_EQ(PetSystemMgr::mCurrent->mSelectedBagIndex, 0) << "the unknown piece is not selected";
   stage().savePng("petgear-odd-pieces.png");
 
   // And an empty bag: no grids, no buttons, and it counts as full.
   ack_petBag empty;
   server().push(empty);
-  waitUntil([] { return Game::mPetSystemMgr->bag().getCapacity() == 0; }, "the empty bag");
+  waitUntil([] { return PetSystemMgr::mCurrent->bag().getCapacity() == 0; }, "the empty bag");
   stage().run(0.2f);
   EXPECT_EQ(test::findByTags(petBag(), {30000}), nullptr);
-  EXPECT_TRUE(Game::mPetSystemMgr->petBagIsFull());
+  EXPECT_TRUE(PetSystemMgr::mCurrent->petBagIsFull());
 }

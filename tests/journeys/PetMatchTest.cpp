@@ -26,7 +26,7 @@ constexpr int kLongNamed = 103;
 constexpr int kGold = 20000;
 constexpr const char* kLongName = "A pet with a name far too long for its little frame";
 
-PetMatchMgr& match() { return *Game::mPetMatchMgr; }
+PetMatchMgr& match() { return *PetMatchMgr::mCurrent; }
 PetMatchUI* screen() { return uiMgr().find<PetMatchUI>(); }
 
 void enterTownWith(Journey& journey, const std::function<void(practice::Character&)>& prepare = {}) {

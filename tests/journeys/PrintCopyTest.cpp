@@ -36,7 +36,7 @@ constexpr int kFightPoint = 5000;
 constexpr int kDiamonds = 100;
 constexpr int kEnergy = 60;
 
-MakeprintMgr& printCopies() { return *Game::mActivityMgr->mMakeprintMgr; }
+MakeprintMgr& printCopies() { return *MakeprintMgr::mCurrent; }
 LevelChooseDialog* chooser() { return uiMgr().find<LevelChooseDialog>(); }
 SweepUI* sweepDialog() { return uiMgr().find<SweepUI>(); }
 
@@ -299,7 +299,7 @@ TEST_F(Journey, ActivityHubPrintCopyTakesOddLists) {
   ack_get_printcopy_data empty;
   empty.openChooser = 0;
   answerWith<req_get_printcopy_data>(*this, empty);
-  Game::mActivityMgr->mMakeprintMgr->reqCompleteCopy(false);
+  MakeprintMgr::mCurrent->reqCompleteCopy(false);
   waitForAnswers();
   EXPECT_EQ(chooser(), nullptr);
 }
@@ -316,13 +316,13 @@ TEST_F(Journey, ActivityHubPrintPetCampIsResetAndEntered) {
   stage().savePng("printcopy/petcamp.png");
 
   // Never reset, the camp counts as reset once: its price is the second, 20.
-  EXPECT_EQ(Game::mActivityMgr->mPetCopyMgr->getPrintCopyResetTimes(kFoxDen), 1);
+  EXPECT_EQ(PetCopyMgr::mCurrent->getPrintCopyResetTimes(kFoxDen), 1);
   press(*this, "refreshTouchUpInsideClicked", kFoxDen + kRefresh);
   EXPECT_TRUE(shows("Reset this copy for 20 diamonds, to play it again today?"));
   confirmDialog(*this);
   waitForText("The copy is reset.");
   EXPECT_FALSE(gridHas(kFoxDen + kStamp));
-  EXPECT_FALSE(Game::mActivityMgr->mPetCopyMgr->isHasCompleteCopy(kFoxDen));
+  EXPECT_FALSE(PetCopyMgr::mCurrent->isHasCompleteCopy(kFoxDen));
   EXPECT_EQ(diamondsOnServer(*this), kDiamonds - 20);
 
   press(*this, "onGoLevelItemTouchUpInsideClicked", kFoxDen);
@@ -336,7 +336,7 @@ TEST_F(Journey, ActivityHubPrintPetCampIsResetAndEntered) {
   late.sceneId = kOwlRoost;
   server().push(late);
   waitForAnswers();
-  EXPECT_TRUE(Game::mActivityMgr->mPetCopyMgr->isHasCompleteCopy(kOwlRoost));
+  EXPECT_TRUE(PetCopyMgr::mCurrent->isHasCompleteCopy(kOwlRoost));
 }
 
 TEST_F(Journey, ActivityHubPrintChoosersOpenOnlyWhereTheirFamilyAllows) {
@@ -382,11 +382,11 @@ TEST_F(Journey, ActivityHubPrintPetCampResetAnsweredAfterTheChooserClosedWaitsFo
   late.sceneId = kFoxDen;
   server().push(late);
   waitForAnswers();
-  EXPECT_TRUE(Game::mActivityMgr->mPetCopyMgr->isHasCompleteCopy(kFoxDen)) << "no chooser, nothing done";
+  EXPECT_TRUE(PetCopyMgr::mCurrent->isHasCompleteCopy(kFoxDen)) << "no chooser, nothing done";
   EXPECT_FALSE(shows("The copy is reset."));
 
   // The next list, the server's, replaces it.
   openFromHub(*this, kPetCamp);
-  EXPECT_FALSE(Game::mActivityMgr->mPetCopyMgr->isHasCompleteCopy(kFoxDen));
+  EXPECT_FALSE(PetCopyMgr::mCurrent->isHasCompleteCopy(kFoxDen));
   EXPECT_FALSE(gridHas(kFoxDen + kRefresh));
 }

@@ -7,6 +7,7 @@
 #include "core/object/Scene.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
+#include "features/copy/Copy.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
@@ -187,7 +188,7 @@ TEST_F(Journey, QuestBookKeepsItsPreviewOfTheNextLevelsUntilAQuestArrives) {
 TEST_F(Journey, CopyEntryToASceneWithoutARowLeavesTheHeroInTown) {
   enterTown();
   const int town = Game::mMainRole->getSceneID();
-  uiMgr().showLevelChooseDialog(SceneType::NormalCopy);
+  showLevelChooseDialog(SceneType::NormalCopy);
   ASSERT_NE(uiMgr().find<LevelChooseDialog>(), nullptr);
 
   test::Faults faults;

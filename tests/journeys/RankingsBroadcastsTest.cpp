@@ -17,9 +17,7 @@ namespace {
 const std::string kLS = "╟╬╡";
 const std::string kCS = "╩╨╧";
 
-const ChatDataMgr::Lines& systemLines() {
-  return *Game::mTinySystemMgr->mChatDataMgr->getChatDatasByType(kChannelSystem, 0);
-}
+const ChatDataMgr::Lines& systemLines() { return *ChatDataMgr::mCurrent->getChatDatasByType(kChannelSystem, 0); }
 
 notify_broadcast broadcast(int kind, const std::string& details, int announceOnly = 0) {
   notify_broadcast notice;

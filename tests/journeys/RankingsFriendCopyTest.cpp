@@ -9,7 +9,7 @@
 #include "features/activity/ActivityUI.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/copy/LevelChooseDialog.h"
-#include "features/dailyschedule/DailyScheduleMgr.h"
+#include "features/dailyschedule/DailySchedule.h"
 #include "features/dailyschedule/DailyScheduleUI.h"
 #include "features/dailyschedule/DailyTaskUI.h"
 #include "features/dungeon/DungeonsUI.h"
@@ -264,7 +264,7 @@ TEST_F(Journey, RankingsFriendCopyWonIsPlayedAgainFromTheTown) {
   waitUntil([] { return uiMgr().find<DailyTaskUI>() != nullptr; }, "the daily quests");
   press(*this, "onMenuItemGoDailyTaskClicked");
   waitUntil([] { return uiMgr().find<DailyTaskUI>() == nullptr; }, "on the way to the daily quest");
-  ASSERT_TRUE(Game::mActivityMgr->mDailyScheduleMgr->mReopen);
+  ASSERT_TRUE(DailyScheduleMgr::mCurrent->mReopen);
 
   winTheCamp(*this);
   server().forgetReceived();
@@ -280,7 +280,7 @@ TEST_F(Journey, RankingsFriendCopyWonIsPlayedAgainFromTheTown) {
   stage().run(1);
   EXPECT_EQ(uiMgr().find<DailyScheduleUI>(), nullptr) << "the chooser stays in front";
   EXPECT_THAT(server().received<req_daily_schedule_list>(), IsEmpty());
-  EXPECT_FALSE(Game::mActivityMgr->mDailyScheduleMgr->mReopen);
+  EXPECT_FALSE(DailyScheduleMgr::mCurrent->mReopen);
 }
 
 // With too little energy left for another run, the chooser says so and offers no friends.

@@ -11,6 +11,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/inspect/CheckPlayer.h"
 #include "features/inspect/CheckPlayerMgr.h"
+#include "features/rank/Rank.h"
 #include "features/rank/RankMgr.h"
 #include "features/rank/RankTableView.h"
 #include "features/rank/RankUI.h"
@@ -27,7 +28,7 @@ using test::Journey;
 
 namespace {
 
-RankMgr& ranks() { return *Game::mRankMgr; }
+RankMgr& ranks() { return *RankMgr::mCurrent; }
 RankUI* boards() { return uiMgr().find<RankUI>(); }
 CheckPlayer* inspection() { return uiMgr().find<CheckPlayer>(); }
 

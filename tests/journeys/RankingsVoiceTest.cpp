@@ -68,7 +68,7 @@ class PhoneStandIn final : public java::Bridge {
 };
 
 const chatingContent* worldLine(const std::string& uuid) {
-  return Game::mTinySystemMgr->mChatDataMgr->getChatContentByUUID(kChannelWorld, uuid, 0);
+  return ChatDataMgr::mCurrent->getChatContentByUUID(kChannelWorld, uuid, 0);
 }
 
 class VoiceJourney : public Journey {
@@ -174,16 +174,16 @@ TEST_F(VoiceJourney, RankingsVoiceLineGoesToTheWorldWithItsClipAndItsWords) {
   EXPECT_EQ(std::string(sent.voiceData.begin(), sent.voiceData.end()), "spx:meet at the gate");
   EXPECT_TRUE(shows("Meet at the gate, 100% sure"));
   stage().savePng("rank/voice-sent.png");
-  EXPECT_EQ(std::ranges::count_if(*Game::mTinySystemMgr->mChatDataMgr->getChatDatasByType(kChannelWorld, 0),
+  EXPECT_EQ(std::ranges::count_if(*ChatDataMgr::mCurrent->getChatDatasByType(kChannelWorld, 0),
                                   [](const chatingContent& line) { return line.isOther == 0; }),
             1)
       << "the server's echo of the player's own voice line is not a second line";
 
   // Within the world's cool-down a recording does not even begin.
-  const int linesBefore = Game::mTinySystemMgr->mChatDataMgr->getChatDataSizeByType(kChannelWorld, 0);
+  const int linesBefore = ChatDataMgr::mCurrent->getChatDataSizeByType(kChannelWorld, 0);
   hold(1.0f);
   EXPECT_EQ(phone.times("startRecordingWriteFile"), 2);
-  EXPECT_EQ(Game::mTinySystemMgr->mChatDataMgr->getChatDataSizeByType(kChannelWorld, 0), linesBefore);
+  EXPECT_EQ(ChatDataMgr::mCurrent->getChatDataSizeByType(kChannelWorld, 0), linesBefore);
 
   // After it, words that the phone could not make out go as the game's own words for a voice line.
   stage().run(6.0f);
@@ -271,7 +271,7 @@ TEST_F(Journey, RankingsVoiceButtonOnADesktopSaysThatItCannotRecord) {
   stage().run(1.0f);
   stage().touchUp(place);
   EXPECT_THAT(answerAlert(), HasSubstr("Voice chat is not available"));
-  for (const chatingContent& line : *Game::mTinySystemMgr->mChatDataMgr->getChatDatasByType(kChannelWorld, 0)) {
+  for (const chatingContent& line : *ChatDataMgr::mCurrent->getChatDatasByType(kChannelWorld, 0)) {
     EXPECT_NE(line.contentType, kChatVoice) << "no line waits for a recording that never began";
   }
   EXPECT_TRUE(server().received<req_worldchat>().empty());

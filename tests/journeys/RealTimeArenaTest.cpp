@@ -48,7 +48,7 @@ using test::Journey;
 namespace {
 
 SynPvpUI* arenaScreen() { return uiMgr().find<SynPvpUI>(); }
-SynArenaMgr& arena() { return *Game::mActivityMgr->mSynArenaMgr; }
+SynArenaMgr& arena() { return *SynArenaMgr::mCurrent; }
 
 Journey::Hero levelTen() { return {.name = "Robin", .level = 10}; }
 

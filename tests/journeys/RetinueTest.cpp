@@ -95,11 +95,11 @@ Json::Value savedRetinues(Journey& journey) {
   return retinues;
 }
 
-int bagCount(int itemId) { return Game::mRetinueMgr->bag().GetItemNum(itemId); }
+int bagCount(int itemId) { return RetinueMgr::mCurrent->bag().GetItemNum(itemId); }
 
 /// The last grid of the retinue bag that holds the item; -1 for none.
 int gridOf(int itemId) {
-  const BackBag& bag = Game::mRetinueMgr->bag();
+  const BackBag& bag = RetinueMgr::mCurrent->bag();
   int grid = -1;
   for (int i = 0; i < bag.getCapacity(); ++i) {
     if (bag.getItem(i).itemId == itemId) grid = i;
@@ -136,7 +136,7 @@ TEST_F(Journey, RetinueSummonsComposesTrainsBindsAndFollows) {
   EXPECT_EQ(screen().node(1600).getPosition(), engine::Point(Game::getWidth() / 2, Game::getHeight() * 0.626f));
   ASSERT_NE(screen().resultView(), nullptr);
   EXPECT_EQ(screen().resultPageCount(), 1);
-  EXPECT_FALSE(Game::mRetinueMgr->isCoolDown());
+  EXPECT_FALSE(RetinueMgr::mCurrent->isCoolDown());
   const std::string before = textOf({1000, 203});
   EXPECT_THAT(before, StartsWith("00:59:"));
   stage().run(1.1f);
@@ -161,7 +161,7 @@ TEST_F(Journey, RetinueSummonsComposesTrainsBindsAndFollows) {
   press(*this, "onMenuItemCoolTimeClicked");
   ASSERT_THAT(server().received<req_remove_retinue_summon_cooldown>(), SizeIs(1));
   EXPECT_TRUE(shows("The wait is over: summon again."));
-  EXPECT_TRUE(Game::mRetinueMgr->isCoolDown());
+  EXPECT_TRUE(RetinueMgr::mCurrent->isCoolDown());
   EXPECT_EQ(textOf({1000, 200, 202}), "2");
   stage().run(1.1f);
   EXPECT_TRUE(screen().node(1000, 500).isVisible());
@@ -198,7 +198,7 @@ TEST_F(Journey, RetinueSummonsComposesTrainsBindsAndFollows) {
   press(*this, "onMenuItemCompoundClicked");
   ASSERT_THAT(server().received<req_compose_retinue>(), SizeIs(1));
   EXPECT_EQ(server().received<req_compose_retinue>()[0].modelId, kGoblin);
-  EXPECT_EQ(Game::mRetinueMgr->getRetinues().size(), 2u);
+  EXPECT_EQ(RetinueMgr::mCurrent->getRetinues().size(), 2u);
   EXPECT_FALSE(screen().node(1400, 1410).isVisible());
   EXPECT_EQ(textOf({1400, 1420, 100, 102}), "1");
 
@@ -219,7 +219,7 @@ TEST_F(Journey, RetinueSummonsComposesTrainsBindsAndFollows) {
   stage().touchUp(at);
   waitForAnswers();
   EXPECT_GE(server().received<req_retinue_lvlup>().size(), 2u);
-  const RetinueBiology* owl = Game::mRetinueMgr->getRetinues().front().get();
+  const RetinueBiology* owl = RetinueMgr::mCurrent->getRetinues().front().get();
   EXPECT_GT(owl->getLvl(), 1);
   EXPECT_EQ(textOf({1400, 1420, 100, 102}), std::to_string(owl->getLvl()));
   press(*this, "onMenuItemUpRetinueStarClicked");
@@ -235,14 +235,14 @@ TEST_F(Journey, RetinueSummonsComposesTrainsBindsAndFollows) {
   waitForAnswers();
   ASSERT_THAT(server().received<req_do_spiritspeak>(), SizeIs(1));
   EXPECT_EQ(server().received<req_do_spiritspeak>()[0].position, -1);
-  EXPECT_NE(Game::mRetinueMgr->getRetinueMosterInfoByStep(1)->petId, 0);
+  EXPECT_NE(RetinueMgr::mCurrent->getRetinueMosterInfoByStep(1)->petId, 0);
   tapButton(*this, 10000);  // the first place of the first step
   tapText("Wise Owl");
   tapText("OK");
   waitForAnswers();
   ASSERT_THAT(server().received<req_do_spiritspeak>(), SizeIs(2));
   EXPECT_EQ(server().received<req_do_spiritspeak>()[1].retinueId, owl->getRetinueBiologyID());
-  EXPECT_EQ(Game::mRetinueMgr->getRetinueIDByStepAndPos(1, 0), owl->getRetinueBiologyID());
+  EXPECT_EQ(RetinueMgr::mCurrent->getRetinueIDByStepAndPos(1, 0), owl->getRetinueBiologyID());
   EXPECT_NE(textOf({1100, 1120, 300, 1}), "+0");
   tapButton(*this, 100000);  // its fight button
   ASSERT_THAT(server().received<req_use_retinue>(), SizeIs(1));
@@ -255,11 +255,11 @@ TEST_F(Journey, RetinueSummonsComposesTrainsBindsAndFollows) {
   EXPECT_TRUE(shows("Mending Light"));
   press(*this, "onMenuItemCompoundSkillClicked");
   ASSERT_THAT(server().received<req_study_retinue_skill>(), SizeIs(1));
-  EXPECT_EQ(Game::mRetinueMgr->getLearnedSkills(), std::vector<int>{701001});
+  EXPECT_EQ(RetinueMgr::mCurrent->getLearnedSkills(), std::vector<int>{701001});
   EXPECT_EQ(textOf({1200, 1220, 100, 1700, 1702}), "LV1");
   press(*this, "onTakeOnEquipSkillImageClicked");
   ASSERT_THAT(server().received<req_equip_retinue_skill>(), SizeIs(1));
-  EXPECT_EQ(Game::mRetinueMgr->gethasEquipedSkills()[0].SkillId, 701001);
+  EXPECT_EQ(RetinueMgr::mCurrent->gethasEquipedSkills()[0].SkillId, 701001);
   EXPECT_EQ(textOf({1200, 1220, 200, 1314}), "Take off");
 
   // The bag is sorted, twice: each answer frees the next request.
@@ -267,7 +267,7 @@ TEST_F(Journey, RetinueSummonsComposesTrainsBindsAndFollows) {
   press(*this, "onMenuItemClearUpClicked");
   press(*this, "onMenuItemClearUpClicked");
   EXPECT_THAT(server().received<req_sort_retinuebag>(), SizeIs(2));
-  const BackBag& sorted = Game::mRetinueMgr->bag();
+  const BackBag& sorted = RetinueMgr::mCurrent->bag();
   EXPECT_GT(sorted.getItem(0).itemId, 0) << "the stacks close up from the first grid";
   for (int i = 1; i < sorted.getCapacity() && sorted.getItem(i).itemId > 0; ++i) {
     EXPECT_GT(sorted.getItem(i).itemId, sorted.getItem(i - 1).itemId) << "grid " << i;
@@ -427,7 +427,7 @@ TEST_F(Journey, RetinueRefusalsLoseNothing) {
   ASSERT_THAT(server().received<req_retinue_summon>(), SizeIs(1));
   EXPECT_TRUE(shows("The summoning failed."));
   EXPECT_EQ(bagCount(kSpiritToken), tokens);
-  EXPECT_TRUE(Game::mRetinueMgr->isCoolDown());
+  EXPECT_TRUE(RetinueMgr::mCurrent->isCoolDown());
   EXPECT_TRUE(screen().menuItem(1000, 500, 10, 2).isEnabled());
   stage().run(2.1f);
   EXPECT_EQ(screen().node(1600).getPosition(), engine::Point(6000, 6000));
@@ -449,7 +449,7 @@ TEST_F(Journey, RetinueRefusalsLoseNothing) {
   press(*this, "onMenuItemCompoundSkillClicked");
   press(*this, "onTakeOnEquipSkillImageClicked");
   ASSERT_THAT(server().received<req_equip_retinue_skill>(), SizeIs(1));
-  EXPECT_EQ(Game::mRetinueMgr->gethasEquipedSkills()[0].SkillId, 0);
+  EXPECT_EQ(RetinueMgr::mCurrent->gethasEquipedSkills()[0].SkillId, 0);
   EXPECT_TRUE(shows("The skill could not be equipped."));
 
   // A refused transform keeps the materials and the choice, and frees the button for another try.

@@ -46,7 +46,7 @@ constexpr int kKeep = 505001;
 constexpr int kRaid = 11;  // the trials' activity of the team copies
 constexpr int kLevel = 20;
 
-SyncTeamCopyMgr& rooms() { return *Game::mActivityMgr->mSyncTeamCopyMgr; }
+SyncTeamCopyMgr& rooms() { return *SyncTeamCopyMgr::mCurrent; }
 SyncFightingMgr& fights() { return *Game::mSyncFightingMgr; }
 SyncTeamCopyUI* lobby() { return uiMgr().find<SyncTeamCopyUI>(); }
 engine::Node* chatInput() {
@@ -538,7 +538,7 @@ constexpr int kEasyHouse = 506401;  // and of degree 0
 constexpr int kHard = 1;
 constexpr int kStoreTab = 1001;
 
-ZodiacCopyMgr& zodiacs() { return *Game::mZodiacCopyMgr; }
+ZodiacCopyMgr& zodiacs() { return *ZodiacCopyMgr::mCurrent; }
 ZodiacCopyUI* zodiacLobby() { return uiMgr().find<ZodiacCopyUI>(); }
 
 void openZodiacLobby(Journey& journey) {
@@ -646,7 +646,7 @@ TEST_F(Journey, TeamCopyZodiacRoomFightPointsAndStore) {
   stage().run(2);
   stage().savePng("zodiac/store-bought.png");
   EXPECT_EQ(zodiacPointsOnServer(*this), 90);
-  EXPECT_FALSE(Game::mZodiacStoreMgr->mGoods.front().canBuy);
+  EXPECT_FALSE(ZodiacStoreMgr::mCurrent->mGoods.front().canBuy);
   stage().tap(*uiMgr().find<ZodiacStoreUI>()->goodsView()->getContainerRootNodeByIndex(0));
   EXPECT_TRUE(shows("You have bought that already."));
   EXPECT_EQ(server().received<req_zodiac_store_buyItem>().size(), 1u);
@@ -779,6 +779,6 @@ TEST_F(Journey, TeamCopyZodiacRefusalsAndOddRooms) {
   waitForAnswers();
   EXPECT_TRUE(shows("Not enough zodiac points."));
   stage().savePng("zodiac/store-960.png");
-  EXPECT_TRUE(Game::mZodiacStoreMgr->mGoods.front().canBuy);
+  EXPECT_TRUE(ZodiacStoreMgr::mCurrent->mGoods.front().canBuy);
   EXPECT_EQ(zodiacPointsOnServer(*this), 0);
 }

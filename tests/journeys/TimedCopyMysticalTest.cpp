@@ -50,7 +50,7 @@ constexpr int kMarsh = 506204;
 constexpr int kTimedSlime = 1001;
 constexpr int kOgre = 1004;
 
-MysticalCopyMgr& copies() { return *Game::mActivityMgr->mMysticalCopyMgr; }
+MysticalCopyMgr& copies() { return *MysticalCopyMgr::mCurrent; }
 MysticalCopyUI* copyList() { return uiMgr().find<MysticalCopyUI>(); }
 MysticalCopyTipsUI* tips() { return uiMgr().find<MysticalCopyTipsUI>(); }
 bool dialogIsOpen() { return copyList() && test::findByTags(*copyList(), {1700})->getPositionX() < 3000; }
@@ -384,7 +384,7 @@ namespace {
 constexpr int kHuntingGrounds = 506601;
 constexpr int kTicketActivity = 51;
 
-LimitTimerMgr& hunt() { return *Game::mActivityMgr->mLimitTimerMgr; }
+LimitTimerMgr& hunt() { return *LimitTimerMgr::mCurrent; }
 TicketsAcounts* accounts() { return uiMgr().find<TicketsAcounts>(); }
 bool hunting() { return Game::getMainRoleSceneType() == SceneType::TimeLimitCopy && FightingUI::current(); }
 

@@ -4,7 +4,7 @@
 #include "app/game/Game.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/famoushall/FamousDungeMgr.h"
+#include "features/famoushall/FamousHall.h"
 #include "features/famoushall/FamousHallUI.h"
 #include "features/worldboss/WorldBossResultUI.h"
 #include "graph/Graph.h"
@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kHallScene = 501224;
 
-FamousDungeMgr& hall() { return *Game::mActivityMgr->mFamousDungeMgr; }
+FamousDungeMgr& hall() { return *FamousDungeMgr::mCurrent; }
 FamousHallUI* hallScreen() { return uiMgr().find<FamousHallUI>(); }
 WorldBossResultUI* result() { return uiMgr().find<WorldBossResultUI>(); }
 bool inHall() { return Game::getMainRoleSceneType() == SceneType::FamousDungeon && FightingUI::current(); }

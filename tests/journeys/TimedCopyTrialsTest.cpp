@@ -13,8 +13,8 @@
 #include "features/arena/ArenaResultUI.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/dragontrial/DragonTrial.h"
 #include "features/dragontrial/DragonTrialDamageRankTableView.h"
-#include "features/dragontrial/DragonTrialMgr.h"
 #include "features/dragontrial/DragonTrialUI.h"
 #include "features/torturecopy/TortureCopyMgr.h"
 #include "features/torturecopy/TortureCopyUI.h"
@@ -38,7 +38,7 @@ constexpr int kDragonRoost = 506501;
 
 TortureCopyMgr& torture() { return *TortureCopyMgr::mCurrent; }
 TortureCopyUI* tortureScreen() { return uiMgr().find<TortureCopyUI>(); }
-DragonTrialMgr& dragon() { return *Game::mDragonTrialMgr; }
+DragonTrialMgr& dragon() { return *DragonTrialMgr::mCurrent; }
 DragonTrialUI* dragonScreen() { return uiMgr().find<DragonTrialUI>(); }
 
 Journey::Hero levelTwenty() { return {.name = "Robin", .level = 20}; }

@@ -6,6 +6,7 @@
 #include "config/role/RoleCfg.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/bag/Bag.h"
 #include "features/bag/BagUI.h"
 #include "features/title/TitleTip.h"
 #include "features/title/TitleUI.h"
@@ -237,7 +238,7 @@ TEST_F(TitleJourney, WingsMountsTitlesTakeOddData) {
   EXPECT_LE(tip->shownCount(), TitleTip::kMostShown);
   EXPECT_THAT(server().received<req_honor_use>(), ElementsAre(Field(&req_honor_use::titleId, kWayfarer)));
 
-  uiMgr().showBagUI();
+  showBagUI();
   waitForAnswers();
   press("onMenuItemTitleClicked");
   EXPECT_TRUE(shows("龙%s骑士 100%"));

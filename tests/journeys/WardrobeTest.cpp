@@ -17,7 +17,7 @@ namespace {
 constexpr int kOutfit = 3001;
 constexpr int kTextHoursLeft = 66237;
 
-int worn() { return Game::mWardrobeMgr->getWearedFashionID(BodyPart::WholeBody); }
+int worn() { return WardrobeMgr::mCurrent->getWearedFashionID(BodyPart::WholeBody); }
 
 TEST_F(Journey, TownWardrobeTakesOffAnOutfitWhenItsTimeRunsOut) {
   addCharacter({}, [](practice::Character& character) { practice::giveOutfit(character, kOutfit, 60, true); });
@@ -34,13 +34,13 @@ TEST_F(Journey, TownWardrobeTakesOffAnOutfitWhenItsTimeRunsOut) {
 
   waitUntil([] { return worn() != kOutfit; }, "the outfit to run out", 90);
   stage().step();
-  EXPECT_EQ(Game::mWardrobeMgr->getFashionByID(kOutfit).state, FashionData::kExpired);
+  EXPECT_EQ(WardrobeMgr::mCurrent->getFashionByID(kOutfit).state, FashionData::kExpired);
   EXPECT_FALSE(shows(localText(kTextHoursLeft, 1)));
   EXPECT_THAT(test::visibleImages(scene()), Contains("Fashion_overdue.png"));
   EXPECT_TRUE(shows("Festival Garb")) << "an outfit that ran out stays in the list";
 
   enterTown();  // the server kept it, run out and taken off
-  EXPECT_EQ(Game::mWardrobeMgr->getFashionByID(kOutfit).state, FashionData::kExpired);
+  EXPECT_EQ(WardrobeMgr::mCurrent->getFashionByID(kOutfit).state, FashionData::kExpired);
   EXPECT_NE(worn(), kOutfit);
 }
 

@@ -75,8 +75,8 @@ TEST_F(Journey, WelfareAwardsGiveADayARolePageAndAGiftCode) {
   EXPECT_EQ(dayState(1), "Taken");
   EXPECT_FALSE(dayIsTakeable(1));
   EXPECT_FALSE(dayIsTakeable(2));
-  EXPECT_EQ(Game::mTinySystemMgr->mLoginAward->mLoginDays, 1);
-  EXPECT_TRUE(Game::mTinySystemMgr->mLoginAward->mLoginAwardTaken);
+  EXPECT_EQ(LoginAward::mCurrent->mLoginDays, 1);
+  EXPECT_TRUE(LoginAward::mCurrent->mLoginAwardTaken);
 
   press(*this, "onMenuItemRoleAwardClicked");
   EXPECT_THAT(texts(), IsSupersetOf({"Awards of day 1", "1/3", "VIP 1", "Take"}));
@@ -241,7 +241,7 @@ TEST_F(Journey, WelfareAwardsBearOddAnswers) {
   EXPECT_THAT(texts(), Contains("1/3"));
   EXPECT_FALSE(item({1300, 1330, 1332}).isEnabled());
 
-  EXPECT_FALSE(Game::mTinySystemMgr->mRoleAwardMgr->checkRoleAwardState());
+  EXPECT_FALSE(RoleAwardMgr::mCurrent->checkRoleAwardState());
 
   // A code of another batch names the one redeemed before, as the server wrote it.
   press(*this, "onMenuItemInvitationCodeUiClicked");

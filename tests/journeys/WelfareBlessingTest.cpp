@@ -49,7 +49,7 @@ TEST_F(Journey, WelfareBlessingGivesItsEnergyOncePerPeriod) {
   EXPECT_EQ(energy(), before + 30);
   EXPECT_THAT(texts(), Contains("Collected"));
   EXPECT_FALSE(collectIsEnabled());
-  EXPECT_EQ(Game::mQueenBlessingMgr->status(), kBlessingNone);
+  EXPECT_EQ(QueenBlessingMgr::mCurrent->status(), kBlessingNone);
 
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(screen(), nullptr);

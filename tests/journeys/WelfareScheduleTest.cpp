@@ -8,7 +8,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
-#include "features/dailyschedule/DailyScheduleMgr.h"
+#include "features/dailyschedule/DailySchedule.h"
 #include "features/dailyschedule/DailyScheduleUI.h"
 #include "features/dailyschedule/DailyTaskUI.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
@@ -34,7 +34,7 @@ constexpr int kDailyQuest = 9001;
 
 DailyScheduleUI* schedule() { return uiMgr().find<DailyScheduleUI>(); }
 DailyTaskUI* dailyTask() { return uiMgr().find<DailyTaskUI>(); }
-DailyScheduleMgr& manager() { return *Game::mActivityMgr->mDailyScheduleMgr; }
+DailyScheduleMgr& manager() { return *DailyScheduleMgr::mCurrent; }
 
 /// Forty points today, and a daily quest under way.
 void busyDay(practice::Character& character) {
@@ -130,7 +130,7 @@ TEST_F(Journey, WelfareScheduleStaysShutOnTheWayBackFromATeamCopy) {
   waitUntil([&] { return lobby()->getOperateMdle() == RoomLobby::kRoom; }, "the new room");
   {
     const auto held = server().server().lock();
-    const int roomId = Game::mActivityMgr->mSyncTeamCopyMgr->getRoomId();
+    const int roomId = SyncTeamCopyMgr::mCurrent->getRoomId();
     ASSERT_TRUE(practice::partnerJoins(server().server(), roomId, "Marian"));
     practice::partnerReady(server().server(), roomId, "Marian");
   }

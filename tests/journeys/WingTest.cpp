@@ -76,7 +76,7 @@ class WingJourney : public Journey {
   }
 
   WingUI& screen() { return *uiMgr().find<WingUI>(); }
-  WingMgr& wings() { return *Game::mWingMgr; }
+  WingMgr& wings() { return *WingMgr::mCurrent; }
   int bagCount(int itemId) { return Game::mMainRole->mBackBag->GetItemNum(itemId); }
   void tapBagGrid(int itemId) {
     const BackBag& bag = *Game::mMainRole->mBackBag;

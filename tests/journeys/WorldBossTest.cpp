@@ -7,6 +7,7 @@
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/activity/ActivityUI.h"
+#include "features/worldboss/WorldBoss.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "features/worldboss/WorldBossRestoreUI.h"
 #include "features/worldboss/WorldBossResultUI.h"
@@ -30,7 +31,7 @@ constexpr int kBossMonster = 1004;
 constexpr int kBossHp = 1600;  // the monster row's
 constexpr int kLimitTimeCopy = 506601;
 
-WorldBossMgr& boss() { return *Game::mActivityMgr->mWorldBossMgr; }
+WorldBossMgr& boss() { return *WorldBossMgr::mCurrent; }
 ActivityUI* hub() { return uiMgr().find<ActivityUI>(); }
 WorldBossResultUI* result() { return uiMgr().find<WorldBossResultUI>(); }
 bool inHall() { return Game::getMainRoleSceneType() == SceneType::WorldBoss && FightingUI::current(); }
@@ -379,7 +380,7 @@ TEST_F(Journey, ActivityHubWorldBossHallRunsTheHudsTimerAndPanels) {
   EXPECT_FALSE(hud.hasScoreAwards()) << "a copy without a row has none";
 
   // The hall of fame's awards, three to a page.
-  uiMgr().showFamousTips(true, "item 101*2;item 103*1;gold 500*1;exp 200*1;batpoint 30*1;item 104*3;rmb 5*1");
+  showFamousTips(true, "item 101*2;item 103*1;gold 500*1;exp 200*1;batpoint 30*1;item 104*3;rmb 5*1");
   ASSERT_NE(result(), nullptr);
   EXPECT_EQ(result()->awards().size(), 7u);
   EXPECT_EQ(result()->awardPages(), 3);
@@ -400,20 +401,20 @@ TEST_F(Journey, ActivityHubWorldBossHallRunsTheHudsTimerAndPanels) {
   EXPECT_THAT(server().received<req_fameshall_fameslist>(), SizeIs(1));
   waitForTown();
 
-  uiMgr().showFamousTips(true, "item 101*1;gold 5*1;exp 9*1");
+  showFamousTips(true, "item 101*1;gold 5*1;exp 9*1");
   EXPECT_EQ(result()->awardPages(), 1);
   EXPECT_FALSE(test::findByTags<engine::Node>(*result(), {1200, 1300, 1330})->isVisible()) << "three need no arrows";
   uiMgr().closeScreen(result());
 
   // The defend statue's time reads as minutes and seconds; its buttons become "Again" and "To town".
-  uiMgr().showDefendStatue(false, 4, 125);
+  showDefendStatue(false, 4, 125);
   EXPECT_EQ(result()->resultText(), "Waves held: 4, in 2 min 5 s. Each wave held has paid its kills.");
   EXPECT_FALSE(test::findByTags<engine::Node>(*result(), {1200, 1210, 1211})->isVisible());
   EXPECT_TRUE(test::findByTags<engine::Node>(*result(), {1200, 1210, 1212})->isVisible());
   uiMgr().closeScreen(result());
 
   // A wait of 0 closes the revive panel as it opens.
-  uiMgr().showWorldBossRestore(0, 0);
+  showWorldBossRestore(0, 0);
   stage().step(2);
   EXPECT_EQ(uiMgr().find<WorldBossRestoreUI>(), nullptr);
 }

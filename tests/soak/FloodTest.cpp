@@ -51,7 +51,7 @@ notify_worldchat lineSaying(const std::string& text, int number) {
 }
 
 bool markerHandled() {
-  ChatDataMgr::Lines* lines = Game::mTinySystemMgr->mChatDataMgr->getChatDatasByType(kChannelWorld, 0);
+  ChatDataMgr::Lines* lines = ChatDataMgr::mCurrent->getChatDatasByType(kChannelWorld, 0);
   return lines && !lines->empty() && lines->back().content == kMarker;
 }
 

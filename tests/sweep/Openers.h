@@ -5,7 +5,7 @@
 // How Sweep.Screens opens a screen that shows little when opened bare: as a player would meet it, with its data. A
 // feature puts its own into a file of tests/sweep/openers/, so that the sweep itself needs no edit:
 //
-//     ZORQ_SWEEP_OPENER(BattleSuccessUI) { uiMgr().showPass(kWoods, 75, 12, 3, true, true); }
+//     ZORQ_SWEEP_OPENER(BattleSuccessUI) { showPass(kWoods, 75, 12, 3, true, true); }
 
 namespace sweep {
 

@@ -15,12 +15,13 @@
 #include "core/object/Portal.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
+#include "features/copy/Copy.h"
 #include "features/dungeon/DefendStatueMgr.h"
-#include "features/petelite/PetEliteMgr.h"
-#include "features/printcopy/MakeprintMgr.h"
+#include "features/petelite/PetElite.h"
+#include "features/printcopy/PrintCopy.h"
 #include "features/quest/RoleQuestMgr.h"
-#include "features/sweep/SweepMgr.h"
-#include "features/wardrobe/WardrobeMgr.h"
+#include "features/sweep/Sweep.h"
+#include "features/wardrobe/Wardrobe.h"
 #include "graph/MapLayer.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
@@ -63,7 +64,7 @@ void moveOn(SceneType type) {
   Game::setState(GameState::MovingOn);
   endAllSkills();
   if (type == SceneType::PetEliteCopy) {
-    const PetEliteMgr& lineUp = *Game::mActivityMgr->mPetEliteMgr;
+    const PetEliteMgr& lineUp = *PetEliteMgr::mCurrent;
     for (int i = 0; i < lineUp.getCurPetListSize(); ++i) walkOn(lineUp.getPetBeFight(i));
   } else {
     walkOn(Game::mMainRole);
@@ -153,8 +154,7 @@ void reportVictory(SceneType type) {
 
 void reportPass(const MainRole& role, SceneType type) {
   if (type == SceneType::PetEliteCopy) {
-    Game::mActivityMgr->mPetEliteMgr->reqLeavePetEliteCopy(true, role.getStar(), role.getSceneID(),
-                                                           role.getMonsterDeadNum());
+    PetEliteMgr::mCurrent->reqLeavePetEliteCopy(true, role.getStar(), role.getSceneID(), role.getMonsterDeadNum());
     return;
   }
   bool reported = false;
@@ -179,18 +179,18 @@ void recordPass(MainRole& role, SceneType type) {
     role.mFinishedEliteCopies.insert(sceneId);
     events::publish(CopyWon{sceneId, true, role.getStar(), role.getMaxHitStatistics()});
   }
-  if ((type == SceneType::HireCopy || type == SceneType::BlueprintCopy) && Game::mSweepMgr) {
-    Game::mSweepMgr->addFinishCopy(sceneId);
+  if ((type == SceneType::HireCopy || type == SceneType::BlueprintCopy) && SweepMgr::mCurrent) {
+    SweepMgr::mCurrent->addFinishCopy(sceneId);
   }
-  if (type == SceneType::BlueprintCopy && Game::mActivityMgr->mMakeprintMgr) {
-    Game::mActivityMgr->mMakeprintMgr->insterHasCompleteCopy(sceneId);
+  if (type == SceneType::BlueprintCopy && MakeprintMgr::mCurrent) {
+    MakeprintMgr::mCurrent->insterHasCompleteCopy(sceneId);
   }
 }
 
 int ownBody() {
   const obj_role& record = GameMgr::mRoleData;
   if (record.townFashionId > 0) return record.townFashionId;
-  return record.bodyId > 0 ? record.bodyId : Game::mWardrobeMgr->getCurrentBodyFashion();
+  return record.bodyId > 0 ? record.bodyId : WardrobeMgr::mCurrent->getCurrentBodyFashion();
 }
 
 Portal* findPortal(const Scene& scene, int portalId) {
@@ -230,8 +230,7 @@ void Game::passLevel() {
   mState = GameState::Won;
   rateRun();
   if (GameCfg::isOffline()) {
-    uiMgr().showPass(role.getSceneID(), role.getPassTime(), role.getMaxHitStatistics(), role.getBeHitStatistics(), true,
-                     true);
+    showPass(role.getSceneID(), role.getPassTime(), role.getMaxHitStatistics(), role.getBeHitStatistics(), true, true);
     role.ResetBeHitStatistic();
     return;
   }
@@ -289,7 +288,7 @@ void Game::copyBackToTown() {
     // A row that names no town must not strand the player.
     if (SceneCfg::getCfg(town.integer(0))) return enterScene(town.integer(0), {town.integer(1), town.integer(2)});
   }
-  if (role.getSceneType() == SceneType::PetEliteCopy) mActivityMgr->mPetEliteMgr->takePetsOutOfScene();
+  if (role.getSceneType() == SceneType::PetEliteCopy) PetEliteMgr::mCurrent->takePetsOutOfScene();
   events::publish(CopyLeaving{role.getSceneType()});
   if (const SceneCfgDef* town = SceneCfg::getCfg(mLastTownId)) enterScene(mLastTownId, {town->bornX, town->bornY});
 }

@@ -21,16 +21,16 @@
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/sprites/Sprite.h"
-#include "features/arena/PvPMgr.h"
-#include "features/autotest/AutoTestUI.h"
-#include "features/crosswar/CrossServiceWarMgr.h"
+#include "features/arena/Arena.h"
+#include "features/autotest/AutoTest.h"
+#include "features/crosswar/CrossWar.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/dungeon/Statue.h"
-#include "features/famoushall/FamousDungeMgr.h"
-#include "features/petelite/PetEliteMgr.h"
+#include "features/famoushall/FamousHall.h"
+#include "features/petelite/PetElite.h"
 #include "features/torturecopy/TortureCopy.h"
-#include "features/wakeboss/WakeBossMgr.h"
-#include "features/worldboss/WorldBossMgr.h"
+#include "features/wakeboss/WakeBoss.h"
+#include "features/worldboss/WorldBoss.h"
 #include "graph/MapLayer.h"
 #include "graph/MapObject.h"
 #include "hooks/Events.h"
@@ -114,7 +114,7 @@ void Game::createSinglePortal(const MapObject& object) {
   portal->mIsShow = row->isShow;
   portal->setVisible(row->isShow == 1 || (row->isShow != 0 && mMainRole->getLvl() >= row->isShow));
   placeInScene(*portal, mapPosition(object));
-  if (portal->mIsToCopy && !row->targetIDs.empty()) AutoTestUI::mStCopyTargetScenes = row->targetIDs;
+  if (portal->mIsToCopy && !row->targetIDs.empty()) setTestToolCopyTargets(row->targetIDs);
 }
 
 // Partners and opponents. createCharacter() builds one from an OtherRoleData. Its companions come from their records
@@ -202,9 +202,9 @@ void createStoredOpponent(const ArenaOpponent& snapshot, const Game::MapObject& 
 
 void Game::createSingleEnemy(const MapObject& object) {
   const SceneType type = getMainRoleSceneType();
-  if (type == SceneType::Arena && mPvPMgr) return createStoredOpponent(mPvPMgr->opponent(), object);
-  if (type == SceneType::CrossServerWar && mCrossServiceWarMgr) {
-    return createStoredOpponent(mCrossServiceWarMgr->opponent(), object);
+  if (type == SceneType::Arena && PvPMgr::mCurrent) return createStoredOpponent(PvPMgr::mCurrent->opponent(), object);
+  if (type == SceneType::CrossServerWar && CrossServiceWarMgr::mCurrent) {
+    return createStoredOpponent(CrossServiceWarMgr::mCurrent->opponent(), object);
   }
   events::publish(MapCharacterPlaced{MapCharacterPlaced::kEnemy, getMainRoleSceneType(), &object});
 }
@@ -219,7 +219,7 @@ void Game::createSingleDungeonParner(const MapObject& object) {
 
 void Game::createSingleFamous(const MapObject& object) {
   if (getMainRoleSceneType() != SceneType::FamousDungeon) return;
-  const FamousDungeMgr& hall = *mActivityMgr->mFamousDungeMgr;
+  const FamousDungeMgr& hall = *FamousDungeMgr::mCurrent;
   const int position = mapNumber(object, "name");
   const FamousCfgDef* row = hall.getFamousCfgDef(position, -1);
   const FamousData* data = hall.getFamousData(position, -1);
@@ -277,7 +277,7 @@ namespace {
 
 /// The wake boss: the look of any monster of the boss group, with the attributes of the fight's monster row.
 void makeWakeBoss(const Game::MapObject& object) {
-  WakeBossMgr& manager = *Game::mWakeBossMgr;
+  WakeBossMgr& manager = *WakeBossMgr::mCurrent;
   const MonsterCfgDef* attributes = requireMonsterRow(manager.FightMonsterId);
   const MonsterCfgDef* look = MonsterCfg::getCfg(MonsterCfg::getAnyMonsterID(manager.BossGroupId));
   if (!attributes) return;
@@ -292,7 +292,7 @@ void makeWakeBoss(const Game::MapObject& object) {
 void Game::createSingleWorldBoss(const MapObject& object) {
   if (getMainRoleSceneType() == SceneType::WakeBoss) return makeWakeBoss(object);
   if (getMainRoleSceneType() != SceneType::WorldBoss) return;
-  WorldBossMgr& manager = *mActivityMgr->mWorldBossMgr;
+  WorldBossMgr& manager = *WorldBossMgr::mCurrent;
   const MonsterCfgDef* row = requireMonsterRow(manager.mBossMonsterId);
   if (!row) return;
   auto* boss = engine::make<WorldBoss>(ObjType::Monster, row->resID);
@@ -319,7 +319,7 @@ void Game::createSingleStatue(const MapObject& object) {
   const engine::Point place = mapPosition(object);
   statue->mAreaRect = mMapLayer->getArea(place);
   placeInScene(*statue, place);
-  mActivityMgr->mDefendStatueMgr->setStatue(statue);
+  DefendStatueMgr::mCurrent->setStatue(statue);
   statue->setGroupInfor(kDefended);
   statue->showObjName(kStatueNameOffset, engine::color::kWhite, kStatueNameFontSize);
 }
@@ -330,7 +330,7 @@ void Game::createSinglePetArenaPet(const MapObject& object) {
 
 void Game::createSinglePetEliteCopy(const MapObject& object) {
   if (getMainRoleSceneType() != SceneType::PetEliteCopy) return;
-  PetMonster* pet = mActivityMgr->mPetEliteMgr->getPetBeFight(mapNumber(object, "name") - 1);
+  PetMonster* pet = PetEliteMgr::mCurrent->getPetBeFight(mapNumber(object, "name") - 1);
   if (!pet) return;  // fewer pets chosen than the map has places
   const engine::Point place = mapPosition(object);
   pet->setOwner(mMainRole);

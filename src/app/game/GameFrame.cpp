@@ -8,7 +8,7 @@
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
 #include "features/quest/RoleQuestMgr.h"
-#include "features/worldboss/WorldBossMgr.h"
+#include "features/worldboss/WorldBoss.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/DialogState.h"
@@ -103,7 +103,7 @@ void Game::startScene(SceneType type) {
       break;
     case SceneType::WorldBoss:
       startCopyClock();
-      mActivityMgr->mWorldBossMgr->clientReady();
+      WorldBossMgr::mCurrent->clientReady();
       break;
     default: startWithCountDown();
   }

@@ -26,11 +26,11 @@
 #include "engine/sprites/TextureCache.h"
 #include "engine/text/Label.h"
 #include "engine/text/SystemFont.h"
-#include "features/autotest/AutoTestUI.h"
+#include "features/autotest/AutoTest.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/dungeon/Statue.h"
-#include "features/mount/MountMgr.h"
-#include "features/wardrobe/WardrobeMgr.h"
+#include "features/mount/Mount.h"
+#include "features/wardrobe/Wardrobe.h"
 #include "graph/Graph.h"
 #include "graph/MapLayer.h"
 #include "graph/ObjLayer.h"
@@ -86,9 +86,9 @@ void placeParty(MainRole& role, SceneType type, engine::Point entry) {
 
 void arriveInTown(MainRole& role, SceneType from) {
   role.clearTriggerSkillColding();
-  if (Game::mWardrobeMgr->getCurrentCityBodyFashion() <= 0) restartWeaponEnchant(role);
-  if (Game::mMountMgr && Game::mMountMgr->footprintInUse() != 0) {
-    role.setMountFootMarkValue(Game::mMountMgr->footprintInUse(), SeparateValues::sFootPrintStartTime,
+  if (WardrobeMgr::mCurrent->getCurrentCityBodyFashion() <= 0) restartWeaponEnchant(role);
+  if (MountMgr::mCurrent && MountMgr::mCurrent->footprintInUse() != 0) {
+    role.setMountFootMarkValue(MountMgr::mCurrent->footprintInUse(), SeparateValues::sFootPrintStartTime,
                                SeparateValues::sFootPrintCircleTime);
   }
 
@@ -175,7 +175,7 @@ void setUpBattle(Game& game, MainRole& role, SceneType type) {
       constexpr GroupInfor kIgnoredByEnemies{eGroupType::Player, eTeamMateAffect::Yes, eEnemyBeAtk::No};
       role.setGroupInfor(kIgnoredByEnemies);
       if (PetMonster* pet = role.getPet()) pet->setGroupInfor(kIgnoredByEnemies);
-      DefendStatueMgr& statues = *Game::mActivityMgr->mDefendStatueMgr;
+      DefendStatueMgr& statues = *DefendStatueMgr::mCurrent;
       FightingUI* hud = FightingUI::current();
       if (const Statue* statue = statues.getStatue(); statue && hud) {
         hud->setFriendHP(statue->getMaxHp(), statue->getMaxHp());
@@ -190,8 +190,7 @@ void setUpBattle(Game& game, MainRole& role, SceneType type) {
 
 void resumeAutoBattle(MainRole& role, SceneType type) {
   // The test tool fights by itself, but for its pet-elite run, whose pets fight on their own.
-  const bool toolFights =
-      AutoTestUI::isRecording() && type != SceneType::Town && AutoTestUI::mAutoPetEliteTag != AutoTestUI::kPetEliteMark;
+  const bool toolFights = testToolRecords() && type != SceneType::Town && !testToolInPetEliteRun();
   if ((Game::getAutoBatStateIsMark() || toolFights) && Game::copyCanAutoBattle(role.getSceneID())) {
     Game::setAutoBatIsOPen(true);
   }

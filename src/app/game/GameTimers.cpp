@@ -6,9 +6,10 @@
 #include "config/system/SeparateValues.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
-#include "features/retinue/RetinueMgr.h"
+#include "features/bag/Bag.h"
+#include "features/retinue/Retinue.h"
 #include "features/social/ChatingUI.h"
-#include "features/wardrobe/WardrobeMgr.h"
+#include "features/wardrobe/Wardrobe.h"
 #include "hooks/Events.h"
 #include "hooks/Feature.h"
 #include "hooks/FunEvents.h"
@@ -71,7 +72,7 @@ void Game::startFashionSchedule() {
 
 void Game::freshfashionUsingTimer() {
   ++mFashTimerCount;
-  if (uiMgr().isOpen("BagUI")) mWardrobeMgr->checkFashionRemainderTimer(mFashTimerCount);
+  if (isBagOpen()) WardrobeMgr::mCurrent->checkFashionRemainderTimer(mFashTimerCount);
 }
 
 void Game::startTwistEggSchedule(int serverTime) {
@@ -87,12 +88,12 @@ void Game::updateTwistEggTimer() {
 
 void Game::startRetinueSchedule(int coolDown) {
   unschedule(&Game::updateRetinueTimer);
-  if (mRetinueMgr) mRetinueMgr->setRetinueCoolDownTime(coolDown);
+  if (RetinueMgr::mCurrent) RetinueMgr::mCurrent->setRetinueCoolDownTime(coolDown);
   schedule(&Game::updateRetinueTimer, kEverySecond);
 }
 
 void Game::updateRetinueTimer() {
-  if (mRetinueMgr) mRetinueMgr->tickCoolDown();
+  if (RetinueMgr::mCurrent) RetinueMgr::mCurrent->tickCoolDown();
 }
 
 void Game::startFreshKingsWarsMonster() {

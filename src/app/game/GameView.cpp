@@ -11,7 +11,7 @@
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
-#include "features/petelite/PetEliteMgr.h"
+#include "features/petelite/PetElite.h"
 #include "graph/MapLayer.h"
 #include "graph/ObjLayer.h"
 #include "hooks/Events.h"
@@ -56,7 +56,7 @@ Point parallax(engine::Size backdrop) {
 
 LivingObject* Game::getCameraControlObj() const {
   const SceneType type = getMainRoleSceneType();
-  if (type == SceneType::PetEliteCopy) return mActivityMgr->mPetEliteMgr->getCameraControlObj();
+  if (type == SceneType::PetEliteCopy) return PetEliteMgr::mCurrent->getCameraControlObj();
   if (type == SceneType::SyncTeamCopy || type == SceneType::ZodiacCopy) {
     LivingObject* partner = nullptr;
     events::publish(SyncCameraTargetWanted{type, &partner});

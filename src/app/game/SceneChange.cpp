@@ -17,11 +17,11 @@
 #include "core/object/RetinueObjInScene.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
-#include "features/arena/SynArenaMgr.h"
-#include "features/mount/MountMgr.h"
-#include "features/retinue/RetinueMgr.h"
-#include "features/wardrobe/WardrobeMgr.h"
-#include "features/wing/WingMgr.h"
+#include "features/arena/Arena.h"
+#include "features/mount/Mount.h"
+#include "features/retinue/Retinue.h"
+#include "features/wardrobe/Wardrobe.h"
+#include "features/wing/Wing.h"
 #include "hooks/Events.h"
 #include "hooks/ModeEvents.h"
 
@@ -41,7 +41,7 @@ void loadMissingAttackLight(MainRole& role) {
 
 /// The town body is worn in towns only.
 void dressAsUsual(MainRole& role, const SceneChange& change) {
-  WardrobeMgr& wardrobe = *Game::mWardrobeMgr;
+  WardrobeMgr& wardrobe = *WardrobeMgr::mCurrent;
   const int townBody = wardrobe.getCurrentCityBodyFashion();
   if (townBody <= 0) {
     loadMissingAttackLight(role);
@@ -69,13 +69,13 @@ void putOnCostume(MainRole& role, int sceneId) {
 }
 
 void showWornWings(MainRole& role) {
-  if (!Game::mWingMgr || Game::mWingMgr->wornWing() == 0) return;
-  role.startShowWingsEffect(Game::mWingMgr->getCurrentWingsResID(), role.getJob(), role.getSex());
-  role.showWingsRefinementEffect(WingsStageCfg::getWingsRefinementResID(Game::mWingMgr->refinementStage()));
+  if (!WingMgr::mCurrent || WingMgr::mCurrent->wornWing() == 0) return;
+  role.startShowWingsEffect(WingMgr::mCurrent->getCurrentWingsResID(), role.getJob(), role.getSex());
+  role.showWingsRefinementEffect(WingsStageCfg::getWingsRefinementResID(WingMgr::mCurrent->refinementStage()));
 }
 
 void takeOffCostume(MainRole& role) {
-  WardrobeMgr& wardrobe = *Game::mWardrobeMgr;
+  WardrobeMgr& wardrobe = *WardrobeMgr::mCurrent;
   if (const int townBody = wardrobe.getCurrentCityBodyFashion(); townBody > 0) {
     wardrobe.rolechangeCloth(townBody, BodyPart::TownBody);
   } else {
@@ -88,11 +88,11 @@ void takeOffCostume(MainRole& role) {
   showWornWings(role);
 }
 
-SynArenaMgr* realTimeArena() { return Game::mActivityMgr ? Game::mActivityMgr->mSynArenaMgr : nullptr; }
+SynArenaMgr* realTimeArena() { return SynArenaMgr::mCurrent; }
 
 /// The character as it was before the arena lent it a role: its template, looks and skills, and its wings.
 void giveBackOwnLook(MainRole& role, const SynArenaOwnLook& look) {
-  WardrobeMgr& wardrobe = *Game::mWardrobeMgr;
+  WardrobeMgr& wardrobe = *WardrobeMgr::mCurrent;
   role.setObjTpltID(look.templateId);
   role.setJob(look.job);
   role.setSex(look.sex);
@@ -183,9 +183,9 @@ void dressForScene(const SceneChange& change) {
   } else if (change.from == SceneType::CatcherGiftCopy) {
     takeOffCostume(role);
   }
-  if (Game::mMountMgr && Game::mMountMgr->mount().rideState == 1) {
+  if (MountMgr::mCurrent && MountMgr::mCurrent->mount().rideState == 1) {
     if (change.returnsToTown()) {
-      role.showRoleMountEffect(Game::mMountMgr->mount().rideMountId);
+      role.showRoleMountEffect(MountMgr::mCurrent->mount().rideMountId);
     } else if (change.setsOut()) {
       role.stopRoleMountEffect();
     }
@@ -197,7 +197,7 @@ void Game::synPvpRoleFashionChange() {
   const RoleTpltCfg* lent = arena ? RoleTpltCfg::getCfg(arena->getRoleType()) : nullptr;
   if (!lent) return;  // a role that the templates lack: the character fights as itself
   MainRole& role = *mMainRole;
-  WardrobeMgr& wardrobe = *mWardrobeMgr;
+  WardrobeMgr& wardrobe = *WardrobeMgr::mCurrent;
   arena->keepOwnLook({.templateId = role.getTpltID(),
                       .job = role.getJob(),
                       .sex = role.getSex(),
@@ -242,7 +242,7 @@ void joinParty(const SceneChange& change) {
     bring(*retinue, bystanderOf(eGroupType::Player), party.retinue, change.sceneId);
     if (auto* follower = dynamic_cast<RetinueObjInScene*>(retinue); follower && party.retinue) {
       follower->resetRetinueObjState();
-      if (Game::mRetinueMgr) Game::mRetinueMgr->reloadSceneRetinue(*follower);
+      if (RetinueMgr::mCurrent) RetinueMgr::mCurrent->reloadSceneRetinue(*follower);
       follower->clearSkillHasReleaseList();
     }
     retinue->deleteSkillColdingCellList();

@@ -17,7 +17,7 @@
 #include "config/system/SeparateValues.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "features/merchant/WebNotices.h"
+#include "features/merchant/Merchant.h"
 #include "features/social/ChatingUI.h"
 #include "http/HttpUtils.h"
 #include "platform/AndroidPlatFormManage.h"

@@ -16,7 +16,7 @@
 #include "config/system/GameCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/role/MainRole.h"
-#include "features/autotest/AutoTestUI.h"
+#include "features/autotest/AutoTest.h"
 #include "platform/AndroidPlatFormManage.h"
 #include "protocol/messages/Account.h"
 #include "protocol/messages/Property.h"
@@ -189,7 +189,7 @@ void hander_ack_select_role(const ack_select_role& ack) {
   }
   GameMgr::LoadingProgressUp("enter scene");
   Game::current()->enterScene(role.sceneId, engine::Point(scene->bornX, scene->bornY));
-  if (AutoTestUI::getIsOpenAutoTestTool()) AutoTestUI::clearData();
+  testToolEnteredGame();
   GameMgr::mIsNewbie = false;
 
   sendStartUpBurst();

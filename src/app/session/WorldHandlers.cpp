@@ -6,10 +6,9 @@
 #include "core/role/MainRole.h"
 #include "core/role/OtherRoleMgr.h"
 #include "core/sync/SyncFightingMgr.h"
-#include "features/arena/SynArenaMgr.h"
-#include "features/charge/ChargeActivityMgr.h"
-#include "features/charge/ChargeUI.h"
-#include "features/social/FriendsMgr.h"
+#include "features/arena/Arena.h"
+#include "features/charge/Charge.h"
+#include "features/social/Social.h"
 #include "hooks/Events.h"
 #include "hooks/RoleEvents.h"
 #include "protocol/messages/Link.h"
@@ -39,7 +38,7 @@ void hander_notify_backToCity(const notify_backToCity&) {
   others().clearOtherRolesRetinueList();
   others().clearOtherCutePetList();
   others().reqGetSceneRoles();
-  SynArenaMgr* arena = Game::mActivityMgr ? Game::mActivityMgr->mSynArenaMgr : nullptr;
+  SynArenaMgr* arena = SynArenaMgr::mCurrent;
   if (arena && Game::mSyncFightingMgr && Game::mSyncFightingMgr->getIsBackToArena()) arena->reqMainRolePanelData();
 }
 
@@ -73,10 +72,7 @@ void hander_notify_friend_state_refresh(const notify_friend_state_refresh& notic
   events::publish(FriendStateChanged{notice.roleId});
 }
 
-void hander_notify_recharge_success(const notify_recharge_success&) {
-  if (ChargeUI* screen = uiMgr().find<ChargeUI>()) screen->upDateMoney();
-  chargeActivityMgr::reqInitRedSprAwardData();
-}
+void hander_notify_recharge_success(const notify_recharge_success&) { tellRechargeSucceeded(); }
 
 void hander_syn_server_time(const syn_server_time& notice) {
   if (Game::mMainRolePropCheck) Game::mMainRolePropCheck->saveServerTimeStamp(notice.serverTime);

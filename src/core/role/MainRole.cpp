@@ -1,6 +1,7 @@
 #include "core/role/MainRole.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
+#include "hooks/RiseTipEvents.h"
 #include "hooks/RoleEvents.h"
 
 #include <limits>
@@ -125,7 +126,10 @@ void MainRole::showPropertyChange(const BaseProp& oldBase, const BattleProp& old
   add(kTextHolyDefence, rise(battle.getHolyDef(), oldBattle.getHolyDef()));
   add(kTextMaxHp, rise(static_cast<double>(battle.getMaxHp()), static_cast<double>(oldBattle.getMaxHp())));
   add(kTextBattleForce, rise(getBattleForce(), oldBattleForce));
-  if (lines.empty() || coreSide().isOpen("FashionCollectUI")) return;
+  if (lines.empty()) return;
+  bool quiet = false;
+  events::publish(RiseTipAsked{&quiet});
+  if (quiet) return;
   coreSide().showPromptTips(lines, kRiseTipSeconds);
 }
 

@@ -3,10 +3,13 @@
 #include <vector>
 
 /// Which timed activities the server reports open: the general ones, the guild's and the synchronised arena's, as
-/// `GameManagers::mTinySystemMgr->mActivityEffectMgr`. The handlers of the state list and of its single changes fill
+/// `ActivityEffectMgr::mCurrent`. The handlers of the state list and of its single changes fill
 /// it. Main thread only.
 class ActivityEffectMgr {
  public:
+  /// The open activities of the game under way; null while there is none.
+  static inline ActivityEffectMgr* mCurrent = nullptr;
+
   /// Replaces the open general activities, in the server's order.
   void getOpenActivityIDs(const std::vector<int>& ids);
   std::vector<int> getOpenActivityVec() const { return mOpenIds; }

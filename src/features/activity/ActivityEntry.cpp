@@ -4,7 +4,6 @@
 #include "core/Tips.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/activity/ActivityEffectMgr.h"
 
 namespace activityentry {
@@ -19,8 +18,7 @@ Refusal refusal(int activityId) {
   if (!row) return Refusal::kNone;
   const int level = World::mMainRole ? World::mMainRole->getLvl() : 0;
   if (level < row->lvl) return Refusal::kLevel;
-  const ActivityEffectMgr* open =
-      GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mActivityEffectMgr : nullptr;
+  const ActivityEffectMgr* open = ActivityEffectMgr::mCurrent;
   return open && open->isOpenNow(activityId) ? Refusal::kNone : Refusal::kHours;
 }
 

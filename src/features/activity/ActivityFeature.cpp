@@ -1,6 +1,5 @@
 // The one place that joins the activity hub to the game.
 
-#include "features/GameManagers.h"
 #include "features/activity/ActivityEffectMgr.h"
 #include "hooks/ActivityEvents.h"
 #include "hooks/Feature.h"
@@ -9,9 +8,7 @@
 #include "tcp/Tcp.h"
 
 ZORQ_FEATURE(Activity) {
-  feature.manager(
-      +[]() -> ActivityEffectMgr*& { return GameManagers::mTinySystemMgr->mActivityEffectMgr; },
-      ManagerRank::ActivityEffect);
+  feature.manager(ActivityEffectMgr::mCurrent, ManagerRank::ActivityEffect);
   // The answer opens the hub and releases the lock.
   feature.button({.handler = "onMenuItemActivityClicked",
                   .action =
@@ -20,7 +17,6 @@ ZORQ_FEATURE(Activity) {
                       },
                   .steps = kStandFirst});
   feature.on<ActivityMarksDue>([](const ActivityMarksDue&) {
-    if (const ActivityEffectMgr* activities = GameManagers::mTinySystemMgr->mActivityEffectMgr)
-      activities->addActivityEffect();
+    if (const ActivityEffectMgr* activities = ActivityEffectMgr::mCurrent) activities->addActivityEffect();
   });
 }

@@ -3,12 +3,12 @@
 #include "config/event/ActivityCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
+#include "features/activity/Activity.h"
 #include "features/activity/ActivityEffectMgr.h"
 #include "features/activity/ActivityUI.h"
-#include "features/arena/ArenaActivityUI.h"
-#include "features/guild/GuildUI.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Activity.h"
 #include "tcp/RequestLock.h"
 #include "uilogic/UIMgr.h"
@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kOpen = 1;
 
-ActivityEffectMgr& effects() { return *GameManagers::mTinySystemMgr->mActivityEffectMgr; }
+ActivityEffectMgr& effects() { return *ActivityEffectMgr::mCurrent; }
 
 /// The first list is the one asked for as the game begins; every later one answers the HUD's activity button.
 void hander_ack_get_act_stats(const ack_get_act_stats& answer) {
@@ -44,7 +44,7 @@ void hander_ack_get_act_stats(const ack_get_act_stats& answer) {
       World::mMainRole->stand("stand");
       coreSide().setLastTownId(World::mMainRole->getSceneID());
     }
-    uiMgr().showActivity(open, answer.serverTime);
+    showActivity(open, answer.serverTime);
     MainUI::current()->setPosition(kParkingPlace);
     uiMgr().deleteNewguidanceArrow("activity");
     Utils::unLockTcpMsg(RequestLock::ActStats);
@@ -61,12 +61,11 @@ void hander_ack_update_act_stats(const ack_update_act_stats& notice) {
     manager.changeActivityState(notice.activityId, open);
   }
   if (ActivityCfg::getGuildActivityData(notice.activityId)) {
-    if (GuildUI* hall = uiMgr().find<GuildUI>()) hall->setRefreshActivityData(notice.activityId, open);
+    events::publish(GuildActivityStateChanged{notice.activityId, open});
     manager.changeGuildActivityState(notice.activityId, open);
   }
   if (ActivityCfg::getSynPvpData(notice.activityId)) {
-    if (ArenaActivityUI* hub = uiMgr().find<ArenaActivityUI>())
-      hub->setRefreshActivityData(notice.activityId, notice.state);
+    events::publish(SynPvpActivityStateChanged{notice.activityId, notice.state});
     manager.changeSynPvpOpenState(notice.activityId, open);
   }
 }

@@ -1,18 +1,22 @@
 #include "features/activity/ActivityUI.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
 #include "config/event/ActivityCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
+#include "features/activity/Activity.h"
 #include "features/activity/ActivityContainer.h"
 #include "features/activity/ActivityEntry.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "hooks/DungeonEvents.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Quiz.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -36,7 +40,6 @@ enum Tag {
   kClockText = 1501,
 };
 enum TextId { kTextRequiredLevel = 10851 };
-enum ActivityId { kTicketAction = 51 };
 
 constexpr int kDepth = 132;
 constexpr float kClockSeconds = 1.0f;
@@ -49,13 +52,43 @@ constexpr Color kClosedTime{255, 0, 0};
 
 int roleLevel() { return World::mMainRole ? World::mMainRole->getLvl() : 0; }
 
+/// The entries that the features running the activities add, by the activity's id.
+std::map<int, ActivityHubEntry>& hubEntries() {
+  static std::map<int, ActivityHubEntry> entries;
+  return entries;
+}
+
 }  // namespace
 
 ZORQ_SCREEN(ActivityUI, .layout = "activity.layout", .depth = kDepth, .mode = ScreenMode::Full);
 
-void UIMgr::showActivity(const std::vector<int>& openIds, std::int64_t serverTime) {
-  if (find<ActivityUI>()) return;
-  show<ActivityUI>([&](ActivityUI& hub) {
+void addActivityHubEntry(int id, ActivityHubEntry go) { hubEntries()[id] = std::move(go); }
+
+void parkActivityHub() {
+  if (ActivityUI* hub = uiMgr().find<ActivityUI>()) hub->setPosition(kParkingPlace);
+}
+
+bool isActivityHubOpen() { return uiMgr().find<ActivityUI>() != nullptr; }
+
+bool bringActivityHubBack() {
+  ActivityUI* hub = uiMgr().find<ActivityUI>();
+  if (!hub) return false;
+  hub->setPosition({0, 0});
+  hub->setActivittImageIsEnable(true);
+  return true;
+}
+
+void enableActivityHubGo() {
+  if (ActivityUI* hub = uiMgr().find<ActivityUI>()) hub->setActivittImageIsEnable(true);
+}
+
+void closeActivityHub() { uiMgr().close<ActivityUI>(); }
+
+bool ActivityUI::hasAction(int key) const { return mActions.contains(key) || hubEntries().contains(key); }
+
+void showActivity(const std::vector<int>& openIds, std::int64_t serverTime) {
+  if (uiMgr().find<ActivityUI>()) return;
+  uiMgr().show<ActivityUI>([&](ActivityUI& hub) {
     hub.setOpenActivity(openIds);
     hub.setServerTime(serverTime);
   });
@@ -76,26 +109,7 @@ void ActivityUI::initCallback() {
       {8, &ActivityUI::playTeamCopyWithFriends},
       {14, &ActivityUI::playDailyAnswer},
       {9, &ActivityUI::playUnderCopy},
-      {11, &ActivityUI::playDefendStatue},
   };
-  // Until their managers and screens exist, these activities have no action, and their go button does nothing.
-  mActions[1] = &ActivityUI::playPetDungeon;
-  mActions[2] = &ActivityUI::playWorldBoss;
-  mActions[3] = &ActivityUI::playLottery;
-  mActions[4] = &ActivityUI::playMakeprintCopy;
-  mActions[5] = &ActivityUI::playPetMatch;
-  mActions[6] = &ActivityUI::playFriendDungeon;
-  mActions[7] = &ActivityUI::playPetCopy;
-  mActions[10] = &ActivityUI::playMysticMerchant;
-  mActions[12] = &ActivityUI::playMysticalCopy;
-  mActions[13] = &ActivityUI::playPetArena;
-  mActions[15] = &ActivityUI::playFamousHall;
-  mActions[18] = &ActivityUI::playDiceGame;
-  mActions[19] = &ActivityUI::playPetElite;
-  mActions[43] = &ActivityUI::playTreasureFightCopy;
-  mActions[44] = &ActivityUI::playCatcherGift;
-  mActions[kTicketAction] = &ActivityUI::playTicketActivity;
-  mActions[65] = &ActivityUI::playVientianeTower;
 }
 
 void ActivityUI::onEnter() {
@@ -153,7 +167,7 @@ void ActivityUI::showActivityDesc(const ActivityCfgDef& row) {
   mSelectedActivity = row.id;
   // The go button of an activity whose feature is not built yet stays hidden, rather than doing nothing; below its
   // level it says which level that is.
-  const bool canGo = roleLevel() < row.lvl || mActions.contains(row.is_ticket != 0 ? kTicketAction : row.id);
+  const bool canGo = roleLevel() < row.lvl || hasAction(row.is_ticket != 0 ? kActivityHubTicket : row.id);
   menuItem(kDesc, kGoMenu, kGoButton).setVisible(canGo);
   menuItem(kDesc, kGoMenu, kClosedButton).setVisible(canGo);
 }
@@ -197,9 +211,14 @@ void ActivityUI::onMenuItemGoToActivityClicked() {
   if (mSelectedActivity == kNoActivity) return;
   const ActivityCfgDef* row = ActivityCfg::getActivityData(mSelectedActivity);
   if (!row || !activityentry::mayEnter(mSelectedActivity)) return;
-  const auto action = mActions.find(row->is_ticket != 0 ? kTicketAction : mSelectedActivity);
-  if (action == mActions.end()) return;
-  (this->*action->second)();
+  const int key = row->is_ticket != 0 ? kActivityHubTicket : mSelectedActivity;
+  if (const auto own = mActions.find(key); own != mActions.end()) {
+    (this->*own->second)();
+  } else if (const auto entry = hubEntries().find(key); entry != hubEntries().end()) {
+    entry->second(mSelectedActivity);
+  } else {
+    return;
+  }
   setActivittImageIsEnable(false);
 }
 
@@ -213,4 +232,4 @@ void ActivityUI::playTeamCopyWithFriends() {
 
 void ActivityUI::playDailyAnswer() { Tcp::send(req_answerinfo_get{}); }
 
-void ActivityUI::playUnderCopy() { uiMgr().showDungeonsUI(SceneType::Dungeon); }
+void ActivityUI::playUnderCopy() { events::publish(DungeonsWanted{SceneType::Dungeon}); }

@@ -14,7 +14,7 @@ struct ActivityCfgDef;
 
 /// The activity hub: every activity of the table as a cell of a paged grid, the server's clock, the selected
 /// activity's description and the button that starts it. The server's answer to the HUD's activity button opens it
-/// (UIMgr::showActivity) with the open activities. Main thread only.
+/// (showActivity) with the open activities. Main thread only.
 class ActivityUI : public UILayer {
  public:
   static constexpr int kCellsPerPage = 6;
@@ -46,6 +46,8 @@ class ActivityUI : public UILayer {
   using Action = void (ActivityUI::*)();
 
   void initCallback();
+  /// Whether the hub's Go does something for the activity of that key: an action of its own or a feature's entry.
+  bool hasAction(int key) const;
   void refreshTimer();
   void turnPage(int page);
 
@@ -55,27 +57,8 @@ class ActivityUI : public UILayer {
   void onMenuItemClosedActivityClicked();
 
   void playTeamCopyWithFriends();
-  void playPetDungeon();
-  void playFriendDungeon();
-  void playWorldBoss();  // in features/worldboss
   void playDailyAnswer();
   void playUnderCopy();
-  void playDefendStatue();
-  // Defined with the print copies and the pet camp.
-  void playMakeprintCopy();
-  void playPetCopy();
-  void playPetElite();           // in features/petelite
-  void playPetArena();           // in features/petarena
-  void playPetMatch();           // in features/petmatch
-  void playFamousHall();         // in features/famoushall
-  void playMysticalCopy();       // in features/mysticalcopy
-  void playCatcherGift();        // in features/catchergift
-  void playMysticMerchant();     // in features/merchant
-  void playTicketActivity();     // in features/merchant
-  void playTreasureFightCopy();  // in features/guildactivity
-  void playVientianeTower();     // in features/vientianetower
-  void playLottery();            // in features/fun
-  void playDiceGame();           // in features/fun
 
   int mSelectedActivity = kNoActivity;
   int mPageCount = 0;

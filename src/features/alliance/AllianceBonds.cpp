@@ -21,8 +21,7 @@
 #include "features/alliance/AllianceMgr.h"
 #include "features/alliance/AllianceNewsView.h"
 #include "features/alliance/AllianceUI.h"
-#include "features/rank/RankMgr.h"
-#include "features/rank/RankTableView.h"
+#include "features/rank/Rank.h"
 #include "graph/Graph.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
@@ -91,7 +90,7 @@ constexpr int kSearchFontSize = 22;
 float W() { return World::getWidth(); }
 float H() { return World::getHeight(); }
 
-AllianceMgr* alliances() { return GameManagers::mAllianceMgr; }
+AllianceMgr* alliances() { return AllianceMgr::mCurrent; }
 
 int bagCount(int itemId) { return itemId && World::mMainRole ? World::mMainRole->mBackBag->GetItemNum(itemId) : 0; }
 int ownRoleId() { return World::mMainRole ? World::mMainRole->getServerInstID() : 0; }
@@ -278,7 +277,7 @@ void AllianceUI::onRankDataClicked(engine::Node* sender) {
   obj_crossServiceRoleFashion_info wanted;
   wanted.serverId = row->serverId;
   wanted.roleId = row->roleId;
-  if (GameManagers::mRankMgr) GameManagers::mRankMgr->reqCrossServiceRoleFashion({wanted}, RankMgr::kAllianceLooks);
+  if (RankMgr::mCurrent) RankMgr::mCurrent->reqCrossServiceRoleFashion({wanted}, RankMgr::kAllianceLooks);
 }
 
 void AllianceUI::selectRankDatas(int /*kind*/, int row) {
@@ -302,7 +301,7 @@ void AllianceUI::setModelShowUI() {
   if (!row) return;
   label(page0, panel, kNameBox, 1).setString(row->name);
   if (const obj_crossServiceRoleFashion_info* look = alliances()->getRoleFashionDataById(row->roleId, row->serverId)) {
-    if (Graph* model = RankTableView::showModel(*look)) {
+    if (Graph* model = rankFigure(*look)) {
       model->setPosition(kModelPlace);
       holder.addChild(model);
     }
@@ -324,7 +323,7 @@ void AllianceUI::setDefaultAllianceUI() {
   holder.removeAllChildren();
   obj_crossServiceRoleFashion_info plain;
   plain.templateId = AllianceSysCfg::_common_defaultModeId;
-  if (Graph* model = RankTableView::showModel(plain)) {
+  if (Graph* model = rankFigure(plain)) {
     model->setPosition(kModelPlace);
     holder.addChild(model);
   }

@@ -5,7 +5,7 @@
 #include "config/pet/CutePetCfg.h"
 #include "config/world/SeparateResIDs.h"
 #include "features/alliance/AllianceUI.h"
-#include "features/cutepet/CutePetMgr.h"
+#include "features/cutepet/CutePet.h"
 #include "hooks/Feature.h"
 #include "uilogic/UIMgr.h"
 

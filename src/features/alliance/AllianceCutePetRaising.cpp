@@ -9,6 +9,7 @@
 #include "config/pet/CutePetCfg.h"
 #include "config/role/ItemCfg.h"
 #include "config/world/ResCfg.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/object/Effects.h"
 #include "core/role/MainRole.h"
@@ -16,10 +17,9 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
 #include "features/alliance/AllianceParts.h"
 #include "features/alliance/AllianceUI.h"
-#include "features/cutepet/CutePetMgr.h"
+#include "features/cutepet/CutePet.h"
 #include "graph/ObjType.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
@@ -72,7 +72,7 @@ const engine::Color kEnough{0, 255, 0};
 
 float W() { return World::getWidth(); }
 
-CutePetMgr* cutePets() { return GameManagers::mCutePetMgr; }
+CutePetMgr* cutePets() { return CutePetMgr::mCurrent; }
 
 cute_pet_info ownedOf(int modelId) {
   return cutePets() ? cutePets()->findWakeCutePetDatasById(modelId) : cute_pet_info{};

@@ -5,12 +5,16 @@
 #include "common/MultiLanguageAdapter.h"
 #include "config/guild/AllianceCfg.h"
 #include "config/role/ItemCfg.h"
+#include "core/World.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
+#include "features/alliance/Alliance.h"
 #include "features/alliance/AllianceHud.h"
 #include "features/alliance/AllianceMgr.h"
+#include "features/alliance/AllianceUI.h"
+#include "features/bag/Bag.h"
+#include "features/rank/Rank.h"
 #include "hooks/Feature.h"
 #include "hooks/HudEvents.h"
 #include "uilogic/Kit.h"
@@ -51,7 +55,7 @@ const engine::Color kGold{255, 210, 90};
 float W() { return World::getWidth(); }
 float H() { return World::getHeight(); }
 
-AllianceMgr* alliances() { return GameManagers::mAllianceMgr; }
+AllianceMgr* alliances() { return AllianceMgr::mCurrent; }
 
 /// In the HUD's left column, under its buttons and beside the stick: the request's icon, and the red gift's below it,
 /// far enough that the two stay apart at the top of their pulse.
@@ -245,18 +249,29 @@ void alliancehud::showAllianceTipIcon(bool shown) { showIcon(kRequestIcon, shown
 void alliancehud::showAllianceRedGiftIcon(bool shown) { showIcon(kRedGiftIcon, shown); }
 
 ZORQ_FEATURE(Alliance) {
-  feature.manager(GameManagers::mAllianceMgr, ManagerRank::Alliance);
+  feature.manager(AllianceMgr::mCurrent, ManagerRank::Alliance);
+  feature.on<AllianceItemUsed>([](const AllianceItemUsed&) {
+    AllianceMgr::reqAllianceJoinActivity();
+    showAllianceUI();
+  });
+  feature.on<CrossServerLooksArrived>([](const CrossServerLooksArrived& arrived) {
+    if (arrived.kind != RankMgr::kAllianceLooks) return;
+    if (AllianceMgr* alliance = alliances()) {
+      for (const obj_crossServiceRoleFashion_info& record : *arrived.records) alliance->addFashion(record);
+    }
+    if (AllianceUI* screen = uiMgr().find<AllianceUI>()) screen->setModelShowUI();
+  });
   feature.startUp(BurstRank::Alliance, [] {
     AllianceMgr::reqCoalitionItemsList();
     AllianceMgr::reqAllianceGetCoalitionRequestRecords();
   });
   feature.button({.handler = "onMenuItemAllianceSysClicked", .action = [] {
                     AllianceMgr::reqAllianceJoinActivity();
-                    uiMgr().showAllianceUI();
+                    showAllianceUI();
                   }});
   feature.on<TownHudBuilt>([](const TownHudBuilt&) {
-    if (!GameManagers::mAllianceMgr) return;
-    alliancehud::showAllianceTipIcon(GameManagers::mAllianceMgr->isShowAllianceTipUI());
-    alliancehud::showAllianceRedGiftIcon(GameManagers::mAllianceMgr->isShowAllianceRedGiftTip());
+    if (!AllianceMgr::mCurrent) return;
+    alliancehud::showAllianceTipIcon(AllianceMgr::mCurrent->isShowAllianceTipUI());
+    alliancehud::showAllianceRedGiftIcon(AllianceMgr::mCurrent->isShowAllianceRedGiftTip());
   });
 }

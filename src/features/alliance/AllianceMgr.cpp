@@ -10,9 +10,9 @@
 #include "config/world/ResCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/object/Effects.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/alliance/AllianceHud.h"
 #include "features/alliance/AllianceUI.h"
 #include "graph/ObjType.h"
@@ -39,7 +39,7 @@ constexpr float kFireworkStep = 1.5f;
 constexpr int kFireworkDepth = 100000;
 constexpr const char* kFireworkTimer = "alliance fireworks";
 
-AllianceMgr& manager() { return *GameManagers::mAllianceMgr; }
+AllianceMgr& manager() { return *AllianceMgr::mCurrent; }
 AllianceUI* screen() { return uiMgr().find<AllianceUI>(); }
 
 // The refusals of the answers, by code.

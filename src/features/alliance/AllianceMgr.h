@@ -43,6 +43,9 @@ struct FireworksData {
 /// is refreshed from here. Main thread only.
 class AllianceMgr {
  public:
+  /// The alliances of the game under way; null while there is none.
+  static inline AllianceMgr* mCurrent = nullptr;
+
   static constexpr int kPageRows = 7;
   static constexpr int kSearchRows = 500;
   enum Kind { kAllies = 0, kSearch = 7 };

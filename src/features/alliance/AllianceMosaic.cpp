@@ -8,15 +8,14 @@
 #include "config/guild/AllianceCfg.h"
 #include "config/world/BattleFormulas.h"
 #include "config/world/BattleProp.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
 #include "features/alliance/AllianceMgr.h"
 #include "features/alliance/AllianceUI.h"
-#include "uilogic/UIMgr.h"
 #include "uilogic/widgets/MaskingButton.h"
 
 using engine::Label;
@@ -67,7 +66,7 @@ const engine::Color kYellow{255, 255, 0};
 float W() { return World::getWidth(); }
 float H() { return World::getHeight(); }
 
-AllianceMgr* alliances() { return GameManagers::mAllianceMgr; }
+AllianceMgr* alliances() { return AllianceMgr::mCurrent; }
 
 int vipLevel() { return World::mMainRole ? World::mMainRole->getVipLvl() : 0; }
 

@@ -3,9 +3,9 @@
 #include <ctime>
 
 #include "common/MultiLanguageAdapter.h"
+#include "core/World.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
-#include "features/GameManagers.h"
 #include "features/alliance/AllianceMgr.h"
 #include "features/alliance/AllianceUI.h"
 #include "uilogic/Kit.h"
@@ -24,7 +24,7 @@ constexpr Size kViewSize{770, 360};
 
 const std::vector<obj_aliance_operate_records>& records() {
   static const std::vector<obj_aliance_operate_records> none;
-  return GameManagers::mAllianceMgr ? GameManagers::mAllianceMgr->records() : none;
+  return AllianceMgr::mCurrent ? AllianceMgr::mCurrent->records() : none;
 }
 
 }  // namespace

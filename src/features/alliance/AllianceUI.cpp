@@ -1,4 +1,5 @@
 #include "features/alliance/AllianceUI.h"
+#include "features/alliance/Alliance.h"
 
 #include <algorithm>
 
@@ -10,6 +11,7 @@
 #include "config/pet/CutePetCfg.h"
 #include "config/role/ItemCfg.h"
 #include "config/world/ResCfg.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/object/Effects.h"
 #include "core/role/MainRole.h"
@@ -17,10 +19,9 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
 #include "features/alliance/AllianceMgr.h"
 #include "features/alliance/AllianceParts.h"
-#include "features/cutepet/CutePetMgr.h"
+#include "features/cutepet/CutePet.h"
 #include "graph/Graph.h"
 #include "graph/ObjType.h"
 #include "uilogic/Kit.h"
@@ -89,7 +90,7 @@ const Color kEnough{0, 255, 0};
 
 float W() { return World::getWidth(); }
 
-CutePetMgr* cutePets() { return GameManagers::mCutePetMgr; }
+CutePetMgr* cutePets() { return CutePetMgr::mCurrent; }
 
 std::vector<const CutePetmodeCfgDef*> rows() { return CutePetmodeCfg::getAllCutePetmodeCfgDef(); }
 
@@ -213,7 +214,7 @@ void AllianceUI::onEnter() {
   mMosaicPageCount = (slots - 1) / mMosaicSlotsPerPage + 1;
   showMosaicPage();
   setCoalitionMosaicListIsShow(false);
-  if (GameManagers::mAllianceMgr) setCoalitionMosaicCurrentProp(GameManagers::mAllianceMgr->mosaicProps());
+  if (AllianceMgr::mCurrent) setCoalitionMosaicCurrentProp(AllianceMgr::mCurrent->mosaicProps());
   createExpBar();
 }
 
@@ -476,4 +477,4 @@ void AllianceUI::onMatDescCloseClicked() { node(kItemPopup).setPosition(kAway); 
 
 ZORQ_SCREEN(AllianceUI, .layout = "AllianceUI.layout", .depth = kDepth, .mode = ScreenMode::Full);
 
-void UIMgr::showAllianceUI() { show<AllianceUI>(); }
+void showAllianceUI() { uiMgr().show<AllianceUI>(); }

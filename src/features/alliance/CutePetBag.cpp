@@ -15,7 +15,7 @@
 #include "features/UiMessage.h"
 #include "features/alliance/AllianceUI.h"
 #include "features/bag/BagUI.h"
-#include "features/cutepet/CutePetMgr.h"
+#include "features/cutepet/CutePet.h"
 #include "protocol/messages/CutePet.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
@@ -54,7 +54,7 @@ constexpr int kPopupDepth = 100;
 float W() { return World::getWidth(); }
 float H() { return World::getHeight(); }
 
-CutePetMgr* cutePets() { return GameManagers::mCutePetMgr; }
+CutePetMgr* cutePets() { return CutePetMgr::mCurrent; }
 
 const BackBag* theBag() { return cutePets() ? &cutePets()->bag() : nullptr; }
 

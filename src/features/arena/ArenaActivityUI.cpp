@@ -13,7 +13,8 @@
 #include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
-#include "features/activity/ActivityEffectMgr.h"
+#include "features/activity/Activity.h"
+#include "features/arena/Arena.h"
 #include "features/arena/PvPMgr.h"
 #include "features/arena/SynArenaMgr.h"
 #include "features/guide/NewGuildMgr.h"
@@ -60,7 +61,7 @@ void stopWalking() {
 
 ZORQ_SCREEN(ArenaActivityUI, .layout = "ArenaActivity.layout", .depth = 141, .mode = ScreenMode::Full);
 
-void UIMgr::showArenaActivityUI() { show<ArenaActivityUI>(); }
+void showArenaActivityUI() { uiMgr().show<ArenaActivityUI>(); }
 
 ArenaActivityUI::ArenaActivityUI() {
   on("onMenuItemArenaPKClicked", &ArenaActivityUI::onMenuItemArenaPKClicked);
@@ -81,8 +82,7 @@ void ArenaActivityUI::onEnter() {
 }
 
 void ArenaActivityUI::InitData() {
-  const ActivityEffectMgr* effects =
-      GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mActivityEffectMgr : nullptr;
+  const ActivityEffectMgr* effects = ActivityEffectMgr::mCurrent;
   const std::vector<int> open = effects ? effects->getSynPvpOpenIds() : std::vector<int>();
   const ActivityCfgDef* row = ActivityCfg::getSynPvpData(kRealTimeActivity);
   const bool eligible =
@@ -121,8 +121,7 @@ void ArenaActivityUI::InitCsPvpData() {
 }
 
 void ArenaActivityUI::showPvpPonits() {
-  label(kPointsPanel, kPoints)
-      .setString(UIMgr::setShowNum(GameManagers::mPvPMgr ? GameManagers::mPvPMgr->getPvpPoints() : 0));
+  label(kPointsPanel, kPoints).setString(UIMgr::setShowNum(PvPMgr::mCurrent ? PvPMgr::mCurrent->getPvpPoints() : 0));
 }
 
 void ArenaActivityUI::showPvpGuid() {
@@ -159,7 +158,7 @@ void ArenaActivityUI::onMenuItemArenaPKClicked() {
 void ArenaActivityUI::onMenuItemArenaPVPClicked() {
   stopWalking();
   if (World::mMainRole) World::mMainRole->stand("stand");
-  if (SynArenaMgr* arena = GameManagers::mActivityMgr->mSynArenaMgr) arena->reqMainRolePanelData();
+  if (SynArenaMgr* arena = SynArenaMgr::mCurrent) arena->reqMainRolePanelData();
 }
 
 void ArenaActivityUI::onMenuItemServiceWarClicked() {

@@ -2,10 +2,6 @@
 
 #include "uilogic/UILayer.h"
 
-/// Told when the hub's way into the cross-server war was pressed: the war's screen opens, with the character's
-/// entries of today.
-struct CrossServerWarChosen {};
-
 /// The PvP hub: the ways into the arena, the real-time arena and the cross-server war, the arena's shop, and the
 /// player's arena points. The town HUD's PvP button opens it.
 class ArenaActivityUI : public UILayer {

@@ -4,6 +4,8 @@
 #include "config/pvp/SyncPvpModelCfg.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
+#include "features/activity/Activity.h"
+#include "features/arena/Arena.h"
 #include "features/arena/ArenaActivityUI.h"
 #include "features/arena/ArenaResultUI.h"
 #include "features/arena/ArenaUI.h"
@@ -11,7 +13,7 @@
 #include "features/arena/SynArenaMgr.h"
 #include "features/arena/SynPvpUI.h"
 #include "features/guide/NewGuildMgr.h"
-#include "features/social/ChatingUI.h"
+#include "features/social/Social.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/DayEvents.h"
 #include "hooks/Feature.h"
@@ -28,9 +30,9 @@
 
 namespace {
 
-PvPMgr& manager() { return *GameManagers::mPvPMgr; }
+PvPMgr& manager() { return *PvPMgr::mCurrent; }
 
-bool inArena(SceneType type) { return type == SceneType::Arena && GameManagers::mPvPMgr; }
+bool inArena(SceneType type) { return type == SceneType::Arena && PvPMgr::mCurrent; }
 
 /// The fight's outcome, to the server: through the first guided fight's own request while the guidance runs, which
 /// then ends.
@@ -43,7 +45,7 @@ void reportOutcome(bool win) {
   manager().reqPvpResult(win);
 }
 
-SynArenaMgr*& realTime() { return GameManagers::mActivityMgr->mSynArenaMgr; }
+SynArenaMgr* realTime() { return SynArenaMgr::mCurrent; }
 
 bool inRealTimeFight(SceneType type) { return type == SceneType::SyncArena || type == SceneType::SyncPvp; }
 
@@ -62,20 +64,23 @@ void showLentLevel(const BattleHudBuilt& built) {
 void openHub() {
   Tcp::send(req_server_time{});
   Tcp::send(req_pvp_point{});
-  uiMgr().showArenaActivityUI();
+  showArenaActivityUI();
 }
 
 }  // namespace
 
 ZORQ_FEATURE(Arena) {
-  feature.manager(GameManagers::mPvPMgr, ManagerRank::PvP);
+  feature.manager(PvPMgr::mCurrent, ManagerRank::PvP);
+  feature.on<SynPvpActivityStateChanged>([](const SynPvpActivityStateChanged& changed) {
+    if (ArenaActivityUI* hub = uiMgr().find<ArenaActivityUI>())
+      hub->setRefreshActivityData(changed.activityId, changed.state);
+  });
   feature.on<DuelAsked>([](const DuelAsked& asked) {
-    if (SynArenaMgr* arena = GameManagers::mActivityMgr->mSynArenaMgr) arena->reqInvitePk(asked.roleId);
+    if (SynArenaMgr* arena = SynArenaMgr::mCurrent) arena->reqInvitePk(asked.roleId);
   });
   feature.button(
       {.handler = "onMenuItemTreasureClicked", .action = openHub, .steps = kStandFirst, .arrow = "arenaAct"});
-  feature.manager(
-      +[]() -> SynArenaMgr*& { return realTime(); }, ManagerRank::SynArena);
+  feature.manager(SynArenaMgr::mCurrent, ManagerRank::SynArena);
   feature.button({.handler = "onMenuItemMakeDuleTipsClicked",
                   .action = [] { realTime()->showPkMakeSureDialog(); },
                   .steps = kStandFirst});

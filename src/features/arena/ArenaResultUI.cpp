@@ -6,13 +6,13 @@
 #include "config/role/RewardTables.h"
 #include "config/system/MoneyCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Control.h"
-#include "features/GameManagers.h"
+#include "features/arena/Arena.h"
 #include "features/arena/PvPMgr.h"
-#include "features/crosswar/CrossServiceWarMgr.h"
-#include "features/petarena/PetArenaMgr.h"
+#include "hooks/Events.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
@@ -50,8 +50,8 @@ constexpr engine::Point kBubbleAway{6000, 6000};
 
 ZORQ_SCREEN(ArenaResultUI, .layout = "ArenaResultUI.layout", .depth = kDepth, .whenOpen = WhenOpen::Add);
 
-void UIMgr::showArenaTipUI(bool won, const std::string& text, bool flag) {
-  show<ArenaResultUI>([&](ArenaResultUI& panel) { panel.setData(won, text, flag); });
+void showArenaTipUI(bool won, const std::string& text, bool flag) {
+  uiMgr().show<ArenaResultUI>([&](ArenaResultUI& panel) { panel.setData(won, text, flag); });
 }
 
 ArenaResultUI::ArenaResultUI() {
@@ -140,11 +140,8 @@ void ArenaResultUI::hideItemDesc() { node(kDescription, kBubble).setPosition(kBu
 void ArenaResultUI::onMenuItemGoCityClicked() {
   switch (World::getMainRoleSceneType()) {
     case SceneType::Arena: PvPMgr::reqGetPvpData(1); break;
-    case SceneType::CrossServerWar: CrossServiceWarMgr::reqRoleInfo(); break;
-    case SceneType::PetArena:
-      GameManagers::mActivityMgr->mPetArenaMgr->takePetsOutOfScene();
-      PetArenaMgr::reqGetPetArenaData();
-      break;
+    case SceneType::CrossServerWar:
+    case SceneType::PetArena: events::publish(PvpResultLeft{World::getMainRoleSceneType()}); break;
     case SceneType::SyncPvp:
     case SceneType::SyncArena: World::mSyncFightingMgr->reqLeaveSyncScene(); return uiMgr().closeScreen(this);
     default: break;

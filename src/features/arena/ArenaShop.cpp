@@ -5,7 +5,6 @@
 #include "config/role/ItemCfg.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
-#include "features/GameManagers.h"
 #include "features/arena/ArenaUI.h"
 #include "features/arena/PvPMgr.h"
 #include "uilogic/Kit.h"
@@ -26,7 +25,7 @@ std::string iconOf(const ItemCfgDef* row) {
 
 std::vector<GoodsShop::Goods> ArenaUI::shopGoods() const {
   std::vector<Goods> goods;
-  for (const PvpShopData& offer : GameManagers::mPvPMgr->getPvpShopData())
+  for (const PvpShopData& offer : PvPMgr::mCurrent->getPvpShopData())
     goods.push_back({offer.goodsId, offer.itemId, offer.price});
   return goods;
 }
@@ -52,7 +51,7 @@ void ArenaUI::showExchangeWindow(const PvpStoreGoodsDef* goods) {
   const Color colour = quality == 0 ? color::kWhite : UIMgr::getColorfromInI(quality);
   std::string description;
   for (const std::string& line : StringTokenizer(goods->desc, "|")) description += line + "\r\n";
-  const int points = GameManagers::mPvPMgr->getPvpPoints();
+  const int points = PvPMgr::mCurrent->getPvpPoints();
   uiMgr().showBulkPurchaseDialog(icon, row ? row->ReadStr("name") : std::string(), colour, description,
                                  std::to_string(goods->consume), kPointsIcon, goods->consume, points,
                                  {this, &ArenaUI::onMenuItemSureExchange}, {this, &ArenaUI::hideExchangeWindow}, false,

@@ -22,6 +22,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
+#include "features/arena/Arena.h"
 #include "features/arena/Ladder.h"
 #include "features/arena/PvPMgr.h"
 #include "features/guide/NewGuildMgr.h"
@@ -80,7 +81,7 @@ constexpr Size kCardSize{155, 170};
 constexpr Size kForceBand{kCardSize.width - 16, 24};
 constexpr Point kAway{6000, 6000};
 
-PvPMgr& arena() { return *GameManagers::mPvPMgr; }
+PvPMgr& arena() { return *PvPMgr::mCurrent; }
 
 Point panelPlace() { return {winSize().width * 0.5f, winSize().height * 0.884f}; }
 
@@ -92,7 +93,7 @@ std::string rankText(int rank, const char* plain) {
 
 ZORQ_SCREEN(ArenaUI, .layout = "ArenaUI.layout", .depth = 143, .mode = ScreenMode::Full);
 
-void UIMgr::showArenaUI() { show<ArenaUI>(); }
+void showArenaUI() { uiMgr().show<ArenaUI>(); }
 
 ArenaUI::ArenaUI() {
   on("onMenuItemCloseClicked", &ArenaUI::onMenuItemCloseClicked);

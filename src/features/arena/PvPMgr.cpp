@@ -10,9 +10,10 @@
 #include "config/world/SceneCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
-#include "features/GameManagers.h"
+#include "features/arena/Arena.h"
 #include "features/arena/ArenaActivityUI.h"
 #include "features/arena/ArenaUI.h"
 #include "features/guide/NewGuildMgr.h"
@@ -143,7 +144,7 @@ void PvPMgr::reqSureMedalExchange(int goodsId, int count) {
 
 void PvPMgr::showLadder(const std::vector<obj_pvp_log>& log) {
   if (!uiMgr().find<ArenaUI>()) mExchangeLoaded = false;
-  uiMgr().showArenaUI();
+  showArenaUI();
   if (ArenaUI* screen = uiMgr().find<ArenaUI>()) screen->setData(mRank, mEnemies, log);
 }
 
@@ -228,7 +229,7 @@ void PvPMgr::showResult(bool win, const std::string& awards) {
   }
   const GameState state = win ? GameState::Won : GameState::Lost;
   if (World::getState() != state) World::setState(state);
-  uiMgr().showArenaTipUI(win, awards, true);
+  showArenaTipUI(win, awards, true);
 }
 
 void PvPMgr::ackPvpResult(bool win, const std::string& awards) { showResult(win, awards); }
@@ -262,7 +263,7 @@ void PvPMgr::ackExchangeShopData(const ack_pvp_exchange_itemlist& answer) {
   }
   mExchangeLoaded = true;
   if (!MainUI::current() || !inTown()) return;  // the list came to a fight: it waits for the next visit
-  uiMgr().showArenaUI();
+  showArenaUI();
   if (ArenaUI* screen = uiMgr().find<ArenaUI>()) screen->refreshScroll();
 }
 
@@ -299,7 +300,7 @@ std::optional<PvpShopData> PvPMgr::getPvpGoodsData(int goodsId) const {
 
 namespace {
 
-PvPMgr& arena() { return *GameManagers::mPvPMgr; }
+PvPMgr& arena() { return *PvPMgr::mCurrent; }
 
 void hander_ack_getPvpRank(const ack_getPvpRank& answer) {
   backToTownIfAway();

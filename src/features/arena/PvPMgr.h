@@ -57,10 +57,13 @@ struct ArenaOpponent {
 
 /// The ranked arena, in which the player challenges another player's stored character: the player's rank, the
 /// opponents and the fight log, the opponent of the fight under way, the first guided fight, and the point balance
-/// with its exchange shop. The arena screens call it and are refreshed by it. `GameManagers::mPvPMgr`. Main thread
+/// with its exchange shop. The arena screens call it and are refreshed by it. `PvPMgr::mCurrent`. Main thread
 /// only.
 class PvPMgr {
  public:
+  /// The arena of the game under way; null while there is none.
+  static inline PvPMgr* mCurrent = nullptr;
+
   virtual ~PvPMgr() = default;
 
   // Requests. A request with a lock is dropped while an earlier one of its kind waits for its answer.

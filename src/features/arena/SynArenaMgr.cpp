@@ -11,10 +11,12 @@
 #include "core/AudioManager.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
-#include "features/GameManagers.h"
+#include "features/arena/Arena.h"
 #include "features/arena/SynPvpUI.h"
+#include "features/copy/Copy.h"
 #include "protocol/messages/RealPvp.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -157,7 +159,7 @@ void SynArenaMgr::ackMainRolePanelData(const ack_get_realpvp_data& answer) {
   mRewardTimesLeft = answer.rewardTimesLeft;
   mBoughtTimes = answer.boughtTimes;
   if (SynPvpUI* screen = arenaScreen()) return screen->refreshPanel();
-  uiMgr().showSynArenaUI();
+  showSynArenaUI();
 }
 
 void SynArenaMgr::ackMatchResult() {
@@ -243,7 +245,7 @@ void playOutcome(bool won) {
 void SynArenaMgr::notifyMakeduelResult(bool won) {
   playOutcome(won);
   uiMgr().closeCommonDialog();
-  if (inSyncArena()) uiMgr().showSynPvpResult(won);
+  if (inSyncArena()) showSynPvpResult(won);
 }
 
 void SynArenaMgr::ackMakeDealResult(bool won, int first, int second) {
@@ -445,7 +447,7 @@ void SynArenaMgr::refreshInvitedIcon() {
 
 namespace {
 
-SynArenaMgr& arena() { return *GameManagers::mActivityMgr->mSynArenaMgr; }
+SynArenaMgr& arena() { return *SynArenaMgr::mCurrent; }
 
 void hander_ack_get_realpvp_data(const ack_get_realpvp_data& answer) { arena().ackMainRolePanelData(answer); }
 void hander_ack_bereadyto_realpvp_matching(const ack_bereadyto_realpvp_matching&) { arena().ackMatchResult(); }

@@ -77,12 +77,15 @@ struct _RankData {
 
 /// The real-time arena and duels: matching, the player's record and panel, the last match, the medal shop, the
 /// ranking, the accumulated awards and the duel invitations, with their dialogs and the fight's result. The arena
-/// screen (SynPvpUI) calls it and is refreshed by it. `GameManagers::mActivityMgr->mSynArenaMgr`. Main thread only.
+/// screen (SynPvpUI) calls it and is refreshed by it. `SynArenaMgr::mCurrent`. Main thread only.
 ///
 /// Every request but the panel and the ranking's later pages takes the arena's request lock; a request made while
 /// another waits sends nothing.
 class SynArenaMgr {
  public:
+  /// The real-time arena of the game under way; null while there is none.
+  static inline SynArenaMgr* mCurrent = nullptr;
+
   SynArenaMgr();
 
   // Requests

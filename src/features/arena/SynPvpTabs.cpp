@@ -12,6 +12,7 @@
 #include "config/role/ItemCfg.h"
 #include "config/role/RoleTpltCfg.h"
 #include "config/system/MoneyCfg.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -21,10 +22,9 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
 #include "features/arena/SynArenaMgr.h"
 #include "features/arena/SynPvpUI.h"
-#include "features/inspect/CheckPlayerMgr.h"
+#include "features/inspect/Inspect.h"
 #include "protocol/messages/RealPvp.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Kit.h"
@@ -58,7 +58,7 @@ constexpr Size kAwardCell{180, 200};
 constexpr int kAwardsPerPage = 4;
 constexpr float kTipLineStep = 24;
 
-SynArenaMgr& arena() { return *GameManagers::mActivityMgr->mSynArenaMgr; }
+SynArenaMgr& arena() { return *SynArenaMgr::mCurrent; }
 
 std::string iconOf(const ItemCfgDef* row) {
   return row ? row->ReadStr("icon") + ".png" : std::string("Transparent.png");
@@ -150,9 +150,7 @@ void PvpRankTabelView::addData() {
 }
 
 int PvpRankTabelView::numberOfCellsInTableView(TableView*) {
-  return GameManagers::mActivityMgr && GameManagers::mActivityMgr->mSynArenaMgr
-             ? static_cast<int>(arena().ranking().size())
-             : 0;
+  return SynArenaMgr::mCurrent ? static_cast<int>(arena().ranking().size()) : 0;
 }
 
 TableViewCell* PvpRankTabelView::tableCellAtIndex(TableView* table, int index) {

@@ -11,15 +11,16 @@
 #include "config/pvp/PvpStoreCfg.h"
 #include "config/pvp/SyncPvpCfg.h"
 #include "config/role/RoleTpltCfg.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
+#include "features/arena/Arena.h"
 #include "features/arena/SynArenaMgr.h"
-#include "features/social/ChatDataMgr.h"
+#include "features/social/Social.h"
 #include "protocol/messages/RealPvp.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -64,7 +65,7 @@ constexpr Point kShopParking{10000, 0};
 constexpr float kShopDrop = 432;
 constexpr float kShopLine = 0.84f;
 
-SynArenaMgr& arena() { return *GameManagers::mActivityMgr->mSynArenaMgr; }
+SynArenaMgr& arena() { return *SynArenaMgr::mCurrent; }
 
 Size window() { return winSize(); }
 
@@ -100,7 +101,7 @@ int totalPrice(const SynPvpFunctionCfgDef& settings, int bought, int count) {
 
 ZORQ_SCREEN(SynPvpUI, .layout = "ArenaPVP.layout", .depth = 128, .mode = ScreenMode::Full);
 
-void UIMgr::showSynArenaUI() { show<SynPvpUI>(); }
+void showSynArenaUI() { uiMgr().show<SynPvpUI>(); }
 
 SynPvpUI::SynPvpUI() {
   on("onMenuItemCloseClicked", &SynPvpUI::onMenuItemCloseClicked);
@@ -413,7 +414,7 @@ void SynPvpUI::onMenuItemChattingClicked() {
     mChatOpen = false;
     return;
   }
-  uiMgr().showChartingDialog();
+  showChartingDialog();
   ChatDataMgr::setHasNewMessage(false);
   mChatOpen = true;
 }

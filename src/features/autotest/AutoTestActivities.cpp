@@ -8,11 +8,12 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
+#include "features/autotest/AutoTest.h"
 #include "features/autotest/AutoTestMgr.h"
 #include "features/autotest/AutoTestTexts.h"
 #include "features/autotest/AutoTestUI.h"
 #include "features/dungeon/DefendStatueMgr.h"
-#include "features/famoushall/FamousDungeMgr.h"
+#include "features/famoushall/FamousHall.h"
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/FamesHall.h"
 #include "protocol/messages/PetCopy.h"
@@ -57,7 +58,7 @@ const DungeonCfgDef* statueDungeon(int number) {
   return number >= 1 && number <= std::ssize(rows) ? rows[number - 1] : nullptr;
 }
 
-DefendStatueMgr& statues() { return *GameManagers::mActivityMgr->mDefendStatueMgr; }
+DefendStatueMgr& statues() { return *DefendStatueMgr::mCurrent; }
 
 }  // namespace
 
@@ -70,7 +71,7 @@ void AutoTestUI::onMenuItemPetEliteClicked() {
   coreSide().setLastTownId(role().getSceneID());
   const std::vector<int> copies = scenesOfType(SceneType::PetEliteCopy);
   mcopyId = copies.empty() ? 0 : copies.front();
-  const std::vector<int>& pets = GameManagers::mAutoTestMgr->mAutoPetElite.mPetIds;
+  const std::vector<int>& pets = AutoTestMgr::mCurrent->mAutoPetElite.mPetIds;
   if (pets.empty()) return failTip(kTextPetNotFighting);
   onHandlePetElite(mcopyId, pets);
 }
@@ -105,7 +106,7 @@ void AutoTestUI::onHandlePetElite(int copyId, const std::vector<int>& petIds) {
 void AutoTestUI::onMenuItemFamousHallClicked() {
   mCopyOperateType = kFamousHall;
   mFamousDunge = kFamousRun;
-  if (!GameManagers::mAutoTestMgr->mAutoFamousHall.mFamousList.empty()) return askFamousHallData();
+  if (!AutoTestMgr::mCurrent->mAutoFamousHall.mFamousList.empty()) return askFamousHallData();
   Tcp::send(req_fameshall_fameslist{});
 }
 
@@ -113,13 +114,13 @@ void AutoTestUI::onHandleGetFamousHallId(int wave, int errorCode) {
   if (errorCode != 0) return;
   if (wave == mFamousHallId) {
     failTip(kTextFamousNoProgress);
-    uiMgr().showAutoTestUI();
+    showAutoTestUI();
   } else if (wave < kTopWave) {
-    GameManagers::mActivityMgr->mFamousDungeMgr->setCurWave(wave + 1);
+    FamousDungeMgr::mCurrent->setCurWave(wave + 1);
     mFamousHallId = wave;
     return onHandleFamousHall(wave + 1, kFamousCopy);
   } else {
-    uiMgr().showAutoTestUI();
+    showAutoTestUI();
     failTip(kTextFamousTop);
   }
   mFamousHallId = -1;
@@ -200,9 +201,9 @@ bool AutoTestUI::onActivityResult(bool won) {
     return true;
   }
   if (mFamousDunge != kFamousRun) return false;
-  GameManagers::mActivityMgr->mFamousDungeMgr->deleteTimer();
+  FamousDungeMgr::mCurrent->deleteTimer();
   coreSide().copyBackToTown();
-  if (GameManagers::mAutoTestMgr->mAutoFamousHall.mHasAward) {
+  if (AutoTestMgr::mCurrent->mAutoFamousHall.mHasAward) {
     askFamousHallData();
   } else {
     failTip(kTextFamousLost);

@@ -1,7 +1,7 @@
 // The one place that joins the developer test tool to the game.
 
 #include "core/GamePacketHandlers.h"
-#include "features/GameManagers.h"
+#include "features/autotest/AutoTest.h"
 #include "features/autotest/AutoTestMgr.h"
 #include "features/autotest/AutoTestTexts.h"
 #include "features/autotest/AutoTestUI.h"
@@ -54,7 +54,7 @@ using namespace autotest;
 
 bool open() { return AutoTestUI::getIsOpenAutoTestTool(); }
 bool running() { return AutoTestUI::isRecording(); }
-AutoTestMgr& holders() { return *GameManagers::mAutoTestMgr; }
+AutoTestMgr& holders() { return *AutoTestMgr::mCurrent; }
 
 /// What the game's answers and result screens tell the tool, and where its runs go on from.
 void hearTheGame(Feature& feature) {
@@ -153,13 +153,13 @@ void hearTheGame(Feature& feature) {
 }  // namespace
 
 ZORQ_FEATURE(AutoTest) {
-  feature.manager(GameManagers::mAutoTestMgr, ManagerRank::AutoTest);
+  feature.manager(AutoTestMgr::mCurrent, ManagerRank::AutoTest);
   feature.button({.handler = "onMenuItemAutoTestClicked",
                   .action =
                       [] {
                         AutoTestUI::isAutoTest = true;
                         AutoTestUI::mIsCopyCycle = false;
-                        uiMgr().showAutoTestUI();
+                        showAutoTestUI();
                       },
                   .steps = kStandFirst});
   feature.on<TownHudBuilt>([](const TownHudBuilt&) { showAutoTestBtn(); });

@@ -47,6 +47,9 @@ struct AutoConstellationMgr {
 /// The result holders of the developer test tool, for the game's life.
 class AutoTestMgr {
  public:
+  /// The result holders of the game under way; null while there is none.
+  static inline AutoTestMgr* mCurrent = nullptr;
+
   AutoTestMgr() = default;
   virtual ~AutoTestMgr() = default;
   AutoTestMgr(const AutoTestMgr&) = delete;

@@ -11,13 +11,12 @@
 #include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/autotest/AutoTestTexts.h"
 #include "features/autotest/AutoTestUI.h"
-#include "features/constellation/ConstellationMgr.h"
-#include "features/guild/GuildHallMgrs.h"
-#include "features/pet/PetMonsterUI.h"
-#include "features/skills/SkillLearningUI.h"
+#include "features/constellation/Constellation.h"
+#include "features/guild/Guild.h"
+#include "features/pet/Pet.h"
+#include "features/skills/Skills.h"
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/Pet.h"
 #include "protocol/messages/Skill.h"
@@ -78,8 +77,7 @@ void AutoTestUI::autoGetSkillStype(int kind) {
   // Only the two kinds of the buttons have a list.
   if (kind != kActiveSkills && kind != kPassiveSkills) return;
   successTip(kTextRaising);
-  const std::vector<int> skills =
-      kind == kActiveSkills ? SkillLearningUI::getInitiativeSkillList() : SkillLearningUI::getPassiveSkillList();
+  const std::vector<int> skills = kind == kActiveSkills ? activeSkillList() : passiveSkillList();
   for (const int skill : skills) {
     const SkillCfgDef* row = SkillCfg::getCfg(levelOf(skill) == 0 ? skill + 1 : skill);
     if (!row || row->getMaxLvl() == levelOf(skill) || !checkSkillType(skill)) continue;
@@ -133,7 +131,7 @@ void AutoTestUI::autoGuildSkill() {
 bool AutoTestUI::checkGuildSkillType(int /*familyId*/, const GuildSkillDef* row) {
   if (role().getBattlePoint() < row->need_battle_point) return successTip(kTextGuildBattlePoints), false;
   if (role().mGuildContribution < row->need_gongxian) return successTip(kTextGuildContribution), false;
-  const GuildRoomMgr* room = GameManagers::mGuildRoomMgr;
+  const GuildRoomMgr* room = GuildRoomMgr::mCurrent;
   const int guildLevel =
       room ? calGuildLevel(static_cast<float>(room->mData.wealth), static_cast<float>(room->mData.construction)) : 0;
   return guildLevel >= row->guild_lvl;
@@ -199,7 +197,7 @@ void AutoTestUI::upNextPetSkill() {
     if (slot > std::ssize(skills)) return nullptr;
     bool found = false;
     const SkillCfgDef* row = SkillCfg::getCfg(skills[slot - 1] + 1, found);
-    return found && PetMonsterUI::detectionSkillCanUpdata(pet, slot, skills, row) ? row : nullptr;
+    return found && petSkillCanLevelUp(pet, slot, skills, row) ? row : nullptr;
   };
   bool any = false;
   for (int slot = 1; slot <= kPetSlots; ++slot) any = any || raisable(slot) != nullptr;
@@ -211,7 +209,7 @@ void AutoTestUI::upNextPetSkill() {
     mSelectedPetSkillIndex = slot;
     const SkillCfgDef* row = raisable(slot);
     if (!row) continue;
-    if (!PetMonsterUI::needMoneyIsMeet(row->getNeedGold())) return failTip(kTextPetGold);
+    if (!petGoldSuffices(row->getNeedGold())) return failTip(kTextPetGold);
     const int skill = skills[slot - 1];
     const bool locked = levelOf(skill) == 0;
     const int book =

@@ -17,6 +17,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/autotest/AutoTest.h"
 #include "features/autotest/AutoTestTexts.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Dungeon.h"
@@ -315,4 +316,18 @@ void AutoTestUI::onMenuItemCopyCycleCancelmClicked() {
   node(kDialog, kCyclePanel).setVisible(false);
 }
 
-void UIMgr::showAutoTestUI() { show<AutoTestUI>(); }
+void showAutoTestUI() { uiMgr().show<AutoTestUI>(); }
+
+bool testToolRecords() { return AutoTestUI::isRecording(); }
+
+bool testToolInPetEliteRun() { return AutoTestUI::mAutoPetEliteTag == AutoTestUI::kPetEliteMark; }
+
+void testToolConnectionLost() {
+  if (AutoTestUI::getIsOpenAutoTestTool()) AutoTestUI::isAutoTest = false;
+}
+
+void testToolEnteredGame() {
+  if (AutoTestUI::getIsOpenAutoTestTool()) AutoTestUI::clearData();
+}
+
+void setTestToolCopyTargets(const std::vector<int>& scenes) { AutoTestUI::mStCopyTargetScenes = scenes; }

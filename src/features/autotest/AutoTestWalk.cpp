@@ -13,15 +13,15 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
-#include "features/arena/PvPMgr.h"
+#include "features/arena/Arena.h"
 #include "features/autotest/AutoTestMgr.h"
 #include "features/autotest/AutoTestTexts.h"
 #include "features/autotest/AutoTestUI.h"
-#include "features/friendcopy/FriendCopyMgrs.h"
-#include "features/guild/GuildPeopleMgrs.h"
-#include "features/mysticalcopy/MysticalCopyMgr.h"
-#include "features/printcopy/MakeprintMgr.h"
-#include "features/social/FriendsMgr.h"
+#include "features/friendcopy/FriendCopy.h"
+#include "features/guild/Guild.h"
+#include "features/mysticalcopy/MysticalCopy.h"
+#include "features/printcopy/PrintCopy.h"
+#include "features/social/Social.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/FamesHall.h"
@@ -73,7 +73,7 @@ std::vector<int> AutoTestUI::getOpenScene(const std::vector<int>& scenes) {
     if (!scene || scene->getMinLevel() > role().getLvl()) continue;
     if (scene->getSceneType() == SceneType::NormalCopy && scene->preCopy > role().getLastFinishCopy()) break;
     if (mCopyOperateType == kMutantElite) {
-      const MakeprintMgr* prints = GameManagers::mActivityMgr->mMakeprintMgr;
+      const MakeprintMgr* prints = MakeprintMgr::mCurrent;
       if (prints && prints->isHasCompleteCopy(sceneId)) continue;
     }
     if (mCopyOperateType == kFriendCopy && role().mTeamCopyMgr && role().mTeamCopyMgr->isCopyFinished(sceneId))
@@ -108,7 +108,7 @@ void AutoTestUI::gatherCompanions(bool dungeon) {
                                  .battleForce = each.battleForce});
     }
   }
-  if (const GuildMemberMgr* guild = GameManagers::mGuildMemberMgr) {
+  if (const GuildMemberMgr* guild = GuildMemberMgr::mCurrent) {
     std::vector<GuildMemberData> members = guild->getGuildMemberList();
     std::stable_sort(members.begin(), members.end(),
                      [](const auto& a, const auto& b) { return a.battleForce > b.battleForce; });
@@ -188,7 +188,7 @@ void AutoTestUI::goNextCopy() {
       Tcp::send(request);
       return;
     }
-    case kPetElite: ++mcopyId; return onHandlePetElite(mcopyId, GameManagers::mAutoTestMgr->mAutoPetElite.mPetIds);
+    case kPetElite: ++mcopyId; return onHandlePetElite(mcopyId, AutoTestMgr::mCurrent->mAutoPetElite.mPetIds);
     default: break;
   }
 
@@ -236,7 +236,7 @@ bool AutoTestUI::enterCopy(int& position) {
       if (at == mCurrCopyTargetScenes.end()) return false;
       const auto list = static_cast<size_t>(at - mCurrCopyTargetScenes.begin()) / kMysticalCopiesPerList;
       if (list >= mMysticalCopyIndex.size()) return failTip(kTextNoCopies), false;
-      GameManagers::mActivityMgr->mMysticalCopyMgr->reqEnterMysticalCopy(mMysticalCopyIndex[list], position, false);
+      MysticalCopyMgr::mCurrent->reqEnterMysticalCopy(mMysticalCopyIndex[list], position, false);
       break;
     }
     case kDailyDungeon: return enterDailyDungeon(position);
@@ -307,7 +307,7 @@ bool AutoTestUI::enterFriendDungeon(int& position) {
 
 void AutoTestUI::fightFirstOpponent() {
   if (mPvpRoles.empty()) return failTip(kTextNoOpponent);
-  GameManagers::mPvPMgr->reqBeginPvp(mPvpRoles.front().roleId);
+  PvPMgr::mCurrent->reqBeginPvp(mPvpRoles.front().roleId);
   Utils::unLockTcpMsg(RequestLock::BeginPvp);
   mEntered.cityId = role().getSceneID();
   mEntered.cityName = sceneName(mEntered.cityId);

@@ -4,11 +4,13 @@
 #include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
+#include "features/bag/Bag.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
-#include "features/wardrobe/WardrobeMgr.h"
+#include "features/wardrobe/Wardrobe.h"
 #include "hooks/Feature.h"
 #include "hooks/GameEvents.h"
+#include "hooks/HudScreenEvents.h"
 #include "uilogic/UIMgr.h"
 
 namespace {
@@ -60,7 +62,9 @@ void nameChanged(const NameChanged& answer) {
 
 }  // namespace
 
-void UIMgr::showBagUI() { show<BagUI>(); }
+void showBagUI() { uiMgr().show<BagUI>(); }
+
+bool isBagOpen() { return uiMgr().find<BagUI>() != nullptr; }
 
 void UIMgr::openPetEggByNewguidance(int itemId) {
   showBagUI();
@@ -75,7 +79,7 @@ void UIMgr::dropEquipTips(int itemId) {
 
 ZORQ_FEATURE(Bag) {
   feature.button({.handler = "onMenuItemPeopleClicked",
-                  .action = [] { uiMgr().showBagUI(); },
+                  .action = [] { showBagUI(); },
                   .steps = kStandFirst | kHideHud,
                   .isReady = [] { return World::mMainRole->mBackBag->getCapacity() > 0; }});
   feature.on<WardrobeFashionChanged>([](const WardrobeFashionChanged& changed) {
@@ -104,6 +108,7 @@ ZORQ_FEATURE(Bag) {
   feature.on<RoleDressed>([](const RoleDressed& dressed) {
     if (BagUI* bag = uiMgr().find<BagUI>()) bag->changeMainRoleCloth(static_cast<BodyPart>(dressed.part), dressed.id);
   });
+  feature.on<NewEquipTipTapped>([](const NewEquipTipTapped&) { showBagUI(); });
   feature.on<NameChecked>(nameChecked);
   feature.on<NameChanged>(nameChanged);
 }

@@ -20,20 +20,18 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
-#include "features/activity/ActivityEffectMgr.h"
-#include "features/alliance/AllianceMgr.h"
+#include "features/activity/Activity.h"
+#include "features/bag/Bag.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagTools.h"
 #include "features/bag/BagUI.h"
-#include "features/catchergift/CatcherGiftCopyMgr.h"
 #include "features/guide/NewGuildMgr.h"
-#include "features/mount/MountMgr.h"
-#include "features/mount/MountUI.h"
 #include "features/soulstar/SoulStar.h"
-#include "features/wakeboss/WakeBossMgr.h"
-#include "features/wing/WingMgr.h"
+#include "features/wing/Wing.h"
 #include "hooks/ElectionEvents.h"
 #include "hooks/Events.h"
+#include "hooks/FunEvents.h"
+#include "hooks/MerchantEvents.h"
 #include "protocol/messages/Bag.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
@@ -510,7 +508,7 @@ void BagItemsUI::setgiftShow(const ItemCfgDef& item, int count, const std::strin
     openCaption.setString(localText(kTextUse));
     if (type == kFashion) openCaption.setString(localText(kTextWear));
     if (type == kWingItem) {
-      const bool owned = GameManagers::mWingMgr && GameManagers::mWingMgr->getOwnWingByModID(item.ReadInt("wingid"));
+      const bool owned = WingMgr::mCurrent && WingMgr::mCurrent->getOwnWingByModID(item.ReadInt("wingid"));
       openCaption.setString(localText(owned ? kTextWingOwned : kTextUse));
     }
     static constexpr int kSingleUse[] = {26, 28, 29, 31, 34, 35, 37, 38, 39, 40};
@@ -559,14 +557,14 @@ void BagItemsUI::reqOpenGiftMessage() {
       }
       break;
     case kPetBook: return sellItem();
-    case kPetFood: return uiMgr().showPetMonsterUI(false, 0);
-    case kWingFeather: return uiMgr().showWingUI(true);
-    case kMountItem: return uiMgr().showMountUI();
-    case kWingUpgrade: return uiMgr().showWingUI(false);
+    case kPetFood: return events::publish(PetsAskedFromBag{});
+    case kWingFeather: return showWingUI(true);
+    case kMountItem: return events::publish(MountItemUsed{});
+    case kWingUpgrade: return showWingUI(false);
     case kVoteItem: return events::publish(ElectionTicketUsed{});
     case 38:
     case 39:
-    case 40: AllianceMgr::reqAllianceJoinActivity(); return uiMgr().showAllianceUI();
+    case 40: return events::publish(AllianceItemUsed{});
     default: break;
   }
   req_useitem request;
@@ -628,7 +626,7 @@ void BagItemsUI::openEquipmentScreen(int tab, int equipPos, int materialId) {
   handOver();
   if (!BagUI::CreateEquipmentUI(tab, equipPos, materialId)) {
     uiMgr().mEquipFromBag = false;  // nothing opened: the bag comes back
-    uiMgr().showBagUI();
+    showBagUI();
   }
 }
 
@@ -654,42 +652,40 @@ void BagItemsUI::onMenuItemsyntheticClicked() {
     case kTicket: {
       int level = 0;
       if (item->ReadInt("is_twistEgg") == 1) {
-        uiMgr().showTwistEggUI();
+        events::publish(TwistEggWanted{});
         handOver();
       } else if (item->ReadInt("is_wakeboss") == 1) {
         if (levelOfGuidance("wakeBossUI", level) && playerLevel() < level) {
           return uiMgr().showPromptTips(localText(kTextLevelNeeded, level));
         }
-        GameManagers::mWakeBossMgr->reqWakeBossGetData();
-        uiMgr().showWakeBossUI();
+        events::publish(WakeBossTicketUsed{});
         handOver();
       } else if (item->ReadInt("is_mountFoot") == 1) {
         if (const int opens = MountsStageCfg::getMountsSysOpenLvl(); playerLevel() < opens) {
           return uiMgr().showPromptTips(localText(kTextLevelNeeded, opens));
         }
         // Without the mount's data the bag stays.
-        if (!GameManagers::mMountMgr || !GameManagers::mMountMgr->isReceived()) break;
-        uiMgr().showMountUI();
-        if (MountUI* mounts = uiMgr().find<MountUI>()) mounts->onMenuItemMountFootPrintClicked();
+        bool opened = false;
+        events::publish(MountFootPrintTicketUsed{&opened});
+        if (!opened) break;
         handOver();
       } else if (item->ReadInt("is_catcher") != 0) {
-        const ActivityEffectMgr* activities = GameManagers::mTinySystemMgr->mActivityEffectMgr;
+        const ActivityEffectMgr* activities = ActivityEffectMgr::mCurrent;
         if (!activities || !activities->isOpenActivity(kCatcherActivity)) {
           uiMgr().showPromptTips(localText(kTextCatcherClosed));
           break;
         }
-        GameManagers::mCatcherGiftCopyMgr->EnterActivityId = CatcherGiftCopyMgr::kFromBag;
-        uiMgr().showFunPlayUI();
+        events::publish(CatcherTicketUsed{});
         handOver();
       } else if (LimitActivityCfg::getActivityIdByTicketId(item->id) != 0) {
-        uiMgr().showTicketActivityUI(LimitActivityCfg::getActivityIdByTicketId(item->id));
+        events::publish(TicketActivityAsked{LimitActivityCfg::getActivityIdByTicketId(item->id)});
         handOver();
       } else {
         uiMgr().showPromptTips(localText(kTextNoTicketUse));
       }
       break;
     }
-    case kWingPart: return uiMgr().showWingUI(false);
+    case kWingPart: return showWingUI(false);
     case kSoulStarItem: {
       int level = 0;
       if (levelOfGuidance("soulStarUI", level) && playerLevel() < level) {

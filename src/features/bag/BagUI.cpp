@@ -1,4 +1,5 @@
 #include "features/bag/BagUI.h"
+#include "features/bag/Bag.h"
 
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/WardrobeCfg.h"
@@ -15,7 +16,8 @@
 #include "features/bag/FashionTableView.h"
 #include "features/bag/WardrobeAwardTableView.h"
 #include "features/guide/NewGuildMgr.h"
-#include "features/wardrobe/WardrobeMgr.h"
+#include "features/wardrobe/Wardrobe.h"
+#include "hooks/Events.h"
 #include "hooks/GameEvents.h"
 #include "hooks/RoleEvents.h"
 #include "uilogic/UIMgr.h"
@@ -108,7 +110,7 @@ BagUI::BagUI() {
   on("onMenuItemFashionDescClicked", [this] { showFashionDesc(); });
   on("onMenuItemCloseFashionEffectClicked", [this] { node(11000).setPosition(kFarAway); });
   on("onPetNodeMenuItemCloseClicked", &BagUI::hidePetNode);
-  on("onGoToPetUIClicked", [] { uiMgr().showPetMonsterUI(false, 0); });
+  on("onGoToPetUIClicked", [] { events::publish(PetsAskedFromBag{}); });
   on("onPetCollectUpdateClicked", [this] { uiMgr().showPetCollectUI(mPetCollectId, mPetCollectQuality); });
   on("onMenuItemsyntheticClicked", [this] { grid().onMenuItemsyntheticClicked(); });
   on("onMenuItemOpenGiftClicked", [this] { grid().onMenuItemOpenGiftClicked(); });
@@ -118,8 +120,8 @@ BagUI::BagUI() {
 }
 
 void BagUI::onLoaded() {
-  if (GameManagers::mWardrobeMgr)
-    mCurrentWeaponFashionid = GameManagers::mWardrobeMgr->getFashionDataByIndex(0, BodyPart::Weapon).id;
+  if (WardrobeMgr::mCurrent)
+    mCurrentWeaponFashionid = WardrobeMgr::mCurrent->getFashionDataByIndex(0, BodyPart::Weapon).id;
   mFashionTableView = make<FashionTableView>(this);
   mFashionAwardTableView = make<FashionAwardTableView>();
   mWardrobeAwardTableView = make<WardrobeAwardTableView>(this, true);
@@ -185,7 +187,7 @@ void BagUI::Init() {
   }
   setAllpropertyValue();
   firstLoadEquip();
-  const bool wearsTownBody = GameManagers::mWardrobeMgr && GameManagers::mWardrobeMgr->getCurrentCityBodyFashion() > 0;
+  const bool wearsTownBody = WardrobeMgr::mCurrent && WardrobeMgr::mCurrent->getCurrentCityBodyFashion() > 0;
   showMainRoleModel(wearsTownBody ? BodyPart::TownBody : BodyPart::WholeBody);
   showQualityEffect();
   showStrengthEffect();
@@ -201,7 +203,7 @@ void BagUI::Init() {
     addChild(view);
   }
 
-  const int level = GameManagers::mWardrobeMgr ? GameManagers::mWardrobeMgr->getWardrobeLvl() : 0;
+  const int level = WardrobeMgr::mCurrent ? WardrobeMgr::mCurrent->getWardrobeLvl() : 0;
   mWardrobeProgress =
       UIMgr::createCProgressTimer("WardrobeProgress", node(10000, 1200, 1201).getPosition(), &node(10000, 1200));
   node(10000, 1200, 1202).setDepth(3);
@@ -216,7 +218,7 @@ void BagUI::Init() {
   node(11000, 1104).setDepth(1);
   const WardrobeCfgDef* row = WardrobeCfg::getWardrobeCfg(level);
   if (row && level != WardrobeCfg::getMaxLvl()) {
-    freshWardrobeExp(GameManagers::mWardrobeMgr->getWardrobeExp(), row->getNeedexp());
+    freshWardrobeExp(WardrobeMgr::mCurrent->getWardrobeExp(), row->getNeedexp());
   } else {
     freshWardrobeExp(0, 0);
   }

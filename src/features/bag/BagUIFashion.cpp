@@ -7,17 +7,17 @@
 #include "config/role/ItemCfg.h"
 #include "config/role/WeaponEnchantCfg.h"
 #include "config/role/WingsRefinementCfg.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
 #include "features/bag/FashionTableView.h"
 #include "features/bag/WardrobeAwardTableView.h"
-#include "features/wardrobe/WardrobeMgr.h"
-#include "features/wing/WingMgr.h"
+#include "features/wardrobe/Wardrobe.h"
+#include "features/wing/Wing.h"
 #include "graph/Graph.h"
 
 using namespace engine;
@@ -51,7 +51,7 @@ enum TextId {
 };
 constexpr Point kFarAway{6000, 6000};
 
-WardrobeMgr& wardrobe() { return *GameManagers::mWardrobeMgr; }
+WardrobeMgr& wardrobe() { return *WardrobeMgr::mCurrent; }
 
 /// The hero in a fashion, standing and facing the middle of the page.
 Graph* modelOf(const ItemCfgDef& item) {
@@ -99,7 +99,7 @@ void BagUI::setFashionNodeIsShow(bool show) {
   mFashionTableView->setPosition({});
   mFashionAwardTableView->setPosition({});
   // What was bought or has expired since the last opening moves to its place.
-  if (GameManagers::mWardrobeMgr) {
+  if (WardrobeMgr::mCurrent) {
     wardrobe().sortFashionData(BodyPart::WholeBody);
     wardrobe().sortFashionData(BodyPart::Weapon);
   }
@@ -117,7 +117,7 @@ void BagUI::setBadyFashionImageEnable(BodyPart part) {
 }
 
 void BagUI::chooseFashionPage(BodyPart part) {
-  if (!GameManagers::mWardrobeMgr) return;
+  if (!WardrobeMgr::mCurrent) return;
   setBadyFashionImageEnable(part);
   mFashionTableView->setPart(part);
   mFashionTableView->addDatas();
@@ -149,8 +149,8 @@ void BagUI::showFashionModel(int bodyId, int weaponId, BodyPart part) {
     if (!model) return;
     restartGlow(*model);
     model->setCityFashion(false);
-    if (GameManagers::mWingMgr && GameManagers::mWingMgr->wornWing() != 0) {
-      model->startShowWingsEffect(GameManagers::mWingMgr->getCurrentWingsResID(), job, World::mMainRole->getSex());
+    if (WingMgr::mCurrent && WingMgr::mCurrent->wornWing() != 0) {
+      model->startShowWingsEffect(WingMgr::mCurrent->getCurrentWingsResID(), job, World::mMainRole->getSex());
     }
     if (weaponId != 0) mCurrentWeaponFashionid = weaponId;
     const bool defaultWeapon = mCurrentWeaponFashionid == wardrobe().getFashionDataByIndex(0, BodyPart::Weapon).id;
@@ -201,7 +201,7 @@ void BagUI::freshFashionTableView(int fashionId) { mFashionTableView->refreshDat
 
 void BagUI::onMenuItemBuyFashinClicked() {
   const ItemCfgDef* item = ItemCfg::getCfg(mClickedFashion);
-  if (!item || !GameManagers::mWardrobeMgr) return;
+  if (!item || !WardrobeMgr::mCurrent) return;
   const std::string where = item->ReadStr("body_part");
   const BodyPart part = where == "whole_body"  ? BodyPart::WholeBody
                         : where == "city_body" ? BodyPart::TownBody
@@ -251,7 +251,7 @@ void BagUI::changeMainRoleCloth(BodyPart part, int id) {
 }
 
 void BagUI::changeBodyFashion(BodyPart part) {
-  if (!GameManagers::mWardrobeMgr) return;
+  if (!WardrobeMgr::mCurrent) return;
   const int fashion = part == BodyPart::WholeBody  ? wardrobe().getCurrentBodyFashion()
                       : part == BodyPart::TownBody ? wardrobe().getCurrentCityBodyFashion()
                                                    : 0;
@@ -263,16 +263,16 @@ void BagUI::changeBodyFashion(BodyPart part) {
   mRoleModel = model;
   model->setCityFashion(part == BodyPart::TownBody);
   if (part == BodyPart::WholeBody) changeWeapFashion(WardrobeMgr::getWeapModelByMainRole());
-  if (GameManagers::mWingMgr && GameManagers::mWingMgr->wornWing() != 0) {
+  if (WingMgr::mCurrent && WingMgr::mCurrent->wornWing() != 0) {
     const MainRole& role = *World::mMainRole;
-    model->startShowWingsEffect(GameManagers::mWingMgr->getCurrentWingsResID(), role.getJob(), role.getSex());
-    model->showWingsRefinementEffect(WingsStageCfg::getWingsRefinementResID(GameManagers::mWingMgr->refinementStage()));
+    model->startShowWingsEffect(WingMgr::mCurrent->getCurrentWingsResID(), role.getJob(), role.getSex());
+    model->showWingsRefinementEffect(WingsStageCfg::getWingsRefinementResID(WingMgr::mCurrent->refinementStage()));
   }
 }
 
 void BagUI::changeWeapFashion(int weaponModel) {
   Graph* model = mRoleModel;
-  if (!model || !GameManagers::mWardrobeMgr) return;
+  if (!model || !WardrobeMgr::mCurrent) return;
   const int fashion = wardrobe().getCurrentWeaponFashion();
   const bool isDefault = fashion == wardrobe().getFashionDataByIndex(0, BodyPart::Weapon).id;
   model->changeCloth(BodyPart::Weapon, isDefault ? weaponModel : fashion, World::mMainRole->getJob());

@@ -19,10 +19,11 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
+#include "features/bag/Bag.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
 #include "features/guide/NewGuildMgr.h"
-#include "features/pet/PetMonsterUI.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Bag.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -330,7 +331,9 @@ void BagUI::showPetNode(PetMonster* pet, int count, int growthMin, int growthMax
   Label& name = label(kPetCard, kPetName);
   Label& growth = label(kPetCard, kPetGrowth);
   for (Label* text : {&name, &label(kPetCard, kPetQuality), &growth}) text->setColor(quality);
-  label(kPetCard, kPetQuality).setString(PetMonsterUI::getPetQualityStr(pet->mQuality));
+  std::string qualityName;
+  events::publish(PetQualityNameAsked{pet->mQuality, &qualityName});
+  label(kPetCard, kPetQuality).setString(qualityName);
   label(kPetCard, kPetValue).setString(Utils::makeStr("%d", pet->getAdditionalValue()));
   if (count == 1 || mixed) {
     name.setString(pet->getName());
@@ -363,13 +366,13 @@ void BagUI::onMenuItemGoToPetAbsortedUI() {
   const int itemId = mPetEggItemId;
   uiMgr().removeLayer(this, false);
   uiMgr().mEquipFromBag = false;
-  uiMgr().showPetMonsterUI(true, itemId);
+  events::publish(PetsAskedFromBag{true, itemId});
 }
 
 void BagUI::guildOpenPetShow() {
   const Point target = node(kPetCard, kToPets, kToPetsMarker).getWorldPosition();
   node(kGuideTip).addChild(UIMgr::createGuidanceTipsByTransparentIcon(
-      {140, 56}, [] { uiMgr().showPetMonsterUI(false, 0); }, target, nullptr, localText(kTextGoToPets), 3, target,
+      {140, 56}, [] { events::publish(PetsAskedFromBag{}); }, target, nullptr, localText(kTextGoToPets), 3, target,
       {15, 15}, 0, false));
   if (GameManagers::mNewGuildMgr) GameManagers::mNewGuildMgr->mOpenedPetGuide = true;
 }

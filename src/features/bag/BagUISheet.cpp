@@ -16,11 +16,10 @@
 #include "engine/sprites/ProgressBar.h"
 #include "engine/sprites/SpriteFrame.h"
 #include "engine/widgets/Control.h"
-#include "features/GameManagers.h"
+#include "features/bag/Bag.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
-#include "features/guild/GuildHallMgrs.h"
-#include "features/inspect/RoleBattleFoceMgr.h"
+#include "hooks/Events.h"
 #include "uilogic/UIMgr.h"
 
 using namespace engine;
@@ -70,8 +69,9 @@ void BagUI::setAllpropertyValue() {
   write(std::tuple{kSheet, 1802}, decimal(role.getLvl()));
   write(std::tuple{kEquipPage, 1702},
         Utils::makeStr("%s %d", SeparateValues::isGovernmentVersion() ? "等级" : "Lv", role.getLvl()));
-  const bool hasRecord = GameManagers::mGuildRoomMgr && GameManagers::mGuildRoomMgr->mData.guildId == role.mGuildID;
-  const std::string& guildName = hasRecord ? GameManagers::mGuildRoomMgr->mData.name : role.mGuildName;
+  std::optional<std::string> recorded;
+  events::publish(OwnGuildAsked{.guildId = role.mGuildID, .name = &recorded});
+  const std::string& guildName = recorded ? *recorded : role.mGuildName;
   write(std::tuple{kSheet, 1704}, role.mGuildID != 0 ? guildName : std::string());
   write(std::tuple{kSheet, 1703}, decimal(role.mBagValue));
   if (mLifeBar) mLifeBar->setPercentage(percent(role.getHp(), role.getMaxHp()));
@@ -123,10 +123,10 @@ void BagUI::initGuildGad() {
     label(kGuildGod, 7001).setString(localText(kTextNoGuild));
     label(kGuildGod, 7002).setString(localText(kTextNoGuildDesc));
   }
+  std::optional<int> hallLevel;
+  events::publish(OwnGuildAsked{.guildId = World::mMainRole->mGuildID, .level = &hallLevel});
   const GuildGadDef* god =
-      GameManagers::mGuildRoomMgr
-          ? GuildCfgMgr::getGadDef(GameManagers::mGuildRoomMgr->guildLevel(), World::mMainRole->getGuildMemberRank())
-          : nullptr;
+      hallLevel ? GuildCfgMgr::getGadDef(*hallLevel, World::mMainRole->getGuildMemberRank()) : nullptr;
   if (World::mMainRole->mGuildID == 0 || !god) return;
   label(kGuildGod, 7001).setString(god->name);
   std::string desc;
@@ -157,9 +157,9 @@ void BagUI::onMenuItemGuildGadClick() {
 
 void BagUI::createBattleForceScrollView() {
   mBattleForceParts.clear();
-  if (const RoleBattleFoceMgr* parts = RoleBattleFoceMgr::find()) {
-    for (const auto& part : parts->mySelf().parts) mBattleForceParts.push_back({part.index, part.value});
-  }
+  std::vector<std::pair<int, int>> parts;
+  events::publish(OwnBattleForceAsked{&parts});
+  for (const auto& [index, value] : parts) mBattleForceParts.push_back({index, value});
   mBattleForceView = HorizontalScrollView::create(&node(kBattleForcePlace, 1), {820, 100}, {160, 45},
                                                   static_cast<int>(mBattleForceParts.size()), 4, 2,
                                                   "Activity_Arrow.png", "Activity_Arrow.png", 8);

@@ -6,12 +6,12 @@
 #include "common/Format.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/WardrobeCfg.h"
+#include "core/World.h"
 #include "engine/actions/Actions.h"
 #include "engine/sprites/ProgressBar.h"
-#include "features/GameManagers.h"
 #include "features/bag/BagUI.h"
 #include "features/bag/WardrobeAwardTableView.h"
-#include "features/wardrobe/WardrobeMgr.h"
+#include "features/wardrobe/Wardrobe.h"
 
 using namespace engine;
 
@@ -37,7 +37,7 @@ constexpr Point kSummaryPlace{133, -119};
 constexpr int kSteps = 10;
 const TimerKey kStepTimer{"wardrobeStep"};
 
-int wardrobeLevel() { return GameManagers::mWardrobeMgr ? GameManagers::mWardrobeMgr->getWardrobeLvl() : 0; }
+int wardrobeLevel() { return WardrobeMgr::mCurrent ? WardrobeMgr::mCurrent->getWardrobeLvl() : 0; }
 
 /// The experience that completes a level; 0 for none, which no share is taken of.
 int needOf(int level) {
@@ -85,12 +85,12 @@ void BagUI::showFashionDesc() {
   const bool wasClosed = std::abs(summary.getPositionX() - kParkingPlace.x) < 1e-6f;
   setEquipDescTipsHide();
   hideDesc();
-  if (!wasClosed || !GameManagers::mWardrobeMgr) return;
+  if (!wasClosed || !WardrobeMgr::mCurrent) return;
   summary.setDepth(10);
   summary.setPosition(kSummaryPlace);
   node(kEquipPage, kSlotLayer, kSelectionFrame).setPosition(mEquipPositions[kSlots - 1]);
   std::vector<addValueDesc> values;
-  for (const int fashion : GameManagers::mWardrobeMgr->getAlleCollectingFashion()) {
+  for (const int fashion : WardrobeMgr::mCurrent->getAlleCollectingFashion()) {
     if (const ItemCfgDef* item = ItemCfg::getCfg(fashion)) {
       for (const addValueDesc& value : BagTools::getAddValueDesc(*item)) values.push_back(value);
     }
@@ -113,9 +113,9 @@ void BagUI::placeExpTip(float percent) {
 // of its own (none, or 0) is shown as an empty bar.
 void BagUI::showWardrobeAddExpEffect(int level, int exp) {
   namespace act = engine::act;
-  if (!GameManagers::mWardrobeMgr) return;
-  const int oldLevel = GameManagers::mWardrobeMgr->getWardrobeLvl();
-  const int oldExp = GameManagers::mWardrobeMgr->getWardrobeExp();
+  if (!WardrobeMgr::mCurrent) return;
+  const int oldLevel = WardrobeMgr::mCurrent->getWardrobeLvl();
+  const int oldExp = WardrobeMgr::mCurrent->getWardrobeExp();
   WardrobeEffect& effect = mWardrobeEffect;
   effect = {};
   effect.level = oldLevel;

@@ -4,11 +4,11 @@
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "engine/sprites/NineSlice.h"
-#include "features/GameManagers.h"
 #include "features/bag/BagTools.h"
 #include "features/bag/BagUI.h"
-#include "features/wardrobe/WardrobeMgr.h"
+#include "features/wardrobe/Wardrobe.h"
 #include "uilogic/Kit.h"
 
 using namespace engine;
@@ -25,7 +25,7 @@ constexpr int kSecondsAnHour = 3600;
 constexpr int kVisibleValueRows = 6;
 constexpr float kValueRowHeight = 32;
 
-WardrobeMgr& wardrobe() { return *GameManagers::mWardrobeMgr; }
+WardrobeMgr& wardrobe() { return *WardrobeMgr::mCurrent; }
 Point pageCorner() { return {World::getWidth() / 2 - 433, World::getHeight() * 0.826f - 450}; }
 
 }  // namespace

@@ -5,12 +5,12 @@
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/WardrobeCfg.h"
+#include "core/World.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
 #include "features/bag/BagUI.h"
-#include "features/wardrobe/WardrobeMgr.h"
+#include "features/wardrobe/Wardrobe.h"
 #include "uilogic/Kit.h"
 
 using namespace engine;
@@ -122,7 +122,7 @@ void WardrobeAwardTableView::onMenuItemCloseClicked() {
   setPosition(kFarAway);
   WardrobeAwardTableView& current = *mScreen.getCurrentWardrobeAwardTableView();
   current.deletAllDatas();
-  current.addDatas(GameManagers::mWardrobeMgr ? GameManagers::mWardrobeMgr->getWardrobeLvl() : 0);
+  current.addDatas(WardrobeMgr::mCurrent ? WardrobeMgr::mCurrent->getWardrobeLvl() : 0);
   current.setPosition({});
 }
 

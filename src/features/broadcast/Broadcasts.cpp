@@ -1,4 +1,4 @@
-#include "features/broadcast/Broadcasts.h"
+#include "features/broadcast/Broadcast.h"
 
 #include <cstdlib>
 #include <map>
@@ -17,9 +17,8 @@
 #include "core/GamePacketHandlers.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "features/GameManagers.h"
-#include "features/social/ChatDataMgr.h"
 #include "features/social/ChatTicker.h"
+#include "features/social/Social.h"
 #include "protocol/messages/Chat.h"
 #include "uilogic/UIMgr.h"
 
@@ -167,8 +166,8 @@ void hander_notify_broadcast(const notify_broadcast& notice) {
   line.isOther = 1;
   line.time = notice.sendTime;
   line.channel = kChannelSystem;
-  if (GameManagers::mTinySystemMgr && GameManagers::mTinySystemMgr->mChatDataMgr) {
-    GameManagers::mTinySystemMgr->mChatDataMgr->addChatByType(kChannelSystem, line, false, 0);
+  if (ChatDataMgr::mCurrent) {
+    ChatDataMgr::mCurrent->addChatByType(kChannelSystem, line, false, 0);
   }
   addChartContent({.channel = kChannelSystem, .content = text});
 }

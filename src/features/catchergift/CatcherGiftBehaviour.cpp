@@ -7,9 +7,10 @@
 #include "config/pve/CatcherGiftCfg.h"
 #include "config/world/ResCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
-#include "features/GameManagers.h"
+#include "features/catchergift/CatcherGift.h"
 #include "features/catchergift/CatcherGiftCopyMgr.h"
 #include "features/catchergift/FunPlaySettlementUI.h"
 #include "graph/ObjLayer.h"
@@ -25,7 +26,7 @@ constexpr float kHundredths = 100;
 constexpr int kStartHeightSpread = 300;  // objects start up to this much above the screen
 constexpr int kBurstDepth = 100;
 
-CatcherGiftCopyMgr& manager() { return *GameManagers::mCatcherGiftCopyMgr; }
+CatcherGiftCopyMgr& manager() { return *CatcherGiftCopyMgr::mCurrent; }
 const CatcherGiftEffectCfgDef* rowOf(int id) { return CatcherGiftCfgMgr::getCatcherGiftEffectCfg(id); }
 
 }  // namespace
@@ -244,7 +245,7 @@ void CatcherGiftBehaviour::gameOver() {
     open->initControl();  // opened by the HUD's leave: the ended game can no longer be gone back into
     return;
   }
-  uiMgr().showFunPlaySettlementUI();
+  showFunPlaySettlementUI();
 }
 
 void CatcherGiftBehaviour::stopGrapAllAction() {

@@ -5,8 +5,8 @@
 #include "config/world/SceneCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/catchergift/CatcherGiftBehaviour.h"
 #include "features/catchergift/FunPlaySettlementUI.h"
 #include "features/catchergift/FunPlayUI.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-CatcherGiftCopyMgr& manager() { return *GameManagers::mCatcherGiftCopyMgr; }
+CatcherGiftCopyMgr& manager() { return *CatcherGiftCopyMgr::mCurrent; }
 
 // A refusal shows the player its tip, and changes nothing.
 

@@ -12,9 +12,12 @@ struct GiftItemStruct {
 
 /// The gift-catcher copy: a timed game in which gifts and hazards fall and the hero catches them, then a settlement
 /// that turns the points into card flips. It sends the enter and leave requests, keeps what was caught and the state
-/// of the eight cards. `GameManagers::mCatcherGiftCopyMgr` while a game lasts. Main thread only.
+/// of the eight cards. Main thread only.
 class CatcherGiftCopyMgr {
  public:
+  /// The gift-catcher copy of the game under way; null while there is none.
+  static inline CatcherGiftCopyMgr* mCurrent = nullptr;
+
   static constexpr int kCardCount = 8;
   static constexpr int kFromBag = 44;  ///< the activity of the bag's ticket
   enum LeaveType { kToTown = 0, kToCards = 1 };

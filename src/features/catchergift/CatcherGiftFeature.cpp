@@ -1,7 +1,8 @@
 // The one place that joins the gift catcher to the game.
 
-#include "features/GameManagers.h"
-#include "features/activity/ActivityUI.h"
+#include "features/activity/Activity.h"
+#include "features/bag/Bag.h"
+#include "features/catchergift/CatcherGift.h"
 #include "features/catchergift/CatcherGiftBehaviour.h"
 #include "features/catchergift/CatcherGiftCopyMgr.h"
 #include "features/catchergift/FunPlaySettlementUI.h"
@@ -16,19 +17,22 @@ namespace {
 
 constexpr ManagerRank kCatcherRank = ManagerRank::CatcherGiftCopy;
 
-CatcherGiftCopyMgr& manager() { return *GameManagers::mCatcherGiftCopyMgr; }
+CatcherGiftCopyMgr& manager() { return *CatcherGiftCopyMgr::mCurrent; }
 
 }  // namespace
 
-void ActivityUI::playCatcherGift() {
-  manager().EnterActivityId = selectedActivity();
-  setPosition(kParkingPlace);
-  uiMgr().showFunPlayUI();
-}
-
 ZORQ_FEATURE(CatcherGift) {
-  feature.manager(GameManagers::mCatcherGiftCopyMgr, kCatcherRank);
+  addActivityHubEntry(44, [](int selected) {
+    manager().EnterActivityId = selected;
+    parkActivityHub();
+    uiMgr().showFunPlayUI();
+  });
+  feature.manager(CatcherGiftCopyMgr::mCurrent, kCatcherRank);
   feature.outsideTown<FunPlaySettlementUI>(ScreenPlace::Battle);
+  feature.on<CatcherTicketUsed>([](const CatcherTicketUsed&) {
+    manager().EnterActivityId = CatcherGiftCopyMgr::kFromBag;
+    uiMgr().showFunPlayUI();
+  });
   // The game is the HUD's child, built and destroyed with it.
   feature.on<BattleHudBuilt>([](const BattleHudBuilt& built) {
     if (built.type != SceneType::CatcherGiftCopy) return;
@@ -40,7 +44,7 @@ ZORQ_FEATURE(CatcherGift) {
   feature.on<LeaveAsked>([](const LeaveAsked& asked) {
     if (asked.type != SceneType::CatcherGiftCopy) return;
     manager().CanReturnToCopy = 1;
-    uiMgr().showFunPlaySettlementUI();
+    showFunPlaySettlementUI();
     if (asked.settled) *asked.settled = true;
   });
 }

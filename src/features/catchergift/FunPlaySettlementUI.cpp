@@ -7,11 +7,12 @@
 #include "common/MultiLanguageAdapter.h"
 #include "config/pve/CatcherGiftCfg.h"
 #include "config/role/ItemCfg.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
+#include "features/catchergift/CatcherGift.h"
 #include "features/catchergift/CatcherGiftCopyMgr.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
@@ -44,7 +45,7 @@ constexpr float kTurnSeconds = 0.3f;
 constexpr std::int64_t kFinishInterval = 2000;  // milliseconds
 constexpr float kToTownDelay = 2.0f;
 
-CatcherGiftCopyMgr& manager() { return *GameManagers::mCatcherGiftCopyMgr; }
+CatcherGiftCopyMgr& manager() { return *CatcherGiftCopyMgr::mCurrent; }
 
 /// The price of the next bought flop; none past the table's list of prices, where the flops end.
 int nextCost() {
@@ -60,9 +61,9 @@ bool priced(int cost) { return cost != std::numeric_limits<int>::max(); }
 
 ZORQ_SCREEN(FunPlaySettlementUI, .layout = "FunPlaySettlement.layout", .depth = kDepth, .mode = ScreenMode::Registered);
 
-void UIMgr::showFunPlaySettlementUI() {
-  closeScreen(find("ChatUI"));
-  show<FunPlaySettlementUI>();
+void showFunPlaySettlementUI() {
+  uiMgr().closeScreen(uiMgr().find("ChatUI"));
+  uiMgr().show<FunPlaySettlementUI>();
 }
 
 FunPlaySettlementUI::FunPlaySettlementUI() {
@@ -83,7 +84,7 @@ void FunPlaySettlementUI::onEnter() {
 }
 
 void FunPlaySettlementUI::onExit() {
-  if (GameManagers::mCatcherGiftCopyMgr) {
+  if (CatcherGiftCopyMgr::mCurrent) {
     manager().BoughtFlops = 0;
     manager().FreeFlopsLeft = 0;
   }
@@ -212,5 +213,5 @@ void FunPlaySettlementUI::onGotoCityAfterGetCardClicked() {
     for (std::size_t i = 0; i < unturned.size(); ++i) showFlopAnimation(others[i].id, others[i].count, unturned[i]);
   }
   mLeaving = true;
-  scheduleOnce("toTown", kToTownDelay, [] { GameManagers::mCatcherGiftCopyMgr->reqGotoCityFromCatcherGiftCopy(); });
+  scheduleOnce("toTown", kToTownDelay, [] { CatcherGiftCopyMgr::mCurrent->reqGotoCityFromCatcherGiftCopy(); });
 }

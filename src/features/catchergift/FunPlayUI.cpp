@@ -1,15 +1,17 @@
 #include "features/catchergift/FunPlayUI.h"
+#include "features/bag/Bag.h"
 
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pve/CatcherGiftCfg.h"
 #include "config/role/ItemCfg.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
-#include "features/GameManagers.h"
-#include "features/activity/ActivityUI.h"
+#include "features/activity/Activity.h"
+#include "features/catchergift/CatcherGift.h"
 #include "features/catchergift/CatcherGiftCopyMgr.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
@@ -50,7 +52,7 @@ const Color kTitleColour{255, 127, 0};
 const Color kLineColour{128, 42, 42};
 const Color kHelpColour{255, 255, 0};
 
-CatcherGiftCopyMgr& manager() { return *GameManagers::mCatcherGiftCopyMgr; }
+CatcherGiftCopyMgr& manager() { return *CatcherGiftCopyMgr::mCurrent; }
 std::vector<const CatcherCopyCfgDef*> copies() { return CatcherCopyCfg::getAllCatcherCopyCfgDef(); }
 
 int bagCount(int itemId) { return World::mMainRole ? World::mMainRole->mBackBag->GetItemNum(itemId) : 0; }
@@ -64,7 +66,7 @@ DataItemDef ticketOf(const CatcherCopyCfgDef& copy) {
 
 ZORQ_SCREEN(FunPlayUI, .layout = "FunPlayUI.layout", .depth = kDepth, .mode = ScreenMode::Registered);
 
-void UIMgr::showFunPlayUI() { show<FunPlayUI>(); }
+void showFunPlayUI() { uiMgr().show<FunPlayUI>(); }
 
 FunPlayUI::FunPlayUI() {
   on("onEnterCopyClicked", &FunPlayUI::onEnterCopyClicked);
@@ -78,7 +80,7 @@ FunPlayUI::FunPlayUI() {
 }
 
 void FunPlayUI::onEnter() {
-  if (!uiMgr().find<ActivityUI>()) {
+  if (!isActivityHubOpen()) {
     uiMgr().moveTownHud({5000, 5000});
     uiMgr().removeAllLayer();
     uiMgr().hideAllLayer();
@@ -256,11 +258,9 @@ void FunPlayUI::onTicketDescClicked() {
 
 void FunPlayUI::onMenuItemCloseClicked() {
   close();
-  if (ActivityUI* hub = uiMgr().find<ActivityUI>()) {
-    hub->setPosition({});
-    hub->setActivittImageIsEnable(true);
-  } else if (uiMgr().mEquipFromBag) {
-    uiMgr().showBagUI();
+  if (bringActivityHubBack()) return;
+  if (uiMgr().mEquipFromBag) {
+    showBagUI();
   } else {
     uiMgr().moveTownHud({});
   }

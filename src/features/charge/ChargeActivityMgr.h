@@ -3,7 +3,6 @@
 #include <map>
 #include <vector>
 
-#include "features/GameManagers.h"
 #include "protocol/records/Shop.h"
 
 struct ChargeActivityDef;
@@ -14,12 +13,13 @@ struct ChargeActivityDef;
 /// answer. Claims are single-flight. Main thread.
 class chargeActivityMgr {
  public:
+  /// The recharge activities of the game under way; null while there is none.
+  static inline chargeActivityMgr* mCurrent = nullptr;
+
   enum Kind { kFirstCharge, kAddOnceCharge, kOnceCharge, kAddCharge, kAddConsume, kConsumeFat, kGroupBuy };
   static constexpr int kFirstKey = 1000;
 
-  static chargeActivityMgr* current() {
-    return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mChargeActivityMgr : nullptr;
-  }
+  static chargeActivityMgr* current() { return mCurrent; }
 
   ~chargeActivityMgr();
 

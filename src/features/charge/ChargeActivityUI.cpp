@@ -10,13 +10,14 @@
 #include "config/role/ItemCfg.h"
 #include "config/shop/GroupBuyCfg.h"
 #include "config/system/MoneyCfg.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
+#include "features/charge/Charge.h"
 #include "features/charge/ChargeActivityMgr.h"
 #include "features/charge/GiftCells.h"
 #include "features/charge/TopUp.h"
@@ -100,7 +101,7 @@ void addOutlinedCount(Node& parent, const std::string& text, Point at, int tag =
 
 ZORQ_SCREEN(ChargeActivityUI, .layout = "ChargeActivity.layout", .depth = 257, .mode = ScreenMode::Full);
 
-void UIMgr::showChargeActivity() { show<ChargeActivityUI>(); }
+void showChargeActivity() { uiMgr().show<ChargeActivityUI>(); }
 
 // The screen
 

@@ -6,9 +6,10 @@
 #include "config/system/NewguidanceCfg.h"
 #include "config/world/ResCfg.h"
 #include "config/world/SeparateResIDs.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
+#include "features/charge/Charge.h"
 #include "features/charge/ChargeGlow.h"
 #include "features/charge/MonthCardMgr.h"
 #include "graph/Graph.h"
@@ -49,13 +50,13 @@ void lockBelowLevel(ChargeAward& hub, const char* guidance, int entry, int butto
 
 ZORQ_SCREEN(ChargeAward, .layout = "ChargeAward.layout", .depth = 322, .mode = ScreenMode::Full);
 
-void UIMgr::showmChargeAwardUI() { show<ChargeAward>(); }
+void showmChargeAwardUI() { uiMgr().show<ChargeAward>(); }
 
 ChargeAward::ChargeAward() {
   on("onMenuItemVIPAwardClicked", [this] {
     uiMgr().removeLayer(this, false);
     if (monthCardMgr* cards = monthCardMgr::current()) cards->mOpenAwardScreen = false;
-    uiMgr().showFirstChargeUI();
+    showFirstChargeUI();
   });
   on("onMenuItemMonthCardClicked", [this] {
     uiMgr().removeLayer(this, false);

@@ -3,7 +3,7 @@
 // character's figures tell them.
 
 #include "engine/actions/Actions.h"
-#include "features/GameManagers.h"
+#include "features/charge/Charge.h"
 #include "features/charge/ChargeActivityMgr.h"
 #include "features/charge/ChargeGlow.h"
 #include "features/charge/ChargeRebateMgr.h"
@@ -19,7 +19,6 @@
 #include "hooks/VipEvents.h"
 #include "protocol/messages/Link.h"
 #include "tcp/Tcp.h"
-#include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 
 namespace {
@@ -30,9 +29,9 @@ void openChargeActivities() {
   Tcp::send(req_server_time{});
   if (chargeActivityMgr* activities = chargeActivityMgr::current()) activities->initTypeInclude();
   MainUI* hud = MainUI::current();
-  if (!hud) return uiMgr().showChargeActivity();
-  hud->runAction(engine::act::sequence(
-      {engine::act::delay(kActivityDelay), engine::act::call([] { uiMgr().showChargeActivity(); })}));
+  if (!hud) return showChargeActivity();
+  hud->runAction(
+      engine::act::sequence({engine::act::delay(kActivityDelay), engine::act::call([] { showChargeActivity(); })}));
 }
 
 void openMonthCard(bool cardScreen) {
@@ -46,12 +45,9 @@ void openMonthCard(bool cardScreen) {
 }  // namespace
 
 ZORQ_FEATURE(Charge) {
-  feature.manager(GameManagers::mFirstChargeAwardMgr, ManagerRank::FirstChargeAward);
-  feature.manager(
-      +[]() -> monthCardMgr*& { return GameManagers::mActivityMgr->mMonthCardMgr; }, ManagerRank::MonthCard);
-  feature.manager(
-      +[]() -> chargeActivityMgr*& { return GameManagers::mActivityMgr->mChargeActivityMgr; },
-      ManagerRank::ChargeActivity);
+  feature.manager(FirstChargeAwardMgr::mCurrent, ManagerRank::FirstChargeAward);
+  feature.manager(monthCardMgr::mCurrent, ManagerRank::MonthCard);
+  feature.manager(chargeActivityMgr::mCurrent, ManagerRank::ChargeActivity);
 
   feature.startUp(BurstRank::MonthCard, [] {
     if (monthCardMgr* cards = monthCardMgr::current()) {
@@ -65,12 +61,11 @@ ZORQ_FEATURE(Charge) {
   feature.startUp(BurstRank::ChargeGroups, [] { chargeActivityMgr::reqGroupInfo(); });
 
   for (const char* handler : {"onMenuItemVipClicked", "onMenuItemChargeClicked"}) {
-    feature.button({.handler = handler, .action = [] { uiMgr().showVipUI(); }, .steps = kStandFirst});
+    feature.button({.handler = handler, .action = [] { showVipUI(); }, .steps = kStandFirst});
   }
-  feature.button(
-      {.handler = "onMenuItemVipBagClicked", .action = [] { uiMgr().showFirstChargeUI(); }, .steps = kStandFirst});
+  feature.button({.handler = "onMenuItemVipBagClicked", .action = [] { showFirstChargeUI(); }, .steps = kStandFirst});
   feature.button({.handler = "onMenuItemFirstChargeAwardClicked",
-                  .action = [] { uiMgr().showFirstChargeAwardUI(); },
+                  .action = [] { showFirstChargeAwardUI(); },
                   .steps = kStandFirst});
   feature.button(
       {.handler = "onMenuItemMonthCardClicked", .action = [] { openMonthCard(true); }, .steps = kStandFirst});

@@ -1,6 +1,7 @@
 #include "features/charge/ChargeRebateMgr.h"
 
 #include "core/GamePacketHandlers.h"
+#include "features/charge/Charge.h"
 #include "features/charge/ChargeRebateUI.h"
 #include "protocol/messages/Lottery.h"
 #include "tcp/Tcp.h"
@@ -41,7 +42,7 @@ void ChargeRebateMgr::store(const obj_midastouch_info& info) {
 
 void ChargeRebateMgr::ackChargeRebateData(const obj_midastouch_info& info) {
   store(info);
-  uiMgr().showChargeRebateUI();
+  showChargeRebateUI();
 }
 
 void ChargeRebateMgr::ackMidastouch(int result, const obj_midastouch_info& info) {

@@ -10,6 +10,7 @@
 #include "engine/actions/Easing.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/charge/Charge.h"
 #include "features/charge/ChargeRebateMgr.h"
 #include "features/charge/TopUp.h"
 #include "protocol/messages/Lottery.h"
@@ -46,7 +47,7 @@ std::vector<float> ratiosOfTurn() {
 
 ZORQ_SCREEN(ChargeRebateUI, .layout = "ChargeRebateUI.layout", .depth = 140, .mode = ScreenMode::Full);
 
-void UIMgr::showChargeRebateUI() { show<ChargeRebateUI>(); }
+void showChargeRebateUI() { uiMgr().show<ChargeRebateUI>(); }
 
 ChargeRebateUI::ChargeRebateUI() {
   on("onMenuItemCloseClicked", [this] { uiMgr().removeLayer(this, true); });

@@ -7,9 +7,11 @@
 #include "config/shop/ChargeCfg.h"
 #include "config/system/GameCfg.h"
 #include "config/system/RegionalCfg.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
+#include "features/charge/Charge.h"
+#include "features/charge/ChargeActivityMgr.h"
 #include "features/charge/TopUp.h"
 #include "hooks/PlatformEvents.h"
 #include "hooks/RoleEvents.h"
@@ -55,10 +57,15 @@ void bindNumbered(ChargeUI& screen, const char* format, engine::MenuItem* (&memb
 
 ZORQ_SCREEN(ChargeUI, .layout = "ChargeUI.layout", .depth = 200, .mode = ScreenMode::Full);
 
-void UIMgr::showChargeUI() { show<ChargeUI>(); }
+void showChargeUI() { uiMgr().show<ChargeUI>(); }
+
+void tellRechargeSucceeded() {
+  if (ChargeUI* screen = uiMgr().find<ChargeUI>()) screen->upDateMoney();
+  chargeActivityMgr::reqInitRedSprAwardData();
+}
 
 void charge::openTopUp() {
-  if (bridge().isFixedPay()) return uiMgr().showChargeUI();
+  if (bridge().isFixedPay()) return showChargeUI();
   bridge().pay(0);
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "features/GameManagers.h"
-
 /// The one-time gift of a player's first recharge: whether the player has recharged and whether the gift was taken,
 /// as the server says, and the town HUD's welcome icon that follows them. Main thread.
 class FirstChargeAwardMgr {
  public:
-  static FirstChargeAwardMgr* current() { return GameManagers::mFirstChargeAwardMgr; }
+  /// The first recharge's gift of the game under way; null while there is none.
+  static inline FirstChargeAwardMgr* mCurrent = nullptr;
+
+  static FirstChargeAwardMgr* current() { return mCurrent; }
 
   /// The state answer: recharged (1, 0, or -1 before the server told), taken (the same) and the activity's id.
   void ackFirstChargeAward(int recharged, int taken, int activityId);

@@ -7,15 +7,15 @@
 #include "config/role/WingsCfg.h"
 #include "config/world/ResCfg.h"
 #include "config/world/SeparateResIDs.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
+#include "features/charge/Charge.h"
 #include "features/charge/FirstChargeAwardMgr.h"
 #include "features/charge/GiftCells.h"
 #include "features/charge/TopUp.h"
 #include "features/mail/Mail.h"
-#include "features/wardrobe/RolePreview.h"
-#include "features/wardrobe/WardrobeMgr.h"
+#include "features/wardrobe/Wardrobe.h"
 #include "graph/Graph.h"
 #include "protocol/messages/Charge.h"
 #include "tcp/Tcp.h"
@@ -42,7 +42,7 @@ constexpr Point kTipParking{50000, 50000};
 
 ZORQ_SCREEN(FirstChargeAwardUI, .layout = "FirstChargeAwardUI.layout", .depth = 281, .mode = ScreenMode::Full);
 
-void UIMgr::showFirstChargeAwardUI() { show<FirstChargeAwardUI>(); }
+void showFirstChargeAwardUI() { uiMgr().show<FirstChargeAwardUI>(); }
 
 FirstChargeAwardUI::FirstChargeAwardUI() {
   on("onMenuItemCloseClicked", [this] {
@@ -103,7 +103,7 @@ void FirstChargeAwardUI::showChargeState() {
 void FirstChargeAwardUI::initRoleContent() {
   if (mModel) mModel->removeFromParent();
   mModel = nullptr;
-  const WardrobeMgr* wardrobe = GameManagers::mWardrobeMgr;
+  const WardrobeMgr* wardrobe = WardrobeMgr::mCurrent;
   const ItemCfgDef* fashion = wardrobe ? ItemCfg::getCfg(wardrobe->getCurrentBodyFashion()) : nullptr;
   if (!fashion) return;
   mModel = Graph::create(fashion->ReadInt("res_id"), ObjType::Role);

@@ -10,12 +10,13 @@
 #include "config/shop/VipCfg.h"
 #include "config/world/ResCfg.h"
 #include "config/world/SeparateResIDs.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
+#include "features/charge/Charge.h"
 #include "features/charge/ChargeGlow.h"
 #include "features/charge/GiftCells.h"
 #include "features/charge/TopUp.h"
@@ -77,7 +78,7 @@ void replaceOutlined(Node& parent, const std::string& text, float size, Point at
 ZORQ_LAYOUT_CLASS(VIPChargeitem);
 ZORQ_SCREEN(FirstChargeUI, .layout = "FirstCharge.layout", .depth = 200, .mode = ScreenMode::Full);
 
-void UIMgr::showFirstChargeUI() { show<FirstChargeUI>(); }
+void showFirstChargeUI() { uiMgr().show<FirstChargeUI>(); }
 
 // The gift grids
 

@@ -4,6 +4,7 @@
 
 #include "common/Clock.h"
 #include "core/GamePacketHandlers.h"
+#include "features/charge/Charge.h"
 #include "features/charge/ChargeAward.h"
 #include "features/charge/ChargeGlow.h"
 #include "features/charge/MonthCardUI.h"
@@ -63,8 +64,8 @@ void monthCardMgr::ackMonthCardDatas(const ack_month_recharge_status& answer) {
   mCardTime = answer.now_time;
   mCardInactive = answer.card_state;
   mCardId = answer.card_state != 0 ? -1 : answer.card_id;
-  if (mOpenCardScreen) uiMgr().showMonthCardUI(answer.card_state);
-  if (mOpenAwardScreen) uiMgr().showmChargeAwardUI();
+  if (mOpenCardScreen) showMonthCardUI(answer.card_state);
+  if (mOpenAwardScreen) showmChargeAwardUI();
   if (MainUI* hud = MainUI::current(); hud && checkHasMonthCardAward()) hud->showChargeBigGifEffect(true);
   if (ChargeAward* hub = uiMgr().find<ChargeAward>()) hub->showChargeEffct();
   if (MainUI::current()) RedDots::refresh("monthCard");

@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "features/GameManagers.h"
-
 struct ack_month_recharge_status;
 struct ack_month_recharge_get_award;
 
@@ -12,9 +10,10 @@ struct ack_month_recharge_get_award;
 /// no answer clears them. Main thread.
 class monthCardMgr {
  public:
-  static monthCardMgr* current() {
-    return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mMonthCardMgr : nullptr;
-  }
+  /// The month cards of the game under way; null while there is none.
+  static inline monthCardMgr* mCurrent = nullptr;
+
+  static monthCardMgr* current() { return mCurrent; }
 
   monthCardMgr();
 

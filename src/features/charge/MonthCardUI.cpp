@@ -5,11 +5,12 @@
 #include "config/role/ItemCfg.h"
 #include "config/shop/ChargeCfg.h"
 #include "config/system/MoneyCfg.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
-#include "features/GameManagers.h"
+#include "features/charge/Charge.h"
 #include "features/charge/ChargeGlow.h"
 #include "features/charge/GiftCells.h"
 #include "features/charge/MonthCardMgr.h"
@@ -63,9 +64,9 @@ CItemButton* cellButton(const std::string& image) {
 
 ZORQ_SCREEN(MonthCardUI, .layout = "MonthCard.layout", .depth = 140, .mode = ScreenMode::Full);
 
-void UIMgr::showMonthCardUI(int choice) {
-  if (find<MonthCardUI>()) return;
-  show<MonthCardUI>([choice](MonthCardUI& screen) { screen.Init(choice); });
+void showMonthCardUI(int choice) {
+  if (uiMgr().find<MonthCardUI>()) return;
+  uiMgr().show<MonthCardUI>([choice](MonthCardUI& screen) { screen.Init(choice); });
 }
 
 // The screen

@@ -5,6 +5,7 @@
 #include "common/MultiLanguageAdapter.h"
 #include "common/Utils.h"
 #include "config/shop/VipCfg.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -13,7 +14,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
+#include "features/charge/Charge.h"
 #include "features/charge/GiftCells.h"
 #include "features/charge/TopUp.h"
 #include "hooks/DayEvents.h"
@@ -92,7 +93,7 @@ void listen(CItemButton& button, VipContainer* container, Up upInside, bool* dra
 
 ZORQ_SCREEN(VipUI, .layout = "VIPUI.layout", .depth = 152, .mode = ScreenMode::Full);
 
-void UIMgr::showVipUI() { show<VipUI>(); }
+void showVipUI() { uiMgr().show<VipUI>(); }
 
 // The badge
 

@@ -2,6 +2,7 @@
 
 #include "core/World.h"
 #include "core/role/MainRole.h"
+#include "features/constellation/Constellation.h"
 #include "features/constellation/ConstellationMgr.h"
 #include "features/constellation/StarUI.h"
 #include "hooks/Feature.h"
@@ -10,7 +11,7 @@
 
 ZORQ_FEATURE(Constellation) {
   feature.roleManager(&MainRole::mConstellationMgr);
-  feature.button({.handler = "onMenuItemStarUPClicked", .action = [] { uiMgr().showStarUI(); }});
+  feature.button({.handler = "onMenuItemStarUPClicked", .action = [] { showStarUI(); }});
   feature.redDot("star", [] {
     return World::mMainRole && World::mMainRole->mConstellationMgr &&
            World::mMainRole->mConstellationMgr->checkHasStarCanUp();
@@ -18,7 +19,7 @@ ZORQ_FEATURE(Constellation) {
 }
 
 // A new screen each time: none is kept for the answers, which reach it as a UI message.
-void UIMgr::showStarUI() { show<StarUI>(); }
+void showStarUI() { uiMgr().show<StarUI>(); }
 void UIMgr::showConstellationUI() { showStarUI(); }
 
 void MainUI::showCanStarEffect(bool show) { paintRedDot("star", show); }

@@ -6,10 +6,11 @@
 #include "common/PlayerText.h"
 #include "common/StringTokenizer.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
-#include "features/GameManagers.h"
 #include "features/copy/BattleSuccessUI.h"
+#include "features/copy/Copy.h"
 #include "hooks/CopyResultEvents.h"
 #include "hooks/Events.h"
 #include "hooks/KingsWarEvents.h"
@@ -75,21 +76,21 @@ bool isKingsWar(SceneType type) { return type >= SceneType::KingsWarSiege && typ
 
 ZORQ_SCREEN(BattleFaileUI, .layout = "BattleFaile.layout", .depth = 132);
 
-void UIMgr::showFail(const std::string& text, int count) {
+void showFail(const std::string& text, int count) {
   BattleFaileUI* panel = openPanel();
   if (!panel) return;
   World::getMainRoleSceneType() == SceneType::PetEliteCopy ? panel->setPetEliteCopyFailTips()
                                                            : panel->setValue(text, count);
 }
 
-void UIMgr::showTreasureFightDeadDetailUI(const std::string& killer) {
+void showTreasureFightDeadDetailUI(const std::string& killer) {
   BattleFaileUI* panel = openPanel();
   if (!panel) return;
   panel->setDepth(kNoticeDepth);
   panel->setTreasureFightDetail(killer);
 }
 
-void UIMgr::showSynPvpResult(bool won) {
+void showSynPvpResult(bool won) {
   BattleFaileUI* panel = openPanel();
   if (!panel) return;
   panel->setDepth(kNoticeDepth);

@@ -9,14 +9,15 @@
 #include "config/world/SceneCfg.h"
 #include "config/world/SeparateResIDs.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/object/Effects.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/actions/Actions.h"
-#include "features/GameManagers.h"
 #include "features/copy/BattleFaileUI.h"
+#include "features/copy/Copy.h"
 #include "features/copy/LevelChooseDialog.h"
-#include "features/limittimer/LimitTimerMgr.h"
+#include "features/limittimer/LimitTimer.h"
 #include "hooks/CopyResultEvents.h"
 #include "hooks/Events.h"
 #include "hooks/KingsWarEvents.h"
@@ -95,9 +96,8 @@ constexpr float kItemNameWidth = 104;
 
 ZORQ_SCREEN(BattleSuccessUI, .layout = "BattleAcounts.layout", .depth = 131);
 
-void UIMgr::showPass(int /*sceneId*/, int passTime, int maxCombo, int hitsTaken, bool isCommonCopy,
-                     bool showsBattleValues) {
-  show<BattleSuccessUI>([=](BattleSuccessUI& screen) {
+void showPass(int /*sceneId*/, int passTime, int maxCombo, int hitsTaken, bool isCommonCopy, bool showsBattleValues) {
+  uiMgr().show<BattleSuccessUI>([=](BattleSuccessUI& screen) {
     screen.mIsCommonCopy = isCommonCopy;
     screen.mShowsBattleValues = showsBattleValues;
     screen.setBattleValue(passTime, maxCombo, hitsTaken);
@@ -210,7 +210,7 @@ void BattleSuccessUI::showAwardPanel() {
 void BattleSuccessUI::countAwards() {
   std::vector<Counter> counters;
   if (!mIsCommonCopy) {
-    const LimitTimerMgr& hunt = *GameManagers::mActivityMgr->mLimitTimerMgr;
+    const LimitTimerMgr& hunt = *LimitTimerMgr::mCurrent;
     counters = {{&label(kAwards, kTimeLimit, kLimitKills), hunt.getKillsCount()},
                 {&label(kAwards, kTimeLimit, kLimitScore), hunt.getScore()}};
   } else if (mSceneType == SceneType::DragonTrial) {

@@ -5,7 +5,7 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/copy/LevelChooseDialog.h"
-#include "features/petelite/EntryPurchase.h"
+#include "features/petelite/PetElite.h"
 #include "protocol/messages/Purchase.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"

@@ -11,6 +11,7 @@
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/copy/Copy.h"
 #include "uilogic/UIMgr.h"
 
 using namespace engine;
@@ -53,8 +54,8 @@ void showScrollArrows(const ScrollView& list, Node& up, Node& down) {
 
 ZORQ_SCREEN(CityAwardUI, .layout = "DungeonsToolTip.layout", .depth = 338);
 
-void UIMgr::showCityAwardUI(bool backToTown) {
-  show<CityAwardUI>([=](CityAwardUI& panel) { panel.mBackToTown = backToTown; });
+void showCityAwardUI(bool backToTown) {
+  uiMgr().show<CityAwardUI>([=](CityAwardUI& panel) { panel.mBackToTown = backToTown; });
 }
 
 CityAwardUI::CityAwardUI() {

@@ -6,6 +6,7 @@
 #include "features/copy/BattleFaileUI.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/copy/CityAwardUI.h"
+#include "features/copy/Copy.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/copy/TreasureBoxUI.h"
 #include "hooks/CopyEvents.h"
@@ -32,7 +33,7 @@ bool endsInPlainDefeat(SceneType type) {
 }
 
 void openAtPortal(const CopyPortalReached& portal) {
-  uiMgr().showLevelChooseDialog(SceneType::NormalCopy);
+  showLevelChooseDialog(SceneType::NormalCopy);
   LevelChooseDialog* opened = chooser();
   if (!opened) return;
   opened->setCityName(portal.townSceneId);
@@ -62,7 +63,7 @@ void reportPassedAtOnce() {
 ZORQ_FEATURE(Copies) {
   feature.on<CopyPortalReached>(openAtPortal);
   feature.on<MainRoleDefeated>([](const MainRoleDefeated& defeat) {
-    if (endsInPlainDefeat(defeat.type)) uiMgr().showFail("", kPlainDefeat);
+    if (endsInPlainDefeat(defeat.type)) showFail("", kPlainDefeat);
   });
   feature.on<TestToolOneKeyPassed>([](const TestToolOneKeyPassed& pass) {
     if (endsInPlainReport(pass.type)) reportPassedAtOnce();

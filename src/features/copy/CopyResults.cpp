@@ -1,4 +1,5 @@
 #include "features/copy/CopyResults.h"
+#include "features/copy/Copy.h"
 #include "features/friendcopy/FriendCopyMgrs.h"
 
 #include "common/Rewards.h"
@@ -13,7 +14,7 @@
 #include "features/copy/BattleSuccessUI.h"
 #include "features/copy/CityAwardUI.h"
 #include "features/copy/LevelChooseDialog.h"
-#include "features/dungeon/DungeonsUI.h"
+#include "hooks/DungeonEvents.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
 #include "hooks/TestToolEvents.h"
@@ -136,9 +137,7 @@ void hander_ack_dungcopy_sweeping(const ack_dungcopy_sweeping& answer) {
   if (answer.errorCode != 0) return failTip(kTextCannotSweep);
   successTip(kTextSwept);
   allDungecopyWard(kCopyFinished, answer.awards, false);
-  if (DungeonsUI* dungeons = uiMgr().find<DungeonsUI>(); dungeons && dungeons->sceneType() == SceneType::Dungeon) {
-    dungeons->setDungeonsShow(answer.dungeonId);
-  }
+  events::publish(DungeonStateChanged{answer.dungeonId});
 }
 
 void hander_ack_dungcopy_reset(const ack_dungcopy_reset& answer) {
@@ -186,7 +185,7 @@ void allDungecopyWard(int result, const std::vector<obj_dungeawawrd>& records, b
   RewardStruct totals;
   for (const obj_dungeawawrd& record : records) addAward(record, items, totals);
 
-  uiMgr().showCityAwardUI(finished);
+  showCityAwardUI(finished);
   if (CityAwardUI* panel = uiMgr().find<CityAwardUI>()) {
     const int floor = records.empty() ? 0 : records.back().firstNumber % kFloorsPerDungeon;
     panel->setreward(floor, items, totals.exp, totals.gold, totals.batpoint, totals.petexp, false);
@@ -203,8 +202,8 @@ void showFlopcardAward(int sceneId, const obj_copyaward& award) {
   MainRole& role = *World::mMainRole;
   const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
   const bool showsBattleValues = !scene || scene->getSceneType() != SceneType::SyncTeamCopy;
-  uiMgr().showPass(role.getSceneID(), role.getPassTime(), role.getMaxHitStatistics(), role.getBeHitStatistics(), true,
-                   showsBattleValues);
+  showPass(role.getSceneID(), role.getPassTime(), role.getMaxHitStatistics(), role.getBeHitStatistics(), true,
+           showsBattleValues);
   role.ResetBeHitStatistic();
 
   BattleSuccessUI* screen = uiMgr().find<BattleSuccessUI>();

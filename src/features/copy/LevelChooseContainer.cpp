@@ -1,10 +1,10 @@
 #include <algorithm>
 
 #include "config/world/SceneCfg.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/friendcopy/FriendCopyMgrs.h"
 #include "features/printcopy/MakeprintMgr.h"
@@ -41,8 +41,8 @@ constexpr float kStampRowStep = 229.6f;
 
 /// Whether a print copy or pet camp is cleared and waits for its reset; no other kind ever is.
 bool isCleared(SceneType kind, int copyId) {
-  if (kind == SceneType::BlueprintCopy) return GameManagers::mActivityMgr->mMakeprintMgr->isHasCompleteCopy(copyId);
-  if (kind == SceneType::PetCopy) return GameManagers::mActivityMgr->mPetCopyMgr->isHasCompleteCopy(copyId);
+  if (kind == SceneType::BlueprintCopy) return MakeprintMgr::mCurrent->isHasCompleteCopy(copyId);
+  if (kind == SceneType::PetCopy) return PetCopyMgr::mCurrent->isHasCompleteCopy(copyId);
   return false;
 }
 

@@ -18,6 +18,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
 #include "features/copy/CityAwardUI.h"
+#include "features/copy/Copy.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "hooks/CopyChooserEvents.h"
@@ -119,13 +120,13 @@ int questCopy(const RoleQuestMgr& book, int quest, int state) {
 
 ZORQ_SCREEN(LevelChooseDialog, .layout = "LevelChoose.layout", .depth = 122, .mode = ScreenMode::Full);
 
-void UIMgr::showLevelChooseDialog(SceneType kind) {
-  show<LevelChooseDialog>([=](LevelChooseDialog& chooser) { chooser.mCopyKind = kind; });
+void showLevelChooseDialog(SceneType kind) {
+  uiMgr().show<LevelChooseDialog>([=](LevelChooseDialog& chooser) { chooser.mCopyKind = kind; });
 }
 
 LevelChooseDialog* LevelChooseDialog::openWithAllOfKind(SceneType kind) {
   if (uiMgr().find<LevelChooseDialog>()) return nullptr;
-  uiMgr().showLevelChooseDialog(kind);
+  showLevelChooseDialog(kind);
   LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
   if (!chooser) return nullptr;
   chooser->setCityName(0);
@@ -491,7 +492,7 @@ void LevelChooseDialog::onMenuItemWipeoutClicked() {
   if (mCopyKind == SceneType::EliteCopy && !mayEliteSweep()) return;
   if (mCopyKind == SceneType::NormalCopy || mCopyKind == SceneType::BlueprintCopy ||
       mCopyKind == SceneType::EliteCopy) {
-    uiMgr().showSweepUI(mChosenCopy);
+    events::publish(ChosenCopySwept{mCopyKind, mChosenCopy});
   }
   HideGotoCopyDialog();
 }

@@ -13,11 +13,12 @@
 #include "config/world/SceneCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
-#include "features/GameManagers.h"
 #include "features/crosswar/CrossServiceWarTableView.h"
 #include "features/crosswar/CrossServiceWarUI.h"
+#include "features/crosswar/CrossWar.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "protocol/messages/CrossServerWar.h"
 #include "protocol/messages/Property.h"
@@ -166,7 +167,7 @@ void CrossServiceWarMgr::ackGetCrossServiceWarLogData(const std::vector<obj_cros
     // Back from a fight: the town first, then the ladder. A ladder that the player closed before its answers came
     // stays closed.
     if (!inTown()) coreSide().copyBackToTown();
-    uiMgr().showCrossServiceWarUI();
+    showCrossServiceWarUI();
     if (CrossServiceWarUI* opened = warScreen(); opened && World::mMainRole) {
       opened->setCrossServiceWarNum(World::mMainRole->getCrossServiceWarTimes());
     }
@@ -326,7 +327,7 @@ std::optional<obj_crossservicewar_role> CrossServiceWarMgr::getEnemyInfo(int rol
 
 namespace {
 
-CrossServiceWarMgr* war() { return GameManagers::mCrossServiceWarMgr; }
+CrossServiceWarMgr* war() { return CrossServiceWarMgr::mCurrent; }
 
 void hander_ack_cspvp_roleinfo(const ack_cspvp_roleinfo& answer) {
   if (!war()) return;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "features/arena/PvPMgr.h"
+#include "features/arena/Arena.h"
 #include "protocol/records/Pvp.h"
 
 struct ack_begin_cspvp;
@@ -37,9 +37,12 @@ struct RankingSimpleData {
 /// The cross-server war: a challenge ladder that several servers share, its rankings of servers and of players, and
 /// the worship of the season's best. It keeps the opponents, the log, the three ranked lists, which fill themselves a
 /// page of ten at a time, and the chosen opponent's fighting record; it enters the fight and reports the outcome. The
-/// war screen opens the tabs and is refreshed by it. `GameManagers::mCrossServiceWarMgr`. Main thread only.
+/// war screen opens the tabs and is refreshed by it. `CrossServiceWarMgr::mCurrent`. Main thread only.
 class CrossServiceWarMgr {
  public:
+  /// The cross-server war of the game under way; null while there is none.
+  static inline CrossServiceWarMgr* mCurrent = nullptr;
+
   static constexpr int kPageSize = 10;
 
   virtual ~CrossServiceWarMgr() = default;

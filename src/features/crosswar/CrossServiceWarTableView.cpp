@@ -13,7 +13,7 @@
 #include "features/GameManagers.h"
 #include "features/crosswar/CrossServiceWarMgr.h"
 #include "features/crosswar/CrossServiceWarUI.h"
-#include "features/rank/RankMgr.h"
+#include "features/rank/Rank.h"
 #include "uilogic/Kit.h"
 
 using namespace engine;
@@ -36,7 +36,7 @@ constexpr float kFontSize = 20;
 constexpr float kRows = 10;
 constexpr float kWorshipValueX[] = {280, 365, 470, 610};
 
-CrossServiceWarMgr& war() { return *GameManagers::mCrossServiceWarMgr; }
+CrossServiceWarMgr& war() { return *CrossServiceWarMgr::mCurrent; }
 
 std::string serverNameOf(int serverId, const std::string& name) {
   return serverId == Settings::getLastServerInfo().id ? localText(kTextOwnServer)
@@ -197,7 +197,7 @@ void CrossServiceWarTableView::onMenuCheckPlayerClicked(Node* sender) {
   const auto* cell = dynamic_cast<TableViewCell*>(node);
   if (!cell) return;
   const auto row = static_cast<std::size_t>(cell->getIndex());
-  if (row >= war().mRankingSimpleDatas.size() || !GameManagers::mRankMgr) return;
+  if (row >= war().mRankingSimpleDatas.size() || !RankMgr::mCurrent) return;
   const RankingSimpleData data = war().mRankingSimpleDatas[row];
-  GameManagers::mRankMgr->reqCrossServerPersonAttribute(data.serverId, data.roleId);
+  RankMgr::mCurrent->reqCrossServerPersonAttribute(data.serverId, data.roleId);
 }

@@ -21,17 +21,18 @@
 #include "config/shop/VipCfg.h"
 #include "config/system/MoneyCfg.h"
 #include "config/system/NewguidanceCfg.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
-#include "features/arena/Ladder.h"
-#include "features/arena/PvPMgr.h"
+#include "features/arena/Arena.h"
 #include "features/crosswar/CrossServiceWarMgr.h"
 #include "features/crosswar/CrossServiceWarTableView.h"
+#include "features/crosswar/CrossWar.h"
 #include "features/quest/RoleQuestMgr.h"
+#include "features/teamup/TeamUp.h"
 #include "features/teamup/TeamWithFriends.h"
 #include "protocol/messages/CrossServerWar.h"
 #include "protocol/messages/Purchase.h"
@@ -112,7 +113,7 @@ const char* const kCurrencyOrder[] = {"exp",         "gold",      "batpoint",   
                                       "rmb",         "fat",       "constrib",   "exploit", "enchantdust",
                                       "enchantgold", "pvppoints", "cspvppoints"};
 
-CrossServiceWarMgr& war() { return *GameManagers::mCrossServiceWarMgr; }
+CrossServiceWarMgr& war() { return *CrossServiceWarMgr::mCurrent; }
 
 Point panelPlace() { return {winSize().width * 0.5f, winSize().height * 0.884f}; }
 
@@ -135,8 +136,8 @@ std::vector<std::string> commandsOf(const std::string& awards) {
 
 ZORQ_SCREEN(CrossServiceWarUI, .layout = "CrossServiceWarUI.layout", .depth = 220, .mode = ScreenMode::Full);
 
-void UIMgr::showCrossServiceWarUI() {
-  if (GameManagers::mCrossServiceWarMgr) show<CrossServiceWarUI>();
+void showCrossServiceWarUI() {
+  if (CrossServiceWarMgr::mCurrent) uiMgr().show<CrossServiceWarUI>();
 }
 
 CrossServiceWarUI::CrossServiceWarUI() {
@@ -713,7 +714,7 @@ void CrossServiceWarUI::onMenuItemSpecialWorshipClick() {
 }
 
 void CrossServiceWarUI::onMenuItemSendWorshipClick() {
-  uiMgr().showTeamWithFriendsUI(SceneType::CrossServerWar);
+  showTeamWithFriendsUI(SceneType::CrossServerWar);
   if (TeamWithFriends* panel = uiMgr().find<TeamWithFriends>()) panel->showFriendsListByScene(true);
 }
 
@@ -733,7 +734,7 @@ void CrossServiceWarUI::createScroll() {
 void CrossServiceWarUI::setCsPvpExchangeIsShow(bool show) {
   if (show) {
     node(kShopPanel).setPosition(panelPlace());
-    showCsPvpPointsLabel(GameManagers::mPvPMgr ? GameManagers::mPvPMgr->getPvpPoints() : 0);
+    showCsPvpPointsLabel(PvPMgr::mCurrent ? PvPMgr::mCurrent->getPvpPoints() : 0);
     node(kWarPanel).setPosition({6000, 6000});
   } else {
     if (mShopScroll) removeShopView();

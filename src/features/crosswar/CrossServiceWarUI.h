@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "features/arena/GoodsShop.h"
+#include "features/arena/Arena.h"
 #include "protocol/records/Pvp.h"
 #include "uilogic/UILayer.h"
 

@@ -1,19 +1,21 @@
 // The one place that joins the cross-server war to the game: its manager, and what its fights tell it.
 
+#include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
-#include "features/arena/ArenaActivityUI.h"
+#include "features/arena/Arena.h"
 #include "features/crosswar/CrossServiceWarMgr.h"
 #include "features/crosswar/CrossServiceWarUI.h"
+#include "features/crosswar/CrossWar.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/Feature.h"
 #include "hooks/ModeEvents.h"
+#include "hooks/QuestGuidanceEvents.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
 namespace {
 
-CrossServiceWarMgr* war() { return GameManagers::mCrossServiceWarMgr; }
+CrossServiceWarMgr* war() { return CrossServiceWarMgr::mCurrent; }
 
 bool inWar(SceneType type) { return type == SceneType::CrossServerWar && war(); }
 
@@ -21,12 +23,16 @@ bool inWar(SceneType type) { return type == SceneType::CrossServerWar && war(); 
 
 ZORQ_FEATURE(CrossServiceWar) {
   feature.on<CrossServerWarChosen>([](const CrossServerWarChosen&) {
-    uiMgr().showCrossServiceWarUI();
+    showCrossServiceWarUI();
     if (CrossServiceWarUI* war = uiMgr().find<CrossServiceWarUI>(); war && World::mMainRole) {
       war->setCrossServiceWarNum(World::mMainRole->getCrossServiceWarTimes());
     }
   });
-  feature.manager(GameManagers::mCrossServiceWarMgr, ManagerRank::CrossServiceWar);
+  feature.manager(CrossServiceWarMgr::mCurrent, ManagerRank::CrossServiceWar);
+  feature.on<PvpResultLeft>([](const PvpResultLeft& left) {
+    if (left.type == SceneType::CrossServerWar) CrossServiceWarMgr::reqRoleInfo();
+  });
+  feature.on<QuestInspireGuided>([](const QuestInspireGuided&) { showCrossServiceWarUI(); });
   feature.on<BattleHudBuilt>([](const BattleHudBuilt& built) {
     if (!inWar(built.type) || !World::mFriendRole) return;
     const LivingObject& opponent = *World::mFriendRole;

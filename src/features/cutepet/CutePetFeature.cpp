@@ -6,7 +6,7 @@
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
 #include "features/cutepet/CutePetMgr.h"
-#include "features/vientianetower/VientianeTowerCopyMgr.h"
+#include "features/vientianetower/VientianeTower.h"
 #include "hooks/CutePetEvents.h"
 #include "hooks/Feature.h"
 #include "hooks/GameEvents.h"
@@ -20,8 +20,8 @@ constexpr int kBubbleFontSize = 22;
 /// The cute pet that goes with the hero into the scene: the one taken on in a town, the one chosen for the
 /// difficulty in the tower.
 cute_pet_info companionFor(SceneType type) {
-  if (type != SceneType::VientianeTower) return GameManagers::mCutePetMgr->getActiveCutePet();
-  const VientianeTowerCopyMgr* tower = GameManagers::mVientianeTowerCopyMgr;
+  if (type != SceneType::VientianeTower) return CutePetMgr::mCurrent->getActiveCutePet();
+  const VientianeTowerCopyMgr* tower = VientianeTowerCopyMgr::mCurrent;
   const auto choice = tower ? tower->getChooseCutePetRecords(tower->getCurrentDifficulty()) : std::nullopt;
   cute_pet_info pet;
   if (choice) {
@@ -33,7 +33,7 @@ cute_pet_info companionFor(SceneType type) {
 
 void bringCompanion(SceneType type) {
   MainRole* hero = World::mMainRole;
-  if (!hero || !GameManagers::mCutePetMgr) return;
+  if (!hero || !CutePetMgr::mCurrent) return;
   const cute_pet_info pet = companionFor(type);
   if (pet.modelId == 0) return;
   if (CutePetObjInScene* creature = CutePetObjInScene::createOwnCutePet(pet.modelId, pet.stage)) {
@@ -44,14 +44,13 @@ void bringCompanion(SceneType type) {
 }  // namespace
 
 ZORQ_FEATURE(CutePet) {
-  feature.manager(GameManagers::mCutePetMgr, ManagerRank::CutePet);
+  feature.manager(CutePetMgr::mCurrent, ManagerRank::CutePet);
   feature.startUp(BurstRank::CutePet, [] {
     CutePetMgr::reqCutePetList();
     CutePetMgr::reqCutepetBag();
   });
   feature.on<CutePetOwnershipAsked>([](const CutePetOwnershipAsked& asked) {
-    if (asked.owned && GameManagers::mCutePetMgr &&
-        GameManagers::mCutePetMgr->isOwnerCutePet(asked.modelId, asked.stage)) {
+    if (asked.owned && CutePetMgr::mCurrent && CutePetMgr::mCurrent->isOwnerCutePet(asked.modelId, asked.stage)) {
       *asked.owned = true;
     }
   });

@@ -12,12 +12,11 @@
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
 #include "features/UiMessage.h"
-#include "features/vientianetower/VientianeTowerCopyMgr.h"
+#include "features/vientianetower/VientianeTower.h"
 #include "hooks/Events.h"
 #include "protocol/messages/CutePet.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
-#include "uilogic/UIMgr.h"
 
 namespace {
 
@@ -26,7 +25,7 @@ enum TextId { kTextActivated = 68598, kTextTakenOn = 68599, kTextTakenOff = 6860
 constexpr int kErrorNoFeedToday = 671;
 constexpr int kNotTakenOn = -1;
 
-CutePetMgr& manager() { return *GameManagers::mCutePetMgr; }
+CutePetMgr& manager() { return *CutePetMgr::mCurrent; }
 
 void tell(CutePetChanged::What what, int modelId, int index = 0, int bonusKind = 0) {
   events::publish(CutePetChanged{what, modelId, index, bonusKind});
@@ -182,8 +181,7 @@ void CutePetMgr::ackCutepetStageUp(int modelId, int stage, float chance) {
     }
     pet.stage = stage;
     tell(CutePetChanged::kStageRaised, modelId);
-    if (GameManagers::mVientianeTowerCopyMgr)
-      GameManagers::mVientianeTowerCopyMgr->detectionAndDelCutePetRecords(modelId);
+    if (VientianeTowerCopyMgr::mCurrent) VientianeTowerCopyMgr::mCurrent->detectionAndDelCutePetRecords(modelId);
     if (pet.takeOnIndex != kNotTakenOn) {
       mTakenOnModelId = modelId;
       followHero(pet);

@@ -24,6 +24,9 @@ struct CutePetChanged {
 /// Main thread only.
 class CutePetMgr {
  public:
+  /// The cute pets of the game under way; null while there is none.
+  static inline CutePetMgr* mCurrent = nullptr;
+
   /// Grids of the materials' bag until the server says how many.
   static constexpr int kBagGrids = 84;
 

@@ -1,11 +1,11 @@
 // The one place that joins the trials to the game.
 
+#include "features/dailyactivity/DailyActivity.h"
 #include "hooks/Feature.h"
-#include "uilogic/UIMgr.h"
 
 ZORQ_FEATURE(DailyActivity) {
   feature.button({.handler = "OnMenuItemEquipPetclicked",
-                  .action = [] { uiMgr().showOrdinaryActivityUI(); },
+                  .action = [] { showOrdinaryActivityUI(); },
                   .steps = kStandFirst,
                   .arrow = "trialActivity"});
 }

@@ -11,11 +11,14 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
-#include "features/activity/ActivityGrid.h"
+#include "features/activity/Activity.h"
+#include "features/copy/Copy.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/dailyactivity/DailyActivity.h"
 #include "features/dailyactivity/OrdinaryActivityUIContainer.h"
+#include "features/dungeon/Dungeon.h"
 #include "features/guide/NewGuildMgr.h"
-#include "features/mysticalcopy/MysticalCopyMgr.h"
+#include "features/mysticalcopy/MysticalCopy.h"
 #include "protocol/messages/Copy.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -99,7 +102,7 @@ LevelChooseDialog* openChooser(SceneType kind, std::vector<int>& copies) {
   if (uiMgr().find<LevelChooseDialog>()) return nullptr;
   standStill();
   coreSide().setLastTownId(role().getSceneID());
-  uiMgr().showLevelChooseDialog(kind);
+  showLevelChooseDialog(kind);
   LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
   if (!chooser) return nullptr;
   chooser->setCityName(0);
@@ -112,8 +115,8 @@ LevelChooseDialog* openChooser(SceneType kind, std::vector<int>& copies) {
 
 ZORQ_SCREEN(OrdinaryActivityUI, .layout = "DailyActivity.layout", .depth = kDepth, .mode = ScreenMode::Full);
 
-void UIMgr::showOrdinaryActivityUI() {
-  if (!find<OrdinaryActivityUI>()) show<OrdinaryActivityUI>();
+void showOrdinaryActivityUI() {
+  if (!uiMgr().find<OrdinaryActivityUI>()) uiMgr().show<OrdinaryActivityUI>();
 }
 
 OrdinaryActivityUI::OrdinaryActivityUI() {
@@ -344,15 +347,15 @@ void OrdinaryActivityUI::openEliteChooser() {
 void OrdinaryActivityUI::playEliteCopy() {
   const FunctionType choice = GameFunctionCfg::functionData.activitychoose;
   if (choice == FunctionType::OldSuperActivity) openEliteChooser();
-  if (choice == FunctionType::NewSuperActivity) GameManagers::mActivityMgr->mMysticalCopyMgr->reqGetCopyIndex();
+  if (choice == FunctionType::NewSuperActivity) MysticalCopyMgr::mCurrent->reqGetCopyIndex();
 }
 
-void OrdinaryActivityUI::playUnderCopy() { uiMgr().showDungeonsUI(SceneType::Dungeon); }
+void OrdinaryActivityUI::playUnderCopy() { showDungeonsUI(SceneType::Dungeon); }
 
 void OrdinaryActivityUI::playPetCopy() {
   const FunctionType choice = GameFunctionCfg::functionData.activitychoose;
   if (choice == FunctionType::NewSuperActivity) openEliteChooser();
-  if (choice == FunctionType::OldSuperActivity) GameManagers::mActivityMgr->mMysticalCopyMgr->reqGetCopyIndex();
+  if (choice == FunctionType::OldSuperActivity) MysticalCopyMgr::mCurrent->reqGetCopyIndex();
 }
 
 void OrdinaryActivityUI::playFriendCopy() {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-#include "features/activity/ActivityGrid.h"
+#include "features/activity/Activity.h"
 #include "uilogic/UILayer.h"
 
 namespace engine {
@@ -16,7 +16,7 @@ struct OrdinaryActivityCfgDef;
 
 /// The trials: the activities that are open every day, in two tabs (equipment and pets), as a paged grid of the rows
 /// whose level the hero has reached, the selected one's description, and a go button that runs its action. The HUD's
-/// trial button opens it (UIMgr::showOrdinaryActivityUI). It also carries the arrows of the guidances that lead
+/// trial button opens it (showOrdinaryActivityUI). It also carries the arrows of the guidances that lead
 /// through it, which force the selection onto the guided activity. Main thread only.
 class OrdinaryActivityUI : public UILayer {
  public:

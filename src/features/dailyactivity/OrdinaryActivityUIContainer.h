@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "features/activity/ActivityGrid.h"
+#include "features/activity/Activity.h"
 
 class OrdinaryActivityUI;
 struct OrdinaryActivityCfgDef;

@@ -2,7 +2,6 @@
 // the news on the town HUD's daily task button, and what the copy's scene tells it.
 
 #include "core/World.h"
-#include "features/GameManagers.h"
 #include "features/dailypvp/DailyPvpMgr.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/DailyPvpEvents.h"
@@ -12,12 +11,12 @@
 
 namespace {
 
-DailyPvpMgr* pvp() { return GameManagers::mDailyPvpMgr; }
+DailyPvpMgr* pvp() { return DailyPvpMgr::mCurrent; }
 
 }  // namespace
 
 ZORQ_FEATURE(DailyPvp) {
-  feature.manager(GameManagers::mDailyPvpMgr, ManagerRank::DailyPvp);
+  feature.manager(DailyPvpMgr::mCurrent, ManagerRank::DailyPvp);
   feature.startUp(BurstRank::DailyPvp, [] { DailyPvpMgr::reqDailyPvpRoleInfor(); });
   feature.redDot("dailyTask", [] { return pvp() && pvp()->mEffectState == 1; });
   feature.on<BattleHudBuilt>([](const BattleHudBuilt& built) {

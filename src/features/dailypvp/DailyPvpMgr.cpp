@@ -10,7 +10,6 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
-#include "features/GameManagers.h"
 #include "hooks/Events.h"
 #include "hooks/RedDots.h"
 #include "protocol/messages/DailyPvp.h"
@@ -221,7 +220,7 @@ std::map<int, int> DailyPvpMgr::dailyPvpCurrentRoleAwards() const {
 
 namespace {
 
-DailyPvpMgr* pvp() { return GameManagers::mDailyPvpMgr; }
+DailyPvpMgr* pvp() { return DailyPvpMgr::mCurrent; }
 
 void hander_ack_dailyPvp_role_infor(const ack_dailyPvp_role_infor& answer) {
   if (pvp()) {

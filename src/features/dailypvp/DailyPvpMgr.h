@@ -15,9 +15,12 @@ struct DailyPvpFiguresChanged {
 /// The daily PvP copy: a shared battle map, one room a level band, that players enter during the activity's hours
 /// to kill its common and special monsters and each other, wake more monsters for diamonds, and claim an award by the
 /// day's kills. It keeps the day's counts, the room's head count and the battle's time, tells the kills and deaths in
-/// the copy, and refreshes the daily task screen's PvP page. `GameManagers::mDailyPvpMgr`. Main thread only.
+/// the copy, and refreshes the daily task screen's PvP page. Main thread only.
 class DailyPvpMgr {
  public:
+  /// The daily PvP of the game under way; null while there is none.
+  static inline DailyPvpMgr* mCurrent = nullptr;
+
   /// Why the player is about to leave the copy.
   enum LeaveReason { kStays = 0, kActivityEnded = 1, kGaveUp = 2, kDeathTold = 3 };
 

@@ -8,11 +8,12 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
-#include "features/dailypvp/DailyPvpMgr.h"
+#include "features/dailypvp/DailyPvp.h"
 #include "features/dailyschedule/DailyScheduleMgr.h"
 #include "features/dailyschedule/DailyTaskUI.h"
-#include "features/famoushall/FamousDungeMgr.h"
-#include "features/guildactivity/ChallengeMgr.h"
+#include "features/famoushall/FamousHall.h"
+#include "features/guild/Guild.h"
+#include "features/guildactivity/GuildActivity.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/social/ChatingUI.h"
 #include "graph/Kit.h"
@@ -29,7 +30,7 @@
 
 namespace {
 
-DailyScheduleMgr*& manager() { return GameManagers::mActivityMgr->mDailyScheduleMgr; }
+DailyScheduleMgr*& manager() { return DailyScheduleMgr::mCurrent; }
 
 enum TextId { kTextGuildLevelTooLow = 11899 };
 
@@ -41,19 +42,19 @@ void openWhatWasPending(const GuildRecordArrived& record) {
   if (const int activity = std::exchange(schedule->mGuildBossActivityId, 0); activity != 0) {
     const ActivityCfgDef* row = ActivityCfg::getGuildActivityData(activity);
     if (record.guildId == 0) {
-      uiMgr().showGuildList(false);
+      showGuildList(false);
     } else if (row && record.guildLevel < row->guildlvl) {
       failTip(kTextGuildLevelTooLow);
     } else {
       uiMgr().moveTownHud(kParkingPlace);
-      uiMgr().showGuildBossUI();
+      showGuildBossUI();
       Tcp::send(req_guild_boss_exp());
     }
   }
   if (std::exchange(schedule->mGuildChallengePending, false)) {
     if (record.guildId == 0) {
-      uiMgr().showGuildList(false);
-    } else if (ChallengeMgr* training = GameManagers::mActivityMgr->mChallengeMgr) {
+      showGuildList(false);
+    } else if (ChallengeMgr* training = ChallengeMgr::mCurrent) {
       training->reqChallengeTimes();
     }
   }
@@ -68,8 +69,7 @@ void openSchedule() {
 }  // namespace
 
 ZORQ_FEATURE(DailySchedule) {
-  feature.manager(
-      +[]() -> DailyScheduleMgr*& { return manager(); }, ManagerRank::DailySchedule);
+  feature.manager(DailyScheduleMgr::mCurrent, ManagerRank::DailySchedule);
   feature.button({.handler = "onMenuItemDailyScheduleClicked",
                   .action = openSchedule,
                   .steps = kStandFirst,

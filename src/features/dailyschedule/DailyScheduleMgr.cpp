@@ -17,8 +17,9 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
-#include "features/activity/ActivityEffectMgr.h"
-#include "features/crosswar/CrossServiceWarMgr.h"
+#include "features/activity/Activity.h"
+#include "features/crosswar/CrossWar.h"
+#include "features/dailyschedule/DailySchedule.h"
 #include "features/dailyschedule/DailyScheduleUI.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "hooks/RedDots.h"
@@ -32,9 +33,7 @@ namespace {
 enum TextId { kTextPointsFor = 66927, kTextBoxOpened = 60016 };
 constexpr int kCrossServerPvp = 36;
 
-DailyScheduleMgr* schedule() {
-  return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mDailyScheduleMgr : nullptr;
-}
+DailyScheduleMgr* schedule() { return DailyScheduleMgr::mCurrent; }
 
 int roleLevel() { return World::mMainRole ? World::mMainRole->getLvl() : 0; }
 
@@ -121,8 +120,7 @@ bool DailyScheduleMgr::isTimeActivityOpen(int activityId) {
   if (activityId == kCrossServerPvp) {
     return !CsPvpGroupCfg::isClose(Settings::getLastServerInfo().id, CrossServiceWarMgr::getServerTime());
   }
-  const ActivityEffectMgr* effects =
-      GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mActivityEffectMgr : nullptr;
+  const ActivityEffectMgr* effects = ActivityEffectMgr::mCurrent;
   if (!effects) return false;
   return effects->isOpenNow(activityId);
 }
@@ -207,7 +205,7 @@ void DailyScheduleMgr::ackDailyScheduleList(const ack_daily_schedule_list& answe
   sortScheduleEvent();
   mShownCount = getScheduleEventListSize();
   Tcp::send(req_server_time());
-  if (mOpenOnAnswer) uiMgr().showDailyScheduleUI();
+  if (mOpenOnAnswer) showDailyScheduleUI();
   mOpenOnAnswer = true;
   RedDots::refresh("dailySchedule");
 }

@@ -34,6 +34,9 @@ struct ScheduleAward {
 /// thread only.
 class DailyScheduleMgr {
  public:
+  /// The daily schedule of the game under way; null while there is none.
+  static inline DailyScheduleMgr* mCurrent = nullptr;
+
   /// Makes one event for each row of the table, 1 to its count, with the rule that opens it.
   DailyScheduleMgr();
 

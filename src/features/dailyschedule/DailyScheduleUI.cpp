@@ -20,22 +20,28 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
-#include "features/activity/ActivityEntry.h"
-#include "features/arena/SynArenaMgr.h"
+#include "features/activity/Activity.h"
+#include "features/arena/Arena.h"
 #include "features/copy/LevelChooseDialog.h"
-#include "features/crosswar/CrossServiceWarUI.h"
+#include "features/dailyschedule/DailySchedule.h"
 #include "features/dailyschedule/DailyScheduleMgr.h"
 #include "features/dungeon/DefendStatueMgr.h"
-#include "features/famoushall/FamousDungeMgr.h"
-#include "features/friendcopy/FriendCopyMgrs.h"
-#include "features/guild/GuildHallMgrs.h"
-#include "features/guildactivity/TreasureFightMgr.h"
-#include "features/mysticalcopy/MysticalCopyMgr.h"
-#include "features/petadventure/PetAdventureUI.h"
-#include "features/petarena/PetArenaMgr.h"
-#include "features/petelite/PetEliteMgr.h"
-#include "features/printcopy/MakeprintMgr.h"
-#include "features/worldboss/WorldBossMgr.h"
+#include "features/dungeon/Dungeon.h"
+#include "features/famoushall/FamousHall.h"
+#include "features/friendcopy/FriendCopy.h"
+#include "features/guild/Guild.h"
+#include "features/guildactivity/GuildActivity.h"
+#include "features/mysticalcopy/MysticalCopy.h"
+#include "features/petadventure/PetAdventure.h"
+#include "features/petarena/PetArena.h"
+#include "features/petelite/PetElite.h"
+#include "features/petmatch/PetMatch.h"
+#include "features/printcopy/PrintCopy.h"
+#include "features/teamcopy/TeamCopy.h"
+#include "features/worldboss/WorldBoss.h"
+#include "hooks/Events.h"
+#include "hooks/FunEvents.h"
+#include "hooks/MerchantEvents.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Guild.h"
@@ -130,7 +136,7 @@ constexpr int kArenaIcon = 1904;
 const Color kRed{255, 0, 0};
 const Color kGreen{0, 255, 0};
 
-DailyScheduleMgr& scheduleMgr() { return *GameManagers::mActivityMgr->mDailyScheduleMgr; }
+DailyScheduleMgr& scheduleMgr() { return *DailyScheduleMgr::mCurrent; }
 MainRole& role() { return *World::mMainRole; }
 
 /// Monday 1 to Sunday 7, by the device's clock.
@@ -163,7 +169,9 @@ const ScheduleEvent* eventOfType(int type) {
 ZORQ_SCREEN(DailyScheduleUI, .layout = "DailyScheduleUI.layout", .depth = 140, .mode = ScreenMode::Full);
 ZORQ_LAYOUT_CLASS(DailyScheduleEvent);
 
-void UIMgr::showDailyScheduleUI() { show<DailyScheduleUI>(); }
+void showDailyScheduleUI() { uiMgr().show<DailyScheduleUI>(); }
+
+void openScheduleCopyChooser(int sceneType) { DailyScheduleUI::openCopyChooser(sceneType); }
 
 DailyScheduleEvent::DailyScheduleEvent() {
   on("onMenuItemClicked", [this](MenuItem* button) {
@@ -566,17 +574,17 @@ void DailyScheduleUI::openCopyChooser(int sceneType) {
   LevelChooseDialog::openWithAllOfKind(kind);
 }
 
-void DailyScheduleUI::goDungeon(int) { uiMgr().showDungeonsUI(SceneType::Dungeon); }
+void DailyScheduleUI::goDungeon(int) { showDungeonsUI(SceneType::Dungeon); }
 
 /// As the HUD's guild button: the guild's record opens the guild's hall for a member, the directory for another.
 void DailyScheduleUI::goGuildDonate(int) {
-  if (GameManagers::mGuildRoomMgr) GameManagers::mGuildRoomMgr->mOpenOnNextRecord = true;
+  if (GuildRoomMgr::mCurrent) GuildRoomMgr::mCurrent->mOpenOnNextRecord = true;
   Tcp::send(req_guild_info());
 }
 
 void DailyScheduleUI::goAnswer(int) { Tcp::send(req_answerinfo_get()); }
 
-void DailyScheduleUI::goMysteriousShop(int) { uiMgr().showMySticMerchantUI(); }
+void DailyScheduleUI::goMysteriousShop(int) { events::publish(MysticMerchantAsked{}); }
 
 void DailyScheduleUI::goDailyQuest(int) {
   uiMgr().showDailyTask();
@@ -589,25 +597,25 @@ void DailyScheduleUI::goTeamCopy(int) {
   Tcp::send(req_doublePotionNum());
 }
 
-void DailyScheduleUI::goMysteriousCopy(int) { GameManagers::mActivityMgr->mMysticalCopyMgr->reqGetCopyIndex(); }
+void DailyScheduleUI::goMysteriousCopy(int) { MysticalCopyMgr::mCurrent->reqGetCopyIndex(); }
 
 void DailyScheduleUI::goEliteCopy(int) { openCopyChooser(static_cast<int>(SceneType::EliteCopy)); }
 
-void DailyScheduleUI::goWorldBoss(int) { GameManagers::mActivityMgr->mWorldBossMgr->reqEnterBossScene(0); }
+void DailyScheduleUI::goWorldBoss(int) { WorldBossMgr::mCurrent->reqEnterBossScene(0); }
 
-void DailyScheduleUI::goCapsuleToy(int) { uiMgr().showTwistEggUI(); }
+void DailyScheduleUI::goCapsuleToy(int) { events::publish(TwistEggWanted{}); }
 
-void DailyScheduleUI::goPetMatch(int) { uiMgr().showPetMatchUI(); }
+void DailyScheduleUI::goPetMatch(int) { showPetMatchUI(); }
 
 void DailyScheduleUI::goPetAdventure(int) {
   standStill();
   coreSide().setLastTownId(role().getSceneID());
-  PetAdventureUI::open();
+  showPetAdventureUI();
 }
 
-void DailyScheduleUI::goDefendStatue(int) { GameManagers::mActivityMgr->mDefendStatueMgr->reqDefendStatueTimes(); }
+void DailyScheduleUI::goDefendStatue(int) { DefendStatueMgr::mCurrent->reqDefendStatueTimes(); }
 
-void DailyScheduleUI::goPrintCopy(int) { GameManagers::mActivityMgr->mMakeprintMgr->reqCompleteCopy(true); }
+void DailyScheduleUI::goPrintCopy(int) { MakeprintMgr::mCurrent->reqCompleteCopy(true); }
 
 void DailyScheduleUI::goFriendDungeon(int) {
   if (World::mMainRole && role().mTeamDungeonMgr) role().mTeamDungeonMgr->reqFightedFrineds();
@@ -631,11 +639,11 @@ void DailyScheduleUI::goArena(int) {
   uiMgr().deleteNewguidanceArrow("arena");
 }
 
-void DailyScheduleUI::goSyncTeamCopy(int) { uiMgr().showSyncTeamCopy(); }
+void DailyScheduleUI::goSyncTeamCopy(int) { showSyncTeamCopy(); }
 
-void DailyScheduleUI::goPetElite(int) { GameManagers::mActivityMgr->mPetEliteMgr->reqShowPetEliteUI(); }
+void DailyScheduleUI::goPetElite(int) { PetEliteMgr::mCurrent->reqShowPetEliteUI(); }
 
-void DailyScheduleUI::goFamousHall(int) { GameManagers::mActivityMgr->mFamousDungeMgr->reqFamousDungeData(); }
+void DailyScheduleUI::goFamousHall(int) { FamousDungeMgr::mCurrent->reqFamousDungeData(); }
 
 void DailyScheduleUI::goGuildBoss(int type) {
   if (const ScheduleEvent* event = eventOfType(type)) scheduleMgr().mGuildBossActivityId = event->cfg->activityID;
@@ -649,13 +657,12 @@ void DailyScheduleUI::goPetArena(int) {
 }
 
 void DailyScheduleUI::goSyncTreasureFight(int) {
-  if (TreasureFightMgr* fights = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mTreasureFightMgr : nullptr)
-    fights->reqEnterTreasureFightActUI();
+  if (TreasureFightMgr* fights = TreasureFightMgr::mCurrent) fights->reqEnterTreasureFightActUI();
 }
 
 void DailyScheduleUI::goSyncPvp(int) {
   // The real-time arena opens on its panel's answer.
-  if (SynArenaMgr* arena = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mSynArenaMgr : nullptr) {
+  if (SynArenaMgr* arena = SynArenaMgr::mCurrent) {
     arena->reqMainRolePanelData();
   }
 }
@@ -663,10 +670,7 @@ void DailyScheduleUI::goSyncPvp(int) {
 void DailyScheduleUI::goCsPvp(int) {
   if (coreSide().getIsFindingPath()) coreSide().setIsFindingPath(false);
   Tcp::send(req_server_time());
-  uiMgr().showCrossServiceWarUI();
-  if (CrossServiceWarUI* war = uiMgr().find<CrossServiceWarUI>(); war && World::mMainRole) {
-    war->setCrossServiceWarNum(World::mMainRole->getCrossServiceWarTimes());
-  }
+  events::publish(CrossServerWarChosen{});
 }
 
 void DailyScheduleUI::goRetinue(int) {

@@ -12,7 +12,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
-#include "features/dailypvp/DailyPvpMgr.h"
+#include "features/dailypvp/DailyPvp.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/quest/QuestMgr.h"
 #include "features/quest/RoleQuestMgr.h"
@@ -126,7 +126,7 @@ void DailyTaskUI::onEnter() {
   if (pvp && level >= pvp->openLvl) {
     setDailyPvpRuleDesc();
     initShowRuleButton();
-    if (GameManagers::mDailyPvpMgr && GameManagers::mDailyPvpMgr->mEffectState == 1) showDailyPvpEffect(true);
+    if (DailyPvpMgr::mCurrent && DailyPvpMgr::mCurrent->mEffectState == 1) showDailyPvpEffect(true);
   }
 }
 

@@ -11,11 +11,11 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
+#include "features/dragontrial/DragonTrial.h"
 #include "features/dragontrial/DragonTrialMgr.h"
 #include "features/dragontrial/DragonTrialUI.h"
-#include "features/rank/RankMgr.h"
-#include "features/rank/RankTableView.h"
-#include "features/wardrobe/WardrobeMgr.h"
+#include "features/rank/Rank.h"
+#include "features/wardrobe/Wardrobe.h"
 #include "graph/Graph.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
@@ -42,7 +42,7 @@ constexpr float kFontSize = 20;
 constexpr int kTouchPriority = -127;
 constexpr float kRowLabelX[] = {60, 180, 370, 570};
 
-const std::vector<CSDamageData>& ranking() { return GameManagers::mDragonTrialMgr->DamageRankList; }
+const std::vector<CSDamageData>& ranking() { return DragonTrialMgr::mCurrent->DamageRankList; }
 
 /// Where the figures of the podium stand, by place.
 struct Place {
@@ -128,8 +128,7 @@ void DragonTrialDamageRankTableView::fillPodium(engine::Node& cell) {
     const CSDamageData& record = records[static_cast<std::size_t>(p - 1)];
     const Place& place = kPlaces[p - 1];
     // Until the looks of the top three arrive, each stands in the default fashion of its job.
-    const obj_crossServiceRoleFashion_info& look =
-        GameManagers::mRankMgr->dragonTopThree()[static_cast<std::size_t>(p - 1)];
+    const obj_crossServiceRoleFashion_info& look = RankMgr::mCurrent->dragonTopThree()[static_cast<std::size_t>(p - 1)];
     Graph* model = look.roleId == record.RoleKey && look.roleId != 0
                        ? showModel(look.townFashionId, look.bodyFashionId, look.weaponFashionId, record.TpltId,
                                    look.wingsId, look.wingsDyeId, look.wingsRefineLvl, look.weaponId, look.mountId)
@@ -164,8 +163,7 @@ void DragonTrialDamageRankTableView::fillPodium(engine::Node& cell) {
 
 Graph* DragonTrialDamageRankTableView::showModel(int wholeBody, int body, int part5, int templateId, int wingId,
                                                  int wingDye, int wingRefine, int defaultPart5, int mountId) {
-  return RankTableView::showModel(wholeBody, body, part5, templateId, wingId, wingDye, wingRefine, defaultPart5,
-                                  mountId);
+  return rankFigure(wholeBody, body, part5, templateId, wingId, wingDye, wingRefine, defaultPart5, mountId);
 }
 
 void DragonTrialDamageRankTableView::deleteChildNode(engine::Node& cell) {
@@ -206,7 +204,7 @@ void DragonTrialDamageRankTableView::showCheckPlayerNode(engine::Node& cell, int
 }
 
 void DragonTrialDamageRankTableView::checkPlayer(const CSDamageData& record) {
-  GameManagers::mRankMgr->reqCrossServerPersonAttribute(record.ServerKey, record.RoleKey);
+  RankMgr::mCurrent->reqCrossServerPersonAttribute(record.ServerKey, record.RoleKey);
 }
 
 void DragonTrialDamageRankTableView::askTopThreeLooks() {
@@ -219,7 +217,7 @@ void DragonTrialDamageRankTableView::askTopThreeLooks() {
     look.roleId = ranking()[i].RoleKey;
     looks.push_back(look);
   }
-  GameManagers::mRankMgr->reqCrossServiceRoleFashion(looks, RankMgr::kDragonTrialLooks);
+  RankMgr::mCurrent->reqCrossServiceRoleFashion(looks, RankMgr::kDragonTrialLooks);
 }
 
 void DragonTrialDamageRankTableView::onMenuCheckPlayerClicked(engine::Node* sender) {
@@ -239,4 +237,10 @@ void DragonTrialDamageRankTableView::onItemTouchUpInsideClicked(engine::Node* se
   if (!mIsDragged && index >= 0 && index < std::ssize(ranking()))
     checkPlayer(ranking()[static_cast<std::size_t>(index)]);
   mIsDragged = false;
+}
+
+Graph* podiumModel(int wholeBody, int body, int part5, int templateId, int wingId, int wingDye, int wingRefine,
+                   int defaultPart5, int mountId) {
+  return DragonTrialDamageRankTableView::showModel(wholeBody, body, part5, templateId, wingId, wingDye, wingRefine,
+                                                   defaultPart5, mountId);
 }

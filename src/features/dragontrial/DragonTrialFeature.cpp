@@ -3,10 +3,11 @@
 #include "engine/widgets/TableView.h"
 #include "features/GameManagers.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/dragontrial/DragonTrial.h"
 #include "features/dragontrial/DragonTrialDamageRankTableView.h"
 #include "features/dragontrial/DragonTrialMgr.h"
 #include "features/dragontrial/DragonTrialUI.h"
-#include "features/rank/RankMgr.h"
+#include "features/rank/Rank.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/DayEvents.h"
 #include "hooks/DialogEvents.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr float kTimerDelay = 3;  // the copy's count-down
 
-DragonTrialMgr*& manager() { return GameManagers::mDragonTrialMgr; }
+DragonTrialMgr*& manager() { return DragonTrialMgr::mCurrent; }
 
 bool inTrial() { return World::getMainRoleSceneType() == SceneType::DragonTrial && manager(); }
 
@@ -37,8 +38,8 @@ int placeOf(int roleId) {
 /// The looks of the ranking's first three arrived: the podium's row shows them.
 void takeTopThreeLooks(const std::vector<obj_crossServiceRoleFashion_info>& records) {
   DragonTrialUI* trial = uiMgr().find<DragonTrialUI>();
-  if (!trial || !manager() || !GameManagers::mRankMgr) return;
-  auto& topThree = GameManagers::mRankMgr->dragonTopThree();
+  if (!trial || !manager() || !RankMgr::mCurrent) return;
+  auto& topThree = RankMgr::mCurrent->dragonTopThree();
   for (const obj_crossServiceRoleFashion_info& record : records) {
     const int place = placeOf(record.roleId);
     if (place < 1 || place > std::ssize(topThree)) continue;
@@ -49,10 +50,10 @@ void takeTopThreeLooks(const std::vector<obj_crossServiceRoleFashion_info>& reco
 
 }  // namespace
 
-void OrdinaryActivityUI::playDragonTrialCopy() { uiMgr().showDragonTrialUI(); }
+void OrdinaryActivityUI::playDragonTrialCopy() { showDragonTrialUI(); }
 
 ZORQ_FEATURE(DragonTrial) {
-  feature.manager(GameManagers::mDragonTrialMgr, ManagerRank::DragonTrial);
+  feature.manager(DragonTrialMgr::mCurrent, ManagerRank::DragonTrial);
   feature.on<CrossServerLooksAsked>([](const CrossServerLooksAsked&) {
     if (DragonTrialUI* trial = uiMgr().find<DragonTrialUI>()) trial->mFashionRequested = true;
   });

@@ -10,10 +10,11 @@
 #include "config/world/SceneCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
-#include "features/GameManagers.h"
 #include "features/copy/BattleSuccessUI.h"
+#include "features/copy/Copy.h"
 #include "features/dragontrial/DragonTrialDamageRankTableView.h"
 #include "features/dragontrial/DragonTrialUI.h"
 #include "protocol/messages/DragonTrial.h"
@@ -55,7 +56,7 @@ constexpr int kRankPage = 10;
 constexpr int kFullTable = 3;           // the podium needs three rows
 constexpr int kSecondsBeforeStart = 3;  // the count-down before a copy's fight, which the copy's start time leaves out
 
-DragonTrialMgr& trial() { return *GameManagers::mDragonTrialMgr; }
+DragonTrialMgr& trial() { return *DragonTrialMgr::mCurrent; }
 
 void hander_ack_dragon_train_role_info(const ack_dragon_train_role_info& answer) {
   trial().ackDragonTrialRoleData(answer);
@@ -316,8 +317,7 @@ void DragonTrialMgr::showDragonTrialResult(const obj_copyaward& award, int resul
                              nullptr, nullptr, nullptr, nullptr, nullptr, &wingMaterial, nullptr, nullptr, nullptr,
                              nullptr);
   MainRole& role = *World::mMainRole;
-  uiMgr().showPass(role.getSceneID(), role.getPassTime(), role.getMaxHitStatistics(), role.getBeHitStatistics(), true,
-                   false);
+  showPass(role.getSceneID(), role.getPassTime(), role.getMaxHitStatistics(), role.getBeHitStatistics(), true, false);
   role.ResetBeHitStatistic();
   if (BattleSuccessUI* panel = uiMgr().find<BattleSuccessUI>()) {
     panel->setreward(std::move(items), RewardStruct{.wingrefmat = wingMaterial}, 0, resultValue);

@@ -42,13 +42,15 @@ struct CSDamageData {
 
 /// The dragon trial: a boss copy fought a few times a day against the clock, whose score is the damage that the
 /// player's side deals; the server turns it into an award. Also the day's counters, the two paid blessings, the
-/// progress awards on the shared damage total and the cross-server damage ranking. `GameManagers::mDragonTrialMgr`.
-/// Main thread only.
+/// progress awards on the shared damage total and the cross-server damage ranking. Main thread only.
 ///
 /// Blessing, entering and leaving are locked (entering and leaving by one lock). Every refusal shows its tip and
 /// changes nothing.
 class DragonTrialMgr {
  public:
+  /// The dragon trial of the game under way; null while there is none.
+  static inline DragonTrialMgr* mCurrent = nullptr;
+
   enum LeaveType { kGaveUp = 0, kRunEnded = 1 };
 
   int getDragonTrialChallengeTimes() const { return DragonTrialChallengeTimes; }

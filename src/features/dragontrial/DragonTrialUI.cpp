@@ -11,12 +11,13 @@
 #include "config/shop/VipCfg.h"
 #include "config/system/MoneyCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/FrameCache.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
+#include "features/dragontrial/DragonTrial.h"
 #include "features/dragontrial/DragonTrialDamageRankTableView.h"
 #include "features/dragontrial/DragonTrialMgr.h"
 #include "uilogic/Kit.h"
@@ -81,7 +82,7 @@ constexpr Point kAwardDescParked{50000, 5000};
 constexpr int kTopRank = 100;
 constexpr int kDisabledOpacity = 110;
 
-DragonTrialMgr& trial() { return *GameManagers::mDragonTrialMgr; }
+DragonTrialMgr& trial() { return *DragonTrialMgr::mCurrent; }
 MainRole& role() { return *World::mMainRole; }
 
 std::string percent(float fraction) { return Utils::makeStr("%.0f%%", fraction * 100); }
@@ -101,7 +102,7 @@ std::string currencyIcon(const std::string& word) {
 
 ZORQ_SCREEN(DragonTrialUI, .layout = "DragonTrialUI.layout", .depth = kDepth, .mode = ScreenMode::Full);
 
-void UIMgr::showDragonTrialUI() { show<DragonTrialUI>(); }
+void showDragonTrialUI() { uiMgr().show<DragonTrialUI>(); }
 
 DragonTrialUI::DragonTrialUI() {
   for (const char* sheet : {"MainUI.plist", "MainUI_part3.plist", "MainUI_new1.plist"}) {

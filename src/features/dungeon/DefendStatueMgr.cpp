@@ -8,12 +8,15 @@
 #include "core/AudioManager.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
-#include "features/GameManagers.h"
-#include "features/activity/ActivityEntry.h"
+#include "features/activity/Activity.h"
+#include "features/dungeon/Dungeon.h"
 #include "features/dungeon/DungeonsUI.h"
 #include "features/dungeon/Statue.h"
+#include "hooks/BossResultEvents.h"
+#include "hooks/Events.h"
 #include "hooks/TestToolEvents.h"
 #include "protocol/messages/Dungeon.h"
 #include "tcp/RequestLock.h"
@@ -65,7 +68,7 @@ void DefendStatueMgr::reqDefendStatueTimes() { Tcp::send(req_get_towerdefense_da
 void DefendStatueMgr::ackDefendStatueTimes(int timesLeft) {
   setEnterTimes(timesLeft);
   for (const char* screen : kEntryScreens) {
-    if (uiMgr().isOpen(screen)) return uiMgr().showDungeonsUI(SceneType::DefendStatue);
+    if (uiMgr().isOpen(screen)) return showDungeonsUI(SceneType::DefendStatue);
   }
 }
 
@@ -160,7 +163,7 @@ void DefendStatueMgr::defendSuccess() {
   AudioManager::playAudio(AudioManager::sWinAudioID);
   stopStatueTimer();
   reqLeaveDefendStatue();
-  uiMgr().showDefendStatue(true, getCurWave(), timeUsed());
+  events::publish(DefendStatueEnded{true, getCurWave(), timeUsed()});
 }
 
 void DefendStatueMgr::passAtOnce(int waves) {
@@ -181,7 +184,7 @@ void DefendStatueMgr::defendGiveUp() { endLost(); }
 void DefendStatueMgr::endLost() {
   stopStatueTimer();
   reqLeaveDefendStatue();
-  uiMgr().showDefendStatue(false, getCurWave() - 1, timeUsed());
+  events::publish(DefendStatueEnded{false, getCurWave() - 1, timeUsed()});
   World::setState(GameState::Lost);
 }
 
@@ -202,16 +205,16 @@ namespace {
 void hander_ack_get_towerdefense_data(const ack_get_towerdefense_data& answer) {
   bool taken = false;
   events::publish(TestToolStatueEntries{answer.timesLeft, &taken});
-  if (!taken) GameManagers::mActivityMgr->mDefendStatueMgr->ackDefendStatueTimes(answer.timesLeft);
+  if (!taken) DefendStatueMgr::mCurrent->ackDefendStatueTimes(answer.timesLeft);
 }
 
 void hander_ack_enter_tower_room(const ack_enter_tower_room& answer) {
-  GameManagers::mActivityMgr->mDefendStatueMgr->ackEnterDefendStatue(answer.errorCode);
+  DefendStatueMgr::mCurrent->ackEnterDefendStatue(answer.errorCode);
   Utils::unLockTcpMsg(RequestLock::EnterTowerRoom);
 }
 
 void hander_ack_leave_tower_room(const ack_leave_tower_room& answer) {
-  GameManagers::mActivityMgr->mDefendStatueMgr->ackLeaveDefendStatue(answer.errorCode);
+  DefendStatueMgr::mCurrent->ackLeaveDefendStatue(answer.errorCode);
 }
 
 const GamePacketHandlers<hander_ack_get_towerdefense_data, hander_ack_enter_tower_room, hander_ack_leave_tower_room>

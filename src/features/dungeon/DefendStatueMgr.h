@@ -9,11 +9,14 @@ class Statue;
 
 /// The statue defence: a copy of one player against waves of monsters that go for a statue. The copy is won when its
 /// last wave is cleared and lost when the statue falls. The client counts the time used, and reports each cleared
-/// wave with its seconds and kills. `GameManagers::mActivityMgr->mDefendStatueMgr`; main thread only.
+/// wave with its seconds and kills. Main thread only.
 ///
 /// An entry takes the request lock EnterTowerRoom, which the answer releases whatever it says.
 class DefendStatueMgr {
  public:
+  /// The statue defence of the game under way; null while there is none.
+  static inline DefendStatueMgr* mCurrent = nullptr;
+
   static constexpr int kLeadInSeconds = 3;  ///< the clock shows 00:00 this long before it counts
 
   virtual ~DefendStatueMgr() = default;

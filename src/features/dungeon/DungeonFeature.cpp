@@ -1,13 +1,13 @@
 // The one place that joins the dungeons and the statue defence to the game.
 
 #include "config/world/SceneType.h"
-#include "features/GameManagers.h"
-#include "features/activity/ActivityUI.h"
+#include "features/activity/Activity.h"
 #include "features/dungeon/DefendStatueMgr.h"
+#include "features/dungeon/Dungeon.h"
 #include "features/dungeon/DungeonsUI.h"
-#include "features/friendcopy/FriendCopyMgrs.h"
-#include "features/teamup/TeamWithFriends.h"
+#include "features/friendcopy/FriendCopy.h"
 #include "hooks/CopyEvents.h"
+#include "hooks/DungeonEvents.h"
 #include "hooks/Feature.h"
 #include "hooks/ModeEvents.h"
 #include "hooks/TestToolEvents.h"
@@ -20,17 +20,18 @@ constexpr int kDefendStatue = static_cast<int>(SceneType::DefendStatue);
 
 }  // namespace
 
-void ActivityUI::playDefendStatue() { GameManagers::mActivityMgr->mDefendStatueMgr->reqDefendStatueTimes(); }
-
 ZORQ_FEATURE(Dungeons) {
-  feature.manager(
-      +[]() -> DefendStatueMgr*& { return GameManagers::mActivityMgr->mDefendStatueMgr; }, ManagerRank::DefendStatue);
+  addActivityHubEntry(11, [](int) { DefendStatueMgr::mCurrent->reqDefendStatueTimes(); });
+  feature.manager(DefendStatueMgr::mCurrent, ManagerRank::DefendStatue);
   feature.on<WaveCopyWavesAsked>([](const WaveCopyWavesAsked& asked) {
-    if (asked.sceneType == kDefendStatue)
-      *asked.lastWave = GameManagers::mActivityMgr->mDefendStatueMgr->lastWaveLaunched();
+    if (asked.sceneType == kDefendStatue) *asked.lastWave = DefendStatueMgr::mCurrent->lastWaveLaunched();
   });
   feature.on<EnergyBought>([](const EnergyBought&) {
     if (DungeonsUI* open = uiMgr().find<DungeonsUI>()) open->showFatValue();
+  });
+  feature.on<DungeonStateChanged>([](const DungeonStateChanged& changed) {
+    DungeonsUI* open = uiMgr().find<DungeonsUI>();
+    if (open && open->sceneType() == SceneType::Dungeon) open->setDungeonsShow(changed.dungeonId);
   });
   feature.on<FriendDungeonsReset>([](const FriendDungeonsReset&) {
     if (DungeonsUI* open = uiMgr().find<DungeonsUI>()) open->refreshDungeonsUI();
@@ -39,12 +40,12 @@ ZORQ_FEATURE(Dungeons) {
     if (const DungeonsUI* open = uiMgr().find<DungeonsUI>()) *wanted.dungeonId = open->dungeonId();
   });
   feature.on<CopyCleared>([](const CopyCleared& cleared) {
-    if (cleared.type == SceneType::DefendStatue) GameManagers::mActivityMgr->mDefendStatueMgr->monsterWaveCleared();
+    if (cleared.type == SceneType::DefendStatue) DefendStatueMgr::mCurrent->monsterWaveCleared();
   });
   feature.on<CopyGivenUp>([](const CopyGivenUp& given) {
-    if (given.sceneType == kDefendStatue) GameManagers::mActivityMgr->mDefendStatueMgr->defendGiveUp();
+    if (given.sceneType == kDefendStatue) DefendStatueMgr::mCurrent->defendGiveUp();
   });
   feature.on<TestToolOneKeyPassed>([](const TestToolOneKeyPassed& pass) {
-    if (pass.type == SceneType::DefendStatue) GameManagers::mActivityMgr->mDefendStatueMgr->passAtOnce(pass.waves);
+    if (pass.type == SceneType::DefendStatue) DefendStatueMgr::mCurrent->passAtOnce(pass.waves);
   });
 }

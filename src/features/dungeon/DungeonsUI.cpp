@@ -1,5 +1,4 @@
 #include "features/dungeon/DungeonsUI.h"
-#include "features/friendcopy/FriendCopyMgrs.h"
 
 #include <algorithm>
 
@@ -18,10 +17,12 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
 #include "features/dungeon/DefendStatueMgr.h"
+#include "features/dungeon/Dungeon.h"
+#include "features/friendcopy/FriendCopy.h"
 #include "features/guide/NewGuildMgr.h"
-#include "features/guild/GuildHallMgrs.h"
-#include "features/guildactivity/ChallengeMgr.h"
-#include "features/teamup/TeamWithFriends.h"
+#include "features/guild/Guild.h"
+#include "features/guildactivity/GuildActivity.h"
+#include "hooks/Events.h"
 #include "hooks/RoleEvents.h"
 #include "protocol/messages/Dungeon.h"
 #include "tcp/RequestLock.h"
@@ -156,16 +157,16 @@ int resetsOfVip(int vipLevel) {
 
 bool atHighestVip() { return role().getVipLvl() >= VipPrivilegeCfg::getMaxLvl(); }
 
-DefendStatueMgr* statues() {
-  return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mDefendStatueMgr : nullptr;
-}
+DefendStatueMgr* statues() { return DefendStatueMgr::mCurrent; }
 
 }  // namespace
 
 ZORQ_SCREEN(DungeonsUI, .layout = "DungeonsUI.layout", .depth = kDepth, .mode = ScreenMode::Full);
 
-void UIMgr::showDungeonsUI(SceneType kind) {
-  show<DungeonsUI>([kind](DungeonsUI& screen) { screen.setSceneType(kind); });
+void closeDungeonsUI() { uiMgr().close<DungeonsUI>(); }
+
+void showDungeonsUI(SceneType kind) {
+  uiMgr().show<DungeonsUI>([kind](DungeonsUI& screen) { screen.setSceneType(kind); });
 }
 
 DungeonsUI::DungeonsUI() {
@@ -292,7 +293,7 @@ void DungeonsUI::buildCard(const DungeonCfgDef& row, int index) {
   // A guild training opens at the guild's level, not the role's.
   const bool guildTraining = mSceneType == SceneType::Challenge;
   const int level =
-      guildTraining ? (GameManagers::mGuildRoomMgr ? GameManagers::mGuildRoomMgr->guildLevel() : 0) : role().getLvl();
+      guildTraining ? (GuildRoomMgr::mCurrent ? GuildRoomMgr::mCurrent->guildLevel() : 0) : role().getLvl();
   item.setEnabled(level >= row.minlvl);
 }
 
@@ -476,7 +477,7 @@ void DungeonsUI::showFriendDungeonTimes() {
 }
 
 void DungeonsUI::showChallengeData() {
-  const ChallengeMgr* manager = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mChallengeMgr : nullptr;
+  const ChallengeMgr* manager = ChallengeMgr::mCurrent;
   showTimesPanel(kTextTrainingsLeft);
   label(kTimes, kTimesValue).setString(Utils::makeStr("%d", manager ? manager->getEnterTimes() : 0));
 }
@@ -533,8 +534,7 @@ void DungeonsUI::start(int dungeonId) {
       return;
     case SceneType::PetDungeon:
       if (shortOfEnergy) return uiMgr().showAddEnergyDialog();
-      uiMgr().showTeamWithFriendsUI(SceneType::PetDungeon);
-      if (TeamWithFriends* team = uiMgr().find<TeamWithFriends>()) team->showFriendsListByScene(true);
+      events::publish(DungeonPartnerWanted{SceneType::PetDungeon});
       return;
     case SceneType::DefendStatue: {
       if (shortOfEnergy) return uiMgr().showAddEnergyDialog();
@@ -544,7 +544,7 @@ void DungeonsUI::start(int dungeonId) {
     }
     case SceneType::Challenge: {
       if (shortOfEnergy) return uiMgr().showAddEnergyDialog();
-      ChallengeMgr* manager = GameManagers::mActivityMgr->mChallengeMgr;
+      ChallengeMgr* manager = ChallengeMgr::mCurrent;
       if (!manager || manager->getEnterTimes() <= 0) return failTip(kTextNoEntries);
       return manager->reqEnterChallenge(row->difficulty, row->firstmap);
     }
@@ -569,8 +569,7 @@ void DungeonsUI::startFriendDungeon(const DungeonCfgDef& row, bool shortOfEnergy
     if (shortOfEnergy) return uiMgr().showAddEnergyDialog();
     if (record) return failTip(kTextAllFloorsCleared);
     if (role().mTeamDungeonMgr->getLeftTimes() <= 0) return failTip(kTextNoEntries);
-    uiMgr().showTeamWithFriendsUI(SceneType::FriendDungeon);
-    if (TeamWithFriends* team = uiMgr().find<TeamWithFriends>()) team->showFriendsListByScene(true);
+    events::publish(DungeonPartnerWanted{SceneType::FriendDungeon});
     return;
   }
   // A run quit half-way goes on where it stopped, with the friend of then and no energy asked.

@@ -13,7 +13,7 @@ class ScrollView;
 struct DungeonCfgDef;
 
 /// The one screen of the copies that are lists of dungeons: the normal dungeons, those fought with a friend or a pet,
-/// the statue defences and the guild's training. The scene type it is opened with (UIMgr::showDungeonsUI) picks the
+/// the statue defences and the guild's training. The scene type it is opened with (showDungeonsUI) picks the
 /// list, whose dungeons stand as cards on pages of three, each with its start button and, for normal and friend
 /// dungeons, a reset or sweep button. Managers and handlers refresh it through its public functions. Main thread only.
 class DungeonsUI : public UILayer {

@@ -1,7 +1,6 @@
 #include "features/dungeon/Statue.h"
 
 #include "config/world/SeparateResIDs.h"
-#include "features/GameManagers.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
@@ -11,9 +10,7 @@ constexpr float kTimerSeconds = 1.0f;
 constexpr double kOneThird = 0.333333;
 constexpr double kTwoThirds = 0.666666666;
 
-DefendStatueMgr* manager() {
-  return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mDefendStatueMgr : nullptr;
-}
+DefendStatueMgr* manager() { return DefendStatueMgr::mCurrent; }
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 // The one place that joins the election to the game: its manager, what it asks after the login, its HUD button and
 // dot, the red packet of its vote-count awards, and what the bag, the chat and the rankings tell it.
 
-#include "features/GameManagers.h"
 #include "features/election/ElectionMgr.h"
 #include "features/election/RedPacket.h"
 #include "hooks/ElectionEvents.h"
@@ -11,7 +10,7 @@
 
 namespace {
 
-ElectionMgr* election() { return GameManagers::mElectionMgr; }
+ElectionMgr* election() { return ElectionMgr::mCurrent; }
 
 void openOverview() {
   if (election()) election()->openOverview();
@@ -20,7 +19,7 @@ void openOverview() {
 }  // namespace
 
 ZORQ_FEATURE(Election) {
-  feature.manager(GameManagers::mElectionMgr, ManagerRank::Election);
+  feature.manager(ElectionMgr::mCurrent, ManagerRank::Election);
   feature.startUp(BurstRank::Election, [] {
     ElectionMgr::reqCrossServerElectionGetRoleVoteNumAwardNotifys();
     ElectionMgr::reqCrossServerElectionGetLastRankPosition();

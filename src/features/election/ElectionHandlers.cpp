@@ -1,13 +1,12 @@
 // The election's answers and notices, each passed to its manager.
 
 #include "core/GamePacketHandlers.h"
-#include "features/GameManagers.h"
 #include "features/election/ElectionMgr.h"
 #include "protocol/messages/Election.h"
 
 namespace {
 
-ElectionMgr* election() { return GameManagers::mElectionMgr; }
+ElectionMgr* election() { return ElectionMgr::mCurrent; }
 
 void hander_ack_cross_server_election_common_data(const ack_cross_server_election_common_data& answer) {
   if (election()) election()->ackCrossServerElectionCommonData(answer.state, answer.attended);

@@ -12,13 +12,14 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
+#include "features/election/Election.h"
 #include "features/election/ElectionRankUI.h"
 #include "features/election/ElectionUI.h"
 #include "features/election/RedPacket.h"
-#include "features/rank/RankMgr.h"
+#include "features/rank/Rank.h"
 #include "features/social/ChatData.h"
-#include "features/social/ChatDataMgr.h"
 #include "features/social/ChatTicker.h"
+#include "features/social/Social.h"
 #include "hooks/RedDots.h"
 #include "protocol/messages/Election.h"
 #include "tcp/RequestLock.h"
@@ -225,7 +226,7 @@ void ElectionMgr::openOverview() {
   mSelectedOffice = 1;
   mCurrentElection = kRunning;
   reqVoteRankList();
-  uiMgr().showElectionUI();
+  showElectionUI();
 }
 
 // Answers
@@ -257,7 +258,7 @@ void ElectionMgr::listArrived(int listType, int running, const std::vector<obj_r
     if (screen) {
       screen->showRankContent();
     } else {
-      uiMgr().showElectionRankUI(1);
+      showElectionRankUI(1);
       screen = rankScreen();
     }
     if (screen) {
@@ -303,8 +304,7 @@ void ElectionMgr::showLeadingRoles(int listType) {
     record.listKind = listType == kCandidates ? kCandidateRanking : kVoterRanking;
     wanted.push_back(record);
   }
-  if (!wanted.empty() && GameManagers::mRankMgr)
-    GameManagers::mRankMgr->reqCrossServiceRoleFashion(wanted, kElectionLooks);
+  if (!wanted.empty() && RankMgr::mCurrent) RankMgr::mCurrent->reqCrossServiceRoleFashion(wanted, kElectionLooks);
 }
 
 void ElectionMgr::ackGetVotesRankList(int running, const std::vector<obj_role_server>& rows, int pageCount) {
@@ -343,7 +343,7 @@ void ElectionMgr::ackCrossServerElectionPersonData(int election, const obj_role_
         mRequestMode = kRankScreen;
         mRankScreenList = kCandidates;
         mRankScreenOffice = role.candidateOffice;
-        if (!rankScreen()) uiMgr().showElectionRankUI(1);
+        if (!rankScreen()) showElectionRankUI(1);
         if (ElectionRankUI* screen = rankScreen()) {
           screen->mCurPage = 1;
           screen->mPageCount = 1;
@@ -368,7 +368,7 @@ void ElectionMgr::ackCrossServerElectionPersonData(int election, const obj_role_
     if (mRankScreenList == kCandidates) page = pagesOf(role.candidateRank);
     page = std::max(page, 1);
     if (mOpenRankScreen != 0) {
-      uiMgr().showElectionRankUI(page);
+      showElectionRankUI(page);
     } else if (ElectionRankUI* screen = rankScreen()) {
       screen->mCurPage = page;
       screen->showRankType();
@@ -421,7 +421,7 @@ void ElectionMgr::ackCrossServerSolicitingVotes(int errorCode, int cooldown) {
 }
 
 void ElectionMgr::notifyCrossServerSolicitingVotes(const notify_cross_server_soliciting_votes& notice) {
-  ChatDataMgr* chat = GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mChatDataMgr : nullptr;
+  ChatDataMgr* chat = ChatDataMgr::mCurrent;
   if (!coreSide().isPlaying() || Settings::getElectionDisturbValue() || !chat) return;
   chatingContent line;
   line.showName = "[" + notice.serverName + "-" + notice.name + "]";

@@ -62,13 +62,16 @@ struct ElectionFashionData {
 /// offices; the last election's offices give daily awards, vote counts give awards that the town HUD offers, and a
 /// canvass goes into every player's world chat. It keeps the lists, the player's own places, the leading roles of
 /// each office with their looks, the award flags and the canvass's time, and drives the two election screens.
-/// `GameManagers::mElectionMgr`. Main thread only.
+/// Main thread only.
 ///
 /// Two numberings meet here and are never converted: a list type (`mRankScreenList`, and the lists' answers) is 1 for
 /// the candidates and 2 for the voters; a ranking of the overview (`ElectionUI::mRankKind`, and the leading roles'
 /// maps) is 1 for the voters and 2 for the candidates.
 class ElectionMgr {
  public:
+  /// The election of the game under way; null while there is none.
+  static inline ElectionMgr* mCurrent = nullptr;
+
   static constexpr int kPageRows = 7;
   static constexpr int kTopRows = 5;
   enum ListType { kCandidates = 1, kVoters = 2 };

@@ -14,11 +14,12 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
+#include "features/election/Election.h"
 #include "features/election/ElectionMgr.h"
 #include "features/election/ElectionUI.h"
-#include "features/rank/RankMgr.h"
-#include "features/wardrobe/WardrobeMgr.h"
-#include "features/wing/WingMgr.h"
+#include "features/rank/Rank.h"
+#include "features/wardrobe/Wardrobe.h"
+#include "features/wing/Wing.h"
 #include "graph/Graph.h"
 #include "tcp/RequestLock.h"
 #include "uilogic/Kit.h"
@@ -78,7 +79,7 @@ constexpr Point kTicketAway{3000, 30000};
 constexpr Color kTimeColour{255, 127, 0};
 constexpr Color kOverColour{255, 0, 0};
 
-ElectionMgr& election() { return *GameManagers::mElectionMgr; }
+ElectionMgr& election() { return *ElectionMgr::mCurrent; }
 
 bool isOwn(const ElectionRankData& row) {
   return World::mMainRole && row.roleId == World::mMainRole->getServerInstID() &&
@@ -91,20 +92,20 @@ const ElectionOffice* officeOf(int kind, int office) {
 }
 
 void askLook(const ElectionRankData& row) {
-  if (!GameManagers::mRankMgr) return;
+  if (!RankMgr::mCurrent) return;
   obj_crossServiceRoleFashion_info record;
   record.serverId = row.serverId;
   record.roleId = row.roleId;
-  GameManagers::mRankMgr->reqCrossServiceRoleFashion({record}, kElectionLooks);
+  RankMgr::mCurrent->reqCrossServiceRoleFashion({record}, kElectionLooks);
 }
 
 }  // namespace
 
 ZORQ_SCREEN(ElectionRankUI, .layout = "ElectionRankUI.layout", .depth = 299, .mode = ScreenMode::Full);
 
-void UIMgr::showElectionRankUI(int index) {
-  if (!GameManagers::mElectionMgr || find<ElectionRankUI>()) return;
-  show<ElectionRankUI>([index](ElectionRankUI& screen) { screen.mStartPage = index; });
+void showElectionRankUI(int index) {
+  if (!ElectionMgr::mCurrent || uiMgr().find<ElectionRankUI>()) return;
+  uiMgr().show<ElectionRankUI>([index](ElectionRankUI& screen) { screen.mStartPage = index; });
 }
 
 ElectionRankUI::ElectionRankUI() {
@@ -166,7 +167,7 @@ void ElectionRankUI::onEnter() {
 void ElectionRankUI::onExit() {
   unschedule(&ElectionRankUI::refreshCollingTimer);
   // What this screen asked for and is still to come finds it gone.
-  if (GameManagers::mElectionMgr && election().mRequestMode == ElectionMgr::kRankScreen) {
+  if (ElectionMgr::mCurrent && election().mRequestMode == ElectionMgr::kRankScreen) {
     election().mRequestMode = ElectionMgr::kNoScreen;
   }
   UILayer::onExit();
@@ -421,8 +422,8 @@ void ElectionRankUI::showRoleModel() {
 void ElectionRankUI::showMySelfModel() {
   const MainRole* role = World::mMainRole;
   if (!role) return;
-  const WardrobeMgr* wardrobe = GameManagers::mWardrobeMgr;
-  const WingMgr* wing = GameManagers::mWingMgr;
+  const WardrobeMgr* wardrobe = WardrobeMgr::mCurrent;
+  const WingMgr* wing = WingMgr::mCurrent;
   showModel(wardrobe ? wardrobe->getCurrentCityBodyFashion() : 0, wardrobe ? wardrobe->getCurrentBodyFashion() : 0,
             wardrobe ? wardrobe->getCurrentWeaponFashion() : 0, role->getTpltID(), wing ? wing->wornWing() : 0, 0,
             wing ? wing->refinementStage() : 0, WardrobeMgr::getWeapModelByMainRole());
@@ -589,7 +590,7 @@ void ElectionRankUI::onMenuItemCloseClicked() {
   state.mSelectedOffice = 1;
   state.mCurrentElection = ElectionMgr::kRunning;
   state.reqVoteRankList();
-  uiMgr().showElectionUI();
+  showElectionUI();
 }
 
 // The search list
@@ -601,7 +602,7 @@ ElectionRankContainer* ElectionRankContainer::create(ElectionRankUI* owner) {
 }
 
 ElectionRankContainer::~ElectionRankContainer() {
-  if (GameManagers::mElectionMgr) GameManagers::mElectionMgr->clearFashionCache();
+  if (ElectionMgr::mCurrent) ElectionMgr::mCurrent->clearFashionCache();
 }
 
 void ElectionRankContainer::Init() {
@@ -619,7 +620,7 @@ void ElectionRankContainer::Init() {
 }
 
 int ElectionRankContainer::numberOfCellsInTableView(TableView*) {
-  return GameManagers::mElectionMgr ? static_cast<int>(GameManagers::mElectionMgr->mSearchResults.size()) : 0;
+  return ElectionMgr::mCurrent ? static_cast<int>(ElectionMgr::mCurrent->mSearchResults.size()) : 0;
 }
 
 TableViewCell* ElectionRankContainer::tableCellAtIndex(TableView* table, int index) {

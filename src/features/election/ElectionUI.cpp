@@ -19,8 +19,8 @@
 #include "engine/sprites/FrameCache.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
-#include "features/dragontrial/DragonTrialDamageRankTableView.h"
+#include "features/dragontrial/DragonTrial.h"
+#include "features/election/Election.h"
 #include "features/election/ElectionMgr.h"
 #include "graph/Graph.h"
 #include "hooks/RedDots.h"
@@ -72,7 +72,7 @@ constexpr float kLabelFont = 22;
 constexpr float kPrivilegeFont = 20;
 constexpr float kPrivilegeLine = 22;
 
-ElectionMgr& election() { return *GameManagers::mElectionMgr; }
+ElectionMgr& election() { return *ElectionMgr::mCurrent; }
 
 }  // namespace
 
@@ -92,8 +92,8 @@ std::string twoDigits(int value) { return Utils::makeStr(value < 10 ? "0%d" : "%
 ZORQ_SCREEN(ElectionUI, .layout = "ElectionUI.layout", .depth = 276, .mode = ScreenMode::Full);
 
 /// Only once the election's common data has come, so that the screen knows whether it runs.
-void UIMgr::showElectionUI() {
-  if (GameManagers::mElectionMgr && GameManagers::mElectionMgr->mCommonDataReceived) show<ElectionUI>();
+void showElectionUI() {
+  if (ElectionMgr::mCurrent && ElectionMgr::mCurrent->mCommonDataReceived) uiMgr().show<ElectionUI>();
 }
 
 ElectionUI::ElectionUI() {
@@ -127,7 +127,7 @@ ElectionUI::ElectionUI() {
   closesPopUps({"onMenuItemHelpCloseClicked", "onMenuItemOfficePrivilegCloseClicked"});
   takeAllTouches(4);
   // The player's own place in the running election, and whether it runs.
-  if (GameManagers::mElectionMgr) {
+  if (ElectionMgr::mCurrent) {
     const int roleId = World::mMainRole ? World::mMainRole->getServerInstID() : 0;
     election().reqCrossServerElectionPersonData(Settings::getLastServerInfo().id, roleId, 0, 0);
     ElectionMgr::reqCrossServerElectionCommonData();
@@ -135,7 +135,7 @@ ElectionUI::ElectionUI() {
 }
 
 ElectionUI::~ElectionUI() {
-  if (GameManagers::mElectionMgr) election().cleanRoleAndFashionDatas();
+  if (ElectionMgr::mCurrent) election().cleanRoleAndFashionDatas();
 }
 
 void ElectionUI::onEnter() {
@@ -219,7 +219,7 @@ void ElectionUI::setCollingControlIsShow(bool show) {
 }
 
 std::string ElectionUI::refreshCollingTimerForAct() {
-  const int t = GameManagers::mElectionMgr ? GameManagers::mElectionMgr->mActRemainSeconds : 0;
+  const int t = ElectionMgr::mCurrent ? ElectionMgr::mCurrent->mActRemainSeconds : 0;
   const int days = t / 86400;
   const int hours = (t - 86400 * days) / 3600;
   const int minutes = (t - 86400 * days - 3600 * hours) / 60;
@@ -348,8 +348,8 @@ void ElectionUI::createElectionRankOneModel(int office, int n) {
 
 Graph* ElectionUI::showModel(int townBodyFashion, int bodyFashion, int weaponFashion, int roleTemplateId, int wingsId,
                              int wingsDyeId, int wingsRefineStage, int weapon, int /*spare*/) {
-  Graph* model = DragonTrialDamageRankTableView::showModel(townBodyFashion, bodyFashion, weaponFashion, roleTemplateId,
-                                                           wingsId, wingsDyeId, wingsRefineStage, weapon, 0);
+  Graph* model = podiumModel(townBodyFashion, bodyFashion, weaponFashion, roleTemplateId, wingsId, wingsDyeId,
+                             wingsRefineStage, weapon, 0);
   model->setScale(1);
   model->setPosition({});
   return model;

@@ -8,7 +8,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
 #include "features/election/ElectionMgr.h"
 #include "uilogic/TagAccess.h"
 #include "uilogic/Tips.h"
@@ -37,7 +36,7 @@ constexpr float kPulseSeconds = 0.2f;
 /// The election's state counts the seconds that it has left; the icon waits for more than one.
 constexpr int kLastSecond = 1;
 
-ElectionMgr* election() { return GameManagers::mElectionMgr; }
+ElectionMgr* election() { return ElectionMgr::mCurrent; }
 
 engine::MenuItem& icon(MainUI& hud) { return hud.menuItem(townhud::kSideMenu, kIcon); }
 

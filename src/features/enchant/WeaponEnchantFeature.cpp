@@ -1,6 +1,6 @@
 // The one place that joins weapon enchanting to the game.
 
-#include "features/GameManagers.h"
+#include "features/enchant/Enchant.h"
 #include "features/enchant/WeaponEnchantMgr.h"
 #include "features/enchant/WeaponEnchantUI.h"
 #include "hooks/Feature.h"
@@ -8,16 +8,14 @@
 #include "uilogic/hud/MainUI.h"
 
 ZORQ_FEATURE(WeaponEnchant) {
-  feature.manager(GameManagers::mWeaponEnchantMgr, ManagerRank::WeaponEnchant);
-  feature.startUp(BurstRank::WeaponEnchant, [] { GameManagers::mWeaponEnchantMgr->reqWeaponEnchantList(); });
-  feature.button({.handler = "onMenuItemWeaponEnchantClicked",
-                  .action = [] { uiMgr().showWeaponEnchantUI(); },
-                  .steps = kStandFirst});
-  feature.redDot("weaponEnchant", [] {
-    return GameManagers::mWeaponEnchantMgr && GameManagers::mWeaponEnchantMgr->checkIsCanEnchant();
-  });
+  feature.manager(WeaponEnchantMgr::mCurrent, ManagerRank::WeaponEnchant);
+  feature.startUp(BurstRank::WeaponEnchant, [] { WeaponEnchantMgr::mCurrent->reqWeaponEnchantList(); });
+  feature.button(
+      {.handler = "onMenuItemWeaponEnchantClicked", .action = [] { showWeaponEnchantUI(); }, .steps = kStandFirst});
+  feature.redDot("weaponEnchant",
+                 [] { return WeaponEnchantMgr::mCurrent && WeaponEnchantMgr::mCurrent->checkIsCanEnchant(); });
 }
 
-void UIMgr::showWeaponEnchantUI() { show<WeaponEnchantUI>(); }
+void showWeaponEnchantUI() { uiMgr().show<WeaponEnchantUI>(); }
 
 void MainUI::showWeaponEnchantEffect(bool show) { paintRedDot("weaponEnchant", show); }

@@ -24,7 +24,7 @@ enum TextId {
   kTextAtTop = 66902,
 };
 
-WeaponEnchantMgr& manager() { return *GameManagers::mWeaponEnchantMgr; }
+WeaponEnchantMgr& manager() { return *WeaponEnchantMgr::mCurrent; }
 
 void hander_ack_enchant_list(const ack_enchant_list& answer) {
   manager().ackWeaponEnchantList(answer.errorCode, answer.enchants);

@@ -5,11 +5,14 @@
 
 #include "protocol/records/Item.h"
 
-/// The enchantments of the role's weapon, as the server last told them: GameManagers::mWeaponEnchantMgr. It marks those
-/// that gained a level, for the enchant screen to play its effect, and swaps the weapon's effect when the worn one
-/// changes. The saved role record holds the dust, the gold and the worn enchantment. Main thread only.
+/// The enchantments of the role's weapon, as the server last told them. It marks those that gained a level, for the
+/// enchant screen to play its effect, and swaps the weapon's effect when the worn one changes. The saved role record
+/// holds the dust, the gold and the worn enchantment. Main thread only.
 class WeaponEnchantMgr {
  public:
+  /// The enchantments of the game under way; null while there is none.
+  static inline WeaponEnchantMgr* mCurrent = nullptr;
+
   static constexpr int kAbsent = 2147483647;
 
   void reqWeaponEnchantList();

@@ -16,8 +16,7 @@
 #include "features/GameManagers.h"
 #include "features/UiMessage.h"
 #include "features/enchant/WeaponEnchantMgr.h"
-#include "features/wardrobe/RolePreview.h"
-#include "features/wardrobe/WardrobeMgr.h"
+#include "features/wardrobe/Wardrobe.h"
 #include "graph/Graph.h"
 #include "hooks/Events.h"
 #include "hooks/RoleEvents.h"
@@ -90,7 +89,7 @@ constexpr Point kIntroductionHidden{50000, -216};
 constexpr const char* kHoldTimer = "hold";
 
 MainRole& role() { return *World::mMainRole; }
-WeaponEnchantMgr& enchants() { return *GameManagers::mWeaponEnchantMgr; }
+WeaponEnchantMgr& enchants() { return *WeaponEnchantMgr::mCurrent; }
 
 bool hasMoney() { return role().getEnchantDust() > 0 && role().getEnchantGold() > 0; }
 
@@ -299,7 +298,7 @@ void WeaponEnchantUI::showWeaponEnchantDetail(int enchantId, int level) {
 
 void WeaponEnchantUI::showEnchantRoleModel(int enchantId, int level) {
   if (!mRoleModel) {
-    const ItemCfgDef* body = ItemCfg::getCfg(GameManagers::mWardrobeMgr->getCurrentBodyFashion());
+    const ItemCfgDef* body = ItemCfg::getCfg(WardrobeMgr::mCurrent->getCurrentBodyFashion());
     mRoleModel = makeRolePreview(body ? body->ReadInt("res_id") : 0);
     if (!mRoleModel) return;
     mRoleModel->changeCloth(BodyPart::Weapon, previewWeaponOfMainRole(), role().getJob());

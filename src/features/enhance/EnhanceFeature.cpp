@@ -4,14 +4,18 @@
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "features/bag/BagUI.h"
+#include "features/enhance/Enhance.h"
 #include "features/enhance/EquipTransformationUI.h"
 #include "hooks/EnhanceEvents.h"
 #include "hooks/Feature.h"
+#include "hooks/QuestLeadEvents.h"
 #include "uilogic/UIMgr.h"
 
-void UIMgr::showEquipmentUI() { show<EquipTransformationUI>(); }
+void showEquipmentUI() { uiMgr().show<EquipTransformationUI>(); }
 
-void UIMgr::showEquipTransformationUI() { showEquipmentUI(); }
+void cutEquipmentTab(int tab) {
+  if (EquipTransformationUI* screen = uiMgr().find<EquipTransformationUI>()) screen->cutTable(tab);
+}
 
 EquipTransformationUI* BagUI::CreateEquipmentUI(int tab, int equipPos, int materialId) {
   return uiMgr().show<EquipTransformationUI>([&](EquipTransformationUI& screen) {
@@ -23,10 +27,11 @@ EquipTransformationUI* BagUI::CreateEquipmentUI(int tab, int equipPos, int mater
 
 ZORQ_FEATURE(Enhance) {
   feature.button({.handler = "onMenuItemTransformClicked",
-                  .action = [] { uiMgr().showEquipmentUI(); },
+                  .action = [] { showEquipmentUI(); },
                   .steps = kHideHud,
                   .arrow = "equipment",
                   .isReady = [] { return World::mMainRole->mBackBag->getCapacity() > 0; }});
+  feature.on<EquipmentWorkLed>([](const EquipmentWorkLed&) { showEquipmentUI(); });
   feature.on<StrengthExpGained>([](const StrengthExpGained& gained) {
     EquipTransformationUI* screen = uiMgr().find<EquipTransformationUI>();
     if (!screen) return;

@@ -11,13 +11,11 @@
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
-#include "features/cutepet/CutePetMgr.h"
+#include "features/cutepet/CutePet.h"
 #include "features/enhance/EquipTransformationUI.h"
 #include "protocol/messages/Bag.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
-#include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/PageSnap.h"
 
@@ -69,7 +67,7 @@ int EquipTransformationUI::getItemCountAtBag(int item) {
   if (!World::mMainRole || !ItemCfg::getCfg(item)) return 0;
   const int count = World::mMainRole->mBackBag->GetItemNum(item);
   // The cute pets' materials have a bag of their own.
-  if (count == 0 && GameManagers::mCutePetMgr) return GameManagers::mCutePetMgr->bag().GetItemNum(item);
+  if (count == 0 && CutePetMgr::mCurrent) return CutePetMgr::mCurrent->bag().GetItemNum(item);
   return count;
 }
 

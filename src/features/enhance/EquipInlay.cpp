@@ -8,7 +8,7 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
-#include "features/bag/BagItemsUI.h"
+#include "features/bag/Bag.h"
 #include "features/enhance/EquipTransformationUI.h"
 #include "features/enhance/StoneContainer.h"
 #include "features/guide/NewGuildMgr.h"
@@ -42,7 +42,7 @@ enum TextId { kTextInlayGuide = 68262 };
 std::string gemText(const ItemCfgDef& gem, const char* format) {
   std::string name;
   std::string value;
-  BagItemsUI::getStoneProperty(gem, name, value);
+  BagTools::getStoneProperty(gem, name, value);
   return Utils::makeStr(format, name, value);
 }
 
@@ -97,7 +97,7 @@ void EquipTransformationUI::setAttachShow(int position, const EquipInfo& info) {
     Label& bonus = label(kPanel, kFirstBonus + hole - 1);
     std::string name;
     std::string value;
-    BagItemsUI::getStoneProperty(*gem, name, value);
+    BagTools::getStoneProperty(*gem, name, value);
     bonus.setString(Utils::makeStr("%s%s", value, name));
     bonus.setVisible(true);
   }

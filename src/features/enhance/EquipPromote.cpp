@@ -14,7 +14,7 @@
 #include "engine/base/Diagnostics.h"
 #include "engine/widgets/Control.h"
 #include "features/GameManagers.h"
-#include "features/bag/BagItemsUI.h"
+#include "features/bag/Bag.h"
 #include "features/enhance/EquipTransformationUI.h"
 #include "features/guide/NewGuildMgr.h"
 #include "protocol/messages/Bag.h"
@@ -215,7 +215,7 @@ std::string EquipTransformationUI::descOfMaterial(int itemId, bool& keep) {
   if (type == kGemType) {
     std::string name;
     std::string value;
-    BagItemsUI::getStoneProperty(*row, name, value);
+    BagTools::getStoneProperty(*row, name, value);
     return localText(kTextGemProperty, value, name);
   }
   return desc;

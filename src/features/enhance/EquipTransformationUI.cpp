@@ -1,4 +1,5 @@
 #include "features/enhance/EquipTransformationUI.h"
+#include "features/bag/Bag.h"
 
 #include <tuple>
 
@@ -278,7 +279,7 @@ void EquipTransformationUI::onMenuItemCloseClicked() {
   UIMgr& ui = uiMgr();
   ui.removeLayer(this, true);
   if (ui.mEquipFromBag) {
-    ui.showBagUI();
+    showBagUI();
   } else {
     ui.moveTownHud({});
   }

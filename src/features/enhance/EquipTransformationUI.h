@@ -8,7 +8,7 @@
 #include "common/ItemGroup.h"
 #include "config/role/EquipBaptizeCfg.h"
 #include "core/item/EquipInfo.h"
-#include "features/bag/BagTools.h"
+#include "features/bag/Bag.h"
 #include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 

@@ -8,10 +8,12 @@
 #include "config/world/SceneCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
-#include "features/GameManagers.h"
+#include "features/famoushall/FamousHall.h"
 #include "features/famoushall/FamousHallUI.h"
+#include "hooks/BossResultEvents.h"
 #include "hooks/Events.h"
 #include "hooks/TestToolEvents.h"
 #include "protocol/messages/FamesHall.h"
@@ -30,7 +32,7 @@ constexpr float kTimerFontSize = 30;
 constexpr engine::Color kTimerColour{255, 0, 0};
 constexpr float kTimerHeight = 0.87f;  // of the window
 
-FamousDungeMgr& hall() { return *GameManagers::mActivityMgr->mFamousDungeMgr; }
+FamousDungeMgr& hall() { return *FamousDungeMgr::mCurrent; }
 
 void hander_ack_fameshall_fameslist(const ack_fameshall_fameslist& answer) { hall().ackFamousList(answer); }
 
@@ -143,7 +145,7 @@ void FamousDungeMgr::ackFamousDungeData(int curWave, int topWave, int startWave,
   TopWave = topWave;
   StartWave = startWave;
   FamesVersion = version;
-  uiMgr().showFamousHallUI(CurWave);
+  showFamousHallUI(CurWave);
   if (std::exchange(ScheduleMark, false)) events::publish(FamousHallScheduleReleased{});
 }
 
@@ -167,13 +169,13 @@ void FamousDungeMgr::ackEnterFamousDunge(int result, int sceneId) {
 void FamousDungeMgr::ackResult(const ack_finish_famesHall& answer) {
   if (answer.errorCode != 0) World::showError(answer.errorCode);
   events::publish(TestToolFamousHallResult{!answer.waveIds.empty()});
-  if (answer.waveIds.empty()) return uiMgr().showFamousTips(false, 0, 0);
+  if (answer.waveIds.empty()) return events::publish(FamousHallEnded{});
   std::string award;
   for (const int wave : answer.waveIds) {
     const FamousDungeCfgDef* row = getFamousDungeCfgDef(wave);
     award = row ? row->award : std::string();
   }
-  uiMgr().showFamousTips(true, award);
+  events::publish(FamousHallEnded{.won = true, .awards = award});
 }
 
 // Lookups

@@ -41,11 +41,14 @@ struct FamousData {
 
 /// The hall of fame: a tower of waves fought one at a time, each against the famous players who reached it. The
 /// server keeps the player's current, highest and first listed wave, and the version of its list of famous players,
-/// which this manager holds once fetched. `GameManagers::mActivityMgr->mFamousDungeMgr`. Main thread only.
+/// which this manager holds once fetched. Main thread only.
 ///
 /// No request is locked: a second press sends a second request. A refusal is shown as the server's error.
 class FamousDungeMgr {
  public:
+  /// The hall of fame of the game under way; null while there is none.
+  static inline FamousDungeMgr* mCurrent = nullptr;
+
   static constexpr int kHallSceneId = 501224;  ///< the one copy of the hall, sent with each start and finish
 
   FamousDungeMgr() = default;

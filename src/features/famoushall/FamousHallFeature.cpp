@@ -1,10 +1,10 @@
 // The one place that joins the hall of fame to the game, and its ways in from the activity screens.
 
 #include "config/pve/FamousCfg.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
-#include "features/activity/ActivityUI.h"
+#include "features/activity/Activity.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/famoushall/FamousDungeMgr.h"
 #include "features/quest/RoleQuestMgr.h"
@@ -17,7 +17,7 @@ namespace {
 
 constexpr float kEverySecond = 1;
 
-FamousDungeMgr*& manager() { return GameManagers::mActivityMgr->mFamousDungeMgr; }
+FamousDungeMgr*& manager() { return FamousDungeMgr::mCurrent; }
 
 bool inHall() { return World::getMainRoleSceneType() == SceneType::FamousDungeon && manager(); }
 
@@ -34,13 +34,11 @@ void setUpHud() {
 
 }  // namespace
 
-void ActivityUI::playFamousHall() { manager()->reqFamousDungeData(); }
-
 void OrdinaryActivityUI::playFamousHall() { manager()->reqFamousDungeData(); }
 
 ZORQ_FEATURE(FamousHall) {
-  feature.manager(
-      +[]() -> FamousDungeMgr*& { return manager(); }, ManagerRank::FamousDunge);
+  addActivityHubEntry(15, [](int) { manager()->reqFamousDungeData(); });
+  feature.manager(FamousDungeMgr::mCurrent, ManagerRank::FamousDunge);
   feature.button({.handler = "onMenuItemFamousHallClicked",
                   .action = [] { manager()->reqFamousDungeData(); },
                   .steps = kStandFirst,

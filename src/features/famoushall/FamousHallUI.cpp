@@ -6,10 +6,11 @@
 #include "config/role/WeaponEnchantCfg.h"
 #include "config/role/WingsCfg.h"
 #include "config/role/WingsRefinementCfg.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
 #include "features/famoushall/FamousDungeMgr.h"
+#include "features/famoushall/FamousHall.h"
 #include "graph/Graph.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
@@ -46,7 +47,7 @@ constexpr Point kSidePlaceC{166.5f, -420};
 constexpr int kPositions = 4;
 constexpr Point kRulesParked{5000, 5000};
 
-FamousDungeMgr& hall() { return *GameManagers::mActivityMgr->mFamousDungeMgr; }
+FamousDungeMgr& hall() { return *FamousDungeMgr::mCurrent; }
 const FamousDataCfgDef& settings() { return FamousDataCfg::mData; }
 
 std::string dungeonName(int wave) {
@@ -58,12 +59,12 @@ std::string dungeonName(int wave) {
 
 ZORQ_SCREEN(FamousHallUI, .layout = "FamousHall.layout", .depth = kDepth, .mode = ScreenMode::Full);
 
-void UIMgr::showFamousHallUI(int) {
-  if (FamousHallUI* open = find<FamousHallUI>()) {
+void showFamousHallUI(int) {
+  if (FamousHallUI* open = uiMgr().find<FamousHallUI>()) {
     open->initContent();
     return;
   }
-  show<FamousHallUI>();
+  uiMgr().show<FamousHallUI>();
 }
 
 // The list of waves

@@ -38,7 +38,7 @@ constexpr int kNothingToRecycle = 306;
 constexpr int kAnyJob = static_cast<int>(ObjJob::Any);
 constexpr int kAnySex = static_cast<int>(ObjSex::Any);
 
-FashionCollectMgr& manager() { return *GameManagers::mFashionCollectMgr; }
+FashionCollectMgr& manager() { return *FashionCollectMgr::mCurrent; }
 FashionCollectUI* openScreen() { return uiMgr().find<FashionCollectUI>(); }
 MaterialBoxForFashion* materialBox() { return World::mMainRole ? World::mMainRole->mMaterialBox.get() : nullptr; }
 

@@ -58,11 +58,13 @@ struct PutonMaterialInfo {
   int position = 0;
 };
 
-/// The fashion collection: the collections of each kind and the recycling record, GameManagers::mFashionCollectMgr. It
-/// fills the main role's material box from its messages, and collects a collection by itself once its materials are
-/// complete. Main thread only.
+/// The fashion collection: the collections of each kind and the recycling record. It fills the main role's material
+/// box from its messages, and collects a collection by itself once its materials are complete. Main thread only.
 class FashionCollectMgr {
  public:
+  /// The fashion collection of the game under way; null while there is none.
+  static inline FashionCollectMgr* mCurrent = nullptr;
+
   using Entries = std::vector<std::unique_ptr<FashionCollectInfo>>;
   static constexpr int kKinds[] = {1, 2, 3};
 

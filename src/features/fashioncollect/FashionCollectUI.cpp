@@ -15,7 +15,7 @@
 #include "features/fashioncollect/FashionListView.h"
 #include "features/fashioncollect/MaterialBagContainer.h"
 #include "features/guide/NewGuildMgr.h"
-#include "features/wardrobe/RolePreview.h"
+#include "features/wardrobe/Wardrobe.h"
 #include "graph/Graph.h"
 #include "hooks/RedDots.h"
 #include "uilogic/Tips.h"
@@ -89,7 +89,7 @@ constexpr int kWeapon = 5;
 constexpr int kBody = 8;
 constexpr int kOtherBody = 9;
 
-FashionCollectMgr& collections() { return *GameManagers::mFashionCollectMgr; }
+FashionCollectMgr& collections() { return *FashionCollectMgr::mCurrent; }
 MaterialBoxForFashion& materialBox() { return *World::mMainRole->mMaterialBox; }
 
 Point frameCentre() { return {World::getWidth() / 2, World::getHeight() / 2}; }
@@ -224,7 +224,7 @@ void FashionCollectUI::switchToType(int type) {
 void FashionCollectUI::calBackFun(const std::vector<ItemGroup>& rewards, int nextId) {
   showCollectEffect();
   runAction(act::sequence({act::delay(2), act::call([this, rewards] { fashionCollectSucTips(rewards); }), act::delay(1),
-                           act::call([nextId] { GameManagers::mFashionCollectMgr->refreshUiData(nextId); })}));
+                           act::call([nextId] { FashionCollectMgr::mCurrent->refreshUiData(nextId); })}));
 }
 
 void FashionCollectUI::showCollectEffect() {

@@ -1,8 +1,8 @@
 #include "features/fashioncollect/FashionListView.h"
 
 #include "config/role/ItemCfg.h"
+#include "core/World.h"
 #include "engine/sprites/NineSlice.h"
-#include "features/GameManagers.h"
 #include "features/fashioncollect/FashionCollectMgr.h"
 #include "features/fashioncollect/FashionCollectUI.h"
 #include "uilogic/Kit.h"
@@ -19,7 +19,7 @@ constexpr Size kCardSize{226, 82};
 constexpr Point kCardCentre{FashionListView::kCellSize.width / 2, FashionListView::kCellSize.height / 2};
 constexpr Point kIconPlace{54, 47.5f};
 
-FashionCollectMgr& collections() { return *GameManagers::mFashionCollectMgr; }
+FashionCollectMgr& collections() { return *FashionCollectMgr::mCurrent; }
 
 }  // namespace
 

@@ -7,13 +7,13 @@
 #include "common/Saturating.h"
 #include "config/role/FashionCollectCfg.h"
 #include "config/role/ItemCfg.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/sprites/ProgressBar.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
-#include "features/GameManagers.h"
 #include "features/fashioncollect/FashionCollectMgr.h"
 #include "features/fashioncollect/FashionCollectUI.h"
 #include "features/fashioncollect/FashionListView.h"
@@ -54,7 +54,7 @@ enum Tag {
   kMask = 100000,
 };
 
-FashionCollectMgr& collections() { return *GameManagers::mFashionCollectMgr; }
+FashionCollectMgr& collections() { return *FashionCollectMgr::mCurrent; }
 MaterialBoxForFashion& materialBox() { return *World::mMainRole->mMaterialBox; }
 Point frameCentre() { return {World::getWidth() / 2, World::getHeight() / 2}; }
 

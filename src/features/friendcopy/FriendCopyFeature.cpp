@@ -4,11 +4,12 @@
 #include "core/role/Characters.h"
 #include "core/role/MainRole.h"
 #include "core/role/OtherRoleData.h"
-#include "features/activity/ActivityUI.h"
-#include "features/dungeon/DungeonsUI.h"
+#include "features/activity/Activity.h"
 #include "features/friendcopy/FriendCopyMgrs.h"
 #include "graph/MapObject.h"
 #include "hooks/DayEvents.h"
+#include "hooks/DungeonEvents.h"
+#include "hooks/Events.h"
 #include "hooks/Feature.h"
 #include "hooks/ModeEvents.h"
 #include "protocol/messages/Dungeon.h"
@@ -69,19 +70,12 @@ OtherRoleData dataOf(const FriendPartner& partner) {
   return data;
 }
 
-void redrawDungeon(int dungeonId) {
-  DungeonsUI* screen = uiMgr().find<DungeonsUI>();
-  if (screen && screen->sceneType() == SceneType::Dungeon) screen->setDungeonsShow(dungeonId);
-}
-
 }  // namespace
 
 // The hub's answers open the dungeons of their kind.
-void ActivityUI::playPetDungeon() { World::mMainRole->mPetDungeonMgr->reqFightedFrineds(); }
-
-void ActivityUI::playFriendDungeon() { World::mMainRole->mTeamDungeonMgr->reqFightedFrineds(); }
-
 ZORQ_FEATURE(FriendCopy) {
+  addActivityHubEntry(1, [](int) { World::mMainRole->mPetDungeonMgr->reqFightedFrineds(); });
+  addActivityHubEntry(6, [](int) { World::mMainRole->mTeamDungeonMgr->reqFightedFrineds(); });
   feature.roleManager(&MainRole::mTeamCopyMgr);
   feature.roleManager(&MainRole::mTeamDungeonMgr);
   feature.roleManager(&MainRole::mPetDungeonMgr);
@@ -91,12 +85,12 @@ ZORQ_FEATURE(FriendCopy) {
     if (!states) return;
     if (arrived.all) {
       states->initDungeonStates(arrived.all->states);
-      for (const obj_dungeonstate& state : arrived.all->states) redrawDungeon(state.dungeonId);
+      for (const obj_dungeonstate& state : arrived.all->states) events::publish(DungeonStateChanged{state.dungeonId});
     }
     if (arrived.some) {
       for (const obj_dungeonstate& state : arrived.some->states) {
         states->setDungeonStateByIndex(state, state.dungeonId);
-        redrawDungeon(state.dungeonId);
+        events::publish(DungeonStateChanged{state.dungeonId});
       }
     }
   });

@@ -11,10 +11,10 @@
 #include "core/GamePacketHandlers.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/copy/LevelChooseDialog.h"
-#include "features/guild/GuildPeopleMgrs.h"
-#include "features/social/FriendsMgr.h"
+#include "features/guild/Guild.h"
+#include "features/social/Social.h"
+#include "hooks/DungeonEvents.h"
 #include "hooks/Events.h"
 #include "hooks/TestToolEvents.h"
 #include "protocol/messages/Purchase.h"
@@ -55,9 +55,8 @@ bool lookUpPartner(FriendPartner& partner) {
   const auto found = std::ranges::find(list, partner.roleId, &obj_friendRoleinfo::roleId);
   if (found == list.end()) {
     // A partner who is no friend may be a guild member.
-    const GuildMemberData member = GameManagers::mGuildMemberMgr
-                                       ? GameManagers::mGuildMemberMgr->getMemberByRoleID(partner.roleId)
-                                       : GuildMemberData{};
+    const GuildMemberData member =
+        GuildMemberMgr::mCurrent ? GuildMemberMgr::mCurrent->getMemberByRoleID(partner.roleId) : GuildMemberData{};
     if (member.roleId == 0) {
       failTip(kTextNoPartner);
       return false;
@@ -244,7 +243,7 @@ void TeamDungeonMgr::ackFightedFriends(int code, const std::vector<int>& fought,
   if (code != 0) return;
   mFoughtPartners = {fought.begin(), fought.end()};
   mLeftTimes = leftTimes;
-  uiMgr().showDungeonsUI(SceneType::FriendDungeon);
+  events::publish(DungeonsWanted{SceneType::FriendDungeon});
 }
 
 void TeamDungeonMgr::resetTeamDungeonData(const ack_friendDunge_reset& answer) {
@@ -295,7 +294,7 @@ void PetDungeonMgr::reqFightedFrineds() { Tcp::send(req_getpetdunge_data{}); }
 void PetDungeonMgr::ackFightedFriends(int code, const std::vector<int>& fought) {
   if (code != 0) return;
   mFoughtPartners = {fought.begin(), fought.end()};
-  uiMgr().showDungeonsUI(SceneType::PetDungeon);
+  events::publish(DungeonsWanted{SceneType::PetDungeon});
 }
 
 void PetDungeonMgr::readyIntoPetDungeon(int sceneId, int partnerId) {

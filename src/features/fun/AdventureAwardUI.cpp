@@ -16,6 +16,7 @@
 #include "engine/scene/Director.h"
 #include "features/GameManagers.h"
 #include "features/fun/DiceGameMgr.h"
+#include "features/fun/Fun.h"
 #include "features/fun/FunnyActStateMgr.h"
 #include "features/guide/NewGuildMgr.h"
 #include "protocol/messages/Award.h"
@@ -56,9 +57,9 @@ constexpr Point kPaidCaptionAt{56.1f, -176.6f};
 
 ZORQ_SCREEN(AdventureAwardUI, .layout = "AdventureAward.layout", .depth = 141, .mode = ScreenMode::Full);
 
-void UIMgr::showAdventureAwardUI(int count) {
-  if (find<AdventureAwardUI>()) return;
-  show<AdventureAwardUI>([count](AdventureAwardUI& panel) { panel.setData(count); });
+void showAdventureAwardUI(int count) {
+  if (uiMgr().find<AdventureAwardUI>()) return;
+  uiMgr().show<AdventureAwardUI>([count](AdventureAwardUI& panel) { panel.setData(count); });
 }
 
 AdventureAwardUI::AdventureAwardUI() {

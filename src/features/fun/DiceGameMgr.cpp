@@ -5,8 +5,8 @@
 #include "config/event/LotteryCfg.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/fun/DiceGameUI.h"
+#include "features/fun/Fun.h"
 #include "features/fun/FunnyActStateMgr.h"
 #include "protocol/messages/Lottery.h"
 #include "tcp/Tcp.h"
@@ -29,7 +29,7 @@ void DiceGameMgr::ackEnterDiceGame(int used, int gridIndex, const std::vector<ob
     mCurCell = 0;
   }
   if (DiceGameUI* screen = uiMgr().find<DiceGameUI>()) screen->setFreeTimes();
-  uiMgr().showDiceGameUI();
+  showDiceGameUI();
 }
 
 int DiceGameMgr::stepsBetween(int from, int to, bool toStart) {
@@ -62,7 +62,7 @@ void DiceGameMgr::getDiceHistory(std::vector<obj_lotteryhistory>& out) const {
 
 namespace fun {
 
-DiceGameMgr* dice() { return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mDiceGameMgr : nullptr; }
+DiceGameMgr* dice() { return DiceGameMgr::mCurrent; }
 
 int roleLevel() { return World::mMainRole ? World::mMainRole->getLvl() : 0; }
 

@@ -6,13 +6,16 @@
 
 struct DiceGrid;
 
-/// Where the dice game's piece stands, the rolls used today and the prizes won on the board.
-/// GameManagers::mActivityMgr's mDiceGameMgr; main thread only.
+/// Where the dice game's piece stands, the rolls used today and the prizes won on the board. Main
+/// thread only.
 ///
 /// The server names a position by its index into the board of the character's level (the start first); the client
 /// names it by the cell's id, 0 for the start. The board has kBoardSize positions.
 class DiceGameMgr {
  public:
+  /// The dice game of the game under way; null while there is none.
+  static inline DiceGameMgr* mCurrent = nullptr;
+
   static constexpr int kBoardSize = 18;
 
   /// Asks for the state, whose answer then opens the dice screen.

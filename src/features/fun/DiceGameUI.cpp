@@ -20,8 +20,8 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
 #include "features/fun/DiceGameMgr.h"
+#include "features/fun/Fun.h"
 #include "features/fun/FunnyActStateMgr.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
@@ -71,9 +71,9 @@ const char* currencyIcon(int kind) {
 
 ZORQ_SCREEN(DiceGameUI, .layout = "DiceGameUI.layout", .depth = 257, .mode = ScreenMode::Full);
 
-void UIMgr::showDiceGameUI() {
-  if (find<DiceGameUI>()) return;
-  show<DiceGameUI>();
+void showDiceGameUI() {
+  if (uiMgr().find<DiceGameUI>()) return;
+  uiMgr().show<DiceGameUI>();
 }
 
 DiceGameUI::DiceGameUI() {

@@ -1,8 +1,8 @@
 // The one place that joins the entertainment hub and its pastimes to the game.
 
-#include "features/GameManagers.h"
-#include "features/activity/ActivityUI.h"
+#include "features/activity/Activity.h"
 #include "features/fun/DiceGameMgr.h"
+#include "features/fun/Fun.h"
 #include "features/fun/FunnyActStateMgr.h"
 #include "features/fun/FunnyActUI.h"
 #include "features/fun/LotteryMgr.h"
@@ -16,29 +16,19 @@
 #include "protocol/messages/Property.h"
 #include "uilogic/UIMgr.h"
 
-namespace {
-
-DiceGameMgr*& diceSlot() { return GameManagers::mActivityMgr->mDiceGameMgr; }
-FunnyActStateMgr*& statesSlot() { return GameManagers::mActivityMgr->mFunnyActStateMgr; }
-
-}  // namespace
-
-void ActivityUI::playLottery() { uiMgr().showLotteryUI(); }
-
-void ActivityUI::playDiceGame() { FunnyActUI::goFunny_Dice(); }
-
 ZORQ_FEATURE(Fun) {
-  feature.manager(GameManagers::mLotteryMgr, ManagerRank::Lottery);
-  feature.manager(GameManagers::mTwistEggMgr, ManagerRank::TwistEgg);
-  feature.manager(GameManagers::mTreviMgr, ManagerRank::Trevi);
-  feature.manager(
-      +[]() -> DiceGameMgr*& { return diceSlot(); }, ManagerRank::DiceGame);
-  feature.manager(
-      +[]() -> FunnyActStateMgr*& { return statesSlot(); }, ManagerRank::FunnyActState);
-  feature.startUp(BurstRank::Trevi, [] { GameManagers::mTreviMgr->reqTreviFreeTimes(); });
-  feature.startUp(BurstRank::TwistEgg, [] { GameManagers::mTwistEggMgr->reqTwistEggStatus(); });
+  addActivityHubEntry(3, [](int) { showLotteryUI(); });
+  addActivityHubEntry(18, [](int) { goFunny_Dice(); });
+  feature.manager(LotteryMgr::mCurrent, ManagerRank::Lottery);
+  feature.manager(TwistEggMgr::mCurrent, ManagerRank::TwistEgg);
+  feature.manager(TreviMgr::mCurrent, ManagerRank::Trevi);
+  feature.manager(DiceGameMgr::mCurrent, ManagerRank::DiceGame);
+  feature.manager(FunnyActStateMgr::mCurrent, ManagerRank::FunnyActState);
+  feature.on<TwistEggWanted>([](const TwistEggWanted&) { showTwistEggUI(); });
+  feature.startUp(BurstRank::Trevi, [] { TreviMgr::mCurrent->reqTreviFreeTimes(); });
+  feature.startUp(BurstRank::TwistEgg, [] { TwistEggMgr::mCurrent->reqTwistEggStatus(); });
   feature.button({.handler = "onMenuItementertainmentClicked",
-                  .action = [] { uiMgr().showFunnyActUI(); },
+                  .action = [] { showFunnyActUI(); },
                   .steps = kStandFirst,
                   .arrow = "happyAct"});
   feature.on<TownHudBuilt>([](const TownHudBuilt&) { fun::funnyActFreePlayEffect(); });
@@ -56,7 +46,7 @@ ZORQ_FEATURE(Fun) {
     fun::funnyActFreePlayEffect();
   });
   feature.on<TwistEggSecondPassed>([](const TwistEggSecondPassed&) {
-    if (GameManagers::mTwistEggMgr) GameManagers::mTwistEggMgr->freshTwistEggInfo();
+    if (TwistEggMgr::mCurrent) TwistEggMgr::mCurrent->freshTwistEggInfo();
     if (FunnyActStateMgr* marks = fun::states()) marks->capsuleToyFree();
   });
 }

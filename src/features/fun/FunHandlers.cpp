@@ -14,6 +14,7 @@
 #include "features/fun/AdventureAwardUI.h"
 #include "features/fun/DiceGameMgr.h"
 #include "features/fun/DiceGameUI.h"
+#include "features/fun/Fun.h"
 #include "features/fun/FunnyActStateMgr.h"
 #include "features/fun/LotteryMgr.h"
 #include "features/fun/LotteryUI.h"
@@ -54,7 +55,7 @@ void hander_ack_moneytreestate(const ack_moneytreestate& answer) {
   } else if (marks) {
     marks->moneyTreeFree(answer.usesToday);
     if (marks->mIsMoneyTreeReq && MainUI::current() && !uiMgr().find<AdventureAwardUI>()) {
-      uiMgr().showAdventureAwardUI(answer.usesToday);
+      showAdventureAwardUI(answer.usesToday);
     }
   }
   Utils::unLockTcpMsg(RequestLock::MoneyTreeBox);
@@ -127,7 +128,7 @@ void hander_ack_n_lottery(const ack_n_lottery& answer) {
 }
 
 void hander_ack_lottery_lucky_player(const ack_lottery_lucky_player& answer) {
-  if (GameManagers::mLotteryMgr) GameManagers::mLotteryMgr->ackLotteryLuckyItemData(answer);
+  if (LotteryMgr::mCurrent) LotteryMgr::mCurrent->ackLotteryLuckyItemData(answer);
 }
 
 // The dice
@@ -163,41 +164,41 @@ void hander_ack_dice_lottery(const ack_dice_lottery& answer) {
 // The twist eggs
 
 void hander_ack_twistegg_info(const ack_twistegg_info& answer) {
-  if (GameManagers::mTwistEggMgr) GameManagers::mTwistEggMgr->ackTwistEggStatus(answer);
+  if (TwistEggMgr::mCurrent) TwistEggMgr::mCurrent->ackTwistEggStatus(answer);
 }
 
 void hander_ack_twistegg_get(const ack_twistegg_get& answer) {
-  if (GameManagers::mTwistEggMgr) GameManagers::mTwistEggMgr->ackOnceTwistEgg(answer);
+  if (TwistEggMgr::mCurrent) TwistEggMgr::mCurrent->ackOnceTwistEgg(answer);
 }
 
 void hander_ack_twistegg_eventwist(const ack_twistegg_eventwist& answer) {
-  if (GameManagers::mTwistEggMgr) GameManagers::mTwistEggMgr->ackTenTwistEgg(answer);
+  if (TwistEggMgr::mCurrent) TwistEggMgr::mCurrent->ackTenTwistEgg(answer);
 }
 
 void hander_notify_twistegg_activity(const notify_twistegg_activity&) {
-  if (GameManagers::mTwistEggMgr) GameManagers::mTwistEggMgr->reqTwistEggStatus();
+  if (TwistEggMgr::mCurrent) TwistEggMgr::mCurrent->reqTwistEggStatus();
 }
 
 // The wishing well
 
 void hander_ack_wishing_well_wish_once(const ack_wishing_well_wish_once& answer) {
-  if (GameManagers::mTreviMgr) GameManagers::mTreviMgr->ackLotteryOnceAwardDatas(answer);
+  if (TreviMgr::mCurrent) TreviMgr::mCurrent->ackLotteryOnceAwardDatas(answer);
 }
 
 void hander_ack_wishing_well_wish_n(const ack_wishing_well_wish_n& answer) {
-  if (GameManagers::mTreviMgr) GameManagers::mTreviMgr->ackLotteryTenAwardDatas(answer);
+  if (TreviMgr::mCurrent) TreviMgr::mCurrent->ackLotteryTenAwardDatas(answer);
 }
 
 void hander_ack_wishing_well_get_data(const ack_wishing_well_get_data& answer) {
-  if (GameManagers::mTreviMgr) GameManagers::mTreviMgr->ackCSLotteryAwardDatas(answer);
+  if (TreviMgr::mCurrent) TreviMgr::mCurrent->ackCSLotteryAwardDatas(answer);
 }
 
 void hander_ack_wishing_well_get_role_data(const ack_wishing_well_get_role_data& answer) {
-  if (GameManagers::mTreviMgr) GameManagers::mTreviMgr->ackMyLotteryAwardDatas(answer);
+  if (TreviMgr::mCurrent) TreviMgr::mCurrent->ackMyLotteryAwardDatas(answer);
 }
 
 void hander_notify_wishing_act_times(const notify_wishing_act_times& notice) {
-  if (GameManagers::mTreviMgr) GameManagers::mTreviMgr->ntyActTimes(notice);
+  if (TreviMgr::mCurrent) TreviMgr::mCurrent->ntyActTimes(notice);
 }
 
 const GamePacketHandlers<

@@ -6,7 +6,6 @@
 #include "config/shop/VipCfg.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/fun/DiceGameMgr.h"
 #include "features/fun/TreviMgr.h"
 #include "features/fun/TwistEggMgr.h"
@@ -81,16 +80,14 @@ void FunnyActStateMgr::capsuleToyFree() {
 }
 
 void FunnyActStateMgr::treviFreeState() {
-  setFunnyActMapState(kWishingWell, GameManagers::mTreviMgr && GameManagers::mTreviMgr->mFreeTimes > 0);
+  setFunnyActMapState(kWishingWell, TreviMgr::mCurrent && TreviMgr::mCurrent->mFreeTimes > 0);
 }
 
 void FunnyActStateMgr::reqMoneyTreeState() { Tcp::send(req_moneytreestate()); }
 
 namespace fun {
 
-FunnyActStateMgr* states() {
-  return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mFunnyActStateMgr : nullptr;
-}
+FunnyActStateMgr* states() { return FunnyActStateMgr::mCurrent; }
 
 void funnyActFreePlayEffect() {
   MainUI* hud = MainUI::current();

@@ -4,12 +4,15 @@
 #include <string>
 
 /// Which pastime can be played for free now, for the HUD's light and the hub's cards, and the flags by which a
-/// pastime remembers that its screen is to open on the next state answer. GameManagers::mActivityMgr's
-/// mFunnyActStateMgr; main thread only.
+/// pastime remembers that its screen is to open on the next state answer. Main thread
+/// only.
 ///
 /// The kinds: 1 money tree, 2 lottery, 3 dice, 4 twist eggs, 5 wishing well.
 class FunnyActStateMgr {
  public:
+  /// The pastimes' states of the game under way; null while there is none.
+  static inline FunnyActStateMgr* mCurrent = nullptr;
+
   enum Kind { kMoneyTree = 1, kLottery = 2, kDiceGame = 3, kToyGame = 4, kWishingWell = 5 };
 
   FunnyActStateMgr();

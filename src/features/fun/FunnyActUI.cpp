@@ -10,6 +10,7 @@
 #include "engine/sprites/Sprite.h"
 #include "features/GameManagers.h"
 #include "features/fun/DiceGameMgr.h"
+#include "features/fun/Fun.h"
 #include "features/fun/FunnyActStateMgr.h"
 #include "features/fun/TreviMgr.h"
 #include "features/guide/NewGuildMgr.h"
@@ -47,13 +48,13 @@ constexpr float kTitleScale = 0.7f;
 
 ZORQ_SCREEN(FunnyActUI, .layout = "EntertainmentActivity.layout", .depth = 144, .mode = ScreenMode::Full);
 
-void UIMgr::showFunnyActUI() { show<FunnyActUI>(); }
+void showFunnyActUI() { uiMgr().show<FunnyActUI>(); }
 
 // The hub
 
 FunnyActUI::FunnyActUI() {
   const int level = fun::roleLevel();
-  const TreviMgr* well = GameManagers::mTreviMgr;
+  const TreviMgr* well = TreviMgr::mCurrent;
   for (const FunnyActCfgDef* row : FunnyActCfg::getFunnyActList()) {
     if (level < row->lvl) continue;
     if (row->type == "wishingWell" && !(well && well->mBeginTime != 0 && well->mEndTime != 0)) continue;
@@ -106,30 +107,30 @@ void FunnyActUI::recvContentClicked(int index) {
   if (const auto go = mGoFuncs.find(findType(row.type)); go != mGoFuncs.end()) go->second();
 }
 
-void FunnyActUI::goFunny_BoxAward() {
+void goFunny_BoxAward() {
   if (uiMgr().isOpen("AdventureAwardUI") || Utils::TcpMsgIsLocked(RequestLock::MoneyTreeBox)) return;
   Utils::lockTcpMsg(RequestLock::MoneyTreeBox);
   Tcp::send(req_moneytreestate());
   if (FunnyActStateMgr* marks = fun::states()) marks->mIsMoneyTreeReq = true;
 }
 
-void FunnyActUI::goFunny_Lottery() { uiMgr().showLotteryUI(); }
+void goFunny_Lottery() { showLotteryUI(); }
 
-void FunnyActUI::goFunny_Dice() {
+void goFunny_Dice() {
   DiceGameMgr* dice = fun::dice();
   if (!dice) return;
   if (dice->history().empty()) {
     dice->reqEnterDiceGame();
   } else {
-    uiMgr().showDiceGameUI();
+    showDiceGameUI();
   }
 }
 
-void FunnyActUI::goFunny_CapsuleEgg() { uiMgr().showTwistEggUI(); }
+void goFunny_CapsuleEgg() { showTwistEggUI(); }
 
-void FunnyActUI::goTrevi() {
-  uiMgr().showTreviUI();
-  if (GameManagers::mTreviMgr) GameManagers::mTreviMgr->reqMyLotteryAwardDatas();
+void goTrevi() {
+  showTreviUI();
+  if (TreviMgr::mCurrent) TreviMgr::mCurrent->reqMyLotteryAwardDatas();
 }
 
 void FunnyActUI::onMenuItemClicked() { recvContentClicked(mGuideIndex); }

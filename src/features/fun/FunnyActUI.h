@@ -58,12 +58,6 @@ class FunnyActUI : public UILayer {
   /// The key's type: 1 money tree ... 5 wishing well; 0 for another.
   static int findType(const std::string& key);
 
-  static void goFunny_BoxAward();
-  static void goFunny_Lottery();
-  static void goFunny_Dice();
-  static void goFunny_CapsuleEgg();
-  static void goTrevi();
-
  private:
   void showAdventureGuild();
   /// The twist eggs' tip over their card, for the free egg's guidance and for the pink egg's.

@@ -20,9 +20,12 @@ struct LotteryLuckyItemData {
 };
 
 /// The lottery wheel's history, its lucky players and the countdown to asking for them again, which outlive the
-/// screen. GameManagers::mLotteryMgr; main thread only.
+/// screen. Main thread only.
 class LotteryMgr {
  public:
+  /// The lottery wheel of the game under way; null while there is none.
+  static inline LotteryMgr* mCurrent = nullptr;
+
   /// Asks for the state; its answer then drives the open screen.
   void reqLotteryData();
   void clearData();

@@ -19,7 +19,7 @@
 #include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
+#include "features/fun/Fun.h"
 #include "features/fun/LotteryMgr.h"
 #include "protocol/messages/Lottery.h"
 #include "tcp/Tcp.h"
@@ -68,7 +68,7 @@ constexpr float kManyClock = 0.1f;
 constexpr float kFlightScale = 60000;
 constexpr Color kUnrankedColour{255, 127, 0};
 
-LotteryMgr* lottery() { return GameManagers::mLotteryMgr; }
+LotteryMgr* lottery() { return LotteryMgr::mCurrent; }
 
 int cost(int drawn, int& kind) { return BuyCfg::getCost(BuyType::Lottery, drawn, kind); }
 int cost(int drawn) {
@@ -106,9 +106,9 @@ TableView& buildTable(Node& parent, TableViewDataSource& source, TableViewDelega
 
 ZORQ_SCREEN(LotteryUI, .layout = "LotteryUI.layout", .depth = 140, .mode = ScreenMode::Full);
 
-void UIMgr::showLotteryUI() {
-  if (find<LotteryUI>()) return;
-  show<LotteryUI>();
+void showLotteryUI() {
+  if (uiMgr().find<LotteryUI>()) return;
+  uiMgr().show<LotteryUI>();
 }
 
 // The screen
@@ -531,7 +531,7 @@ void LotteryContainer::setViewTouchEnable(bool enable) {
 }
 
 int LotteryContainer::numberOfCellsInTableView(TableView*) {
-  return GameManagers::mLotteryMgr ? GameManagers::mLotteryMgr->getLotteryItemSize() : 0;
+  return LotteryMgr::mCurrent ? LotteryMgr::mCurrent->getLotteryItemSize() : 0;
 }
 
 TableViewCell* LotteryContainer::tableCellAtIndex(TableView* table, int index) {
@@ -542,8 +542,7 @@ TableViewCell* LotteryContainer::tableCellAtIndex(TableView* table, int index) {
     rule.setScaleX(0.45f);
     addLabel(*cell, " ", 22, {103, 20}).setTag(5000);
   }
-  const auto entry =
-      GameManagers::mLotteryMgr ? GameManagers::mLotteryMgr->getLotteryItemDataByIndex(index) : std::nullopt;
+  const auto entry = LotteryMgr::mCurrent ? LotteryMgr::mCurrent->getLotteryItemDataByIndex(index) : std::nullopt;
   if (entry) writePrize(under(cell).label(5000), entry->itemId, entry->count);
   return cell;
 }
@@ -560,7 +559,7 @@ void LotteryLuckyContainer::reload() {
 }
 
 int LotteryLuckyContainer::numberOfCellsInTableView(TableView*) {
-  return GameManagers::mLotteryMgr ? static_cast<int>(GameManagers::mLotteryMgr->luckyList().size()) : 0;
+  return LotteryMgr::mCurrent ? static_cast<int>(LotteryMgr::mCurrent->luckyList().size()) : 0;
 }
 
 TableViewCell* LotteryLuckyContainer::tableCellAtIndex(TableView* table, int index) {
@@ -572,7 +571,7 @@ TableViewCell* LotteryLuckyContainer::tableCellAtIndex(TableView* table, int ind
     addLabel(*cell, " ", 22, {103, 12}).setTag(5000);
     addLabel(*cell, " ", 22, {103, 34}).setTag(6000);
   }
-  const auto& lucky = GameManagers::mLotteryMgr->luckyList();
+  const auto& lucky = LotteryMgr::mCurrent->luckyList();
   if (index < 0 || index >= static_cast<int>(lucky.size())) return cell;
   const LotteryLuckyItemData& entry = lucky[static_cast<std::size_t>(index)];
   under(cell).label(6000).setString(entry.name);

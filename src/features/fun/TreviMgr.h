@@ -23,12 +23,15 @@ struct CSTreviAwardDatas {
 };
 
 /// The wishing well: the character's free wishes and wins, the pool, the activity's span and the big wins of all.
-/// GameManagers::mTreviMgr; main thread only.
+/// Main thread only.
 ///
 /// The server names a prize by a row of the well's table; its count is the server's when the row's type is 1, else
 /// the row's. A prize without a row is left out.
 class TreviMgr {
  public:
+  /// The wishing well of the game under way; null while there is none.
+  static inline TreviMgr* mCurrent = nullptr;
+
   void reqTreviFreeTimes();
   void reqMyLotteryAwardDatas();
   void reqCSLotteryAwardDatas();

@@ -14,7 +14,7 @@
 #include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
+#include "features/fun/Fun.h"
 #include "features/fun/FunnyActStateMgr.h"
 #include "features/fun/TreviMgr.h"
 #include "uilogic/Kit.h"
@@ -48,7 +48,7 @@ constexpr unsigned kTenWishes = 10;
 constexpr Color kUnrankedColour{255, 127, 0};
 constexpr Color kCyan{0, 255, 255};
 
-TreviMgr& well() { return *GameManagers::mTreviMgr; }
+TreviMgr& well() { return *TreviMgr::mCurrent; }
 
 Color colourOf(const ItemCfgDef* item) {
   const int quality = item ? item->ReadInt("qua") : 0;
@@ -64,9 +64,9 @@ std::string iconOf(int itemId) {
 
 ZORQ_SCREEN(TreviUI, .layout = "TreviUI.layout", .depth = 293, .mode = ScreenMode::Full);
 
-void UIMgr::showTreviUI() {
-  if (find<TreviUI>()) return;
-  show<TreviUI>();
+void showTreviUI() {
+  if (uiMgr().find<TreviUI>()) return;
+  uiMgr().show<TreviUI>();
 }
 
 TreviUI::TreviUI() {
@@ -231,7 +231,7 @@ void TreviAwardList::reload() {
 }
 
 int TreviAwardList::numberOfCellsInTableView(TableView*) {
-  if (!GameManagers::mTreviMgr) return 0;
+  if (!TreviMgr::mCurrent) return 0;
   return static_cast<int>(mBigWins ? well().mCSAwards.size() : well().mMyAwards.size());
 }
 

@@ -13,7 +13,6 @@
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/Sprite.h"
-#include "features/GameManagers.h"
 #include "features/fun/TwistEggMgr.h"
 #include "features/fun/TwistEggUI.h"
 
@@ -70,7 +69,7 @@ constexpr engine::Color kRed{255, 0, 0};
 constexpr float kItemScale = 0.45f;
 constexpr float kMoneyScale = 0.5f;  ///< the currencies' pictures are drawn twice the size of the items'
 
-inline TwistEggMgr& eggs() { return *GameManagers::mTwistEggMgr; }
+inline TwistEggMgr& eggs() { return *TwistEggMgr::mCurrent; }
 inline const TwistEggCommonDef* rowOf(int egg) {
   const TwistEggInfo* info = TwistEggMgr::getTwistEggInfo(egg);
   return info ? info->getCommonDef() : nullptr;

@@ -59,9 +59,12 @@ struct TwistEggCostInfo {
 };
 
 /// The twist-egg machines open at the server's time, what a draw costs by what the character holds, the draws and
-/// their answers, and the machines' clock. GameManagers::mTwistEggMgr; main thread only.
+/// their answers, and the machines' clock. Main thread only.
 class TwistEggMgr {
  public:
+  /// The twist-egg machines of the game under way; null while there is none.
+  static inline TwistEggMgr* mCurrent = nullptr;
+
   void reqTwistEggStatus();
   void reqOnceTwistEgg(int id);
   void reqTenTwistEgg(int id);

@@ -1,11 +1,13 @@
 // The twist eggs' two tutorials: the free egg (the egg, its draw, the result's close, the screen's close and on to
 // the bag) and the pink egg (the egg, its draw, the result's close).
 
+#include "features/bag/Bag.h"
 #include "features/fun/TwistEggUI.h"
 
 #include "common/MultiLanguageAdapter.h"
 #include "config/system/NewguidanceCfg.h"
 #include "core/CoreSide.h"
+#include "features/GameManagers.h"
 #include "features/fun/TwistEggKit.h"
 #include "features/guide/NewGuildMgr.h"
 #include "uilogic/Kit.h"
@@ -112,6 +114,6 @@ void TwistEggUI::leadOnFromTheClose() {
   guide->mTwistEggExitGuide = false;
   if (coreSide().getIsFindingPath()) coreSide().setIsFindingPath(false);
   World::mMainRole->stand("stand");
-  uiMgr().showBagUI();
+  showBagUI();
   uiMgr().moveTownHud(kParkingPlace);
 }

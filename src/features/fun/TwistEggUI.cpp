@@ -14,6 +14,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/GameManagers.h"
+#include "features/fun/Fun.h"
 #include "features/fun/FunnyActStateMgr.h"
 #include "features/fun/TwistEggKit.h"
 #include "features/guide/NewGuildMgr.h"
@@ -26,9 +28,9 @@ using namespace twistegg;
 
 ZORQ_SCREEN(TwistEggUI, .layout = "TwistEgg.layout", .depth = 140, .mode = ScreenMode::Full);
 
-void UIMgr::showTwistEggUI() {
-  if (find<TwistEggUI>()) return;
-  show<TwistEggUI>();
+void showTwistEggUI() {
+  if (uiMgr().find<TwistEggUI>()) return;
+  uiMgr().show<TwistEggUI>();
 }
 
 // The effect

@@ -2,12 +2,13 @@
 
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
+#include "features/guild/Guild.h"
 #include "features/guild/GuildMember.h"
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/guild/GuildRows.h"
-#include "features/social/FriendsMgr.h"
+#include "features/social/Social.h"
 #include "graph/Kit.h"
 #include "protocol/messages/Guild.h"
 #include "tcp/Tcp.h"
@@ -41,7 +42,7 @@ constexpr Size kCellSize{770, 40};
 constexpr Size kBackdropSize{720, 44};
 constexpr int kInMemberScreenDepth = 600;
 
-GuildApplyMgr& applicants() { return *GameManagers::mGuildApplyMgr; }
+GuildApplyMgr& applicants() { return *GuildApplyMgr::mCurrent; }
 
 void send(bool accept, int row) {
   const GuildApplyData applicant = applicants().getApplyByIndex(row);
@@ -63,19 +64,19 @@ void send(bool accept, int row) {
 
 ZORQ_SCREEN(GuildApply, .layout = "GuildApply.layout", .depth = 300);
 
-void UIMgr::showGuildApply() {
-  GuildMember* members = find<GuildMember>();
-  if (!members || members->mApplyLayer || find<GuildApply>()) return;
+void showGuildApply() {
+  GuildMember* members = uiMgr().find<GuildMember>();
+  if (!members || members->mApplyLayer || uiMgr().find<GuildApply>()) return;
   auto* panel = UILayer::load<GuildApply>();
   if (!panel) return;
   members->mApplyLayer = panel;
   members->addChild(panel, kInMemberScreenDepth);
-  fillSlot(*panel);
+  uiMgr().fillSlot(*panel);
 }
 
-void UIMgr::showGuildApplyInMainUI() {
-  if (find<GuildApply>()) return;
-  show<GuildApply>();
+void showGuildApplyInMainUI() {
+  if (uiMgr().find<GuildApply>()) return;
+  uiMgr().show<GuildApply>();
 }
 
 // The rows
@@ -163,7 +164,7 @@ void GuildApply::onLoaded() {
 
 void GuildApply::onEnter() {
   UILayer::onEnter();
-  if (uiMgr().mGuildApplyFromTip) {
+  if (GuildApplyMgr::mOpenedFromTip) {
     uiMgr().removeAllLayer();
     uiMgr().hideAllLayer();
     uiMgr().addLayer(this);
@@ -181,13 +182,13 @@ void GuildApply::initApply() {
 
 void GuildApply::onMenuItemCloseClick() {
   GuildMember* members = uiMgr().find<GuildMember>();
-  const bool fromTip = uiMgr().mGuildApplyFromTip || !members;
+  const bool fromTip = GuildApplyMgr::mOpenedFromTip || !members;
   removeFromParent();
   if (fromTip) {
     uiMgr().removeAllLayer();
     uiMgr().moveTownHud({});
     applicants().notifyGuildApply();
-    uiMgr().mGuildApplyFromTip = false;
+    GuildApplyMgr::mOpenedFromTip = false;
   } else {
     members->mApplyLayer = nullptr;
     if (std::exchange(MainUI::mHasGuildApplyMessage, false)) applicants().notifyGuildApply();

@@ -31,7 +31,7 @@ class GuildApplyView : public engine::Node, public engine::TableViewDataSource, 
 };
 
 /// The players who apply to join the guild. It opens inside the member screen, or on its own from the town HUD's
-/// tip; UIMgr::mGuildApplyFromTip tells which.
+/// tip; GuildApplyMgr::mOpenedFromTip tells which.
 class GuildApply : public UILayer {
  public:
   GuildApply();

@@ -3,11 +3,11 @@
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/guild/GuildBasicCfg.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
 #include "features/UiMessage.h"
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/social/SocialPanel.h"
@@ -76,12 +76,12 @@ void GuildApplyTip::stopPulse() {
 }
 
 void GuildApplyTip::onOpenClicked() {
-  if (!isVisible() || !GameManagers::mGuildApplyMgr) return;
+  if (!isVisible() || !GuildApplyMgr::mCurrent) return;
   // The applications are seen: the tip stays until their list closes, and comes back with the next one.
   MainUI::mHasGuildApplyMessage = false;
   stopPulse();
-  uiMgr().mGuildApplyFromTip = true;
-  GuildApplyMgr& applicants = *GameManagers::mGuildApplyMgr;
+  GuildApplyMgr::mOpenedFromTip = true;
+  GuildApplyMgr& applicants = *GuildApplyMgr::mCurrent;
   applicants.reqGuildApplyData(applicants.getApplySize(), GuildApplyMgr::kPageSize);
 }
 

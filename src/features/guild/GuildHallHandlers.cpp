@@ -8,9 +8,10 @@
 #include "config/pve/WaveCfg.h"
 #include "core/GamePacketHandlers.h"
 #include "core/Tips.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
+#include "features/guild/Guild.h"
 #include "features/guild/GuildApply.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildListMgr.h"
@@ -20,9 +21,7 @@
 #include "features/guild/GuildPresent.h"
 #include "features/guild/GuildSkill.h"
 #include "features/guild/GuildUI.h"
-#include "features/guildactivity/GuildBossUI.h"
-#include "features/guildactivity/GuildShop.h"
-#include "features/teamup/TeamWithFriends.h"
+#include "hooks/Events.h"
 #include "hooks/TestToolEvents.h"
 #include "protocol/messages/Guild.h"
 #include "tcp/RequestLock.h"
@@ -82,31 +81,31 @@ void recomputeProperties() {
 // Members and applicants
 
 void hander_ack_guild_member_list(const ack_guild_member_list& answer) {
-  GameManagers::mGuildMemberMgr->ackGuildMemberData(answer.members);
+  GuildMemberMgr::mCurrent->ackGuildMemberData(answer.members);
 }
 
 void hander_ack_guild_kick(const ack_guild_kick& answer) {
   if (answer.errorCode != 0) return failTip(kTextKickRefused);
-  GameManagers::mGuildMemberMgr->deleteMemberByRoleID(answer.roleId);
+  GuildMemberMgr::mCurrent->deleteMemberByRoleID(answer.roleId);
 }
 
 void hander_ack_guild_applicant_list(const ack_guild_applicant_list& answer) {
-  GameManagers::mGuildApplyMgr->ackGuildApplyData(answer.applicants, answer.start);
+  GuildApplyMgr::mCurrent->ackGuildApplyData(answer.applicants, answer.start);
 }
 
 void hander_notify_delete_apply(const notify_delete_apply& notice) {
-  GameManagers::mGuildApplyMgr->deleteApplyByRoleID(notice.roleId);
+  GuildApplyMgr::mCurrent->deleteApplyByRoleID(notice.roleId);
 }
 
 void hander_notify_new_applicant(const notify_new_applicant&) {
   MainUI::mHasGuildApplyMessage = true;
-  GameManagers::mGuildApplyMgr->notifyGuildApply();
+  GuildApplyMgr::mCurrent->notifyGuildApply();
 }
 
 void hander_ack_accept_apply_guild(const ack_accept_apply_guild& answer) {
   if (answer.errorCode == 0) {
-    GameManagers::mGuildApplyMgr->deleteApplyByRoleID(answer.roleId);
-    GameManagers::mGuildMemberMgr->reqGuildMemberList();
+    GuildApplyMgr::mCurrent->deleteApplyByRoleID(answer.roleId);
+    GuildMemberMgr::mCurrent->reqGuildMemberList();
     return;
   }
   if (answer.errorCode >= 1 && answer.errorCode <= 3) {
@@ -116,7 +115,7 @@ void hander_ack_accept_apply_guild(const ack_accept_apply_guild& answer) {
   } else {
     return;
   }
-  GameManagers::mGuildApplyMgr->deleteApplyByRoleID(answer.roleId);
+  GuildApplyMgr::mCurrent->deleteApplyByRoleID(answer.roleId);
 }
 
 void hander_ack_reject_apply_guild(const ack_reject_apply_guild& answer) {
@@ -124,13 +123,13 @@ void hander_ack_reject_apply_guild(const ack_reject_apply_guild& answer) {
     if (answer.name.empty()) return;
     failTip(answer.name + localText(kTextAccept));
   }
-  GameManagers::mGuildApplyMgr->deleteApplyByRoleID(answer.roleId);
+  GuildApplyMgr::mCurrent->deleteApplyByRoleID(answer.roleId);
 }
 
 void hander_ack_guild_appoint_position(const ack_guild_appoint_position& answer) {
   if (answer.errorCode == 0) {
     successTip(kTextAppointed);
-    GameManagers::mGuildMemberMgr->reqGuildMemberList();
+    GuildMemberMgr::mCurrent->reqGuildMemberList();
   } else {
     failTip(answer.errorCode == kAppointFull ? kTextAppointFull : kTextAppointRefused);
   }
@@ -167,7 +166,7 @@ void hander_ack_guild_impeach(const ack_guild_impeach& answer) {
 void hander_ack_guild_impeach_info(const ack_guild_impeach_info& answer) {
   GuildMember* screen = uiMgr().find<GuildMember>();
   if (!screen) return;
-  if (uiMgr().find<GuildApply>() && uiMgr().mGuildApplyFromTip) return screen->showImpeachTips(false);
+  if (uiMgr().find<GuildApply>() && GuildApplyMgr::mOpenedFromTip) return screen->showImpeachTips(false);
   if (uiMgr().isOpen("CommonDialogUI")) return;
   switch (answer.state) {
     case 0: return failTip(kTextNoImpeachment);
@@ -196,26 +195,15 @@ void hander_ack_train_guild_boss(const ack_train_guild_boss& answer) {
     GuildRoomMgr::reqGuildInfo();
     GuildPlayerMgr::reqGuildDetail();
     Tcp::send(req_guild_boss_exp());
-    if (GuildBossUI* boss = uiMgr().find<GuildBossUI>()) {
-      boss->initBossFeedItemUiData();
-      boss->initBossRmbFeedUiData();
-      boss->initBoss();
-      boss->updataItemChoose();
-      if (answer.errorCode == 0) successTip(kTextBossTrained);
-    }
+    bool shown = false;
+    events::publish(GuildBossFed{&shown});
+    if (shown && answer.errorCode == 0) successTip(kTextBossTrained);
     return;
   }
   failTipOf(kBossTexts, answer.errorCode);
 }
 
-void hander_nty_guild_boss_exp(const nty_guild_boss_exp& notice) {
-  GuildBossUI* boss = uiMgr().find<GuildBossUI>();
-  if (!boss) return;
-  boss->ackBossExp(notice.exp);
-  boss->initBoss();
-  boss->initBossFeedItemUiData();
-  boss->initBossRmbFeedUiData();
-}
+void hander_nty_guild_boss_exp(const nty_guild_boss_exp& notice) { events::publish(GuildBossExpArrived{notice.exp}); }
 
 // Donations, skills, blessings and inspirations
 
@@ -231,12 +219,7 @@ void hander_ack_guild_donate(const ack_guild_donate& answer) {
       skills->showDonation();
     }
   }
-  if (panel->host() == GuildPlayerMgr::kShop) {
-    if (GuildShop* shop = uiMgr().find<GuildShop>()) {
-      shop->refreshGoldAndRmb();
-      shop->refreshPersonContirbute();
-    }
-  }
+  events::publish(GuildDonated{panel->host()});
 }
 
 void hander_ack_upgrade_guild_skill(const ack_upgrade_guild_skill& answer) {
@@ -252,7 +235,7 @@ void hander_ack_upgrade_guild_skill(const ack_upgrade_guild_skill& answer) {
 
 void hander_ack_guild_bless(const ack_guild_bless& answer) {
   if (answer.errorCode != 0) return failTipOf(kBlessTexts, answer.errorCode);
-  GuildPlayerData& player = GameManagers::mGuildPlayerMgr->mData;
+  GuildPlayerData& player = GuildPlayerMgr::mCurrent->mData;
   if (isMe(answer.roleId)) {
     player.blessCount = saturatedSum(player.blessCount, 1);
     if (GuildUI* hall = uiMgr().find<GuildUI>()) hall->setGuildBlessData();
@@ -262,7 +245,7 @@ void hander_ack_guild_bless(const ack_guild_bless& answer) {
   const ChallengeGuildCfg* row = ChallengeCfg::getGuildDef();
   const std::string reward = GuildPlayerMgr::jointAwardString(row ? row->blesser_get_award : "");
   successTip(Utils::makeStr("%s%s%s", localText(kTextBlessed), reward, localText(kTextBlessedAfter)));
-  if (auto* chooser = uiMgr().find<TeamWithFriends>()) chooser->showGuildMemberBlessTo();
+  events::publish(GuildMemberBlessed{});
 }
 
 void hander_ack_guild_inspire(const ack_guild_inspire& answer) {
@@ -270,8 +253,8 @@ void hander_ack_guild_inspire(const ack_guild_inspire& answer) {
   switch (answer.errorCode) {
     case 0:
       if (!hall) return;
-      GameManagers::mGuildRoomMgr->mData.inspirationsToday =
-          saturatedSum(GameManagers::mGuildRoomMgr->mData.inspirationsToday, 1);
+      GuildRoomMgr::mCurrent->mData.inspirationsToday =
+          saturatedSum(GuildRoomMgr::mCurrent->mData.inspirationsToday, 1);
       successTip(kTextInspired);
       hall->setGuildInspiredData();
       break;
@@ -280,7 +263,7 @@ void hander_ack_guild_inspire(const ack_guild_inspire& answer) {
       if (!hall) return;
       failTip(kTextInspireFull);
       if (const ChallengeGuildCfg* row = ChallengeCfg::getGuildDef()) {
-        GameManagers::mGuildRoomMgr->mData.inspirationsToday = row->inspiredNum;
+        GuildRoomMgr::mCurrent->mData.inspirationsToday = row->inspiredNum;
       }
       hall->setGuildInspiredData();
       break;
@@ -292,29 +275,29 @@ void hander_ack_guild_inspire(const ack_guild_inspire& answer) {
 // The shop
 
 void hander_ack_guild_store(const ack_guild_store& answer) {
-  GameManagers::mGuildShopMgr->ackGuildShopDataList(answer.errorCode, answer.secondsToRefresh, answer.refreshesUsed,
-                                                    answer.goods);
+  GuildShopMgr::mCurrent->ackGuildShopDataList(answer.errorCode, answer.secondsToRefresh, answer.refreshesUsed,
+                                               answer.goods);
 }
 
 void hander_ack_guild_storeUpdate(const ack_guild_storeUpdate& answer) {
-  GameManagers::mGuildShopMgr->ackUpGuildShopDataList(answer.errorCode, answer.unused2, answer.refreshesUsed);
+  GuildShopMgr::mCurrent->ackUpGuildShopDataList(answer.errorCode, answer.unused2, answer.refreshesUsed);
 }
 
 void hander_ack_guild_storeBuy(const ack_guild_storeBuy& answer) {
-  GameManagers::mGuildShopMgr->ackBuyGuildShopGoods(answer.errorCode, answer.unused2, answer.unused3, answer.goodsId);
+  GuildShopMgr::mCurrent->ackBuyGuildShopGoods(answer.errorCode, answer.unused2, answer.unused3, answer.goodsId);
 }
 
 void hander_ack_guild_occupy_store_list(const ack_guild_occupy_store_list& answer) {
   ack_guild_occupy_store_list copy = answer;
-  GameManagers::mGuildShopMgr->ackGuildOccupyStoreList(copy);
+  GuildShopMgr::mCurrent->ackGuildOccupyStoreList(copy);
 }
 
 void hander_ack_guild_occupy_store_buy(const ack_guild_occupy_store_buy& answer) {
-  GameManagers::mGuildShopMgr->ackGuildOccupyStoreBuy(answer);
+  GuildShopMgr::mCurrent->ackGuildOccupyStoreBuy(answer);
 }
 
 void hander_ack_guild_log(const ack_guild_log& answer) {
-  if (uiMgr().find<GuildUI>()) GameManagers::mGuildNewsMgr->ackGuildNewsData(answer.entries, answer.start);
+  if (uiMgr().find<GuildUI>()) GuildNewsMgr::mCurrent->ackGuildNewsData(answer.entries, answer.start);
 }
 
 const GamePacketHandlers<

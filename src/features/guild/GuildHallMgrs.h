@@ -7,9 +7,12 @@
 #include "features/guild/GuildData.h"
 #include "protocol/messages/Guild.h"
 
-/// The guild's hall record and its two countdowns: `GameManagers::mGuildRoomMgr`. Main thread only.
+/// The guild's hall record and its two countdowns. Main thread only.
 class GuildRoomMgr {
  public:
+  /// The guild's hall of the game under way; null while there is none.
+  static inline GuildRoomMgr* mCurrent = nullptr;
+
   static void reqGuildInfo();
 
   void ackGuildRoomData(const GuildRoomData& data);
@@ -26,9 +29,12 @@ class GuildRoomMgr {
   bool mOpenOnNextRecord = false;
 };
 
-/// The guild's news, in arrival order: `GameManagers::mGuildNewsMgr`. Main thread only.
+/// The guild's news, in arrival order. Main thread only.
 class GuildNewsMgr {
  public:
+  /// The guild's news of the game under way; null while there is none.
+  static inline GuildNewsMgr* mCurrent = nullptr;
+
   static constexpr int kPageSize = 50;
   /// Unlike the directory's, the news's last page start.
   static constexpr int kNoPage = 1000;
@@ -53,9 +59,12 @@ struct GuildShopNews {
   int textId = 0;  ///< for kRefused
 };
 
-/// The guild shop's two stocks: `GameManagers::mGuildShopMgr`. Its screen is the shop's. Main thread only.
+/// The guild shop's two stocks. Its screen is the shop's. Main thread only.
 class GuildShopMgr {
  public:
+  /// The guild shop's stocks of the game under way; null while there is none.
+  static inline GuildShopMgr* mCurrent = nullptr;
+
   void reqGuildShopDataList();
   void reqUpGuildShopDataList();
   void reqBuyGuildShopGoods(int goodsId);

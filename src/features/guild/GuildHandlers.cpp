@@ -7,11 +7,12 @@
 #include "config/guild/GuildCfgMgr.h"
 #include "core/GamePacketHandlers.h"
 #include "core/Tips.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
-#include "features/activity/ActivityEffectMgr.h"
+#include "features/activity/Activity.h"
 #include "features/bag/BagUI.h"
+#include "features/guild/Guild.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildList.h"
 #include "features/guild/GuildListMgr.h"
@@ -19,8 +20,7 @@
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/guild/GuildSkill.h"
 #include "features/guild/GuildUI.h"
-#include "features/guildactivity/GuildBossUI.h"
-#include "features/worldboss/WorldBossMgr.h"
+#include "hooks/Events.h"
 #include "hooks/GuildEvents.h"
 #include "protocol/messages/Guild.h"
 #include "uilogic/UIMgr.h"
@@ -67,13 +67,6 @@ void askForRecords() {
   GuildPlayerMgr::reqGuildDetail();
 }
 
-void leaveWorldBossScene() {
-  WorldBossMgr* bosses = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mWorldBossMgr : nullptr;
-  if (bosses && World::getMainRoleSceneType() == SceneType::WorldBoss && bosses->isInBossScene()) {
-    bosses->reqLeaveWorldBossScene();
-  }
-}
-
 /// The character's figures that its guild changes.
 void recomputeRole(bool propertiesToo) {
   MainRole* role = World::mMainRole;
@@ -87,11 +80,11 @@ void recomputeRole(bool propertiesToo) {
 // The directory
 
 void hander_ack_guild_list(const ack_guild_list& answer) {
-  if (directory()) GameManagers::mGuildListMgr->ackGuildListData(answer.guilds, answer.start);
+  if (directory()) GuildListMgr::mCurrent->ackGuildListData(answer.guilds, answer.start);
 }
 
 void hander_ack_role_apply_guild_list(const ack_role_apply_guild_list& answer) {
-  if (directory()) GameManagers::mGuildListMgr->mAppliedIds = answer.guildIds;
+  if (directory()) GuildListMgr::mCurrent->mAppliedIds = answer.guildIds;
 }
 
 void hander_ack_search_guild(const ack_search_guild& answer) {
@@ -100,12 +93,10 @@ void hander_ack_search_guild(const ack_search_guild& answer) {
   GuildList* screen = directory();
   if (!screen) return;
   screen->mIsSearchResult = true;
-  GameManagers::mGuildListMgr->ackSearchData(answer.guilds);
+  GuildListMgr::mCurrent->ackSearchData(answer.guilds);
 }
 
-void hander_ack_my_guild_rank(const ack_my_guild_rank& answer) {
-  GameManagers::mGuildListMgr->ackMyGuildRank(answer.rank);
-}
+void hander_ack_my_guild_rank(const ack_my_guild_rank& answer) { GuildListMgr::mCurrent->ackMyGuildRank(answer.rank); }
 
 // Joining
 
@@ -115,7 +106,7 @@ void hander_ack_create_guild(const ack_create_guild& answer) {
       role->mGuildPos = kGuildMaster;
       role->setGuildMemberRank(1);
     }
-    uiMgr().showGuildUI();
+    showGuildUI();
     successTip(kTextCreated);
     askForRecords();
     return;
@@ -132,7 +123,7 @@ void hander_ack_apply_guild(const ack_apply_guild& answer) {
   switch (answer.errorCode) {
     case 0:
       successTip(kTextApplied);
-      GameManagers::mGuildListMgr->addApplied(answer.guildId);
+      GuildListMgr::mCurrent->addApplied(answer.guildId);
       if (GuildList* screen = directory()) screen->setApplyListImageState(answer.guildId, true);
       break;
     case 1:
@@ -147,7 +138,7 @@ void hander_ack_apply_guild(const ack_apply_guild& answer) {
 
 void hander_ack_cancel_apply_guild(const ack_cancel_apply_guild& answer) {
   if (answer.errorCode != 0) return failTip(kTextCancelRefused);
-  GameManagers::mGuildListMgr->removeApplied(answer.guildId);
+  GuildListMgr::mCurrent->removeApplied(answer.guildId);
   if (GuildList* screen = directory()) {
     screen->setApplyListImageState(answer.guildId, false);
     successTip(kTextCancelled);
@@ -164,7 +155,7 @@ void hander_notify_guild_new_member(const notify_guild_new_member& notice) {
     successTip(withGuildName(notice.guildName, kTextJoined));
     role->mGuildID = notice.guildId;
     role->mGuildName = notice.guildName;
-    if (directory()) uiMgr().showGuildUI();
+    if (directory()) showGuildUI();
     askForRecords();
   }
   if (GuildUI* hall = uiMgr().find<GuildUI>()) hall->setQuitGuildMenuState();
@@ -173,17 +164,17 @@ void hander_notify_guild_new_member(const notify_guild_new_member& notice) {
 // The records
 
 void openFromRecord(const GuildRoomData& data) {
-  GuildRoomMgr& hall = *GameManagers::mGuildRoomMgr;
+  GuildRoomMgr& hall = *GuildRoomMgr::mCurrent;
   if (std::exchange(hall.mOpenOnNextRecord, false)) {
-    if (data.guildId != 0) return uiMgr().showGuildUI();
-    return uiMgr().showGuildList(false);
+    if (data.guildId != 0) return showGuildUI();
+    return showGuildList(false);
   }
-  if (uiMgr().isShowingAnyGuildUI()) {
-    if (data.guildId == 0) return uiMgr().showGuildList(false);
-    if (!uiMgr().isShowingInnerGuildUI()) uiMgr().showGuildUI();
+  if (isShowingAnyGuildUI()) {
+    if (data.guildId == 0) return showGuildList(false);
+    if (!isShowingInnerGuildUI()) showGuildUI();
     return;
   }
-  events::publish(GuildRecordArrived{data.guildId, GameManagers::mGuildRoomMgr->guildLevel()});
+  events::publish(GuildRecordArrived{data.guildId, GuildRoomMgr::mCurrent->guildLevel()});
 }
 
 void hander_notify_guild_info(const notify_guild_info& notice) {
@@ -201,7 +192,7 @@ void hander_notify_guild_info(const notify_guild_info& notice) {
                            notice.paidDonationsToday,
                            notice.inspirationsToday,
                            notice.transferSecondsLeft};
-  GuildRoomMgr& hall = *GameManagers::mGuildRoomMgr;
+  GuildRoomMgr& hall = *GuildRoomMgr::mCurrent;
   hall.mData = data;
   hall.ackGuildRoomData(data);
   hall.mDismissTime = notice.dismissTime;
@@ -224,7 +215,7 @@ void hander_notify_player_guild_detail(const notify_player_guild_detail& notice)
     role->mGuildName = notice.guildName;
     role->showObjGuild(kGuildTitleColor, kGuildTitleFontSize);
   }
-  GuildPlayerMgr& player = *GameManagers::mGuildPlayerMgr;
+  GuildPlayerMgr& player = *GuildPlayerMgr::mCurrent;
   GuildPlayerData data{notice.guildId,      {},
                        notice.contribution, notice.secondContribution,
                        notice.donations,    notice.position,
@@ -239,14 +230,14 @@ void hander_notify_player_guild_detail(const notify_player_guild_detail& notice)
   if (MainRole* role = World::mMainRole) role->initGuildSkillList(keys);
   if (GuildMember* members = uiMgr().find<GuildMember>()) members->showGuildMemberRank();
 
-  if (std::exchange(player.mPresentForShop, false)) uiMgr().showPresentByStata(GuildPlayerMgr::kShop);
-  if (std::exchange(player.mPresentForSkills, false)) uiMgr().showPresentByStata(GuildPlayerMgr::kSkills);
-  if (std::exchange(player.mPresentForHall, false)) uiMgr().showPresentByStata(GuildPlayerMgr::kHall);
+  if (std::exchange(player.mPresentForShop, false)) showPresentByStata(GuildPlayerMgr::kShop);
+  if (std::exchange(player.mPresentForSkills, false)) showPresentByStata(GuildPlayerMgr::kSkills);
+  if (std::exchange(player.mPresentForHall, false)) showPresentByStata(GuildPlayerMgr::kHall);
   recomputeRole(true);
 }
 
 void hander_syn_player_guild_position(const syn_player_guild_position& notice) {
-  GameManagers::mGuildPlayerMgr->mData.position = notice.position;
+  GuildPlayerMgr::mCurrent->mData.position = notice.position;
   if (MainRole* role = World::mMainRole) role->mGuildPos = notice.position;
   if (MainUI::current()) recomputeRole(true);
   if (GuildMember* members = uiMgr().find<GuildMember>()) members->setGuildPermissions();
@@ -255,7 +246,7 @@ void hander_syn_player_guild_position(const syn_player_guild_position& notice) {
 }
 
 void hander_syn_player_guild_constrib(const syn_player_guild_constrib& notice) {
-  GameManagers::mGuildPlayerMgr->mData.contribution = notice.contribution;
+  GuildPlayerMgr::mCurrent->mData.contribution = notice.contribution;
   if (MainRole* role = World::mMainRole) role->mGuildContribution = notice.contribution;
   if (GuildSkill* skills = uiMgr().find<GuildSkill>()) skills->showDonation();
 }
@@ -270,9 +261,9 @@ void hander_syn_player_guild_rank(const syn_player_guild_rank& notice) {
 void hander_ack_dismiss_guild(const ack_dismiss_guild& answer) {
   if (answer.errorCode == 0) {
     successTip(kTextDismissing);
-    GameManagers::mGuildRoomMgr->mDismissTime = answer.dismissTime;
+    GuildRoomMgr::mCurrent->mDismissTime = answer.dismissTime;
     if (GuildUI* hall = uiMgr().find<GuildUI>()) hall->setDissolutionStata();
-    leaveWorldBossScene();
+    events::publish(GuildLeft{});
     return;
   }
   if (answer.errorCode > 0 && answer.errorCode < static_cast<int>(std::size(kDismissTexts))) {
@@ -283,7 +274,7 @@ void hander_ack_dismiss_guild(const ack_dismiss_guild& answer) {
 void hander_ack_cancle_dismiss_guild(const ack_cancle_dismiss_guild& answer) {
   if (answer.errorCode != 0) return failTip(kTextDismissNotCancelled);
   successTip(kTextDismissCancelled);
-  GameManagers::mGuildRoomMgr->mDismissTime = 0;
+  GuildRoomMgr::mCurrent->mDismissTime = 0;
   if (GuildUI* hall = uiMgr().find<GuildUI>()) {
     hall->setDissolutionStata();
     hall->deleteExitGuildTimes();
@@ -296,28 +287,24 @@ void hander_ack_modify_guild_notice(const ack_modify_guild_notice& answer) {
 
 void hander_ack_guild_leave(const ack_guild_leave& answer) {
   if (answer.errorCode != 0) return failTip(kTextLeaveRefused);
-  GameManagers::mGuildRoomMgr->mDismissTime = 0;
+  GuildRoomMgr::mCurrent->mDismissTime = 0;
   askForRecords();
 }
 
 void hander_notify_guild_leave(const notify_guild_leave& notice) {
   MainRole* role = World::mMainRole;
   if (!role || notice.roleId != role->getServerInstID()) {
-    GameManagers::mGuildMemberMgr->deleteMemberByRoleID(notice.roleId);
+    GuildMemberMgr::mCurrent->deleteMemberByRoleID(notice.roleId);
     if (GuildUI* hall = uiMgr().find<GuildUI>()) hall->setQuitGuildMenuState();
     return;
   }
-  GameManagers::mGuildMemberMgr->clearData();
+  GuildMemberMgr::mCurrent->clearData();
   successTip(withGuildName(notice.guildName, kTextLeft));
   role->mGuildID = 0;
   role->mGuildName.clear();
   role->calcPlayerFat();
-  if (uiMgr().isShowingInnerGuildUI()) uiMgr().showGuildList(false);
-  leaveWorldBossScene();
-  if (GuildBossUI* boss = uiMgr().find<GuildBossUI>()) {
-    boss->close();
-    uiMgr().moveTownHud({});
-  }
+  if (isShowingInnerGuildUI()) showGuildList(false);
+  events::publish(GuildLeft{.left = true});
 }
 
 const GamePacketHandlers<hander_ack_guild_list, hander_ack_role_apply_guild_list, hander_ack_search_guild,

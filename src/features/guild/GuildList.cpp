@@ -10,6 +10,7 @@
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
 #include "features/guide/NewGuildMgr.h"
+#include "features/guild/Guild.h"
 #include "features/guild/GuildListMgr.h"
 #include "features/guild/GuildTableView.h"
 #include "graph/Kit.h"
@@ -66,18 +67,18 @@ void showItem(MenuItem& item, bool shown) {
 ZORQ_SCREEN(GuildList, .layout = "GuildList.layout", .depth = 280, .mode = ScreenMode::Full);
 ZORQ_SCREEN(GuildCreate, .layout = "GuildCreate.layout");
 
-void UIMgr::showGuildList(bool flag) {
-  show<GuildList>([flag](GuildList& screen) { screen.mIsSearchResult = flag; });
+void showGuildList(bool flag) {
+  uiMgr().show<GuildList>([flag](GuildList& screen) { screen.mIsSearchResult = flag; });
 }
 
-void UIMgr::showGuildCreate() {
-  GuildList* list = find<GuildList>();
+void showGuildCreate() {
+  GuildList* list = uiMgr().find<GuildList>();
   if (!list || list->mCreateLayer) return;
   auto* panel = UILayer::load<GuildCreate>();
   if (!panel) return;
   list->mCreateLayer = panel;
   list->addChild(panel, kCreateDepth);
-  fillSlot(*panel);
+  uiMgr().fillSlot(*panel);
 }
 
 // The directory
@@ -105,7 +106,7 @@ void GuildList::onEnter() {
   isShowCreate();
   setSearchState(false);
   showRank();
-  GameManagers::mGuildListMgr->reqMyGuildRank();
+  GuildListMgr::mCurrent->reqMyGuildRank();
 }
 
 void GuildList::onExit() {
@@ -119,9 +120,9 @@ void GuildList::initList() {
 }
 
 void GuildList::setListViewShow() {
-  GameManagers::mGuildListMgr->clearData();
-  GameManagers::mGuildListMgr->reqAppliedGuilds();
-  GameManagers::mGuildListMgr->reqGuildListData(0, GuildListMgr::kPageSize);
+  GuildListMgr::mCurrent->clearData();
+  GuildListMgr::mCurrent->reqAppliedGuilds();
+  GuildListMgr::mCurrent->reqGuildListData(0, GuildListMgr::kPageSize);
 }
 
 void GuildList::initEditBox() {
@@ -167,7 +168,7 @@ void GuildList::setRankNum(int rank) {
 }
 
 void GuildList::deleteData() {
-  GameManagers::mGuildListMgr->mGuilds.clear();
+  GuildListMgr::mCurrent->mGuilds.clear();
   mTable->deleteAllData();
 }
 
@@ -181,7 +182,7 @@ void GuildList::editBoxReturn(EditBox* box) {
     return;
   }
   deleteData();
-  GameManagers::mGuildListMgr->reqSearchData(mSearchText);
+  GuildListMgr::mCurrent->reqSearchData(mSearchText);
   setSearchState(true);
 }
 
@@ -192,11 +193,11 @@ void GuildList::onMenuItemCloseClick() {
 
 void GuildList::onMenuItemGobackClick() {
   close();
-  uiMgr().showGuildUI();
+  showGuildUI();
 }
 
 void GuildList::onMenuItemCreateClick() {
-  uiMgr().showGuildCreate();
+  showGuildCreate();
   hideEditBox();
 }
 
@@ -208,7 +209,7 @@ void GuildList::onMenuItemSearchClick() {
   mSearchText.clear();
   mIsSearchResult = false;
   deleteData();
-  GameManagers::mGuildListMgr->reqGuildListData(0, GuildListMgr::kPageSize);
+  GuildListMgr::mCurrent->reqGuildListData(0, GuildListMgr::kPageSize);
   setSearchState(false);
 }
 

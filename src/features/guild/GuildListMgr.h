@@ -7,10 +7,13 @@
 
 struct obj_guild_info;
 
-/// The directory of guilds, while the directory screen works with it, and the guilds the character applied to:
-/// `GameManagers::mGuildListMgr`. It keeps the server's order. Main thread only.
+/// The directory of guilds, while the directory screen works with it, and the guilds the character applied to.
+/// It keeps the server's order. Main thread only.
 class GuildListMgr {
  public:
+  /// The directory of guilds of the game under way; null while there is none.
+  static inline GuildListMgr* mCurrent = nullptr;
+
   static constexpr int kPageSize = 50;
   /// A page that starts here is never taken.
   static constexpr int kNoPage = 10000;

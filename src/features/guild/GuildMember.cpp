@@ -10,11 +10,12 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
+#include "features/guild/Guild.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/guild/GuildRows.h"
-#include "features/inspect/CheckPlayerMgr.h"
-#include "features/social/FriendsMgr.h"
+#include "features/inspect/Inspect.h"
+#include "features/social/Social.h"
 #include "graph/Kit.h"
 #include "protocol/messages/Guild.h"
 #include "tcp/Tcp.h"
@@ -102,7 +103,7 @@ constexpr Color kImpeachUnderColor{255, 127, 0};
 constexpr int kMinutesPerDay = 1440;
 constexpr int kSelectionDepth = 164;
 
-GuildMemberMgr& members() { return *GameManagers::mGuildMemberMgr; }
+GuildMemberMgr& members() { return *GuildMemberMgr::mCurrent; }
 int ownId() { return World::mMainRole ? World::mMainRole->getServerInstID() : 0; }
 int ownPosition() { return World::mMainRole ? World::mMainRole->mGuildPos : kGuildPositionNotset; }
 GuildMember* memberScreen() { return uiMgr().find<GuildMember>(); }
@@ -116,7 +117,7 @@ void showItem(MenuItem& item, bool shown) {
 
 ZORQ_SCREEN(GuildMember, .layout = "GuildMember.layout", .depth = 290, .mode = ScreenMode::Full);
 
-void UIMgr::showGuildMember() { show<GuildMember>(); }
+void showGuildMember() { uiMgr().show<GuildMember>(); }
 
 // The rows
 
@@ -233,8 +234,8 @@ void GuildMemberView::deleteCheckNode() {
 }
 
 void GuildMemberView::onCheckPlayerClick() {
-  if (mSelectedRoleId == 0 || !GameManagers::mTinySystemMgr || !GameManagers::mTinySystemMgr->mCheckPlayerMgr) return;
-  GameManagers::mTinySystemMgr->mCheckPlayerMgr->reqPersonAttribute(mSelectedRoleId, false, 0);
+  if (mSelectedRoleId == 0 || !CheckPlayerMgr::mCurrent) return;
+  CheckPlayerMgr::mCurrent->reqPersonAttribute(mSelectedRoleId, false, 0);
 }
 
 // The screen
@@ -306,7 +307,7 @@ void GuildMember::deleteSingleData(int index) {
 
 void GuildMember::setMemberNowNum() {
   label(kCounts, kMemberCount)
-      .setString(Utils::makeStr("%d/%d", members().getMemberSize(), GameManagers::mGuildRoomMgr->mMaxMember));
+      .setString(Utils::makeStr("%d/%d", members().getMemberSize(), GuildRoomMgr::mCurrent->mMaxMember));
 }
 
 void GuildMember::setGuildPermissions() {
@@ -353,7 +354,7 @@ void GuildMember::initPositionListNode() {
   catcherMenu->setPosition({-181, -388});
   list.addChild(catcherMenu);
   for (const float y : {-325.5f, -393.5f, -460.5f}) addSlice(list, "CommonToolTip_BG.png", {140, 50}, {-181, y});
-  const bool pending = GameManagers::mGuildRoomMgr->mTransferTime > 0;
+  const bool pending = GuildRoomMgr::mCurrent->mTransferTime > 0;
   outline(addLabel(list, localText(pending ? kTextTransferPending : kTextTransfer), 24, {-183, -324}))
       .setTag(kTransferCaption);
   outline(addLabel(list, localText(kTextViceMaster), 24, {-183, -391}));
@@ -431,7 +432,7 @@ void GuildMember::onMenuItemGuildMemberClicked() { reqAppointPosition(kGuildMemb
 void GuildMember::onMenuItemTransCancle() { uiMgr().closeCommonDialog(); }
 
 void GuildMember::onMenuItemHandleClick() {
-  uiMgr().showGuildApply();
+  showGuildApply();
   showImpeachTips(false);
 }
 
@@ -446,12 +447,12 @@ void GuildMember::onMenuItemAddFriendClick() {
 
 void GuildMember::onMenuItemGobackClick() {
   close();
-  uiMgr().showGuildUI();
+  showGuildUI();
 }
 
 void GuildMember::onMenuItemTransforClick() {
   showImpeachTips(false);
-  GuildRoomMgr& hall = *GameManagers::mGuildRoomMgr;
+  GuildRoomMgr& hall = *GuildRoomMgr::mCurrent;
   if (hall.mData.transferSecondsLeft > 0) {
     if (hall.mTransferTime > 0) Tcp::send(req_cancle_transfer_master());
     return;

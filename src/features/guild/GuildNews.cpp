@@ -2,9 +2,10 @@
 
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
-#include "features/GameManagers.h"
+#include "features/guild/Guild.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildRows.h"
 #include "features/guild/GuildUI.h"
@@ -24,7 +25,7 @@ constexpr float kTextWidth = 530;
 constexpr float kBackdropWidth = 740;
 constexpr int kInHallDepth = 252;
 
-GuildNewsMgr& news() { return *GameManagers::mGuildNewsMgr; }
+GuildNewsMgr& news() { return *GuildNewsMgr::mCurrent; }
 
 Node* wrappedText(const std::string& text, float* height = nullptr) {
   return UIMgr::createSomeColorWrapLabel(text, guildrows::kFontSize, kTextWidth, color::kWhite, height);
@@ -34,14 +35,14 @@ Node* wrappedText(const std::string& text, float* height = nullptr) {
 
 ZORQ_SCREEN(GuildNews, .layout = "GuildNews.layout");
 
-void UIMgr::showGuildNews() {
-  GuildUI* hall = find<GuildUI>();
+void showGuildNews() {
+  GuildUI* hall = uiMgr().find<GuildUI>();
   if (!hall || hall->mNewsLayer) return;
   auto* panel = UILayer::load<GuildNews>();
   if (!panel) return;
   hall->mNewsLayer = panel;
   hall->addChild(panel, kInHallDepth);
-  fillSlot(*panel);
+  uiMgr().fillSlot(*panel);
 }
 
 // The rows

@@ -10,8 +10,8 @@
 #include "config/system/MoneyCfg.h"
 #include "core/Tips.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/UiMessage.h"
+#include "features/guild/Guild.h"
 #include "features/guild/GuildApply.h"
 #include "features/guild/GuildMember.h"
 #include "features/guild/GuildUI.h"
@@ -54,16 +54,16 @@ void GuildApplyMgr::ackGuildApplyData(const std::vector<obj_guild_applicant>& ap
     mApplicants.push_back({one.roleId, one.name, one.unused3, one.job, one.level, one.battleForce, one.unused7});
   }
   GuildApply* panel = nullptr;
-  if (uiMgr().mGuildApplyFromTip) {
+  if (GuildApplyMgr::mOpenedFromTip) {
     if (mApplicants.empty()) {
       failTip(kTextNoApplicants);
       notifyGuildApply();
-      uiMgr().mGuildApplyFromTip = false;
+      GuildApplyMgr::mOpenedFromTip = false;
       return;
     }
     panel = openApplyPanel();
     if (!panel) {
-      uiMgr().showGuildApplyInMainUI();
+      showGuildApplyInMainUI();
       panel = openApplyPanel();
     }
   } else if (uiMgr().find<GuildMember>()) {
@@ -94,9 +94,9 @@ void GuildApplyMgr::deleteApplyByRoleID(int roleId) {
   GuildApply* panel = openApplyPanel();
   if (!panel) return;
   // The HUD's panel drops only a row that it had; the member screen's is told the index whatever it is.
-  if (!uiMgr().mGuildApplyFromTip && uiMgr().find<GuildMember>()) {
+  if (!GuildApplyMgr::mOpenedFromTip && uiMgr().find<GuildMember>()) {
     panel->deleteSingleData(index);
-  } else if (uiMgr().mGuildApplyFromTip && index >= 0) {
+  } else if (GuildApplyMgr::mOpenedFromTip && index >= 0) {
     panel->deleteSingleData(index);
   }
 }
@@ -161,8 +161,8 @@ void GuildMemberMgr::clearData() {
 // The character's standing
 
 int GuildPlayerData::getBlessed(int roleId) {
-  if (!GameManagers::mGuildPlayerMgr) return 0;
-  const std::vector<int>& blessed = GameManagers::mGuildPlayerMgr->mData.blessedRoleIds;
+  if (!GuildPlayerMgr::mCurrent) return 0;
+  const std::vector<int>& blessed = GuildPlayerMgr::mCurrent->mData.blessedRoleIds;
   return std::find(blessed.begin(), blessed.end(), roleId) != blessed.end() ? 1 : 0;
 }
 

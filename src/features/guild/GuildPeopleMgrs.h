@@ -11,10 +11,15 @@
 struct obj_guild_applicant;
 struct obj_guild_member;
 
-/// The players who apply to the character's guild: `GameManagers::mGuildApplyMgr`. It posts UiMessage::GuildApplication
+/// The players who apply to the character's guild. It posts UiMessage::GuildApplication
 /// to its listeners (the town HUD) when that changes. Main thread only.
 class GuildApplyMgr : public Poster {
  public:
+  /// The guild's applicants of the game under way; null while there is none.
+  static inline GuildApplyMgr* mCurrent = nullptr;
+  /// The applications were opened from the town HUD's tip rather than from the members' screen; it outlives a game.
+  static inline bool mOpenedFromTip = false;
+
   static constexpr int kPageSize = 9;
   static constexpr int kNoPage = 10000;
 
@@ -46,9 +51,12 @@ struct GuildMembersArrived {
 /// Told when the members arrived that the guild hall's bless asked for: the player picks whom to bless.
 struct GuildBlessChoiceDue {};
 
-/// The members of the character's guild, replaced by every answer: `GameManagers::mGuildMemberMgr`. Main thread only.
+/// The members of the character's guild, replaced by every answer. Main thread only.
 class GuildMemberMgr {
  public:
+  /// The guild's members of the game under way; null while there is none.
+  static inline GuildMemberMgr* mCurrent = nullptr;
+
   static constexpr int kMostMembers = 100;
 
   void reqGuildMemberList();
@@ -70,10 +78,13 @@ class GuildMemberMgr {
   std::vector<GuildMemberData> mMembers;
 };
 
-/// The character's standing in its guild, replaced by every detail: `GameManagers::mGuildPlayerMgr`. Main thread only.
+/// The character's standing in its guild, replaced by every detail. Main thread only.
 class GuildPlayerMgr {
  public:
-  /// The hosts of the donation panel, as UIMgr::showPresentByStata takes them.
+  /// The character's standing in its guild, in the game under way; null while there is none.
+  static inline GuildPlayerMgr* mCurrent = nullptr;
+
+  /// The hosts of the donation panel, as showPresentByStata takes them.
   enum PresentHost { kHall = 0, kShop = 1, kSkills = 2 };
 
   static void reqGuildDetail();

@@ -5,8 +5,9 @@
 #include "common/Saturating.h"
 #include "config/guild/GuildCfgMgr.h"
 #include "core/Tips.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
+#include "features/guild/Guild.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/guild/GuildSkill.h"
@@ -38,8 +39,8 @@ enum Kind { kGuildDiamonds = 1, kPersonalGold = 2, kPersonalDiamonds = 4 };
 constexpr int kCentredLanguage = 2;
 constexpr int kOnHostDepth = 300;
 
-const GuildPlayerData& player() { return GameManagers::mGuildPlayerMgr->mData; }
-const GuildLvlDef* levelRow() { return GuildCfgMgr::getGuildLvlDef(GameManagers::mGuildRoomMgr->guildLevel()); }
+const GuildPlayerData& player() { return GuildPlayerMgr::mCurrent->mData; }
+const GuildLvlDef* levelRow() { return GuildCfgMgr::getGuildLvlDef(GuildRoomMgr::mCurrent->guildLevel()); }
 
 /// The host's slot for its panel, or null when that host is not open.
 /// What is left of `allowed` after `used`, below zero too.
@@ -74,7 +75,7 @@ UILayer** hostSlot(int host) {
 
 ZORQ_SCREEN(GuildPresent, .layout = "GuildPresent.layout");
 
-void UIMgr::showPresentByStata(int state) {
+void showPresentByStata(int state) {
   UILayer** slot = hostSlot(state);
   if (!slot || *slot) return;
   auto* panel = UILayer::load<GuildPresent>();
@@ -82,7 +83,7 @@ void UIMgr::showPresentByStata(int state) {
   panel->setHost(state);
   *slot = panel;
   hostScreen(state)->addChild(panel, kOnHostDepth);
-  fillSlot(*panel);
+  uiMgr().fillSlot(*panel);
 }
 
 GuildPresent* GuildPresent::openPanel() {
@@ -146,7 +147,7 @@ void GuildPresent::showRmbTimes() {
   const GuildLvlDef* level = levelRow();
   label(kGuildGroup, kGuildLeft)
       .setString(Utils::makeStr(
-          "%d", left(level ? level->DonateRmbNum : 0, GameManagers::mGuildRoomMgr->mData.paidDonationsToday)));
+          "%d", left(level ? level->DonateRmbNum : 0, GuildRoomMgr::mCurrent->mData.paidDonationsToday)));
 }
 
 void GuildPresent::refreshPresentGoldAndRmb() {
@@ -156,8 +157,8 @@ void GuildPresent::refreshPresentGoldAndRmb() {
 }
 
 void GuildPresent::refreshHostRecords() {
-  GameManagers::mGuildRoomMgr->ackGuildRoomData(GameManagers::mGuildRoomMgr->mData);
-  GameManagers::mGuildPlayerMgr->ackGuildPlayerData(player());
+  GuildRoomMgr::mCurrent->ackGuildRoomData(GuildRoomMgr::mCurrent->mData);
+  GuildPlayerMgr::mCurrent->ackGuildPlayerData(player());
 }
 
 void GuildPresent::ackPresent(int kind) {

@@ -1,11 +1,7 @@
 #pragma once
 
+#include "features/guild/Guild.h"
 #include "uilogic/UILayer.h"
-
-/// A screen that hosts the donation panel while it is open there.
-struct GuildPresentHost {
-  UILayer* mPresentLayer = nullptr;
-};
 
 /// The donation panel, on the hall, the shop or the skill screen: a personal donation in gold or in the paid
 /// currency (the first one stands apart), and a donation of the paid currency to the guild.

@@ -7,10 +7,11 @@
 #include "config/system/SeparateValues.h"
 #include "config/world/SkillCfg.h"
 #include "core/Tips.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
+#include "features/guild/Guild.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildPeopleMgrs.h"
 #include "graph/Kit.h"
@@ -63,7 +64,7 @@ const SkillCfgDef* levelRow(int id, int level) { return id ? SkillCfg::getCfg(id
 
 ZORQ_SCREEN(GuildSkill, .layout = "GuildSkill.layout", .depth = 254, .mode = ScreenMode::Full);
 
-void UIMgr::showGuildSkill() { show<GuildSkill>(); }
+void showGuildSkill() { uiMgr().show<GuildSkill>(); }
 
 // The grid
 
@@ -136,7 +137,7 @@ void GuildSkillContainer::setSkillIconStata(int icon) {
   const int level = getLvlByTemplate(id / SKILLID_MOD_FACTOR);
   const int top = first->getMaxLvl();
   const GuildSkillDef* next = GuildCfgMgr::getSkillDef(id, level + 1);
-  const bool raisable = next && GameManagers::mGuildRoomMgr->guildLevel() >= next->guild_lvl &&
+  const bool raisable = next && GuildRoomMgr::mCurrent->guildLevel() >= next->guild_lvl &&
                         battlePoints() >= next->need_battle_point && contribution() >= next->need_gongxian;
   parts.name->setString(first->Name);
   parts.level->setVisible(level > 0);
@@ -194,7 +195,7 @@ void GuildSkillContainer::onIconTouchUpOutside() {
 
 GuildSkill::GuildSkill() {
   on("onSkillupgradeImageClicked", &GuildSkill::onSkillupgradeImageClicked);
-  on("onMenuItemCloseClicked", [] { uiMgr().showGuildUI(); });
+  on("onMenuItemCloseClicked", [] { showGuildUI(); });
   on("onMenuItemDevoteClick", &GuildSkill::onMenuItemDevoteClick);
   on("onMenuItemPreClicked", [this] { turnTo(mPage - 1); });
   on("onMenuItemNextClicked", [this] { turnTo(mPage + 1); });
@@ -351,5 +352,5 @@ void GuildSkill::onSkillupgradeImageClicked() {
 void GuildSkill::onMenuItemDevoteClick() {
   GuildPlayerMgr::reqGuildDetail();
   GuildRoomMgr::reqGuildInfo();
-  GameManagers::mGuildPlayerMgr->mPresentForSkills = true;
+  GuildPlayerMgr::mCurrent->mPresentForSkills = true;
 }

@@ -5,10 +5,10 @@
 #include "common/Saturating.h"
 #include "config/guild/GuildCfgMgr.h"
 #include "core/Tips.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
 #include "features/guild/GuildList.h"
 #include "features/guild/GuildListMgr.h"
 #include "features/guild/GuildRows.h"
@@ -48,7 +48,7 @@ constexpr float kApplyX = 810;
 constexpr float kWideColumn = 150;
 constexpr float kNarrowColumn = 90;
 
-GuildListMgr& guilds() { return *GameManagers::mGuildListMgr; }
+GuildListMgr& guilds() { return *GuildListMgr::mCurrent; }
 bool inGuild() { return World::mMainRole && World::mMainRole->mGuildID != 0; }
 bool showsSearch() {
   const GuildList* screen = uiMgr().find<GuildList>();

@@ -16,11 +16,10 @@
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
-#include "features/activity/ActivityEffectMgr.h"
+#include "features/activity/Activity.h"
+#include "features/guild/Guild.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildPeopleMgrs.h"
-#include "features/guildactivity/ChallengeMgr.h"
-#include "features/guildactivity/TreasureResultMgrs.h"
 #include "graph/Kit.h"
 #include "protocol/messages/Guild.h"
 #include "tcp/Tcp.h"
@@ -109,18 +108,21 @@ enum TextId {
 };
 enum ActivityId { kGuildBoss = 41, kGuildChallenge = 42, kGuildTreasureFight = 43 };
 
+void callWay(const std::function<void()>& way) {
+  if (way) way();
+}
+
 constexpr Point kConfirmParking{5000, 5000};
 constexpr float kActivityTop = 0.883f;
 constexpr int kColumnsPerPage = 6;
 
-GuildRoomMgr& hall() { return *GameManagers::mGuildRoomMgr; }
-const GuildPlayerData& player() { return GameManagers::mGuildPlayerMgr->mData; }
+GuildRoomMgr& hall() { return *GuildRoomMgr::mCurrent; }
+const GuildPlayerData& player() { return GuildPlayerMgr::mCurrent->mData; }
 int position() { return World::mMainRole ? World::mMainRole->mGuildPos : kGuildPositionNotset; }
 Point topCentre(float top) { return {World::getWidth() / 2, World::getHeight() * top}; }
 
 std::vector<int> openGuildActivities() {
-  const ActivityEffectMgr* effects =
-      GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mActivityEffectMgr : nullptr;
+  const ActivityEffectMgr* effects = ActivityEffectMgr::mCurrent;
   return effects ? effects->getGuildActivityIds() : std::vector<int>{};
 }
 
@@ -129,18 +131,27 @@ std::vector<int> openGuildActivities() {
 ZORQ_SCREEN(GuildUI, .layout = "GuildRoom.layout", .depth = 250, .mode = ScreenMode::Full);
 ZORQ_LAYOUT_CLASS(GuildUIContainer);
 
-void UIMgr::showGuildUI() { show<GuildUI>(); }
+void showGuildUI() { uiMgr().show<GuildUI>(); }
+
+bool isShowingOuterGuildUI() { return uiMgr().isOpen("GuildList"); }
+
+bool isShowingInnerGuildUI() {
+  return uiMgr().isOpen("GuildUI") || uiMgr().isOpen("GuildMember") || uiMgr().isOpen("GuildShop") ||
+         uiMgr().isOpen("GuildSkill");
+}
+
+bool isShowingAnyGuildUI() { return isShowingOuterGuildUI() || isShowingInnerGuildUI(); }
 
 GuildUI::GuildUI() {
   on("onMenuItemCloseClicked", &GuildUI::onMenuItemCloseClick);
   on("onMenuItemDismissClick", &GuildUI::onMenuItemDismissClick);
   on("onMenuItemCancelDismissClick", &GuildUI::onMenuItemCancelDismissClick);
   on("onMenuItemQuitClick", &GuildUI::onMenuItemQuitClick);
-  on("onMenuItemMemberClick", [] { uiMgr().showGuildMember(); });
-  on("onMenuItemSkillClick", [] { uiMgr().showGuildSkill(); });
-  on("onMenuItemShopClick", [] { uiMgr().showGuildShop(); });
-  on("onMenuItemOtherGuildClick", [] { uiMgr().showGuildList(false); });
-  on("onMenuItemMessageClick", [] { uiMgr().showGuildNews(); });
+  on("onMenuItemMemberClick", [] { showGuildMember(); });
+  on("onMenuItemSkillClick", [] { showGuildSkill(); });
+  on("onMenuItemShopClick", [] { callWay(guildHallWays().shop); });
+  on("onMenuItemOtherGuildClick", [] { showGuildList(false); });
+  on("onMenuItemMessageClick", [] { showGuildNews(); });
   on("onMenuItemDevoteClick", &GuildUI::onMenuItemDevoteClick);
   on("onMenuItemReturnClick", [] {});
   on("onGuildRoomEnterClicked", &GuildUI::onGuildRoomUI);
@@ -155,13 +166,11 @@ GuildUI::GuildUI() {
   on("onMenuItemShowManorClicked", &GuildUI::onMenuItemShowManorClicked);
   closesPopUps({"onMenuItemCancelCourageClicked"});
   takeAllTouches(1);
-  initCallback();
 }
 
-void GuildUI::initCallback() {
-  mActivityCallbacks = {{kGuildBoss, &GuildUI::playGuildBoss},
-                        {kGuildChallenge, &GuildUI::playGuildChallenge},
-                        {kGuildTreasureFight, &GuildUI::playGuildTreasureFight}};
+GuildHallWays& guildHallWays() {
+  static GuildHallWays ways;
+  return ways;
 }
 
 void GuildUI::onEnter() {
@@ -301,7 +310,7 @@ void GuildUI::onMenuItemQuitOK() {
 void GuildUI::onMenuItemDevoteClick() {
   GuildRoomMgr::reqGuildInfo();
   GuildPlayerMgr::reqGuildDetail();
-  GameManagers::mGuildPlayerMgr->mPresentForHall = true;
+  GuildPlayerMgr::mCurrent->mPresentForHall = true;
 }
 
 // The notice
@@ -538,30 +547,18 @@ void GuildUI::onMenuItemGonowClicked() {
   if (mSelectedActivityId == -1) return;
   const ActivityCfgDef* row = ActivityCfg::getGuildActivityData(mSelectedActivityId);
   if (row && hall().guildLevel() < row->guildlvl) return failTip(kTextLevelTooLow);
-  const auto operation = mActivityCallbacks.find(mSelectedActivityId);
+  const auto& plays = guildHallWays().play;
+  const auto operation = plays.find(mSelectedActivityId);
   if (mSelectedActivityId != kGuildBoss) {
     setOpenActivity(openGuildActivities());
     if (std::find(mOpenActivityIds.begin(), mOpenActivityIds.end(), mSelectedActivityId) == mOpenActivityIds.end()) {
       return failTip(kTextNotOpen);
     }
   }
-  if (operation != mActivityCallbacks.end()) (this->*operation->second)();
+  if (operation != plays.end()) callWay(operation->second);
 }
 
-void GuildUI::playGuildBoss() {
-  uiMgr().showGuildBossUI();
-  Tcp::send(req_guild_boss_exp());
-}
-
-void GuildUI::playGuildChallenge() {
-  if (ChallengeMgr* training = GameManagers::mActivityMgr->mChallengeMgr) training->reqChallengeTimes();
-}
-
-void GuildUI::playGuildTreasureFight() {
-  if (TreasureFightMgr* fights = GameManagers::mActivityMgr->mTreasureFightMgr) fights->reqEnterTreasureFightActUI();
-}
-
-void GuildUI::onMenuItemShowManorClicked() { TreasureManorsMgr::reqTreasureManorData(); }
+void GuildUI::onMenuItemShowManorClicked() { callWay(guildHallWays().manors); }
 
 void GuildUI::onMenuItemEncourageClicked() {
   Node& panel = node(kConfirmPanel);
@@ -577,7 +574,7 @@ void GuildUI::onMenuItemSureCourageClicked() {
 void GuildUI::onMenuItemCancelCourageClicked() { node(kConfirmPanel).setPosition(kConfirmParking); }
 
 void GuildUI::onMenuItemSendBlessClicked() {
-  GameManagers::mGuildMemberMgr->reqGuildMemberList();
+  GuildMemberMgr::mCurrent->reqGuildMemberList();
   mBlessRequested = true;
 }
 

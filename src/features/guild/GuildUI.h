@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/widgets/EditBox.h"
-#include "features/activity/ActivityGrid.h"
+#include "features/activity/Activity.h"
 #include "features/guild/GuildData.h"
 #include "uilogic/UILayer.h"
 
@@ -14,6 +14,12 @@ class ScrollView;
 }
 struct ActivityCfgDef;
 class GuildUIContainer;
+
+/// Whether the directory of guilds is open.
+bool isShowingOuterGuildUI();
+/// Whether a screen of the character's own guild is open: the hall, the members, the shop or the skills.
+bool isShowingInnerGuildUI();
+bool isShowingAnyGuildUI();
 
 /// The guild's hall, for a member: the room tab with the guild's figures, its notice and the way to the other guild
 /// screens, and the activity tab with the guild's activities. The records are the guild managers'.
@@ -53,9 +59,6 @@ class GuildUI : public UILayer, public engine::EditBoxDelegate {
   int selectedActivity() const { return mSelectedActivityId; }
 
  private:
-  using Operation = void (GuildUI::*)();
-
-  void initCallback();
   void initEditNotice();
   void createDescControlButton();
   void initControl();
@@ -70,10 +73,6 @@ class GuildUI : public UILayer, public engine::EditBoxDelegate {
   void setGuildDescDesc();
   void hideGuildDesc();
   std::string inspirationText() const;
-
-  void playGuildBoss();
-  void playGuildChallenge();
-  void playGuildTreasureFight();
 
   void onMenuItemCloseClick();
   void onMenuItemDismissClick();
@@ -98,7 +97,6 @@ class GuildUI : public UILayer, public engine::EditBoxDelegate {
   int mPageCount = 0;
   int mSelectedActivityId = -1;
   engine::ScrollView* mActivityScroll = nullptr;
-  std::map<int, Operation> mActivityCallbacks;
   std::vector<int> mOpenActivityIds;
   engine::EditBox* mNoticeEditBox = nullptr;
   engine::Point mNoticeEditPos;

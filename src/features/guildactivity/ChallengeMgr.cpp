@@ -7,11 +7,13 @@
 #include "core/AudioManager.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/object/Monster.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
-#include "features/GameManagers.h"
+#include "features/dungeon/Dungeon.h"
+#include "features/worldboss/WorldBoss.h"
 #include "protocol/messages/Dungeon.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -25,7 +27,7 @@ enum TextId { kTextLevelTooLow = 20007 };
 /// A wave cleared early brings the next one within this many seconds.
 constexpr int kSecondsAfterClear = 6;
 
-ChallengeMgr* challenges() { return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mChallengeMgr : nullptr; }
+ChallengeMgr* challenges() { return ChallengeMgr::mCurrent; }
 
 }  // namespace
 
@@ -33,7 +35,7 @@ void ChallengeMgr::reqChallengeTimes() { Tcp::send(req_get_guild_train_data{}); 
 
 void ChallengeMgr::ackChallengeTimes(int timesLeft) {
   setEnterTimes(timesLeft);
-  uiMgr().showDungeonsUI(SceneType::Challenge);
+  showDungeonsUI(SceneType::Challenge);
 }
 
 void ChallengeMgr::reqEnterChallenge(int level, int sceneId) {
@@ -55,7 +57,7 @@ void ChallengeMgr::ackEnterChallenge(int errorCode) {
   game.setLastTownId(World::mMainRole->getSceneID());
   startChallengeActivity(mLevel);
   game.enterScene(mSceneId, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
-  uiMgr().closeScreen(uiMgr().find("DungeonsUI"));
+  closeDungeonsUI();
 }
 
 int ChallengeMgr::waveTime(int wave) const {
@@ -165,7 +167,7 @@ void ChallengeMgr::reqLeaveChallenge() const { Tcp::send(req_leave_guild_train_r
 void ChallengeMgr::ackLeaveChallenge(int errorCode, int first, int second) {
   if (errorCode != 0) return;
   const int passed = mSucceeded ? getCurWave() : getCurWave() - 1;
-  uiMgr().showChallenge(getCurWave() > 1, passed, first, second, mFailedByTime);
+  showChallenge(getCurWave() > 1, passed, first, second, mFailedByTime);
 }
 
 namespace {

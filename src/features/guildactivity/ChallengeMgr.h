@@ -4,11 +4,14 @@
 
 /// The guild training: a copy of one player against numbered waves, each with its time. When a wave's time runs out
 /// with no more monsters standing than the wave allows, the next one comes; with more, the copy is lost. The last wave
-/// has no time. `GameManagers::mActivityMgr->mChallengeMgr`; main thread only.
+/// has no time. Main thread only.
 ///
 /// An entry takes the request lock EnterGuildTrainRoom, which the answer releases whatever it says.
 class ChallengeMgr {
  public:
+  /// The guild's challenge of the game under way; null while there is none.
+  static inline ChallengeMgr* mCurrent = nullptr;
+
   virtual ~ChallengeMgr() = default;
 
   void reqChallengeTimes();

@@ -17,11 +17,11 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
-#include "features/activity/ActivityEffectMgr.h"
-#include "features/bag/BagTools.h"
-#include "features/guild/GuildHallMgrs.h"
-#include "features/guild/GuildPeopleMgrs.h"
-#include "features/worldboss/WorldBossMgr.h"
+#include "features/activity/Activity.h"
+#include "features/bag/Bag.h"
+#include "features/guild/Guild.h"
+#include "features/guildactivity/GuildActivity.h"
+#include "features/worldboss/WorldBoss.h"
 #include "graph/Kit.h"
 #include "hooks/RoleEvents.h"
 #include "protocol/messages/Guild.h"
@@ -100,14 +100,14 @@ constexpr int kStoneType = 5;
 
 const MainRole* role() { return World::mMainRole; }
 int contribution() { return role() ? role()->mGuildContribution : 0; }
-const GuildPlayerData& player() { return GameManagers::mGuildPlayerMgr->mData; }
+const GuildPlayerData& player() { return GuildPlayerMgr::mCurrent->mData; }
 
 bool isMaterial(int type) {
   return std::find(std::begin(kMaterialTypes), std::end(kMaterialTypes), type) != std::end(kMaterialTypes);
 }
 
 int topBossLevel() {
-  const GuildLvlDef* row = GuildCfgMgr::getGuildLvlDef(GameManagers::mGuildRoomMgr->guildLevel());
+  const GuildLvlDef* row = GuildCfgMgr::getGuildLvlDef(GuildRoomMgr::mCurrent->guildLevel());
   return row ? row->maxbosslvl : 0;
 }
 
@@ -134,7 +134,7 @@ void fillTips(const TagAccess& tips, const ItemCfgDef& item, bool material) {
 ZORQ_SCREEN(GuildBossUI, .layout = "GuildBoss.layout", .depth = 255, .mode = ScreenMode::Full);
 ZORQ_LAYOUT_CLASS(GuildBossUIContainer);
 
-void UIMgr::showGuildBossUI() { show<GuildBossUI>(); }
+void showGuildBossUI() { uiMgr().show<GuildBossUI>(); }
 
 // The feeding bag
 
@@ -369,7 +369,7 @@ void GuildBossUI::initBossFeedItemUiData() {
   label(kItemView, kItemLevel).setString(Utils::makeStr("%d / %d", level, top));
   label(kItemView, kItemExp).setString(Utils::makeStr("%d / %d", mBossExp, threshold));
   label(kItemView, kItemContribution).setString(Utils::makeStr("%d", contribution()));
-  const GuildBossLvlDef* row = GuildCfgMgr::getGuildBossLvlExp(GameManagers::mGuildRoomMgr->guildLevel());
+  const GuildBossLvlDef* row = GuildCfgMgr::getGuildBossLvlExp(GuildRoomMgr::mCurrent->guildLevel());
   const int allowed = row ? row->ItemTrainBossNum : 0;
   label(kItemView, kItemFeedingsLeft)
       .setString(Utils::makeStr("%d", saturatedDifference(allowed, player().itemFeedings)));
@@ -531,8 +531,7 @@ void GuildBossUI::snap() {
 }
 
 bool GuildBossUI::feedingClosed() const {
-  const ActivityEffectMgr* effects =
-      GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mActivityEffectMgr : nullptr;
+  const ActivityEffectMgr* effects = ActivityEffectMgr::mCurrent;
   const std::vector<int> open = effects ? effects->getGuildActivityIds() : std::vector<int>{};
   return std::find(open.begin(), open.end(), kGuildBossActivity) != open.end();
 }
@@ -583,14 +582,14 @@ void GuildBossUI::FeedByItem() {
 void GuildBossUI::onMenuItemUnChooseClicked() { unchoosItem(mLastSlot); }
 
 void GuildBossUI::onMenuItemFightBossClicked() {
-  if (WorldBossMgr* bosses = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mWorldBossMgr : nullptr) {
+  if (WorldBossMgr* bosses = WorldBossMgr::mCurrent) {
     bosses->reqEnterBossScene(1);
   }
 }
 
 void GuildBossUI::onMenuItemCloseClicked() {
   if (!mItemView) {
-    uiMgr().showGuildUI();
+    showGuildUI();
     close();
     return;
   }

@@ -9,14 +9,13 @@
 #include "config/guild/GuildCfgMgr.h"
 #include "config/role/ItemCfg.h"
 #include "core/Tips.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
-#include "features/guild/GuildData.h"
-#include "features/guild/GuildHallMgrs.h"
-#include "features/guild/GuildPeopleMgrs.h"
+#include "features/guild/Guild.h"
+#include "features/guildactivity/GuildActivity.h"
 #include "graph/Kit.h"
 #include "protocol/messages/Guild.h"
 #include "uilogic/UIMgr.h"
@@ -89,7 +88,7 @@ constexpr float kShowDataDelay = 0.02f;
 constexpr float kHeldHelpScale = 1.2f;
 constexpr int kHelpDepth = 10;
 
-GuildShopMgr& shop() { return *GameManagers::mGuildShopMgr; }
+GuildShopMgr& shop() { return *GuildShopMgr::mCurrent; }
 int kind() { return shop().mShopKind; }
 const MainRole* role() { return World::mMainRole; }
 int contribution() { return role() ? role()->mGuildContribution : 0; }
@@ -119,7 +118,7 @@ std::string priceText(int priceKind, int price) {
 
 ZORQ_SCREEN(GuildShop, .layout = "GuildShop.layout", .depth = 253, .mode = ScreenMode::Full);
 
-void UIMgr::showGuildShop() { show<GuildShop>(); }
+void showGuildShop() { uiMgr().show<GuildShop>(); }
 
 std::string GuildShop::getRemainingTimes(int seconds) { return Utils::remainingTimes(seconds); }
 
@@ -203,7 +202,7 @@ void ShopContainer::initGoodsNode(int index, const GuildShopData& goods) {
 void ShopContainer::initRemainGoodsNode(int index, int itemId, int level) {
   Node& cell = initCell(index, 0, itemId, {}, false);
   if (auto* button = dynamic_cast<Control*>(cell.getChildByTag(0))) button->setEnabled(false);
-  const bool locked = GameManagers::mGuildRoomMgr->guildLevel() < level;
+  const bool locked = GuildRoomMgr::mCurrent->guildLevel() < level;
   const std::string text =
       locked ? Utils::makeStr(localText(kTextNeedsGuildLevel), level) : localText(kTextDrawnOnRefresh);
   Label& status = outline(addLabel(cell, text, 20, kStatusPlace));
@@ -281,7 +280,7 @@ GuildShop::GuildShop() {
   bind("lblFreeUpdateNum", lblFreeUpdateNum);
   bind("lblDiamondSum", lblDiamondSum);
   takeAllTouches(1);
-  if (GameManagers::mGuildShopMgr) shop().mShopKind = kOrdinaryShop;
+  if (GuildShopMgr::mCurrent) shop().mShopKind = kOrdinaryShop;
 }
 
 void GuildShop::onEnter() {
@@ -541,14 +540,14 @@ void GuildShop::onMenuItemFreshCancel() {
 void GuildShop::onMenuItemCloseClick() {
   unschedule(&GuildShop::changeUpdateTime);
   deleteData();
-  uiMgr().showGuildUI();
+  showGuildUI();
   close();
 }
 
 void GuildShop::onMenuItemPresentClick() {
   GuildPlayerMgr::reqGuildDetail();
   GuildRoomMgr::reqGuildInfo();
-  GameManagers::mGuildPlayerMgr->mPresentForShop = true;
+  GuildPlayerMgr::mCurrent->mPresentForShop = true;
 }
 
 void GuildShop::onMenuItemOrdinaryShopClick() {

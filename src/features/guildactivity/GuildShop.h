@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/Layer.h"
-#include "features/guild/GuildPresent.h"
+#include "features/guild/Guild.h"
 #include "uilogic/UILayer.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
-// The one place that joins the guild shop's screen to its manager's news.
+// The one place that joins the guild shop's screen to its manager's news, and to the guild's donations.
 
 #include "common/MultiLanguageAdapter.h"
-#include "features/guild/GuildHallMgrs.h"
+#include "features/guild/Guild.h"
 #include "features/guildactivity/GuildShop.h"
 #include "hooks/Feature.h"
 #include "uilogic/UIMgr.h"
@@ -17,5 +17,11 @@ ZORQ_FEATURE(GuildShop) {
       case GuildShopNews::kBought: return shop->buyGoodsSuccess();
       case GuildShopNews::kRefused: return shop->showPromptMsg(localText(news.textId));
     }
+  });
+  feature.on<GuildDonated>([](const GuildDonated& donated) {
+    GuildShop* shop = donated.host == GuildPlayerMgr::kShop ? uiMgr().find<GuildShop>() : nullptr;
+    if (!shop) return;
+    shop->refreshGoldAndRmb();
+    shop->refreshPersonContirbute();
   });
 }

@@ -2,8 +2,8 @@
 // and the fight's result and manors.
 
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/sync/SyncFightingMgr.h"
-#include "features/GameManagers.h"
 #include "features/guildactivity/TreasureFightMgr.h"
 #include "features/guildactivity/TreasureResultMgrs.h"
 #include "protocol/messages/Sync.h"
@@ -11,15 +11,9 @@
 
 namespace {
 
-TreasureFightMgr* fights() {
-  return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mTreasureFightMgr : nullptr;
-}
-TreasureScoreMgr* scores() {
-  return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mTreasureScoreMgr : nullptr;
-}
-TreasureManorsMgr* manors() {
-  return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mTreasureManorsMgr : nullptr;
-}
+TreasureFightMgr* fights() { return TreasureFightMgr::mCurrent; }
+TreasureScoreMgr* scores() { return TreasureScoreMgr::mCurrent; }
+TreasureManorsMgr* manors() { return TreasureManorsMgr::mCurrent; }
 
 /// Hands the message to the treasure fight's manager when there is one.
 template <auto method, typename Message>

@@ -11,8 +11,9 @@
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "features/GameManagers.h"
-#include "features/activity/ActivityEffectMgr.h"
-#include "features/activity/ActivityUI.h"
+#include "features/activity/Activity.h"
+#include "features/copy/Copy.h"
+#include "features/guildactivity/GuildActivity.h"
 #include "features/guildactivity/TreasureFightUI.h"
 #include "features/guildactivity/TreasureResultUIs.h"
 #include "tcp/Tcp.h"
@@ -125,7 +126,7 @@ void TreasureFightMgr::ackEnterTreasureFightActUI(const ack_enter_guild_treasure
   ResurgenceTime = answer.reviveSeconds;
   mActivitySeconds = saturatedDifference(answer.secondsLeft, kActivityLead);
   IsServerResponse = 0;
-  uiMgr().showTreasureFightUI();
+  showTreasureFightUI();
 }
 
 void TreasureFightMgr::ackGetTreasureFightCopyData(const ack_get_treasure_copy_data& answer) {
@@ -236,7 +237,7 @@ void TreasureFightMgr::ntyTreasureFightKillPlayer(const notify_sync_treasurefigh
   const std::string killer = fights->getName4SyncID(notice.killerSyncId);
   if (fights->isMyself(notice.victimSyncId)) {
     if (uiMgr().find<TreasureScoreUI>()) return;
-    uiMgr().showTreasureFightDeadDetailUI(killer);
+    showTreasureFightDeadDetailUI(killer);
     if (FightingUI* hud = FightingUI::current()) hud->showDeadDetail();
     mKillStreak = 0;
     return;
@@ -386,8 +387,7 @@ void TreasureFightMgr::treasureFightGiveUp() {
 }
 
 void TreasureFightMgr::quitOrDeadCallBack() {
-  const ActivityEffectMgr* effects =
-      GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mActivityEffectMgr : nullptr;
+  const ActivityEffectMgr* effects = ActivityEffectMgr::mCurrent;
   const std::vector<int> guild = effects ? effects->getGuildActivityIds() : std::vector<int>{};
   const bool open = effects && (effects->isOpenActivity(kTreasureActivity) ||
                                 std::find(guild.begin(), guild.end(), kTreasureActivity) != guild.end());
@@ -398,6 +398,10 @@ void TreasureFightMgr::quitOrDeadCallBack() {
   }
 }
 
-void ActivityUI::playTreasureFightCopy() {
-  if (TreasureFightMgr* fights = GameManagers::mActivityMgr->mTreasureFightMgr) fights->reqEnterTreasureFightActUI();
-}
+// The activity hub's Go of the activities that this file runs.
+[[maybe_unused]] const bool kHubEntries = [] {
+  addActivityHubEntry(43, [](int) {
+    if (TreasureFightMgr* fights = TreasureFightMgr::mCurrent) fights->reqEnterTreasureFightActUI();
+  });
+  return true;
+}();

@@ -43,10 +43,13 @@ struct TreasureRoleInfo {
 
 /// The guild treasure fight: the room list that the lobby pages through, the entry to a room (a synchronised scene),
 /// the points of the player and of its guild, the kill notices and the rankings of the battle HUD, and the way back to
-/// the lobby when a room is left while the activity is open. `GameManagers::mActivityMgr->mTreasureFightMgr`; main
+/// the lobby when a room is left while the activity is open. Main
 /// thread only. No entry takes a request lock: IsServerResponse keeps a second entry from going out.
 class TreasureFightMgr {
  public:
+  /// The treasure fight of the game under way; null while there is none.
+  static inline TreasureFightMgr* mCurrent = nullptr;
+
   static constexpr int kRoomsPerPage = 8;
 
   TreasureFightMgr();

@@ -4,12 +4,14 @@
 
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
+#include "core/World.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
-#include "features/GameManagers.h"
+#include "features/guildactivity/GuildActivity.h"
 #include "features/guildactivity/TreasureFightMgr.h"
 #include "features/social/ChatingUI.h"
+#include "features/social/Social.h"
 #include "graph/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
@@ -56,13 +58,13 @@ constexpr Color kPressedColor{169, 169, 169};
 constexpr unsigned char kEmptyOpacity = 190;
 constexpr int kSlots = TreasureFightMgr::kRoomsPerPage;
 
-TreasureFightMgr& fights() { return *GameManagers::mActivityMgr->mTreasureFightMgr; }
+TreasureFightMgr& fights() { return *TreasureFightMgr::mCurrent; }
 
 }  // namespace
 
 ZORQ_SCREEN(TreasureFightUI, .layout = "GuildTreasureWar.layout", .depth = 120, .mode = ScreenMode::Full);
 
-void UIMgr::showTreasureFightUI() { show<TreasureFightUI>(); }
+void showTreasureFightUI() { uiMgr().show<TreasureFightUI>(); }
 
 // The rooms
 
@@ -309,7 +311,7 @@ void TreasureFightUI::onMenuItemQuickEnterClick() {
 }
 
 void TreasureFightUI::onMenuItemChatClick() {
-  uiMgr().showChartingDialog();
+  showChartingDialog();
   hideRules();
 }
 

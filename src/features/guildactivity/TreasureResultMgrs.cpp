@@ -12,6 +12,7 @@
 #include "core/Tips.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
+#include "features/guildactivity/GuildActivity.h"
 #include "features/guildactivity/TreasureFightUI.h"
 #include "features/social/ChatingUI.h"
 #include "tcp/Tcp.h"
@@ -55,14 +56,14 @@ void TreasureScoreMgr::ntyTreasureScoreData(const notify_treasurecopy_activity_r
   if (type == SceneType::GuildTreasureFight) {
     uiMgr().close<ChatingUI>();
     if (World::mMainRole) World::mMainRole->RolesAIStop();
-    return uiMgr().showTreasureScoreUI();
+    return showTreasureScoreUI();
   }
   if (type != SceneType::Town) return;
   uiMgr().close<TreasureFightUI>();
   uiMgr().close<ChatingUI>();
   uiMgr().moveTownHud({});
   if (!World::mMainRole || World::mMainRole->mGuildID == 0) return uiMgr().moveTownHud({});
-  uiMgr().showTreasureScoreUI();
+  showTreasureScoreUI();
 }
 
 // The manors
@@ -98,11 +99,11 @@ void TreasureManorsMgr::ackTreasureManorData(const ack_treasurecopy_get_manors& 
     mOpenInTown = true;
     return;
   }
-  uiMgr().showTreasureManorsUI();
+  showTreasureManorsUI();
 }
 
 void TreasureManorsMgr::townEntered() {
-  if (std::exchange(mOpenInTown, false)) uiMgr().showTreasureManorsUI();
+  if (std::exchange(mOpenInTown, false)) showTreasureManorsUI();
 }
 
 int TreasureManorsMgr::findManorDataIndex(int town) const {

@@ -15,9 +15,12 @@ struct TreasureScoreData {
   std::vector<TreasureRoleInfo> players;
 };
 
-/// The last result: `GameManagers::mActivityMgr->mTreasureScoreMgr`. Main thread only.
+/// The last result. Main thread only.
 class TreasureScoreMgr {
  public:
+  /// The last treasure fight's result of the game under way; null while there is none.
+  static inline TreasureScoreMgr* mCurrent = nullptr;
+
   virtual ~TreasureScoreMgr() = default;
 
   /// Keeps the result and, in a town or a treasure room, shows it.
@@ -35,10 +38,13 @@ struct TreasureManorData {
   std::vector<std::string> awards;
 };
 
-/// The manors of the fight's days: `GameManagers::mActivityMgr->mTreasureManorsMgr`. A town k of the manor screen is
+/// The manors of the fight's days. A town k of the manor screen is
 /// the k-th day of the activity table's list. Main thread only.
 class TreasureManorsMgr {
  public:
+  /// The treasure fight's manors of the game under way; null while there is none.
+  static inline TreasureManorsMgr* mCurrent = nullptr;
+
   TreasureManorsMgr();
   virtual ~TreasureManorsMgr() = default;
 

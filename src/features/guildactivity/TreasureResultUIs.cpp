@@ -7,13 +7,15 @@
 #include "config/role/RoleTpltCfg.h"
 #include "config/world/SceneType.h"
 #include "core/Tips.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
-#include "features/GameManagers.h"
 #include "features/copy/BattleFaileUI.h"
+#include "features/guildactivity/GuildActivity.h"
+#include "features/guildactivity/TreasureFightMgr.h"
 #include "features/guildactivity/TreasureResultMgrs.h"
 #include "features/social/ChatingUI.h"
 #include "graph/Kit.h"
@@ -55,7 +57,7 @@ constexpr TownLook kTownLooks[] = {
 /// Row r of the awards hangs from 2100 + 100 r; its line is 2101 + 101 r, its backgrounds 2111 and 2121 + 100 r.
 int rowTag(int row) { return kHouse + 100 * row; }
 
-TreasureManorsMgr& manors() { return *GameManagers::mActivityMgr->mTreasureManorsMgr; }
+TreasureManorsMgr& manors() { return *TreasureManorsMgr::mCurrent; }
 
 // The score tables
 
@@ -87,7 +89,7 @@ constexpr float kColumnX[] = {-170, -5, 162};
 constexpr int kListedPlaces = 10;
 
 TreasureScoreData lastResult() {
-  const std::vector<TreasureScoreData> results = GameManagers::mActivityMgr->mTreasureScoreMgr->getTreasureScoreVec();
+  const std::vector<TreasureScoreData> results = TreasureScoreMgr::mCurrent->getTreasureScoreVec();
   return results.empty() ? TreasureScoreData{} : results.back();
 }
 
@@ -109,8 +111,8 @@ void addRow(engine::Node& cell, float y, const std::string& place, const std::st
 ZORQ_SCREEN(TreasureManorsUI, .layout = "GuildWarChargeUI.layout", .depth = 170, .mode = ScreenMode::Full);
 ZORQ_SCREEN(TreasureScoreUI, .layout = "GuildWarAcounts.layout", .depth = 180);
 
-void UIMgr::showTreasureManorsUI() { show<TreasureManorsUI>(); }
-void UIMgr::showTreasureScoreUI() { show<TreasureScoreUI>(); }
+void showTreasureManorsUI() { uiMgr().show<TreasureManorsUI>(); }
+void showTreasureScoreUI() { uiMgr().show<TreasureScoreUI>(); }
 
 // The manors
 
@@ -212,7 +214,7 @@ void TreasureScoreUI::onEnter() {
 }
 
 void TreasureScoreUI::onExit() {
-  if (TreasureFightMgr* fights = GameManagers::mActivityMgr->mTreasureFightMgr) fights->mGuildRanking.clear();
+  if (TreasureFightMgr* fights = TreasureFightMgr::mCurrent) fights->mGuildRanking.clear();
   UILayer::onExit();
 }
 

@@ -4,12 +4,12 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
-#include "features/constellation/ConstellationMgr.h"
-#include "features/enchant/WeaponEnchantMgr.h"
-#include "features/fashioncollect/FashionCollectMgr.h"
-#include "features/pet/PetMarks.h"
-#include "features/petgear/PetCollectMgr.h"
-#include "features/retinue/RetinueMgr.h"
+#include "features/constellation/Constellation.h"
+#include "features/enchant/Enchant.h"
+#include "features/fashioncollect/FashionCollect.h"
+#include "features/pet/Pet.h"
+#include "features/petgear/PetGear.h"
+#include "features/retinue/Retinue.h"
 
 bool checkExpandButtonHasEffect() {
   const MainRole* role = World::mMainRole;
@@ -31,16 +31,16 @@ bool checkExpandButtonHasEffect() {
   const bool petsGuided = petsOpen("pet");
   const bool evolutionGuided = petsOpen("petevolution");
 
-  const PetCollectMgr* album = GameManagers::mPetCollectMgr;
+  const PetCollectMgr* album = PetCollectMgr::mCurrent;
   if (album && album->checkHasPetCollectAward() && reached("petCollect")) return true;
   if (role->mConstellationMgr && role->mConstellationMgr->checkHasStarCanUp() && reached("constellation")) return true;
   if (evolutionGuided && petmarks::checkHasPetsCanEvolution()) return true;
   if (petsGuided && (petmarks::checkHasObtainNewPet() || petmarks::checkHasCheers())) return true;
-  const WeaponEnchantMgr* enchants = GameManagers::mWeaponEnchantMgr;
+  const WeaponEnchantMgr* enchants = WeaponEnchantMgr::mCurrent;
   if (enchants && enchants->checkIsCanEnchant() && open("weaponEnchant")) return true;
-  const FashionCollectMgr* fashions = GameManagers::mFashionCollectMgr;
+  const FashionCollectMgr* fashions = FashionCollectMgr::mCurrent;
   if (fashions && fashions->checkFashionCanPuton() && open("fashionCollect")) return true;
-  const RetinueMgr* retinues = GameManagers::mRetinueMgr;
+  const RetinueMgr* retinues = RetinueMgr::mCurrent;
   return retinues && open("retinue") &&
          (retinues->getShowSkillRedNode() || retinues->getShowPsychicRedNode() || retinues->getShowFeedRedNode());
 }

@@ -8,9 +8,9 @@
 #include "engine/actions/Actions.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
-#include "features/arena/SynArenaMgr.h"
-#include "features/teamcopy/SyncTeamCopyMgr.h"
-#include "features/wakeboss/WakeBossMgr.h"
+#include "features/arena/Arena.h"
+#include "features/teamcopy/TeamCopy.h"
+#include "features/wakeboss/WakeBoss.h"
 #include "graph/Kit.h"
 #include "hooks/RedDots.h"
 #include "uilogic/hud/HudPopUps.h"
@@ -75,7 +75,7 @@ void MainUI::showWakeBossNtyIcon(bool show) {
 }
 
 void MainUI::showWakeBossNtyUI() {
-  if (const WakeBossMgr* boss = GameManagers::mWakeBossMgr) {
+  if (const WakeBossMgr* boss = WakeBossMgr::mCurrent) {
     const TagAccess labels = under(node(kWakeBossPanel, kWakeBossLabels));
     labels.label(kWaker).setString(Utils::makeStr("[%s] %s", boss->Waker.serverName, boss->Waker.name));
     if (const MonsterCfgDef* monster = MonsterCfg::getCfg(MonsterCfg::getAnyMonsterID(boss->BossGroupId))) {
@@ -95,8 +95,8 @@ void MainUI::hideWakeBossNtyUI() {
 /// One invitation at a time: a team copy's comes before the duels.
 void MainUI::showBeInvitedIcon() {
   const ActivityMgr* activities = GameManagers::mActivityMgr;
-  const SyncTeamCopyMgr* teams = activities ? activities->mSyncTeamCopyMgr : nullptr;
-  const SynArenaMgr* duels = activities ? activities->mSynArenaMgr : nullptr;
+  const SyncTeamCopyMgr* teams = activities ? SyncTeamCopyMgr::mCurrent : nullptr;
+  const SynArenaMgr* duels = SynArenaMgr::mCurrent;
   const bool teamWaits = teams && teams->hasInvitation();
   showInvitation(*this, kTeamInvitation, kTeamInvitationPlace, teamWaits);
   showInvitation(*this, kDuelInvitation, kDuelInvitationPlace, !teamWaits && duels && duels->isStillApply());
@@ -104,8 +104,8 @@ void MainUI::showBeInvitedIcon() {
 
 void MainUI::clearBeInvitedRecord() {
   if (!GameManagers::mActivityMgr) return;
-  if (SyncTeamCopyMgr* teams = GameManagers::mActivityMgr->mSyncTeamCopyMgr) teams->clearInvitation();
-  if (SynArenaMgr* duels = GameManagers::mActivityMgr->mSynArenaMgr) duels->clearAllApply();
+  if (SyncTeamCopyMgr* teams = SyncTeamCopyMgr::mCurrent) teams->clearInvitation();
+  if (SynArenaMgr* duels = SynArenaMgr::mCurrent) duels->clearAllApply();
 }
 
 namespace hudnotices {
@@ -115,7 +115,7 @@ void openWakeBossNotice() {
   hudpopups::open(kWakeBossPopUp, [] {
     MainUI* hud = MainUI::current();
     if (!hud) return;
-    if (WakeBossMgr* boss = GameManagers::mWakeBossMgr) {
+    if (WakeBossMgr* boss = WakeBossMgr::mCurrent) {
       boss->NoticePending = false;
       RedDots::refresh("wakeBoss");
     }
@@ -126,7 +126,7 @@ void openWakeBossNotice() {
 
 void challengeWakeBoss() {
   if (MainUI* hud = MainUI::current()) hud->hideWakeBossNtyUI();
-  if (WakeBossMgr* boss = GameManagers::mWakeBossMgr) boss->reqWakeBossJoinActivity();
+  if (WakeBossMgr* boss = WakeBossMgr::mCurrent) boss->reqWakeBossJoinActivity();
 }
 
 void closeWakeBossNotice() {
@@ -134,7 +134,7 @@ void closeWakeBossNotice() {
 }
 
 void showWaitingNotices(MainUI& hud) {
-  hud.showWakeBossNtyIcon(GameManagers::mWakeBossMgr && GameManagers::mWakeBossMgr->NoticePending);
+  hud.showWakeBossNtyIcon(WakeBossMgr::mCurrent && WakeBossMgr::mCurrent->NoticePending);
   hud.showBeInvitedIcon();
 }
 

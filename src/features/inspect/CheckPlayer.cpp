@@ -27,12 +27,13 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/bag/BagTools.h"
+#include "features/bag/Bag.h"
 #include "features/bag/WardrobeAwardTableView.h"
 #include "features/inspect/CheckPlayerMgr.h"
+#include "features/inspect/Inspect.h"
 #include "features/inspect/RoleBattleFoceMgr.h"
-#include "features/pet/PetMonsterUI.h"
-#include "features/wardrobe/WardrobeMgr.h"
+#include "features/pet/Pet.h"
+#include "features/wardrobe/Wardrobe.h"
 #include "graph/Graph.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Tips.h"
@@ -129,8 +130,8 @@ const RoleTpltCfg* templateOf(int templateId) {
 
 ZORQ_SCREEN(CheckPlayer, .layout = "CheckPlayer.layout", .depth = kDepth, .mode = ScreenMode::Registered);
 
-void UIMgr::showCheckPlayerUI(bool person) {
-  show<CheckPlayer>([person](CheckPlayer& screen) { screen.mOpenedForPerson = person; });
+void showCheckPlayerUI(bool person) {
+  uiMgr().show<CheckPlayer>([person](CheckPlayer& screen) { screen.mOpenedForPerson = person; });
 }
 
 CheckPlayer::CheckPlayer() {
@@ -155,7 +156,6 @@ void CheckPlayer::onEnter() {
   } else {
     showPetInfor();
   }
-  uiMgr().mCheckPlayerOpen = true;
   uiMgr().moveTownHud(kParkingPlace);
 }
 
@@ -166,7 +166,6 @@ void CheckPlayer::onExit() {
   } else {
     uiMgr().moveTownHud({0, 0});
   }
-  uiMgr().mCheckPlayerOpen = false;
   UILayer::onExit();
 }
 
@@ -573,7 +572,7 @@ void CheckPlayer::setPetDetailsUI() {
   Label& name = at.label(kPetNameGroup, kPetName);
   name.setString(kind ? kind->name : std::string());
   name.setColor(colour);
-  at.label(kPetQuality).setString(PetMonsterUI::getPetQualityStr(quality));
+  at.label(kPetQuality).setString(petQualityText(quality));
   at.label(kPetQuality).setColor(colour);
   at.label(kPetNameGroup, kPetLevel).setString(strFormat("Lv%d", pet.level));
   at.label(kPetGrowth).setString(number(pet.growth));

@@ -27,7 +27,7 @@ class CheckPlayer : public UILayer, public ScrollBaseDelegate {
   void showPersonInfor();
   void showPetInfor();
 
-  /// Set by UIMgr::showCheckPlayerUI: whether the person's data or the pet's came first.
+  /// Set by showCheckPlayerUI: whether the person's data or the pet's came first.
   bool mOpenedForPerson = true;
 
   void createContainerContent(ScrollViewBase* view, Node* cell, int index) override;

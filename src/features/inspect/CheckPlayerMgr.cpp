@@ -2,8 +2,8 @@
 
 #include "common/ItemGroup.h"
 #include "core/CoreSide.h"
-#include "features/GameManagers.h"
 #include "features/inspect/CheckPlayer.h"
+#include "features/inspect/Inspect.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
 
@@ -21,7 +21,7 @@ void waitFor(int kind) {
 
 CheckPlayerMgr::CheckPlayerMgr() : mEquip(PlayerEquip::Create(PlayerEquip::kSlotCount)) {}
 
-CheckPlayerMgr& CheckPlayerMgr::current() { return *GameManagers::mTinySystemMgr->mCheckPlayerMgr; }
+CheckPlayerMgr& CheckPlayerMgr::current() { return *mCurrent; }
 
 void CheckPlayerMgr::reqPersonAttribute(int roleId, bool flag, int value) {
   req_get_role_data request;
@@ -51,7 +51,7 @@ void CheckPlayerMgr::ackPersonAttribute(const ack_get_role_data& answer) {
   mPerson = answer;
   mOwnerValue = answer.serverId;
   if (CheckPlayer* open = uiMgr().find<CheckPlayer>()) return open->showPersonInfor();
-  uiMgr().showCheckPlayerUI(true);
+  showCheckPlayerUI(true);
 }
 
 void CheckPlayerMgr::ackPetAttribute(const obj_check_pet_prop& pet, int ownerId, int ownerValue) {
@@ -59,5 +59,5 @@ void CheckPlayerMgr::ackPetAttribute(const obj_check_pet_prop& pet, int ownerId,
   mOwnerId = ownerId;
   mOwnerValue = ownerValue;
   if (CheckPlayer* open = uiMgr().find<CheckPlayer>()) return open->showPetInfor();
-  uiMgr().showCheckPlayerUI(false);
+  showCheckPlayerUI(false);
 }

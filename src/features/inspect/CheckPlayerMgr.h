@@ -8,10 +8,12 @@
 #include "protocol/messages/Session.h"
 
 /// Looking at another player or at another player's pet: it asks, keeps what the answer brings, and opens the
-/// inspection screen or refreshes it. The chat, the social panel, the rankings and the HUD start it.
-/// `GameManagers::mTinySystemMgr->mCheckPlayerMgr` while a game lasts. Main thread only.
+/// inspection screen or refreshes it. The chat, the social panel, the rankings and the HUD start it. Main thread only.
 class CheckPlayerMgr {
  public:
+  /// The inspection of the game under way; null while there is none.
+  static inline CheckPlayerMgr* mCurrent = nullptr;
+
   CheckPlayerMgr();
 
   static CheckPlayerMgr& current();

@@ -5,7 +5,6 @@
 
 #include "config/role/RoleBattleForceCfg.h"
 #include "core/GamePacketHandlers.h"
-#include "features/GameManagers.h"
 
 namespace {
 
@@ -39,11 +38,9 @@ RoleBattleFoceMgr::RoleBattleFoceMgr() {
   }
 }
 
-RoleBattleFoceMgr& RoleBattleFoceMgr::current() { return *GameManagers::mTinySystemMgr->mRoleBattleFoceMgr; }
+RoleBattleFoceMgr& RoleBattleFoceMgr::current() { return *mCurrent; }
 
-RoleBattleFoceMgr* RoleBattleFoceMgr::find() {
-  return GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mRoleBattleFoceMgr : nullptr;
-}
+RoleBattleFoceMgr* RoleBattleFoceMgr::find() { return mCurrent; }
 
 void RoleBattleFoceMgr::changeMySelfData(const std::vector<obj_battleforce_infor>& items) {
   zero(mMySelf);

@@ -18,9 +18,12 @@ struct RoleBattleForceData {
 };
 
 /// The parts of the battle force of the main character and of the character last looked at, which the server pushes
-/// whole. `GameManagers::mTinySystemMgr->mRoleBattleFoceMgr` while a game lasts. Main thread only.
+/// whole. Main thread only.
 class RoleBattleFoceMgr {
  public:
+  /// The battle forces of the game under way; null while there is none.
+  static inline RoleBattleFoceMgr* mCurrent = nullptr;
+
   /// One part per row of the descriptions, each at 0.
   RoleBattleFoceMgr();
 

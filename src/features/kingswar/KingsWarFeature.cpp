@@ -4,6 +4,7 @@
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/kingswar/KingsWar.h"
 #include "features/kingswar/KingsWarObjects.h"
 #include "features/kingswar/KingsWarsChooseUI.h"
 #include "features/kingswar/KingsWarsMgr.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-KingsWarsMgr* manager() { return GameManagers::mKingsWarsMgr; }
+KingsWarsMgr* manager() { return KingsWarsMgr::mCurrent; }
 
 bool isKingsWar(SceneType type) { return type >= SceneType::KingsWarSiege && type <= SceneType::KingsWarFourth; }
 bool isKingsWar(int type) { return isKingsWar(static_cast<SceneType>(type)); }
@@ -33,9 +34,9 @@ Reopen sReopen = Reopen::kNone;
 /// The chain while a level of the war is under way, else the war list.
 void openByProgress() {
   if (manager()->hasLevelUnderWay()) {
-    uiMgr().showKingsWarsChooseUI();
+    showKingsWarsChooseUI();
   } else {
-    uiMgr().showKingsWarsUI();
+    showKingsWarsUI();
   }
 }
 
@@ -79,7 +80,7 @@ void OrdinaryActivityUI::playKingsWar() {
 }
 
 ZORQ_FEATURE(KingsWars) {
-  feature.manager(GameManagers::mKingsWarsMgr, ManagerRank::KingsWars);
+  feature.manager(KingsWarsMgr::mCurrent, ManagerRank::KingsWars);
   feature.startUp(BurstRank::KingsWars, [] { manager()->reqGetKingsWarData(); });
   feature.on<DayRefreshed>([](const DayRefreshed&) {
     if (manager()) manager()->resetKingsWarsData();
@@ -91,7 +92,7 @@ ZORQ_FEATURE(KingsWars) {
     if (entered.sceneType == static_cast<int>(SceneType::KingsWarFourth)) manager()->createMonsterBoss();
     if (entered.sceneType != static_cast<int>(SceneType::Town) || sReopen == Reopen::kNone) return;
     const Reopen reopen = std::exchange(sReopen, Reopen::kNone);
-    if (reopen == Reopen::kChain) return uiMgr().showKingsWarsChooseUI();
+    if (reopen == Reopen::kChain) return showKingsWarsChooseUI();
     openByProgress();
   });
   feature.on<BattleHudBuilt>([](const BattleHudBuilt& built) {

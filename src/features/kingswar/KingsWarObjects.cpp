@@ -6,8 +6,8 @@
 #include "config/world/ResCfg.h"
 #include "config/world/SeparateResIDs.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/object/Scene.h"
-#include "features/GameManagers.h"
 #include "features/kingswar/KingsWarsMgr.h"
 
 namespace {
@@ -101,7 +101,7 @@ void ObstructionsObj::death(LivingObject* killer) {
   if (sceneTypeOf(*this) != SceneType::KingsWarSiege) return Monster::death(killer);
   LivingObject::death(killer);
   deadAction(killer);
-  if (KingsWarsMgr* kingsWar = GameManagers::mKingsWarsMgr) kingsWar->reqKingswarBattleResult(true);
+  if (KingsWarsMgr* kingsWar = KingsWarsMgr::mCurrent) kingsWar->reqKingswarBattleResult(true);
 }
 
 // The obstruction's spark

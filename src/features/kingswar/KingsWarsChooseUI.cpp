@@ -5,9 +5,10 @@
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pvp/KingsWarCfg.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
-#include "features/GameManagers.h"
+#include "features/kingswar/KingsWar.h"
 #include "features/kingswar/KingsWarsMgr.h"
 #include "features/kingswar/KingsWarsUI.h"
 #include "uilogic/Kit.h"
@@ -40,7 +41,7 @@ constexpr Point kCapturedPlace{0, 20};
 constexpr Color kAffordable{0, 255, 0};
 constexpr Color kTooDear{255, 0, 0};
 
-KingsWarsMgr& manager() { return *GameManagers::mKingsWarsMgr; }
+KingsWarsMgr& manager() { return *KingsWarsMgr::mCurrent; }
 
 void tip(int textId) { uiMgr().showPromptTips(localText(textId), false, {0, 0}, true, false); }
 
@@ -72,11 +73,11 @@ void KingsWarsChooseUI::showPath(Node& levels, int n) {
 
 ZORQ_SCREEN(KingsWarsChooseUI, .layout = "KingsWarsChooseUI.layout", .depth = kDepth, .mode = ScreenMode::Stacked);
 
-void UIMgr::showKingsWarsChooseUI() {
-  if (find<KingsWarsChooseUI>()) return;
+void showKingsWarsChooseUI() {
+  if (uiMgr().find<KingsWarsChooseUI>()) return;
   // Opened by itself, it takes the place of the other screens; over the war list, it leaves the list in place.
-  if (!find<KingsWarsUI>()) removeAllLayer();
-  show<KingsWarsChooseUI>();
+  if (!uiMgr().find<KingsWarsUI>()) uiMgr().removeAllLayer();
+  uiMgr().show<KingsWarsChooseUI>();
 }
 
 KingsWarsChooseUI::KingsWarsChooseUI() {

@@ -18,6 +18,7 @@
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
 #include "features/copy/BattleSuccessUI.h"
+#include "features/copy/Copy.h"
 #include "features/kingswar/KingsWarObjects.h"
 #include "features/kingswar/KingsWarsChooseUI.h"
 #include "features/kingswar/KingsWarsUI.h"
@@ -32,7 +33,7 @@ namespace {
 constexpr int kDefeatCount = 10;  // what the defeat panel shows of a kings' war
 constexpr int kTextNotDone = 68618;
 
-KingsWarsMgr& manager() { return *GameManagers::mKingsWarsMgr; }
+KingsWarsMgr& manager() { return *KingsWarsMgr::mCurrent; }
 
 void hander_ack_kingswar_get_data(const ack_kingswar_get_data& answer) { manager().ackGetKingsWarData(answer); }
 
@@ -267,7 +268,7 @@ void KingsWarsMgr::sendKingswarBattleResult() {
 }
 
 void KingsWarsMgr::ackKingswarBattleResult(const ack_kingswar_battle_result& answer) {
-  if (answer.won == 0) return uiMgr().showFail("", kDefeatCount);
+  if (answer.won == 0) return showFail("", kDefeatCount);
   std::vector<std::string> commands;
   SplitStr(answer.award.awardText.c_str(), ';', commands);
   std::vector<ItemGroup> items;
@@ -275,8 +276,8 @@ void KingsWarsMgr::ackKingswarBattleResult(const ack_kingswar_battle_result& ans
                              nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
   MainRole* role = World::mMainRole;
   if (!role) return;
-  uiMgr().showPass(role->getSceneID(), role->getPassTime(), role->getMaxHitStatistics(), role->getBeHitStatistics(),
-                   true, false);
+  showPass(role->getSceneID(), role->getPassTime(), role->getMaxHitStatistics(), role->getBeHitStatistics(), true,
+           false);
   role->ResetBeHitStatistic();
   if (BattleSuccessUI* panel = uiMgr().find<BattleSuccessUI>()) {
     const obj_copyaward& award = answer.award;

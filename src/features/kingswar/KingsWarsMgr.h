@@ -9,9 +9,12 @@
 /// levels one after another; the server keeps how many are taken and how many king cards the player holds. A level is
 /// a siege (an obstruction to destroy while mortar armies run at the hero), a breakout, a run of waves or a boss. The
 /// manager holds the progress, runs the level's waves on a one-second schedule and reports the result.
-/// `GameManagers::mKingsWarsMgr` while a game lasts. Main thread only.
+/// Main thread only.
 class KingsWarsMgr {
  public:
+  /// The kings' war of the game under way; null while there is none.
+  static inline KingsWarsMgr* mCurrent = nullptr;
+
   /// Spawning waits while this many monsters stand in the hero's area.
   static constexpr int kMostMonstersInArea = 21;
 

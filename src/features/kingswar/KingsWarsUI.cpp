@@ -6,11 +6,12 @@
 #include "common/MultiLanguageAdapter.h"
 #include "config/pvp/KingsWarCfg.h"
 #include "config/role/ItemCfg.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
+#include "features/kingswar/KingsWar.h"
 #include "features/kingswar/KingsWarsMgr.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
@@ -62,7 +63,7 @@ constexpr float kOrnamentGap = 14;
 constexpr float kOrnamentScale = 0.6f;
 constexpr Color kListNameColour{238, 216, 142};
 
-KingsWarsMgr& manager() { return *GameManagers::mKingsWarsMgr; }
+KingsWarsMgr& manager() { return *KingsWarsMgr::mCurrent; }
 
 void tip(int textId) { uiMgr().showPromptTips(localText(textId), false, {0, 0}, true, false); }
 
@@ -75,14 +76,14 @@ Label& sized(Label& label, float width) {
 
 ZORQ_SCREEN(KingsWarsUI, .layout = "KingsWarsUI.layout", .depth = kDepth, .mode = ScreenMode::Full);
 
-void UIMgr::showKingsWarsUI() {
-  if (find<KingsWarsUI>()) return;
-  show<KingsWarsUI>();
+void showKingsWarsUI() {
+  if (uiMgr().find<KingsWarsUI>()) return;
+  uiMgr().show<KingsWarsUI>();
 }
 
 KingsWarsUI::KingsWarsUI() {
   on("onMenuItemCloseClicked", [this] { close(true); });
-  on("onMenuItemGotoCityClicked", [] { uiMgr().showKingsWarsChooseUI(); });
+  on("onMenuItemGotoCityClicked", [] { showKingsWarsChooseUI(); });
   on("onMenuItemDialogCloseClicked", [this] {
     HideGotoDialog();
     if (mScrollView) mScrollView->setTouchEnabled(true);

@@ -1,8 +1,9 @@
 // The one place that joins the time-limited monster copy to the game.
 
 #include "config/pve/TimeLimitKillCopyCfg.h"
+#include "core/World.h"
 #include "core/object/LivingObject.h"
-#include "features/GameManagers.h"
+#include "features/limittimer/LimitTimer.h"
 #include "features/limittimer/LimitTimerMgr.h"
 #include "features/limittimer/TicketsAcounts.h"
 #include "hooks/BattleHudEvents.h"
@@ -15,19 +16,18 @@ namespace {
 
 constexpr float kTimerDelay = 3;  // the ready count
 
-LimitTimerMgr*& manager() { return GameManagers::mActivityMgr->mLimitTimerMgr; }
+LimitTimerMgr*& manager() { return LimitTimerMgr::mCurrent; }
 
 /// Opens the accounts, or keeps them, and says whether the player may go back to the fight from them.
 void openAccounts(bool mayFightOn) {
-  uiMgr().showTicketsAcounts();
+  showTicketsAcounts();
   if (TicketsAcounts* accounts = uiMgr().find<TicketsAcounts>()) accounts->setMenuItemCancelGotoCityEnable(mayFightOn);
 }
 
 }  // namespace
 
 ZORQ_FEATURE(LimitTimer) {
-  feature.manager(
-      +[]() -> LimitTimerMgr*& { return manager(); }, ManagerRank::LimitTimer);
+  feature.manager(LimitTimerMgr::mCurrent, ManagerRank::LimitTimer);
   feature.outsideTown<TicketsAcounts>(ScreenPlace::Battle);
   feature.on<BattleHudBuilt>([](const BattleHudBuilt& built) {
     if (built.type == SceneType::TimeLimitCopy) built.hud->startModeTimer(manager()->getGameTimer(), kTimerDelay);

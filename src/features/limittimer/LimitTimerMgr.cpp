@@ -19,6 +19,7 @@
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "features/GameManagers.h"
+#include "features/limittimer/LimitTimer.h"
 #include "features/limittimer/TicketsAcounts.h"
 #include "graph/MapLayer.h"
 #include "tcp/RequestLock.h"
@@ -32,7 +33,7 @@ namespace {
 
 enum LeaveResult { kBackToTown = 0, kFlop = 1 };
 
-LimitTimerMgr& manager() { return *GameManagers::mActivityMgr->mLimitTimerMgr; }
+LimitTimerMgr& manager() { return *LimitTimerMgr::mCurrent; }
 
 /// The area that the player is in; on entry, before the map has set it, the one of the player's place.
 Rect mapArea() {
@@ -64,7 +65,7 @@ void hander_ack_leave_tlk_copy(const ack_leave_tlk_copy& answer) {
   }
   if (FightingUI* hud = FightingUI::current()) hud->closeShowLimitTimer();
   manager().clearPreloadMonsterXmls();
-  if (!uiMgr().find<TicketsAcounts>()) uiMgr().showTicketsAcounts();
+  if (!uiMgr().find<TicketsAcounts>()) showTicketsAcounts();
   TicketsAcounts* accounts = uiMgr().find<TicketsAcounts>();
   switch (answer.leaveType) {
     case kFlop:

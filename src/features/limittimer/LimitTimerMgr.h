@@ -14,9 +14,12 @@ struct ItemCfgDef;
 /// The time-limited monster copy, a ticket activity: the player has a fixed time in a map whose monsters the server
 /// places and refreshes; every kill is reported, and the server answers with the run's kills and score. When the time
 /// is up the account screen offers the award: the plain one, or a draw of the cards. The manager also holds what that
-/// draw needs to pick the cards that were not won. `GameManagers::mActivityMgr->mLimitTimerMgr`. Main thread only.
+/// draw needs to pick the cards that were not won. Main thread only.
 class LimitTimerMgr {
  public:
+  /// The time-limited copy of the game under way; null while there is none.
+  static inline LimitTimerMgr* mCurrent = nullptr;
+
   enum LeaveTlkCopyType { kTakeTicket = 0, kTakeChargeFlop = 1 };
   static constexpr int kDecoys = 3;  // the cards that were not chosen
 

@@ -12,11 +12,12 @@
 #include "config/role/ItemCfg.h"
 #include "config/system/MoneyCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
+#include "features/limittimer/LimitTimer.h"
 #include "features/limittimer/LimitTimerMgr.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -90,7 +91,7 @@ constexpr std::array<CurrencyName, 11> kCurrencies{{{"exp", 66268},
                                                     {"enchantdust", 66698},
                                                     {"enchantgold", 66699}}};
 
-LimitTimerMgr& manager() { return *GameManagers::mActivityMgr->mLimitTimerMgr; }
+LimitTimerMgr& manager() { return *LimitTimerMgr::mCurrent; }
 
 /// Ascending score.
 bool cmpSort2(const TimeLimitKillCopyAward& a, const TimeLimitKillCopyAward& b) { return a.awardScore < b.awardScore; }
@@ -108,9 +109,9 @@ void addAwardSpr(Node& holder, const std::string& icon, const std::string& amoun
 
 ZORQ_SCREEN(TicketsAcounts, .layout = "TicketsAcounts.layout", .depth = kDepth, .mode = ScreenMode::Overlay);
 
-void UIMgr::showTicketsAcounts() {
-  if (find<TicketsAcounts>()) return;
-  show<TicketsAcounts>();
+void showTicketsAcounts() {
+  if (uiMgr().find<TicketsAcounts>()) return;
+  uiMgr().show<TicketsAcounts>();
 }
 
 TicketsAcounts::TicketsAcounts() {

@@ -1,18 +1,21 @@
 // What the activity screens open of the merchant's feature: the mystic merchant, and an activity of ticket copies.
 
-#include "features/activity/ActivityUI.h"
+#include "features/activity/Activity.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/merchant/Merchant.h"
 #include "graph/Kit.h"
-#include "uilogic/UIMgr.h"
-
-void ActivityUI::playMysticMerchant() { uiMgr().showMySticMerchantUI(); }
-
-void ActivityUI::playTicketActivity() {
-  setPosition(kParkingPlace);  // the activities stay open underneath
-  uiMgr().showTicketActivityUI(mSelectedActivity);
-}
 
 void OrdinaryActivityUI::playTicketActivity() {
   setPosition(kParkingPlace);
-  uiMgr().showTicketActivityUI(mSelectedActivity);
+  showTicketActivityUI(mSelectedActivity);
 }
+
+// The activity hub's Go of the activities that this file runs.
+[[maybe_unused]] const bool kHubEntries = [] {
+  addActivityHubEntry(10, [](int) { showMySticMerchantUI(); });
+  addActivityHubEntry(kActivityHubTicket, [](int selected) {
+    parkActivityHub();  // the activities stay open underneath
+    showTicketActivityUI(selected);
+  });
+  return true;
+}();

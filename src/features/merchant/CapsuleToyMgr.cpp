@@ -2,7 +2,7 @@
 
 #include "common/MultiLanguageAdapter.h"
 #include "core/GamePacketHandlers.h"
-#include "features/fun/FunnyActStateMgr.h"
+#include "features/fun/Fun.h"
 #include "features/merchant/CapsuleToyUI.h"
 #include "protocol/messages/Lottery.h"
 #include "tcp/Tcp.h"

@@ -13,8 +13,9 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/fun/FunnyActStateMgr.h"
+#include "features/fun/Fun.h"
 #include "features/merchant/CapsuleToyMgr.h"
+#include "features/merchant/Merchant.h"
 #include "graph/Graph.h"
 #include "graph/Kit.h"
 #include "uilogic/UIMgr.h"
@@ -68,7 +69,7 @@ int priceNode(int type) { return kPriceGroup + 100 * type; }
 ZORQ_SCREEN(CapsuleToyUI, .layout = "FunnyToy.layout", .depth = 150, .mode = ScreenMode::Full,
             .layoutClass = "CapsuleToyUI");
 
-void UIMgr::showCapsuleToyUI() { show<CapsuleToyUI>(); }
+void showCapsuleToyUI() { uiMgr().show<CapsuleToyUI>(); }
 
 CapsuleToyUI::CapsuleToyUI() {
   on("onMenuItemCloseClicked", &CapsuleToyUI::onMenuItemCloseClicked);

@@ -4,8 +4,8 @@
 
 #include "core/GamePacketHandlers.h"
 #include "core/Tips.h"
-#include "features/GameManagers.h"
 #include "features/merchant/DailyAnswerUI.h"
+#include "features/merchant/Merchant.h"
 #include "protocol/messages/Quiz.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -26,7 +26,7 @@ constexpr int kAwardRefusals = 4;
 /// The screens from which a player takes part.
 constexpr const char* kEntryScreens[] = {"ActivityUI", "HelperUI", "DailyScheduleUI"};
 
-DailyAnswerMgr* quiz() { return GameManagers::mDailyAnswerMgr; }
+DailyAnswerMgr* quiz() { return DailyAnswerMgr::mCurrent; }
 DailyAnswer* quizScreen() { return uiMgr().find<DailyAnswer>(); }
 
 void prompt(int textId, bool success = false) { uiMgr().showPromptTips(localText(textId), success); }
@@ -36,7 +36,7 @@ void hander_ack_answerinfo_get(const ack_answerinfo_get& answer) {
   if (answer.errorCode == 2) return prompt(kTextEntryClosed);
   if (answer.errorCode != 0 || !quiz()) return;
   if (std::ranges::none_of(kEntryScreens, [](const char* name) { return uiMgr().isOpen(name); })) return;
-  if (answer.finished != 0) return uiMgr().showAccumulateAwardUI();
+  if (answer.finished != 0) return showAccumulateAwardUI();
   DailyAnswerMgr& state = *quiz();
   state.mQuestionNo = answer.questionNumber;
   state.mQuestionId = answer.questionId;
@@ -45,7 +45,7 @@ void hander_ack_answerinfo_get(const ack_answerinfo_get& answer) {
   state.mRightCount = answer.rightAnswers;
   state.mSecondsLeft = answer.secondsLeft;
   state.mQuestionsLeft = answer.questionsLeft;
-  uiMgr().showDailyAnswerUI();
+  showDailyAnswerUI();
 }
 
 void hander_ack_answer_select(const ack_answer_select& answer) {

@@ -5,6 +5,9 @@
 /// they are open. Main thread only.
 class DailyAnswerMgr {
  public:
+  /// The daily quiz of the game under way; null while there is none.
+  static inline DailyAnswerMgr* mCurrent = nullptr;
+
   virtual ~DailyAnswerMgr() = default;
 
   /// Sends the choice selected on the open quiz screen (0 without one).

@@ -20,8 +20,8 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
 #include "features/merchant/DailyAnswerMgr.h"
+#include "features/merchant/Merchant.h"
 #include "graph/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
@@ -87,7 +87,7 @@ constexpr Color kRed{255, 0, 0};
 constexpr Color kYellow{255, 255, 0};
 constexpr Color kOrange{255, 127, 0};
 
-DailyAnswerMgr& quiz() { return *GameManagers::mDailyAnswerMgr; }
+DailyAnswerMgr& quiz() { return *DailyAnswerMgr::mCurrent; }
 
 std::string twoDigits(int value) { return value > 9 ? Utils::makeStr("%d", value) : Utils::makeStr("0%d", value); }
 
@@ -132,8 +132,8 @@ std::vector<ItemGroup> readAward(const std::string& award, RewardStruct& totals)
 ZORQ_SCREEN(DailyAnswer, .layout = "DailyAnswerUI.layout", .depth = 300, .mode = ScreenMode::Full);
 ZORQ_SCREEN(AccumulateAward, .layout = "AccumulateAwardUI.layout", .depth = 301, .mode = ScreenMode::Full);
 
-void UIMgr::showDailyAnswerUI() { show<DailyAnswer>(); }
-void UIMgr::showAccumulateAwardUI() { show<AccumulateAward>(); }
+void showDailyAnswerUI() { uiMgr().show<DailyAnswer>(); }
+void showAccumulateAwardUI() { uiMgr().show<AccumulateAward>(); }
 
 DailyAnswer::DailyAnswer() {
   on("onMenuItemAclicked", [this] { onChoice(0); });
@@ -155,7 +155,7 @@ void DailyAnswer::onEnter() {
   node(kStatusPanel, kTip).setVisible(false);
   const bool vip = World::mMainRole && World::mMainRole->getVipLvl() > 0;
   menuItem(kStatusPanel, kChangeMenu, kChangeButton).setEnabled(vip);
-  if (GameManagers::mDailyAnswerMgr) initShow();
+  if (DailyAnswerMgr::mCurrent) initShow();
 }
 
 void DailyAnswer::initShow() {
@@ -302,7 +302,7 @@ void DailyAnswer::onMenuItemAwardClicked() {
   node(kResultPanel).setPosition(kParked);
   stopTimer();
   close(false);
-  uiMgr().showAccumulateAwardUI();
+  showAccumulateAwardUI();
 }
 
 void DailyAnswer::onMenuItemCloseClicked() {
@@ -325,7 +325,7 @@ void AccumulateAward::onEnter() {
   createControlButton();
   node(kPopUp).setPosition(kParked);
   setDesc();
-  if (GameManagers::mDailyAnswerMgr) quiz().reqTotalrewardsInfo();
+  if (DailyAnswerMgr::mCurrent) quiz().reqTotalrewardsInfo();
 }
 
 void AccumulateAward::createControlButton() {
@@ -360,7 +360,7 @@ void AccumulateAward::setDesc() {
 }
 
 void AccumulateAward::setNumState() {
-  if (!GameManagers::mDailyAnswerMgr) return;
+  if (!DailyAnswerMgr::mCurrent) return;
   for (int award = 1; award <= kAccumulatedAwards; ++award) {
     const int required = AnswerActivityCfg::getTotalawardItem(award).totalday;
     int days = quiz().progressOf(award);

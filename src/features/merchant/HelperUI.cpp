@@ -22,24 +22,27 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
-#include "features/activity/ActivityEffectMgr.h"
-#include "features/activity/ActivityEntry.h"
-#include "features/dailyschedule/DailyScheduleUI.h"
+#include "features/activity/Activity.h"
+#include "features/constellation/Constellation.h"
+#include "features/dailyschedule/DailySchedule.h"
 #include "features/dungeon/DefendStatueMgr.h"
-#include "features/enhance/EquipTransformationUI.h"
-#include "features/famoushall/FamousDungeMgr.h"
-#include "features/friendcopy/FriendCopyMgrs.h"
-#include "features/fun/FunnyActUI.h"
+#include "features/dungeon/Dungeon.h"
+#include "features/enhance/Enhance.h"
+#include "features/famoushall/FamousHall.h"
+#include "features/friendcopy/FriendCopy.h"
+#include "features/fun/Fun.h"
 #include "features/merchant/DailyAnswerMgr.h"
+#include "features/merchant/Merchant.h"
 #include "features/merchant/WebNotices.h"
-#include "features/mysticalcopy/MysticalCopyMgr.h"
-#include "features/pet/PetMonsterUI.h"
-#include "features/petarena/PetArenaMgr.h"
-#include "features/petelite/PetEliteMgr.h"
-#include "features/printcopy/MakeprintMgr.h"
-#include "features/printcopy/PetCopyMgr.h"
+#include "features/mysticalcopy/MysticalCopy.h"
+#include "features/pet/Pet.h"
+#include "features/petarena/PetArena.h"
+#include "features/petelite/PetElite.h"
+#include "features/petmatch/PetMatch.h"
+#include "features/printcopy/PrintCopy.h"
 #include "features/quest/TaskUI.h"
-#include "features/worldboss/WorldBossMgr.h"
+#include "features/skills/Skills.h"
+#include "features/worldboss/WorldBoss.h"
 #include "graph/Kit.h"
 #include "protocol/messages/Arena.h"
 #include "tcp/Tcp.h"
@@ -128,8 +131,7 @@ void standStill() {
 }
 
 std::vector<int> openActivities() {
-  const ActivityEffectMgr* open =
-      GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mActivityEffectMgr : nullptr;
+  const ActivityEffectMgr* open = ActivityEffectMgr::mCurrent;
   return open ? open->getOpenActivityVec() : std::vector<int>();
 }
 
@@ -151,7 +153,7 @@ Label& cellLabel(Node& cell, int tag, float size, Point at, Point anchor) {
 ZORQ_SCREEN(HelperUI, .layout = "Helper.layout", .depth = 140, .mode = ScreenMode::Full);
 ZORQ_LAYOUT_CLASS(HelperNews);
 
-void UIMgr::showHelperUI() { show<HelperUI>(); }
+void showHelperUI() { uiMgr().show<HelperUI>(); }
 
 // The screen
 
@@ -354,33 +356,33 @@ void HelperUI::goPetPractise(int) {
   if (World::mMainRole && role().mPetDungeonMgr) role().mPetDungeonMgr->reqFightedFrineds();
 }
 
-void HelperUI::goWorldBoss(int) { GameManagers::mActivityMgr->mWorldBossMgr->reqEnterBossScene(0); }
+void HelperUI::goWorldBoss(int) { WorldBossMgr::mCurrent->reqEnterBossScene(0); }
 
-void HelperUI::goAberance(int) { GameManagers::mActivityMgr->mMakeprintMgr->reqCompleteCopy(true); }
+void HelperUI::goAberance(int) { MakeprintMgr::mCurrent->reqCompleteCopy(true); }
 
-void HelperUI::goPetMatch(int) { uiMgr().showPetMatchUI(); }
+void HelperUI::goPetMatch(int) { showPetMatchUI(); }
 
 void HelperUI::goBuddyDt(int) {
   if (World::mMainRole && role().mTeamDungeonMgr) role().mTeamDungeonMgr->reqFightedFrineds();
 }
 
-void HelperUI::goPetBase(int) { GameManagers::mActivityMgr->mPetCopyMgr->reqCompleteCopy(); }
+void HelperUI::goPetBase(int) { PetCopyMgr::mCurrent->reqCompleteCopy(); }
 
 void HelperUI::goBuddyCpy(int) { openCopyChooser(kFriendCopyScene); }
 
-void HelperUI::goDt(int) { uiMgr().showDungeonsUI(SceneType::Dungeon); }
+void HelperUI::goDt(int) { showDungeonsUI(SceneType::Dungeon); }
 
-void HelperUI::goProtectIdol(int) { GameManagers::mActivityMgr->mDefendStatueMgr->reqDefendStatueTimes(); }
+void HelperUI::goProtectIdol(int) { DefendStatueMgr::mCurrent->reqDefendStatueTimes(); }
 
-void HelperUI::goDoubleWeek(int) { GameManagers::mActivityMgr->mMysticalCopyMgr->reqGetCopyIndex(); }
+void HelperUI::goDoubleWeek(int) { MysticalCopyMgr::mCurrent->reqGetCopyIndex(); }
 
 void HelperUI::goAnswer(int) { DailyAnswerMgr::reqAnswerInfo(); }
 
-void HelperUI::goFamousHall(int) { GameManagers::mActivityMgr->mFamousDungeMgr->reqFamousDungeData(); }
+void HelperUI::goFamousHall(int) { FamousDungeMgr::mCurrent->reqFamousDungeData(); }
 
-void HelperUI::goDiceGame(int) { FunnyActUI::goFunny_Dice(); }
+void HelperUI::goDiceGame(int) { goFunny_Dice(); }
 
-void HelperUI::goTicketActivity(int activityId) { uiMgr().showTicketActivityUI(activityId); }
+void HelperUI::goTicketActivity(int activityId) { showTicketActivityUI(activityId); }
 
 void HelperUI::goNatrualTask(int) {
   if (GameManagers::mTaskui) GameManagers::mTaskui->showTaskUI();
@@ -416,7 +418,7 @@ void HelperUI::goEliteCpy(int) { openCopyChooser(kEliteCopyScene); }
 
 void HelperUI::goAdAward(int) {
   uiMgr().deleteNewguidanceArrow("tree");
-  FunnyActUI::goFunny_BoxAward();
+  goFunny_BoxAward();
 }
 
 void HelperUI::goArena(int) {
@@ -430,10 +432,10 @@ void HelperUI::goArena(int) {
 }
 
 void HelperUI::openEquipment(int tab) {
-  uiMgr().showEquipmentUI();
+  showEquipmentUI();
   uiMgr().moveTownHud(kParkingPlace);
   uiMgr().deleteNewguidanceArrow("equipment");
-  if (EquipTransformationUI* screen = uiMgr().find<EquipTransformationUI>()) screen->cutTable(tab);
+  cutEquipmentTab(tab);
 }
 
 void HelperUI::goStrongEq(int) { openEquipment(1); }
@@ -441,18 +443,15 @@ void HelperUI::goUpEq(int) { openEquipment(2); }
 void HelperUI::goSynEq(int) { openEquipment(3); }
 void HelperUI::goSynStuff(int) { openEquipment(4); }
 
-void HelperUI::goLightStar(int) { uiMgr().showStarUI(); }
+void HelperUI::goLightStar(int) { showStarUI(); }
 
 void HelperUI::goSkillUp(int) {
   if (!World::mMainRole) return;
-  uiMgr().showSkillLearningUI();
+  showSkillLearningUI();
   uiMgr().deleteNewguidanceArrow("skillLearn");
 }
 
-void HelperUI::goSwalowPet(int) {
-  uiMgr().showPetMonsterUI(false, 0);
-  if (PetMonsterUI* pets = uiMgr().find<PetMonsterUI>()) pets->changePetMonsterTitle(static_cast<TitleType>(1));
-}
+void HelperUI::goSwalowPet(int) { showPetSwallowing(); }
 
 void HelperUI::goPetArena(int) {
   standStill();
@@ -460,15 +459,15 @@ void HelperUI::goPetArena(int) {
   PetArenaMgr::reqGetPetArenaData();
 }
 
-void HelperUI::goMythBman(int) { uiMgr().showMySticMerchantUI(); }
+void HelperUI::goMythBman(int) { showMySticMerchantUI(); }
 
-void HelperUI::goBingo(int) { FunnyActUI::goFunny_Lottery(); }
+void HelperUI::goBingo(int) { goFunny_Lottery(); }
 
 void HelperUI::goFriendCopy(int) { openCopyChooser(kFriendCopyScene); }
 
-void HelperUI::goPetMonster(int) { GameManagers::mActivityMgr->mPetEliteMgr->reqShowPetEliteUI(); }
+void HelperUI::goPetMonster(int) { PetEliteMgr::mCurrent->reqShowPetEliteUI(); }
 
-void HelperUI::openCopyChooser(int sceneType) { DailyScheduleUI::openCopyChooser(sceneType); }
+void HelperUI::openCopyChooser(int sceneType) { openScheduleCopyChooser(sceneType); }
 
 // The topic's table
 

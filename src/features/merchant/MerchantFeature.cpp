@@ -1,25 +1,27 @@
 // The one place that joins the mystic merchant, the daily quiz, the helper and the capsule toy to the game.
 
-#include "features/GameManagers.h"
 #include "features/merchant/DailyAnswerMgr.h"
+#include "features/merchant/Merchant.h"
 #include "features/merchant/MySticMerchantMgr.h"
 #include "hooks/Feature.h"
-#include "uilogic/UIMgr.h"
+#include "hooks/MerchantEvents.h"
 #include "uilogic/hud/MainUI.h"
 
 ZORQ_FEATURE(Merchant) {
-  feature.manager(GameManagers::mMySticMerchantMgr, ManagerRank::MySticMerchant);
-  feature.manager(GameManagers::mDailyAnswerMgr, ManagerRank::DailyAnswer);
+  feature.manager(MySticMerchantMgr::mCurrent, ManagerRank::MySticMerchant);
+  feature.manager(DailyAnswerMgr::mCurrent, ManagerRank::DailyAnswer);
   feature.button({.handler = "onMenuItemHelperClicked",
                   .action =
                       [] {
-                        uiMgr().showHelperUI();
+                        showHelperUI();
                         if (MainUI* hud = MainUI::current()) hud->deleteLightingEffect("helper");
                       },
                   .steps = kStandFirst,
                   .arrow = "helper"});
   feature.button({.handler = "onMenuItemMysticShopClicked",
-                  .action = [] { uiMgr().showMySticMerchantUI(); },
+                  .action = [] { showMySticMerchantUI(); },
                   .steps = kStandFirst,
                   .arrow = "mySticMerchant"});
+  feature.on<TicketActivityAsked>([](const TicketActivityAsked& asked) { showTicketActivityUI(asked.activityId); });
+  feature.on<MysticMerchantAsked>([](const MysticMerchantAsked&) { showMySticMerchantUI(); });
 }

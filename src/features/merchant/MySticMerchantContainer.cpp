@@ -15,7 +15,6 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
 #include "features/merchant/MySticMerchantMgr.h"
 #include "features/merchant/MySticMerchantUI.h"
 #include "graph/Kit.h"
@@ -57,7 +56,7 @@ constexpr int kDiamonds = 1;
 constexpr int kGold = 2;
 constexpr Size kTableSize{600, 240};
 
-MySticMerchantMgr& merchant() { return *GameManagers::mMySticMerchantMgr; }
+MySticMerchantMgr& merchant() { return *MySticMerchantMgr::mCurrent; }
 
 const ItemCfgDef* itemOf(int id) { return ItemCfg::getCfg(id); }
 
@@ -108,7 +107,7 @@ void MySticMerchantContainer::createControl() {
 }
 
 void MySticMerchantContainer::createContent() {
-  if (!mMerchantUI || !GameManagers::mMySticMerchantMgr) return;
+  if (!mMerchantUI || !MySticMerchantMgr::mCurrent) return;
   const int list = mMerchantUI->getCurrentProductType();
   const int count = merchant().getDataSize(list);
   mCellsNode = &addNode(*this, {}, kCells);
@@ -249,7 +248,7 @@ void MySticMerchantContainer::onTouchUpInside(Node* button) {
     shade->setVisible(false);
     shade->setPosition(kShadeParking);
   }
-  if (!mDragged && mMerchantUI && GameManagers::mMySticMerchantMgr) {
+  if (!mDragged && mMerchantUI && MySticMerchantMgr::mCurrent) {
     showSelectEffect(button->getParent()->getPosition());
     const int list = mMerchantUI->getCurrentProductType();
     const int goodsId = button->getTag();
@@ -298,11 +297,11 @@ void MysticalShopPropsContainer::addDatas() {
 }
 
 int MysticalShopPropsContainer::numberOfCellsInTableView(TableView*) {
-  return GameManagers::mMySticMerchantMgr ? merchant().getShopPropsSize() : 0;
+  return MySticMerchantMgr::mCurrent ? merchant().getShopPropsSize() : 0;
 }
 
 TableViewCell* MysticalShopPropsContainer::tableCellAtIndex(TableView* table, int index) {
-  const ShopPropsInfo info = GameManagers::mMySticMerchantMgr ? merchant().getShopPropsByIndex(index) : ShopPropsInfo{};
+  const ShopPropsInfo info = MySticMerchantMgr::mCurrent ? merchant().getShopPropsByIndex(index) : ShopPropsInfo{};
   TableViewCell* cell = table->dequeueCell();
   if (!cell) {
     cell = make<TableViewCell>();

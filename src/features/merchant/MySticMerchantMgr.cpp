@@ -13,7 +13,6 @@
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/text/Label.h"
-#include "features/GameManagers.h"
 #include "features/merchant/MySticMerchantUI.h"
 #include "protocol/messages/Merchant.h"
 #include "tcp/Tcp.h"
@@ -48,7 +47,7 @@ constexpr engine::Point kParked{3000, 3000};
 constexpr int kEveryJob = 6;
 constexpr int kBothSexes = 2;
 
-MySticMerchantMgr* merchant() { return GameManagers::mMySticMerchantMgr; }
+MySticMerchantMgr* merchant() { return MySticMerchantMgr::mCurrent; }
 MySticMerchantUI* screen() { return uiMgr().find<MySticMerchantUI>(); }
 
 int textOf(std::span<const ErrorText> table, int code) {

@@ -44,6 +44,9 @@ struct ShopPropsInfo {
 /// time. Main thread only.
 class MySticMerchantMgr {
  public:
+  /// The mystic merchant of the game under way; null while there is none.
+  static inline MySticMerchantMgr* mCurrent = nullptr;
+
   /// The screen's pages, which are also the product types of the requests.
   enum ProductType { kNormal = 1, kGold = 2, kSpecial = 3, kExchange = 4, kPrint = 5 };
 

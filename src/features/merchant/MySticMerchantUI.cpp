@@ -21,9 +21,8 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
-#include "features/bag/BagItemsUI.h"
-#include "features/bag/BagTools.h"
+#include "features/bag/Bag.h"
+#include "features/merchant/Merchant.h"
 #include "features/merchant/MySticMerchantContainer.h"
 #include "features/merchant/MySticMerchantMgr.h"
 #include "graph/Kit.h"
@@ -80,7 +79,7 @@ constexpr int kEquipSlots = 9;
 /// The kinds of item whose description keeps its second piece, after the '*'.
 constexpr int kSecondPieceTypes[] = {3, 6, 9, 18, 25, 27, 31, 32};
 
-MySticMerchantMgr& merchant() { return *GameManagers::mMySticMerchantMgr; }
+MySticMerchantMgr& merchant() { return *MySticMerchantMgr::mCurrent; }
 
 std::string twoDigits(int value) { return value > 9 ? Utils::makeStr("%d", value) : Utils::makeStr("0%d", value); }
 
@@ -105,7 +104,7 @@ void setEnabled(MenuItem* item, bool enabled) {
 
 ZORQ_SCREEN(MySticMerchantUI, .layout = "MysticShop.layout", .depth = kDepth, .mode = ScreenMode::Full);
 
-void UIMgr::showMySticMerchantUI() { show<MySticMerchantUI>(); }
+void showMySticMerchantUI() { uiMgr().show<MySticMerchantUI>(); }
 
 MySticMerchantUI::MySticMerchantUI() {
   on("onMenuItemCloseClicked", &MySticMerchantUI::onMenuItemCloseClicked);
@@ -154,7 +153,7 @@ void MySticMerchantUI::onEnter() {
   UILayer::onEnter();
   uiMgr().moveTownHud(kParkingPlace);
   setShown(menuGoldProduct, false);
-  if (GameManagers::mMySticMerchantMgr) {
+  if (MySticMerchantMgr::mCurrent) {
     merchant().reqMysteriousDrawingDada();
     merchant().reqMysteriousList(MySticMerchantMgr::kNormal);
     merchant().reqMysteriousList(MySticMerchantMgr::kGold);
@@ -174,7 +173,7 @@ void MySticMerchantUI::onEnter() {
 void MySticMerchantUI::onMenuItemCloseClicked() {
   unschedule("countDown");
   removeGoodsView();
-  if (GameManagers::mMySticMerchantMgr) merchant().clearData(0);
+  if (MySticMerchantMgr::mCurrent) merchant().clearData(0);
   close(true);
   uiMgr().moveTownHud({0, 0});
 }
@@ -333,7 +332,7 @@ void MySticMerchantUI::initScrollView() {
 
 void MySticMerchantUI::refreshData() {
   removeGoodsView();
-  if (mCurrentProductType == MySticMerchantMgr::kPrint || !GameManagers::mMySticMerchantMgr) return;
+  if (mCurrentProductType == MySticMerchantMgr::kPrint || !MySticMerchantMgr::mCurrent) return;
   const int goods = merchant().getDataSize(mCurrentProductType);
   mPageCount = (goods + kGoodsPerPage - 1) / kGoodsPerPage;
   const Size content{static_cast<float>(mPageCount) * kPageWidth, kPageHeight};
@@ -488,7 +487,7 @@ std::string MySticMerchantUI::descriptionOf(const MysteriousInfo& info) const {
   if (type == kGemType) {
     std::string name;
     std::string value;
-    BagItemsUI::getStoneProperty(*row, name, value);
+    BagTools::getStoneProperty(*row, name, value);
     return localText(kTextGemProperty, value, name);
   }
   return row->ReadStr("desc");

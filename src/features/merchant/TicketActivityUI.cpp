@@ -1,4 +1,5 @@
 #include "features/merchant/TicketActivityUI.h"
+#include "features/bag/Bag.h"
 
 #include <algorithm>
 
@@ -18,9 +19,9 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
-#include "features/activity/ActivityUI.h"
-#include "features/limittimer/LimitTimerMgr.h"
+#include "features/activity/Activity.h"
+#include "features/limittimer/LimitTimer.h"
+#include "features/merchant/Merchant.h"
 #include "graph/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
@@ -82,8 +83,8 @@ Label& brown(Node& card, const std::string& text, Point at, float size = 24) {
 
 ZORQ_SCREEN(TicketActivityUI, .layout = "TicketActivityUI.layout", .depth = 356, .mode = ScreenMode::Registered);
 
-void UIMgr::showTicketActivityUI(int activityId) {
-  show<TicketActivityUI>([&](TicketActivityUI& screen) { screen.setActivityID(activityId); });
+void showTicketActivityUI(int activityId) {
+  uiMgr().show<TicketActivityUI>([&](TicketActivityUI& screen) { screen.setActivityID(activityId); });
 }
 
 TicketActivityUI::TicketActivityUI() {
@@ -246,18 +247,16 @@ void TicketActivityUI::onMenuItemGotoCopyClicked() {
 
 void TicketActivityUI::playLimitActivity() {
   if (!World::roleBagIsEmpty()) return World::showError(kBagFullError);
-  if (LimitTimerMgr* copies = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mLimitTimerMgr : nullptr) {
+  if (LimitTimerMgr* copies = LimitTimerMgr::mCurrent) {
     copies->reqEnterLimitTimerCopy(mMapId, mActivityId);
   }
 }
 
 void TicketActivityUI::onMenuItemCloseClicked() {
   uiMgr().removeLayer(this, false);
-  if (auto* activities = uiMgr().find<ActivityUI>()) {
-    activities->setPosition({0, 0});
-    activities->setActivittImageIsEnable(true);
-  } else if (uiMgr().mEquipFromBag) {
-    uiMgr().showBagUI();
+  if (bringActivityHubBack()) return;
+  if (uiMgr().mEquipFromBag) {
+    showBagUI();
   } else {
     uiMgr().moveTownHud({0, 0});
   }

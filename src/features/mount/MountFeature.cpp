@@ -1,31 +1,35 @@
 // The one place that joins the mounts to the game.
 
 #include "config/role/MountsCfg.h"
-#include "features/GameManagers.h"
+#include "features/bag/Bag.h"
+#include "features/mount/Mount.h"
 #include "features/mount/MountMgr.h"
 #include "hooks/Feature.h"
 #include "hooks/GameEvents.h"
-#include "uilogic/UIMgr.h"
 
 namespace {
 constexpr int kAppearanceType = 33;
 }
 
 ZORQ_FEATURE(Mount) {
-  feature.manager(GameManagers::mMountMgr, ManagerRank::Mount);
+  feature.manager(MountMgr::mCurrent, ManagerRank::Mount);
   feature.startUp(BurstRank::Mounts, [] {
-    GameManagers::mMountMgr->reqMountsCrystalSoulSystemBattlePro();
-    GameManagers::mMountMgr->reqMountsCrystalSoulSystemFootPrints();
-    GameManagers::mMountMgr->reqMountsDeficientsCrytal();
-    GameManagers::mMountMgr->reqMountsBag();
+    MountMgr::mCurrent->reqMountsCrystalSoulSystemBattlePro();
+    MountMgr::mCurrent->reqMountsCrystalSoulSystemFootPrints();
+    MountMgr::mCurrent->reqMountsDeficientsCrytal();
+    MountMgr::mCurrent->reqMountsBag();
   });
-  feature.startUp(BurstRank::MountProperties, [] { GameManagers::mMountMgr->reqMountsPropInfo(); });
+  feature.startUp(BurstRank::MountProperties, [] { MountMgr::mCurrent->reqMountsPropInfo(); });
   // A mount appearance used, or the level that opens the mounts, changes the mount's record.
   feature.on<ItemUsed>([](const ItemUsed& used) {
-    if (used.itemType == kAppearanceType) GameManagers::mMountMgr->reqMountsPropInfo();
+    if (used.itemType == kAppearanceType) MountMgr::mCurrent->reqMountsPropInfo();
   });
   feature.on<LevelReached>([](const LevelReached& reached) {
-    if (reached.level == MountsStageCfg::getMountsSysOpenLvl()) GameManagers::mMountMgr->reqMountsPropInfo();
+    if (reached.level == MountsStageCfg::getMountsSysOpenLvl()) MountMgr::mCurrent->reqMountsPropInfo();
   });
-  feature.button({.handler = "onMenuItemMountsSysClicked", .action = [] { uiMgr().showMountUI(); }});
+  feature.button({.handler = "onMenuItemMountsSysClicked", .action = [] { showMountUI(); }});
+  feature.on<MountItemUsed>([](const MountItemUsed&) { showMountUI(); });
+  feature.on<MountFootPrintTicketUsed>([](const MountFootPrintTicketUsed& used) {
+    if (showMountFootPrints()) *used.opened = true;
+  });
 }

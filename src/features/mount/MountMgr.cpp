@@ -56,7 +56,7 @@ constexpr int kBonusRate = 100;
 constexpr int kGrowthPage = 1;
 constexpr int kStagePage = 2;
 
-MountMgr& mounts() { return *GameManagers::mMountMgr; }
+MountMgr& mounts() { return *MountMgr::mCurrent; }
 MountUI* openScreen() { return uiMgr().find<MountUI>(); }
 
 template <typename Request>

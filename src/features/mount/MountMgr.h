@@ -38,11 +38,14 @@ struct MountFootPrintInfo {
 struct DeficientCrystalsChanged {};
 
 /// The mount, its fashions, the mount bag of crystal souls, the holes of the field shown, the battle force of each
-/// crystal-soul mount and the footprints: GameManagers::mMountMgr. It sends the mount requests, takes the answers,
-/// redraws the mount screen while it is open and shows the ridden mount and its footprints on the main role. It changes
-/// its state only when the server agrees. No request is locked. Main thread only.
+/// crystal-soul mount and the footprints. It sends the mount requests, takes the answers, redraws the mount screen
+/// while it is open and shows the ridden mount and its footprints on the main role. It changes its state only when the
+/// server agrees. No request is locked. Main thread only.
 class MountMgr {
  public:
+  /// The mounts of the game under way; null while there is none.
+  static inline MountMgr* mCurrent = nullptr;
+
   static constexpr int sMaterialStateCount = 5;
   static constexpr int kBagGrids = 84;
 

@@ -9,16 +9,17 @@
 #include "config/role/MountsCfg.h"
 #include "config/world/ResCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/FrameCache.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
+#include "features/mount/Mount.h"
 #include "features/mount/MountMgr.h"
 #include "features/mount/MountUIParts.h"
-#include "features/wardrobe/WardrobeMgr.h"
-#include "features/wing/WingMgr.h"
+#include "features/wardrobe/Wardrobe.h"
+#include "features/wing/Wing.h"
 #include "graph/Graph.h"
 #include "uilogic/UIMgr.h"
 
@@ -46,7 +47,7 @@ constexpr float kModelScale = 0.8f;
 constexpr float kPreviewScale = 0.7f;
 constexpr int kAboveModel = 20000;
 
-MountMgr& mounts() { return *GameManagers::mMountMgr; }
+MountMgr& mounts() { return *MountMgr::mCurrent; }
 
 /// The name of a mount id or an appearance item; nothing when neither row exists.
 std::optional<std::string> nameOf(int id) {
@@ -59,9 +60,16 @@ std::optional<std::string> nameOf(int id) {
 
 ZORQ_SCREEN(MountUI, .layout = "MountUI.layout", .depth = kScreenDepth, .mode = ScreenMode::Full);
 
-void UIMgr::showMountUI() {
-  if (!GameManagers::mMountMgr || !GameManagers::mMountMgr->isReceived() || find<MountUI>()) return;
-  show<MountUI>();
+void showMountUI() {
+  if (!MountMgr::mCurrent || !MountMgr::mCurrent->isReceived() || uiMgr().find<MountUI>()) return;
+  uiMgr().show<MountUI>();
+}
+
+bool showMountFootPrints() {
+  if (!MountMgr::mCurrent || !MountMgr::mCurrent->isReceived()) return false;
+  showMountUI();
+  if (MountUI* mounts = uiMgr().find<MountUI>()) mounts->onMenuItemMountFootPrintClicked();
+  return true;
 }
 
 MountUI::MountUI() {
@@ -259,21 +267,21 @@ void MountUI::showMountsUI() {
 // The player's character in its worn body and weapon fashions and wings.
 void MountUI::showModel() {
   MainRole* role = World::mMainRole;
-  const int body = GameManagers::mWardrobeMgr ? GameManagers::mWardrobeMgr->getCurrentBodyFashion() : 0;
+  const int body = WardrobeMgr::mCurrent ? WardrobeMgr::mCurrent->getCurrentBodyFashion() : 0;
   const ItemCfgDef* item = ItemCfg::getCfg(body);
   Graph* model = Graph::create(item ? item->ReadInt("res_id") : 0, ObjType::Role);
   model->loadAnimate();
   model->createRoleSkeletonDataCopy(0);
   model->runAnimation("stand", true, false);
   if (!model->isFaceLeft()) model->setScaleX(-model->getScaleX());
-  if (GameManagers::mWardrobeMgr && role) {
-    const int weapon = GameManagers::mWardrobeMgr->getCurrentWeaponFashion();
-    if (weapon != 0 && weapon != GameManagers::mWardrobeMgr->getFashionDataByIndex(0, BodyPart::Weapon).id) {
+  if (WardrobeMgr::mCurrent && role) {
+    const int weapon = WardrobeMgr::mCurrent->getCurrentWeaponFashion();
+    if (weapon != 0 && weapon != WardrobeMgr::mCurrent->getFashionDataByIndex(0, BodyPart::Weapon).id) {
       model->changeCloth(static_cast<BodyPart>(kWeaponSlot), weapon, role->getJob());
     }
   }
-  if (GameManagers::mWingMgr && role && GameManagers::mWingMgr->getCurrentWingsResID() != 0) {
-    model->startShowWingsEffect(GameManagers::mWingMgr->getCurrentWingsResID(), role->getJob(), role->getSex());
+  if (WingMgr::mCurrent && role && WingMgr::mCurrent->getCurrentWingsResID() != 0) {
+    model->startShowWingsEffect(WingMgr::mCurrent->getCurrentWingsResID(), role->getJob(), role->getSex());
   }
   mRiderModel = model;
 }

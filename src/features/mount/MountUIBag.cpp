@@ -55,7 +55,7 @@ constexpr Size kInfoHalf{130, 115};  // half the item panel of the layout
 constexpr int kSelectionSize = 92;
 constexpr int kGridsPerPage = MountEquipContainer::kGridsPerPage;
 
-MountMgr& mounts() { return *GameManagers::mMountMgr; }
+MountMgr& mounts() { return *MountMgr::mCurrent; }
 
 /// The mount bag's scroll view: it takes touches before the screen, and lets them on.
 class MountEquipScrollView : public ScrollView {
@@ -109,7 +109,7 @@ void MountEquipContainer::Init() {
 }
 
 void MountEquipContainer::initMountBagItemPointVec() {
-  mCapacity = GameManagers::mMountMgr ? mounts().bag().getCapacity() : 0;
+  mCapacity = MountMgr::mCurrent ? mounts().bag().getCapacity() : 0;
   const Size size{static_cast<float>(mCapacity / kGridsPerPage) * kPageWidth, kHeight};
   setContentSize(size);
   if (auto* view = dynamic_cast<ScrollView*>(getParent())) view->setContainerSize(size);
@@ -145,7 +145,7 @@ void MountEquipContainer::placeButton(int slot, int itemId, int count) {
 }
 
 void MountEquipContainer::loadBagItems() {
-  if (mCapacity < 1 || !GameManagers::mMountMgr) return;
+  if (mCapacity < 1 || !MountMgr::mCurrent) return;
   for (int index = 0; index < mCapacity; ++index) removeChildByTag(kButtonTag + index);
   const BackBag& bag = mounts().bag();
   for (int index = 0; index < std::min(mCapacity, bag.getCapacity()); ++index) {

@@ -10,12 +10,12 @@
 #include "config/role/MountsCrySoulCfg.h"
 #include "config/system/MoneyCfg.h"
 #include "config/world/ResCfg.h"
+#include "core/World.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
 #include "features/mount/MountMgr.h"
 #include "features/mount/MountUI.h"
 #include "features/mount/MountUIParts.h"
@@ -23,7 +23,6 @@
 #include "protocol/messages/Mount.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
-#include "uilogic/UIMgr.h"
 
 using namespace engine;
 using namespace mountui;
@@ -73,7 +72,7 @@ constexpr int kAboveModel = 20000;
 constexpr int kFootprintSteps = 5;
 constexpr float kStepSeconds = 0.3f;
 
-MountMgr& mounts() { return *GameManagers::mMountMgr; }
+MountMgr& mounts() { return *MountMgr::mCurrent; }
 
 const MountsCrySoulSystemCfgDef* systemRow(int id) {
   return MountsCrySoulSystemCfg::getMountsCrySoulSystemCfgDefById(id);

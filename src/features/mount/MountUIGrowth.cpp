@@ -7,6 +7,7 @@
 #include "config/role/ItemCfg.h"
 #include "config/role/MountsCfg.h"
 #include "config/system/SeparateValues.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/ProgressBar.h"
@@ -14,7 +15,6 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
 #include "features/mount/MountMgr.h"
 #include "features/mount/MountUI.h"
 #include "features/mount/MountUIParts.h"
@@ -58,7 +58,7 @@ constexpr int kNextStageModelTag = 99;
 constexpr float kStageModelScale = 0.6f;
 constexpr Point kIconPlace{5, -351};
 
-MountMgr& mounts() { return *GameManagers::mMountMgr; }
+MountMgr& mounts() { return *MountMgr::mCurrent; }
 int bagCount(int itemId) { return World::mMainRole ? World::mMainRole->mBackBag->GetItemNum(itemId) : 0; }
 
 struct Line {

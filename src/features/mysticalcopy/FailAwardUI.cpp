@@ -7,6 +7,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/mysticalcopy/MysticalCopy.h"
 #include "features/mysticalcopy/MysticalCopyTipsUI.h"
 #include "uilogic/UIMgr.h"
 
@@ -39,9 +40,9 @@ constexpr float kRewardFontSize = 24;
 
 ZORQ_SCREEN(FailAwardUI, .layout = "WeekCopyFailAward.layout", .depth = kDepth, .mode = ScreenMode::Overlay);
 
-void UIMgr::showFailAward() {
-  if (find<FailAwardUI>()) return;
-  show<FailAwardUI>();
+void showFailAward() {
+  if (uiMgr().find<FailAwardUI>()) return;
+  uiMgr().show<FailAwardUI>();
 }
 
 FailAwardUI::FailAwardUI() {

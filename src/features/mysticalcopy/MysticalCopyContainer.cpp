@@ -6,12 +6,12 @@
 #include "config/role/ItemCfg.h"
 #include "config/system/GameFunctionCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "features/mysticalcopy/MysticalCopyUI.h"
 #include "uilogic/UIMgr.h"
@@ -63,7 +63,7 @@ constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerMinute = 60;
 
 FunctionType listMode() { return GameFunctionCfg::functionData.MysticalCopy; }
-MysticalCopyMgr& manager() { return *GameManagers::mActivityMgr->mMysticalCopyMgr; }
+MysticalCopyMgr& manager() { return *MysticalCopyMgr::mCurrent; }
 
 Label& place(Label& label, float width) {
   label.setMaxWidth(width);

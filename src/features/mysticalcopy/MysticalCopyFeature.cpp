@@ -1,7 +1,6 @@
 // The one place that joins the mystical copies to the game.
 
-#include "features/GameManagers.h"
-#include "features/activity/ActivityUI.h"
+#include "features/activity/Activity.h"
 #include "features/mysticalcopy/FailAwardUI.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "features/mysticalcopy/MysticalCopyTipsUI.h"
@@ -14,13 +13,12 @@
 
 namespace {
 
-MysticalCopyMgr*& manager() { return GameManagers::mActivityMgr->mMysticalCopyMgr; }
+MysticalCopyMgr*& manager() { return MysticalCopyMgr::mCurrent; }
 
 }  // namespace
 
-void ActivityUI::playMysticalCopy() { manager()->reqGetCopyIndex(); }
-
 ZORQ_FEATURE(MysticalCopy) {
+  addActivityHubEntry(12, [](int) { manager()->reqGetCopyIndex(); });
   feature.manager(
       +[]() -> MysticalCopyMgr*& { return manager(); }, ManagerRank::MysticalCopy);
   feature.outsideTown<MysticalCopyTipsUI>(ScreenPlace::Battle);

@@ -18,10 +18,12 @@
 #include "engine/base/Diagnostics.h"
 #include "features/GameManagers.h"
 #include "features/copy/BattleSuccessUI.h"
+#include "features/copy/Copy.h"
 #include "features/mysticalcopy/FailAwardUI.h"
+#include "features/mysticalcopy/MysticalCopy.h"
 #include "features/mysticalcopy/MysticalCopyTipsUI.h"
 #include "features/mysticalcopy/MysticalCopyUI.h"
-#include "features/sweep/SweepMgr.h"
+#include "features/sweep/Sweep.h"
 #include "graph/MapLayer.h"
 #include "hooks/TestToolEvents.h"
 #include "tcp/RequestLock.h"
@@ -44,7 +46,7 @@ constexpr char kOfferColour[] = "255,127,0";
 constexpr int kNameRaise = 77;
 constexpr int kNameFontSize = 22;
 
-MysticalCopyMgr& manager() { return *GameManagers::mActivityMgr->mMysticalCopyMgr; }
+MysticalCopyMgr& manager() { return *MysticalCopyMgr::mCurrent; }
 
 FunctionType listMode() { return GameFunctionCfg::functionData.MysticalCopy; }
 
@@ -168,7 +170,7 @@ void MysticalCopyMgr::openScreenIfAsked() {
                           uiMgr().isOpen("OrdinaryActivityUI") || uiMgr().isOpen("DailyScheduleUI");
   const bool fromQuest = mAskedByQuest;
   mAskedByQuest = false;
-  if (fromScreen || fromQuest) uiMgr().showMysticalCopyUI();
+  if (fromScreen || fromQuest) showMysticalCopyUI();
 }
 
 void MysticalCopyMgr::refreshScreen() {
@@ -294,7 +296,7 @@ void MysticalCopyMgr::showKillNum() {
 void MysticalCopyMgr::allMonsterClear() {
   if (mPassed) return reqLeaveMysticalCopy();
   reqPassMysticalcopy(true);
-  if (GameManagers::mSweepMgr) GameManagers::mSweepMgr->addFinishCopy(mCopyId);
+  if (SweepMgr::mCurrent) SweepMgr::mCurrent->addFinishCopy(mCopyId);
 }
 
 void MysticalCopyMgr::ackPassMysticalcopy(const ack_pass_mysticalcopy& answer) {
@@ -350,7 +352,7 @@ void MysticalCopyMgr::mysticalCopyDead() {
   if (mPassed) return reqLeaveMysticalCopy();
   reqPassMysticalcopy(false);
   reqLeaveMysticalCopy();
-  if (mKilledMonsterList.empty()) uiMgr().showFail("", kPlainDefeat);
+  if (mKilledMonsterList.empty()) showFail("", kPlainDefeat);
 }
 
 void MysticalCopyMgr::mysticalCopyGiveUp() {
@@ -384,8 +386,7 @@ void MysticalCopyMgr::showWinUI(const ack_leave_mysticalcopy& answer) {
   rewardsCmds2ItemArray(commands, items);
 
   MainRole& role = *World::mMainRole;
-  uiMgr().showPass(role.getSceneID(), role.getPassTime(), role.getMaxHitStatistics(), role.getBeHitStatistics(), true,
-                   true);
+  showPass(role.getSceneID(), role.getPassTime(), role.getMaxHitStatistics(), role.getBeHitStatistics(), true, true);
   role.ResetBeHitStatistic();
   if (BattleSuccessUI* screen = uiMgr().find<BattleSuccessUI>()) {
     const obj_copyaward& award = answer.award;
@@ -402,7 +403,7 @@ void MysticalCopyMgr::showLoseAwareUI(const ack_leave_mysticalcopy& answer) {
   for (const std::string& text : answer.awardTexts) appendCommands(text, commands);
   std::vector<ItemGroup> items;
   rewardsCmds2ItemArray(commands, items);
-  uiMgr().showFailAward();
+  showFailAward();
   World::mMainRole->ResetBeHitStatistic();
   if (FailAwardUI* panel = uiMgr().find<FailAwardUI>()) {
     panel->setreward(items, static_cast<int>(mKilledMonsterList.size()));

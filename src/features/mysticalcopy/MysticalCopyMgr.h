@@ -12,9 +12,12 @@ class TimeMonster;
 /// picks a copy and enters it; a few timed monsters stand in its areas, each for its own seconds, and run off when
 /// their time is up. Clearing the last area reports the timed monsters killed, and the server may then offer a boss.
 /// Leaving brings the full award after a cleared copy, a smaller one after at least one timed kill, else nothing.
-/// `GameManagers::mActivityMgr->mMysticalCopyMgr`. Main thread only.
+/// Main thread only.
 class MysticalCopyMgr {
  public:
+  /// The mystical copy of the game under way; null while there is none.
+  static inline MysticalCopyMgr* mCurrent = nullptr;
+
   static constexpr int kBossMonsterType = 3;  // a monster row's `monster_type`
 
   // Requests. The enter request waits for its answer: a second one before it is dropped.

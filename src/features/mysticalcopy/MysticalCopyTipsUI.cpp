@@ -3,7 +3,6 @@
 #include "common/Format.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Diagnostics.h"
-#include "features/GameManagers.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "uilogic/UIMgr.h"
 
@@ -64,8 +63,7 @@ void MysticalCopyTipsUI::showTimer(int seconds) {
 
 void MysticalCopyTipsUI::refreshTimer() {
   setTimer(getTimer() - 1);
-  if (GameManagers::mActivityMgr && GameManagers::mActivityMgr->mMysticalCopyMgr)
-    GameManagers::mActivityMgr->mMysticalCopyMgr->countedDown(getTimer());
+  if (MysticalCopyMgr::mCurrent) MysticalCopyMgr::mCurrent->countedDown(getTimer());
   if (getTimer() == kTimeUpTick) return timerEnd();
   if (getTimer() < kTimeUpTick) return timerStop();
   Label& number = label(kCountdown, kFrame, kNumber);
@@ -77,8 +75,7 @@ void MysticalCopyTipsUI::refreshTimer() {
 }
 
 void MysticalCopyTipsUI::timerEnd() {
-  if (GameManagers::mActivityMgr && GameManagers::mActivityMgr->mMysticalCopyMgr)
-    GameManagers::mActivityMgr->mMysticalCopyMgr->endReciprocal();
+  if (MysticalCopyMgr::mCurrent) MysticalCopyMgr::mCurrent->endReciprocal();
   for (const int tag : {kNumber, kCaption, kUnit}) node(kCountdown, kFrame, tag).setVisible(false);
   node(kCountdown, kFrame, kTimeUp).setVisible(true);
 }

@@ -9,15 +9,16 @@
 #include "config/role/ItemCfg.h"
 #include "config/system/GameFunctionCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
+#include "features/mysticalcopy/MysticalCopy.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
-#include "features/sweep/SweepMgr.h"
+#include "features/sweep/Sweep.h"
 #include "hooks/CopyEvents.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/PageSnap.h"
@@ -78,15 +79,15 @@ constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerMinute = 60;
 
 FunctionType listMode() { return GameFunctionCfg::functionData.MysticalCopy; }
-MysticalCopyMgr& manager() { return *GameManagers::mActivityMgr->mMysticalCopyMgr; }
+MysticalCopyMgr& manager() { return *MysticalCopyMgr::mCurrent; }
 
 }  // namespace
 
 ZORQ_SCREEN(MysticalCopyUI, .layout = "WeekCopy.layout", .depth = kDepth, .mode = ScreenMode::Full);
 
-void UIMgr::showMysticalCopyUI() {
-  if (find<MysticalCopyUI>()) return;
-  show<MysticalCopyUI>();
+void showMysticalCopyUI() {
+  if (uiMgr().find<MysticalCopyUI>()) return;
+  uiMgr().show<MysticalCopyUI>();
 }
 
 MysticalCopyUI::MysticalCopyUI() {
@@ -105,10 +106,10 @@ MysticalCopyUI::MysticalCopyUI() {
     if (World::roleBagIsEmpty()) manager().reqEnterMysticalCopy(mChosenList, mChosenScene, false);
   });
   on("onMenuItemSweepCopyClicked", [this] {
-    if (uiMgr().isOpen("SweepUI")) return;
+    if (isSweepUIOpen()) return;
     const int scene = mChosenScene;
     close();
-    uiMgr().showSweepUI(scene);
+    showSweepUI(scene);
   });
   takeAllTouches(1);
 }
@@ -260,7 +261,7 @@ void MysticalCopyUI::setDialogContent(int sceneId) {
   if (mDropList) mDropList->removeFromParent();
   mDropList = nullptr;
   unschedule("arrows");
-  const bool swept = GameManagers::mSweepMgr && GameManagers::mSweepMgr->IsCopyFinish(sceneId);
+  const bool swept = SweepMgr::mCurrent && SweepMgr::mCurrent->IsCopyFinish(sceneId);
   menuItem(kDialog, kSweepMenu, kSweepButton).setEnabled(swept);
 
   Node& dialog = node(kDialog);

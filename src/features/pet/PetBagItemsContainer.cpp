@@ -15,8 +15,7 @@
 #include "features/GameManagers.h"
 #include "features/UiMessage.h"
 #include "features/pet/PetMonsterUI.h"
-#include "features/petgear/PetEquipRules.h"
-#include "features/petgear/PetSystemMgr.h"
+#include "features/petgear/PetGear.h"
 #include "protocol/messages/Pet.h"
 #include "uilogic/Kit.h"
 #include "uilogic/TagAccess.h"
@@ -45,7 +44,7 @@ constexpr float kPageHeight = 485;
 constexpr int kPetEquipType = 30;
 constexpr int kAttributeRows = 3;
 
-PetSystemMgr& gear() { return *GameManagers::mPetSystemMgr; }
+PetSystemMgr& gear() { return *PetSystemMgr::mCurrent; }
 BackBag& bag() { return gear().bag(); }
 
 }  // namespace

@@ -4,12 +4,13 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
+#include "features/bag/Bag.h"
 #include "features/guide/NewGuildMgr.h"
 #include "features/pet/PetAssistTableView.h"
 #include "features/pet/PetCard.h"
 #include "features/pet/PetMarks.h"
 #include "features/pet/PetMonsterUI.h"
-#include "features/petgear/PetSystemMgr.h"
+#include "features/petgear/PetGear.h"
 #include "hooks/Feature.h"
 #include "hooks/GameEvents.h"
 #include "uilogic/UIMgr.h"
@@ -23,6 +24,10 @@ void openPets() { uiMgr().showPetMonsterUI(false, 0); }
 ZORQ_FEATURE(Pets) {
   feature.button({.handler = "onMenuItemPetClicked", .action = openPets});
   feature.button({.handler = "onMenuItemPetHeadClicked", .action = openPets});
+  feature.on<PetsAskedFromBag>(
+      [](const PetsAskedFromBag& asked) { uiMgr().showPetMonsterUI(asked.guide, asked.itemId); });
+  feature.on<PetQualityNameAsked>(
+      [](const PetQualityNameAsked& asked) { *asked.name = PetMonsterUI::getPetQualityStr(asked.quality); });
   // The details page that the screen opens on shows the first pet's figure.
   feature.townFigures([] {
     const PetMonster* first = World::mMainRole ? World::mMainRole->getPetByIndex(0) : nullptr;

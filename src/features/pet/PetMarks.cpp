@@ -11,9 +11,10 @@
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
-#include "features/mount/MountMgr.h"
-#include "features/petarena/PetArenaMgr.h"
+#include "features/mount/Mount.h"
+#include "features/pet/Pet.h"
 #include "features/quest/RoleQuestMgr.h"
+#include "hooks/Events.h"
 #include "hooks/RedDots.h"
 #include "uilogic/hud/MainUI.h"
 
@@ -52,7 +53,7 @@ bool checkHasCheers() {
 
 bool positionIsOpen(int position) {
   const MainRole* role = World::mMainRole;
-  const int mountLevel = GameManagers::mMountMgr ? GameManagers::mMountMgr->mount().mountLvl : 0;
+  const int mountLevel = MountMgr::mCurrent ? MountMgr::mCurrent->mount().mountLvl : 0;
   return role && PetAssistCfg::isPositionOpen(role->getLvl(), role->getRoleAwakeLvl(), mountLevel,
                                               role->mPetAssistCastNum, role->mPetAssistAllianceNum, position);
 }
@@ -76,8 +77,10 @@ void refreshTownMarks() {
 }
 
 bool isBusy(const PetMonster& pet) {
-  const PetArenaMgr* arena = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mPetArenaMgr : nullptr;
-  return pet.getIsBattlePet() || pet.isCheerPet() || (arena && arena->isInFormation(pet.getServerInstID()));
+  if (pet.getIsBattlePet() || pet.isCheerPet()) return true;
+  bool inArena = false;
+  events::publish(PetInArenaAsked{pet.getServerInstID(), &inArena});
+  return inArena;
 }
 
 bool comesFirstInList(const PetMonster* one, const PetMonster* other) {

@@ -15,13 +15,14 @@
 #include "engine/widgets/Menu.h"
 #include "features/GameManagers.h"
 #include "features/guide/NewGuildMgr.h"
+#include "features/pet/Pet.h"
 #include "features/pet/PetAssistTableView.h"
 #include "features/pet/PetBagItemsContainer.h"
 #include "features/pet/PetChooseTableView.h"
 #include "features/pet/PetEvolutionPages.h"
 #include "features/pet/PetMarks.h"
 #include "features/pet/PetTableView.h"
-#include "features/petgear/PetSystemMgr.h"
+#include "features/petgear/PetGear.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "protocol/messages/Pet.h"
 #include "tcp/Tcp.h"
@@ -167,6 +168,28 @@ PetMonsterUI::~PetMonsterUI() = default;
 
 void UIMgr::showPetMonsterUI(bool guide, int itemId) {
   show<PetMonsterUI>([&](PetMonsterUI& screen) { screen.setGuide(guide, itemId); });
+}
+
+void showPetSwallowing() {
+  uiMgr().showPetMonsterUI(false, 0);
+  if (PetMonsterUI* pets = uiMgr().find<PetMonsterUI>()) pets->changePetMonsterTitle(kTitleSwallow);
+}
+
+void showPetEvolution() {
+  uiMgr().showPetMonsterUI(false, 0);
+  if (PetMonsterUI* pets = uiMgr().find<PetMonsterUI>()) pets->onMenuItemPetEvolveClicked();
+}
+
+std::string petQualityText(int quality) { return PetMonsterUI::getPetQualityStr(quality); }
+
+bool petSkillCanLevelUp(const PetMonster* pet, int slot, const std::vector<int>& list, const SkillCfgDef* row) {
+  return PetMonsterUI::detectionSkillCanUpdata(pet, slot, list, row);
+}
+
+bool petGoldSuffices(std::int64_t cost) { return PetMonsterUI::needMoneyIsMeet(cost); }
+
+void petStageBadge(engine::Node& parent, const PetMonster* pet, engine::Point position) {
+  PetMonsterUI::createOrChangeStarNode(parent, pet, position);
 }
 
 void PetMonsterUI::onLoaded() {
@@ -464,7 +487,7 @@ void PetMonsterUI::petCellTouched(int index) {
   if (mCurrentPage == kTitleEvolution) showSelectedPetEvolutionRoute(pet);
   if (mCurrentPage == kTitleEquipment) {
     showPetInfo(pet);
-    if (!pet->getIsHasReqPetEquipInfo()) GameManagers::mPetSystemMgr->reqPetEquip(pet->getServerInstID());
+    if (!pet->getIsHasReqPetEquipInfo()) PetSystemMgr::mCurrent->reqPetEquip(pet->getServerInstID());
     firstLoadPetEquip();
     showStrengthEffect();
     showQualityEffect();

@@ -9,13 +9,13 @@
 #include "common/StringTokenizer.h"
 #include "config/pet/PetCfg.h"
 #include "config/world/MonsterCfg.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/ProgressBar.h"
-#include "features/GameManagers.h"
 #include "features/pet/PetCard.h"
 #include "features/pet/PetMonsterUI.h"
-#include "features/petgear/PetSystemMgr.h"
+#include "features/petgear/PetGear.h"
 #include "graph/Graph.h"
 #include "protocol/messages/Pet.h"
 #include "tcp/Tcp.h"
@@ -197,7 +197,7 @@ void PetMonsterUI::showPetInfo(PetMonster* pet) {
   label(kEquipPanel, kEquipHeader, kLevel).setString(petcard::levelText(pet->getLvl()));
   setNumber(label(kEquipPanel, kEquipForceBox, kForce), pet->getBattleForce());
   label(kEquipPanel, kEquipIronBox, kStageText)
-      .setString(UIMgr::setShowNum(GameManagers::mPetSystemMgr->getRefinedIronNum()));
+      .setString(UIMgr::setShowNum(PetSystemMgr::mCurrent->getRefinedIronNum()));
 }
 
 void PetMonsterUI::showPetBattleForce() {

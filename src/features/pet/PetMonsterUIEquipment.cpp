@@ -22,10 +22,9 @@
 #include "features/pet/PetBagItemsContainer.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/pet/PetTableView.h"
-#include "features/petgear/PetSystemMgr.h"
+#include "features/petgear/PetGear.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Tips.h"
-#include "uilogic/UIMgr.h"
 
 using namespace engine;
 
@@ -53,7 +52,7 @@ constexpr float kDotStep = 28;
 constexpr float kDotY = -438;
 constexpr float kLockScale = 0.3f;
 
-PetSystemMgr& gear() { return *GameManagers::mPetSystemMgr; }
+PetSystemMgr& gear() { return *PetSystemMgr::mCurrent; }
 Size window() { return winSize(); }
 
 void showMenu(Node& menu, bool shown) {

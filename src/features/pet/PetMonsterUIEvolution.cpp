@@ -18,10 +18,10 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
 #include "features/guide/NewGuildMgr.h"
+#include "features/pet/Pet.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/pet/PetTableView.h"
-#include "features/petarena/PetArenaMgr.h"
-#include "features/petelite/PetEliteMgr.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Pet.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Kit.h"
@@ -211,14 +211,16 @@ std::string PetMonsterUI::detectionEvolutionPetIsAvailable() const {
   const auto fights = [](const PetMonster* pet) { return pet && pet->getIsBattlePet(); };
   if (fights(mSelectedPet) || fights(mMaterialPet)) lines.push_back(localText(kTextBattlePet));
   if (cheers(mSelectedPet) || cheers(mMaterialPet)) lines.push_back(localText(kTextCheering));
-  const PetArenaMgr* arena = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mPetArenaMgr : nullptr;
-  const auto inArena = [arena](const PetMonster* pet) {
-    return arena && pet && arena->isInFormation(pet->getServerInstID());
+  const auto inArena = [](const PetMonster* pet) {
+    bool held = false;
+    if (pet) events::publish(PetInArenaAsked{pet->getServerInstID(), &held});
+    return held;
   };
   if (inArena(mSelectedPet) || inArena(mMaterialPet)) lines.push_back(localText(kTextInArena));
-  const PetEliteMgr* trials = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mPetEliteMgr : nullptr;
-  const auto inTrials = [trials](const PetMonster* pet) {
-    return trials && pet && trials->bHaveThisPet(pet->getServerInstID());
+  const auto inTrials = [](const PetMonster* pet) {
+    bool held = false;
+    if (pet) events::publish(PetInTrialsAsked{pet->getServerInstID(), &held});
+    return held;
   };
   if (inTrials(mSelectedPet) || inTrials(mMaterialPet)) lines.push_back(localText(kTextInTrials));
   if (lines.empty()) return {};

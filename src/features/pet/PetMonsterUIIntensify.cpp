@@ -21,11 +21,9 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
 #include "features/pet/PetBagItemsContainer.h"
 #include "features/pet/PetMonsterUI.h"
-#include "features/petgear/PetEquipRules.h"
-#include "features/petgear/PetSystemMgr.h"
+#include "features/petgear/PetGear.h"
 #include "graph/Graph.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Tips.h"
@@ -83,7 +81,7 @@ constexpr Color kBelow{50, 50, 50};
 constexpr Color kTitle{248, 146, 0};
 constexpr int kTenSteps = 10;
 
-PetSystemMgr& gear() { return *GameManagers::mPetSystemMgr; }
+PetSystemMgr& gear() { return *PetSystemMgr::mCurrent; }
 Size window() { return winSize(); }
 
 /// The piece that the panels act on, and where the server finds it: (pet, slot) or (0, grid).

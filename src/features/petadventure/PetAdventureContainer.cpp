@@ -47,9 +47,7 @@ constexpr Point kShadeParking{30000, 30000};
 constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerMinute = 60;
 
-PetAdventureMgr* adventure() {
-  return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mPetAdventureMgr : nullptr;
-}
+PetAdventureMgr* adventure() { return PetAdventureMgr::mCurrent; }
 
 bool isGuided() { return GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mPetAdventureGuide; }
 

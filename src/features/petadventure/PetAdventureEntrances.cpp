@@ -4,11 +4,11 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
-#include "features/petadventure/PetAdventureUI.h"
+#include "features/petadventure/PetAdventure.h"
 
 void OrdinaryActivityUI::playPetAdventure() {
   CoreSide& game = coreSide();
   if (game.getIsFindingPath()) game.setIsFindingPath(false);
   if (World::mMainRole) World::mMainRole->stand("stand");
-  PetAdventureUI::open();
+  showPetAdventureUI();
 }

@@ -62,9 +62,7 @@ constexpr int kPanelDepth = 1;
 constexpr int kSlotsInView = 4;
 constexpr int kHitDodgeFactor = 10;  // hit and dodge are shown ten times their value
 
-PetAdventureMgr* adventure() {
-  return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mPetAdventureMgr : nullptr;
-}
+PetAdventureMgr* adventure() { return PetAdventureMgr::mCurrent; }
 
 bool isGuided() { return GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mPetAdventureGuide; }
 

@@ -1,9 +1,9 @@
 // The one place that joins the pet adventure to the game.
 
 #include "config/world/SceneType.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/petadventure/PetAdventureMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "graph/MapLayer.h"
@@ -19,7 +19,7 @@ namespace {
 constexpr auto kAdventure = SceneType::PetAdventure;
 constexpr int kTextNoEntries = 66686;
 
-PetAdventureMgr*& manager() { return GameManagers::mActivityMgr->mPetAdventureMgr; }
+PetAdventureMgr*& manager() { return PetAdventureMgr::mCurrent; }
 
 /// The run was won: the server hears of it with the pet that fought, and the adventure's quest counts it.
 void reportPass(const CopyPassed& passed) {
@@ -42,8 +42,7 @@ void walkOn(const PartyMovingOn& moving) {
 }  // namespace
 
 ZORQ_FEATURE(PetAdventure) {
-  feature.manager(
-      +[]() -> PetAdventureMgr*& { return manager(); }, ManagerRank::PetAdventure);
+  feature.manager(PetAdventureMgr::mCurrent, ManagerRank::PetAdventure);
   feature.on<CopyPassed>([](const CopyPassed& passed) {
     if (passed.type == kAdventure && manager()) reportPass(passed);
   });

@@ -13,14 +13,14 @@
 #include "config/world/SceneCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
-#include "features/GameManagers.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/petadventure/PetAdventureUI.h"
-#include "features/petelite/EntryPurchase.h"
+#include "features/petelite/PetElite.h"
 #include "protocol/messages/PetCopy.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Purchase.h"
@@ -44,9 +44,7 @@ enum EnterError { kRefused = 1, kNoRunsLeft = 44, kNoRentsLeft = 45 };
 constexpr int kNameOffset = 77;  // above the pet's box
 constexpr int kNameFontSize = 22;
 
-PetAdventureMgr* adventure() {
-  return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mPetAdventureMgr : nullptr;
-}
+PetAdventureMgr* adventure() { return PetAdventureMgr::mCurrent; }
 
 void hander_ack_begin_petAdventure(const ack_begin_petAdventure& answer) {
   if (PetAdventureMgr* manager = adventure()) manager->ackEnterPetAdventureCopy(answer.errorCode, answer.sceneId);

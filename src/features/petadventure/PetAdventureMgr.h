@@ -22,11 +22,13 @@ struct CurPetCompare {
 
 /// The pet adventure: copies fought by the character beside one pet, its own or a robot rented for the run. It holds
 /// the copy and the pet that the adventure screen chose, the server's time for the activity copies, and the rented
-/// robot; it asks to enter and to finish a copy and puts the fighting pet into the copy's scene.
-/// `GameManagers::mActivityMgr->mPetAdventureMgr`. The choice changes when the screen writes it; a run begins when the
-/// server agrees to the entry. Main thread only.
+/// robot; it asks to enter and to finish a copy and puts the fighting pet into the copy's scene. The choice changes
+/// when the screen writes it; a run begins when the server agrees to the entry. Main thread only.
 class PetAdventureMgr {
  public:
+  /// The pet adventure of the game under way; null while there is none.
+  static inline PetAdventureMgr* mCurrent = nullptr;
+
   // Requests
 
   /// Dropped while an earlier entry waits for its answer.

@@ -16,10 +16,10 @@
 #include "engine/sprites/Sprite.h"
 #include "features/GameManagers.h"
 #include "features/guide/NewGuildMgr.h"
-#include "features/pet/PetCard.h"
+#include "features/pet/Pet.h"
 #include "features/petadventure/PetAdventureMgr.h"
 #include "features/petadventure/PetAdventureUI.h"
-#include "features/petelite/OperatePetTableView.h"
+#include "features/petelite/PetElite.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
@@ -63,9 +63,7 @@ constexpr Color kRentColour{241, 222, 162};
 constexpr int kGreyOpacity = 160;
 constexpr int kVipForMoreRents = 10;
 
-PetAdventureMgr* adventure() {
-  return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mPetAdventureMgr : nullptr;
-}
+PetAdventureMgr* adventure() { return PetAdventureMgr::mCurrent; }
 
 bool isGuided() { return GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mPetAdventureGuide; }
 
@@ -106,9 +104,8 @@ PetAdventureTableView::PetAdventureTableView() {
 void PetAdventureTableView::onEnter() {
   UILayer::onEnter();
   if (mIsCreated) return;
-  OperatePetTableView::addChooserFrame(*this, {this, &PetAdventureTableView::onMenuConfirmClicked},
-                                       "onMenuConfirmClicked", {this, &PetAdventureTableView::onMenuItemCloseClicked},
-                                       "onMenuItemCloseClicked");
+  addPetChoiceFrame(*this, {this, &PetAdventureTableView::onMenuConfirmClicked}, "onMenuConfirmClicked",
+                    {this, &PetAdventureTableView::onMenuItemCloseClicked}, "onMenuItemCloseClicked");
   mTableView = petcard::addChoiceTable(*this, kCellSize, kOwnPriority);
   mIsCreated = true;
 }

@@ -13,6 +13,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
 #include "features/guide/NewGuildMgr.h"
+#include "features/petadventure/PetAdventure.h"
 #include "features/petadventure/PetAdventureContainer.h"
 #include "features/petadventure/PetAdventureMgr.h"
 #include "features/petadventure/PetAdventureTableView.h"
@@ -67,9 +68,7 @@ constexpr int kPurchaseDepth = 2;
 constexpr int kChooserDepth = 4;
 constexpr float kMoneyGap = 15;
 
-PetAdventureMgr* adventure() {
-  return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mPetAdventureMgr : nullptr;
-}
+PetAdventureMgr* adventure() { return PetAdventureMgr::mCurrent; }
 
 bool isGuided() { return GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mPetAdventureGuide; }
 
@@ -78,14 +77,12 @@ bool isGuided() { return GameManagers::mNewGuildMgr && GameManagers::mNewGuildMg
 ZORQ_SCREEN(PetAdventureUI, .layout = "PetAdventure.layout", .depth = 200, .mode = ScreenMode::Full);
 ZORQ_LAYOUT_CLASS(awardContainer);
 
-void UIMgr::showPetAdventureUI() { show<PetAdventureUI>(); }
-
-void PetAdventureUI::open() {
+void showPetAdventureUI() {
   MainRole* role = World::mMainRole;
   PetAdventureMgr* manager = adventure();
   if (!role || !manager) return;
   coreSide().setLastTownId(role->getSceneID());
-  uiMgr().showPetAdventureUI();
+  uiMgr().show<PetAdventureUI>();
   PetAdventureUI* screen = uiMgr().find<PetAdventureUI>();
   if (!screen) return;
   screen->setPetRemainingNum(role->getPetAdventureTimes());

@@ -51,9 +51,6 @@ class PetAdventureUI : public UILayer {
   static constexpr float kPageWidth = 876;
   static constexpr float kPageHeight = 508;
 
-  /// The way in of the trials and the quest path: the screen with the runs left, no pet chosen, and the time asked.
-  static void open();
-
   PetAdventureUI();
   void onEnter() override;
   void onExit() override;

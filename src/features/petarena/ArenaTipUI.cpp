@@ -5,10 +5,11 @@
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/world/SceneType.h"
+#include "core/World.h"
 #include "core/sync/SyncFightingMgr.h"
-#include "features/GameManagers.h"
-#include "features/arena/PvPMgr.h"
-#include "features/crosswar/CrossServiceWarMgr.h"
+#include "features/arena/Arena.h"
+#include "features/crosswar/CrossWar.h"
+#include "features/petarena/PetArena.h"
 #include "features/petarena/PetArenaMgr.h"
 #include "uilogic/Screen.h"
 #include "uilogic/UIMgr.h"
@@ -38,8 +39,8 @@ enum Text {
 
 ZORQ_SCREEN(ArenaTipUI, .layout = "ArenaTipUI.layout", .depth = 200, .mode = ScreenMode::Overlay);
 
-void UIMgr::showPetArenaTipUI(bool won, int first, int second) {
-  show<ArenaTipUI>([&](ArenaTipUI& tip) { tip.setPetArenaData(won, first, second); });
+void showPetArenaTipUI(bool won, int first, int second) {
+  uiMgr().show<ArenaTipUI>([&](ArenaTipUI& tip) { tip.setPetArenaData(won, first, second); });
 }
 
 ArenaTipUI::ArenaTipUI() {
@@ -98,7 +99,7 @@ void ArenaTipUI::onMenuItemGoCityClicked() {
     case SceneType::Arena: PvPMgr::reqGetPvpData(1); break;
     case SceneType::CrossServerWar: CrossServiceWarMgr::reqRoleInfo(); break;
     case SceneType::PetArena:
-      GameManagers::mActivityMgr->mPetArenaMgr->takePetsOutOfScene();
+      PetArenaMgr::mCurrent->takePetsOutOfScene();
       PetArenaMgr::reqGetPetArenaData();
       break;
     case SceneType::SyncPvp:

@@ -14,8 +14,10 @@
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "features/GameManagers.h"
-#include "features/activity/ActivityUI.h"
+#include "features/activity/Activity.h"
+#include "features/arena/Arena.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/pet/Pet.h"
 #include "features/petarena/PetArenaMgr.h"
 #include "graph/MapLayer.h"
 #include "graph/MapObject.h"
@@ -29,7 +31,7 @@
 
 namespace {
 
-PetArenaMgr*& manager() { return GameManagers::mActivityMgr->mPetArenaMgr; }
+PetArenaMgr*& manager() { return PetArenaMgr::mCurrent; }
 
 int64_t myPetsMaxHp(const PetArenaMgr& arena) {
   int64_t sum = 0;
@@ -127,13 +129,19 @@ void petFell() {
 
 }  // namespace
 
-void ActivityUI::playPetArena() { PetArenaMgr::reqGetPetArenaData(); }
-
 void OrdinaryActivityUI::playPetArena() { PetArenaMgr::reqGetPetArenaData(); }
 
 ZORQ_FEATURE(PetArena) {
-  feature.manager(
-      +[]() -> PetArenaMgr*& { return manager(); }, ManagerRank::PetArena);
+  addActivityHubEntry(13, [](int) { PetArenaMgr::reqGetPetArenaData(); });
+  feature.on<PvpResultLeft>([](const PvpResultLeft& left) {
+    if (left.type != SceneType::PetArena) return;
+    manager()->takePetsOutOfScene();
+    PetArenaMgr::reqGetPetArenaData();
+  });
+  feature.manager(PetArenaMgr::mCurrent, ManagerRank::PetArena);
+  feature.on<PetInArenaAsked>([](const PetInArenaAsked& asked) {
+    if (manager() && asked.held) *asked.held = manager()->isInFormation(asked.petId);
+  });
   feature.startUp(BurstRank::PetArena, [] { PetArenaMgr::reqGetMyPetList(); });
   feature.on<MapCharacterPlaced>([](const MapCharacterPlaced& placed) {
     if (placed.kind == MapCharacterPlaced::kPetArenaPet && placed.type == SceneType::PetArena && manager()) {

@@ -9,12 +9,13 @@
 #include "core/AudioManager.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/object/Scene.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
-#include "features/GameManagers.h"
+#include "features/petarena/PetArena.h"
 #include "features/petarena/PetArenaUI.h"
 #include "protocol/messages/PetArena.h"
 #include "tcp/RequestLock.h"
@@ -98,7 +99,7 @@ void PetArenaMgr::ackGetPetArenaData(const ack_get_petpvp_data& answer) {
   mFormation = answer.formation;
   mHistory = answer.history;
   mPvpLvl = answer.pvpLevel;
-  uiMgr().showPetArenaUI();
+  showPetArenaUI();
   if (answer.weekAward1 == 0) return;
   if (PetArenaUI* screen = uiMgr().find<PetArenaUI>()) screen->setWeekAward(answer.weekAward1, answer.weekAward2);
 }
@@ -129,7 +130,7 @@ void PetArenaMgr::ackSearchPetArenaEnemy(const ack_search_petpvp_enemy& answer) 
 }
 
 void PetArenaMgr::ackBeginPetArena(int result) {
-  PetArenaMgr* arena = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mPetArenaMgr : nullptr;
+  PetArenaMgr* arena = PetArenaMgr::mCurrent;
   if (!arena) return;
   PetArenaUI* screen = uiMgr().find<PetArenaUI>();
   if (result != 0) {
@@ -145,7 +146,7 @@ void PetArenaMgr::ackBeginPetArena(int result) {
 
 void PetArenaMgr::ackPetArenaResult(const ack_commit_petpvp_battle_report& answer) const {
   if (answer.errorCode != 0) World::showError(answer.errorCode);
-  uiMgr().showPetArenaTipUI(mWon == 1, answer.value, answer.change);
+  showPetArenaTipUI(mWon == 1, answer.value, answer.change);
 }
 
 void PetArenaMgr::ackBuyItem(int result, int spent) {
@@ -244,7 +245,7 @@ bool PetArenaMgr::isInFormation(int petId) const {
 
 namespace {
 
-PetArenaMgr& arena() { return *GameManagers::mActivityMgr->mPetArenaMgr; }
+PetArenaMgr& arena() { return *PetArenaMgr::mCurrent; }
 
 void hander_ack_get_petpvp_data(const ack_get_petpvp_data& answer) {
   arena().ackGetPetArenaData(answer);

@@ -13,10 +13,12 @@ struct ack_commit_petpvp_battle_report;
 
 /// The pet arena: the player's standing, the formation of pets that fights there, the opponent found by the last
 /// search and the pets of the fight under way. It asks the server, applies its answers, enters the arena and tells the
-/// outcome. `GameManagers::mActivityMgr->mPetArenaMgr`. The state changes when the server agrees, so a refusal loses
-/// nothing. Main thread only.
+/// outcome. The state changes when the server agrees, so a refusal loses nothing. Main thread only.
 class PetArenaMgr {
  public:
+  /// The pet arena of the game under way; null while there is none.
+  static inline PetArenaMgr* mCurrent = nullptr;
+
   static constexpr int kArenaSceneId = 501222;
 
   virtual ~PetArenaMgr() = default;

@@ -10,7 +10,6 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
 #include "features/petarena/PetArenaMgr.h"
 #include "features/petarena/PetArenaTags.h"
 #include "features/petarena/PetArenaUI.h"
@@ -35,7 +34,7 @@ constexpr int kShadeOpacity = 150;
 constexpr float kRowHeights[] = {345, 212, 79};
 constexpr Color kPriceColour{243, 150, 0};
 
-PetArenaMgr& arena() { return *GameManagers::mActivityMgr->mPetArenaMgr; }
+PetArenaMgr& arena() { return *PetArenaMgr::mCurrent; }
 
 std::vector<const PetPvpItem*> itemsOf(PetPvpType tab) { return PetPvpRedemptionCfg::getItems(tab); }
 

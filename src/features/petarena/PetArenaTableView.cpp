@@ -15,12 +15,11 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
 #include "features/guide/NewGuildMgr.h"
-#include "features/pet/PetCard.h"
+#include "features/pet/Pet.h"
 #include "features/petarena/PetArenaMgr.h"
 #include "features/petarena/PetArenaUI.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Tips.h"
-#include "uilogic/UIMgr.h"
 #include "uilogic/widgets/MaskingButton.h"
 
 using namespace engine;
@@ -48,7 +47,7 @@ constexpr Size kCellBack{160, 180};
 constexpr Color kTitleColour{241, 222, 162};
 constexpr int kShadeOpacity = 150;
 
-PetArenaMgr& arena() { return *GameManagers::mActivityMgr->mPetArenaMgr; }
+PetArenaMgr& arena() { return *PetArenaMgr::mCurrent; }
 
 bool isGuided() { return GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mPetArenaGuide; }
 

@@ -17,7 +17,8 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
 #include "features/guide/NewGuildMgr.h"
-#include "features/pet/PetCard.h"
+#include "features/pet/Pet.h"
+#include "features/petarena/PetArena.h"
 #include "features/petarena/PetArenaMgr.h"
 #include "features/petarena/PetArenaTableView.h"
 #include "features/petarena/PetArenaTags.h"
@@ -61,7 +62,7 @@ int openingLevel(int place) {
   return level;
 }
 
-PetArenaMgr& arena() { return *GameManagers::mActivityMgr->mPetArenaMgr; }
+PetArenaMgr& arena() { return *PetArenaMgr::mCurrent; }
 
 int placeTag(int slot) { return kArena + 10 * slot; }
 
@@ -83,7 +84,7 @@ void lineUpRecord(Node& parent, std::initializer_list<int> tags) {
 
 ZORQ_SCREEN(PetArenaUI, .layout = "PetArena.layout", .depth = 358, .mode = ScreenMode::Full);
 
-void UIMgr::showPetArenaUI() { show<PetArenaUI>(); }
+void showPetArenaUI() { uiMgr().show<PetArenaUI>(); }
 
 PetArenaUI::PetArenaUI() : mPicker(PetArenaTableView::create()) {
   mPicker->setOwner(this);

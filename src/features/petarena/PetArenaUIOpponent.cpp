@@ -66,7 +66,7 @@ constexpr float kNameStart = -270;  // after the second name frame
 constexpr float kNameRoom = 360;    // up to the rank
 constexpr float kSpace = 8;
 
-PetArenaMgr& arena() { return *GameManagers::mActivityMgr->mPetArenaMgr; }
+PetArenaMgr& arena() { return *PetArenaMgr::mCurrent; }
 
 Point cardPlace(int i) { return {-330.0f + 165.0f * static_cast<float>(i), -21}; }
 

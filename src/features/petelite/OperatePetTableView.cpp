@@ -16,7 +16,8 @@
 #include "features/GameManagers.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/guide/NewGuildMgr.h"
-#include "features/pet/PetCard.h"
+#include "features/pet/Pet.h"
+#include "features/petelite/PetElite.h"
 #include "features/petelite/PetEliteMgr.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Tips.h"
@@ -50,7 +51,7 @@ constexpr Size kCellBack{160, 180};
 constexpr Color kTitleColour{241, 222, 162};
 constexpr int kGreyOpacity = 150;
 
-PetEliteMgr* trials() { return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mPetEliteMgr : nullptr; }
+PetEliteMgr* trials() { return PetEliteMgr::mCurrent; }
 
 bool isGuided() { return GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mPetEliteGuide; }
 
@@ -103,12 +104,12 @@ void OperatePetTableView::onEnter() {
 }
 
 void OperatePetTableView::initControl() {
-  addChooserFrame(*this, {this, &OperatePetTableView::onMenuConfirmClicked}, "onMenuConfirmClicked",
-                  {this, &OperatePetTableView::onMenuItemCloseClicked}, "onMenuItemCloseClicked");
+  addPetChoiceFrame(*this, {this, &OperatePetTableView::onMenuConfirmClicked}, "onMenuConfirmClicked",
+                    {this, &OperatePetTableView::onMenuItemCloseClicked}, "onMenuItemCloseClicked");
 }
 
-void OperatePetTableView::addChooserFrame(Node& parent, MenuHandler confirm, const std::string& confirmName,
-                                          MenuHandler close, const std::string& closeName) {
+void addPetChoiceFrame(Node& parent, MenuHandler confirm, const std::string& confirmName, MenuHandler close,
+                       const std::string& closeName) {
   const Point c = petcard::choiceCentre();
   addSlice(parent, "BattleAcounts_Main.png", {850, 344}, {c.x, c.y - 12});
   addSlice(parent, "TopLight_For2ndBG.png", {835, 60}, {c.x + 1, c.y + 122});

@@ -31,10 +31,6 @@ class OperatePetTableView : public UILayer, public engine::TableViewDataSource, 
 
   /// Built, with its panel; the rows and the table follow when it enters the scene. The creator writes mCopy.
   static OperatePetTableView* create();
-  /// The window of a pet choice over the copy screens: its back, the confirm button (menu 60000, item 60001, caption
-  /// 60002), the close button (menu 70000, item 70001) and the title. Its menus lie over the mask of the choice.
-  static void addChooserFrame(engine::Node& parent, engine::MenuHandler confirm, const std::string& confirmName,
-                              engine::MenuHandler close, const std::string& closeName);
   /// A new one for `copyId`, added to the chooser at `depth` and put into its slot.
   static OperatePetTableView* showOver(engine::Node& chooser, int copyId, int depth);
 

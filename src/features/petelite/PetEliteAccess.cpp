@@ -12,12 +12,11 @@
 #include "features/GameManagers.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/guide/NewGuildMgr.h"
-#include "features/pet/PetCard.h"
+#include "features/pet/Pet.h"
 #include "features/petelite/OperatePetTableView.h"
 #include "features/petelite/PetEliteMgr.h"
-#include "features/petgear/PetSystemMgr.h"
+#include "features/petgear/PetGear.h"
 #include "uilogic/Kit.h"
-#include "uilogic/UIMgr.h"
 
 using namespace engine;
 
@@ -46,7 +45,7 @@ enum GuidanceArrow { kArrowUp = 1, kArrowLeft = 3 };
 constexpr int kPlaces = 3;
 constexpr Point kAside{5000, 0};
 
-PetEliteMgr* petElite() { return GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mPetEliteMgr : nullptr; }
+PetEliteMgr* petElite() { return PetEliteMgr::mCurrent; }
 
 bool guided() { return GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mPetEliteGuide; }
 
@@ -114,7 +113,7 @@ void LevelChooseDialog::onMenuPetEliteSelClicked() {
 }
 
 void LevelChooseDialog::onMenuPetEliteEntryClicked() {
-  if (GameManagers::mPetSystemMgr && GameManagers::mPetSystemMgr->petBagIsFull()) return;
+  if (PetSystemMgr::mCurrent && PetSystemMgr::mCurrent->petBagIsFull()) return;
   if (PetEliteMgr* chosen = petElite()) chosen->reqIntoPetEliteCopy(mChosenCopy, false);
 }
 

@@ -1,10 +1,13 @@
 // The ways into the pet elite copy from the activity hub and the trials: the list answer opens the chooser.
 
-#include "features/GameManagers.h"
-#include "features/activity/ActivityUI.h"
+#include "features/activity/Activity.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/petelite/PetEliteMgr.h"
 
-void ActivityUI::playPetElite() { GameManagers::mActivityMgr->mPetEliteMgr->reqShowPetEliteUI(); }
+void OrdinaryActivityUI::playPetElite() { PetEliteMgr::mCurrent->reqShowPetEliteUI(); }
 
-void OrdinaryActivityUI::playPetElite() { GameManagers::mActivityMgr->mPetEliteMgr->reqShowPetEliteUI(); }
+// The activity hub's Go of the activities that this file runs.
+[[maybe_unused]] const bool kHubEntries = [] {
+  addActivityHubEntry(19, [](int) { PetEliteMgr::mCurrent->reqShowPetEliteUI(); });
+  return true;
+}();

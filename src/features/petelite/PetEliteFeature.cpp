@@ -1,8 +1,9 @@
 // The one place that joins the pet elite copy to the game.
 
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
+#include "features/pet/Pet.h"
 #include "features/petelite/OperatePetTableView.h"
 #include "features/petelite/PetEliteMgr.h"
 #include "hooks/BattleHudEvents.h"
@@ -26,7 +27,7 @@ constexpr int kTextNoEntries = 66085;
 constexpr int kOneKeyStars = 2;
 constexpr int kOneKeyKills = 20;
 
-PetEliteMgr*& manager() { return GameManagers::mActivityMgr->mPetEliteMgr; }
+PetEliteMgr*& manager() { return PetEliteMgr::mCurrent; }
 
 /// A skill panel on the battle HUD for each chosen pet, in their order.
 void addSkillPanels(FightingUI& hud) {
@@ -45,8 +46,10 @@ void addSkillPanels(FightingUI& hud) {
 }  // namespace
 
 ZORQ_FEATURE(PetElite) {
-  feature.manager(
-      +[]() -> PetEliteMgr*& { return manager(); }, ManagerRank::PetElite);
+  feature.manager(PetEliteMgr::mCurrent, ManagerRank::PetElite);
+  feature.on<PetInTrialsAsked>([](const PetInTrialsAsked& asked) {
+    if (manager() && asked.held) *asked.held = manager()->bHaveThisPet(asked.petId);
+  });
   feature.on<BattleHudBuilt>([](const BattleHudBuilt& built) {
     if (built.type == SceneType::PetEliteCopy && manager()) addSkillPanels(*built.hud);
   });

@@ -11,12 +11,13 @@
 #include "config/world/SceneType.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
-#include "features/GameManagers.h"
 #include "features/copy/BattleSuccessUI.h"
+#include "features/copy/Copy.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/petelite/EntryPurchase.h"
 #include "hooks/TestToolEvents.h"
@@ -41,7 +42,7 @@ enum EnterError { kRefused = 1, kNoEntriesLeft = 44 };
 
 constexpr int kPlainDefeat = 10;  // the count that the failure panel shows
 
-PetEliteMgr& petElite() { return *GameManagers::mActivityMgr->mPetEliteMgr; }
+PetEliteMgr& petElite() { return *PetEliteMgr::mCurrent; }
 
 void hander_ack_get_petidlist_copy(const ack_get_petidlist_copy& answer) {
   Utils::unLockTcpMsg(RequestLock::PetEliteCopyList);
@@ -117,7 +118,7 @@ void PetEliteMgr::openPetEliteChooser() {
   MainRole& role = *World::mMainRole;
   role.stand("stand");
   game.setLastTownId(role.getSceneID());
-  uiMgr().showLevelChooseDialog(SceneType::PetEliteCopy);
+  showLevelChooseDialog(SceneType::PetEliteCopy);
   LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
   if (!chooser) return;
   chooser->setCityName(0);
@@ -241,7 +242,7 @@ void PetEliteMgr::petFell(int petId) {
   if (state == GameState::Won || state == GameState::Lost) return;
   uiMgr().closeCommonDialog();
   World::setState(GameState::Lost);
-  uiMgr().showFail("", kPlainDefeat);
+  showFail("", kPlainDefeat);
 }
 
 PetEliteInfor* PetEliteMgr::find(int petId) {

@@ -18,10 +18,13 @@ struct PetEliteInfor {
 
 /// The pet elite copy, fought by the player's pets alone: which pets the player has chosen in the copy chooser, which
 /// have fought already, which have died in the current run; and the requests that list, enter and finish the copies.
-/// `GameManagers::mActivityMgr->mPetEliteMgr`. The chosen pets change when the server's list arrives and when the
-/// player touches a pet in the chooser; the run begins when the server agrees to the entry. Main thread only.
+/// The chosen pets change when the server's list arrives and when the player touches a pet in the chooser; the run
+/// begins when the server agrees to the entry. Main thread only.
 class PetEliteMgr {
  public:
+  /// The pet elite copy of the game under way; null while there is none.
+  static inline PetEliteMgr* mCurrent = nullptr;
+
   /// The pets needed for a character of `level`: 1 below the first of the two limit levels, 3 from the second on,
   /// else 2.
   static int petsNeededAt(int level);

@@ -19,7 +19,6 @@
 #include "engine/sprites/ProgressBar.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
 #include "features/petgear/PetCollectMgr.h"
 #include "graph/Graph.h"
 #include "hooks/RedDots.h"
@@ -93,7 +92,7 @@ constexpr Point kCellCentre{105, 60};
 constexpr Size kTableSize{210, 480};
 constexpr float kEffectRise = 13;
 
-PetCollectMgr& album() { return *GameManagers::mPetCollectMgr; }
+PetCollectMgr& album() { return *PetCollectMgr::mCurrent; }
 IllustraData* recordOf(int id) { return album().getPetCollectInforByID(id); }
 
 std::vector<std::string> piecesOf(const std::string& text) { return StrSpilt(text, "&"); }

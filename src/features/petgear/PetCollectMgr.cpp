@@ -6,7 +6,6 @@
 
 #include "common/Log.h"
 #include "core/GamePacketHandlers.h"
-#include "features/GameManagers.h"
 #include "features/bag/BagUI.h"
 #include "features/petgear/PetCollect.h"
 #include "hooks/RedDots.h"
@@ -22,7 +21,7 @@ enum TextId { kTextClaimFailed = 20501, kTextClaimed = 20502 };
 
 constexpr int kFullSet = IllustraData::kRewards - 1;
 
-PetCollectMgr& manager() { return *GameManagers::mPetCollectMgr; }
+PetCollectMgr& manager() { return *PetCollectMgr::mCurrent; }
 PetCollect* openScreen() { return uiMgr().find<PetCollect>(); }
 
 void hander_ack_illustrations_list(const ack_illustrations_list& answer) {

@@ -27,6 +27,9 @@ struct obj_illustrationsInfo;
 /// after the login and tells each pet of a new quality; the album screen claims the rewards through it. Main thread.
 class PetCollectMgr {
  public:
+  /// The pet album of the game under way; null while there is none.
+  static inline PetCollectMgr* mCurrent = nullptr;
+
   void reqIllustrationsList(int type);
   /// Sends nothing while a claim is unanswered.
   void reqIllustrationsReward(int id, int column);

@@ -6,7 +6,6 @@
 #include "common/Saturating.h"
 #include "config/pet/PetEquipCfg.h"
 #include "config/role/ItemCfg.h"
-#include "features/GameManagers.h"
 #include "features/petgear/PetSystemMgr.h"
 
 namespace petequip {
@@ -16,7 +15,7 @@ template <typename Row>
 std::vector<std::string> rowsOf(const ItemCfgDef& item, Row row) {
   std::vector<std::string> keys;
   std::vector<std::string> names;
-  GameManagers::mPetSystemMgr->getAttributeNameVec(keys, names);
+  PetSystemMgr::mCurrent->getAttributeNameVec(keys, names);
   std::vector<std::string> rows;
   for (std::size_t index = 0; index < keys.size(); ++index) {
     // Hit, dodge and the critical chance are decimals, as the equipment reads them, and are shown in tenths.

@@ -22,7 +22,6 @@
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
-#include "uilogic/UIMgr.h"
 
 namespace {
 
@@ -48,7 +47,7 @@ constexpr int kMostEmptyGridsWhenFull = 4;
 /// Far more than any bag has; a larger count is taken for a fault of the server, not allocated.
 constexpr int kMostGrids = 1600;
 
-PetSystemMgr& manager() { return *GameManagers::mPetSystemMgr; }
+PetSystemMgr& manager() { return *PetSystemMgr::mCurrent; }
 
 void post(int message, int value) {
   if (GameManagers::mUpdateUIPoster) GameManagers::mUpdateUIPoster->send(message, value, {});

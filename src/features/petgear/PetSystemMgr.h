@@ -18,6 +18,9 @@ struct PetBagArriving {};
 /// The answers post UiMessage::PetEquip… on GameManagers::mUpdateUIPoster for the pet screen. Main thread.
 class PetSystemMgr {
  public:
+  /// The pet equipment of the game under way; null while there is none.
+  static inline PetSystemMgr* mCurrent = nullptr;
+
   static constexpr int kQualities = 5;
 
   PetSystemMgr();

@@ -5,7 +5,6 @@
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
 #include "core/GamePacketHandlers.h"
-#include "features/GameManagers.h"
 #include "features/petgear/PetTotemUI.h"
 #include "protocol/messages/Growth.h"
 #include "tcp/RequestLock.h"
@@ -29,10 +28,8 @@ enum TextId {
 constexpr int kStepsPerTier = 10;
 constexpr float kShownFactor = 10;
 
-void hander_ack_totem_group(const ack_totem_group& answer) { GameManagers::mPetTotemMgr->ackTotemArrayData(answer); }
-void hander_ack_totem_immolation(const ack_totem_immolation& answer) {
-  GameManagers::mPetTotemMgr->ackTotemOfferUp(answer);
-}
+void hander_ack_totem_group(const ack_totem_group& answer) { PetTotemMgr::mCurrent->ackTotemArrayData(answer); }
+void hander_ack_totem_immolation(const ack_totem_immolation& answer) { PetTotemMgr::mCurrent->ackTotemOfferUp(answer); }
 
 const GamePacketHandlers<hander_ack_totem_group, hander_ack_totem_immolation> handlers;
 

@@ -20,6 +20,9 @@ struct TotemData {
 /// and each time the totem screen opens; an offering raises one of them. Main thread.
 class PetTotemMgr {
  public:
+  /// The pet totems of the game under way; null while there is none.
+  static inline PetTotemMgr* mCurrent = nullptr;
+
   void reqTotemArrayData();
   /// Sends nothing while an offering is unanswered.
   void reqTotemOfferUp(int totemIndex);

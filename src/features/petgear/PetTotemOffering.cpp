@@ -174,7 +174,7 @@ void PetTotemUI::onMenuItemOfferClicked() {
   const int slot = mSelectedTotemItem % 10;
   if (slot >= std::ssize(mTotemsShown)) return;
   mOfferingPending = true;
-  GameManagers::mPetTotemMgr->reqTotemOfferUp(mTotemsShown[slot].first);
+  PetTotemMgr::mCurrent->reqTotemOfferUp(mTotemsShown[slot].first);
 }
 
 void PetTotemUI::setTotemData(int totemId, const TotemData& data) {

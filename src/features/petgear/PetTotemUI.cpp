@@ -21,6 +21,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
 #include "features/guide/NewGuildMgr.h"
+#include "features/petgear/PetGear.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Screen.h"
 #include "uilogic/UIMgr.h"
@@ -72,7 +73,7 @@ Size window() { return winSize(); }
 Point groupListPlace() { return {window().width * 0.5f - 440, window().height * 0.884f - 487}; }
 
 const SysTotemCfg& tables() { return SysTotemCfgMgr::sCfg; }
-PetTotemMgr& totems() { return *GameManagers::mPetTotemMgr; }
+PetTotemMgr& totems() { return *PetTotemMgr::mCurrent; }
 
 std::string levelImage(int level) {
   return level >= 1 && level <= 5 ? Utils::makeStr("totem_%d_1.png", level) : std::string("totem_0.png");
@@ -82,7 +83,7 @@ std::string levelImage(int level) {
 
 ZORQ_SCREEN(PetTotemUI, .layout = "TotemUI.layout", .depth = 150, .mode = ScreenMode::Full);
 
-void UIMgr::showPetTotemUI() { show<PetTotemUI>(); }
+void showPetTotemUI() { uiMgr().show<PetTotemUI>(); }
 
 std::vector<std::string> PetTotemUI::descOf(const SysTotemBonus* row) {
   if (!row) return {};

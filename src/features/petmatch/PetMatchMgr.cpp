@@ -4,7 +4,6 @@
 
 #include "common/StringTokenizer.h"
 #include "core/GamePacketHandlers.h"
-#include "features/GameManagers.h"
 #include "features/petmatch/PetMatchUI.h"
 #include "protocol/messages/PetArena.h"
 #include "tcp/Tcp.h"
@@ -94,7 +93,7 @@ int PetMatchMgr::getPetMatchDataIndex(int petId) const {
 
 namespace {
 
-PetMatchMgr& match() { return *GameManagers::mPetMatchMgr; }
+PetMatchMgr& match() { return *PetMatchMgr::mCurrent; }
 
 // The flag comes first on the wire among the three single numbers, and is passed last.
 void hander_ack_activity_pet_casino_status(const ack_activity_pet_casino_status& answer) {

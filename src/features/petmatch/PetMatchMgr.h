@@ -20,9 +20,12 @@ struct CasinoPet {
 };
 
 /// The pet match: the pets of the current bracket, the requests of the match screen, and their answers, which go to
-/// that screen while it is open. `GameManagers::mPetMatchMgr`. Main thread only.
+/// that screen while it is open. Main thread only.
 class PetMatchMgr {
  public:
+  /// The pet match of the game under way; null while there is none.
+  static inline PetMatchMgr* mCurrent = nullptr;
+
   enum Currency { kDiamonds = 1, kGold = 2 };
 
   virtual ~PetMatchMgr() = default;

@@ -14,6 +14,7 @@
 #include "config/event/PetCasinoCfg.h"
 #include "config/pet/PetCfg.h"
 #include "config/world/MonsterCfg.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -21,8 +22,8 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
-#include "features/activity/ActivityEntry.h"
+#include "features/activity/Activity.h"
+#include "features/petmatch/PetMatch.h"
 #include "features/petmatch/PetMatchMgr.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Screen.h"
@@ -95,7 +96,7 @@ constexpr const char* kOptions[] = {"One", "Two", "Thr"};
 // The red lines: left One to Six are 0 to 5, right One to Six 6 to 11.
 enum Line { kLeftOne = 0, kLeftFive = 4, kLeftSix = 5, kRightOne = 6, kRightFive = 10, kRightSix = 11 };
 
-PetMatchMgr& match() { return *GameManagers::mPetMatchMgr; }
+PetMatchMgr& match() { return *PetMatchMgr::mCurrent; }
 
 /// A piece in green between two spaces, which the texts around it do not keep.
 std::string green(const std::string& text) {
@@ -148,9 +149,9 @@ std::string nameInALine(const std::string& name) {
 
 ZORQ_SCREEN(PetMatchUI, .layout = "Petmatch.layout", .depth = 161, .mode = ScreenMode::Full);
 
-void UIMgr::showPetMatchUI() {
+void showPetMatchUI() {
   if (!activityentry::mayEnter(kPetMatchActivity)) return;
-  show<PetMatchUI>([](PetMatchUI& screen) { screen.initData(); });
+  uiMgr().show<PetMatchUI>([](PetMatchUI& screen) { screen.initData(); });
 }
 
 PetMatchUI::PetMatchUI() {

@@ -5,12 +5,13 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
+#include "features/copy/Copy.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "uilogic/UIMgr.h"
 
 void ClearedCopies::openChooser(SceneType kind) {
   coreSide().setLastTownId(World::mMainRole->getSceneID());
-  uiMgr().showLevelChooseDialog(kind);
+  showLevelChooseDialog(kind);
   LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
   if (!chooser) return;
   chooser->setCityName(0);

@@ -3,7 +3,7 @@
 #include "common/Utils.h"
 #include "config/world/SceneType.h"
 #include "core/GamePacketHandlers.h"
-#include "features/GameManagers.h"
+#include "core/World.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "hooks/Events.h"
 #include "protocol/messages/Copy.h"
@@ -18,7 +18,7 @@ enum TextId { kTextReset = 20006, kTextLevelTooLow = 20007, kTextNotReset = 6892
 
 constexpr int kLevelTooLow = 91;
 
-MakeprintMgr& printCopies() { return *GameManagers::mActivityMgr->mMakeprintMgr; }
+MakeprintMgr& printCopies() { return *MakeprintMgr::mCurrent; }
 
 void hander_ack_get_printcopy_data(const ack_get_printcopy_data& answer) { printCopies().ackCompleteCopy(answer); }
 

@@ -10,11 +10,14 @@ struct PrintCopyReopened {
 };
 
 /// The print copies: each may be cleared once, by a pass or a sweep, and is then reset for diamonds before it is
-/// played again. `GameManagers::mActivityMgr->mMakeprintMgr` asks the server which are cleared, opens their chooser,
+/// played again. The manager asks the server which are cleared, opens their chooser,
 /// enters and resets them. It changes its lists when the server agrees, so that a refusal loses nothing. Main thread
 /// only.
 class MakeprintMgr : public ClearedCopies {
  public:
+  /// The print copies of the game under way; null while there is none.
+  static inline MakeprintMgr* mCurrent = nullptr;
+
   /// `openChooser` false only refreshes the lists, as after a reset.
   void reqCompleteCopy(bool openChooser);
   void ackCompleteCopy(const ack_get_printcopy_data& answer);

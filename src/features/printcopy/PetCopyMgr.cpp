@@ -3,7 +3,6 @@
 #include "common/Utils.h"
 #include "config/world/SceneType.h"
 #include "core/GamePacketHandlers.h"
-#include "features/GameManagers.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "protocol/messages/PetCopy.h"
 #include "tcp/RequestLock.h"
@@ -17,7 +16,7 @@ enum TextId { kTextReset = 20006, kTextLevelTooLow = 20007, kTextNotReset = 6892
 
 constexpr int kLevelTooLow = 91;
 
-PetCopyMgr& petCamp() { return *GameManagers::mActivityMgr->mPetCopyMgr; }
+PetCopyMgr& petCamp() { return *PetCopyMgr::mCurrent; }
 
 void hander_ack_get_petcamp_data(const ack_get_petcamp_data& answer) { petCamp().ackCompleteCopy(answer); }
 

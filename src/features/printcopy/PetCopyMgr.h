@@ -5,9 +5,12 @@
 struct ack_get_petcamp_data;
 
 /// The pet camp: the print copies' twin, whose cleared camps come only from the server's list (a pass does not add
-/// to it). `GameManagers::mActivityMgr->mPetCopyMgr`. Main thread only.
+/// to it). Main thread only.
 class PetCopyMgr : public ClearedCopies {
  public:
+  /// The pet camps of the game under way; null while there is none.
+  static inline PetCopyMgr* mCurrent = nullptr;
+
   void reqCompleteCopy();
   /// Opens the chooser wherever the answer arrives, unless it is open.
   void ackCompleteCopy(const ack_get_petcamp_data& answer);

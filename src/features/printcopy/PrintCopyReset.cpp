@@ -5,9 +5,9 @@
 
 #include "common/MultiLanguageAdapter.h"
 #include "config/world/SceneCfg.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
-#include "features/GameManagers.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/printcopy/MakeprintMgr.h"
 #include "features/printcopy/PetCopyMgr.h"
@@ -26,8 +26,8 @@ enum TextId {
 };
 
 int resetTimes(SceneType kind, int sceneId) {
-  return kind == SceneType::PetCopy ? GameManagers::mActivityMgr->mPetCopyMgr->getPrintCopyResetTimes(sceneId)
-                                    : GameManagers::mActivityMgr->mMakeprintMgr->getPrintCopyResetTimes(sceneId);
+  return kind == SceneType::PetCopy ? PetCopyMgr::mCurrent->getPrintCopyResetTimes(sceneId)
+                                    : MakeprintMgr::mCurrent->getPrintCopyResetTimes(sceneId);
 }
 
 /// The price of the copy's next reset, or none without its scene row or its prices.
@@ -52,9 +52,9 @@ void confirmReset(SceneType kind) {
   if (World::mMainRole->getRmb() < *cost) {
     failTip(kTextNoRmb);
   } else if (kind == SceneType::PetCopy) {
-    GameManagers::mActivityMgr->mPetCopyMgr->reqResetCompleteCopy(sceneId);
+    PetCopyMgr::mCurrent->reqResetCompleteCopy(sceneId);
   } else {
-    GameManagers::mActivityMgr->mMakeprintMgr->reqResetCompleteCopy(sceneId);
+    MakeprintMgr::mCurrent->reqResetCompleteCopy(sceneId);
   }
   uiMgr().closeCommonDialog();
 }

@@ -14,13 +14,19 @@
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
+#include "features/copy/Copy.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/famoushall/FamousDungeMgr.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
-#include "features/pet/PetMonsterUI.h"
-#include "features/petadventure/PetAdventureUI.h"
+#include "features/pet/Pet.h"
+#include "features/petadventure/PetAdventure.h"
 #include "features/quest/RoleQuestMgr.h"
+#include "features/skills/Skills.h"
 #include "graph/MapLayer.h"
+#include "hooks/DungeonEvents.h"
+#include "hooks/Events.h"
+#include "hooks/QuestGuidanceEvents.h"
+#include "hooks/QuestLeadEvents.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Copy.h"
 #include "tcp/Tcp.h"
@@ -123,7 +129,7 @@ void runTo(const GameObject& target) {
 
 void openCopyChooser(SceneType kind, bool showEliteTimes) {
   game().setLastTownId(role().getSceneID());
-  uiMgr().showLevelChooseDialog(kind);
+  showLevelChooseDialog(kind);
   auto* chooser = uiMgr().find<LevelChooseDialog>();
   if (!chooser) return;
   std::vector<int> copies;
@@ -176,12 +182,12 @@ void RoleQuestMgr::findPathStart(int questId) {
   switch (state) {
     case kQuestDailyDone: uiMgr().showDailyTask(); break;
     case kQuestUpEquip:
-      uiMgr().showEquipTransformationUI();
+      events::publish(EquipmentWorkLed{});
       uiMgr().deleteNewguidanceArrow("equipment");
       break;
     case kQuestPassiveSkill: game().setIsPassiveskill(true); [[fallthrough]];
     case kQuestStudySkill:
-      uiMgr().showSkillLearningUI();
+      showSkillLearningUI();
       uiMgr().deleteNewguidanceArrow("skillLearn");
       break;
     case kQuestNextLevel: failTip(kTextNeedsLevel, getAQuestMinLv(questId)); break;
@@ -202,29 +208,29 @@ void RoleQuestMgr::findPathStart(int questId) {
       Tcp::send(req_doublePotionNum());
       break;
     case kQuestPetCamp: {
-      MysticalCopyMgr& copies = *GameManagers::mActivityMgr->mMysticalCopyMgr;
+      MysticalCopyMgr& copies = *MysticalCopyMgr::mCurrent;
       copies.mAskedByQuest = true;
       copies.reqGetCopyIndex();
       break;
     }
     case kQuestPetAdventure:
-    case kQuestFashionMaterial: PetAdventureUI::open(); break;
+    case kQuestFashionMaterial: showPetAdventureUI(); break;
     case kQuestFamousHall:
-      GameManagers::mActivityMgr->mFamousDungeMgr->reqFamousDungeData();
+      FamousDungeMgr::mCurrent->reqFamousDungeData();
       questFindPath(questId);
       break;
     case kQuestPetEvolution:
       uiMgr().showPetMonsterUI(false, 0);
       if (PetMonsterUI* pets = uiMgr().find<PetMonsterUI>()) pets->onMenuItemPetEvolveClicked();
       break;
-    case kQuestInspire: uiMgr().showCrossServiceWarUI(); break;
+    case kQuestInspire: events::publish(QuestInspireGuided{}); break;
     case kQuestRetinue: uiMgr().showRetinueUI(); break;
-    case kQuestBaptize: uiMgr().showEquipTransformationUI(); break;
+    case kQuestBaptize: events::publish(EquipmentWorkLed{}); break;
     case kQuestPetStage:
     case kQuestPetStar: uiMgr().showPetMonsterUI(false, 0); break;
-    case kQuestFashion: uiMgr().showFashionCollectUI(); break;
+    case kQuestFashion: events::publish(FashionCollectionLed{}); break;
     case kQuestDungeon:
-      uiMgr().showDungeonsUI(SceneType::Dungeon);
+      events::publish(DungeonsWanted{SceneType::Dungeon});
       questFindPath(questId);
       break;
     case kQuestAddFriends:

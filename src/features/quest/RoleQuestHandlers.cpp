@@ -4,13 +4,12 @@
 #include "core/GamePacketHandlers.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
-#include "features/dailyschedule/DailyTaskUI.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Quest.h"
 #include "tcp/RequestLock.h"
 #include "uilogic/Tips.h"
-#include "uilogic/UIMgr.h"
 
 namespace {
 
@@ -59,7 +58,7 @@ void hander_ack_refresh_daily_quest(const ack_refresh_daily_quest& answer) {
 void hander_notify_syn_dailycount(const notify_syn_dailycount& notice) {
   book().mDailyQuestCount = notice.dailyCount;
   coreSide().setDailyQuestRefreshTimes(notice.refreshTimes);
-  if (DailyTaskUI* screen = uiMgr().find<DailyTaskUI>()) screen->setShowContent();
+  events::publish(DailyQuestsChanged{});
 }
 
 const GamePacketHandlers<hander_ack_getQuests, hander_ack_recvQuest, hander_notify_addQuest,

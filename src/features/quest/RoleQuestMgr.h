@@ -40,7 +40,8 @@ enum eClientQuestState : int {
   kQuestAddFriends = 29,
 };
 
-/// Told when a daily quest was taken, given up or handed in: the daily quests' page shows them anew.
+/// Told when a daily quest was taken, given up or handed in, or the server counted them again: the daily quests' page
+/// shows them anew.
 struct DailyQuestsChanged {};
 
 /// The main character's quest book: `World::mMainRole->mRoleQuestMgr`. It is filled from the server's quest list,

@@ -13,7 +13,7 @@
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/Menu.h"
-#include "features/guildactivity/TreasureResultMgrs.h"
+#include "features/guildactivity/GuildActivity.h"
 #include "features/quest/QuestMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskUI.h"

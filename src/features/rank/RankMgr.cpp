@@ -8,9 +8,7 @@
 #include "config/role/RoleTpltCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
-#include "features/GameManagers.h"
-#include "features/alliance/AllianceMgr.h"
-#include "features/alliance/AllianceUI.h"
+#include "features/rank/Rank.h"
 #include "features/rank/RankTableView.h"
 #include "features/rank/RankUI.h"
 #include "hooks/ElectionEvents.h"
@@ -38,24 +36,23 @@ std::string jobNameOf(int templateId) {
 }
 
 void hander_ack_getPaihangData(const ack_getPaihangData& answer) {
-  GameManagers::mRankMgr->ackPersonRankDatas(
+  RankMgr::mCurrent->ackPersonRankDatas(
       answer.sortType, answer.rows, answer.firstRank, answer.unused2, answer.arenaRank,
       answer.rankType == 1 ? RankType::CrossServer : RankType::Server, answer.ownRank);
 }
 
 void hander_ack_getPetPaihangData(const ack_getPetPaihangData& answer) {
-  GameManagers::mRankMgr->ackPetRankDatas(answer.rows, answer.firstRank, answer.unused2,
-                                          answer.rankType == 1 ? RankType::CrossServer : RankType::Server,
-                                          answer.ownRank);
+  RankMgr::mCurrent->ackPetRankDatas(answer.rows, answer.firstRank, answer.unused2,
+                                     answer.rankType == 1 ? RankType::CrossServer : RankType::Server, answer.ownRank);
 }
 
 void hander_ack_checkCrossServiceRankListOpen(const ack_checkCrossServiceRankListOpen& answer) {
-  GameManagers::mRankMgr->ackCheckCrossServerRankListOpen(answer.sortTypes, answer.openFlags, answer.topThreeFlags,
-                                                          answer.captions);
+  RankMgr::mCurrent->ackCheckCrossServerRankListOpen(answer.sortTypes, answer.openFlags, answer.topThreeFlags,
+                                                     answer.captions);
 }
 
 void hander_ack_crossServiceRankListTopThreeFashion(const ack_crossServiceRankListTopThreeFashion& answer) {
-  GameManagers::mRankMgr->ackCrossServiceRoleFashion(answer.looks, answer.sortType);
+  RankMgr::mCurrent->ackCrossServiceRoleFashion(answer.looks, answer.sortType);
 }
 
 const GamePacketHandlers<hander_ack_getPaihangData, hander_ack_getPetPaihangData,
@@ -192,20 +189,15 @@ void RankMgr::ackCheckCrossServerRankListOpen(const std::vector<int>& sorts, con
     *state->caption = captions[i];
     if (state->topThree) *state->topThree = topThreeFlags[i];  // the pet board never shows figures
   }
-  uiMgr().showRankUICrossSever();
+  showRankUICrossSever();
 }
 
 void RankMgr::ackCrossServiceRoleFashion(const std::vector<obj_crossServiceRoleFashion_info>& records, int kind) {
   if (records.empty()) return;
   switch (kind) {
-    case kDragonTrialLooks: return events::publish(CrossServerLooksArrived{kind, &records});
+    case kDragonTrialLooks:
+    case kAllianceLooks: return events::publish(CrossServerLooksArrived{kind, &records});
     case kElectionLooks: return events::publish(ElectionLooksArrived{records});
-    case kAllianceLooks:
-      if (GameManagers::mAllianceMgr) {
-        for (const obj_crossServiceRoleFashion_info& record : records) GameManagers::mAllianceMgr->addFashion(record);
-      }
-      if (AllianceUI* alliance = uiMgr().find<AllianceUI>()) alliance->setModelShowUI();
-      return;
     default: takeTopThreeLooks(records, kind);
   }
 }

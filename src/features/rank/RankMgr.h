@@ -32,7 +32,7 @@ struct CrossServerLooksAsked {
 };
 
 /// Told when the looks of cross-server players arrived for a kind that another feature shows: the dragon trial's top
-/// three (RankMgr::kDragonTrialLooks).
+/// three (RankMgr::kDragonTrialLooks) and the alliance's (RankMgr::kAllianceLooks).
 struct CrossServerLooksArrived {
   int kind = 0;
   const std::vector<obj_crossServiceRoleFashion_info>* records = nullptr;
@@ -42,9 +42,12 @@ struct CrossServerLooksArrived {
 /// force, pet, recharge, consumption), each filled page by page up to a hundred rows; the player's own rank on each;
 /// which boards of all servers are open; and the looks of their first three, which the boards draw as figures. It
 /// also asks to look at a player or a pet of another server, and hands the looks of the dragon trial's, the
-/// election's and the alliance's first three to them. `GameManagers::mRankMgr` while a game lasts. Main thread only.
+/// election's and the alliance's first three to them. Main thread only.
 class RankMgr {
  public:
+  /// The boards of the game under way; null while there is none.
+  static inline RankMgr* mCurrent = nullptr;
+
   /// A board holds at most this many rows, asked for ten at a time.
   static constexpr int kMostRows = 100;
   static constexpr int kPageRows = 10;

@@ -6,15 +6,16 @@
 #include "config/role/RoleTpltCfg.h"
 #include "config/role/WingsCfg.h"
 #include "config/role/WingsRefinementCfg.h"
+#include "core/World.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
-#include "features/inspect/CheckPlayerMgr.h"
+#include "features/inspect/Inspect.h"
+#include "features/rank/Rank.h"
 #include "features/rank/RankMgr.h"
 #include "features/rank/RankUI.h"
-#include "features/wardrobe/WardrobeMgr.h"
+#include "features/wardrobe/Wardrobe.h"
 #include "graph/Graph.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
@@ -63,7 +64,7 @@ struct Place {
 };
 constexpr Place kPlaceLayout[kPlaces] = {{340, 2, 5, 3}, {170, 1, 4, 2}, {510, 1, 4, 2}};
 
-RankMgr& ranks() { return *GameManagers::mRankMgr; }
+RankMgr& ranks() { return *RankMgr::mCurrent; }
 
 bool spends(SortType sort) { return sort == SortType::Recharge || sort == SortType::Consumption; }
 
@@ -246,7 +247,7 @@ void RankTableView::fillTopThree(TableViewCell& cell) {
       continue;
     }
     const Place& place = kPlaceLayout[p];
-    Graph* model = showModel(*look);
+    Graph* model = rankFigure(*look);
     model->setTag(kFirstModel + p);
     model->setPosition({place.x, h * place.modelRows});
     cell.addChild(model);
@@ -294,13 +295,13 @@ void RankTableView::removeLabels(Node& cell) {
   for (int tag = kRank; tag <= kFifth; ++tag) cell.removeChildByTag(tag);
 }
 
-Graph* RankTableView::showModel(const obj_crossServiceRoleFashion_info& look) {
-  return showModel(look.townFashionId, look.bodyFashionId, look.weaponFashionId, look.templateId, look.wingsId,
-                   look.wingsDyeId, look.wingsRefineLvl, look.weaponId, look.mountId);
+Graph* rankFigure(const obj_crossServiceRoleFashion_info& look) {
+  return rankFigure(look.townFashionId, look.bodyFashionId, look.weaponFashionId, look.templateId, look.wingsId,
+                    look.wingsDyeId, look.wingsRefineLvl, look.weaponId, look.mountId);
 }
 
-Graph* RankTableView::showModel(int wholeBody, int body, int part5, int templateId, int wingId, int wingDye,
-                                int wingRefine, int defaultPart5, int mountId) {
+Graph* rankFigure(int wholeBody, int body, int part5, int templateId, int wingId, int wingDye, int wingRefine,
+                  int defaultPart5, int mountId) {
   const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(templateId);
   if (!tplt) tplt = RoleTpltCfg::getCfg(1);
   const ObjJob job = tplt ? tplt->job : ObjJob::Warrior;

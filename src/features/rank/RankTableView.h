@@ -39,13 +39,6 @@ class RankTableView : public engine::Node, public engine::TableViewDelegate, pub
   /// Whether the first row holds the first three: boards 1, 5 and 6 of all servers whose mark says so.
   bool hasTopThreeRow() const;
 
-  /// A standing figure in the look of a top-three record.
-  static Graph* showModel(const obj_crossServiceRoleFashion_info& look);
-  /// A standing model of a role in those looks, for a ranking's cell: a whole-body fashion, or a body with its
-  /// weapon (`defaultPart5` when `part5` is 0), the wings with their dye and refinement glow, and the mount.
-  static Graph* showModel(int wholeBody, int body, int part5, int templateId, int wingId, int wingDye, int wingRefine,
-                          int defaultPart5, int mountId);
-
   int numberOfCellsInTableView(engine::TableView* table) override;
   engine::Size cellSizeForTable(engine::TableView*) override { return kCellSize; }
   engine::Size tableCellSizeForIndex(engine::TableView* table, int index) override;

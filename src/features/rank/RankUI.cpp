@@ -3,11 +3,12 @@
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/RoleTpltCfg.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
+#include "features/rank/Rank.h"
 #include "features/rank/RankMgr.h"
 #include "features/rank/RankTableView.h"
 #include "uilogic/Kit.h"
@@ -44,7 +45,7 @@ constexpr int kTabs = 4;
 constexpr float kServerHeight = 0.884f;
 constexpr float kCrossServerHeight = 0.996f;
 
-RankMgr& ranks() { return *GameManagers::mRankMgr; }
+RankMgr& ranks() { return *RankMgr::mCurrent; }
 MainRole& role() { return *World::mMainRole; }
 
 bool ranked(int rank) { return rank != -1 && rank <= RankMgr::kMostRows; }
@@ -63,21 +64,21 @@ void askWhenEmpty(SortType sort, RankType scope) {
 ZORQ_SCREEN(RankEntry, .layout = "RankEntry.layout", .depth = kEntryDepth, .mode = ScreenMode::Full);
 ZORQ_SCREEN(RankUI, .layout = "RankUI.layout", .depth = kDepth, .mode = ScreenMode::Full);
 
-void UIMgr::showRankEntry() { show<RankEntry>(); }
+void showRankEntry() { uiMgr().show<RankEntry>(); }
 
 // The battle-force board is asked for, when empty, as its tab is shown.
-void UIMgr::showRankUI() {
-  show<RankUI>([](RankUI& screen) { screen.mRankType = static_cast<int>(RankType::Server); });
+void showRankUI() {
+  uiMgr().show<RankUI>([](RankUI& screen) { screen.mRankType = static_cast<int>(RankType::Server); });
 }
 
-void UIMgr::showRankUICrossSever() {
-  show<RankUI>([](RankUI& screen) { screen.mRankType = static_cast<int>(RankType::CrossServer); });
+void showRankUICrossSever() {
+  uiMgr().show<RankUI>([](RankUI& screen) { screen.mRankType = static_cast<int>(RankType::CrossServer); });
 }
 
 // The menu
 
 RankEntry::RankEntry() {
-  on("onMenuItemArenaPKClicked", [] { uiMgr().showRankUI(); });
+  on("onMenuItemArenaPKClicked", [] { showRankUI(); });
   on("onMenuItemArenaPVPClicked", [] {
     ranks().reqCheckCrossServiceRankListOpen({static_cast<int>(SortType::BattleForce), static_cast<int>(SortType::Pet),
                                               static_cast<int>(SortType::Recharge),
@@ -112,7 +113,7 @@ void RankUI::onEnter() {
 }
 
 void RankUI::onExit() {
-  if (GameManagers::mRankMgr) ranks().clearFashionMarks();
+  if (RankMgr::mCurrent) ranks().clearFashionMarks();
   UILayer::onExit();
 }
 

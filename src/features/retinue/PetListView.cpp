@@ -8,9 +8,7 @@
 #include "config/role/RetinueCfg.h"
 #include "core/object/PetMonster.h"
 #include "engine/sprites/NineSlice.h"
-#include "features/GameManagers.h"
-#include "features/pet/PetCard.h"
-#include "features/pet/PetMonsterUI.h"
+#include "features/pet/Pet.h"
 #include "features/retinue/RetinueMgr.h"
 #include "features/retinue/RetinueUI.h"
 #include "uilogic/Tips.h"
@@ -54,7 +52,7 @@ constexpr int kShadeOpacity = 150;
 constexpr int kCoverOpacity = 170;
 constexpr int kListPriority = -129;
 
-RetinueMgr& retinues() { return *GameManagers::mRetinueMgr; }
+RetinueMgr& retinues() { return *RetinueMgr::mCurrent; }
 
 const SpiritSpeakDef* rowOfPage(int page) {
   std::vector<const SpiritSpeakDef*> rows;
@@ -199,7 +197,7 @@ void PetListView::fillPetCell(TableViewCell& cell, const petListViewData& entry)
   in.node(kCover).setVisible(false);
   in.node(kChosenFrame).setVisible(entry.chosen);
   in.node(kChosenTick).setVisible(entry.chosen);
-  PetMonsterUI::createOrChangeStarNode(cell, &pet, {35, 180});
+  petStageBadge(cell, &pet, {35, 180});
   in.node(kBadgeFrame).setVisible(false);
   Sprite& badge = in.sprite(kBadge);
   badge.setVisible(false);

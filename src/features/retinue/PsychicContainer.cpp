@@ -7,7 +7,6 @@
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/RetinueCfg.h"
 #include "engine/sprites/NineSlice.h"
-#include "features/GameManagers.h"
 #include "features/retinue/RetinueMgr.h"
 #include "features/retinue/RetinueUI.h"
 #include "graph/Graph.h"
@@ -42,7 +41,7 @@ constexpr Color kOrange{255, 127, 0};
 constexpr Color kRed{255, 0, 0};
 constexpr Color kGreen{0, 255, 0};
 
-RetinueMgr& retinues() { return *GameManagers::mRetinueMgr; }
+RetinueMgr& retinues() { return *RetinueMgr::mCurrent; }
 
 Sprite& addShadowSprite(Node& parent, Point place) {
   Sprite& shadow = addSprite(parent, "Team_base1.png", place);

@@ -38,7 +38,7 @@ constexpr float kLongPressStep = 0.2f;
 /// A double: the sixth step of the float count, 1.2000000477, passes it and shows the description on the sixth frame.
 constexpr double kLongPressShown = 1.2;
 
-const BackBag& bag() { return GameManagers::mRetinueMgr->bag(); }
+const BackBag& bag() { return RetinueMgr::mCurrent->bag(); }
 
 bool isChosen(int grid) {
   const std::vector<int>& chosen = RetinueUI::mTransformMaterialIdVec;

@@ -5,7 +5,6 @@
 #include "config/role/RetinueCfg.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/retinue/RetinueMgr.h"
 #include "features/retinue/RetinueUI.h"
 #include "hooks/Feature.h"
@@ -13,24 +12,23 @@
 #include "uilogic/hud/MainUI.h"
 
 ZORQ_FEATURE(Retinue) {
-  feature.manager(GameManagers::mRetinueMgr, ManagerRank::Retinue);
+  feature.manager(RetinueMgr::mCurrent, ManagerRank::Retinue);
   feature.startUp(BurstRank::Retinue, [] {
-    RetinueMgr& retinues = *GameManagers::mRetinueMgr;
+    RetinueMgr& retinues = *RetinueMgr::mCurrent;
     retinues.reqRetinueBiologyList();
     retinues.reqOwnSkills();
     retinues.reqEquipedSkills();
     retinues.reqGetSpiritspeakInfo();
     retinues.reqGetRetinueBag();
   });
-  feature.button(
-      {.handler = "onMenuItemRetinueClicked",
-       .action = [] { uiMgr().showRetinueUI(); },
-       .steps = kStandFirst | kHideHud,
-       .isReady = [] { return GameManagers::mRetinueMgr && !GameManagers::mRetinueMgr->getRetinues().empty(); }});
+  feature.button({.handler = "onMenuItemRetinueClicked",
+                  .action = [] { uiMgr().showRetinueUI(); },
+                  .steps = kStandFirst | kHideHud,
+                  .isReady = [] { return RetinueMgr::mCurrent && !RetinueMgr::mCurrent->getRetinues().empty(); }});
   // The summoning page that the screen opens on stands on a picture of 800 x 332, once the hero may summon there. The
   // retinues themselves come later than the town.
   feature.townPictures([] {
-    const RetinueMgr* retinues = GameManagers::mRetinueMgr;
+    const RetinueMgr* retinues = RetinueMgr::mCurrent;
     const int level = World::mMainRole ? World::mMainRole->getLvl() : 0;
     const RetinueSummonDef* page = retinues ? retinues->getRecentlySummonDefByLvl(level, nullptr) : nullptr;
     if (!page || page->openLvl > level) return std::vector<std::string>();
@@ -38,7 +36,7 @@ ZORQ_FEATURE(Retinue) {
   });
   // Each summoning page that is open shows its figure standing.
   feature.townFigures([] {
-    const RetinueMgr* retinues = GameManagers::mRetinueMgr;
+    const RetinueMgr* retinues = RetinueMgr::mCurrent;
     std::vector<int> figures;
     if (!retinues || retinues->getRetinues().empty()) return figures;
     std::vector<const RetinueSummonDef*> pages;
@@ -48,7 +46,7 @@ ZORQ_FEATURE(Retinue) {
     return figures;
   });
   feature.redDot("retinue", [] {
-    const RetinueMgr* retinues = GameManagers::mRetinueMgr;
+    const RetinueMgr* retinues = RetinueMgr::mCurrent;
     return retinues &&
            (retinues->getShowFeedRedNode() || retinues->getShowPsychicRedNode() || retinues->getShowSkillRedNode());
   });

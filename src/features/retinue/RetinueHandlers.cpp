@@ -1,7 +1,6 @@
-// The retinue answers and notices, each handed to GameManagers::mRetinueMgr.
+// The retinue answers and notices, each handed to RetinueMgr::mCurrent.
 
 #include "core/GamePacketHandlers.h"
-#include "features/GameManagers.h"
 #include "features/retinue/RetinueMgr.h"
 #include "protocol/messages/Retinue.h"
 #include "uilogic/Tips.h"
@@ -10,7 +9,7 @@ namespace {
 
 constexpr int kTextNotSorted = 68929;
 
-RetinueMgr& manager() { return *GameManagers::mRetinueMgr; }
+RetinueMgr& manager() { return *RetinueMgr::mCurrent; }
 
 void hander_ack_get_retinues_info(const ack_get_retinues_info& answer) {
   manager().ackRetinueBiologyList(answer);

@@ -40,11 +40,14 @@ struct RetinueBiologyInfor {
   RetinueBiology* retinue = nullptr;
 };
 
-/// The player's retinues: GameManagers::mRetinueMgr. It holds the owned retinues, the summon state, the retinue
+/// The player's retinues. It holds the owned retinues, the summon state, the retinue
 /// material bag, the spirit speak of each step and the retinue skills, applies the server's answers and refreshes the
 /// retinue screen while it is open. It changes its state when the server agrees. Main thread only.
 class RetinueMgr {
  public:
+  /// The retinues of the game under way; null while there is none.
+  static inline RetinueMgr* mCurrent = nullptr;
+
   RetinueMgr();
   ~RetinueMgr();
   RetinueMgr(const RetinueMgr&) = delete;

@@ -2,7 +2,6 @@
 
 #include "common/Format.h"
 #include "config/role/RetinueCfg.h"
-#include "features/GameManagers.h"
 #include "features/retinue/RetinueMgr.h"
 #include "features/retinue/RetinueUI.h"
 #include "uilogic/Kit.h"
@@ -41,7 +40,7 @@ RowData rowOf(const RetinueTrainInfo& entry) {
   RowData row;
   const RetinueModDef* model = RetinueCfg::getRetinueModCfg(entry.modelId);
   const RetinueBiology* retinue =
-      entry.retinueId != 0 ? GameManagers::mRetinueMgr->getRetinueBiologyByID(entry.retinueId) : nullptr;
+      entry.retinueId != 0 ? RetinueMgr::mCurrent->getRetinueBiologyByID(entry.retinueId) : nullptr;
   row.level = retinue ? retinue->getLvl() : 0;
   const RetinueOutline* look = model ? model->getOutlineData(row.level) : nullptr;
   row.head = look ? look->monsterHead : std::string();

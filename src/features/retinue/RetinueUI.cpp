@@ -2,10 +2,10 @@
 
 #include "config/role/ItemCfg.h"
 #include "config/role/RetinueCfg.h"
+#include "core/World.h"
 #include "engine/actions/Actions.h"
 #include "engine/sprites/ProgressBar.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
 #include "features/retinue/RetinueEvents.h"
 #include "features/retinue/RetinueMgr.h"
 #include "features/retinue/RetinueMosterListView.h"
@@ -80,7 +80,7 @@ void RetinueUI::onEnter() {
   showTabPanel(MenusType::Collect);
   setMenuState(MenusType::Collect);
   scheduleUpdateTimeInfo();
-  RetinueMgr& retinues = *GameManagers::mRetinueMgr;
+  RetinueMgr& retinues = *RetinueMgr::mCurrent;
   mTrainList.clear();
   retinues.getShowRetinueTrainList(mTrainList);
   retinues.checkHasNewPsychic();
@@ -161,7 +161,7 @@ void RetinueUI::setAllMenuIsEnable(bool enabled) {
 }
 
 void RetinueUI::isShowRedNodeSpr() {
-  const RetinueMgr& retinues = *GameManagers::mRetinueMgr;
+  const RetinueMgr& retinues = *RetinueMgr::mCurrent;
   node(kTabRoot, kTabDots, kPsychicDot).setVisible(retinues.getShowPsychicRedNode());
   node(kTabRoot, kTabDots, kFeedDot).setVisible(retinues.getShowFeedRedNode());
   node(kTabRoot, kTabDots, kSkillDot).setVisible(retinues.getShowSkillRedNode());
@@ -269,7 +269,7 @@ void RetinueUI::turnSkillPage(int step) {
 // The bag's sorting
 
 void RetinueUI::onMenuItemClearUpClicked() {
-  if (mTransformMaterialIdVec.empty()) GameManagers::mRetinueMgr->reqSortRetinueBag();
+  if (mTransformMaterialIdVec.empty()) RetinueMgr::mCurrent->reqSortRetinueBag();
 }
 
 // Shared by the panels
@@ -315,7 +315,7 @@ void RetinueUI::showRetinueInfo() {
   const RetinueTrainInfo* entry = chosenEntry();
   if (!entry) return;
   const RetinueModDef* model = RetinueCfg::getRetinueModCfg(entry->modelId);
-  const RetinueBiology* retinue = GameManagers::mRetinueMgr->getRetinueBiologyByID(entry->retinueId);
+  const RetinueBiology* retinue = RetinueMgr::mCurrent->getRetinueBiologyByID(entry->retinueId);
   const RetinueOutline* look = model ? model->getOutlineData(retinue ? retinue->getLvl() : 0) : nullptr;
   Node& holder = node(kFeedPanel, kModelHolder);
   holder.removeAllChildren();

@@ -6,10 +6,10 @@
 #include "common/Saturating.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/RetinueCfg.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
 #include "features/retinue/RetinueBagContainer.h"
 #include "features/retinue/RetinueMgr.h"
 #include "features/retinue/RetinueTags.h"
@@ -26,7 +26,7 @@ constexpr Point kBagParked{6000, 6000};
 constexpr float kTipGrowSeconds = 0.25f;
 constexpr float kTipStartScale = 0.3f;
 
-RetinueMgr& retinues() { return *GameManagers::mRetinueMgr; }
+RetinueMgr& retinues() { return *RetinueMgr::mCurrent; }
 
 RetinueBagContainer* gridOf(ScrollView* view) {
   return view ? dynamic_cast<RetinueBagContainer*>(view->getContainer()) : nullptr;

@@ -7,10 +7,10 @@
 #include "common/StringTokenizer.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/RetinueCfg.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "engine/sprites/ProgressBar.h"
 #include "engine/widgets/TableView.h"
-#include "features/GameManagers.h"
 #include "features/retinue/RetinueMgr.h"
 #include "features/retinue/RetinueMosterListView.h"
 #include "features/retinue/RetinueTags.h"
@@ -31,7 +31,7 @@ constexpr int kTextDepth = 100;
 constexpr int kListDepth = 4;
 constexpr const char* kBarImage = "PetUI_StageBar.png";
 
-RetinueMgr& retinues() { return *GameManagers::mRetinueMgr; }
+RetinueMgr& retinues() { return *RetinueMgr::mCurrent; }
 
 std::string iconOf(int itemId) {
   const ItemCfgDef* row = ItemCfg::getCfg(itemId);

@@ -8,10 +8,10 @@
 #include "config/pet/PetCfg.h"
 #include "config/role/RetinueCfg.h"
 #include "config/world/MonsterCfg.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
 #include "features/retinue/PetListView.h"
 #include "features/retinue/PsychicContainer.h"
 #include "features/retinue/RetinueMgr.h"
@@ -31,7 +31,7 @@ constexpr Size kPage{840, 330};
 constexpr float kHeadScale = 1.2f;
 constexpr int kListDepth = 3;
 
-RetinueMgr& retinues() { return *GameManagers::mRetinueMgr; }
+RetinueMgr& retinues() { return *RetinueMgr::mCurrent; }
 
 PsychicContainer* slotsOf(ScrollView* view) {
   return view ? dynamic_cast<PsychicContainer*>(view->getContainer()) : nullptr;

@@ -9,7 +9,6 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
 #include "features/retinue/RetinueMgr.h"
 #include "features/retinue/RetinueSkillContainer.h"
 #include "features/retinue/RetinueTags.h"
@@ -37,7 +36,7 @@ enum DescTag {
 constexpr Size kPage{450, 390};
 constexpr Point kDescPlace{260, -84};
 
-RetinueMgr& retinues() { return *GameManagers::mRetinueMgr; }
+RetinueMgr& retinues() { return *RetinueMgr::mCurrent; }
 
 int familyOf(int skillId) { return skillId / SKILLID_MOD_FACTOR * SKILLID_MOD_FACTOR; }
 

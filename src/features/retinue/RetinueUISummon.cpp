@@ -8,9 +8,9 @@
 #include "common/StringTokenizer.h"
 #include "config/role/RetinueCfg.h"
 #include "config/system/NewguidanceCfg.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/retinue/RetinueGrids.h"
 #include "features/retinue/RetinueMgr.h"
@@ -36,7 +36,7 @@ constexpr int kResultViewDepth = 20;
 constexpr int kDropViewDepth = 2;
 constexpr Point kQuestTipOffset{-60, 60};
 
-RetinueMgr& retinues() { return *GameManagers::mRetinueMgr; }
+RetinueMgr& retinues() { return *RetinueMgr::mCurrent; }
 
 int roleLevel() { return World::mMainRole ? World::mMainRole->getLvl() : 0; }
 

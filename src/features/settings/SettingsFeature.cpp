@@ -1,8 +1,8 @@
 // The one place that joins the settings to the game.
 
+#include "features/settings/Settings.h"
 #include "hooks/Feature.h"
-#include "uilogic/UIMgr.h"
 
 ZORQ_FEATURE(Settings) {
-  feature.button({.handler = "onMenuItemSettingClicked", .action = [] { uiMgr().showSystemSettingUI(); }});
+  feature.button({.handler = "onMenuItemSettingClicked", .action = [] { showSystemSettingUI(); }});
 }

@@ -7,7 +7,8 @@
 #include "core/CoreSide.h"
 #include "core/World.h"
 #include "core/role/OtherRoleMgr.h"
-#include "features/merchant/WebNotices.h"
+#include "features/merchant/Merchant.h"
+#include "features/settings/Settings.h"
 #include "features/social/ChatingUI.h"
 #include "platform/AndroidPlatFormManage.h"
 #include "platform/JavaHelpers.h"
@@ -123,4 +124,4 @@ void SystemSettingUI::onMenuItemLogBackInClicked() {
   platformManager().logout();
 }
 
-void UIMgr::showSystemSettingUI() { show<SystemSettingUI>(); }
+void showSystemSettingUI() { uiMgr().show<SystemSettingUI>(); }

@@ -12,6 +12,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/share/Share.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/MaskingButton.h"
@@ -69,7 +70,7 @@ std::string itemText(int itemId, const char* key) {
 
 ZORQ_SCREEN(ShareUI, .layout = "ShareUI.layout", .depth = kDepth, .mode = ScreenMode::Registered);
 
-void UIMgr::showShareUI() { show<ShareUI>(); }
+void showShareUI() { uiMgr().show<ShareUI>(); }
 
 ShareUI::ShareUI() {
   on("onMenuItemCloseClicked", [this] { close(); });

@@ -17,6 +17,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
 #include "features/guide/NewGuildMgr.h"
+#include "features/guild/Guild.h"
 #include "features/skills/SkillContainer.h"
 #include "hooks/Feature.h"
 #include "hooks/RoleEvents.h"
@@ -639,7 +640,7 @@ void SkillLearningUI::onMenuItemGoToGuildSkillLearnClicked() {
   uiMgr().removeLayer(this, false);
   coreSide().setIsPassiveskill(false);
   uiMgr().moveTownHud(kParkingPlace);
-  uiMgr().showGuildSkill();
+  showGuildSkill();
 }
 
 // Guidance

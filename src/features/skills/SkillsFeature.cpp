@@ -3,6 +3,7 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/skills/SkillLearningUI.h"
+#include "features/skills/Skills.h"
 #include "hooks/Feature.h"
 #include "hooks/GameEvents.h"
 #include "uilogic/Tips.h"
@@ -30,13 +31,17 @@ void refreshScreen(const EquippedSkillsChanged& change) {
 
 ZORQ_FEATURE(Skills) {
   feature.button({.handler = "onMenuItemSkillClicked",
-                  .action = [] { uiMgr().showSkillLearningUI(); },
+                  .action = [] { showSkillLearningUI(); },
                   .arrow = "skillLearn",
                   .isReady = [] { return !World::mMainRole->mSkillList.empty(); }});
   feature.redDot("skill", [] { return World::mMainRole && World::mMainRole->checkHasActiveSKillsCanLearn(); });
   feature.on<EquippedSkillsChanged>(refreshScreen);
 }
 
-void UIMgr::showSkillLearningUI() { show<SkillLearningUI>(); }
+void showSkillLearningUI() { uiMgr().show<SkillLearningUI>(); }
+
+std::vector<int> activeSkillList() { return SkillLearningUI::getInitiativeSkillList(); }
+
+std::vector<int> passiveSkillList() { return SkillLearningUI::getPassiveSkillList(); }
 
 void MainUI::showCanSkillEffect(bool show) { paintRedDot("skill", show); }

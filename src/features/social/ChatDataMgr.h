@@ -8,12 +8,15 @@
 #include "features/social/ChatData.h"
 
 /// The lines of the chat, one list per channel and one per private partner, and the private partners:
-/// `GameManagers::mTinySystemMgr->mChatDataMgr`. The chat handlers and the chat screen fill it; the chat screen hears
+/// `ChatDataMgr::mCurrent`. The chat handlers and the chat screen fill it; the chat screen hears
 /// of each change while it is open. It decides which lines show their time, and trims the lists. Main thread only.
 ///
 /// A pointer to a line holds until that list changes.
 class ChatDataMgr {
  public:
+  /// The chat of the game under way; null while there is none.
+  static inline ChatDataMgr* mCurrent = nullptr;
+
   using Lines = std::vector<chatingContent>;
 
   static constexpr int mMaxCount = 60;

@@ -11,11 +11,11 @@
 #include "config/system/SeparateValues.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "features/GameManagers.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatTicker.h"
 #include "features/social/ChatingUI.h"
@@ -46,7 +46,7 @@ constexpr int kTooSoon = 20;
 constexpr int kHistoryPage = 20;
 constexpr const char* kVoiceFetchFailed = "请求语音失败";
 
-ChatDataMgr& store() { return *GameManagers::mTinySystemMgr->mChatDataMgr; }
+ChatDataMgr& store() { return *ChatDataMgr::mCurrent; }
 ChatingUI* chatScreen() { return uiMgr().find<ChatingUI>(); }
 
 /// Chat that comes while the game scene is not running (a login, a loading) is dropped.

@@ -8,9 +8,9 @@
 #include "config/role/RoleTpltCfg.h"
 #include "config/world/ResCfg.h"
 #include "config/world/SeparateResIDs.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
-#include "features/GameManagers.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatingUI.h"
 #include "features/social/VoiceFiles.h"
@@ -309,7 +309,7 @@ void ChatTableViewCell::playVoice(int result, const std::string& voiceId, int ro
 void ChatTableViewCell::speechRecognizerCallback(int code, const std::string& text, const std::string& voiceId,
                                                  int roleId, int channel) {
   markVoice(kLoading, false);
-  chatingContent* line = GameManagers::mTinySystemMgr->mChatDataMgr->getChatContentByUUID(channel, voiceId, roleId);
+  chatingContent* line = ChatDataMgr::mCurrent->getChatContentByUUID(channel, voiceId, roleId);
   if (!line) return;
   mContent = line;
   line->serverId = code;
@@ -330,8 +330,7 @@ void ChatTableViewCell::speechRecognizerCallback(int code, const std::string& te
 }
 
 void ChatTableViewCell::sendMessage(const std::string& text, int voiceTime, int roleId, int channel) {
-  GameManagers::mTinySystemMgr->mChatDataMgr->setContentStrValueByUUID(mContent->uuid, text, channel,
-                                                                       mContent->targetRoleId);
+  ChatDataMgr::mCurrent->setContentStrValueByUUID(mContent->uuid, text, channel, mContent->targetRoleId);
   ChatingUI::sendVoiceMessage(mContent->uuid, text, voiceTime, roleId, channel);
 }
 

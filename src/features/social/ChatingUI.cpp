@@ -5,18 +5,18 @@
 #include "common/MultiLanguageAdapter.h"
 #include "core/AudioManager.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Layer.h"
 #include "engine/sprites/NineSlice.h"
-#include "features/GameManagers.h"
-#include "features/inspect/CheckPlayerMgr.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatEvents.h"
 #include "features/social/ChatTableViewCell.h"
 #include "features/social/ChatTicker.h"
 #include "features/social/ChattingTableView.h"
 #include "features/social/FriendsMgr.h"
+#include "features/social/Social.h"
 #include "hooks/Events.h"
 #include "hooks/TeamRoomEvents.h"
 #include "platform/JavaHelpers.h"
@@ -105,7 +105,7 @@ class PanelBlocker final : public engine::Layer {
   const Node& mBackdrop;
 };
 
-ChatDataMgr& store() { return *GameManagers::mTinySystemMgr->mChatDataMgr; }
+ChatDataMgr& store() { return *ChatDataMgr::mCurrent; }
 FriendsMgr& friends() { return *World::mMainRole->mFriendsMgr; }
 
 bool isInTown() { return World::mainRoleIsInTown(); }
@@ -486,7 +486,7 @@ void ChatingUI::onViewDetailsClicked() {
     failTip(kTextDetailsOutsideTown);
     return setEditShow(true);
   }
-  CheckPlayerMgr::current().reqPersonAttribute(mTipsRoleId, false, 0);
+  events::publish(PlayerDetailsAsked{mTipsRoleId});
 }
 
 // Copying

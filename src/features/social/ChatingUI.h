@@ -14,11 +14,6 @@ class PrivateChatTableView;
 class GxCustomControlButton;
 class ChatTableViewCell;
 
-/// Told when the player asked the chat's actions for a duel with another player, from a town.
-struct DuelAsked {
-  int roleId = 0;
-};
-
 /// The chat screen: a table of bubbles for each channel, the line to type in with its send button, the private
 /// partners' list, a panel of actions on another player, and a button that copies a line. ChatDataMgr holds the lines;
 /// while the screen is open it hears of each one that comes or goes. Main thread only.

@@ -11,9 +11,9 @@
 #include "config/system/NewguidanceCfg.h"
 #include "config/system/SeparateValues.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/files/UserDefaults.h"
-#include "features/GameManagers.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatTicker.h"
 #include "features/social/ChatingUI.h"
@@ -157,7 +157,7 @@ void ChatingUI::addSentSystemLine() {
   line.headId = World::mMainRole->getTpltID();
   line.time = secondsNow();
   line.channel = kChannelSystem;
-  GameManagers::mTinySystemMgr->mChatDataMgr->addChatByType(kChannelSystem, line, false, 0);
+  ChatDataMgr::mCurrent->addChatByType(kChannelSystem, line, false, 0);
 }
 
 void ChatingUI::addPrivateChat(int roleId, ChatContentType type, const std::string& voiceId, int time) {
@@ -172,7 +172,7 @@ void ChatingUI::addPrivateChat(int roleId, ChatContentType type, const std::stri
   line.uuid = voiceId;
   line.time = time;
   line.channel = kChannelPrivate;
-  GameManagers::mTinySystemMgr->mChatDataMgr->addChatByType(kChannelPrivate, line, false, mPrivateRoleId);
+  ChatDataMgr::mCurrent->addChatByType(kChannelPrivate, line, false, mPrivateRoleId);
   addTownChartContent({.channel = kChannelPrivate, .content = line.content, .name = line.showName});
 }
 

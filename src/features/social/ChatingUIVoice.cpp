@@ -12,11 +12,11 @@
 #include "config/system/SeparateValues.h"
 #include "core/AudioManager.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/TableView.h"
-#include "features/GameManagers.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatTableViewCell.h"
 #include "features/social/ChatingUI.h"
@@ -66,7 +66,7 @@ constexpr Size kButtonSize{490, 56};
 constexpr int kRobotHead = 1;
 constexpr int kRobotLevel = 27;
 
-ChatDataMgr& store() { return *GameManagers::mTinySystemMgr->mChatDataMgr; }
+ChatDataMgr& store() { return *ChatDataMgr::mCurrent; }
 FriendsMgr& friends() { return *World::mMainRole->mFriendsMgr; }
 
 /// The channels whose bubbles carry voice.

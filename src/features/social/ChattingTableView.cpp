@@ -5,7 +5,6 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
-#include "features/GameManagers.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatTableViewCell.h"
 #include "features/social/ChatingUI.h"
@@ -29,7 +28,7 @@ constexpr float kVoiceBar = 120;
 constexpr Size kPartnerViewSize{150, 460};
 constexpr Size kPartnerFrameSize{140, 475};
 
-ChatDataMgr& store() { return *GameManagers::mTinySystemMgr->mChatDataMgr; }
+ChatDataMgr& store() { return *ChatDataMgr::mCurrent; }
 
 Size measure(const std::string& text, float wrap) {
   float height = 0;

@@ -1,7 +1,7 @@
 // The one place that joins friends and chat to the game.
 
+#include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatingUI.h"
 #include "features/social/FriendsMgr.h"
@@ -38,13 +38,12 @@ std::optional<std::vector<RoleFacts::Friend>> friendsOfRole() {
 ZORQ_FEATURE(Social) {
   setFriendsOfRole(friendsOfRole);
   setRecognizedSpeech([](const std::string& voiceId, const std::string& text, int channel, int kind) {
-    if (GameManagers::mTinySystemMgr && GameManagers::mTinySystemMgr->mChatDataMgr) {
-      GameManagers::mTinySystemMgr->mChatDataMgr->setContentStrValueByUUID(voiceId, text, channel, kind);
+    if (ChatDataMgr::mCurrent) {
+      ChatDataMgr::mCurrent->setContentStrValueByUUID(voiceId, text, channel, kind);
     }
   });
   feature.roleManager(&MainRole::mFriendsMgr);
-  feature.manager(
-      +[]() -> ChatDataMgr*& { return GameManagers::mTinySystemMgr->mChatDataMgr; }, ManagerRank::ChatData);
+  feature.manager(ChatDataMgr::mCurrent, ManagerRank::ChatData);
 
   feature.button(
       {.handler = "onMenuItemFriendClicked", .action = [] { MainUI::current()->onMenuItemFriendClicked(); }});

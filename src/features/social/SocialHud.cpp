@@ -7,6 +7,7 @@
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatTicker.h"
 #include "features/social/ChatingUI.h"
+#include "features/social/Social.h"
 #include "features/social/SocialPanel.h"
 #include "hooks/RedDots.h"
 #include "uilogic/Huds.h"
@@ -33,7 +34,7 @@ MenuItem* chatButton(Node& node) {
 
 }  // namespace
 
-void UIMgr::showChartingDialog() { show<ChatingUI>(); }
+void showChartingDialog() { uiMgr().show<ChatingUI>(); }
 
 void MainUI::showMyFriendsNum() {
   if (SocialPanel* panel = SocialPanel::current()) panel->showMyFriendsNum();
@@ -57,7 +58,7 @@ void MainUI::onMenuItemChartClicked() {
       coreSide().setIsFindingPath(false);
       World::mMainRole->stand("stand");
     }
-    uiMgr().showChartingDialog();
+    showChartingDialog();
     ChatDataMgr::setHasNewMessage(false);
     setChatingImageIsShow(false);
   } else if (ChatingUI* chat = uiMgr().find<ChatingUI>()) {

@@ -8,18 +8,17 @@
 #include "config/role/RoleCfg.h"
 #include "config/shop/VipCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "core/role/OtherRoleMgr.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Layer.h"
-#include "features/GameManagers.h"
 #include "features/UiMessage.h"
-#include "features/arena/SynArenaMgr.h"
-#include "features/inspect/CheckPlayerMgr.h"
 #include "features/social/ChatDataMgr.h"
 #include "features/social/ChatTicker.h"
 #include "features/social/ChatingUI.h"
 #include "features/social/FriendsMgr.h"
+#include "features/social/Social.h"
 #include "hooks/Events.h"
 #include "hooks/RoleEvents.h"
 #include "hooks/TeamRoomEvents.h"
@@ -479,7 +478,7 @@ void SocialPanel::onMenuItemChatingClicked() {
 
 void SocialPanel::onMenuItemMakeDuleClicked() {
   if (friends().isMyRobotFriend(mSelectedRoleId)) return failTip(kTextRobotNoDuel);
-  if (SynArenaMgr* arena = GameManagers::mActivityMgr->mSynArenaMgr) arena->reqInvitePk(mSelectedRoleId);
+  events::publish(DuelAsked{mSelectedRoleId});
   setChatingImageIsShow(false);
   putMenuAway();
   if (coreSide().getIsFindingPath()) {
@@ -488,8 +487,10 @@ void SocialPanel::onMenuItemMakeDuleClicked() {
   }
 }
 
-void SocialPanel::onMenuItemCheeckRoleInforClicked() {
-  CheckPlayerMgr::current().reqPersonAttribute(mSelectedRoleId, false, 0);
+void SocialPanel::onMenuItemCheeckRoleInforClicked() { events::publish(PlayerDetailsAsked{mSelectedRoleId}); }
+
+void askSocialPanelPlayerDetails() {
+  if (SocialPanel* panel = SocialPanel::current()) panel->onMenuItemCheeckRoleInforClicked();
 }
 
 // Counts, requests and notices

@@ -1,7 +1,7 @@
 // The one place that joins sweeping to the game.
 
-#include "features/GameManagers.h"
-#include "features/printcopy/MakeprintMgr.h"
+#include "features/printcopy/PrintCopy.h"
+#include "features/sweep/Sweep.h"
 #include "features/sweep/SweepMgr.h"
 #include "features/sweep/SweepUI.h"
 #include "hooks/CopyChooserEvents.h"
@@ -10,8 +10,8 @@
 #include "uilogic/UIMgr.h"
 
 ZORQ_FEATURE(Sweep) {
-  feature.manager(GameManagers::mSweepMgr, ManagerRank::Sweep);
-  feature.startUp(BurstRank::Sweep, [] { GameManagers::mSweepMgr->reqHasFinishCopys(); });
+  feature.manager(SweepMgr::mCurrent, ManagerRank::Sweep);
+  feature.startUp(BurstRank::Sweep, [] { SweepMgr::mCurrent->reqHasFinishCopys(); });
   // What is bought, what time brings back and what another screen spends shows on the open dialog as on the HUD.
   const auto showEnergy = [] {
     if (SweepUI* open = uiMgr().find<SweepUI>()) open->setRoleData();
@@ -22,9 +22,10 @@ ZORQ_FEATURE(Sweep) {
   feature.on<PrintCopyReopened>([](const PrintCopyReopened&) {
     if (SweepUI* open = uiMgr().find<SweepUI>()) open->initSweepView();
   });
+  feature.on<ChosenCopySwept>([](const ChosenCopySwept& swept) { showSweepUI(swept.copyId); });
   // The print copies and the pet camps are swept once passed.
   feature.on<ChosenCopySweepable>([](const ChosenCopySweepable& asked) {
     if (asked.kind != SceneType::BlueprintCopy && asked.kind != SceneType::PetCopy) return;
-    *asked.passed = GameManagers::mSweepMgr && GameManagers::mSweepMgr->IsCopyFinish(asked.copyId);
+    *asked.passed = SweepMgr::mCurrent && SweepMgr::mCurrent->IsCopyFinish(asked.copyId);
   });
 }

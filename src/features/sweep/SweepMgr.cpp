@@ -1,5 +1,5 @@
 #include "features/sweep/SweepMgr.h"
-#include "features/friendcopy/FriendCopyMgrs.h"
+#include "features/friendcopy/FriendCopy.h"
 
 #include "common/MultiLanguageAdapter.h"
 #include "common/Rewards.h"
@@ -9,10 +9,10 @@
 #include "config/system/MoneyCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/copy/LevelChooseDialog.h"
-#include "features/printcopy/MakeprintMgr.h"
+#include "features/printcopy/PrintCopy.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/sweep/SweepUI.h"
 #include "hooks/Events.h"
@@ -82,10 +82,10 @@ SweepUI* sweepScreenOf(int sceneId) {
 }
 
 void hander_ack_get_can_hangup_copys(const ack_get_can_hangup_copys& answer) {
-  GameManagers::mSweepMgr->ackHasFinishCopys(answer);
+  SweepMgr::mCurrent->ackHasFinishCopys(answer);
 }
 
-void hander_ack_hang_up(const ack_hang_up& answer) { GameManagers::mSweepMgr->ackHangUp(answer); }
+void hander_ack_hang_up(const ack_hang_up& answer) { SweepMgr::mCurrent->ackHangUp(answer); }
 
 const GamePacketHandlers<hander_ack_get_can_hangup_copys, hander_ack_hang_up> handlers;
 
@@ -121,7 +121,7 @@ void SweepMgr::ackHangUp(const ack_hang_up& answer) {
       if (SweepUI* screen = sweepScreenOf(answer.sceneId)) screen->ackMsg(answer.count, answer.awards);
       break;
     case SceneType::BlueprintCopy:
-      GameManagers::mActivityMgr->mMakeprintMgr->insterHasCompleteCopy(answer.sceneId);
+      MakeprintMgr::mCurrent->insterHasCompleteCopy(answer.sceneId);
       if (SweepUI* screen = sweepScreenOf(answer.sceneId)) {
         screen->ackMsg(answer.count, answer.awards);
         screen->initSweepView();

@@ -13,9 +13,12 @@ struct TeamCopySweptWithFriend {
 };
 
 /// Sweeping: the server runs a copy that the player has cleared, as often as asked, and answers with one award per
-/// run. `GameManagers::mSweepMgr` keeps the copies that may be swept and sends the requests. Main thread only.
+/// run. The manager keeps the copies that may be swept and sends the requests. Main thread only.
 class SweepMgr {
  public:
+  /// The sweeps of the game under way; null while there is none.
+  static inline SweepMgr* mCurrent = nullptr;
+
   void reqHasFinishCopys();
   void ackHasFinishCopys(const ack_get_can_hangup_copys& answer);
   void addFinishCopy(int sceneId) { mFinishedCopies.insert(sceneId); }

@@ -8,12 +8,12 @@
 #include "common/Utils.h"
 #include "config/role/ItemCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/copy/LevelChooseDialog.h"
-#include "features/printcopy/MakeprintMgr.h"
-#include "features/printcopy/PrintCopyReset.h"
+#include "features/printcopy/PrintCopy.h"
 #include "features/quest/RoleQuestMgr.h"
+#include "features/sweep/Sweep.h"
 #include "features/sweep/SweepMgr.h"
 #include "protocol/messages/Copy.h"
 #include "uilogic/Tips.h"
@@ -74,9 +74,11 @@ MainRole& role() { return *World::mMainRole; }
 
 ZORQ_SCREEN(SweepUI, .layout = "SweepUI.layout", .depth = kDepth, .mode = ScreenMode::Registered);
 
-void UIMgr::showSweepUI(int copyId) {
-  if (find<SweepUI>()) return;
-  if (SweepUI* dialog = show<SweepUI>()) dialog->setData(copyId);
+bool isSweepUIOpen() { return uiMgr().find<SweepUI>() != nullptr; }
+
+void showSweepUI(int copyId) {
+  if (uiMgr().find<SweepUI>()) return;
+  if (SweepUI* dialog = uiMgr().show<SweepUI>()) dialog->setData(copyId);
 }
 
 SweepUI::SweepUI() {
@@ -149,7 +151,7 @@ void SweepUI::initSweepView() {
   if (!copy || copy->getSceneType() != SceneType::BlueprintCopy) return;
   menuItem(kPanel, kTwoRuns, kOption).setEnabled(false);
   menuItem(kPanel, kThreeRuns, kOption).setEnabled(false);
-  const bool cleared = GameManagers::mActivityMgr->mMakeprintMgr->isHasCompleteCopy(mCopyId);
+  const bool cleared = MakeprintMgr::mCurrent->isHasCompleteCopy(mCopyId);
   label(kPanel, kPrintState).setString(localText(cleared ? kTextPrintSwept : kTextPrintOpen));
   node(kPanel, kPrintOpen).setVisible(!cleared);
 }
@@ -166,8 +168,7 @@ void SweepUI::chooseOption(int times) {
 void SweepUI::onMenuFirstClicked() {
   const SceneCfgDef* copy = SceneCfg::getCfg(mCopyId);
   if (!copy) return;
-  if (copy->getSceneType() == SceneType::BlueprintCopy &&
-      GameManagers::mActivityMgr->mMakeprintMgr->isHasCompleteCopy(mCopyId)) {
+  if (copy->getSceneType() == SceneType::BlueprintCopy && MakeprintMgr::mCurrent->isHasCompleteCopy(mCopyId)) {
     // A cleared print copy is reset before it is swept again.
     node(kPanel, kMarker).setPositionY(kOptionsTop + kMarkerY[0]);
     mTimes = 1;
@@ -188,7 +189,7 @@ void SweepUI::onSweepClicked() {
     uiMgr().showAddEnergyDialog();
     return;
   }
-  GameManagers::mSweepMgr->reqHangUp(mCopyId, 0, mTimes);
+  SweepMgr::mCurrent->reqHangUp(mCopyId, 0, mTimes);
   successTip(kTextSweeping);
 }
 

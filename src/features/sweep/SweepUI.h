@@ -7,7 +7,7 @@
 struct obj_copyaward;
 
 /// The dialog in which a cleared copy is swept once, twice or three times for its energy, and which lists the
-/// awards of each run. UIMgr::showSweepUI opens it over the copy chooser; SweepMgr sends and hands back the answer.
+/// awards of each run. showSweepUI opens it over the copy chooser; SweepMgr sends and hands back the answer.
 /// Main thread only.
 class SweepUI : public UILayer {
  public:

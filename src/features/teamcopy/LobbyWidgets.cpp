@@ -9,7 +9,7 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "features/GameManagers.h"
-#include "features/social/FriendsMgr.h"
+#include "features/social/Social.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
 #include "features/teamcopy/TeamRoomTexts.h"
 #include "uilogic/Kit.h"
@@ -38,7 +38,7 @@ constexpr Size kCardSize{140, 200};
 constexpr int kOnline = 1;
 constexpr int kRobot = 1;
 
-SyncTeamCopyMgr& rooms() { return *GameManagers::mActivityMgr->mSyncTeamCopyMgr; }
+SyncTeamCopyMgr& rooms() { return *SyncTeamCopyMgr::mCurrent; }
 
 bool contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
@@ -182,7 +182,7 @@ bool InviteList::init() {
 }
 
 int InviteList::numberOfCellsInTableView(TableView*) {
-  if (!GameManagers::mActivityMgr || !GameManagers::mActivityMgr->mSyncTeamCopyMgr) return 0;
+  if (!GameManagers::mActivityMgr || !SyncTeamCopyMgr::mCurrent) return 0;
   if (mInviteType == kFriends) return rooms().getFriendMemberCount();
   return mInviteType == kGuildMembers ? rooms().getGuildMemberCount() : 0;
 }

@@ -18,15 +18,14 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
-#include "features/social/ChatDataMgr.h"
 #include "features/social/ChatingUI.h"
-#include "features/social/FriendsMgr.h"
+#include "features/social/Social.h"
 #include "features/social/SocialPanel.h"
 #include "features/teamcopy/LobbyWidgets.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
 #include "features/teamcopy/TeamRoomTexts.h"
-#include "features/wardrobe/WardrobeMgr.h"
-#include "features/wing/WingMgr.h"
+#include "features/wardrobe/Wardrobe.h"
+#include "features/wing/Wing.h"
 #include "graph/Graph.h"
 #include "platform/Java.h"
 #include "protocol/messages/Chat.h"
@@ -91,7 +90,7 @@ constexpr Color kAdvertColour{255, 127, 0};
 constexpr int kDefaultJob = 6;
 constexpr const char* kEditBoxDialogClass = "org/gxeng2dx/lib/Gxeng2dxEditBoxDialog";
 
-SyncTeamCopyMgr& rooms() { return *GameManagers::mActivityMgr->mSyncTeamCopyMgr; }
+SyncTeamCopyMgr& rooms() { return *SyncTeamCopyMgr::mCurrent; }
 int ownId() { return World::mMainRole ? World::mMainRole->getServerInstID() : 0; }
 FriendsMgr* friends() { return World::mMainRole ? World::mMainRole->mFriendsMgr : nullptr; }
 
@@ -144,7 +143,7 @@ void RoomLobby::onEnter() {
 
 void RoomLobby::onExit() {
   clearAllSeat();
-  if (GameManagers::mActivityMgr && GameManagers::mActivityMgr->mSyncTeamCopyMgr) {
+  if (SyncTeamCopyMgr::mCurrent) {
     rooms().clearGuildMembers();
     rooms().clearFriendMemebers();
   }
@@ -360,7 +359,7 @@ void RoomLobby::seatSelfAsCaptain() {
   me.isCaptain = 1;
   me.isReady = 1;
   me.templateId = self->getTpltID();
-  if (const WardrobeMgr* wardrobe = GameManagers::mWardrobeMgr) {
+  if (const WardrobeMgr* wardrobe = WardrobeMgr::mCurrent) {
     me.townFashionId = wardrobe->getCurrentCityBodyFashion();
     me.bodyFashionId = wardrobe->getCurrentBodyFashion();
     const int weaponFashion = wardrobe->getCurrentWeaponFashion();
@@ -372,7 +371,7 @@ void RoomLobby::seatSelfAsCaptain() {
   me.enchantId = self->getEnchantId();
   me.enchantLvl = self->getEnchantLvl();
   me.battleForce = self->getBattleForce();
-  if (const WingMgr* wings = GameManagers::mWingMgr) {
+  if (const WingMgr* wings = WingMgr::mCurrent) {
     me.wingsId = wings->wornWing();
     me.wingsDyeId = wings->wornWingDye();
     me.wingsRefineLvl = wings->refinementStage();
@@ -559,7 +558,7 @@ void RoomLobby::onMenuItemOpenBaseChatUI() {
     showInputControl(true);
     return;
   }
-  uiMgr().showChartingDialog();
+  showChartingDialog();
   ChatDataMgr::setHasNewMessage(false);
   mChatOpen = true;
   showInputControl(false);

@@ -11,15 +11,17 @@
 #include "config/world/SceneCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/sprites/ProgressBar.h"
-#include "features/GameManagers.h"
 #include "features/copy/BattleSuccessUI.h"
-#include "features/social/FriendsMgr.h"
+#include "features/copy/Copy.h"
+#include "features/social/Social.h"
 #include "features/teamcopy/LobbyWidgets.h"
 #include "features/teamcopy/RoomLobby.h"
 #include "features/teamcopy/SyncTeamCopyUI.h"
+#include "features/teamcopy/TeamCopy.h"
 #include "features/teamcopy/TeamRoomTexts.h"
 #include "graph/MapLayer.h"
 #include "tcp/RequestLock.h"
@@ -52,7 +54,7 @@ constexpr Color kInviteColour{255, 127, 0};
 constexpr int kAgree = 1;
 constexpr int kRefuse = 0;
 
-SyncTeamCopyMgr& manager() { return *GameManagers::mActivityMgr->mSyncTeamCopyMgr; }
+SyncTeamCopyMgr& manager() { return *SyncTeamCopyMgr::mCurrent; }
 
 const ErrorText kLobbyTips[] = {
     {18, 66393},  {190, 66195}, {201, 66360}, {202, 66361}, {203, 66362}, {204, 66363}, {205, 66364},
@@ -141,7 +143,7 @@ void hander_ack_teamcopy_info(const ack_teamcopy_info& m) { manager().ackTeamcop
 /// The copy's award, outside a town: a defeat opens its screen at once, and the roles stop.
 void hander_notify_sync_teamcopy_award(const notify_sync_teamcopy_award& notice) {
   if (World::mainRoleIsInTown()) return;
-  if (notice.success == 0) uiMgr().showFail("", kPlainDefeat);
+  if (notice.success == 0) showFail("", kPlainDefeat);
   manager().holdAward(notice);
   World::mMainRole->RolesAIStop();
 }
@@ -161,7 +163,7 @@ const GamePacketHandlers<
     handlers;
 
 SyncTeamCopyUI* teamLobby() { return uiMgr().find<SyncTeamCopyUI>(); }
-RoomLobby* zodiacLobby() { return dynamic_cast<RoomLobby*>(uiMgr().find("ZodiacCopyUI")); }
+RoomLobby* zodiacLobby() { return ZodiacRooms::sFilled ? ZodiacRooms::sFilled->lobby() : nullptr; }
 
 /// The town HUD's invitation icons, which show one invitation at a time.
 void refreshInvitationIcons() {
@@ -201,7 +203,7 @@ RoomLobby* SyncTeamCopyMgr::lobbyOf(int sceneId) {
   }
 }
 
-ZodiacRooms* ZodiacRooms::current() { return GameManagers::mZodiacCopyMgr ? sFilled : nullptr; }
+ZodiacRooms* ZodiacRooms::current() { return sFilled && sFilled->isUnderWay() ? sFilled : nullptr; }
 
 void SyncTeamCopyMgr::setRoomIdOf(SceneType type, int roomId) {
   if (type == SceneType::SyncTeamCopy) setRoomId(roomId);
@@ -403,7 +405,7 @@ void SyncTeamCopyMgr::ackCreateRoom(const ack_sync_teamcopy_create& answer) {
   if (getIsGomeingAgain()) {
     BattleSuccessUI::deleteBattleTipsUI();
     if (!World::mainRoleIsInTown()) coreSide().copyBackToTown();
-    uiMgr().showSyncTeamCopy();
+    showSyncTeamCopy();
     if (SyncTeamCopyUI* lobby = teamLobby()) {
       lobby->setMapId(getLastMapID());
       lobby->refreshRoomInfo(answer.roomInfoCount, 0, 0);
@@ -561,10 +563,10 @@ void SyncTeamCopyMgr::ackBackRoom(const ack_fighting_team_get_teamInfo& answer) 
   const SceneType type = kindOf(answer.sceneId);
   RoomLobby* lobby = nullptr;
   if (type == SceneType::SyncTeamCopy) {
-    uiMgr().showSyncTeamCopy();
+    showSyncTeamCopy();
     lobby = teamLobby();
   } else if (type == SceneType::ZodiacCopy) {
-    uiMgr().showZodiacCopyUI();
+    if (ZodiacRooms::sFilled) ZodiacRooms::sFilled->showLobby();
     lobby = zodiacLobby();
   }
   if (!lobby) return;
@@ -586,13 +588,13 @@ void SyncTeamCopyMgr::sceneLeft(SceneType type) {
       reqBackRoom(type);
       return reqTeamcopyInfo();
     }
-    return uiMgr().showSyncTeamCopy();
+    return showSyncTeamCopy();
   }
   ZodiacRooms* zodiac = ZodiacRooms::current();
   if (type != SceneType::ZodiacCopy || !zodiac) return;
   if (zodiac->getIsGomeingAgain()) return reqLeaveRoom(ownId());
   if (zodiac->getRoomId() > 0) return reqBackRoom(type);
-  uiMgr().showZodiacCopyUI();
+  zodiac->showLobby();
   zodiac->offerUnclaimedAward();
 }
 
@@ -653,10 +655,10 @@ void SyncTeamCopyMgr::ackAnswerInviter(const ack_fighting_team_invitation_respon
   const SceneType type = kindOf(answer.sceneId);
   RoomLobby* lobby = nullptr;
   if (type == SceneType::SyncTeamCopy) {
-    uiMgr().showSyncTeamCopy();
+    showSyncTeamCopy();
     lobby = teamLobby();
   } else if (type == SceneType::ZodiacCopy) {
-    uiMgr().showZodiacCopyUI();
+    if (ZodiacRooms::sFilled) ZodiacRooms::sFilled->showLobby();
     lobby = zodiacLobby();
   }
   if (!lobby) return;
@@ -800,8 +802,8 @@ void SyncTeamCopyMgr::showVictory(SceneType type, const obj_copyaward& award, in
   emailRewardsCmds2ItemArray(commands, items, &totals.exp, &totals.gold, &totals.batpoint, &totals.consval,
                              &totals.petexp, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                              nullptr, nullptr, nullptr, nullptr, nullptr);
-  uiMgr().showPass(role.getSceneID(), role.getPassTime(), role.getMaxHitStatistics(), role.getBeHitStatistics(), true,
-                   type != role.getSceneType());
+  showPass(role.getSceneID(), role.getPassTime(), role.getMaxHitStatistics(), role.getBeHitStatistics(), true,
+           type != role.getSceneType());
   role.ResetBeHitStatistic();
   if (BattleSuccessUI* screen = uiMgr().find<BattleSuccessUI>())
     screen->setreward(std::move(items), totals, zodiacPoints);
@@ -809,11 +811,10 @@ void SyncTeamCopyMgr::showVictory(SceneType type, const obj_copyaward& award, in
 
 void SyncTeamCopyMgr::lastAreaMonsterClear() {
   uiMgr().closeCommonDialog();
-  if (mHeldAward.success == 0) return uiMgr().showFail("", kPlainDefeat);
+  if (mHeldAward.success == 0) return showFail("", kPlainDefeat);
   MainRole& role = *World::mMainRole;
   if (mHeldAward.rewarded == 0) {
-    uiMgr().showPass(role.getSceneID(), role.getPassTime(), role.getMaxHitStatistics(), role.getBeHitStatistics(), true,
-                     false);
+    showPass(role.getSceneID(), role.getPassTime(), role.getMaxHitStatistics(), role.getBeHitStatistics(), true, false);
     role.ResetBeHitStatistic();
     if (BattleSuccessUI* screen = uiMgr().find<BattleSuccessUI>()) screen->setreward({}, {});
     return;

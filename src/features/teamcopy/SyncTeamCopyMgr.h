@@ -5,7 +5,7 @@
 
 #include "config/Property.h"
 #include "config/world/SceneType.h"
-#include "features/guild/GuildData.h"
+#include "features/guild/Guild.h"
 #include "protocol/messages/TeamCopy.h"
 #include "protocol/records/Social.h"
 
@@ -33,6 +33,13 @@ class ZodiacRooms {
   static ZodiacRooms* current();
   static inline ZodiacRooms* sFilled = nullptr;
 
+  /// Whether the game under way has the zodiac copy's manager.
+  virtual bool isUnderWay() const = 0;
+  /// Opens the zodiac copy's lobby, unless it is open already.
+  virtual void showLobby() = 0;
+  /// The zodiac copy's lobby while it is open, else null.
+  virtual RoomLobby* lobby() const = 0;
+
   virtual int getRoomId() const = 0;
   virtual void setRoomId(int roomId) = 0;
   virtual bool getIsGomeingAgain() const = 0;
@@ -49,10 +56,13 @@ class ZodiacRooms {
 /// side of their fight: the partners' health panels, watching a partner after one's own death, and the victory or
 /// defeat at the end of a team copy. The room messages serve both kinds of copy; each carries the room's copy, whose
 /// scene type tells which lobby screen to refresh, and the zodiac copies keep their room id with their own manager.
-/// An answer whose screen is closed changes only this manager's data. `GameManagers::mActivityMgr->mSyncTeamCopyMgr`.
+/// An answer whose screen is closed changes only this manager's data.
 /// Main thread only.
 class SyncTeamCopyMgr {
  public:
+  /// The team rooms of the game under way; null while there is none.
+  static inline SyncTeamCopyMgr* mCurrent = nullptr;
+
   static constexpr int kSeats = 3;
 
   SyncTeamCopyMgr();

@@ -18,10 +18,11 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
-#include "features/guild/GuildPeopleMgrs.h"
-#include "features/social/FriendsMgr.h"
+#include "features/guild/Guild.h"
+#include "features/social/Social.h"
 #include "features/teamcopy/LobbyWidgets.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
+#include "features/teamcopy/TeamCopy.h"
 #include "features/teamcopy/TeamRoomTexts.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Tips.h"
@@ -69,7 +70,7 @@ constexpr Color kCardBrown{94, 43, 0};
 constexpr float kInputWidth = 330;
 constexpr int kTeamAdvert = 66385;
 
-SyncTeamCopyMgr& rooms() { return *GameManagers::mActivityMgr->mSyncTeamCopyMgr; }
+SyncTeamCopyMgr& rooms() { return *SyncTeamCopyMgr::mCurrent; }
 int ownLevel() { return World::mMainRole ? World::mMainRole->getLvl() : 0; }
 float panelY() { return World::getHeight() * 0.884f; }
 Point panelPlace() { return {World::getWidth() / 2, panelY()}; }
@@ -80,9 +81,9 @@ void placeOrHide(Node& node, bool shown, Point place) { node.setPosition(shown ?
 
 ZORQ_SCREEN(SyncTeamCopyUI, .layout = "SyncTeamCopy.layout", .depth = kDepth, .mode = ScreenMode::Full);
 
-void UIMgr::showSyncTeamCopy() {
-  if (find<SyncTeamCopyUI>()) return;
-  show<SyncTeamCopyUI>();
+void showSyncTeamCopy() {
+  if (uiMgr().find<SyncTeamCopyUI>()) return;
+  uiMgr().show<SyncTeamCopyUI>();
 }
 
 SyncTeamCopyUI::SyncTeamCopyUI() : RoomLobby(SceneType::SyncTeamCopy, 6002) {
@@ -161,7 +162,7 @@ void SyncTeamCopyUI::showModule(int module) {
       mInviteList->clearSelList();
       refreshInviteList(true);
       showInputControl(false);
-      if (GameManagers::mGuildMemberMgr) GameManagers::mGuildMemberMgr->reqGuildMemberList();
+      if (GuildMemberMgr::mCurrent) GuildMemberMgr::mCurrent->reqGuildMemberList();
       shutRefreshRoomListSchedule();
       break;
     default: break;
@@ -259,7 +260,7 @@ void SyncTeamCopyUI::updateSubLimit(float) {
 int SyncTeamCopyUI::worldAdvertText() const { return kTeamAdvert; }
 
 void SyncTeamCopyUI::refreshRubishInfo(int roleId, bool leaving) {
-  if (GameManagers::mGuildMemberMgr && GameManagers::mGuildMemberMgr->getMemberByRoleID(roleId).roleId != 0) {
+  if (GuildMemberMgr::mCurrent && GuildMemberMgr::mCurrent->getMemberByRoleID(roleId).roleId != 0) {
     mGuildAdd += leaving ? -1 : 1;
   }
   const FriendsMgr* friends = World::mMainRole ? World::mMainRole->mFriendsMgr : nullptr;
@@ -368,9 +369,7 @@ bool RoomList::init() {
   return true;
 }
 
-int RoomList::numberOfCellsInTableView(TableView*) {
-  return GameManagers::mActivityMgr && GameManagers::mActivityMgr->mSyncTeamCopyMgr ? rooms().roomCount() : 0;
-}
+int RoomList::numberOfCellsInTableView(TableView*) { return SyncTeamCopyMgr::mCurrent ? rooms().roomCount() : 0; }
 
 TableViewCell* RoomList::tableCellAtIndex(TableView* table, int index) {
   const LobbyCell* room = rooms().getLobbyCellByIdx(index);

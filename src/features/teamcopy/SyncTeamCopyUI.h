@@ -14,7 +14,7 @@ class ScrollView;
 class RoomList;
 
 /// The lobby of the team copies: the open rooms with quick join, the copy from which a room is made, and the room
-/// itself (RoomLobby). Its count figure is what the server reports of the team copy. `UIMgr::showSyncTeamCopy`.
+/// itself (RoomLobby). Its count figure is what the server reports of the team copy. `showSyncTeamCopy`.
 class SyncTeamCopyUI : public RoomLobby {
  public:
   using operateMoudle = RoomLobby::operateMoudle;

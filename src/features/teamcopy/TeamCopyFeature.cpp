@@ -1,12 +1,12 @@
 // The one place that joins the team copies and their rooms to the game.
 
 #include "core/role/Role.h"
-#include "features/GameManagers.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
-#include "features/guild/GuildPeopleMgrs.h"
+#include "features/guild/Guild.h"
 #include "features/teamcopy/RoomLobby.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
 #include "features/teamcopy/SyncTeamCopyUI.h"
+#include "features/teamcopy/TeamCopy.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/CopyResultEvents.h"
 #include "hooks/Feature.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-SyncTeamCopyMgr*& manager() { return GameManagers::mActivityMgr->mSyncTeamCopyMgr; }
+SyncTeamCopyMgr*& manager() { return SyncTeamCopyMgr::mCurrent; }
 
 bool isTeamFight(SceneType type) { return type == SceneType::SyncTeamCopy || type == SceneType::ZodiacCopy; }
 
@@ -31,11 +31,10 @@ std::vector<RoomLobby*> openLobbies() {
 
 }  // namespace
 
-void OrdinaryActivityUI::playSyncTeamCopy() { uiMgr().showSyncTeamCopy(); }
+void OrdinaryActivityUI::playSyncTeamCopy() { showSyncTeamCopy(); }
 
 ZORQ_FEATURE(SyncTeamCopy) {
-  feature.manager(
-      +[]() -> SyncTeamCopyMgr*& { return manager(); }, ManagerRank::SyncTeamCopy);
+  feature.manager(SyncTeamCopyMgr::mCurrent, ManagerRank::SyncTeamCopy);
   feature.button({.handler = "onMenuItemSyncTeamCopyTipClicked",
                   .action = [] { manager()->showInviteRespond(); },
                   .steps = kStandFirst});
@@ -71,8 +70,8 @@ ZORQ_FEATURE(SyncTeamCopy) {
   });
   // The lobbies of the team and zodiac copies list the guild's members too.
   feature.on<GuildMembersArrived>([](const GuildMembersArrived& arrived) {
-    const bool lobbyOpen = uiMgr().find<SyncTeamCopyUI>() || uiMgr().isOpen("ZodiacCopyUI");
-    if (lobbyOpen && GameManagers::mActivityMgr && manager()) manager()->hodeGuildMembers(*arrived.members);
+    const bool lobbyOpen = uiMgr().find<SyncTeamCopyUI>() || (ZodiacRooms::sFilled && ZodiacRooms::sFilled->lobby());
+    if (lobbyOpen && manager()) manager()->hodeGuildMembers(*arrived.members);
   });
   // A new room for the copy just played, which is also the room's last copy for one who joined it.
   feature.on<CopyPlayAgain>([](const CopyPlayAgain& again) {

@@ -6,7 +6,7 @@
 #include "core/World.h"
 #include "engine/sprites/NineSlice.h"
 #include "features/GameManagers.h"
-#include "features/guild/GuildData.h"
+#include "features/guild/Guild.h"
 #include "features/teamup/TeamWithFriends.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Tips.h"

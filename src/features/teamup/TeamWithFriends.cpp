@@ -1,5 +1,4 @@
 #include "features/teamup/TeamWithFriends.h"
-#include "features/friendcopy/FriendCopyMgrs.h"
 
 #include <algorithm>
 
@@ -12,10 +11,13 @@
 #include "features/GameManagers.h"
 #include "features/UiMessage.h"
 #include "features/copy/LevelChooseDialog.h"
-#include "features/guild/GuildPeopleMgrs.h"
-#include "features/social/FriendsMgr.h"
-#include "features/sweep/SweepMgr.h"
+#include "features/dungeon/Dungeon.h"
+#include "features/friendcopy/FriendCopy.h"
+#include "features/guild/Guild.h"
+#include "features/social/Social.h"
+#include "features/sweep/Sweep.h"
 #include "features/teamup/TeamTableView.h"
+#include "features/teamup/TeamUp.h"
 #include "hooks/Events.h"
 #include "protocol/messages/CrossServerWar.h"
 #include "protocol/messages/Guild.h"
@@ -92,9 +94,9 @@ const DungeonCfgDef* chosenDungeon() {
 
 ZORQ_SCREEN(TeamWithFriends, .layout = "TeamWithFriends.layout", .depth = kDepth, .mode = ScreenMode::Registered);
 
-void UIMgr::showTeamWithFriendsUI(SceneType kind) {
-  if (find<TeamWithFriends>()) return;
-  show<TeamWithFriends>([kind](TeamWithFriends& panel) { panel.mKind = static_cast<int>(kind); });
+void showTeamWithFriendsUI(SceneType kind) {
+  if (uiMgr().find<TeamWithFriends>()) return;
+  uiMgr().show<TeamWithFriends>([kind](TeamWithFriends& panel) { panel.mKind = static_cast<int>(kind); });
 }
 
 TeamWithFriends::TeamWithFriends() {
@@ -143,8 +145,7 @@ void TeamWithFriends::createControl() {
       node(kMain, kSweepDecoration).setVisible(true);
       const LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
       menuItem(kMain, kButtons, kSweep)
-          .setEnabled(chooser && GameManagers::mSweepMgr &&
-                      GameManagers::mSweepMgr->IsCopyFinish(chooser->mChosenCopy));
+          .setEnabled(chooser && SweepMgr::mCurrent && SweepMgr::mCurrent->IsCopyFinish(chooser->mChosenCopy));
       break;
     }
     case kFriendDungeon:
@@ -176,9 +177,9 @@ void TeamWithFriends::showFriendsListByScene(bool friends) {
       return a.battleForce > b.battleForce;
     });
     for (const obj_friendRoleinfo& each : list) cards.push_back(cardOf(each));
-  } else if (GameManagers::mGuildMemberMgr) {
+  } else if (GuildMemberMgr::mCurrent) {
     // The guild's members by battle force, without the player and the player's friends.
-    std::vector<GuildMemberData> members = GameManagers::mGuildMemberMgr->getGuildMemberList();
+    std::vector<GuildMemberData> members = GuildMemberMgr::mCurrent->getGuildMemberList();
     std::stable_sort(members.begin(), members.end(),
                      [](const GuildMemberData& a, const GuildMemberData& b) { return a.battleForce > b.battleForce; });
     const FriendsMgr* friendsOfRole = role().mFriendsMgr;
@@ -208,8 +209,8 @@ void TeamWithFriends::showGuildMemberBlessTo() {
   initBlessUI();
   mTable->clearData();
   mTable->mShowIntimacy = false;
-  if (!GameManagers::mGuildMemberMgr) return;
-  std::vector<GuildMemberData> members = GameManagers::mGuildMemberMgr->getGuildMemberList();
+  if (!GuildMemberMgr::mCurrent) return;
+  std::vector<GuildMemberData> members = GuildMemberMgr::mCurrent->getGuildMemberList();
   std::erase_if(members, [](const GuildMemberData& member) { return member.roleId == role().getServerInstID(); });
   // Online ones first, then by the last time offline, latest first.
   std::stable_sort(members.begin(), members.end(), [](const GuildMemberData& a, const GuildMemberData& b) {
@@ -223,7 +224,7 @@ void TeamWithFriends::initBlessUI() {
   mKind = kGuildBless;
   for (const Tag tag : {kTabs, kTabDecoration, kTabDecoration2}) node(kMain, tag).setVisible(false);
   const ChallengeGuildCfg* training = ChallengeCfg::getGuildDef();
-  const int blessed = GameManagers::mGuildPlayerMgr ? GameManagers::mGuildPlayerMgr->mData.blessCount : 0;
+  const int blessed = GuildPlayerMgr::mCurrent ? GuildPlayerMgr::mCurrent->mData.blessCount : 0;
   label(kMain, kText)
       .setString(!training || blessed < training->blessedNum ? localText(kTextFreeBlessing)
                                                              : localText(kTextPaidBlessing, training->blessingRmb));
@@ -283,8 +284,8 @@ void TeamWithFriends::onMenuItemSweepCopyClicked() {
   const SceneCfgDef* copy = SceneCfg::getCfg(chooser->mChosenCopy);
   if (!copy) return;
   if (role().getFat() < copy->energyConsumption) return uiMgr().showAddEnergyDialog();
-  GameManagers::mSweepMgr->mFriendId = TeamTableView::mFriendID;
-  GameManagers::mSweepMgr->reqHangUp(chooser->mChosenCopy, TeamTableView::mFriendID, 1);
+  SweepMgr::mCurrent->mFriendId = TeamTableView::mFriendID;
+  SweepMgr::mCurrent->reqHangUp(chooser->mChosenCopy, TeamTableView::mFriendID, 1);
   successTip(kTextSweeping);
 }
 

@@ -6,14 +6,8 @@
 class TeamTableView;
 struct teamInfor;
 
-/// Asked as the panel takes a friend into a friend or pet dungeon: the dungeon chosen on the open dungeons' screen,
-/// which sets `dungeonId`; it stays 0 while no such screen is open.
-struct TeamUpDungeonWanted {
-  int* dungeonId = nullptr;
-};
-
 /// The panel in which the player picks a friend or a guild member to take into a copy, to sweep a copy with, to
-/// bless or to worship. UIMgr::showTeamWithFriendsUI opens it for a kind (a scene type: 7 the friend team copy,
+/// bless or to worship. showTeamWithFriendsUI opens it for a kind (a scene type: 7 the friend team copy,
 /// 8 the friend dungeon, 12 the pet dungeon, 18 guild bless, 36 worship), and its opener fills the list. While it is
 /// open it hears the friends' intimacy change. Main thread only.
 class TeamWithFriends : public UILayer, public Listener {

@@ -9,8 +9,8 @@
 #include "config/world/SceneType.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/bag/BagUI.h"
 #include "features/title/TitleTipMgr.h"
 #include "features/title/TitleUI.h"
@@ -56,8 +56,7 @@ void showWorn() {
 }
 
 void queueTip(int titleId, TitleTipType type) {
-  if (GameManagers::mTinySystemMgr->mTitleTipMgr)
-    GameManagers::mTinySystemMgr->mTitleTipMgr->addTitlesNewGet(titleId, type);
+  if (TitleTipMgr::mCurrent) TitleTipMgr::mCurrent->addTitlesNewGet(titleId, type);
   if (MainUI* hud = MainUI::current(); hud && hud->getPositionX() == 0) events::publish(TitleTipsDue{});
 }
 

@@ -1,14 +1,16 @@
 #include "features/title/TitleTip.h"
+#include "features/bag/Bag.h"
+#include "features/title/Title.h"
 
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/HonorCfg.h"
 #include "config/world/ResCfg.h"
 #include "config/world/SeparateResIDs.h"
+#include "core/World.h"
 #include "engine/actions/Actions.h"
 #include "engine/sprites/FrameCache.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/Menu.h"
-#include "features/GameManagers.h"
 #include "features/bag/BagUI.h"
 #include "features/title/TitleTipMgr.h"
 #include "graph/Graph.h"
@@ -40,9 +42,9 @@ bool equipTipShows() {
 
 ZORQ_SCREEN(TitleTip, .depth = 1001);
 
-void UIMgr::showTitleTip() {
-  auto* tip = find<TitleTip>();
-  if (!tip) tip = show<TitleTip>();
+void showTitleTip() {
+  auto* tip = uiMgr().find<TitleTip>();
+  if (!tip) tip = uiMgr().show<TitleTip>();
   if (tip) tip->createTips();
 }
 
@@ -54,7 +56,7 @@ void TitleTip::onEnter() {
 }
 
 void TitleTip::createTips() {
-  TitleTipMgr* manager = GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mTitleTipMgr : nullptr;
+  TitleTipMgr* manager = TitleTipMgr::mCurrent;
   if (!manager || manager->pending().empty()) return;
   const std::vector<TitleTipData> pending = manager->pending();
   manager->clear();
@@ -101,6 +103,6 @@ void TitleTip::onMenuItemTipClicked(MenuItem* item) {
   }
   // The hero screen closes this layer as it opens: read the tap first.
   const int titleId = item->getTag();
-  uiMgr().showBagUI();
+  showBagUI();
   if (BagUI* bag = uiMgr().find<BagUI>()) bag->jumpToTitle(titleId);
 }

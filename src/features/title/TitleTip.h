@@ -5,7 +5,7 @@
 
 /// The tips of titles got and titles run out, stacked over the town HUD, three at most; each goes by itself after 5 s.
 /// A tap on one opens the hero screen on that title. It lives in its slot while the town HUD does, and
-/// UIMgr::showTitleTip shows what TitleTipMgr holds. Main thread only.
+/// showTitleTip shows what TitleTipMgr holds. Main thread only.
 class TitleTip : public UILayer {
  public:
   static constexpr int kMostShown = 3;

@@ -10,10 +10,13 @@ struct TitleTipData {
   TitleTipType type = TitleTipType::Got;
 };
 
-/// The title tips that wait for the town HUD: GameManagers::mTinySystemMgr->mTitleTipMgr. The honour notices queue
-/// them, the tip layer takes them. Main thread only.
+/// The title tips that wait for the town HUD. The honour notices queue them, the tip layer takes them. Main thread
+/// only.
 class TitleTipMgr {
  public:
+  /// The title tips of the game under way; null while there is none.
+  static inline TitleTipMgr* mCurrent = nullptr;
+
   void addTitlesNewGet(int titleId, TitleTipType type) { mPending.push_back({titleId, type}); }
   const std::vector<TitleTipData>& pending() const { return mPending; }
   void clear() { mPending.clear(); }

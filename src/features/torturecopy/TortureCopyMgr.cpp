@@ -8,6 +8,7 @@
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
+#include "features/arena/Arena.h"
 #include "features/torturecopy/TortureCopyUI.h"
 #include "protocol/messages/Copy.h"
 #include "tcp/RequestLock.h"
@@ -156,7 +157,7 @@ void TortureCopyMgr::ackTortureCopyResult(int, bool win, const std::string& text
   } else if (World::getState() != GameState::Lost) {
     World::chgState(GameState::Lost);
   }
-  uiMgr().showArenaTipUI(win, text, false);
+  showArenaTipUI(win, text, false);
 }
 
 void TortureCopyMgr::ackMaxBattleForceInHistory(int value) {

@@ -8,9 +8,10 @@
 #include "config/world/SceneCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/copy/CityAwardUI.h"
+#include "features/copy/Copy.h"
 #include "features/vientianetower/VientianeTowerCopyUI.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -23,7 +24,7 @@ enum TextId { kTextAllPassed = 68604 };
 /// The server's refusal of a climb when every floor of the difficulty is passed.
 constexpr int kErrorAllPassed = 2;
 
-VientianeTowerCopyMgr& manager() { return *GameManagers::mVientianeTowerCopyMgr; }
+VientianeTowerCopyMgr& manager() { return *VientianeTowerCopyMgr::mCurrent; }
 VientianeTowerCopyUI* screen() { return uiMgr().find<VientianeTowerCopyUI>(); }
 
 void hander_ack_vientianeTower_copy_info(const ack_vientianeTower_copy_info& answer) {
@@ -181,7 +182,7 @@ void VientianeTowerCopyMgr::ackEnterVientianeTowerResult(const ack_enter_vientia
     }
     std::vector<ItemGroup> items;
     for (const obj_catchergift_item& award : answer.awards) items.emplace_back(award.itemId, award.count);
-    uiMgr().showCityAwardUI(true);
+    showCityAwardUI(true);
     if (CityAwardUI* panel = uiMgr().find<CityAwardUI>()) {
       panel->setreward(floors, items, answer.showsFloor, awardFloorsLeft(), answer.awardValue, 0, true);
     }

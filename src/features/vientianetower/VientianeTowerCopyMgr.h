@@ -19,9 +19,12 @@ struct TowerPetChoice {
 /// The tower: floors climbed in one of several difficulties, each of which keeps the floors passed until the server
 /// refreshes it. The hero may take a cute pet along, chosen for each difficulty. A cleared floor with more to climb
 /// opens the portal to the next; any other end shows the award panel. Two rankings, of players and of servers, come
-/// ten rows at a time. `GameManagers::mVientianeTowerCopyMgr` while a game lasts. Main thread only.
+/// ten rows at a time. Main thread only.
 class VientianeTowerCopyMgr {
  public:
+  /// The tower of the game under way; null while there is none.
+  static inline VientianeTowerCopyMgr* mCurrent = nullptr;
+
   static inline constexpr int mRankMaxData = 1000;  // the most rows that a ranking holds
   static constexpr int kPageFlags = 100;            // one for each ten rows
   static constexpr int kRankPage = 10;

@@ -11,6 +11,7 @@
 #include "config/role/ItemCfg.h"
 #include "config/system/MoneyCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Layer.h"
@@ -19,7 +20,7 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
+#include "features/vientianetower/VientianeTower.h"
 #include "hooks/CutePetEvents.h"
 #include "protocol/messages/Session.h"
 #include "tcp/Tcp.h"
@@ -84,7 +85,7 @@ constexpr int kCheckPlayerKind = 23;  // the game's request kind for another pla
 const Color kHintColour{255, 146, 0};
 const Color kRangeColour{255, 127, 0};
 
-VientianeTowerCopyMgr& manager() { return *GameManagers::mVientianeTowerCopyMgr; }
+VientianeTowerCopyMgr& manager() { return *VientianeTowerCopyMgr::mCurrent; }
 float W() { return World::getWidth(); }
 float H() { return World::getHeight(); }
 const VientianeTowerCfgDef* rowOf(int difficulty) {
@@ -130,7 +131,7 @@ class PanelCover final : public engine::Layer {
 
 ZORQ_SCREEN(VientianeTowerCopyUI, .layout = "vientianeTower.layout", .depth = kDepth, .mode = ScreenMode::Full);
 
-void UIMgr::showVientianeTowerCopyUI() { show<VientianeTowerCopyUI>(); }
+void showVientianeTowerCopyUI() { uiMgr().show<VientianeTowerCopyUI>(); }
 
 VientianeTowerCopyUI::VientianeTowerCopyUI() {
   for (const char* name :
@@ -172,14 +173,14 @@ VientianeTowerCopyUI::VientianeTowerCopyUI() {
     uiMgr().moveTownHud({});
   });
   takeAllTouches(4);
-  if (GameManagers::mVientianeTowerCopyMgr) {
+  if (VientianeTowerCopyMgr::mCurrent) {
     manager().reqRoleRankData(1, VientianeTowerCopyMgr::kRankPage);
     manager().reqServerRankData(1, VientianeTowerCopyMgr::kRankPage);
   }
 }
 
 VientianeTowerCopyUI::~VientianeTowerCopyUI() {
-  if (GameManagers::mVientianeTowerCopyMgr) manager().clearRankData();
+  if (VientianeTowerCopyMgr::mCurrent) manager().clearRankData();
 }
 
 void VientianeTowerCopyUI::onLoaded() {

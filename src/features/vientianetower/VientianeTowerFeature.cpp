@@ -1,7 +1,7 @@
 // The one place that joins the tower to the game.
 
-#include "features/GameManagers.h"
-#include "features/activity/ActivityUI.h"
+#include "features/activity/Activity.h"
+#include "features/vientianetower/VientianeTower.h"
 #include "features/vientianetower/VientianeTowerCopyMgr.h"
 #include "hooks/Feature.h"
 #include "hooks/ModeEvents.h"
@@ -10,19 +10,18 @@
 
 namespace {
 
-VientianeTowerCopyMgr& manager() { return *GameManagers::mVientianeTowerCopyMgr; }
+VientianeTowerCopyMgr& manager() { return *VientianeTowerCopyMgr::mCurrent; }
 
 bool inTower(SceneType type) { return type == SceneType::VientianeTower; }
 
 }  // namespace
 
-void ActivityUI::playVientianeTower() {
-  setPosition(kParkingPlace);
-  uiMgr().showVientianeTowerCopyUI();
-}
-
 ZORQ_FEATURE(VientianeTower) {
-  feature.manager(GameManagers::mVientianeTowerCopyMgr, ManagerRank::VientianeTowerCopy);
+  addActivityHubEntry(65, [](int) {
+    parkActivityHub();
+    uiMgr().showVientianeTowerCopyUI();
+  });
+  feature.manager(VientianeTowerCopyMgr::mCurrent, ManagerRank::VientianeTowerCopy);
   feature.startUp(BurstRank::VientianeTowerCopy, [] { manager().reqVientianeTowerCopyInfo(); });
   // Each end of a floor is reported; the answer opens the portal or shows the award panel.
   feature.on<CopyCleared>([](const CopyCleared& cleared) {

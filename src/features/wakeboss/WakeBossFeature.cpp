@@ -1,14 +1,16 @@
 // The one place that joins the wake boss to the game.
 
 #include "config/system/SeparateValues.h"
+#include "core/World.h"
 #include "core/object/Monster.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
-#include "features/mount/MountMgr.h"
+#include "features/bag/Bag.h"
+#include "features/mount/Mount.h"
+#include "features/wakeboss/WakeBoss.h"
 #include "features/wakeboss/WakeBossMgr.h"
 #include "features/wakeboss/WakeBossRankUI.h"
 #include "features/wakeboss/WakeBossUI.h"
-#include "features/worldboss/WorldBossRestoreUI.h"
+#include "features/worldboss/WorldBoss.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/Feature.h"
 #include "hooks/ModeEvents.h"
@@ -19,7 +21,7 @@ namespace {
 
 constexpr int kHudLead = 3;  // seconds: the HUD's countdown starts this much below the server's
 
-WakeBossMgr& manager() { return *GameManagers::mWakeBossMgr; }
+WakeBossMgr& manager() { return *WakeBossMgr::mCurrent; }
 
 bool inFight(SceneType type) { return type == SceneType::WakeBoss; }
 
@@ -28,13 +30,17 @@ bool inFight(SceneType type) { return type == SceneType::WakeBoss; }
 /// Opens the screen, whose content the answer brings.
 void openWakeBoss() {
   manager().reqWakeBossGetData();
-  uiMgr().showWakeBossUI();
+  showWakeBossUI();
 }
 
 ZORQ_FEATURE(WakeBoss) {
-  feature.manager(GameManagers::mWakeBossMgr, ManagerRank::WakeBoss);
+  feature.manager(WakeBossMgr::mCurrent, ManagerRank::WakeBoss);
   feature.button({.handler = "onMenuItemWakeBossSysClicked", .action = openWakeBoss});
-  feature.redDot("wakeBoss", [] { return GameManagers::mWakeBossMgr && manager().NoticePending; });
+  feature.on<WakeBossTicketUsed>([](const WakeBossTicketUsed&) {
+    manager().reqWakeBossGetData();
+    uiMgr().showWakeBossUI();
+  });
+  feature.redDot("wakeBoss", [] { return WakeBossMgr::mCurrent && manager().NoticePending; });
   feature.outsideTown<WakeBossRankUI>(ScreenPlace::Battle);
   feature.on<DeficientCrystalsChanged>([](const DeficientCrystalsChanged&) {
     if (WakeBossUI* open = uiMgr().find<WakeBossUI>()) open->showWakeScoreCountLabel();
@@ -61,7 +67,7 @@ ZORQ_FEATURE(WakeBoss) {
   feature.on<MainRoleDefeated>([](const MainRoleDefeated& defeat) {
     if (!inFight(defeat.type) || !World::mMainRole) return;
     const int wait = SeparateValues::sWorldbossWaitTime;
-    uiMgr().showWorldBossRestore(wait, 0);
+    showWorldBossRestore(wait, 0);
     World::mMainRole->reviveInPlaceAfter(wait);
   });
   feature.on<CopyGivenUp>([](const CopyGivenUp& given) {

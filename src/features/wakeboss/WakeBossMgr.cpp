@@ -8,12 +8,13 @@
 #include "config/world/SceneCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/object/Monster.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
+#include "features/wakeboss/WakeBoss.h"
 #include "features/wakeboss/WakeBossRankUI.h"
 #include "features/wakeboss/WakeBossUI.h"
-#include "features/worldboss/WorldBossRestoreUI.h"
+#include "features/worldboss/WorldBoss.h"
 #include "hooks/RedDots.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -37,7 +38,7 @@ enum TextId {
 
 const char kNoticeName[] = "wakeBossUI";  // the guidance row whose level the notice needs
 
-WakeBossMgr& manager() { return *GameManagers::mWakeBossMgr; }
+WakeBossMgr& manager() { return *WakeBossMgr::mCurrent; }
 WakeBossUI* screen() { return uiMgr().find<WakeBossUI>(); }
 
 void hander_syn_wake_boss_hp_and_rank(const syn_wake_boss_hp_and_rank& message) {
@@ -249,7 +250,7 @@ void WakeBossMgr::notifyWakeBossBossKilled(const notify_wake_boss_boss_killed& n
     FightingUI* hud = FightingUI::current();
     if (Monster* boss = BossObject.get(); hud && boss) hud->setBlameHP(0, boss->getMaxHp(), true);
     World::setState(GameState::Won);
-    uiMgr().showWakeBossRankUI();
+    showWakeBossRankUI();
   }
   if (screen()) reqWakeBossGetData();
 }
@@ -257,7 +258,7 @@ void WakeBossMgr::notifyWakeBossBossKilled(const notify_wake_boss_boss_killed& n
 void WakeBossMgr::notifyWakeBossBossFailed() {
   if (inFight()) {
     World::setState(GameState::Lost);
-    uiMgr().showWakeBossRankUI();
+    showWakeBossRankUI();
     if (WakeBossRankUI* panel = uiMgr().find<WakeBossRankUI>()) panel->showWakeBossFailedUI();
   }
   if (screen()) reqWakeBossGetData();
@@ -276,7 +277,7 @@ void WakeBossMgr::ackWakeBossLeaveCopy() {
     uiMgr().close<WakeBossUI>();
     uiMgr().close<WakeBossRankUI>();
   }
-  uiMgr().close<WorldBossRestoreUI>();
+  closeWorldBossRestore();
   coreSide().copyBackToTown();
 }
 

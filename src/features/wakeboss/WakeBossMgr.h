@@ -14,9 +14,12 @@ class Monster;
 /// feature's level may join the fight. There the client reports each hit of the character and its pet, and the
 /// server answers with the boss's hit points, the damage ranking and the time left, and ends the fight with a kill or
 /// a failure notice. The manager also keeps a ranking of wakers; a store turns wake scores into items.
-/// `GameManagers::mWakeBossMgr` while a game lasts. Main thread only.
+/// Main thread only.
 class WakeBossMgr {
  public:
+  /// The wake boss of the game under way; null while there is none.
+  static inline WakeBossMgr* mCurrent = nullptr;
+
   static inline constexpr int kRankRequestSize = 5;  // the wake ranking that the screen asks for
 
   // Requests

@@ -1,7 +1,8 @@
 #include "features/wakeboss/WakeBossRankUI.h"
 
 #include "common/Format.h"
-#include "features/GameManagers.h"
+#include "core/World.h"
+#include "features/wakeboss/WakeBoss.h"
 #include "features/wakeboss/WakeBossMgr.h"
 #include "uilogic/UIMgr.h"
 
@@ -35,13 +36,13 @@ void fillRow(engine::Node& row, const obj_wake_boss_role& entry, bool withRank) 
 
 ZORQ_SCREEN(WakeBossRankUI, .layout = "WakeBossRank.layout", .depth = kDepth, .mode = ScreenMode::Registered);
 
-void UIMgr::showWakeBossRankUI() {
-  closeScreen(find("ChatUI"));
-  show<WakeBossRankUI>();
+void showWakeBossRankUI() {
+  uiMgr().closeScreen(uiMgr().find("ChatUI"));
+  uiMgr().show<WakeBossRankUI>();
 }
 
 WakeBossRankUI::WakeBossRankUI() {
-  on("onMenuItemBackToCityClicked", [] { GameManagers::mWakeBossMgr->reqWakeBossLeaveCopy(); });
+  on("onMenuItemBackToCityClicked", [] { WakeBossMgr::mCurrent->reqWakeBossLeaveCopy(); });
   takeAllTouches(4);
 }
 
@@ -52,12 +53,12 @@ void WakeBossRankUI::onEnter() {
 }
 
 void WakeBossRankUI::onExit() {
-  if (GameManagers::mWakeBossMgr) GameManagers::mWakeBossMgr->KillRankList.clear();
+  if (WakeBossMgr::mCurrent) WakeBossMgr::mCurrent->KillRankList.clear();
   UILayer::onExit();
 }
 
 void WakeBossRankUI::initPlayDatas() {
-  const WakeBossMgr& state = *GameManagers::mWakeBossMgr;
+  const WakeBossMgr& state = *WakeBossMgr::mCurrent;
   for (std::size_t i = 0; i < state.KillRankList.size(); ++i) {
     engine::Node* row = find<engine::Node>(kRanking, kRows, 10 * (static_cast<int>(i) + 1));
     if (!row) break;  // the panel shows as many as it has rows

@@ -15,7 +15,8 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
-#include "features/mount/MountMgr.h"
+#include "features/mount/Mount.h"
+#include "features/wakeboss/WakeBoss.h"
 #include "features/wakeboss/WakeBossMgr.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
@@ -105,7 +106,7 @@ constexpr Point kFar{30000, 30000};
 constexpr Point kStoreHidden{6000, 6000};
 constexpr Point kPanelHidden{5000, 5000};
 
-WakeBossMgr& manager() { return *GameManagers::mWakeBossMgr; }
+WakeBossMgr& manager() { return *WakeBossMgr::mCurrent; }
 float W() { return World::getWidth(); }
 float H() { return World::getHeight(); }
 
@@ -117,7 +118,7 @@ DataItemDef wakeItem() {
   return items.empty() ? DataItemDef{} : items.front();
 }
 
-int crystals() { return GameManagers::mMountMgr ? GameManagers::mMountMgr->deficientCrystals() : 0; }
+int crystals() { return MountMgr::mCurrent ? MountMgr::mCurrent->deficientCrystals() : 0; }
 
 /// Whether a press of the handler that keeps `last` counts: once in two seconds.
 bool acceptPress(long long& last) {
@@ -133,7 +134,7 @@ std::string itemName(const ItemCfgDef& item) { return item.ReadStr("name"); }
 
 ZORQ_SCREEN(WakeBossUI, .layout = "WakeBossUI.layout", .depth = kDepth, .mode = ScreenMode::Full);
 
-void UIMgr::showWakeBossUI() { show<WakeBossUI>(); }
+void showWakeBossUI() { uiMgr().show<WakeBossUI>(); }
 
 WakeBossUI::WakeBossUI() {
   on("onMenuItemCloseClicked", [this] {
@@ -182,7 +183,7 @@ WakeBossUI::WakeBossUI() {
 }
 
 WakeBossUI::~WakeBossUI() {
-  if (GameManagers::mWakeBossMgr) {
+  if (WakeBossMgr::mCurrent) {
     manager().WakeRankList.clear();
     manager().KillRankList.clear();
   }

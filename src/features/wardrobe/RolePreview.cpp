@@ -1,6 +1,5 @@
 #include "features/wardrobe/RolePreview.h"
 
-#include "features/GameManagers.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "graph/Graph.h"
 
@@ -15,7 +14,7 @@ Graph* makeRolePreview(int bodyResId) {
 }
 
 int previewWeaponOfMainRole() {
-  const WardrobeMgr& wardrobe = *GameManagers::mWardrobeMgr;
+  const WardrobeMgr& wardrobe = *WardrobeMgr::mCurrent;
   const int worn = wardrobe.getCurrentWeaponFashion();
   return worn == wardrobe.getFashionDataByIndex(0, BodyPart::Weapon).id ? WardrobeMgr::getWeapModelByMainRole() : worn;
 }

@@ -6,10 +6,10 @@
 #include "config/role/RoleTpltCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
 #include "core/role/Outfits.h"
-#include "features/GameManagers.h"
 #include "hooks/Events.h"
 #include "protocol/messages/Fashion.h"
 #include "protocol/records/Role.h"
@@ -315,7 +315,7 @@ void WardrobeMgr::checkFashionRemainderTimer(int now) const {
 
 namespace {
 
-WardrobeMgr& wardrobe() { return *GameManagers::mWardrobeMgr; }
+WardrobeMgr& wardrobe() { return *WardrobeMgr::mCurrent; }
 
 void hander_ack_wardrobe_info(const ack_wardrobe_info& answer) { wardrobe().ackWardrobeInfo(answer); }
 void hander_notify_add_fashion(const notify_add_fashion& notice) { wardrobe().notifyAddFashion(notice.fashion); }

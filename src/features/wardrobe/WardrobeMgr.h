@@ -47,6 +47,9 @@ struct FashionData {
 /// which it wears. Any other body part has none. Main thread only.
 class WardrobeMgr {
  public:
+  /// The wardrobe of the game under way; null while there is none.
+  static inline WardrobeMgr* mCurrent = nullptr;
+
   /// For the job and sex of the character that is being played.
   WardrobeMgr();
   WardrobeMgr(ObjJob job, ObjSex sex);

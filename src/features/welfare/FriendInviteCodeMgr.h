@@ -10,6 +10,9 @@ struct ack_invite_status;
 /// The player's own invitation code, the friends it brought, and the awards for them. Main thread only.
 class FriendInviteCodeMgr {
  public:
+  /// The invitation code of the game under way; null while there is none.
+  static inline FriendInviteCodeMgr* mCurrent = nullptr;
+
   void reqInviteCodeState();
   void reqSendInviteCode(const std::string& code);
   /// For the award that the open welfare screen has selected.

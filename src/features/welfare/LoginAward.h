@@ -5,6 +5,9 @@
 /// The seven days of login awards and the VIP's daily award, as the server last told them. Main thread only.
 class LoginAward {
  public:
+  /// The login awards of the game under way; null while there is none.
+  static inline LoginAward* mCurrent = nullptr;
+
   virtual ~LoginAward() = default;
 
   /// The award of a login day, from 1; 0 outside the list.

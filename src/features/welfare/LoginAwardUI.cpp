@@ -26,6 +26,7 @@
 #include "features/welfare/FriendInviteCodeMgr.h"
 #include "features/welfare/LoginAward.h"
 #include "features/welfare/RoleAwardMgr.h"
+#include "features/welfare/Welfare.h"
 #include "platform/JavaHelpers.h"
 #include "protocol/messages/Award.h"
 #include "tcp/RequestLock.h"
@@ -129,9 +130,9 @@ const Color kGrey{166, 166, 166};
 const Color kYellow{255, 255, 0};
 const Color kWhite{255, 255, 255};
 
-RoleAwardMgr& roleAwards() { return *GameManagers::mTinySystemMgr->mRoleAwardMgr; }
-const LoginAward& loginAward() { return *GameManagers::mTinySystemMgr->mLoginAward; }
-FriendInviteCodeMgr& invites() { return *GameManagers::mFriendInviteCodeMgr; }
+RoleAwardMgr& roleAwards() { return *RoleAwardMgr::mCurrent; }
+const LoginAward& loginAward() { return *LoginAward::mCurrent; }
+FriendInviteCodeMgr& invites() { return *FriendInviteCodeMgr::mCurrent; }
 int vipLevel() { return World::mMainRole ? World::mMainRole->getVipLvl() : 0; }
 
 Point centre() { return {World::getWidth() * 0.5f, World::getHeight() * 0.5f}; }
@@ -177,9 +178,9 @@ std::vector<Piece> piecesOf(const std::string& reward) {
 
 ZORQ_SCREEN(LoginAwardUI, .layout = "LoginAward.layout", .depth = 140, .mode = ScreenMode::Full);
 
-void UIMgr::showLoginAwardUI(int day, bool firstFlag, bool secondFlag, int tab) {
-  if (find<LoginAwardUI>()) return;
-  LoginAwardUI* screen = show<LoginAwardUI>();
+void showLoginAwardUI(int day, bool firstFlag, bool secondFlag, int tab) {
+  if (uiMgr().find<LoginAwardUI>()) return;
+  LoginAwardUI* screen = uiMgr().show<LoginAwardUI>();
   if (!screen) return;
   screen->showRoleAwardEffect(roleAwards().checkRoleAwardState());
   screen->setAwardState(day, firstFlag, secondFlag);

@@ -43,7 +43,7 @@ class RoleAwardContainer : public engine::Layer {
 
 /// The award centre: the seven login days with the VIP's daily award, the role award pages, the gift code, the level
 /// award and the friends invited, behind one tab each. It keeps no award state: it draws LoginAward, RoleAwardMgr and
-/// FriendInviteCodeMgr, whose answers call it back. The HUD's award button opens it (UIMgr::showLoginAwardUI).
+/// FriendInviteCodeMgr, whose answers call it back. The HUD's award button opens it (showLoginAwardUI in Welfare.h).
 class LoginAwardUI : public UILayer, public engine::EditBoxDelegate {
  public:
   enum awardTap { kLoginTab = 0, kRoleTab = 1, kCodeTab = 2, kLevelTab = 3, kInviteTab = 4, kPhoneTab = 5 };

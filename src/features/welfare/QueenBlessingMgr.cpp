@@ -19,7 +19,7 @@ enum Collected { kCollectedState = 2 };
 
 constexpr const char* kLight = "queenblessing";
 
-QueenBlessingMgr* blessing() { return GameManagers::mQueenBlessingMgr; }
+QueenBlessingMgr* blessing() { return QueenBlessingMgr::mCurrent; }
 
 void hander_ack_daily_get_fat_status(const ack_daily_get_fat_status& answer) {
   if (answer.errorCode != 0 || !blessing()) return;

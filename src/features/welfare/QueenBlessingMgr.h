@@ -12,6 +12,9 @@ enum QueenBlessingReceiveStatus { kBlessingNone = 0, kBlessingWaits = 1 };
 /// its last word, the day's periods with those collected marked, and the HUD's "queenblessing" light. Main thread only.
 class QueenBlessingMgr {
  public:
+  /// The energy gifts of the game under way; null while there is none.
+  static inline QueenBlessingMgr* mCurrent = nullptr;
+
   virtual ~QueenBlessingMgr() = default;
 
   void reqQueenBlessingDatas();

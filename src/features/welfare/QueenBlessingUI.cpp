@@ -10,6 +10,7 @@
 #include "features/GameManagers.h"
 #include "features/UiMessage.h"
 #include "features/welfare/QueenBlessingMgr.h"
+#include "features/welfare/Welfare.h"
 #include "graph/Graph.h"
 #include "uilogic/UIMgr.h"
 
@@ -23,13 +24,13 @@ enum TextId { kTextCollected = 66116, kTextEnergyWaits = 66625, kTextNothingWait
 constexpr int kCollectedState = 2;
 constexpr float kEffectRise = 50;
 
-QueenBlessingMgr& blessing() { return *GameManagers::mQueenBlessingMgr; }
+QueenBlessingMgr& blessing() { return *QueenBlessingMgr::mCurrent; }
 
 }  // namespace
 
 ZORQ_SCREEN(QueenBlessingUI, .layout = "QueenBlessing.layout", .depth = 300, .mode = ScreenMode::Full);
 
-void UIMgr::showQueenBlessingUI() { show<QueenBlessingUI>(); }
+void showQueenBlessingUI() { uiMgr().show<QueenBlessingUI>(); }
 
 QueenBlessingUI::QueenBlessingUI() {
   on("onMenuItemCloseClicked", &QueenBlessingUI::onMenuItemCloseClicked);

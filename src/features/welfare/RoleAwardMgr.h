@@ -15,6 +15,9 @@ enum RoleAwardGetState { kRoleAwardNotYet = 0, kRoleAwardTakeable = 1, kRoleAwar
 /// every award item on them. Main thread only.
 class RoleAwardMgr {
  public:
+  /// The role award pages of the game under way; null while there is none.
+  static inline RoleAwardMgr* mCurrent = nullptr;
+
   static constexpr int kAbsent = INT_MAX;
 
   /// Puts the table's pages in order: by days, then by page id.

@@ -9,11 +9,11 @@
 #include "core/Tips.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/welfare/FriendInviteCodeMgr.h"
 #include "features/welfare/LoginAward.h"
 #include "features/welfare/LoginAwardUI.h"
 #include "features/welfare/RoleAwardMgr.h"
+#include "features/welfare/Welfare.h"
 #include "features/welfare/WelfareTips.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Charge.h"
@@ -34,10 +34,8 @@ enum TextId {
   kTextNoLevelAward = 40320,
 };
 
-LoginAward* loginAward() { return GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mLoginAward : nullptr; }
-RoleAwardMgr* roleAwards() {
-  return GameManagers::mTinySystemMgr ? GameManagers::mTinySystemMgr->mRoleAwardMgr : nullptr;
-}
+LoginAward* loginAward() { return LoginAward::mCurrent; }
+RoleAwardMgr* roleAwards() { return RoleAwardMgr::mCurrent; }
 LoginAwardUI* welfareScreen() { return uiMgr().find<LoginAwardUI>(); }
 
 int vipLevel() { return World::mMainRole ? World::mMainRole->getVipLvl() : 0; }
@@ -92,7 +90,7 @@ void hander_ack_KrLvAwardState(const ack_KrLvAwardState& answer) {
   if (answer.errorCode != 0) return;
   if (LoginAwardUI* screen = welfareScreen()) screen->refreshPageContent(true);
   if (const LoginAward* award = loginAward()) {
-    uiMgr().showLoginAwardUI(award->mLoginDays, award->mLoginAwardTaken, award->mVipAwardFlag, LoginAwardUI::kLevelTab);
+    showLoginAwardUI(award->mLoginDays, award->mLoginAwardTaken, award->mVipAwardFlag, LoginAwardUI::kLevelTab);
   }
 }
 
@@ -125,15 +123,15 @@ void hander_ack_role_award(const ack_role_award& answer) {
 }
 
 void hander_ack_invite_status(const ack_invite_status& answer) {
-  if (GameManagers::mFriendInviteCodeMgr) GameManagers::mFriendInviteCodeMgr->ackInviteCodeState(answer);
+  if (FriendInviteCodeMgr::mCurrent) FriendInviteCodeMgr::mCurrent->ackInviteCodeState(answer);
 }
 
 void hander_ack_invite_get_award(const ack_invite_get_award& answer) {
-  if (GameManagers::mFriendInviteCodeMgr) GameManagers::mFriendInviteCodeMgr->ackGetInviteCodeAward(answer.errorCode);
+  if (FriendInviteCodeMgr::mCurrent) FriendInviteCodeMgr::mCurrent->ackGetInviteCodeAward(answer.errorCode);
 }
 
 void hander_ack_invite_input_code(const ack_invite_input_code& answer) {
-  if (GameManagers::mFriendInviteCodeMgr) GameManagers::mFriendInviteCodeMgr->ackSendInviteCode(answer.errorCode);
+  if (FriendInviteCodeMgr::mCurrent) FriendInviteCodeMgr::mCurrent->ackSendInviteCode(answer.errorCode);
 }
 
 const GamePacketHandlers<hander_ack_loginawardstate, hander_ack_loginaward, hander_ack_vipaward, hander_ack_activation,

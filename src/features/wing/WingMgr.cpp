@@ -7,8 +7,8 @@
 #include "config/role/ItemCfg.h"
 #include "config/role/WingsCfg.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/wing/WingUI.h"
 #include "protocol/messages/Wing.h"
 #include "tcp/Tcp.h"
@@ -35,7 +35,7 @@ enum TextId {
   kTextCritical = 12808,
 };
 
-WingMgr& wings() { return *GameManagers::mWingMgr; }
+WingMgr& wings() { return *WingMgr::mCurrent; }
 WingUI* openScreen() { return uiMgr().find<WingUI>(); }
 
 void showOnRole(int resId) {

@@ -12,12 +12,14 @@ struct ack_wings_get_data;
 struct ack_wingsRefinement_info;
 struct ack_wingBaptizeInfo;
 
-/// The wings that the role owns, the worn one, the cheer level, and the refinement and baptism state:
-/// GameManagers::mWingMgr. It sends the wing requests and takes the answers that succeeded; it changes its state only
-/// when the server agrees, and redraws the wing screen when one is open. No request is locked: a second press is a
-/// second request. Main thread only.
+/// The wings that the role owns, the worn one, the cheer level, and the refinement and baptism state. It sends the wing
+/// requests and takes the answers that succeeded; it changes its state only when the server agrees, and redraws the
+/// wing screen when one is open. No request is locked: a second press is a second request. Main thread only.
 class WingMgr {
  public:
+  /// The wings of the game under way; null while there is none.
+  static inline WingMgr* mCurrent = nullptr;
+
   WingMgr();
 
   // Wings (WingMgr.cpp)

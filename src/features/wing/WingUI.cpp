@@ -4,12 +4,12 @@
 #include "config/role/ItemCfg.h"
 #include "config/role/WingsCfg.h"
 #include "config/role/WingsRefinementCfg.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/ProgressBar.h"
 #include "engine/text/Label.h"
-#include "features/GameManagers.h"
-#include "features/wardrobe/WardrobeMgr.h"
+#include "features/wardrobe/Wardrobe.h"
 #include "features/wing/WingMgr.h"
 #include "graph/Graph.h"
 #include "uilogic/Tips.h"
@@ -65,7 +65,7 @@ constexpr float kSystemDescShownX = -145;
 constexpr Point kMaterialTipOffset{10, 60};
 constexpr Point kIconPlace{42, 42};
 
-WingMgr& wings() { return *GameManagers::mWingMgr; }
+WingMgr& wings() { return *WingMgr::mCurrent; }
 MainRole& role() { return *World::mMainRole; }
 
 Point tabPlace() { return {World::getWidth() / 2, World::getHeight() * 0.883f}; }
@@ -74,9 +74,9 @@ Point tabPlace() { return {World::getWidth() / 2, World::getHeight() * 0.883f}; 
 
 ZORQ_SCREEN(WingUI, .layout = "WingUI.layout", .depth = kScreenDepth, .mode = ScreenMode::Full);
 
-void UIMgr::showWingUI(bool openRefinement) {
-  if (!GameManagers::mWingMgr || !GameManagers::mWingMgr->isLoaded() || find<WingUI>()) return;
-  show<WingUI>([&](WingUI& screen) { screen.setOpenRefinement(openRefinement); });
+void showWingUI(bool openRefinement) {
+  if (!WingMgr::mCurrent || !WingMgr::mCurrent->isLoaded() || uiMgr().find<WingUI>()) return;
+  uiMgr().show<WingUI>([&](WingUI& screen) { screen.setOpenRefinement(openRefinement); });
 }
 
 WingUI::WingUI() {
@@ -278,16 +278,16 @@ void WingUI::showLists(bool all, bool growUp, bool select, bool colours) {
 
 // The role model: the worn body and weapon fashions, and the worn wings.
 Graph* WingUI::showModel(engine::Node& holder, Point place) {
-  const int body = GameManagers::mWardrobeMgr ? GameManagers::mWardrobeMgr->getCurrentBodyFashion() : 0;
+  const int body = WardrobeMgr::mCurrent ? WardrobeMgr::mCurrent->getCurrentBodyFashion() : 0;
   const ItemCfgDef* item = ItemCfg::getCfg(body);
   Graph* model = Graph::create(item ? item->ReadInt("res_id") : 0, static_cast<ObjType>(kRoleModelType));
   model->loadAnimate();
   model->createRoleSkeletonDataCopy(0);
   model->runAnimation("stand", true, false);
   if (!model->isFaceLeft()) model->setScaleX(-model->getScaleX());
-  if (GameManagers::mWardrobeMgr) {
-    const int weapon = GameManagers::mWardrobeMgr->getCurrentWeaponFashion();
-    if (weapon != 0 && weapon != GameManagers::mWardrobeMgr->getFashionDataByIndex(0, BodyPart::Weapon).id) {
+  if (WardrobeMgr::mCurrent) {
+    const int weapon = WardrobeMgr::mCurrent->getCurrentWeaponFashion();
+    if (weapon != 0 && weapon != WardrobeMgr::mCurrent->getFashionDataByIndex(0, BodyPart::Weapon).id) {
       model->changeCloth(static_cast<BodyPart>(kWeaponSlot), weapon, role().getJob());
     }
   }

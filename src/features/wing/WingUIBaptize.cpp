@@ -5,11 +5,11 @@
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/WingBaptizeCfg.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
 #include "features/wing/WingMgr.h"
 #include "features/wing/WingUI.h"
 #include "uilogic/Tips.h"
@@ -72,7 +72,7 @@ constexpr Property kProperties[] = {{"hp", 11009, false},       {"atk", 11007, f
                                     {"beatCri", 68376, false},  {"criHurt", 68377, false}, {"tenacity", 68378, false},
                                     {"holyHurt", 68379, false}, {"holyDef", 68380, false}};
 
-WingMgr& wings() { return *GameManagers::mWingMgr; }
+WingMgr& wings() { return *WingMgr::mCurrent; }
 int lockItems() { return World::mMainRole->mBackBag->GetItemNum(WingBaptizeCommonCfg::lockId); }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "common/Saturating.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/WingsCfg.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
@@ -14,7 +15,6 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
 #include "features/wing/WingMgr.h"
 #include "features/wing/WingUI.h"
 #include "uilogic/widgets/MaskingButton.h"
@@ -56,7 +56,7 @@ constexpr int kSlotPriority = 3;
 constexpr std::int64_t kArrowPause = 1500;  // ms
 constexpr Color kOpenColor{255, 255, 0};
 
-WingMgr& wings() { return *GameManagers::mWingMgr; }
+WingMgr& wings() { return *WingMgr::mCurrent; }
 
 int bagCountOf(int itemId) { return World::mMainRole->mBackBag->GetItemNum(itemId); }
 

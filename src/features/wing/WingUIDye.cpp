@@ -3,9 +3,9 @@
 #include "common/Format.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/WingsCfg.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/wing/WingMgr.h"
 #include "features/wing/WingUI.h"
 
@@ -34,7 +34,7 @@ enum Tag {
 constexpr Point kAway{3000, 3000};
 constexpr Point kDyePanelPlace{255, -185.1f};
 
-WingMgr& wings() { return *GameManagers::mWingMgr; }
+WingMgr& wings() { return *WingMgr::mCurrent; }
 
 Point popUpPlace() { return {World::getWidth() / 2, World::getHeight() * 0.626f}; }
 

@@ -8,12 +8,12 @@
 #include "config/role/WingsCfg.h"
 #include "config/role/WingsRefinementCfg.h"
 #include "config/world/ResCfg.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
 #include "features/wing/WingMgr.h"
 #include "features/wing/WingUI.h"
 #include "graph/Graph.h"
@@ -62,7 +62,7 @@ constexpr int kPartPriority = 3;
 constexpr float kShown = 0;
 constexpr float kAwayX = 5000;
 
-WingMgr& wings() { return *GameManagers::mWingMgr; }
+WingMgr& wings() { return *WingMgr::mCurrent; }
 MainRole& role() { return *World::mMainRole; }
 int materials() { return role().getWingsRefinementMaterials(); }
 int amulets() { return role().mBackBag->GetItemNum(wingsPartCfg::getAmuletId()); }

@@ -5,12 +5,12 @@
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/WingsCfg.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/ProgressBar.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
 #include "features/wing/WingMgr.h"
 #include "features/wing/WingUI.h"
 #include "uilogic/Tips.h"
@@ -39,7 +39,7 @@ enum TextId { kTextNoWing = 68355, kTextTopStar = 68196 };
 enum TabButton { kStarTab = 1002 };
 constexpr int kBonusCount = kLastBonus - kFirstBonus + 1;
 
-WingMgr& wings() { return *GameManagers::mWingMgr; }
+WingMgr& wings() { return *WingMgr::mCurrent; }
 
 }  // namespace
 

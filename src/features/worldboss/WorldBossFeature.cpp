@@ -1,14 +1,17 @@
 // The one place that joins the world boss to the game.
 
 #include "config/system/SeparateValues.h"
+#include "core/World.h"
 #include "core/object/SpecialMonsters.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
-#include "features/activity/ActivityUI.h"
+#include "features/activity/Activity.h"
+#include "features/guild/Guild.h"
+#include "features/worldboss/WorldBoss.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "features/worldboss/WorldBossRestoreUI.h"
 #include "features/worldboss/WorldBossResultUI.h"
 #include "hooks/BattleHudEvents.h"
+#include "hooks/BossResultEvents.h"
 #include "hooks/Feature.h"
 #include "hooks/ModeEvents.h"
 #include "uilogic/UIMgr.h"
@@ -18,15 +21,25 @@ namespace {
 
 constexpr float kEverySecond = 1;
 
-WorldBossMgr*& manager() { return GameManagers::mActivityMgr->mWorldBossMgr; }
+WorldBossMgr*& manager() { return WorldBossMgr::mCurrent; }
 
 }  // namespace
 
-void ActivityUI::playWorldBoss() { manager()->reqEnterBossScene(WorldBossMgr::kWorldBoss); }
-
 ZORQ_FEATURE(WorldBoss) {
-  feature.manager(
-      +[]() -> WorldBossMgr*& { return manager(); }, ManagerRank::WorldBoss);
+  addActivityHubEntry(2, [](int) { manager()->reqEnterBossScene(WorldBossMgr::kWorldBoss); });
+  feature.manager(WorldBossMgr::mCurrent, ManagerRank::WorldBoss);
+  feature.on<DefendStatueEnded>([](const DefendStatueEnded& end) { showDefendStatue(end.won, end.wave, end.seconds); });
+  feature.on<FamousHallEnded>([](const FamousHallEnded& end) {
+    if (end.awards) return showFamousTips(end.won, *end.awards);
+    showFamousTips(end.won, end.first, end.second);
+  });
+  // Out of its guild, the character leaves the guild boss's scene.
+  feature.on<GuildLeft>([](const GuildLeft&) {
+    WorldBossMgr* bosses = manager();
+    if (bosses && World::getMainRoleSceneType() == SceneType::WorldBoss && bosses->isInBossScene()) {
+      bosses->reqLeaveWorldBossScene();
+    }
+  });
   feature.everySecond([] {
     if (World::getMainRoleSceneType() == SceneType::WorldBoss) manager()->perSecTimer(kEverySecond);
   });
@@ -34,7 +47,7 @@ ZORQ_FEATURE(WorldBoss) {
   feature.on<MainRoleDefeated>([](const MainRoleDefeated& defeat) {
     if (defeat.type != SceneType::WorldBoss || !World::mMainRole) return;
     const int wait = bossReviveSeconds(SeparateValues::sWorldbossWaitTime);
-    uiMgr().showWorldBossRestore(wait, 0);
+    showWorldBossRestore(wait, 0);
     World::mMainRole->reviveInPlaceAfter(wait);
   });
   feature.outsideTown<WorldBossResultUI>(ScreenPlace::Battle);

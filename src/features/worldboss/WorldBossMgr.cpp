@@ -10,14 +10,15 @@
 #include "config/world/SceneCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/object/SceneManager.h"
 #include "core/object/SpecialMonsters.h"
 #include "core/role/MainRole.h"
 #include "core/role/Role.h"
-#include "features/GameManagers.h"
-#include "features/activity/ActivityEntry.h"
-#include "features/activity/ActivityUI.h"
+#include "features/activity/Activity.h"
+#include "features/worldboss/WorldBoss.h"
 #include "features/worldboss/WorldBossRestoreUI.h"
+#include "hooks/Events.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Kit.h"
@@ -90,44 +91,34 @@ std::string waitingText(int seconds) {
 }
 
 void hander_ack_enter_boss_scene(const ack_enter_boss_scene& answer) {
-  GameManagers::mActivityMgr->mWorldBossMgr->ackEnterWorldBossScene(answer);
+  WorldBossMgr::mCurrent->ackEnterWorldBossScene(answer);
   Utils::unLockTcpMsg(RequestLock::EnterBossScene);
 }
 
-void hander_ack_leave_boss_scene(const ack_leave_boss_scene&) {
-  GameManagers::mActivityMgr->mWorldBossMgr->ackLeaveWorldBossScene();
-}
+void hander_ack_leave_boss_scene(const ack_leave_boss_scene&) { WorldBossMgr::mCurrent->ackLeaveWorldBossScene(); }
 
 void hander_notify_hp_boss(const notify_hp_boss& notice) {
-  GameManagers::mActivityMgr->mWorldBossMgr->notifyWorldBossHP(notice.damageTaken);
+  WorldBossMgr::mCurrent->notifyWorldBossHP(notice.damageTaken);
 }
 
 void hander_notify_role_battle_info(const notify_role_battle_info& notice) {
-  GameManagers::mActivityMgr->mWorldBossMgr->notifyRoleBattleInfo(notice);
+  WorldBossMgr::mCurrent->notifyRoleBattleInfo(notice);
 }
 
-void hander_syn_hurtboss_rank(const syn_hurtboss_rank& notice) {
-  GameManagers::mActivityMgr->mWorldBossMgr->synHurtBossRank(notice);
-}
+void hander_syn_hurtboss_rank(const syn_hurtboss_rank& notice) { WorldBossMgr::mCurrent->synHurtBossRank(notice); }
 
-void hander_notify_dead_boss(const notify_dead_boss& notice) {
-  GameManagers::mActivityMgr->mWorldBossMgr->notifyWorldBossDead(notice);
-}
+void hander_notify_dead_boss(const notify_dead_boss& notice) { WorldBossMgr::mCurrent->notifyWorldBossDead(notice); }
 
-void hander_notify_boss_fail(const notify_boss_fail&) {
-  GameManagers::mActivityMgr->mWorldBossMgr->notifyWorldBossFail();
-}
+void hander_notify_boss_fail(const notify_boss_fail&) { WorldBossMgr::mCurrent->notifyWorldBossFail(); }
 
-void hander_notify_boss_created(const notify_boss_created&) {
-  GameManagers::mActivityMgr->mWorldBossMgr->notifyBossCreated();
-}
+void hander_notify_boss_created(const notify_boss_created&) { WorldBossMgr::mCurrent->notifyBossCreated(); }
 
 void hander_notify_enter_act(const notify_enter_act& notice) {
-  GameManagers::mActivityMgr->mWorldBossMgr->notifyOtherPlayerList(notice.roles);
+  WorldBossMgr::mCurrent->notifyOtherPlayerList(notice.roles);
 }
 
 void hander_notify_act_add_player(const notify_act_add_player& notice) {
-  GameManagers::mActivityMgr->mWorldBossMgr->notifyAddOtherPlayer(notice.role);
+  WorldBossMgr::mCurrent->notifyAddOtherPlayer(notice.role);
 }
 
 const GamePacketHandlers<hander_ack_enter_boss_scene, hander_ack_leave_boss_scene, hander_notify_hp_boss,
@@ -158,7 +149,7 @@ void WorldBossMgr::reqEnterBossScene(int bossKind) {
 void WorldBossMgr::ackEnterWorldBossScene(const ack_enter_boss_scene& answer) {
   if (answer.errorCode != kEntered) {
     refuse(answer.errorCode);
-    if (ActivityUI* hub = uiMgr().find<ActivityUI>()) hub->setActivittImageIsEnable(true);
+    enableActivityHubGo();
     return;
   }
   // Only a town lets the player into the boss's scene; elsewhere the answer is too late.
@@ -176,7 +167,7 @@ void WorldBossMgr::ackEnterWorldBossScene(const ack_enter_boss_scene& answer) {
   mIsWaiting = false;
   uiMgr().closeScreen(uiMgr().find("HelperUI"));
   game.enterScene(mSceneId, entryOf(mSceneId));
-  uiMgr().close<ActivityUI>();
+  closeActivityHub();
   uiMgr().closeScreen(uiMgr().find("GuildBossUI"));
   reqRoleBattleInfo();
 }
@@ -342,7 +333,7 @@ void WorldBossMgr::otherRoleDeath(int roleId) {
 
 // The end
 
-void WorldBossMgr::closeRevivePanel() { uiMgr().close<WorldBossRestoreUI>(); }
+void WorldBossMgr::closeRevivePanel() { closeWorldBossRestore(); }
 
 void WorldBossMgr::notifyWorldBossDead(const notify_dead_boss& notice) {
   if (!isInBossScene()) return;
@@ -355,9 +346,9 @@ void WorldBossMgr::notifyWorldBossDead(const notify_dead_boss& notice) {
   }
   World::setState(GameState::Won);
   if (mBossKind == kGuildBoss) {
-    uiMgr().showGuildBossTips(true, notice.firstFigure, notice.secondFigure);
+    showGuildBossTips(true, notice.firstFigure, notice.secondFigure);
   } else {
-    uiMgr().showWorldBossTips(true, notice.name);
+    showWorldBossTips(true, notice.name);
   }
 }
 
@@ -368,9 +359,9 @@ void WorldBossMgr::notifyWorldBossFail() {
   closeRevivePanel();
   World::setState(GameState::Lost);
   if (mBossKind == kGuildBoss) {
-    uiMgr().showGuildBossTips(false, 0, 0);
+    showGuildBossTips(false, 0, 0);
   } else {
-    uiMgr().showWorldBossTips(false, " ");
+    showWorldBossTips(false, " ");
   }
 }
 
@@ -384,5 +375,7 @@ void WorldBossMgr::ackLeaveWorldBossScene() {
   if (World::mMainRole) World::mMainRole->reBornInFighting();
   closeRevivePanel();
   coreSide().copyBackToTown();
-  if (mBossKind == kGuildBoss && World::mMainRole && World::mMainRole->mGuildID != 0) uiMgr().showGuildBossUI();
+  if (mBossKind == kGuildBoss && World::mMainRole && World::mMainRole->mGuildID != 0) {
+    events::publish(GuildBossSceneLeft{});
+  }
 }

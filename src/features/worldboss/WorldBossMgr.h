@@ -11,9 +11,12 @@ class WorldBoss;
 /// The world boss and the guild boss: a shared scene in which every player who takes part fights one boss that the
 /// server owns. The server says when the boss comes out, how much damage it has taken, who ranks where and how the
 /// fight ends; the client only shows it, with up to five other players as computer-driven copies of them.
-/// `GameManagers::mActivityMgr->mWorldBossMgr`. Main thread only.
+/// Main thread only.
 class WorldBossMgr {
  public:
+  /// The boss fights of the game under way; null while there is none.
+  static inline WorldBossMgr* mCurrent = nullptr;
+
   enum BossKind { kWorldBoss = 0, kGuildBoss = 1 };
   static constexpr int kMaxShownPlayers = 5;
 

@@ -1,4 +1,5 @@
 #include "features/worldboss/WorldBossRestoreUI.h"
+#include "features/worldboss/WorldBoss.h"
 
 #include "common/Format.h"
 #include "uilogic/UIMgr.h"
@@ -14,12 +15,14 @@ constexpr float kTick = 1;
 
 ZORQ_SCREEN(WorldBossRestoreUI, .layout = "WorldbossWaitReliveTips.layout", .depth = kDepth);
 
-void UIMgr::showWorldBossRestore(int first, int second) {
-  show<WorldBossRestoreUI>([&](WorldBossRestoreUI& panel) {
+void showWorldBossRestore(int first, int second) {
+  uiMgr().show<WorldBossRestoreUI>([&](WorldBossRestoreUI& panel) {
     panel.mReviveCountdown = first;
     panel.mReviveExtra = second;
   });
 }
+
+void closeWorldBossRestore() { uiMgr().close<WorldBossRestoreUI>(); }
 
 WorldBossRestoreUI::WorldBossRestoreUI() {
   on("onMenuItemRestoreClicked", [this] { uiMgr().closeScreen(this); });

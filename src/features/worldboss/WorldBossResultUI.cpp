@@ -13,10 +13,11 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
 #include "features/dungeon/DefendStatueMgr.h"
-#include "features/famoushall/FamousDungeMgr.h"
-#include "features/guildactivity/ChallengeMgr.h"
+#include "features/famoushall/FamousHall.h"
+#include "features/worldboss/WorldBoss.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "features/worldboss/WorldBossRestoreUI.h"
+#include "hooks/Events.h"
 #include "hooks/TestToolEvents.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Tips.h"
@@ -67,8 +68,8 @@ constexpr Point kTipOffset{-33, 50};
 
 ZORQ_SCREEN(WorldBossResultUI, .layout = "WorldbossTips.layout", .depth = kDepth);
 
-void UIMgr::showWorldBossTips(bool won, const std::string& text) {
-  show<WorldBossResultUI>([&](WorldBossResultUI& panel) {
+void showWorldBossTips(bool won, const std::string& text) {
+  uiMgr().show<WorldBossResultUI>([&](WorldBossResultUI& panel) {
     panel.mIsWin = won;
     panel.mBossText = text;
     panel.mMode = WorldBossResultUI::kBoss;
@@ -76,37 +77,37 @@ void UIMgr::showWorldBossTips(bool won, const std::string& text) {
   });
 }
 
-void UIMgr::showGuildBossTips(bool won, int first, int second) {
-  show<WorldBossResultUI>([&](WorldBossResultUI& panel) {
+void showGuildBossTips(bool won, int first, int second) {
+  uiMgr().show<WorldBossResultUI>([&](WorldBossResultUI& panel) {
     panel.mIsWin = won;
     panel.mMode = WorldBossResultUI::kBoss;
     panel.setGuildBossShowContent(won, first, second);
   });
 }
 
-void UIMgr::showFamousTips(bool won, int first, int second) {
-  show<WorldBossResultUI>([&](WorldBossResultUI& panel) {
+void showFamousTips(bool won, int first, int second) {
+  uiMgr().show<WorldBossResultUI>([&](WorldBossResultUI& panel) {
     panel.mMode = WorldBossResultUI::kFamousHall;
     panel.setShowFamousResult(won, first, second);
   });
 }
 
-void UIMgr::showFamousTips(bool won, const std::string& text) {
-  show<WorldBossResultUI>([&](WorldBossResultUI& panel) {
+void showFamousTips(bool won, const std::string& text) {
+  uiMgr().show<WorldBossResultUI>([&](WorldBossResultUI& panel) {
     panel.mMode = WorldBossResultUI::kFamousHall;
     panel.setShowFamousResult(won, text);
   });
 }
 
-void UIMgr::showChallenge(bool won, int first, int second, int third, bool flag) {
-  show<WorldBossResultUI>([&](WorldBossResultUI& panel) {
+void showChallenge(bool won, int first, int second, int third, bool flag) {
+  uiMgr().show<WorldBossResultUI>([&](WorldBossResultUI& panel) {
     panel.mMode = WorldBossResultUI::kChallenge;
     panel.setShowChallengeResult(won, first, second, third, flag);
   });
 }
 
-void UIMgr::showDefendStatue(bool won, int first, int second) {
-  const WorldBossResultUI* shown = show<WorldBossResultUI>([&](WorldBossResultUI& panel) {
+void showDefendStatue(bool won, int first, int second) {
+  const WorldBossResultUI* shown = uiMgr().show<WorldBossResultUI>([&](WorldBossResultUI& panel) {
     panel.mStatueWin = won;
     panel.mStatueWave = first;
     panel.mStatueTime = second;
@@ -115,8 +116,7 @@ void UIMgr::showDefendStatue(bool won, int first, int second) {
   });
   // The entries left are for this panel's "once more"; a panel already open keeps its own, and one that the test tool
   // took away at once needs none.
-  if (shown && uiMgr().find<WorldBossResultUI>() == shown)
-    GameManagers::mActivityMgr->mDefendStatueMgr->reqDefendStatueTimes();
+  if (shown && uiMgr().find<WorldBossResultUI>() == shown) DefendStatueMgr::mCurrent->reqDefendStatueTimes();
 }
 
 WorldBossResultUI::WorldBossResultUI() {
@@ -152,7 +152,7 @@ void WorldBossResultUI::setGuildBossShowContent(bool win, int first, int second)
     label(kPanel, kText).setString(localText(kTextGuildBossWon, second, first));
     return;
   }
-  const WorldBossMgr* boss = GameManagers::mActivityMgr ? GameManagers::mActivityMgr->mWorldBossMgr : nullptr;
+  const WorldBossMgr* boss = WorldBossMgr::mCurrent;
   if (boss && boss->mBossKind == WorldBossMgr::kGuildBoss)
     label(kPanel, kText).setString(localText(kTextGuildBossLost));
 }
@@ -302,16 +302,13 @@ void WorldBossResultUI::onMenuItemGoCityClicked() {
       uiMgr().close<WorldBossRestoreUI>();
       break;
     case kDefendStatue:
-      GameManagers::mActivityMgr->mDefendStatueMgr->deleteLabel();
-      GameManagers::mActivityMgr->mDefendStatueMgr->clearPreloadMonsterXmls();
+      DefendStatueMgr::mCurrent->deleteLabel();
+      DefendStatueMgr::mCurrent->clearPreloadMonsterXmls();
       break;
-    case kChallenge:
-      GameManagers::mActivityMgr->mChallengeMgr->deleteLabel();
-      GameManagers::mActivityMgr->mChallengeMgr->clearPreloadMonsterXmls();
-      break;
+    case kChallenge: events::publish(ChallengeResultLeft{}); break;
     case kFamousHall: {
       // The player stays in the copy until the hall's answer brings them back to town.
-      FamousDungeMgr& hall = *GameManagers::mActivityMgr->mFamousDungeMgr;
+      FamousDungeMgr& hall = *FamousDungeMgr::mCurrent;
       hall.deleteTimer();
       closePanel();
       return hall.reqFamousDungeData();
@@ -323,7 +320,7 @@ void WorldBossResultUI::onMenuItemGoCityClicked() {
 }
 
 void WorldBossResultUI::onMenuItemOnceMore() {
-  DefendStatueMgr& statues = *GameManagers::mActivityMgr->mDefendStatueMgr;
+  DefendStatueMgr& statues = *DefendStatueMgr::mCurrent;
   if (statues.getEnterTimes() < 1) return failTip(kTextNoStatueEntries);
   if (statues.reqEnterAgain()) closePanel();
 }

@@ -13,11 +13,13 @@
 #include "config/world/SceneCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/copy/BattleSuccessUI.h"
+#include "features/copy/Copy.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
 #include "features/teamcopy/TeamRoomTexts.h"
+#include "features/zodiac/Zodiac.h"
 #include "features/zodiac/ZodiacCopyUI.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
@@ -43,8 +45,8 @@ constexpr int kClaimed = 1;
 constexpr int kGivenUp = 0;
 constexpr int kDegreeTexts[] = {68459, 68331, 68332, 68333, 68334};
 
-ZodiacCopyMgr& manager() { return *GameManagers::mZodiacCopyMgr; }
-SyncTeamCopyMgr& rooms() { return *GameManagers::mActivityMgr->mSyncTeamCopyMgr; }
+ZodiacCopyMgr& manager() { return *ZodiacCopyMgr::mCurrent; }
+SyncTeamCopyMgr& rooms() { return *SyncTeamCopyMgr::mCurrent; }
 ZodiacCopyUI* lobby() { return uiMgr().find<ZodiacCopyUI>(); }
 int ownLevel() { return World::mMainRole ? World::mMainRole->getLvl() : 0; }
 
@@ -89,7 +91,7 @@ void hander_notify_sync_zodiaccopy_award(const notify_sync_zodiaccopy_award& not
     if (manager().mUnclaimedAward) {
       manager().offerUnclaimedAward();
     } else {
-      uiMgr().showFail("", kPlainDefeat);
+      showFail("", kPlainDefeat);
     }
   } else if (hud) {
     hud->showZodiacCopyResult([] { manager().showSettlementResult(); });
@@ -394,7 +396,7 @@ void ZodiacCopyMgr::ackCreateRoom(const ack_sync_zodiaccopy_create& answer) {
   if (getIsGomeingAgain()) {
     BattleSuccessUI::deleteBattleTipsUI();
     if (!World::mainRoleIsInTown()) coreSide().copyBackToTown();
-    uiMgr().showZodiacCopyUI();
+    showZodiacCopyUI();
     if (ZodiacCopyUI* screen = lobby()) screen->setMapId(getLastMapID());
   }
   setIsGomeingAgain(false);
@@ -470,10 +472,9 @@ void ZodiacCopyMgr::ackZoidacCopyGetAward(const ack_sync_zodiaccopy_get_award& a
 void ZodiacCopyMgr::showSettlementResult() {
   MainRole& role = *World::mMainRole;
   if (mHeldAward.success == 0) {
-    uiMgr().showFail("", kPlainDefeat);
+    showFail("", kPlainDefeat);
   } else if (mHeldAward.rewarded == 0) {
-    uiMgr().showPass(role.getSceneID(), role.getPassTime(), role.getMaxHitStatistics(), role.getBeHitStatistics(), true,
-                     false);
+    showPass(role.getSceneID(), role.getPassTime(), role.getMaxHitStatistics(), role.getBeHitStatistics(), true, false);
     role.ResetBeHitStatistic();
     if (BattleSuccessUI* screen = uiMgr().find<BattleSuccessUI>()) screen->setreward({}, {}, mAwardPoints);
   } else {

@@ -47,10 +47,13 @@ struct RoomCell {
 
 /// The zodiac copies: the zodiacs, each with copies of five degrees and the player's progress in each, which the
 /// player may reset for diamonds; the zodiac rooms, their making and joining and the change of their copy (the rest of
-/// a room's life is the team-room manager's); the points of a run and its settlement. `GameManagers::mZodiacCopyMgr`.
+/// a room's life is the team-room manager's); the points of a run and its settlement.
 /// Main thread only.
 class ZodiacCopyMgr {
  public:
+  /// The zodiac copy of the game under way; null while there is none.
+  static inline ZodiacCopyMgr* mCurrent = nullptr;
+
   static constexpr int kSeats = 3;
 
   ZodiacCopyMgr();

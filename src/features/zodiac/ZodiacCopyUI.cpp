@@ -16,10 +16,11 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
-#include "features/guild/GuildPeopleMgrs.h"
+#include "features/guild/Guild.h"
 #include "features/teamcopy/LobbyWidgets.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
 #include "features/teamcopy/TeamRoomTexts.h"
+#include "features/zodiac/Zodiac.h"
 #include "features/zodiac/ZodiacCopyMgr.h"
 #include "features/zodiac/ZodiacStoreMgr.h"
 #include "uilogic/Kit.h"
@@ -113,8 +114,8 @@ constexpr float kCostGap = 6;
 constexpr float kRowNameWidth = 220;
 constexpr int kHighestDegree = 4;
 
-ZodiacCopyMgr& zodiacs() { return *GameManagers::mZodiacCopyMgr; }
-SyncTeamCopyMgr& rooms() { return *GameManagers::mActivityMgr->mSyncTeamCopyMgr; }
+ZodiacCopyMgr& zodiacs() { return *ZodiacCopyMgr::mCurrent; }
+SyncTeamCopyMgr& rooms() { return *SyncTeamCopyMgr::mCurrent; }
 int ownLevel() { return World::mMainRole ? World::mMainRole->getLvl() : 0; }
 float panelY() { return World::getHeight() * 0.884f; }
 Point panelPlace() { return {World::getWidth() / 2, panelY()}; }
@@ -130,9 +131,9 @@ void enable(MenuItem& item, bool enabled) {
 
 ZORQ_SCREEN(ZodiacCopyUI, .layout = "ZodiacCopy.layout", .depth = kDepth, .mode = ScreenMode::Full);
 
-void UIMgr::showZodiacCopyUI() {
-  if (find<ZodiacCopyUI>()) return;
-  show<ZodiacCopyUI>();
+void showZodiacCopyUI() {
+  if (uiMgr().find<ZodiacCopyUI>()) return;
+  uiMgr().show<ZodiacCopyUI>();
 }
 
 ZodiacCopyUI::ZodiacCopyUI() : RoomLobby(SceneType::ZodiacCopy, 3000) {
@@ -224,7 +225,7 @@ void ZodiacCopyUI::showModule(int module) {
       mInviteList->clearSelList();
       refreshInviteList(true);
       showInputControl(false);
-      if (GameManagers::mGuildMemberMgr) GameManagers::mGuildMemberMgr->reqGuildMemberList();
+      if (GuildMemberMgr::mCurrent) GuildMemberMgr::mCurrent->reqGuildMemberList();
       shutRefreshRoomListSchedule();
       break;
     default: break;
@@ -347,7 +348,7 @@ void ZodiacCopyUI::onMenuItemPropertyClicked(Node* sender) {
   }
   lobby.setEnabled(true);
   store.setEnabled(false);
-  if (GameManagers::mZodiacStoreMgr) GameManagers::mZodiacStoreMgr->reqShopingGoodsList();
+  if (ZodiacStoreMgr::mCurrent) ZodiacStoreMgr::mCurrent->reqShopingGoodsList();
 }
 
 void ZodiacCopyUI::initMapInfo(const SceneCfgDef* scene) {
@@ -572,9 +573,7 @@ bool ZodiacRoomList::init() {
   return true;
 }
 
-int ZodiacRoomList::numberOfCellsInTableView(TableView*) {
-  return GameManagers::mZodiacCopyMgr ? zodiacs().roomCount() : 0;
-}
+int ZodiacRoomList::numberOfCellsInTableView(TableView*) { return ZodiacCopyMgr::mCurrent ? zodiacs().roomCount() : 0; }
 
 TableViewCell* ZodiacRoomList::tableCellAtIndex(TableView* table, int index) {
   TableViewCell* cell = table->dequeueCell();

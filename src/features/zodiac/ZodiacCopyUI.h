@@ -14,7 +14,7 @@ class ZodiacRoomList;
 
 /// The lobby of the zodiac copies: the open rooms, the zodiac cards with their progress at the chosen degree, from
 /// which a room is made or its copy changed, the room (RoomLobby) with the copy's degree and progress, and the tab of
-/// the zodiac store. `UIMgr::showZodiacCopyUI`.
+/// the zodiac store. `showZodiacCopyUI`.
 class ZodiacCopyUI : public RoomLobby, public Listener {
  public:
   using operateMoudle = RoomLobby::operateMoudle;

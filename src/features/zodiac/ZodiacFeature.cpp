@@ -1,8 +1,8 @@
 // The one place that joins the zodiac copies and their store to the game.
 
-#include "features/GameManagers.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
+#include "features/zodiac/Zodiac.h"
 #include "features/zodiac/ZodiacCopyMgr.h"
 #include "features/zodiac/ZodiacCopyUI.h"
 #include "features/zodiac/ZodiacStoreMgr.h"
@@ -18,6 +18,9 @@ namespace {
 /// The zodiac copy's rooms, as the team copies' rooms manager asks for them.
 class RoomsOfTheZodiacCopy final : public ZodiacRooms {
  public:
+  bool isUnderWay() const override { return ZodiacCopyMgr::mCurrent != nullptr; }
+  void showLobby() override { showZodiacCopyUI(); }
+  RoomLobby* lobby() const override { return uiMgr().find<ZodiacCopyUI>(); }
   int getRoomId() const override { return copy().getRoomId(); }
   void setRoomId(int roomId) override { copy().setRoomId(roomId); }
   bool getIsGomeingAgain() const override { return copy().getIsGomeingAgain(); }
@@ -26,33 +29,33 @@ class RoomsOfTheZodiacCopy final : public ZodiacRooms {
   void offerUnclaimedAward() override { copy().offerUnclaimedAward(); }
 
  private:
-  static ZodiacCopyMgr& copy() { return *GameManagers::mZodiacCopyMgr; }
+  static ZodiacCopyMgr& copy() { return *ZodiacCopyMgr::mCurrent; }
 };
 
 RoomsOfTheZodiacCopy gRooms;
 
 }  // namespace
 
-void OrdinaryActivityUI::playZodiacCopy() { uiMgr().showZodiacCopyUI(); }
+void OrdinaryActivityUI::playZodiacCopy() { showZodiacCopyUI(); }
 
 ZORQ_FEATURE(ZodiacCopy) {
   ZodiacRooms::sFilled = &gRooms;
-  feature.manager(GameManagers::mZodiacCopyMgr, ManagerRank::ZodiacCopy);
-  feature.manager(GameManagers::mZodiacStoreMgr, ManagerRank::ZodiacStore);
-  feature.startUp(BurstRank::ZodiacCopy, [] { GameManagers::mZodiacCopyMgr->reqZodiacList(); });
+  feature.manager(ZodiacCopyMgr::mCurrent, ManagerRank::ZodiacCopy);
+  feature.manager(ZodiacStoreMgr::mCurrent, ManagerRank::ZodiacStore);
+  feature.startUp(BurstRank::ZodiacCopy, [] { ZodiacCopyMgr::mCurrent->reqZodiacList(); });
   feature.on<SyncLastAreaCleared>([](const SyncLastAreaCleared& cleared) {
-    if (cleared.type == SceneType::ZodiacCopy) GameManagers::mZodiacCopyMgr->lastAreaMonsterClear();
+    if (cleared.type == SceneType::ZodiacCopy) ZodiacCopyMgr::mCurrent->lastAreaMonsterClear();
   });
   feature.on<ZodiacAwardChosen>(
-      [](const ZodiacAwardChosen& chosen) { GameManagers::mZodiacCopyMgr->settleAward(chosen.take); });
+      [](const ZodiacAwardChosen& chosen) { ZodiacCopyMgr::mCurrent->settleAward(chosen.take); });
   feature.on<ZodiacResetConfirmed>([](const ZodiacResetConfirmed&) {
-    GameManagers::mZodiacCopyMgr->reqResetzodiaccopyProcess(GameManagers::mZodiacCopyMgr->mResetCopyId);
+    ZodiacCopyMgr::mCurrent->reqResetzodiaccopyProcess(ZodiacCopyMgr::mCurrent->mResetCopyId);
   });
   // A new room of the team copies for the zodiac copy just played.
   feature.on<CopyPlayAgain>([](const CopyPlayAgain& again) {
-    if (again.type != SceneType::ZodiacCopy || !GameManagers::mZodiacCopyMgr) return;
-    GameManagers::mZodiacCopyMgr->setLastMapID(again.sceneId);
-    GameManagers::mZodiacCopyMgr->setIsGomeingAgain(true);
-    GameManagers::mActivityMgr->mSyncTeamCopyMgr->syncTeamCopyGiveUP();
+    if (again.type != SceneType::ZodiacCopy || !ZodiacCopyMgr::mCurrent) return;
+    ZodiacCopyMgr::mCurrent->setLastMapID(again.sceneId);
+    ZodiacCopyMgr::mCurrent->setIsGomeingAgain(true);
+    SyncTeamCopyMgr::mCurrent->syncTeamCopyGiveUP();
   });
 }

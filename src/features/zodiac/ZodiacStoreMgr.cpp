@@ -4,8 +4,9 @@
 
 #include "common/MultiLanguageAdapter.h"
 #include "core/GamePacketHandlers.h"
-#include "features/GameManagers.h"
+#include "features/zodiac/Zodiac.h"
 #include "features/zodiac/ZodiacCopyMgr.h"
+#include "features/zodiac/ZodiacCopyUI.h"
 #include "features/zodiac/ZodiacStoreUI.h"
 #include "protocol/messages/Zodiac.h"
 #include "tcp/Tcp.h"
@@ -25,7 +26,7 @@ enum TextId {
   kTextManualFailed = 68300,
 };
 
-ZodiacStoreMgr& manager() { return *GameManagers::mZodiacStoreMgr; }
+ZodiacStoreMgr& manager() { return *ZodiacStoreMgr::mCurrent; }
 
 void hander_ack_zodiac_store_getItemList(const ack_zodiac_store_getItemList& m) {
   manager().getShopingGoodsList(m.goodsIds, m.boughtGoodsIds, m.secondsToRefresh, m.errorCode);
@@ -67,9 +68,9 @@ void ZodiacStoreMgr::getShopingGoodsList(const std::vector<int>& goods, const st
   if (error != 0) return;
   replaceGoods(goods, seconds);
   for (Good& good : mGoods) good.canBuy = std::find(bought.begin(), bought.end(), good.goodsId) == bought.end();
-  uiMgr().showZodiacStoreUI();
+  showZodiacStoreUI();
   // The lobby stays open under the store, out of sight and out of reach of the taps.
-  if (auto* lobby = uiMgr().find("ZodiacCopyUI")) lobby->setVisible(false);
+  if (auto* lobby = uiMgr().find<ZodiacCopyUI>()) lobby->setVisible(false);
   reqShoppingGoodsAccPoints();
 }
 
@@ -99,6 +100,6 @@ void ZodiacStoreMgr::ackShoppingGoods(int error, int goodsId) {
 }
 
 void ZodiacStoreMgr::ackShoppingGoodsAccPoints(int points) {
-  if (GameManagers::mZodiacCopyMgr) GameManagers::mZodiacCopyMgr->mStorePoints = points;
+  if (ZodiacCopyMgr::mCurrent) ZodiacCopyMgr::mCurrent->mStorePoints = points;
   if (ZodiacStoreUI* store = uiMgr().find<ZodiacStoreUI>()) store->showZodiacShoppingAccPoints();
 }

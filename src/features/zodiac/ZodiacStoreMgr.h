@@ -4,9 +4,12 @@
 
 /// The zodiac store: the goods that zodiac points buy, chosen by the server, each once a stock, and the count-down to
 /// the next stock. The store screen counts it down, and asks for the next stock when it runs out.
-/// `GameManagers::mZodiacStoreMgr`. Main thread only.
+/// Main thread only.
 class ZodiacStoreMgr {
  public:
+  /// The zodiac store of the game under way; null while there is none.
+  static inline ZodiacStoreMgr* mCurrent = nullptr;
+
   struct Good {
     int goodsId = 0;
     bool canBuy = true;

@@ -5,11 +5,12 @@
 #include "common/StringTokenizer.h"
 #include "config/pve/ZodiacCfg.h"
 #include "config/role/ItemCfg.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
-#include "features/GameManagers.h"
+#include "features/zodiac/Zodiac.h"
 #include "features/zodiac/ZodiacCopyMgr.h"
 #include "features/zodiac/ZodiacCopyUI.h"
 #include "protocol/messages/Zodiac.h"
@@ -55,7 +56,7 @@ constexpr Size kCellSize{308, 108};
 constexpr float kFontSize = 20;
 constexpr Point kParked{3000, 3000};
 
-ZodiacStoreMgr& store() { return *GameManagers::mZodiacStoreMgr; }
+ZodiacStoreMgr& store() { return *ZodiacStoreMgr::mCurrent; }
 
 std::string twoDigits(int value) { return value > 9 ? Utils::makeStr("%d", value) : Utils::makeStr("0%d", value); }
 
@@ -63,9 +64,9 @@ std::string twoDigits(int value) { return value > 9 ? Utils::makeStr("%d", value
 
 ZORQ_SCREEN(ZodiacStoreUI, .layout = "ZodiacStore.layout", .depth = kDepth, .mode = ScreenMode::Stacked);
 
-void UIMgr::showZodiacStoreUI() {
-  if (find<ZodiacStoreUI>()) return;
-  show<ZodiacStoreUI>();
+void showZodiacStoreUI() {
+  if (uiMgr().find<ZodiacStoreUI>()) return;
+  uiMgr().show<ZodiacStoreUI>();
 }
 
 ZodiacStoreUI::ZodiacStoreUI() {
@@ -99,7 +100,7 @@ void ZodiacStoreUI::initContent() {
 }
 
 void ZodiacStoreUI::showZodiacShoppingAccPoints() {
-  const int points = GameManagers::mZodiacCopyMgr ? GameManagers::mZodiacCopyMgr->mStorePoints : 0;
+  const int points = ZodiacCopyMgr::mCurrent ? ZodiacCopyMgr::mCurrent->mStorePoints : 0;
   label(kPointsPanel, kPoints).setString(Utils::makeStr("%d", points));
 }
 

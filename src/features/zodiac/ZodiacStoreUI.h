@@ -9,7 +9,7 @@
 
 /// The zodiac store: six goods a page, each with its price in zodiac points and a sold-out mark once bought, the
 /// points the player has, the count-down to the next stock and the paid refresh. It opens from the zodiac lobby's
-/// store tab, over the lobby, and returns to it. `UIMgr::showZodiacStoreUI`.
+/// store tab, over the lobby, and returns to it. `showZodiacStoreUI`.
 class ZodiacStoreUI : public UILayer, public ScrollBaseDelegate {
  public:
   ZodiacStoreUI();

@@ -1,4 +1,5 @@
 #include "uilogic/hud/MainUI.h"
+#include "hooks/HudScreenEvents.h"
 
 #include "common/Json.h"
 #include "common/Log.h"
@@ -357,8 +358,9 @@ void MainUI::showNewEquipTips(bool show) {
 
   // The title tips are the only children of their layer.
   constexpr float kTitleTipHeight = 110;
-  const Node* titleTips = uiMgr().find("TitleTip");
-  const auto shownTitleTips = static_cast<float>(titleTips ? titleTips->getChildren().size() : 0);
+  int titleTips = 0;
+  events::publish(TitleTipsCounted{&titleTips});
+  const auto shownTitleTips = static_cast<float>(titleTips);
   tip->setPosition(engine::winSize().width * 0.5f, engine::winSize().height * 0.15f + kTitleTipHeight * shownTitleTips);
   tip->stopAllActions();
   tip->runAction(act::sequence({act::delay(kWaitSeconds), act::fadeIn(1), act::call([this] { onShowActionEnd(); })}));
@@ -370,7 +372,7 @@ void MainUI::onShowActionEnd() {
 }
 
 void MainUI::onNewEquipTipsClicked() {
-  uiMgr().show("BagUI");
+  events::publish(NewEquipTipTapped{});
   onShowActionEnd();
 }
 

@@ -32,8 +32,8 @@ std::vector<int> idsOf(const std::vector<obj_coalition_item>& items) {
 
 class AllianceRules : public test::Battlefield {
  protected:
-  AllianceRules() { Game::mAllianceMgr = &alliances; }
-  ~AllianceRules() override { Game::mAllianceMgr = nullptr; }
+  AllianceRules() { AllianceMgr::mCurrent = &alliances; }
+  ~AllianceRules() override { AllianceMgr::mCurrent = nullptr; }
 
   AllianceMgr alliances;
 };

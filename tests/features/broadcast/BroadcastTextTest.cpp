@@ -5,7 +5,7 @@
 
 #include "config/pet/PetCfg.h"
 #include "config/system/TipsCfg.h"
-#include "features/broadcast/Broadcasts.h"
+#include "features/broadcast/Broadcast.h"
 
 namespace {
 

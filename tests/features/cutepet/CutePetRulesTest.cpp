@@ -29,10 +29,10 @@ cute_pet_info pet(int model, int takenOn = -1, int stage = 0) {
 
 class CutePetRules : public test::Battlefield {
  protected:
-  CutePetRules() { Game::mCutePetMgr = &cutePets; }
+  CutePetRules() { CutePetMgr::mCurrent = &cutePets; }
   ~CutePetRules() override {
     player()->setCutePetBiologyInScene(nullptr);
-    Game::mCutePetMgr = nullptr;
+    CutePetMgr::mCurrent = nullptr;
   }
 
   CutePetObjInScene* companion() const { return dynamic_cast<CutePetObjInScene*>(player()->getCutePet()); }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/game/Game.h"
+#include "features/guild/Guild.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildList.h"
 #include "features/guild/GuildPeopleMgrs.h"
@@ -84,10 +85,10 @@ TEST(GuildRecords, OnlyAnApplicantPageThatContinuesTheListIsTaken) {
 TEST(GuildRecords, OnlyTheMembersBlessedTodayCountAsBlessed) {
   GuildPlayerMgr player;
   player.mData.blessedRoleIds = {7, 9};
-  GuildPlayerMgr* const before = std::exchange(Game::mGuildPlayerMgr, &player);
+  GuildPlayerMgr* const before = std::exchange(GuildPlayerMgr::mCurrent, &player);
   EXPECT_EQ(GuildPlayerData::getBlessed(9), 1);
   EXPECT_EQ(GuildPlayerData::getBlessed(8), 0);
-  Game::mGuildPlayerMgr = before;
+  GuildPlayerMgr::mCurrent = before;
 }
 
 TEST(GuildRecords, AGuildNameTakesFourToEighteenBytesAndNoBlank) {

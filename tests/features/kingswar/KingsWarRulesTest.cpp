@@ -24,8 +24,8 @@ obj_kingswar_delay_monster_info wave(int monsterId, int delay, int interval, int
 
 class KingsWarRules : public test::Battlefield {
  protected:
-  KingsWarRules() { Game::mKingsWarsMgr = &mKingsWar; }
-  ~KingsWarRules() override { Game::mKingsWarsMgr = nullptr; }
+  KingsWarRules() { KingsWarsMgr::mCurrent = &mKingsWar; }
+  ~KingsWarRules() override { KingsWarsMgr::mCurrent = nullptr; }
 
   void setWaves(std::vector<obj_kingswar_delay_monster_info> waves) {
     mKingsWar.Waves = std::move(waves);

@@ -1,7 +1,7 @@
 // The activity hub, as the town's activity button opens it.
 
+#include "features/activity/Activity.h"
 #include "sweep/Openers.h"
-#include "uilogic/UIMgr.h"
 
 namespace {
 
@@ -9,4 +9,4 @@ constexpr std::int64_t kSaturdayNoon = 1767355200;
 
 }  // namespace
 
-ZORQ_SWEEP_OPENER(ActivityUI) { uiMgr().showActivity({2, 4, 11, 14}, kSaturdayNoon); }
+ZORQ_SWEEP_OPENER(ActivityUI) { showActivity({2, 4, 11, 14}, kSaturdayNoon); }

@@ -19,5 +19,5 @@ ZORQ_SWEEP_OPENER(ArenaUI) {
   const std::vector<obj_pvp_log> log = {
       {.opponentName = "龍騎士龍騎士", .outcome = 1, .initiator = 1, .rank = 39, .rankChange = 1},
       {.opponentName = "Ashen Blade", .outcome = 0, .initiator = 0, .rank = 40, .rankChange = 2}};
-  Game::mPvPMgr->ackGetPvpData(40, 1, opponents, log, 65, 2, 5);
+  PvPMgr::mCurrent->ackGetPvpData(40, 1, opponents, log, 65, 2, 5);
 }

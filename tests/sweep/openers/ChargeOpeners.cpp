@@ -1,11 +1,11 @@
 // The month card as its HUD icon opens it: on the answer of the card's state, which for the sample heroes holds a
 // card with a day to collect.
 
+#include "features/charge/Charge.h"
 #include "features/charge/MonthCardMgr.h"
 #include "sweep/Openers.h"
-#include "uilogic/UIMgr.h"
 
 ZORQ_SWEEP_OPENER(MonthCardUI) {
   const monthCardMgr* cards = monthCardMgr::current();
-  uiMgr().showMonthCardUI(cards ? cards->mCardInactive : -1);
+  showMonthCardUI(cards ? cards->mCardInactive : -1);
 }

@@ -1,5 +1,6 @@
 // The copies' screens, as a player meets them at a copy's end.
 
+#include "features/copy/Copy.h"
 #include "features/copy/CopyResults.h"
 #include "features/copy/TreasureBoxUI.h"
 #include "protocol/messages/Copy.h"
@@ -12,7 +13,7 @@ constexpr int kWoods = 503001;
 
 }  // namespace
 
-ZORQ_SWEEP_OPENER(BattleSuccessUI) { uiMgr().showPass(kWoods, 75, 12, 3, true, true); }
+ZORQ_SWEEP_OPENER(BattleSuccessUI) { showPass(kWoods, 75, 12, 3, true, true); }
 
 ZORQ_SWEEP_OPENER(CityAwardUI) {
   obj_dungeawawrd floor;

@@ -4,11 +4,11 @@
 #include "app/game/Game.h"
 #include "features/crosswar/CrossServiceWarMgr.h"
 #include "features/crosswar/CrossServiceWarUI.h"
+#include "features/crosswar/CrossWar.h"
 #include "sweep/Openers.h"
-#include "uilogic/UIMgr.h"
 
 ZORQ_SWEEP_OPENER(CrossServiceWarUI) {
-  uiMgr().showCrossServiceWarUI();
+  showCrossServiceWarUI();
   const char* names[] = {"Iron Wolf", "龍騎士龍騎士", "Silent Bow", "100% %s%n", "A very long name of a knight",
                          "東方"};
   std::vector<obj_crossservicewar_role> opponents;
@@ -21,7 +21,7 @@ ZORQ_SWEEP_OPENER(CrossServiceWarUI) {
                          .rank = 40 - i,
                          .battleForce = 1800 + 37 * i});
   }
-  CrossServiceWarMgr& war = *Game::mCrossServiceWarMgr;
+  CrossServiceWarMgr& war = *CrossServiceWarMgr::mCurrent;
   war.ackGetCrossServiceWarRoleData(41, 0, 0, 5, 65, 120);
   war.ackGetCrossServiceWarChallengeData(opponents);
   war.ackGetCrossServiceWarLogData(

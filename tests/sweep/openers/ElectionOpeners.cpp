@@ -3,14 +3,15 @@
 // another's votes handed out, as its icon opens it.
 
 #include "app/game/Game.h"
+#include "features/election/Election.h"
 #include "features/election/ElectionMgr.h"
 #include "features/election/RedPacket.h"
 #include "sweep/Openers.h"
 
-ZORQ_SWEEP_OPENER(ElectionUI) { Game::mElectionMgr->openOverview(); }
+ZORQ_SWEEP_OPENER(ElectionUI) { ElectionMgr::mCurrent->openOverview(); }
 
 ZORQ_SWEEP_OPENER(ElectionRankUI) {
-  ElectionMgr& election = *Game::mElectionMgr;
+  ElectionMgr& election = *ElectionMgr::mCurrent;
   election.mRequestMode = ElectionMgr::kRankScreen;
   election.mRankScreenList = ElectionMgr::kCandidates;
   election.mRankScreenOffice = 2;
@@ -19,6 +20,6 @@ ZORQ_SWEEP_OPENER(ElectionRankUI) {
 }
 
 ZORQ_SWEEP_OPENER(RedPacketAwardUI) {
-  Game::mElectionMgr->notifyCrossServerElectionRoleVoteNumAwardNotify({920004, "龍騎士龍騎士", 2});
+  ElectionMgr::mCurrent->notifyCrossServerElectionRoleVoteNumAwardNotify({920004, "龍騎士龍騎士", 2});
   openRedPacket();
 }

@@ -3,6 +3,7 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/fun/DiceGameMgr.h"
+#include "features/fun/Fun.h"
 #include "sweep/Openers.h"
 #include "uilogic/UIMgr.h"
 
@@ -14,13 +15,13 @@ constexpr int kSeasonedLevel = 20;  ///< every pastime's card shows
 
 ZORQ_SWEEP_OPENER(FunnyActUI) {
   World::mMainRole->setLvl(kSeasonedLevel);
-  uiMgr().showFunnyActUI();
+  showFunnyActUI();
 }
 
-ZORQ_SWEEP_OPENER(AdventureAwardUI) { uiMgr().showAdventureAwardUI(0); }
+ZORQ_SWEEP_OPENER(AdventureAwardUI) { showAdventureAwardUI(0); }
 
 /// The piece on the start, where the state of a new day leaves it.
 ZORQ_SWEEP_OPENER(DiceGameUI) {
   fun::dice()->mCurCell = 0;
-  uiMgr().showDiceGameUI();
+  showDiceGameUI();
 }

@@ -2,8 +2,8 @@
 // copies of a ticket, for the sample's activity.
 
 #include "features/merchant/CapsuleToyMgr.h"
+#include "features/merchant/Merchant.h"
 #include "sweep/Openers.h"
-#include "uilogic/UIMgr.h"
 
 namespace {
 
@@ -12,8 +12,8 @@ constexpr int kSealedWoods = 51;
 }  // namespace
 
 ZORQ_SWEEP_OPENER(CapsuleToyUI) {
-  uiMgr().showCapsuleToyUI();
+  showCapsuleToyUI();
   CapsuleToyMgr::reqCapsuleToyStatus();
 }
 
-ZORQ_SWEEP_OPENER(TicketActivityUI) { uiMgr().showTicketActivityUI(kSealedWoods); }
+ZORQ_SWEEP_OPENER(TicketActivityUI) { showTicketActivityUI(kSealedWoods); }

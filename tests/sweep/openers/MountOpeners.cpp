@@ -1,6 +1,6 @@
 // The mount screen, as the town's button opens it once the mount has come.
 
+#include "features/mount/Mount.h"
 #include "sweep/Openers.h"
-#include "uilogic/UIMgr.h"
 
-ZORQ_SWEEP_OPENER(MountUI) { uiMgr().showMountUI(); }
+ZORQ_SWEEP_OPENER(MountUI) { showMountUI(); }

@@ -2,9 +2,10 @@
 
 #include "app/game/Game.h"
 #include "config/pve/MysticalCopyCfg.h"
-#include "features/limittimer/LimitTimerMgr.h"
+#include "features/limittimer/LimitTimer.h"
 #include "features/limittimer/TicketsAcounts.h"
 #include "features/mysticalcopy/FailAwardUI.h"
+#include "features/mysticalcopy/MysticalCopy.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "features/mysticalcopy/MysticalCopyTipsUI.h"
 #include "sweep/Openers.h"
@@ -17,7 +18,7 @@ constexpr int kOpenList = 1;
 }  // namespace
 
 ZORQ_SWEEP_OPENER(MysticalCopyUI) {
-  MysticalCopyMgr& copies = *Game::mActivityMgr->mMysticalCopyMgr;
+  MysticalCopyMgr& copies = *MysticalCopyMgr::mCurrent;
   obj_mysticalcopy open;
   open.listId = kOpenList;
   open.secondsUntilClose = 3725;
@@ -25,7 +26,7 @@ ZORQ_SWEEP_OPENER(MysticalCopyUI) {
   copies.mNormalCopyList = {open};
   copies.mRefreshSeconds = 90061;
   MysticalCopyListCfg::findNoOpenList({kOpenList});
-  uiMgr().showMysticalCopyUI();
+  showMysticalCopyUI();
 }
 
 ZORQ_SWEEP_OPENER(MysticalCopyTipsUI) {
@@ -34,16 +35,16 @@ ZORQ_SWEEP_OPENER(MysticalCopyTipsUI) {
 }
 
 ZORQ_SWEEP_OPENER(FailAwardUI) {
-  uiMgr().showFailAward();
+  showFailAward();
   if (FailAwardUI* panel = uiMgr().find<FailAwardUI>()) {
     panel->setreward({{103, 2}, {101, 5}, {104, 1}, {107, 1}, {102, 9}}, 3);
   }
 }
 
 ZORQ_SWEEP_OPENER(TicketsAcounts) {
-  LimitTimerMgr& hunt = *Game::mActivityMgr->mLimitTimerMgr;
+  LimitTimerMgr& hunt = *LimitTimerMgr::mCurrent;
   hunt.setKillsCount(14);
   hunt.setScore(170);
-  uiMgr().showTicketsAcounts();
+  showTicketsAcounts();
   if (TicketsAcounts* accounts = uiMgr().find<TicketsAcounts>()) accounts->setMenuItemCancelGotoCityEnable(true);
 }

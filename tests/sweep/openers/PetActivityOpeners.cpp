@@ -8,8 +8,8 @@
 #include "config/event/ActivityCfg.h"
 #include "core/role/MainRole.h"
 #include "features/petarena/PetArenaMgr.h"
+#include "features/petmatch/PetMatch.h"
 #include "sweep/Openers.h"
-#include "uilogic/UIMgr.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ ZORQ_SWEEP_OPENER(PetMatchUI) {
   if (const ActivityCfgDef* row = ActivityCfg::getActivityData(kPetMatchActivity)) {
     Game::mMainRole->setLvl(std::max(Game::mMainRole->getLvl(), row->lvl));
   }
-  uiMgr().showPetMatchUI();
+  showPetMatchUI();
 }
 
 ZORQ_SWEEP_OPENER(PetArenaUI) { PetArenaMgr::reqGetPetArenaData(); }

@@ -3,13 +3,14 @@
 
 #include "app/game/Game.h"
 #include "features/inspect/CheckPlayerMgr.h"
+#include "features/rank/Rank.h"
 #include "features/rank/RankMgr.h"
 #include "protocol/messages/Session.h"
 #include "sweep/Openers.h"
 
 ZORQ_SWEEP_OPENER(RankUI) {
-  Game::mRankMgr->ackCheckCrossServerRankListOpen({1, 3, 5, 6}, {1, 1, 1, 1}, {1, 0, 1, 1},
-                                                  {"", "", "Winter festival", ""});
+  RankMgr::mCurrent->ackCheckCrossServerRankListOpen({1, 3, 5, 6}, {1, 1, 1, 1}, {1, 0, 1, 1},
+                                                     {"", "", "Winter festival", ""});
 }
 
 ZORQ_SWEEP_OPENER(CheckPlayer) {

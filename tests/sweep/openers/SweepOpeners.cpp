@@ -1,5 +1,6 @@
 // The sweep dialog, as the copy chooser opens it for a passed copy.
 
+#include "features/sweep/Sweep.h"
 #include "sweep/Openers.h"
 #include "uilogic/UIMgr.h"
 
@@ -9,4 +10,4 @@ constexpr int kWoods = 503001;
 
 }  // namespace
 
-ZORQ_SWEEP_OPENER(SweepUI) { uiMgr().showSweepUI(kWoods); }
+ZORQ_SWEEP_OPENER(SweepUI) { showSweepUI(kWoods); }

@@ -2,10 +2,10 @@
 
 #include "app/game/Game.h"
 #include "core/role/MainRole.h"
+#include "features/dailyactivity/DailyActivity.h"
 #include "sweep/Openers.h"
-#include "uilogic/UIMgr.h"
 
 ZORQ_SWEEP_OPENER(OrdinaryActivityUI) {
   Game::mMainRole->setLvl(12);
-  uiMgr().showOrdinaryActivityUI();
+  showOrdinaryActivityUI();
 }

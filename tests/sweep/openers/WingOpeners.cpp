@@ -1,6 +1,6 @@
 // The wings screen, as the town's button opens it once the wings have come.
 
+#include "features/wing/Wing.h"
 #include "sweep/Openers.h"
-#include "uilogic/UIMgr.h"
 
-ZORQ_SWEEP_OPENER(WingUI) { uiMgr().showWingUI(false); }
+ZORQ_SWEEP_OPENER(WingUI) { showWingUI(false); }

@@ -306,7 +306,7 @@ void FightingUI::showDeadDetail() {
       --mGoBackCountdown;
       return;
     }
-    // The details are the defeat panel's (UIMgr::showTreasureFightDeadDetailUI).
+    // The details are the defeat panel's (showTreasureFightDeadDetailUI).
     uiMgr().closeScreen(uiMgr().find("BattleFaileUI"));
     unschedule("go back");
     World::mSyncFightingMgr->reqLeaveSyncScene();

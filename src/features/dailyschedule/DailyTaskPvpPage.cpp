@@ -18,8 +18,7 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
-#include "features/dailypvp/DailyPvpMgr.h"
+#include "features/dailypvp/DailyPvp.h"
 #include "features/dailyschedule/DailyTaskUI.h"
 #include "hooks/RedDots.h"
 #include "uilogic/Kit.h"
@@ -56,7 +55,7 @@ constexpr Point kStripAway{5000, 5000};
 constexpr Point kRulesAway{3000, 3000};
 constexpr Point kRuleButtonPlace{260, 130};
 
-DailyPvpMgr* pvp() { return GameManagers::mDailyPvpMgr; }
+DailyPvpMgr* pvp() { return DailyPvpMgr::mCurrent; }
 
 const DailyPvpCfgDef* ownRow() {
   return World::mMainRole ? DailyPvpCfgMgr::getDailyPvpCfg(World::mMainRole->getLvl()) : nullptr;

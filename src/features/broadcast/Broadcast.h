@@ -2,10 +2,10 @@
 
 #include <string>
 
-// The server's broadcasts of players' deeds. A notice carries a finished text, or a kind and its details, from which
-// the client builds the text with the kind's template and its own tables: a pet, a piece of equipment, a copy, a
-// stone and their colours. The text runs as a system announcement and, unless the notice says otherwise, joins the
-// system channel and the HUDs' tickers. Main thread only.
+// The server's broadcasts of players' deeds; the rest of the game may name all of this header. A notice carries a
+// finished text, or a kind and its details, from which the client builds the text with the kind's template and its
+// own tables: a pet, a piece of equipment, a copy, a stone and their colours. The text runs as a system announcement
+// and, unless the notice says otherwise, joins the system channel and the HUDs' tickers. Main thread only.
 
 /// The template's marks for the label and the colour separators, "&" and "=", turned into those separators; one that
 /// ends the text goes.

@@ -1,0 +1,14 @@
+#pragma once
+
+// What the rest of the game may name of the skill screen; the other headers of this folder are its own.
+
+#include <vector>
+
+/// Opens the skill screen: the role's skills to learn and raise, and its equip slots.
+void showSkillLearningUI();
+
+/// The active skills in the screen's order, then the last anger skill once the role may have it.
+std::vector<int> activeSkillList();
+
+/// The passive skills in the screen's order.
+std::vector<int> passiveSkillList();
