@@ -25,13 +25,13 @@ ZORQ_FEATURE(CatcherGift) {
   addActivityHubEntry(44, [](int selected) {
     manager().EnterActivityId = selected;
     parkActivityHub();
-    uiMgr().showFunPlayUI();
+    showFunPlayUI();
   });
   feature.manager(CatcherGiftCopyMgr::mCurrent, kCatcherRank);
   feature.outsideTown<FunPlaySettlementUI>(ScreenPlace::Battle);
   feature.on<CatcherTicketUsed>([](const CatcherTicketUsed&) {
     manager().EnterActivityId = CatcherGiftCopyMgr::kFromBag;
-    uiMgr().showFunPlayUI();
+    showFunPlayUI();
   });
   // The game is the HUD's child, built and destroyed with it.
   feature.on<BattleHudBuilt>([](const BattleHudBuilt& built) {

@@ -6,6 +6,6 @@
 #include "hooks/Feature.h"
 
 ZORQ_FEATURE(PetMatch) {
-  addActivityHubEntry(5, [](int) { uiMgr().showPetMatchUI(); });
+  addActivityHubEntry(5, [](int) { showPetMatchUI(); });
   feature.manager(PetMatchMgr::mCurrent, ManagerRank::PetMatch);
 }

@@ -219,10 +219,7 @@ void RoleQuestMgr::findPathStart(int questId) {
       FamousDungeMgr::mCurrent->reqFamousDungeData();
       questFindPath(questId);
       break;
-    case kQuestPetEvolution:
-      uiMgr().showPetMonsterUI(false, 0);
-      if (PetMonsterUI* pets = uiMgr().find<PetMonsterUI>()) pets->onMenuItemPetEvolveClicked();
-      break;
+    case kQuestPetEvolution: showPetEvolution(); break;
     case kQuestInspire: events::publish(QuestInspireGuided{}); break;
     case kQuestRetinue: uiMgr().showRetinueUI(); break;
     case kQuestBaptize: events::publish(EquipmentWorkLed{}); break;

@@ -19,7 +19,7 @@ bool inTower(SceneType type) { return type == SceneType::VientianeTower; }
 ZORQ_FEATURE(VientianeTower) {
   addActivityHubEntry(65, [](int) {
     parkActivityHub();
-    uiMgr().showVientianeTowerCopyUI();
+    showVientianeTowerCopyUI();
   });
   feature.manager(VientianeTowerCopyMgr::mCurrent, ManagerRank::VientianeTowerCopy);
   feature.startUp(BurstRank::VientianeTowerCopy, [] { manager().reqVientianeTowerCopyInfo(); });

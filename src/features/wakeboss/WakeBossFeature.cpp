@@ -38,7 +38,7 @@ ZORQ_FEATURE(WakeBoss) {
   feature.button({.handler = "onMenuItemWakeBossSysClicked", .action = openWakeBoss});
   feature.on<WakeBossTicketUsed>([](const WakeBossTicketUsed&) {
     manager().reqWakeBossGetData();
-    uiMgr().showWakeBossUI();
+    showWakeBossUI();
   });
   feature.redDot("wakeBoss", [] { return WakeBossMgr::mCurrent && manager().NoticePending; });
   feature.outsideTown<WakeBossRankUI>(ScreenPlace::Battle);
