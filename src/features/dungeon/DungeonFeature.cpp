@@ -23,6 +23,7 @@ constexpr int kDefendStatue = static_cast<int>(SceneType::DefendStatue);
 ZORQ_FEATURE(Dungeons) {
   addActivityHubEntry(11, [](int) { DefendStatueMgr::mCurrent->reqDefendStatueTimes(); });
   feature.manager(DefendStatueMgr::mCurrent, ManagerRank::DefendStatue);
+  feature.on<DungeonsWanted>([](const DungeonsWanted& wanted) { showDungeonsUI(wanted.kind); });
   feature.on<WaveCopyWavesAsked>([](const WaveCopyWavesAsked& asked) {
     if (asked.sceneType == kDefendStatue) *asked.lastWave = DefendStatueMgr::mCurrent->lastWaveLaunched();
   });
