@@ -541,7 +541,7 @@ TEST_F(BagJourney, BagTipOfAFashionMaterialSaysWhereItIsFoundAndWhatItIsFor) {
 // says why instead of asking the server, which would say the same.
 TEST_F(BagJourney, BagSaysWhyAPieceAboveTheHerosLevelCannotBePutOn) {
   constexpr int kEmberBlade = 1021;
-  constexpr int kWeaponSlot = 4;  // part 5
+  constexpr int kWeaponSlot = 4;  // the weapon, the equipment's fifth kind
   addCharacter({.level = 3}, [](practice::Character& character) { practice::fillBag(character, {{kEmberBlade, 1}}); });
   enterTown();
   openBag();

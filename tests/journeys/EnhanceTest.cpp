@@ -40,7 +40,7 @@ using test::Journey;
 
 namespace {
 
-constexpr int kSwordPos = 5;  // part 5, worn from the start
+constexpr int kSwordPos = 5;  // the weapon, the equipment's fifth kind, worn from the start
 constexpr int kSwordSlot = kSwordPos - 1;
 constexpr int kIronSword = 1001;
 constexpr int kEmberBlade = 1021;
