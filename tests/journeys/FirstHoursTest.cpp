@@ -77,6 +77,7 @@
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
+#include "support/game/Places.h"
 #include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -84,6 +85,8 @@
 #include "uilogic/widgets/ForceGuidanceTips.h"
 
 using test::Journey;
+using test::places::kHubPetArena;
+using test::places::kPetArenaScene;
 
 namespace {
 
@@ -132,8 +135,6 @@ constexpr int kAdventurePanel = 2000;      // the adventure's entry panel, its p
 constexpr int kAdventurePet = 2301;
 constexpr int kAdventureWayIn = 19999;
 constexpr int kRealTimeArena = 61;  // the real-time arena's activity
-constexpr int kPetArena = 13;       // the pet arena's place in the activity hub
-constexpr int kPetArenaScene = 501222;
 
 /// The longest frame that the game makes, on a slow device: the application never moves it on by more at once.
 constexpr float kLongestFrame = 0.25f;
@@ -1164,7 +1165,7 @@ class Player {
     mJourney.tapHandler("onMenuItemActivityClicked");
     mJourney.waitUntil([] { return uiMgr().isOpen("ActivityUI"); }, "the activity hub");
     for (int page = 0; page < 3 && !mJourney.shows("Pet Arena"); ++page) press(mJourney, "onMenuItemRightClicked");
-    press(mJourney, "onDescAwardTouchUpInsideClicked", kPetArena);
+    press(mJourney, "onDescAwardTouchUpInsideClicked", kHubPetArena);
     press(mJourney, "onMenuItemGoToActivityClicked");
     mJourney.waitUntil([] { return uiMgr().isOpen("PetArenaUI"); }, "the pet arena");
     mDiary.opened("petArena");

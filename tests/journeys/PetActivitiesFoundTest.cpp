@@ -29,6 +29,7 @@
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
+#include "support/game/Places.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
@@ -37,20 +38,20 @@ using namespace testing;
 using test::Journey;
 using test::putAwayAnnouncements;
 using test::reachLevel;
+using test::places::kFoxDen;
+using test::places::kHubPetArena;
+using test::places::kHubPetCamp;
+using test::places::kOwlRoost;
+using test::places::kPetArenaScene;
 
 namespace {
 
 // The activities' places in the hub and in the trials.
-constexpr int kHubPetCamp = 7;
-constexpr int kHubPetArena = 13;
 constexpr int kHubPetTrials = 19;
 constexpr int kTrialsPetTrials = 8;
 constexpr int kTrialsPetArena = 9;
 
-constexpr int kArenaScene = 501222;
 constexpr int kThornfield = 506961;
-constexpr int kFoxDen = 506931;
-constexpr int kOwlRoost = 506932;
 constexpr int kResetButton = 2000;  // a cleared copy's reset button, after its id
 
 LevelChooseDialog* chooser() { return uiMgr().find<LevelChooseDialog>(); }
@@ -120,7 +121,7 @@ TEST_F(Journey, PetActivitiesFoundArenaInThePetsTabAtItsLevel) {
   press(*this, "onMenuConfirmClicked");
   waitUntil([] { return PetArenaMgr::mCurrent->isMyPetsInList(); }, "the saved formation");
   press(*this, "onMenuItemShowMatchingPetClicked");
-  waitUntil([] { return Game::mMainRole->getSceneID() == kArenaScene; }, "the pets' fight", 30);
+  waitUntil([] { return Game::mMainRole->getSceneID() == kPetArenaScene; }, "the pets' fight", 30);
   waitUntil([] { return uiMgr().isOpen("ArenaTipUI"); }, "the end of the pets' fight", 180);
 }
 

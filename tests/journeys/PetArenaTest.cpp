@@ -19,6 +19,7 @@
 #include "protocol/messages/PetArena.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
+#include "support/game/Places.h"
 #include "tcp/RequestLock.h"
 #include "uilogic/TagAccess.h"
 #include "uilogic/UIMgr.h"
@@ -28,11 +29,11 @@
 
 using namespace testing;
 using test::Journey;
+using test::places::kHubPetArena;
+using test::places::kPetArenaScene;
 
 namespace {
 
-constexpr int kPetArena = 13;
-constexpr int kArenaScene = 501222;
 constexpr int kArenaPanel = 1300;
 constexpr int kOpponent = 40000;
 constexpr int kFirstShuffleIcon = 5000;
@@ -63,7 +64,7 @@ void openArena(Journey& journey) {
   press(journey, "onMenuItemActivityClicked");
   journey.waitUntil([] { return uiMgr().find<ActivityUI>() != nullptr; }, "the activity hub");
   for (int page = 0; page < 3 && !journey.shows("Pet Arena"); ++page) press(journey, "onMenuItemRightClicked");
-  press(journey, "onDescAwardTouchUpInsideClicked", kPetArena);
+  press(journey, "onDescAwardTouchUpInsideClicked", kHubPetArena);
   press(journey, "onMenuItemGoToActivityClicked");
   journey.waitUntil([] { return screen() != nullptr; }, "the pet arena");
 }
@@ -95,7 +96,7 @@ void expectRecordReadsEvenly(engine::Node& parent, std::initializer_list<int> ta
 engine::Node* opponentPanel() { return screen() ? test::findByTags(*screen(), {kArenaPanel, kOpponent}) : nullptr; }
 
 bool inArena() {
-  return Game::mMainRole->getSceneID() == kArenaScene && Game::getState() == GameState::Playing &&
+  return Game::mMainRole->getSceneID() == kPetArenaScene && Game::getState() == GameState::Playing &&
          FightingUI::current();
 }
 
@@ -172,7 +173,7 @@ TEST_F(Journey, PetActivityArenaFormationSearchFightAndShop) {
   waitUntil([] { return inArena(); }, "the fight in the arena");
   EXPECT_THAT(server().received<req_begin_petpvp>(),
               ElementsAre(AllOf(testing::Field(&req_begin_petpvp::enemyId, 880001),
-                                testing::Field(&req_begin_petpvp::sceneId, kArenaScene))));
+                                testing::Field(&req_begin_petpvp::sceneId, kPetArenaScene))));
   EXPECT_EQ(screen(), nullptr);
   EXPECT_THAT(texts(), Contains(StartsWith("Pets ")).Times(2)) << "both sides' pets, from the start";
   const FightingUI* hud = FightingUI::current();

@@ -15,19 +15,20 @@
 #include "protocol/messages/PetCopy.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
+#include "support/game/Places.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/CommonDialogUI.h"
 
 using namespace testing;
 using test::Journey;
+using test::places::kFoxDen;
+using test::places::kOwlRoost;
 
 namespace {
 
 enum Activity { kPrintCopy = 4, kPetCamp = 7 };
 constexpr int kForge = 506921;
 constexpr int kSmelter = 506922;
-constexpr int kFoxDen = 506931;
-constexpr int kOwlRoost = 506932;
 // Added to a copy's id, the tags of its cell's parts.
 constexpr int kStamp = 1000;
 constexpr int kRefresh = 2000;
