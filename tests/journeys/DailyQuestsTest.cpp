@@ -6,18 +6,27 @@
 
 #include "app/game/Game.h"
 #include "common/Clock.h"
+#include "common/MultiLanguageAdapter.h"
+#include "config/role/RoleCfg.h"
+#include "config/world/BattleFormulas.h"
 #include "core/role/MainRole.h"
+#include "engine/scene/Director.h"
 #include "features/dailyschedule/DailyTaskUI.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
 #include "practice_server/Session.h"
 #include "practice_server/features/Growth.h"
 #include "protocol/messages/Quest.h"
+#include "support/Finders.h"
 #include "support/game/Fights.h"
+#include "support/game/Guidance.h"
 #include "support/game/Journey.h"
+#include "support/game/Levels.h"
 #include "support/game/TextFit.h"
 #include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+#include "uilogic/widgets/ForceGuidanceTips.h"
 
 using namespace testing;
 using test::Journey;
@@ -27,8 +36,9 @@ namespace {
 
 constexpr int kElder = 2001;
 constexpr int kWoods = 503001;
-constexpr int kWolves = 9001;  ///< the first of the day
-constexpr int kHerbs = 9002;   ///< the next
+constexpr int kWolves = 9001;                ///< the first of the day
+constexpr int kHerbs = 9002;                 ///< the next
+constexpr int kTextDailyQuestsOpen = 68216;  ///< the town's tip on their button
 
 RoleQuestMgr& book() { return *Game::mMainRole->mRoleQuestMgr; }
 TaskDialog& npcDialog() { return *Game::mDialog; }
@@ -125,17 +135,38 @@ TEST_F(Journey, DailyQuestsComeFromTheElderAndGoBackToHim) {
   EXPECT_EQ(dailyTask()->currentQuest(), kWolves);
 }
 
-// Below the daily schedule's level the Elder has none; a hero who rises to it is given the first at once.
+// Below the daily schedule's level there are no daily quests, and no button for them. A hero who rises to it is given
+// the first at once, and the town points at the new button, whose page points at the quest's Go: a tap on the middle
+// of each goes on, to the copies at the gate where the quest is won.
 TEST_F(Journey, DailyQuestsOpenWithTheLevelOfTheSchedule) {
   addCharacter({.level = 2}, pastTheFirstQuests);
   enterTown();
-  openTheDailyQuests(*this);
-  EXPECT_TRUE(shows("Take a daily quest from the Elder to begin the day."));
-  EXPECT_EQ(dailyTask()->currentQuest(), 0);
-  server().withSession([](practice::Session& session) { practice::giveExp(session, 100000); });
+  const engine::Node* button = test::findByHandler(*MainUI::current(), "onMenuItemDailytaskClicked");
+  EXPECT_FALSE(button && test::isOnScreen(*button)) << "the daily quests' button before their level";
+  EXPECT_EQ(book().mDailyQuestCount, 0);
+
+  server().withSession([](practice::Session& session) {
+    const practice::Character& hero = session.character();
+    practice::giveExp(session, RoleCfg::getCfg(RoleType2Job(hero.roleType), hero.level)->getExp() - hero.exp);
+  });
+  waitUntil([] { return Game::mMainRole->getLvl() == 3; }, "the schedule's level");
+  test::putAwayAnnouncements(*this);
   waitUntil([] { return book().checkQuestInDoingList(kWolves); }, "the first daily quest at the new level");
   EXPECT_EQ(book().mDailyQuestCount, 1);
   EXPECT_EQ(savedBook(*this)["daily"].asInt(), 1);
+
+  auto* town = MainUI::current();
+  waitUntil([&] { return test::findByType<ForceGuidanceTips>(*town) != nullptr; },
+            "the town's tip on the daily quests");
+  stage().run(1);
+  EXPECT_TRUE(shows(localText(kTextDailyQuestsOpen)));
+  test::tapWhatTheGuidanceNames(*this, *town, "the daily quests");
+  waitUntil([] { return dailyTask() != nullptr; }, "the daily quests");
+  waitUntil([] { return test::findByType<ForceGuidanceTips>(*dailyTask()) != nullptr; }, "the tip on the quest's Go");
+  stage().run(1);
+  stage().savePng("daily-quests/opened-" + std::to_string(static_cast<int>(engine::winSize().width)) + ".png");
+  test::tapWhatTheGuidanceNames(*this, *dailyTask(), "the quest's Go");
+  waitUntil([] { return uiMgr().isOpen("LevelChooseDialog"); }, "the copies at the gate", 60);
 }
 
 // With the day's ten done, the screen offers a reset: too dear, it says so; paid, the Elder has the first again.

@@ -14,13 +14,17 @@
 #include "features/quest/TaskUI.h"
 #include "practice_server/Session.h"
 #include "protocol/messages/Quest.h"
+#include "support/Finders.h"
 #include "support/game/Fights.h"
+#include "support/game/Guidance.h"
 #include "support/game/Journey.h"
+#include "support/game/Levels.h"
 #include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/widgets/CItemButton.h"
+#include "uilogic/widgets/ForceGuidanceTips.h"
 
 using namespace testing;
 using test::Journey;
@@ -263,17 +267,17 @@ namespace {
 
 constexpr int kWoods = 503001;
 constexpr int kHollow = 503002;
+constexpr int kFirstDailyQuest = 9001;
+
+void followTheDailyQuestsLesson(Journey& journey);
 
 /// Presses the HUD's path-finding button, and waits for the NPC that it leads to.
 void followThePathTo(Journey& journey, int npcId) {
   ASSERT_FALSE(npcDialog().isShowing()) << "the last talk did not end";
   // A level reached on the way announces the features that open at it; a tap puts the announcement away.
-  if (engine::Node* announcement = uiMgr().find("NewConfirmDialog")) {
-    const engine::Node* hint = test::findByTags(*announcement, {1200, 1220});
-    journey.waitUntil([hint] { return hint->getOpacity() > 0; }, "the announcement to take a tap");
-    journey.tapHandler("onMenuItemTouchLayer");
-    journey.waitUntil([] { return !uiMgr().find("NewConfirmDialog"); }, "the announcement to go");
-  }
+  test::putAwayAnnouncements(journey);
+  journey.stage().run(1);
+  if (test::findByType<ForceGuidanceTips>(*MainUI::current())) followTheDailyQuestsLesson(journey);
   journey.tapHandler("onMenuItemPathFindingClicked");
   journey.waitUntil([] { return npcDialog().isShowing(); }, "the dialog at the end of the path");
   EXPECT_EQ(npcDialog().npcId(), npcId);
@@ -325,6 +329,28 @@ void followThePathAndWin(Journey& journey, int copyId, const std::string& storyO
   winAtTheGate(journey, copyId, storyOnWinning);
 }
 
+/// The level of the daily quests points the town at their button, and their page at the Go of the one that the Elder
+/// gave at that level: a player follows both taps, wins the copy at the gate that they lead to, and hands the quest in
+/// where the path leads then, on the daily quests' page, before going on with the chain.
+void followTheDailyQuestsLesson(Journey& journey) {
+  test::tapWhatTheGuidanceNames(journey, *MainUI::current(), "the daily quests");
+  journey.waitUntil([] { return uiMgr().isOpen("DailyTaskUI"); }, "the daily quests");
+  journey.waitUntil([] { return test::findByType<ForceGuidanceTips>(*uiMgr().find("DailyTaskUI")) != nullptr; },
+                    "the tip on the daily quest's Go");
+  journey.stage().run(1);
+  test::tapWhatTheGuidanceNames(journey, *uiMgr().find("DailyTaskUI"), "the daily quest's Go");
+  EXPECT_EQ(QuestMgr::FindQuest(book().mPathQuestId)->type, Quest::kDaily) << "the Go leads to the daily quest";
+  winAtTheGate(journey, kWoods);
+  EXPECT_TRUE(book().isCanSubmit(book().mPathQuestId)) << "the daily quest won";
+  journey.tapHandler("onMenuItemPathFindingClicked");
+  journey.waitUntil([] { return uiMgr().isOpen("DailyTaskUI"); }, "the daily quests, where the won quest is handed in");
+  journey.waitForAnswers();
+  press(journey, "onMenuItemAcceptDailyTaskClicked");
+  test::putAwayAnnouncements(journey);
+  press(journey, "onMenuItemCloseClicked");
+  journey.waitUntil([] { return !uiMgr().isOpen("DailyTaskUI"); }, "the town");
+}
+
 std::vector<int> finishedOnServer(Journey& journey) {
   std::vector<int> finished;
   journey.server().withSession([&](practice::Session& session) {
@@ -335,8 +361,8 @@ std::vector<int> finishedOnServer(Journey& journey) {
 
 }  // namespace
 
-// The sample chain, from the Elder's first word to his thanks, by the path-finding button alone; the hero logs out
-// after the first won copy, and the quest goes on where it was.
+// The sample chain, from the Elder's first word to his thanks, by the path-finding button and the guidance alone; the
+// hero logs out after the first won copy, and the quest goes on where it was.
 TEST_F(Journey, QuestChainLeadsThroughBothCopiesAndSurvivesALogout) {
   enterTown();
   followThePathTo(*this, kElder);
@@ -398,8 +424,9 @@ TEST_F(Journey, QuestChainLeadsThroughBothCopiesAndSurvivesALogout) {
   followThePathTo(*this, kElder);
   talk(*this, "[Main] The Elder's Thanks (Talk)", {"It is my home too.", "I will be here."});
   EXPECT_FALSE(npcDialog().isShowing());
-  EXPECT_THAT(finishedOnServer(*this), ElementsAre(101, 102, 103, 104, 105));
-  // What is still under way is the day's daily quest, which the Elder hands out once the hero has risen to its level.
+  // The daily quests' level, reached on the way, led by its lesson to the first of them, won and handed in.
+  EXPECT_THAT(finishedOnServer(*this), ElementsAre(101, 102, kFirstDailyQuest, 103, 104, 105));
+  // What is still under way is the day's next daily quest, which the Elder gave as the first was handed in.
   for (const auto& [questId, progress] : book().mDoingQuests) {
     EXPECT_EQ(QuestMgr::FindQuest(questId)->type, Quest::kDaily) << questId;
   }

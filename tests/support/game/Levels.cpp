@@ -13,13 +13,16 @@ void putAwayAnnouncements(Journey& journey) {
   // A level may announce a few things, one after another; a bound keeps a broken chain from holding the journey.
   constexpr int kMostAnnouncements = 5;
   for (int tries = 0; tries < kMostAnnouncements; ++tries) {
-    engine::Node* announcement = uiMgr().find("NewConfirmDialog");
+    // A guidance that the level starts may close an announcement while it fades in.
+    const engine::Weak<engine::Node> announcement = uiMgr().find("NewConfirmDialog");
     if (!announcement) return;
-    const engine::Node* hint = findByTags(*announcement, {1200, 1220});
-    journey.waitUntil([hint] { return hint->getOpacity() > 0; }, "the announcement to take a tap");
+    const engine::Weak<engine::Node> hint = findByTags(*announcement, {1200, 1220});
+    journey.waitUntil([&hint] { return !hint || hint->getOpacity() > 0; }, "the announcement to take a tap");
+    if (!announcement) continue;
     journey.tapHandler("onMenuItemTouchLayer");
-    journey.waitUntil([announcement] { return uiMgr().find("NewConfirmDialog") != announcement; },
-                      "the announcement to go");
+    journey.waitUntil(
+        [&announcement] { return !announcement || uiMgr().find("NewConfirmDialog") != announcement.get(); },
+        "the announcement to go");
   }
 }
 
