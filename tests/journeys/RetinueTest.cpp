@@ -6,9 +6,11 @@
 #include "practice_server/features/Retinues.h"
 
 #include "app/game/Game.h"
+#include "config/role/RetinueCfg.h"
 #include "core/item/BackBag.h"
 #include "core/object/RetinueObjInScene.h"
 #include "core/role/MainRole.h"
+#include "engine/scene/Director.h"
 #include "engine/sprites/TextureCache.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
@@ -16,9 +18,11 @@
 #include "features/quest/RoleQuestMgr.h"
 #include "features/retinue/RetinueMgr.h"
 #include "features/retinue/RetinueUI.h"
+#include "protocol/messages/Property.h"
 #include "protocol/messages/Retinue.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
+#include "support/game/Levels.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -547,3 +551,94 @@ TEST_F(Journey, RetinueButtonWaitsForARetinue) {
   press(*this, "onMenuItemRetinueClicked");
   EXPECT_EQ(uiMgr().find<RetinueUI>(), nullptr);
 }
+
+class RetinueMetByPlay : public Journey, public WithParamInterface<engine::Size> {};
+
+// At level 9 a new hero's town announces the retinues and shows their button, whose screen lists the wise owl that
+// every hero starts with. The owl is fed from the starter rations by holding its level-up button; the place of
+// summoning, which opens a level later, says so at a tap on its free summon and sends nothing; and news of a retinue
+// that the hero does not have, or of the owl at the top of its table with a negative experience, leaves the
+// screen whole.
+TEST_P(RetinueMetByPlay, FromTheTownAtItsLevel) {
+  setWindowSize(GetParam());
+  const std::string size = std::to_string(static_cast<int>(GetParam().width));
+  addCharacter({.level = 8});
+  enterTown();
+  const auto buttonShown = [] {
+    const engine::MenuItem* icon = MainUI::current()->getOpenImagesByString("retinue");
+    return icon && icon->isVisible();
+  };
+  EXPECT_FALSE(buttonShown()) << "the retinues before their level";
+
+  server().withSession([](practice::Session& session) { session.character().level = 9; });
+  notify_lvl_up reached;
+  reached.level = 9;
+  server().push(reached);
+  waitUntil([] { return uiMgr().isOpen("NewConfirmDialog"); }, "the announcement of the level");
+  stage().run(1);
+  EXPECT_TRUE(shows("Retinues"));
+  stage().savePng("retinue/announced-" + size + ".png");
+  test::putAwayAnnouncements(*this);
+  EXPECT_TRUE(buttonShown());
+
+  openRetinues(*this);
+  stage().run(1);
+  stage().savePng("retinue/opened-" + size + ".png");
+  EXPECT_TRUE(shows("Opens at level 10"));
+  press(*this, "onMenuItemBasicRetinueClicked");
+  EXPECT_TRUE(shows("This place of summoning opens at level 10."));
+  EXPECT_THAT(server().received<req_retinue_summon>(), IsEmpty());
+
+  press(*this, "onMenuItemFeedClicked");
+  tapText("Wise Owl");
+  waitForAnswers();
+  stage().savePng("retinue/feed-" + size + ".png");
+  const RetinueBiology* owl = RetinueMgr::mCurrent->getRetinues().front().get();
+  ASSERT_EQ(owl->getLvl(), 1);
+  CItemButton* upgrade = nullptr;
+  for (engine::Node* node : test::allNodes(screen().node(1400, 1420, 100))) {
+    if (auto* button = dynamic_cast<CItemButton*>(node)) upgrade = button;
+  }
+  ASSERT_NE(upgrade, nullptr);
+  const engine::Point at = upgrade->getWorldBoundingBox().center();
+  stage().touchDown(at);
+  for (int i = 0; i < 6; ++i) {
+    stage().run(0.1f);
+    waitForAnswers();
+  }
+  stage().touchUp(at);
+  waitForAnswers();
+  EXPECT_GE(server().received<req_retinue_lvlup>().size(), 1u);
+  EXPECT_GT(owl->getLvl(), 1);
+  EXPECT_EQ(textOf({1400, 1420, 100, 102}), std::to_string(owl->getLvl()));
+  EXPECT_EQ(savedRetinues(*this)["list"][0]["level"].asInt(), owl->getLvl());
+
+  const int level = owl->getLvl();
+  notify_retinue_info stranger;
+  stranger.retinue.retinueId = owl->getRetinueBiologyID() + 1000;
+  stranger.retinue.modelId = 99;
+  stranger.retinue.level = 50;
+  server().push(stranger);
+  waitForAnswers();
+  EXPECT_EQ(owl->getLvl(), level) << "news of a retinue that the hero does not have";
+  // The owl at the top of its table, with a negative experience: the bar says so instead of a figure.
+  notify_retinue_info top;
+  top.retinue.retinueId = owl->getRetinueBiologyID();
+  top.retinue.modelId = owl->modelId();
+  top.retinue.level = owl->model()->maxlvl;
+  top.retinue.exp = -1;
+  server().push(top);
+  waitForAnswers();
+  stage().run(0.5f);
+  stage().savePng("retinue/top-" + size + ".png");
+  EXPECT_EQ(textOf({1400, 1420, 100, 102}), std::to_string(owl->model()->maxlvl));
+  EXPECT_TRUE(shows("Top level"));
+  EXPECT_FALSE(shows("-1 / 0"));
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_EQ(uiMgr().find<RetinueUI>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, RetinueMetByPlay, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return std::to_string(static_cast<int>(size.param.width));
+                         });

@@ -24,7 +24,7 @@
 namespace {
 
 enum TextId {
-  kTextLevelTooLow = 10852,
+  kTextSummonLevel = 68197,
   kTextNoPaidCurrency = 10966,
   kTextSummonFailed = 68198,
   kTextNoPaidSummons = 68204,
@@ -64,7 +64,7 @@ void RetinueMgr::reqRetinueBiologyList() {
 void RetinueMgr::reqRetinueSummon(int summonId, bool paid) {
   const RetinueSummonDef* row = RetinueCfg::getRetinueSummonCfg(summonId);
   if (!row) return Log::error("No summon row {}", summonId);
-  if (roleLevel() < row->openLvl) return failTip(kTextLevelTooLow);
+  if (roleLevel() < row->openLvl) return failTip(kTextSummonLevel, row->openLvl);
   if (paid) {
     if (!World::mMainRole || World::mMainRole->getRmb() < mPaidSummonCost) return failTip(kTextNoPaidCurrency);
     if (mPaidSummonsLeft == 0) return failTip(kTextNoPaidSummons);
