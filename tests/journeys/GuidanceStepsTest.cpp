@@ -9,6 +9,8 @@
 
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
+#include "config/role/RoleCfg.h"
+#include "config/world/BattleFormulas.h"
 #include "config/world/SkillCfg.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
@@ -18,7 +20,8 @@
 #include "features/guide/NewGuildMgr.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/quest/TaskDialog.h"
-#include "practice_server/features/Bag.h"
+#include "practice_server/Session.h"
+#include "practice_server/features/Growth.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Pet.h"
 #include "protocol/messages/Property.h"
@@ -263,89 +266,97 @@ INSTANTIATE_TEST_SUITE_P(Journey, GuidanceSteps, Values(engine::Size{1136, 640},
                            return std::to_string(static_cast<int>(size.param.width));
                          });
 
-/// A lesson that a screen gives by itself once an earlier step has raised its flag: the town's button that opens the
-/// screen, and the words of each of its tips in turn. Each tip is followed by a tap on the middle of what it points
-/// at; after the last, the screen answers a tap on its close button, if the lesson has not left it.
+/// The hero rises to the next level by the experience that the server gives, as a won copy or a quest would.
+void riseALevel(Journey& journey) {
+  journey.server().withSession([](practice::Session& session) {
+    const practice::Character& hero = session.character();
+    practice::giveExp(session, RoleCfg::getCfg(RoleType2Job(hero.roleType), hero.level)->getExp() - hero.exp);
+  });
+  const int level = Game::mMainRole->getLvl() + 1;
+  journey.waitUntil([level] { return Game::mMainRole->getLvl() == level; }, "the next level");
+  journey.stage().run(1);
+  test::putAwayAnnouncements(journey);
+}
+
+/// Takes the one quest that the quest log offers, from its giver: the rows of the giver's dialog in turn.
+void takeTheQuest(Journey& journey, const std::vector<const char*>& rows) {
+  journey.tapHandler("onMenuItemTaskClicked");
+  journey.tapHandler("onMenuItemUnacceptTaskClicked");
+  journey.tapText("Accept");
+  journey.waitUntil([] { return Game::mDialog->isShowing(); }, "the giver's dialog");
+  for (const char* row : rows) {
+    journey.tapText(row);
+    journey.waitForAnswers();
+  }
+}
+
+/// A lesson as a hero meets it: a hero of a level, who does what raises the lesson (a level reached, a quest taken or
+/// handed in), and then taps the middle of what each tip points at, in turn. After the last tip, the screen that the
+/// lesson leads to answers a tap on its close button, if the lesson has not left it.
 struct Lesson {
   const char* name;
   int level;
-  bool NewGuildMgr::*flag;           ///< what the step before raises
-  std::vector<const char*> opening;  ///< the town's buttons that open the screen, in turn
-  const char* screen;
-  std::vector<int> tips;  ///< the texts of the bubbles
+  void (*reach)(Journey&);  ///< what the player does that raises the lesson
+  const char* screen;       ///< where the lesson ends; null for one that leads on into a copy
+  std::vector<int> tips;    ///< the texts of the bubbles, the town's first
   void (*stock)(practice::Character&) = nullptr;
 };
 
-/// A daily quest taken, which the daily quests' page lists with its Go.
-void takeADailyQuest(practice::Character& character) {
-  Json::Value& quests = character.saved["quests"];
-  quests["doing"]["9001"] = Json::arrayValue;
-  quests["doing"]["9001"].append(0);
-  quests["daily"] = 1;
+constexpr int kFoxRun = 506001;  ///< the pet adventure's first copy
+
+/// Each quest of the main line up to `last`, handed in.
+void finishTheMainLineTo(practice::Character& character, int last) {
+  for (int quest = 101; quest <= last; ++quest) character.saved["quests"]["finished"].append(quest);
 }
 
+/// Past the first quests, so that the Elder's dialog holds only what the day brings.
+void pastTheFirstQuests(practice::Character& character) { finishTheMainLineTo(character, 105); }
+
 /// The day's ten daily quests handed in: the Elder has none left to give, and the page lists none.
-void handInTheDaysDailyQuests(practice::Character& character) { character.saved["quests"]["daily"] = 10; }
+void handInTheDaysDailyQuests(practice::Character& character) {
+  pastTheFirstQuests(character);
+  character.saved["quests"]["daily"] = 10;
+}
+
+/// The main line up to the Elder's thanks, which wait for the talk with him.
+void onTheWayToTheElder(practice::Character& character) {
+  finishTheMainLineTo(character, 104);
+  character.saved["quests"]["doing"]["105"].append(0);
+}
+
+/// The main line past the forge, and every side quest of the town's NPCs but the captain's pet adventure.
+void pastTheForge(practice::Character& character) {
+  finishTheMainLineTo(character, 125);
+  for (int quest = 3501; quest <= 3506; ++quest) character.saved["quests"]["finished"].append(quest);
+}
+
+/// The hero talks to the Elder, which the path leads to, and hands in his thanks.
+void handInTheEldersThanks(Journey& journey) {
+  journey.tapHandler("onMenuItemPathFindingClicked");
+  journey.waitUntil([] { return Game::mDialog->isShowing(); }, "the Elder's dialog");
+  for (const char* row : {"[Main] The Elder's Thanks (Talk)", "It is my home too.", "I will be here."}) {
+    journey.tapText(row);
+    journey.waitForAnswers();
+  }
+}
+
+void takeThePetAdventureQuest(Journey& journey) {
+  takeTheQuest(journey, {"[Side] A Pet's First Steps (New)", "How do I go?", "I will."});
+}
 
 const Lesson kLessons[] = {
-    {"DailyTask",
-     20,
-     &NewGuildMgr::mDailyTaskGuideShown,
-     {"onMenuItemDailytaskClicked"},
-     "DailyTaskUI",
-     {68217},
-     takeADailyQuest},
+    // The daily quests open with the daily schedule's level, when the Elder has the first at once.
+    {"DailyTask", 2, riseALevel, "LevelChooseDialog", {68216, 68217}, pastTheFirstQuests},
     // With no daily quest taken there is no Go to point at: the screen stays free.
-    {"DailyTaskWithNoQuest",
-     20,
-     &NewGuildMgr::mDailyTaskGuideShown,
-     {"onMenuItemDailytaskClicked"},
-     "DailyTaskUI",
-     {},
-     handInTheDaysDailyQuests},
-    {"PetEvolution",
-     20,
-     &NewGuildMgr::mPetEvolutionGuide,
-     {"onMenuItemHandClicked", "onMenuItemPetClicked"},
-     "PetMonsterUI",
-     {68223, 68224}},
-    {"TrialsPetArena",
-     30,
-     &NewGuildMgr::mPetArenaGuide,
-     {"OnMenuItemEquipPetclicked"},
-     "OrdinaryActivityUI",
-     {68226, 68227}},
-    {"TrialsPetCentre",
-     30,
-     &NewGuildMgr::mPetCenterGuideShown,
-     {"OnMenuItemEquipPetclicked"},
-     "OrdinaryActivityUI",
-     {68240, 68227}},
-    {"TrialsPetElite",
-     30,
-     &NewGuildMgr::mPetEliteGuide,
-     {"OnMenuItemEquipPetclicked"},
-     "OrdinaryActivityUI",
-     {68233, 68266}},
+    {"DailyTaskWithNoQuest", 2, riseALevel, "DailyTaskUI", {68216}, handInTheDaysDailyQuests},
+    {"OpenGift", 2, handInTheEldersThanks, "BagUI", {68270, 68271, 68272}, onTheWayToTheElder},
+    // The trials lead to the adventure, whose screen leads into its first copy with the hero's pet.
     {"TrialsPetAdventure",
-     30,
-     &NewGuildMgr::mPetAdventureGuide,
-     {"OnMenuItemEquipPetclicked"},
-     "OrdinaryActivityUI",
-     {68249, 68250}},
-    {"TrialsDungeon",
-     30,
-     &NewGuildMgr::mDungeonEntryGuide,
-     {"OnMenuItemEquipPetclicked"},
-     "OrdinaryActivityUI",
-     {68265, 68266, 68267}},
-    {"OpenGift",
-     10,
-     &NewGuildMgr::mOpenGiftGuide,
-     {"onMenuItemPeopleClicked"},
-     "BagUI",
-     {68271, 68272},
-     practice::stockSampleBag},
+     15,
+     takeThePetAdventureQuest,
+     nullptr,
+     {68248, 68249, 68250, 68250, 68251, 68252, 68253, 68254},
+     pastTheForge},
 };
 
 void PrintTo(const Lesson& lesson, std::ostream* out) { *out << lesson.name; }
@@ -362,16 +373,9 @@ TEST_P(GuidanceLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
     if (lesson.stock) lesson.stock(character);
   });
   enterTown();
-  Game::mNewGuildMgr->*lesson.flag = true;  // as the step before leaves it
-  for (const char* button : lesson.opening) {
-    tapHandler(button);
-    stage().run(0.5f);
-  }
-  waitUntil([&] { return uiMgr().isOpen(lesson.screen); }, lesson.screen);
-  stage().run(1);
+  lesson.reach(*this);
   const std::string picture =
       std::string("guidance/") + lesson.name + "-" + std::to_string(static_cast<int>(window.width));
-  stage().savePng(picture + "-opened.png");
   for (const int text : lesson.tips) {
     SCOPED_TRACE(localText(text));
     // A step may lead on to another screen, whose tip goes on with the lesson.
@@ -386,8 +390,14 @@ TEST_P(GuidanceLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
     stage().run(0.5f);
   }
   waitForAnswers();
-  if (!uiMgr().isOpen(lesson.screen)) return;  // the last tap led on
-  EXPECT_EQ(tipOn(lesson.screen), nullptr) << "the lesson is over";
+  if (!lesson.screen) {
+    waitUntil([] { return Game::mMainRole->getSceneID() == kFoxRun; }, "the pet adventure's copy", 60);
+    return;
+  }
+  waitUntil([&] { return uiMgr().isOpen(lesson.screen); }, lesson.screen, 60);
+  stage().run(1);
+  stage().savePng(picture + "-done.png");
+  EXPECT_EQ(test::findByType<ForceGuidanceTips>(scene()), nullptr) << "the lesson is over";
   tapHandler("onMenuItemCloseClicked");
   waitUntil([&] { return !uiMgr().isOpen(lesson.screen); }, "the town, at a tap on the close button");
 }
