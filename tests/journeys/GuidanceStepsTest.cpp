@@ -340,6 +340,21 @@ void handInTheEldersThanks(Journey& journey) {
   }
 }
 
+/// Gloomroot won, on the way back to the Elder.
+void backFromGloomroot(practice::Character& character) {
+  finishTheMainLineTo(character, 116);
+  character.saved["quests"]["doing"]["117"].append(1);
+}
+
+void handInGloomroot(Journey& journey) {
+  journey.tapHandler("onMenuItemPathFindingClicked");
+  journey.waitUntil([] { return Game::mDialog->isShowing(); }, "the Elder's dialog");
+  for (const char* row : {"[Main] Gloomroot (Complete)", "What is next?"}) {
+    journey.tapText(row);
+    journey.waitForAnswers();
+  }
+}
+
 void takeThePetAdventureQuest(Journey& journey) {
   takeTheQuest(journey, {"[Side] A Pet's First Steps (New)", "How do I go?", "I will."});
 }
@@ -350,6 +365,7 @@ const Lesson kLessons[] = {
     // With no daily quest taken there is no Go to point at: the screen stays free.
     {"DailyTaskWithNoQuest", 2, riseALevel, "DailyTaskUI", {68216}, handInTheDaysDailyQuests},
     {"OpenGift", 2, handInTheEldersThanks, "BagUI", {68270, 68271, 68272}, onTheWayToTheElder},
+    {"PetEvolution", 10, handInGloomroot, "PetMonsterUI", {68222, 68223, 68224}, backFromGloomroot},
     // The trials lead to the adventure, whose screen leads into its first copy with the hero's pet.
     {"TrialsPetAdventure",
      15,
