@@ -424,3 +424,61 @@ INSTANTIATE_TEST_SUITE_P(Journey, GuidanceLessons,
                            return std::string(std::get<0>(param.param).name) + "_" +
                                   std::to_string(static_cast<int>(std::get<1>(param.param).width));
                          });
+
+/// A lesson of the trials that nothing in the sample game raises: no level row names the pet arena (whose lesson would
+/// hold the trials to the arena until its search) or the pet trials (whose level already carries the money tree's
+/// lesson), no quest takes the pet centre, and nothing names the step that starts the dungeon's. Their steps are played
+/// from the flag that would raise them, and the town's button of the trials.
+struct TrialsLesson {
+  const char* name;
+  bool NewGuildMgr::*flag;
+  std::vector<int> tips;
+};
+
+const TrialsLesson kTrialsLessons[] = {
+    {"PetArena", &NewGuildMgr::mPetArenaGuide, {68226, 68227}},
+    {"PetCentre", &NewGuildMgr::mPetCenterGuideShown, {68240, 68227}},
+    {"PetElite", &NewGuildMgr::mPetEliteGuide, {68233, 68266}},
+    {"Dungeon", &NewGuildMgr::mDungeonEntryGuide, {68265, 68266, 68267}},
+};
+
+void PrintTo(const TrialsLesson& lesson, std::ostream* out) { *out << lesson.name; }
+
+class GuidanceTrialsLessons : public Journey, public WithParamInterface<std::tuple<TrialsLesson, engine::Size>> {};
+
+// Each tip, followed by a tap on the middle of what it points at, leads on, and the trials keep a way out by touch.
+TEST_P(GuidanceTrialsLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
+  const auto& [lesson, window] = GetParam();
+  setWindowSize(window);
+  addCharacter({.level = 30}, [](practice::Character& character) { character.gold = 100000; });
+  enterTown();
+  Game::mNewGuildMgr->*lesson.flag = true;
+  tapHandler("OnMenuItemEquipPetclicked");
+  waitUntil([] { return uiMgr().isOpen("OrdinaryActivityUI"); }, "the trials");
+  const std::string picture =
+      std::string("guidance/Trials") + lesson.name + "-" + std::to_string(static_cast<int>(window.width));
+  for (const int text : lesson.tips) {
+    SCOPED_TRACE(localText(text));
+    waitUntil([&] { return test::findByType<ForceGuidanceTips>(scene()) != nullptr && shows(localText(text)); },
+              localText(text));
+    stage().run(1);
+    stage().savePng(picture + "-" + std::to_string(text) + ".png");
+    ForceGuidanceTips& tip = *test::findByType<ForceGuidanceTips>(scene());
+    if (const engine::Node* control = test::guidedControl(tip, scene())) expectShownAt(tip, *control, localText(text));
+    test::tapWhatTheGuidanceNames(*this, scene(), localText(text));
+    if (HasFatalFailure()) return;
+    stage().run(0.5f);
+  }
+  waitForAnswers();
+  if (!uiMgr().isOpen("OrdinaryActivityUI")) return;  // the last tap led on
+  EXPECT_EQ(tipOn("OrdinaryActivityUI"), nullptr) << "the lesson is over";
+  tapHandler("onMenuItemCloseClicked");
+  waitUntil([] { return !uiMgr().isOpen("OrdinaryActivityUI"); }, "the town, at a tap on the close button");
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, GuidanceTrialsLessons,
+                         Combine(ValuesIn(kTrialsLessons), Values(engine::Size{1136, 640}, engine::Size{960, 640})),
+                         [](const TestParamInfo<std::tuple<TrialsLesson, engine::Size>>& param) {
+                           return std::string(std::get<0>(param.param).name) + "_" +
+                                  std::to_string(static_cast<int>(std::get<1>(param.param).width));
+                         });
