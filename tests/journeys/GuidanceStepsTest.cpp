@@ -382,7 +382,8 @@ class GuidanceLessons : public Journey, public WithParamInterface<std::tuple<Les
 // Each lesson's tips, followed by taps on the middle of what they point at, lead through the screen, which keeps a
 // way out by touch.
 TEST_P(GuidanceLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
-  const auto& [lesson, window] = GetParam();
+  const Lesson& lesson = std::get<0>(GetParam());
+  const engine::Size window = std::get<1>(GetParam());
   setWindowSize(window);
   addCharacter({.level = lesson.level}, [&](practice::Character& character) {
     character.gold = 100000;
@@ -448,7 +449,8 @@ class GuidanceTrialsLessons : public Journey, public WithParamInterface<std::tup
 
 // Each tip, followed by a tap on the middle of what it points at, leads on, and the trials keep a way out by touch.
 TEST_P(GuidanceTrialsLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
-  const auto& [lesson, window] = GetParam();
+  const TrialsLesson& lesson = std::get<0>(GetParam());
+  const engine::Size window = std::get<1>(GetParam());
   setWindowSize(window);
   addCharacter({.level = 30}, [](practice::Character& character) { character.gold = 100000; });
   enterTown();
