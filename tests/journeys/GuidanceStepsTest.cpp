@@ -278,16 +278,27 @@ void riseALevel(Journey& journey) {
   test::putAwayAnnouncements(journey);
 }
 
-/// Takes the one quest that the quest log offers, from its giver: the rows of the giver's dialog in turn.
-void takeTheQuest(Journey& journey, const std::vector<const char*>& rows) {
-  journey.tapHandler("onMenuItemTaskClicked");
-  journey.tapHandler("onMenuItemUnacceptTaskClicked");
-  journey.tapText("Accept");
-  journey.waitUntil([] { return Game::mDialog->isShowing(); }, "the giver's dialog");
+/// Picks each row of the NPC's dialog in turn.
+void talk(Journey& journey, const std::vector<const char*>& rows) {
+  journey.waitUntil([] { return Game::mDialog->isShowing(); }, "the NPC's dialog");
   for (const char* row : rows) {
     journey.tapText(row);
     journey.waitForAnswers();
   }
+}
+
+/// Takes the one quest that the quest log offers, from its giver.
+void takeTheQuest(Journey& journey, const std::vector<const char*>& rows) {
+  journey.tapHandler("onMenuItemTaskClicked");
+  journey.tapHandler("onMenuItemUnacceptTaskClicked");
+  journey.tapText("Accept");
+  talk(journey, rows);
+}
+
+/// Walks where the quest's path leads, to the NPC who takes the quest back.
+void handIn(Journey& journey, const std::vector<const char*>& rows) {
+  journey.tapHandler("onMenuItemPathFindingClicked");
+  talk(journey, rows);
 }
 
 /// A lesson as a hero meets it: a hero of a level, who does what raises the lesson (a level reached, a quest taken or
@@ -330,14 +341,8 @@ void pastTheForge(practice::Character& character) {
   for (int quest = 3501; quest <= 3506; ++quest) character.saved["quests"]["finished"].append(quest);
 }
 
-/// The hero talks to the Elder, which the path leads to, and hands in his thanks.
 void handInTheEldersThanks(Journey& journey) {
-  journey.tapHandler("onMenuItemPathFindingClicked");
-  journey.waitUntil([] { return Game::mDialog->isShowing(); }, "the Elder's dialog");
-  for (const char* row : {"[Main] The Elder's Thanks (Talk)", "It is my home too.", "I will be here."}) {
-    journey.tapText(row);
-    journey.waitForAnswers();
-  }
+  handIn(journey, {"[Main] The Elder's Thanks (Talk)", "It is my home too.", "I will be here."});
 }
 
 /// Gloomroot won, on the way back to the Elder.
@@ -346,14 +351,7 @@ void backFromGloomroot(practice::Character& character) {
   character.saved["quests"]["doing"]["117"].append(1);
 }
 
-void handInGloomroot(Journey& journey) {
-  journey.tapHandler("onMenuItemPathFindingClicked");
-  journey.waitUntil([] { return Game::mDialog->isShowing(); }, "the Elder's dialog");
-  for (const char* row : {"[Main] Gloomroot (Complete)", "What is next?"}) {
-    journey.tapText(row);
-    journey.waitForAnswers();
-  }
-}
+void handInGloomroot(Journey& journey) { handIn(journey, {"[Main] Gloomroot (Complete)", "What is next?"}); }
 
 void takeThePetAdventureQuest(Journey& journey) {
   takeTheQuest(journey, {"[Side] A Pet's First Steps (New)", "How do I go?", "I will."});
