@@ -221,6 +221,14 @@ TEST_F(TextFitTest, ATitleShownTwiceIsFoundButNotAShadowTheCardsOfAPageOrACaptio
   MenuItem& fight = button({160, 40}, {200, 40});
   text("Hall of Fame", {80, 20}, &fight);  // a button that leads there
   EXPECT_THAT(findings(), IsEmpty());
+
+  // The names under the icons of a grid, and the chosen one's as the heading of its page.
+  scene().removeAllChildren();
+  panel({0, 0, 400, 200});
+  text("Star of Might", {100, 150});
+  text("Star of Stone", {100, 80});
+  text("Star of Might", {300, 150}).setFontSize(24);
+  EXPECT_THAT(findings(), IsEmpty());
 }
 
 TEST_F(TextFitTest, ATextOverTheDrawingOfAPictureIsFoundButNotOneOverItsClearPartOrDimmedBehindAPanel) {
@@ -323,6 +331,14 @@ TEST_F(TextFitPopUpsTest, TwoPopUpsOverEachOtherAreFoundButNotOneOverAScreensPan
   auto* dimmed = make<ColorLayer>(Color(0, 0, 0), 150, Size(1136, 640));
   scene().addChild(dimmed);
   popUp({400, 200}, "Sure?");
+  EXPECT_THAT(findings(), IsEmpty());
+}
+
+TEST_F(TextFitPopUpsTest, APopUpMayRepeatTheTitleOfTheScreenUnderIt) {
+  text("Hall of Fame", {568, 600}).setFontSize(28);
+  Node& rules = popUp({560, 320}, "The rules");
+  dynamic_cast<Label*>(rules.getChildren()[1])->setString("Hall of Fame");
+  dynamic_cast<Label*>(rules.getChildren()[1])->setFontSize(24);
   EXPECT_THAT(findings(), IsEmpty());
 }
 

@@ -527,6 +527,16 @@ bool isPopUpFrame(const Drawn& box, const Rect& window) {
          holdsACloseButton(*box.node->getParent(), window);
 }
 
+/// The last pop-up painted before the text under its middle, which the text is of; null for a text of the screen.
+const Drawn* popUpOf(const Drawn& text, const std::vector<Drawn>& drawn, const Rect& window) {
+  const Drawn* found = nullptr;
+  for (const Drawn& box : drawn) {
+    if (box.order >= text.order) break;
+    if (box.area.contains(text.area.center()) && isPopUpFrame(box, window)) found = &box;
+  }
+  return found;
+}
+
 /// Whether a layer that dims the whole window lies between the two, as one behind a question that a pop-up asks.
 bool isDimmedBetween(const Drawn& under, const Drawn& over, const std::vector<Drawn>& drawn, const Rect& window) {
   return std::any_of(drawn.begin(), drawn.end(), [&](const Drawn& box) {
@@ -566,10 +576,32 @@ int depthOf(const Node& node) {
   return depth;
 }
 
+bool isOfOneKind(const Drawn& text, const Drawn& other) {
+  const auto* label = dynamic_cast<const Label*>(text.node);
+  const auto* otherLabel = dynamic_cast<const Label*>(other.node);
+  return label && otherLabel && typeid(*label) == typeid(*otherLabel) &&
+         label->getFontSize() == otherLabel->getFontSize() && depthOf(*label) == depthOf(*otherLabel);
+}
+
+/// Whether the text names an entry of a set laid out in a row or a column, as the names under the icons of a grid:
+/// another label of its kind (class, size and depth in the tree) with another string stands level with it or in line
+/// under it.
+bool isAnEntryOfASet(const Drawn& text, const std::vector<Drawn>& drawn) {
+  const Rect box = text.node->getWorldBoundingBox();
+  return std::any_of(drawn.begin(), drawn.end(), [&](const Drawn& other) {
+    if (other.kind != Kind::Text || other.text == text.text || !isOfOneKind(text, other)) return false;
+    const Rect otherBox = other.node->getWorldBoundingBox();
+    const auto near = [](float one, float another) { return std::abs(one - another) < 1; };
+    return near(box.center().y, otherBox.center().y) || near(box.minX(), otherBox.minX()) ||
+           near(box.center().x, otherBox.center().x) || near(box.maxX(), otherBox.maxX());
+  });
+}
+
 /// Whether two texts of one string are one title drawn twice: apart, at least one as large as a heading, with a letter
-/// in it, neither a caption of a button or cell nor an entry of a list, and not the same text of two entries of one
-/// kind (two cards of a page), which are labels of one class, size and depth in the tree.
-bool isOneTitleTwice(const Drawn& text, const Drawn& other) {
+/// in it, neither a caption of a button or cell nor an entry of a list or a set, not the same text of two entries of
+/// one kind (two cards of a page), which are labels of one class, size and depth in the tree, and both in one window:
+/// a pop-up over a screen (its rules, a question) has a title of its own, which may repeat the screen's.
+bool isOneTitleTwice(const Drawn& text, const Drawn& other, const std::vector<Drawn>& drawn, const Rect& window) {
   const auto* label = dynamic_cast<const Label*>(text.node);
   const auto* otherLabel = dynamic_cast<const Label*>(other.node);
   if (!label || !otherLabel || text.text != other.text || !hasALetter(text.text) ||
@@ -577,11 +609,10 @@ bool isOneTitleTwice(const Drawn& text, const Drawn& other) {
     return false;
   }
   if (std::max(label->getFontSize(), otherLabel->getFontSize()) < kTitleFontSize) return false;
-  for (const Node* node : {text.node, other.node}) {
-    if (isOnAButton(*node) || isInAList(*node)) return false;
+  for (const Drawn* one : {&text, &other}) {
+    if (isOnAButton(*one->node) || isInAList(*one->node) || isAnEntryOfASet(*one, drawn)) return false;
   }
-  return typeid(*label) != typeid(*otherLabel) || label->getFontSize() != otherLabel->getFontSize() ||
-         depthOf(*label) != depthOf(*otherLabel);
+  return !isOfOneKind(text, other) && popUpOf(text, drawn, window) == popUpOf(other, drawn, window);
 }
 
 /// How far the painted colours of two points of a picture differ, in the sum of their channels, at least, for an
@@ -834,7 +865,8 @@ std::vector<std::string> textFitFindings(Node& screen, const std::string& screen
       }
       for (const Drawn& other : drawn) {
         if (&other == &text) break;
-        if (other.kind != Kind::Text || !other.area.intersects(window) || !isOneTitleTwice(text, other) ||
+        if (other.kind != Kind::Text || !other.area.intersects(window) ||
+            !isOneTitleTwice(text, other, drawn, window) ||
             isHidden(other.area, other.order, std::numeric_limits<int>::max(), drawn)) {
           continue;
         }
