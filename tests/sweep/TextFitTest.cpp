@@ -340,6 +340,14 @@ TEST_F(TextFitPopUpsTest, APopUpMayRepeatTheTitleOfTheScreenUnderIt) {
   dynamic_cast<Label*>(rules.getChildren()[1])->setString("Hall of Fame");
   dynamic_cast<Label*>(rules.getChildren()[1])->setFontSize(24);
   EXPECT_THAT(findings(), IsEmpty());
+
+  // A question over the dimmed window, which has no close button, is a window of its own too.
+  scene().removeAllChildren();
+  text("Delete", {300, 60}).setFontSize(22);  // a caption over a button's picture
+  scene().addChild(make<ColorLayer>(Color(0, 0, 0), 150, Size(1136, 640)));
+  popUp({560, 300}, "Delete", false);
+  dynamic_cast<Label*>(scene().getChildren().back()->getChildren()[1])->setFontSize(26);
+  EXPECT_THAT(findings(), IsEmpty());
 }
 
 }  // namespace

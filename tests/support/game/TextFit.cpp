@@ -600,7 +600,8 @@ bool isAnEntryOfASet(const Drawn& text, const std::vector<Drawn>& drawn) {
 /// Whether two texts of one string are one title drawn twice: apart, at least one as large as a heading, with a letter
 /// in it, neither a caption of a button or cell nor an entry of a list or a set, not the same text of two entries of
 /// one kind (two cards of a page), which are labels of one class, size and depth in the tree, and both in one window:
-/// a pop-up over a screen (its rules, a question) has a title of its own, which may repeat the screen's.
+/// a pop-up over a screen (its rules), or a question over the dimmed window, has a title of its own, which may repeat
+/// the screen's.
 bool isOneTitleTwice(const Drawn& text, const Drawn& other, const std::vector<Drawn>& drawn, const Rect& window) {
   const auto* label = dynamic_cast<const Label*>(text.node);
   const auto* otherLabel = dynamic_cast<const Label*>(other.node);
@@ -612,7 +613,10 @@ bool isOneTitleTwice(const Drawn& text, const Drawn& other, const std::vector<Dr
   for (const Drawn* one : {&text, &other}) {
     if (isOnAButton(*one->node) || isInAList(*one->node) || isAnEntryOfASet(*one, drawn)) return false;
   }
-  return !isOfOneKind(text, other) && popUpOf(text, drawn, window) == popUpOf(other, drawn, window);
+  const Drawn& first = text.order < other.order ? text : other;
+  const Drawn& second = text.order < other.order ? other : text;
+  return !isOfOneKind(text, other) && popUpOf(text, drawn, window) == popUpOf(other, drawn, window) &&
+         !isDimmedBetween(first, second, drawn, window);
 }
 
 /// How far the painted colours of two points of a picture differ, in the sum of their channels, at least, for an
