@@ -10,6 +10,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/sprites/NineSlice.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
@@ -37,6 +38,25 @@ SpriteFrame* framePicture(int border, bool ring = false) {
                                                    : ring ? std::array<std::uint8_t, 4>{0, 0, 0, 0}
                                                           : std::array<std::uint8_t, 4>{30, 30, 70, 255};
         std::copy(colour.begin(), colour.end(), pixel);
+      }
+    }
+    return image;
+  });
+  return make<SpriteFrame>(*texture);
+}
+
+/// A picture of `size`, clear but for an opaque stone band across it, a fifth of its width, at its middle: a pillar
+/// on a backdrop.
+SpriteFrame* pillarPicture(Size size) {
+  const int width = static_cast<int>(size.width);
+  const int height = static_cast<int>(size.height);
+  auto* texture = make<Texture>(size, [width, height] {
+    Image image = Image::blank(width, height);
+    for (int row = 0; row < height; ++row) {
+      for (int x = width * 2 / 5; x < width * 3 / 5; ++x) {
+        std::uint8_t* pixel = &image.rgba[static_cast<std::size_t>(row * width + x) * Image::kBytesPerPixel];
+        const std::array<std::uint8_t, 4> stone{150, 150, 140, 255};
+        std::copy(stone.begin(), stone.end(), pixel);
       }
     }
     return image;
@@ -169,6 +189,109 @@ TEST_F(TextFitTest, ATextPaintedOverTheScreenIsLookedAtWithIt) {
   EXPECT_THAT(test::textFitFindings(screen, "Screen", {}), IsEmpty());
 }
 
+TEST_F(TextFitTest, ATextThatOverhangsItsFrameByAPixelSticksOutAndOneFlushWithItDoesNot) {
+  panel({0, 0, 400, 200});
+  const auto plateAround = [&](Label& label, float overhang) {
+    const Rect ink = *test::inkInWindow(label);
+    panel({ink.minX(), ink.minY() - 4, ink.size.width - overhang, ink.size.height + 8}).setColor(Color(40, 60, 200));
+  };
+  // Each plate is painted before the next text, under its middle: its frame.
+  plateAround(text("Prints", {100, 150}), 1);
+  text("Prints", {100, 150});
+  plateAround(text("Exchange", {300, 50}), 0);
+  text("Exchange", {300, 50});
+  EXPECT_THAT(findings(), ElementsAre(HasSubstr("\"Prints\" sticks out of its frame")));
+}
+
+TEST_F(TextFitTest, ATitleShownTwiceIsFoundButNotAShadowTheCardsOfAPageOrACaption) {
+  panel({0, 0, 400, 200});
+  text("Hall of Fame", {200, 170}).setFontSize(28);  // the ribbon's
+  text("Hall of Fame", {200, 110}).setFontSize(24);  // the inner panel's heading
+  EXPECT_THAT(findings(), ElementsAre(HasSubstr("\"Hall of Fame\" is shown twice")));
+
+  scene().removeAllChildren();
+  panel({0, 0, 400, 200});
+  text("Hall of Fame", {200, 170}).setFontSize(28);
+  text("Hall of Fame", {201, 169}).setFontSize(28);  // its shadow
+  for (const float x : {80.f, 320.f}) {
+    Node& card = *make<Node>();
+    scene().addChild(&card);
+    text("Power", {x, 100}, &card).setFontSize(24);  // two cards of one kind
+  }
+  MenuItem& fight = button({160, 40}, {200, 40});
+  text("Hall of Fame", {80, 20}, &fight);  // a button that leads there
+  EXPECT_THAT(findings(), IsEmpty());
+
+  // The names under the icons of a grid, and the chosen one's as the heading of its page.
+  scene().removeAllChildren();
+  panel({0, 0, 400, 200});
+  text("Star of Might", {100, 150});
+  text("Star of Stone", {100, 80});
+  text("Star of Might", {300, 150}).setFontSize(24);
+  EXPECT_THAT(findings(), IsEmpty());
+}
+
+TEST_F(TextFitTest, ATextOverTheDrawingOfAPictureIsFoundButNotOneOverItsClearPartOrDimmedBehindAPanel) {
+  panel({0, 0, 400, 200});
+  auto* pillars = make<Sprite>(pillarPicture({240, 180}));
+  pillars->setPosition({200, 100});
+  scene().addChild(pillars);
+  text("Beat them", {200, 150});   // on the pillar: the picture frames it, and it is art
+  text("Wave three", {160, 110});  // on the backdrop, reaching the pillar
+  text("Wave 3", {120, 60});       // on the backdrop alone
+  const auto overThePillar = ElementsAre(
+      AllOf(HasSubstr("\"Beat them\" lies over the drawing of"), HasSubstr("its frame, which is art and no panel")),
+      AllOf(HasSubstr("\"Wave three\" lies over the drawing of"), HasSubstr("which is not its frame")));
+  EXPECT_THAT(findings(), overThePillar);
+
+  // Behind a dark panel that lets a little of it through, the pillar is no longer read under a text.
+  panel({40, 20, 320, 160}, 230).setColor(Color(20, 20, 40));
+  text("Beat them", {200, 40});
+  EXPECT_THAT(findings(), overThePillar);
+}
+
+TEST_F(TextFitTest, ATabOutOfTheLineOfItsRowIsFound) {
+  panel({0, 0, 400, 200});
+  SpriteFrame* picture = framePicture(3);
+  picture->setName("tab.png");
+  SpriteFrame* other = framePicture(3);
+  other->setName("locked.png");
+  const auto tab = [&](const std::string& caption, float x, float y) -> MenuItem& {
+    auto* item = make<MenuItem>(make<NineSlice>(picture, Size(80, 36)));
+    item->setCaption(make<Label>(caption, 18));
+    item->setPosition({x, y});
+    scene().addChild(item);
+    return *item;
+  };
+  tab("Goods", 60, 150);
+  tab("On sale", 150, 150);
+  tab("Swap", 240, 150);
+  tab("Prints", 330, 156);  // six pixels lower than the others
+  EXPECT_THAT(findings(), ElementsAre(AllOf(HasSubstr("\"Prints\" is out of the line of its row of 4 tabs"),
+                                            HasSubstr("the row's from 132 to 168"))));
+
+  scene().removeAllChildren();
+  panel({0, 0, 400, 200});
+  tab("Goods", 60, 150);
+  tab("On sale", 150, 150);
+  // Locked, it shows a picture of another size, and its caption lower.
+  MenuItem& prints = tab("Prints", 240, 150);
+  prints.setDisabledImage(make<NineSlice>(other, Size(80, 46)));
+  prints.setEnabled(false);
+  EXPECT_THAT(findings(), ElementsAre(HasSubstr("\"Prints\" is out of the line")));
+  prints.setDisabledImage(static_cast<Node*>(nullptr));
+  prints.getCaption()->setPosition(prints.getCaption()->getPosition() + Point(0, -6));
+  EXPECT_THAT(findings(), ElementsAre(AllOf(HasSubstr("\"Prints\" is out of the line"), HasSubstr("caption"))));
+
+  // Buttons of one kind staggered by design, farther apart than a quarter of their height, are no row.
+  scene().removeAllChildren();
+  panel({0, 0, 400, 200});
+  tab("Skill 1", 60, 60);
+  tab("Skill 2", 150, 90);
+  tab("Skill 3", 240, 120);
+  EXPECT_THAT(findings(), IsEmpty());
+}
+
 class TextFitPopUpsTest : public TextFitTest {
  protected:
   TextFitPopUpsTest() : TextFitTest({1136, 640}) {}
@@ -208,6 +331,22 @@ TEST_F(TextFitPopUpsTest, TwoPopUpsOverEachOtherAreFoundButNotOneOverAScreensPan
   auto* dimmed = make<ColorLayer>(Color(0, 0, 0), 150, Size(1136, 640));
   scene().addChild(dimmed);
   popUp({400, 200}, "Sure?");
+  EXPECT_THAT(findings(), IsEmpty());
+}
+
+TEST_F(TextFitPopUpsTest, APopUpMayRepeatTheTitleOfTheScreenUnderIt) {
+  text("Hall of Fame", {568, 600}).setFontSize(28);
+  Node& rules = popUp({560, 320}, "The rules");
+  dynamic_cast<Label*>(rules.getChildren()[1])->setString("Hall of Fame");
+  dynamic_cast<Label*>(rules.getChildren()[1])->setFontSize(24);
+  EXPECT_THAT(findings(), IsEmpty());
+
+  // A question over the dimmed window, which has no close button, is a window of its own too.
+  scene().removeAllChildren();
+  text("Delete", {300, 60}).setFontSize(22);  // a caption over a button's picture
+  scene().addChild(make<ColorLayer>(Color(0, 0, 0), 150, Size(1136, 640)));
+  popUp({560, 300}, "Delete", false);
+  dynamic_cast<Label*>(scene().getChildren().back()->getChildren()[1])->setFontSize(26);
   EXPECT_THAT(findings(), IsEmpty());
 }
 

@@ -75,7 +75,9 @@ enum Text {
 };
 
 constexpr Point kLogPlace{-90, -420};
-constexpr Point kPortraitPlace{-325, -200};
+/// The portrait stands under the name, and the battle force under the portrait's feet, clear of its drawing.
+constexpr Point kPortraitPlace{-325, -175};
+constexpr float kForceBelowName = -255;
 constexpr Size kCardSize{155, 170};
 /// The band under a battle force, inside a card.
 constexpr Size kForceBand{kCardSize.width - 16, 24};
@@ -138,7 +140,7 @@ void ArenaUI::setData(int rank, const std::vector<obj_pvp_role>& opponents, cons
     portrait.setScale(0.8f);
     portrait.setTag(kOwnPortrait);
   }
-  const Point force = name.getPosition() + Point{-50, -240};
+  const Point force = name.getPosition() + Point{-50, kForceBelowName};
   addSlice(ladder, "MainUI_fightpoint.png", kForceBand, force + Point{50, 0}, kForceIcon);
   addLabel(ladder, std::to_string(role->getBattleForce()), 18, force + Point{50, 0}).setTag(kForceLabel);
 

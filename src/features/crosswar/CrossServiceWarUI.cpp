@@ -100,7 +100,9 @@ constexpr const char* kInspireImage = "CrossServiceWarInspire";
 constexpr Point kAway{5000, 5000};
 constexpr Point kPurchasedAway{3000, 3000};
 constexpr Point kLogPlace{-120, -400};
-constexpr Point kPortraitPlace{-325, -200};
+/// The portrait stands under the name, and the battle force under the portrait's feet, clear of its drawing.
+constexpr Point kPortraitPlace{-325, -175};
+constexpr float kForceBelowName = -255;
 constexpr Size kForceBand{139, 24};
 constexpr int kAwardsPerLine = 6;
 constexpr int kLinesPerPage = 5;
@@ -354,7 +356,7 @@ void CrossServiceWarUI::setData(int rank, const std::vector<obj_crossservicewar_
     portrait.setScale(0.8f);
     portrait.setTag(kPortrait);
   }
-  const Point force = name.getPosition() + Point{0, -240};
+  const Point force = name.getPosition() + Point{0, kForceBelowName};
   addSlice(panel, "MainUI_fightpoint.png", kForceBand, force, kForceIcon);
   addLabel(panel, std::to_string(role->getBattleForce()), 18, force).setTag(kForceLabel);
   refreshEnemyDatas(opponents);

@@ -115,11 +115,11 @@ void DragonTrialDamageRankTableView::fillRow(engine::Node& cell, const CSDamageD
 void DragonTrialDamageRankTableView::fillPodium(engine::Node& cell) {
   const float w = mCellSize.width;
   const float h = mCellSize.height;
-  Sprite& left = addSprite(cell, "FamousHall_bg.png", {w / 4 + 3, 4 * h - 20});
+  Sprite& left = addSprite(cell, "Rank_Podium.png", {w / 4 + 3, 4 * h - 20});
   left.setTag(kPodiumLeft);
   left.setScaleX(0.985f);
   left.setScaleY(0.85f);
-  Sprite& right = addSprite(cell, "FamousHall_bg.png", {3 * w / 4 - 6, 4 * h - 20});
+  Sprite& right = addSprite(cell, "Rank_Podium.png", {3 * w / 4 - 6, 4 * h - 20});
   right.setTag(kPodiumRight);
   right.setScaleX(-0.985f);
   right.setScaleY(0.85f);

@@ -30,6 +30,7 @@ constexpr float kCellWidth = 82;
 constexpr float kCellGap = 9.5f;
 constexpr Size kPageSize{284, 94};
 constexpr float kCountFontSize = 20;
+constexpr float kCountInset = 3;  ///< between a count and its icon's right edge
 
 MailMgr& mailbox() { return *MailMgr::mCurrent; }
 
@@ -61,7 +62,9 @@ Node* mailItemNode(const std::string& iconFile, int count) {
   auto* item = make<Node>();
   const Size size = addSprite(*item, iconFile).getContentSize();
   if (count > 1) {
-    outline(addLabel(*item, UIMgr::setShowNum(count), kCountFontSize, {0.2f * size.width, -0.3f * size.height}));
+    // Its right edge keeps inside the icon's, however many figures the count has.
+    outline(addLabel(*item, UIMgr::setShowNum(count), kCountFontSize,
+                     {0.5f * size.width - kCountInset, -0.3f * size.height}, engine::color::kWhite, {1, 0.5f}));
   }
   return item;
 }

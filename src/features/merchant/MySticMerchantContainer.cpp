@@ -142,9 +142,10 @@ void MySticMerchantContainer::fillCommon(Node& cell, const MysteriousInfo& info)
   addSprite(cell, "BagGrid.png", {-104, 0});
   addSprite(cell, iconOf(row), {-104, 0}).setTag(info.itemId);
   if (info.isLimited) {
-    addSprite(cell, "MysticShop_limitbuy.png", {-130, 30}).setScaleY(kLimitBandStretch);  // tall enough for two lines
-    addLabel(cell, localText(kTextLimited), 20, {-130, 40}, kYellow).setMaxWidth(80);
-    addLabel(cell, localText(kTextLeft, info.remainNum), 20, {-130, 20}, kYellow).setMaxWidth(80);
+    // Over the icon, inside the cell's edge.
+    addSprite(cell, "MysticShop_limitbuy.png", {-104, 30}).setScaleY(kLimitBandStretch);  // tall enough for two lines
+    addLabel(cell, localText(kTextLimited), 20, {-104, 40}, kYellow).setMaxWidth(80);
+    addLabel(cell, localText(kTextLeft, info.remainNum), 20, {-104, 20}, kYellow).setMaxWidth(80);
   }
   Label& name = addLabel(cell, row ? row->ReadStr("name") : std::string(), kFontSize, {-43, 10},
                          UIMgr::getColorfromInI(row ? row->qua : 0), {0, 0});

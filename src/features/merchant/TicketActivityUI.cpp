@@ -304,7 +304,7 @@ Node* TicketContainer::createChooseCopy(const LimitActivityDef& def) {
 
   addSlice(card, "PetUI_YellowBG.png", kCardSize);
   addSlice(card, "BGFrame_for_TicketUI.png", {228, 110}, {0, -111});
-  addLabel(card, def.name, 24, {3, 193}, kBrown).setMaxWidth(220);
+  addLabel(card, def.name, 24, {3, 188}, kBrown).setMaxWidth(220);
   const SceneCfgDef* scene = SceneCfg::getCfg(def.mapId);
   addSprite(card, pictureOf(scene), {3.2f, 58.8f}).setScale(0.8f);
   brown(card, localText(kTextLevel), {-78.9f, -89.8f});

@@ -60,7 +60,6 @@ enum TextId {
   kTextMinutes = 10859,
   kTextHours = 10860,
   kTextDays = 10861,
-  kTextNewHint = 12151,
   kTextOldHint = 66151,
 };
 
@@ -144,7 +143,7 @@ void MysticalCopyUI::Init() {
   }
   const FunctionType choice = GameFunctionCfg::functionData.activitychoose;
   if (choice == FunctionType::OldSuperActivity) label(kHint, kHintText).setString(localText(kTextOldHint));
-  if (choice == FunctionType::NewSuperActivity) label(kHint, kHintText).setString(localText(kTextNewHint));
+  // The new copies are named by the title already: their hint is the layout's own.
   showProbTimes();
 }
 

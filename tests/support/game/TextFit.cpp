@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -526,12 +527,276 @@ bool isPopUpFrame(const Drawn& box, const Rect& window) {
          holdsACloseButton(*box.node->getParent(), window);
 }
 
+/// The last pop-up painted before the text under its middle, which the text is of; null for a text of the screen.
+const Drawn* popUpOf(const Drawn& text, const std::vector<Drawn>& drawn, const Rect& window) {
+  const Drawn* found = nullptr;
+  for (const Drawn& box : drawn) {
+    if (box.order >= text.order) break;
+    if (box.area.contains(text.area.center()) && isPopUpFrame(box, window)) found = &box;
+  }
+  return found;
+}
+
 /// Whether a layer that dims the whole window lies between the two, as one behind a question that a pop-up asks.
 bool isDimmedBetween(const Drawn& under, const Drawn& over, const std::vector<Drawn>& drawn, const Rect& window) {
   return std::any_of(drawn.begin(), drawn.end(), [&](const Drawn& box) {
     return box.order > under.order && box.order < over.order && dynamic_cast<const ColorLayer*>(box.node) &&
            holds(box.area, window) && box.opacity >= kSeen;
   });
+}
+
+/// How far in from its edges a text may reach its frame: a hair, for the rounding of the letters' pixels. A letter that
+/// overhangs the frame by one pixel is seen.
+constexpr float kHair = 0.5f;
+
+bool holdsExactly(const Rect& outer, const Rect& inner) {
+  return inner.minX() >= outer.minX() - kHair && inner.maxX() <= outer.maxX() + kHair &&
+         inner.minY() >= outer.minY() - kHair && inner.maxY() <= outer.maxY() + kHair;
+}
+
+/// A text at least this large is a title or a heading, which a screen shows once.
+constexpr float kTitleFontSize = 24;
+
+bool hasALetter(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }) ||
+         std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+/// Whether the node is an entry of a list, which names what it lists, as the page beside it may.
+bool isInAList(const Node& node) {
+  for (const Node* up = node.getParent(); up; up = up->getParent()) {
+    if (dynamic_cast<const ScrollView*>(up)) return true;
+  }
+  return false;
+}
+
+int depthOf(const Node& node) {
+  int depth = 0;
+  for (const Node* up = node.getParent(); up; up = up->getParent()) ++depth;
+  return depth;
+}
+
+bool isOfOneKind(const Drawn& text, const Drawn& other) {
+  const auto* label = dynamic_cast<const Label*>(text.node);
+  const auto* otherLabel = dynamic_cast<const Label*>(other.node);
+  return label && otherLabel && typeid(*label) == typeid(*otherLabel) &&
+         label->getFontSize() == otherLabel->getFontSize() && depthOf(*label) == depthOf(*otherLabel);
+}
+
+/// Whether the text names an entry of a set laid out in a row or a column, as the names under the icons of a grid:
+/// another label of its kind (class, size and depth in the tree) with another string stands level with it or in line
+/// under it.
+bool isAnEntryOfASet(const Drawn& text, const std::vector<Drawn>& drawn) {
+  const Rect box = text.node->getWorldBoundingBox();
+  return std::any_of(drawn.begin(), drawn.end(), [&](const Drawn& other) {
+    if (other.kind != Kind::Text || other.text == text.text || !isOfOneKind(text, other)) return false;
+    const Rect otherBox = other.node->getWorldBoundingBox();
+    const auto near = [](float one, float another) { return std::abs(one - another) < 1; };
+    return near(box.center().y, otherBox.center().y) || near(box.minX(), otherBox.minX()) ||
+           near(box.center().x, otherBox.center().x) || near(box.maxX(), otherBox.maxX());
+  });
+}
+
+/// Whether two texts of one string are one title drawn twice: apart, at least one as large as a heading, with a letter
+/// in it, neither a caption of a button or cell nor an entry of a list or a set, not the same text of two entries of
+/// one kind (two cards of a page), which are labels of one class, size and depth in the tree, and both in one window:
+/// a pop-up over a screen (its rules), or a question over the dimmed window, has a title of its own, which may repeat
+/// the screen's.
+bool isOneTitleTwice(const Drawn& text, const Drawn& other, const std::vector<Drawn>& drawn, const Rect& window) {
+  const auto* label = dynamic_cast<const Label*>(text.node);
+  const auto* otherLabel = dynamic_cast<const Label*>(other.node);
+  if (!label || !otherLabel || text.text != other.text || !hasALetter(text.text) ||
+      other.area.intersects(grown(text.area, kSlack))) {  // a copy over its text is its shadow or outline
+    return false;
+  }
+  if (std::max(label->getFontSize(), otherLabel->getFontSize()) < kTitleFontSize) return false;
+  for (const Drawn* one : {&text, &other}) {
+    if (isOnAButton(*one->node) || isInAList(*one->node) || isAnEntryOfASet(*one, drawn)) return false;
+  }
+  const Drawn& first = text.order < other.order ? text : other;
+  const Drawn& second = text.order < other.order ? other : text;
+  return !isOfOneKind(text, other) && popUpOf(text, drawn, window) == popUpOf(other, drawn, window) &&
+         !isDimmedBetween(first, second, drawn, window);
+}
+
+/// How far the painted colours of two points of a picture differ, in the sum of their channels, at least, for an
+/// edge of its drawing to lie between them; a gradient's or a glow's steps are far smaller.
+constexpr int kArtContrast = 120;
+/// How far apart the points are that are looked at under a text.
+constexpr float kArtStep = 2;
+
+/// The colour that the box paints at a point of the window, its opacity's included and premultiplied; clear outside
+/// its picture. A colour layer paints its colour over its whole box.
+std::array<int, 4> paintedAt(const Drawn& box, Point world) {
+  if (!box.area.contains(world)) return {0, 0, 0, 0};
+  std::array<int, 4> colour{};
+  if (dynamic_cast<const ColorLayer*>(box.node)) {
+    const Color fill = box.node->getColor();
+    colour = {fill.r, fill.g, fill.b, kOpaque};
+  } else if (const auto pixel = colourAt(box, box.node->convertToLocal(world))) {
+    colour = *pixel;
+  }
+  const int alpha = colour[3] * box.opacity / kOpaque;
+  return {colour[0] * alpha / kOpaque, colour[1] * alpha / kOpaque, colour[2] * alpha / kOpaque, alpha};
+}
+
+int contrast(const std::array<int, 4>& one, const std::array<int, 4>& other) {
+  return std::abs(one[0] - other[0]) + std::abs(one[1] - other[1]) + std::abs(one[2] - other[2]) +
+         std::abs(one[3] - other[3]);
+}
+
+/// Whether the nearest button above the node in the tree is also above `picture`: a caption lies on its own button's
+/// pictures, an icon's included.
+bool isOfItsButton(const Node& text, const Node& picture) {
+  for (const Node* up = text.getParent(); up; up = up->getParent()) {
+    if (dynamic_cast<const MenuItem*>(up) || dynamic_cast<const Control*>(up)) return isBelow(picture, *up);
+  }
+  return false;
+}
+
+/// The last picture painted before the text whose box holds the text's middle, and whose drawing has an edge under
+/// the text's letters, as it shows through what is painted after it (a translucent panel dims it). Only a picture
+/// larger than an icon (a count lies on its icon by design) and narrower than a pop-up may be (a scene behind figures
+/// and their names is not): either one that is not the text's frame (nor a piece of it, nor a picture of the text's
+/// own button), or the frame itself when that is art rather than a panel, a sprite not a button's. A panel's own edges
+/// under the text are its border, found as such; colour layers are flat.
+const Drawn* artUnder(const Drawn& text, const Drawn* frame, const std::vector<Drawn>& drawn, const Rect& window) {
+  const int columns = std::max(1, static_cast<int>(text.area.size.width / kArtStep));
+  const int rows = std::max(1, static_cast<int>(text.area.size.height / kArtStep));
+  std::vector<Point> points;
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      points.emplace_back(text.area.minX() + (static_cast<float>(column) + 0.5f) * kArtStep,
+                          text.area.minY() + (static_cast<float>(row) + 0.5f) * kArtStep);
+    }
+  }
+  const auto isArt = [&](const Drawn& picture) {
+    if (dynamic_cast<const ColorLayer*>(picture.node) || isSmall(picture) ||
+        picture.area.size.width > window.size.width * kWidestPopUp || !picture.area.contains(text.area.center())) {
+      return false;
+    }
+    if (&picture == frame) return dynamic_cast<const Sprite*>(picture.node) && !isOnAButton(*picture.node);
+    return !(frame && isPieceOf(picture, *frame)) && !isOfItsButton(*text.node, *picture.node);
+  };
+  // From the last box painted before the text down: how much of each point shows through the boxes after it.
+  std::vector<float> through(points.size(), 1.f);
+  std::vector<std::array<int, 4>> colours(points.size());
+  for (auto box = std::make_reverse_iterator(
+           std::find_if(drawn.begin(), drawn.end(), [&](const Drawn& one) { return one.order >= text.order; }));
+       box != drawn.rend(); ++box) {
+    if (box->kind != Kind::Box || !box->area.intersects(text.area)) continue;
+    for (std::size_t index = 0; index < points.size(); ++index) colours[index] = paintedAt(*box, points[index]);
+    if (isArt(*box)) {
+      const auto shown = [&](std::size_t one, std::size_t other) {
+        return static_cast<float>(contrast(colours[one], colours[other])) * std::min(through[one], through[other]) >=
+               kArtContrast;
+      };
+      for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+          const auto at = static_cast<std::size_t>(row * columns + column);
+          if ((column + 1 < columns && shown(at, at + 1)) ||
+              (row + 1 < rows && shown(at, at + static_cast<std::size_t>(columns)))) {
+            return &*box;
+          }
+        }
+      }
+    }
+    for (std::size_t index = 0; index < points.size(); ++index) {
+      through[index] *= 1 - static_cast<float>(colours[index][3]) / kOpaque;
+    }
+    if (std::all_of(through.begin(), through.end(), [](float share) { return share * 4 * kOpaque < kArtContrast; }))
+      break;  // nothing further down shows an edge through what lies over it
+  }
+  return nullptr;
+}
+
+/// The buttons of one kind side by side: two are of one row when they show one picture at one size, their middles
+/// are within a quarter of their height, and the gap between them is no wider than a button.
+constexpr float kRowBand = 0.25f;
+
+/// What a button shows: the picture of its state, and the middle of its caption's height.
+struct Tab {
+  const MenuItem* item;
+  std::string picture;  ///< the name of its normal picture
+  Rect area;            ///< of the item
+  Rect shown;           ///< of the picture that it shows now
+  std::optional<float> caption;
+};
+
+std::string pictureName(const Node* image) {
+  const SpriteFrame* frame = nullptr;
+  if (const auto* sprite = dynamic_cast<const Sprite*>(image)) frame = sprite->getFrame();
+  if (const auto* slice = dynamic_cast<const NineSlice*>(image)) frame = slice->getFrame();
+  return frame ? frame->getName() : std::string();
+}
+
+std::vector<Tab> tabsOf(const std::vector<Drawn>& drawn) {
+  std::vector<Tab> tabs;
+  for (const Drawn& box : drawn) {
+    const auto* item = dynamic_cast<const MenuItem*>(box.node);
+    if (box.kind != Kind::Button || box.part != Part::Screen || !item) continue;
+    Tab tab{item, pictureName(item->getNormalImage()), item->getWorldBoundingBox(), {}, {}};
+    if (tab.picture.empty()) continue;
+    for (const Node* image : {item->getDisabledImage(), item->getSelectedImage(), item->getNormalImage()}) {
+      if (image && image->isVisible()) {
+        tab.shown = image->getWorldBoundingBox();
+        break;
+      }
+    }
+    if (isEmpty(tab.shown)) continue;
+    if (const Label* caption = item->getCaption(); caption && caption->isVisible() && !caption->getString().empty())
+      tab.caption = caption->getWorldBoundingBox().center().y;
+    tabs.push_back(tab);
+  }
+  return tabs;
+}
+
+/// The rows of tabs among the buttons, each from left to right.
+std::vector<std::vector<const Tab*>> rowsOf(const std::vector<Tab>& tabs) {
+  std::vector<const Tab*> sorted;
+  for (const Tab& tab : tabs) sorted.push_back(&tab);
+  std::sort(sorted.begin(), sorted.end(),
+            [](const Tab* one, const Tab* other) { return one->area.minX() < other->area.minX(); });
+  std::vector<std::vector<const Tab*>> rows;
+  std::set<const Tab*> placed;
+  for (const Tab* first : sorted) {
+    if (placed.contains(first)) continue;
+    std::vector<const Tab*> row{first};
+    placed.insert(first);
+    for (const Tab* next : sorted) {
+      const Tab& last = *row.back();
+      if (placed.contains(next) || next->area.minX() < last.area.maxX() - 1) continue;
+      const bool oneKind = next->picture == last.picture &&
+                           std::abs(next->area.size.width - last.area.size.width) < 1 &&
+                           std::abs(next->area.size.height - last.area.size.height) < 1;
+      const bool near = next->area.minX() - last.area.maxX() <= last.area.size.width;
+      const bool level = std::abs(next->area.center().y - first->area.center().y) <= last.area.size.height * kRowBand;
+      if (oneKind && near && level) {
+        row.push_back(next);
+        placed.insert(next);
+      }
+    }
+    if (row.size() > 1) rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+/// The value that most of the row's tabs share, rounded to a pixel; the first's among equals.
+template <typename Of>
+std::optional<float> mostOf(const std::vector<const Tab*>& row, Of of) {
+  std::map<int, int> counts;
+  std::optional<float> most;
+  int highest = 0;
+  for (const Tab* tab : row) {
+    const std::optional<float> value = of(*tab);
+    if (!value) continue;
+    const int count = ++counts[static_cast<int>(std::lround(*value))];
+    if (count > highest) {
+      highest = count;
+      most = static_cast<float>(std::lround(*value));
+    }
+  }
+  return most;
 }
 
 }  // namespace
@@ -564,13 +829,18 @@ std::vector<std::string> textFitFindings(Node& screen, const std::string& screen
     if (!holds(window, text.area)) find(text, "reaches outside the window, at " + describe(text.area));
     const Drawn* frame = nullptr;
     const auto area = frameOf(text, drawn, frame);
-    if (area && !holds(*area, text.area)) {
+    if (area && !holdsExactly(*area, text.area)) {
       find(text, fmt::format("sticks out of its frame, {} {}, at {}", describe(*frame->node, screen, screenName),
                              describe(*area), describe(text.area)));
     } else if (const auto inside = kinds.borders && area ? insideTheBorder(*frame) : std::nullopt;
-               inside && !holds(*inside, text.area)) {
+               inside && !holdsExactly(*inside, text.area)) {
       find(text, fmt::format("lies over the border of its frame, {} {}, at {}",
                              describe(*frame->node, screen, screenName), describe(*inside), describe(text.area)));
+    }
+    if (const Drawn* art = kinds.art ? artUnder(text, frame, drawn, window) : nullptr) {
+      find(text, fmt::format("lies over the drawing of {}{}, at {}", describe(*art->node, screen, screenName),
+                             art == frame ? ", its frame, which is art and no panel" : ", which is not its frame",
+                             describe(art->area)));
     }
     if (const Drawn* cutter = cutterOf(text, drawn)) {
       find(text,
@@ -588,6 +858,48 @@ std::vector<std::string> textFitFindings(Node& screen, const std::string& screen
       if (both.size.width > kSlack && both.size.height > kSlack && !isHidden(both, other.order, text.order, drawn)) {
         find(text, fmt::format("overlaps {} \"{}\", at {}", describe(*other.node, screen, screenName), other.text,
                                describe(both)));
+      }
+    }
+  }
+  if (kinds.twice) {
+    for (const Drawn& text : drawn) {
+      if (text.kind != Kind::Text || !text.area.intersects(window) ||
+          isHidden(text.area, text.order, std::numeric_limits<int>::max(), drawn)) {
+        continue;
+      }
+      for (const Drawn& other : drawn) {
+        if (&other == &text) break;
+        if (other.kind != Kind::Text || !other.area.intersects(window) ||
+            !isOneTitleTwice(text, other, drawn, window) ||
+            isHidden(other.area, other.order, std::numeric_limits<int>::max(), drawn)) {
+          continue;
+        }
+        find(text, fmt::format("is shown twice, also as {}, at {}", describe(*other.node, screen, screenName),
+                               describe(other.area)));
+      }
+    }
+  }
+  if (kinds.tabs) {
+    const std::vector<Tab> tabs = tabsOf(drawn);
+    for (const std::vector<const Tab*>& row : rowsOf(tabs)) {
+      const auto top = mostOf(row, [](const Tab& tab) { return std::optional(tab.shown.maxY()); });
+      const auto bottom = mostOf(row, [](const Tab& tab) { return std::optional(tab.shown.minY()); });
+      const auto caption = mostOf(row, [](const Tab& tab) { return tab.caption; });
+      for (const Tab* tab : row) {
+        const auto off = [](float value, const std::optional<float>& line) {
+          return line && std::abs(value - *line) >= 1;
+        };
+        if (!off(tab->shown.maxY(), top) && !off(tab->shown.minY(), bottom) &&
+            !(tab->caption && off(*tab->caption, caption))) {
+          continue;
+        }
+        findings.push_back(fmt::format(
+            "{}: {} \"{}\" is out of the line of its row of {} tabs: its picture at {}{}, the row's from {:.0f} to "
+            "{:.0f}{}",
+            screenName, describe(*tab->item, screen, screenName),
+            tab->item->getCaption() ? tab->item->getCaption()->getString() : std::string(), row.size(),
+            describe(tab->shown), tab->caption ? fmt::format(", its caption's middle at {:.0f}", *tab->caption) : "",
+            bottom.value_or(0), top.value_or(0), caption ? fmt::format(", their captions' at {:.0f}", *caption) : ""));
       }
     }
   }

@@ -19,20 +19,32 @@ struct TextFitKinds {
   bool over = true;     ///< the texts painted over the screen outside its tree
   bool borders = true;  ///< a text over the border of its frame
   bool popUps = true;   ///< two pop-ups over each other
+  bool twice = true;    ///< a title drawn twice
+  bool art = true;      ///< a text over the drawing of a picture that is not its frame
+  bool tabs = true;     ///< a tab out of the line of its row
 };
 
 /// Whether the texts of a screen fit, as a player sees them. It looks at what is drawn: the letters of each visible
 /// text (their real extent in the rendered label, cut by the scroll views and clips above it), and the boxes that are
 /// drawn beneath them. Each finding names the screen, the node and the text, and says one of these:
 ///
-/// - a text sticks out of its frame: the last picture painted under its middle (a panel, a slot or ring around it,
-///   the screen's background), or the button or cell above it in the tree when no picture of theirs lies there;
+/// - a text sticks out of its frame, by a pixel or more: the last picture painted under its middle (a panel, a slot or
+///   ring around it, the screen's background), or the button or cell above it in the tree when no picture of theirs
+///   lies there;
 /// - two texts overlap;
 /// - a text reaches outside the window;
 /// - a label's box cuts off lines, or breaks a word in the middle;
 /// - a text holds Chinese, which in this game only names typed by players may (`names`);
 /// - a text lies over the border of its frame (TextFitKinds::borders);
-/// - a pop-up is open over another (TextFitKinds::popUps).
+/// - a pop-up is open over another (TextFitKinds::popUps);
+/// - a title is drawn twice (TextFitKinds::twice): two texts of one string with a letter in it, apart, neither the
+///   caption of a button or a cell, and at least one of them as large as a heading;
+/// - a text lies over the drawing of a picture (TextFitKinds::art): an edge of a picture that is not its frame runs
+///   under its letters (a pillar, a portrait, an icon beside it), or the picture that frames it is art, not a panel
+///   (a sprite larger than an icon, not a button's, whose colours change sharply under the letters);
+/// - a tab is out of the line of its row (TextFitKinds::tabs): of the buttons that show one picture side by side at
+///   about one height (their middles within a quarter of their height), one whose picture or caption stands higher
+///   or lower than the others'.
 ///
 /// With TextFitKinds::over, what is painted over the screen outside its tree (a floating text, a tip, a pop-up of the
 /// HUD or another screen's dialog) is looked at as well, but for the screens that stay in the scene, a HUD or a panel,
