@@ -118,8 +118,6 @@ class UIMgr {
 
   void showBattleDialog(int speakerId, int dialogId, DialogState state);
   void showChannelSelect();
-  void showNewbie(bool begin);
-  void showoperateUI();
   /// The quest log, which the game keeps parked.
   void showTaskUI();
 

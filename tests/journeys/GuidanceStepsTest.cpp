@@ -15,7 +15,7 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/quest/TaskDialog.h"
 #include "practice_server/features/Bag.h"
@@ -132,7 +132,7 @@ TEST_P(GuidanceSteps, AngerSkillRaisedByTappingTheMiddleOfUpgrade) {
   enterTown();
   ASSERT_NE(anger, 0);
   reachLevel(*this, 4);
-  ASSERT_TRUE(Game::mNewGuildMgr->mAngerSkillGuide);
+  ASSERT_TRUE(NewGuildMgr::mCurrent->mAngerSkillGuide);
   auto* town = MainUI::current();
   waitUntil([&] { return test::findByType<ForceGuidanceTips>(*town) != nullptr; }, "the town's tip on the skills");
   stage().run(1);
@@ -150,7 +150,7 @@ TEST_P(GuidanceSteps, AngerSkillRaisedByTappingTheMiddleOfUpgrade) {
                },
                [&] { return server().received<req_study_skill>().size() == studied + 1; }, "the skill raised"});
   EXPECT_EQ(server().received<req_study_skill>().back().skillId, anger + 1);
-  EXPECT_FALSE(Game::mNewGuildMgr->mAngerSkillGuide);
+  EXPECT_FALSE(NewGuildMgr::mCurrent->mAngerSkillGuide);
   EXPECT_EQ(tipOn("SkillLearningUI"), nullptr);
   tapHandler("onMenuItemCloseClicked");
   waitUntil([] { return !uiMgr().isOpen("SkillLearningUI"); }, "the town, at a tap on the close button");
@@ -163,7 +163,7 @@ TEST_P(GuidanceSteps, PetsFirstOpeningLeadsToTheCheeringPlaceAndAnswersTaps) {
   addCharacter({.level = 1});
   enterTown();
   reachLevel(*this, 2);
-  ASSERT_TRUE(Game::mNewGuildMgr->mPetAssistGuide);
+  ASSERT_TRUE(NewGuildMgr::mCurrent->mPetAssistGuide);
   tapHandler("onMenuItemHandClicked");
   stage().run(0.5f);
   tapHandler("onMenuItemPetClicked");
@@ -197,7 +197,7 @@ TEST_P(GuidanceSteps, MoneyTreeShakenByTappingTheMiddleOfEachControl) {
   addCharacter({.level = 9});
   enterTown();
   reachLevel(*this, 10);
-  ASSERT_TRUE(Game::mNewGuildMgr->mTreeGuide);
+  ASSERT_TRUE(NewGuildMgr::mCurrent->mTreeGuide);
   play(*this, {"Festivals", kTown, "Festivals",
                [](engine::Node& town) { return test::findByHandler(town, "onMenuItementertainmentClicked"); },
                [] { return uiMgr().isOpen("FunnyActUI"); }, "the festivals"});
@@ -217,7 +217,7 @@ TEST_P(GuidanceSteps, MoneyTreeShakenByTappingTheMiddleOfEachControl) {
     waitForAnswers();
     stage().run(0.5f);
   }
-  EXPECT_FALSE(Game::mNewGuildMgr->mTreeGuide);
+  EXPECT_FALSE(NewGuildMgr::mCurrent->mTreeGuide);
   tapHandler("onMenuItemCloseClicked");
   waitUntil([] { return !uiMgr().isOpen("AdventureAwardUI"); }, "the festivals, at a tap on the close button");
 }
@@ -362,7 +362,7 @@ TEST_P(GuidanceLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
     if (lesson.stock) lesson.stock(character);
   });
   enterTown();
-  Game::mNewGuildMgr->*lesson.flag = true;  // as the step before leaves it
+  NewGuildMgr::mCurrent->*lesson.flag = true;  // as the step before leaves it
   for (const char* button : lesson.opening) {
     tapHandler(button);
     stage().run(0.5f);

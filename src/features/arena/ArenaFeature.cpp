@@ -2,8 +2,8 @@
 // arena's fights and the character's record tell them.
 
 #include "config/pvp/SyncPvpModelCfg.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/activity/Activity.h"
 #include "features/arena/Arena.h"
 #include "features/arena/ArenaActivityUI.h"
@@ -12,7 +12,7 @@
 #include "features/arena/PvPMgr.h"
 #include "features/arena/SynArenaMgr.h"
 #include "features/arena/SynPvpUI.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/social/Social.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/DayEvents.h"
@@ -37,7 +37,7 @@ bool inArena(SceneType type) { return type == SceneType::Arena && PvPMgr::mCurre
 /// The fight's outcome, to the server: through the first guided fight's own request while the guidance runs, which
 /// then ends.
 void reportOutcome(bool win) {
-  NewGuildMgr* guide = GameManagers::mNewGuildMgr;
+  NewGuildMgr* guide = NewGuildMgr::mCurrent;
   if (guide && guide->mTreasureGuide) {
     guide->mTreasureGuide = false;
     return manager().reqFirstPvpResult(win);

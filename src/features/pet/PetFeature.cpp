@@ -3,9 +3,8 @@
 #include "config/world/MonsterCfg.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/bag/Bag.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/pet/PetAssistTableView.h"
 #include "features/pet/PetCard.h"
 #include "features/pet/PetMarks.h"
@@ -37,7 +36,7 @@ ZORQ_FEATURE(Pets) {
   // A pet that is new, one that can evolve, or an empty cheering place that a pet could fill; not while the guidance to
   // the evolution points at the button instead.
   feature.redDot("pets", [] {
-    const NewGuildMgr* guides = GameManagers::mNewGuildMgr;
+    const NewGuildMgr* guides = NewGuildMgr::mCurrent;
     if (guides && guides->mPetEvolutionGuide) return false;
     return petmarks::checkHasObtainNewPet() || petmarks::checkHasPetsCanEvolution() || petmarks::checkHasCheers();
   });

@@ -153,7 +153,7 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   void onMenuItemGuildApplyTipsClose();
 
   // The forced guidances (features/hudmarks). Each covers the screen but for a copy of a button, which does what the
-  // button does, and points at it; the flag that it sets in GameManagers::mNewGuildMgr tells the screens on its road
+  // button does, and points at it; the flag that it sets in NewGuildMgr::mCurrent tells the screens on its road
   // to go on with it.
 
   /// Points at the button that the quest's step needs, at its accepting or its handing in.
