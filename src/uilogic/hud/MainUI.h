@@ -192,6 +192,10 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   void clearBeInvitedRecord();
 
   static inline bool mHasGuildApplyMessage = false;
+  static constexpr int kNoPendingLevel = -1;
+  /// A level reached while there was no town HUD: the next HUD opens its functions as it is built. It outlives the
+  /// HUDs, not the player's logout (UIMgr::clearAllData).
+  static inline int mPendingOpenLevel = kNoPendingLevel;
   /// For work on the layout: the next HUD also shows the buttons that lead nowhere yet.
   static inline bool sShowsUnbuiltButtons = false;
   /// The handlers of the layout's buttons that the features answer; one that no feature declares stays hidden.
