@@ -149,7 +149,6 @@ PetMonsterUI::PetMonsterUI() {
   on("onMenuItemChooseMainPetClicked", &PetMonsterUI::onMenuItemChooseMainPetClicked);
   on("onMenuItemChooseBeabsortedPetClicked", &PetMonsterUI::onMenuItemChooseBeabsortedPetClicked);
   on("onMenuItemSwallowlockClicked", &PetMonsterUI::onMenuItemSwallowlockClicked);
-  on("reqAbsorbPet", &PetMonsterUI::reqAbsorbPet);  // for the dialog that warns of waste
 
   on("onMenuItemChooseMainPet4UpStepClicked", &PetMonsterUI::onMenuItemChooseMainPet4UpStepClicked);
   on("onMenuItemChoosePet4UpStepClicked", &PetMonsterUI::onMenuItemChoosePet4UpStepClicked);
