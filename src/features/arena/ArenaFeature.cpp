@@ -20,6 +20,7 @@
 #include "hooks/HudEvents.h"
 #include "hooks/ModeEvents.h"
 #include "hooks/RoleEvents.h"
+#include "hooks/SyncScreenEvents.h"
 #include "hooks/TeamRoomEvents.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Link.h"
@@ -71,6 +72,7 @@ void openHub() {
 
 ZORQ_FEATURE(Arena) {
   feature.manager(PvPMgr::mCurrent, ManagerRank::PvP);
+  feature.on<SyncSceneEntering>([](const SyncSceneEntering&) { uiMgr().close<SynPvpUI>(); });
   feature.on<SynPvpActivityStateChanged>([](const SynPvpActivityStateChanged& changed) {
     if (ArenaActivityUI* hub = uiMgr().find<ArenaActivityUI>())
       hub->setRefreshActivityData(changed.activityId, changed.state);

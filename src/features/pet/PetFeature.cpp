@@ -12,6 +12,7 @@
 #include "features/petgear/PetGear.h"
 #include "hooks/Feature.h"
 #include "hooks/GameEvents.h"
+#include "hooks/ScreenAskEvents.h"
 #include "uilogic/UIMgr.h"
 
 namespace {
@@ -25,6 +26,8 @@ ZORQ_FEATURE(Pets) {
   feature.button({.handler = "onMenuItemPetHeadClicked", .action = openPets});
   feature.on<PetsAskedFromBag>(
       [](const PetsAskedFromBag& asked) { uiMgr().showPetMonsterUI(asked.guide, asked.itemId); });
+  feature.on<PetScreenOpenAsked>(
+      [](const PetScreenOpenAsked& asked) { *asked.open = uiMgr().find<PetMonsterUI>() != nullptr; });
   feature.on<PetQualityNameAsked>(
       [](const PetQualityNameAsked& asked) { *asked.name = PetMonsterUI::getPetQualityStr(asked.quality); });
   // The details page that the screen opens on shows the first pet's figure.
