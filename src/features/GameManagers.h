@@ -60,7 +60,6 @@ class GameManagers {
   static inline TinySystemMgr* mTinySystemMgr = nullptr;
   static inline ActivityMgr* mActivityMgr = nullptr;
   static inline class Poster* mUpdateUIPoster = nullptr;
-  static inline class NewGuildMgr* mNewGuildMgr = nullptr;
   static inline class Map* mMap = nullptr;
   static inline class TaskManager* mTaskMgr = nullptr;
 

@@ -197,7 +197,7 @@ void UIMgr::clearAllData() {
   mGuidanceArrows.clear();
   mAnnouncements.clear();
 
-  mPendingOpenLevel = kNoPendingLevel;
+  MainUI::mPendingOpenLevel = MainUI::kNoPendingLevel;
   mEquipFromBag = mPetEggGuidance = false;
   mPetMergeLevelUp = mPetLevelUp = mPetStageUp = mPetAbsorbDone = false;
   mHasNewDropEquip = false;

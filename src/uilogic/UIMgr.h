@@ -118,8 +118,6 @@ class UIMgr {
 
   void showBattleDialog(int speakerId, int dialogId, DialogState state);
   void showChannelSelect();
-  void showNewbie(bool begin);
-  void showoperateUI();
   /// The quest log, which the game keeps parked.
   void showTaskUI();
 
@@ -273,13 +271,10 @@ class UIMgr {
 
   // Values that screens and packet handlers pass to each other
 
-  static constexpr int kNoPendingLevel = -1;
-
-  bool mEquipFromBag = false;               ///< the bag handed over to the equipment screen
-  int mPendingOpenLevel = kNoPendingLevel;  ///< reached without a town HUD; its functions open with the next one
-  bool mIsSwitchingRole = false;            ///< the login scene skips the login screen; survives clearAllData
-  bool mPetEggGuidance = false;             ///< the next new pet is put to use at once
-  bool mGuildApplyFromTip = false;          ///< the applications were opened from the town HUD; survives clearAllData
+  bool mEquipFromBag = false;       ///< the bag handed over to the equipment screen
+  bool mIsSwitchingRole = false;    ///< the login scene skips the login screen; survives clearAllData
+  bool mPetEggGuidance = false;     ///< the next new pet is put to use at once
+  bool mGuildApplyFromTip = false;  ///< the applications were opened from the town HUD; survives clearAllData
   bool mPetMergeLevelUp = false;
   bool mPetLevelUp = false;
   bool mPetStageUp = false;

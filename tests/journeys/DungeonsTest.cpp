@@ -13,7 +13,7 @@
 #include "features/dailyactivity/OrdinaryActivityUIContainer.h"
 #include "features/dungeon/Dungeon.h"
 #include "features/dungeon/DungeonsUI.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/teamup/TeamWithFriends.h"
 #include "practice_server/features/Days.h"
 #include "protocol/messages/Dungeon.h"
@@ -223,13 +223,13 @@ TEST_F(Journey, DungeonsUnderTheFirstGuidanceStartTheFirstDungeon) {
   addCharacter(hero(), [](practice::Character& character) { character.energy = 50; });
   enterTown();
   // The guidance that leads here from the trials sets its flag on the way.
-  Game::mNewGuildMgr->mDungeonEntryGuide = true;
+  NewGuildMgr::mCurrent->mDungeonEntryGuide = true;
   showDungeonsUI(SceneType::Dungeon);
   waitUntil([] { return dungeons() != nullptr; }, "the dungeons");
   EXPECT_THAT(texts(), IsSupersetOf({"Old Mine", "Tap here to enter the dungeon.", "Cost", "10", "50/120"}));
   // A dungeon never started shows no reset or sweep button.
   EXPECT_THAT(texts(), Not(Contains("Reset")));
-  EXPECT_TRUE(Game::mNewGuildMgr->mTwistEggGuide) << "the capsule toy's guidance comes next";
+  EXPECT_TRUE(NewGuildMgr::mCurrent->mTwistEggGuide) << "the capsule toy's guidance comes next";
 
   press(*this, "onMenuItemStartClicked", 1);
   EXPECT_THAT(server().received<req_begin_normal_dunge>(),
@@ -237,7 +237,7 @@ TEST_F(Journey, DungeonsUnderTheFirstGuidanceStartTheFirstDungeon) {
   // The first floor is to open with its count-down; entering it takes the flag, which may already have happened.
   EXPECT_TRUE(Game::current()->getIsFirstInDungeon() || !Game::mainRoleIsInTown());
   waitUntil([] { return dungeons() == nullptr && !Game::mainRoleIsInTown(); }, "the first dungeon");
-  EXPECT_FALSE(Game::mNewGuildMgr->mDungeonEntryGuide);
+  EXPECT_FALSE(NewGuildMgr::mCurrent->mDungeonEntryGuide);
 
   // A run given up pays nothing and leads home.
   const std::int64_t gold = Game::mMainRole->getGold();

@@ -22,7 +22,7 @@
 #include "features/enhance/EquipTransformationUI.h"
 #include "features/enhance/LuckyStoneChooseTableView.h"
 #include "features/enhance/StoneContainer.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
 #include "protocol/messages/Bag.h"
@@ -341,7 +341,7 @@ TEST_F(EnhanceJourney, EnhanceServesEveryTabFromTheTransformButton) {
 TEST_F(EnhanceJourney, EnhanceLeadsANewPlayerThroughItsLessons) {
   addCharacter({.level = 10}, stock);
   enterTown();
-  NewGuildMgr& guide = *Game::mNewGuildMgr;
+  NewGuildMgr& guide = *NewGuildMgr::mCurrent;
 
   // The strengthening lesson holds the screen open until the gold button is pressed.
   guide.mEquipUpgradeGuide = true;
@@ -574,13 +574,13 @@ TEST_F(EnhanceJourney, EnhanceWhereEquipmentDropsUsesLuckyStonesTheBarAndFusion)
   enterTown();
 
   // The strengthening lesson holds the screen open until its button is pressed.
-  Game::mNewGuildMgr->mEquipUpgradeGuide = true;
+  NewGuildMgr::mCurrent->mEquipUpgradeGuide = true;
   openScreen();
   EXPECT_FALSE(screen().menuItem(8100, 1000).isEnabled()) << "the lesson holds the screen";
   EXPECT_TRUE(shows("Tap here to strengthen the piece."));
   press("onMenuItemStrengthenClicked");
   EXPECT_TRUE(screen().menuItem(8100, 1000).isEnabled());
-  EXPECT_FALSE(Game::mNewGuildMgr->mEquipUpgradeGuide);
+  EXPECT_FALSE(NewGuildMgr::mCurrent->mEquipUpgradeGuide);
   press("onMenuItemCloseClicked");
   server().forgetReceived();
   openScreen();
@@ -687,7 +687,7 @@ TEST_P(EnhanceLessonBubble, LeavesItsButtonFreeInsideTheFrame) {
   if (piecesDrop) overrideValue("gameFunction.ini", "equip", "state", "multipleEquipDrop");
   addCharacter({.level = 10}, stock);
   enterTown();
-  Game::mNewGuildMgr->mEquipUpgradeGuide = true;
+  NewGuildMgr::mCurrent->mEquipUpgradeGuide = true;
   openScreen();
   ASSERT_TRUE(shows("Tap here to strengthen the piece."));
   const auto nodes = test::allNodes(screen());
@@ -733,7 +733,7 @@ TEST_P(EnhanceLessonBubble, LeavesItsButtonFreeInsideTheFrame) {
     holdUpgradeButton(8000, 0.1f);
   }
   EXPECT_FALSE(shows("Tap here to strengthen the piece."));
-  EXPECT_FALSE(Game::mNewGuildMgr->mEquipUpgradeGuide);
+  EXPECT_FALSE(NewGuildMgr::mCurrent->mEquipUpgradeGuide);
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, EnhanceLessonBubble,

@@ -15,7 +15,7 @@
 #include "features/copy/CopyResults.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/copy/TreasureBoxUI.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "graph/MapLayer.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
@@ -418,7 +418,7 @@ TEST_F(Journey, CopyResultsAlwaysEndInALiveButton) {
 TEST_F(Journey, CopyGuidanceLeadsANewcomerIntoTheFirstEliteCopy) {
   addCharacter({.level = 10});
   enterTown();
-  NewGuildMgr& guides = *Game::mNewGuildMgr;
+  NewGuildMgr& guides = *NewGuildMgr::mCurrent;
   guides.mEliteCopyGuide = guides.mSweepGuide = true;
 
   // As its openers do.

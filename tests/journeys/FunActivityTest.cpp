@@ -26,7 +26,7 @@
 #include "features/fun/TreviMgr.h"
 #include "features/fun/TreviUI.h"
 #include "features/fun/TwistEggUI.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Lottery.h"
 #include "support/game/Guidance.h"
@@ -243,7 +243,7 @@ void expectCardInView(TwistEggUI& eggs, int egg) {
 }
 
 void followPinkEggTutorial(Journey& journey) {
-  GameManagers::mNewGuildMgr->mPinkEggGuide = true;  // set by a level's guidance
+  NewGuildMgr::mCurrent->mPinkEggGuide = true;  // set by a level's guidance
   openHub(journey);
   followTip(journey, "");  // over the capsules' card
   ASSERT_NE(uiMgr().find<TwistEggUI>(), nullptr);
@@ -431,7 +431,7 @@ TEST_F(Journey, FunActivityEggTutorialsDrawAnEggAndLeadOn) {
   enterTown();
 
   // The free egg: the hub points at the capsules, the screen at the copper egg, its draw, the result and the way out.
-  GameManagers::mNewGuildMgr->mTwistEggGuide = true;  // set by the dungeons' guidance
+  NewGuildMgr::mCurrent->mTwistEggGuide = true;  // set by the dungeons' guidance
   openHub(*this);
   followTip(*this, "Try the capsules!");  // over the capsules' card
   auto* eggs = uiMgr().find<TwistEggUI>();
@@ -455,14 +455,14 @@ TEST_F(Journey, FunActivityEggTutorialsDrawAnEggAndLeadOn) {
   ASSERT_THAT(server().received<req_twistegg_get>(), SizeIs(2));
   EXPECT_EQ(server().received<req_twistegg_get>()[1].egg_id, 3);
   followTip(*this, "Close it to go on.");
-  EXPECT_FALSE(GameManagers::mNewGuildMgr->mPinkEggGuide);
+  EXPECT_FALSE(NewGuildMgr::mCurrent->mPinkEggGuide);
 }
 
 TEST_F(Journey, FunActivityTreeTutorialLeadsToAShake) {
   addCharacter(kPlayer, wellOff);
   enterTown();
-  GameManagers::mNewGuildMgr->mTreeGuide = true;  // set by the town's guidance, with its count of steps
-  GameManagers::mNewGuildMgr->mEntertainmentGuideStep = 1;
+  NewGuildMgr::mCurrent->mTreeGuide = true;  // set by the town's guidance, with its count of steps
+  NewGuildMgr::mCurrent->mEntertainmentGuideStep = 1;
   openHub(*this);
   stage().savePng("fun-hub-tip.png");
   followTip(*this, "Shake the money tree: a few shakes a day are free!");
@@ -470,7 +470,7 @@ TEST_F(Journey, FunActivityTreeTutorialLeadsToAShake) {
   followTip(*this, "Shake the tree for gold!");
   EXPECT_THAT(server().received<req_moneytreeop>(), SizeIs(1));
   EXPECT_TRUE(shows("The tree dropped 200 gold!"));
-  EXPECT_FALSE(GameManagers::mNewGuildMgr->mTreeGuide) << "its last step";
+  EXPECT_FALSE(NewGuildMgr::mCurrent->mTreeGuide) << "its last step";
 }
 
 TEST_F(Journey, FunActivityGovernmentEditionSellsOnlyWhatItMay) {
@@ -501,7 +501,7 @@ TEST_F(Journey, FunActivityGovernmentEditionSellsOnlyWhatItMay) {
   spent.infos = {pink};
   server().push(spent);
   waitForAnswers();
-  GameManagers::mNewGuildMgr->mPinkEggGuide = true;
+  NewGuildMgr::mCurrent->mPinkEggGuide = true;
   openHub(*this);
   followTip(*this, "");
   followTip(*this, "");

@@ -17,7 +17,7 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/quest/TaskDialog.h"
 #include "practice_server/Session.h"
@@ -135,7 +135,7 @@ TEST_P(GuidanceSteps, AngerSkillRaisedByTappingTheMiddleOfUpgrade) {
   enterTown();
   ASSERT_NE(anger, 0);
   reachLevel(*this, 4);
-  ASSERT_TRUE(Game::mNewGuildMgr->mAngerSkillGuide);
+  ASSERT_TRUE(NewGuildMgr::mCurrent->mAngerSkillGuide);
   auto* town = MainUI::current();
   waitUntil([&] { return test::findByType<ForceGuidanceTips>(*town) != nullptr; }, "the town's tip on the skills");
   stage().run(1);
@@ -153,7 +153,7 @@ TEST_P(GuidanceSteps, AngerSkillRaisedByTappingTheMiddleOfUpgrade) {
                },
                [&] { return server().received<req_study_skill>().size() == studied + 1; }, "the skill raised"});
   EXPECT_EQ(server().received<req_study_skill>().back().skillId, anger + 1);
-  EXPECT_FALSE(Game::mNewGuildMgr->mAngerSkillGuide);
+  EXPECT_FALSE(NewGuildMgr::mCurrent->mAngerSkillGuide);
   EXPECT_EQ(tipOn("SkillLearningUI"), nullptr);
   tapHandler("onMenuItemCloseClicked");
   waitUntil([] { return !uiMgr().isOpen("SkillLearningUI"); }, "the town, at a tap on the close button");
@@ -166,7 +166,7 @@ TEST_P(GuidanceSteps, PetsFirstOpeningLeadsToTheCheeringPlaceAndAnswersTaps) {
   addCharacter({.level = 1});
   enterTown();
   reachLevel(*this, 2);
-  ASSERT_TRUE(Game::mNewGuildMgr->mPetAssistGuide);
+  ASSERT_TRUE(NewGuildMgr::mCurrent->mPetAssistGuide);
   tapHandler("onMenuItemHandClicked");
   stage().run(0.5f);
   tapHandler("onMenuItemPetClicked");
@@ -200,7 +200,7 @@ TEST_P(GuidanceSteps, MoneyTreeShakenByTappingTheMiddleOfEachControl) {
   addCharacter({.level = 9});
   enterTown();
   reachLevel(*this, 10);
-  ASSERT_TRUE(Game::mNewGuildMgr->mTreeGuide);
+  ASSERT_TRUE(NewGuildMgr::mCurrent->mTreeGuide);
   play(*this, {"Festivals", kTown, "Festivals",
                [](engine::Node& town) { return test::findByHandler(town, "onMenuItementertainmentClicked"); },
                [] { return uiMgr().isOpen("FunnyActUI"); }, "the festivals"});
@@ -220,7 +220,7 @@ TEST_P(GuidanceSteps, MoneyTreeShakenByTappingTheMiddleOfEachControl) {
     waitForAnswers();
     stage().run(0.5f);
   }
-  EXPECT_FALSE(Game::mNewGuildMgr->mTreeGuide);
+  EXPECT_FALSE(NewGuildMgr::mCurrent->mTreeGuide);
   tapHandler("onMenuItemCloseClicked");
   waitUntil([] { return !uiMgr().isOpen("AdventureAwardUI"); }, "the festivals, at a tap on the close button");
 }
@@ -452,7 +452,7 @@ TEST_P(GuidanceTrialsLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
   setWindowSize(window);
   addCharacter({.level = 30}, [](practice::Character& character) { character.gold = 100000; });
   enterTown();
-  Game::mNewGuildMgr->*lesson.flag = true;
+  NewGuildMgr::mCurrent->*lesson.flag = true;
   tapHandler("OnMenuItemEquipPetclicked");
   waitUntil([] { return uiMgr().isOpen("OrdinaryActivityUI"); }, "the trials");
   const std::string picture =

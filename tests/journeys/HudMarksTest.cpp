@@ -31,7 +31,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/arena/ArenaResultUI.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
 #include "features/quest/TaskUI.h"
@@ -395,7 +395,7 @@ TEST_F(Journey, HudMarksQuestStepPointsAtTheButtonItNeeds) {
   walkTheQuestPathAndTalk(*this, "the captain's dialog");
   if (HasFatalFailure()) return;
   waitUntil([] { return guidance() != nullptr; }, "the guidance to the trials");
-  EXPECT_TRUE(Game::mNewGuildMgr->mTrialCopyGuide);
+  EXPECT_TRUE(NewGuildMgr::mCurrent->mTrialCopyGuide);
   EXPECT_TRUE(shows("The trials are open: try one!"));
   engine::Node* trials = test::findByHandler(hud(), "OnMenuItemEquipPetclicked");
   ASSERT_NE(trials, nullptr);
@@ -452,7 +452,7 @@ TEST_P(HudMarksQuestTaken, PointsAtTheButtonOfItsSystem) {
   walkTheQuestPathAndTalk(*this, "the quest's giver");
   if (HasFatalFailure()) return;
   waitUntil([] { return guidance() != nullptr; }, "the guidance to the system");
-  EXPECT_TRUE(Game::mNewGuildMgr->*step.flag);
+  EXPECT_TRUE(NewGuildMgr::mCurrent->*step.flag);
   engine::Node* button = test::findByHandler(hud(), step.button);
   ASSERT_NE(button, nullptr);
   waitUntil([&] { return button->getActionCount() == 0 && test::isOnScreen(guidedButton()); }, "the copy at its icon");
@@ -533,7 +533,7 @@ TEST_P(HudMarksPromotionLesson, LeadsEveryKindOfHeroToPromoteItsWeapon) {
   ASSERT_NE(gold, nullptr);
   stage().tap(centre(*gold));
   waitForAnswers();
-  ASSERT_FALSE(Game::mNewGuildMgr->mEquipUpgradeGuide) << "the strengthening's lesson is done";
+  ASSERT_FALSE(NewGuildMgr::mCurrent->mEquipUpgradeGuide) << "the strengthening's lesson is done";
   tapHandler("onMenuItemCloseClicked");
   waitUntil([] { return !uiMgr().isOpen("EquipTransformationUI"); }, "the town");
 
@@ -542,7 +542,7 @@ TEST_P(HudMarksPromotionLesson, LeadsEveryKindOfHeroToPromoteItsWeapon) {
   ASSERT_TRUE(Game::mMainRole->mRoleQuestMgr->checkQuestInFinishedList(kKeenerEdge));
   const std::string picture = std::string("hud_marks/promotion-lesson-") + kind.name;
   expectHudGuidance(*this, "onMenuItemTransformClicked", "Promote your gear here.", picture);
-  EXPECT_TRUE(Game::mNewGuildMgr->mMentionGoodsGuide);
+  EXPECT_TRUE(NewGuildMgr::mCurrent->mMentionGoodsGuide);
   stage().tap(centre(guidedButton()));
   waitUntil([] { return uiMgr().isOpen("EquipTransformationUI"); }, "the equipment screen");
   waitForAnswers();
@@ -554,7 +554,7 @@ TEST_P(HudMarksPromotionLesson, LeadsEveryKindOfHeroToPromoteItsWeapon) {
     stage().savePng(picture + "-" + step + ".png");
     test::tapWhatTheGuidanceNames(*this, *uiMgr().find("EquipTransformationUI"), step);
   }
-  EXPECT_FALSE(Game::mNewGuildMgr->mMentionGoodsGuide);
+  EXPECT_FALSE(NewGuildMgr::mCurrent->mMentionGoodsGuide);
   ASSERT_THAT(server().received<req_promoteEquip>(), SizeIs(1));
   EXPECT_EQ(server().received<req_promoteEquip>()[0].equipIndex, kWeaponIndex);
   EXPECT_EQ(Game::mMainRole->mPlayerEquip->GetEquipInfo(kWeaponIndex).itemId, print->ReadInt("tarid"))
@@ -581,7 +581,7 @@ TEST_P(HudMarksArenaLesson, LeadsEveryKindOfHeroToItsFirstBout) {
   ASSERT_TRUE(Game::mMainRole->mRoleQuestMgr->checkQuestInDoingList(kFirstBout));
   const std::string picture = std::string("hud_marks/arena-lesson-") + kind.name;
   expectHudGuidance(*this, "onMenuItemTreasureClicked", "Fight your first bout here.", picture);
-  EXPECT_TRUE(Game::mNewGuildMgr->mTreasureGuide);
+  EXPECT_TRUE(NewGuildMgr::mCurrent->mTreasureGuide);
 
   stage().tap(centre(guidedButton()));
   waitUntil([] { return screenGuidance("ArenaActivityUI") != nullptr; }, "the hub's tip on the ladder");
@@ -609,7 +609,7 @@ TEST_P(HudMarksArenaLesson, LeadsEveryKindOfHeroToItsFirstBout) {
   test::fightUntil(*this, [] { return uiMgr().find<ArenaResultUI>() != nullptr; });
   EXPECT_THAT(server().received<req_freshman_PvpResult>(), SizeIs(1)) << "the guided bout's own result";
   EXPECT_THAT(server().received<req_PvpResult>(), IsEmpty());
-  EXPECT_FALSE(Game::mNewGuildMgr->mTreasureGuide);
+  EXPECT_FALSE(NewGuildMgr::mCurrent->mTreasureGuide);
   press(*this, "onMenuItemGoCityClicked");
   waitForTown();
   waitUntil([] { return uiMgr().isOpen("ArenaUI"); }, "the ladder again, which the hero left for the bout");
@@ -672,7 +672,7 @@ TEST_F(Journey, HudMarksLevelGuidanceFollowsItsSlidingIconUntilItsScreenIsSeen) 
   reached.level = 7;
   server().push(reached);
   waitForAnswers();
-  EXPECT_TRUE(Game::mNewGuildMgr->mGuildGuide) << "the flag waits for the town";
+  EXPECT_TRUE(NewGuildMgr::mCurrent->mGuildGuide) << "the flag waits for the town";
   // The way home opens once the count-down is over.
   waitUntil(
       [this] {
@@ -697,7 +697,7 @@ TEST_F(Journey, HudMarksLevelGuidanceFollowsItsSlidingIconUntilItsScreenIsSeen) 
   EXPECT_EQ(guidance(), nullptr);
   stage().pressEditKey(engine::EditKey::Escape);
   waitUntil([] { return !uiMgr().isOpen("GuildList"); }, "the close of the guild list");
-  EXPECT_FALSE(Game::mNewGuildMgr->mGuildGuide);
+  EXPECT_FALSE(NewGuildMgr::mCurrent->mGuildGuide);
 }
 
 namespace {
@@ -750,7 +750,7 @@ TEST_P(HudMarksTotemGuidance, WaitsForTheLastIconOfTheRowAndGoesOnInsideTheTotem
   tapHandler("onMenuItemCloseClicked");  // back to the groups
   tapHandler("onMenuItemCloseClicked");
   waitUntil([] { return !uiMgr().isOpen("PetTotemUI"); }, "the close of the totems");
-  EXPECT_FALSE(Game::mNewGuildMgr->mPetTotemGuide);
+  EXPECT_FALSE(NewGuildMgr::mCurrent->mPetTotemGuide);
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, HudMarksTotemGuidance, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
@@ -762,8 +762,8 @@ TEST_F(Journey, HudMarksFunctionOpenLeadsThroughTheFestivalsToTheMoneyTree) {
   addCharacter({.level = 9});
   enterTown();
   reachInTown(*this, 10, "the guidance to the festivals");
-  EXPECT_TRUE(Game::mNewGuildMgr->mTreeGuide);
-  EXPECT_EQ(Game::mNewGuildMgr->mEntertainmentGuideStep, 3);
+  EXPECT_TRUE(NewGuildMgr::mCurrent->mTreeGuide);
+  EXPECT_EQ(NewGuildMgr::mCurrent->mEntertainmentGuideStep, 3);
   engine::Node* festivals = test::findByHandler(hud(), "onMenuItementertainmentClicked");
   ASSERT_NE(festivals, nullptr);
   waitUntil([] { return test::isOnScreen(guidedButton()); }, "the copy at its icon");
@@ -790,7 +790,7 @@ TEST_F(Journey, HudMarksFunctionOpenLeadsThroughTheFestivalsToTheMoneyTree) {
     EXPECT_GT(Game::mMainRole->getGold(), gold);
   }
   EXPECT_TRUE(shows("Free shakes left: 0"));
-  EXPECT_FALSE(Game::mNewGuildMgr->mTreeGuide) << "the guidance ends with the day's free shakes";
+  EXPECT_FALSE(NewGuildMgr::mCurrent->mTreeGuide) << "the guidance ends with the day's free shakes";
   EXPECT_EQ(screenGuidance("AdventureAwardUI"), nullptr) << "no forced tap on a shake for diamonds";
 }
 
@@ -812,7 +812,7 @@ TEST_F(Journey, HudMarksFunctionOpenSpendsNoDiamondsOnTheTree) {
   waitForAnswers();
   EXPECT_TRUE(shows("Free shakes left: 0"));
   EXPECT_EQ(screenGuidance("AdventureAwardUI"), nullptr);
-  EXPECT_FALSE(Game::mNewGuildMgr->mTreeGuide);
+  EXPECT_FALSE(NewGuildMgr::mCurrent->mTreeGuide);
   EXPECT_THAT(server().received<req_moneytreeop>(), IsEmpty());
 }
 
@@ -836,7 +836,7 @@ TEST_P(HudMarksAngerLesson, LeadsEveryKindOfHeroToRaiseItsAngerSkill) {
   ASSERT_NE(anger, 0) << "a new hero knows its anger skill";
   server().withSession([](practice::Session& session) { session.character().level = 4; });
   reachInTown(*this, 4, "the guidance to the skills");
-  EXPECT_TRUE(Game::mNewGuildMgr->mAngerSkillGuide);
+  EXPECT_TRUE(NewGuildMgr::mCurrent->mAngerSkillGuide);
   engine::Node* skills = test::findByHandler(hud(), "onMenuItemSkillClicked");
   ASSERT_NE(skills, nullptr);
   waitUntil([] { return test::isOnScreen(guidedButton()); }, "the copy at its icon");
@@ -870,7 +870,7 @@ TEST_P(HudMarksAngerLesson, LeadsEveryKindOfHeroToRaiseItsAngerSkill) {
   const std::size_t studied = server().received<req_study_skill>().size();
   stage().tap(centre(*screenGuidance("SkillLearningUI")));
   waitForAnswers();
-  EXPECT_FALSE(Game::mNewGuildMgr->mAngerSkillGuide);
+  EXPECT_FALSE(NewGuildMgr::mCurrent->mAngerSkillGuide);
   ASSERT_THAT(server().received<req_study_skill>(), SizeIs(studied + 1));
   EXPECT_EQ(server().received<req_study_skill>().back().skillId, anger + 1) << "the anger skill's next level";
   EXPECT_THAT(Game::mMainRole->mSkillList, Contains(anger + 1)) << "the server raised it";

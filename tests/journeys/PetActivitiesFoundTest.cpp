@@ -14,7 +14,7 @@
 #include "features/copy/BattleSuccessUI.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/petarena/PetArenaMgr.h"
 #include "features/petarena/PetArenaTableView.h"
 #include "features/petarena/PetArenaUI.h"

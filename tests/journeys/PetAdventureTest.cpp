@@ -9,7 +9,7 @@
 #include "features/copy/BattleFaileUI.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/petadventure/PetAdventureContainer.h"
 #include "features/petadventure/PetAdventureMgr.h"
 #include "features/petadventure/PetAdventureTableView.h"
@@ -444,7 +444,7 @@ TEST_F(Journey, PetActivityAdventureGuidesANewcomerFromTheQuestToTheEntry) {
     tapText(answer);
     waitForAnswers();
   }
-  waitUntil([] { return Game::mNewGuildMgr->mPetAdventureGuide; }, "the adventure's guidance");
+  waitUntil([] { return NewGuildMgr::mCurrent->mPetAdventureGuide; }, "the adventure's guidance");
 
   openFromTheGuidance(*this);
   // Step 1 points at the first copy; a tap there, or anywhere on the grid, opens it, with no pet preselected.
@@ -472,7 +472,7 @@ TEST_F(Journey, PetActivityAdventureGuidesANewcomerFromTheQuestToTheEntry) {
   EXPECT_EQ(adventure().mFightPetId, screen()->petList()[0].petId);
   // Step 5 points at the way in, and ends the guidance.
   EXPECT_TRUE(shows("Tap here to set off."));
-  EXPECT_FALSE(Game::mNewGuildMgr->mPetAdventureGuide);
+  EXPECT_FALSE(NewGuildMgr::mCurrent->mPetAdventureGuide);
   stage().tap(test::findByTags(*screen(), {kEntryPanel, 2200, 2210, 19999})->getWorldPosition());
   waitUntil([] { return inAdventure(kFoxRun); }, "the fight in the adventure");
 }

@@ -12,7 +12,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/activity/ActivityUI.h"
 #include "features/copy/LevelChooseDialog.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/petelite/OperatePetTableView.h"
 #include "features/petelite/PetEliteMgr.h"
 #include "protocol/messages/PetCopy.h"
@@ -328,7 +328,7 @@ TEST_F(Journey, ActivityHubPetChoiceTakesOddData) {
 
 TEST_F(Journey, ActivityHubPetChoiceGuidesANewcomerFromTheFirstPetToTheEntry) {
   enterTownWith(*this, {});
-  NewGuildMgr& guides = *Game::mNewGuildMgr;
+  NewGuildMgr& guides = *NewGuildMgr::mCurrent;
   guides.mPetEliteGuide = true;
   openChooserByTaps(*this);
   waitForText(localText(68235));

@@ -13,6 +13,7 @@
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/ControlButton.h"
+#include "features/guide/Guide.h"
 #include "features/quest/TaskUI.h"
 #include "hooks/Feature.h"
 #include "protocol/messages/Property.h"
@@ -185,8 +186,8 @@ TEST_F(Journey, TownQuestButtonShowsEachKindOfStep) {
 
 TEST_F(Journey, TownStoryAndControlsGuideRunTheirCourse) {
   enterTown();
-  uiMgr().showNewbie(true);
-  uiMgr().showNewbie(false);
+  showNewbie(true);
+  showNewbie(false);
   EXPECT_TRUE(shows(localText(20401)));
   stage().tap({10, 10});
   stage().run(1);
@@ -198,7 +199,7 @@ TEST_F(Journey, TownStoryAndControlsGuideRunTheirCourse) {
   EXPECT_FALSE(uiMgr().isOpen("NewBie"));
 
   Game::chgState(GameState::CutScene);
-  uiMgr().showoperateUI();
+  showoperateUI();
   stage().savePng("guide_controls.png");
   tapHandler("onMenuItemCloseClicked");
   EXPECT_EQ(Game::getState(), GameState::Playing);
@@ -216,7 +217,7 @@ TEST_F(Journey, TownDialogsAnswerReturnAndEscape) {
   };
 
   Game::chgState(GameState::CutScene);
-  uiMgr().showoperateUI();
+  showoperateUI();
   stage().pressEditKey(engine::EditKey::Return);
   EXPECT_FALSE(uiMgr().isOpen("operateUI")) << "Return fights";
   EXPECT_EQ(Game::getState(), GameState::Playing);

@@ -18,7 +18,7 @@
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "core/role/OtherRoleMgr.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "graph/MapLayer.h"
 #include "graph/ObjLayer.h"
 #include "practice_server/features/Characters.h"
@@ -535,7 +535,7 @@ TEST_F(Journey, TownIsCleanAfterALostLink) {
   {
     const Visitor visitor(server().server(), "Vera", 1);
     waitUntil([] { return hasFigure("Vera"); }, "Vera");
-    Game::mNewGuildMgr->mGuildGuide = true;
+    NewGuildMgr::mCurrent->mGuildGuide = true;
     openSettings(*this);
     stage().keyDown(engine::kKeyRight);
     server().withSession([](practice::Session& session) { session.disconnect(); });
@@ -547,7 +547,7 @@ TEST_F(Journey, TownIsCleanAfterALostLink) {
 
   for (const auto& node : oldNodes) EXPECT_FALSE(node);
   EXPECT_FALSE(uiMgr().isOpen("SystemSettingUI"));
-  EXPECT_FALSE(Game::mNewGuildMgr->mGuildGuide);
+  EXPECT_FALSE(NewGuildMgr::mCurrent->mGuildGuide);
   // Only those whom the server lists now: the bot who stands in every town.
   EXPECT_THAT(Game::mOtherRoleMgr->getSceneRoleList(), ElementsAre(testing::Field(&obj_roleinfo::roleName, "Wren")));
   EXPECT_EQ(stride(*this), Point());

@@ -12,7 +12,7 @@
 #include "features/copy/LevelChooseDialog.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/dailyactivity/OrdinaryActivityUIContainer.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/PetCopy.h"
 #include "support/game/Journey.h"
@@ -203,7 +203,7 @@ TEST_F(Journey, TrialsTakeAFriendAlongOrWaitForWhatIsNotBuilt) {
 
 TEST_F(Journey, TrialsFollowAGuidanceAndRefuseTooLowALevel) {
   openTrials(*this, 10);
-  Game::mNewGuildMgr->mPetArenaGuide = true;
+  NewGuildMgr::mCurrent->mPetArenaGuide = true;
   press(*this, "onMenuItemPetActClicked");
   waitForGrid(*this);
   EXPECT_THAT(shownIds(), ElementsAre(kPetCentre, 8));

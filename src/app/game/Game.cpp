@@ -22,6 +22,7 @@
 #include "engine/base/Diagnostics.h"
 #include "engine/files/FileUtils.h"
 #include "engine/sprites/FrameCache.h"
+#include "features/guide/Guide.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "graph/Map.h"
 #include "graph/MapLayer.h"
@@ -229,7 +230,7 @@ void Game::rebuildUI() {
 }
 
 void Game::startNewbieFight() {
-  uiMgr().showNewbie(true);
+  showNewbie(true);
   const NewbieCfgDef* loan = newbieLoan(mMainRole->getJob());
   if (!loan) return;
 

@@ -17,6 +17,7 @@
 #include "core/role/MainRole.h"
 #include "features/copy/Copy.h"
 #include "features/dungeon/DefendStatueMgr.h"
+#include "features/guide/Guide.h"
 #include "features/petelite/PetElite.h"
 #include "features/printcopy/PrintCopy.h"
 #include "features/quest/RoleQuestMgr.h"
@@ -256,7 +257,7 @@ void Game::newBieFightingEnd() {
   role.stopWeaponEnchant();
   role.setEnchantLvl(0);
   role.stopShowWingsEffect();
-  uiMgr().showNewbie(false);
+  showNewbie(false);
 
   // The game is joined once the guide has had the last word; without those words, at once.
   static events::Subscription farewell;

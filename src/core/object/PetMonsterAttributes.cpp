@@ -16,6 +16,7 @@
 #include "core/role/MainRole.h"
 #include "hooks/Events.h"
 #include "hooks/PetTotemEvents.h"
+#include "hooks/ScreenAskEvents.h"
 
 namespace {
 
@@ -173,5 +174,7 @@ void PetMonster::showPropertyChange(const BaseProp& oldBase, const BattleProp& o
   if (lines.empty()) return;
 
   coreSide().setPetAbsorbDone();
-  coreSide().showPromptTips(lines, coreSide().isOpen("PetMonsterUI") ? kTipSecondsOnPetScreen : kTipSeconds);
+  bool onPetScreen = false;
+  events::publish(PetScreenOpenAsked{&onPetScreen});
+  coreSide().showPromptTips(lines, onPetScreen ? kTipSecondsOnPetScreen : kTipSeconds);
 }

@@ -8,6 +8,7 @@
 #include "hooks/CopyEvents.h"
 #include "hooks/Events.h"
 #include "hooks/ModeEvents.h"
+#include "hooks/ScreenAskEvents.h"
 
 Portal::Portal(ObjType type, int resID) : LivingObject(type, resID) {
   stand("stand");
@@ -46,7 +47,9 @@ void Portal::enterPortal() {
 }
 
 void Portal::openLevelChooser() {
-  if (coreSide().isOpen("LevelChooseDialog")) return;
+  bool chooserOpen = false;
+  events::publish(CopyChooserOpenAsked{&chooserOpen});
+  if (chooserOpen) return;
   coreSide().setClickPortalID(getClientInstID());
   coreSide().setIsFindingPath(false);
   World::mMainRole->stand("stand");

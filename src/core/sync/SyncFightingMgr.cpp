@@ -27,6 +27,7 @@
 #include "hooks/Events.h"
 #include "hooks/FighterEvents.h"
 #include "hooks/ModeEvents.h"
+#include "hooks/SyncScreenEvents.h"
 #include "hooks/TeamRoomEvents.h"
 #include "hooks/TreasureFightEvents.h"
 #include "protocol/messages/Scene.h"
@@ -95,10 +96,7 @@ void leaveWithFollowers(Role& role) {
   SceneManager::objLeaveScene(&role);
 }
 
-void closeResultScreens() {
-  coreSide().closeScreen("ArenaTipUI");
-  coreSide().closeScreen("BattleFaileUI");
-}
+void closeResultScreens(bool passToo = false) { events::publish(SyncResultsClosing{passToo}); }
 
 }  // namespace
 
@@ -134,7 +132,7 @@ void SyncFightingMgr::ackgetSceneObjects(const ack_get_scene_objects& answer) {
     Log::error("the synchronised scene {} has no row; its snapshot is dropped", mSceneModID);
     return;
   }
-  coreSide().closeScreen("SynPvpUI");
+  events::publish(SyncSceneEntering{});
   coreSide().setLastTownId(self->getSceneID());
   coreSide().enterScene(mSceneModID, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
   Tcp::setIsProcessMultiPackets(true);
@@ -368,14 +366,12 @@ void SyncFightingMgr::ackLeaveSyncScene(const ack_leave_world_scene& answer) {
       }
       break;
     case SceneType::SyncTeamCopy:
-      closeResultScreens();
-      coreSide().closeScreen("BattleSuccessUI");
+      closeResultScreens(true);
       coreSide().copyBackToTown();
       events::publish(SyncTeamFightLeft{type});
       break;
     case SceneType::ZodiacCopy:
-      closeResultScreens();
-      coreSide().closeScreen("BattleSuccessUI");
+      closeResultScreens(true);
       coreSide().copyBackToTown();
       events::publish(SyncTeamFightLeft{type});
       break;

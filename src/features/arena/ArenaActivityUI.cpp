@@ -11,13 +11,13 @@
 #include "config/pvp/ServerGroupCfg.h"
 #include "config/system/NewguidanceCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/activity/Activity.h"
 #include "features/arena/Arena.h"
 #include "features/arena/PvPMgr.h"
 #include "features/arena/SynArenaMgr.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "hooks/Events.h"
 #include "protocol/messages/Link.h"
 #include "tcp/Tcp.h"
@@ -78,7 +78,7 @@ void ArenaActivityUI::onEnter() {
   UILayer::onEnter();
   InitCsPvpData();
   showPvpPonits();
-  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mTreasureGuide) showPvpGuid();
+  if (NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mTreasureGuide) showPvpGuid();
 }
 
 void ArenaActivityUI::InitData() {
@@ -150,7 +150,7 @@ void ArenaActivityUI::setRefreshActivityData(int, int state) {
 void ArenaActivityUI::onMenuItemArenaPKClicked() {
   stopWalking();
   if (World::mMainRole) World::mMainRole->stand("stand");
-  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mTreasureGuide) return PvPMgr::reqGetPvpData4FirstPvp();
+  if (NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mTreasureGuide) return PvPMgr::reqGetPvpData4FirstPvp();
   PvPMgr::reqGetPvpData(1);
   uiMgr().deleteNewguidanceArrow("arena");
 }

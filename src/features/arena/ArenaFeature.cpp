@@ -2,8 +2,8 @@
 // arena's fights and the character's record tell them.
 
 #include "config/pvp/SyncPvpModelCfg.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/activity/Activity.h"
 #include "features/arena/Arena.h"
 #include "features/arena/ArenaActivityUI.h"
@@ -12,7 +12,7 @@
 #include "features/arena/PvPMgr.h"
 #include "features/arena/SynArenaMgr.h"
 #include "features/arena/SynPvpUI.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/social/Social.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/DayEvents.h"
@@ -20,6 +20,7 @@
 #include "hooks/HudEvents.h"
 #include "hooks/ModeEvents.h"
 #include "hooks/RoleEvents.h"
+#include "hooks/SyncScreenEvents.h"
 #include "hooks/TeamRoomEvents.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Link.h"
@@ -37,7 +38,7 @@ bool inArena(SceneType type) { return type == SceneType::Arena && PvPMgr::mCurre
 /// The fight's outcome, to the server: through the first guided fight's own request while the guidance runs, which
 /// then ends.
 void reportOutcome(bool win) {
-  NewGuildMgr* guide = GameManagers::mNewGuildMgr;
+  NewGuildMgr* guide = NewGuildMgr::mCurrent;
   if (guide && guide->mTreasureGuide) {
     guide->mTreasureGuide = false;
     return manager().reqFirstPvpResult(win);
@@ -71,6 +72,7 @@ void openHub() {
 
 ZORQ_FEATURE(Arena) {
   feature.manager(PvPMgr::mCurrent, ManagerRank::PvP);
+  feature.on<SyncSceneEntering>([](const SyncSceneEntering&) { uiMgr().close<SynPvpUI>(); });
   feature.on<SynPvpActivityStateChanged>([](const SynPvpActivityStateChanged& changed) {
     if (ArenaActivityUI* hub = uiMgr().find<ArenaActivityUI>())
       hub->setRefreshActivityData(changed.activityId, changed.state);

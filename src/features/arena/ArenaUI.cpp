@@ -14,6 +14,7 @@
 #include "config/shop/VipCfg.h"
 #include "config/system/NewguidanceCfg.h"
 #include "config/system/SeparateValues.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/scene/Director.h"
@@ -21,11 +22,10 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
 #include "features/arena/Arena.h"
 #include "features/arena/Ladder.h"
 #include "features/arena/PvPMgr.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "protocol/messages/Arena.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -147,7 +147,7 @@ void ArenaUI::setData(int rank, const std::vector<obj_pvp_role>& opponents, cons
   refreshEnemyDatas(opponents);
   if (!log.empty()) createSortNode(log, ladder);
   setArenaNum(role->getPvpTimes());
-  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mTreasureGuide) showPvpGuidFirst();
+  if (NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mTreasureGuide) showPvpGuidFirst();
 }
 
 void ArenaUI::refreshEnemyDatas(const std::vector<obj_pvp_role>& opponents) {

@@ -16,7 +16,7 @@
 #include "features/arena/Arena.h"
 #include "features/arena/ArenaActivityUI.h"
 #include "features/arena/ArenaUI.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "hooks/TestToolEvents.h"
 #include "protocol/messages/Arena.h"

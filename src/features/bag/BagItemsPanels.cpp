@@ -13,19 +13,19 @@
 #include "config/role/RewardTables.h"
 #include "config/role/SynthesisCfg.h"
 #include "config/system/NewguidanceCfg.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
 #include "features/activity/Activity.h"
 #include "features/bag/Bag.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagTools.h"
 #include "features/bag/BagUI.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/soulstar/SoulStar.h"
 #include "features/wing/Wing.h"
 #include "hooks/ElectionEvents.h"
@@ -723,7 +723,7 @@ void BagItemsUI::openGiftGuidance() {
   screen->addChild(UIMgr::createGuidanceTipsByTransparentIcon({89, 45}, {this, &BagItemsUI::onMenuItemOpenGiftClicked},
                                                               place, nullptr, localText(kTextGiftGuide), 3, place,
                                                               {-15, 0}, 0, false));
-  if (GameManagers::mNewGuildMgr) GameManagers::mNewGuildMgr->mOpenGiftGuide = false;
+  if (NewGuildMgr::mCurrent) NewGuildMgr::mCurrent->mOpenGiftGuide = false;
 }
 
 void BagItemsUI::guildPetEgg() {

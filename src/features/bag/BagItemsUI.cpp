@@ -5,13 +5,13 @@
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ActivateBagGridsCfg.h"
 #include "config/role/ItemCfg.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
 #include "features/bag/BagUI.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "hooks/RoleEvents.h"
 #include "protocol/messages/Bag.h"
 #include "uilogic/UIMgr.h"
@@ -212,8 +212,7 @@ void BagItemsUI::onItemTouchUpInsideClicked(Node* button) {
   BagUI* screen = bag();
   if (!mIsDragging && button) {
     int index = button->getTag() - kButtonTag;
-    if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mOpenGiftGuide && screen)
-      index = screen->mGiftGuideGrid;
+    if (NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mOpenGiftGuide && screen) index = screen->mGiftGuideGrid;
     if (index < 0 || index / kGridsPerPage != page || index >= std::min(mGridCount, theBag().getCapacity())) return;
     mSelectedWorldPos = convertToWorld(mGridPositions[index]);
     node(kSelectionFrame).setPosition(mGridPositions[index]);
@@ -224,8 +223,8 @@ void BagItemsUI::onItemTouchUpInsideClicked(Node* button) {
     showDetails(index);
   }
   mIsDragging = false;
-  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mOpenGiftGuide) openGiftGuidance();
-  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mOpenPetGuide) guildPetEgg();
+  if (NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mOpenGiftGuide) openGiftGuidance();
+  if (NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mOpenPetGuide) guildPetEgg();
 }
 
 Point BagItemsUI::getWorldPointByItem(int index) {

@@ -3,6 +3,7 @@
 
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/WardrobeCfg.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
@@ -11,11 +12,10 @@
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/FashionTableView.h"
 #include "features/bag/WardrobeAwardTableView.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/wardrobe/Wardrobe.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
@@ -161,8 +161,8 @@ void BagUI::onEnter() {
     mNameEditBox->setInputMode(InputMode::SingleLine);
     addChild(mNameEditBox);
   }
-  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mOpenPetGuide) openPetEgg();
-  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mOpenGiftGuide) startOpenGiftGuidance();
+  if (NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mOpenPetGuide) openPetEgg();
+  if (NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mOpenGiftGuide) startOpenGiftGuidance();
 }
 
 void BagUI::Init() {
@@ -236,7 +236,7 @@ void BagUI::onExit() {
     for (const int tag : mEffectTags) scene->removeChildByTag(tag);
   }
   uiMgr().moveTownHud({});
-  if (GameManagers::mNewGuildMgr) GameManagers::mNewGuildMgr->mOpenPetGuide = false;
+  if (NewGuildMgr::mCurrent) NewGuildMgr::mCurrent->mOpenPetGuide = false;
   UILayer::onExit();
 }
 

@@ -11,6 +11,7 @@
 #include "config/world/MonsterCfg.h"
 #include "config/world/ResCfg.h"
 #include "config/world/SeparateResIDs.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/object/ObjMgr.h"
 #include "core/object/PetMonster.h"
@@ -18,11 +19,10 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
 #include "features/bag/Bag.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "hooks/Events.h"
 #include "protocol/messages/Bag.h"
 #include "tcp/RequestLock.h"
@@ -234,7 +234,7 @@ void BagUI::startOpenGiftGuidance() {
   }
   if (found < 0) {
     // Left set, the guidance would take every tap of the grid to a gift that is not there.
-    GameManagers::mNewGuildMgr->mOpenGiftGuide = false;
+    NewGuildMgr::mCurrent->mOpenGiftGuide = false;
     return;
   }
   mGiftGuideGrid = found;
@@ -279,7 +279,7 @@ void BagUI::openPetEgeByNewguidance(int gridIndex) {
 void BagUI::onMenuItemWillOpenPetClicked() {
   node(kGuideLayer, kEggStep).removeAllChildren();
   grid().openPetEgg(mPetEggGrid);
-  if (!GameManagers::mNewGuildMgr || !GameManagers::mNewGuildMgr->mOpenPetGuide)
+  if (!NewGuildMgr::mCurrent || !NewGuildMgr::mCurrent->mOpenPetGuide)
     checkPetByNewguidance(grid().getOpenImageWorldPoint());
 }
 
@@ -343,7 +343,7 @@ void BagUI::showPetNode(PetMonster* pet, int count, int growthMin, int growthMax
     growth.setString(Utils::makeStr("%d~%d", growthMin, growthMax));
   }
   if (mPetEggGrid == -1) return;
-  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mOpenPetGuide) return guildOpenPetShow();
+  if (NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mOpenPetGuide) return guildOpenPetShow();
   openPetAbsortedUI();
 }
 
@@ -374,5 +374,5 @@ void BagUI::guildOpenPetShow() {
   node(kGuideTip).addChild(UIMgr::createGuidanceTipsByTransparentIcon(
       {140, 56}, [] { events::publish(PetsAskedFromBag{}); }, target, nullptr, localText(kTextGoToPets), 3, target,
       {15, 15}, 0, false));
-  if (GameManagers::mNewGuildMgr) GameManagers::mNewGuildMgr->mOpenedPetGuide = true;
+  if (NewGuildMgr::mCurrent) NewGuildMgr::mCurrent->mOpenedPetGuide = true;
 }

@@ -16,7 +16,7 @@
 #include "features/GameManagers.h"
 #include "features/UiMessage.h"
 #include "features/constellation/ConstellationMgr.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "protocol/messages/Skill.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
@@ -259,7 +259,7 @@ void StarUI::refreshData() {
   mListView->setRestOffset(offset);
 
   const Newguidance* step = NewguidanceCfg::getCfgByName("constellation_2");
-  if (!GameManagers::mNewGuildMgr->mStarUpGuide || !step) return;
+  if (!NewGuildMgr::mCurrent->mStarUpGuide || !step) return;
   const Node* first = container->getChildByTag(kContent)->getChildByTag(kCellBase + 1);
   if (!first) return;
   const Point target = first->getWorldPosition();
@@ -580,5 +580,5 @@ void StarUI::showConstelltionGuidSecondClicked() {
 
 void StarUI::showConstelltionGuidThirdClicked() {
   onMenuItemStarClicked();
-  GameManagers::mNewGuildMgr->mStarUpGuide = false;
+  NewGuildMgr::mCurrent->mStarUpGuide = false;
 }

@@ -9,9 +9,12 @@
 #include "features/copy/Copy.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/copy/TreasureBoxUI.h"
+#include "hooks/BattleHudScreenEvents.h"
 #include "hooks/CopyEvents.h"
 #include "hooks/Feature.h"
 #include "hooks/ModeEvents.h"
+#include "hooks/ScreenAskEvents.h"
+#include "hooks/SyncScreenEvents.h"
 #include "hooks/TestToolEvents.h"
 #include "protocol/messages/Copy.h"
 #include "tcp/Tcp.h"
@@ -62,6 +65,13 @@ void reportPassedAtOnce() {
 
 ZORQ_FEATURE(Copies) {
   feature.on<CopyPortalReached>(openAtPortal);
+  feature.on<CopyChooserOpenAsked>(
+      [](const CopyChooserOpenAsked& asked) { *asked.open = uiMgr().find<LevelChooseDialog>() != nullptr; });
+  feature.on<DefeatDetailsEnded>([](const DefeatDetailsEnded&) { uiMgr().close<BattleFaileUI>(); });
+  feature.on<SyncResultsClosing>([](const SyncResultsClosing& closing) {
+    uiMgr().close<BattleFaileUI>();
+    if (closing.passToo) uiMgr().close<BattleSuccessUI>();
+  });
   feature.on<MainRoleDefeated>([](const MainRoleDefeated& defeat) {
     if (endsInPlainDefeat(defeat.type)) showFail("", kPlainDefeat);
   });

@@ -13,13 +13,13 @@
 #include "config/system/GameFunctionCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
 #include "features/copy/CityAwardUI.h"
 #include "features/copy/Copy.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "hooks/CopyChooserEvents.h"
 #include "hooks/Events.h"
@@ -168,7 +168,7 @@ void LevelChooseDialog::onEnter() {
 
 void LevelChooseDialog::onExit() {
   UILayer::onExit();
-  if (NewGuildMgr* guides = GameManagers::mNewGuildMgr) guides->mSweepGuide = false;
+  if (NewGuildMgr* guides = NewGuildMgr::mCurrent) guides->mSweepGuide = false;
 }
 
 void LevelChooseDialog::InitControl() {
@@ -350,8 +350,7 @@ bool LevelChooseDialog::canSweep(int copyId) const {
   if (mCopyKind == SceneType::NormalCopy) return role().getLastFinishCopy() >= copyId;
   // A guided player goes in.
   if (mCopyKind == SceneType::EliteCopy)
-    return role().IsEliteCopyFinish(copyId) &&
-           !(GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mEliteCopyGuide);
+    return role().IsEliteCopyFinish(copyId) && !(NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mEliteCopyGuide);
   return true;
 }
 
@@ -361,7 +360,7 @@ void LevelChooseDialog::setDialogContent(int copyId) {
   // A copy not yet passed keeps its sweep button, which then says why it cannot sweep; only the elite guidance, which
   // leads the player in, turns it off.
   const bool guidedIn =
-      mCopyKind == SceneType::EliteCopy && GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mEliteCopyGuide;
+      mCopyKind == SceneType::EliteCopy && NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mEliteCopyGuide;
   menuItem(kPopup, kButtonRow, kButtons, kSweep).setEnabled(!guidedIn);
   const bool invites = mCopyKind == SceneType::HireCopy || mCopyKind == SceneType::PetEliteCopy;
   node(kPopup, kButtonRow).setVisible(!invites);
@@ -431,7 +430,7 @@ void LevelChooseDialog::updateFliping() {
 // Guidance
 
 bool LevelChooseDialog::guidesToFirstCopy() const {
-  const NewGuildMgr* guides = GameManagers::mNewGuildMgr;
+  const NewGuildMgr* guides = NewGuildMgr::mCurrent;
   if (!guides) return false;
   return (mCopyKind == SceneType::PetEliteCopy && guides->mPetEliteGuide) ||
          (mCopyKind == SceneType::EliteCopy && guides->mEliteCopyGuide);
@@ -449,7 +448,7 @@ void LevelChooseDialog::goToOpenPetEliteCopyGuidance() {
 void LevelChooseDialog::goToCopyGuidance() {
   addGuidance({96, 96}, {this, &LevelChooseDialog::onMenuItemGotoCityClicked},
               node(kPopup, kButtonRow, kButtons, kEnter).getWorldPosition(), kTextGoIn, kArrowLeft, {-30, 5});
-  GameManagers::mNewGuildMgr->mEliteCopyGuide = false;
+  NewGuildMgr::mCurrent->mEliteCopyGuide = false;
 }
 
 void LevelChooseDialog::addGuidance(Size area, DialogCallback onTap, Point target, int text, int arrow, Point offset) {

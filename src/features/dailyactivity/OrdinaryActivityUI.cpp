@@ -7,17 +7,17 @@
 #include "config/system/NewguidanceCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
 #include "features/activity/Activity.h"
 #include "features/copy/Copy.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/dailyactivity/DailyActivity.h"
 #include "features/dailyactivity/OrdinaryActivityUIContainer.h"
 #include "features/dungeon/Dungeon.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/mysticalcopy/MysticalCopy.h"
 #include "protocol/messages/Copy.h"
 #include "tcp/Tcp.h"
@@ -90,7 +90,7 @@ constexpr Color kLevelMet{222, 182, 0};
 
 MainRole& role() { return *World::mMainRole; }
 
-NewGuildMgr& guides() { return *GameManagers::mNewGuildMgr; }
+NewGuildMgr& guides() { return *NewGuildMgr::mCurrent; }
 
 void standStill() {
   if (coreSide().getIsFindingPath()) coreSide().setIsFindingPath(false);
@@ -187,7 +187,7 @@ void OrdinaryActivityUI::onEnter() {
 
 void OrdinaryActivityUI::onExit() {
   UILayer::onExit();
-  if (NewGuildMgr* flags = GameManagers::mNewGuildMgr) {
+  if (NewGuildMgr* flags = NewGuildMgr::mCurrent) {
     flags->mFriendCopyGuide = flags->mFriendCopyGuideShown = false;
     flags->mPetCenterGuide = flags->mPetCenterGuideShown = false;
   }
@@ -311,7 +311,7 @@ void OrdinaryActivityUI::setActivittImageIsEnable(bool enabled) {
 // The go button
 
 int OrdinaryActivityUI::guidedActivity(bool withPetAdventure) {
-  const NewGuildMgr* flags = GameManagers::mNewGuildMgr;
+  const NewGuildMgr* flags = NewGuildMgr::mCurrent;
   if (!flags) return kNoActivity;
   if (flags->mDungeonCellArrowShown) return kUnder;
   if (flags->mPetArenaGuide) return kPetArena;

@@ -5,9 +5,8 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/SpriteFrame.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "uilogic/Kit.h"
 
 using namespace engine;
@@ -43,7 +42,7 @@ void OrdinaryActivityUIContainer::onExit() {
   Layer::onExit();
   // Closing the screen, or a tab that drops the grid, ends the dungeon's guidance here, but for the tap on the Go
   // that it pointed at: the dungeons go on with it, at their first dungeon.
-  if (NewGuildMgr* guides = GameManagers::mNewGuildMgr) {
+  if (NewGuildMgr* guides = NewGuildMgr::mCurrent) {
     if (!guides->mDungeonGoArrowShown) guides->mDungeonEntryGuide = false;
     guides->mDungeonCellArrowShown = false;
   }

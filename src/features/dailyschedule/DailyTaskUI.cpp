@@ -11,9 +11,8 @@
 #include "core/role/MainRole.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
 #include "features/dailypvp/DailyPvp.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/quest/QuestMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "hooks/RedDots.h"
@@ -113,7 +112,7 @@ void DailyTaskUI::onEnter() {
   UILayer::onEnter();
   Init();
   uiMgr().moveTownHud({});
-  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mDailyTaskGuideShown) guildFindPath();
+  if (NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mDailyTaskGuideShown) guildFindPath();
 
   const DailyPvpCfgDef* pvp = DailyPvpCfg::getDailyPvpCfgDefBy_index(1);
   const int level = World::mMainRole ? World::mMainRole->getLvl() : 0;
@@ -131,9 +130,9 @@ void DailyTaskUI::onEnter() {
 }
 
 void DailyTaskUI::onExit() {
-  if (GameManagers::mNewGuildMgr) {
-    GameManagers::mNewGuildMgr->mDailyTaskGuide = false;
-    GameManagers::mNewGuildMgr->mDailyTaskGuideShown = false;
+  if (NewGuildMgr::mCurrent) {
+    NewGuildMgr::mCurrent->mDailyTaskGuide = false;
+    NewGuildMgr::mCurrent->mDailyTaskGuideShown = false;
   }
   UILayer::onExit();
 }

@@ -9,17 +9,17 @@
 #include "config/pve/DungeonCfg.h"
 #include "config/shop/VipCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/dungeon/Dungeon.h"
 #include "features/friendcopy/FriendCopy.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/guild/Guild.h"
 #include "features/guildactivity/GuildActivity.h"
 #include "hooks/Events.h"
@@ -182,14 +182,13 @@ void DungeonsUI::onEnter() {
   mHeard.onAny<PaidCurrencyChanged, GoldChanged>([this] { setRmbAndGold(); });
   if (!mScrollView) initControl();
   setCurPage();
-  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mDungeonEntryGuide) guidanceFristStepUnder();
+  if (NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mDungeonEntryGuide) guidanceFristStepUnder();
 }
 
 void DungeonsUI::onExit() {
   UILayer::onExit();
   mHeard.clear();
-  if (NewGuildMgr* guides = GameManagers::mNewGuildMgr)
-    guides->mDungeonEntryGuide = guides->mDungeonGoArrowShown = false;
+  if (NewGuildMgr* guides = NewGuildMgr::mCurrent) guides->mDungeonEntryGuide = guides->mDungeonGoArrowShown = false;
 }
 
 void DungeonsUI::onTouchEnded(const Touch&) {
@@ -520,7 +519,7 @@ void DungeonsUI::onMenuItemStartClicked(MenuItem* item) { start(item ? item->get
 
 void DungeonsUI::start(int dungeonId) {
   mDungeonId = dungeonId;
-  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mDungeonEntryGuide) mDungeonId = kGuidedDungeon;
+  if (NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mDungeonEntryGuide) mDungeonId = kGuidedDungeon;
   if (!World::roleBagIsEmpty()) return;
   const DungeonCfgDef* row = rowOf(mDungeonId);
   if (!row) return;
@@ -635,5 +634,5 @@ void DungeonsUI::guidanceFristStepUnder() {
       kGuidanceArea, [this] { start(kGuidedDungeon); }, target, nullptr, localText(kTextGuidance), kGuidanceDirection,
       target, kGuidanceOffset, 0, false));
   // The capsule toy's guidance follows this one.
-  GameManagers::mNewGuildMgr->mTwistEggGuide = true;
+  NewGuildMgr::mCurrent->mTwistEggGuide = true;
 }

@@ -11,15 +11,15 @@
 #include "config/role/EquipBaptizeCfg.h"
 #include "config/role/ItemCfg.h"
 #include "config/system/NewguidanceCfg.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
 #include "features/enhance/BaptizeTableViews.h"
 #include "features/enhance/EquipTransformationUI.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "protocol/messages/Bag.h"
 #include "tcp/RequestLock.h"
@@ -125,9 +125,7 @@ MenuItem& addCommonButton(Node& parent, const Node& placeholder, MenuHandler han
 
 }  // namespace
 
-bool EquipTransformationUI::isBaptizeGuiding() {
-  return GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mBaptizeGuide;
-}
+bool EquipTransformationUI::isBaptizeGuiding() { return NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mBaptizeGuide; }
 
 void EquipTransformationUI::onMenuItemBaptizeClicked() {
   showBaptizeEquipUI();
@@ -419,7 +417,7 @@ void EquipTransformationUI::guidanceForBaptizeClick() {
   guide(
       *this, node(kPanel, kStones, kBaptizeMenu, kBaptizeButton), [this] { onMenuItemBaptizeEquipClicked(nullptr); },
       kTextGuideTab, 4);
-  if (GameManagers::mNewGuildMgr) GameManagers::mNewGuildMgr->mBaptizeGuide = false;
+  if (NewGuildMgr::mCurrent) NewGuildMgr::mCurrent->mBaptizeGuide = false;
 }
 
 // The stones

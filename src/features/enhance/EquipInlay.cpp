@@ -7,11 +7,10 @@
 #include "core/role/MainRole.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
 #include "features/bag/Bag.h"
 #include "features/enhance/EquipTransformationUI.h"
 #include "features/enhance/StoneContainer.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "protocol/messages/Bag.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -62,7 +61,7 @@ void EquipTransformationUI::onMenuItemMosaicItemClicked() {
   hideStoneTips();
   setMentiongoodsArrowShow(false);
   setStrengEquipArrowShow(false);
-  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mMosaicGuide) grid().guidanceFristGemMosaicClick();
+  if (NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mMosaicGuide) grid().guidanceFristGemMosaicClick();
 }
 
 void EquipTransformationUI::setAttachShow(int position, const EquipInfo& info) {
@@ -150,5 +149,5 @@ void EquipTransformationUI::guidanceforMosaicClick() {
   addChild(UIMgr::createGuidanceTipsByTransparentIcon({148, 56},
                                                       {container, &StoneContainer::onMenuItemsyntheticClicked}, at,
                                                       nullptr, localText(kTextInlayGuide), 2, at, {0, -35}, 0, false));
-  if (GameManagers::mNewGuildMgr) GameManagers::mNewGuildMgr->mMosaicGuide = false;
+  if (NewGuildMgr::mCurrent) NewGuildMgr::mCurrent->mMosaicGuide = false;
 }

@@ -7,16 +7,16 @@
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
 #include "config/system/NewguidanceCfg.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/widgets/Control.h"
-#include "features/GameManagers.h"
 #include "features/bag/Bag.h"
 #include "features/enhance/EquipTransformationUI.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "protocol/messages/Bag.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -190,7 +190,7 @@ void EquipTransformationUI::guidanceMentionTab() {
 
 void EquipTransformationUI::guidanceMentionGoods() {
   // The flag goes whether the step can be shown or not: left set, it would pull every later press to position 5.
-  if (GameManagers::mNewGuildMgr) GameManagers::mNewGuildMgr->mMentionGoodsGuide = false;
+  if (NewGuildMgr::mCurrent) NewGuildMgr::mCurrent->mMentionGoodsGuide = false;
   const Newguidance* row = NewguidanceCfg::getCfgByName("synthetic_3");
   if (!row) return;
   addChild(ForceGuidanceTips::over(node(kPanel, kButtons, kPromote),

@@ -11,6 +11,7 @@
 #include "config/role/StarCfgNew.h"
 #include "config/system/NewguidanceCfg.h"
 #include "config/world/SeparateResIDs.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
@@ -18,9 +19,8 @@
 #include "engine/base/Diagnostics.h"
 #include "engine/sprites/ProgressBar.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
 #include "features/enhance/EquipTransformationUI.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "hooks/Events.h"
 #include "hooks/RoleEvents.h"
 #include "protocol/messages/Bag.h"
@@ -281,10 +281,10 @@ void EquipTransformationUI::onUpgradeTouchDownClicked(Control* sender) {
     if (other->isEnabled()) setUpgradeButtonIsEanble(other, false, true);
   }
   scheduleOnce("upgrade step", kFirstStep, [this] { showUpgradeEquipSchedule(kFirstStep); });
-  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mEquipUpgradeGuide) {
+  if (NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mEquipUpgradeGuide) {
     removeSecondaryArrow();
     setMenuItemState(true);
-    GameManagers::mNewGuildMgr->mEquipUpgradeGuide = false;
+    NewGuildMgr::mCurrent->mEquipUpgradeGuide = false;
   }
 }
 
@@ -452,9 +452,9 @@ void EquipTransformationUI::hideContinuousUpgradeTip() {
 void EquipTransformationUI::onMenuItemStrengthenClicked(Node* sender) {
   removeSecondaryArrow();
   // The guidance ends here as it does at a press of the other mode's buttons, so the screen can be closed again.
-  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mEquipUpgradeGuide) {
+  if (NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mEquipUpgradeGuide) {
     setMenuItemState(true);
-    GameManagers::mNewGuildMgr->mEquipUpgradeGuide = false;
+    NewGuildMgr::mCurrent->mEquipUpgradeGuide = false;
   }
   if (hero()) {
     const EquipInfo piece = equipmentAt(mEquipPos);

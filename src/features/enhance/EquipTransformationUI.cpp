@@ -9,17 +9,17 @@
 #include "config/system/GameFunctionCfg.h"
 #include "config/system/SeparateValues.h"
 #include "config/world/SeparateResIDs.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
 #include "features/bag/BagUI.h"
 #include "features/enhance/BaptizeTableViews.h"
 #include "features/enhance/LuckyStoneChooseTableView.h"
 #include "features/enhance/StoneContainer.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "hooks/GameEvents.h"
 #include "hooks/RoleEvents.h"
 #include "uilogic/Tips.h"
@@ -112,7 +112,7 @@ void EquipTransformationUI::onEnter() {
   listen();
   Init();
   if (checkIsDoingBaptizeQuest()) showBaptizeEquipUI();
-  if (NewGuildMgr* guide = GameManagers::mNewGuildMgr) {
+  if (NewGuildMgr* guide = NewGuildMgr::mCurrent) {
     if (guide->mMosaicGuide) guidanceMosaicClick();
     if (guide->mBaptizeGuide) guidanceBaptizeClick();
     if (guide->mMentionGoodsGuide) guidanceMentionTab();
@@ -122,7 +122,7 @@ void EquipTransformationUI::onEnter() {
 void EquipTransformationUI::onExit() {
   unscheduleAll();
   mHeard.clear();
-  if (NewGuildMgr* guide = GameManagers::mNewGuildMgr) guide->mMosaicGuide = guide->mBaptizeGuide = false;
+  if (NewGuildMgr* guide = NewGuildMgr::mCurrent) guide->mMosaicGuide = guide->mBaptizeGuide = false;
   UILayer::onExit();
 }
 
@@ -178,7 +178,7 @@ void EquipTransformationUI::Init() {
         selectLuckyStoneEffect();
       }
       setStrengEquipArrowShow(true);
-      if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mEquipUpgradeGuide) showNewSecondaryArrow();
+      if (NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mEquipUpgradeGuide) showNewSecondaryArrow();
       break;
     case kPromoteTab:
       setItemsEnable(kPromoteTab);
@@ -253,7 +253,7 @@ void EquipTransformationUI::onMenuItemPropertyClicked() {
   setItemsEnable(kPromoteTab);
   mTabType = kPromoteTab;
   setMentiongoodsShow();
-  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mMentionGoodsGuide) {
+  if (NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mMentionGoodsGuide) {
     mEquipPos = 5;
     guidanceMentionGoods();
   }

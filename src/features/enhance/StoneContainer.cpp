@@ -6,15 +6,15 @@
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/SynthesisCfg.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "hooks/RoleEvents.h"
 #include "protocol/messages/Bag.h"
 #include "tcp/Tcp.h"
@@ -62,7 +62,7 @@ float measuredHeight(const std::string& text, float* width) {
   return measure.getContentSize().height;
 }
 
-bool isInlayGuiding() { return GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mMosaicGuide; }
+bool isInlayGuiding() { return NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mMosaicGuide; }
 
 /// The two texts of the panel: the bonus or the first piece of the description, and the rest.
 std::pair<std::string, std::string> panelTexts(const ItemCfgDef& item, bool split, bool& hasFirst) {

@@ -14,7 +14,7 @@
 #include "features/fashioncollect/FashionCollectMgr.h"
 #include "features/fashioncollect/FashionListView.h"
 #include "features/fashioncollect/MaterialBagContainer.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/wardrobe/Wardrobe.h"
 #include "graph/Graph.h"
 #include "hooks/RedDots.h"
@@ -155,7 +155,7 @@ void FashionCollectUI::onEnter() {
   initBagScrollview();
   initShowRuleButton();
   for (const int kind : FashionCollectMgr::kKinds) showPutonRedSprTips(kind);
-  if (GameManagers::mNewGuildMgr->mFashionCollectGuide) justFashionCollect();
+  if (NewGuildMgr::mCurrent->mFashionCollectGuide) justFashionCollect();
 }
 
 void FashionCollectUI::onExit() {
@@ -458,8 +458,7 @@ void FashionCollectUI::changeRoleWeapon(int itemId) {
 // The put-on dialog
 
 void FashionCollectUI::touchDownMaterialBtn(Node* sender) {
-  const int slot =
-      GameManagers::mNewGuildMgr->mFashionCollectGuide || !sender ? 0 : sender->getTag() - (kButtonBase + 1);
+  const int slot = NewGuildMgr::mCurrent->mFashionCollectGuide || !sender ? 0 : sender->getTag() - (kButtonBase + 1);
   const std::vector<MaterialInfo> materials = collections().getMaterialsData(mFashionListView->getClickedFashionId());
   if (slot < 0 || slot >= std::ssize(materials)) return;
   const MaterialInfo& material = materials[slot];
@@ -601,12 +600,12 @@ void FashionCollectUI::onMenuItemPutOnClicked() {
   collections().reqPutonMaterial(
       {mFashionListView->getClickedFashionId(), mPutonMaterialId, mPutOnNum, mPutonMaterialPosition});
   hideMaterailDesc();
-  GameManagers::mNewGuildMgr->mFashionCollectGuide = false;
+  NewGuildMgr::mCurrent->mFashionCollectGuide = false;
 }
 
 void FashionCollectUI::onMenuItemPutOnCancelClicked() {
   hideMaterailDesc();
-  GameManagers::mNewGuildMgr->mFashionCollectGuide = false;
+  NewGuildMgr::mCurrent->mFashionCollectGuide = false;
 }
 
 void FashionCollectUI::setAllMenuEnable(bool on) {

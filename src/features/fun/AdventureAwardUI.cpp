@@ -14,11 +14,10 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
-#include "features/GameManagers.h"
 #include "features/fun/DiceGameMgr.h"
 #include "features/fun/Fun.h"
 #include "features/fun/FunnyActStateMgr.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "protocol/messages/Award.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -74,7 +73,7 @@ AdventureAwardUI::AdventureAwardUI() {
 void AdventureAwardUI::onEnter() {
   UILayer::onEnter();
   uiMgr().moveTownHud({0, 0});
-  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mTreeGuide) showAdventureGuild();
+  if (NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mTreeGuide) showAdventureGuild();
 }
 
 void AdventureAwardUI::setData(int used) {
@@ -126,7 +125,7 @@ void AdventureAwardUI::showOpenSuccess() {
 }
 
 void AdventureAwardUI::showAdventureGuild() {
-  NewGuildMgr* guide = GameManagers::mNewGuildMgr;
+  NewGuildMgr* guide = NewGuildMgr::mCurrent;
   // The lesson forces the tap, so it points only at a free shake: it never spends the player's diamonds, and it ends
   // with the day's free shakes.
   if (mFreeLeft < 1) {

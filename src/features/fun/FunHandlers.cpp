@@ -10,7 +10,6 @@
 #include "core/Tips.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/fun/AdventureAwardUI.h"
 #include "features/fun/DiceGameMgr.h"
 #include "features/fun/DiceGameUI.h"
@@ -20,7 +19,7 @@
 #include "features/fun/LotteryUI.h"
 #include "features/fun/TreviMgr.h"
 #include "features/fun/TwistEggMgr.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Lottery.h"
 #include "tcp/RequestLock.h"
@@ -69,7 +68,7 @@ void hander_ack_moneytreeop(const ack_moneytreeop& answer) {
     if (AdventureAwardUI* panel = uiMgr().find<AdventureAwardUI>()) {
       panel->setData(answer.usesToday);
       panel->showOpenSuccess();
-      if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mTreeGuide) panel->showAdventureGuild();
+      if (NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mTreeGuide) panel->showAdventureGuild();
     }
     if (FunnyActStateMgr* marks = fun::states()) marks->moneyTreeFree(answer.usesToday);
   }

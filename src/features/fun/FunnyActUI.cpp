@@ -8,12 +8,11 @@
 #include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
-#include "features/GameManagers.h"
 #include "features/fun/DiceGameMgr.h"
 #include "features/fun/Fun.h"
 #include "features/fun/FunnyActStateMgr.h"
 #include "features/fun/TreviMgr.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "graph/Graph.h"
 #include "protocol/messages/Award.h"
 #include "tcp/RequestLock.h"
@@ -78,7 +77,7 @@ void FunnyActUI::onEnter() {
   if (!mTableLayer->getParent()) addChild(mTableLayer);
   mTableLayer->reloadAllDatas();
   mGoFuncs = {{1, goFunny_BoxAward}, {2, goFunny_Lottery}, {3, goFunny_Dice}, {4, goFunny_CapsuleEgg}, {5, goTrevi}};
-  NewGuildMgr* guide = GameManagers::mNewGuildMgr;
+  NewGuildMgr* guide = NewGuildMgr::mCurrent;
   if (!guide) return;
   if (guide->mTreeGuide) showAdventureGuild();
   if (guide->mTwistEggGuide) {
@@ -89,7 +88,7 @@ void FunnyActUI::onEnter() {
 }
 
 void FunnyActUI::onExit() {
-  if (GameManagers::mNewGuildMgr) GameManagers::mNewGuildMgr->mTwistEggGuide = false;
+  if (NewGuildMgr::mCurrent) NewGuildMgr::mCurrent->mTwistEggGuide = false;
   UILayer::onExit();
 }
 

@@ -12,11 +12,10 @@
 #include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/fun/FunnyActStateMgr.h"
 #include "features/fun/FunnyActUI.h"
 #include "features/fun/TwistEggUI.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "protocol/messages/Lottery.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -120,7 +119,7 @@ void TwistEggMgr::ackOnceTwistEgg(const ack_twistegg_get& answer) {
   if (TwistEggUI* screen = uiMgr().find<TwistEggUI>()) {
     redrawCosts(*screen);
     screen->showOnceTwistEffect(answer.result);
-    if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mTwistEggFreeGuide) {
+    if (NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mTwistEggFreeGuide) {
       screen->ComOnceTwistEggExitClicked();
     }
   }

@@ -7,9 +7,9 @@
 #include "common/MultiLanguageAdapter.h"
 #include "config/system/NewguidanceCfg.h"
 #include "core/CoreSide.h"
-#include "features/GameManagers.h"
+#include "core/World.h"
 #include "features/fun/TwistEggKit.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
@@ -18,7 +18,7 @@ using namespace engine;
 using namespace twistegg;
 
 void TwistEggUI::onExit() {
-  if (NewGuildMgr* guide = GameManagers::mNewGuildMgr) {
+  if (NewGuildMgr* guide = NewGuildMgr::mCurrent) {
     guide->mTwistEggGuide = false;
     guide->mTwistEggEnteredGuide = false;
     guide->mTwistEggFreeGuide = false;
@@ -29,7 +29,7 @@ void TwistEggUI::onExit() {
 }
 
 void TwistEggUI::startTutorials() {
-  NewGuildMgr* guide = GameManagers::mNewGuildMgr;
+  NewGuildMgr* guide = NewGuildMgr::mCurrent;
   if (!guide) return;
   const auto pointAt = [this](int egg, int direction, Point offset) {
     const Node& button = node(kEggs, kRow, egg, kEggMenu, kEggButton);
@@ -50,7 +50,7 @@ void TwistEggUI::startTutorials() {
 }
 
 void TwistEggUI::continueTutorials(int egg) {
-  NewGuildMgr* guide = GameManagers::mNewGuildMgr;
+  NewGuildMgr* guide = NewGuildMgr::mCurrent;
   if (!guide) return;
   const bool pink = egg == 3 && guide->mPinkEggGuide;
   const bool free = egg == 2 && guide->mTwistEggEnteredGuide;
@@ -69,7 +69,7 @@ void TwistEggUI::continueTutorials(int egg) {
 }
 
 void TwistEggUI::ComOnceTwistEggExitClicked() {
-  NewGuildMgr* guide = GameManagers::mNewGuildMgr;
+  NewGuildMgr* guide = NewGuildMgr::mCurrent;
   if (!guide || !guide->mTwistEggFreeGuide) return;
   guide->mTwistEggFreeGuide = false;
   pointAtResultClose(Newguidance::kRight, {15, 15});
@@ -77,7 +77,7 @@ void TwistEggUI::ComOnceTwistEggExitClicked() {
 }
 
 void TwistEggUI::showPinkEggCloseStep() {
-  NewGuildMgr* guide = GameManagers::mNewGuildMgr;
+  NewGuildMgr* guide = NewGuildMgr::mCurrent;
   if (!guide || !guide->mPinkEggGuide) return;
   guide->mPinkEggGuide = false;
   pointAtResultClose(4, {0, 45});
@@ -95,7 +95,7 @@ void TwistEggUI::pointAtResultClose(int direction, Point offset) {
 }
 
 void TwistEggUI::showExitStep() {
-  NewGuildMgr* guide = GameManagers::mNewGuildMgr;
+  NewGuildMgr* guide = NewGuildMgr::mCurrent;
   if (!guide || !guide->mTwistEggOnceGuide) return;
   guide->mTwistEggOnceGuide = false;
   const Node& close = node(kCloseMenu, kClose);
@@ -109,7 +109,7 @@ void TwistEggUI::showExitStep() {
 }
 
 void TwistEggUI::leadOnFromTheClose() {
-  NewGuildMgr* guide = GameManagers::mNewGuildMgr;
+  NewGuildMgr* guide = NewGuildMgr::mCurrent;
   if (!guide || !guide->mTwistEggExitGuide || !World::mMainRole) return;
   guide->mTwistEggExitGuide = false;
   if (coreSide().getIsFindingPath()) coreSide().setIsFindingPath(false);

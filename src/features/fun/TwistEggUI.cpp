@@ -14,11 +14,10 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
 #include "features/fun/Fun.h"
 #include "features/fun/FunnyActStateMgr.h"
 #include "features/fun/TwistEggKit.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/Effects.h"
@@ -73,7 +72,7 @@ void TwistEggUI::onMenuItemCloseClicked() {
 
 void TwistEggUI::onEnter() {
   // Coming in closes the hub, and the hub's leaving ends the guidance that led here: it goes on here.
-  NewGuildMgr* guide = GameManagers::mNewGuildMgr;
+  NewGuildMgr* guide = NewGuildMgr::mCurrent;
   const bool guided = guide && guide->mTwistEggGuide;
   UILayer::onEnter();
   if (guided) guide->mTwistEggGuide = true;

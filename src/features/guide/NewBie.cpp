@@ -2,6 +2,7 @@
 
 #include "common/MultiLanguageAdapter.h"
 #include "engine/actions/Actions.h"
+#include "features/guide/Guide.h"
 #include "uilogic/UIMgr.h"
 
 using namespace engine;
@@ -55,6 +56,6 @@ void NewBie::setShow() {
                                    act::fadeOut(kFadeSeconds), act::call([this] { setShow(); })}));
 }
 
-void UIMgr::showNewbie(bool begin) {
-  show<NewBie>([begin](NewBie& story) { begin ? story.showBeginDialog() : story.showEndDialog(); });
+void showNewbie(bool begin) {
+  uiMgr().show<NewBie>([begin](NewBie& story) { begin ? story.showBeginDialog() : story.showEndDialog(); });
 }

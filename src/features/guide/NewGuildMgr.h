@@ -1,9 +1,12 @@
 #pragma once
 
-/// The guidances under way, which outlast screens and HUDs but are not saved: GameManagers::mNewGuildMgr. Whoever
-/// starts one sets its flag; the screens on its road test it, and clear it when their step is done or they close.
+/// The guidances under way, which outlast screens and HUDs but are not saved. Whoever starts one sets its flag; the
+/// screens on its road test it, and clear it when their step is done or they close.
 class NewGuildMgr {
  public:
+  /// The guidances of the game under way; null while there is none.
+  static inline NewGuildMgr* mCurrent = nullptr;
+
   // The capsule toy, step by step, and then its pet.
   bool mTwistEggGuide = false;
   bool mTwistEggEnteredGuide = false;

@@ -1,6 +1,7 @@
 #include "features/guide/operateUI.h"
 
 #include "core/World.h"
+#include "features/guide/Guide.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
@@ -18,4 +19,4 @@ void operateUI::onMenuItemCloseClicked() {
   close();
 }
 
-void UIMgr::showoperateUI() { show<operateUI>(); }
+void showoperateUI() { uiMgr().show<operateUI>(); }

@@ -7,9 +7,9 @@
 #include "common/WordMatchManager.h"
 #include "config/guild/GuildCfgMgr.h"
 #include "core/Tips.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/guild/Guild.h"
 #include "features/guild/GuildListMgr.h"
 #include "features/guild/GuildTableView.h"
@@ -110,7 +110,7 @@ void GuildList::onEnter() {
 }
 
 void GuildList::onExit() {
-  if (GameManagers::mNewGuildMgr) GameManagers::mNewGuildMgr->mGuildGuide = false;
+  if (NewGuildMgr::mCurrent) NewGuildMgr::mCurrent->mGuildGuide = false;
   UILayer::onExit();
 }
 

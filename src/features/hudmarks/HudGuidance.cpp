@@ -12,8 +12,7 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -218,7 +217,7 @@ const SlidingIcon kSlidingIcons[] = {
 
 namespace {
 
-NewGuildMgr* guides() { return GameManagers::mNewGuildMgr; }
+NewGuildMgr* guides() { return NewGuildMgr::mCurrent; }
 
 void raise(Flag flag) {
   if (flag && guides()) guides()->*flag = true;

@@ -2,8 +2,7 @@
 
 #include "config/system/GameFunctionCfg.h"
 #include "config/system/NewguidanceCfg.h"
-#include "features/GameManagers.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "uilogic/hud/MainUI.h"
 
 namespace {
@@ -52,7 +51,7 @@ void forEachOpenedBy(int level, Test test, Each each) {
 }  // namespace
 
 void levelguidances::raiseFlags(int level) {
-  NewGuildMgr* guides = GameManagers::mNewGuildMgr;
+  NewGuildMgr* guides = NewGuildMgr::mCurrent;
   if (!guides) return;
   forEachOpenedBy(level, setsFlag, [guides](const LevelGuidance& guidance) { guides->*guidance.flag = true; });
 }
@@ -64,7 +63,7 @@ void levelguidances::show(MainUI& hud, int level) {
 }
 
 void levelguidances::replay(MainUI& hud) {
-  const NewGuildMgr* guides = GameManagers::mNewGuildMgr;
+  const NewGuildMgr* guides = NewGuildMgr::mCurrent;
   if (!guides) return;
   for (const LevelGuidance& guidance : kGuidances) {
     if (guides->*guidance.flag && (guidance.inEveryMode || severalDrop())) (hud.*guidance.show)();

@@ -9,6 +9,7 @@
 #include "config/role/RoleCfg.h"
 #include "config/system/NewguidanceCfg.h"
 #include "config/world/MonsterCfg.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -16,8 +17,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/pet/PetTableView.h"
 #include "uilogic/Kit.h"
@@ -309,7 +309,7 @@ void PetMonsterUI::chooseEvolutionPetGuidanceClicked() {
   mPetList->setCellSeleted(0, true);
   hideCheckEvolutionPetUI();
   showSelectedPetEvolutionRoute(mSelectedPet);
-  if (GameManagers::mNewGuildMgr) GameManagers::mNewGuildMgr->mPetEvolutionGuide = false;
+  if (NewGuildMgr::mCurrent) NewGuildMgr::mCurrent->mPetEvolutionGuide = false;
 }
 
 void PetMonsterUI::showPetEvolutionGuideTips() {

@@ -3,9 +3,8 @@
 #include "config/world/MonsterCfg.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/bag/Bag.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/pet/PetAssistTableView.h"
 #include "features/pet/PetCard.h"
 #include "features/pet/PetMarks.h"
@@ -13,6 +12,7 @@
 #include "features/petgear/PetGear.h"
 #include "hooks/Feature.h"
 #include "hooks/GameEvents.h"
+#include "hooks/ScreenAskEvents.h"
 #include "uilogic/UIMgr.h"
 
 namespace {
@@ -26,6 +26,8 @@ ZORQ_FEATURE(Pets) {
   feature.button({.handler = "onMenuItemPetHeadClicked", .action = openPets});
   feature.on<PetsAskedFromBag>(
       [](const PetsAskedFromBag& asked) { uiMgr().showPetMonsterUI(asked.guide, asked.itemId); });
+  feature.on<PetScreenOpenAsked>(
+      [](const PetScreenOpenAsked& asked) { *asked.open = uiMgr().find<PetMonsterUI>() != nullptr; });
   feature.on<PetQualityNameAsked>(
       [](const PetQualityNameAsked& asked) { *asked.name = PetMonsterUI::getPetQualityStr(asked.quality); });
   // The details page that the screen opens on shows the first pet's figure.
@@ -37,7 +39,7 @@ ZORQ_FEATURE(Pets) {
   // A pet that is new, one that can evolve, or an empty cheering place that a pet could fill; not while the guidance to
   // the evolution points at the button instead.
   feature.redDot("pets", [] {
-    const NewGuildMgr* guides = GameManagers::mNewGuildMgr;
+    const NewGuildMgr* guides = NewGuildMgr::mCurrent;
     if (guides && guides->mPetEvolutionGuide) return false;
     return petmarks::checkHasObtainNewPet() || petmarks::checkHasPetsCanEvolution() || petmarks::checkHasCheers();
   });

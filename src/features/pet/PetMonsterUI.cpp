@@ -14,7 +14,7 @@
 #include "engine/sprites/ProgressBar.h"
 #include "engine/widgets/Menu.h"
 #include "features/GameManagers.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/pet/Pet.h"
 #include "features/pet/PetAssistTableView.h"
 #include "features/pet/PetBagItemsContainer.h"
@@ -149,7 +149,6 @@ PetMonsterUI::PetMonsterUI() {
   on("onMenuItemChooseMainPetClicked", &PetMonsterUI::onMenuItemChooseMainPetClicked);
   on("onMenuItemChooseBeabsortedPetClicked", &PetMonsterUI::onMenuItemChooseBeabsortedPetClicked);
   on("onMenuItemSwallowlockClicked", &PetMonsterUI::onMenuItemSwallowlockClicked);
-  on("reqAbsorbPet", &PetMonsterUI::reqAbsorbPet);  // for the dialog that warns of waste
 
   on("onMenuItemChooseMainPet4UpStepClicked", &PetMonsterUI::onMenuItemChooseMainPet4UpStepClicked);
   on("onMenuItemChoosePet4UpStepClicked", &PetMonsterUI::onMenuItemChoosePet4UpStepClicked);
@@ -207,7 +206,7 @@ void PetMonsterUI::onEnter() {
   InitControl();
   if (checkIsDoingUpPetStar()) showUpPetStarUI();
   if (checkIsDoingUpPetStage()) showUpPetStageUI();
-  NewGuildMgr* guide = GameManagers::mNewGuildMgr;
+  NewGuildMgr* guide = NewGuildMgr::mCurrent;
   if (!guide) return;
   if (guide->mPetEvolutionGuide) startPetEvolutionGuidance();
   if (guide->mPetAssistGuide) guildPetAssistClick();
@@ -217,7 +216,7 @@ void PetMonsterUI::onEnter() {
 // Here and not in the close button, because another full screen closes this one too.
 void PetMonsterUI::onExit() {
   if (GameManagers::mUpdateUIPoster) GameManagers::mUpdateUIPoster->removeListener(this);
-  if (NewGuildMgr* guide = GameManagers::mNewGuildMgr) guide->mPetAssistGuide = guide->mPetFightGuide = false;
+  if (NewGuildMgr* guide = NewGuildMgr::mCurrent) guide->mPetAssistGuide = guide->mPetFightGuide = false;
   uiMgr().moveTownHud({});
   if (World::mMainRole) petmarks::refreshTownMarks();
   UILayer::onExit();
@@ -377,7 +376,7 @@ void PetMonsterUI::changePetMonsterTitle(TitleType page) {
 }
 
 void PetMonsterUI::clearPetAssistGuide() {
-  if (GameManagers::mNewGuildMgr) GameManagers::mNewGuildMgr->mPetAssistGuide = false;
+  if (NewGuildMgr::mCurrent) NewGuildMgr::mCurrent->mPetAssistGuide = false;
 }
 
 void PetMonsterUI::onMenuItemPetPropertyClicked() {

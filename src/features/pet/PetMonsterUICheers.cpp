@@ -8,11 +8,11 @@
 #include "config/pet/PetAssistCfg.h"
 #include "config/world/BattleFormulas.h"
 #include "config/world/BattleProp.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
-#include "features/GameManagers.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/pet/PetAssistTableView.h"
 #include "features/pet/PetChooseTableView.h"
 #include "features/pet/PetMonsterUI.h"
@@ -146,7 +146,7 @@ void PetMonsterUI::onMenuItemCheerPetsClicked() {
   setSwallowAttributeHide();
   clearAllSwallowData4UpStep();
   clearAllPetEquipData();
-  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mPetAssistGuide) guildPetAssist();
+  if (NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mPetAssistGuide) guildPetAssist();
 }
 
 void PetMonsterUI::onMenuItemPetCheersClicked(Node* sender) {

@@ -7,6 +7,7 @@
 #include "common/MultiLanguageAdapter.h"
 #include "config/pet/PetEquipCfg.h"
 #include "config/role/ItemCfg.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/item/EquipInfo.h"
 #include "core/item/Equipment.h"
@@ -16,9 +17,8 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
 #include "features/UiMessage.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/pet/PetBagItemsContainer.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/pet/PetTableView.h"
@@ -73,7 +73,7 @@ void PetMonsterUI::onMenuItemPetEquipClicked() {
   clearAllSwallowData();
   setSwallowAttributeHide();
   clearAllSwallowData4UpStep();
-  if (GameManagers::mNewGuildMgr) GameManagers::mNewGuildMgr->mPetAssistGuide = false;
+  if (NewGuildMgr::mCurrent) NewGuildMgr::mCurrent->mPetAssistGuide = false;
   PetMonster* first = role.getPetByIndex(0);
   mSelectedPet = first;
   mPetList->setCellSeleted(0, true);

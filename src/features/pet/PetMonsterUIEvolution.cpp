@@ -10,14 +10,14 @@
 #include "config/pet/PetEvolutionCfg.h"
 #include "config/world/MonsterCfg.h"
 #include "config/world/SkillCfg.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/pet/Pet.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/pet/PetTableView.h"
@@ -196,8 +196,8 @@ void PetMonsterUI::onMenuItemPetEvolveClicked() {
   mSelectedPet = role().getPetByIndex(0);
   mPetList->setCellSeleted(0, true);
   showSelectedPetEvolutionRoute(mSelectedPet);
-  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mPetEvolutionGuide) startChooseEvolutionPetGuidance();
-  if (GameManagers::mNewGuildMgr) GameManagers::mNewGuildMgr->mPetAssistGuide = false;
+  if (NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mPetEvolutionGuide) startChooseEvolutionPetGuidance();
+  if (NewGuildMgr::mCurrent) NewGuildMgr::mCurrent->mPetAssistGuide = false;
 }
 
 // The evolve button

@@ -361,7 +361,11 @@ void PetMonsterUI::onMenuItemGoToSwallowClicked() {
   const bool full = petrules::checkAbsortedPetAttriIsGetMax(*mSwallowMainPet, eaten);
   if (headroom && !full) return reqAbsorbPet();
   const int warning = !headroom ? (full ? kTextBothWasted : kTextNoHeadroom) : kTextAttributesFull;
-  uiMgr().showCommonDialog(localText(kTextAskTitle), localText(warning), &CommonDialogPerform::goToSwallow,
+  const auto swallowAnyway = [] {
+    uiMgr().closeCommonDialog();
+    if (PetMonsterUI* screen = uiMgr().find<PetMonsterUI>()) screen->reqAbsorbPet();
+  };
+  uiMgr().showCommonDialog(localText(kTextAskTitle), localText(warning), swallowAnyway,
                            &CommonDialogPerform::cancelAddEnergy, localText(kTextOk), localText(kTextCancel));
 }
 

@@ -3,11 +3,11 @@
 #include "common/MultiLanguageAdapter.h"
 #include "config/pet/PetAdventureCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/petadventure/PetAdventureMgr.h"
 #include "features/petadventure/PetAdventureUI.h"
 #include "uilogic/Kit.h"
@@ -49,7 +49,7 @@ constexpr int kSecondsPerMinute = 60;
 
 PetAdventureMgr* adventure() { return PetAdventureMgr::mCurrent; }
 
-bool isGuided() { return GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mPetAdventureGuide; }
+bool isGuided() { return NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mPetAdventureGuide; }
 
 /// The y of a row's labels, `share` of the page's height up, on row `r`.
 float rowY(float share, int r) { return share * PetAdventureUI::kPageHeight - kRowStep * static_cast<float>(r); }

@@ -13,12 +13,12 @@
 #include "config/role/ItemCfg.h"
 #include "config/world/MonsterCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/petadventure/PetAdventureMgr.h"
 #include "features/petadventure/PetAdventureUI.h"
 #include "uilogic/Tips.h"
@@ -64,7 +64,7 @@ constexpr int kHitDodgeFactor = 10;  // hit and dodge are shown ten times their 
 
 PetAdventureMgr* adventure() { return PetAdventureMgr::mCurrent; }
 
-bool isGuided() { return GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mPetAdventureGuide; }
+bool isGuided() { return NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mPetAdventureGuide; }
 
 const MonsterCfgDef* monsterOfTemplate(int petTpltId) {
   const PetCfgDef* row = PetCfg::getCfg(petTpltId);

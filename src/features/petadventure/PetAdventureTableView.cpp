@@ -9,13 +9,13 @@
 #include "config/shop/BuyCfg.h"
 #include "config/shop/VipCfg.h"
 #include "config/world/MonsterCfg.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/FrameCache.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
-#include "features/GameManagers.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/pet/Pet.h"
 #include "features/petadventure/PetAdventureMgr.h"
 #include "features/petadventure/PetAdventureUI.h"
@@ -65,7 +65,7 @@ constexpr int kVipForMoreRents = 10;
 
 PetAdventureMgr* adventure() { return PetAdventureMgr::mCurrent; }
 
-bool isGuided() { return GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mPetAdventureGuide; }
+bool isGuided() { return NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mPetAdventureGuide; }
 
 using petcard::addTagged;
 

@@ -7,12 +7,12 @@
 #include "config/shop/VipCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/FrameCache.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/petadventure/PetAdventure.h"
 #include "features/petadventure/PetAdventureContainer.h"
 #include "features/petadventure/PetAdventureMgr.h"
@@ -70,7 +70,7 @@ constexpr float kMoneyGap = 15;
 
 PetAdventureMgr* adventure() { return PetAdventureMgr::mCurrent; }
 
-bool isGuided() { return GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mPetAdventureGuide; }
+bool isGuided() { return NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mPetAdventureGuide; }
 
 }  // namespace
 
@@ -334,7 +334,7 @@ void PetAdventureUI::goToEnterCopyGuidance() {
   addGuidance({96, 96}, {this, &PetAdventureUI::onMenuPetAdventureEntryClicked},
               node(kEntryPanel, kEnterNode, kEnterMenu, kEnterButton).getWorldPosition(), kTextTapEnter, kArrowLeft,
               {-30, 5});
-  if (GameManagers::mNewGuildMgr) GameManagers::mNewGuildMgr->mPetAdventureGuide = false;
+  if (NewGuildMgr::mCurrent) NewGuildMgr::mCurrent->mPetAdventureGuide = false;
 }
 
 // The pet chooser

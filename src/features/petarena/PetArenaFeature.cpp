@@ -18,6 +18,7 @@
 #include "features/arena/Arena.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/pet/Pet.h"
+#include "features/petarena/ArenaTipUI.h"
 #include "features/petarena/PetArenaMgr.h"
 #include "graph/MapLayer.h"
 #include "graph/MapObject.h"
@@ -25,6 +26,7 @@
 #include "hooks/Feature.h"
 #include "hooks/GameEvents.h"
 #include "hooks/ModeEvents.h"
+#include "hooks/SyncScreenEvents.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/FightingUITags.h"
@@ -133,6 +135,7 @@ void OrdinaryActivityUI::playPetArena() { PetArenaMgr::reqGetPetArenaData(); }
 
 ZORQ_FEATURE(PetArena) {
   addActivityHubEntry(13, [](int) { PetArenaMgr::reqGetPetArenaData(); });
+  feature.on<SyncResultsClosing>([](const SyncResultsClosing&) { uiMgr().close<ArenaTipUI>(); });
   feature.on<PvpResultLeft>([](const PvpResultLeft& left) {
     if (left.type != SceneType::PetArena) return;
     manager()->takePetsOutOfScene();

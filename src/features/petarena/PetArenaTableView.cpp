@@ -5,6 +5,7 @@
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pet/PetCfg.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
@@ -13,8 +14,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/pet/Pet.h"
 #include "features/petarena/PetArenaMgr.h"
 #include "features/petarena/PetArenaUI.h"
@@ -49,7 +49,7 @@ constexpr int kShadeOpacity = 150;
 
 PetArenaMgr& arena() { return *PetArenaMgr::mCurrent; }
 
-bool isGuided() { return GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mPetArenaGuide; }
+bool isGuided() { return NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mPetArenaGuide; }
 
 using petcard::addTagged;
 

@@ -8,6 +8,7 @@
 #include "common/MultiLanguageAdapter.h"
 #include "config/pet/PetCfg.h"
 #include "config/system/SeparateValues.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
@@ -15,8 +16,7 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/pet/Pet.h"
 #include "features/petarena/PetArena.h"
 #include "features/petarena/PetArenaMgr.h"
@@ -129,7 +129,7 @@ void PetArenaUI::onEnter() {
   setExchangeTitleShow(PetPvpType::Bronze);
   setMyIntegral();
   uiMgr().moveTownHud(kParkingPlace);
-  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mPetArenaGuide) goToPoppingChoosePetGuidance();
+  if (NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mPetArenaGuide) goToPoppingChoosePetGuidance();
 }
 
 bool PetArenaUI::onTouchBegan(const Touch& touch) { return UILayer::onTouchBegan(touch); }
@@ -284,7 +284,7 @@ void PetArenaUI::onMenuItemCloseClicked() {
 void PetArenaUI::onMenuItemAddPetClicked(MenuItem* sender) {
   constexpr int kTagsPerPlace = 10;
   constexpr int kPlaceDigits = 100;
-  const bool guided = GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mPetArenaGuide;
+  const bool guided = NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mPetArenaGuide;
   const int slot = guided || !sender ? 1 : sender->getTag() % kPlaceDigits / kTagsPerPlace;
   initMyPetArenaTableViewData(slot);
 }

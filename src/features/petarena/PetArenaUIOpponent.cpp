@@ -15,8 +15,7 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteFrame.h"
-#include "features/GameManagers.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/petarena/PetArenaMgr.h"
 #include "features/petarena/PetArenaTableView.h"
 #include "features/petarena/PetArenaTags.h"
@@ -303,5 +302,5 @@ void PetArenaUI::goToConfirmChoosePetGuidance() {
 void PetArenaUI::goToMatchingEnemyGuidance() {
   const Point target = menuItem(kArena, kSearch, kSearch).getWorldPosition();
   addGuidance({148, 56}, target, {this, &PetArenaUI::onMenuItemShowMatchingPetClicked}, kTextGuideSearch, 3, {-20, 5});
-  GameManagers::mNewGuildMgr->mPetArenaGuide = false;
+  NewGuildMgr::mCurrent->mPetArenaGuide = false;
 }

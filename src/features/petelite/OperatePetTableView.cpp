@@ -6,6 +6,7 @@
 #include "common/MultiLanguageAdapter.h"
 #include "config/pet/PetCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/FrameCache.h"
@@ -13,9 +14,8 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
 #include "features/copy/LevelChooseDialog.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/pet/Pet.h"
 #include "features/petelite/PetElite.h"
 #include "features/petelite/PetEliteMgr.h"
@@ -53,7 +53,7 @@ constexpr int kGreyOpacity = 150;
 
 PetEliteMgr* trials() { return PetEliteMgr::mCurrent; }
 
-bool isGuided() { return GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mPetEliteGuide; }
+bool isGuided() { return NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mPetEliteGuide; }
 
 using petcard::addTagged;
 

@@ -6,12 +6,12 @@
 #include "common/MultiLanguageAdapter.h"
 #include "config/system/SeparateValues.h"
 #include "config/world/SceneCfg.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
-#include "features/GameManagers.h"
 #include "features/copy/LevelChooseDialog.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/pet/Pet.h"
 #include "features/petelite/OperatePetTableView.h"
 #include "features/petelite/PetEliteMgr.h"
@@ -47,7 +47,7 @@ constexpr Point kAside{5000, 0};
 
 PetEliteMgr* petElite() { return PetEliteMgr::mCurrent; }
 
-bool guided() { return GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mPetEliteGuide; }
+bool guided() { return NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mPetEliteGuide; }
 
 }  // namespace
 
@@ -139,5 +139,5 @@ void LevelChooseDialog::goToEnterCopyGuidance() {
   if (!enter) return;
   addGuidance({96, 96}, {this, &LevelChooseDialog::onMenuPetEliteEntryClicked}, enter->getWorldPosition(), kTextGoIn,
               kArrowLeft, {-30, 5});
-  if (GameManagers::mNewGuildMgr) GameManagers::mNewGuildMgr->mPetEliteGuide = false;
+  if (NewGuildMgr::mCurrent) NewGuildMgr::mCurrent->mPetEliteGuide = false;
 }

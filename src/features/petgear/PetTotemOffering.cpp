@@ -8,14 +8,14 @@
 #include "common/StringTokenizer.h"
 #include "config/pet/TotemCfg.h"
 #include "config/role/ItemCfg.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/petgear/PetTotemUI.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
@@ -53,7 +53,7 @@ const SysTotemCfg& tables() { return SysTotemCfgMgr::sCfg; }
 }  // namespace
 
 void PetTotemUI::onMenuItemTotemClicked(engine::Node* node) {
-  const bool guiding = GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mPetTotemGuide;
+  const bool guiding = NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mPetTotemGuide;
   const int value = guiding || !node ? 0 : node->getTag();
   if (mTotemsShown.empty()) return;
   mSelectedTotemIndex = value % 10;

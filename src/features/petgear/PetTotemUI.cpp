@@ -19,8 +19,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/petgear/PetGear.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Screen.h"
@@ -252,11 +251,11 @@ void PetTotemUI::onEnter() {
   addTotemButtons();
 
   if (mGroupContainer) mGroupContainer->selFirst();
-  if (GameManagers::mNewGuildMgr && GameManagers::mNewGuildMgr->mPetTotemGuide) startPetTotemChooseGuidance();
+  if (NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mPetTotemGuide) startPetTotemChooseGuidance();
 }
 
 void PetTotemUI::onExit() {
-  if (GameManagers::mNewGuildMgr) GameManagers::mNewGuildMgr->mPetTotemGuide = false;
+  if (NewGuildMgr::mCurrent) NewGuildMgr::mCurrent->mPetTotemGuide = false;
   uiMgr().moveTownHud({});
   UILayer::onExit();
 }

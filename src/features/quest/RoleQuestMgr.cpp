@@ -10,11 +10,11 @@
 #include "config/role/ItemCfg.h"
 #include "config/world/ResCfg.h"
 #include "config/world/SeparateResIDs.h"
+#include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/object/ObjMgr.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/quest/TaskUI.h"
 #include "hooks/Events.h"
 #include "hooks/RedDots.h"
@@ -74,7 +74,7 @@ int firstBagIndexOf(int itemId) {
 /// login in between forgets the mark: the book brings it back while a quest waits for a bout, so that the arena's
 /// screens lead to the bout that counts again.
 void resumeGuidedBout(const RoleQuestMgr& book) {
-  NewGuildMgr* flags = GameManagers::mNewGuildMgr;
+  NewGuildMgr* flags = NewGuildMgr::mCurrent;
   if (!flags) return;
   for (const auto& [questId, counters] : book.mDoingQuests) {
     if (book.isQuestWorking(questId) == kQuestArena) flags->mTreasureGuide = true;
@@ -181,7 +181,7 @@ void RoleQuestMgr::guideAfterAccept(int questId) {
     uiMgr().showNewguidanceByStep(step);
     hud->showNewGuidByTask(questId, true);
   }
-  NewGuildMgr& flags = *GameManagers::mNewGuildMgr;
+  NewGuildMgr& flags = *NewGuildMgr::mCurrent;
   switch (step) {
     case kFriendCopyStep: hud->guildanceFriendCopy(); break;
     case kPetAdventureStep:
@@ -234,7 +234,7 @@ void RoleQuestMgr::guideAfterSubmit(int questId) {
   if (step == 0) return;
   MainUI* hud = MainUI::current();
   if (hud) {
-    NewGuildMgr& flags = *GameManagers::mNewGuildMgr;
+    NewGuildMgr& flags = *NewGuildMgr::mCurrent;
     switch (step) {
       case kOpenGiftStep:
         flags.mOpenGiftGuide = true;

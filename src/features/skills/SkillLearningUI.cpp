@@ -13,10 +13,10 @@
 #include "config/world/SkillCfg.h"
 #include "config/world/SkillCfgDef.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/guild/Guild.h"
 #include "features/skills/SkillContainer.h"
 #include "hooks/Feature.h"
@@ -232,8 +232,8 @@ void SkillLearningUI::initControl() {
   setFrequentlyData();
   ShowSkillList(coreSide().getIsPassiveskill() ? SkillList::Passive : SkillList::Active);
   setEquipSkillsShow();
-  if (GameManagers::mNewGuildMgr->mSkillUpgradeGuide) showSkillUpArrow();
-  if (GameManagers::mNewGuildMgr->mAngerSkillGuide) showAngerGuidFirstStep();
+  if (NewGuildMgr::mCurrent->mSkillUpgradeGuide) showSkillUpArrow();
+  if (NewGuildMgr::mCurrent->mAngerSkillGuide) showAngerGuidFirstStep();
 }
 
 void SkillLearningUI::detectionFunctionOpen() {
@@ -570,11 +570,11 @@ void SkillLearningUI::onUpgradeTouchDownClicked() {
   mUpgradeButton->setScale(kPressedScale);
   mIsRepeating = true;
   scheduleOnce(kUpgradeTimer, kFirstStepDelay, [this] { showUpgradeSkillSchedule(); });
-  if (GameManagers::mNewGuildMgr->mSkillUpgradeGuide) {
+  if (NewGuildMgr::mCurrent->mSkillUpgradeGuide) {
     if (mGuidanceBubble) mGuidanceBubble->removeFromParent();
     mGuidanceBubble = nullptr;
     setMenuItemState(true);
-    GameManagers::mNewGuildMgr->mSkillUpgradeGuide = false;
+    NewGuildMgr::mCurrent->mSkillUpgradeGuide = false;
   }
 }
 
@@ -702,5 +702,5 @@ void SkillLearningUI::onMenuItemUpSkillClicked() {
     const int target = skills[index] + 1;
     if (SkillCfg::getCfg(target)) sendStudy(target);
   }
-  GameManagers::mNewGuildMgr->mAngerSkillGuide = false;
+  NewGuildMgr::mCurrent->mAngerSkillGuide = false;
 }

@@ -6,10 +6,12 @@
 #include "features/social/ChatingUI.h"
 #include "features/social/FriendsMgr.h"
 #include "features/social/SocialPanel.h"
+#include "hooks/BattleHudScreenEvents.h"
 #include "hooks/Feature.h"
 #include "hooks/GameEvents.h"
 #include "hooks/HudEvents.h"
 #include "hooks/PlatformEvents.h"
+#include "hooks/ScreenAskEvents.h"
 #include "platform/GameSide.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -59,6 +61,15 @@ ZORQ_FEATURE(Social) {
   feature.button(panelButton("onMenuItemCloseTipsClicked", &SocialPanel::onMenuItemCloseTipsClicked));
   feature.button(panelButton("onMenuItemAddFriendTipsClicked", &SocialPanel::onMenuItemAddFriendTipsClicked));
 
+  feature.on<ChatScreenWanted>([](const ChatScreenWanted& wanted) {
+    if (wanted.open) {
+      uiMgr().show<ChatingUI>();
+    } else {
+      uiMgr().close<ChatingUI>();
+    }
+  });
+  feature.on<ChatScreenOpenAsked>(
+      [](const ChatScreenOpenAsked& asked) { *asked.open = uiMgr().find<ChatingUI>() != nullptr; });
   feature.on<FriendsPanelShown>([](const FriendsPanelShown& shown) {
     if (SocialPanel* panel = SocialPanel::current()) panel->setFriendsNodeShow(shown.show, shown.force);
   });

@@ -23,7 +23,6 @@
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
-#include "uilogic/UILayer.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/SpecialSkill.h"
 
@@ -171,14 +170,6 @@ void CommonDialogPerform::cancelGotoCity() {
 // addFriendCopyTimes asks the copies' chooser, so it is defined with them, in features/copy/.
 
 // refreshMakeprintCopy and refreshPetCopy belong to the print copies' feature, whose managers they call.
-
-void CommonDialogPerform::goToSwallow() {
-  uiMgr().closeCommonDialog();
-  // The pet screen lies above this layer, so it is reached by the name of its handler.
-  if (auto* screen = dynamic_cast<UILayer*>(uiMgr().find("PetMonsterUI"))) {
-    if (const engine::MenuHandler swallow = screen->resolveMenuHandler("reqAbsorbPet")) swallow(nullptr);
-  }
-}
 
 void CommonDialogPerform::resetDialyTask() {
   const MainRole* role = World::mMainRole;

@@ -30,7 +30,6 @@ class CommonDialogPerform {
   static void refreshMakeprintCopy();
   static void refreshPetCopy();
 
-  static void goToSwallow();
   /// Does nothing at all while the last reset is unanswered.
   static void resetDialyTask();
 

@@ -5,6 +5,7 @@
 #include "engine/sprites/SpriteFrame.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
+#include "hooks/ScreenAskEvents.h"
 #include "uilogic/Huds.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
@@ -48,7 +49,9 @@ NewConfirmDialog::NewConfirmDialog() {
 
 void NewConfirmDialog::onEnter() {
   UILayer::onEnter();
-  if (uiMgr().isOpen("ChatingUI")) {
+  bool chatOpen = false;
+  events::publish(ChatScreenOpenAsked{&chatOpen});
+  if (chatOpen) {
     events::publish(ConfirmDialogShown{});
     if (TownHud* hud = TownHud::current()) hud->setChatButtonToggle(false);
   }

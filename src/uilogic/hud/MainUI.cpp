@@ -182,9 +182,9 @@ void MainUI::Init() {
   sortOpenImagePos();
   uiMgr().resetArrowsPromptUI();
 
-  if (const int level = role().getLvl(); uiMgr().mPendingOpenLevel == level) {
+  if (const int level = role().getLvl(); mPendingOpenLevel == level) {
     uiMgr().showNewguidanceOpen(level);
-    uiMgr().mPendingOpenLevel = UIMgr::kNoPendingLevel;
+    mPendingOpenLevel = kNoPendingLevel;
     events::publish(LevelAnnounced{level});
   }
   if (role().getVipLvl() >= 0 && role().getVipLvl() <= VipPrivilegeCfg::getMaxLvl()) {

@@ -153,7 +153,7 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   void onMenuItemGuildApplyTipsClose();
 
   // The forced guidances (features/hudmarks). Each covers the screen but for a copy of a button, which does what the
-  // button does, and points at it; the flag that it sets in GameManagers::mNewGuildMgr tells the screens on its road
+  // button does, and points at it; the flag that it sets in NewGuildMgr::mCurrent tells the screens on its road
   // to go on with it.
 
   /// Points at the button that the quest's step needs, at its accepting or its handing in.
@@ -192,6 +192,10 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   void clearBeInvitedRecord();
 
   static inline bool mHasGuildApplyMessage = false;
+  static constexpr int kNoPendingLevel = -1;
+  /// A level reached while there was no town HUD: the next HUD opens its functions as it is built. It outlives the
+  /// HUDs, not the player's logout (UIMgr::clearAllData).
+  static inline int mPendingOpenLevel = kNoPendingLevel;
   /// For work on the layout: the next HUD also shows the buttons that lead nowhere yet.
   static inline bool sShowsUnbuiltButtons = false;
   /// The handlers of the layout's buttons that the features answer; one that no feature declares stays hidden.

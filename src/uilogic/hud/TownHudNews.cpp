@@ -16,7 +16,7 @@ namespace {
 void announceLevel(int level) {
   MainUI* hud = MainUI::current();
   if (!hud) {
-    uiMgr().mPendingOpenLevel = level;
+    MainUI::mPendingOpenLevel = level;
     return;
   }
   hud->setOpenImageShow(true);

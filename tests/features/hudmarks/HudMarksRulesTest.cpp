@@ -3,8 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "config/system/NewguidanceCfg.h"
-#include "features/GameManagers.h"
-#include "features/guide/NewGuildMgr.h"
+#include "features/guide/Guide.h"
 #include "features/hudmarks/LevelGuidances.h"
 
 namespace {
@@ -30,7 +29,7 @@ TEST(HudMarksRules, ALevelSetsTheFlagsOfTheGuidancesThatItsRowsOpen) {
   NewguidanceCfg::cfg[7] = row(9, "daily", "daily");
   NewguidanceCfg::cfg[7].taskID = 110;  // opened by a quest, not by the level
   NewGuildMgr guides;
-  GameManagers::mNewGuildMgr = &guides;
+  NewGuildMgr::mCurrent = &guides;
 
   levelguidances::raiseFlags(9);
 
@@ -42,7 +41,7 @@ TEST(HudMarksRules, ALevelSetsTheFlagsOfTheGuidancesThatItsRowsOpen) {
   EXPECT_FALSE(guides.mPetTotemGuide) << "a row of the next level";
   EXPECT_FALSE(guides.mDailyTaskGuide) << "a row of a quest";
 
-  GameManagers::mNewGuildMgr = nullptr;
+  NewGuildMgr::mCurrent = nullptr;
   levelguidances::raiseFlags(9);  // without the game's guidances, nothing
   NewguidanceCfg::cfg = kept;
 }

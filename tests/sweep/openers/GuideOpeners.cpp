@@ -1,6 +1,6 @@
 // The guidances' screens, as a newcomer meets them.
 
+#include "features/guide/Guide.h"
 #include "sweep/Openers.h"
-#include "uilogic/UIMgr.h"
 
-ZORQ_SWEEP_OPENER(NewBie) { uiMgr().showNewbie(true); }
+ZORQ_SWEEP_OPENER(NewBie) { showNewbie(true); }

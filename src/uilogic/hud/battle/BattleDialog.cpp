@@ -9,6 +9,7 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "hooks/BattleHudEvents.h"
+#include "hooks/BattleHudScreenEvents.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
 #include "uilogic/UIMgr.h"
@@ -98,7 +99,7 @@ void BattleDialog::finish() {
       World::mUsedTime = Clock::now();
       break;
     case DialogState::PassLevel: coreSide().passLevel(); break;
-    case DialogState::OperationGuide: uiMgr().show("operateUI"); break;
+    case DialogState::OperationGuide: events::publish(OperationGuideDue{}); break;
     case DialogState::Nothing: break;
     case DialogState::MysticalBoss: events::publish(MysticalBossDialogEnded{}); break;
     case DialogState::AngerTutorial:

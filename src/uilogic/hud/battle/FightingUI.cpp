@@ -19,6 +19,7 @@
 #include "engine/scene/Director.h"
 #include "engine/sprites/FrameCache.h"
 #include "engine/sprites/ProgressBar.h"
+#include "hooks/BattleHudScreenEvents.h"
 #include "hooks/Events.h"
 #include "hooks/FighterEvents.h"
 #include "hooks/ModeEvents.h"
@@ -94,7 +95,7 @@ FightingUI::FightingUI() {
   on("onMenuItemOneKeyPassClicked", &FightingUI::onMenuItemOneKeyPassClicked);
   on("onMenuItemOpenAngerClicked", &FightingUI::castAnger);
   on("onMenuItemChartClicked", &FightingUI::onMenuItemChartClicked);
-  on("onMenuItemChatClicked", [] { uiMgr().show("ChatingUI"); });
+  on("onMenuItemChatClicked", [] { events::publish(ChatScreenWanted{}); });
   on("onMenuItemTreasureFightRankClicked", &FightingUI::onMenuItemTreasureFightRankClicked);
   on("onMenuItemShowRankClicked", &FightingUI::onMenuItemShowRankClicked);
   on("onMenuItemShowLitmitKillNodeClicked", &FightingUI::onMenuItemShowLitmitKillNodeClicked);
@@ -362,12 +363,12 @@ void FightingUI::stopHandShow() { removeChild(mHand); }
 
 void FightingUI::onMenuItemChartClicked() {
   if (mChatButtonOpens) {
-    uiMgr().show("ChatingUI");
+    events::publish(ChatScreenWanted{});
     Node& button = node(kChat, kChatMenu, kChatButton);
     button.stopAllActions();
     button.setScale(1);
   } else {
-    uiMgr().closeScreen(uiMgr().find("ChatingUI"));
+    events::publish(ChatScreenWanted{.open = false});
   }
   mChatButtonOpens = !mChatButtonOpens;
 }

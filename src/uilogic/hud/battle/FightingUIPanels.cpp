@@ -13,6 +13,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "graph/Kit.h"
 #include "hooks/BattleHudEvents.h"
+#include "hooks/BattleHudScreenEvents.h"
 #include "hooks/Events.h"
 #include "protocol/records/Pvp.h"
 #include "uilogic/UIMgr.h"
@@ -307,7 +308,7 @@ void FightingUI::showDeadDetail() {
       return;
     }
     // The details are the defeat panel's (showTreasureFightDeadDetailUI).
-    uiMgr().closeScreen(uiMgr().find("BattleFaileUI"));
+    events::publish(DefeatDetailsEnded{});
     unschedule("go back");
     World::mSyncFightingMgr->reqLeaveSyncScene();
   });
