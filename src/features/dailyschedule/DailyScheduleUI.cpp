@@ -25,7 +25,6 @@
 #include "features/copy/LevelChooseDialog.h"
 #include "features/dailyschedule/DailySchedule.h"
 #include "features/dailyschedule/DailyScheduleMgr.h"
-#include "features/dungeon/DefendStatueMgr.h"
 #include "features/dungeon/Dungeon.h"
 #include "features/famoushall/FamousHall.h"
 #include "features/friendcopy/FriendCopy.h"
