@@ -99,6 +99,11 @@ void showTeamWithFriendsUI(SceneType kind) {
   uiMgr().show<TeamWithFriends>([kind](TeamWithFriends& panel) { panel.mKind = static_cast<int>(kind); });
 }
 
+void showTeamWithFriendsList(SceneType kind) {
+  showTeamWithFriendsUI(kind);
+  if (TeamWithFriends* panel = uiMgr().find<TeamWithFriends>()) panel->showFriendsListByScene(true);
+}
+
 TeamWithFriends::TeamWithFriends() {
   on("onMenuItemCloseClicked", &TeamWithFriends::onMenuItemCloseClicked);
   on("onMenuItemFriendListClicked", [this] {
