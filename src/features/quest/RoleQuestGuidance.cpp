@@ -17,7 +17,7 @@
 #include "features/copy/Copy.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/famoushall/FamousDungeMgr.h"
-#include "features/mysticalcopy/MysticalCopyMgr.h"
+#include "features/mysticalcopy/MysticalCopy.h"
 #include "features/pet/Pet.h"
 #include "features/petadventure/PetAdventure.h"
 #include "features/quest/RoleQuestMgr.h"
