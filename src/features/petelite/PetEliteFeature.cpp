@@ -3,6 +3,7 @@
 #include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "features/activity/Activity.h"
 #include "features/copy/Copy.h"
 #include "features/pet/Pet.h"
 #include "features/petelite/OperatePetTableView.h"
@@ -49,6 +50,8 @@ void addSkillPanels(FightingUI& hud) {
 
 ZORQ_FEATURE(PetElite) {
   feature.manager(PetEliteMgr::mCurrent, ManagerRank::PetElite);
+  // The activity hub's Go: the list answer opens the chooser.
+  addActivityHubEntry(19, [](int) { PetEliteMgr::mCurrent->reqShowPetEliteUI(); });
   feature.on<PetInTrialsAsked>([](const PetInTrialsAsked& asked) {
     if (manager() && asked.held) *asked.held = manager()->bHaveThisPet(asked.petId);
   });

@@ -1,5 +1,6 @@
 // The one place that joins the print copies and the pet camp to the game.
 
+#include "features/activity/Activity.h"
 #include "features/copy/Copy.h"
 #include "features/printcopy/MakeprintMgr.h"
 #include "features/printcopy/PetCopyMgr.h"
@@ -10,6 +11,9 @@
 ZORQ_FEATURE(PrintCopy) {
   feature.manager(MakeprintMgr::mCurrent, ManagerRank::Makeprint);
   feature.manager(PetCopyMgr::mCurrent, ManagerRank::PetCopy);
+  // The activity hub's Go: the managers' answers open the choosers.
+  addActivityHubEntry(4, [](int) { MakeprintMgr::mCurrent->reqCompleteCopy(true); });
+  addActivityHubEntry(7, [](int) { PetCopyMgr::mCurrent->reqCompleteCopy(); });
   feature.on<ChosenCopyEntered>([](const ChosenCopyEntered& entered) {
     if (entered.kind == SceneType::BlueprintCopy) MakeprintMgr::mCurrent->readyIntoMakePrintCopy(entered.copyId);
     if (entered.kind == SceneType::PetCopy) PetCopyMgr::mCurrent->readyIntoPetCopy(entered.copyId);
