@@ -1,8 +1,8 @@
 #pragma once
 
 // What the rest of the game may name of the copies' chooser and of the screens that end a fight; the other headers of
-// this folder are their own. The kinds of copy above answer the chooser's events (hooks/CopyChooserEvents.h) and the
-// results' (hooks/CopyResultEvents.h).
+// this folder are their own. The kinds of copy above answer the chooser's events (hooks/CopyChooserEvents.h and those
+// below) and the results' (hooks/CopyResultEvents.h).
 
 #include <optional>
 #include <string>
