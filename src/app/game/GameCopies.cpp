@@ -16,7 +16,7 @@
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "features/copy/Copy.h"
-#include "features/dungeon/DefendStatueMgr.h"
+#include "features/dungeon/Dungeon.h"
 #include "features/guide/Guide.h"
 #include "features/petelite/PetElite.h"
 #include "features/printcopy/PrintCopy.h"

@@ -14,7 +14,7 @@
 #include "features/activity/Activity.h"
 #include "features/activity/ActivityContainer.h"
 #include "features/activity/ActivityEntry.h"
-#include "features/copy/LevelChooseDialog.h"
+#include "features/copy/Copy.h"
 #include "hooks/DungeonEvents.h"
 #include "hooks/Events.h"
 #include "protocol/messages/Quiz.h"
@@ -223,11 +223,11 @@ void ActivityUI::onMenuItemGoToActivityClicked() {
 }
 
 void ActivityUI::playTeamCopyWithFriends() {
-  if (uiMgr().find<LevelChooseDialog>()) return;
+  if (isCopyChooserOpen()) return;
   if (coreSide().getIsFindingPath()) coreSide().setIsFindingPath(false);
   World::mMainRole->stand("stand");
   coreSide().setLastTownId(World::mMainRole->getSceneID());
-  LevelChooseDialog::openWithAllOfKind(SceneType::HireCopy);
+  showCopyChooserOnAll(SceneType::HireCopy, World::mMainRole->getEliteTimes());
 }
 
 void ActivityUI::playDailyAnswer() { Tcp::send(req_answerinfo_get{}); }

@@ -12,7 +12,7 @@
 #include "features/autotest/AutoTestMgr.h"
 #include "features/autotest/AutoTestTexts.h"
 #include "features/autotest/AutoTestUI.h"
-#include "features/dungeon/DefendStatueMgr.h"
+#include "features/dungeon/Dungeon.h"
 #include "features/famoushall/FamousHall.h"
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/FamesHall.h"

@@ -83,6 +83,8 @@ void showFail(const std::string& text, int count) {
                                                            : panel->setValue(text, count);
 }
 
+void closeFail() { uiMgr().close<BattleFaileUI>(); }
+
 void showTreasureFightDeadDetailUI(const std::string& killer) {
   BattleFaileUI* panel = openPanel();
   if (!panel) return;

@@ -365,6 +365,14 @@ void BattleSuccessUI::deleteBattleTipsUI() {
   uiMgr().close<BattleSuccessUI>();
 }
 
+void closeBattleResults() { BattleSuccessUI::deleteBattleTipsUI(); }
+
+void setPassAwards(std::vector<ItemGroup> items, const RewardStruct& currencies, int zodiacPoints,
+                   int dragonTrialNumber) {
+  if (BattleSuccessUI* screen = uiMgr().find<BattleSuccessUI>())
+    screen->setreward(std::move(items), currencies, zodiacPoints, dragonTrialNumber);
+}
+
 bool BattleSuccessUI::comeAgainImageIsShow() {
   using enum SceneType;
   const SceneType type = World::getMainRoleSceneType();
@@ -394,7 +402,9 @@ void BattleSuccessUI::comeAgainStateControl() {
 void BattleSuccessUI::playTeamCopyAgain(int sceneId) {
   deleteBattleTipsUI();
   coreSide().copyBackToTown();
-  LevelChooseDialog* chooser = LevelChooseDialog::openWithAllOfKind(SceneType::HireCopy);
+  if (isCopyChooserOpen()) return;
+  showCopyChooserOnAll(SceneType::HireCopy, World::mMainRole->getEliteTimes());
+  LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
   if (!chooser) return;
   chooser->showComeAgainPlayTeamCopy(sceneId);
   chooser->mChosenCopy = sceneId;

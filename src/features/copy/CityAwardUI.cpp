@@ -58,6 +58,12 @@ void showCityAwardUI(bool backToTown) {
   uiMgr().show<CityAwardUI>([=](CityAwardUI& panel) { panel.mBackToTown = backToTown; });
 }
 
+void setCityAwards(int result, std::vector<ItemGroup> items, int first, int second, int third, int fourth,
+                   bool towerMode) {
+  if (CityAwardUI* panel = uiMgr().find<CityAwardUI>())
+    panel->setreward(result, std::move(items), first, second, third, fourth, towerMode);
+}
+
 CityAwardUI::CityAwardUI() {
   on("onMenuItemConfirmClicked", &CityAwardUI::onMenuItemConfirmClicked);
   blockTouchesBehind();

@@ -1,27 +1,151 @@
 #pragma once
 
 // What the rest of the game may name of the copies' chooser and of the screens that end a fight; the other headers of
-// this folder are their own. The kinds of copy above answer the chooser's events (hooks/CopyChooserEvents.h) and the
-// results' (hooks/CopyResultEvents.h).
+// this folder are their own. The kinds of copy above answer the chooser's events (hooks/CopyChooserEvents.h and those
+// below) and the results' (hooks/CopyResultEvents.h).
 
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "common/ItemGroup.h"
+#include "common/Rewards.h"
 #include "config/world/SceneType.h"
+#include "engine/base/Geometry.h"
+#include "uilogic/DialogCallback.h"
+
+namespace engine {
+class Node;
+}
 
 /// Opens the copies' chooser for a kind of copy.
 void showLevelChooseDialog(SceneType kind);
 
+/// Whether the copies' chooser is open.
+bool isCopyChooserOpen();
+
+/// Opens the chooser for `kind`, or takes the one that is open, and fills it with every copy of that kind: no city's
+/// name, `entriesLeft` as the runs left where given, and the energy of the first copy.
+void showCopyChooserOnAll(SceneType kind, std::optional<int> entriesLeft);
+
+/// Closes the copies' chooser, if it is open.
+void closeCopyChooser();
+
+/// The copy chosen in the open chooser; -1 while none is, or no chooser is open.
+int chooserChosenCopy();
+
+/// After a copy's reset, on the open chooser: takes the copy's cleared stamp away.
+void clearChooserStamp(int copyId);
+
+/// After the reset of a print copy or pet camp, on the open chooser: takes its refresh button and label away and
+/// shows its fight points again.
+void clearChooserRefresh(int copyId);
+
+/// Takes the quest's marker off the open chooser.
+void clearChooserQuestMarker();
+
+/// Tells the player how a purchase of a copy's entries went (the elite copies', the pet copies'): a refusal by its own
+/// tip, or by the server's error where it has none; a purchase by `boughtText` followed by what it cost. True when the
+/// entries were bought.
+bool tellEntryPurchase(int errorCode, int costType, int cost, int boughtText);
+
 /// Opens the pass screen of a copy: its time, its best combo and the hits taken, with the battle values where asked.
 void showPass(int sceneId, int passTime, int maxCombo, int hitsTaken, bool isCommonCopy, bool showsBattleValues);
+
+/// The awards of the pass screen that is open, which its stages then count up; nothing while none is open.
+void setPassAwards(std::vector<ItemGroup> items, const RewardStruct& currencies, int zodiacPoints = 0,
+                   int dragonTrialNumber = 0);
 
 /// Opens the defeat screen, with the text and count that the mode gives.
 void showFail(const std::string& text, int count);
 
+/// Closes the defeat screen, if it is open.
+void closeFail();
+
+/// Closes the pass screen and the defeat screen.
+void closeBattleResults();
+
 /// Opens the city award screen; with `backToTown`, its button goes back to the town.
 void showCityAwardUI(bool backToTown);
+
+/// The awards of the city award screen that is open; nothing while none is open. In a dungeon the amounts are
+/// experience, gold, battle points and pet experience.
+void setCityAwards(int result, std::vector<ItemGroup> items, int first, int second, int third, int fourth,
+                   bool towerMode);
 
 /// Opens the result of a synchronised duel.
 void showSynPvpResult(bool won);
 
 /// Opens the screen that tells who killed the hero in the treasure fight.
 void showTreasureFightDeadDetailUI(const std::string& killer);
+
+// What the chooser asks of the kinds of copy above it, which answer in their declarations.
+
+/// Whether a copy shown in the chooser waits for its reset: a print copy or pet camp cleared, a team copy fought
+/// today. `cleared` starts false.
+/// - MakeprintMgr, PetCopyMgr: BlueprintCopy, PetCopy.
+/// - TeamCopyMgr: HireCopy.
+struct ChooserCopyCleared {
+  SceneType kind = SceneType::Unknown;
+  int copyId = 0;
+  bool* cleared = nullptr;
+};
+
+/// The player asks from the chooser for another run of a copy that waits for its reset: the refresh button of a
+/// print copy or pet camp, or a tap on a team copy fought today.
+/// - printcopy::offerReset: BlueprintCopy, PetCopy.
+/// - friendcopy::offerTeamCopyReset: HireCopy.
+struct ChooserCopyResetWanted {
+  SceneType kind = SceneType::Unknown;
+  int copyId = 0;
+};
+
+/// The chooser fills its grid. The quest under way sets `questCopy` to the copy that it leads to, which the chooser
+/// marks (0: none), and readies its sweep tip where it asks for a copy's sweep.
+/// - the quest book (RoleQuestMgr).
+struct ChooserFilling {
+  int* questCopy = nullptr;
+};
+
+/// The chooser's popup opens on `copyId`. The quest under way sets `sweepHere` when it asks for a sweep of that copy,
+/// and the popup points at its sweep button.
+/// - the quest book (RoleQuestMgr).
+struct ChooserSweepAsked {
+  int copyId = 0;
+  bool* sweepHere = nullptr;
+};
+
+// The chooser's panel of the pet elite copy, which that copy fills.
+
+/// Draws the chosen pets again on the open chooser's pet elite panel.
+void refreshChooserPets();
+
+/// The guidance's step to the confirm button of the pets' list (at `confirm`, in the window), where the list lies over
+/// the chooser (`over`).
+void guideChooserToConfirmPets(engine::Node* over, engine::Point confirm, DialogCallback onConfirm);
+
+/// The guidance's last step, to the panel's enter button, where the pets' list lay over the chooser (`over`).
+void guideChooserToPetEliteEntry(engine::Node* over);
+
+/// The panel asks for the pets chosen to fight: the head picture of each of the three places, in their order, where
+/// an empty one is an empty place.
+/// - PetEliteMgr: the chosen pets.
+struct ChooserPetHeadsAsked {
+  std::vector<std::string>* heads = nullptr;
+};
+
+/// The panel's pet icon: the pets to choose for `copyId` open over `chooser`. Their list gives the place of its first
+/// head in the window and what a tap there does, for the guidance.
+/// - OperatePetTableView::showOver.
+struct ChooserPetsWanted {
+  int copyId = 0;
+  engine::Node* chooser = nullptr;
+  engine::Point* firstHead = nullptr;
+  DialogCallback* chooseFirst = nullptr;
+};
+
+/// The panel's enter button: the player asks to go into the pet elite copy `copyId` with the pets chosen.
+/// - PetEliteMgr::reqIntoPetEliteCopy, with room in the pet bag.
+struct ChooserPetEliteEntered {
+  int copyId = 0;
+};

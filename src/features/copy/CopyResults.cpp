@@ -1,6 +1,5 @@
 #include "features/copy/CopyResults.h"
 #include "features/copy/Copy.h"
-#include "features/friendcopy/FriendCopyMgrs.h"
 
 #include "common/Rewards.h"
 #include "common/Saturating.h"
@@ -146,12 +145,6 @@ void hander_ack_dungcopy_reset(const ack_dungcopy_reset& answer) {
   allDungecopyWard(kCopyFinished, answer.awards, false);
 }
 
-void hander_ack_friendDunge_reset(const ack_friendDunge_reset& answer) {
-  if (answer.errorCode != 0) return World::showError(answer.errorCode);
-  successTip(kTextReset);
-  World::mMainRole->mTeamDungeonMgr->resetTeamDungeonData(answer);
-}
-
 // Copies that the server drives
 
 void hander_notify_sync_zodiaccopy_realTimeProcessInBattle(
@@ -163,7 +156,7 @@ const GamePacketHandlers<hander_ack_enter_general_copy, hander_ack_enter_eliteco
                          hander_notify_flopcard, hander_ack_finish_petelite_copy, hander_ack_finish_petAdventure,
                          hander_notify_bagfull_and_send_mail, hander_ack_begin_normal_dunge,
                          hander_ack_finish_dungecopy, hander_ack_finish_friend_dunge, hander_ack_finish_pet_dunge,
-                         hander_ack_dungcopy_sweeping, hander_ack_dungcopy_reset, hander_ack_friendDunge_reset,
+                         hander_ack_dungcopy_sweeping, hander_ack_dungcopy_reset,
                          hander_notify_sync_zodiaccopy_realTimeProcessInBattle>
     handlers;
 

@@ -5,11 +5,9 @@
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/copy/Copy.h"
 #include "features/copy/LevelChooseDialog.h"
-#include "features/friendcopy/FriendCopyMgrs.h"
-#include "features/printcopy/MakeprintMgr.h"
-#include "features/printcopy/PetCopyMgr.h"
-#include "features/printcopy/PrintCopyReset.h"
+#include "hooks/Events.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
@@ -39,12 +37,20 @@ constexpr float kCaptionWidth = 140;  // on the button
 constexpr float kStampTurn = -38;
 constexpr float kStampRowStep = 229.6f;
 
-/// Whether a print copy or pet camp is cleared and waits for its reset; no other kind ever is.
-bool isCleared(SceneType kind, int copyId) {
-  if (kind == SceneType::BlueprintCopy) return MakeprintMgr::mCurrent->isHasCompleteCopy(copyId);
-  if (kind == SceneType::PetCopy) return PetCopyMgr::mCurrent->isHasCompleteCopy(copyId);
-  return false;
+/// Whether the copy waits for its reset, as its kind tells.
+bool waitsForReset(SceneType kind, int copyId) {
+  bool cleared = false;
+  events::publish(ChooserCopyCleared{kind, copyId, &cleared});
+  return cleared;
 }
+
+/// Whether a print copy or pet camp is cleared and waits for its reset; no other kind has the refresh button.
+bool isCleared(SceneType kind, int copyId) {
+  return (kind == SceneType::BlueprintCopy || kind == SceneType::PetCopy) && waitsForReset(kind, copyId);
+}
+
+/// Whether a team copy was fought today, which carries the cleared stamp until the day's reset.
+bool isTeamCopyFought(SceneType kind, int copyId) { return kind == SceneType::HireCopy && waitsForReset(kind, copyId); }
 
 }  // namespace
 
@@ -108,7 +114,7 @@ void LevelChooseContainer::addOpenCell(const SceneCfgDef& copy, Point centre) {
   outline(addLabel(force, localText(kTextFightPoint, copy.fightPoint), 20, line - Point(isEnglish() ? 80 : 66, 0),
                    color::kWhite, {0, 0.5f}));
   // A team copy fought today carries the stamp of a cleared copy until the day's reset.
-  if (chooser().mCopyKind == SceneType::HireCopy && World::mMainRole->mTeamCopyMgr->isCopyFinished(copy.getSceneID())) {
+  if (isTeamCopyFought(chooser().mCopyKind, copy.getSceneID())) {
     Sprite& stamp = addSprite(*this, "MultiLevel_ClearLable.png", centre + Point(0, 5));
     stamp.setRotation(kStampTurn);
     stamp.setTag(copy.getSceneID() + kClearedStamp);
@@ -148,7 +154,7 @@ void LevelChooseContainer::refreshTouchUpInsideClicked(Node* button) {
   if (std::exchange(mIsRefreshDragged, false)) return;
   const SceneType kind = chooser().mCopyKind;
   if (kind == SceneType::BlueprintCopy || kind == SceneType::PetCopy) {
-    printcopy::offerReset(kind, button->getTag() - kRefreshButton);
+    events::publish(ChooserCopyResetWanted{kind, button->getTag() - kRefreshButton});
   }
 }
 
@@ -223,8 +229,8 @@ void LevelChooseContainer::chooseCopy(int copyId) {
     case SceneType::BlueprintCopy:
     case SceneType::PetCopy:
       // A team copy fought today offers another run for a price.
-      if (chooser().mCopyKind == SceneType::HireCopy && role.mTeamCopyMgr->isCopyFinished(copyId)) {
-        return friendcopy::offerTeamCopyReset();
+      if (isTeamCopyFought(chooser().mCopyKind, copyId)) {
+        return events::publish(ChooserCopyResetWanted{chooser().mCopyKind, copyId});
       }
       if (isCleared(chooser().mCopyKind, copyId)) return;  // its refresh button serves it
       [[fallthrough]];

@@ -20,7 +20,6 @@
 #include "features/copy/CityAwardUI.h"
 #include "features/copy/Copy.h"
 #include "features/guide/Guide.h"
-#include "features/quest/RoleQuestMgr.h"
 #include "hooks/CopyChooserEvents.h"
 #include "hooks/Events.h"
 #include "protocol/messages/Copy.h"
@@ -104,18 +103,6 @@ void buyEntries(int count) {
   Tcp::send(request);
 }
 
-/// The copy that the current quest leads to, or 0.
-int questCopy(const RoleQuestMgr& book, int quest, int state) {
-  switch (state) {
-    case kQuestFinishCopy:
-    case kQuestEliteCopy: return book.questFindCopy(quest);
-    case kQuestFriendCopy: return std::max(book.getquestTarget(quest), 0);
-    case kQuestCopyStar:
-    case kQuestCopyCombo: return book.getquestTarget(quest) != -1 ? book.questFindCopy(quest) : 0;
-    default: return 0;
-  }
-}
-
 }  // namespace
 
 ZORQ_SCREEN(LevelChooseDialog, .layout = "LevelChoose.layout", .depth = 122, .mode = ScreenMode::Full);
@@ -124,18 +111,37 @@ void showLevelChooseDialog(SceneType kind) {
   uiMgr().show<LevelChooseDialog>([=](LevelChooseDialog& chooser) { chooser.mCopyKind = kind; });
 }
 
-LevelChooseDialog* LevelChooseDialog::openWithAllOfKind(SceneType kind) {
-  if (uiMgr().find<LevelChooseDialog>()) return nullptr;
+bool isCopyChooserOpen() { return uiMgr().find<LevelChooseDialog>() != nullptr; }
+
+void showCopyChooserOnAll(SceneType kind, std::optional<int> entriesLeft) {
   showLevelChooseDialog(kind);
   LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
-  if (!chooser) return nullptr;
+  if (!chooser) return;
   chooser->setCityName(0);
   std::vector<int> copies;
   SceneCfg::findSceneForType(kind, copies);
   chooser->AddLevelDate(copies);
-  chooser->setRemainingNum(role().getEliteTimes());
+  if (entriesLeft) chooser->setRemainingNum(*entriesLeft);
   if (!copies.empty()) chooser->setEnergyValueShow(copies.front());
-  return chooser;
+}
+
+void closeCopyChooser() { uiMgr().close<LevelChooseDialog>(); }
+
+int chooserChosenCopy() {
+  const LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
+  return chooser ? chooser->mChosenCopy : -1;
+}
+
+void clearChooserStamp(int copyId) {
+  if (LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>()) chooser->deleteCompletePrintCopy(copyId);
+}
+
+void clearChooserRefresh(int copyId) {
+  if (LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>()) chooser->deleteRefreshPrintCopy(copyId);
+}
+
+void clearChooserQuestMarker() {
+  if (LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>()) chooser->DeleteSprite();
 }
 
 LevelChooseDialog::LevelChooseDialog() {
@@ -255,10 +261,8 @@ void LevelChooseDialog::deleteRefreshPrintCopy(int copyId) {
 // The grid
 
 void LevelChooseDialog::AddLevelDate(const std::vector<int>& copyIds) {
-  RoleQuestMgr& book = *role().mRoleQuestMgr;
-  const int quest = book.mPathQuestId;
-  const int state = book.isQuestWorking(quest);
-  const int target = questCopy(book, quest, state);
+  int target = 0;
+  events::publish(ChooserFilling{&target});
   std::vector<int> open;
   std::vector<int> locked;
   int questIndex = -1;
@@ -283,7 +287,6 @@ void LevelChooseDialog::AddLevelDate(const std::vector<int>& copyIds) {
   }
   if (questIndex >= 0) CreateLevelTips(questIndex);
   if (guidesToFirstCopy() && !open.empty()) goToOpenPetEliteCopyGuidance();
-  if (state == kQuestFinishCopy) book.IsDoingSweepQuest(quest);
 }
 
 void LevelChooseDialog::CreateLevelTips(int index) {
@@ -379,11 +382,9 @@ void LevelChooseDialog::setDialogContent(int copyId) {
 void LevelChooseDialog::showSweepPrompt(int copyId) {
   Node& holder = node(kPopup, kPromptHolder);
   holder.removeAllChildren();
-  const RoleQuestMgr& book = *role().mRoleQuestMgr;
-  const int quest = book.mPathQuestId;
-  const int state = book.isQuestWorking(quest);
-  const int questCopyId = state == kQuestFinishCopy || state == kQuestEliteCopy ? book.questFindCopy(quest) : 0;
-  if (!book.mIsSweepTip || questCopyId != copyId) return;
+  bool sweepHere = false;
+  events::publish(ChooserSweepAsked{copyId, &sweepHere});
+  if (!sweepHere) return;
   const Point sweep = node(kPopup, kButtonRow).getPosition() + node(kPopup, kButtonRow, kButtons).getPosition() +
                       node(kPopup, kButtonRow, kButtons, kSweep).getPosition();
   NewPromptUI::create()->showNewConfirmDialog(localText(kTextSweepHere), NewPromptUI::kBelow, &holder, sweep,
@@ -434,6 +435,12 @@ bool LevelChooseDialog::guidesToFirstCopy() const {
   if (!guides) return false;
   return (mCopyKind == SceneType::PetEliteCopy && guides->mPetEliteGuide) ||
          (mCopyKind == SceneType::EliteCopy && guides->mEliteCopyGuide);
+}
+
+bool LevelChooseDialog::petEliteGuided() { return NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mPetEliteGuide; }
+
+void LevelChooseDialog::endPetEliteGuide() {
+  if (NewGuildMgr::mCurrent) NewGuildMgr::mCurrent->mPetEliteGuide = false;
 }
 
 void LevelChooseDialog::goToOpenPetEliteCopyGuidance() {

@@ -62,9 +62,6 @@ class LevelChooseDialog : public UILayer {
  public:
   /// Does nothing while an earlier request is unanswered.
   static void askToEnterEliteCopy(int copyId, bool again);
-  /// Opens the chooser over the town with every copy of `kind`, no city's name, the elite entries left and the energy
-  /// of the first copy. Null while another chooser is open.
-  static LevelChooseDialog* openWithAllOfKind(SceneType kind);
 
   LevelChooseDialog();
   void onEnter() override;
@@ -84,8 +81,6 @@ class LevelChooseDialog : public UILayer {
   /// After a reset: the cleared stamp, and the refresh button with its label, of a print copy or pet camp.
   void deleteCompletePrintCopy(int copyId);
   void deleteRefreshPrintCopy(int copyId);
-  /// After a reset: the cleared stamp of a team copy.
-  void deleteCompleteCopyTag(int copyId) { deleteCompletePrintCopy(copyId); }
 
   // The pet elite copy's panel: the chosen copy, its awards and the chosen pets.
 
@@ -128,8 +123,6 @@ class LevelChooseDialog : public UILayer {
 
   SceneType mCopyKind = SceneType::NormalCopy;
   int mChosenCopy = -1;
-  /// The print copy or pet camp whose reset is being asked about.
-  int mCopyToReset = -1;
 
  private:
   engine::ScrollView& copies() const;
@@ -141,6 +134,9 @@ class LevelChooseDialog : public UILayer {
   void showDots(int pages);
   void CreateLevelTips(int index);
   bool canSweep(int copyId) const;
+  /// Whether the guidance leads a newcomer through the pet elite copy; the last step ends it.
+  static bool petEliteGuided();
+  static void endPetEliteGuide();
   /// A tip in the window's coordinates; a tap on `area` around `target` calls `onTap`.
   void addGuidance(engine::Size area, DialogCallback onTap, engine::Point target, int text, int arrow,
                    engine::Point offset);

@@ -33,7 +33,6 @@
 #include "features/crosswar/CrossWar.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/teamup/TeamUp.h"
-#include "features/teamup/TeamWithFriends.h"
 #include "protocol/messages/CrossServerWar.h"
 #include "protocol/messages/Purchase.h"
 #include "tcp/RequestLock.h"
@@ -715,10 +714,7 @@ void CrossServiceWarUI::onMenuItemSpecialWorshipClick() {
   CrossServiceWarMgr::reqWorship(World::mMainRole->getServerInstID(), "special");
 }
 
-void CrossServiceWarUI::onMenuItemSendWorshipClick() {
-  showTeamWithFriendsUI(SceneType::CrossServerWar);
-  if (TeamWithFriends* panel = uiMgr().find<TeamWithFriends>()) panel->showFriendsListByScene(true);
-}
+void CrossServiceWarUI::onMenuItemSendWorshipClick() { showTeamWithFriendsList(SceneType::CrossServerWar); }
 
 // The exchange shop: nothing opens it, and the war's manager sells nothing.
 

@@ -13,7 +13,6 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/activity/Activity.h"
 #include "features/copy/Copy.h"
-#include "features/copy/LevelChooseDialog.h"
 #include "features/dailyactivity/DailyActivity.h"
 #include "features/dailyactivity/OrdinaryActivityUIContainer.h"
 #include "features/dungeon/Dungeon.h"
@@ -97,18 +96,14 @@ void standStill() {
   role().stand("stand");
 }
 
-/// Opens the chooser of a kind of copies on all of them, and gives it back; null while one is open.
-LevelChooseDialog* openChooser(SceneType kind, std::vector<int>& copies) {
-  if (uiMgr().find<LevelChooseDialog>()) return nullptr;
+/// Opens the chooser of a kind of copies on all of them, with the runs left where given. False, and nothing opens,
+/// while one is open.
+bool openChooser(SceneType kind, std::optional<int> entriesLeft) {
+  if (isCopyChooserOpen()) return false;
   standStill();
   coreSide().setLastTownId(role().getSceneID());
-  showLevelChooseDialog(kind);
-  LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
-  if (!chooser) return nullptr;
-  chooser->setCityName(0);
-  SceneCfg::findSceneForType(kind, copies);
-  chooser->AddLevelDate(copies);
-  return chooser;
+  showCopyChooserOnAll(kind, entriesLeft);
+  return isCopyChooserOpen();
 }
 
 }  // namespace
@@ -336,13 +331,7 @@ void OrdinaryActivityUI::onMenuItemGoToActivityClicked() {
   (this->*action->second)();
 }
 
-void OrdinaryActivityUI::openEliteChooser() {
-  std::vector<int> copies;
-  LevelChooseDialog* chooser = openChooser(SceneType::EliteCopy, copies);
-  if (!chooser) return;
-  chooser->setRemainingNum(role().getEliteTimes());
-  if (!copies.empty()) chooser->setEnergyValueShow(copies.front());
-}
+void OrdinaryActivityUI::openEliteChooser() { openChooser(SceneType::EliteCopy, role().getEliteTimes()); }
 
 void OrdinaryActivityUI::playEliteCopy() {
   const FunctionType choice = GameFunctionCfg::functionData.activitychoose;
@@ -359,11 +348,7 @@ void OrdinaryActivityUI::playPetCopy() {
 }
 
 void OrdinaryActivityUI::playFriendCopy() {
-  std::vector<int> copies;
-  LevelChooseDialog* chooser = openChooser(SceneType::HireCopy, copies);
-  if (!chooser) return;
-  if (!copies.empty()) chooser->setEnergyValueShow(copies.front());
-  Tcp::send(req_doublePotionNum{});
+  if (openChooser(SceneType::HireCopy, std::nullopt)) Tcp::send(req_doublePotionNum{});
 }
 
 // Guidance

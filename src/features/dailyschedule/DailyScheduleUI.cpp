@@ -22,10 +22,9 @@
 #include "features/GameManagers.h"
 #include "features/activity/Activity.h"
 #include "features/arena/Arena.h"
-#include "features/copy/LevelChooseDialog.h"
+#include "features/copy/Copy.h"
 #include "features/dailyschedule/DailySchedule.h"
 #include "features/dailyschedule/DailyScheduleMgr.h"
-#include "features/dungeon/DefendStatueMgr.h"
 #include "features/dungeon/Dungeon.h"
 #include "features/famoushall/FamousHall.h"
 #include "features/friendcopy/FriendCopy.h"
@@ -567,11 +566,11 @@ void DailyScheduleUI::gotoClicked(int type) {
 }
 
 void DailyScheduleUI::openCopyChooser(int sceneType) {
-  if (uiMgr().find<LevelChooseDialog>()) return;
+  if (isCopyChooserOpen()) return;
   const auto kind = static_cast<SceneType>(sceneType);
   standStill();
   coreSide().setLastTownId(role().getSceneID());
-  LevelChooseDialog::openWithAllOfKind(kind);
+  showCopyChooserOnAll(kind, role().getEliteTimes());
 }
 
 void DailyScheduleUI::goDungeon(int) { showDungeonsUI(SceneType::Dungeon); }
@@ -592,7 +591,7 @@ void DailyScheduleUI::goDailyQuest(int) {
 }
 
 void DailyScheduleUI::goTeamCopy(int) {
-  if (uiMgr().find<LevelChooseDialog>()) return;
+  if (isCopyChooserOpen()) return;
   openCopyChooser(static_cast<int>(SceneType::HireCopy));
   Tcp::send(req_doublePotionNum());
 }

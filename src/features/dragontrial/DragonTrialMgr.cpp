@@ -13,7 +13,6 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
-#include "features/copy/BattleSuccessUI.h"
 #include "features/copy/Copy.h"
 #include "features/dragontrial/DragonTrialDamageRankTableView.h"
 #include "features/dragontrial/DragonTrialUI.h"
@@ -319,9 +318,7 @@ void DragonTrialMgr::showDragonTrialResult(const obj_copyaward& award, int resul
   MainRole& role = *World::mMainRole;
   showPass(role.getSceneID(), role.getPassTime(), role.getMaxHitStatistics(), role.getBeHitStatistics(), true, false);
   role.ResetBeHitStatistic();
-  if (BattleSuccessUI* panel = uiMgr().find<BattleSuccessUI>()) {
-    panel->setreward(std::move(items), RewardStruct{.wingrefmat = wingMaterial}, 0, resultValue);
-  }
+  setPassAwards(std::move(items), RewardStruct{.wingrefmat = wingMaterial}, 0, resultValue);
 }
 
 // Progress awards

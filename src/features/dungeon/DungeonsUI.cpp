@@ -21,7 +21,6 @@
 #include "features/friendcopy/FriendCopy.h"
 #include "features/guide/Guide.h"
 #include "features/guild/Guild.h"
-#include "features/guildactivity/GuildActivity.h"
 #include "hooks/Events.h"
 #include "hooks/RoleEvents.h"
 #include "protocol/messages/Dungeon.h"
@@ -158,6 +157,13 @@ int resetsOfVip(int vipLevel) {
 bool atHighestVip() { return role().getVipLvl() >= VipPrivilegeCfg::getMaxLvl(); }
 
 DefendStatueMgr* statues() { return DefendStatueMgr::mCurrent; }
+
+/// The guild's training's entries left; none without its manager.
+int trainingEntries() {
+  int entries = 0;
+  events::publish(TrainingEntriesAsked{&entries});
+  return entries;
+}
 
 }  // namespace
 
@@ -476,9 +482,8 @@ void DungeonsUI::showFriendDungeonTimes() {
 }
 
 void DungeonsUI::showChallengeData() {
-  const ChallengeMgr* manager = ChallengeMgr::mCurrent;
   showTimesPanel(kTextTrainingsLeft);
-  label(kTimes, kTimesValue).setString(Utils::makeStr("%d", manager ? manager->getEnterTimes() : 0));
+  label(kTimes, kTimesValue).setString(Utils::makeStr("%d", trainingEntries()));
 }
 
 void DungeonsUI::showDefendStatueData() {
@@ -543,9 +548,8 @@ void DungeonsUI::start(int dungeonId) {
     }
     case SceneType::Challenge: {
       if (shortOfEnergy) return uiMgr().showAddEnergyDialog();
-      ChallengeMgr* manager = ChallengeMgr::mCurrent;
-      if (!manager || manager->getEnterTimes() <= 0) return failTip(kTextNoEntries);
-      return manager->reqEnterChallenge(row->difficulty, row->firstmap);
+      if (trainingEntries() <= 0) return failTip(kTextNoEntries);
+      return events::publish(TrainingStarted{row->difficulty, row->firstmap});
     }
     default: return;
   }

@@ -5,6 +5,7 @@
 #include "core/role/MainRole.h"
 #include "core/role/OtherRoleData.h"
 #include "features/activity/Activity.h"
+#include "features/copy/Copy.h"
 #include "features/friendcopy/FriendCopyMgrs.h"
 #include "graph/MapObject.h"
 #include "hooks/DayEvents.h"
@@ -79,6 +80,13 @@ ZORQ_FEATURE(FriendCopy) {
   feature.roleManager(&MainRole::mTeamCopyMgr);
   feature.roleManager(&MainRole::mTeamDungeonMgr);
   feature.roleManager(&MainRole::mPetDungeonMgr);
+  feature.on<ChooserCopyCleared>([](const ChooserCopyCleared& asked) {
+    if (asked.kind == SceneType::HireCopy && World::mMainRole && World::mMainRole->mTeamCopyMgr)
+      *asked.cleared = World::mMainRole->mTeamCopyMgr->isCopyFinished(asked.copyId);
+  });
+  feature.on<ChooserCopyResetWanted>([](const ChooserCopyResetWanted& wanted) {
+    if (wanted.kind == SceneType::HireCopy) friendcopy::offerTeamCopyReset();
+  });
   feature.roleManager(&MainRole::mDungeonMgr);
   feature.on<DungeonStatesArrived>([](const DungeonStatesArrived& arrived) {
     DungeonMgr* states = dungeons();

@@ -11,7 +11,7 @@
 #include "core/GamePacketHandlers.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/copy/LevelChooseDialog.h"
+#include "features/copy/Copy.h"
 #include "features/guild/Guild.h"
 #include "features/social/Social.h"
 #include "hooks/DungeonEvents.h"
@@ -41,6 +41,7 @@ enum Text {
   kTextNoGold = 40817,
   kTextNoDiamonds = 40818,
   kTextReset = 40819,
+  kTextDungeonReset = 40125,
 };
 
 constexpr int kDungeonClosed = 91;
@@ -113,7 +114,7 @@ void enterAtItsEntry(int sceneId) {
 }
 
 void closeEntryScreens() {
-  uiMgr().closeScreen(uiMgr().find<LevelChooseDialog>());
+  closeCopyChooser();
   for (const char* screen : {"TeamWithFriends", "DungeonsUI"}) uiMgr().closeScreen(uiMgr().find(screen));
 }
 
@@ -159,12 +160,18 @@ void hander_ack_teamcopy_reset(const ack_teamcopy_reset& answer) {
   }
   successTip(kTextReset);
   role().mTeamCopyMgr->DelCopyIdFromFinish(answer.copyId);
-  if (LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>()) chooser->deleteCompleteCopyTag(answer.copyId);
+  clearChooserStamp(answer.copyId);
+}
+
+void hander_ack_friendDunge_reset(const ack_friendDunge_reset& answer) {
+  if (answer.errorCode != 0) return World::showError(answer.errorCode);
+  successTip(kTextDungeonReset);
+  role().mTeamDungeonMgr->resetTeamDungeonData(answer);
 }
 
 const GamePacketHandlers<hander_ack_getTeamCopyData, hander_ack_beginTeamCopy, hander_notify_sys_reset_teamcopy,
                          hander_ack_getfrienddunge_data, hander_ack_begin_friend_dunge, hander_ack_getpetdunge_data,
-                         hander_ack_begin_pet_dunge, hander_ack_teamcopy_reset>
+                         hander_ack_begin_pet_dunge, hander_ack_teamcopy_reset, hander_ack_friendDunge_reset>
     handlers;
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/dungeon/WaveCopy.h"
+#include "features/dungeon/Dungeon.h"
 
 /// The guild training: a copy of one player against numbered waves, each with its time. When a wave's time runs out
 /// with no more monsters standing than the wave allows, the next one comes; with more, the copy is lost. The last wave

@@ -4,6 +4,7 @@
 #include "config/world/SceneType.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
+#include "features/dungeon/Dungeon.h"
 #include "features/guild/Guild.h"
 #include "features/guildactivity/ChallengeMgr.h"
 #include "features/guildactivity/GuildActivity.h"
@@ -38,6 +39,12 @@ ZORQ_FEATURE(GuildActivities) {
   feature.manager(TreasureFightMgr::mCurrent, ManagerRank::TreasureFight);
   feature.manager(TreasureManorsMgr::mCurrent, ManagerRank::TreasureManors);
   feature.manager(TreasureScoreMgr::mCurrent, ManagerRank::TreasureScore);
+  feature.on<TrainingEntriesAsked>([](const TrainingEntriesAsked& asked) {
+    if (ChallengeMgr::mCurrent && asked.entries) *asked.entries = ChallengeMgr::mCurrent->getEnterTimes();
+  });
+  feature.on<TrainingStarted>([](const TrainingStarted& started) {
+    if (ChallengeMgr::mCurrent) ChallengeMgr::mCurrent->reqEnterChallenge(started.difficulty, started.sceneId);
+  });
 
   GuildHallWays& ways = guildHallWays();
   ways.play[kGuildBoss] = [] {

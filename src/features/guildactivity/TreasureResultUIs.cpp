@@ -13,7 +13,7 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
-#include "features/copy/BattleFaileUI.h"
+#include "features/copy/Copy.h"
 #include "features/guildactivity/GuildActivity.h"
 #include "features/guildactivity/TreasureFightMgr.h"
 #include "features/guildactivity/TreasureResultMgrs.h"
@@ -200,7 +200,7 @@ TreasureScoreUI::TreasureScoreUI() {
 void TreasureScoreUI::onEnter() {
   UILayer::onEnter();
   uiMgr().close<ChatingUI>();
-  uiMgr().close<BattleFaileUI>();
+  closeFail();
   initPlayData();
   if (mScoreView) return;
   auto* view = HorizontalScrollView::create(&node(kHeader, kPages), kPageSize, kPageSize, 2, 1, 1, "Activity_Arrow.png",
@@ -313,6 +313,6 @@ void TreasureScoreUI::onMenuItemCloseClick() {
   } else {
     return;
   }
-  uiMgr().close<BattleFaileUI>();
+  closeFail();
   TreasureManorsMgr::reqTreasureManorData();
 }

@@ -17,7 +17,6 @@
 #include "core/object/ScenePlacing.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
-#include "features/copy/BattleSuccessUI.h"
 #include "features/copy/Copy.h"
 #include "features/kingswar/KingsWarObjects.h"
 #include "features/kingswar/KingsWarsChooseUI.h"
@@ -279,12 +278,10 @@ void KingsWarsMgr::ackKingswarBattleResult(const ack_kingswar_battle_result& ans
   showPass(role->getSceneID(), role->getPassTime(), role->getMaxHitStatistics(), role->getBeHitStatistics(), true,
            false);
   role->ResetBeHitStatistic();
-  if (BattleSuccessUI* panel = uiMgr().find<BattleSuccessUI>()) {
-    const obj_copyaward& award = answer.award;
-    panel->setreward(std::move(items), RewardStruct{.exp = award.exp,
-                                                    .gold = award.gold,
-                                                    .batpoint = award.battlePoint,
-                                                    .consval = award.constellVal,
-                                                    .petexp = award.petExp});
-  }
+  const obj_copyaward& award = answer.award;
+  setPassAwards(std::move(items), RewardStruct{.exp = award.exp,
+                                               .gold = award.gold,
+                                               .batpoint = award.battlePoint,
+                                               .consval = award.constellVal,
+                                               .petexp = award.petExp});
 }

@@ -25,7 +25,6 @@
 #include "features/activity/Activity.h"
 #include "features/constellation/Constellation.h"
 #include "features/dailyschedule/DailySchedule.h"
-#include "features/dungeon/DefendStatueMgr.h"
 #include "features/dungeon/Dungeon.h"
 #include "features/enhance/Enhance.h"
 #include "features/famoushall/FamousHall.h"

@@ -17,7 +17,6 @@
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "features/GameManagers.h"
-#include "features/copy/BattleSuccessUI.h"
 #include "features/copy/Copy.h"
 #include "features/mysticalcopy/FailAwardUI.h"
 #include "features/mysticalcopy/MysticalCopy.h"
@@ -189,7 +188,7 @@ void MysticalCopyMgr::ackEnterMysticalCopy(int result, const std::vector<obj_mys
   uiMgr().close<MysticalCopyUI>();
   MainRole* role = World::mMainRole;
   if (!role || (!again && role->getSceneType() != SceneType::Town)) return;
-  BattleSuccessUI::deleteBattleTipsUI();
+  closeBattleResults();
 
   mMonsterList = monsters;
   mBossChallenged = false;
@@ -388,14 +387,12 @@ void MysticalCopyMgr::showWinUI(const ack_leave_mysticalcopy& answer) {
   MainRole& role = *World::mMainRole;
   showPass(role.getSceneID(), role.getPassTime(), role.getMaxHitStatistics(), role.getBeHitStatistics(), true, true);
   role.ResetBeHitStatistic();
-  if (BattleSuccessUI* screen = uiMgr().find<BattleSuccessUI>()) {
-    const obj_copyaward& award = answer.award;
-    screen->setreward(std::move(items), RewardStruct{.exp = award.exp,
-                                                     .gold = award.gold,
-                                                     .batpoint = award.battlePoint,
-                                                     .consval = award.constellVal,
-                                                     .petexp = award.petExp});
-  }
+  const obj_copyaward& award = answer.award;
+  setPassAwards(std::move(items), RewardStruct{.exp = award.exp,
+                                               .gold = award.gold,
+                                               .batpoint = award.battlePoint,
+                                               .consval = award.constellVal,
+                                               .petexp = award.petExp});
 }
 
 void MysticalCopyMgr::showLoseAwareUI(const ack_leave_mysticalcopy& answer) {

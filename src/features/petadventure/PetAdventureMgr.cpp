@@ -18,7 +18,7 @@
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
-#include "features/copy/BattleSuccessUI.h"
+#include "features/copy/Copy.h"
 #include "features/petadventure/PetAdventureUI.h"
 #include "features/petelite/PetElite.h"
 #include "protocol/messages/PetCopy.h"
@@ -137,7 +137,7 @@ void PetAdventureMgr::ackEnterPetAdventureCopy(int result, int sceneId) {
   }
   const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
   if (!scene) return engine::reportFault("scene.ini has no row {}", sceneId);
-  BattleSuccessUI::deleteBattleTipsUI();
+  closeBattleResults();
   uiMgr().removeAllLayer();
   uiMgr().hideAllLayer();
   CoreSide& game = coreSide();

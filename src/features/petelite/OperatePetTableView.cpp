@@ -14,7 +14,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/copy/LevelChooseDialog.h"
+#include "features/copy/Copy.h"
 #include "features/guide/Guide.h"
 #include "features/pet/Pet.h"
 #include "features/petelite/PetElite.h"
@@ -210,10 +210,9 @@ void OperatePetTableView::tableCellTouched(TableView* table, TableViewCell* cell
   manager->holdPetBeFight(petId);
   row.chosen = manager->bHaveThisPet(petId);  // the manager's choice, should it have refused the change
   table->reloadDataInPlace();
-  auto* chooser = dynamic_cast<LevelChooseDialog*>(getParent());
-  if (isGuided() && chooser) {
-    chooser->goToConfirmChoosePetGuidance(under(*this).node(kConfirmMenu, kConfirmItem).getWorldPosition(),
-                                          {this, &OperatePetTableView::onMenuConfirmClicked});
+  if (isGuided()) {
+    guideChooserToConfirmPets(getParent(), under(*this).node(kConfirmMenu, kConfirmItem).getWorldPosition(),
+                              {this, &OperatePetTableView::onMenuConfirmClicked});
   }
 }
 
@@ -245,8 +244,7 @@ bool OperatePetTableView::staysGrey(const OperatePetInfor& row) const {
 // The buttons
 
 void OperatePetTableView::onMenuConfirmClicked() {
-  auto* chooser = dynamic_cast<LevelChooseDialog*>(getParent());
-  if (isGuided() && chooser) chooser->goToEnterCopyGuidance();
+  if (isGuided()) guideChooserToPetEliteEntry(getParent());
   removeFromParent();
 }
 

@@ -2,12 +2,11 @@
 
 // What the rest of the game may name of the pet elite copy; the other headers of this folder are its own. The game
 // walks the chosen pets into the copy and follows them with the camera (PetEliteMgr::mCurrent); the pet adventure
-// draws its own pet choice in the same window and tells a purchase of entries as this copy does.
+// draws its own pet choice in the same window.
 
 #include <string>
 
 #include "engine/widgets/Handler.h"
-#include "features/petelite/EntryPurchase.h"
 #include "features/petelite/PetEliteMgr.h"
 
 namespace engine {

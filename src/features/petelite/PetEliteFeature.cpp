@@ -3,9 +3,12 @@
 #include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "features/activity/Activity.h"
+#include "features/copy/Copy.h"
 #include "features/pet/Pet.h"
 #include "features/petelite/OperatePetTableView.h"
 #include "features/petelite/PetEliteMgr.h"
+#include "features/petgear/PetGear.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/CopyChooserEvents.h"
 #include "hooks/CopyResultEvents.h"
@@ -47,6 +50,8 @@ void addSkillPanels(FightingUI& hud) {
 
 ZORQ_FEATURE(PetElite) {
   feature.manager(PetEliteMgr::mCurrent, ManagerRank::PetElite);
+  // The activity hub's Go: the list answer opens the chooser.
+  addActivityHubEntry(19, [](int) { PetEliteMgr::mCurrent->reqShowPetEliteUI(); });
   feature.on<PetInTrialsAsked>([](const PetInTrialsAsked& asked) {
     if (manager() && asked.held) *asked.held = manager()->bHaveThisPet(asked.petId);
   });
@@ -71,6 +76,23 @@ ZORQ_FEATURE(PetElite) {
     if (left.type != SceneType::PetEliteCopy || !manager()) return;
     manager()->reqLeavePetEliteCopy(false, 0, left.sceneId, 0);
     *left.reported = true;
+  });
+  feature.on<ChooserPetHeadsAsked>([](const ChooserPetHeadsAsked& asked) {
+    if (!manager()) return;
+    for (int place = 0; place < 3; ++place) {
+      const PetMonster* pet = manager()->getPetBeFight(place);
+      asked.heads->push_back(pet ? petcard::headOf(*pet) : std::string());
+    }
+  });
+  feature.on<ChooserPetsWanted>([](const ChooserPetsWanted& wanted) {
+    if (!wanted.chooser) return;
+    OperatePetTableView& pets = *OperatePetTableView::showOver(*wanted.chooser, wanted.copyId, 2);
+    *wanted.firstHead = pets.getWorldPosByCellIndex(0);
+    *wanted.chooseFirst = {&pets, &OperatePetTableView::touchFirstCell};
+  });
+  feature.on<ChooserPetEliteEntered>([](const ChooserPetEliteEntered& entered) {
+    if (PetSystemMgr::mCurrent && PetSystemMgr::mCurrent->petBagIsFull()) return;
+    if (manager()) manager()->reqIntoPetEliteCopy(entered.copyId, false);
   });
   feature.on<ChosenCopyCompany>([](const ChosenCopyCompany& company) {
     if (company.kind == SceneType::PetEliteCopy && company.chooser)

@@ -16,10 +16,7 @@
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
-#include "features/copy/BattleSuccessUI.h"
 #include "features/copy/Copy.h"
-#include "features/copy/LevelChooseDialog.h"
-#include "features/petelite/EntryPurchase.h"
 #include "hooks/TestToolEvents.h"
 #include "protocol/messages/PetCopy.h"
 #include "protocol/messages/Purchase.h"
@@ -112,21 +109,13 @@ void PetEliteMgr::reqLeavePetEliteCopy(bool success, int stars, int sceneId, int
 // Answers
 
 void PetEliteMgr::openPetEliteChooser() {
-  if (uiMgr().find<LevelChooseDialog>()) return;
+  if (isCopyChooserOpen()) return;
   CoreSide& game = coreSide();
   if (game.getIsFindingPath()) game.setIsFindingPath(false);
   MainRole& role = *World::mMainRole;
   role.stand("stand");
   game.setLastTownId(role.getSceneID());
-  showLevelChooseDialog(SceneType::PetEliteCopy);
-  LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
-  if (!chooser) return;
-  chooser->setCityName(0);
-  std::vector<int> copies;
-  SceneCfg::findSceneForType(SceneType::PetEliteCopy, copies);
-  chooser->AddLevelDate(copies);
-  chooser->setRemainingNum(role.getPetEliteTimes());
-  if (!copies.empty()) chooser->setEnergyValueShow(copies.front());
+  showCopyChooserOnAll(SceneType::PetEliteCopy, role.getPetEliteTimes());
 }
 
 void PetEliteMgr::ackShowPetEliteUI(const ack_get_petidlist_copy& answer) {
@@ -147,7 +136,7 @@ void PetEliteMgr::ackIntoPetEliteCopy(int result, int sceneId) {
   if (result != 0) return World::showError(result);
   const SceneCfgDef* scene = SceneCfg::getCfg(sceneId);
   if (!scene) return engine::reportFault("scene.ini has no row {}", sceneId);
-  BattleSuccessUI::deleteBattleTipsUI();
+  closeBattleResults();
   uiMgr().removeAllLayer();
   uiMgr().hideAllLayer();
   CoreSide& game = coreSide();
@@ -157,12 +146,10 @@ void PetEliteMgr::ackIntoPetEliteCopy(int result, int sceneId) {
 
 // Choosing
 
-void PetEliteMgr::refreshChooserIcons() {
-  if (LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>()) chooser->setPetFightIcon();
-}
+void PetEliteMgr::refreshChooserIcons() { refreshChooserPets(); }
 
 void PetEliteMgr::holdPetBeFight(int petId) {
-  if (!uiMgr().find<LevelChooseDialog>()) return;
+  if (!isCopyChooserOpen()) return;
   const auto chosen = std::find_if(mCurPetList.begin(), mCurPetList.end(),
                                    [petId](const PetEliteInfor& pet) { return pet.PetId == petId; });
   if (chosen == mCurPetList.end()) {

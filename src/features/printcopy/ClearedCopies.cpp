@@ -6,19 +6,11 @@
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "features/copy/Copy.h"
-#include "features/copy/LevelChooseDialog.h"
 #include "uilogic/UIMgr.h"
 
 void ClearedCopies::openChooser(SceneType kind) {
   coreSide().setLastTownId(World::mMainRole->getSceneID());
-  showLevelChooseDialog(kind);
-  LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
-  if (!chooser) return;
-  chooser->setCityName(0);
-  std::vector<int> copies;
-  SceneCfg::findSceneForType(kind, copies);
-  chooser->AddLevelDate(copies);
-  if (!copies.empty()) chooser->setEnergyValueShow(copies.front());
+  showCopyChooserOnAll(kind, std::nullopt);
 }
 
 void ClearedCopies::standStill() {
@@ -33,6 +25,6 @@ bool ClearedCopies::enterCopy(int sceneId) {
     return false;
   }
   coreSide().enterScene(sceneId, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
-  uiMgr().close<LevelChooseDialog>();
+  closeCopyChooser();
   return true;
 }

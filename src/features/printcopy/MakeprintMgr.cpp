@@ -4,7 +4,7 @@
 #include "config/world/SceneType.h"
 #include "core/GamePacketHandlers.h"
 #include "core/World.h"
-#include "features/copy/LevelChooseDialog.h"
+#include "features/copy/Copy.h"
 #include "hooks/Events.h"
 #include "protocol/messages/Copy.h"
 #include "tcp/RequestLock.h"
@@ -44,7 +44,7 @@ void MakeprintMgr::reqCompleteCopy(bool openChooser) {
 
 void MakeprintMgr::ackCompleteCopy(const ack_get_printcopy_data& answer) {
   takeLists(answer.errorCode, answer.clearedSceneIds, answer.resets);
-  if (answer.errorCode != 0 || answer.openChooser == 0 || uiMgr().find<LevelChooseDialog>()) return;
+  if (answer.errorCode != 0 || answer.openChooser == 0 || isCopyChooserOpen()) return;
   standStill();
   // The chooser of the print copies opens only in a town, which the hero comes back to.
   if (World::mainRoleIsInTown()) openChooser(SceneType::BlueprintCopy);
@@ -71,10 +71,8 @@ void MakeprintMgr::reqResetCompleteCopy(int sceneId) {
 void MakeprintMgr::ackResetCompleteCopy(int errorCode, int sceneId) {
   if (tipIfError(errorCode, {}, kTextNotReset)) return;
   deleteHasCompleteCopy(sceneId);
-  if (LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>()) {
-    chooser->deleteRefreshPrintCopy(sceneId);
-    chooser->deleteCompletePrintCopy(sceneId);
-  }
+  clearChooserRefresh(sceneId);
+  clearChooserStamp(sceneId);
   events::publish(PrintCopyReopened{sceneId});
   successTip(localText(kTextReset));
   reqCompleteCopy(false);

@@ -3,7 +3,7 @@
 #include "common/Utils.h"
 #include "config/world/SceneType.h"
 #include "core/GamePacketHandlers.h"
-#include "features/copy/LevelChooseDialog.h"
+#include "features/copy/Copy.h"
 #include "protocol/messages/PetCopy.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -37,7 +37,7 @@ void PetCopyMgr::reqCompleteCopy() { Tcp::send(req_get_petcamp_data{}); }
 
 void PetCopyMgr::ackCompleteCopy(const ack_get_petcamp_data& answer) {
   takeLists(answer.errorCode, answer.clearedSceneIds, answer.resets);
-  if (answer.errorCode != 0 || uiMgr().find<LevelChooseDialog>()) return;
+  if (answer.errorCode != 0 || isCopyChooserOpen()) return;
   standStill();
   openChooser(SceneType::PetCopy);
 }
@@ -62,10 +62,9 @@ void PetCopyMgr::reqResetCompleteCopy(int sceneId) {
 
 void PetCopyMgr::ackResetCompleteCopy(int errorCode, int sceneId) {
   if (tipIfError(errorCode, {}, kTextNotReset)) return;
-  LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
-  if (!chooser) return;
-  chooser->deleteRefreshPrintCopy(sceneId);
-  chooser->deleteCompletePrintCopy(sceneId);
+  if (!isCopyChooserOpen()) return;
+  clearChooserRefresh(sceneId);
+  clearChooserStamp(sceneId);
   deleteHasCompleteCopy(sceneId);
   successTip(localText(kTextReset));
 }

@@ -8,7 +8,7 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
-#include "features/copy/LevelChooseDialog.h"
+#include "features/copy/Copy.h"
 #include "features/printcopy/MakeprintMgr.h"
 #include "features/printcopy/PetCopyMgr.h"
 #include "uilogic/Tips.h"
@@ -24,6 +24,9 @@ enum TextId {
   kTextCancel = 10003,
   kTextNoRmb = 10855
 };
+
+/// The print copy or pet camp of the open chooser whose reset is being asked about.
+int copyToReset = -1;
 
 int resetTimes(SceneType kind, int sceneId) {
   return kind == SceneType::PetCopy ? PetCopyMgr::mCurrent->getPrintCopyResetTimes(sceneId)
@@ -44,9 +47,8 @@ std::optional<int> resetCost(SceneType kind, int sceneId) {
 
 /// The confirmation of either kind: for the chooser's copy to reset, when the diamonds suffice.
 void confirmReset(SceneType kind) {
-  const LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
-  if (!chooser) return;
-  const int sceneId = chooser->mCopyToReset;
+  if (!isCopyChooserOpen()) return;
+  const int sceneId = copyToReset;
   const std::optional<int> cost = resetCost(kind, sceneId);
   if (!cost) return;
   if (World::mMainRole->getRmb() < *cost) {
@@ -69,7 +71,7 @@ namespace printcopy {
 
 void offerReset(SceneType kind, int sceneId) {
   if (resetTimes(kind, sceneId) == -1) return;  // the server offers this copy no reset
-  if (LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>()) chooser->mCopyToReset = sceneId;
+  if (isCopyChooserOpen()) copyToReset = sceneId;
   const std::optional<int> cost = resetCost(kind, sceneId);
   if (!cost) return;
   uiMgr().showCommonDialog(localText(kTextResetTitle), localText(kTextResetCost, *cost),

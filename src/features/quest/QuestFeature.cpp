@@ -1,9 +1,12 @@
 // The one place that joins the quests to the game, and where the quest book hears what it counts.
 
+#include <algorithm>
+
 #include "config/system/NewguidanceCfg.h"
 #include "config/world/SceneType.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
+#include "features/copy/Copy.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
 #include "features/quest/TaskManager.h"
@@ -148,5 +151,32 @@ ZORQ_FEATURE(Quests) {
   feature.on<EquipBaptized>(countBaptism);
   feature.on<LevelReached>([](const LevelReached&) {
     if (RoleQuestMgr* book = questBook()) book->onLevelUp();
+  });
+  // The copies' chooser marks the copy that the quest leads to, and points at the sweep that it asks for.
+  feature.on<ChooserFilling>([](const ChooserFilling& filling) {
+    RoleQuestMgr* book = questBook();
+    if (!book) return;
+    const int quest = book->mPathQuestId;
+    switch (book->isQuestWorking(quest)) {
+      case kQuestFinishCopy:
+        *filling.questCopy = book->questFindCopy(quest);
+        book->IsDoingSweepQuest(quest);
+        break;
+      case kQuestEliteCopy: *filling.questCopy = book->questFindCopy(quest); break;
+      case kQuestFriendCopy: *filling.questCopy = std::max(book->getquestTarget(quest), 0); break;
+      case kQuestCopyStar:
+      case kQuestCopyCombo:
+        if (book->getquestTarget(quest) != -1) *filling.questCopy = book->questFindCopy(quest);
+        break;
+      default: break;
+    }
+  });
+  feature.on<ChooserSweepAsked>([](const ChooserSweepAsked& asked) {
+    const RoleQuestMgr* book = questBook();
+    if (!book || !book->mIsSweepTip) return;
+    const int quest = book->mPathQuestId;
+    const int state = book->isQuestWorking(quest);
+    if ((state == kQuestFinishCopy || state == kQuestEliteCopy) && book->questFindCopy(quest) == asked.copyId)
+      *asked.sweepHere = true;
   });
 }

@@ -15,9 +15,8 @@
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
 #include "features/copy/Copy.h"
-#include "features/copy/LevelChooseDialog.h"
 #include "features/famoushall/FamousDungeMgr.h"
-#include "features/mysticalcopy/MysticalCopyMgr.h"
+#include "features/mysticalcopy/MysticalCopy.h"
 #include "features/pet/Pet.h"
 #include "features/petadventure/PetAdventure.h"
 #include "features/quest/RoleQuestMgr.h"
@@ -129,15 +128,7 @@ void runTo(const GameObject& target) {
 
 void openCopyChooser(SceneType kind, bool showEliteTimes) {
   game().setLastTownId(role().getSceneID());
-  showLevelChooseDialog(kind);
-  auto* chooser = uiMgr().find<LevelChooseDialog>();
-  if (!chooser) return;
-  std::vector<int> copies;
-  SceneCfg::findSceneForType(kind, copies);
-  chooser->setCityName(0);
-  chooser->AddLevelDate(copies);
-  if (showEliteTimes) chooser->setRemainingNum(role().getEliteTimes());
-  if (!copies.empty()) chooser->setEnergyValueShow(copies.front());
+  showCopyChooserOnAll(kind, showEliteTimes ? std::optional(role().getEliteTimes()) : std::nullopt);
 }
 
 }  // namespace
@@ -201,7 +192,7 @@ void RoleQuestMgr::findPathStart(int questId) {
     case kQuestEliteCopy: openCopyChooser(SceneType::EliteCopy, true); break;
     case kQuestConstellation: uiMgr().showConstellationUI(); break;
     case kQuestFriendCopy:
-      if (uiMgr().find<LevelChooseDialog>()) break;
+      if (isCopyChooserOpen()) break;
       game().setIsFindingPath(false);
       role().stand("stand");
       openCopyChooser(SceneType::HireCopy, false);

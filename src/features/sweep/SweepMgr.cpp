@@ -1,4 +1,5 @@
 #include "features/sweep/SweepMgr.h"
+#include "features/copy/Copy.h"
 #include "features/friendcopy/FriendCopy.h"
 
 #include "common/MultiLanguageAdapter.h"
@@ -11,7 +12,6 @@
 #include "core/GamePacketHandlers.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/copy/LevelChooseDialog.h"
 #include "features/printcopy/PrintCopy.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/sweep/SweepUI.h"
@@ -137,8 +137,7 @@ void SweepMgr::ackHangUp(const ack_hang_up& answer) {
 
   RoleQuestMgr& book = *World::mMainRole->mRoleQuestMgr;
   const auto stopChooserHints = [&book] {
-    LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
-    if (chooser && book.isCanSubmit(book.mPathQuestId)) chooser->DeleteSprite();
+    if (isCopyChooserOpen() && book.isCanSubmit(book.mPathQuestId)) clearChooserQuestMarker();
   };
   if (book.checkFinishCopyQuest(answer.sceneId)) {
     book.finishCopyQuest(answer.sceneId, answer.count);

@@ -10,7 +10,7 @@
 #include "config/world/SceneCfg.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/copy/LevelChooseDialog.h"
+#include "features/copy/Copy.h"
 #include "features/printcopy/PrintCopy.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/sweep/Sweep.h"
@@ -231,8 +231,8 @@ void SweepUI::ackMsg(int times, const std::vector<obj_copyaward>& awards) {
 
 void SweepUI::onMenuItemCloseClicked() {
   close(true);
-  if (LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>()) {
-    chooser->close();
+  if (isCopyChooserOpen()) {
+    closeCopyChooser();
     uiMgr().moveTownHud({});
     // Equipment that dropped while the chooser was open is pointed out now (the tip asks for the several-drops game).
     if (MainUI* hud = MainUI::current()) {

@@ -15,7 +15,6 @@
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/sprites/ProgressBar.h"
-#include "features/copy/BattleSuccessUI.h"
 #include "features/copy/Copy.h"
 #include "features/social/Social.h"
 #include "features/teamcopy/LobbyWidgets.h"
@@ -403,7 +402,7 @@ void SyncTeamCopyMgr::ackCreateRoom(const ack_sync_teamcopy_create& answer) {
   Utils::unLockTcpMsg(RequestLock::TeamCopyCreateOrJoin);
   if (showAllTipsHere(answer.errorCode)) return;
   if (getIsGomeingAgain()) {
-    BattleSuccessUI::deleteBattleTipsUI();
+    closeBattleResults();
     if (!World::mainRoleIsInTown()) coreSide().copyBackToTown();
     showSyncTeamCopy();
     if (SyncTeamCopyUI* lobby = teamLobby()) {
@@ -805,8 +804,7 @@ void SyncTeamCopyMgr::showVictory(SceneType type, const obj_copyaward& award, in
   showPass(role.getSceneID(), role.getPassTime(), role.getMaxHitStatistics(), role.getBeHitStatistics(), true,
            type != role.getSceneType());
   role.ResetBeHitStatistic();
-  if (BattleSuccessUI* screen = uiMgr().find<BattleSuccessUI>())
-    screen->setreward(std::move(items), totals, zodiacPoints);
+  setPassAwards(std::move(items), totals, zodiacPoints);
 }
 
 void SyncTeamCopyMgr::lastAreaMonsterClear() {
@@ -816,7 +814,7 @@ void SyncTeamCopyMgr::lastAreaMonsterClear() {
   if (mHeldAward.rewarded == 0) {
     showPass(role.getSceneID(), role.getPassTime(), role.getMaxHitStatistics(), role.getBeHitStatistics(), true, false);
     role.ResetBeHitStatistic();
-    if (BattleSuccessUI* screen = uiMgr().find<BattleSuccessUI>()) screen->setreward({}, {});
+    setPassAwards({}, {});
     return;
   }
   const obj_copyaward& award = mHeldAward.award;

@@ -7,3 +7,6 @@
 
 /// Opens the panel for a kind (the scene type of the copy, or of the screen that opens it), unless it is open already.
 void showTeamWithFriendsUI(SceneType kind);
+
+/// Opens the panel for a kind as showTeamWithFriendsUI does, and shows the friends' list on the panel that is open.
+void showTeamWithFriendsList(SceneType kind);

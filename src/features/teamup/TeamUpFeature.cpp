@@ -17,14 +17,10 @@ ZORQ_FEATURE(TeamUp) {
   // A team copy takes a friend along.
   feature.on<ChosenCopyCompany>([](const ChosenCopyCompany& company) {
     if (company.kind != SceneType::HireCopy) return;
-    showTeamWithFriendsUI(SceneType::HireCopy);
-    if (TeamWithFriends* panel = uiMgr().find<TeamWithFriends>()) panel->showFriendsListByScene(true);
+    showTeamWithFriendsList(SceneType::HireCopy);
   });
   // A friend or pet dungeon takes a friend along.
-  feature.on<DungeonPartnerWanted>([](const DungeonPartnerWanted& wanted) {
-    showTeamWithFriendsUI(wanted.kind);
-    if (TeamWithFriends* panel = uiMgr().find<TeamWithFriends>()) panel->showFriendsListByScene(true);
-  });
+  feature.on<DungeonPartnerWanted>([](const DungeonPartnerWanted& wanted) { showTeamWithFriendsList(wanted.kind); });
   // The guild hall's bless: the members to bless.
   feature.on<GuildBlessChoiceDue>([](const GuildBlessChoiceDue&) {
     showTeamWithFriendsUI(SceneType::Challenge);

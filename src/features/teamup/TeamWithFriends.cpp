@@ -10,7 +10,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
 #include "features/UiMessage.h"
-#include "features/copy/LevelChooseDialog.h"
+#include "features/copy/Copy.h"
 #include "features/dungeon/Dungeon.h"
 #include "features/friendcopy/FriendCopy.h"
 #include "features/guild/Guild.h"
@@ -99,6 +99,11 @@ void showTeamWithFriendsUI(SceneType kind) {
   uiMgr().show<TeamWithFriends>([kind](TeamWithFriends& panel) { panel.mKind = static_cast<int>(kind); });
 }
 
+void showTeamWithFriendsList(SceneType kind) {
+  showTeamWithFriendsUI(kind);
+  if (TeamWithFriends* panel = uiMgr().find<TeamWithFriends>()) panel->showFriendsListByScene(true);
+}
+
 TeamWithFriends::TeamWithFriends() {
   on("onMenuItemCloseClicked", &TeamWithFriends::onMenuItemCloseClicked);
   on("onMenuItemFriendListClicked", [this] {
@@ -143,9 +148,9 @@ void TeamWithFriends::createControl() {
       label(kMain, kCaption).setString(localText(kTextTakeAFriend));
       node(kMain, kButtons, kSweep).setVisible(true);
       node(kMain, kSweepDecoration).setVisible(true);
-      const LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
       menuItem(kMain, kButtons, kSweep)
-          .setEnabled(chooser && SweepMgr::mCurrent && SweepMgr::mCurrent->IsCopyFinish(chooser->mChosenCopy));
+          .setEnabled(isCopyChooserOpen() && SweepMgr::mCurrent &&
+                      SweepMgr::mCurrent->IsCopyFinish(chooserChosenCopy()));
       break;
     }
     case kFriendDungeon:
@@ -259,9 +264,9 @@ void TeamWithFriends::onMenuItemGoToItemCopyClicked() {
   if (TeamTableView::mFriendID == TeamTableView::kNone) return failTip(kTextNoneChosen);
   switch (mKind) {
     case kFriendTeamCopy: {
-      const LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
-      if (!chooser || chooser->mChosenCopy == -1 || !World::roleBagIsEmpty()) return;
-      return role().mTeamCopyMgr->readyIntoTeamCopy(chooser->mChosenCopy, TeamTableView::mFriendID);
+      const int copyId = chooserChosenCopy();
+      if (copyId == -1 || !World::roleBagIsEmpty()) return;
+      return role().mTeamCopyMgr->readyIntoTeamCopy(copyId, TeamTableView::mFriendID);
     }
     case kFriendDungeon: {
       const DungeonCfgDef* row = chosenDungeon();
@@ -279,13 +284,13 @@ void TeamWithFriends::onMenuItemGoToItemCopyClicked() {
 
 void TeamWithFriends::onMenuItemSweepCopyClicked() {
   if (TeamTableView::mFriendID == TeamTableView::kNone) return failTip(kTextNoneChosen);
-  const LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>();
-  if (!chooser) return;
-  const SceneCfgDef* copy = SceneCfg::getCfg(chooser->mChosenCopy);
+  if (!isCopyChooserOpen()) return;
+  const int copyId = chooserChosenCopy();
+  const SceneCfgDef* copy = SceneCfg::getCfg(copyId);
   if (!copy) return;
   if (role().getFat() < copy->energyConsumption) return uiMgr().showAddEnergyDialog();
   SweepMgr::mCurrent->mFriendId = TeamTableView::mFriendID;
-  SweepMgr::mCurrent->reqHangUp(chooser->mChosenCopy, TeamTableView::mFriendID, 1);
+  SweepMgr::mCurrent->reqHangUp(copyId, TeamTableView::mFriendID, 1);
   successTip(kTextSweeping);
 }
 

@@ -10,7 +10,6 @@
 #include "core/GamePacketHandlers.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/copy/CityAwardUI.h"
 #include "features/copy/Copy.h"
 #include "features/vientianetower/VientianeTowerCopyUI.h"
 #include "tcp/RequestLock.h"
@@ -183,9 +182,7 @@ void VientianeTowerCopyMgr::ackEnterVientianeTowerResult(const ack_enter_vientia
     std::vector<ItemGroup> items;
     for (const obj_catchergift_item& award : answer.awards) items.emplace_back(award.itemId, award.count);
     showCityAwardUI(true);
-    if (CityAwardUI* panel = uiMgr().find<CityAwardUI>()) {
-      panel->setreward(floors, items, answer.showsFloor, awardFloorsLeft(), answer.awardValue, 0, true);
-    }
+    setCityAwards(floors, items, answer.showsFloor, awardFloorsLeft(), answer.awardValue, 0, true);
   }
   changeVientianeTowerCell(answer.cell);
 }

@@ -12,7 +12,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
-#include "features/dungeon/DefendStatueMgr.h"
+#include "features/dungeon/Dungeon.h"
 #include "features/famoushall/FamousHall.h"
 #include "features/worldboss/WorldBoss.h"
 #include "features/worldboss/WorldBossMgr.h"

@@ -15,10 +15,8 @@
 #include "core/GamePacketHandlers.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/copy/BattleSuccessUI.h"
 #include "features/copy/Copy.h"
-#include "features/teamcopy/SyncTeamCopyMgr.h"
-#include "features/teamcopy/TeamRoomTexts.h"
+#include "features/teamcopy/TeamCopy.h"
 #include "features/zodiac/Zodiac.h"
 #include "features/zodiac/ZodiacCopyUI.h"
 #include "tcp/Tcp.h"
@@ -394,7 +392,7 @@ void ZodiacCopyMgr::notifyDecreaseRoom(const notify_sync_zodiaccopy_remove& noti
 void ZodiacCopyMgr::ackCreateRoom(const ack_sync_zodiaccopy_create& answer) {
   if (SyncTeamCopyMgr::showAllTipsHere(answer.errorCode)) return;
   if (getIsGomeingAgain()) {
-    BattleSuccessUI::deleteBattleTipsUI();
+    closeBattleResults();
     if (!World::mainRoleIsInTown()) coreSide().copyBackToTown();
     showZodiacCopyUI();
     if (ZodiacCopyUI* screen = lobby()) screen->setMapId(getLastMapID());
@@ -476,7 +474,7 @@ void ZodiacCopyMgr::showSettlementResult() {
   } else if (mHeldAward.rewarded == 0) {
     showPass(role.getSceneID(), role.getPassTime(), role.getMaxHitStatistics(), role.getBeHitStatistics(), true, false);
     role.ResetBeHitStatistic();
-    if (BattleSuccessUI* screen = uiMgr().find<BattleSuccessUI>()) screen->setreward({}, {}, mAwardPoints);
+    setPassAwards({}, {}, mAwardPoints);
   } else {
     const obj_copyaward& award = mHeldAward.award;
     if (award.secondNumber == 0 && award.cardId == 0) return;

@@ -3,8 +3,7 @@
 #include "common/Poster.h"
 #include "engine/scene/Layer.h"
 #include "engine/widgets/TableView.h"
-#include "features/teamcopy/LobbyWidgets.h"
-#include "features/teamcopy/RoomLobby.h"
+#include "features/teamcopy/TeamCopy.h"
 
 namespace engine {
 class ScrollView;

@@ -1,7 +1,7 @@
 // The one place that joins the zodiac copies and their store to the game.
 
 #include "features/dailyactivity/OrdinaryActivityUI.h"
-#include "features/teamcopy/SyncTeamCopyMgr.h"
+#include "features/teamcopy/TeamCopy.h"
 #include "features/zodiac/Zodiac.h"
 #include "features/zodiac/ZodiacCopyMgr.h"
 #include "features/zodiac/ZodiacCopyUI.h"

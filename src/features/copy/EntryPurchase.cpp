@@ -1,4 +1,4 @@
-#include "features/petelite/EntryPurchase.h"
+#include "features/copy/Copy.h"
 
 #include <algorithm>
 #include <iterator>

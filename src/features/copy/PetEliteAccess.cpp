@@ -1,5 +1,6 @@
 // The copy chooser's panel for the pet elite copy: the chosen copy with its awards, the three places of the chosen
-// pets, and the way in. Part of LevelChooseDialog.
+// pets, and the way in. Part of LevelChooseDialog; the pet elite copy tells its chosen pets, lists the pets to choose
+// and takes the player in (Copy.h).
 
 #include <algorithm>
 
@@ -7,16 +8,14 @@
 #include "config/system/SeparateValues.h"
 #include "config/world/SceneCfg.h"
 #include "core/World.h"
-#include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
+#include "features/copy/Copy.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/guide/Guide.h"
-#include "features/pet/Pet.h"
-#include "features/petelite/OperatePetTableView.h"
-#include "features/petelite/PetEliteMgr.h"
-#include "features/petgear/PetGear.h"
+#include "hooks/Events.h"
 #include "uilogic/Kit.h"
+#include "uilogic/UIMgr.h"
 
 using namespace engine;
 
@@ -45,11 +44,20 @@ enum GuidanceArrow { kArrowUp = 1, kArrowLeft = 3 };
 constexpr int kPlaces = 3;
 constexpr Point kAside{5000, 0};
 
-PetEliteMgr* petElite() { return PetEliteMgr::mCurrent; }
-
-bool guided() { return NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mPetEliteGuide; }
-
 }  // namespace
+
+void refreshChooserPets() {
+  if (LevelChooseDialog* chooser = uiMgr().find<LevelChooseDialog>()) chooser->setPetFightIcon();
+}
+
+void guideChooserToConfirmPets(engine::Node* over, Point confirm, DialogCallback onConfirm) {
+  if (auto* chooser = dynamic_cast<LevelChooseDialog*>(over))
+    chooser->goToConfirmChoosePetGuidance(confirm, std::move(onConfirm));
+}
+
+void guideChooserToPetEliteEntry(engine::Node* over) {
+  if (auto* chooser = dynamic_cast<LevelChooseDialog*>(over)) chooser->goToEnterCopyGuidance();
+}
 
 void LevelChooseDialog::showPetEliteAccess(int copyId) {
   Node* panel = find(kPanel);
@@ -57,7 +65,7 @@ void LevelChooseDialog::showPetEliteAccess(int copyId) {
   panel->setPosition(screenCenter());
   panel->setDepth(1);
   setPetEliteCotent(copyId);
-  if (guided()) goToOpenAwardGuidance();
+  if (petEliteGuided()) goToOpenAwardGuidance();
 }
 
 void LevelChooseDialog::setPetEliteCotent(int copyId) {
@@ -71,14 +79,16 @@ void LevelChooseDialog::setPetEliteCotent(int copyId) {
 
 void LevelChooseDialog::setPetFightIcon() {
   if (!find(kPanel)) return;
-  const PetEliteMgr* chosen = petElite();
+  std::vector<std::string> heads;
+  events::publish(ChooserPetHeadsAsked{&heads});
+  heads.resize(kPlaces);
   for (int i = 0; i < kPlaces; ++i) {
     auto* icon = find<Sprite>(kPanel, kFirstIcon + i);
     if (!icon) continue;
-    const PetMonster* pet = chosen ? chosen->getPetBeFight(i) : nullptr;
-    if (pet) icon->setImage(petcard::headOf(*pet));
-    icon->setVisible(pet != nullptr);
-    setPetIconLabelTip(i, icon->getPosition(), pet == nullptr);
+    const std::string& head = heads[static_cast<size_t>(i)];
+    if (!head.empty()) icon->setImage(head);
+    icon->setVisible(!head.empty());
+    setPetIconLabelTip(i, icon->getPosition(), head.empty());
   }
 }
 
@@ -107,15 +117,13 @@ void LevelChooseDialog::hidePetEliteAccess() {
 }
 
 void LevelChooseDialog::onMenuPetEliteSelClicked() {
-  OperatePetTableView& pets = *OperatePetTableView::showOver(*this, mChosenCopy, 2);
-  if (guidesToFirstCopy())
-    goToRemindPetTipsGuidance(pets.getWorldPosByCellIndex(0), {&pets, &OperatePetTableView::touchFirstCell});
+  Point firstHead;
+  DialogCallback chooseFirst;
+  events::publish(ChooserPetsWanted{mChosenCopy, this, &firstHead, &chooseFirst});
+  if (guidesToFirstCopy()) goToRemindPetTipsGuidance(firstHead, std::move(chooseFirst));
 }
 
-void LevelChooseDialog::onMenuPetEliteEntryClicked() {
-  if (PetSystemMgr::mCurrent && PetSystemMgr::mCurrent->petBagIsFull()) return;
-  if (PetEliteMgr* chosen = petElite()) chosen->reqIntoPetEliteCopy(mChosenCopy, false);
-}
+void LevelChooseDialog::onMenuPetEliteEntryClicked() { events::publish(ChooserPetEliteEntered{mChosenCopy}); }
 
 // Guidance
 
@@ -139,5 +147,5 @@ void LevelChooseDialog::goToEnterCopyGuidance() {
   if (!enter) return;
   addGuidance({96, 96}, {this, &LevelChooseDialog::onMenuPetEliteEntryClicked}, enter->getWorldPosition(), kTextGoIn,
               kArrowLeft, {-30, 5});
-  if (NewGuildMgr::mCurrent) NewGuildMgr::mCurrent->mPetEliteGuide = false;
+  endPetEliteGuide();
 }
