@@ -166,7 +166,8 @@ TEST_F(Journey, ArenaLadderRanksLieInsideTheirCards) {
         const auto* picture = dynamic_cast<const engine::Sprite*>(part);
         if (dynamic_cast<engine::NineSlice*>(part) && frame.size.width <= 0) frame = part->getWorldBoundingBox();
         if (picture && picture->getImageName() == "Activity_TitleBG.png") rank.push_back(part);
-        if (const auto* label = dynamic_cast<const engine::Label*>(part); label && label->getString().starts_with("No."))
+        if (const auto* label = dynamic_cast<const engine::Label*>(part);
+            label && label->getString().starts_with("No."))
           rank.push_back(part);
       }
       ASSERT_THAT(rank, SizeIs(2)) << "the ribbon and the number of card " << position;
@@ -177,8 +178,8 @@ TEST_F(Journey, ArenaLadderRanksLieInsideTheirCards) {
         EXPECT_TRUE(box.minX() >= inside.minX() && box.maxX() <= inside.maxX() && box.minY() >= inside.minY() &&
                     box.maxY() <= inside.maxY())
             << "card " << position << ": (" << box.minX() << ", " << box.minY() << ")-(" << box.maxX() << ", "
-            << box.maxY() << ") outside (" << inside.minX() << ", " << inside.minY() << ")-(" << inside.maxX()
-            << ", " << inside.maxY() << ")";
+            << box.maxY() << ") outside (" << inside.minX() << ", " << inside.minY() << ")-(" << inside.maxX() << ", "
+            << inside.maxY() << ")";
       }
       ++cards;
     }

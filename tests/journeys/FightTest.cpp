@@ -198,8 +198,8 @@ TEST_F(Journey, CopyNumbersOfQuickBlowsStandApart) {
   waitUntil(
       [&] {
         const Scene* scene = hero().getScene();
-        foe = scene ? hero().getNearestObj(scene->getAreaCanAttackObjs(&hero(), hero().getGroupInfor(), false))
-                     : nullptr;
+        foe =
+            scene ? hero().getNearestObj(scene->getAreaCanAttackObjs(&hero(), hero().getGroupInfor(), false)) : nullptr;
         return foe != nullptr;
       },
       "a foe to strike");

@@ -227,7 +227,8 @@ TEST_F(Journey, HudTextsBroadcastRunsClearOfTheButtons) {
     waitForAnswers();
     std::vector<engine::Rect> buttons;
     for (engine::Node* node : test::allNodes(*MainUI::current())) {
-      if (dynamic_cast<engine::MenuItem*>(node) && test::isOnScreen(*node)) buttons.push_back(node->getWorldBoundingBox());
+      if (dynamic_cast<engine::MenuItem*>(node) && test::isOnScreen(*node))
+        buttons.push_back(node->getWorldBoundingBox());
     }
     // The pet's portrait shows once a pet is out: where it would stand.
     engine::Rect pet;

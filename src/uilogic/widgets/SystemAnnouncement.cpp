@@ -42,7 +42,8 @@ bool isGameSceneRunning() { return UIMgr::gameScene() && UIMgr::gameScene() == D
 
 void SystemAnnouncement::createSystemAnnouncement(const std::string& text) {
   stretch(addSprite(*this, "DialogMain_New.png", bandCenter()), windowWidth() + 2 * kBandMargin, 0.5f);
-  for (const int y : {17, -17}) stretch(addSprite(*this, "Attri_CutoffLine.png", bandCenter() + Point(0, y)), windowWidth());
+  for (const int y : {17, -17})
+    stretch(addSprite(*this, "Attri_CutoffLine.png", bandCenter() + Point(0, y)), windowWidth());
 
   for (const ColorSegment& segment : splitColorText(text, color::kWhite)) {
     Label& label = addLabel(*this, segment.text, kFontSize, bandCenter(), segment.color, anchor::kLeft);
