@@ -11,7 +11,6 @@
 #include "core/object/PetMonster.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
-#include "engine/sprites/Sprite.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/copy/BattleFaileUI.h"
 #include "features/copy/BattleSuccessUI.h"
@@ -213,12 +212,7 @@ TEST_F(Journey, CopyNumbersOfQuickBlowsStandApart) {
     std::vector<engine::Rect> numbers;
     for (engine::Node* child : foe->getChildren()) {
       if (!dynamic_cast<WordNumberEffect*>(child) || !test::isOnScreen(*child)) continue;
-      engine::Rect box;
-      for (engine::Node* part : test::allNodes(*child)) {
-        if (!dynamic_cast<engine::Sprite*>(part) || !test::isOnScreen(*part)) continue;
-        box = box.size.width > 0 ? box.united(part->getWorldBoundingBox()) : part->getWorldBoundingBox();
-      }
-      if (box.size.width > 0) numbers.push_back(box);
+      if (const engine::Rect box = test::picturesBox(*child); box.size.width > 0) numbers.push_back(box);
     }
     if (numbers.size() > together && numbers.size() >= 3) stage().savePng("copies/numbers.png");
     together = std::max(together, numbers.size());

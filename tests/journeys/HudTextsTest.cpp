@@ -199,16 +199,8 @@ TEST_F(Journey, HudTextsNoNameOfTheTownsPeopleShowsUnderACaption) {
 
 /// The picture of the broadcasts' band, in the window; empty when no band runs.
 engine::Rect broadcastBand(engine::Node& scene) {
-  engine::Rect band;
-  for (engine::Node* child : scene.getChildren()) {
-    if (!dynamic_cast<SystemAnnouncement*>(child)) continue;
-    for (engine::Node* part : child->getChildren()) {
-      if (dynamic_cast<engine::Sprite*>(part) && test::isOnScreen(*part)) {
-        band = band.size.width > 0 ? band.united(part->getWorldBoundingBox()) : part->getWorldBoundingBox();
-      }
-    }
-  }
-  return band;
+  auto* band = dynamic_cast<SystemAnnouncement*>(scene.getChildByTag(SystemAnnouncement::kTag));
+  return band ? test::picturesBox(*band) : engine::Rect();
 }
 
 // A broadcast runs through its band over the town, where it hides none of the HUD's buttons, the Help button and the
@@ -231,12 +223,7 @@ TEST_F(Journey, HudTextsBroadcastRunsClearOfTheButtons) {
         buttons.push_back(node->getWorldBoundingBox());
     }
     // The pet's portrait shows once a pet is out: where it would stand.
-    engine::Rect pet;
-    for (engine::Node* part : test::allNodes(*test::findByTags(*MainUI::current(), {1100, 8000}))) {
-      if (!dynamic_cast<engine::Sprite*>(part)) continue;
-      pet = pet.size.width > 0 ? pet.united(part->getWorldBoundingBox()) : part->getWorldBoundingBox();
-    }
-    buttons.push_back(pet);
+    buttons.push_back(test::picturesBox(*test::findByTags(*MainUI::current(), {1100, 8000}), true));
     ASSERT_NE(test::findByHandler(*MainUI::current(), "onMenuItemHelperClicked"), nullptr);
     bool ran = false;
     for (int step = 0; step < 16; ++step) {
