@@ -54,7 +54,7 @@ constexpr Point kRankPlace{0, 62};
 constexpr Point kRankRibbonScale{0.9f, 0.8f};
 constexpr Point kPortraitPlace{0, 14};
 constexpr float kPortraitScale = 0.8f;
-constexpr Point kLevelOffset{36, -23};
+constexpr Point kLevelOffset{45, -19};
 
 std::string rankText(int rank, const char* plain) {
   return SeparateValues::isGovernmentVersion() ? std::to_string(rank) : fmt::format(fmt::runtime(plain), rank);
