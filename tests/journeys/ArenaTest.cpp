@@ -5,9 +5,14 @@
 #include <string>
 #include <vector>
 
+#include <fmt/core.h>
+
 #include "app/game/Game.h"
 #include "config/role/ItemCfg.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/text/Label.h"
 #include "features/arena/ArenaActivityUI.h"
 #include "features/arena/ArenaResultUI.h"
 #include "features/arena/ArenaUI.h"
@@ -31,6 +36,7 @@ using test::Journey;
 namespace {
 
 constexpr int kLadder = 1400;
+constexpr int kCards = 10000;  // and the place of the opponent: the tag of his card in the ladder
 
 ArenaUI* ladder() { return uiMgr().find<ArenaUI>(); }
 PvPMgr& arena() { return *PvPMgr::mCurrent; }
@@ -138,6 +144,49 @@ TEST_F(Journey, ArenaChallengeIsFoughtWonAndTheLadderComesBackARankHigher) {
 
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(ladder(), nullptr);
+}
+
+// Each opponent's card holds its rank's ribbon and number inside the gilt of its border, not across it, and its texts
+// fit; in either window.
+TEST_F(Journey, ArenaLadderRanksLieInsideTheirCards) {
+  addCharacter(levelTen());
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    openLadder(*this);
+    stage().savePng(fmt::format("arena/ladder_{}x{}.png", window.width, window.height));
+    constexpr float kGilt = 8;  // the border of the card's picture
+    int cards = 0;
+    for (int position = 1; position <= ladder()->enemyCount(); ++position) {
+      engine::Node* card = test::findByTags(*ladder(), {kLadder, kCards + position});
+      engine::Rect frame;
+      std::vector<const engine::Node*> rank;
+      for (engine::Node* part : card->getChildren()) {
+        const auto* picture = dynamic_cast<const engine::Sprite*>(part);
+        if (dynamic_cast<engine::NineSlice*>(part) && frame.size.width <= 0) frame = part->getWorldBoundingBox();
+        if (picture && picture->getImageName() == "Activity_TitleBG.png") rank.push_back(part);
+        if (const auto* label = dynamic_cast<const engine::Label*>(part);
+            label && label->getString().starts_with("No."))
+          rank.push_back(part);
+      }
+      ASSERT_THAT(rank, SizeIs(2)) << "the ribbon and the number of card " << position;
+      const engine::Rect inside(frame.origin + engine::Point(kGilt, kGilt),
+                                {frame.size.width - 2 * kGilt, frame.size.height - 2 * kGilt});
+      for (const engine::Node* part : rank) {
+        const engine::Rect box = part->getWorldBoundingBox();
+        EXPECT_TRUE(box.minX() >= inside.minX() && box.maxX() <= inside.maxX() && box.minY() >= inside.minY() &&
+                    box.maxY() <= inside.maxY())
+            << "card " << position << ": (" << box.minX() << ", " << box.minY() << ")-(" << box.maxX() << ", "
+            << box.maxY() << ") outside (" << inside.minX() << ", " << inside.minY() << ")-(" << inside.maxX() << ", "
+            << inside.maxY() << ")";
+      }
+      ++cards;
+    }
+    EXPECT_EQ(cards, 6);
+    EXPECT_THAT(test::textFitFindings(*ladder(), "ArenaUI", {"Robin"}), IsEmpty());
+    EXPECT_EQ(ladderText({1100, 1000}), "Arena") << "the title on its ribbon";
+  }
 }
 
 TEST_F(Journey, ArenaRefusalsTellWhyAndLoseNothing) {

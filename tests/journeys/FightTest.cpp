@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
 #include "armature/GxArmature.h"
@@ -5,6 +7,7 @@
 #include "config/system/NewguidanceCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/item/BackBag.h"
+#include "core/object/NumberEffects.h"
 #include "core/object/PetMonster.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
@@ -184,6 +187,42 @@ TEST_F(Journey, CopyWonByHandPaysAndIsRemembered) {
   EXPECT_EQ(hero().getBattlePoint(), 10 + 20);
   EXPECT_EQ(hero().getLastFinishCopy(), kWoods);
   EXPECT_GE(hero().mBackBag->GetItemNum(101), 1);
+}
+
+// The blows of a quick combo land faster than one number rises clear of the next: the numbers over the struck foe
+// stand beside each other by turns, so that each can be read.
+TEST_F(Journey, CopyNumbersOfQuickBlowsStandApart) {
+  enterWoods(*this, 3);
+  LivingObject* foe = nullptr;
+  waitUntil(
+      [&] {
+        const Scene* scene = hero().getScene();
+        foe =
+            scene ? hero().getNearestObj(scene->getAreaCanAttackObjs(&hero(), hero().getGroupInfor(), false)) : nullptr;
+        return foe != nullptr;
+      },
+      "a foe to strike");
+  for (const int damage : {37, 41, 39, 44}) {
+    foe->hittedNumEffect(HitType::Normal, damage);
+    stage().step(2);
+  }
+  std::size_t together = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    stage().step();
+    std::vector<engine::Rect> numbers;
+    for (engine::Node* child : foe->getChildren()) {
+      if (!dynamic_cast<WordNumberEffect*>(child) || !test::isOnScreen(*child)) continue;
+      if (const engine::Rect box = test::picturesBox(*child); box.size.width > 0) numbers.push_back(box);
+    }
+    if (numbers.size() > together && numbers.size() >= 3) stage().savePng("copies/numbers.png");
+    together = std::max(together, numbers.size());
+    for (std::size_t one = 0; one < numbers.size(); ++one) {
+      for (std::size_t other = one + 1; other < numbers.size(); ++other) {
+        ASSERT_FALSE(numbers[one].intersects(numbers[other])) << "two numbers over each other, at frame " << frame;
+      }
+    }
+  }
+  EXPECT_GE(together, 3u) << "the numbers rose together";
 }
 
 TEST_F(Journey, CopyChooserSaysWhyALockedCopyIsClosed) {

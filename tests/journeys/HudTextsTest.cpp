@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "app/game/Game.h"
+#include "config/role/RoleCfg.h"
 #include "core/object/LivingObject.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
@@ -13,11 +14,13 @@
 #include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/social/ChatTicker.h"
+#include "practice_server/features/Growth.h"
 #include "practice_server/features/Titles.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Property.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
+#include "support/game/Levels.h"
 #include "support/game/TextFit.h"
 #include "uilogic/Huds.h"
 #include "uilogic/TagAccess.h"
@@ -28,6 +31,8 @@
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/FightingUITags.h"
 #include "uilogic/widgets/NewPromptUI.h"
+#include "uilogic/widgets/SystemAnnouncement.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace testing;
 using engine::Size;
@@ -189,6 +194,105 @@ TEST_F(Journey, HudTextsNoNameOfTheTownsPeopleShowsUnderACaption) {
     }
     EXPECT_THAT(under, IsEmpty());
     EXPECT_GT(namesSeen, 0) << "the names show where nothing of the HUD lies";
+  }
+}
+
+/// The picture of the broadcasts' band, in the window; empty when no band runs.
+engine::Rect broadcastBand(engine::Node& scene) {
+  auto* band = dynamic_cast<SystemAnnouncement*>(scene.getChildByTag(SystemAnnouncement::kTag));
+  return band ? test::picturesBox(*band) : engine::Rect();
+}
+
+// A broadcast runs through its band over the town, where it hides none of the HUD's buttons, the Help button and the
+// pet's portrait among them, and none of their captions.
+TEST_F(Journey, HudTextsBroadcastRunsClearOfTheButtons) {
+  addCharacter({.name = "Robin", .level = 10});
+  for (const Size window : kWindows) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    notify_broadcast notice;
+    notice.kind = 4;
+    notice.text = "rolename╩╨╧Sigrun";
+    notice.announceOnly = 1;
+    server().push(notice);
+    waitForAnswers();
+    std::vector<engine::Rect> buttons;
+    for (engine::Node* node : test::allNodes(*MainUI::current())) {
+      if (dynamic_cast<engine::MenuItem*>(node) && test::isOnScreen(*node))
+        buttons.push_back(node->getWorldBoundingBox());
+    }
+    // The pet's portrait shows once a pet is out: where it would stand.
+    buttons.push_back(test::picturesBox(*test::findByTags(*MainUI::current(), {1100, 8000}), true));
+    ASSERT_NE(test::findByHandler(*MainUI::current(), "onMenuItemHelperClicked"), nullptr);
+    bool ran = false;
+    for (int step = 0; step < 16; ++step) {
+      stage().run(0.5f);
+      const engine::Rect band = broadcastBand(scene());
+      if (band.size.width <= 0) continue;
+      ran = true;
+      if (step == 6) stage().savePng(fmt::format("hud_texts/broadcast_{}x{}.png", window.width, window.height));
+      for (const engine::Rect& button : buttons) {
+        EXPECT_FALSE(band.intersects(button)) << "over the button at (" << button.minX() << ", " << button.minY()
+                                              << ")-(" << button.maxX() << ", " << button.maxY() << ")";
+      }
+      EXPECT_THAT(test::textFitFindings(*MainUI::current(), "MainUI", {"Robin", "Sigrun"}), IsEmpty()) << step;
+    }
+    EXPECT_TRUE(ran) << "the band ran";
+  }
+}
+
+// The figures that a level raised rise once its cards are put away, and below the names over the heads in the town
+// and the hero's new title.
+TEST_F(Journey, HudTextsLevelFiguresRiseClearOfTheNamesAndTheLevelsCards) {
+  addCharacter({.name = "Robin", .level = 4});
+  for (const Size window : kWindows) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    const int level = Game::mMainRole->getLvl();
+    server().withSession(
+        [level](practice::Session& session) { practice::giveExp(session, RoleCfg::getCfg(0, level)->getExp()); });
+    waitForAnswers();
+    const auto figures = [this] {
+      std::vector<const engine::Label*> found;
+      for (engine::Node* node : test::allNodes(scene())) {
+        const auto* label = dynamic_cast<const engine::Label*>(node);
+        if (label && label->getString().find('+') != std::string::npos && test::isOnScreen(*label) &&
+            dynamic_cast<WritingTips*>(label->getParent()))
+          found.push_back(label);
+      }
+      return found;
+    };
+    ASSERT_NE(uiMgr().find("NewConfirmDialog"), nullptr) << "the level announces what it opened";
+    stage().run(2);
+    EXPECT_THAT(figures(), IsEmpty()) << "no figure rises over the card";
+    test::putAwayAnnouncements(*this);
+    int seen = 0;
+    for (int step = 0; step < 30; ++step) {
+      stage().run(0.1f);
+      if (step == 12) stage().savePng(fmt::format("hud_texts/level_figures_{}x{}.png", window.width, window.height));
+      const std::vector<const engine::Label*> risen = figures();
+      for (const engine::Label* figure : risen) {
+        ++seen;
+        engine::Rect plate = figure->getWorldBoundingBox();
+        for (engine::Node* part : figure->getChildren()) plate = plate.united(part->getWorldBoundingBox());
+        for (const engine::Label* other : risen) {
+          EXPECT_TRUE(other == figure || !plate.intersects(other->getWorldBoundingBox()))
+              << '"' << figure->getString() << "\" over \"" << other->getString() << "\" at step " << step;
+        }
+        for (engine::Node* node : test::allNodes(scene())) {
+          const auto* label = dynamic_cast<const engine::Label*>(node);
+          if (!label || label->getString().empty() || !test::isOnScreen(*label) ||
+              dynamic_cast<WritingTips*>(label->getParent()))
+            continue;
+          EXPECT_FALSE(plate.intersects(label->getWorldBoundingBox()))
+              << '"' << figure->getString() << "\" over \"" << label->getString() << "\" at step " << step;
+        }
+      }
+    }
+    EXPECT_GT(seen, 0) << "the figures rose";
+    server().withSession([level](practice::Session& session) { session.character().level = level; });
   }
 }
 

@@ -54,6 +54,9 @@ bool fightPointShows(int copy) {
       ->isVisible();
 }
 
+/// What the chooser's ribbon names it.
+std::string title() { return test::findByTags<engine::Label>(*chooser(), {19000, 19001})->getString(); }
+
 bool popupIsOpen() { return chooser() && test::findByTags(*chooser(), {1700})->getPositionX() < 3000; }
 
 /// The lines that the sweep wrote under the results label.
@@ -119,6 +122,7 @@ TEST_F(Journey, ActivityHubPrintCopyIsPassedThenSweptThreeTimes) {
   openFromHub(*this, kPrintCopy);
   EXPECT_THAT(server().received<req_get_printcopy_data>(), ElementsAre(Field(&req_get_printcopy_data::openChooser, 1)));
   EXPECT_EQ(chooser()->mCopyKind, SceneType::BlueprintCopy);
+  EXPECT_EQ(title(), "Print Copy");
   EXPECT_THAT(texts(), IsSupersetOf({"Forge Ruins", "Smelter's Deep", "From level 25"}));
   stage().savePng("printcopy/chooser.png");
 
@@ -312,6 +316,7 @@ TEST_F(Journey, ActivityHubPrintPetCampIsResetAndEntered) {
   });
   openFromHub(*this, kPetCamp);
   EXPECT_EQ(chooser()->mCopyKind, SceneType::PetCopy);
+  EXPECT_EQ(title(), "Pet Camp");
   EXPECT_THAT(server().received<req_get_petcamp_data>(), SizeIs(1));
   waitUntil([] { return gridHas(kFoxDen + kRefresh); }, "the refresh button of the cleared camp");
   stage().savePng("printcopy/petcamp.png");
@@ -363,6 +368,7 @@ TEST_F(Journey, ActivityHubPrintChoosersOpenOnlyWhereTheirFamilyAllows) {
   server().push(camps);
   waitUntil([] { return chooser() != nullptr; }, "the pet camp's chooser");
   EXPECT_EQ(chooser()->mCopyKind, SceneType::PetCopy);
+  EXPECT_EQ(title(), "Pet Camp");
   EXPECT_TRUE(gridHas(kFoxDen + kRefresh));
 }
 

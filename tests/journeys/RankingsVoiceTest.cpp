@@ -257,6 +257,15 @@ TEST_F(VoiceJourney, RankingsVoiceLineOfAnotherIsFetchedAndPlayed) {
   waitForAnswers();
   EXPECT_THAT(server().received<req_get_voice_chat_data>(), SizeIs(1));
   EXPECT_EQ(phone.played.size(), 2U);
+
+  // A clip that the server no longer holds: the player reads why nothing plays.
+  ack_get_voice_chat_data gone;
+  gone.errorCode = 1;
+  gone.channel = kChannelWorld;
+  gone.voiceName = "gone";
+  server().push(gone);
+  waitForText("The voice line could not be fetched.");
+  EXPECT_EQ(phone.played.size(), 2U);
 }
 
 TEST_F(Journey, RankingsVoiceButtonOnADesktopSaysThatItCannotRecord) {

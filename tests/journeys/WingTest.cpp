@@ -342,9 +342,14 @@ TEST_F(WingJourney, WingsMountsTakeOddData) {
   refining.props.hit = 0.05f;
   refining.props.dodge = 0.15f;
   refining.props.critResist = 3;
+  refining.props.critDamage = 4;
+  refining.props.tenacity = 5;
+  refining.props.holyDamage = 6;
+  refining.props.holyDefence = 7;
   server().push(refining);
   waitForAnswers();
-  EXPECT_THAT(wings().refinementTexts(), ElementsAre("Dodge+1", "抗暴+3"));
+  EXPECT_THAT(wings().refinementTexts(), ElementsAre("Dodge+1", "Critical resistance+3", "Critical damage+4",
+                                                     "Tenacity+5", "Holy damage+6", "Holy defence+7"));
   EXPECT_TRUE(wings().canWingsUpStageLvl());
 
   // A long list of wings that the table lacks, one of them cheering beyond the last page: every tab takes it.

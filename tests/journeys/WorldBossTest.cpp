@@ -1,8 +1,11 @@
 // The world boss: from the town's activity hub into the boss's hall, the wait, the ranking, the kill and the result,
 // and back to town; the hall stays shut for the rest of the day.
 
+#include <fmt/core.h>
+
 #include "app/game/Game.h"
 #include "common/Clock.h"
+#include "core/object/Scene.h"
 #include "core/object/SpecialMonsters.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
@@ -14,9 +17,11 @@
 #include "practice_server/Session.h"
 #include "protocol/messages/FamesHall.h"
 #include "protocol/messages/WorldBoss.h"
+#include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Hours.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
@@ -417,4 +422,55 @@ TEST_F(Journey, ActivityHubWorldBossHallRunsTheHudsTimerAndPanels) {
   showWorldBossRestore(0, 0);
   stage().step(2);
   EXPECT_EQ(uiMgr().find<WorldBossRestoreUI>(), nullptr);
+}
+
+// In the hall, with the pet at the hero's side: the others who wait there stand apart, so that no two names lie over
+// each other, and the chat's button stands beside the pet's portrait, not over it; in either window.
+TEST_F(Journey, ActivityHubWorldBossHallKeepsTheNamesAndTheChatApart) {
+  addCharacter(levelTwelve(), [](practice::Character& character) {
+    character.saved["pets"]["list"][0]["battle"] = true;  // the starter pet
+  });
+  Clock::set(test::onTheFirstDayAt(20, 5));  // in the boss's hours
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    ASSERT_NE(Game::mMainRole->getActivedPet(), nullptr);
+    enterHall(*this);
+    waitUntil([] { return boss().mBattleInfos.size() == 2; }, "the other players' copies");
+    stage().run(0.5f);
+    stage().savePng(fmt::format("worldboss/hall_{}x{}.png", window.width, window.height));
+
+    std::vector<const engine::Label*> names;
+    for (engine::Node* node : test::allNodes(*Game::mMainRole->mHeadStuffNode)) {
+      if (const auto* label = dynamic_cast<const engine::Label*>(node); label && test::isOnScreen(*label))
+        names.push_back(label);
+    }
+    for (GameObject* object : Game::mMainRole->getScene()->getObjsByType(ObjType::Role)) {
+      const auto* other = dynamic_cast<LivingObject*>(object);
+      if (const auto* name = other ? dynamic_cast<engine::Label*>(other->mNameLabel.get()) : nullptr)
+        names.push_back(name);
+    }
+    ASSERT_THAT(names, SizeIs(Ge(3u))) << "the hero's name and the two others'";
+    for (std::size_t one = 0; one < names.size(); ++one) {
+      for (std::size_t other = one + 1; other < names.size(); ++other) {
+        EXPECT_FALSE(names[one]->getWorldBoundingBox().intersects(names[other]->getWorldBoundingBox()))
+            << names[one]->getString() << " over " << names[other]->getString();
+      }
+    }
+
+    FightingUI& hud = *FightingUI::current();
+    const engine::Node* pet = test::findByTags(hud, {1500});
+    const engine::Node* chat = test::findByTags(hud, {11000, 1200, 1201});
+    ASSERT_TRUE(test::isOnScreen(*pet) && test::isOnScreen(*chat)) << "the pet's panel and the chat's button";
+    engine::Rect panel;
+    for (engine::Node* part : test::allNodes(*test::findByTags(hud, {1500}))) {
+      if (!test::isOnScreen(*part) || part->getContentSize().width <= 0) continue;
+      panel = panel.size.width > 0 ? panel.united(part->getWorldBoundingBox()) : part->getWorldBoundingBox();
+    }
+    EXPECT_FALSE(chat->getWorldBoundingBox().intersects(panel)) << "the chat over the pet's portrait";
+    for (const std::string& finding : test::textFitFindings(hud, "FightingUI", {"Robin", "Garrick", "Lyra"})) {
+      EXPECT_THAT(finding, Not(HasSubstr("FightingUI/11000"))) << "the chat covers a text";
+    }
+  }
 }

@@ -60,6 +60,15 @@ bool isOnScreen(const Node& node) {
          (!view || isShownAt(*view, centre));
 }
 
+Rect picturesBox(Node& root, bool hiddenToo) {
+  Rect box;
+  for (Node* node : allNodes(root)) {
+    if (!dynamic_cast<const Sprite*>(node) || (!hiddenToo && !isOnScreen(*node))) continue;
+    box = box.size.width > 0 ? box.united(node->getWorldBoundingBox()) : node->getWorldBoundingBox();
+  }
+  return box;
+}
+
 Node* findByTags(Node& root, const TagPath& path) {
   Node* node = &root;
   for (const int tag : path) node = node ? node->getChildByTag(tag) : nullptr;

@@ -53,6 +53,10 @@ std::vector<std::string> visibleTexts(engine::Node& root);
 /// The names of the pictures of all sprites on screen.
 std::vector<std::string> visibleImages(engine::Node& root);
 
+/// The box in the window round the sprites under `root`, itself included: those on screen, or with `hiddenToo` also
+/// those that do not show yet. Empty when there are none.
+engine::Rect picturesBox(engine::Node& root, bool hiddenToo = false);
+
 /// The ribbon of a full screen's title, as the theme's `screen` style puts it; null without one.
 engine::Sprite* titleRibbon(engine::Node& screen);
 

@@ -75,7 +75,7 @@ TEST_F(Tips, AnnouncementsStayInTheirWindowAndTheLatestWaits) {
       [&] {
         for (const std::string& text : texts()) {
           const Rect box = test::findByText(stage.scene(), text)->getWorldBoundingBox();
-          EXPECT_TRUE(box.minX() > 267 && box.maxX() < 869 && box.size.width > 0);
+          EXPECT_TRUE(box.minX() > 519 && box.maxX() < 977 && box.size.width > 0);  // clear of the HUD's top corners
           seen.insert(text);
         }
         return stage.scene().getChildCount() == 0;

@@ -17,6 +17,8 @@ namespace {
 constexpr float kRiseSeconds = 0.75f;
 constexpr engine::Point kRise{0, 100};
 constexpr float kStateInterval = 0.05f;
+/// Between the middle of a number's place and the nearer end of the number.
+constexpr float kBesideGap = 4;
 
 const std::vector<std::string> effectColorNames{"Red", "Orange", "Green", "Yellow"};
 
@@ -103,13 +105,30 @@ void WordNumberEffect::setWordAndNumber(HitType hit, int value, EffectWordColor 
     word->setPositionX(-numberWidth / 2);
     holder->addChild(word);
   }
+  mWidth = wordWidth + numberWidth;
   setVisible(false);
 }
 
 void WordNumberEffect::startEffect() {
+  standBesideTheLast();
   setVisible(true);
   rise();
   mStarted = true;
+}
+
+void WordNumberEffect::standBesideTheLast() {
+  // The numbers over one object start at least a tick of its queue apart, and rise by less than their height in it:
+  // two in a row stand on either side of the middle, and the one before the last has risen clear of the next.
+  const WordNumberEffect* last = nullptr;
+  if (const Node* parent = getParent()) {
+    for (Node* child : parent->getChildren()) {
+      const auto* other = dynamic_cast<const WordNumberEffect*>(child);
+      if (other && other != this && other->mStarted && (!last || other->getPositionY() < last->getPositionY()))
+        last = other;
+    }
+  }
+  mSide = last && last->mSide < 0 ? 1 : -1;
+  setPositionX(getPositionX() + mSide * (mWidth / 2 + kBesideGap));
 }
 
 StaticNumberEffect::StaticNumberEffect(int value, EffectWordColor color)

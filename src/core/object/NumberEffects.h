@@ -45,11 +45,17 @@ class WordNumberEffect : public FloatingEffect {
 
   /// A value of 0 shows no number. The effect stays hidden until it is started.
   void setWordAndNumber(HitType hit, int value, EffectWordColor color);
+  /// Shows it and lets it rise, beside the middle of its place: on the other side from the last number started over
+  /// the same object that still rises, which is less than a number's height above.
   void startEffect();
   bool isStarted() const { return mStarted; }
 
  private:
+  void standBesideTheLast();
+
   engine::Node* mBatch;
+  float mWidth = 0;  ///< of the word and the number
+  float mSide = 0;   ///< -1 left of the middle, 1 right of it, once started
   bool mStarted = false;
 };
 

@@ -48,6 +48,13 @@ constexpr Color kNameGreen{0, 255, 0};
 constexpr Color kWonYellow{255, 255, 0};
 constexpr Color kLostRed{255, 0, 0};
 constexpr Color kRankOrange{248, 146, 10};
+// In a card, from its middle: the ribbon of the rank just inside the border at the top, narrower than the card, the
+// portrait below it, and the level on the portrait's lower right.
+constexpr Point kRankPlace{0, 62};
+constexpr Point kRankRibbonScale{0.9f, 0.8f};
+constexpr Point kPortraitPlace{0, 14};
+constexpr float kPortraitScale = 0.8f;
+constexpr Point kLevelOffset{45, -19};
 
 std::string rankText(int rank, const char* plain) {
   return SeparateValues::isGovernmentVersion() ? std::to_string(rank) : fmt::format(fmt::runtime(plain), rank);
@@ -113,20 +120,23 @@ void addCard(Node& parent, int position, const LadderCard& opponent, MenuHandler
   const Point place{20 + static_cast<float>(slot % 3) * 172, -105 - static_cast<float>(slot / 3) * 180};
   Node& card = addNode(parent, place, kLogTag + position);
   addSlice(card, "TaskOptionBG.png", kCardSize);
-  addSprite(card, "MainUI_Player_Frame.png", {0, 25});
+  // The rank's ribbon lies inside the card's gilt border, across its top, and the portrait below it.
+  addSprite(card, "MainUI_Player_Frame.png", kPortraitPlace).setScale(kPortraitScale);
   if (const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(opponent.templateId); tplt && !tplt->headimage.empty()) {
-    addSprite(card, tplt->headimage, {0, 25}).setFlipX(true);
+    Sprite& head = addSprite(card, tplt->headimage, kPortraitPlace);
+    head.setScale(kPortraitScale);
+    head.setFlipX(true);
   } else {
     engine::reportFault("role_tplt.ini has no head for the opponent's template {}", opponent.templateId);
   }
   const std::string name = playertext::asText(opponent.name, playertext::kMostNameCharacters);
-  addLabel(card, name, 22, {0, -40}).setMaxWidth(kCardSize.width - 10);
-  addSprite(card, "Activity_TitleBG.png", {-18, 83});
-  addLabel(card, rankText(opponent.rank, "No.{}"), 20, {-18, 83}, kRankOrange);
-  addSlice(card, "MainUI_fightpoint.png", kForceBand, {0, -65});
-  addLabel(card, std::to_string(opponent.battleForce), 18, {0, -65});
-  addSprite(card, "MainUI_PlayerFrame_Level.png", {45, -4});
-  addLabel(card, std::to_string(opponent.level), 22, {45, -4});
+  addLabel(card, name, 22, {0, -39}).setMaxWidth(kCardSize.width - 10);
+  addSprite(card, "Activity_TitleBG.png", kRankPlace).setScale(kRankRibbonScale.x, kRankRibbonScale.y);
+  addLabel(card, rankText(opponent.rank, "No.{}"), 20, kRankPlace, kRankOrange);
+  addSlice(card, "MainUI_fightpoint.png", kForceBand, {0, -66});
+  addLabel(card, std::to_string(opponent.battleForce), 18, {0, -66});
+  addSprite(card, "MainUI_PlayerFrame_Level.png", kPortraitPlace + kLevelOffset);
+  addLabel(card, std::to_string(opponent.level), 22, kPortraitPlace + kLevelOffset);
 
   auto* item = make<MenuItem>("Transparent.png", "TransBtn_Clicked.png");
   item->setHandler(std::move(onTap), "onMenuItemRoleClicked");

@@ -77,6 +77,8 @@ enum Text {
   kTextGoIn = 68239,
   kTextInviteFriend = 66054,
   kTextInvitePets = 66055,
+  kTextPrintCopyTitle = 69581,
+  kTextPetCampTitle = 69582,
   kTextSweepHere = 66644,
   kTextSweepNotPassed = 40707,
 };
@@ -179,6 +181,9 @@ void LevelChooseDialog::onExit() {
 
 void LevelChooseDialog::InitControl() {
   node(kCity).setVisible(mCopyKind == SceneType::NormalCopy);
+  // The print copies and the pet camp are named as the activity hub names them, not as copies of a town.
+  if (mCopyKind == SceneType::BlueprintCopy) label(kTitle, kTitleText).setString(localText(kTextPrintCopyTitle));
+  if (mCopyKind == SceneType::PetCopy) label(kTitle, kTitleText).setString(localText(kTextPetCampTitle));
   if (mCopyKind != SceneType::EliteCopy && mCopyKind != SceneType::PetEliteCopy) return;
 
   const FunctionType style = GameFunctionCfg::functionData.activitychoose;

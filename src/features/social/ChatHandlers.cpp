@@ -39,12 +39,12 @@ enum TextId {
   kTextSystemSent = 66658,
   kTextSystemRefused = 66659,
   kTextSystemFailed = 66660,
+  kTextVoiceFetchFailed = 68100,
 };
 
 enum SystemResult { kSystemSent = 0, kSystemRefused = 1 };
 constexpr int kTooSoon = 20;
 constexpr int kHistoryPage = 20;
-constexpr const char* kVoiceFetchFailed = "请求语音失败";
 
 ChatDataMgr& store() { return *ChatDataMgr::mCurrent; }
 ChatingUI* chatScreen() { return uiMgr().find<ChatingUI>(); }
@@ -261,7 +261,7 @@ void hander_ack_system_chat(const ack_system_chat& answer) {
 void hander_ack_get_voice_chat_data(const ack_get_voice_chat_data& answer) {
   int result = answer.errorCode;
   if (result == 0 && !VoiceFiles::save(answer.voiceName, answer.voiceData)) result = VoiceFiles::kUnsafeName;
-  if (result != 0) failTip(kVoiceFetchFailed);
+  if (result != 0) failTip(kTextVoiceFetchFailed);
   if (ChatingUI* screen = chatScreen()) {
     screen->reqVoiceDataCallback(result, answer.channel, answer.voiceName, answer.senderId);
   }

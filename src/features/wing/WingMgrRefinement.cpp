@@ -24,6 +24,11 @@ enum TextId {
   kTextHit = 11010,
   kTextDodge = 11011,
   kTextCritical = 12808,
+  kTextCriticalResistance = 68383,
+  kTextCriticalDamage = 68384,
+  kTextTenacity = 68385,
+  kTextHolyDamage = 68386,
+  kTextHolyDefence = 68387,
   kTextPartFailedProtected = 68389,
   kTextPartFailed = 68390,
 };
@@ -99,11 +104,11 @@ std::vector<std::string> WingMgr::getAddPro(const obj_battle_prop& props) {
   add(localText(kTextHit), static_cast<int>(props.hit * 10.0));
   add(localText(kTextDodge), static_cast<int>(props.dodge * 10.0));
   add(localText(kTextCritical), static_cast<int>(props.crit * 10.0));
-  add("抗暴", props.critResist);
-  add("暴伤", props.critDamage);
-  add("韧性", props.tenacity);
-  add("神圣伤害", props.holyDamage);
-  add("神圣防御", props.holyDefence);
+  add(localText(kTextCriticalResistance), props.critResist);
+  add(localText(kTextCriticalDamage), props.critDamage);
+  add(localText(kTextTenacity), props.tenacity);
+  add(localText(kTextHolyDamage), props.holyDamage);
+  add(localText(kTextHolyDefence), props.holyDefence);
   return lines;
 }
 

@@ -47,6 +47,10 @@ constexpr int kWaitMask = 278182;      // swallows the touches of the right half
 constexpr int kReadyCount = 3;
 constexpr int kLabelDepth = 10;
 constexpr int kNameRaise = 77;  // the others' names, above their bodies
+// The others wait in a row in front of the hero, each a step further and by turns nearer and further away, so that no
+// two of their names, nor the hero's, lie over each other.
+constexpr Point kOthersStep{110, 0};
+constexpr float kOthersDepth = 45;
 
 void tip(const std::string& text) { uiMgr().showPromptTips(text, false, {}, true, false); }
 
@@ -307,7 +311,9 @@ void WorldBossMgr::notifyRoleBattleInfo(const notify_role_battle_info& info) {
   role->setSex(tplt->sex);
   role->setName(info.name);
   role->setLvl(info.level);
-  role->setPosition(entryOf(mSceneId));
+  const auto place = static_cast<float>(mBattleInfos.size());
+  role->setPosition(entryOf(mSceneId) + kOthersStep * (place + 1) +
+                    Point(0, mBattleInfos.size() % 2 == 0 ? kOthersDepth : -kOthersDepth));
   role->setHp(info.hp);
   role->setMaxHp(info.hp);
   role->setChangedHp(0);

@@ -9,6 +9,8 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/SpriteFrame.h"
 #include "graph/Kit.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/dialogs/NewConfirmDialog.h"
 
 using namespace engine;
 
@@ -17,7 +19,6 @@ namespace {
 constexpr float kFontSize = 30;
 constexpr float kFailSeconds = 2;
 constexpr float kRiseSeconds = 1.2f;
-constexpr float kLineGapSeconds = 0.5f;
 constexpr Point kRise{0, 120};
 constexpr int kFailDepth = 10;
 /// Around a tip's letters. The plate hides what lies behind, so that a tip that floats over a screen's texts is read
@@ -27,6 +28,15 @@ constexpr const char* kFailPlate = "ui_tooltip.png";
 /// The widest that a rising tip's line is: inside the panel of a dialog, 640 wide, with the plate's padding.
 constexpr float kWidestTip = 520;
 constexpr const char* kNextLine = "nextLine";
+/// The listed lines, such as the figures that a level raised, rise from below the middle of the window and end below
+/// it too: the middle is where the hero stands in a town, and the names and title over his head and those around him
+/// stay readable. They start above the title tips, which stand a fifth of the way up.
+constexpr float kLinesStartBelowCentre = 110;
+constexpr Point kLinesRise{0, 100};
+/// Long enough that a line has risen by the height of its plate when the next comes, which then hides none of it.
+constexpr float kLineGapSeconds = 0.85f;
+/// How often a line that waits for a card of the level looks again whether it has been put away.
+constexpr float kLineWaitSeconds = 0.2f;
 
 Point orCenter(Point point) { return std::abs(point.x) < 1e-7f ? screenCenter() : point; }
 
@@ -132,7 +142,15 @@ void WritingTips::showWritingTips(const std::vector<std::string>& texts, float d
 
 void WritingTips::riseNextLine() {
   if (mLines.empty()) return;
-  addPlatedTip(*this, mLines.front().text, screenCenter(), mLines.front().color).runAction(riseAndGo(screenCenter()));
+  // A card that announces what a level opened waits for a tap over the middle of the window: the figures rise once it
+  // has been put away, rather than over its texts.
+  if (uiMgr().find<NewConfirmDialog>()) {
+    scheduleOnce(kNextLine, kLineWaitSeconds, [this] { riseNextLine(); });
+    return;
+  }
+  const Point from = screenCenter() - Point(0, kLinesStartBelowCentre);
+  addPlatedTip(*this, mLines.front().text, from, mLines.front().color)
+      .runAction(act::sequence({act::moveTo(kRiseSeconds, from + kLinesRise), act::removeSelf()}));
   mLines.pop_front();
   if (!mLines.empty()) scheduleOnce(kNextLine, kLineGapSeconds, [this] { riseNextLine(); });
 }

@@ -16,8 +16,9 @@ class WritingTips : public engine::Layer {
 
   void showWritingTips(const std::string& text, bool isSuccess, Point point, bool showAtOnce, bool startSchedule);
 
-  /// Lines that rise from the centre half a second apart, the first after `delay`, in place of all earlier ones. They
-  /// are yellow unless each has a colour.
+  /// Lines that rise from below the centre one after another, the first after `delay` or once the card that
+  /// announces what a level opened has been put away, in place of all earlier ones. They are yellow unless each has a
+  /// colour.
   void showWritingTips(const std::vector<std::string>& texts, float delay, const std::vector<Color>& colors);
 
   /// Stays for two seconds, in place of the fail tip before it.

@@ -48,6 +48,11 @@ enum Text {
 };
 
 constexpr int kPortraitDepth = 2;
+// The companions' panels and the chat's button, as FightingUI.xml and its picture make them: a panel is 210 wide
+// about its place, the button 68.
+constexpr float kCompanionHalfWidth = 105;
+constexpr float kChatButtonHalfWidth = 34;
+constexpr float kChatGap = 8;
 constexpr Point kSmallBar{0.5f, 0.7f};
 constexpr Point kMirrored{-1, 1};
 constexpr Point kMonsterScale{1.4f, 1.4f};
@@ -181,6 +186,7 @@ void FightingUI::Init() {
 
   createPetProgress();
   createFriendsProgress();
+  placeChat();
   if (hasAnger(mSceneType)) {
     createAngerFuntion();
     setAngerValue(World::mMainRole->getCurAnger());
@@ -236,6 +242,18 @@ void FightingUI::showPetProgress(const PetMonster& pet) {
   label(kPet, kPetLevel).setString(std::to_string(pet.getLvl()));
   label(kPet, kPetName).setString(pet.getName());
   label(kPet, kPetHp).setString(hpText(pet.getHp(), pet.getMaxHp()));
+  placeChat();
+}
+
+void FightingUI::placeChat() {
+  // The chat's button and its lines stand beside the panels of the pet and the partner when these show, rather than
+  // over their portraits; the modes place their own boards below the panels.
+  float right = 0;
+  for (const Tag panel : {kPet, kPartner}) {
+    if (node(panel).isVisible()) right = std::max(right, node(panel).getPositionX() + kCompanionHalfWidth);
+  }
+  const float shift = right + kChatGap + kChatButtonHalfWidth - node(kChat, kChatMenu).getPositionX();
+  node(kChat).setPositionX(right > 0 ? shift : 0);
 }
 
 void FightingUI::setPetHP(std::int64_t hp, std::int64_t max) {

@@ -211,6 +211,7 @@ class FightingUI : public BattleHud {
   void setRoleInforIsShow(bool show);
   void createPetProgress();
   void createFriendsProgress();
+  void placeChat();
   void showTarget(int level, const std::string& name, const std::string& portrait, engine::Point scale);
   void showMonsterAsTarget(const MonsterCfgDef* row, int level, const std::string& name);
   bool holdsRoleBar() const;
