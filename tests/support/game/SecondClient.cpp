@@ -75,8 +75,11 @@ SecondClient::SecondClient(const std::string& test, const std::vector<std::pair<
   char* arguments[] = {const_cast<char*>(program.c_str()), alsoHidden.data(), filter.data(), nullptr};
   const std::filesystem::path counts = mTemporary.path() / "frames";
   mStep = std::make_unique<FrameStep>(counts, 0, [this] { return !hasEnded(); });
-  std::vector<std::string> environment{"TMPDIR=" + mTemporary.path().string(),
-                                       std::string(FrameStep::kVariable) + "=" + counts.string()};
+  // The second name is put together in place: GCC 12 under ThreadSanitizer at -O1 takes the move of a temporary such
+  // as `std::string(FrameStep::kVariable) + "="` for a copy past its short buffer (-Warray-bounds), which is not so.
+  std::string frameStep = FrameStep::kVariable;
+  frameStep.append("=").append(counts.string());
+  std::vector<std::string> environment{"TMPDIR=" + mTemporary.path().string(), std::move(frameStep)};
   for (const auto& [name, value] : variables) environment.push_back(name + "=" + value);
   for (char** each = environ; *each; ++each) {
     const std::string_view variable(*each);
