@@ -23,28 +23,33 @@ class SweepCaseDeathTest : public testing::Test {
   void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
 };
 
-TEST_F(SweepCaseDeathTest, AStepThatRunsPastItsFramesIsAHangAndNamesItself) {
-  const auto stepOn = [] {
-    Stage stage;
-    SweepCase sweepCase(HangBounds{.frames = 40, .stalled = 60s});
-    sweepCase.begin("tapping the last button");
-    stage.step(41);
-    giveTheWatchdogTime();
+TEST_F(SweepCaseDeathTest, AStepPastItsFramesOrWithNoFrameForItsWallClockIsAHangAndNamesItself) {
+  struct Hang {
+    HangBounds bounds;
+    int frames;
+    const char* step;
+    const char* said;
   };
-  EXPECT_DEATH(stepOn(),
-               "one step has run 41 frames, 1 s of the game's time\\.\nThe sweep was in case: tapping the last");
-}
-
-TEST_F(SweepCaseDeathTest, AStepWithNoFrameForItsWallClockIsAHang) {
-  const auto stall = [] {
-    Stage stage;
-    SweepCase sweepCase(HangBounds{.frames = 1000, .stalled = 1s});
-    sweepCase.begin("waiting for the server");
-    stage.step(5);
-    giveTheWatchdogTime();
+  const Hang hangs[] = {
+      {{.frames = 40, .stalled = 60s},
+       41,
+       "tapping the last button",
+       "one step has run 41 frames, 1 s of the game's time\\.\nThe sweep was in case: tapping the last button"},
+      {{.frames = 1000, .stalled = 1s},
+       5,
+       "waiting for the server",
+       "no frame has begun for 1s of the wall clock\\.\nThe sweep was in case: waiting for the server"},
   };
-  EXPECT_DEATH(stall(),
-               "no frame has begun for 1s of the wall clock\\.\nThe sweep was in case: waiting for the server");
+  for (const Hang& hang : hangs) {
+    const auto run = [&] {
+      Stage stage;
+      SweepCase sweepCase(hang.bounds);
+      sweepCase.begin(hang.step);
+      stage.step(hang.frames);
+      giveTheWatchdogTime();
+    };
+    EXPECT_DEATH(run(), hang.said) << hang.step;
+  }
 }
 
 TEST(SweepCase, SlowFramesAndManyStepsAreNoHang) {
