@@ -189,7 +189,11 @@ TEST(PlayerText, AnotherPlayersTextIsShownAsText) {
   EXPECT_EQ(playertext::asText("好好好好好", 2), "好好");
   const std::string flood(1 << 20, 'x');
   EXPECT_EQ(playertext::asText(flood, playertext::kMostLineCharacters).size(), playertext::kMostLineCharacters);
-  EXPECT_EQ(playertext::asText(std::string(5000, '\x01') + "é", 3), "   ");
+  // Built in place rather than as `std::string(5000, '\x01') + "é"`: GCC 12 under ThreadSanitizer at -O1 takes the
+  // move of that temporary for a copy past its short buffer (-Warray-bounds), which is not so.
+  std::string controls(5000, '\x01');
+  controls += "é";
+  EXPECT_EQ(playertext::asText(controls, 3), "   ");
 }
 
 TEST(PlayerText, FoldsCaseWidthAndInvisibleCharacters) {

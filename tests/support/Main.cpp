@@ -21,7 +21,10 @@ extern "C" const char* __tsan_default_options() { return "halt_on_error=1"; }
 // SDL is not built with the sanitizer, so its own locks are unseen by it: pictures decoded on threads of their own
 // share SDL's pixel formats, which SDL allocates, counts and frees under its spin lock, and the sanitizer saw a
 // format made on one thread freed on another as unordered.
-extern "C" const char* __tsan_default_suppressions() { return "race:libSDL2-2.0.so.0\n"; }
+// Mesa's software renderer, not built with it either, has its threads meet at a barrier that one of them destroys as
+// soon as all have passed: the sanitizer reads the barrier once more after a wait returns, and took that for a race
+// with the destruction (seen in a screenshot of the first hours, which it ended).
+extern "C" const char* __tsan_default_suppressions() { return "race:libSDL2-2.0.so.0\nrace:swrast_dri.so\n"; }
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "support/Stage.h"
 
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <ostream>
@@ -31,6 +32,8 @@ bool writeQuickly(const engine::Image& image, const std::filesystem::path& file)
                                                         image.width * engine::Image::kBytesPerPixel, nullptr) != 0;
 }
 
+std::atomic<std::uint64_t> sFramesBegun{0};
+
 int framesIn(float seconds) {
   constexpr float kRoundingError = 0.01f;
   return static_cast<int>(std::ceil(seconds / Stage::kFrame - kRoundingError));
@@ -49,10 +52,13 @@ Stage::~Stage() { director().reset(); }
 
 void Stage::step(int frames) {
   for (int i = 0; i < frames; ++i) {
+    sFramesBegun.fetch_add(1, std::memory_order_relaxed);
     if (mFrameHook) mFrameHook(kFrame);
     if (director().isAnimating()) director().update(kFrame);
   }
 }
+
+std::uint64_t Stage::framesBegun() { return sFramesBegun.load(std::memory_order_relaxed); }
 
 void Stage::run(float seconds) { step(framesIn(seconds)); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,6 +45,9 @@ class Stage {
   }
 
   void step(int frames = 1);
+  /// How many frames the stages of this process have begun, all told. Any thread may read it: a watchdog tells by it
+  /// whether the game moves on.
+  static std::uint64_t framesBegun();
   /// Steps the frames that cover `seconds`.
   void run(float seconds);
   /// Steps until `condition` holds; false when it still does not after `maxSeconds` of frames.

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <algorithm>
 #include <charconv>
 #include <csignal>
 #include <cstdio>
@@ -23,6 +24,7 @@
 #include "protocol/FieldVisitor.h"
 #include "protocol/Message.h"
 #include "support/Folders.h"
+#include "support/Stage.h"
 #include "support/game/Journey.h"
 #include "tcp/Framing.h"
 #include "tcp/Registry.h"
@@ -314,7 +316,8 @@ void registerSharingCase(const std::string& name, std::function<void()> body, co
                         [body = std::move(body)]() -> testing::Test* { return new SharingCase(body); });
 }
 
-SweepCase::SweepCase(std::chrono::seconds limit) : mLimit(limit), mStarted(std::chrono::steady_clock::now()) {
+SweepCase::SweepCase(HangBounds bounds)
+    : mBounds(bounds), mFramesAtBegin(Stage::framesBegun()), mBegun(std::chrono::steady_clock::now()) {
   sCurrent = this;
   sPreviousTerminate = std::set_terminate(terminateInCase);
   setDeathCallbacks(printCase);
@@ -338,15 +341,34 @@ SweepCase::~SweepCase() {
 void SweepCase::begin(std::string what) {
   const std::lock_guard lock(mMutex);
   mWhat = std::move(what);
-  mStarted = std::chrono::steady_clock::now();
+  mFramesAtBegin = Stage::framesBegun();
+  mBegun = std::chrono::steady_clock::now();
 }
 
 void SweepCase::watch() {
+  using std::chrono::steady_clock;
+  constexpr auto kLook = std::chrono::milliseconds(100);
   std::unique_lock lock(mMutex);
-  while (!mEnding) {
-    if (mWake.wait_until(lock, mStarted + mLimit, [this] { return mEnding; })) return;
-    if (std::chrono::steady_clock::now() < mStarted + mLimit) continue;  // a new case began meanwhile
-    std::fprintf(stderr, "\nThe sweep hangs: one case has run for %llds.", static_cast<long long>(mLimit.count()));
+  std::uint64_t seen = Stage::framesBegun();
+  steady_clock::time_point lastFrame = steady_clock::now();
+  while (!mWake.wait_for(lock, kLook, [this] { return mEnding; })) {
+    const std::uint64_t frames = Stage::framesBegun();
+    const steady_clock::time_point now = steady_clock::now();
+    if (frames != seen) {
+      seen = frames;
+      lastFrame = now;
+    }
+    const steady_clock::duration still = now - std::max(lastFrame, mBegun);
+    if (frames - mFramesAtBegin > mBounds.frames) {
+      std::fprintf(stderr, "\nThe sweep hangs: one step has run %llu frames, %.0f s of the game's time.",
+                   static_cast<unsigned long long>(frames - mFramesAtBegin),
+                   static_cast<double>(frames - mFramesAtBegin) * Stage::kFrame);
+    } else if (still > mBounds.stalled) {
+      std::fprintf(stderr, "\nThe sweep hangs: no frame has begun for %llds of the wall clock.",
+                   static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(still).count()));
+    } else {
+      continue;
+    }
     printCase();
     std::signal(SIGABRT, SIG_DFL);
     std::abort();

@@ -44,28 +44,41 @@ Client& sharedClient(const std::string& kind, const std::function<std::unique_pt
   return static_cast<Client&>(*client);
 }
 
+/// When a step of a sweep's case is taken for a hang. The game's time is the measure: a slow machine or a sanitizer
+/// makes the frames slower, and the bound comes later with them.
+struct HangBounds {
+  /// Frames of the game in one step, of every stage of the process: 10 minutes of the game's time, where each wait of
+  /// the harness is bounded by 20 seconds of it or less, and a step takes a few of them.
+  std::uint64_t frames = 24000;
+  /// Wall clock without a frame begun: a frame, or a wait between two for the server or the client's threads, that
+  /// never ends. Only that needs real time. The longest such wait, the launch's reading of the tables, takes under a
+  /// second on a quiet machine, so this is far above any honest one, under ThreadSanitizer at a load of 50 too.
+  std::chrono::seconds stalled{240};
+};
+
 /// Names the case that a sweep is in, so that a crash, a sanitizer's report, an escaped exception or a hang says which
-/// one it was: each of them prints "The sweep was in case: ..." to standard error before the process ends. A case
-/// that runs longer than `limit` of wall time is taken for a hang, and aborts the process. One at a time; main thread.
+/// one it was: each of them prints "The sweep was in case: ..." to standard error before the process ends. A step that
+/// passes one of its `bounds` is taken for a hang, and aborts the process. One at a time; main thread.
 class SweepCase {
  public:
-  explicit SweepCase(std::chrono::seconds limit = std::chrono::seconds(90));
+  explicit SweepCase(HangBounds bounds = {});
   ~SweepCase();
   SweepCase(const SweepCase&) = delete;
   SweepCase& operator=(const SweepCase&) = delete;
 
-  /// Begins a case, which also restarts the watchdog's count.
+  /// Begins a step of the case, which also restarts the watchdog's counts.
   void begin(std::string what);
   const std::string& what() const { return mWhat; }
 
  private:
   void watch();
 
-  std::chrono::seconds mLimit;
+  HangBounds mBounds;
   std::string mWhat;
   std::mutex mMutex;
   std::condition_variable mWake;
-  std::chrono::steady_clock::time_point mStarted;
+  std::uint64_t mFramesAtBegin;
+  std::chrono::steady_clock::time_point mBegun;
   bool mEnding = false;
   std::thread mWatchdog;
 };

@@ -46,7 +46,11 @@ TEST_F(DynamicProtocol, EncodesWhatAFileDefines) {
   ASSERT_TRUE(NetPacketParser(&mLoader).parse(path.c_str()));
   EXPECT_FALSE(NetPacketParser(&mLoader).parse((path + ".missing").c_str()));
 
-  EXPECT_EQ(encode("test_msg", R"({"a": 5, "b": ["x"]})"), words({3, 7, 5, 1, 1}) + "x");
+  // Put together in place rather than as `words(...) + "x"`: GCC 12 under ThreadSanitizer at -O1 takes the move of that
+  // temporary for a copy past its short buffer (-Warray-bounds), which is not so.
+  std::string fiveAndX = words({3, 7, 5, 1, 1});
+  fiveAndX += 'x';
+  EXPECT_EQ(encode("test_msg", R"({"a": 5, "b": ["x"]})"), fiveAndX);
   EXPECT_EQ(encode("test_msg", R"({"a": "five", "b": 1})"), words({3, 7, 0, 0}));
   EXPECT_EQ(encode("other_msg", "{}"), std::nullopt);
 }

@@ -149,8 +149,11 @@ SecondClient::SecondClient(TestServer& server, const std::string& test,
   };
   mStep = std::make_unique<FrameStep>(
       counts, 0, [this] { return !hasEnded(); }, countSession);
-  std::vector<std::string> environment{"TMPDIR=" + mTemporary.path().string(),
-                                       std::string(FrameStep::kVariable) + "=" + counts.string()};
+  // The second name is put together in place: GCC 12 under ThreadSanitizer at -O1 takes the move of a temporary such
+  // as `std::string(FrameStep::kVariable) + "="` for a copy past its short buffer (-Warray-bounds), which is not so.
+  std::string frameStep = FrameStep::kVariable;
+  frameStep.append("=").append(counts.string());
+  std::vector<std::string> environment{"TMPDIR=" + mTemporary.path().string(), std::move(frameStep)};
   for (const auto& [name, value] : variables) environment.push_back(name + "=" + value);
   for (char** each = environ; *each; ++each) {
     const std::string_view variable(*each);
