@@ -3,12 +3,14 @@
 
 The folders are in layers (feature-layers.txt, from the bottom up). A folder may include a folder of a layer below its
 own, and of it only its public header: the header directly in that folder whose name is the folder's, in any case
-(features/mail/Mail.h, features/fashioncollect/FashionCollect.h). Everything else in a folder is its own. So the check
-fails on
+(features/mail/Mail.h, features/fashioncollect/FashionCollect.h). Everything else in a folder is its own. A folder
+that no other feature folder includes needs no layer: it stands above them all and may include any folder that a
+layer names, so that a new feature on top changes neither list. So the check fails on
 - two folders that include each other,
 - an include of a folder that is not below the including one (above it, or beside it in its layer),
 - an include of another folder's header that is not its public one, from anywhere in src/ (app too),
-- a folder that no layer names, or a layer's folder that does not exist.
+- a folder that no layer names and that another feature folder includes (it must take its place in a layer),
+- a layer's folder that does not exist.
 The includes that are still to be cut are listed in feature-cuts.txt. A listed one passes, one that is not listed fails,
 and so does a listed one that is gone, so that the list only shrinks. Includes are found as the compiler finds them.
 
@@ -52,10 +54,6 @@ def read_layers(root, folders, problems):
             if name in layer:
                 problems.append(f'{LAYERS} names features/{name} twice.')
             layer[name] = number
-    for name in folders:
-        if name not in layer:
-            problems.append(f'src/features/{name} is in no layer: give it its place in {LAYERS} and '
-                            'docs/architecture.md, in the lowest layer above every folder that it includes.')
     for name in sorted(set(layer) - set(folders)):
         problems.append(f'{LAYERS} names features/{name}, which does not exist: take it out.')
     return layer
@@ -83,12 +81,20 @@ class Tree:
             if not is_public(header, into):
                 self.private.setdefault(f'src/{f} {header}', where)
         self.pairs = {f'{a} <-> {b}' for a, b in self.reaches if a < b and (b, a) in self.reaches}
+        # A folder that no layer names is above every layer, so none may include it; it may include any listed one.
+        self.top = max(self.layer.values(), default=-1) + 1
+        self.unlisted = {(a, b): where for (a, b), where in self.reaches.items() if b not in self.layer}
         self.against = {f'{a} -> {b}' for a, b in self.reaches
-                        if (b, a) not in self.reaches and self.layer.get(b, -1) >= self.layer.get(a, len(self.layer))}
+                        if (a, b) not in self.unlisted and (b, a) not in self.reaches
+                        and self.layer[b] >= self.layer.get(a, self.top)}
 
     def found(self):
         """Every violation, as a line of the list of cuts would name it."""
         return self.pairs | self.against | set(self.private)
+
+    def against_count(self):
+        """The folder-to-folder includes against the layers, besides the pairs, those of an unlisted folder too."""
+        return len(self.against) + sum((b, a) not in self.reaches for a, b in self.unlisted)
 
     def largest_cycle(self):
         """The number of folders in the largest cycle of folders; 1 when there is none."""
@@ -106,7 +112,7 @@ def explain(tree, line):
     """What is wrong with a violation that the list does not name, and what to do."""
     if '<->' in line:
         a, _, b = line.split()
-        lower, higher = sorted((a, b), key=lambda name: tree.layer.get(name, -1))
+        lower, higher = sorted((a, b), key=lambda name: tree.layer.get(name, tree.top))
         return (f'src/features/{a} and src/features/{b} include each other. The layers put {lower} below {higher}: '
                 f'cut the includes of {higher} from {lower} ({", ".join(tree.reaches[lower, higher])}), telling '
                 f'{higher} by an event that {lower} publishes, or letting {higher} register with {lower}.')
@@ -131,12 +137,16 @@ def main():
     for line in sorted(set(line for line in listed if listed.count(line) > 1)):
         problems.append(f'{CUTS} lists "{line}" twice.')
     problems += [explain(tree, line) for line in sorted(found - set(listed))]
+    for (a, b), where in sorted(tree.unlisted.items()):
+        problems.append(f'src/features/{b} is in no layer, which only a folder that no other feature folder includes '
+                        f'may be, but src/features/{a} includes it ({", ".join(where)}): give {b} its place in '
+                        f'{LAYERS} and docs/architecture.md, in the lowest layer above every folder that it includes.')
     for line in sorted(set(listed) - found):
         problems.append(f'{CUTS} lists "{line}", which is gone or no longer what the line says: take the line out, '
                         'so that it cannot come back unseen.')
 
     print(f'feature folders: {len(tree.folders)}; pairs that include each other: {len(tree.pairs)}; the largest '
-          f'cycle of folders: {tree.largest_cycle()}; includes against the layers: {len(tree.against)} (folder to '
+          f'cycle of folders: {tree.largest_cycle()}; includes against the layers: {tree.against_count()} (folder to '
           f'folder, besides the pairs); includes of a header that is not public: {len(tree.private)}.')
     for problem in problems:
         print(problem, file=sys.stderr)

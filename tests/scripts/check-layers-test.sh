@@ -2,8 +2,9 @@
 # Usage: check-layers-test.sh CHECKOUT. Runs the layer check over small trees of its own: an include that reaches a
 # higher folder through ".." fails like a plain one, one that stays below passes, the features may not reach app, two
 # feature folders may not include each other in a cycle, and a folder that the order does not name fails. Among the
-# feature folders, an include goes down their layers and only to a folder's public header, and the list of the
-# includes still to cut lets through what it names and fails on what it names in vain.
+# feature folders, an include goes down their layers and only to a folder's public header, a folder that no layer
+# names is one that no other includes, and the list of the includes still to cut lets through what it names and fails
+# on what it names in vain.
 set -uo pipefail
 check=$1/scripts/check-layers.sh
 tree=$(mktemp -d)
@@ -150,8 +151,19 @@ folders fails 'lists "bag <-> wardrobe", which is gone' "bag <-> wardrobe" \
 folders fails "src/features/wardrobe includes src/features/bag, which is not below it" "bag <-> wardrobe" \
   features/wardrobe/WardrobeUI.cpp:features/bag/Bag.h
 
-# A feature folder that no layer names, and a layer's folder that is gone.
-folders fails "src/features/extra is in no layer" "" features/extra/Extra.cpp:features/bag/Bag.h
+# A feature folder that no layer names stands above them all: it may include any listed folder, but no folder may
+# include it, nor may two such folders include each other; it still reaches a listed one only by its public header.
+folders passes "includes against the layers: 0" "" features/extra/Extra.h:features/guild/Guild.h \
+  features/extra/Extra.cpp:features/wardrobe/Wardrobe.h app/game/Game.cpp:features/extra/Extra.h
+folders fails "src/features/extra is in no layer, which only a folder that no other feature folder includes may be," \
+  "" features/extra/Extra.h:features/bag/Bag.h features/guild/GuildUI.cpp:features/extra/Extra.h
+# The list of cuts does not let it through.
+folders fails "src/features/extra is in no layer, which only a folder that no other feature folder includes may be," \
+  "guild -> extra" features/extra/Extra.h:features/bag/Bag.h features/guild/GuildUI.cpp:features/extra/Extra.h
+folders fails "src/features/other is in no layer, which only a folder that no other feature folder includes may be," \
+  "" features/extra/Extra.cpp:features/other/Other.h features/other/Other.h:features/bag/Bag.h
+folders fails "includes features/guild/GuildUI.h, which is private" "" features/extra/Extra.cpp:features/guild/GuildUI.h
+# A layer's folder that is gone.
 rm "$tree/src/features/mail/"* && rmdir "$tree/src/features/mail"
 said=$("$check" "$tree" 2>&1)
 if [[ $? -eq 0 || $said != *"names features/mail, which does not exist"* ]]; then
