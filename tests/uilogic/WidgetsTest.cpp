@@ -53,7 +53,10 @@ TEST_F(Widgets, TipLinesRiseInTurnAndALongListHoldsAFewAtATime) {
   EXPECT_THAT(texts(), ElementsAre("first"));
   ASSERT_NE(test::findByText(stage.scene(), "first"), nullptr);
   EXPECT_EQ(test::findByText(stage.scene(), "first")->getColor(), color::kRed);
+  // The next line comes once the first has risen by the height of its plate, while the first still shows.
   stage.run(0.5f);
+  EXPECT_THAT(texts(), ElementsAre("first"));
+  stage.run(0.35f);
   EXPECT_THAT(texts(), ElementsAre("first", "second"));
   tips.showWritingTips({"again"}, 0, {});
   stage.run(0.1f);
