@@ -373,7 +373,12 @@ const Lesson kLessons[] = {
     // With no daily quest taken there is no Go to point at: the screen stays free.
     {"DailyTaskWithNoQuest", 2, riseALevel, "DailyTaskUI", {68216}, handInTheDaysDailyQuests},
     {"OpenGift", 2, handInTheEldersThanks, "BagUI", {68270, 68271, 68272}, onTheWayToTheElder},
-    {"PetEvolution", 10, handInGloomroot, "PetMonsterUI", {68222, 68223, 68224}, backFromGloomroot,
+    {"PetEvolution",
+     10,
+     handInGloomroot,
+     "PetMonsterUI",
+     {68222, 68223, 68224},
+     backFromGloomroot,
      choseAPetThatEvolves},
     // The trials lead to the adventure, whose screen leads into its first copy with the hero's pet.
     {"TrialsPetAdventure",
@@ -438,8 +443,9 @@ INSTANTIATE_TEST_SUITE_P(Journey, GuidanceLessons,
 
 /// A lesson of the trials that nothing in the sample game raises: no level row names the pet arena (whose lesson would
 /// hold the trials to the arena until its search) or the pet trials (whose level already carries the money tree's
-/// lesson), no quest takes the pet centre, and nothing names the step that starts the dungeon's. Their steps are played
-/// from the flag that would raise them, and the town's button of the trials.
+/// lesson, and whose lesson on a later level would take the town's tip from the quests' lessons there and hold the
+/// trials through the pets' first copy), no quest takes the pet centre, and nothing names the step that starts the
+/// dungeon's. Their steps are played from the flag that would raise them, and the town's button of the trials.
 struct TrialsLesson {
   const char* name;
   bool NewGuildMgr::*flag;
@@ -449,7 +455,8 @@ struct TrialsLesson {
 const TrialsLesson kTrialsLessons[] = {
     {"PetArena", &NewGuildMgr::mPetArenaGuide, {68226, 68227}},
     {"PetCentre", &NewGuildMgr::mPetCenterGuideShown, {68240, 68227}},
-    {"PetElite", &NewGuildMgr::mPetEliteGuide, {68233, 68266}},
+    // The cell, its Go, and in the copies' chooser the first copy, the pets chosen and the way in.
+    {"PetElite", &NewGuildMgr::mPetEliteGuide, {68233, 68266, 68235, 68236, 68237, 68238, 68239}},
     {"Dungeon", &NewGuildMgr::mDungeonEntryGuide, {68265, 68266, 68267}},
 };
 
