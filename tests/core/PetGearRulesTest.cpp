@@ -35,14 +35,14 @@ class PetGearRules : public test::Battlefield {
   PetGearRules() { PetSystemMgr::mCurrent = &gear; }
   ~PetGearRules() override { PetSystemMgr::mCurrent = nullptr; }
 
-  /// A pet of the role's list, which knows its template's first skill at level 1.
-  PetMonster* pet(int id, int templateId, int level) {
+  /// A pet of the role's list, which knows its template's first skill at level 1, unless it is `unskilled`.
+  PetMonster* pet(int id, int templateId, int level, bool unskilled = false) {
     obj_petinfo info;
     info.petId = id;
     info.templateId = templateId;
     info.level = level;
     const PetCfgDef* row = PetCfg::getCfg(templateId);
-    info.skillIds = {row->skills.at(0) / SKILLID_MOD_FACTOR * SKILLID_MOD_FACTOR + 1};
+    if (!unskilled) info.skillIds = {row->skills.at(0) / SKILLID_MOD_FACTOR * SKILLID_MOD_FACTOR + 1};
     PetMonster* made = PetMonster::create(info, false);
     player()->addPet(made);
     return made;
@@ -194,11 +194,12 @@ TEST_F(PetGearRules, TheBagIsFullWithFourEmptyGridsAndTakesNoOddSize) {
 }
 
 TEST_F(PetGearRules, APetIsReadyToEvolveOnlyWithASecondPetThatMeetsItsNeeds) {
-  PetMonster* young = pet(1, kEmberFox, 1);
-  EXPECT_EQ(PetMonsterUI::getPetCanEvolutionState(young), 0) << "it does not meet its own needs";
-  PetMonster* ember = pet(2, kEmberFox, 5);
+  // The foxes' needs: the first skill of their kind learned.
+  PetMonster* untaught = pet(1, kEmberFox, 5, true);
+  EXPECT_EQ(PetMonsterUI::getPetCanEvolutionState(untaught), 0) << "it does not meet its own needs";
+  PetMonster* ember = pet(2, kEmberFox, 1);
   EXPECT_EQ(PetMonsterUI::getPetCanEvolutionState(ember), 1) << "no frost fox";
-  PetMonster* weakFrost = pet(3, kFrostFox, 1);
+  PetMonster* weakFrost = pet(3, kFrostFox, 5, true);
   bool found = true;
   EXPECT_EQ(PetMonsterUI::getPetMonsterByPetEvolutionMaterial(
                 PetEvolutionCfgMgr::getNode(ember->getMonterTpltID() * 10 + ember->mQuality)
@@ -209,7 +210,7 @@ TEST_F(PetGearRules, APetIsReadyToEvolveOnlyWithASecondPetThatMeetsItsNeeds) {
             weakFrost);
   EXPECT_FALSE(found) << "the first of the kind, which fails";
   EXPECT_EQ(PetMonsterUI::getPetCanEvolutionState(ember), 1);
-  PetMonster* frost = pet(4, kFrostFox, 5);
+  PetMonster* frost = pet(4, kFrostFox, 1);
   EXPECT_EQ(PetMonsterUI::getPetCanEvolutionState(ember), 2);
   EXPECT_THAT(PetMonsterUI::requiredSkills(ember, *PetEvolutionCfgMgr::getMaterial(1)), SizeIs(1));
   (void)frost;

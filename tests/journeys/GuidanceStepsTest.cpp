@@ -311,6 +311,7 @@ struct Lesson {
   const char* screen;       ///< where the lesson ends; null for one that leads on into a copy
   std::vector<int> tips;    ///< the texts of the bubbles, the town's first
   void (*stock)(practice::Character&) = nullptr;
+  void (*ends)(Journey&) = nullptr;  ///< what the screen shows when the lesson is over
 };
 
 constexpr int kFoxRun = 506001;  ///< the pet adventure's first copy
@@ -353,6 +354,15 @@ void backFromGloomroot(practice::Character& character) {
 
 void handInGloomroot(Journey& journey) { handIn(journey, {"[Main] Gloomroot (Complete)", "What is next?"}); }
 
+/// The pet that the lesson chose shows the pet it evolves into, and is ready for it with a partner of the list.
+void choseAPetThatEvolves(Journey& journey) {
+  EXPECT_FALSE(journey.shows(localText(66645))) << "the chosen pet evolves no further";
+  auto* pets = uiMgr().find<PetMonsterUI>();
+  ASSERT_NE(pets, nullptr);
+  EXPECT_NE(test::findByHandler(*pets, "onMenuItemTargetPetHeadClicked"), nullptr) << "the pet it evolves into";
+  EXPECT_EQ(PetMonsterUI::getPetCanEvolutionState(pets->selectedPet()), 2) << "a partner to evolve with";
+}
+
 void takeThePetAdventureQuest(Journey& journey) {
   takeTheQuest(journey, {"[Side] A Pet's First Steps (New)", "How do I go?", "I will."});
 }
@@ -363,7 +373,13 @@ const Lesson kLessons[] = {
     // With no daily quest taken there is no Go to point at: the screen stays free.
     {"DailyTaskWithNoQuest", 2, riseALevel, "DailyTaskUI", {68216}, handInTheDaysDailyQuests},
     {"OpenGift", 2, handInTheEldersThanks, "BagUI", {68270, 68271, 68272}, onTheWayToTheElder},
-    {"PetEvolution", 10, handInGloomroot, "PetMonsterUI", {68222, 68223, 68224}, backFromGloomroot},
+    {"PetEvolution",
+     10,
+     handInGloomroot,
+     "PetMonsterUI",
+     {68222, 68223, 68224},
+     backFromGloomroot,
+     choseAPetThatEvolves},
     // The trials lead to the adventure, whose screen leads into its first copy with the hero's pet.
     {"TrialsPetAdventure",
      15,
@@ -413,6 +429,7 @@ TEST_P(GuidanceLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
   stage().run(1);
   stage().savePng(picture + "-done.png");
   EXPECT_EQ(test::findByType<ForceGuidanceTips>(scene()), nullptr) << "the lesson is over";
+  if (lesson.ends) lesson.ends(*this);
   tapHandler("onMenuItemCloseClicked");
   waitUntil([&] { return !uiMgr().isOpen(lesson.screen); }, "the town, at a tap on the close button");
 }
@@ -426,8 +443,9 @@ INSTANTIATE_TEST_SUITE_P(Journey, GuidanceLessons,
 
 /// A lesson of the trials that nothing in the sample game raises: no level row names the pet arena (whose lesson would
 /// hold the trials to the arena until its search) or the pet trials (whose level already carries the money tree's
-/// lesson), no quest takes the pet centre, and nothing names the step that starts the dungeon's. Their steps are played
-/// from the flag that would raise them, and the town's button of the trials.
+/// lesson, and whose lesson on a later level would take the town's tip from the quests' lessons there and hold the
+/// trials through the pets' first copy), no quest takes the pet centre, and nothing names the step that starts the
+/// dungeon's. Their steps are played from the flag that would raise them, and the town's button of the trials.
 struct TrialsLesson {
   const char* name;
   bool NewGuildMgr::*flag;
@@ -437,7 +455,8 @@ struct TrialsLesson {
 const TrialsLesson kTrialsLessons[] = {
     {"PetArena", &NewGuildMgr::mPetArenaGuide, {68226, 68227}},
     {"PetCentre", &NewGuildMgr::mPetCenterGuideShown, {68240, 68227}},
-    {"PetElite", &NewGuildMgr::mPetEliteGuide, {68233, 68266}},
+    // The cell, its Go, and in the copies' chooser the first copy, the pets chosen and the way in.
+    {"PetElite", &NewGuildMgr::mPetEliteGuide, {68233, 68266, 68235, 68236, 68237, 68238, 68239}},
     {"Dungeon", &NewGuildMgr::mDungeonEntryGuide, {68265, 68266, 68267}},
 };
 

@@ -444,3 +444,27 @@ TEST_F(Journey, PetScreenQualityNamesKeepToTheirCell) {
 }
 
 }  // namespace
+
+/// The level at which the evolution opens.
+int evolutionOpens() {
+  int level = 0;
+  PetMonsterUI::petEvolutionFuntionIsOpen(&level);
+  return level;
+}
+
+class PetScreenEvolutionMark : public Journey, public WithParamInterface<int> {};
+
+// The starting foxes are ready to evolve into the owl; the evolution's tab is marked for it once the evolution opens,
+// and not the level before, while the tab says at which level it opens.
+TEST_P(PetScreenEvolutionMark, MarksTheTabOnlyOnceTheEvolutionOpens) {
+  int level = 0;
+  addCharacter({}, [&](practice::Character& character) { character.level = level = evolutionOpens() + GetParam(); });
+  enterTown();
+  ASSERT_GT(level, 2);
+  openPets(*this);
+  stage().run(0.5f);
+  EXPECT_EQ(test::findByTags(screen(), {1200, 7777}) != nullptr, GetParam() >= 0) << "the mark at level " << level;
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, PetScreenEvolutionMark, Values(-1, 0),
+                         [](const TestParamInfo<int>& at) { return at.param < 0 ? "LevelBefore" : "OpeningLevel"; });

@@ -172,6 +172,8 @@ void PetMonsterUI::refreshCanEvolutionIcon() {
     mPetList->refreshWholeList();
     return;
   }
+  // The locked page takes no mark: its tab says at which level it opens.
+  if (!petEvolutionFuntionIsOpen(nullptr)) return;
   const auto& pets = role().getPetList();
   const bool anyReady = std::any_of(pets.begin(), pets.end(),
                                     [](const PetMonster* pet) { return getPetCanEvolutionState(pet) == kReady; });
