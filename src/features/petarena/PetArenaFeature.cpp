@@ -16,7 +16,7 @@
 #include "features/GameManagers.h"
 #include "features/activity/Activity.h"
 #include "features/arena/Arena.h"
-#include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/dailyactivity/DailyActivity.h"
 #include "features/pet/Pet.h"
 #include "features/petarena/PetArenaMgr.h"
 #include "graph/MapLayer.h"
@@ -129,9 +129,8 @@ void petFell() {
 
 }  // namespace
 
-void OrdinaryActivityUI::playPetArena() { PetArenaMgr::reqGetPetArenaData(); }
-
 ZORQ_FEATURE(PetArena) {
+  addTrialEntry(kTrialPetArena, [](int) { PetArenaMgr::reqGetPetArenaData(); });
   addActivityHubEntry(13, [](int) { PetArenaMgr::reqGetPetArenaData(); });
   feature.on<PvpResultLeft>([](const PvpResultLeft& left) {
     if (left.type != SceneType::PetArena) return;

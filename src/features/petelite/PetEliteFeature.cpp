@@ -3,6 +3,7 @@
 #include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "features/dailyactivity/DailyActivity.h"
 #include "features/pet/Pet.h"
 #include "features/petelite/OperatePetTableView.h"
 #include "features/petelite/PetEliteMgr.h"
@@ -46,6 +47,7 @@ void addSkillPanels(FightingUI& hud) {
 }  // namespace
 
 ZORQ_FEATURE(PetElite) {
+  addTrialEntry(kTrialPetElite, [](int) { PetEliteMgr::mCurrent->reqShowPetEliteUI(); });
   feature.manager(PetEliteMgr::mCurrent, ManagerRank::PetElite);
   feature.on<PetInTrialsAsked>([](const PetInTrialsAsked& asked) {
     if (manager() && asked.held) *asked.held = manager()->bHaveThisPet(asked.petId);

@@ -16,7 +16,7 @@
 #include "features/GameManagers.h"
 #include "features/copy/Copy.h"
 #include "features/copy/LevelChooseDialog.h"
-#include "features/famoushall/FamousDungeMgr.h"
+#include "features/famoushall/FamousHall.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "features/pet/Pet.h"
 #include "features/petadventure/PetAdventure.h"
