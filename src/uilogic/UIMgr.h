@@ -126,12 +126,6 @@ class UIMgr {
   // Of the features, still to move to their public headers.
 
   void showDailyTask();
-  void showPetMonsterUI(bool flag, int tab);
-  void showPetCollectUI(int index, int quality);
-  void showSynPvpArenaTipUI(bool won, int first, int second);
-  void showCsPvpArenaTipUI(bool won, int first);
-  void showRetinueUI();
-  void showConstellationUI();
 
   // Prompt tips, on the running scene; Tips.h has the short forms. A point whose x is 0 means the screen's centre.
 

@@ -1,5 +1,6 @@
 // The pet screen: the list, the battle pet, skills, a cheering place, swallowing, stage-up and growth.
 
+#include "features/pet/Pet.h"
 #include "practice_server/features/Pets.h"
 
 #include <fmt/format.h>
@@ -363,7 +364,7 @@ void tapGuidedPet(Journey& journey) {
 TEST_F(Journey, PetScreenGuidesAFirstSwallowStepByStep) {
   addCharacter({.level = 5}, stockUp);
   enterTown();
-  uiMgr().showPetMonsterUI(true, 0);  // as the bag's swallowing item opens it
+  showPetMonsterUI(true, 0);  // as the bag's swallowing item opens it
   waitForText("Tap this pet");
   press(*this, "onMenuItemPetPropertyClicked");
   EXPECT_TRUE(isParked(*test::findByTags(screen(), {1300}))) << "the page buttons wait for the guide";

@@ -66,6 +66,14 @@ struct PetsAskedFromBag {
   int itemId = 0;
 };
 
+/// The bag sends the player to the pets' album, on the page `index` and the quality `quality` of the pet that it
+/// showed.
+/// - PetCollect: opens there (showPetCollectUI).
+struct PetCollectAskedFromBag {
+  int index = 0;
+  int quality = 0;
+};
+
 /// The bag names a pet's quality (from 1) as the pets' screen does: the pets set `name`. Without them it stays empty.
 /// - PetMonsterUI::getPetQualityStr.
 struct PetQualityNameAsked {

@@ -111,7 +111,9 @@ BagUI::BagUI() {
   on("onMenuItemCloseFashionEffectClicked", [this] { node(11000).setPosition(kFarAway); });
   on("onPetNodeMenuItemCloseClicked", &BagUI::hidePetNode);
   on("onGoToPetUIClicked", [] { events::publish(PetsAskedFromBag{}); });
-  on("onPetCollectUpdateClicked", [this] { uiMgr().showPetCollectUI(mPetCollectId, mPetCollectQuality); });
+  on("onPetCollectUpdateClicked", [this] {
+    events::publish(PetCollectAskedFromBag{mPetCollectId, mPetCollectQuality});
+  });
   on("onMenuItemsyntheticClicked", [this] { grid().onMenuItemsyntheticClicked(); });
   on("onMenuItemOpenGiftClicked", [this] { grid().onMenuItemOpenGiftClicked(); });
   on("onMenuItemToSellClicked", [this] { grid().onMenuItemToSellClicked(); });

@@ -33,6 +33,8 @@ struct PetInTrialsAsked {
   bool* held = nullptr;
 };
 
+/// Opens the pet screen: guided onto the pet of the egg `itemId` when `guide`, else on its first page.
+void showPetMonsterUI(bool guide, int itemId);
 /// Opens the pet screen at its swallowing page.
 void showPetSwallowing();
 /// Opens the pet screen and its evolution, as the quest path does.

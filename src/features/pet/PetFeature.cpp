@@ -6,6 +6,7 @@
 #include "features/GameManagers.h"
 #include "features/bag/Bag.h"
 #include "features/guide/NewGuildMgr.h"
+#include "features/pet/Pet.h"
 #include "features/pet/PetAssistTableView.h"
 #include "features/pet/PetCard.h"
 #include "features/pet/PetMarks.h"
@@ -17,15 +18,14 @@
 
 namespace {
 
-void openPets() { uiMgr().showPetMonsterUI(false, 0); }
+void openPets() { showPetMonsterUI(false, 0); }
 
 }  // namespace
 
 ZORQ_FEATURE(Pets) {
   feature.button({.handler = "onMenuItemPetClicked", .action = openPets});
   feature.button({.handler = "onMenuItemPetHeadClicked", .action = openPets});
-  feature.on<PetsAskedFromBag>(
-      [](const PetsAskedFromBag& asked) { uiMgr().showPetMonsterUI(asked.guide, asked.itemId); });
+  feature.on<PetsAskedFromBag>([](const PetsAskedFromBag& asked) { showPetMonsterUI(asked.guide, asked.itemId); });
   feature.on<PetQualityNameAsked>(
       [](const PetQualityNameAsked& asked) { *asked.name = PetMonsterUI::getPetQualityStr(asked.quality); });
   // The details page that the screen opens on shows the first pet's figure.

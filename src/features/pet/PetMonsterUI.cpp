@@ -166,17 +166,17 @@ PetMonsterUI::PetMonsterUI() {
 
 PetMonsterUI::~PetMonsterUI() = default;
 
-void UIMgr::showPetMonsterUI(bool guide, int itemId) {
-  show<PetMonsterUI>([&](PetMonsterUI& screen) { screen.setGuide(guide, itemId); });
+void showPetMonsterUI(bool guide, int itemId) {
+  uiMgr().show<PetMonsterUI>([&](PetMonsterUI& screen) { screen.setGuide(guide, itemId); });
 }
 
 void showPetSwallowing() {
-  uiMgr().showPetMonsterUI(false, 0);
+  showPetMonsterUI(false, 0);
   if (PetMonsterUI* pets = uiMgr().find<PetMonsterUI>()) pets->changePetMonsterTitle(kTitleSwallow);
 }
 
 void showPetEvolution() {
-  uiMgr().showPetMonsterUI(false, 0);
+  showPetMonsterUI(false, 0);
   if (PetMonsterUI* pets = uiMgr().find<PetMonsterUI>()) pets->onMenuItemPetEvolveClicked();
 }
 

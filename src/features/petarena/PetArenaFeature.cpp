@@ -18,9 +18,11 @@
 #include "features/arena/Arena.h"
 #include "features/dailyactivity/DailyActivity.h"
 #include "features/pet/Pet.h"
+#include "features/petarena/PetArena.h"
 #include "features/petarena/PetArenaMgr.h"
 #include "graph/MapLayer.h"
 #include "graph/MapObject.h"
+#include "hooks/ArenaTipEvents.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/Feature.h"
 #include "hooks/GameEvents.h"
@@ -130,6 +132,10 @@ void petFell() {
 }  // namespace
 
 ZORQ_FEATURE(PetArena) {
+  feature.on<SyncArenaFightSettled>(
+      [](const SyncArenaFightSettled& settled) { showSynPvpArenaTipUI(settled.won, settled.first, settled.second); });
+  feature.on<CrossWarFightSettled>(
+      [](const CrossWarFightSettled& settled) { showCsPvpArenaTipUI(settled.won, settled.value); });
   addTrialEntry(kTrialPetArena, [](int) { PetArenaMgr::reqGetPetArenaData(); });
   addActivityHubEntry(13, [](int) { PetArenaMgr::reqGetPetArenaData(); });
   feature.on<PvpResultLeft>([](const PvpResultLeft& left) {

@@ -25,6 +25,7 @@
 #include "graph/MapLayer.h"
 #include "hooks/DungeonEvents.h"
 #include "hooks/Events.h"
+#include "hooks/LedScreenEvents.h"
 #include "hooks/QuestGuidanceEvents.h"
 #include "hooks/QuestLeadEvents.h"
 #include "protocol/messages/Arena.h"
@@ -199,7 +200,7 @@ void RoleQuestMgr::findPathStart(int questId) {
       break;
     }
     case kQuestEliteCopy: openCopyChooser(SceneType::EliteCopy, true); break;
-    case kQuestConstellation: uiMgr().showConstellationUI(); break;
+    case kQuestConstellation: events::publish(ConstellationScreenLed{}); break;
     case kQuestFriendCopy:
       if (uiMgr().find<LevelChooseDialog>()) break;
       game().setIsFindingPath(false);
@@ -221,10 +222,10 @@ void RoleQuestMgr::findPathStart(int questId) {
       break;
     case kQuestPetEvolution: showPetEvolution(); break;
     case kQuestInspire: events::publish(QuestInspireGuided{}); break;
-    case kQuestRetinue: uiMgr().showRetinueUI(); break;
+    case kQuestRetinue: events::publish(RetinueScreenLed{}); break;
     case kQuestBaptize: events::publish(EquipmentWorkLed{}); break;
     case kQuestPetStage:
-    case kQuestPetStar: uiMgr().showPetMonsterUI(false, 0); break;
+    case kQuestPetStar: showPetMonsterUI(false, 0); break;
     case kQuestFashion: events::publish(FashionCollectionLed{}); break;
     case kQuestDungeon:
       events::publish(DungeonsWanted{SceneType::Dungeon});
