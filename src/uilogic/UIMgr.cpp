@@ -198,8 +198,6 @@ void UIMgr::clearAllData() {
   mAnnouncements.clear();
 
   mPendingOpenLevel = kNoPendingLevel;
-  mEquipFromBag = mPetEggGuidance = false;
-  mPetMergeLevelUp = mPetLevelUp = mPetStageUp = mPetAbsorbDone = false;
   mHasNewDropEquip = false;
   mNewDropEquipIds.clear();
 }

@@ -269,15 +269,9 @@ class UIMgr {
 
   static constexpr int kNoPendingLevel = -1;
 
-  bool mEquipFromBag = false;               ///< the bag handed over to the equipment screen
   int mPendingOpenLevel = kNoPendingLevel;  ///< reached without a town HUD; its functions open with the next one
   bool mIsSwitchingRole = false;            ///< the login scene skips the login screen; survives clearAllData
-  bool mPetEggGuidance = false;             ///< the next new pet is put to use at once
   bool mGuildApplyFromTip = false;          ///< the applications were opened from the town HUD; survives clearAllData
-  bool mPetMergeLevelUp = false;
-  bool mPetLevelUp = false;
-  bool mPetStageUp = false;
-  bool mPetAbsorbDone = false;
   bool mHasNewDropEquip = false;
   std::vector<int> mNewDropEquipIds;  ///< dropped equipment that beats the worn piece, for the bag to point out
 

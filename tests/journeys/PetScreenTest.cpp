@@ -322,7 +322,7 @@ TEST_F(Journey, PetScreenNewPetsShowOnTheOpenBag) {
     first = practice::addPet(session.character(), 1, 30);
     second = practice::addPet(session.character(), 1, 45);
   });
-  uiMgr().mPetEggGuidance = true;
+  PetNews::mCurrent->mPetEggGuidance = true;
   notify_get_pet hatched;
   for (const auto& [petId, growth] : {std::pair{first, 30}, {second, 45}}) {
     obj_petinfo pet;
@@ -346,7 +346,7 @@ TEST_F(Journey, PetScreenNewPetsShowOnTheOpenBag) {
 
   ASSERT_THAT(server().received<req_use_pet>(), SizeIs(1));
   EXPECT_EQ(server().received<req_use_pet>()[0].petId, first);
-  EXPECT_FALSE(uiMgr().mPetEggGuidance);
+  EXPECT_FALSE(PetNews::mCurrent->mPetEggGuidance);
   ASSERT_NE(Game::mMainRole->getPet(), nullptr);
   EXPECT_EQ(Game::mMainRole->getPet()->getServerInstID(), first);
 }

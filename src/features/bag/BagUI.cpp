@@ -252,7 +252,7 @@ void BagUI::onMenuItemCloseClicked() {
   }
   ui.mNewDropEquipIds.clear();
   // No screen that opens later brings the bag back.
-  ui.mEquipFromBag = false;
+  setEquipFromBag(false);
   close(true);
 }
 

@@ -14,15 +14,20 @@
 #include "features/petgear/PetGear.h"
 #include "hooks/Feature.h"
 #include "hooks/GameEvents.h"
+#include "hooks/LedScreenEvents.h"
 #include "uilogic/UIMgr.h"
 
 namespace {
 
 void openPets() { showPetMonsterUI(false, 0); }
 
+constexpr ManagerRank kPetNewsRank{3080};  // after the title tips
+
 }  // namespace
 
 ZORQ_FEATURE(Pets) {
+  feature.manager(PetNews::mCurrent, kPetNewsRank);
+  feature.on<PetEggGuided>([](const PetEggGuided&) { PetNews::mCurrent->mPetEggGuidance = true; });
   feature.button({.handler = "onMenuItemPetClicked", .action = openPets});
   feature.button({.handler = "onMenuItemPetHeadClicked", .action = openPets});
   feature.on<PetsAskedFromBag>([](const PetsAskedFromBag& asked) { showPetMonsterUI(asked.guide, asked.itemId); });

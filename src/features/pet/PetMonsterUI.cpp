@@ -200,7 +200,7 @@ void PetMonsterUI::onLoaded() {
 }
 
 void PetMonsterUI::onEnter() {
-  uiMgr().mPetMergeLevelUp = uiMgr().mPetLevelUp = uiMgr().mPetStageUp = false;
+  PetNews::mCurrent->mPetMergeLevelUp = PetNews::mCurrent->mPetLevelUp = PetNews::mCurrent->mPetStageUp = false;
   UILayer::onEnter();
   uiMgr().moveTownHud(kParkingPlace);
   if (GameManagers::mUpdateUIPoster) GameManagers::mUpdateUIPoster->addListener(this);
@@ -224,7 +224,7 @@ void PetMonsterUI::onExit() {
 }
 
 void PetMonsterUI::onMenuItemCloseClicked() {
-  uiMgr().mPetMergeLevelUp = uiMgr().mPetLevelUp = uiMgr().mPetStageUp = false;
+  PetNews::mCurrent->mPetMergeLevelUp = PetNews::mCurrent->mPetLevelUp = PetNews::mCurrent->mPetStageUp = false;
   close();
 }
 
