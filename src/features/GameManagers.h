@@ -43,22 +43,10 @@ class ManagerOwner {
   std::vector<std::function<void()>> mDeleters;
 };
 
-/// The managers of the activities.
-class ActivityMgr {
- public:
-};
-
-/// The managers of the small systems.
-class TinySystemMgr {
- public:
-};
-
 /// The part of Game that holds its managers: `GameManagers::mMap`. All are null while no game exists.
 class GameManagers {
  public:
   static inline class MainRolePropCheck* mMainRolePropCheck = nullptr;
-  static inline TinySystemMgr* mTinySystemMgr = nullptr;
-  static inline ActivityMgr* mActivityMgr = nullptr;
   static inline class Poster* mUpdateUIPoster = nullptr;
   static inline class Map* mMap = nullptr;
   static inline class TaskManager* mTaskMgr = nullptr;

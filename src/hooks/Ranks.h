@@ -47,7 +47,7 @@ enum class ManagerRank : int {
   CutePet = 1330,
   VientianeTowerCopy = 1340,
   AutoTest = 1350,
-  // The managers of the activities, which fill the slots of Game::mActivityMgr.
+  // The managers of the activities.
   Makeprint = 2000,
   WorldBoss = 2010,
   PetCopy = 2020,
@@ -70,7 +70,7 @@ enum class ManagerRank : int {
   PetAdventure = 2190,
   DailySchedule = 2200,
   TortureCopy = 2210,
-  // The small systems, which fill the slots of Game::mTinySystemMgr.
+  // The small systems.
   LoginAward = 3000,
   CheckPlayer = 3010,
   ActivityEffect = 3020,

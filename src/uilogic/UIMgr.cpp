@@ -198,8 +198,6 @@ void UIMgr::clearAllData() {
   mAnnouncements.clear();
 
   MainUI::mPendingOpenLevel = MainUI::kNoPendingLevel;
-  mEquipFromBag = mPetEggGuidance = false;
-  mPetMergeLevelUp = mPetLevelUp = mPetStageUp = mPetAbsorbDone = false;
   mHasNewDropEquip = false;
   mNewDropEquipIds.clear();
 }

@@ -124,12 +124,6 @@ class UIMgr {
   // Of the features, still to move to their public headers.
 
   void showDailyTask();
-  void showPetMonsterUI(bool flag, int tab);
-  void showPetCollectUI(int index, int quality);
-  void showSynPvpArenaTipUI(bool won, int first, int second);
-  void showCsPvpArenaTipUI(bool won, int first);
-  void showRetinueUI();
-  void showConstellationUI();
 
   // Prompt tips, on the running scene; Tips.h has the short forms. A point whose x is 0 means the screen's centre.
 
@@ -271,14 +265,8 @@ class UIMgr {
 
   // Values that screens and packet handlers pass to each other
 
-  bool mEquipFromBag = false;       ///< the bag handed over to the equipment screen
   bool mIsSwitchingRole = false;    ///< the login scene skips the login screen; survives clearAllData
-  bool mPetEggGuidance = false;     ///< the next new pet is put to use at once
   bool mGuildApplyFromTip = false;  ///< the applications were opened from the town HUD; survives clearAllData
-  bool mPetMergeLevelUp = false;
-  bool mPetLevelUp = false;
-  bool mPetStageUp = false;
-  bool mPetAbsorbDone = false;
   bool mHasNewDropEquip = false;
   std::vector<int> mNewDropEquipIds;  ///< dropped equipment that beats the worn piece, for the bag to point out
 

@@ -112,8 +112,8 @@ TEST_F(BagTools_, ARecipeLeavesOutThePieceAndKeepsAMaterialWithoutARow) {
 }
 
 TEST(BagGrid, PanelsHangBelowTheUpperRowsAndStandAboveTheLowerOnes) {
-  EXPECT_EQ(BagItemsUI::gridCentre(0), engine::Point(44.5f, 445.5f));
-  EXPECT_EQ(BagItemsUI::gridCentre(27), engine::Point(445 + 5 * 44.5f, 356.5f)) << "page 1, row 1, column 2";
+  EXPECT_EQ(BagTools::gridCentre(0), engine::Point(44.5f, 445.5f));
+  EXPECT_EQ(BagTools::gridCentre(27), engine::Point(445 + 5 * 44.5f, 356.5f)) << "page 1, row 1, column 2";
 
   struct Case {
     int row;

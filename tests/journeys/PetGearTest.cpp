@@ -16,6 +16,7 @@
 #include "features/pet/PetMonsterUI.h"
 #include "features/petgear/PetCollect.h"
 #include "features/petgear/PetCollectMgr.h"
+#include "features/petgear/PetGear.h"
 #include "features/petgear/PetSystemMgr.h"
 #include "features/petgear/PetTotemMgr.h"
 #include "features/petgear/PetTotemUI.h"
@@ -272,7 +273,7 @@ TEST_F(Journey, PetGearOpensTheAlbumOnAPetOfNoTab) {
   server().push(notice);
   waitForAnswers();
   // As the bag's card of a pet just had opens it: on that pet and quality.
-  uiMgr().showPetCollectUI(kEmberFoxPage, 1);
+  showPetCollectUI(kEmberFoxPage, 1);
   stage().run(0.2f);
   PetCollect& album = screen<PetCollect>();
   EXPECT_EQ(album.selectedPet(), kEmberFoxPage);

@@ -1,5 +1,6 @@
 // The pet screen: the list, the battle pet, skills, a cheering place, swallowing, stage-up and growth.
 
+#include "features/pet/Pet.h"
 #include "practice_server/features/Pets.h"
 
 #include <fmt/format.h>
@@ -321,7 +322,7 @@ TEST_F(Journey, PetScreenNewPetsShowOnTheOpenBag) {
     first = practice::addPet(session.character(), 1, 30);
     second = practice::addPet(session.character(), 1, 45);
   });
-  uiMgr().mPetEggGuidance = true;
+  PetNews::mCurrent->mPetEggGuidance = true;
   notify_get_pet hatched;
   for (const auto& [petId, growth] : {std::pair{first, 30}, {second, 45}}) {
     obj_petinfo pet;
@@ -345,7 +346,7 @@ TEST_F(Journey, PetScreenNewPetsShowOnTheOpenBag) {
 
   ASSERT_THAT(server().received<req_use_pet>(), SizeIs(1));
   EXPECT_EQ(server().received<req_use_pet>()[0].petId, first);
-  EXPECT_FALSE(uiMgr().mPetEggGuidance);
+  EXPECT_FALSE(PetNews::mCurrent->mPetEggGuidance);
   ASSERT_NE(Game::mMainRole->getPet(), nullptr);
   EXPECT_EQ(Game::mMainRole->getPet()->getServerInstID(), first);
 }
@@ -363,7 +364,7 @@ void tapGuidedPet(Journey& journey) {
 TEST_F(Journey, PetScreenGuidesAFirstSwallowStepByStep) {
   addCharacter({.level = 5}, stockUp);
   enterTown();
-  uiMgr().showPetMonsterUI(true, 0);  // as the bag's swallowing item opens it
+  showPetMonsterUI(true, 0);  // as the bag's swallowing item opens it
   waitForText("Tap this pet");
   press(*this, "onMenuItemPetPropertyClicked");
   EXPECT_TRUE(isParked(*test::findByTags(screen(), {1300}))) << "the page buttons wait for the guide";

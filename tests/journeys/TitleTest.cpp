@@ -46,7 +46,7 @@ class TitleJourney : public Journey {
     EXPECT_NE(screen, nullptr);
     return *screen;
   }
-  TitleUI& titles() { return *bag().titlePanel(); }
+  TitleUI& titles() { return dynamic_cast<TitleUI&>(*bag().titlePanel()); }
 
   int worn() { return Game::mMainRole->getUseTitle(); }
   int wornOnServer() {

@@ -103,11 +103,11 @@ TEST_F(Screens, ASlotEmptiesHoweverItsScreenGoes) {
   stage.step();
   ASSERT_TRUE(ui.show<Full>());
 
-  ui.mIsSwitchingRole = ui.mPetLevelUp = true;
+  ui.mIsSwitchingRole = ui.mHasNewDropEquip = true;
   ui.clearAllData();
   EXPECT_TRUE(ui.show<Full>());
   EXPECT_TRUE(ui.mIsSwitchingRole);
-  EXPECT_FALSE(ui.mPetLevelUp);
+  EXPECT_FALSE(ui.mHasNewDropEquip);
 }
 
 TEST_F(Screens, MistakesAreNamedAndSurvived) {

@@ -7,6 +7,7 @@
 #include "core/Tips.h"
 #include "core/sync/SyncDescriptions.h"
 #include "engine/scene/Scene.h"
+#include "features/pet/Pet.h"
 #include "protocol/records/Role.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -202,7 +203,9 @@ class RealGame : public CoreSide {
                                       engine::Point point) override {
     uiMgr().showSomeColorSuccessPromptTips(lines, colors, point);
   }
-  void setPetAbsorbDone() override { uiMgr().mPetAbsorbDone = true; }
+  void setPetAbsorbDone() override {
+    if (PetNews* news = PetNews::mCurrent) news->mPetAbsorbDone = true;
+  }
   engine::Color getColorfromInI(int quality) override { return UIMgr::getColorfromInI(quality); }
   void showError(int code) override {
     if (code == kErrorNoEnergy) return uiMgr().showAddEnergyDialog();

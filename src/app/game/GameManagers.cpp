@@ -16,8 +16,6 @@ void ManagerOwner::deleteAll() {
 void GameManagers::createManagers() {
   mOwner.make(World::mOtherRoleMgr);
   mMainRolePropCheck = engine::make<MainRolePropCheck>();  // a node, which the scene will own
-  mOwner.make(mTinySystemMgr);
-  mOwner.make(mActivityMgr);
   mOwner.make(mUpdateUIPoster);
   mOwner.make(mMap);
   Feature::beginGame();

@@ -8,7 +8,7 @@
 #include "core/sync/SyncFightingMgr.h"
 #include "features/bag/Bag.h"
 #include "features/retinue/Retinue.h"
-#include "features/social/ChatingUI.h"
+#include "features/social/Social.h"
 #include "features/wardrobe/Wardrobe.h"
 #include "hooks/Events.h"
 #include "hooks/Feature.h"
@@ -128,7 +128,7 @@ void Game::startWaitingSchedule() {
 void Game::refreshWaitingTimer() {
   ++mTimerCount;
   if (roleCanSendWorldMessage()) unschedule(&Game::refreshWaitingTimer);
-  if (ChatingUI* chat = uiMgr().find<ChatingUI>()) chat->setCountdownLabelShowState(mTimerCount);
+  showChatCountdown(mTimerCount);
 }
 
 bool Game::roleCanSendWorldMessage() const { return mTimerCount >= SeparateValues::sWorldChatCd; }

@@ -18,7 +18,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "features/merchant/Merchant.h"
-#include "features/social/ChatingUI.h"
+#include "features/social/Social.h"
 #include "http/HttpUtils.h"
 #include "platform/AndroidPlatFormManage.h"
 #include "platform/AndroidPlatformMgr.h"
@@ -122,7 +122,7 @@ void LoginUI::onEnter() {
 }
 
 void LoginUI::Init() {
-  ChatingUI::mRecordEditBoxContent.clear();
+  forgetChatDraft();
   setServerName(" ");
   setTouristsLoginImageIsShow();
   if (GameCfg::isSkipLoginUI) return skipLogin();

@@ -14,13 +14,15 @@
 #include "features/GameManagers.h"
 #include "features/UiMessage.h"
 #include "features/alliance/AllianceUI.h"
-#include "features/bag/BagUI.h"
+#include "features/bag/Bag.h"
 #include "features/cutepet/CutePet.h"
+#include "features/enhance/Enhance.h"
 #include "protocol/messages/CutePet.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/MaskingButton.h"
+#include "uilogic/widgets/PageSnap.h"
 
 using engine::Point;
 using engine::Size;
@@ -165,7 +167,7 @@ void CutePetBagContainer::hideFrame() {
 
 int CutePetBagContainer::snap() {
   int page = 0;
-  BagUI::adjustScrollView(dynamic_cast<engine::ScrollView*>(getParent()), mCellCount / kCellsPerPage, &page);
+  PageSnap::adjustScrollView(dynamic_cast<engine::ScrollView*>(getParent()), mCellCount / kCellsPerPage, &page);
   if (AllianceUI* owner = screen()) owner->setScrollSpritePostion(page + 1);
   return page;
 }
@@ -291,8 +293,8 @@ void AllianceUI::hideCutePetMatInfor() {
 void AllianceUI::onCutePetBagMatSyntheticClicked() {
   if (SynthesisCfg::getCfgByMaterial(mChosenMatId).empty()) return failTip(kTextNoRecipe);
   const int material = mChosenMatId;
-  uiMgr().mEquipFromBag = false;
+  setEquipFromBag(false);
   close(true);
   uiMgr().moveTownHud(kParkingPlace);
-  BagUI::CreateEquipmentUI(kComposeTab, -1, material);
+  showEquipmentUIOn(kComposeTab, -1, material);
 }

@@ -17,6 +17,8 @@
 #include "features/arena/Arena.h"
 #include "features/arena/SynPvpUI.h"
 #include "features/copy/Copy.h"
+#include "hooks/ArenaTipEvents.h"
+#include "hooks/Events.h"
 #include "protocol/messages/RealPvp.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -250,7 +252,7 @@ void SynArenaMgr::notifyMakeduelResult(bool won) {
 
 void SynArenaMgr::ackMakeDealResult(bool won, int first, int second) {
   playOutcome(won);
-  if (inSyncArena()) uiMgr().showSynPvpArenaTipUI(won, first, second);
+  if (inSyncArena()) events::publish(SyncArenaFightSettled{won, first, second});
 }
 
 // The medal shop, the award times and the ranking

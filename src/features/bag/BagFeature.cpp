@@ -60,11 +60,36 @@ void nameChanged(const NameChanged& answer) {
   }
 }
 
+/// What the bag keeps of the game under way between its screens; null while there is none.
+struct BagHandOver {
+  static inline BagHandOver* mCurrent = nullptr;
+  bool fromBag = false;
+};
+constexpr ManagerRank kHandOverRank{3070};  // after the title tips
+
 }  // namespace
+
+bool isEquipFromBag() { return BagHandOver::mCurrent && BagHandOver::mCurrent->fromBag; }
+
+void setEquipFromBag(bool handed) {
+  if (BagHandOver::mCurrent) BagHandOver::mCurrent->fromBag = handed;
+}
 
 void showBagUI() { uiMgr().show<BagUI>(); }
 
 bool isBagOpen() { return uiMgr().find<BagUI>() != nullptr; }
+
+void refreshBagGuildBadge() {
+  if (BagUI* bag = uiMgr().find<BagUI>()) bag->initGuildGad();
+}
+
+void showBagPetNode(PetMonster* pet, int count, int growthMin, int growthMax, bool mixed) {
+  if (BagUI* bag = uiMgr().find<BagUI>()) bag->showPetNode(pet, count, growthMin, growthMax, mixed);
+}
+
+void showBagPetCollectNode(int illustration, int quality) {
+  if (BagUI* bag = uiMgr().find<BagUI>()) bag->showPetCollectNode(illustration, quality);
+}
 
 void UIMgr::openPetEggByNewguidance(int itemId) {
   showBagUI();
@@ -78,6 +103,7 @@ void UIMgr::dropEquipTips(int itemId) {
 }
 
 ZORQ_FEATURE(Bag) {
+  feature.manager(BagHandOver::mCurrent, kHandOverRank);
   feature.button({.handler = "onMenuItemPeopleClicked",
                   .action = [] { showBagUI(); },
                   .steps = kStandFirst | kHideHud,

@@ -260,7 +260,7 @@ void BagItemsUI::showDetails(int index) {
 
 void BagItemsUI::showPanelAt(Node& panel, Size size, int index) {
   Point place = mGridPositions[index];
-  hangPanel(place, index % kGridsPerPage / kColumns, index % kColumns, size, kPanelsInsideTheFrame);
+  BagTools::hangPanel(place, index % kGridsPerPage / kColumns, index % kColumns, size, kPanelsInsideTheFrame);
   panel.setPosition(place);
 }
 
@@ -272,7 +272,7 @@ void BagItemsUI::showEquipmentTip(int index) {
   GetEquipInfo(grid, info);
   const bool isFashion = info.part == 10;
   const Size size{240, isFashion ? 280.f : 290.f};
-  Point place = gridCentre(index % kGridsPerPage) + Point(395, -235);
+  Point place = BagTools::gridCentre(index % kGridsPerPage) + Point(395, -235);
   setPostion(place, index % kGridsPerPage / kColumns, index % kColumns, size);
   screen->mIsWornEquipTip = false;
 
@@ -624,8 +624,10 @@ void BagItemsUI::reqSyntheticItem(int itemId) {
 
 void BagItemsUI::openEquipmentScreen(int tab, int equipPos, int materialId) {
   handOver();
-  if (!BagUI::CreateEquipmentUI(tab, equipPos, materialId)) {
-    uiMgr().mEquipFromBag = false;  // nothing opened: the bag comes back
+  bool opened = false;
+  events::publish(EquipmentAskedFromBag{tab, equipPos, materialId, &opened});
+  if (!opened) {
+    setEquipFromBag(false);  // nothing opened: the bag comes back
     showBagUI();
   }
 }
@@ -635,7 +637,7 @@ void BagItemsUI::handOver() {
   if (!screen) return;
   uiMgr().moveTownHud(kParkingPlace);
   uiMgr().removeLayer(screen, false);
-  uiMgr().mEquipFromBag = true;
+  setEquipFromBag(true);
 }
 
 void BagItemsUI::onMenuItemsyntheticClicked() {

@@ -35,29 +35,9 @@ BackBag& theBag() { return *World::mMainRole->mBackBag; }
 
 ZORQ_LAYOUT_CLASS(BagItemsUI);
 
-Point BagItemsUI::gridCentre(int index) {
-  const int page = index / kGridsPerPage;
-  const int row = index % kGridsPerPage / kColumns;
-  const int column = index % kGridsPerPage % kColumns;
-  return {page * kPageWidth + (2 * column + 1) * kHalfGrid, kHeight - (2 * row + 1) * kHalfGrid};
-}
-
 void BagItemsUI::setPostion(Point& point, int row, int column, Size size) {
   static constexpr PanelLimits kLimits{{{434, 70}, {345, 159}, {248, 256}, {337, 167}}};
-  hangPanel(point, row, column, size, kLimits);
-}
-
-void BagItemsUI::hangPanel(Point& point, int row, int column, Size size, const PanelLimits& limits) {
-  // The limits keep a tall panel on screen.
-  const float h = size.height;
-  if (row == 0 || row == 1) {
-    const PanelLimit limit = limits[row];
-    point.y = point.y - kPanelDrop + (h > limit.height ? std::min(h - limit.height, limit.cap) : 0);
-  } else if (row == 2 || row == 3) {
-    const PanelLimit limit = limits[row];
-    point.y = point.y + (h - kPanelDrop) - (h > limit.height ? std::min(h - limit.height, limit.cap) : 0);
-  }
-  point.x += column % kColumns <= 2 ? size.width / 2 : -size.width / 2;
+  BagTools::hangPanel(point, row, column, size, kLimits);
 }
 
 BagItemsUI::BagItemsUI() = default;
@@ -79,7 +59,7 @@ void BagItemsUI::onEnter() {
   node(kGiftPanel, kGiftBackground).setAnchorPoint(anchor::kTop);
   node(kGiftPanel).setDepth(1);
   for (int index = 0; index < mGridCount; ++index) {
-    mGridPositions[index] = gridCentre(index);
+    mGridPositions[index] = BagTools::gridCentre(index);
     addSprite(*this, "BagGrid.png", mGridPositions[index]).setDepth(-1);
   }
   addLockMasks(bag.getCapacity() / kGridsPerPage);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "features/bag/BagTools.h"
 #include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
@@ -17,29 +18,20 @@ struct ItemCfgDef;
 /// scroll view, whose parent is the bag screen. Main thread only.
 class BagItemsUI : public UILayer {
  public:
-  static constexpr int kGridsPerPage = 20;
-  static constexpr int kColumns = 5;
-  static constexpr float kPageWidth = 445;
-  static constexpr float kHeight = 490;
-  static constexpr float kHalfGrid = 44.5f;
-  /// How far below its grid's centre a detail panel begins.
-  static constexpr float kPanelDrop = 126;
+  static constexpr int kGridsPerPage = BagTools::kGridsPerPage;
+  static constexpr int kColumns = BagTools::kColumns;
+  static constexpr float kPageWidth = BagTools::kPageWidth;
+  static constexpr float kHeight = BagTools::kHeight;
+  static constexpr float kHalfGrid = BagTools::kHalfGrid;
+  static constexpr float kPanelDrop = BagTools::kPanelDrop;
   static constexpr int kButtonTag = 30000;
   static constexpr int kMaskTag = 450000;
   static constexpr int kNoGrid = -1;
 
-  /// The centre of grid `index`, in this layer.
-  static engine::Point gridCentre(int index);
-  /// How far a panel of rows 0 to 3 moves from its usual place: only one taller than `height`, by `cap` at most.
-  struct PanelLimit {
-    float height;
-    float cap;
-  };
-  using PanelLimits = std::array<PanelLimit, 4>;
+  using PanelLimit = BagTools::PanelLimit;
+  using PanelLimits = BagTools::PanelLimits;
   /// Moves `point` to where a detail panel of `size` stands for a grid of that row and column.
   static void setPostion(engine::Point& point, int row, int column, engine::Size size);
-  /// The same with the limits of another grid: the upper rows hang below the grid and the lower ones stand above it.
-  static void hangPanel(engine::Point& point, int row, int column, engine::Size size, const PanelLimits& limits);
   /// The property text of a gem; see BagTools::getStoneProperty.
   static void getStoneProperty(const ItemCfgDef& gem, std::string& name, std::string& value);
 

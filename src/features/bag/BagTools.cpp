@@ -1,5 +1,6 @@
 #include "features/bag/BagTools.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -20,6 +21,27 @@
 #include "features/quest/RoleQuestMgr.h"
 
 namespace BagTools {
+
+engine::Point gridCentre(int index) {
+  const int page = index / kGridsPerPage;
+  const int row = index % kGridsPerPage / kColumns;
+  const int column = index % kGridsPerPage % kColumns;
+  return {page * kPageWidth + (2 * column + 1) * kHalfGrid, kHeight - (2 * row + 1) * kHalfGrid};
+}
+
+void hangPanel(engine::Point& point, int row, int column, engine::Size size, const PanelLimits& limits) {
+  // The limits keep a tall panel on screen.
+  const float h = size.height;
+  if (row == 0 || row == 1) {
+    const PanelLimit limit = limits[row];
+    point.y = point.y - kPanelDrop + (h > limit.height ? std::min(h - limit.height, limit.cap) : 0);
+  } else if (row == 2 || row == 3) {
+    const PanelLimit limit = limits[row];
+    point.y = point.y + (h - kPanelDrop) - (h > limit.height ? std::min(h - limit.height, limit.cap) : 0);
+  }
+  point.x += column % kColumns <= 2 ? size.width / 2 : -size.width / 2;
+}
+
 namespace {
 
 enum TextId {

@@ -3,10 +3,12 @@
 // What the bag screen works out from the tables alone, also for the other screens that show equipment. These read no
 // node; those that ask about the player read World::mMainRole, and answer as for no player without one.
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "core/item/EquipInfo.h"
+#include "engine/base/Geometry.h"
 
 struct ItemCfgDef;
 
@@ -53,6 +55,28 @@ struct MaterialData {
 };
 
 namespace BagTools {
+
+// The bag's grid, which the gems' grid of the equipment screen copies: pages of kGridsPerPage grids in kColumns
+// columns, each page kPageWidth wide and kHeight high.
+inline constexpr int kGridsPerPage = 20;
+inline constexpr int kColumns = 5;
+inline constexpr float kPageWidth = 445;
+inline constexpr float kHeight = 490;
+inline constexpr float kHalfGrid = 44.5f;
+/// How far below its grid's centre a detail panel begins.
+inline constexpr float kPanelDrop = 126;
+
+/// The centre of grid `index`, in the grid's layer.
+engine::Point gridCentre(int index);
+/// How far a panel of rows 0 to 3 moves from its usual place: only one taller than `height`, by `cap` at most.
+struct PanelLimit {
+  float height;
+  float cap;
+};
+using PanelLimits = std::array<PanelLimit, 4>;
+/// Moves `point` to where a detail panel of `size` stands for a grid of that row and column: with `limits`, the upper
+/// rows hang below the grid and the lower ones stand above it.
+void hangPanel(engine::Point& point, int row, int column, engine::Size size, const PanelLimits& limits);
 
 /// The equipment mode of the game's functions: mode 1 wears one piece a part and drops no equipment. Read each time.
 bool isOneEquipMode();

@@ -111,7 +111,9 @@ BagUI::BagUI() {
   on("onMenuItemCloseFashionEffectClicked", [this] { node(11000).setPosition(kFarAway); });
   on("onPetNodeMenuItemCloseClicked", &BagUI::hidePetNode);
   on("onGoToPetUIClicked", [] { events::publish(PetsAskedFromBag{}); });
-  on("onPetCollectUpdateClicked", [this] { uiMgr().showPetCollectUI(mPetCollectId, mPetCollectQuality); });
+  on("onPetCollectUpdateClicked", [this] {
+    events::publish(PetCollectAskedFromBag{mPetCollectId, mPetCollectQuality});
+  });
   on("onMenuItemsyntheticClicked", [this] { grid().onMenuItemsyntheticClicked(); });
   on("onMenuItemOpenGiftClicked", [this] { grid().onMenuItemOpenGiftClicked(); });
   on("onMenuItemToSellClicked", [this] { grid().onMenuItemToSellClicked(); });
@@ -250,7 +252,7 @@ void BagUI::onMenuItemCloseClicked() {
   }
   ui.mNewDropEquipIds.clear();
   // No screen that opens later brings the bag back.
-  ui.mEquipFromBag = false;
+  setEquipFromBag(false);
   close(true);
 }
 

@@ -8,7 +8,9 @@
 #include "config/Property.h"
 #include "core/item/EquipInfo.h"
 #include "engine/widgets/EditBox.h"
+#include "features/bag/Bag.h"
 #include "features/bag/BagTools.h"
+#include "features/bag/EquipTips.h"
 #include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 #include "uilogic/widgets/PagedScrollViews.h"
@@ -21,39 +23,11 @@ class ProgressBar;
 class ScrollView;
 }  // namespace engine
 class BagItemsUI;
-class EquipTransformationUI;
 class FashionTableView;
 class FashionAwardTableView;
 class Graph;
 class PetMonster;
-class TitleUI;
 class WardrobeAwardTableView;
-
-/// The labels of the tip of one piece.
-struct equipmentTip {
-  engine::Label* nameLabel = nullptr;
-  engine::Label* partLabel = nullptr;
-  engine::Label* jobLabel = nullptr;
-  engine::Label* propertyLabel = nullptr;
-  std::array<engine::Label*, EquipInfo::kStoneHoles> holeLabels{};
-  engine::Label* fightingLabel = nullptr;
-  /// The level that the piece asks for, red while the hero is below it; null where the layout has none.
-  engine::Label* levelLabel = nullptr;
-};
-
-/// The tip of one piece where a part may hold several: with a level, gem icons and fusion. Any node may be null.
-struct multipleEquipTip {
-  engine::Label* nameLabel = nullptr;
-  engine::Label* partLabel = nullptr;
-  engine::Label* jobLabel = nullptr;
-  engine::Label* levelLabel = nullptr;
-  engine::Label* propertyLabel = nullptr;
-  std::array<engine::Label*, EquipInfo::kStoneHoles> holeLabels{};
-  std::array<engine::Sprite*, EquipInfo::kStoneHoles> gemIcons{};
-  std::array<engine::Node*, EquipInfo::kStoneHoles> lockIcons{};
-  engine::Label* fusionLevelLabel = nullptr;
-  engine::Label* fusionEffectLabel = nullptr;
-};
 
 /// The hero's screen, reached from the town: the bag and the worn pieces, the sheet, the titles, the fashions and the
 /// awakening, and the rename and sale dialogs. It is built anew at each opening. Main thread only.
@@ -72,18 +46,8 @@ class BagUI : public UILayer, public engine::EditBoxDelegate, public ScrollBaseD
   /// The words that no name may hold.
   static const std::vector<std::string> sForbitWords;
 
-  /// Opens the equipment screen on a tab (-1 its default), a worn position from 1 (-1 none) and, for the composition
-  /// tab, a material. Null when nothing opened.
-  static EquipTransformationUI* CreateEquipmentUI(int tab, int equipPos = -1, int materialId = 0);
-
   /// Snaps a paged view to the nearer page; `page` receives its index.
   static void adjustScrollView(engine::ScrollView* view, int pageCount, int* page);
-
-  // The tip toolkit, for every screen that shows a piece.
-  static void showEquipmentDesc(const EquipInfo& info, const equipmentTip& tip);
-  static void showMultipleEquipmentDesc(const EquipInfo& info, multipleEquipTip& tip, int job, int level,
-                                        bool showFusion);
-  static void showBaptizedesc(const std::vector<BaptizeSlot>& slots, engine::Node* block);
 
   BagUI();
 
@@ -152,7 +116,7 @@ class BagUI : public UILayer, public engine::EditBoxDelegate, public ScrollBaseD
   static std::string formatTimeShow(int seconds);
   const std::vector<std::string>& titleValueNames() const { return mTitleValueNames; }
   /// The list of the title tab; null before the screen has loaded.
-  TitleUI* titlePanel() const { return mTitleUI; }
+  TitleList* titlePanel() const { return mTitleUI; }
   /// The mark on the title tab that counts the titles not yet looked at.
   void showNewTitleBadge(bool shown, const std::string& count);
 
@@ -330,7 +294,7 @@ class BagUI : public UILayer, public engine::EditBoxDelegate, public ScrollBaseD
   std::vector<std::string> mTitleValueNames;
   std::vector<std::string> mTitleValueTexts;
   engine::ScrollView* mTitleListView = nullptr;
-  TitleUI* mTitleUI = nullptr;
+  TitleList* mTitleUI = nullptr;
   engine::Node* mEquipTipNode = nullptr;
   std::array<engine::MenuItem*, 5> mTabItems{};
   engine::Node* mEquipPanel = nullptr;

@@ -248,7 +248,7 @@ void BagUI::setEquipmentHide(bool hide) {
   if (mEquipPanel && mEquipPanel->isVisible() == hide) mEquipPanel->setVisible(!hide);
 }
 
-void BagUI::showEquipmentDesc(const EquipInfo& info, const equipmentTip& tip) {
+void showEquipmentDesc(const EquipInfo& info, const equipmentTip& tip) {
   const ItemCfgDef* row = ItemCfg::getCfg(info.itemId);
   if (info.itemId <= 0 || !row || !tip.nameLabel) return;
   tip.nameLabel->setColor(UIMgr::getColorfromInI(info.qua));
@@ -283,8 +283,7 @@ void BagUI::showEquipmentDesc(const EquipInfo& info, const equipmentTip& tip) {
   }
 }
 
-void BagUI::showMultipleEquipmentDesc(const EquipInfo& info, multipleEquipTip& tip, int job, int level,
-                                      bool showFusion) {
+void showMultipleEquipmentDesc(const EquipInfo& info, multipleEquipTip& tip, int job, int level, bool showFusion) {
   const ItemCfgDef* row = ItemCfg::getCfg(info.itemId);
   if (info.itemId <= 0 || !row) return;
   const auto write = [](Label* label, const std::string& text, Color color = color::kWhite) {
@@ -333,7 +332,7 @@ void BagUI::showMultipleEquipmentDesc(const EquipInfo& info, multipleEquipTip& t
   if (tip.fusionLevelLabel) outline(*tip.fusionLevelLabel);
 }
 
-void BagUI::showBaptizedesc(const std::vector<BaptizeSlot>& slots, Node* block) {
+void showBaptizedesc(const std::vector<BaptizeSlot>& slots, Node* block) {
   if (!block) return;
   block->setVisible(true);
   for (int tag = kFirstBaptismRow; tag <= kLastBaptismRow; ++tag) {

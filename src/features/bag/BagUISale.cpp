@@ -365,7 +365,7 @@ void BagUI::onMenuItemGoToPetAbsortedUI() {
   // This screen goes here, so nothing of it is touched after the removal.
   const int itemId = mPetEggItemId;
   uiMgr().removeLayer(this, false);
-  uiMgr().mEquipFromBag = false;
+  setEquipFromBag(false);
   events::publish(PetsAskedFromBag{true, itemId});
 }
 

@@ -11,11 +11,12 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/bag/Bag.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
-#include "features/title/TitleUI.h"
 #include "graph/Graph.h"
 #include "protocol/records/Role.h"
+#include "uilogic/UIMgr.h"
 
 using namespace engine;
 
@@ -91,7 +92,43 @@ std::vector<std::pair<int, int>> bonusesOf(const HonorDef& title) {
   return shown;
 }
 
+TitleList* (*gMakeTitleList)() = nullptr;
+
+BagUI* openBag() { return uiMgr().find<BagUI>(); }
+
 }  // namespace
+
+void setTitleListMaker(TitleList* (*make)()) { gMakeTitleList = make; }
+
+TitleList* bagTitleList() {
+  BagUI* bag = openBag();
+  return bag ? bag->titlePanel() : nullptr;
+}
+
+void selectBagTitle(int titleId) {
+  if (BagUI* bag = openBag()) bag->setTitleSeled(titleId);
+}
+
+void showBagWornTitle() {
+  if (BagUI* bag = openBag()) bag->setCurTitleShow();
+}
+
+void showBagTitleWorn(bool worn) {
+  if (BagUI* bag = openBag()) bag->setTitleCancel(worn);
+}
+
+void enableBagTitleUse(bool enabled) {
+  if (BagUI* bag = openBag()) bag->setUseTitleEnabled(enabled);
+}
+
+void showBagTitleBadge(bool shown, const std::string& count) {
+  if (BagUI* bag = openBag()) bag->showNewTitleBadge(shown, count);
+}
+
+void showBagOnTitle(int titleId) {
+  showBagUI();
+  if (BagUI* bag = openBag()) bag->jumpToTitle(titleId);
+}
 
 std::string BagUI::formatTimeShow(int seconds) {
   const int days = seconds / kSecondsADay;
@@ -103,8 +140,8 @@ std::string BagUI::formatTimeShow(int seconds) {
 }
 
 void BagUI::initTitleUI() {
-  mTitleUI = make<TitleUI>();
-  mTitleUI->setRowHeight(TitleUI::kRowHeight);
+  mTitleUI = gMakeTitleList ? gMakeTitleList() : nullptr;
+  if (!mTitleUI) return;
   mTitleListView = make<ScrollView>(kTitleListSize, mTitleUI);
   mTitleListView->setDirection(ScrollDirection::Vertical);
   mTitleListView->setPosition(kParkingPlace);

@@ -38,6 +38,8 @@ std::vector<addValueDesc> sumByName(const std::vector<addValueDesc>& values) {
   return summed;
 }
 
+std::vector<addValueDesc> wardrobeBonuses(int level) { return WardrobeAwardTableView::getWardrobeDesc(level); }
+
 std::vector<addValueDesc> WardrobeAwardTableView::getWardrobeDesc(int level) {
   std::vector<addValueDesc> values;
   const WardrobeCfgDef* row = WardrobeCfg::getWardrobeCfg(level);

@@ -17,7 +17,6 @@
 #include "core/GamePacketHandlers.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "features/social/ChatTicker.h"
 #include "features/social/Social.h"
 #include "protocol/messages/Chat.h"
 #include "uilogic/UIMgr.h"

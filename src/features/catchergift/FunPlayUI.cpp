@@ -259,7 +259,7 @@ void FunPlayUI::onTicketDescClicked() {
 void FunPlayUI::onMenuItemCloseClicked() {
   close();
   if (bringActivityHubBack()) return;
-  if (uiMgr().mEquipFromBag) {
+  if (isEquipFromBag()) {
     showBagUI();
   } else {
     uiMgr().moveTownHud({});

@@ -6,10 +6,12 @@
 #include "features/constellation/ConstellationMgr.h"
 #include "features/constellation/StarUI.h"
 #include "hooks/Feature.h"
+#include "hooks/LedScreenEvents.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 
 ZORQ_FEATURE(Constellation) {
+  feature.on<ConstellationScreenLed>([](const ConstellationScreenLed&) { showStarUI(); });
   feature.roleManager(&MainRole::mConstellationMgr);
   feature.button({.handler = "onMenuItemStarUPClicked", .action = [] { showStarUI(); }});
   feature.redDot("star", [] {
@@ -20,6 +22,5 @@ ZORQ_FEATURE(Constellation) {
 
 // A new screen each time: none is kept for the answers, which reach it as a UI message.
 void showStarUI() { uiMgr().show<StarUI>(); }
-void UIMgr::showConstellationUI() { showStarUI(); }
 
 void MainUI::showCanStarEffect(bool show) { paintRedDot("star", show); }

@@ -20,6 +20,8 @@
 #include "features/crosswar/CrossServiceWarUI.h"
 #include "features/crosswar/CrossWar.h"
 #include "features/quest/RoleQuestMgr.h"
+#include "hooks/ArenaTipEvents.h"
+#include "hooks/Events.h"
 #include "protocol/messages/CrossServerWar.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Purchase.h"
@@ -223,7 +225,7 @@ void CrossServiceWarMgr::ackCSResult(const ack_cspvp_result& answer) {
   if (World::getState() != state) World::setState(state);
   mCoolDownSeconds = answer.coolDownSeconds;
   mBackFromFight = true;
-  uiMgr().showCsPvpArenaTipUI(answer.won != 0, answer.resultValue);
+  events::publish(CrossWarFightSettled{answer.won != 0, answer.resultValue});
 }
 
 // The ranked lists: each page that comes full asks for the next.

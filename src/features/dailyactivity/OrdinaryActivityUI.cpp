@@ -1,5 +1,8 @@
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 
+#include <map>
+#include <utility>
+
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
 #include "config/event/ActivityCfg.h"
@@ -63,18 +66,18 @@ enum Activity {
   kElite = 1,
   kFriendCopy = 2,
   kUnder = 3,
-  kTicket = 4,
+  kTicket = kTrialTicket,
   kPetCentre = 7,
-  kPetElite = 8,
-  kPetArena = 9,
-  kFamousHall = 10,
-  kSyncTeamCopy = 11,
-  kTortureCopy = 40,
-  kZodiacCopy = 41,
-  kDragonTrial = 42,
-  kKingsWar = 45,
-  kPetAdventure = 35,
+  kPetElite = kTrialPetElite,
+  kPetArena = kTrialPetArena,
+  kPetAdventure = kTrialPetAdventure,
 };
+
+/// The entries that the features running the trials add, by the trial's id.
+std::map<int, TrialEntry>& trialEntries() {
+  static std::map<int, TrialEntry> entries;
+  return entries;
+}
 
 enum Direction { kArrowBelow = 2, kArrowLeft = 3, kArrowRight = 4 };
 
@@ -138,17 +141,16 @@ void OrdinaryActivityUI::initCallback() {
       {kPetCentre, &OrdinaryActivityUI::playPetCopy},
       {kUnder, &OrdinaryActivityUI::playUnderCopy},
   };
-  // Until their managers and screens exist, these activities have no action, and their go button does nothing.
-  mActions[kTicket] = &OrdinaryActivityUI::playTicketActivity;
-  mActions[kPetElite] = &OrdinaryActivityUI::playPetElite;
-  mActions[kPetArena] = &OrdinaryActivityUI::playPetArena;
-  mActions[kFamousHall] = &OrdinaryActivityUI::playFamousHall;
-  mActions[kSyncTeamCopy] = &OrdinaryActivityUI::playSyncTeamCopy;
-  mActions[kPetAdventure] = &OrdinaryActivityUI::playPetAdventure;
-  mActions[kTortureCopy] = &OrdinaryActivityUI::playTortureCopy;
-  mActions[kZodiacCopy] = &OrdinaryActivityUI::playZodiacCopy;
-  mActions[kDragonTrial] = &OrdinaryActivityUI::playDragonTrialCopy;
-  mActions[kKingsWar] = &OrdinaryActivityUI::playKingsWar;
+}
+
+void addTrialEntry(int id, TrialEntry go) { trialEntries()[id] = std::move(go); }
+
+void letTrialGoAgain() {
+  if (OrdinaryActivityUI* trials = uiMgr().find<OrdinaryActivityUI>()) trials->setActivittImageIsEnable(true);
+}
+
+void parkOrdinaryActivityUI() {
+  if (OrdinaryActivityUI* trials = uiMgr().find<OrdinaryActivityUI>()) trials->setPosition(kParkingPlace);
 }
 
 void OrdinaryActivityUI::onEnter() {
@@ -295,7 +297,8 @@ bool OrdinaryActivityUI::canGo(const OrdinaryActivityCfgDef& row) const {
   if (role().getLvl() < row.lvl) return true;  // it says which level the activity asks for
   // Either style of activities leads the elite and pet-centre trials to a built screen: the elite copies' chooser
   // or the mystical copies.
-  return mActions.contains(row.is_ticket != 0 ? kTicket : row.id);
+  const int key = row.is_ticket != 0 ? kTicket : row.id;
+  return mActions.contains(key) || trialEntries().contains(key);
 }
 
 void OrdinaryActivityUI::setActivittImageIsEnable(bool enabled) {
@@ -323,12 +326,15 @@ void OrdinaryActivityUI::onMenuItemGoToActivityClicked() {
   const OrdinaryActivityCfgDef* row = rowOf(mSelectedActivity);
   if (!row) return;
   if (role().getLvl() < row->lvl) return uiMgr().showPromptTips(localText(kTextLevelTooLow, row->lvl));
-  const auto action = mActions.find(row->is_ticket != 0 ? kTicket : mSelectedActivity);
-  if (action == mActions.end()) return;
+  const int key = row->is_ticket != 0 ? kTicket : mSelectedActivity;
+  const auto action = mActions.find(key);
+  const auto entry = trialEntries().find(key);
+  if (action == mActions.end() && entry == trialEntries().end()) return;
   // Off while the activity opens; an answer that opens nothing, a refusal, leaves the button to be pressed again.
   setActivittImageIsEnable(false);
   scheduleOnce("goAgain", kGoPause, [this] { setActivittImageIsEnable(true); });
-  (this->*action->second)();
+  if (action != mActions.end()) return (this->*action->second)();
+  entry->second(mSelectedActivity);
 }
 
 void OrdinaryActivityUI::openEliteChooser() { openChooser(SceneType::EliteCopy, role().getEliteTimes()); }

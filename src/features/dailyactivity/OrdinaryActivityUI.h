@@ -86,16 +86,6 @@ class OrdinaryActivityUI : public UILayer {
   void playEliteCopy();
   void playFriendCopy();
   void playPetCopy();
-  void playPetElite();         // in features/petelite
-  void playTicketActivity();   // in features/merchant
-  void playPetArena();         // in features/petarena
-  void playPetAdventure();     // in features/petadventure
-  void playFamousHall();       // in features/famoushall
-  void playTortureCopy();      // in features/torturecopy
-  void playDragonTrialCopy();  // in features/dragontrial
-  void playSyncTeamCopy();     // in features/teamcopy
-  void playZodiacCopy();       // in features/zodiac
-  void playKingsWar();         // in features/kingswar
   void playUnderCopy();
 
   int mSelectedActivity = kNoActivity;

@@ -15,7 +15,7 @@
 #include "features/guild/Guild.h"
 #include "features/guildactivity/GuildActivity.h"
 #include "features/quest/RoleQuestMgr.h"
-#include "features/social/ChatingUI.h"
+#include "features/social/Social.h"
 #include "graph/Kit.h"
 #include "hooks/CopyResultEvents.h"
 #include "hooks/Feature.h"
@@ -125,8 +125,7 @@ ZORQ_FEATURE(DailySchedule) {
   feature.on<ScheduleRefreshDue>([](const ScheduleRefreshDue& due) {
     DailyScheduleMgr* schedule = manager();
     if (!schedule || !schedule->mReopen) return;
-    const bool chatOutsideTown =
-        !World::mainRoleIsInTown() && due.closed && dynamic_cast<const ChatingUI*>(due.closed) != nullptr;
+    const bool chatOutsideTown = !World::mainRoleIsInTown() && isChatingDialog(due.closed);
     if (!chatOutsideTown) schedule->reqDailyScheduleList();
   });
   feature.on<GuildRecordArrived>(openWhatWasPending);

@@ -40,6 +40,7 @@
 #include "features/worldboss/WorldBoss.h"
 #include "hooks/Events.h"
 #include "hooks/FunEvents.h"
+#include "hooks/LedScreenEvents.h"
 #include "hooks/MerchantEvents.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Copy.h"
@@ -674,6 +675,6 @@ void DailyScheduleUI::goCsPvp(int) {
 
 void DailyScheduleUI::goRetinue(int) {
   standStill();
-  uiMgr().showRetinueUI();
+  events::publish(RetinueScreenLed{});
   uiMgr().moveTownHud({3000, 3000});
 }

@@ -2,7 +2,7 @@
 
 #include "engine/widgets/TableView.h"
 #include "features/GameManagers.h"
-#include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/dailyactivity/DailyActivity.h"
 #include "features/dragontrial/DragonTrial.h"
 #include "features/dragontrial/DragonTrialDamageRankTableView.h"
 #include "features/dragontrial/DragonTrialMgr.h"
@@ -50,9 +50,8 @@ void takeTopThreeLooks(const std::vector<obj_crossServiceRoleFashion_info>& reco
 
 }  // namespace
 
-void OrdinaryActivityUI::playDragonTrialCopy() { showDragonTrialUI(); }
-
 ZORQ_FEATURE(DragonTrial) {
+  addTrialEntry(kTrialDragonTrial, [](int) { showDragonTrialUI(); });
   feature.manager(DragonTrialMgr::mCurrent, ManagerRank::DragonTrial);
   feature.on<CrossServerLooksAsked>([](const CrossServerLooksAsked&) {
     if (DragonTrialUI* trial = uiMgr().find<DragonTrialUI>()) trial->mFashionRequested = true;

@@ -17,8 +17,6 @@
 #include "features/election/ElectionUI.h"
 #include "features/election/RedPacket.h"
 #include "features/rank/Rank.h"
-#include "features/social/ChatData.h"
-#include "features/social/ChatTicker.h"
 #include "features/social/Social.h"
 #include "hooks/RedDots.h"
 #include "protocol/messages/Election.h"

@@ -6,5 +6,9 @@
 /// Opens the equipment screen on its first tab.
 void showEquipmentUI();
 
+/// Opens the equipment screen on a tab (-1 its default), a worn position from 1 (-1 none) and, for the composition
+/// tab, a material. False when nothing opened.
+bool showEquipmentUIOn(int tab, int equipPos, int materialId);
+
 /// Turns the equipment screen to the tab, when it is open.
 void cutEquipmentTab(int tab);

@@ -3,7 +3,7 @@
 #include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
-#include "features/bag/BagUI.h"
+#include "features/bag/Bag.h"
 #include "features/enhance/Enhance.h"
 #include "features/enhance/EquipTransformationUI.h"
 #include "hooks/EnhanceEvents.h"
@@ -17,12 +17,12 @@ void cutEquipmentTab(int tab) {
   if (EquipTransformationUI* screen = uiMgr().find<EquipTransformationUI>()) screen->cutTable(tab);
 }
 
-EquipTransformationUI* BagUI::CreateEquipmentUI(int tab, int equipPos, int materialId) {
+bool showEquipmentUIOn(int tab, int equipPos, int materialId) {
   return uiMgr().show<EquipTransformationUI>([&](EquipTransformationUI& screen) {
     screen.mTabType = tab;
     screen.mEquipPos = equipPos;
     screen.mSynthesisMaterialId = materialId;
-  });
+  }) != nullptr;
 }
 
 ZORQ_FEATURE(Enhance) {
@@ -31,6 +31,10 @@ ZORQ_FEATURE(Enhance) {
                   .steps = kHideHud,
                   .arrow = "equipment",
                   .isReady = [] { return World::mMainRole->mBackBag->getCapacity() > 0; }});
+  feature.on<EquipmentAskedFromBag>([](const EquipmentAskedFromBag& asked) {
+    const bool opened = showEquipmentUIOn(asked.tab, asked.equipPos, asked.materialId);
+    if (asked.opened) *asked.opened = opened;
+  });
   feature.on<EquipmentWorkLed>([](const EquipmentWorkLed&) { showEquipmentUI(); });
   feature.on<StrengthExpGained>([](const StrengthExpGained& gained) {
     EquipTransformationUI* screen = uiMgr().find<EquipTransformationUI>();

@@ -15,7 +15,6 @@
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/bag/BagUI.h"
 #include "features/enhance/BaptizeTableViews.h"
 #include "features/enhance/LuckyStoneChooseTableView.h"
 #include "features/enhance/StoneContainer.h"
@@ -278,7 +277,7 @@ void EquipTransformationUI::onMenuItemCombiningItemClicked() {
 void EquipTransformationUI::onMenuItemCloseClicked() {
   UIMgr& ui = uiMgr();
   ui.removeLayer(this, true);
-  if (ui.mEquipFromBag) {
+  if (isEquipFromBag()) {
     showBagUI();
   } else {
     ui.moveTownHud({});
@@ -517,7 +516,7 @@ bool EquipTransformationUI::compareProps(const ItemGroup& a, const ItemGroup& b)
 
 void EquipTransformationUI::snapGrid(bool hideTips) {
   int page = 0;
-  BagUI::adjustScrollView(mItemScrollView, theBag().getCapacity() / kGridsPerPage, &page);
+  PageSnap::adjustScrollView(mItemScrollView, theBag().getCapacity() / kGridsPerPage, &page);
   setPageSpritePostion(page);
   if (hideTips) hideStoneTips();
   if (mSynthesisScrollView) PageSnap::adjustVerticalScrollView(mSynthesisScrollView, mSynthesisPageCount);

@@ -12,8 +12,7 @@
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/bag/BagItemsUI.h"
-#include "features/bag/BagUI.h"
+#include "features/bag/Bag.h"
 #include "features/guide/Guide.h"
 #include "hooks/RoleEvents.h"
 #include "protocol/messages/Bag.h"
@@ -21,6 +20,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
+#include "uilogic/widgets/PageSnap.h"
 
 using namespace engine;
 
@@ -77,7 +77,7 @@ std::pair<std::string, std::string> panelTexts(const ItemCfgDef& item, bool spli
   if (!hasFirst) return {" ", desc};
   std::string name;
   std::string value;
-  BagItemsUI::getStoneProperty(item, name, value);
+  BagTools::getStoneProperty(item, name, value);
   return {Utils::makeStr("%s+%s", name, value), desc};
 }
 
@@ -85,12 +85,12 @@ std::pair<std::string, std::string> panelTexts(const ItemCfgDef& item, bool spli
 
 ZORQ_LAYOUT_CLASS(StoneContainer);
 
-Point StoneContainer::cellCentre(int index) { return BagItemsUI::gridCentre(index); }
+Point StoneContainer::cellCentre(int index) { return BagTools::gridCentre(index); }
 
 void StoneContainer::setPostion(Point& point, int row, int column, Size size) {
   // A little higher up than the bag's, as this grid stands lower on its screen.
-  static constexpr BagItemsUI::PanelLimits kLimits{{{434, 60}, {345, 149}, {238, 256}, {327, 167}}};
-  BagItemsUI::hangPanel(point, row, column, size, kLimits);
+  static constexpr BagTools::PanelLimits kLimits{{{434, 60}, {345, 149}, {238, 256}, {327, 167}}};
+  BagTools::hangPanel(point, row, column, size, kLimits);
 }
 
 EquipTransformationUI* StoneContainer::screen() const {
@@ -172,7 +172,7 @@ void StoneContainer::onTipsHide() {
 void StoneContainer::onItemTouchUpOutsideClicked() {
   int page = 0;
   auto* view = dynamic_cast<ScrollView*>(getParent());
-  BagUI::adjustScrollView(view, pages(), &page);
+  PageSnap::adjustScrollView(view, pages(), &page);
   if (EquipTransformationUI* owner = screen()) owner->setPageSpritePostion(page);
   mDragging = false;
 }
@@ -180,7 +180,7 @@ void StoneContainer::onItemTouchUpOutsideClicked() {
 void StoneContainer::onItemTouchUpInsideClicked(Node* sender) {
   int page = 0;
   auto* view = dynamic_cast<ScrollView*>(getParent());
-  BagUI::adjustScrollView(view, pages(), &page);
+  PageSnap::adjustScrollView(view, pages(), &page);
   EquipTransformationUI* owner = screen();
   if (owner) owner->setPageSpritePostion(page);
   if (!mDragging) {

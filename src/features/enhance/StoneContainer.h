@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "common/ItemGroup.h"
-#include "features/bag/BagItemsUI.h"
+#include "features/bag/Bag.h"
 #include "features/enhance/EquipTransformationUI.h"
 #include "hooks/Events.h"
 #include "uilogic/UILayer.h"
@@ -18,10 +18,10 @@ class StoneContainer : public UILayer {
  public:
   static constexpr int kButtonTag = 40000;
   // The bag's own grid, paged and placed alike.
-  static constexpr int kGridsPerPage = BagItemsUI::kGridsPerPage;
-  static constexpr int kColumns = BagItemsUI::kColumns;
-  static constexpr float kPageWidth = BagItemsUI::kPageWidth;
-  static constexpr float kHeight = BagItemsUI::kHeight;
+  static constexpr int kGridsPerPage = BagTools::kGridsPerPage;
+  static constexpr int kColumns = BagTools::kColumns;
+  static constexpr float kPageWidth = BagTools::kPageWidth;
+  static constexpr float kHeight = BagTools::kHeight;
 
   /// The centre of cell `index`.
   static engine::Point cellCentre(int index);

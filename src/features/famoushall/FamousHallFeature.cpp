@@ -5,7 +5,7 @@
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "features/activity/Activity.h"
-#include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/dailyactivity/DailyActivity.h"
 #include "features/famoushall/FamousDungeMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "hooks/Feature.h"
@@ -34,9 +34,8 @@ void setUpHud() {
 
 }  // namespace
 
-void OrdinaryActivityUI::playFamousHall() { manager()->reqFamousDungeData(); }
-
 ZORQ_FEATURE(FamousHall) {
+  addTrialEntry(kTrialFamousHall, [](int) { manager()->reqFamousDungeData(); });
   addActivityHubEntry(15, [](int) { manager()->reqFamousDungeData(); });
   feature.manager(FamousDungeMgr::mCurrent, ManagerRank::FamousDunge);
   feature.button({.handler = "onMenuItemFamousHallClicked",

@@ -10,7 +10,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/UiMessage.h"
 #include "features/guild/GuildPeopleMgrs.h"
-#include "features/social/SocialPanel.h"
+#include "features/social/Social.h"
 #include "graph/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -86,7 +86,7 @@ void GuildApplyTip::onOpenClicked() {
 }
 
 void MainUI::guildApplyTips() {
-  if (SocialPanel* friends = SocialPanel::current(); friends && mHasGuildApplyMessage) friends->hideFriendTips();
+  if (mHasGuildApplyMessage) hideSocialFriendTips();
   if (GuildApplyTip* tip = tipOf(*this)) tip->refresh();
 }
 

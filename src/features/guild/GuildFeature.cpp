@@ -5,11 +5,13 @@
 #include "core/role/MainRole.h"
 #include "features/activity/Activity.h"
 #include "features/bag/Bag.h"
+#include "features/guild/Guild.h"
 #include "features/guild/GuildApplyTip.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildListMgr.h"
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/guild/GuildUI.h"
+#include "features/skills/Skills.h"
 #include "hooks/Feature.h"
 #include "hooks/GuildEvents.h"
 #include "hooks/HudEvents.h"
@@ -32,6 +34,7 @@ void tellOwnGuild(const OwnGuildAsked& asked) {
 }  // namespace
 
 ZORQ_FEATURE(Guild) {
+  feature.on<GuildSkillsAsked>([](const GuildSkillsAsked&) { showGuildSkill(); });
   feature.on<GuildActivityStateChanged>([](const GuildActivityStateChanged& changed) {
     if (GuildUI* hall = uiMgr().find<GuildUI>()) hall->setRefreshActivityData(changed.activityId, changed.open);
   });

@@ -11,7 +11,7 @@
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "features/activity/Activity.h"
-#include "features/bag/BagUI.h"
+#include "features/bag/Bag.h"
 #include "features/guild/Guild.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildList.h"
@@ -241,7 +241,7 @@ void hander_syn_player_guild_position(const syn_player_guild_position& notice) {
   if (MainRole* role = World::mMainRole) role->mGuildPos = notice.position;
   if (MainUI::current()) recomputeRole(true);
   if (GuildMember* members = uiMgr().find<GuildMember>()) members->setGuildPermissions();
-  if (BagUI* bag = uiMgr().find<BagUI>()) bag->initGuildGad();
+  refreshBagGuildBadge();
   if (GuildUI* hall = uiMgr().find<GuildUI>()) hall->setDissolutionStata();
 }
 

@@ -10,7 +10,6 @@
 #include "engine/text/Label.h"
 #include "features/guildactivity/GuildActivity.h"
 #include "features/guildactivity/TreasureFightMgr.h"
-#include "features/social/ChatingUI.h"
 #include "features/social/Social.h"
 #include "graph/Kit.h"
 #include "uilogic/UIMgr.h"
@@ -302,7 +301,7 @@ void TreasureFightUI::onMenuItemCloseClick() {
   fights().reqLeaveTreasureFightActUI();
   close(true);
   uiMgr().moveTownHud({});
-  uiMgr().close<ChatingUI>();
+  closeChatingDialog();
 }
 
 void TreasureFightUI::onMenuItemQuickEnterClick() {

@@ -14,7 +14,7 @@
 #include "core/role/MainRole.h"
 #include "features/guildactivity/GuildActivity.h"
 #include "features/guildactivity/TreasureFightUI.h"
-#include "features/social/ChatingUI.h"
+#include "features/social/Social.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -54,13 +54,13 @@ void TreasureScoreMgr::ntyTreasureScoreData(const notify_treasurecopy_activity_r
 
   const SceneType type = World::getMainRoleSceneType();
   if (type == SceneType::GuildTreasureFight) {
-    uiMgr().close<ChatingUI>();
+    closeChatingDialog();
     if (World::mMainRole) World::mMainRole->RolesAIStop();
     return showTreasureScoreUI();
   }
   if (type != SceneType::Town) return;
   uiMgr().close<TreasureFightUI>();
-  uiMgr().close<ChatingUI>();
+  closeChatingDialog();
   uiMgr().moveTownHud({});
   if (!World::mMainRole || World::mMainRole->mGuildID == 0) return uiMgr().moveTownHud({});
   showTreasureScoreUI();

@@ -17,7 +17,7 @@
 #include "features/guildactivity/GuildActivity.h"
 #include "features/guildactivity/TreasureFightMgr.h"
 #include "features/guildactivity/TreasureResultMgrs.h"
-#include "features/social/ChatingUI.h"
+#include "features/social/Social.h"
 #include "graph/Kit.h"
 #include "uilogic/UIMgr.h"
 
@@ -199,7 +199,7 @@ TreasureScoreUI::TreasureScoreUI() {
 
 void TreasureScoreUI::onEnter() {
   UILayer::onEnter();
-  uiMgr().close<ChatingUI>();
+  closeChatingDialog();
   closeFail();
   initPlayData();
   if (mScoreView) return;

@@ -7,7 +7,6 @@
 #include "config/world/MonsterCfg.h"
 #include "engine/actions/Actions.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
 #include "features/arena/Arena.h"
 #include "features/teamcopy/TeamCopy.h"
 #include "features/wakeboss/WakeBoss.h"
@@ -94,8 +93,7 @@ void MainUI::hideWakeBossNtyUI() {
 
 /// One invitation at a time: a team copy's comes before the duels.
 void MainUI::showBeInvitedIcon() {
-  const ActivityMgr* activities = GameManagers::mActivityMgr;
-  const SyncTeamCopyMgr* teams = activities ? SyncTeamCopyMgr::mCurrent : nullptr;
+  const SyncTeamCopyMgr* teams = SyncTeamCopyMgr::mCurrent;
   const SynArenaMgr* duels = SynArenaMgr::mCurrent;
   const bool teamWaits = teams && teams->hasInvitation();
   showInvitation(*this, kTeamInvitation, kTeamInvitationPlace, teamWaits);
@@ -103,7 +101,6 @@ void MainUI::showBeInvitedIcon() {
 }
 
 void MainUI::clearBeInvitedRecord() {
-  if (!GameManagers::mActivityMgr) return;
   if (SyncTeamCopyMgr* teams = SyncTeamCopyMgr::mCurrent) teams->clearInvitation();
   if (SynArenaMgr* duels = SynArenaMgr::mCurrent) duels->clearAllApply();
 }

@@ -28,7 +28,6 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/bag/Bag.h"
-#include "features/bag/WardrobeAwardTableView.h"
 #include "features/inspect/CheckPlayerMgr.h"
 #include "features/inspect/Inspect.h"
 #include "features/inspect/RoleBattleFoceMgr.h"
@@ -443,10 +442,10 @@ void CheckPlayer::onMenuItemEquipClicked(Node* sender) {
         .setString(localText(kTextJobPrefix) + itemText(info.itemId, "job_name"));
     label(kPerson, kEquipArea, kFashionTip, kFashionDesc).setString(itemText(info.itemId, "desc"));
   } else if (oneEquipMode()) {
-    BagUI::showEquipmentDesc(info, mEquipmentTip);
-    BagUI::showBaptizedesc(BagTools::initBaptizeData(info), find(kPerson, kEquipArea, kEquipTip, kBaptize));
+    showEquipmentDesc(info, mEquipmentTip);
+    showBaptizedesc(BagTools::initBaptizeData(info), find(kPerson, kEquipArea, kEquipTip, kBaptize));
   } else {
-    BagUI::showMultipleEquipmentDesc(info, mMultipleEquipTip, person().templateId, person().level, true);
+    showMultipleEquipmentDesc(info, mMultipleEquipTip, person().templateId, person().level, true);
   }
   placeTip(slot, fashion);
   park(node(kGod));
@@ -485,7 +484,7 @@ void CheckPlayer::onMenuItemFashionDescClicked() {
     }
   }
   for (int level = 1; level <= person().wardrobeLvl; ++level) {
-    for (const addValueDesc& each : WardrobeAwardTableView::getWardrobeDesc(level)) sums[each.text] += each.value;
+    for (const addValueDesc& each : wardrobeBonuses(level)) sums[each.text] += each.value;
   }
   std::string lines;
   for (const auto& [name, sum] : sums) lines += name + strFormat("+%d", sum) + "\n";

@@ -2,9 +2,13 @@
 
 #include <array>
 
-#include "features/bag/BagUI.h"
+#include "features/bag/Bag.h"
 #include "uilogic/UILayer.h"
 #include "uilogic/widgets/PagedScrollViews.h"
+
+namespace engine {
+class ProgressBar;
+}
 
 /// The inspection of another player: on the attributes page the player's figure, name, level, job, id, guild and its
 /// god, constellation, last time online, the ten worn pieces with their tips, what the fashions add, and the

@@ -3,7 +3,7 @@
 #include "core/object/ScenePlacing.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
-#include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/dailyactivity/DailyActivity.h"
 #include "features/kingswar/KingsWar.h"
 #include "features/kingswar/KingsWarObjects.h"
 #include "features/kingswar/KingsWarsChooseUI.h"
@@ -68,18 +68,16 @@ void placeObstruction(const GameManagers::MapObject& object) {
 
 }  // namespace
 
-/// Opens the war's screens once its progress is in; until then the go button may be pressed again.
-void OrdinaryActivityUI::playKingsWar() {
-  KingsWarsMgr* kingsWar = manager();
-  if (!kingsWar || !kingsWar->DataReceived) {
-    if (kingsWar) kingsWar->reqGetKingsWarData();
-    setActivittImageIsEnable(true);
-    return;
-  }
-  openByProgress();
-}
-
 ZORQ_FEATURE(KingsWars) {
+  // The trials open the war's screens once its progress is in; until then their go button may be pressed again.
+  addTrialEntry(kTrialKingsWar, [](int) {
+    KingsWarsMgr* kingsWar = manager();
+    if (!kingsWar || !kingsWar->DataReceived) {
+      if (kingsWar) kingsWar->reqGetKingsWarData();
+      return letTrialGoAgain();
+    }
+    openByProgress();
+  });
   feature.manager(KingsWarsMgr::mCurrent, ManagerRank::KingsWars);
   feature.startUp(BurstRank::KingsWars, [] { manager()->reqGetKingsWarData(); });
   feature.on<DayRefreshed>([](const DayRefreshed&) {

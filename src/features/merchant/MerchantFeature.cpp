@@ -1,5 +1,7 @@
 // The one place that joins the mystic merchant, the daily quiz, the helper and the capsule toy to the game.
 
+#include "features/activity/Activity.h"
+#include "features/dailyactivity/DailyActivity.h"
 #include "features/merchant/DailyAnswerMgr.h"
 #include "features/merchant/Merchant.h"
 #include "features/merchant/MySticMerchantMgr.h"
@@ -22,6 +24,17 @@ ZORQ_FEATURE(Merchant) {
                   .action = [] { showMySticMerchantUI(); },
                   .steps = kStandFirst,
                   .arrow = "mySticMerchant"});
+  // The activity hub's Go and the trials' go button of what the merchant runs: the mystic merchant, and an
+  // activity of ticket copies, above the screen that chose it, which stays open underneath.
+  addActivityHubEntry(10, [](int) { showMySticMerchantUI(); });
+  addActivityHubEntry(kActivityHubTicket, [](int selected) {
+    parkActivityHub();
+    showTicketActivityUI(selected);
+  });
+  addTrialEntry(kTrialTicket, [](int selected) {
+    parkOrdinaryActivityUI();
+    showTicketActivityUI(selected);
+  });
   feature.on<TicketActivityAsked>([](const TicketActivityAsked& asked) { showTicketActivityUI(asked.activityId); });
   feature.on<MysticMerchantAsked>([](const MysticMerchantAsked&) { showMySticMerchantUI(); });
 }

@@ -255,7 +255,7 @@ void TicketActivityUI::playLimitActivity() {
 void TicketActivityUI::onMenuItemCloseClicked() {
   uiMgr().removeLayer(this, false);
   if (bringActivityHubBack()) return;
-  if (uiMgr().mEquipFromBag) {
+  if (isEquipFromBag()) {
     showBagUI();
   } else {
     uiMgr().moveTownHud({0, 0});

@@ -14,7 +14,6 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/GameManagers.h"
 #include "features/UiMessage.h"
-#include "features/bag/BagUI.h"
 #include "features/mount/MountEquipContainer.h"
 #include "features/mount/MountMgr.h"
 #include "features/mount/MountUI.h"
@@ -24,6 +23,7 @@
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
+#include "uilogic/widgets/PageSnap.h"
 
 using namespace engine;
 using namespace mountui;
@@ -169,7 +169,7 @@ void MountEquipContainer::hideMountBagItemSigna() {
 // Brings the view to rest on a page and tells the screen which; the page's index, from 0.
 int MountEquipContainer::settle() {
   int page = 0;
-  BagUI::adjustScrollView(dynamic_cast<ScrollView*>(getParent()), mCapacity / kGridsPerPage, &page);
+  PageSnap::adjustScrollView(dynamic_cast<ScrollView*>(getParent()), mCapacity / kGridsPerPage, &page);
   if (MountUI* owner = screen()) {
     owner->setscrollSpritePostion(page + 1);
     owner->hideMountEquipInfor();
@@ -253,7 +253,7 @@ void MountUI::setscrollSpritePostion(int page) {
 void MountUI::snapBag() {
   if (!mBagView || isParked(*mBagView)) return;
   int page = 0;
-  BagUI::adjustScrollView(mBagView, mPageCount, &page);
+  PageSnap::adjustScrollView(mBagView, mPageCount, &page);
   setscrollSpritePostion(page + 1);
 }
 

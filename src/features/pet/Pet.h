@@ -33,6 +33,19 @@ struct PetInTrialsAsked {
   bool* held = nullptr;
 };
 
+/// What the pets' answers leave for the pet screen between its pages, and what a quest asks of the next new pet.
+/// Made as a game begins, so that each begins without any; null while there is none.
+struct PetNews {
+  static inline PetNews* mCurrent = nullptr;
+  bool mPetEggGuidance = false;  ///< the next new pet is put to use at once
+  bool mPetMergeLevelUp = false;
+  bool mPetLevelUp = false;
+  bool mPetStageUp = false;
+  bool mPetAbsorbDone = false;
+};
+
+/// Opens the pet screen: guided onto the pet of the egg `itemId` when `guide`, else on its first page.
+void showPetMonsterUI(bool guide, int itemId);
 /// Opens the pet screen at its swallowing page.
 void showPetSwallowing();
 /// Opens the pet screen and its evolution, as the quest path does.

@@ -5,6 +5,7 @@
 #include "core/role/MainRole.h"
 #include "features/bag/Bag.h"
 #include "features/guide/Guide.h"
+#include "features/pet/Pet.h"
 #include "features/pet/PetAssistTableView.h"
 #include "features/pet/PetCard.h"
 #include "features/pet/PetMarks.h"
@@ -12,20 +13,24 @@
 #include "features/petgear/PetGear.h"
 #include "hooks/Feature.h"
 #include "hooks/GameEvents.h"
+#include "hooks/LedScreenEvents.h"
 #include "hooks/ScreenAskEvents.h"
 #include "uilogic/UIMgr.h"
 
 namespace {
 
-void openPets() { uiMgr().showPetMonsterUI(false, 0); }
+void openPets() { showPetMonsterUI(false, 0); }
+
+constexpr ManagerRank kPetNewsRank{3080};  // after the title tips
 
 }  // namespace
 
 ZORQ_FEATURE(Pets) {
+  feature.manager(PetNews::mCurrent, kPetNewsRank);
+  feature.on<PetEggGuided>([](const PetEggGuided&) { PetNews::mCurrent->mPetEggGuidance = true; });
   feature.button({.handler = "onMenuItemPetClicked", .action = openPets});
   feature.button({.handler = "onMenuItemPetHeadClicked", .action = openPets});
-  feature.on<PetsAskedFromBag>(
-      [](const PetsAskedFromBag& asked) { uiMgr().showPetMonsterUI(asked.guide, asked.itemId); });
+  feature.on<PetsAskedFromBag>([](const PetsAskedFromBag& asked) { showPetMonsterUI(asked.guide, asked.itemId); });
   feature.on<PetScreenOpenAsked>(
       [](const PetScreenOpenAsked& asked) { *asked.open = uiMgr().find<PetMonsterUI>() != nullptr; });
   feature.on<PetQualityNameAsked>(

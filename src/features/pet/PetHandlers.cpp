@@ -12,7 +12,8 @@
 #include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
-#include "features/bag/BagUI.h"
+#include "features/bag/Bag.h"
+#include "features/pet/Pet.h"
 #include "features/pet/PetAssistTableView.h"
 #include "features/pet/PetChooseTableView.h"
 #include "features/pet/PetMarks.h"
@@ -162,14 +163,12 @@ void hander_notify_get_pet(const notify_get_pet& notice) {
     last = pet;
   });
   if (created == 0) return;
-  if (BagUI* bag = uiMgr().find<BagUI>()) {
-    bag->showPetNode(last, static_cast<int>(notice.pets.size()), lowest, highest, differ);
-  }
-  if (uiMgr().mPetEggGuidance) {
+  showBagPetNode(last, static_cast<int>(notice.pets.size()), lowest, highest, differ);
+  if (PetNews::mCurrent->mPetEggGuidance) {
     req_use_pet request;
     request.petId = notice.pets.front().petId;
     Tcp::send(request);
-    uiMgr().mPetEggGuidance = false;
+    PetNews::mCurrent->mPetEggGuidance = false;
   }
   if (PetMonsterUI* open = screen()) {
     open->refreshPetListByAddPet();
@@ -266,7 +265,7 @@ void hander_notify_sync_pet_exp(const notify_sync_pet_exp& notice) {
   pet->setExp(notice.exp);
   pet->setLvl(notice.level);
   pet->calculatePetExp();
-  if (notice.level > before) uiMgr().mPetLevelUp = true;
+  if (notice.level > before) PetNews::mCurrent->mPetLevelUp = true;
   refreshPet(pet);
   showBattlePet();
 }
@@ -286,7 +285,7 @@ void hander_notify_sync_pet_star(const notify_sync_pet_star& notice) {
 void hander_notify_sync_pet_stage(const notify_sync_pet_stage& notice) {
   PetMonster* pet = role().getPetByID(notice.petId);
   if (!pet) return;
-  if (pet->getStagelvl() != notice.stageLvl) uiMgr().mPetStageUp = true;
+  if (pet->getStagelvl() != notice.stageLvl) PetNews::mCurrent->mPetStageUp = true;
   pet->setStagelvl(notice.stageLvl);
   pet->calculateAdditionalValue();
   refreshPet(pet);
@@ -312,7 +311,7 @@ void hander_notify_sync_pet_mergelvl(const notify_sync_pet_mergelvl& notice) {
   pet->setMaxlvladd(notice.maxLvlAdded);
   pet->setExtlvladd(notice.extraLvl);
   pet->setGrowthadd(notice.growthAdded);
-  if (notice.mergeLvl > before) uiMgr().mPetMergeLevelUp = true;
+  if (notice.mergeLvl > before) PetNews::mCurrent->mPetMergeLevelUp = true;
   refreshPet(pet);
   showBattlePet();
   if (PetMonsterUI* open = screen()) open->refreshCanEvolutionIcon();

@@ -165,17 +165,17 @@ PetMonsterUI::PetMonsterUI() {
 
 PetMonsterUI::~PetMonsterUI() = default;
 
-void UIMgr::showPetMonsterUI(bool guide, int itemId) {
-  show<PetMonsterUI>([&](PetMonsterUI& screen) { screen.setGuide(guide, itemId); });
+void showPetMonsterUI(bool guide, int itemId) {
+  uiMgr().show<PetMonsterUI>([&](PetMonsterUI& screen) { screen.setGuide(guide, itemId); });
 }
 
 void showPetSwallowing() {
-  uiMgr().showPetMonsterUI(false, 0);
+  showPetMonsterUI(false, 0);
   if (PetMonsterUI* pets = uiMgr().find<PetMonsterUI>()) pets->changePetMonsterTitle(kTitleSwallow);
 }
 
 void showPetEvolution() {
-  uiMgr().showPetMonsterUI(false, 0);
+  showPetMonsterUI(false, 0);
   if (PetMonsterUI* pets = uiMgr().find<PetMonsterUI>()) pets->onMenuItemPetEvolveClicked();
 }
 
@@ -199,7 +199,7 @@ void PetMonsterUI::onLoaded() {
 }
 
 void PetMonsterUI::onEnter() {
-  uiMgr().mPetMergeLevelUp = uiMgr().mPetLevelUp = uiMgr().mPetStageUp = false;
+  PetNews::mCurrent->mPetMergeLevelUp = PetNews::mCurrent->mPetLevelUp = PetNews::mCurrent->mPetStageUp = false;
   UILayer::onEnter();
   uiMgr().moveTownHud(kParkingPlace);
   if (GameManagers::mUpdateUIPoster) GameManagers::mUpdateUIPoster->addListener(this);
@@ -223,7 +223,7 @@ void PetMonsterUI::onExit() {
 }
 
 void PetMonsterUI::onMenuItemCloseClicked() {
-  uiMgr().mPetMergeLevelUp = uiMgr().mPetLevelUp = uiMgr().mPetStageUp = false;
+  PetNews::mCurrent->mPetMergeLevelUp = PetNews::mCurrent->mPetLevelUp = PetNews::mCurrent->mPetStageUp = false;
   close();
 }
 

@@ -19,6 +19,7 @@
 #include "engine/sprites/ProgressBar.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/pet/Pet.h"
 #include "features/pet/PetCard.h"
 #include "features/pet/PetChooseTableView.h"
 #include "features/pet/PetGrowthRules.h"
@@ -347,10 +348,11 @@ void PetMonsterUI::hideBeEatInfo() {
   hideUpStepEffect();
   isShowNegativeModel4UpStep(false, nullptr);
   mStageUpEatenPet = nullptr;
-  if (uiMgr().mPetMergeLevelUp) petcard::playOnce(node(kPanel), SeparateResIDs::sPet_stageup, {-200, -221.5f});
+  if (PetNews::mCurrent->mPetMergeLevelUp)
+    petcard::playOnce(node(kPanel), SeparateResIDs::sPet_stageup, {-200, -221.5f});
   successTip(kTextMerged);
   showChooseEatenPetHint(true);
-  uiMgr().mPetMergeLevelUp = false;
+  PetNews::mCurrent->mPetMergeLevelUp = false;
 }
 
 void PetMonsterUI::setMainEatPetImageIsEnabled(bool enabled) {

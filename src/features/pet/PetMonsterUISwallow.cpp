@@ -17,6 +17,7 @@
 #include "engine/scene/Director.h"
 #include "engine/sprites/ProgressBar.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/pet/Pet.h"
 #include "features/pet/PetCard.h"
 #include "features/pet/PetChooseTableView.h"
 #include "features/pet/PetGrowthRules.h"
@@ -371,7 +372,7 @@ void PetMonsterUI::onMenuItemGoToSwallowClicked() {
 
 void PetMonsterUI::reqAbsorbPet() {
   if (!mSwallowMainPet) return;
-  uiMgr().mPetAbsorbDone = false;
+  PetNews::mCurrent->mPetAbsorbDone = false;
   req_absorb_pet request;
   request.petId = mSwallowMainPet->getServerInstID();
   for (const PetMonster* pet : chosenPets()) request.eatenPetIds.push_back(pet->getServerInstID());
@@ -390,10 +391,10 @@ void PetMonsterUI::hideAbsorted() {
   setMainPetInfor(mSwallowMainPet);
   removeSlotDisplays();
   showAddPetSprites(false);
-  if (!uiMgr().mPetAbsorbDone) successTip(kTextSwallowed);
-  if (uiMgr().mPetStageUp) showPetUpStar(0);
-  if (uiMgr().mPetLevelUp) showPetUpLevel();
-  uiMgr().mPetStageUp = uiMgr().mPetLevelUp = false;
+  if (!PetNews::mCurrent->mPetAbsorbDone) successTip(kTextSwallowed);
+  if (PetNews::mCurrent->mPetStageUp) showPetUpStar(0);
+  if (PetNews::mCurrent->mPetLevelUp) showPetUpLevel();
+  PetNews::mCurrent->mPetStageUp = PetNews::mCurrent->mPetLevelUp = false;
 }
 
 void PetMonsterUI::showPetUpStar(int /*stars*/) {

@@ -1,9 +1,12 @@
 // The one place that joins the pet adventure to the game.
 
 #include "config/world/SceneType.h"
+#include "core/CoreSide.h"
 #include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "features/dailyactivity/DailyActivity.h"
+#include "features/petadventure/PetAdventure.h"
 #include "features/petadventure/PetAdventureMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "graph/MapLayer.h"
@@ -42,6 +45,13 @@ void walkOn(const PartyMovingOn& moving) {
 }  // namespace
 
 ZORQ_FEATURE(PetAdventure) {
+  // From the trials, the hero stands still first.
+  addTrialEntry(kTrialPetAdventure, [](int) {
+    CoreSide& game = coreSide();
+    if (game.getIsFindingPath()) game.setIsFindingPath(false);
+    if (World::mMainRole) World::mMainRole->stand("stand");
+    showPetAdventureUI();
+  });
   feature.manager(PetAdventureMgr::mCurrent, ManagerRank::PetAdventure);
   feature.on<CopyPassed>([](const CopyPassed& passed) {
     if (passed.type == kAdventure && manager()) reportPass(passed);

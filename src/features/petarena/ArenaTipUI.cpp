@@ -49,12 +49,12 @@ ArenaTipUI::ArenaTipUI() {
   MaskingButton::createMaskingButton(this, screenCenter(), 0, kModalPriority);
 }
 
-void UIMgr::showSynPvpArenaTipUI(bool won, int first, int second) {
-  show<ArenaTipUI>([&](ArenaTipUI& tip) { tip.setSynPvpData(won, first, second); });
+void showSynPvpArenaTipUI(bool won, int first, int second) {
+  uiMgr().show<ArenaTipUI>([&](ArenaTipUI& tip) { tip.setSynPvpData(won, first, second); });
 }
 
-void UIMgr::showCsPvpArenaTipUI(bool won, int first) {
-  show<ArenaTipUI>([&](ArenaTipUI& tip) { tip.setCsPvpData(won, first); });
+void showCsPvpArenaTipUI(bool won, int first) {
+  uiMgr().show<ArenaTipUI>([&](ArenaTipUI& tip) { tip.setCsPvpData(won, first); });
 }
 
 void ArenaTipUI::showOutcome(bool won, int winText) {

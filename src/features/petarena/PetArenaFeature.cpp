@@ -16,12 +16,14 @@
 #include "features/GameManagers.h"
 #include "features/activity/Activity.h"
 #include "features/arena/Arena.h"
-#include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/dailyactivity/DailyActivity.h"
 #include "features/pet/Pet.h"
 #include "features/petarena/ArenaTipUI.h"
+#include "features/petarena/PetArena.h"
 #include "features/petarena/PetArenaMgr.h"
 #include "graph/MapLayer.h"
 #include "graph/MapObject.h"
+#include "hooks/ArenaTipEvents.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/Feature.h"
 #include "hooks/GameEvents.h"
@@ -131,9 +133,12 @@ void petFell() {
 
 }  // namespace
 
-void OrdinaryActivityUI::playPetArena() { PetArenaMgr::reqGetPetArenaData(); }
-
 ZORQ_FEATURE(PetArena) {
+  feature.on<SyncArenaFightSettled>(
+      [](const SyncArenaFightSettled& settled) { showSynPvpArenaTipUI(settled.won, settled.first, settled.second); });
+  feature.on<CrossWarFightSettled>(
+      [](const CrossWarFightSettled& settled) { showCsPvpArenaTipUI(settled.won, settled.value); });
+  addTrialEntry(kTrialPetArena, [](int) { PetArenaMgr::reqGetPetArenaData(); });
   addActivityHubEntry(13, [](int) { PetArenaMgr::reqGetPetArenaData(); });
   feature.on<SyncResultsClosing>([](const SyncResultsClosing&) { uiMgr().close<ArenaTipUI>(); });
   feature.on<PvpResultLeft>([](const PvpResultLeft& left) {

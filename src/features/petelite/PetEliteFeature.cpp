@@ -5,6 +5,7 @@
 #include "core/role/MainRole.h"
 #include "features/activity/Activity.h"
 #include "features/copy/Copy.h"
+#include "features/dailyactivity/DailyActivity.h"
 #include "features/pet/Pet.h"
 #include "features/petelite/OperatePetTableView.h"
 #include "features/petelite/PetEliteMgr.h"
@@ -49,6 +50,7 @@ void addSkillPanels(FightingUI& hud) {
 }  // namespace
 
 ZORQ_FEATURE(PetElite) {
+  addTrialEntry(kTrialPetElite, [](int) { PetEliteMgr::mCurrent->reqShowPetEliteUI(); });
   feature.manager(PetEliteMgr::mCurrent, ManagerRank::PetElite);
   // The activity hub's Go: the list answer opens the chooser.
   addActivityHubEntry(19, [](int) { PetEliteMgr::mCurrent->reqShowPetEliteUI(); });

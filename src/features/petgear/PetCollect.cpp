@@ -20,6 +20,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/petgear/PetCollectMgr.h"
+#include "features/petgear/PetGear.h"
 #include "graph/Graph.h"
 #include "hooks/RedDots.h"
 #include "uilogic/Kit.h"
@@ -117,8 +118,8 @@ void showState(MenuItem& button, Label& text, IllustrationsState state) {
 
 ZORQ_SCREEN(PetCollect, .layout = "PetCollect.layout", .depth = 299, .mode = ScreenMode::Full);
 
-void UIMgr::showPetCollectUI(int index, int quality) {
-  show<PetCollect>([&](PetCollect& screen) {
+void showPetCollectUI(int index, int quality) {
+  uiMgr().show<PetCollect>([&](PetCollect& screen) {
     screen.preselect(index, static_cast<IllustrationsQuality>(std::clamp(quality, 0, kQualityCount - 1)));
   });
 }

@@ -6,7 +6,7 @@
 
 #include "common/Log.h"
 #include "core/GamePacketHandlers.h"
-#include "features/bag/BagUI.h"
+#include "features/bag/Bag.h"
 #include "features/petgear/PetCollect.h"
 #include "hooks/RedDots.h"
 #include "protocol/messages/Pet.h"
@@ -52,9 +52,7 @@ IllustraData recordOf(const obj_illustrationsInfo& info) {
 }
 
 /// The bag's card of a pet just collected, when the bag is open.
-void showOnBag(int id, int quality) {
-  if (BagUI* bag = uiMgr().find<BagUI>()) bag->showPetCollectNode(id, quality);
-}
+void showOnBag(int id, int quality) { showBagPetCollectNode(id, quality); }
 
 }  // namespace
 

@@ -9,5 +9,9 @@
 #include "features/petgear/PetEquipRules.h"
 #include "features/petgear/PetSystemMgr.h"
 
+/// Opens the album of the pets, on the page `index` and the quality `quality` (from 0; one outside the qualities
+/// takes the nearest).
+void showPetCollectUI(int index, int quality);
+
 /// Opens the totems' screen.
 void showPetTotemUI();

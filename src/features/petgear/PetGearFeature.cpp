@@ -1,5 +1,6 @@
 // The one place that joins pet equipment, the album and the totems to the game.
 
+#include "features/bag/Bag.h"
 #include "features/petgear/PetCollect.h"
 #include "features/petgear/PetCollectMgr.h"
 #include "features/petgear/PetGear.h"
@@ -11,6 +12,8 @@
 #include "uilogic/UIMgr.h"
 
 ZORQ_FEATURE(PetGear) {
+  feature.on<PetCollectAskedFromBag>(
+      [](const PetCollectAskedFromBag& asked) { showPetCollectUI(asked.index, asked.quality); });
   feature.manager(PetTotemMgr::mCurrent, ManagerRank::PetTotem);
   feature.manager(PetCollectMgr::mCurrent, ManagerRank::PetCollect);
   feature.manager(PetSystemMgr::mCurrent, ManagerRank::PetSystem);
@@ -19,7 +22,7 @@ ZORQ_FEATURE(PetGear) {
     PetSystemMgr::mCurrent->reqPetEquipRefinedIron();
     PetSystemMgr::mCurrent->reqPetBag();
   });
-  feature.button({.handler = "onMenuItemPetCollectClicked", .action = [] { uiMgr().showPetCollectUI(0, 0); }});
+  feature.button({.handler = "onMenuItemPetCollectClicked", .action = [] { showPetCollectUI(0, 0); }});
   feature.button({.handler = "onMenuItemPetTotemClicked",
                   .action =
                       [] {

@@ -15,7 +15,7 @@
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
 #include "features/copy/Copy.h"
-#include "features/famoushall/FamousDungeMgr.h"
+#include "features/famoushall/FamousHall.h"
 #include "features/mysticalcopy/MysticalCopy.h"
 #include "features/pet/Pet.h"
 #include "features/petadventure/PetAdventure.h"
@@ -24,6 +24,7 @@
 #include "graph/MapLayer.h"
 #include "hooks/DungeonEvents.h"
 #include "hooks/Events.h"
+#include "hooks/LedScreenEvents.h"
 #include "hooks/QuestGuidanceEvents.h"
 #include "hooks/QuestLeadEvents.h"
 #include "protocol/messages/Arena.h"
@@ -190,7 +191,7 @@ void RoleQuestMgr::findPathStart(int questId) {
       break;
     }
     case kQuestEliteCopy: openCopyChooser(SceneType::EliteCopy, true); break;
-    case kQuestConstellation: uiMgr().showConstellationUI(); break;
+    case kQuestConstellation: events::publish(ConstellationScreenLed{}); break;
     case kQuestFriendCopy:
       if (isCopyChooserOpen()) break;
       game().setIsFindingPath(false);
@@ -212,10 +213,10 @@ void RoleQuestMgr::findPathStart(int questId) {
       break;
     case kQuestPetEvolution: showPetEvolution(); break;
     case kQuestInspire: events::publish(QuestInspireGuided{}); break;
-    case kQuestRetinue: uiMgr().showRetinueUI(); break;
+    case kQuestRetinue: events::publish(RetinueScreenLed{}); break;
     case kQuestBaptize: events::publish(EquipmentWorkLed{}); break;
     case kQuestPetStage:
-    case kQuestPetStar: uiMgr().showPetMonsterUI(false, 0); break;
+    case kQuestPetStar: showPetMonsterUI(false, 0); break;
     case kQuestFashion: events::publish(FashionCollectionLed{}); break;
     case kQuestDungeon:
       events::publish(DungeonsWanted{SceneType::Dungeon});

@@ -17,6 +17,7 @@
 #include "features/guide/Guide.h"
 #include "features/quest/TaskUI.h"
 #include "hooks/Events.h"
+#include "hooks/LedScreenEvents.h"
 #include "hooks/RedDots.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/Quest.h"
@@ -267,7 +268,7 @@ void RoleQuestMgr::guideAfterSubmit(int questId) {
     if (const PetCfgDef* pet = PetCfg::getCfg(item->ReadInt("pet_id"))) {
       uiMgr().showBattleDialog(pet->getMonsterTpltID(), kPetEggDialog, DialogState::Nothing);
     }
-    uiMgr().mPetEggGuidance = true;
+    events::publish(PetEggGuided{});
   } else if (type == kPetEgg && step == kOpenPetEggStep && hud) {
     uiMgr().openPetEggByNewguidance(itemId);
   }

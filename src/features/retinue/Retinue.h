@@ -5,3 +5,6 @@
 // what waits, all through the manager (RetinueMgr::mCurrent).
 
 #include "features/retinue/RetinueMgr.h"
+
+/// Opens the retinues' screen.
+void showRetinueUI();

@@ -5,14 +5,17 @@
 #include "config/role/RetinueCfg.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
+#include "features/retinue/Retinue.h"
 #include "features/retinue/RetinueMgr.h"
 #include "features/retinue/RetinueUI.h"
 #include "hooks/Feature.h"
+#include "hooks/LedScreenEvents.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 
 ZORQ_FEATURE(Retinue) {
   feature.manager(RetinueMgr::mCurrent, ManagerRank::Retinue);
+  feature.on<RetinueScreenLed>([](const RetinueScreenLed&) { showRetinueUI(); });
   feature.startUp(BurstRank::Retinue, [] {
     RetinueMgr& retinues = *RetinueMgr::mCurrent;
     retinues.reqRetinueBiologyList();
@@ -22,7 +25,7 @@ ZORQ_FEATURE(Retinue) {
     retinues.reqGetRetinueBag();
   });
   feature.button({.handler = "onMenuItemRetinueClicked",
-                  .action = [] { uiMgr().showRetinueUI(); },
+                  .action = [] { showRetinueUI(); },
                   .steps = kStandFirst | kHideHud,
                   .isReady = [] { return RetinueMgr::mCurrent && !RetinueMgr::mCurrent->getRetinues().empty(); }});
   // The summoning page that the screen opens on stands on a picture of 800 x 332, once the hero may summon there. The
@@ -52,4 +55,4 @@ ZORQ_FEATURE(Retinue) {
   });
 }
 
-void UIMgr::showRetinueUI() { show<RetinueUI>(); }
+void showRetinueUI() { uiMgr().show<RetinueUI>(); }

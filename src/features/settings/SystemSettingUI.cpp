@@ -9,7 +9,7 @@
 #include "core/role/OtherRoleMgr.h"
 #include "features/merchant/Merchant.h"
 #include "features/settings/Settings.h"
-#include "features/social/ChatingUI.h"
+#include "features/social/Social.h"
 #include "platform/AndroidPlatFormManage.h"
 #include "platform/JavaHelpers.h"
 #include "protocol/messages/Session.h"
@@ -113,7 +113,7 @@ void SystemSettingUI::onMenuItemHideRoleClicked() {
 }
 
 void SystemSettingUI::onMenuItemSwitchRolesClicked() {
-  ChatingUI::mRecordEditBoxContent.clear();
+  forgetChatDraft();
   Tcp::send(req_logout());
   uiMgr().mIsSwitchingRole = true;
 }

@@ -17,8 +17,9 @@
 #include "core/role/MainRole.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/guide/Guide.h"
-#include "features/guild/Guild.h"
 #include "features/skills/SkillContainer.h"
+#include "features/skills/Skills.h"
+#include "hooks/Events.h"
 #include "hooks/Feature.h"
 #include "hooks/RoleEvents.h"
 #include "protocol/messages/Skill.h"
@@ -640,7 +641,7 @@ void SkillLearningUI::onMenuItemGoToGuildSkillLearnClicked() {
   uiMgr().removeLayer(this, false);
   coreSide().setIsPassiveskill(false);
   uiMgr().moveTownHud(kParkingPlace);
-  showGuildSkill();
+  events::publish(GuildSkillsAsked{});
 }
 
 // Guidance

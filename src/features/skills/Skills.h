@@ -7,6 +7,10 @@
 /// Opens the skill screen: the role's skills to learn and raise, and its equip slots.
 void showSkillLearningUI();
 
+/// The skill screen sends the player to the guild's skills, having stepped aside.
+/// - GuildSkill: opens (showGuildSkill).
+struct GuildSkillsAsked {};
+
 /// The active skills in the screen's order, then the last anger skill once the role may have it.
 std::vector<int> activeSkillList();
 

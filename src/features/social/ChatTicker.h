@@ -4,6 +4,7 @@
 
 #include "engine/widgets/TableView.h"
 #include "features/social/ChatData.h"
+#include "features/social/Social.h"
 
 /// The two newest chat lines at the bottom of a HUD, each in one coloured, wrapped row, the newest at the bottom. It
 /// does not scroll by hand. The HUD's layout gives it a child node (tag kArea) whose box is where the rows stand,
@@ -39,10 +40,3 @@ class chatTableView : public engine::Node, public engine::TableViewDataSource, p
   std::vector<float> mHeaderWidths;
   std::vector<float> mRowHeights;
 };
-
-/// To the tickers of both HUDs, where they exist.
-void addChartContent(const charting& line);
-/// To the town HUD's ticker alone.
-void addTownChartContent(const charting& line);
-/// Makes the HUDs' chat buttons pulse, or stop.
-void setChatingImageIsShow(bool show);

@@ -36,6 +36,18 @@ MenuItem* chatButton(Node& node) {
 
 void showChartingDialog() { uiMgr().show<ChatingUI>(); }
 
+bool isChatingDialog(const engine::Node* screen) { return dynamic_cast<const ChatingUI*>(screen) != nullptr; }
+
+void closeChatingDialog() { uiMgr().close<ChatingUI>(); }
+
+void showChatCountdown(int elapsed) {
+  if (ChatingUI* chat = uiMgr().find<ChatingUI>()) chat->setCountdownLabelShowState(elapsed);
+}
+
+void forgetChatDraft() { ChatingUI::mRecordEditBoxContent.clear(); }
+
+void checkChatText(std::string& text) { ChatingUI::checkAndChangeStr(text); }
+
 void MainUI::showMyFriendsNum() {
   if (SocialPanel* panel = SocialPanel::current()) panel->showMyFriendsNum();
 }

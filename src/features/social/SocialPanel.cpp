@@ -493,6 +493,27 @@ void askSocialPanelPlayerDetails() {
   if (SocialPanel* panel = SocialPanel::current()) panel->onMenuItemCheeckRoleInforClicked();
 }
 
+std::optional<int> firstFriendRequest() {
+  const SocialPanel* panel = SocialPanel::current();
+  if (!panel || panel->getAddFrienfsTipslist().empty()) return std::nullopt;
+  return panel->getAddFrienfsTipslist().front();
+}
+
+void answeredFriendRequest(int roleId) {
+  if (SocialPanel* panel = SocialPanel::current()) {
+    panel->eraseFrienfsTipslist(roleId);
+    panel->addFriendTips();
+  }
+}
+
+void showSocialFriendTips() {
+  if (SocialPanel* panel = SocialPanel::current()) panel->addFriendTips();
+}
+
+void hideSocialFriendTips() {
+  if (SocialPanel* panel = SocialPanel::current()) panel->hideFriendTips();
+}
+
 // Counts, requests and notices
 
 void SocialPanel::showMyFriendsNum() {

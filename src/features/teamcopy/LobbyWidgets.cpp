@@ -5,10 +5,10 @@
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/RoleTpltCfg.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
-#include "features/GameManagers.h"
 #include "features/social/Social.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
 #include "features/teamcopy/TeamRoomTexts.h"
@@ -182,7 +182,7 @@ bool InviteList::init() {
 }
 
 int InviteList::numberOfCellsInTableView(TableView*) {
-  if (!GameManagers::mActivityMgr || !SyncTeamCopyMgr::mCurrent) return 0;
+  if (!SyncTeamCopyMgr::mCurrent) return 0;
   if (mInviteType == kFriends) return rooms().getFriendMemberCount();
   return mInviteType == kGuildMembers ? rooms().getGuildMemberCount() : 0;
 }

@@ -1,6 +1,7 @@
 #include "features/teamcopy/RoomLobby.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
@@ -18,9 +19,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
-#include "features/social/ChatingUI.h"
 #include "features/social/Social.h"
-#include "features/social/SocialPanel.h"
 #include "features/teamcopy/LobbyWidgets.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
 #include "features/teamcopy/TeamRoomTexts.h"
@@ -159,7 +158,7 @@ void RoomLobby::closeLobby() {
   uiMgr().moveTownHud({0, 0});
   if (inRoom) rooms().reqLeaveRoom(ownId());
   rooms().quitTeamCopy();
-  if (SocialPanel* panel = SocialPanel::current()) panel->addFriendTips();
+  showSocialFriendTips();
 }
 
 void RoomLobby::closeKeyboard() {
@@ -403,7 +402,7 @@ void RoomLobby::leaveAseat(int roleId) {
   refreshRubishInfo(roleId, true);
   hideOperateFriendsBtns();
   hideAddFriendTipsImg();
-  if (SocialPanel* panel = SocialPanel::current()) panel->addFriendTips();
+  showSocialFriendTips();
 }
 
 void RoomLobby::exchangeCapatin(int roleId) {
@@ -539,7 +538,7 @@ void RoomLobby::onMenuItemInviteWorldClick() {
 
 void RoomLobby::editBoxTextChanged(EditBox*, const std::string& text) { mChatText = text; }
 
-void RoomLobby::editBoxEditingDidEnd(EditBox*) { ChatingUI::checkAndChangeStr(mChatText); }
+void RoomLobby::editBoxEditingDidEnd(EditBox*) { checkChatText(mChatText); }
 
 void RoomLobby::onMenuItemChatSendClick() {
   rooms().reqSendMessage(mChatText);
@@ -549,10 +548,7 @@ void RoomLobby::onMenuItemChatSendClick() {
 
 void RoomLobby::onMenuItemOpenBaseChatUI() {
   if (mChatOpen) {
-    if (ChatingUI* screen = uiMgr().find<ChatingUI>()) {
-      uiMgr().removeLayer(screen, false);
-      uiMgr().closeScreen(screen);
-    }
+    closeChatingDialog();
     mChatOpen = false;
     hideRoomAllButton(false);
     showInputControl(true);
@@ -617,12 +613,10 @@ void RoomLobby::hideAddFriendTipsImg() {
 }
 
 RoomSeat* RoomLobby::requesterSeat() const {
-  const SocialPanel* panel = SocialPanel::current();
   const FriendsMgr* mine = friends();
-  if (!panel || !mine || panel->getAddFrienfsTipslist().empty()) return nullptr;
-  const int requester = panel->getAddFrienfsTipslist().front();
-  if (!mine->getAckFriend(requester)) return nullptr;
-  return seatOf(requester);
+  const std::optional<int> requester = firstFriendRequest();
+  if (!mine || !requester || !mine->getAckFriend(*requester)) return nullptr;
+  return seatOf(*requester);
 }
 
 int RoomLobby::addFriendTips() {
@@ -652,12 +646,9 @@ void RoomLobby::onMenuItemAddFriendTipsClicked() {
 }
 
 void RoomLobby::answerFriendRequest(bool agree) {
-  SocialPanel* panel = SocialPanel::current();
-  if (panel && !panel->getAddFrienfsTipslist().empty()) {
-    const int requester = panel->getAddFrienfsTipslist().front();
-    if (FriendsMgr* mine = friends()) mine->reqAgreeFriend(agree, requester);
-    panel->eraseFrienfsTipslist(requester);
-    if (SocialPanel* panel = SocialPanel::current()) panel->addFriendTips();
+  if (const std::optional<int> requester = firstFriendRequest()) {
+    if (FriendsMgr* mine = friends()) mine->reqAgreeFriend(agree, *requester);
+    answeredFriendRequest(*requester);
   }
   uiMgr().closeCommonDialog();
 }

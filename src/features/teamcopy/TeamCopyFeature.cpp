@@ -1,7 +1,7 @@
 // The one place that joins the team copies and their rooms to the game.
 
 #include "core/role/Role.h"
-#include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/dailyactivity/DailyActivity.h"
 #include "features/guild/Guild.h"
 #include "features/teamcopy/RoomLobby.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
@@ -31,9 +31,8 @@ std::vector<RoomLobby*> openLobbies() {
 
 }  // namespace
 
-void OrdinaryActivityUI::playSyncTeamCopy() { showSyncTeamCopy(); }
-
 ZORQ_FEATURE(SyncTeamCopy) {
+  addTrialEntry(kTrialSyncTeamCopy, [](int) { showSyncTeamCopy(); });
   feature.manager(SyncTeamCopyMgr::mCurrent, ManagerRank::SyncTeamCopy);
   feature.button({.handler = "onMenuItemSyncTeamCopyTipClicked",
                   .action = [] { manager()->showInviteRespond(); },

@@ -11,7 +11,7 @@
 #include "core/GamePacketHandlers.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/bag/BagUI.h"
+#include "features/bag/Bag.h"
 #include "features/title/TitleTipMgr.h"
 #include "features/title/TitleUI.h"
 #include "hooks/Events.h"
@@ -37,7 +37,8 @@ enum TextId {
 };
 
 MainRole& role() { return *World::mMainRole; }
-BagUI* bag() { return uiMgr().find<BagUI>(); }
+/// The titles' list on the open bag's title page, or null.
+TitleUI* titleList() { return dynamic_cast<TitleUI*>(bagTitleList()); }
 
 void wear(int titleId, bool takeOffFirst) {
   if (takeOffFirst) role().calFatAddFromTitle(-1);
@@ -48,11 +49,10 @@ void wear(int titleId, bool takeOffFirst) {
 }
 
 void showWorn() {
-  BagUI* screen = bag();
-  if (!screen) return;
-  screen->setCurTitleShow();
-  screen->setTitleCancel(true);
-  if (TitleUI* panel = screen->titlePanel()) panel->setUseSpr();
+  if (!isBagOpen()) return;
+  showBagWornTitle();
+  showBagTitleWorn(true);
+  if (TitleUI* panel = titleList()) panel->setUseSpr();
 }
 
 void queueTip(int titleId, TitleTipType type) {
@@ -83,12 +83,11 @@ void hander_ack_honor_info(const ack_honor_info& answer) {
   startTitleClockFor(std::any_of(answer.titles.begin(), answer.titles.end(),
                                  [](const obj_honorInfo& title) { return title.timed == 1; }));
   role().addTitlesByType(answer.titleType, answer.titles);
-  if (BagUI* screen = bag()) screen->refreshTitle();
+  if (TitleUI* panel = titleList()) panel->refreshHeader();
 }
 
 void hander_ack_honor_cond_info(const ack_honor_cond_info& answer) {
-  BagUI* screen = bag();
-  if (TitleUI* panel = screen ? screen->titlePanel() : nullptr) panel->addTitleNotGet(answer.conditions);
+  if (TitleUI* panel = titleList()) panel->addTitleNotGet(answer.conditions);
 }
 
 void hander_ack_honor_use(const ack_honor_use& answer) {
@@ -96,8 +95,7 @@ void hander_ack_honor_use(const ack_honor_use& answer) {
     case kUsed:
       wear(answer.titleId, true);
       // Also a title worn without the list, such as the first one, which is put on as it comes.
-      if (BagUI* screen = bag(); TitleUI* panel = screen ? screen->titlePanel() : nullptr)
-        panel->markSeen(answer.titleId);
+      if (TitleUI* panel = titleList()) panel->markSeen(answer.titleId);
       role().setTitleNew(answer.titleId);
       return showWorn();
     // Refusals, so shown as failures.
@@ -112,9 +110,9 @@ void hander_notify_honor_get(const notify_honor_get& notice) {
   queueTip(notice.titleId, TitleTipType::Got);
   startTitleClockFor(notice.timed == 1);
   role().addTitleByID(notice.titleId, notice.timed, notice.secondsLeft);
-  if (BagUI* screen = bag()) {
-    screen->delTitleNoGetById(notice.titleId);
-    screen->refreshTitle();  // the count of its group, and the list if it stands open
+  if (TitleUI* panel = titleList()) {
+    panel->delTitleNoGetById(notice.titleId);
+    panel->refreshHeader();  // the count of its group, and the list if it stands open
   }
   if (ownedTitles() != 1) return;
   // The first title of all is worn at once.
@@ -131,12 +129,11 @@ void hander_ack_honor_cancel(const ack_honor_cancel& answer) {
   role().setUseTitle(0);
   role().showObjHonor(kTitleColor, kTitleFontSize);
   role().calcPlayerProp(SceneType::Town);
-  BagUI* screen = bag();
-  if (!screen) return;
-  screen->setTitleCancel(false);
-  screen->setUseTitleEnabled(true);
-  screen->setCurTitleShow();
-  if (TitleUI* panel = screen->titlePanel()) panel->setUseSpr();
+  if (!isBagOpen()) return;
+  showBagTitleWorn(false);
+  enableBagTitleUse(true);
+  showBagWornTitle();
+  if (TitleUI* panel = titleList()) panel->setUseSpr();
 }
 
 void hander_notify_edit_prestige(const notify_edit_prestige& notice) { role().mBagValue = notice.prestige; }

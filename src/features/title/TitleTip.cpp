@@ -11,7 +11,6 @@
 #include "engine/sprites/FrameCache.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/Menu.h"
-#include "features/bag/BagUI.h"
 #include "features/title/TitleTipMgr.h"
 #include "graph/Graph.h"
 #include "uilogic/UIMgr.h"
@@ -103,6 +102,5 @@ void TitleTip::onMenuItemTipClicked(MenuItem* item) {
   }
   // The hero screen closes this layer as it opens: read the tap first.
   const int titleId = item->getTag();
-  showBagUI();
-  if (BagUI* bag = uiMgr().find<BagUI>()) bag->jumpToTitle(titleId);
+  showBagOnTitle(titleId);
 }

@@ -14,10 +14,11 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/bag/BagUI.h"
+#include "features/bag/Bag.h"
 #include "protocol/messages/Honor.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Kit.h"
+#include "uilogic/Screen.h"
 #include "uilogic/UIMgr.h"
 
 using namespace engine;
@@ -64,8 +65,6 @@ std::vector<obj_honorInfo> ownedOf(int type) {
   World::mMainRole->getTitlesByType(type, owned);
   return owned;
 }
-
-BagUI* bag() { return uiMgr().find<BagUI>(); }
 
 ControlButton& makeButton(Node& parent, int tag, const std::string& title, Size size) {
   auto* button = make<ControlButton>(make<Label>(title, kUiFont, 22), make<NineSlice>("TitleBoard.png"));
@@ -189,7 +188,7 @@ void TitleUI::onReceiveTouchUpInsideClicked(Control* button) {
   }
   mSelected = tag;
   setSelSpr();
-  if (BagUI* screen = bag()) screen->setTitleSeled(tag);
+  selectBagTitle(tag);
   if (World::mMainRole->isNewTitle(tag)) ackDelNewSpr(tag);
 }
 
@@ -234,10 +233,8 @@ void TitleUI::seenOne(int type) {
 }
 
 void TitleUI::showBadge() const {
-  BagUI* screen = bag();
-  if (!screen) return;
   const int total = getNewTitleOfAll();
-  screen->showNewTitleBadge(total > 0, Utils::makeStr("%d", std::max(total, 0)));
+  showBagTitleBadge(total > 0, Utils::makeStr("%d", std::max(total, 0)));
 }
 
 // Opening and closing
@@ -398,7 +395,7 @@ void TitleUI::addTitleNotGet(const std::vector<obj_honorCondInfo>& conditions) {
   }
   // The answer lets the panel take taps again also when the group stood open already and nothing moved.
   mCanTouch = true;
-  if (BagUI* screen = bag(); screen && mSelected > 0) screen->setTitleSeled(mSelected);
+  if (mSelected > 0) selectBagTitle(mSelected);
 }
 
 void TitleUI::delTitleNoGetById(int titleId) {
@@ -420,11 +417,10 @@ void TitleUI::refreshHeader() {
     mNewCounts[type] = news;
     if (mHeaders[type].open) initTitle(type);
   }
-  BagUI* screen = bag();
-  if (!screen) return;
+  if (!isBagOpen()) return;
   if (getNewTitleOfAll() > 0) showBadge();
-  if (mSelected > 0) screen->setTitleSeled(mSelected);
-  screen->setCurTitleShow();
+  if (mSelected > 0) selectBagTitle(mSelected);
+  showBagWornTitle();
 }
 
 void TitleUI::setDefaultShow(int type, int titleId) {
@@ -432,10 +428,8 @@ void TitleUI::setDefaultShow(int type, int titleId) {
   mCurrentType = type;
   ackTitleNotGet(type);
   mSelected = titleId;
-  if (BagUI* screen = bag()) {
-    screen->setTitleSeled(titleId);
-    screen->setCurTitleShow();
-  }
+  selectBagTitle(titleId);
+  showBagWornTitle();
 }
 
 void TitleUI::ackUseTitle() {

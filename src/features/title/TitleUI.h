@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "features/bag/Bag.h"
 #include "protocol/records/Item.h"
 
 namespace engine {
@@ -15,8 +16,9 @@ class ScrollView;
 /// The title list of the hero screen's title tab: the content of a scroll view there, one collapsible group per title
 /// type (its header: name, got/total, a new mark), and, while a group is open, its titles, those owned first and those
 /// not yet got greyed. The conditions of the titles not got are asked for when a group first opens; until they come
-/// the panel takes no taps. Rows are built once as it enters and then only moved: y grows upward. Main thread only.
-class TitleUI : public engine::Node {
+/// the panel takes no taps. Rows are built once as it enters and then only moved: y grows upward. The titles'
+/// declaration has the bag make it. Main thread only.
+class TitleUI : public TitleList {
  public:
   static constexpr int kRowHeight = 80;
 
@@ -38,22 +40,22 @@ class TitleUI : public engine::Node {
   // For the hero screen and the honour answers
 
   /// Selects `titleId` once the conditions of `type` are in; ignored for a type without a header.
-  void setDefaultShow(int type, int titleId);
-  void ackUseTitle();
+  void setDefaultShow(int type, int titleId) override;
+  void ackUseTitle() override;
   /// A worn title counts as seen: its row loses its "New" and, when it was new, its group's count drops.
   void markSeen(int titleId);
-  void ackCancleUseTitle();
-  void refreshHeader();
+  void ackCancleUseTitle() override;
+  void refreshHeader() override;
   void addTitleNotGet(const std::vector<obj_honorCondInfo>& conditions);
-  void delTitleNoGetById(int titleId);
+  void delTitleNoGetById(int titleId) override;
   void setUseSpr();
   void setSelSpr();
 
   int getNewTitleOfAll() const;
   /// False while the conditions of its type are not in.
-  bool canUsethisTitle(int titleId) const;
+  bool canUsethisTitle(int titleId) const override;
   /// Null when the title is owned or its type's conditions are not in.
-  const obj_honorCondInfo* gethonorCondInfoById(int titleId) const;
+  const obj_honorCondInfo* gethonorCondInfoById(int titleId) const override;
 
   int selectedTitle() const { return mSelected; }
   bool acceptsTouches() const { return mCanTouch; }

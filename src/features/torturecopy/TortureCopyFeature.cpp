@@ -5,7 +5,7 @@
 #include "core/object/LivingObject.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
-#include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/dailyactivity/DailyActivity.h"
 #include "features/torturecopy/TortureCopy.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/DayEvents.h"
@@ -35,12 +35,11 @@ void showOpponent(FightingUI& hud) {
 
 }  // namespace
 
-void OrdinaryActivityUI::playTortureCopy() {
-  if (!manager()->getInfoReceived()) return setActivittImageIsEnable(true);
-  showTortureCopyUI();
-}
-
 ZORQ_FEATURE(TortureCopy) {
+  addTrialEntry(kTrialTortureCopy, [](int) {
+    if (!manager()->getInfoReceived()) return letTrialGoAgain();
+    showTortureCopyUI();
+  });
   feature.manager(TortureCopyMgr::mCurrent, ManagerRank::TortureCopy);
   feature.startUp(BurstRank::TortureCopy, [] {
     manager()->reqTortureCopyInfo();

@@ -22,7 +22,6 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/GameManagers.h"
 #include "features/welfare/FriendInviteCodeMgr.h"
 #include "features/welfare/LoginAward.h"
 #include "features/welfare/RoleAwardMgr.h"
@@ -238,7 +237,7 @@ void LoginAwardUI::onEnter() {
 }
 
 void LoginAwardUI::onExit() {
-  if (MainUI* hud = MainUI::current(); hud && GameManagers::mTinySystemMgr) {
+  if (MainUI* hud = MainUI::current(); hud && LoginAward::mCurrent && RoleAwardMgr::mCurrent) {
     const LoginAward& award = loginAward();
     // The VIPs' own day waits only for a VIP, as the answer of the award state has it.
     const bool vipAwardWaits = award.mVipAwardFlag && vipLevel() > 0;

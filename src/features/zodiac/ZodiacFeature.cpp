@@ -1,6 +1,6 @@
 // The one place that joins the zodiac copies and their store to the game.
 
-#include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/dailyactivity/DailyActivity.h"
 #include "features/teamcopy/TeamCopy.h"
 #include "features/zodiac/Zodiac.h"
 #include "features/zodiac/ZodiacCopyMgr.h"
@@ -36,9 +36,8 @@ RoomsOfTheZodiacCopy gRooms;
 
 }  // namespace
 
-void OrdinaryActivityUI::playZodiacCopy() { showZodiacCopyUI(); }
-
 ZORQ_FEATURE(ZodiacCopy) {
+  addTrialEntry(kTrialZodiacCopy, [](int) { showZodiacCopyUI(); });
   ZodiacRooms::sFilled = &gRooms;
   feature.manager(ZodiacCopyMgr::mCurrent, ManagerRank::ZodiacCopy);
   feature.manager(ZodiacStoreMgr::mCurrent, ManagerRank::ZodiacStore);

@@ -11,4 +11,4 @@ ZORQ_SWEEP_OPENER(PetTotemUI) {
   showPetTotemUI();
 }
 
-ZORQ_SWEEP_OPENER(PetCollect) { uiMgr().showPetCollectUI(0, 0); }
+ZORQ_SWEEP_OPENER(PetCollect) { showPetCollectUI(0, 0); }
