@@ -120,12 +120,9 @@ class UIMgr {
   void showChannelSelect();
   void showNewbie(bool begin);
   void showoperateUI();
-  /// The quest log, which the game keeps parked.
-  void showTaskUI();
 
   // Of the features, still to move to their public headers.
 
-  void showDailyTask();
   void showPetMonsterUI(bool flag, int tab);
   void showPetCollectUI(int index, int quality);
   void showSynPvpArenaTipUI(bool won, int first, int second);

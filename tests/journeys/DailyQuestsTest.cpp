@@ -31,7 +31,7 @@ constexpr int kWolves = 9001;  ///< the first of the day
 constexpr int kHerbs = 9002;   ///< the next
 
 RoleQuestMgr& book() { return *Game::mMainRole->mRoleQuestMgr; }
-TaskDialog& npcDialog() { return *Game::mDialog; }
+TaskDialog& npcDialog() { return *TaskDialog::mCurrent; }
 DailyTaskUI* dailyTask() { return uiMgr().find<DailyTaskUI>(); }
 
 /// A hero of the daily quests' level who has done the main line of the first levels, so that the Elder's dialog holds

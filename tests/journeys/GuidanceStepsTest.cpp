@@ -236,7 +236,7 @@ TEST_P(GuidanceSteps, HiredAlliesLessonFollowsTheQuestThatStartsIt) {
   tapHandler("onMenuItemTaskClicked");
   tapHandler("onMenuItemUnacceptTaskClicked");
   tapText("Accept");
-  waitUntil([] { return Game::mDialog->isShowing(); }, "the Elder's dialog");
+  waitUntil([] { return TaskDialog::mCurrent->isShowing(); }, "the Elder's dialog");
   for (const char* row : {"[Side] The Old Mine (New)", "How do I get there?", "I will go down."}) {
     tapText(row);
     waitForAnswers();

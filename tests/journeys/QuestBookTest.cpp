@@ -63,7 +63,7 @@ TEST_F(Journey, QuestBookLeadsToTheElderAndKeepsTheQuestAcrossALogin) {
   waitUntil([] { return !Game::current()->getIsFindingPath(); }, "the hero reaches the Elder");
   EXPECT_LT(distanceTo(kElder), 150);
 
-  ASSERT_TRUE(Game::mDialog->isShowing()) << "the Elder speaks at the end of the path";
+  ASSERT_TRUE(TaskDialog::mCurrent->isShowing()) << "the Elder speaks at the end of the path";
   tapText("[Main] Embers of Hope (New)");
   tapText("I will find her.");
   tapText("I will.");
@@ -77,7 +77,7 @@ TEST_F(Journey, QuestBookLeadsToTheElderAndKeepsTheQuestAcrossALogin) {
   stage().savePng("quest_book_to_the_captain.png");
 
   tapHandler("onMenuItemPathFindingClicked");
-  waitUntil([] { return Game::mDialog->isShowing(); }, "the captain's dialog");
+  waitUntil([] { return TaskDialog::mCurrent->isShowing(); }, "the captain's dialog");
   std::vector<DialogFinished> talks;
   const auto listening = events::subscribe<DialogFinished>([&](const DialogFinished& talk) { talks.push_back(talk); });
   tapText("[Main] Embers of Hope (Talk)");
@@ -95,7 +95,7 @@ TEST_F(Journey, QuestBookLeadsToTheElderAndKeepsTheQuestAcrossALogin) {
   EXPECT_EQ(book().isQuestWorking(kFirstQuest), kQuestSubmittable);
 
   tapHandler("onMenuItemPathFindingClicked");
-  waitUntil([] { return Game::mDialog->isShowing(); }, "the captain's dialog");
+  waitUntil([] { return TaskDialog::mCurrent->isShowing(); }, "the captain's dialog");
   tapText("[Main] Embers of Hope (Complete)");
   tapText("Ready when you are.");
   waitForAnswers();
@@ -105,7 +105,7 @@ TEST_F(Journey, QuestBookLeadsToTheElderAndKeepsTheQuestAcrossALogin) {
   EXPECT_EQ(book().checkNpcQuestSign(kCaptain), RoleQuestMgr::kSignNewQuest);
 
   tapHandler("onMenuItemPathFindingClicked");
-  waitUntil([] { return Game::mDialog->isShowing(); }, "the captain's dialog");
+  waitUntil([] { return TaskDialog::mCurrent->isShowing(); }, "the captain's dialog");
   tapText("[Main] The Forest Road (New)");
   tapText("Leave it to me.");
   tapText("On my way.");

@@ -19,7 +19,7 @@
 #include "features/dungeon/DefendStatueMgr.h"
 #include "features/petelite/PetElite.h"
 #include "features/printcopy/PrintCopy.h"
-#include "features/quest/RoleQuestMgr.h"
+#include "features/quest/Quest.h"
 #include "features/sweep/Sweep.h"
 #include "features/wardrobe/Wardrobe.h"
 #include "graph/MapLayer.h"

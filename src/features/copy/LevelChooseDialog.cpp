@@ -20,7 +20,7 @@
 #include "features/copy/CityAwardUI.h"
 #include "features/copy/Copy.h"
 #include "features/guide/NewGuildMgr.h"
-#include "features/quest/RoleQuestMgr.h"
+#include "features/quest/Quest.h"
 #include "hooks/CopyChooserEvents.h"
 #include "hooks/Events.h"
 #include "protocol/messages/Copy.h"

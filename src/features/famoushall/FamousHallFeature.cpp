@@ -7,7 +7,7 @@
 #include "features/activity/Activity.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/famoushall/FamousDungeMgr.h"
-#include "features/quest/RoleQuestMgr.h"
+#include "features/quest/Quest.h"
 #include "hooks/Feature.h"
 #include "hooks/GameEvents.h"
 #include "hooks/ModeEvents.h"

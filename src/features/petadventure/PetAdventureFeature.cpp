@@ -5,7 +5,7 @@
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "features/petadventure/PetAdventureMgr.h"
-#include "features/quest/RoleQuestMgr.h"
+#include "features/quest/Quest.h"
 #include "graph/MapLayer.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/CopyResultEvents.h"

@@ -9,17 +9,18 @@
 #include "config/world/PortalCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/object/NPC.h"
 #include "core/object/Scene.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/copy/Copy.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/famoushall/FamousDungeMgr.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "features/pet/Pet.h"
 #include "features/petadventure/PetAdventure.h"
+#include "features/quest/Quest.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/skills/Skills.h"
 #include "graph/MapLayer.h"
@@ -180,7 +181,7 @@ void RoleQuestMgr::findPathStart(int questId) {
   if (MainUI* hud = MainUI::current()) hud->removePathArrow();
 
   switch (state) {
-    case kQuestDailyDone: uiMgr().showDailyTask(); break;
+    case kQuestDailyDone: events::publish(DailyQuestsLed{}); break;
     case kQuestUpEquip:
       events::publish(EquipmentWorkLed{});
       uiMgr().deleteNewguidanceArrow("equipment");
