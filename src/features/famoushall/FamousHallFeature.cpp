@@ -43,6 +43,7 @@ ZORQ_FEATURE(FamousHall) {
                   .action = [] { manager()->reqFamousDungeData(); },
                   .steps = kStandFirst,
                   .arrow = "famousHall"});
+  feature.on<FamousHallLed>([](const FamousHallLed&) { manager()->reqFamousDungeData(); });
   feature.everySecond([] {
     if (inHall()) manager()->perSecTimer(kEverySecond);
   });

@@ -10,6 +10,7 @@
 #include "features/guildactivity/GuildBossUI.h"
 #include "features/guildactivity/TreasureFightMgr.h"
 #include "features/guildactivity/TreasureResultMgrs.h"
+#include "features/quest/Quest.h"
 #include "features/worldboss/WorldBoss.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/Feature.h"
@@ -38,6 +39,7 @@ ZORQ_FEATURE(GuildActivities) {
   feature.manager(TreasureFightMgr::mCurrent, ManagerRank::TreasureFight);
   feature.manager(TreasureManorsMgr::mCurrent, ManagerRank::TreasureManors);
   feature.manager(TreasureScoreMgr::mCurrent, ManagerRank::TreasureScore);
+  feature.on<ManorKeeperAsked>([](const ManorKeeperAsked&) { TreasureManorsMgr::reqTreasureManorData(); });
 
   GuildHallWays& ways = guildHallWays();
   ways.play[kGuildBoss] = [] {

@@ -6,11 +6,13 @@
 #include "features/GameManagers.h"
 #include "features/bag/Bag.h"
 #include "features/guide/NewGuildMgr.h"
+#include "features/pet/Pet.h"
 #include "features/pet/PetAssistTableView.h"
 #include "features/pet/PetCard.h"
 #include "features/pet/PetMarks.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/petgear/PetGear.h"
+#include "features/quest/Quest.h"
 #include "hooks/Feature.h"
 #include "hooks/GameEvents.h"
 #include "uilogic/UIMgr.h"
@@ -24,6 +26,7 @@ void openPets() { uiMgr().showPetMonsterUI(false, 0); }
 ZORQ_FEATURE(Pets) {
   feature.button({.handler = "onMenuItemPetClicked", .action = openPets});
   feature.button({.handler = "onMenuItemPetHeadClicked", .action = openPets});
+  feature.on<PetEvolutionLed>([](const PetEvolutionLed&) { showPetEvolution(); });
   feature.on<PetsAskedFromBag>(
       [](const PetsAskedFromBag& asked) { uiMgr().showPetMonsterUI(asked.guide, asked.itemId); });
   feature.on<PetQualityNameAsked>(

@@ -4,6 +4,7 @@
 #include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "features/petadventure/PetAdventure.h"
 #include "features/petadventure/PetAdventureMgr.h"
 #include "features/quest/Quest.h"
 #include "graph/MapLayer.h"
@@ -43,6 +44,7 @@ void walkOn(const PartyMovingOn& moving) {
 
 ZORQ_FEATURE(PetAdventure) {
   feature.manager(PetAdventureMgr::mCurrent, ManagerRank::PetAdventure);
+  feature.on<PetAdventureLed>([](const PetAdventureLed&) { showPetAdventureUI(); });
   feature.on<CopyPassed>([](const CopyPassed& passed) {
     if (passed.type == kAdventure && manager()) reportPass(passed);
   });

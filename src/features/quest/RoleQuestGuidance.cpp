@@ -16,10 +16,6 @@
 #include "core/role/MainRole.h"
 #include "features/copy/Copy.h"
 #include "features/copy/LevelChooseDialog.h"
-#include "features/famoushall/FamousDungeMgr.h"
-#include "features/mysticalcopy/MysticalCopyMgr.h"
-#include "features/pet/Pet.h"
-#include "features/petadventure/PetAdventure.h"
 #include "features/quest/Quest.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/skills/Skills.h"
@@ -208,19 +204,14 @@ void RoleQuestMgr::findPathStart(int questId) {
       openCopyChooser(SceneType::HireCopy, false);
       Tcp::send(req_doublePotionNum());
       break;
-    case kQuestPetCamp: {
-      MysticalCopyMgr& copies = *MysticalCopyMgr::mCurrent;
-      copies.mAskedByQuest = true;
-      copies.reqGetCopyIndex();
-      break;
-    }
+    case kQuestPetCamp: events::publish(PetCampLed{}); break;
     case kQuestPetAdventure:
-    case kQuestFashionMaterial: showPetAdventureUI(); break;
+    case kQuestFashionMaterial: events::publish(PetAdventureLed{}); break;
     case kQuestFamousHall:
-      FamousDungeMgr::mCurrent->reqFamousDungeData();
+      events::publish(FamousHallLed{});
       questFindPath(questId);
       break;
-    case kQuestPetEvolution: showPetEvolution(); break;
+    case kQuestPetEvolution: events::publish(PetEvolutionLed{}); break;
     case kQuestInspire: events::publish(QuestInspireGuided{}); break;
     case kQuestRetinue: uiMgr().showRetinueUI(); break;
     case kQuestBaptize: events::publish(EquipmentWorkLed{}); break;
