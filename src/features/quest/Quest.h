@@ -14,6 +14,18 @@ void showTaskUI();
 /// anew before they are used again.
 void forgetQuestPanels();
 
+/// A quest of equipment work (strengthening, baptism) leads the player to the equipment screen.
+/// - EquipTransformationUI: opens on its first tab.
+struct EquipmentWorkLed {};
+
+/// A quest of the fashion collection leads the player to its screen.
+/// - FashionCollectUI: opens.
+struct FashionCollectionLed {};
+
+/// A quest leads the player to inspire in the cross-server war.
+/// - CrossServiceWarUI: opens.
+struct QuestInspireGuided {};
+
 /// A daily quest is done: the path leads to the daily quests' page, where it is handed in.
 /// - DailyTaskUI: opens.
 struct DailyQuestsLed {};

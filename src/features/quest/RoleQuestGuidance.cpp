@@ -22,8 +22,6 @@
 #include "graph/MapLayer.h"
 #include "hooks/DungeonEvents.h"
 #include "hooks/Events.h"
-#include "hooks/QuestGuidanceEvents.h"
-#include "hooks/QuestLeadEvents.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Copy.h"
 #include "tcp/Tcp.h"
