@@ -9,6 +9,7 @@
 #include "core/role/MainRole.h"
 #include "features/copy/Copy.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/quest/QuestMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
 #include "hooks/Events.h"
@@ -201,5 +202,39 @@ TEST_F(Journey, CopyEntryToASceneWithoutARowLeavesTheHeroInTown) {
   EXPECT_EQ(Game::getState(), GameState::Playing);
   EXPECT_NE(uiMgr().find<LevelChooseDialog>(), nullptr) << "the chooser stays, to choose again";
 }
+
+/// A side quest whose step is counted by a feature above the quests, and the screen of that feature.
+struct LedQuest {
+  const char* name;
+  int quest;
+  const char* screen;
+};
+
+const LedQuest kLedQuests[] = {
+    {"HallOfFame", 3501, "FamousHallUI"},
+    {"Constellations", 3503, "StarUI"},
+};
+
+void PrintTo(const LedQuest& led, std::ostream* out) { *out << led.name; }
+
+class QuestBookLeads : public Journey, public testing::WithParamInterface<LedQuest> {};
+
+// With the quest under way as the only one left, the path opens the screen where its step is done.
+TEST_P(QuestBookLeads, ToTheScreenOfTheQuestsStep) {
+  const LedQuest& led = GetParam();
+  addCharacter({.level = 20}, [&](practice::Character& character) {
+    character.saved["quests"]["doing"][std::to_string(led.quest)].append(0);
+    for (const auto& [id, quest] : QuestMgr::all()) {
+      if (id != led.quest && quest->type != Quest::kDaily) character.saved["quests"]["finished"].append(id);
+    }
+  });
+  enterTown();
+  ASSERT_EQ(book().mPathQuestId, led.quest);
+  tapHandler("onMenuItemPathFindingClicked");
+  waitUntil([&] { return uiMgr().isOpen(led.screen); }, led.screen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, QuestBookLeads, testing::ValuesIn(kLedQuests),
+                         [](const testing::TestParamInfo<LedQuest>& led) { return std::string(led.param.name); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "features/constellation/Constellation.h"
 #include "features/constellation/ConstellationMgr.h"
 #include "features/constellation/StarUI.h"
+#include "features/quest/Quest.h"
 #include "hooks/Feature.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -12,6 +13,7 @@
 ZORQ_FEATURE(Constellation) {
   feature.roleManager(&MainRole::mConstellationMgr);
   feature.button({.handler = "onMenuItemStarUPClicked", .action = [] { showStarUI(); }});
+  feature.on<ConstellationLed>([](const ConstellationLed&) { showStarUI(); });
   feature.redDot("star", [] {
     return World::mMainRole && World::mMainRole->mConstellationMgr &&
            World::mMainRole->mConstellationMgr->checkHasStarCanUp();

@@ -27,6 +27,7 @@ ZORQ_FEATURE(Pets) {
   feature.button({.handler = "onMenuItemPetClicked", .action = openPets});
   feature.button({.handler = "onMenuItemPetHeadClicked", .action = openPets});
   feature.on<PetEvolutionLed>([](const PetEvolutionLed&) { showPetEvolution(); });
+  feature.on<PetGrowthLed>([](const PetGrowthLed&) { uiMgr().showPetMonsterUI(false, 0); });
   feature.on<PetsAskedFromBag>(
       [](const PetsAskedFromBag& asked) { uiMgr().showPetMonsterUI(asked.guide, asked.itemId); });
   feature.on<PetQualityNameAsked>(

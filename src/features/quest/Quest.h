@@ -26,6 +26,18 @@ struct FashionCollectionLed {};
 /// - CrossServiceWarUI: opens.
 struct QuestInspireGuided {};
 
+/// A quest of the constellations leads the player to the stars.
+/// - StarUI: opens.
+struct ConstellationLed {};
+
+/// A quest of the retinues leads the player to their screen.
+/// - RetinueUI: opens.
+struct RetinueLed {};
+
+/// A quest of a pet's stage or stars leads the player to the pets.
+/// - PetMonsterUI: opens on its first page.
+struct PetGrowthLed {};
+
 /// A daily quest is done: the path leads to the daily quests' page, where it is handed in.
 /// - DailyTaskUI: opens.
 struct DailyQuestsLed {};

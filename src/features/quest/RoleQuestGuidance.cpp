@@ -194,7 +194,7 @@ void RoleQuestMgr::findPathStart(int questId) {
       break;
     }
     case kQuestEliteCopy: openCopyChooser(SceneType::EliteCopy, true); break;
-    case kQuestConstellation: uiMgr().showConstellationUI(); break;
+    case kQuestConstellation: events::publish(ConstellationLed{}); break;
     case kQuestFriendCopy:
       if (uiMgr().find<LevelChooseDialog>()) break;
       game().setIsFindingPath(false);
@@ -211,10 +211,10 @@ void RoleQuestMgr::findPathStart(int questId) {
       break;
     case kQuestPetEvolution: events::publish(PetEvolutionLed{}); break;
     case kQuestInspire: events::publish(QuestInspireGuided{}); break;
-    case kQuestRetinue: uiMgr().showRetinueUI(); break;
+    case kQuestRetinue: events::publish(RetinueLed{}); break;
     case kQuestBaptize: events::publish(EquipmentWorkLed{}); break;
     case kQuestPetStage:
-    case kQuestPetStar: uiMgr().showPetMonsterUI(false, 0); break;
+    case kQuestPetStar: events::publish(PetGrowthLed{}); break;
     case kQuestFashion: events::publish(FashionCollectionLed{}); break;
     case kQuestDungeon:
       events::publish(DungeonsWanted{SceneType::Dungeon});

@@ -5,6 +5,7 @@
 #include "config/role/RetinueCfg.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
+#include "features/quest/Quest.h"
 #include "features/retinue/RetinueMgr.h"
 #include "features/retinue/RetinueUI.h"
 #include "hooks/Feature.h"
@@ -13,6 +14,7 @@
 
 ZORQ_FEATURE(Retinue) {
   feature.manager(RetinueMgr::mCurrent, ManagerRank::Retinue);
+  feature.on<RetinueLed>([](const RetinueLed&) { uiMgr().showRetinueUI(); });
   feature.startUp(BurstRank::Retinue, [] {
     RetinueMgr& retinues = *RetinueMgr::mCurrent;
     retinues.reqRetinueBiologyList();
