@@ -169,7 +169,7 @@ TEST_F(Journey, DuoAgreeOnPositionsAndHpAndOneFightsOnWhenTheOtherIsKilled) {
   test::TempDir folder;
   const std::filesystem::path viewFile = folder.path() / "view.txt";
   test::SecondClient partner(
-      "Journey.DISABLED_DuoSecondClient",
+      server(), "Journey.DISABLED_DuoSecondClient",
       {{kPortVariable, std::to_string(server().server().webPort())}, {kViewVariable, viewFile.string()}});
   const auto waitForPartner = [&](const std::function<bool()>& condition, const std::string& what) {
     partner.waitUntil(*this, condition, what, kLongWait);

@@ -330,7 +330,7 @@ TEST_F(Journey, TeamCopyTwoPlayersMeetFightTheSameMonstersAndComeBack) {
 
   test::TempDir folder;
   const std::filesystem::path file = folder.path() / "notes.txt";
-  test::SecondClient marian("Journey.DISABLED_TeamCopySecondPlayer",
+  test::SecondClient marian(server(), "Journey.DISABLED_TeamCopySecondPlayer",
                             {{kPortVariable, std::to_string(server().server().webPort())}, {kNotesVariable, file}});
   const test::Notes notes(file);
   const auto theirs = [&](const std::string& key) { return notes.read()[key]; };

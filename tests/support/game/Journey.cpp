@@ -143,9 +143,10 @@ void Journey::beforeFrame(float seconds) {
   addWaitingCharacters();
   Clock::advance(std::chrono::microseconds(std::lround(seconds * 1e6)));
   if (!mHasOuterServer) return mServer->settle();
-  // Nothing tells when the other server has answered; without a first client to keep step with, a pause keeps the
-  // game's clock from racing ahead of it.
-  if (!inStep) std::this_thread::sleep_for(1ms);
+  // The first client's process tells when its server has answered; a client of a server with no first client to keep
+  // step with has nothing to tell it, and a pause keeps the game's clock from racing ahead of that server.
+  if (inStep) return FrameStep::settleWithServer();
+  std::this_thread::sleep_for(1ms);
 }
 
 void Journey::launchToLogin() {

@@ -11,52 +11,72 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string_view>
 #include <thread>
 
+#include "practice_server/Session.h"
 #include "support/game/Journey.h"
+#include "support/game/TestServer.h"
+#include "tcp/NetProxy.h"
+#include "tcp/Tcp.h"
 
 extern char** environ;
 
 namespace test {
-namespace {
-
 using namespace std::chrono_literals;
 
-constexpr std::size_t kCountsSize = 2 * sizeof(std::int64_t);
+/// The first process's server tells the second client only through this, so that neither ever reads the other's
+/// memory but the file's. Each count only grows while its writer lives, and the second client waits for equality with
+/// what it has itself posted and received, so a reader that meets one count newer than another is never misled.
+struct FrameStep::Shared {
+  std::int64_t frames[2];       ///< the first client's frames, then the second's
+  std::int64_t session;         ///< the second client's session, as it tells it
+  std::int64_t countedSession;  ///< whose counts follow, as the first process tells them; 0 while it has none
+  std::int64_t handled;
+  std::int64_t sent;
+};
 static_assert(std::atomic_ref<std::int64_t>::is_always_lock_free, "the two processes share the counts");
+
+namespace {
+
+std::atomic_ref<std::int64_t> shared(std::int64_t& count) { return std::atomic_ref<std::int64_t>(count); }
 
 /// The one of this process, if it has another client to keep step with.
 FrameStep* stepping = nullptr;
 
 }  // namespace
 
-FrameStep::FrameStep(const std::filesystem::path& file, int slot, std::function<bool()> isOtherAlive)
-    : mSlot(slot), mIsOtherAlive(std::move(isOtherAlive)) {
+FrameStep::FrameStep(const std::filesystem::path& file, int slot, std::function<bool()> isOtherAlive,
+                     CountSession countSession)
+    : mSlot(slot), mIsOtherAlive(std::move(isOtherAlive)), mCountSession(std::move(countSession)) {
   const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  void* counts = descriptor >= 0 && ::ftruncate(descriptor, kCountsSize) == 0
-                     ? ::mmap(nullptr, kCountsSize, PROT_READ | PROT_WRITE, MAP_SHARED, descriptor, 0)
+  void* mapped = descriptor >= 0 && ::ftruncate(descriptor, sizeof(Shared)) == 0
+                     ? ::mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED, descriptor, 0)
                      : MAP_FAILED;
   if (descriptor >= 0) ::close(descriptor);
-  if (counts == MAP_FAILED) {
+  if (mapped == MAP_FAILED) {
     ADD_FAILURE() << "cannot share the frames' counts in " << file;
     return;
   }
-  mCounts = static_cast<std::int64_t*>(counts);
+  mShared = static_cast<Shared*>(mapped);
   stepping = this;
+  if (mCountSession) mTeller = std::jthread([this](const std::stop_token& stop) { tellServerCounts(stop); });
 }
 
 FrameStep::~FrameStep() {
   if (stepping == this) stepping = nullptr;
-  if (mCounts) ::munmap(mCounts, kCountsSize);
+  mTeller.request_stop();
+  if (mTeller.joinable()) mTeller.join();
+  if (mShared) ::munmap(mShared, sizeof(Shared));
 }
 
 bool FrameStep::beforeFrame() {
-  if (!stepping || !stepping->mCounts || stepping->mIsAlone) return false;
-  const std::atomic_ref<std::int64_t> mine(stepping->mCounts[stepping->mSlot]);
-  const std::atomic_ref<std::int64_t> theirs(stepping->mCounts[1 - stepping->mSlot]);
+  if (!stepping || !stepping->mShared || stepping->mIsAlone) return false;
+  const auto mine = shared(stepping->mShared->frames[stepping->mSlot]);
+  const auto theirs = shared(stepping->mShared->frames[1 - stepping->mSlot]);
   while (mine.load() - theirs.load() >= kFramesApart) {
     if (!stepping->mIsOtherAlive()) {
       stepping->mIsAlone = true;
@@ -68,13 +88,67 @@ bool FrameStep::beforeFrame() {
   return true;
 }
 
-SecondClient::SecondClient(const std::string& test, const std::vector<std::pair<std::string, std::string>>& variables) {
+void FrameStep::settleWithServer() {
+  if (!stepping || !stepping->mShared || stepping->mIsAlone) return;
+  Shared& counts = *stepping->mShared;
+  const NetProxy::Statistics& client = Tcp::mNetProxy.statistics();
+  shared(counts.session).store(client.sessionId);
+  const auto isSettled = [&] {
+    return !Tcp::mNetProxy.isConnected() || (shared(counts.countedSession).load() == client.sessionId &&
+                                             shared(counts.handled).load() == client.framesPosted &&
+                                             shared(counts.sent).load() == client.framesReceived);
+  };
+  // No bound in real time, as in TestServer::settle; the first process's test ends this one if it waits in vain.
+  const auto note = std::chrono::steady_clock::now() + 60s;
+  bool noted = false;
+  while (!isSettled()) {
+    if (!stepping->mIsOtherAlive()) {
+      stepping->mIsAlone = true;
+      return;
+    }
+    if (!noted && std::chrono::steady_clock::now() > note) {
+      noted = true;
+      std::fprintf(stderr, "the server has not answered this client in a minute; still waiting\n");
+    }
+    std::this_thread::sleep_for(100us);
+  }
+}
+
+void FrameStep::tellServerCounts(const std::stop_token& stop) {
+  Shared& counts = *mShared;
+  while (!stop.stop_requested()) {
+    const int session = static_cast<int>(shared(counts.session).load());
+    const std::optional<SessionCounts> read = session > 0 ? mCountSession(session) : std::nullopt;
+    if (read) {
+      // The counts before the session's id: a reader that sees this session's id then reads its counts.
+      shared(counts.handled).store(read->handled);
+      shared(counts.sent).store(read->sent);
+      shared(counts.countedSession).store(session);
+    } else {
+      shared(counts.countedSession).store(0);
+    }
+    std::this_thread::sleep_for(50us);
+  }
+}
+
+SecondClient::SecondClient(TestServer& server, const std::string& test,
+                           const std::vector<std::pair<std::string, std::string>>& variables) {
   const std::string program = std::filesystem::read_symlink("/proc/self/exe");
   std::string alsoHidden = "--gtest_also_run_disabled_tests";
   std::string filter = "--gtest_filter=" + test;
   char* arguments[] = {const_cast<char*>(program.c_str()), alsoHidden.data(), filter.data(), nullptr};
   const std::filesystem::path counts = mTemporary.path() / "frames";
-  mStep = std::make_unique<FrameStep>(counts, 0, [this] { return !hasEnded(); });
+  const auto countSession = [&server](int sessionId) -> std::optional<FrameStep::SessionCounts> {
+    const auto held = server.server().lock();
+    for (const practice::Session* session : server.server().sessions()) {
+      if (session->id() == sessionId && session->isOpen()) {
+        return FrameStep::SessionCounts{session->framesHandled(), session->framesSent()};
+      }
+    }
+    return std::nullopt;
+  };
+  mStep = std::make_unique<FrameStep>(
+      counts, 0, [this] { return !hasEnded(); }, countSession);
   std::vector<std::string> environment{"TMPDIR=" + mTemporary.path().string(),
                                        std::string(FrameStep::kVariable) + "=" + counts.string()};
   for (const auto& [name, value] : variables) environment.push_back(name + "=" + value);

@@ -7,7 +7,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -16,20 +19,35 @@
 namespace test {
 
 class Journey;
+class TestServer;
 
 /// The frames of the two clients of a two-client journey, counted side by side in a file that both processes map.
 /// Before each of its frames a client waits while it is kFramesApart frames ahead of the other, so that a wait of one
 /// for what the other does is bounded in the game's time of both, and a slow process, a loaded machine or a sanitizer
 /// makes the journey slower, never red. The wait ends when the other process is gone. Main thread.
+///
+/// The server lives in the first process. Its own client settles with it before each frame (TestServer::settle); the
+/// second cannot see the server, so the first process tells it, in the same file, how many of the second client's
+/// frames the server has handled and how many it has sent, and the second waits for those as the first does.
 class FrameStep {
  public:
   static constexpr std::int64_t kFramesApart = 20;
   /// The variable that tells the second client where the counts are.
   static constexpr const char* kVariable = "ZORQ_FRAME_STEP";
 
+  /// What the server has done with one session: the frames that it has handled and sent, or nothing when it has no
+  /// open session of that id.
+  struct SessionCounts {
+    int handled = 0;
+    int sent = 0;
+  };
+  using CountSession = std::function<std::optional<SessionCounts>(int sessionId)>;
+
   /// Maps the counts in `file`, made if need be, as those of the first client (`slot` 0) or the second (1), for as long
-  /// as it lives; `isOtherAlive` tells whether the other process is still there.
-  FrameStep(const std::filesystem::path& file, int slot, std::function<bool()> isOtherAlive);
+  /// as it lives; `isOtherAlive` tells whether the other process is still there. The first client's also gives
+  /// `countSession`, which reads the server, and tells the second what it reads until it goes.
+  FrameStep(const std::filesystem::path& file, int slot, std::function<bool()> isOtherAlive,
+            CountSession countSession = {});
   ~FrameStep();
   FrameStep(const FrameStep&) = delete;
   FrameStep& operator=(const FrameStep&) = delete;
@@ -37,11 +55,21 @@ class FrameStep {
   /// Keeps step before a frame of this process's client, if it has another to keep step with. Whether it has.
   static bool beforeFrame();
 
+  /// In the second client, before a frame: waits until the server has handled every frame that this client has posted,
+  /// and this client has received every frame that the server has sent it, as TestServer::settle does for the first.
+  static void settleWithServer();
+
  private:
-  std::int64_t* mCounts = nullptr;  ///< the first client's frames, then the second's
+  struct Shared;
+
+  void tellServerCounts(const std::stop_token& stop);
+
+  Shared* mShared = nullptr;
   int mSlot = 0;
   std::function<bool()> mIsOtherAlive;
   bool mIsAlone = false;  ///< once the other is gone
+  CountSession mCountSession;
+  std::jthread mTeller;  ///< in the first process, tells the second what the server has done with its frames
 };
 
 /// A second client: this test program run again, in a process of its own, for one hidden test. It ends with the test
@@ -49,11 +77,14 @@ class FrameStep {
 /// process's own, which goes with it.
 ///
 /// While it runs, the two clients keep step (see FrameStep): the game's clock of neither, nor the server's, which goes
-/// with this process's, runs ahead of the other's, however fast or slowly each process makes its frames.
+/// with this process's, runs ahead of the other's, however fast or slowly each process makes its frames; and each
+/// client makes a frame only once the server has answered what it sent before.
 class SecondClient {
  public:
-  /// Runs the hidden test `test` (such as "Journey.DISABLED_DuoSecondClient") with `variables` in its environment.
-  SecondClient(const std::string& test, const std::vector<std::pair<std::string, std::string>>& variables);
+  /// Runs the hidden test `test` (such as "Journey.DISABLED_DuoSecondClient") with `variables` in its environment, as a
+  /// client of `server`.
+  SecondClient(TestServer& server, const std::string& test,
+               const std::vector<std::pair<std::string, std::string>>& variables);
   ~SecondClient() { kill(); }
   SecondClient(const SecondClient&) = delete;
   SecondClient& operator=(const SecondClient&) = delete;
