@@ -128,7 +128,6 @@ class UIMgr {
   void showSynPvpArenaTipUI(bool won, int first, int second);
   void showCsPvpArenaTipUI(bool won, int first);
   void showRetinueUI();
-  void showConstellationUI();
 
   // Prompt tips, on the running scene; Tips.h has the short forms. A point whose x is 0 means the screen's centre.
 

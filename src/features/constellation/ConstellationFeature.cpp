@@ -22,6 +22,5 @@ ZORQ_FEATURE(Constellation) {
 
 // A new screen each time: none is kept for the answers, which reach it as a UI message.
 void showStarUI() { uiMgr().show<StarUI>(); }
-void UIMgr::showConstellationUI() { showStarUI(); }
 
 void MainUI::showCanStarEffect(bool show) { paintRedDot("star", show); }

@@ -1,9 +1,9 @@
 #pragma once
 
 // What the rest of the game may name of the quests; the other headers of this folder are their own. The features
-// report what a quest counts to the main character's quest book (`World::mMainRole->mRoleQuestMgr`), and the daily
-// quests' page reads the quest table (QuestMgr) through it. Where the quest path leads the player to a screen of a
-// feature above the quests, the book publishes one of the events below and that feature opens its screen.
+// report what a quest counts to the main character's quest book (`World::mMainRole->mRoleQuestMgr`), whose header
+// brings the quest table (QuestMgr) that the daily quests' page reads. Where the quest path or the NPC's dialog leads
+// the player to a feature above the quests, the quests publish one of the events below and that feature answers it.
 
 #include "features/quest/RoleQuestMgr.h"
 
