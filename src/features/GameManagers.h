@@ -9,9 +9,6 @@
 #include "core/World.h"
 #include "features/UiMessage.h"
 
-class TaskDialog;
-class TaskUI;
-
 // Where the managers of the features are found, and what the features keep beside them for the game of one stay.
 // Naming a class here declares it, so this header includes none of them. `Game` (app/game/Game.h) derives from
 // GameManagers and World, so that app names them `Game::mMap`; a feature names them `GameManagers::mMap` and
@@ -49,12 +46,6 @@ class GameManagers {
   static inline class MainRolePropCheck* mMainRolePropCheck = nullptr;
   static inline class Poster* mUpdateUIPoster = nullptr;
   static inline class Map* mMap = nullptr;
-  static inline class TaskManager* mTaskMgr = nullptr;
-
-  // The quest panels that the game keeps for its whole life (the quest feature makes them), and what features post.
-
-  static inline TaskDialog* mDialog = nullptr;
-  static inline TaskUI* mTaskui = nullptr;
   static inline int mMonsterCounter = 0;
 
   /// An object of a map's object group: "x", "y", "name" and so on.

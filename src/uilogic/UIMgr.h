@@ -118,12 +118,8 @@ class UIMgr {
 
   void showBattleDialog(int speakerId, int dialogId, DialogState state);
   void showChannelSelect();
-  /// The quest log, which the game keeps parked.
-  void showTaskUI();
 
   // Of the features, still to move to their public headers.
-
-  void showDailyTask();
 
   // Prompt tips, on the running scene; Tips.h has the short forms. A point whose x is 0 means the screen's centre.
 

@@ -52,7 +52,7 @@ constexpr int kEmberPrint = 130;  // the warrior's, in the first print copy
 constexpr int kNet = 906;
 constexpr int kTowerFloor = 506701;
 
-TaskDialog& npcDialog() { return *Game::mDialog; }
+TaskDialog& npcDialog() { return *TaskDialog::mCurrent; }
 RoleQuestMgr& book() { return *Game::mMainRole->mRoleQuestMgr; }
 DungeonsUI* dungeons() { return uiMgr().find<DungeonsUI>(); }
 ActivityUI* hub() { return uiMgr().find<ActivityUI>(); }

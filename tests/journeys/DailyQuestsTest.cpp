@@ -41,7 +41,7 @@ constexpr int kHerbs = 9002;                 ///< the next
 constexpr int kTextDailyQuestsOpen = 68216;  ///< the town's tip on their button
 
 RoleQuestMgr& book() { return *Game::mMainRole->mRoleQuestMgr; }
-TaskDialog& npcDialog() { return *Game::mDialog; }
+TaskDialog& npcDialog() { return *TaskDialog::mCurrent; }
 DailyTaskUI* dailyTask() { return uiMgr().find<DailyTaskUI>(); }
 
 /// A hero of the daily quests' level who has done the main line of the first levels, so that the Elder's dialog holds

@@ -93,7 +93,7 @@ namespace {
 constexpr int kFirstLoginDay = 1212;  // the take button of the award centre's first day
 
 MainRole& hero() { return *Game::mMainRole; }
-TaskDialog& npcDialog() { return *Game::mDialog; }
+TaskDialog& npcDialog() { return *TaskDialog::mCurrent; }
 
 constexpr int kGate = 3001;
 constexpr float kCoveredWithin = 60;

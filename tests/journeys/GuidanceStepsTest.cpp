@@ -239,7 +239,7 @@ TEST_P(GuidanceSteps, HiredAlliesLessonFollowsTheQuestThatStartsIt) {
   tapHandler("onMenuItemTaskClicked");
   tapHandler("onMenuItemUnacceptTaskClicked");
   tapText("Accept");
-  waitUntil([] { return Game::mDialog->isShowing(); }, "the Elder's dialog");
+  waitUntil([] { return TaskDialog::mCurrent->isShowing(); }, "the Elder's dialog");
   for (const char* row : {"[Side] The Old Mine (New)", "How do I get there?", "I will go down."}) {
     tapText(row);
     waitForAnswers();
@@ -280,7 +280,7 @@ void riseALevel(Journey& journey) {
 
 /// Picks each row of the NPC's dialog in turn.
 void talk(Journey& journey, const std::vector<const char*>& rows) {
-  journey.waitUntil([] { return Game::mDialog->isShowing(); }, "the NPC's dialog");
+  journey.waitUntil([] { return TaskDialog::mCurrent->isShowing(); }, "the NPC's dialog");
   for (const char* row : rows) {
     journey.tapText(row);
     journey.waitForAnswers();

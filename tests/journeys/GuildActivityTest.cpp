@@ -130,7 +130,7 @@ void talkToSteward(Journey& journey) {
   Game::mMainRole->walkTo(steward->getPosition() - engine::Point(150, 0), 0, "run");
   journey.waitUntil([&] { return engine::Rect({}, engine::winSize()).contains(onScreen()); }, "the steward in view");
   journey.stage().tap(onScreen());
-  journey.waitUntil([] { return Game::mDialog && Game::mDialog->isShowing(); }, "the steward's dialog");
+  journey.waitUntil([] { return TaskDialog::mCurrent && TaskDialog::mCurrent->isShowing(); }, "the steward's dialog");
 }
 
 /// The right (+1) or left (-1) arrow of a screen's paged view.

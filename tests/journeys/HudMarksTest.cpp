@@ -250,9 +250,9 @@ bool insideTheWindowFrame(engine::Node& screen, const engine::Node& node) {
 /// end, row by row.
 void walkTheQuestPathAndTalk(Journey& journey, const std::string& npc) {
   journey.tapHandler("onMenuItemPathFindingClicked");
-  journey.waitUntil([] { return Game::mDialog->isShowing(); }, npc, 60);
-  for (int line = 0; line < 12 && Game::mDialog->isShowing(); ++line) {
-    engine::Node* row = test::findByTags(*Game::mDialog, {1010, 1013, 1, 1});
+  journey.waitUntil([] { return TaskDialog::mCurrent->isShowing(); }, npc, 60);
+  for (int line = 0; line < 12 && TaskDialog::mCurrent->isShowing(); ++line) {
+    engine::Node* row = test::findByTags(*TaskDialog::mCurrent, {1010, 1013, 1, 1});
     ASSERT_NE(row, nullptr);
     journey.stage().tap(*row);
     journey.waitForAnswers();
@@ -881,7 +881,7 @@ TEST_P(HudMarksAngerLesson, LeadsEveryKindOfHeroToRaiseItsAngerSkill) {
   stage().savePng(picture + "-after.png");
   EXPECT_THAT(bottomButtonsUnderTheBubble(*this), IsEmpty()) << "the quests' button, its dot and caption in view";
   stage().tap(centre(*test::findByHandler(hud(), "onMenuItemTaskClicked")));
-  waitUntil([] { return test::isOnScreen(*Game::mTaskui); }, "the quests, at a tap on their button");
+  waitUntil([] { return test::isOnScreen(*TaskUI::mCurrent); }, "the quests, at a tap on their button");
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, HudMarksAngerLesson, ValuesIn(kHeroesInWindows),

@@ -437,7 +437,7 @@ TEST_F(Journey, PetActivityAdventureGuidesANewcomerFromTheQuestToTheEntry) {
   tapHandler("onMenuItemTaskClicked");
   tapHandler("onMenuItemUnacceptTaskClicked");
   tapText("Accept");
-  waitUntil([] { return Game::mDialog->isShowing(); }, "the captain's dialog");
+  waitUntil([] { return TaskDialog::mCurrent->isShowing(); }, "the captain's dialog");
   tapText("[Side] A Pet's First Steps (New)");
   waitForAnswers();
   for (const char* answer : {"How do I go?", "I will."}) {

@@ -9,6 +9,7 @@
 #include "core/role/MainRole.h"
 #include "features/copy/Copy.h"
 #include "features/copy/LevelChooseDialog.h"
+#include "features/quest/QuestMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
 #include "hooks/Events.h"
@@ -63,7 +64,7 @@ TEST_F(Journey, QuestBookLeadsToTheElderAndKeepsTheQuestAcrossALogin) {
   waitUntil([] { return !Game::current()->getIsFindingPath(); }, "the hero reaches the Elder");
   EXPECT_LT(distanceTo(kElder), 150);
 
-  ASSERT_TRUE(Game::mDialog->isShowing()) << "the Elder speaks at the end of the path";
+  ASSERT_TRUE(TaskDialog::mCurrent->isShowing()) << "the Elder speaks at the end of the path";
   tapText("[Main] Embers of Hope (New)");
   tapText("I will find her.");
   tapText("I will.");
@@ -77,7 +78,7 @@ TEST_F(Journey, QuestBookLeadsToTheElderAndKeepsTheQuestAcrossALogin) {
   stage().savePng("quest_book_to_the_captain.png");
 
   tapHandler("onMenuItemPathFindingClicked");
-  waitUntil([] { return Game::mDialog->isShowing(); }, "the captain's dialog");
+  waitUntil([] { return TaskDialog::mCurrent->isShowing(); }, "the captain's dialog");
   std::vector<DialogFinished> talks;
   const auto listening = events::subscribe<DialogFinished>([&](const DialogFinished& talk) { talks.push_back(talk); });
   tapText("[Main] Embers of Hope (Talk)");
@@ -95,7 +96,7 @@ TEST_F(Journey, QuestBookLeadsToTheElderAndKeepsTheQuestAcrossALogin) {
   EXPECT_EQ(book().isQuestWorking(kFirstQuest), kQuestSubmittable);
 
   tapHandler("onMenuItemPathFindingClicked");
-  waitUntil([] { return Game::mDialog->isShowing(); }, "the captain's dialog");
+  waitUntil([] { return TaskDialog::mCurrent->isShowing(); }, "the captain's dialog");
   tapText("[Main] Embers of Hope (Complete)");
   tapText("Ready when you are.");
   waitForAnswers();
@@ -105,7 +106,7 @@ TEST_F(Journey, QuestBookLeadsToTheElderAndKeepsTheQuestAcrossALogin) {
   EXPECT_EQ(book().checkNpcQuestSign(kCaptain), RoleQuestMgr::kSignNewQuest);
 
   tapHandler("onMenuItemPathFindingClicked");
-  waitUntil([] { return Game::mDialog->isShowing(); }, "the captain's dialog");
+  waitUntil([] { return TaskDialog::mCurrent->isShowing(); }, "the captain's dialog");
   tapText("[Main] The Forest Road (New)");
   tapText("Leave it to me.");
   tapText("On my way.");
@@ -201,5 +202,39 @@ TEST_F(Journey, CopyEntryToASceneWithoutARowLeavesTheHeroInTown) {
   EXPECT_EQ(Game::getState(), GameState::Playing);
   EXPECT_NE(uiMgr().find<LevelChooseDialog>(), nullptr) << "the chooser stays, to choose again";
 }
+
+/// A side quest whose step is counted by a feature above the quests, and the screen of that feature.
+struct LedQuest {
+  const char* name;
+  int quest;
+  const char* screen;
+};
+
+const LedQuest kLedQuests[] = {
+    {"HallOfFame", 3501, "FamousHallUI"},
+    {"Constellations", 3503, "StarUI"},
+};
+
+void PrintTo(const LedQuest& led, std::ostream* out) { *out << led.name; }
+
+class QuestBookLeads : public Journey, public testing::WithParamInterface<LedQuest> {};
+
+// With the quest under way as the only one left, the path opens the screen where its step is done.
+TEST_P(QuestBookLeads, ToTheScreenOfTheQuestsStep) {
+  const LedQuest& led = GetParam();
+  addCharacter({.level = 20}, [&](practice::Character& character) {
+    character.saved["quests"]["doing"][std::to_string(led.quest)].append(0);
+    for (const auto& [id, quest] : QuestMgr::all()) {
+      if (id != led.quest && quest->type != Quest::kDaily) character.saved["quests"]["finished"].append(id);
+    }
+  });
+  enterTown();
+  ASSERT_EQ(book().mPathQuestId, led.quest);
+  tapHandler("onMenuItemPathFindingClicked");
+  waitUntil([&] { return uiMgr().isOpen(led.screen); }, led.screen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, QuestBookLeads, testing::ValuesIn(kLedQuests),
+                         [](const testing::TestParamInfo<LedQuest>& led) { return std::string(led.param.name); });
 
 }  // namespace

@@ -38,8 +38,8 @@ constexpr int kElder = 2001;
 constexpr int kCaptain = 2002;
 
 RoleQuestMgr& book() { return *Game::mMainRole->mRoleQuestMgr; }
-TaskUI& questLog() { return *Game::mTaskui; }
-TaskDialog& npcDialog() { return *Game::mDialog; }
+TaskUI& questLog() { return *TaskUI::mCurrent; }
+TaskDialog& npcDialog() { return *TaskDialog::mCurrent; }
 
 /// A quest of the test's own, beside those of the sample.
 void addQuest(Journey& journey, int id, Keys keys) {

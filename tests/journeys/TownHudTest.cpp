@@ -235,7 +235,7 @@ TEST_F(Journey, TownDialogsAnswerReturnAndEscape) {
 
   tapHandler("onMenuItemTaskClicked");
   stage().pressEditKey(engine::EditKey::Escape);
-  EXPECT_TRUE(isParked(*Game::mTaskui)) << "Escape closes a screen by its close button";
+  EXPECT_TRUE(isParked(*TaskUI::mCurrent)) << "Escape closes a screen by its close button";
   stage().pressEditKey(engine::EditKey::Escape);  // nothing is open: nothing happens
   EXPECT_EQ(heard, "no yes cancel noted ");
 }

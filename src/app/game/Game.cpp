@@ -23,7 +23,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/sprites/FrameCache.h"
 #include "features/guide/Guide.h"
-#include "features/quest/RoleQuestMgr.h"
+#include "features/quest/Quest.h"
 #include "graph/Map.h"
 #include "graph/MapLayer.h"
 #include "graph/ObjLayer.h"
@@ -129,8 +129,7 @@ void Game::releaseShared() {
   mMapLayer = nullptr;
   mObjLayer = nullptr;
   mForegroundLayer = mBackgroundLayer = mMiddlegroundLayer = nullptr;
-  mDialog = nullptr;
-  mTaskui = nullptr;
+  forgetQuestPanels();
   mCurSceneData = nullptr;
   mIsSwitchingScene = mIsStartLogingSchedule = false;
 }
@@ -224,8 +223,7 @@ void Game::relayout() {
 void Game::rebuildUI() {
   uiMgr().closeAllScreens();
   if (TownHud* hud = TownHud::current()) hud->close();
-  mDialog = nullptr;
-  mTaskui = nullptr;
+  forgetQuestPanels();
   if (Node* scene = getParent()) Feature::makePanels(*scene);
 }
 

@@ -20,7 +20,7 @@
 #include "features/guide/Guide.h"
 #include "features/petelite/PetElite.h"
 #include "features/printcopy/PrintCopy.h"
-#include "features/quest/RoleQuestMgr.h"
+#include "features/quest/Quest.h"
 #include "features/sweep/Sweep.h"
 #include "features/wardrobe/Wardrobe.h"
 #include "graph/MapLayer.h"

@@ -7,7 +7,7 @@
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
-#include "features/quest/RoleQuestMgr.h"
+#include "features/quest/Quest.h"
 #include "features/worldboss/WorldBoss.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"

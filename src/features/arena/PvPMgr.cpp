@@ -17,7 +17,7 @@
 #include "features/arena/ArenaActivityUI.h"
 #include "features/arena/ArenaUI.h"
 #include "features/guide/Guide.h"
-#include "features/quest/RoleQuestMgr.h"
+#include "features/quest/Quest.h"
 #include "hooks/TestToolEvents.h"
 #include "protocol/messages/Arena.h"
 #include "tcp/RequestLock.h"

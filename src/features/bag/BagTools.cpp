@@ -18,7 +18,7 @@
 #include "core/item/BackBag.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
-#include "features/quest/RoleQuestMgr.h"
+#include "features/quest/Quest.h"
 
 namespace BagTools {
 

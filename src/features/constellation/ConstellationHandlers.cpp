@@ -7,7 +7,7 @@
 #include "features/GameManagers.h"
 #include "features/UiMessage.h"
 #include "features/constellation/ConstellationMgr.h"
-#include "features/quest/RoleQuestMgr.h"
+#include "features/quest/Quest.h"
 #include "hooks/RedDots.h"
 #include "hooks/TestToolEvents.h"
 #include "protocol/messages/Skill.h"

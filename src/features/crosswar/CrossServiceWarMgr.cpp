@@ -19,7 +19,7 @@
 #include "features/crosswar/CrossServiceWarTableView.h"
 #include "features/crosswar/CrossServiceWarUI.h"
 #include "features/crosswar/CrossWar.h"
-#include "features/quest/RoleQuestMgr.h"
+#include "features/quest/Quest.h"
 #include "hooks/ArenaTipEvents.h"
 #include "hooks/Events.h"
 #include "protocol/messages/CrossServerWar.h"

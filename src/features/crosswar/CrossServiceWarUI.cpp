@@ -31,7 +31,7 @@
 #include "features/crosswar/CrossServiceWarMgr.h"
 #include "features/crosswar/CrossServiceWarTableView.h"
 #include "features/crosswar/CrossWar.h"
-#include "features/quest/RoleQuestMgr.h"
+#include "features/quest/Quest.h"
 #include "features/teamup/TeamUp.h"
 #include "protocol/messages/CrossServerWar.h"
 #include "protocol/messages/Purchase.h"

@@ -6,10 +6,10 @@
 #include "features/crosswar/CrossServiceWarMgr.h"
 #include "features/crosswar/CrossServiceWarUI.h"
 #include "features/crosswar/CrossWar.h"
+#include "features/quest/Quest.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/Feature.h"
 #include "hooks/ModeEvents.h"
-#include "hooks/QuestGuidanceEvents.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 

@@ -9,6 +9,9 @@
 /// Opens the daily schedule on the events and points that the manager holds.
 void showDailyScheduleUI();
 
+/// Opens the daily quests' page.
+void showDailyTask();
+
 /// Stops the hero and opens the chooser of the copies of a scene type, filled; nothing while one is open. The
 /// schedule's and the helper's shortcuts to a copy both lead here.
 void openScheduleCopyChooser(int sceneType);

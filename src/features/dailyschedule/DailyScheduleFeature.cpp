@@ -9,12 +9,13 @@
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
 #include "features/dailypvp/DailyPvp.h"
+#include "features/dailyschedule/DailySchedule.h"
 #include "features/dailyschedule/DailyScheduleMgr.h"
 #include "features/dailyschedule/DailyTaskUI.h"
 #include "features/famoushall/FamousHall.h"
 #include "features/guild/Guild.h"
 #include "features/guildactivity/GuildActivity.h"
-#include "features/quest/RoleQuestMgr.h"
+#include "features/quest/Quest.h"
 #include "features/social/Social.h"
 #include "graph/Kit.h"
 #include "hooks/CopyResultEvents.h"
@@ -74,8 +75,7 @@ ZORQ_FEATURE(DailySchedule) {
                   .action = openSchedule,
                   .steps = kStandFirst,
                   .arrow = "dailySchedule"});
-  feature.button(
-      {.handler = "onMenuItemDailytaskClicked", .action = [] { uiMgr().showDailyTask(); }, .arrow = "daily"});
+  feature.button({.handler = "onMenuItemDailytaskClicked", .action = [] { showDailyTask(); }, .arrow = "daily"});
   // A box that the day's points open, or events that a level opened since the schedule was last looked at.
   feature.redDot("dailySchedule", [] { return manager()->isCanGetDailyScheduleAward() || manager()->mNewEventMark; });
   // Back in town after a shortcut led away, the schedule comes back.
@@ -97,7 +97,8 @@ ZORQ_FEATURE(DailySchedule) {
       schedule->mReopen = false;
     }
   });
-  // The daily quests' page shows the daily quests and the daily PvP.
+  // The daily quests' page shows the daily quests and the daily PvP; a daily quest that is done is handed in there.
+  feature.on<DailyQuestsLed>([](const DailyQuestsLed&) { showDailyTask(); });
   feature.on<DailyQuestsChanged>([](const DailyQuestsChanged&) {
     if (DailyTaskUI* page = uiMgr().find<DailyTaskUI>()) page->setShowContent();
   });

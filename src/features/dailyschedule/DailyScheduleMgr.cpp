@@ -21,7 +21,7 @@
 #include "features/crosswar/CrossWar.h"
 #include "features/dailyschedule/DailySchedule.h"
 #include "features/dailyschedule/DailyScheduleUI.h"
-#include "features/quest/RoleQuestMgr.h"
+#include "features/quest/Quest.h"
 #include "hooks/RedDots.h"
 #include "protocol/messages/Activity.h"
 #include "protocol/messages/Link.h"

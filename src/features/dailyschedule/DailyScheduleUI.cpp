@@ -587,7 +587,7 @@ void DailyScheduleUI::goAnswer(int) { Tcp::send(req_answerinfo_get()); }
 void DailyScheduleUI::goMysteriousShop(int) { events::publish(MysticMerchantAsked{}); }
 
 void DailyScheduleUI::goDailyQuest(int) {
-  uiMgr().showDailyTask();
+  showDailyTask();
   uiMgr().deleteNewguidanceArrow("daily");
 }
 

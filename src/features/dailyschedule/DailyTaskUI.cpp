@@ -12,9 +12,9 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/dailypvp/DailyPvp.h"
+#include "features/dailyschedule/DailySchedule.h"
 #include "features/guide/Guide.h"
-#include "features/quest/QuestMgr.h"
-#include "features/quest/RoleQuestMgr.h"
+#include "features/quest/Quest.h"
 #include "hooks/RedDots.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
@@ -89,7 +89,7 @@ Point behind() { return {World::getWidth() * 100.f, World::getHeight() * 100.f};
 ZORQ_SCREEN(DailyTaskUI, .layout = "DailyTask.layout", .depth = 131, .mode = ScreenMode::Full,
             .whenOpen = WhenOpen::Replace);
 
-void UIMgr::showDailyTask() { show<DailyTaskUI>(); }
+void showDailyTask() { uiMgr().show<DailyTaskUI>(); }
 
 DailyTaskUI::DailyTaskUI() {
   on("onMenuItemDailyTaskClicked", &DailyTaskUI::onMenuItemDailyTaskClicked);

@@ -6,9 +6,9 @@
 #include "features/bag/Bag.h"
 #include "features/enhance/Enhance.h"
 #include "features/enhance/EquipTransformationUI.h"
+#include "features/quest/Quest.h"
 #include "hooks/EnhanceEvents.h"
 #include "hooks/Feature.h"
-#include "hooks/QuestLeadEvents.h"
 #include "uilogic/UIMgr.h"
 
 void showEquipmentUI() { uiMgr().show<EquipTransformationUI>(); }

@@ -20,7 +20,7 @@
 #include "features/enhance/BaptizeTableViews.h"
 #include "features/enhance/EquipTransformationUI.h"
 #include "features/guide/Guide.h"
-#include "features/quest/RoleQuestMgr.h"
+#include "features/quest/Quest.h"
 #include "protocol/messages/Bag.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"

@@ -7,7 +7,7 @@
 #include "features/activity/Activity.h"
 #include "features/dailyactivity/DailyActivity.h"
 #include "features/famoushall/FamousDungeMgr.h"
-#include "features/quest/RoleQuestMgr.h"
+#include "features/quest/Quest.h"
 #include "hooks/Feature.h"
 #include "hooks/GameEvents.h"
 #include "hooks/ModeEvents.h"
@@ -42,6 +42,7 @@ ZORQ_FEATURE(FamousHall) {
                   .action = [] { manager()->reqFamousDungeData(); },
                   .steps = kStandFirst,
                   .arrow = "famousHall"});
+  feature.on<FamousHallLed>([](const FamousHallLed&) { manager()->reqFamousDungeData(); });
   feature.everySecond([] {
     if (inHall()) manager()->perSecTimer(kEverySecond);
   });

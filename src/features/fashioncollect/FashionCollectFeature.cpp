@@ -3,8 +3,8 @@
 #include "features/fashioncollect/FashionCollect.h"
 #include "features/fashioncollect/FashionCollectMgr.h"
 #include "features/fashioncollect/FashionCollectUI.h"
+#include "features/quest/Quest.h"
 #include "hooks/Feature.h"
-#include "hooks/QuestLeadEvents.h"
 #include "hooks/RiseTipEvents.h"
 #include "uilogic/UIMgr.h"
 

@@ -12,7 +12,7 @@
 #include "features/UiMessage.h"
 #include "features/fashioncollect/FashionCollectUI.h"
 #include "features/fashioncollect/FashionListView.h"
-#include "features/quest/RoleQuestMgr.h"
+#include "features/quest/Quest.h"
 #include "hooks/RedDots.h"
 #include "protocol/messages/Fashion.h"
 #include "tcp/Tcp.h"

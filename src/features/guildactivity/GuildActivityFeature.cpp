@@ -11,6 +11,7 @@
 #include "features/guildactivity/GuildBossUI.h"
 #include "features/guildactivity/TreasureFightMgr.h"
 #include "features/guildactivity/TreasureResultMgrs.h"
+#include "features/quest/Quest.h"
 #include "features/worldboss/WorldBoss.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/Feature.h"
@@ -45,6 +46,7 @@ ZORQ_FEATURE(GuildActivities) {
   feature.on<TrainingStarted>([](const TrainingStarted& started) {
     if (ChallengeMgr::mCurrent) ChallengeMgr::mCurrent->reqEnterChallenge(started.difficulty, started.sceneId);
   });
+  feature.on<ManorKeeperAsked>([](const ManorKeeperAsked&) { TreasureManorsMgr::reqTreasureManorData(); });
 
   GuildHallWays& ways = guildHallWays();
   ways.play[kGuildBoss] = [] {

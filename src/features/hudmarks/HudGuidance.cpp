@@ -13,7 +13,7 @@
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/guide/Guide.h"
-#include "features/quest/RoleQuestMgr.h"
+#include "features/quest/Quest.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/MainUITags.h"

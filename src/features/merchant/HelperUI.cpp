@@ -39,7 +39,7 @@
 #include "features/petelite/PetElite.h"
 #include "features/petmatch/PetMatch.h"
 #include "features/printcopy/PrintCopy.h"
-#include "features/quest/TaskUI.h"
+#include "features/quest/Quest.h"
 #include "features/skills/Skills.h"
 #include "features/worldboss/WorldBoss.h"
 #include "graph/Kit.h"
@@ -384,12 +384,12 @@ void HelperUI::goDiceGame(int) { goFunny_Dice(); }
 void HelperUI::goTicketActivity(int activityId) { showTicketActivityUI(activityId); }
 
 void HelperUI::goNatrualTask(int) {
-  if (GameManagers::mTaskui) GameManagers::mTaskui->showTaskUI();
+  showTaskUI();
   uiMgr().moveTownHud(kParkingPlace);
 }
 
 void HelperUI::goDailyTask(int) {
-  uiMgr().showDailyTask();
+  showDailyTask();
   uiMgr().deleteNewguidanceArrow("daily");
 }
 

@@ -4,6 +4,7 @@
 #include "features/mysticalcopy/FailAwardUI.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "features/mysticalcopy/MysticalCopyTipsUI.h"
+#include "features/quest/Quest.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/CopyResultEvents.h"
 #include "hooks/Feature.h"
@@ -34,6 +35,10 @@ ZORQ_FEATURE(MysticalCopy) {
   });
   feature.on<TestToolOneKeyPassed>([](const TestToolOneKeyPassed& pass) {
     if (pass.type == SceneType::MysticalCopy) manager()->reqPassAtOnce();
+  });
+  feature.on<PetCampLed>([](const PetCampLed&) {
+    manager()->mAskedByQuest = true;
+    manager()->reqGetCopyIndex();
   });
   feature.on<MysticalBossDialogEnded>([](const MysticalBossDialogEnded&) { manager()->dialogEnd(); });
   feature.on<MainRoleDefeated>([](const MainRoleDefeated& defeated) {

@@ -11,6 +11,7 @@
 #include "features/pet/PetMarks.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/petgear/PetGear.h"
+#include "features/quest/Quest.h"
 #include "hooks/Feature.h"
 #include "hooks/GameEvents.h"
 #include "hooks/LedScreenEvents.h"
@@ -30,6 +31,8 @@ ZORQ_FEATURE(Pets) {
   feature.on<PetEggGuided>([](const PetEggGuided&) { PetNews::mCurrent->mPetEggGuidance = true; });
   feature.button({.handler = "onMenuItemPetClicked", .action = openPets});
   feature.button({.handler = "onMenuItemPetHeadClicked", .action = openPets});
+  feature.on<PetEvolutionLed>([](const PetEvolutionLed&) { showPetEvolution(); });
+  feature.on<PetGrowthLed>([](const PetGrowthLed&) { showPetMonsterUI(false, 0); });
   feature.on<PetsAskedFromBag>([](const PetsAskedFromBag& asked) { showPetMonsterUI(asked.guide, asked.itemId); });
   feature.on<PetScreenOpenAsked>(
       [](const PetScreenOpenAsked& asked) { *asked.open = uiMgr().find<PetMonsterUI>() != nullptr; });

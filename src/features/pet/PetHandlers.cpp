@@ -19,7 +19,7 @@
 #include "features/pet/PetMarks.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/pet/PetTableView.h"
-#include "features/quest/RoleQuestMgr.h"
+#include "features/quest/Quest.h"
 #include "hooks/TestToolEvents.h"
 #include "protocol/messages/Pet.h"
 #include "tcp/RequestLock.h"

@@ -13,7 +13,7 @@
 #include "features/GameManagers.h"
 #include "features/mount/Mount.h"
 #include "features/pet/Pet.h"
-#include "features/quest/RoleQuestMgr.h"
+#include "features/quest/Quest.h"
 #include "hooks/Events.h"
 #include "hooks/RedDots.h"
 #include "uilogic/hud/MainUI.h"

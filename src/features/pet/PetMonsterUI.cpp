@@ -23,7 +23,7 @@
 #include "features/pet/PetMarks.h"
 #include "features/pet/PetTableView.h"
 #include "features/petgear/PetGear.h"
-#include "features/quest/RoleQuestMgr.h"
+#include "features/quest/Quest.h"
 #include "protocol/messages/Pet.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"

@@ -25,7 +25,7 @@
 #include "features/pet/PetGrowthRules.h"
 #include "features/pet/PetMarks.h"
 #include "features/pet/PetMonsterUI.h"
-#include "features/quest/RoleQuestMgr.h"
+#include "features/quest/Quest.h"
 #include "protocol/messages/Pet.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"

@@ -8,7 +8,7 @@
 #include "features/dailyactivity/DailyActivity.h"
 #include "features/petadventure/PetAdventure.h"
 #include "features/petadventure/PetAdventureMgr.h"
-#include "features/quest/RoleQuestMgr.h"
+#include "features/quest/Quest.h"
 #include "graph/MapLayer.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/CopyResultEvents.h"
@@ -53,6 +53,7 @@ ZORQ_FEATURE(PetAdventure) {
     showPetAdventureUI();
   });
   feature.manager(PetAdventureMgr::mCurrent, ManagerRank::PetAdventure);
+  feature.on<PetAdventureLed>([](const PetAdventureLed&) { showPetAdventureUI(); });
   feature.on<CopyPassed>([](const CopyPassed& passed) {
     if (passed.type == kAdventure && manager()) reportPass(passed);
   });

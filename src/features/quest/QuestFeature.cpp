@@ -4,9 +4,10 @@
 
 #include "config/system/NewguidanceCfg.h"
 #include "config/world/SceneType.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/copy/Copy.h"
+#include "features/quest/Quest.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
 #include "features/quest/TaskManager.h"
@@ -91,27 +92,32 @@ void countBaptism(const EquipBaptized&) {
 
 }  // namespace
 
+void forgetQuestPanels() {
+  TaskDialog::mCurrent = nullptr;
+  TaskUI::mCurrent = nullptr;
+}
+
 ZORQ_FEATURE(Quests) {
   feature.roleManager(&MainRole::mRoleQuestMgr);
-  feature.manager(GameManagers::mTaskMgr, ManagerRank::Quests);
+  feature.manager(TaskManager::mCurrent, ManagerRank::Quests);
   // The NPC's dialog and the quest log stay in the scene with the game, parked while they are not in use.
   feature.panel(
       []() -> engine::Node* {
-        if (!(GameManagers::mDialog = UILayer::load<TaskDialog>())) return nullptr;
-        GameManagers::mDialog->setTaskManager(GameManagers::mTaskMgr);
-        return parkedInSlot(*GameManagers::mDialog);
+        if (!(TaskDialog::mCurrent = UILayer::load<TaskDialog>())) return nullptr;
+        TaskDialog::mCurrent->setTaskManager(TaskManager::mCurrent);
+        return parkedInSlot(*TaskDialog::mCurrent);
       },
       kDialogDepth);
   feature.panel(
       []() -> engine::Node* {
-        if (!(GameManagers::mTaskui = UILayer::load<TaskUI>())) return nullptr;
+        if (!(TaskUI::mCurrent = UILayer::load<TaskUI>())) return nullptr;
         if (RoleQuestMgr* book = questBook()) {
-          book->addListener(GameManagers::mTaskui);
+          book->addListener(TaskUI::mCurrent);
           // A log made again, as the window changed its shape, shows the book as it stands.
           book->uiAddDoingList();
           book->uiAddAcceptableList();
         }
-        return parkedInSlot(*GameManagers::mTaskui);
+        return parkedInSlot(*TaskUI::mCurrent);
       },
       kLogDepth);
   feature.startUp(BurstRank::Quests, [] { Tcp::send(req_getQuests()); });
@@ -120,7 +126,7 @@ ZORQ_FEATURE(Quests) {
     const RoleQuestMgr* book = questBook();
     return book && book->hasAcceptableMark();
   });
-  feature.button({.handler = "onMenuItemTaskClicked", .action = [] { uiMgr().showTaskUI(); }, .steps = kHideHud});
+  feature.button({.handler = "onMenuItemTaskClicked", .action = [] { showTaskUI(); }, .steps = kHideHud});
   feature.button({.handler = "onMenuItemPathFindingClicked", .action = [] {
                     if (RoleQuestMgr* book = questBook()) book->findPathStart(book->mPathQuestId);
                   }});
@@ -134,7 +140,7 @@ ZORQ_FEATURE(Quests) {
     if (hud && !due.arrowOnly) hud->checkFindPathIcon();
   });
   feature.on<NpcReached>([](const NpcReached& reached) {
-    TaskDialog* dialog = GameManagers::mDialog;
+    TaskDialog* dialog = TaskDialog::mCurrent;
     if (!dialog || dialog->isShowing()) return;
     dialog->setNpc(reached.npcId, reached.conversation);
     dialog->showDialog();

@@ -9,24 +9,19 @@
 #include "config/world/PortalCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/CoreSide.h"
+#include "core/World.h"
 #include "core/object/NPC.h"
 #include "core/object/Scene.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/copy/Copy.h"
-#include "features/famoushall/FamousHall.h"
-#include "features/mysticalcopy/MysticalCopy.h"
-#include "features/pet/Pet.h"
-#include "features/petadventure/PetAdventure.h"
+#include "features/quest/Quest.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/skills/Skills.h"
 #include "graph/MapLayer.h"
 #include "hooks/DungeonEvents.h"
 #include "hooks/Events.h"
 #include "hooks/LedScreenEvents.h"
-#include "hooks/QuestGuidanceEvents.h"
-#include "hooks/QuestLeadEvents.h"
 #include "protocol/messages/Arena.h"
 #include "protocol/messages/Copy.h"
 #include "tcp/Tcp.h"
@@ -172,7 +167,7 @@ void RoleQuestMgr::findPathStart(int questId) {
   if (MainUI* hud = MainUI::current()) hud->removePathArrow();
 
   switch (state) {
-    case kQuestDailyDone: uiMgr().showDailyTask(); break;
+    case kQuestDailyDone: events::publish(DailyQuestsLed{}); break;
     case kQuestUpEquip:
       events::publish(EquipmentWorkLed{});
       uiMgr().deleteNewguidanceArrow("equipment");
@@ -199,24 +194,19 @@ void RoleQuestMgr::findPathStart(int questId) {
       openCopyChooser(SceneType::HireCopy, false);
       Tcp::send(req_doublePotionNum());
       break;
-    case kQuestPetCamp: {
-      MysticalCopyMgr& copies = *MysticalCopyMgr::mCurrent;
-      copies.mAskedByQuest = true;
-      copies.reqGetCopyIndex();
-      break;
-    }
+    case kQuestPetCamp: events::publish(PetCampLed{}); break;
     case kQuestPetAdventure:
-    case kQuestFashionMaterial: showPetAdventureUI(); break;
+    case kQuestFashionMaterial: events::publish(PetAdventureLed{}); break;
     case kQuestFamousHall:
-      FamousDungeMgr::mCurrent->reqFamousDungeData();
+      events::publish(FamousHallLed{});
       questFindPath(questId);
       break;
-    case kQuestPetEvolution: showPetEvolution(); break;
+    case kQuestPetEvolution: events::publish(PetEvolutionLed{}); break;
     case kQuestInspire: events::publish(QuestInspireGuided{}); break;
     case kQuestRetinue: events::publish(RetinueScreenLed{}); break;
     case kQuestBaptize: events::publish(EquipmentWorkLed{}); break;
     case kQuestPetStage:
-    case kQuestPetStar: showPetMonsterUI(false, 0); break;
+    case kQuestPetStar: events::publish(PetGrowthLed{}); break;
     case kQuestFashion: events::publish(FashionCollectionLed{}); break;
     case kQuestDungeon:
       events::publish(DungeonsWanted{SceneType::Dungeon});

@@ -2,8 +2,8 @@
 
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
 #include "hooks/Events.h"
@@ -28,7 +28,7 @@ void hander_ack_recvQuest(const ack_recvQuest& answer) {
   Utils::unLockTcpMsg(RequestLock::RecvQuest);
   if (answer.errorCode != 0) return failTip(kTextNotAccepted);
   book().ackAccpetQuest(answer.questId);
-  if (TaskDialog* dialog = GameManagers::mDialog; dialog && dialog->isShowing())
+  if (TaskDialog* dialog = TaskDialog::mCurrent; dialog && dialog->isShowing())
     dialog->CheckAcceptQuest(answer.questId);
 }
 

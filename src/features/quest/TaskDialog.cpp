@@ -13,7 +13,7 @@
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/Menu.h"
-#include "features/guildactivity/GuildActivity.h"
+#include "features/quest/Quest.h"
 #include "features/quest/QuestMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskUI.h"
@@ -353,7 +353,7 @@ void TaskDialog::onMenuItemCloseClicked() {
   mFirstPick = true;
 }
 
-void TaskDialog::onMenuItemShowManorClicked() { TreasureManorsMgr::reqTreasureManorData(); }
+void TaskDialog::onMenuItemShowManorClicked() { events::publish(ManorKeeperAsked{}); }
 
 // Awards
 

@@ -16,6 +16,9 @@ class TaskManager;
 /// back. Main thread.
 class TaskDialog : public UILayer {
  public:
+  /// The dialog of the game under way, which the quests' declaration makes; null while there is none.
+  static inline TaskDialog* mCurrent = nullptr;
+
   /// What a row is about.
   enum Kind { kToAccept = 1, kToHandIn = 2, kToTalk = 3, kInProgress = 4 };
 

@@ -104,10 +104,13 @@ class TaskData {
   static const ChatData* chatOrNull(const ChatData& chat) { return chat.npcId == 0 ? nullptr : &chat; }
 };
 
-/// The scripted tasks: `GameManagers::mTaskMgr`. It tells its listeners of changes with the numbers of TaskNotice, the
+/// The scripted tasks: `TaskManager::mCurrent`. It tells its listeners of changes with the numbers of TaskNotice, the
 /// task id and the point (0, 0). Nothing in this client sends it tasks yet. Main thread only.
 class TaskManager : public Poster {
  public:
+  /// The tasks of the game under way; null while there is none.
+  static inline TaskManager* mCurrent = nullptr;
+
   enum TaskNotice : int {
     kAddAccepted = 20,
     kAddUnaccepted = 21,

@@ -1,11 +1,11 @@
 #include "features/quest/TaskTableViews.h"
 
 #include "common/MultiLanguageAdapter.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/GameManagers.h"
 #include "features/quest/QuestMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "uilogic/UIMgr.h"
@@ -55,7 +55,7 @@ void refreshPathIcon() {
 }
 
 void hideQuestLog() {
-  if (GameManagers::mTaskui) GameManagers::mTaskui->hideTaskUI();
+  if (TaskUI::mCurrent) TaskUI::mCurrent->hideTaskUI();
 }
 
 /// A button in a menu of its own, with its caption in the row above it.

@@ -4,8 +4,9 @@
 #include "common/Utils.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/RewardTables.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
+#include "features/quest/Quest.h"
 #include "features/quest/QuestMgr.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskTableViews.h"
@@ -48,8 +49,8 @@ void appendItems(std::string& line, int questId) {
 
 ZORQ_SCREEN(TaskUI, .layout = "Task.layout", .mode = ScreenMode::Panel);
 
-void UIMgr::showTaskUI() {
-  if (GameManagers::mTaskui) GameManagers::mTaskui->showTaskUI();
+void showTaskUI() {
+  if (TaskUI::mCurrent) TaskUI::mCurrent->showTaskUI();
 }
 
 std::string TaskUI::showtaskType(int type) {

@@ -22,6 +22,9 @@ struct TaskInfor {
 /// it of every change, and each row acts through the book. Main thread.
 class TaskUI : public UILayer, public Listener {
  public:
+  /// The log of the game under way, which the quests' declaration makes; null while there is none.
+  static inline TaskUI* mCurrent = nullptr;
+
   /// The caption of a quest's type; empty for a type without one.
   static std::string showtaskType(int type);
   /// Empty for a quest that the quest table lacks.

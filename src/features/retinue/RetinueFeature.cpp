@@ -5,6 +5,7 @@
 #include "config/role/RetinueCfg.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
+#include "features/quest/Quest.h"
 #include "features/retinue/Retinue.h"
 #include "features/retinue/RetinueMgr.h"
 #include "features/retinue/RetinueUI.h"

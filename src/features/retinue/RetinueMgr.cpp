@@ -10,7 +10,7 @@
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
 #include "features/UiMessage.h"
-#include "features/quest/RoleQuestMgr.h"
+#include "features/quest/Quest.h"
 #include "features/retinue/RetinueEvents.h"
 #include "features/retinue/RetinueUI.h"
 #include "hooks/Events.h"

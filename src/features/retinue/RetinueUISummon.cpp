@@ -11,7 +11,7 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/quest/RoleQuestMgr.h"
+#include "features/quest/Quest.h"
 #include "features/retinue/RetinueGrids.h"
 #include "features/retinue/RetinueMgr.h"
 #include "features/retinue/RetinueTags.h"

@@ -9,7 +9,7 @@
 #include "core/role/OtherRoleMgr.h"
 #include "features/GameManagers.h"
 #include "features/UiMessage.h"
-#include "features/quest/RoleQuestMgr.h"
+#include "features/quest/Quest.h"
 #include "protocol/messages/Friend.h"
 #include "protocol/messages/Scene.h"
 #include "tcp/Tcp.h"

@@ -13,7 +13,7 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/printcopy/PrintCopy.h"
-#include "features/quest/RoleQuestMgr.h"
+#include "features/quest/Quest.h"
 #include "features/sweep/SweepUI.h"
 #include "hooks/Events.h"
 #include "protocol/messages/Copy.h"

@@ -12,7 +12,7 @@
 #include "core/role/MainRole.h"
 #include "features/copy/Copy.h"
 #include "features/printcopy/PrintCopy.h"
-#include "features/quest/RoleQuestMgr.h"
+#include "features/quest/Quest.h"
 #include "features/sweep/Sweep.h"
 #include "features/sweep/SweepMgr.h"
 #include "protocol/messages/Copy.h"

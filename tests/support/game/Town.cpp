@@ -35,7 +35,7 @@ void talkTo(Journey& journey, int templateId) {
     journey.waitUntil([&] { return engine::Rect({}, engine::winSize()).contains(onScreen()); }, "the NPC in view");
   }
   journey.stage().tap(onScreen());
-  journey.waitUntil([] { return Game::mDialog->isShowing(); }, "the NPC's dialog");
+  journey.waitUntil([] { return TaskDialog::mCurrent->isShowing(); }, "the NPC's dialog");
 }
 
 }  // namespace test

@@ -11,6 +11,6 @@ constexpr int kElder = 2001;  ///< who gives the first quest
 }  // namespace
 
 ZORQ_SWEEP_OPENER(TaskDialog) {
-  Game::mDialog->setNpc(kElder, "The embers still glow.");
-  Game::mDialog->showDialog();
+  TaskDialog::mCurrent->setNpc(kElder, "The embers still glow.");
+  TaskDialog::mCurrent->showDialog();
 }
