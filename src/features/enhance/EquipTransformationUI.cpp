@@ -311,7 +311,7 @@ void EquipTransformationUI::DetectionFunctionOpen() {
       button->setVisible(false);
       if (caption) caption->setVisible(false);
     } else if (!button->isEnabled()) {
-      button->setDisabledImage("LableFrame-Selected.png");
+      // The layout's tab already shows the current tab's picture, at the tab's size, when it is disabled.
       button->setEnabled(true);
       button->setVisible(true);
       if (caption) caption->setVisible(true);
