@@ -46,7 +46,6 @@ class GameManagers {
   static inline class MainRolePropCheck* mMainRolePropCheck = nullptr;
   static inline class Poster* mUpdateUIPoster = nullptr;
   static inline class Map* mMap = nullptr;
-  static inline int mMonsterCounter = 0;
 
   /// An object of a map's object group: "x", "y", "name" and so on.
   using MapObject = std::map<std::string, std::string, std::less<>>;

@@ -8,13 +8,14 @@
 #include "config/world/MonsterCfg.h"
 #include "config/world/ResCfg.h"
 #include "config/world/SeparateResIDs.h"
+#include "core/World.h"
 #include "core/object/Monster.h"
 #include "core/object/ObjMgr.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
-#include "features/GameManagers.h"
 #include "graph/MapLayer.h"
+#include "hooks/MonsterCounter.h"
 #include "uilogic/Kit.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
@@ -58,7 +59,7 @@ void launch(const std::vector<monsterWave>& monsters, float facingX) {
       continue;
     }
     for (int i = 0; i < entry.count; ++i) {
-      ++GameManagers::mMonsterCounter;
+      ++Monsters::mMonsterCounter;
       auto* monster = ObjMgr::createAs<Monster>(ObjType::Monster, row->resID);
       monster->MonsterInit(entry.monsterId);
       const Point place = randomPosInArea(area, entry.x, entry.y);

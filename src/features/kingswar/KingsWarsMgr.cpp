@@ -11,16 +11,17 @@
 #include "config/world/SceneCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/object/Monster.h"
 #include "core/object/ObjMgr.h"
 #include "core/object/Scene.h"
 #include "core/object/ScenePlacing.h"
 #include "core/role/MainRole.h"
-#include "features/GameManagers.h"
 #include "features/copy/Copy.h"
 #include "features/kingswar/KingsWarObjects.h"
 #include "features/kingswar/KingsWarsChooseUI.h"
 #include "features/kingswar/KingsWarsUI.h"
+#include "hooks/MonsterCounter.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
@@ -162,7 +163,7 @@ void KingsWarsMgr::createMonster(int monsterId, int x, int y) {
   if (!role || World::getMainRoleSceneType() == SceneType::Town) return;
   const MonsterCfgDef* row = requireMonsterRow(monsterId);
   if (!row) return;
-  ++GameManagers::mMonsterCounter;
+  ++Monsters::mMonsterCounter;
   auto* monster = ObjMgr::createAs<Monster>(ObjType::Monster, row->resID);
   monster->MonsterInit(monsterId);
   const engine::Point place{static_cast<float>(x), static_cast<float>(y)};

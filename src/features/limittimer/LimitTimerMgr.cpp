@@ -14,14 +14,15 @@
 #include "config/world/SceneCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/object/SceneManager.h"
 #include "core/object/SpecialMonsters.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
-#include "features/GameManagers.h"
 #include "features/limittimer/LimitTimer.h"
 #include "features/limittimer/TicketsAcounts.h"
 #include "graph/MapLayer.h"
+#include "hooks/MonsterCounter.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -155,7 +156,7 @@ void LimitTimerMgr::createLimitTimerMonster(const obj_tlk_monster& record, const
     engine::reportFault("monster_property.ini has no row {} for the time-limited copy", record.monsterId);
     return;
   }
-  ++GameManagers::mMonsterCounter;
+  ++Monsters::mMonsterCounter;
   auto* monster = engine::make<LimitTimerMonster>(ObjType::Monster, row->resID);
   monster->setServerInstID(record.instanceId);
   monster->MonsterInit(record.monsterId);

@@ -12,11 +12,11 @@
 #include "config/world/SceneCfg.h"
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
+#include "core/World.h"
 #include "core/object/SceneManager.h"
 #include "core/object/SpecialMonsters.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
-#include "features/GameManagers.h"
 #include "features/copy/Copy.h"
 #include "features/mysticalcopy/FailAwardUI.h"
 #include "features/mysticalcopy/MysticalCopy.h"
@@ -24,6 +24,7 @@
 #include "features/mysticalcopy/MysticalCopyUI.h"
 #include "features/sweep/Sweep.h"
 #include "graph/MapLayer.h"
+#include "hooks/MonsterCounter.h"
 #include "hooks/TestToolEvents.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -214,7 +215,7 @@ void MysticalCopyMgr::createMonster(const obj_mysticalmonster& record) {
     engine::reportFault("monster_property.ini has no row {} for a mystical copy", record.monsterId);
     return;
   }
-  ++GameManagers::mMonsterCounter;
+  ++Monsters::mMonsterCounter;
   auto* monster = engine::make<TimeMonster>(ObjType::Monster, row->resID);
   monster->MonsterInit(record.monsterId);
   const Point place{static_cast<float>(record.x), static_cast<float>(record.y)};
