@@ -198,6 +198,6 @@ void UIMgr::clearAllData() {
   mAnnouncements.clear();
 
   MainUI::mPendingOpenLevel = MainUI::kNoPendingLevel;
-  mHasNewDropEquip = false;
-  mNewDropEquipIds.clear();
+  MainUI::mHasNewDropEquip = false;
+  MainUI::mNewDropEquipIds.clear();
 }

@@ -195,8 +195,6 @@ class UIMgr {
   void showNewSystemPromptUI(int level);
   void deleteNewguidanceArrow(const std::string& name);
   void showTakeOnEquipByStep(int step, int itemId);
-  void openPetEggByNewguidance(int itemId);
-  void dropEquipTips(int itemId);
 
   /// These two block the screen but for one button; the caller adds the result to its screen.
   static ForceGuidanceTips* createForceGuidanceTips(const std::string& normalFrame, const std::string& selectedFrame,
@@ -263,8 +261,6 @@ class UIMgr {
 
   bool mIsSwitchingRole = false;    ///< the login scene skips the login screen; survives clearAllData
   bool mGuildApplyFromTip = false;  ///< the applications were opened from the town HUD; survives clearAllData
-  bool mHasNewDropEquip = false;
-  std::vector<int> mNewDropEquipIds;  ///< dropped equipment that beats the worn piece, for the bag to point out
 
  private:
   friend class Singleton<UIMgr>;

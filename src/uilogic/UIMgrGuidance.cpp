@@ -139,5 +139,3 @@ void UIMgr::showTakeOnEquipByStep(int step, int itemId) {
   putOnEvery(itemId);
   showNewConfirmDialog(row->type, itemId, row->content, row->sub_content);
 }
-
-// openPetEggByNewguidance and dropEquipTips are the bag's, and stand in its folder.

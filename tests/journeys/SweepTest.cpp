@@ -236,8 +236,8 @@ TEST_F(Journey, SweepClosedWithItsChooserPointsAtNewEquipment) {
   overrideValue("gameFunction.ini", "equip", "state", "multipleEquipDrop");
   openWoodsSweep(*this);
   // Equipment that beats the worn piece dropped while the chooser was open.
-  uiMgr().mHasNewDropEquip = true;
-  uiMgr().mNewDropEquipIds = {1};
+  MainUI::mHasNewDropEquip = true;
+  MainUI::mNewDropEquipIds = {1};
   engine::Node* tip = test::findByTags(*MainUI::current(), {50000});
   ASSERT_NE(tip, nullptr);
   EXPECT_EQ(tip->getActionCount(), 0);

@@ -3,6 +3,7 @@
 #include "uilogic/Huds.h"
 #include "uilogic/UiTest.h"
 #include "uilogic/dialogs/NewConfirmDialog.h"
+#include "uilogic/hud/MainUI.h"
 
 using namespace engine;
 using testing::AllOf;
@@ -103,11 +104,11 @@ TEST_F(Screens, ASlotEmptiesHoweverItsScreenGoes) {
   stage.step();
   ASSERT_TRUE(ui.show<Full>());
 
-  ui.mIsSwitchingRole = ui.mHasNewDropEquip = true;
+  ui.mIsSwitchingRole = MainUI::mHasNewDropEquip = true;
   ui.clearAllData();
   EXPECT_TRUE(ui.show<Full>());
   EXPECT_TRUE(ui.mIsSwitchingRole);
-  EXPECT_FALSE(ui.mHasNewDropEquip);
+  EXPECT_FALSE(MainUI::mHasNewDropEquip);
 }
 
 TEST_F(Screens, MistakesAreNamedAndSurvived) {

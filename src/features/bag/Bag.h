@@ -37,6 +37,12 @@ void showBagPetNode(PetMonster* pet, int count, int growthMin, int growthMax, bo
 /// Shows on the open bag the card of a pet just collected into the album.
 void showBagPetCollectNode(int illustration, int quality);
 
+/// Opens the bag and, in it, the last grid that holds the pet egg `itemId`; the guidance's step of opening an egg.
+void openPetEggByNewguidance(int itemId);
+
+/// Points out on the open bag the last grid that holds the dropped equipment `itemId`.
+void dropEquipTips(int itemId);
+
 /// The bonuses of the wardrobe at `level`, as the sheet counts them.
 std::vector<addValueDesc> wardrobeBonuses(int level);
 

@@ -11,6 +11,7 @@
 #include "hooks/Feature.h"
 #include "hooks/GameEvents.h"
 #include "hooks/HudScreenEvents.h"
+#include "hooks/PetEggEvents.h"
 #include "uilogic/UIMgr.h"
 
 namespace {
@@ -91,15 +92,15 @@ void showBagPetCollectNode(int illustration, int quality) {
   if (BagUI* bag = uiMgr().find<BagUI>()) bag->showPetCollectNode(illustration, quality);
 }
 
-void UIMgr::openPetEggByNewguidance(int itemId) {
+void openPetEggByNewguidance(int itemId) {
   showBagUI();
   const int grid = lastGridHolding(itemId, World::mMainRole->mBackBag->getCapacity());
-  if (BagUI* bag = find<BagUI>(); bag && grid >= 0) bag->openPetEgeByNewguidance(grid);
+  if (BagUI* bag = uiMgr().find<BagUI>(); bag && grid >= 0) bag->openPetEgeByNewguidance(grid);
 }
 
-void UIMgr::dropEquipTips(int itemId) {
+void dropEquipTips(int itemId) {
   const int grid = lastGridHolding(itemId, 120);
-  if (BagUI* bag = find<BagUI>(); bag && grid >= 0) bag->showNewDropEquipTips(grid);
+  if (BagUI* bag = uiMgr().find<BagUI>(); bag && grid >= 0) bag->showNewDropEquipTips(grid);
 }
 
 ZORQ_FEATURE(Bag) {
@@ -108,6 +109,7 @@ ZORQ_FEATURE(Bag) {
                   .action = [] { showBagUI(); },
                   .steps = kStandFirst | kHideHud,
                   .isReady = [] { return World::mMainRole->mBackBag->getCapacity() > 0; }});
+  feature.on<PetEggOpeningDue>([](const PetEggOpeningDue& due) { openPetEggByNewguidance(due.itemId); });
   feature.on<WardrobeFashionChanged>([](const WardrobeFashionChanged& changed) {
     if (BagUI* bag = uiMgr().find<BagUI>()) bag->freshFashionTableView(changed.fashionId);
   });

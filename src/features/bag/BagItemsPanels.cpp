@@ -36,6 +36,7 @@
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
 
 using namespace engine;
@@ -280,7 +281,7 @@ void BagItemsUI::showEquipmentTip(int index) {
     screen->setTipsShowImage(false);
   } else {
     screen->setMultipleTipsShowImage(false);
-    std::vector<int>& drops = uiMgr().mNewDropEquipIds;
+    std::vector<int>& drops = MainUI::mNewDropEquipIds;
     if (const auto found = std::ranges::find(drops, grid.itemId); found != drops.end()) {
       int last = -1;
       for (int other = 0; other < theBag().getCapacity(); ++other) {
@@ -288,7 +289,7 @@ void BagItemsUI::showEquipmentTip(int index) {
       }
       screen->delNewDropEquipTips(last);
       drops.erase(found);
-      if (drops.empty()) uiMgr().mHasNewDropEquip = false;
+      if (drops.empty()) MainUI::mHasNewDropEquip = false;
     }
   }
   Node* tip = nullptr;

@@ -21,6 +21,7 @@
 #include "hooks/GameEvents.h"
 #include "hooks/RoleEvents.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/MaskingButton.h"
 #include "uilogic/widgets/PageSnap.h"
 
@@ -243,14 +244,13 @@ void BagUI::onExit() {
 }
 
 void BagUI::onMenuItemCloseClicked() {
-  UIMgr& ui = uiMgr();
-  if (!BagTools::isOneEquipMode() && !ui.mNewDropEquipIds.empty() && ui.mHasNewDropEquip) {
-    for (size_t entry = 0; entry < ui.mNewDropEquipIds.size(); ++entry) {
+  if (!BagTools::isOneEquipMode() && !MainUI::mNewDropEquipIds.empty() && MainUI::mHasNewDropEquip) {
+    for (size_t entry = 0; entry < MainUI::mNewDropEquipIds.size(); ++entry) {
       for (int index = 0; index < theBag().getCapacity(); ++index) delNewDropEquipTips(index);
     }
-    ui.mHasNewDropEquip = false;
+    MainUI::mHasNewDropEquip = false;
   }
-  ui.mNewDropEquipIds.clear();
+  MainUI::mNewDropEquipIds.clear();
   // No screen that opens later brings the bag back.
   setEquipFromBag(false);
   close(true);

@@ -21,6 +21,7 @@
 #include "protocol/messages/Bag.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/Effects.h"
 #include "uilogic/widgets/MaskingButton.h"
 
@@ -442,7 +443,7 @@ void BagUI::openEquipmentScreen(int tab) { grid().openEquipmentScreen(tab, mSele
 
 void BagUI::isShowNewDropEquipTips() {
   if (BagTools::isOneEquipMode()) return;
-  for (const int itemId : uiMgr().mNewDropEquipIds) {
+  for (const int itemId : MainUI::mNewDropEquipIds) {
     int last = -1;
     const BackBag& bag = *role().mBackBag;
     for (int index = 0; index < std::min(bag.getCapacity(), 120); ++index) {

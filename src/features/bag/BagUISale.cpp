@@ -28,6 +28,7 @@
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
 #include "uilogic/widgets/MaskingButton.h"
 #include "uilogic/widgets/NewPromptUI.h"
@@ -174,14 +175,13 @@ void BagUI::onMenuItemClearUpClicked() {
   if (!mPageLocked) {
     Tcp::send(req_sortbag());
     if (!BagTools::isOneEquipMode()) {
-      UIMgr& ui = uiMgr();
-      if (!ui.mNewDropEquipIds.empty() && ui.mHasNewDropEquip) {
-        for (size_t entry = 0; entry < ui.mNewDropEquipIds.size(); ++entry) {
+      if (!MainUI::mNewDropEquipIds.empty() && MainUI::mHasNewDropEquip) {
+        for (size_t entry = 0; entry < MainUI::mNewDropEquipIds.size(); ++entry) {
           for (int index = 0; index < theBag().getCapacity(); ++index) delNewDropEquipTips(index);
         }
-        ui.mHasNewDropEquip = false;
+        MainUI::mHasNewDropEquip = false;
       }
-      ui.mNewDropEquipIds.clear();
+      MainUI::mNewDropEquipIds.clear();
     }
     return;
   }

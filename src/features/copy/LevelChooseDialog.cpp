@@ -201,7 +201,7 @@ void LevelChooseDialog::onMenuItemCloseClicked() {
   close(true);
   uiMgr().moveTownHud({});
   if (MainUI* hud = MainUI::current())
-    hud->showNewEquipTips(uiMgr().mHasNewDropEquip && !uiMgr().mNewDropEquipIds.empty());
+    hud->showNewEquipTips(MainUI::mHasNewDropEquip && !MainUI::mNewDropEquipIds.empty());
 }
 
 // The figures

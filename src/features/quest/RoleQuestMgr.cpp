@@ -18,6 +18,7 @@
 #include "features/quest/TaskUI.h"
 #include "hooks/Events.h"
 #include "hooks/LedScreenEvents.h"
+#include "hooks/PetEggEvents.h"
 #include "hooks/RedDots.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/Quest.h"
@@ -270,7 +271,7 @@ void RoleQuestMgr::guideAfterSubmit(int questId) {
     }
     events::publish(PetEggGuided{});
   } else if (type == kPetEgg && step == kOpenPetEggStep && hud) {
-    uiMgr().openPetEggByNewguidance(itemId);
+    events::publish(PetEggOpeningDue{itemId});
   }
 }
 

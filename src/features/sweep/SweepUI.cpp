@@ -236,7 +236,7 @@ void SweepUI::onMenuItemCloseClicked() {
     uiMgr().moveTownHud({});
     // Equipment that dropped while the chooser was open is pointed out now (the tip asks for the several-drops game).
     if (MainUI* hud = MainUI::current()) {
-      hud->showNewEquipTips(uiMgr().mHasNewDropEquip && !uiMgr().mNewDropEquipIds.empty());
+      hud->showNewEquipTips(MainUI::mHasNewDropEquip && !MainUI::mNewDropEquipIds.empty());
     }
   }
 }

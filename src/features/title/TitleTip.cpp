@@ -32,7 +32,7 @@ constexpr Color kYellow{255, 255, 0};
 /// Whether the HUD's tip of new equipment stands on screen, so that the title tips stand above it.
 bool equipTipShows() {
   MainUI* hud = MainUI::current();
-  if (!uiMgr().mHasNewDropEquip || uiMgr().mNewDropEquipIds.empty() || !hud) return false;
+  if (!MainUI::mHasNewDropEquip || MainUI::mNewDropEquipIds.empty() || !hud) return false;
   const Node* tip = hud->getChildByTag(kEquipTip);
   return tip && tip->getPositionX() > 0 && tip->getPositionX() < World::getWidth();
 }

@@ -227,7 +227,7 @@ void MainUI::setAllMenuPriority() {
 /// is built (TownHudBuilt), the forced guidances whose flags are still set among them.
 void MainUI::replayPendingNews() {
   if (!dropsSeveralEquips()) return;
-  showNewEquipTips(uiMgr().mHasNewDropEquip && !uiMgr().mNewDropEquipIds.empty());
+  showNewEquipTips(mHasNewDropEquip && !mNewDropEquipIds.empty());
 }
 
 void MainUI::setPosition(Point position) {
@@ -368,7 +368,7 @@ void MainUI::showNewEquipTips(bool show) {
 
 void MainUI::onShowActionEnd() {
   park(node(kNewEquipTip));
-  uiMgr().mHasNewDropEquip = false;
+  mHasNewDropEquip = false;
 }
 
 void MainUI::onNewEquipTipsClicked() {

@@ -196,6 +196,10 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   /// A level reached while there was no town HUD: the next HUD opens its functions as it is built. It outlives the
   /// HUDs, not the player's logout (UIMgr::clearAllData).
   static inline int mPendingOpenLevel = kNoPendingLevel;
+  /// Dropped equipment that beats the worn piece, for the bag to point out, and whether the HUD's tip still has it to
+  /// show. They outlive the HUDs, not the player's logout (UIMgr::clearAllData).
+  static inline bool mHasNewDropEquip = false;
+  static inline std::vector<int> mNewDropEquipIds;
   /// For work on the layout: the next HUD also shows the buttons that lead nowhere yet.
   static inline bool sShowsUnbuiltButtons = false;
   /// The handlers of the layout's buttons that the features answer; one that no feature declares stays hidden.

@@ -32,9 +32,8 @@ void announceLevel(int level) {
 }
 
 void pointOutEquipment(int itemId) {
-  UIMgr& ui = uiMgr();
-  ui.mHasNewDropEquip = true;
-  std::vector<int>& listed = ui.mNewDropEquipIds;
+  MainUI::mHasNewDropEquip = true;
+  std::vector<int>& listed = MainUI::mNewDropEquipIds;
   if (std::find(listed.begin(), listed.end(), itemId) == listed.end()) listed.push_back(itemId);
   if (MainUI* hud = MainUI::current(); hud && hud->getPosition() == engine::Point()) hud->showNewEquipTips(true);
 }
