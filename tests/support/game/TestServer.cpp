@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "common/Hashes.h"
+#include "protocol/messages/Session.h"
 #include "tcp/NetProxy.h"
 #include "tcp/Tcp.h"
 
@@ -22,9 +23,35 @@ void TestServer::start(int webPort) {
   mServer->onRequest = [this](const std::shared_ptr<Message>& request) { mReceived.push_back(request); };
 }
 
+namespace {
+
+/// Waits with no bound in real time, which a loaded machine or a sanitizer would overrun: a wait that never ends leaves
+/// the test to ctest's limit, and says so once a minute has passed.
+void awaitInRealTime(const std::function<bool()>& done, const char* what) {
+  const auto note = std::chrono::steady_clock::now() + 60s;
+  bool noted = false;
+  while (!done()) {
+    if (!noted && std::chrono::steady_clock::now() > note) {
+      noted = true;
+      std::fprintf(stderr, "%s has not come in a minute; still waiting\n", what);
+    }
+    std::this_thread::sleep_for(100us);
+  }
+}
+
+}  // namespace
+
 void TestServer::restart(const std::function<void()>& whileDown) {
   const int webPort = mServer->webPort();
+  const bool wasConnected = Tcp::mNetProxy.isConnected();
   mServer.reset();
+  // The client's receive thread sees the break in real time, and the frames run in game time, as fast as they can be
+  // made: so a wait in `whileDown` could end before the break is known. The main thread is here, so it stays queued.
+  if (wasConnected) {
+    awaitInRealTime(
+        [] { return !Tcp::mNetProxy.isConnected() && Tcp::hasPendingPacket(notify_server_break_socket::kKey); },
+        "the client's notice of the break");
+  }
   if (whileDown) whileDown();
   start(webPort);
 }
@@ -48,17 +75,7 @@ void TestServer::settle() {
   };
 
   mServer->tick();
-  // No bound in real time, which a loaded machine or a sanitizer would overrun: a client and server that never come to
-  // rest leave the test to ctest's limit, and say so once a minute has passed.
-  const auto note = std::chrono::steady_clock::now() + 60s;
-  bool noted = false;
-  while (!isSettled()) {
-    if (!noted && std::chrono::steady_clock::now() > note) {
-      noted = true;
-      std::fprintf(stderr, "client and server have not come to rest in a minute; still waiting\n");
-    }
-    std::this_thread::sleep_for(100us);
-  }
+  awaitInRealTime(isSettled, "the rest of client and server");
 }
 
 void TestServer::withSession(const std::function<void(practice::Session&)>& action) {
