@@ -15,6 +15,7 @@
 #include "core/role/MainRole.h"
 #include "features/activity/Activity.h"
 #include "features/arena/Arena.h"
+#include "features/arena/ArenaEvents.h"
 #include "features/arena/PvPMgr.h"
 #include "features/arena/SynArenaMgr.h"
 #include "features/guide/Guide.h"
@@ -79,6 +80,12 @@ void ArenaActivityUI::onEnter() {
   InitCsPvpData();
   showPvpPonits();
   if (NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mTreasureGuide) showPvpGuid();
+  mHeard.on<ArenaPointsTold>([this](const ArenaPointsTold&) { showPvpPonits(); });
+}
+
+void ArenaActivityUI::onExit() {
+  mHeard.clear();
+  UILayer::onExit();
 }
 
 void ArenaActivityUI::InitData() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 /// The PvP hub: the ways into the arena, the real-time arena and the cross-server war, the arena's shop, and the
@@ -9,6 +10,7 @@ class ArenaActivityUI : public UILayer {
   ArenaActivityUI();
 
   void onEnter() override;
+  void onExit() override;
 
   /// The real-time arena's activity opened (`state` not 0) or closed while the hub is open.
   void setRefreshActivityData(int activityId, int state);
@@ -24,4 +26,6 @@ class ArenaActivityUI : public UILayer {
   void onMenuItemServiceWarClicked();
   void onMenuItemShopClicked();
   void onMenuItemCloseClicked();
+
+  events::Listening mHeard;  ///< the points that PvPMgr is told, while the hub is on the stage
 };

@@ -23,6 +23,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/arena/Arena.h"
+#include "features/arena/ArenaEvents.h"
 #include "features/arena/Ladder.h"
 #include "features/arena/PvPMgr.h"
 #include "features/guide/Guide.h"
@@ -97,6 +98,10 @@ ZORQ_SCREEN(ArenaUI, .layout = "ArenaUI.layout", .depth = 143, .mode = ScreenMod
 
 void showArenaUI() { uiMgr().show<ArenaUI>(); }
 
+bool isArenaUIOpen() { return uiMgr().find<ArenaUI>() != nullptr; }
+
+void closeArenaUI() { uiMgr().close<ArenaUI>(); }
+
 ArenaUI::ArenaUI() {
   on("onMenuItemCloseClicked", &ArenaUI::onMenuItemCloseClicked);
   on("onMenuItemAwardClicked", &ArenaUI::onMenuItemAwardClicked);
@@ -114,6 +119,24 @@ void ArenaUI::onEnter() {
   UILayer::onEnter();
   setPvpExchangeIsShow(arena().isExchangeLoaded());
   uiMgr().moveTownHud(kParkingPlace);
+  mHeard.on<ArenaLadderArrived>(
+      [this](const ArenaLadderArrived& ladder) { setData(ladder.rank, ladder.opponents, ladder.log); });
+  mHeard.on<ArenaOpponentsArrived>(
+      [this](const ArenaOpponentsArrived& arrived) { refreshEnemyDatas(arrived.opponents); });
+  mHeard.on<ArenaCoolDownStarted>(
+      [this](const ArenaCoolDownStarted& cool) { starCollingTimer(cool.seconds, cool.pricePerMinute); });
+  mHeard.on<ArenaCoolDownEnded>([this](const ArenaCoolDownEnded&) { resetCollingSuccess(); });
+  mHeard.on<ArenaAwardArrived>([this](const ArenaAwardArrived& award) {
+    setAward(award.awardState, award.gold, award.protoss, award.periodValue, 0);
+  });
+  mHeard.on<ArenaChallengesLeft>([this](const ArenaChallengesLeft& left) { setArenaNum(left.times); });
+  mHeard.on<ArenaShopArrived>([this](const ArenaShopArrived&) { refreshScroll(); });
+  mHeard.on<ArenaPointsExchanged>([this](const ArenaPointsExchanged& left) { showPvpPointsLabel(left.points); });
+}
+
+void ArenaUI::onExit() {
+  mHeard.clear();
+  UILayer::onExit();
 }
 
 void ArenaUI::onMenuItemCloseClicked() {

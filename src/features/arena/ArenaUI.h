@@ -4,6 +4,7 @@
 
 #include "engine/scene/Layer.h"
 #include "features/arena/GoodsShop.h"
+#include "hooks/Events.h"
 #include "protocol/records/Pvp.h"
 #include "uilogic/UILayer.h"
 
@@ -23,6 +24,7 @@ class ArenaUI : public UILayer, public GoodsShop {
   ArenaUI();
 
   void onEnter() override;
+  void onExit() override;
 
   void setData(int rank, const std::vector<obj_pvp_role>& opponents, const std::vector<obj_pvp_log>& log);
   void refreshEnemyDatas(const std::vector<obj_pvp_role>& opponents);
@@ -73,6 +75,7 @@ class ArenaUI : public UILayer, public GoodsShop {
   void createControl(int position, const obj_pvp_role& opponent, engine::Node& parent);
   void createSortNode(const std::vector<obj_pvp_log>& log, engine::Node& parent);
 
+  events::Listening mHeard;  ///< PvPMgr's answers, while the screen is on the stage
   int mEnemyCount = 0;
   bool mCanChallenge = true;
   int mCoolSeconds = 0;

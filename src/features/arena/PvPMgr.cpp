@@ -14,10 +14,10 @@
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "features/arena/Arena.h"
-#include "features/arena/ArenaActivityUI.h"
-#include "features/arena/ArenaUI.h"
+#include "features/arena/ArenaEvents.h"
 #include "features/guide/Guide.h"
 #include "features/quest/Quest.h"
+#include "hooks/Events.h"
 #include "hooks/TestToolEvents.h"
 #include "protocol/messages/Arena.h"
 #include "tcp/RequestLock.h"
@@ -143,9 +143,9 @@ void PvPMgr::reqSureMedalExchange(int goodsId, int count) {
 // Answers
 
 void PvPMgr::showLadder(const std::vector<obj_pvp_log>& log) {
-  if (!uiMgr().find<ArenaUI>()) mExchangeLoaded = false;
+  if (!isArenaUIOpen()) mExchangeLoaded = false;
   showArenaUI();
-  if (ArenaUI* screen = uiMgr().find<ArenaUI>()) screen->setData(mRank, mEnemies, log);
+  events::publish(ArenaLadderArrived{.rank = mRank, .opponents = mEnemies, .log = log});
 }
 
 void PvPMgr::ackGetPvpData(int rank, int awardState, const std::vector<obj_pvp_role>& opponents,
@@ -156,16 +156,17 @@ void PvPMgr::ackGetPvpData(int rank, int awardState, const std::vector<obj_pvp_r
   mLog = log;
   if (!MainUI::current()) return;
   showLadder(log);
-  ArenaUI* screen = uiMgr().find<ArenaUI>();
-  if (!screen) return;
-  screen->starCollingTimer(coolDown, pricePerMinute);
+  events::publish(ArenaCoolDownStarted{.seconds = coolDown, .pricePerMinute = pricePerMinute});
   const PvpAward* award = PvpCfg::getRankAward(rank);
-  screen->setAward(awardState, award ? award->gold : 0, award ? award->protoss : 0, awardValue, 0);
+  events::publish(ArenaAwardArrived{.awardState = awardState,
+                                    .gold = award ? award->gold : 0,
+                                    .protoss = award ? award->protoss : 0,
+                                    .periodValue = awardValue});
 }
 
 void PvPMgr::ackGetEnemysDatas(const std::vector<obj_pvp_role>& opponents) {
   mEnemies = opponents;
-  if (ArenaUI* screen = uiMgr().find<ArenaUI>()) screen->refreshEnemyDatas(mEnemies);
+  events::publish(ArenaOpponentsArrived{.opponents = mEnemies});
 }
 
 void PvPMgr::enterArena(int sceneId) {
@@ -174,7 +175,7 @@ void PvPMgr::enterArena(int sceneId) {
   CoreSide& game = coreSide();
   game.setLastTownId(World::mMainRole->getSceneID());
   game.enterScene(sceneId, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
-  uiMgr().close<ArenaUI>();
+  closeArenaUI();
 }
 
 void PvPMgr::ackBeginPvp(const ack_begin_pvp& answer, int sceneId) {
@@ -241,10 +242,9 @@ void PvPMgr::ackGetPvpData4FirstPvp(int rank, int times, const std::vector<obj_p
   mEnemies = opponents;
   if (!MainUI::current()) return;
   showLadder({});
-  ArenaUI* screen = uiMgr().find<ArenaUI>();
-  if (screen) screen->starCollingTimer(0, 0);
+  events::publish(ArenaCoolDownStarted{});
   if (World::mMainRole) World::mMainRole->setPvpTimes(times);
-  if (screen) screen->setArenaNum(times);
+  events::publish(ArenaChallengesLeft{times});
 }
 
 void PvPMgr::ackExchangeShopData(const ack_pvp_exchange_itemlist& answer) {
@@ -264,7 +264,7 @@ void PvPMgr::ackExchangeShopData(const ack_pvp_exchange_itemlist& answer) {
   mExchangeLoaded = true;
   if (!MainUI::current() || !inTown()) return;  // the list came to a fight: it waits for the next visit
   showArenaUI();
-  if (ArenaUI* screen = uiMgr().find<ArenaUI>()) screen->refreshScroll();
+  events::publish(ArenaShopArrived{});
 }
 
 void PvPMgr::ackMedalExchangeResult(const ack_pvp_point_exchange& answer) {
@@ -272,7 +272,7 @@ void PvPMgr::ackMedalExchangeResult(const ack_pvp_point_exchange& answer) {
   mPoints = answer.points;
   if (answer.errorCode != 0) return failTip(kTextExchangeFailed);
   successTip(kTextExchanged);
-  if (ArenaUI* screen = uiMgr().find<ArenaUI>()) screen->showPvpPointsLabel(mPoints);
+  events::publish(ArenaPointsExchanged{mPoints});
 }
 
 // Lookups
@@ -330,7 +330,7 @@ void hander_ack_getPvpAward(const ack_getPvpAward& answer) {
 
 void hander_ack_fresh_pvp_immediately(const ack_fresh_pvp_immediately& answer) {
   if (tipIfError(answer.errorCode, {{kCoolDownStays, kTextCoolDownStays}})) return;
-  if (ArenaUI* screen = uiMgr().find<ArenaUI>()) screen->resetCollingSuccess();
+  events::publish(ArenaCoolDownEnded{});
   successTip(kTextCoolDownEnded);
 }
 
@@ -374,7 +374,7 @@ void hander_ack_buy_pvptimes(const ack_buy_pvptimes& answer) {
 
 void hander_ack_pvp_point(const ack_pvp_point& answer) {
   arena().setPvpPoints(answer.points);
-  if (ArenaActivityUI* hub = uiMgr().find<ArenaActivityUI>()) hub->showPvpPonits();
+  events::publish(ArenaPointsTold{});
 }
 
 const GamePacketHandlers<hander_ack_getPvpRank, hander_ack_begin_pvp, hander_ack_PvpResult, hander_ack_getPvpAward,

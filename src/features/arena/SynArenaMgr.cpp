@@ -15,7 +15,7 @@
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "features/arena/Arena.h"
-#include "features/arena/SynPvpUI.h"
+#include "features/arena/ArenaEvents.h"
 #include "features/copy/Copy.h"
 #include "hooks/ArenaTipEvents.h"
 #include "hooks/Events.h"
@@ -75,8 +75,6 @@ constexpr int kAccept = 1;
 constexpr int kDecline = 0;
 constexpr engine::Color kInviteColour{255, 255, 255};
 constexpr float kInviteFontSize = 22;
-
-SynPvpUI* arenaScreen() { return uiMgr().find<SynPvpUI>(); }
 
 bool inSyncArena() { return World::getMainRoleSceneType() == SceneType::SyncArena; }
 
@@ -160,23 +158,17 @@ void SynArenaMgr::ackMainRolePanelData(const ack_get_realpvp_data& answer) {
   mRounds = mOwnRecord.rounds;
   mRewardTimesLeft = answer.rewardTimesLeft;
   mBoughtTimes = answer.boughtTimes;
-  if (SynPvpUI* screen = arenaScreen()) return screen->refreshPanel();
-  showSynArenaUI();
+  events::publish(SynArenaPanelChanged{});
+  showSynArenaUI();  // draws the panel as it opens, and does nothing while the screen is open
 }
 
 void SynArenaMgr::ackMatchResult() {
   Utils::unLockTcpMsg(RequestLock::RealPvp);
-  if (SynPvpUI* screen = arenaScreen()) {
-    screen->endTimeShow();
-    screen->beginRoleSel();
-  }
+  events::publish(SynArenaMatching{});
 }
 
 void SynArenaMgr::ackCancelMatch() {
-  if (SynPvpUI* screen = arenaScreen()) {
-    screen->endTimeHide();
-    screen->endRoleSelWithNone(true);
-  }
+  events::publish(SynArenaMatchCancelled{});
   Utils::unLockTcpMsg(RequestLock::RealPvp);
 }
 
@@ -193,10 +185,7 @@ void SynArenaMgr::notifyMatchResult(const notify_realpvp_matching_info& notice) 
   mBodyFashion = model ? model->getBodyFashionPairByWeight().first : 0;
   mWeaponFashion = model ? model->getWeaponFashionPairByWeight().first : 0;
   mCityBodyFashion = 0;
-  if (SynPvpUI* screen = arenaScreen()) {
-    screen->endRoleSelWithNone(false);
-    screen->revMatchResult();
-  }
+  events::publish(SynArenaOpponentFound{});
   mIsDuelResult = false;
   mIsDuelDisplay = false;
   mResultKept = false;
@@ -270,7 +259,7 @@ void SynArenaMgr::ackExchangeShopData(const ack_realpvp_exchange_itemlist& answe
       mShop.push_back({offer.goodsId, offer.itemId, offer.price});
     }
   }
-  if (SynPvpUI* screen = arenaScreen()) screen->refreshScroll();
+  events::publish(SynArenaShopArrived{});
 }
 
 void SynArenaMgr::ackMedalExchangeResult(const ack_realpvp_medal_exchange& answer) {
@@ -295,7 +284,7 @@ void SynArenaMgr::ackRealpvpBuyAwardTimes(const ack_realpvp_buyAwardTimes& answe
   mPanel.rewardTimesLeft = answer.rewardTimesLeft;
   mBoughtTimes = answer.boughtTimes;
   successTip(kTextBought);
-  if (SynPvpUI* screen = arenaScreen()) screen->showAwardTimesLeft(mRewardTimesLeft);
+  events::publish(SynArenaAwardTimesChanged{mRewardTimesLeft});
 }
 
 void SynArenaMgr::ackRealPvpGetRankingData(const ack_realpvp_getRanking& answer) {
@@ -309,7 +298,7 @@ void SynArenaMgr::ackRealPvpGetRankingData(const ack_realpvp_getRanking& answer)
     next.page = answer.page + 1;
     Tcp::send(next);
   }
-  if (SynPvpUI* screen = arenaScreen()) screen->rankRowsArrived();
+  events::publish(SynArenaRankRowsArrived{});
 }
 
 const std::vector<_ProgressAward>& SynArenaMgr::getProgressAwardInfo() {

@@ -19,6 +19,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/arena/Arena.h"
+#include "features/arena/ArenaEvents.h"
 #include "features/arena/SynArenaMgr.h"
 #include "features/social/Social.h"
 #include "protocol/messages/RealPvp.h"
@@ -167,9 +168,27 @@ void SynPvpUI::onEnter() {
   uiMgr().moveTownHud(kParkingPlace);
   Utils::unLockTcpMsg(RequestLock::RealPvp);
   initContent();
+  mHeard.on<SynArenaPanelChanged>([this](const SynArenaPanelChanged&) { refreshPanel(); });
+  mHeard.on<SynArenaMatching>([this](const SynArenaMatching&) {
+    endTimeShow();
+    beginRoleSel();
+  });
+  mHeard.on<SynArenaMatchCancelled>([this](const SynArenaMatchCancelled&) {
+    endTimeHide();
+    endRoleSelWithNone(true);
+  });
+  mHeard.on<SynArenaOpponentFound>([this](const SynArenaOpponentFound&) {
+    endRoleSelWithNone(false);
+    revMatchResult();
+  });
+  mHeard.on<SynArenaShopArrived>([this](const SynArenaShopArrived&) { refreshScroll(); });
+  mHeard.on<SynArenaRankRowsArrived>([this](const SynArenaRankRowsArrived&) { rankRowsArrived(); });
+  mHeard.on<SynArenaAwardTimesChanged>(
+      [this](const SynArenaAwardTimesChanged& left) { showAwardTimesLeft(left.timesLeft); });
 }
 
 void SynPvpUI::onExit() {
+  mHeard.clear();
   hideExchangeWindow();
   if (mRolling) Tcp::send(req_cancel_realpvp_matching());
   mRolling = false;

@@ -6,6 +6,7 @@
 #include "engine/scene/ClipNode.h"
 #include "engine/widgets/TableView.h"
 #include "features/arena/GoodsShop.h"
+#include "hooks/Events.h"
 #include "protocol/records/Pvp.h"
 #include "uilogic/UILayer.h"
 #include "uilogic/widgets/PagedScrollViews.h"
@@ -185,6 +186,7 @@ class SynPvpUI : public UILayer, public ScrollBaseDelegate, public GoodsShop {
   bool mChatOpen = false;
   engine::Handle<Joyaround> mOpponentRoll;
   engine::Handle<Joyaround> mPlayerRoll;
+  events::Listening mHeard;  ///< SynArenaMgr's answers, while the screen is on the stage
   bool mRolling = false;
   int mSelectedGoods = 0;
   PvpRankTabelView* mRankTable = nullptr;
