@@ -178,12 +178,13 @@ class SyncTeamCopyMgr {
   int mInvitedRoomId = 0;
   int mInviterId = 0;
 
+  /// Seats the members of a room that the player entered, and shows the room; the zodiac copy's lobby asks it too.
+  void enterRoom(RoomLobby& lobby, int sceneId, const std::vector<obj_fighting_team_member>& members);
+
  private:
   /// The lobby of the copy's kind while it is open; null for a copy without a row.
   static RoomLobby* lobbyOf(int sceneId);
   static SceneType kindOf(int sceneId);
-  /// Seats the members of a room that the player entered, and shows the room.
-  void enterRoom(RoomLobby& lobby, int sceneId, const std::vector<obj_fighting_team_member>& members);
   void setRoomIdOf(SceneType type, int roomId);
   LobbyCell cellOf(const obj_sync_team_info& record) const;
   /// The list of rooms that `cell` joins; null for a room without members.

@@ -18,7 +18,8 @@
 #include "features/copy/Copy.h"
 #include "features/teamcopy/TeamCopy.h"
 #include "features/zodiac/Zodiac.h"
-#include "features/zodiac/ZodiacCopyUI.h"
+#include "features/zodiac/ZodiacEvents.h"
+#include "hooks/Events.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
@@ -45,7 +46,6 @@ constexpr int kDegreeTexts[] = {68459, 68331, 68332, 68333, 68334};
 
 ZodiacCopyMgr& manager() { return *ZodiacCopyMgr::mCurrent; }
 SyncTeamCopyMgr& rooms() { return *SyncTeamCopyMgr::mCurrent; }
-ZodiacCopyUI* lobby() { return uiMgr().find<ZodiacCopyUI>(); }
 int ownLevel() { return World::mMainRole ? World::mMainRole->getLvl() : 0; }
 
 bool byMinLevelDown(const RoomCell& a, const RoomCell& b) { return a.minLevel > b.minLevel; }
@@ -200,7 +200,7 @@ void ZodiacCopyMgr::ackZodiacList(const ack_sync_zodiaccopy_list& answer) {
   mZodiacs = zodiacsOf(answer.openZodiacIds, true);
   std::vector<ZodiacInfo> closed = zodiacsOf(answer.closedZodiacIds, false);
   mZodiacs.insert(mZodiacs.end(), std::make_move_iterator(closed.begin()), std::make_move_iterator(closed.end()));
-  if (ZodiacCopyUI* screen = lobby()) screen->refreshCopyList();
+  events::publish(ZodiacListChanged{});
 }
 
 ZodiacInfo ZodiacCopyMgr::getZodiacInfoById(int zodiacId) const {
@@ -258,13 +258,12 @@ void ZodiacCopyMgr::takeProgress(int copyId, int progress) {
 
 void ZodiacCopyMgr::notifyZodiaccopyProcess(const notify_sync_zodiaccopy_process& notice) {
   takeProgress(notice.copyId, notice.progress);
-  ZodiacCopyUI* screen = lobby();
   const SceneCfgDef* scene = SceneCfg::getCfg(notice.copyId);
-  if (!screen || !scene) return;
-  screen->initMapInfo(scene);
+  if (!scene) return;
   ZodiacInfo zodiac;
   ZodiacCopyInfo copy;
-  if (getZodiacInfoByCopyId(notice.copyId, zodiac, copy)) screen->refreshZodiacInfo(zodiac.zodiacId);
+  const bool ofZodiac = getZodiacInfoByCopyId(notice.copyId, zodiac, copy);
+  events::publish(ZodiacProgressChanged{.scene = scene, .ofZodiac = ofZodiac, .zodiacId = zodiac.zodiacId});
 }
 
 void ZodiacCopyMgr::refreshZodiacInfoList(const ack_sync_zodiaccopy_resetProcess& answer) {
@@ -282,10 +281,7 @@ void ZodiacCopyMgr::ackResetzodiaccopyProcess(const ack_sync_zodiaccopy_resetPro
   refreshZodiacInfoList(answer);
   ZodiacInfo zodiac;
   ZodiacCopyInfo copy;
-  ZodiacCopyUI* screen = lobby();
-  if (!screen || !getZodiacInfoByCopyId(answer.copyId, zodiac, copy)) return;
-  screen->refreshZodiacInfo(zodiac.zodiacId);
-  screen->gainCopyProgress();
+  if (getZodiacInfoByCopyId(answer.copyId, zodiac, copy)) events::publish(ZodiacProgressReset{zodiac.zodiacId});
 }
 
 // Rooms
@@ -365,9 +361,7 @@ int ZodiacCopyMgr::getTeamMemberSizeByRoomId(int roomId) const {
 }
 
 void ZodiacCopyMgr::ackRoomList(const ack_sync_zodiaccopy_getTeamList& answer) {
-  ZodiacCopyUI* screen = lobby();
-  if (!screen || (screen->getOperateMdle() != RoomLobby::kRoomList && screen->getOperateMdle() != RoomLobby::kRoom))
-    return;
+  if (!zodiacLobbyKeepsRooms()) return;
   clearRoomDatas();
   std::vector<RoomCell> cells;
   cells.reserve(answer.rooms.size());
@@ -376,17 +370,17 @@ void ZodiacCopyMgr::ackRoomList(const ack_sync_zodiaccopy_getTeamList& answer) {
 }
 
 void ZodiacCopyMgr::notifyIncreaseRoom(const notify_sync_zodiaccopy_increase& notice) {
-  if (lobby()) pushRoom(cellOf(notice.room));
+  if (isZodiacCopyUIOpen()) pushRoom(cellOf(notice.room));
 }
 
 void ZodiacCopyMgr::notifyRoomList(const notify_sync_zodiaccopy_teamListChange& notice) {
-  if (!lobby()) return;
+  if (!isZodiacCopyUIOpen()) return;
   purgeRoom(notice.room.roomId);
   pushRoom(cellOf(notice.room));
 }
 
 void ZodiacCopyMgr::notifyDecreaseRoom(const notify_sync_zodiaccopy_remove& notice) {
-  if (lobby()) purgeRoom(notice.roomId);
+  if (isZodiacCopyUIOpen()) purgeRoom(notice.roomId);
 }
 
 void ZodiacCopyMgr::ackCreateRoom(const ack_sync_zodiaccopy_create& answer) {
@@ -395,39 +389,32 @@ void ZodiacCopyMgr::ackCreateRoom(const ack_sync_zodiaccopy_create& answer) {
     closeBattleResults();
     if (!World::mainRoleIsInTown()) coreSide().copyBackToTown();
     showZodiacCopyUI();
-    if (ZodiacCopyUI* screen = lobby()) screen->setMapId(getLastMapID());
+    events::publish(ZodiacMapChosen{getLastMapID()});
   }
   setIsGomeingAgain(false);
-  ZodiacCopyUI* screen = lobby();
-  if (!screen) return;
+  if (!isZodiacCopyUIOpen()) return;
   setRoomId(answer.roomId);
-  screen->switchUI(RoomLobby::kRoom);
-  screen->seatSelfAsCaptain();
-  screen->initMapInfo(SceneCfg::getCfg(screen->getMapId()));
+  events::publish(ZodiacRoomMade{});
 }
 
 void ZodiacCopyMgr::ackJoinRoom(const ack_sync_zodiaccopy_apply_join& answer) {
   if (SyncTeamCopyMgr::showAllTipsHere(answer.errorCode)) return;
-  ZodiacCopyUI* screen = lobby();
-  if (!screen || !SceneCfg::getCfg(answer.sceneId)) return;
-  rooms().enterRoom(*screen, answer.sceneId, answer.members);
+  if (!isZodiacCopyUIOpen() || !SceneCfg::getCfg(answer.sceneId)) return;
+  events::publish(ZodiacRoomJoined{.sceneId = answer.sceneId, .members = answer.members});
   setRoomId(answer.roomId);
   rooms().insertSystemNews(localText(kTextJoined, World::mMainRole->getName()), SceneType::ZodiacCopy);
 }
 
 void ZodiacCopyMgr::ackResetMap(const ack_sync_zodiaccopy_changeScenemod& answer) {
-  ZodiacCopyUI* screen = lobby();
   // A refused change keeps the room's copy; the room's buttons come back.
   if (answer.errorCode != 0) {
     SyncTeamCopyMgr::showAllTipsHere(answer.errorCode);
-    if (screen) screen->hideRoomAllButton(false);
+    events::publish(ZodiacRoomChangeRefused{});
     return;
   }
-  if (!screen) return;
-  if (screen->getIsCaptain() != 0 && screen->getOperateMdle() != RoomLobby::kRoom) screen->switchUI(RoomLobby::kRoom);
+  if (!isZodiacCopyUIOpen()) return;
   const SceneCfgDef* scene = SceneCfg::getCfg(answer.sceneId);
-  screen->initMapInfo(scene);
-  screen->hideRoomAllButton(false);
+  events::publish(ZodiacRoomCopyChanged{scene});
   if (scene) rooms().insertSystemNews(localText(kTextZodiacChanged, scene->name), SceneType::ZodiacCopy);
 }
 

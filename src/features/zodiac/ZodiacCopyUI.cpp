@@ -20,6 +20,7 @@
 #include "features/teamcopy/TeamCopy.h"
 #include "features/zodiac/Zodiac.h"
 #include "features/zodiac/ZodiacCopyMgr.h"
+#include "features/zodiac/ZodiacEvents.h"
 #include "features/zodiac/ZodiacStoreMgr.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Tips.h"
@@ -167,9 +168,46 @@ void ZodiacCopyUI::onEnter() {
   switchUI(kRoomList);
   zodiacs().reqZodiacList();
   if (Poster* poster = GameManagers::mUpdateUIPoster) poster->addListener(this);
+  hearManagers();
+}
+
+void ZodiacCopyUI::hearManagers() {
+  mHeard.on<ZodiacListChanged>([this](const ZodiacListChanged&) { refreshCopyList(); });
+  mHeard.on<ZodiacProgressChanged>([this](const ZodiacProgressChanged& changed) {
+    initMapInfo(changed.scene);
+    if (changed.ofZodiac) refreshZodiacInfo(changed.zodiacId);
+  });
+  mHeard.on<ZodiacProgressReset>([this](const ZodiacProgressReset& reset) {
+    refreshZodiacInfo(reset.zodiacId);
+    gainCopyProgress();
+  });
+  mHeard.on<ZodiacMapChosen>([this](const ZodiacMapChosen& chosen) { setMapId(chosen.mapId); });
+  mHeard.on<ZodiacRoomMade>([this](const ZodiacRoomMade&) {
+    switchUI(kRoom);
+    seatSelfAsCaptain();
+    initMapInfo(SceneCfg::getCfg(getMapId()));
+  });
+  mHeard.on<ZodiacRoomJoined>([this](const ZodiacRoomJoined& joined) {
+    SyncTeamCopyMgr::mCurrent->enterRoom(*this, joined.sceneId, joined.members);
+  });
+  mHeard.on<ZodiacRoomChangeRefused>([this](const ZodiacRoomChangeRefused&) { hideRoomAllButton(false); });
+  mHeard.on<ZodiacRoomCopyChanged>([this](const ZodiacRoomCopyChanged& changed) {
+    if (getIsCaptain() != 0 && getOperateMdle() != kRoom) switchUI(kRoom);
+    initMapInfo(changed.scene);
+    hideRoomAllButton(false);
+  });
+  mHeard.on<ZodiacStoreOpened>([this](const ZodiacStoreOpened&) { setVisible(false); });
+}
+
+bool isZodiacCopyUIOpen() { return uiMgr().find<ZodiacCopyUI>() != nullptr; }
+
+bool zodiacLobbyKeepsRooms() {
+  const ZodiacCopyUI* lobby = uiMgr().find<ZodiacCopyUI>();
+  return lobby && (lobby->getOperateMdle() == RoomLobby::kRoomList || lobby->getOperateMdle() == RoomLobby::kRoom);
 }
 
 void ZodiacCopyUI::onExit() {
+  mHeard.clear();
   if (Poster* poster = GameManagers::mUpdateUIPoster) poster->removeListener(this);
   RoomLobby::onExit();
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/widgets/TableView.h"
 #include "features/teamcopy/TeamCopy.h"
+#include "hooks/Events.h"
 
 namespace engine {
 class ScrollView;
@@ -50,6 +51,7 @@ class ZodiacCopyUI : public RoomLobby, public Listener {
   bool tipsAdvertPosted() const override { return false; }
 
  private:
+  void hearManagers();
   void reqRoomList();
   void refreshRoomListSchedule();
   void shutRefreshRoomListSchedule();
@@ -62,6 +64,7 @@ class ZodiacCopyUI : public RoomLobby, public Listener {
   void showCurrentDegree();
   void createDescControlButton();
 
+  events::Listening mHeard;  ///< the managers' answers, while the lobby is on the stage
   ZodiacRoomList* mRoomList = nullptr;
   engine::ScrollView* mZodiacScroll = nullptr;
   int mPageCount = 0;

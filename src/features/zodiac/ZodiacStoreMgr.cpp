@@ -6,8 +6,8 @@
 #include "core/GamePacketHandlers.h"
 #include "features/zodiac/Zodiac.h"
 #include "features/zodiac/ZodiacCopyMgr.h"
-#include "features/zodiac/ZodiacCopyUI.h"
-#include "features/zodiac/ZodiacStoreUI.h"
+#include "features/zodiac/ZodiacEvents.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Zodiac.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Kit.h"
@@ -47,9 +47,7 @@ const GamePacketHandlers<hander_ack_zodiac_store_getItemList, hander_ack_zodiac_
                          hander_ack_zodiac_points>
     handlers;
 
-void rebuildStore() {
-  if (ZodiacStoreUI* store = uiMgr().find<ZodiacStoreUI>()) store->initContent();
-}
+void rebuildStore() { events::publish(ZodiacStoreChanged{}); }
 
 }  // namespace
 
@@ -70,7 +68,7 @@ void ZodiacStoreMgr::getShopingGoodsList(const std::vector<int>& goods, const st
   for (Good& good : mGoods) good.canBuy = std::find(bought.begin(), bought.end(), good.goodsId) == bought.end();
   showZodiacStoreUI();
   // The lobby stays open under the store, out of sight and out of reach of the taps.
-  if (auto* lobby = uiMgr().find<ZodiacCopyUI>()) lobby->setVisible(false);
+  events::publish(ZodiacStoreOpened{});
   reqShoppingGoodsAccPoints();
 }
 
@@ -96,10 +94,10 @@ void ZodiacStoreMgr::ackShoppingGoods(int error, int goodsId) {
   } else {
     tipIfError(error, {{413, kTextNoPoints}, {410, kTextSoldOut}, {412, kTextLevel}});
   }
-  if (ZodiacStoreUI* store = uiMgr().find<ZodiacStoreUI>()) store->purchaseAnswered();
+  events::publish(ZodiacPurchaseAnswered{});
 }
 
 void ZodiacStoreMgr::ackShoppingGoodsAccPoints(int points) {
   if (ZodiacCopyMgr::mCurrent) ZodiacCopyMgr::mCurrent->mStorePoints = points;
-  if (ZodiacStoreUI* store = uiMgr().find<ZodiacStoreUI>()) store->showZodiacShoppingAccPoints();
+  events::publish(ZodiacStorePointsChanged{});
 }

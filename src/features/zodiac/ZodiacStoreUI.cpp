@@ -13,6 +13,7 @@
 #include "features/zodiac/Zodiac.h"
 #include "features/zodiac/ZodiacCopyMgr.h"
 #include "features/zodiac/ZodiacCopyUI.h"
+#include "features/zodiac/ZodiacEvents.h"
 #include "protocol/messages/Zodiac.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Kit.h"
@@ -83,6 +84,9 @@ void ZodiacStoreUI::onEnter() {
   UILayer::onEnter();
   uiMgr().moveTownHud(kParked);
   initContent();
+  mHeard.on<ZodiacStoreChanged>([this](const ZodiacStoreChanged&) { initContent(); });
+  mHeard.on<ZodiacPurchaseAnswered>([this](const ZodiacPurchaseAnswered&) { purchaseAnswered(); });
+  mHeard.on<ZodiacStorePointsChanged>([this](const ZodiacStorePointsChanged&) { showZodiacShoppingAccPoints(); });
 }
 
 void ZodiacStoreUI::initContent() {
@@ -207,6 +211,7 @@ void ZodiacStoreUI::onMenuItemDiamondRefresh() {
 void ZodiacStoreUI::onMenuItemGobackClicked() { close(); }
 
 void ZodiacStoreUI::onExit() {
+  mHeard.clear();
   // However the store goes, the lobby under it comes back, on its own tab.
   if (ZodiacCopyUI* lobby = uiMgr().find<ZodiacCopyUI>()) {
     lobby->setPosition({0, 0});

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "features/zodiac/ZodiacStoreMgr.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 #include "uilogic/widgets/PagedScrollViews.h"
 
@@ -39,6 +40,7 @@ class ZodiacStoreUI : public UILayer, public ScrollBaseDelegate {
   void onMenuItemDiamondRefresh();
   void onMenuItemCloseClicked();
 
+  events::Listening mHeard;  ///< the store's answers, while the store is on the stage
   ScrollViewBase* mGoodsView = nullptr;
   std::vector<ZodiacStoreMgr::Good> mGoods;
   int mSelectedGoods = 0;
