@@ -5,12 +5,12 @@
 #include "config/event/LotteryCfg.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/fun/DiceGameUI.h"
 #include "features/fun/Fun.h"
+#include "features/fun/FunEvents.h"
 #include "features/fun/FunnyActStateMgr.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Lottery.h"
 #include "tcp/Tcp.h"
-#include "uilogic/UIMgr.h"
 
 void DiceGameMgr::reqEnterDiceGame() {
   Tcp::send(req_dice_lottery_state());
@@ -28,7 +28,7 @@ void DiceGameMgr::ackEnterDiceGame(int used, int gridIndex, const std::vector<ob
   } else {
     mCurCell = 0;
   }
-  if (DiceGameUI* screen = uiMgr().find<DiceGameUI>()) screen->setFreeTimes();
+  events::publish(DiceFreeRollsChanged{});
   showDiceGameUI();
 }
 
@@ -38,13 +38,12 @@ int DiceGameMgr::stepsBetween(int from, int to, bool toStart) {
 }
 
 void DiceGameMgr::ackRollDice(int gridIndex) {
-  DiceGameUI* screen = uiMgr().find<DiceGameUI>();
-  if (!screen) return;
+  if (!isDiceGameUIOpen()) return;
   const DiceGrid* grid = DiceLotteryCfgMgr::getGrid(gridIndex, fun::roleLevel());
   const int reached = grid->isDump ? 0 : grid->gridId;
   mMoveSteps = stepsBetween(mLastCell, reached, grid->isDump);
   mCurCell = mLastCell = reached;
-  screen->rollDelay();
+  events::publish(DiceRolled{});
 }
 
 int DiceGameMgr::getFreeTimes() const {

@@ -22,6 +22,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/fun/DiceGameMgr.h"
 #include "features/fun/Fun.h"
+#include "features/fun/FunEvents.h"
 #include "features/fun/FunnyActStateMgr.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
@@ -100,9 +101,18 @@ DiceGameUI::DiceGameUI() {
   on("onMenuItemCloseRoundOverClicked", [this] { node(kLapEnd).setPosition(kOffBoard); });
 }
 
+bool isDiceGameUIOpen() { return uiMgr().find<DiceGameUI>() != nullptr; }
+
+void DiceGameUI::onExit() {
+  mHeard.clear();
+  UILayer::onExit();
+}
+
 void DiceGameUI::onEnter() {
   uiMgr().moveTownHud({10000, 10000});
   UILayer::onEnter();
+  mHeard.on<DiceFreeRollsChanged>([this](const DiceFreeRollsChanged&) { setFreeTimes(); });
+  mHeard.on<DiceRolled>([this](const DiceRolled&) { rollDelay(); });
   setFreeTimes();
   setRmbNeed();
   initAward();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ class DiceGameUI : public UILayer {
  public:
   DiceGameUI();
   void onEnter() override;
+  void onExit() override;
 
   void setFreeTimes();
   /// After a roll's answer: the die stops, and the piece walks.
@@ -61,4 +63,5 @@ class DiceGameUI : public UILayer {
   bool mCanRoll = true;
   engine::Node* mAwardNode = nullptr;
   engine::ScrollView* mHistoryView = nullptr;
+  events::Listening mHeard;  ///< DiceGameMgr's answers, while the board is on the stage
 };

@@ -10,6 +10,7 @@
 #include "engine/sprites/Sprite.h"
 #include "features/fun/DiceGameMgr.h"
 #include "features/fun/Fun.h"
+#include "features/fun/FunEvents.h"
 #include "features/fun/FunnyActStateMgr.h"
 #include "features/fun/TreviMgr.h"
 #include "features/guide/Guide.h"
@@ -70,6 +71,10 @@ FunnyActUI::FunnyActUI() {
 void FunnyActUI::onEnter() {
   UILayer::onEnter();
   uiMgr().moveTownHud({0, 0});
+  mHeard.on<TwistEggMachinesChanged>([this](const TwistEggMachinesChanged&) {
+    if (FunnyActStateMgr* marks = fun::states()) marks->capsuleToyFree();
+    table().reloadAllDatas();
+  });
   if (Node* introduce = find<Node>(kIntroduce)) {
     mIntroduceNode = introduce;
     introduce->removeFromParent();
@@ -88,6 +93,7 @@ void FunnyActUI::onEnter() {
 }
 
 void FunnyActUI::onExit() {
+  mHeard.clear();
   if (NewGuildMgr::mCurrent) NewGuildMgr::mCurrent->mTwistEggGuide = false;
   UILayer::onExit();
 }

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/widgets/TableView.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 struct FunnyActCfgDef;
@@ -71,4 +72,5 @@ class FunnyActUI : public UILayer {
   engine::Handle<engine::Node> mIntroduceNode;
   int mGuideIndex = -1;
   std::map<int, std::function<void()>> mGoFuncs;
+  events::Listening mHeard;  ///< the twist eggs' state, while the hub is on the stage
 };

@@ -20,6 +20,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/fun/Fun.h"
+#include "features/fun/FunEvents.h"
 #include "features/fun/LotteryMgr.h"
 #include "protocol/messages/Lottery.h"
 #include "tcp/Tcp.h"
@@ -145,9 +146,23 @@ void LotteryUI::FindCostType() {
   if (kind == kCostRmb || kind == kCostGold) mCostType = kind;
 }
 
+bool isLotteryUIOpen() { return uiMgr().find<LotteryUI>() != nullptr; }
+
+void LotteryUI::onExit() {
+  mHeard.clear();
+  UILayer::onExit();
+}
+
 void LotteryUI::onEnter() {
   UILayer::onEnter();
   uiMgr().moveTownHud({0, 0});
+  mHeard.on<LotteryHistoryCleared>([this](const LotteryHistoryCleared&) { historyContainer().deleteAllData(); });
+  mHeard.on<LotteryHistoryArrived>([this](const LotteryHistoryArrived&) { historyContainer().addDatas(0, 0); });
+  mHeard.on<LotteryLuckyPlayersArrived>([this](const LotteryLuckyPlayersArrived&) {
+    luckyContainer().reload();
+    unschedule(&LotteryUI::reFreshTime);
+    freshTimeState();
+  });
   mLuckyContainer = make<LotteryLuckyContainer>();
   addChild(mLuckyContainer);
   addItemEffect();

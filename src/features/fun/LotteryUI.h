@@ -5,6 +5,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/widgets/TableView.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 struct lotteryNewCfgDef;
@@ -53,6 +54,7 @@ class LotteryUI : public UILayer {
  public:
   LotteryUI();
   void onEnter() override;
+  void onExit() override;
 
   LotteryContainer& historyContainer() { return *mHistoryContainer; }
   LotteryLuckyContainer& luckyContainer() { return *mLuckyContainer; }
@@ -122,4 +124,5 @@ class LotteryUI : public UILayer {
   std::vector<int> mAwardItems;
   std::vector<const lotteryNewCfgDef*> mWheelItems;
   std::vector<int> mEffectResIds;
+  events::Listening mHeard;  ///< LotteryMgr's answers, while the screen is on the stage
 };

@@ -4,15 +4,13 @@
 #include "config/role/ItemCfg.h"
 #include "core/Tips.h"
 #include "features/fun/DiceGameMgr.h"
+#include "features/fun/FunEvents.h"
 #include "features/fun/FunnyActStateMgr.h"
-#include "features/fun/TreviUI.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Lottery.h"
 #include "tcp/Tcp.h"
-#include "uilogic/UIMgr.h"
 
 namespace {
-
-TreviUI* screen() { return uiMgr().find<TreviUI>(); }
 
 void markFree() {
   if (FunnyActStateMgr* marks = fun::states()) marks->treviFreeState();
@@ -65,24 +63,19 @@ void TreviMgr::ackCSLotteryAwardDatas(const ack_wishing_well_get_data& answer) {
     if (!resolve(record.award_id, record.count, prize)) continue;
     mCSAwards.push_back({record.second_text, record.first_text, prize.itemId, prize.count});
   }
-  if (TreviUI* well = screen()) {
-    well->csAwards().reload();
-    well->showPoolDiamondsNum();
-    well->unschedule(&TreviUI::reFreshTime);
-    well->freshTimeState();
-  }
+  events::publish(TreviPoolArrived{});
 }
 
 void TreviMgr::ackMyLotteryAwardDatas(const ack_wishing_well_get_role_data& answer) {
   if (answer.errorCode != 0) return;
   mFreeTimes = answer.free_times;
-  if (TreviUI* well = screen()) well->showTimesLotteryContent();
+  events::publish(TreviWishesLeftChanged{});
   mMyAwards.clear();
   for (const obj_wishing_well_award_record& record : answer.records) {
     TreviAwardDatas prize;
     if (resolve(record.award_id, record.count, prize)) mMyAwards.push_back(prize);
   }
-  if (TreviUI* well = screen()) well->myAwards().reload();
+  events::publish(TreviOwnPrizesChanged{});
   reqCSLotteryAwardDatas();
 }
 
@@ -91,34 +84,30 @@ void TreviMgr::ackLotteryOnceAwardDatas(const ack_wishing_well_wish_once& answer
   if (answer.errorCode == 0) {
     mFreeTimes = answer.free_times;
     markFree();
-    if (TreviUI* well = screen()) well->showTimesLotteryContent();
+    events::publish(TreviWishesLeftChanged{});
     TreviAwardDatas prize;
     const bool known = resolve(answer.award.award_id, answer.award.count, prize);
     if (known) mMyAwards.push_back(prize);
-    if (TreviUI* well = screen()) {
-      well->myAwards().reload();
-      well->showPoolDiamondsNum();
-    }
+    events::publish(TreviWishGranted{});
     mOnceAward.clear();
     if (known) mOnceAward.push_back(prize);
-    if (TreviUI* well = screen(); well && known && !iconOf(prize.itemId).empty())
-      well->showEffect(iconOf(prize.itemId));
+    if (known && !iconOf(prize.itemId).empty()) events::publish(TreviPrizeShown{iconOf(prize.itemId)});
   } else {
     refuseWish(answer.errorCode);
   }
-  if (TreviUI* well = screen()) well->setWishButtons(true, answer.free_times < 1);
+  events::publish(TreviWishAnswered{answer.free_times < 1});
 }
 
 void TreviMgr::ackLotteryTenAwardDatas(const ack_wishing_well_wish_n& answer) {
   if (answer.errorCode != 0) {
     refuseWish(answer.errorCode);
-    if (TreviUI* well = screen()) well->showTreviButtonState();
+    events::publish(TreviTenWishesRefused{});
     return;
   }
   mPoolDiamonds = answer.pool_diamonds;
   mFreeTimes = answer.free_times;
   markFree();
-  if (TreviUI* well = screen()) well->showTimesLotteryContent();
+  events::publish(TreviWishesLeftChanged{});
   mTenAwards.clear();
   for (const obj_wishing_well_award& award : answer.awards) {
     TreviAwardDatas prize;
@@ -126,11 +115,7 @@ void TreviMgr::ackLotteryTenAwardDatas(const ack_wishing_well_wish_n& answer) {
     mMyAwards.push_back(prize);
     mTenAwards.push_back(prize);
   }
-  if (TreviUI* well = screen()) {
-    well->myAwards().reload();
-    well->showPoolDiamondsNum();
-    well->startTenEffects();
-  }
+  events::publish(TreviTenWishesGranted{});
 }
 
 void TreviMgr::ntyActTimes(const notify_wishing_act_times& notice) {

@@ -15,6 +15,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/fun/Fun.h"
+#include "features/fun/FunEvents.h"
 #include "features/fun/FunnyActStateMgr.h"
 #include "features/fun/TreviMgr.h"
 #include "uilogic/Kit.h"
@@ -83,8 +84,37 @@ TreviUI::TreviUI() {
   on("onMenuDescEscClicked", [this] { node(kTip).setPosition({5000, 5000}); });
 }
 
+void TreviUI::hearTheWell() {
+  mHeard.on<TreviPoolArrived>([this](const TreviPoolArrived&) {
+    csAwards().reload();
+    showPoolDiamondsNum();
+    unschedule(&TreviUI::reFreshTime);
+    freshTimeState();
+  });
+  mHeard.on<TreviWishesLeftChanged>([this](const TreviWishesLeftChanged&) { showTimesLotteryContent(); });
+  mHeard.on<TreviOwnPrizesChanged>([this](const TreviOwnPrizesChanged&) { myAwards().reload(); });
+  mHeard.on<TreviWishGranted>([this](const TreviWishGranted&) {
+    myAwards().reload();
+    showPoolDiamondsNum();
+  });
+  mHeard.on<TreviPrizeShown>([this](const TreviPrizeShown& prize) { showEffect(prize.iconFile); });
+  mHeard.on<TreviWishAnswered>([this](const TreviWishAnswered& answered) { setWishButtons(true, answered.noneFree); });
+  mHeard.on<TreviTenWishesRefused>([this](const TreviTenWishesRefused&) { showTreviButtonState(); });
+  mHeard.on<TreviTenWishesGranted>([this](const TreviTenWishesGranted&) {
+    myAwards().reload();
+    showPoolDiamondsNum();
+    startTenEffects();
+  });
+}
+
+void TreviUI::onExit() {
+  mHeard.clear();
+  UILayer::onExit();
+}
+
 void TreviUI::onEnter() {
   UILayer::onEnter();
+  hearTheWell();
   addChild(mAwardContainer);
   addChild(mCSAwardContainer);
   TreviMgr& manager = well();

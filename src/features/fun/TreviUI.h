@@ -4,6 +4,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/widgets/TableView.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 /// A list of the wishing well's prizes: the character's own, newest first, or the big wins of all players in the
@@ -43,6 +44,7 @@ class TreviUI : public UILayer {
  public:
   TreviUI();
   void onEnter() override;
+  void onExit() override;
 
   TreviAwardContainer& myAwards() { return *mAwardContainer; }
   CSTreviAwardContainer& csAwards() { return *mCSAwardContainer; }
@@ -59,6 +61,7 @@ class TreviUI : public UILayer {
   void reFreshTime();
 
  private:
+  void hearTheWell();
   void NShowEffect();
   void onWish(bool ten);
   void onIntroducTouchDownClicked(int itemId, engine::Point at);
@@ -66,4 +69,5 @@ class TreviUI : public UILayer {
   TreviAwardContainer* mAwardContainer = nullptr;
   CSTreviAwardContainer* mCSAwardContainer = nullptr;
   unsigned mEffectCount = 0;
+  events::Listening mHeard;  ///< TreviMgr's answers, while the well is on the stage
 };

@@ -12,13 +12,12 @@
 #include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
+#include "features/fun/FunEvents.h"
 #include "features/fun/FunnyActStateMgr.h"
-#include "features/fun/FunnyActUI.h"
-#include "features/fun/TwistEggUI.h"
 #include "features/guide/Guide.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Lottery.h"
 #include "tcp/Tcp.h"
-#include "uilogic/UIMgr.h"
 
 namespace {
 
@@ -35,22 +34,10 @@ int heldItems(int itemId) {
 }
 int rmb() { return World::mMainRole ? World::mMainRole->getRmb() : 0; }
 
-/// After a draw: the screen's costs of the machine chosen.
-void redrawCosts(TwistEggUI& screen) {
-  if (SeparateValues::isGovernmentVersion()) {
-    screen.showCostNumInfoForGovernment(screen.getClickedIndex());
-  } else {
-    screen.showCostNumInfo(screen.getClickedIndex());
-  }
-}
-
 void refuseDraw(int errorCode) {
   if (errorCode == -1) failTip(kTextUnknownRefusal);
   if (errorCode >= 1 && errorCode <= kRefusalCodes) failTip(kTextUnknownRefusal + errorCode);
-  if (TwistEggUI* screen = uiMgr().find<TwistEggUI>()) {
-    screen->setTwistMenuEnable(true);
-    screen->setTwistMenuState(true);
-  }
+  events::publish(TwistEggDrawRefused{});
 }
 
 }  // namespace
@@ -99,11 +86,7 @@ void TwistEggMgr::ackTwistEggStatus(const ack_twistegg_info& answer) {
   // What is free is known now, not only from the clock's next second: a draw at once asks as it should.
   for (const auto& machine : mInfoVec) deriveFlags(*machine);
   coreSide().startTwistEggSchedule(answer.server_time);
-  if (TwistEggUI* screen = uiMgr().find<TwistEggUI>()) screen->initControl();
-  if (FunnyActUI* hub = uiMgr().find<FunnyActUI>()) {
-    if (FunnyActStateMgr* marks = fun::states()) marks->capsuleToyFree();
-    hub->table().reloadAllDatas();
-  }
+  events::publish(TwistEggMachinesChanged{});
 }
 
 void TwistEggMgr::ackOnceTwistEgg(const ack_twistegg_get& answer) {
@@ -116,21 +99,12 @@ void TwistEggMgr::ackOnceTwistEgg(const ack_twistegg_get& answer) {
     machine->setIsTimeLimit(answer.info.is_time_limit != 0);
     deriveFlags(*machine);
   }
-  if (TwistEggUI* screen = uiMgr().find<TwistEggUI>()) {
-    redrawCosts(*screen);
-    screen->showOnceTwistEffect(answer.result);
-    if (NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mTwistEggFreeGuide) {
-      screen->ComOnceTwistEggExitClicked();
-    }
-  }
+  events::publish(TwistEggDrawnOnce{answer.result});
 }
 
 void TwistEggMgr::ackTenTwistEgg(const ack_twistegg_eventwist& answer) {
   if (answer.errorCode != 0) return refuseDraw(answer.errorCode);
-  if (TwistEggUI* screen = uiMgr().find<TwistEggUI>()) {
-    redrawCosts(*screen);
-    screen->showTenTwistEffect(answer.results);
-  }
+  events::publish(TwistEggDrawnTen{answer.results});
 }
 
 void TwistEggMgr::ntyTwistEggStatus(const notify_twistegg_activity& notice) {

@@ -18,6 +18,7 @@ using namespace engine;
 using namespace twistegg;
 
 void TwistEggUI::onExit() {
+  mHeard.clear();
   if (NewGuildMgr* guide = NewGuildMgr::mCurrent) {
     guide->mTwistEggGuide = false;
     guide->mTwistEggEnteredGuide = false;

@@ -8,6 +8,7 @@
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/pet/PetCfg.h"
+#include "config/system/SeparateValues.h"
 #include "config/world/MonsterCfg.h"
 #include "config/world/SeparateResIDs.h"
 #include "core/CoreSide.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/Director.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/fun/Fun.h"
+#include "features/fun/FunEvents.h"
 #include "features/fun/FunnyActStateMgr.h"
 #include "features/fun/TwistEggKit.h"
 #include "features/guide/Guide.h"
@@ -70,12 +72,34 @@ void TwistEggUI::onMenuItemCloseClicked() {
   leadOnFromTheClose();
 }
 
+void TwistEggUI::redrawCosts() {
+  if (SeparateValues::isGovernmentVersion()) {
+    showCostNumInfoForGovernment(getClickedIndex());
+  } else {
+    showCostNumInfo(getClickedIndex());
+  }
+}
+
 void TwistEggUI::onEnter() {
   // Coming in closes the hub, and the hub's leaving ends the guidance that led here: it goes on here.
   NewGuildMgr* guide = NewGuildMgr::mCurrent;
   const bool guided = guide && guide->mTwistEggGuide;
   UILayer::onEnter();
   if (guided) guide->mTwistEggGuide = true;
+  mHeard.on<TwistEggMachinesChanged>([this](const TwistEggMachinesChanged&) { initControl(); });
+  mHeard.on<TwistEggDrawRefused>([this](const TwistEggDrawRefused&) {
+    setTwistMenuEnable(true);
+    setTwistMenuState(true);
+  });
+  mHeard.on<TwistEggDrawnOnce>([this](const TwistEggDrawnOnce& drawn) {
+    redrawCosts();
+    showOnceTwistEffect(drawn.result);
+    if (NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mTwistEggFreeGuide) ComOnceTwistEggExitClicked();
+  });
+  mHeard.on<TwistEggDrawnTen>([this](const TwistEggDrawnTen& drawn) {
+    redrawCosts();
+    showTenTwistEffect(drawn.results);
+  });
   uiMgr().moveTownHud(kParked);
   node(kEggs, kRow).setVisible(false);
   node(kResults).setPosition(kParked);

@@ -4,6 +4,7 @@
 
 #include "engine/base/Ref.h"
 #include "graph/Graph.h"
+#include "hooks/Events.h"
 #include "protocol/records/Shop.h"
 #include "uilogic/UILayer.h"
 
@@ -57,6 +58,8 @@ class TwistEggUI : public UILayer {
   unsigned showPetIndex() const { return mShowPetIndex; }
 
  private:
+  /// After a draw: the costs of the machine chosen.
+  void redrawCosts();
   void selectEgg(int egg);
   void initTwistEggInfo(int egg);
   void initTwistEggInfoForGovernment(int egg);
@@ -120,4 +123,5 @@ class TwistEggUI : public UILayer {
   engine::Weak<TwistEggEffect> mCapsuleEffect;
   engine::Weak<TwistEggEffect> mSpecialEffect;
   bool mSpecialShown = false;
+  events::Listening mHeard;  ///< TwistEggMgr's answers, while the screen is on the stage
 };
