@@ -7,8 +7,9 @@
 #include "config/system/GameCfg.h"
 #include "config/system/GameFunctionCfg.h"
 #include "core/GamePacketHandlers.h"
-#include "features/charge/ChargeActivityUI.h"
+#include "features/charge/ChargeEvents.h"
 #include "features/charge/ChargeGlow.h"
+#include "hooks/Events.h"
 #include "hooks/RedDots.h"
 #include "platform/GameSide.h"
 #include "protocol/messages/Charge.h"
@@ -30,7 +31,6 @@ enum Text {
 };
 
 chargeActivityMgr* manager() { return chargeActivityMgr::current(); }
-ChargeActivityUI* screen() { return uiMgr().find<ChargeActivityUI>(); }
 
 void refreshHudDot() {
   if (MainUI::current()) RedDots::refresh("chargeActivity");
@@ -186,10 +186,10 @@ const ChargeActivityDef* chargeActivityMgr::getOpenActivitysById(int key) const 
 }
 
 bool chargeActivityMgr::screenShowsTiers() {
-  const ChargeActivityUI* open = screen();
+  const std::optional<int> shown = chargeActivityShown();
   const chargeActivityMgr* self = manager();
-  if (!open || !self) return false;
-  const ChargeActivityDef* row = self->getOpenActivitysById(open->getClickID());
+  if (!shown || !self) return false;
+  const ChargeActivityDef* row = self->getOpenActivitysById(*shown);
   return row && row->getAwardType() != kGroupBuy;
 }
 
@@ -197,7 +197,7 @@ void chargeActivityMgr::reqChargeActivityData(int key) {
   const ChargeActivityDef* row = getOpenActivitysById(key);
   if (!row) return;
   const int kind = row->getAwardType();
-  if (ChargeActivityUI* open = screen()) open->setAwardType(kind);
+  events::publish(ChargeActivityKindChosen{kind});
   switch (kind) {
     case kFirstCharge: return firstChargeData();
     case kAddOnceCharge: return reqAddOnceChargeData();
@@ -211,7 +211,7 @@ void chargeActivityMgr::reqChargeActivityData(int key) {
 }
 
 void chargeActivityMgr::firstChargeData() {
-  if (screenShowsTiers()) screen()->showActivityContent();
+  if (screenShowsTiers()) events::publish(ChargeActivityContentChanged{});
 }
 
 void chargeActivityMgr::reqAddOnceChargeData() { Tcp::send(req_re_recharge_status{}); }
@@ -234,27 +234,26 @@ void chargeActivityMgr::reqInitRedSprAwardData() {
 void chargeActivityMgr::ackAddChargeData(const std::vector<int>& claimed, int total) {
   mRechargeClaimed = claimed;
   mRechargeTotal = total;
-  if (screenShowsTiers()) screen()->showActivityContent();
+  if (screenShowsTiers()) events::publish(ChargeActivityContentChanged{});
 }
 
 void chargeActivityMgr::ackAddConsumeData(const std::vector<int>& claimed, int total) {
   mConsumeClaimed = claimed;
   mConsumeTotal = total;
-  if (screenShowsTiers()) screen()->showActivityContent();
+  if (screenShowsTiers()) events::publish(ChargeActivityContentChanged{});
 }
 
 void chargeActivityMgr::ackAddConsumeFatData(const std::vector<int>& claimed, int total) {
   mFatClaimed = claimed;
   mFatTotal = total;
-  if (screenShowsTiers()) screen()->showActivityContent();
+  if (screenShowsTiers()) events::publish(ChargeActivityContentChanged{});
 }
 
 void chargeActivityMgr::ackAddOnceChargeData(const std::vector<obj_recharge_info>& records) {
   mRepeatedRecords.clear();
   std::vector<int> activities;
-  if (const ChargeActivityUI* open = screen()) {
-    if (const ChargeActivityDef* row = getOpenActivitysById(open->getClickID()))
-      activities.push_back(row->getActivityId());
+  if (const std::optional<int> shown = chargeActivityShown()) {
+    if (const ChargeActivityDef* row = getOpenActivitysById(*shown)) activities.push_back(row->getActivityId());
   } else {
     for (const auto& [key, row] : mOpen) activities.push_back(row->getActivityId());
   }
@@ -262,21 +261,21 @@ void chargeActivityMgr::ackAddOnceChargeData(const std::vector<obj_recharge_info
   for (const obj_recharge_info& record : records) {
     if (contains(activities, record.activity_id)) mRepeatedRecords.push_back(record);
   }
-  if (screenShowsTiers()) screen()->showActivityContent();
+  if (screenShowsTiers()) events::publish(ChargeActivityContentChanged{});
 }
 
 void chargeActivityMgr::ackOnceChargeData(const std::vector<obj_recharge_info>& records) {
   mSingleRecords.clear();
   bool keep = false;
-  if (const ChargeActivityUI* open = screen()) {
-    const ChargeActivityDef* row = getOpenActivitysById(open->getClickID());
+  if (const std::optional<int> shown = chargeActivityShown()) {
+    const ChargeActivityDef* row = getOpenActivitysById(*shown);
     keep = row && row->getAwardType() == kOnceCharge;
   } else {
     keep = std::any_of(mOpen.begin(), mOpen.end(),
                        [](const auto& entry) { return entry.second->getAwardType() == kOnceCharge; });
   }
   if (keep) mSingleRecords = records;
-  if (screenShowsTiers()) screen()->showActivityContent();
+  if (screenShowsTiers()) events::publish(ChargeActivityContentChanged{});
 }
 
 // The tiers
@@ -392,7 +391,7 @@ void chargeActivityMgr::ackGetAward(int kind, int errorCode, int value) {
     case kConsumeFat: mFatClaimed.push_back(value); break;
     default: break;
   }
-  if (ChargeActivityUI* open = screen()) open->refreshActivityContent(value);
+  events::publish(ChargeActivityTierClaimed{value});
   refreshHudDot();
   successTip(kTextClaimed);
 }
@@ -430,9 +429,9 @@ void chargeActivityMgr::reqBuyItem(int groupIndex, int count) {
 
 void chargeActivityMgr::ackGroupInfo(const std::vector<obj_group_buy>& entries) {
   mGroupBuys = entries;
-  ChargeActivityUI* open = screen();
-  const ChargeActivityDef* row = open ? getOpenActivitysById(open->getClickID()) : nullptr;
-  if (row && row->getAwardType() == kGroupBuy) open->showActivityContent();
+  const std::optional<int> shown = chargeActivityShown();
+  const ChargeActivityDef* row = shown ? getOpenActivitysById(*shown) : nullptr;
+  if (row && row->getAwardType() == kGroupBuy) events::publish(ChargeActivityContentChanged{});
 }
 
 void chargeActivityMgr::ackBuyItem(int errorCode, const obj_group_buy& entry) {
@@ -447,10 +446,7 @@ void chargeActivityMgr::ackBuyItem(int errorCode, const obj_group_buy& entry) {
       break;
     }
   }
-  ChargeActivityUI* open = screen();
-  const ChargeActivityDef* row = open ? getOpenActivitysById(open->getClickID()) : nullptr;
-  if (row && row->getAwardType() == kGroupBuy) {
-    open->showActivityContent();
-    open->setCurrentPageShowForScroll(position + 1);
-  }
+  const std::optional<int> shown = chargeActivityShown();
+  const ChargeActivityDef* row = shown ? getOpenActivitysById(*shown) : nullptr;
+  if (row && row->getAwardType() == kGroupBuy) events::publish(ChargeActivityGroupBought{position + 1});
 }

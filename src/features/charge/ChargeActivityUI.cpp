@@ -19,6 +19,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/charge/Charge.h"
 #include "features/charge/ChargeActivityMgr.h"
+#include "features/charge/ChargeEvents.h"
 #include "features/charge/GiftCells.h"
 #include "features/charge/TopUp.h"
 #include "hooks/RedDots.h"
@@ -127,13 +128,30 @@ ChargeActivityUI::ChargeActivityUI() {
   takeAllTouches(kScreenPriority);
 }
 
+std::optional<int> chargeActivityShown() {
+  const ChargeActivityUI* open = uiMgr().find<ChargeActivityUI>();
+  return open ? std::optional<int>(open->getClickID()) : std::nullopt;
+}
+
 void ChargeActivityUI::onEnter() {
+  // Before the content, which may ask the manager at once for what it tells.
+  mHeard.on<ChargeActivityKindChosen>([this](const ChargeActivityKindChosen& chosen) { setAwardType(chosen.kind); });
+  mHeard.on<ChargeActivityContentChanged>([this](const ChargeActivityContentChanged&) { showActivityContent(); });
+  mHeard.on<ChargeActivityTierClaimed>(
+      [this](const ChargeActivityTierClaimed& claimed) { refreshActivityContent(claimed.claimKey); });
+  mHeard.on<ChargeActivityGroupBought>([this](const ChargeActivityGroupBought& bought) {
+    showActivityContent();
+    setCurrentPageShowForScroll(bought.page);
+  });
   uiMgr().moveTownHud({});
   initContent();
   UILayer::onEnter();
 }
 
-void ChargeActivityUI::onExit() { UILayer::onExit(); }
+void ChargeActivityUI::onExit() {
+  mHeard.clear();
+  UILayer::onExit();
+}
 
 void ChargeActivityUI::initContent() {
   const chargeActivityMgr* activities = manager();

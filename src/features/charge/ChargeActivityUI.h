@@ -5,6 +5,7 @@
 
 #include "common/Rewards.h"
 #include "engine/scene/Layer.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 namespace engine {
@@ -134,4 +135,5 @@ class ChargeActivityUI : public UILayer {
   engine::ScrollView* mMenuScrollView = nullptr;
   ChargeAwardContainer* mAwards = nullptr;
   ChargeMenuContainer* mMenu = nullptr;
+  events::Listening mHeard;  ///< chargeActivityMgr's answers, while the screen is on the stage
 };

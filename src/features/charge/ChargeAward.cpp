@@ -10,6 +10,7 @@
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/charge/Charge.h"
+#include "features/charge/ChargeEvents.h"
 #include "features/charge/ChargeGlow.h"
 #include "features/charge/MonthCardMgr.h"
 #include "graph/Graph.h"
@@ -76,6 +77,12 @@ void ChargeAward::onEnter() {
   UILayer::onEnter();
   showOpenState();
   showChargeEffct();
+  mHeard.on<MonthCardsChanged>([this](const MonthCardsChanged&) { showChargeEffct(); });
+}
+
+void ChargeAward::onExit() {
+  mHeard.clear();
+  UILayer::onExit();
 }
 
 void ChargeAward::showOpenState() {

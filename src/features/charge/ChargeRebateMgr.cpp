@@ -2,11 +2,11 @@
 
 #include "core/GamePacketHandlers.h"
 #include "features/charge/Charge.h"
-#include "features/charge/ChargeRebateUI.h"
+#include "features/charge/ChargeEvents.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Lottery.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
-#include "uilogic/UIMgr.h"
 
 namespace {
 
@@ -46,12 +46,11 @@ void ChargeRebateMgr::ackChargeRebateData(const obj_midastouch_info& info) {
 }
 
 void ChargeRebateMgr::ackMidastouch(int result, const obj_midastouch_info& info) {
-  ChargeRebateUI* screen = uiMgr().find<ChargeRebateUI>();
-  if (result == 0 && screen) screen->roundDisk(mRation, info.ratio);
+  if (result == 0) events::publish(ChargeRebateSpun{.from = mRation, .to = info.ratio});
   store(info);
   // A refused turn spins nothing; the record is kept all the same, and the player is told.
   if (result != 0) tipIfError(result);
-  if (screen) screen->setLastNumTxt(info.last_num);
+  events::publish(ChargeRebateTurnsLeft{info.last_num});
 }
 
 int ChargeRebateMgr::spinAngle(const std::vector<float>& ratios, float from, float to, int slots) {

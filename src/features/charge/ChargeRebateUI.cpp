@@ -11,6 +11,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/charge/Charge.h"
+#include "features/charge/ChargeEvents.h"
 #include "features/charge/ChargeRebateMgr.h"
 #include "features/charge/TopUp.h"
 #include "protocol/messages/Lottery.h"
@@ -60,6 +61,13 @@ void ChargeRebateUI::onEnter() {
   UILayer::onEnter();
   uiMgr().moveTownHud({});
   initControl();
+  mHeard.on<ChargeRebateSpun>([this](const ChargeRebateSpun& spun) { roundDisk(spun.from, spun.to); });
+  mHeard.on<ChargeRebateTurnsLeft>([this](const ChargeRebateTurnsLeft& left) { setLastNumTxt(left.turns); });
+}
+
+void ChargeRebateUI::onExit() {
+  mHeard.clear();
+  UILayer::onExit();
 }
 
 void ChargeRebateUI::enableTurnFromState() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 /// The charge rebate's wheel: the ratios of the current turn on its slots, the turns left, and a prompt with the
@@ -9,6 +10,7 @@ class ChargeRebateUI : public UILayer {
   ChargeRebateUI();
 
   void onEnter() override;
+  void onExit() override;
 
   void initControl();
   void roundDisk(float fromRatio, float toRatio);
@@ -24,4 +26,5 @@ class ChargeRebateUI : public UILayer {
   void enableTurnFromState();
 
   int mSlots = 0;
+  events::Listening mHeard;  ///< ChargeRebateMgr's answers, while the wheel is on the stage
 };

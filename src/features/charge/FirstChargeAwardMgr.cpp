@@ -3,12 +3,11 @@
 #include "config/world/ResCfg.h"
 #include "config/world/SeparateResIDs.h"
 #include "core/GamePacketHandlers.h"
-#include "features/charge/FirstChargeAwardUI.h"
+#include "features/charge/ChargeEvents.h"
 #include "graph/Graph.h"
 #include "hooks/RedDots.h"
 #include "protocol/messages/Charge.h"
 #include "uilogic/Tips.h"
-#include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 
 namespace {
@@ -104,7 +103,7 @@ void FirstChargeAwardMgr::ackFirstChargeGetAward(int errorCode, int taken) {
   mTaken = taken;
   if (errorCode != 0) return failTip(kTextNotTaken);
   if (taken == 1) {
-    if (FirstChargeAwardUI* screen = uiMgr().find<FirstChargeAwardUI>()) uiMgr().removeLayer(screen, true);
+    closeFirstChargeAwardUI();
     if (MainUI* hud = MainUI::current()) {
       showIcon(*hud, false);
       charge::showWelcomeShowcase(false);

@@ -11,6 +11,7 @@
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/charge/Charge.h"
+#include "features/charge/ChargeEvents.h"
 #include "features/charge/FirstChargeAwardMgr.h"
 #include "features/charge/GiftCells.h"
 #include "features/charge/TopUp.h"
@@ -53,6 +54,10 @@ FirstChargeAwardUI::FirstChargeAwardUI() {
   on("onMenuItemGetAwardsClicked", &FirstChargeAwardUI::onMenuItemGetAwardsClicked);
   on("onMenuItemItemDescClicked", [this] { node(kTip).setPosition(kTipParking); });
   takeAllTouches(2);
+}
+
+void closeFirstChargeAwardUI() {
+  if (FirstChargeAwardUI* screen = uiMgr().find<FirstChargeAwardUI>()) uiMgr().removeLayer(screen, true);
 }
 
 void FirstChargeAwardUI::onEnter() {

@@ -5,15 +5,14 @@
 #include "common/Clock.h"
 #include "core/GamePacketHandlers.h"
 #include "features/charge/Charge.h"
-#include "features/charge/ChargeAward.h"
+#include "features/charge/ChargeEvents.h"
 #include "features/charge/ChargeGlow.h"
-#include "features/charge/MonthCardUI.h"
+#include "hooks/Events.h"
 #include "hooks/RedDots.h"
 #include "protocol/messages/Charge.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
-#include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 
 namespace {
@@ -67,13 +66,13 @@ void monthCardMgr::ackMonthCardDatas(const ack_month_recharge_status& answer) {
   if (mOpenCardScreen) showMonthCardUI(answer.card_state);
   if (mOpenAwardScreen) showmChargeAwardUI();
   if (MainUI* hud = MainUI::current(); hud && checkHasMonthCardAward()) hud->showChargeBigGifEffect(true);
-  if (ChargeAward* hub = uiMgr().find<ChargeAward>()) hub->showChargeEffct();
+  events::publish(MonthCardsChanged{});
   if (MainUI::current()) RedDots::refresh("monthCard");
 }
 
 void monthCardMgr::ackMonthRechargeGetRmb(int rechargedRmb) {
   mRechargedRmb = rechargedRmb;
-  if (MonthCardUI* screen = uiMgr().find<MonthCardUI>()) screen->showRechargeRmb();
+  events::publish(MonthCardRechargeChanged{});
 }
 
 void monthCardMgr::notifyMonthRechargeOpen() {
@@ -97,7 +96,7 @@ void monthCardMgr::ackCollectCardAwards(const ack_month_recharge_get_award& answ
     case 0:
       addCollectIndex(answer.day_index);
       removeCurIndex(answer.day_index);
-      if (MonthCardUI* screen = uiMgr().find<MonthCardUI>()) screen->refreshDatas();
+      events::publish(MonthCardAwardCollected{});
       charge::refreshChargeGlow();
       if (MainUI::current()) RedDots::refresh("monthCard");
       return successTip(kTextCollected);

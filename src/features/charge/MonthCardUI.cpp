@@ -11,6 +11,7 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "features/charge/Charge.h"
+#include "features/charge/ChargeEvents.h"
 #include "features/charge/ChargeGlow.h"
 #include "features/charge/GiftCells.h"
 #include "features/charge/MonthCardMgr.h"
@@ -85,6 +86,8 @@ void MonthCardUI::onEnter() {
   UILayer::onEnter();
   // A day's diamonds, or a recharge, show here while the card is open.
   mHeard.on<PaidCurrencyChanged>([this](const PaidCurrencyChanged&) { showDiamonds(); });
+  mHeard.on<MonthCardRechargeChanged>([this](const MonthCardRechargeChanged&) { showRechargeRmb(); });
+  mHeard.on<MonthCardAwardCollected>([this](const MonthCardAwardCollected&) { refreshDatas(); });
 }
 
 void MonthCardUI::onExit() {
