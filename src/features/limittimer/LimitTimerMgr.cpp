@@ -20,8 +20,9 @@
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "features/limittimer/LimitTimer.h"
-#include "features/limittimer/TicketsAcounts.h"
+#include "features/limittimer/LimitTimerEvents.h"
 #include "graph/MapLayer.h"
+#include "hooks/Events.h"
 #include "hooks/MonsterCounter.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -61,21 +62,16 @@ void hander_ack_kill_tlk_monster(const ack_kill_tlk_monster& answer) {
 void hander_ack_leave_tlk_copy(const ack_leave_tlk_copy& answer) {
   if (answer.errorCode != 0) {
     World::showError(answer.errorCode);
-    if (TicketsAcounts* accounts = uiMgr().find<TicketsAcounts>()) accounts->enableLeaveButtons();
+    events::publish(TicketsLeaveRefused{});
     return;
   }
   if (FightingUI* hud = FightingUI::current()) hud->closeShowLimitTimer();
   manager().clearPreloadMonsterXmls();
-  if (!uiMgr().find<TicketsAcounts>()) showTicketsAcounts();
-  TicketsAcounts* accounts = uiMgr().find<TicketsAcounts>();
+  showTicketsAcounts();
   switch (answer.leaveType) {
-    case kFlop:
-      if (!accounts) return;
-      accounts->setReceiveAward(answer.awardText);
-      accounts->showGetChargeByFlop();
-      break;
+    case kFlop: events::publish(TicketsCardDrawBegun{answer.awardText}); break;
     case kBackToTown:
-      uiMgr().close<TicketsAcounts>();
+      closeTicketsAcounts();
       coreSide().copyBackToTown();
       break;
     default: break;

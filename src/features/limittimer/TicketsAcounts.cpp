@@ -18,6 +18,7 @@
 #include "engine/base/Diagnostics.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/limittimer/LimitTimer.h"
+#include "features/limittimer/LimitTimerEvents.h"
 #include "features/limittimer/LimitTimerMgr.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -114,6 +115,13 @@ void showTicketsAcounts() {
   uiMgr().show<TicketsAcounts>();
 }
 
+void closeTicketsAcounts() { uiMgr().close<TicketsAcounts>(); }
+
+void TicketsAcounts::onExit() {
+  mHeard.clear();
+  UILayer::onExit();
+}
+
 TicketsAcounts::TicketsAcounts() {
   on("onMenuItemGetTicketClicked", [this] { leave(LimitTimerMgr::kTakeTicket); });
   on("onMenuItemGetChargeClicked", [this] { leave(LimitTimerMgr::kTakeChargeFlop); });
@@ -129,6 +137,11 @@ TicketsAcounts::TicketsAcounts() {
 
 void TicketsAcounts::onEnter() {
   UILayer::onEnter();
+  mHeard.on<TicketsLeaveRefused>([this](const TicketsLeaveRefused&) { enableLeaveButtons(); });
+  mHeard.on<TicketsCardDrawBegun>([this](const TicketsCardDrawBegun& draw) {
+    setReceiveAward(draw.award);
+    showGetChargeByFlop();
+  });
   node(kResult).setPosition(screenCenter());
   park(node(kFlop));
   park(node(kTip));

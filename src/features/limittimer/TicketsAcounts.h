@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "config/pve/TimeLimitKillCopyCfg.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 /// The account screen of the time-limited copy, opened when the character falls there, when the time is up, or by the
@@ -18,6 +19,7 @@ class TicketsAcounts : public UILayer {
 
   TicketsAcounts();
   void onEnter() override;
+  void onExit() override;
 
   void setMenuItemCancelGotoCityEnable(bool enabled);
   void setReceiveAward(const std::string& award) { mReceivedAward = award; }
@@ -62,4 +64,5 @@ class TicketsAcounts : public UILayer {
   std::string mReceivedAward;
   std::vector<std::string> mDecoys;
   bool mChosenByPlayer = false;
+  events::Listening mHeard;  ///< LimitTimerMgr's answers, while the accounts are on the stage
 };
