@@ -21,6 +21,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/petgear/PetCollectMgr.h"
 #include "features/petgear/PetGear.h"
+#include "features/petgear/PetGearEvents.h"
 #include "graph/Graph.h"
 #include "hooks/RedDots.h"
 #include "uilogic/Kit.h"
@@ -235,12 +236,19 @@ PetCollect::~PetCollect() = default;
 
 void PetCollect::onEnter() {
   UILayer::onEnter();
+  mHeard.on<PetAlbumAwardChanged>(
+      [this](const PetAlbumAwardChanged& changed) { setSelectPetAwardState(changed.id, changed.quality); });
+  mHeard.on<PetAlbumSetAwardChanged>(
+      [this](const PetAlbumSetAwardChanged& changed) { setSelectPetAllAwardState(changed.id); });
+  mHeard.on<PetAlbumPetChanged>([this](const PetAlbumPetChanged& changed) { refreshDataByModelID(changed.id); });
+  mHeard.on<PetAlbumAwardWaits>([this](const PetAlbumAwardWaits&) { showHaveAwardTips(0); });
   uiMgr().hideAllLayer();
   uiMgr().moveTownHud(kParkingPlace);
   createControl();
 }
 
 void PetCollect::onExit() {
+  mHeard.clear();
   uiMgr().moveTownHud({});
   RedDots::refresh("petCollect");
   UILayer::onExit();

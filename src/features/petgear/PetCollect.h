@@ -6,6 +6,7 @@
 #include "config/pet/IllustrationsCfg.h"
 #include "engine/base/Ref.h"
 #include "engine/widgets/TableView.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 namespace engine {
@@ -100,4 +101,5 @@ class PetCollect : public UILayer {
   ModelTableView* mTable = nullptr;
   engine::ProgressBar* mProgress = nullptr;
   std::array<engine::Handle<GameObject>, 3> mAwardEffects{};
+  events::Listening mHeard;  ///< PetCollectMgr's answers, while the album is on the stage
 };

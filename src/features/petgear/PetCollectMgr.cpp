@@ -7,13 +7,13 @@
 #include "common/Log.h"
 #include "core/GamePacketHandlers.h"
 #include "features/bag/Bag.h"
-#include "features/petgear/PetCollect.h"
+#include "features/petgear/PetGearEvents.h"
+#include "hooks/Events.h"
 #include "hooks/RedDots.h"
 #include "protocol/messages/Pet.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
-#include "uilogic/UIMgr.h"
 
 namespace {
 
@@ -22,7 +22,6 @@ enum TextId { kTextClaimFailed = 20501, kTextClaimed = 20502 };
 constexpr int kFullSet = IllustraData::kRewards - 1;
 
 PetCollectMgr& manager() { return *PetCollectMgr::mCurrent; }
-PetCollect* openScreen() { return uiMgr().find<PetCollect>(); }
 
 void hander_ack_illustrations_list(const ack_illustrations_list& answer) {
   manager().ackIllustrationsList(answer.entries);
@@ -89,27 +88,24 @@ void PetCollectMgr::notifyIllustrationsReward(int id, int quality) {
     return;
   }
   RedDots::refresh("petCollect");
-  PetCollect* screen = openScreen();
   const auto grade = static_cast<IllustrationsQuality>(quality);
   if (IllustraData* record = getPetCollectInforByID(id)) {
     record->mCollected[quality] = 1;
     record->mAwardStates[quality] = IllustrationsState::Claimable;
-    if (screen) screen->setSelectPetAwardState(id, grade);
+    events::publish(PetAlbumAwardChanged{.id = id, .quality = grade});
     if (record->collectedCount() == IllustraData::kQualities) {
       record->mAwardStates[kFullSet] = IllustrationsState::Claimable;
-      if (screen) screen->setSelectPetAllAwardState(id);
+      events::publish(PetAlbumSetAwardChanged{id});
     }
   } else {
     IllustraData& added = mData.emplace_back();
     added.mId = id;
     added.mCollected[quality] = 1;
     added.mAwardStates[quality] = IllustrationsState::Claimable;
-    if (screen) {
-      screen->setSelectPetAwardState(id, grade);
-      screen->refreshDataByModelID(id);
-    }
+    events::publish(PetAlbumAwardChanged{.id = id, .quality = grade});
+    events::publish(PetAlbumPetChanged{id});
   }
-  if (screen) screen->showHaveAwardTips(0);
+  events::publish(PetAlbumAwardWaits{});
   showOnBag(id, quality);
   RedDots::refresh("petCollect");
 }
@@ -126,14 +122,12 @@ void PetCollectMgr::ackIllustrationsReward(int id, int column, int result) {
   if (!record) return;
   record->mAwardStates[column] = IllustrationsState::Claimed;
   RedDots::refresh("petCollect");
-  PetCollect* screen = openScreen();
-  if (!screen) return;
   if (column == kFullSet) {
-    screen->setSelectPetAllAwardState(id);
+    events::publish(PetAlbumSetAwardChanged{id});
   } else {
-    screen->setSelectPetAwardState(id, static_cast<IllustrationsQuality>(column));
+    events::publish(PetAlbumAwardChanged{.id = id, .quality = static_cast<IllustrationsQuality>(column)});
   }
-  screen->refreshDataByModelID(id);
+  events::publish(PetAlbumPetChanged{id});
 }
 
 IllustraData* PetCollectMgr::getPetCollectInforByID(int id) {

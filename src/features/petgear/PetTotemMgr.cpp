@@ -5,7 +5,8 @@
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
 #include "core/GamePacketHandlers.h"
-#include "features/petgear/PetTotemUI.h"
+#include "features/petgear/PetGearEvents.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Growth.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -51,12 +52,12 @@ void PetTotemMgr::ackTotemArrayData(const ack_totem_group& answer) {
   for (const obj_totem_info& totem : answer.totems) {
     mTotems.try_emplace(totem.totemId, TotemData{totem.progress, totem.secondValue});  // the first of an id stays
   }
-  if (PetTotemUI* screen = uiMgr().find<PetTotemUI>()) screen->refreshCurGroup();
+  events::publish(PetTotemsArrived{});
 }
 
 void PetTotemMgr::ackTotemOfferUp(const ack_totem_immolation& answer) {
   Utils::unLockTcpMsg(RequestLock::TotemImmolation);
-  if (PetTotemUI* screen = uiMgr().find<PetTotemUI>()) screen->setIsPause(0);
+  events::publish(PetTotemOfferingAnswered{});
   switch (answer.errorCode) {
     case 0:
       setTotemData(answer.totem.totemId, TotemData{answer.totem.progress, answer.totem.secondValue});
@@ -73,7 +74,7 @@ void PetTotemMgr::ackTotemOfferUp(const ack_totem_immolation& answer) {
 
 void PetTotemMgr::setTotemData(int totemIndex, const TotemData& data) {
   mTotems[totemIndex] = data;
-  if (PetTotemUI* screen = uiMgr().find<PetTotemUI>()) screen->setTotemData(totemIndex, data);
+  events::publish(PetTotemChanged{.totemId = totemIndex, .data = data});
 }
 
 std::optional<TotemData> PetTotemMgr::getTotemDataByIdx(int totemIndex) const {

@@ -21,6 +21,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/guide/Guide.h"
 #include "features/petgear/PetGear.h"
+#include "features/petgear/PetGearEvents.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Screen.h"
 #include "uilogic/UIMgr.h"
@@ -232,6 +233,9 @@ void PetTotemUI::onLoaded() {
 
 void PetTotemUI::onEnter() {
   UILayer::onEnter();
+  mHeard.on<PetTotemsArrived>([this](const PetTotemsArrived&) { refreshCurGroup(); });
+  mHeard.on<PetTotemOfferingAnswered>([this](const PetTotemOfferingAnswered&) { setIsPause(0); });
+  mHeard.on<PetTotemChanged>([this](const PetTotemChanged& changed) { setTotemData(changed.totemId, changed.data); });
   uiMgr().moveTownHud(kParkingPlace);
   buildGroupList();
 
@@ -255,6 +259,7 @@ void PetTotemUI::onEnter() {
 }
 
 void PetTotemUI::onExit() {
+  mHeard.clear();
   if (NewGuildMgr::mCurrent) NewGuildMgr::mCurrent->mPetTotemGuide = false;
   uiMgr().moveTownHud({});
   UILayer::onExit();

@@ -6,6 +6,7 @@
 
 #include "engine/widgets/TableView.h"
 #include "features/petgear/PetTotemMgr.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 #include "uilogic/widgets/PagedScrollViews.h"
 
@@ -157,4 +158,5 @@ class PetTotemUI : public UILayer, public ScrollBaseDelegate {
   std::vector<std::pair<int, int>> mTotemsShown;
   int mTouchCount = 0;
   bool mDragged = false;
+  events::Listening mHeard;  ///< PetTotemMgr's answers, while the screen is on the stage
 };
