@@ -9,6 +9,7 @@
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "features/kingswar/KingsWar.h"
+#include "features/kingswar/KingsWarEvents.h"
 #include "features/kingswar/KingsWarsMgr.h"
 #include "features/kingswar/KingsWarsUI.h"
 #include "uilogic/Kit.h"
@@ -92,8 +93,14 @@ KingsWarsChooseUI::KingsWarsChooseUI() {
   blockTouchesBehind();
 }
 
+void KingsWarsChooseUI::onExit() {
+  mHeard.clear();
+  UILayer::onExit();
+}
+
 void KingsWarsChooseUI::onEnter() {
   UILayer::onEnter();
+  mHeard.on<KingsWarProgressChanged>([this](const KingsWarProgressChanged&) { createControl(); });
   uiMgr().moveTownHud(kParkingPlace);
   HideGotoDialog();
   createControl();

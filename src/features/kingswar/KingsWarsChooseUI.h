@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/kingswar/KingsWarScreen.h"
+#include "hooks/Events.h"
 
 struct KingsWarLevel;
 struct KingsWarLevelList;
@@ -18,6 +19,7 @@ class KingsWarsChooseUI : public KingsWarScreen {
   KingsWarsChooseUI();
 
   void onEnter() override;
+  void onExit() override;
   /// The king cards and the chain, from the manager.
   void createControl();
   void setKingsWarsIconState();
@@ -36,4 +38,5 @@ class KingsWarsChooseUI : public KingsWarScreen {
   static const KingsWarLevel* nextLevel();
   /// The passed-level count, within the list.
   static int passedLevels();
+  events::Listening mHeard;  ///< the war's progress, while the chain is on the stage
 };

@@ -18,9 +18,9 @@
 #include "core/object/ScenePlacing.h"
 #include "core/role/MainRole.h"
 #include "features/copy/Copy.h"
+#include "features/kingswar/KingsWarEvents.h"
 #include "features/kingswar/KingsWarObjects.h"
-#include "features/kingswar/KingsWarsChooseUI.h"
-#include "features/kingswar/KingsWarsUI.h"
+#include "hooks/Events.h"
 #include "hooks/MonsterCounter.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -54,10 +54,7 @@ const GamePacketHandlers<hander_ack_kingswar_get_data, hander_ack_kingswar_begin
     handlers;
 
 /// The open screens show the new progress and king cards.
-void refreshScreens() {
-  if (KingsWarsUI* list = uiMgr().find<KingsWarsUI>()) list->Init();
-  if (KingsWarsChooseUI* chain = uiMgr().find<KingsWarsChooseUI>()) chain->createControl();
-}
+void refreshScreens() { events::publish(KingsWarProgressChanged{}); }
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/kingswar/KingsWar.h"
+#include "features/kingswar/KingsWarEvents.h"
 #include "features/kingswar/KingsWarsMgr.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
@@ -99,6 +100,7 @@ KingsWarsUI::KingsWarsUI() {
 
 void KingsWarsUI::onEnter() {
   UILayer::onEnter();
+  mHeard.on<KingsWarProgressChanged>([this](const KingsWarProgressChanged&) { Init(); });
   uiMgr().moveTownHud(kParkingPlace);
   HideGotoDialog();
   node(kHelp).setPosition(kHelpParked);
@@ -108,6 +110,7 @@ void KingsWarsUI::onEnter() {
 }
 
 void KingsWarsUI::onExit() {
+  mHeard.clear();
   UILayer::onExit();
   uiMgr().moveTownHud({0, 0});
 }

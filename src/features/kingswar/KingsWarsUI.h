@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "features/kingswar/KingsWarScreen.h"
+#include "hooks/Events.h"
 
 namespace engine {
 class ScrollView;
@@ -50,6 +51,7 @@ class KingsWarsUI : public KingsWarScreen {
   int mPageCount = 0;
   int mCurPage = 1;
   engine::ScrollView* mScrollView = nullptr;
+  events::Listening mHeard;  ///< the war's progress, while the list is on the stage
 };
 
 /// The rows of the war list, built in code; its parent is the list's scroll view, whose parent is the screen.
