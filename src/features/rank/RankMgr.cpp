@@ -9,8 +9,7 @@
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
 #include "features/rank/Rank.h"
-#include "features/rank/RankTableView.h"
-#include "features/rank/RankUI.h"
+#include "features/rank/RankEvents.h"
 #include "hooks/ElectionEvents.h"
 #include "hooks/Events.h"
 #include "protocol/messages/Pet.h"
@@ -25,8 +24,6 @@ constexpr int kOfPlayer = 23;       // the role-data answer that an inspection w
 constexpr int kOfPet = 24;          // the pet-data answer
 constexpr int kDefaultQuality = 1;  // of a pet row that is not there
 constexpr int kTopThreePlaces = 3;
-
-RankUI* screen() { return uiMgr().find<RankUI>(); }
 
 std::string jobNameOf(int templateId) {
   const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(templateId);
@@ -171,11 +168,7 @@ void RankMgr::ackPetRankDatas(const std::vector<obj_Petpaihangdata>& rows, int f
 }
 
 void RankMgr::tellScreen(SortType sort, RankType scope, bool wasEmpty, int first, int size) {
-  RankUI* open = screen();
-  if (!open || open->mRankType != static_cast<int>(scope)) return;
-  if (wasEmpty) open->showMyRank(sort);
-  if (RankTableView* table = open->tableOf(sort)) table->addDatas(first - 1, size);
-  open->showMyPvpRank();
+  events::publish(RankRowsArrived{.sort = sort, .scope = scope, .wasEmpty = wasEmpty, .first = first, .size = size});
 }
 
 void RankMgr::ackCheckCrossServerRankListOpen(const std::vector<int>& sorts, const std::vector<int>& openFlags,
@@ -213,10 +206,7 @@ void RankMgr::takeTopThreeLooks(const std::vector<obj_crossServiceRoleFashion_in
       mTopThreeFashions.push_back(record);
     }
     const auto sort = static_cast<SortType>(kind);
-    RankUI* open = screen();
-    if (!open || open->mRankType != static_cast<int>(RankType::CrossServer)) continue;
-    if (getDataSizeByType(sort, RankType::CrossServer) == 0) continue;
-    if (RankTableView* table = open->tableOf(sort)) table->refreshFirstRow();
+    if (getDataSizeByType(sort, RankType::CrossServer) != 0) events::publish(RankTopLooksArrived{sort});
   }
 }
 
@@ -279,7 +269,7 @@ int RankMgr::getDataSizeByType(SortType sort, RankType scope) const {
 }
 
 void RankMgr::clearRankData(SortType sort, RankType scope) {
-  if (RankUI* open = screen()) open->deleteAllData(sort);
+  events::publish(RankBoardCleared{sort});
   const std::optional<Board> board = boardOf(sort, scope);
   if (!board) return;
   board->rows->clear();

@@ -9,6 +9,7 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/rank/Rank.h"
+#include "features/rank/RankEvents.h"
 #include "features/rank/RankMgr.h"
 #include "features/rank/RankTableView.h"
 #include "uilogic/Kit.h"
@@ -108,11 +109,23 @@ RankUI::RankUI() {
 
 void RankUI::onEnter() {
   UILayer::onEnter();
+  mHeard.on<RankRowsArrived>([this](const RankRowsArrived& rows) {
+    if (mRankType != static_cast<int>(rows.scope)) return;
+    if (rows.wasEmpty) showMyRank(rows.sort);
+    if (RankTableView* table = tableOf(rows.sort)) table->addDatas(rows.first - 1, rows.size);
+    showMyPvpRank();
+  });
+  mHeard.on<RankTopLooksArrived>([this](const RankTopLooksArrived& looks) {
+    if (mRankType != static_cast<int>(RankType::CrossServer)) return;
+    if (RankTableView* table = tableOf(looks.sort)) table->refreshFirstRow();
+  });
+  mHeard.on<RankBoardCleared>([this](const RankBoardCleared& cleared) { deleteAllData(cleared.sort); });
   uiMgr().moveTownHud(kParkingPlace);
   initControl();
 }
 
 void RankUI::onExit() {
+  mHeard.clear();
   if (RankMgr::mCurrent) ranks().clearFashionMarks();
   UILayer::onExit();
 }

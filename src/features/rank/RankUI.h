@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/role/Role.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 class RankTableView;
@@ -27,7 +28,6 @@ class RankUI : public UILayer {
 
   /// The table of that board in this screen's scope, or null for a board that the scope lacks.
   RankTableView* tableOf(SortType sort) const;
-  /// Called by RankMgr.
   void deleteAllData(SortType sort);
   void showMyRank(SortType sort);
   void showMyPvpRank();
@@ -50,4 +50,5 @@ class RankUI : public UILayer {
   // Each a child of this screen while it is in its scope, else held here.
   engine::Handle<RankTableView> mFightView, mLevelView, mPetView, mArenaView;
   engine::Handle<RankTableView> mCsFightView, mCsPetView, mCsChargeView, mCsConsumeView;
+  events::Listening mHeard;  ///< RankMgr's answers, while the screen is on the stage
 };
