@@ -30,6 +30,7 @@
 #include "features/bag/Bag.h"
 #include "features/inspect/CheckPlayerMgr.h"
 #include "features/inspect/Inspect.h"
+#include "features/inspect/InspectEvents.h"
 #include "features/inspect/RoleBattleFoceMgr.h"
 #include "features/pet/Pet.h"
 #include "features/wardrobe/Wardrobe.h"
@@ -149,6 +150,8 @@ CheckPlayer::CheckPlayer() {
 
 void CheckPlayer::onEnter() {
   UILayer::onEnter();
+  mHeard.on<InspectedPersonArrived>([this](const InspectedPersonArrived&) { showPersonInfor(); });
+  mHeard.on<InspectedPetArrived>([this](const InspectedPetArrived&) { showPetInfor(); });
   child<Menu>(kTabs, kTabMenu).setTouchPriority(kTabPriority);
   if (mOpenedForPerson) {
     showPersonInfor();
@@ -159,6 +162,7 @@ void CheckPlayer::onEnter() {
 }
 
 void CheckPlayer::onExit() {
+  mHeard.clear();
   if (uiMgr().find("CrossServiceWarUI") || uiMgr().find("DragonTrialUI") || uiMgr().find("SynPvpUI") ||
       uiMgr().find("RankUI")) {
     uiMgr().moveTownHud(kParkingPlace);

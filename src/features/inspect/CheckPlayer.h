@@ -3,6 +3,7 @@
 #include <array>
 
 #include "features/bag/Bag.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 #include "uilogic/widgets/PagedScrollViews.h"
 
@@ -27,7 +28,7 @@ class CheckPlayer : public UILayer, public ScrollBaseDelegate {
   void onExit() override;
   bool onTouchBegan(const engine::Touch& touch) override;
 
-  /// Called by CheckPlayerMgr when its data arrives while the screen is open.
+  /// When the manager's data arrives while the screen is open.
   void showPersonInfor();
   void showPetInfor();
 
@@ -76,4 +77,5 @@ class CheckPlayer : public UILayer, public ScrollBaseDelegate {
   bool mPersonShown = false;
   bool mPetShown = false;
   engine::ProgressBar* mStarProgress = nullptr;
+  events::Listening mHeard;  ///< CheckPlayerMgr's answers, while the screen is on the stage
 };

@@ -2,8 +2,9 @@
 
 #include "common/ItemGroup.h"
 #include "core/CoreSide.h"
-#include "features/inspect/CheckPlayer.h"
 #include "features/inspect/Inspect.h"
+#include "features/inspect/InspectEvents.h"
+#include "hooks/Events.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
 
@@ -50,14 +51,14 @@ void CheckPlayerMgr::ackPersonAttribute(const ack_get_role_data& answer) {
   }
   mPerson = answer;
   mOwnerValue = answer.serverId;
-  if (CheckPlayer* open = uiMgr().find<CheckPlayer>()) return open->showPersonInfor();
-  showCheckPlayerUI(true);
+  events::publish(InspectedPersonArrived{});
+  showCheckPlayerUI(true);  // does nothing while the screen is open
 }
 
 void CheckPlayerMgr::ackPetAttribute(const obj_check_pet_prop& pet, int ownerId, int ownerValue) {
   mPet = pet;
   mOwnerId = ownerId;
   mOwnerValue = ownerValue;
-  if (CheckPlayer* open = uiMgr().find<CheckPlayer>()) return open->showPetInfor();
-  showCheckPlayerUI(false);
+  events::publish(InspectedPetArrived{});
+  showCheckPlayerUI(false);  // does nothing while the screen is open
 }
