@@ -12,7 +12,7 @@
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "features/famoushall/FamousHall.h"
-#include "features/famoushall/FamousHallUI.h"
+#include "features/famoushall/FamousHallEvents.h"
 #include "hooks/BossResultEvents.h"
 #include "hooks/Events.h"
 #include "hooks/TestToolEvents.h"
@@ -45,7 +45,7 @@ void hander_ack_fameshall_player_data(const ack_fameshall_player_data& answer) {
 
 void hander_notify_fresh_fameshall_list(const notify_fresh_fameshall_list&) {
   hall().clearFamousList();
-  if (uiMgr().find<FamousHallUI>()) hall().reqFamousDungeData();
+  if (isFamousHallUIOpen()) hall().reqFamousDungeData();
 }
 
 void hander_ack_fameshall_beginbattle(const ack_fameshall_beginbattle& answer) {
@@ -159,7 +159,7 @@ void FamousDungeMgr::ackEnterFamousDunge(int result, int sceneId) {
   const FamousDungeCfgDef* wave = getFamousDungeCfgDef(-1);
   CurTimeLimit = wave ? wave->limit_time : 0;
   if (!wave) engine::reportFault("famousdunge.ini has no wave {}", CurWave);
-  if (FamousHallUI* open = uiMgr().find<FamousHallUI>()) uiMgr().removeLayer(open, false);
+  closeFamousHallUI();
   game.enterScene(sceneId, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
   bool held = false;
   events::publish(FamousHallEntered{&held});

@@ -11,6 +11,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/famoushall/FamousDungeMgr.h"
 #include "features/famoushall/FamousHall.h"
+#include "features/famoushall/FamousHallEvents.h"
 #include "graph/Graph.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
@@ -160,6 +161,12 @@ FamousHallUI::FamousHallUI() {
 }
 
 FamousHallUI::~FamousHallUI() = default;
+
+bool isFamousHallUIOpen() { return uiMgr().find<FamousHallUI>() != nullptr; }
+
+void closeFamousHallUI() {
+  if (FamousHallUI* open = uiMgr().find<FamousHallUI>()) uiMgr().removeLayer(open, false);
+}
 
 void FamousHallUI::onEnter() {
   UILayer::onEnter();
