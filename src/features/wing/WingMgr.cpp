@@ -9,7 +9,8 @@
 #include "core/GamePacketHandlers.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/wing/WingUI.h"
+#include "features/wing/WingEvents.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Wing.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
@@ -36,7 +37,6 @@ enum TextId {
 };
 
 WingMgr& wings() { return *WingMgr::mCurrent; }
-WingUI* openScreen() { return uiMgr().find<WingUI>(); }
 
 void showOnRole(int resId) {
   MainRole& role = *World::mMainRole;
@@ -192,9 +192,8 @@ void WingMgr::replaceOwned(const obj_wing_info& wing) {
 
 void WingMgr::ackWingsStarup(int flag, const obj_wing_info& wing) {
   if (flag == 1) replaceOwned(wing);
-  WingUI* screen = openScreen();
-  if (!screen) return;
-  screen->refreshAfterStarup(wing.wingId);
+  if (!isWingUIOpen()) return;
+  events::publish(WingStarRaised{wing.wingId});
   if (flag == 1) {
     successTip(kTextStarUp);
   } else {
@@ -204,10 +203,8 @@ void WingMgr::ackWingsStarup(int flag, const obj_wing_info& wing) {
 
 void WingMgr::ackWingsGuardSmelting(int level) {
   mGuardLvl = boundCheerLevel(level);
-  WingUI* screen = openScreen();
-  if (!screen) return;
-  screen->openCheerBridByLvl(mGuardLvl, (std::max(mGuardLvl, 1) - 1) / WingUI::getHowManyOnePageCount() + 1);
-  screen->refreshAfterUpgradeCheerLvl();
+  if (!isWingUIOpen()) return;
+  events::publish(WingCheerRaised{mGuardLvl});
   successTip(kTextCheerUp);
 }
 
@@ -218,10 +215,8 @@ void WingMgr::ackWingsGuardSetwing(int slot, int wingId) {
     if (owned->guardSlot == slot) owned->guardSlot = 0;
     if (owned->wingId == wingId) owned->guardSlot = slot;
   }
-  WingUI* screen = openScreen();
-  if (!screen) return;
-  screen->getAllWingsIdVecForShow();
-  if (const int index = screen->transformIdx(slot, true); index > 0) screen->setCheerIcon(index, wingId);
+  if (!isWingUIOpen()) return;
+  events::publish(WingCheerSet{.slot = slot, .wingId = wingId});
   std::vector<std::string> lines{localText(kTextCheering)};
   const WingsInforDef* row = WingsInforCfg::getWingsInfor(wingId);
   if (const obj_wing_info* owned = getOwnWingByModID(wingId); owned && row) {
@@ -235,10 +230,7 @@ void WingMgr::ackWingsGuardRemovewing(int slot) {
   for (const auto& owned : mWings) {
     if (owned->guardSlot == slot) owned->guardSlot = 0;
   }
-  WingUI* screen = openScreen();
-  if (!screen) return;
-  screen->getAllWingsIdVecForShow();
-  if (const int index = screen->transformIdx(slot, true); index > 0) screen->setCheerIcon(index, 0);
+  events::publish(WingCheerSet{.slot = slot, .wingId = 0});
 }
 
 void WingMgr::ackWingsEquip(int wingId) {
@@ -251,7 +243,7 @@ void WingMgr::ackWingsEquip(int wingId) {
     break;
   }
   showOnRole(getCurrentWingsResID());
-  if (WingUI* screen = openScreen()) screen->refreshWingUI(true);
+  events::publish(WingWorn{true});
 }
 
 void WingMgr::ackWingsUnequip(int wingId) {
@@ -261,7 +253,7 @@ void WingMgr::ackWingsUnequip(int wingId) {
     if (owned->wingId == wingId) owned->equipped = 0;
   }
   World::mMainRole->stopShowWingsEffect();
-  if (WingUI* screen = openScreen()) screen->refreshWingUI(false);
+  events::publish(WingWorn{false});
 }
 
 void WingMgr::ackWingsDyeing(int wingId, int dyeId) {
@@ -276,7 +268,7 @@ void WingMgr::ackWingsDyeing(int wingId, int dyeId) {
     mWornDye = dyeId;
     showOnRole(getCurrentWingsResID());
   }
-  if (WingUI* screen = openScreen()) screen->refreshAfterDyeing(wingId);
+  events::publish(WingDyed{wingId});
 }
 
 void WingMgr::keep(const obj_wing_info& wing) {

@@ -10,6 +10,7 @@
 #include "engine/sprites/ProgressBar.h"
 #include "engine/text/Label.h"
 #include "features/wardrobe/Wardrobe.h"
+#include "features/wing/WingEvents.h"
 #include "features/wing/WingMgr.h"
 #include "graph/Graph.h"
 #include "uilogic/Tips.h"
@@ -156,8 +157,21 @@ WingUI::WingUI() {
   takeAllTouches(4);
 }
 
+bool isWingUIOpen() { return uiMgr().find<WingUI>() != nullptr; }
+
 void WingUI::onEnter() {
   UILayer::onEnter();
+  mHeard.on<WingStarRaised>([this](const WingStarRaised& raised) { refreshAfterStarup(raised.wingId); });
+  mHeard.on<WingCheerRaised>([this](const WingCheerRaised& raised) {
+    openCheerBridByLvl(raised.level, (std::max(raised.level, 1) - 1) / getHowManyOnePageCount() + 1);
+    refreshAfterUpgradeCheerLvl();
+  });
+  mHeard.on<WingCheerSet>([this](const WingCheerSet& set) {
+    getAllWingsIdVecForShow();
+    if (const int index = transformIdx(set.slot, true); index > 0) setCheerIcon(index, set.wingId);
+  });
+  mHeard.on<WingWorn>([this](const WingWorn& worn) { refreshWingUI(worn.worn); });
+  mHeard.on<WingDyed>([this](const WingDyed& dyed) { refreshAfterDyeing(dyed.wingId); });
   uiMgr().moveTownHud(kParkingPlace);
   mConfigWingIds = WingsInforCfg::getAllTheWingsId();
   getAllWingsIdVecForShow();
@@ -167,6 +181,7 @@ void WingUI::onEnter() {
 }
 
 void WingUI::onExit() {
+  mHeard.clear();
   uiMgr().moveTownHud({});
   UILayer::onExit();
 }

@@ -7,6 +7,7 @@
 #include "config/world/BattleProp.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 #include "uilogic/widgets/PagedScrollViews.h"
 
@@ -206,4 +207,5 @@ class WingUI : public UILayer, public ScrollBaseDelegate {
   int mCheerPage = 1;
   engine::ProgressBar* mStarBar = nullptr;
   engine::ProgressBar* mCheerBar = nullptr;
+  events::Listening mHeard;  ///< WingMgr's answers, while the screen is on the stage
 };
