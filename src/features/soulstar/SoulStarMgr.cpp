@@ -9,18 +9,17 @@
 #include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
-#include "features/soulstar/SoulStarUI.h"
+#include "features/soulstar/SoulStarEvents.h"
+#include "hooks/Events.h"
 #include "protocol/messages/SoulStar.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
-#include "uilogic/UIMgr.h"
 
 namespace {
 
 enum TextId { kTextLevelUp = 68535, kTextStageUp = 68536, kTextEquipped = 68537, kTextActivated = 68538 };
 
 SoulStarMgr& manager() { return *SoulStarMgr::mCurrent; }
-SoulStarUI* openScreen() { return uiMgr().find<SoulStarUI>(); }
 
 void hander_ack_soulstar_skill_list(const ack_soulstar_skill_list& answer) {
   if (answer.errorCode == 0) manager().ackSoulstarSkillList(answer.skills);
@@ -99,21 +98,14 @@ void SoulStarMgr::ackSoulstarSkillList(const std::vector<obj_soulstar_skill>& sk
     mSlots[copy.slot - 1] = copy.skillId;
     equippedList().push_back(&copy);
   }
-  if (SoulStarUI* screen = openScreen()) {
-    screen->showAllSoulStar();
-    screen->showOpenEquitSoulStarCount();
-    screen->showAllEquipSoulStar();
-    screen->defaultSelectFirst();
-  }
+  events::publish(SoulStarsArrived{});
 }
 
 void SoulStarMgr::ackActiveSoulstarSkill(const obj_soulstar_skill& skill) {
   if (!findActivatedSoulStarByID(skill.skillId)) mSkills.push_back(std::make_unique<obj_soulstar_skill>(skill));
-  if (SoulStarUI* screen = openScreen()) {
-    successTip(kTextActivated);
-    screen->refreshNodeAfterActivate(skill.skillId);
-    screen->refreshAllRedPoint();
-  }
+  if (!isSoulStarUIOpen()) return;
+  successTip(kTextActivated);
+  events::publish(SoulStarActivated{skill.skillId});
 }
 
 void SoulStarMgr::changed(const obj_soulstar_skill& skill) {
@@ -127,20 +119,16 @@ void SoulStarMgr::changed(const obj_soulstar_skill& skill) {
 
 void SoulStarMgr::ackUplvlSoulstarSkill(const obj_soulstar_skill& skill) {
   changed(skill);
-  if (SoulStarUI* screen = openScreen()) {
-    successTip(kTextLevelUp);
-    screen->showSoulStarDesc(skill.skillId);
-    screen->refreshAllRedPoint();
-  }
+  if (!isSoulStarUIOpen()) return;
+  successTip(kTextLevelUp);
+  events::publish(SoulStarRaised{skill.skillId});
 }
 
 void SoulStarMgr::ackUpstageSoulstarSkill(const obj_soulstar_skill& skill) {
   changed(skill);
-  if (SoulStarUI* screen = openScreen()) {
-    successTip(kTextStageUp);
-    screen->showSoulStarDesc(skill.skillId);
-    screen->refreshAllRedPoint();
-  }
+  if (!isSoulStarUIOpen()) return;
+  successTip(kTextStageUp);
+  events::publish(SoulStarRaised{skill.skillId});
 }
 
 void SoulStarMgr::leaveSlot(int slot) {
@@ -159,7 +147,7 @@ void SoulStarMgr::ackEquipSoulstarSkill(const obj_soulstar_skill& skill) {
     const int previous = record->slot;
     leaveSlot(previous);
     if (isSlot(previous)) mSlots[previous - 1] = kEmpty;
-    if (SoulStarUI* screen = openScreen()) screen->refreshNodeAfterEquipSoulStar(previous, skill.skillId, false);
+    events::publish(SoulStarMoved{.slot = previous, .skillId = skill.skillId});
   }
   for (const auto& record : mSkills) {
     if (record->skillId != skill.skillId) continue;
@@ -169,21 +157,15 @@ void SoulStarMgr::ackEquipSoulstarSkill(const obj_soulstar_skill& skill) {
     equippedList().push_back(record.get());
   }
   if (isSlot(slot)) mSlots[slot - 1] = skill.skillId;
-  if (SoulStarUI* screen = openScreen()) {
-    successTip(kTextEquipped);
-    screen->showSoulStarDesc(skill.skillId);
-    screen->refreshNodeAfterEquipSoulStar(slot, skill.skillId, true);
-  }
+  if (!isSoulStarUIOpen()) return;
+  successTip(kTextEquipped);
+  events::publish(SoulStarEquipped{.slot = slot, .skillId = skill.skillId});
 }
 
 void SoulStarMgr::ackUnequipSoulstarSkill(int slot) {
   leaveSlot(slot);
   if (isSlot(slot)) mSlots[slot - 1] = kEmpty;
-  if (SoulStarUI* screen = openScreen()) {
-    screen->showSoulStarDesc(screen->selectedStar());
-    screen->refreshNodeAfterEquipSoulStar(slot, screen->selectedStar(), false);
-    screen->showSelectEffect({5000, 5000}, true);
-  }
+  events::publish(SoulStarUnequipped{slot});
 }
 
 const obj_soulstar_skill* SoulStarMgr::findActivatedSoulStarByID(int skillId) const {

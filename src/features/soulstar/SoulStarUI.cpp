@@ -10,6 +10,7 @@
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/FrameCache.h"
+#include "features/soulstar/SoulStarEvents.h"
 #include "features/soulstar/SoulStarMgr.h"
 #include "hooks/RedDots.h"
 #include "uilogic/Tips.h"
@@ -110,12 +111,40 @@ SoulStarUI::SoulStarUI() {
   takeAllTouches(4);
 }
 
+bool isSoulStarUIOpen() { return uiMgr().find<SoulStarUI>() != nullptr; }
+
 void SoulStarUI::onEnter() {
   UILayer::onEnter();
   uiMgr().moveTownHud(kParkingPlace);
+  mHeard.on<SoulStarsArrived>([this](const SoulStarsArrived&) {
+    showAllSoulStar();
+    showOpenEquitSoulStarCount();
+    showAllEquipSoulStar();
+    defaultSelectFirst();
+  });
+  mHeard.on<SoulStarActivated>([this](const SoulStarActivated& lit) {
+    refreshNodeAfterActivate(lit.skillId);
+    refreshAllRedPoint();
+  });
+  mHeard.on<SoulStarRaised>([this](const SoulStarRaised& raised) {
+    showSoulStarDesc(raised.skillId);
+    refreshAllRedPoint();
+  });
+  mHeard.on<SoulStarMoved>(
+      [this](const SoulStarMoved& moved) { refreshNodeAfterEquipSoulStar(moved.slot, moved.skillId, false); });
+  mHeard.on<SoulStarEquipped>([this](const SoulStarEquipped& equipped) {
+    showSoulStarDesc(equipped.skillId);
+    refreshNodeAfterEquipSoulStar(equipped.slot, equipped.skillId, true);
+  });
+  mHeard.on<SoulStarUnequipped>([this](const SoulStarUnequipped& unequipped) {
+    showSoulStarDesc(selectedStar());
+    refreshNodeAfterEquipSoulStar(unequipped.slot, selectedStar(), false);
+    showSelectEffect({5000, 5000}, true);
+  });
 }
 
 void SoulStarUI::onExit() {
+  mHeard.clear();
   RedDots::refresh("soulStar");
   uiMgr().moveTownHud({});
   UILayer::onExit();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 /// The soul stars: every star of the table on a grid, the equip slots, and a panel for the selected star with its
@@ -50,4 +51,5 @@ class SoulStarUI : public UILayer {
   std::int64_t mLastUpgrade = 0;
   std::int64_t mLastEvolve = 0;
   std::int64_t mLastEquip = 0;
+  events::Listening mHeard;  ///< SoulStarMgr's answers, while the screen is on the stage
 };
