@@ -17,7 +17,7 @@
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
 #include "features/UiMessage.h"
-#include "features/mount/MountUI.h"
+#include "features/mount/MountEvents.h"
 #include "hooks/Events.h"
 #include "protocol/messages/Mount.h"
 #include "tcp/Tcp.h"
@@ -57,7 +57,6 @@ constexpr int kGrowthPage = 1;
 constexpr int kStagePage = 2;
 
 MountMgr& mounts() { return *MountMgr::mCurrent; }
-MountUI* openScreen() { return uiMgr().find<MountUI>(); }
 
 template <typename Request>
 void sendEmpty() {
@@ -181,7 +180,7 @@ void MountMgr::reqMountsChangeMountsid(int mountId) {
 
 void MountMgr::reqMountsEatExpMedicineOnceDown() {
   sendEmpty<req_mounts_eat_exp_medicine_once_down>();
-  if (MountUI* screen = openScreen()) screen->changeOnceDownBtnStatus(false);
+  events::publish(MountHeldFeedingBegun{});
 }
 
 void MountMgr::reqMountsBag() { sendEmpty<req_mountsBag>(); }
@@ -241,14 +240,14 @@ void MountMgr::ackMountsPropInfo(const ack_mounts_prop_info& answer) {
     mFashions.push_back(fashion);
   }
   mReceived = true;
-  if (MountUI* screen = openScreen()) screen->showMountsUI();
+  events::publish(MountChanged{});
 }
 
 void MountMgr::ackMountsEquip(int errorCode, int ride, int mountId) {
   if (tipIfError(errorCode, {{kCannotRide, kTextCannotRide}, {kNotOwned, kTextNotOwned}})) return;
   mMount.rideState = ride;
   mMount.rideMountId = mountId;
-  if (MountUI* screen = openScreen()) screen->showMountsUI();
+  events::publish(MountChanged{});
   if (ride == 1) {
     showRideEffect(true);
   } else if (World::mMainRole) {
@@ -258,60 +257,42 @@ void MountMgr::ackMountsEquip(int errorCode, int ride, int mountId) {
 
 void MountMgr::ackMountsEatExpMedicine(const ack_mounts_eat_exp_medicine& answer) {
   if (tipIfError(answer.errorCode, {{kFedAtStageCap, kTextStageCap}})) return;
-  MountUI* screen = openScreen();
-  if (screen && answer.bonusRate > kBonusRate) {
-    screen->createOperationEffect(answer.bonusRate < kGreatRate ? SeparateResIDs::sMountsPartUpSuccessEffectOne
-                                                                : SeparateResIDs::sMountsPartUpSuccessEffectTwo,
-                                  kGrowthPage);
+  if (answer.bonusRate > kBonusRate) {
+    events::publish(MountFeedBonus{.resource = answer.bonusRate < kGreatRate
+                                                   ? SeparateResIDs::sMountsPartUpSuccessEffectOne
+                                                   : SeparateResIDs::sMountsPartUpSuccessEffectTwo,
+                                   .page = kGrowthPage});
   }
   if (answer.changed == 0) {
     mMount.mountExp = answer.exp;
-    if (screen) screen->refreshExpMatCount();
+    events::publish(MountExperienceGained{});
     return;
   }
   mMount = answer.mount;
-  if (screen) {
-    screen->showMountsGrowthUI();
-    screen->showMountsUI();
-    screen->showMountsStageUI();
-  }
+  events::publish(MountGrown{});
 }
 
 void MountMgr::ackMountsEatExpMedicineOnceDown(const ack_mounts_eat_exp_medicine_once_down& answer) {
   if (tipIfError(answer.errorCode, {{kFedAtStageCap, kTextStageCap}})) return;
-  MountUI* screen = openScreen();
   if (answer.changed == 0) {
     mMount.mountExp = answer.exp;
-    if (screen) screen->refreshExpMatCount();
+    events::publish(MountExperienceGained{});
     return;
   }
   mMount = answer.mount;
-  if (screen) {
-    screen->showMountsGrowthUI();
-    screen->showMountsUI();
-    screen->showMountsStageUI();
-    screen->changeOnceDownBtnStatus(true);
-  }
+  events::publish(MountGrown{.heldFeeding = true});
 }
 
 void MountMgr::ackMountsStageUp(const obj_mounts_info& mount) {
   mMount = mount;
   showRideEffect(false);
-  if (MountUI* screen = openScreen()) {
-    screen->createOperationEffect(SeparateResIDs::sMountsStageUpSuccessEffect, kStagePage);
-    screen->showMountsStageUI();
-    screen->showMountsGrowthUI();
-    screen->showMountsUI();
-  }
+  events::publish(MountStagedUp{.resource = SeparateResIDs::sMountsStageUpSuccessEffect, .page = kStagePage});
 }
 
 void MountMgr::ackMountsChangeMountsid(int mountId) {
   mMount.rideState = 1;
   mMount.rideMountId = mountId;
-  if (MountUI* screen = openScreen()) {
-    screen->showMountsUI();
-    screen->refreshAfterUseMountsModel();
-  }
+  events::publish(MountModelUsed{});
   showRideEffect(true);
 }
 
@@ -349,19 +330,18 @@ void MountMgr::notifyMountsBag(const notify_mountsBag& notice) {
 
 void MountMgr::ackMountsDeficientCrystal(int count) {
   mDeficientCrystals = count;
-  if (MountUI* screen = openScreen()) screen->showMountDeficientCrystalNum();
   events::publish(DeficientCrystalsChanged{});
 }
 
 void MountMgr::ackMountsFieldCrySoulInfo(const ack_mountsFieldCrySoulInfo& answer) {
-  MountUI* screen = openScreen();
+  const std::optional<MountFieldChoice> chosen = mountFieldChosen();
   if (answer.errorCode == 0) {
     mCurSystemId = answer.systemId;
     mCurFieldId = answer.fieldId;
     mHoles = answer.holes;
-  } else if (answer.errorCode == kFieldWithoutRecord && screen) {
-    mCurSystemId = screen->selectedSystem();
-    mCurFieldId = screen->selectedField();
+  } else if (answer.errorCode == kFieldWithoutRecord && chosen) {
+    mCurSystemId = chosen->systemId;
+    mCurFieldId = chosen->fieldId;
     mHoles.clear();
     if (const MountsFieldCfgDef* field = MountsFieldCfg::getMountsFieldCfgDefByFieldId(mCurFieldId)) {
       for (int index = 0; index < field->holeNum; ++index) mHoles.push_back({0, index, 0, 0});
@@ -369,12 +349,11 @@ void MountMgr::ackMountsFieldCrySoulInfo(const ack_mountsFieldCrySoulInfo& answe
   } else {
     return;
   }
-  if (screen) screen->showMountFieldContent();
+  events::publish(MountFieldChanged{});
 }
 
 void MountMgr::notifyMountsFieldCrySoulInfo(const notify_mountsFieldCrySoulInfo& notice) {
-  MountUI* screen = openScreen();
-  if (!screen) return;
+  if (!isMountUIOpen()) return;
   mCurSystemId = notice.systemId;
   mCurFieldId = notice.fieldId;
   for (obj_mounts_hole& hole : mHoles) {
@@ -383,23 +362,22 @@ void MountMgr::notifyMountsFieldCrySoulInfo(const notify_mountsFieldCrySoulInfo&
     hole.crySoulId = notice.hole.crySoulId;
     hole.unused4 = notice.hole.unused4;
   }
-  screen->showMountFieldContent();
+  events::publish(MountFieldChanged{});
 }
 
 void MountMgr::ackCrystalSoulLoad(int errorCode) {
   if (tipIfError(errorCode, {{531, kTextHoleClosed}, {532, kTextHoleTaken}, {533, kTextWrongType}}, kTextLoadFailed)) {
     return;
   }
-  if (MountUI* screen = openScreen()) {
-    reqFieldCrySoulInfo(mCurSystemId, mCurFieldId);
-    reqMountsPropInfo();
-    screen->hideMountEquipInfor();
-  }
+  if (!isMountUIOpen()) return;
+  reqFieldCrySoulInfo(mCurSystemId, mCurFieldId);
+  reqMountsPropInfo();
+  events::publish(MountCrystalSoulSet{});
 }
 
 void MountMgr::ackCrystalSoulUnload(int errorCode) {
   if (errorCode != 0) return failTip(kTextUnloadFailed);
-  if (openScreen()) {
+  if (isMountUIOpen()) {
     reqFieldCrySoulInfo(mCurSystemId, mCurFieldId);
     reqMountsPropInfo();
   }
@@ -408,17 +386,17 @@ void MountMgr::ackCrystalSoulUnload(int errorCode) {
 void MountMgr::ackOpenHole(int errorCode) {
   if (tipIfError(errorCode, {{kHoleCostMissing, kTextHoleCostMissing}}, kTextHoleNotOpened)) return;
   successTip(kTextHoleOpened);
-  if (MountUI* screen = openScreen()) screen->closeOpenHolePanel();
+  events::publish(MountHoleOpened{});
 }
 
 void MountMgr::ackBattleForces(const std::vector<obj_mountsCrystalSoulSystem_battleForce>& forces) {
   for (const auto& force : forces) mBattleForces.try_emplace(force.systemId, force.battleForce);
-  if (MountUI* screen = openScreen()) screen->showMountBattlePoint();
+  events::publish(MountBattleForceChanged{});
 }
 
 void MountMgr::notifyBattleForce(const obj_mountsCrystalSoulSystem_battleForce& force) {
   mBattleForces[force.systemId] = force.battleForce;
-  if (MountUI* screen = openScreen()) screen->showMountBattlePoint();
+  events::publish(MountBattleForceChanged{});
 }
 
 int MountMgr::battleForceOf(int systemId) const {
@@ -466,16 +444,15 @@ void MountMgr::notifyFootprintChange(const notify_mountsCrystalSoulSystem_footpr
     restartTrail();
   }
   applyFootprintRecord(notice.footprint);
-  if (MountUI* screen = openScreen()) screen->refreshFootprintInUse();
+  events::publish(MountFootprintsChanged{});
 }
 
 void MountMgr::ackUseFootprint(const ack_use_footprint& answer) {
-  MountUI* screen = openScreen();
   if (answer.errorCode == 0) {
     mFootprintInUse = answer.footprintId;
-    if (screen) screen->showFootprintStatus(mFootprintInUse != 0);
+    events::publish(MountFootprintWorn{mFootprintInUse != 0});
   }
-  if (screen) screen->refreshFootprintInUse();
+  events::publish(MountFootprintsChanged{});
   restartTrail();
 }
 

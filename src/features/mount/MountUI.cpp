@@ -16,6 +16,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/mount/Mount.h"
+#include "features/mount/MountEvents.h"
 #include "features/mount/MountMgr.h"
 #include "features/mount/MountUIParts.h"
 #include "features/wardrobe/Wardrobe.h"
@@ -125,8 +126,47 @@ MountUI::MountUI() {
   takeAllTouches(4);
 }
 
+std::optional<MountFieldChoice> mountFieldChosen() {
+  const MountUI* open = uiMgr().find<MountUI>();
+  if (!open) return std::nullopt;
+  return MountFieldChoice{.systemId = open->selectedSystem(), .fieldId = open->selectedField()};
+}
+
+bool isMountUIOpen() { return uiMgr().find<MountUI>() != nullptr; }
+
+void MountUI::hearMounts() {
+  mHeard.on<MountChanged>([this](const MountChanged&) { showMountsUI(); });
+  mHeard.on<MountHeldFeedingBegun>([this](const MountHeldFeedingBegun&) { changeOnceDownBtnStatus(false); });
+  mHeard.on<MountFeedBonus>([this](const MountFeedBonus& bonus) { createOperationEffect(bonus.resource, bonus.page); });
+  mHeard.on<MountExperienceGained>([this](const MountExperienceGained&) { refreshExpMatCount(); });
+  mHeard.on<MountGrown>([this](const MountGrown& grown) {
+    showMountsGrowthUI();
+    showMountsUI();
+    showMountsStageUI();
+    if (grown.heldFeeding) changeOnceDownBtnStatus(true);
+  });
+  mHeard.on<MountStagedUp>([this](const MountStagedUp& staged) {
+    createOperationEffect(staged.resource, staged.page);
+    showMountsStageUI();
+    showMountsGrowthUI();
+    showMountsUI();
+  });
+  mHeard.on<MountModelUsed>([this](const MountModelUsed&) {
+    showMountsUI();
+    refreshAfterUseMountsModel();
+  });
+  mHeard.on<DeficientCrystalsChanged>([this](const DeficientCrystalsChanged&) { showMountDeficientCrystalNum(); });
+  mHeard.on<MountFieldChanged>([this](const MountFieldChanged&) { showMountFieldContent(); });
+  mHeard.on<MountCrystalSoulSet>([this](const MountCrystalSoulSet&) { hideMountEquipInfor(); });
+  mHeard.on<MountHoleOpened>([this](const MountHoleOpened&) { closeOpenHolePanel(); });
+  mHeard.on<MountBattleForceChanged>([this](const MountBattleForceChanged&) { showMountBattlePoint(); });
+  mHeard.on<MountFootprintWorn>([this](const MountFootprintWorn& worn) { showFootprintStatus(worn.worn); });
+  mHeard.on<MountFootprintsChanged>([this](const MountFootprintsChanged&) { refreshFootprintInUse(); });
+}
+
 void MountUI::onEnter() {
   UILayer::onEnter();
+  hearMounts();
   uiMgr().moveTownHud(kParkingPlace);
   mAppearances.clear();
   for (const int id : ItemCfg::getItemsByType(kAppearanceType)) {
@@ -143,6 +183,7 @@ void MountUI::onEnter() {
 }
 
 void MountUI::onExit() {
+  mHeard.clear();
   unschedule(&MountUI::refreshMountFootPrintModel);
   uiMgr().moveTownHud({});
   UILayer::onExit();

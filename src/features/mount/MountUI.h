@@ -6,6 +6,7 @@
 #include "common/ItemGroup.h"
 #include "config/world/BattleProp.h"
 #include "engine/widgets/TableView.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 class Graph;
@@ -78,6 +79,7 @@ class MountUI : public UILayer {
   void onSystemTapped(int index);
 
  private:
+  void hearMounts();
   // The frame and the mount page (MountUI.cpp)
   void onMenuItemCloseClicked();
   void showTab(int tab);
@@ -173,6 +175,7 @@ class MountUI : public UILayer {
   Graph* mSystemModel = nullptr;
   int mShownFootprint = 0;
   int mFootprintStep = 0;
+  events::Listening mHeard;  ///< MountMgr's answers, while the screen is on the stage
 };
 
 /// The column of crystal-soul mounts on the crystal-soul page: a table that scrolls and reports taps to the screen.
