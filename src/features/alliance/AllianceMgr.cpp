@@ -13,9 +13,10 @@
 #include "core/World.h"
 #include "core/object/Effects.h"
 #include "core/role/MainRole.h"
+#include "features/alliance/AllianceEvents.h"
 #include "features/alliance/AllianceHud.h"
-#include "features/alliance/AllianceUI.h"
 #include "graph/ObjType.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Alliance.h"
 #include "protocol/records/Growth.h"
 #include "protocol/records/Item.h"
@@ -40,7 +41,6 @@ constexpr int kFireworkDepth = 100000;
 constexpr const char* kFireworkTimer = "alliance fireworks";
 
 AllianceMgr& manager() { return *AllianceMgr::mCurrent; }
-AllianceUI* screen() { return uiMgr().find<AllianceUI>(); }
 
 // The refusals of the answers, by code.
 bool blessRefused(int code) { return tipIfError(code, {{636, 68559}, {637, 68560}, {638, 68561}}, kTextRefused); }
@@ -284,99 +284,98 @@ void AllianceMgr::reqAllianceGetRoleInfo(int roleId, int serverId) {
 // Answers: the boards
 
 void AllianceMgr::askShownPage() {
-  const AllianceUI* open = screen();
-  if (!open) return;
-  reqAllianceGetRankList(open->listKind(), manager().mPage, kPageRows, "", 0, 0);
+  const std::optional<AllianceListShown> shown = allianceListShown();
+  if (!shown) return;
+  reqAllianceGetRankList(shown->kind, manager().mPage, kPageRows, "", 0, 0);
 }
 
 void AllianceMgr::keepSelection() {
-  const AllianceUI* open = screen();
-  if (const obj_aliance_rank_role* row = open ? getRoleDataByIndex(open->selectedRow()) : nullptr) {
+  const std::optional<AllianceListShown> shown = allianceListShown();
+  if (const obj_aliance_rank_role* row = shown ? getRoleDataByIndex(shown->selectedRow) : nullptr) {
     mPendingSelection = *row;
   }
 }
 
 void AllianceMgr::restoreSelection(int kind) {
-  AllianceUI* open = screen();
-  if (!open || mPendingSelection.roleId <= 0) return;
+  if (!allianceListShown() || mPendingSelection.roleId <= 0) return;
   const int place = findRoleIndexInPage(mPendingSelection.roleId, mPendingSelection.serverId);
   if (place < 1 || place > kPageRows) return;
-  open->setSelectedRow(place);
-  open->selectRankDatas(kind, place);
+  events::publish(AllianceRowRestored{.kind = kind, .row = place});
   mPendingSelection = {};
 }
 
 void AllianceMgr::ackAllianceGetRankList(int kind, int page, int total,
                                          const std::vector<obj_aliance_rank_role>& rows) {
-  AllianceUI* open = screen();
-  if (kind == kAllies && rows.empty() && open) return open->setDefaultAllianceUI();
+  const bool open = allianceListShown().has_value();
+  if (kind == kAllies && rows.empty() && open) return events::publish(AllianceAlliesEmpty{});
   if (kind == kSearch) {
     mSearchResults = rows;
-    if (open) open->refreshSearchScrollview();
+    events::publish(AllianceSearchArrived{});
     return;
   }
   mRows = rows;
   mPage = page;
   mPageCount = pageCount(total);
   if (!open) return;
-  open->showOnePageRankDatas(kind, mRows, mPage, mPageCount);
-  if ((!open->rowChosen() && !mRows.empty()) || mSelectFirst == 1) {
-    open->selectRankDatas(kind, 1);
+  events::publish(AlliancePageArrived{.kind = kind, .rows = mRows, .page = mPage, .pages = mPageCount});
+  const std::optional<AllianceListShown> shown = allianceListShown();
+  if ((shown && !shown->rowChosen && !mRows.empty()) || mSelectFirst == 1) {
+    events::publish(AllianceRowChosen{.kind = kind, .row = 1});
     mSelectFirst = 0;
   }
   restoreSelection(kind);
-  open->isShowSendFlowerBtn(kind != kAllies && !mRows.empty());
+  events::publish(AllianceFlowerButtonShown{kind != kAllies && !mRows.empty()});
 }
 
 void AllianceMgr::ackAllianceGetRoleInfo(const std::vector<obj_aliance_rank_role>& rows) {
   mRows = rows;
-  AllianceUI* open = screen();
-  if (!open) return;
-  open->showOnePageRankDatas(open->listKind(), mRows, mPage, mPageCount);
-  restoreSelection(open->listKind());
+  const std::optional<AllianceListShown> shown = allianceListShown();
+  if (!shown) return;
+  events::publish(AlliancePageArrived{.kind = shown->kind, .rows = mRows, .page = mPage, .pages = mPageCount});
+  restoreSelection(shown->kind);
 }
 
 // Answers: what was given
 
 void AllianceMgr::ackAllianceDailyBless() {
-  if (!screen()) return;
+  if (!allianceListShown()) return;
   successTip(kTextBlessed);
   askShownPage();
   keepSelection();
 }
 
 void AllianceMgr::ackAllianceDailyBlessAll() {
-  if (!screen()) return;
+  if (!allianceListShown()) return;
   successTip(kTextAllBlessed);
   askShownPage();
 }
 
 void AllianceMgr::ackAllianceUseGiftRmb() {
-  AllianceUI* open = screen();
-  if (!open) return;
+  const std::optional<AllianceListShown> shown = allianceListShown();
+  if (!shown) return;
   successTip(kTextGiven);
-  open->setMatCount();
+  events::publish(AllianceGiftGiven{});
   keepSelection();
   if (mPendingSelection.roleId > 0) {
-    reqAllianceGetRankList(open->listKind(), 0, kPageRows, "", mPendingSelection.roleId, mPendingSelection.serverId);
+    reqAllianceGetRankList(shown->kind, 0, kPageRows, "", mPendingSelection.roleId, mPendingSelection.serverId);
   }
 }
 
 void AllianceMgr::ackAllianceGivePresent() {
-  AllianceUI* open = screen();
-  if (!open) return;
+  const std::optional<AllianceListShown> shown = allianceListShown();
+  if (!shown) return;
   successTip(kTextGiven);
-  open->setMatCount();
+  events::publish(AllianceGiftGiven{});
   keepSelection();
   if (mPendingSelection.roleId <= 0) return;
-  if (open->listKind() == kSearch) return reqAllianceGetRoleInfo(mPendingSelection.roleId, mPendingSelection.serverId);
-  reqAllianceGetRankList(open->listKind(), 0, kPageRows, "", mPendingSelection.roleId, mPendingSelection.serverId);
+  if (shown->kind == kSearch) return reqAllianceGetRoleInfo(mPendingSelection.roleId, mPendingSelection.serverId);
+  reqAllianceGetRankList(shown->kind, 0, kPageRows, "", mPendingSelection.roleId, mPendingSelection.serverId);
 }
 
 void AllianceMgr::ackAllianceCoalition() { successTip(kTextAsked); }
 
 void AllianceMgr::ackAllianceUnCoalition() {
-  if (!screen()) return;
+  if (!allianceListShown()) return;
   mSelectFirst = 1;
   successTip(kTextReleased);
   askShownPage();
@@ -481,7 +480,7 @@ void AllianceMgr::notifyAllianceCoalitionItemChange(const std::vector<obj_coalit
       *held = changed;
     }
   }
-  if (AllianceUI* open = screen()) open->setCurrentCoalitionMosaicProp();
+  events::publish(AllianceMosaicChanged{});
 }
 
 void AllianceMgr::notifyAllianceMosaicPropInfo(const obj_battle_prop& props) {
@@ -497,14 +496,14 @@ void AllianceMgr::notifyAllianceMosaicPropInfo(const obj_battle_prop& props) {
   mMosaicProps.setTenacity(props.tenacity);
   mMosaicProps.setHolyHurt(props.holyDamage);
   mMosaicProps.setHolyDef(props.holyDefence);
-  if (AllianceUI* open = screen()) open->setCoalitionMosaicCurrentProp(mMosaicProps);
+  events::publish(AllianceMosaicFiguresArrived{mMosaicProps});
 }
 
 // The log
 
 void AllianceMgr::ackAllianceGetCoalitionOperateRecords(const std::vector<obj_aliance_operate_records>& records) {
   mRecords = records;
-  if (AllianceUI* open = screen(); open && !mRecords.empty()) open->createMsgRecordTableView();
+  if (!mRecords.empty()) events::publish(AllianceRecordsArrived{});
 }
 
 std::string AllianceMgr::getOperateMsgDescByType(int type) {

@@ -19,6 +19,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/alliance/AllianceEvents.h"
 #include "features/alliance/AllianceMgr.h"
 #include "features/alliance/AllianceParts.h"
 #include "features/cutepet/CutePet.h"
@@ -202,8 +203,41 @@ AllianceUI::AllianceUI() {
   takeAllTouches(4);
 }
 
+std::optional<AllianceListShown> allianceListShown() {
+  const AllianceUI* open = uiMgr().find<AllianceUI>();
+  if (!open) return std::nullopt;
+  return AllianceListShown{
+      .kind = open->listKind(), .selectedRow = open->selectedRow(), .rowChosen = open->rowChosen()};
+}
+
+void AllianceUI::hearAlliances() {
+  mHeard.on<AlliancePageArrived>([this](const AlliancePageArrived& arrived) {
+    showOnePageRankDatas(arrived.kind, arrived.rows, arrived.page, arrived.pages);
+  });
+  mHeard.on<AllianceAlliesEmpty>([this](const AllianceAlliesEmpty&) { setDefaultAllianceUI(); });
+  mHeard.on<AllianceSearchArrived>([this](const AllianceSearchArrived&) { refreshSearchScrollview(); });
+  mHeard.on<AllianceRowChosen>([this](const AllianceRowChosen& chosen) { selectRankDatas(chosen.kind, chosen.row); });
+  mHeard.on<AllianceRowRestored>([this](const AllianceRowRestored& restored) {
+    setSelectedRow(restored.row);
+    selectRankDatas(restored.kind, restored.row);
+  });
+  mHeard.on<AllianceFlowerButtonShown>(
+      [this](const AllianceFlowerButtonShown& button) { isShowSendFlowerBtn(button.shown); });
+  mHeard.on<AllianceGiftGiven>([this](const AllianceGiftGiven&) { setMatCount(); });
+  mHeard.on<AllianceMosaicChanged>([this](const AllianceMosaicChanged&) { setCurrentCoalitionMosaicProp(); });
+  mHeard.on<AllianceMosaicFiguresArrived>(
+      [this](const AllianceMosaicFiguresArrived& figures) { setCoalitionMosaicCurrentProp(figures.props); });
+  mHeard.on<AllianceRecordsArrived>([this](const AllianceRecordsArrived&) { createMsgRecordTableView(); });
+}
+
+void AllianceUI::onExit() {
+  mHeard.clear();
+  UILayer::onExit();
+}
+
 void AllianceUI::onEnter() {
   UILayer::onEnter();
+  hearAlliances();
   uiMgr().moveTownHud(kParkingPlace);
   setMatCount();
   auto& frame = addSlice(node(kOverlay), "StarUp_Selected.png", {492, 48}, kParkingPlace, kFrame);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/widgets/EditBox.h"
+#include "hooks/Events.h"
 #include "protocol/records/Social.h"
 #include "uilogic/UILayer.h"
 #include "uilogic/widgets/PagedScrollViews.h"
@@ -30,6 +31,7 @@ class AllianceUI : public UILayer, public ScrollBaseDelegate, public engine::Edi
   AllianceUI();
 
   void onEnter() override;
+  void onExit() override;
 
   // The tabs, the counts of the gifts and the description of an item
 
@@ -125,6 +127,7 @@ class AllianceUI : public UILayer, public ScrollBaseDelegate, public engine::Edi
   void editBoxTextChanged(engine::EditBox* box, const std::string& text) override;
 
  private:
+  void hearAlliances();
   void showCutePetProperty(int modelId, int level);
   void onChangeCutePetModeClicked();
   void onSureActiveCutePetClicked();
@@ -231,4 +234,5 @@ class AllianceUI : public UILayer, public ScrollBaseDelegate, public engine::Edi
   int mBagPageCount = 0;
   int mChosenMatId = 0;
   int mChosenMatIndex = -1;
+  events::Listening mHeard;  ///< AllianceMgr's answers, while the screen is on the stage
 };
