@@ -13,11 +13,11 @@
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
 #include "features/election/Election.h"
-#include "features/election/ElectionRankUI.h"
-#include "features/election/ElectionUI.h"
+#include "features/election/ElectionEvents.h"
 #include "features/election/RedPacket.h"
 #include "features/rank/Rank.h"
 #include "features/social/Social.h"
+#include "hooks/Events.h"
 #include "hooks/RedDots.h"
 #include "protocol/messages/Election.h"
 #include "tcp/RequestLock.h"
@@ -64,12 +64,7 @@ int pagesOf(int rows) {
   return static_cast<int>((std::int64_t{rows} + ElectionMgr::kPageRows - 1) / ElectionMgr::kPageRows);
 }
 
-/// The overview gives up its slot when it sends the player to the rank screen, which closes it as it opens.
-ElectionUI* overview() {
-  ElectionUI* screen = uiMgr().find<ElectionUI>();
-  return screen && !screen->mSlotCleared ? screen : nullptr;
-}
-ElectionRankUI* rankScreen() { return uiMgr().find<ElectionRankUI>(); }
+bool overviewOpen() { return electionOverviewRanking().has_value(); }
 
 /// A row of a list from the server's record: the candidates' figures or the voters'.
 ElectionRankData rowOf(const obj_role_server& record, int listType) {
@@ -130,9 +125,8 @@ Request listRequest(const ElectionMgr& election) {
     request.page = 1;
     request.running = ElectionMgr::kRunning;
   } else if (election.mRequestMode == ElectionMgr::kRankScreen) {
-    const ElectionRankUI* screen = rankScreen();
     request.office = election.mRankScreenOffice;
-    request.page = screen ? screen->mCurPage : 1;
+    request.page = electionRankPage().value_or(1);
     request.running = election.mCurrentElection;
   }
   return request;
@@ -252,28 +246,20 @@ void ElectionMgr::listArrived(int listType, int running, const std::vector<obj_r
 
   // A list that the rank screen asked for after it closed opens nothing.
   if ((mCurrentElection == kLastElection && mRequestMode != kNoScreen) || mRequestMode == kRankScreen) {
-    ElectionRankUI* screen = rankScreen();
-    if (screen) {
-      screen->showRankContent();
+    events::publish(ElectionRankRowsChanged{});
+    showElectionRankUI(1);  // which draws the rows as it opens, and does nothing while the screen is open
+    int pages = 1;
+    if (const int office = mRankScreenOffice; office >= 1 && office <= 4) {
+      // Both lists page by the voters' table, whose seats bound them.
+      const CastVoteInfo* seats = ElectionDataMgr::getCastVoteInfoByType(office);
+      pages = seats ? pagesOf(seats->own_max_role) : 1;
     } else {
-      showElectionRankUI(1);
-      screen = rankScreen();
+      pages = pageCount > 0 ? pageCount : 1;
     }
-    if (screen) {
-      const int office = mRankScreenOffice;
-      if (office >= 1 && office <= 4) {
-        // Both lists page by the voters' table, whose seats bound them.
-        const CastVoteInfo* seats = ElectionDataMgr::getCastVoteInfoByType(office);
-        screen->mPageCount = seats ? pagesOf(seats->own_max_role) : 1;
-      } else {
-        screen->mPageCount = pageCount > 0 ? pageCount : 1;
-      }
-      screen->showRankType();
-      screen->showPageContent();
-      if (listType == kCandidates && mCurrentElection == kRunning) screen->showPostionName();
-    }
+    events::publish(
+        ElectionRankListArrived{.pages = pages, .offices = listType == kCandidates && mCurrentElection == kRunning});
   }
-  if (mCurrentElection == kRunning && mRequestMode == kOverview && overview()) showLeadingRoles(listType);
+  if (mCurrentElection == kRunning && mRequestMode == kOverview && overviewOpen()) showLeadingRoles(listType);
   myElectionDataIsChange(running, list, listType, false);
 }
 
@@ -291,8 +277,9 @@ void ElectionMgr::showLeadingRoles(int listType) {
   const ElectionOffice* row = listType == kCandidates ? ElectionDataMgr::getHoldVoteInfoByType(office)
                                                       : ElectionDataMgr::getCastVoteInfoByType(office);
   const int models = row ? std::clamp(row->own_max_role, 0, kTopRows) : 0;
-  ElectionUI* screen = overview();
-  for (int position = 1; position <= models; ++position) screen->createElectionRankOneModel(office, position);
+  for (int position = 1; position <= models; ++position) {
+    events::publish(ElectionSeatModelShown{.office = office, .position = position});
+  }
   std::vector<obj_crossServiceRoleFashion_info> wanted;
   for (int i = 0; i < models && i < std::ssize(mRunningList); ++i) {
     obj_crossServiceRoleFashion_info record;
@@ -333,7 +320,7 @@ void ElectionMgr::ackCrossServerElectionPersonData(int election, const obj_role_
   // Once the rank screen that asked has closed, only the player's own record is taken.
   const bool forScreens = mRequestMode != kNoScreen;
   if (!isOwn(role.serverId, role.roleId)) {
-    if (forScreens && !overview()) {
+    if (forScreens && !overviewOpen()) {
       mRunningList.clear();
       if (role.roleId != 0) {
         ElectionRankData row = rowOf(role, kCandidates);
@@ -341,15 +328,8 @@ void ElectionMgr::ackCrossServerElectionPersonData(int election, const obj_role_
         mRequestMode = kRankScreen;
         mRankScreenList = kCandidates;
         mRankScreenOffice = role.candidateOffice;
-        if (!rankScreen()) showElectionRankUI(1);
-        if (ElectionRankUI* screen = rankScreen()) {
-          screen->mCurPage = 1;
-          screen->mPageCount = 1;
-          screen->showRankType();
-          screen->showPostionName();
-          screen->showRankContent();
-          screen->showPageContent();
-        }
+        showElectionRankUI(1);
+        events::publish(ElectionRankRowAlone{});
       } else {
         mRankScreenOffice = 1;
         mRankScreenList == kVoters ? reqVoteRankList() : reqGetVotesRankList();
@@ -359,7 +339,7 @@ void ElectionMgr::ackCrossServerElectionPersonData(int election, const obj_role_
     return;
   }
   myElectionDataIsChange(target, rows, 0, false);
-  if (forScreens && !overview()) {
+  if (forScreens && !overviewOpen()) {
     mMyElectionData.rank = role.candidateRank;
     int page = 0;
     if (mRankScreenList == kVoters) page = pagesOf(role.voterRank);
@@ -367,12 +347,10 @@ void ElectionMgr::ackCrossServerElectionPersonData(int election, const obj_role_
     page = std::max(page, 1);
     if (mOpenRankScreen != 0) {
       showElectionRankUI(page);
-    } else if (ElectionRankUI* screen = rankScreen()) {
-      screen->mCurPage = page;
-      screen->showRankType();
-      screen->showPostionName();
+    } else {
+      events::publish(ElectionRankPageTurned{page});
     }
-    if (ElectionRankUI* screen = rankScreen()) screen->mCurPage = page;
+    events::publish(ElectionRankPageSet{page});
     mRankScreenList == kVoters ? reqVoteRankList() : reqGetVotesRankList();
   }
   mOpenRankScreen = 0;
@@ -387,7 +365,7 @@ void ElectionMgr::ackCrossServerElectionSearchRole(const std::vector<obj_role_se
     mSearchResults.push_back(row);
   }
   if (mSearchResults.empty()) return failTip(kTextNobodyFound);
-  if (ElectionRankUI* screen = rankScreen(); screen && screen->mSearchOpened) screen->showSearchResult();
+  events::publish(ElectionSearchArrived{});
 }
 
 void ElectionMgr::ackVoteRole(const ack_cross_server_election_vote& answer) {
@@ -397,13 +375,12 @@ void ElectionMgr::ackVoteRole(const ack_cross_server_election_vote& answer) {
       if (mRankScreenList == kCandidates) {
         mVotedCandidate = rowOf(answer.candidate, kCandidates);
         mRankScreenOffice = answer.candidate.candidateOffice;
-        if (ElectionRankUI* screen = rankScreen())
-          screen->mCurPage = std::max(pagesOf(answer.candidate.candidateRank), 1);
+        events::publish(ElectionRankPageSet{std::max(pagesOf(answer.candidate.candidateRank), 1)});
         reqGetVotesRankList();
       } else {
         reqVoteRankList();
       }
-      if (ElectionRankUI* screen = rankScreen()) screen->showElectionTicket();
+      events::publish(ElectionVoted{});
       successTip(kTextVoted);
       break;
     case kNoTickets: failTip(kTextVoteTickets); break;
@@ -415,7 +392,7 @@ void ElectionMgr::ackVoteRole(const ack_cross_server_election_vote& answer) {
 }
 
 void ElectionMgr::ackCrossServerSolicitingVotes(int errorCode, int cooldown) {
-  if (errorCode == 0 && overview()) mCanvassCooldown = std::max(cooldown, 0);
+  if (errorCode == 0 && overviewOpen()) mCanvassCooldown = std::max(cooldown, 0);
 }
 
 void ElectionMgr::notifyCrossServerSolicitingVotes(const notify_cross_server_soliciting_votes& notice) {
@@ -465,7 +442,7 @@ void ElectionMgr::notifyCrossServerElectionCanGetDailyAwards(
 void ElectionMgr::ackCrossServerElectionGetDailyAward(int errorCode, int kind,
                                                       const std::vector<obj_cross_server_election_award>& awards) {
   if (errorCode != 0) return;
-  if (ElectionUI* screen = overview()) screen->canClickOfficePrivilegBtn(false);
+  events::publish(ElectionAwardTaken{});
   if (kind == 0) mVoterAwardTaken = 1;
   if (kind == 1) mCandidateAwardTaken = 1;
   showElectionAward(awards, kAwardInterval);
@@ -521,16 +498,14 @@ void ElectionMgr::takeLooks(const std::vector<obj_crossServiceRoleFashion_info>&
         seat.wingsRefine = record.wingsRefineLvl;
       }
     }
-    if (ElectionRankUI* screen = rankScreen(); screen && !mShownRows.empty() &&
-                                               mShownRows.front().roleId == record.roleId &&
-                                               mShownRows.front().serverId == record.serverId) {
-      screen->showModel(look.townBody(), look.body(), look.weaponFashion(), look.templateId(), look.wings(), 0,
-                        look.wingsRefine(), look.weapon());
+    if (!mShownRows.empty() && mShownRows.front().roleId == record.roleId &&
+        mShownRows.front().serverId == record.serverId) {
+      events::publish(ElectionFirstRowLooks{look});
     }
   }
-  ElectionUI* screen = overview();
+  const std::optional<int> ranking = electionOverviewRanking();
   const obj_crossServiceRoleFashion_info& first = records.front();
-  if (mRequestMode != kOverview || !screen || screen->mRankKind != first.listKind || mSelectedOffice != first.place) {
+  if (mRequestMode != kOverview || !ranking || *ranking != first.listKind || mSelectedOffice != first.place) {
     return;
   }
   const auto& top = first.listKind == kCandidateRanking ? mTopCandidates : mTopVoters;
@@ -541,7 +516,7 @@ void ElectionMgr::takeLooks(const std::vector<obj_crossServiceRoleFashion_info>&
     for (std::size_t i = 0; i < seats->second.size(); ++i) {
       const ElectionRankData& seat = seats->second[i];
       if (seat.roleId == record.roleId && seat.serverId == record.serverId && seat.roleId != 0) {
-        screen->createElectionRankOneModel(first.place, static_cast<int>(i) + 1);
+        events::publish(ElectionSeatModelShown{.office = first.place, .position = static_cast<int>(i) + 1});
       }
     }
   }
@@ -644,8 +619,7 @@ bool ElectionMgr::myElectionDataIsChange(int target, const std::vector<ElectionR
     record.votesCast = own->votesCast;
     record.voterRank = own->voterRank;
   }
-  if (ElectionRankUI* screen = rankScreen()) screen->showMyElectionType();
-  if (ElectionUI* screen = overview()) screen->refreshMyRank();
+  events::publish(ElectionOwnFiguresChanged{});
   return true;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
 #include "features/election/Election.h"
+#include "features/election/ElectionEvents.h"
 #include "features/election/ElectionMgr.h"
 #include "features/election/ElectionUI.h"
 #include "features/rank/Rank.h"
@@ -146,8 +147,48 @@ ElectionRankUI::ElectionRankUI() {
 
 ElectionRankUI::~ElectionRankUI() = default;
 
+std::optional<int> electionRankPage() {
+  const ElectionRankUI* open = uiMgr().find<ElectionRankUI>();
+  return open ? std::optional<int>(open->mCurPage) : std::nullopt;
+}
+
+void ElectionRankUI::hearElection() {
+  mHeard.on<ElectionRankRowsChanged>([this](const ElectionRankRowsChanged&) { showRankContent(); });
+  mHeard.on<ElectionRankListArrived>([this](const ElectionRankListArrived& list) {
+    mPageCount = list.pages;
+    showRankType();
+    showPageContent();
+    if (list.offices) showPostionName();
+  });
+  mHeard.on<ElectionRankRowAlone>([this](const ElectionRankRowAlone&) {
+    mCurPage = 1;
+    mPageCount = 1;
+    showRankType();
+    showPostionName();
+    showRankContent();
+    showPageContent();
+  });
+  mHeard.on<ElectionRankPageTurned>([this](const ElectionRankPageTurned& turned) {
+    mCurPage = turned.page;
+    showRankType();
+    showPostionName();
+  });
+  mHeard.on<ElectionRankPageSet>([this](const ElectionRankPageSet& set) { mCurPage = set.page; });
+  mHeard.on<ElectionSearchArrived>([this](const ElectionSearchArrived&) {
+    if (mSearchOpened) showSearchResult();
+  });
+  mHeard.on<ElectionVoted>([this](const ElectionVoted&) { showElectionTicket(); });
+  mHeard.on<ElectionFirstRowLooks>([this](const ElectionFirstRowLooks& first) {
+    const ElectionFashionData& look = first.look;
+    showModel(look.townBody(), look.body(), look.weaponFashion(), look.templateId(), look.wings(), 0,
+              look.wingsRefine(), look.weapon());
+  });
+  mHeard.on<ElectionOwnFiguresChanged>([this](const ElectionOwnFiguresChanged&) { showMyElectionType(); });
+}
+
 void ElectionRankUI::onEnter() {
   UILayer::onEnter();
+  hearElection();
   uiMgr().moveTownHud(kParkingPlace);
   node(kHelp).setPosition({5000, 5000});
   node(kSearchPanel).setPosition({5000, 5000});
@@ -165,6 +206,7 @@ void ElectionRankUI::onEnter() {
 }
 
 void ElectionRankUI::onExit() {
+  mHeard.clear();
   unschedule(&ElectionRankUI::refreshCollingTimer);
   // What this screen asked for and is still to come finds it gone.
   if (ElectionMgr::mCurrent && election().mRequestMode == ElectionMgr::kRankScreen) {

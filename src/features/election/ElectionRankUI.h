@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/TableView.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 class ElectionRankUI;
@@ -77,6 +78,7 @@ class ElectionRankUI : public UILayer, public engine::EditBoxDelegate {
   int mStartPage = 1;
 
  private:
+  void hearElection();
   void InitContent();
   void addSelectImage();
   void showSelectEffect(engine::Point world);
@@ -106,4 +108,5 @@ class ElectionRankUI : public UILayer, public engine::EditBoxDelegate {
   void describeTicket(engine::Node* sender, int itemId, engine::Point offset);
   void onMenuItemElectItemDescEscOnClicked();
   bool closePopUp() override;
+  events::Listening mHeard;  ///< ElectionMgr's answers, while the screen is on the stage
 };

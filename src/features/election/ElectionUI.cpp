@@ -21,6 +21,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/dragontrial/DragonTrial.h"
 #include "features/election/Election.h"
+#include "features/election/ElectionEvents.h"
 #include "features/election/ElectionMgr.h"
 #include "graph/Graph.h"
 #include "hooks/RedDots.h"
@@ -138,8 +139,27 @@ ElectionUI::~ElectionUI() {
   if (ElectionMgr::mCurrent) election().cleanRoleAndFashionDatas();
 }
 
+std::optional<int> electionOverviewRanking() {
+  // The overview gives up its slot when it sends the player to the rank screen, which closes it as it opens.
+  const ElectionUI* open = uiMgr().find<ElectionUI>();
+  return open && !open->mSlotCleared ? std::optional<int>(open->mRankKind) : std::nullopt;
+}
+
+void ElectionUI::hearElection() {
+  mHeard.on<ElectionSeatModelShown>([this](const ElectionSeatModelShown& seat) {
+    if (!mSlotCleared) createElectionRankOneModel(seat.office, seat.position);
+  });
+  mHeard.on<ElectionAwardTaken>([this](const ElectionAwardTaken&) {
+    if (!mSlotCleared) canClickOfficePrivilegBtn(false);
+  });
+  mHeard.on<ElectionOwnFiguresChanged>([this](const ElectionOwnFiguresChanged&) {
+    if (!mSlotCleared) refreshMyRank();
+  });
+}
+
 void ElectionUI::onEnter() {
   UILayer::onEnter();
+  hearElection();
   uiMgr().moveTownHud(kParkingPlace);
   const Size window = winSize();
   node(kHelp).setPositionX(window.width * 10);
@@ -150,6 +170,7 @@ void ElectionUI::onEnter() {
 }
 
 void ElectionUI::onExit() {
+  mHeard.clear();
   unschedule(&ElectionUI::refreshCollingTimer);
   UILayer::onExit();
 }

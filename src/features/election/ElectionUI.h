@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 class Graph;
@@ -44,6 +45,7 @@ class ElectionUI : public UILayer {
   bool mSlotCleared = false;  ///< the rank screen, which closes this one, is on its way
 
  private:
+  void hearElection();
   void initControl();
   void refreshCollingTimer();
   void setCollingControlIsShow(bool show);
@@ -71,4 +73,5 @@ class ElectionUI : public UILayer {
   void onMenuItemElectItemDescEscOnClicked();
   void onElectionDisturbClicked();
   bool closePopUp() override;
+  events::Listening mHeard;  ///< ElectionMgr's answers, while the overview is on the stage
 };
