@@ -250,7 +250,7 @@ TEST_F(TextFitTest, ATextOverTheDrawingOfAPictureIsFoundButNotOneOverItsClearPar
   EXPECT_THAT(findings(), overThePillar);
 }
 
-TEST_F(TextFitTest, ATabOutOfTheLineOfItsRowIsFound) {
+TEST_F(TextFitTest, ATabOutOfTheLineOfItsRowOrColumnIsFound) {
   panel({0, 0, 400, 200});
   SpriteFrame* picture = framePicture(3);
   picture->setName("tab.png");
@@ -290,6 +290,21 @@ TEST_F(TextFitTest, ATabOutOfTheLineOfItsRowIsFound) {
   tab("Skill 2", 150, 90);
   tab("Skill 3", 240, 120);
   EXPECT_THAT(findings(), IsEmpty());
+
+  // A column of tabs down the side of a screen: one that stands to the right of the others, or whose caption does.
+  scene().removeAllChildren();
+  panel({0, 0, 400, 200});
+  tab("Info", 60, 160);
+  tab("Skills", 60, 120);
+  MenuItem& growth = tab("Growth", 60, 80);
+  MenuItem& evolve = tab("Evolve", 66, 40);  // six pixels right of the others
+  EXPECT_THAT(findings(), ElementsAre(AllOf(HasSubstr("\"Evolve\" is out of the line of its column of 4 tabs"),
+                                            HasSubstr("the column's from 20 to 100"))));
+  evolve.setPosition({60, 40});
+  EXPECT_THAT(findings(), IsEmpty());
+  growth.getCaption()->setPosition(growth.getCaption()->getPosition() + Point(-6, 0));
+  EXPECT_THAT(findings(), ElementsAre(AllOf(HasSubstr("\"Growth\" is out of the line of its column"),
+                                            HasSubstr("caption"))));
 }
 
 class TextFitPopUpsTest : public TextFitTest {
