@@ -112,6 +112,19 @@ TEST_F(TextFitTest, ACaptionWiderThanItsButtonSticksOut) {
                                             HasSubstr("(80, 85)-(120, 115)"))));  // the button's picture
 }
 
+// A stamp set aslant over a copy's picture, long and low and wider than an icon, cuts the name that it crosses.
+TEST_F(TextFitTest, AStampSetAslantOverANameCutsIt) {
+  panel({0, 0, 400, 200});
+  text("Fox Den", {200, 80});
+  auto* stamp = make<Sprite>(pillarPicture({177, 40}));
+  stamp->setRotation(-38);
+  scene().addChild(stamp);
+  stamp->setPosition({200, 100});
+  EXPECT_THAT(findings(), ElementsAre(HasSubstr("\"Fox Den\" is cut by engine::Sprite")));
+  stamp->setPosition({200, 150});  // on the picture above the name
+  EXPECT_THAT(findings(), IsEmpty());
+}
+
 TEST_F(TextFitTest, ATextBelowAButtonStraddlingItsEdgeSticksOutOfThePictureUnderIt) {
   panel({0, 0, 400, 200});
   panel({100, 80, 80, 40}).setColor(Color(40, 60, 200));
