@@ -412,7 +412,9 @@ TEST_P(HudMarksPetEvolutionDot, LightsOnlyOnceTheEvolutionOpens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, HudMarksPetEvolutionDot, testing::Values(-1, 0),
-                         [](const testing::TestParamInfo<int>& at) { return at.param < 0 ? "LevelBefore" : "OpeningLevel"; });
+                         [](const testing::TestParamInfo<int>& at) {
+                           return at.param < 0 ? "LevelBefore" : "OpeningLevel";
+                         });
 
 // Handing in a quest whose step opens the trials points at their button: the town is covered but for a copy of it,
 // which opens the trials, and the guidance's flag tells their screen.

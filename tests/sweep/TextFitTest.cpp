@@ -316,8 +316,8 @@ TEST_F(TextFitTest, ATabOutOfTheLineOfItsRowOrColumnIsFound) {
   evolve.setPosition({60, 40});
   EXPECT_THAT(findings(), IsEmpty());
   growth.getCaption()->setPosition(growth.getCaption()->getPosition() + Point(-6, 0));
-  EXPECT_THAT(findings(), ElementsAre(AllOf(HasSubstr("\"Growth\" is out of the line of its column"),
-                                            HasSubstr("caption"))));
+  EXPECT_THAT(findings(),
+              ElementsAre(AllOf(HasSubstr("\"Growth\" is out of the line of its column"), HasSubstr("caption"))));
 }
 
 class TextFitPopUpsTest : public TextFitTest {
