@@ -364,17 +364,17 @@ bool isHidden(const Rect& area, int since, int until, const std::vector<Drawn>& 
 }
 
 /// A picture no larger than this, as an icon or a slot, that is painted over a part of a text cuts it; a larger one,
-/// as a pop-up, lies over the screen's texts by design. A long and low one, as a stamp, is weighed by its area.
+/// as a pop-up, lies over the screen's texts by design.
 constexpr float kSmallPicture = 160;
 
-/// A picture turned aslant, as a stamp, is measured as it is drawn before the turn: its box in the window is larger.
+/// A picture turned aslant, as a stamp, is weighed by the area that it is drawn at before the turn, since its box in
+/// the window is larger and a long, low one is no pop-up.
 bool isSmall(const Drawn& box) {
-  Size size = box.area.size;
-  if (box.node->getRotation() != 0) {
-    const Size own = box.node->getContentSize();
-    size = {own.width * std::abs(box.node->getScaleX()), own.height * std::abs(box.node->getScaleY())};
-  }
-  return size.width * size.height <= kSmallPicture * kSmallPicture;
+  if (box.node->getRotation() == 0)
+    return box.area.size.width <= kSmallPicture && box.area.size.height <= kSmallPicture;
+  const Size own = box.node->getContentSize();
+  return own.width * std::abs(box.node->getScaleX()) * own.height * std::abs(box.node->getScaleY()) <=
+         kSmallPicture * kSmallPicture;
 }
 
 bool isAncestorOf(const Node& ancestor, const Node& node) { return &ancestor == &node || isBelow(node, ancestor); }
