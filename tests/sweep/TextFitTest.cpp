@@ -318,6 +318,13 @@ TEST_F(TextFitTest, ATabOutOfTheLineOfItsRowOrColumnIsFound) {
   growth.getCaption()->setPosition(growth.getCaption()->getPosition() + Point(-6, 0));
   EXPECT_THAT(findings(),
               ElementsAre(AllOf(HasSubstr("\"Growth\" is out of the line of its column"), HasSubstr("caption"))));
+
+  // A window over the screen has a close button of its own, below the screen's and not in line with it: no tabs.
+  scene().removeAllChildren();
+  panel({0, 0, 400, 200});
+  tab("", 340, 160).setHandler({}, "onMenuItemCloseClicked");
+  tab("", 350, 120).setHandler({}, "onMenuItemHelpCloseClicked");
+  EXPECT_THAT(findings(), IsEmpty());
 }
 
 class TextFitPopUpsTest : public TextFitTest {

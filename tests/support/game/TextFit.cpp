@@ -744,6 +744,8 @@ std::vector<Tab> tabsOf(const std::vector<Drawn>& drawn) {
   for (const Drawn& box : drawn) {
     const auto* item = dynamic_cast<const MenuItem*>(box.node);
     if (box.kind != Kind::Button || box.part != Part::Screen || !item) continue;
+    // A close button is no tab: a window over the screen has its own, apart from the screen's above it.
+    if (item->getHandlerName().find("Close") != std::string::npos) continue;
     Tab tab{item, pictureName(item->getNormalImage()), item->getWorldBoundingBox(), {}, {}};
     if (tab.picture.empty()) continue;
     for (const Node* image : {item->getDisabledImage(), item->getSelectedImage(), item->getNormalImage()}) {
