@@ -2,6 +2,8 @@
 // win and back on the ladder a rank higher; worship in the worship window; the rankings, filled a page at a time;
 // refusals that the server and the screen give; and odd lists.
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <chrono>
 #include <climits>
@@ -28,6 +30,7 @@
 #include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "tcp/RequestLock.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -364,4 +367,26 @@ TEST_F(Journey, CrossServerWarTakesOddListsAndPagesItsRankings) {
   press(*this, "onMenuItemRankingSimpleClicked");
   EXPECT_TRUE(shows("The cross-server war is not open now."));
   EXPECT_EQ(war().getRankingSimpleDataSize(), 0);
+}
+
+// The dialog that sells more challenges stands over the ladder, its close button out past its frame's corner: the
+// opponents' cards go while it shows, so that the button cuts no card's level, and come back as it closes; in either
+// window.
+TEST_F(Journey, CrossServerWarPurchaseDialogCutsNoCardOfTheLadder) {
+  addCharacter(levelTwenty());
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    openWar(*this);
+    ASSERT_EQ(warScreen()->mCurTab, CrossServiceWarUI::kWarTab);
+    press(*this, "onMenuItemCrossServiceAddNumClicked");
+    stage().run(0.5f);
+    stage().savePng(fmt::format("crosswar/purchase_{}x{}.png", window.width, window.height));
+    EXPECT_THAT(test::textFitFindings(*warScreen(), "CrossServiceWarUI", {}), IsEmpty());
+    EXPECT_FALSE(shows("Red Comet")) << "the cards under the dialog";
+    press(*this, "onMenuItemCrossServiceCancelClicked");
+    EXPECT_TRUE(shows("Red Comet")) << "the cards back";
+    press(*this, "onMenuItemGobackClicked");
+  }
 }

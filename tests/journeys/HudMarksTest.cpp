@@ -32,6 +32,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/arena/ArenaResultUI.h"
 #include "features/guide/Guide.h"
+#include "features/pet/PetMonsterUI.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
 #include "features/quest/TaskUI.h"
@@ -381,6 +382,39 @@ TEST_F(Journey, HudMarksExpandDotWaitsForThePetsLevel) {
   server().push(reached);
   waitUntil([] { return lit("expand"); }, "the expand button's dot at level 2");
 }
+
+class HudMarksPetEvolutionDot : public Journey, public testing::WithParamInterface<int> {};
+
+// The starting foxes are ready to evolve into the owl, but the pets' dot lights for it only from the level at which
+// the evolution's tab opens: the level before, it would lead to a locked page.
+TEST_P(HudMarksPetEvolutionDot, LightsOnlyOnceTheEvolutionOpens) {
+  int opens = 0;
+  int level = 0;
+  addCharacter({}, [&](practice::Character& character) {
+    PetMonsterUI::petEvolutionFuntionIsOpen(&opens);  // the tables are read by now
+    character.level = level = opens + GetParam();
+    // Nothing else to mark: no pet is new, the first fights and the others cheer.
+    Json::Value& pets = character.saved["pets"]["list"];
+    for (Json::ArrayIndex index = 0; index < pets.size(); ++index) {
+      pets[index]["isNew"] = 0;
+      pets[index]["battle"] = index == 0;
+      if (index > 0) character.saved["pets"]["assist"].append(pets[index]["id"]);
+    }
+  });
+  enterTown();
+  ASSERT_GT(level, 2) << "the pets' icon is open";
+  waitForAnswers();
+  tapHandler("onMenuItemHandClicked");
+  waitUntil([] { return test::findByHandler(hud(), "onMenuItemPetClicked")->getActionCount() == 0; },
+            "the pets' icon to slide out");
+  stage().run(0.5f);
+  EXPECT_EQ(lit("pets"), GetParam() >= 0) << "the pets' dot at level " << level << ", evolution at " << opens;
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, HudMarksPetEvolutionDot, testing::Values(-1, 0),
+                         [](const testing::TestParamInfo<int>& at) {
+                           return at.param < 0 ? "LevelBefore" : "OpeningLevel";
+                         });
 
 // Handing in a quest whose step opens the trials points at their button: the town is covered but for a copy of it,
 // which opens the trials, and the guidance's flag tells their screen.

@@ -1,5 +1,7 @@
 // The print copies and the pet camp, from the activity hub: a pass, sweeps between resets, refusals and odd lists.
 
+#include <fmt/core.h>
+
 #include <climits>
 
 #include "app/game/Game.h"
@@ -16,6 +18,7 @@
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "support/game/Places.h"
+#include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/CommonDialogUI.h"
 
@@ -396,4 +399,34 @@ TEST_F(Journey, ActivityHubPrintPetCampResetAnsweredAfterTheChooserClosedWaitsFo
   openFromHub(*this, kPetCamp);
   EXPECT_FALSE(PetCopyMgr::mCurrent->isHasCompleteCopy(kFoxDen));
   EXPECT_FALSE(gridHas(kFoxDen + kRefresh));
+}
+
+// The stamp of a cleared camp lies on its picture, clear of its name; in either window, with the print copies' cards
+// of the same chooser beside it.
+TEST_F(Journey, ActivityHubPrintPetCampStampsItsClearedCopiesClearOfTheirNames) {
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTownWith(*this, [](practice::Character& character) {
+      character.saved["petcamp"]["cleared"] = Json::arrayValue;
+      character.saved["petcamp"]["cleared"].append(kFoxDen);
+    });
+    openFromHub(*this, kPetCamp);
+    waitUntil([] { return gridHas(kFoxDen + kStamp); }, "the stamp of the cleared camp");
+    stage().run(0.5f);
+    stage().savePng(fmt::format("printcopy/petcamp-stamp_{}x{}.png", window.width, window.height));
+    EXPECT_THAT(test::textFitFindings(*chooser(), "LevelChooseDialog", {}), IsEmpty());
+    // The check above does not find the stamp over the name, so its box is measured against the name's letters.
+    engine::Node& grid = *test::findByTags<engine::ScrollView>(*chooser(), {1500})->getContainer();
+    const engine::Rect stamp = grid.getChildByTag(kFoxDen + kStamp)->getWorldBoundingBox();
+    engine::Label* name = nullptr;
+    for (engine::Node* node : test::allNodes(grid)) {
+      if (auto* label = dynamic_cast<engine::Label*>(node); label && label->getString() == "Fox Den") name = label;
+    }
+    ASSERT_NE(name, nullptr);
+    const auto ink = test::inkInWindow(*name);
+    ASSERT_TRUE(ink.has_value());
+    EXPECT_FALSE(stamp.intersects(*ink)) << "the stamp over the camp's name";
+    press(*this, "onMenuItemCloseClicked");
+  }
 }

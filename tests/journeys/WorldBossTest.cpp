@@ -5,6 +5,7 @@
 
 #include "app/game/Game.h"
 #include "common/Clock.h"
+#include "core/object/PetMonster.h"
 #include "core/object/Scene.h"
 #include "core/object/SpecialMonsters.h"
 #include "core/role/MainRole.h"
@@ -471,6 +472,55 @@ TEST_F(Journey, ActivityHubWorldBossHallKeepsTheNamesAndTheChatApart) {
     EXPECT_FALSE(chat->getWorldBoundingBox().intersects(panel)) << "the chat over the pet's portrait";
     for (const std::string& finding : test::textFitFindings(hud, "FightingUI", {"Robin", "Garrick", "Lyra"})) {
       EXPECT_THAT(finding, Not(HasSubstr("FightingUI/11000"))) << "the chat covers a text";
+    }
+  }
+}
+
+// The hall's HUD as a player reads it, in either window: the count to the boss inside its band, and, once the fight
+// runs, the damage ranking's columns clear of the names over the hero and its pet.
+TEST_F(Journey, ActivityHubWorldBossHudTextsFitWhileAwaitedAndFought) {
+  addCharacter(levelTwelve(), [](practice::Character& character) {
+    character.saved["pets"]["list"][0]["battle"] = true;  // the starter pet
+  });
+  Clock::set(test::onTheFirstDayAt(20, 5));  // in the boss's hours
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    enterHall(*this);
+    waitUntil([] { return boss().mIsWaiting; }, "the wait for the boss");
+    waitUntil([] { return boss().mBattleInfos.size() == 2; }, "the other players' copies");
+    stage().run(0.5f);
+    stage().savePng(fmt::format("worldboss/awaited_{}x{}.png", window.width, window.height));
+    EXPECT_THAT(test::textFitFindings(*FightingUI::current(), "FightingUI", {}), IsEmpty()) << "awaited";
+
+    waitUntil([] { return Game::getState() == GameState::Playing; }, "the ready count");
+    waitUntil([] { return boss().mBossHp < kBossHp; }, "the first blows");
+    stage().run(0.5f);
+    stage().savePng(fmt::format("worldboss/fought_{}x{}.png", window.width, window.height));
+    FightingUI& hud = *FightingUI::current();
+    EXPECT_THAT(test::textFitFindings(hud, "FightingUI", {}), IsEmpty()) << "fought";
+    // The names stand in the hall, under the HUD, which the check of the HUD's own texts does not see. A name that
+    // would lie under a caption of the HUD is left out, so both must be shown.
+    std::vector<const engine::Label*> names;
+    const std::vector<LivingObject*> standing{Game::mMainRole, Game::mMainRole->getActivedPet()};
+    for (const LivingObject* object : standing) {
+      ASSERT_NE(object, nullptr);
+      for (engine::Node* holder : {object->mHeadStuffNode.get(), object->mNameLabel.get()}) {
+        for (engine::Node* node : holder ? test::allNodes(*holder) : std::vector<engine::Node*>{}) {
+          if (const auto* name = dynamic_cast<const engine::Label*>(node); name && test::isOnScreen(*name))
+            names.push_back(name);
+        }
+      }
+    }
+    ASSERT_THAT(names, SizeIs(2u)) << "the hero's name and its pet's, in view";
+    for (engine::Node* node : test::allNodes(hud)) {
+      const auto* text = dynamic_cast<const engine::Label*>(node);
+      if (!text || !test::isOnScreen(*text) || text->getString().empty()) continue;
+      for (const engine::Label* name : names) {
+        EXPECT_FALSE(name->getWorldBoundingBox().intersects(text->getWorldBoundingBox()))
+            << name->getString() << " under \"" << text->getString() << "\"";
+      }
     }
   }
 }

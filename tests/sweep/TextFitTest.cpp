@@ -112,6 +112,19 @@ TEST_F(TextFitTest, ACaptionWiderThanItsButtonSticksOut) {
                                             HasSubstr("(80, 85)-(120, 115)"))));  // the button's picture
 }
 
+// A stamp set aslant over a copy's picture, long and low and wider than an icon, cuts the name that it crosses.
+TEST_F(TextFitTest, AStampSetAslantOverANameCutsIt) {
+  panel({0, 0, 400, 200});
+  text("Fox Den", {200, 80});
+  auto* stamp = make<Sprite>(pillarPicture({177, 40}));
+  stamp->setRotation(-38);
+  scene().addChild(stamp);
+  stamp->setPosition({200, 100});
+  EXPECT_THAT(findings(), ElementsAre(HasSubstr("\"Fox Den\" is cut by engine::Sprite")));
+  stamp->setPosition({200, 150});  // on the picture above the name
+  EXPECT_THAT(findings(), IsEmpty());
+}
+
 TEST_F(TextFitTest, ATextBelowAButtonStraddlingItsEdgeSticksOutOfThePictureUnderIt) {
   panel({0, 0, 400, 200});
   panel({100, 80, 80, 40}).setColor(Color(40, 60, 200));
@@ -250,7 +263,7 @@ TEST_F(TextFitTest, ATextOverTheDrawingOfAPictureIsFoundButNotOneOverItsClearPar
   EXPECT_THAT(findings(), overThePillar);
 }
 
-TEST_F(TextFitTest, ATabOutOfTheLineOfItsRowIsFound) {
+TEST_F(TextFitTest, ATabOutOfTheLineOfItsRowOrColumnIsFound) {
   panel({0, 0, 400, 200});
   SpriteFrame* picture = framePicture(3);
   picture->setName("tab.png");
@@ -289,6 +302,28 @@ TEST_F(TextFitTest, ATabOutOfTheLineOfItsRowIsFound) {
   tab("Skill 1", 60, 60);
   tab("Skill 2", 150, 90);
   tab("Skill 3", 240, 120);
+  EXPECT_THAT(findings(), IsEmpty());
+
+  // A column of tabs down the side of a screen: one that stands to the right of the others, or whose caption does.
+  scene().removeAllChildren();
+  panel({0, 0, 400, 200});
+  tab("Info", 60, 160);
+  tab("Skills", 60, 120);
+  MenuItem& growth = tab("Growth", 60, 80);
+  MenuItem& evolve = tab("Evolve", 66, 40);  // six pixels right of the others
+  EXPECT_THAT(findings(), ElementsAre(AllOf(HasSubstr("\"Evolve\" is out of the line of its column of 4 tabs"),
+                                            HasSubstr("the column's from 20 to 100"))));
+  evolve.setPosition({60, 40});
+  EXPECT_THAT(findings(), IsEmpty());
+  growth.getCaption()->setPosition(growth.getCaption()->getPosition() + Point(-6, 0));
+  EXPECT_THAT(findings(),
+              ElementsAre(AllOf(HasSubstr("\"Growth\" is out of the line of its column"), HasSubstr("caption"))));
+
+  // A window over the screen has a close button of its own, below the screen's and not in line with it: no tabs.
+  scene().removeAllChildren();
+  panel({0, 0, 400, 200});
+  tab("", 340, 160).setHandler({}, "onMenuItemCloseClicked");
+  tab("", 350, 120).setHandler({}, "onMenuItemHelpCloseClicked");
   EXPECT_THAT(findings(), IsEmpty());
 }
 

@@ -35,7 +35,9 @@ constexpr int kTextDepth = 10;
 constexpr float kNameWidth = 148;     // inside the gilt of the cell's frame, which long names in wide letters overrun
 constexpr float kCaptionWidth = 140;  // on the button
 constexpr float kStampTurn = -38;
-constexpr float kStampRowStep = 229.6f;
+// Aslant, the stamp keeps to the copy's picture, clear of the name below it.
+constexpr float kStampScale = 0.55f;
+constexpr Point kStampLift{0, 5};
 
 /// Whether the copy waits for its reset, as its kind tells.
 bool waitsForReset(SceneType kind, int copyId) {
@@ -76,7 +78,7 @@ void LevelChooseContainer::createControl(const std::vector<int>& open, const std
     if (cell < std::ssize(open)) {
       addOpenCell(*SceneCfg::getCfg(open[cell]), centre);
       const auto row = static_cast<float>(cell / kColumns % 2);
-      createMakeprintInfor(chooser().mCopyKind, open[cell], {centre.x, 0.8f * size.height - kStampRowStep * row + 5},
+      createMakeprintInfor(chooser().mCopyKind, open[cell], centre + kStampLift,
                            {centre.x, 0.8f * size.height - kRowStep * row - 100});
     } else {
       addLockedCell(SceneCfg::getCfg(itemAt(locked, cell - std::ssize(open))), centre);
@@ -115,8 +117,9 @@ void LevelChooseContainer::addOpenCell(const SceneCfgDef& copy, Point centre) {
                    color::kWhite, {0, 0.5f}));
   // A team copy fought today carries the stamp of a cleared copy until the day's reset.
   if (isTeamCopyFought(chooser().mCopyKind, copy.getSceneID())) {
-    Sprite& stamp = addSprite(*this, "MultiLevel_ClearLable.png", centre + Point(0, 5));
+    Sprite& stamp = addSprite(*this, "MultiLevel_ClearLable.png", centre + kStampLift);
     stamp.setRotation(kStampTurn);
+    stamp.setScale(kStampScale);
     stamp.setTag(copy.getSceneID() + kClearedStamp);
     stamp.setDepth(kTextDepth);
   }
@@ -126,6 +129,7 @@ void LevelChooseContainer::createMakeprintInfor(SceneType kind, int copyId, Poin
   if (!isCleared(kind, copyId)) return;
   Sprite& stamp = addSprite(*this, "MultiLevel_ClearLable.png", stampPosition);
   stamp.setRotation(kStampTurn);
+  stamp.setScale(kStampScale);
   stamp.setTag(copyId + kClearedStamp);
   stamp.setDepth(kTextDepth);
 

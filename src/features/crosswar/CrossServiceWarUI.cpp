@@ -459,7 +459,15 @@ void CrossServiceWarUI::onMenuItemCrossServiceAddNumClicked() {
   Node& panel = node(kPurchase);
   panel.setDepth(1);
   panel.setPosition({winSize().width * 0.5f, winSize().height * 0.5f});
+  showCards(false);
   showCrossServiceWarCostMoney(mBuyCount);
+}
+
+void CrossServiceWarUI::showCards(bool shown) {
+  Node& panel = node(kWarPanel, kWar);
+  for (int n = 1; n <= mEnemyCount; ++n) {
+    if (Node* card = panel.getChildByTag(ladder::kLogTag + n)) card->setVisible(shown);
+  }
 }
 
 void CrossServiceWarUI::showCrossServiceWarCostMoney(int count) {
@@ -500,6 +508,7 @@ void CrossServiceWarUI::onMenuItemCrossServiceRightClicked() {
 
 void CrossServiceWarUI::onMenuItemCrossServiceCancelClicked() {
   node(kPurchase).setPosition(kAway);
+  showCards(true);
   mBuyCount = 1;
 }
 
@@ -508,6 +517,7 @@ void CrossServiceWarUI::onMenuItemCrossServiceBuyTimesClicked() {
   request.count = mBuyCount;
   Tcp::send(request);
   node(kPurchase).setPosition(kPurchasedAway);
+  showCards(true);
   mBuyCount = 1;
 }
 

@@ -64,6 +64,9 @@ class CrossServiceWarUI : public UILayer, public GoodsShop {
   void showInspireTaskTips();
   void removeInspireTaskTips();
   void showCrossServiceWarCostMoney(int count);
+  /// Shows or hides the opponents' cards, which the purchase's dialog would cover in part: its close button stands
+  /// out past its frame over a card's level.
+  void showCards(bool shown);
   void showCostMoney(int count);
   void setCollingControlIsShow(bool show);
   void isShowRevengeMenu(int n);

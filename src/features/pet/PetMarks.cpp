@@ -65,6 +65,9 @@ bool checkHasObtainNewPet() {
 }
 
 bool checkHasPetsCanEvolution() {
+  // Before the evolution's tab opens, a pet ready to evolve leads nowhere: the mark waits for the level that the tab
+  // reads.
+  if (!PetMonsterUI::petEvolutionFuntionIsOpen(nullptr)) return false;
   const MainRole* role = World::mMainRole;
   return role && std::any_of(role->getPetList().begin(), role->getPetList().end(),
                              [](const auto& pet) { return PetMonsterUI::getPetCanEvolutionState(pet) == 2; });

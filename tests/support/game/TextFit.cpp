@@ -367,7 +367,15 @@ bool isHidden(const Rect& area, int since, int until, const std::vector<Drawn>& 
 /// as a pop-up, lies over the screen's texts by design.
 constexpr float kSmallPicture = 160;
 
-bool isSmall(const Drawn& box) { return box.area.size.width <= kSmallPicture && box.area.size.height <= kSmallPicture; }
+/// A picture turned aslant, as a stamp, is weighed by the area that it is drawn at before the turn, since its box in
+/// the window is larger and a long, low one is no pop-up.
+bool isSmall(const Drawn& box) {
+  if (box.node->getRotation() == 0)
+    return box.area.size.width <= kSmallPicture && box.area.size.height <= kSmallPicture;
+  const Size own = box.node->getContentSize();
+  return own.width * std::abs(box.node->getScaleX()) * own.height * std::abs(box.node->getScaleY()) <=
+         kSmallPicture * kSmallPicture;
+}
 
 bool isAncestorOf(const Node& ancestor, const Node& node) { return &ancestor == &node || isBelow(node, ancestor); }
 
@@ -710,17 +718,18 @@ const Drawn* artUnder(const Drawn& text, const Drawn* frame, const std::vector<D
   return nullptr;
 }
 
-/// The buttons of one kind side by side: two are of one row when they show one picture at one size, their middles
-/// are within a quarter of their height, and the gap between them is no wider than a button.
+/// The buttons of one kind side by side, in a row or in a column: two are of one line when they show one picture at
+/// one size, their middles across the line are within a quarter of their thickness, and the gap between them is no
+/// wider than a button.
 constexpr float kRowBand = 0.25f;
 
-/// What a button shows: the picture of its state, and the middle of its caption's height.
+/// What a button shows: the picture of its state, and the middle of its caption.
 struct Tab {
   const MenuItem* item;
   std::string picture;  ///< the name of its normal picture
   Rect area;            ///< of the item
   Rect shown;           ///< of the picture that it shows now
-  std::optional<float> caption;
+  std::optional<Point> caption;
 };
 
 std::string pictureName(const Node* image) {
@@ -735,6 +744,8 @@ std::vector<Tab> tabsOf(const std::vector<Drawn>& drawn) {
   for (const Drawn& box : drawn) {
     const auto* item = dynamic_cast<const MenuItem*>(box.node);
     if (box.kind != Kind::Button || box.part != Part::Screen || !item) continue;
+    // A close button is no tab: a window over the screen has its own, apart from the screen's above it.
+    if (item->getHandlerName().find("Close") != std::string::npos) continue;
     Tab tab{item, pictureName(item->getNormalImage()), item->getWorldBoundingBox(), {}, {}};
     if (tab.picture.empty()) continue;
     for (const Node* image : {item->getDisabledImage(), item->getSelectedImage(), item->getNormalImage()}) {
@@ -745,43 +756,62 @@ std::vector<Tab> tabsOf(const std::vector<Drawn>& drawn) {
     }
     if (isEmpty(tab.shown)) continue;
     if (const Label* caption = item->getCaption(); caption && caption->isVisible() && !caption->getString().empty())
-      tab.caption = caption->getWorldBoundingBox().center().y;
+      tab.caption = caption->getWorldBoundingBox().center();
     tabs.push_back(tab);
   }
   return tabs;
 }
 
-/// The rows of tabs among the buttons, each from left to right.
-std::vector<std::vector<const Tab*>> rowsOf(const std::vector<Tab>& tabs) {
+/// Which way a line of tabs runs: a row from left to right, a column from top to bottom.
+enum class Line { Row, Column };
+
+/// A box seen along a line: where it starts and ends in the line's order, and its middle and thickness across it.
+struct Along {
+  float start;
+  float end;
+  float middle;
+  float thickness;
+};
+
+Along along(const Rect& area, Line line) {
+  if (line == Line::Row) return {area.minX(), area.maxX(), area.center().y, area.size.height};
+  return {-area.maxY(), -area.minY(), area.center().x, area.size.width};
+}
+
+/// The lines of tabs among the buttons that run `line`'s way, each in its order.
+std::vector<std::vector<const Tab*>> linesOf(const std::vector<Tab>& tabs, Line line) {
   std::vector<const Tab*> sorted;
   for (const Tab& tab : tabs) sorted.push_back(&tab);
-  std::sort(sorted.begin(), sorted.end(),
-            [](const Tab* one, const Tab* other) { return one->area.minX() < other->area.minX(); });
-  std::vector<std::vector<const Tab*>> rows;
+  std::sort(sorted.begin(), sorted.end(), [line](const Tab* one, const Tab* other) {
+    return along(one->area, line).start < along(other->area, line).start;
+  });
+  std::vector<std::vector<const Tab*>> lines;
   std::set<const Tab*> placed;
   for (const Tab* first : sorted) {
     if (placed.contains(first)) continue;
-    std::vector<const Tab*> row{first};
+    std::vector<const Tab*> found{first};
     placed.insert(first);
     for (const Tab* next : sorted) {
-      const Tab& last = *row.back();
-      if (placed.contains(next) || next->area.minX() < last.area.maxX() - 1) continue;
+      const Tab& last = *found.back();
+      const Along was = along(last.area, line);
+      const Along is = along(next->area, line);
+      if (placed.contains(next) || is.start < was.end - 1) continue;
       const bool oneKind = next->picture == last.picture &&
                            std::abs(next->area.size.width - last.area.size.width) < 1 &&
                            std::abs(next->area.size.height - last.area.size.height) < 1;
-      const bool near = next->area.minX() - last.area.maxX() <= last.area.size.width;
-      const bool level = std::abs(next->area.center().y - first->area.center().y) <= last.area.size.height * kRowBand;
+      const bool near = is.start - was.end <= was.end - was.start;
+      const bool level = std::abs(is.middle - along(first->area, line).middle) <= was.thickness * kRowBand;
       if (oneKind && near && level) {
-        row.push_back(next);
+        found.push_back(next);
         placed.insert(next);
       }
     }
-    if (row.size() > 1) rows.push_back(std::move(row));
+    if (found.size() > 1) lines.push_back(std::move(found));
   }
-  return rows;
+  return lines;
 }
 
-/// The value that most of the row's tabs share, rounded to a pixel; the first's among equals.
+/// The value that most of the line's tabs share, rounded to a pixel; the first's among equals.
 template <typename Of>
 std::optional<float> mostOf(const std::vector<const Tab*>& row, Of of) {
   std::map<int, int> counts;
@@ -881,25 +911,35 @@ std::vector<std::string> textFitFindings(Node& screen, const std::string& screen
   }
   if (kinds.tabs) {
     const std::vector<Tab> tabs = tabsOf(drawn);
-    for (const std::vector<const Tab*>& row : rowsOf(tabs)) {
-      const auto top = mostOf(row, [](const Tab& tab) { return std::optional(tab.shown.maxY()); });
-      const auto bottom = mostOf(row, [](const Tab& tab) { return std::optional(tab.shown.minY()); });
-      const auto caption = mostOf(row, [](const Tab& tab) { return tab.caption; });
-      for (const Tab* tab : row) {
-        const auto off = [](float value, const std::optional<float>& line) {
-          return line && std::abs(value - *line) >= 1;
-        };
-        if (!off(tab->shown.maxY(), top) && !off(tab->shown.minY(), bottom) &&
-            !(tab->caption && off(*tab->caption, caption))) {
-          continue;
+    for (const Line line : {Line::Row, Line::Column}) {
+      const bool row = line == Line::Row;
+      // Across a row, a tab's picture keeps its top and bottom and its caption its height; down a column, its sides
+      // and the caption's middle across.
+      const auto low = [row](const Tab& tab) { return std::optional(row ? tab.shown.minY() : tab.shown.minX()); };
+      const auto high = [row](const Tab& tab) { return std::optional(row ? tab.shown.maxY() : tab.shown.maxX()); };
+      const auto caption = [row](const Tab& tab) {
+        return tab.caption ? std::optional(row ? tab.caption->y : tab.caption->x) : std::nullopt;
+      };
+      for (const std::vector<const Tab*>& found : linesOf(tabs, line)) {
+        const auto lowest = mostOf(found, low);
+        const auto highest = mostOf(found, high);
+        const auto captions = mostOf(found, caption);
+        for (const Tab* tab : found) {
+          const auto off = [](const std::optional<float>& value, const std::optional<float>& usual) {
+            return value && usual && std::abs(*value - *usual) >= 1;
+          };
+          if (!off(low(*tab), lowest) && !off(high(*tab), highest) && !off(caption(*tab), captions)) continue;
+          const char* name = row ? "row" : "column";
+          findings.push_back(fmt::format(
+              "{}: {} \"{}\" is out of the line of its {} of {} tabs: its picture at {}{}, the {}'s from {:.0f} to "
+              "{:.0f}{}",
+              screenName, describe(*tab->item, screen, screenName),
+              tab->item->getCaption() ? tab->item->getCaption()->getString() : std::string(), name, found.size(),
+              describe(tab->shown),
+              caption(*tab) ? fmt::format(", its caption's middle at {:.0f}", *caption(*tab)) : "", name,
+              lowest.value_or(0), highest.value_or(0),
+              captions ? fmt::format(", their captions' at {:.0f}", *captions) : ""));
         }
-        findings.push_back(fmt::format(
-            "{}: {} \"{}\" is out of the line of its row of {} tabs: its picture at {}{}, the row's from {:.0f} to "
-            "{:.0f}{}",
-            screenName, describe(*tab->item, screen, screenName),
-            tab->item->getCaption() ? tab->item->getCaption()->getString() : std::string(), row.size(),
-            describe(tab->shown), tab->caption ? fmt::format(", its caption's middle at {:.0f}", *tab->caption) : "",
-            bottom.value_or(0), top.value_or(0), caption ? fmt::format(", their captions' at {:.0f}", *caption) : ""));
       }
     }
   }

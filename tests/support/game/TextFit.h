@@ -21,7 +21,7 @@ struct TextFitKinds {
   bool popUps = true;   ///< two pop-ups over each other
   bool twice = true;    ///< a title drawn twice
   bool art = true;      ///< a text over the drawing of a picture that is not its frame
-  bool tabs = true;     ///< a tab out of the line of its row
+  bool tabs = true;     ///< a tab out of the line of its row or column
 };
 
 /// Whether the texts of a screen fit, as a player sees them. It looks at what is drawn: the letters of each visible
@@ -42,9 +42,10 @@ struct TextFitKinds {
 /// - a text lies over the drawing of a picture (TextFitKinds::art): an edge of a picture that is not its frame runs
 ///   under its letters (a pillar, a portrait, an icon beside it), or the picture that frames it is art, not a panel
 ///   (a sprite larger than an icon, not a button's, whose colours change sharply under the letters);
-/// - a tab is out of the line of its row (TextFitKinds::tabs): of the buttons that show one picture side by side at
-///   about one height (their middles within a quarter of their height), one whose picture or caption stands higher
-///   or lower than the others'.
+/// - a tab is out of the line of its row or column (TextFitKinds::tabs): of the buttons that show one picture side by
+///   side at about one height (their middles within a quarter of their height), one whose picture or caption stands
+///   higher or lower than the others'; of those one above another at about one place across (their middles within a
+///   quarter of their width), one whose picture or caption stands left or right of the others'.
 ///
 /// With TextFitKinds::over, what is painted over the screen outside its tree (a floating text, a tip, a pop-up of the
 /// HUD or another screen's dialog) is looked at as well, but for the screens that stay in the scene, a HUD or a panel,
