@@ -70,6 +70,36 @@ RetinueUI::RetinueUI() {
 void RetinueUI::onEnter() {
   UILayer::onEnter();
   mHeard.on<RetinueComposed>([this](const RetinueComposed& made) { refreshRetinueTrainInfoList(made.entry); });
+  mHeard.on<RetinueSummonAsked>([this](const RetinueSummonAsked&) {
+    startOrstopAnimationByIndex(currentCollectPage(), false);
+    setBasicAndHightMenuEnable(false);
+  });
+  mHeard.on<RetinueSummonRefused>([this](const RetinueSummonRefused&) {
+    startOrstopAnimationByIndex(currentCollectPage(), true);
+    setBasicAndHightMenuEnable(true);
+    setCollectMenuIsEnable();
+  });
+  mHeard.on<RetinueSummoned>([this](const RetinueSummoned& summon) {
+    startOrstopAnimationByIndex(currentCollectPage(), true);
+    setSummonResult(summon.awardText);
+    delayShowSuccessDropScrollView();
+  });
+  mHeard.on<RetinueCollectQuestFinished>(
+      [this](const RetinueCollectQuestFinished&) { removeCollectRetinueQuestTips(); });
+  mHeard.on<RetinueFightingChanged>([this](const RetinueFightingChanged& changed) {
+    resetFightLabelStr();
+    setFightLabelStrIsFight(changed.retinueId, getTouchStep(), getTouchPos());
+  });
+  mHeard.on<RetinueTrainListStale>([this](const RetinueTrainListStale&) { rebuildTrainList(); });
+  mHeard.on<RetinueModelChanged>(
+      [this](const RetinueModelChanged& changed) { refreshRetinueModel(changed.retinueId); });
+  mHeard.on<RetinueTrainChanged>([this](const RetinueTrainChanged& changed) { reFreshTrainInfos(changed.retinueId); });
+  mHeard.on<RetinueSummonCostsChanged>([this](const RetinueSummonCostsChanged&) {
+    scheduleUpdateTimeInfo();
+    showCoolCost();
+    showRmbCost();
+  });
+  mHeard.on<RetinueMarksChanged>([this](const RetinueMarksChanged&) { isShowRedNodeSpr(); });
   uiMgr().moveTownHud(kParkingPlace);
   initUpgradeButton();
   initCollectRetinue();
