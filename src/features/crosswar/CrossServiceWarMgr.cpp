@@ -213,7 +213,7 @@ void CrossServiceWarMgr::ackBeginCS(const ack_begin_cspvp& answer, int sceneId) 
   CoreSide& game = coreSide();
   game.setLastTownId(World::mMainRole->getSceneID());
   game.enterScene(sceneId, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
-  uiMgr().close<CrossServiceWarUI>();
+  closeCrossServiceWarUI();
 }
 
 void CrossServiceWarMgr::ackCSResult(const ack_cspvp_result& answer) {

@@ -141,6 +141,8 @@ void showCrossServiceWarUI() {
   if (CrossServiceWarMgr::mCurrent) uiMgr().show<CrossServiceWarUI>();
 }
 
+void closeCrossServiceWarUI() { uiMgr().close<CrossServiceWarUI>(); }
+
 CrossServiceWarUI::CrossServiceWarUI() {
   on("onMenuItemWarShipClicked", &CrossServiceWarUI::onMenuItemWarShipClicked);
   on("onMenuItemCrossServiceWarClicked", &CrossServiceWarUI::onMenuItemCrossServiceWarClicked);

@@ -36,6 +36,9 @@ class CsPvpShopContainer : public GoodsShopContainer {
   using GoodsShopContainer::GoodsShopContainer;
 };
 
+/// Closes the ladder, if it is open.
+void closeCrossServiceWarUI();
+
 /// The cross-server war: four tabs, the worship of the season's best, the ladder of opponents from other servers with
 /// its log, challenges left and cool-down, and the rankings of servers and of players with their award lists. The
 /// windows of the week decide the tab it opens on. CrossServiceWarMgr keeps the war's data and refreshes it.
