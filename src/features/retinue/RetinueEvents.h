@@ -48,3 +48,18 @@ struct RetinueSummonCostsChanged {};
 
 /// The marks of what can be done changed.
 struct RetinueMarksChanged {};
+
+/// A skill of family `family` was learned.
+struct RetinueSkillLearned {
+  int family = 0;
+};
+
+/// A skill was put into slot `slot`.
+struct RetinueSkillEquipped {
+  int slot = 0;
+};
+
+/// A spirit speak of `entry.step` came.
+struct RetinueSpiritSpoken {
+  const RetinueMosterInfo* entry = nullptr;
+};

@@ -100,6 +100,31 @@ void RetinueUI::onEnter() {
     showRmbCost();
   });
   mHeard.on<RetinueMarksChanged>([this](const RetinueMarksChanged&) { isShowRedNodeSpr(); });
+  mHeard.on<RetinueSkillLearned>([this](const RetinueSkillLearned& learned) {
+    freshSkillList();
+    const std::vector<int> shown = shownSkills();
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      setSkillIconStata(static_cast<int>(i) + 1);
+      if (RetinueMgr::skillFamily(shown[i]) == learned.family) {
+        showSkillDescAndImageStataByServer(static_cast<int>(i));
+      }
+    }
+  });
+  mHeard.on<RetinueSkillEquipped>([this](const RetinueSkillEquipped& equipped) {
+    setEquipSkillsShow();
+    showSkillDescAndImageStataByServer(equipped.slot);
+    setSelectEffectPos(-1);
+  });
+  mHeard.on<RetinueSpiritSpoken>([this](const RetinueSpiritSpoken& spoken) {
+    const RetinueMosterInfo& entry = *spoken.entry;
+    if (!isChoosingPet()) {
+      for (std::size_t i = 0; i < entry.slots.size(); ++i) {
+        updateContentNode(entry.slots[i], entry.step, static_cast<int>(i));
+      }
+    }
+    showChoosePetInfo(currentPsychicStep());
+    showSpiritSpeakProp(currentPsychicStep());
+  });
   uiMgr().moveTownHud(kParkingPlace);
   initUpgradeButton();
   initCollectRetinue();
