@@ -166,6 +166,7 @@ GuildUI::GuildUI() {
   on("onMenuItemShowManorClicked", &GuildUI::onMenuItemShowManorClicked);
   closesPopUps({"onMenuItemCancelCourageClicked"});
   takeAllTouches(1);
+  mHeard.on<GuildHallDataCame>([this](const GuildHallDataCame& hall) { showGuildData(*hall.data); });
 }
 
 GuildHallWays& guildHallWays() {

@@ -7,6 +7,7 @@
 #include "engine/widgets/EditBox.h"
 #include "features/activity/Activity.h"
 #include "features/guild/GuildData.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 namespace engine {
@@ -102,6 +103,7 @@ class GuildUI : public UILayer, public engine::EditBoxDelegate {
   engine::Point mNoticeEditPos;
   std::string mPendingNotice;
   int mDismissSecondsLeft = 0;
+  events::Listening mHeard;
 };
 
 /// The hall's grid of guild activities: the content of its scroll view, whose parent is the hall.
