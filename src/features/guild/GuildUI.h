@@ -22,6 +22,9 @@ bool isShowingOuterGuildUI();
 bool isShowingInnerGuildUI();
 bool isShowingAnyGuildUI();
 
+/// Whether the open hall asked for the members to bless one, which this answers: true once, then false.
+bool takeHallBlessRequest();
+
 /// The guild's hall, for a member: the room tab with the guild's figures, its notice and the way to the other guild
 /// screens, and the activity tab with the guild's activities. The records are the guild managers'.
 class GuildUI : public UILayer, public engine::EditBoxDelegate {
