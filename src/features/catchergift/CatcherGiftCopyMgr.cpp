@@ -1,5 +1,7 @@
 #include "features/catchergift/CatcherGiftCopyMgr.h"
 
+#include <optional>
+
 #include "common/Log.h"
 #include "config/pve/CatcherGiftCfg.h"
 #include "config/world/SceneCfg.h"
@@ -8,6 +10,7 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/catchergift/CatcherGiftBehaviour.h"
+#include "features/catchergift/CatcherGiftEvents.h"
 #include "features/catchergift/FunPlaySettlementUI.h"
 #include "features/catchergift/FunPlayUI.h"
 #include "tcp/Tcp.h"
@@ -32,16 +35,16 @@ void hander_ack_leave_catcherGift_copy(const ack_leave_catcherGift_copy& answer)
 void hander_ack_catcherGift_topkick_award(const ack_catcherGift_topkick_award& answer) {
   if (!tipIfError(answer.errorCode)) {
     manager().ackCatcherGiftTopkickAward(answer);
-  } else if (FunPlaySettlementUI* screen = uiMgr().find<FunPlaySettlementUI>()) {
-    screen->setAllCardEnable();  // the cards were held while the flop was asked for
+  } else {
+    events::publish(CatcherFlopRefused{});  // the cards were held while the flop was asked for
   }
 }
 
 void hander_ack_goto_city_from_catcherGift_copy(const ack_goto_city_from_catcherGift_copy& answer) {
   if (!tipIfError(answer.errorCode)) {
     manager().ackGotoCityFromCatcherGiftCopy();
-  } else if (FunPlaySettlementUI* screen = uiMgr().find<FunPlaySettlementUI>()) {
-    screen->finishRefused();
+  } else {
+    events::publish(CatcherFinishRefused{});
   }
 }
 
@@ -92,9 +95,9 @@ void CatcherGiftCopyMgr::ackEnterCatcherGiftCopy(const ack_enter_catcherGift_cop
 
 void CatcherGiftCopyMgr::backToTown() {
   if (World::mMainRole) World::mMainRole->reBornInFighting(0);
-  if (uiMgr().find<FunPlaySettlementUI>()) {
-    uiMgr().close<FunPlayUI>();
-    uiMgr().close<FunPlaySettlementUI>();
+  if (isFunPlaySettlementUIOpen()) {
+    closeFunPlayUI();
+    closeFunPlaySettlementUI();
   }
   if (CatcherGiftBehaviour* play = CatcherGiftBehaviour::current()) play->stopGrapAllAction();
   coreSide().copyBackToTown();
@@ -108,7 +111,7 @@ void CatcherGiftCopyMgr::ackLeaveCatcherGiftCopy(const ack_leave_catcherGift_cop
       FlopItems = answer.cards;
       FreeFlopsLeft = static_cast<int>(FlopItems.size());
       OwnAwards = answer.cards;
-      if (FunPlaySettlementUI* screen = uiMgr().find<FunPlaySettlementUI>()) screen->showSelectCardUI();
+      events::publish(CatcherCardsDealt{});
       break;
     default: break;
   }
@@ -118,12 +121,10 @@ void CatcherGiftCopyMgr::ackCatcherGiftTopkickAward(const ack_catcherGift_topkic
   ++BoughtFlops;
   LastFlopAward = answer.award;
   OwnAwards.push_back(answer.award);
-  FunPlaySettlementUI* screen = uiMgr().find<FunPlaySettlementUI>();
-  if (!screen) return;
-  const int card = screen->mSelectedCard;
-  if (card >= 1 && card <= kCardCount) FlopFlags[static_cast<std::size_t>(card - 1)] = 1;
-  screen->showFlopAnimation(answer.award.itemId, answer.award.count, card);
-  screen->refreshAfterFlop();
+  const std::optional<int> card = selectedSettlementCard();
+  if (!card) return;
+  if (*card >= 1 && *card <= kCardCount) FlopFlags[static_cast<std::size_t>(*card - 1)] = 1;
+  events::publish(CatcherCardTurned{answer.award.itemId, answer.award.count, *card});
 }
 
 void CatcherGiftCopyMgr::ackGotoCityFromCatcherGiftCopy() { backToTown(); }

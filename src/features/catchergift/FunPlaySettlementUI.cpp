@@ -14,6 +14,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/catchergift/CatcherGift.h"
 #include "features/catchergift/CatcherGiftCopyMgr.h"
+#include "features/catchergift/CatcherGiftEvents.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
 
@@ -66,6 +67,16 @@ void showFunPlaySettlementUI() {
   uiMgr().show<FunPlaySettlementUI>();
 }
 
+bool isFunPlaySettlementUIOpen() { return uiMgr().find<FunPlaySettlementUI>() != nullptr; }
+
+void closeFunPlaySettlementUI() { uiMgr().close<FunPlaySettlementUI>(); }
+
+std::optional<int> selectedSettlementCard() {
+  const FunPlaySettlementUI* screen = uiMgr().find<FunPlaySettlementUI>();
+  if (!screen) return std::nullopt;
+  return screen->mSelectedCard;
+}
+
 FunPlaySettlementUI::FunPlaySettlementUI() {
   on("onGotoGetAwardClicked", &FunPlaySettlementUI::onGotoGetAwardClicked);
   on("onGotoCityClicked", &FunPlaySettlementUI::onGotoCityClicked);
@@ -75,6 +86,13 @@ FunPlaySettlementUI::FunPlaySettlementUI() {
   on("onMenuItemCheckAward", [](engine::Node*) {});
   on("onMenuItemCheckCancel", [](engine::Node*) {});
   takeAllTouches(4);
+  mHeard.on<CatcherFlopRefused>([this](const CatcherFlopRefused&) { setAllCardEnable(); });
+  mHeard.on<CatcherFinishRefused>([this](const CatcherFinishRefused&) { finishRefused(); });
+  mHeard.on<CatcherCardsDealt>([this](const CatcherCardsDealt&) { showSelectCardUI(); });
+  mHeard.on<CatcherCardTurned>([this](const CatcherCardTurned& turned) {
+    showFlopAnimation(turned.itemId, turned.count, turned.card);
+    refreshAfterFlop();
+  });
 }
 
 void FunPlaySettlementUI::onEnter() {

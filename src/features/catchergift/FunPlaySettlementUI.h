@@ -1,8 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
+
+/// Whether the settlement is open.
+bool isFunPlaySettlementUIOpen();
+/// Closes the settlement, if it is open.
+void closeFunPlaySettlementUI();
+/// The card chosen on the open settlement (from 1; 0 for none), or nothing while it is closed.
+std::optional<int> selectedSettlementCard();
 
 /// The gift catcher's settlement: first the result, with leaving for the cards, leaving without them, or (after an
 /// early leave) going back into the game; then eight cards face down, the first ones free and paid for by the catch,
@@ -33,4 +42,5 @@ class FunPlaySettlementUI : public UILayer {
 
   std::int64_t mLastFinish = -1;  // milliseconds of the last accepted press of the finish button
   bool mLeaving = false;
+  events::Listening mHeard;
 };

@@ -68,6 +68,8 @@ ZORQ_SCREEN(FunPlayUI, .layout = "FunPlayUI.layout", .depth = kDepth, .mode = Sc
 
 void showFunPlayUI() { uiMgr().show<FunPlayUI>(); }
 
+void closeFunPlayUI() { uiMgr().close<FunPlayUI>(); }
+
 FunPlayUI::FunPlayUI() {
   on("onEnterCopyClicked", &FunPlayUI::onEnterCopyClicked);
   on("onCopyDescCloseClicked", [this] { showCopyDesc(false); });

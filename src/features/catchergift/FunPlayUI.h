@@ -13,6 +13,9 @@ struct DropItemForDesc {
   std::string desc;
 };
 
+/// Closes the entrance, if it is open.
+void closeFunPlayUI();
+
 /// The gift catcher's entrance: the catching copies as cards, three to a page; a tap opens the copy's dialog with
 /// its awards and the enter button, which asks for the copy when the bag holds its ticket. A help panel lists what
 /// falls, a ticket panel describes the ticket. Main thread only.

@@ -16,7 +16,7 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
-#include "features/crosswar/CrossServiceWarTableView.h"
+#include "features/crosswar/CrossServiceWarEvents.h"
 #include "features/crosswar/CrossServiceWarUI.h"
 #include "features/crosswar/CrossWar.h"
 #include "features/quest/Quest.h"
@@ -58,15 +58,7 @@ enum Error {
 constexpr int kLogEntries = 5;
 constexpr const char* kInspireGuidance = "crossservicewarinspire";
 
-CrossServiceWarUI* warScreen() { return uiMgr().find<CrossServiceWarUI>(); }
-
 bool inTown() { return World::getMainRoleSceneType() == SceneType::Town; }
-
-/// Whether the war screen shows the list of `tab`, so that a page of it goes to the table.
-CrossServiceWarTableView* tableOn(int tab) {
-  CrossServiceWarUI* screen = warScreen();
-  return screen && screen->mCurTab == tab ? screen->mTableView : nullptr;
-}
 
 }  // namespace
 
@@ -149,30 +141,26 @@ void CrossServiceWarMgr::ackGetCrossServiceWarRoleData(int rank, int unused3, in
 
 void CrossServiceWarMgr::ackGetCrossServiceWarChallengeData(const std::vector<obj_crossservicewar_role>& opponents) {
   mEnemies = opponents;
-  CrossServiceWarUI* screen = warScreen();
-  if (screen && screen->mRefreshOnly) {
-    screen->refreshEnemyDatas(mEnemies);
+  if (isCrossWarRefreshingOnly()) {
+    events::publish(CrossWarOpponentsRefreshed{&mEnemies});
     Utils::unLockTcpMsg(RequestLock::CsPvpChallengeData);
     return;
   }
   req_cspvp_log request;
-  request.count = screen ? kLogEntries : 0;
+  request.count = isCrossServiceWarUIOpen() ? kLogEntries : 0;
   Tcp::send(request);
 }
 
 void CrossServiceWarMgr::ackGetCrossServiceWarLogData(const std::vector<obj_crossservicewar_log>& log) {
   mLog = log;
-  if (CrossServiceWarUI* screen = warScreen()) {
-    screen->setData(mRank, mEnemies, mLog);
-    screen->starCollingTimer(mCoolDownSeconds, mPricePerMinute);
+  if (isCrossServiceWarUIOpen()) {
+    events::publish(CrossWarLadderCame{mRank, &mEnemies, &mLog, mCoolDownSeconds, mPricePerMinute});
   } else if (std::exchange(mBackFromFight, false)) {
     // Back from a fight: the town first, then the ladder. A ladder that the player closed before its answers came
     // stays closed.
     if (!inTown()) coreSide().copyBackToTown();
     showCrossServiceWarUI();
-    if (CrossServiceWarUI* opened = warScreen(); opened && World::mMainRole) {
-      opened->setCrossServiceWarNum(World::mMainRole->getCrossServiceWarTimes());
-    }
+    if (World::mMainRole) events::publish(CrossWarFightsLeft{World::mMainRole->getCrossServiceWarTimes()});
   }
   Utils::unLockTcpMsg(RequestLock::CsPvpChallengeData);
 }
@@ -213,7 +201,7 @@ void CrossServiceWarMgr::ackBeginCS(const ack_begin_cspvp& answer, int sceneId) 
   CoreSide& game = coreSide();
   game.setLastTownId(World::mMainRole->getSceneID());
   game.enterScene(sceneId, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
-  uiMgr().close<CrossServiceWarUI>();
+  closeCrossServiceWarUI();
 }
 
 void CrossServiceWarMgr::ackCSResult(const ack_cspvp_result& answer) {
@@ -239,7 +227,7 @@ void CrossServiceWarMgr::ackWorshipDatas(const std::vector<obj_beworship_member>
   }
   const int n = getWorshipDataSize();
   if (std::ssize(rows) == std::int64_t{last} - first + 1) reqWorshipDatas(n + 1, n + kPageSize);
-  if (CrossServiceWarTableView* table = tableOn(CrossServiceWarUI::kWorshipTab)) table->addDatas(first, last);
+  events::publish(CrossWarRowsAdded{CrossServiceWarUI::kWorshipTab, first, last});
 }
 
 void CrossServiceWarMgr::ackRankingServiceDatas(const std::vector<obj_cspvp_serverrank_member>& rows, int first,
@@ -251,7 +239,7 @@ void CrossServiceWarMgr::ackRankingServiceDatas(const std::vector<obj_cspvp_serv
   }
   const int n = getRankingServiceDataSize();
   if (std::ssize(rows) == std::int64_t{last} - first + 1) reqRankingServiceDatas(n + 1, n + kPageSize);
-  if (CrossServiceWarTableView* table = tableOn(CrossServiceWarUI::kServerRankingTab)) table->addDatas(first, last);
+  events::publish(CrossWarRowsAdded{CrossServiceWarUI::kServerRankingTab, first, last});
 }
 
 void CrossServiceWarMgr::ackRankingSimpleDatas(const std::vector<obj_cspvp_rolerank_member>& rows, int first, int last,
@@ -267,7 +255,7 @@ void CrossServiceWarMgr::ackRankingSimpleDatas(const std::vector<obj_cspvp_roler
   }
   const int n = getRankingSimpleDataSize();
   if (std::ssize(rows) == std::int64_t{last} - first + 1) reqRankingSimpleDatas(n + 1, n + kPageSize);
-  if (CrossServiceWarTableView* table = tableOn(CrossServiceWarUI::kRoleRankingTab)) table->addDatas(first, last);
+  events::publish(CrossWarRowsAdded{CrossServiceWarUI::kRoleRankingTab, first, last});
 }
 
 // Worship
@@ -289,7 +277,7 @@ void CrossServiceWarMgr::showWorshipAward() const {
 }
 
 void CrossServiceWarMgr::ackIsWorshipDatas(int, int errorCode) {
-  CrossServiceWarUI* screen = warScreen();
+  const bool screen = isCrossServiceWarUIOpen();
   if (errorCode == kWarNotOpen) {
     failTip(kTextNotOpen);
   } else if (errorCode == kNoWorshipLeft) {
@@ -307,7 +295,7 @@ void CrossServiceWarMgr::ackIsWorshipDatas(int, int errorCode) {
     RoleQuestMgr* quests = World::mMainRole ? World::mMainRole->mRoleQuestMgr : nullptr;
     if (inspire && inspire->taskID != 0) {
       if (quests && quests->checkFinishInspireQuest(inspire->taskID)) quests->finishInspireQuest(inspire->taskID);
-      screen->removeInspireTaskTips();
+      events::publish(CrossWarInspireQuestFinished{});
     }
   }
   reqWorshipInfo();
@@ -370,15 +358,13 @@ void hander_ack_worship(const ack_worship& answer) {
   if (war()) war()->ackIsWorshipDatas(answer.roleId, answer.errorCode);
 }
 
-void hander_ack_worship_info(const ack_worship_info& answer) {
-  if (CrossServiceWarUI* screen = warScreen()) screen->showWorshipContent(answer);
-}
+void hander_ack_worship_info(const ack_worship_info& answer) { events::publish(CrossWarWorshipCame{&answer}); }
 
 void hander_ack_fresh_cspvp_immediately(const ack_fresh_cspvp_immediately& answer) {
   switch (answer.errorCode) {
     case 0:
-      if (CrossServiceWarUI* screen = warScreen()) {
-        screen->resetCollingSuccess();
+      if (isCrossServiceWarUIOpen()) {
+        events::publish(CrossWarCoolDownEnded{});
         successTip(kTextCoolDownEnded);
       }
       break;
@@ -390,7 +376,7 @@ void hander_ack_fresh_cspvp_immediately(const ack_fresh_cspvp_immediately& answe
 
 void hander_notify_syn_cspvptimes(const notify_syn_cspvptimes& notice) {
   if (World::mMainRole) World::mMainRole->setCrossServiceWarTimes(notice.times);
-  if (CrossServiceWarUI* screen = warScreen()) screen->setArenaNum(notice.times);
+  events::publish(CrossWarArenaFights{notice.times});
 }
 
 void hander_ack_buy_crossservicewartimes(const ack_buy_crossservicewartimes& answer) {
@@ -399,7 +385,7 @@ void hander_ack_buy_crossservicewartimes(const ack_buy_crossservicewartimes& ans
     World::mMainRole->setCrossServiceWarBuyTimes(answer.boughtTimes);
     World::mMainRole->setCrossServiceWarTimes(answer.timesLeft);
   }
-  if (CrossServiceWarUI* screen = warScreen()) screen->setCrossServiceWarNum(answer.timesLeft);
+  events::publish(CrossWarFightsLeft{answer.timesLeft});
 }
 
 void hander_ack_buy_crossservicewarworshiptimes(const ack_buy_crossservicewarworshiptimes& answer) {

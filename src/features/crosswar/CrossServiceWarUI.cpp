@@ -28,6 +28,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/arena/Arena.h"
+#include "features/crosswar/CrossServiceWarEvents.h"
 #include "features/crosswar/CrossServiceWarMgr.h"
 #include "features/crosswar/CrossServiceWarTableView.h"
 #include "features/crosswar/CrossWar.h"
@@ -141,6 +142,15 @@ void showCrossServiceWarUI() {
   if (CrossServiceWarMgr::mCurrent) uiMgr().show<CrossServiceWarUI>();
 }
 
+void closeCrossServiceWarUI() { uiMgr().close<CrossServiceWarUI>(); }
+
+bool isCrossServiceWarUIOpen() { return uiMgr().find<CrossServiceWarUI>() != nullptr; }
+
+bool isCrossWarRefreshingOnly() {
+  const CrossServiceWarUI* screen = uiMgr().find<CrossServiceWarUI>();
+  return screen && screen->mRefreshOnly;
+}
+
 CrossServiceWarUI::CrossServiceWarUI() {
   on("onMenuItemWarShipClicked", &CrossServiceWarUI::onMenuItemWarShipClicked);
   on("onMenuItemCrossServiceWarClicked", &CrossServiceWarUI::onMenuItemCrossServiceWarClicked);
@@ -170,6 +180,20 @@ CrossServiceWarUI::CrossServiceWarUI() {
   closesPopUps(
       {"onMenuItemAwardCloseClicked", "onMenuItemCrossServiceCancelClicked", "onMenuItemCloseIntroduceClicked"});
   takeAllTouches(kScreenPriority);
+  mHeard.on<CrossWarRowsAdded>([this](const CrossWarRowsAdded& rows) {
+    if (mCurTab == rows.tab && mTableView) mTableView->addDatas(rows.first, rows.last);
+  });
+  mHeard.on<CrossWarOpponentsRefreshed>(
+      [this](const CrossWarOpponentsRefreshed& refreshed) { refreshEnemyDatas(*refreshed.opponents); });
+  mHeard.on<CrossWarLadderCame>([this](const CrossWarLadderCame& ladder) {
+    setData(ladder.rank, *ladder.opponents, *ladder.log);
+    starCollingTimer(ladder.coolDownSeconds, ladder.pricePerMinute);
+  });
+  mHeard.on<CrossWarFightsLeft>([this](const CrossWarFightsLeft& left) { setCrossServiceWarNum(left.times); });
+  mHeard.on<CrossWarArenaFights>([this](const CrossWarArenaFights& left) { setArenaNum(left.times); });
+  mHeard.on<CrossWarCoolDownEnded>([this](const CrossWarCoolDownEnded&) { resetCollingSuccess(); });
+  mHeard.on<CrossWarInspireQuestFinished>([this](const CrossWarInspireQuestFinished&) { removeInspireTaskTips(); });
+  mHeard.on<CrossWarWorshipCame>([this](const CrossWarWorshipCame& worship) { showWorshipContent(*worship.info); });
 }
 
 CrossServiceWarUI::~CrossServiceWarUI() = default;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "features/arena/Arena.h"
+#include "hooks/Events.h"
 #include "protocol/records/Pvp.h"
 #include "uilogic/UILayer.h"
 
@@ -35,6 +36,13 @@ class CsPvpShopContainer : public GoodsShopContainer {
  public:
   using GoodsShopContainer::GoodsShopContainer;
 };
+
+/// Closes the ladder, if it is open.
+void closeCrossServiceWarUI();
+/// Whether the ladder is open.
+bool isCrossServiceWarUIOpen();
+/// Whether the ladder is open and asked only for its opponents again.
+bool isCrossWarRefreshingOnly();
 
 /// The cross-server war: four tabs, the worship of the season's best, the ladder of opponents from other servers with
 /// its log, challenges left and cool-down, and the rankings of servers and of players with their award lists. The
@@ -146,4 +154,5 @@ class CrossServiceWarUI : public UILayer, public GoodsShop {
   engine::Point buttonScale() const override { return {3.65f, 1.18f}; }
   void openGoods(int goodsId) override;
   GoodsShopContainer* makeShopContainer() override;
+  events::Listening mHeard;
 };

@@ -20,8 +20,10 @@
 #include "features/activity/Activity.h"
 #include "features/crosswar/CrossWar.h"
 #include "features/dailyschedule/DailySchedule.h"
+#include "features/dailyschedule/DailyScheduleEvents.h"
 #include "features/dailyschedule/DailyScheduleUI.h"
 #include "features/quest/Quest.h"
+#include "hooks/Events.h"
 #include "hooks/RedDots.h"
 #include "protocol/messages/Activity.h"
 #include "protocol/messages/Link.h"
@@ -223,7 +225,7 @@ void DailyScheduleMgr::ackGetDailyScheduleAward(const ack_get_daily_schedule_awa
   if (ScheduleAward* box = getScheduleAwardByID(answer.award_id)) {
     box->taken = true;
     box->canTake = false;
-    if (DailyScheduleUI* screen = uiMgr().find<DailyScheduleUI>()) screen->treasureBoxOpen(answer.award_id);
+    events::publish(ScheduleBoxTaken{answer.award_id});
   }
   RewardStruct totals;
   std::vector<ItemGroup> items;

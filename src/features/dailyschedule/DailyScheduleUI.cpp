@@ -24,6 +24,7 @@
 #include "features/arena/Arena.h"
 #include "features/copy/Copy.h"
 #include "features/dailyschedule/DailySchedule.h"
+#include "features/dailyschedule/DailyScheduleEvents.h"
 #include "features/dailyschedule/DailyScheduleMgr.h"
 #include "features/dungeon/Dungeon.h"
 #include "features/famoushall/FamousHall.h"
@@ -186,6 +187,7 @@ DailyScheduleUI::DailyScheduleUI() {
   on("onMenuItemHideClicked", &DailyScheduleUI::onMenuItemHideClicked);
   closesPopUps({"onMenuItemHideClicked"});
   takeAllTouches(1);
+  mHeard.on<ScheduleBoxTaken>([this](const ScheduleBoxTaken& taken) { treasureBoxOpen(taken.awardId); });
 }
 
 void DailyScheduleUI::onEnter() {

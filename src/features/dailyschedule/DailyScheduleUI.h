@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/scene/Layer.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 namespace engine {
@@ -114,4 +115,5 @@ class DailyScheduleUI : public UILayer {
   bool mTouchInStrip = false;
   engine::ScrollView* mStrip = nullptr;
   std::map<int, Shortcut> mGotoFuncs;
+  events::Listening mHeard;
 };

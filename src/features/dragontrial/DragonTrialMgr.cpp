@@ -14,8 +14,8 @@
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "features/copy/Copy.h"
-#include "features/dragontrial/DragonTrialDamageRankTableView.h"
-#include "features/dragontrial/DragonTrialUI.h"
+#include "features/dragontrial/DragonTrialEvents.h"
+#include "hooks/Events.h"
 #include "protocol/messages/DragonTrial.h"
 #include "protocol/messages/Ranking.h"
 #include "tcp/RequestLock.h"
@@ -49,7 +49,6 @@ enum Text {
   kTextBlessed = 68374,
   kTextGuildBlessed = 68375,
 };
-enum Tab { kRankingTab = 2, kProgressTab = 3 };
 
 constexpr int kRankPage = 10;
 constexpr int kFullTable = 3;           // the podium needs three rows
@@ -90,8 +89,6 @@ const GamePacketHandlers<hander_ack_dragon_train_role_info, hander_ack_dragon_tr
                          hander_ack_dragon_train_guild_bless, hander_ack_enter_dragon_train,
                          hander_ack_dragon_train_leave_scene, hander_ack_buy_dragon_train_times>
     handlers;
-
-DragonTrialUI* screen() { return uiMgr().find<DragonTrialUI>(); }
 
 }  // namespace
 
@@ -174,10 +171,7 @@ void DragonTrialMgr::ackDragonTrialData(const ack_dragon_train_get_data& answer)
   SelfBlessTimes = answer.selfBlessings;
   GuildBlessTimes = answer.guildBlessings;
   TotalTimes = answer.totalTimes;
-  if (DragonTrialUI* open = screen()) {
-    open->showChallengeTrial();
-    open->showCopyChallengeTimesInfo();
-  }
+  events::publish(DragonTrialChallengesCame{});
 }
 
 void DragonTrialMgr::ackDragonTrialSelfBless(const ack_dragon_train_self_bless& answer) {
@@ -186,7 +180,7 @@ void DragonTrialMgr::ackDragonTrialSelfBless(const ack_dragon_train_self_bless& 
   if (answer.errorCode == kTooFewDiamonds) return failTip(kTextDiamondsShort);
   if (answer.errorCode != 0) return failTip(kTextBlessFailed);
   SelfBlessTimes = answer.selfBlessings;
-  if (DragonTrialUI* open = screen()) open->showDragonTrialBless(copySceneId());
+  events::publish(DragonTrialBlessed{copySceneId()});
   successTip(kTextBlessed);
 }
 
@@ -195,7 +189,7 @@ void DragonTrialMgr::ackDragonTrialGuildBless(const ack_dragon_train_guild_bless
   if (answer.errorCode == kTooFewDiamonds) return failTip(kTextDiamondsShort);
   if (answer.errorCode != 0) return failTip(kTextGuildBlessFailed);
   GuildBlessTimes = answer.guildBlessings;
-  if (DragonTrialUI* open = screen()) open->showDragonTrialBless(copySceneId());
+  events::publish(DragonTrialBlessed{copySceneId()});
   successTip(kTextGuildBlessed);
 }
 
@@ -229,7 +223,7 @@ void DragonTrialMgr::ackBuyDragonTrialTimes(const ack_buy_dragon_train_times& an
   DragonTrialChallengeTimes = answer.timesLeft;
   TotalTimes = answer.totalTimes;
   DragonTrialBuyTimes = answer.boughtTimes;
-  if (DragonTrialUI* open = screen()) open->showCopyChallengeTimesInfo();
+  events::publish(DragonTrialTriesBought{});
   successTip(kTextBought);
 }
 
@@ -243,10 +237,7 @@ void DragonTrialMgr::ackDragonProgressAwardState(const ack_dragon_progressaward_
     }
   }
   regroupShowList();
-  if (DragonTrialUI* open = screen()) {
-    open->initProgressAwardContent();
-    open->showCopyInfoInProgressAward();
-  }
+  events::publish(DragonProgressAwardsCame{});
 }
 
 void DragonTrialMgr::ackDragonProgressAwardGetState(const ack_dragon_progressaward_get_award& answer) {
@@ -257,7 +248,7 @@ void DragonTrialMgr::ackDragonProgressAwardGetState(const ack_dragon_progressawa
   regroupShowList();
   successTip(kTextClaimed);
   std::sort(ProgressAwardList.begin(), ProgressAwardList.end(), progressAwardCompare);
-  if (DragonTrialUI* open = screen(); open && open->mCurTab == kProgressTab) open->initProgressAwardContent();
+  events::publish(DragonProgressAwardsSorted{});
 }
 
 void DragonTrialMgr::ackDragonTrialRoleData(const ack_dragon_train_role_info& answer) {
@@ -277,21 +268,9 @@ void DragonTrialMgr::ackDragonTrialDamageData(const ack_dragon_train_rank_data& 
       const int next = static_cast<int>(DamageRankList.size()) + 1;
       return reqRankPage(next, next + kRankPage - 1);
     }
-    DragonTrialUI* open = screen();
-    if (!open) return;
-    if (DamageRankList.size() >= kFullTable) {
-      open->removeRankTable();
-      if (open->mCurTab == kRankingTab) {
-        if (DragonTrialDamageRankTableView* table = DragonTrialDamageRankTableView::create()) {
-          open->addChild(table);
-          open->mRankTable = table;
-          table->Init();
-        }
-      }
-    }
-    return open->showDragonTrialDamageData();
+    return events::publish(DragonDamageRanksCame{DamageRankList.size() >= kFullTable});
   }
-  if (DragonTrialUI* open = screen()) open->showDragonTrialDamageData();
+  events::publish(DragonDamageRanksCame{});
 }
 
 // The run
@@ -341,7 +320,7 @@ void DragonTrialMgr::refreshProgressAward() {
   ProgressAwardList.clear();
   getProgressAwardInfo();
   ProgressAwardShowList = ProgressAwardList;
-  if (DragonTrialUI* open = screen(); open && open->mCurTab == kProgressTab) open->initProgressAwardContent();
+  events::publish(DragonProgressAwardsSorted{});
 }
 
 void DragonTrialMgr::regroupShowList() {

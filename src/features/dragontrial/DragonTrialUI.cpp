@@ -19,6 +19,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/dragontrial/DragonTrial.h"
 #include "features/dragontrial/DragonTrialDamageRankTableView.h"
+#include "features/dragontrial/DragonTrialEvents.h"
 #include "features/dragontrial/DragonTrialMgr.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Tips.h"
@@ -120,6 +121,32 @@ DragonTrialUI::DragonTrialUI() {
   on("onMenuItembuyTimeClicked", &DragonTrialUI::onMenuItembuyTimeClicked);
   on("onMenuItemItemDescClicked", &DragonTrialUI::onMenuItemItemDescClicked);
   takeAllTouches(2);
+  mHeard.on<DragonTrialChallengesCame>([this](const DragonTrialChallengesCame&) {
+    showChallengeTrial();
+    showCopyChallengeTimesInfo();
+  });
+  mHeard.on<DragonTrialBlessed>([this](const DragonTrialBlessed& blessed) { showDragonTrialBless(blessed.sceneId); });
+  mHeard.on<DragonTrialTriesBought>([this](const DragonTrialTriesBought&) { showCopyChallengeTimesInfo(); });
+  mHeard.on<DragonProgressAwardsCame>([this](const DragonProgressAwardsCame&) {
+    initProgressAwardContent();
+    showCopyInfoInProgressAward();
+  });
+  mHeard.on<DragonProgressAwardsSorted>([this](const DragonProgressAwardsSorted&) {
+    if (mCurTab == kProgressTab) initProgressAwardContent();
+  });
+  mHeard.on<DragonDamageRanksCame>([this](const DragonDamageRanksCame& ranks) {
+    if (ranks.podium) {
+      removeRankTable();
+      if (mCurTab == kRankingTab) {
+        if (DragonTrialDamageRankTableView* table = DragonTrialDamageRankTableView::create()) {
+          addChild(table);
+          mRankTable = table;
+          table->Init();
+        }
+      }
+    }
+    showDragonTrialDamageData();
+  });
 }
 
 DragonTrialUI::~DragonTrialUI() = default;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/Rewards.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 #include "uilogic/widgets/PagedScrollViews.h"
 
@@ -67,4 +68,5 @@ class DragonTrialUI : public UILayer, public ScrollBaseDelegate {
   void onDescAwardTouchUpClicked(engine::Node* sender);
   void onDescProgressAwardTouchDownClicked(engine::Node* sender);
   void onDescProgressAwardTouchUpOutsideClicked(engine::Node* sender);
+  events::Listening mHeard;
 };

@@ -36,9 +36,6 @@ constexpr int kOneKeyWaveSeconds = 15;
 constexpr int kOneKeyWaveKills = 12;
 constexpr int kStatueActivity = 11;  // its row of the activities' table
 
-/// The screens from which the player asks for the statue's entries, and which the answer leads on from.
-constexpr const char* kEntryScreens[] = {"ActivityUI", "HelperUI", "DailyScheduleUI"};
-
 /// The statue on the battle HUD's partner panel.
 void showStatueOnHud(const Statue& statue) {
   using namespace fighting_ui;
@@ -67,9 +64,7 @@ void DefendStatueMgr::reqDefendStatueTimes() { Tcp::send(req_get_towerdefense_da
 
 void DefendStatueMgr::ackDefendStatueTimes(int timesLeft) {
   setEnterTimes(timesLeft);
-  for (const char* screen : kEntryScreens) {
-    if (uiMgr().isOpen(screen)) return showDungeonsUI(SceneType::DefendStatue);
-  }
+  if (isADungeonEntryOpen()) showDungeonsUI(SceneType::DefendStatue);
 }
 
 void DefendStatueMgr::reqEnterDefendStatue(int level, int sceneId) {
@@ -96,7 +91,7 @@ void DefendStatueMgr::ackEnterDefendStatue(int errorCode) {
   CoreSide& game = coreSide();
   game.setLastTownId(World::mMainRole->getSceneID());
   game.enterScene(mSceneId, {static_cast<float>(scene->bornX), static_cast<float>(scene->bornY)});
-  uiMgr().close<DungeonsUI>();
+  closeDungeonsUI();
 }
 
 // The copy

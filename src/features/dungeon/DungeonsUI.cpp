@@ -171,6 +171,10 @@ ZORQ_SCREEN(DungeonsUI, .layout = "DungeonsUI.layout", .depth = kDepth, .mode = 
 
 void closeDungeonsUI() { uiMgr().close<DungeonsUI>(); }
 
+bool isADungeonEntryOpen() {
+  return uiMgr().isOpen("ActivityUI") || uiMgr().isOpen("HelperUI") || uiMgr().isOpen("DailyScheduleUI");
+}
+
 void showDungeonsUI(SceneType kind) {
   uiMgr().show<DungeonsUI>([kind](DungeonsUI& screen) { screen.setSceneType(kind); });
 }

@@ -12,6 +12,10 @@ class ScrollView;
 }
 struct DungeonCfgDef;
 
+/// Whether a screen from which the player asks for the statue's entries, and which the answer leads on from, is
+/// open.
+bool isADungeonEntryOpen();
+
 /// The one screen of the copies that are lists of dungeons: the normal dungeons, those fought with a friend or a pet,
 /// the statue defences and the guild's training. The scene type it is opened with (showDungeonsUI) picks the
 /// list, whose dungeons stand as cards on pages of three, each with its start button and, for normal and friend

@@ -10,14 +10,13 @@
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
 #include "features/UiMessage.h"
-#include "features/fashioncollect/FashionCollectUI.h"
-#include "features/fashioncollect/FashionListView.h"
+#include "features/fashioncollect/FashionCollectEvents.h"
 #include "features/quest/Quest.h"
+#include "hooks/Events.h"
 #include "hooks/RedDots.h"
 #include "protocol/messages/Fashion.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
-#include "uilogic/UIMgr.h"
 
 namespace {
 
@@ -39,7 +38,6 @@ constexpr int kAnyJob = static_cast<int>(ObjJob::Any);
 constexpr int kAnySex = static_cast<int>(ObjSex::Any);
 
 FashionCollectMgr& manager() { return *FashionCollectMgr::mCurrent; }
-FashionCollectUI* openScreen() { return uiMgr().find<FashionCollectUI>(); }
 MaterialBoxForFashion* materialBox() { return World::mMainRole ? World::mMainRole->mMaterialBox.get() : nullptr; }
 
 void refreshHud() { RedDots::refresh("fashionCollect"); }
@@ -272,11 +270,7 @@ void FashionCollectMgr::ackCollectFashion(int errorCode, int lastStage, int id, 
   if (lastStage == 1) {
     if (FashionCollectInfo* entry = getFashionCollectInfoData(id)) entry->isLastStage = true;
   }
-  if (FashionCollectUI* screen = openScreen()) {
-    const int shown = lastStage == 1 ? id : id + 1;
-    screen->list().setClickedFashionId(shown);
-    screen->calBackFun(items, shown);
-  }
+  events::publish(FashionCollected{lastStage == 1 ? id : id + 1, &items});
   if (!World::mMainRole || !World::mMainRole->mRoleQuestMgr) return;
   RoleQuestMgr& book = *World::mMainRole->mRoleQuestMgr;
   if (book.checkFinishFashionCollectQuest(-1)) book.finishFashionCollectQuest(-1);
@@ -290,7 +284,7 @@ void FashionCollectMgr::ackPutonMaterial(int errorCode) {
 
 void FashionCollectMgr::ackMaterialBoxData(int errorCode, const std::vector<obj_bagItem>& items) {
   if (errorCode != 0) return Log::debug("ack_player_materialBag errorcode {}", errorCode);
-  if (FashionCollectUI* screen = openScreen()) screen->clearMaterialBag();
+  events::publish(FashionMaterialsCleared{});
   MaterialBoxForFashion* box = materialBox();
   if (!box) return Log::error("materialBag is null");
   box->Clear();
@@ -321,35 +315,23 @@ void FashionCollectMgr::ntyMaterialBoxData(const std::vector<obj_addordelItem>& 
 void FashionCollectMgr::ackRecycleMaterial(int errorCode) {
   if (tipIfError(errorCode, {{kNothingToRecycle, kTextNothingToRecycle}}, kTextNotRecycled)) return;
   successTip(kTextRecycled);
-  if (FashionCollectUI* screen = openScreen()) {
-    screen->resetRecycleMaterialIdVec();
-    screen->changeAllSelectBtnSpr(false);
-  }
+  events::publish(FashionMaterialsRecycled{});
 }
 
 void FashionCollectMgr::ackSingleRecycleMaterial(int errorCode) {
   if (tipIfError(errorCode, {{kNothingToRecycle, kTextNothingToRecycle}}, kTextNotRecycled)) return;
   successTip(kTextRecycled);
-  if (FashionCollectUI* screen = openScreen()) screen->showSingleRecycleUI(false);
+  events::publish(FashionMaterialRecycled{});
 }
 
 void FashionCollectMgr::ntyRecycleProp(const RecycleMaterialInfo& record) {
   mOldExp = mRecycle ? mRecycle->getRecycleExp() : 0;
   mOldLvl = mRecycle ? mRecycle->getRecycleLvl() : 0;
   mRecycle = std::make_unique<RecycleMaterialInfo>(record);
-  if (FashionCollectUI* screen = openScreen()) {
-    screen->showRecycleProgress(record.getRecycleLvl(), record.getRecycleExp());
-    screen->showRecycleProp();
-  }
+  events::publish(FashionRecyclingChanged{record.getRecycleLvl(), record.getRecycleExp()});
 }
 
-void FashionCollectMgr::refreshUiData(int id) {
-  FashionCollectUI* screen = openScreen();
-  if (!screen || screen->list().getClickedFashionId() != id) return;
-  screen->list().refreshData(id);
-  for (const int kind : kKinds) screen->showPutonRedSprTips(kind);
-  screen->list().reloadData();
-}
+void FashionCollectMgr::refreshUiData(int id) { events::publish(FashionCollectionChanged{id}); }
 
 // Queries
 

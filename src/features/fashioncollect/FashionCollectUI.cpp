@@ -11,6 +11,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
 #include "features/GameManagers.h"
+#include "features/fashioncollect/FashionCollectEvents.h"
 #include "features/fashioncollect/FashionCollectMgr.h"
 #include "features/fashioncollect/FashionListView.h"
 #include "features/fashioncollect/MaterialBagContainer.h"
@@ -129,6 +130,26 @@ FashionCollectUI::FashionCollectUI() {
   on("onMenuSingleRecycleClicked", [this] { showSingleRecycleUI(true); });  // in the bag's pop-up
   mRecycleMaterialIdVec.clear();
   takeAllTouches(1);
+  mHeard.on<FashionCollected>([this](const FashionCollected& collected) {
+    list().setClickedFashionId(collected.shown);
+    calBackFun(*collected.items, collected.shown);
+  });
+  mHeard.on<FashionMaterialsCleared>([this](const FashionMaterialsCleared&) { clearMaterialBag(); });
+  mHeard.on<FashionMaterialsRecycled>([this](const FashionMaterialsRecycled&) {
+    resetRecycleMaterialIdVec();
+    changeAllSelectBtnSpr(false);
+  });
+  mHeard.on<FashionMaterialRecycled>([this](const FashionMaterialRecycled&) { showSingleRecycleUI(false); });
+  mHeard.on<FashionRecyclingChanged>([this](const FashionRecyclingChanged& recycling) {
+    showRecycleProgress(recycling.level, recycling.exp);
+    showRecycleProp();
+  });
+  mHeard.on<FashionCollectionChanged>([this](const FashionCollectionChanged& changed) {
+    if (list().getClickedFashionId() != changed.id) return;
+    list().refreshData(changed.id);
+    for (const int kind : FashionCollectMgr::kKinds) showPutonRedSprTips(kind);
+    list().reloadData();
+  });
 }
 
 void FashionCollectUI::onLoaded() {

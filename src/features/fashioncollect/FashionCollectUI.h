@@ -5,6 +5,7 @@
 
 #include "common/ItemGroup.h"
 #include "common/Poster.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 namespace engine {
@@ -148,4 +149,5 @@ class FashionCollectUI : public UILayer, public Listener {
   int mMinusRepeatCount = 0;
   bool mIsSelectMode = false;
   bool mIsAllSelected = false;
+  events::Listening mHeard;
 };

@@ -46,9 +46,7 @@ bool shopIsOpen() { return uiMgr().isOpen("GuildShop"); }
 
 void GuildRoomMgr::reqGuildInfo() { Tcp::send(req_guild_info()); }
 
-void GuildRoomMgr::ackGuildRoomData(const GuildRoomData& data) {
-  if (GuildUI* hall = uiMgr().find<GuildUI>()) hall->showGuildData(data);
-}
+void GuildRoomMgr::ackGuildRoomData(const GuildRoomData& data) { events::publish(GuildHallDataCame{&data}); }
 
 void GuildRoomMgr::showRemainRmbTimes() {
   GuildPresent* panel = GuildPresent::openPanel();
@@ -69,17 +67,17 @@ void GuildNewsMgr::reqGuildNewsData(int start, int end) {
 }
 
 void GuildNewsMgr::ackGuildNewsData(const std::vector<obj_guild_log_info>& logs, int start) {
-  GuildNews* panel = uiMgr().find<GuildUI>() ? uiMgr().find<GuildNews>() : nullptr;
-  if (!panel) return;
+  if (!isGuildNewsShown()) return;
   if (start != getNewsSize() || start == kNoPage) return;
+  std::vector<std::string> added;
   for (const obj_guild_log_info& log : logs) {
     const bool held =
         std::any_of(mNews.begin(), mNews.end(), [&](const GuildNewsData& line) { return line.time == log.time; });
     if (held) continue;
     mNews.push_back({log.time, log.text});
-    panel->view().calculateTaleHight(log.text);
+    added.push_back(log.text);
   }
-  panel->view().addDatas(start, getNewsSize());
+  events::publish(GuildNewsAdded{&added, start, getNewsSize()});
 }
 
 const GuildNewsData* GuildNewsMgr::getGuildNewsDataByIndex(int index) const {
@@ -88,7 +86,7 @@ const GuildNewsData* GuildNewsMgr::getGuildNewsDataByIndex(int index) const {
 
 void GuildNewsMgr::clearData() {
   mNews.clear();
-  if (GuildNews* panel = uiMgr().find<GuildNews>()) panel->deleteData();
+  events::publish(GuildNewsCleared{});
 }
 
 // The shop

@@ -2,6 +2,7 @@
 
 // What belongs to the guild as a whole: its hall, its news and its shop.
 
+#include <string>
 #include <vector>
 
 #include "features/guild/GuildData.h"
@@ -50,6 +51,21 @@ class GuildNewsMgr {
  private:
   std::vector<GuildNewsData> mNews;
 };
+
+/// Told when the hall's data came, for the open hall.
+struct GuildHallDataCame {
+  const GuildRoomData* data = nullptr;
+};
+
+/// Told when news lines came for the open news panel: `texts` are the new lines, and rows [from, to) are to be added.
+struct GuildNewsAdded {
+  const std::vector<std::string>* texts = nullptr;
+  int from = 0;
+  int to = 0;
+};
+
+/// Told when the news are emptied.
+struct GuildNewsCleared {};
 
 /// Told when the guild shop's manager has news for the shop's screen: a stock arrived, the refresh may be pressed
 /// again, a paid refresh went through, goods were bought, or the server refused, with the text that says why.

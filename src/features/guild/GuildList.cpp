@@ -11,6 +11,7 @@
 #include "core/role/MainRole.h"
 #include "features/guide/Guide.h"
 #include "features/guild/Guild.h"
+#include "features/guild/GuildListEvents.h"
 #include "features/guild/GuildListMgr.h"
 #include "features/guild/GuildTableView.h"
 #include "graph/Kit.h"
@@ -71,6 +72,8 @@ void showGuildList(bool flag) {
   uiMgr().show<GuildList>([flag](GuildList& screen) { screen.mIsSearchResult = flag; });
 }
 
+bool isGuildListOpen() { return uiMgr().find<GuildList>() != nullptr; }
+
 void showGuildCreate() {
   GuildList* list = uiMgr().find<GuildList>();
   if (!list || list->mCreateLayer) return;
@@ -90,6 +93,9 @@ GuildList::GuildList() {
   on("onMenuItemSearchClicked", &GuildList::onMenuItemSearchClick);
   answerKeys("", "onMenuItemCloseClicked");
   takeAllTouches(1);
+  mHeard.on<GuildRowsAdded>([this](const GuildRowsAdded& rows) { table().addDatas(rows.from, rows.to); });
+  mHeard.on<OwnGuildRankCame>([this](const OwnGuildRankCame& own) { setRankNum(own.rank); });
+  mHeard.on<GuildRowsCleared>([this](const GuildRowsCleared&) { deleteData(); });
 }
 
 void GuildList::onLoaded() {

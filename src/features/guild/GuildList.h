@@ -3,9 +3,13 @@
 #include <string>
 
 #include "engine/widgets/EditBox.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 class GuildTableView;
+
+/// Whether the directory is open.
+bool isGuildListOpen();
 
 /// The directory of guilds: browse, search, apply, and found a guild. A player in a guild reaches it from the hall to
 /// look at the others and at the own guild's rank. The rows and requests are GuildListMgr's.
@@ -48,6 +52,7 @@ class GuildList : public UILayer, public engine::EditBoxDelegate {
   GuildTableView* mTable = nullptr;
   engine::EditBox* mSearchEditBox = nullptr;
   std::string mSearchText;
+  events::Listening mHeard;
 };
 
 /// The panel that founds a guild, inside the directory.

@@ -8,16 +8,10 @@
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
 #include "features/guild/GuildList.h"
-#include "features/guild/GuildTableView.h"
+#include "features/guild/GuildListEvents.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Guild.h"
 #include "tcp/Tcp.h"
-#include "uilogic/UIMgr.h"
-
-namespace {
-
-GuildList* directory() { return uiMgr().find<GuildList>(); }
-
-}  // namespace
 
 void GuildListMgr::reqGuildListData(int start, int end) {
   req_guild_list request;
@@ -45,22 +39,19 @@ void GuildListMgr::append(const std::vector<obj_guild_info>& guilds) {
 
 void GuildListMgr::ackGuildListData(const std::vector<obj_guild_info>& guilds, int start) {
   if (start != getDataSize() || start == kNoPage) return;
-  GuildList* screen = directory();
-  if (!screen) return;
+  if (!isGuildListOpen()) return;
   append(guilds);
-  screen->table().addDatas(start, getDataSize());
+  events::publish(GuildRowsAdded{start, getDataSize()});
 }
 
 void GuildListMgr::ackSearchData(const std::vector<obj_guild_info>& guilds) {
-  GuildList* screen = directory();
-  if (!screen) return;
+  if (!isGuildListOpen()) return;
   append(guilds);
-  screen->table().addDatas(0, getDataSize());
+  events::publish(GuildRowsAdded{0, getDataSize()});
 }
 
 void GuildListMgr::ackMyGuildRank(int rank) {
-  GuildList* screen = directory();
-  if (screen && World::mMainRole && World::mMainRole->mGuildID != 0) screen->setRankNum(rank);
+  if (World::mMainRole && World::mMainRole->mGuildID != 0) events::publish(OwnGuildRankCame{rank});
 }
 
 const GuildListData* GuildListMgr::getGuildListDataByIndex(int index) const {
@@ -77,6 +68,4 @@ void GuildListMgr::addApplied(int guildId) {
 
 void GuildListMgr::removeApplied(int guildId) { std::erase(mAppliedIds, guildId); }
 
-void GuildListMgr::clearData() {
-  if (GuildList* screen = directory()) screen->deleteData();
-}
+void GuildListMgr::clearData() { events::publish(GuildRowsCleared{}); }

@@ -119,6 +119,8 @@ ZORQ_SCREEN(GuildMember, .layout = "GuildMember.layout", .depth = 290, .mode = S
 
 void showGuildMember() { uiMgr().show<GuildMember>(); }
 
+bool isGuildMemberOpen() { return uiMgr().find<GuildMember>() != nullptr; }
+
 // The rows
 
 GuildMemberView::GuildMemberView() { initString(); }
@@ -259,6 +261,9 @@ GuildMember::GuildMember() {
   answerKeys("", "onMenuItemGobackClick");
   closesPopUps({"onMenuItemImpeachCancelClicked", "onMenuItemCloseIntroduceClicked"});
   takeAllTouches(1);
+  mHeard.on<GuildMembersListed>([this](const GuildMembersListed&) { addGuildMembers(); });
+  mHeard.on<GuildMemberRemoved>([this](const GuildMemberRemoved& removed) { deleteSingleData(removed.index); });
+  mHeard.on<GuildMembersCleared>([this](const GuildMembersCleared&) { deleteAllData(); });
 }
 
 void GuildMember::onLoaded() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/widgets/TableView.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 class GuildMember;
@@ -47,6 +48,9 @@ class GuildMemberView : public engine::Node, public engine::TableViewDataSource,
   bool mSelectedOnline = false;
   std::string mTexts[9];  ///< positions 0 to 4, then jobs 0 to 3
 };
+
+/// Whether the member screen is open.
+bool isGuildMemberOpen();
 
 /// The guild's members: appoint, kick, befriend, inspect, hand the master's office on, answer applications and
 /// impeach an absent master, each as the character's position allows.
@@ -98,4 +102,5 @@ class GuildMember : public UILayer {
   void onMenuItemIntroduceClicked();
 
   GuildMemberView* mMemberView = nullptr;
+  events::Listening mHeard;
 };

@@ -45,6 +45,8 @@ void showGuildNews() {
   uiMgr().fillSlot(*panel);
 }
 
+bool isGuildNewsShown() { return uiMgr().find<GuildUI>() && uiMgr().find<GuildNews>(); }
+
 // The rows
 
 void GuildNewsView::Init() {
@@ -123,6 +125,11 @@ GuildNews::GuildNews() {
   on("onMenuItemCloseClicked", &GuildNews::onMenuItemCloseClick);
   takeAllTouches(1);
   blockTouchesBehind();
+  mHeard.on<GuildNewsAdded>([this](const GuildNewsAdded& news) {
+    for (const std::string& text : *news.texts) view().calculateTaleHight(text);
+    view().addDatas(news.from, news.to);
+  });
+  mHeard.on<GuildNewsCleared>([this](const GuildNewsCleared&) { deleteData(); });
 }
 
 void GuildNews::onLoaded() {

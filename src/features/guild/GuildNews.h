@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/widgets/TableView.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 /// The rows of the guild's news, each as tall as its text, which GuildNewsMgr holds.
@@ -31,6 +32,9 @@ class GuildNewsView : public engine::Node, public engine::TableViewDataSource, p
   std::bitset<kPages> mAskedPages;
 };
 
+/// Whether the news panel is open in the open hall.
+bool isGuildNewsShown();
+
 /// The guild's news, inside the hall.
 class GuildNews : public UILayer {
  public:
@@ -47,4 +51,5 @@ class GuildNews : public UILayer {
   void onMenuItemCloseClick();
 
   GuildNewsView* mView = nullptr;
+  events::Listening mHeard;
 };

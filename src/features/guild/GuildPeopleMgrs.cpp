@@ -123,9 +123,9 @@ void GuildMemberMgr::ackGuildMemberData(const std::vector<obj_guild_member>& mem
     mMembers.push_back({one.roleId, one.name, one.unused3, one.unused4, one.job, one.level, one.position,
                         one.contribution, one.offlineTime, one.battleForce, one.templateId});
   }
-  if (GuildMember* screen = uiMgr().find<GuildMember>()) {
-    screen->addGuildMembers();
-  } else if (GuildUI* hall = uiMgr().find<GuildUI>(); hall && std::exchange(hall->mBlessRequested, false)) {
+  if (isGuildMemberOpen()) {
+    events::publish(GuildMembersListed{});
+  } else if (takeHallBlessRequest()) {
     events::publish(GuildBlessChoiceDue{});
   }
   events::publish(GuildMembersArrived{&mMembers});
@@ -150,12 +150,12 @@ std::vector<GuildMemberData>::const_iterator GuildMemberMgr::findMemberPosFromRo
 void GuildMemberMgr::deleteMemberByRoleID(int roleId) {
   const int index = getIndexByRoleID(roleId);
   if (index >= 0) mMembers.erase(mMembers.begin() + index);
-  if (GuildMember* screen = uiMgr().find<GuildMember>()) screen->deleteSingleData(index);
+  events::publish(GuildMemberRemoved{index});
 }
 
 void GuildMemberMgr::clearData() {
   mMembers.clear();
-  if (GuildMember* screen = uiMgr().find<GuildMember>()) screen->deleteAllData();
+  events::publish(GuildMembersCleared{});
 }
 
 // The character's standing
@@ -168,9 +168,7 @@ int GuildPlayerData::getBlessed(int roleId) {
 
 void GuildPlayerMgr::reqGuildDetail() { Tcp::send(req_player_guild_detail()); }
 
-void GuildPlayerMgr::ackGuildPlayerData(const GuildPlayerData& data) {
-  if (GuildUI* hall = uiMgr().find<GuildUI>()) hall->showGuildPlayerData(data);
-}
+void GuildPlayerMgr::ackGuildPlayerData(const GuildPlayerData& data) { events::publish(GuildPlayerDataCame{&data}); }
 
 std::string GuildPlayerMgr::jointAwardString(const std::string& commands) {
   std::vector<ItemGroup> items;

@@ -51,6 +51,22 @@ struct GuildMembersArrived {
 /// Told when the members arrived that the guild hall's bless asked for: the player picks whom to bless.
 struct GuildBlessChoiceDue {};
 
+/// Told when the members arrived while the member screen is open: it lists them.
+struct GuildMembersListed {};
+
+/// Told when the member at `index` (-1 for none held) left the list.
+struct GuildMemberRemoved {
+  int index = -1;
+};
+
+/// Told when the list of members is emptied.
+struct GuildMembersCleared {};
+
+/// Told when the character's standing in the guild came, for the open hall.
+struct GuildPlayerDataCame {
+  const GuildPlayerData* data = nullptr;
+};
+
 /// The members of the character's guild, replaced by every answer. Main thread only.
 class GuildMemberMgr {
  public:

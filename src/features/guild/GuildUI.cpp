@@ -1,5 +1,7 @@
 #include "features/guild/GuildUI.h"
 
+#include <utility>
+
 #include "common/DateTime.h"
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
@@ -133,6 +135,11 @@ ZORQ_LAYOUT_CLASS(GuildUIContainer);
 
 void showGuildUI() { uiMgr().show<GuildUI>(); }
 
+bool takeHallBlessRequest() {
+  GuildUI* hall = uiMgr().find<GuildUI>();
+  return hall && std::exchange(hall->mBlessRequested, false);
+}
+
 bool isShowingOuterGuildUI() { return uiMgr().isOpen("GuildList"); }
 
 bool isShowingInnerGuildUI() {
@@ -166,6 +173,8 @@ GuildUI::GuildUI() {
   on("onMenuItemShowManorClicked", &GuildUI::onMenuItemShowManorClicked);
   closesPopUps({"onMenuItemCancelCourageClicked"});
   takeAllTouches(1);
+  mHeard.on<GuildHallDataCame>([this](const GuildHallDataCame& hall) { showGuildData(*hall.data); });
+  mHeard.on<GuildPlayerDataCame>([this](const GuildPlayerDataCame& player) { showGuildPlayerData(*player.data); });
 }
 
 GuildHallWays& guildHallWays() {

@@ -7,6 +7,7 @@
 #include "engine/widgets/EditBox.h"
 #include "features/activity/Activity.h"
 #include "features/guild/GuildData.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 namespace engine {
@@ -20,6 +21,9 @@ bool isShowingOuterGuildUI();
 /// Whether a screen of the character's own guild is open: the hall, the members, the shop or the skills.
 bool isShowingInnerGuildUI();
 bool isShowingAnyGuildUI();
+
+/// Whether the open hall asked for the members to bless one, which this answers: true once, then false.
+bool takeHallBlessRequest();
 
 /// The guild's hall, for a member: the room tab with the guild's figures, its notice and the way to the other guild
 /// screens, and the activity tab with the guild's activities. The records are the guild managers'.
@@ -102,6 +106,7 @@ class GuildUI : public UILayer, public engine::EditBoxDelegate {
   engine::Point mNoticeEditPos;
   std::string mPendingNotice;
   int mDismissSecondsLeft = 0;
+  events::Listening mHeard;
 };
 
 /// The hall's grid of guild activities: the content of its scroll view, whose parent is the hall.

@@ -14,6 +14,7 @@
 #include "features/activity/Activity.h"
 #include "features/copy/Copy.h"
 #include "features/guildactivity/GuildActivity.h"
+#include "features/guildactivity/TreasureFightEvents.h"
 #include "features/guildactivity/TreasureFightUI.h"
 #include "features/guildactivity/TreasureResultUIs.h"
 #include "tcp/Tcp.h"
@@ -113,7 +114,7 @@ void TreasureFightMgr::ackEnterTreasureFightActUI(const ack_enter_guild_treasure
   if (answer.errorCode == kClosed) {
     failTip(kTextActivityClosed);
     if (inTreasureRoom()) {
-      uiMgr().close<TreasureScoreUI>();
+      closeTreasureScoreUI();
       coreSide().copyBackToTown();
     }
     return;
@@ -135,21 +136,16 @@ void TreasureFightMgr::ackGetTreasureFightCopyData(const ack_get_treasure_copy_d
   if (answer.firstIndex != getRoomListVecSize()) return;
   for (const obj_treasure_scene& record : answer.rooms) mRooms.push_back(TreasureFightRoomInfo::of(record));
   sortTreasureFightRoomData();
-  if (TreasureFightUI* lobby = uiMgr().find<TreasureFightUI>()) {
-    lobby->addRoomDatas(answer.firstIndex, static_cast<int>(answer.rooms.size()));
-  }
+  events::publish(TreasureRoomsAdded{answer.firstIndex, static_cast<int>(answer.rooms.size())});
 }
 
-bool TreasureFightMgr::roomTableShown() const {
-  const TreasureFightUI* lobby = uiMgr().find<TreasureFightUI>();
-  return lobby && lobby->mRoomView && lobby->mRoomView->hasTable();
-}
+bool TreasureFightMgr::roomTableShown() const { return isTreasureRoomTableShown(); }
 
 void TreasureFightMgr::notifyTreasureFightNewRoomOpen(const notify_guild_new_treasurecopy& notice) {
   if (!roomTableShown()) return;
   const TreasureFightRoomInfo room = TreasureFightRoomInfo::of(notice.room);
   abandonOrUpdateNewRoomInfo(room.roomNumber, room);
-  if (roomTableShown()) uiMgr().find<TreasureFightUI>()->mRoomView->reloadRoomData();
+  events::publish(TreasureRoomsChanged{});
 }
 
 void TreasureFightMgr::abandonOrUpdateNewRoomInfo(int roomNumber, const TreasureFightRoomInfo& room) {
@@ -164,7 +160,7 @@ void TreasureFightMgr::notifyTreasureFightCopyDataChange(const notify_guild_trea
   if (!roomTableShown()) return;
   const TreasureFightRoomInfo room = TreasureFightRoomInfo::of(notice.room);
   updateRoomInfoByIndex(room.roomNumber, room);
-  uiMgr().find<TreasureFightUI>()->mRoomView->reloadRoomData();
+  events::publish(TreasureRoomsChanged{});
 }
 
 void TreasureFightMgr::updateRoomInfoByIndex(int roomNumber, const TreasureFightRoomInfo& room) {
@@ -183,7 +179,7 @@ void TreasureFightMgr::notifyTreasureFightInfoChange(const notify_guild_treasure
   CurPoint = notice.points;
   GuildPoint = notice.guildPoints;
   Rank = notice.rank;
-  if (TreasureFightUI* lobby = uiMgr().find<TreasureFightUI>()) lobby->setInfoData();
+  events::publish(TreasureFightInfoChanged{});
 }
 
 void TreasureFightMgr::ackTreasurecopyGetFightingPoints(const ack_treasurecopy_get_fighting_points& answer) {
@@ -236,7 +232,7 @@ void TreasureFightMgr::ntyTreasureFightKillPlayer(const notify_sync_treasurefigh
   const std::string victim = fights->getName4SyncID(notice.victimSyncId);
   const std::string killer = fights->getName4SyncID(notice.killerSyncId);
   if (fights->isMyself(notice.victimSyncId)) {
-    if (uiMgr().find<TreasureScoreUI>()) return;
+    if (isTreasureScoreUIOpen()) return;
     showTreasureFightDeadDetailUI(killer);
     if (FightingUI* hud = FightingUI::current()) hud->showDeadDetail();
     mKillStreak = 0;
@@ -366,7 +362,7 @@ std::string TreasureFightMgr::findRoomImg(int kind) const {
 
 void TreasureFightMgr::clearRoomData() {
   mRooms.clear();
-  if (TreasureFightUI* lobby = uiMgr().find<TreasureFightUI>()) lobby->deleteAllDatas();
+  events::publish(TreasureRoomsCleared{});
 }
 
 void TreasureFightMgr::sortTreasureFightRoomData() {
@@ -393,7 +389,7 @@ void TreasureFightMgr::quitOrDeadCallBack() {
                                 std::find(guild.begin(), guild.end(), kTreasureActivity) != guild.end());
   if (open) return reqEnterTreasureFightActUI();
   if (inTreasureRoom()) {
-    uiMgr().close<TreasureScoreUI>();
+    closeTreasureScoreUI();
     coreSide().copyBackToTown();
   }
 }

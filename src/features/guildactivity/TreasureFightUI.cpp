@@ -9,6 +9,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "features/guildactivity/GuildActivity.h"
+#include "features/guildactivity/TreasureFightEvents.h"
 #include "features/guildactivity/TreasureFightMgr.h"
 #include "features/social/Social.h"
 #include "graph/Kit.h"
@@ -64,6 +65,13 @@ TreasureFightMgr& fights() { return *TreasureFightMgr::mCurrent; }
 ZORQ_SCREEN(TreasureFightUI, .layout = "GuildTreasureWar.layout", .depth = 120, .mode = ScreenMode::Full);
 
 void showTreasureFightUI() { uiMgr().show<TreasureFightUI>(); }
+
+void closeTreasureFightUI() { uiMgr().close<TreasureFightUI>(); }
+
+bool isTreasureRoomTableShown() {
+  const TreasureFightUI* lobby = uiMgr().find<TreasureFightUI>();
+  return lobby && lobby->mRoomView && lobby->mRoomView->hasTable();
+}
 
 // The rooms
 
@@ -227,6 +235,12 @@ TreasureFightUI::TreasureFightUI() {
   on("onMenuItemCloseRuleClicked", [this] { hideRules(); });
   closesPopUps({"onMenuItemCloseRuleClicked"});
   mRoomView = make<TreasureFightView>();
+  mHeard.on<TreasureRoomsAdded>([this](const TreasureRoomsAdded& rooms) { addRoomDatas(rooms.first, rooms.count); });
+  mHeard.on<TreasureRoomsChanged>([this](const TreasureRoomsChanged&) {
+    if (mRoomView && mRoomView->hasTable()) mRoomView->reloadRoomData();
+  });
+  mHeard.on<TreasureRoomsCleared>([this](const TreasureRoomsCleared&) { deleteAllDatas(); });
+  mHeard.on<TreasureFightInfoChanged>([this](const TreasureFightInfoChanged&) { setInfoData(); });
 }
 
 void TreasureFightUI::onEnter() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/widgets/TableView.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 /// The treasure fight's rooms as houses on a map, eight to a page, loaded eight at a time as the player scrolls. A
@@ -35,6 +36,12 @@ class TreasureFightView : public engine::Node, public engine::TableViewDataSourc
   bool mDragged = false;
 };
 
+/// Closes the lobby, if it is open.
+void closeTreasureFightUI();
+
+/// Whether the lobby is open and shows its table of rooms.
+bool isTreasureRoomTableShown();
+
 /// The lobby of the guild treasure fight: the player's and the guild's points and rank, the time left, the rooms,
 /// quick entry (locked while the player waits to revive), the rules and a way to the chat. Main thread only.
 class TreasureFightUI : public UILayer {
@@ -58,6 +65,8 @@ class TreasureFightUI : public UILayer {
   void setRemainActTimes(float);
   void onMenuItemCloseClick();
   void onMenuItemQuickEnterClick();
+
+  events::Listening mHeard;
   void onMenuItemChatClick();
   void onMenuItemOpenRuleClicked();
 };

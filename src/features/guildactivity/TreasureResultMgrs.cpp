@@ -59,7 +59,7 @@ void TreasureScoreMgr::ntyTreasureScoreData(const notify_treasurecopy_activity_r
     return showTreasureScoreUI();
   }
   if (type != SceneType::Town) return;
-  uiMgr().close<TreasureFightUI>();
+  closeTreasureFightUI();
   closeChatingDialog();
   uiMgr().moveTownHud({});
   if (!World::mMainRole || World::mMainRole->mGuildID == 0) return uiMgr().moveTownHud({});

@@ -113,6 +113,8 @@ ZORQ_SCREEN(TreasureScoreUI, .layout = "GuildWarAcounts.layout", .depth = 180);
 
 void showTreasureManorsUI() { uiMgr().show<TreasureManorsUI>(); }
 void showTreasureScoreUI() { uiMgr().show<TreasureScoreUI>(); }
+void closeTreasureScoreUI() { uiMgr().close<TreasureScoreUI>(); }
+bool isTreasureScoreUIOpen() { return uiMgr().find<TreasureScoreUI>() != nullptr; }
 
 // The manors
 

@@ -35,6 +35,11 @@ class TreasureManorsUI : public UILayer {
   int mTownIndex = -1;
 };
 
+/// Closes the result, if it is open.
+void closeTreasureScoreUI();
+/// Whether the result is open.
+bool isTreasureScoreUIOpen();
+
 /// The result of a treasure fight: a header of the player, and the guilds' and the players' rankings on two pages,
 /// each with the own line under it when the own place lies below the tenth. Closing it asks for the manors.
 class TreasureScoreUI : public UILayer, public ScrollBaseDelegate {

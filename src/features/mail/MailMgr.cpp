@@ -4,19 +4,17 @@
 
 #include "core/GamePacketHandlers.h"
 #include "core/World.h"
-#include "features/mail/MailTableView.h"
+#include "features/mail/MailEvents.h"
 #include "features/mail/MailUI.h"
+#include "hooks/Events.h"
 #include "hooks/RedDots.h"
 #include "protocol/messages/Mail.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
-#include "uilogic/UIMgr.h"
 
 namespace {
 
 enum TextId { kTextNotOpened = 68924, kTextNotDeleted = 68925 };
-
-MailUI* openScreen() { return uiMgr().find<MailUI>(); }
 
 void hander_ack_get_mail_list(const ack_get_mail_list& answer) {
   MailMgr::mCurrent->ackMailDatas(answer.firstRow, answer.mails);
@@ -55,7 +53,7 @@ void MailMgr::ackMailDatas(int first, const std::vector<obj_mail>& mails) {
       mMails.push_back({mail.mailId, mail.title, mail.sender, mail.isRead, mail.sendTime, mail.hasAttachment});
     }
   }
-  if (MailUI* screen = openScreen()) screen->list().addDatas();
+  events::publish(MailRowsAdded{});
   if (IsExistUnReadMail()) RedDots::refresh("mail");
 }
 
@@ -70,7 +68,7 @@ void MailMgr::ackMailInfo(int result, const std::string& mailId, const std::stri
                           const std::string& attachText) {
   if (tipIfError(result, {}, kTextNotOpened)) return;
   mContent = {mailId, body, attachText};
-  if (MailUI* screen = openScreen(); screen && mIsMailSelected) screen->showMailInfo();
+  if (mIsMailSelected) events::publish(MailContentCame{});
 }
 
 void MailMgr::reqDeleteMail(const std::string& mailId) {
@@ -82,7 +80,7 @@ void MailMgr::reqDeleteMail(const std::string& mailId) {
 void MailMgr::ackDeleteMail(int result, const std::string& mailId) {
   if (tipIfError(result, {}, kTextNotDeleted)) return;
   if (const int index = getMailDataIndex(mailId); index != kNoRow) mMails.erase(mMails.begin() + index);
-  if (MailUI* screen = openScreen()) screen->list().isMailNull();
+  events::publish(MailDeleted{});
 }
 
 void MailMgr::reqGetMailAttach(const std::string& mailId, const std::string& attachText, const std::string& title) {
@@ -95,13 +93,12 @@ void MailMgr::reqGetMailAttach(const std::string& mailId, const std::string& att
 
 void MailMgr::ackGetMailAttach(int result, const std::string& mailId) {
   if (result != 0) return World::showError(result);
-  MailUI* screen = openScreen();
-  if (!screen) return;
+  if (!isMailUIOpen()) return;
   if (MailData* mail = findMail(mailId)) {
     mail->isRead = 1;
     mail->hasAttach = 0;
   }
-  screen->deleteMailAttach(mailId);
+  events::publish(MailAttachTaken{mailId});
 }
 
 void MailMgr::notifyNewMail(const obj_mail&) {
@@ -125,6 +122,6 @@ int MailMgr::getMailDataIndex(const std::string& mailId) const {
 }
 
 void MailMgr::clearMailData() {
-  if (MailUI* screen = openScreen()) screen->deleteAllData();
+  events::publish(MailsCleared{});
   mMails.clear();
 }

@@ -8,6 +8,7 @@
 #include "config/system/MoneyCfg.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/mail/Mail.h"
+#include "features/mail/MailEvents.h"
 #include "features/mail/MailMgr.h"
 #include "features/mail/MailTableView.h"
 #include "hooks/RedDots.h"
@@ -58,6 +59,8 @@ ZORQ_SCREEN(MailUI, .layout = "Mail.layout", .depth = 160, .mode = ScreenMode::F
 
 void showMailUI() { uiMgr().show<MailUI>(); }
 
+bool isMailUIOpen() { return uiMgr().find<MailUI>() != nullptr; }
+
 Node* mailItemNode(const std::string& iconFile, int count) {
   auto* item = make<Node>();
   const Size size = addSprite(*item, iconFile).getContentSize();
@@ -81,6 +84,11 @@ MailUI::MailUI() {
   on("onMenuItemGetAttachClicked", &MailUI::onMenuItemGetAttachClicked);
   on("onMenuItemGetAllAttachClicked", &MailUI::onMenuItemGetAllAttachClicked);
   takeAllTouches(kTouchPriority);
+  mHeard.on<MailRowsAdded>([this](const MailRowsAdded&) { list().addDatas(); });
+  mHeard.on<MailContentCame>([this](const MailContentCame&) { showMailInfo(); });
+  mHeard.on<MailDeleted>([this](const MailDeleted&) { list().isMailNull(); });
+  mHeard.on<MailAttachTaken>([this](const MailAttachTaken& taken) { deleteMailAttach(taken.mailId); });
+  mHeard.on<MailsCleared>([this](const MailsCleared&) { deleteAllData(); });
 }
 
 void MailUI::onLoaded() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 namespace engine {
@@ -15,6 +16,9 @@ struct MailItemInfor {
   std::string icon;
   int count = 0;
 };
+
+/// Whether the mailbox is open.
+bool isMailUIOpen();
 
 /// The mailbox: the list on the left, the selected mail on the right. The mails and all requests are MailMgr's.
 class MailUI : public UILayer {
@@ -66,4 +70,5 @@ class MailUI : public UILayer {
   engine::Node* mTakeButton = nullptr;
   int mAttachPages = 0;
   bool mIsTakingAll = false;
+  events::Listening mHeard;
 };

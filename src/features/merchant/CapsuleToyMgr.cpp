@@ -3,7 +3,9 @@
 #include "common/MultiLanguageAdapter.h"
 #include "core/GamePacketHandlers.h"
 #include "features/fun/Fun.h"
+#include "features/merchant/CapsuleToyEvents.h"
 #include "features/merchant/CapsuleToyUI.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Lottery.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -16,8 +18,6 @@ struct Refusal {
   int textId;
 };
 constexpr Refusal kRefusals[] = {{1, 66201}, {2, 66202}, {3, 66203}, {5, 66204}, {7, 66205}, {8, 66206}, {-1, 66207}};
-
-CapsuleToyUI* screen() { return uiMgr().find<CapsuleToyUI>(); }
 
 /// A draw of one machine.
 template <typename Request>
@@ -33,7 +33,7 @@ bool refused(int code) {
   for (const Refusal& refusal : kRefusals) {
     if (refusal.code == code) uiMgr().showPromptTips(localText(refusal.textId));
   }
-  if (CapsuleToyUI* open = screen()) open->setAllButtonEnable(true);
+  events::publish(CapsuleButtonsEnabled{});
   return true;
 }
 
@@ -91,14 +91,11 @@ void CapsuleToyMgr::ackCapsuleToyStatus(const ack_capsuletoy_status& answer) {
                                                                          .presentGot = record.presentsReceived}));
     }
   }
-  CapsuleToyUI* open = screen();
   const FunnyActStateMgr* marks = fun::states();
-  if (marks && marks->mIsCapsuleReq && open) {
-    open->initControl();
-    if (const CapsuleToyInfo* present = getInfoVec(kPresentKind)) {
-      open->showPresentBuyTimes(kPresentKind, presentProgress(present->hasBuyTimes, present->presentStep));
-    }
-    open->setAwardMark(kPresentKind);
+  if (marks && marks->mIsCapsuleReq) {
+    const CapsuleToyInfo* present = getInfoVec(kPresentKind);
+    events::publish(CapsuleMachinesCame{present != nullptr,
+                                        present ? presentProgress(present->hasBuyTimes, present->presentStep) : 0});
   }
   refreshFreeMarks(true);
 }
@@ -109,46 +106,41 @@ void CapsuleToyMgr::refreshFreeMarks(bool hud) {
 }
 
 void CapsuleToyMgr::ackGetFreeCapsuleToy(const ack_capsuletoy_get_egg& answer) {
-  CapsuleToyUI* open = screen();
-  if (!open || refused(answer.errorCode)) return;
+  if (!isCapsuleToyUIOpen() || refused(answer.errorCode)) return;
   CapsuleToyInfo* info = getInfoVec(answer.kindId);
   if (info) {
     info->remainFreeGetNum = answer.freeLeft;
     info->remainTime = answer.freeLeft != 0 ? answer.secondsToFree : 0;
     info->enableGet = 0;
   }
-  open->setCapsuleFreeOrBuy(answer.kindId, false);
-  open->showFreeGetNumUseUp(answer.kindId, answer.freeLeft == 0);
-  open->showCapsuleToyAward(answer.itemId, answer.count);
-  if (info && info->remainTime != 0) open->scheduleTypeTime(answer.kindId);
+  events::publish(CapsuleFreeTaken{answer.kindId, answer.freeLeft == 0, answer.itemId, answer.count,
+                                   info && info->remainTime != 0});
   refreshFreeMarks(false);
 }
 
 void CapsuleToyMgr::ackBuyCapsuleToy(const ack_capsuletoy_buy_egg& answer) {
-  CapsuleToyUI* open = screen();
-  if (!open || refused(answer.errorCode)) return;
+  if (!isCapsuleToyUIOpen() || refused(answer.errorCode)) return;
   setInfoVecRemainBuyNum(answer.kindId, answer.buysLeft);
-  open->showCapsuleToyAward(answer.itemId, answer.count);
+  events::publish(CapsuleEggCame{answer.itemId, answer.count});
 }
 
 void CapsuleToyMgr::ackQzCapsuleToy(const ack_capsuletoy_buy_n_egg& answer) {
-  CapsuleToyUI* open = screen();
-  if (!open || refused(answer.errorCode)) return;
+  if (!isCapsuleToyUIOpen() || refused(answer.errorCode)) return;
   const int bought = answer.eggsBought;
   const int step = answer.buysPerPresent;
   setInfoVecHasBuyTimes(bought);
   setInfoVecRemainBuyNum(answer.kindId, answer.buysLeft);
-  open->showPresentBuyTimes(kPresentKind, presentProgress(bought, step));
+  events::publish(CapsulePresentProgress{kPresentKind, presentProgress(bought, step)});
   if (presentDue(bought, step, answer.presentsReceived)) {
-    open->setCapsuleBuyOrPresent(answer.kindId, true);
+    events::publish(CapsulePresentOffered{answer.kindId, true});
   } else {
-    open->setCapsuleBuyOrPresent(answer.kindId, false);
+    events::publish(CapsulePresentOffered{answer.kindId, false});
     // A present taken already: the progress starts again.
-    if (step > 0 && bought > 0 && bought % step == 0) open->showPresentBuyTimes(kPresentKind, 0);
+    if (step > 0 && bought > 0 && bought % step == 0) events::publish(CapsulePresentProgress{kPresentKind, 0});
   }
   // The list of eggs may be empty: then the presentation is left out and the buttons come back.
-  if (answer.itemIds.empty() || answer.counts.empty()) return open->setAllButtonEnable(true);
-  open->showCapsuleToyAward(answer.itemIds.front(), answer.counts.front());
+  if (answer.itemIds.empty() || answer.counts.empty()) return events::publish(CapsuleButtonsEnabled{});
+  events::publish(CapsuleEggCame{answer.itemIds.front(), answer.counts.front()});
 }
 
 CapsuleToyInfo* CapsuleToyMgr::getInfoVec(int kind) {

@@ -14,6 +14,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/fun/Fun.h"
+#include "features/merchant/CapsuleToyEvents.h"
 #include "features/merchant/CapsuleToyMgr.h"
 #include "features/merchant/Merchant.h"
 #include "graph/Graph.h"
@@ -71,6 +72,8 @@ ZORQ_SCREEN(CapsuleToyUI, .layout = "FunnyToy.layout", .depth = 150, .mode = Scr
 
 void showCapsuleToyUI() { uiMgr().show<CapsuleToyUI>(); }
 
+bool isCapsuleToyUIOpen() { return uiMgr().find<CapsuleToyUI>() != nullptr; }
+
 CapsuleToyUI::CapsuleToyUI() {
   on("onMenuItemCloseClicked", &CapsuleToyUI::onMenuItemCloseClicked);
   for (int type = 1; type <= kMachines; ++type) {
@@ -79,6 +82,23 @@ CapsuleToyUI::CapsuleToyUI() {
   }
   on("onMenuItemDestoryEffectClicked", &CapsuleToyUI::destroyToyEffect);
   takeAllTouches(-128);
+  mHeard.on<CapsuleMachinesCame>([this](const CapsuleMachinesCame& machines) {
+    initControl();
+    if (machines.hasPresent) showPresentBuyTimes(CapsuleToyMgr::kPresentKind, machines.presentProgress);
+    setAwardMark(CapsuleToyMgr::kPresentKind);
+  });
+  mHeard.on<CapsuleButtonsEnabled>([this](const CapsuleButtonsEnabled&) { setAllButtonEnable(true); });
+  mHeard.on<CapsuleFreeTaken>([this](const CapsuleFreeTaken& taken) {
+    setCapsuleFreeOrBuy(taken.kind, false);
+    showFreeGetNumUseUp(taken.kind, taken.usedUp);
+    showCapsuleToyAward(taken.itemId, taken.count);
+    if (taken.timed) scheduleTypeTime(taken.kind);
+  });
+  mHeard.on<CapsuleEggCame>([this](const CapsuleEggCame& egg) { showCapsuleToyAward(egg.itemId, egg.count); });
+  mHeard.on<CapsulePresentProgress>(
+      [this](const CapsulePresentProgress& progress) { showPresentBuyTimes(progress.kind, progress.count); });
+  mHeard.on<CapsulePresentOffered>(
+      [this](const CapsulePresentOffered& offer) { setCapsuleBuyOrPresent(offer.kind, offer.present); });
 }
 
 void CapsuleToyUI::onEnter() {

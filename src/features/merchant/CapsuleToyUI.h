@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
+
+/// Whether the capsule toys are open.
+bool isCapsuleToyUIOpen();
 
 /// The capsule toy: four machines, the first three with a free egg on a countdown and a price, the fourth sold a
 /// limited number of times with a present after every few purchases; each draw shows its award. The state is
@@ -56,4 +60,5 @@ class CapsuleToyUI : public UILayer {
   int mCurType = 0;
   int mItemId = 0;
   int mEggNum = 0;
+  events::Listening mHeard;
 };

@@ -1,11 +1,11 @@
 #include "features/merchant/DailyAnswerMgr.h"
 
-#include <algorithm>
-
 #include "core/GamePacketHandlers.h"
 #include "core/Tips.h"
+#include "features/merchant/DailyAnswerEvents.h"
 #include "features/merchant/DailyAnswerUI.h"
 #include "features/merchant/Merchant.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Quiz.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -23,11 +23,7 @@ enum TextId {
 constexpr int kChangeRefusals = 6;
 constexpr int kAwardRefusals = 4;
 
-/// The screens from which a player takes part.
-constexpr const char* kEntryScreens[] = {"ActivityUI", "HelperUI", "DailyScheduleUI"};
-
 DailyAnswerMgr* quiz() { return DailyAnswerMgr::mCurrent; }
-DailyAnswer* quizScreen() { return uiMgr().find<DailyAnswer>(); }
 
 void prompt(int textId, bool success = false) { uiMgr().showPromptTips(localText(textId), success); }
 
@@ -35,7 +31,7 @@ void hander_ack_answerinfo_get(const ack_answerinfo_get& answer) {
   if (answer.errorCode == 1) return prompt(kTextEntryRefused);
   if (answer.errorCode == 2) return prompt(kTextEntryClosed);
   if (answer.errorCode != 0 || !quiz()) return;
-  if (std::ranges::none_of(kEntryScreens, [](const char* name) { return uiMgr().isOpen(name); })) return;
+  if (!isAQuizEntryOpen()) return;
   if (answer.finished != 0) return showAccumulateAwardUI();
   DailyAnswerMgr& state = *quiz();
   state.mQuestionNo = answer.questionNumber;
@@ -51,48 +47,40 @@ void hander_ack_answerinfo_get(const ack_answerinfo_get& answer) {
 void hander_ack_answer_select(const ack_answer_select& answer) {
   if (answer.errorCode != 0 || !quiz()) return;
   DailyAnswerMgr& state = *quiz();
-  DailyAnswer* screen = quizScreen();
   if (answer.finished != 0) {
     state.mScore = answer.score;
     state.mRightCount = answer.rightAnswers;
-    if (screen) screen->showTips(answer.correct != 0);
+    events::publish(QuizAnswerJudged{answer.correct != 0});
     return;
   }
-  if (screen) screen->showTips(answer.correct != 0);
+  events::publish(QuizAnswerJudged{answer.correct != 0});
   ++state.mQuestionNo;
   state.mQuestionId = answer.questionId;
   state.mScore = answer.score;
   state.mRightCount = answer.rightAnswers;
   state.mSecondsLeft = answer.secondsLeft;
   state.mQuestionsLeft = answer.questionsLeft;
-  if (screen) screen->initShow();
+  events::publish(QuizQuestionCame{});
 }
 
 void hander_ack_answer_questionchange(const ack_answer_questionchange& answer) {
-  if (DailyAnswer* screen = quizScreen()) screen->changeAnswered();
+  events::publish(QuizChangeAnswered{});
   if (answer.errorCode >= 1 && answer.errorCode <= kChangeRefusals) {
     return prompt(kTextFirstChangeRefusal + answer.errorCode - 1);
   }
   if (answer.errorCode != 0 || !quiz()) return;
-  DailyAnswer* screen = quizScreen();
-  if (screen) screen->stopTimer();
+  events::publish(QuizTimerStopped{});
   quiz()->mSecondsLeft = answer.secondsLeft;
   quiz()->mChangesUsed = answer.changesUsed;
   quiz()->mQuestionId = answer.questionId;
-  if (screen) screen->initShow();
+  events::publish(QuizQuestionCame{});
 }
 
 void hander_notify_answer_over(const notify_answer_over& notice) {
   if (notice.errorCode == 1) return prompt(kTextOverRefused);
   if (notice.errorCode == 2) return prompt(kTextOverClosed);
   if (notice.errorCode != 0) return;
-  DailyAnswer* screen = quizScreen();
-  if (!screen) return;
-  screen->isGameOver(true);
-  screen->showAwardNode(true);
-  screen->stopTimer();
-  screen->setAward(notice.score, notice.secondsUsed, notice.thirdValue);
-  screen->setItemAward(notice.score);
+  events::publish(QuizOver{notice.score, notice.secondsUsed, notice.thirdValue});
 }
 
 void hander_ack_answer_totoalrewards(const ack_answer_totoalrewards& answer) {
@@ -104,14 +92,14 @@ void hander_ack_answer_totoalrewards(const ack_answer_totoalrewards& answer) {
   state.mProgress5 = answer.progress5Days;
   state.mTaken7 = answer.taken7Days;
   state.mProgress7 = answer.progress7Days;
-  if (AccumulateAward* screen = uiMgr().find<AccumulateAward>()) screen->initShowTotalReward();
+  events::publish(QuizTotalsCame{});
 }
 
 void hander_ack_answer_getrewards(const ack_answer_getrewards& answer) {
   if (answer.errorCode == 0) prompt(kTextAwardTaken, true);
   if (answer.errorCode >= 1 && answer.errorCode <= kAwardRefusals) prompt(kTextAwardTaken + answer.errorCode);
   // The award shows as taken only when the server says so, and a refused one can be claimed again.
-  if (quiz() && uiMgr().find<AccumulateAward>()) quiz()->reqTotalrewardsInfo();
+  if (quiz() && isAccumulateAwardOpen()) quiz()->reqTotalrewardsInfo();
 }
 
 const GamePacketHandlers<hander_ack_answerinfo_get, hander_ack_answer_select, hander_ack_answer_questionchange,
@@ -122,7 +110,7 @@ const GamePacketHandlers<hander_ack_answerinfo_get, hander_ack_answer_select, ha
 
 void DailyAnswerMgr::reqQuestion() {
   req_answer_select request;
-  request.choice = quizScreen() ? quizScreen()->selectedAnswer() : 0;
+  request.choice = selectedQuizAnswer();
   Tcp::send(request);
 }
 

@@ -20,6 +20,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/merchant/DailyAnswerEvents.h"
 #include "features/merchant/DailyAnswerMgr.h"
 #include "features/merchant/Merchant.h"
 #include "graph/Kit.h"
@@ -135,6 +136,17 @@ ZORQ_SCREEN(AccumulateAward, .layout = "AccumulateAwardUI.layout", .depth = 301,
 void showDailyAnswerUI() { uiMgr().show<DailyAnswer>(); }
 void showAccumulateAwardUI() { uiMgr().show<AccumulateAward>(); }
 
+bool isAQuizEntryOpen() {
+  return uiMgr().isOpen("ActivityUI") || uiMgr().isOpen("HelperUI") || uiMgr().isOpen("DailyScheduleUI");
+}
+
+int selectedQuizAnswer() {
+  const DailyAnswer* screen = uiMgr().find<DailyAnswer>();
+  return screen ? screen->selectedAnswer() : 0;
+}
+
+bool isAccumulateAwardOpen() { return uiMgr().find<AccumulateAward>() != nullptr; }
+
 DailyAnswer::DailyAnswer() {
   on("onMenuItemAclicked", [this] { onChoice(0); });
   on("onMenuItemBclicked", [this] { onChoice(1); });
@@ -145,6 +157,17 @@ DailyAnswer::DailyAnswer() {
   on("onMenuItemAwardClicked", &DailyAnswer::onMenuItemAwardClicked);
   on("onMenuItemCloseClicked", &DailyAnswer::onMenuItemCloseClicked);
   takeAllTouches(1);
+  mHeard.on<QuizAnswerJudged>([this](const QuizAnswerJudged& judged) { showTips(judged.right); });
+  mHeard.on<QuizQuestionCame>([this](const QuizQuestionCame&) { initShow(); });
+  mHeard.on<QuizChangeAnswered>([this](const QuizChangeAnswered&) { changeAnswered(); });
+  mHeard.on<QuizTimerStopped>([this](const QuizTimerStopped&) { stopTimer(); });
+  mHeard.on<QuizOver>([this](const QuizOver& over) {
+    isGameOver(true);
+    showAwardNode(true);
+    stopTimer();
+    setAward(over.score, over.secondsUsed, over.resultNumber);
+    setItemAward(over.score);
+  });
 }
 
 void DailyAnswer::onEnter() {
@@ -317,6 +340,7 @@ AccumulateAward::AccumulateAward() {
   on("onMenuItem5DayAward", [this] { claim(2); });
   on("onMenuItem7DayAward", [this] { claim(3); });
   takeAllTouches(1);
+  mHeard.on<QuizTotalsCame>([this](const QuizTotalsCame&) { initShowTotalReward(); });
 }
 
 void AccumulateAward::onEnter() {

@@ -3,11 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 namespace engine {
 class Node;
 }
+
+/// Whether a screen from which a player takes part in the quiz is open.
+bool isAQuizEntryOpen();
+/// The answer chosen on the open quiz, or 0.
+int selectedQuizAnswer();
+/// Whether the accumulated awards are open.
+bool isAccumulateAwardOpen();
 
 /// The daily quiz: the question with its four choices in a shuffled order, its countdown, the score and the changes
 /// left, and at the end the result panel with the score band's awards. What it shows is DailyAnswerMgr's; the
@@ -48,6 +56,7 @@ class DailyAnswer : public UILayer {
   std::vector<std::string> mChoices;
   int mSelectedAnswer = 0;
   bool mChangePending = false;  ///< a change was asked and its answer has not come
+  events::Listening mHeard;
 };
 
 /// The three awards for taking the quiz on several days: their progress, what each gives, and the claim buttons.
@@ -66,4 +75,5 @@ class AccumulateAward : public UILayer {
   void createControlButton();
   void claim(int award);
   void onMenuItemCloseClicked();
+  events::Listening mHeard;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "common/Saturating.h"
 #include "common/StringTokenizer.h"
@@ -12,8 +13,9 @@
 #include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
-#include "engine/text/Label.h"
+#include "features/merchant/MySticMerchantEvents.h"
 #include "features/merchant/MySticMerchantUI.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Merchant.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -42,13 +44,10 @@ constexpr ErrorText kExchangeRefusals[] = {{1, 66109}, {2, 66110}, {3, 66111}, {
                                            {5, 66192}, {6, 66193}, {7, 66113}};
 constexpr ErrorText kPrintRefusals[] = {{17, 66109}, {539, 68393}, {540, 68391}, {541, 68392}};
 
-enum PrintTag { kPointsGroup = 6000, kPointsLabel = 6001, kDrawingSelection = 10000 };
-constexpr engine::Point kParked{3000, 3000};
 constexpr int kEveryJob = 6;
 constexpr int kBothSexes = 2;
 
 MySticMerchantMgr* merchant() { return MySticMerchantMgr::mCurrent; }
-MySticMerchantUI* screen() { return uiMgr().find<MySticMerchantUI>(); }
 
 int textOf(std::span<const ErrorText> table, int code) {
   const auto found = std::ranges::find(table, code, &ErrorText::code);
@@ -121,7 +120,7 @@ const GamePacketHandlers<hander_ack_mysterious_list, hander_ack_upMysterious_lis
 MySticMerchantMgr::MySticMerchantMgr() { getShopPorpsVec(); }
 
 void MySticMerchantMgr::reqMysteriousList(int type) {
-  if (MySticMerchantUI* open = screen()) open->setBtnEnable(0);
+  events::publish(MerchantListAsked{});
   switch (type) {
     case kNormal:
     case kGold: Tcp::send(req_mysterious_list()); break;
@@ -138,8 +137,7 @@ void MySticMerchantMgr::reqUpMysteriousList(int type) {
 }
 
 void MySticMerchantMgr::reqBuyMysteriousGoods(int goodsId, int itemId, int count) {
-  const MySticMerchantUI* open = screen();
-  if (open && open->getCurrentProductType() == kSpecial) {
+  if (shownMerchantList() == kSpecial) {
     req_buyMysterious_special_goods request;
     request.goodsId = goodsId;
     request.itemId = itemId;
@@ -154,8 +152,7 @@ void MySticMerchantMgr::reqBuyMysteriousGoods(int goodsId, int itemId, int count
 }
 
 void MySticMerchantMgr::reqExchangeProps(int goodsId, int itemId, int count) {
-  const MySticMerchantUI* open = screen();
-  if (!open || open->getCurrentProductType() != kExchange) return;
+  if (shownMerchantList() != kExchange) return;
   req_buyMysterious_exchange_goods request;
   request.goodsId = goodsId;
   request.itemId = itemId;
@@ -175,11 +172,7 @@ void MySticMerchantMgr::ackMysteriousList(int result, int nextUpdateTime, int up
   mNextUpdateTime = nextUpdateTime;
   mUpdateGoldNum = updateGold;
   mUpdateNum = updateCount;
-  MySticMerchantUI* open = screen();
-  if (open) {
-    open->setMenuEnable(true, true, true);
-    open->setBtnEnable(open->getCurrentProductType());
-  }
+  events::publish(MerchantListAnswered{});
   if (result == 1) return failTip(kTextListBusy);
   if (result == 2) return failTip(kTextListClosed);
   if (result != 0) return;
@@ -203,26 +196,22 @@ void MySticMerchantMgr::ackMysteriousList(int result, int nextUpdateTime, int up
     if (left != right) return left > right;
     return a.goodsId > b.goodsId;
   });
-  if (open && open->getCurrentProductType() == kNormal) {
-    open->initControl();
-  } else if (open) {
-    open->keepCountingDown();
-  }
+  events::publish(MerchantOrdinaryGoodsCame{});
 }
 
 void MySticMerchantMgr::ackUpMysteriousList(int result, int updateCount, int updateGold) {
-  MySticMerchantUI* open = screen();
-  if (open) open->setMenuEnable(true, true, true);
+  const std::optional<int> shown = shownMerchantList();
+  events::publish(MerchantMenusEnabled{});
   switch (result) {
     case 0:
       mUpdateGoldNum = updateGold;
       mUpdateNum = updateCount;
-      if (open) open->upMysteriousList();
+      events::publish(MerchantListRefreshed{});
       break;
     case 1: failTip(kTextNoRefreshLeft); break;
     case 2:
-      if (open && open->getCurrentProductType() == kNormal) failTip(kTextNoDiamondsToRefresh);
-      if (open && open->getCurrentProductType() == kGold) failTip(kTextNoGoldToRefresh);
+      if (shown == kNormal) failTip(kTextNoDiamondsToRefresh);
+      if (shown == kGold) failTip(kTextNoGoldToRefresh);
       break;
     case 3: failTip(kTextNoVip); break;
     case 4: failTip(kTextRefreshNotNow); break;
@@ -255,8 +244,7 @@ void MySticMerchantMgr::ackBuyMysteriousSpeciallist(int, const std::vector<obj_m
     mSpecialGoods.push_back(std::move(entry));
   }
   std::ranges::stable_sort(mSpecialGoods, compareProps);
-  MySticMerchantUI* open = screen();
-  if (open && open->getCurrentProductType() == kSpecial) open->initScrollView();
+  events::publish(MerchantGoodsCame{kSpecial});
 }
 
 void MySticMerchantMgr::ackMysteriousExchangeGoodsList(const std::vector<obj_mysterious_exchange_goods>& records) {
@@ -301,8 +289,7 @@ void MySticMerchantMgr::ackBuyMysteriousExchangelist(int, const std::vector<obj_
   std::ranges::stable_sort(later, comparePropsByLvl);
   mExchangeGoods = std::move(open);
   mExchangeGoods.insert(mExchangeGoods.end(), later.begin(), later.end());
-  MySticMerchantUI* shown = screen();
-  if (shown && shown->getCurrentProductType() == kExchange) shown->initScrollView();
+  events::publish(MerchantGoodsCame{kExchange});
 }
 
 bool MySticMerchantMgr::compareProps(const MysteriousInfo& a, const MysteriousInfo& b) {
@@ -316,28 +303,27 @@ bool MySticMerchantMgr::comparePropsByLvl(const MysteriousInfo& a, const Mysteri
 }
 
 void MySticMerchantMgr::ackBuyMysteriousGoods(int result, int goodsId, int count) {
-  MySticMerchantUI* open = screen();
-  if (open) open->setMenuEnable(true, true, true);
+  const std::optional<int> shown = shownMerchantList();
+  events::publish(MerchantMenusEnabled{});
   if (result != 0) {
     if (const int text = textOf(kBuyRefusals, result)) failTip(text);
     return;
   }
   successTip(kTextBought);
-  if (!open) return;
-  deleteItemByIndex(goodsId, open->getCurrentProductType(), count);
-  open->buyGoodsSuccess();
+  if (!shown) return;
+  deleteItemByIndex(goodsId, *shown, count);
+  events::publish(MerchantGoodsBought{});
 }
 
 void MySticMerchantMgr::ackExchangeProps(int result, int goodsId, int count) {
-  MySticMerchantUI* open = screen();
-  if (!open) return;
-  open->setMenuEnable(true, true, true);
+  if (!shownMerchantList()) return;
+  events::publish(MerchantMenusEnabled{});
   if (result != 0) {
     if (const int text = textOf(kExchangeRefusals, result)) failTip(text);
     return;
   }
   deleteItemByIndex(goodsId, kExchange, count);
-  open->buyGoodsSuccess();
+  events::publish(MerchantGoodsBought{});
   successTip(kTextExchanged);
 }
 
@@ -355,31 +341,17 @@ void MySticMerchantMgr::deleteItemByIndex(int goodsId, int type, int count) {
 }
 
 void MySticMerchantMgr::ackMysteriousDrawingDada(const ack_buyMysterious_printbuy_data& message) {
-  MySticMerchantUI* open = screen();
-  if (!open) return;
-  open->mPrintPoints = message.printPoints;
-  open->mMinPrintQuality = message.goldPrintQuality;
-  open->mPrintShopOpenLevel = message.openLevel;
-  open->showMyPrintAccpoints();
+  events::publish(MerchantPrintShopCame{message.printPoints, message.goldPrintQuality, message.openLevel});
 }
 
 void MySticMerchantMgr::ackMysteriousPrintExchangeData(const ack_buyMysterious_printbuy_buyprint& message) {
-  MySticMerchantUI* open = screen();
-  if (open) open->printAnswered();
+  const bool shown = shownMerchantList().has_value();
+  events::publish(MerchantPrintAnswered{message.errorCode == 0, message.printPoints});
   if (message.errorCode == 0) {
-    if (open) {
-      open->mPrintPoints = message.printPoints;
-      if (auto* points = open->find<engine::Label>(kPointsGroup, kPointsLabel)) {
-        points->setString(Utils::makeStr("%d", message.printPoints));
-      }
-      successTip(kTextPrintBought);
-    }
+    if (shown) successTip(kTextPrintBought);
   } else {
     const int text = textOf(kPrintRefusals, message.errorCode);
     failTip(text != 0 ? text : kTextPrintFailed);
-  }
-  if (open) {
-    if (engine::Node* selection = open->getChildByTag(kDrawingSelection)) selection->setPosition(kParked);
   }
   uiMgr().close<ShoppingCommonDialogUI>();
 }
@@ -430,7 +402,7 @@ int MySticMerchantMgr::getMySticMerchantPropsDataIndex(int goodsId, int type) co
 }
 
 void MySticMerchantMgr::clearData(int type) {
-  if (!screen()) return;
+  if (!shownMerchantList()) return;
   if (std::vector<MysteriousInfo>* list = listOf(type)) return list->clear();
   for (std::vector<MysteriousInfo>* list :
        {&mNormalGoods, &mGoldGoods, &mSpecialGoods, &mExchangeGoods, &mAllSpecialGoods, &mAllExchangeGoods}) {
@@ -455,6 +427,4 @@ ShopPropsInfo MySticMerchantMgr::getShopPropsByIndex(int index) const {
   return info;
 }
 
-void MySticMerchantMgr::showMessage(const std::string& text) const {
-  if (MySticMerchantUI* open = screen()) open->showPromptMsg(text);
-}
+void MySticMerchantMgr::showMessage(const std::string& text) const { events::publish(MerchantMessage{text}); }

@@ -24,6 +24,7 @@
 #include "features/bag/Bag.h"
 #include "features/merchant/Merchant.h"
 #include "features/merchant/MySticMerchantContainer.h"
+#include "features/merchant/MySticMerchantEvents.h"
 #include "features/merchant/MySticMerchantMgr.h"
 #include "graph/Kit.h"
 #include "protocol/messages/Merchant.h"
@@ -106,6 +107,12 @@ ZORQ_SCREEN(MySticMerchantUI, .layout = "MysticShop.layout", .depth = kDepth, .m
 
 void showMySticMerchantUI() { uiMgr().show<MySticMerchantUI>(); }
 
+std::optional<int> shownMerchantList() {
+  const MySticMerchantUI* screen = uiMgr().find<MySticMerchantUI>();
+  if (!screen) return std::nullopt;
+  return screen->getCurrentProductType();
+}
+
 MySticMerchantUI::MySticMerchantUI() {
   on("onMenuItemCloseClicked", &MySticMerchantUI::onMenuItemCloseClicked);
   on("onMenuItemDiamondRefresh", &MySticMerchantUI::onMenuItemOK);
@@ -145,6 +152,41 @@ MySticMerchantUI::MySticMerchantUI() {
   bind("mNodeDrawingPoints", mNodeDrawingPoints);
   closesPopUps({"onMenuItemProCloseClicked"});
   takeAllTouches(1);
+  mHeard.on<MerchantListAsked>([this](const MerchantListAsked&) { setBtnEnable(0); });
+  mHeard.on<MerchantMenusEnabled>([this](const MerchantMenusEnabled&) { setMenuEnable(true, true, true); });
+  mHeard.on<MerchantListAnswered>([this](const MerchantListAnswered&) {
+    setMenuEnable(true, true, true);
+    setBtnEnable(getCurrentProductType());
+  });
+  mHeard.on<MerchantOrdinaryGoodsCame>([this](const MerchantOrdinaryGoodsCame&) {
+    if (getCurrentProductType() == MySticMerchantMgr::kNormal) {
+      initControl();
+    } else {
+      keepCountingDown();
+    }
+  });
+  mHeard.on<MerchantListRefreshed>([this](const MerchantListRefreshed&) { upMysteriousList(); });
+  mHeard.on<MerchantGoodsCame>([this](const MerchantGoodsCame& goods) {
+    if (getCurrentProductType() == goods.list) initScrollView();
+  });
+  mHeard.on<MerchantGoodsBought>([this](const MerchantGoodsBought&) { buyGoodsSuccess(); });
+  mHeard.on<MerchantPrintShopCame>([this](const MerchantPrintShopCame& shop) {
+    mPrintPoints = shop.points;
+    mMinPrintQuality = shop.minQuality;
+    mPrintShopOpenLevel = shop.openLevel;
+    showMyPrintAccpoints();
+  });
+  mHeard.on<MerchantPrintAnswered>([this](const MerchantPrintAnswered& answer) {
+    printAnswered();
+    if (answer.bought) {
+      mPrintPoints = answer.points;
+      if (auto* points = find<engine::Label>(kPointsGroup, kPointsLabel)) {
+        points->setString(Utils::makeStr("%d", answer.points));
+      }
+    }
+    if (engine::Node* selection = getChildByTag(kDrawingSelection)) selection->setPosition(kParkingPlace);
+  });
+  mHeard.on<MerchantMessage>([this](const MerchantMessage& message) { showPromptMsg(message.text); });
 }
 
 MySticMerchantUI::~MySticMerchantUI() = default;

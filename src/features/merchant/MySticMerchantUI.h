@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 #include "uilogic/widgets/PagedScrollViews.h"
 
@@ -21,6 +23,9 @@ struct DrawingPropsInfo {
   int equipItemId = 0;
   int printItemId = 0;
 };
+
+/// The list that the open merchant shows, or nothing while it is closed.
+std::optional<int> shownMerchantList();
 
 /// The mystic merchant's shop: the ordinary goods with their refresh countdown and refresh buttons, the special offers,
 /// the exchanges for items of the bag, and the print exchange, one page at a time under tabs. The lists are
@@ -154,4 +159,5 @@ class MySticMerchantUI : public UILayer, public ScrollBaseDelegate {
   engine::MenuItem* menuPropsExchange = nullptr;
   engine::MenuItem* menuDrawingExchange = nullptr;
   engine::Node* mNodeDrawingPoints = nullptr;
+  events::Listening mHeard;
 };

@@ -8,6 +8,7 @@
 #include "engine/base/Diagnostics.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/mysticalcopy/MysticalCopy.h"
+#include "features/mysticalcopy/MysticalCopyEvents.h"
 #include "features/mysticalcopy/MysticalCopyTipsUI.h"
 #include "uilogic/UIMgr.h"
 
@@ -49,6 +50,8 @@ FailAwardUI::FailAwardUI() {
   on("onMenuItemGoCityClicked", &FailAwardUI::onMenuItemGoCityClicked);
   answerKeys("onMenuItemGoCityClicked", "");
   blockTouchesBehind();
+  mHeard.on<MysticalFailAwardGiven>(
+      [this](const MysticalFailAwardGiven& award) { setreward(award.rewards, award.kills); });
 }
 
 void FailAwardUI::onEnter() {

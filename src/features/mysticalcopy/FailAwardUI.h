@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/ItemGroup.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 /// The award of a mystical copy left without passing it but after killing timed monsters: a chest shakes, opens and
@@ -18,4 +19,6 @@ class FailAwardUI : public UILayer {
  private:
   void jitterCallBack();
   void onMenuItemGoCityClicked();
+
+  events::Listening mHeard;
 };

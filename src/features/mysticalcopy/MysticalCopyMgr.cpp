@@ -18,8 +18,8 @@
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "features/copy/Copy.h"
-#include "features/mysticalcopy/FailAwardUI.h"
 #include "features/mysticalcopy/MysticalCopy.h"
+#include "features/mysticalcopy/MysticalCopyEvents.h"
 #include "features/mysticalcopy/MysticalCopyTipsUI.h"
 #include "features/mysticalcopy/MysticalCopyUI.h"
 #include "features/sweep/Sweep.h"
@@ -59,7 +59,7 @@ void hander_ack_get_mystical_copylist(const ack_get_mystical_copylist& answer) {
   manager().setIncrProbTimes(answer.probabilityTimes);
   manager().ackGetCopyIndex(answer.errorCode, answer.normalCopies, answer.cycleCopies, answer.enterTimes,
                             answer.refreshSeconds);
-  if (MysticalCopyUI* screen = uiMgr().find<MysticalCopyUI>()) screen->showProbTimes();
+  events::publish(MysticalProbTimesChanged{});
 }
 
 void hander_ack_enter_mysticalcopy(const ack_enter_mysticalcopy& answer) {
@@ -166,19 +166,13 @@ void MysticalCopyMgr::ackGetCopyIndex(int result, const std::vector<obj_mystical
 }
 
 void MysticalCopyMgr::openScreenIfAsked() {
-  const bool fromScreen = uiMgr().isOpen("ActivityUI") || uiMgr().isOpen("HelperUI") ||
-                          uiMgr().isOpen("OrdinaryActivityUI") || uiMgr().isOpen("DailyScheduleUI");
+  const bool fromScreen = isAListOfActivitiesOpen();
   const bool fromQuest = mAskedByQuest;
   mAskedByQuest = false;
   if (fromScreen || fromQuest) showMysticalCopyUI();
 }
 
-void MysticalCopyMgr::refreshScreen() {
-  MysticalCopyUI* screen = uiMgr().find<MysticalCopyUI>();
-  if (!screen) return;
-  screen->destoryBossScorllView();
-  screen->refreshBossUI();
-}
+void MysticalCopyMgr::refreshScreen() { events::publish(MysticalCopyListChanged{}); }
 
 // Entering
 
@@ -186,7 +180,7 @@ void MysticalCopyMgr::ackEnterMysticalCopy(int result, const std::vector<obj_mys
                                            bool again) {
   mCopyId = copyId;
   if (result != 0) return World::showError(result);
-  uiMgr().close<MysticalCopyUI>();
+  closeMysticalCopyUI();
   MainRole* role = World::mMainRole;
   if (!role || (!again && role->getSceneType() != SceneType::Town)) return;
   closeBattleResults();
@@ -283,7 +277,7 @@ void MysticalCopyMgr::stopReciprocal() {
     mKilledMonsterList.push_back(monster->getTpltID());
   }
   forget(monster);
-  if (MysticalCopyTipsUI* tips = uiMgr().find<MysticalCopyTipsUI>()) tips->timerStop();
+  events::publish(MysticalCountdownStopped{});
   showKillNum();
 }
 
@@ -360,7 +354,7 @@ void MysticalCopyMgr::mysticalCopyGiveUp() {
   reqPassMysticalcopy(false);
   reqLeaveMysticalCopy();
   if (!mKilledMonsterList.empty()) return;
-  uiMgr().close<MysticalCopyTipsUI>();
+  MysticalCopyTipsUI::closeTips();
   coreSide().copyBackToTown();
 }
 
@@ -368,7 +362,7 @@ void MysticalCopyMgr::mysticalCopyGiveUp() {
 
 void MysticalCopyMgr::ackLeaveMysticalCopy(const ack_leave_mysticalcopy& answer) {
   if (answer.errorCode != 0) World::showError(answer.errorCode);
-  if (MysticalCopyTipsUI* tips = uiMgr().find<MysticalCopyTipsUI>()) tips->timerStop();
+  events::publish(MysticalCountdownStopped{});
   if (mPassed) {
     showWinUI(answer);
     events::publish(TestToolOneKeyPassSettled{});
@@ -403,7 +397,5 @@ void MysticalCopyMgr::showLoseAwareUI(const ack_leave_mysticalcopy& answer) {
   rewardsCmds2ItemArray(commands, items);
   showFailAward();
   World::mMainRole->ResetBeHitStatistic();
-  if (FailAwardUI* panel = uiMgr().find<FailAwardUI>()) {
-    panel->setreward(items, static_cast<int>(mKilledMonsterList.size()));
-  }
+  events::publish(MysticalFailAwardGiven{std::move(items), static_cast<int>(mKilledMonsterList.size())});
 }

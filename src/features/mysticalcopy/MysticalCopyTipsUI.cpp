@@ -3,6 +3,7 @@
 #include "common/Format.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Diagnostics.h"
+#include "features/mysticalcopy/MysticalCopyEvents.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "uilogic/UIMgr.h"
 
@@ -38,6 +39,12 @@ void MysticalCopyTipsUI::showMysticalCopyTimer(int seconds) {
 void MysticalCopyTipsUI::showKillMonsterNum(int monsters, int boss) {
   if (!uiMgr().find<MysticalCopyTipsUI>()) uiMgr().show<MysticalCopyTipsUI>();
   if (MysticalCopyTipsUI* tips = uiMgr().find<MysticalCopyTipsUI>()) tips->showKillMonster(monsters, boss);
+}
+
+void MysticalCopyTipsUI::closeTips() { uiMgr().close<MysticalCopyTipsUI>(); }
+
+MysticalCopyTipsUI::MysticalCopyTipsUI() {
+  mHeard.on<MysticalCountdownStopped>([this](const MysticalCountdownStopped&) { timerStop(); });
 }
 
 void MysticalCopyTipsUI::showTimer(int seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 /// The tip panel over a mystical copy's battle: the countdown of the timed monster in the character's area, and how
@@ -11,6 +12,10 @@ class MysticalCopyTipsUI : public UILayer {
   /// Open the panel if it is not, and pass the values on.
   static void showMysticalCopyTimer(int seconds);
   static void showKillMonsterNum(int monsters, int boss);
+  /// Closes the panel, if it is open.
+  static void closeTips();
+
+  MysticalCopyTipsUI();
 
   /// Starts the countdown, or starts it again without the pop of a new one.
   void showTimer(int seconds);
@@ -26,4 +31,5 @@ class MysticalCopyTipsUI : public UILayer {
   void callTipEnd();
 
   int mTimer = 0;
+  events::Listening mHeard;
 };

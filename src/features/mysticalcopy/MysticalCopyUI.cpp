@@ -17,6 +17,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/mysticalcopy/MysticalCopy.h"
+#include "features/mysticalcopy/MysticalCopyEvents.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "features/sweep/Sweep.h"
 #include "hooks/CopyEvents.h"
@@ -89,6 +90,13 @@ void showMysticalCopyUI() {
   uiMgr().show<MysticalCopyUI>();
 }
 
+void closeMysticalCopyUI() { uiMgr().close<MysticalCopyUI>(); }
+
+bool isAListOfActivitiesOpen() {
+  return uiMgr().isOpen("ActivityUI") || uiMgr().isOpen("HelperUI") || uiMgr().isOpen("OrdinaryActivityUI") ||
+         uiMgr().isOpen("DailyScheduleUI");
+}
+
 MysticalCopyUI::MysticalCopyUI() {
   on("onMenuItemCloseClicked", [this] { close(true); });
   on("onMenuItemNormalCopyClicked", [this] { showTab(kNormalTab); });
@@ -122,6 +130,11 @@ void MysticalCopyUI::onEnter() {
   refreshPageLabel();
   mHeard.on<EnergyBought>([this](const EnergyBought&) { Init(); });
   mHeard.on<EnergyChanged>([this](const EnergyChanged&) { Init(); });
+  mHeard.on<MysticalCopyListChanged>([this](const MysticalCopyListChanged&) {
+    destoryBossScorllView();
+    refreshBossUI();
+  });
+  mHeard.on<MysticalProbTimesChanged>([this](const MysticalProbTimesChanged&) { showProbTimes(); });
   const bool changing = listMode() == FunctionType::ChangeMysticalCopy;
   node(kRefresh).setVisible(changing);
   if (!changing) return;

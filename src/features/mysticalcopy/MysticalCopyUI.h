@@ -18,6 +18,12 @@ struct MysticalCopyListCfgDef;
 /// difficulty. A tap on a copy opens the entry dialog, with the copy's picture and drops, from which the player enters
 /// or sweeps it. The normal tab lists the week's copies; the cycle tab those that open and close on a timer. The
 /// answer to the copy list opens it and refreshes it. Main thread only.
+/// Closes the list screen, if it is open.
+void closeMysticalCopyUI();
+
+/// Whether a screen that lists activities is open, from which the list of copies was asked for.
+bool isAListOfActivitiesOpen();
+
 class MysticalCopyUI : public UILayer {
  public:
   enum Tab { kNormalTab = 0, kCycleTab = 1 };

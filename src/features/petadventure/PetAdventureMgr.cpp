@@ -19,8 +19,10 @@
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "features/copy/Copy.h"
+#include "features/petadventure/PetAdventureEvents.h"
 #include "features/petadventure/PetAdventureUI.h"
 #include "features/petelite/PetElite.h"
+#include "hooks/Events.h"
 #include "protocol/messages/PetCopy.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Purchase.h"
@@ -61,7 +63,7 @@ void hander_notify_petAdventurerRobotPet_prop_info(const notify_petAdventurerRob
 void hander_notify_syn_petadventuretimes(const notify_syn_petadventuretimes& notice) {
   if (!World::mMainRole) return;
   World::mMainRole->setPetAdventureTimes(notice.times);
-  if (PetAdventureUI* screen = uiMgr().find<PetAdventureUI>()) screen->setPetRemainingNum(notice.times);
+  events::publish(PetAdventuresLeft{notice.times});
 }
 
 void hander_notify_syn_petadventurerobotpetrenttimesremain(

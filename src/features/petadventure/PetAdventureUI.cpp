@@ -15,6 +15,7 @@
 #include "features/guide/Guide.h"
 #include "features/petadventure/PetAdventure.h"
 #include "features/petadventure/PetAdventureContainer.h"
+#include "features/petadventure/PetAdventureEvents.h"
 #include "features/petadventure/PetAdventureMgr.h"
 #include "features/petadventure/PetAdventureTableView.h"
 #include "hooks/CopyEvents.h"
@@ -115,6 +116,7 @@ void PetAdventureUI::onEnter() {
   showItemButtonData();
   if (PetAdventureMgr* manager = adventure()) manager->mIsRobotPet = false;
   mHeard.on<EnergyChanged>([this](const EnergyChanged&) { setPetEnergyValueShow(); });
+  mHeard.on<PetAdventuresLeft>([this](const PetAdventuresLeft& left) { setPetRemainingNum(left.times); });
 }
 
 void PetAdventureUI::onExit() {

@@ -16,7 +16,9 @@
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "features/petarena/PetArena.h"
+#include "features/petarena/PetArenaEvents.h"
 #include "features/petarena/PetArenaUI.h"
+#include "hooks/Events.h"
 #include "protocol/messages/PetArena.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -101,13 +103,13 @@ void PetArenaMgr::ackGetPetArenaData(const ack_get_petpvp_data& answer) {
   mPvpLvl = answer.pvpLevel;
   showPetArenaUI();
   if (answer.weekAward1 == 0) return;
-  if (PetArenaUI* screen = uiMgr().find<PetArenaUI>()) screen->setWeekAward(answer.weekAward1, answer.weekAward2);
+  events::publish(PetArenaWeekAwards{answer.weekAward1, answer.weekAward2});
 }
 
 void PetArenaMgr::ackEditPetFormation(int result, const std::vector<int>& petIds) {
   if (result != 0) return World::showError(result);
   mFormation = petIds;
-  if (PetArenaUI* screen = uiMgr().find<PetArenaUI>()) screen->initMyPetList();
+  events::publish(PetArenaFormationSaved{});
   successTip(kTextFormationSaved);
 }
 
@@ -125,23 +127,22 @@ void PetArenaMgr::ackSearchPetArenaEnemy(const ack_search_petpvp_enemy& answer) 
   mEnemyArenaLvl = answer.enemyArenaLevel;
   mEnemyRank = answer.enemyRank;
   // The lock stays held while the opponent is shown: its countdown begins the fight, whose answer lets go of it.
-  if (PetArenaUI* screen = uiMgr().find<PetArenaUI>()) return screen->showChooseArenaPet();
+  if (isPetArenaUIOpen()) return events::publish(PetArenaEnemyFound{});
   Utils::unLockTcpMsg(RequestLock::SearchPetPvpEnemy);
 }
 
 void PetArenaMgr::ackBeginPetArena(int result) {
   PetArenaMgr* arena = PetArenaMgr::mCurrent;
   if (!arena) return;
-  PetArenaUI* screen = uiMgr().find<PetArenaUI>();
   if (result != 0) {
     World::showError(result);
     // The countdown is over and the opponent's panel has no control of its own: without it the player gets back to
     // the arena and may search again.
-    if (screen) screen->deleteArenaPets();
+    events::publish(PetArenaFightRefused{});
     return;
   }
   arena->enterPetArena();
-  if (screen) screen->deletePetArenaUI();
+  events::publish(PetArenaFightBegun{});
 }
 
 void PetArenaMgr::ackPetArenaResult(const ack_commit_petpvp_battle_report& answer) const {
@@ -154,7 +155,7 @@ void PetArenaMgr::ackBuyItem(int result, int spent) {
   if (result != 0) return World::showError(result);
   mPoint = static_cast<int>(std::clamp<int64_t>(int64_t{mPoint} - spent, INT32_MIN, INT32_MAX));
   successTip(kTextBought);
-  if (PetArenaUI* screen = uiMgr().find<PetArenaUI>()) screen->setMyIntegral();
+  events::publish(PetArenaPointsChanged{});
 }
 
 // The fight

@@ -19,6 +19,7 @@
 #include "features/guide/Guide.h"
 #include "features/pet/Pet.h"
 #include "features/petarena/PetArena.h"
+#include "features/petarena/PetArenaEvents.h"
 #include "features/petarena/PetArenaMgr.h"
 #include "features/petarena/PetArenaTableView.h"
 #include "features/petarena/PetArenaTags.h"
@@ -86,6 +87,8 @@ ZORQ_SCREEN(PetArenaUI, .layout = "PetArena.layout", .depth = 358, .mode = Scree
 
 void showPetArenaUI() { uiMgr().show<PetArenaUI>(); }
 
+bool isPetArenaUIOpen() { return uiMgr().find<PetArenaUI>() != nullptr; }
+
 PetArenaUI::PetArenaUI() : mPicker(PetArenaTableView::create()) {
   mPicker->setOwner(this);
   on("onMenuItemCloseClicked", &PetArenaUI::onMenuItemCloseClicked);
@@ -114,6 +117,13 @@ PetArenaUI::PetArenaUI() : mPicker(PetArenaTableView::create()) {
     refreshData();
   });
   takeAllTouches(1);
+  mHeard.on<PetArenaWeekAwards>(
+      [this](const PetArenaWeekAwards& awards) { setWeekAward(awards.first, awards.second); });
+  mHeard.on<PetArenaFormationSaved>([this](const PetArenaFormationSaved&) { initMyPetList(); });
+  mHeard.on<PetArenaEnemyFound>([this](const PetArenaEnemyFound&) { showChooseArenaPet(); });
+  mHeard.on<PetArenaFightRefused>([this](const PetArenaFightRefused&) { deleteArenaPets(); });
+  mHeard.on<PetArenaFightBegun>([this](const PetArenaFightBegun&) { deletePetArenaUI(); });
+  mHeard.on<PetArenaPointsChanged>([this](const PetArenaPointsChanged&) { setMyIntegral(); });
 }
 
 PetArenaUI::~PetArenaUI() = default;

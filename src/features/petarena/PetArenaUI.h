@@ -5,6 +5,7 @@
 
 #include "config/pet/PetPvpCfg.h"
 #include "engine/base/Ref.h"
+#include "hooks/Events.h"
 #include "uilogic/DialogCallback.h"
 #include "uilogic/UILayer.h"
 
@@ -20,6 +21,9 @@ struct PetChooseData {
   engine::Weak<PetMonster> pet;
   int chosen = 0;
 };
+
+/// Whether the arena's screen is open.
+bool isPetArenaUIOpen();
 
 /// The pet arena: the player's standing, the formation of up to five pets, the search for an opponent with its
 /// one-second shuffle and three-second countdown after which the fight begins by itself, the history, the rules, the
@@ -127,4 +131,5 @@ class PetArenaUI : public UILayer {
   int mBuyingItem = 0;
   int mCountdown = kCountdownStart;
   std::vector<std::string> mHeadIcons;  ///< the pictures of the shuffle, each known to load
+  events::Listening mHeard;
 };

@@ -4,16 +4,14 @@
 
 #include "common/StringTokenizer.h"
 #include "core/GamePacketHandlers.h"
-#include "features/petmatch/PetMatchUI.h"
+#include "features/petmatch/PetMatchEvents.h"
+#include "hooks/Events.h"
 #include "protocol/messages/PetArena.h"
 #include "tcp/Tcp.h"
-#include "uilogic/UIMgr.h"
 
 namespace {
 
 enum Status { kRunning = 0, kNotStarted = 1, kNoMatch = 2 };
-
-PetMatchUI* screen() { return uiMgr().find<PetMatchUI>(); }
 
 }  // namespace
 
@@ -43,25 +41,19 @@ void PetMatchMgr::ackPetDatas(int status, const std::vector<obj_casino_pet>& pet
                          .mName = pet.name,
                          .mExtra = pet.unused5});
       }
-      if (PetMatchUI* open = screen()) open->initPetMatchData(rounds, times, myPet, myAmount, flag != 0);
+      events::publish(PetMatchRuns{&rounds, &times, myPet, myAmount, flag != 0});
       break;
-    case kNotStarted:
-      if (PetMatchUI* open = screen()) open->activityNoStart();
-      break;
-    case kNoMatch:
-      if (PetMatchUI* open = screen()) open->noActivity();
-      break;
+    case kNotStarted: events::publish(PetMatchNotStarted{}); break;
+    case kNoMatch: events::publish(PetMatchNone{}); break;
     default: break;
   }
 }
 
 void PetMatchMgr::ackPetMatchCasinoWager(int result, int petId, int amount) {
-  if (PetMatchUI* open = screen()) open->petCasinoWager(result, petId, amount);
+  events::publish(PetMatchWagered{result, petId, amount});
 }
 
-void PetMatchMgr::ackPetMatchCasinoThief(int result) {
-  if (PetMatchUI* open = screen()) open->petCasinoThief(result);
-}
+void PetMatchMgr::ackPetMatchCasinoThief(int result) { events::publish(PetMatchThieved{result}); }
 
 void PetMatchMgr::ackCurrentHistory(const std::string& text) {
   if (text.empty()) return;

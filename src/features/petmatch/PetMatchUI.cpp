@@ -24,6 +24,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/activity/Activity.h"
 #include "features/petmatch/PetMatch.h"
+#include "features/petmatch/PetMatchEvents.h"
 #include "features/petmatch/PetMatchMgr.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Screen.h"
@@ -199,6 +200,14 @@ PetMatchUI::PetMatchUI() {
   bind("lblUnLockTwo", lblUnLockTwo);
   bind("lblPetMatchInfo", lblPetMatchInfo);
   takeAllTouches(1);
+  mHeard.on<PetMatchRuns>([this](const PetMatchRuns& match) {
+    initPetMatchData(*match.tiers, *match.times, match.wageredPet, match.wageredAmount, match.thiefOffered);
+  });
+  mHeard.on<PetMatchNotStarted>([this](const PetMatchNotStarted&) { activityNoStart(); });
+  mHeard.on<PetMatchNone>([this](const PetMatchNone&) { noActivity(); });
+  mHeard.on<PetMatchWagered>(
+      [this](const PetMatchWagered& wager) { petCasinoWager(wager.result, wager.petId, wager.amount); });
+  mHeard.on<PetMatchThieved>([this](const PetMatchThieved& theft) { petCasinoThief(theft.result); });
 }
 
 void PetMatchUI::onEnter() {

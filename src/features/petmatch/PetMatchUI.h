@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 namespace engine {
@@ -106,4 +107,5 @@ class PetMatchUI : public UILayer {
   int mCaptionPhase = 1;
   int mSelectedPet = -1;
   int mWagerCurrency = 0;  ///< of the wager last asked for, which its answer does not repeat
+  events::Listening mHeard;
 };

@@ -12,14 +12,12 @@
 #include "features/UiMessage.h"
 #include "features/quest/Quest.h"
 #include "features/retinue/RetinueEvents.h"
-#include "features/retinue/RetinueUI.h"
 #include "hooks/Events.h"
 #include "hooks/RedDots.h"
 #include "protocol/messages/Retinue.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
-#include "uilogic/UIMgr.h"
 
 namespace {
 
@@ -35,8 +33,6 @@ enum TextId {
   kTextStarUpFailed = 68912,
   kTextComposeFailed = 68913,
 };
-
-RetinueUI* screen() { return uiMgr().find<RetinueUI>(); }
 
 int roleLevel() { return World::mMainRole ? World::mMainRole->getLvl() : 0; }
 
@@ -69,10 +65,7 @@ void RetinueMgr::reqRetinueSummon(int summonId, bool paid) {
     if (!World::mMainRole || World::mMainRole->getRmb() < mPaidSummonCost) return failTip(kTextNoPaidCurrency);
     if (mPaidSummonsLeft == 0) return failTip(kTextNoPaidSummons);
   }
-  if (RetinueUI* open = screen()) {
-    open->startOrstopAnimationByIndex(open->currentCollectPage(), false);
-    open->setBasicAndHightMenuEnable(false);
-  }
+  events::publish(RetinueSummonAsked{});
   req_retinue_summon request;
   request.summonId = summonId;
   request.paid = paid ? 1 : 0;
@@ -140,24 +133,15 @@ void RetinueMgr::ackRetinueBiologyList(const ack_get_retinues_info& answer) {
 }
 
 void RetinueMgr::ackRetinueSummon(const ack_retinue_summon& answer) {
-  RetinueUI* open = screen();
   if (answer.errorCode != 0) {
-    if (open) {
-      open->startOrstopAnimationByIndex(open->currentCollectPage(), true);
-      open->setBasicAndHightMenuEnable(true);
-      open->setCollectMenuIsEnable();
-    }
+    events::publish(RetinueSummonRefused{});
     return failTip(kTextSummonFailed);
   }
-  if (open) {
-    open->startOrstopAnimationByIndex(open->currentCollectPage(), true);
-    open->setSummonResult(answer.awardText);
-    open->delayShowSuccessDropScrollView();
-  }
+  events::publish(RetinueSummoned{answer.awardText});
   RoleQuestMgr* quests = World::mMainRole ? World::mMainRole->mRoleQuestMgr : nullptr;
   if (quests && quests->checkFinishCollectRetinueQuest(-1)) {
     quests->finishCollectRetinueQuest(-1);
-    if (open) open->removeCollectRetinueQuestTips();
+    events::publish(RetinueCollectQuestFinished{});
   }
 }
 
@@ -174,10 +158,7 @@ void RetinueMgr::ackUseRetinue(const ack_use_retinue& answer) {
   if (!retinue) return;
   retinue->setIsFighting(answer.fighting);
   setRetinueBiologyIsFighting(answer.retinueId, answer.fighting != 0);
-  if (RetinueUI* open = screen()) {
-    open->resetFightLabelStr();
-    open->setFightLabelStrIsFight(answer.retinueId, open->getTouchStep(), open->getTouchPos());
-  }
+  events::publish(RetinueFightingChanged{answer.retinueId});
 }
 
 void RetinueMgr::ackRetinueLevelup(int result) {
@@ -240,13 +221,12 @@ void RetinueMgr::notifyFreshRetinueBiologyInfor(const notify_retinue_info& notic
   if (!retinue) return;
   const int oldLevel = retinue->getLvl();
   retinue->refresh(notice.retinue);
-  RetinueUI* open = screen();
-  if (open && isCurrentRetinueMaxLvl(getCurrentRetinueMaxOpenStep())) open->rebuildTrainList();
+  if (isCurrentRetinueMaxLvl(getCurrentRetinueMaxOpenStep())) events::publish(RetinueTrainListStale{});
   if (oldLevel != retinue->getLvl() && retinue->setRetinueBiologyNewLvl(oldLevel, retinue->getLvl())) {
     if (retinue->getIsFighting() == 1) setRetinueBiologyIsFighting(retinue->getRetinueBiologyID(), true);
-    if (open) open->refreshRetinueModel(retinue->getRetinueBiologyID());
+    events::publish(RetinueModelChanged{retinue->getRetinueBiologyID()});
   }
-  if (open) open->reFreshTrainInfos(retinue->getRetinueBiologyID());
+  events::publish(RetinueTrainChanged{retinue->getRetinueBiologyID()});
 }
 
 void RetinueMgr::notifySummonInfo(const notify_retinue_summon_info& notice) {
@@ -256,11 +236,7 @@ void RetinueMgr::notifySummonInfo(const notify_retinue_summon_info& notice) {
   mPaidSummonsLeft = notice.paidSummonsLeft;
   mPaidSummonCost = notice.paidSummonCost;
   mRemoveCost = notice.removalCost;
-  if (RetinueUI* open = screen()) {
-    open->scheduleUpdateTimeInfo();
-    open->showCoolCost();
-    open->showRmbCost();
-  }
+  events::publish(RetinueSummonCostsChanged{});
 }
 
 void RetinueMgr::tickCoolDown() {
@@ -498,7 +474,7 @@ const RetinueSummonDef* RetinueMgr::getRecentlySummonDefByLvl(int level, int* in
 // Marks
 
 void RetinueMgr::refreshMarks() const {
-  if (RetinueUI* open = screen()) open->isShowRedNodeSpr();
+  events::publish(RetinueMarksChanged{});
   RedDots::refresh("retinue");
   RedDots::refresh("expand");
 }

@@ -114,6 +114,8 @@ class RetinueMgr {
   void checkHasCanFeed();
   /// Before `b`: a ready entry, then the lower step, then the stronger model.
   static bool cmpRetinueBiologyList(const RetinueTrainInfo& a, const RetinueTrainInfo& b);
+  /// The family of a skill: its id without its level.
+  static int skillFamily(int skillId);
 
   // Materials
 

@@ -6,22 +6,22 @@
 #include "common/Saturating.h"
 #include "config/role/RetinueCfg.h"
 #include "config/world/SkillCfg.h"
+#include "features/retinue/RetinueEvents.h"
 #include "features/retinue/RetinueMgr.h"
-#include "features/retinue/RetinueUI.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Retinue.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
-#include "uilogic/UIMgr.h"
 
 namespace {
 
 enum TextId { kTextFirstStudyFailed = 40512, kTextStudyFailed = 40513 };
 
-int familyOf(int skillId) { return skillId / SKILLID_MOD_FACTOR * SKILLID_MOD_FACTOR; }
-
 int idOf(const obj_retinue_skillInfo& record) { return saturatedSum(record.baseSkillId, record.level); }
 
 }  // namespace
+
+int RetinueMgr::skillFamily(int skillId) { return skillId / SKILLID_MOD_FACTOR * SKILLID_MOD_FACTOR; }
 
 void RetinueMgr::reqOwnSkills() {
   req_get_retinue_skills request;
@@ -35,7 +35,7 @@ void RetinueMgr::reqEquipedSkills() {
 
 void RetinueMgr::reqLearnSkill(int skillId, int level) {
   req_study_retinue_skill request;
-  request.baseSkillId = familyOf(skillId);
+  request.baseSkillId = skillFamily(skillId);
   request.level = level;
   Tcp::send(request);
 }
@@ -62,27 +62,20 @@ void RetinueMgr::ackLearnSkill(const ack_study_retinue_skill& answer) {
     // The second text is also the pets' format with a bonus; a retinue has none to give it, so it stands as written.
     return failTip(answer.level == 1 ? localText(kTextFirstStudyFailed) : localText(kTextStudyFailed));
   }
-  const int family = familyOf(answer.baseSkillId);
+  const int family = skillFamily(answer.baseSkillId);
   const int learned = saturatedSum(family, answer.level);
   bool found = false;
   for (int& skill : mLearned) {
-    if (familyOf(skill) == family) {
+    if (skillFamily(skill) == family) {
       skill = learned;
       found = true;
     }
   }
   if (!found) mLearned.push_back(learned);
   for (RetinueEquipSkill& slot : mEquipped) {
-    if (slot.SkillId != 0 && familyOf(slot.SkillId) == family) slot.SkillId = learned;
+    if (slot.SkillId != 0 && skillFamily(slot.SkillId) == family) slot.SkillId = learned;
   }
-  RetinueUI* open = uiMgr().find<RetinueUI>();
-  if (!open) return;
-  open->freshSkillList();
-  const std::vector<int> shown = open->shownSkills();
-  for (std::size_t i = 0; i < shown.size(); ++i) {
-    open->setSkillIconStata(static_cast<int>(i) + 1);
-    if (familyOf(shown[i]) == family) open->showSkillDescAndImageStataByServer(static_cast<int>(i));
-  }
+  events::publish(RetinueSkillLearned{family});
 }
 
 void RetinueMgr::ackEquipSkill(const ack_equip_retinue_skill& answer) {
@@ -91,15 +84,11 @@ void RetinueMgr::ackEquipSkill(const ack_equip_retinue_skill& answer) {
   if (answer.errorCode != 0) return failTip(kTextEquipFailed);
   if (answer.slot < 0 || answer.slot >= kEquipSlots) return;
   mEquipped[static_cast<std::size_t>(answer.slot)].SkillId = answer.skillId;
-  if (RetinueUI* open = uiMgr().find<RetinueUI>()) {
-    open->setEquipSkillsShow();
-    open->showSkillDescAndImageStataByServer(answer.slot);
-    open->setSelectEffectPos(-1);
-  }
+  events::publish(RetinueSkillEquipped{answer.slot});
 }
 
 bool RetinueMgr::skillIsExit(int familyId) const {
-  return std::ranges::any_of(mLearned, [&](int skill) { return familyOf(skill) == familyOf(familyId); });
+  return std::ranges::any_of(mLearned, [&](int skill) { return skillFamily(skill) == skillFamily(familyId); });
 }
 
 std::vector<int> RetinueMgr::getSkillUIShowList() const {
@@ -112,7 +101,7 @@ std::vector<int> RetinueMgr::getSkillUIShowList() const {
     if (!row) continue;
     int id = family;
     for (const int skill : mLearned) {
-      const RetinueSkillDef* learned = RetinueCfg::getRetinueSkillCfg(familyOf(skill));
+      const RetinueSkillDef* learned = RetinueCfg::getRetinueSkillCfg(skillFamily(skill));
       if (learned && learned->position == row->position) id = skill;
     }
     shown.push_back(id);

@@ -8,12 +8,12 @@
 #include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "features/retinue/RetinueEvents.h"
 #include "features/retinue/RetinueMgr.h"
-#include "features/retinue/RetinueUI.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Retinue.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
-#include "uilogic/UIMgr.h"
 
 namespace {
 
@@ -72,15 +72,7 @@ void RetinueMgr::ackDoSpiritSpeak(const ack_do_spiritspeak& answer) {
   } else {
     mSpiritSpeak.push_back(entry);
   }
-  if (RetinueUI* open = uiMgr().find<RetinueUI>()) {
-    if (!open->isChoosingPet()) {
-      for (std::size_t i = 0; i < entry.slots.size(); ++i) {
-        open->updateContentNode(entry.slots[i], entry.step, static_cast<int>(i));
-      }
-    }
-    open->showChoosePetInfo(open->currentPsychicStep());
-    open->showSpiritSpeakProp(open->currentPsychicStep());
-  }
+  events::publish(RetinueSpiritSpoken{&entry});
   checkHasNewPsychic();
 }
 

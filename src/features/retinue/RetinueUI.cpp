@@ -70,6 +70,61 @@ RetinueUI::RetinueUI() {
 void RetinueUI::onEnter() {
   UILayer::onEnter();
   mHeard.on<RetinueComposed>([this](const RetinueComposed& made) { refreshRetinueTrainInfoList(made.entry); });
+  mHeard.on<RetinueSummonAsked>([this](const RetinueSummonAsked&) {
+    startOrstopAnimationByIndex(currentCollectPage(), false);
+    setBasicAndHightMenuEnable(false);
+  });
+  mHeard.on<RetinueSummonRefused>([this](const RetinueSummonRefused&) {
+    startOrstopAnimationByIndex(currentCollectPage(), true);
+    setBasicAndHightMenuEnable(true);
+    setCollectMenuIsEnable();
+  });
+  mHeard.on<RetinueSummoned>([this](const RetinueSummoned& summon) {
+    startOrstopAnimationByIndex(currentCollectPage(), true);
+    setSummonResult(summon.awardText);
+    delayShowSuccessDropScrollView();
+  });
+  mHeard.on<RetinueCollectQuestFinished>(
+      [this](const RetinueCollectQuestFinished&) { removeCollectRetinueQuestTips(); });
+  mHeard.on<RetinueFightingChanged>([this](const RetinueFightingChanged& changed) {
+    resetFightLabelStr();
+    setFightLabelStrIsFight(changed.retinueId, getTouchStep(), getTouchPos());
+  });
+  mHeard.on<RetinueTrainListStale>([this](const RetinueTrainListStale&) { rebuildTrainList(); });
+  mHeard.on<RetinueModelChanged>(
+      [this](const RetinueModelChanged& changed) { refreshRetinueModel(changed.retinueId); });
+  mHeard.on<RetinueTrainChanged>([this](const RetinueTrainChanged& changed) { reFreshTrainInfos(changed.retinueId); });
+  mHeard.on<RetinueSummonCostsChanged>([this](const RetinueSummonCostsChanged&) {
+    scheduleUpdateTimeInfo();
+    showCoolCost();
+    showRmbCost();
+  });
+  mHeard.on<RetinueMarksChanged>([this](const RetinueMarksChanged&) { isShowRedNodeSpr(); });
+  mHeard.on<RetinueSkillLearned>([this](const RetinueSkillLearned& learned) {
+    freshSkillList();
+    const std::vector<int> shown = shownSkills();
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      setSkillIconStata(static_cast<int>(i) + 1);
+      if (RetinueMgr::skillFamily(shown[i]) == learned.family) {
+        showSkillDescAndImageStataByServer(static_cast<int>(i));
+      }
+    }
+  });
+  mHeard.on<RetinueSkillEquipped>([this](const RetinueSkillEquipped& equipped) {
+    setEquipSkillsShow();
+    showSkillDescAndImageStataByServer(equipped.slot);
+    setSelectEffectPos(-1);
+  });
+  mHeard.on<RetinueSpiritSpoken>([this](const RetinueSpiritSpoken& spoken) {
+    const RetinueMosterInfo& entry = *spoken.entry;
+    if (!isChoosingPet()) {
+      for (std::size_t i = 0; i < entry.slots.size(); ++i) {
+        updateContentNode(entry.slots[i], entry.step, static_cast<int>(i));
+      }
+    }
+    showChoosePetInfo(currentPsychicStep());
+    showSpiritSpeakProp(currentPsychicStep());
+  });
   uiMgr().moveTownHud(kParkingPlace);
   initUpgradeButton();
   initCollectRetinue();

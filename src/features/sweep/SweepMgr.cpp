@@ -14,7 +14,7 @@
 #include "core/role/MainRole.h"
 #include "features/printcopy/PrintCopy.h"
 #include "features/quest/Quest.h"
-#include "features/sweep/SweepUI.h"
+#include "features/sweep/SweepEvents.h"
 #include "hooks/Events.h"
 #include "protocol/messages/Copy.h"
 #include "tcp/RequestLock.h"
@@ -76,11 +76,6 @@ bool tipFor(int result, int count, SceneType type) {
   return false;
 }
 
-SweepUI* sweepScreenOf(int sceneId) {
-  SweepUI* screen = uiMgr().find<SweepUI>();
-  return screen && screen->copyId() == sceneId ? screen : nullptr;
-}
-
 void hander_ack_get_can_hangup_copys(const ack_get_can_hangup_copys& answer) {
   SweepMgr::mCurrent->ackHasFinishCopys(answer);
 }
@@ -117,15 +112,10 @@ void SweepMgr::ackHangUp(const ack_hang_up& answer) {
   switch (type) {
     case SceneType::NormalCopy:
     case SceneType::EliteCopy:
-    case SceneType::MysticalCopy:
-      if (SweepUI* screen = sweepScreenOf(answer.sceneId)) screen->ackMsg(answer.count, answer.awards);
-      break;
+    case SceneType::MysticalCopy: events::publish(CopySwept{answer.sceneId, answer.count, &answer.awards}); break;
     case SceneType::BlueprintCopy:
       MakeprintMgr::mCurrent->insterHasCompleteCopy(answer.sceneId);
-      if (SweepUI* screen = sweepScreenOf(answer.sceneId)) {
-        screen->ackMsg(answer.count, answer.awards);
-        screen->initSweepView();
-      }
+      events::publish(CopySwept{answer.sceneId, answer.count, &answer.awards, true});
       break;
     case SceneType::HireCopy:
       showSweepGetItemsTip(answer.count, answer.awards);

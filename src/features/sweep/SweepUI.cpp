@@ -14,6 +14,7 @@
 #include "features/printcopy/PrintCopy.h"
 #include "features/quest/Quest.h"
 #include "features/sweep/Sweep.h"
+#include "features/sweep/SweepEvents.h"
 #include "features/sweep/SweepMgr.h"
 #include "protocol/messages/Copy.h"
 #include "uilogic/Tips.h"
@@ -89,6 +90,11 @@ SweepUI::SweepUI() {
   on("onSweep3Clicked", &SweepUI::onMenuThirdClicked);
   blockTouchesBehind();
   mProgressNeeded = kQuestRunsNeeded;
+  mHeard.on<CopySwept>([this](const CopySwept& swept) {
+    if (swept.sceneId != mCopyId) return;
+    ackMsg(swept.count, *swept.awards);
+    if (swept.redraw) initSweepView();
+  });
 }
 
 void SweepUI::onEnter() {

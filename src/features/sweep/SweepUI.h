@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 struct obj_copyaward;
@@ -47,4 +48,5 @@ class SweepUI : public UILayer {
   int mEnergy = 0;
   bool mHasQuest = false;
   int mTimes = 1;  ///< the layout marks the first option
+  events::Listening mHeard;
 };

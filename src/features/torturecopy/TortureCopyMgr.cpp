@@ -9,7 +9,8 @@
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
 #include "features/arena/Arena.h"
-#include "features/torturecopy/TortureCopyUI.h"
+#include "features/torturecopy/TortureCopyEvents.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Copy.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -108,25 +109,20 @@ void TortureCopyMgr::ackTortureCopyInfo(int days, int valueFactor, const std::st
   InfoReceived = true;
   DescNumber = number6;
   DescMark = number7;
-  if (TortureCopyUI* screen = uiMgr().find<TortureCopyUI>(); screen && selected > 0) {
-    screen->showSelectedCopyDes(selected);
-  }
+  events::publish(TortureCopyInfoCame{selected});
 }
 
 void TortureCopyMgr::ackRandomTorturecopy(int result, int copyId) {
   if (result != 0) return failTip(result == kAlreadyDrawn ? kTextDrawnAlready : kTextDrawFailed);
   if (copyId == 0) return;
   SelectedCopyId = copyId;
-  if (TortureCopyUI* screen = uiMgr().find<TortureCopyUI>()) {
-    screen->selectEffect(copyId);
-    screen->showSelectedCopyDes(copyId);
-  }
+  events::publish(TortureCopyDrawn{copyId});
   reqTortureCopyInfo();  // for the drawn copy's awards
 }
 
 void TortureCopyMgr::ackCancelTorturecopy(int result, int copyId) {
   if (tipIfError(result, {{kNotDrawn, kTextCannotGiveUp}, {kTooFewDiamonds, kTextTooFewDiamonds}})) return;
-  if (TortureCopyUI* screen = uiMgr().find<TortureCopyUI>()) screen->cancelSelect(copyId);
+  events::publish(TortureCopyGivenUp{copyId});
   reqTortureCopyInfo();
 }
 
@@ -162,5 +158,5 @@ void TortureCopyMgr::ackTortureCopyResult(int, bool win, const std::string& text
 
 void TortureCopyMgr::ackMaxBattleForceInHistory(int value) {
   MaxBattleForce = value;
-  if (TortureCopyUI* screen = uiMgr().find<TortureCopyUI>()) screen->updateMaxBattleForceInHistory(MaxBattleForce);
+  events::publish(TortureBestForceCame{MaxBattleForce});
 }

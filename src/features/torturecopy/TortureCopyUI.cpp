@@ -9,6 +9,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "features/torturecopy/TortureCopy.h"
+#include "features/torturecopy/TortureCopyEvents.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
@@ -81,6 +82,16 @@ TortureCopyUI::TortureCopyUI() {
   on("onMenuItemGotoClicked", &TortureCopyUI::onMenuItemGotoClicked);
   on("onMenuItemShowGiveUpDialogClicked", &TortureCopyUI::onMenuItemShowGiveUpDialogClicked);
   takeAllTouches(1);
+  mHeard.on<TortureCopyInfoCame>([this](const TortureCopyInfoCame& info) {
+    if (info.selected > 0) showSelectedCopyDes(info.selected);
+  });
+  mHeard.on<TortureCopyDrawn>([this](const TortureCopyDrawn& drawn) {
+    selectEffect(drawn.copyId);
+    showSelectedCopyDes(drawn.copyId);
+  });
+  mHeard.on<TortureCopyGivenUp>([this](const TortureCopyGivenUp& given) { cancelSelect(given.copyId); });
+  mHeard.on<TortureBestForceCame>(
+      [this](const TortureBestForceCame& best) { updateMaxBattleForceInHistory(best.value); });
 }
 
 void TortureCopyUI::onEnter() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/Rewards.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 #include "uilogic/widgets/PagedScrollViews.h"
 
@@ -61,4 +62,5 @@ class TortureCopyUI : public UILayer, public ScrollBaseDelegate {
   int mChosenIndex = -1;  ///< the cell framed as the drawn copy's
   bool mDimmed = false;   ///< whether the other cells are dimmed
   std::vector<MailItemInfoParse> mAwards;
+  events::Listening mHeard;
 };

@@ -11,7 +11,8 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/copy/Copy.h"
-#include "features/vientianetower/VientianeTowerCopyUI.h"
+#include "features/vientianetower/VientianeTowerEvents.h"
+#include "hooks/Events.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
@@ -24,7 +25,6 @@ enum TextId { kTextAllPassed = 68604 };
 constexpr int kErrorAllPassed = 2;
 
 VientianeTowerCopyMgr& manager() { return *VientianeTowerCopyMgr::mCurrent; }
-VientianeTowerCopyUI* screen() { return uiMgr().find<VientianeTowerCopyUI>(); }
 
 void hander_ack_vientianeTower_copy_info(const ack_vientianeTower_copy_info& answer) {
   manager().ackVientianeTowerCopyInfo(answer);
@@ -104,12 +104,12 @@ void VientianeTowerCopyMgr::reqServerRankData(int first, int last) {
 void VientianeTowerCopyMgr::ackVientianeTowerCopyInfo(const ack_vientianeTower_copy_info& answer) {
   TowerCells = answer.cells;
   RemainderTimes = answer.timesLeft;
-  if (VientianeTowerCopyUI* open = screen()) open->refreshDifficulties();
+  events::publish(TowerDifficultiesChanged{});
 }
 
 void VientianeTowerCopyMgr::notifyVientianeTowerCopyFresh() {
   TowerCells.clear();
-  if (VientianeTowerCopyUI* open = screen()) open->refreshDifficulties();
+  events::publish(TowerDifficultiesChanged{});
 }
 
 void VientianeTowerCopyMgr::notifyVientianeTowerCopyActiveEnd() { World::setState(GameState::Lost); }
@@ -169,7 +169,7 @@ void VientianeTowerCopyMgr::ackEnterVientianeTowerCopy(const ack_enter_vientiane
 
 void VientianeTowerCopyMgr::ackEnterVientianeTowerResult(const ack_enter_vientianeTower_result& answer) {
   RemainderTimes = answer.timesLeft;
-  if (VientianeTowerCopyUI* open = screen()) open->setGetAwardAndremainderTimes();
+  events::publish(TowerTriesChanged{});
   if (tipIfError(answer.errorCode)) return;
   if (answer.cleared == 1 && answer.showsAward == 0 && answer.endsRun == 0) {
     coreSide().checkOpenPortal(answer.sceneId, 0);  // a cleared floor with more to climb
@@ -209,16 +209,13 @@ void VientianeTowerCopyMgr::addRoleRankData(const ack_vientianeTowerCopy_role_ra
   const int from = getRoleRankDatasSize();
   RoleRankList.insert(RoleRankList.end(), answer.rows.begin(), answer.rows.end());
   OwnRank = answer.ownRank;
-  if (VientianeTowerCopyUI* open = screen()) {
-    open->addRoleRankData(from, getRoleRankDatasSize());
-    open->setMyRankLabelShow();
-  }
+  events::publish(TowerPlayerRanksAdded{from, getRoleRankDatasSize()});
 }
 
 void VientianeTowerCopyMgr::addServerRankData(const ack_vientianeTowerCopy_server_rank& answer) {
   const int from = getServerRankDatasSize();
   ServerRankList.insert(ServerRankList.end(), answer.rows.begin(), answer.rows.end());
-  if (VientianeTowerCopyUI* open = screen()) open->addServerRankData(from, getServerRankDatasSize());
+  events::publish(TowerServerRanksAdded{from, getServerRankDatasSize()});
 }
 
 const obj_vientiane_paihangdata* VientianeTowerCopyMgr::getRoleRankDataByIndex(int index) const {

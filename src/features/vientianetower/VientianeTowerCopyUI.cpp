@@ -21,6 +21,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/vientianetower/VientianeTower.h"
+#include "features/vientianetower/VientianeTowerEvents.h"
 #include "hooks/CutePetEvents.h"
 #include "protocol/messages/Session.h"
 #include "tcp/Tcp.h"
@@ -177,6 +178,14 @@ VientianeTowerCopyUI::VientianeTowerCopyUI() {
     manager().reqRoleRankData(1, VientianeTowerCopyMgr::kRankPage);
     manager().reqServerRankData(1, VientianeTowerCopyMgr::kRankPage);
   }
+  mHeard.on<TowerDifficultiesChanged>([this](const TowerDifficultiesChanged&) { refreshDifficulties(); });
+  mHeard.on<TowerTriesChanged>([this](const TowerTriesChanged&) { setGetAwardAndremainderTimes(); });
+  mHeard.on<TowerPlayerRanksAdded>([this](const TowerPlayerRanksAdded& rows) {
+    addRoleRankData(rows.from, rows.to);
+    setMyRankLabelShow();
+  });
+  mHeard.on<TowerServerRanksAdded>(
+      [this](const TowerServerRanksAdded& rows) { addServerRankData(rows.from, rows.to); });
 }
 
 VientianeTowerCopyUI::~VientianeTowerCopyUI() {

@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/TableView.h"
 #include "features/vientianetower/VientianeTowerCopyMgr.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 #include "uilogic/widgets/PagedScrollViews.h"
 
@@ -102,4 +103,5 @@ class VientianeTowerCopyUI : public UILayer, public ScrollBaseDelegate {
   int mChoiceDifficulty = 0;
   VientianeTowerTableView* mRankTable = nullptr;
   engine::ScrollView* mAwardScrollView = nullptr;
+  events::Listening mHeard;
 };

@@ -12,9 +12,11 @@
 #include "core/object/Monster.h"
 #include "core/role/MainRole.h"
 #include "features/wakeboss/WakeBoss.h"
+#include "features/wakeboss/WakeBossEvents.h"
 #include "features/wakeboss/WakeBossRankUI.h"
 #include "features/wakeboss/WakeBossUI.h"
 #include "features/worldboss/WorldBoss.h"
+#include "hooks/Events.h"
 #include "hooks/RedDots.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -39,7 +41,6 @@ enum TextId {
 const char kNoticeName[] = "wakeBossUI";  // the guidance row whose level the notice needs
 
 WakeBossMgr& manager() { return *WakeBossMgr::mCurrent; }
-WakeBossUI* screen() { return uiMgr().find<WakeBossUI>(); }
 
 void hander_syn_wake_boss_hp_and_rank(const syn_wake_boss_hp_and_rank& message) {
   manager().synWakeBossHpAndRank(message);
@@ -159,14 +160,7 @@ void WakeBossMgr::ackWakeBossGetData(const ack_wake_boss_get_data& answer) {
   WakeCd = static_cast<float>(answer.wakeCoolDown);
   DataValue9 = answer.ninthNumber;
   OpenTimeTexts = answer.openTimeTexts;
-  WakeBossUI* open = screen();
-  if (!open) return;
-  open->showWakeBossUI();
-  if (WakeCd > 0) {
-    open->mDataRequested = false;
-    open->startRoleWakeBossCd();
-  }
-  if (NextRefreshCd > 0) open->startRoleWakeBossCd();
+  events::publish(WakeBossStateCame{WakeCd > 0, NextRefreshCd > 0});
 }
 
 bool WakeBossMgr::isCanWakeBoss() const { return IsOpen == 1 && NextRefreshCd <= 0 && BossState == 0 && WakeCd <= 0; }
@@ -175,7 +169,7 @@ bool WakeBossMgr::isCanChallengeWakeBoss() const { return IsOpen == 1 && BossSta
 
 void WakeBossMgr::ackWakeBossWakeBoss(const ack_wake_boss_wake_boss& answer) {
   WakeCd = static_cast<float>(answer.wakeCoolDown);
-  if (WakeBossUI* open = screen()) open->startRoleWakeBossCd();
+  events::publish(WakeBossCountdownBegan{});
   reqWakeBossJoinActivity();
 }
 
@@ -183,14 +177,14 @@ void WakeBossMgr::notifyWakeBossBossWaked(const notify_wake_boss_boss_waked& not
   NextRefreshCd = static_cast<float>(notice.secondsToRefresh);
   Waker = notice.waker;
   BossGroupId = notice.bossGroupId;
-  if (WakeBossUI* open = screen()) open->startRoleWakeBossCd();
+  events::publish(WakeBossCountdownBegan{});
   const Newguidance* row = NewguidanceCfg::getCfgByName(kNoticeName);
   MainRole* role = World::mMainRole;
   if (row && role && role->getLvl() >= row->level && Waker.roleId != role->getServerInstID()) {
     NoticePending = true;
     RedDots::refresh("wakeBoss");
     if (MainUI* hud = MainUI::current()) hud->showWakeBossNtyIcon(true);
-    if (screen()) reqWakeBossGetData();
+    if (isWakeBossUIOpen()) reqWakeBossGetData();
     return;
   }
   NoticePending = false;
@@ -252,16 +246,16 @@ void WakeBossMgr::notifyWakeBossBossKilled(const notify_wake_boss_boss_killed& n
     World::setState(GameState::Won);
     showWakeBossRankUI();
   }
-  if (screen()) reqWakeBossGetData();
+  if (isWakeBossUIOpen()) reqWakeBossGetData();
 }
 
 void WakeBossMgr::notifyWakeBossBossFailed() {
   if (inFight()) {
     World::setState(GameState::Lost);
     showWakeBossRankUI();
-    if (WakeBossRankUI* panel = uiMgr().find<WakeBossRankUI>()) panel->showWakeBossFailedUI();
+    events::publish(WakeBossFightFailed{});
   }
-  if (screen()) reqWakeBossGetData();
+  if (isWakeBossUIOpen()) reqWakeBossGetData();
 }
 
 void WakeBossMgr::wakeBossCenterServerDisconnect() {
@@ -273,9 +267,9 @@ void WakeBossMgr::wakeBossCenterServerDisconnect() {
 
 void WakeBossMgr::ackWakeBossLeaveCopy() {
   if (World::mMainRole) World::mMainRole->reBornInFighting(0);
-  if (uiMgr().find<WakeBossRankUI>()) {
-    uiMgr().close<WakeBossUI>();
-    uiMgr().close<WakeBossRankUI>();
+  if (isWakeBossRankUIOpen()) {
+    closeWakeBossUI();
+    closeWakeBossRankUI();
   }
   closeWorldBossRestore();
   coreSide().copyBackToTown();
@@ -287,14 +281,14 @@ void WakeBossMgr::ackWakeBossGetWakeRank(const ack_wake_boss_get_wake_rank& answ
   WakeRankList.insert(WakeRankList.end(), answer.ranking.begin(), answer.ranking.end());
   OwnWakeRank = answer.self.wakeRank;
   OwnWakeCount = answer.self.wakeCount;
-  if (WakeBossUI* open = screen()) open->showWakeRankDatas();
+  events::publish(WakeBossRanksCame{});
 }
 
 void WakeBossMgr::ackWakeBossGetBossScoreExchange(const ack_wake_boss_get_boss_score_exchange& answer) {
   Utils::unLockTcpMsg(RequestLock::WakeBossScoreExchange);
   if (answer.errorCode != 0) return failTip(kTextExchangeFailed);
   successTip(kTextExchanged);
-  if (WakeBossUI* open = screen()) open->showWakeScoreCountLabel();
+  events::publish(WakeBossScoreChanged{});
 }
 
 void WakeBossMgr::showFloatAward(const std::vector<obj_wake_award>& awards, float seconds) {

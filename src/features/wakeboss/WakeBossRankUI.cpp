@@ -3,6 +3,7 @@
 #include "common/Format.h"
 #include "core/World.h"
 #include "features/wakeboss/WakeBoss.h"
+#include "features/wakeboss/WakeBossEvents.h"
 #include "features/wakeboss/WakeBossMgr.h"
 #include "uilogic/UIMgr.h"
 
@@ -41,9 +42,14 @@ void showWakeBossRankUI() {
   uiMgr().show<WakeBossRankUI>();
 }
 
+bool isWakeBossRankUIOpen() { return uiMgr().find<WakeBossRankUI>() != nullptr; }
+
+void closeWakeBossRankUI() { uiMgr().close<WakeBossRankUI>(); }
+
 WakeBossRankUI::WakeBossRankUI() {
   on("onMenuItemBackToCityClicked", [] { WakeBossMgr::mCurrent->reqWakeBossLeaveCopy(); });
   takeAllTouches(4);
+  mHeard.on<WakeBossFightFailed>([this](const WakeBossFightFailed&) { showWakeBossFailedUI(); });
 }
 
 void WakeBossRankUI::onEnter() {

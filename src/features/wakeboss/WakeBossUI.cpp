@@ -17,6 +17,7 @@
 #include "features/GameManagers.h"
 #include "features/mount/Mount.h"
 #include "features/wakeboss/WakeBoss.h"
+#include "features/wakeboss/WakeBossEvents.h"
 #include "features/wakeboss/WakeBossMgr.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
@@ -136,6 +137,10 @@ ZORQ_SCREEN(WakeBossUI, .layout = "WakeBossUI.layout", .depth = kDepth, .mode = 
 
 void showWakeBossUI() { uiMgr().show<WakeBossUI>(); }
 
+bool isWakeBossUIOpen() { return uiMgr().find<WakeBossUI>() != nullptr; }
+
+void closeWakeBossUI() { uiMgr().close<WakeBossUI>(); }
+
 WakeBossUI::WakeBossUI() {
   on("onMenuItemCloseClicked", [this] {
     close();
@@ -180,6 +185,17 @@ WakeBossUI::WakeBossUI() {
   on("onMenuItemShopPageUpClicked", [this] { turnShopPage(-1); });
   on("onMenuItemShopPageDnClicked", [this] { turnShopPage(1); });
   takeAllTouches(4);
+  mHeard.on<WakeBossStateCame>([this](const WakeBossStateCame& state) {
+    showWakeBossUI();
+    if (state.wakeCoolingDown) {
+      mDataRequested = false;
+      startRoleWakeBossCd();
+    }
+    if (state.refreshing) startRoleWakeBossCd();
+  });
+  mHeard.on<WakeBossCountdownBegan>([this](const WakeBossCountdownBegan&) { startRoleWakeBossCd(); });
+  mHeard.on<WakeBossRanksCame>([this](const WakeBossRanksCame&) { showWakeRankDatas(); });
+  mHeard.on<WakeBossScoreChanged>([this](const WakeBossScoreChanged&) { showWakeScoreCountLabel(); });
 }
 
 WakeBossUI::~WakeBossUI() {

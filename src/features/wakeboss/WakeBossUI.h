@@ -5,6 +5,7 @@
 
 #include "common/Rewards.h"
 #include "engine/scene/Layer.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 #include "uilogic/widgets/PagedScrollViews.h"
 
@@ -14,6 +15,11 @@ class ScrollView;
 }  // namespace engine
 
 struct WakeBossStoreCfgDef;
+
+/// Whether the boss's screen is open.
+bool isWakeBossUIOpen();
+/// Closes the boss's screen, if it is open.
+void closeWakeBossUI();
 
 /// The wake boss's screen, with two tabs. The boss tab shows whether the activity runs, the boss and who woke it,
 /// the price of a wake, the player's cool-down and the woken boss's time, the wake award, and the buttons that wake,
@@ -92,6 +98,7 @@ class WakeBossUI : public UILayer, public ScrollBaseDelegate {
   bool mTicking = false;
   long long mLastWake = -1;  // milliseconds of the last accepted press
   long long mLastChallenge = -1;
+  events::Listening mHeard;
 };
 
 /// The goods of the store tab: the content of its scroll view, whose parent is the screen. Two columns and three rows
