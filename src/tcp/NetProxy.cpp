@@ -74,11 +74,13 @@ bool NetProxy::startAsync() {
   mSendQueue.clear();
   mClosing = false;
   mRunning = true;
+  mReceiving = true;
   try {
     // In this order, because the receive thread joins the send thread when the connection breaks.
     mSendThread = std::thread(&NetProxy::sendThread, this);
     mRecvThread = std::thread(&NetProxy::recvThread, this);
   } catch (const std::system_error&) {
+    mReceiving = false;
     disconnect();
     return false;
   }
@@ -124,6 +126,11 @@ void NetProxy::sendThread() {
 }
 
 void NetProxy::recvThread() {
+  receive();
+  mReceiving = false;
+}
+
+void NetProxy::receive() {
   while (mRunning) {
     Tcp::waitForRoom(mRunning);
     if (!mRunning) break;

@@ -39,6 +39,9 @@ class NetProxy {
   bool connectSupportIPV6(const std::string& host, unsigned short port, bool* alreadyConnected);
 
   bool isConnected() const;
+  /// Whether the receive thread of the last connection is still at work. After a break it closes the socket first and
+  /// queues its notice after, so the notice is queued once this is false and the socket closed.
+  bool isReceiving() const { return mReceiving; }
   const Statistics& statistics() const { return mStatistics; }
 
   /// Starts the threads of a new connection, after discarding whatever was queued before it.
@@ -60,6 +63,7 @@ class NetProxy {
 
   void sendThread();
   void recvThread();
+  void receive();
   void passiveClose();
 
   void interruptThreads();
@@ -78,6 +82,7 @@ class NetProxy {
 
   std::atomic<bool> mRunning = false;
   std::atomic<bool> mClosing = false;
+  std::atomic<bool> mReceiving = false;
   std::thread mSendThread;
   std::thread mRecvThread;
 };

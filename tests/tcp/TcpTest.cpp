@@ -92,6 +92,9 @@ class TcpTest : public testing::Test {
   }
 
   static void expectOneBreak() {
+    // Whoever waits for the receive thread to end finds the notice queued.
+    ASSERT_TRUE(eventually([] { return !Tcp::mNetProxy.isReceiving(); }));
+    EXPECT_TRUE(Tcp::hasPendingPacket(notify_server_break_socket::kKey));
     EXPECT_THAT(handle(1), ElementsAre("break"));
     EXPECT_FALSE(Tcp::mNetProxy.isConnected());
     Tcp::mNetProxy.stopAsync();

@@ -31,6 +31,7 @@
 #include "practice_server/ClientSettings.h"
 #include "practice_server/features/Characters.h"
 #include "support/game/SecondClient.h"
+#include "tcp/SafeQueue.h"
 #include "tcp/Tcp.h"
 
 using engine::FileUtils;
@@ -228,7 +229,10 @@ void Journey::enterTown() {
 }
 
 void Journey::waitUntil(const std::function<bool()>& condition, const std::string& what, float maxSeconds) {
-  if (mStage->runUntil(condition, maxSeconds)) return;
+  if (!mStage->runUntil(condition, maxSeconds)) failToSee(what);
+}
+
+void Journey::failToSee(const std::string& what) {
   ADD_FAILURE() << "Waited in vain for " << what << ". The screen shows " << testing::PrintToString(texts());
   // GoogleTest takes this for a failure that has been reported, and ends the test.
   throw testing::AssertionException({testing::TestPartResult::kFatalFailure, __FILE__, __LINE__, what.c_str()});
@@ -241,12 +245,21 @@ void Journey::waitForText(const std::string& text, float maxSeconds) {
 void Journey::reseed() { Random::pin(kSeed); }
 
 void Journey::waitForAnswers() {
-  waitUntil(
-      [this] {
-        if (!mHasOuterServer) mServer->settle();
-        return !Tcp::hasPendingPackets();
-      },
-      "the server's messages to be handled");
+  const auto settle = [this] {
+    if (!mHasOuterServer) mServer->settle();
+  };
+  const auto handled = [&] {
+    settle();
+    return !Tcp::hasPendingPackets();
+  };
+  // A frame hands out the messages that wait within a budget of real time, so a long queue takes more frames on a
+  // slower machine: the wait goes on for as long as each 20 s of the game's time leave fewer waiting than they found.
+  settle();
+  for (std::size_t waiting = Tcp::mQueue.size(); !mStage->runUntil(handled, 20);) {
+    const std::size_t left = Tcp::mQueue.size();
+    if (left >= waiting) failToSee("the server's messages to be handled");
+    waiting = left;
+  }
 }
 
 void Journey::waitForTown(float maxSeconds) {

@@ -110,7 +110,7 @@ class Journey : public testing::Test {
   void waitUntil(const std::function<bool()>& condition, const std::string& what, float maxSeconds = 20);
   /// Until a label on screen contains `text`.
   void waitForText(const std::string& text, float maxSeconds = 20);
-  /// Until every message that the server has sent is handled.
+  /// Until every message that the server has sent is handled, for as long as each 20 s leave fewer waiting.
   void waitForAnswers();
   /// Until the loading overlay is gone and the game is in a town.
   void waitForTown(float maxSeconds = 20);
@@ -132,6 +132,8 @@ class Journey : public testing::Test {
 
  private:
   void beforeFrame(float seconds);
+  /// Ends the test, saying what it waited for in vain and what the screen shows.
+  [[noreturn]] void failToSee(const std::string& what);
   void useContent();
   void addWaitingCharacters();
   void fillIn(engine::Node* screen, const std::vector<std::string>& texts);

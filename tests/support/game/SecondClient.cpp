@@ -94,9 +94,10 @@ void FrameStep::settleWithServer() {
   const NetProxy::Statistics& client = Tcp::mNetProxy.statistics();
   shared(counts.session).store(client.sessionId);
   const auto isSettled = [&] {
-    return !Tcp::mNetProxy.isConnected() || (shared(counts.countedSession).load() == client.sessionId &&
-                                             shared(counts.handled).load() == client.framesPosted &&
-                                             shared(counts.sent).load() == client.framesReceived);
+    if (!Tcp::mNetProxy.isConnected()) return !Tcp::mNetProxy.isReceiving();  // as in TestServer::settle
+    return (shared(counts.countedSession).load() == client.sessionId &&
+            shared(counts.handled).load() == client.framesPosted &&
+            shared(counts.sent).load() == client.framesReceived);
   };
   // No bound in real time, as in TestServer::settle; the first process's test ends this one if it waits in vain.
   const auto note = std::chrono::steady_clock::now() + 60s;

@@ -66,7 +66,9 @@ practice::Session* TestServer::ownSession() {
 void TestServer::settle() {
   if (!mServer) return;  // down for a restart
   const auto isSettled = [this] {
-    if (!Tcp::mNetProxy.isConnected()) return true;
+    // A link that the server has dropped is closed by the client's receive thread, in real time, before it queues its
+    // notice of the break.
+    if (!Tcp::mNetProxy.isConnected()) return !Tcp::mNetProxy.isReceiving();
     const auto held = mServer->lock();
     const practice::Session* session = ownSession();
     const NetProxy::Statistics& client = Tcp::mNetProxy.statistics();
