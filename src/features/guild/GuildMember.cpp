@@ -11,6 +11,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
 #include "features/guild/Guild.h"
+#include "features/guild/GuildEvents.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/guild/GuildRows.h"
@@ -264,6 +265,8 @@ GuildMember::GuildMember() {
   mHeard.on<GuildMembersListed>([this](const GuildMembersListed&) { addGuildMembers(); });
   mHeard.on<GuildMemberRemoved>([this](const GuildMemberRemoved& removed) { deleteSingleData(removed.index); });
   mHeard.on<GuildMembersCleared>([this](const GuildMembersCleared&) { deleteAllData(); });
+  mHeard.on<GuildMemberRankChanged>([this](const GuildMemberRankChanged&) { showGuildMemberRank(); });
+  mHeard.on<GuildPermissionsChanged>([this](const GuildPermissionsChanged&) { setGuildPermissions(); });
 }
 
 void GuildMember::onLoaded() {

@@ -12,6 +12,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/guild/Guild.h"
+#include "features/guild/GuildEvents.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildPeopleMgrs.h"
 #include "graph/Kit.h"
@@ -207,6 +208,11 @@ void GuildSkill::onEnter() {
   uiMgr().moveTownHud(kParkingPlace);
   Init();
   mHeard.on<BattlePointsChanged>([this](const BattlePointsChanged&) { showBatPoint(); });
+  mHeard.on<GuildSkillsDue>([this](const GuildSkillsDue&) { refreshAll(); });
+  mHeard.on<GuildContributionChanged>([this](const GuildContributionChanged& changed) {
+    if (changed.battlePoints) showBatPoint();
+    showDonation();
+  });
 }
 
 void GuildSkill::onExit() {

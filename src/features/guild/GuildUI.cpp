@@ -20,6 +20,7 @@
 #include "features/GameManagers.h"
 #include "features/activity/Activity.h"
 #include "features/guild/Guild.h"
+#include "features/guild/GuildEvents.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildPeopleMgrs.h"
 #include "graph/Kit.h"
@@ -175,6 +176,11 @@ GuildUI::GuildUI() {
   takeAllTouches(1);
   mHeard.on<GuildHallDataCame>([this](const GuildHallDataCame& hall) { showGuildData(*hall.data); });
   mHeard.on<GuildPlayerDataCame>([this](const GuildPlayerDataCame& player) { showGuildPlayerData(*player.data); });
+  mHeard.on<GuildQuitMenuDue>([this](const GuildQuitMenuDue&) { setQuitGuildMenuState(); });
+  mHeard.on<GuildDissolutionChanged>([this](const GuildDissolutionChanged& dissolution) {
+    setDissolutionStata();
+    if (dissolution.cancelled) deleteExitGuildTimes();
+  });
 }
 
 GuildHallWays& guildHallWays() {
