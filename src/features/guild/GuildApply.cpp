@@ -5,6 +5,7 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/guild/Guild.h"
+#include "features/guild/GuildEvents.h"
 #include "features/guild/GuildMember.h"
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/guild/GuildRows.h"
@@ -78,6 +79,8 @@ void showGuildApplyInMainUI() {
   if (uiMgr().find<GuildApply>()) return;
   uiMgr().show<GuildApply>();
 }
+
+bool isGuildApplyOpen() { return uiMgr().find<GuildApply>() != nullptr; }
 
 // The rows
 
@@ -155,6 +158,9 @@ GuildApply::GuildApply() {
   on("onMenuItemCloseClicked", &GuildApply::onMenuItemCloseClick);
   takeAllTouches(1);
   blockTouchesBehind();
+  mHeard.on<GuildApplicantsAdded>([this](const GuildApplicantsAdded& rows) { addDatas(rows.from, rows.to); });
+  mHeard.on<GuildApplicantRemoved>([this](const GuildApplicantRemoved& removed) { deleteSingleData(removed.index); });
+  mHeard.on<GuildApplicantsCleared>([this](const GuildApplicantsCleared&) { deleteAllData(); });
 }
 
 void GuildApply::onLoaded() {

@@ -267,6 +267,18 @@ GuildMember::GuildMember() {
   mHeard.on<GuildMembersCleared>([this](const GuildMembersCleared&) { deleteAllData(); });
   mHeard.on<GuildMemberRankChanged>([this](const GuildMemberRankChanged&) { showGuildMemberRank(); });
   mHeard.on<GuildPermissionsChanged>([this](const GuildPermissionsChanged&) { setGuildPermissions(); });
+  mHeard.on<GuildTransferCaption>(
+      [this](const GuildTransferCaption& transfer) { setTransferCaption(transfer.caption); });
+  mHeard.on<GuildImpeachTipsHidden>([this](const GuildImpeachTipsHidden&) { showImpeachTips(false); });
+  mHeard.on<GuildImpeachShown>([this](const GuildImpeachShown& impeach) {
+    showImpeachTips(true);
+    if (impeach.state == kImpeachUnderWay) {
+      mImpeachCount = impeach.count;
+      mImpeachName = impeach.name;
+    }
+    showImpeachInfo(static_cast<GuildImpeachInfoError>(impeach.state));
+    setTableTouchable(false);
+  });
 }
 
 void GuildMember::onLoaded() {

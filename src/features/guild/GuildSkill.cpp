@@ -67,6 +67,8 @@ ZORQ_SCREEN(GuildSkill, .layout = "GuildSkill.layout", .depth = 254, .mode = Scr
 
 void showGuildSkill() { uiMgr().show<GuildSkill>(); }
 
+bool isGuildSkillOpen() { return uiMgr().find<GuildSkill>() != nullptr; }
+
 // The grid
 
 int GuildSkillContainer::getLvlByTemplate(int skillTemplate) {
@@ -213,6 +215,7 @@ void GuildSkill::onEnter() {
     if (changed.battlePoints) showBatPoint();
     showDonation();
   });
+  mHeard.on<GuildSkillRaised>([this](const GuildSkillRaised& raised) { refreshSkill(raised.baseSkillId); });
 }
 
 void GuildSkill::onExit() {

@@ -136,6 +136,8 @@ ZORQ_LAYOUT_CLASS(GuildUIContainer);
 
 void showGuildUI() { uiMgr().show<GuildUI>(); }
 
+bool isGuildHallOpen() { return uiMgr().find<GuildUI>() != nullptr; }
+
 bool takeHallBlessRequest() {
   GuildUI* hall = uiMgr().find<GuildUI>();
   return hall && std::exchange(hall->mBlessRequested, false);
@@ -181,6 +183,8 @@ GuildUI::GuildUI() {
     setDissolutionStata();
     if (dissolution.cancelled) deleteExitGuildTimes();
   });
+  mHeard.on<GuildBlessingsChanged>([this](const GuildBlessingsChanged&) { setGuildBlessData(); });
+  mHeard.on<GuildInspirationsChanged>([this](const GuildInspirationsChanged&) { setGuildInspiredData(); });
 }
 
 GuildHallWays& guildHallWays() {
