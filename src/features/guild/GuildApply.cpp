@@ -8,6 +8,7 @@
 #include "features/guild/GuildMember.h"
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/guild/GuildRows.h"
+#include "features/guild/GuildScreenEvents.h"
 #include "features/social/Social.h"
 #include "graph/Kit.h"
 #include "protocol/messages/Guild.h"
@@ -78,6 +79,8 @@ void showGuildApplyInMainUI() {
   if (uiMgr().find<GuildApply>()) return;
   uiMgr().show<GuildApply>();
 }
+
+bool isGuildApplyOpen() { return uiMgr().find<GuildApply>() != nullptr; }
 
 // The rows
 
@@ -155,6 +158,9 @@ GuildApply::GuildApply() {
   on("onMenuItemCloseClicked", &GuildApply::onMenuItemCloseClick);
   takeAllTouches(1);
   blockTouchesBehind();
+  mHeard.on<GuildApplicantsAdded>([this](const GuildApplicantsAdded& rows) { addDatas(rows.from, rows.to); });
+  mHeard.on<GuildApplicantRemoved>([this](const GuildApplicantRemoved& removed) { deleteSingleData(removed.index); });
+  mHeard.on<GuildApplicantsCleared>([this](const GuildApplicantsCleared&) { deleteAllData(); });
 }
 
 void GuildApply::onLoaded() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/widgets/TableView.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 /// The rows of the applications, which GuildApplyMgr holds, each with its accept and reject buttons.
@@ -30,6 +31,9 @@ class GuildApplyView : public engine::Node, public engine::TableViewDataSource, 
   std::string mTexts[9];  ///< positions 0 to 4, then jobs 0 to 3
 };
 
+/// Whether the applicants' panel is open.
+bool isGuildApplyOpen();
+
 /// The players who apply to join the guild. It opens inside the member screen, or on its own from the town HUD's
 /// tip; GuildApplyMgr::mOpenedFromTip tells which.
 class GuildApply : public UILayer {
@@ -47,4 +51,5 @@ class GuildApply : public UILayer {
   void onMenuItemCloseClick();
 
   GuildApplyView* mView = nullptr;
+  events::Listening mHeard;
 };

@@ -19,6 +19,7 @@
 #include "features/guild/GuildNews.h"
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/guild/GuildPresent.h"
+#include "features/guild/GuildScreenEvents.h"
 #include "features/guild/GuildSkill.h"
 #include "features/guild/GuildUI.h"
 #include "hooks/Events.h"
@@ -140,19 +141,19 @@ void hander_ack_guild_appoint_position(const ack_guild_appoint_position& answer)
 void hander_ack_transfer_guild_master(const ack_transfer_guild_master& answer) {
   if (answer.errorCode != 0) return failTipOf(kTransferTexts, answer.errorCode);
   successTip(kTextTransferred);
-  if (GuildMember* screen = uiMgr().find<GuildMember>()) screen->setTransferCaption(localText(kTextTransferPending));
+  events::publish(GuildTransferCaption{localText(kTextTransferPending)});
 }
 
 void hander_ack_cancle_transfer_master(const ack_cancle_transfer_master& answer) {
   if (answer.errorCode != 0) return failTip(kTextTransferNotCancelled);
   successTip(kTextTransferCancelled);
-  if (GuildMember* screen = uiMgr().find<GuildMember>()) screen->setTransferCaption(localText(kTextTransferNone));
+  events::publish(GuildTransferCaption{localText(kTextTransferNone)});
 }
 
 void hander_notify_transfer_guild_master(const notify_transfer_guild_master&) {}
 
 void hander_ack_guild_impeach(const ack_guild_impeach& answer) {
-  if (!uiMgr().find<GuildMember>()) return;
+  if (!isGuildMemberOpen()) return;
   if (answer.errorCode == 0) {
     successTip(kTextImpeached);
     GuildMember::reqImpeachInfo();
@@ -164,26 +165,16 @@ void hander_ack_guild_impeach(const ack_guild_impeach& answer) {
 }
 
 void hander_ack_guild_impeach_info(const ack_guild_impeach_info& answer) {
-  GuildMember* screen = uiMgr().find<GuildMember>();
-  if (!screen) return;
-  if (uiMgr().find<GuildApply>() && GuildApplyMgr::mOpenedFromTip) return screen->showImpeachTips(false);
+  if (!isGuildMemberOpen()) return;
+  if (isGuildApplyOpen() && GuildApplyMgr::mOpenedFromTip) return events::publish(GuildImpeachTipsHidden{});
   if (uiMgr().isOpen("CommonDialogUI")) return;
   switch (answer.state) {
     case 0: return failTip(kTextNoImpeachment);
-    case 1:
-    case 2:
-      screen->showImpeachTips(true);
-      screen->showImpeachInfo(static_cast<GuildImpeachInfoError>(answer.state));
-      break;
-    case 3:
-      screen->showImpeachTips(true);
-      screen->mImpeachCount = answer.time;
-      screen->mImpeachName = answer.name;
-      screen->showImpeachInfo(kImpeachUnderWay);
-      break;
+    case kImpeachWaiting:
+    case kImpeachReady: return events::publish(GuildImpeachShown{answer.state});
+    case kImpeachUnderWay: return events::publish(GuildImpeachShown{answer.state, answer.time, answer.name});
     default: return;  // an unknown state leaves the table touchable, as it shows nothing
   }
-  screen->setTableTouchable(false);
 }
 
 // The boss
@@ -214,10 +205,7 @@ void hander_ack_guild_donate(const ack_guild_donate& answer) {
   if (!panel) return;
   panel->ackPresent(answer.kind);
   if (panel->host() == GuildPlayerMgr::kSkills) {
-    if (GuildSkill* skills = uiMgr().find<GuildSkill>()) {
-      skills->showBatPoint();
-      skills->showDonation();
-    }
+    events::publish(GuildContributionChanged{.battlePoints = true});
   }
   events::publish(GuildDonated{panel->host()});
 }
@@ -227,10 +215,9 @@ void hander_ack_upgrade_guild_skill(const ack_upgrade_guild_skill& answer) {
   if (MainRole* role = World::mMainRole) role->changeGuildSkillList(saturatedSum(answer.baseSkillId, answer.level));
   recomputeProperties();
   events::publish(TestToolGuildSkillRaised{});
-  GuildSkill* screen = uiMgr().find<GuildSkill>();
-  if (!screen) return;
+  if (!isGuildSkillOpen()) return;
   successTip(kTextSkillRaised);
-  screen->refreshSkill(answer.baseSkillId);
+  events::publish(GuildSkillRaised{answer.baseSkillId});
 }
 
 void hander_ack_guild_bless(const ack_guild_bless& answer) {
@@ -238,7 +225,7 @@ void hander_ack_guild_bless(const ack_guild_bless& answer) {
   GuildPlayerData& player = GuildPlayerMgr::mCurrent->mData;
   if (isMe(answer.roleId)) {
     player.blessCount = saturatedSum(player.blessCount, 1);
-    if (GuildUI* hall = uiMgr().find<GuildUI>()) hall->setGuildBlessData();
+    events::publish(GuildBlessingsChanged{});
     return successTip(kTextBlessedMe);
   }
   player.blessedRoleIds.push_back(answer.roleId);
@@ -249,14 +236,14 @@ void hander_ack_guild_bless(const ack_guild_bless& answer) {
 }
 
 void hander_ack_guild_inspire(const ack_guild_inspire& answer) {
-  GuildUI* hall = uiMgr().find<GuildUI>();
+  const bool hall = isGuildHallOpen();
   switch (answer.errorCode) {
     case 0:
       if (!hall) return;
       GuildRoomMgr::mCurrent->mData.inspirationsToday =
           saturatedSum(GuildRoomMgr::mCurrent->mData.inspirationsToday, 1);
       successTip(kTextInspired);
-      hall->setGuildInspiredData();
+      events::publish(GuildInspirationsChanged{});
       break;
     case 1: failTip(kTextInspireRefused); break;
     case 2:
@@ -265,7 +252,7 @@ void hander_ack_guild_inspire(const ack_guild_inspire& answer) {
       if (const ChallengeGuildCfg* row = ChallengeCfg::getGuildDef()) {
         GuildRoomMgr::mCurrent->mData.inspirationsToday = row->inspiredNum;
       }
-      hall->setGuildInspiredData();
+      events::publish(GuildInspirationsChanged{});
       break;
     case 3: failTip(kTextInspireOther); break;
     default: break;
@@ -297,7 +284,7 @@ void hander_ack_guild_occupy_store_buy(const ack_guild_occupy_store_buy& answer)
 }
 
 void hander_ack_guild_log(const ack_guild_log& answer) {
-  if (uiMgr().find<GuildUI>()) GuildNewsMgr::mCurrent->ackGuildNewsData(answer.entries, answer.start);
+  if (isGuildHallOpen()) GuildNewsMgr::mCurrent->ackGuildNewsData(answer.entries, answer.start);
 }
 
 const GamePacketHandlers<

@@ -15,15 +15,14 @@
 #include "features/guild/Guild.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildList.h"
+#include "features/guild/GuildListEvents.h"
 #include "features/guild/GuildListMgr.h"
-#include "features/guild/GuildMember.h"
 #include "features/guild/GuildPeopleMgrs.h"
-#include "features/guild/GuildSkill.h"
+#include "features/guild/GuildScreenEvents.h"
 #include "features/guild/GuildUI.h"
 #include "hooks/Events.h"
 #include "hooks/GuildEvents.h"
 #include "protocol/messages/Guild.h"
-#include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 
 namespace {
@@ -54,8 +53,6 @@ constexpr int kSecondsPerHour = 3600;
 constexpr engine::Color kGuildTitleColor{255, 255, 0};
 constexpr int kGuildTitleFontSize = 22;
 
-GuildList* directory() { return uiMgr().find<GuildList>(); }
-
 /// The guild's name and a text, in the order of the language.
 std::string withGuildName(const std::string& guildName, int textId) {
   const bool nameFirst = MultiLanguageAdapter::Instance().getLanguageType() == kNameFirstLanguage;
@@ -80,19 +77,18 @@ void recomputeRole(bool propertiesToo) {
 // The directory
 
 void hander_ack_guild_list(const ack_guild_list& answer) {
-  if (directory()) GuildListMgr::mCurrent->ackGuildListData(answer.guilds, answer.start);
+  if (isGuildListOpen()) GuildListMgr::mCurrent->ackGuildListData(answer.guilds, answer.start);
 }
 
 void hander_ack_role_apply_guild_list(const ack_role_apply_guild_list& answer) {
-  if (directory()) GuildListMgr::mCurrent->mAppliedIds = answer.guildIds;
+  if (isGuildListOpen()) GuildListMgr::mCurrent->mAppliedIds = answer.guildIds;
 }
 
 void hander_ack_search_guild(const ack_search_guild& answer) {
   if (answer.errorCode == 1) return failTip(kTextSearchNone);
   if (answer.errorCode != 0) return;
-  GuildList* screen = directory();
-  if (!screen) return;
-  screen->mIsSearchResult = true;
+  if (!isGuildListOpen()) return;
+  events::publish(GuildSearchFound{});
   GuildListMgr::mCurrent->ackSearchData(answer.guilds);
 }
 
@@ -124,11 +120,11 @@ void hander_ack_apply_guild(const ack_apply_guild& answer) {
     case 0:
       successTip(kTextApplied);
       GuildListMgr::mCurrent->addApplied(answer.guildId);
-      if (GuildList* screen = directory()) screen->setApplyListImageState(answer.guildId, true);
+      events::publish(GuildApplicationMarked{answer.guildId, true});
       break;
     case 1:
       failTip(kTextGuildFull);
-      if (GuildList* screen = directory()) screen->updateListDateByIndex(answer.guildId);
+      events::publish(GuildRowFull{answer.guildId});
       break;
     case 2: failTip(kTextApplyWait, GuildCfgMgr::getWaitApplySecond() / kSecondsPerHour); break;
     case 5: failTip(kTextApplyRefused); break;
@@ -139,14 +135,14 @@ void hander_ack_apply_guild(const ack_apply_guild& answer) {
 void hander_ack_cancel_apply_guild(const ack_cancel_apply_guild& answer) {
   if (answer.errorCode != 0) return failTip(kTextCancelRefused);
   GuildListMgr::mCurrent->removeApplied(answer.guildId);
-  if (GuildList* screen = directory()) {
-    screen->setApplyListImageState(answer.guildId, false);
+  if (isGuildListOpen()) {
+    events::publish(GuildApplicationMarked{answer.guildId, false});
     successTip(kTextCancelled);
   }
 }
 
 void hander_notify_reject_apply_for_applicant(const notify_reject_apply_for_applicant& notice) {
-  if (directory()) failTip(notice.guildName + localText(kTextRejected));
+  if (isGuildListOpen()) failTip(notice.guildName + localText(kTextRejected));
 }
 
 void hander_notify_guild_new_member(const notify_guild_new_member& notice) {
@@ -155,10 +151,10 @@ void hander_notify_guild_new_member(const notify_guild_new_member& notice) {
     successTip(withGuildName(notice.guildName, kTextJoined));
     role->mGuildID = notice.guildId;
     role->mGuildName = notice.guildName;
-    if (directory()) showGuildUI();
+    if (isGuildListOpen()) showGuildUI();
     askForRecords();
   }
-  if (GuildUI* hall = uiMgr().find<GuildUI>()) hall->setQuitGuildMenuState();
+  events::publish(GuildQuitMenuDue{});
 }
 
 // The records
@@ -199,7 +195,7 @@ void hander_notify_guild_info(const notify_guild_info& notice) {
   hall.mTransferTime = notice.transferSecondsLeft;
   hall.showRemainRmbTimes();
   if (MainUI::current()) openFromRecord(data);
-  if (GuildSkill* skills = uiMgr().find<GuildSkill>()) skills->refreshAll();
+  events::publish(GuildSkillsDue{});
   if (MainRole* role = World::mMainRole) {
     role->calcPlayerFat();
     recomputeRole(true);
@@ -228,7 +224,7 @@ void hander_notify_player_guild_detail(const notify_player_guild_detail& notice)
   std::vector<int> keys;
   for (const obj_guild_skill& skill : notice.skills) keys.push_back(saturatedSum(skill.baseSkillId, skill.level));
   if (MainRole* role = World::mMainRole) role->initGuildSkillList(keys);
-  if (GuildMember* members = uiMgr().find<GuildMember>()) members->showGuildMemberRank();
+  events::publish(GuildMemberRankChanged{});
 
   if (std::exchange(player.mPresentForShop, false)) showPresentByStata(GuildPlayerMgr::kShop);
   if (std::exchange(player.mPresentForSkills, false)) showPresentByStata(GuildPlayerMgr::kSkills);
@@ -240,20 +236,20 @@ void hander_syn_player_guild_position(const syn_player_guild_position& notice) {
   GuildPlayerMgr::mCurrent->mData.position = notice.position;
   if (MainRole* role = World::mMainRole) role->mGuildPos = notice.position;
   if (MainUI::current()) recomputeRole(true);
-  if (GuildMember* members = uiMgr().find<GuildMember>()) members->setGuildPermissions();
+  events::publish(GuildPermissionsChanged{});
   refreshBagGuildBadge();
-  if (GuildUI* hall = uiMgr().find<GuildUI>()) hall->setDissolutionStata();
+  events::publish(GuildDissolutionChanged{});
 }
 
 void hander_syn_player_guild_constrib(const syn_player_guild_constrib& notice) {
   GuildPlayerMgr::mCurrent->mData.contribution = notice.contribution;
   if (MainRole* role = World::mMainRole) role->mGuildContribution = notice.contribution;
-  if (GuildSkill* skills = uiMgr().find<GuildSkill>()) skills->showDonation();
+  events::publish(GuildContributionChanged{});
 }
 
 void hander_syn_player_guild_rank(const syn_player_guild_rank& notice) {
   if (MainRole* role = World::mMainRole) role->setGuildMemberRank(notice.memberRank);
-  if (GuildMember* members = uiMgr().find<GuildMember>()) members->showGuildMemberRank();
+  events::publish(GuildMemberRankChanged{});
 }
 
 // Dissolution and leaving
@@ -262,7 +258,7 @@ void hander_ack_dismiss_guild(const ack_dismiss_guild& answer) {
   if (answer.errorCode == 0) {
     successTip(kTextDismissing);
     GuildRoomMgr::mCurrent->mDismissTime = answer.dismissTime;
-    if (GuildUI* hall = uiMgr().find<GuildUI>()) hall->setDissolutionStata();
+    events::publish(GuildDissolutionChanged{});
     events::publish(GuildLeft{});
     return;
   }
@@ -275,10 +271,7 @@ void hander_ack_cancle_dismiss_guild(const ack_cancle_dismiss_guild& answer) {
   if (answer.errorCode != 0) return failTip(kTextDismissNotCancelled);
   successTip(kTextDismissCancelled);
   GuildRoomMgr::mCurrent->mDismissTime = 0;
-  if (GuildUI* hall = uiMgr().find<GuildUI>()) {
-    hall->setDissolutionStata();
-    hall->deleteExitGuildTimes();
-  }
+  events::publish(GuildDissolutionChanged{.cancelled = true});
 }
 
 void hander_ack_modify_guild_notice(const ack_modify_guild_notice& answer) {
@@ -295,7 +288,7 @@ void hander_notify_guild_leave(const notify_guild_leave& notice) {
   MainRole* role = World::mMainRole;
   if (!role || notice.roleId != role->getServerInstID()) {
     GuildMemberMgr::mCurrent->deleteMemberByRoleID(notice.roleId);
-    if (GuildUI* hall = uiMgr().find<GuildUI>()) hall->setQuitGuildMenuState();
+    events::publish(GuildQuitMenuDue{});
     return;
   }
   GuildMemberMgr::mCurrent->clearData();

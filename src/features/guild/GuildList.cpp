@@ -96,6 +96,10 @@ GuildList::GuildList() {
   mHeard.on<GuildRowsAdded>([this](const GuildRowsAdded& rows) { table().addDatas(rows.from, rows.to); });
   mHeard.on<OwnGuildRankCame>([this](const OwnGuildRankCame& own) { setRankNum(own.rank); });
   mHeard.on<GuildRowsCleared>([this](const GuildRowsCleared&) { deleteData(); });
+  mHeard.on<GuildSearchFound>([this](const GuildSearchFound&) { mIsSearchResult = true; });
+  mHeard.on<GuildApplicationMarked>(
+      [this](const GuildApplicationMarked& marked) { setApplyListImageState(marked.guildId, marked.applied); });
+  mHeard.on<GuildRowFull>([this](const GuildRowFull& full) { updateListDateByIndex(full.guildId); });
 }
 
 void GuildList::onLoaded() {

@@ -15,3 +15,17 @@ struct OwnGuildRankCame {
 
 /// The directory's rows are to be emptied.
 struct GuildRowsCleared {};
+
+/// Rows of a search are to come: the directory shows them as a search's.
+struct GuildSearchFound {};
+
+/// The character applied to the guild `guildId`, or called the application off.
+struct GuildApplicationMarked {
+  int guildId = 0;
+  bool applied = false;
+};
+
+/// The guild `guildId` is full: its row shows so.
+struct GuildRowFull {
+  int guildId = 0;
+};

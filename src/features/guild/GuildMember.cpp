@@ -14,6 +14,7 @@
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/guild/GuildRows.h"
+#include "features/guild/GuildScreenEvents.h"
 #include "features/inspect/Inspect.h"
 #include "features/social/Social.h"
 #include "graph/Kit.h"
@@ -264,6 +265,20 @@ GuildMember::GuildMember() {
   mHeard.on<GuildMembersListed>([this](const GuildMembersListed&) { addGuildMembers(); });
   mHeard.on<GuildMemberRemoved>([this](const GuildMemberRemoved& removed) { deleteSingleData(removed.index); });
   mHeard.on<GuildMembersCleared>([this](const GuildMembersCleared&) { deleteAllData(); });
+  mHeard.on<GuildMemberRankChanged>([this](const GuildMemberRankChanged&) { showGuildMemberRank(); });
+  mHeard.on<GuildPermissionsChanged>([this](const GuildPermissionsChanged&) { setGuildPermissions(); });
+  mHeard.on<GuildTransferCaption>(
+      [this](const GuildTransferCaption& transfer) { setTransferCaption(transfer.caption); });
+  mHeard.on<GuildImpeachTipsHidden>([this](const GuildImpeachTipsHidden&) { showImpeachTips(false); });
+  mHeard.on<GuildImpeachShown>([this](const GuildImpeachShown& impeach) {
+    showImpeachTips(true);
+    if (impeach.state == kImpeachUnderWay) {
+      mImpeachCount = impeach.count;
+      mImpeachName = impeach.name;
+    }
+    showImpeachInfo(static_cast<GuildImpeachInfoError>(impeach.state));
+    setTableTouchable(false);
+  });
 }
 
 void GuildMember::onLoaded() {

@@ -14,6 +14,7 @@
 #include "features/guild/Guild.h"
 #include "features/guild/GuildApply.h"
 #include "features/guild/GuildMember.h"
+#include "features/guild/GuildScreenEvents.h"
 #include "features/guild/GuildUI.h"
 #include "hooks/Events.h"
 #include "protocol/messages/Guild.h"
@@ -23,9 +24,6 @@
 namespace {
 
 constexpr int kTextNoApplicants = 60024;
-
-/// The applications' panel that the answers fill: the town HUD's while the HUD asked, else the member screen's.
-GuildApply* openApplyPanel() { return uiMgr().find<GuildApply>(); }
 
 template <typename Row>
 typename std::vector<Row>::const_iterator byRoleId(const std::vector<Row>& rows, int roleId) {
@@ -53,7 +51,8 @@ void GuildApplyMgr::ackGuildApplyData(const std::vector<obj_guild_applicant>& ap
   for (const obj_guild_applicant& one : applicants) {
     mApplicants.push_back({one.roleId, one.name, one.unused3, one.job, one.level, one.battleForce, one.unused7});
   }
-  GuildApply* panel = nullptr;
+  // The panel that the answers fill: the town HUD's while the HUD asked, else the member screen's.
+  bool told = false;
   if (GuildApplyMgr::mOpenedFromTip) {
     if (mApplicants.empty()) {
       failTip(kTextNoApplicants);
@@ -61,15 +60,12 @@ void GuildApplyMgr::ackGuildApplyData(const std::vector<obj_guild_applicant>& ap
       GuildApplyMgr::mOpenedFromTip = false;
       return;
     }
-    panel = openApplyPanel();
-    if (!panel) {
-      showGuildApplyInMainUI();
-      panel = openApplyPanel();
-    }
-  } else if (uiMgr().find<GuildMember>()) {
-    panel = openApplyPanel();
+    if (!isGuildApplyOpen()) showGuildApplyInMainUI();
+    told = isGuildApplyOpen();
+  } else {
+    told = isGuildMemberOpen() && isGuildApplyOpen();
   }
-  if (panel) panel->addDatas(start, getApplySize());
+  if (told) events::publish(GuildApplicantsAdded{start, getApplySize()});
 }
 
 GuildApplyData GuildApplyMgr::getApplyByIndex(int index) const { return rowAt(mApplicants, index); }
@@ -91,19 +87,18 @@ std::vector<GuildApplyData>::const_iterator GuildApplyMgr::findApplyPosFromRoleI
 void GuildApplyMgr::deleteApplyByRoleID(int roleId) {
   const int index = getIndexByRoleID(roleId);
   if (index >= 0) mApplicants.erase(mApplicants.begin() + index);
-  GuildApply* panel = openApplyPanel();
-  if (!panel) return;
+  if (!isGuildApplyOpen()) return;
   // The HUD's panel drops only a row that it had; the member screen's is told the index whatever it is.
-  if (!GuildApplyMgr::mOpenedFromTip && uiMgr().find<GuildMember>()) {
-    panel->deleteSingleData(index);
+  if (!GuildApplyMgr::mOpenedFromTip && isGuildMemberOpen()) {
+    events::publish(GuildApplicantRemoved{index});
   } else if (GuildApplyMgr::mOpenedFromTip && index >= 0) {
-    panel->deleteSingleData(index);
+    events::publish(GuildApplicantRemoved{index});
   }
 }
 
 void GuildApplyMgr::clearData() {
   mApplicants.clear();
-  if (GuildApply* panel = openApplyPanel(); panel && uiMgr().find<GuildMember>()) panel->deleteAllData();
+  if (isGuildApplyOpen() && isGuildMemberOpen()) events::publish(GuildApplicantsCleared{});
 }
 
 void GuildApplyMgr::notifyGuildApply() { send(UiMessage::GuildApplication, 0, {}); }

@@ -14,6 +14,7 @@
 #include "features/guild/Guild.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildPeopleMgrs.h"
+#include "features/guild/GuildScreenEvents.h"
 #include "graph/Kit.h"
 #include "hooks/RoleEvents.h"
 #include "protocol/messages/Guild.h"
@@ -65,6 +66,8 @@ const SkillCfgDef* levelRow(int id, int level) { return id ? SkillCfg::getCfg(id
 ZORQ_SCREEN(GuildSkill, .layout = "GuildSkill.layout", .depth = 254, .mode = ScreenMode::Full);
 
 void showGuildSkill() { uiMgr().show<GuildSkill>(); }
+
+bool isGuildSkillOpen() { return uiMgr().find<GuildSkill>() != nullptr; }
 
 // The grid
 
@@ -207,6 +210,12 @@ void GuildSkill::onEnter() {
   uiMgr().moveTownHud(kParkingPlace);
   Init();
   mHeard.on<BattlePointsChanged>([this](const BattlePointsChanged&) { showBatPoint(); });
+  mHeard.on<GuildSkillsDue>([this](const GuildSkillsDue&) { refreshAll(); });
+  mHeard.on<GuildContributionChanged>([this](const GuildContributionChanged& changed) {
+    if (changed.battlePoints) showBatPoint();
+    showDonation();
+  });
+  mHeard.on<GuildSkillRaised>([this](const GuildSkillRaised& raised) { refreshSkill(raised.baseSkillId); });
 }
 
 void GuildSkill::onExit() {

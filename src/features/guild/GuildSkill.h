@@ -53,6 +53,9 @@ class GuildSkillContainer : public engine::Layer {
   bool mBuilt = false;
 };
 
+/// Whether the skill screen is open.
+bool isGuildSkillOpen();
+
 /// The guild's skills: learn and raise them, and donate. Opened from the hall and from the skill screen's guild tab.
 class GuildSkill : public UILayer {
  public:

@@ -22,6 +22,7 @@
 #include "features/guild/Guild.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildPeopleMgrs.h"
+#include "features/guild/GuildScreenEvents.h"
 #include "graph/Kit.h"
 #include "protocol/messages/Guild.h"
 #include "tcp/Tcp.h"
@@ -135,6 +136,8 @@ ZORQ_LAYOUT_CLASS(GuildUIContainer);
 
 void showGuildUI() { uiMgr().show<GuildUI>(); }
 
+bool isGuildHallOpen() { return uiMgr().find<GuildUI>() != nullptr; }
+
 bool takeHallBlessRequest() {
   GuildUI* hall = uiMgr().find<GuildUI>();
   return hall && std::exchange(hall->mBlessRequested, false);
@@ -175,6 +178,13 @@ GuildUI::GuildUI() {
   takeAllTouches(1);
   mHeard.on<GuildHallDataCame>([this](const GuildHallDataCame& hall) { showGuildData(*hall.data); });
   mHeard.on<GuildPlayerDataCame>([this](const GuildPlayerDataCame& player) { showGuildPlayerData(*player.data); });
+  mHeard.on<GuildQuitMenuDue>([this](const GuildQuitMenuDue&) { setQuitGuildMenuState(); });
+  mHeard.on<GuildDissolutionChanged>([this](const GuildDissolutionChanged& dissolution) {
+    setDissolutionStata();
+    if (dissolution.cancelled) deleteExitGuildTimes();
+  });
+  mHeard.on<GuildBlessingsChanged>([this](const GuildBlessingsChanged&) { setGuildBlessData(); });
+  mHeard.on<GuildInspirationsChanged>([this](const GuildInspirationsChanged&) { setGuildInspiredData(); });
 }
 
 GuildHallWays& guildHallWays() {

@@ -25,6 +25,9 @@ bool isShowingAnyGuildUI();
 /// Whether the open hall asked for the members to bless one, which this answers: true once, then false.
 bool takeHallBlessRequest();
 
+/// Whether the hall is open.
+bool isGuildHallOpen();
+
 /// The guild's hall, for a member: the room tab with the guild's figures, its notice and the way to the other guild
 /// screens, and the activity tab with the guild's activities. The records are the guild managers'.
 class GuildUI : public UILayer, public engine::EditBoxDelegate {
