@@ -17,12 +17,12 @@
 #include "uilogic/Kit.h"
 #include "uilogic/TagAccess.h"
 #include "uilogic/UiTest.h"
+#include "uilogic/hud/OverheadNames.h"
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/GxCustomControlButton.h"
 #include "uilogic/widgets/PageSnap.h"
 #include "uilogic/widgets/PagedScrollViews.h"
 #include "uilogic/widgets/WritingTips.h"
-#include "uilogic/hud/OverheadNames.h"
 
 using namespace engine;
 using ::testing::ElementsAre;

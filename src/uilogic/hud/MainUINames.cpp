@@ -197,8 +197,8 @@ void HudCaptions::collect(const Node& hud, std::vector<Rect>& boxes) {
     } else {
       placed.toWorld = hud.getParent() ? hud.getParent()->getTransformToWorld() * toParent : toParent;
     }
-    const int count = (found.label && !found.label->getString().empty() ? 1 : 0) +
-                      (found.button && isIcon(*found.button) ? 1 : 0);
+    const int count =
+        (found.label && !found.label->getString().empty() ? 1 : 0) + (found.button && isIcon(*found.button) ? 1 : 0);
     if (count > 0) boxes.insert(boxes.end(), count, placed.toWorld.apply(Rect({}, found.node->getContentSize())));
   }
 }
