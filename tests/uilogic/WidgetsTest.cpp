@@ -80,6 +80,7 @@ TEST_F(Widgets, AHudsCaptionsFollowWhatItShowsAndTheNodesThatJoinAndLeaveIt) {
   panel.addChild(&row);
   Label& late = *make<Label>("Late");
   row.addChild(&late);
+  EXPECT_THAT(boxes(), ElementsAre(see->getWorldBoundingBox(), late.getWorldBoundingBox()));
   see->removeFromParent();
   EXPECT_THAT(boxes(), ElementsAre(late.getWorldBoundingBox()));
 }
