@@ -108,6 +108,37 @@ TEST_F(SceneTest, ANodeThatRemovesItselfOnExitExitsOnce) {
   EXPECT_EQ(scene().getChildCount(), 0);
 }
 
+TEST_F(SceneTest, ATreeTellsOnceOfEachNodeThatJoinedOrLeftBelowItAndOfNothingElse) {
+  Handle<Node> root = make<Node>();
+  Node& middle = *make<Node>();
+  Node& leaf = *make<Node>();
+  Handle<Node> other = make<Node>();
+  EXPECT_TRUE(root->takeTreeChange()) << "a new node has not been looked at";
+  EXPECT_FALSE(root->takeTreeChange());
+  root->addChild(&middle);
+  EXPECT_TRUE(root->takeTreeChange()) << "a child joined";
+  middle.addChild(&leaf);
+  EXPECT_TRUE(root->takeTreeChange()) << "a grandchild joined";
+  leaf.setPosition({5, 5});
+  leaf.setVisible(false);
+  leaf.setDepth(3);
+  EXPECT_FALSE(root->takeTreeChange()) << "nothing joined or left";
+  // A change far below reaches the root, whatever the nodes between have or have not been asked.
+  EXPECT_TRUE(middle.takeTreeChange());
+  other->takeTreeChange();
+  other->addChild(&leaf);
+  EXPECT_TRUE(root->takeTreeChange()) << "a grandchild moved to another tree";
+  EXPECT_TRUE(other->takeTreeChange()) << "which it joined";
+  middle.addChild(&leaf);
+  EXPECT_TRUE(root->takeTreeChange()) << "it came back";
+  EXPECT_TRUE(other->takeTreeChange()) << "and left the other tree";
+  leaf.removeFromParent();
+  EXPECT_TRUE(root->takeTreeChange()) << "a grandchild left";
+  EXPECT_FALSE(root->takeTreeChange());
+  root->removeChild(&middle);
+  EXPECT_TRUE(root->takeTreeChange()) << "a child left";
+}
+
 TEST_F(SceneTest, ConvertsThroughAnchorScaleAndRotation) {
   auto* node = add<Node>();
   node->setContentSize({20, 10});

@@ -17,6 +17,7 @@
 #include "uilogic/Kit.h"
 #include "uilogic/TagAccess.h"
 #include "uilogic/UiTest.h"
+#include "uilogic/hud/OverheadNames.h"
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/GxCustomControlButton.h"
 #include "uilogic/widgets/PageSnap.h"
@@ -42,6 +43,46 @@ TEST_F(Widgets, ValuesAsText) {
   EXPECT_EQ(UIMgr::getSystemYearTime(time), "2023/12/01 09:00");
   EXPECT_EQ(getColor3B("300,7,x"), Color(44, 7, 0));
   EXPECT_EQ(str2ccSzie("1.5"), Size(1.5, 0));
+}
+
+TEST_F(Widgets, AHudsCaptionsFollowWhatItShowsAndTheNodesThatJoinAndLeaveIt) {
+  Node& hud = *stage.add<Node>();
+  hud.setPosition({100, 50});
+  Node& panel = *make<Node>();
+  panel.setScale(2);
+  hud.addChild(&panel);
+  Label& title = *make<Label>("Title");
+  title.setPosition({10, 10});
+  panel.addChild(&title);
+  auto* see = make<MenuItem>("ui_round.png");
+  auto* touchOnly = make<MenuItem>("Transparent.png");
+  panel.addChild(see);
+  panel.addChild(touchOnly);
+  HudCaptions captions;
+  const auto boxes = [&] {
+    std::vector<Rect> found;
+    captions.collect(hud, found);
+    return found;
+  };
+  EXPECT_THAT(boxes(), ElementsAre(title.getWorldBoundingBox(), see->getWorldBoundingBox()))
+      << "a text and a button's picture, not a button that only takes touches";
+  // What the captions show and where they stand are read every frame.
+  title.setPosition({40, 20});
+  see->setVisible(false);
+  EXPECT_THAT(boxes(), ElementsAre(title.getWorldBoundingBox()));
+  title.setString("");
+  panel.setVisible(false);
+  EXPECT_THAT(boxes(), ElementsAre());
+  panel.setVisible(true);
+  see->setVisible(true);
+  // A caption that joins later, deep below, counts from the next frame; one that leaves, no more.
+  Node& row = *make<Node>();
+  panel.addChild(&row);
+  Label& late = *make<Label>("Late");
+  row.addChild(&late);
+  EXPECT_THAT(boxes(), ElementsAre(see->getWorldBoundingBox(), late.getWorldBoundingBox()));
+  see->removeFromParent();
+  EXPECT_THAT(boxes(), ElementsAre(late.getWorldBoundingBox()));
 }
 
 TEST_F(Widgets, TipLinesRiseInTurnAndALongListHoldsAFewAtATime) {

@@ -133,6 +133,7 @@ void Node::attachChild(Node& child, int depth, int tag) {
   child.mParent = this;
   child.mTag = tag;
   mChildren.emplace_back(&child);
+  markTreeChanged();
   child.setDepth(depth);
   enterChild(child);
 }
@@ -145,6 +146,11 @@ void Node::removeChild(Node* child, Cleanup cleanup) {
   if (cleanup == Cleanup::Yes) child->cleanup();
   child->mParent = nullptr;
   std::erase_if(mChildren, [child](const Handle<Node>& other) { return other.get() == child; });
+  markTreeChanged();
+}
+
+void Node::markTreeChanged() {
+  for (Node* above = this; above; above = above->mParent) above->mTreeChanged = true;
 }
 
 void Node::removeAllChildren(Cleanup cleanup) {

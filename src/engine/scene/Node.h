@@ -145,6 +145,13 @@ class alignas(64) Node : public Ref {
   int getDepth() const { return mDepth; }
   /// Rises with each addChild() and setDepth(): the order among siblings of equal depth.
   std::int64_t getArrival() const { return mArrival; }
+  /// Whether a node has joined or left the tree below this one, at any depth, since the last call; true at the first.
+  /// Each call clears it, so that one owner, which keeps a list of the nodes below, finds them again only then.
+  bool takeTreeChange() const {
+    const bool changed = mTreeChanged;
+    mTreeChanged = false;
+    return changed;
+  }
 
   // Life in the scene
 
@@ -244,6 +251,8 @@ class alignas(64) Node : public Ref {
   void enterChild(Node& child);
   static void exitChild(Node& child);
   void sortChildren() const;
+  /// Tells this node and all above it that their trees have changed.
+  void markTreeChanged();
   void updateTransform() const;
   /// Whether the node is an engine::Node and no more. Asked once, as a node's class never changes.
   bool isPlain() const;
@@ -271,6 +280,7 @@ class alignas(64) Node : public Ref {
   mutable bool mOrderStale : 1 = false;
   mutable bool mKindKnown : 1 = false;
   mutable bool mPlain : 1 = false;  // of no class of its own, so it draws nothing but its children
+  mutable bool mTreeChanged : 1 = true;
   int mDepth = 0;
   float mRotation = 0;
   Size mSize;

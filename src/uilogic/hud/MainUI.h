@@ -294,6 +294,7 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   IconList mMitreIcons;
   bool mIconsFolded = true;
   engine::Weak<Node> mListOpenPrompt;
+  HudCaptions mCaptions;
   NameLifts mNameLifts;
 
   // Where the icons of the sliding guidances stood as they began to slide.

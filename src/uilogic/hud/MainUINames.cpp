@@ -29,31 +29,9 @@ using engine::Rect;
 namespace {
 
 /// A button's picture: a name under it would show only in part. A transparent one only takes touches.
-bool isIcon(const Node& node) {
-  const auto* item = dynamic_cast<const engine::MenuItem*>(&node);
-  const auto* picture = item ? dynamic_cast<const engine::Sprite*>(item->getNormalImage()) : nullptr;
+bool isIcon(const engine::MenuItem& item) {
+  const auto* picture = dynamic_cast<const engine::Sprite*>(item.getNormalImage());
   return picture && picture->getImageName() != "Transparent.png";
-}
-
-/// `parentToWorld` is the transform of the node's parent to the window, null for a node without one. Each node's is
-/// made once from its parent's, as Node::getTransformToWorld() makes it, rather than again from the root for each.
-void collectCaptions(const Node& node, const engine::Transform* parentToWorld, std::vector<Rect>& captions) {
-  if (!node.isVisible()) return;
-  const engine::Transform toWorld =
-      parentToWorld ? *parentToWorld * node.getTransformToParent() : node.getTransformToParent();
-  const auto* label = dynamic_cast<const Label*>(&node);
-  const int boxes = (label && !label->getString().empty() ? 1 : 0) + (isIcon(node) ? 1 : 0);
-  if (boxes > 0) captions.insert(captions.end(), boxes, toWorld.apply(Rect({}, node.getContentSize())));
-  for (const Node* child : node.getChildren()) collectCaptions(*child, &toWorld, captions);
-}
-
-void collectCaptions(const Node& hud, std::vector<Rect>& captions) {
-  if (const Node* parent = hud.getParent()) {
-    const engine::Transform parentToWorld = parent->getTransformToWorld();
-    collectCaptions(hud, &parentToWorld, captions);
-  } else {
-    collectCaptions(hud, nullptr, captions);
-  }
 }
 
 /// Where the texts and pictures right under `head` lie, or nothing.
@@ -188,12 +166,49 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<Rect>& capti
 
 }  // namespace
 
+void HudCaptions::find(const Node& node, int parent) {
+  const auto* label = dynamic_cast<const Label*>(&node);
+  const auto* button = dynamic_cast<const engine::MenuItem*>(&node);
+  const auto place = static_cast<int>(mFound.size());
+  mFound.push_back({&node, parent, label, button});
+  for (const Node* child : node.getChildren()) find(*child, place);
+  // A node with neither a caption nor one below it need not be walked.
+  if (!label && !button && mFound.size() == static_cast<std::size_t>(place) + 1) mFound.pop_back();
+}
+
+void HudCaptions::collect(const Node& hud, std::vector<Rect>& boxes) {
+  if (hud.takeTreeChange() || &hud != mHud) {
+    mHud = &hud;
+    mFound.clear();
+    find(hud, -1);
+    mPlaced.assign(mFound.size(), {});
+  }
+  // Each node's transform is made once from its parent's, as Node::getTransformToWorld() makes it, and a node that
+  // does not show hides all below it.
+  for (std::size_t i = 0; i < mFound.size(); ++i) {
+    const Found& found = mFound[i];
+    Placed& placed = mPlaced[i];
+    const Placed* parent = found.parent >= 0 ? &mPlaced[static_cast<std::size_t>(found.parent)] : nullptr;
+    placed.shown = found.node->isVisible() && (!parent || parent->shown);
+    if (!placed.shown) continue;
+    const engine::Transform& toParent = found.node->getTransformToParent();
+    if (parent) {
+      placed.toWorld = parent->toWorld * toParent;
+    } else {
+      placed.toWorld = hud.getParent() ? hud.getParent()->getTransformToWorld() * toParent : toParent;
+    }
+    const int count =
+        (found.label && !found.label->getString().empty() ? 1 : 0) + (found.button && isIcon(*found.button) ? 1 : 0);
+    if (count > 0) boxes.insert(boxes.end(), count, placed.toWorld.apply(Rect({}, found.node->getContentSize())));
+  }
+}
+
 bool isUnderCaption(const Rect& name, const Rect& caption) {
   const Rect shared = name.intersection(caption);
   return shared.size.width > kNameUnderCaption && shared.size.height > kNameUnderCaption;
 }
 
-void keepNamesClear(const Node* hud, NameLifts& lifts) {
+void keepNamesClear(const Node* hud, HudCaptions& captions, NameLifts& lifts) {
   // Each frame starts from the names' own places.
   for (auto& [name, lift] : lifts) {
     if (Node* node = name.get()) node->setPositionY(node->getPositionY() - lift);
@@ -203,14 +218,14 @@ void keepNamesClear(const Node* hud, NameLifts& lifts) {
   const Scene* scene = hero ? hero->getScene() : nullptr;
   if (!scene) return;
   std::vector<Overhead> overheads = overheadsOf(*scene, *hero);
-  std::vector<Rect> captions;
-  if (hud && hud->isVisible()) collectCaptions(*hud, captions);
-  placeNames(overheads, captions, lifts);
+  std::vector<Rect> boxes;
+  if (hud && hud->isVisible()) captions.collect(*hud, boxes);
+  placeNames(overheads, boxes, lifts);
 }
 
 void MainUI::keepNamesClearOfTheHud() {
   // Nobody sees the names under a full screen, and the walk over the HUD is the larger part of their cost: they stay
   // as they were until the town shows again (UIMgr::removeLayer places them at once).
   if (World::mMainRole && uiMgr().hides(*World::mMainRole)) return;
-  keepNamesClear(this, mNameLifts);
+  keepNamesClear(this, mCaptions, mNameLifts);
 }

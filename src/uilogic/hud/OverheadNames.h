@@ -9,6 +9,8 @@
 #include "engine/base/Ref.h"
 
 namespace engine {
+class Label;
+class MenuItem;
 class Node;
 }  // namespace engine
 
@@ -21,6 +23,36 @@ bool isUnderCaption(const engine::Rect& name, const engine::Rect& caption);
 /// How far each name, or the mark above it, rose this frame, in its parent.
 using NameLifts = std::vector<std::pair<engine::Weak<engine::Node>, float>>;
 
+/// The texts and buttons of a HUD, which names keep clear of. A walk over the whole HUD finds them only when a node has
+/// joined or left it since the last look; each frame then walks those and the nodes above them alone, and reads which
+/// of them show, where, and what they show.
+class HudCaptions {
+ public:
+  /// Adds where each text and button picture that `hud` shows lies in the window.
+  void collect(const engine::Node& hud, std::vector<engine::Rect>& boxes);
+
+ private:
+  /// A text or a button, or a node above one; parents come before their children.
+  struct Found {
+    const engine::Node* node = nullptr;
+    int parent = -1;  ///< its place in the list, or -1 for the HUD
+    const engine::Label* label = nullptr;
+    const engine::MenuItem* button = nullptr;
+  };
+  /// Where a node of the list lies; left out for one that does not show.
+  struct Placed {
+    bool shown = false;
+    engine::Transform toWorld;
+  };
+
+  void find(const engine::Node& node, int parent);
+
+  const engine::Node* mHud = nullptr;
+  std::vector<Found> mFound;
+  std::vector<Placed> mPlaced;
+};
+
 /// Puts back what `lifts` raised the frame before, then lifts each name clear of the names in front and of the hero,
-/// and leaves out, for the moment, each that would then lie under one of the texts or buttons of `hud` (null: none).
-void keepNamesClear(const engine::Node* hud, NameLifts& lifts);
+/// and leaves out, for the moment, each that would then lie under one of the texts or buttons of `hud` (null: none),
+/// which `captions` keeps.
+void keepNamesClear(const engine::Node* hud, HudCaptions& captions, NameLifts& lifts);

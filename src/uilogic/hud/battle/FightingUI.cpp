@@ -115,7 +115,7 @@ void FightingUI::onLoaded() {
   setKeysEnabled(true);
   Init();
   // A name that passes behind the hero rises over it, as in town, rather than vanish behind its body.
-  schedule("namesClear", 0, [this](float) { keepNamesClear(this, mNameLifts); });
+  schedule("namesClear", 0, [this](float) { keepNamesClear(this, mCaptions, mNameLifts); });
 }
 
 void FightingUI::listenToTheFighters() {

@@ -293,5 +293,6 @@ class FightingUI : public BattleHud {
   DailyPvpFigures mDailyPvp;
   bool mAsksBeforeSummon = true;
   bool mSummonTipShown = false;
+  HudCaptions mCaptions;
   NameLifts mNameLifts;
 };
