@@ -9,8 +9,6 @@
 
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
-#include "config/role/RoleCfg.h"
-#include "config/world/BattleFormulas.h"
 #include "config/world/SkillCfg.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
@@ -21,7 +19,6 @@
 #include "features/pet/PetMonsterUI.h"
 #include "features/quest/TaskDialog.h"
 #include "practice_server/Session.h"
-#include "practice_server/features/Growth.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Pet.h"
 #include "protocol/messages/Property.h"
@@ -30,6 +27,7 @@
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
+#include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/CItemButton.h"
@@ -266,40 +264,9 @@ INSTANTIATE_TEST_SUITE_P(Journey, GuidanceSteps, Values(engine::Size{1136, 640},
                            return std::to_string(static_cast<int>(size.param.width));
                          });
 
-/// The hero rises to the next level by the experience that the server gives, as a won copy or a quest would.
-void riseALevel(Journey& journey) {
-  journey.server().withSession([](practice::Session& session) {
-    const practice::Character& hero = session.character();
-    practice::giveExp(session, RoleCfg::getCfg(RoleType2Job(hero.roleType), hero.level)->getExp() - hero.exp);
-  });
-  const int level = Game::mMainRole->getLvl() + 1;
-  journey.waitUntil([level] { return Game::mMainRole->getLvl() == level; }, "the next level");
-  journey.stage().run(1);
-  test::putAwayAnnouncements(journey);
-}
-
-/// Picks each row of the NPC's dialog in turn.
-void talk(Journey& journey, const std::vector<const char*>& rows) {
-  journey.waitUntil([] { return TaskDialog::mCurrent->isShowing(); }, "the NPC's dialog");
-  for (const char* row : rows) {
-    journey.tapText(row);
-    journey.waitForAnswers();
-  }
-}
-
-/// Takes the one quest that the quest log offers, from its giver.
-void takeTheQuest(Journey& journey, const std::vector<const char*>& rows) {
-  journey.tapHandler("onMenuItemTaskClicked");
-  journey.tapHandler("onMenuItemUnacceptTaskClicked");
-  journey.tapText("Accept");
-  talk(journey, rows);
-}
-
-/// Walks where the quest's path leads, to the NPC who takes the quest back.
-void handIn(Journey& journey, const std::vector<const char*>& rows) {
-  journey.tapHandler("onMenuItemPathFindingClicked");
-  talk(journey, rows);
-}
+using test::handIn;
+using test::riseALevel;
+using test::takeTheQuest;
 
 /// A lesson as a hero meets it: a hero of a level, who does what raises the lesson (a level reached, a quest taken or
 /// handed in), and then taps the middle of what each tip points at, in turn. After the last tip, the screen that the

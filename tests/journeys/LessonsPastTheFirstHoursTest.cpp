@@ -8,27 +8,31 @@
 #include <vector>
 
 #include "app/game/Game.h"
-#include "config/role/RoleCfg.h"
-#include "config/world/BattleFormulas.h"
+#include "core/item/BackBag.h"
+#include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "engine/widgets/MenuItem.h"
 #include "features/guide/Guide.h"
 #include "features/quest/Quest.h"
-#include "features/quest/TaskDialog.h"
 #include "practice_server/Session.h"
-#include "practice_server/features/Growth.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Fashion.h"
 #include "protocol/messages/Lottery.h"
+#include "protocol/messages/Pet.h"
 #include "support/Finders.h"
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
+#include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
 
 using namespace testing;
+using test::handIn;
 using test::Journey;
+using test::riseALevel;
+using test::takeTheQuest;
 
 namespace {
 
@@ -37,12 +41,12 @@ constexpr int kRuby = 2001;         // the gem that the captain's quest gives
 constexpr int kCopperEgg = 2;       // the capsules' free egg
 constexpr int kPinkEgg = 3;
 
-/// The main line handed in as far as a hero of `level` may go, with every side quest before `firstOfOurs`.
-void pastTheQuestsBefore(practice::Character& character, int level, int firstOfOurs) {
+/// The main line handed in as far as a hero of `level` may go, with every side quest of the town before `next`.
+void pastTheQuestsBefore(practice::Character& character, int level, int next) {
   Json::Value& finished = character.saved["quests"]["finished"];
   // The main line's quests past the forge ask for one level each, from 126 at level 17.
   for (int quest = 101; quest <= 126 + (level - 17); ++quest) finished.append(quest);
-  for (int quest = 3501; quest < firstOfOurs; ++quest) finished.append(quest);
+  for (int quest = 3501; quest < next; ++quest) finished.append(quest);
   finished.append(661);  // the pet adventure's
 }
 
@@ -50,41 +54,6 @@ void holding(practice::Character& character, int itemId, int count) {
   Json::Value& grid = character.saved["bag"].append(Json::arrayValue);
   grid.append(itemId);
   grid.append(count);
-}
-
-/// Picks each row of the NPC's dialog in turn.
-void talk(Journey& journey, const std::vector<const char*>& rows) {
-  journey.waitUntil([] { return TaskDialog::mCurrent->isShowing(); }, "the NPC's dialog");
-  for (const char* row : rows) {
-    journey.tapText(row);
-    journey.waitForAnswers();
-  }
-}
-
-/// Takes the one quest that the quest log offers, from its giver.
-void takeTheQuest(Journey& journey, const std::vector<const char*>& rows) {
-  journey.tapHandler("onMenuItemTaskClicked");
-  journey.tapHandler("onMenuItemUnacceptTaskClicked");
-  journey.tapText("Accept");
-  talk(journey, rows);
-}
-
-/// Walks where the quest's path leads, to the NPC who takes the quest back.
-void handIn(Journey& journey, const std::vector<const char*>& rows) {
-  journey.tapHandler("onMenuItemPathFindingClicked");
-  talk(journey, rows);
-}
-
-/// The hero rises to the next level by the experience that the server gives, as a won copy or a quest would.
-void riseALevel(Journey& journey) {
-  journey.server().withSession([](practice::Session& session) {
-    const practice::Character& hero = session.character();
-    practice::giveExp(session, RoleCfg::getCfg(RoleType2Job(hero.roleType), hero.level)->getExp() - hero.exp);
-  });
-  const int level = Game::mMainRole->getLvl() + 1;
-  journey.waitUntil([level] { return Game::mMainRole->getLvl() == level; }, "the next level");
-  journey.stage().run(1);
-  test::putAwayAnnouncements(journey);
 }
 
 struct Lesson {
@@ -261,6 +230,91 @@ TEST_P(SweepLessonPastTheFirstHours, TheQuestsCopyPointsAtItsSweep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, SweepLessonPastTheFirstHours, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return std::to_string(static_cast<int>(size.param.width));
+                         });
+
+}  // namespace
+
+namespace {
+
+// The bag's steps of an egg that a quest gives: the egg's grid, its Open button, the new pet's card.
+enum BagTag { kBagGuideLayer = 6000, kBagEggStep = 1000, kBagOpenStep = 2000, kBagGoToPetStep = 3000 };
+constexpr int kFoxEgg = 142;    // the quests' egg, which hatches into an ember fox
+constexpr int kEmberFox = 1;    // its pet's template
+constexpr int kEggsLevel = 20;  // the captain's and the Elder's eggs
+constexpr const char* kHatched = "I am awake! I will fight at your side from now on.";
+
+int petsOfTemplate(int templateId) {
+  int count = 0;
+  for (const PetMonster* pet : Game::mMainRole->getPetList()) count += pet->mPetTpltID == templateId ? 1 : 0;
+  return count;
+}
+
+/// The middle of the control that the bag's prompt of a step of its egg lies over, tapped as a player would.
+void tapTheBagsStep(Journey& journey, int step, const std::string& words) {
+  SCOPED_TRACE(words);
+  journey.waitUntil(
+      [&] {
+        auto* bag = uiMgr().find("BagUI");
+        engine::Node* shown = bag ? test::findByTags(*bag, {kBagGuideLayer, step}) : nullptr;
+        return shown && test::findByType<engine::MenuItem>(*shown) && journey.shows(words);
+      },
+      words);
+  journey.stage().run(0.5f);
+  engine::Node* shown = test::findByTags(*uiMgr().find("BagUI"), {kBagGuideLayer, step});
+  journey.stage().tap(test::findByType<engine::MenuItem>(*shown)->getWorldBoundingBox().center());
+  journey.waitForAnswers();
+}
+
+class EggLessonsPastTheFirstHours : public Journey, public WithParamInterface<engine::Size> {};
+
+// Handing in the captain's quest, its egg hatches at once, the new fox speaks, and it goes into the fight.
+TEST_P(EggLessonsPastTheFirstHours, TheCaptainsEggHatchesAndItsPetFights) {
+  setWindowSize(GetParam());
+  addCharacter({.level = kEggsLevel}, [](practice::Character& character) {
+    pastTheQuestsBefore(character, kEggsLevel, 3512);
+    character.saved["quests"]["doing"]["3512"].append(0);
+  });
+  enterTown();
+  const int foxes = petsOfTemplate(kEmberFox);
+  handIn(*this, {"[Side] A Pet of Your Own (Talk)", "I am ready.", "Welcome, little one."});
+  waitForText(kHatched);
+  stage().savePng("guidance/CaptainsEgg-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
+  ASSERT_THAT(server().received<req_useitem>(), SizeIs(1)) << "the egg opened";
+  // The pet's words go with a tap on them.
+  stage().tap(test::findByText(scene(), kHatched)->getWorldBoundingBox().center());
+  waitUntil([this] { return !shows(kHatched); }, "the pet's words put away");
+  waitUntil([&] { return petsOfTemplate(kEmberFox) == foxes + 1; }, "the new fox");
+  ASSERT_THAT(server().received<req_use_pet>(), SizeIs(1)) << "the new fox sent into the fight";
+  EXPECT_EQ(Game::mMainRole->mRoleQuestMgr->checkQuestInFinishedList(3512), true);
+  EXPECT_EQ(Game::mMainRole->mBackBag->GetItemNum(kFoxEgg), 0);
+}
+
+// Handing in the Elder's quest, the bag opens on its egg: a tap on the egg, on Open and on the new pet's card lead to
+// the pets.
+TEST_P(EggLessonsPastTheFirstHours, TheEldersEggIsOpenedInTheBag) {
+  setWindowSize(GetParam());
+  addCharacter({.level = kEggsLevel}, [](practice::Character& character) {
+    pastTheQuestsBefore(character, kEggsLevel, 3513);
+    character.saved["quests"]["doing"]["3513"].append(0);
+  });
+  enterTown();
+  const int foxes = petsOfTemplate(kEmberFox);
+  handIn(*this, {"[Side] An Egg for the Road (Talk)", "Thank you.", "I will."});
+  waitUntil([] { return uiMgr().isOpen("BagUI"); }, "the bag, open on the egg");
+  const std::string picture = "guidance/EldersEgg-" + std::to_string(static_cast<int>(GetParam().width));
+  tapTheBagsStep(*this, kBagEggStep, "Open the egg.");
+  stage().savePng(picture + "-1.png");
+  tapTheBagsStep(*this, kBagOpenStep, "Open the egg.");
+  ASSERT_THAT(server().received<req_useitem>(), SizeIs(1)) << "the egg opened";
+  waitUntil([&] { return petsOfTemplate(kEmberFox) == foxes + 1; }, "the new fox");
+  stage().savePng(picture + "-2.png");
+  tapTheBagsStep(*this, kBagGoToPetStep, "Your new pet waits for you.");
+  waitUntil([] { return uiMgr().isOpen("PetMonsterUI"); }, "the pets");
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, EggLessonsPastTheFirstHours, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
                          [](const TestParamInfo<engine::Size>& size) {
                            return std::to_string(static_cast<int>(size.param.width));
                          });

@@ -38,4 +38,24 @@ void talkTo(Journey& journey, int templateId) {
   journey.waitUntil([] { return TaskDialog::mCurrent->isShowing(); }, "the NPC's dialog");
 }
 
+void pickRows(Journey& journey, const std::vector<const char*>& rows) {
+  journey.waitUntil([] { return TaskDialog::mCurrent->isShowing(); }, "the NPC's dialog");
+  for (const char* row : rows) {
+    journey.tapText(row);
+    journey.waitForAnswers();
+  }
+}
+
+void takeTheQuest(Journey& journey, const std::vector<const char*>& rows) {
+  journey.tapHandler("onMenuItemTaskClicked");
+  journey.tapHandler("onMenuItemUnacceptTaskClicked");
+  journey.tapText("Accept");
+  pickRows(journey, rows);
+}
+
+void handIn(Journey& journey, const std::vector<const char*>& rows) {
+  journey.tapHandler("onMenuItemPathFindingClicked");
+  pickRows(journey, rows);
+}
+
 }  // namespace test
