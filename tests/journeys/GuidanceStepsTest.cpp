@@ -10,7 +10,9 @@
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/RoleCfg.h"
+#include "config/system/NewguidanceCfg.h"
 #include "config/world/BattleFormulas.h"
+#include "config/world/SceneType.h"
 #include "config/world/SkillCfg.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
@@ -311,10 +313,10 @@ struct Lesson {
   const char* screen;       ///< where the lesson ends; null for one that leads on into a copy
   std::vector<int> tips;    ///< the texts of the bubbles, the town's first
   void (*stock)(practice::Character&) = nullptr;
-  void (*ends)(Journey&) = nullptr;  ///< what the screen shows when the lesson is over
+  void (*ends)(Journey&) = nullptr;     ///< what the screen shows when the lesson is over
+  SceneType into = SceneType::Unknown;  ///< the kind of copy that a lesson without a screen leads into
+  int townStep = 0;  ///< the step of guidance whose own words the town's tip shows, before the texts of `tips`
 };
-
-constexpr int kFoxRun = 506001;  ///< the pet adventure's first copy
 
 /// Each quest of the main line up to `last`, handed in.
 void finishTheMainLineTo(practice::Character& character, int last) {
@@ -367,6 +369,19 @@ void takeThePetAdventureQuest(Journey& journey) {
   takeTheQuest(journey, {"[Side] A Pet's First Steps (New)", "How do I go?", "I will."});
 }
 
+/// The main line past the forge and the side quests of the levels before it, with the Old Mine still to come.
+void pastTheForgeBeforeTheOldMine(practice::Character& character) {
+  finishTheMainLineTo(character, 125);
+  for (int quest = 3501; quest <= 3505; ++quest) character.saved["quests"]["finished"].append(quest);
+}
+
+void takeTheOldMine(Journey& journey) {
+  takeTheQuest(journey, {"[Side] The Old Mine (New)", "How do I get there?", "I will go down."});
+}
+
+/// The guidance step of the Elder's quest to the underground, as the quest names it.
+constexpr int kUndergroundStep = 103;
+
 const Lesson kLessons[] = {
     // The daily quests open with the daily schedule's level, when the Elder has the first at once.
     {"DailyTask", 2, riseALevel, "LevelChooseDialog", {68216, 68217}, pastTheFirstQuests},
@@ -386,7 +401,39 @@ const Lesson kLessons[] = {
      takeThePetAdventureQuest,
      nullptr,
      {68248, 68249, 68250, 68250, 68251, 68252, 68253, 68254},
-     pastTheForge},
+     pastTheForge,
+     nullptr,
+     SceneType::PetAdventure},
+    // A few levels after the pet arena opens, the town leads to it through the trials, and the arena through its
+    // formation, its strongest pet and the confirmation to a search, which starts the pets' fight.
+    {"TrialsPetArena",
+     16,
+     riseALevel,
+     nullptr,
+     {68225, 68226, 68227, 68228, 68228, 68229, 68230},
+     nullptr,
+     nullptr,
+     SceneType::PetArena},
+    // A level on, the pet trials: their cell, its Go, and in the copies' chooser the first copy, the pets chosen and
+    // the way in.
+    {"TrialsPetElite",
+     17,
+     riseALevel,
+     nullptr,
+     {68232, 68233, 68266, 68235, 68236, 68237, 68238, 68239},
+     nullptr,
+     nullptr,
+     SceneType::PetEliteCopy},
+    // Taking the Elder's Old Mine: the trials, their underground and its Go, and the first dungeon's way down.
+    {"TrialsUnderground",
+     16,
+     takeTheOldMine,
+     nullptr,
+     {68265, 68266, 68267},
+     pastTheForgeBeforeTheOldMine,
+     nullptr,
+     SceneType::Dungeon,
+     kUndergroundStep},
 };
 
 void PrintTo(const Lesson& lesson, std::ostream* out) { *out << lesson.name; }
@@ -407,22 +454,29 @@ TEST_P(GuidanceLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
   lesson.reach(*this);
   const std::string picture =
       std::string("guidance/") + lesson.name + "-" + std::to_string(static_cast<int>(window.width));
-  for (const int text : lesson.tips) {
-    SCOPED_TRACE(localText(text));
+  std::vector<std::string> tips;
+  if (lesson.townStep != 0) {
+    const Newguidance* row = NewguidanceCfg::getCfg(lesson.townStep);
+    ASSERT_NE(row, nullptr) << "the guidance of step " << lesson.townStep;
+    tips.push_back(row->content);
+  }
+  for (const int text : lesson.tips) tips.push_back(localText(text));
+  for (std::size_t step = 0; step < tips.size(); ++step) {
+    const std::string& text = tips[step];
+    SCOPED_TRACE(text);
     // A step may lead on to another screen, whose tip goes on with the lesson.
-    waitUntil([&] { return test::findByType<ForceGuidanceTips>(scene()) != nullptr && shows(localText(text)); },
-              localText(text));
+    waitUntil([&] { return test::findByType<ForceGuidanceTips>(scene()) != nullptr && shows(text); }, text);
     stage().run(1);  // the screen has come in
-    stage().savePng(picture + "-" + std::to_string(text) + ".png");
+    stage().savePng(picture + "-" + std::to_string(step) + ".png");
     ForceGuidanceTips& tip = *test::findByType<ForceGuidanceTips>(scene());
-    if (const engine::Node* control = test::guidedControl(tip, scene())) expectShownAt(tip, *control, localText(text));
-    test::tapWhatTheGuidanceNames(*this, scene(), localText(text));
+    if (const engine::Node* control = test::guidedControl(tip, scene())) expectShownAt(tip, *control, text);
+    test::tapWhatTheGuidanceNames(*this, scene(), text);
     if (HasFatalFailure()) return;
     stage().run(0.5f);
   }
   waitForAnswers();
   if (!lesson.screen) {
-    waitUntil([] { return Game::mMainRole->getSceneID() == kFoxRun; }, "the pet adventure's copy", 60);
+    waitUntil([&] { return Game::getMainRoleSceneType() == lesson.into; }, "the copy that the lesson leads into", 60);
     return;
   }
   waitUntil([&] { return uiMgr().isOpen(lesson.screen); }, lesson.screen, 60);
@@ -441,11 +495,8 @@ INSTANTIATE_TEST_SUITE_P(Journey, GuidanceLessons,
                                   std::to_string(static_cast<int>(std::get<1>(param.param).width));
                          });
 
-/// A lesson of the trials that nothing in the sample game raises: no level row names the pet arena (whose lesson would
-/// hold the trials to the arena until its search) or the pet trials (whose level already carries the money tree's
-/// lesson, and whose lesson on a later level would take the town's tip from the quests' lessons there and hold the
-/// trials through the pets' first copy), no quest takes the pet centre, and nothing names the step that starts the
-/// dungeon's. Their steps are played from the flag that would raise them, and the town's button of the trials.
+/// A lesson of the trials that nothing in the sample game raises: no quest takes the pet centre. Its steps are played
+/// from the flag that would raise it, and the town's button of the trials.
 struct TrialsLesson {
   const char* name;
   bool NewGuildMgr::*flag;
@@ -453,11 +504,7 @@ struct TrialsLesson {
 };
 
 const TrialsLesson kTrialsLessons[] = {
-    {"PetArena", &NewGuildMgr::mPetArenaGuide, {68226, 68227}},
     {"PetCentre", &NewGuildMgr::mPetCenterGuideShown, {68240, 68227}},
-    // The cell, its Go, and in the copies' chooser the first copy, the pets chosen and the way in.
-    {"PetElite", &NewGuildMgr::mPetEliteGuide, {68233, 68266, 68235, 68236, 68237, 68238, 68239}},
-    {"Dungeon", &NewGuildMgr::mDungeonEntryGuide, {68265, 68266, 68267}},
 };
 
 void PrintTo(const TrialsLesson& lesson, std::ostream* out) { *out << lesson.name; }
