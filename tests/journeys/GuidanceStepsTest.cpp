@@ -21,6 +21,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/guide/Guide.h"
 #include "features/pet/PetMonsterUI.h"
+#include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
 #include "practice_server/Session.h"
 #include "practice_server/features/Growth.h"
@@ -227,22 +228,22 @@ TEST_P(GuidanceSteps, MoneyTreeShakenByTappingTheMiddleOfEachControl) {
   waitUntil([] { return !uiMgr().isOpen("AdventureAwardUI"); }, "the festivals, at a tap on the close button");
 }
 
-// A quest whose acceptance starts the hired allies' lesson: the town points at the trials, and the trials at the hired
-// allies' cell and then at their Go; a tap on the middle of each follows the lesson.
+// At level 17, past the Old Mine, the captain's "Hired Swords" starts the hired allies' lesson as it is taken: the town
+// points at the trials, and the trials at the hired allies' cell and then at their Go; a tap on the middle of each
+// follows the lesson to the copies fought with a friend.
 TEST_P(GuidanceSteps, HiredAlliesLessonFollowsTheQuestThatStartsIt) {
   setWindowSize(GetParam());
-  overrideValue("quests.ini", "3506", "getQuestStep", "102");  // the Old Mine, the one quest left to this hero
-  addCharacter({.level = 16}, [](practice::Character& character) {
+  addCharacter({.level = 17}, [](practice::Character& character) {
     Json::Value& finished = character.saved["quests"]["finished"];
     for (int quest = 101; quest <= 125; ++quest) finished.append(quest);  // the main line, past the forge
-    for (int quest = 3501; quest <= 3505; ++quest) finished.append(quest);
+    for (int quest = 3501; quest <= 3506; ++quest) finished.append(quest);
   });
   enterTown();
   tapHandler("onMenuItemTaskClicked");
   tapHandler("onMenuItemUnacceptTaskClicked");
   tapText("Accept");
-  waitUntil([] { return TaskDialog::mCurrent->isShowing(); }, "the Elder's dialog");
-  for (const char* row : {"[Side] The Old Mine (New)", "How do I get there?", "I will go down."}) {
+  waitUntil([] { return TaskDialog::mCurrent->isShowing(); }, "the captain's dialog");
+  for (const char* row : {"[Side] Hired Swords (New)", "Where do I find one?", "I will."}) {
     tapText(row);
     waitForAnswers();
   }
@@ -261,6 +262,21 @@ TEST_P(GuidanceSteps, HiredAlliesLessonFollowsTheQuestThatStartsIt) {
     test::tapWhatTheGuidanceNames(*this, scene(), localText(text));
     if (HasFatalFailure()) return;
   }
+  waitUntil([] { return uiMgr().isOpen("LevelChooseDialog"); }, "the copies fought with a friend");
+  // The way into the first of them, beside a friend's hero, is what the quest asks.
+  constexpr int kCamp = 506941;
+  constexpr int kHiredSwords = 3507;
+  press(*this, "onGoLevelItemTouchUpInsideClicked", kCamp);
+  press(*this, "onMenuItemInviteFriends");
+  waitUntil([] { return uiMgr().isOpen("TeamWithFriends"); }, "the friends to take along");
+  stage().step(2);
+  press(*this, "onMenuItemGoToItemCopyClicked");
+  waitUntil([] { return Game::mMainRole->getSceneID() == kCamp && !Game::mIsSwitchingScene; }, "the camp");
+  EXPECT_TRUE(Game::mMainRole->mRoleQuestMgr->isCanSubmit(kHiredSwords));
+  server().withSession([](practice::Session& session) {
+    const Json::Value& counters = session.character().saved["quests"]["doing"][std::to_string(kHiredSwords)];
+    EXPECT_EQ(counters[0].asInt(), 1) << "the server counts the way in, for the next login";
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, GuidanceSteps, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
