@@ -395,6 +395,16 @@ void takeTheOldMine(Journey& journey) {
   takeTheQuest(journey, {"[Side] The Old Mine (New)", "How do I get there?", "I will go down."});
 }
 
+/// Past the captain's hired allies, with the Elder's pets' training still to come.
+void pastTheHiredSwords(practice::Character& character) {
+  finishTheMainLineTo(character, 125);
+  for (int quest = 3501; quest <= 3507; ++quest) character.saved["quests"]["finished"].append(quest);
+}
+
+void takeThePetsTraining(Journey& journey) {
+  takeTheQuest(journey, {"[Side] Pets in Training (New)", "Where is that?", "I will."});
+}
+
 /// The guidance step of the Elder's quest to the underground, as the quest names it.
 constexpr int kUndergroundStep = 103;
 
@@ -450,6 +460,8 @@ const Lesson kLessons[] = {
      nullptr,
      SceneType::Dungeon,
      kUndergroundStep},
+    // Taking the Elder's "Pets in Training": the trials, their pet centre and its Go, which opens the copies' chooser.
+    {"TrialsPetCentre", 18, takeThePetsTraining, "LevelChooseDialog", {68214, 68240, 68227}, pastTheHiredSwords},
 };
 
 void PrintTo(const Lesson& lesson, std::ostream* out) { *out << lesson.name; }
@@ -507,60 +519,6 @@ TEST_P(GuidanceLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
 INSTANTIATE_TEST_SUITE_P(Journey, GuidanceLessons,
                          Combine(ValuesIn(kLessons), Values(engine::Size{1136, 640}, engine::Size{960, 640})),
                          [](const TestParamInfo<std::tuple<Lesson, engine::Size>>& param) {
-                           return std::string(std::get<0>(param.param).name) + "_" +
-                                  std::to_string(static_cast<int>(std::get<1>(param.param).width));
-                         });
-
-/// A lesson of the trials that nothing in the sample game raises: no quest takes the pet centre. Its steps are played
-/// from the flag that would raise it, and the town's button of the trials.
-struct TrialsLesson {
-  const char* name;
-  bool NewGuildMgr::*flag;
-  std::vector<int> tips;
-};
-
-const TrialsLesson kTrialsLessons[] = {
-    {"PetCentre", &NewGuildMgr::mPetCenterGuideShown, {68240, 68227}},
-};
-
-void PrintTo(const TrialsLesson& lesson, std::ostream* out) { *out << lesson.name; }
-
-class GuidanceTrialsLessons : public Journey, public WithParamInterface<std::tuple<TrialsLesson, engine::Size>> {};
-
-// Each tip, followed by a tap on the middle of what it points at, leads on, and the trials keep a way out by touch.
-TEST_P(GuidanceTrialsLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
-  const TrialsLesson& lesson = std::get<0>(GetParam());
-  const engine::Size window = std::get<1>(GetParam());
-  setWindowSize(window);
-  addCharacter({.level = 30}, [](practice::Character& character) { character.gold = 100000; });
-  enterTown();
-  NewGuildMgr::mCurrent->*lesson.flag = true;
-  tapHandler("OnMenuItemEquipPetclicked");
-  waitUntil([] { return uiMgr().isOpen("OrdinaryActivityUI"); }, "the trials");
-  const std::string picture =
-      std::string("guidance/Trials") + lesson.name + "-" + std::to_string(static_cast<int>(window.width));
-  for (const int text : lesson.tips) {
-    SCOPED_TRACE(localText(text));
-    waitUntil([&] { return test::findByType<ForceGuidanceTips>(scene()) != nullptr && shows(localText(text)); },
-              localText(text));
-    stage().run(1);
-    stage().savePng(picture + "-" + std::to_string(text) + ".png");
-    ForceGuidanceTips& tip = *test::findByType<ForceGuidanceTips>(scene());
-    if (const engine::Node* control = test::guidedControl(tip, scene())) expectShownAt(tip, *control, localText(text));
-    test::tapWhatTheGuidanceNames(*this, scene(), localText(text));
-    if (HasFatalFailure()) return;
-    stage().run(0.5f);
-  }
-  waitForAnswers();
-  if (!uiMgr().isOpen("OrdinaryActivityUI")) return;  // the last tap led on
-  EXPECT_EQ(tipOn("OrdinaryActivityUI"), nullptr) << "the lesson is over";
-  tapHandler("onMenuItemCloseClicked");
-  waitUntil([] { return !uiMgr().isOpen("OrdinaryActivityUI"); }, "the town, at a tap on the close button");
-}
-
-INSTANTIATE_TEST_SUITE_P(Journey, GuidanceTrialsLessons,
-                         Combine(ValuesIn(kTrialsLessons), Values(engine::Size{1136, 640}, engine::Size{960, 640})),
-                         [](const TestParamInfo<std::tuple<TrialsLesson, engine::Size>>& param) {
                            return std::string(std::get<0>(param.param).name) + "_" +
                                   std::to_string(static_cast<int>(std::get<1>(param.param).width));
                          });
