@@ -405,6 +405,11 @@ void takeThePetsTraining(Journey& journey) {
   takeTheQuest(journey, {"[Side] Pets in Training (New)", "Where is that?", "I will."});
 }
 
+/// The chooser that the pet centre opens offers the copy that the quest asks to win.
+void offersTheQuestsCopy(Journey& journey) {
+  EXPECT_TRUE(journey.shows("Heart of the Hollow")) << "the elite copy of the Elder's quest";
+}
+
 /// The guidance step of the Elder's quest to the underground, as the quest names it.
 constexpr int kUndergroundStep = 103;
 
@@ -461,7 +466,13 @@ const Lesson kLessons[] = {
      SceneType::Dungeon,
      kUndergroundStep},
     // Taking the Elder's "Pets in Training": the trials, their pet centre and its Go, which opens the copies' chooser.
-    {"TrialsPetCentre", 18, takeThePetsTraining, "LevelChooseDialog", {68214, 68240, 68227}, pastTheHiredSwords},
+    {"TrialsPetCentre",
+     18,
+     takeThePetsTraining,
+     "LevelChooseDialog",
+     {68214, 68240, 68227},
+     pastTheHiredSwords,
+     offersTheQuestsCopy},
 };
 
 void PrintTo(const Lesson& lesson, std::ostream* out) { *out << lesson.name; }
