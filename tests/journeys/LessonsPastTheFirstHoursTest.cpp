@@ -74,7 +74,7 @@ void drewTheEgg(Journey& journey, int egg) {
 const Lesson kLessons[] = {
     {"TrialsForPets",
      17,
-     [](practice::Character& hero) { pastTheQuestsBefore(hero, 17, 3507); },
+     [](practice::Character& hero) { pastTheQuestsBefore(hero, 17, 3509); },
      [](Journey& journey) {
        takeTheQuest(journey, {"[Side] Pets in the Trials (New)", "Where are the trials?", "I will."});
      },
@@ -84,8 +84,8 @@ const Lesson kLessons[] = {
     {"CapsuleToy",
      17,
      [](practice::Character& hero) {
-       pastTheQuestsBefore(hero, 17, 3508);
-       hero.saved["quests"]["doing"]["3508"].append(0);
+       pastTheQuestsBefore(hero, 17, 3510);
+       hero.saved["quests"]["doing"]["3510"].append(0);
      },
      [](Journey& journey) {
        handIn(journey, {"[Side] A Lucky Capsule (Talk)", "Thank you.", "I will."});
@@ -97,8 +97,8 @@ const Lesson kLessons[] = {
     {"Gems",
      18,
      [](practice::Character& hero) {
-       pastTheQuestsBefore(hero, 18, 3509);
-       hero.saved["quests"]["doing"]["3509"].append(0);
+       pastTheQuestsBefore(hero, 18, 3511);
+       hero.saved["quests"]["doing"]["3511"].append(0);
      },
      [](Journey& journey) {
        handIn(journey, {"[Side] Gems for the Blade (Talk)", "Show me.", "Thank you."});
@@ -110,9 +110,9 @@ const Lesson kLessons[] = {
        EXPECT_EQ(journey.server().received<req_attachEquip>()[0].gemId, kRuby);
      }},
     {"Baptism",
-     17,
+     18,
      [](practice::Character& hero) {
-       pastTheQuestsBefore(hero, 17, 3509);
+       pastTheQuestsBefore(hero, 18, 3511);
        holding(hero, kBaptismStone, 2);
      },
      riseALevel,
@@ -125,7 +125,7 @@ const Lesson kLessons[] = {
      }},
     {"FashionCollection",
      19,
-     [](practice::Character& hero) { pastTheQuestsBefore(hero, 19, 3511); },
+     [](practice::Character& hero) { pastTheQuestsBefore(hero, 19, 3513); },
      [](Journey& journey) {
        takeTheQuest(journey, {"[Side] Silk and Thread (New)", "Where?", "I will go."});
      },
@@ -139,7 +139,7 @@ const Lesson kLessons[] = {
      }},
     {"PinkEgg",
      19,
-     [](practice::Character& hero) { pastTheQuestsBefore(hero, 19, 3512); },
+     [](practice::Character& hero) { pastTheQuestsBefore(hero, 19, 3514); },
      riseALevel,
      {"Try your luck at the capsules here!", "", "", "Draw your first egg here.", "Close it to go on."},
      "TwistEggUI",
@@ -203,7 +203,7 @@ class SweepLessonPastTheFirstHours : public Journey, public WithParamInterface<e
 TEST_P(SweepLessonPastTheFirstHours, TheQuestsCopyPointsAtItsSweep) {
   setWindowSize(GetParam());
   addCharacter({.level = 19}, [](practice::Character& character) {
-    pastTheQuestsBefore(character, 19, 3510);
+    pastTheQuestsBefore(character, 19, 3512);
     character.saved["lastCopy"] = kLastCopyAt19;
     character.energy = 100;
   });
@@ -226,7 +226,7 @@ TEST_P(SweepLessonPastTheFirstHours, TheQuestsCopyPointsAtItsSweep) {
   waitForAnswers();
   ASSERT_THAT(server().received<req_hang_up>(), SizeIs(1));
   EXPECT_EQ(server().received<req_hang_up>()[0].sceneId, kWoods);
-  waitUntil([] { return Game::mMainRole->mRoleQuestMgr->isCanSubmit(3510); }, "the quest done by the sweep");
+  waitUntil([] { return Game::mMainRole->mRoleQuestMgr->isCanSubmit(3512); }, "the quest done by the sweep");
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, SweepLessonPastTheFirstHours, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
@@ -273,8 +273,8 @@ class EggLessonsPastTheFirstHours : public Journey, public WithParamInterface<en
 TEST_P(EggLessonsPastTheFirstHours, TheCaptainsEggHatchesAndItsPetFights) {
   setWindowSize(GetParam());
   addCharacter({.level = kEggsLevel}, [](practice::Character& character) {
-    pastTheQuestsBefore(character, kEggsLevel, 3512);
-    character.saved["quests"]["doing"]["3512"].append(0);
+    pastTheQuestsBefore(character, kEggsLevel, 3514);
+    character.saved["quests"]["doing"]["3514"].append(0);
   });
   enterTown();
   const int foxes = petsOfTemplate(kEmberFox);
@@ -287,7 +287,7 @@ TEST_P(EggLessonsPastTheFirstHours, TheCaptainsEggHatchesAndItsPetFights) {
   waitUntil([this] { return !shows(kHatched); }, "the pet's words put away");
   waitUntil([&] { return petsOfTemplate(kEmberFox) == foxes + 1; }, "the new fox");
   ASSERT_THAT(server().received<req_use_pet>(), SizeIs(1)) << "the new fox sent into the fight";
-  EXPECT_EQ(Game::mMainRole->mRoleQuestMgr->checkQuestInFinishedList(3512), true);
+  EXPECT_EQ(Game::mMainRole->mRoleQuestMgr->checkQuestInFinishedList(3514), true);
   EXPECT_EQ(Game::mMainRole->mBackBag->GetItemNum(kFoxEgg), 0);
 }
 
@@ -296,8 +296,8 @@ TEST_P(EggLessonsPastTheFirstHours, TheCaptainsEggHatchesAndItsPetFights) {
 TEST_P(EggLessonsPastTheFirstHours, TheEldersEggIsOpenedInTheBag) {
   setWindowSize(GetParam());
   addCharacter({.level = kEggsLevel}, [](practice::Character& character) {
-    pastTheQuestsBefore(character, kEggsLevel, 3513);
-    character.saved["quests"]["doing"]["3513"].append(0);
+    pastTheQuestsBefore(character, kEggsLevel, 3515);
+    character.saved["quests"]["doing"]["3515"].append(0);
   });
   enterTown();
   const int foxes = petsOfTemplate(kEmberFox);
