@@ -14,7 +14,6 @@
 #include "features/dungeon/Dungeon.h"
 #include "features/dungeon/DungeonsUI.h"
 #include "features/guide/Guide.h"
-#include "features/quest/TaskDialog.h"
 #include "features/teamup/TeamWithFriends.h"
 #include "practice_server/features/Days.h"
 #include "protocol/messages/Dungeon.h"
@@ -23,6 +22,7 @@
 #include "support/game/Fights.h"
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
+#include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
@@ -232,14 +232,8 @@ TEST_F(Journey, DungeonsUnderTheFirstGuidanceStartTheFirstDungeon) {
     for (int quest = 3501; quest <= 3505; ++quest) finished.append(quest);
   });
   enterTown();
-  tapHandler("onMenuItemTaskClicked");
-  tapHandler("onMenuItemUnacceptTaskClicked");
-  tapText("Accept");
-  waitUntil([] { return TaskDialog::mCurrent->isShowing(); }, "the Elder's dialog");
-  for (const char* row : {"[Side] The Old Mine (New)", "How do I get there?", "I will go down."}) {
-    tapText(row);
-    waitForAnswers();
-  }
+  // The captain's side quests of the levels past the forge are on offer beside it.
+  test::takeTheQuest(*this, "The Old Mine", {"[Side] The Old Mine (New)", "How do I get there?", "I will go down."});
   for (const char* screen : {"the town", "the trials' underground", "the trials' Go"}) {
     waitUntil([this] { return test::findByType<ForceGuidanceTips>(scene()) != nullptr; }, screen);
     stage().run(1);

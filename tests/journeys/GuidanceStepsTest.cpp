@@ -239,7 +239,7 @@ TEST_P(GuidanceSteps, HiredAlliesLessonFollowsTheQuestThatStartsIt) {
     for (int quest = 3501; quest <= 3506; ++quest) finished.append(quest);
   });
   enterTown();
-  takeTheQuest(*this, {"[Side] Hired Swords (New)", "Where do I find one?", "I will."});
+  takeTheQuest(*this, "Hired Swords", {"[Side] Hired Swords (New)", "Where do I find one?", "I will."});
   auto* town = MainUI::current();
   waitUntil([&] { return test::findByType<ForceGuidanceTips>(*town) != nullptr; }, "the town's tip on the trials");
   stage().run(1);
@@ -270,6 +270,33 @@ TEST_P(GuidanceSteps, HiredAlliesLessonFollowsTheQuestThatStartsIt) {
     const Json::Value& counters = session.character().saved["quests"]["doing"][std::to_string(kHiredSwords)];
     EXPECT_EQ(counters[0].asInt(), 1) << "the server counts the way in, for the next login";
   });
+}
+
+// Level 17 raises the pet arena's lesson, and the captain offers "Pets in the Trials" from the same level, whose own
+// lesson starts as it is taken. The arena's tip holds the town, the quest log with it, until the arena's lesson has
+// been followed to the pets' fight, which ends it: the quest's lesson then has the trials to itself.
+TEST_P(GuidanceSteps, ArenasLessonHoldsTheTownBeforeTheQuestOfItsLevel) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 16}, [](practice::Character& character) {
+    Json::Value& finished = character.saved["quests"]["finished"];
+    for (int quest = 101; quest <= 125; ++quest) finished.append(quest);  // the main line, past the forge
+    for (int quest = 3501; quest <= 3508; ++quest) finished.append(quest);
+  });
+  enterTown();
+  riseALevel(*this);
+  waitUntil([this] { return shows(localText(68225)); }, "the town's tip on the trials, for the arena");
+  stage().run(1);
+  tapHandler("onMenuItemTaskClicked");
+  stage().run(1);
+  const engine::Node* offered = test::findByHandler(scene(), "onMenuItemUnacceptTaskClicked");
+  EXPECT_FALSE(offered && test::isOnScreen(*offered)) << "the quest log opened under the arena's tip";
+  std::vector<std::string> tips;
+  for (const int text : {68225, 68226, 68227, 68228, 68228, 68229, 68230}) tips.push_back(localText(text));
+  test::followTips(*this, tips,
+                   "guidance/ArenaBeforeItsLevelsQuest-" + std::to_string(static_cast<int>(GetParam().width)));
+  if (HasFatalFailure()) return;
+  waitUntil([] { return Game::getMainRoleSceneType() == SceneType::PetArena; }, "the pets' fight", 60);
+  EXPECT_FALSE(NewGuildMgr::mCurrent->mPetArenaGuide) << "the trials would point at the arena again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, GuidanceSteps, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
@@ -350,7 +377,7 @@ void pastTheForgeBeforeTheOldMine(practice::Character& character) {
 }
 
 void takeTheOldMine(Journey& journey) {
-  takeTheQuest(journey, {"[Side] The Old Mine (New)", "How do I get there?", "I will go down."});
+  takeTheQuest(journey, "The Old Mine", {"[Side] The Old Mine (New)", "How do I get there?", "I will go down."});
 }
 
 /// Past the captain's hired allies, with the Elder's pets' training still to come.
@@ -360,7 +387,7 @@ void pastTheHiredSwords(practice::Character& character) {
 }
 
 void takeThePetsTraining(Journey& journey) {
-  takeTheQuest(journey, {"[Side] Pets in Training (New)", "Where is that?", "I will."});
+  takeTheQuest(journey, "Pets in Training", {"[Side] Pets in Training (New)", "Where is that?", "I will."});
 }
 
 /// The chooser that the pet centre opens offers the copy that the quest asks to win.
@@ -458,19 +485,10 @@ TEST_P(GuidanceLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
     tips.push_back(row->content);
   }
   for (const int text : lesson.tips) tips.push_back(localText(text));
-  for (std::size_t step = 0; step < tips.size(); ++step) {
-    const std::string& text = tips[step];
-    SCOPED_TRACE(text);
-    // A step may lead on to another screen, whose tip goes on with the lesson.
-    waitUntil([&] { return test::findByType<ForceGuidanceTips>(scene()) != nullptr && shows(text); }, text);
-    stage().run(1);  // the screen has come in
-    stage().savePng(picture + "-" + std::to_string(step) + ".png");
-    ForceGuidanceTips& tip = *test::findByType<ForceGuidanceTips>(scene());
+  test::followTips(*this, tips, picture, [this](ForceGuidanceTips& tip, const std::string& text) {
     if (const engine::Node* control = test::guidedControl(tip, scene())) expectShownAt(tip, *control, text);
-    test::tapWhatTheGuidanceNames(*this, scene(), text);
-    if (HasFatalFailure()) return;
-    stage().run(0.5f);
-  }
+  });
+  if (HasFatalFailure()) return;
   waitForAnswers();
   if (!lesson.screen) {
     waitUntil([&] { return Game::getMainRoleSceneType() == lesson.into; }, "the copy that the lesson leads into", 60);

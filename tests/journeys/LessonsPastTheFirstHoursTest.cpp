@@ -162,18 +162,8 @@ TEST_P(LessonsPastTheFirstHours, EachTipTakesATapOnTheMiddleOfWhatItNames) {
   lesson.reach(*this);
   const std::string picture =
       std::string("guidance/") + lesson.name + "-" + std::to_string(static_cast<int>(window.width));
-  for (std::size_t step = 0; step < lesson.tips.size(); ++step) {
-    const std::string& text = lesson.tips[step];
-    SCOPED_TRACE(testing::Message() << "tip " << step + 1 << " \"" << text << "\"");
-    // A step may lead on to another screen, whose tip goes on with the lesson.
-    waitUntil([&] { return test::findByType<ForceGuidanceTips>(scene()) != nullptr && (text.empty() || shows(text)); },
-              text.empty() ? "the next tip" : text);
-    stage().run(1);  // the screen has come in
-    stage().savePng(picture + "-" + std::to_string(step + 1) + ".png");
-    test::tapWhatTheGuidanceNames(*this, scene(), text);
-    if (HasFatalFailure()) return;
-    stage().run(0.5f);
-  }
+  test::followTips(*this, lesson.tips, picture);
+  if (HasFatalFailure()) return;
   waitForAnswers();
   waitUntil([&] { return uiMgr().isOpen(lesson.screen); }, lesson.screen);
   stage().run(1);

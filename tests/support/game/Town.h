@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 class NPC;
@@ -20,6 +21,9 @@ void pickRows(Journey& journey, const std::vector<const char*>& rows);
 
 /// Takes the first quest that the quest log offers, from its giver, whose dialog `rows` then follow.
 void takeTheQuest(Journey& journey, const std::vector<const char*>& rows);
+
+/// Takes the quest called `name` of those that the quest log offers, from its giver, whose dialog `rows` then follow.
+void takeTheQuest(Journey& journey, const std::string& name, const std::vector<const char*>& rows);
 
 /// Walks where the quest's path leads, to the NPC who takes the quest back, whose dialog `rows` then follow.
 void handIn(Journey& journey, const std::vector<const char*>& rows);
