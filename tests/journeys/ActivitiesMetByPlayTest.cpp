@@ -26,11 +26,14 @@
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Quest.h"
+#include "support/Finders.h"
 #include "support/game/Fights.h"
+#include "support/game/Guidance.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/widgets/ForceGuidanceTips.h"
 
 using namespace testing;
 using test::Journey;
@@ -96,8 +99,9 @@ void findInHub(Journey& journey, int activity) {
 
 }  // namespace
 
-// Past the forge the Elder offers the underground's first dungeon; the quest log's go button opens the dungeons, the
-// way down counts for the quest, and the Elder takes it back.
+// Past the forge the Elder offers the underground's first dungeon, and taking it starts the underground's lesson: the
+// town points at the trials, the trials at the underground and its Go, the dungeons at the way down. The quest log's go
+// button opens the dungeons too, the way down counts for the quest, and the Elder takes it back.
 TEST_F(Journey, ActivitiesMetByPlayTheElderSendsTheHeroDownTheOldMine) {
   addCharacter({.level = 16}, [](practice::Character& character) {
     playedTo(character, kWolfkingsLair);
@@ -113,24 +117,42 @@ TEST_F(Journey, ActivitiesMetByPlayTheElderSendsTheHeroDownTheOldMine) {
   talk(*this, "[Side] The Old Mine (New)", {"How do I get there?", "I will go down."});
   EXPECT_THAT(server().received<req_recvQuest>(), ElementsAre(Field(&req_recvQuest::quest_id, kOldMineQuest)));
 
-  tapHandler("onMenuItemTaskClicked");
-  tapHandler("onMenuItemAcceptTaskClicked");
-  EXPECT_TRUE(shows("(0/1)"));
-  tapText("Go");
-  waitUntil([] { return dungeons() != nullptr; }, "the dungeons");
+  for (const char* screen : {"MainUI", "OrdinaryActivityUI", "OrdinaryActivityUI"}) {
+    SCOPED_TRACE(screen);
+    waitUntil([this] { return test::findByType<ForceGuidanceTips>(scene()) != nullptr; }, "the lesson's next tip");
+    stage().run(1);
+    test::tapWhatTheGuidanceNames(*this, scene(), screen);
+    ASSERT_FALSE(HasFatalFailure());
+  }
+  waitUntil([] { return dungeons() != nullptr; }, "the dungeons, at the end of the trials' lesson");
   EXPECT_EQ(dungeons()->sceneType(), SceneType::Dungeon);
   // The list asks for the level that the trials name.
   EXPECT_THAT(texts(), IsSupersetOf({"Old Mine", "Level 10 and above", "5/120"}));
   EXPECT_THAT(test::textFitFindings(*dungeons(), "DungeonsUI", {}), IsEmpty());
   stage().savePng("metbyplay/underground.png");
 
-  // Too little energy for the way down: the start says so and offers energy instead, which the hero buys.
-  press(*this, "onMenuItemStartClicked", kOldMine);
+  // The lesson's way down, with too little energy for it: the start says so and offers energy instead, which the hero
+  // buys.
+  waitUntil([] { return test::findByType<ForceGuidanceTips>(*dungeons()) != nullptr; }, "the tip on the way down");
+  stage().run(1);
+  test::tapWhatTheGuidanceNames(*this, *dungeons(), "the way down");
   EXPECT_TRUE(shows("Buy Energy"));
   EXPECT_THAT(server().received<req_begin_normal_dunge>(), IsEmpty());
   EXPECT_FALSE(book().isCanSubmit(kOldMineQuest)) << "a start refused enters nothing";
   tapText("OK");
   waitForText("55/120");
+
+  // The lesson over, the way out is free; the quest log's go button leads to the dungeons again.
+  tapHandler("onMenuItemCloseClicked");
+  waitUntil([] { return dungeons() == nullptr; }, "the close of the dungeons");
+  if (uiMgr().isOpen("OrdinaryActivityUI")) tapHandler("onMenuItemCloseClicked");
+  waitUntil([] { return !uiMgr().isOpen("OrdinaryActivityUI"); }, "the town");
+  tapHandler("onMenuItemTaskClicked");
+  tapHandler("onMenuItemAcceptTaskClicked");
+  EXPECT_TRUE(shows("(0/1)"));
+  tapText("Go");
+  waitUntil([] { return dungeons() != nullptr; }, "the dungeons");
+  EXPECT_EQ(test::findByType<ForceGuidanceTips>(*dungeons()), nullptr) << "the lesson is over";
 
   press(*this, "onMenuItemStartClicked", kOldMine);
   waitUntil([] { return Game::mMainRole->getSceneID() == kOldMineFloor && !Game::mainRoleIsInTown(); }, "the Old Mine");

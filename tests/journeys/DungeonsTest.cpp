@@ -20,9 +20,12 @@
 #include "protocol/messages/Purchase.h"
 #include "support/Finders.h"
 #include "support/game/Fights.h"
+#include "support/game/Guidance.h"
 #include "support/game/Journey.h"
+#include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/widgets/ForceGuidanceTips.h"
 
 using namespace testing;
 using test::Journey;
@@ -219,12 +222,24 @@ TEST_F(Journey, DungeonsTurnTheirPagesOfThree) {
   EXPECT_TRUE(shows("1/2"));
 }
 
+// The Elder's Old Mine starts the guidance as it is taken: the town leads to the trials, the trials to the underground
+// and its Go, and the dungeons to the first dungeon's way down.
 TEST_F(Journey, DungeonsUnderTheFirstGuidanceStartTheFirstDungeon) {
-  addCharacter(hero(), [](practice::Character& character) { character.energy = 50; });
+  addCharacter(hero(), [](practice::Character& character) {
+    character.energy = 50;
+    Json::Value& finished = character.saved["quests"]["finished"];
+    for (int quest = 101; quest <= 125; ++quest) finished.append(quest);  // the main line, past the forge
+    for (int quest = 3501; quest <= 3505; ++quest) finished.append(quest);
+  });
   enterTown();
-  // The guidance that leads here from the trials sets its flag on the way.
-  NewGuildMgr::mCurrent->mDungeonEntryGuide = true;
-  showDungeonsUI(SceneType::Dungeon);
+  // The captain's side quests of the levels past the forge are on offer beside it.
+  test::takeTheQuest(*this, "The Old Mine", {"[Side] The Old Mine (New)", "How do I get there?", "I will go down."});
+  for (const char* screen : {"the town", "the trials' underground", "the trials' Go"}) {
+    waitUntil([this] { return test::findByType<ForceGuidanceTips>(scene()) != nullptr; }, screen);
+    stage().run(1);
+    test::tapWhatTheGuidanceNames(*this, scene(), screen);
+    ASSERT_FALSE(HasFatalFailure());
+  }
   waitUntil([] { return dungeons() != nullptr; }, "the dungeons");
   EXPECT_THAT(texts(), IsSupersetOf({"Old Mine", "Tap here to enter the dungeon.", "Cost", "10", "50/120"}));
   // A dungeon never started shows no reset or sweep button.

@@ -9,8 +9,8 @@
 
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
-#include "config/role/RoleCfg.h"
-#include "config/world/BattleFormulas.h"
+#include "config/system/NewguidanceCfg.h"
+#include "config/world/SceneType.h"
 #include "config/world/SkillCfg.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
@@ -19,9 +19,8 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/guide/Guide.h"
 #include "features/pet/PetMonsterUI.h"
-#include "features/quest/TaskDialog.h"
+#include "features/quest/RoleQuestMgr.h"
 #include "practice_server/Session.h"
-#include "practice_server/features/Growth.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Pet.h"
 #include "protocol/messages/Property.h"
@@ -30,6 +29,7 @@
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
+#include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/CItemButton.h"
@@ -37,8 +37,11 @@
 #include "uilogic/widgets/NewPromptUI.h"
 
 using namespace testing;
+using test::handIn;
 using test::Journey;
 using test::reachLevel;
+using test::riseALevel;
+using test::takeTheQuest;
 
 namespace {
 
@@ -225,25 +228,18 @@ TEST_P(GuidanceSteps, MoneyTreeShakenByTappingTheMiddleOfEachControl) {
   waitUntil([] { return !uiMgr().isOpen("AdventureAwardUI"); }, "the festivals, at a tap on the close button");
 }
 
-// A quest whose acceptance starts the hired allies' lesson: the town points at the trials, and the trials at the hired
-// allies' cell and then at their Go; a tap on the middle of each follows the lesson.
+// At level 17, past the Old Mine, the captain's "Hired Swords" starts the hired allies' lesson as it is taken: the town
+// points at the trials, and the trials at the hired allies' cell and then at their Go; a tap on the middle of each
+// follows the lesson to the copies fought with a friend.
 TEST_P(GuidanceSteps, HiredAlliesLessonFollowsTheQuestThatStartsIt) {
   setWindowSize(GetParam());
-  overrideValue("quests.ini", "3506", "getQuestStep", "102");  // the Old Mine, the one quest left to this hero
-  addCharacter({.level = 16}, [](practice::Character& character) {
+  addCharacter({.level = 17}, [](practice::Character& character) {
     Json::Value& finished = character.saved["quests"]["finished"];
     for (int quest = 101; quest <= 125; ++quest) finished.append(quest);  // the main line, past the forge
-    for (int quest = 3501; quest <= 3505; ++quest) finished.append(quest);
+    for (int quest = 3501; quest <= 3506; ++quest) finished.append(quest);
   });
   enterTown();
-  tapHandler("onMenuItemTaskClicked");
-  tapHandler("onMenuItemUnacceptTaskClicked");
-  tapText("Accept");
-  waitUntil([] { return TaskDialog::mCurrent->isShowing(); }, "the Elder's dialog");
-  for (const char* row : {"[Side] The Old Mine (New)", "How do I get there?", "I will go down."}) {
-    tapText(row);
-    waitForAnswers();
-  }
+  takeTheQuest(*this, "Hired Swords", {"[Side] Hired Swords (New)", "Where do I find one?", "I will."});
   auto* town = MainUI::current();
   waitUntil([&] { return test::findByType<ForceGuidanceTips>(*town) != nullptr; }, "the town's tip on the trials");
   stage().run(1);
@@ -259,47 +255,54 @@ TEST_P(GuidanceSteps, HiredAlliesLessonFollowsTheQuestThatStartsIt) {
     test::tapWhatTheGuidanceNames(*this, scene(), localText(text));
     if (HasFatalFailure()) return;
   }
+  waitUntil([] { return uiMgr().isOpen("LevelChooseDialog"); }, "the copies fought with a friend");
+  // The way into the first of them, beside a friend's hero, is what the quest asks.
+  constexpr int kCamp = 506941;
+  constexpr int kHiredSwords = 3507;
+  press(*this, "onGoLevelItemTouchUpInsideClicked", kCamp);
+  press(*this, "onMenuItemInviteFriends");
+  waitUntil([] { return uiMgr().isOpen("TeamWithFriends"); }, "the friends to take along");
+  stage().step(2);
+  press(*this, "onMenuItemGoToItemCopyClicked");
+  waitUntil([] { return Game::mMainRole->getSceneID() == kCamp && !Game::mIsSwitchingScene; }, "the camp");
+  EXPECT_TRUE(Game::mMainRole->mRoleQuestMgr->isCanSubmit(kHiredSwords));
+  server().withSession([](practice::Session& session) {
+    const Json::Value& counters = session.character().saved["quests"]["doing"][std::to_string(kHiredSwords)];
+    EXPECT_EQ(counters[0].asInt(), 1) << "the server counts the way in, for the next login";
+  });
+}
+
+// Level 17 raises the pet arena's lesson, and the captain offers "Pets in the Trials" from the same level, whose own
+// lesson starts as it is taken. The arena's tip holds the town, the quest log with it, until the arena's lesson has
+// been followed to the pets' fight, which ends it: the quest's lesson then has the trials to itself.
+TEST_P(GuidanceSteps, ArenasLessonHoldsTheTownBeforeTheQuestOfItsLevel) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 16}, [](practice::Character& character) {
+    Json::Value& finished = character.saved["quests"]["finished"];
+    for (int quest = 101; quest <= 125; ++quest) finished.append(quest);  // the main line, past the forge
+    for (int quest = 3501; quest <= 3508; ++quest) finished.append(quest);
+  });
+  enterTown();
+  riseALevel(*this);
+  waitUntil([this] { return shows(localText(68225)); }, "the town's tip on the trials, for the arena");
+  stage().run(1);
+  tapHandler("onMenuItemTaskClicked");
+  stage().run(1);
+  const engine::Node* offered = test::findByHandler(scene(), "onMenuItemUnacceptTaskClicked");
+  EXPECT_FALSE(offered && test::isOnScreen(*offered)) << "the quest log opened under the arena's tip";
+  std::vector<std::string> tips;
+  for (const int text : {68225, 68226, 68227, 68228, 68228, 68229, 68230}) tips.push_back(localText(text));
+  test::followTips(*this, tips,
+                   "guidance/ArenaBeforeItsLevelsQuest-" + std::to_string(static_cast<int>(GetParam().width)));
+  if (HasFatalFailure()) return;
+  waitUntil([] { return Game::getMainRoleSceneType() == SceneType::PetArena; }, "the pets' fight", 60);
+  EXPECT_FALSE(NewGuildMgr::mCurrent->mPetArenaGuide) << "the trials would point at the arena again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, GuidanceSteps, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
                          [](const TestParamInfo<engine::Size>& size) {
                            return std::to_string(static_cast<int>(size.param.width));
                          });
-
-/// The hero rises to the next level by the experience that the server gives, as a won copy or a quest would.
-void riseALevel(Journey& journey) {
-  journey.server().withSession([](practice::Session& session) {
-    const practice::Character& hero = session.character();
-    practice::giveExp(session, RoleCfg::getCfg(RoleType2Job(hero.roleType), hero.level)->getExp() - hero.exp);
-  });
-  const int level = Game::mMainRole->getLvl() + 1;
-  journey.waitUntil([level] { return Game::mMainRole->getLvl() == level; }, "the next level");
-  journey.stage().run(1);
-  test::putAwayAnnouncements(journey);
-}
-
-/// Picks each row of the NPC's dialog in turn.
-void talk(Journey& journey, const std::vector<const char*>& rows) {
-  journey.waitUntil([] { return TaskDialog::mCurrent->isShowing(); }, "the NPC's dialog");
-  for (const char* row : rows) {
-    journey.tapText(row);
-    journey.waitForAnswers();
-  }
-}
-
-/// Takes the one quest that the quest log offers, from its giver.
-void takeTheQuest(Journey& journey, const std::vector<const char*>& rows) {
-  journey.tapHandler("onMenuItemTaskClicked");
-  journey.tapHandler("onMenuItemUnacceptTaskClicked");
-  journey.tapText("Accept");
-  talk(journey, rows);
-}
-
-/// Walks where the quest's path leads, to the NPC who takes the quest back.
-void handIn(Journey& journey, const std::vector<const char*>& rows) {
-  journey.tapHandler("onMenuItemPathFindingClicked");
-  talk(journey, rows);
-}
 
 /// A lesson as a hero meets it: a hero of a level, who does what raises the lesson (a level reached, a quest taken or
 /// handed in), and then taps the middle of what each tip points at, in turn. After the last tip, the screen that the
@@ -311,10 +314,10 @@ struct Lesson {
   const char* screen;       ///< where the lesson ends; null for one that leads on into a copy
   std::vector<int> tips;    ///< the texts of the bubbles, the town's first
   void (*stock)(practice::Character&) = nullptr;
-  void (*ends)(Journey&) = nullptr;  ///< what the screen shows when the lesson is over
+  void (*ends)(Journey&) = nullptr;     ///< what the screen shows when the lesson is over
+  SceneType into = SceneType::Unknown;  ///< the kind of copy that a lesson without a screen leads into
+  int townStep = 0;  ///< the step of guidance whose own words the town's tip shows, before the texts of `tips`
 };
-
-constexpr int kFoxRun = 506001;  ///< the pet adventure's first copy
 
 /// Each quest of the main line up to `last`, handed in.
 void finishTheMainLineTo(practice::Character& character, int last) {
@@ -367,6 +370,34 @@ void takeThePetAdventureQuest(Journey& journey) {
   takeTheQuest(journey, {"[Side] A Pet's First Steps (New)", "How do I go?", "I will."});
 }
 
+/// The main line past the forge and the side quests of the levels before it, with the Old Mine still to come.
+void pastTheForgeBeforeTheOldMine(practice::Character& character) {
+  finishTheMainLineTo(character, 125);
+  for (int quest = 3501; quest <= 3505; ++quest) character.saved["quests"]["finished"].append(quest);
+}
+
+void takeTheOldMine(Journey& journey) {
+  takeTheQuest(journey, "The Old Mine", {"[Side] The Old Mine (New)", "How do I get there?", "I will go down."});
+}
+
+/// Past the captain's hired allies, with the Elder's pets' training still to come.
+void pastTheHiredSwords(practice::Character& character) {
+  finishTheMainLineTo(character, 125);
+  for (int quest = 3501; quest <= 3507; ++quest) character.saved["quests"]["finished"].append(quest);
+}
+
+void takeThePetsTraining(Journey& journey) {
+  takeTheQuest(journey, "Pets in Training", {"[Side] Pets in Training (New)", "Where is that?", "I will."});
+}
+
+/// The chooser that the pet centre opens offers the copy that the quest asks to win.
+void offersTheQuestsCopy(Journey& journey) {
+  EXPECT_TRUE(journey.shows("Heart of the Hollow")) << "the elite copy of the Elder's quest";
+}
+
+/// The guidance step of the Elder's quest to the underground, as the quest names it.
+constexpr int kUndergroundStep = 103;
+
 const Lesson kLessons[] = {
     // The daily quests open with the daily schedule's level, when the Elder has the first at once.
     {"DailyTask", 2, riseALevel, "LevelChooseDialog", {68216, 68217}, pastTheFirstQuests},
@@ -386,7 +417,47 @@ const Lesson kLessons[] = {
      takeThePetAdventureQuest,
      nullptr,
      {68248, 68249, 68250, 68250, 68251, 68252, 68253, 68254},
-     pastTheForge},
+     pastTheForge,
+     nullptr,
+     SceneType::PetAdventure},
+    // A few levels after the pet arena opens, the town leads to it through the trials, and the arena through its
+    // formation, its strongest pet and the confirmation to a search, which starts the pets' fight.
+    {"TrialsPetArena",
+     16,
+     riseALevel,
+     nullptr,
+     {68225, 68226, 68227, 68228, 68228, 68229, 68230},
+     nullptr,
+     nullptr,
+     SceneType::PetArena},
+    // A level on, the pet trials: their cell, its Go, and in the copies' chooser the first copy, the pets chosen and
+    // the way in.
+    {"TrialsPetElite",
+     17,
+     riseALevel,
+     nullptr,
+     {68232, 68233, 68266, 68235, 68236, 68237, 68238, 68239},
+     nullptr,
+     nullptr,
+     SceneType::PetEliteCopy},
+    // Taking the Elder's Old Mine: the trials, their underground and its Go, and the first dungeon's way down.
+    {"TrialsUnderground",
+     16,
+     takeTheOldMine,
+     nullptr,
+     {68265, 68266, 68267},
+     pastTheForgeBeforeTheOldMine,
+     nullptr,
+     SceneType::Dungeon,
+     kUndergroundStep},
+    // Taking the Elder's "Pets in Training": the trials, their pet centre and its Go, which opens the copies' chooser.
+    {"TrialsPetCentre",
+     18,
+     takeThePetsTraining,
+     "LevelChooseDialog",
+     {68214, 68240, 68227},
+     pastTheHiredSwords,
+     offersTheQuestsCopy},
 };
 
 void PrintTo(const Lesson& lesson, std::ostream* out) { *out << lesson.name; }
@@ -407,22 +478,20 @@ TEST_P(GuidanceLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
   lesson.reach(*this);
   const std::string picture =
       std::string("guidance/") + lesson.name + "-" + std::to_string(static_cast<int>(window.width));
-  for (const int text : lesson.tips) {
-    SCOPED_TRACE(localText(text));
-    // A step may lead on to another screen, whose tip goes on with the lesson.
-    waitUntil([&] { return test::findByType<ForceGuidanceTips>(scene()) != nullptr && shows(localText(text)); },
-              localText(text));
-    stage().run(1);  // the screen has come in
-    stage().savePng(picture + "-" + std::to_string(text) + ".png");
-    ForceGuidanceTips& tip = *test::findByType<ForceGuidanceTips>(scene());
-    if (const engine::Node* control = test::guidedControl(tip, scene())) expectShownAt(tip, *control, localText(text));
-    test::tapWhatTheGuidanceNames(*this, scene(), localText(text));
-    if (HasFatalFailure()) return;
-    stage().run(0.5f);
+  std::vector<std::string> tips;
+  if (lesson.townStep != 0) {
+    const Newguidance* row = NewguidanceCfg::getCfg(lesson.townStep);
+    ASSERT_NE(row, nullptr) << "the guidance of step " << lesson.townStep;
+    tips.push_back(row->content);
   }
+  for (const int text : lesson.tips) tips.push_back(localText(text));
+  test::followTips(*this, tips, picture, [this](ForceGuidanceTips& tip, const std::string& text) {
+    if (const engine::Node* control = test::guidedControl(tip, scene())) expectShownAt(tip, *control, text);
+  });
+  if (HasFatalFailure()) return;
   waitForAnswers();
   if (!lesson.screen) {
-    waitUntil([] { return Game::mMainRole->getSceneID() == kFoxRun; }, "the pet adventure's copy", 60);
+    waitUntil([&] { return Game::getMainRoleSceneType() == lesson.into; }, "the copy that the lesson leads into", 60);
     return;
   }
   waitUntil([&] { return uiMgr().isOpen(lesson.screen); }, lesson.screen, 60);
@@ -437,67 +506,6 @@ TEST_P(GuidanceLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
 INSTANTIATE_TEST_SUITE_P(Journey, GuidanceLessons,
                          Combine(ValuesIn(kLessons), Values(engine::Size{1136, 640}, engine::Size{960, 640})),
                          [](const TestParamInfo<std::tuple<Lesson, engine::Size>>& param) {
-                           return std::string(std::get<0>(param.param).name) + "_" +
-                                  std::to_string(static_cast<int>(std::get<1>(param.param).width));
-                         });
-
-/// A lesson of the trials that nothing in the sample game raises: no level row names the pet arena (whose lesson would
-/// hold the trials to the arena until its search) or the pet trials (whose level already carries the money tree's
-/// lesson, and whose lesson on a later level would take the town's tip from the quests' lessons there and hold the
-/// trials through the pets' first copy), no quest takes the pet centre, and nothing names the step that starts the
-/// dungeon's. Their steps are played from the flag that would raise them, and the town's button of the trials.
-struct TrialsLesson {
-  const char* name;
-  bool NewGuildMgr::*flag;
-  std::vector<int> tips;
-};
-
-const TrialsLesson kTrialsLessons[] = {
-    {"PetArena", &NewGuildMgr::mPetArenaGuide, {68226, 68227}},
-    {"PetCentre", &NewGuildMgr::mPetCenterGuideShown, {68240, 68227}},
-    // The cell, its Go, and in the copies' chooser the first copy, the pets chosen and the way in.
-    {"PetElite", &NewGuildMgr::mPetEliteGuide, {68233, 68266, 68235, 68236, 68237, 68238, 68239}},
-    {"Dungeon", &NewGuildMgr::mDungeonEntryGuide, {68265, 68266, 68267}},
-};
-
-void PrintTo(const TrialsLesson& lesson, std::ostream* out) { *out << lesson.name; }
-
-class GuidanceTrialsLessons : public Journey, public WithParamInterface<std::tuple<TrialsLesson, engine::Size>> {};
-
-// Each tip, followed by a tap on the middle of what it points at, leads on, and the trials keep a way out by touch.
-TEST_P(GuidanceTrialsLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
-  const TrialsLesson& lesson = std::get<0>(GetParam());
-  const engine::Size window = std::get<1>(GetParam());
-  setWindowSize(window);
-  addCharacter({.level = 30}, [](practice::Character& character) { character.gold = 100000; });
-  enterTown();
-  NewGuildMgr::mCurrent->*lesson.flag = true;
-  tapHandler("OnMenuItemEquipPetclicked");
-  waitUntil([] { return uiMgr().isOpen("OrdinaryActivityUI"); }, "the trials");
-  const std::string picture =
-      std::string("guidance/Trials") + lesson.name + "-" + std::to_string(static_cast<int>(window.width));
-  for (const int text : lesson.tips) {
-    SCOPED_TRACE(localText(text));
-    waitUntil([&] { return test::findByType<ForceGuidanceTips>(scene()) != nullptr && shows(localText(text)); },
-              localText(text));
-    stage().run(1);
-    stage().savePng(picture + "-" + std::to_string(text) + ".png");
-    ForceGuidanceTips& tip = *test::findByType<ForceGuidanceTips>(scene());
-    if (const engine::Node* control = test::guidedControl(tip, scene())) expectShownAt(tip, *control, localText(text));
-    test::tapWhatTheGuidanceNames(*this, scene(), localText(text));
-    if (HasFatalFailure()) return;
-    stage().run(0.5f);
-  }
-  waitForAnswers();
-  if (!uiMgr().isOpen("OrdinaryActivityUI")) return;  // the last tap led on
-  EXPECT_EQ(tipOn("OrdinaryActivityUI"), nullptr) << "the lesson is over";
-  tapHandler("onMenuItemCloseClicked");
-  waitUntil([] { return !uiMgr().isOpen("OrdinaryActivityUI"); }, "the town, at a tap on the close button");
-}
-
-INSTANTIATE_TEST_SUITE_P(Journey, GuidanceTrialsLessons,
-                         Combine(ValuesIn(kTrialsLessons), Values(engine::Size{1136, 640}, engine::Size{960, 640})),
-                         [](const TestParamInfo<std::tuple<TrialsLesson, engine::Size>>& param) {
                            return std::string(std::get<0>(param.param).name) + "_" +
                                   std::to_string(static_cast<int>(std::get<1>(param.param).width));
                          });

@@ -17,8 +17,11 @@
 #include "features/petelite/PetEliteMgr.h"
 #include "protocol/messages/PetCopy.h"
 #include "support/Finders.h"
+#include "support/game/Guidance.h"
 #include "support/game/Journey.h"
+#include "support/game/Levels.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/widgets/ForceGuidanceTips.h"
 
 using namespace testing;
 using test::Journey;
@@ -104,6 +107,7 @@ void touch(Journey& journey, int index) {
 
 constexpr int kPetTrials = 19;
 constexpr int kEnergy = 60;
+constexpr int kLessonLevel = 18;  // whose guidance row starts the pet trials' lesson
 constexpr int kNoEntriesLeft = 44;
 constexpr int kPanel = 2000;
 constexpr int kFirstIcon = 2300;
@@ -326,11 +330,22 @@ TEST_F(Journey, ActivityHubPetChoiceTakesOddData) {
   EXPECT_EQ(view(), nullptr);
 }
 
+// The level of the pet trials' lesson starts it: the town leads to the trials, the trials to the pet trials' cell and
+// its Go, and the chooser on through the first copy and its pets to the entry.
 TEST_F(Journey, ActivityHubPetChoiceGuidesANewcomerFromTheFirstPetToTheEntry) {
-  enterTownWith(*this, {});
-  NewGuildMgr& guides = *NewGuildMgr::mCurrent;
-  guides.mPetEliteGuide = true;
-  openChooserByTaps(*this);
+  addCharacter({.level = kLessonLevel - 1}, [](practice::Character& character) { character.energy = kEnergy; });
+  enterTown();
+  test::reachLevel(*this, kLessonLevel);
+  for (const int text : {68232, 68233, 68266}) {
+    SCOPED_TRACE(localText(text));
+    waitUntil([&] { return test::findByType<ForceGuidanceTips>(scene()) != nullptr && shows(localText(text)); },
+              localText(text));
+    stage().run(1);
+    test::tapWhatTheGuidanceNames(*this, scene(), localText(text));
+    ASSERT_FALSE(HasFatalFailure());
+  }
+  waitUntil([] { return chooser() != nullptr; }, "the copy chooser");
+  const NewGuildMgr& guides = *NewGuildMgr::mCurrent;
   waitForText(localText(68235));
   const auto* grid = dynamic_cast<LevelChooseContainer*>(chooser()->child<engine::ScrollView>(1500).getContainer());
   ASSERT_NE(grid, nullptr);

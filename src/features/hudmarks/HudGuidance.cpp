@@ -354,6 +354,9 @@ void MainUI::updateFashionCollect() {
 
 namespace {
 
+/// The step that starts the underground's lesson, which the guidance table keys and a quest names as it is taken.
+constexpr int kUndergroundStep = 103;
+
 struct StepGuidance {
   int step;
   const char* image;
@@ -369,6 +372,8 @@ const StepGuidance kSteps[] = {
     {21, kTransformImage, nullptr, kTransformHandler, {15, 15}, &NewGuildMgr::mMentionGoodsGuide},
     {56, "MainUI_Arena_btn.png", nullptr, "onMenuItemTreasureClicked", {0, -35}, &NewGuildMgr::mTreasureGuide},
     {101, kPetCopiesImage, "trialActivity", kPetCopiesHandler, {0, -35}, &NewGuildMgr::mTrialCopyGuide},
+    // The trials then point at the underground's cell, which starts the dungeons' own lesson.
+    {kUndergroundStep, kPetCopiesImage, "trialActivity", kPetCopiesHandler, {0, -35}, &NewGuildMgr::mDungeonEntryGuide},
 };
 
 constexpr int kStarUpStep = 200;

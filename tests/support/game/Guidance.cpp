@@ -81,4 +81,23 @@ void tapWhatTheGuidanceNames(Journey& journey, engine::Node& root, const std::st
                                         << testing::PrintToString(box) << ", leaves the tip up";
 }
 
+void followTips(Journey& journey, const std::vector<std::string>& tips, const std::string& picture,
+                const TipCheck& check) {
+  for (std::size_t step = 0; step < tips.size(); ++step) {
+    const std::string& text = tips[step];
+    SCOPED_TRACE(testing::Message() << "tip " << step + 1 << " \"" << text << "\"");
+    journey.waitUntil(
+        [&] {
+          return findByType<ForceGuidanceTips>(journey.scene()) != nullptr && (text.empty() || journey.shows(text));
+        },
+        text.empty() ? "the next tip" : text);
+    journey.stage().run(1);  // the screen has come in
+    journey.stage().savePng(picture + "-" + std::to_string(step + 1) + ".png");
+    if (check) check(*findByType<ForceGuidanceTips>(journey.scene()), text);
+    tapWhatTheGuidanceNames(journey, journey.scene(), text);
+    if (testing::Test::HasFatalFailure()) return;
+    journey.stage().run(0.5f);
+  }
+}
+
 }  // namespace test

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -22,5 +24,14 @@ engine::Node* guidedControl(ForceGuidanceTips& tip, engine::Node& scene);
 /// and lets the tap's answers arrive. It fails the test when no tip is up, when the tip lies over no control, or
 /// when the tap leaves the tip up: the step would then take no tap that a player would think of.
 void tapWhatTheGuidanceNames(Journey& journey, engine::Node& root, const std::string& what);
+
+/// What a lesson checks of each tip as it comes up, before its tap: the tip and its words.
+using TipCheck = std::function<void(ForceGuidanceTips&, const std::string&)>;
+
+/// Follows a lesson's tips in turn, as a player who reads them: waits for each tip with its words (any tip for ""),
+/// which may come up on the screen that the last tap led to, saves its picture as `picture`-N.png, counted from 1,
+/// runs `check` on it, and taps the middle of what it points at. It stops at the first fatal failure.
+void followTips(Journey& journey, const std::vector<std::string>& tips, const std::string& picture,
+                const TipCheck& check = {});
 
 }  // namespace test

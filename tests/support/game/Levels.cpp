@@ -1,7 +1,11 @@
 #include "support/game/Levels.h"
 
 #include "app/game/Game.h"
+#include "config/role/RoleCfg.h"
+#include "config/world/BattleFormulas.h"
 #include "core/role/MainRole.h"
+#include "practice_server/Session.h"
+#include "practice_server/features/Growth.h"
 #include "protocol/messages/Property.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
@@ -32,6 +36,17 @@ void reachLevel(Journey& journey, int level) {
   reached.level = level;
   journey.server().push(reached);
   journey.waitUntil([level] { return Game::mMainRole->getLvl() == level; }, "the level");
+  journey.stage().run(1);
+  putAwayAnnouncements(journey);
+}
+
+void riseALevel(Journey& journey) {
+  journey.server().withSession([](practice::Session& session) {
+    const practice::Character& hero = session.character();
+    practice::giveExp(session, RoleCfg::getCfg(RoleType2Job(hero.roleType), hero.level)->getExp() - hero.exp);
+  });
+  const int level = Game::mMainRole->getLvl() + 1;
+  journey.waitUntil([level] { return Game::mMainRole->getLvl() == level; }, "the next level");
   journey.stage().run(1);
   putAwayAnnouncements(journey);
 }

@@ -10,4 +10,8 @@ void putAwayAnnouncements(Journey& journey);
 /// The server tells of a level reached in town; the announcements of what it opens are put away.
 void reachLevel(Journey& journey, int level);
 
+/// The hero rises to the next level by the experience that the server gives, as a won copy or a quest would; the
+/// announcements of what it opens are put away.
+void riseALevel(Journey& journey);
+
 }  // namespace test

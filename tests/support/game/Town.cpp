@@ -1,10 +1,13 @@
 #include "support/game/Town.h"
 
+#include <gtest/gtest.h>
+
 #include "app/game/Game.h"
 #include "core/object/NPC.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Text.h"
 #include "features/quest/TaskDialog.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
@@ -36,6 +39,42 @@ void talkTo(Journey& journey, int templateId) {
   }
   journey.stage().tap(onScreen());
   journey.waitUntil([] { return TaskDialog::mCurrent->isShowing(); }, "the NPC's dialog");
+}
+
+void pickRows(Journey& journey, const std::vector<const char*>& rows) {
+  journey.waitUntil([] { return TaskDialog::mCurrent->isShowing(); }, "the NPC's dialog");
+  for (const char* row : rows) {
+    journey.tapText(row);
+    journey.waitForAnswers();
+  }
+}
+
+void takeTheQuest(Journey& journey, const std::vector<const char*>& rows) {
+  journey.tapHandler("onMenuItemTaskClicked");
+  journey.tapHandler("onMenuItemUnacceptTaskClicked");
+  journey.tapText("Accept");
+  pickRows(journey, rows);
+}
+
+void takeTheQuest(Journey& journey, const std::string& name, const std::vector<const char*>& rows) {
+  journey.tapHandler("onMenuItemTaskClicked");
+  journey.tapHandler("onMenuItemUnacceptTaskClicked");
+  // Of the quests on offer, the row whose title ends in the quest's name, and its Accept.
+  engine::Node* accept = nullptr;
+  for (engine::Node* node : allNodes(journey.scene())) {
+    const auto* title = dynamic_cast<const engine::Text*>(node);
+    if (title && isOnScreen(*node) && title->getString().ends_with(name) && node->getParent()) {
+      accept = findByText(*node->getParent(), "Accept");
+    }
+  }
+  ASSERT_NE(accept, nullptr) << "no quest " << name << " on offer";
+  journey.stage().tap(*accept);
+  pickRows(journey, rows);
+}
+
+void handIn(Journey& journey, const std::vector<const char*>& rows) {
+  journey.tapHandler("onMenuItemPathFindingClicked");
+  pickRows(journey, rows);
 }
 
 }  // namespace test

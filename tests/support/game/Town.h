@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 class NPC;
 
 namespace test {
@@ -12,5 +15,17 @@ NPC* npcOf(int templateId);
 /// Taps the NPC, walking the hero into its sight first if need be, and waits until the hero has walked up to it and
 /// it speaks.
 void talkTo(Journey& journey, int templateId);
+
+/// Waits for the NPC's dialog and picks each row of it in turn.
+void pickRows(Journey& journey, const std::vector<const char*>& rows);
+
+/// Takes the first quest that the quest log offers, from its giver, whose dialog `rows` then follow.
+void takeTheQuest(Journey& journey, const std::vector<const char*>& rows);
+
+/// Takes the quest called `name` of those that the quest log offers, from its giver, whose dialog `rows` then follow.
+void takeTheQuest(Journey& journey, const std::string& name, const std::vector<const char*>& rows);
+
+/// Walks where the quest's path leads, to the NPC who takes the quest back, whose dialog `rows` then follow.
+void handIn(Journey& journey, const std::vector<const char*>& rows);
 
 }  // namespace test

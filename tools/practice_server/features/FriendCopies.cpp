@@ -13,6 +13,7 @@
 #include "practice_server/PracticeServer.h"
 #include "practice_server/features/Copies.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/Quest.h"
 #include "practice_server/features/Town.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Dungeon.h"
@@ -216,6 +217,7 @@ void beginTeamCopy(Session& session, const req_beginTeamCopy& request) {
   saved["fought"].append(request.partnerId);
   if (!hasFought(saved["finished"], request.sceneId)) saved["finished"].append(request.sceneId);
   answer.partner = partnerOf(session, request.partnerId);
+  recordQuestFriendCopyEntry(character, request.sceneId);
   // The copy's end (req_finishcopy) judges the run and pays it, as a plain copy's.
   startCopyRun(session, *scene);
   session.send(answer);

@@ -29,6 +29,7 @@ enum MergeError { kCannotMerge = 1, kHighestMergeLevel = 7, kMergeNoGold = 8, kE
 enum StudyResult { kStudied = 0, kStudyMissed = 1, kStudyRefused = 2 };
 enum RefineResult { kRefined = 0, kNoPills = 2, kAtCeiling = 3, kUnknownPet = 4 };
 constexpr int kMostEaten = 6;
+constexpr int kPetEggType = 8;  ///< an item that hatches into the pet of its "pet_id"
 
 /// The pets that a new character starts with, none of them fighting yet: two ember foxes, a frost fox and an owl.
 constexpr int kStarterPets[] = {1, 2, 1, 3};
@@ -168,6 +169,15 @@ void recallPet(Session& session, const req_recall_pet& request) {
   answer.errorCode = pet && (*pet)["battle"].asBool() ? 0 : kRefused;
   if (pet) (*pet)["battle"] = false;
   session.send(answer);
+}
+
+/// An egg of the bag hatches into the pet that its row names; an egg of no pet stays in the bag.
+bool hatch(Session& session, int itemId) {
+  const ItemCfgDef* egg = ItemCfg::getCfg(itemId);
+  const int templateId = egg ? egg->ReadInt("pet_id") : 0;
+  if (!PetCfg::getCfg(templateId)) return false;
+  tellNewPet(session, addPet(session.character(), templateId));
+  return true;
 }
 
 void markSeen(Session& session, const req_set_pet_unnew& request) {
@@ -502,6 +512,7 @@ const Feature feature([](Routes& routes) {
   routes.on(mergePets);
   routes.on(refineGrowth);
   routes.on(toggleLock);
+  routes.onUseOf(kPetEggType, hatch);
   routes.onCreate.push_back(givePets);
 });
 

@@ -326,6 +326,10 @@ void recordQuestDungeonEntry(Character& character) {
   if (checkWaiting(character, "enterdungeon", kNoDungeon, true)) advance(character, "enterdungeon", kNoDungeon, 1);
 }
 
+void recordQuestFriendCopyEntry(Character& character, int sceneId) {
+  if (checkWaiting(character, "enterfriendcopy", sceneId, true)) advance(character, "enterfriendcopy", sceneId, 1);
+}
+
 void recordQuestArenaBout(Character& character) {
   // The client counts only the guided first bout, by its own number 1.
   constexpr int kFirstBout = 1;

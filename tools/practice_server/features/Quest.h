@@ -21,6 +21,9 @@ void offerDailyQuest(Session& session);
 /// Counts an entry into a dungeon as its client does: for the quests that wait for any dungeon.
 void recordQuestDungeonEntry(Character& character);
 
+/// Counts an entry into a copy of the hired allies as its client does: for the quests that wait for it or for any.
+void recordQuestFriendCopyEntry(Character& character, int sceneId);
+
 /// Counts the guided first bout of the arena, begun, as its client does.
 void recordQuestArenaBout(Character& character);
 
