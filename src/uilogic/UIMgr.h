@@ -247,8 +247,6 @@ class UIMgr {
   static std::string getColorString(int quality);
   static Color getColorfromInI(int quality);
   static std::string getCharacterTypes(int job);
-  /// The image of the portrait frame of a creature's grade.
-  static std::string getPetMonsterDegreeStr(int grade);
   /// The short form of a count: "23k".
   static std::string setShowNum(std::int64_t value);
   /// These four are in local time.

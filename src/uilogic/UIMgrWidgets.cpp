@@ -169,16 +169,6 @@ std::string UIMgr::getCharacterTypes(int job) {
   return localText(job >= 0 && job < std::ssize(kNames) ? kNames[job] : kTextOtherJob);
 }
 
-std::string UIMgr::getPetMonsterDegreeStr(int grade) {
-  enum Grade { kElite = 2, kBoss = 3, kDarkgoldBoss = 4 };
-  switch (grade) {
-    case kElite: return "MainUI_Elite_Frame.png";
-    case kBoss: return "MainUI_Boss_Frame.png";
-    case kDarkgoldBoss: return "MainUI_DarkgoldBoss_Frame.png";
-    default: return "MainUI_Player_Frame.png";
-  }
-}
-
 std::string UIMgr::setShowNum(std::int64_t value) {
   constexpr int kUnit = 10000;
   if (value < kUnit) return std::to_string(value);

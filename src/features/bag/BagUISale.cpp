@@ -27,6 +27,7 @@
 #include "protocol/messages/Bag.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
+#include "uilogic/CreatureGrade.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
@@ -324,7 +325,7 @@ void BagUI::showPetNode(PetMonster* pet, int count, int growthMin, int growthMax
   card.setPosition(centre());
   park(node(kPetCard, kIllustration));
   if (const MonsterCfgDef* monster = MonsterCfg::getCfg(pet->getMonterTpltID())) {
-    sprite(kPetCard, kGradeFrame).setImage(UIMgr::getPetMonsterDegreeStr(monster->degree));
+    sprite(kPetCard, kGradeFrame).setImage(getPetMonsterDegreeStr(monster->degree));
     sprite(kPetCard, kPetPicture).setImage(monster->monsterImg);
   }
   const Color quality = UIMgr::getColorfromInI(pet->mQuality);

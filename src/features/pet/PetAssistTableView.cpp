@@ -14,8 +14,8 @@
 #include "features/pet/PetMarks.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/pet/PetTableView.h"
+#include "uilogic/CreatureGrade.h"
 #include "uilogic/Kit.h"
-#include "uilogic/UIMgr.h"
 
 using namespace engine;
 
@@ -157,7 +157,7 @@ void PetAssistTableView::fillCell(TableViewCell& cell, int index) const {
   const PetAssistDef* row = PetAssistCfg::getPetAssistDefByPos(slot);
   const int petId = World::mMainRole->getCheerPetByIndex(index);
   TagAccess in = under(cell);
-  in.sprite(kFrame).setImage(UIMgr::getPetMonsterDegreeStr(1));
+  in.sprite(kFrame).setImage(getPetMonsterDegreeStr(1));
   for (int tag : {kIcon, kEmpty, kLocked, kCover, kOpensCaption, kKindCaption, kShade}) in.node(tag).setVisible(false);
   for (int k = 0; k < kMaxProperties; ++k) in.node(kFirstProperty + k).setVisible(false);
   in.node(kOpensText).setVisible(false);

@@ -17,6 +17,7 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/TableView.h"
+#include "uilogic/CreatureGrade.h"
 #include "uilogic/Kit.h"
 #include "uilogic/TagAccess.h"
 #include "uilogic/UIMgr.h"
@@ -80,7 +81,7 @@ const MonsterCfgDef* monsterOf(const PetMonster& pet) {
 
 std::string frameOf(const PetMonster& pet) {
   const MonsterCfgDef* row = monsterOf(pet);
-  return UIMgr::getPetMonsterDegreeStr(row ? row->degree : 0);
+  return getPetMonsterDegreeStr(row ? row->degree : 0);
 }
 
 std::string headOf(const PetMonster& pet) {

@@ -20,9 +20,9 @@
 #include "features/petadventure/PetAdventureMgr.h"
 #include "features/petadventure/PetAdventureUI.h"
 #include "features/petelite/PetElite.h"
+#include "uilogic/CreatureGrade.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Tips.h"
-#include "uilogic/UIMgr.h"
 #include "uilogic/widgets/MaskingButton.h"
 
 using namespace engine;
@@ -164,7 +164,7 @@ void PetAdventureTableView::fillCell(TableViewCell& cell, int index) {
   }
   cell.setVisible(true);
   TagAccess in = under(cell);
-  in.sprite(kGradeFrame).setImage(UIMgr::getPetMonsterDegreeStr(monster->degree));
+  in.sprite(kGradeFrame).setImage(getPetMonsterDegreeStr(monster->degree));
   in.sprite(kHead).setImage(monster->monsterHead.empty() ? "Transparent.png" : monster->monsterHead);
   in.node(kLevelFrame).setVisible(e->isOwn);
   in.label(kLevel).setVisible(e->isOwn);

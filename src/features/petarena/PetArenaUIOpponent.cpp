@@ -20,6 +20,7 @@
 #include "features/petarena/PetArenaTableView.h"
 #include "features/petarena/PetArenaTags.h"
 #include "features/petarena/PetArenaUI.h"
+#include "uilogic/CreatureGrade.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
@@ -83,7 +84,7 @@ Node& petarena::createPetInfor(Node& parent, const MonsterCfgDef* monster, int b
   typeFrame.setScaleX(0.9f);
   typeFrame.setScaleY(1.2f);
   typeFrame.setRotation(270);
-  addScaled(card, UIMgr::getPetMonsterDegreeStr(monster ? monster->degree : 0), {14, 23}, 0.8f);
+  addScaled(card, getPetMonsterDegreeStr(monster ? monster->degree : 0), {14, 23}, 0.8f);
   if (monster && !monster->monsterHead.empty()) addScaled(card, monster->monsterHead, {14, 23}, 1.2f);
   addSprite(card, "MainUI_PlayerFrame_Level.png", {58, -11});
   addLabel(card, Utils::makeStr("%d", level), 22, {58, -11});

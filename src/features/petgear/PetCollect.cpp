@@ -24,6 +24,7 @@
 #include "features/petgear/PetGearEvents.h"
 #include "graph/Graph.h"
 #include "hooks/RedDots.h"
+#include "uilogic/CreatureGrade.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Screen.h"
 #include "uilogic/UIMgr.h"
@@ -175,7 +176,7 @@ void ModelTableView::fill(TableViewCell& cell, int index) const {
   const int id = mOwner ? mOwner->getMonsterTpltIDByIndex(index) : -1;
   const TagAccess parts = under(cell);
   if (const MonsterCfgDef* monster = MonsterCfg::getCfg(id)) {
-    parts.sprite(kGradeFrame).setImage(UIMgr::getPetMonsterDegreeStr(monster->degree));
+    parts.sprite(kGradeFrame).setImage(getPetMonsterDegreeStr(monster->degree));
     parts.sprite(kIcon).setImage(monster->monsterHead);
     parts.label(kName).setString(monster->name);
   } else {

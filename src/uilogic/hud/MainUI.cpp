@@ -29,6 +29,7 @@
 #include "hooks/RedDots.h"
 #include "hooks/RoleEvents.h"
 #include "hooks/RoleHudEvents.h"
+#include "uilogic/CreatureGrade.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/Joystick.h"
@@ -319,7 +320,7 @@ void MainUI::showBattlePetInfor() {
   for (int button : {kPetHeadButton, kPetAiButton}) box.menuItem(kPetMenu, button).setEnabled(pet != nullptr);
   if (pet) {
     if (const MonsterCfgDef* monster = MonsterCfg::getCfg(pet->getMonterTpltID())) {
-      box.sprite(kPetGrade).setImage(UIMgr::getPetMonsterDegreeStr(monster->degree));
+      box.sprite(kPetGrade).setImage(getPetMonsterDegreeStr(monster->degree));
       box.sprite(kPetPortrait).setImage(monster->monsterHead);
     }
     box.label(kPetName).setString(pet->getName());

@@ -24,6 +24,7 @@
 #include "hooks/FighterEvents.h"
 #include "hooks/ModeEvents.h"
 #include "uilogic/ColorText.h"
+#include "uilogic/CreatureGrade.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/CommonDialogPerform.h"
 #include "uilogic/hud/Joystick.h"
@@ -236,7 +237,7 @@ void FightingUI::showPetProgress(const PetMonster& pet) {
   node(kPet).setVisible(true);
   mPetBar = addSmallBar(node(kPet), kPetBar);
   if (const MonsterCfgDef* row = MonsterCfg::getCfg(pet.getMonterTpltID())) {
-    sprite(kPet, kPetGrade).setImage(UIMgr::getPetMonsterDegreeStr(row->degree));
+    sprite(kPet, kPetGrade).setImage(getPetMonsterDegreeStr(row->degree));
     sprite(kPet, kPetIcon).setImage(row->monsterHead);
   }
   label(kPet, kPetLevel).setString(std::to_string(pet.getLvl()));
