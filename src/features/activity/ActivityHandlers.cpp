@@ -7,7 +7,7 @@
 #include "core/role/MainRole.h"
 #include "features/activity/Activity.h"
 #include "features/activity/ActivityEffectMgr.h"
-#include "features/activity/ActivityUI.h"
+#include "features/activity/ActivityEvents.h"
 #include "hooks/Events.h"
 #include "protocol/messages/Activity.h"
 #include "tcp/RequestLock.h"
@@ -57,7 +57,7 @@ void hander_ack_update_act_stats(const ack_update_act_stats& notice) {
   const bool open = notice.state != 0;
   ActivityEffectMgr& manager = effects();
   if (ActivityCfg::getActivityData(notice.activityId)) {
-    if (ActivityUI* hub = uiMgr().find<ActivityUI>()) hub->setRefreshActivityData(notice.activityId, open);
+    events::publish(ActivityHubStateChanged{notice.activityId, open});
     manager.changeActivityState(notice.activityId, open);
   }
   if (ActivityCfg::getGuildActivityData(notice.activityId)) {

@@ -14,6 +14,7 @@
 #include "features/activity/Activity.h"
 #include "features/activity/ActivityContainer.h"
 #include "features/activity/ActivityEntry.h"
+#include "features/activity/ActivityEvents.h"
 #include "features/copy/Copy.h"
 #include "hooks/DungeonEvents.h"
 #include "hooks/Events.h"
@@ -130,6 +131,13 @@ void ActivityUI::onEnter() {
   }
   refreshTimer();
   schedule("clock", kClockSeconds, [this] { refreshTimer(); });
+  mHeard.on<ActivityHubStateChanged>(
+      [this](const ActivityHubStateChanged& changed) { setRefreshActivityData(changed.activityId, changed.open); });
+}
+
+void ActivityUI::onExit() {
+  mHeard.clear();
+  UILayer::onExit();
 }
 
 bool ActivityUI::checkActivityIsOpenById(int id) const {

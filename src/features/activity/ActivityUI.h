@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ class ActivityUI : public UILayer {
 
   ActivityUI();
   void onEnter() override;
+  void onExit() override;
   void onTouchEnded(const engine::Touch&) override { snapGrid(); }
   void onTouchCancelled(const engine::Touch&) override { snapGrid(); }
 
@@ -68,4 +70,5 @@ class ActivityUI : public UILayer {
   ActivityContainer* mContainer = nullptr;
   std::vector<int> mOpenIds;
   std::map<int, Action> mActions;
+  events::Listening mHeard;  ///< the activities' openings and closings, while the hub is on the stage
 };

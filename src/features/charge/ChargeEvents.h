@@ -42,6 +42,12 @@ struct ChargeActivityGroupBought {
   int page = 0;
 };
 
+/// The answer to a claim of a VIP level's gift came: the VIP gift screen's claim button is `enabled` again when it
+/// was refused.
+struct VipLevelAwardAnswered {
+  bool enabled = false;
+};
+
 /// The key of the activity that the open charge activities' screen shows; none while it is closed.
 std::optional<int> chargeActivityShown();
 

@@ -17,6 +17,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/charge/Charge.h"
+#include "features/charge/ChargeEvents.h"
 #include "features/charge/ChargeGlow.h"
 #include "features/charge/GiftCells.h"
 #include "features/charge/TopUp.h"
@@ -150,6 +151,12 @@ void FirstChargeUI::onEnter() {
   UILayer::onEnter();
   uiMgr().moveTownHud({});
   InitContent();
+  mHeard.on<VipLevelAwardAnswered>([this](const VipLevelAwardAnswered& answer) { changeMenuState(answer.enabled); });
+}
+
+void FirstChargeUI::onExit() {
+  mHeard.clear();
+  UILayer::onExit();
 }
 
 void FirstChargeUI::InitContent() {

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 namespace engine {
@@ -32,6 +33,7 @@ class FirstChargeUI : public UILayer {
   FirstChargeUI();
 
   void onEnter() override;
+  void onExit() override;
   bool onTouchBegan(const engine::Touch& touch) override;
   void onTouchMoved(const engine::Touch& touch) override;
   void onTouchEnded(const engine::Touch& touch) override;
@@ -68,4 +70,5 @@ class FirstChargeUI : public UILayer {
   std::map<int, std::vector<std::string>> mPetSkills;
   std::vector<int> mRequestedPages;
   std::map<int, int> mPetItems;
+  events::Listening mHeard;  ///< the answers to a claim, while the screen is on the stage
 };

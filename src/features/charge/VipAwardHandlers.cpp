@@ -3,11 +3,11 @@
 
 #include "core/CoreSide.h"
 #include "core/GamePacketHandlers.h"
-#include "features/charge/FirstChargeUI.h"
+#include "features/charge/ChargeEvents.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Award.h"
 #include "tcp/RequestLock.h"
 #include "uilogic/Tips.h"
-#include "uilogic/UIMgr.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ void hander_ack_getviplvlAward(const ack_getviplvlAward& answer) {
   } else {
     successTip(kTextClaimed);
   }
-  if (FirstChargeUI* screen = uiMgr().find<FirstChargeUI>()) screen->changeMenuState(answer.errorCode != 0);
+  events::publish(VipLevelAwardAnswered{.enabled = answer.errorCode != 0});
 }
 
 const GamePacketHandlers<hander_ack_getviplvlAward> handlers;

@@ -16,6 +16,7 @@
 #include "engine/scene/Director.h"
 #include "features/fun/DiceGameMgr.h"
 #include "features/fun/Fun.h"
+#include "features/fun/FunEvents.h"
 #include "features/fun/FunnyActStateMgr.h"
 #include "features/guide/Guide.h"
 #include "protocol/messages/Award.h"
@@ -74,6 +75,16 @@ void AdventureAwardUI::onEnter() {
   UILayer::onEnter();
   uiMgr().moveTownHud({0, 0});
   if (NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mTreeGuide) showAdventureGuild();
+  mHeard.on<MoneyTreeShaken>([this](const MoneyTreeShaken& shaken) {
+    setData(shaken.usesToday);
+    showOpenSuccess();
+    if (NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mTreeGuide) showAdventureGuild();
+  });
+}
+
+void AdventureAwardUI::onExit() {
+  mHeard.clear();
+  UILayer::onExit();
 }
 
 void AdventureAwardUI::setData(int used) {

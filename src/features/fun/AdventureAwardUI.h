@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 /// The money tree: the free shakes left, the gold of the next shake and, once the free ones are used, the price of the
@@ -9,6 +10,7 @@ class AdventureAwardUI : public UILayer {
  public:
   AdventureAwardUI();
   void onEnter() override;
+  void onExit() override;
 
   void setData(int used);
   void showOpenSuccess();
@@ -24,4 +26,5 @@ class AdventureAwardUI : public UILayer {
   int mShakePrice = 0;
   int mUsedTimes = 0;
   engine::Weak<engine::Node> mSuccessEffect;
+  events::Listening mHeard;  ///< the shakes' answers, while the tree is on the stage
 };

@@ -113,6 +113,7 @@ void DiceGameUI::onEnter() {
   UILayer::onEnter();
   mHeard.on<DiceFreeRollsChanged>([this](const DiceFreeRollsChanged&) { setFreeTimes(); });
   mHeard.on<DiceRolled>([this](const DiceRolled&) { rollDelay(); });
+  mHeard.on<DiceRollRefused>([this](const DiceRollRefused&) { resetDice(); });
   setFreeTimes();
   setRmbNeed();
   initAward();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,13 @@ struct TwistEggDrawnTen {
   const std::vector<obj_twistegg_result>& results;
 };
 
+// The money tree (AdventureAwardUI)
+
+/// The tree was shaken; `usesToday` shakes are used.
+struct MoneyTreeShaken {
+  int usesToday = 0;
+};
+
 // The dice (DiceGameUI)
 
 /// The free rolls changed (DiceGameMgr holds them).
@@ -62,6 +70,9 @@ struct DiceFreeRollsChanged {};
 
 /// The dice were rolled; DiceGameMgr holds the steps.
 struct DiceRolled {};
+
+/// A roll was refused: the die stops and another roll may be tried.
+struct DiceRollRefused {};
 
 /// Whether the dice's screen is open, which alone moves the piece.
 bool isDiceGameUIOpen();
@@ -76,6 +87,31 @@ struct LotteryHistoryArrived {};
 
 /// The lucky players came (LotteryMgr holds them).
 struct LotteryLuckyPlayersArrived {};
+
+/// The lottery's state came: the draws used, free, paid and extra, the history, the group of the next prizes and the
+/// draws of the cycle so far.
+struct LotteryStateArrived {
+  int freeDrawsUsed = 0;
+  int paidDraws = 0;
+  int extraDraws = 0;
+  const std::vector<obj_lotteryhistory>& history;
+  int nextPrize = 0;
+  int cycleDraws = 0;
+};
+
+/// A draw, or `draws` of them at once, gave `prizes`; the wheel stops at `prizePosition`, from 1.
+struct LotteryDrawn {
+  int draws = 0;
+  int prizePosition = 0;
+  const std::vector<int>& prizes;
+  int nextPrize = 0;
+};
+
+/// A draw was refused: the wheel's buttons come back.
+struct LotteryDrawRefused {};
+
+/// What the open lottery's draw costs (kCostGold or kCostRmb); none while it is closed.
+std::optional<int> shownLotteryCost();
 
 /// Whether the lottery's screen is open, which alone keeps the history.
 bool isLotteryUIOpen();

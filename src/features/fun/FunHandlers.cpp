@@ -1,30 +1,25 @@
 // The answers and notices of the pastimes: the money tree, the lottery wheel, the dice, the twist eggs and the
 // wishing well.
 
-#include "common/Saturating.h"
 #include "config/event/LotteryCfg.h"
-#include "config/event/LotteryNewCfg.h"
 #include "config/shop/BuyCfg.h"
 #include "config/shop/VipCfg.h"
 #include "core/GamePacketHandlers.h"
 #include "core/Tips.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
-#include "features/fun/AdventureAwardUI.h"
 #include "features/fun/DiceGameMgr.h"
-#include "features/fun/DiceGameUI.h"
 #include "features/fun/Fun.h"
+#include "features/fun/FunEvents.h"
 #include "features/fun/FunnyActStateMgr.h"
 #include "features/fun/LotteryMgr.h"
-#include "features/fun/LotteryUI.h"
 #include "features/fun/TreviMgr.h"
 #include "features/fun/TwistEggMgr.h"
-#include "features/guide/Guide.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Lottery.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
-#include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 
 namespace {
@@ -53,9 +48,8 @@ void hander_ack_moneytreestate(const ack_moneytreestate& answer) {
     failTip(kTextTreeRefused);
   } else if (marks) {
     marks->moneyTreeFree(answer.usesToday);
-    if (marks->mIsMoneyTreeReq && MainUI::current() && !uiMgr().find<AdventureAwardUI>()) {
-      showAdventureAwardUI(answer.usesToday);
-    }
+    // which opens nothing while the tree is open already
+    if (marks->mIsMoneyTreeReq && MainUI::current()) showAdventureAwardUI(answer.usesToday);
   }
   Utils::unLockTcpMsg(RequestLock::MoneyTreeBox);
   fun::funnyActFreePlayEffect();
@@ -65,11 +59,7 @@ void hander_ack_moneytreeop(const ack_moneytreeop& answer) {
   if (answer.errorCode != 0) {
     failTip(kTextShakeRefused);
   } else {
-    if (AdventureAwardUI* panel = uiMgr().find<AdventureAwardUI>()) {
-      panel->setData(answer.usesToday);
-      panel->showOpenSuccess();
-      if (NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mTreeGuide) panel->showAdventureGuild();
-    }
+    events::publish(MoneyTreeShaken{answer.usesToday});
     if (FunnyActStateMgr* marks = fun::states()) marks->moneyTreeFree(answer.usesToday);
   }
   Utils::unLockTcpMsg(RequestLock::MoneyTreeOp);
@@ -80,15 +70,13 @@ void hander_ack_moneytreeop(const ack_moneytreeop& answer) {
 void hander_ack_lotterystate(const ack_lotterystate& answer) {
   FunnyActStateMgr* marks = fun::states();
   if (marks) marks->lotteryFree(answer.freeDrawsUsed, answer.extraDraws);
-  LotteryUI* screen = uiMgr().find<LotteryUI>();
-  if (marks && marks->mIsLotteryReq && screen) {
-    screen->setLotteryhistory(answer.history);
-    screen->showRemainNumAndMoney(answer.freeDrawsUsed, answer.paidDraws, answer.extraDraws);
-    if (screen->mRefreshWheelOnState) screen->showNextLotteryItem(answer.nextPrize);
-    screen->mLotteryTimes = saturatedSum(answer.cycleDraws, 1);
-    screen->mLotteryRemainTimes = saturatedSum(lotteryNewCfg::getMaxlotteryTimes(), -screen->mLotteryTimes);
-    if (screen->mFirstState) screen->showLotteryTimes(screen->mLotteryTimes, screen->mLotteryRemainTimes);
-    screen->mFirstState = false;
+  if (marks && marks->mIsLotteryReq && isLotteryUIOpen()) {
+    events::publish(LotteryStateArrived{.freeDrawsUsed = answer.freeDrawsUsed,
+                                        .paidDraws = answer.paidDraws,
+                                        .extraDraws = answer.extraDraws,
+                                        .history = answer.history,
+                                        .nextPrize = answer.nextPrize,
+                                        .cycleDraws = answer.cycleDraws});
     Tcp::send(req_lottery_lucky_player());
   }
   fun::funnyActFreePlayEffect();
@@ -97,33 +85,24 @@ void hander_ack_lotterystate(const ack_lotterystate& answer) {
 void hander_ack_lottery(const ack_lottery&) {}
 
 void hander_ack_n_lottery(const ack_n_lottery& answer) {
-  LotteryUI* screen = uiMgr().find<LotteryUI>();
-  if (!screen) return;
+  const std::optional<int> cost = shownLotteryCost();
+  if (!cost) return;
   if (answer.errorCode == 0) {
-    screen->mRefreshWheelOnState = false;
-    screen->mNextGroup = answer.nextPrize;
-    if (!screen->mIsNLottery) {
-      screen->mIsMultiShow = false;
-      screen->setThisLotteryGet(answer.prizes, saturatedDifference(answer.prizePosition, 1));
-    } else {
-      screen->mIsMultiShow = true;
-      screen->mShownAwardCount = 0;
-      screen->mNLotteryCount = answer.draws;
-      screen->mIsNLottery = false;
-      screen->setNLotteryGet(answer.prizes, saturatedDifference(answer.prizePosition, 1));
-    }
-    return;
+    return events::publish(LotteryDrawn{.draws = answer.draws,
+                                        .prizePosition = answer.prizePosition,
+                                        .prizes = answer.prizes,
+                                        .nextPrize = answer.nextPrize});
   }
   switch (answer.errorCode) {
     case 1:
-      if (screen->mCostType == kCostGold) failTip(kTextDrawTooFewGold);
-      if (screen->mCostType == kCostRmb) failTip(kTextDrawTooFewDiamonds);
+      if (*cost == kCostGold) failTip(kTextDrawTooFewGold);
+      if (*cost == kCostRmb) failTip(kTextDrawTooFewDiamonds);
       break;
     case 2: failTip(vipLevel() < VipPrivilegeCfg::getMaxLvl() ? kTextNoDrawsLeft : kTextNoDrawsAtTopVip); break;
     case 3: failTip(kTextDrawClosed); break;
     default: failTip(kTextDrawRefused); break;
   }
-  screen->afterRefusal();
+  events::publish(LotteryDrawRefused{});
 }
 
 void hander_ack_lottery_lucky_player(const ack_lottery_lucky_player& answer) {
@@ -157,7 +136,7 @@ void hander_ack_dice_lottery(const ack_dice_lottery& answer) {
     if (kind == kCostGold) failTip(kTextRollTooFewGold);
   }
   // Whatever the refusal, the die stops and another roll may be tried.
-  if (DiceGameUI* screen = uiMgr().find<DiceGameUI>()) screen->resetDice();
+  events::publish(DiceRollRefused{});
 }
 
 // The twist eggs

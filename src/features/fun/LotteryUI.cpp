@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
+#include "common/Saturating.h"
 #include "config/event/LotteryNewCfg.h"
 #include "config/role/ItemCfg.h"
 #include "config/shop/BuyCfg.h"
@@ -148,6 +150,36 @@ void LotteryUI::FindCostType() {
 
 bool isLotteryUIOpen() { return uiMgr().find<LotteryUI>() != nullptr; }
 
+std::optional<int> shownLotteryCost() {
+  const LotteryUI* screen = uiMgr().find<LotteryUI>();
+  return screen ? std::optional<int>(screen->mCostType) : std::nullopt;
+}
+
+void LotteryUI::stateArrived(const LotteryStateArrived& state) {
+  setLotteryhistory(state.history);
+  showRemainNumAndMoney(state.freeDrawsUsed, state.paidDraws, state.extraDraws);
+  if (mRefreshWheelOnState) showNextLotteryItem(state.nextPrize);
+  mLotteryTimes = saturatedSum(state.cycleDraws, 1);
+  mLotteryRemainTimes = saturatedSum(lotteryNewCfg::getMaxlotteryTimes(), -mLotteryTimes);
+  if (mFirstState) showLotteryTimes(mLotteryTimes, mLotteryRemainTimes);
+  mFirstState = false;
+}
+
+void LotteryUI::drawn(const LotteryDrawn& draw) {
+  mRefreshWheelOnState = false;
+  mNextGroup = draw.nextPrize;
+  if (!mIsNLottery) {
+    mIsMultiShow = false;
+    setThisLotteryGet(draw.prizes, saturatedDifference(draw.prizePosition, 1));
+  } else {
+    mIsMultiShow = true;
+    mShownAwardCount = 0;
+    mNLotteryCount = draw.draws;
+    mIsNLottery = false;
+    setNLotteryGet(draw.prizes, saturatedDifference(draw.prizePosition, 1));
+  }
+}
+
 void LotteryUI::onExit() {
   mHeard.clear();
   UILayer::onExit();
@@ -158,6 +190,9 @@ void LotteryUI::onEnter() {
   uiMgr().moveTownHud({0, 0});
   mHeard.on<LotteryHistoryCleared>([this](const LotteryHistoryCleared&) { historyContainer().deleteAllData(); });
   mHeard.on<LotteryHistoryArrived>([this](const LotteryHistoryArrived&) { historyContainer().addDatas(0, 0); });
+  mHeard.on<LotteryStateArrived>([this](const LotteryStateArrived& state) { stateArrived(state); });
+  mHeard.on<LotteryDrawn>([this](const LotteryDrawn& draw) { drawn(draw); });
+  mHeard.on<LotteryDrawRefused>([this](const LotteryDrawRefused&) { afterRefusal(); });
   mHeard.on<LotteryLuckyPlayersArrived>([this](const LotteryLuckyPlayersArrived&) {
     luckyContainer().reload();
     unschedule(&LotteryUI::reFreshTime);

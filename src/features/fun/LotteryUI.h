@@ -50,6 +50,9 @@ class LotteryLuckyContainer : public engine::Node,
 
 /// The lottery wheel: eight prizes of the day's group, a draw or several at once, the draws left and their price,
 /// the cycle's counter, the character's history and the lucky players. The server decides every draw. Main thread.
+struct LotteryStateArrived;
+struct LotteryDrawn;
+
 class LotteryUI : public UILayer {
  public:
   LotteryUI();
@@ -90,6 +93,8 @@ class LotteryUI : public UILayer {
   int mLotteryRemainTimes = 0;
 
  private:
+  void stateArrived(const LotteryStateArrived& state);
+  void drawn(const LotteryDrawn& draw);
   void FindCostType();
   void addItemEffect();
   void initLotteryView();

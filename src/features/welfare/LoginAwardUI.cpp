@@ -1,6 +1,7 @@
 #include "features/welfare/LoginAwardUI.h"
 
 #include <cmath>
+#include <optional>
 
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
@@ -26,6 +27,7 @@
 #include "features/welfare/LoginAward.h"
 #include "features/welfare/RoleAwardMgr.h"
 #include "features/welfare/Welfare.h"
+#include "features/welfare/WelfareEvents.h"
 #include "platform/JavaHelpers.h"
 #include "protocol/messages/Award.h"
 #include "tcp/RequestLock.h"
@@ -177,6 +179,13 @@ std::vector<Piece> piecesOf(const std::string& reward) {
 
 ZORQ_SCREEN(LoginAwardUI, .layout = "LoginAward.layout", .depth = 140, .mode = ScreenMode::Full);
 
+bool isLoginAwardUIOpen() { return uiMgr().find<LoginAwardUI>() != nullptr; }
+
+std::optional<int> selectedInviteAward() {
+  const LoginAwardUI* screen = uiMgr().find<LoginAwardUI>();
+  return screen ? std::optional<int>(screen->mSelectedInviteKey) : std::nullopt;
+}
+
 void showLoginAwardUI(int day, bool firstFlag, bool secondFlag, int tab) {
   if (uiMgr().find<LoginAwardUI>()) return;
   LoginAwardUI* screen = uiMgr().show<LoginAwardUI>();
@@ -220,8 +229,19 @@ bool LoginAwardUI::friendInviteOpen() const {
   return GameFunctionCfg::functionData.FriendInvitation == FunctionType::FriendInvitationOpen;
 }
 
+void LoginAwardUI::hearWelfare() {
+  mHeard.on<LoginAwardStateArrived>(
+      [this](const LoginAwardStateArrived& state) { setAwardState(state.days, state.loginTaken, state.vipAvailable); });
+  mHeard.on<LoginAwardTaken>([this](const LoginAwardTaken& taken) { setImageStata(taken.vip); });
+  mHeard.on<LevelAwardChanged>([this](const LevelAwardChanged& changed) { refreshPageContent(changed.shown); });
+  mHeard.on<RoleAwardStatesChanged>([this](const RoleAwardStatesChanged&) { refreshRoleAwardDataState(); });
+  mHeard.on<FriendInviteChanged>([this](const FriendInviteChanged&) { refreshFriendInvite(); });
+  mHeard.on<FriendInviteCodeAccepted>([this](const FriendInviteCodeAccepted&) { exchangeFriendInvite(); });
+}
+
 void LoginAwardUI::onEnter() {
   UILayer::onEnter();
+  hearWelfare();
   uiMgr().moveTownHud({});
   initEditBox();
   initScrollView();
@@ -247,6 +267,7 @@ void LoginAwardUI::onExit() {
       hud->deleteLightingEffect("award");
     }
   }
+  mHeard.clear();
   UILayer::onExit();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/widgets/EditBox.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 namespace engine {
@@ -85,6 +86,7 @@ class LoginAwardUI : public UILayer, public engine::EditBoxDelegate {
   std::string mFriendCode;
 
  private:
+  void hearWelfare();
   void onMenuItemCloseClicked();
   void onMenuItemLoginAwardClicked();
   void onMenuItemRoleAwardClicked();
@@ -121,4 +123,5 @@ class LoginAwardUI : public UILayer, public engine::EditBoxDelegate {
   bool mRolePagePlaced = false;
   engine::Weak<Node> mLoginAwardEffect;
   engine::Weak<Node> mRoleAwardEffect;
+  events::Listening mHeard;  ///< the award managers' answers, while the centre is on the stage
 };

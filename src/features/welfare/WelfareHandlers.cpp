@@ -14,12 +14,13 @@
 #include "features/welfare/LoginAwardUI.h"
 #include "features/welfare/RoleAwardMgr.h"
 #include "features/welfare/Welfare.h"
+#include "features/welfare/WelfareEvents.h"
 #include "features/welfare/WelfareTips.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Charge.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
-#include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 
 namespace {
@@ -36,7 +37,6 @@ enum TextId {
 
 LoginAward* loginAward() { return LoginAward::mCurrent; }
 RoleAwardMgr* roleAwards() { return RoleAwardMgr::mCurrent; }
-LoginAwardUI* welfareScreen() { return uiMgr().find<LoginAwardUI>(); }
 
 int vipLevel() { return World::mMainRole ? World::mMainRole->getVipLvl() : 0; }
 
@@ -44,8 +44,8 @@ int vipLevel() { return World::mMainRole ? World::mMainRole->getVipLvl() : 0; }
 void afterDailyAward(int errorCode, bool vip) {
   if (errorCode != 0) {
     coreSide().showError(errorCode);
-  } else if (LoginAwardUI* screen = welfareScreen()) {
-    screen->setImageStata(vip);
+  } else {
+    events::publish(LoginAwardTaken{vip});
   }
   Utils::unLockTcpMsg(vip ? RequestLock::VipAward : RequestLock::LoginAward);
   if (MainUI* hud = MainUI::current()) hud->deleteLightingEffect("award");
@@ -58,9 +58,8 @@ void hander_ack_loginawardstate(const ack_loginawardstate& answer) {
   award->ackLoginAwardState(answer.login_days, answer.login_taken, answer.vip_available, answer.award_ids);
   const bool waits = answer.login_taken == 0 || (vipLevel() != 0 && answer.vip_available == 1);
   if (MainUI* hud = MainUI::current(); hud && waits) hud->addLightingEffect("award");
-  if (LoginAwardUI* screen = welfareScreen()) {
-    screen->setAwardState(answer.login_days, answer.login_taken != 0, answer.vip_available != 0);
-  }
+  events::publish(LoginAwardStateArrived{
+      .days = answer.login_days, .loginTaken = answer.login_taken != 0, .vipAvailable = answer.vip_available != 0});
 }
 
 void hander_ack_loginaward(const ack_loginaward& answer) { afterDailyAward(answer.errorCode, false); }
@@ -73,7 +72,7 @@ void hander_ack_activation(const ack_activation& answer) {
   };
   constexpr Refusal kRefusals[] = {{1, 40113}, {2, 40114}, {3, 40116},  {4, 40117},  {5, 40115}, {6, 40119},
                                    {8, 40120}, {9, 40122}, {10, 40123}, {11, 40124}, {12, 40118}};
-  if (welfareScreen()) {
+  if (isLoginAwardUIOpen()) {
     if (answer.errorCode == 0) successTip(kTextCodeAccepted);
     for (const Refusal& refusal : kRefusals) {
       if (refusal.code != answer.errorCode) continue;
@@ -88,7 +87,7 @@ void hander_ack_activation(const ack_activation& answer) {
 
 void hander_ack_KrLvAwardState(const ack_KrLvAwardState& answer) {
   if (answer.errorCode != 0) return;
-  if (LoginAwardUI* screen = welfareScreen()) screen->refreshPageContent(true);
+  events::publish(LevelAwardChanged{.shown = true});
   if (const LoginAward* award = loginAward()) {
     showLoginAwardUI(award->mLoginDays, award->mLoginAwardTaken, award->mVipAwardFlag, LoginAwardUI::kLevelTab);
   }
@@ -97,7 +96,7 @@ void hander_ack_KrLvAwardState(const ack_KrLvAwardState& answer) {
 void hander_ack_KrLvAward(const ack_KrLvAward& answer) {
   switch (answer.errorCode) {
     case 0:
-      if (LoginAwardUI* screen = welfareScreen()) screen->refreshPageContent(false);
+      events::publish(LevelAwardChanged{.shown = false});
       successTip(kTextLevelAwardTaken);
       break;
     case 1: failTip(kTextLevelTooLow); break;

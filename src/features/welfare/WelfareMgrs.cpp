@@ -1,20 +1,21 @@
 // The state of the welfare awards: the login days, the role award pages and the friends invited.
 
 #include <algorithm>
+#include <optional>
 
 #include "common/StringTokenizer.h"
 #include "config/role/RoleAwardCfg.h"
 #include "core/Tips.h"
 #include "features/welfare/FriendInviteCodeMgr.h"
 #include "features/welfare/LoginAward.h"
-#include "features/welfare/LoginAwardUI.h"
 #include "features/welfare/RoleAwardMgr.h"
+#include "features/welfare/WelfareEvents.h"
 #include "features/welfare/WelfareTips.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Charge.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
-#include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 
 namespace {
@@ -126,7 +127,7 @@ void RoleAwardMgr::ackRoleAwardState(const ack_role_award_state& answer) {
   for (const int id : idsIn(answer.takeable_ids)) {
     if (auto state = mStates.find(id); state != mStates.end()) state->second = kRoleAwardTakeable;
   }
-  if (LoginAwardUI* screen = uiMgr().find<LoginAwardUI>()) screen->refreshRoleAwardDataState();
+  events::publish(RoleAwardStatesChanged{});
   if (MainUI* hud = MainUI::current(); hud && checkRoleAwardState()) hud->addLightingEffect("award");
 }
 
@@ -156,10 +157,10 @@ void FriendInviteCodeMgr::reqSendInviteCode(const std::string& code) {
 }
 
 void FriendInviteCodeMgr::reqGetInviteCodeAward() {
-  const LoginAwardUI* screen = uiMgr().find<LoginAwardUI>();
-  if (!screen) return;
+  const std::optional<int> selected = selectedInviteAward();
+  if (!selected) return;
   req_invite_get_award request;
-  request.award_key = screen->mSelectedInviteKey;
+  request.award_key = *selected;
   Tcp::send(request);
 }
 
@@ -168,14 +169,14 @@ void FriendInviteCodeMgr::ackInviteCodeState(const ack_invite_status& answer) {
   mOwnCode = answer.own_code;
   mTakeableKeys = answer.takeable_keys;
   mCounts = answer.progress;
-  if (LoginAwardUI* screen = uiMgr().find<LoginAwardUI>()) screen->refreshFriendInvite();
+  events::publish(FriendInviteChanged{});
 }
 
 void FriendInviteCodeMgr::ackSendInviteCode(int errorCode) {
   switch (errorCode) {
     case 0:
-      if (LoginAwardUI* screen = uiMgr().find<LoginAwardUI>()) {
-        screen->exchangeFriendInvite();
+      if (isLoginAwardUIOpen()) {
+        events::publish(FriendInviteCodeAccepted{});
         reqInviteCodeState();
       }
       successTip(kTextCodeAccepted);

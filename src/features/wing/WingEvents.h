@@ -28,5 +28,21 @@ struct WingDyed {
   int wingId = 0;
 };
 
+/// The refinement's stage, figure and parts came anew (WingMgr holds them).
+struct WingRefinementChanged {};
+
+/// A refinement's stage or part was raised: the screen plays the effect `resId` over it.
+struct WingRefinementRaised {
+  int resId = 0;
+};
+
+/// The count of refinement materials changed (the role holds it).
+struct WingRefinementMaterialsChanged {};
+
+/// The baptism of wing `wingId` came (WingMgr holds it).
+struct WingBaptizeInfoArrived {
+  int wingId = 0;
+};
+
 /// Whether the wings' screen is open, which alone tells the player of a raise.
 bool isWingUIOpen();

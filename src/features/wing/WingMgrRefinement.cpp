@@ -8,12 +8,12 @@
 #include "config/world/SeparateResIDs.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
+#include "features/wing/WingEvents.h"
 #include "features/wing/WingMgr.h"
-#include "features/wing/WingUI.h"
+#include "hooks/Events.h"
 #include "protocol/messages/Wing.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
-#include "uilogic/UIMgr.h"
 
 namespace {
 
@@ -32,8 +32,6 @@ enum TextId {
   kTextPartFailedProtected = 68389,
   kTextPartFailed = 68390,
 };
-
-WingUI* openScreen() { return uiMgr().find<WingUI>(); }
 
 template <typename Request>
 void sendWithWing(int wingId) {
@@ -86,10 +84,7 @@ void WingMgr::ackWingsRefinementInfo(const ack_wingsRefinement_info& answer) {
   mRefinementFigure = answer.power;
   mRefinementTexts = getAddPro(answer.props);
   for (const obj_wingsPart_info& part : answer.parts) mParts.push_back(std::make_unique<obj_wingsPart_info>(part));
-  if (WingUI* screen = openScreen()) {
-    screen->refreshRefinementMessage();
-    screen->refreshPartUpMessage();
-  }
+  events::publish(WingRefinementChanged{});
   World::mMainRole->showWingsRefinementEffect(WingsStageCfg::getWingsRefinementResID(mRefinementStage));
 }
 
@@ -114,20 +109,19 @@ std::vector<std::string> WingMgr::getAddPro(const obj_battle_prop& props) {
 
 void WingMgr::ackWingsRefinementStageLvlUp() {
   reqWingsRefinementInfo(-1);
-  if (WingUI* screen = openScreen()) screen->createOperationEffect(SeparateResIDs::sWingStageUpSuccessEffect);
+  events::publish(WingRefinementRaised{SeparateResIDs::sWingStageUpSuccessEffect});
 }
 
 void WingMgr::ackWingsRefinementPartLvlUp(int success, int secondFlag) {
   reqWingsRefinementInfo(-1);
-  WingUI* screen = openScreen();
-  if (!screen) return;
-  if (success == 1) return screen->createOperationEffect(SeparateResIDs::sWingPartUpSuccessEffect);
-  failTip(secondFlag == 1 ? kTextPartFailedProtected : kTextPartFailed);
+  if (success == 1) return events::publish(WingRefinementRaised{SeparateResIDs::sWingPartUpSuccessEffect});
+  // Only the open screen tells the player that the part failed.
+  if (isWingUIOpen()) failTip(secondFlag == 1 ? kTextPartFailedProtected : kTextPartFailed);
 }
 
 void WingMgr::ackWingsRefinementMaterials(int count) {
   World::mMainRole->setWingsRefinementMaterials(count);
-  if (WingUI* screen = openScreen()) screen->refreshWingsrefmatCount();
+  events::publish(WingRefinementMaterialsChanged{});
 }
 
 void WingMgr::ackWingBaptizeReplace(const obj_wing_info& wing) { replaceOwned(wing); }
@@ -147,12 +141,7 @@ void WingMgr::ackWingBaptizeInfo(const ack_wingBaptizeInfo& answer) {
   mLocks[wingId] = answer.lockFlags;
   for (const obj_wing_baptizeCount& count : answer.counts)
     mBaptizeCounts.push_back(std::make_unique<obj_wing_baptizeCount>(count));
-  WingUI* screen = openScreen();
-  if (!screen) return;
-  screen->addBaptizePro2GrownupUI();
-  // An answer for another wing than the one shown must not redraw the panel: its locks would go with the next roll.
-  if (wingId == screen->baptizeWing()) screen->showWingsBaptizeInfo(wingId);
-  screen->changeBaptizeBtnStatus(true);
+  events::publish(WingBaptizeInfoArrived{wingId});
 }
 
 int WingMgr::getPartsLvlByPartId(int partId) const {

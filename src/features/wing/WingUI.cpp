@@ -172,6 +172,19 @@ void WingUI::onEnter() {
   });
   mHeard.on<WingWorn>([this](const WingWorn& worn) { refreshWingUI(worn.worn); });
   mHeard.on<WingDyed>([this](const WingDyed& dyed) { refreshAfterDyeing(dyed.wingId); });
+  mHeard.on<WingRefinementChanged>([this](const WingRefinementChanged&) {
+    refreshRefinementMessage();
+    refreshPartUpMessage();
+  });
+  mHeard.on<WingRefinementRaised>([this](const WingRefinementRaised& raised) { createOperationEffect(raised.resId); });
+  mHeard.on<WingRefinementMaterialsChanged>(
+      [this](const WingRefinementMaterialsChanged&) { refreshWingsrefmatCount(); });
+  mHeard.on<WingBaptizeInfoArrived>([this](const WingBaptizeInfoArrived& info) {
+    addBaptizePro2GrownupUI();
+    // An answer for another wing than the one shown must not redraw the panel: its locks would go with the next roll.
+    if (info.wingId == baptizeWing()) showWingsBaptizeInfo(info.wingId);
+    changeBaptizeBtnStatus(true);
+  });
   uiMgr().moveTownHud(kParkingPlace);
   mConfigWingIds = WingsInforCfg::getAllTheWingsId();
   getAllWingsIdVecForShow();
