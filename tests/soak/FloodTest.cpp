@@ -14,7 +14,9 @@
 
 #include "app/game/Game.h"
 #include "common/Clock.h"
+#include "engine/scene/Director.h"
 #include "features/social/ChatDataMgr.h"
+#include "platform/desktop/Alert.h"
 #include "protocol/messages/Chat.h"
 #include "support/game/Journey.h"
 #include "tcp/NetProxy.h"
@@ -55,6 +57,17 @@ bool markerHandled() {
   return lines && !lines->empty() && lines->back().content == kMarker;
 }
 
+/// What the game is doing when the last line is not the marker, for a failure to say.
+std::string whyNotHandled() {
+  const ChatDataMgr::Lines* lines =
+      ChatDataMgr::mCurrent ? ChatDataMgr::mCurrent->getChatDatasByType(kChannelWorld, 0) : nullptr;
+  const desktop::Alert* alert = desktop::Alert::front();
+  return fmt::format("world lines {}, the last {}; messages waiting: {}; the game {}; alert: {}",
+                     lines ? lines->size() : 0, lines && !lines->empty() ? '"' + lines->back().content + '"' : "none",
+                     Tcp::hasPendingPackets() ? "yes" : "no", engine::Director::get().isPaused() ? "paused" : "running",
+                     alert ? '"' + alert->getMessage() + '"' : "none");
+}
+
 TEST_F(Journey, FloodOfChatLinesLeavesTheGameCaughtUp) {
   enterTown();
   // From here on the frames follow the wall clock, as a player's do, and the server sends as fast as it is asked to.
@@ -71,7 +84,15 @@ TEST_F(Journey, FloodOfChatLinesLeavesTheGameCaughtUp) {
     for (Wall::time_point next = start; next - start < kFlood; next += tick) {
       std::this_thread::sleep_until(next);
       const auto due = static_cast<int>((next - start + tick) * kLinesASecond / std::chrono::seconds(1));
-      for (; sent < due; ++sent) server().push(lineSaying(fmt::format("line {} of the flood", sent), sent));
+      // A tick's lines under one hold of the server's lock: line by line, a flood that falls behind its schedule
+      // takes the lock again at once, time after time, and keeps the server's session threads, which answer the game's
+      // link check among others, waiting for it.
+      server().withSession([&](practice::Session& session) {
+        for (; sent < due; ++sent) {
+          notify_worldchat line = lineSaying(fmt::format("line {} of the flood", sent), sent);
+          session.send(line);
+        }
+      });
     }
     floodEnded = Wall::now();
     server().push(lineSaying(kMarker, sent));
@@ -79,7 +100,8 @@ TEST_F(Journey, FloodOfChatLinesLeavesTheGameCaughtUp) {
   });
 
   Wall::time_point nextFrame = Wall::now();
-  while (!(done && markerHandled()) && Wall::now() - nextFrame < std::chrono::minutes(5)) {
+  const Wall::time_point giveUp = nextFrame + kFlood + std::chrono::minutes(4);
+  while (!(done && markerHandled()) && Wall::now() < giveUp) {
     stage().step();
     most = std::max(most, residentKb());
     nextFrame = std::max(nextFrame + std::chrono::milliseconds(25), Wall::now() - std::chrono::milliseconds(25));
@@ -94,7 +116,7 @@ TEST_F(Journey, FloodOfChatLinesLeavesTheGameCaughtUp) {
       "resident memory {} MB before, {} MB at most\n",
       kLinesASecond, kFlood.count(), Tcp::mNetProxy.statistics().framesReceived.load(), lag.count(), before / 1024,
       most / 1024);
-  EXPECT_TRUE(markerHandled());
+  EXPECT_TRUE(markerHandled()) << whyNotHandled();
   EXPECT_LE(lag, kAllowedLag);
   EXPECT_LE(most - before, kAllowedGrowthKb);
 }
