@@ -9,11 +9,13 @@
 #include <iostream>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include <fmt/core.h>
 
 #include "app/game/Game.h"
 #include "common/Clock.h"
+#include "config/system/ConnectionCfg.h"
 #include "engine/scene/Director.h"
 #include "features/social/ChatDataMgr.h"
 #include "platform/desktop/Alert.h"
@@ -70,6 +72,10 @@ std::string whyNotHandled() {
 
 TEST_F(Journey, FloodOfChatLinesLeavesTheGameCaughtUp) {
   enterTown();
+  // The link's check finds a link dead when its answer is 15 s late, which a flood that a slow machine cannot read as
+  // fast as it comes does (its own journeys show that rule): here it would end the flood with an alert of a lost link.
+  // What is measured here is the chat's catching up.
+  const int checked = std::exchange(LinkStateCheckCfg::mIsCheckON, 0);
   // From here on the frames follow the wall clock, as a player's do, and the server sends as fast as it is asked to.
   stage().setFrameHook([](float seconds) { Clock::advance(std::chrono::microseconds(std::lround(seconds * 1e6))); });
   const long before = residentKb();
@@ -116,6 +122,7 @@ TEST_F(Journey, FloodOfChatLinesLeavesTheGameCaughtUp) {
       "resident memory {} MB before, {} MB at most\n",
       kLinesASecond, kFlood.count(), Tcp::mNetProxy.statistics().framesReceived.load(), lag.count(), before / 1024,
       most / 1024);
+  LinkStateCheckCfg::mIsCheckON = checked;
   EXPECT_TRUE(markerHandled()) << whyNotHandled();
   EXPECT_LE(lag, kAllowedLag);
   EXPECT_LE(most - before, kAllowedGrowthKb);
