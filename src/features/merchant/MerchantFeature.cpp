@@ -6,6 +6,7 @@
 #include "features/merchant/HelperUI.h"
 #include "features/merchant/Merchant.h"
 #include "features/merchant/MySticMerchantMgr.h"
+#include "features/worldboss/WorldBoss.h"
 #include "hooks/ActivityListEvents.h"
 #include "hooks/Feature.h"
 #include "hooks/MerchantEvents.h"
@@ -40,6 +41,7 @@ ZORQ_FEATURE(Merchant) {
   });
   feature.on<TicketActivityAsked>([](const TicketActivityAsked& asked) { showTicketActivityUI(asked.activityId); });
   feature.on<MysticMerchantAsked>([](const MysticMerchantAsked&) { showMySticMerchantUI(); });
+  feature.on<BossSceneEntering>([](const BossSceneEntering&) { uiMgr().close<HelperUI>(); });
   feature.on<ActivityListOpenAsked>([](const ActivityListOpenAsked& asked) {
     if (uiMgr().find<HelperUI>()) *asked.open = true;
   });
