@@ -22,10 +22,12 @@
 #include "features/social/Social.h"
 #include "features/teamcopy/LobbyWidgets.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
+#include "features/teamcopy/TeamCopyEvents.h"
 #include "features/teamcopy/TeamRoomTexts.h"
 #include "features/wardrobe/Wardrobe.h"
 #include "features/wing/Wing.h"
 #include "graph/Graph.h"
+#include "hooks/TeamRoomEvents.h"
 #include "platform/Java.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Session.h"
@@ -103,7 +105,37 @@ void show(Node* node, bool shown) {
   if (node) node->setVisible(shown);
 }
 
+/// The lobbies on the stage, in the order in which they entered it.
+std::vector<RoomLobby*>& lobbiesOnStage() {
+  static std::vector<RoomLobby*> lobbies;
+  return lobbies;
+}
+
 }  // namespace
+
+RoomLobby* RoomLobby::onStage(SceneType kind) {
+  const std::vector<RoomLobby*>& lobbies = lobbiesOnStage();
+  const auto last =
+      std::find_if(lobbies.rbegin(), lobbies.rend(), [kind](const RoomLobby* l) { return l->mKind == kind; });
+  return last == lobbies.rend() ? nullptr : *last;
+}
+
+bool isLobbyOpen(SceneType lobby) { return RoomLobby::onStage(lobby) != nullptr; }
+
+int lobbyPanel(SceneType lobby) {
+  const RoomLobby* open = RoomLobby::onStage(lobby);
+  return open ? open->getOperateMdle() : RoomLobby::kNoModule;
+}
+
+bool isLobbyCaptain(SceneType lobby) {
+  const RoomLobby* open = RoomLobby::onStage(lobby);
+  return open && open->getIsCaptain() != 0;
+}
+
+std::vector<int> lobbyInvitees(SceneType lobby) {
+  const RoomLobby* open = RoomLobby::onStage(lobby);
+  return open && open->inviteList() ? open->inviteList()->selection() : std::vector<int>{};
+}
 
 void RoomSeat::callBackKick() { rooms().reqKickPlayer(roleId); }
 
@@ -133,14 +165,61 @@ RoomLobby::RoomLobby(SceneType kind, int addFriendTipTag) : mKind(kind), mAddFri
   takeAllTouches(1);
 }
 
+RoomLobby::~RoomLobby() { std::erase(lobbiesOnStage(), this); }
+
 void RoomLobby::onEnter() {
   UILayer::onEnter();
   uiMgr().moveTownHud(kOffScreen);
   hideRoomAllButton(false);
   createSeat();
+  lobbiesOnStage().push_back(this);
+  hearRooms();
+}
+
+void RoomLobby::hearRooms() {
+  const auto mine = [this](SceneType lobby) { return lobby == mKind; };
+  mHeardRooms.on<LobbyPanelWanted>([this, mine](const LobbyPanelWanted& wanted) {
+    if (mine(wanted.lobby)) switchUI(wanted.module);
+  });
+  mHeardRooms.on<LobbyRoomEntered>([this, mine](const LobbyRoomEntered& entered) {
+    if (mine(entered.lobby)) enterRoom(entered.sceneId, entered.members);
+  });
+  mHeardRooms.on<LobbyRoomLeft>([this, mine](const LobbyRoomLeft& left) {
+    if (!mine(left.lobby)) return;
+    emptyAllSeat();
+    switchUI(kRoomList);
+  });
+  mHeardRooms.on<LobbySeatTaken>([this, mine](const LobbySeatTaken& taken) {
+    if (mine(taken.lobby)) takeAseat(taken.member);
+  });
+  mHeardRooms.on<LobbySeatChanged>([this, mine](const LobbySeatChanged& changed) {
+    if (mine(changed.lobby)) refreshAseat(changed.member);
+  });
+  mHeardRooms.on<LobbySeatLeft>([this, mine](const LobbySeatLeft& left) {
+    if (mine(left.lobby)) leaveAseat(left.roleId);
+  });
+  mHeardRooms.on<LobbyCaptainChanged>([this, mine](const LobbyCaptainChanged& changed) {
+    if (mine(changed.lobby)) exchangeCapatin(changed.captainId);
+  });
+  mHeardRooms.on<LobbyOwnReadyChanged>([this, mine](const LobbyOwnReadyChanged& changed) {
+    if (mine(changed.lobby)) refreshMySeat(changed.ready ? 1 : 0);
+  });
+  mHeardRooms.on<LobbyReadyRefused>([this, mine](const LobbyReadyRefused& refused) {
+    if (mine(refused.lobby)) hideRoomAllButton(false);
+  });
+  mHeardRooms.on<LobbyCopyShown>([this, mine](const LobbyCopyShown& shown) {
+    if (mine(shown.lobby)) initMapInfo(shown.scene);
+  });
+  mHeardRooms.on<LobbyChatLine>([this, mine](const LobbyChatLine& line) {
+    if (mine(line.lobby)) insertChatLine(line.text);
+  });
+  mHeardRooms.on<ChatScreenClosed>([this](const ChatScreenClosed&) { chatScreenClosed(); });
+  mHeardRooms.on<FriendRequestsShown>([this](const FriendRequestsShown&) { addFriendTips(); });
 }
 
 void RoomLobby::onExit() {
+  mHeardRooms.clear();
+  std::erase(lobbiesOnStage(), this);
   clearAllSeat();
   if (SyncTeamCopyMgr::mCurrent) {
     rooms().clearGuildMembers();
@@ -317,6 +396,13 @@ void RoomLobby::findSelfAndSet(const std::vector<obj_fighting_team_member>& memb
   for (const obj_fighting_team_member& member : members) {
     if (member.roleId == ownId()) return setSelfState(member.isCaptain != 0, member.isReady != 0);
   }
+}
+
+void RoomLobby::enterRoom(int sceneId, const std::vector<obj_fighting_team_member>& members) {
+  findSelfAndSet(members);
+  for (const obj_fighting_team_member& member : members) takeAseat(member);
+  switchUI(kRoom);
+  initMapInfo(SceneCfg::getCfg(sceneId));
 }
 
 void RoomLobby::takeAseat(const obj_fighting_team_member& member) {
@@ -559,6 +645,12 @@ void RoomLobby::onMenuItemOpenBaseChatUI() {
   mChatOpen = true;
   showInputControl(false);
   hideRoomAllButton(true);
+}
+
+void RoomLobby::insertChatLine(const std::string& text) {
+  if (!mChat) return;
+  if (Node* line = SyncTeamCopyMgr::createChatLineWithData(text))
+    mChat->insertAtBottom(static_cast<SyncTeamCopyChatData*>(line));
 }
 
 void RoomLobby::chatScreenClosed() {
