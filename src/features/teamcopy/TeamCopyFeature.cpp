@@ -10,6 +10,7 @@
 #include "hooks/CopyResultEvents.h"
 #include "hooks/Feature.h"
 #include "hooks/ModeEvents.h"
+#include "hooks/TeamLobbyEvents.h"
 #include "hooks/TeamRoomEvents.h"
 
 namespace {
@@ -50,6 +51,9 @@ ZORQ_FEATURE(SyncTeamCopy) {
   });
   feature.on<SyncLastAreaCleared>([](const SyncLastAreaCleared& cleared) {
     if (cleared.type == SceneType::SyncTeamCopy) manager()->lastAreaMonsterClear();
+  });
+  feature.on<TeamLobbyOpenAsked>([](const TeamLobbyOpenAsked& asked) {
+    if (isALobbyOpen()) *asked.open = true;
   });
   feature.on<SyncTeamFightLeft>([](const SyncTeamFightLeft& left) { manager()->sceneLeft(left.type); });
   // The lobbies of the team and zodiac copies list the guild's members too.
