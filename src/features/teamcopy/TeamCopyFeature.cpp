@@ -9,6 +9,7 @@
 #include "hooks/BattleHudEvents.h"
 #include "hooks/CopyResultEvents.h"
 #include "hooks/Feature.h"
+#include "hooks/InspectionScreenEvents.h"
 #include "hooks/ModeEvents.h"
 #include "hooks/TeamLobbyEvents.h"
 #include "hooks/TeamRoomEvents.h"
@@ -54,6 +55,10 @@ ZORQ_FEATURE(SyncTeamCopy) {
   });
   feature.on<TeamLobbyOpenAsked>([](const TeamLobbyOpenAsked& asked) {
     if (isALobbyOpen()) *asked.open = true;
+  });
+  // The lobbies keep the town HUD out of the window, also once a player seen from a seat is closed.
+  feature.on<HudHiddenUnderInspectionAsked>([](const HudHiddenUnderInspectionAsked& asked) {
+    if (isALobbyOpen()) *asked.hidden = true;
   });
   feature.on<SyncTeamFightLeft>([](const SyncTeamFightLeft& left) { manager()->sceneLeft(left.type); });
   // The lobbies of the team and zodiac copies list the guild's members too.
