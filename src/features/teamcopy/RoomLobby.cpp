@@ -116,7 +116,7 @@ std::vector<RoomLobby*>& lobbiesOnStage() {
 RoomLobby* RoomLobby::onStage(SceneType kind) {
   const std::vector<RoomLobby*>& lobbies = lobbiesOnStage();
   const auto last =
-      std::find_if(lobbies.rbegin(), lobbies.rend(), [kind](const RoomLobby* l) { return l->mKind == kind; });
+      std::find_if(lobbies.rbegin(), lobbies.rend(), [kind](const RoomLobby* each) { return each->mKind == kind; });
   return last == lobbies.rend() ? nullptr : *last;
 }
 
@@ -177,41 +177,40 @@ void RoomLobby::onEnter() {
 }
 
 void RoomLobby::hearRooms() {
-  const auto mine = [this](SceneType lobby) { return lobby == mKind; };
-  mHeardRooms.on<LobbyPanelWanted>([this, mine](const LobbyPanelWanted& wanted) {
-    if (mine(wanted.lobby)) switchUI(wanted.module);
+  mHeardRooms.on<LobbyPanelWanted>([this](const LobbyPanelWanted& wanted) {
+    if (wanted.lobby == mKind) switchUI(wanted.module);
   });
-  mHeardRooms.on<LobbyRoomEntered>([this, mine](const LobbyRoomEntered& entered) {
-    if (mine(entered.lobby)) enterRoom(entered.sceneId, entered.members);
+  mHeardRooms.on<LobbyRoomEntered>([this](const LobbyRoomEntered& entered) {
+    if (entered.lobby == mKind) enterRoom(entered.sceneId, entered.members);
   });
-  mHeardRooms.on<LobbyRoomLeft>([this, mine](const LobbyRoomLeft& left) {
-    if (!mine(left.lobby)) return;
+  mHeardRooms.on<LobbyRoomLeft>([this](const LobbyRoomLeft& left) {
+    if (left.lobby != mKind) return;
     emptyAllSeat();
     switchUI(kRoomList);
   });
-  mHeardRooms.on<LobbySeatTaken>([this, mine](const LobbySeatTaken& taken) {
-    if (mine(taken.lobby)) takeAseat(taken.member);
+  mHeardRooms.on<LobbySeatTaken>([this](const LobbySeatTaken& taken) {
+    if (taken.lobby == mKind) takeAseat(taken.member);
   });
-  mHeardRooms.on<LobbySeatChanged>([this, mine](const LobbySeatChanged& changed) {
-    if (mine(changed.lobby)) refreshAseat(changed.member);
+  mHeardRooms.on<LobbySeatChanged>([this](const LobbySeatChanged& changed) {
+    if (changed.lobby == mKind) refreshAseat(changed.member);
   });
-  mHeardRooms.on<LobbySeatLeft>([this, mine](const LobbySeatLeft& left) {
-    if (mine(left.lobby)) leaveAseat(left.roleId);
+  mHeardRooms.on<LobbySeatLeft>([this](const LobbySeatLeft& left) {
+    if (left.lobby == mKind) leaveAseat(left.roleId);
   });
-  mHeardRooms.on<LobbyCaptainChanged>([this, mine](const LobbyCaptainChanged& changed) {
-    if (mine(changed.lobby)) exchangeCapatin(changed.captainId);
+  mHeardRooms.on<LobbyCaptainChanged>([this](const LobbyCaptainChanged& changed) {
+    if (changed.lobby == mKind) exchangeCapatin(changed.captainId);
   });
-  mHeardRooms.on<LobbyOwnReadyChanged>([this, mine](const LobbyOwnReadyChanged& changed) {
-    if (mine(changed.lobby)) refreshMySeat(changed.ready ? 1 : 0);
+  mHeardRooms.on<LobbyOwnReadyChanged>([this](const LobbyOwnReadyChanged& changed) {
+    if (changed.lobby == mKind) refreshMySeat(changed.ready ? 1 : 0);
   });
-  mHeardRooms.on<LobbyReadyRefused>([this, mine](const LobbyReadyRefused& refused) {
-    if (mine(refused.lobby)) hideRoomAllButton(false);
+  mHeardRooms.on<LobbyReadyRefused>([this](const LobbyReadyRefused& refused) {
+    if (refused.lobby == mKind) hideRoomAllButton(false);
   });
-  mHeardRooms.on<LobbyCopyShown>([this, mine](const LobbyCopyShown& shown) {
-    if (mine(shown.lobby)) initMapInfo(shown.scene);
+  mHeardRooms.on<LobbyCopyShown>([this](const LobbyCopyShown& shown) {
+    if (shown.lobby == mKind) initMapInfo(shown.scene);
   });
-  mHeardRooms.on<LobbyChatLine>([this, mine](const LobbyChatLine& line) {
-    if (mine(line.lobby)) insertChatLine(line.text);
+  mHeardRooms.on<LobbyChatLine>([this](const LobbyChatLine& line) {
+    if (line.lobby == mKind) insertChatLine(line.text);
   });
   mHeardRooms.on<ChatScreenClosed>([this](const ChatScreenClosed&) { chatScreenClosed(); });
   mHeardRooms.on<FriendRequestsShown>([this](const FriendRequestsShown&) { addFriendTips(); });
