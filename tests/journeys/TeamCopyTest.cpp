@@ -15,7 +15,6 @@
 #include "features/copy/BattleSuccessUI.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/inspect/CheckPlayer.h"
-#include "features/social/ChatTableViewCell.h"
 #include "features/social/ChatingUI.h"
 #include "features/teamcopy/LobbyWidgets.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
@@ -33,6 +32,7 @@
 #include "protocol/messages/TeamCopy.h"
 #include "protocol/messages/Zodiac.h"
 #include "support/Finders.h"
+#include "support/game/Chat.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "support/game/SecondClient.h"
@@ -504,22 +504,11 @@ TEST_F(Journey, TeamCopyLobbyKeepsTheHudAwayAndOffersNoDuel) {
   tapHandler("onMenuItemOpenBaseChatUI");
   waitUntil([] { return uiMgr().find<ChatingUI>() != nullptr; }, "the chat");
   tapHandler("onChatingWorldItemClicked");
-  engine::EditBox* line = nullptr;
-  for (engine::Node* node : test::allNodes(*uiMgr().find<ChatingUI>())) {
-    auto* box = dynamic_cast<engine::EditBox*>(node);
-    if (box && test::isOnScreen(*box)) line = box;
-  }
+  engine::EditBox* line = test::chatInput();
   ASSERT_NE(line, nullptr) << "the chat's line";
   test::typeInto(stage(), line, "Anyone for a duel?");
   waitForText("See you at the gate!");  // Wren answers
-  engine::MenuItem* head = nullptr;
-  for (engine::Node* node : test::allNodes(*uiMgr().find<ChatingUI>())) {
-    auto* item = dynamic_cast<engine::MenuItem*>(node);
-    if (!item || !item->isEnabled() || !test::isOnScreen(*item)) continue;
-    for (engine::Node* above = item->getParent(); above; above = above->getParent()) {
-      if (dynamic_cast<ChatTableViewCell*>(above)) head = item;
-    }
-  }
+  engine::MenuItem* head = test::otherPlayersHeadInTheChat();
   ASSERT_NE(head, nullptr) << "Wren's head";
   stage().tap(*head);
   tapText("Duel");
