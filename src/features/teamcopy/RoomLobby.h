@@ -51,10 +51,10 @@ using ZodiacRoomSeat = RoomSeat;
 
 /// What the team copies' and the zodiac copies' lobbies share: the room of three seats with the members' figures,
 /// names, battle force and marks; ready, start, kick and leave; the invitation panel with its friends and guild tabs
-/// and the world advert; the room's chat with its input; friendship between room mates. The team-room manager calls
-/// the public operations on its answers. The two lobbies differ in their other panels, the bonus label, where the
-/// friend buttons stand and how often the room list is redrawn. While it is on the stage, a lobby hears what the
-/// team-room manager tells the lobby of its kind (TeamCopyEvents.h). Main thread only.
+/// and the world advert; the room's chat with its input; friendship between room mates. While it is on the stage, a
+/// lobby hears what the team-room manager's answers tell the lobby of its kind (TeamCopyEvents.h), and answers the
+/// manager's questions there. The two lobbies differ in their other panels, the bonus label, where the friend buttons
+/// stand and how often the room list is redrawn. Main thread only.
 class RoomLobby : public UILayer, public engine::EditBoxDelegate {
  public:
   enum operateMoudle { kNoModule = 0, kRoomList = 1, kCopyChoice = 2, kRoom = 3, kInvitation = 4 };
