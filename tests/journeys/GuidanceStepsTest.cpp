@@ -274,7 +274,9 @@ TEST_P(GuidanceSteps, HiredAlliesLessonFollowsTheQuestThatStartsIt) {
 
 // Level 17 raises the pet arena's lesson, and the captain offers "Pets in the Trials" from the same level, whose own
 // lesson starts as it is taken. The arena's tip holds the town, the quest log with it, until the arena's lesson has
-// been followed to the pets' fight, which ends it: the quest's lesson then has the trials to itself.
+// been followed to the pets' fight, which ends it: the quest's lesson then has the trials to itself. Back from the
+// fight, the hero takes the captain's quest, follows its lesson to the trials, hands it in to the Elder for its award,
+// and the quest log offers the next quest of its chain.
 TEST_P(GuidanceSteps, ArenasLessonHoldsTheTownBeforeTheQuestOfItsLevel) {
   setWindowSize(GetParam());
   addCharacter({.level = 16}, [](practice::Character& character) {
@@ -297,6 +299,45 @@ TEST_P(GuidanceSteps, ArenasLessonHoldsTheTownBeforeTheQuestOfItsLevel) {
   if (HasFatalFailure()) return;
   waitUntil([] { return Game::getMainRoleSceneType() == SceneType::PetArena; }, "the pets' fight", 60);
   EXPECT_FALSE(NewGuildMgr::mCurrent->mPetArenaGuide) << "the trials would point at the arena again";
+
+  // The pets' fight over, the town opens the arena again, which the hero closes.
+  waitUntil([] { return uiMgr().isOpen("ArenaTipUI"); }, "the end of the pets' fight", 180);
+  tapHandler("onMenuItemGoCityClicked");
+  waitForTown();
+  waitUntil([] { return uiMgr().isOpen("PetArenaUI"); }, "the arena again in town");
+  tapHandler("onMenuItemCloseClicked");
+  waitUntil([] { return !uiMgr().isOpen("PetArenaUI"); }, "the town");
+  stage().run(1);
+  EXPECT_EQ(test::findByType<ForceGuidanceTips>(scene()), nullptr) << "no tip holds the town now";
+
+  // The quest of the level, and its own lesson.
+  takeTheQuest(*this, "Pets in the Trials", {"[Side] Pets in the Trials (New)", "Where are the trials?", "I will."});
+  test::followTips(*this, {"Send your pets into the trials here."},
+                   "guidance/ArenaThenItsLevelsQuest-" + std::to_string(static_cast<int>(GetParam().width)));
+  if (HasFatalFailure()) return;
+  waitUntil([] { return uiMgr().isOpen("OrdinaryActivityUI"); }, "the trials");
+  stage().run(1);
+  EXPECT_EQ(test::findByType<ForceGuidanceTips>(scene()), nullptr) << "the quest's lesson is over";
+  tapHandler("onMenuItemCloseClicked");
+  waitUntil([] { return !uiMgr().isOpen("OrdinaryActivityUI"); }, "the town, at a tap on the trials' close button");
+
+  // The Elder hears what the hero saw, and takes the quest back for its award.
+  constexpr int kPetsInTheTrials = 3509;
+  int gold = 0;
+  server().withSession([&](practice::Session& session) { gold = session.character().gold; });
+  handIn(*this, {"[Side] Pets in the Trials (Talk)", "I saw them.", "I will."});
+  waitUntil([] { return Game::mMainRole->mRoleQuestMgr->checkQuestInFinishedList(kPetsInTheTrials); },
+            "the quest handed in");
+  server().withSession([&](practice::Session& session) {
+    EXPECT_EQ(session.character().gold, gold + 1000) << "the quest's gold";
+  });
+  tapHandler("onMenuItemTaskClicked");
+  tapHandler("onMenuItemUnacceptTaskClicked");
+  stage().run(0.5f);
+  stage().savePng("guidance/ArenaThenItsLevelsQuest-" + std::to_string(static_cast<int>(GetParam().width)) +
+                  "-next.png");
+  EXPECT_TRUE(shows("A Lucky Capsule")) << "the next quest of the chain";
+  EXPECT_FALSE(shows("Pets in the Trials"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, GuidanceSteps, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
