@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/game/Game.h"
@@ -26,6 +27,7 @@
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Skill.h"
 #include "support/Finders.h"
+#include "support/game/Fights.h"
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
@@ -550,3 +552,59 @@ INSTANTIATE_TEST_SUITE_P(Journey, GuidanceLessons,
                            return std::string(std::get<0>(param.param).name) + "_" +
                                   std::to_string(static_cast<int>(std::get<1>(param.param).width));
                          });
+
+// The Elder's "Pets in Training" played to its end: its lesson leads to the chooser that the pet centre opens, where the
+// hero enters the Heart of the Hollow and wins it with a pet at his side, as the pet centre's elite copies are fought;
+// the Elder then takes the quest back for its award, and the quest log offers the quests of the level still open.
+TEST_F(Journey, PetsInTrainingIsWonInTheEliteCopyAndHandedIn) {
+  constexpr int kPetsInTraining = 3508;
+  constexpr int kHeartOfTheHollow = 504001;
+  addCharacter({.level = 18}, [](practice::Character& character) {
+    pastTheHiredSwords(character);
+    character.energy = 60;
+    character.saved["pets"]["list"][0]["battle"] = true;  // the fox that has fought beside the hero since level 2
+  });
+  enterTown();
+  takeThePetsTraining(*this);
+  std::vector<std::string> tips;
+  for (const int text : {68214, 68240, 68227}) tips.push_back(localText(text));
+  test::followTips(*this, tips, "guidance/PetsInTraining");
+  if (HasFatalFailure()) return;
+  waitUntil([] { return uiMgr().isOpen("LevelChooseDialog"); }, "the elite copies' chooser");
+  waitForAnswers();
+  stage().run(1);
+  stage().savePng("guidance/PetsInTraining-chooser.png");
+  tapHandler("onGoLevelItemTouchUpInsideClicked", kHeartOfTheHollow);
+  tapText("Enter");
+  waitUntil([] { return Game::mMainRole->getSceneID() == kHeartOfTheHollow && !Game::mIsSwitchingScene; },
+            "the Heart of the Hollow", 30);
+  ASSERT_NE(Game::mMainRole->getPet(), nullptr) << "the hero's pet fights beside him";
+  const auto foxGrowth = [this] {
+    std::pair<int, int> levelAndExp;
+    server().withSession([&](practice::Session& session) {
+      const Json::Value& fox = session.character().saved["pets"]["list"][0];
+      levelAndExp = {fox["level"].asInt(), fox["exp"].asInt()};
+    });
+    return levelAndExp;
+  };
+  const std::pair<int, int> before = foxGrowth();
+  test::fightUntil(*this, [] { return uiMgr().isOpen("BattleSuccessUI"); });
+  EXPECT_TRUE(Game::mMainRole->mRoleQuestMgr->isCanSubmit(kPetsInTraining)) << "the win is what the quest asks";
+  test::takeTheAwardHome(*this, "guidance/PetsInTraining-won.png");
+  EXPECT_GT(foxGrowth(), before) << "the pet centre's award: experience for the pet that fought";
+
+  int gold = 0;
+  server().withSession([&](practice::Session& session) { gold = session.character().gold; });
+  handIn(*this, {"[Side] Pets in Training (Complete)", "I will."});
+  waitUntil([] { return Game::mMainRole->mRoleQuestMgr->checkQuestInFinishedList(kPetsInTraining); },
+            "the quest handed in");
+  server().withSession([&](practice::Session& session) {
+    EXPECT_EQ(session.character().gold, gold + 1500) << "the quest's gold";
+  });
+  tapHandler("onMenuItemTaskClicked");
+  tapHandler("onMenuItemUnacceptTaskClicked");
+  stage().run(0.5f);
+  stage().savePng("guidance/PetsInTraining-next.png");
+  EXPECT_TRUE(shows("Ruined Watch") && shows("Pets in the Trials")) << "the quests of the level still open";
+  EXPECT_FALSE(shows("Pets in Training"));
+}
