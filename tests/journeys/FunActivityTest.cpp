@@ -286,6 +286,18 @@ engine::MenuItem& drawOnce(TwistEggUI& eggs) {
   return *test::findByTags<engine::MenuItem>(eggs, {2000, 2200, 2300, 2301});
 }
 
+/// The government edition's pink egg past its free draw, as a player finds it: its card says `why`, its Draw rests,
+/// and a tap on it asks for nothing.
+void expectThePinkEggUnsold(Journey& journey, const std::string& why, const std::string& picture) {
+  TwistEggUI& eggs = openThePinkEgg(journey);
+  journey.stage().savePng(picture);
+  EXPECT_TRUE(journey.shows(why)) << "the card says why";
+  EXPECT_FALSE(drawOnce(eggs).isEnabled());
+  journey.stage().tap(drawOnce(eggs));
+  journey.waitForAnswers();
+  EXPECT_THAT(journey.server().received<req_twistegg_get>(), SizeIs(1)) << "the free draw alone";
+}
+
 /// Closes the eggs, the hub and the bag, topmost first.
 void closeScreens(Journey& journey) {
   if (uiMgr().find<TwistEggUI>()) press(journey, "onMenuItemCloseClicked", 5001);
@@ -469,8 +481,8 @@ void hearingOfTheCapsules(practice::Character& character) {
 
 }  // namespace
 
-// The capsules' two lessons as a hero meets them: the captain's quest of the capsules, handed in, starts the free egg's,
-// and the next level the pink egg's.
+// The capsules' two lessons as a hero meets them: the captain's quest of the capsules, handed in, starts the free
+// egg's, and the next level the pink egg's.
 TEST_F(Journey, FunActivityEggTutorialsDrawAnEggAndLeadOn) {
   addCharacter(kBeforeThePinkEgg, hearingOfTheCapsules);
   enterTown();
@@ -531,13 +543,7 @@ TEST_F(Journey, FunActivityGovernmentEditionSellsOnlyWhatItMay) {
   followTip(*this, "Close it to go on.");
   closeScreens(*this);
   const int rmb = Game::mMainRole->getRmb();
-  TwistEggUI& eggs = openThePinkEgg(*this);
-  stage().savePng("fun-eggs-government-waits.png");
-  EXPECT_FALSE(drawOnce(eggs).isEnabled());
-  EXPECT_TRUE(shows("Free in 23:59")) << "the card says when the next draw comes";
-  stage().tap(drawOnce(eggs));
-  waitForAnswers();
-  EXPECT_THAT(server().received<req_twistegg_get>(), SizeIs(1)) << "the free draw alone";
+  expectThePinkEggUnsold(*this, "Free in 23:59", "fun-eggs-government-waits.png");
   EXPECT_EQ(Game::mMainRole->getRmb(), rmb);
   closeScreens(*this);
 
@@ -551,13 +557,7 @@ TEST_F(Journey, FunActivityGovernmentEditionSellsOnlyWhatItMay) {
   spent.infos = {pink};
   server().push(spent);
   waitForAnswers();
-  TwistEggUI& spentEggs = openThePinkEgg(*this);
-  stage().savePng("fun-eggs-government-spent.png");
-  EXPECT_FALSE(drawOnce(spentEggs).isEnabled());
-  EXPECT_TRUE(shows("None free left")) << "the card says why";
-  stage().tap(drawOnce(spentEggs));
-  waitForAnswers();
-  EXPECT_THAT(server().received<req_twistegg_get>(), SizeIs(1));
+  expectThePinkEggUnsold(*this, "None free left", "fun-eggs-government-spent.png");
   EXPECT_EQ(Game::mMainRole->getRmb(), rmb);
 }
 

@@ -120,6 +120,26 @@ void play(Journey& journey, const Step& step) {
   EXPECT_EQ(tip.get(), nullptr) << "the step is over";
 }
 
+/// Walks the quest's path to the NPC who takes it back, follows `rows` of the dialog, and checks that the server paid
+/// the quest's `gold`.
+void handInForItsGold(Journey& journey, int quest, const std::vector<const char*>& rows, int gold) {
+  int before = 0;
+  journey.server().withSession([&](practice::Session& session) { before = session.character().gold; });
+  handIn(journey, rows);
+  journey.waitUntil([quest] { return Game::mMainRole->mRoleQuestMgr->checkQuestInFinishedList(quest); },
+                    "the quest handed in");
+  journey.server().withSession(
+      [&](practice::Session& session) { EXPECT_EQ(session.character().gold, before + gold) << "the quest's gold"; });
+}
+
+/// Opens the quest log on the quests on offer, and saves its picture.
+void lookAtTheQuestsOnOffer(Journey& journey, const std::string& picture) {
+  journey.tapHandler("onMenuItemTaskClicked");
+  journey.tapHandler("onMenuItemUnacceptTaskClicked");
+  journey.stage().run(0.5f);
+  journey.stage().savePng(picture);
+}
+
 }  // namespace
 
 class GuidanceSteps : public Journey, public WithParamInterface<engine::Size> {};
@@ -325,19 +345,9 @@ TEST_P(GuidanceSteps, ArenasLessonHoldsTheTownBeforeTheQuestOfItsLevel) {
 
   // The Elder hears what the hero saw, and takes the quest back for its award.
   constexpr int kPetsInTheTrials = 3509;
-  int gold = 0;
-  server().withSession([&](practice::Session& session) { gold = session.character().gold; });
-  handIn(*this, {"[Side] Pets in the Trials (Talk)", "I saw them.", "I will."});
-  waitUntil([] { return Game::mMainRole->mRoleQuestMgr->checkQuestInFinishedList(kPetsInTheTrials); },
-            "the quest handed in");
-  server().withSession([&](practice::Session& session) {
-    EXPECT_EQ(session.character().gold, gold + 1000) << "the quest's gold";
-  });
-  tapHandler("onMenuItemTaskClicked");
-  tapHandler("onMenuItemUnacceptTaskClicked");
-  stage().run(0.5f);
-  stage().savePng("guidance/ArenaThenItsLevelsQuest-" + std::to_string(static_cast<int>(GetParam().width)) +
-                  "-next.png");
+  handInForItsGold(*this, kPetsInTheTrials, {"[Side] Pets in the Trials (Talk)", "I saw them.", "I will."}, 1000);
+  lookAtTheQuestsOnOffer(
+      *this, "guidance/ArenaThenItsLevelsQuest-" + std::to_string(static_cast<int>(GetParam().width)) + "-next.png");
   EXPECT_TRUE(shows("A Lucky Capsule")) << "the next quest of the chain";
   EXPECT_FALSE(shows("Pets in the Trials"));
 }
@@ -553,9 +563,10 @@ INSTANTIATE_TEST_SUITE_P(Journey, GuidanceLessons,
                                   std::to_string(static_cast<int>(std::get<1>(param.param).width));
                          });
 
-// The Elder's "Pets in Training" played to its end: its lesson leads to the chooser that the pet centre opens, where the
-// hero enters the Heart of the Hollow and wins it with a pet at his side, as the pet centre's elite copies are fought;
-// the Elder then takes the quest back for its award, and the quest log offers the quests of the level still open.
+// The Elder's "Pets in Training" played to its end: its lesson leads to the chooser that the pet centre opens, where
+// the hero enters the Heart of the Hollow and wins it with a pet at his side, as the pet centre's elite copies are
+// fought; the Elder then takes the quest back for its award, and the quest log offers the quests of the level still
+// open.
 TEST_F(Journey, PetsInTrainingIsWonInTheEliteCopyAndHandedIn) {
   constexpr int kPetsInTraining = 3508;
   constexpr int kHeartOfTheHollow = 504001;
@@ -593,18 +604,8 @@ TEST_F(Journey, PetsInTrainingIsWonInTheEliteCopyAndHandedIn) {
   test::takeTheAwardHome(*this, "guidance/PetsInTraining-won.png");
   EXPECT_GT(foxGrowth(), before) << "the pet centre's award: experience for the pet that fought";
 
-  int gold = 0;
-  server().withSession([&](practice::Session& session) { gold = session.character().gold; });
-  handIn(*this, {"[Side] Pets in Training (Complete)", "I will."});
-  waitUntil([] { return Game::mMainRole->mRoleQuestMgr->checkQuestInFinishedList(kPetsInTraining); },
-            "the quest handed in");
-  server().withSession([&](practice::Session& session) {
-    EXPECT_EQ(session.character().gold, gold + 1500) << "the quest's gold";
-  });
-  tapHandler("onMenuItemTaskClicked");
-  tapHandler("onMenuItemUnacceptTaskClicked");
-  stage().run(0.5f);
-  stage().savePng("guidance/PetsInTraining-next.png");
+  handInForItsGold(*this, kPetsInTraining, {"[Side] Pets in Training (Complete)", "I will."}, 1500);
+  lookAtTheQuestsOnOffer(*this, "guidance/PetsInTraining-next.png");
   EXPECT_TRUE(shows("Ruined Watch") && shows("Pets in the Trials")) << "the quests of the level still open";
   EXPECT_FALSE(shows("Pets in Training"));
 }
