@@ -516,18 +516,26 @@ TEST_F(Journey, FunActivityEggTutorialsDrawAnEggAndLeadOn) {
   EXPECT_FALSE(NewGuildMgr::mCurrent->mPinkEggGuide);
 }
 
+// Level 10, when the tree gives a second free shake a day, raises its lesson: the town points at the festivals, the hub
+// at the tree, and the tree at its shake, for each free shake of the day.
 TEST_F(Journey, FunActivityTreeTutorialLeadsToAShake) {
-  addCharacter(kPlayer, wellOff);
+  addCharacter({.name = "Robin", .level = 9}, wellOff);
   enterTown();
-  NewGuildMgr::mCurrent->mTreeGuide = true;  // set by the town's guidance, with its count of steps
-  NewGuildMgr::mCurrent->mEntertainmentGuideStep = 1;
-  openHub(*this);
+  test::riseALevel(*this);
+  followTipWhenUp(*this, "Festivals");  // over the town's festivals button
+  waitUntil([] { return uiMgr().find<FunnyActUI>() != nullptr; }, "the entertainment hub");
+  waitUntil([] { return test::findByType<ForceGuidanceTips>(*uiMgr().find<FunnyActUI>()) != nullptr; },
+            "the hub's tip");
+  stage().run(0.5f);
   stage().savePng("fun-hub-tip.png");
   followTip(*this, "Shake the money tree: a few shakes a day are free!");
   waitUntil([] { return uiMgr().find<AdventureAwardUI>() != nullptr; }, "the money tree");
   followTip(*this, "Shake the tree for gold!");
   EXPECT_THAT(server().received<req_moneytreeop>(), SizeIs(1));
   EXPECT_TRUE(shows("The tree dropped 200 gold!"));
+  EXPECT_TRUE(NewGuildMgr::mCurrent->mTreeGuide) << "a second free shake is left";
+  followTipWhenUp(*this, "Shake the tree for gold!");
+  EXPECT_THAT(server().received<req_moneytreeop>(), SizeIs(2));
   EXPECT_FALSE(NewGuildMgr::mCurrent->mTreeGuide) << "its last step";
 }
 
