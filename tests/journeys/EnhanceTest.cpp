@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Growth.h"
 
