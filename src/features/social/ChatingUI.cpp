@@ -157,6 +157,7 @@ void ChatingUI::onEnter() {
   mHeard.on<ChatLineStored>([this](const ChatLineStored& stored) { addChatData(stored.channel, stored.partnerId); });
   mHeard.on<ChatLinesTrimmed>(
       [this](const ChatLinesTrimmed& trimmed) { deletChatData(trimmed.channel, trimmed.partnerId); });
+  hearHandlers();
   // Outside a town the chat keeps the touches from the fight behind it.
   if (!isInTown()) MaskingButton::createMaskingButton(this, screenCenter(), 0, kModalPriority);
   for (ChattingTableView* table : {mWorldTable, mSystemTable, mGuildTable}) table->initLabelsHightData();
