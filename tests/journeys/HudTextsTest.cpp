@@ -63,7 +63,8 @@ TEST_F(Journey, HudTextsChatTickerKeepsClearOfTheButtonsAndInsideTheWindow) {
     stage().step();  // the ticker lays its rows out once a frame
     ASSERT_THAT(chatTableView::of(MainUI::current())->lines(), SizeIs(2));
     stage().savePng(fmt::format("hud_texts/ticker_{}x{}.png", window.width, window.height));
-    EXPECT_THAT(test::textFitFindings(*MainUI::current(), "MainUI", {}), IsEmpty());
+    // The names over the heads in the town, under the HUD, are read with it.
+    EXPECT_THAT(test::textFitFindings(*MainUI::current(), "MainUI", {}, {.scene = true}), IsEmpty());
     // The stick lies in the game's layer beneath the HUD, and grows with the window's width.
     engine::Rect stick;
     for (engine::Node* node : test::allNodes(*Game::current()->getJoystick())) {
@@ -157,6 +158,7 @@ std::vector<std::string> namesUnderTheHud() {
 }
 
 TEST_F(Journey, HudTextsNoNameOfTheTownsPeopleShowsUnderACaption) {
+  constexpr int kFramesBetweenChecks = 10;
   for (const Size window : kWindows) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
@@ -168,6 +170,7 @@ TEST_F(Journey, HudTextsNoNameOfTheTownsPeopleShowsUnderACaption) {
       ASSERT_EQ(Game::mMainRole->getUseTitle(), kWayfarer);
     }
     std::set<std::string> under;
+    std::set<std::string> found;  // by the text-fit check, which reads the names with the HUD, now and then
     int namesSeen = 0;
     // Across the town and back at the top of its band, with the HUD's icons folded and then unfolded.
     stage().keyDown(engine::kKeyUp);
@@ -182,6 +185,10 @@ TEST_F(Journey, HudTextsNoNameOfTheTownsPeopleShowsUnderACaption) {
              ++frame) {
           stage().run(0.05f);
           for (const std::string& name : namesUnderTheHud()) under.insert(name);
+          if (frame % kFramesBetweenChecks == 0) {
+            for (std::string& finding : test::textFitFindings(*MainUI::current(), "MainUI", {}, {.scene = true}))
+              found.insert(std::move(finding));
+          }
           for (GameObject* object : Game::mMainRole->getScene()->getObjsByType(ObjType::Npc)) {
             const auto* npc = dynamic_cast<LivingObject*>(object);
             if (npc && npc->mNameLabel && test::isOnScreen(*npc->mNameLabel)) ++namesSeen;
@@ -193,6 +200,7 @@ TEST_F(Journey, HudTextsNoNameOfTheTownsPeopleShowsUnderACaption) {
       stage().run(1);
     }
     EXPECT_THAT(under, IsEmpty());
+    EXPECT_THAT(found, IsEmpty());
     EXPECT_GT(namesSeen, 0) << "the names show where nothing of the HUD lies";
   }
 }
@@ -317,9 +325,10 @@ TEST_F(Journey, HudTextsChatTickerOfAFightKeepsClearOfItsButtonsAndInsideTheWind
     ASSERT_THAT(ticker->lines(), SizeIs(2));
     stage().savePng(fmt::format("hud_texts/fight_ticker_{}x{}.png", window.width, window.height));
     std::vector<std::string> ours;
-    for (const std::string& finding : test::textFitFindings(hud, "FightingUI", {})) {
+    for (const std::string& finding : test::textFitFindings(hud, "FightingUI", {}, {.scene = true})) {
       if (finding.find("Bartholomew") != std::string::npos || finding.find("Wren") != std::string::npos ||
-          finding.find("Whispering") != std::string::npos || finding.find("wolves") != std::string::npos)
+          finding.find("Whispering") != std::string::npos || finding.find("wolves") != std::string::npos ||
+          finding.find("the name \"") != std::string::npos)  // over a head in the copy
         ours.push_back(finding);
     }
     EXPECT_THAT(ours, IsEmpty());
