@@ -62,6 +62,21 @@ void forgetTheChannel() {
   platformManager().setUsePlatformLogin(false);
 }
 
+/// Answers what the test answers, and leaves the rest to the desktop's stand-in.
+class AnsweringFirst : public java::Bridge {
+ public:
+  explicit AnsweringFirst(Journey::JavaAnswer answer) : mAnswer(std::move(answer)) {}
+
+  std::optional<java::Value> invoke(const java::Call& call) override {
+    if (std::optional<java::Value> answer = mAnswer(call)) return answer;
+    return mDesktop->invoke(call);
+  }
+
+ private:
+  Journey::JavaAnswer mAnswer;
+  std::unique_ptr<java::Bridge> mDesktop = desktop::makeBridge();
+};
+
 template <typename Screen>
 bool isUp() {
   const Screen* screen = Screen::current();
@@ -124,6 +139,7 @@ void Journey::launch() {
   mStage = std::make_unique<Stage>(mWindowSize);
   mStage->setFrameHook([this](float seconds) { beforeFrame(seconds); });
   desktop::start(mChannel);
+  if (mJavaAnswer) java::setBridge(std::make_unique<AnsweringFirst>(mJavaAnswer));
   mApplication = std::make_unique<AppDelegate>();
   mApplication->onLaunch();
   mStage->step();
