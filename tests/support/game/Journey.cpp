@@ -268,13 +268,15 @@ void Journey::waitForAnswers() {
     settle();
     return !Tcp::hasPendingPackets();
   };
+  // Those queued, and those that a full queue keeps at the server.
+  const auto waiting = [this] { return Tcp::mQueue.size() + (mHasOuterServer ? 0 : mServer->framesOnTheWay()); };
   // A frame hands out the messages that wait within a budget of real time, so a long queue takes more frames on a
   // slower machine: the wait goes on for as long as each 20 s of the game's time leave fewer waiting than they found.
   settle();
-  for (std::size_t waiting = Tcp::mQueue.size(); !mStage->runUntil(handled, 20);) {
-    const std::size_t left = Tcp::mQueue.size();
-    if (left >= waiting) failToSee("the server's messages to be handled");
-    waiting = left;
+  for (std::size_t before = waiting(); !mStage->runUntil(handled, 20);) {
+    const std::size_t left = waiting();
+    if (left >= before) failToSee("the server's messages to be handled");
+    before = left;
   }
 }
 
