@@ -87,6 +87,7 @@ void TestServer::settle() {
 }
 
 std::size_t TestServer::framesOnTheWay() {
+  if (!mServer) return 0;  // down for a restart
   const auto held = mServer->lock();
   const practice::Session* session = ownSession();
   const int received = Tcp::mNetProxy.statistics().framesReceived;
