@@ -3,14 +3,18 @@
 // opens it, and then by a tap on the middle of what each tip points at, in turn, until the screen that the lesson leads
 // to is free again.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <fmt/core.h>
 
 #include "app/game/Game.h"
 #include "core/item/BackBag.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/guide/Guide.h"
 #include "features/quest/Quest.h"
@@ -27,6 +31,7 @@
 #include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
+#include "uilogic/widgets/NewPromptUI.h"
 
 using namespace testing;
 using test::handIn;
@@ -185,6 +190,50 @@ namespace {
 
 constexpr int kWoods = 503001;         // the copy that the Elder's sweep quest names
 constexpr int kLastCopyAt19 = 503025;  // the main line's copy of level 19
+enum SweepTag { kChooserPopup = 1700, kChooserLoot = 5222, kSweepPanel = 11 };
+
+/// A panel's frame: its picture, its lowest child.
+engine::Rect frameOf(engine::Node& panel) {
+  const std::vector<engine::Node*> parts = panel.getChildren();
+  const auto lowest = std::min_element(parts.begin(), parts.end(), [](const engine::Node* a, const engine::Node* b) {
+    return a->getDepth() < b->getDepth();
+  });
+  return lowest != parts.end() ? (*lowest)->getWorldBoundingBox() : engine::Rect{};
+}
+
+bool isPartOf(const engine::Node& node, const engine::Node& whole) {
+  for (const engine::Node* at = &node; at; at = at->getParent()) {
+    if (at == &whole) return true;
+  }
+  return false;
+}
+
+/// What the guidance bubble under the first of `roots` does wrong over a whole swing: it reaches past `frame`, or lies
+/// over a text under one of `roots` other than its own words.
+std::vector<std::string> bubbleFaults(Journey& journey, engine::Rect frame, const std::vector<engine::Node*>& roots) {
+  std::vector<std::string> faults;
+  auto* bubble = test::findByType<NewPromptUI>(*roots.front());
+  if (!bubble) return {"no bubble"};
+  const engine::Weak<NewPromptUI> held = bubble;
+  for (int step = 0; step < 7 && held; ++step) {
+    const engine::Rect box = test::picturesBox(*bubble);
+    if (box.minX() < frame.minX() || box.maxX() > frame.maxX() || box.minY() < frame.minY() ||
+        box.maxY() > frame.maxY())
+      faults.push_back(fmt::format("past the frame at step {}: {},{}-{},{} out of {},{}-{},{}", step, box.minX(),
+                                   box.minY(), box.maxX(), box.maxY(), frame.minX(), frame.minY(), frame.maxX(),
+                                   frame.maxY()));
+    for (engine::Node* root : roots) {
+      for (engine::Node* node : test::allNodes(*root)) {
+        const auto* label = dynamic_cast<const engine::Label*>(node);
+        if (!label || label->getString().empty() || !test::isOnScreen(*label) || isPartOf(*label, *bubble)) continue;
+        if (box.intersects(label->getWorldBoundingBox()))
+          faults.push_back(fmt::format("over \"{}\" at step {}", label->getString(), step));
+      }
+    }
+    journey.stage().run(0.1f);
+  }
+  return faults;
+}
 
 class SweepLessonPastTheFirstHours : public Journey, public WithParamInterface<engine::Size> {};
 
@@ -206,10 +255,24 @@ TEST_P(SweepLessonPastTheFirstHours, TheQuestsCopyPointsAtItsSweep) {
   const std::string picture = "guidance/Sweep-" + std::to_string(static_cast<int>(GetParam().width));
   waitForText("Sweep it to finish the quest at once.");
   stage().savePng(picture + "-1.png");
+  {
+    // Under the popup's Sweep, inside the popup, and over none of its texts.
+    engine::Node& popup = *test::findByTags(*uiMgr().find("LevelChooseDialog"), {kChooserPopup});
+    EXPECT_THAT(bubbleFaults(*this, frameOf(popup),
+                             {&popup, test::findByTags(*uiMgr().find("LevelChooseDialog"), {kChooserLoot})}),
+                IsEmpty());
+    const engine::Rect sweep = test::findByHandler(popup, "onMenuItemWipeoutClicked")->getWorldBoundingBox();
+    const engine::Rect bubble = test::picturesBox(*test::findByType<NewPromptUI>(popup));
+    EXPECT_LT(sweep.minY() - bubble.maxY(), 30) << "the bubble beside the button that it points at";
+  }
   tapHandler("onMenuItemWipeoutClicked");
   waitUntil([] { return uiMgr().isOpen("SweepUI"); }, "the sweep");
   waitForText("Sweep the copy here to finish the quest at once.");
   stage().savePng(picture + "-2.png");
+  {
+    engine::Node& panel = *test::findByTags(*uiMgr().find("SweepUI"), {kSweepPanel});
+    EXPECT_THAT(bubbleFaults(*this, frameOf(panel), {&panel}), IsEmpty()) << "the sweep's bubble";
+  }
   tapHandler("onSweep1Clicked");
   EXPECT_FALSE(shows("Sweep the copy here to finish the quest at once.")) << "a choice ends the tip";
   tapHandler("onSweepClicked");
