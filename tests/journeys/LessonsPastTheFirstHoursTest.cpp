@@ -14,6 +14,7 @@
 #include "core/item/BackBag.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/guide/Guide.h"
@@ -61,6 +62,52 @@ void holding(practice::Character& character, int itemId, int count) {
   grid.append(count);
 }
 
+/// A panel's frame: its picture, its lowest child.
+engine::Rect frameOf(engine::Node& panel) {
+  const std::vector<engine::Node*> parts = panel.getChildren();
+  const auto lowest = std::min_element(parts.begin(), parts.end(), [](const engine::Node* a, const engine::Node* b) {
+    return a->getDepth() < b->getDepth();
+  });
+  return lowest != parts.end() ? (*lowest)->getWorldBoundingBox() : engine::Rect{};
+}
+
+bool isPartOf(const engine::Node& node, const engine::Node& whole) {
+  for (const engine::Node* at = &node; at; at = at->getParent()) {
+    if (at == &whole) return true;
+  }
+  return false;
+}
+
+/// What the guidance bubble under `holder` does wrong over a whole swing: it reaches past `frame`, or lies over a text
+/// under one of `roots` that is not the holder's.
+std::vector<std::string> bubbleFaults(Journey& journey, engine::Node& holder, engine::Rect frame,
+                                      const std::vector<engine::Node*>& roots) {
+  std::vector<std::string> faults;
+  auto* bubble = test::findByType<NewPromptUI>(holder);
+  if (!bubble) return {"no bubble"};
+  const engine::Weak<NewPromptUI> held = bubble;
+  for (int step = 0; step < 7 && held; ++step) {
+    const engine::Rect box = test::picturesBox(*bubble);
+    if (box.minX() < frame.minX() || box.maxX() > frame.maxX() || box.minY() < frame.minY() ||
+        box.maxY() > frame.maxY())
+      faults.push_back(fmt::format("past the frame at step {}: {},{}-{},{} out of {},{}-{},{}", step, box.minX(),
+                                   box.minY(), box.maxX(), box.maxY(), frame.minX(), frame.minY(), frame.maxX(),
+                                   frame.maxY()));
+    for (engine::Node* root : roots) {
+      for (engine::Node* node : test::allNodes(*root)) {
+        const auto* label = dynamic_cast<const engine::Label*>(node);
+        if (!label || label->getString().find_first_not_of(' ') == std::string::npos || !test::isOnScreen(*label) ||
+            isPartOf(*label, holder))
+          continue;
+        if (box.intersects(label->getWorldBoundingBox()))
+          faults.push_back(fmt::format("over \"{}\" at step {}", label->getString(), step));
+      }
+    }
+    journey.stage().run(0.1f);
+  }
+  return faults;
+}
+
 struct Lesson {
   const char* name;
   int level;
@@ -69,6 +116,8 @@ struct Lesson {
   std::vector<std::string> tips;        ///< the words of each bubble in turn, the town's first; "" for one of none
   const char* screen;                   ///< where the lesson ends
   std::function<void(Journey&)> did;    ///< what the lesson's last tap asked of the server
+  /// The words of the bubbles that stay inside the window and hide no text of the screen that holds their tips.
+  std::vector<std::string> clear = {};
 };
 
 void drewTheEgg(Journey& journey, int egg) {
@@ -127,7 +176,8 @@ const Lesson kLessons[] = {
      [](Journey& journey) {
        ASSERT_THAT(journey.server().received<req_equip_baptize>(), SizeIs(1));
        EXPECT_EQ(journey.server().received<req_equip_baptize>()[0].stoneId, kBaptismStone);
-     }},
+     },
+     {"Tap here to baptise.", "Choose a slot.", "Confirm the stone."}},
     {"FashionCollection",
      19,
      [](practice::Character& hero) { pastTheQuestsBefore(hero, 19, 3513); },
@@ -167,7 +217,12 @@ TEST_P(LessonsPastTheFirstHours, EachTipTakesATapOnTheMiddleOfWhatItNames) {
   lesson.reach(*this);
   const std::string picture =
       std::string("guidance/") + lesson.name + "-" + std::to_string(static_cast<int>(window.width));
-  test::followTips(*this, lesson.tips, picture);
+  const engine::Rect inWindow({}, engine::winSize());
+  test::followTips(*this, lesson.tips, picture, [&](ForceGuidanceTips& tip, const std::string& words) {
+    if (std::find(lesson.clear.begin(), lesson.clear.end(), words) == lesson.clear.end()) return;
+    for (const std::string& fault : bubbleFaults(*this, tip, inWindow, {tip.getParent()}))
+      ADD_FAILURE() << '"' << words << "\" " << fault;
+  });
   if (HasFatalFailure()) return;
   waitForAnswers();
   waitUntil([&] { return uiMgr().isOpen(lesson.screen); }, lesson.screen);
@@ -190,50 +245,13 @@ namespace {
 
 constexpr int kWoods = 503001;         // the copy that the Elder's sweep quest names
 constexpr int kLastCopyAt19 = 503025;  // the main line's copy of level 19
-enum SweepTag { kChooserPopup = 1700, kChooserLoot = 5222, kSweepPanel = 11 };
-
-/// A panel's frame: its picture, its lowest child.
-engine::Rect frameOf(engine::Node& panel) {
-  const std::vector<engine::Node*> parts = panel.getChildren();
-  const auto lowest = std::min_element(parts.begin(), parts.end(), [](const engine::Node* a, const engine::Node* b) {
-    return a->getDepth() < b->getDepth();
-  });
-  return lowest != parts.end() ? (*lowest)->getWorldBoundingBox() : engine::Rect{};
-}
-
-bool isPartOf(const engine::Node& node, const engine::Node& whole) {
-  for (const engine::Node* at = &node; at; at = at->getParent()) {
-    if (at == &whole) return true;
-  }
-  return false;
-}
-
-/// What the guidance bubble under the first of `roots` does wrong over a whole swing: it reaches past `frame`, or lies
-/// over a text under one of `roots` other than its own words.
-std::vector<std::string> bubbleFaults(Journey& journey, engine::Rect frame, const std::vector<engine::Node*>& roots) {
-  std::vector<std::string> faults;
-  auto* bubble = test::findByType<NewPromptUI>(*roots.front());
-  if (!bubble) return {"no bubble"};
-  const engine::Weak<NewPromptUI> held = bubble;
-  for (int step = 0; step < 7 && held; ++step) {
-    const engine::Rect box = test::picturesBox(*bubble);
-    if (box.minX() < frame.minX() || box.maxX() > frame.maxX() || box.minY() < frame.minY() ||
-        box.maxY() > frame.maxY())
-      faults.push_back(fmt::format("past the frame at step {}: {},{}-{},{} out of {},{}-{},{}", step, box.minX(),
-                                   box.minY(), box.maxX(), box.maxY(), frame.minX(), frame.minY(), frame.maxX(),
-                                   frame.maxY()));
-    for (engine::Node* root : roots) {
-      for (engine::Node* node : test::allNodes(*root)) {
-        const auto* label = dynamic_cast<const engine::Label*>(node);
-        if (!label || label->getString().empty() || !test::isOnScreen(*label) || isPartOf(*label, *bubble)) continue;
-        if (box.intersects(label->getWorldBoundingBox()))
-          faults.push_back(fmt::format("over \"{}\" at step {}", label->getString(), step));
-      }
-    }
-    journey.stage().run(0.1f);
-  }
-  return faults;
-}
+enum SweepTag {
+  kChooserPopup = 1700,
+  kChooserPrompt = 1760,
+  kChooserLoot = 5222,
+  kSweepPanel = 11,
+  kSweepPrompt = 1000
+};
 
 class SweepLessonPastTheFirstHours : public Journey, public WithParamInterface<engine::Size> {};
 
@@ -258,7 +276,7 @@ TEST_P(SweepLessonPastTheFirstHours, TheQuestsCopyPointsAtItsSweep) {
   {
     // Under the popup's Sweep, inside the popup, and over none of its texts.
     engine::Node& popup = *test::findByTags(*uiMgr().find("LevelChooseDialog"), {kChooserPopup});
-    EXPECT_THAT(bubbleFaults(*this, frameOf(popup),
+    EXPECT_THAT(bubbleFaults(*this, *test::findByTags(popup, {kChooserPrompt}), frameOf(popup),
                              {&popup, test::findByTags(*uiMgr().find("LevelChooseDialog"), {kChooserLoot})}),
                 IsEmpty());
     const engine::Rect sweep = test::findByHandler(popup, "onMenuItemWipeoutClicked")->getWorldBoundingBox();
@@ -271,7 +289,8 @@ TEST_P(SweepLessonPastTheFirstHours, TheQuestsCopyPointsAtItsSweep) {
   stage().savePng(picture + "-2.png");
   {
     engine::Node& panel = *test::findByTags(*uiMgr().find("SweepUI"), {kSweepPanel});
-    EXPECT_THAT(bubbleFaults(*this, frameOf(panel), {&panel}), IsEmpty()) << "the sweep's bubble";
+    EXPECT_THAT(bubbleFaults(*this, *test::findByTags(panel, {kSweepPrompt}), frameOf(panel), {&panel}), IsEmpty())
+        << "the sweep's bubble";
   }
   tapHandler("onSweep1Clicked");
   EXPECT_FALSE(shows("Sweep the copy here to finish the quest at once.")) << "a choice ends the tip";
