@@ -15,6 +15,7 @@
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/guide/Guide.h"
@@ -46,6 +47,8 @@ constexpr int kBaptismStone = 113;  // the main line gives two at level 3
 constexpr int kRuby = 2001;         // the gem that the captain's quest gives
 constexpr int kCopperEgg = 2;       // the capsules' free egg
 constexpr int kPinkEgg = 3;
+constexpr int kStoneDialog = 7000;  // the baptism's list of stones
+constexpr int kEggResults = 3000;   // what the capsules' draw gave
 
 /// The main line handed in as far as a hero of `level` may go, with every side quest of the town before `next`.
 void pastTheQuestsBefore(practice::Character& character, int level, int next) {
@@ -78,6 +81,8 @@ bool isPartOf(const engine::Node& node, const engine::Node& whole) {
   return false;
 }
 
+constexpr float kLetterRoom = 2;
+
 /// What the guidance bubble under `holder` does wrong over a whole swing: it reaches past `frame`, or lies over a text
 /// under one of `roots` that is not the holder's.
 std::vector<std::string> bubbleFaults(Journey& journey, engine::Node& holder, engine::Rect frame,
@@ -87,26 +92,48 @@ std::vector<std::string> bubbleFaults(Journey& journey, engine::Node& holder, en
   if (!bubble) return {"no bubble"};
   const engine::Weak<NewPromptUI> held = bubble;
   for (int step = 0; step < 7 && held; ++step) {
-    const engine::Rect box = test::picturesBox(*bubble);
+    // The bubble's body: its arrow points at its target and may touch it.
+    const engine::Rect box = test::findByType<engine::NineSlice>(*bubble)->getWorldBoundingBox();
     if (box.minX() < frame.minX() || box.maxX() > frame.maxX() || box.minY() < frame.minY() ||
         box.maxY() > frame.maxY())
       faults.push_back(fmt::format("past the frame at step {}: {},{}-{},{} out of {},{}-{},{}", step, box.minX(),
                                    box.minY(), box.maxX(), box.maxY(), frame.minX(), frame.minY(), frame.maxX(),
                                    frame.maxY()));
+    // A text under a panel drawn after it, such as a dialog's over its screen, is hidden there already.
+    const std::vector<engine::Node*> drawn = test::allNodes(journey.scene());
+    const auto hidden = [&](const engine::Label& label) {
+      const auto at = std::find(drawn.begin(), drawn.end(), &label);
+      return std::any_of(at, drawn.end(), [&](const engine::Node* node) {
+        return dynamic_cast<const engine::NineSlice*>(node) && node->isVisibleInTree() && node->getOpacity() == 255 &&
+               !isPartOf(label, *node) && !isPartOf(*node, label) && !isPartOf(*node, holder) &&
+               node->getWorldBoundingBox().contains(label.getWorldBoundingBox().center());
+      });
+    };
     for (engine::Node* root : roots) {
       for (engine::Node* node : test::allNodes(*root)) {
         const auto* label = dynamic_cast<const engine::Label*>(node);
         if (!label || label->getString().find_first_not_of(' ') == std::string::npos || !test::isOnScreen(*label) ||
-            isPartOf(*label, holder))
+            isPartOf(*label, holder) || hidden(*label))
           continue;
-        if (box.intersects(label->getWorldBoundingBox()))
-          faults.push_back(fmt::format("over \"{}\" at step {}", label->getString(), step));
+        // A label's box holds a little room round its letters, which a bubble may touch.
+        const engine::Rect letters = label->getWorldBoundingBox();
+        const engine::Rect inner({letters.minX() + kLetterRoom, letters.minY() + kLetterRoom},
+                                 {letters.size.width - 2 * kLetterRoom, letters.size.height - 2 * kLetterRoom});
+        if (box.intersects(inner)) faults.push_back(fmt::format("over \"{}\" at step {}", label->getString(), step));
       }
     }
     journey.stage().run(0.1f);
   }
   return faults;
 }
+
+/// The bubble of a lesson's tip, counted from 1, that stays inside the frame of its panel (the first frame under
+/// `panel`, a path of tags from the screen that holds the tip, or the window for none) and hides no text of that
+/// screen.
+struct ClearBubble {
+  int step;
+  test::TagPath panel;
+};
 
 struct Lesson {
   const char* name;
@@ -116,8 +143,7 @@ struct Lesson {
   std::vector<std::string> tips;        ///< the words of each bubble in turn, the town's first; "" for one of none
   const char* screen;                   ///< where the lesson ends
   std::function<void(Journey&)> did;    ///< what the lesson's last tap asked of the server
-  /// The words of the bubbles that stay inside the window and hide no text of the screen that holds their tips.
-  std::vector<std::string> clear = {};
+  std::vector<ClearBubble> clear = {};
 };
 
 void drewTheEgg(Journey& journey, int egg) {
@@ -147,7 +173,8 @@ const Lesson kLessons[] = {
      {"Try your luck at the capsules here!", "Try the capsules!", "A free egg", "Draw your first egg here.",
       "Close it to go on.", "Close it to go on."},
      "BagUI",
-     [](Journey& journey) { drewTheEgg(journey, kCopperEgg); }},
+     [](Journey& journey) { drewTheEgg(journey, kCopperEgg); },
+     {{5, {kEggResults}}}},
     {"Gems",
      18,
      [](practice::Character& hero) {
@@ -177,7 +204,7 @@ const Lesson kLessons[] = {
        ASSERT_THAT(journey.server().received<req_equip_baptize>(), SizeIs(1));
        EXPECT_EQ(journey.server().received<req_equip_baptize>()[0].stoneId, kBaptismStone);
      },
-     {"Tap here to baptise.", "Choose a slot.", "Confirm the stone."}},
+     {{2, {}}, {3, {}}, {6, {kStoneDialog}}}},
     {"FashionCollection",
      19,
      [](practice::Character& hero) { pastTheQuestsBefore(hero, 19, 3513); },
@@ -198,7 +225,8 @@ const Lesson kLessons[] = {
      riseALevel,
      {"Try your luck at the capsules here!", "", "", "Draw your first egg here.", "Close it to go on."},
      "TwistEggUI",
-     [](Journey& journey) { drewTheEgg(journey, kPinkEgg); }},
+     [](Journey& journey) { drewTheEgg(journey, kPinkEgg); },
+     {{5, {kEggResults}}}},
 };
 
 void PrintTo(const Lesson& lesson, std::ostream* out) { *out << lesson.name; }
@@ -217,10 +245,17 @@ TEST_P(LessonsPastTheFirstHours, EachTipTakesATapOnTheMiddleOfWhatItNames) {
   lesson.reach(*this);
   const std::string picture =
       std::string("guidance/") + lesson.name + "-" + std::to_string(static_cast<int>(window.width));
-  const engine::Rect inWindow({}, engine::winSize());
+  int step = 0;
   test::followTips(*this, lesson.tips, picture, [&](ForceGuidanceTips& tip, const std::string& words) {
-    if (std::find(lesson.clear.begin(), lesson.clear.end(), words) == lesson.clear.end()) return;
-    for (const std::string& fault : bubbleFaults(*this, tip, inWindow, {tip.getParent()}))
+    ++step;
+    const auto clear = std::find_if(lesson.clear.begin(), lesson.clear.end(),
+                                    [&](const ClearBubble& bubble) { return bubble.step == step; });
+    if (clear == lesson.clear.end()) return;
+    engine::Rect frame({}, engine::winSize());
+    if (!clear->panel.empty())
+      frame =
+          test::findByType<engine::NineSlice>(*test::findByTags(*tip.getParent(), clear->panel))->getWorldBoundingBox();
+    for (const std::string& fault : bubbleFaults(*this, tip, frame, {tip.getParent()}))
       ADD_FAILURE() << '"' << words << "\" " << fault;
   });
   if (HasFatalFailure()) return;
