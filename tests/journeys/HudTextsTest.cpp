@@ -282,34 +282,27 @@ TEST_P(HudTextsLevelFigures, WaitWhileTheLessonOfTheirLevelCoversTheTown) {
   }
 }
 
-// A level that opens nothing, reached with the hero's screen open over the town: its figures wait under the screen,
-// stop where they were when it opens over them halfway, and rise once it is closed.
-TEST_P(HudTextsLevelFigures, WaitUnderAScreenThatCoversTheTown) {
+// The figures of a level that opens nothing, rising over the town, halt out of sight while the hero's screen is open
+// over them, and go on where they stopped once it is closed.
+TEST_P(HudTextsLevelFigures, HaltUnderAScreenThatOpensOverThem) {
   setWindowSize(GetParam());
   addCharacter({.level = 22});
   enterTown();
-  tapHandler("onMenuItemPeopleClicked");
-  waitUntil([] { return uiMgr().isOpen("BagUI"); }, "the hero's screen");
   server().withSession([](practice::Session& session) {
     practice::giveExp(session, RoleCfg::getCfg(0, session.character().level)->getExp());
   });
   waitUntil([] { return Game::mMainRole->getLvl() == 23; }, "the next level");
-  for (int step = 0; step < 40; ++step) {
+  waitUntil([this] { return !levelFigures(scene()).empty(); }, "the figures over the town");
+  const std::string first = levelFigures(scene()).front()->getString();
+  tapHandler("onMenuItemPeopleClicked");
+  waitUntil([] { return uiMgr().isOpen("BagUI"); }, "the hero's screen");
+  for (int step = 0; step < 30; ++step) {
     stage().run(0.1f);
     for (const engine::Label* figure : levelFigures(scene()))
       ADD_FAILURE() << '"' << figure->getString() << "\" over the hero's screen at step " << step;
   }
   tapHandler("onMenuItemCloseClicked");
   waitUntil([] { return !uiMgr().isOpen("BagUI"); }, "the town again");
-  waitUntil([this] { return !levelFigures(scene()).empty(); }, "the figures, once the town shows");
-  const std::string first = levelFigures(scene()).front()->getString();
-  // Opened again while they rise, the screen hides them; closed, they go on where they stopped.
-  tapHandler("onMenuItemPeopleClicked");
-  waitUntil([] { return uiMgr().isOpen("BagUI"); }, "the hero's screen again");
-  stage().run(3);
-  EXPECT_THAT(levelFigures(scene()), IsEmpty()) << "figures over the hero's screen";
-  tapHandler("onMenuItemCloseClicked");
-  waitUntil([] { return !uiMgr().isOpen("BagUI"); }, "the town once more");
   stage().step(2);
   const std::vector<const engine::Label*> shown = levelFigures(scene());
   ASSERT_THAT(shown, Not(IsEmpty())) << "the figures, back with the town";

@@ -148,11 +148,20 @@ void WritingTips::showWritingTips(const std::vector<std::string>& texts, float d
   unschedule(kNextLine);
   if (mLines.empty()) return;
   scheduleOnce(kNextLine, delay, [this] { riseNextLine(); });
-  schedule(kCoverWatch, 0, [this] { followTheTownsCover(); });
+  // Lines asked over the town, such as the figures that a level raised, are the town's: a screen that opens over them
+  // hides them until it goes. Lines asked over a screen, such as what a worship gave, are that screen's.
+  mTownsLines = !townIsCovered();
+  setVisible(true);
+  if (mTownsLines) {
+    schedule(kCoverWatch, 0, [this] { followTheTownsCover(); });
+  } else {
+    unschedule(kCoverWatch);
+  }
 }
 
 void WritingTips::followTheTownsCover() {
   const bool covered = townIsCovered();
+  if (!covered && mLines.empty() && getChildren().empty()) return unschedule(kCoverWatch);
   if (covered == !isVisible()) return;
   // The lines that have risen so far stop where they are, out of sight, and go on where they stopped.
   setVisible(!covered);
@@ -164,14 +173,13 @@ void WritingTips::followTheTownsCover() {
       child->resume();
     }
   }
-  if (!covered && mLines.empty() && getChildren().empty()) unschedule(kCoverWatch);
 }
 
 void WritingTips::riseNextLine() {
   if (mLines.empty()) return;
   // A card that announces what a level opened waits for a tap over the middle of the window, and a screen that covers
-  // the town for the town to show again: the figures rise once they have gone, rather than over their texts.
-  if (uiMgr().find<NewConfirmDialog>() || townIsCovered()) {
+  // the town waits for the town to show again: the town's lines rise once they have gone, rather than over their texts.
+  if (uiMgr().find<NewConfirmDialog>() || (mTownsLines && townIsCovered())) {
     scheduleOnce(kNextLine, kLineWaitSeconds, [this] { riseNextLine(); });
     return;
   }
