@@ -49,6 +49,7 @@ constexpr int kCopperEgg = 2;       // the capsules' free egg
 constexpr int kPinkEgg = 3;
 constexpr int kStoneDialog = 7000;  // the baptism's list of stones
 constexpr int kEggResults = 3000;   // what the capsules' draw gave
+enum TrialsTag { kTrialsGrid = 1250, kTrialsGridPanel = 1251 };
 
 /// The main line handed in as far as a hero of `level` may go, with every side quest of the town before `next`.
 void pastTheQuestsBefore(practice::Character& character, int level, int next) {
@@ -287,6 +288,36 @@ enum SweepTag {
   kSweepPanel = 11,
   kSweepPrompt = 1000
 };
+
+class ArenaLessonPastTheFirstHours : public Journey, public WithParamInterface<engine::Size> {};
+
+// Level 17 opens the pet arena's lesson: the town's tip leads into the trials, where the arena's cell, at the grid's
+// right end, points from a bubble inside the grid's panel.
+TEST_P(ArenaLessonPastTheFirstHours, TheArenasCellPointsFromInsideTheGrid) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 16}, [](practice::Character& character) {
+    Json::Value& finished = character.saved["quests"]["finished"];
+    for (int quest = 101; quest <= 125; ++quest) finished.append(quest);  // the main line, past the forge
+    for (int quest = 3501; quest <= 3508; ++quest) finished.append(quest);
+  });
+  enterTown();
+  riseALevel(*this);
+  waitUntil([this] { return test::findByType<ForceGuidanceTips>(scene()) != nullptr; }, "the town's tip");
+  test::tapWhatTheGuidanceNames(*this, scene(), "the trials");
+  waitForText("The pet arena opens here.");
+  stage().run(1);
+  stage().savePng("guidance/ArenaCell-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
+  engine::Node& trials = *uiMgr().find("OrdinaryActivityUI");
+  auto* tip = test::findByType<ForceGuidanceTips>(trials);
+  ASSERT_NE(tip, nullptr);
+  engine::Node& grid = *test::findByTags(trials, {kTrialsGrid, kTrialsGridPanel});
+  EXPECT_THAT(bubbleFaults(*this, *tip, frameOf(grid), {&trials}), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, ArenaLessonPastTheFirstHours, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return std::to_string(static_cast<int>(size.param.width));
+                         });
 
 class SweepLessonPastTheFirstHours : public Journey, public WithParamInterface<engine::Size> {};
 
