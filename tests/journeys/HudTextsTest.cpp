@@ -14,11 +14,13 @@
 #include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/social/ChatTicker.h"
+#include "practice_server/Session.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Titles.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Property.h"
 #include "support/Finders.h"
+#include "support/game/Guidance.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
 #include "support/game/TextFit.h"
@@ -30,6 +32,7 @@
 #include "uilogic/hud/OverheadNames.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/FightingUITags.h"
+#include "uilogic/widgets/ForceGuidanceTips.h"
 #include "uilogic/widgets/NewPromptUI.h"
 #include "uilogic/widgets/SystemAnnouncement.h"
 #include "uilogic/widgets/WritingTips.h"
@@ -250,6 +253,75 @@ TEST_F(Journey, HudTextsBroadcastRunsClearOfTheButtons) {
   }
 }
 
+/// The figures that a level raised, as they rise over the window.
+std::vector<const engine::Label*> levelFigures(engine::Node& scene) {
+  std::vector<const engine::Label*> found;
+  for (engine::Node* node : test::allNodes(scene)) {
+    const auto* label = dynamic_cast<const engine::Label*>(node);
+    if (label && label->getString().find('+') != std::string::npos && test::isOnScreen(*label) &&
+        dynamic_cast<WritingTips*>(label->getParent()))
+      found.push_back(label);
+  }
+  return found;
+}
+
+class HudTextsLevelFigures : public Journey, public WithParamInterface<Size> {};
+
+// Level 17 opens the pet arena's lesson, whose town tip leads into the trials while the level's figures are still to
+// rise: they wait, as the trials cover the town.
+TEST_P(HudTextsLevelFigures, WaitWhileTheLessonOfTheirLevelCoversTheTown) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 16}, [](practice::Character& character) {
+    Json::Value& finished = character.saved["quests"]["finished"];
+    for (int quest = 101; quest <= 125; ++quest) finished.append(quest);  // the main line, past the forge
+    for (int quest = 3501; quest <= 3508; ++quest) finished.append(quest);
+  });
+  enterTown();
+  test::riseALevel(*this);
+  waitUntil([this] { return test::findByType<ForceGuidanceTips>(scene()) != nullptr; }, "the town's tip");
+  test::tapWhatTheGuidanceNames(*this, scene(), "the trials");
+  ASSERT_TRUE(uiMgr().isOpen("OrdinaryActivityUI")) << "the tip leads into the trials";
+  const std::string picture = fmt::format("hud_texts/level_figures_under_trials_{}.png", GetParam().width);
+  for (int step = 0; step < 60; ++step) {
+    stage().run(0.1f);
+    if (step == 10) stage().savePng(picture);
+    for (const engine::Label* figure : levelFigures(scene()))
+      ADD_FAILURE() << '"' << figure->getString() << "\" over the trials at step " << step;
+  }
+}
+
+// The figures of a level that opens nothing, rising over the town, halt out of sight while the hero's screen is open
+// over them, and go on where they stopped once it is closed.
+TEST_P(HudTextsLevelFigures, HaltUnderAScreenThatOpensOverThem) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 22});
+  enterTown();
+  server().withSession([](practice::Session& session) {
+    practice::giveExp(session, RoleCfg::getCfg(0, session.character().level)->getExp());
+  });
+  waitUntil([] { return Game::mMainRole->getLvl() == 23; }, "the next level");
+  waitUntil([this] { return !levelFigures(scene()).empty(); }, "the figures over the town");
+  const std::string first = levelFigures(scene()).front()->getString();
+  tapHandler("onMenuItemPeopleClicked");
+  waitUntil([] { return uiMgr().isOpen("BagUI"); }, "the hero's screen");
+  for (int step = 0; step < 30; ++step) {
+    stage().run(0.1f);
+    for (const engine::Label* figure : levelFigures(scene()))
+      ADD_FAILURE() << '"' << figure->getString() << "\" over the hero's screen at step " << step;
+  }
+  tapHandler("onMenuItemCloseClicked");
+  waitUntil([] { return !uiMgr().isOpen("BagUI"); }, "the town again");
+  stage().step(2);
+  const std::vector<const engine::Label*> shown = levelFigures(scene());
+  ASSERT_THAT(shown, Not(IsEmpty())) << "the figures, back with the town";
+  EXPECT_EQ(shown.front()->getString(), first) << "the line that rose when the screen opened";
+  stage().savePng(fmt::format("hud_texts/level_figures_after_screen_{}.png", GetParam().width));
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, HudTextsLevelFigures, ValuesIn(kWindows), [](const TestParamInfo<Size>& size) {
+  return std::to_string(static_cast<int>(size.param.width));
+});
+
 // The figures that a level raised rise once its cards are put away, and below the names over the heads in the town
 // and the hero's new title.
 TEST_F(Journey, HudTextsLevelFiguresRiseClearOfTheNamesAndTheLevelsCards) {
@@ -262,16 +334,7 @@ TEST_F(Journey, HudTextsLevelFiguresRiseClearOfTheNamesAndTheLevelsCards) {
     server().withSession(
         [level](practice::Session& session) { practice::giveExp(session, RoleCfg::getCfg(0, level)->getExp()); });
     waitForAnswers();
-    const auto figures = [this] {
-      std::vector<const engine::Label*> found;
-      for (engine::Node* node : test::allNodes(scene())) {
-        const auto* label = dynamic_cast<const engine::Label*>(node);
-        if (label && label->getString().find('+') != std::string::npos && test::isOnScreen(*label) &&
-            dynamic_cast<WritingTips*>(label->getParent()))
-          found.push_back(label);
-      }
-      return found;
-    };
+    const auto figures = [this] { return levelFigures(scene()); };
     ASSERT_NE(uiMgr().find("NewConfirmDialog"), nullptr) << "the level announces what it opened";
     stage().run(2);
     EXPECT_THAT(figures(), IsEmpty()) << "no figure rises over the card";
