@@ -3,6 +3,7 @@
 // a step is up, its bubble stands inside the window and its tap is the screen's way on.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/guide/Guide.h"
 #include "features/pet/PetMonsterUI.h"
@@ -29,6 +31,7 @@
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
+#include "support/game/TextFit.h"
 #include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -89,6 +92,32 @@ void expectShownAt(ForceGuidanceTips& tip, const engine::Node& target, const std
   EXPECT_TRUE(test::isOnScreen(target)) << "what the bubble points at";
 }
 
+/// The frames of one swing of a bubble, out and back, and one more.
+constexpr int kSwingFrames = 26;
+
+/// Wherever the bubble stands on its swing, it leaves the words of what it points at to be read: the player sees
+/// what the tap will press.
+void expectLeavesItsTargetsWordsClear(Journey& journey, ForceGuidanceTips& tip, engine::Node& target,
+                                      const std::string& text) {
+  const engine::Weak<ForceGuidanceTips> shown = &tip;
+  for (int frame = 0; frame < kSwingFrames && shown; ++frame) {
+    const engine::Rect bubble = bubbleOf(*shown);
+    for (engine::Node* node : test::allNodes(target)) {
+      auto* caption = dynamic_cast<engine::Label*>(node);
+      if (!caption || !test::isOnScreen(*caption)) continue;
+      const std::optional<engine::Rect> ink = test::inkInWindow(*caption);
+      if (!ink) continue;
+      const engine::Rect hidden = ink->intersection(bubble);
+      if (hidden.size.width > 1 && hidden.size.height > 1) {
+        ADD_FAILURE() << "the bubble \"" << text << "\" lies over \"" << caption->getString()
+                      << "\" of what it points at";
+        return;
+      }
+    }
+    journey.stage().step(1);
+  }
+}
+
 /// One step: the screen that shows it, the words of its bubble, the control it points at, and what its tap does.
 struct Step {
   const char* name;
@@ -109,6 +138,7 @@ void play(Journey& journey, const Step& step) {
   ASSERT_NE(target, nullptr) << "the control that the bubble points at";
   const engine::Weak<ForceGuidanceTips> tip = tipOn(step.screen);
   expectShownAt(*tip, *target, step.text);
+  expectLeavesItsTargetsWordsClear(journey, *tip, *target, step.text);
   journey.stage().savePng(std::string("guidance/") + step.name + "-" +
                           std::to_string(static_cast<int>(engine::winSize().width)) + ".png");
   journey.stage().tap(*target);
@@ -486,7 +516,10 @@ TEST_P(GuidanceLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
   }
   for (const int text : lesson.tips) tips.push_back(localText(text));
   test::followTips(*this, tips, picture, [this](ForceGuidanceTips& tip, const std::string& text) {
-    if (const engine::Node* control = test::guidedControl(tip, scene())) expectShownAt(tip, *control, text);
+    if (engine::Node* control = test::guidedControl(tip, scene())) {
+      expectShownAt(tip, *control, text);
+      expectLeavesItsTargetsWordsClear(*this, tip, *control, text);
+    }
   });
   if (HasFatalFailure()) return;
   waitForAnswers();
