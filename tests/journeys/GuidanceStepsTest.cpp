@@ -3,7 +3,6 @@
 // a step is up, its bubble stands inside the window and its tap is the screen's way on.
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,9 +14,7 @@
 #include "config/world/SkillCfg.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
-#include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
-#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/guide/Guide.h"
 #include "features/pet/PetMonsterUI.h"
@@ -31,13 +28,11 @@
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
-#include "support/game/TextFit.h"
 #include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
-#include "uilogic/widgets/NewPromptUI.h"
 
 using namespace testing;
 using test::handIn;
@@ -61,13 +56,6 @@ ForceGuidanceTips* tipOn(const char* name) {
   return open ? test::findByType<ForceGuidanceTips>(*open) : nullptr;
 }
 
-/// The bubble's frame of a tip, in the window's space.
-engine::Rect bubbleOf(ForceGuidanceTips& tip) {
-  auto* prompt = test::findByType<NewPromptUI>(tip);
-  const auto* frame = prompt ? test::findByType<engine::NineSlice>(*prompt) : nullptr;
-  return frame ? frame->getWorldBoundingBox() : engine::Rect{};
-}
-
 constexpr int kCheerFrame = 1000;         // the frame of a cheering place in its row
 constexpr int kFestivalCardFrame = 3210;  // the frame of a festival's card
 
@@ -84,38 +72,12 @@ engine::Node* lastSprite(engine::Node& root, const std::string& image) {
 /// The step's bubble stands wholly inside the window, where the player reads it, and its tip lies over `target`.
 void expectShownAt(ForceGuidanceTips& tip, const engine::Node& target, const std::string& text) {
   const engine::Rect window({}, engine::winSize());
-  const engine::Rect bubble = bubbleOf(tip);
+  const engine::Rect bubble = test::bubbleOf(tip);
   EXPECT_GT(bubble.size.width, 0) << "a bubble";
   EXPECT_TRUE(window.contains(bubble.origin) && window.contains({bubble.maxX(), bubble.maxY()}))
       << "the bubble lies outside the window, at " << PrintToString(bubble.origin);
   EXPECT_THAT(test::visibleTexts(tip), Contains(text));
   EXPECT_TRUE(test::isOnScreen(target)) << "what the bubble points at";
-}
-
-/// The frames of one swing of a bubble, out and back, and one more.
-constexpr int kSwingFrames = 26;
-
-/// Wherever the bubble stands on its swing, it leaves the words of what it points at to be read: the player sees
-/// what the tap will press.
-void expectLeavesItsTargetsWordsClear(Journey& journey, ForceGuidanceTips& tip, engine::Node& target,
-                                      const std::string& text) {
-  const engine::Weak<ForceGuidanceTips> shown = &tip;
-  for (int frame = 0; frame < kSwingFrames && shown; ++frame) {
-    const engine::Rect bubble = bubbleOf(*shown);
-    for (engine::Node* node : test::allNodes(target)) {
-      auto* caption = dynamic_cast<engine::Label*>(node);
-      if (!caption || !test::isOnScreen(*caption)) continue;
-      const std::optional<engine::Rect> ink = test::inkInWindow(*caption);
-      if (!ink) continue;
-      const engine::Rect hidden = ink->intersection(bubble);
-      if (hidden.size.width > 1 && hidden.size.height > 1) {
-        ADD_FAILURE() << "the bubble \"" << text << "\" lies over \"" << caption->getString()
-                      << "\" of what it points at";
-        return;
-      }
-    }
-    journey.stage().step(1);
-  }
 }
 
 /// One step: the screen that shows it, the words of its bubble, the control it points at, and what its tap does.
@@ -138,7 +100,7 @@ void play(Journey& journey, const Step& step) {
   ASSERT_NE(target, nullptr) << "the control that the bubble points at";
   const engine::Weak<ForceGuidanceTips> tip = tipOn(step.screen);
   expectShownAt(*tip, *target, step.text);
-  expectLeavesItsTargetsWordsClear(journey, *tip, *target, step.text);
+  test::expectBubbleLeavesTheWordsOf(journey, *tip, *target, step.text);
   journey.stage().savePng(std::string("guidance/") + step.name + "-" +
                           std::to_string(static_cast<int>(engine::winSize().width)) + ".png");
   journey.stage().tap(*target);
@@ -518,7 +480,7 @@ TEST_P(GuidanceLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
   test::followTips(*this, tips, picture, [this](ForceGuidanceTips& tip, const std::string& text) {
     if (engine::Node* control = test::guidedControl(tip, scene())) {
       expectShownAt(tip, *control, text);
-      expectLeavesItsTargetsWordsClear(*this, tip, *control, text);
+      test::expectBubbleLeavesTheWordsOf(*this, tip, *control, text);
     }
   });
   if (HasFatalFailure()) return;

@@ -162,7 +162,10 @@ TEST_P(LessonsPastTheFirstHours, EachTipTakesATapOnTheMiddleOfWhatItNames) {
   lesson.reach(*this);
   const std::string picture =
       std::string("guidance/") + lesson.name + "-" + std::to_string(static_cast<int>(window.width));
-  test::followTips(*this, lesson.tips, picture);
+  test::followTips(*this, lesson.tips, picture, [this](ForceGuidanceTips& tip, const std::string& text) {
+    if (engine::Node* control = test::guidedControl(tip, scene()))
+      test::expectBubbleLeavesTheWordsOf(*this, tip, *control, text);
+  });
   if (HasFatalFailure()) return;
   waitForAnswers();
   waitUntil([&] { return uiMgr().isOpen(lesson.screen); }, lesson.screen);
