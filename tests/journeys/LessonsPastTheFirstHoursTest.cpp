@@ -249,6 +249,8 @@ TEST_P(LessonsPastTheFirstHours, EachTipTakesATapOnTheMiddleOfWhatItNames) {
   int step = 0;
   test::followTips(*this, lesson.tips, picture, [&](ForceGuidanceTips& tip, const std::string& words) {
     ++step;
+    if (engine::Node* control = test::guidedControl(tip, scene()))
+      test::expectBubbleLeavesTheWordsOf(*this, tip, *control, words);
     const auto clear = std::find_if(lesson.clear.begin(), lesson.clear.end(),
                                     [&](const ClearBubble& bubble) { return bubble.step == step; });
     if (clear == lesson.clear.end()) return;
