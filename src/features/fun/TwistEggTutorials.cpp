@@ -94,8 +94,6 @@ void TwistEggUI::pointAtResultClose(int direction, Point offset) {
           localText(kTextGuideCloseTitle), 20, 1, localText(kTextGuideClose), direction, close.getWorldPosition(),
           offset, 0, false)) {
     addChild(tip);
-    // The bubble stands beside the button, whose caption says what the tap does.
-    tip->keepBubbleClearOf(close.getWorldBoundingBox());
   }
 }
 
