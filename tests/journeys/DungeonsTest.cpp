@@ -24,6 +24,7 @@
 #include "support/game/Fights.h"
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
+#include "support/game/Levels.h"
 #include "support/game/TextFit.h"
 #include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
@@ -230,9 +231,7 @@ TEST_F(Journey, DungeonsTurnTheirPagesOfThree) {
 TEST_F(Journey, DungeonsUnderTheFirstGuidanceStartTheFirstDungeon) {
   addCharacter(hero(), [](practice::Character& character) {
     character.energy = 50;
-    Json::Value& finished = character.saved["quests"]["finished"];
-    for (int quest = 101; quest <= 125; ++quest) finished.append(quest);  // the main line, past the forge
-    for (int quest = 3501; quest <= 3505; ++quest) finished.append(quest);
+    test::finishTheQuestsUpTo(character, 3505);
   });
   enterTown();
   // The captain's side quests of the levels past the forge are on offer beside it.

@@ -247,11 +247,7 @@ TEST_P(GuidanceSteps, MoneyTreeShakenByTappingTheMiddleOfEachControl) {
 // follows the lesson to the copies fought with a friend.
 TEST_P(GuidanceSteps, HiredAlliesLessonFollowsTheQuestThatStartsIt) {
   setWindowSize(GetParam());
-  addCharacter({.level = 17}, [](practice::Character& character) {
-    Json::Value& finished = character.saved["quests"]["finished"];
-    for (int quest = 101; quest <= 125; ++quest) finished.append(quest);  // the main line, past the forge
-    for (int quest = 3501; quest <= 3506; ++quest) finished.append(quest);
-  });
+  addCharacter({.level = 17}, [](practice::Character& character) { test::finishTheQuestsUpTo(character, 3506); });
   enterTown();
   takeTheQuest(*this, "Hired Swords", {"[Side] Hired Swords (New)", "Where do I find one?", "I will."});
   auto* town = MainUI::current();
@@ -293,11 +289,7 @@ TEST_P(GuidanceSteps, HiredAlliesLessonFollowsTheQuestThatStartsIt) {
 // and the quest log offers the next quest of its chain.
 TEST_P(GuidanceSteps, ArenasLessonHoldsTheTownBeforeTheQuestOfItsLevel) {
   setWindowSize(GetParam());
-  addCharacter({.level = 16}, [](practice::Character& character) {
-    Json::Value& finished = character.saved["quests"]["finished"];
-    for (int quest = 101; quest <= 125; ++quest) finished.append(quest);  // the main line, past the forge
-    for (int quest = 3501; quest <= 3508; ++quest) finished.append(quest);
-  });
+  addCharacter({.level = 16}, [](practice::Character& character) { test::finishTheQuestsUpTo(character, 3508); });
   enterTown();
   riseALevel(*this);
   waitUntil([this] { return shows(localText(68225)); }, "the town's tip on the trials, for the arena");

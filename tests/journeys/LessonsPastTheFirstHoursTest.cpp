@@ -297,11 +297,7 @@ class ArenaLessonPastTheFirstHours : public Journey, public WithParamInterface<e
 // right end, points from a bubble inside the grid's panel.
 TEST_P(ArenaLessonPastTheFirstHours, TheArenasCellPointsFromInsideTheGrid) {
   setWindowSize(GetParam());
-  addCharacter({.level = 16}, [](practice::Character& character) {
-    Json::Value& finished = character.saved["quests"]["finished"];
-    for (int quest = 101; quest <= 125; ++quest) finished.append(quest);  // the main line, past the forge
-    for (int quest = 3501; quest <= 3508; ++quest) finished.append(quest);
-  });
+  addCharacter({.level = 16}, [](practice::Character& character) { test::finishTheQuestsUpTo(character, 3508); });
   enterTown();
   riseALevel(*this);
   waitUntil([this] { return test::findByType<ForceGuidanceTips>(scene()) != nullptr; }, "the town's tip");

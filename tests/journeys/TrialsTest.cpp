@@ -209,11 +209,8 @@ namespace {
 /// A hero of level 16 past the forge and the side quests of the town, so that the next level raises the pet arena's
 /// lesson and no quest's: the town's tip then leads to the trials.
 void reachTheArenasLesson(Journey& journey) {
-  journey.addCharacter({.level = 16}, [](practice::Character& character) {
-    Json::Value& finished = character.saved["quests"]["finished"];
-    for (int quest = 101; quest <= 125; ++quest) finished.append(quest);
-    for (int quest = 3501; quest <= 3508; ++quest) finished.append(quest);
-  });
+  journey.addCharacter({.level = 16},
+                       [](practice::Character& character) { test::finishTheQuestsUpTo(character, 3508); });
   journey.enterTown();
   test::riseALevel(journey);
   journey.waitUntil([] { return test::findByType<ForceGuidanceTips>(*MainUI::current()) != nullptr; },

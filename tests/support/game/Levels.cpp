@@ -5,6 +5,7 @@
 #include "config/world/BattleFormulas.h"
 #include "core/role/MainRole.h"
 #include "practice_server/Session.h"
+#include "practice_server/Store.h"
 #include "practice_server/features/Growth.h"
 #include "protocol/messages/Property.h"
 #include "support/Finders.h"
@@ -12,6 +13,12 @@
 #include "uilogic/UIMgr.h"
 
 namespace test {
+
+void finishTheQuestsUpTo(practice::Character& character, int lastSide) {
+  Json::Value& finished = character.saved["quests"]["finished"];
+  for (int quest = 101; quest <= 125; ++quest) finished.append(quest);  // the main line, past the forge
+  for (int quest = 3501; quest <= lastSide; ++quest) finished.append(quest);
+}
 
 void putAwayAnnouncements(Journey& journey) {
   // A level may announce a few things, one after another; a bound keeps a broken chain from holding the journey.

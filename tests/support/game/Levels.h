@@ -1,5 +1,9 @@
 #pragma once
 
+namespace practice {
+struct Character;
+}  // namespace practice
+
 namespace test {
 
 class Journey;
@@ -13,5 +17,9 @@ void reachLevel(Journey& journey, int level);
 /// The hero rises to the next level by the experience that the server gives, as a won copy or a quest would; the
 /// announcements of what it opens are put away.
 void riseALevel(Journey& journey);
+
+/// The saved hero has finished the main line up to the forge and the side quests from the first up to `lastSide`, as
+/// a hero of the levels past the first hours has.
+void finishTheQuestsUpTo(practice::Character& character, int lastSide);
 
 }  // namespace test
