@@ -29,6 +29,7 @@
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/FixDialog.h"
+#include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
 using engine::make;
@@ -145,7 +146,7 @@ void GameMgr::backToLoginScene() {
 
 void GameMgr::tearDownGame() {
   if (!Game::mMainRole) return;  // done already; the scene is on its way out
-  uiMgr().closeScreen(uiMgr().find("MainUI"));
+  uiMgr().close<MainUI>();
   uiMgr().removeAllLayer();
   uiMgr().clearAllData();
   SceneManager::clearAllData();

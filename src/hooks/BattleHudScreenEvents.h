@@ -7,7 +7,8 @@
 /// - Guidance: showoperateUI.
 struct OperationGuideDue {};
 
-/// The battle HUD's chat button opens the chat screen, or closes it when `open` is false.
+/// The battle HUD's chat button opens the chat screen, or closes it when `open` is false; the copies' result screens
+/// close it too, as they come up over the fight.
 /// - Social: ChatingUI.
 struct ChatScreenWanted {
   bool open = true;

@@ -28,3 +28,7 @@ struct CopyLostLeft {
   int sceneId = 0;
   bool* reported = nullptr;
 };
+
+/// The player leaves a copy for the town from its result screen: what a mode showed over the fight closes.
+/// - the mystical copy: MysticalCopyTipsUI.
+struct CopyResultLeft {};

@@ -11,6 +11,10 @@ struct DungeonsWanted {
   SceneType kind = SceneType::Unknown;
 };
 
+/// The copy chosen on the list of the dungeons was entered.
+/// - DungeonsUI: closes.
+struct DungeonCopyEntered {};
+
 /// A dungeon's state changed (its runs and stars of today, or a sweep), as the server sent it.
 /// - DungeonsUI: redraws its card, when the list open is that of the plain dungeons.
 struct DungeonStateChanged {

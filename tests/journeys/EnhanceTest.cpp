@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Growth.h"
 
@@ -28,6 +30,7 @@
 #include "protocol/messages/Bag.h"
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
+#include "support/game/Town.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -52,6 +55,9 @@ constexpr int kMoonDust = 104;
 constexpr int kRuby = 2001;
 constexpr int kClover = 121;
 constexpr int kFirstQuest = 101;
+constexpr int kLastMainQuestBeforeAKeenerEdge = 119;
+constexpr int kHallOfFameQuest = 3501;  // the captain's quest before "A Keener Edge"
+constexpr int kKeenerEdgeLevel = 12;
 
 MainRole& hero() { return *Game::mMainRole; }
 EquipTransformationUI& screen() { return *uiMgr().find<EquipTransformationUI>(); }
@@ -81,10 +87,33 @@ void stock(practice::Character& character) {
   character.saved["quests"]["finished"].append(kFirstQuest);
 }
 
+/// The same stock for a hero of level 12 with the main line and the side quests of the town done up to the captain's
+/// "A Keener Edge", whose taking starts the strengthening's lesson.
+void stockBeforeAKeenerEdge(practice::Character& character) {
+  stock(character);
+  Json::Value& finished = character.saved["quests"]["finished"];
+  for (int quest = kFirstQuest + 1; quest <= kLastMainQuestBeforeAKeenerEdge; ++quest) finished.append(quest);
+  finished.append(kHallOfFameQuest);
+}
+
 struct EnhanceJourney : Journey {
   void press(const std::string& handler) {
     tapHandler(handler);
     waitForAnswers();
+  }
+
+  /// The strengthening's lesson as a hero of its level meets it: the captain's quest taken, and the town's tip on the
+  /// equipment's button followed into the screen.
+  void takeTheStrengtheningLesson() {
+    test::takeTheQuest(*this, "A Keener Edge", {"[Side] A Keener Edge (New)", "How?", "I will."});
+    waitUntil([] { return test::findByType<ForceGuidanceTips>(*MainUI::current()) != nullptr; },
+              "the town's tip on the equipment");
+    stage().run(1);
+    EXPECT_TRUE(shows("Strengthen your gear here."));
+    test::tapWhatTheGuidanceNames(*this, *MainUI::current(), "the equipment");
+    waitUntil([] { return uiMgr().find<EquipTransformationUI>() != nullptr; }, "the equipment screen");
+    waitForAnswers();
+    stage().step();
   }
 
   void openScreen() {
@@ -570,12 +599,11 @@ TEST_F(EnhanceJourney, EnhanceScrollsAListLongerThanItsView) {
 
 TEST_F(EnhanceJourney, EnhanceWhereEquipmentDropsUsesLuckyStonesTheBarAndFusion) {
   overrideValue("gameFunction.ini", "equip", "state", "multipleEquipDrop");
-  addCharacter({.level = 10}, stock);
+  addCharacter({.level = kKeenerEdgeLevel}, stockBeforeAKeenerEdge);
   enterTown();
 
   // The strengthening lesson holds the screen open until its button is pressed.
-  NewGuildMgr::mCurrent->mEquipUpgradeGuide = true;
-  openScreen();
+  takeTheStrengtheningLesson();
   EXPECT_FALSE(screen().menuItem(8100, 1000).isEnabled()) << "the lesson holds the screen";
   EXPECT_TRUE(shows("Tap here to strengthen the piece."));
   press("onMenuItemStrengthenClicked");
@@ -685,10 +713,9 @@ TEST_P(EnhanceLessonBubble, LeavesItsButtonFreeInsideTheFrame) {
   const auto [window, piecesDrop] = GetParam();
   setWindowSize(window);
   if (piecesDrop) overrideValue("gameFunction.ini", "equip", "state", "multipleEquipDrop");
-  addCharacter({.level = 10}, stock);
+  addCharacter({.level = kKeenerEdgeLevel}, stockBeforeAKeenerEdge);
   enterTown();
-  NewGuildMgr::mCurrent->mEquipUpgradeGuide = true;
-  openScreen();
+  takeTheStrengtheningLesson();
   ASSERT_TRUE(shows("Tap here to strengthen the piece."));
   const auto nodes = test::allNodes(screen());
   const auto prompt = std::ranges::find_if(nodes, [](engine::Node* node) { return dynamic_cast<NewPromptUI*>(node); });

@@ -31,6 +31,8 @@
 #include "protocol/messages/Lottery.h"
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
+#include "support/game/Levels.h"
+#include "support/game/Town.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
@@ -45,6 +47,8 @@ constexpr int kCopperEgg = 2;  // the eggs' rows on the screen
 constexpr int kPinkEgg = 3;
 
 const Journey::Hero kPlayer{.name = "Robin", .level = 20};
+/// A level below the one that raises the pink egg's lesson.
+const Journey::Hero kBeforeThePinkEgg{.name = "Robin", .level = 19};
 
 void wellOff(practice::Character& character) {
   character.gold = 50000;
@@ -242,16 +246,56 @@ void expectCardInView(TwistEggUI& eggs, int egg) {
   }
 }
 
+/// Waits for the one tip of the screen, which shows `text` unless that is empty, and taps it as followTip does.
+void followTipWhenUp(Journey& journey, const std::string& text) {
+  journey.waitUntil(
+      [&] {
+        return test::findByType<ForceGuidanceTips>(journey.scene()) != nullptr && (text.empty() || journey.shows(text));
+      },
+      text.empty() ? "the next tip" : text);
+  journey.stage().run(0.5f);  // the screen has come in
+  followTip(journey, text);
+}
+
+/// The pink egg's lesson as the level that raises it starts it, for a hero a level below: the town points at the
+/// festivals, the hub at the capsules' card, the capsules at the pink egg and its free draw; then the egg opens.
 void followPinkEggTutorial(Journey& journey) {
-  NewGuildMgr::mCurrent->mPinkEggGuide = true;  // set by a level's guidance
-  openHub(journey);
-  followTip(journey, "");  // over the capsules' card
+  test::riseALevel(journey);
+  followTipWhenUp(journey, "Try your luck at the capsules here!");  // over the town's festivals button
+  followTipWhenUp(journey, "");                                     // over the capsules' card
   ASSERT_NE(uiMgr().find<TwistEggUI>(), nullptr);
   expectCardInView(*uiMgr().find<TwistEggUI>(), kPinkEgg);
   followTip(journey, "");  // beside the egg
   EXPECT_EQ(uiMgr().find<TwistEggUI>()->getClickedIndex(), 3);
   followTip(journey, "Draw your first egg here.");
   waitForTheEgg(journey);
+}
+
+/// The capsules, open on the pink egg as a player chooses it past its lesson: the hub, the capsules, the egg's card.
+TwistEggUI& openThePinkEgg(Journey& journey) {
+  openPastime(journey, "Capsules");
+  press(journey, "onMenuItemType3Clicked");
+  journey.stage().run(1.5f);  // the machines' clock says what is free
+  auto* eggs = uiMgr().find<TwistEggUI>();
+  EXPECT_EQ(eggs->getClickedIndex(), kPinkEgg);
+  return *eggs;
+}
+
+/// The single draw's button of the capsules.
+engine::MenuItem& drawOnce(TwistEggUI& eggs) {
+  return *test::findByTags<engine::MenuItem>(eggs, {2000, 2200, 2300, 2301});
+}
+
+/// The government edition's pink egg past its free draw, as a player finds it: its card says `why`, its Draw rests,
+/// and a tap on it asks for nothing.
+void expectThePinkEggUnsold(Journey& journey, const std::string& why, const std::string& picture) {
+  TwistEggUI& eggs = openThePinkEgg(journey);
+  journey.stage().savePng(picture);
+  EXPECT_TRUE(journey.shows(why)) << "the card says why";
+  EXPECT_FALSE(drawOnce(eggs).isEnabled());
+  journey.stage().tap(drawOnce(eggs));
+  journey.waitForAnswers();
+  EXPECT_THAT(journey.server().received<req_twistegg_get>(), SizeIs(1)) << "the free draw alone";
 }
 
 /// Closes the eggs, the hub and the bag, topmost first.
@@ -424,16 +468,30 @@ TEST_F(Journey, FunActivityTakesOddDataCalmly) {
   EXPECT_NE(uiMgr().find<TwistEggUI>(), nullptr);
 }
 
+/// The main line and the town's side quests as a hero a level below the pink egg's lesson has them, with the captain's
+/// word on the capsules still to hear: handing that quest in starts the capsules' lesson.
+void hearingOfTheCapsules(practice::Character& character) {
+  wellOff(character);
+  Json::Value& finished = character.saved["quests"]["finished"];
+  for (int quest = 101; quest <= 128; ++quest) finished.append(quest);  // the main line to level 19
+  for (int quest = 3501; quest <= 3509; ++quest) finished.append(quest);
+  finished.append(661);  // the pet adventure's
+  character.saved["quests"]["doing"]["3510"].append(0);
+}
+
 }  // namespace
 
+// The capsules' two lessons as a hero meets them: the captain's quest of the capsules, handed in, starts the free
+// egg's, and the next level the pink egg's.
 TEST_F(Journey, FunActivityEggTutorialsDrawAnEggAndLeadOn) {
-  addCharacter(kPlayer, wellOff);
+  addCharacter(kBeforeThePinkEgg, hearingOfTheCapsules);
   enterTown();
 
-  // The free egg: the hub points at the capsules, the screen at the copper egg, its draw, the result and the way out.
-  NewGuildMgr::mCurrent->mTwistEggGuide = true;  // set by the dungeons' guidance
-  openHub(*this);
-  followTip(*this, "Try the capsules!");  // over the capsules' card
+  // The free egg: the town points at the festivals, the hub at the capsules, the screen at the copper egg, its draw,
+  // the result and the way out.
+  test::handIn(*this, {"[Side] A Lucky Capsule (Talk)", "Thank you.", "I will."});
+  followTipWhenUp(*this, "Try your luck at the capsules here!");  // over the town's festivals button
+  followTipWhenUp(*this, "Try the capsules!");                    // over the capsules' card
   auto* eggs = uiMgr().find<TwistEggUI>();
   ASSERT_NE(eggs, nullptr);
   stage().savePng("fun-eggs-tip.png");
@@ -458,37 +516,43 @@ TEST_F(Journey, FunActivityEggTutorialsDrawAnEggAndLeadOn) {
   EXPECT_FALSE(NewGuildMgr::mCurrent->mPinkEggGuide);
 }
 
+// Level 10, when the tree gives a second free shake a day, raises its lesson: the town points at the festivals, the hub
+// at the tree, and the tree at its shake, for each free shake of the day.
 TEST_F(Journey, FunActivityTreeTutorialLeadsToAShake) {
-  addCharacter(kPlayer, wellOff);
+  addCharacter({.name = "Robin", .level = 9}, wellOff);
   enterTown();
-  NewGuildMgr::mCurrent->mTreeGuide = true;  // set by the town's guidance, with its count of steps
-  NewGuildMgr::mCurrent->mEntertainmentGuideStep = 1;
-  openHub(*this);
+  test::riseALevel(*this);
+  followTipWhenUp(*this, "Festivals");  // over the town's festivals button
+  waitUntil([] { return uiMgr().find<FunnyActUI>() != nullptr; }, "the entertainment hub");
+  waitUntil([] { return test::findByType<ForceGuidanceTips>(*uiMgr().find<FunnyActUI>()) != nullptr; },
+            "the hub's tip");
+  stage().run(0.5f);
   stage().savePng("fun-hub-tip.png");
   followTip(*this, "Shake the money tree: a few shakes a day are free!");
   waitUntil([] { return uiMgr().find<AdventureAwardUI>() != nullptr; }, "the money tree");
   followTip(*this, "Shake the tree for gold!");
   EXPECT_THAT(server().received<req_moneytreeop>(), SizeIs(1));
   EXPECT_TRUE(shows("The tree dropped 200 gold!"));
+  EXPECT_TRUE(NewGuildMgr::mCurrent->mTreeGuide) << "a second free shake is left";
+  followTipWhenUp(*this, "Shake the tree for gold!");
+  EXPECT_THAT(server().received<req_moneytreeop>(), SizeIs(2));
   EXPECT_FALSE(NewGuildMgr::mCurrent->mTreeGuide) << "its last step";
 }
 
 TEST_F(Journey, FunActivityGovernmentEditionSellsOnlyWhatItMay) {
-  addCharacter(kPlayer, wellOff);
+  addCharacter(kBeforeThePinkEgg, wellOff);
   enterTown();
   const GovernmentEdition edition;  // after the settings that the login reads
   ASSERT_TRUE(SeparateValues::isGovernmentVersion());
 
-  // The pink egg's free draw; once it is spent the egg waits a day, and its diamonds may still buy one.
+  // The pink egg's free draw; once it is spent the egg waits a day, and this edition sells no draw of it meanwhile: its
+  // Draw rests, without a price, while its card counts down to the next free one.
   followPinkEggTutorial(*this);
   followTip(*this, "Close it to go on.");
   closeScreens(*this);
   const int rmb = Game::mMainRole->getRmb();
-  followPinkEggTutorial(*this);
-  ASSERT_THAT(server().received<req_twistegg_get>(), SizeIs(2));
-  EXPECT_EQ(server().received<req_twistegg_get>()[1].is_free, 0);
-  EXPECT_EQ(Game::mMainRole->getRmb(), rmb - 20);
-  followTip(*this, "Close it to go on.");
+  expectThePinkEggUnsold(*this, "Free in 23:59", "fun-eggs-government-waits.png");
+  EXPECT_EQ(Game::mMainRole->getRmb(), rmb);
   closeScreens(*this);
 
   // An egg of counted draws with none left is not sold here: the player reads why.
@@ -501,14 +565,8 @@ TEST_F(Journey, FunActivityGovernmentEditionSellsOnlyWhatItMay) {
   spent.infos = {pink};
   server().push(spent);
   waitForAnswers();
-  NewGuildMgr::mCurrent->mPinkEggGuide = true;
-  openHub(*this);
-  followTip(*this, "");
-  followTip(*this, "");
-  followTip(*this, "Draw your first egg here.");
-  EXPECT_TRUE(shows("You have no draws left."));
-  EXPECT_THAT(server().received<req_twistegg_get>(), SizeIs(2));
-  EXPECT_EQ(Game::mMainRole->getRmb(), rmb - 20);
+  expectThePinkEggUnsold(*this, "None free left", "fun-eggs-government-spent.png");
+  EXPECT_EQ(Game::mMainRole->getRmb(), rmb);
 
   // Nor is a batch sold, and a diamond egg's price is hidden: no icon or "x" is left without its figure.
   auto* eggs = uiMgr().find<TwistEggUI>();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/game/Game.h"
@@ -26,6 +27,7 @@
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Skill.h"
 #include "support/Finders.h"
+#include "support/game/Fights.h"
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
@@ -116,6 +118,26 @@ void play(Journey& journey, const Step& step) {
   journey.waitUntil(step.done, step.doneWhat, 5);
   journey.stage().step();
   EXPECT_EQ(tip.get(), nullptr) << "the step is over";
+}
+
+/// Walks the quest's path to the NPC who takes it back, follows `rows` of the dialog, and checks that the server paid
+/// the quest's `gold`.
+void handInForItsGold(Journey& journey, int quest, const std::vector<const char*>& rows, int gold) {
+  int before = 0;
+  journey.server().withSession([&](practice::Session& session) { before = session.character().gold; });
+  handIn(journey, rows);
+  journey.waitUntil([quest] { return Game::mMainRole->mRoleQuestMgr->checkQuestInFinishedList(quest); },
+                    "the quest handed in");
+  journey.server().withSession(
+      [&](practice::Session& session) { EXPECT_EQ(session.character().gold, before + gold) << "the quest's gold"; });
+}
+
+/// Opens the quest log on the quests on offer, and saves its picture.
+void lookAtTheQuestsOnOffer(Journey& journey, const std::string& picture) {
+  journey.tapHandler("onMenuItemTaskClicked");
+  journey.tapHandler("onMenuItemUnacceptTaskClicked");
+  journey.stage().run(0.5f);
+  journey.stage().savePng(picture);
 }
 
 }  // namespace
@@ -274,7 +296,9 @@ TEST_P(GuidanceSteps, HiredAlliesLessonFollowsTheQuestThatStartsIt) {
 
 // Level 17 raises the pet arena's lesson, and the captain offers "Pets in the Trials" from the same level, whose own
 // lesson starts as it is taken. The arena's tip holds the town, the quest log with it, until the arena's lesson has
-// been followed to the pets' fight, which ends it: the quest's lesson then has the trials to itself.
+// been followed to the pets' fight, which ends it: the quest's lesson then has the trials to itself. Back from the
+// fight, the hero takes the captain's quest, follows its lesson to the trials, hands it in to the Elder for its award,
+// and the quest log offers the next quest of its chain.
 TEST_P(GuidanceSteps, ArenasLessonHoldsTheTownBeforeTheQuestOfItsLevel) {
   setWindowSize(GetParam());
   addCharacter({.level = 16}, [](practice::Character& character) {
@@ -297,6 +321,35 @@ TEST_P(GuidanceSteps, ArenasLessonHoldsTheTownBeforeTheQuestOfItsLevel) {
   if (HasFatalFailure()) return;
   waitUntil([] { return Game::getMainRoleSceneType() == SceneType::PetArena; }, "the pets' fight", 60);
   EXPECT_FALSE(NewGuildMgr::mCurrent->mPetArenaGuide) << "the trials would point at the arena again";
+
+  // The pets' fight over, the town opens the arena again, which the hero closes.
+  waitUntil([] { return uiMgr().isOpen("ArenaTipUI"); }, "the end of the pets' fight", 180);
+  tapHandler("onMenuItemGoCityClicked");
+  waitForTown();
+  waitUntil([] { return uiMgr().isOpen("PetArenaUI"); }, "the arena again in town");
+  tapHandler("onMenuItemCloseClicked");
+  waitUntil([] { return !uiMgr().isOpen("PetArenaUI"); }, "the town");
+  stage().run(1);
+  EXPECT_EQ(test::findByType<ForceGuidanceTips>(scene()), nullptr) << "no tip holds the town now";
+
+  // The quest of the level, and its own lesson.
+  takeTheQuest(*this, "Pets in the Trials", {"[Side] Pets in the Trials (New)", "Where are the trials?", "I will."});
+  test::followTips(*this, {"Send your pets into the trials here."},
+                   "guidance/ArenaThenItsLevelsQuest-" + std::to_string(static_cast<int>(GetParam().width)));
+  if (HasFatalFailure()) return;
+  waitUntil([] { return uiMgr().isOpen("OrdinaryActivityUI"); }, "the trials");
+  stage().run(1);
+  EXPECT_EQ(test::findByType<ForceGuidanceTips>(scene()), nullptr) << "the quest's lesson is over";
+  tapHandler("onMenuItemCloseClicked");
+  waitUntil([] { return !uiMgr().isOpen("OrdinaryActivityUI"); }, "the town, at a tap on the trials' close button");
+
+  // The Elder hears what the hero saw, and takes the quest back for its award.
+  constexpr int kPetsInTheTrials = 3509;
+  handInForItsGold(*this, kPetsInTheTrials, {"[Side] Pets in the Trials (Talk)", "I saw them.", "I will."}, 1000);
+  lookAtTheQuestsOnOffer(
+      *this, "guidance/ArenaThenItsLevelsQuest-" + std::to_string(static_cast<int>(GetParam().width)) + "-next.png");
+  EXPECT_TRUE(shows("A Lucky Capsule")) << "the next quest of the chain";
+  EXPECT_FALSE(shows("Pets in the Trials"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, GuidanceSteps, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
@@ -509,3 +562,50 @@ INSTANTIATE_TEST_SUITE_P(Journey, GuidanceLessons,
                            return std::string(std::get<0>(param.param).name) + "_" +
                                   std::to_string(static_cast<int>(std::get<1>(param.param).width));
                          });
+
+// The Elder's "Pets in Training" played to its end: its lesson leads to the chooser that the pet centre opens, where
+// the hero enters the Heart of the Hollow and wins it with a pet at his side, as the pet centre's elite copies are
+// fought; the Elder then takes the quest back for its award, and the quest log offers the quests of the level still
+// open.
+TEST_F(Journey, PetsInTrainingIsWonInTheEliteCopyAndHandedIn) {
+  constexpr int kPetsInTraining = 3508;
+  constexpr int kHeartOfTheHollow = 504001;
+  addCharacter({.level = 18}, [](practice::Character& character) {
+    pastTheHiredSwords(character);
+    character.energy = 60;
+    character.saved["pets"]["list"][0]["battle"] = true;  // the fox that has fought beside the hero since level 2
+  });
+  enterTown();
+  takeThePetsTraining(*this);
+  std::vector<std::string> tips;
+  for (const int text : {68214, 68240, 68227}) tips.push_back(localText(text));
+  test::followTips(*this, tips, "guidance/PetsInTraining");
+  if (HasFatalFailure()) return;
+  waitUntil([] { return uiMgr().isOpen("LevelChooseDialog"); }, "the elite copies' chooser");
+  waitForAnswers();
+  stage().run(1);
+  stage().savePng("guidance/PetsInTraining-chooser.png");
+  tapHandler("onGoLevelItemTouchUpInsideClicked", kHeartOfTheHollow);
+  tapText("Enter");
+  waitUntil([] { return Game::mMainRole->getSceneID() == kHeartOfTheHollow && !Game::mIsSwitchingScene; },
+            "the Heart of the Hollow", 30);
+  ASSERT_NE(Game::mMainRole->getPet(), nullptr) << "the hero's pet fights beside him";
+  const auto foxGrowth = [this] {
+    std::pair<int, int> levelAndExp;
+    server().withSession([&](practice::Session& session) {
+      const Json::Value& fox = session.character().saved["pets"]["list"][0];
+      levelAndExp = {fox["level"].asInt(), fox["exp"].asInt()};
+    });
+    return levelAndExp;
+  };
+  const std::pair<int, int> before = foxGrowth();
+  test::fightUntil(*this, [] { return uiMgr().isOpen("BattleSuccessUI"); });
+  EXPECT_TRUE(Game::mMainRole->mRoleQuestMgr->isCanSubmit(kPetsInTraining)) << "the win is what the quest asks";
+  test::takeTheAwardHome(*this, "guidance/PetsInTraining-won.png");
+  EXPECT_GT(foxGrowth(), before) << "the pet centre's award: experience for the pet that fought";
+
+  handInForItsGold(*this, kPetsInTraining, {"[Side] Pets in Training (Complete)", "I will."}, 1500);
+  lookAtTheQuestsOnOffer(*this, "guidance/PetsInTraining-next.png");
+  EXPECT_TRUE(shows("Ruined Watch") && shows("Pets in the Trials")) << "the quests of the level still open";
+  EXPECT_FALSE(shows("Pets in Training"));
+}

@@ -15,12 +15,14 @@
 #include "features/rank/RankMgr.h"
 #include "features/rank/RankTableView.h"
 #include "features/rank/RankUI.h"
+#include "graph/Kit.h"
 #include "practice_server/Session.h"
 #include "protocol/messages/Pet.h"
 #include "protocol/messages/Ranking.h"
 #include "protocol/messages/Session.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
+#include "uilogic/Huds.h"
 #include "uilogic/UIMgr.h"
 
 using namespace testing;
@@ -162,6 +164,7 @@ TEST_F(Journey, RankingsBoardsLeadToAnInspection) {
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(inspection(), nullptr);
   EXPECT_NE(boards(), nullptr) << "the boards stay under the inspection";
+  EXPECT_TRUE(isParked(*TownHud::current())) << "and the town's HUD stays parked under them";
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(boards(), nullptr);
 }

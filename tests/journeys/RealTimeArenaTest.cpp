@@ -26,13 +26,13 @@
 #include "features/arena/SynPvpUI.h"
 #include "features/copy/BattleFaileUI.h"
 #include "features/petarena/ArenaTipUI.h"
-#include "features/social/ChatTableViewCell.h"
 #include "features/social/ChatingUI.h"
 #include "features/social/SocialPanel.h"
 #include "practice_server/Session.h"
 #include "protocol/messages/RealPvp.h"
 #include "support/Faults.h"
 #include "support/Finders.h"
+#include "support/game/Chat.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "tcp/RequestLock.h"
@@ -441,23 +441,11 @@ void askWrenToADuelFromTheChat(Journey& journey) {
   press(journey, "onMenuItemChartClicked");
   journey.waitUntil([] { return uiMgr().find<ChatingUI>() != nullptr; }, "the chat");
   press(journey, "onChatingWorldItemClicked");
-  engine::EditBox* line = nullptr;
-  for (engine::Node* node : test::allNodes(journey.scene())) {
-    auto* box = dynamic_cast<engine::EditBox*>(node);
-    if (box && test::isOnScreen(*box)) line = box;
-  }
+  engine::EditBox* line = test::chatInput();
   ASSERT_NE(line, nullptr) << "the chat's line";
   test::typeInto(journey.stage(), line, "Anyone for a duel?");
   journey.waitForText("See you at the gate!");  // Wren answers
-  // Wren's head beside her line; the hero's own cannot be pressed.
-  engine::MenuItem* head = nullptr;
-  for (engine::Node* node : test::allNodes(*uiMgr().find<ChatingUI>())) {
-    auto* item = dynamic_cast<engine::MenuItem*>(node);
-    if (!item || !item->isEnabled() || !test::isOnScreen(*item)) continue;
-    for (engine::Node* above = item->getParent(); above; above = above->getParent()) {
-      if (dynamic_cast<ChatTableViewCell*>(above)) head = item;
-    }
-  }
+  engine::MenuItem* head = test::otherPlayersHeadInTheChat();
   ASSERT_NE(head, nullptr) << "Wren's head";
   journey.stage().tap(*head);
   EXPECT_TRUE(journey.shows("Duel"));

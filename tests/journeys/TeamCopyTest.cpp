@@ -14,6 +14,8 @@
 #include "engine/widgets/EditBox.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/inspect/CheckPlayer.h"
+#include "features/social/ChatingUI.h"
 #include "features/teamcopy/LobbyWidgets.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
 #include "features/teamcopy/SyncTeamCopyUI.h"
@@ -24,15 +26,19 @@
 #include "practice_server/PracticeServer.h"
 #include "practice_server/features/Characters.h"
 #include "practice_server/features/TeamCopies.h"
+#include "protocol/messages/RealPvp.h"
+#include "protocol/messages/Session.h"
 #include "protocol/messages/Sync.h"
 #include "protocol/messages/TeamCopy.h"
 #include "protocol/messages/Zodiac.h"
 #include "support/Finders.h"
+#include "support/game/Chat.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "support/game/SecondClient.h"
 #include "tcp/NetProxy.h"
 #include "tcp/Tcp.h"
+#include "uilogic/Huds.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -456,6 +462,59 @@ TEST_F(Journey, TeamCopyInvitationFromTheTownIcon) {
   waitUntil([] { return lobby() && lobby()->getOperateMdle() == RoomLobby::kRoom; }, "the room of the invitation");
   EXPECT_EQ(rooms().getRoomId(), roomId);
   EXPECT_THAT(seatedNames(), ElementsAre("Marian", "Robin"));
+}
+
+// The lobby stands over the town and its HUD: a room mate looked at from a seat closes back to the room, and the
+// chat opened from the room offers no duel.
+TEST_F(Journey, TeamCopyLobbyKeepsTheHudAwayAndOffersNoDuel) {
+  start(*this);
+  {
+    const auto held = server().server().lock();
+    practice::openPartnerRoom(server().server(), kKeep, "Marian");
+  }
+  openLobby(*this);
+  waitUntil([] { return rooms().roomCount() == 1; }, "the partner's room in the list");
+  lobby()->refreshRoomListByOrder(true);
+  stage().step();
+  tapHandler("callBackJoinRoom");
+  waitForAnswers();
+  waitUntil([] { return lobby()->getOperateMdle() == RoomLobby::kRoom; }, "the room");
+  ASSERT_THAT(seatedNames(), ElementsAre("Marian", "Robin"));
+  const engine::Point away = TownHud::current()->getPosition();
+  ASSERT_FALSE(test::isOnScreen(*TownHud::current())) << "under the lobby";
+
+  server().intercept<req_get_role_data>([](practice::Session& session, const req_get_role_data& request) {
+    ack_get_role_data answer;
+    answer.roleId = request.roleId;
+    answer.name = "Marian";
+    answer.templateId = 1;
+    session.send(answer);
+  });
+  tapHandler("onMenuItemOperateFriends", 1001);  // Marian's seat
+  tapHandler("onMenuItemShowFriendsInfo");
+  waitForAnswers();
+  waitUntil([] { return uiMgr().find<CheckPlayer>() != nullptr; }, "Marian looked at");
+  tapHandler("onMenuItemCloseClicked");
+  stage().step();
+  EXPECT_EQ(uiMgr().find<CheckPlayer>(), nullptr);
+  ASSERT_NE(lobby(), nullptr);
+  EXPECT_EQ(TownHud::current()->getPosition(), away) << "the HUD stays away under the room";
+
+  // A line of the world's chat, from the room's chat button: its writer's head offers a duel, which the lobby refuses.
+  tapHandler("onMenuItemOpenBaseChatUI");
+  waitUntil([] { return uiMgr().find<ChatingUI>() != nullptr; }, "the chat");
+  tapHandler("onChatingWorldItemClicked");
+  engine::EditBox* line = test::chatInput();
+  ASSERT_NE(line, nullptr) << "the chat's line";
+  test::typeInto(stage(), line, "Anyone for a duel?");
+  waitForText("See you at the gate!");  // Wren answers
+  engine::MenuItem* head = test::otherPlayersHeadInTheChat();
+  ASSERT_NE(head, nullptr) << "Wren's head";
+  stage().tap(*head);
+  tapText("Duel");
+  EXPECT_TRUE(shows("Leave the team's lobby before you duel."));
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_duel_invite>(), IsEmpty());
 }
 
 TEST_F(Journey, TeamCopyRefusalsLoseNothing) {

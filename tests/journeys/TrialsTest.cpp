@@ -12,20 +12,23 @@
 #include "features/copy/LevelChooseDialog.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/dailyactivity/OrdinaryActivityUIContainer.h"
-#include "features/guide/Guide.h"
+#include "practice_server/Session.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/PetCopy.h"
+#include "support/game/Guidance.h"
 #include "support/game/Journey.h"
+#include "support/game/Levels.h"
 #include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/widgets/ForceGuidanceTips.h"
 
 using namespace testing;
 using test::Journey;
 
 namespace {
 
-enum Activity { kElite = 1, kFriendCopy = 2, kUnder = 3, kPetCentre = 7, kPetArena = 9 };
+enum Activity { kElite = 1, kFriendCopy = 2, kUnder = 3, kPetCentre = 7, kPetArena = 9, kPetAdventure = 35 };
 
 OrdinaryActivityUI* trials() { return uiMgr().find<OrdinaryActivityUI>(); }
 
@@ -201,19 +204,82 @@ TEST_F(Journey, TrialsTakeAFriendAlongOrWaitForWhatIsNotBuilt) {
   EXPECT_THAT(test::textFitFindings(*uiMgr().find<LevelChooseDialog>(), "LevelChooseDialog", {}), IsEmpty());
 }
 
-TEST_F(Journey, TrialsFollowAGuidanceAndRefuseTooLowALevel) {
-  openTrials(*this, 10);
-  NewGuildMgr::mCurrent->mPetArenaGuide = true;
-  press(*this, "onMenuItemPetActClicked");
-  waitForGrid(*this);
-  EXPECT_THAT(shownIds(), ElementsAre(kPetCentre, 8));
-  // The guided pet arena takes any tap, and its go button is pointed at; its level is not reached yet.
-  press(*this, "onDescAwardTouchUpInsideClicked", kPetCentre);
-  EXPECT_TRUE(shows("Tap to go in."));
-  press(*this, "onMenuItemGoToActivityClicked");
+namespace {
+
+/// A hero of level 16 past the forge and the side quests of the town, so that the next level raises the pet arena's
+/// lesson and no quest's: the town's tip then leads to the trials.
+void reachTheArenasLesson(Journey& journey) {
+  journey.addCharacter({.level = 16}, [](practice::Character& character) {
+    Json::Value& finished = character.saved["quests"]["finished"];
+    for (int quest = 101; quest <= 125; ++quest) finished.append(quest);
+    for (int quest = 3501; quest <= 3508; ++quest) finished.append(quest);
+  });
+  journey.enterTown();
+  test::riseALevel(journey);
+  journey.waitUntil([] { return test::findByType<ForceGuidanceTips>(*MainUI::current()) != nullptr; },
+                    "the town's tip on the trials");
+  journey.stage().run(1);
+  EXPECT_TRUE(journey.shows("Your pets can fight in the arena."));
+  test::tapWhatTheGuidanceNames(journey, *MainUI::current(), "the trials");
+  journey.waitUntil([] { return trials() != nullptr; }, "the trials");
+  waitForGrid(journey);
+}
+
+/// The tip that blocks the trials, if they show one.
+ForceGuidanceTips* trialsTip() { return trials() ? test::findByType<ForceGuidanceTips>(*trials()) : nullptr; }
+
+}  // namespace
+
+// The level that raises the pet arena's lesson: the town's tip opens the trials on their pets tab, where the arena's
+// cell is pointed at and takes a tap anywhere on it, not only at its middle; the go button is pointed at next, and
+// opens the arena.
+TEST_F(Journey, TrialsFollowTheArenasGuidanceFromTheLevelThatRaisesIt) {
+  reachTheArenasLesson(*this);
+  EXPECT_THAT(shownIds(), ElementsAre(kPetCentre, 8, kPetArena, kPetAdventure));
+  waitUntil([] { return trialsTip() != nullptr; }, "the tip on the arena's cell");
+  stage().run(1);
+  EXPECT_TRUE(shows("The pet arena opens here."));
+  stage().savePng("trials/arena-guided.png");
+  const engine::Rect cell = trials()->container()->cellFrame(kPetArena)->getWorldBoundingBox();
+  stage().tap({cell.minX() + cell.size.width * 0.15f, cell.minY() + cell.size.height * 0.15f});
+  stage().run(0.5f);
   EXPECT_EQ(trials()->selectedActivity(), kPetArena);
-  waitForText("Reach level 12 to join this activity.");
+  EXPECT_EQ(descriptionTitle(), "Pet Arena");
+  waitUntil([] { return trialsTip() != nullptr; }, "the tip on the go button");
+  EXPECT_TRUE(shows("Tap to go in."));
+  engine::Node* pointedAt = test::guidedControl(*trialsTip(), scene());
+  EXPECT_EQ(pointedAt, test::findByTags(*trials(), {1400, 1410, 1411})) << "the tip points at the go button";
+  test::tapWhatTheGuidanceNames(*this, *trials(), "the go button");
+  waitUntil([] { return uiMgr().isOpen("PetArenaUI"); }, "the pet arena");
+}
+
+namespace {
+
+constexpr const char* kArenaAboveItsLesson = "18";  ///< a level past the one that raises the arena's lesson
+
+}  // namespace
+
+// A table in which the pet arena asks for a level past the one that raises its lesson: the trials do not list the
+// arena, so no cell is pointed at and the screen is free; a tap on any cell shows the guided arena, whose go button is
+// pointed at and refuses, saying which level the arena asks for, and stays ready for another tap.
+TEST_F(Journey, TrialsFollowAGuidanceAndRefuseTooLowALevel) {
+  overrideValue("daily_activity.ini", "9", "lvl", kArenaAboveItsLesson);
+  reachTheArenasLesson(*this);
+  EXPECT_THAT(shownIds(), ElementsAre(kPetCentre, 8, kPetAdventure));
+  stage().run(1);
+  EXPECT_EQ(trialsTip(), nullptr) << "no tip over a cell that is not listed";
+  press(*this, "onDescAwardTouchUpInsideClicked", kPetCentre);
+  EXPECT_EQ(trials()->selectedActivity(), kPetArena);
+  EXPECT_THAT(texts(), IsSupersetOf({"Pet Arena", "Level 18"}));
+  waitUntil([] { return trialsTip() != nullptr; }, "the tip on the go button");
+  EXPECT_TRUE(shows("Tap to go in."));
+  test::tapWhatTheGuidanceNames(*this, *trials(), "the go button");
+  waitForText("Reach level 18 to join this activity.");
+  stage().savePng("trials/arena-refused.png");
+  EXPECT_FALSE(uiMgr().isOpen("PetArenaUI"));
   EXPECT_TRUE(goIsEnabled());
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return trials() == nullptr; }, "the town, at a tap on the close button");
 }
 
 TEST_F(Journey, TrialsTakeOddRows) {

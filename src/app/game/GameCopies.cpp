@@ -35,6 +35,7 @@
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/DialogState.h"
+#include "uilogic/hud/battle/BattleDialog.h"
 
 namespace {
 
@@ -270,7 +271,7 @@ void Game::newBieFightingEnd() {
     Tcp::send(request);
   };
   uiMgr().showBattleDialog(kNewbieSpeaker, kNewbieFarewell, DialogState::Nothing);
-  if (!uiMgr().isOpen("BattleDialog")) return join();
+  if (!uiMgr().find<BattleDialog>()) return join();
   isJoining = true;
   farewell = events::subscribe<DialogFinished>([join](const DialogFinished& done) {
     if (isJoining && done.dialogId == kNewbieFarewell) join();

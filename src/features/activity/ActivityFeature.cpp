@@ -1,7 +1,9 @@
 // The one place that joins the activity hub to the game.
 
+#include "features/activity/Activity.h"
 #include "features/activity/ActivityEffectMgr.h"
 #include "hooks/ActivityEvents.h"
+#include "hooks/ActivityListEvents.h"
 #include "hooks/Feature.h"
 #include "protocol/messages/Activity.h"
 #include "tcp/RequestLock.h"
@@ -18,5 +20,8 @@ ZORQ_FEATURE(Activity) {
                   .steps = kStandFirst});
   feature.on<ActivityMarksDue>([](const ActivityMarksDue&) {
     if (const ActivityEffectMgr* activities = ActivityEffectMgr::mCurrent) activities->addActivityEffect();
+  });
+  feature.on<ActivityListOpenAsked>([](const ActivityListOpenAsked& asked) {
+    if (isActivityHubOpen()) *asked.open = true;
   });
 }

@@ -18,6 +18,7 @@
 #include "hooks/DayEvents.h"
 #include "hooks/Feature.h"
 #include "hooks/HudEvents.h"
+#include "hooks/InspectionScreenEvents.h"
 #include "hooks/ModeEvents.h"
 #include "hooks/RoleEvents.h"
 #include "hooks/SyncScreenEvents.h"
@@ -114,6 +115,9 @@ ZORQ_FEATURE(Arena) {
   });
   feature.on<ChatScreenClosed>([](const ChatScreenClosed&) {
     if (SynPvpUI* screen = uiMgr().find<SynPvpUI>()) screen->chatClosed();
+  });
+  feature.on<HudParkedUnderInspectionAsked>([](const HudParkedUnderInspectionAsked& asked) {
+    if (uiMgr().find<SynPvpUI>()) *asked.parked = true;
   });
   feature.on<CopyGivenUp>([](const CopyGivenUp& given) {
     if (inArena(static_cast<SceneType>(given.sceneType))) reportOutcome(false);

@@ -12,6 +12,7 @@
 #include "engine/widgets/Control.h"
 #include "features/arena/Arena.h"
 #include "features/arena/PvPMgr.h"
+#include "features/social/Social.h"
 #include "hooks/Events.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
@@ -61,7 +62,7 @@ ArenaResultUI::ArenaResultUI() {
 
 void ArenaResultUI::onEnter() {
   UILayer::onEnter();
-  uiMgr().closeScreen(uiMgr().find("ChatingUI"));
+  closeChatingDialog();
   if (mItems || mAwards.empty()) return;
   mItems =
       HorizontalScrollView::create(&node(kPanel, kItemPlace), {450, 100}, {112, 100}, static_cast<int>(mAwards.size()),

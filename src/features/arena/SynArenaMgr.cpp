@@ -343,7 +343,7 @@ void SynArenaMgr::showPkWaitDialog() {
   uiMgr().moveTownHud({});
   uiMgr().showOneBtnCommonDialogForSynPvp(
       "", localText(kTextWaiting), [this] { onMenuItemCancelWait(); }, localText(kTextCancel));
-  if (CommonDialogUI* dialog = uiMgr().find<CommonDialogUI>()) dialog->setContentForSynPvp();
+  setCommonDialogWaiting();
 }
 
 void SynArenaMgr::ackLastCancel() {

@@ -184,7 +184,7 @@ TableViewCell* PvpRankTabelView::tableCellAtIndex(TableView* table, int index) {
 }
 
 void PvpRankTabelView::tableCellTouched(TableView*, TableViewCell* cell) {
-  const Node* screen = uiMgr().find("SynPvpUI");
+  const SynPvpUI* screen = uiMgr().find<SynPvpUI>();
   if (!cell || (screen && screen->getPositionX() == kParkingPlace.x)) return;
   showCheckPlayerNode(*cell);
 }

@@ -429,7 +429,7 @@ void SynPvpUI::onMenuItemCloseRuleClicked() {
 
 void SynPvpUI::onMenuItemChattingClicked() {
   if (mChatOpen) {
-    if (Node* chat = uiMgr().find("ChatingUI")) uiMgr().removeLayer(chat, false);
+    closeChatingDialog();
     mChatOpen = false;
     return;
   }

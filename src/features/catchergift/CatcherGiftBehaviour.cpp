@@ -12,9 +12,10 @@
 #include "engine/actions/Actions.h"
 #include "features/catchergift/CatcherGift.h"
 #include "features/catchergift/CatcherGiftCopyMgr.h"
+#include "features/catchergift/CatcherGiftEvents.h"
 #include "features/catchergift/FunPlaySettlementUI.h"
 #include "graph/ObjLayer.h"
-#include "uilogic/UIMgr.h"
+#include "hooks/Events.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
 using namespace engine;
@@ -241,8 +242,8 @@ void CatcherGiftBehaviour::gameOver() {
   stopGrapAllAction();
   if (!FightingUI::current()) return;
   manager().CanReturnToCopy = 0;
-  if (FunPlaySettlementUI* open = uiMgr().find<FunPlaySettlementUI>()) {
-    open->initControl();  // opened by the HUD's leave: the ended game can no longer be gone back into
+  if (isFunPlaySettlementUIOpen()) {
+    events::publish(CatcherGameEnded{});  // opened by the HUD's leave
     return;
   }
   showFunPlaySettlementUI();

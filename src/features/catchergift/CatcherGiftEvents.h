@@ -1,6 +1,9 @@
 #pragma once
 
-// What the gift catcher's manager tells its settlement, which listens while it is open. Main thread.
+// What the gift catcher's manager and game tell its settlement, which listens while it is open. Main thread.
+
+/// The game ended while the settlement stood open, as the HUD's leave opened it: it can no longer be gone back into.
+struct CatcherGameEnded {};
 
 /// The server refused to turn a card: the cards take a press again.
 struct CatcherFlopRefused {};

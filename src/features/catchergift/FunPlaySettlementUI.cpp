@@ -15,6 +15,8 @@
 #include "features/catchergift/CatcherGift.h"
 #include "features/catchergift/CatcherGiftCopyMgr.h"
 #include "features/catchergift/CatcherGiftEvents.h"
+#include "features/copy/Copy.h"
+#include "features/social/Social.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
 
@@ -63,7 +65,7 @@ bool priced(int cost) { return cost != std::numeric_limits<int>::max(); }
 ZORQ_SCREEN(FunPlaySettlementUI, .layout = "FunPlaySettlement.layout", .depth = kDepth, .mode = ScreenMode::Registered);
 
 void showFunPlaySettlementUI() {
-  uiMgr().closeScreen(uiMgr().find("ChatUI"));
+  closeChatingDialog();
   uiMgr().show<FunPlaySettlementUI>();
 }
 
@@ -89,6 +91,7 @@ FunPlaySettlementUI::FunPlaySettlementUI() {
   mHeard.on<CatcherFlopRefused>([this](const CatcherFlopRefused&) { setAllCardEnable(); });
   mHeard.on<CatcherFinishRefused>([this](const CatcherFinishRefused&) { finishRefused(); });
   mHeard.on<CatcherCardsDealt>([this](const CatcherCardsDealt&) { showSelectCardUI(); });
+  mHeard.on<CatcherGameEnded>([this](const CatcherGameEnded&) { initControl(); });
   mHeard.on<CatcherCardTurned>([this](const CatcherCardTurned& turned) {
     showFlopAnimation(turned.itemId, turned.count, turned.card);
     refreshAfterFlop();
@@ -97,7 +100,7 @@ FunPlaySettlementUI::FunPlaySettlementUI() {
 
 void FunPlaySettlementUI::onEnter() {
   UILayer::onEnter();
-  uiMgr().closeScreen(uiMgr().find("BattleFaileUI"));
+  closeFail();
   initControl();
 }
 

@@ -11,6 +11,7 @@
 #include "core/sync/SyncFightingMgr.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/copy/Copy.h"
+#include "hooks/BattleHudScreenEvents.h"
 #include "hooks/CopyResultEvents.h"
 #include "hooks/Events.h"
 #include "hooks/KingsWarEvents.h"
@@ -108,7 +109,7 @@ BattleFaileUI::BattleFaileUI() {
 
 void BattleFaileUI::onEnter() {
   UILayer::onEnter();
-  uiMgr().closeScreen(uiMgr().find("ChatingUI"));
+  events::publish(ChatScreenWanted{.open = false});
   setcomeAgainImageIsShow(BattleSuccessUI::comeAgainImageIsShow());
 }
 
@@ -165,7 +166,7 @@ void BattleFaileUI::onMenuItemGoCityClicked() {
   close();
   const SceneType type = World::getMainRoleSceneType();
   if (type != SceneType::GuildTreasureFight && !isKingsWar(type)) reportLost(type);
-  uiMgr().closeScreen(uiMgr().find("MysticalCopyTipsUI"));
+  events::publish(CopyResultLeft{});
   if (isSynchronised(type)) return World::mSyncFightingMgr->reqLeaveSyncScene();
   if (isKingsWar(type)) events::publish(KingsWarPanelLeft{false});
   coreSide().copyBackToTown();

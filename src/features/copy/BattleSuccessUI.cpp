@@ -18,6 +18,7 @@
 #include "features/copy/Copy.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/limittimer/LimitTimer.h"
+#include "hooks/BattleHudScreenEvents.h"
 #include "hooks/CopyResultEvents.h"
 #include "hooks/Events.h"
 #include "hooks/KingsWarEvents.h"
@@ -129,8 +130,7 @@ void BattleSuccessUI::setreward(std::vector<ItemGroup> items, const RewardStruct
   if (testToolRuns()) {
     // An automatic run reports the award, goes back to town and on to the next copy.
     events::publish(TestToolAwardShown::of(TestToolAwardShown::From::Copy, mItems, mCurrencies));
-    if (World::getMainRoleSceneType() == SceneType::MysticalCopy)
-      uiMgr().closeScreen(uiMgr().find("MysticalCopyTipsUI"));
+    if (World::getMainRoleSceneType() == SceneType::MysticalCopy) events::publish(CopyResultLeft{});
     coreSide().copyBackToTown();
     close();
     events::publish(TestToolCopyLeft{});
@@ -139,7 +139,7 @@ void BattleSuccessUI::setreward(std::vector<ItemGroup> items, const RewardStruct
 
 void BattleSuccessUI::onEnter() {
   UILayer::onEnter();
-  uiMgr().closeScreen(uiMgr().find("ChatingUI"));
+  events::publish(ChatScreenWanted{.open = false});
   mSceneType = World::getMainRoleSceneType();
   node(kResult, kWonTitle).setVisible(mIsCommonCopy);
   node(kResult, kTimeLimitTitle).setVisible(!mIsCommonCopy);
@@ -350,7 +350,7 @@ void BattleSuccessUI::hideDescription() {
 // Leaving
 
 void BattleSuccessUI::onMenuItemGoCityClicked() {
-  uiMgr().closeScreen(uiMgr().find("MysticalCopyTipsUI"));
+  events::publish(CopyResultLeft{});
   if (mSceneType == SceneType::SyncTeamCopy || mSceneType == SceneType::ZodiacCopy)
     return World::mSyncFightingMgr->reqLeaveSyncScene();
   if (mSceneType >= SceneType::KingsWarSiege && mSceneType <= SceneType::KingsWarFourth) {

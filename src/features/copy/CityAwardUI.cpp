@@ -12,6 +12,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/copy/Copy.h"
+#include "hooks/BattleHudScreenEvents.h"
+#include "hooks/Events.h"
 #include "uilogic/UIMgr.h"
 
 using namespace engine;
@@ -71,7 +73,7 @@ CityAwardUI::CityAwardUI() {
 
 void CityAwardUI::onEnter() {
   UILayer::onEnter();
-  uiMgr().closeScreen(uiMgr().find("ChatingUI"));
+  events::publish(ChatScreenWanted{.open = false});
   const MainRole& role = *World::mMainRole;
   addSprite(node(kPanel), fmt::format("Player_Head_{}.png", role.getTpltID()), {-167, 96}).setScale(0.9f);
   label(kPanel, kName).setString(role.getName());

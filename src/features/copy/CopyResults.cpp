@@ -106,7 +106,7 @@ void hander_ack_begin_normal_dunge(const ack_begin_normal_dunge& answer) {
     World::mMainRole->stand("stand");
     coreSide().setLastTownId(World::mMainRole->getSceneID());
   }
-  if (enterCopy(answer.sceneId)) uiMgr().closeScreen(uiMgr().find("DungeonsUI"));
+  if (enterCopy(answer.sceneId)) events::publish(DungeonCopyEntered{});
   events::publish(DungeonEntered{});
 }
 

@@ -9,6 +9,7 @@
 #include "features/quest/Quest.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/Feature.h"
+#include "hooks/InspectionScreenEvents.h"
 #include "hooks/ModeEvents.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -31,6 +32,9 @@ ZORQ_FEATURE(CrossServiceWar) {
   feature.manager(CrossServiceWarMgr::mCurrent, ManagerRank::CrossServiceWar);
   feature.on<PvpResultLeft>([](const PvpResultLeft& left) {
     if (left.type == SceneType::CrossServerWar) CrossServiceWarMgr::reqRoleInfo();
+  });
+  feature.on<HudParkedUnderInspectionAsked>([](const HudParkedUnderInspectionAsked& asked) {
+    if (isCrossServiceWarUIOpen()) *asked.parked = true;
   });
   feature.on<QuestInspireGuided>([](const QuestInspireGuided&) { showCrossServiceWarUI(); });
   feature.on<BattleHudBuilt>([](const BattleHudBuilt& built) {

@@ -11,6 +11,7 @@
 #include "features/dailypvp/DailyPvp.h"
 #include "features/dailyschedule/DailySchedule.h"
 #include "features/dailyschedule/DailyScheduleMgr.h"
+#include "features/dailyschedule/DailyScheduleUI.h"
 #include "features/dailyschedule/DailyTaskUI.h"
 #include "features/famoushall/FamousHall.h"
 #include "features/guild/Guild.h"
@@ -18,6 +19,7 @@
 #include "features/quest/Quest.h"
 #include "features/social/Social.h"
 #include "graph/Kit.h"
+#include "hooks/ActivityListEvents.h"
 #include "hooks/CopyResultEvents.h"
 #include "hooks/Feature.h"
 #include "hooks/GuildEvents.h"
@@ -132,5 +134,8 @@ ZORQ_FEATURE(DailySchedule) {
   feature.on<GuildRecordArrived>(openWhatWasPending);
   feature.on<LevelAnnounced>([](const LevelAnnounced& announced) {
     if (DailyScheduleMgr* schedule = manager()) schedule->onLevelUp(announced.level);
+  });
+  feature.on<ActivityListOpenAsked>([](const ActivityListOpenAsked& asked) {
+    if (uiMgr().find<DailyScheduleUI>()) *asked.open = true;
   });
 }

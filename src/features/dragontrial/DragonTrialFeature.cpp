@@ -12,6 +12,7 @@
 #include "hooks/DayEvents.h"
 #include "hooks/DialogEvents.h"
 #include "hooks/Feature.h"
+#include "hooks/InspectionScreenEvents.h"
 #include "hooks/ModeEvents.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -55,6 +56,9 @@ ZORQ_FEATURE(DragonTrial) {
   feature.manager(DragonTrialMgr::mCurrent, ManagerRank::DragonTrial);
   feature.on<CrossServerLooksAsked>([](const CrossServerLooksAsked&) {
     if (DragonTrialUI* trial = uiMgr().find<DragonTrialUI>()) trial->mFashionRequested = true;
+  });
+  feature.on<HudParkedUnderInspectionAsked>([](const HudParkedUnderInspectionAsked& asked) {
+    if (uiMgr().find<DragonTrialUI>()) *asked.parked = true;
   });
   feature.on<CrossServerLooksArrived>([](const CrossServerLooksArrived& arrived) {
     if (arrived.kind == RankMgr::kDragonTrialLooks) takeTopThreeLooks(*arrived.records);

@@ -24,6 +24,7 @@ ZORQ_FEATURE(Dungeons) {
   addActivityHubEntry(11, [](int) { DefendStatueMgr::mCurrent->reqDefendStatueTimes(); });
   feature.manager(DefendStatueMgr::mCurrent, ManagerRank::DefendStatue);
   feature.on<DungeonsWanted>([](const DungeonsWanted& wanted) { showDungeonsUI(wanted.kind); });
+  feature.on<DungeonCopyEntered>([](const DungeonCopyEntered&) { closeDungeonsUI(); });
   feature.on<WaveCopyWavesAsked>([](const WaveCopyWavesAsked& asked) {
     if (asked.sceneType == kDefendStatue) *asked.lastWave = DefendStatueMgr::mCurrent->lastWaveLaunched();
   });

@@ -21,6 +21,7 @@
 #include "features/friendcopy/FriendCopy.h"
 #include "features/guide/Guide.h"
 #include "features/guild/Guild.h"
+#include "hooks/ActivityListEvents.h"
 #include "hooks/Events.h"
 #include "hooks/RoleEvents.h"
 #include "protocol/messages/Dungeon.h"
@@ -172,7 +173,9 @@ ZORQ_SCREEN(DungeonsUI, .layout = "DungeonsUI.layout", .depth = kDepth, .mode = 
 void closeDungeonsUI() { uiMgr().close<DungeonsUI>(); }
 
 bool isADungeonEntryOpen() {
-  return uiMgr().isOpen("ActivityUI") || uiMgr().isOpen("HelperUI") || uiMgr().isOpen("DailyScheduleUI");
+  bool open = false;
+  events::publish(ActivityListOpenAsked{&open});
+  return open;
 }
 
 void showDungeonsUI(SceneType kind) {

@@ -62,6 +62,8 @@ void showAdventureAwardUI(int count) {
   uiMgr().show<AdventureAwardUI>([count](AdventureAwardUI& panel) { panel.setData(count); });
 }
 
+bool isAdventureAwardUIOpen() { return uiMgr().find<AdventureAwardUI>() != nullptr; }
+
 AdventureAwardUI::AdventureAwardUI() {
   on("onGetMoneyClicked", &AdventureAwardUI::onGetMoneyClicked);
   on("onMenuItemCloseClicked", [this] {

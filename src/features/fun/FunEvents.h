@@ -63,6 +63,9 @@ struct MoneyTreeShaken {
   int usesToday = 0;
 };
 
+/// Whether the money tree's screen is open: the fun hub's tree then asks the server for nothing.
+bool isAdventureAwardUIOpen();
+
 // The dice (DiceGameUI)
 
 /// The free rolls changed (DiceGameMgr holds them).

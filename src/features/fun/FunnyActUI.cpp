@@ -113,7 +113,7 @@ void FunnyActUI::recvContentClicked(int index) {
 }
 
 void goFunny_BoxAward() {
-  if (uiMgr().isOpen("AdventureAwardUI") || Utils::TcpMsgIsLocked(RequestLock::MoneyTreeBox)) return;
+  if (isAdventureAwardUIOpen() || Utils::TcpMsgIsLocked(RequestLock::MoneyTreeBox)) return;
   Utils::lockTcpMsg(RequestLock::MoneyTreeBox);
   Tcp::send(req_moneytreestate());
   if (FunnyActStateMgr* marks = fun::states()) marks->mIsMoneyTreeReq = true;

@@ -75,6 +75,13 @@ struct GuildDonated {
   int host = 0;
 };
 
+/// Asks for the guild's shop while it is open: it hosts the donation panel as the hall and the skills do, and the
+/// shop's news reach it only then. Its feature sets `*shop`; closed, it stays null.
+/// - GuildShop (the guild shop's declaration).
+struct GuildShopAsked {
+  UILayer** shop = nullptr;
+};
+
 /// The character blessed a member; the team-up's list of members to bless redraws.
 struct GuildMemberBlessed {};
 

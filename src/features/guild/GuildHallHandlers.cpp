@@ -28,6 +28,7 @@
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/dialogs/CommonDialogUI.h"
 #include "uilogic/hud/MainUI.h"
 
 namespace {
@@ -167,7 +168,7 @@ void hander_ack_guild_impeach(const ack_guild_impeach& answer) {
 void hander_ack_guild_impeach_info(const ack_guild_impeach_info& answer) {
   if (!isGuildMemberOpen()) return;
   if (isGuildApplyOpen() && GuildApplyMgr::mOpenedFromTip) return events::publish(GuildImpeachTipsHidden{});
-  if (uiMgr().isOpen("CommonDialogUI")) return;
+  if (uiMgr().find<CommonDialogUI>()) return;
   switch (answer.state) {
     case 0: return failTip(kTextNoImpeachment);
     case kImpeachWaiting:

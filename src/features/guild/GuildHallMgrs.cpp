@@ -8,8 +8,10 @@
 #include "core/Tips.h"
 #include "core/role/MainRole.h"
 #include "features/GameManagers.h"
+#include "features/guild/Guild.h"
 #include "features/guild/GuildNews.h"
 #include "features/guild/GuildPresent.h"
+#include "features/guild/GuildScreenEvents.h"
 #include "features/guild/GuildSkill.h"
 #include "features/guild/GuildUI.h"
 #include "hooks/Events.h"
@@ -38,9 +40,15 @@ void tellShop(GuildShopNews::What what) { events::publish(GuildShopNews{what}); 
 
 void showPromptMsg(int textId) { events::publish(GuildShopNews{GuildShopNews::kRefused, textId}); }
 
-bool shopIsOpen() { return uiMgr().isOpen("GuildShop"); }
+bool shopIsOpen() { return openGuildShop() != nullptr; }
 
 }  // namespace
+
+UILayer* openGuildShop() {
+  UILayer* shop = nullptr;
+  events::publish(GuildShopAsked{&shop});
+  return shop;
+}
 
 // The hall
 

@@ -10,6 +10,7 @@
 #include "features/guild/Guild.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildPeopleMgrs.h"
+#include "features/guild/GuildScreenEvents.h"
 #include "features/guild/GuildSkill.h"
 #include "features/guild/GuildUI.h"
 #include "graph/Kit.h"
@@ -50,7 +51,7 @@ int left(int allowed, int used) { return saturatedInt(static_cast<double>(allowe
 Node* hostScreen(int host) {
   switch (host) {
     case GuildPlayerMgr::kHall: return uiMgr().find<GuildUI>();
-    case GuildPlayerMgr::kShop: return uiMgr().find("GuildShop");
+    case GuildPlayerMgr::kShop: return openGuildShop();
     default: return uiMgr().find<GuildSkill>();
   }
 }
@@ -64,7 +65,7 @@ UILayer** hostSlot(int host) {
       if (GuildSkill* skills = uiMgr().find<GuildSkill>()) return &skills->mPresentLayer;
       break;
     case GuildPlayerMgr::kShop:
-      if (auto* shop = dynamic_cast<GuildPresentHost*>(uiMgr().find("GuildShop"))) return &shop->mPresentLayer;
+      if (auto* shop = dynamic_cast<GuildPresentHost*>(openGuildShop())) return &shop->mPresentLayer;
       break;
     default: break;
   }

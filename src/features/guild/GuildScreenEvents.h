@@ -4,6 +4,11 @@
 
 #include <string>
 
+class UILayer;
+
+/// The guild's shop while it is open, as GuildShopAsked finds it; else null.
+UILayer* openGuildShop();
+
 // The hall
 
 /// The members changed: the hall shows again whether the character may leave.

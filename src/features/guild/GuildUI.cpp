@@ -21,8 +21,11 @@
 #include "features/activity/Activity.h"
 #include "features/guild/Guild.h"
 #include "features/guild/GuildHallMgrs.h"
+#include "features/guild/GuildList.h"
+#include "features/guild/GuildMember.h"
 #include "features/guild/GuildPeopleMgrs.h"
 #include "features/guild/GuildScreenEvents.h"
+#include "features/guild/GuildSkill.h"
 #include "graph/Kit.h"
 #include "protocol/messages/Guild.h"
 #include "tcp/Tcp.h"
@@ -143,11 +146,10 @@ bool takeHallBlessRequest() {
   return hall && std::exchange(hall->mBlessRequested, false);
 }
 
-bool isShowingOuterGuildUI() { return uiMgr().isOpen("GuildList"); }
+bool isShowingOuterGuildUI() { return uiMgr().find<GuildList>() != nullptr; }
 
 bool isShowingInnerGuildUI() {
-  return uiMgr().isOpen("GuildUI") || uiMgr().isOpen("GuildMember") || uiMgr().isOpen("GuildShop") ||
-         uiMgr().isOpen("GuildSkill");
+  return uiMgr().find<GuildUI>() || uiMgr().find<GuildMember>() || openGuildShop() || uiMgr().find<GuildSkill>();
 }
 
 bool isShowingAnyGuildUI() { return isShowingOuterGuildUI() || isShowingInnerGuildUI(); }

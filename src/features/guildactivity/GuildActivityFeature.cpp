@@ -78,6 +78,7 @@ ZORQ_FEATURE(GuildActivities) {
     boss->initBossFeedItemUiData();
     boss->initBossRmbFeedUiData();
   });
+  feature.on<BossSceneEntering>([](const BossSceneEntering&) { uiMgr().close<GuildBossUI>(); });
   feature.on<GuildBossSceneLeft>([](const GuildBossSceneLeft&) { showGuildBossUI(); });
   feature.on<ChallengeResultLeft>([](const ChallengeResultLeft&) {
     if (!training()) return;

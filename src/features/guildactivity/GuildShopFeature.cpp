@@ -18,6 +18,7 @@ ZORQ_FEATURE(GuildShop) {
       case GuildShopNews::kRefused: return shop->showPromptMsg(localText(news.textId));
     }
   });
+  feature.on<GuildShopAsked>([](const GuildShopAsked& asked) { *asked.shop = uiMgr().find<GuildShop>(); });
   feature.on<GuildDonated>([](const GuildDonated& donated) {
     GuildShop* shop = donated.host == GuildPlayerMgr::kShop ? uiMgr().find<GuildShop>() : nullptr;
     if (!shop) return;

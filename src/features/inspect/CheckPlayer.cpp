@@ -35,6 +35,8 @@
 #include "features/pet/Pet.h"
 #include "features/wardrobe/Wardrobe.h"
 #include "graph/Graph.h"
+#include "hooks/Events.h"
+#include "hooks/InspectionScreenEvents.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
@@ -163,12 +165,9 @@ void CheckPlayer::onEnter() {
 
 void CheckPlayer::onExit() {
   mHeard.clear();
-  if (uiMgr().find("CrossServiceWarUI") || uiMgr().find("DragonTrialUI") || uiMgr().find("SynPvpUI") ||
-      uiMgr().find("RankUI")) {
-    uiMgr().moveTownHud(kParkingPlace);
-  } else {
-    uiMgr().moveTownHud({0, 0});
-  }
+  bool parked = false;
+  events::publish(HudParkedUnderInspectionAsked{&parked});
+  uiMgr().moveTownHud(parked ? kParkingPlace : Point{0, 0});
   UILayer::onExit();
 }
 
@@ -179,9 +178,9 @@ bool CheckPlayer::onTouchBegan(const Touch&) {
 
 void CheckPlayer::onMenuItemCloseClicked() {
   close();
-  if (uiMgr().find("SyncTeamCopyUI") || uiMgr().find("ZodiacCopyUI") || uiMgr().find("VientianeTowerUI")) {
-    uiMgr().moveTownHud({5000, 5000});
-  }
+  bool hidden = false;
+  events::publish(HudHiddenUnderInspectionAsked{&hidden});
+  if (hidden) uiMgr().moveTownHud({5000, 5000});
 }
 
 // Pages

@@ -24,6 +24,8 @@
 #include "features/merchant/DailyAnswerMgr.h"
 #include "features/merchant/Merchant.h"
 #include "graph/Kit.h"
+#include "hooks/ActivityListEvents.h"
+#include "hooks/Events.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
 
@@ -137,7 +139,9 @@ void showDailyAnswerUI() { uiMgr().show<DailyAnswer>(); }
 void showAccumulateAwardUI() { uiMgr().show<AccumulateAward>(); }
 
 bool isAQuizEntryOpen() {
-  return uiMgr().isOpen("ActivityUI") || uiMgr().isOpen("HelperUI") || uiMgr().isOpen("DailyScheduleUI");
+  bool open = false;
+  events::publish(ActivityListOpenAsked{&open});
+  return open;
 }
 
 int selectedQuizAnswer() {

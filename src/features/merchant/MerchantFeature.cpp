@@ -3,10 +3,14 @@
 #include "features/activity/Activity.h"
 #include "features/dailyactivity/DailyActivity.h"
 #include "features/merchant/DailyAnswerMgr.h"
+#include "features/merchant/HelperUI.h"
 #include "features/merchant/Merchant.h"
 #include "features/merchant/MySticMerchantMgr.h"
+#include "features/worldboss/WorldBoss.h"
+#include "hooks/ActivityListEvents.h"
 #include "hooks/Feature.h"
 #include "hooks/MerchantEvents.h"
+#include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 
 ZORQ_FEATURE(Merchant) {
@@ -37,4 +41,8 @@ ZORQ_FEATURE(Merchant) {
   });
   feature.on<TicketActivityAsked>([](const TicketActivityAsked& asked) { showTicketActivityUI(asked.activityId); });
   feature.on<MysticMerchantAsked>([](const MysticMerchantAsked&) { showMySticMerchantUI(); });
+  feature.on<BossSceneEntering>([](const BossSceneEntering&) { uiMgr().close<HelperUI>(); });
+  feature.on<ActivityListOpenAsked>([](const ActivityListOpenAsked& asked) {
+    if (uiMgr().find<HelperUI>()) *asked.open = true;
+  });
 }

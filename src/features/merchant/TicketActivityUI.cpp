@@ -100,7 +100,7 @@ TicketActivityUI::TicketActivityUI() {
 void TicketActivityUI::onEnter() {
   // Over the activities it stays a layer of theirs; elsewhere it is the only full screen. Either way it joins the
   // full screens as it enters.
-  if (!uiMgr().isOpen("ActivityUI")) {
+  if (!isActivityHubOpen()) {
     uiMgr().moveTownHud({5000, 5000});
     uiMgr().removeAllLayer();
     uiMgr().hideAllLayer();

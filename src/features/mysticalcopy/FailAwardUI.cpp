@@ -10,6 +10,7 @@
 #include "features/mysticalcopy/MysticalCopy.h"
 #include "features/mysticalcopy/MysticalCopyEvents.h"
 #include "features/mysticalcopy/MysticalCopyTipsUI.h"
+#include "features/social/Social.h"
 #include "uilogic/UIMgr.h"
 
 using namespace engine;
@@ -56,7 +57,7 @@ FailAwardUI::FailAwardUI() {
 
 void FailAwardUI::onEnter() {
   UILayer::onEnter();
-  uiMgr().closeScreen(uiMgr().find("ChatingUI"));
+  closeChatingDialog();
   Node& box = node(kPanel, kChest, kBox);
   const Point start = box.getPosition();
   std::vector<TimedAction*> steps;

@@ -47,6 +47,7 @@ ZORQ_FEATURE(MysticalCopy) {
   feature.on<CopyGivenUp>([](const CopyGivenUp& given) {
     if (given.sceneType == static_cast<int>(SceneType::MysticalCopy)) manager()->mysticalCopyGiveUp();
   });
+  feature.on<CopyResultLeft>([](const CopyResultLeft&) { MysticalCopyTipsUI::closeTips(); });
   feature.on<CopyPlayAgain>([](const CopyPlayAgain& again) {
     if (again.type != SceneType::MysticalCopy) return;
     uiMgr().close<MysticalCopyTipsUI>();

@@ -20,7 +20,9 @@
 #include "features/mysticalcopy/MysticalCopyEvents.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "features/sweep/Sweep.h"
+#include "hooks/ActivityListEvents.h"
 #include "hooks/CopyEvents.h"
+#include "hooks/Events.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/PageSnap.h"
 
@@ -93,8 +95,9 @@ void showMysticalCopyUI() {
 void closeMysticalCopyUI() { uiMgr().close<MysticalCopyUI>(); }
 
 bool isAListOfActivitiesOpen() {
-  return uiMgr().isOpen("ActivityUI") || uiMgr().isOpen("HelperUI") || uiMgr().isOpen("OrdinaryActivityUI") ||
-         uiMgr().isOpen("DailyScheduleUI");
+  bool open = false;
+  events::publish(ActivityListOpenAsked{.open = &open, .trialsToo = true});
+  return open;
 }
 
 MysticalCopyUI::MysticalCopyUI() {

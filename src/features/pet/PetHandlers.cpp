@@ -1,5 +1,5 @@
 // The server's answers and notices about the player's pets. They change the main role's pets first, and then tell the
-// pet screen when it is open, or the town HUD.
+// pet screen by the folder's events when it is open, or the town HUD.
 
 #include <algorithm>
 
@@ -14,18 +14,15 @@
 #include "core/role/MainRole.h"
 #include "features/bag/Bag.h"
 #include "features/pet/Pet.h"
-#include "features/pet/PetAssistTableView.h"
-#include "features/pet/PetChooseTableView.h"
+#include "features/pet/PetEvents.h"
 #include "features/pet/PetMarks.h"
-#include "features/pet/PetMonsterUI.h"
-#include "features/pet/PetTableView.h"
 #include "features/quest/Quest.h"
+#include "hooks/Events.h"
 #include "hooks/TestToolEvents.h"
 #include "protocol/messages/Pet.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
-#include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 
 namespace {
@@ -60,7 +57,6 @@ enum StudyResult { kStudied = 0, kStudyMissed = 1 };
 enum RefineResult { kRefined = 0, kRefinedAgain = 1, kRefineNoPills = 2, kRefineAtCeiling = 3 };
 constexpr int kEvolveRefused = 230;
 
-PetMonsterUI* screen() { return uiMgr().find<PetMonsterUI>(); }
 MainRole& role() { return *World::mMainRole; }
 RoleQuestMgr* quests() { return World::mMainRole->mRoleQuestMgr; }
 
@@ -73,7 +69,7 @@ void showBattlePet() {
 
 /// The pet's cell and details on the open screen, or the role's own record of it.
 void refreshPet(PetMonster* pet) {
-  if (PetMonsterUI* open = screen()) return open->refreshPet(pet);
+  if (isPetMonsterUIOpen()) return events::publish(PetRefreshed{pet});
   role().refreshPet(pet);
 }
 
@@ -84,13 +80,6 @@ int guidanceTask(const std::string& image) {
     if (row->image == image) task = row->taskID;
   }
   return task;
-}
-
-/// The open screen's marks of pets that can evolve, and of a cheering place that waits.
-void refreshScreenMarks(PetMonsterUI* open) {
-  if (!open) return;
-  open->refreshCanEvolutionIcon();
-  open->showCanCheerTips(petmarks::checkHasCheers());
 }
 
 bool isCheerPet(int petId) {
@@ -115,35 +104,34 @@ int createPets(const std::vector<obj_petinfo>& pets, const std::vector<obj_petBa
 }
 
 void addPet(PetMonster* pet) {
-  if (PetMonsterUI* open = screen()) return open->petList().addPet(pet);
+  if (isPetMonsterUIOpen()) return events::publish(PetAdded{pet});
   role().addPet(pet);
+}
+
+void activePet(int petId) {
+  if (isPetMonsterUIOpen()) return events::publish(PetActivated{petId});
+  role().activePet(petId);
 }
 
 void hander_ack_list_pet(const ack_list_pet& answer) {
   if (answer.errorCode != 0) return failTip(kTextListFailed);
   createPets(answer.pets, answer.battleProps, [](PetMonster* pet) {
     addPet(pet);
-    if (!pet->getIsBattlePet()) return;
-    if (PetMonsterUI* open = screen()) return open->activePet(pet->getServerInstID());
-    role().activePet(pet->getServerInstID());
+    if (pet->getIsBattlePet()) activePet(pet->getServerInstID());
   });
   showBattlePet();
 }
 
 void hander_ack_use_pet(const ack_use_pet& answer) {
   if (answer.errorCode != 0) return failTip(kTextUseFailed);
-  if (PetMonsterUI* open = screen()) {
-    open->activePet(answer.petId);
-  } else {
-    role().activePet(answer.petId);
-  }
+  activePet(answer.petId);
   showBattlePet();
 }
 
 void hander_ack_recall_pet(const ack_recall_pet& answer) {
   if (answer.errorCode != 0) return failTip(kTextRecallFailed);
-  if (PetMonsterUI* open = screen()) {
-    open->unActivePet(answer.petId);
+  if (isPetMonsterUIOpen()) {
+    events::publish(PetRecalled{answer.petId});
   } else {
     role().unActivePet(answer.petId);
   }
@@ -170,10 +158,8 @@ void hander_notify_get_pet(const notify_get_pet& notice) {
     Tcp::send(request);
     PetNews::mCurrent->mPetEggGuidance = false;
   }
-  if (PetMonsterUI* open = screen()) {
-    open->refreshPetListByAddPet();
-    refreshScreenMarks(open);
-  }
+  events::publish(PetsAdded{});
+  events::publish(PetMarksChanged{});
   petmarks::refreshTownMarks();
 }
 
@@ -183,29 +169,28 @@ void hander_notify_delete_pet(const notify_delete_pet& notice) {
       std::find(notice.petIds.begin(), notice.petIds.end(), battlePet->getServerInstID()) != notice.petIds.end()) {
     role().unActivePet(battlePet->getServerInstID());
   }
-  PetMonsterUI* open = screen();
   for (const int petId : notice.petIds) {
     const std::vector<int> cheering = role().getCheersPetList();
     const auto place = std::find(cheering.begin(), cheering.end(), petId);
     if (place == cheering.end()) continue;
     const int index = static_cast<int>(place - cheering.begin());
     role().changCheersPetList(index, 0);
-    if (open) open->assistList().updateAssistByIndex(index);
+    events::publish(PetCheerPlaceEmptied{index});
   }
+  const bool open = isPetMonsterUIOpen();
   for (const int petId : notice.petIds) {
     if (open) {
-      open->deletePet(petId);
+      events::publish(PetRemoved{petId});
     } else {
       role().deletePetByID(petId);
     }
   }
-  refreshScreenMarks(open);
+  events::publish(PetMarksChanged{});
   petmarks::refreshTownMarks();
   showBattlePet();
 }
 
 void hander_ack_absorb_pet(const ack_absorb_pet& answer) {
-  PetMonsterUI* open = screen();
   if (answer.result == kAbsorbedWithStar || answer.result == kAbsorbed) {
     const int task = guidanceTask("uppetstar");
     if (task != 0 && answer.result == kAbsorbedWithStar && quests() && quests()->checkFinishPetUpStarQuest(task)) {
@@ -213,25 +198,18 @@ void hander_ack_absorb_pet(const ack_absorb_pet& answer) {
     }
     const bool cheering = isCheerPet(answer.petId);
     if (cheering) role().calcPlayerProp(SceneType::Town);
-    if (open) {
-      open->setSwallowAttributeHide();
-      open->markSwallowListDirty();
-      open->pickList().deletAllDatas();
-      open->candidates().clear();
-      for (const int eaten : answer.eatenPetIds) open->absortPet(answer.petId, eaten);
-      open->setSwallowMainPet(role().getPetByID(answer.petId));
-      open->showPetAbsorted();
-      if (cheering) open->assistList().addDatas();
+    if (isPetMonsterUIOpen()) {
+      events::publish(PetSwallowed{.petId = answer.petId, .eatenIds = answer.eatenPetIds, .cheering = cheering});
     } else {
       for (const int eaten : answer.eatenPetIds) role().absortPet(answer.petId, eaten);
       successTip(kTextSwallowed);
     }
-    refreshScreenMarks(open);
+    events::publish(PetMarksChanged{});
     petmarks::refreshTownMarks();
   } else {
     failTip(answer.result == kAbsorbTooStrong ? kTextSwallowTooStrong : kTextSwallowFailed);
   }
-  if (open && open->isGuideMode()) open->absortedPetStep4();
+  events::publish(PetSwallowAnswered{});
 }
 
 void hander_ack_pet_merge(const ack_pet_merge& answer) {
@@ -242,15 +220,8 @@ void hander_ack_pet_merge(const ack_pet_merge& answer) {
   if (task != 0 && quests() && quests()->checkFinishPetUpStageQuest(task)) quests()->finishPetUpStageQuest(task);
   const bool cheering = isCheerPet(answer.petId);
   if (cheering) role().calcPlayerProp(SceneType::Town);
-  if (PetMonsterUI* open = screen()) {
-    open->markStageUpListDirty();
-    open->pickList().deletAllDatas();
-    open->candidates().clear();
-    open->setStageUpMainPet(role().getPetByID(answer.petId));
-    open->showMerge4UpStep();
-    for (const int eaten : answer.eatenPetIds) open->absortPet(answer.petId, eaten);
-    if (cheering) open->assistList().addDatas();
-    return;
+  if (isPetMonsterUIOpen()) {
+    return events::publish(PetMerged{.petId = answer.petId, .eatenIds = answer.eatenPetIds, .cheering = cheering});
   }
   for (const int eaten : answer.eatenPetIds) role().deletePetByID(eaten);
   successTip(kTextMerged);
@@ -273,9 +244,7 @@ void hander_notify_sync_pet_exp(const notify_sync_pet_exp& notice) {
 void hander_notify_sync_pet_star(const notify_sync_pet_star& notice) {
   PetMonster* pet = role().getPetByID(notice.petId);
   if (!pet) return;
-  if (PetMonsterUI* open = screen(); open && pet->getStarlvl() != notice.starLvl) {
-    open->showPetUpStar(notice.starLvl / 2 + notice.starLvl % 2);
-  }
+  if (pet->getStarlvl() != notice.starLvl) events::publish(PetStarRose{notice.starLvl / 2 + notice.starLvl % 2});
   pet->setStar(notice.star);
   pet->setStarlvl(notice.starLvl);
   pet->calculateAdditionalValue();
@@ -314,7 +283,7 @@ void hander_notify_sync_pet_mergelvl(const notify_sync_pet_mergelvl& notice) {
   if (notice.mergeLvl > before) PetNews::mCurrent->mPetMergeLevelUp = true;
   refreshPet(pet);
   showBattlePet();
-  if (PetMonsterUI* open = screen()) open->refreshCanEvolutionIcon();
+  events::publish(PetEvolvableChanged{});
   petmarks::refreshTownMarks();
 }
 
@@ -324,18 +293,15 @@ void hander_ack_assist_pet_list(const ack_assist_pet_list& answer) {
   if (answer.errorCode != 0) return;
   role().initCheersPetList(answer.petIds);
   role().calcPlayerProp(SceneType::Town);
-  if (PetMonsterUI* open = screen()) open->assistList().addDatas();
+  events::publish(PetCheersArrived{});
 }
 
 void hander_ack_set_assist_pet(const ack_set_assist_pet& answer) {
   if (answer.errorCode != 0) return failTip(answer.petId != 0 ? kTextCheerSetFailed : kTextCheerRemoveFailed);
   role().changCheersPetList(saturatedSum(answer.position, -1), answer.petId);
   role().calcPlayerProp(SceneType::Town);
-  PetMonsterUI* open = screen();
-  if (!open) return;
-  open->assistList().updateAssistByIndex(saturatedSum(answer.position, -1));
-  open->petList().refreshWholeList();
-  open->showCanCheerTips(petmarks::checkHasCheers());
+  if (!isPetMonsterUIOpen()) return;
+  events::publish(PetCheerSet{saturatedSum(answer.position, -1)});
   successTip(answer.petId != 0 ? kTextCheerSet : kTextCheerRemoved);
 }
 
@@ -357,7 +323,6 @@ void testToolStep() { events::publish(TestToolPetSkillAnswered{}); }
 void hander_ack_pet_study_skill(const ack_pet_study_skill& answer) {
   Utils::unLockTcpMsg(RequestLock::PetStudySkill);
   PetMonster* pet = role().getPetByID(answer.petId);
-  PetMonsterUI* open = screen();
   if (answer.errorCode == kStudied) {
     if (!pet) return;
     pet->updatePetSkills(answer.skillId);
@@ -365,9 +330,9 @@ void hander_ack_pet_study_skill(const ack_pet_study_skill& answer) {
     if (pet->mSkillProStates.contains(family) && SkillCfg::getCfg(saturatedSum(answer.skillId, 1))) {
       pet->mSkillProStates[family] = studyChance(*pet, saturatedSum(answer.skillId, 1), answer.failures);
     }
-    if (open) open->updateSkillsInforByServerBack(answer.petId, answer.skillId);
+    events::publish(PetSkillAnswered{answer.petId, answer.skillId});
     successTip(levelOf(answer.skillId) == 1 ? kTextLearned : kTextRaised);
-    if (open) open->refreshCanEvolutionIcon();
+    events::publish(PetEvolvableChanged{});
     petmarks::refreshTownMarks();
   } else if (answer.errorCode == kStudyMissed) {
     const SkillCfgDef* row = SkillCfg::getCfg(answer.skillId);
@@ -379,7 +344,7 @@ void hander_ack_pet_study_skill(const ack_pet_study_skill& answer) {
     } else {
       failTip(kTextRaiseFailed, static_cast<double>(row ? row->getUpFailAddProb() * 100 : 0), "%");
     }
-    if (open) open->updateSkillsInforByServerBack(answer.petId, saturatedSum(answer.skillId, -1));
+    events::publish(PetSkillAnswered{answer.petId, saturatedSum(answer.skillId, -1)});
   } else {
     failTip(kTextStudyFailed);
   }
@@ -391,23 +356,22 @@ void hander_ack_pet_studyskill_prob(const ack_pet_studyskill_prob& answer) {
   PetMonster* pet = role().getPetByID(answer.petId);
   if (!pet) return;
   pet->mSkillProStates.try_emplace(familyOf(answer.skillId), studyChance(*pet, answer.skillId, answer.failures));
-  if (PetMonsterUI* open = screen()) open->refreshUpdataSkillTips(saturatedSum(answer.skillId, -1));
+  events::publish(PetSkillChanceArrived{saturatedSum(answer.skillId, -1)});
 }
 
 void hander_ack_pet_unlock_skill(const ack_pet_unlock_skill& answer) {
   Utils::unLockTcpMsg(RequestLock::PetUnlockSkill);
-  PetMonsterUI* open = screen();
   if (answer.errorCode == kStudied) {
     PetMonster* pet = role().getPetByID(answer.petId);
     if (!pet) return;
     pet->updatePetSkills(answer.skillId);
-    if (open) open->updateSkillsInforByServerBack(answer.petId, answer.skillId);
+    events::publish(PetSkillAnswered{answer.petId, answer.skillId});
     if (levelOf(answer.skillId) == 1) successTip(kTextLearned);
     petmarks::refreshTownMarks();
   } else if (answer.errorCode == kStudyMissed) {
     if (levelOf(answer.skillId) == 1) failTip(kTextStudyFailed);
     // The skill stays as the pet holds it, one level below the one asked for, as after a missed raise.
-    if (open) open->updateSkillsInforByServerBack(answer.petId, saturatedSum(answer.skillId, -1));
+    events::publish(PetSkillAnswered{answer.petId, saturatedSum(answer.skillId, -1)});
   } else {
     failTip(kTextStudyFailed);
   }
@@ -422,7 +386,7 @@ void hander_ack_pet_refine_growth(const ack_pet_refine_growth& answer) {
     PetMonster* pet = role().getPetByID(answer.petId);
     if (!pet) return;
     pet->setGrowth(answer.growth);
-    if (PetMonsterUI* open = screen()) open->updateGrowthByServerBack(answer.petId);
+    events::publish(PetGrowthRefined{answer.petId});
   } else if (answer.errorCode == kRefineNoPills) {
     failTip(kTextRefineNoPills);
   } else if (answer.errorCode == kRefineAtCeiling) {
@@ -432,13 +396,13 @@ void hander_ack_pet_refine_growth(const ack_pet_refine_growth& answer) {
 
 void hander_ack_petevolution_begin_evolution(const ack_petevolution_begin_evolution& answer) {
   if (answer.errorCode == 0) {
-    if (PetMonsterUI* open = screen()) open->dealwithEvolutionSuccess(answer.petId);
+    events::publish(PetEvolved{answer.petId});
     successTip(kTextEvolved);
     if (quests() && quests()->checkPetevolutionQuest()) quests()->finishPetevolutionQuest(1);
     return;
   }
   if (answer.errorCode == kEvolveRefused) return failTip(kTextEvolveRefused);
-  if (PetMonsterUI* open = screen()) open->setEvolutionImageState(false);
+  events::publish(PetEvolutionFailed{});
   failTip(kTextEvolveFailed);
 }
 
@@ -447,7 +411,7 @@ void hander_ack_set_petswallowlock(const ack_set_petswallowlock& answer) {
   PetMonster* pet = role().getPetByID(answer.petId);
   if (!pet) return;
   pet->setIsSwallowLock(answer.locked != 0);
-  if (PetMonsterUI* open = screen()) open->refreshSwallowLockState(answer.petId, answer.locked != 0);
+  events::publish(PetSwallowLockChanged{answer.petId, answer.locked != 0});
 }
 
 const GamePacketHandlers<hander_ack_list_pet, hander_ack_use_pet, hander_ack_recall_pet, hander_notify_get_pet,

@@ -8,6 +8,7 @@
 #include "common/Poster.h"
 #include "config/role/RoleCfg.h"
 #include "config/system/NewguidanceCfg.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
@@ -19,6 +20,7 @@
 #include "features/pet/PetAssistTableView.h"
 #include "features/pet/PetBagItemsContainer.h"
 #include "features/pet/PetChooseTableView.h"
+#include "features/pet/PetEvents.h"
 #include "features/pet/PetEvolutionPages.h"
 #include "features/pet/PetMarks.h"
 #include "features/pet/PetTableView.h"
@@ -191,6 +193,62 @@ void petStageBadge(engine::Node& parent, const PetMonster* pet, engine::Point po
   PetMonsterUI::createOrChangeStarNode(parent, pet, position);
 }
 
+bool isPetMonsterUIOpen() { return uiMgr().find<PetMonsterUI>() != nullptr; }
+
+void PetMonsterUI::hearPets() {
+  mHeard.on<PetRefreshed>([this](const PetRefreshed& changed) { refreshPet(changed.pet); });
+  mHeard.on<PetAdded>([this](const PetAdded& added) { mPetList->addPet(added.pet); });
+  mHeard.on<PetsAdded>([this](const PetsAdded&) { refreshPetListByAddPet(); });
+  mHeard.on<PetActivated>([this](const PetActivated& active) { activePet(active.petId); });
+  mHeard.on<PetRecalled>([this](const PetRecalled& recalled) { unActivePet(recalled.petId); });
+  mHeard.on<PetRemoved>([this](const PetRemoved& removed) { deletePet(removed.petId); });
+  mHeard.on<PetMarksChanged>([this](const PetMarksChanged&) {
+    refreshCanEvolutionIcon();
+    showCanCheerTips(petmarks::checkHasCheers());
+  });
+  mHeard.on<PetEvolvableChanged>([this](const PetEvolvableChanged&) { refreshCanEvolutionIcon(); });
+  mHeard.on<PetSwallowed>([this](const PetSwallowed& swallowed) {
+    setSwallowAttributeHide();
+    markSwallowListDirty();
+    mPickList->deletAllDatas();
+    mCandidates.clear();
+    for (const int eaten : swallowed.eatenIds) absortPet(swallowed.petId, eaten);
+    setSwallowMainPet(World::mMainRole->getPetByID(swallowed.petId));
+    showPetAbsorted();
+    if (swallowed.cheering) mAssistList->addDatas();
+  });
+  mHeard.on<PetSwallowAnswered>([this](const PetSwallowAnswered&) {
+    if (isGuideMode()) absortedPetStep4();
+  });
+  mHeard.on<PetMerged>([this](const PetMerged& merged) {
+    markStageUpListDirty();
+    mPickList->deletAllDatas();
+    mCandidates.clear();
+    setStageUpMainPet(World::mMainRole->getPetByID(merged.petId));
+    showMerge4UpStep();
+    for (const int eaten : merged.eatenIds) absortPet(merged.petId, eaten);
+    if (merged.cheering) mAssistList->addDatas();
+  });
+  mHeard.on<PetStarRose>([this](const PetStarRose& rose) { showPetUpStar(rose.stars); });
+  mHeard.on<PetCheersArrived>([this](const PetCheersArrived&) { mAssistList->addDatas(); });
+  mHeard.on<PetCheerPlaceEmptied>(
+      [this](const PetCheerPlaceEmptied& emptied) { mAssistList->updateAssistByIndex(emptied.index); });
+  mHeard.on<PetCheerSet>([this](const PetCheerSet& set) {
+    mAssistList->updateAssistByIndex(set.index);
+    mPetList->refreshWholeList();
+    showCanCheerTips(petmarks::checkHasCheers());
+  });
+  mHeard.on<PetSkillAnswered>(
+      [this](const PetSkillAnswered& answered) { updateSkillsInforByServerBack(answered.petId, answered.skillId); });
+  mHeard.on<PetSkillChanceArrived>(
+      [this](const PetSkillChanceArrived& chance) { refreshUpdataSkillTips(chance.skillId); });
+  mHeard.on<PetGrowthRefined>([this](const PetGrowthRefined& refined) { updateGrowthByServerBack(refined.petId); });
+  mHeard.on<PetEvolved>([this](const PetEvolved& evolved) { dealwithEvolutionSuccess(evolved.petId); });
+  mHeard.on<PetEvolutionFailed>([this](const PetEvolutionFailed&) { setEvolutionImageState(false); });
+  mHeard.on<PetSwallowLockChanged>(
+      [this](const PetSwallowLockChanged& lock) { refreshSwallowLockState(lock.petId, lock.locked); });
+}
+
 void PetMonsterUI::onLoaded() {
   for (int slot = 0; slot < std::ssize(mSwallowSlotPositions); ++slot) {
     mSwallowSlotPositions[slot] = node(kSwallowPanel, kSwallowSlotMarker + slot).getPosition();
@@ -201,6 +259,7 @@ void PetMonsterUI::onLoaded() {
 void PetMonsterUI::onEnter() {
   PetNews::mCurrent->mPetMergeLevelUp = PetNews::mCurrent->mPetLevelUp = PetNews::mCurrent->mPetStageUp = false;
   UILayer::onEnter();
+  hearPets();
   uiMgr().moveTownHud(kParkingPlace);
   if (GameManagers::mUpdateUIPoster) GameManagers::mUpdateUIPoster->addListener(this);
   InitControl();
@@ -215,6 +274,7 @@ void PetMonsterUI::onEnter() {
 
 // Here and not in the close button, because another full screen closes this one too.
 void PetMonsterUI::onExit() {
+  mHeard.clear();
   if (GameManagers::mUpdateUIPoster) GameManagers::mUpdateUIPoster->removeListener(this);
   if (NewGuildMgr* guide = NewGuildMgr::mCurrent) guide->mPetAssistGuide = guide->mPetFightGuide = false;
   uiMgr().moveTownHud({});

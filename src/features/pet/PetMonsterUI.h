@@ -8,6 +8,7 @@
 #include "common/Poster.h"
 #include "config/pet/PetEvolutionCfg.h"
 #include "engine/base/Ref.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 namespace engine {
@@ -66,7 +67,8 @@ struct SkillTisData {
 
 /// The player's pets: the list on the left, and the pages of details and skills, swallowing, cheering, stage-up,
 /// evolution and equipment on the right. The pets are the main role's; the pet packet handlers change them and then
-/// call the refresh functions below through uiMgr().find<PetMonsterUI>(). Main thread only.
+/// tell the open screen by the folder's events (PetEvents.h), which it hears while it is on the stage and answers
+/// with the refresh functions below. Main thread only.
 ///
 /// The screen's functions are split by page: PetMonsterUI.cpp is the frame and the list, PetMonsterUIDetails.cpp,
 /// PetMonsterUISkills.cpp, PetMonsterUICheers.cpp, PetMonsterUISwallow.cpp, PetMonsterUIStageUp.cpp and
@@ -311,6 +313,8 @@ class PetMonsterUI : public UILayer, public Listener {
 
  private:
   void onLoaded() override;
+  /// Hears the pets' handlers until the screen leaves the stage.
+  void hearPets();
   void InitControl();
   void layOutPage(TitleType page);
   void markSelectedCell();
@@ -416,6 +420,7 @@ class PetMonsterUI : public UILayer, public Listener {
   void onMenuItemSureOneKeyClicked();
   void recvEquipment(int message, int index);
 
+  events::Listening mHeard;
   PetTableView* mPetList = nullptr;
   PetChooseTableView* mPickList = nullptr;
   PetAssistTableView* mAssistList = nullptr;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "common/Log.h"
 #include "common/PlayerText.h"
@@ -17,14 +18,15 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "features/social/ChatDataMgr.h"
+#include "features/social/ChatEvents.h"
 #include "features/social/ChatTicker.h"
 #include "features/social/ChatingUI.h"
 #include "features/social/VoiceFiles.h"
+#include "hooks/Events.h"
 #include "platform/JavaHelpers.h"
 #include "protocol/messages/Chat.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
-#include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 
 namespace {
@@ -47,7 +49,6 @@ constexpr int kTooSoon = 20;
 constexpr int kHistoryPage = 20;
 
 ChatDataMgr& store() { return *ChatDataMgr::mCurrent; }
-ChatingUI* chatScreen() { return uiMgr().find<ChatingUI>(); }
 
 /// Chat that comes while the game scene is not running (a login, a loading) is dropped.
 bool inGameScene() {
@@ -119,10 +120,10 @@ void hander_notify_guild_chat(const notify_guild_chat& notice) {
   const chatingContent line = lineOf(notice, kChannelGuild);
   if (isStored(line, notice.senderId)) store().addChatByType(kChannelGuild, line, false, 0);
 
-  ChatingUI* screen = chatScreen();
-  if (!screen || screen->getChatChannel() != kChannelGuild) ChatingUI::mHasGuildMessage = true;
-  if (screen) {
-    screen->setGuildIconIsShow();
+  const std::optional<ChatShown> shown = chatShown();
+  if (!shown || shown->channel != kChannelGuild) ChatingUI::mHasGuildMessage = true;
+  if (shown) {
+    events::publish(ChatGuildLineCame{});
   } else {
     ChatDataMgr::setHasNewMessage(true);
     setChatingImageIsShow(true);
@@ -151,26 +152,24 @@ void hander_notify_privatechat(const notify_privatechat& notice) {
   giveVoiceAName(line);
   store().addChatByType(kChannelPrivate, line, false, notice.senderId);
 
-  ChatingUI* screen = chatScreen();
-  const bool isShowing =
-      screen && screen->getChatChannel() == kChannelPrivate && screen->mPrivateRoleId == notice.senderId;
+  const std::optional<ChatShown> shown = chatShown();
+  const bool isShowing = shown && shown->channel == kChannelPrivate && shown->partnerId == notice.senderId;
   store().insertRoleidToPrivateChatList(
       {notice.senderId, notice.senderTemplateId, notice.senderLevel, line.roleName, !isShowing});
 
-  if (!screen || screen->getChatChannel() != kChannelPrivate) ChatingUI::mHasNewMessage = true;
-  if (screen && !isShowing) screen->setPrivateIconIsShow(true);
-  if (!screen) ChatDataMgr::setHasNewMessage(true);
+  if (!shown || shown->channel != kChannelPrivate) ChatingUI::mHasNewMessage = true;
+  if (shown && !isShowing) events::publish(ChatPrivateLineCame{});
+  if (!shown) ChatDataMgr::setHasNewMessage(true);
 
   addChartContent(tickerLine(kChannelPrivate, speaker, line.content, notice.kind, notice.voiceMs));
-  if (!screen) setChatingImageIsShow(true);
+  if (!shown) setChatingImageIsShow(true);
 }
 
 void hander_ack_private_chat(const ack_private_chat& answer) {
   if (answer.errorCode != 0) return failTip(kTextPrivateRefused);
-  ChatingUI* screen = chatScreen();
-  if (screen && answer.kind == kChatText) {
-    screen->addPrivateChat(answer.receiverId, kChatText, answer.voiceName, answer.sendTime);
-    screen->clearInput();
+  if (answer.kind == kChatText) {
+    events::publish(
+        ChatPrivateLineTaken{.receiverId = answer.receiverId, .lineId = answer.voiceName, .sendTime = answer.sendTime});
   }
   if (answer.kind != kChatVoice) return;
   // The line may have been trimmed away since it was sent; then there is nothing to tick.
@@ -224,9 +223,9 @@ void hander_ack_private_chat_history(const ack_private_chat_history& answer) {
   }
 
   if (answer.hasUnread == 1 && !answer.messages.empty()) {
-    ChatingUI* screen = chatScreen();
-    if (!screen || screen->getChatChannel() != kChannelPrivate) ChatingUI::mHasNewMessage = true;
-    if (!screen) {
+    const std::optional<ChatShown> shown = chatShown();
+    if (!shown || shown->channel != kChannelPrivate) ChatingUI::mHasNewMessage = true;
+    if (!shown) {
       ChatDataMgr::setHasNewMessage(true);
       setChatingImageIsShow(true);
     }
@@ -250,9 +249,7 @@ void hander_ack_worldchat(const ack_worldchat& answer) {
 
 void hander_ack_system_chat(const ack_system_chat& answer) {
   switch (answer.errorCode) {
-    case kSystemSent:
-      if (ChatingUI* screen = chatScreen()) screen->addSentSystemLine();
-      return successTip(kTextSystemSent);
+    case kSystemSent: events::publish(ChatSystemLineTaken{}); return successTip(kTextSystemSent);
     case kSystemRefused: return failTip(kTextSystemRefused);
     default: return failTip(kTextSystemFailed);
   }
@@ -262,9 +259,8 @@ void hander_ack_get_voice_chat_data(const ack_get_voice_chat_data& answer) {
   int result = answer.errorCode;
   if (result == 0 && !VoiceFiles::save(answer.voiceName, answer.voiceData)) result = VoiceFiles::kUnsafeName;
   if (result != 0) failTip(kTextVoiceFetchFailed);
-  if (ChatingUI* screen = chatScreen()) {
-    screen->reqVoiceDataCallback(result, answer.channel, answer.voiceName, answer.senderId);
-  }
+  events::publish(ChatVoiceArrived{
+      .result = result, .channel = answer.channel, .voiceId = answer.voiceName, .senderId = answer.senderId});
 }
 
 const GamePacketHandlers<hander_notify_privatechat, hander_notify_worldchat, hander_notify_guild_chat,

@@ -18,6 +18,7 @@
 #include "features/social/FriendsMgr.h"
 #include "features/social/Social.h"
 #include "hooks/Events.h"
+#include "hooks/TeamLobbyEvents.h"
 #include "hooks/TeamRoomEvents.h"
 #include "platform/JavaHelpers.h"
 #include "platform/Voice.h"
@@ -111,7 +112,11 @@ FriendsMgr& friends() { return *World::mMainRole->mFriendsMgr; }
 bool isInTown() { return World::mainRoleIsInTown(); }
 
 /// The lobbies of the synchronised copies, from which a duel may not be asked.
-bool isInLobby() { return uiMgr().isOpen("SyncTeamCopyUI") || uiMgr().isOpen("ZodiacCopyUI"); }
+bool isInLobby() {
+  bool open = false;
+  events::publish(TeamLobbyOpenAsked{&open});
+  return open;
+}
 
 }  // namespace
 
@@ -152,6 +157,7 @@ void ChatingUI::onEnter() {
   mHeard.on<ChatLineStored>([this](const ChatLineStored& stored) { addChatData(stored.channel, stored.partnerId); });
   mHeard.on<ChatLinesTrimmed>(
       [this](const ChatLinesTrimmed& trimmed) { deletChatData(trimmed.channel, trimmed.partnerId); });
+  hearHandlers();
   // Outside a town the chat keeps the touches from the fight behind it.
   if (!isInTown()) MaskingButton::createMaskingButton(this, screenCenter(), 0, kModalPriority);
   for (ChattingTableView* table : {mWorldTable, mSystemTable, mGuildTable}) table->initLabelsHightData();

@@ -25,7 +25,7 @@ class ChatingUI : public UILayer, public engine::EditBoxDelegate {
   void onExit() override;
   bool onTouchBegan(const engine::Touch& touch) override;
 
-  // For the store and the chat handlers
+  // For the store and the chat handlers, which tell the open screen by the folder's events (ChatEvents.h)
 
   /// A line was stored.
   void addChatData(int channel, int roleId);
@@ -112,6 +112,8 @@ class ChatingUI : public UILayer, public engine::EditBoxDelegate {
   enum InputMode { kKeyboard = 0, kVoice = 1 };
 
   void onLoaded() override;
+  /// Hears the chat's handlers until the screen leaves the stage (ChatingUIHeard.cpp).
+  void hearHandlers();
   void buildActionPanel();
   void buildEditBox();
   void buildCopyButton();

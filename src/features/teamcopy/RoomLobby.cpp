@@ -22,10 +22,12 @@
 #include "features/social/Social.h"
 #include "features/teamcopy/LobbyWidgets.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
+#include "features/teamcopy/TeamCopyEvents.h"
 #include "features/teamcopy/TeamRoomTexts.h"
 #include "features/wardrobe/Wardrobe.h"
 #include "features/wing/Wing.h"
 #include "graph/Graph.h"
+#include "hooks/TeamRoomEvents.h"
 #include "platform/Java.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Session.h"
@@ -103,7 +105,37 @@ void show(Node* node, bool shown) {
   if (node) node->setVisible(shown);
 }
 
+/// The lobbies on the stage, in the order in which they entered it.
+std::vector<RoomLobby*>& lobbiesOnStage() {
+  static std::vector<RoomLobby*> lobbies;
+  return lobbies;
+}
+
 }  // namespace
+
+RoomLobby* RoomLobby::onStage(SceneType kind) {
+  const std::vector<RoomLobby*>& lobbies = lobbiesOnStage();
+  const auto last =
+      std::find_if(lobbies.rbegin(), lobbies.rend(), [kind](const RoomLobby* each) { return each->mKind == kind; });
+  return last == lobbies.rend() ? nullptr : *last;
+}
+
+bool isLobbyOpen(SceneType lobby) { return RoomLobby::onStage(lobby) != nullptr; }
+
+int lobbyPanel(SceneType lobby) {
+  const RoomLobby* open = RoomLobby::onStage(lobby);
+  return open ? open->getOperateMdle() : RoomLobby::kNoModule;
+}
+
+bool isLobbyCaptain(SceneType lobby) {
+  const RoomLobby* open = RoomLobby::onStage(lobby);
+  return open && open->getIsCaptain() != 0;
+}
+
+std::vector<int> lobbyInvitees(SceneType lobby) {
+  const RoomLobby* open = RoomLobby::onStage(lobby);
+  return open && open->inviteList() ? open->inviteList()->selection() : std::vector<int>{};
+}
 
 void RoomSeat::callBackKick() { rooms().reqKickPlayer(roleId); }
 
@@ -133,14 +165,60 @@ RoomLobby::RoomLobby(SceneType kind, int addFriendTipTag) : mKind(kind), mAddFri
   takeAllTouches(1);
 }
 
+RoomLobby::~RoomLobby() { std::erase(lobbiesOnStage(), this); }
+
 void RoomLobby::onEnter() {
   UILayer::onEnter();
   uiMgr().moveTownHud(kOffScreen);
   hideRoomAllButton(false);
   createSeat();
+  lobbiesOnStage().push_back(this);
+  hearRooms();
+}
+
+void RoomLobby::hearRooms() {
+  mHeardRooms.on<LobbyPanelWanted>([this](const LobbyPanelWanted& wanted) {
+    if (wanted.lobby == mKind) switchUI(wanted.module);
+  });
+  mHeardRooms.on<LobbyRoomEntered>([this](const LobbyRoomEntered& entered) {
+    if (entered.lobby == mKind) enterRoom(entered.sceneId, entered.members);
+  });
+  mHeardRooms.on<LobbyRoomLeft>([this](const LobbyRoomLeft& left) {
+    if (left.lobby != mKind) return;
+    emptyAllSeat();
+    switchUI(kRoomList);
+  });
+  mHeardRooms.on<LobbySeatTaken>([this](const LobbySeatTaken& taken) {
+    if (taken.lobby == mKind) takeAseat(taken.member);
+  });
+  mHeardRooms.on<LobbySeatChanged>([this](const LobbySeatChanged& changed) {
+    if (changed.lobby == mKind) refreshAseat(changed.member);
+  });
+  mHeardRooms.on<LobbySeatLeft>([this](const LobbySeatLeft& left) {
+    if (left.lobby == mKind) leaveAseat(left.roleId);
+  });
+  mHeardRooms.on<LobbyCaptainChanged>([this](const LobbyCaptainChanged& changed) {
+    if (changed.lobby == mKind) exchangeCapatin(changed.captainId);
+  });
+  mHeardRooms.on<LobbyOwnReadyChanged>([this](const LobbyOwnReadyChanged& changed) {
+    if (changed.lobby == mKind) refreshMySeat(changed.ready ? 1 : 0);
+  });
+  mHeardRooms.on<LobbyReadyRefused>([this](const LobbyReadyRefused& refused) {
+    if (refused.lobby == mKind) hideRoomAllButton(false);
+  });
+  mHeardRooms.on<LobbyCopyShown>([this](const LobbyCopyShown& shown) {
+    if (shown.lobby == mKind) initMapInfo(shown.scene);
+  });
+  mHeardRooms.on<LobbyChatLine>([this](const LobbyChatLine& line) {
+    if (line.lobby == mKind) insertChatLine(line.text);
+  });
+  mHeardRooms.on<ChatScreenClosed>([this](const ChatScreenClosed&) { chatScreenClosed(); });
+  mHeardRooms.on<FriendRequestsShown>([this](const FriendRequestsShown&) { addFriendTips(); });
 }
 
 void RoomLobby::onExit() {
+  mHeardRooms.clear();
+  std::erase(lobbiesOnStage(), this);
   clearAllSeat();
   if (SyncTeamCopyMgr::mCurrent) {
     rooms().clearGuildMembers();
@@ -317,6 +395,13 @@ void RoomLobby::findSelfAndSet(const std::vector<obj_fighting_team_member>& memb
   for (const obj_fighting_team_member& member : members) {
     if (member.roleId == ownId()) return setSelfState(member.isCaptain != 0, member.isReady != 0);
   }
+}
+
+void RoomLobby::enterRoom(int sceneId, const std::vector<obj_fighting_team_member>& members) {
+  findSelfAndSet(members);
+  for (const obj_fighting_team_member& member : members) takeAseat(member);
+  switchUI(kRoom);
+  initMapInfo(SceneCfg::getCfg(sceneId));
 }
 
 void RoomLobby::takeAseat(const obj_fighting_team_member& member) {
@@ -559,6 +644,12 @@ void RoomLobby::onMenuItemOpenBaseChatUI() {
   mChatOpen = true;
   showInputControl(false);
   hideRoomAllButton(true);
+}
+
+void RoomLobby::insertChatLine(const std::string& text) {
+  if (!mChat) return;
+  if (Node* line = SyncTeamCopyMgr::createChatLineWithData(text))
+    mChat->insertAtBottom(static_cast<SyncTeamCopyChatData*>(line));
 }
 
 void RoomLobby::chatScreenClosed() {

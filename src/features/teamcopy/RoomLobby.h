@@ -6,6 +6,7 @@
 #include "config/world/SceneType.h"
 #include "engine/base/Ref.h"
 #include "engine/widgets/EditBox.h"
+#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 namespace engine {
@@ -50,14 +51,19 @@ using ZodiacRoomSeat = RoomSeat;
 
 /// What the team copies' and the zodiac copies' lobbies share: the room of three seats with the members' figures,
 /// names, battle force and marks; ready, start, kick and leave; the invitation panel with its friends and guild tabs
-/// and the world advert; the room's chat with its input; friendship between room mates. The team-room manager calls
-/// the public operations on its answers. The two lobbies differ in their other panels, the bonus label, where the
-/// friend buttons stand and how often the room list is redrawn. Main thread only.
+/// and the world advert; the room's chat with its input; friendship between room mates. While it is on the stage, a
+/// lobby hears what the team-room manager's answers tell the lobby of its kind (TeamCopyEvents.h), and answers the
+/// manager's questions there. The two lobbies differ in their other panels, the bonus label, where the friend buttons
+/// stand and how often the room list is redrawn. Main thread only.
 class RoomLobby : public UILayer, public engine::EditBoxDelegate {
  public:
   enum operateMoudle { kNoModule = 0, kRoomList = 1, kCopyChoice = 2, kRoom = 3, kInvitation = 4 };
 
-  // Called by the managers
+  ~RoomLobby() override;
+
+  /// The lobby of that kind of copy while it is on the stage, else null.
+  static RoomLobby* onStage(SceneType kind);
+
   void switchUI(int module);
   void takeAseat(const obj_fighting_team_member& member);
   void refreshAseat(const obj_fighting_team_member& member);
@@ -66,6 +72,8 @@ class RoomLobby : public UILayer, public engine::EditBoxDelegate {
   void exchangeCapatin(int roleId);
   void refreshMySeat(int ready);
   void findSelfAndSet(const std::vector<obj_fighting_team_member>& members);
+  /// Seats the members of a room that the player entered, and shows the room of the copy of `sceneId`.
+  void enterRoom(int sceneId, const std::vector<obj_fighting_team_member>& members);
   /// The main character alone, as captain and ready, in a room that it made.
   void seatSelfAsCaptain();
   virtual void initMapInfo(const SceneCfgDef* scene) = 0;
@@ -164,6 +172,10 @@ class RoomLobby : public UILayer, public engine::EditBoxDelegate {
   ChatList* mChat = nullptr;
 
  private:
+  void hearRooms();
+  void insertChatLine(const std::string& text);
   void answerFriendRequest(bool agree);
   RoomSeat* requesterSeat() const;
+
+  events::Listening mHeardRooms;  ///< the team-room manager and the shared chat, while the lobby is on the stage
 };

@@ -19,10 +19,11 @@
 #include "features/social/Social.h"
 #include "features/teamcopy/LobbyWidgets.h"
 #include "features/teamcopy/RoomLobby.h"
-#include "features/teamcopy/SyncTeamCopyUI.h"
 #include "features/teamcopy/TeamCopy.h"
+#include "features/teamcopy/TeamCopyEvents.h"
 #include "features/teamcopy/TeamRoomTexts.h"
 #include "graph/MapLayer.h"
+#include "hooks/Events.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
@@ -161,8 +162,11 @@ const GamePacketHandlers<
     hander_notify_fighting_team_scenemod_change, hander_ack_teamcopy_info, hander_notify_sync_teamcopy_award>
     handlers;
 
-SyncTeamCopyUI* teamLobby() { return uiMgr().find<SyncTeamCopyUI>(); }
-RoomLobby* zodiacLobby() { return ZodiacRooms::sFilled ? ZodiacRooms::sFilled->lobby() : nullptr; }
+constexpr SceneType kTeam = SceneType::SyncTeamCopy;
+constexpr SceneType kZodiac = SceneType::ZodiacCopy;
+
+/// Whether `type` has a lobby of the rooms.
+bool hasLobby(SceneType type) { return type == kTeam || type == kZodiac; }
 
 /// The town HUD's invitation icons, which show one invitation at a time.
 void refreshInvitationIcons() {
@@ -194,12 +198,9 @@ SceneType SyncTeamCopyMgr::kindOf(int sceneId) {
   return scene ? scene->getSceneType() : SceneType::Unknown;
 }
 
-RoomLobby* SyncTeamCopyMgr::lobbyOf(int sceneId) {
-  switch (kindOf(sceneId)) {
-    case SceneType::SyncTeamCopy: return uiMgr().find<SyncTeamCopyUI>();
-    case SceneType::ZodiacCopy: return zodiacLobby();
-    default: return nullptr;
-  }
+SceneType SyncTeamCopyMgr::openLobbyOf(int sceneId) {
+  const SceneType type = kindOf(sceneId);
+  return hasLobby(type) && isLobbyOpen(type) ? type : SceneType::Unknown;
 }
 
 ZodiacRooms* ZodiacRooms::current() { return sFilled && sFilled->isUnderWay() ? sFilled : nullptr; }
@@ -207,6 +208,12 @@ ZodiacRooms* ZodiacRooms::current() { return sFilled && sFilled->isUnderWay() ? 
 void SyncTeamCopyMgr::setRoomIdOf(SceneType type, int roomId) {
   if (type == SceneType::SyncTeamCopy) setRoomId(roomId);
   if (ZodiacRooms* zodiac = ZodiacRooms::current(); type == SceneType::ZodiacCopy && zodiac) zodiac->setRoomId(roomId);
+}
+
+bool SyncTeamCopyMgr::showLobby(SceneType type) {
+  if (type == kTeam) showSyncTeamCopy();
+  if (type == kZodiac && ZodiacRooms::sFilled) ZodiacRooms::sFilled->showLobby();
+  return hasLobby(type) && isLobbyOpen(type);
 }
 
 // Requests
@@ -272,15 +279,14 @@ void SyncTeamCopyMgr::reqSendMessage(const std::string& text) {
   if (text.empty() || !Utils::lockTcpMsg(RequestLock::TeamCopyRoom)) return;
   req_fighting_team_teamtalking request;
   request.roomId = getRoomId();
-  if (ZodiacRooms* zodiac = ZodiacRooms::current(); zodiac && zodiacLobby()) request.roomId = zodiac->getRoomId();
+  if (ZodiacRooms* zodiac = ZodiacRooms::current(); zodiac && isLobbyOpen(kZodiac))
+    request.roomId = zodiac->getRoomId();
   request.text = text;
   Tcp::send(request);
 }
 
 void SyncTeamCopyMgr::reqInvitePlayer(SceneType type) {
-  RoomLobby* lobby = type == SceneType::ZodiacCopy ? zodiacLobby() : teamLobby();
-  if (!lobby || !lobby->inviteList()) return;
-  const std::vector<int>& chosen = lobby->inviteList()->selection();
+  const std::vector<int> chosen = lobbyInvitees(type == kZodiac ? kZodiac : kTeam);
   if (chosen.empty() || !Utils::lockTcpMsg(RequestLock::FightingTeamInvite)) return;
   if (chosen.size() == 1) {
     req_fighting_team_single_invite_player request;
@@ -362,40 +368,35 @@ const LobbyCell* SyncTeamCopyMgr::getLobbyCellByIdx(int index) const {
 }
 
 void SyncTeamCopyMgr::ackRoomList(const ack_sync_teamcopy_list& answer) {
-  SyncTeamCopyUI* lobby = teamLobby();
-  if (!lobby || (lobby->getOperateMdle() != RoomLobby::kRoomList && lobby->getOperateMdle() != RoomLobby::kRoom))
-    return;
+  if (const int panel = lobbyPanel(kTeam); panel != RoomLobby::kRoomList && panel != RoomLobby::kRoom) return;
   clearAllRoom();
   std::vector<LobbyCell> cells;
   for (const obj_sync_team_info& record : answer.rooms) {
     if (SceneCfg::getCfg(record.sceneId)) cells.push_back(cellOf(record));
   }
   pushRooms(std::move(cells));
-  lobby->refreshRoomInfo(answer.roomInfoCount, 0, 0);
-  lobby->refreshRoomListByOrder(true);
+  events::publish(TeamRoomCountArrived{answer.roomInfoCount});
+  events::publish(TeamRoomsArrived{});
 }
 
 void SyncTeamCopyMgr::notifyIncreaseRoom(const notify_sync_teamcopy_increase& notice) {
-  if (teamLobby() && SceneCfg::getCfg(notice.room.sceneId)) pushRoom(cellOf(notice.room));
+  if (isLobbyOpen(kTeam) && SceneCfg::getCfg(notice.room.sceneId)) pushRoom(cellOf(notice.room));
 }
 
 void SyncTeamCopyMgr::notifyRoomList(const notify_sync_teamcopy_listchange& notice) {
-  if (!teamLobby() || !SceneCfg::getCfg(notice.room.sceneId)) return;
+  if (!isLobbyOpen(kTeam) || !SceneCfg::getCfg(notice.room.sceneId)) return;
   purgeRoom(notice.room.roomId);
   pushRoom(cellOf(notice.room));
 }
 
 void SyncTeamCopyMgr::notifyDecreaseRoom(const notify_sync_teamcopy_remove& notice) {
-  if (teamLobby()) purgeRoom(notice.roomId);
+  if (isLobbyOpen(kTeam)) purgeRoom(notice.roomId);
 }
 
 // Choosing the copy, creating and joining
 
 void SyncTeamCopyMgr::ackCopyList(const ack_sync_teamcopy_creatable_sceneModList& answer) {
-  SyncTeamCopyUI* lobby = teamLobby();
-  if (!lobby) return;
-  lobby->switchUI(RoomLobby::kCopyChoice);
-  lobby->refreshCopyList(answer.sceneIds);
+  events::publish(TeamCopiesArrived{answer.sceneIds});
 }
 
 void SyncTeamCopyMgr::ackCreateRoom(const ack_sync_teamcopy_create& answer) {
@@ -405,33 +406,20 @@ void SyncTeamCopyMgr::ackCreateRoom(const ack_sync_teamcopy_create& answer) {
     closeBattleResults();
     if (!World::mainRoleIsInTown()) coreSide().copyBackToTown();
     showSyncTeamCopy();
-    if (SyncTeamCopyUI* lobby = teamLobby()) {
-      lobby->setMapId(getLastMapID());
-      lobby->refreshRoomInfo(answer.roomInfoCount, 0, 0);
-    }
+    events::publish(TeamMapChosen{getLastMapID()});
+    events::publish(TeamRoomCountArrived{answer.roomInfoCount});
   }
   setIsGomeingAgain(false);
-  SyncTeamCopyUI* lobby = teamLobby();
-  if (!lobby) return;
-  lobby->switchUI(RoomLobby::kRoom);
-  lobby->seatSelfAsCaptain();
-  lobby->initMapInfo(SceneCfg::getCfg(lobby->getMapId()));
+  if (!isLobbyOpen(kTeam)) return;
+  events::publish(TeamRoomMade{});
   setRoomId(answer.roomId);
-}
-
-void SyncTeamCopyMgr::enterRoom(RoomLobby& lobby, int sceneId, const std::vector<obj_fighting_team_member>& members) {
-  lobby.findSelfAndSet(members);
-  for (const obj_fighting_team_member& member : members) lobby.takeAseat(member);
-  lobby.switchUI(RoomLobby::kRoom);
-  lobby.initMapInfo(SceneCfg::getCfg(sceneId));
 }
 
 void SyncTeamCopyMgr::ackJoinRoom(const ack_sync_teamcopy_aplly_join& answer) {
   Utils::unLockTcpMsg(RequestLock::TeamCopyCreateOrJoin);
   if (showAllTipsHere(answer.errorCode) || !SceneCfg::getCfg(answer.sceneId)) return;
-  SyncTeamCopyUI* lobby = teamLobby();
-  if (!lobby) return;
-  enterRoom(*lobby, answer.sceneId, answer.members);
+  if (!isLobbyOpen(kTeam)) return;
+  events::publish(LobbyRoomEntered{.lobby = kTeam, .sceneId = answer.sceneId, .members = answer.members});
   setRoomId(answer.roomId);
   insertSystemNews(localText(kTextJoined, World::mMainRole->getName()), SceneType::SyncTeamCopy);
 }
@@ -439,34 +427,33 @@ void SyncTeamCopyMgr::ackJoinRoom(const ack_sync_teamcopy_aplly_join& answer) {
 void SyncTeamCopyMgr::notifyReselMap(const ack_sync_teamcopy_change_scenemod& answer) {
   Utils::unLockTcpMsg(RequestLock::TeamCopyChangeScene);
   if (showAllTipsHere(answer.errorCode)) return;
-  SyncTeamCopyUI* lobby = teamLobby();
-  if (!lobby) return;
-  if (lobby->getIsCaptain() != 0) lobby->switchUI(RoomLobby::kRoom);
+  if (!isLobbyOpen(kTeam)) return;
+  if (isLobbyCaptain(kTeam)) events::publish(LobbyPanelWanted{kTeam, RoomLobby::kRoom});
   const SceneCfgDef* scene = SceneCfg::getCfg(answer.sceneId);
-  lobby->initMapInfo(scene);
+  events::publish(LobbyCopyShown{kTeam, scene});
   if (scene) insertSystemNews(localText(kTextCopyChanged, scene->name), SceneType::SyncTeamCopy);
 }
 
 void SyncTeamCopyMgr::notifyAllMapRefresh(const notify_fighting_team_scenemod_change& notice) {
   Utils::unLockTcpMsg(RequestLock::TeamCopyChangeScene);
   const SceneCfgDef* scene = SceneCfg::getCfg(notice.sceneId);
-  RoomLobby* lobby = lobbyOf(notice.sceneId);
-  if (!scene || !lobby) return;
-  const bool captain = lobby->getIsCaptain() != 0;
-  if (scene->getSceneType() == SceneType::ZodiacCopy) {
+  const SceneType lobby = openLobbyOf(notice.sceneId);
+  if (!scene || lobby == SceneType::Unknown) return;
+  const bool captain = isLobbyCaptain(lobby);
+  if (lobby == kZodiac) {
     if (captain) return;
-    lobby->initMapInfo(scene);
-    return insertSystemNews(localText(kTextZodiacChanged, scene->name), SceneType::ZodiacCopy);
+    events::publish(LobbyCopyShown{kZodiac, scene});
+    return insertSystemNews(localText(kTextZodiacChanged, scene->name), kZodiac);
   }
-  lobby->initMapInfo(scene);
-  if (captain) return lobby->switchUI(RoomLobby::kRoom);
+  events::publish(LobbyCopyShown{kTeam, scene});
+  if (captain) return events::publish(LobbyPanelWanted{kTeam, RoomLobby::kRoom});
   insertSystemNews(localText(kTextCopyChanged, scene->name), SceneType::SyncTeamCopy);
 }
 
 void SyncTeamCopyMgr::notifyJoinRoom(const notify_fighting_team_someone_join& notice) {
-  RoomLobby* lobby = lobbyOf(notice.sceneId);
-  if (!lobby) return;
-  lobby->takeAseat(notice.member);
+  const SceneType lobby = openLobbyOf(notice.sceneId);
+  if (lobby == SceneType::Unknown) return;
+  events::publish(LobbySeatTaken{lobby, notice.member});
   insertSystemNews(localText(kTextJoined, notice.member.name), kindOf(notice.sceneId));
 }
 
@@ -474,25 +461,22 @@ void SyncTeamCopyMgr::notifyJoinRoom(const notify_fighting_team_someone_join& no
 
 void SyncTeamCopyMgr::ackReady(const ack_fighting_team_set_ready& answer) {
   Utils::unLockTcpMsg(RequestLock::TeamCopyRoom);
-  RoomLobby* lobby = lobbyOf(answer.sceneId);
-  if (showAllTipsHere(answer.errorCode)) {
-    if (lobby) lobby->hideRoomAllButton(false);
-    return;
-  }
-  if (lobby) lobby->refreshMySeat(1);
+  const SceneType lobby = openLobbyOf(answer.sceneId);
+  if (showAllTipsHere(answer.errorCode)) return events::publish(LobbyReadyRefused{lobby});
+  events::publish(LobbyOwnReadyChanged{lobby, true});
 }
 
 void SyncTeamCopyMgr::ackCancelReady(const ack_fighting_team_cancel_ready& answer) {
   if (showAllTipsHere(answer.errorCode)) return;
-  if (RoomLobby* lobby = lobbyOf(answer.sceneId)) lobby->refreshMySeat(0);
+  events::publish(LobbyOwnReadyChanged{openLobbyOf(answer.sceneId), false});
 }
 
 void SyncTeamCopyMgr::notifyStateChange(const notify_fighting_team_change& notice) {
-  if (RoomLobby* lobby = lobbyOf(notice.sceneId)) lobby->refreshAseat(notice.member);
+  events::publish(LobbySeatChanged{openLobbyOf(notice.sceneId), notice.member});
 }
 
 void SyncTeamCopyMgr::notifyCaptainExchange(const notify_fighting_team_new_captain& notice) {
-  if (RoomLobby* lobby = lobbyOf(notice.sceneId)) lobby->exchangeCapatin(notice.captainId);
+  events::publish(LobbyCaptainChanged{openLobbyOf(notice.sceneId), notice.captainId});
   if (notice.captainId == ownId()) uiMgr().showPromptTips(localText(kTextNowCaptain));
 }
 
@@ -507,9 +491,8 @@ void SyncTeamCopyMgr::ackLeaveRoom(const ack_fighting_team_leave& answer) {
         if (zodiac->getLastMapID() != -1) zodiac->reqCreateRoom(zodiac->getLastMapID());
         zodiac->setRoomId(-1);
       }
-      if (RoomLobby* lobby = zodiacLobby()) {
-        lobby->emptyAllSeat();
-        lobby->switchUI(RoomLobby::kRoomList);
+      if (isLobbyOpen(kZodiac)) {
+        events::publish(LobbyRoomLeft{kZodiac});
         zodiac->setRoomId(-1);
       }
     }
@@ -519,9 +502,8 @@ void SyncTeamCopyMgr::ackLeaveRoom(const ack_fighting_team_leave& answer) {
     if (getLastMapID() != -1) reqCreateRoom(getLastMapID());
     setRoomId(-1);
   }
-  if (SyncTeamCopyUI* lobby = teamLobby()) {
-    lobby->emptyAllSeat();
-    lobby->switchUI(RoomLobby::kRoomList);
+  if (isLobbyOpen(kTeam)) {
+    events::publish(LobbyRoomLeft{kTeam});
     setRoomId(-1);
   }
 }
@@ -530,9 +512,9 @@ void SyncTeamCopyMgr::notifyLeaveRoom(const notify_fighting_team_someone_leave& 
   const SceneType type = kindOf(notice.sceneId);
   if (type == SceneType::Unknown) return;
   if (notice.roleId == ownId()) setRoomIdOf(type, -1);
-  RoomLobby* lobby = lobbyOf(notice.sceneId);
-  if (!lobby) return;
-  lobby->leaveAseat(notice.roleId);
+  const SceneType lobby = openLobbyOf(notice.sceneId);
+  if (lobby == SceneType::Unknown) return;
+  events::publish(LobbySeatLeft{lobby, notice.roleId});
   insertSystemNews(localText(kTextLeft, notice.name), type);
 }
 
@@ -541,15 +523,14 @@ void SyncTeamCopyMgr::ackKickPlayer(const ack_fighting_team_kick_someone_out& an
 }
 
 void SyncTeamCopyMgr::notifyKickPlayer(const notify_fighting_team_be_kick_out& notice) {
-  RoomLobby* lobby = lobbyOf(notice.sceneId);
-  if (!lobby) return;
+  const SceneType lobby = openLobbyOf(notice.sceneId);
+  if (lobby == SceneType::Unknown) return;
   if (notice.roleId == ownId()) {
     // The room id stays: the lobby only shows the room list again.
-    lobby->emptyAllSeat();
-    lobby->switchUI(RoomLobby::kRoomList);
+    events::publish(LobbyRoomLeft{lobby});
     return uiMgr().showPromptTips(localText(kTextKicked));
   }
-  lobby->leaveAseat(notice.roleId);
+  events::publish(LobbySeatLeft{lobby, notice.roleId});
   insertSystemNews(localText(kTextLeft, notice.name), kindOf(notice.sceneId));
 }
 
@@ -560,22 +541,14 @@ void SyncTeamCopyMgr::ackBackRoom(const ack_fighting_team_get_teamInfo& answer) 
   if (showAllTipsHere(answer.errorCode)) return;
   if (!World::mainRoleIsInTown()) coreSide().copyBackToTown();
   const SceneType type = kindOf(answer.sceneId);
-  RoomLobby* lobby = nullptr;
-  if (type == SceneType::SyncTeamCopy) {
-    showSyncTeamCopy();
-    lobby = teamLobby();
-  } else if (type == SceneType::ZodiacCopy) {
-    if (ZodiacRooms::sFilled) ZodiacRooms::sFilled->showLobby();
-    lobby = zodiacLobby();
-  }
-  if (!lobby) return;
-  enterRoom(*lobby, answer.sceneId, answer.members);
+  if (!showLobby(type)) return;
+  events::publish(LobbyRoomEntered{.lobby = type, .sceneId = answer.sceneId, .members = answer.members});
   if (ZodiacRooms* zodiac = ZodiacRooms::current(); type == SceneType::ZodiacCopy && zodiac)
     zodiac->offerUnclaimedAward();
 }
 
 void SyncTeamCopyMgr::ackTeamcopyInfo(const ack_teamcopy_info& answer) {
-  if (SyncTeamCopyUI* lobby = teamLobby()) lobby->refreshRoomInfo(answer.roomInfoCount, 0, 0);
+  events::publish(TeamRoomCountArrived{answer.roomInfoCount});
 }
 
 void SyncTeamCopyMgr::sceneLeft(SceneType type) {
@@ -603,14 +576,14 @@ void SyncTeamCopyMgr::ackSingleInvitePlayer(const ack_fighting_team_single_invit
   Utils::unLockTcpMsg(RequestLock::FightingTeamInvite);
   if (showAllTipsHere(answer.errorCode)) return;
   uiMgr().showPromptTips(localText(kTextInvited), true);
-  if (RoomLobby* lobby = lobbyOf(answer.sceneId)) lobby->switchUI(RoomLobby::kRoom);
+  events::publish(LobbyPanelWanted{openLobbyOf(answer.sceneId), RoomLobby::kRoom});
 }
 
 void SyncTeamCopyMgr::ackBatchInvitePlayer(const ack_fighting_team_batch_invite_player& answer) {
   Utils::unLockTcpMsg(RequestLock::FightingTeamInvite);
   if (showAllTipsHere(answer.errorCode)) return;
   uiMgr().showPromptTips(localText(kTextInvited), true);
-  if (RoomLobby* lobby = lobbyOf(answer.sceneId)) lobby->switchUI(RoomLobby::kRoom);
+  events::publish(LobbyPanelWanted{openLobbyOf(answer.sceneId), RoomLobby::kRoom});
 }
 
 void SyncTeamCopyMgr::notifyInvitePlayer(const notify_fighting_team_invitation& notice) {
@@ -652,16 +625,8 @@ void SyncTeamCopyRespondEvent::callBackRefuse() {
 void SyncTeamCopyMgr::ackAnswerInviter(const ack_fighting_team_invitation_respond& answer) {
   if (showAllTipsHere(answer.errorCode) || answer.accepted == 0) return;
   const SceneType type = kindOf(answer.sceneId);
-  RoomLobby* lobby = nullptr;
-  if (type == SceneType::SyncTeamCopy) {
-    showSyncTeamCopy();
-    lobby = teamLobby();
-  } else if (type == SceneType::ZodiacCopy) {
-    if (ZodiacRooms::sFilled) ZodiacRooms::sFilled->showLobby();
-    lobby = zodiacLobby();
-  }
-  if (!lobby) return;
-  enterRoom(*lobby, answer.sceneId, answer.members);
+  if (!showLobby(type)) return;
+  events::publish(LobbyRoomEntered{.lobby = type, .sceneId = answer.sceneId, .members = answer.members});
   setRoomIdOf(type, answer.roomId);
   insertSystemNews(localText(kTextJoined, World::mMainRole->getName()), type);
 }
@@ -714,10 +679,7 @@ Node* SyncTeamCopyMgr::createChatLineWithData(const std::string& text) {
 }
 
 void SyncTeamCopyMgr::insertChatNews(const std::string& text, SceneType type) {
-  RoomLobby* lobby = type == SceneType::ZodiacCopy ? zodiacLobby() : teamLobby();
-  if (!lobby || !lobby->chat()) return;
-  if (Node* line = createChatLineWithData(text))
-    lobby->chat()->insertAtBottom(static_cast<SyncTeamCopyChatData*>(line));
+  events::publish(LobbyChatLine{type == kZodiac ? kZodiac : kTeam, text});
 }
 
 void SyncTeamCopyMgr::insertSystemNews(const std::string& text, SceneType type) {

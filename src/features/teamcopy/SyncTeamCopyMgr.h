@@ -14,7 +14,6 @@ class Node;
 }
 
 class LivingObject;
-class RoomLobby;
 
 /// One room of the team copies' room list.
 struct LobbyCell {
@@ -37,8 +36,6 @@ class ZodiacRooms {
   virtual bool isUnderWay() const = 0;
   /// Opens the zodiac copy's lobby, unless it is open already.
   virtual void showLobby() = 0;
-  /// The zodiac copy's lobby while it is open, else null.
-  virtual RoomLobby* lobby() const = 0;
 
   virtual int getRoomId() const = 0;
   virtual void setRoomId(int roomId) = 0;
@@ -55,8 +52,8 @@ class ZodiacRooms {
 /// The lobby of the team rooms in which up to three players meet for a team copy or a zodiac copy, and the room's
 /// side of their fight: the partners' health panels, watching a partner after one's own death, and the victory or
 /// defeat at the end of a team copy. The room messages serve both kinds of copy; each carries the room's copy, whose
-/// scene type tells which lobby screen to refresh, and the zodiac copies keep their room id with their own manager.
-/// An answer whose screen is closed changes only this manager's data.
+/// scene type tells which lobby to tell (TeamCopyEvents.h), and the zodiac copies keep their room id with their own
+/// manager. An answer whose lobby is closed changes only this manager's data.
 /// Main thread only.
 class SyncTeamCopyMgr {
  public:
@@ -178,12 +175,12 @@ class SyncTeamCopyMgr {
   int mInvitedRoomId = 0;
   int mInviterId = 0;
 
-  /// Seats the members of a room that the player entered, and shows the room; the zodiac copy's lobby asks it too.
-  void enterRoom(RoomLobby& lobby, int sceneId, const std::vector<obj_fighting_team_member>& members);
-
  private:
-  /// The lobby of the copy's kind while it is open; null for a copy without a row.
-  static RoomLobby* lobbyOf(int sceneId);
+  /// The kind of the copy's lobby while it is open; SceneType::Unknown while it is closed, and for a copy without a
+  /// row or without a lobby.
+  static SceneType openLobbyOf(int sceneId);
+  /// Opens the lobby of `type`, unless it is open already, and gives whether it is open.
+  static bool showLobby(SceneType type);
   static SceneType kindOf(int sceneId);
   void setRoomIdOf(SceneType type, int roomId);
   LobbyCell cellOf(const obj_sync_team_info& record) const;

@@ -23,6 +23,7 @@
 #include "features/teamcopy/LobbyWidgets.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
 #include "features/teamcopy/TeamCopy.h"
+#include "features/teamcopy/TeamCopyEvents.h"
 #include "features/teamcopy/TeamRoomTexts.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Tips.h"
@@ -108,9 +109,27 @@ void SyncTeamCopyUI::onEnter() {
   const Point input = convertToLocal(place.getWorldPosition());
   createChat(input, kInputWidth, {World::getWidth() / 2 - 176, panelY() - 476});
   switchUI(kRoomList);
+  hearManager();
+}
+
+void SyncTeamCopyUI::hearManager() {
+  mHeard.on<TeamCopiesArrived>([this](const TeamCopiesArrived& arrived) {
+    switchUI(kCopyChoice);
+    refreshCopyList(arrived.sceneIds);
+  });
+  mHeard.on<TeamRoomCountArrived>(
+      [this](const TeamRoomCountArrived& arrived) { refreshRoomInfo(arrived.count, 0, 0); });
+  mHeard.on<TeamRoomsArrived>([this](const TeamRoomsArrived&) { refreshRoomListByOrder(true); });
+  mHeard.on<TeamMapChosen>([this](const TeamMapChosen& chosen) { setMapId(chosen.mapId); });
+  mHeard.on<TeamRoomMade>([this](const TeamRoomMade&) {
+    switchUI(kRoom);
+    seatSelfAsCaptain();
+    initMapInfo(SceneCfg::getCfg(getMapId()));
+  });
 }
 
 void SyncTeamCopyUI::onExit() {
+  mHeard.clear();
   shutRefreshRoomListSchedule();
   RoomLobby::onExit();
 }

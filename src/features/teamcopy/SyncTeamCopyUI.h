@@ -6,6 +6,7 @@
 #include "engine/widgets/TableView.h"
 #include "features/teamcopy/LobbyWidgets.h"
 #include "features/teamcopy/RoomLobby.h"
+#include "hooks/Events.h"
 
 namespace engine {
 class ScrollView;
@@ -14,7 +15,8 @@ class ScrollView;
 class RoomList;
 
 /// The lobby of the team copies: the open rooms with quick join, the copy from which a room is made, and the room
-/// itself (RoomLobby). Its count figure is what the server reports of the team copy. `showSyncTeamCopy`.
+/// itself (RoomLobby). Its count figure is what the server reports of the team copy. `showSyncTeamCopy`. It hears the
+/// manager's events of TeamCopyEvents.h.
 class SyncTeamCopyUI : public RoomLobby {
  public:
   using operateMoudle = RoomLobby::operateMoudle;
@@ -62,7 +64,9 @@ class SyncTeamCopyUI : public RoomLobby {
   void turnPage(int step);
   void createDescControlButton();
   void otherInfo(int, int, int);
+  void hearManager();
 
+  events::Listening mHeard;  ///< the team-room manager's answers for this lobby alone, while it is on the stage
   RoomList* mRoomList = nullptr;
   engine::ScrollView* mCopyScroll = nullptr;
   int mSeatState = kSeatsUnused;

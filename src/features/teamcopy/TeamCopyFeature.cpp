@@ -3,16 +3,16 @@
 #include "core/role/Role.h"
 #include "features/dailyactivity/DailyActivity.h"
 #include "features/guild/Guild.h"
-#include "features/teamcopy/RoomLobby.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
-#include "features/teamcopy/SyncTeamCopyUI.h"
 #include "features/teamcopy/TeamCopy.h"
+#include "features/teamcopy/TeamCopyEvents.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/CopyResultEvents.h"
 #include "hooks/Feature.h"
+#include "hooks/InspectionScreenEvents.h"
 #include "hooks/ModeEvents.h"
+#include "hooks/TeamLobbyEvents.h"
 #include "hooks/TeamRoomEvents.h"
-#include "uilogic/UIMgr.h"
 
 namespace {
 
@@ -20,14 +20,7 @@ SyncTeamCopyMgr*& manager() { return SyncTeamCopyMgr::mCurrent; }
 
 bool isTeamFight(SceneType type) { return type == SceneType::SyncTeamCopy || type == SceneType::ZodiacCopy; }
 
-/// The open lobbies, the team copies' first.
-std::vector<RoomLobby*> openLobbies() {
-  std::vector<RoomLobby*> open;
-  for (const char* name : {"SyncTeamCopyUI", "ZodiacCopyUI"}) {
-    if (auto* lobby = dynamic_cast<RoomLobby*>(uiMgr().find(name))) open.push_back(lobby);
-  }
-  return open;
-}
+bool isALobbyOpen() { return isLobbyOpen(SceneType::SyncTeamCopy) || isLobbyOpen(SceneType::ZodiacCopy); }
 
 }  // namespace
 
@@ -60,17 +53,17 @@ ZORQ_FEATURE(SyncTeamCopy) {
   feature.on<SyncLastAreaCleared>([](const SyncLastAreaCleared& cleared) {
     if (cleared.type == SceneType::SyncTeamCopy) manager()->lastAreaMonsterClear();
   });
+  feature.on<TeamLobbyOpenAsked>([](const TeamLobbyOpenAsked& asked) {
+    if (isALobbyOpen()) *asked.open = true;
+  });
+  // The lobbies keep the town HUD out of the window, also once a player seen from a seat is closed.
+  feature.on<HudHiddenUnderInspectionAsked>([](const HudHiddenUnderInspectionAsked& asked) {
+    if (isALobbyOpen()) *asked.hidden = true;
+  });
   feature.on<SyncTeamFightLeft>([](const SyncTeamFightLeft& left) { manager()->sceneLeft(left.type); });
-  feature.on<ChatScreenClosed>([](const ChatScreenClosed&) {
-    for (RoomLobby* lobby : openLobbies()) lobby->chatScreenClosed();
-  });
-  feature.on<FriendRequestsShown>([](const FriendRequestsShown&) {
-    for (RoomLobby* lobby : openLobbies()) lobby->addFriendTips();
-  });
   // The lobbies of the team and zodiac copies list the guild's members too.
   feature.on<GuildMembersArrived>([](const GuildMembersArrived& arrived) {
-    const bool lobbyOpen = uiMgr().find<SyncTeamCopyUI>() || (ZodiacRooms::sFilled && ZodiacRooms::sFilled->lobby());
-    if (lobbyOpen && manager()) manager()->hodeGuildMembers(*arrived.members);
+    if (isALobbyOpen() && manager()) manager()->hodeGuildMembers(*arrived.members);
   });
   // A new room for the copy just played, which is also the room's last copy for one who joined it.
   feature.on<CopyPlayAgain>([](const CopyPlayAgain& again) {

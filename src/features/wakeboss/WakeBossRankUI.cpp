@@ -2,6 +2,8 @@
 
 #include "common/Format.h"
 #include "core/World.h"
+#include "features/copy/Copy.h"
+#include "features/social/Social.h"
 #include "features/wakeboss/WakeBoss.h"
 #include "features/wakeboss/WakeBossEvents.h"
 #include "features/wakeboss/WakeBossMgr.h"
@@ -38,7 +40,7 @@ void fillRow(engine::Node& row, const obj_wake_boss_role& entry, bool withRank) 
 ZORQ_SCREEN(WakeBossRankUI, .layout = "WakeBossRank.layout", .depth = kDepth, .mode = ScreenMode::Registered);
 
 void showWakeBossRankUI() {
-  uiMgr().closeScreen(uiMgr().find("ChatUI"));
+  closeChatingDialog();
   uiMgr().show<WakeBossRankUI>();
 }
 
@@ -54,7 +56,7 @@ WakeBossRankUI::WakeBossRankUI() {
 
 void WakeBossRankUI::onEnter() {
   UILayer::onEnter();
-  uiMgr().closeScreen(uiMgr().find("BattleFaileUI"));
+  closeFail();
   initPlayDatas();
 }
 

@@ -35,6 +35,11 @@ void showWorldBossTips(bool won, const std::string& text);
 
 // What the boss fights tell the folders above them.
 
+/// The server let the character into the scene of the world boss or the guild boss: the screens that led there close.
+/// - Merchant: HelperUI.
+/// - GuildActivity: GuildBossUI.
+struct BossSceneEntering {};
+
 /// The character is back in town from the guild boss's scene, and still in its guild: the boss's hall opens again.
 struct GuildBossSceneLeft {};
 

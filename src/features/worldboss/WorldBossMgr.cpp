@@ -169,10 +169,9 @@ void WorldBossMgr::ackEnterWorldBossScene(const ack_enter_boss_scene& answer) {
   mBattleInfos.clear();
   mSecondsToBoss = std::max(answer.secondsUntilBoss, 0);
   mIsWaiting = false;
-  uiMgr().closeScreen(uiMgr().find("HelperUI"));
+  events::publish(BossSceneEntering{});
   game.enterScene(mSceneId, entryOf(mSceneId));
   closeActivityHub();
-  uiMgr().closeScreen(uiMgr().find("GuildBossUI"));
   reqRoleBattleInfo();
 }
 

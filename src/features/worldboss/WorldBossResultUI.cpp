@@ -14,6 +14,7 @@
 #include "features/GameManagers.h"
 #include "features/dungeon/Dungeon.h"
 #include "features/famoushall/FamousHall.h"
+#include "features/social/Social.h"
 #include "features/worldboss/WorldBoss.h"
 #include "features/worldboss/WorldBossMgr.h"
 #include "features/worldboss/WorldBossRestoreUI.h"
@@ -129,7 +130,7 @@ WorldBossResultUI::WorldBossResultUI() {
 
 void WorldBossResultUI::onEnter() {
   UILayer::onEnter();
-  uiMgr().closeScreen(uiMgr().find("ChatingUI"));
+  closeChatingDialog();
   // The test tool's statue and hall-of-fame runs leave for town at once and go on, or stop after a loss.
   bool leave = false;
   events::publish(TestToolActivityResult{mStatueWin, &leave});

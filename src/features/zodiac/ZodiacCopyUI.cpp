@@ -187,9 +187,7 @@ void ZodiacCopyUI::hearManagers() {
     seatSelfAsCaptain();
     initMapInfo(SceneCfg::getCfg(getMapId()));
   });
-  mHeard.on<ZodiacRoomJoined>([this](const ZodiacRoomJoined& joined) {
-    SyncTeamCopyMgr::mCurrent->enterRoom(*this, joined.sceneId, joined.members);
-  });
+  mHeard.on<ZodiacRoomJoined>([this](const ZodiacRoomJoined& joined) { enterRoom(joined.sceneId, joined.members); });
   mHeard.on<ZodiacRoomChangeRefused>([this](const ZodiacRoomChangeRefused&) { hideRoomAllButton(false); });
   mHeard.on<ZodiacRoomCopyChanged>([this](const ZodiacRoomCopyChanged& changed) {
     if (getIsCaptain() != 0 && getOperateMdle() != kRoom) switchUI(kRoom);

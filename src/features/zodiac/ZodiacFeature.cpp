@@ -4,14 +4,12 @@
 #include "features/teamcopy/TeamCopy.h"
 #include "features/zodiac/Zodiac.h"
 #include "features/zodiac/ZodiacCopyMgr.h"
-#include "features/zodiac/ZodiacCopyUI.h"
 #include "features/zodiac/ZodiacStoreMgr.h"
 #include "features/zodiac/ZodiacStoreUI.h"
 #include "hooks/CopyResultEvents.h"
 #include "hooks/DialogEvents.h"
 #include "hooks/Feature.h"
 #include "hooks/TeamRoomEvents.h"
-#include "uilogic/UIMgr.h"
 
 namespace {
 
@@ -20,7 +18,6 @@ class RoomsOfTheZodiacCopy final : public ZodiacRooms {
  public:
   bool isUnderWay() const override { return ZodiacCopyMgr::mCurrent != nullptr; }
   void showLobby() override { showZodiacCopyUI(); }
-  RoomLobby* lobby() const override { return uiMgr().find<ZodiacCopyUI>(); }
   int getRoomId() const override { return copy().getRoomId(); }
   void setRoomId(int roomId) override { copy().setRoomId(roomId); }
   bool getIsGomeingAgain() const override { return copy().getIsGomeingAgain(); }

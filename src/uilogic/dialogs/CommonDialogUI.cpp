@@ -48,6 +48,10 @@ void CommonDialogUI::setContentForSynPvp() {
   schedule(&CommonDialogUI::updateContentForSynPvp, kWaitingSeconds);
 }
 
+void setCommonDialogWaiting() {
+  if (CommonDialogUI* dialog = uiMgr().find<CommonDialogUI>()) dialog->setContentForSynPvp();
+}
+
 void CommonDialogUI::updateContentForSynPvp() {
   Label& body = label(kRoot, kWaitingBody);
   for (size_t i = 0; i < kWaitingTexts.size(); ++i) {

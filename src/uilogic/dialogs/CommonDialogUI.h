@@ -16,3 +16,6 @@ class CommonDialogUI : public ToolTipDialog {
  private:
   void updateContentForSynPvp();
 };
+
+/// Turns the text of the common dialog that is up, if one is, into a waiting text whose dots run.
+void setCommonDialogWaiting();
