@@ -572,7 +572,7 @@ TEST_F(Journey, FunActivityGovernmentEditionSellsOnlyWhatItMay) {
   auto* eggs = uiMgr().find<TwistEggUI>();
   ASSERT_NE(eggs, nullptr);
   const std::vector<test::TagPath> unsold = {{2000, 2200, 2300, 2302}, {2000, 2200, 2206}, {2000, 2200, 2207},
-                                             {2000, 2200, 2210}, {2000, 2200, 2211}, {2000, 2200, 2204},
+                                             {2000, 2200, 2210},       {2000, 2200, 2211}, {2000, 2200, 2204},
                                              {2000, 2200, 2205}};
   for (const test::TagPath& path : unsold) {
     EXPECT_FALSE(test::isOnScreen(*test::findByTags(*eggs, path))) << path.back();
