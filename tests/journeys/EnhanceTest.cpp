@@ -368,13 +368,12 @@ TEST_F(EnhanceJourney, EnhanceServesEveryTabFromTheTransformButton) {
 }
 
 TEST_F(EnhanceJourney, EnhanceLeadsANewPlayerThroughItsLessons) {
-  addCharacter({.level = 10}, stock);
+  addCharacter({.level = kKeenerEdgeLevel}, stockBeforeAKeenerEdge);
   enterTown();
   NewGuildMgr& guide = *NewGuildMgr::mCurrent;
 
-  // The strengthening lesson holds the screen open until the gold button is pressed.
-  guide.mEquipUpgradeGuide = true;
-  openScreen();
+  // The strengthening lesson, from the captain's quest, holds the screen open until the gold button is pressed.
+  takeTheStrengtheningLesson();
   EXPECT_FALSE(screen().menuItem(8100, 1000).isEnabled());
   EXPECT_TRUE(shows("Tap here to strengthen the piece."));
   holdUpgradeButton(8000, 0.1f);

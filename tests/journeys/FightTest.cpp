@@ -479,6 +479,36 @@ TEST_F(Journey, CopyGuidanceLeadsANewcomerIntoTheFirstEliteCopy) {
   EXPECT_FALSE(guides.mSweepGuide) << "the chooser has closed";
 }
 
+// The elite copy's victory counts in its own row the gems that the run dropped, which the bag then holds.
+TEST_F(Journey, CopyEliteVictoryCountsTheGemsItDropped) {
+  constexpr int kHollow = 504001;
+  constexpr int kFlawlessRuby = 2002;  // a gem among the copy's drops
+  addCharacter({.level = 12});
+  enterTown();
+  const int rubies = hero().mBackBag->GetItemNum(kFlawlessRuby);
+  // The trials' pet centre, first on its tab, leads to the elite copies.
+  press(*this, "OnMenuItemEquipPetclicked");
+  waitUntil([] { return uiMgr().isOpen("OrdinaryActivityUI"); }, "the trials");
+  stage().step(2);
+  press(*this, "onMenuItemPetActClicked");
+  stage().step(2);
+  press(*this, "onMenuItemGoToActivityClicked");
+  waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the elite copies");
+  tapHandler("onGoLevelItemTouchUpInsideClicked", kHollow);
+  tapText("Enter");
+  waitUntil([] { return FightingUI::current() && Game::getState() == GameState::Playing; }, "the elite fight");
+  ASSERT_EQ(Game::mMainRole->getSceneID(), kHollow);
+  test::fightUntil(*this, [] { return uiMgr().isOpen("BattleSuccessUI"); });
+  const auto* screen = uiMgr().find<BattleSuccessUI>();
+  ASSERT_NE(screen, nullptr);
+  waitUntil([&] { return screen->menuItem(1300, 1305, 1306).isEnabled(); }, "the end of the count-up");
+  const int found = hero().mBackBag->GetItemNum(kFlawlessRuby) - rubies;
+  EXPECT_GE(found, 1);
+  EXPECT_EQ(screen->label(1300, 1220, 1225).getString(), "Gems");
+  EXPECT_EQ(screen->label(1300, 1220, 1226).getString(), std::to_string(found));
+  test::takeTheAwardHome(*this, "copies/elite-victory.png");
+}
+
 TEST_F(Journey, CopyEntriesAreBoughtWithinTheVipLimitAtTheTablesCosts) {
   addCharacter({.level = 10});
   enterTown();

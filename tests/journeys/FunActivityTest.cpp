@@ -567,6 +567,18 @@ TEST_F(Journey, FunActivityGovernmentEditionSellsOnlyWhatItMay) {
   waitForAnswers();
   expectThePinkEggUnsold(*this, "None free left", "fun-eggs-government-spent.png");
   EXPECT_EQ(Game::mMainRole->getRmb(), rmb);
+
+  // Nor is a batch sold, and a diamond egg's price is hidden: no icon or "x" is left without its figure.
+  auto* eggs = uiMgr().find<TwistEggUI>();
+  ASSERT_NE(eggs, nullptr);
+  const std::vector<test::TagPath> unsold = {{2000, 2200, 2300, 2302}, {2000, 2200, 2206}, {2000, 2200, 2207},
+                                             {2000, 2200, 2210},       {2000, 2200, 2211}, {2000, 2200, 2204},
+                                             {2000, 2200, 2205}};
+  for (const test::TagPath& path : unsold) {
+    EXPECT_FALSE(test::isOnScreen(*test::findByTags(*eggs, path))) << path.back();
+  }
+  EXPECT_EQ(test::textAt(*eggs, {2000, 2200, 2209}), "Draw one");
+  stage().savePng("fun-eggs-government.png");
 }
 
 TEST_F(Journey, FunActivityGovernmentEditionPlaysOnlyWhatIsFree) {

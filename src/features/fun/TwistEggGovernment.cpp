@@ -46,6 +46,8 @@ void TwistEggUI::initTwistEggInfoForGovernment(int egg) {
 void TwistEggUI::showCostNumInfoForGovernment(int egg) {
   const TwistEggCommonDef* row = rowOf(egg);
   if (!row) return;
+  // This edition sells no batch: the layout's batch button, icon and "x" would stand there with no figure.
+  setCostNumEnable(false);
   showOnceCost(egg, *row);
   const int kind = eggs().findCostType(egg, false);
   setTwistEggTipsIsShow(kind == eSpecie || isFreeNow(egg), kind == eSpecie);

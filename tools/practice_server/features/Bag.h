@@ -7,6 +7,9 @@
 
 namespace practice {
 
+/// An item's "type" in the gems' table.
+constexpr int kGemType = 5;
+
 class Session;
 struct Character;
 

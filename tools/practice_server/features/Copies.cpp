@@ -4,11 +4,13 @@
 
 #include "common/Rewards.h"
 #include "config/Field.h"
+#include "config/role/ItemCfg.h"
 #include "config/role/RoleCfg.h"
 #include "config/role/RoleTpltCfg.h"
 #include "config/shop/VipCfg.h"
 #include "config/world/SceneCfg.h"
 #include "practice_server/Feature.h"
+#include "practice_server/features/Bag.h"
 #include "practice_server/features/Copies.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
@@ -114,6 +116,16 @@ void remember(Character& character, const SceneCfgDef& copy) {
   }
 }
 
+/// The gems among the drops, which an elite copy's victory counts in a row of its own.
+int gemsAmong(const std::vector<ItemGroup>& drops) {
+  int gems = 0;
+  for (const ItemGroup& drop : drops) {
+    const ItemCfgDef* item = ItemCfg::getCfg(drop.itemId);
+    if (item && item->ReadInt("type") == kGemType) gems += drop.count;
+  }
+  return gems;
+}
+
 /// Gives the character the award of one run, and tells what it was.
 obj_copyaward runAward(Session& session, const SceneCfgDef& copy, int stars) {
   obj_copyaward award;
@@ -121,7 +133,11 @@ obj_copyaward runAward(Session& session, const SceneCfgDef& copy, int stars) {
   award.gold = copy.copyGold;
   award.exp = copy.copyExp;
   award.battlePoint = copy.copyBattlePoint;
-  if (const std::string loot = lootOf(copy, stars); giveReward(session, loot)) award.awardText = loot;
+  const std::vector<ItemGroup> drops = dropsOf(copy, stars);
+  if (const std::string loot = items2String(drops); giveReward(session, loot)) {
+    award.awardText = loot;
+    if (copy.getSceneType() == SceneType::EliteCopy) award.copyFigure = gemsAmong(drops);
+  }
   giveGold(session, award.gold);
   giveExp(session, award.exp);
   award.petExp = givePetExp(session, copy.petExp);
@@ -233,13 +249,15 @@ const Feature kCopies([](Routes& routes) {
 
 }  // namespace
 
-std::string lootOf(const SceneCfgDef& copy, int stars) {
+std::vector<ItemGroup> dropsOf(const SceneCfgDef& copy, int stars) {
   std::vector<ItemGroup> items;
   for (const int itemId : Field(copy.fallItem).split().atois()) {
     if (itemId != 0) items.emplace_back(itemId, stars >= 5 ? 2 : 1);
   }
-  return items2String(items);
+  return items;
 }
+
+std::string lootOf(const SceneCfgDef& copy, int stars) { return items2String(dropsOf(copy, stars)); }
 
 void startCopyRun(Session& session, const SceneCfgDef& copy) {
   giveEnergy(session, -copy.energyConsumption);

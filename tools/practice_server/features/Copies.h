@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "common/ItemGroup.h"
 
 struct SceneCfgDef;
 
@@ -12,8 +15,11 @@ class Session;
 /// run and pays it.
 void startCopyRun(Session& session, const SceneCfgDef& copy);
 
-/// The reward command of one won run: one of each of the copy's drops ("fall_item"), and one more for a run of five
-/// stars. Empty for a copy that drops nothing.
+/// The drops of one won run: one of each of the copy's "fall_item", and one more for a run of five stars. Empty for a
+/// copy that drops nothing.
+std::vector<ItemGroup> dropsOf(const SceneCfgDef& copy, int stars);
+
+/// The reward command of those drops.
 std::string lootOf(const SceneCfgDef& copy, int stars);
 
 }  // namespace practice

@@ -34,7 +34,6 @@ enum Error {
   kStarsAboveLevel = 382,
 };
 enum CostKind { kGold = 0, kStones = 1 };
-constexpr int kGemType = 5;
 
 bool drops() { return GameFunctionCfg::functionData.equip == FunctionType::MultipleEquipDrop; }
 
