@@ -37,12 +37,12 @@ void prepare(Journey& journey, const std::vector<int>& friends, int errorCode = 
     Json::Value& list = character.saved["social"]["friends"] = Json::Value(Json::arrayValue);
     for (const int id : friends) list.append(id);
   });
-  journey.server().intercept<req_get_can_hangup_copys>([passed](practice::Session& session,
-                                                                const req_get_can_hangup_copys&) {
-    ack_get_can_hangup_copys answer;
-    if (passed) answer.sceneIds.push_back(kBanditCamp);
-    session.send(answer);
-  });
+  journey.server().intercept<req_get_can_hangup_copys>(
+      [passed](practice::Session& session, const req_get_can_hangup_copys&) {
+        ack_get_can_hangup_copys answer;
+        if (passed) answer.sceneIds.push_back(kBanditCamp);
+        session.send(answer);
+      });
   journey.server().intercept<req_hang_up>([errorCode](practice::Session& session, const req_hang_up& request) {
     ack_hang_up answer;
     answer.errorCode = errorCode;
