@@ -25,9 +25,12 @@ constexpr int kTextWrongDigest = 66669;
 constexpr int kTextUnlistedFile = 66670;
 constexpr int kStrokeCopies = 12;
 
+constexpr const char* kUnknownNetType = "unknown";
+
 struct NetType {
   std::mutex mutex;
-  std::string name = "unknown";
+  std::string name = kUnknownNetType;
+  bool isAnswered = false;
 };
 
 NetType& netType() {
@@ -74,16 +77,28 @@ std::string ClientUtils::checkDeviceNetType() { return platformManager().getNetw
 void ClientUtils::syncCheckNetType() {
   NetType& type = netType();  // made before the thread's holder, so that it outlives the thread
   static std::jthread thread;
+  if (thread.joinable()) thread.join();  // the question of an earlier start, which must not answer this one's
+  {
+    const std::lock_guard lock(type.mutex);
+    type.name = kUnknownNetType;
+    type.isAnswered = false;
+  }
   thread = std::jthread([&type] {
     std::string name = checkDeviceNetType();
     const std::lock_guard lock(type.mutex);
     type.name = std::move(name);
+    type.isAnswered = true;
   });
 }
 
 std::string ClientUtils::deviceNetType() {
   const std::lock_guard lock(netType().mutex);
   return netType().name;
+}
+
+bool ClientUtils::hasDeviceNetType() {
+  const std::lock_guard lock(netType().mutex);
+  return netType().isAnswered;
 }
 
 Node* ClientUtils::findTreeChildByTag(const Node* node, int tag) {

@@ -27,10 +27,13 @@ class ClientUtils {
 
   /// Asks the platform, which may take a while. Any thread.
   static std::string checkDeviceNetType();
-  /// Asks on a thread of its own, and keeps the answer for deviceNetType().
+  /// Asks on a thread of its own, and keeps the answer for deviceNetType(). Each call asks afresh, and forgets the
+  /// answer before until the new one is there.
   static void syncCheckNetType();
   /// "wifi" and the like; "unknown" until the answer is there. Any thread.
   static std::string deviceNetType();
+  /// Whether the thread has answered, whatever it said. Any thread.
+  static bool hasDeviceNetType();
 
   /// Depth first. Tags are taken to rise towards the leaves: it does not look below a child with a larger tag.
   static engine::Node* findTreeChildByTag(const engine::Node* node, int tag);

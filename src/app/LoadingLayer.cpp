@@ -185,7 +185,10 @@ void LoadingLayer::autoUpdateDownLoadBegin() {
 
 void LoadingLayer::autoUpdateTimeOut() { showQuitAlert(kTitleNotice, localText(kTextUpdateTimedOut)); }
 
-void LoadingLayer::freshLoadingTimer() { mUpdater->onProgress(AutoUpdater::Downloadpercent); }
+void LoadingLayer::freshLoadingTimer() {
+  mUpdater->onFrame();
+  mUpdater->onProgress(AutoUpdater::Downloadpercent);
+}
 
 void LoadingLayer::endAutoUpdate() {
   unschedule(&LoadingLayer::freshLoadingTimer);

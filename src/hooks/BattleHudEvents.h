@@ -22,7 +22,8 @@ class FightingUI;
 /// - SynArenaMgr: SyncArena fought with a lent role, the level from SyncPVPMatchingModelCfg::getCfgDef.
 /// - PetAdventureMgr, SynArenaMgr, TortureCopyMgr: their own pet on the pet's bar, or none with a lent role or a
 ///   petless row.
-/// - TeamCopyMgr, TeamDungeonMgr, PetDungeonMgr: the partner's portrait, level and name, or no panel without.
+/// - TeamCopyMgr, TeamDungeonMgr, PetDungeonMgr: HireCopy, FriendDungeon, PetDungeon, the chosen partner's portrait,
+///   level and name on the partner's panel, which keeps its bar alone without one.
 /// - AutoTestUI::getIsOpenAutoTestTool: the one-key pass button (1130/1132), with onMenuItemOneKeyPassClicked.
 struct BattleHudBuilt {
   FightingUI* hud = nullptr;

@@ -1,5 +1,11 @@
 // The running game: entering a scene, watching the link, timers and error tips.
 
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
 #include "app/GameMgr.h"
 #include "app/game/FatalAlert.h"
 #include "app/game/Game.h"
@@ -13,12 +19,16 @@
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Link.h"
 #include "protocol/messages/Scene.h"
+#include "support/Await.h"
+#include "support/Stage.h"
 #include "support/game/Journey.h"
+#include "tcp/NetProxy.h"
 #include "tcp/Probe.h"
 #include "tcp/Registry.h"
 #include "tcp/Tcp.h"
 
 using test::Journey;
+using testing::ElementsAre;
 using testing::SizeIs;
 
 namespace {
@@ -28,7 +38,55 @@ constexpr int kTown = 501101;
 /// Each one handled brings the next, as a link that floods does: messages always wait at the end of a frame.
 void hander_flood(const test::Probe&) { Tcp::pushPacket2SafeQueue(std::make_unique<test::Probe>()); }
 
-const PacketHandlers<hander_flood> handlers;
+/// A numbered message, under another kind that the game does not use; its handler notes the number.
+struct Numbered : test::Probe {
+  static constexpr int kId = 2;
+  explicit Numbered(std::string number = "") : Probe(std::move(number)) { id = kId; }
+};
+
+std::vector<std::string> sNumbers;
+
+void hander_numbered(Numbered& message) { sNumbers.push_back(std::move(message.text)); }
+
+const PacketHandlers<hander_flood, hander_numbered> handlers;
+
+/// Ends the process, as a failure, once no frame has begun for a minute of the wall clock: a wait of the harness on
+/// another thread that can never end would otherwise hold the test until ctest's limit. No honest frame, nor the wait
+/// before it, takes that long.
+class StallGuard {
+ public:
+  explicit StallGuard(const char* what) : mWhat(what), mWatch([this] { watch(); }) {}
+  ~StallGuard() {
+    {
+      const std::lock_guard lock(mMutex);
+      mEnding = true;
+    }
+    mWake.notify_one();
+    mWatch.join();
+  }
+
+ private:
+  void watch() {
+    constexpr auto kStalled = std::chrono::minutes(1);
+    std::unique_lock lock(mMutex);
+    std::uint64_t seen = test::Stage::framesBegun();
+    while (!mWake.wait_for(lock, kStalled, [this] { return mEnding; })) {
+      const std::uint64_t frames = test::Stage::framesBegun();
+      if (frames != seen) {
+        seen = frames;
+        continue;
+      }
+      std::fprintf(stderr, "No frame has begun for a minute while %s: taken for a hang\n", mWhat);
+      std::abort();
+    }
+  }
+
+  const char* mWhat;
+  std::mutex mMutex;
+  std::condition_variable mWake;
+  bool mEnding = false;
+  std::thread mWatch;
+};
 
 /// Any request will do to have the link checked.
 void sendARequest() {
@@ -94,6 +152,31 @@ TEST_F(Journey, ControllerNoticesADeadLinkThatFloods) {
   }
   EXPECT_NEAR(seconds, 10 + 15, 3);
   EXPECT_EQ(answerAlert(), localText(kTextLinkLost));
+}
+
+TEST_F(Journey, ControllerWorksOffAFloodThatFillsTheQueueAndLosesNoMessage) {
+  enterTown();
+  sNumbers.clear();
+  const StallGuard guard("the game works off a flood");
+  // All of it between two frames: the receive thread stops at a full queue, and the rest waits at the server.
+  constexpr int kFlood = Tcp::kMostWaiting + 2000;
+  {
+    const auto held = server().server().lock();
+    for (int each = 0; each < kFlood; ++each) server().push(Numbered(std::to_string(each)));
+  }
+  ASSERT_TRUE(test::eventually([] { return Tcp::mQueue.size() >= Tcp::kMostWaiting; }));
+
+  waitForAnswers();
+  ASSERT_THAT(sNumbers, SizeIs(kFlood));
+  for (int each = 0; each < kFlood; ++each) ASSERT_EQ(sNumbers[each], std::to_string(each)) << "in the order sent";
+  EXPECT_TRUE(Tcp::mNetProxy.isReceiving());
+  EXPECT_EQ(desktop::Alert::front(), nullptr) << "the link stays sound";
+
+  // The receive thread reads again as soon as there is room: what follows comes at once.
+  sNumbers.clear();
+  server().push(Numbered("after"));
+  waitForAnswers();
+  EXPECT_THAT(sNumbers, ElementsAre("after"));
 }
 
 TEST_F(Journey, ControllerNoticesThatTheServersClockIsSilent) {

@@ -385,6 +385,15 @@ TEST_F(Journey, CrossServerWarPurchaseDialogCutsNoCardOfTheLadder) {
     stage().savePng(fmt::format("crosswar/purchase_{}x{}.png", window.width, window.height));
     EXPECT_THAT(test::textFitFindings(*warScreen(), "CrossServiceWarUI", {}), IsEmpty());
     EXPECT_FALSE(shows("Red Comet")) << "the cards under the dialog";
+    // A ladder that the server sends while the dialog is open stays under it too.
+    const std::size_t logsAsked = server().received<req_cspvp_log>().size();
+    ack_cspvp_challengedata ladder;
+    ladder.opponents = war().enemies();
+    server().push(ladder);
+    waitUntil([&] { return server().received<req_cspvp_log>().size() > logsAsked; }, "the new ladder's log");
+    waitForAnswers();
+    stage().run(0.5f);
+    EXPECT_FALSE(shows("Red Comet")) << "the new ladder's cards under the dialog";
     press(*this, "onMenuItemCrossServiceCancelClicked");
     EXPECT_TRUE(shows("Red Comet")) << "the cards back";
     press(*this, "onMenuItemGobackClicked");

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "app/game/Game.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
@@ -22,6 +24,7 @@
 #include "support/game/Fights.h"
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -277,3 +280,30 @@ TEST_F(Journey, DungeonsOfPetsStartWithTheChoiceOfAFriend) {
   press(*this, "onMenuItemStartClicked", 3);
   waitUntil([] { return uiMgr().find<TeamWithFriends>() != nullptr; }, "the choice of a friend");
 }
+
+class DungeonsSweepingHelp : public Journey, public WithParamInterface<engine::Size> {};
+
+// The help beside the energy shows while a finger holds it, over the list: its heading and its words lie inside its
+// panel, apart, and the panel goes as the finger lifts.
+TEST_P(DungeonsSweepingHelp, HeldShowsItsWordsInsideItsPanel) {
+  setWindowSize(GetParam());
+  addCharacter(hero());
+  enterTown();
+  openDungeons(*this);
+  const engine::Node* help = test::findByHandler(*dungeons(), "onSweepingTipsTochDownClicked", kOldMine);
+  ASSERT_NE(help, nullptr);
+  const engine::Point at = help->getWorldPosition();
+  stage().touchDown(at);
+  stage().step(2);
+  EXPECT_TRUE(shows("Sweeping"));
+  EXPECT_THAT(test::textFitFindings(*dungeons(), "DungeonsUI", {}), IsEmpty());
+  stage().savePng(fmt::format("dungeons/sweeping-help-{}.png", GetParam().width));
+  stage().touchUp(at);
+  stage().step(2);
+  EXPECT_FALSE(shows("Sweeping"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, DungeonsSweepingHelp, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });

@@ -15,7 +15,6 @@
 #include "config/world/SkillCfg.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
-#include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/guide/Guide.h"
@@ -36,7 +35,6 @@
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
-#include "uilogic/widgets/NewPromptUI.h"
 
 using namespace testing;
 using test::handIn;
@@ -60,13 +58,6 @@ ForceGuidanceTips* tipOn(const char* name) {
   return open ? test::findByType<ForceGuidanceTips>(*open) : nullptr;
 }
 
-/// The bubble's frame of a tip, in the window's space.
-engine::Rect bubbleOf(ForceGuidanceTips& tip) {
-  auto* prompt = test::findByType<NewPromptUI>(tip);
-  const auto* frame = prompt ? test::findByType<engine::NineSlice>(*prompt) : nullptr;
-  return frame ? frame->getWorldBoundingBox() : engine::Rect{};
-}
-
 constexpr int kCheerFrame = 1000;         // the frame of a cheering place in its row
 constexpr int kFestivalCardFrame = 3210;  // the frame of a festival's card
 
@@ -83,7 +74,7 @@ engine::Node* lastSprite(engine::Node& root, const std::string& image) {
 /// The step's bubble stands wholly inside the window, where the player reads it, and its tip lies over `target`.
 void expectShownAt(ForceGuidanceTips& tip, const engine::Node& target, const std::string& text) {
   const engine::Rect window({}, engine::winSize());
-  const engine::Rect bubble = bubbleOf(tip);
+  const engine::Rect bubble = test::bubbleOf(tip);
   EXPECT_GT(bubble.size.width, 0) << "a bubble";
   EXPECT_TRUE(window.contains(bubble.origin) && window.contains({bubble.maxX(), bubble.maxY()}))
       << "the bubble lies outside the window, at " << PrintToString(bubble.origin);
@@ -111,6 +102,7 @@ void play(Journey& journey, const Step& step) {
   ASSERT_NE(target, nullptr) << "the control that the bubble points at";
   const engine::Weak<ForceGuidanceTips> tip = tipOn(step.screen);
   expectShownAt(*tip, *target, step.text);
+  test::expectBubbleLeavesTheWordsOf(journey, *tip, *target, step.text);
   journey.stage().savePng(std::string("guidance/") + step.name + "-" +
                           std::to_string(static_cast<int>(engine::winSize().width)) + ".png");
   journey.stage().tap(*target);
@@ -539,7 +531,10 @@ TEST_P(GuidanceLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
   }
   for (const int text : lesson.tips) tips.push_back(localText(text));
   test::followTips(*this, tips, picture, [this](ForceGuidanceTips& tip, const std::string& text) {
-    if (const engine::Node* control = test::guidedControl(tip, scene())) expectShownAt(tip, *control, text);
+    if (engine::Node* control = test::guidedControl(tip, scene())) {
+      expectShownAt(tip, *control, text);
+      test::expectBubbleLeavesTheWordsOf(*this, tip, *control, text);
+    }
   });
   if (HasFatalFailure()) return;
   waitForAnswers();

@@ -14,11 +14,13 @@
 #include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/social/ChatTicker.h"
+#include "practice_server/Session.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Titles.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Property.h"
 #include "support/Finders.h"
+#include "support/game/Guidance.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
 #include "support/game/TextFit.h"
@@ -30,6 +32,7 @@
 #include "uilogic/hud/OverheadNames.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/FightingUITags.h"
+#include "uilogic/widgets/ForceGuidanceTips.h"
 #include "uilogic/widgets/NewPromptUI.h"
 #include "uilogic/widgets/SystemAnnouncement.h"
 #include "uilogic/widgets/WritingTips.h"
@@ -63,7 +66,8 @@ TEST_F(Journey, HudTextsChatTickerKeepsClearOfTheButtonsAndInsideTheWindow) {
     stage().step();  // the ticker lays its rows out once a frame
     ASSERT_THAT(chatTableView::of(MainUI::current())->lines(), SizeIs(2));
     stage().savePng(fmt::format("hud_texts/ticker_{}x{}.png", window.width, window.height));
-    EXPECT_THAT(test::textFitFindings(*MainUI::current(), "MainUI", {}), IsEmpty());
+    // The names over the heads in the town, under the HUD, are read with it.
+    EXPECT_THAT(test::textFitFindings(*MainUI::current(), "MainUI", {}, {.scene = true}), IsEmpty());
     // The stick lies in the game's layer beneath the HUD, and grows with the window's width.
     engine::Rect stick;
     for (engine::Node* node : test::allNodes(*Game::current()->getJoystick())) {
@@ -157,6 +161,7 @@ std::vector<std::string> namesUnderTheHud() {
 }
 
 TEST_F(Journey, HudTextsNoNameOfTheTownsPeopleShowsUnderACaption) {
+  constexpr int kFramesBetweenChecks = 10;
   for (const Size window : kWindows) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
@@ -168,6 +173,7 @@ TEST_F(Journey, HudTextsNoNameOfTheTownsPeopleShowsUnderACaption) {
       ASSERT_EQ(Game::mMainRole->getUseTitle(), kWayfarer);
     }
     std::set<std::string> under;
+    std::set<std::string> found;  // by the text-fit check, which reads the names with the HUD, now and then
     int namesSeen = 0;
     // Across the town and back at the top of its band, with the HUD's icons folded and then unfolded.
     stage().keyDown(engine::kKeyUp);
@@ -182,6 +188,10 @@ TEST_F(Journey, HudTextsNoNameOfTheTownsPeopleShowsUnderACaption) {
              ++frame) {
           stage().run(0.05f);
           for (const std::string& name : namesUnderTheHud()) under.insert(name);
+          if (frame % kFramesBetweenChecks == 0) {
+            for (std::string& finding : test::textFitFindings(*MainUI::current(), "MainUI", {}, {.scene = true}))
+              found.insert(std::move(finding));
+          }
           for (GameObject* object : Game::mMainRole->getScene()->getObjsByType(ObjType::Npc)) {
             const auto* npc = dynamic_cast<LivingObject*>(object);
             if (npc && npc->mNameLabel && test::isOnScreen(*npc->mNameLabel)) ++namesSeen;
@@ -193,6 +203,7 @@ TEST_F(Journey, HudTextsNoNameOfTheTownsPeopleShowsUnderACaption) {
       stage().run(1);
     }
     EXPECT_THAT(under, IsEmpty());
+    EXPECT_THAT(found, IsEmpty());
     EXPECT_GT(namesSeen, 0) << "the names show where nothing of the HUD lies";
   }
 }
@@ -242,6 +253,75 @@ TEST_F(Journey, HudTextsBroadcastRunsClearOfTheButtons) {
   }
 }
 
+/// The figures that a level raised, as they rise over the window.
+std::vector<const engine::Label*> levelFigures(engine::Node& scene) {
+  std::vector<const engine::Label*> found;
+  for (engine::Node* node : test::allNodes(scene)) {
+    const auto* label = dynamic_cast<const engine::Label*>(node);
+    if (label && label->getString().find('+') != std::string::npos && test::isOnScreen(*label) &&
+        dynamic_cast<WritingTips*>(label->getParent()))
+      found.push_back(label);
+  }
+  return found;
+}
+
+class HudTextsLevelFigures : public Journey, public WithParamInterface<Size> {};
+
+// Level 17 opens the pet arena's lesson, whose town tip leads into the trials while the level's figures are still to
+// rise: they wait, as the trials cover the town.
+TEST_P(HudTextsLevelFigures, WaitWhileTheLessonOfTheirLevelCoversTheTown) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 16}, [](practice::Character& character) {
+    Json::Value& finished = character.saved["quests"]["finished"];
+    for (int quest = 101; quest <= 125; ++quest) finished.append(quest);  // the main line, past the forge
+    for (int quest = 3501; quest <= 3508; ++quest) finished.append(quest);
+  });
+  enterTown();
+  test::riseALevel(*this);
+  waitUntil([this] { return test::findByType<ForceGuidanceTips>(scene()) != nullptr; }, "the town's tip");
+  test::tapWhatTheGuidanceNames(*this, scene(), "the trials");
+  ASSERT_TRUE(uiMgr().isOpen("OrdinaryActivityUI")) << "the tip leads into the trials";
+  const std::string picture = fmt::format("hud_texts/level_figures_under_trials_{}.png", GetParam().width);
+  for (int step = 0; step < 60; ++step) {
+    stage().run(0.1f);
+    if (step == 10) stage().savePng(picture);
+    for (const engine::Label* figure : levelFigures(scene()))
+      ADD_FAILURE() << '"' << figure->getString() << "\" over the trials at step " << step;
+  }
+}
+
+// The figures of a level that opens nothing, rising over the town, halt out of sight while the hero's screen is open
+// over them, and go on where they stopped once it is closed.
+TEST_P(HudTextsLevelFigures, HaltUnderAScreenThatOpensOverThem) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 22});
+  enterTown();
+  server().withSession([](practice::Session& session) {
+    practice::giveExp(session, RoleCfg::getCfg(0, session.character().level)->getExp());
+  });
+  waitUntil([] { return Game::mMainRole->getLvl() == 23; }, "the next level");
+  waitUntil([this] { return !levelFigures(scene()).empty(); }, "the figures over the town");
+  const std::string first = levelFigures(scene()).front()->getString();
+  tapHandler("onMenuItemPeopleClicked");
+  waitUntil([] { return uiMgr().isOpen("BagUI"); }, "the hero's screen");
+  for (int step = 0; step < 30; ++step) {
+    stage().run(0.1f);
+    for (const engine::Label* figure : levelFigures(scene()))
+      ADD_FAILURE() << '"' << figure->getString() << "\" over the hero's screen at step " << step;
+  }
+  tapHandler("onMenuItemCloseClicked");
+  waitUntil([] { return !uiMgr().isOpen("BagUI"); }, "the town again");
+  stage().step(2);
+  const std::vector<const engine::Label*> shown = levelFigures(scene());
+  ASSERT_THAT(shown, Not(IsEmpty())) << "the figures, back with the town";
+  EXPECT_EQ(shown.front()->getString(), first) << "the line that rose when the screen opened";
+  stage().savePng(fmt::format("hud_texts/level_figures_after_screen_{}.png", GetParam().width));
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, HudTextsLevelFigures, ValuesIn(kWindows), [](const TestParamInfo<Size>& size) {
+  return std::to_string(static_cast<int>(size.param.width));
+});
+
 // The figures that a level raised rise once its cards are put away, and below the names over the heads in the town
 // and the hero's new title.
 TEST_F(Journey, HudTextsLevelFiguresRiseClearOfTheNamesAndTheLevelsCards) {
@@ -254,16 +334,7 @@ TEST_F(Journey, HudTextsLevelFiguresRiseClearOfTheNamesAndTheLevelsCards) {
     server().withSession(
         [level](practice::Session& session) { practice::giveExp(session, RoleCfg::getCfg(0, level)->getExp()); });
     waitForAnswers();
-    const auto figures = [this] {
-      std::vector<const engine::Label*> found;
-      for (engine::Node* node : test::allNodes(scene())) {
-        const auto* label = dynamic_cast<const engine::Label*>(node);
-        if (label && label->getString().find('+') != std::string::npos && test::isOnScreen(*label) &&
-            dynamic_cast<WritingTips*>(label->getParent()))
-          found.push_back(label);
-      }
-      return found;
-    };
+    const auto figures = [this] { return levelFigures(scene()); };
     ASSERT_NE(uiMgr().find("NewConfirmDialog"), nullptr) << "the level announces what it opened";
     stage().run(2);
     EXPECT_THAT(figures(), IsEmpty()) << "no figure rises over the card";
@@ -317,9 +388,10 @@ TEST_F(Journey, HudTextsChatTickerOfAFightKeepsClearOfItsButtonsAndInsideTheWind
     ASSERT_THAT(ticker->lines(), SizeIs(2));
     stage().savePng(fmt::format("hud_texts/fight_ticker_{}x{}.png", window.width, window.height));
     std::vector<std::string> ours;
-    for (const std::string& finding : test::textFitFindings(hud, "FightingUI", {})) {
+    for (const std::string& finding : test::textFitFindings(hud, "FightingUI", {}, {.scene = true})) {
       if (finding.find("Bartholomew") != std::string::npos || finding.find("Wren") != std::string::npos ||
-          finding.find("Whispering") != std::string::npos || finding.find("wolves") != std::string::npos)
+          finding.find("Whispering") != std::string::npos || finding.find("wolves") != std::string::npos ||
+          finding.find("the name \"") != std::string::npos)  // over a head in the copy
         ours.push_back(finding);
     }
     EXPECT_THAT(ours, IsEmpty());

@@ -3,6 +3,7 @@
 // reason, just below its level.
 
 #include "app/game/Game.h"
+#include "config/role/RoleTpltCfg.h"
 #include "core/role/MainRole.h"
 #include "features/activity/ActivityUI.h"
 #include "features/arena/ArenaActivityUI.h"
@@ -26,6 +27,8 @@
 #include "support/game/TextFit.h"
 #include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/FightingUITags.h"
 
 using namespace testing;
 using test::Journey;
@@ -122,6 +125,16 @@ TEST_F(Journey, LaterLevelsHiredAlliesComeAtTheLevelThatTheHubAndTheTrialsAgreeO
   waitUntil([] { return Game::mMainRole->getSceneID() == kCamp && !Game::mIsSwitchingScene; }, "the camp");
   stage().run(1);
   ASSERT_TRUE(Game::mFriendRole) << "the friend's hero stands beside the hero";
+  // The battle HUD's panel of the partner shows whom the hero took along, not an empty frame over a bar.
+  {
+    using namespace fighting_ui;
+    FightingUI& hud = *FightingUI::current();
+    EXPECT_EQ(hud.label(kPartner, kPartnerName).getString(), Game::mFriendRole->getName());
+    EXPECT_EQ(hud.label(kPartner, kPartnerLevel).getString(), std::to_string(Game::mFriendRole->getLvl()));
+    ASSERT_NE(Game::mFriendRole->mRoleTplt, nullptr);
+    EXPECT_THAT(test::visibleImages(hud.node(kPartner)), Contains(Game::mFriendRole->mRoleTplt->headimage));
+    stage().savePng("later-levels/hired-allies-partner.png");
+  }
   test::fightUntil(*this, [] { return Game::getState() == GameState::Won; });
   test::takeTheAwardHome(*this, "later-levels/hired-allies-won.png");
   waitForTown();

@@ -3,14 +3,20 @@
 // opens it, and then by a tap on the middle of what each tip points at, in turn, until the screen that the lesson leads
 // to is free again.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <fmt/core.h>
 
 #include "app/game/Game.h"
 #include "core/item/BackBag.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "engine/scene/Director.h"
+#include "engine/sprites/NineSlice.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/guide/Guide.h"
 #include "features/quest/Quest.h"
@@ -27,6 +33,7 @@
 #include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
+#include "uilogic/widgets/NewPromptUI.h"
 
 using namespace testing;
 using test::handIn;
@@ -40,6 +47,9 @@ constexpr int kBaptismStone = 113;  // the main line gives two at level 3
 constexpr int kRuby = 2001;         // the gem that the captain's quest gives
 constexpr int kCopperEgg = 2;       // the capsules' free egg
 constexpr int kPinkEgg = 3;
+constexpr int kStoneDialog = 7000;  // the baptism's list of stones
+constexpr int kEggResults = 3000;   // what the capsules' draw gave
+enum TrialsTag { kTrialsGrid = 1250, kTrialsGridPanel = 1251 };
 
 /// The main line handed in as far as a hero of `level` may go, with every side quest of the town before `next`.
 void pastTheQuestsBefore(practice::Character& character, int level, int next) {
@@ -56,6 +66,76 @@ void holding(practice::Character& character, int itemId, int count) {
   grid.append(count);
 }
 
+/// A panel's frame: its picture, its lowest child.
+engine::Rect frameOf(engine::Node& panel) {
+  const std::vector<engine::Node*> parts = panel.getChildren();
+  const auto lowest = std::min_element(parts.begin(), parts.end(), [](const engine::Node* a, const engine::Node* b) {
+    return a->getDepth() < b->getDepth();
+  });
+  return lowest != parts.end() ? (*lowest)->getWorldBoundingBox() : engine::Rect{};
+}
+
+bool isPartOf(const engine::Node& node, const engine::Node& whole) {
+  for (const engine::Node* at = &node; at; at = at->getParent()) {
+    if (at == &whole) return true;
+  }
+  return false;
+}
+
+constexpr float kLetterRoom = 2;
+
+/// What the guidance bubble under `holder` does wrong over a whole swing: it reaches past `frame`, or lies over a text
+/// under one of `roots` that is not the holder's.
+std::vector<std::string> bubbleFaults(Journey& journey, engine::Node& holder, engine::Rect frame,
+                                      const std::vector<engine::Node*>& roots) {
+  std::vector<std::string> faults;
+  auto* bubble = test::findByType<NewPromptUI>(holder);
+  if (!bubble) return {"no bubble"};
+  const engine::Weak<NewPromptUI> held = bubble;
+  for (int step = 0; step < 7 && held; ++step) {
+    // The bubble's body: its arrow points at its target and may touch it.
+    const engine::Rect box = test::findByType<engine::NineSlice>(*bubble)->getWorldBoundingBox();
+    if (box.minX() < frame.minX() || box.maxX() > frame.maxX() || box.minY() < frame.minY() ||
+        box.maxY() > frame.maxY())
+      faults.push_back(fmt::format("past the frame at step {}: {},{}-{},{} out of {},{}-{},{}", step, box.minX(),
+                                   box.minY(), box.maxX(), box.maxY(), frame.minX(), frame.minY(), frame.maxX(),
+                                   frame.maxY()));
+    // A text under a panel drawn after it, such as a dialog's over its screen, is hidden there already.
+    const std::vector<engine::Node*> drawn = test::allNodes(journey.scene());
+    const auto hidden = [&](const engine::Label& label) {
+      const auto at = std::find(drawn.begin(), drawn.end(), &label);
+      return std::any_of(at, drawn.end(), [&](const engine::Node* node) {
+        return dynamic_cast<const engine::NineSlice*>(node) && node->isVisibleInTree() && node->getOpacity() == 255 &&
+               !isPartOf(label, *node) && !isPartOf(*node, label) && !isPartOf(*node, holder) &&
+               node->getWorldBoundingBox().contains(label.getWorldBoundingBox().center());
+      });
+    };
+    for (engine::Node* root : roots) {
+      for (engine::Node* node : test::allNodes(*root)) {
+        const auto* label = dynamic_cast<const engine::Label*>(node);
+        if (!label || label->getString().find_first_not_of(' ') == std::string::npos || !test::isOnScreen(*label) ||
+            isPartOf(*label, holder) || hidden(*label))
+          continue;
+        // A label's box holds a little room round its letters, which a bubble may touch.
+        const engine::Rect letters = label->getWorldBoundingBox();
+        const engine::Rect inner({letters.minX() + kLetterRoom, letters.minY() + kLetterRoom},
+                                 {letters.size.width - 2 * kLetterRoom, letters.size.height - 2 * kLetterRoom});
+        if (box.intersects(inner)) faults.push_back(fmt::format("over \"{}\" at step {}", label->getString(), step));
+      }
+    }
+    journey.stage().run(0.1f);
+  }
+  return faults;
+}
+
+/// The bubble of a lesson's tip, counted from 1, that stays inside the frame of its panel (the first frame under
+/// `panel`, a path of tags from the screen that holds the tip, or the window for none) and hides no text of that
+/// screen.
+struct ClearBubble {
+  int step;
+  test::TagPath panel;
+};
+
 struct Lesson {
   const char* name;
   int level;
@@ -64,6 +144,7 @@ struct Lesson {
   std::vector<std::string> tips;        ///< the words of each bubble in turn, the town's first; "" for one of none
   const char* screen;                   ///< where the lesson ends
   std::function<void(Journey&)> did;    ///< what the lesson's last tap asked of the server
+  std::vector<ClearBubble> clear = {};
 };
 
 void drewTheEgg(Journey& journey, int egg) {
@@ -93,7 +174,8 @@ const Lesson kLessons[] = {
      {"Try your luck at the capsules here!", "Try the capsules!", "A free egg", "Draw your first egg here.",
       "Close it to go on.", "Close it to go on."},
      "BagUI",
-     [](Journey& journey) { drewTheEgg(journey, kCopperEgg); }},
+     [](Journey& journey) { drewTheEgg(journey, kCopperEgg); },
+     {{5, {kEggResults}}}},
     {"Gems",
      18,
      [](practice::Character& hero) {
@@ -122,7 +204,8 @@ const Lesson kLessons[] = {
      [](Journey& journey) {
        ASSERT_THAT(journey.server().received<req_equip_baptize>(), SizeIs(1));
        EXPECT_EQ(journey.server().received<req_equip_baptize>()[0].stoneId, kBaptismStone);
-     }},
+     },
+     {{2, {}}, {3, {}}, {6, {kStoneDialog}}}},
     {"FashionCollection",
      19,
      [](practice::Character& hero) { pastTheQuestsBefore(hero, 19, 3513); },
@@ -143,7 +226,8 @@ const Lesson kLessons[] = {
      riseALevel,
      {"Try your luck at the capsules here!", "", "", "Draw your first egg here.", "Close it to go on."},
      "TwistEggUI",
-     [](Journey& journey) { drewTheEgg(journey, kPinkEgg); }},
+     [](Journey& journey) { drewTheEgg(journey, kPinkEgg); },
+     {{5, {kEggResults}}}},
 };
 
 void PrintTo(const Lesson& lesson, std::ostream* out) { *out << lesson.name; }
@@ -162,7 +246,21 @@ TEST_P(LessonsPastTheFirstHours, EachTipTakesATapOnTheMiddleOfWhatItNames) {
   lesson.reach(*this);
   const std::string picture =
       std::string("guidance/") + lesson.name + "-" + std::to_string(static_cast<int>(window.width));
-  test::followTips(*this, lesson.tips, picture);
+  int step = 0;
+  test::followTips(*this, lesson.tips, picture, [&](ForceGuidanceTips& tip, const std::string& words) {
+    ++step;
+    if (engine::Node* control = test::guidedControl(tip, scene()))
+      test::expectBubbleLeavesTheWordsOf(*this, tip, *control, words);
+    const auto clear = std::find_if(lesson.clear.begin(), lesson.clear.end(),
+                                    [&](const ClearBubble& bubble) { return bubble.step == step; });
+    if (clear == lesson.clear.end()) return;
+    engine::Rect frame({}, engine::winSize());
+    if (!clear->panel.empty())
+      frame =
+          test::findByType<engine::NineSlice>(*test::findByTags(*tip.getParent(), clear->panel))->getWorldBoundingBox();
+    for (const std::string& fault : bubbleFaults(*this, tip, frame, {tip.getParent()}))
+      ADD_FAILURE() << '"' << words << "\" " << fault;
+  });
   if (HasFatalFailure()) return;
   waitForAnswers();
   waitUntil([&] { return uiMgr().isOpen(lesson.screen); }, lesson.screen);
@@ -185,6 +283,43 @@ namespace {
 
 constexpr int kWoods = 503001;         // the copy that the Elder's sweep quest names
 constexpr int kLastCopyAt19 = 503025;  // the main line's copy of level 19
+enum SweepTag {
+  kChooserPopup = 1700,
+  kChooserPrompt = 1760,
+  kChooserLoot = 5222,
+  kSweepPanel = 11,
+  kSweepPrompt = 1000
+};
+
+class ArenaLessonPastTheFirstHours : public Journey, public WithParamInterface<engine::Size> {};
+
+// Level 17 opens the pet arena's lesson: the town's tip leads into the trials, where the arena's cell, at the grid's
+// right end, points from a bubble inside the grid's panel.
+TEST_P(ArenaLessonPastTheFirstHours, TheArenasCellPointsFromInsideTheGrid) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 16}, [](practice::Character& character) {
+    Json::Value& finished = character.saved["quests"]["finished"];
+    for (int quest = 101; quest <= 125; ++quest) finished.append(quest);  // the main line, past the forge
+    for (int quest = 3501; quest <= 3508; ++quest) finished.append(quest);
+  });
+  enterTown();
+  riseALevel(*this);
+  waitUntil([this] { return test::findByType<ForceGuidanceTips>(scene()) != nullptr; }, "the town's tip");
+  test::tapWhatTheGuidanceNames(*this, scene(), "the trials");
+  waitForText("The pet arena opens here.");
+  stage().run(1);
+  stage().savePng("guidance/ArenaCell-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
+  engine::Node& trials = *uiMgr().find("OrdinaryActivityUI");
+  auto* tip = test::findByType<ForceGuidanceTips>(trials);
+  ASSERT_NE(tip, nullptr);
+  engine::Node& grid = *test::findByTags(trials, {kTrialsGrid, kTrialsGridPanel});
+  EXPECT_THAT(bubbleFaults(*this, *tip, frameOf(grid), {&trials}), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, ArenaLessonPastTheFirstHours, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return std::to_string(static_cast<int>(size.param.width));
+                         });
 
 class SweepLessonPastTheFirstHours : public Journey, public WithParamInterface<engine::Size> {};
 
@@ -206,10 +341,25 @@ TEST_P(SweepLessonPastTheFirstHours, TheQuestsCopyPointsAtItsSweep) {
   const std::string picture = "guidance/Sweep-" + std::to_string(static_cast<int>(GetParam().width));
   waitForText("Sweep it to finish the quest at once.");
   stage().savePng(picture + "-1.png");
+  {
+    // Under the popup's Sweep, inside the popup, and over none of its texts.
+    engine::Node& popup = *test::findByTags(*uiMgr().find("LevelChooseDialog"), {kChooserPopup});
+    EXPECT_THAT(bubbleFaults(*this, *test::findByTags(popup, {kChooserPrompt}), frameOf(popup),
+                             {&popup, test::findByTags(*uiMgr().find("LevelChooseDialog"), {kChooserLoot})}),
+                IsEmpty());
+    const engine::Rect sweep = test::findByHandler(popup, "onMenuItemWipeoutClicked")->getWorldBoundingBox();
+    const engine::Rect bubble = test::picturesBox(*test::findByType<NewPromptUI>(popup));
+    EXPECT_LT(sweep.minY() - bubble.maxY(), 30) << "the bubble beside the button that it points at";
+  }
   tapHandler("onMenuItemWipeoutClicked");
   waitUntil([] { return uiMgr().isOpen("SweepUI"); }, "the sweep");
   waitForText("Sweep the copy here to finish the quest at once.");
   stage().savePng(picture + "-2.png");
+  {
+    engine::Node& panel = *test::findByTags(*uiMgr().find("SweepUI"), {kSweepPanel});
+    EXPECT_THAT(bubbleFaults(*this, *test::findByTags(panel, {kSweepPrompt}), frameOf(panel), {&panel}), IsEmpty())
+        << "the sweep's bubble";
+  }
   tapHandler("onSweep1Clicked");
   EXPECT_FALSE(shows("Sweep the copy here to finish the quest at once.")) << "a choice ends the tip";
   tapHandler("onSweepClicked");

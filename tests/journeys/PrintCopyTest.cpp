@@ -21,6 +21,7 @@
 #include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/CommonDialogUI.h"
+#include "uilogic/hud/battle/FightingUI.h"
 
 using namespace testing;
 using test::Journey;
@@ -415,18 +416,28 @@ TEST_F(Journey, ActivityHubPrintPetCampStampsItsClearedCopiesClearOfTheirNames) 
     waitUntil([] { return gridHas(kFoxDen + kStamp); }, "the stamp of the cleared camp");
     stage().run(0.5f);
     stage().savePng(fmt::format("printcopy/petcamp-stamp_{}x{}.png", window.width, window.height));
+    // A stamp set aslant that runs into the line of the camp's name cuts it.
     EXPECT_THAT(test::textFitFindings(*chooser(), "LevelChooseDialog", {}), IsEmpty());
-    // The check above does not find the stamp over the name, so its box is measured against the name's letters.
-    engine::Node& grid = *test::findByTags<engine::ScrollView>(*chooser(), {1500})->getContainer();
-    const engine::Rect stamp = grid.getChildByTag(kFoxDen + kStamp)->getWorldBoundingBox();
-    engine::Label* name = nullptr;
-    for (engine::Node* node : test::allNodes(grid)) {
-      if (auto* label = dynamic_cast<engine::Label*>(node); label && label->getString() == "Fox Den") name = label;
-    }
-    ASSERT_NE(name, nullptr);
-    const auto ink = test::inkInWindow(*name);
-    ASSERT_TRUE(ink.has_value());
-    EXPECT_FALSE(stamp.intersects(*ink)) << "the stamp over the camp's name";
     press(*this, "onMenuItemCloseClicked");
+  }
+}
+
+// In the camp's fight, in either window, the names over the heads of the pets and the monsters read clear of the HUD
+// over them.
+TEST_F(Journey, ActivityHubPrintPetCampFightsWithTheNamesClearOfItsHud) {
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTownWith(*this);
+    openFromHub(*this, kPetCamp);
+    press(*this, "onGoLevelItemTouchUpInsideClicked", kFoxDen);
+    tapText("Enter");
+    waitUntil([] { return Game::mMainRole->getSceneID() == kFoxDen && Game::getState() == GameState::Playing; },
+              "the fight in the fox den");
+    waitForAnswers();
+    stage().run(0.5f);
+    stage().savePng(fmt::format("printcopy/petcamp-fight_{}x{}.png", window.width, window.height));
+    ASSERT_NE(FightingUI::current(), nullptr);
+    EXPECT_THAT(test::textFitFindings(*FightingUI::current(), "FightingUI", {}, {.scene = true}), IsEmpty());
   }
 }

@@ -246,7 +246,7 @@ TEST_F(Journey, SweepClosedWithItsChooserPointsAtNewEquipment) {
   EXPECT_EQ(tip->getActionCount(), 1);
 }
 
-TEST_F(Journey, SweepPointsAtItsOptionsWhileAQuestAsksForASweep) {
+TEST_F(Journey, SweepPointsAtItsButtonWhileAQuestAsksForASweep) {
   const auto guideArrows = [] { return test::findByTags(*sweepDialog(), {11, 1000})->getChildren().size(); };
   openWoodsSweep(*this, kEnergy, [] { Game::mMainRole->mRoleQuestMgr->mIsSweepTip = true; });
   EXPECT_EQ(guideArrows(), 1U);

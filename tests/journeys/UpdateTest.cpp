@@ -2,15 +2,20 @@
 
 #include <minizip/zip.h>
 
+#include <condition_variable>
 #include <map>
+#include <mutex>
 
+#include "app/ClientUtils.h"
 #include "app/GameMgr.h"
 #include "app/LoadingLayer.h"
 #include "app/update/AutoUpdater.h"
 #include "common/MultiLanguageAdapter.h"
 #include "engine/files/FileUtils.h"
+#include "platform/desktop/Alert.h"
 #include "practice_server/ClientSettings.h"
 #include "practice_server/WebServices.h"
+#include "support/Await.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 
@@ -91,6 +96,69 @@ TEST_F(Journey, UpdatePackagesInstallInOrderAndOverrideShippedFiles) {
   launchToLogin();
   EXPECT_FALSE(FileUtils::exists("news.txt"));
   EXPECT_EQ(AutoUpdater::getCurAutoUpdateIntVersion(), 0);
+}
+
+/// The platform's answer to the network's type, held back until the test gives it.
+class HeldNetType {
+ public:
+  explicit HeldNetType(Journey& journey) {
+    journey.answerJava([state = mState](const java::Call& call) -> std::optional<java::Value> {
+      if (call.method != "getNetworkType") return std::nullopt;
+      std::unique_lock lock(state->mutex);
+      state->given.wait(lock, [&] { return state->type.has_value(); });
+      return *state->type;
+    });
+  }
+  HeldNetType(const HeldNetType&) = delete;
+  HeldNetType& operator=(const HeldNetType&) = delete;
+  /// The next launch asks again, and waits for the thread that asked before.
+  ~HeldNetType() { give("wifi"); }
+
+  void give(const std::string& type) {
+    const std::lock_guard lock(mState->mutex);
+    if (!mState->type) mState->type = type;
+    mState->given.notify_all();
+  }
+
+ private:
+  struct State {
+    std::mutex mutex;
+    std::condition_variable given;
+    std::optional<std::string> type;
+  };
+  std::shared_ptr<State> mState = std::make_shared<State>();
+};
+
+TEST_F(Journey, UpdateAsksAboutALargeDownloadOnceTheNetworkHasSaidThatItCosts) {
+  overrideValue("clientPreloads.ini", "root", "loadingSize", "1");  // every update is a large one
+  const std::string downloading = localText(31007);
+  const struct {
+    const char* type;  ///< nullptr: the platform does not answer in time
+    bool asks;
+  } cases[] = {{"wifi", false}, {"mobile", true}, {nullptr, true}};
+  int version = 0;
+  for (const auto& network : cases) {
+    SCOPED_TRACE(network.type ? network.type : "no answer");
+    ++version;
+    HeldNetType held(*this);
+    offer(*this, {package(version, {{"news.txt", std::to_string(version)}})});
+    launch();
+    waitForText(downloading);  // the list has come, and the update waits for the network's type
+    EXPECT_EQ(desktop::Alert::front(), nullptr) << "asked before the network said what it costs";
+    if (network.type) {
+      held.give(network.type);
+      // The answer comes on the thread that asked, in real time; the frames would run past the wait meanwhile.
+      ASSERT_TRUE(test::eventually(ClientUtils::hasDeviceNetType));
+    } else {
+      stage().run(6);  // of the game's time, for a platform that takes its time
+    }
+    if (network.asks) {
+      EXPECT_THAT(answerAlert(), HasSubstr("you are not on Wi-Fi"));
+    }
+    waitForText(AutoUpdater::shortIntVersionToStringVersion(version));
+    EXPECT_EQ(desktop::Alert::front(), nullptr);
+    EXPECT_EQ(FileUtils::read("news.txt"), std::to_string(version));
+  }
 }
 
 TEST_F(Journey, UpdateThatFailsLeavesTheInstalledContentAsItWas) {

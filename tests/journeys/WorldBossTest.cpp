@@ -492,16 +492,17 @@ TEST_F(Journey, ActivityHubWorldBossHudTextsFitWhileAwaitedAndFought) {
     waitUntil([] { return boss().mBattleInfos.size() == 2; }, "the other players' copies");
     stage().run(0.5f);
     stage().savePng(fmt::format("worldboss/awaited_{}x{}.png", window.width, window.height));
-    EXPECT_THAT(test::textFitFindings(*FightingUI::current(), "FightingUI", {}), IsEmpty()) << "awaited";
+    EXPECT_THAT(test::textFitFindings(*FightingUI::current(), "FightingUI", {}, {.scene = true}), IsEmpty())
+        << "awaited";
 
     waitUntil([] { return Game::getState() == GameState::Playing; }, "the ready count");
     waitUntil([] { return boss().mBossHp < kBossHp; }, "the first blows");
     stage().run(0.5f);
     stage().savePng(fmt::format("worldboss/fought_{}x{}.png", window.width, window.height));
-    FightingUI& hud = *FightingUI::current();
-    EXPECT_THAT(test::textFitFindings(hud, "FightingUI", {}), IsEmpty()) << "fought";
-    // The names stand in the hall, under the HUD, which the check of the HUD's own texts does not see. A name that
-    // would lie under a caption of the HUD is left out, so both must be shown.
+    // The names stand in the hall, under the HUD, and are read with it. A name that would lie under a caption of the
+    // HUD is left out, so both must be shown.
+    EXPECT_THAT(test::textFitFindings(*FightingUI::current(), "FightingUI", {}, {.scene = true}), IsEmpty())
+        << "fought";
     std::vector<const engine::Label*> names;
     const std::vector<LivingObject*> standing{Game::mMainRole, Game::mMainRole->getActivedPet()};
     for (const LivingObject* object : standing) {
@@ -514,13 +515,5 @@ TEST_F(Journey, ActivityHubWorldBossHudTextsFitWhileAwaitedAndFought) {
       }
     }
     ASSERT_THAT(names, SizeIs(2u)) << "the hero's name and its pet's, in view";
-    for (engine::Node* node : test::allNodes(hud)) {
-      const auto* text = dynamic_cast<const engine::Label*>(node);
-      if (!text || !test::isOnScreen(*text) || text->getString().empty()) continue;
-      for (const engine::Label* name : names) {
-        EXPECT_FALSE(name->getWorldBoundingBox().intersects(text->getWorldBoundingBox()))
-            << name->getString() << " under \"" << text->getString() << "\"";
-      }
-    }
   }
 }

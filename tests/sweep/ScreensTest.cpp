@@ -87,7 +87,7 @@ const std::vector<std::string> kPlayersNames = {"龍騎士", "東方"};
 /// count): each is for its own feature to mend, and then to leave this list.
 const std::set<std::string, std::less<>> kCutTextsToMend = {};
 
-/// What the text-fit check looks at beyond a screen's own texts: all that it knows.
+/// What the text-fit check looks at beyond a screen's own texts: all that it knows, and under a HUD its scene's names.
 constexpr test::TextFitKinds kTextFitKinds{};
 
 /// The longest name that a hero may have: six characters of three bytes, as many as the name box takes.
@@ -462,7 +462,9 @@ class ScreenSweep final : public test::Journey {
     waitForAnswers();
     stage().step();
     if (!shown || !shown->isRunning()) return;
-    for (std::string& finding : test::textFitFindings(*shown, mScreen->name, names, kTextFitKinds)) {
+    test::TextFitKinds kinds = kTextFitKinds;
+    kinds.scene = mScreen->mode == ScreenMode::Hud;
+    for (std::string& finding : test::textFitFindings(*shown, mScreen->name, names, kinds)) {
       const bool cutToMend = finding.find(" is cut by engine::") != std::string::npos &&
                              kCutTextsToMend.contains(finding.substr(0, finding.find(':')));
       if (cutToMend || !mFindings.insert(finding).second) continue;

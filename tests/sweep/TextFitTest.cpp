@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include "core/object/NPC.h"
+#include "core/object/ObjMgr.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ColorLayer.h"
@@ -14,7 +16,10 @@
 #include "engine/sprites/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "support/Finders.h"
 #include "support/Stage.h"
+#include "support/game/Battlefield.h"
+#include "uilogic/hud/OverheadNames.h"
 
 namespace {
 
@@ -122,6 +127,30 @@ TEST_F(TextFitTest, AStampSetAslantOverANameCutsIt) {
   stamp->setPosition({200, 100});
   EXPECT_THAT(findings(), ElementsAre(HasSubstr("\"Fox Den\" is cut by engine::Sprite")));
   stamp->setPosition({200, 150});  // on the picture above the name
+  EXPECT_THAT(findings(), IsEmpty());
+}
+
+// A stamp set aslant leaves no gap of its own in a line: one that dips into the name's line between its words cuts it,
+// though it covers no letter; one that ends a few pixels above the letters does not.
+TEST_F(TextFitTest, AStampSetAslantThatRunsIntoTheLineOfANameCutsIt) {
+  panel({0, 0, 400, 200});
+  const Rect name = *test::inkInWindow(text("Fox        Den", {200, 80}));
+  auto* stamp = make<Sprite>(framePicture(30));  // opaque all over
+  stamp->setRotation(-38);
+  stamp->setScale(0.5f);
+  scene().addChild(stamp);
+  // Puts its lowest corner at `corner`.
+  const auto lowestAt = [&](Point corner) {
+    const Size size = stamp->getContentSize();
+    Point lowest = stamp->convertToWorld({});
+    for (const Point point : {Point(size.width, 0), Point(0, size.height), Point(size.width, size.height)}) {
+      if (stamp->convertToWorld(point).y < lowest.y) lowest = stamp->convertToWorld(point);
+    }
+    stamp->setPosition(stamp->getPosition() + (corner - lowest));
+  };
+  lowestAt({name.center().x, name.maxY() - 5});
+  EXPECT_THAT(findings(), ElementsAre(HasSubstr("\"Fox        Den\" is cut by engine::Sprite")));
+  lowestAt({name.center().x, name.maxY() + 4});
   EXPECT_THAT(findings(), IsEmpty());
 }
 
@@ -383,6 +412,121 @@ TEST_F(TextFitPopUpsTest, APopUpMayRepeatTheTitleOfTheScreenUnderIt) {
   popUp({560, 300}, "Delete", false);
   dynamic_cast<Label*>(scene().getChildren().back()->getChildren()[1])->setFontSize(26);
   EXPECT_THAT(findings(), IsEmpty());
+}
+
+/// A HUD over the hero's scene: the names over the heads of the hero, an NPC and two monsters, and a HUD node painted
+/// over them, as the town's and the fight's are.
+class TextFitSceneTest : public test::Battlefield {
+ protected:
+  TextFitSceneTest() {
+    player()->setName("Robin");
+    player()->showObjNameNew(color::kWhite, kNameSize);
+    elder = named<NPC>(ObjType::Npc, "Elder Rowan", {800, 200});
+    slime = named<Monster>(ObjType::Monster, "Slime", {1000, 200});
+    goblin = named<Monster>(ObjType::Monster, "Goblin", {1000, 200});
+    stage().director().getRunningScene()->addChild(&hud, kHudDepth);
+  }
+
+  template <typename T>
+  T* named(ObjType type, const std::string& name, engine::Point at) {
+    auto* creature = ObjMgr::createAs<T>(type, MonsterCfg::getCfg(kSlime)->resID);
+    creature->setName(name);
+    place(creature, at, eGroupType::Enemy);
+    creature->showObjName(0, color::kWhite, kNameSize);
+    return creature;
+  }
+
+  /// Where the letters of the name over `creature` lie, in the window.
+  static Rect nameOf(const LivingObject& creature) {
+    const Node* holder = creature.mNameLabel ? creature.mNameLabel.get() : creature.mHeadStuffNode.get();
+    for (Node* node : test::allNodes(const_cast<Node&>(*holder))) {
+      if (auto* label = dynamic_cast<Label*>(node); label && !label->getString().empty())
+        return *test::inkInWindow(*label);
+    }
+    ADD_FAILURE() << "no name over " << creature.getName();
+    return {};
+  }
+
+  Label& caption(const std::string& string, Point at) {
+    auto* label = make<Label>(string, 20);
+    label->setPosition(at);
+    hud.addChild(label);
+    return *label;
+  }
+  /// An opaque box of the HUD, with its lower left corner at the area's.
+  ColorLayer& box(Rect area, int opacity = kOpaque) {
+    auto* layer = make<ColorLayer>(Color(40, 60, 200), opacity, area.size);
+    layer->setPosition(area.origin);
+    hud.addChild(layer);
+    return *layer;
+  }
+
+  std::vector<std::string> findings() {
+    stage().step();
+    return test::textFitFindings(hud, "Hud", {}, {.scene = true});
+  }
+
+  static constexpr int kNameSize = 20;
+  static constexpr int kHudDepth = 100;
+  Node& hud = *make<Node>();
+  NPC* elder = nullptr;
+  Monster* slime = nullptr;
+  Monster* goblin = nullptr;
+};
+
+TEST_F(TextFitSceneTest, ANameUnderATextOfTheHudIsFoundUnlessTheGameLeavesItOut) {
+  // The two monsters stand on one spot, and their names are not kept apart.
+  const Rect robin = nameOf(*player());
+  Label& skills = caption("Skills", robin.center());
+  EXPECT_THAT(findings(), ElementsAre(AllOf(HasSubstr("the name \"Robin\" over MainRole lies under engine::Label"),
+                                            HasSubstr("\"Skills\""))));
+  EXPECT_THAT(test::textFitFindings(hud, "Hud", {}), IsEmpty()) << "without the scene, the HUD alone fits";
+
+  // The HUD leaves out a name that would lie under one of its captions, as the town's and the fight's do.
+  HudCaptions captions;
+  NameLifts lifts;
+  keepNamesClear(&hud, captions, lifts);
+  EXPECT_FALSE(player()->mHeadStuffNode->isVisible());
+  EXPECT_THAT(findings(), IsEmpty());
+
+  skills.setPosition(robin.center() + Point(0, 60));
+  keepNamesClear(&hud, captions, lifts);
+  EXPECT_THAT(findings(), IsEmpty()) << "the caption stands clear of the name, which shows";
+}
+
+TEST_F(TextFitSceneTest, ANameThatABoxOfTheHudCoversInPartIsFoundButNotOneHiddenWholeOrSeenThroughAVeil) {
+  const Rect elderName = nameOf(*elder);
+  ColorLayer& panel = box({elderName.center(), {elderName.size.width / 2 + 10, 60}});  // over its right half
+  EXPECT_THAT(findings(),
+              ElementsAre(AllOf(HasSubstr("the name \"Elder Rowan\" over NPC lies under engine::ColorLayer"),
+                                HasSubstr("covers some of its letters"))));
+  panel.setPosition(elderName.origin - Point(10, 10));  // over all of it: a player sees none of it
+  panel.setContentSize({elderName.size.width + 20, elderName.size.height + 20});
+  EXPECT_THAT(findings(), IsEmpty());
+  panel.setPosition(elderName.center());
+  panel.setOpacity(120);  // a veil that it shows through
+  EXPECT_THAT(findings(), IsEmpty());
+
+  // A button's picture over the first letters.
+  panel.removeFromParent();
+  auto* button = make<MenuItem>(make<ColorLayer>(Color(200, 40, 40), kOpaque, Size(30, 30)));
+  button->setPosition({elderName.minX(), elderName.center().y});
+  hud.addChild(button);
+  EXPECT_THAT(findings(), ElementsAre(HasSubstr("\"Elder Rowan\" over NPC lies under engine::ColorLayer")));
+}
+
+TEST_F(TextFitSceneTest, TwoNamesThatTheHudsKeepApartAreFoundOverEachOtherButNotTwoMonstersOrOnceLifted) {
+  EXPECT_THAT(findings(), IsEmpty()) << "the monsters' names lie over each other freely";
+
+  // The elder's name over the hero's, a little to the right.
+  elder->setPosition(elder->getPosition() + (nameOf(*player()).center() - nameOf(*elder).center()) + Point(12, 0));
+  EXPECT_THAT(findings(), ElementsAre(AllOf(HasSubstr("overlaps the name"), HasSubstr("\"Robin\" over MainRole"),
+                                            HasSubstr("\"Elder Rowan\" over NPC"))));
+
+  HudCaptions captions;
+  NameLifts lifts;
+  keepNamesClear(&hud, captions, lifts);
+  EXPECT_THAT(findings(), IsEmpty()) << "the name behind rises clear of the one in front";
 }
 
 }  // namespace

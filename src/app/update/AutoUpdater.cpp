@@ -32,6 +32,8 @@ enum Text {
 constexpr const char* kVersionKey = "current-version-code";
 constexpr double kMegabyte = 1'000'000;
 constexpr int kSampleMillis = 1000;
+/// How long the choice between downloading at once and asking first waits for the network's type.
+constexpr std::int64_t kNetTypeWaitMillis = 5000;
 
 bool ascendComparePackageVersion(const UpdatePackageDef& a, const UpdatePackageDef& b) {
   return a.shortVersion < b.shortVersion;
@@ -117,8 +119,22 @@ void AutoUpdater::startUpdate(std::vector<UpdatePackageDef> packages) {
   mPackages.assign(packages.begin(), packages.end());
   for (const UpdatePackageDef& package : mPackages) mTotalBytes += package.size;
   mSampleMillis = Clock::monotonicMillis();
+  mNetTypeDeadline = mSampleMillis + kNetTypeWaitMillis;
+  mIsChoosing = true;
+  chooseHowToDownload();
+}
 
-  if (ClientUtils::deviceNetType() == "wifi" || mTotalBytes < ClientPreloadCfg::loadingSize) return downloadBegin();
+void AutoUpdater::onFrame() {
+  if (mIsChoosing) chooseHowToDownload();
+}
+
+void AutoUpdater::chooseHowToDownload() {
+  // On a first launch the network's type may still be on its way: a player on Wi-Fi is not to be asked about the
+  // cost of a download, so the choice waits for it, and takes a network that has not said in time for one that costs.
+  const bool isLarge = mTotalBytes >= ClientPreloadCfg::loadingSize;
+  if (isLarge && !ClientUtils::hasDeviceNetType() && Clock::monotonicMillis() < mNetTypeDeadline) return;
+  mIsChoosing = false;
+  if (!isLarge || ClientUtils::deviceNetType() == "wifi") return downloadBegin();
   AlertDialog::createTwoButtonAlert(localText(kTitleNotice), localText(kTextLargeDownload, mTotalBytes / kMegabyte),
                                     NewConfirmDialogPerform::autoUpdateDownloadBegin, NewConfirmDialogPerform::quitGame,
                                     false);

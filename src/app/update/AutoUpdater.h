@@ -46,6 +46,8 @@ class AutoUpdater final : public PackageDownloader::Delegate, public ThreadDeleg
   void downloadBegin() { downloadOnePackage(); }
   bool isDownloading() const { return mDownloader.isWorking(); }
 
+  /// Once a frame while the update runs.
+  void onFrame();
   void onProgress(int percent);
   void onSuccess() override;
   void onError(const PackageDownloader::ErrorMessage& error) override;
@@ -53,6 +55,9 @@ class AutoUpdater final : public PackageDownloader::Delegate, public ThreadDeleg
 
  private:
   void startUpdate(std::vector<UpdatePackageDef> packages);
+  /// Downloads at once, or asks the player first about a large download on a network that costs; waits, asked
+  /// again each frame, while the network's type is not known yet.
+  void chooseHowToDownload();
   void downloadOnePackage();
   void onNoNewVersion();
   void updateEnd();
@@ -70,6 +75,8 @@ class AutoUpdater final : public PackageDownloader::Delegate, public ThreadDeleg
   std::string mReserveBaseUrl;
   std::int64_t mTotalBytes = 0;
   std::int64_t mInstalledBytes = 0;
+  bool mIsChoosing = false;
+  std::int64_t mNetTypeDeadline = 0;  ///< of Clock::monotonicMillis
 
   std::int64_t mSampleMillis = 0;
   std::int64_t mSampleBytes = 0;

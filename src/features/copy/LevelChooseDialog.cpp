@@ -87,7 +87,20 @@ enum GuidanceArrow { kArrowUp = 1, kArrowLeft = 3 };
 
 constexpr int kAwardRows = 4;
 
+/// The room under the popup's buttons for the bubble that points at Sweep: the bubble and its swing, clear of the
+/// button and of the popup's border. The bubble starts under the left half of the button.
+constexpr float kPromptBand = 84;
+constexpr Point kPromptRest{-40, -27};
+
 MainRole& role() { return *World::mMainRole; }
+
+/// A panel's frame: its picture, drawn under the rest as its lowest child.
+Node& popupFrame(Node& panel) {
+  const std::vector<Node*> parts = panel.getChildren();
+  const auto lowest = std::min_element(parts.begin(), parts.end(),
+                                       [](const Node* a, const Node* b) { return a->getDepth() < b->getDepth(); });
+  return lowest != parts.end() ? **lowest : panel;
+}
 
 std::vector<const ItemCfgDef*> dropsByQuality(const SceneCfgDef& copy) {
   std::vector<const ItemCfgDef*> items;
@@ -377,11 +390,11 @@ void LevelChooseDialog::setDialogContent(int copyId) {
     label(kPopup, kInviteRow, kInviteText)
         .setString(localText(mCopyKind == SceneType::HireCopy ? kTextInviteFriend : kTextInvitePets));
   }
-  node(kPopup).setPosition(screenCenter());
   label(kPopup, kCopyName).setString(copy->name);
   sprite(kPopup, kCopyPicture).setImage(copy->copyIcon);
-  createAwardScroll(*copy);
+  // The prompt places the popup, and the loot's list follows it.
   showSweepPrompt(copyId);
+  createAwardScroll(*copy);
 }
 
 void LevelChooseDialog::showSweepPrompt(int copyId) {
@@ -389,11 +402,28 @@ void LevelChooseDialog::showSweepPrompt(int copyId) {
   holder.removeAllChildren();
   bool sweepHere = false;
   events::publish(ChooserSweepAsked{copyId, &sweepHere});
+  setPromptBand(sweepHere ? kPromptBand : 0);
   if (!sweepHere) return;
   const Point sweep = node(kPopup, kButtonRow).getPosition() + node(kPopup, kButtonRow, kButtons).getPosition() +
                       node(kPopup, kButtonRow, kButtons, kSweep).getPosition();
+  const NewPromptUI::Bounds bounds{menuItem(kPopup, kButtonRow, kButtons, kSweep).getWorldBoundingBox(),
+                                   popupFrame(node(kPopup)).getWorldBoundingBox()};
   NewPromptUI::create()->showNewConfirmDialog(localText(kTextSweepHere), NewPromptUI::kBelow, &holder, sweep,
-                                              {-40, -140});
+                                              kPromptRest, bounds);
+}
+
+void LevelChooseDialog::setPromptBand(float height) {
+  Node& popup = node(kPopup);
+  // The frame grows downwards, and the popup rises by half as much, so that the frame stays in the middle of the
+  // window.
+  if (height != mPromptBand) {
+    const float grow = height - mPromptBand;
+    Node& frame = popupFrame(popup);
+    frame.setContentSize({frame.getContentSize().width, frame.getContentSize().height + grow});
+    frame.setPositionY(frame.getPositionY() - grow / 2);
+    mPromptBand = height;
+  }
+  popup.setPosition(screenCenter() + Point{0, mPromptBand / 2});
 }
 
 void LevelChooseDialog::createAwardScroll(const SceneCfgDef& copy) {
@@ -401,7 +431,8 @@ void LevelChooseDialog::createAwardScroll(const SceneCfgDef& copy) {
   auto& list = child<ScrollView>(kAwardScroll);
   const Size area = list.getViewSize();
   const float rowHeight = area.height / kAwardRows;
-  list.setPosition(screenCenter() + under(arrowHolder()).node(kAwardArea).getPosition());
+  const Point lift{0, &arrowHolder() == &node(kPopup) ? mPromptBand / 2 : 0};
+  list.setPosition(screenCenter() + lift + under(arrowHolder()).node(kAwardArea).getPosition());
 
   const std::vector<const ItemCfgDef*> items = dropsByQuality(copy);
   Point place(area.width / 2, rowHeight / 2);

@@ -98,8 +98,11 @@ class LevelChooseDialog : public UILayer {
 
   /// Opens the popup of a copy.
   void setDialogContent(int copyId);
-  /// Points at the sweep button while the quest book asks for a sweep of this copy.
+  /// Points at the sweep button while the quest book asks for a sweep of this copy, from a band that the popup gains
+  /// under its buttons for the bubble.
   void showSweepPrompt(int copyId);
+  /// Gives the popup a band of `height` under its buttons, or none for 0, and keeps it in the middle of the window.
+  void setPromptBand(float height);
   void HideGotoCopyDialog();
   void DeleteSprite();
   void snapToPage();
@@ -164,4 +167,5 @@ class LevelChooseDialog : public UILayer {
   /// The grid's copies in the order of its cells: the open ones, then the locked.
   std::vector<int> mShownCopies;
   int mPurchaseCount = 1;
+  float mPromptBand = 0;  ///< the popup's band under its buttons, which holds the sweep's bubble
 };

@@ -399,6 +399,8 @@ void CrossServiceWarUI::refreshEnemyDatas(const std::vector<obj_crossservicewar_
     ladder::addCard(panel, mEnemyCount + 1, ladderCardOf(opponent), {this, &CrossServiceWarUI::onMenuItemRoleClicked});
     ++mEnemyCount;
   }
+  // A ladder that comes while the dialog that buys challenges is open waits under it, hidden, until it closes.
+  if (mPurchaseShown) showCards(false);
 }
 
 void CrossServiceWarUI::onMenuItemRoleClicked(Node* sender) {
@@ -483,6 +485,7 @@ void CrossServiceWarUI::onMenuItemCrossServiceAddNumClicked() {
   Node& panel = node(kPurchase);
   panel.setDepth(1);
   panel.setPosition({winSize().width * 0.5f, winSize().height * 0.5f});
+  mPurchaseShown = true;
   showCards(false);
   showCrossServiceWarCostMoney(mBuyCount);
 }
@@ -532,6 +535,7 @@ void CrossServiceWarUI::onMenuItemCrossServiceRightClicked() {
 
 void CrossServiceWarUI::onMenuItemCrossServiceCancelClicked() {
   node(kPurchase).setPosition(kAway);
+  mPurchaseShown = false;
   showCards(true);
   mBuyCount = 1;
 }
@@ -541,6 +545,7 @@ void CrossServiceWarUI::onMenuItemCrossServiceBuyTimesClicked() {
   request.count = mBuyCount;
   Tcp::send(request);
   node(kPurchase).setPosition(kPurchasedAway);
+  mPurchaseShown = false;
   showCards(true);
   mBuyCount = 1;
 }

@@ -108,6 +108,7 @@ class CrossServiceWarUI : public UILayer, public GoodsShop {
   int mRevengeShown = 0;
   int mExchangeGoodsId = 0;
   bool mShopShown = false;
+  bool mPurchaseShown = false;  ///< the dialog that buys challenges, which the ladder's cards keep clear of
   engine::ScrollView* mAwardScroll = nullptr;
   CrossServiceWarTableView* mTableView = nullptr;
   NewPromptUI* mInspirePrompt = nullptr;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
@@ -33,6 +34,8 @@ using namespace engine;
 namespace {
 
 enum Tag {
+  kGridArea = 1250,
+  kGridPanel = 1251,
   kTabs = 1300,
   kDesc = 1400,
   kDescTitle = 1401,
@@ -371,7 +374,11 @@ void OrdinaryActivityUI::addCellArrow(int activity, int text) {
   const auto tap = [grid = Weak<OrdinaryActivityUIContainer>(mContainer), activity] {
     if (grid) grid->tapCell(activity);
   };
-  addChild(ForceGuidanceTips::over(*frame, tap, localText(text), kArrowBelow));
+  ForceGuidanceTips* tip = ForceGuidanceTips::over(*frame, tap, localText(text), kArrowBelow);
+  // The bubble stays inside the grid's panel, as the cells do: past its edge it would lie on the window's border.
+  const std::vector<Node*> parts = node(kGridArea, kGridPanel).getChildren();
+  if (!parts.empty()) tip->keepBubbleInside(parts.front()->getWorldBoundingBox());
+  addChild(tip);
 }
 
 void OrdinaryActivityUI::addGoArrow(int text, int direction) { addGoArrow(localText(text), direction); }

@@ -381,16 +381,18 @@ void guide(EquipTransformationUI& screen, Node& target, DialogCallback action, i
 }  // namespace
 
 void EquipTransformationUI::guidanceBaptizeClick() {
+  // Beside the tab, over the bar's empty end: under it the bubble would hide the piece's name.
   guide(*this, node(kTabBar, kTabMenu, kBaptizeTabButton), {this, &EquipTransformationUI::onMenuItemBaptizeClicked},
-        kTextGuideTab, 2);
+        kTextGuideTab, 1);
 }
 
 void EquipTransformationUI::guidanceBaptizeSelectSlot() {
   TableViewCell* cell = mBaptizeSlotView ? mBaptizeSlotView->getCellByIndex(0) : nullptr;
   Node* target = cell ? cell->getChildByTag(1005) : nullptr;
   if (!target) return;
+  // Above the slot, between it and the list's heading: under it the bubble would hide the next slot's words.
   guide(
-      *this, *target, [this] { baptizeSlotTouched(0); }, kTextGuideSlot, 2);
+      *this, *target, [this] { baptizeSlotTouched(0); }, kTextGuideSlot, 4);
 }
 
 void EquipTransformationUI::guidanceBaptizeStone() {
@@ -408,9 +410,10 @@ void EquipTransformationUI::guidanceBaptizeSelectStone() {
 }
 
 void EquipTransformationUI::guidanceBaptizeConfirmStone() {
+  // Above OK, in the list's empty room: under it the bubble would hang out of the dialog.
   guide(
       *this, node(kStoneDialog, kDialogPlace), [this] { onMenuItemBaptizeRangeSureClicked(); }, kTextGuideConfirmStone,
-      2, 2001);
+      4, 2001);
 }
 
 void EquipTransformationUI::guidanceForBaptizeClick() {

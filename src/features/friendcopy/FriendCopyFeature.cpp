@@ -1,5 +1,8 @@
 // The one place that joins the copies fought beside a partner, and the states of the dungeons, to the game.
 
+#include <string>
+
+#include "config/role/RoleTpltCfg.h"
 #include "core/World.h"
 #include "core/role/Characters.h"
 #include "core/role/MainRole.h"
@@ -8,6 +11,7 @@
 #include "features/copy/Copy.h"
 #include "features/friendcopy/FriendCopyMgrs.h"
 #include "graph/MapObject.h"
+#include "hooks/BattleHudEvents.h"
 #include "hooks/DayEvents.h"
 #include "hooks/DungeonEvents.h"
 #include "hooks/Events.h"
@@ -16,6 +20,8 @@
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/Property.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/FightingUITags.h"
 
 namespace {
 
@@ -37,6 +43,29 @@ const FriendPartner* partnerOf(const MapCharacterPlaced& placed) {
   if (placed.type == SceneType::PetDungeon)
     return alive(role.mPetDungeonMgr->mPartner, role.mPetDungeonMgr->mPartnerDead);
   return nullptr;
+}
+
+/// The partner chosen for a copy of `type`, whether or not it still stands; null for another kind of scene.
+const FriendPartner* chosenPartner(SceneType type) {
+  MainRole& role = *World::mMainRole;
+  if (type == SceneType::HireCopy) return &role.mTeamCopyMgr->mPartner;
+  if (type == SceneType::FriendDungeon) return &role.mTeamDungeonMgr->mPartner;
+  if (type == SceneType::PetDungeon) return &role.mPetDungeonMgr->mPartner;
+  return nullptr;
+}
+
+/// The battle HUD's partner panel shows whom the hero took along: the portrait of its hero's kind, its level and
+/// name. Without a partner it keeps its bar alone.
+void showPartnerOnHud(const BattleHudBuilt& built) {
+  using namespace fighting_ui;
+  const FriendPartner* partner = chosenPartner(built.type);
+  if (!partner || partner->roleId == 0 || !built.hud) return;
+  FightingUI& hud = *built.hud;
+  if (const RoleTpltCfg* kind = RoleTpltCfg::getCfg(partner->templateId); kind && !kind->headimage.empty()) {
+    hud.sprite(kPartner, kPartnerPortrait).setImage(kind->headimage);
+  }
+  hud.label(kPartner, kPartnerLevel).setString(std::to_string(partner->level));
+  hud.label(kPartner, kPartnerName).setString(partner->name);
 }
 
 /// The partner dresses in its fashion, else in its cloth, and takes its body from its appearance item.
@@ -114,6 +143,9 @@ ZORQ_FEATURE(FriendCopy) {
     if (Role* role = createCharacter(dataOf(*partner), eGroupType::Player, mapPosition(*placed.object))) {
       World::mFriendRole = role;
     }
+  });
+  feature.on<BattleHudBuilt>([](const BattleHudBuilt& built) {
+    if (World::mMainRole) showPartnerOnHud(built);
   });
   feature.on<PartnerFell>([](const PartnerFell& fell) {
     if (!World::mMainRole) return;

@@ -13,6 +13,7 @@
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
+#include "uilogic/widgets/NewPromptUI.h"
 
 using namespace engine;
 using namespace twistegg;
@@ -73,7 +74,8 @@ void TwistEggUI::ComOnceTwistEggExitClicked() {
   NewGuildMgr* guide = NewGuildMgr::mCurrent;
   if (!guide || !guide->mTwistEggFreeGuide) return;
   guide->mTwistEggFreeGuide = false;
-  pointAtResultClose(Newguidance::kRight, {15, 15});
+  // Above the button, as the pink egg's: beside it the bubble would lie over the button and out of the result's panel.
+  pointAtResultClose(NewPromptUI::kAbove, {0, 45});
   guide->mTwistEggOnceGuide = true;
 }
 

@@ -13,6 +13,7 @@ namespace engine {
 class ScrollView;
 }
 
+class ForceGuidanceTips;
 class PetArenaTableView;
 class PetMonster;
 
@@ -98,8 +99,9 @@ class PetArenaUI : public UILayer {
   void onMenuItemAddPetClicked(engine::MenuItem* sender);
   void onMenuItemShowMatchingPetClicked();
   void goToPoppingChoosePetGuidance();
-  void addGuidance(engine::Size area, engine::Point target, DialogCallback onTap, int text, int arrow,
-                   engine::Point offset);
+  /// The tip that it adds over the screen.
+  ForceGuidanceTips& addGuidance(engine::Size area, engine::Point target, DialogCallback onTap, int text, int arrow,
+                                 engine::Point offset);
   void choosePetClicked();
 
   // The opponent

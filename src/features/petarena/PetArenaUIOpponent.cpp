@@ -278,9 +278,12 @@ void PetArenaUI::setEnemyInfor() {
 
 // The guidance
 
-void PetArenaUI::addGuidance(Size area, Point target, DialogCallback onTap, int text, int arrow, Point offset) {
-  addChild(UIMgr::createGuidanceTipsByTransparentIcon(area, std::move(onTap), target, nullptr, localText(text), arrow,
-                                                      target, offset, 0, false));
+ForceGuidanceTips& PetArenaUI::addGuidance(Size area, Point target, DialogCallback onTap, int text, int arrow,
+                                           Point offset) {
+  ForceGuidanceTips* tip = UIMgr::createGuidanceTipsByTransparentIcon(area, std::move(onTap), target, nullptr,
+                                                                      localText(text), arrow, target, offset, 0, false);
+  addChild(tip);
+  return *tip;
 }
 
 void PetArenaUI::goToPoppingChoosePetGuidance() {
@@ -301,7 +304,10 @@ void PetArenaUI::goToConfirmChoosePetGuidance() {
 }
 
 void PetArenaUI::goToMatchingEnemyGuidance() {
-  const Point target = menuItem(kArena, kSearch, kSearch).getWorldPosition();
-  addGuidance({148, 56}, target, {this, &PetArenaUI::onMenuItemShowMatchingPetClicked}, kTextGuideSearch, 3, {-20, 5});
+  MenuItem& search = menuItem(kArena, kSearch, kSearch);
+  const Point target = search.getWorldPosition();
+  // The bubble stands left of the button, clear of its caption, which it covered at rest.
+  addGuidance({148, 56}, target, {this, &PetArenaUI::onMenuItemShowMatchingPetClicked}, kTextGuideSearch, 3, {-20, 5})
+      .keepBubbleClearOf(search.getWorldBoundingBox());
   NewGuildMgr::mCurrent->mPetArenaGuide = false;
 }

@@ -1,6 +1,8 @@
 #include "features/sweep/SweepUI.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "common/MultiLanguageAdapter.h"
 #include "common/Rewards.h"
@@ -42,6 +44,8 @@ enum Tag {
   kPrintState = 1002,
   kPrintOpen = 1003,
   kGuideAnchor = 1000,
+  kSweepMenu = 1300,
+  kSweepButton = 120,
 };
 
 enum TextId {
@@ -60,7 +64,9 @@ enum TextId {
 enum QuestKind { kCopyQuest = 5, kSweepQuest = 13 };
 
 constexpr int kDepth = 142;
-constexpr int kGuideSide = 4;
+/// Where the bubble starts, from the middle of the Sweep button: its arrow over the button's left half, and the bubble
+/// as far over the options' side of the panel as that lets it.
+constexpr Point kGuideRest{-60, 27};
 constexpr float kOptionsTop = 180;  // where the layout hangs the options
 constexpr float kMarkerY[] = {-60, -110, -160};
 constexpr float kFirstRunY = 440;
@@ -112,7 +118,18 @@ void SweepUI::checkIsShowSweepTip() {
 void SweepUI::showSweepTipsNode(bool show) {
   Node& anchor = node(kPanel, kGuideAnchor);
   anchor.removeAllChildren();
-  if (show) NewPromptUI::create()->showNewConfirmDialog(localText(kTextSweepGuide), kGuideSide, &anchor, {}, {-30, 60});
+  if (!show) return;
+  // Above the Sweep button, in the room below the options, where it hides none of the figures of the runs; the panel
+  // keeps it inside its frame.
+  // The panel's frame is its picture, its lowest child.
+  const std::vector<Node*> parts = node(kPanel).getChildren();
+  const auto frame = std::min_element(parts.begin(), parts.end(),
+                                      [](const Node* a, const Node* b) { return a->getDepth() < b->getDepth(); });
+  std::optional<Rect> inside;
+  if (frame != parts.end()) inside = (*frame)->getWorldBoundingBox();
+  const NewPromptUI::Bounds bounds{menuItem(kPanel, kSweepMenu, kSweepButton).getWorldBoundingBox(), inside};
+  NewPromptUI::create()->showNewConfirmDialog(localText(kTextSweepGuide), NewPromptUI::kAbove, &anchor, {}, kGuideRest,
+                                              bounds);
 }
 
 void SweepUI::setData(int copyId) {

@@ -135,8 +135,10 @@ class DesktopRaw : public Raw {
 
 }  // namespace
 
+std::unique_ptr<java::Bridge> makeBridge() { return std::make_unique<DesktopBridge>(); }
+
 void start(const std::string& channelTag) {
-  java::setBridge(std::make_unique<DesktopBridge>());
+  java::setBridge(makeBridge());
   setRecordsVoice(false);
   CrashHandler::installForApp(engine::FileUtils::writablePath() + "crashes");
   natives::init(channelTag);

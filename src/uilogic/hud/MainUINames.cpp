@@ -80,10 +80,12 @@ Node* questMarkOf(const LivingObject& owner) {
 
 constexpr float kNameGap = 2;
 
+/// Those with a name of their own, in the order in which their names are placed, before the players.
+constexpr ObjType kNamed[] = {ObjType::Npc, ObjType::Pet, ObjType::CutePet, ObjType::Retinue};
+
 /// The names over the heads of the scene's people and companions, and the hero's body.
 std::vector<Overhead> overheadsOf(const Scene& scene, const MainRole& hero) {
-  // Those with a name of their own come kind by kind, in this order, and then the players; one pass sorts them out.
-  constexpr ObjType kNamed[] = {ObjType::Npc, ObjType::Pet, ObjType::CutePet, ObjType::Retinue};
+  // They come kind by kind, and then the players; one pass sorts them out.
   std::array<std::vector<GameObject*>, std::size(kNamed)> named;
   std::vector<GameObject*> players;
   scene.forEachObj([&](GameObject& object) {
@@ -98,7 +100,7 @@ std::vector<Overhead> overheadsOf(const Scene& scene, const MainRole& hero) {
   for (const std::vector<GameObject*>& kind : named) {
     for (GameObject* object : kind) {
       const auto* owner = dynamic_cast<LivingObject*>(object);
-      Node* name = owner && owner->isVisible() ? owner->mNameLabel.get() : nullptr;
+      Node* name = owner && owner->isVisible() ? overheadOf(*owner) : nullptr;
       if (name) overheads.push_back({name, labelAreaOf(*name), depthOf(*owner), questMarkOf(*owner)});
     }
   }
@@ -107,7 +109,7 @@ std::vector<Overhead> overheadsOf(const Scene& scene, const MainRole& hero) {
   players.push_back(World::mMainRole);
   for (GameObject* object : players) {
     const auto* player = static_cast<const LivingObject*>(object);
-    Node* head = player && player->isVisible() ? player->mHeadStuffNode.get() : nullptr;
+    Node* head = player && player->isVisible() ? overheadOf(*player) : nullptr;
     if (!head) continue;
     if (const Rect area = areaOf(*head); area.size.width > 0) overheads.push_back({head, area, depthOf(*player)});
   }
@@ -165,6 +167,14 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<Rect>& capti
 }
 
 }  // namespace
+
+Node* overheadOf(const GameObject& object) {
+  const auto* owner = dynamic_cast<const LivingObject*>(&object);
+  if (!owner) return nullptr;
+  if (&object == World::mMainRole || object.getObjType() == ObjType::Role) return owner->mHeadStuffNode.get();
+  const bool named = std::find(std::begin(kNamed), std::end(kNamed), object.getObjType()) != std::end(kNamed);
+  return named ? owner->mNameLabel.get() : nullptr;
+}
 
 void HudCaptions::find(const Node& node, int parent) {
   const auto* label = dynamic_cast<const Label*>(&node);

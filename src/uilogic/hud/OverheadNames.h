@@ -14,11 +14,18 @@ class MenuItem;
 class Node;
 }  // namespace engine
 
+class GameObject;
+
 /// How far a name's box may reach into the box of a caption or an icon of the HUD, each way, and still show.
 constexpr float kNameUnderCaption = 8;
 
 /// Whether a name in `name` lies under the caption or icon in `caption`, both in the window.
 bool isUnderCaption(const engine::Rect& name, const engine::Rect& caption);
+
+/// What of `object` the HUDs keep clear of the names in front and of the hero, and leave out under a caption: a
+/// player's head (name, title and badges), the name of an NPC or a companion; null for everyone else, such as a
+/// monster, whose name stays where it stands.
+engine::Node* overheadOf(const GameObject& object);
 
 /// How far each name, or the mark above it, rose this frame, in its parent.
 using NameLifts = std::vector<std::pair<engine::Weak<engine::Node>, float>>;

@@ -116,7 +116,7 @@ void ForceGuidanceTips::addBubble() {
   NewPromptUI* bubble = NewPromptUI::create();
   bubble->setDepth(1);
   std::optional<NewPromptUI::Bounds> bounds;
-  if (mClearOf) bounds = NewPromptUI::Bounds{*mClearOf, std::nullopt};
+  if (mClearOf) bounds = NewPromptUI::Bounds{*mClearOf, mInside};
   bubble->showNewConfirmDialog(mPrompt.text, mPrompt.direction, mContainer.get(), mPrompt.parentPosition,
                                mPrompt.arrowPosition, bounds);
   mBubble = bubble;
@@ -124,6 +124,12 @@ void ForceGuidanceTips::addBubble() {
 
 void ForceGuidanceTips::keepBubbleClearOf(Rect target) {
   mClearOf = target;
+  if (mBubble) mBubble->removeFromParent();
+  addBubble();
+}
+
+void ForceGuidanceTips::keepBubbleInside(Rect frame) {
+  mInside = frame;
   if (mBubble) mBubble->removeFromParent();
   addBubble();
 }

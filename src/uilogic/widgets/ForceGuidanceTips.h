@@ -44,6 +44,10 @@ class ForceGuidanceTips : public engine::Node {
   /// tips leave the bubble where their screens place it.
   void keepBubbleClearOf(engine::Rect target);
 
+  /// Keeps the bubble inside `frame`, in the window's space, such as the panel that holds the control, wherever it is
+  /// laid out from now on. Other tips stay only inside the window.
+  void keepBubbleInside(engine::Rect frame);
+
   /// Gives the button the caption of the icon that it copies, at the same place on it: the button lies over the icon,
   /// and would hide the words that the icon draws on its own picture. An icon without a caption changes nothing.
   void captionLike(const engine::MenuItem& icon);
@@ -63,6 +67,7 @@ class ForceGuidanceTips : public engine::Node {
   engine::Weak<Node> mContainer;
   engine::Weak<Node> mBubble;
   std::optional<engine::Rect> mClearOf;
+  std::optional<engine::Rect> mInside;
   engine::Weak<engine::Node> mTarget;
   std::optional<engine::Rect> mTargetBox;  ///< where the button last covered the target, in the window
 };

@@ -9,6 +9,7 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/SpriteFrame.h"
 #include "graph/Kit.h"
+#include "uilogic/Huds.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/NewConfirmDialog.h"
 
@@ -37,6 +38,14 @@ constexpr Point kLinesRise{0, 100};
 constexpr float kLineGapSeconds = 0.85f;
 /// How often a line that waits for a card of the level looks again whether it has been put away.
 constexpr float kLineWaitSeconds = 0.2f;
+
+constexpr const char* kCoverWatch = "coverWatch";
+
+/// Whether an open screen paints over all of the town, so that lines meant for the town would float over that screen.
+bool townIsCovered() {
+  const TownHud* town = TownHud::current();
+  return town && uiMgr().hides(*town);
+}
 
 Point orCenter(Point point) { return std::abs(point.x) < 1e-7f ? screenCenter() : point; }
 
@@ -137,14 +146,40 @@ void WritingTips::showWritingTips(const std::vector<std::string>& texts, float d
   for (size_t i = 0; i < texts.size(); ++i)
     mLines.push_back({texts[i], colors.size() == texts.size() ? colors[i] : color::kYellow});
   unschedule(kNextLine);
-  if (!mLines.empty()) scheduleOnce(kNextLine, delay, [this] { riseNextLine(); });
+  if (mLines.empty()) return;
+  scheduleOnce(kNextLine, delay, [this] { riseNextLine(); });
+  // Lines asked over the town, such as the figures that a level raised, are the town's: a screen that opens over them
+  // hides them until it goes. Lines asked over a screen, such as what a worship gave, are that screen's.
+  mTownsLines = !townIsCovered();
+  setVisible(true);
+  if (mTownsLines) {
+    schedule(kCoverWatch, 0, [this] { followTheTownsCover(); });
+  } else {
+    unschedule(kCoverWatch);
+  }
+}
+
+void WritingTips::followTheTownsCover() {
+  const bool covered = townIsCovered();
+  if (!covered && mLines.empty() && getChildren().empty()) return unschedule(kCoverWatch);
+  if (covered == !isVisible()) return;
+  // The lines that have risen so far stop where they are, out of sight, and go on where they stopped.
+  setVisible(!covered);
+  for (Node* child : getChildren()) {
+    if (child == mFailLabel || child == mFailBackdrop) continue;
+    if (covered) {
+      child->pause();
+    } else {
+      child->resume();
+    }
+  }
 }
 
 void WritingTips::riseNextLine() {
   if (mLines.empty()) return;
-  // A card that announces what a level opened waits for a tap over the middle of the window: the figures rise once it
-  // has been put away, rather than over its texts.
-  if (uiMgr().find<NewConfirmDialog>()) {
+  // A card that announces what a level opened waits for a tap over the middle of the window, and a screen that covers
+  // the town waits for the town to show again: the town's lines rise once they have gone, rather than over their texts.
+  if (uiMgr().find<NewConfirmDialog>() || (mTownsLines && townIsCovered())) {
     scheduleOnce(kNextLine, kLineWaitSeconds, [this] { riseNextLine(); });
     return;
   }

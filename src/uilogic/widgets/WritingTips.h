@@ -17,8 +17,8 @@ class WritingTips : public engine::Layer {
   void showWritingTips(const std::string& text, bool isSuccess, Point point, bool showAtOnce, bool startSchedule);
 
   /// Lines that rise from below the centre one after another, the first after `delay` or once the card that
-  /// announces what a level opened has been put away, in place of all earlier ones. They are yellow unless each has a
-  /// colour.
+  /// announces what a level opened has been put away, in place of all earlier ones. Lines asked over the town wait,
+  /// and halt out of sight, while a screen covers it. They are yellow unless each has a colour.
   void showWritingTips(const std::vector<std::string>& texts, float delay, const std::vector<Color>& colors);
 
   /// Stays for two seconds, in place of the fail tip before it.
@@ -45,9 +45,12 @@ class WritingTips : public engine::Layer {
 
   void checkShowSucceedTips();
   void riseNextLine();
+  /// Hides the town's lines and halts their rise while a screen covers the town, and shows them again as it goes.
+  void followTheTownsCover();
 
   engine::Label* mFailLabel = nullptr;
   engine::Node* mFailBackdrop = nullptr;  // behind the label, so that it reads on any picture
   std::deque<SucceedTipsData> mSucceedTips;
-  std::deque<Line> mLines;  ///< of the list, those that have not risen yet
+  std::deque<Line> mLines;   ///< of the list, those that have not risen yet
+  bool mTownsLines = false;  ///< the list was asked over the town, and keeps out of sight while a screen covers it
 };

@@ -1,16 +1,21 @@
 #include "support/game/Guidance.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/TableView.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
+#include "uilogic/widgets/NewPromptUI.h"
 
 namespace test {
 
@@ -37,6 +42,9 @@ bool isPicture(const engine::Node& node) {
 }
 
 float area(const engine::Rect& box) { return box.size.width * box.size.height; }
+
+/// The frames of one swing of a bubble, out and back, and one more.
+constexpr int kSwingFrames = 26;
 
 }  // namespace
 
@@ -79,6 +87,33 @@ void tapWhatTheGuidanceNames(Journey& journey, engine::Node& root, const std::st
   journey.stage().step();
   EXPECT_FALSE(tip && tip->isRunning()) << "a tap on the middle of what the tip points at, at "
                                         << testing::PrintToString(box) << ", leaves the tip up";
+}
+
+engine::Rect bubbleOf(ForceGuidanceTips& tip) {
+  auto* prompt = findByType<NewPromptUI>(tip);
+  const auto* frame = prompt ? findByType<engine::NineSlice>(*prompt) : nullptr;
+  return frame ? frame->getWorldBoundingBox() : engine::Rect{};
+}
+
+void expectBubbleLeavesTheWordsOf(Journey& journey, ForceGuidanceTips& tip, engine::Node& target,
+                                  const std::string& text) {
+  const engine::Weak<ForceGuidanceTips> shown = &tip;
+  for (int frame = 0; frame < kSwingFrames && shown; ++frame) {
+    const engine::Rect bubble = bubbleOf(*shown);
+    for (engine::Node* node : allNodes(target)) {
+      auto* caption = dynamic_cast<engine::Label*>(node);
+      if (!caption || !isOnScreen(*caption)) continue;
+      const std::optional<engine::Rect> ink = inkInWindow(*caption);
+      if (!ink) continue;
+      const engine::Rect hidden = ink->intersection(bubble);
+      if (hidden.size.width > 1 && hidden.size.height > 1) {
+        ADD_FAILURE() << "the bubble \"" << text << "\" lies over \"" << caption->getString()
+                      << "\" of what it points at";
+        return;
+      }
+    }
+    journey.stage().step(1);
+  }
 }
 
 void followTips(Journey& journey, const std::vector<std::string>& tips, const std::string& picture,

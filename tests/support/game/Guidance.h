@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Geometry.h"
+
 namespace engine {
 class Node;
 }  // namespace engine
@@ -24,6 +26,14 @@ engine::Node* guidedControl(ForceGuidanceTips& tip, engine::Node& scene);
 /// and lets the tap's answers arrive. It fails the test when no tip is up, when the tip lies over no control, or
 /// when the tap leaves the tip up: the step would then take no tap that a player would think of.
 void tapWhatTheGuidanceNames(Journey& journey, engine::Node& root, const std::string& what);
+
+/// The bubble's frame of a tip, in the window's space; empty when it has none.
+engine::Rect bubbleOf(ForceGuidanceTips& tip);
+
+/// Wherever the bubble of `tip` stands on its swing, over the frames of one swing out and back, it leaves the words
+/// of `target` to be read: the player sees what the tap will press. It fails the test at the first that it covers.
+void expectBubbleLeavesTheWordsOf(Journey& journey, ForceGuidanceTips& tip, engine::Node& target,
+                                  const std::string& text);
 
 /// What a lesson checks of each tip as it comes up, before its tap: the tip and its words.
 using TipCheck = std::function<void(ForceGuidanceTips&, const std::string&)>;

@@ -62,6 +62,21 @@ void forgetTheChannel() {
   platformManager().setUsePlatformLogin(false);
 }
 
+/// Answers what the test answers, and leaves the rest to the desktop's stand-in.
+class AnsweringFirst : public java::Bridge {
+ public:
+  explicit AnsweringFirst(Journey::JavaAnswer answer) : mAnswer(std::move(answer)) {}
+
+  std::optional<java::Value> invoke(const java::Call& call) override {
+    if (std::optional<java::Value> answer = mAnswer(call)) return answer;
+    return mDesktop->invoke(call);
+  }
+
+ private:
+  Journey::JavaAnswer mAnswer;
+  std::unique_ptr<java::Bridge> mDesktop = desktop::makeBridge();
+};
+
 template <typename Screen>
 bool isUp() {
   const Screen* screen = Screen::current();
@@ -124,6 +139,7 @@ void Journey::launch() {
   mStage = std::make_unique<Stage>(mWindowSize);
   mStage->setFrameHook([this](float seconds) { beforeFrame(seconds); });
   desktop::start(mChannel);
+  if (mJavaAnswer) java::setBridge(std::make_unique<AnsweringFirst>(mJavaAnswer));
   mApplication = std::make_unique<AppDelegate>();
   mApplication->onLaunch();
   mStage->step();
@@ -252,13 +268,15 @@ void Journey::waitForAnswers() {
     settle();
     return !Tcp::hasPendingPackets();
   };
+  // Those queued, and those that a full queue keeps at the server.
+  const auto waiting = [this] { return Tcp::mQueue.size() + (mHasOuterServer ? 0 : mServer->framesOnTheWay()); };
   // A frame hands out the messages that wait within a budget of real time, so a long queue takes more frames on a
   // slower machine: the wait goes on for as long as each 20 s of the game's time leave fewer waiting than they found.
   settle();
-  for (std::size_t waiting = Tcp::mQueue.size(); !mStage->runUntil(handled, 20);) {
-    const std::size_t left = Tcp::mQueue.size();
-    if (left >= waiting) failToSee("the server's messages to be handled");
-    waiting = left;
+  for (std::size_t before = waiting(); !mStage->runUntil(handled, 20);) {
+    const std::size_t left = waiting();
+    if (left >= before) failToSee("the server's messages to be handled");
+    before = left;
   }
 }
 

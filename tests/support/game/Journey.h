@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/Java.h"
 #include "support/Finders.h"
 #include "support/Folders.h"
 #include "support/Stage.h"
@@ -68,6 +70,11 @@ class Journey : public testing::Test {
 
   /// The size of the next launch's window, in pixels.
   void setWindowSize(engine::Size size) { mWindowSize = size; }
+
+  /// From the next launch on, the app's Java part answers with what `answer` gives, on the caller's thread, and as on
+  /// a desktop where it gives nothing.
+  using JavaAnswer = std::function<std::optional<java::Value>(const java::Call&)>;
+  void answerJava(JavaAnswer answer) { mJavaAnswer = std::move(answer); }
 
   /// For a second client, in a process of its own: the next launch plays against the server of another test at that
   /// web port, and this test's own server stays idle. Frames then keep step with the first client's (see FrameStep),
@@ -146,6 +153,7 @@ class Journey : public testing::Test {
   std::unique_ptr<AppDelegate> mApplication;
   std::unique_ptr<FrameStep> mStep;  ///< in a second client, with the first
   std::string mChannel = "raw";
+  JavaAnswer mJavaAnswer;
   engine::Size mWindowSize{1136, 640};
   std::vector<std::function<void()>> mWaitingCharacters;
   bool mHasTables = false;

@@ -95,6 +95,7 @@ void FrameStep::settleWithServer() {
   shared(counts.session).store(client.sessionId);
   const auto isSettled = [&] {
     if (!Tcp::mNetProxy.isConnected()) return !Tcp::mNetProxy.isReceiving();  // as in TestServer::settle
+    if (receiveThreadWaitsForRoom()) return true;
     return (shared(counts.countedSession).load() == client.sessionId &&
             shared(counts.handled).load() == client.framesPosted &&
             shared(counts.sent).load() == client.framesReceived);

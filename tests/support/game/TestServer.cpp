@@ -9,6 +9,7 @@
 #include "common/Hashes.h"
 #include "protocol/messages/Session.h"
 #include "tcp/NetProxy.h"
+#include "tcp/SafeQueue.h"
 #include "tcp/Tcp.h"
 
 using namespace std::chrono_literals;
@@ -63,12 +64,17 @@ practice::Session* TestServer::ownSession() {
   return nullptr;
 }
 
+bool receiveThreadWaitsForRoom() { return Tcp::mQueue.size() >= Tcp::kMostWaiting; }
+
 void TestServer::settle() {
   if (!mServer) return;  // down for a restart
   const auto isSettled = [this] {
     // A link that the server has dropped is closed by the client's receive thread, in real time, before it queues its
     // notice of the break.
     if (!Tcp::mNetProxy.isConnected()) return !Tcp::mNetProxy.isReceiving();
+    // The receive thread reads nothing more until a frame has handled some of what waits; the rest waits at the
+    // server for the frames after. Asked before the server's lock, which a server that writes to the full link holds.
+    if (receiveThreadWaitsForRoom()) return true;
     const auto held = mServer->lock();
     const practice::Session* session = ownSession();
     const NetProxy::Statistics& client = Tcp::mNetProxy.statistics();
@@ -78,6 +84,14 @@ void TestServer::settle() {
 
   mServer->tick();
   awaitInRealTime(isSettled, "the rest of client and server");
+}
+
+std::size_t TestServer::framesOnTheWay() {
+  if (!mServer) return 0;  // down for a restart
+  const auto held = mServer->lock();
+  const practice::Session* session = ownSession();
+  const int received = Tcp::mNetProxy.statistics().framesReceived;
+  return session && session->framesSent() > received ? session->framesSent() - received : 0;
 }
 
 void TestServer::withSession(const std::function<void(practice::Session&)>& action) {

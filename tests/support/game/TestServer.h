@@ -10,6 +10,10 @@
 
 namespace test {
 
+/// Whether the client's receive thread has stopped reading, as its queue holds as many messages as it takes: it reads
+/// on only once a frame has handled some of them. Any thread.
+bool receiveThreadWaitsForRoom();
+
 /// A practice server private to one test, on free ports, which remembers what it was sent.
 /// It shares the process, and so the tables and the clock, with the client under test.
 class TestServer {
@@ -23,8 +27,11 @@ class TestServer {
   void restart(const std::function<void()>& whileDown = {});
 
   /// Waits until the server has handled all that the client of this process has sent, and the client has queued all
-  /// that the server has sent. Between two frames, this makes a test independent of the machine's speed.
+  /// that the server has sent, or as much of it as its queue holds (see receiveThreadWaitsForRoom). Between two
+  /// frames, this makes a test independent of the machine's speed.
   void settle();
+  /// What the server has sent that the client's receive thread has not read yet.
+  std::size_t framesOnTheWay();
 
   /// The requests of one kind so far, oldest first.
   template <typename Request>

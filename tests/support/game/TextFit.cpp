@@ -12,6 +12,7 @@
 #include <fmt/core.h>
 #include <utf8cpp/utf8.h>
 
+#include "core/object/LivingObject.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ClipNode.h"
@@ -30,6 +31,7 @@
 #include "uilogic/Kit.h"
 #include "uilogic/Screen.h"
 #include "uilogic/TagAccess.h"
+#include "uilogic/hud/OverheadNames.h"
 
 using namespace engine;
 
@@ -55,6 +57,14 @@ struct Drawn {
   int opacity;
   std::string text;
   Part part = Part::Screen;
+};
+
+/// A name over a head in the hero's scene, painted before the HUD over it.
+struct SceneName {
+  Label* label;
+  Rect area;  ///< of its letters, in the window
+  const Node* owner;
+  bool keptApart;  ///< the HUDs keep it clear of the names in front (overheadOf)
 };
 
 /// A box at least this opaque hides what was painted before it; through a lighter one, texts still show.
@@ -132,20 +142,25 @@ class Walk {
  public:
   explicit Walk(Node& screen) : mScreen(screen) {}
 
-  /// Walks the scene of the screen, or the screen alone when it is in none.
-  void visitAll() {
+  /// Walks the scene of the screen, or the screen alone when it is in none: with `over`, what is painted after the
+  /// screen as well, and with `sceneNames`, the names over heads painted before it.
+  void visitAll(bool over, bool sceneNames) {
     Node* root = &mScreen;
     while (root->getParent()) root = root->getParent();
     mPart = root == &mScreen ? Part::Screen : std::optional<Part>();
+    mOver = over;
+    mSceneNames = sceneNames;
     visit(*root, std::nullopt, kOpaque);
   }
 
   /// `handed` is the opacity that the parent hands down, as Brush::childOpacity.
   void visit(Node& node, std::optional<Rect> clip, int handed, bool inFigure = false) {
+    if (mDone) return;
     if (&node == &mScreen) {
       mPart = Part::Screen;
       visitNode(node, clip, handed, inFigure);
       mPart = Part::Over;
+      mDone = !mOver;
       return;
     }
     if (mPart == Part::Over && isStandingScreen(node)) return;
@@ -153,6 +168,7 @@ class Walk {
   }
 
   std::vector<Drawn> drawn;
+  std::vector<SceneName> names;
 
  private:
   void visitNode(Node& node, std::optional<Rect> clip, int handed, bool inFigure) {
@@ -168,11 +184,34 @@ class Walk {
     }
     if (clip && isEmpty(*clip)) return;
 
+    // Under the screen, only the names over the heads of the scene's people are looked at.
+    const auto* owner = !mPart && mSceneNames && !mNameOf ? dynamic_cast<const LivingObject*>(&node) : nullptr;
+    const auto visitChild = [&](Node& child) {
+      if (owner && (&child == owner->mNameLabel.get() || &child == owner->mHeadStuffNode.get())) {
+        mNameOf = owner;
+        mKeptApart = overheadOf(*owner) == &child;
+        visit(child, clip, childOpacity, inFigure);
+        mNameOf = nullptr;
+      } else {
+        visit(child, clip, childOpacity, inFigure);
+      }
+    };
     const std::vector<Node*> children = node.getChildren();
     auto child = children.begin();
-    for (; child != children.end() && (*child)->getDepth() < 0; ++child) visit(**child, clip, childOpacity, inFigure);
+    for (; child != children.end() && (*child)->getDepth() < 0; ++child) visitChild(**child);
     if (opacity > 0 && mPart) note(node, clip, opacity, inFigure);
-    for (; child != children.end(); ++child) visit(**child, clip, childOpacity, inFigure);
+    if (opacity > 0 && mNameOf) noteName(node, clip);
+    for (; child != children.end(); ++child) visitChild(**child);
+  }
+
+  void noteName(Node& node, const std::optional<Rect>& clip) {
+    auto* label = dynamic_cast<Label*>(&node);
+    if (!label || label->getString().empty()) return;
+    const auto ink = inkOf(*label);
+    if (!ink) return;
+    Rect area = node.getTransformToWorld().apply(*ink);
+    if (clip) area = clip->intersection(area);
+    if (!isEmpty(area)) names.push_back({label, area, mNameOf, mKeptApart});
   }
 
   static std::optional<Rect> cut(const std::optional<Rect>& clip, const Rect& area) {
@@ -204,9 +243,15 @@ class Walk {
   }
 
   Node& mScreen;
-  /// Null before the screen: what is painted under it is not looked at.
+  /// Null before the screen: what is painted under it is not looked at, but for the scene's names.
   std::optional<Part> mPart = Part::Screen;
   int mOrder = 0;
+  bool mOver = true;
+  bool mSceneNames = false;
+  bool mDone = false;
+  /// Whose name is being walked under the screen, and whether the HUDs keep it apart.
+  const Node* mNameOf = nullptr;
+  bool mKeptApart = false;
 };
 
 /// The pixels of a texture, made once: a sheet's are shared by all its sprites.
@@ -406,18 +451,23 @@ bool hasInkAt(Label& label, Point world) {
 }
 
 /// The first small picture painted after the text over one of its letters, unless it is a piece of a pop-up over the
-/// text. A picture in a gap that the text leaves for it, as a mark between two words, cuts nothing.
+/// text. A picture in a gap that the text leaves for it, as a mark between two words, cuts nothing; but a picture set
+/// aslant, as a stamp, has no such gap: it cuts the text where it paints within the reach of its letters' box, as
+/// when a stamp's word runs into the text's line beside its first letter. That is looked at pixel by pixel, since a
+/// stamp's letter may meet the text's in one.
 const Drawn* cutterOf(const Drawn& text, const std::vector<Drawn>& drawn) {
   auto* label = dynamic_cast<Label*>(text.node);
   if (!label) return nullptr;
-  constexpr float kStep = 2;
   for (const Drawn& box : drawn) {
-    if (box.order <= text.order || box.kind != Kind::Box || !isSmall(box) || !box.area.intersects(text.area)) continue;
-    const Rect both = box.area.intersection(text.area);
+    const bool aslant = box.node->getRotation() != 0;
+    const Rect reach = aslant ? grown(text.area, kSlack) : text.area;
+    if (box.order <= text.order || box.kind != Kind::Box || !isSmall(box) || !box.area.intersects(reach)) continue;
+    const Rect both = box.area.intersection(reach);
+    const float step = aslant ? 1 : 2;
     bool cuts = false;
-    for (float y = both.minY() + 1; y < both.maxY() && !cuts; y += kStep) {
-      for (float x = both.minX() + 1; x < both.maxX() && !cuts; x += kStep) {
-        cuts = hasInkAt(*label, {x, y}) && paints(box, {x, y}, kHiding);
+    for (float y = both.minY() + step / 2; y < both.maxY() && !cuts; y += step) {
+      for (float x = both.minX() + step / 2; x < both.maxX() && !cuts; x += step) {
+        cuts = (aslant || hasInkAt(*label, {x, y})) && paints(box, {x, y}, kHiding);
       }
     }
     if (cuts && !isPieceOfAPopUp(box, text, drawn)) return &box;
@@ -829,6 +879,75 @@ std::optional<float> mostOf(const std::vector<const Tab*>& row, Of of) {
   return most;
 }
 
+/// How far apart the points of a name's letters are that are looked at under a HUD.
+constexpr float kNameStep = 2;
+
+/// Whether two areas share more than the letters' reach each way.
+bool overlaps(const Rect& one, const Rect& other) {
+  const Rect both = one.intersection(other);
+  return both.size.width > kSlack && both.size.height > kSlack;
+}
+
+/// The names over heads in the scene, as the HUD over it leaves them to be read (TextFitKinds::scene).
+void findNamesUnderTheHud(const std::vector<SceneName>& names, const std::vector<Drawn>& drawn, const Rect& window,
+                          const Node& screen, const std::string& screenName, std::vector<std::string>& findings) {
+  const auto nameOf = [](const SceneName& name) {
+    return fmt::format("the name \"{}\" over {}", name.label->getString(), classNameOf(typeid(*name.owner)));
+  };
+  std::vector<bool> seen(names.size());
+  for (std::size_t index = 0; index < names.size(); ++index) {
+    const SceneName& name = names[index];
+    if (!name.area.intersects(window)) continue;
+    std::vector<const Drawn*> over;
+    for (const Drawn& box : drawn) {
+      if (box.kind == Kind::Box && box.area.intersects(name.area)) over.push_back(&box);
+    }
+    // Each point of its letters in the window: hidden by what is painted over the scene, or by the HUD's own boxes.
+    int letters = 0;
+    int hidden = 0;
+    const Drawn* cover = nullptr;
+    for (float y = name.area.minY() + kNameStep / 2; y < name.area.maxY(); y += kNameStep) {
+      for (float x = name.area.minX() + kNameStep / 2; x < name.area.maxX(); x += kNameStep) {
+        if (!window.contains({x, y}) || !hasInkAt(*name.label, {x, y})) continue;
+        ++letters;
+        bool isHidden = false;
+        for (const Drawn* box : over) {
+          if (!paints(*box, {x, y}, kHiding)) continue;
+          isHidden = true;
+          if (box->part != Part::Screen) continue;
+          if (!cover) cover = box;
+          break;
+        }
+        hidden += isHidden ? 1 : 0;
+      }
+    }
+    if (letters == 0 || hidden == letters) continue;  // not seen
+    seen[index] = true;
+    if (cover) {
+      findings.push_back(fmt::format("{}: {} lies under {}, which covers some of its letters, at {}", screenName,
+                                     nameOf(name), describe(*cover->node, screen, screenName), describe(name.area)));
+    }
+    for (const Drawn& text : drawn) {
+      if (text.kind != Kind::Text || text.part != Part::Screen || !overlaps(text.area, name.area)) continue;
+      findings.push_back(fmt::format("{}: {} lies under {} \"{}\", at {}", screenName, nameOf(name),
+                                     describe(*text.node, screen, screenName), text.text,
+                                     describe(text.area.intersection(name.area))));
+    }
+  }
+  for (std::size_t one = 0; one < names.size(); ++one) {
+    for (std::size_t other = one + 1; other < names.size(); ++other) {
+      const SceneName& first = names[one];
+      const SceneName& second = names[other];
+      if (!seen[one] || !seen[other] || !first.keptApart || !second.keptApart || first.owner == second.owner ||
+          !overlaps(first.area, second.area)) {
+        continue;
+      }
+      findings.push_back(fmt::format("{}: {} overlaps {}, at {}", screenName, nameOf(second), nameOf(first),
+                                     describe(first.area.intersection(second.area))));
+    }
+  }
+}
+
 }  // namespace
 
 std::optional<Rect> inkInWindow(Label& label) {
@@ -839,8 +958,8 @@ std::optional<Rect> inkInWindow(Label& label) {
 std::vector<std::string> textFitFindings(Node& screen, const std::string& screenName,
                                          const std::vector<std::string>& names, const TextFitKinds& kinds) {
   Walk walk(screen);
-  if (kinds.over) {
-    walk.visitAll();
+  if (kinds.over || kinds.scene) {
+    walk.visitAll(kinds.over, kinds.scene);
   } else {
     walk.visit(screen, std::nullopt, kOpaque);
   }
@@ -961,6 +1080,7 @@ std::vector<std::string> textFitFindings(Node& screen, const std::string& screen
       popUps.push_back(&box);
     }
   }
+  if (kinds.scene) findNamesUnderTheHud(walk.names, drawn, window, screen, screenName, findings);
   std::sort(findings.begin(), findings.end());
   findings.erase(std::unique(findings.begin(), findings.end()), findings.end());
   return findings;

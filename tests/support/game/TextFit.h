@@ -22,6 +22,8 @@ struct TextFitKinds {
   bool twice = true;    ///< a title drawn twice
   bool art = true;      ///< a text over the drawing of a picture that is not its frame
   bool tabs = true;     ///< a tab out of the line of its row or column
+  /// The screen is the HUD over the hero's scene: the names drawn over heads in the scene under it are looked at too.
+  bool scene = false;
 };
 
 /// Whether the texts of a screen fit, as a player sees them. It looks at what is drawn: the letters of each visible
@@ -46,6 +48,13 @@ struct TextFitKinds {
 ///   side at about one height (their middles within a quarter of their height), one whose picture or caption stands
 ///   higher or lower than the others'; of those one above another at about one place across (their middles within a
 ///   quarter of their width), one whose picture or caption stands left or right of the others'.
+///
+/// With TextFitKinds::scene, the names over the heads of the scene's people, players and companions (a name and what
+/// stands with it over a player's head), which are painted before the HUD, are looked at too. A name that shows (the
+/// HUDs leave out one that would lie under a caption or a button, and one hidden whole is not seen) is a finding
+/// where a text of the HUD lies over its letters, or a box of the HUD (a button's picture, an icon, an opaque panel)
+/// covers some of them; and two names that the HUDs keep apart (`overheadOf`: players', NPCs' and companions', not
+/// monsters') are a finding where they lie over each other.
 ///
 /// With TextFitKinds::over, what is painted over the screen outside its tree (a floating text, a tip, a pop-up of the
 /// HUD or another screen's dialog) is looked at as well, but for the screens that stay in the scene, a HUD or a panel,
