@@ -1,6 +1,8 @@
 // The pet arena, from the activity hub: the formation picker, the search with its shuffle and countdown, a fight
 // fought by the pets alone, its result, the point shop; refusals that lose nothing, and odd data.
 
+#include <fmt/core.h>
+
 #include "app/game/Game.h"
 #include "config/world/SceneType.h"
 #include "core/object/Monster.h"
@@ -382,3 +384,33 @@ TEST_F(Journey, PetActivityArenaWithoutPetsOffersAnEmptyPickerAndSearchesNothing
   EXPECT_TRUE(shows("Put a pet into the formation first."));
   EXPECT_THAT(server().received<req_search_petpvp_enemy>(), IsEmpty());
 }
+
+namespace {
+
+class PetArenaTabs : public Journey, public WithParamInterface<engine::Size> {};
+
+}  // namespace
+
+// The arena's two tabs stand apart from the title's ribbon and from each other, inside the window, at both sizes.
+TEST_P(PetArenaTabs, StandClearOfTheTitle) {
+  setWindowSize(GetParam());
+  enterTownWith(*this);
+  openArena(*this);
+  engine::Sprite* ribbon = test::titleRibbon(*screen());
+  ASSERT_NE(ribbon, nullptr);
+  const engine::Rect title = test::picturesBox(*ribbon);
+  const engine::Rect arena = test::picturesBox(*test::findByTags(*screen(), {1200, 1210, 1211}));
+  const engine::Rect shop = test::picturesBox(*test::findByTags(*screen(), {1200, 1210, 1212}));
+  for (const engine::Rect& tab : {arena, shop}) {
+    EXPECT_FALSE(tab.intersects(title)) << tab.minX() << ".." << tab.maxX() << " against " << title.minX();
+    EXPECT_GE(tab.minX(), 0);
+  }
+  EXPECT_FALSE(arena.intersects(shop));
+  EXPECT_EQ(test::screenTitle(*screen()), "Pet Arena");
+  stage().savePng(fmt::format("petarena/tabs-{}.png", GetParam().width));
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, PetArenaTabs, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });

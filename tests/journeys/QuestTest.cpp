@@ -2,10 +2,13 @@
 
 #include <map>
 
+#include <fmt/core.h>
+
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/system/NewguidanceCfg.h"
 #include "core/role/MainRole.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/quest/QuestMgr.h"
 #include "features/quest/RoleQuestMgr.h"
@@ -19,6 +22,7 @@
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
+#include "support/game/TextFit.h"
 #include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -515,3 +519,50 @@ TEST_F(Journey, QuestDialogOfMissingContentSaysNothing) {
   EXPECT_FALSE(npcDialog().isShowing()) << "a line that the table lacks closes the dialog";
   EXPECT_THAT(server().received<req_recvQuest>(), IsEmpty());
 }
+
+namespace {
+
+class QuestLogGoals : public Journey, public WithParamInterface<engine::Size> {};
+
+/// The size in pixels of each letter of the goals listed in the log, as drawn.
+std::vector<float> goalTypeSizes(TaskTableView& view) {
+  std::vector<float> sizes;
+  for (engine::Node* node : test::allNodes(*view.table())) {
+    auto* label = dynamic_cast<engine::Label*>(node);
+    const engine::Node* goal = label ? label->getParent() : nullptr;
+    if (!goal || goal->getTag() != 111 || label->getString().empty()) continue;
+    float scale = 1;
+    for (const engine::Node* up = label; up; up = up->getParent()) scale *= up->getScaleY();
+    sizes.push_back(label->getFontSize() * scale);
+  }
+  return sizes;
+}
+
+}  // namespace
+
+// A goal longer than the room left of the buttons breaks into two lines that a player can still read, at both sizes:
+// goals as long as the sample's longest, a side quest's beside Go and a daily one's beside Give up.
+TEST_P(QuestLogGoals, BreakALongGoalInTwoReadableLines) {
+  setWindowSize(GetParam());
+  const std::string side =
+      "The Whispering Woods fill with slimes again. Elder Rowan says that a hero who beat them once may sweep them.";
+  const std::string daily = "Wolves prowl on the roads again. Win a copy beyond the gate once for the Elder.";
+  addQuest(*this, 9001, {{"name", "Pets"}, {"conditions", "killmonster 501*5"}, {"describe", side}});
+  addQuest(*this, 9002, {{"name", "Chores"}, {"type", "3"}, {"conditions", "killmonster 502*3"}, {"describe", daily}});
+  addCharacter({}, [](practice::Character& character) {
+    Json::Value& doing = character.saved["quests"]["doing"];
+    doing["9001"].append(2);
+    doing["9002"].append(0);
+  });
+  enterTown();
+  tapHandler("onMenuItemTaskClicked");
+  EXPECT_THAT(idsOf(questLog().acceptView()), ElementsAre(9001, 9002));
+  EXPECT_THAT(goalTypeSizes(questLog().acceptView()), AllOf(SizeIs(Ge(4)), Each(Ge(16.f))));
+  EXPECT_THAT(test::textFitFindings(questLog(), "TaskUI", {}), IsEmpty());
+  stage().savePng(fmt::format("quest_log_long_goals-{}.png", GetParam().width));
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, QuestLogGoals, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });

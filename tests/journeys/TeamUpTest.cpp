@@ -1,6 +1,7 @@
 // Taking a friend along: the panel opened from a team copy's popup, its cards, and sweeping the copy together.
 
 #include "app/game/Game.h"
+#include "engine/widgets/MenuItem.h"
 #include "features/activity/ActivityUI.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/teamup/TeamTableView.h"
@@ -30,17 +31,18 @@ std::vector<std::string> cardNames() {
   return names;
 }
 
-/// The server counts the camp as passed, and answers its sweeps with `errorCode`.
-void prepare(Journey& journey, const std::vector<int>& friends, int errorCode = 0) {
+/// The server counts the camp as passed (unless `passed` is false), and answers its sweeps with `errorCode`.
+void prepare(Journey& journey, const std::vector<int>& friends, int errorCode = 0, bool passed = true) {
   journey.addCharacter({.level = 16}, [friends](practice::Character& character) {
     Json::Value& list = character.saved["social"]["friends"] = Json::Value(Json::arrayValue);
     for (const int id : friends) list.append(id);
   });
-  journey.server().intercept<req_get_can_hangup_copys>([](practice::Session& session, const req_get_can_hangup_copys&) {
-    ack_get_can_hangup_copys answer;
-    answer.sceneIds.push_back(kBanditCamp);
-    session.send(answer);
-  });
+  journey.server().intercept<req_get_can_hangup_copys>(
+      [passed](practice::Session& session, const req_get_can_hangup_copys&) {
+        ack_get_can_hangup_copys answer;
+        if (passed) answer.sceneIds.push_back(kBanditCamp);
+        session.send(answer);
+      });
   journey.server().intercept<req_hang_up>([errorCode](practice::Session& session, const req_hang_up& request) {
     ack_hang_up answer;
     answer.errorCode = errorCode;
@@ -140,4 +142,17 @@ TEST_F(Journey, TeamUpRefusalsAndAnEmptyListLoseNothing) {
   EXPECT_THAT(server().received<req_hang_up>(), SizeIs(1));
   press(*this, "onMenuItemFriendListClicked");
   EXPECT_THAT(cardNames(), ElementsAre("Wren"));
+}
+
+TEST_F(Journey, TeamUpGreySweepSaysTheCopyIsNotWonYet) {
+  prepare(*this, {kWren}, 0, false);
+  openPanel(*this);
+  // Grey, as the camp has not been won; a tap on it says so and asks the server nothing.
+  auto* sweep = test::findByTags<engine::MenuItem>(*panel(), {1700, 1790, 1793});
+  ASSERT_NE(sweep, nullptr);
+  EXPECT_FALSE(sweep->isEnabled());
+  test::tapTags(stage(), *panel(), {1700, 1790, 1793});
+  waitForText("Pass the copy before you sweep it.");
+  EXPECT_THAT(server().received<req_hang_up>(), IsEmpty());
+  stage().savePng("teamup/not-won.png");
 }

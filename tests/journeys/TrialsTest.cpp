@@ -103,6 +103,9 @@ TEST_F(Journey, TrialsListWhatTheLevelReachesInBothTabs) {
   waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the elite copies");
   EXPECT_EQ(uiMgr().find<LevelChooseDialog>()->mCopyKind, SceneType::EliteCopy);
   EXPECT_TRUE(shows("Heart of the Hollow"));
+  EXPECT_EQ(test::findByTags<engine::Label>(*uiMgr().find<LevelChooseDialog>(), {19000, 19001})->getString(),
+            "Elite Copies")
+      << "the chooser names these copies as the trials do";
 
   // Back in the trials, the go button takes a tap again.
   press(*this, "onMenuItemCloseClicked");

@@ -1,5 +1,7 @@
 #include "features/quest/TaskTableViews.h"
 
+#include <algorithm>
+
 #include "common/MultiLanguageAdapter.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
@@ -71,22 +73,80 @@ void addButton(Node& cell, int tag, int captionTag, Point place, MenuHandler han
   caption.setTag(captionTag);
 }
 
+/// How far the pieces of a goal reach right of its start, on its longest line.
 float widthOfPieces(const Node& row) {
   float width = 0;
-  for (int piece = 0; const Node* label = row.getChildByTag(piece); ++piece) width += label->getContentSize().width;
+  for (int piece = 0; const Node* label = row.getChildByTag(piece); ++piece) {
+    width = std::max(width, label->getPositionX() + label->getContentSize().width);
+  }
   return width * row.getScaleX();
 }
 
 /// Where a button of a row begins.
 float leftOfButton(float centre) { return centre - make<Sprite>(kButtonNormal)->getContentSize().width / 2; }
 
-/// Sets a goal that would run under the buttons in smaller type, so that it ends by `right`.
-void fitGoal(Node& cell, float right) {
+/// The goal's pieces (split at "*", coloured by turns) in one row, its left end at `place`.
+Node* makeGoal(Node& cell, const std::string& text, Point place) {
+  return UIMgr::CreateGxLabelTTFs("TaskGoalLabel", text, {}, place, &cell);
+}
+
+/// Moves the pieces of `line` into `goal` at `height`, numbered on from those that it holds.
+void appendLine(Node& goal, Node& line, float height) {
+  int next = 0;
+  while (goal.getChildByTag(next)) ++next;
+  for (int piece = 0; Node* label = line.getChildByTag(piece); ++piece) {
+    goal.addChild(label);
+    label->setPositionY(height);
+    label->setTag(next++);
+  }
+  line.removeFromParent();
+}
+
+/// A goal too long for the room left of the buttons takes two lines, broken at the space that makes the longer of them
+/// shortest, and is set in smaller type only if that line still runs past `right`.
+void fitGoal(Node& cell, const std::string& text, float right) {
   Node* goal = cell.getChildByTag(kGoal);
   if (!goal) return;
-  const float room = right - goal->getPositionX();
+  const Point place = goal->getPosition();
+  const float room = right - place.x;
+  if (room <= 0 || widthOfPieces(*goal) <= room) return;
+
+  std::size_t bestBreak = std::string::npos;
+  float bestWidth = widthOfPieces(*goal);
+  // The piece in which a line breaks goes on in its colour on the next line.
+  const auto halves = [&text](std::size_t at) {
+    const bool inSecondColour = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '*') % 2 == 1;
+    return std::pair{text.substr(0, at), (inSecondColour ? "*" : "") + text.substr(at + 1)};
+  };
+  const auto widthOf = [&cell, place](const std::string& line) {
+    Node* row = makeGoal(cell, line, place);
+    const float width = row ? widthOfPieces(*row) : 0;
+    if (row) row->removeFromParent();
+    return width;
+  };
+  for (std::size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 1)) {
+    const auto [first, second] = halves(at);
+    const float width = std::max(widthOf(first), widthOf(second));
+    if (width < bestWidth) {
+      bestWidth = width;
+      bestBreak = at;
+    }
+  }
+  if (bestBreak != std::string::npos) {
+    const auto [first, second] = halves(bestBreak);
+    Node* top = makeGoal(cell, first, place);
+    Node* bottom = makeGoal(cell, second, place);
+    if (top && bottom) {
+      const float lineHeight = top->getChildByTag(0) ? top->getChildByTag(0)->getContentSize().height : 0;
+      cell.removeChildByTag(kGoal);
+      for (int piece = 0; Node* label = top->getChildByTag(piece); ++piece) label->setPositionY(lineHeight / 2);
+      appendLine(*top, *bottom, -lineHeight / 2);
+      top->setTag(kGoal);
+      goal = top;
+    }
+  }
   const float width = widthOfPieces(*goal);
-  if (width > room && room > 0) goal->setScale(room / width);
+  if (width > room) goal->setScale(room / width);
 }
 
 void addStatus(Node& cell, const char* style) {
@@ -185,8 +245,7 @@ TableViewCell* TaskTableView::tableCellAtIndex(TableView* table, int index) {
     }
     addControls(*cell);
   }
-  if (Node* goal = UIMgr::CreateGxLabelTTFs("TaskGoalLabel", task.goalText, {},
-                                            {0.025f * kContent.width, 0.5f * kContent.height}, cell)) {
+  if (Node* goal = makeGoal(*cell, task.goalText, {0.025f * kContent.width, 0.5f * kContent.height})) {
     goal->setTag(kGoal);
   }
   if (Node* award = UIMgr::CreateGxLabelTTFs("TaskAwardLabel", task.awardText, {},
@@ -224,7 +283,7 @@ void AcceptTableView::fillControls(TableViewCell& cell, const TaskInfor& task) {
 
   const Quest* quest = QuestMgr::FindQuest(task.questId);
   const bool isDaily = quest && quest->type == Quest::kDaily;
-  fitGoal(cell, leftOfButton(isDaily ? kGiveUpX : kGoX) - status.getContentSize().width - kGap);
+  fitGoal(cell, task.goalText, leftOfButton(isDaily ? kGiveUpX : kGoX) - status.getContentSize().width - kGap);
   const Node* goal = cell.getChildByTag(kGoal);
   status.setPosition({0.025f * kContent.width + (goal ? widthOfPieces(*goal) : 0), 0.5f * kContent.height});
 
@@ -274,7 +333,7 @@ void UnAcceptTableView::fillControls(TableViewCell& cell, const TaskInfor& task)
   status.setString(isLocked ? localText(kTextNeedsLevel, quest->minLvl) : " ");
   const Label& title = under(cell).label(kTitle);
   status.setPosition({title.getPositionX() + title.getContentSize().width, 0.8f * kContent.height});
-  fitGoal(cell, leftOfButton(kGoX) - kGap);
+  fitGoal(cell, task.goalText, leftOfButton(kGoX) - kGap);
 }
 
 void UnAcceptTableView::acceptTask(MenuItem* button) {

@@ -35,7 +35,7 @@ enum Tag {
   kMain = 1700,
     kText = 1701, kTabs = 1710, kFriendsTab = 1711, kGuildTab = 1712, kCaption = 1768, kSecondCaption = 1777,
     kBlessDecoration = 1778, kTabDecoration = 1779, kTabDecoration2 = 1780, kSweepDecoration = 1781,
-    kButtons = 1790, kGo = 1791, kBless = 1792, kSweep = 1793,
+    kButtons = 1790, kGo = 1791, kBless = 1792, kSweep = 1793, kSweepOff = 1794,
 };
 // clang-format on
 
@@ -48,6 +48,7 @@ enum TextId {
   kTextPaidBlessing = 60022,
   kTextNoneChosen = 68436,
   kTextSweeping = 12853,
+  kTextNotPassed = 40707,
 };
 
 constexpr int kDepth = 251;
@@ -116,6 +117,7 @@ TeamWithFriends::TeamWithFriends() {
   });
   on("onMenuItemGoToItemCopyClicked", &TeamWithFriends::onMenuItemGoToItemCopyClicked);
   on("onMenuItemSweepCopyClicked", &TeamWithFriends::onMenuItemSweepCopyClicked);
+  on("onMenuItemSweepCopyOffClicked", &TeamWithFriends::onMenuItemSweepCopyOffClicked);
   on("onMenuItemBlessClicked", &TeamWithFriends::onMenuItemBlessClicked);
   MaskingButton::createMaskingButton(this, screenCenter(), 0, kMaskPriority);
   mTable = make<TeamTableView>();
@@ -142,11 +144,13 @@ void TeamWithFriends::createControl() {
   if (!mTable->getParent()) addChild(mTable);
   mTable->setPosition({});
   node(kMain, kButtons, kSweep).setVisible(false);
+  node(kMain, kButtons, kSweepOff).setVisible(false);
   node(kMain, kSweepDecoration).setVisible(false);
   switch (mKind) {
     case kFriendTeamCopy: {
       label(kMain, kCaption).setString(localText(kTextTakeAFriend));
       node(kMain, kButtons, kSweep).setVisible(true);
+      node(kMain, kButtons, kSweepOff).setVisible(true);
       node(kMain, kSweepDecoration).setVisible(true);
       menuItem(kMain, kButtons, kSweep)
           .setEnabled(isCopyChooserOpen() && SweepMgr::mCurrent &&
@@ -292,6 +296,11 @@ void TeamWithFriends::onMenuItemSweepCopyClicked() {
   SweepMgr::mCurrent->mFriendId = TeamTableView::mFriendID;
   SweepMgr::mCurrent->reqHangUp(copyId, TeamTableView::mFriendID, 1);
   successTip(kTextSweeping);
+}
+
+void TeamWithFriends::onMenuItemSweepCopyOffClicked() {
+  if (isCopyChooserOpen() && SweepMgr::mCurrent && !SweepMgr::mCurrent->IsCopyFinish(chooserChosenCopy()))
+    failTip(kTextNotPassed);
 }
 
 void TeamWithFriends::onMenuItemBlessClicked() {

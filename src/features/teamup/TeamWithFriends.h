@@ -40,6 +40,8 @@ class TeamWithFriends : public UILayer, public Listener {
   void onMenuItemCloseClicked();
   void onMenuItemGoToItemCopyClicked();
   void onMenuItemSweepCopyClicked();
+  /// A tap on Sweep Together while it is off: only a copy already won is swept.
+  void onMenuItemSweepCopyOffClicked();
   void onMenuItemBlessClicked();
 
   TeamTableView* mTable = nullptr;
