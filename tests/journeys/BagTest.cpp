@@ -551,7 +551,7 @@ TEST_F(BagJourney, BagSaysWhyAPieceAboveTheHerosLevelCannotBePutOn) {
   enterTown();
   ASSERT_EQ(gridOf(kEmberBlade), -1);
   test::handIn(*this, {"[Main] The Ogre Chief (Complete)", "Emberfall is safe."});
-  waitUntil([this] { return gridOf(kEmberBlade) >= 0; }, "the quest's blade in the bag");
+  waitUntil([] { return gridOf(kEmberBlade) >= 0; }, "the quest's blade in the bag");
   ASSERT_LT(hero().getLvl(), 5) << "the quest's experience leaves the hero below the blade's level";
   openBag();
   tapGrid(kEmberBlade);
