@@ -543,6 +543,12 @@ TEST_F(PracticeServer, HeroesStartAtTheChosenLevelWithTheirCopiesOpenAndAStocked
     EXPECT_EQ(hero.level, 12);
     EXPECT_GE(hero.saved["bag"].size(), 30U);
     EXPECT_GE(hero.gold, 100'000);
+    // The main line is done below the level: it goes on at Barrow of Kings, of level 12.
+    std::vector<int> finished;
+    for (const Json::Value& id : hero.saved["quests"]["finished"]) finished.push_back(id.asInt());
+    EXPECT_EQ(finished.size(), 18U);
+    EXPECT_EQ(finished.front(), 101);
+    EXPECT_EQ(finished.back(), 118) << "Broken Bridge, of level 11";
     // Without their chest, which comes with the level when played, the wing screens would open on locked wings only.
     ASSERT_NE(WingsInforCfg::mFirstWing, nullptr);
     const Json::Value& bag = hero.saved["bag"];
