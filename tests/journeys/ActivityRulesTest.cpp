@@ -126,8 +126,7 @@ TEST_F(Journey, ActivityRulesHoldTheWorldBossToItsHoursFromEveryEntry) {
 }
 
 // The gift catcher keeps the weekend that its row names: late on a Friday the hub lists it closed and says when it
-// opens, and the server lets nobody in; at midnight the server tells the opening to the open hub, whose Go then leads
-// to the catcher's entrance.
+// opens; at midnight the server tells the opening to the open hub, whose Go then leads to the catcher's entrance.
 TEST_F(Journey, ActivityRulesHoldTheGiftCatcherToItsDays) {
   addCharacter({.level = 12});
   Clock::set(test::inTheFirstWeekAt(test::Weekday::Friday, 23, 30));
