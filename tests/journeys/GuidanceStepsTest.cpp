@@ -354,6 +354,8 @@ struct Lesson {
   void (*ends)(Journey&) = nullptr;     ///< what the screen shows when the lesson is over
   SceneType into = SceneType::Unknown;  ///< the kind of copy that a lesson without a screen leads into
   int townStep = 0;  ///< the step of guidance whose own words the town's tip shows, before the texts of `tips`
+  /// The texts that a bubble may cover, where its target stands among them and no place beside it is free of them.
+  std::vector<std::string> hemmedIn = {};
 };
 
 /// Each quest of the main line up to `last`, handed in.
@@ -440,7 +442,17 @@ const Lesson kLessons[] = {
     {"DailyTask", 2, riseALevel, "LevelChooseDialog", {68216, 68217}, pastTheFirstQuests},
     // With no daily quest taken there is no Go to point at: the screen stays free.
     {"DailyTaskWithNoQuest", 2, riseALevel, "DailyTaskUI", {68216}, handInTheDaysDailyQuests},
-    {"OpenGift", 2, handInTheEldersThanks, "BagUI", {68270, 68271, 68272}, onTheWayToTheElder},
+    // The portrait stands in the corner between the hero's figures, his level and the gear's button.
+    {"OpenGift",
+     2,
+     handInTheEldersThanks,
+     "BagUI",
+     {68270, 68271, 68272},
+     onTheWayToTheElder,
+     nullptr,
+     SceneType::Unknown,
+     0,
+     {"Lv", "2", "100/120"}},
     {"PetEvolution",
      10,
      handInGloomroot,
@@ -522,10 +534,10 @@ TEST_P(GuidanceLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
     tips.push_back(row->content);
   }
   for (const int text : lesson.tips) tips.push_back(localText(text));
-  test::followTips(*this, tips, picture, [this](ForceGuidanceTips& tip, const std::string& text) {
+  test::followTips(*this, tips, picture, [&](ForceGuidanceTips& tip, const std::string& text) {
     if (engine::Node* control = test::guidedControl(tip, scene())) {
       expectShownAt(tip, *control, text);
-      test::expectBubbleLeavesTheWordsOf(*this, tip, *control, text);
+      test::expectBubbleLeavesTheWordsOf(*this, tip, *control, text, lesson.hemmedIn);
     }
   });
   if (HasFatalFailure()) return;
