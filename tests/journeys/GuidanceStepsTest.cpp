@@ -273,6 +273,7 @@ TEST_P(GuidanceSteps, HiredAlliesLessonFollowsTheQuestThatStartsIt) {
   press(*this, "onMenuItemInviteFriends");
   waitUntil([] { return uiMgr().isOpen("TeamWithFriends"); }, "the friends to take along");
   stage().step(2);
+  stage().savePng("guidance/HiredAllies-friends-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
   press(*this, "onMenuItemGoToItemCopyClicked");
   waitUntil([] { return Game::mMainRole->getSceneID() == kCamp && !Game::mIsSwitchingScene; }, "the camp");
   EXPECT_TRUE(Game::mMainRole->mRoleQuestMgr->isCanSubmit(kHiredSwords));

@@ -43,8 +43,8 @@ struct Placement {
 
 /// How a bubble looks for a place off the texts around its target: slides of this many points along each side, as
 /// far as its arrow stays this far inside its edge.
-constexpr float kSlideStep = 4;
-constexpr int kMostSteps = 120;
+constexpr float kSlideStep = 2;
+constexpr int kMostSteps = 200;
 constexpr float kArrowRoom = 20;
 /// What a bubble of two lines keeps of the width of its one line.
 constexpr float kTwoLinesWidth = 0.6f;
@@ -217,13 +217,16 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
     // A long line that finds no free place tries again on two lines, narrower and taller.
     if (least > 0) {
       const Size oneLine = bubble;
+      const Align oneLineAlign = label.getAlign();
       label.setDimensions(Size(std::ceil(label.getContentSize().width * kTwoLinesWidth), 0));
+      label.setAlign(Align::Center);
       bubble = bubbleOf();
       const auto [twoLines, twoLinesCost] = bestPlace();
       if (twoLines && twoLinesCost < least) {
         best = twoLines;
       } else {
         label.setDimensions({});
+        label.setAlign(oneLineAlign);
         bubble = oneLine;
       }
     }
