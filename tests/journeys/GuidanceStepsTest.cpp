@@ -82,6 +82,13 @@ void expectShownAt(ForceGuidanceTips& tip, const engine::Node& target, const std
   EXPECT_TRUE(test::isOnScreen(target)) << "what the bubble points at";
 }
 
+/// The bubble of `tip` leaves the words round what it points at to be read, over its whole swing.
+void expectTipLeavesTheWords(Journey& journey, ForceGuidanceTips& tip) {
+  engine::Node* control = test::guidedControl(tip, journey.scene());
+  ASSERT_NE(control, nullptr) << "what the tip points at";
+  test::expectBubbleLeavesTheWordsOf(journey, tip, *control, tip.text());
+}
+
 /// One step: the screen that shows it, the words of its bubble, the control it points at, and what its tap does.
 struct Step {
   const char* name;
@@ -156,6 +163,7 @@ TEST_P(GuidanceSteps, AngerSkillRaisedByTappingTheMiddleOfUpgrade) {
   auto* town = MainUI::current();
   waitUntil([&] { return test::findByType<ForceGuidanceTips>(*town) != nullptr; }, "the town's tip on the skills");
   stage().run(1);
+  expectTipLeavesTheWords(*this, *test::findByType<ForceGuidanceTips>(*town));
   stage().tap(*test::findByHandler(*town, "onMenuItemSkillClicked"));
   waitUntil([] { return uiMgr().isOpen("SkillLearningUI"); }, "the skills");
 
@@ -254,6 +262,7 @@ TEST_P(GuidanceSteps, HiredAlliesLessonFollowsTheQuestThatStartsIt) {
   waitUntil([&] { return test::findByType<ForceGuidanceTips>(*town) != nullptr; }, "the town's tip on the trials");
   stage().run(1);
   EXPECT_TRUE(shows(localText(68214)));
+  expectTipLeavesTheWords(*this, *test::findByType<ForceGuidanceTips>(*town));
   test::tapWhatTheGuidanceNames(*this, *town, "the trials");
   waitUntil([] { return uiMgr().isOpen("OrdinaryActivityUI"); }, "the trials");
   for (const int text : {68215, 68227}) {
@@ -302,7 +311,8 @@ TEST_P(GuidanceSteps, ArenasLessonHoldsTheTownBeforeTheQuestOfItsLevel) {
   std::vector<std::string> tips;
   for (const int text : {68225, 68226, 68227, 68228, 68228, 68229, 68230}) tips.push_back(localText(text));
   test::followTips(*this, tips,
-                   "guidance/ArenaBeforeItsLevelsQuest-" + std::to_string(static_cast<int>(GetParam().width)));
+                   "guidance/ArenaBeforeItsLevelsQuest-" + std::to_string(static_cast<int>(GetParam().width)),
+                   [this](ForceGuidanceTips& tip, const std::string&) { expectTipLeavesTheWords(*this, tip); });
   if (HasFatalFailure()) return;
   waitUntil([] { return Game::getMainRoleSceneType() == SceneType::PetArena; }, "the pets' fight", 60);
   EXPECT_FALSE(NewGuildMgr::mCurrent->mPetArenaGuide) << "the trials would point at the arena again";
@@ -320,7 +330,8 @@ TEST_P(GuidanceSteps, ArenasLessonHoldsTheTownBeforeTheQuestOfItsLevel) {
   // The quest of the level, and its own lesson.
   takeTheQuest(*this, "Pets in the Trials", {"[Side] Pets in the Trials (New)", "Where are the trials?", "I will."});
   test::followTips(*this, {"Send your pets into the trials here."},
-                   "guidance/ArenaThenItsLevelsQuest-" + std::to_string(static_cast<int>(GetParam().width)));
+                   "guidance/ArenaThenItsLevelsQuest-" + std::to_string(static_cast<int>(GetParam().width)),
+                   [this](ForceGuidanceTips& tip, const std::string&) { expectTipLeavesTheWords(*this, tip); });
   if (HasFatalFailure()) return;
   waitUntil([] { return uiMgr().isOpen("OrdinaryActivityUI"); }, "the trials");
   stage().run(1);
