@@ -5,6 +5,7 @@
 #include "common/Clock.h"
 #include "core/role/MainRole.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/activity/ActivityEffectMgr.h"
@@ -13,7 +14,9 @@
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/dailyschedule/DailyScheduleUI.h"
 #include "features/merchant/HelperUI.h"
+#include "features/mysticalcopy/MysticalCopyUI.h"
 #include "features/petmatch/PetMatchUI.h"
+#include "protocol/messages/MysticalCopy.h"
 #include "protocol/messages/Quiz.h"
 #include "protocol/messages/WorldBoss.h"
 #include "support/Finders.h"
@@ -26,9 +29,9 @@ using test::Journey;
 
 namespace {
 
-enum Activity { kWorldBoss = 2, kPetMatch = 5, kEliteCopies = 12, kStatue = 11, kGiftCatcher = 44 };
+enum Activity { kWorldBoss = 2, kPetMatch = 5, kMysticalCopies = 12, kStatue = 11, kGiftCatcher = 44 };
 enum ScheduleType { kScheduleWorldBoss = 8, kSchedulePetMatch = 10 };  // by the schedule's names
-constexpr int kEliteTrial = 1;                                         // the trials' row of the elite copies
+constexpr int kMysticalTrial = 1;                                      // the trials' row of the mystical copies
 constexpr int kHall = 506951;
 constexpr int kOpenNowTopic = 2000;  // the helper's topic of the activities open now
 
@@ -36,6 +39,7 @@ DailyScheduleUI* schedule() { return uiMgr().find<DailyScheduleUI>(); }
 ActivityUI* hub() { return uiMgr().find<ActivityUI>(); }
 OrdinaryActivityUI* trials() { return uiMgr().find<OrdinaryActivityUI>(); }
 HelperUI* helper() { return uiMgr().find<HelperUI>(); }
+MysticalCopyUI* mysticalCopies() { return uiMgr().find<MysticalCopyUI>(); }
 
 void openSchedule(Journey& journey) {
   press(journey, "onMenuItemDailyScheduleClicked");
@@ -149,23 +153,69 @@ TEST_F(Journey, ActivityRulesHoldTheGiftCatcherToItsDays) {
   waitUntil([] { return uiMgr().find<FunPlayUI>() != nullptr; }, "the gift catcher's entrance");
 }
 
-// The trials and the hub name the elite copies at one level, and the hub the statue at its dungeon's.
+// The trials and the hub name the mystical copies alike at one level, and the hub the statue at its dungeon's.
 TEST_F(Journey, ActivityRulesReadOneLevelOnEveryScreen) {
   addCharacter({.level = 10});
   enterTown();
   press(*this, "OnMenuItemEquipPetclicked");
-  waitUntil([] { return trials() && trials()->selectedActivity() == kEliteTrial; }, "the trials");
-  EXPECT_EQ(test::findByTags<engine::Label>(*trials(), {1400, 1401})->getString(), "Elite Copies");
+  waitUntil([] { return trials() && trials()->selectedActivity() == kMysticalTrial; }, "the trials");
+  EXPECT_EQ(test::findByTags<engine::Label>(*trials(), {1400, 1401})->getString(), "Mystical Copies");
   EXPECT_EQ(test::findByTags<engine::Label>(*trials(), {1400, 1402})->getString(), "Level 5");
   press(*this, "onMenuItemCloseClicked");
   waitUntil([] { return trials() == nullptr; }, "the trials to close");
 
   openHub(*this);
-  selectInHub(*this, kEliteCopies);
-  EXPECT_EQ(hubText({1400, 1401}), "Elite Copies");
+  selectInHub(*this, kMysticalCopies);
+  EXPECT_EQ(hubText({1400, 1401}), "Mystical Copies");
   EXPECT_EQ(hubText({1400, 1402}), "Level 5");
   selectInHub(*this, kStatue);
   EXPECT_EQ(hubText({1400, 1402}), "Level 5") << "as the statue's dungeon says";
+}
+
+// The mystical copies keep the days of their row from every way in. On a Tuesday the hub lists them closed and says
+// when they open; the trials, which list them every day, lead to their list, where no copy of the week is open and the
+// one that the cycle's tab lets a tap reach is refused with the reason. On the Wednesday the same copy takes the hero.
+TEST_F(Journey, ActivityRulesHoldTheMysticalCopiesToTheirDaysFromEveryEntry) {
+  constexpr int kGlade = 506201;  // the first copy of the first list
+  addCharacter({.level = 10});
+  Clock::set(test::inTheFirstWeekAt(test::Weekday::Tuesday, 12, 0));
+  enterTown();
+  openHub(*this);
+  selectInHub(*this, kMysticalCopies);
+  EXPECT_EQ(hubText({1400, 1401}), "Mystical Copies");
+  press(*this, "onMenuItemClosedActivityClicked");
+  EXPECT_TRUE(shows("Not open now. Hours: Monday, Wednesday, Friday"));
+  EXPECT_EQ(mysticalCopies(), nullptr);
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return hub() == nullptr; }, "the hub to close");
+
+  const auto openFromTrials = [this] {
+    press(*this, "OnMenuItemEquipPetclicked");
+    waitUntil([] { return trials() && trials()->selectedActivity() == kMysticalTrial; }, "the trials");
+    press(*this, "onMenuItemGoToActivityClicked");
+    waitUntil([] { return mysticalCopies() != nullptr; }, "the mystical copies");
+    waitForAnswers();
+  };
+  const auto dialogIsOpen = [] { return test::findByTags(*mysticalCopies(), {1700})->getPositionX() < 3000; };
+  openFromTrials();
+  stage().savePng("activity-rules/mystical-tuesday.png");
+  const auto* glade = dynamic_cast<engine::Control*>(test::findByHandler(*mysticalCopies(), "onTouchUpInside", kGlade));
+  ASSERT_NE(glade, nullptr);
+  EXPECT_FALSE(glade->isEnabled()) << "no copy of the week is open on a Tuesday";
+  EXPECT_THAT(texts(), Contains("Not yet open").Times(2));
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return mysticalCopies() == nullptr; }, "the list to close");
+  if (trials()) {
+    press(*this, "onMenuItemCloseClicked");
+    waitUntil([] { return trials() == nullptr; }, "the trials to close");
+  }
+
+  Clock::set(test::inTheFirstWeekAt(test::Weekday::Wednesday, 12, 0));
+  openFromTrials();
+  press(*this, "onTouchUpInside", kGlade);
+  ASSERT_TRUE(dialogIsOpen());
+  press(*this, "onMenuItemGotoCityClicked");
+  waitUntil([] { return Game::getMainRoleSceneType() == SceneType::MysticalCopy; }, "the mystical copy");
 }
 
 // The helper's activities open now ask the rule of the activity, as the cell's level says, rather than the helper's
