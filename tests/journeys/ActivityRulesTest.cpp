@@ -178,11 +178,13 @@ TEST_F(Journey, ActivityRulesReadOneLevelOnEveryScreen) {
 TEST_F(Journey, ActivityRulesHoldTheMysticalCopiesToTheirDaysFromEveryEntry) {
   constexpr int kGlade = 506201;  // the first copy of the first list
   addCharacter({.level = 10});
+  setWindowSize({960, 640});  // the narrower window, where the names have the least room
   Clock::set(test::inTheFirstWeekAt(test::Weekday::Tuesday, 12, 0));
   enterTown();
   openHub(*this);
   selectInHub(*this, kMysticalCopies);
   EXPECT_EQ(hubText({1400, 1401}), "Mystical Copies");
+  stage().savePng("activity-rules/mystical-hub-960.png");
   press(*this, "onMenuItemClosedActivityClicked");
   EXPECT_TRUE(shows("Not open now. Hours: Monday, Wednesday, Friday"));
   EXPECT_EQ(mysticalCopies(), nullptr);
@@ -192,6 +194,7 @@ TEST_F(Journey, ActivityRulesHoldTheMysticalCopiesToTheirDaysFromEveryEntry) {
   const auto openFromTrials = [this] {
     press(*this, "OnMenuItemEquipPetclicked");
     waitUntil([] { return trials() && trials()->selectedActivity() == kMysticalTrial; }, "the trials");
+    stage().savePng("activity-rules/mystical-trials-960.png");
     press(*this, "onMenuItemGoToActivityClicked");
     waitUntil([] { return mysticalCopies() != nullptr; }, "the mystical copies");
     waitForAnswers();
