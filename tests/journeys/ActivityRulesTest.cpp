@@ -172,11 +172,12 @@ TEST_F(Journey, ActivityRulesReadOneLevelOnEveryScreen) {
   EXPECT_EQ(hubText({1400, 1402}), "Level 5") << "as the statue's dungeon says";
 }
 
-// The mystical copies keep the days of their row from every way in. On a Tuesday the hub lists them closed and says
-// when they open; the trials, which list them every day, lead to their list, where no copy of the week is open and the
-// one that the cycle's tab lets a tap reach is refused with the reason. On the Wednesday the same copy takes the hero.
+// The mystical copies keep the days of their row from every way in. On a Tuesday the hub lists them closed and the
+// trials, which list them every day, refuse them alike, each saying when they open. A list left open over Monday's
+// midnight follows the server: its copies close with the day.
 TEST_F(Journey, ActivityRulesHoldTheMysticalCopiesToTheirDaysFromEveryEntry) {
   constexpr int kGlade = 506201;  // the first copy of the first list
+  constexpr const char* kClosed = "Not open now. Hours: Monday, Wednesday, Friday";
   addCharacter({.level = 10});
   setWindowSize({960, 640});  // the narrower window, where the names have the least room
   Clock::set(test::inTheFirstWeekAt(test::Weekday::Tuesday, 12, 0));
@@ -186,39 +187,39 @@ TEST_F(Journey, ActivityRulesHoldTheMysticalCopiesToTheirDaysFromEveryEntry) {
   EXPECT_EQ(hubText({1400, 1401}), "Mystical Copies");
   stage().savePng("activity-rules/mystical-hub-960.png");
   press(*this, "onMenuItemClosedActivityClicked");
-  EXPECT_TRUE(shows("Not open now. Hours: Monday, Wednesday, Friday"));
-  EXPECT_EQ(mysticalCopies(), nullptr);
+  EXPECT_TRUE(shows(kClosed));
   press(*this, "onMenuItemCloseClicked");
   waitUntil([] { return hub() == nullptr; }, "the hub to close");
+  stage().run(5);  // the hub's tip goes
 
-  const auto openFromTrials = [this] {
+  const auto goFromTrials = [this] {
     press(*this, "OnMenuItemEquipPetclicked");
     waitUntil([] { return trials() && trials()->selectedActivity() == kMysticalTrial; }, "the trials");
-    stage().savePng("activity-rules/mystical-trials-960.png");
     press(*this, "onMenuItemGoToActivityClicked");
-    waitUntil([] { return mysticalCopies() != nullptr; }, "the mystical copies");
     waitForAnswers();
   };
-  const auto dialogIsOpen = [] { return test::findByTags(*mysticalCopies(), {1700})->getPositionX() < 3000; };
-  openFromTrials();
-  stage().savePng("activity-rules/mystical-tuesday.png");
-  const auto* glade = dynamic_cast<engine::Control*>(test::findByHandler(*mysticalCopies(), "onTouchUpInside", kGlade));
-  ASSERT_NE(glade, nullptr);
-  EXPECT_FALSE(glade->isEnabled()) << "no copy of the week is open on a Tuesday";
-  EXPECT_THAT(texts(), Contains("Not yet open").Times(2));
+  goFromTrials();
+  EXPECT_TRUE(shows(kClosed)) << "the trials' Go asks the rule that the hub asks";
+  stage().savePng("activity-rules/mystical-trials-960.png");
+  EXPECT_EQ(mysticalCopies(), nullptr);
+  EXPECT_THAT(server().received<req_get_mystical_copylist>(), IsEmpty());
   press(*this, "onMenuItemCloseClicked");
-  waitUntil([] { return mysticalCopies() == nullptr; }, "the list to close");
-  if (trials()) {
-    press(*this, "onMenuItemCloseClicked");
-    waitUntil([] { return trials() == nullptr; }, "the trials to close");
-  }
+  waitUntil([] { return trials() == nullptr; }, "the trials to close");
 
-  Clock::set(test::inTheFirstWeekAt(test::Weekday::Wednesday, 12, 0));
-  openFromTrials();
-  press(*this, "onTouchUpInside", kGlade);
-  ASSERT_TRUE(dialogIsOpen());
-  press(*this, "onMenuItemGotoCityClicked");
-  waitUntil([] { return Game::getMainRoleSceneType() == SceneType::MysticalCopy; }, "the mystical copy");
+  // Monday, a little before midnight: the list opens, and its open copy closes with the day.
+  Clock::set(test::inTheFirstWeekAt(test::Weekday::Monday, 23, 59) + 50);
+  waitUntil([] { return ActivityEffectMgr::mCurrent->isOpenNow(kMysticalCopies); }, "the Monday");
+  goFromTrials();
+  waitUntil([] { return mysticalCopies() != nullptr; }, "the mystical copies");
+  const auto glade = [] {
+    return dynamic_cast<engine::Control*>(test::findByHandler(*mysticalCopies(), "onTouchUpInside", kGlade));
+  };
+  ASSERT_NE(glade(), nullptr);
+  EXPECT_TRUE(glade()->isEnabled());
+  Clock::set(test::inTheFirstWeekAt(test::Weekday::Tuesday, 0, 0) + 5);
+  waitUntil([&] { return glade() && !glade()->isEnabled(); }, "the copies to close at midnight");
+  EXPECT_THAT(texts(), Contains("Not yet open").Times(2));
+  stage().savePng("activity-rules/mystical-closed-960.png");
 }
 
 // The helper's activities open now ask the rule of the activity, as the cell's level says, rather than the helper's
