@@ -30,8 +30,12 @@ using test::Journey;
 namespace {
 
 enum Activity { kWorldBoss = 2, kPetMatch = 5, kMysticalCopies = 12, kStatue = 11, kGiftCatcher = 44 };
-enum ScheduleType { kScheduleWorldBoss = 8, kSchedulePetMatch = 10 };  // by the schedule's names
-constexpr int kMysticalTrial = 1;                                      // the trials' row of the mystical copies
+enum ScheduleType {
+  kScheduleEliteCopies = 7,
+  kScheduleWorldBoss = 8,
+  kSchedulePetMatch = 10
+};                                 // by the schedule's names
+constexpr int kMysticalTrial = 1;  // the trials' row of the mystical copies
 constexpr int kHall = 506951;
 constexpr int kOpenNowTopic = 2000;  // the helper's topic of the activities open now
 
@@ -220,6 +224,18 @@ TEST_F(Journey, ActivityRulesHoldTheMysticalCopiesToTheirDaysFromEveryEntry) {
   waitUntil([&] { return glade() && !glade()->isEnabled(); }, "the copies to close at midnight");
   EXPECT_THAT(texts(), Contains("Not yet open").Times(2));
   stage().savePng("activity-rules/mystical-closed-960.png");
+}
+
+// The schedule's elite copies open at the level at which the elite copies open, not at that of the trial of the
+// mystical copies: a hero of level 6 finds their Go while that trial asks for level 9.
+TEST_F(Journey, ActivityRulesOpenTheSchedulesEliteCopiesAtTheirOwnLevel) {
+  overrideValue("daily_activity.ini", "1", "lvl", "9");
+  addCharacter({.level = 6});
+  enterTown();
+  openSchedule(*this);
+  ASSERT_NE(bringScheduleGo(*this, kScheduleEliteCopies), nullptr);
+  press(*this, "onMenuItemClicked", kScheduleEliteCopies);
+  waitUntil([] { return uiMgr().isOpen("LevelChooseDialog"); }, "the elite copies' chooser");
 }
 
 // The helper's activities open now ask the rule of the activity, as the cell's level says, rather than the helper's
