@@ -30,6 +30,7 @@
 #include "protocol/messages/Bag.h"
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "support/game/Town.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
@@ -365,6 +366,29 @@ TEST_F(EnhanceJourney, EnhanceServesEveryTabFromTheTransformButton) {
   EXPECT_EQ(countOf(kIronOre), 0);
   press("onMenuItemCloseClicked");
   waitUntil([] { return uiMgr().find<BagUI>() != nullptr; }, "the bag after the composition");
+}
+
+// A baptised slot names its attribute and then its figure, in one row: the longest name of the sample game leaves
+// room for the figure beside it.
+TEST_F(EnhanceJourney, EnhanceSetsABaptisedSlotsFigureBesideItsName) {
+  for (const char* other : {"atk", "hp"}) overrideValue("equipBaptizeAttri.ini", other, "pro", "0");
+  addCharacter({.level = 10}, stock);
+  enterTown();
+  openScreen();
+  press("onMenuItemBaptizeClicked");
+  test::tapTags(stage(), screen(), {5000, 3099});
+  waitForAnswers();
+  tapRow(screen().mBaptizeRangeView, 0);
+  test::tapTags(stage(), screen(), {7000, 7020, 1000});
+  waitForAnswers();
+  tapRow(screen().mBaptizeSlotView, 0);
+  press("onMenuItemBaptizeEquipClicked");
+  test::tapTags(stage(), screen(), {6000, 9000, 9001});
+  waitForAnswers();
+  stage().step();
+  stage().savePng("enhance_baptised_slot.png");
+  EXPECT_TRUE(shows("Defence  +"));
+  EXPECT_THAT(test::textFitFindings(screen(), "EquipTransformationUI", {}), IsEmpty());
 }
 
 TEST_F(EnhanceJourney, EnhanceLeadsANewPlayerThroughItsLessons) {
