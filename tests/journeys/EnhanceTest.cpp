@@ -161,6 +161,19 @@ struct EnhanceJourney : Journey {
     tapNode(*cell);
   }
 
+  /// Baptises the first slot of the piece shown with the first stone: the tab, the stones, the first and its confirm,
+  /// the slot and the baptism.
+  void baptiseTheFirstSlot() {
+    press("onMenuItemBaptizeClicked");
+    test::tapTags(stage(), screen(), {5000, 3099});
+    waitForAnswers();
+    tapRow(screen().mBaptizeRangeView, 0);
+    test::tapTags(stage(), screen(), {7000, 7020, 1000});
+    waitForAnswers();
+    tapRow(screen().mBaptizeSlotView, 0);
+    press("onMenuItemBaptizeEquipClicked");
+  }
+
   int guidanceTips() {
     return static_cast<int>(std::ranges::count_if(test::allNodes(screen()), [](engine::Node* node) {
       return dynamic_cast<ForceGuidanceTips*>(node) && node->isRunning();
@@ -375,14 +388,7 @@ TEST_F(EnhanceJourney, EnhanceSetsABaptisedSlotsFigureBesideItsName) {
   addCharacter({.level = 10}, stock);
   enterTown();
   openScreen();
-  press("onMenuItemBaptizeClicked");
-  test::tapTags(stage(), screen(), {5000, 3099});
-  waitForAnswers();
-  tapRow(screen().mBaptizeRangeView, 0);
-  test::tapTags(stage(), screen(), {7000, 7020, 1000});
-  waitForAnswers();
-  tapRow(screen().mBaptizeSlotView, 0);
-  press("onMenuItemBaptizeEquipClicked");
+  baptiseTheFirstSlot();
   test::tapTags(stage(), screen(), {6000, 9000, 9001});
   waitForAnswers();
   stage().step();
@@ -490,14 +496,7 @@ TEST_F(EnhanceJourney, EnhanceLosesNothingWhenTheServerRefuses) {
     answer.equipIndex = request.equipIndex;
     session.send(answer);
   });
-  press("onMenuItemBaptizeClicked");
-  test::tapTags(stage(), screen(), {5000, 3099});
-  waitForAnswers();
-  tapRow(screen().mBaptizeRangeView, 0);
-  test::tapTags(stage(), screen(), {7000, 7020, 1000});
-  waitForAnswers();
-  tapRow(screen().mBaptizeSlotView, 0);
-  press("onMenuItemBaptizeEquipClicked");
+  baptiseTheFirstSlot();
   ASSERT_THAT(server().received<req_equip_baptize>(), SizeIs(1));
   EXPECT_TRUE(shows(localText(68162)));
   EXPECT_EQ(screen().node(8000).getPosition(), engine::Point(3000, 3000)) << "the mask has gone";
