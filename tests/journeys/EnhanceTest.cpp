@@ -30,6 +30,7 @@
 #include "protocol/messages/Bag.h"
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "support/game/Town.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
@@ -158,6 +159,19 @@ struct EnhanceJourney : Journey {
     engine::Node* cell = view->table()->cellAtIndex(row);
     ASSERT_NE(cell, nullptr) << "row " << row;
     tapNode(*cell);
+  }
+
+  /// Baptises the first slot of the piece shown with the first stone: the tab, the stones, the first and its confirm,
+  /// the slot and the baptism.
+  void baptiseTheFirstSlot() {
+    press("onMenuItemBaptizeClicked");
+    test::tapTags(stage(), screen(), {5000, 3099});
+    waitForAnswers();
+    tapRow(screen().mBaptizeRangeView, 0);
+    test::tapTags(stage(), screen(), {7000, 7020, 1000});
+    waitForAnswers();
+    tapRow(screen().mBaptizeSlotView, 0);
+    press("onMenuItemBaptizeEquipClicked");
   }
 
   int guidanceTips() {
@@ -367,6 +381,22 @@ TEST_F(EnhanceJourney, EnhanceServesEveryTabFromTheTransformButton) {
   waitUntil([] { return uiMgr().find<BagUI>() != nullptr; }, "the bag after the composition");
 }
 
+// A baptised slot names its attribute and then its figure, in one row: the longest name of the sample game leaves
+// room for the figure beside it.
+TEST_F(EnhanceJourney, EnhanceSetsABaptisedSlotsFigureBesideItsName) {
+  for (const char* other : {"atk", "hp"}) overrideValue("equipBaptizeAttri.ini", other, "pro", "0");
+  addCharacter({.level = 10}, stock);
+  enterTown();
+  openScreen();
+  baptiseTheFirstSlot();
+  test::tapTags(stage(), screen(), {6000, 9000, 9001});
+  waitForAnswers();
+  stage().step();
+  stage().savePng("enhance_baptised_slot.png");
+  EXPECT_TRUE(shows("Defence  +"));
+  EXPECT_THAT(test::textFitFindings(screen(), "EquipTransformationUI", {}), IsEmpty());
+}
+
 TEST_F(EnhanceJourney, EnhanceLeadsANewPlayerThroughItsLessons) {
   addCharacter({.level = kKeenerEdgeLevel}, stockBeforeAKeenerEdge);
   enterTown();
@@ -466,14 +496,7 @@ TEST_F(EnhanceJourney, EnhanceLosesNothingWhenTheServerRefuses) {
     answer.equipIndex = request.equipIndex;
     session.send(answer);
   });
-  press("onMenuItemBaptizeClicked");
-  test::tapTags(stage(), screen(), {5000, 3099});
-  waitForAnswers();
-  tapRow(screen().mBaptizeRangeView, 0);
-  test::tapTags(stage(), screen(), {7000, 7020, 1000});
-  waitForAnswers();
-  tapRow(screen().mBaptizeSlotView, 0);
-  press("onMenuItemBaptizeEquipClicked");
+  baptiseTheFirstSlot();
   ASSERT_THAT(server().received<req_equip_baptize>(), SizeIs(1));
   EXPECT_TRUE(shows(localText(68162)));
   EXPECT_EQ(screen().node(8000).getPosition(), engine::Point(3000, 3000)) << "the mask has gone";

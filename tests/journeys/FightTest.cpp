@@ -520,6 +520,12 @@ TEST_F(Journey, CopyEliteVictoryCountsTheGemsItDropped) {
   EXPECT_EQ(screen->label(1300, 1220, 1225).getString(), "Gems");
   EXPECT_EQ(screen->label(1300, 1220, 1226).getString(), std::to_string(found));
   test::takeTheAwardHome(*this, "copies/elite-victory.png");
+
+  // The run counts on the daily schedule's card of the elite copies.
+  press(*this, "onMenuItemDailyScheduleClicked");
+  waitUntil([] { return uiMgr().isOpen("DailyScheduleUI"); }, "the daily schedule");
+  waitForAnswers();
+  EXPECT_THAT(texts(), Contains("1/2")) << "the elite copies' card";
 }
 
 TEST_F(Journey, CopyEntriesAreBoughtWithinTheVipLimitAtTheTablesCosts) {

@@ -3,6 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include <fmt/format.h>
 
 #include "app/game/Game.h"
 #include "config/system/GameCfg.h"
@@ -360,6 +364,16 @@ TEST_F(Journey, FunActivityEggsOneAndTenAndAWish) {
   EXPECT_EQ(Game::mMainRole->getGold(), gold - 9000);
   stage().savePng("fun-eggs-ten.png");
   press(*this, "onMenuItemTenCloseClicked");
+
+  // Each diamond egg's batch costs what its card says: ten draws at the share of the price that it names.
+  for (const int egg : {1, 3, 4}) {
+    press(*this, fmt::format("onMenuItemType{}Clicked", egg));
+    const int once = std::atoi(test::textAt(*eggs, {2000, 2200, 2205}).c_str());
+    const int ten = std::atoi(test::textAt(*eggs, {2000, 2200, 2207}).c_str());
+    int tenths = 0;
+    ASSERT_EQ(std::sscanf(test::textAt(*eggs, {2000, 2200, 2216}).c_str(), "Batch: %d/10", &tenths), 1) << egg;
+    EXPECT_EQ(ten, once * tenths) << "egg " << egg << " at " << tenths << "/10 of ten times " << once;
+  }
   press(*this, "onMenuItemCloseClicked");
 
   // The wishing well: the free wish first, after which the ten button opens too.

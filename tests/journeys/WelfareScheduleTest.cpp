@@ -1,7 +1,10 @@
 // The daily schedule and the daily quests: a box of the day's points, the way to the daily quest, giving it up, and
 // what the server refuses or sends oddly.
 
+#include <fmt/format.h>
+
 #include "app/game/Game.h"
+#include "config/event/TypeNames.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
@@ -11,6 +14,7 @@
 #include "features/dailyschedule/DailySchedule.h"
 #include "features/dailyschedule/DailyScheduleUI.h"
 #include "features/dailyschedule/DailyTaskUI.h"
+#include "features/fun/TwistEggUI.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
 #include "features/teamcopy/SyncTeamCopyUI.h"
 #include "practice_server/PracticeServer.h"
@@ -165,6 +169,33 @@ TEST_F(Journey, WelfareScheduleArrowsStayInsideTheFrameAt960) {
     EXPECT_GE(box.minX(), inside.minX() + kBorder) << arrow;
     EXPECT_LE(box.maxX(), inside.maxX() - kBorder) << arrow;
   }
+}
+
+// An egg drawn from the schedule's capsules counts on their card when the schedule comes back.
+TEST_F(Journey, WelfareScheduleCountsTheCapsulesDrawnFromIt) {
+  constexpr int kCopperEgg = 2;  // free now, for gold afterwards
+  const int capsules = getDailyScheduleTypeByName("capsuleToy");
+  addCharacter({.name = "Robin", .level = 20}, [](practice::Character& character) { character.gold = 100000; });
+  enterTown();
+  openSchedule(*this);
+  EXPECT_THAT(texts(), Not(Contains("1/3")));
+  press(*this, "onMenuItemClicked", capsules);
+  waitUntil([] { return uiMgr().find<TwistEggUI>() != nullptr; }, "the capsules");
+  TwistEggUI& eggs = *uiMgr().find<TwistEggUI>();
+  stage().run(1.5f);  // the machines' clock says what is free
+  press(*this, fmt::format("onMenuItemType{}Clicked", kCopperEgg));
+  press(*this, "onMenuItemOnceTwistEggClicked");
+  waitUntil(
+      [&] {
+        return eggs.results().size() == 1 && test::findByTags(eggs, {3000, 3100, 2000})->isVisible();
+      },
+      "the egg to open");
+  press(*this, "onMenuItemOnceCloseClicked");
+  press(*this, "onMenuItemCloseClicked", 5001);
+  waitUntil([] { return schedule() != nullptr; }, "the daily schedule again");
+  waitForAnswers();
+  EXPECT_EQ(savedSchedule(*this)["done"][std::to_string(capsules)].asInt(), 1);
+  EXPECT_THAT(texts(), Contains("1/3")) << "the capsules' card";
 }
 
 TEST_F(Journey, WelfareScheduleLosesNothingWhenTheServerRefuses) {

@@ -1,5 +1,7 @@
 #include "features/enhance/BaptizeTableViews.h"
 
+#include <algorithm>
+
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/EquipBaptizeCfg.h"
@@ -28,6 +30,11 @@ constexpr Color kCream{254, 240, 187};
 constexpr Color kLockColor{254, 251, 0};
 constexpr Color kMaxColor{255, 254, 0};
 constexpr float kRangeColumns[] = {112, 240, 361, 470, 605};
+
+constexpr float kNameGap = 6;
+
+/// Where a slot's figure starts in its row.
+float valueColumn(Size cell) { return cell.width / 3 - 8; }
 
 float width() { return World::getWidth(); }
 float height() { return World::getHeight(); }
@@ -110,7 +117,7 @@ TableViewCell* BaptizeSlotTableView::tableCellAtIndex(TableView* table, int inde
     cell->setContentSize(size);
     const float middle = size.height / 2;
     addLabel(*cell, "", 20, {size.width / 11, middle}, kCream, {0, 0.5f}).setTag(kAttribute);
-    addLabel(*cell, "", 20, {size.width / 3 - 8, middle}, color::kWhite, {0, 0.5f}).setTag(kValue);
+    addLabel(*cell, "", 20, {valueColumn(size), middle}, color::kWhite, {0, 0.5f}).setTag(kValue);
     addLabel(*cell, "", 20, {size.width / 2 + 30, middle}, kCream, {0, 0.5f}).setTag(kRange);
     addLabel(*cell, "", 20, {size.width / 2, middle}, kLockColor).setTag(kLockText);
     addLabel(*cell, localText(kTextNotYet), 20, {size.width / 2, middle}).setTag(kEmptyText);
@@ -133,6 +140,8 @@ TableViewCell* BaptizeSlotTableView::tableCellAtIndex(TableView* table, int inde
     name.setString(row ? Utils::makeStr("%s  +", row->attriCnName) : std::string());
     Label& value = in.label(kValue);
     value.setVisible(true);
+    // The figure stands in its column, or past the end of a name too long for the room before it.
+    value.setPositionX(std::max(valueColumn(size), name.getPositionX() + name.getContentSize().width + kNameGap));
     if (!slot.attriValue.empty()) {
       value.setString(Utils::makeStr("%d", BagTools::attriConversion(slot.attriName, slot.attriValue)));
     }

@@ -4,6 +4,7 @@
 
 #include "common/Rewards.h"
 #include "config/Field.h"
+#include "config/event/TypeNames.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/RoleCfg.h"
 #include "config/role/RoleTpltCfg.h"
@@ -19,6 +20,7 @@
 #include "practice_server/features/Pets.h"
 #include "practice_server/features/Quest.h"
 #include "practice_server/features/Town.h"
+#include "practice_server/features/Welfare.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Property.h"
@@ -74,6 +76,7 @@ void spendEliteRun(Session& session) {
   character.saved["eliteRuns"]["day"] = today();
   character.saved["eliteRuns"]["count"] = count;
   tellEliteRuns(session);
+  countScheduleActivity(session, getDailyScheduleTypeByName("eliteCopy"));
 }
 
 int refusal(const Character& character, const SceneCfgDef* copy, SceneType type) {

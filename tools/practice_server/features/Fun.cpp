@@ -13,6 +13,7 @@
 #include "config/event/LotteryCfg.h"
 #include "config/event/LotteryNewCfg.h"
 #include "config/event/TwistEggCfg.h"
+#include "config/event/TypeNames.h"
 #include "config/event/WishingWellCfg.h"
 #include "config/shop/BuyCfg.h"
 #include "config/shop/VipCfg.h"
@@ -21,6 +22,7 @@
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/Welfare.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Lottery.h"
 
@@ -377,6 +379,7 @@ void drawEgg(Session& session, const req_twistegg_get& request) {
   answer.info = eggInfo(character, *machine);
   answer.result = resultOf(*goods.front());
   session.send(answer);
+  countScheduleActivity(session, getDailyScheduleTypeByName("capsuleToy"));
 }
 
 void drawEggBatch(Session& session, const req_twistegg_eventwist& request) {
@@ -406,6 +409,7 @@ void drawEggBatch(Session& session, const req_twistegg_eventwist& request) {
   }
   giveItem(session, machine->rewardItem, machine->rewardItemNum * machine->evenTwistNum);
   session.send(answer);
+  countScheduleActivity(session, getDailyScheduleTypeByName("capsuleToy"));
 }
 
 // The wishing well: free wishes a day, then diamonds; every paid wish adds to the pool.
