@@ -416,6 +416,17 @@ TEST_F(TextFitPopUpsTest, APopUpMayRepeatTheTitleOfTheScreenUnderIt) {
   EXPECT_THAT(findings(), IsEmpty());
 }
 
+// A help that shows while its button is held has no close button, yet it is a window of its own over the screen, as
+// the sweep tells the check: its heading may repeat the screen's title.
+TEST_F(TextFitPopUpsTest, AHelpShownWhileItsButtonIsHeldMayRepeatTheTitleOfTheScreen) {
+  text("Pet Adventure", {568, 600}).setFontSize(28);
+  Node& help = popUp({560, 300}, "Pet Adventure", false);
+  Label& heading = *dynamic_cast<Label*>(help.getChildren()[1]);
+  heading.setFontSize(24);
+  EXPECT_THAT(findings(), ElementsAre(HasSubstr("\"Pet Adventure\" is shown twice")));
+  EXPECT_THAT(test::textFitFindings(scene(), "Scene", {}, {.held = {&heading}}), IsEmpty());
+}
+
 /// A HUD over the hero's scene: the names over the heads of the hero, an NPC and two monsters, and a HUD node painted
 /// over them, as the town's and the fight's are.
 class TextFitSceneTest : public test::Battlefield {
