@@ -4,7 +4,8 @@
 // tests/sweep/openers/ (Openers.h); kPlaces and kOpeners hold the game's own.
 //
 // Each tap starts from the screen freshly opened. A tap that leaves the place (a log-out, a switch of heroes, the
-// entry to a copy) is followed by going back there, so no button needs to be left out.
+// entry to a copy) is followed by going back there, so no button needs to be left out. A control that follows a finger
+// is held a moment before it is let go, and what it shows while held (an item's tip, a help) is read then.
 //
 // The cases of one process share a client (test::sharedClient): each closes what the case before it left open and
 // goes on in the same town, or at the same login screen; it launches anew only where the place is lost. The cases are
@@ -203,7 +204,7 @@ std::set<std::pair<Node*, std::string>> shownTexts(Node& root) {
 
 /// How long a finger stays on a control that shows something while held, before the texts are read: as long as a
 /// tip takes to grow or slide into its place.
-constexpr float kHeldSeconds = 0.5f;
+constexpr float kHeldSeconds = 0.3f;
 
 /// The buttons of `screen` that a player can tap now, in the order of the tree.
 std::vector<Node*> buttonsOf(Node& screen) {
