@@ -761,7 +761,8 @@ const Drawn* artUnder(const Drawn& text, const Drawn* frame, const std::vector<D
       };
       for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-          const auto at = static_cast<std::size_t>(row * columns + column);
+          const std::size_t at =
+              static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column);
           if ((column + 1 < columns && shown(at, at + 1)) ||
               (row + 1 < rows && shown(at, at + static_cast<std::size_t>(columns)))) {
             return &*box;
