@@ -20,10 +20,13 @@
 #include "protocol/messages/Sync.h"
 #include "support/game/Journey.h"
 #include "support/game/SecondClient.h"
+#include "support/game/TextFit.h"
 #include "tcp/NetProxy.h"
 #include "tcp/Tcp.h"
+#include "uilogic/hud/battle/FightingUI.h"
 
 using test::Journey;
+using testing::IsEmpty;
 
 namespace {
 
@@ -210,6 +213,8 @@ TEST_F(Journey, DuoAgreeOnPositionsAndHpAndOneFightsOnWhenTheOtherIsKilled) {
       },
       "both clients to agree on where the two stand");
   stage().savePng("sync/duo.png");
+  // The partner's name and the hero's, read with the HUD over them as it keeps them.
+  EXPECT_THAT(test::textFitFindings(*FightingUI::current(), "FightingUI", {}, {.scene = true}), IsEmpty());
 
   // The partner strikes the goblin; both clients and the server agree on what it has left.
   Monster* goblin = nearestMonster();

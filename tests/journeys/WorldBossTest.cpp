@@ -453,14 +453,12 @@ TEST_F(Journey, ActivityHubWorldBossHallKeepsTheNamesAndTheChatApart) {
         names.push_back(name);
     }
     ASSERT_THAT(names, SizeIs(Ge(3u))) << "the hero's name and the two others'";
-    for (std::size_t one = 0; one < names.size(); ++one) {
-      for (std::size_t other = one + 1; other < names.size(); ++other) {
-        EXPECT_FALSE(names[one]->getWorldBoundingBox().intersects(names[other]->getWorldBoundingBox()))
-            << names[one]->getString() << " over " << names[other]->getString();
-      }
+    // Read with the HUD over them, as the HUD keeps them: none over another, nor under a text or a button of it.
+    FightingUI& hud = *FightingUI::current();
+    for (const std::string& finding : test::textFitFindings(hud, "FightingUI", {}, {.scene = true})) {
+      EXPECT_THAT(finding, Not(HasSubstr("the name"))) << "a name over another, or under the HUD";
     }
 
-    FightingUI& hud = *FightingUI::current();
     const engine::Node* pet = test::findByTags(hud, {1500});
     const engine::Node* chat = test::findByTags(hud, {11000, 1200, 1201});
     ASSERT_TRUE(test::isOnScreen(*pet) && test::isOnScreen(*chat)) << "the pet's panel and the chat's button";

@@ -4,7 +4,8 @@
 // tests/sweep/openers/ (Openers.h); kPlaces and kOpeners hold the game's own.
 //
 // Each tap starts from the screen freshly opened. A tap that leaves the place (a log-out, a switch of heroes, the
-// entry to a copy) is followed by going back there, so no button needs to be left out.
+// entry to a copy) is followed by going back there, so no button needs to be left out. A control that follows a finger
+// is held a moment before it is let go, and what it shows while held (an item's tip, a help) is read then.
 //
 // The cases of one process share a client (test::sharedClient): each closes what the case before it left open and
 // goes on in the same town, or at the same login screen; it launches anew only where the place is lost. The cases are
@@ -88,20 +89,23 @@ const std::vector<std::string> kPlayersNames = {"龍騎士", "東方"};
 const std::set<std::string, std::less<>> kCutTextsToMend = {};
 
 /// What the text-fit check looks at beyond a screen's own texts: all that it knows, and under a HUD its scene's names.
-constexpr test::TextFitKinds kTextFitKinds{};
+const test::TextFitKinds kTextFitKinds{};
 
 /// The longest name that a hero may have: six characters of three bytes, as many as the name box takes.
 constexpr const char* kLongestName = "龍騎士龍騎士";
 
 /// A pass that opens every screen once, in one client, in a window of another size or with the longest names, and
-/// checks that the texts fit; the taps are the business of each screen's own sweep.
+/// checks that the texts fit; the taps are the business of each screen's own sweep. With `holds`, it also holds each
+/// control of the screen as it opened, and checks what a finger on it shows, as a screen's own sweep does in its
+/// window.
 struct FitPass {
   const char* name;
   engine::Size window;
   const char* heroName;
+  bool holds = false;
 };
 constexpr FitPass kFitPasses[] = {
-    {"960x640", {960, 640}, "Robin"},
+    {"960x640", {960, 640}, "Robin", true},
     {"LongNames", {1136, 640}, kLongestName},
     {"LongNamesAt960x640", {960, 640}, kLongestName},
 };
@@ -183,6 +187,24 @@ std::string describe(const Node& button, const Node& screen) {
   }
   return name + " at " + className(screen) + tags;
 }
+
+/// Controls follow a finger from the moment it comes down, and many show a tip while it stays there (an award's, an
+/// item's, a help mark's); a menu item only lights up.
+bool followsAFinger(const Node& button) { return dynamic_cast<const engine::Control*>(&button) != nullptr; }
+
+/// The texts that the window shows now, with what each says.
+std::set<std::pair<Node*, std::string>> shownTexts(Node& root) {
+  std::set<std::pair<Node*, std::string>> shown;
+  for (Node* node : test::allNodes(root)) {
+    const auto* label = dynamic_cast<const engine::Label*>(node);
+    if (label && !label->getString().empty() && test::isOnScreen(*label)) shown.emplace(node, label->getString());
+  }
+  return shown;
+}
+
+/// How long a finger stays on a control that shows something while held, before the texts are read: as long as a
+/// tip takes to grow or slide into its place.
+constexpr float kHeldSeconds = 0.3f;
 
 /// The buttons of `screen` that a player can tap now, in the order of the tree.
 std::vector<Node*> buttonsOf(Node& screen) {
@@ -453,7 +475,7 @@ class ScreenSweep final : public test::Journey {
   /// Each finding once in a test, though the screen shows it again after every tap.
   /// Each finding once in a test, though the screen shows it again after every tap. With screenshots asked for, the
   /// picture of what a tap brought out is saved beside the screen's own when it has new findings.
-  void expectTextsFit(Node& screen, const std::string& picture = {}) {
+  void expectTextsFit(Node& screen, const std::string& picture = {}, const Nodes& held = {}) {
     bool found = false;
     std::vector<std::string> names = kPlayersNames;
     names.push_back(mHero.name);
@@ -464,6 +486,9 @@ class ScreenSweep final : public test::Journey {
     if (!shown || !shown->isRunning()) return;
     test::TextFitKinds kinds = kTextFitKinds;
     kinds.scene = mScreen->mode == ScreenMode::Hud;
+    for (const engine::Weak<Node>& text : held) {
+      if (text && text->isRunning()) kinds.held.push_back(text.get());
+    }
     for (std::string& finding : test::textFitFindings(*shown, mScreen->name, names, kinds)) {
       const bool cutToMend = finding.find(" is cut by engine::") != std::string::npos &&
                              kCutTextsToMend.contains(finding.substr(0, finding.find(':')));
@@ -472,6 +497,53 @@ class ScreenSweep final : public test::Journey {
       found = true;
     }
     if (found && !picture.empty()) saveScreenshot(picture);
+  }
+
+  /// Holds `button` as a finger that stays on it, checks the texts while it does when it shows some that the window
+  /// did not show before (a tip, a pop-up), and lifts the finger where it came down, as a tap would.
+  void holdAndExpectTextsFit(Node& button, const engine::Weak<Node>& screen, const std::string& description) {
+    const engine::Point at = button.convertToWorld(button.getContentSize().center());
+    if (!engine::Rect({}, engine::winSize()).contains(at)) return stage().tap(button);  // which fails
+    const auto before = shownTexts(stage().scene());
+    stage().touchDown(at);
+    Nodes brought;
+    for (const auto& [text, string] : shownTexts(stage().scene())) {
+      if (!before.contains({text, string})) brought.emplace_back(text);
+    }
+    if (!brought.empty() && screen && screen->isRunning()) {
+      SCOPED_TRACE("while a finger holds " + description);
+      stage().run(kHeldSeconds);
+      if (screen && screen->isRunning())
+        expectTextsFit(*screen, ".held" + std::to_string(++mHoldsWithFindings), brought);
+    }
+    stage().touchUp(at);
+  }
+
+  /// Holds each control of the screen as it opened, one after another (holdAndExpectTextsFit). A dialog that a tap
+  /// opened is closed again; one that closed the screen or left the place has the screen opened afresh for the next.
+  void holdEachControl() {
+    Node* opened = runningInstance(*mScreen);
+    if (!opened) return;
+    std::vector<Tap> controls;
+    for (const Tap& tap : tapsOf(*opened, *mScreen)) {
+      if (Node* button = findButton(*opened, tap); button && followsAFinger(*button)) controls.push_back(tap);
+    }
+    for (const Tap& tap : controls) {
+      // The screen may hide what its place shows by itself (a full screen the HUD): it is still there while it is open.
+      if (!runningInstance(*mScreen)) goToPlace();
+      const engine::Weak<Node> screen = open();
+      if (!screen) return;
+      Node* button = findButton(*screen, tap);
+      if (!button) continue;  // the screen changed with what a control before it did
+      const std::set<const Screen*> dialogs = openDialogs();
+      holdAndExpectTextsFit(*button, screen, tap.description);
+      waitForAnswers();
+      stage().step();
+      for (const Screen* dialog : isAtPlace() ? openDialogs() : std::set<const Screen*>{}) {
+        if (Node* open = dialogs.contains(dialog) ? nullptr : runningInstance(*dialog)) uiMgr().closeScreen(open);
+      }
+      if (!screen || !screen->isRunning() || !isAtPlace()) tidyUp();
+    }
   }
 
   void saveScreenshot(const std::string& suffix = {}) {
@@ -486,6 +558,7 @@ class ScreenSweep final : public test::Journey {
   bool mLaunched = false;
   std::set<std::string> mFindings;
   int mTapsWithFindings = 0;
+  int mHoldsWithFindings = 0;
   Hero mHero;
   const FitPass* mPass = nullptr;
 };
@@ -511,6 +584,7 @@ void ScreenSweep::checkEveryScreen(Part part) {
     if (Node* opened = open()) {
       expectTextsFit(*opened);
       saveScreenshot(std::string("@") + mPass->name);
+      if (mPass->holds) holdEachControl();
     }
     tidyUp();
   }
@@ -522,6 +596,7 @@ void ScreenSweep::sweep(const Screen& screen, Part part) {
   mPlace = placeOf(screen);
   mFindings.clear();
   mTapsWithFindings = 0;
+  mHoldsWithFindings = 0;
   test::SweepCase sweepCase;
   const auto begin = [&](const std::string& what) {
     sweepCase.begin(what);
@@ -572,7 +647,12 @@ void ScreenSweep::sweep(const Screen& screen, Part part) {
       if (!(tapped = button != nullptr)) break;  // the screen changed with what an earlier tap did
       before = stillOpen() ? tapsOf(*screen, *mScreen) : std::vector<Tap>{};
       dialogsBefore = openDialogs();
-      stage().tap(*button);
+      // The last tap of a path holds a control a moment first: what it shows while held is read then.
+      if (!path.hurried && &tap == &path.taps.back() && followsAFinger(*button)) {
+        holdAndExpectTextsFit(*button, screen, tap.description);
+      } else {
+        stage().tap(*button);
+      }
       if (!path.hurried || &tap != &path.taps.back()) settle();
     }
     if (!path.hurried && stillOpen()) expectTextsFit(*screen, ".after" + std::to_string(++mTapsWithFindings));

@@ -6,8 +6,10 @@
 
 #include <array>
 
+#include "config/role/RoleTpltCfg.h"
 #include "core/object/NPC.h"
 #include "core/object/ObjMgr.h"
+#include "core/role/Role.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ColorLayer.h"
@@ -414,6 +416,17 @@ TEST_F(TextFitPopUpsTest, APopUpMayRepeatTheTitleOfTheScreenUnderIt) {
   EXPECT_THAT(findings(), IsEmpty());
 }
 
+// A help that shows while its button is held has no close button, yet it is a window of its own over the screen, as
+// the sweep tells the check: its heading may repeat the screen's title.
+TEST_F(TextFitPopUpsTest, AHelpShownWhileItsButtonIsHeldMayRepeatTheTitleOfTheScreen) {
+  text("Pet Adventure", {568, 600}).setFontSize(28);
+  Node& help = popUp({560, 300}, "Pet Adventure", false);
+  Label& heading = *dynamic_cast<Label*>(help.getChildren()[1]);
+  heading.setFontSize(24);
+  EXPECT_THAT(findings(), ElementsAre(HasSubstr("\"Pet Adventure\" is shown twice")));
+  EXPECT_THAT(test::textFitFindings(scene(), "Scene", {}, {.held = {&heading}}), IsEmpty());
+}
+
 /// A HUD over the hero's scene: the names over the heads of the hero, an NPC and two monsters, and a HUD node painted
 /// over them, as the town's and the fight's are.
 class TextFitSceneTest : public test::Battlefield {
@@ -461,6 +474,16 @@ class TextFitSceneTest : public test::Battlefield {
     return *layer;
   }
 
+  /// Another player as a hall or a fight sets one out (the world boss's, a synchronised fight's, a duel's), its name a
+  /// plain label over an empty head.
+  Role* setOut(const std::string& name, engine::Point at) {
+    Role* role = Role::create(kGarrickId, RoleTpltCfg::getCfg(kWarrior), 0, 0, false);
+    role->setName(name);
+    place(role, at, eGroupType::Player);
+    role->showObjName(kSetOutNameRaise, color::kWhite, kNameSize);
+    return role;
+  }
+
   std::vector<std::string> findings() {
     stage().step();
     return test::textFitFindings(hud, "Hud", {}, {.scene = true});
@@ -468,6 +491,9 @@ class TextFitSceneTest : public test::Battlefield {
 
   static constexpr int kNameSize = 20;
   static constexpr int kHudDepth = 100;
+  static constexpr int kGarrickId = 7002;
+  static constexpr int kWarrior = 1;
+  static constexpr int kSetOutNameRaise = 77;
   Node& hud = *make<Node>();
   NPC* elder = nullptr;
   Monster* slime = nullptr;
@@ -527,6 +553,31 @@ TEST_F(TextFitSceneTest, TwoNamesThatTheHudsKeepApartAreFoundOverEachOtherButNot
   NameLifts lifts;
   keepNamesClear(&hud, captions, lifts);
   EXPECT_THAT(findings(), IsEmpty()) << "the name behind rises clear of the one in front";
+}
+
+// A player whose name is a plain label, as the world boss's others and a fight's roles show theirs, is one of those
+// whose names the HUDs keep apart and out from under their captions.
+TEST_F(TextFitSceneTest, APlayerSetOutWithANameAloneIsKeptApartAndLeftOutUnderACaption) {
+  Role* garrick = setOut("Garrick", {800, 200});
+  EXPECT_THAT(findings(), IsEmpty());
+
+  // The elder's name over Garrick's, a little to the right.
+  elder->setPosition(elder->getPosition() + (nameOf(*garrick).center() - nameOf(*elder).center()) + Point(12, 0));
+  EXPECT_THAT(findings(), ElementsAre(AllOf(HasSubstr("overlaps the name"), HasSubstr("\"Garrick\" over Role"),
+                                            HasSubstr("\"Elder Rowan\" over NPC"))));
+  HudCaptions captions;
+  NameLifts lifts;
+  keepNamesClear(&hud, captions, lifts);
+  EXPECT_THAT(findings(), IsEmpty()) << "the name behind rises clear of the one in front";
+
+  // Under a caption of the HUD, the HUD leaves the name out.
+  elder->setPosition({1400, 200});
+  keepNamesClear(&hud, captions, lifts);
+  caption("Rank", nameOf(*garrick).center());
+  EXPECT_THAT(findings(), ElementsAre(HasSubstr("the name \"Garrick\" over Role lies under engine::Label")));
+  keepNamesClear(&hud, captions, lifts);
+  EXPECT_FALSE(garrick->mNameLabel->isVisible());
+  EXPECT_THAT(findings(), IsEmpty());
 }
 
 }  // namespace

@@ -185,7 +185,7 @@ void ChargeActivityUI::initContent() {
   mAwardScrollView->setTouchEnabled(true);
   mAwardViewPos = mAwardScrollView->getPosition();
 
-  node(kTip).setDepth(1);
+  node(kTip).setDepth(kDepth + 1);  // a held award's tip, over the pages
 }
 
 bool ChargeActivityUI::onTouchBegan(const Touch&) {

@@ -83,7 +83,7 @@ enum TextId {
 constexpr float kFirstStepDelay = 0.5f;
 constexpr float kPressedScale = 1.2f;
 constexpr int kSimulatedExp = 2;
-constexpr Point kBubbleOffset{-60, 5};
+constexpr Point kBubbleOffset{-60, -20};  // its top right corner, under the figure it explains and the title's ribbon
 constexpr Point kIntroductionShown{-10, -216};  // its close button clear of the bonuses' heading
 constexpr Point kIntroductionHidden{50000, -216};
 constexpr const char* kHoldTimer = "hold";

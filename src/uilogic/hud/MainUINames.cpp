@@ -45,10 +45,11 @@ Rect areaOf(const Node& head) {
   return area;
 }
 
-/// A name label with the lines under it.
-Rect labelAreaOf(const Node& label) {
-  const Rect lines = areaOf(label);
-  return lines.size.width > 0 ? label.getWorldBoundingBox().united(lines) : label.getWorldBoundingBox();
+/// A name label with the lines under it, or the texts and pictures of a player's head.
+Rect overheadAreaOf(const Node& overhead) {
+  const Rect lines = areaOf(overhead);
+  if (!dynamic_cast<const Label*>(&overhead)) return lines;
+  return lines.size.width > 0 ? overhead.getWorldBoundingBox().united(lines) : overhead.getWorldBoundingBox();
 }
 
 /// Shows `shown` unless `area` lies under one of the captions that the window shows: where the two boxes share more
@@ -101,17 +102,18 @@ std::vector<Overhead> overheadsOf(const Scene& scene, const MainRole& hero) {
     for (GameObject* object : kind) {
       const auto* owner = dynamic_cast<LivingObject*>(object);
       Node* name = owner && owner->isVisible() ? overheadOf(*owner) : nullptr;
-      if (name) overheads.push_back({name, labelAreaOf(*name), depthOf(*owner), questMarkOf(*owner)});
+      if (name) overheads.push_back({name, overheadAreaOf(*name), depthOf(*owner), questMarkOf(*owner)});
     }
   }
-  // A player's name, title and badges stand in one node over the head. Players are creatures by their type, so that
-  // nothing of them but what the names need is read.
+  // A player's name, title and badges stand in one node over the head, or its name alone in a label (overheadOf).
+  // Players are creatures by their type, so that nothing of them but what the names need is read.
   players.push_back(World::mMainRole);
   for (GameObject* object : players) {
     const auto* player = static_cast<const LivingObject*>(object);
     Node* head = player && player->isVisible() ? overheadOf(*player) : nullptr;
     if (!head) continue;
-    if (const Rect area = areaOf(*head); area.size.width > 0) overheads.push_back({head, area, depthOf(*player)});
+    if (const Rect area = overheadAreaOf(*head); area.size.width > 0)
+      overheads.push_back({head, area, depthOf(*player)});
   }
   // The body stands on the feet, where the hero's own point is, and takes in all that the figure draws: a hat or a
   // raised weapon may stand above the row's box.
@@ -171,7 +173,13 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<Rect>& capti
 Node* overheadOf(const GameObject& object) {
   const auto* owner = dynamic_cast<const LivingObject*>(&object);
   if (!owner) return nullptr;
-  if (&object == World::mMainRole || object.getObjType() == ObjType::Role) return owner->mHeadStuffNode.get();
+  if (&object == World::mMainRole || object.getObjType() == ObjType::Role) {
+    // A player whom a hall or a fight sets out (the world boss's others, the roles of a synchronised fight, a duel's
+    // opponent) shows its name alone, as a plain label, and nothing over its head.
+    const Node* head = owner->mHeadStuffNode.get();
+    const bool bareHead = !head || head->getChildren().empty();
+    return bareHead && owner->mNameLabel ? owner->mNameLabel.get() : owner->mHeadStuffNode.get();
+  }
   const bool named = std::find(std::begin(kNamed), std::end(kNamed), object.getObjType()) != std::end(kNamed);
   return named ? owner->mNameLabel.get() : nullptr;
 }

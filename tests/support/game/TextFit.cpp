@@ -573,7 +573,15 @@ bool holdsACloseButton(const Node& node, const Rect& window) {
   return false;
 }
 
-bool isPopUpFrame(const Drawn& box, const Rect& window) {
+/// Whether a text that a finger holding a control brought out lies on the box, in the part of the tree that holds it.
+bool framesAHeldText(const Drawn& box, const std::vector<const Node*>& held) {
+  const Node* holder = box.node->getParent();
+  return holder && std::any_of(held.begin(), held.end(), [&](const Node* text) {
+           return isBelow(*text, *holder) && box.area.contains(text->getWorldBoundingBox().center());
+         });
+}
+
+bool isPopUpFrame(const Drawn& box, const Rect& window, const std::vector<const Node*>& held) {
   if (box.kind != Kind::Box || box.opacity < kHiding || !holds(window, box.area)) return false;
   const Size size = box.area.size;
   if (size.width < kLeastPopUpWidth || size.height < kLeastPopUpHeight ||
@@ -582,15 +590,16 @@ bool isPopUpFrame(const Drawn& box, const Rect& window) {
   }
   return dynamic_cast<const NineSlice*>(box.node) && !isOnAButton(*box.node) &&
          paints(box, box.area.center(), kHiding) && box.node->getParent() &&
-         holdsACloseButton(*box.node->getParent(), window);
+         (holdsACloseButton(*box.node->getParent(), window) || framesAHeldText(box, held));
 }
 
 /// The last pop-up painted before the text under its middle, which the text is of; null for a text of the screen.
-const Drawn* popUpOf(const Drawn& text, const std::vector<Drawn>& drawn, const Rect& window) {
+const Drawn* popUpOf(const Drawn& text, const std::vector<Drawn>& drawn, const Rect& window,
+                     const std::vector<const Node*>& held) {
   const Drawn* found = nullptr;
   for (const Drawn& box : drawn) {
     if (box.order >= text.order) break;
-    if (box.area.contains(text.area.center()) && isPopUpFrame(box, window)) found = &box;
+    if (box.area.contains(text.area.center()) && isPopUpFrame(box, window, held)) found = &box;
   }
   return found;
 }
@@ -660,7 +669,8 @@ bool isAnEntryOfASet(const Drawn& text, const std::vector<Drawn>& drawn) {
 /// one kind (two cards of a page), which are labels of one class, size and depth in the tree, and both in one window:
 /// a pop-up over a screen (its rules), or a question over the dimmed window, has a title of its own, which may repeat
 /// the screen's.
-bool isOneTitleTwice(const Drawn& text, const Drawn& other, const std::vector<Drawn>& drawn, const Rect& window) {
+bool isOneTitleTwice(const Drawn& text, const Drawn& other, const std::vector<Drawn>& drawn, const Rect& window,
+                     const std::vector<const Node*>& held) {
   const auto* label = dynamic_cast<const Label*>(text.node);
   const auto* otherLabel = dynamic_cast<const Label*>(other.node);
   if (!label || !otherLabel || text.text != other.text || !hasALetter(text.text) ||
@@ -673,7 +683,7 @@ bool isOneTitleTwice(const Drawn& text, const Drawn& other, const std::vector<Dr
   }
   const Drawn& first = text.order < other.order ? text : other;
   const Drawn& second = text.order < other.order ? other : text;
-  return !isOfOneKind(text, other) && popUpOf(text, drawn, window) == popUpOf(other, drawn, window) &&
+  return !isOfOneKind(text, other) && popUpOf(text, drawn, window, held) == popUpOf(other, drawn, window, held) &&
          !isDimmedBetween(first, second, drawn, window);
 }
 
@@ -751,7 +761,8 @@ const Drawn* artUnder(const Drawn& text, const Drawn* frame, const std::vector<D
       };
       for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-          const auto at = static_cast<std::size_t>(row * columns + column);
+          const std::size_t at =
+              static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column);
           if ((column + 1 < columns && shown(at, at + 1)) ||
               (row + 1 < rows && shown(at, at + static_cast<std::size_t>(columns)))) {
             return &*box;
@@ -1019,7 +1030,7 @@ std::vector<std::string> textFitFindings(Node& screen, const std::string& screen
       for (const Drawn& other : drawn) {
         if (&other == &text) break;
         if (other.kind != Kind::Text || !other.area.intersects(window) ||
-            !isOneTitleTwice(text, other, drawn, window) ||
+            !isOneTitleTwice(text, other, drawn, window, kinds.held) ||
             isHidden(other.area, other.order, std::numeric_limits<int>::max(), drawn)) {
           continue;
         }
@@ -1065,7 +1076,7 @@ std::vector<std::string> textFitFindings(Node& screen, const std::string& screen
   if (kinds.popUps) {
     std::vector<const Drawn*> popUps;
     for (const Drawn& box : drawn) {
-      if (!isPopUpFrame(box, window)) continue;
+      if (!isPopUpFrame(box, window, kinds.held)) continue;
       for (const Drawn* under : popUps) {
         // A panel inside a pop-up, as a list's inset, is a part of it.
         const Node* holder = under->node->getParent();

@@ -24,6 +24,9 @@ struct TextFitKinds {
   bool tabs = true;     ///< a tab out of the line of its row or column
   /// The screen is the HUD over the hero's scene: the names drawn over heads in the scene under it are looked at too.
   bool scene = false;
+  /// The texts that a finger holding a control brought out (a tip, a help panel): the panel that they lie on is a
+  /// pop-up over the screen, as a dialog is, though it has no button that closes it.
+  std::vector<const engine::Node*> held;
 };
 
 /// Whether the texts of a screen fit, as a player sees them. It looks at what is drawn: the letters of each visible
@@ -71,9 +74,10 @@ struct TextFitKinds {
 ///   picture shaded all the way to its middle neither;
 /// - a pop-up is an opaque panel, a nine-slice larger than an icon (280 × 180) and smaller than a screen's window (70%
 ///   of the window's width, 80% of its height), not a button's picture, with a button of its own that closes it (one
-///   whose handler's name holds "Close"), as a dialog has and a panel of a screen's own has not. A panel inside it
-///   (under its parent in the tree) is a part of it, and one over a layer that dims the whole window is a question
-///   that it asks: both may lie over it.
+///   whose handler's name holds "Close"), as a dialog has and a panel of a screen's own has not, or with a text that
+///   a held control brought out on it (TextFitKinds::held), as a help that shows while its button is held. A panel
+///   inside it (under its parent in the tree) is a part of it, and one over a layer that dims the whole window is a
+///   question that it asks: both may lie over it.
 std::vector<std::string> textFitFindings(engine::Node& screen, const std::string& screenName,
                                          const std::vector<std::string>& names, const TextFitKinds& kinds = {});
 
