@@ -4,15 +4,24 @@
 
 #include "app/game/Game.h"
 #include "common/Utils.h"
+#include "config/role/RoleCfg.h"
+#include "config/world/BattleFormulas.h"
+#include "config/world/SceneCfg.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/sweep/SweepUI.h"
+#include "practice_server/Session.h"
+#include "practice_server/Store.h"
 #include "protocol/messages/Copy.h"
+#include "support/Finders.h"
+#include "support/game/Guidance.h"
 #include "support/game/Journey.h"
+#include "support/game/Levels.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/widgets/ForceGuidanceTips.h"
 
 using namespace testing;
 using test::Journey;
@@ -311,3 +320,49 @@ TEST_F(Journey, SweepChooserPointsAtTheSweepButtonForASweepQuest) {
   chooser.setDialogContent(kWoods);
   EXPECT_TRUE(test::findByTags(chooser, {1700, 1760})->getChildren().empty());
 }
+
+class SweepRaisingALevel : public Journey, public WithParamInterface<engine::Size> {};
+
+// A sweep whose experience raises the hero to the level of the pet arena's lesson: its result stays, with the run's
+// figures, and the lesson comes once the player has closed it, in the town, where its tip leads into the trials.
+TEST_P(SweepRaisingALevel, ShowsItsResultAndThenTheLevelsLesson) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 16}, [](practice::Character& character) {
+    test::finishTheQuestsUpTo(character, 3508);
+    character.saved["lastCopy"] = kWoods;
+    character.energy = kEnergy;
+  });
+  enterTown();
+  server().withSession([](practice::Session& session) {
+    practice::Character& hero = session.character();
+    hero.exp = RoleCfg::getCfg(RoleType2Job(hero.roleType), hero.level)->getExp() - 1;
+  });
+  Game::mMainRole->walkTo({1832, 215}, 0, "run");
+  waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the copies behind the gate");
+  tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
+  tapHandler("onMenuItemWipeoutClicked");
+  waitUntil([] { return sweepDialog() != nullptr; }, "the sweep dialog");
+
+  sweep(*this, "onSweep1Clicked");
+  waitUntil([] { return Game::mMainRole->getLvl() == 17; }, "the level that the run's experience raised");
+  stage().run(2);
+  const std::string size = std::to_string(static_cast<int>(GetParam().width));
+  stage().savePng("sweep/raised-a-level-" + size + ".png");
+  ASSERT_NE(sweepDialog(), nullptr) << "the result is left open";
+  const SceneCfgDef& woods = *SceneCfg::getCfg(kWoods);
+  EXPECT_THAT(runLines(),
+              ElementsAre(StartsWith(Utils::makeStr("Run 1: %d gold, %d battle points, %d experience", woods.copyGold,
+                                                    woods.copyBattlePoint, woods.copyExp))));
+  EXPECT_EQ(test::findByType<ForceGuidanceTips>(scene()), nullptr) << "no lesson over the result";
+
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([this] { return test::findByType<ForceGuidanceTips>(scene()) != nullptr; }, "the level's lesson");
+  stage().savePng("sweep/raised-a-level-lesson-" + size + ".png");
+  test::tapWhatTheGuidanceNames(*this, scene(), "the trials");
+  EXPECT_TRUE(uiMgr().isOpen("OrdinaryActivityUI")) << "the lesson's tip leads into the trials";
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, SweepRaisingALevel, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return std::to_string(static_cast<int>(size.param.width));
+                         });
