@@ -22,6 +22,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace testing;
 using test::Journey;
@@ -79,6 +80,19 @@ void answerSweepsWith(Journey& journey, int errorCode, int sceneId, int count, i
     }
     session.send(answer);
   });
+}
+
+/// How many of the figures that a level raised float over the window.
+int risingFigures(engine::Node& scene) {
+  int count = 0;
+  for (engine::Node* node : test::allNodes(scene)) {
+    const auto* label = dynamic_cast<engine::Label*>(node);
+    if (label && label->getString().find('+') != std::string::npos && test::isOnScreen(*label) &&
+        dynamic_cast<WritingTips*>(label->getParent())) {
+      ++count;
+    }
+  }
+  return count;
 }
 
 /// Chooses how many runs, and presses Sweep.
@@ -324,7 +338,8 @@ TEST_F(Journey, SweepChooserPointsAtTheSweepButtonForASweepQuest) {
 class SweepRaisingALevel : public Journey, public WithParamInterface<engine::Size> {};
 
 // A sweep whose experience raises the hero to the level of the pet arena's lesson: its result stays, with the run's
-// figures, and the lesson comes once the player has closed it, in the town, where its tip leads into the trials.
+// figures, and neither the lesson nor the figures of the level come over it. Both come once the player has closed it,
+// in the town, where the lesson's tip leads into the trials.
 TEST_P(SweepRaisingALevel, ShowsItsResultAndThenTheLevelsLesson) {
   setWindowSize(GetParam());
   addCharacter({.level = 16}, [](practice::Character& character) {
@@ -345,7 +360,10 @@ TEST_P(SweepRaisingALevel, ShowsItsResultAndThenTheLevelsLesson) {
 
   sweep(*this, "onSweep1Clicked");
   waitUntil([] { return Game::mMainRole->getLvl() == 17; }, "the level that the run's experience raised");
-  stage().run(2);
+  for (int step = 0; step < 30; ++step) {
+    stage().run(0.1f);
+    EXPECT_EQ(risingFigures(scene()), 0) << "the level's figures over the sweep's result at step " << step;
+  }
   const std::string size = std::to_string(static_cast<int>(GetParam().width));
   stage().savePng("sweep/raised-a-level-" + size + ".png");
   ASSERT_NE(sweepDialog(), nullptr) << "the result is left open";
@@ -357,6 +375,7 @@ TEST_P(SweepRaisingALevel, ShowsItsResultAndThenTheLevelsLesson) {
 
   press(*this, "onMenuItemCloseClicked");
   waitUntil([this] { return test::findByType<ForceGuidanceTips>(scene()) != nullptr; }, "the level's lesson");
+  waitUntil([this] { return risingFigures(scene()) > 0; }, "the level's figures in the town");
   stage().savePng("sweep/raised-a-level-lesson-" + size + ".png");
   test::tapWhatTheGuidanceNames(*this, scene(), "the trials");
   EXPECT_TRUE(uiMgr().isOpen("OrdinaryActivityUI")) << "the lesson's tip leads into the trials";

@@ -53,8 +53,8 @@ void forEachOpenedBy(int level, Test test, Each each) {
   }
 }
 
-/// How often a HUD with levels waiting looks whether the town shows again.
-constexpr float kWaitSeconds = 0.2f;
+/// A HUD with levels waiting looks each frame whether the town shows again, so that the guidance comes as the screen
+/// goes.
 constexpr const char* kWatch = "levelGuidancesWait";
 
 /// What a level opened, held while a screen of the player's stands over the town.
@@ -84,7 +84,7 @@ void showOnceTheTownShows(MainUI& hud, const Waiting& due) {
   if (gWaiting.empty() && townShows(hud)) return showNow(hud, due);
   gWaitingOn = &hud;
   gWaiting.push_back(due);
-  hud.schedule(kWatch, kWaitSeconds, [&hud] {
+  hud.schedule(kWatch, 0, [&hud] {
     if (!townShows(hud)) return;
     hud.unschedule(kWatch);
     for (const Waiting& waited : std::exchange(gWaiting, {})) showNow(hud, waited);

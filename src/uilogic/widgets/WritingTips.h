@@ -17,9 +17,12 @@ class WritingTips : public engine::Layer {
   void showWritingTips(const std::string& text, bool isSuccess, Point point, bool showAtOnce, bool startSchedule);
 
   /// Lines that rise from below the centre one after another, the first after `delay` or once the card that
-  /// announces what a level opened has been put away, in place of all earlier ones. Lines asked over the town wait,
-  /// and halt out of sight, while a screen covers it. They are yellow unless each has a colour.
-  void showWritingTips(const std::vector<std::string>& texts, float delay, const std::vector<Color>& colors);
+  /// announces what a level opened has been put away, in place of all earlier ones. Lines asked over the town, and
+  /// those `forTheTown` asked over a screen, are the town's: they wait, and halt out of sight, while a screen covers
+  /// the town or the hero is away from it, and each rises where it keeps clear of the names over heads, the hero and
+  /// the HUD's texts and buttons, beside the centre if need be. They are yellow unless each has a colour.
+  void showWritingTips(const std::vector<std::string>& texts, float delay, const std::vector<Color>& colors,
+                       bool forTheTown = false);
 
   /// Stays for two seconds, in place of the fail tip before it.
   void showfail(const std::string& text, Point point, Color color);
@@ -45,6 +48,11 @@ class WritingTips : public engine::Layer {
 
   void checkShowSucceedTips();
   void riseNextLine();
+  static engine::Rect plateAt(const engine::Label& line, Point at);
+  /// Where the next of the town's lines, made at the place below the centre, starts its rise: the first place tried
+  /// whose way up meets none of what the town's lines keep clear of, nor a line still rising; failing that, the one
+  /// that meets least of them.
+  Point placeOfTheTownsLine(const engine::Label& line);
   /// Hides the town's lines and halts their rise while a screen covers the town, and shows them again as it goes.
   void followTheTownsCover();
 
