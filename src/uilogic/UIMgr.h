@@ -136,7 +136,8 @@ class UIMgr {
                       Point point = {});
   void showPromptTips(const std::vector<std::string>& texts, float delay, Point point = {});
   /// Lines of the town, as the figures that a level raised: asked over a screen too, they wait until the town shows,
-  /// and keep clear of the names over heads, the hero and the HUD (WritingTips::showWritingTips). Only in a town.
+  /// and keep clear of the names over heads, the hero and what the HUD shows (WritingTips::showWritingTips). Only in a
+  /// town.
   void showTownLines(const std::vector<std::string>& texts, float delay);
   /// The layer of the one-line tips. It is made anew in each scene; null while no scene runs.
   WritingTips* getWritingTips();

@@ -438,24 +438,8 @@ TEST_F(Journey, HudTextsLevelFiguresRiseClearOfTheNamesAndTheLevelsCards) {
     for (int step = 0; step < 30; ++step) {
       stage().run(0.1f);
       if (step == 12) stage().savePng(fmt::format("hud_texts/level_figures_{}x{}.png", window.width, window.height));
-      const std::vector<const engine::Label*> risen = figures();
-      for (const engine::Label* figure : risen) {
-        ++seen;
-        engine::Rect plate = figure->getWorldBoundingBox();
-        for (engine::Node* part : figure->getChildren()) plate = plate.united(part->getWorldBoundingBox());
-        for (const engine::Label* other : risen) {
-          EXPECT_TRUE(other == figure || !plate.intersects(other->getWorldBoundingBox()))
-              << '"' << figure->getString() << "\" over \"" << other->getString() << "\" at step " << step;
-        }
-        for (engine::Node* node : test::allNodes(scene())) {
-          const auto* label = dynamic_cast<const engine::Label*>(node);
-          if (!label || label->getString().empty() || !test::isOnScreen(*label) ||
-              dynamic_cast<WritingTips*>(label->getParent()))
-            continue;
-          EXPECT_FALSE(plate.intersects(label->getWorldBoundingBox()))
-              << '"' << figure->getString() << "\" over \"" << label->getString() << "\" at step " << step;
-        }
-      }
+      seen += static_cast<int>(figures().size());
+      EXPECT_THAT(whatTheLevelFiguresCover(scene()), IsEmpty()) << "at step " << step;
     }
     EXPECT_GT(seen, 0) << "the figures rose";
     server().withSession([level](practice::Session& session) { session.character().level = level; });

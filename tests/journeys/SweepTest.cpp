@@ -379,6 +379,10 @@ TEST_P(SweepRaisingALevel, ShowsItsResultAndThenTheLevelsLesson) {
   stage().savePng("sweep/raised-a-level-lesson-" + size + ".png");
   test::tapWhatTheGuidanceNames(*this, scene(), "the trials");
   EXPECT_TRUE(uiMgr().isOpen("OrdinaryActivityUI")) << "the lesson's tip leads into the trials";
+  for (int step = 0; step < 30; ++step) {
+    stage().run(0.1f);
+    EXPECT_EQ(risingFigures(scene()), 0) << "the level's figures over the trials at step " << step;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, SweepRaisingALevel, Values(engine::Size{1136, 640}, engine::Size{960, 640}),

@@ -49,16 +49,12 @@ constexpr float kEdgeMargin = 8;
 /// How far a line keeps from what it keeps clear of: a figure that stands idle moves its weapon and cape by a few
 /// pixels, beyond where it was drawn as the line set out.
 constexpr float kClearance = 12;
+/// How long a line of the town waits for a place where it covers nothing, at most.
+constexpr float kMostWaitForRoomSeconds = 5;
 /// How often a line that waits for a card of the level looks again whether it has been put away.
 constexpr float kLineWaitSeconds = 0.2f;
 
 constexpr const char* kCoverWatch = "coverWatch";
-
-/// Whether an open screen paints over all of the town, so that lines meant for the town would float over that screen.
-bool townIsCovered() {
-  const TownHud* town = TownHud::current();
-  return town && uiMgr().hides(*town);
-}
 
 /// Whether the town is out of sight: a screen of the player's stands over it (the HUD parked, or painted over), or the
 /// hero has left it for a copy, whose HUD and countdown the town's lines would float over.
@@ -67,15 +63,16 @@ bool townIsAway() {
   return !town || isParked(*town) || uiMgr().hides(*town);
 }
 
-/// Where a line of the town may not rise: the names over the heads of the town's people and the hero's body, and the
-/// texts and buttons of the HUD, in the window. A box as large as half the window, as a mask, is no place of its own.
-std::vector<Rect> whatTheTownsLinesKeepClearOf() {
+/// Where a line of the town may not rise, in the window: the names over the heads of the town's people and the hero's
+/// body, and every text and button that shows in the scene of `lines`, the HUD's and other tips' among them, but for
+/// the lines' own. A box as large as half the window, as a mask, is no place of its own.
+std::vector<Rect> whatTheTownsLinesKeepClearOf(const Node& lines) {
   std::vector<Rect> boxes = overheadsInWindow();
-  const TownHud* town = TownHud::current();
-  if (!town) return boxes;
+  const Node* scene = lines.getParent();
+  if (!scene) return boxes;
   const Size window = winSize();
   const auto walk = [&](const auto& self, const Node& node) -> void {
-    if (!node.isVisible()) return;
+    if (!node.isVisible() || &node == &lines) return;
     const auto* label = dynamic_cast<const Label*>(&node);
     if ((label && !label->getString().empty()) || dynamic_cast<const MenuItem*>(&node)) {
       const Rect box = node.getWorldBoundingBox();
@@ -83,7 +80,7 @@ std::vector<Rect> whatTheTownsLinesKeepClearOf() {
     }
     for (const Node* child : node.getChildren()) self(self, *child);
   };
-  walk(walk, *town);
+  walk(walk, *scene);
   return boxes;
 }
 
@@ -186,11 +183,12 @@ void WritingTips::showWritingTips(const std::vector<std::string>& texts, float d
   for (size_t i = 0; i < texts.size(); ++i)
     mLines.push_back({texts[i], colors.size() == texts.size() ? colors[i] : color::kYellow});
   unschedule(kNextLine);
+  mWaitedForRoom = 0;
   if (mLines.empty()) return;
   scheduleOnce(kNextLine, delay, [this] { riseNextLine(); });
   // Lines asked over the town, and the figures that a level raised, are the town's: a screen that opens over them
   // hides them until it goes. Other lines asked over a screen, such as what a worship gave, are that screen's.
-  mTownsLines = forTheTown || !townIsCovered();
+  mTownsLines = forTheTown || !townIsAway();
   setVisible(true);
   if (mTownsLines) {
     schedule(kCoverWatch, 0, [this] { followTheTownsCover(); });
@@ -225,7 +223,20 @@ void WritingTips::riseNextLine() {
   }
   const Point below = screenCenter() - Point(0, kLinesStartBelowCentre);
   Label& line = addPlatedTip(*this, mLines.front().text, below, mLines.front().color);
-  const Point from = mTownsLines ? placeOfTheTownsLine(line) : below;
+  Point from = below;
+  if (mTownsLines) {
+    const Place place = placeOfTheTownsLine(line);
+    // A town too crowded for the line, as with a title's card in the middle of a narrow window, often clears in a few
+    // seconds: the line waits for it, so long, and then takes the place where it covers least.
+    if (!place.clear && mWaitedForRoom < kMostWaitForRoomSeconds) {
+      line.removeFromParent();
+      mWaitedForRoom += kLineWaitSeconds;
+      scheduleOnce(kNextLine, kLineWaitSeconds, [this] { riseNextLine(); });
+      return;
+    }
+    from = place.from;
+  }
+  mWaitedForRoom = 0;
   line.setPosition(from);
   line.runAction(act::sequence({act::moveTo(kRiseSeconds, from + kLinesRise), act::removeSelf()}));
   mLines.pop_front();
@@ -241,8 +252,8 @@ Rect WritingTips::plateAt(const Label& line, Point at) {
   return area;
 }
 
-Point WritingTips::placeOfTheTownsLine(const Label& line) {
-  const std::vector<Rect> taken = whatTheTownsLinesKeepClearOf();
+WritingTips::Place WritingTips::placeOfTheTownsLine(const Label& line) {
+  const std::vector<Rect> taken = whatTheTownsLinesKeepClearOf(*this);
   const Rect window(Point(kEdgeMargin, kEdgeMargin),
                     Size(winSize().width - 2 * kEdgeMargin, winSize().height - 2 * kEdgeMargin));
   // The lines that rise still: one that starts beside one of them, as high, would run into it on the way.
@@ -273,14 +284,14 @@ Point WritingTips::placeOfTheTownsLine(const Label& line) {
         const Rect shared = start.intersection(other);
         covered += shared.size.width * shared.size.height;
       }
-      if (covered == 0) return from;
+      if (covered == 0) return {from, true};
       if (leastCovered < 0 || covered < leastCovered) {
         leastCovered = covered;
         best = from;
       }
     }
   }
-  return best;
+  return {best, false};
 }
 
 void WritingTips::handleShowSucceedTips(const std::string& text, Point point, bool startSchedule) {

@@ -20,7 +20,8 @@ class WritingTips : public engine::Layer {
   /// announces what a level opened has been put away, in place of all earlier ones. Lines asked over the town, and
   /// those `forTheTown` asked over a screen, are the town's: they wait, and halt out of sight, while a screen covers
   /// the town or the hero is away from it, and each rises where it keeps clear of the names over heads, the hero and
-  /// the HUD's texts and buttons, beside the centre if need be. They are yellow unless each has a colour.
+  /// the texts and buttons that show, the HUD's among them, beside the centre if need be. They are yellow unless each
+  /// has a colour.
   void showWritingTips(const std::vector<std::string>& texts, float delay, const std::vector<Color>& colors,
                        bool forTheTown = false);
 
@@ -49,10 +50,14 @@ class WritingTips : public engine::Layer {
   void checkShowSucceedTips();
   void riseNextLine();
   static engine::Rect plateAt(const engine::Label& line, Point at);
+  struct Place {
+    Point from;
+    bool clear = false;  ///< its way up meets nothing
+  };
   /// Where the next of the town's lines, made at the place below the centre, starts its rise: the first place tried
   /// whose way up meets none of what the town's lines keep clear of, nor a line still rising; failing that, the one
   /// that meets least of them.
-  Point placeOfTheTownsLine(const engine::Label& line);
+  Place placeOfTheTownsLine(const engine::Label& line);
   /// Hides the town's lines and halts their rise while a screen covers the town, and shows them again as it goes.
   void followTheTownsCover();
 
@@ -61,4 +66,5 @@ class WritingTips : public engine::Layer {
   std::deque<SucceedTipsData> mSucceedTips;
   std::deque<Line> mLines;   ///< of the list, those that have not risen yet
   bool mTownsLines = false;  ///< the list was asked over the town, and keeps out of sight while a screen covers it
+  float mWaitedForRoom = 0;  ///< seconds that the next line has waited for a clear place
 };
