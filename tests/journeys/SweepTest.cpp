@@ -50,7 +50,16 @@ int energyOnServer(Journey& journey) {
   return energy;
 }
 
-/// From the town to the sweep dialog of the woods, which the hero has passed.
+/// From the town, through the copies behind the gate, to the sweep dialog of the woods, which the hero has passed.
+void walkToTheWoodsSweep(Journey& journey) {
+  Game::mMainRole->walkTo({1832, 215}, 0, "run");
+  journey.waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the copies behind the gate");
+  journey.tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
+  journey.tapHandler("onMenuItemWipeoutClicked");
+  journey.waitUntil([] { return sweepDialog() != nullptr; }, "the sweep dialog");
+}
+
+/// From the login to the sweep dialog of the woods, which the hero has passed.
 void openWoodsSweep(Journey& journey, int energy = kEnergy, const std::function<void()>& inTown = {}) {
   journey.addCharacter({.level = 5}, [energy](practice::Character& character) {
     character.saved["lastCopy"] = kWoods;
@@ -58,11 +67,7 @@ void openWoodsSweep(Journey& journey, int energy = kEnergy, const std::function<
   });
   journey.enterTown();
   if (inTown) inTown();
-  Game::mMainRole->walkTo({1832, 215}, 0, "run");
-  journey.waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the copies behind the gate");
-  journey.tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
-  journey.tapHandler("onMenuItemWipeoutClicked");
-  journey.waitUntil([] { return sweepDialog() != nullptr; }, "the sweep dialog");
+  walkToTheWoodsSweep(journey);
 }
 
 void answerSweepsWith(Journey& journey, int errorCode, int sceneId, int count, int records) {
@@ -191,11 +196,7 @@ TEST_F(Journey, SweepGivesThePetAtTheHerosSideItsExperience) {
   ASSERT_NE(pet, nullptr);
   const int level = pet->getLvl();
   const int exp = pet->getExp();
-  Game::mMainRole->walkTo({1832, 215}, 0, "run");
-  waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the copies behind the gate");
-  tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
-  tapHandler("onMenuItemWipeoutClicked");
-  waitUntil([] { return sweepDialog() != nullptr; }, "the sweep dialog");
+  walkToTheWoodsSweep(*this);
 
   sweep(*this, "onSweep1Clicked");
   waitForText("Sweep complete.");
@@ -352,11 +353,7 @@ TEST_P(SweepRaisingALevel, ShowsItsResultAndThenTheLevelsLesson) {
     practice::Character& hero = session.character();
     hero.exp = RoleCfg::getCfg(RoleType2Job(hero.roleType), hero.level)->getExp() - 1;
   });
-  Game::mMainRole->walkTo({1832, 215}, 0, "run");
-  waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the copies behind the gate");
-  tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
-  tapHandler("onMenuItemWipeoutClicked");
-  waitUntil([] { return sweepDialog() != nullptr; }, "the sweep dialog");
+  walkToTheWoodsSweep(*this);
 
   sweep(*this, "onSweep1Clicked");
   waitUntil([] { return Game::mMainRole->getLvl() == 17; }, "the level that the run's experience raised");

@@ -189,6 +189,7 @@ void WritingTips::showWritingTips(const std::vector<std::string>& texts, float d
   // Lines asked over the town, and the figures that a level raised, are the town's: a screen that opens over them
   // hides them until it goes. Other lines asked over a screen, such as what a worship gave, are that screen's.
   mTownsLines = forTheTown || !townIsAway();
+  mKeepClear = forTheTown;
   setVisible(true);
   if (mTownsLines) {
     schedule(kCoverWatch, 0, [this] { followTheTownsCover(); });
@@ -224,7 +225,7 @@ void WritingTips::riseNextLine() {
   const Point below = screenCenter() - Point(0, kLinesStartBelowCentre);
   Label& line = addPlatedTip(*this, mLines.front().text, below, mLines.front().color);
   Point from = below;
-  if (mTownsLines) {
+  if (mKeepClear) {
     const Place place = placeOfTheTownsLine(line);
     // A town too crowded for the line, as with a title's card in the middle of a narrow window, often clears in a few
     // seconds: the line waits for it, so long, and then takes the place where it covers least.
