@@ -245,7 +245,7 @@ void WritingTips::riseNextLine() {
 }
 
 /// The area that a line's plate takes, or its letters without one, in the layer, centred at `at`.
-Rect WritingTips::plateAt(const Label& line, Point at) {
+Rect WritingTips::plateAt(const Node& line, Point at) {
   Rect area = line.getBoundingBox();
   for (const Node* part : line.getChildren())
     area = area.united(line.getTransformToParent().apply(part->getBoundingBox()));
@@ -261,7 +261,7 @@ WritingTips::Place WritingTips::placeOfTheTownsLine(const Label& line) {
   std::vector<Rect> rising;
   for (const Node* child : getChildren()) {
     if (child != &line && child != mFailLabel && child != mFailBackdrop && child->getActionCount() > 0) {
-      rising.push_back(plateAt(dynamic_cast<const Label&>(*child), child->getPosition()));
+      rising.push_back(plateAt(*child, child->getPosition()));
     }
   }
   const Point below = line.getPosition();

@@ -49,7 +49,7 @@ class WritingTips : public engine::Layer {
 
   void checkShowSucceedTips();
   void riseNextLine();
-  static engine::Rect plateAt(const engine::Label& line, Point at);
+  static engine::Rect plateAt(const engine::Node& line, Point at);
   struct Place {
     Point from;
     bool clear = false;  ///< its way up meets nothing
