@@ -379,6 +379,8 @@ void OrdinaryActivityUI::addCellArrow(int activity, int text) {
   const std::vector<Node*> parts = node(kGridArea, kGridPanel).getChildren();
   if (!parts.empty()) tip->keepBubbleInside(parts.front()->getWorldBoundingBox());
   addChild(tip);
+  // Nor over the names of the cells beside.
+  tip->keepBubbleOffTheWordsOf(*this);
 }
 
 void OrdinaryActivityUI::addGoArrow(int text, int direction) { addGoArrow(localText(text), direction); }
