@@ -103,6 +103,7 @@ class NoGame : public CoreSide {
 
   void showPromptTips(const std::string&, bool, engine::Point) override {}
   void showPromptTips(const std::vector<std::string>&, float) override {}
+  void showTownLines(const std::vector<std::string>&, float) override {}
   void showSomeColorSuccessPromptTips(const std::vector<std::string>&, const std::vector<engine::Color>&,
                                       engine::Point) override {}
   void setPetAbsorbDone() override {}

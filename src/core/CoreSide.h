@@ -183,6 +183,8 @@ class CoreSide {
   virtual void showPromptTips(const std::string& text, bool isSuccess, engine::Point point) = 0;
   /// Lines that rise one after the other, `delay` seconds apart; only over the town HUD.
   virtual void showPromptTips(const std::vector<std::string>& lines, float delay) = 0;
+  /// The same, as lines of the town even while a screen covers it (UIMgr::showTownLines).
+  virtual void showTownLines(const std::vector<std::string>& lines, float delay) = 0;
   /// Lines of their own colours, together at `point`.
   virtual void showSomeColorSuccessPromptTips(const std::vector<std::string>& lines,
                                               const std::vector<engine::Color>& colors, engine::Point point) = 0;

@@ -135,6 +135,10 @@ class UIMgr {
   void showPromptTips(const std::vector<std::string>& texts, const std::vector<Color>& colors, float delay,
                       Point point = {});
   void showPromptTips(const std::vector<std::string>& texts, float delay, Point point = {});
+  /// Lines of the town, as the figures that a level raised: asked over a screen too, they wait until the town shows,
+  /// and keep clear of the names over heads, the hero and what the HUD shows (WritingTips::showWritingTips). Only in a
+  /// town.
+  void showTownLines(const std::vector<std::string>& texts, float delay);
   /// The layer of the one-line tips. It is made anew in each scene; null while no scene runs.
   WritingTips* getWritingTips();
 

@@ -46,3 +46,8 @@ void UIMgr::showPromptTips(const std::vector<std::string>& texts, const std::vec
 void UIMgr::showPromptTips(const std::vector<std::string>& texts, float delay, Point point) {
   showPromptTips(texts, {}, delay, point);
 }
+
+void UIMgr::showTownLines(const std::vector<std::string>& texts, float delay) {
+  if (!TownHud::current()) return;
+  if (WritingTips* tips = layerInRunningScene(mLineTips)) tips->showWritingTips(texts, delay, {}, true);
+}

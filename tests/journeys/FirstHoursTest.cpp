@@ -1059,15 +1059,17 @@ class Player {
     press(mJourney, hero().getFat() >= 3 * cost ? "onSweep3Clicked" : "onSweep1Clicked");
     press(mJourney, "onSweepClicked");
     mJourney.waitForText("Sweep complete.");
-    // A level reached by the sweep is announced over the dialog first; a guidance that it raised closed the dialog.
-    putAwayAnnouncements();
-    if (uiMgr().isOpen("SweepUI")) {
-      // The dialog's close button closes the chooser behind it too.
-      engine::Node* close = test::findByHandler(*uiMgr().find("SweepUI"), "onMenuItemCloseClicked");
-      ASSERT_NE(close, nullptr);
-      mJourney.stage().tap(*close);
-    }
+    // A level reached by the sweep is announced over the dialog, which stays with the runs' awards; a guidance that
+    // the level raised comes once the player has closed it.
+    test::putAwayAnnouncements(mJourney);
+    ASSERT_TRUE(uiMgr().isOpen("SweepUI")) << "the sweep's result";
+    // The dialog's close button closes the chooser behind it too.
+    engine::Node* close = test::findByHandler(*uiMgr().find("SweepUI"), "onMenuItemCloseClicked");
+    ASSERT_NE(close, nullptr);
+    mJourney.stage().tap(*close);
     mJourney.waitUntil([] { return !uiMgr().isOpen("LevelChooseDialog"); }, "the chooser to close");
+    mJourney.stage().step(1);
+    followTheGuidance();
     ++mSweeps;
     mDiary.didSomething();
   }

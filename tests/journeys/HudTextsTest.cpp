@@ -265,6 +265,48 @@ std::vector<const engine::Label*> levelFigures(engine::Node& scene) {
   return found;
 }
 
+/// Where the hero's figure is drawn, hat and raised weapon included, in the window.
+engine::Rect heroBox() {
+  const MainRole& hero = *Game::mMainRole;
+  const engine::Point feet = hero.convertToWorld({});
+  const Size size = hero.getBoundingBox().size;
+  const engine::Rect body(feet.x - size.width / 2, feet.y, size.width, size.height);
+  const engine::Rect figure = hero.getFigureArea();
+  return figure.size.isEmpty() ? body : body.united(figure);
+}
+
+/// What the figures rising over the window lie over, the plate behind each figure's letters included: one another, a
+/// text that shows (a name over a head, a caption of the HUD), a button of the HUD, or the hero.
+std::vector<std::string> whatTheLevelFiguresCover(engine::Node& scene) {
+  std::vector<std::string> found;
+  const std::vector<const engine::Label*> risen = levelFigures(scene);
+  for (const engine::Label* figure : risen) {
+    engine::Rect plate = figure->getWorldBoundingBox();
+    for (engine::Node* part : figure->getChildren()) plate = plate.united(part->getWorldBoundingBox());
+    const auto over = [&](const std::string& what) { found.push_back('"' + figure->getString() + "\" over " + what); };
+    for (const engine::Label* other : risen) {
+      if (other != figure && plate.intersects(other->getWorldBoundingBox())) over('"' + other->getString() + '"');
+    }
+    for (engine::Node* node : test::allNodes(scene)) {
+      const auto* label = dynamic_cast<const engine::Label*>(node);
+      if (label && !label->getString().empty() && test::isOnScreen(*label) &&
+          !dynamic_cast<WritingTips*>(label->getParent()) && plate.intersects(label->getWorldBoundingBox())) {
+        over('"' + label->getString() + '"');
+      }
+    }
+    for (engine::Node* node : test::allNodes(*MainUI::current())) {
+      const auto* button = dynamic_cast<engine::MenuItem*>(node);
+      if (button && test::isOnScreen(*node) && plate.intersects(node->getWorldBoundingBox())) {
+        const engine::Rect box = node->getWorldBoundingBox();
+        over(fmt::format("the HUD's button {} at ({}, {}) to ({}, {})", button->getHandlerName(), box.minX(),
+                         box.minY(), box.maxX(), box.maxY()));
+      }
+    }
+    if (plate.intersects(heroBox())) over("the hero");
+  }
+  return found;
+}
+
 class HudTextsLevelFigures : public Journey, public WithParamInterface<Size> {};
 
 // Level 17 opens the pet arena's lesson, whose town tip leads into the trials while the level's figures are still to
@@ -314,6 +356,63 @@ TEST_P(HudTextsLevelFigures, HaltUnderAScreenThatOpensOverThem) {
   stage().savePng(fmt::format("hud_texts/level_figures_after_screen_{}.png", GetParam().width));
 }
 
+// Beside each of the town's people in turn, the figures of a level rise clear of the names over heads, of the hero and
+// of the HUD's texts and buttons, at every step of their way; the town's far ends, where the hero stands off the
+// middle, among them.
+TEST_P(HudTextsLevelFigures, KeepClearOfTheNamesAndTheHeroBesideEachOfTheTownsPeople) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 22});
+  enterTown();
+  std::vector<engine::Point> spots;
+  for (GameObject* npc : Game::mMainRole->getScene()->getObjsByType(ObjType::Npc))
+    spots.push_back(npc->getPosition() - engine::Point(100, 0));
+  ASSERT_THAT(spots, Not(IsEmpty()));
+  int risen = 0;
+  for (std::size_t spot = 0; spot < spots.size(); ++spot) {
+    SCOPED_TRACE(fmt::format("beside the town's person {}", spot + 1));
+    Game::mMainRole->walkTo(spots[spot], 0, "run");
+    waitUntil([&] { return Game::mMainRole->getPosition().distanceTo(spots[spot]) < 4; }, "the hero at the spot");
+    const int level = Game::mMainRole->getLvl();
+    server().withSession([](practice::Session& session) {
+      practice::giveExp(session, RoleCfg::getCfg(0, session.character().level)->getExp() - session.character().exp);
+    });
+    waitUntil([level] { return Game::mMainRole->getLvl() == level + 1; }, "the next level");
+    std::set<std::string> covered;
+    for (int step = 0; step < 40; ++step) {
+      if (uiMgr().find("NewConfirmDialog")) test::putAwayAnnouncements(*this);
+      stage().run(0.1f);
+      if (!levelFigures(scene()).empty()) ++risen;
+      if (step == 16) stage().savePng(fmt::format("hud_texts/level_figures_by_{}_{}.png", spot + 1, GetParam().width));
+      for (std::string& finding : whatTheLevelFiguresCover(scene())) covered.insert(std::move(finding));
+    }
+    EXPECT_THAT(covered, IsEmpty());
+  }
+  EXPECT_GT(risen, 0) << "the figures rose";
+}
+
+// The figures of a level reached in the town halt out of sight as the hero goes into a copy, and rise over none of
+// the copy's count-down.
+TEST_P(HudTextsLevelFigures, StayInTheTownWhenTheHeroGoesIntoACopy) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 22});
+  enterTown();
+  server().withSession([](practice::Session& session) {
+    practice::giveExp(session, RoleCfg::getCfg(0, session.character().level)->getExp());
+  });
+  waitUntil([this] { return !levelFigures(scene()).empty(); }, "the figures over the town");
+  Game::mMainRole->walkTo({1832, 215}, 0, "run");
+  waitForText("Whispering Woods");
+  tapHandler("onGoLevelItemTouchUpInsideClicked", 503001);
+  tapText("Enter");
+  waitUntil([] { return FightingUI::current() != nullptr; }, "the copy");
+  for (int step = 0; step < 40; ++step) {
+    stage().run(0.1f);
+    if (step == 5) stage().savePng(fmt::format("hud_texts/level_figures_in_a_copy_{}.png", GetParam().width));
+    for (const engine::Label* figure : levelFigures(scene()))
+      ADD_FAILURE() << '"' << figure->getString() << "\" over the copy at step " << step;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Journey, HudTextsLevelFigures, ValuesIn(kWindows), [](const TestParamInfo<Size>& size) {
   return std::to_string(static_cast<int>(size.param.width));
 });
@@ -339,24 +438,8 @@ TEST_F(Journey, HudTextsLevelFiguresRiseClearOfTheNamesAndTheLevelsCards) {
     for (int step = 0; step < 30; ++step) {
       stage().run(0.1f);
       if (step == 12) stage().savePng(fmt::format("hud_texts/level_figures_{}x{}.png", window.width, window.height));
-      const std::vector<const engine::Label*> risen = figures();
-      for (const engine::Label* figure : risen) {
-        ++seen;
-        engine::Rect plate = figure->getWorldBoundingBox();
-        for (engine::Node* part : figure->getChildren()) plate = plate.united(part->getWorldBoundingBox());
-        for (const engine::Label* other : risen) {
-          EXPECT_TRUE(other == figure || !plate.intersects(other->getWorldBoundingBox()))
-              << '"' << figure->getString() << "\" over \"" << other->getString() << "\" at step " << step;
-        }
-        for (engine::Node* node : test::allNodes(scene())) {
-          const auto* label = dynamic_cast<const engine::Label*>(node);
-          if (!label || label->getString().empty() || !test::isOnScreen(*label) ||
-              dynamic_cast<WritingTips*>(label->getParent()))
-            continue;
-          EXPECT_FALSE(plate.intersects(label->getWorldBoundingBox()))
-              << '"' << figure->getString() << "\" over \"" << label->getString() << "\" at step " << step;
-        }
-      }
+      seen += static_cast<int>(figures().size());
+      EXPECT_THAT(whatTheLevelFiguresCover(scene()), IsEmpty()) << "at step " << step;
     }
     EXPECT_GT(seen, 0) << "the figures rose";
     server().withSession([level](practice::Session& session) { session.character().level = level; });

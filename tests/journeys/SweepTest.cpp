@@ -4,15 +4,25 @@
 
 #include "app/game/Game.h"
 #include "common/Utils.h"
+#include "config/role/RoleCfg.h"
+#include "config/world/BattleFormulas.h"
+#include "config/world/SceneCfg.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/sweep/SweepUI.h"
+#include "practice_server/Session.h"
+#include "practice_server/Store.h"
 #include "protocol/messages/Copy.h"
+#include "support/Finders.h"
+#include "support/game/Guidance.h"
 #include "support/game/Journey.h"
+#include "support/game/Levels.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/widgets/ForceGuidanceTips.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace testing;
 using test::Journey;
@@ -40,7 +50,16 @@ int energyOnServer(Journey& journey) {
   return energy;
 }
 
-/// From the town to the sweep dialog of the woods, which the hero has passed.
+/// From the town, through the copies behind the gate, to the sweep dialog of the woods, which the hero has passed.
+void walkToTheWoodsSweep(Journey& journey) {
+  Game::mMainRole->walkTo({1832, 215}, 0, "run");
+  journey.waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the copies behind the gate");
+  journey.tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
+  journey.tapHandler("onMenuItemWipeoutClicked");
+  journey.waitUntil([] { return sweepDialog() != nullptr; }, "the sweep dialog");
+}
+
+/// From the login to the sweep dialog of the woods, which the hero has passed.
 void openWoodsSweep(Journey& journey, int energy = kEnergy, const std::function<void()>& inTown = {}) {
   journey.addCharacter({.level = 5}, [energy](practice::Character& character) {
     character.saved["lastCopy"] = kWoods;
@@ -48,11 +67,7 @@ void openWoodsSweep(Journey& journey, int energy = kEnergy, const std::function<
   });
   journey.enterTown();
   if (inTown) inTown();
-  Game::mMainRole->walkTo({1832, 215}, 0, "run");
-  journey.waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the copies behind the gate");
-  journey.tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
-  journey.tapHandler("onMenuItemWipeoutClicked");
-  journey.waitUntil([] { return sweepDialog() != nullptr; }, "the sweep dialog");
+  walkToTheWoodsSweep(journey);
 }
 
 void answerSweepsWith(Journey& journey, int errorCode, int sceneId, int count, int records) {
@@ -70,6 +85,19 @@ void answerSweepsWith(Journey& journey, int errorCode, int sceneId, int count, i
     }
     session.send(answer);
   });
+}
+
+/// How many of the figures that a level raised float over the window.
+int risingFigures(engine::Node& scene) {
+  int count = 0;
+  for (engine::Node* node : test::allNodes(scene)) {
+    const auto* label = dynamic_cast<engine::Label*>(node);
+    if (label && label->getString().find('+') != std::string::npos && test::isOnScreen(*label) &&
+        dynamic_cast<WritingTips*>(label->getParent())) {
+      ++count;
+    }
+  }
+  return count;
 }
 
 /// Chooses how many runs, and presses Sweep.
@@ -168,11 +196,7 @@ TEST_F(Journey, SweepGivesThePetAtTheHerosSideItsExperience) {
   ASSERT_NE(pet, nullptr);
   const int level = pet->getLvl();
   const int exp = pet->getExp();
-  Game::mMainRole->walkTo({1832, 215}, 0, "run");
-  waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the copies behind the gate");
-  tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
-  tapHandler("onMenuItemWipeoutClicked");
-  waitUntil([] { return sweepDialog() != nullptr; }, "the sweep dialog");
+  walkToTheWoodsSweep(*this);
 
   sweep(*this, "onSweep1Clicked");
   waitForText("Sweep complete.");
@@ -311,3 +335,54 @@ TEST_F(Journey, SweepChooserPointsAtTheSweepButtonForASweepQuest) {
   chooser.setDialogContent(kWoods);
   EXPECT_TRUE(test::findByTags(chooser, {1700, 1760})->getChildren().empty());
 }
+
+class SweepRaisingALevel : public Journey, public WithParamInterface<engine::Size> {};
+
+// A sweep whose experience raises the hero to the level of the pet arena's lesson: its result stays, with the run's
+// figures, and neither the lesson nor the figures of the level come over it. Both come once the player has closed it,
+// in the town, where the lesson's tip leads into the trials.
+TEST_P(SweepRaisingALevel, ShowsItsResultAndThenTheLevelsLesson) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 16}, [](practice::Character& character) {
+    test::finishTheQuestsUpTo(character, 3508);
+    character.saved["lastCopy"] = kWoods;
+    character.energy = kEnergy;
+  });
+  enterTown();
+  server().withSession([](practice::Session& session) {
+    practice::Character& hero = session.character();
+    hero.exp = RoleCfg::getCfg(RoleType2Job(hero.roleType), hero.level)->getExp() - 1;
+  });
+  walkToTheWoodsSweep(*this);
+
+  sweep(*this, "onSweep1Clicked");
+  waitUntil([] { return Game::mMainRole->getLvl() == 17; }, "the level that the run's experience raised");
+  for (int step = 0; step < 30; ++step) {
+    stage().run(0.1f);
+    EXPECT_EQ(risingFigures(scene()), 0) << "the level's figures over the sweep's result at step " << step;
+  }
+  const std::string size = std::to_string(static_cast<int>(GetParam().width));
+  stage().savePng("sweep/raised-a-level-" + size + ".png");
+  ASSERT_NE(sweepDialog(), nullptr) << "the result is left open";
+  const SceneCfgDef& woods = *SceneCfg::getCfg(kWoods);
+  EXPECT_THAT(runLines(),
+              ElementsAre(StartsWith(Utils::makeStr("Run 1: %d gold, %d battle points, %d experience", woods.copyGold,
+                                                    woods.copyBattlePoint, woods.copyExp))));
+  EXPECT_EQ(test::findByType<ForceGuidanceTips>(scene()), nullptr) << "no lesson over the result";
+
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([this] { return test::findByType<ForceGuidanceTips>(scene()) != nullptr; }, "the level's lesson");
+  waitUntil([this] { return risingFigures(scene()) > 0; }, "the level's figures in the town");
+  stage().savePng("sweep/raised-a-level-lesson-" + size + ".png");
+  test::tapWhatTheGuidanceNames(*this, scene(), "the trials");
+  EXPECT_TRUE(uiMgr().isOpen("OrdinaryActivityUI")) << "the lesson's tip leads into the trials";
+  for (int step = 0; step < 30; ++step) {
+    stage().run(0.1f);
+    EXPECT_EQ(risingFigures(scene()), 0) << "the level's figures over the trials at step " << step;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, SweepRaisingALevel, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return std::to_string(static_cast<int>(size.param.width));
+                         });

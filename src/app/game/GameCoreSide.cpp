@@ -199,6 +199,9 @@ class RealGame : public CoreSide {
   void showPromptTips(const std::vector<std::string>& lines, float delay) override {
     uiMgr().showPromptTips(lines, delay);
   }
+  void showTownLines(const std::vector<std::string>& lines, float delay) override {
+    uiMgr().showTownLines(lines, delay);
+  }
   void showSomeColorSuccessPromptTips(const std::vector<std::string>& lines, const std::vector<engine::Color>& colors,
                                       engine::Point point) override {
     uiMgr().showSomeColorSuccessPromptTips(lines, colors, point);

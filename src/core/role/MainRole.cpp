@@ -98,7 +98,8 @@ bool MainRole::checkVipLvlAward(int level) const {
 
 // Properties
 
-void MainRole::showPropertyChange(const BaseProp& oldBase, const BattleProp& oldBattle, int oldBattleForce) const {
+void MainRole::showPropertyChange(const BaseProp& oldBase, const BattleProp& oldBattle, int oldBattleForce,
+                                  bool raisedByALevel) const {
   std::vector<std::string> lines;
   const auto add = [&lines](PropertyName name, int rise) {
     if (rise > 0) lines.push_back(Utils::makeStr("%s+%d", localText(name), rise));
@@ -130,7 +131,11 @@ void MainRole::showPropertyChange(const BaseProp& oldBase, const BattleProp& old
   bool quiet = false;
   events::publish(RiseTipAsked{&quiet});
   if (quiet) return;
-  coreSide().showPromptTips(lines, kRiseTipSeconds);
+  if (raisedByALevel) {
+    coreSide().showTownLines(lines, kRiseTipSeconds);
+  } else {
+    coreSide().showPromptTips(lines, kRiseTipSeconds);
+  }
 }
 
 // Levels

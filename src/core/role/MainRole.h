@@ -54,8 +54,11 @@ class MainRole : public Role {
   void calcPlayerFat();
   void calcGuildMaxFat();
   void calFatAddFromTitle(int factor);
-  /// Floats up a line for each property that rose since these values, the battle force included.
-  void showPropertyChange(const BaseProp& oldBase, const BattleProp& oldBattle, int oldBattleForce) const;
+  /// Floats up a line for each property that rose since these values, the battle force included. The figures that a
+  /// level raised are the town's, as they tell how the hero grew: they wait for it to show, though they were asked
+  /// over a screen, such as a sweep's result whose experience raised the level.
+  void showPropertyChange(const BaseProp& oldBase, const BattleProp& oldBattle, int oldBattleForce,
+                          bool raisedByALevel = false) const;
 
   // Properties (MainRoleBonuses.cpp)
 

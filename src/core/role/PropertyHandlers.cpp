@@ -1,5 +1,7 @@
 // The notices by which the server keeps the main role's level, balances, counters and properties up to date.
 
+#include <utility>
+
 #include "common/Log.h"
 #include "common/Saturating.h"
 #include "config/event/AwardCfg.h"
@@ -40,6 +42,9 @@ namespace {
 
 MainRole& role() { return *World::mMainRole; }
 
+/// A level was reached and the properties that it raised have not come yet: their figures are the town's.
+bool gLevelFiguresDue = false;
+
 // A new level
 
 /// Channels that have a page of their own give an award at one level.
@@ -56,6 +61,7 @@ void hander_notify_lvl_up(const notify_lvl_up& notice) {
 
   coreSide().checkOpenPortal(role().getSceneID(), level);
   role().onLevelUp();
+  gLevelFiguresDue = true;
   events::publish(RoleRefreshed{});
   events::publish(ExperienceChanged{});
 
@@ -236,13 +242,14 @@ void hander_notify_role_prop_info(const notify_role_prop_info& notice) {
   const BaseProp oldBase = role();
   const BattleProp oldBattle = role();
   const int oldForce = role().getBattleForce();
+  const bool fromALevel = std::exchange(gLevelFiguresDue, false);
 
   takeProperties(notice, role(), role());
   role().setOriginMaxHp(notice.baseMaxHp);
   role().setBattleForce(notice.battleForce);
   events::publish(RoleRefreshed{});
   if (oldForce > 0 && notice.quiet == 0 && coreSide().isOpen("MainUI")) {
-    role().showPropertyChange(oldBase, oldBattle, oldForce);
+    role().showPropertyChange(oldBase, oldBattle, oldForce, fromALevel);
   }
   if (role().getSceneType() == SceneType::Challenge) events::publish(MainRoleHpChanged{});
 }

@@ -30,6 +30,6 @@ ZORQ_FEATURE(HudMarks) {
     if (MainUI* hud = MainUI::current()) levelguidances::show(*hud, due.level);
   });
   feature.on<LevelAnnounced>([](const LevelAnnounced& announced) {
-    if (MainUI* hud = MainUI::current()) hud->showFunctionOpen(announced.level);
+    if (MainUI* hud = MainUI::current()) levelguidances::showFunctionOpen(*hud, announced.level);
   });
 }

@@ -1,8 +1,13 @@
 #include "features/hudmarks/LevelGuidances.h"
 
+#include <utility>
+#include <vector>
+
 #include "config/system/GameFunctionCfg.h"
 #include "config/system/NewguidanceCfg.h"
 #include "features/guide/Guide.h"
+#include "graph/Kit.h"
+#include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 
 namespace {
@@ -48,6 +53,44 @@ void forEachOpenedBy(int level, Test test, Each each) {
   }
 }
 
+/// A HUD with levels waiting looks each frame whether the town shows again, so that the guidance comes as the screen
+/// goes.
+constexpr const char* kWatch = "levelGuidancesWait";
+
+/// What a level opened, held while a screen of the player's stands over the town.
+struct Waiting {
+  int level;
+  bool arrows;  ///< the function-open arrows, or else the guidances
+};
+
+/// The HUD that the levels wait on, and the levels in the order reached.
+engine::Weak<MainUI> gWaitingOn;
+std::vector<Waiting> gWaiting;
+
+bool townShows(const MainUI& hud) { return !isParked(hud) && !uiMgr().hides(hud); }
+
+void showNow(MainUI& hud, const Waiting& due) {
+  if (due.arrows) {
+    hud.showFunctionOpen(due.level);
+    return;
+  }
+  forEachOpenedBy(due.level, shows, [&hud](const LevelGuidance& guidance) {
+    if (guidance.inEveryMode || severalDrop()) (hud.*guidance.show)();
+  });
+}
+
+void showOnceTheTownShows(MainUI& hud, const Waiting& due) {
+  if (gWaitingOn.get() != &hud) gWaiting.clear();
+  if (gWaiting.empty() && townShows(hud)) return showNow(hud, due);
+  gWaitingOn = &hud;
+  gWaiting.push_back(due);
+  hud.schedule(kWatch, 0, [&hud] {
+    if (!townShows(hud)) return;
+    hud.unschedule(kWatch);
+    for (const Waiting& waited : std::exchange(gWaiting, {})) showNow(hud, waited);
+  });
+}
+
 }  // namespace
 
 void levelguidances::raiseFlags(int level) {
@@ -56,13 +99,13 @@ void levelguidances::raiseFlags(int level) {
   forEachOpenedBy(level, setsFlag, [guides](const LevelGuidance& guidance) { guides->*guidance.flag = true; });
 }
 
-void levelguidances::show(MainUI& hud, int level) {
-  forEachOpenedBy(level, shows, [&hud](const LevelGuidance& guidance) {
-    if (guidance.inEveryMode || severalDrop()) (hud.*guidance.show)();
-  });
-}
+void levelguidances::show(MainUI& hud, int level) { showOnceTheTownShows(hud, {level, false}); }
+
+void levelguidances::showFunctionOpen(MainUI& hud, int level) { showOnceTheTownShows(hud, {level, true}); }
 
 void levelguidances::replay(MainUI& hud) {
+  gWaiting.clear();
+  hud.unschedule(kWatch);
   const NewGuildMgr* guides = NewGuildMgr::mCurrent;
   if (!guides) return;
   for (const LevelGuidance& guidance : kGuidances) {

@@ -8,9 +8,14 @@ namespace levelguidances {
 
 /// Sets the flags of the guidances that the rows of `level` open, whether a HUD is up or not.
 void raiseFlags(int level);
-/// Shows on the HUD the guidances that the rows of `level` open.
+/// Shows on the HUD the guidances that the rows of `level` open. While a screen that the player opened stands over the
+/// town (the HUD parked, as a sweep's result whose experience raised the level leaves it), they wait for the town to
+/// show again: a guidance closes every screen, and the player would lose what that screen shows.
 void show(MainUI& hud, int level);
-/// Shows on a new HUD each guidance whose flag is still set.
+/// The arrows of the functions that `level` opened, as `show` shows the guidances: at once, or once the town shows.
+void showFunctionOpen(MainUI& hud, int level);
+/// Shows on a new HUD each guidance whose flag is still set. What waited for an earlier HUD is forgotten: its flags
+/// bring the guidances back here.
 void replay(MainUI& hud);
 
 }  // namespace levelguidances

@@ -184,6 +184,18 @@ Node* overheadOf(const GameObject& object) {
   return named ? owner->mNameLabel.get() : nullptr;
 }
 
+std::vector<Rect> overheadsInWindow() {
+  std::vector<Rect> areas;
+  const MainRole* hero = World::mMainRole;
+  const Scene* scene = hero ? hero->getScene() : nullptr;
+  if (!scene) return areas;
+  for (const Overhead& overhead : overheadsOf(*scene, *hero)) {
+    if (overhead.node && !overhead.node->isVisible()) continue;
+    areas.push_back(overhead.mark ? overhead.area.united(overhead.mark->getWorldBoundingBox()) : overhead.area);
+  }
+  return areas;
+}
+
 void HudCaptions::find(const Node& node, int parent) {
   const auto* label = dynamic_cast<const Label*>(&node);
   const auto* button = dynamic_cast<const engine::MenuItem*>(&node);

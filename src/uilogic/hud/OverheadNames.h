@@ -27,6 +27,11 @@ bool isUnderCaption(const engine::Rect& name, const engine::Rect& caption);
 /// companion; null for everyone else, such as a monster, whose name stays where it stands.
 engine::Node* overheadOf(const GameObject& object);
 
+/// Where the names over the heads of the hero's scene, with their quest marks, and the hero's body lie in the window,
+/// as the HUDs placed them: what a text that floats over the town keeps clear of. A name left out for the moment is
+/// not.
+std::vector<engine::Rect> overheadsInWindow();
+
 /// How far each name, or the mark above it, rose this frame, in its parent.
 using NameLifts = std::vector<std::pair<engine::Weak<engine::Node>, float>>;
 

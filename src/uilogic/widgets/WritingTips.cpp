@@ -8,10 +8,12 @@
 #include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/SpriteFrame.h"
+#include "engine/widgets/MenuItem.h"
 #include "graph/Kit.h"
 #include "uilogic/Huds.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/NewConfirmDialog.h"
+#include "uilogic/hud/OverheadNames.h"
 
 using namespace engine;
 
@@ -36,15 +38,50 @@ constexpr float kLinesStartBelowCentre = 110;
 constexpr Point kLinesRise{0, 100};
 /// Long enough that a line has risen by the height of its plate when the next comes, which then hides none of it.
 constexpr float kLineGapSeconds = 0.85f;
+/// Where else a line of the town may rise, tried in turn when the place below the middle is not clear: a step aside at
+/// a time, to the left and then the right, up to the most steps that the window holds, and then as much a little lower
+/// and higher. Each is an offset from that place.
+constexpr float kSideStep = 55;
+constexpr int kMostSideSteps = 9;
+constexpr float kHeightSteps[] = {0, -45, 45, 90};
+/// How far from the window's edges a line keeps.
+constexpr float kEdgeMargin = 8;
+/// How far a line keeps from what it keeps clear of: a figure that stands idle moves its weapon and cape by a few
+/// pixels, beyond where it was drawn as the line set out.
+constexpr float kClearance = 12;
+/// How long a line of the town waits for a place where it covers nothing, at most.
+constexpr float kMostWaitForRoomSeconds = 5;
 /// How often a line that waits for a card of the level looks again whether it has been put away.
 constexpr float kLineWaitSeconds = 0.2f;
 
 constexpr const char* kCoverWatch = "coverWatch";
 
-/// Whether an open screen paints over all of the town, so that lines meant for the town would float over that screen.
-bool townIsCovered() {
+/// Whether the town is out of sight: a screen of the player's stands over it (the HUD parked, or painted over), or the
+/// hero has left it for a copy, whose HUD and countdown the town's lines would float over.
+bool townIsAway() {
   const TownHud* town = TownHud::current();
-  return town && uiMgr().hides(*town);
+  return !town || isParked(*town) || uiMgr().hides(*town);
+}
+
+/// Where a line of the town may not rise, in the window: the names over the heads of the town's people and the hero's
+/// body, and every text and button that shows in the scene of `lines`, the HUD's and other tips' among them, but for
+/// the lines' own. A box as large as half the window, as a mask, is no place of its own.
+std::vector<Rect> whatTheTownsLinesKeepClearOf(const Node& lines) {
+  std::vector<Rect> boxes = overheadsInWindow();
+  const Node* scene = lines.getParent();
+  if (!scene) return boxes;
+  const Size window = winSize();
+  const auto walk = [&](const auto& self, const Node& node) -> void {
+    if (!node.isVisible() || &node == &lines) return;
+    const auto* label = dynamic_cast<const Label*>(&node);
+    if ((label && !label->getString().empty()) || dynamic_cast<const MenuItem*>(&node)) {
+      const Rect box = node.getWorldBoundingBox();
+      if (box.size.width < window.width / 2 || box.size.height < window.height / 2) boxes.push_back(box);
+    }
+    for (const Node* child : node.getChildren()) self(self, *child);
+  };
+  walk(walk, *scene);
+  return boxes;
 }
 
 Point orCenter(Point point) { return std::abs(point.x) < 1e-7f ? screenCenter() : point; }
@@ -136,8 +173,8 @@ void WritingTips::showSameColorLabelTips(const std::vector<std::string>& texts, 
   row.runAction(riseAndGo(row.getPosition()));
 }
 
-void WritingTips::showWritingTips(const std::vector<std::string>& texts, float delay,
-                                  const std::vector<Color>& colors) {
+void WritingTips::showWritingTips(const std::vector<std::string>& texts, float delay, const std::vector<Color>& colors,
+                                  bool forTheTown) {
   for (Node* child : getChildren()) {
     if (child != mFailLabel && child != mFailBackdrop) removeChild(child);
   }
@@ -146,11 +183,13 @@ void WritingTips::showWritingTips(const std::vector<std::string>& texts, float d
   for (size_t i = 0; i < texts.size(); ++i)
     mLines.push_back({texts[i], colors.size() == texts.size() ? colors[i] : color::kYellow});
   unschedule(kNextLine);
+  mWaitedForRoom = 0;
   if (mLines.empty()) return;
   scheduleOnce(kNextLine, delay, [this] { riseNextLine(); });
-  // Lines asked over the town, such as the figures that a level raised, are the town's: a screen that opens over them
-  // hides them until it goes. Lines asked over a screen, such as what a worship gave, are that screen's.
-  mTownsLines = !townIsCovered();
+  // Lines asked over the town, and the figures that a level raised, are the town's: a screen that opens over them
+  // hides them until it goes. Other lines asked over a screen, such as what a worship gave, are that screen's.
+  mTownsLines = forTheTown || !townIsAway();
+  mKeepClear = forTheTown;
   setVisible(true);
   if (mTownsLines) {
     schedule(kCoverWatch, 0, [this] { followTheTownsCover(); });
@@ -160,7 +199,7 @@ void WritingTips::showWritingTips(const std::vector<std::string>& texts, float d
 }
 
 void WritingTips::followTheTownsCover() {
-  const bool covered = townIsCovered();
+  const bool covered = townIsAway();
   if (!covered && mLines.empty() && getChildren().empty()) return unschedule(kCoverWatch);
   if (covered == !isVisible()) return;
   // The lines that have risen so far stop where they are, out of sight, and go on where they stopped.
@@ -179,15 +218,81 @@ void WritingTips::riseNextLine() {
   if (mLines.empty()) return;
   // A card that announces what a level opened waits for a tap over the middle of the window, and a screen that covers
   // the town waits for the town to show again: the town's lines rise once they have gone, rather than over their texts.
-  if (uiMgr().find<NewConfirmDialog>() || (mTownsLines && townIsCovered())) {
+  if (uiMgr().find<NewConfirmDialog>() || (mTownsLines && townIsAway())) {
     scheduleOnce(kNextLine, kLineWaitSeconds, [this] { riseNextLine(); });
     return;
   }
-  const Point from = screenCenter() - Point(0, kLinesStartBelowCentre);
-  addPlatedTip(*this, mLines.front().text, from, mLines.front().color)
-      .runAction(act::sequence({act::moveTo(kRiseSeconds, from + kLinesRise), act::removeSelf()}));
+  const Point below = screenCenter() - Point(0, kLinesStartBelowCentre);
+  Label& line = addPlatedTip(*this, mLines.front().text, below, mLines.front().color);
+  Point from = below;
+  if (mKeepClear) {
+    const Place place = placeOfTheTownsLine(line);
+    // A town too crowded for the line, as with a title's card in the middle of a narrow window, often clears in a few
+    // seconds: the line waits for it, so long, and then takes the place where it covers least.
+    if (!place.clear && mWaitedForRoom < kMostWaitForRoomSeconds) {
+      line.removeFromParent();
+      mWaitedForRoom += kLineWaitSeconds;
+      scheduleOnce(kNextLine, kLineWaitSeconds, [this] { riseNextLine(); });
+      return;
+    }
+    from = place.from;
+  }
+  mWaitedForRoom = 0;
+  line.setPosition(from);
+  line.runAction(act::sequence({act::moveTo(kRiseSeconds, from + kLinesRise), act::removeSelf()}));
   mLines.pop_front();
   if (!mLines.empty()) scheduleOnce(kNextLine, kLineGapSeconds, [this] { riseNextLine(); });
+}
+
+/// The area that a line's plate takes, or its letters without one, in the layer, centred at `at`.
+Rect WritingTips::plateAt(const Node& line, Point at) {
+  Rect area = line.getBoundingBox();
+  for (const Node* part : line.getChildren())
+    area = area.united(line.getTransformToParent().apply(part->getBoundingBox()));
+  area.origin += at - line.getPosition();
+  return area;
+}
+
+WritingTips::Place WritingTips::placeOfTheTownsLine(const Label& line) {
+  const std::vector<Rect> taken = whatTheTownsLinesKeepClearOf(*this);
+  const Rect window(Point(kEdgeMargin, kEdgeMargin),
+                    Size(winSize().width - 2 * kEdgeMargin, winSize().height - 2 * kEdgeMargin));
+  // The lines that rise still: one that starts beside one of them, as high, would run into it on the way.
+  std::vector<Rect> rising;
+  for (const Node* child : getChildren()) {
+    if (child != &line && child != mFailLabel && child != mFailBackdrop && child->getActionCount() > 0) {
+      rising.push_back(plateAt(*child, child->getPosition()));
+    }
+  }
+  const Point below = line.getPosition();
+  Point best = below;
+  float leastCovered = -1;
+  for (const float up : kHeightSteps) {
+    for (int step = 0; step <= 2 * kMostSideSteps; ++step) {
+      const float side = static_cast<float>(step % 2 == 0 ? step / 2 : -(step + 1) / 2) * kSideStep;
+      const Point from = below + Point(side, up);
+      const Rect start = plateAt(line, from);
+      const Rect way = start.united(plateAt(line, from + kLinesRise));
+      if (!window.contains(way.origin) || !window.contains({way.maxX(), way.maxY()})) continue;
+      float covered = 0;
+      const Rect kept(way.origin - Point(kClearance, kClearance),
+                      Size(way.size.width + 2 * kClearance, way.size.height + 2 * kClearance));
+      for (const Rect& box : taken) {
+        const Rect shared = kept.intersection(box);
+        covered += shared.size.width * shared.size.height;
+      }
+      for (const Rect& other : rising) {
+        const Rect shared = start.intersection(other);
+        covered += shared.size.width * shared.size.height;
+      }
+      if (covered == 0) return {from, true};
+      if (leastCovered < 0 || covered < leastCovered) {
+        leastCovered = covered;
+        best = from;
+      }
+    }
+  }
+  return {best, false};
 }
 
 void WritingTips::handleShowSucceedTips(const std::string& text, Point point, bool startSchedule) {

@@ -17,9 +17,13 @@ class WritingTips : public engine::Layer {
   void showWritingTips(const std::string& text, bool isSuccess, Point point, bool showAtOnce, bool startSchedule);
 
   /// Lines that rise from below the centre one after another, the first after `delay` or once the card that
-  /// announces what a level opened has been put away, in place of all earlier ones. Lines asked over the town wait,
-  /// and halt out of sight, while a screen covers it. They are yellow unless each has a colour.
-  void showWritingTips(const std::vector<std::string>& texts, float delay, const std::vector<Color>& colors);
+  /// announces what a level opened has been put away, in place of all earlier ones. Lines asked over the town, and
+  /// those `forTheTown` asked over a screen, are the town's: they wait, and halt out of sight, while a screen covers
+  /// the town or the hero is away from it. Those `forTheTown` rise where they keep clear of the names over heads, the
+  /// hero and the texts and buttons that show, the HUD's among them, beside the centre if need be. They are yellow
+  /// unless each has a colour.
+  void showWritingTips(const std::vector<std::string>& texts, float delay, const std::vector<Color>& colors,
+                       bool forTheTown = false);
 
   /// Stays for two seconds, in place of the fail tip before it.
   void showfail(const std::string& text, Point point, Color color);
@@ -45,6 +49,15 @@ class WritingTips : public engine::Layer {
 
   void checkShowSucceedTips();
   void riseNextLine();
+  static engine::Rect plateAt(const engine::Node& line, Point at);
+  struct Place {
+    Point from;
+    bool clear = false;  ///< its way up meets nothing
+  };
+  /// Where the next of the town's lines, made at the place below the centre, starts its rise: the first place tried
+  /// whose way up meets none of what the town's lines keep clear of, nor a line still rising; failing that, the one
+  /// that meets least of them.
+  Place placeOfTheTownsLine(const engine::Label& line);
   /// Hides the town's lines and halts their rise while a screen covers the town, and shows them again as it goes.
   void followTheTownsCover();
 
@@ -53,4 +66,6 @@ class WritingTips : public engine::Layer {
   std::deque<SucceedTipsData> mSucceedTips;
   std::deque<Line> mLines;   ///< of the list, those that have not risen yet
   bool mTownsLines = false;  ///< the list was asked over the town, and keeps out of sight while a screen covers it
+  bool mKeepClear = false;   ///< the list rises where it covers nothing, as the figures that a level raised
+  float mWaitedForRoom = 0;  ///< seconds that the next line has waited for a clear place
 };
