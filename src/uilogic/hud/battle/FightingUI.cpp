@@ -271,6 +271,11 @@ void FightingUI::createFriendsProgress() {
   // The statue's feature shows the statue's portrait, level and name once it stands.
 }
 
+void FightingUI::hidePartnerPanel() {
+  node(kPartner).setVisible(false);
+  placeChat();
+}
+
 void FightingUI::setFriendHP(std::int64_t hp, std::int64_t max) {
   if (!mPartnerBar) return;
   showShare(mPartnerBar, hp, max);

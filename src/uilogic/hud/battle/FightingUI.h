@@ -54,6 +54,8 @@ class FightingUI : public BattleHud {
   /// Shows that pet on the pet's bar, for a mode whose pet is not the character's battle pet.
   void showPetProgress(const PetMonster& pet);
   void setFriendHP(std::int64_t hp, std::int64_t max);
+  /// Hides the partner's panel, for a copy entered without a partner; the chat moves up to what still shows.
+  void hidePartnerPanel();
 
   /// Shows the target's panel; unless `keep`, only for a few seconds.
   void setBlameHP(std::int64_t hp, std::int64_t max, bool keep);
