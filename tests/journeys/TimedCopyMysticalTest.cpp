@@ -208,6 +208,18 @@ void enterTheGlade(Journey& journey) {
 
 }  // namespace
 
+// The copies that the trials call elite offer auto battle as the other copies do: the hero fights on by himself.
+TEST_F(Journey, TimedCopyMysticalIsFoughtByAutoBattle) {
+  addCharacter(levelTwenty());
+  enterTown();
+  enterTheGlade(*this);
+  waitUntil([] { return Game::getState() == GameState::Playing; }, "the fight");
+  tapHandler("onMenuIteMoutboarmotorClicked");
+  EXPECT_TRUE(Game::getAutoBatIsOPen());
+  waitUntil([] { return Game::mMainRole->getHitStatistics() >= 2; }, "the first hits", 60);
+  stage().savePng("mysticalcopy/auto-battle.png");
+}
+
 TEST_F(Journey, TimedCopyMysticalRunWhoseTimedMonsterStayedAwayIsStillCleared) {
   overrideValue("mysticalcopy.ini", "506201", "appearprops1", "0");
   overrideValue("mysticalcopy.ini", "506201", "bossappearprops", "0");
