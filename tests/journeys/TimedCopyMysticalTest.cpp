@@ -139,6 +139,11 @@ TEST_F(Journey, TimedCopyMysticalIsClearedWithItsTimedMonsterAndItsBoss) {
       test::findByHandler(*copyList(), "onMenuItemSweepCopyClicked")->isVisible() &&
       static_cast<engine::MenuItem*>(test::findByHandler(*copyList(), "onMenuItemSweepCopyClicked"))->isEnabled())
       << "a copy not yet passed cannot be swept";
+  // A tap on the grey Sweep says why, and asks the server nothing.
+  test::tapTags(stage(), *copyList(), {1700, 1710, 1001});
+  waitForText("Pass the copy before you sweep it.");
+  EXPECT_THAT(server().received<req_hang_up>(), IsEmpty());
+  EXPECT_TRUE(dialogIsOpen());
   stage().savePng("mysticalcopy/entry.png");
 
   const int energyBefore = energy();
