@@ -116,7 +116,8 @@ void FightingUI::onLoaded() {
   setKeysEnabled(true);
   Init();
   // A name that passes behind the hero rises over it, as in town, rather than vanish behind its body.
-  schedule("namesClear", 0, [this](float) { keepNamesClear(this, mCaptions, mNameLifts); });
+  schedule("namesClear", 0,
+           [this](float) { keepNamesClear(this, mCaptions, mNameLifts, mNamesBoard.get(), &mBoardCaptions); });
 }
 
 void FightingUI::listenToTheFighters() {
