@@ -49,13 +49,17 @@ void withFriends(practice::Character& character) {
   for (const int id : {900001, kAda, 900003}) list.append(id);
 }
 
-void openTeamCopies(Journey& journey) {
+/// Goes from the town through the hub's `entry` to the screen that it opens, `T`.
+template <typename T>
+void openFromTheHub(Journey& journey, int entry, const char* what) {
   press(journey, "onMenuItemActivityClicked");
   journey.waitUntil([] { return uiMgr().find<ActivityUI>() != nullptr; }, "the activity hub");
-  press(journey, "onDescAwardTouchUpInsideClicked", kHiredAllies);
+  press(journey, "onDescAwardTouchUpInsideClicked", entry);
   press(journey, "onMenuItemGoToActivityClicked");
-  journey.waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the team copies");
+  journey.waitUntil([] { return uiMgr().find<T>() != nullptr; }, what);
 }
+
+void openTeamCopies(Journey& journey) { openFromTheHub<LevelChooseDialog>(journey, kHiredAllies, "the team copies"); }
 
 void openCampPanel(Journey& journey) {
   openTeamCopies(journey);
@@ -142,11 +146,7 @@ void listFriendDungeonsInTheHub(Journey& journey) {
 }
 
 void openFriendDungeons(Journey& journey) {
-  press(journey, "onMenuItemActivityClicked");
-  journey.waitUntil([] { return uiMgr().find<ActivityUI>() != nullptr; }, "the activity hub");
-  press(journey, "onDescAwardTouchUpInsideClicked", kFriendDungeons);
-  press(journey, "onMenuItemGoToActivityClicked");
-  journey.waitUntil([] { return uiMgr().find<DungeonsUI>() != nullptr; }, "the friend dungeons");
+  openFromTheHub<DungeonsUI>(journey, kFriendDungeons, "the friend dungeons");
 }
 
 }  // namespace
