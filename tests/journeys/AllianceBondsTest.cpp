@@ -69,7 +69,7 @@ TEST_F(Journey, AllianceBondsAreAskedBlessedGivenFlowersAndEnded) {
   EXPECT_THAT(server().received<req_alliance_coalitionItems_list>(), SizeIs(1));
 
   // Brann's request waits behind a HUD icon, whose panel says who asks and what an alliance takes; the player
-  // accepts, and the icon goes with the request.
+  // accepts, reads that Brann is an ally once the server agrees, and the icon goes with the request.
   waitUntil([] { return iconShown("onShowAllianceTipClicked"); }, "the request's icon");
   EXPECT_FALSE(shows("asks you for an alliance.")) << "the panel waits for the icon";
   stage().savePng("alliance/request-icon.png");
@@ -83,6 +83,8 @@ TEST_F(Journey, AllianceBondsAreAskedBlessedGivenFlowersAndEnded) {
   waitUntil([this] { return !server().received<req_alliance_be_coalition_confirm>().empty(); }, "the answer");
   waitUntil([] { return !alliances().isShowAllianceTipUI(); }, "the request answered");
   EXPECT_EQ(server().received<req_alliance_be_coalition_confirm>().front().accepted, 1);
+  waitForText("Brann is now your ally.");
+  stage().savePng("alliance/request-accepted.png");
   EXPECT_FALSE(iconShown("onShowAllianceTipClicked"));
 
   // Sigrun's red gift: its icon opens a panel with her words and what it holds, and the panel opens the gift.
@@ -188,6 +190,20 @@ TEST_F(Journey, AllianceBondsAreAskedBlessedGivenFlowersAndEnded) {
   waitUntil([&] { return server().received<req_alliance_get_rank_list>().size() > asked; }, "the far page asked");
   waitForAnswers();
   EXPECT_THAT(alliances().searchResults(), IsEmpty());
+}
+
+// A request refused goes with its icon, and nothing says that Brann became an ally.
+TEST_F(Journey, AllianceBondsRequestRefusedMakesNoAlly) {
+  addCharacter({.level = 16});
+  enterTown();
+  waitUntil([] { return iconShown("onShowAllianceTipClicked"); }, "the request's icon");
+  tapHandler("onShowAllianceTipClicked");
+  tapText("Refuse");
+  waitUntil([] { return !alliances().isShowAllianceTipUI(); }, "the request answered");
+  EXPECT_EQ(server().received<req_alliance_be_coalition_confirm>().front().accepted, 0);
+  stage().run(0.5f);
+  EXPECT_FALSE(shows("Brann is now your ally."));
+  EXPECT_FALSE(iconShown("onShowAllianceTipClicked"));
 }
 
 TEST_F(Journey, AllianceOathIsAskedOfAPlayerFoundSetIntoTheMosaicAndEnded) {

@@ -21,7 +21,9 @@
 #include "protocol/messages/Friend.h"
 #include "protocol/messages/Scene.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/Huds.h"
+#include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/FightCues.h"
 
@@ -472,6 +474,26 @@ TEST_F(Journey, FriendsChatKeepsItsInputModeAndWhatWasNotSent) {
 }
 
 }  // namespace
+
+// A hero with no guild who picks the guild's channel and sends a line reads why it cannot go, inside the tip's frame;
+// nothing is sent and the line waits in the input.
+TEST_F(Journey, FriendsGuildLineWithoutAGuildIsRefusedOnScreen) {
+  addCharacter({.level = 10});
+  enterTown();
+  ASSERT_EQ(Game::mMainRole->mGuildID, 0);
+  press(*this, "onMenuItemChartClicked");
+  press(*this, "onChatingGuildItemClicked");
+  type(*this, "Who leads here?");
+  EXPECT_TRUE(shows("Join a guild to use its channel."));
+  EXPECT_THAT(server().received<req_guild_chat>(), IsEmpty());
+  auto* chat = uiMgr().find<ChatingUI>();
+  ASSERT_NE(chat, nullptr);
+  EXPECT_THAT(test::textFitFindings(*chat, "ChatingUI", {}), IsEmpty());
+  stage().savePng("chat-guild-without-a-guild.png");
+  engine::EditBox* line = chatLine(*this);
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->getText(), "Who leads here?");
+}
 
 // A line sent to the system channel shows there once the server has taken it, as the other channels show the player's;
 // and the list of partners of a player who has talked to nobody says so.

@@ -583,7 +583,8 @@ std::vector<float> goalTypeSizes(TaskTableView& view) {
 }  // namespace
 
 // A goal longer than the room left of the buttons breaks into two lines that a player can still read, at both sizes:
-// goals as long as the sample's longest, a side quest's beside Go and a daily one's beside Give up.
+// goals as long as the sample's longest, a side quest's beside Go and a daily one's beside Give up; and a daily goal
+// as long as the longest side quest's, which two lines beside Give up would set in type too small to read, takes three.
 TEST_P(QuestLogGoals, BreakALongGoalInTwoReadableLines) {
   setWindowSize(GetParam());
   const std::string side =
@@ -591,15 +592,17 @@ TEST_P(QuestLogGoals, BreakALongGoalInTwoReadableLines) {
   const std::string daily = "Wolves prowl on the roads again. Win a copy beyond the gate once for the Elder.";
   addQuest(*this, 9001, {{"name", "Pets"}, {"conditions", "killmonster 501*5"}, {"describe", side}});
   addQuest(*this, 9002, {{"name", "Chores"}, {"type", "3"}, {"conditions", "killmonster 502*3"}, {"describe", daily}});
+  addQuest(*this, 9003, {{"name", "Rounds"}, {"type", "3"}, {"conditions", "killmonster 503*3"}, {"describe", side}});
   addCharacter({}, [](practice::Character& character) {
     Json::Value& doing = character.saved["quests"]["doing"];
     doing["9001"].append(2);
     doing["9002"].append(0);
+    doing["9003"].append(1);
   });
   enterTown();
   tapHandler("onMenuItemTaskClicked");
-  EXPECT_THAT(idsOf(questLog().acceptView()), ElementsAre(9001, 9002));
-  EXPECT_THAT(goalTypeSizes(questLog().acceptView()), AllOf(SizeIs(Ge(4)), Each(Ge(16.f))));
+  EXPECT_THAT(idsOf(questLog().acceptView()), ElementsAre(9001, 9002, 9003));
+  EXPECT_THAT(goalTypeSizes(questLog().acceptView()), AllOf(SizeIs(Ge(7)), Each(Ge(16.f))));
   EXPECT_THAT(test::textFitFindings(questLog(), "TaskUI", {}), IsEmpty());
   stage().savePng(fmt::format("quest_log_long_goals-{}.png", GetParam().width));
 }

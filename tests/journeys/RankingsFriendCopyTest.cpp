@@ -17,6 +17,7 @@
 #include "features/teamup/TeamTableView.h"
 #include "features/teamup/TeamWithFriends.h"
 #include "practice_server/Session.h"
+#include "practice_server/features/Town.h"
 #include "protocol/messages/Activity.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Dungeon.h"
@@ -25,6 +26,8 @@
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/FightingUITags.h"
 
 using namespace testing;
 using test::Journey;
@@ -46,13 +49,17 @@ void withFriends(practice::Character& character) {
   for (const int id : {900001, kAda, 900003}) list.append(id);
 }
 
-void openTeamCopies(Journey& journey) {
+/// Goes from the town through the hub's `entry` to the screen that it opens, `T`.
+template <typename T>
+void openFromTheHub(Journey& journey, int entry, const char* what) {
   press(journey, "onMenuItemActivityClicked");
   journey.waitUntil([] { return uiMgr().find<ActivityUI>() != nullptr; }, "the activity hub");
-  press(journey, "onDescAwardTouchUpInsideClicked", kHiredAllies);
+  press(journey, "onDescAwardTouchUpInsideClicked", entry);
   press(journey, "onMenuItemGoToActivityClicked");
-  journey.waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the team copies");
+  journey.waitUntil([] { return uiMgr().find<T>() != nullptr; }, what);
 }
+
+void openTeamCopies(Journey& journey) { openFromTheHub<LevelChooseDialog>(journey, kHiredAllies, "the team copies"); }
 
 void openCampPanel(Journey& journey) {
   openTeamCopies(journey);
@@ -109,8 +116,10 @@ TEST_F(Journey, RankingsFriendCopyRefusedByTheServerLosesNothing) {
   EXPECT_THAT(server().received<req_beginTeamCopy>(), SizeIs(1));
 }
 
-TEST_F(Journey, RankingsFriendDungeonOpensFromTheHub) {
-  // The hub lists the friend dungeon, open all day, first.
+namespace {
+
+/// The hub lists the friend dungeon, open all day, first.
+void listFriendDungeonsInTheHub(Journey& journey) {
   for (const auto& [key, value] : {std::pair{"id", "6"},
                                    {"enable", "1"},
                                    {"name", "Friend Dungeon"},
@@ -121,9 +130,9 @@ TEST_F(Journey, RankingsFriendDungeonOpensFromTheHub) {
                                    {"icon", "Activity_FriendDungeon.png"},
                                    {"content_info", "With a friend."},
                                    {"award_info", "Gold"}}) {
-    overrideValue("activity.ini", "6", key, value);
+    journey.overrideValue("activity.ini", "6", key, value);
   }
-  server().intercept<req_get_act_stats>([](practice::Session& session, const req_get_act_stats&) {
+  journey.server().intercept<req_get_act_stats>([](practice::Session& session, const req_get_act_stats&) {
     ack_get_act_stats answer;
     answer.serverTime = static_cast<int>(Clock::now());
     for (const int id : {2, kFriendDungeons}) {
@@ -134,13 +143,19 @@ TEST_F(Journey, RankingsFriendDungeonOpensFromTheHub) {
     }
     session.send(answer);
   });
+}
+
+void openFriendDungeons(Journey& journey) {
+  openFromTheHub<DungeonsUI>(journey, kFriendDungeons, "the friend dungeons");
+}
+
+}  // namespace
+
+TEST_F(Journey, RankingsFriendDungeonOpensFromTheHub) {
+  listFriendDungeonsInTheHub(*this);
   addCharacter({.level = 16}, withFriends);
   enterTown();
-  press(*this, "onMenuItemActivityClicked");
-  waitUntil([] { return uiMgr().find<ActivityUI>() != nullptr; }, "the activity hub");
-  press(*this, "onDescAwardTouchUpInsideClicked", kFriendDungeons);
-  press(*this, "onMenuItemGoToActivityClicked");
-  waitUntil([] { return uiMgr().find<DungeonsUI>() != nullptr; }, "the friend dungeons");
+  openFriendDungeons(*this);
   EXPECT_EQ(hero().mTeamDungeonMgr->getLeftTimes(), 3);
   EXPECT_TRUE(shows("3"));
   stage().savePng("rank/friend-dungeons.png");
@@ -162,6 +177,33 @@ TEST_F(Journey, RankingsFriendDungeonOpensFromTheHub) {
   waitUntil([] { return Game::mFriendRole && Game::mFriendRole->getPositionX() > kSecondArea; },
             "the friend in the second area");
   stage().savePng("rank/friend-dungeon-second-area.png");
+}
+
+// A friend dungeon left half-way goes on with the partner of then; where the server lets the hero go on alone, the
+// battle HUD shows no partner's panel, rather than an empty frame over a bar.
+TEST_F(Journey, RankingsFriendDungeonGoneOnWithAloneShowsNoPartner) {
+  listFriendDungeonsInTheHub(*this);
+  addCharacter({.level = 16}, [](practice::Character& character) {
+    withFriends(character);
+    character.saved["friendCopies"]["friendDungeons"]["records"][std::to_string(kTwinCaverns)] = kTwinCavernsFloor;
+  });
+  server().intercept<req_begin_friend_dunge>([](practice::Session& session, const req_begin_friend_dunge& request) {
+    ack_begin_friend_dunge answer;
+    answer.sceneId = request.sceneId;  // and no partner
+    practice::leaveTown(session);
+    session.send(answer);
+  });
+  enterTown();
+  openFriendDungeons(*this);
+  press(*this, "onMenuItemStartClicked", kTwinCaverns);
+  waitUntil([] { return hero().getSceneID() == kTwinCavernsFloor && !Game::mIsSwitchingScene; }, "the Twin Caverns");
+  EXPECT_THAT(server().received<req_begin_friend_dunge>(), ElementsAre(Field(&req_begin_friend_dunge::partnerId, 0)));
+  stage().run(1);
+  EXPECT_EQ(Game::mFriendRole, nullptr);
+  FightingUI& hud = *FightingUI::current();
+  EXPECT_FALSE(hud.node(fighting_ui::kPartner).isVisible());
+  EXPECT_FALSE(shows("Ada"));
+  stage().savePng("rank/friend-dungeon-alone.png");
 }
 
 /// The camp fought today, with diamonds to pay for another run and, at `vipLevel`, the resets that it allows.

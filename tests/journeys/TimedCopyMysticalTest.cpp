@@ -28,8 +28,10 @@
 #include "support/Stage.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/CommonDialogUI.h"
+#include "uilogic/hud/OverheadNames.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
 #include <algorithm>
@@ -139,6 +141,11 @@ TEST_F(Journey, TimedCopyMysticalIsClearedWithItsTimedMonsterAndItsBoss) {
       test::findByHandler(*copyList(), "onMenuItemSweepCopyClicked")->isVisible() &&
       static_cast<engine::MenuItem*>(test::findByHandler(*copyList(), "onMenuItemSweepCopyClicked"))->isEnabled())
       << "a copy not yet passed cannot be swept";
+  // A tap on the grey Sweep says why, and asks the server nothing.
+  test::tapTags(stage(), *copyList(), {1700, 1710, 1001});
+  waitForText("Pass the copy before you sweep it.");
+  EXPECT_THAT(server().received<req_hang_up>(), IsEmpty());
+  EXPECT_TRUE(dialogIsOpen());
   stage().savePng("mysticalcopy/entry.png");
 
   const int energyBefore = energy();
@@ -207,6 +214,45 @@ void enterTheGlade(Journey& journey) {
 }
 
 }  // namespace
+
+// The copies that the trials call elite offer auto battle as the other copies do: the hero fights on by himself.
+TEST_F(Journey, TimedCopyMysticalIsFoughtByAutoBattle) {
+  addCharacter(levelTwenty());
+  enterTown();
+  enterTheGlade(*this);
+  waitUntil([] { return Game::getState() == GameState::Playing; }, "the fight");
+  tapHandler("onMenuIteMoutboarmotorClicked");
+  EXPECT_TRUE(Game::getAutoBatIsOPen());
+  waitUntil([] { return Game::mMainRole->getHitStatistics() >= 2; }, "the first hits", 60);
+  stage().savePng("mysticalcopy/auto-battle.png");
+}
+
+// The board of kills stands over the fight at the left, under the hero's panel: a hero who walks there has his name
+// left out while it would lie under the board's words, as the HUD's own captions leave it out.
+TEST_F(Journey, TimedCopyMysticalBoardLeavesNoNameUnderItsWords) {
+  addCharacter(levelTwenty());
+  enterTown();
+  enterTheGlade(*this);
+  test::fightUntil(*this, [] { return tips() != nullptr && copies().mCurTimeMonster.get() != nullptr; });
+  test::fightUntil(*this, [] { return !copies().mKilledMonsterList.empty(); });
+  test::walkToAreaEnd(*this, false);
+  engine::Node* head = overheadOf(*Game::mMainRole);
+  ASSERT_NE(head, nullptr);
+  engine::Label* name = nullptr;
+  for (engine::Node* node : test::allNodes(*head)) {
+    if (auto* label = dynamic_cast<engine::Label*>(node); label && label->getString() == "Robin") name = label;
+  }
+  ASSERT_NE(name, nullptr);
+  stage().savePng("mysticalcopy/board-and-name.png");
+  const std::optional<engine::Rect> letters = test::isOnScreen(*name) ? test::inkInWindow(*name) : std::nullopt;
+  for (engine::Node* node : test::allNodes(*tips())) {
+    auto* word = dynamic_cast<engine::Label*>(node);
+    const std::optional<engine::Rect> ink = word && test::isOnScreen(*word) ? test::inkInWindow(*word) : std::nullopt;
+    if (letters && ink) {
+      EXPECT_FALSE(letters->intersects(*ink)) << "the hero's name under " << word->getString();
+    }
+  }
+}
 
 TEST_F(Journey, TimedCopyMysticalRunWhoseTimedMonsterStayedAwayIsStillCleared) {
   overrideValue("mysticalcopy.ini", "506201", "appearprops1", "0");

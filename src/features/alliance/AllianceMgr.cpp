@@ -31,6 +31,7 @@ enum TextId {
   kTextRefused = 68558, kTextBlessed = 68571, kTextAllBlessed = 68572, kTextGiven = 68573, kTextReleased = 68574,
   kTextPlaced = 68575, kTextTakenOut = 68576, kTextNotPlaced = 68579, kTextNotTakenOut = 68580,
   kTextGiftOpened = 68582, kTextAsked = 68584, kTextBadName = 68460, kTextNoRequest = 68588,
+  kTextAllied = 68869,
 };
 // clang-format on
 
@@ -397,8 +398,10 @@ void AllianceMgr::ackAllianceGetCoalitionRequestRecords(const std::vector<obj_al
   if (coreSide().mainRoleIsInTown()) showRequestIcon(isShowAllianceTipUI());
 }
 
+// A request accepted says whom the player is allied with once the server agrees; one refused only goes.
 void AllianceMgr::ackAllianceBeCoalitionConfirm(int roleId) {
   if (const auto found = std::ranges::find(mRequests, roleId, &CoalitionRole::roleId); found != mRequests.end()) {
+    if (found->accepted) successTip(kTextAllied, found->name);
     mRequests.erase(found);
   }
   showRequestIcon(isShowAllianceTipUI());
@@ -416,7 +419,8 @@ void AllianceMgr::answerOldestRequest(bool accept) {
     showRequestIcon(false);
     return failTip(kTextNoRequest);
   }
-  const CoalitionRole& oldest = mRequests.front();
+  CoalitionRole& oldest = mRequests.front();
+  oldest.accepted = accept;
   reqAllianceBeCoalitionConfirm(accept, oldest.roleId, oldest.serverId, oldest.name);
 }
 

@@ -17,6 +17,8 @@ struct CoalitionRole {
   std::string name;
   int serverId = 0;
   int roleId = 0;
+  /// The player's answer, sent and not yet agreed by the server.
+  bool accepted = false;
 };
 
 /// A red gift that an ally handed out and the player has not opened yet.

@@ -55,12 +55,16 @@ const FriendPartner* chosenPartner(SceneType type) {
 }
 
 /// The battle HUD's partner panel shows whom the hero took along: the portrait of its hero's kind, its level and
-/// name. Without a partner it keeps its bar alone.
+/// name. A friend dungeon gone on with alone shows no partner's panel at all.
 void showPartnerOnHud(const BattleHudBuilt& built) {
   using namespace fighting_ui;
   const FriendPartner* partner = chosenPartner(built.type);
-  if (!partner || partner->roleId == 0 || !built.hud) return;
+  if (!partner || !built.hud) return;
   FightingUI& hud = *built.hud;
+  if (partner->roleId == 0) {
+    if (built.type == SceneType::FriendDungeon) hud.hidePartnerPanel();
+    return;
+  }
   if (const RoleTpltCfg* kind = RoleTpltCfg::getCfg(partner->templateId); kind && !kind->headimage.empty()) {
     hud.sprite(kPartner, kPartnerPortrait).setImage(kind->headimage);
   }

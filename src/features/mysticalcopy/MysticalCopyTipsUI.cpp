@@ -6,6 +6,7 @@
 #include "features/mysticalcopy/MysticalCopyEvents.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/FightingUI.h"
 
 using namespace engine;
 
@@ -45,6 +46,16 @@ void MysticalCopyTipsUI::closeTips() { uiMgr().close<MysticalCopyTipsUI>(); }
 
 MysticalCopyTipsUI::MysticalCopyTipsUI() {
   mHeard.on<MysticalCountdownStopped>([this](const MysticalCountdownStopped&) { timerStop(); });
+}
+
+void MysticalCopyTipsUI::onEnter() {
+  UILayer::onEnter();
+  if (FightingUI* hud = FightingUI::current()) hud->setNamesBoard(this);
+}
+
+void MysticalCopyTipsUI::onExit() {
+  if (FightingUI* hud = FightingUI::current(); hud && hud->namesBoard() == this) hud->setNamesBoard(nullptr);
+  UILayer::onExit();
 }
 
 void MysticalCopyTipsUI::showTimer(int seconds) {

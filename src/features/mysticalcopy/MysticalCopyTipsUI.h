@@ -16,6 +16,9 @@ class MysticalCopyTipsUI : public UILayer {
   static void closeTips();
 
   MysticalCopyTipsUI();
+  /// The names over heads in the fight keep clear of the panel's texts while it is on the stage.
+  void onEnter() override;
+  void onExit() override;
 
   /// Starts the countdown, or starts it again without the pop of a new one.
   void showTimer(int seconds);

@@ -23,6 +23,7 @@
 #include "hooks/ActivityListEvents.h"
 #include "hooks/CopyEvents.h"
 #include "hooks/Events.h"
+#include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/PageSnap.h"
 
@@ -64,6 +65,7 @@ enum TextId {
   kTextHours = 10860,
   kTextDays = 10861,
   kTextOldHint = 66151,
+  kTextNotPassed = 40707,
 };
 
 constexpr int kDepth = 261;
@@ -120,6 +122,9 @@ MysticalCopyUI::MysticalCopyUI() {
     const int scene = mChosenScene;
     close();
     showSweepUI(scene);
+  });
+  on("onMenuItemSweepCopyOffClicked", [this] {
+    if (!SweepMgr::mCurrent || !SweepMgr::mCurrent->IsCopyFinish(mChosenScene)) failTip(kTextNotPassed);
   });
   takeAllTouches(1);
 }

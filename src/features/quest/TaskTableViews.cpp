@@ -1,11 +1,16 @@
 #include "features/quest/TaskTableViews.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "common/MultiLanguageAdapter.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/quest/QuestMgr.h"
@@ -27,6 +32,7 @@ enum Tag {
   kGo = 115,
   kGoCaption = 116,
   kStatus = 200,
+  kBackground = 201,
 };
 enum TextId {
   kTextGiveUp = 13001,
@@ -45,6 +51,12 @@ constexpr float kCaptionSize = 24;
 constexpr float kCaptionRaise = 2;
 /// Between a goal and what stands right of it.
 constexpr float kGap = 12;
+/// The smallest type, in pixels, that a goal is set in while a third line can spare it: below it a goal is hard to
+/// read.
+constexpr float kLeastGoalType = 16;
+constexpr int kMostGoalLines = 3;
+/// A row of the first height holds this many lines of a goal in full size.
+constexpr float kTallestGoalLines = 2;
 
 constexpr const char* kButtonNormal = "CommonBtn-Normal.png";
 constexpr const char* kButtonPressed = "CommonBtn-Clicked.png";
@@ -102,51 +114,124 @@ void appendLine(Node& goal, Node& line, float height) {
   line.removeFromParent();
 }
 
-/// A goal too long for the room left of the buttons takes two lines, broken at the space that makes the longer of them
-/// shortest, and is set in smaller type only if that line still runs past `right`.
-void fitGoal(Node& cell, const std::string& text, float right) {
-  Node* goal = cell.getChildByTag(kGoal);
-  if (!goal) return;
-  const Point place = goal->getPosition();
-  const float room = right - place.x;
-  if (room <= 0 || widthOfPieces(*goal) <= room) return;
+/// The narrowest way found to break a goal into a number of lines: how wide its widest line is, and after which
+/// spaces it breaks.
+struct GoalBreaks {
+  float width = 0;
+  std::vector<std::size_t> spaces;
+};
 
-  std::size_t bestBreak = std::string::npos;
-  float bestWidth = widthOfPieces(*goal);
-  // The piece in which a line breaks goes on in its colour on the next line.
-  const auto halves = [&text](std::size_t at) {
-    const bool inSecondColour = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '*') % 2 == 1;
-    return std::pair{text.substr(0, at), (inSecondColour ? "*" : "") + text.substr(at + 1)};
-  };
-  const auto widthOf = [&cell, place](const std::string& line) {
-    Node* row = makeGoal(cell, line, place);
-    const float width = row ? widthOfPieces(*row) : 0;
-    if (row) row->removeFromParent();
-    return width;
-  };
-  for (std::size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 1)) {
-    const auto [first, second] = halves(at);
-    const float width = std::max(widthOf(first), widthOf(second));
-    if (width < bestWidth) {
-      bestWidth = width;
-      bestBreak = at;
-    }
+/// Breaks a goal at its spaces into lines of even width, each measured as the log sets it.
+class GoalBreaker {
+ public:
+  GoalBreaker(Node& cell, const std::string& text, Point place) : mCell(cell), mText(text), mPlace(place) {
+    for (std::size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 1)) mSpaces.push_back(at);
   }
-  if (bestBreak != std::string::npos) {
-    const auto [first, second] = halves(bestBreak);
-    Node* top = makeGoal(cell, first, place);
-    Node* bottom = makeGoal(cell, second, place);
-    if (top && bottom) {
-      const float lineHeight = top->getChildByTag(0) ? top->getChildByTag(0)->getContentSize().height : 0;
-      cell.removeChildByTag(kGoal);
-      for (int piece = 0; Node* label = top->getChildByTag(piece); ++piece) label->setPositionY(lineHeight / 2);
-      appendLine(*top, *bottom, -lineHeight / 2);
-      top->setTag(kGoal);
-      goal = top;
-    }
+
+  /// The text of the line from `begin` to `end` (a space, or npos). A line that begins inside a piece of the second
+  /// colour goes on in that colour.
+  std::string line(std::size_t begin, std::size_t end) const {
+    const auto stars = std::count(mText.begin(), mText.begin() + static_cast<std::ptrdiff_t>(begin), '*');
+    return (stars % 2 == 1 ? "*" : "") + mText.substr(begin, end == std::string::npos ? end : end - begin);
   }
-  const float width = widthOfPieces(*goal);
-  if (width > room) goal->setScale(room / width);
+
+  /// The breaks into `lines` lines, from `begin` on, whose widest line is narrowest.
+  GoalBreaks best(std::size_t begin, int lines) {
+    if (lines <= 1) return {widthOf(begin, std::string::npos), {}};
+    GoalBreaks found{widthOf(begin, std::string::npos), {}};
+    for (const std::size_t space : mSpaces) {
+      if (space < begin) continue;
+      GoalBreaks rest = best(space + 1, lines - 1);
+      const float width = std::max(widthOf(begin, space), rest.width);
+      if (width >= found.width) continue;
+      rest.spaces.insert(rest.spaces.begin(), space);
+      found = {width, std::move(rest.spaces)};
+    }
+    return found;
+  }
+
+ private:
+  float widthOf(std::size_t begin, std::size_t end) {
+    const auto [known, isNew] = mWidths.try_emplace({begin, end}, 0.f);
+    if (isNew) {
+      Node* row = makeGoal(mCell, line(begin, end), mPlace);
+      known->second = row ? widthOfPieces(*row) : 0;
+      if (row) row->removeFromParent();
+    }
+    return known->second;
+  }
+
+  Node& mCell;
+  const std::string& mText;
+  Point mPlace;
+  std::vector<std::size_t> mSpaces;
+  std::map<std::pair<std::size_t, std::size_t>, float> mWidths;
+};
+
+/// How a goal is set in `room`: a goal too long for it takes two lines, or three where two would need type smaller
+/// than kLeastGoalType, broken where the widest line is narrowest; it is set in smaller type only as far as that line
+/// still runs past the room. Past three lines it shrinks below that size rather than leave its frame.
+GoalPlan planGoal(const std::string& text, float room) {
+  GoalPlan plan{{text}, 1, 0};
+  auto* scratch = make<Node>();
+  Node* whole = makeGoal(*scratch, text, {});
+  const auto* first = whole ? dynamic_cast<const Label*>(whole->getChildByTag(0)) : nullptr;
+  if (!first) return plan;
+  plan.lineHeight = first->getContentSize().height;
+  float width = widthOfPieces(*whole);
+  if (room <= 0 || width <= room) return plan;
+
+  const float least = first->getFontSize() > kLeastGoalType ? kLeastGoalType / first->getFontSize() : 1;
+  GoalBreaker breaker(*scratch, text, {});
+  GoalBreaks breaks;
+  for (int lines = 2; lines <= kMostGoalLines; ++lines) {
+    breaks = breaker.best(0, lines);
+    if (breaks.width * least <= room) break;
+  }
+  if (!breaks.spaces.empty()) {
+    plan.lines.clear();
+    std::size_t begin = 0;
+    for (const std::size_t space : breaks.spaces) {
+      plan.lines.push_back(breaker.line(begin, space));
+      begin = space + 1;
+    }
+    plan.lines.push_back(breaker.line(begin, std::string::npos));
+    width = breaks.width;
+  }
+  if (width > room) plan.scale = room / width;
+  return plan;
+}
+
+/// The goal's lines in one node, tagged as the goal, their block's middle at `place`.
+void buildGoal(Node& cell, const GoalPlan& plan, Point place) {
+  std::vector<Node*> rows;
+  for (const std::string& line : plan.lines) rows.push_back(makeGoal(cell, line, place));
+  if (rows.empty() || std::ranges::find(rows, nullptr) != rows.end()) {
+    for (Node* row : rows) {
+      if (row) row->removeFromParent();
+    }
+    return;
+  }
+  Node& goal = *rows.front();
+  const float top = plan.lineHeight * static_cast<float>(rows.size() - 1) / 2;
+  for (int piece = 0; Node* each = goal.getChildByTag(piece); ++piece) each->setPositionY(top);
+  for (std::size_t row = 1; row < rows.size(); ++row) {
+    appendLine(goal, *rows[row], top - plan.lineHeight * static_cast<float>(row));
+  }
+  goal.setTag(kGoal);
+  goal.setScale(plan.scale);
+}
+
+/// A row grows for a goal whose lines take more height than two lines of full size.
+float rowHeightFor(const GoalPlan& plan, float height) {
+  const float lines = plan.lineHeight * plan.scale * static_cast<float>(plan.lines.size());
+  return height + std::max(0.f, lines - kTallestGoalLines * plan.lineHeight);
+}
+
+/// The width of `text` in the style of a row's status.
+float widthIn(const char* style, const std::string& text) {
+  const Label* label = UIMgr::CreateGxLabelTTF(style, text, {0, 0.5f}, {}, nullptr);
+  return label ? label->getContentSize().width : 0;
 }
 
 void addStatus(Node& cell, const char* style) {
@@ -225,10 +310,25 @@ int TaskTableView::numberOfCellsInTableView(TableView*) { return static_cast<int
 
 Size TaskTableView::cellSizeForTable(TableView*) { return kRowSize; }
 
-// A reused row keeps its background, title, status and buttons. The goal and the award are built anew, as the number
-// of their pieces follows the text.
+Size TaskTableView::tableCellSizeForIndex(TableView*, int index) {
+  if (index < 0 || index >= std::ssize(mTaskList)) return kRowSize;
+  return {kRowSize.width,
+          kRowSize.height - kContent.height + rowHeightFor(goalPlan(mTaskList[index]), kContent.height)};
+}
+
+const GoalPlan& TaskTableView::goalPlan(const TaskInfor& task) {
+  const std::pair key{task.goalText, goalRoom(task)};
+  auto found = mGoalPlans.find(key);
+  if (found == mGoalPlans.end()) found = mGoalPlans.emplace(key, planGoal(task.goalText, key.second)).first;
+  return found->second;
+}
+
+// A reused row keeps its background, title, status and buttons, placed again for its height. The goal and the award
+// are built anew, as the number of their pieces follows the text.
 TableViewCell* TaskTableView::tableCellAtIndex(TableView* table, int index) {
   const TaskInfor& task = mTaskList[index];
+  const GoalPlan& plan = goalPlan(task);
+  const float height = rowHeightFor(plan, kContent.height);
   TableViewCell* cell = table->dequeueCell();
   if (cell) {
     cell->removeChildByTag(kGoal);
@@ -238,21 +338,21 @@ TableViewCell* TaskTableView::tableCellAtIndex(TableView* table, int index) {
     cell = make<TableViewCell>();
     auto* background = make<NineSlice>("TaskOptionBG.png", kContent);
     background->setAnchorPoint({});
-    cell->addChild(background);
-    if (Label* title = UIMgr::CreateGxLabelTTF("TaskTypeLabel", task.titleText, {0, 0.5f},
-                                               {0.028f * kContent.width, 0.8f * kContent.height}, cell)) {
+    cell->addChild(background, 0, kBackground);
+    if (Label* title = UIMgr::CreateGxLabelTTF("TaskTypeLabel", task.titleText, {0, 0.5f}, {}, cell)) {
       title->setTag(kTitle);
     }
     addControls(*cell);
   }
-  if (Node* goal = makeGoal(*cell, task.goalText, {0.025f * kContent.width, 0.5f * kContent.height})) {
-    goal->setTag(kGoal);
-  }
+  if (Node* background = cell->getChildByTag(kBackground)) background->setContentSize({kContent.width, height});
+  if (Node* title = cell->getChildByTag(kTitle))
+    title->setPosition({0.028f * kContent.width, height - 0.2f * kContent.height});
+  buildGoal(*cell, plan, {0.025f * kContent.width, 0.5f * height});
   if (Node* award = UIMgr::CreateGxLabelTTFs("TaskAwardLabel", task.awardText, {},
                                              {0.025f * kContent.width, 0.2f * kContent.height}, cell)) {
     award->setTag(kAward);
   }
-  fillControls(*cell, task);
+  fillControls(*cell, task, 0.5f * height);
   return cell;
 }
 
@@ -274,29 +374,46 @@ void AcceptTableView::addControls(TableViewCell& cell) {
   addButton(cell, kGo, kGoCaption, {kGoX, 0.5f * kContent.height}, {this, &AcceptTableView::onAutomaticTask});
 }
 
-void AcceptTableView::fillControls(TableViewCell& cell, const TaskInfor& task) {
+std::string AcceptTableView::progressOf(const TaskInfor& task) {
   int current = 0;
   int required = 0;
   const bool hasProgress = questBook().getDoingQuestProgress(task.questId, current, required);
-  Label& status = under(cell).label(kStatus);
-  status.setString(hasProgress ? Utils::makeStr("(%d/%d)", current, required) : " ");
+  return hasProgress ? Utils::makeStr("(%d/%d)", current, required) : " ";
+}
 
+bool AcceptTableView::isDaily(const TaskInfor& task) {
   const Quest* quest = QuestMgr::FindQuest(task.questId);
-  const bool isDaily = quest && quest->type == Quest::kDaily;
-  fitGoal(cell, task.goalText, leftOfButton(isDaily ? kGiveUpX : kGoX) - status.getContentSize().width - kGap);
+  return quest && quest->type == Quest::kDaily;
+}
+
+float AcceptTableView::goalRoom(const TaskInfor& task) {
+  const float right = leftOfButton(isDaily(task) ? kGiveUpX : kGoX) - widthIn("TaskTypeLabel", progressOf(task)) - kGap;
+  return right - 0.025f * kContent.width;
+}
+
+void AcceptTableView::fillControls(TableViewCell& cell, const TaskInfor& task, float middle) {
+  Label& status = under(cell).label(kStatus);
+  status.setString(progressOf(task));
   const Node* goal = cell.getChildByTag(kGoal);
-  status.setPosition({0.025f * kContent.width + (goal ? widthOfPieces(*goal) : 0), 0.5f * kContent.height});
+  status.setPosition({0.025f * kContent.width + (goal ? widthOfPieces(*goal) : 0), middle});
 
   const bool canHandIn = questBook().isCanSubmit(task.questId);
   MenuItem& go = under(cell).menuItem(kGo, kGo);
   go.setNormalImage(canHandIn ? kRedButton : kButtonNormal);
   go.setSelectedImage(canHandIn ? kRedButton : kButtonPressed);
-  under(cell).label(kGoCaption).setString(localText(canHandIn ? kTextHandIn : kTextGo));
+  go.setPositionY(middle);
+  Label& goCaption = under(cell).label(kGoCaption);
+  goCaption.setString(localText(canHandIn ? kTextHandIn : kTextGo));
+  goCaption.setPositionY(middle + kCaptionRaise);
 
+  const bool daily = isDaily(task);
   MenuItem& giveUp = under(cell).menuItem(kGiveUp, kGiveUp);
-  giveUp.setVisible(isDaily);
-  giveUp.setEnabled(isDaily);
-  under(cell).label(kGiveUpCaption).setVisible(isDaily);
+  giveUp.setVisible(daily);
+  giveUp.setEnabled(daily);
+  giveUp.setPositionY(middle);
+  Label& giveUpCaption = under(cell).label(kGiveUpCaption);
+  giveUpCaption.setVisible(daily);
+  giveUpCaption.setPositionY(middle + kCaptionRaise);
 }
 
 // No confirmation: the list changes when the server has agreed.
@@ -316,24 +433,23 @@ void AcceptTableView::onAutomaticTask(MenuItem* button) {
 // The quests that may be accepted
 
 void UnAcceptTableView::addControls(TableViewCell& cell) {
-  const Point place{kGoX, 0.5f * kContent.height};
-  auto* button =
-      make<MenuItem>(kButtonNormal, kButtonPressed, kButtonNormal, MenuHandler(this, &UnAcceptTableView::acceptTask));
-  button->setPosition(place);
-  cell.addChild(make<Menu>(button));
-  outline(addLabel(cell, localText(kTextAccept), kCaptionSize, place + Point(0, kCaptionRaise))).setDepth(1);
+  addButton(cell, kGo, kGoCaption, {kGoX, 0.5f * kContent.height}, {this, &UnAcceptTableView::acceptTask});
+  under(cell).label(kGoCaption).setString(localText(kTextAccept));
   addStatus(cell, "TaskPropertyLabel");
 }
 
-void UnAcceptTableView::fillControls(TableViewCell& cell, const TaskInfor& task) {
+float UnAcceptTableView::goalRoom(const TaskInfor&) { return leftOfButton(kGoX) - kGap - 0.025f * kContent.width; }
+
+void UnAcceptTableView::fillControls(TableViewCell& cell, const TaskInfor& task, float middle) {
   Label& status = under(cell).label(kStatus);
   const Quest* quest = QuestMgr::FindQuest(task.questId);
   // The preview of the next levels may hold a quest that the hero's level already opens.
   const bool isLocked = quest && quest->minLvl > World::mMainRole->getLvl() && questBook().isNextLvQuest(task.questId);
   status.setString(isLocked ? localText(kTextNeedsLevel, quest->minLvl) : " ");
   const Label& title = under(cell).label(kTitle);
-  status.setPosition({title.getPositionX() + title.getContentSize().width, 0.8f * kContent.height});
-  fitGoal(cell, task.goalText, leftOfButton(kGoX) - kGap);
+  status.setPosition({title.getPositionX() + title.getContentSize().width, title.getPositionY()});
+  under(cell).menuItem(kGo, kGo).setPositionY(middle);
+  under(cell).label(kGoCaption).setPositionY(middle + kCaptionRaise);
 }
 
 void UnAcceptTableView::acceptTask(MenuItem* button) {

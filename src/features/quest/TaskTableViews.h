@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/widgets/TableView.h"
@@ -8,6 +11,13 @@
 namespace engine {
 class MenuItem;
 }
+
+/// How a quest's goal is set in its row: its lines, the scale of its type, and the height of one line before scaling.
+struct GoalPlan {
+  std::vector<std::string> lines;
+  float scale = 1;
+  float lineHeight = 0;
+};
 
 /// What the two lists of the quest log share: their rows, in the order in which they came, and a table that exists only
 /// while there are rows. Neither list asks the server for anything; every button acts through the quest book.
@@ -29,13 +39,17 @@ class TaskTableView : public engine::Node, public engine::TableViewDataSource, p
 
   int numberOfCellsInTableView(engine::TableView*) override;
   engine::Size cellSizeForTable(engine::TableView*) override;
+  /// A row whose goal takes a third line is taller by it.
+  engine::Size tableCellSizeForIndex(engine::TableView* table, int index) override;
   engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int index) override;
 
  protected:
   /// The status label and the buttons of a new row.
   virtual void addControls(engine::TableViewCell& cell) = 0;
-  /// Writes the status and the buttons of a row, new or reused.
-  virtual void fillControls(engine::TableViewCell& cell, const TaskInfor& task) = 0;
+  /// How wide the row's goal may be, from its left end to what stands right of it.
+  virtual float goalRoom(const TaskInfor& task) = 0;
+  /// Writes the status and the buttons of a row, new or reused; the buttons stand at the row's `middle`.
+  virtual void fillControls(engine::TableViewCell& cell, const TaskInfor& task, float middle) = 0;
   /// The row's task, found from one of its buttons; null for a button in no row of this list.
   const TaskInfor* taskOf(const engine::Node* button) const;
   int indexOf(int questId) const;
@@ -49,8 +63,11 @@ class TaskTableView : public engine::Node, public engine::TableViewDataSource, p
 
  private:
   void createTable();
+  /// Worked out once for each goal and room.
+  const GoalPlan& goalPlan(const TaskInfor& task);
 
   std::vector<TaskInfor> mTaskList;
+  std::map<std::pair<std::string, float>, GoalPlan> mGoalPlans;
   engine::TableView* mTableView = nullptr;
 };
 
@@ -65,7 +82,11 @@ class AcceptTableView : public TaskTableView {
 
  private:
   void addControls(engine::TableViewCell& cell) override;
-  void fillControls(engine::TableViewCell& cell, const TaskInfor& task) override;
+  float goalRoom(const TaskInfor& task) override;
+  void fillControls(engine::TableViewCell& cell, const TaskInfor& task, float middle) override;
+  /// "(done/needed)", or a space for a quest without a count.
+  static std::string progressOf(const TaskInfor& task);
+  static bool isDaily(const TaskInfor& task);
   void onGiveupTask(engine::MenuItem* button);
   void onAutomaticTask(engine::MenuItem* button);
 };
@@ -74,6 +95,7 @@ class AcceptTableView : public TaskTableView {
 class UnAcceptTableView : public TaskTableView {
  private:
   void addControls(engine::TableViewCell& cell) override;
-  void fillControls(engine::TableViewCell& cell, const TaskInfor& task) override;
+  float goalRoom(const TaskInfor& task) override;
+  void fillControls(engine::TableViewCell& cell, const TaskInfor& task, float middle) override;
   void acceptTask(engine::MenuItem* button);
 };

@@ -238,7 +238,8 @@ bool isUnderCaption(const Rect& name, const Rect& caption) {
   return shared.size.width > kNameUnderCaption && shared.size.height > kNameUnderCaption;
 }
 
-void keepNamesClear(const Node* hud, HudCaptions& captions, NameLifts& lifts) {
+void keepNamesClear(const Node* hud, HudCaptions& captions, NameLifts& lifts, const Node* board,
+                    HudCaptions* boardCaptions) {
   // Each frame starts from the names' own places.
   for (auto& [name, lift] : lifts) {
     if (Node* node = name.get()) node->setPositionY(node->getPositionY() - lift);
@@ -250,6 +251,7 @@ void keepNamesClear(const Node* hud, HudCaptions& captions, NameLifts& lifts) {
   std::vector<Overhead> overheads = overheadsOf(*scene, *hero);
   std::vector<Rect> boxes;
   if (hud && hud->isVisible()) captions.collect(*hud, boxes);
+  if (board && boardCaptions && board->isVisible() && board->getParent()) boardCaptions->collect(*board, boxes);
   placeNames(overheads, boxes, lifts);
 }
 

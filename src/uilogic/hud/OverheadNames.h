@@ -66,5 +66,7 @@ class HudCaptions {
 
 /// Puts back what `lifts` raised the frame before, then lifts each name clear of the names in front and of the hero,
 /// and leaves out, for the moment, each that would then lie under one of the texts or buttons of `hud` (null: none),
-/// which `captions` keeps.
-void keepNamesClear(const engine::Node* hud, HudCaptions& captions, NameLifts& lifts);
+/// which `captions` keeps, or of `board` (null: none), a screen of the mode that stands over the HUD, which
+/// `boardCaptions` keeps.
+void keepNamesClear(const engine::Node* hud, HudCaptions& captions, NameLifts& lifts,
+                    const engine::Node* board = nullptr, HudCaptions* boardCaptions = nullptr);

@@ -116,7 +116,8 @@ void FightingUI::onLoaded() {
   setKeysEnabled(true);
   Init();
   // A name that passes behind the hero rises over it, as in town, rather than vanish behind its body.
-  schedule("namesClear", 0, [this](float) { keepNamesClear(this, mCaptions, mNameLifts); });
+  schedule("namesClear", 0,
+           [this](float) { keepNamesClear(this, mCaptions, mNameLifts, mNamesBoard.get(), &mBoardCaptions); });
 }
 
 void FightingUI::listenToTheFighters() {
@@ -269,6 +270,11 @@ void FightingUI::createFriendsProgress() {
   node(kPartner).setVisible(true);
   mPartnerBar = addSmallBar(node(kPartner), kPartnerBar);
   // The statue's feature shows the statue's portrait, level and name once it stands.
+}
+
+void FightingUI::hidePartnerPanel() {
+  node(kPartner).setVisible(false);
+  placeChat();
 }
 
 void FightingUI::setFriendHP(std::int64_t hp, std::int64_t max) {

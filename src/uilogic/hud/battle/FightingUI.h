@@ -54,6 +54,12 @@ class FightingUI : public BattleHud {
   /// Shows that pet on the pet's bar, for a mode whose pet is not the character's battle pet.
   void showPetProgress(const PetMonster& pet);
   void setFriendHP(std::int64_t hp, std::int64_t max);
+  /// A screen of the mode that stands over the HUD, such as a board of kills: the names over heads keep clear of its
+  /// texts, as of the HUD's own, while it is on the stage. Null for none.
+  void setNamesBoard(engine::Node* board) { mNamesBoard = board; }
+  engine::Node* namesBoard() const { return mNamesBoard.get(); }
+  /// Hides the partner's panel, for a copy entered without a partner; the chat moves up to what still shows.
+  void hidePartnerPanel();
 
   /// Shows the target's panel; unless `keep`, only for a few seconds.
   void setBlameHP(std::int64_t hp, std::int64_t max, bool keep);
@@ -295,4 +301,6 @@ class FightingUI : public BattleHud {
   bool mSummonTipShown = false;
   HudCaptions mCaptions;
   NameLifts mNameLifts;
+  engine::Weak<engine::Node> mNamesBoard;
+  HudCaptions mBoardCaptions;
 };
