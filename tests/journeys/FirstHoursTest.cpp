@@ -71,6 +71,7 @@
 #include "features/welfare/LoginAward.h"
 #include "features/zodiac/ZodiacCopyUI.h"
 #include "protocol/messages/Arena.h"
+#include "protocol/messages/Copy.h"
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/Quest.h"
 #include "support/Finders.h"
@@ -756,6 +757,7 @@ class Player {
       return nullptr;
     };
     const std::size_t bouts = mJourney.server().received<req_freshman_begin_pvp>().size();
+    const std::size_t eliteRuns = mJourney.server().received<req_enter_elitecopy>().size();
     bool followed = false;
     for (int step = 0; step < 8; ++step) {
       engine::MenuItem* button = nextTip();
@@ -765,7 +767,19 @@ class Player {
       followed = true;
     }
     if (mJourney.server().received<req_freshman_begin_pvp>().size() > bouts) fightTheGuidedBout();
+    if (mJourney.server().received<req_enter_elitecopy>().size() > eliteRuns) fightTheGuidedEliteCopy();
     return followed;
+  }
+
+  /// The trials' lesson that a quest starts ends in the first elite copy: fought to its victory, and home.
+  void fightTheGuidedEliteCopy() {
+    mJourney.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::EliteCopy && FightingUI::current(); },
+                       "the first elite copy");
+    test::fightUntil(mJourney, [] { return uiMgr().isOpen("BattleSuccessUI"); });
+    test::takeTheAwardHome(mJourney, "first-hours/elite-copy.png");
+    mJourney.waitForTown();
+    mJourney.waitForAnswers();
+    ++mFights;
   }
 
   /// The arena's lesson ends in its first bout: fought to its result, and home, where the ladder that the hero left

@@ -341,6 +341,20 @@ INSTANTIATE_TEST_SUITE_P(Journey, GuidanceSteps, Values(engine::Size{1136, 640},
                            return std::to_string(static_cast<int>(size.param.width));
                          });
 
+/// The words of a lesson's bubble: a text of the game's, or the words of a row of the guidance table.
+struct Words {
+  Words(int text) : text(text) {}       // NOLINT(google-explicit-constructor): a table of texts reads so
+  Words(const char* row) : row(row) {}  // NOLINT(google-explicit-constructor)
+  int text = 0;
+  const char* row = nullptr;
+
+  std::string shown() const {
+    if (text != 0) return localText(text);
+    const Newguidance* step = NewguidanceCfg::getCfgByName(row);
+    return step ? step->content : std::string("the guidance row ") + row;
+  }
+};
+
 /// A lesson as a hero meets it: a hero of a level, who does what raises the lesson (a level reached, a quest taken or
 /// handed in), and then taps the middle of what each tip points at, in turn. After the last tip, the screen that the
 /// lesson leads to answers a tap on its close button, if the lesson has not left it.
@@ -349,7 +363,7 @@ struct Lesson {
   int level;
   void (*reach)(Journey&);  ///< what the player does that raises the lesson
   const char* screen;       ///< where the lesson ends; null for one that leads on into a copy
-  std::vector<int> tips;    ///< the texts of the bubbles, the town's first
+  std::vector<Words> tips;  ///< the words of the bubbles, the town's first
   void (*stock)(practice::Character&) = nullptr;
   void (*ends)(Journey&) = nullptr;     ///< what the screen shows when the lesson is over
   SceneType into = SceneType::Unknown;  ///< the kind of copy that a lesson without a screen leads into
@@ -435,6 +449,19 @@ void offersTheQuestsCopy(Journey& journey) {
 /// The guidance step of the Elder's quest to the underground, as the quest names it.
 constexpr int kUndergroundStep = 103;
 
+/// Thornbriar Gate won, on the way back to the Elder.
+void backFromThornbriarGate(practice::Character& character) {
+  finishTheMainLineTo(character, 109);
+  character.saved["quests"]["doing"]["110"].append(1);
+}
+
+void handInThornbriarGate(Journey& journey) {
+  handIn(journey, {"[Main] Thornbriar Gate (Complete)", "It was nothing."});
+}
+
+/// The guidance step that handing in Thornbriar Gate names, which opens the trials.
+constexpr int kTrialsStep = 101;
+
 const Lesson kLessons[] = {
     // The daily quests open with the daily schedule's level, when the Elder has the first at once.
     {"DailyTask", 2, riseALevel, "LevelChooseDialog", {68216, 68217}, pastTheFirstQuests},
@@ -487,6 +514,17 @@ const Lesson kLessons[] = {
      nullptr,
      SceneType::Dungeon,
      kUndergroundStep},
+    // Handing in Thornbriar Gate: the trials, the pet centre that leads to the elite copies and its Go, and in the
+    // elite copies' chooser the first copy and the way in.
+    {"TrialsEliteCopy",
+     6,
+     handInThornbriarGate,
+     nullptr,
+     {"eliteCopy", "eliteCopy_3", 68235, 68239},
+     backFromThornbriarGate,
+     nullptr,
+     SceneType::EliteCopy,
+     kTrialsStep},
     // Taking the Elder's "Pets in Training": the trials, their pet centre and its Go, which opens the copies' chooser.
     {"TrialsPetCentre",
      18,
@@ -521,7 +559,7 @@ TEST_P(GuidanceLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
     ASSERT_NE(row, nullptr) << "the guidance of step " << lesson.townStep;
     tips.push_back(row->content);
   }
-  for (const int text : lesson.tips) tips.push_back(localText(text));
+  for (const Words& words : lesson.tips) tips.push_back(words.shown());
   test::followTips(*this, tips, picture, [this](ForceGuidanceTips& tip, const std::string& text) {
     if (engine::Node* control = test::guidedControl(tip, scene())) {
       expectShownAt(tip, *control, text);
