@@ -355,6 +355,13 @@ struct Words {
   }
 };
 
+/// A tip, counted from 1 with the town's, whose bubble leaves every word under `within` (a path of tags from the screen
+/// that holds the tip; the whole screen for none) to be read, as the figures beside what it points at.
+struct ClearOf {
+  int tip;
+  test::TagPath within;
+};
+
 /// A lesson as a hero meets it: a hero of a level, who does what raises the lesson (a level reached, a quest taken or
 /// handed in), and then taps the middle of what each tip points at, in turn. After the last tip, the screen that the
 /// lesson leads to answers a tap on its close button, if the lesson has not left it.
@@ -368,6 +375,7 @@ struct Lesson {
   void (*ends)(Journey&) = nullptr;     ///< what the screen shows when the lesson is over
   SceneType into = SceneType::Unknown;  ///< the kind of copy that a lesson without a screen leads into
   int townStep = 0;  ///< the step of guidance whose own words the town's tip shows, before the texts of `tips`
+  std::vector<ClearOf> clearOf = {};
 };
 
 /// Each quest of the main line up to `last`, handed in.
@@ -462,6 +470,25 @@ void handInThornbriarGate(Journey& journey) {
 /// The guidance step that handing in Thornbriar Gate names, which opens the trials.
 constexpr int kTrialsStep = 101;
 
+/// The main line up to the Elder's "Star by Star", which waits for level 13, and the captain's quests before it.
+void beforeStarByStar(practice::Character& character) {
+  finishTheMainLineTo(character, 121);
+  for (int quest = 3501; quest <= 3502; ++quest) character.saved["quests"]["finished"].append(quest);
+}
+
+void takeStarByStar(Journey& journey) {
+  takeTheQuest(journey, "Star by Star", {"[Side] Star by Star (New)", "Which one?", "I will."});
+}
+
+/// The star that the lesson's last tap asked for, which the quest counts.
+void litAStar(Journey& journey) {
+  EXPECT_THAT(journey.server().received<req_constellupg>(), SizeIs(1)) << "a star of the first constellation";
+}
+
+/// The guidance step that taking "Star by Star" names, on the constellations' button folded under the expand button.
+constexpr int kStarStep = 200;
+constexpr int kStarControls = 1100;  // the star's cost, the points at hand, its chance and the light button
+
 const Lesson kLessons[] = {
     // The daily quests open with the daily schedule's level, when the Elder has the first at once.
     {"DailyTask", 2, riseALevel, "LevelChooseDialog", {68216, 68217}, pastTheFirstQuests},
@@ -525,6 +552,17 @@ const Lesson kLessons[] = {
      nullptr,
      SceneType::EliteCopy,
      kTrialsStep},
+    // Taking the Elder's "Star by Star": the constellations, their first constellation and its star.
+    {"StarByStar",
+     13,
+     takeStarByStar,
+     "StarUI",
+     {"constellation_2", "constellation_3"},
+     beforeStarByStar,
+     litAStar,
+     SceneType::Unknown,
+     kStarStep,
+     {{2, {}}, {3, {kStarControls}}}},
     // Taking the Elder's "Pets in Training": the trials, their pet centre and its Go, which opens the copies' chooser.
     {"TrialsPetCentre",
      18,
@@ -560,10 +598,18 @@ TEST_P(GuidanceLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
     tips.push_back(row->content);
   }
   for (const Words& words : lesson.tips) tips.push_back(words.shown());
-  test::followTips(*this, tips, picture, [this](ForceGuidanceTips& tip, const std::string& text) {
+  int shown = 0;
+  test::followTips(*this, tips, picture, [&](ForceGuidanceTips& tip, const std::string& text) {
+    ++shown;
     if (engine::Node* control = test::guidedControl(tip, scene())) {
       expectShownAt(tip, *control, text);
       test::expectBubbleLeavesTheWordsOf(*this, tip, *control, text);
+    }
+    for (const ClearOf& clear : lesson.clearOf) {
+      if (clear.tip != shown) continue;
+      engine::Node* words = clear.within.empty() ? tip.getParent() : test::findByTags(*tip.getParent(), clear.within);
+      ASSERT_NE(words, nullptr) << "the words that the bubble leaves clear";
+      test::expectBubbleLeavesTheWordsOf(*this, tip, *words, text);
     }
   });
   if (HasFatalFailure()) return;

@@ -102,7 +102,7 @@ void expectBubbleLeavesTheWordsOf(Journey& journey, ForceGuidanceTips& tip, engi
     const engine::Rect bubble = bubbleOf(*shown);
     for (engine::Node* node : allNodes(target)) {
       auto* caption = dynamic_cast<engine::Label*>(node);
-      if (!caption || !isOnScreen(*caption)) continue;
+      if (!caption || !isOnScreen(*caption) || isInside(*caption, *shown)) continue;
       const std::optional<engine::Rect> ink = inkInWindow(*caption);
       if (!ink) continue;
       const engine::Rect hidden = ink->intersection(bubble);

@@ -32,6 +32,7 @@ engine::Rect bubbleOf(ForceGuidanceTips& tip);
 
 /// Wherever the bubble of `tip` stands on its swing, over the frames of one swing out and back, it leaves the words
 /// of `target` to be read: the player sees what the tap will press. It fails the test at the first that it covers.
+/// The tip's own words are not the target's: `target` may be the whole screen that holds the tip.
 void expectBubbleLeavesTheWordsOf(Journey& journey, ForceGuidanceTips& tip, engine::Node& target,
                                   const std::string& text);
 
