@@ -10,6 +10,7 @@
 
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
+#include "config/role/RoleTpltCfg.h"
 #include "config/system/NewguidanceCfg.h"
 #include "config/world/SceneType.h"
 #include "config/world/SkillCfg.h"
@@ -172,6 +173,54 @@ TEST_P(GuidanceSteps, AngerSkillRaisedByTappingTheMiddleOfUpgrade) {
   EXPECT_EQ(server().received<req_study_skill>().back().skillId, anger + 1);
   EXPECT_FALSE(NewGuildMgr::mCurrent->mAngerSkillGuide);
   EXPECT_EQ(tipOn("SkillLearningUI"), nullptr);
+  tapHandler("onMenuItemCloseClicked");
+  waitUntil([] { return !uiMgr().isOpen("SkillLearningUI"); }, "the town, at a tap on the close button");
+}
+
+// Taking the captain's "Practice Makes Perfect" points the town at the skills, whose screen holds its close while its
+// bubble points at Upgrade: a tap on the middle of Upgrade raises the skill and frees the screen, which closes by
+// touch.
+TEST_P(GuidanceSteps, SkillRaisedByTappingTheMiddleOfUpgradeFromTheQuestThatAsks) {
+  constexpr int kPracticeMakesPerfect = 3504;
+  setWindowSize(GetParam());
+  addCharacter({.level = 14}, [](practice::Character& character) {
+    Json::Value& finished = character.saved["quests"]["finished"];
+    for (int quest = 101; quest <= 123; ++quest) finished.append(quest);
+    for (int quest = 3501; quest < kPracticeMakesPerfect; ++quest) finished.append(quest);
+    // Each skill a level up already, as a hero of this level has them, and the means to raise one more.
+    for (const int skill : RoleTpltCfg::getCfg(character.roleType)->skill_list)
+      character.saved["skills"][std::to_string(skill / SKILLID_MOD_FACTOR)] = skill + 1;
+    character.gold = 100000;
+    character.saved["battlePoints"] = 1000;
+  });
+  enterTown();
+  takeTheQuest(*this, "Practice Makes Perfect", {"[Side] Practice Makes Perfect (New)", "How?", "I will."});
+  auto* town = MainUI::current();
+  waitUntil([&] { return test::findByType<ForceGuidanceTips>(*town) != nullptr; }, "the town's tip on the skills");
+  stage().run(1);
+  EXPECT_TRUE(shows("Raise a skill here."));
+  test::tapWhatTheGuidanceNames(*this, *town, "the skills");
+  waitUntil([] { return uiMgr().isOpen("SkillLearningUI"); }, "the skills");
+  waitForText("Tap here to raise the skill.");
+  stage().run(1);
+  engine::Node& screen = *uiMgr().find("SkillLearningUI");
+  const auto* close = dynamic_cast<engine::MenuItem*>(test::findByHandler(screen, "onMenuItemCloseClicked"));
+  ASSERT_NE(close, nullptr);
+  EXPECT_FALSE(close->isEnabled()) << "the lesson holds the screen until Upgrade";
+  engine::Node* area = test::findByTags(screen, {1300});
+  engine::Node* upgrade = area ? test::findByType<CItemButton>(*area) : nullptr;
+  ASSERT_NE(upgrade, nullptr) << "Upgrade";
+  stage().savePng("guidance/RaiseASkill-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
+
+  const auto studied = server().received<req_study_skill>().size();
+  stage().tap(upgrade->getWorldBoundingBox().center());
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_study_skill>(), SizeIs(studied + 1)) << "the skill raised";
+  EXPECT_FALSE(shows("Tap here to raise the skill."));
+  EXPECT_FALSE(NewGuildMgr::mCurrent->mSkillUpgradeGuide);
+  EXPECT_TRUE(close->isEnabled());
+  waitUntil([] { return Game::mMainRole->mRoleQuestMgr->isCanSubmit(kPracticeMakesPerfect); },
+            "the quest done by the raise");
   tapHandler("onMenuItemCloseClicked");
   waitUntil([] { return !uiMgr().isOpen("SkillLearningUI"); }, "the town, at a tap on the close button");
 }
