@@ -360,8 +360,7 @@ TEST_F(Journey, CopyAngerTutorialPointsAtTheAngerButtonAndStartsTheFight) {
   stage().savePng("copies/anger-tutorial.png");
 
   Game::mUsedTime = 0;
-  stage().tap(hint);
-  waitForAnswers();
+  test::tapWhatTheGuidanceNames(*this, *hud, "the anger button");
   EXPECT_GT(Game::mUsedTime, 0) << "the cast starts the copy's clock, as the count-down would";
   const int full = hero().getMaxAnger();
   EXPECT_THAT(server().received<req_add_anger>(),
