@@ -225,6 +225,22 @@ TEST_P(GuidanceSteps, SkillRaisedByTappingTheMiddleOfUpgradeFromTheQuestThatAsks
   waitUntil([] { return !uiMgr().isOpen("SkillLearningUI"); }, "the town, at a tap on the close button");
 }
 
+/// The pets that may cheer, which the lesson's last tip opened: the hero's owl goes to the first place, the lesson is
+/// over, and the pets close by touch.
+void putTheOwlInTheFirstCheeringPlace(Journey& journey) {
+  journey.waitUntil([&] { return journey.shows("Choose a cheering pet"); }, "the pets that may cheer");
+  journey.tapText("Storm Owl");
+  journey.waitForAnswers();
+  journey.tapText("OK");
+  journey.waitForAnswers();
+  ASSERT_THAT(journey.server().received<req_set_assist_pet>(), SizeIs(1));
+  EXPECT_EQ(journey.server().received<req_set_assist_pet>()[0].position, 1);
+  EXPECT_EQ(tipOn("PetMonsterUI"), nullptr);
+  journey.tapHandler("onMenuItemCloseClicked");
+  journey.waitUntil([] { return !uiMgr().isOpen("PetMonsterUI"); }, "the town, at a tap on the close button");
+  EXPECT_FALSE(NewGuildMgr::mCurrent->mPetAssistGuide) << "the town would point at the pets again";
+}
+
 // At level 2 the pets open: the pet screen's first opening points at its Cheer tab, and then at the first cheering
 // place; a tap on the middle of each goes there, and the screen answers every tap after.
 TEST_P(GuidanceSteps, PetsFirstOpeningLeadsToTheCheeringPlaceAndAnswersTaps) {
@@ -248,15 +264,21 @@ TEST_P(GuidanceSteps, PetsFirstOpeningLeadsToTheCheeringPlaceAndAnswersTaps) {
                  return empty ? empty->getParent()->getChildByTag(kCheerFrame) : nullptr;
                },
                [this] { return shows("Choose a cheering pet"); }, "the pets that may cheer"});
-  tapText("Storm Owl");
-  waitForAnswers();
-  tapText("OK");
-  waitForAnswers();
-  ASSERT_THAT(server().received<req_set_assist_pet>(), SizeIs(1));
-  EXPECT_EQ(server().received<req_set_assist_pet>()[0].position, 1);
-  EXPECT_EQ(tipOn("PetMonsterUI"), nullptr);
-  tapHandler("onMenuItemCloseClicked");
-  waitUntil([] { return !uiMgr().isOpen("PetMonsterUI"); }, "the town, at a tap on the close button");
+  putTheOwlInTheFirstCheeringPlace(*this);
+}
+
+// Where several pieces of equipment drop, level 2 also points the town at the pets' button as it slides out from
+// under the expand button; its copy's middle opens the pets, which go on with the same lesson.
+TEST_P(GuidanceSteps, PetsLessonStartsInTheTownWhereSeveralPiecesDrop) {
+  setWindowSize(GetParam());
+  overrideValue("gameFunction.ini", "equip", "state", "multipleEquipDrop");
+  addCharacter({.level = 1});
+  enterTown();
+  reachLevel(*this, 2);
+  test::followTips(*this, {localText(68273), "Pets can cheer you on", "Put a pet in this place"},
+                   "guidance/PetsFromTheTown-" + std::to_string(static_cast<int>(GetParam().width)));
+  if (HasFatalFailure()) return;
+  putTheOwlInTheFirstCheeringPlace(*this);
 }
 
 // At level 10 the town points at the festivals, whose screen points at the money tree's card, and the tree at its
