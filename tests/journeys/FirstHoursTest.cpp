@@ -104,7 +104,7 @@ constexpr float kEdge = 150;  // a click so near the window's edge could land on
 constexpr float kPageDrag = 300;
 constexpr float kStepBack = 200;
 /// The longest that a new player waits, by the game's clock, with nothing to do but wait for energy.
-constexpr std::time_t kLongestIdle = 5 * 60;
+constexpr std::time_t kLongestIdle = std::time_t{5} * 60;
 constexpr int kWeaponPlace = 5;  // on the equipment screen, of the weapon worn from the start
 constexpr int kHubPages = 5;     // of the activities, at most
 constexpr int kMysticalActivity = 12;
