@@ -98,13 +98,20 @@ MainRole& role() { return *World::mMainRole; }
 
 NewGuildMgr& guides() { return *NewGuildMgr::mCurrent; }
 
-/// Whether the elite copies' lesson points at an activity of the pets' tab, as the sample's pet centre is, which leads
-/// to the elite copies.
+/// Whether the elite copies' lesson points at an activity of the pets' tab, such as a pet centre that leads to the
+/// elite copies.
 bool eliteLessonOnPetTab() {
   const Newguidance* step = NewguidanceCfg::getCfgByName("eliteCopy");
   if (!step) return false;
   const std::vector<int> pets = OrdinaryActivityCfg::getTotalPetActIds();
   return std::find(pets.begin(), pets.end(), step->activityID) != pets.end();
+}
+
+/// A cell's tip keeps its bubble inside the grid's panel, as the cells are: past its edge it would lie on the window's
+/// border.
+void keepInsideTheGrid(ForceGuidanceTips& tip, Node& gridPanel) {
+  const std::vector<Node*> parts = gridPanel.getChildren();
+  if (!parts.empty()) tip.keepBubbleInside(parts.front()->getWorldBoundingBox());
 }
 
 void standStill() {
@@ -386,9 +393,7 @@ void OrdinaryActivityUI::addCellArrow(int activity, int text) {
     if (grid) grid->tapCell(activity);
   };
   ForceGuidanceTips* tip = ForceGuidanceTips::over(*frame, tap, localText(text), kArrowBelow);
-  // The bubble stays inside the grid's panel, as the cells do: past its edge it would lie on the window's border.
-  const std::vector<Node*> parts = node(kGridArea, kGridPanel).getChildren();
-  if (!parts.empty()) tip->keepBubbleInside(parts.front()->getWorldBoundingBox());
+  keepInsideTheGrid(*tip, node(kGridArea, kGridPanel));
   addChild(tip);
 }
 
@@ -429,8 +434,7 @@ void OrdinaryActivityUI::guidanceEliteCopy() {
   if (Node* frame = mContainer->cellFrame(step->activityID)) {
     ForceGuidanceTips* tip = ForceGuidanceTips::over(*frame, {this, &OrdinaryActivityUI::onMenuItemEliteCopyClicked},
                                                      step->content, step->direction);
-    const std::vector<Node*> parts = node(kGridArea, kGridPanel).getChildren();
-    if (!parts.empty()) tip->keepBubbleInside(parts.front()->getWorldBoundingBox());
+    keepInsideTheGrid(*tip, node(kGridArea, kGridPanel));
     addChild(tip);
   }
 }
