@@ -23,6 +23,7 @@
 #include "features/quest/RoleQuestMgr.h"
 #include "practice_server/Session.h"
 #include "protocol/messages/Award.h"
+#include "protocol/messages/Lottery.h"
 #include "protocol/messages/Pet.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Skill.h"
@@ -34,6 +35,7 @@
 #include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
 
@@ -703,6 +705,55 @@ INSTANTIATE_TEST_SUITE_P(Journey, GuidanceLessons,
                          [](const TestParamInfo<std::tuple<Lesson, engine::Size>>& param) {
                            return std::string(std::get<0>(param.param).name) + "_" +
                                   std::to_string(static_cast<int>(std::get<1>(param.param).width));
+                         });
+
+class CapsulesAfterTheUnderground : public Journey, public WithParamInterface<engine::Size> {};
+
+// The underground's lesson, which the Elder's Old Mine starts, leaves the capsules' lesson waiting: back from the first
+// dungeon, the festivals lead the hero to the free egg, its draw and the closes, as from the town's own tip, and the
+// bag opens on what the egg gave.
+TEST_P(CapsulesAfterTheUnderground, FestivalsLeadToTheFreeEgg) {
+  constexpr int kCopperEgg = 2;  // the capsules' free egg
+  const std::string picture =
+      "guidance/CapsulesAfterTheUnderground-" + std::to_string(static_cast<int>(GetParam().width));
+  setWindowSize(GetParam());
+  addCharacter({.level = 16}, [](practice::Character& character) {
+    character.gold = 100000;
+    pastTheForgeBeforeTheOldMine(character);
+  });
+  enterTown();
+  takeTheOldMine(*this);
+  std::vector<std::string> tips{NewguidanceCfg::getCfg(kUndergroundStep)->content};
+  for (const int text : {68265, 68266, 68267}) tips.push_back(localText(text));
+  test::followTips(*this, tips, picture + "-underground");
+  if (HasFatalFailure()) return;
+  waitUntil([] { return Game::getState() == GameState::Playing && FightingUI::current(); }, "the first dungeon", 60);
+  EXPECT_TRUE(NewGuildMgr::mCurrent->mTwistEggGuide) << "the capsules' lesson waits for the festivals";
+
+  // A run given up leads home.
+  tapHandler("onMenuItemGotoCityClicked");
+  tapText("OK");
+  waitForText("OK");
+  waitForAnswers();
+  tapHandler("onMenuItemConfirmClicked");
+  waitForTown();
+  tapHandler("onMenuItementertainmentClicked");
+  test::followTips(
+      *this,
+      {"Try the capsules!", "A free egg", "Draw your first egg here.", "Close it to go on.", "Close it to go on."},
+      picture + "-capsules", [this](ForceGuidanceTips& tip, const std::string& text) {
+        if (engine::Node* control = test::guidedControl(tip, scene()))
+          test::expectBubbleLeavesTheWordsOf(*this, tip, *control, text);
+      });
+  if (HasFatalFailure()) return;
+  waitUntil([] { return uiMgr().isOpen("BagUI"); }, "the bag, open on what the egg gave");
+  ASSERT_THAT(server().received<req_twistegg_get>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_twistegg_get>()[0].egg_id, kCopperEgg);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, CapsulesAfterTheUnderground, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return std::to_string(static_cast<int>(size.param.width));
                          });
 
 // The Elder's "Pets in Training" played to its end: its lesson leads to the chooser that the pet centre opens, where
