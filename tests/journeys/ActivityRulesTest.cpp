@@ -9,6 +9,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "features/activity/ActivityEffectMgr.h"
 #include "features/activity/ActivityUI.h"
+#include "features/catchergift/FunPlayUI.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/dailyschedule/DailyScheduleUI.h"
 #include "features/merchant/HelperUI.h"
@@ -25,7 +26,7 @@ using test::Journey;
 
 namespace {
 
-enum Activity { kWorldBoss = 2, kPetMatch = 5, kEliteCopies = 12, kStatue = 11 };
+enum Activity { kWorldBoss = 2, kPetMatch = 5, kEliteCopies = 12, kStatue = 11, kGiftCatcher = 44 };
 enum ScheduleType { kScheduleWorldBoss = 8, kSchedulePetMatch = 10 };  // by the schedule's names
 constexpr int kEliteTrial = 1;                                         // the trials' row of the elite copies
 constexpr int kHall = 506951;
@@ -122,6 +123,30 @@ TEST_F(Journey, ActivityRulesHoldTheWorldBossToItsHoursFromEveryEntry) {
   selectInHub(*this, kWorldBoss);
   press(*this, "onMenuItemGoToActivityClicked");
   waitUntil([] { return Game::mMainRole->getSceneID() == kHall; }, "the boss's hall");
+}
+
+// The gift catcher keeps the weekend that its row names: late on a Friday the hub lists it closed and says when it
+// opens; at midnight the server tells the opening to the open hub, whose Go then leads to the catcher's entrance.
+TEST_F(Journey, ActivityRulesHoldTheGiftCatcherToItsDays) {
+  addCharacter({.level = 12});
+  Clock::set(test::inTheFirstWeekAt(test::Weekday::Friday, 23, 30));
+  enterTown();
+  EXPECT_FALSE(ActivityEffectMgr::mCurrent->isOpenActivity(kGiftCatcher));
+
+  openHub(*this);
+  selectInHub(*this, kGiftCatcher);
+  EXPECT_EQ(hubText({1400, 1401}), "Gift Catcher");
+  press(*this, "onMenuItemClosedActivityClicked");
+  EXPECT_TRUE(shows("Not open now. Hours: Saturday and Sunday"));
+  stage().savePng("activity-rules/giftcatcher-friday.png");
+  EXPECT_EQ(uiMgr().find<FunPlayUI>(), nullptr);
+
+  Clock::set(test::inTheFirstWeekAt(test::Weekday::Saturday, 0, 0));
+  waitUntil([] { return ActivityEffectMgr::mCurrent->isOpenActivity(kGiftCatcher); }, "Saturday");
+  waitUntil([] { return hub()->checkActivityIsOpenById(kGiftCatcher); }, "the hub to follow");
+  selectInHub(*this, kGiftCatcher);
+  press(*this, "onMenuItemGoToActivityClicked");
+  waitUntil([] { return uiMgr().find<FunPlayUI>() != nullptr; }, "the gift catcher's entrance");
 }
 
 // The trials and the hub name the elite copies at one level, and the hub the statue at its dungeon's.

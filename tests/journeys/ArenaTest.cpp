@@ -185,7 +185,17 @@ TEST_F(Journey, ArenaLadderRanksLieInsideTheirCards) {
     }
     EXPECT_EQ(cards, 6);
     EXPECT_THAT(test::textFitFindings(*ladder(), "ArenaUI", {"Robin"}), IsEmpty());
-    EXPECT_EQ(ladderText({1100, 1000}), "Arena") << "the title on its ribbon";
+    EXPECT_EQ(ladderText({1100, 1000}), "Arena");
+    {
+      // The title hangs on the ribbon that every screen's title has, which holds its words.
+      const engine::Rect title = test::findByTags(*ladder(), {1100, 1000})->getWorldBoundingBox();
+      const auto pictures = test::findByTags(*ladder(), {1100})->getChildren();
+      EXPECT_TRUE(std::ranges::any_of(pictures, [&](const engine::Node* picture) {
+        const engine::Rect ribbon = picture->getWorldBoundingBox();
+        return dynamic_cast<const engine::Sprite*>(picture) && !dynamic_cast<const engine::Label*>(picture) &&
+               picture->isVisible() && ribbon.contains(title.origin) && ribbon.contains({title.maxX(), title.maxY()});
+      })) << "the title on its ribbon";
+    }
   }
 }
 

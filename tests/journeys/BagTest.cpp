@@ -32,6 +32,7 @@
 #include "protocol/messages/Growth.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
+#include "support/game/Town.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -537,13 +538,21 @@ TEST_F(BagJourney, BagTipOfAFashionMaterialSaysWhereItIsFoundAndWhatItIsFor) {
   EXPECT_TRUE(shows("For a fashion collection."));
 }
 
-// A quest's reward blade of level 5 stays in the bag of a hero of level 3: its tip shows the level in red, and Put on
-// says why instead of asking the server, which would say the same.
+// The blade of level 5 that the Ogre Chief's quest gives a warrior of level 3 stays in the bag: its tip shows the
+// level in red, and Put on says why instead of asking the server, which would say the same.
 TEST_F(BagJourney, BagSaysWhyAPieceAboveTheHerosLevelCannotBePutOn) {
   constexpr int kEmberBlade = 1021;
   constexpr int kWeaponSlot = 4;  // the weapon, the equipment's fifth kind
-  addCharacter({.level = 3}, [](practice::Character& character) { practice::fillBag(character, {{kEmberBlade, 1}}); });
+  constexpr int kOgreChief = 103;
+  addCharacter({.level = 3}, [](practice::Character& character) {
+    for (const int quest : {101, 102}) character.saved["quests"]["finished"].append(quest);
+    character.saved["quests"]["doing"][std::to_string(kOgreChief)].append(1);  // the chief is down
+  });
   enterTown();
+  ASSERT_EQ(gridOf(kEmberBlade), -1);
+  test::handIn(*this, {"[Main] The Ogre Chief (Complete)", "Emberfall is safe."});
+  waitUntil([] { return gridOf(kEmberBlade) >= 0; }, "the quest's blade in the bag");
+  ASSERT_LT(hero().getLvl(), 5) << "the quest's experience leaves the hero below the blade's level";
   openBag();
   tapGrid(kEmberBlade);
   EXPECT_TRUE(shows("Ember Blade"));

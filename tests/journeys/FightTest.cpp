@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
@@ -173,12 +174,24 @@ TEST_F(Journey, CopyWonByHandPaysAndIsRemembered) {
   fightUntil(*this, hasWon);
   EXPECT_EQ(std::ssize(kills), hero().getMonsterDeadNum()) << "each kill is told";
   EXPECT_THAT(kills, Each(Field(&MonsterKilled::sceneId, kWoods)));
+  // The victory's figures count up to the award, frame by frame, and none that it shows is taken back.
+  int experience = 0;
+  int goldShown = 0;
   waitUntil(
-      [] {
+      [&] {
         const auto* screen = uiMgr().find<BattleSuccessUI>();
-        return screen && screen->menuItem(1300, 1305, 1306).isEnabled();
+        if (!screen) return false;
+        const int nowExperience = std::stoi(screen->label(1300, 1220, 1221).getString());
+        const int nowGold = std::stoi(screen->label(1300, 1220, 1223).getString());
+        EXPECT_GE(nowExperience, experience) << "the experience shown went down";
+        EXPECT_GE(nowGold, goldShown) << "the gold shown went down";
+        experience = nowExperience;
+        goldShown = nowGold;
+        return screen->menuItem(1300, 1305, 1306).isEnabled();
       },
       "the end of the count-up");
+  EXPECT_EQ(goldShown, 200) << "the copy's gold, which the hero then has";
+  EXPECT_GT(experience, 0);
   EXPECT_THAT(texts(), IsSupersetOf({"Iron Ore", "Wolf Pelt"})) << "the loot says what it is";
   takeTheAwardHome(*this);
   EXPECT_THAT(server().received<req_finishcopy>(), outcomes(2));

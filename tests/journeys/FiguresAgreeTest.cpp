@@ -7,15 +7,20 @@
 #include "core/role/MainRole.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/TableView.h"
+#include "features/arena/ArenaActivityUI.h"
+#include "features/arena/ArenaResultUI.h"
+#include "features/arena/ArenaUI.h"
 #include "features/charge/MonthCardUI.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/rank/RankUI.h"
 #include "features/sweep/SweepUI.h"
 #include "practice_server/Session.h"
 #include "support/Finders.h"
+#include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/battle/FightingUI.h"
 
 using namespace testing;
 using test::Journey;
@@ -106,4 +111,44 @@ TEST_F(Journey, FiguresAgreeOnTheArenaPlaceInTheRankings) {
   waitUntil([] { return uiMgr().find<RankUI>() != nullptr; }, "this server's boards");
   waitForAnswers();
   EXPECT_EQ(test::textAt(*uiMgr().find<RankUI>(), {1300, 1304}), "No.36");
+}
+
+// The arena's points that a won fight brings show alike in its shop and on the PvP hub.
+TEST_F(Journey, FiguresAgreeOnTheArenaPointsOfAWonFight) {
+  addCharacter({.level = 10}, [](practice::Character& character) { character.saved["arena"]["points"] = 0; });
+  enterTown();
+  const auto onServer = [this] {
+    int points = 0;
+    server().withSession(
+        [&](practice::Session& session) { points = session.character().saved["arena"]["points"].asInt(); });
+    return points;
+  };
+  const auto openHub = [this] {
+    press(*this, "onMenuItemTreasureClicked");
+    waitUntil([] { return uiMgr().find<ArenaActivityUI>() != nullptr; }, "the PvP hub");
+    waitForAnswers();
+  };
+  const auto hubPoints = [] { return test::textAt(*uiMgr().find<ArenaActivityUI>(), {1100, 1001}); };
+  openHub();
+  EXPECT_EQ(hubPoints(), "0");
+  press(*this, "onMenuItemArenaPKClicked");
+  waitUntil([] { return uiMgr().find<ArenaUI>() != nullptr; }, "the arena");
+  press(*this, "onMenuItemRoleClicked", 1);
+  waitUntil([] { return Game::getMainRoleSceneType() == SceneType::Arena && FightingUI::current(); },
+            "the arena's fight");
+  test::fightUntil(*this, [] { return uiMgr().find<ArenaResultUI>() != nullptr; });
+  waitForAnswers();
+  const int points = onServer();
+  ASSERT_GT(points, 0) << "a won fight brings points";
+
+  press(*this, "onMenuItemGoCityClicked");
+  waitForTown();
+  waitUntil([] { return uiMgr().find<ArenaUI>() != nullptr; }, "the arena again");
+  press(*this, "onMenuItemPvpExchange");
+  waitUntil([] { return uiMgr().find<ArenaUI>()->mShopScroll != nullptr; }, "the arena's shop");
+  EXPECT_EQ(test::textAt(*uiMgr().find<ArenaUI>(), {1600, 1601}), std::to_string(points)) << "the shop";
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return uiMgr().find<ArenaUI>() == nullptr; }, "the town");
+  openHub();
+  EXPECT_EQ(hubPoints(), std::to_string(points)) << "the PvP hub";
 }

@@ -220,6 +220,17 @@ TEST_F(Journey, GuildHallRunsItsMembersNewsDonationsAndSkills) {
   enterTown();
   foundFromTown(*this);
   stage().savePng("guild-hall.png");
+  {
+    // The hall's two tabs stand clear of the tails of the title's ribbon.
+    const engine::Node* ribbon = test::findByTags(*hall(), {2000})->getChildren().front();
+    for (const char* tab : {"onGuildRoomEnterClicked", "onGuildActivityClicked"}) {
+      const engine::Node* button = test::findByHandler(*hall(), tab);
+      ASSERT_NE(button, nullptr) << tab;
+      EXPECT_FALSE(button->getWorldBoundingBox().intersects(ribbon->getWorldBoundingBox()))
+          << tab << " at " << testing::PrintToString(button->getWorldBoundingBox()) << " over the ribbon at "
+          << testing::PrintToString(ribbon->getWorldBoundingBox());
+    }
+  }
 
   // The master writes the notice, in the field that stands inside the notice's panel.
   {

@@ -3,8 +3,12 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "app/game/Game.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
+#include "engine/text/Label.h"
 #include "features/activity/ActivityUI.h"
 #include "features/petmatch/PetMatchMgr.h"
 #include "features/petmatch/PetMatchUI.h"
@@ -147,4 +151,40 @@ TEST_F(Journey, PetActivityMatchShowsOddNamesInTheirFrames) {
   press(*this, "onMenuItemMatchRuleClicked");
   EXPECT_TRUE(shows("Back a pet before the match begins."));
   press(*this, "onMenuItemInfoCloseClicked");
+}
+
+// The boxes of the match's clocks stand inside the window's gilt in either window, the first matches' over the outer
+// columns of pets as the wagers open.
+TEST_F(Journey, PetActivityMatchClocksStandInsideTheWindowsGilt) {
+  addCharacter({.level = 15});
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    openMatch(*this);
+    stage().savePng(fmt::format("petmatch/clocks-{}x{}.png", window.width, window.height));
+    engine::Rect panel;  // the window's picture, the largest of the screen's
+    for (engine::Node* node : test::allNodes(*screen())) {
+      const engine::Rect box = node->getWorldBoundingBox();
+      if (dynamic_cast<engine::NineSlice*>(node) && box.size.width > panel.size.width) panel = box;
+    }
+    constexpr float kGilt = 12;  // the border of the window's picture
+    const engine::Rect inside(panel.origin + engine::Point(kGilt, kGilt),
+                              {panel.size.width - 2 * kGilt, panel.size.height - 2 * kGilt});
+    int clocks = 0;
+    for (engine::Node* node : test::allNodes(*screen())) {
+      const auto* caption = dynamic_cast<const engine::Label*>(node);
+      if (!caption || !node->isVisibleInTree()) continue;
+      const std::string& text = caption->getString();
+      if (text != "Next match in" && text != "First matches" && text != "Second matches") continue;
+      const engine::Node* box = test::findByType<engine::NineSlice>(*node->getParent());
+      ASSERT_NE(box, nullptr) << text;
+      const engine::Rect frame = box->getWorldBoundingBox();
+      EXPECT_TRUE(inside.contains(frame.origin) && inside.contains({frame.maxX(), frame.maxY()}))
+          << "\"" << text << "\" in " << PrintToString(frame) << ", out of the window's gilt " << PrintToString(inside);
+      ++clocks;
+    }
+    EXPECT_EQ(clocks, 2) << "the first matches' two clocks, as the wagers open";
+    press(*this, "onMenuItemCloseClicked");
+  }
 }

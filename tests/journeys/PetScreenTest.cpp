@@ -8,11 +8,15 @@
 #include "app/game/Game.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/TableView.h"
 #include "features/bag/BagUI.h"
 #include "features/pet/PetChooseTableView.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/pet/PetTableView.h"
 #include "protocol/messages/Pet.h"
+#include "support/Finders.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 #include "uilogic/Kit.h"
@@ -56,6 +60,26 @@ void choose(Journey& journey, const std::string& text) {
 /// The texts of the pet screen lie inside their frames, as the screen sweep asks of every screen.
 void expectTextsFit(const std::string& page) {
   EXPECT_THAT(test::textFitFindings(screen(), "PetMonsterUI", {}), IsEmpty()) << page;
+}
+
+/// Each card of the pets that may cheer keeps the battle force that its pet would add inside its picture.
+void expectCheerForceInsideTheCards() {
+  constexpr int kForce = 1005;  // a card's line of what it adds
+  int cards = 0;
+  for (engine::Node* node : test::allNodes(screen().pickList())) {
+    auto* card = dynamic_cast<engine::TableViewCell*>(node);
+    if (!card || !test::isOnScreen(*card)) continue;
+    const auto* force = dynamic_cast<const engine::Label*>(card->getChildByTag(kForce));
+    const engine::Node* picture = test::findByType<engine::NineSlice>(*card);
+    ASSERT_TRUE(force && picture);
+    const engine::Rect box = force->getWorldBoundingBox();
+    const engine::Rect frame = picture->getWorldBoundingBox();
+    EXPECT_TRUE(box.minX() >= frame.minX() && box.maxX() <= frame.maxX())
+        << "\"" << force->getString() << "\" from " << box.minX() << " to " << box.maxX() << ", its card from "
+        << frame.minX() << " to " << frame.maxX();
+    ++cards;
+  }
+  EXPECT_GT(cards, 0) << "the pets that may cheer";
 }
 
 /// A hint of the swallow page lies beside the six slots for the pets to be eaten, not over their frames.
@@ -415,6 +439,7 @@ TEST_F(Journey, PetScreenPagesFitBothWindows) {
     choose(*this, "Attacker");  // the first place, empty or not
     stage().savePng("pets/cheer-pick-" + suffix);
     expectTextsFit("cheer pick");
+    expectCheerForceInsideTheCards();
     choose(*this, "Storm Owl");
     choose(*this, "OK");
     chooseForStageUp(*this);

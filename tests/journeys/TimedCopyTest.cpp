@@ -12,6 +12,7 @@
 #include "protocol/messages/FamesHall.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
@@ -78,6 +79,8 @@ TEST_F(Journey, TimedCopyHallOfFameWaveIsFoughtFromTheHudToItsResultAndBack) {
   waitUntil([] { return standingFigures() == 4; }, "the four famous players");
   stage().step(30);
   stage().savePng("famoushall/hall.png");
+  EXPECT_THAT(test::textFitFindings(*hallScreen(), "FamousHallUI", {}), IsEmpty())
+      << "the wave's name once, and the texts between the pillars";
 
   // Another wave shows its players, but only the current one may be started.
   tapText("Hall of Brenna");

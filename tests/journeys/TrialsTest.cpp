@@ -205,6 +205,26 @@ TEST_F(Journey, TrialsTakeAFriendAlongOrWaitForWhatIsNotBuilt) {
   stage().run(1);
   stage().savePng("trials/elite-copies.png");
   EXPECT_THAT(test::textFitFindings(*uiMgr().find<LevelChooseDialog>(), "LevelChooseDialog", {}), IsEmpty());
+  // A copy's name keeps inside the gilt of its card's frame, the longest name too.
+  constexpr engine::Size kCard{180, 150};  // a card's frame
+  constexpr float kGilt = 8;
+  int names = 0;
+  for (engine::Node* node : test::allNodes(*uiMgr().find<LevelChooseDialog>())) {
+    if (!dynamic_cast<engine::NineSlice*>(node) || node->getContentSize() != kCard) continue;
+    const engine::Rect frame = node->getWorldBoundingBox();
+    const engine::Rect inside(frame.origin + engine::Point(kGilt, kGilt),
+                              {frame.size.width - 2 * kGilt, frame.size.height - 2 * kGilt});
+    for (engine::Node* sibling : node->getParent()->getChildren()) {
+      const auto* name = dynamic_cast<const engine::Label*>(sibling);
+      const engine::Rect box = sibling->getWorldBoundingBox();
+      if (!name || !frame.contains(box.center())) continue;
+      EXPECT_TRUE(inside.contains(box.origin) && inside.contains({box.maxX(), box.maxY()}))
+          << "\"" << name->getString() << "\" in " << testing::PrintToString(box) << ", out of the gilt "
+          << testing::PrintToString(inside);
+      ++names;
+    }
+  }
+  EXPECT_GT(names, 0) << "the copies' names";
 }
 
 namespace {
