@@ -489,19 +489,28 @@ void LevelChooseDialog::goToOpenPetEliteCopyGuidance() {
 }
 
 void LevelChooseDialog::goToCopyGuidance() {
-  addGuidance({96, 96}, {this, &LevelChooseDialog::onMenuItemGotoCityClicked},
-              node(kPopup, kButtonRow, kButtons, kEnter).getWorldPosition(), kTextGoIn, kArrowLeft, {-30, 5});
+  const MenuItem& enter = menuItem(kPopup, kButtonRow, kButtons, kEnter);
+  ForceGuidanceTips* tip = addGuidance({96, 96}, {this, &LevelChooseDialog::onMenuItemGotoCityClicked},
+                                       enter.getWorldPosition(), kTextGoIn, kArrowLeft, {-30, 5});
   NewGuildMgr::mCurrent->mTrialCopyGuide = false;
+  if (!tip) return;
+  // The bubble stays in the popup whose button it names, clear of the whole button.
+  tip->keepBubbleClearOf(enter.getWorldBoundingBox());
+  tip->keepBubbleInside(popupFrame(node(kPopup)).getWorldBoundingBox());
 }
 
-void LevelChooseDialog::addGuidance(Size area, DialogCallback onTap, Point target, int text, int arrow, Point offset) {
+ForceGuidanceTips* LevelChooseDialog::addGuidance(Size area, DialogCallback onTap, Point target, int text, int arrow,
+                                                  Point offset) {
   constexpr bool kOwnMask = false;  // a full one would close the chooser
   ForceGuidanceTips* tip = UIMgr::createGuidanceTipsByTransparentIcon(
       area, std::move(onTap), target, nullptr, localText(text), arrow, target, offset, 0, kOwnMask);
-  if (!tip) return;
+  if (!tip) return nullptr;
   node(kGuidance).addChild(tip);
-  // The player reads the buttons beside the one it points at, such as a grey Sweep.
+  // The player reads the buttons beside the one it points at, such as a grey Sweep. The words are kept clear only of
+  // a bubble that knows what it must not cover: here the area that takes the tap.
+  tip->keepBubbleClearOf(Rect(target - Point(area.width / 2, area.height / 2), area));
   tip->keepBubbleOffTheWordsOf(*this);
+  return tip;
 }
 
 void LevelChooseDialog::HideGotoCopyDialog() {
