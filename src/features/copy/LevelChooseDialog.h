@@ -144,7 +144,7 @@ class LevelChooseDialog : public UILayer {
   /// A tip in the window's coordinates; a tap on `area` around `target` calls `onTap`. Its bubble covers neither the
   /// area nor the words of the chooser.
   ForceGuidanceTips* addGuidance(engine::Size area, DialogCallback onTap, engine::Point target, int text, int arrow,
-                   engine::Point offset);
+                                 engine::Point offset);
   void createAwardScroll(const SceneCfgDef& copy);
   void destroyAwardScroll();
   /// The popup's arrows, or the pet elite panel's.
