@@ -26,6 +26,7 @@
 #include "protocol/messages/CatcherGift.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Dungeon.h"
+#include "protocol/messages/MysticalCopy.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Purchase.h"
 #include "protocol/messages/Quest.h"
@@ -461,10 +462,10 @@ std::time_t inJanuary(int day, int hour, int minute) {
 }
 
 // The days and hours that the activities' table shows the player open and close the activities: the gift catcher
-// "Saturday and Sunday", the elite copies "Monday, Wednesday, Friday", the treasure fight "Mon, Wed, Fri, Sat and
+// "Saturday and Sunday", the mystical copies "Monday, Wednesday, Friday", the treasure fight "Mon, Wed, Fri, Sat and
 // Sun, 21:00" (a time but no window: all day), the world boss "20:00-20:30", the print copy "All day".
 TEST_F(PracticeWorld, ActivitiesOpenOnTheDaysAndInTheHoursThatTheirRowsName) {
-  enum Activity { kWorldBoss = 2, kPrintCopy = 4, kEliteCopies = 12, kTreasureFight = 43, kGiftCatcher = 44 };
+  enum Activity { kWorldBoss = 2, kPrintCopy = 4, kMysticalCopies = 12, kTreasureFight = 43, kGiftCatcher = 44 };
   struct Moment {
     const char* name;
     std::time_t at;
@@ -472,14 +473,14 @@ TEST_F(PracticeWorld, ActivitiesOpenOnTheDaysAndInTheHoursThatTheirRowsName) {
     std::vector<int> closed;
   };
   const Moment moments[] = {
-      {"Monday noon", inJanuary(5, 12, 0), {kPrintCopy, kEliteCopies, kTreasureFight}, {kGiftCatcher, kWorldBoss}},
+      {"Monday noon", inJanuary(5, 12, 0), {kPrintCopy, kMysticalCopies, kTreasureFight}, {kGiftCatcher, kWorldBoss}},
       {"Tuesday at eight",
        inJanuary(6, 20, 10),
        {kPrintCopy, kWorldBoss},
-       {kEliteCopies, kTreasureFight, kGiftCatcher}},
-      {"Friday night", inJanuary(9, 23, 59), {kEliteCopies, kTreasureFight}, {kGiftCatcher, kWorldBoss}},
-      {"Saturday at midnight", inJanuary(10, 0, 0), {kGiftCatcher, kTreasureFight}, {kEliteCopies}},
-      {"Sunday at eight", inJanuary(11, 20, 0), {kGiftCatcher, kWorldBoss}, {kEliteCopies}},
+       {kMysticalCopies, kTreasureFight, kGiftCatcher}},
+      {"Friday night", inJanuary(9, 23, 59), {kMysticalCopies, kTreasureFight}, {kGiftCatcher, kWorldBoss}},
+      {"Saturday at midnight", inJanuary(10, 0, 0), {kGiftCatcher, kTreasureFight}, {kMysticalCopies}},
+      {"Sunday at eight", inJanuary(11, 20, 0), {kGiftCatcher, kWorldBoss}, {kMysticalCopies}},
   };
   for (const Moment& moment : moments) {
     Clock::set(moment.at);
@@ -522,6 +523,30 @@ TEST_F(PracticeWorld, GiftCatcherLetsNobodyInOnAWeekday) {
   Clock::set(inJanuary(10, 18, 0));  // the Saturday after
   EXPECT_EQ(enter(), 0);
   EXPECT_EQ(nets(), 1);
+}
+
+// The mystical copies keep the days of their row whichever way the client comes: on a Tuesday no list of the week is
+// open and an entry is refused before it takes any energy; on the Wednesday the same entry is taken.
+TEST_F(PracticeWorld, MysticalCopiesTakeNobodyOnADayThatTheirRowDoesNotName) {
+  constexpr int kGlade = 506201;  // the first copy of the first list
+  mServer.withSession([](practice::Session& session) { session.character().level = 10; });
+  const auto enter = [&] {
+    req_enter_mysticalcopy request;
+    request.sceneId = kGlade;
+    request.listId = 1;
+    return ask<ack_enter_mysticalcopy>(std::move(request)).value().errorCode;
+  };
+  const auto openLists = [&] {
+    return ask<ack_get_mystical_copylist>(req_get_mystical_copylist()).value().normalCopies.size();
+  };
+  Clock::set(inJanuary(6, 12, 0));  // a Tuesday
+  EXPECT_EQ(openLists(), 0u);
+  const int before = energy();
+  EXPECT_EQ(enter(), 95) << "\"That copy is not open.\"";
+  EXPECT_EQ(energy(), before);
+  Clock::set(inJanuary(7, 12, 0));  // the Wednesday after
+  EXPECT_EQ(openLists(), 1u);
+  EXPECT_EQ(enter(), 0);
 }
 
 TEST_F(PracticeServer, HeroesStartAtTheChosenLevelWithTheirCopiesOpenAndAStockedBag) {

@@ -360,10 +360,15 @@ void OrdinaryActivityUI::onMenuItemGoToActivityClicked() {
 
 void OrdinaryActivityUI::openEliteChooser() { openChooser(SceneType::EliteCopy, role().getEliteTimes()); }
 
+void OrdinaryActivityUI::openMysticalCopies() {
+  // The trials list them every day: the rule of their activity says from which level and on which days they open.
+  if (activityentry::mayEnter(kMysticalCopiesActivity)) MysticalCopyMgr::mCurrent->reqGetCopyIndex();
+}
+
 void OrdinaryActivityUI::playEliteCopy() {
   const FunctionType choice = GameFunctionCfg::functionData.activitychoose;
   if (choice == FunctionType::OldSuperActivity) openEliteChooser();
-  if (choice == FunctionType::NewSuperActivity) MysticalCopyMgr::mCurrent->reqGetCopyIndex();
+  if (choice == FunctionType::NewSuperActivity) openMysticalCopies();
 }
 
 void OrdinaryActivityUI::playUnderCopy() { showDungeonsUI(SceneType::Dungeon); }
@@ -371,7 +376,7 @@ void OrdinaryActivityUI::playUnderCopy() { showDungeonsUI(SceneType::Dungeon); }
 void OrdinaryActivityUI::playPetCopy() {
   const FunctionType choice = GameFunctionCfg::functionData.activitychoose;
   if (choice == FunctionType::NewSuperActivity) openEliteChooser();
-  if (choice == FunctionType::OldSuperActivity) MysticalCopyMgr::mCurrent->reqGetCopyIndex();
+  if (choice == FunctionType::OldSuperActivity) openMysticalCopies();
 }
 
 void OrdinaryActivityUI::playFriendCopy() {
