@@ -30,6 +30,7 @@
 #include "protocol/messages/Bag.h"
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
+#include "support/game/Levels.h"
 #include "support/game/TextFit.h"
 #include "support/game/Town.h"
 #include "uilogic/Kit.h"
@@ -59,6 +60,10 @@ constexpr int kFirstQuest = 101;
 constexpr int kLastMainQuestBeforeAKeenerEdge = 119;
 constexpr int kHallOfFameQuest = 3501;  // the captain's quest before "A Keener Edge"
 constexpr int kKeenerEdgeLevel = 12;
+constexpr int kGemsQuest = 3511;  // the Elder's, at level 18
+constexpr int kGemsLevel = 18;
+constexpr int kLastMainQuestAtTheForge = 125;  // the main line's quests past it ask for one level each, from 17
+constexpr int kPetAdventureQuest = 661;
 
 MainRole& hero() { return *Game::mMainRole; }
 EquipTransformationUI& screen() { return *uiMgr().find<EquipTransformationUI>(); }
@@ -107,10 +112,15 @@ struct EnhanceJourney : Journey {
   /// equipment's button followed into the screen.
   void takeTheStrengtheningLesson() {
     test::takeTheQuest(*this, "A Keener Edge", {"[Side] A Keener Edge (New)", "How?", "I will."});
+    followTheTownsTip("Strengthen your gear here.");
+  }
+
+  /// The town's tip on the equipment, with its words, followed by a tap on the middle of the button into the screen.
+  void followTheTownsTip(const std::string& text) {
     waitUntil([] { return test::findByType<ForceGuidanceTips>(*MainUI::current()) != nullptr; },
               "the town's tip on the equipment");
     stage().run(1);
-    EXPECT_TRUE(shows("Strengthen your gear here."));
+    EXPECT_TRUE(shows(text));
     test::tapWhatTheGuidanceNames(*this, *MainUI::current(), "the equipment");
     waitUntil([] { return uiMgr().find<EquipTransformationUI>() != nullptr; }, "the equipment screen");
     waitForAnswers();
@@ -397,10 +407,12 @@ TEST_F(EnhanceJourney, EnhanceSetsABaptisedSlotsFigureBesideItsName) {
   EXPECT_THAT(test::textFitFindings(screen(), "EquipTransformationUI", {}), IsEmpty());
 }
 
+// The captain's "A Keener Edge" leads through the strengthening as it is taken, and through the promotion as it is
+// handed in.
 TEST_F(EnhanceJourney, EnhanceLeadsANewPlayerThroughItsLessons) {
   addCharacter({.level = kKeenerEdgeLevel}, stockBeforeAKeenerEdge);
   enterTown();
-  NewGuildMgr& guide = *NewGuildMgr::mCurrent;
+  const NewGuildMgr& guide = *NewGuildMgr::mCurrent;
 
   // The strengthening lesson, from the captain's quest, holds the screen open until the gold button is pressed.
   takeTheStrengtheningLesson();
@@ -412,10 +424,54 @@ TEST_F(EnhanceJourney, EnhanceLeadsANewPlayerThroughItsLessons) {
   EXPECT_FALSE(guide.mEquipUpgradeGuide);
   press("onMenuItemCloseClicked");
 
-  // The baptism lesson, as the town's guidance sends a player here: tab, slot, stone, the stone's row, its confirm and
-  // the baptism, each step from the tip of the one before.
-  guide.mBaptizeGuide = true;
-  openScreen();
+  // The promotion lesson, as the quest goes back to the captain, leads to the sword, whatever was chosen, and
+  // promotes it.
+  test::handIn(*this, {"[Side] A Keener Edge (Complete)", "I will."});
+  followTheTownsTip("Promote your gear here.");
+  followGuidance("Promote your equipment here.");
+  EXPECT_EQ(screen().mTabType, EquipTransformationUI::kPromoteTab);
+  EXPECT_EQ(screen().mEquipPos, kSwordPos);
+  EXPECT_FALSE(guide.mMentionGoodsGuide);
+  followGuidance("Promote it now!");
+  waitForAnswers();
+  ASSERT_THAT(server().received<req_promoteEquip>(), SizeIs(1));
+  EXPECT_EQ(sword().itemId, kEmberBlade);
+  EXPECT_EQ(guidanceTips(), 0);
+}
+
+// Past the first hours, the Elder's "Gems for the Blade" leads through setting its ruby as it is handed in, and level
+// 19 through a baptism: tab, slot, stone, the stone's row, its confirm and the baptism, each step from the tip of the
+// one before.
+TEST_F(EnhanceJourney, EnhanceLeadsAHeroPastTheFirstHoursThroughGemsAndBaptism) {
+  addCharacter({.level = kGemsLevel}, [](practice::Character& character) {
+    stock(character);
+    test::finishTheQuestsUpTo(character, kGemsQuest - 1);
+    Json::Value& finished = character.saved["quests"]["finished"];
+    // The main line's quests of the levels past the forge, one a level, and the pet adventure's first.
+    for (int quest = kLastMainQuestAtTheForge + 1; quest <= kLastMainQuestAtTheForge + kGemsLevel - 16; ++quest)
+      finished.append(quest);
+    finished.append(kPetAdventureQuest);
+    character.saved["quests"]["doing"][std::to_string(kGemsQuest)].append(0);
+  });
+  enterTown();
+  const NewGuildMgr& guide = *NewGuildMgr::mCurrent;
+
+  // The gem lesson: the tab, the first gem of the grid, its inlay button.
+  test::handIn(*this, {"[Side] Gems for the Blade (Talk)", "Show me.", "Thank you."});
+  followTheTownsTip("Improve your gear here.");
+  followGuidance(localText(68262));
+  EXPECT_EQ(screen().mTabType, EquipTransformationUI::kInlayTab);
+  followGuidance(localText(68263));
+  followGuidance(localText(68262));
+  waitForAnswers();
+  ASSERT_THAT(server().received<req_attachEquip>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_attachEquip>()[0].gemId, kRuby);
+  EXPECT_FALSE(guide.mMosaicGuide);
+  press("onMenuItemCloseClicked");
+
+  // The baptism lesson, from the next level.
+  test::riseALevel(*this);
+  followTheTownsTip("Improve your gear here.");
   followGuidance(localText(68257));
   EXPECT_EQ(screen().mTabType, EquipTransformationUI::kBaptizeTab);
   followGuidance(localText(68258));
@@ -435,32 +491,7 @@ TEST_F(EnhanceJourney, EnhanceLeadsANewPlayerThroughItsLessons) {
   test::tapTags(stage(), screen(), {6000, 9000, 9001});
   waitForAnswers();
   press("onMenuItemCloseClicked");
-
-  // The gem lesson: the tab, the first gem of the grid, its inlay button.
-  guide.mMosaicGuide = true;
-  openScreen();
-  followGuidance(localText(68262));
-  EXPECT_EQ(screen().mTabType, EquipTransformationUI::kInlayTab);
-  followGuidance(localText(68263));
-  followGuidance(localText(68262));
-  waitForAnswers();
-  ASSERT_THAT(server().received<req_attachEquip>(), SizeIs(1));
-  EXPECT_EQ(server().received<req_attachEquip>()[0].gemId, kRuby);
-  EXPECT_FALSE(guide.mMosaicGuide);
-  press("onMenuItemCloseClicked");
-
-  // The promotion lesson leads to the sword, whatever was chosen, and promotes it.
-  guide.mMentionGoodsGuide = true;
-  openScreen();
-  followGuidance("Promote your equipment here.");
-  EXPECT_EQ(screen().mTabType, EquipTransformationUI::kPromoteTab);
-  EXPECT_EQ(screen().mEquipPos, kSwordPos);
-  EXPECT_FALSE(guide.mMentionGoodsGuide);
-  followGuidance("Promote it now!");
-  waitForAnswers();
-  ASSERT_THAT(server().received<req_promoteEquip>(), SizeIs(1));
-  EXPECT_EQ(sword().itemId, kEmberBlade);
-  EXPECT_EQ(guidanceTips(), 0);
+  waitUntil([] { return uiMgr().find<EquipTransformationUI>() == nullptr; }, "the town, at a tap on the close button");
 }
 
 TEST_F(EnhanceJourney, EnhanceLosesNothingWhenTheServerRefuses) {

@@ -30,7 +30,9 @@
 #include "protocol/messages/Skill.h"
 #include "support/Finders.h"
 #include "support/game/Fights.h"
+#include "support/game/Guidance.h"
 #include "support/game/Journey.h"
+#include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/CDButton.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -371,8 +373,7 @@ TEST_F(Journey, CopyAngerTutorialPointsAtTheAngerButtonAndStartsTheFight) {
   stage().savePng("copies/anger-tutorial.png");
 
   Game::mUsedTime = 0;
-  stage().tap(hint);
-  waitForAnswers();
+  test::tapWhatTheGuidanceNames(*this, *hud, "the anger button");
   EXPECT_GT(Game::mUsedTime, 0) << "the cast starts the copy's clock, as the count-down would";
   const int full = hero().getMaxAnger();
   EXPECT_THAT(server().received<req_add_anger>(),
@@ -467,29 +468,32 @@ TEST_F(Journey, CopyResultsAlwaysEndInALiveButton) {
   takeTheAwardHome(*this);
 }
 
+// Handing in Thornbriar Gate starts the trials' lesson, which leads to the elite copies: their chooser points at its
+// first copy, whose popup leads the hero in, with no sweep to take instead, and the lesson is over.
 TEST_F(Journey, CopyGuidanceLeadsANewcomerIntoTheFirstEliteCopy) {
-  addCharacter({.level = 10});
+  addCharacter({.level = 6}, [](practice::Character& character) {
+    for (int quest = 101; quest <= 109; ++quest) character.saved["quests"]["finished"].append(quest);
+    character.saved["quests"]["doing"]["110"].append(1);
+  });
   enterTown();
-  NewGuildMgr& guides = *NewGuildMgr::mCurrent;
-  guides.mEliteCopyGuide = guides.mSweepGuide = true;
+  test::handIn(*this, {"[Main] Thornbriar Gate (Complete)", "It was nothing."});
+  ASSERT_TRUE(NewGuildMgr::mCurrent->mTrialCopyGuide);
+  test::followTips(*this, {"The trials are open: try one!", "Elite copies", "Tap to go in.", localText(68235)},
+                   "copies/elite-guidance");
+  if (HasFatalFailure()) return;
 
-  // As its openers do.
-  std::vector<int> copies;
-  LevelChooseDialog& chooser = openEliteChooser(copies);
-  waitForText(localText(68235));
-  stage().savePng("copies/elite-guidance.png");
-  const auto* grid = dynamic_cast<LevelChooseContainer*>(chooser.child<engine::ScrollView>(1500).getContainer());
-  ASSERT_NE(grid, nullptr);
-  stage().tap(grid->getContainerFristWorldPos());
-
+  auto* chooser = uiMgr().find<LevelChooseDialog>();
+  ASSERT_NE(chooser, nullptr);
   waitForText(localText(68239));
-  EXPECT_FALSE(guides.mEliteCopyGuide);
-  EXPECT_FALSE(chooser.menuItem(1700, 1750, 1710, 1711).isEnabled()) << "the guided go in";
+  EXPECT_FALSE(NewGuildMgr::mCurrent->mTrialCopyGuide) << "the last step of the lesson is up";
+  EXPECT_FALSE(chooser->menuItem(1700, 1750, 1710, 1711).isEnabled()) << "the guided go in";
   stage().savePng("copies/elite-popup.png");
-  stage().tap(chooser.node(1700, 1750, 1710, 1712).getWorldPosition());
+  test::tapWhatTheGuidanceNames(*this, scene(), "the way in");
   waitUntil([] { return FightingUI::current() && Game::getState() == GameState::Playing; }, "the elite fight");
+  std::vector<int> copies;
+  SceneCfg::findSceneForType(SceneType::EliteCopy, copies);
+  ASSERT_FALSE(copies.empty());
   EXPECT_THAT(server().received<req_enter_elitecopy>(), ElementsAre(Field(&req_enter_elitecopy::sceneId, copies[0])));
-  EXPECT_FALSE(guides.mSweepGuide) << "the chooser has closed";
 }
 
 // The elite copy's victory counts in its own row the gems that the run dropped, which the bag then holds.

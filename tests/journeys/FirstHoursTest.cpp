@@ -71,6 +71,7 @@
 #include "features/welfare/LoginAward.h"
 #include "features/zodiac/ZodiacCopyUI.h"
 #include "protocol/messages/Arena.h"
+#include "protocol/messages/Copy.h"
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/Quest.h"
 #include "support/Finders.h"
@@ -103,7 +104,7 @@ constexpr float kEdge = 150;  // a click so near the window's edge could land on
 constexpr float kPageDrag = 300;
 constexpr float kStepBack = 200;
 /// The longest that a new player waits, by the game's clock, with nothing to do but wait for energy.
-constexpr std::time_t kLongestIdle = 5 * 60;
+constexpr std::time_t kLongestIdle = std::time_t{5} * 60;
 constexpr int kWeaponPlace = 5;  // on the equipment screen, of the weapon worn from the start
 constexpr int kHubPages = 5;     // of the activities, at most
 constexpr int kMysticalActivity = 12;
@@ -794,6 +795,7 @@ class Player {
       return nullptr;
     };
     const std::size_t bouts = mJourney.server().received<req_freshman_begin_pvp>().size();
+    const std::size_t eliteRuns = mJourney.server().received<req_enter_elitecopy>().size();
     bool followed = false;
     for (int step = 0; step < 8; ++step) {
       engine::MenuItem* button = nextTip();
@@ -803,7 +805,19 @@ class Player {
       followed = true;
     }
     if (mJourney.server().received<req_freshman_begin_pvp>().size() > bouts) fightTheGuidedBout();
+    if (mJourney.server().received<req_enter_elitecopy>().size() > eliteRuns) fightTheGuidedEliteCopy();
     return followed;
+  }
+
+  /// The trials' lesson that a quest starts ends in the first elite copy: fought to its victory, and home.
+  void fightTheGuidedEliteCopy() {
+    mJourney.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::EliteCopy && FightingUI::current(); },
+                       "the first elite copy");
+    test::fightUntil(mJourney, [] { return uiMgr().isOpen("BattleSuccessUI"); });
+    test::takeTheAwardHome(mJourney, "first-hours/elite-copy.png");
+    mJourney.waitForTown();
+    mJourney.waitForAnswers();
+    ++mFights;
   }
 
   /// The arena's lesson ends in its first bout: fought to its result, and home, where the ladder that the hero left

@@ -10,6 +10,7 @@
 
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
+#include "config/role/RoleTpltCfg.h"
 #include "config/system/NewguidanceCfg.h"
 #include "config/world/SceneType.h"
 #include "config/world/SkillCfg.h"
@@ -22,6 +23,7 @@
 #include "features/quest/RoleQuestMgr.h"
 #include "practice_server/Session.h"
 #include "protocol/messages/Award.h"
+#include "protocol/messages/Lottery.h"
 #include "protocol/messages/Pet.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Skill.h"
@@ -33,6 +35,7 @@
 #include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
 
@@ -184,6 +187,70 @@ TEST_P(GuidanceSteps, AngerSkillRaisedByTappingTheMiddleOfUpgrade) {
   waitUntil([] { return !uiMgr().isOpen("SkillLearningUI"); }, "the town, at a tap on the close button");
 }
 
+// Taking the captain's "Practice Makes Perfect" points the town at the skills, whose screen holds its close while its
+// bubble points at Upgrade: a tap on the middle of Upgrade raises the skill and frees the screen, which closes by
+// touch.
+TEST_P(GuidanceSteps, SkillRaisedByTappingTheMiddleOfUpgradeFromTheQuestThatAsks) {
+  constexpr int kPracticeMakesPerfect = 3504;
+  setWindowSize(GetParam());
+  addCharacter({.level = 14}, [](practice::Character& character) {
+    Json::Value& finished = character.saved["quests"]["finished"];
+    for (int quest = 101; quest <= 123; ++quest) finished.append(quest);
+    for (int quest = 3501; quest < kPracticeMakesPerfect; ++quest) finished.append(quest);
+    // Each skill a level up already, as a hero of this level has them, and the means to raise one more.
+    for (const int skill : RoleTpltCfg::getCfg(character.roleType)->skill_list)
+      character.saved["skills"][std::to_string(skill / SKILLID_MOD_FACTOR)] = skill + 1;
+    character.gold = 100000;
+    character.saved["battlePoints"] = 1000;
+  });
+  enterTown();
+  takeTheQuest(*this, "Practice Makes Perfect", {"[Side] Practice Makes Perfect (New)", "How?", "I will."});
+  auto* town = MainUI::current();
+  waitUntil([&] { return test::findByType<ForceGuidanceTips>(*town) != nullptr; }, "the town's tip on the skills");
+  stage().run(1);
+  EXPECT_TRUE(shows("Raise a skill here."));
+  test::tapWhatTheGuidanceNames(*this, *town, "the skills");
+  waitUntil([] { return uiMgr().isOpen("SkillLearningUI"); }, "the skills");
+  waitForText("Tap here to raise the skill.");
+  stage().run(1);
+  engine::Node& screen = *uiMgr().find("SkillLearningUI");
+  const auto* close = dynamic_cast<engine::MenuItem*>(test::findByHandler(screen, "onMenuItemCloseClicked"));
+  ASSERT_NE(close, nullptr);
+  EXPECT_FALSE(close->isEnabled()) << "the lesson holds the screen until Upgrade";
+  engine::Node* area = test::findByTags(screen, {1300});
+  engine::Node* upgrade = area ? test::findByType<CItemButton>(*area) : nullptr;
+  ASSERT_NE(upgrade, nullptr) << "Upgrade";
+  stage().savePng("guidance/RaiseASkill-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
+
+  const auto studied = server().received<req_study_skill>().size();
+  stage().tap(upgrade->getWorldBoundingBox().center());
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_study_skill>(), SizeIs(studied + 1)) << "the skill raised";
+  EXPECT_FALSE(shows("Tap here to raise the skill."));
+  EXPECT_FALSE(NewGuildMgr::mCurrent->mSkillUpgradeGuide);
+  EXPECT_TRUE(close->isEnabled());
+  waitUntil([] { return Game::mMainRole->mRoleQuestMgr->isCanSubmit(kPracticeMakesPerfect); },
+            "the quest done by the raise");
+  tapHandler("onMenuItemCloseClicked");
+  waitUntil([] { return !uiMgr().isOpen("SkillLearningUI"); }, "the town, at a tap on the close button");
+}
+
+/// The pets that may cheer, which the lesson's last tip opened: the hero's owl goes to the first place, the lesson is
+/// over, and the pets close by touch.
+void putTheOwlInTheFirstCheeringPlace(Journey& journey) {
+  journey.waitUntil([&] { return journey.shows("Choose a cheering pet"); }, "the pets that may cheer");
+  journey.tapText("Storm Owl");
+  journey.waitForAnswers();
+  journey.tapText("OK");
+  journey.waitForAnswers();
+  ASSERT_THAT(journey.server().received<req_set_assist_pet>(), SizeIs(1));
+  EXPECT_EQ(journey.server().received<req_set_assist_pet>()[0].position, 1);
+  EXPECT_EQ(tipOn("PetMonsterUI"), nullptr);
+  journey.tapHandler("onMenuItemCloseClicked");
+  journey.waitUntil([] { return !uiMgr().isOpen("PetMonsterUI"); }, "the town, at a tap on the close button");
+  EXPECT_FALSE(NewGuildMgr::mCurrent->mPetAssistGuide) << "the town would point at the pets again";
+}
+
 // At level 2 the pets open: the pet screen's first opening points at its Cheer tab, and then at the first cheering
 // place; a tap on the middle of each goes there, and the screen answers every tap after.
 TEST_P(GuidanceSteps, PetsFirstOpeningLeadsToTheCheeringPlaceAndAnswersTaps) {
@@ -207,15 +274,21 @@ TEST_P(GuidanceSteps, PetsFirstOpeningLeadsToTheCheeringPlaceAndAnswersTaps) {
                  return empty ? empty->getParent()->getChildByTag(kCheerFrame) : nullptr;
                },
                [this] { return shows("Choose a cheering pet"); }, "the pets that may cheer"});
-  tapText("Storm Owl");
-  waitForAnswers();
-  tapText("OK");
-  waitForAnswers();
-  ASSERT_THAT(server().received<req_set_assist_pet>(), SizeIs(1));
-  EXPECT_EQ(server().received<req_set_assist_pet>()[0].position, 1);
-  EXPECT_EQ(tipOn("PetMonsterUI"), nullptr);
-  tapHandler("onMenuItemCloseClicked");
-  waitUntil([] { return !uiMgr().isOpen("PetMonsterUI"); }, "the town, at a tap on the close button");
+  putTheOwlInTheFirstCheeringPlace(*this);
+}
+
+// Where several pieces of equipment drop, level 2 also points the town at the pets' button as it slides out from
+// under the expand button; its copy's middle opens the pets, which go on with the same lesson.
+TEST_P(GuidanceSteps, PetsLessonStartsInTheTownWhereSeveralPiecesDrop) {
+  setWindowSize(GetParam());
+  overrideValue("gameFunction.ini", "equip", "state", "multipleEquipDrop");
+  addCharacter({.level = 1});
+  enterTown();
+  reachLevel(*this, 2);
+  test::followTips(*this, {localText(68273), "Pets can cheer you on", "Put a pet in this place"},
+                   "guidance/PetsFromTheTown-" + std::to_string(static_cast<int>(GetParam().width)));
+  if (HasFatalFailure()) return;
+  putTheOwlInTheFirstCheeringPlace(*this);
 }
 
 // At level 10 the town points at the festivals, whose screen points at the money tree's card, and the tree at its
@@ -353,6 +426,27 @@ INSTANTIATE_TEST_SUITE_P(Journey, GuidanceSteps, Values(engine::Size{1136, 640},
                            return std::to_string(static_cast<int>(size.param.width));
                          });
 
+/// The words of a lesson's bubble: a text of the game's, or the words of a row of the guidance table.
+struct Words {
+  Words(int text) : text(text) {}       // NOLINT(google-explicit-constructor): a table of texts reads so
+  Words(const char* row) : row(row) {}  // NOLINT(google-explicit-constructor)
+  int text = 0;
+  const char* row = nullptr;
+
+  std::string shown() const {
+    if (text != 0) return localText(text);
+    const Newguidance* step = NewguidanceCfg::getCfgByName(row);
+    return step ? step->content : std::string("the guidance row ") + row;
+  }
+};
+
+/// A tip, counted from 1 with the town's, whose bubble leaves every word under `within` (a path of tags from the screen
+/// that holds the tip; the whole screen for none) to be read, as the figures beside what it points at.
+struct ClearOf {
+  int tip;
+  test::TagPath within;
+};
+
 /// A lesson as a hero meets it: a hero of a level, who does what raises the lesson (a level reached, a quest taken or
 /// handed in), and then taps the middle of what each tip points at, in turn. After the last tip, the screen that the
 /// lesson leads to answers a tap on its close button, if the lesson has not left it.
@@ -361,11 +455,12 @@ struct Lesson {
   int level;
   void (*reach)(Journey&);  ///< what the player does that raises the lesson
   const char* screen;       ///< where the lesson ends; null for one that leads on into a copy
-  std::vector<int> tips;    ///< the texts of the bubbles, the town's first
+  std::vector<Words> tips;  ///< the words of the bubbles, the town's first
   void (*stock)(practice::Character&) = nullptr;
   void (*ends)(Journey&) = nullptr;     ///< what the screen shows when the lesson is over
   SceneType into = SceneType::Unknown;  ///< the kind of copy that a lesson without a screen leads into
   int townStep = 0;  ///< the step of guidance whose own words the town's tip shows, before the texts of `tips`
+  std::vector<ClearOf> clearOf = {};
   /// The texts that a bubble may cover, where its target stands among them and no place beside it is free of them.
   std::vector<std::string> hemmedIn = {};
 };
@@ -449,6 +544,38 @@ void offersTheQuestsCopy(Journey& journey) {
 /// The guidance step of the Elder's quest to the underground, as the quest names it.
 constexpr int kUndergroundStep = 103;
 
+/// Thornbriar Gate won, on the way back to the Elder.
+void backFromThornbriarGate(practice::Character& character) {
+  finishTheMainLineTo(character, 109);
+  character.saved["quests"]["doing"]["110"].append(1);
+}
+
+void handInThornbriarGate(Journey& journey) {
+  handIn(journey, {"[Main] Thornbriar Gate (Complete)", "It was nothing."});
+}
+
+/// The guidance step that handing in Thornbriar Gate names, which opens the trials.
+constexpr int kTrialsStep = 101;
+
+/// The main line up to the Elder's "Star by Star", which waits for level 13, and the captain's quests before it.
+void beforeStarByStar(practice::Character& character) {
+  finishTheMainLineTo(character, 121);
+  for (int quest = 3501; quest <= 3502; ++quest) character.saved["quests"]["finished"].append(quest);
+}
+
+void takeStarByStar(Journey& journey) {
+  takeTheQuest(journey, "Star by Star", {"[Side] Star by Star (New)", "Which one?", "I will."});
+}
+
+/// The star that the lesson's last tap asked for, which the quest counts.
+void litAStar(Journey& journey) {
+  EXPECT_THAT(journey.server().received<req_constellupg>(), SizeIs(1)) << "a star of the first constellation";
+}
+
+/// The guidance step that taking "Star by Star" names, on the constellations' button folded under the expand button.
+constexpr int kStarStep = 200;
+constexpr int kStarControls = 1100;  // the star's cost, the points at hand, its chance and the light button
+
 const Lesson kLessons[] = {
     // The daily quests open with the daily schedule's level, when the Elder has the first at once.
     {"DailyTask", 2, riseALevel, "LevelChooseDialog", {68216, 68217}, pastTheFirstQuests},
@@ -464,6 +591,7 @@ const Lesson kLessons[] = {
      nullptr,
      SceneType::Unknown,
      0,
+     {},
      {"Lv", "2", "100/120"}},
     {"PetEvolution",
      10,
@@ -511,6 +639,28 @@ const Lesson kLessons[] = {
      nullptr,
      SceneType::Dungeon,
      kUndergroundStep},
+    // Handing in Thornbriar Gate: the trials, the pet centre that leads to the elite copies and its Go, and in the
+    // elite copies' chooser the first copy and the way in.
+    {"TrialsEliteCopy",
+     6,
+     handInThornbriarGate,
+     nullptr,
+     {"eliteCopy", "eliteCopy_3", 68235, 68239},
+     backFromThornbriarGate,
+     nullptr,
+     SceneType::EliteCopy,
+     kTrialsStep},
+    // Taking the Elder's "Star by Star": the constellations, their first constellation and its star.
+    {"StarByStar",
+     13,
+     takeStarByStar,
+     "StarUI",
+     {"constellation_2", "constellation_3"},
+     beforeStarByStar,
+     litAStar,
+     SceneType::Unknown,
+     kStarStep,
+     {{2, {}}, {3, {kStarControls}}}},
     // Taking the Elder's "Pets in Training": the trials, their pet centre and its Go, which opens the copies' chooser.
     {"TrialsPetCentre",
      18,
@@ -545,11 +695,19 @@ TEST_P(GuidanceLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
     ASSERT_NE(row, nullptr) << "the guidance of step " << lesson.townStep;
     tips.push_back(row->content);
   }
-  for (const int text : lesson.tips) tips.push_back(localText(text));
+  for (const Words& words : lesson.tips) tips.push_back(words.shown());
+  int shown = 0;
   test::followTips(*this, tips, picture, [&](ForceGuidanceTips& tip, const std::string& text) {
+    ++shown;
     if (engine::Node* control = test::guidedControl(tip, scene())) {
       expectShownAt(tip, *control, text);
       test::expectBubbleLeavesTheWordsOf(*this, tip, *control, text, lesson.hemmedIn);
+    }
+    for (const ClearOf& clear : lesson.clearOf) {
+      if (clear.tip != shown) continue;
+      engine::Node* words = clear.within.empty() ? tip.getParent() : test::findByTags(*tip.getParent(), clear.within);
+      ASSERT_NE(words, nullptr) << "the words that the bubble leaves clear";
+      test::expectBubbleLeavesTheWordsOf(*this, tip, *words, text);
     }
   });
   if (HasFatalFailure()) return;
@@ -572,6 +730,55 @@ INSTANTIATE_TEST_SUITE_P(Journey, GuidanceLessons,
                          [](const TestParamInfo<std::tuple<Lesson, engine::Size>>& param) {
                            return std::string(std::get<0>(param.param).name) + "_" +
                                   std::to_string(static_cast<int>(std::get<1>(param.param).width));
+                         });
+
+class CapsulesAfterTheUnderground : public Journey, public WithParamInterface<engine::Size> {};
+
+// The underground's lesson, which the Elder's Old Mine starts, leaves the capsules' lesson waiting: back from the first
+// dungeon, the festivals lead the hero to the free egg, its draw and the closes, as from the town's own tip, and the
+// bag opens on what the egg gave.
+TEST_P(CapsulesAfterTheUnderground, FestivalsLeadToTheFreeEgg) {
+  constexpr int kCopperEgg = 2;  // the capsules' free egg
+  const std::string picture =
+      "guidance/CapsulesAfterTheUnderground-" + std::to_string(static_cast<int>(GetParam().width));
+  setWindowSize(GetParam());
+  addCharacter({.level = 16}, [](practice::Character& character) {
+    character.gold = 100000;
+    pastTheForgeBeforeTheOldMine(character);
+  });
+  enterTown();
+  takeTheOldMine(*this);
+  std::vector<std::string> tips{NewguidanceCfg::getCfg(kUndergroundStep)->content};
+  for (const int text : {68265, 68266, 68267}) tips.push_back(localText(text));
+  test::followTips(*this, tips, picture + "-underground");
+  if (HasFatalFailure()) return;
+  waitUntil([] { return Game::getState() == GameState::Playing && FightingUI::current(); }, "the first dungeon", 60);
+  EXPECT_TRUE(NewGuildMgr::mCurrent->mTwistEggGuide) << "the capsules' lesson waits for the festivals";
+
+  // A run given up leads home.
+  tapHandler("onMenuItemGotoCityClicked");
+  tapText("OK");
+  waitForText("OK");
+  waitForAnswers();
+  tapHandler("onMenuItemConfirmClicked");
+  waitForTown();
+  tapHandler("onMenuItementertainmentClicked");
+  test::followTips(
+      *this,
+      {"Try the capsules!", "A free egg", "Draw your first egg here.", "Close it to go on.", "Close it to go on."},
+      picture + "-capsules", [this](ForceGuidanceTips& tip, const std::string& text) {
+        if (engine::Node* control = test::guidedControl(tip, scene()))
+          test::expectBubbleLeavesTheWordsOf(*this, tip, *control, text);
+      });
+  if (HasFatalFailure()) return;
+  waitUntil([] { return uiMgr().isOpen("BagUI"); }, "the bag, open on what the egg gave");
+  ASSERT_THAT(server().received<req_twistegg_get>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_twistegg_get>()[0].egg_id, kCopperEgg);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, CapsulesAfterTheUnderground, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return std::to_string(static_cast<int>(size.param.width));
                          });
 
 // The Elder's "Pets in Training" played to its end: its lesson leads to the chooser that the pet centre opens, where

@@ -19,6 +19,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/guide/Guide.h"
+#include "features/pet/PetChooseTableView.h"
 #include "features/quest/Quest.h"
 #include "practice_server/Session.h"
 #include "protocol/messages/Bag.h"
@@ -376,6 +377,8 @@ namespace {
 
 // The bag's steps of an egg that a quest gives: the egg's grid, its Open button, the new pet's card.
 enum BagTag { kBagGuideLayer = 6000, kBagEggStep = 1000, kBagOpenStep = 2000, kBagGoToPetStep = 3000 };
+// The pet screen's list to choose from, and the clear button that its lesson lays over the first pet.
+enum PetsTag { kPetList = 4500, kGuidedPet = 4502, kFirstPlaceToEat = 1421 };
 constexpr int kFoxEgg = 142;    // the quests' egg, which hatches into an ember fox
 constexpr int kEmberFox = 1;    // its pet's template
 constexpr int kEggsLevel = 20;  // the captain's and the Elder's eggs
@@ -448,6 +451,40 @@ TEST_P(EggLessonsPastTheFirstHours, TheEldersEggIsOpenedInTheBag) {
   stage().savePng(picture + "-2.png");
   tapTheBagsStep(*this, kBagGoToPetStep, "Your new pet waits for you.");
   waitUntil([] { return uiMgr().isOpen("PetMonsterUI"); }, "the pets");
+
+  // The pets go on with the swallow's lesson: the main pet's place, the first pet of the list, a place for a pet to
+  // eat, the first pet of that list, the swallow and the close, each by a tap on what its bubble points at.
+  const auto tapTheGuidedPet = [this] {
+    auto* list = test::findByType<PetChooseTableView>(*uiMgr().find("PetMonsterUI"));
+    engine::Node* guided = list ? test::findByTags(*list, {kPetList, kGuidedPet}) : nullptr;
+    ASSERT_TRUE(guided && !guided->getChildren().empty()) << "the list's guided pet";
+    stage().tap(guided->getChildren().front()->getWorldBoundingBox().center());
+    waitForAnswers();
+  };
+  waitForText("Tap this pet");
+  stage().savePng(picture + "-3.png");
+  tapHandler("onMenuItemChooseMainPetClicked");
+  waitForAnswers();
+  tapText("OK");
+  waitForAnswers();
+  tapTheGuidedPet();
+  if (HasFatalFailure()) return;
+  tapText("OK");
+  waitForText("The pets to eat go here");
+  stage().savePng(picture + "-4.png");
+  tapHandler("onMenuItemChooseBeabsortedPetClicked", kFirstPlaceToEat);
+  waitForAnswers();
+  tapTheGuidedPet();
+  if (HasFatalFailure()) return;
+  tapText("OK");
+  waitForText("Tap to swallow");
+  stage().savePng(picture + "-5.png");
+  tapHandler("onMenuItemGoToSwallowClicked");
+  waitForAnswers();
+  ASSERT_THAT(server().received<req_absorb_pet>(), SizeIs(1));
+  waitForText("Well done! Close the pets now.");
+  tapHandler("onMenuItemCloseClicked");
+  waitUntil([] { return !uiMgr().isOpen("PetMonsterUI"); }, "the town, at a tap on the close button");
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, EggLessonsPastTheFirstHours, Values(engine::Size{1136, 640}, engine::Size{960, 640}),

@@ -359,6 +359,8 @@ void BagUI::openPetAbsortedUI() {
   go->setScale(1.28f, 1.14f);
   auto* menu = make<Menu>(go);
   menu->setPosition(target);
+  // Over the card's own button, which lies under it and opens the pets without the lesson that goes on there.
+  menu->setTouchPriority(kModalPriority - 1);
   step.addChild(menu);
 }
 

@@ -571,11 +571,16 @@ void StarUI::showConstelltionGuidSecondClicked() {
   const Constellation state = constellations().getGetConstellState(1);
   showStartProgressMap(state);
   showSigleStarInfo(state.index, state.starLvl, state.starStep);
-  const Point target = menuItem(kControls, kLightMenu, kLight).getWorldPosition();
-  addChild(
+  const MenuItem& light = menuItem(kControls, kLightMenu, kLight);
+  const Point target = light.getWorldPosition();
+  ForceGuidanceTips* tip =
       UIMgr::createGuidanceTipsByTransparentIcon({242, 76}, {this, &StarUI::showConstelltionGuidThirdClicked}, target,
-                                                 nullptr, step->content, step->direction, target, {-60, 10}, 0, false),
-      20);
+                                                 nullptr, step->content, step->direction, target, {-60, 10}, 0, false);
+  // The player reads the button's word, and beside it the star's cost and the points at hand.
+  if (!tip) return;
+  tip->keepBubbleClearOf(light.getWorldBoundingBox());
+  addChild(tip, 20);
+  tip->keepBubbleOffTheWordsOf(*this);
 }
 
 void StarUI::showConstelltionGuidThirdClicked() {

@@ -371,7 +371,7 @@ bool LevelChooseDialog::canSweep(int copyId) const {
   if (mCopyKind == SceneType::NormalCopy) return role().getLastFinishCopy() >= copyId;
   // A guided player goes in.
   if (mCopyKind == SceneType::EliteCopy)
-    return role().IsEliteCopyFinish(copyId) && !(NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mEliteCopyGuide);
+    return role().IsEliteCopyFinish(copyId) && !(NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mTrialCopyGuide);
   return true;
 }
 
@@ -381,7 +381,7 @@ void LevelChooseDialog::setDialogContent(int copyId) {
   // A copy not yet passed keeps its sweep button, which then says why it cannot sweep; only the elite guidance, which
   // leads the player in, turns it off.
   const bool guidedIn =
-      mCopyKind == SceneType::EliteCopy && NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mEliteCopyGuide;
+      mCopyKind == SceneType::EliteCopy && NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mTrialCopyGuide;
   menuItem(kPopup, kButtonRow, kButtons, kSweep).setEnabled(!guidedIn);
   const bool invites = mCopyKind == SceneType::HireCopy || mCopyKind == SceneType::PetEliteCopy;
   node(kPopup, kButtonRow).setVisible(!invites);
@@ -470,7 +470,7 @@ bool LevelChooseDialog::guidesToFirstCopy() const {
   const NewGuildMgr* guides = NewGuildMgr::mCurrent;
   if (!guides) return false;
   return (mCopyKind == SceneType::PetEliteCopy && guides->mPetEliteGuide) ||
-         (mCopyKind == SceneType::EliteCopy && guides->mEliteCopyGuide);
+         (mCopyKind == SceneType::EliteCopy && guides->mTrialCopyGuide);
 }
 
 bool LevelChooseDialog::petEliteGuided() { return NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mPetEliteGuide; }
@@ -489,15 +489,28 @@ void LevelChooseDialog::goToOpenPetEliteCopyGuidance() {
 }
 
 void LevelChooseDialog::goToCopyGuidance() {
-  addGuidance({96, 96}, {this, &LevelChooseDialog::onMenuItemGotoCityClicked},
-              node(kPopup, kButtonRow, kButtons, kEnter).getWorldPosition(), kTextGoIn, kArrowLeft, {-30, 5});
-  NewGuildMgr::mCurrent->mEliteCopyGuide = false;
+  const MenuItem& enter = menuItem(kPopup, kButtonRow, kButtons, kEnter);
+  ForceGuidanceTips* tip = addGuidance({96, 96}, {this, &LevelChooseDialog::onMenuItemGotoCityClicked},
+                                       enter.getWorldPosition(), kTextGoIn, kArrowLeft, {-30, 5});
+  NewGuildMgr::mCurrent->mTrialCopyGuide = false;
+  if (!tip) return;
+  // The bubble stays in the popup whose button it names, clear of the whole button.
+  tip->keepBubbleClearOf(enter.getWorldBoundingBox());
+  tip->keepBubbleInside(popupFrame(node(kPopup)).getWorldBoundingBox());
 }
 
-void LevelChooseDialog::addGuidance(Size area, DialogCallback onTap, Point target, int text, int arrow, Point offset) {
+ForceGuidanceTips* LevelChooseDialog::addGuidance(Size area, DialogCallback onTap, Point target, int text, int arrow,
+                                                  Point offset) {
   constexpr bool kOwnMask = false;  // a full one would close the chooser
-  node(kGuidance).addChild(UIMgr::createGuidanceTipsByTransparentIcon(
-      area, std::move(onTap), target, nullptr, localText(text), arrow, target, offset, 0, kOwnMask));
+  ForceGuidanceTips* tip = UIMgr::createGuidanceTipsByTransparentIcon(
+      area, std::move(onTap), target, nullptr, localText(text), arrow, target, offset, 0, kOwnMask);
+  if (!tip) return nullptr;
+  node(kGuidance).addChild(tip);
+  // The player reads the buttons beside the one it points at, such as a grey Sweep. The words are kept clear only of
+  // a bubble that knows what it must not cover: here the area that takes the tap.
+  tip->keepBubbleClearOf(Rect(target - Point(area.width / 2, area.height / 2), area));
+  tip->keepBubbleOffTheWordsOf(*this);
+  return tip;
 }
 
 void LevelChooseDialog::HideGotoCopyDialog() {

@@ -6,6 +6,7 @@
 #include "uilogic/DialogCallback.h"
 #include "uilogic/UILayer.h"
 
+class ForceGuidanceTips;
 class LevelChooseDialog;
 struct SceneCfgDef;
 
@@ -140,9 +141,10 @@ class LevelChooseDialog : public UILayer {
   /// Whether the guidance leads a newcomer through the pet elite copy; the last step ends it.
   static bool petEliteGuided();
   static void endPetEliteGuide();
-  /// A tip in the window's coordinates; a tap on `area` around `target` calls `onTap`.
-  void addGuidance(engine::Size area, DialogCallback onTap, engine::Point target, int text, int arrow,
-                   engine::Point offset);
+  /// A tip in the window's coordinates; a tap on `area` around `target` calls `onTap`. Its bubble covers neither the
+  /// area nor the words of the chooser.
+  ForceGuidanceTips* addGuidance(engine::Size area, DialogCallback onTap, engine::Point target, int text, int arrow,
+                                 engine::Point offset);
   void createAwardScroll(const SceneCfgDef& copy);
   void destroyAwardScroll();
   /// The popup's arrows, or the pet elite panel's.

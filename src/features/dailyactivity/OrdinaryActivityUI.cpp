@@ -1,5 +1,6 @@
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 #include <vector>
@@ -97,6 +98,22 @@ MainRole& role() { return *World::mMainRole; }
 
 NewGuildMgr& guides() { return *NewGuildMgr::mCurrent; }
 
+/// Whether the elite copies' lesson points at an activity of the pets' tab, such as a pet centre that leads to the
+/// elite copies.
+bool eliteLessonOnPetTab() {
+  const Newguidance* step = NewguidanceCfg::getCfgByName("eliteCopy");
+  if (!step) return false;
+  const std::vector<int> pets = OrdinaryActivityCfg::getTotalPetActIds();
+  return std::find(pets.begin(), pets.end(), step->activityID) != pets.end();
+}
+
+/// A cell's tip keeps its bubble inside the grid's panel, as the cells are: past its edge it would lie on the window's
+/// border.
+void keepInsideTheGrid(ForceGuidanceTips& tip, Node& gridPanel) {
+  const std::vector<Node*> parts = gridPanel.getChildren();
+  if (!parts.empty()) tip.keepBubbleInside(parts.front()->getWorldBoundingBox());
+}
+
 void standStill() {
   if (coreSide().getIsFindingPath()) coreSide().setIsFindingPath(false);
   role().stand("stand");
@@ -161,7 +178,8 @@ void OrdinaryActivityUI::onEnter() {
   uiMgr().moveTownHud(kParkingPlace);
   const NewGuildMgr& flags = guides();
   // A pet activity's lesson points at its cell, which the pets' tab lists.
-  if (flags.mPetCenterGuideShown || flags.mPetArenaGuide || flags.mPetEliteGuide || flags.mPetAdventureGuide) {
+  if (flags.mPetCenterGuideShown || flags.mPetArenaGuide || flags.mPetEliteGuide || flags.mPetAdventureGuide ||
+      (flags.mTrialCopyGuide && eliteLessonOnPetTab())) {
     setCurrentActType(kPetTab);
     setMenuBtnEnable(kPetTab);
   }
@@ -231,7 +249,7 @@ void OrdinaryActivityUI::initControl() {
   mScrollView->setPosition({World::getWidth() / 2 - kGridLeft, World::getHeight() * 0.884f - kGridDrop});
   addChild(mScrollView, 1, kGrid);
   mScrollView->setTouchEnabled(true);
-  if (guides().mOrdinaryActivityGuide) guidanceEliteCopy();
+  if (guides().mTrialCopyGuide) guidanceEliteCopy();
 }
 
 void OrdinaryActivityUI::snapGrid() {
@@ -380,9 +398,7 @@ void OrdinaryActivityUI::addCellArrow(int activity, int text) {
     if (grid) grid->tapCell(activity);
   };
   ForceGuidanceTips* tip = ForceGuidanceTips::over(*frame, tap, localText(text), kArrowBelow);
-  // The bubble stays inside the grid's panel, as the cells do: past its edge it would lie on the window's border.
-  const std::vector<Node*> parts = node(kGridArea, kGridPanel).getChildren();
-  if (!parts.empty()) tip->keepBubbleInside(parts.front()->getWorldBoundingBox());
+  keepInsideTheGrid(*tip, node(kGridArea, kGridPanel));
   addChild(tip);
   // Nor over the names of the cells beside.
   tip->keepBubbleOffTheWordsOf(*this);
@@ -423,8 +439,10 @@ void OrdinaryActivityUI::guidanceEliteCopy() {
   bool samePage = false;
   if (!mContainer->getWorldPointByTag(step->activityID, mCurrentPage, samePage)) return;
   if (Node* frame = mContainer->cellFrame(step->activityID)) {
-    addChild(ForceGuidanceTips::over(*frame, {this, &OrdinaryActivityUI::onMenuItemEliteCopyClicked}, step->content,
-                                     step->direction));
+    ForceGuidanceTips* tip = ForceGuidanceTips::over(*frame, {this, &OrdinaryActivityUI::onMenuItemEliteCopyClicked},
+                                                     step->content, step->direction);
+    keepInsideTheGrid(*tip, node(kGridArea, kGridPanel));
+    addChild(tip);
   }
 }
 

@@ -24,8 +24,6 @@ class NewGuildMgr {
   bool mDungeonCellArrowShown = false;  ///< the trials point at the dungeon's cell: the selection stays on it
   bool mDungeonGoArrowShown = false;    ///< and then at their go button; the dungeons screen goes on from there
   bool mSweepGuide = false;
-  bool mEliteCopyGuide = false;  ///< to the first elite copy, and into it
-  bool mOrdinaryActivityGuide = false;
   bool mFriendCopyGuide = false;  ///< the HUD pointed at the trials for it
   bool mFriendCopyGuideShown = false;
   bool mDailyTaskGuide = false;
@@ -45,6 +43,8 @@ class NewGuildMgr {
   bool mSkillUpgradeGuide = false;
   bool mStarUpGuide = false;
   bool mTreasureGuide = false;  ///< the first fight in the arena, until the return to town
+  /// The trials' lesson that a quest's step starts: the trials point at the activity of the elite copies and its go
+  /// button, and the elite copies' chooser at its first copy and the way in, which ends it.
   bool mTrialCopyGuide = false;
   bool mMentionGoodsGuide = false;
   bool mPetEvolutionGuide = false;

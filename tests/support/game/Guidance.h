@@ -35,7 +35,8 @@ engine::Rect bubbleOf(ForceGuidanceTips& tip);
 /// tap will press, the words of the row, card or menu that the target stands in, and every caption and button's
 /// words of the screen that holds the tip, by which the player finds the rest (a text that a panel drawn over it
 /// hides already does not count). It fails the test at the first frame that covers one, naming each, but for the
-/// texts of `hemmedIn`, which a screen may leave no place beside the target free of.
+/// texts of `hemmedIn`, which a screen may leave no place beside the target free of. `target` may be the whole screen
+/// that holds the tip.
 void expectBubbleLeavesTheWordsOf(Journey& journey, ForceGuidanceTips& tip, engine::Node& target,
                                   const std::string& text, const std::vector<std::string>& hemmedIn = {});
 
