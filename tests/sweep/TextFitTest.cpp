@@ -69,6 +69,9 @@ SpriteFrame* pillarPicture(Size size) {
   return make<SpriteFrame>(*texture);
 }
 
+/// The titles of these scenes lie on the bare panel: what they look at is not the ribbon.
+constexpr test::TextFitKinds kTitlesOffTheirRibbons{.frames = false};
+
 class TextFitTest : public testing::Test, protected test::Stage {
  protected:
   explicit TextFitTest(Size window = {400, 200}) : Stage(window) {}
@@ -102,8 +105,8 @@ class TextFitTest : public testing::Test, protected test::Stage {
     (parent ? parent : &scene())->addChild(slice);
     return *slice;
   }
-  std::vector<std::string> findings(const std::vector<std::string>& names = {}) {
-    return test::textFitFindings(scene(), "Scene", names);
+  std::vector<std::string> findings(const std::vector<std::string>& names = {}, const test::TextFitKinds& kinds = {}) {
+    return test::textFitFindings(scene(), "Scene", names, kinds);
   }
 };
 
@@ -249,7 +252,7 @@ TEST_F(TextFitTest, ATitleShownTwiceIsFoundButNotAShadowTheCardsOfAPageOrACaptio
   panel({0, 0, 400, 200});
   text("Hall of Fame", {200, 170}).setFontSize(28);  // the ribbon's
   text("Hall of Fame", {200, 110}).setFontSize(24);  // the inner panel's heading
-  EXPECT_THAT(findings(), ElementsAre(HasSubstr("\"Hall of Fame\" is shown twice")));
+  EXPECT_THAT(findings({}, kTitlesOffTheirRibbons), ElementsAre(HasSubstr("\"Hall of Fame\" is shown twice")));
 
   scene().removeAllChildren();
   panel({0, 0, 400, 200});
@@ -262,7 +265,7 @@ TEST_F(TextFitTest, ATitleShownTwiceIsFoundButNotAShadowTheCardsOfAPageOrACaptio
   }
   MenuItem& fight = button({160, 40}, {200, 40});
   text("Hall of Fame", {80, 20}, &fight);  // a button that leads there
-  EXPECT_THAT(findings(), IsEmpty());
+  EXPECT_THAT(findings({}, kTitlesOffTheirRibbons), IsEmpty());
 
   // The names under the icons of a grid, and the chosen one's as the heading of its page.
   scene().removeAllChildren();
@@ -270,7 +273,7 @@ TEST_F(TextFitTest, ATitleShownTwiceIsFoundButNotAShadowTheCardsOfAPageOrACaptio
   text("Star of Might", {100, 150});
   text("Star of Stone", {100, 80});
   text("Star of Might", {300, 150}).setFontSize(24);
-  EXPECT_THAT(findings(), IsEmpty());
+  EXPECT_THAT(findings({}, kTitlesOffTheirRibbons), IsEmpty());
 }
 
 TEST_F(TextFitTest, ATextOverTheDrawingOfAPictureIsFoundButNotOneOverItsClearPartOrDimmedBehindAPanel) {
@@ -356,6 +359,84 @@ TEST_F(TextFitTest, ATabOutOfTheLineOfItsRowOrColumnIsFound) {
   EXPECT_THAT(findings(), IsEmpty());
 }
 
+// A plate that holds a text lies on the window's panel inside its gilt; one over the gilt is found, one hung across the
+// panel's edge, as a ribbon or a tab is, is set there by design.
+TEST_F(TextFitTest, APlateOverTheGiltOfThePanelBeneathItIsFoundButNotOneInsideItOrHungAcrossItsEdge) {
+  struct Case {
+    float left;
+    bool found;
+  };
+  for (const Case& plate : {Case{22, true}, Case{28, false}, Case{10, false}}) {
+    SCOPED_TRACE(plate.left);
+    scene().removeAllChildren();
+    frame({20, 20, 360, 160}, nullptr, 6);  // its gold band from 20 to 26
+    panel({plate.left, 80, 90, 40}).setColor(Color(20, 20, 40));
+    text("00:00", {plate.left + 45, 100});
+    if (plate.found) {
+      EXPECT_THAT(findings(), ElementsAre(AllOf(HasSubstr("engine::ColorLayer at Scene/-1 lies over the border of the "
+                                                          "panel beneath it"),
+                                                HasSubstr("(26, 26)-(374, 174)"))));
+    } else {
+      EXPECT_THAT(findings(), IsEmpty());
+    }
+  }
+}
+
+/// A ribbon of 240 x 40 at `at`: its middle three fifths are drawn, its tails clear.
+Sprite& ribbon(Node& parent, Point at) {
+  constexpr int kWidth = 240;
+  constexpr int kHeight = 40;
+  auto* texture = make<Texture>(Size(kWidth, kHeight), [] {
+    Image image = Image::blank(kWidth, kHeight);
+    for (int row = 0; row < kHeight; ++row) {
+      for (int x = kWidth / 5; x < kWidth * 4 / 5; ++x) {
+        std::uint8_t* pixel = &image.rgba[static_cast<std::size_t>(row * kWidth + x) * Image::kBytesPerPixel];
+        const std::array<std::uint8_t, 4> red{150, 30, 40, 255};
+        std::copy(red.begin(), red.end(), pixel);
+      }
+    }
+    return image;
+  });
+  auto* sprite = make<Sprite>(make<SpriteFrame>(*texture));
+  sprite->setPosition(at);
+  parent.addChild(sprite);
+  return *sprite;
+}
+
+// A screen's title hangs on a ribbon: one on the window's body, or on nothing, is found; a caption of a title's size
+// on a button, and a smaller text on the body, are not titles.
+TEST_F(TextFitTest, ATitleOnNoRibbonIsFound) {
+  panel({0, 0, 400, 200});
+  text("Arena", {200, 175}).setFontSize(28);
+  text("Wins 3", {200, 100});
+  MenuItem& fight = button({160, 40}, {200, 40});
+  text("Fight", {80, 20}, &fight).setFontSize(28);
+  EXPECT_THAT(findings(), ElementsAre(HasSubstr("\"Arena\" is a title that hangs on no ribbon")));
+
+  scene().removeAllChildren();
+  panel({0, 0, 400, 200});
+  ribbon(scene(), {200, 175});
+  text("Arena", {200, 175}).setFontSize(28);
+  EXPECT_THAT(findings(), IsEmpty());
+}
+
+// Nothing lies on a title's ribbon but its title: a tab whose picture reaches the ribbon's drawing, or a text whose
+// letters do, is found; a tab over the clear end of the ribbon's box is not.
+TEST_F(TextFitTest, ATabOrATextOverTheRibbonOfTheTitleIsFound) {
+  panel({0, 0, 400, 200});
+  ribbon(scene(), {200, 175});  // drawn from 128 to 272
+  text("Arena", {200, 175}).setFontSize(28);
+  MenuItem& tab = button({60, 30}, {95, 165});  // to 125, over the clear tail
+  text("Hall", {30, 15}, &tab);
+  EXPECT_THAT(findings(), IsEmpty());
+  tab.setPosition({115, 165});  // to 145, over the drawing
+  EXPECT_THAT(findings(), ElementsAre(AllOf(HasSubstr("engine::MenuItem at Scene/-1 \"Hall\" lies over the ribbon of "
+                                                      "the title \"Arena\""))));
+  tab.setPosition({95, 165});
+  text("3 nets", {250, 160}).setFontSize(14);
+  EXPECT_THAT(findings(), ElementsAre(HasSubstr("\"3 nets\" lies over the ribbon of the title \"Arena\"")));
+}
+
 class TextFitPopUpsTest : public TextFitTest {
  protected:
   TextFitPopUpsTest() : TextFitTest({1136, 640}) {}
@@ -403,7 +484,7 @@ TEST_F(TextFitPopUpsTest, APopUpMayRepeatTheTitleOfTheScreenUnderIt) {
   Node& rules = popUp({560, 320}, "The rules");
   dynamic_cast<Label*>(rules.getChildren()[1])->setString("Hall of Fame");
   dynamic_cast<Label*>(rules.getChildren()[1])->setFontSize(24);
-  EXPECT_THAT(findings(), IsEmpty());
+  EXPECT_THAT(findings({}, kTitlesOffTheirRibbons), IsEmpty());
 
   // A question over the dimmed window, which has no close button, is a window of its own too.
   scene().removeAllChildren();
@@ -411,7 +492,7 @@ TEST_F(TextFitPopUpsTest, APopUpMayRepeatTheTitleOfTheScreenUnderIt) {
   scene().addChild(make<ColorLayer>(Color(0, 0, 0), 150, Size(1136, 640)));
   popUp({560, 300}, "Delete", false);
   dynamic_cast<Label*>(scene().getChildren().back()->getChildren()[1])->setFontSize(26);
-  EXPECT_THAT(findings(), IsEmpty());
+  EXPECT_THAT(findings({}, kTitlesOffTheirRibbons), IsEmpty());
 }
 
 /// A HUD over the hero's scene: the names over the heads of the hero, an NPC and two monsters, and a HUD node painted

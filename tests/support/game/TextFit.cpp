@@ -32,32 +32,12 @@
 #include "uilogic/Screen.h"
 #include "uilogic/TagAccess.h"
 #include "uilogic/hud/OverheadNames.h"
+#include "support/game/TextFitParts.h"
 
 using namespace engine;
 
 namespace test {
-namespace {
-
-/// How far letters may reach over an edge, or into each other: the anti-aliased rim of a glyph, or an outline.
-constexpr float kSlack = 2;
-/// A pixel of a rendered label that is at least this opaque belongs to a letter.
-constexpr std::uint8_t kInk = 96;
-
-enum class Kind { Text, Button, Cell, Box };
-
-/// Whether a node belongs to the screen, or is painted over it outside its tree (a floating text, a tip, a pop-up).
-enum class Part { Screen, Over };
-
-/// What the walk found: a visible text, or a box drawn where texts may lie on it.
-struct Drawn {
-  Node* node;
-  Kind kind;
-  Rect area;  ///< in the window, cut by the clips above it
-  int order;  ///< in which it is painted
-  int opacity;
-  std::string text;
-  Part part = Part::Screen;
-};
+namespace fit {
 
 /// A name over a head in the hero's scene, painted before the HUD over it.
 struct SceneName {
@@ -66,11 +46,6 @@ struct SceneName {
   const Node* owner;
   bool keptApart;  ///< the HUDs keep it clear of the names in front (overheadOf)
 };
-
-/// A box at least this opaque hides what was painted before it; through a lighter one, texts still show.
-constexpr int kHiding = 250;
-/// A picture is seen where it is at least this opaque.
-constexpr int kSeen = 64;
 
 bool isEmpty(const Rect& rect) { return rect.size.width <= 0 || rect.size.height <= 0; }
 
@@ -948,7 +923,9 @@ void findNamesUnderTheHud(const std::vector<SceneName>& names, const std::vector
   }
 }
 
-}  // namespace
+}  // namespace fit
+
+using namespace fit;
 
 std::optional<Rect> inkInWindow(Label& label) {
   const auto ink = inkOf(label);
@@ -1081,6 +1058,7 @@ std::vector<std::string> textFitFindings(Node& screen, const std::string& screen
     }
   }
   if (kinds.scene) findNamesUnderTheHud(walk.names, drawn, window, screen, screenName, findings);
+  if (kinds.frames) findFrameFaults(drawn, window, screen, screenName, findings);
   std::sort(findings.begin(), findings.end());
   findings.erase(std::unique(findings.begin(), findings.end()), findings.end());
   return findings;

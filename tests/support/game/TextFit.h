@@ -22,6 +22,7 @@ struct TextFitKinds {
   bool twice = true;    ///< a title drawn twice
   bool art = true;      ///< a text over the drawing of a picture that is not its frame
   bool tabs = true;     ///< a tab out of the line of its row or column
+  bool frames = true;   ///< a plate or button over the gilt of its panel, a title off its ribbon, a thing over the ribbon
   /// The screen is the HUD over the hero's scene: the names drawn over heads in the scene under it are looked at too.
   bool scene = false;
 };
@@ -47,7 +48,13 @@ struct TextFitKinds {
 /// - a tab is out of the line of its row or column (TextFitKinds::tabs): of the buttons that show one picture side by
 ///   side at about one height (their middles within a quarter of their height), one whose picture or caption stands
 ///   higher or lower than the others'; of those one above another at about one place across (their middles within a
-///   quarter of their width), one whose picture or caption stands left or right of the others'.
+///   quarter of their width), one whose picture or caption stands left or right of the others';
+/// - the frame of a text, a plate or a button, lies over the border of the panel beneath it (TextFitKinds::frames):
+///   inside the panel's edges, but not inside its gilt; one hung across the edge, as a ribbon or a tab, is set there;
+/// - a screen's title hangs on no ribbon (TextFitKinds::frames): a text as large as a title (28), on no button, whose
+///   frame is the window's body, the backdrop or nothing rather than a picture narrower than 70% of the window;
+/// - something lies over a title's ribbon (TextFitKinds::frames): another text's letters, or a button's picture, where
+///   the ribbon paints.
 ///
 /// With TextFitKinds::scene, the names over the heads of the scene's people, players and companions (a name and what
 /// stands with it over a player's head), which are painted before the HUD, are looked at too. A name that shows (the

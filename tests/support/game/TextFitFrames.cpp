@@ -1,0 +1,152 @@
+// The text-fit check's rules about frames: what lies on a panel keeps inside its gilt, a screen's title hangs on a
+// ribbon, and nothing else lies over that ribbon.
+
+#include <algorithm>
+#include <limits>
+#include <set>
+
+#include <fmt/core.h>
+
+#include "engine/scene/ColorLayer.h"
+#include "engine/sprites/NineSlice.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Control.h"
+#include "engine/widgets/MenuItem.h"
+#include "engine/widgets/TableView.h"
+#include "support/game/TextFitParts.h"
+
+using namespace engine;
+
+namespace test::fit {
+namespace {
+
+/// A text at least this large is the title of a screen or a dialog, which hangs on a ribbon.
+constexpr float kScreenTitleSize = 28;
+/// A picture wider than this share of the window is the screen's window or its backdrop: no ribbon.
+constexpr float kWidestRibbon = 0.7f;
+/// A plate at least this large may be a pop-up's panel, which lies over what it likes.
+constexpr float kLeastPopUpWidth = 280;
+constexpr float kLeastPopUpHeight = 180;
+/// How far apart the points are that are looked at where two pictures meet.
+constexpr float kStep = 2;
+
+bool isShown(const Drawn& text, const std::vector<Drawn>& drawn, const Rect& window) {
+  return text.kind == Kind::Text && text.part == Part::Screen && text.area.intersects(window) &&
+         !isHidden(text.area, text.order, std::numeric_limits<int>::max(), drawn);
+}
+
+/// The panel with a border that the box lies on: the last one painted before it under its middle. Nothing when the
+/// box hangs across that panel's edge, as a ribbon, a tab or a close button is set on the edge.
+const Drawn* panelUnder(const Drawn& box, const std::vector<Drawn>& drawn, std::optional<Rect>& inside) {
+  const Drawn* found = nullptr;
+  for (const Drawn& panel : drawn) {
+    if (panel.order >= box.order) break;
+    if (panel.node == box.node || !panel.area.contains(box.area.center()) || isBelow(*panel.node, *box.node)) continue;
+    if (const auto within = insideTheBorder(panel)) {
+      found = &panel;
+      inside = within;
+    }
+  }
+  return found && holdsExactly(found->area, box.area) ? found : nullptr;
+}
+
+/// The nearest button or cell above the node in the tree, or the node itself when it is one.
+const Node* buttonOf(const Node& node) {
+  for (const Node* up = &node; up; up = up->getParent()) {
+    if (dynamic_cast<const MenuItem*>(up) || dynamic_cast<const Control*>(up) || dynamic_cast<const TableViewCell*>(up))
+      return up;
+  }
+  return nullptr;
+}
+
+/// Whether `over` paints where `ribbon` does, somewhere in the boxes' common part: for a text, with its letters.
+bool liesOver(const Drawn& over, const Drawn& ribbon) {
+  const Rect both = over.area.intersection(ribbon.area);
+  if (both.size.width <= 0 || both.size.height <= 0) return false;
+  auto* label = over.kind == Kind::Text ? dynamic_cast<Label*>(over.node) : nullptr;
+  for (float y = both.minY() + kStep / 2; y < both.maxY(); y += kStep) {
+    for (float x = both.minX() + kStep / 2; x < both.maxX(); x += kStep) {
+      const bool drawnThere = label ? hasInkAt(*label, {x, y}) : paints(over, {x, y}, kSeen);
+      if (drawnThere && paints(ribbon, {x, y}, kSeen)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void findFrameFaults(const std::vector<Drawn>& drawn, const Rect& window, const Node& screen,
+                     const std::string& screenName, std::vector<std::string>& findings) {
+  std::set<const Drawn*> plates;
+  struct Title {
+    const Drawn* text;
+    const Drawn* ribbon;
+  };
+  std::vector<Title> titles;
+  for (const Drawn& text : drawn) {
+    if (!isShown(text, drawn, window)) continue;
+    const Drawn* frame = nullptr;
+    frameOf(text, drawn, frame);
+    if (frame && (frame->area.size.width < kLeastPopUpWidth || frame->area.size.height < kLeastPopUpHeight))
+      plates.insert(frame);
+    const auto* label = dynamic_cast<const Label*>(text.node);
+    if (!label || label->getFontSize() < kScreenTitleSize || isOnAButton(*text.node)) continue;
+    // A title on the window's body, on the backdrop or on nothing hangs on no ribbon.
+    if (!frame || frame->kind != Kind::Box || frame->area.size.width > window.size.width * kWidestRibbon ||
+        dynamic_cast<const ColorLayer*>(frame->node)) {
+      findings.push_back(fmt::format("{}: {} \"{}\" is a title that hangs on no ribbon, at {}", screenName,
+                                     describe(*text.node, screen, screenName), text.text, describe(text.area)));
+      continue;
+    }
+    titles.push_back({&text, frame});
+  }
+
+  // A plate of a text, or a button that holds one, keeps inside the gilt of the panel that it lies on.
+  for (const Drawn* plate : plates) {
+    std::optional<Rect> inside;
+    const Drawn* panel = panelUnder(*plate, drawn, inside);
+    if (!panel || holdsExactly(*inside, plate->area)) continue;
+    findings.push_back(fmt::format("{}: {} lies over the border of the panel beneath it, {} {}, at {}", screenName,
+                                   describe(*plate->node, screen, screenName),
+                                   describe(*panel->node, screen, screenName), describe(*inside),
+                                   describe(plate->area)));
+  }
+
+  // Nothing but the title lies on its ribbon: no other text's letters, and no button's picture.
+  for (const Title& title : titles) {
+    std::set<const Node*> buttons;
+    for (const Drawn& other : drawn) {
+      if (other.part != Part::Screen || &other == title.ribbon || other.node == title.ribbon->node ||
+          isBelow(*title.ribbon->node, *other.node)) {
+        continue;
+      }
+      if (other.kind == Kind::Text) {
+        // A shadow or outline is a copy of the title; a caption goes with its button.
+        if (other.text == title.text->text || isOnAButton(*other.node) || !isShown(other, drawn, window) ||
+            !liesOver(other, *title.ribbon)) {
+          continue;
+        }
+        findings.push_back(fmt::format("{}: {} \"{}\" lies over the ribbon of the title \"{}\", at {}", screenName,
+                                       describe(*other.node, screen, screenName), other.text, title.text->text,
+                                       describe(other.area.intersection(title.ribbon->area))));
+      } else if (other.kind == Kind::Box && isOnAButton(*other.node)) {
+        const Node* button = buttonOf(*other.node);
+        if (!button || isBelow(*button, *title.ribbon->node) || buttons.contains(button) ||
+            !liesOver(other, *title.ribbon)) {
+          continue;
+        }
+        buttons.insert(button);
+        const auto caption = std::find_if(drawn.begin(), drawn.end(), [&](const Drawn& text) {
+          return text.kind == Kind::Text && isBelow(*text.node, *button);
+        });
+        findings.push_back(fmt::format("{}: {} \"{}\" lies over the ribbon of the title \"{}\", at {}", screenName,
+                                       describe(*button, screen, screenName),
+                                       caption == drawn.end() ? std::string() : caption->text, title.text->text,
+                                       describe(button->getWorldBoundingBox().intersection(title.ribbon->area))));
+      }
+    }
+  }
+}
+
+}  // namespace test::fit
