@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 
 #include "core/object/NPC.h"
@@ -16,6 +17,7 @@
 #include "engine/sprites/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "engine/widgets/TableView.h"
 #include "support/Finders.h"
 #include "support/Stage.h"
 #include "support/game/Battlefield.h"
@@ -30,14 +32,16 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-/// A frame's picture of 60 × 60: a gold border `border` wide around a dark blue middle, or around nothing.
-SpriteFrame* framePicture(int border, bool ring = false) {
+/// A frame's picture of 60 × 60: a gold border `border` wide around a dark blue middle, or around nothing; with
+/// `innerLine`, the gilt has a second line, 2 pixels wide, that far in from the edge.
+SpriteFrame* framePicture(int border, bool ring = false, int innerLine = 0) {
   constexpr int kSide = 60;
-  auto* texture = make<Texture>(Size(kSide, kSide), [border, ring] {
+  auto* texture = make<Texture>(Size(kSide, kSide), [border, ring, innerLine] {
     Image image = Image::blank(kSide, kSide);
     for (int row = 0; row < kSide; ++row) {
       for (int x = 0; x < kSide; ++x) {
-        const bool edge = x < border || row < border || x >= kSide - border || row >= kSide - border;
+        const int depth = std::min({x, row, kSide - 1 - x, kSide - 1 - row});
+        const bool edge = depth < border || (innerLine > 0 && depth >= innerLine && depth < innerLine + 2);
         std::uint8_t* pixel = &image.rgba[static_cast<std::size_t>(row * kSide + x) * Image::kBytesPerPixel];
         const std::array<std::uint8_t, 4> colour = edge   ? std::array<std::uint8_t, 4>{230, 190, 80, 255}
                                                    : ring ? std::array<std::uint8_t, 4>{0, 0, 0, 0}
@@ -99,8 +103,8 @@ class TextFitTest : public testing::Test, protected test::Stage {
     return *item;
   }
   /// A nine-slice of framePicture round `area`, in `parent`.
-  NineSlice& frame(Rect area, Node* parent = nullptr, int border = 6, bool ring = false) {
-    auto* slice = make<NineSlice>(framePicture(border, ring), area.size);
+  NineSlice& frame(Rect area, Node* parent = nullptr, int border = 6, bool ring = false, int innerLine = 0) {
+    auto* slice = make<NineSlice>(framePicture(border, ring, innerLine), area.size);
     slice->setPosition(area.center());
     (parent ? parent : &scene())->addChild(slice);
     return *slice;
@@ -376,6 +380,40 @@ TEST_F(TextFitTest, APlateOverTheGiltOfThePanelBeneathItIsFoundButNotOneInsideIt
       EXPECT_THAT(findings(), ElementsAre(AllOf(HasSubstr("engine::ColorLayer at Scene/-1 lies over the border of the "
                                                           "panel beneath it"),
                                                 HasSubstr("(26, 26)-(374, 174)"))));
+    } else {
+      EXPECT_THAT(findings(), IsEmpty());
+    }
+  }
+}
+
+// The gilt of a card may be two lines with the card's colour between them: a name that reaches the inner line lies
+// over the border. So does one on the gilt of a card that a list's cell draws beneath it, as a sibling.
+TEST_F(TextFitTest, ATextOverTheInnerLineOfAGiltOrOverTheGiltOfACardInACellIsFound) {
+  struct Case {
+    const char* name;
+    bool inACell;
+    int innerLine;
+    float margin;  ///< between the letters and the card's edges
+    bool found;
+  };
+  for (const Case& card :
+       {Case{"the inner line", false, 7, 7, true}, Case{"inside the inner line", false, 7, 11, false},
+        Case{"a cell's card", true, 0, 0, true}, Case{"inside a cell's card", true, 0, 8, false}}) {
+    SCOPED_TRACE(card.name);
+    scene().removeAllChildren();
+    panel({0, 0, 400, 200});
+    Node* parent = &scene();
+    if (card.inACell) {
+      parent = make<TableViewCell>();
+      scene().addChild(parent);
+    }
+    Label& measured = text("Heart of the Hollow", {200, 100});
+    const Rect ink = *test::inkInWindow(measured);
+    measured.removeFromParent();
+    frame({ink.minX() - card.margin, 60, ink.size.width + 2 * card.margin, 80}, parent, 4, false, card.innerLine);
+    text("Heart of the Hollow", {200, 100}, parent);  // over its card
+    if (card.found) {
+      EXPECT_THAT(findings(), ElementsAre(HasSubstr("\"Heart of the Hollow\" lies over the border of its frame")));
     } else {
       EXPECT_THAT(findings(), IsEmpty());
     }

@@ -28,11 +28,11 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
 #include "graph/Graph.h"
+#include "support/game/TextFitParts.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Screen.h"
 #include "uilogic/TagAccess.h"
 #include "uilogic/hud/OverheadNames.h"
-#include "support/game/TextFitParts.h"
 
 using namespace engine;
 
@@ -498,26 +498,42 @@ bool isOnAButton(const Node& node) {
   return false;
 }
 
+/// Whether the node is a picture of a button, whose caption may lie on its shading; a card in a list's cell is a panel.
+bool isOfAButton(const Node& node) {
+  for (const Node* up = node.getParent(); up; up = up->getParent()) {
+    if (dynamic_cast<const MenuItem*>(up) || dynamic_cast<const Control*>(up)) return true;
+  }
+  return false;
+}
+
 /// The part of a panel's picture within its border, in the window: from each edge, along the lines through its
 /// middle, the border is the band of pixels that differ from the middle's colour, as far as kWidestBorder. Nothing
 /// for a frame whose middle is clear (a ring, which frames what lies in its hole) or that is no picture.
-std::optional<Rect> insideTheBorder(const Drawn& frame) {
+std::optional<Rect> insideTheBorder(const Drawn& frame, bool toTheInnermostLine) {
   if (frame.kind != Kind::Box || !dynamic_cast<const NineSlice*>(frame.node) || isSmall(frame) ||
-      isOnAButton(*frame.node)) {
+      isOfAButton(*frame.node)) {
     return std::nullopt;
   }
   const Size size = frame.node->getContentSize();
   const Point middle = Rect({}, size).center();
   const auto fill = colourAt(frame, middle);
   if (!fill || (*fill)[3] < kSeen) return std::nullopt;
-  // How far the border reaches in from `edge` towards the middle.
+  // How far the border reaches in from `edge` towards the middle: to its innermost line, as a gilt may be two lines
+  // with the middle's colour between them.
   const auto border = [&](Point edge, Point inwards, float length) {
     const float widest = std::min(kWidestBorder, length / 3);
+    bool metTheMiddle = false;
+    float innermost = 0;
     for (float depth = 0; depth < widest; ++depth) {
       const auto colour = colourAt(frame, edge + inwards * (depth + 0.5f));
-      if (colour && !differs(*colour, *fill)) return depth;
+      if (colour && !differs(*colour, *fill)) {
+        if (!toTheInnermostLine) return depth;
+        metTheMiddle = true;
+      } else if (!metTheMiddle || colour) {
+        innermost = depth + 1;
+      }
     }
-    return 0.f;  // no band ends before the middle's colour: shading, not a border
+    return metTheMiddle ? innermost : 0.f;  // no band ends before the middle's colour: shading, not a border
   };
   const float left = border({0, middle.y}, {1, 0}, size.width);
   const float right = border({size.width, middle.y}, {-1, 0}, size.width);

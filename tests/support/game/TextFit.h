@@ -22,7 +22,8 @@ struct TextFitKinds {
   bool twice = true;    ///< a title drawn twice
   bool art = true;      ///< a text over the drawing of a picture that is not its frame
   bool tabs = true;     ///< a tab out of the line of its row or column
-  bool frames = true;   ///< a plate or button over the gilt of its panel, a title off its ribbon, a thing over the ribbon
+  bool frames =
+      true;  ///< a plate or button over the gilt of its panel, a title off its ribbon, a thing over the ribbon
   /// The screen is the HUD over the hero's scene: the names drawn over heads in the scene under it are looked at too.
   bool scene = false;
 };
@@ -73,9 +74,10 @@ struct TextFitKinds {
 /// - a copy of the same string, as a shadow or an outline, overlaps its text freely;
 /// - a text hidden by an opaque box painted after it (a pop-up's panel over the screen) is not seen and not checked;
 /// - only a panel's frame has a border that texts keep off: a nine-slice larger than an icon and not a button's
-///   picture, whose shading its caption may cross. The border is the band, at most 24 pixels in from each edge along
-///   the lines through the middle, whose pixels differ from the middle's colour; a ring's clear middle has none, and a
-///   picture shaded all the way to its middle neither;
+///   picture, whose shading its caption may cross (a card in a list's cell is a panel). The border is the band from
+///   each edge, at most 24 pixels in along the lines through the middle, to the innermost pixel that differs from the
+///   middle's colour, as a gilt may be two lines with the middle's colour between them; a ring's clear middle has
+///   none, and a picture shaded all the way to its middle neither;
 /// - a pop-up is an opaque panel, a nine-slice larger than an icon (280 × 180) and smaller than a screen's window (70%
 ///   of the window's width, 80% of its height), not a button's picture, with a button of its own that closes it (one
 ///   whose handler's name holds "Close"), as a dialog has and a panel of a screen's own has not. A panel inside it

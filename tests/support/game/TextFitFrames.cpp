@@ -2,6 +2,7 @@
 // ribbon, and nothing else lies over that ribbon.
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 #include <set>
 
@@ -28,6 +29,10 @@ constexpr float kWidestRibbon = 0.7f;
 /// A plate at least this large may be a pop-up's panel, which lies over what it likes.
 constexpr float kLeastPopUpWidth = 280;
 constexpr float kLeastPopUpHeight = 180;
+/// A title hangs above this share of the window's height.
+constexpr float kTitlesBand = 0.75f;
+/// A ribbon is at most this many times as high as the letters of its title.
+constexpr float kHighestRibbon = 4;
 /// How far apart the points are that are looked at where two pictures meet.
 constexpr float kStep = 2;
 
@@ -43,7 +48,7 @@ const Drawn* panelUnder(const Drawn& box, const std::vector<Drawn>& drawn, std::
   for (const Drawn& panel : drawn) {
     if (panel.order >= box.order) break;
     if (panel.node == box.node || !panel.area.contains(box.area.center()) || isBelow(*panel.node, *box.node)) continue;
-    if (const auto within = insideTheBorder(panel)) {
+    if (const auto within = insideTheBorder(panel, false)) {
       found = &panel;
       inside = within;
     }
@@ -91,14 +96,28 @@ void findFrameFaults(const std::vector<Drawn>& drawn, const Rect& window, const 
     if (frame && (frame->area.size.width < kLeastPopUpWidth || frame->area.size.height < kLeastPopUpHeight))
       plates.insert(frame);
     const auto* label = dynamic_cast<const Label*>(text.node);
-    if (!label || label->getFontSize() < kScreenTitleSize || isOnAButton(*text.node)) continue;
-    // A title on the window's body, on the backdrop or on nothing hangs on no ribbon.
-    if (!frame || frame->kind != Kind::Box || frame->area.size.width > window.size.width * kWidestRibbon ||
-        dynamic_cast<const ColorLayer*>(frame->node)) {
+    // A title hangs in the window's upper quarter and holds a word.
+    if (!label || label->getFontSize() < kScreenTitleSize || isOnAButton(*text.node) ||
+        text.area.center().y < window.size.height * kTitlesBand ||
+        std::none_of(text.text.begin(), text.text.end(),
+                     [](char c) { return std::isalpha(static_cast<unsigned char>(c)); })) {
+      continue;
+    }
+    // A title on the backdrop, or on nothing, hangs on no ribbon; one on a panel's body is a heading of the panel.
+    if (!frame || (frame->area.size.width > window.size.width * kWidestRibbon && !insideTheBorder(*frame))) {
       findings.push_back(fmt::format("{}: {} \"{}\" is a title that hangs on no ribbon, at {}", screenName,
                                      describe(*text.node, screen, screenName), text.text, describe(text.area)));
       continue;
     }
+    // A ribbon is a band: wider than it is high, and not much higher than its title.
+    const Size band = frame->area.size;
+    if (frame->kind != Kind::Box || band.width > window.size.width * kWidestRibbon || band.width < 2 * band.height ||
+        band.height > kHighestRibbon * text.area.size.height) {
+      continue;
+    }
+    // It hangs across the top of the window, not on a panel's body as a heading's band does.
+    std::optional<Rect> inside;
+    if (panelUnder(*frame, drawn, inside)) continue;
     titles.push_back({&text, frame});
   }
 

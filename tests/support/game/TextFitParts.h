@@ -47,8 +47,9 @@ bool paints(const Drawn& box, engine::Point world, int leastOpacity);
 /// The frame of a text: the picture, button or cell that it lies in, with the pieces that make one frame with it;
 /// `found` is set to the one that was found.
 std::optional<engine::Rect> frameOf(const Drawn& text, const std::vector<Drawn>& drawn, const Drawn*& found);
-/// The part of a panel's picture within its border, in the window; nothing for a frame that has no border.
-std::optional<engine::Rect> insideTheBorder(const Drawn& frame);
+/// The part of a panel's picture within its border, in the window; nothing for a frame that has no border. The border
+/// reaches in to its innermost line, or only to the first pixel of the middle's colour.
+std::optional<engine::Rect> insideTheBorder(const Drawn& frame, bool toTheInnermostLine = true);
 /// Whether boxes painted after `since`, and before `until`, hide `area`.
 bool isHidden(const engine::Rect& area, int since, int until, const std::vector<Drawn>& drawn);
 /// Whether `inner` lies within `outer`, to a hair for the rounding of pixels.
