@@ -413,7 +413,7 @@ TEST_F(TextFitTest, ATextOverTheInnerLineOfAGiltOrOverTheGiltOfACardInACellIsFou
     frame({ink.minX() - card.margin, 60, ink.size.width + 2 * card.margin, 80}, parent, 4, false, card.innerLine);
     text("Heart of the Hollow", {200, 100}, parent);  // over its card
     if (card.found) {
-      EXPECT_THAT(findings(), ElementsAre(HasSubstr("\"Heart of the Hollow\" lies over the border of its frame")));
+      EXPECT_THAT(findings(), ElementsAre(HasSubstr("\"Heart of the Hollow\" reaches into the gilt of its frame")));
     } else {
       EXPECT_THAT(findings(), IsEmpty());
     }

@@ -509,9 +509,9 @@ bool isOfAButton(const Node& node) {
 /// The part of a panel's picture within its border, in the window: from each edge, along the lines through its
 /// middle, the border is the band of pixels that differ from the middle's colour, as far as kWidestBorder. Nothing
 /// for a frame whose middle is clear (a ring, which frames what lies in its hole) or that is no picture.
-std::optional<Rect> insideTheBorder(const Drawn& frame, bool toTheInnermostLine) {
+std::optional<Rect> insideTheBorder(const Drawn& frame, Gilt gilt) {
   if (frame.kind != Kind::Box || !dynamic_cast<const NineSlice*>(frame.node) || isSmall(frame) ||
-      isOfAButton(*frame.node)) {
+      (gilt == Gilt::Whole ? isOfAButton(*frame.node) : isOnAButton(*frame.node))) {
     return std::nullopt;
   }
   const Size size = frame.node->getContentSize();
@@ -527,7 +527,7 @@ std::optional<Rect> insideTheBorder(const Drawn& frame, bool toTheInnermostLine)
     for (float depth = 0; depth < widest; ++depth) {
       const auto colour = colourAt(frame, edge + inwards * (depth + 0.5f));
       if (colour && !differs(*colour, *fill)) {
-        if (!toTheInnermostLine) return depth;
+        if (gilt == Gilt::Outer) return depth;
         metTheMiddle = true;
       } else if (!metTheMiddle || colour) {
         innermost = depth + 1;

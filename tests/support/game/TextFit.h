@@ -22,8 +22,7 @@ struct TextFitKinds {
   bool twice = true;    ///< a title drawn twice
   bool art = true;      ///< a text over the drawing of a picture that is not its frame
   bool tabs = true;     ///< a tab out of the line of its row or column
-  bool frames =
-      true;  ///< a plate or button over the gilt of its panel, a title off its ribbon, a thing over the ribbon
+  bool frames = true;   ///< a text in its frame's gilt, a plate over its panel's, a title off its ribbon, or over it
   /// The screen is the HUD over the hero's scene: the names drawn over heads in the scene under it are looked at too.
   bool scene = false;
 };
@@ -50,12 +49,17 @@ struct TextFitKinds {
 ///   side at about one height (their middles within a quarter of their height), one whose picture or caption stands
 ///   higher or lower than the others'; of those one above another at about one place across (their middles within a
 ///   quarter of their width), one whose picture or caption stands left or right of the others';
+/// - a text reaches into the gilt of its frame (TextFitKinds::frames): inside the border's outer band, but over the
+///   gilt's inner line (the gilt reaches in to the innermost pixel that differs from the middle's colour, as it may be
+///   two lines with that colour between them), or over the gilt of a card that a list's cell draws beneath it;
 /// - the frame of a text, a plate or a button, lies over the border of the panel beneath it (TextFitKinds::frames):
 ///   inside the panel's edges, but not inside its gilt; one hung across the edge, as a ribbon or a tab, is set there;
-/// - a screen's title hangs on no ribbon (TextFitKinds::frames): a text as large as a title (28), on no button, whose
-///   frame is the window's body, the backdrop or nothing rather than a picture narrower than 70% of the window;
-/// - something lies over a title's ribbon (TextFitKinds::frames): another text's letters, or a button's picture, where
-///   the ribbon paints.
+/// - a screen's title hangs on no ribbon (TextFitKinds::frames): a word as large as a title (28) in the window's upper
+///   quarter, on no button, whose frame is nothing or a picture as wide as a backdrop (70% of the window) with no
+///   border; a heading on a panel's body is not a screen's title;
+/// - something lies over a title's ribbon (TextFitKinds::frames), the ribbon being the band under the title (at least
+///   twice as wide as high, at most four times as high as its letters) hung across the top edge of the panel beneath
+///   it: another text's letters, or a button's picture, painted after it where it paints.
 ///
 /// With TextFitKinds::scene, the names over the heads of the scene's people, players and companions (a name and what
 /// stands with it over a player's head), which are painted before the HUD, are looked at too. A name that shows (the
@@ -74,10 +78,9 @@ struct TextFitKinds {
 /// - a copy of the same string, as a shadow or an outline, overlaps its text freely;
 /// - a text hidden by an opaque box painted after it (a pop-up's panel over the screen) is not seen and not checked;
 /// - only a panel's frame has a border that texts keep off: a nine-slice larger than an icon and not a button's
-///   picture, whose shading its caption may cross (a card in a list's cell is a panel). The border is the band from
-///   each edge, at most 24 pixels in along the lines through the middle, to the innermost pixel that differs from the
-///   middle's colour, as a gilt may be two lines with the middle's colour between them; a ring's clear middle has
-///   none, and a picture shaded all the way to its middle neither;
+///   picture, whose shading its caption may cross. The border is the band, at most 24 pixels in from each edge along
+///   the lines through the middle, whose pixels differ from the middle's colour; a ring's clear middle has none, and a
+///   picture shaded all the way to its middle neither;
 /// - a pop-up is an opaque panel, a nine-slice larger than an icon (280 × 180) and smaller than a screen's window (70%
 ///   of the window's width, 80% of its height), not a button's picture, with a button of its own that closes it (one
 ///   whose handler's name holds "Close"), as a dialog has and a panel of a screen's own has not. A panel inside it

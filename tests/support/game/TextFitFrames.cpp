@@ -48,7 +48,7 @@ const Drawn* panelUnder(const Drawn& box, const std::vector<Drawn>& drawn, std::
   for (const Drawn& panel : drawn) {
     if (panel.order >= box.order) break;
     if (panel.node == box.node || !panel.area.contains(box.area.center()) || isBelow(*panel.node, *box.node)) continue;
-    if (const auto within = insideTheBorder(panel, false)) {
+    if (const auto within = insideTheBorder(panel)) {
       found = &panel;
       inside = within;
     }
@@ -65,15 +65,17 @@ const Node* buttonOf(const Node& node) {
   return nullptr;
 }
 
-/// Whether `over` paints where `ribbon` does, somewhere in the boxes' common part: for a text, with its letters.
-bool liesOver(const Drawn& over, const Drawn& ribbon) {
+/// Whether `over` paints where `ribbon` shows, somewhere in the boxes' common part: for a text, with its letters.
+bool liesOver(const Drawn& over, const Drawn& ribbon, const std::vector<Drawn>& drawn) {
   const Rect both = over.area.intersection(ribbon.area);
   if (both.size.width <= 0 || both.size.height <= 0) return false;
   auto* label = over.kind == Kind::Text ? dynamic_cast<Label*>(over.node) : nullptr;
   for (float y = both.minY() + kStep / 2; y < both.maxY(); y += kStep) {
     for (float x = both.minX() + kStep / 2; x < both.maxX(); x += kStep) {
       const bool drawnThere = label ? hasInkAt(*label, {x, y}) : paints(over, {x, y}, kSeen);
-      if (drawnThere && paints(ribbon, {x, y}, kSeen)) return true;
+      // A pop-up's ribbon over the screen's hides it, with what lies on it.
+      if (drawnThere && paints(ribbon, {x, y}, kSeen) && !isHidden(Rect({x, y}, {}), ribbon.order, over.order, drawn))
+        return true;
     }
   }
   return false;
@@ -92,7 +94,19 @@ void findFrameFaults(const std::vector<Drawn>& drawn, const Rect& window, const 
   for (const Drawn& text : drawn) {
     if (!isShown(text, drawn, window)) continue;
     const Drawn* frame = nullptr;
-    frameOf(text, drawn, frame);
+    const auto area = frameOf(text, drawn, frame);
+    // A text that keeps inside its frame's outer band may still reach the inner line of its gilt, or the gilt of a
+    // card that a list's cell draws beneath it.
+    if (area && holdsExactly(*area, text.area)) {
+      const auto outer = insideTheBorder(*frame);
+      const auto whole = insideTheBorder(*frame, Gilt::Whole);
+      if ((!outer || holdsExactly(*outer, text.area)) && whole && !holdsExactly(*whole, text.area)) {
+        findings.push_back(fmt::format("{}: {} \"{}\" reaches into the gilt of its frame, {} {}, at {}", screenName,
+                                       describe(*text.node, screen, screenName), text.text,
+                                       describe(*frame->node, screen, screenName), describe(*whole),
+                                       describe(text.area)));
+      }
+    }
     if (frame && (frame->area.size.width < kLeastPopUpWidth || frame->area.size.height < kLeastPopUpHeight))
       plates.insert(frame);
     const auto* label = dynamic_cast<const Label*>(text.node);
@@ -132,18 +146,19 @@ void findFrameFaults(const std::vector<Drawn>& drawn, const Rect& window, const 
                                    describe(plate->area)));
   }
 
-  // Nothing but the title lies on its ribbon: no other text's letters, and no button's picture.
+  // Nothing but the title lies on its ribbon: no other text's letters, and no button's picture painted after it.
   for (const Title& title : titles) {
     std::set<const Node*> buttons;
     for (const Drawn& other : drawn) {
-      if (other.part != Part::Screen || &other == title.ribbon || other.node == title.ribbon->node ||
-          isBelow(*title.ribbon->node, *other.node)) {
+      // What the ribbon is painted over, as a pop-up's ribbon over the screen's tabs, lies under it.
+      if (other.part != Part::Screen || other.order < title.ribbon->order || &other == title.ribbon ||
+          other.node == title.ribbon->node || isBelow(*title.ribbon->node, *other.node)) {
         continue;
       }
       if (other.kind == Kind::Text) {
         // A shadow or outline is a copy of the title; a caption goes with its button.
         if (other.text == title.text->text || isOnAButton(*other.node) || !isShown(other, drawn, window) ||
-            !liesOver(other, *title.ribbon)) {
+            !liesOver(other, *title.ribbon, drawn)) {
           continue;
         }
         findings.push_back(fmt::format("{}: {} \"{}\" lies over the ribbon of the title \"{}\", at {}", screenName,
@@ -152,7 +167,7 @@ void findFrameFaults(const std::vector<Drawn>& drawn, const Rect& window, const 
       } else if (other.kind == Kind::Box && isOnAButton(*other.node)) {
         const Node* button = buttonOf(*other.node);
         if (!button || isBelow(*button, *title.ribbon->node) || buttons.contains(button) ||
-            !liesOver(other, *title.ribbon)) {
+            !liesOver(other, *title.ribbon, drawn)) {
           continue;
         }
         buttons.insert(button);

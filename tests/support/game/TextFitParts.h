@@ -47,9 +47,12 @@ bool paints(const Drawn& box, engine::Point world, int leastOpacity);
 /// The frame of a text: the picture, button or cell that it lies in, with the pieces that make one frame with it;
 /// `found` is set to the one that was found.
 std::optional<engine::Rect> frameOf(const Drawn& text, const std::vector<Drawn>& drawn, const Drawn*& found);
-/// The part of a panel's picture within its border, in the window; nothing for a frame that has no border. The border
-/// reaches in to its innermost line, or only to the first pixel of the middle's colour.
-std::optional<engine::Rect> insideTheBorder(const Drawn& frame, bool toTheInnermostLine = true);
+/// How much of a frame's picture is its border: its outer band, to the first pixel of the middle's colour; or the whole
+/// gilt, to its innermost line, as a gilt may be two lines with the middle's colour between them.
+enum class Gilt { Outer, Whole };
+/// The part of a panel's picture within its border, in the window; nothing for a frame that has no border. Only the
+/// whole gilt takes a card in a list's cell for a panel.
+std::optional<engine::Rect> insideTheBorder(const Drawn& frame, Gilt gilt = Gilt::Outer);
 /// Whether boxes painted after `since`, and before `until`, hide `area`.
 bool isHidden(const engine::Rect& area, int since, int until, const std::vector<Drawn>& drawn);
 /// Whether `inner` lies within `outer`, to a hair for the rounding of pixels.
