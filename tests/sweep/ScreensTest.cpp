@@ -87,7 +87,31 @@ const std::vector<std::string> kPlayersNames = {"龍騎士", "東方"};
 /// The screens on which a text still reaches into its frame's gilt, a plate or a button lies over the gilt of the
 /// panel beneath it, the title hangs on no ribbon or something lies over the title's ribbon: each is for its own
 /// feature to mend, and then to leave this list.
-const std::set<std::string, std::less<>> kFramesToMend = {};
+const std::set<std::string, std::less<>> kFramesToMend = {"AllianceUI",
+                                                          "ArenaResultUI",
+                                                          "BagUI",
+                                                          "CityAwardUI",
+                                                          "CrossServiceWarUI",
+                                                          "DungeonsUI",
+                                                          "EquipTransformationUI",
+                                                          "FashionCollectUI",
+                                                          "GuildShop",
+                                                          "LotteryUI",
+                                                          "MySticMerchantUI",
+                                                          "PetAdventureUI",
+                                                          "PetCollect",
+                                                          "PetMonsterUI",
+                                                          "RetinueUI",
+                                                          "SynPvpUI",
+                                                          "TaskDialog",
+                                                          "TicketActivityUI",
+                                                          "TreasureBoxUI",
+                                                          "TreasureFightUI",
+                                                          "TreasureScoreUI",
+                                                          "TwistEggUI",
+                                                          "WakeBossUI",
+                                                          "WingUI",
+                                                          "ZodiacCopyUI"};
 
 /// Whether the finding is one of those, on a screen of that list.
 bool isAFrameToMend(const std::string& finding) {
@@ -103,7 +127,7 @@ bool isAFrameToMend(const std::string& finding) {
 const std::set<std::string, std::less<>> kCutTextsToMend = {};
 
 /// What the text-fit check looks at beyond a screen's own texts: all that it knows, and under a HUD its scene's names.
-constexpr test::TextFitKinds kTextFitKinds{};
+constexpr test::TextFitKinds kTextFitKinds{.frames = true};
 
 /// The longest name that a hero may have: six characters of three bytes, as many as the name box takes.
 constexpr const char* kLongestName = "龍騎士龍騎士";

@@ -73,8 +73,8 @@ SpriteFrame* pillarPicture(Size size) {
   return make<SpriteFrame>(*texture);
 }
 
-/// The titles of these scenes lie on the bare panel: what they look at is not the ribbon.
-constexpr test::TextFitKinds kTitlesOffTheirRibbons{.frames = false};
+/// All that the check knows, frames too.
+constexpr test::TextFitKinds kAllKinds{.frames = true};
 
 class TextFitTest : public testing::Test, protected test::Stage {
  protected:
@@ -256,7 +256,7 @@ TEST_F(TextFitTest, ATitleShownTwiceIsFoundButNotAShadowTheCardsOfAPageOrACaptio
   panel({0, 0, 400, 200});
   text("Hall of Fame", {200, 170}).setFontSize(28);  // the ribbon's
   text("Hall of Fame", {200, 110}).setFontSize(24);  // the inner panel's heading
-  EXPECT_THAT(findings({}, kTitlesOffTheirRibbons), ElementsAre(HasSubstr("\"Hall of Fame\" is shown twice")));
+  EXPECT_THAT(findings(), ElementsAre(HasSubstr("\"Hall of Fame\" is shown twice")));
 
   scene().removeAllChildren();
   panel({0, 0, 400, 200});
@@ -269,7 +269,7 @@ TEST_F(TextFitTest, ATitleShownTwiceIsFoundButNotAShadowTheCardsOfAPageOrACaptio
   }
   MenuItem& fight = button({160, 40}, {200, 40});
   text("Hall of Fame", {80, 20}, &fight);  // a button that leads there
-  EXPECT_THAT(findings({}, kTitlesOffTheirRibbons), IsEmpty());
+  EXPECT_THAT(findings(), IsEmpty());
 
   // The names under the icons of a grid, and the chosen one's as the heading of its page.
   scene().removeAllChildren();
@@ -277,7 +277,7 @@ TEST_F(TextFitTest, ATitleShownTwiceIsFoundButNotAShadowTheCardsOfAPageOrACaptio
   text("Star of Might", {100, 150});
   text("Star of Stone", {100, 80});
   text("Star of Might", {300, 150}).setFontSize(24);
-  EXPECT_THAT(findings({}, kTitlesOffTheirRibbons), IsEmpty());
+  EXPECT_THAT(findings(), IsEmpty());
 }
 
 TEST_F(TextFitTest, ATextOverTheDrawingOfAPictureIsFoundButNotOneOverItsClearPartOrDimmedBehindAPanel) {
@@ -377,11 +377,12 @@ TEST_F(TextFitTest, APlateOverTheGiltOfThePanelBeneathItIsFoundButNotOneInsideIt
     panel({plate.left, 80, 90, 40}).setColor(Color(20, 20, 40));
     text("00:00", {plate.left + 45, 100});
     if (plate.found) {
-      EXPECT_THAT(findings(), ElementsAre(AllOf(HasSubstr("engine::ColorLayer at Scene/-1 lies over the border of the "
-                                                          "panel beneath it"),
-                                                HasSubstr("(26, 26)-(374, 174)"))));
+      EXPECT_THAT(findings({}, kAllKinds),
+                  ElementsAre(AllOf(HasSubstr("engine::ColorLayer at Scene/-1 lies over the border of the "
+                                              "panel beneath it"),
+                                    HasSubstr("(26, 26)-(374, 174)"))));
     } else {
-      EXPECT_THAT(findings(), IsEmpty());
+      EXPECT_THAT(findings({}, kAllKinds), IsEmpty());
     }
   }
 }
@@ -413,9 +414,10 @@ TEST_F(TextFitTest, ATextOverTheInnerLineOfAGiltOrOverTheGiltOfACardInACellIsFou
     frame({ink.minX() - card.margin, 60, ink.size.width + 2 * card.margin, 80}, parent, 4, false, card.innerLine);
     text("Heart of the Hollow", {200, 100}, parent);  // over its card
     if (card.found) {
-      EXPECT_THAT(findings(), ElementsAre(HasSubstr("\"Heart of the Hollow\" reaches into the gilt of its frame")));
+      EXPECT_THAT(findings({}, kAllKinds),
+                  ElementsAre(HasSubstr("\"Heart of the Hollow\" reaches into the gilt of its frame")));
     } else {
-      EXPECT_THAT(findings(), IsEmpty());
+      EXPECT_THAT(findings({}, kAllKinds), IsEmpty());
     }
   }
 }
@@ -449,13 +451,13 @@ TEST_F(TextFitTest, ATitleOnNoRibbonIsFound) {
   text("Wins 3", {200, 100});
   MenuItem& fight = button({160, 40}, {200, 40});
   text("Fight", {80, 20}, &fight).setFontSize(28);
-  EXPECT_THAT(findings(), ElementsAre(HasSubstr("\"Arena\" is a title that hangs on no ribbon")));
+  EXPECT_THAT(findings({}, kAllKinds), ElementsAre(HasSubstr("\"Arena\" is a title that hangs on no ribbon")));
 
   scene().removeAllChildren();
   panel({0, 0, 400, 200});
   ribbon(scene(), {200, 175});
   text("Arena", {200, 175}).setFontSize(28);
-  EXPECT_THAT(findings(), IsEmpty());
+  EXPECT_THAT(findings({}, kAllKinds), IsEmpty());
 }
 
 // Nothing lies on a title's ribbon but its title: a tab whose picture reaches the ribbon's drawing, or a text whose
@@ -466,13 +468,15 @@ TEST_F(TextFitTest, ATabOrATextOverTheRibbonOfTheTitleIsFound) {
   text("Arena", {200, 175}).setFontSize(28);
   MenuItem& tab = button({60, 30}, {95, 165});  // to 125, over the clear tail
   text("Hall", {30, 15}, &tab);
-  EXPECT_THAT(findings(), IsEmpty());
+  EXPECT_THAT(findings({}, kAllKinds), IsEmpty());
   tab.setPosition({115, 165});  // to 145, over the drawing
-  EXPECT_THAT(findings(), ElementsAre(AllOf(HasSubstr("engine::MenuItem at Scene/-1 \"Hall\" lies over the ribbon of "
-                                                      "the title \"Arena\""))));
+  EXPECT_THAT(findings({}, kAllKinds),
+              ElementsAre(AllOf(HasSubstr("engine::MenuItem at Scene/-1 \"Hall\" lies over the ribbon of "
+                                          "the title \"Arena\""))));
   tab.setPosition({95, 165});
   text("3 nets", {250, 160}).setFontSize(14);
-  EXPECT_THAT(findings(), ElementsAre(HasSubstr("\"3 nets\" lies over the ribbon of the title \"Arena\"")));
+  EXPECT_THAT(findings({}, kAllKinds),
+              ElementsAre(HasSubstr("\"3 nets\" lies over the ribbon of the title \"Arena\"")));
 }
 
 class TextFitPopUpsTest : public TextFitTest {
@@ -522,7 +526,7 @@ TEST_F(TextFitPopUpsTest, APopUpMayRepeatTheTitleOfTheScreenUnderIt) {
   Node& rules = popUp({560, 320}, "The rules");
   dynamic_cast<Label*>(rules.getChildren()[1])->setString("Hall of Fame");
   dynamic_cast<Label*>(rules.getChildren()[1])->setFontSize(24);
-  EXPECT_THAT(findings({}, kTitlesOffTheirRibbons), IsEmpty());
+  EXPECT_THAT(findings(), IsEmpty());
 
   // A question over the dimmed window, which has no close button, is a window of its own too.
   scene().removeAllChildren();
@@ -530,7 +534,7 @@ TEST_F(TextFitPopUpsTest, APopUpMayRepeatTheTitleOfTheScreenUnderIt) {
   scene().addChild(make<ColorLayer>(Color(0, 0, 0), 150, Size(1136, 640)));
   popUp({560, 300}, "Delete", false);
   dynamic_cast<Label*>(scene().getChildren().back()->getChildren()[1])->setFontSize(26);
-  EXPECT_THAT(findings({}, kTitlesOffTheirRibbons), IsEmpty());
+  EXPECT_THAT(findings(), IsEmpty());
 }
 
 /// A HUD over the hero's scene: the names over the heads of the hero, an NPC and two monsters, and a HUD node painted
