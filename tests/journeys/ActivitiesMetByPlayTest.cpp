@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/game/Game.h"
+#include "common/Clock.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
@@ -29,6 +30,7 @@
 #include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Guidance.h"
+#include "support/game/Hours.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
@@ -277,8 +279,8 @@ TEST_F(Journey, ActivitiesMetByPlayTheGiftCatcherSaysItsLevel) {
   EXPECT_EQ(uiMgr().find<FunPlayUI>(), nullptr);
 }
 
-// The net that the main line hands out at level 10 opens the gift catcher once the hub lets the hero in, at 12; the
-// entrance names the same level.
+// The net that the main line hands out at level 10 opens the gift catcher once the hub lets the hero in, at 12, on
+// the weekend; the entrance names the same level.
 TEST_F(Journey, ActivitiesMetByPlayTheGiftCatcherTakesTheQuestsNetAtItsLevel) {
   setWindowSize({960, 640});
   addCharacter({.level = 12}, [](practice::Character& character) {
@@ -287,6 +289,7 @@ TEST_F(Journey, ActivitiesMetByPlayTheGiftCatcherTakesTheQuestsNetAtItsLevel) {
     character.saved["bag"][0].append(kNet);
     character.saved["bag"][0].append(1);
   });
+  Clock::set(test::inTheFirstWeekAt(test::Weekday::Saturday, 12, 0));
   enterTown();
   ASSERT_EQ(Game::mMainRole->mBackBag->GetItemNum(kNet), 1);
   findInHub(*this, kGiftCatcher);

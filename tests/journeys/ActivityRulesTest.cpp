@@ -5,14 +5,18 @@
 #include "common/Clock.h"
 #include "core/role/MainRole.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/activity/ActivityEffectMgr.h"
 #include "features/activity/ActivityUI.h"
+#include "features/catchergift/FunPlayUI.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/dailyschedule/DailyScheduleUI.h"
 #include "features/merchant/HelperUI.h"
+#include "features/mysticalcopy/MysticalCopyUI.h"
 #include "features/petmatch/PetMatchUI.h"
+#include "protocol/messages/MysticalCopy.h"
 #include "protocol/messages/Quiz.h"
 #include "protocol/messages/WorldBoss.h"
 #include "support/Finders.h"
@@ -25,9 +29,13 @@ using test::Journey;
 
 namespace {
 
-enum Activity { kWorldBoss = 2, kPetMatch = 5, kEliteCopies = 12, kStatue = 11 };
-enum ScheduleType { kScheduleWorldBoss = 8, kSchedulePetMatch = 10 };  // by the schedule's names
-constexpr int kEliteTrial = 1;                                         // the trials' row of the elite copies
+enum Activity { kWorldBoss = 2, kPetMatch = 5, kMysticalCopies = 12, kStatue = 11, kGiftCatcher = 44 };
+enum ScheduleType {
+  kScheduleEliteCopies = 7,
+  kScheduleWorldBoss = 8,
+  kSchedulePetMatch = 10
+};                                 // by the schedule's names
+constexpr int kMysticalTrial = 1;  // the trials' row of the mystical copies
 constexpr int kHall = 506951;
 constexpr int kOpenNowTopic = 2000;  // the helper's topic of the activities open now
 
@@ -35,6 +43,7 @@ DailyScheduleUI* schedule() { return uiMgr().find<DailyScheduleUI>(); }
 ActivityUI* hub() { return uiMgr().find<ActivityUI>(); }
 OrdinaryActivityUI* trials() { return uiMgr().find<OrdinaryActivityUI>(); }
 HelperUI* helper() { return uiMgr().find<HelperUI>(); }
+MysticalCopyUI* mysticalCopies() { return uiMgr().find<MysticalCopyUI>(); }
 
 void openSchedule(Journey& journey) {
   press(journey, "onMenuItemDailyScheduleClicked");
@@ -124,23 +133,109 @@ TEST_F(Journey, ActivityRulesHoldTheWorldBossToItsHoursFromEveryEntry) {
   waitUntil([] { return Game::mMainRole->getSceneID() == kHall; }, "the boss's hall");
 }
 
-// The trials and the hub name the elite copies at one level, and the hub the statue at its dungeon's.
+// The gift catcher keeps the weekend that its row names: late on a Friday the hub lists it closed and says when it
+// opens; at midnight the server tells the opening to the open hub, whose Go then leads to the catcher's entrance.
+TEST_F(Journey, ActivityRulesHoldTheGiftCatcherToItsDays) {
+  addCharacter({.level = 12});
+  Clock::set(test::inTheFirstWeekAt(test::Weekday::Friday, 23, 30));
+  enterTown();
+  EXPECT_FALSE(ActivityEffectMgr::mCurrent->isOpenActivity(kGiftCatcher));
+
+  openHub(*this);
+  selectInHub(*this, kGiftCatcher);
+  EXPECT_EQ(hubText({1400, 1401}), "Gift Catcher");
+  press(*this, "onMenuItemClosedActivityClicked");
+  EXPECT_TRUE(shows("Not open now. Hours: Saturday and Sunday"));
+  stage().savePng("activity-rules/giftcatcher-friday.png");
+  EXPECT_EQ(uiMgr().find<FunPlayUI>(), nullptr);
+
+  Clock::set(test::inTheFirstWeekAt(test::Weekday::Saturday, 0, 0));
+  waitUntil([] { return ActivityEffectMgr::mCurrent->isOpenActivity(kGiftCatcher); }, "Saturday");
+  waitUntil([] { return hub()->checkActivityIsOpenById(kGiftCatcher); }, "the hub to follow");
+  selectInHub(*this, kGiftCatcher);
+  press(*this, "onMenuItemGoToActivityClicked");
+  waitUntil([] { return uiMgr().find<FunPlayUI>() != nullptr; }, "the gift catcher's entrance");
+}
+
+// The trials and the hub name the mystical copies alike at one level, and the hub the statue at its dungeon's.
 TEST_F(Journey, ActivityRulesReadOneLevelOnEveryScreen) {
   addCharacter({.level = 10});
   enterTown();
   press(*this, "OnMenuItemEquipPetclicked");
-  waitUntil([] { return trials() && trials()->selectedActivity() == kEliteTrial; }, "the trials");
-  EXPECT_EQ(test::findByTags<engine::Label>(*trials(), {1400, 1401})->getString(), "Elite Copies");
+  waitUntil([] { return trials() && trials()->selectedActivity() == kMysticalTrial; }, "the trials");
+  EXPECT_EQ(test::findByTags<engine::Label>(*trials(), {1400, 1401})->getString(), "Mystical Copies");
   EXPECT_EQ(test::findByTags<engine::Label>(*trials(), {1400, 1402})->getString(), "Level 5");
   press(*this, "onMenuItemCloseClicked");
   waitUntil([] { return trials() == nullptr; }, "the trials to close");
 
   openHub(*this);
-  selectInHub(*this, kEliteCopies);
-  EXPECT_EQ(hubText({1400, 1401}), "Elite Copies");
+  selectInHub(*this, kMysticalCopies);
+  EXPECT_EQ(hubText({1400, 1401}), "Mystical Copies");
   EXPECT_EQ(hubText({1400, 1402}), "Level 5");
   selectInHub(*this, kStatue);
   EXPECT_EQ(hubText({1400, 1402}), "Level 5") << "as the statue's dungeon says";
+}
+
+// The mystical copies keep the days of their row from every way in. On a Tuesday the hub lists them closed and the
+// trials, which list them every day, refuse them alike, each saying when they open. A list left open over Monday's
+// midnight follows the server: its copies close with the day.
+TEST_F(Journey, ActivityRulesHoldTheMysticalCopiesToTheirDaysFromEveryEntry) {
+  constexpr int kGlade = 506201;  // the first copy of the first list
+  constexpr const char* kClosed = "Not open now. Hours: Monday, Wednesday, Friday";
+  addCharacter({.level = 10});
+  setWindowSize({960, 640});  // the narrower window, where the names have the least room
+  Clock::set(test::inTheFirstWeekAt(test::Weekday::Tuesday, 12, 0));
+  enterTown();
+  openHub(*this);
+  selectInHub(*this, kMysticalCopies);
+  EXPECT_EQ(hubText({1400, 1401}), "Mystical Copies");
+  stage().savePng("activity-rules/mystical-hub-960.png");
+  press(*this, "onMenuItemClosedActivityClicked");
+  EXPECT_TRUE(shows(kClosed));
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return hub() == nullptr; }, "the hub to close");
+  stage().run(5);  // the hub's tip goes
+
+  const auto goFromTrials = [this] {
+    press(*this, "OnMenuItemEquipPetclicked");
+    waitUntil([] { return trials() && trials()->selectedActivity() == kMysticalTrial; }, "the trials");
+    press(*this, "onMenuItemGoToActivityClicked");
+    waitForAnswers();
+  };
+  goFromTrials();
+  EXPECT_TRUE(shows(kClosed)) << "the trials' Go asks the rule that the hub asks";
+  stage().savePng("activity-rules/mystical-trials-960.png");
+  EXPECT_EQ(mysticalCopies(), nullptr);
+  EXPECT_THAT(server().received<req_get_mystical_copylist>(), IsEmpty());
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return trials() == nullptr; }, "the trials to close");
+
+  // Monday, a little before midnight: the list opens, and its open copy closes with the day.
+  Clock::set(test::inTheFirstWeekAt(test::Weekday::Monday, 23, 59) + 50);
+  waitUntil([] { return ActivityEffectMgr::mCurrent->isOpenNow(kMysticalCopies); }, "the Monday");
+  goFromTrials();
+  waitUntil([] { return mysticalCopies() != nullptr; }, "the mystical copies");
+  const auto glade = [] {
+    return dynamic_cast<engine::Control*>(test::findByHandler(*mysticalCopies(), "onTouchUpInside", kGlade));
+  };
+  ASSERT_NE(glade(), nullptr);
+  EXPECT_TRUE(glade()->isEnabled());
+  Clock::set(test::inTheFirstWeekAt(test::Weekday::Tuesday, 0, 0) + 5);
+  waitUntil([&] { return glade() && !glade()->isEnabled(); }, "the copies to close at midnight");
+  EXPECT_THAT(texts(), Contains("Not yet open").Times(2));
+  stage().savePng("activity-rules/mystical-closed-960.png");
+}
+
+// The schedule's elite copies open at the level at which the elite copies open, not at that of the trial of the
+// mystical copies: a hero of level 6 finds their Go while that trial asks for level 9.
+TEST_F(Journey, ActivityRulesOpenTheSchedulesEliteCopiesAtTheirOwnLevel) {
+  overrideValue("daily_activity.ini", "1", "lvl", "9");
+  addCharacter({.level = 6});
+  enterTown();
+  openSchedule(*this);
+  ASSERT_NE(bringScheduleGo(*this, kScheduleEliteCopies), nullptr);
+  press(*this, "onMenuItemClicked", kScheduleEliteCopies);
+  waitUntil([] { return uiMgr().isOpen("LevelChooseDialog"); }, "the elite copies' chooser");
 }
 
 // The helper's activities open now ask the rule of the activity, as the cell's level says, rather than the helper's

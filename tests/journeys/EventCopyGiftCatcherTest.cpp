@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "app/game/Game.h"
+#include "common/Clock.h"
 #include "common/Format.h"
 #include "common/ItemGroup.h"
 #include "core/item/BackBag.h"
@@ -20,6 +21,7 @@
 #include "practice_server/Session.h"
 #include "practice_server/features/Bag.h"
 #include "protocol/messages/CatcherGift.h"
+#include "support/game/Hours.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -41,6 +43,12 @@ bool inCopy() { return Game::getMainRoleSceneType() == SceneType::CatcherGiftCop
 int nets() { return Game::mMainRole->mBackBag->GetItemNum(kNet); }
 
 Journey::Hero levelTwenty() { return {.name = "Robin", .level = 20}; }
+
+/// The gift catcher opens on Saturdays and Sundays.
+void enterTownOnTheWeekend(Journey& journey) {
+  Clock::set(test::inTheFirstWeekAt(test::Weekday::Saturday, 12, 0));
+  journey.enterTown();
+}
 
 void giveNets(Journey& journey, int count) {
   journey.server().withSession(
@@ -100,7 +108,7 @@ void catchUntilTheEnd(Journey& journey) {
 
 TEST_F(Journey, EventCopyGiftCatcherIsPlayedAndItsCardsTurned) {
   addCharacter(levelTwenty(), [](practice::Character& character) { character.rmb = 100; });
-  enterTown();
+  enterTownOnTheWeekend(*this);
   giveNets(*this, 2);
   openEntrance(*this);
   // The ticket's help stands apart from the close button, so that a tap on one never lands on the other.
@@ -178,7 +186,7 @@ TEST_F(Journey, EventCopyGiftCatcherIsPlayedAndItsCardsTurned) {
 
 TEST_F(Journey, EventCopyGiftCatcherRefusesWithoutANet) {
   addCharacter(levelTwenty());
-  enterTown();
+  enterTownOnTheWeekend(*this);
   openEntrance(*this);
   chooseCopy(*this);
   press(*this, "onEnterCopyClicked");
@@ -204,7 +212,7 @@ TEST_F(Journey, EventCopyGiftCatcherRefusesWithoutANet) {
 
 TEST_F(Journey, EventCopyGiftCatcherLeftEarlyGoesBackInAndBearsOddCards) {
   addCharacter(levelTwenty());
-  enterTown();
+  enterTownOnTheWeekend(*this);
   giveNets(*this, 1);
   openEntrance(*this);
   chooseCopy(*this);

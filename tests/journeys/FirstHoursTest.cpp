@@ -237,8 +237,8 @@ void fightTheFirstHallWave(Journey& journey) {
   journey.waitUntil([] { return uiMgr().isOpen("FamousHallUI"); }, "the hall again");
 }
 
-/// Among the activities of the hub, the activity's cell, paged to, and its go button.
-void goToTheActivity(Journey& journey, int activity) {
+/// Among the activities of the hub, the activity's cell, paged to and chosen.
+void chooseTheActivity(Journey& journey, int activity) {
   const auto cell = [activity] {
     ActivityUI* hub = uiMgr().find<ActivityUI>();
     engine::Node* found = hub ? test::findByHandler(*hub, "onDescAwardTouchUpInsideClicked", activity) : nullptr;
@@ -247,7 +247,19 @@ void goToTheActivity(Journey& journey, int activity) {
   for (int page = 0; page < kHubPages && !cell(); ++page) journey.tapHandler("onMenuItemRightClicked");
   ASSERT_NE(cell(), nullptr) << "the activity " << activity << " among the activities";
   journey.tapHandler("onDescAwardTouchUpInsideClicked", activity);
+}
+
+/// The activity's cell, and its go button.
+void goToTheActivity(Journey& journey, int activity) {
+  chooseTheActivity(journey, activity);
+  if (testing::Test::HasFatalFailure()) return;
   journey.tapHandler("onMenuItemGoToActivityClicked");
+}
+
+/// The days that the journey passes over, as a player who comes back days later: the diary leaves them out.
+std::time_t& timeAway() {
+  static std::time_t away = 0;
+  return away;
 }
 
 /// From the activities, the mystical copies: the first copy of the first boss, fought to its end, with the boss that
@@ -519,9 +531,32 @@ void readTheHelpersDailyTopic(Journey& journey) {
   journey.waitUntil([] { return uiMgr().find<HelperUI>()->contentCount() > 0; }, "the helper's daily topic");
 }
 
-/// From the activities, the gift catcher: the catcher's net that a quest gave spent on a game, the hero run under the
-/// lowest gift that scores until the time is up, the free cards of the catch turned, and back to town.
+/// On a weekday the activities list the gift catcher closed and say when it opens: the player reads it and comes back
+/// on the Saturday, at the same hour, when the server opens it to the hub, which sorts it among the open ones.
+void waitForTheWeekend(Journey& journey) {
+  ActivityUI* hub = uiMgr().find<ActivityUI>();
+  ASSERT_NE(hub, nullptr);
+  if (hub->checkActivityIsOpenById(kGiftCatcher)) return;
+  chooseTheActivity(journey, kGiftCatcher);
+  if (testing::Test::HasFatalFailure()) return;
+  journey.tapHandler("onMenuItemClosedActivityClicked");
+  EXPECT_TRUE(journey.shows("Not open now. Hours: Saturday and Sunday"));
+  constexpr int kSaturday = 6;  // of std::tm's tm_wday
+  const std::time_t now = Clock::now();
+  std::tm local{};
+  localtime_r(&now, &local);
+  const std::time_t away = std::time_t{(kSaturday - local.tm_wday + 7) % 7} * 24 * 60 * 60;
+  Clock::set(now + away);
+  timeAway() += away;
+  journey.waitUntil([hub] { return hub->checkActivityIsOpenById(kGiftCatcher); }, "the weekend's list");
+  while (hub->currentPage() > 1) journey.tapHandler("onMenuItemLeftClicked");
+}
+
+/// From the activities, the gift catcher, on the weekend: the catcher's net that a quest gave spent on a game, the hero
+/// run under the lowest gift that scores until the time is up, the free cards of the catch turned, and back to town.
 void catchGifts(Journey& journey) {
+  waitForTheWeekend(journey);
+  if (testing::Test::HasFatalFailure()) return;
   goToTheActivity(journey, kGiftCatcher);
   if (testing::Test::HasFatalFailure()) return;
   journey.waitUntil([] { return uiMgr().isOpen("FunPlayUI"); }, "the gift catcher");
@@ -689,17 +724,17 @@ int openingLevel(const System& system) {
 /// What the player did, by the game's clock, for the note of the journey.
 class Diary {
  public:
-  Diary() : mStart(Clock::now()) {}
+  Diary() : mStart(played()) {}
 
   void reached(int level) {
-    if (!mLevels.contains(level)) mLevels[level] = Clock::now() - mStart;
+    if (!mLevels.contains(level)) mLevels[level] = played() - mStart;
   }
-  void opened(const std::string& system) { mSystems[system] = Clock::now() - mStart; }
+  void opened(const std::string& system) { mSystems[system] = played() - mStart; }
   const std::map<std::string, std::time_t>& systems() const { return mSystems; }
   /// Something done that brings the hero on: a copy won or swept, a talk, a system used.
   void didSomething() {
-    mLongestIdle = std::max(mLongestIdle, Clock::now() - mLastDeed);
-    mLastDeed = Clock::now();
+    mLongestIdle = std::max(mLongestIdle, played() - mLastDeed);
+    mLastDeed = played();
   }
   /// The longest time between two such deeds, by the game's clock.
   std::time_t longestIdle() const { return mLongestIdle; }
@@ -712,6 +747,9 @@ class Diary {
   }
 
  private:
+  /// The game's clock without the days passed over.
+  static std::time_t played() { return Clock::now() - timeAway(); }
+
   std::time_t mStart;
   std::time_t mLastDeed = mStart;
   std::time_t mLongestIdle = 0;

@@ -82,6 +82,13 @@ void expectShownAt(ForceGuidanceTips& tip, const engine::Node& target, const std
   EXPECT_TRUE(test::isOnScreen(target)) << "what the bubble points at";
 }
 
+/// The bubble of `tip` leaves the words round what it points at to be read, over its whole swing.
+void expectTipLeavesTheWords(Journey& journey, ForceGuidanceTips& tip) {
+  engine::Node* control = test::guidedControl(tip, journey.scene());
+  ASSERT_NE(control, nullptr) << "what the tip points at";
+  test::expectBubbleLeavesTheWordsOf(journey, tip, *control, tip.text());
+}
+
 /// One step: the screen that shows it, the words of its bubble, the control it points at, and what its tap does.
 struct Step {
   const char* name;
@@ -156,6 +163,7 @@ TEST_P(GuidanceSteps, AngerSkillRaisedByTappingTheMiddleOfUpgrade) {
   auto* town = MainUI::current();
   waitUntil([&] { return test::findByType<ForceGuidanceTips>(*town) != nullptr; }, "the town's tip on the skills");
   stage().run(1);
+  expectTipLeavesTheWords(*this, *test::findByType<ForceGuidanceTips>(*town));
   stage().tap(*test::findByHandler(*town, "onMenuItemSkillClicked"));
   waitUntil([] { return uiMgr().isOpen("SkillLearningUI"); }, "the skills");
 
@@ -254,6 +262,7 @@ TEST_P(GuidanceSteps, HiredAlliesLessonFollowsTheQuestThatStartsIt) {
   waitUntil([&] { return test::findByType<ForceGuidanceTips>(*town) != nullptr; }, "the town's tip on the trials");
   stage().run(1);
   EXPECT_TRUE(shows(localText(68214)));
+  expectTipLeavesTheWords(*this, *test::findByType<ForceGuidanceTips>(*town));
   test::tapWhatTheGuidanceNames(*this, *town, "the trials");
   waitUntil([] { return uiMgr().isOpen("OrdinaryActivityUI"); }, "the trials");
   for (const int text : {68215, 68227}) {
@@ -273,6 +282,7 @@ TEST_P(GuidanceSteps, HiredAlliesLessonFollowsTheQuestThatStartsIt) {
   press(*this, "onMenuItemInviteFriends");
   waitUntil([] { return uiMgr().isOpen("TeamWithFriends"); }, "the friends to take along");
   stage().step(2);
+  stage().savePng("guidance/HiredAllies-friends-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
   press(*this, "onMenuItemGoToItemCopyClicked");
   waitUntil([] { return Game::mMainRole->getSceneID() == kCamp && !Game::mIsSwitchingScene; }, "the camp");
   EXPECT_TRUE(Game::mMainRole->mRoleQuestMgr->isCanSubmit(kHiredSwords));
@@ -301,7 +311,8 @@ TEST_P(GuidanceSteps, ArenasLessonHoldsTheTownBeforeTheQuestOfItsLevel) {
   std::vector<std::string> tips;
   for (const int text : {68225, 68226, 68227, 68228, 68228, 68229, 68230}) tips.push_back(localText(text));
   test::followTips(*this, tips,
-                   "guidance/ArenaBeforeItsLevelsQuest-" + std::to_string(static_cast<int>(GetParam().width)));
+                   "guidance/ArenaBeforeItsLevelsQuest-" + std::to_string(static_cast<int>(GetParam().width)),
+                   [this](ForceGuidanceTips& tip, const std::string&) { expectTipLeavesTheWords(*this, tip); });
   if (HasFatalFailure()) return;
   waitUntil([] { return Game::getMainRoleSceneType() == SceneType::PetArena; }, "the pets' fight", 60);
   EXPECT_FALSE(NewGuildMgr::mCurrent->mPetArenaGuide) << "the trials would point at the arena again";
@@ -319,7 +330,8 @@ TEST_P(GuidanceSteps, ArenasLessonHoldsTheTownBeforeTheQuestOfItsLevel) {
   // The quest of the level, and its own lesson.
   takeTheQuest(*this, "Pets in the Trials", {"[Side] Pets in the Trials (New)", "Where are the trials?", "I will."});
   test::followTips(*this, {"Send your pets into the trials here."},
-                   "guidance/ArenaThenItsLevelsQuest-" + std::to_string(static_cast<int>(GetParam().width)));
+                   "guidance/ArenaThenItsLevelsQuest-" + std::to_string(static_cast<int>(GetParam().width)),
+                   [this](ForceGuidanceTips& tip, const std::string&) { expectTipLeavesTheWords(*this, tip); });
   if (HasFatalFailure()) return;
   waitUntil([] { return uiMgr().isOpen("OrdinaryActivityUI"); }, "the trials");
   stage().run(1);
@@ -354,6 +366,8 @@ struct Lesson {
   void (*ends)(Journey&) = nullptr;     ///< what the screen shows when the lesson is over
   SceneType into = SceneType::Unknown;  ///< the kind of copy that a lesson without a screen leads into
   int townStep = 0;  ///< the step of guidance whose own words the town's tip shows, before the texts of `tips`
+  /// The texts that a bubble may cover, where its target stands among them and no place beside it is free of them.
+  std::vector<std::string> hemmedIn = {};
 };
 
 /// Each quest of the main line up to `last`, handed in.
@@ -440,7 +454,17 @@ const Lesson kLessons[] = {
     {"DailyTask", 2, riseALevel, "LevelChooseDialog", {68216, 68217}, pastTheFirstQuests},
     // With no daily quest taken there is no Go to point at: the screen stays free.
     {"DailyTaskWithNoQuest", 2, riseALevel, "DailyTaskUI", {68216}, handInTheDaysDailyQuests},
-    {"OpenGift", 2, handInTheEldersThanks, "BagUI", {68270, 68271, 68272}, onTheWayToTheElder},
+    // The portrait stands in the corner between the hero's figures, his level and the gear's button.
+    {"OpenGift",
+     2,
+     handInTheEldersThanks,
+     "BagUI",
+     {68270, 68271, 68272},
+     onTheWayToTheElder,
+     nullptr,
+     SceneType::Unknown,
+     0,
+     {"Lv", "2", "100/120"}},
     {"PetEvolution",
      10,
      handInGloomroot,
@@ -522,10 +546,10 @@ TEST_P(GuidanceLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
     tips.push_back(row->content);
   }
   for (const int text : lesson.tips) tips.push_back(localText(text));
-  test::followTips(*this, tips, picture, [this](ForceGuidanceTips& tip, const std::string& text) {
+  test::followTips(*this, tips, picture, [&](ForceGuidanceTips& tip, const std::string& text) {
     if (engine::Node* control = test::guidedControl(tip, scene())) {
       expectShownAt(tip, *control, text);
-      test::expectBubbleLeavesTheWordsOf(*this, tip, *control, text);
+      test::expectBubbleLeavesTheWordsOf(*this, tip, *control, text, lesson.hemmedIn);
     }
   });
   if (HasFatalFailure()) return;

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "app/GameMgr.h"
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/system/NewguidanceCfg.h"
@@ -15,7 +16,9 @@
 #include "features/quest/TaskDialog.h"
 #include "features/quest/TaskTableViews.h"
 #include "features/quest/TaskUI.h"
+#include "practice_server/PracticeServer.h"
 #include "practice_server/Session.h"
+#include "practice_server/features/HeroLevel.h"
 #include "protocol/messages/Quest.h"
 #include "support/Finders.h"
 #include "support/game/Fights.h"
@@ -454,6 +457,45 @@ TEST_F(Journey, QuestLogHoldsTheNextLevelsQuestBack) {
   EXPECT_FALSE(isParked(questLog()));
   EXPECT_EQ(book().mPathQuestId, 103);
   EXPECT_THAT(server().received<req_recvQuest>(), IsEmpty());
+}
+
+// A hero made at level 30, to try the later levels at once, stands where a player of that level stands: the main line
+// below it is behind him and goes on at a quest of his level, and the side quests that it leads to are on offer, each
+// at the start of its chain.
+TEST_F(Journey, QuestLogOfAHeroMadeAtALevelOffersTheQuestsOfThatLevel) {
+  {
+    const auto held = server().server().lock();
+    practice::startNewHeroesAt(server().server(), 30);
+  }
+  launchToLogin();
+  registerAccount();
+  createCharacter("Wilma");
+  waitUntil([] { return !uiMgr().isOpen("NewBie"); }, "the end of the opening lines");
+  waitUntil([] { return uiMgr().isOpen("BattleDialog"); }, "the guide's first words");
+  while (uiMgr().isOpen("BattleDialog")) tapHandler("onMenuItemDialogClicked");
+  waitForText("How to fight");
+  tapHandler("onMenuItemCloseClicked");
+  test::fightUntil(*this, [] { return !GameMgr::mIsNewbie; });
+  waitForTown(30);
+  waitForAnswers();
+  waitUntil([] { return Game::mMainRole->getLvl() == 30; }, "the level that the hero was made at");
+  test::putAwayAnnouncements(*this);
+
+  EXPECT_TRUE(book().checkQuestInFinishedList(141)) << "The Last Keep, of level 29";
+  EXPECT_FALSE(book().checkQuestInFinishedList(142)) << "Heart of Embers, of level 30";
+  tapHandler("onMenuItemTaskClicked");
+  tapHandler("onMenuItemUnacceptTaskClicked");
+  EXPECT_THAT(idsOf(questLog().unAcceptView()), UnorderedElementsAre(142, 661, 3501, 3505, 3506, 3509));
+  EXPECT_TRUE(shows("[Main]    Heart of Embers"));
+  EXPECT_TRUE(shows("[Side]    Heroes of Old"));
+  stage().savePng("quest_log_level_30.png");
+  // The list goes on under a finger.
+  const engine::Point middle = engine::Point{engine::winSize().width, engine::winSize().height} * 0.5f;
+  stage().drag(middle, middle + engine::Point{0, 400}, 12);
+  stage().step(60);
+  EXPECT_TRUE(shows("[Side]    The Old Mine"));
+  EXPECT_TRUE(shows("[Side]    Pets in the Trials"));
+  stage().savePng("quest_log_level_30_on.png");
 }
 
 TEST_F(Journey, QuestLogOpensOnTheTabThatHoldsQuestsAndSaysWhenOneIsEmpty) {

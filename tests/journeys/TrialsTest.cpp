@@ -28,7 +28,7 @@ using test::Journey;
 
 namespace {
 
-enum Activity { kElite = 1, kFriendCopy = 2, kUnder = 3, kPetCentre = 7, kPetArena = 9, kPetAdventure = 35 };
+enum Activity { kMystical = 1, kFriendCopy = 2, kUnder = 3, kPetCentre = 7, kPetArena = 9, kPetAdventure = 35 };
 
 OrdinaryActivityUI* trials() { return uiMgr().find<OrdinaryActivityUI>(); }
 
@@ -63,20 +63,21 @@ TEST_F(Journey, TrialsListWhatTheLevelReachesInBothTabs) {
   openTrials(*this, 12);
   EXPECT_TRUE(MainUI::current()->getPositionX() >= 3000);
   // Equipment first, by their sort keys, up to the hero's level.
-  EXPECT_THAT(shownIds(), ElementsAre(kElite, kFriendCopy, kUnder, 10));
+  EXPECT_THAT(shownIds(), ElementsAre(kMystical, kFriendCopy, kUnder, 10));
   EXPECT_EQ(trials()->pageCount(), 1);
-  EXPECT_EQ(trials()->selectedActivity(), kElite);
-  EXPECT_EQ(descriptionTitle(), "Elite Copies");
+  EXPECT_EQ(trials()->selectedActivity(), kMystical);
+  EXPECT_EQ(descriptionTitle(), "Mystical Copies");
   EXPECT_THAT(texts(),
               IsSupersetOf({"Level 5", "The chiefs of the copies, stronger than before.\nA few entries a day.\n",
                             "Equipment and Ember Shards", "Hired Allies"}));
   EXPECT_FALSE(test::findByTags<engine::MenuItem>(*trials(), {1300, 1400, 1410, 1411})->isEnabled());
   stage().savePng("trials/equipment.png");
-  // With the new style of activities, the elite copies are the mystical copies.
+  // With the new style of activities, the first trial is the mystical copies.
   ASSERT_TRUE(goIsShown());
   press(*this, "onMenuItemGoToActivityClicked");
   waitUntil([] { return uiMgr().isOpen("MysticalCopyUI"); }, "the mystical copies");
-  EXPECT_EQ(test::screenTitle(*uiMgr().find("MysticalCopyUI")), "Elite Copies") << "the screen bears the trial's name";
+  EXPECT_EQ(test::screenTitle(*uiMgr().find("MysticalCopyUI")), "Mystical Copies")
+      << "the screen bears the trial's name";
   press(*this, "onMenuItemCloseClicked");
   waitUntil([] { return !uiMgr().isOpen("MysticalCopyUI"); }, "the close of the mystical copies");
   if (!trials()) {
@@ -105,7 +106,7 @@ TEST_F(Journey, TrialsListWhatTheLevelReachesInBothTabs) {
   EXPECT_TRUE(shows("Heart of the Hollow"));
   EXPECT_EQ(test::findByTags<engine::Label>(*uiMgr().find<LevelChooseDialog>(), {19000, 19001})->getString(),
             "Elite Copies")
-      << "the chooser names these copies as the trials do";
+      << "the chooser names these copies as the daily schedule does";
 
   // Back in the trials, the go button takes a tap again.
   press(*this, "onMenuItemCloseClicked");
@@ -153,7 +154,7 @@ TEST_F(Journey, TrialsNamesFitTheirCellsInFullType) {
 
 TEST_F(Journey, TrialsTabBelowItsFirstLevelDescribesNothing) {
   openTrials(*this, 5);
-  EXPECT_EQ(descriptionTitle(), "Elite Copies");
+  EXPECT_EQ(descriptionTitle(), "Mystical Copies");
   press(*this, "onMenuItemPetActClicked");
   waitForGrid(*this);
   EXPECT_THAT(shownIds(), IsEmpty());
@@ -162,7 +163,7 @@ TEST_F(Journey, TrialsTabBelowItsFirstLevelDescribesNothing) {
   EXPECT_FALSE(goIsShown());
   press(*this, "onMenuItemEquipActClicked");
   waitForGrid(*this);
-  EXPECT_EQ(descriptionTitle(), "Elite Copies");
+  EXPECT_EQ(descriptionTitle(), "Mystical Copies");
   EXPECT_TRUE(goIsShown());
 }
 

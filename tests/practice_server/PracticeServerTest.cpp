@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <ctime>
+#include <map>
+#include <vector>
 
 #include "common/Clock.h"
 #include "common/Hashes.h"
@@ -13,13 +16,17 @@
 #include "practice_server/ClientSettings.h"
 #include "practice_server/PracticeServer.h"
 #include "practice_server/Store.h"
+#include "practice_server/features/Bag.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/HeroLevel.h"
 #include "practice_server/features/Quest.h"
 #include "practice_server/features/Sync.h"
 #include "protocol/messages/Account.h"
+#include "protocol/messages/Activity.h"
+#include "protocol/messages/CatcherGift.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Dungeon.h"
+#include "protocol/messages/MysticalCopy.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Purchase.h"
 #include "protocol/messages/Quest.h"
@@ -443,6 +450,105 @@ TEST_F(PracticeWorld, DayStartsThePurchasesAndTheEliteEntriesAgain) {
   EXPECT_EQ(record.eliteTimes, 3);
 }
 
+/// That day of January 2026 (5 is a Monday) at that hour of the local clock, by which the server opens activities.
+std::time_t inJanuary(int day, int hour, int minute) {
+  std::tm local{};
+  local.tm_year = 2026 - 1900;
+  local.tm_mday = day;
+  local.tm_hour = hour;
+  local.tm_min = minute;
+  local.tm_isdst = -1;
+  return std::mktime(&local);
+}
+
+// The days and hours that the activities' table shows the player open and close the activities: the gift catcher
+// "Saturday and Sunday", the mystical copies "Monday, Wednesday, Friday", the treasure fight "Mon, Wed, Fri, Sat and
+// Sun, 21:00" (a time but no window: all day), the world boss "20:00-20:30", the print copy "All day".
+TEST_F(PracticeWorld, ActivitiesOpenOnTheDaysAndInTheHoursThatTheirRowsName) {
+  enum Activity { kWorldBoss = 2, kPrintCopy = 4, kMysticalCopies = 12, kTreasureFight = 43, kGiftCatcher = 44 };
+  struct Moment {
+    const char* name;
+    std::time_t at;
+    std::vector<int> open;
+    std::vector<int> closed;
+  };
+  const Moment moments[] = {
+      {"Monday noon", inJanuary(5, 12, 0), {kPrintCopy, kMysticalCopies, kTreasureFight}, {kGiftCatcher, kWorldBoss}},
+      {"Tuesday at eight",
+       inJanuary(6, 20, 10),
+       {kPrintCopy, kWorldBoss},
+       {kMysticalCopies, kTreasureFight, kGiftCatcher}},
+      {"Friday night", inJanuary(9, 23, 59), {kMysticalCopies, kTreasureFight}, {kGiftCatcher, kWorldBoss}},
+      {"Saturday at midnight", inJanuary(10, 0, 0), {kGiftCatcher, kTreasureFight}, {kMysticalCopies}},
+      {"Sunday at eight", inJanuary(11, 20, 0), {kGiftCatcher, kWorldBoss}, {kMysticalCopies}},
+  };
+  for (const Moment& moment : moments) {
+    Clock::set(moment.at);
+    const ack_get_act_stats list = ask<ack_get_act_stats>(req_get_act_stats()).value();
+    std::map<int, int> states;
+    for (const obj_actstat& state : list.states) {
+      states[state.activityId] = state.state;
+    }
+    for (const int id : moment.open) EXPECT_EQ(states[id], 1) << moment.name << ": " << id << " open";
+    for (const int id : moment.closed) EXPECT_EQ(states[id], 0) << moment.name << ": " << id << " closed";
+  }
+}
+
+// Whichever way the client comes, by the hub or by a net from the bag, the gift catcher's copy takes nobody on a
+// weekday, and the net stays in the bag.
+TEST_F(PracticeWorld, GiftCatcherLetsNobodyInOnAWeekday) {
+  constexpr int kNet = 906;
+  const int copy = CatcherCopyCfg::getAllCatcherCopyCfgDef().front()->sceneid;
+  mServer.withSession([](practice::Session& session) {
+    session.character().level = 12;
+    practice::fillBag(session.character(), {{kNet, 2}});
+  });
+  const auto enter = [&] {
+    req_enter_catcherGift_copy request;
+    request.sceneId = copy;
+    return ask<ack_enter_catcherGift_copy>(std::move(request)).value().errorCode;
+  };
+  const auto nets = [this] {
+    int count = 0;
+    mServer.withSession([&](practice::Session& session) {
+      for (const Json::Value& grid : session.character().saved["bag"]) {
+        if (grid[0].asInt() == kNet) count += grid[1].asInt();
+      }
+    });
+    return count;
+  };
+  Clock::set(inJanuary(9, 18, 0));  // a Friday
+  EXPECT_EQ(enter(), 95) << "\"That copy is not open.\"";
+  EXPECT_EQ(nets(), 2);
+  Clock::set(inJanuary(10, 18, 0));  // the Saturday after
+  EXPECT_EQ(enter(), 0);
+  EXPECT_EQ(nets(), 1);
+}
+
+// The mystical copies keep the days of their row whichever way the client comes: on a Tuesday no list of the week is
+// open and an entry is refused before it takes any energy; on the Wednesday the same entry is taken.
+TEST_F(PracticeWorld, MysticalCopiesTakeNobodyOnADayThatTheirRowDoesNotName) {
+  constexpr int kGlade = 506201;  // the first copy of the first list
+  mServer.withSession([](practice::Session& session) { session.character().level = 10; });
+  const auto enter = [&] {
+    req_enter_mysticalcopy request;
+    request.sceneId = kGlade;
+    request.listId = 1;
+    return ask<ack_enter_mysticalcopy>(std::move(request)).value().errorCode;
+  };
+  const auto openLists = [&] {
+    return ask<ack_get_mystical_copylist>(req_get_mystical_copylist()).value().normalCopies.size();
+  };
+  Clock::set(inJanuary(6, 12, 0));  // a Tuesday
+  EXPECT_EQ(openLists(), 0u);
+  const int before = energy();
+  EXPECT_EQ(enter(), 95) << "\"That copy is not open.\"";
+  EXPECT_EQ(energy(), before);
+  Clock::set(inJanuary(7, 12, 0));  // the Wednesday after
+  EXPECT_EQ(openLists(), 1u);
+  EXPECT_EQ(enter(), 0);
+}
+
 TEST_F(PracticeServer, HeroesStartAtTheChosenLevelWithTheirCopiesOpenAndAStockedBag) {
   {
     const auto held = mServer.server().lock();
@@ -462,6 +568,12 @@ TEST_F(PracticeServer, HeroesStartAtTheChosenLevelWithTheirCopiesOpenAndAStocked
     EXPECT_EQ(hero.level, 12);
     EXPECT_GE(hero.saved["bag"].size(), 30U);
     EXPECT_GE(hero.gold, 100'000);
+    // The main line is done below the level: it goes on at Barrow of Kings, of level 12.
+    std::vector<int> finished;
+    for (const Json::Value& id : hero.saved["quests"]["finished"]) finished.push_back(id.asInt());
+    EXPECT_EQ(finished.size(), 18U);
+    EXPECT_EQ(finished.front(), 101);
+    EXPECT_EQ(finished.back(), 118) << "Broken Bridge, of level 11";
     // Without their chest, which comes with the level when played, the wing screens would open on locked wings only.
     ASSERT_NE(WingsInforCfg::mFirstWing, nullptr);
     const Json::Value& bag = hero.saved["bag"];

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "config/system/SeparateValues.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/MenuItem.h"
@@ -211,6 +214,69 @@ TEST_F(Dialogs, AForcedTipsBubbleCanKeepClearOfItsButton) {
       stage.step(1);
     }
     tip->removeFromParent();
+  }
+}
+
+// Told to leave a screen's words to be read, a bubble whose own place would cover a button's caption stands where,
+// all along its swing, it covers none of the screen's texts; where every place covers one, it covers a plain text
+// rather than a caption.
+TEST_F(Dialogs, AForcedTipsBubbleLeavesTheWordsOfItsScreen) {
+  struct Case {
+    const char* name;
+    std::vector<Point> captions;  ///< buttons with a caption, round the guided one at {500, 300}
+    std::vector<Point> texts;     ///< plain texts
+    const char* covered;          ///< what the bubble may cover: nothing, or the plain texts
+  };
+  const Case cases[] = {
+      {"a caption where the bubble would stand", {{640, 300}, {640, 240}}, {}, nullptr},
+      // Captions at every side but below, where a plain text lies.
+      {"hemmed in by captions",
+       {{640, 300}, {360, 300}, {500, 400}, {780, 300}, {220, 300}, {640, 400}, {360, 400}},
+       {{500, 200}, {600, 200}, {400, 200}, {700, 200}, {300, 200}},
+       "plain"},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    Node& screen = *make<Node>();
+    stage.scene().addChild(&screen);
+    std::vector<Label*> captions;
+    for (const Point at : row.captions) {
+      auto* button = make<MenuItem>("Transparent.png");
+      button->setPosition(at);
+      auto* caption = make<Label>("Shop and more", "", 22);
+      button->setCaption(caption);
+      screen.addChild(button);
+      captions.push_back(caption);
+    }
+    std::vector<Label*> texts;
+    for (const Point at : row.texts) {
+      auto* text = make<Label>("Plain words", "", 22);
+      text->setPosition(at);
+      screen.addChild(text);
+      texts.push_back(text);
+    }
+    ForceGuidanceTips* tip = UIMgr::createGuidanceTipsByTransparentIcon(
+        {80, 80}, hear("tip"), {500, 300}, nullptr, "Tap here to go on, please.", NewPromptUI::kRight, {500, 300},
+        {15, 15}, 0, false);
+    screen.addChild(tip);
+    tip->keepBubbleClearOf(test::findByType<MenuItem>(*tip)->getWorldBoundingBox());
+    tip->keepBubbleOffTheWordsOf(screen);
+    const NineSlice* bubble = test::findByType<NineSlice>(*test::findByType<NewPromptUI>(*tip));
+    ASSERT_NE(bubble, nullptr);
+    const auto covers = [&](const std::vector<Label*>& labels) {
+      return std::any_of(labels.begin(), labels.end(), [&](const Label* label) {
+        const Rect under = label->getWorldBoundingBox().intersection(bubble->getWorldBoundingBox());
+        return under.size.width > 4 && under.size.height > 4;
+      });
+    };
+    bool coveredText = false;
+    for (int frame = 0; frame < 40; ++frame) {
+      EXPECT_FALSE(covers(captions)) << "a caption, at frame " << frame;
+      coveredText = coveredText || covers(texts);
+      stage.step(1);
+    }
+    EXPECT_EQ(coveredText, row.covered != nullptr) << "a plain text";
+    screen.removeFromParent();
   }
 }
 

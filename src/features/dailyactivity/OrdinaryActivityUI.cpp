@@ -342,10 +342,15 @@ void OrdinaryActivityUI::onMenuItemGoToActivityClicked() {
 
 void OrdinaryActivityUI::openEliteChooser() { openChooser(SceneType::EliteCopy, role().getEliteTimes()); }
 
+void OrdinaryActivityUI::openMysticalCopies() {
+  // The trials list them every day: the rule of their activity says from which level and on which days they open.
+  if (activityentry::mayEnter(kMysticalCopiesActivity)) MysticalCopyMgr::mCurrent->reqGetCopyIndex();
+}
+
 void OrdinaryActivityUI::playEliteCopy() {
   const FunctionType choice = GameFunctionCfg::functionData.activitychoose;
   if (choice == FunctionType::OldSuperActivity) openEliteChooser();
-  if (choice == FunctionType::NewSuperActivity) MysticalCopyMgr::mCurrent->reqGetCopyIndex();
+  if (choice == FunctionType::NewSuperActivity) openMysticalCopies();
 }
 
 void OrdinaryActivityUI::playUnderCopy() { showDungeonsUI(SceneType::Dungeon); }
@@ -353,7 +358,7 @@ void OrdinaryActivityUI::playUnderCopy() { showDungeonsUI(SceneType::Dungeon); }
 void OrdinaryActivityUI::playPetCopy() {
   const FunctionType choice = GameFunctionCfg::functionData.activitychoose;
   if (choice == FunctionType::NewSuperActivity) openEliteChooser();
-  if (choice == FunctionType::OldSuperActivity) MysticalCopyMgr::mCurrent->reqGetCopyIndex();
+  if (choice == FunctionType::OldSuperActivity) openMysticalCopies();
 }
 
 void OrdinaryActivityUI::playFriendCopy() {
@@ -379,6 +384,8 @@ void OrdinaryActivityUI::addCellArrow(int activity, int text) {
   const std::vector<Node*> parts = node(kGridArea, kGridPanel).getChildren();
   if (!parts.empty()) tip->keepBubbleInside(parts.front()->getWorldBoundingBox());
   addChild(tip);
+  // Nor over the names of the cells beside.
+  tip->keepBubbleOffTheWordsOf(*this);
 }
 
 void OrdinaryActivityUI::addGoArrow(int text, int direction) { addGoArrow(localText(text), direction); }

@@ -83,6 +83,7 @@ class OrdinaryActivityUI : public UILayer {
 
   // The actions
   void openEliteChooser();
+  void openMysticalCopies();  ///< if their activity takes the hero now; else a tip says why
   void playEliteCopy();
   void playFriendCopy();
   void playPetCopy();

@@ -63,6 +63,9 @@ void TwistEggUI::continueTutorials(int egg) {
           once.getWorldPosition(), localText(kTextGuideTitle), 20, 1, localText(kTextGuideDraw), Newguidance::kLeft,
           once.getWorldPosition(), pink ? Point{-35, 15} : Point{-20, 10}, 0, false)) {
     addChild(tip);
+    // The copy of the button carries its words, which the player reads with the bubble's, as the card beside it.
+    tip->keepBubbleClearOf(once.getWorldBoundingBox());
+    tip->keepBubbleOffTheWordsOf(*this);
   }
   if (free) {
     guide->mTwistEggEnteredGuide = false;

@@ -248,6 +248,10 @@ ForceGuidanceTips& MainUI::addGuidanceTip(const std::string& image, const std::s
   // The copy lies over the dimmed icon, whose caption is drawn on its picture: the copy carries the caption above it.
   if (const auto* item = dynamic_cast<const MenuItem*>(&icon)) tip->captionLike(*item);
   addChild(tip);
+  // The HUD's buttons stand close together, each with its caption: the bubble finds a place where the player reads
+  // them all, the icon's own among them, as it reads the bubble.
+  tip->keepBubbleClearOf(icon.getWorldBoundingBox());
+  tip->keepBubbleOffTheWordsOf(*this);
   return *tip;
 }
 
@@ -330,6 +334,7 @@ void MainUI::followSlidingIcon(int row) {
   auto* tip = dynamic_cast<ForceGuidanceTips*>(getChildByTag(guidance.outerTag));
   if (!icon || !tip || !tip->getChildByTag(guidance.innerTag)) return;
   tip->moveContainer({iconPlace(*icon).x - slidingAnchor(row).x, 0});
+  tip->keepBubbleClearOf(icon->getWorldBoundingBox());
 }
 
 void MainUI::openGuild() { guideToSlidingIcon(kGuild); }
@@ -414,8 +419,10 @@ void MainUI::showNewGuidByTask(int questId, bool accepted) {
 void MainUI::resetGuidPosition() {
   const MenuItem* icon = getOpenImagesByString(mGuidedIconName);
   auto* tip = dynamic_cast<ForceGuidanceTips*>(getChildByTag(kStarUpTip));
-  if (icon && tip && tip->getChildByTag(kStarUpInner))
+  if (icon && tip && tip->getChildByTag(kStarUpInner)) {
     tip->moveContainer({iconPlace(*icon).x - mGuideAnchorStarUp.x, 0});
+    tip->keepBubbleClearOf(icon->getWorldBoundingBox());
+  }
 }
 
 // By level

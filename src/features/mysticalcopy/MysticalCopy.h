@@ -5,6 +5,9 @@
 
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 
+/// The row of the activities' table that the mystical copies are: its level and its days are theirs, from every entry.
+constexpr int kMysticalCopiesActivity = 12;
+
 /// Opens the mystical copy's screen, unless it is open already.
 void showMysticalCopyUI();
 

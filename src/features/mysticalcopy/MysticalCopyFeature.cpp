@@ -2,6 +2,7 @@
 
 #include "features/activity/Activity.h"
 #include "features/mysticalcopy/FailAwardUI.h"
+#include "features/mysticalcopy/MysticalCopy.h"
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "features/mysticalcopy/MysticalCopyTipsUI.h"
 #include "features/quest/Quest.h"
@@ -19,7 +20,7 @@ MysticalCopyMgr*& manager() { return MysticalCopyMgr::mCurrent; }
 }  // namespace
 
 ZORQ_FEATURE(MysticalCopy) {
-  addActivityHubEntry(12, [](int) { manager()->reqGetCopyIndex(); });
+  addActivityHubEntry(kMysticalCopiesActivity, [](int) { manager()->reqGetCopyIndex(); });
   feature.manager(
       +[]() -> MysticalCopyMgr*& { return manager(); }, ManagerRank::MysticalCopy);
   feature.outsideTown<MysticalCopyTipsUI>(ScreenPlace::Battle);

@@ -292,10 +292,14 @@ void PetMonsterUI::setEvolutionFuntionOpenTips() {
 
 void PetMonsterUI::startPetEvolutionGuidance() {
   const Node& button = node(kPageBar, kPageButtons, kEvolveButton);
-  addChild(UIMgr::createForceGuidanceTips("LableFrame-Unselected.png", "LableFrame-Selected.png",
-                                          {this, &PetMonsterUI::onMenuItemPetEvolveClicked}, button.getWorldPosition(),
-                                          localText(kTextTabGuide), 24, 1.0f, localText(kTextTabPrompt),
-                                          kGuideArrowBelow, button.getWorldPosition(), {-15, 10}, 0, false));
+  ForceGuidanceTips* tip = UIMgr::createForceGuidanceTips(
+      "LableFrame-Unselected.png", "LableFrame-Selected.png", {this, &PetMonsterUI::onMenuItemPetEvolveClicked},
+      button.getWorldPosition(), localText(kTextTabGuide), 24, 1.0f, localText(kTextTabPrompt), kGuideArrowBelow,
+      button.getWorldPosition(), {-15, 10}, 0, false);
+  addChild(tip);
+  // The tabs stand side by side along the top: the bubble leaves their names, the guided one's among them, in view.
+  tip->keepBubbleClearOf(button.getWorldBoundingBox());
+  tip->keepBubbleOffTheWordsOf(*this);
 }
 
 void PetMonsterUI::startChooseEvolutionPetGuidance() {

@@ -215,8 +215,11 @@ void PetMonsterUI::guildPetAssist() {
   if (World::mMainRole->getCheerPetByIndex(0) != 0) return;
   Node* frame = mAssistList->firstFrame();
   if (!frame) return;
-  addChild(ForceGuidanceTips::over(*frame, {this, &PetMonsterUI::PetAssistTableCell}, localText(kTextAssistGuide),
-                                   kGuideArrowLeft));
+  ForceGuidanceTips* tip = ForceGuidanceTips::over(*frame, {this, &PetMonsterUI::PetAssistTableCell},
+                                                   localText(kTextAssistGuide), kGuideArrowLeft);
+  addChild(tip);
+  // The place's row tells what a cheering pet lends: the bubble leaves it to be read.
+  tip->keepBubbleOffTheWordsOf(*this);
 }
 
 void PetMonsterUI::PetAssistTableCell() {

@@ -306,8 +306,10 @@ void PetArenaUI::goToConfirmChoosePetGuidance() {
 void PetArenaUI::goToMatchingEnemyGuidance() {
   MenuItem& search = menuItem(kArena, kSearch, kSearch);
   const Point target = search.getWorldPosition();
-  // The bubble stands left of the button, clear of its caption, which it covered at rest.
-  addGuidance({148, 56}, target, {this, &PetArenaUI::onMenuItemShowMatchingPetClicked}, kTextGuideSearch, 3, {-20, 5})
-      .keepBubbleClearOf(search.getWorldBoundingBox());
+  // The bubble stands left of the button, clear of its caption, which it covered at rest, and of the buttons beside.
+  ForceGuidanceTips& tip = addGuidance({148, 56}, target, {this, &PetArenaUI::onMenuItemShowMatchingPetClicked},
+                                       kTextGuideSearch, 3, {-20, 5});
+  tip.keepBubbleClearOf(search.getWorldBoundingBox());
+  tip.keepBubbleOffTheWordsOf(*this);
   NewGuildMgr::mCurrent->mPetArenaGuide = false;
 }

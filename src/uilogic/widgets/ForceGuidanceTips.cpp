@@ -1,8 +1,11 @@
 #include "uilogic/widgets/ForceGuidanceTips.h"
 
+#include "engine/scene/Director.h"
+#include "engine/widgets/Control.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/OutlinedLabel.h"
+#include "engine/widgets/TableView.h"
 #include "graph/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/MaskingButton.h"
@@ -35,6 +38,33 @@ Label* copyOf(const Label& label) {
   copy->setMaxWidth(label.getMaxWidth());
   copy->setAnchorPoint(label.getAnchorPoint());
   return copy;
+}
+
+bool isInside(const Node& node, const Node& ancestor) {
+  for (const Node* up = &node; up; up = up->getParent()) {
+    if (up == &ancestor) return true;
+  }
+  return false;
+}
+
+/// A label's box holds a little room round its letters, which a bubble may touch.
+constexpr float kLetterRoom = 2;
+
+/// The texts under `root` that show in the window, as a bubble keeps clear of them; those under a button, a control or
+/// a list's cell, `named`, are their captions and words.
+void wordsUnder(Node& root, std::vector<NewPromptUI::Words>& words, bool named = false) {
+  if (!root.isVisible()) return;
+  named = named || dynamic_cast<const MenuItem*>(&root) || dynamic_cast<const Control*>(&root) ||
+          dynamic_cast<const TableViewCell*>(&root);
+  if (const auto* label = dynamic_cast<const Label*>(&root);
+      label && label->getString().find_first_not_of(' ') != std::string::npos && label->isVisibleInTree()) {
+    const Rect box = label->getWorldBoundingBox();
+    if (box.intersects(Rect({}, winSize())) && box.size.width > 2 * kLetterRoom && box.size.height > 2 * kLetterRoom)
+      words.push_back({Rect(Point(box.minX() + kLetterRoom, box.minY() + kLetterRoom),
+                            Size(box.size.width - 2 * kLetterRoom, box.size.height - 2 * kLetterRoom)),
+                       named});
+  }
+  for (Node* child : root.getChildren()) wordsUnder(*child, words, named);
 }
 
 }  // namespace
@@ -117,6 +147,10 @@ void ForceGuidanceTips::addBubble() {
   bubble->setDepth(1);
   std::optional<NewPromptUI::Bounds> bounds;
   if (mClearOf) bounds = NewPromptUI::Bounds{*mClearOf, mInside};
+  if (bounds && mWordsOf) {
+    wordsUnder(*mWordsOf, bounds->words);
+    if (!isInside(*this, *mWordsOf)) wordsUnder(*this, bounds->words);
+  }
   bubble->showNewConfirmDialog(mPrompt.text, mPrompt.direction, mContainer.get(), mPrompt.parentPosition,
                                mPrompt.arrowPosition, bounds);
   mBubble = bubble;
@@ -124,6 +158,12 @@ void ForceGuidanceTips::addBubble() {
 
 void ForceGuidanceTips::keepBubbleClearOf(Rect target) {
   mClearOf = target;
+  if (mBubble) mBubble->removeFromParent();
+  addBubble();
+}
+
+void ForceGuidanceTips::keepBubbleOffTheWordsOf(Node& screen) {
+  mWordsOf = &screen;
   if (mBubble) mBubble->removeFromParent();
   addBubble();
 }

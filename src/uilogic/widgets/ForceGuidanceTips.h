@@ -48,6 +48,12 @@ class ForceGuidanceTips : public engine::Node {
   /// laid out from now on. Other tips stay only inside the window.
   void keepBubbleInside(engine::Rect frame);
 
+  /// Lays the bubble out again, and wherever it is laid out from now on, so that it covers none of the texts under
+  /// `screen` that show at that moment, nor the tip's own, anywhere on its swing: for a tip over a screen whose
+  /// captions the player reads beside the control, such as the town's HUD. It needs a target to keep clear of
+  /// (`keepBubbleClearOf`, or a tip made `over` a control).
+  void keepBubbleOffTheWordsOf(engine::Node& screen);
+
   /// Gives the button the caption of the icon that it copies, at the same place on it: the button lies over the icon,
   /// and would hide the words that the icon draws on its own picture. An icon without a caption changes nothing.
   void captionLike(const engine::MenuItem& icon);
@@ -68,6 +74,7 @@ class ForceGuidanceTips : public engine::Node {
   engine::Weak<Node> mBubble;
   std::optional<engine::Rect> mClearOf;
   std::optional<engine::Rect> mInside;
+  engine::Weak<engine::Node> mWordsOf;  ///< the screen whose texts the bubble leaves to be read
   engine::Weak<engine::Node> mTarget;
   std::optional<engine::Rect> mTargetBox;  ///< where the button last covered the target, in the window
 };

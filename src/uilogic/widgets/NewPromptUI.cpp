@@ -1,6 +1,7 @@
 #include "uilogic/widgets/NewPromptUI.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -30,6 +31,37 @@ struct Pose {
   Point arrowAnchor;
   Point arrowPosition;
 };
+
+/// Where the bubble stands on one side of its target, in the bubble node's space.
+struct Placement {
+  int side;
+  Point rest;   ///< the bubble's middle at rest
+  Point swing;  ///< and at the end of its swing
+  Point arrow;  ///< the arrow's place on the bubble
+  Pose pose;
+};
+
+/// How a bubble looks for a place off the texts around its target: slides of this many points along each side, as
+/// far as its arrow stays this far inside its edge.
+constexpr float kSlideStep = 2;
+constexpr int kMostSteps = 200;
+constexpr float kArrowRoom = 20;
+/// What a bubble of two lines keeps of the width of its one line.
+constexpr float kTwoLinesWidth = 0.6f;
+/// The costs of a place: off the room, over a caption or a button's words, over another text.
+constexpr int kOutOfPlace = 1'000'000;
+constexpr int kOverName = 1000;
+constexpr int kOverText = 1;
+
+int opposite(int side) {
+  switch (side) {
+    case NewPromptUI::kRight: return NewPromptUI::kLeft;
+    case NewPromptUI::kLeft: return NewPromptUI::kRight;
+    case NewPromptUI::kBelow: return NewPromptUI::kAbove;
+    case NewPromptUI::kAbove: return NewPromptUI::kBelow;
+    default: return side;
+  }
+}
 
 std::optional<Pose> poseFor(int side, Size bubble, float arrowWidth) {
   const auto [width, height] = bubble;
@@ -68,19 +100,28 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
   Node& container = addNode(*this, restPoint);
   Sprite& arrow = addSprite(container, "Newbie_tiparrow.png");
   Label& label = addLabel(container, text, kFontSize, {}, color::kYellow);
-  const Size bubble(label.getContentSize().width + kPadding, label.getContentSize().height * 2);
-  container.addChild(make<NineSlice>("TaskOptionBG.png", bubble));
   label.setDepth(1);
+  // Half a line of room above and below the words, as many lines as they take.
+  const float line = label.getContentSize().height;
+  const auto bubbleOf = [&label, line] {
+    return Size(label.getContentSize().width + kPadding, label.getContentSize().height + line);
+  };
+  Size bubble = bubbleOf();
 
   const float arrowWidth = arrow.getContentSize().width;
   const auto worldAt = [&](Point rest) { return parent ? parent->convertToWorld(position + rest) : position + rest; };
   const auto middleAt = [&](Point rest) { return worldAt(rest).x; };
-  // The sides between which the bubble stays: the window's, and the frame's where it is narrower.
+  // The sides between which the bubble stays: the window's, and the frame's where it is narrower; the same below and
+  // above, for a bubble that moves off the texts around its target.
   float left = kWindowMargin;
   float right = winSize().width - kWindowMargin;
+  float bottom = kWindowMargin;
+  float top = winSize().height - kWindowMargin;
   if (bounds && bounds->frame) {
     left = std::max(left, bounds->frame->minX() + kFrameMargin);
     right = std::min(right, bounds->frame->maxX() - kFrameMargin);
+    bottom = std::max(bottom, bounds->frame->minY() + kFrameMargin);
+    top = std::min(top, bounds->frame->maxY() - kFrameMargin);
   }
   // How far a bubble with that middle must move to stay inside: 0 where it fits.
   const auto shiftInside = [&](float middle) {
@@ -96,18 +137,110 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
       side = other;
   }
 
-  Point swingPoint;
-  if (const auto pose = poseFor(side, bubble, arrowWidth)) {
-    arrow.setRotation(pose->arrowRotation);
-    arrow.setAnchorPoint(pose->arrowAnchor);
-    arrow.setPosition(pose->arrowPosition);
-    restPoint += pose->restOffset;
+  // The bubble on `on`, moved by `slide` along that side of the target, its arrow staying where it points.
+  const auto placeOn = [&](int on, float slide) -> std::optional<Placement> {
+    const auto pose = poseFor(on, bubble, arrowWidth);
+    if (!pose) return std::nullopt;
+    // On a side other than its own, the bubble starts from the middle of the target's edge on that side.
+    Point base = restPoint;
+    if (on != side && bounds) {
+      const Rect& target = bounds->target;
+      const Point edge = on == kRight   ? Point(target.maxX(), target.center().y)
+                         : on == kLeft  ? Point(target.minX(), target.center().y)
+                         : on == kBelow ? Point(target.center().x, target.minY())
+                                        : Point(target.center().x, target.maxY());
+      base = (parent ? parent->convertToLocal(edge) : edge) - position;
+    }
+    Placement at{on, base + pose->restOffset, {}, pose->arrowPosition, *pose};
     // Beside the window's edge, the bubble moves inwards and its arrow stays on what it points at.
-    const float shift = shiftInside(middleAt(restPoint));
-    restPoint.x += shift;
-    arrow.setPositionX(arrow.getPositionX() - shift);
-    if (bounds) restPoint += clearOf(bounds->target, worldAt(restPoint), bubble, side);
-    swingPoint = restPoint + pose->swing;
+    const float shift = shiftInside(middleAt(at.rest));
+    at.rest.x += shift;
+    at.arrow.x -= shift;
+    const bool across = on == kBelow || on == kAbove;
+    (across ? at.rest.x : at.rest.y) += slide;
+    (across ? at.arrow.x : at.arrow.y) -= slide;
+    if (bounds) at.rest += clearOf(bounds->target, worldAt(at.rest), bubble, on);
+    at.swing = at.rest + pose->swing;
+    return at;
+  };
+
+  std::optional<Placement> placed = placeOn(side, 0);
+  if (placed && bounds && !bounds->words.empty()) {
+    const auto boxAt = [&](Point middle) {
+      const Point low = worldAt(middle - Point(bubble.width / 2, bubble.height / 2));
+      const Point high = worldAt(middle + Point(bubble.width / 2, bubble.height / 2));
+      return Rect(Point(std::min(low.x, high.x), std::min(low.y, high.y)),
+                  Size(std::abs(high.x - low.x), std::abs(high.y - low.y)));
+    };
+    // What a place costs: a swing that leaves the room or covers the target, or an arrow off the bubble's edge, most;
+    // then each text that the swing covers, a caption or a button's words more than another text.
+    const auto cost = [&](const Placement& at) {
+      const Rect box = boxAt(at.rest).united(boxAt(at.swing));
+      const auto overlaps = [&box](const Rect& other) {
+        const Rect under = other.intersection(box);
+        return under.size.width > 1 && under.size.height > 1;
+      };
+      // Below and above, the arrow stands on the bubble's long edge; beside, it hangs from its point down the short
+      // one.
+      const bool onArrowEdge = at.side == kBelow || at.side == kAbove
+                                   ? std::abs(at.arrow.x) <= bubble.width / 2 - kArrowRoom
+                                   : at.arrow.y >= -bubble.height / 2 + arrowWidth && at.arrow.y <= bubble.height / 2;
+      const bool inRoom = box.minX() >= left && box.maxX() <= right && box.minY() >= bottom && box.maxY() <= top;
+      int total = inRoom && onArrowEdge && !overlaps(bounds->target) ? 0 : kOutOfPlace;
+      for (const Words& words : bounds->words) {
+        if (overlaps(words.box)) total += words.named ? kOverName : kOverText;
+      }
+      return total;
+    };
+    const int sides[] = {side, opposite(side), side == kBelow || side == kAbove ? kRight : kAbove,
+                         side == kBelow || side == kAbove ? kLeft : kBelow};
+    // The place of least cost for the bubble as it is sized now, the first of equals: its own side before a slide.
+    const auto bestPlace = [&]() -> std::pair<std::optional<Placement>, int> {
+      std::optional<Placement> best = placeOn(side, 0);
+      int least = best ? cost(*best) : kOutOfPlace * 2;
+      for (int step = 0; least > 0 && step <= kMostSteps; ++step) {
+        for (const int on : sides) {
+          for (const float slide : {step * kSlideStep, -step * kSlideStep}) {
+            if (least == 0 || (step == 0 && slide < 0)) continue;
+            const auto at = placeOn(on, slide);
+            if (!at) continue;
+            if (const int price = cost(*at); price < least) {
+              least = price;
+              best = at;
+            }
+          }
+        }
+      }
+      return {best, least};
+    };
+    auto [best, least] = bestPlace();
+    // A long line that finds no free place tries again on two lines, narrower and taller.
+    if (least > 0) {
+      const Size oneLine = bubble;
+      const Align oneLineAlign = label.getAlign();
+      label.setDimensions(Size(std::ceil(label.getContentSize().width * kTwoLinesWidth), 0));
+      label.setAlign(Align::Center);
+      bubble = bubbleOf();
+      const auto [twoLines, twoLinesCost] = bestPlace();
+      if (twoLines && twoLinesCost < least) {
+        best = twoLines;
+      } else {
+        label.setDimensions({});
+        label.setAlign(oneLineAlign);
+        bubble = oneLine;
+      }
+    }
+    placed = best;
+  }
+  container.addChild(make<NineSlice>("TaskOptionBG.png", bubble));
+
+  Point swingPoint;
+  if (placed) {
+    arrow.setRotation(placed->pose.arrowRotation);
+    arrow.setAnchorPoint(placed->pose.arrowAnchor);
+    arrow.setPosition(placed->arrow);
+    restPoint = placed->rest;
+    swingPoint = placed->swing;
   }
   container.setPosition(restPoint);
   container.runAction(

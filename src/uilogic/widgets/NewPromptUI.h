@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Node.h"
 
@@ -13,10 +14,18 @@ class NewPromptUI : public engine::Node {
 
   /// What a bubble keeps to, in the window's space: it never covers `target`, the control that it points at (or the
   /// controls beside it that must stay in view), and it stays inside `frame`, the screen's frame, if there is one, as
-  /// it always stays inside the window.
+  /// it always stays inside the window. With `words`, the boxes of the texts of the screen around the target, it
+  /// stands where it covers none of them anywhere on its swing: on its own side if it can, else slid along that side
+  /// or on another side of the target, its arrow still on the target, and failing those on two lines; where no such
+  /// place exists it stands where it covers the fewest, captions and buttons' words first.
+  struct Words {
+    engine::Rect box;
+    bool named;  ///< a caption or a button's words, which the player finds things by: kept clear before other texts
+  };
   struct Bounds {
     engine::Rect target;
     std::optional<engine::Rect> frame;
+    std::vector<Words> words = {};
   };
 
   static NewPromptUI* create() { return engine::make<NewPromptUI>(); }

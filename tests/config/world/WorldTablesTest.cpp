@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <map>
 #include <set>
+#include <string>
 
 #include "config/TableFiles.h"
 #include "config/world/AudioCfg.h"
@@ -189,6 +191,24 @@ TEST(SampleWorld, RowsReferToRowsThatExist) {
     const NewbieCfgDef* newbie = NewbieCfg::getCfg(job);
     ASSERT_TRUE(newbie && SceneCfg::getCfg(newbie->newbieSceneID)) << "job " << job;
     for (const int skill : newbie->skills) expectPlayableSkill(skill);
+  }
+}
+
+// Two NPCs of two names are two people: neither wears the other's figure or shows the other's portrait. One person
+// may stand in two scenes, as the Elder does in the opening fight and in town.
+TEST(SampleWorld, EveryNpcHasAFigureAndAPortraitOfItsOwn) {
+  NpcCfg::cfg.clear();
+  test::loadSampleTables();
+  ASSERT_GE(NpcCfg::cfg.size(), 2U);
+  std::map<std::string, std::string> figures;  // whose each figure and portrait is
+  std::map<std::string, std::string> portraits;
+  for (const auto& [id, npc] : NpcCfg::cfg) {
+    const ResCfg* look = ResCfg::getCfg(npc.resId);
+    ASSERT_TRUE(look) << "NPC " << id;
+    const std::string& figure = figures.try_emplace(look->path, npc.name).first->second;
+    EXPECT_EQ(figure, npc.name) << npc.name << " wears the figure of " << figure << ", " << look->path;
+    const std::string& portrait = portraits.try_emplace(npc.npcHalf, npc.name).first->second;
+    EXPECT_EQ(portrait, npc.name) << npc.name << " shows the portrait of " << portrait;
   }
 }
 

@@ -1,6 +1,9 @@
 #include "support/game/Guidance.h"
 
+#include <algorithm>
 #include <optional>
+
+#include <fmt/core.h>
 
 #include <gtest/gtest.h>
 
@@ -95,25 +98,80 @@ engine::Rect bubbleOf(ForceGuidanceTips& tip) {
   return frame ? frame->getWorldBoundingBox() : engine::Rect{};
 }
 
-void expectBubbleLeavesTheWordsOf(Journey& journey, ForceGuidanceTips& tip, engine::Node& target,
-                                  const std::string& text) {
+namespace {
+
+/// Whether `node` is a caption or a button's words: it lies in a button, a control or a list's cell of `screen`.
+bool isNamed(engine::Node& node, const engine::Node& screen) {
+  for (const engine::Node* up = &node; up && up != &screen; up = up->getParent()) {
+    if (isControl(*up)) return true;
+  }
+  return false;
+}
+
+/// The screen that holds `node`: its ancestor that stands on the scene itself.
+engine::Node& screenHolding(engine::Node& node) {
+  engine::Node* screen = &node;
+  while (screen->getParent() && screen->getParent()->getParent()) screen = screen->getParent();
+  return *screen;
+}
+
+std::vector<std::string> wordsUnderTheBubble(Journey& journey, ForceGuidanceTips& tip, engine::Node& target,
+                                             const std::string& text, const std::vector<std::string>& hemmedIn) {
+  std::vector<std::string> faults;
   const engine::Weak<ForceGuidanceTips> shown = &tip;
-  for (int frame = 0; frame < kSwingFrames && shown; ++frame) {
+  engine::Node& screen = screenHolding(tip);
+  // The row, card or menu that the target stands in, whose words go with it.
+  engine::Node* group = target.getParent() ? target.getParent() : &target;
+  const engine::Rect window({}, engine::winSize());
+  const auto inkOfWords = [](engine::Node& node) -> std::optional<engine::Rect> {
+    auto* words = dynamic_cast<engine::Label*>(&node);
+    if (!words || words->getString().find_first_not_of(' ') == std::string::npos || !isOnScreen(*words))
+      return std::nullopt;
+    return inkInWindow(*words);
+  };
+  for (int frame = 0; frame < kSwingFrames && shown && faults.empty(); ++frame) {
+    auto* prompt = findByType<NewPromptUI>(*shown);
     const engine::Rect bubble = bubbleOf(*shown);
-    for (engine::Node* node : allNodes(target)) {
-      auto* caption = dynamic_cast<engine::Label*>(node);
-      if (!caption || !isOnScreen(*caption)) continue;
-      const std::optional<engine::Rect> ink = inkInWindow(*caption);
-      if (!ink) continue;
-      const engine::Rect hidden = ink->intersection(bubble);
-      if (hidden.size.width > 1 && hidden.size.height > 1) {
-        ADD_FAILURE() << "the bubble \"" << text << "\" lies over \"" << caption->getString()
-                      << "\" of what it points at";
-        return;
-      }
+    if (!prompt || bubble.size.width <= 0) return {"no bubble"};
+    if (!window.contains(bubble.origin) || !window.contains({bubble.maxX(), bubble.maxY()}))
+      faults.push_back("reaches outside the window, at " + testing::PrintToString(bubble));
+    const std::vector<engine::Node*> drawn = allNodes(journey.scene());
+    // A text under a panel drawn after it, such as a screen's under its dialog, is hidden there already.
+    const auto hidden = [&](engine::Node& words, const engine::Rect& ink) {
+      const auto at = std::find(drawn.begin(), drawn.end(), &words);
+      return std::any_of(at, drawn.end(), [&](engine::Node* node) {
+        return dynamic_cast<engine::NineSlice*>(node) && node->isVisibleInTree() && node->getOpacity() == 255 &&
+               !isInside(words, *node) && !isInside(*node, words) && !isInside(*node, *shown) &&
+               node->getWorldBoundingBox().contains(ink.center());
+      });
+    };
+    const auto covers = [&](engine::Node& words, bool itsOwn) {
+      if (isInside(words, *prompt) || (!itsOwn && !isNamed(words, screen) && !isInside(words, *group))) return;
+      const std::optional<engine::Rect> ink = inkOfWords(words);
+      if (!ink || (!itsOwn && hidden(words, *ink))) return;
+      const std::string& said = static_cast<engine::Label&>(words).getString();
+      if (!itsOwn && std::find(hemmedIn.begin(), hemmedIn.end(), said) != hemmedIn.end()) return;
+      const engine::Rect under = ink->intersection(bubble);
+      if (under.size.width <= 1 || under.size.height <= 1) return;
+      faults.push_back(
+          fmt::format("lies over \"{}\"{}", said, itsOwn ? " of what it points at" : " beside what it points at"));
+    };
+    for (engine::Node* node : allNodes(target)) covers(*node, true);
+    for (engine::Node* node : allNodes(*shown)) covers(*node, true);
+    for (engine::Node* node : allNodes(screen)) {
+      if (!isInside(*node, target) && !isInside(*node, *shown)) covers(*node, false);
     }
     journey.stage().step(1);
   }
+  for (std::string& fault : faults) fault = "the bubble \"" + text + "\" " + fault;
+  return faults;
+}
+
+}  // namespace
+
+void expectBubbleLeavesTheWordsOf(Journey& journey, ForceGuidanceTips& tip, engine::Node& target,
+                                  const std::string& text, const std::vector<std::string>& hemmedIn) {
+  for (const std::string& fault : wordsUnderTheBubble(journey, tip, target, text, hemmedIn)) ADD_FAILURE() << fault;
 }
 
 void followTips(Journey& journey, const std::vector<std::string>& tips, const std::string& picture,

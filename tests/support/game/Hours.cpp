@@ -4,10 +4,13 @@
 
 namespace test {
 
-std::time_t onTheFirstDayAt(int hour, int minute) {
+std::time_t onTheFirstDayAt(int hour, int minute) { return inTheFirstWeekAt(Weekday::Monday, hour, minute); }
+
+std::time_t inTheFirstWeekAt(Weekday day, int hour, int minute) {
   const std::time_t start = Journey::kStartTime;
   std::tm local{};
   localtime_r(&start, &local);
+  local.tm_mday += static_cast<int>(day);
   local.tm_hour = hour;
   local.tm_min = minute;
   local.tm_sec = 0;

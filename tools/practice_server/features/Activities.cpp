@@ -1,13 +1,17 @@
-// Which timed activities are open: the practice world keeps a fixed few, each open all day unless its row of the
-// activities' table gives its hours, and tells a playing client as one opens or closes.
+// Which timed activities are open: the practice world keeps a fixed few, each open all day and every day unless its
+// row of the activities' table names its days or gives its hours, and tells a playing client as one opens or closes.
+// The row's text is what the hub, the schedule and a refusal show the player, so all of them say what the server does.
 
 #include "practice_server/features/Activities.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cstdio>
 #include <ctime>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "common/Clock.h"
 #include "common/StringTokenizer.h"
@@ -47,17 +51,46 @@ bool windowsHold(const std::string& hours, int minute) {
   return !windowed;
 }
 
-int minuteOfDay() {
+constexpr std::array<const char*, 7> kDayNames = {"sunday",   "monday", "tuesday", "wednesday",
+                                                  "thursday", "friday", "saturday"};  // by std::tm's tm_wday
+constexpr unsigned kEveryDay = (1U << kDayNames.size()) - 1;
+
+/// The days that "Monday, Wednesday, Friday" or "Sat and Sun, 21:00" names, whole or by their first three letters, as
+/// bits by std::tm's tm_wday; every day for a text that names none.
+unsigned daysOf(const std::string& text) {
+  unsigned days = 0;
+  std::string word;
+  const auto take = [&] {
+    for (std::size_t day = 0; day < kDayNames.size(); ++day) {
+      const std::string_view name = kDayNames[day];
+      if (word == name || (word.size() == 3 && name.starts_with(word))) days |= 1U << day;
+    }
+    word.clear();
+  };
+  for (const char letter : text) {
+    if (std::isalpha(static_cast<unsigned char>(letter))) {
+      word += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    } else {
+      take();
+    }
+  }
+  take();
+  return days != 0 ? days : kEveryDay;
+}
+
+std::tm localNow() {
   const std::time_t now = Clock::now();
   std::tm local{};
   localtime_r(&now, &local);
-  return local.tm_hour * 60 + local.tm_min;
+  return local;
 }
 
-bool openNow(int id, int minute) {
+bool openNow(int id, const std::tm& local) {
   if (std::find(std::begin(kOpenActivities), std::end(kOpenActivities), id) == std::end(kOpenActivities)) return false;
   const ActivityCfgDef* row = ActivityCfg::getCfg(id);
-  return !row || windowsHold(row->time_info, minute);
+  if (!row) return true;
+  return (daysOf(row->time_info) & (1U << local.tm_wday)) != 0 &&
+         windowsHold(row->time_info, local.tm_hour * 60 + local.tm_min);
 }
 
 /// What the client was last told of each activity, by its place in kOpenActivities.
@@ -70,9 +103,9 @@ void listActivities(Session& session, const req_get_act_stats&) {
   ack_get_act_stats answer;
   answer.serverTime = static_cast<int>(Clock::now());
   Told& told = session.state<Told>();
-  const int minute = minuteOfDay();
+  const std::tm local = localNow();
   for (std::size_t i = 0; i < std::size(kOpenActivities); ++i) {
-    told.open[i] = openNow(kOpenActivities[i], minute);
+    told.open[i] = openNow(kOpenActivities[i], local);
     obj_actstat state;
     state.activityId = kOpenActivities[i];
     state.state = told.open[i] ? kOpen : kClosed;
@@ -86,9 +119,9 @@ void listActivities(Session& session, const req_get_act_stats&) {
 void tellChanges(Session& session) {
   Told& told = session.state<Told>();
   if (!told.sent) return;
-  const int minute = minuteOfDay();
+  const std::tm local = localNow();
   for (std::size_t i = 0; i < std::size(kOpenActivities); ++i) {
-    const bool open = openNow(kOpenActivities[i], minute);
+    const bool open = openNow(kOpenActivities[i], local);
     if (open == told.open[i]) continue;
     told.open[i] = open;
     ack_update_act_stats notice;
@@ -105,6 +138,6 @@ const Feature feature([](Routes& routes) {
 
 }  // namespace
 
-bool isActivityOpen(int activityId) { return openNow(activityId, minuteOfDay()); }
+bool isActivityOpen(int activityId) { return openNow(activityId, localNow()); }
 
 }  // namespace practice

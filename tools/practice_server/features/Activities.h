@@ -2,9 +2,10 @@
 
 namespace practice {
 
-/// Whether the timed activity of that id of the activities' table is open now. One whose row gives its hours as
-/// "hh:mm-hh:mm" windows is open inside them, by the server's clock; the others of the practice world's few are open
-/// all day, and any other id never.
+/// Whether the timed activity of that id of the activities' table is open now, by the server's local clock. One whose
+/// row's opening text names days of the week ("Saturday and Sunday", "Mon, Wed, Fri") is open on those days only, and
+/// one whose text gives "hh:mm-hh:mm" windows inside them; the others of the practice world's few are open all day and
+/// every day, and any other id never.
 bool isActivityOpen(int activityId);
 
 }  // namespace practice

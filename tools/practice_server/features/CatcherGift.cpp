@@ -9,6 +9,7 @@
 #include "common/Random.h"
 #include "config/pve/CatcherGiftCfg.h"
 #include "practice_server/Feature.h"
+#include "practice_server/features/Activities.h"
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Town.h"
@@ -18,7 +19,9 @@ namespace practice {
 namespace {
 
 // The codes whose tips the client shares with other copies; the rest read "That cannot be done now."
-enum Error { kRefused = 1, kNoMoreCards = 4, kTooLow = 91, kTooFewDiamonds = 105, kNoTicket = 130 };
+enum Error { kRefused = 1, kNoMoreCards = 4, kTooLow = 91, kNotOpen = 95, kTooFewDiamonds = 105, kNoTicket = 130 };
+
+constexpr int kActivity = 44;  // of the activities' table, whose days the copies keep, whichever way they are entered
 
 constexpr int kMostOfOneGift = 1000;  // a game cannot catch more of one kind
 /// What a bought card gives once the copy's pool is spent.
@@ -56,6 +59,8 @@ void enter(Session& session, const req_enter_catcherGift_copy& request) {
     answer.errorCode = kRefused;
   } else if (session.character().level < copy->openLvl) {
     answer.errorCode = kTooLow;
+  } else if (!isActivityOpen(kActivity)) {
+    answer.errorCode = kNotOpen;
   } else if (const DataItemDef& ticket = copy->enterCostItems.back();
              !takeItems(session, {ItemGroup(ticket.id, ticket.count)})) {
     answer.errorCode = kNoTicket;

@@ -11,6 +11,7 @@
 #include "practice_server/Feature.h"
 #include "practice_server/PracticeServer.h"
 #include "practice_server/features/Bag.h"
+#include "practice_server/features/Quest.h"
 #include "protocol/messages/Property.h"
 
 namespace practice {
@@ -112,6 +113,7 @@ void prepareNewHero(PracticeServer& server, Character& character) {
   character.gold = kGold;
   character.rmb = kRmb;
   character.saved["lastCopy"] = lastCopyBelow(level);
+  finishTheMainLineBelow(character, level);
   character.saved[kLevelUntold] = true;
   fillBag(character, stockedBag());
 }

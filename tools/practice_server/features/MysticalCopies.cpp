@@ -2,7 +2,8 @@
 // pass may bring, and the award of the leave. The first list stays open and the others wait their turn; the copy list
 // changes at midnight. On the day's first entry every timed monster comes out, later ones draw with the table's
 // chances, and the boss comes after a clear in which every timed monster was killed. What lasts is the day and the
-// number of the day's entries.
+// number of the day's entries. The copies keep the days of their row in the activities' table, whichever way they
+// are come to: on another day every list waits for midnight and no copy takes anyone.
 
 #include <algorithm>
 #include <ctime>
@@ -11,6 +12,7 @@
 #include "config/pve/MysticalCopyCfg.h"
 #include "config/world/SceneCfg.h"
 #include "practice_server/Feature.h"
+#include "practice_server/features/Activities.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Town.h"
 #include "protocol/messages/MysticalCopy.h"
@@ -20,6 +22,7 @@ namespace {
 
 enum Error { kNoEnergy = 16, kLevelTooLow = 91, kNotOpen = 95 };  // the client names them
 
+constexpr int kActivity = 12;  // of the activities' table
 constexpr int kOpenList = 1;
 constexpr int kNotAgain = 0;
 constexpr std::time_t kDay = std::time_t{24} * 60 * 60;
@@ -45,14 +48,17 @@ int entriesToday(const Character& character) {
 
 void listCopies(Session& session, const req_get_mystical_copylist&) {
   ack_get_mystical_copylist answer;
-  obj_mysticalcopy open;
-  open.listId = kOpenList;
-  open.secondsUntilClose = secondsToMidnight();
-  open.isOpen = 1;
-  answer.normalCopies.push_back(open);
-  // A client that keeps its list fixed shows the lists as they open and close; it counts down to midnight.
-  answer.cycleCopies.push_back(open);
-  for (int listId = kOpenList + 1; listId <= MysticalCopyListCfg::listcount; ++listId) {
+  const bool openToday = isActivityOpen(kActivity);
+  if (openToday) {
+    obj_mysticalcopy open;
+    open.listId = kOpenList;
+    open.secondsUntilClose = secondsToMidnight();
+    open.isOpen = 1;
+    answer.normalCopies.push_back(open);
+    // A client that keeps its list fixed shows the lists as they open and close; it counts down to midnight.
+    answer.cycleCopies.push_back(open);
+  }
+  for (int listId = openToday ? kOpenList + 1 : kOpenList; listId <= MysticalCopyListCfg::listcount; ++listId) {
     obj_mysticalcopy closed;
     closed.listId = listId;
     closed.secondsUntilOpen = secondsToMidnight();
@@ -65,6 +71,7 @@ void listCopies(Session& session, const req_get_mystical_copylist&) {
 
 int refusal(const Character& character, const SceneCfgDef* scene, const MysticalCopyDef* copy, int listId) {
   if (!scene || !copy || scene->getSceneType() != SceneType::MysticalCopy || listId != kOpenList) return kNotOpen;
+  if (!isActivityOpen(kActivity)) return kNotOpen;
   if (MysticalCopyListCfg::getIndexFromCopyId(scene->getSceneID()) != listId) return kNotOpen;
   if (character.level < copy->minLv) return kLevelTooLow;
   return character.energy < scene->energyConsumption ? kNoEnergy : 0;

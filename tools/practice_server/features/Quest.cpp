@@ -23,6 +23,7 @@ namespace practice {
 namespace {
 
 enum Error { kRefused = 1, kBagFull = 17, kLevelTooLow = 91 };
+constexpr int kMainLine = 1;
 constexpr int kDaily = 3;
 /// The daily quests that a hero may take in a day, as the daily task screen counts them.
 constexpr int kDailyQuestsADay = 10;
@@ -334,6 +335,21 @@ void recordQuestArenaBout(Character& character) {
   // The client counts only the guided first bout, by its own number 1.
   constexpr int kFirstBout = 1;
   if (checkWaiting(character, "arenabattle", kFirstBout, true)) advance(character, "arenabattle", kFirstBout, 1);
+}
+
+void finishTheMainLineBelow(Character& character, int level) {
+  const auto next = [](int after) {
+    for (const auto& [id, quest] : quests()) {
+      if (quest.type == kMainLine && quest.preQuestId == after) return id;
+    }
+    return 0;
+  };
+  // Each step finishes a quest or ends, so a chain that comes round again ends within the table's size.
+  int id = next(0);
+  for (std::size_t step = 0; step < quests().size() && id != 0 && questOf(id)->minLvl < level; ++step) {
+    if (!hasFinished(character, id)) bookOf(character)["finished"].append(id);
+    id = next(id);
+  }
 }
 
 }  // namespace practice

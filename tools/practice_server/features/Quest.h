@@ -24,6 +24,11 @@ void recordQuestDungeonEntry(Character& character);
 /// Counts an entry into a copy of the hired allies as its client does: for the quests that wait for it or for any.
 void recordQuestFriendCopyEntry(Character& character, int sceneId);
 
+/// Finishes, for a hero made at `level`, the main line's quests below that level, as a player who reached it has: the
+/// main line goes on at the first quest of the hero's level, and the side quests that the finished ones lead to are on
+/// offer. Quests that the character has finished stay so.
+void finishTheMainLineBelow(Character& character, int level);
+
 /// Counts the guided first bout of the arena, begun, as its client does.
 void recordQuestArenaBout(Character& character);
 
