@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 
 #include "config/role/RoleTpltCfg.h"
@@ -18,6 +19,7 @@
 #include "engine/sprites/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "engine/widgets/TableView.h"
 #include "support/Finders.h"
 #include "support/Stage.h"
 #include "support/game/Battlefield.h"
@@ -32,14 +34,16 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-/// A frame's picture of 60 × 60: a gold border `border` wide around a dark blue middle, or around nothing.
-SpriteFrame* framePicture(int border, bool ring = false) {
+/// A frame's picture of 60 × 60: a gold border `border` wide around a dark blue middle, or around nothing; with
+/// `innerLine`, the gilt has a second line, 2 pixels wide, that far in from the edge.
+SpriteFrame* framePicture(int border, bool ring = false, int innerLine = 0) {
   constexpr int kSide = 60;
-  auto* texture = make<Texture>(Size(kSide, kSide), [border, ring] {
+  auto* texture = make<Texture>(Size(kSide, kSide), [border, ring, innerLine] {
     Image image = Image::blank(kSide, kSide);
     for (int row = 0; row < kSide; ++row) {
       for (int x = 0; x < kSide; ++x) {
-        const bool edge = x < border || row < border || x >= kSide - border || row >= kSide - border;
+        const int depth = std::min({x, row, kSide - 1 - x, kSide - 1 - row});
+        const bool edge = depth < border || (innerLine > 0 && depth >= innerLine && depth < innerLine + 2);
         std::uint8_t* pixel = &image.rgba[static_cast<std::size_t>(row * kSide + x) * Image::kBytesPerPixel];
         const std::array<std::uint8_t, 4> colour = edge   ? std::array<std::uint8_t, 4>{230, 190, 80, 255}
                                                    : ring ? std::array<std::uint8_t, 4>{0, 0, 0, 0}
@@ -71,6 +75,9 @@ SpriteFrame* pillarPicture(Size size) {
   return make<SpriteFrame>(*texture);
 }
 
+/// All that the check knows, frames too.
+constexpr test::TextFitKinds kAllKinds{.frames = true};
+
 class TextFitTest : public testing::Test, protected test::Stage {
  protected:
   explicit TextFitTest(Size window = {400, 200}) : Stage(window) {}
@@ -98,14 +105,14 @@ class TextFitTest : public testing::Test, protected test::Stage {
     return *item;
   }
   /// A nine-slice of framePicture round `area`, in `parent`.
-  NineSlice& frame(Rect area, Node* parent = nullptr, int border = 6, bool ring = false) {
-    auto* slice = make<NineSlice>(framePicture(border, ring), area.size);
+  NineSlice& frame(Rect area, Node* parent = nullptr, int border = 6, bool ring = false, int innerLine = 0) {
+    auto* slice = make<NineSlice>(framePicture(border, ring, innerLine), area.size);
     slice->setPosition(area.center());
     (parent ? parent : &scene())->addChild(slice);
     return *slice;
   }
-  std::vector<std::string> findings(const std::vector<std::string>& names = {}) {
-    return test::textFitFindings(scene(), "Scene", names);
+  std::vector<std::string> findings(const std::vector<std::string>& names = {}, const test::TextFitKinds& kinds = {}) {
+    return test::textFitFindings(scene(), "Scene", names, kinds);
   }
 };
 
@@ -356,6 +363,122 @@ TEST_F(TextFitTest, ATabOutOfTheLineOfItsRowOrColumnIsFound) {
   tab("", 340, 160).setHandler({}, "onMenuItemCloseClicked");
   tab("", 350, 120).setHandler({}, "onMenuItemHelpCloseClicked");
   EXPECT_THAT(findings(), IsEmpty());
+}
+
+// A plate that holds a text lies on the window's panel inside its gilt; one over the gilt is found, one hung across the
+// panel's edge, as a ribbon or a tab is, is set there by design.
+TEST_F(TextFitTest, APlateOverTheGiltOfThePanelBeneathItIsFoundButNotOneInsideItOrHungAcrossItsEdge) {
+  struct Case {
+    float left;
+    bool found;
+  };
+  for (const Case& plate : {Case{22, true}, Case{28, false}, Case{10, false}}) {
+    SCOPED_TRACE(plate.left);
+    scene().removeAllChildren();
+    frame({20, 20, 360, 160}, nullptr, 6);  // its gold band from 20 to 26
+    panel({plate.left, 80, 90, 40}).setColor(Color(20, 20, 40));
+    text("00:00", {plate.left + 45, 100});
+    if (plate.found) {
+      EXPECT_THAT(findings({}, kAllKinds),
+                  ElementsAre(AllOf(HasSubstr("engine::ColorLayer at Scene/-1 lies over the border of the "
+                                              "panel beneath it"),
+                                    HasSubstr("(26, 26)-(374, 174)"))));
+    } else {
+      EXPECT_THAT(findings({}, kAllKinds), IsEmpty());
+    }
+  }
+}
+
+// The gilt of a card may be two lines with the card's colour between them: a name that reaches the inner line lies
+// over the border. So does one on the gilt of a card that a list's cell draws beneath it, as a sibling.
+TEST_F(TextFitTest, ATextOverTheInnerLineOfAGiltOrOverTheGiltOfACardInACellIsFound) {
+  struct Case {
+    const char* name;
+    bool inACell;
+    int innerLine;
+    float margin;  ///< between the letters and the card's edges
+    bool found;
+  };
+  for (const Case& card :
+       {Case{"the inner line", false, 7, 7, true}, Case{"inside the inner line", false, 7, 11, false},
+        Case{"a cell's card", true, 0, 0, true}, Case{"inside a cell's card", true, 0, 8, false}}) {
+    SCOPED_TRACE(card.name);
+    scene().removeAllChildren();
+    panel({0, 0, 400, 200});
+    Node* parent = &scene();
+    if (card.inACell) {
+      parent = make<TableViewCell>();
+      scene().addChild(parent);
+    }
+    Label& measured = text("Heart of the Hollow", {200, 100});
+    const Rect ink = *test::inkInWindow(measured);
+    measured.removeFromParent();
+    frame({ink.minX() - card.margin, 60, ink.size.width + 2 * card.margin, 80}, parent, 4, false, card.innerLine);
+    text("Heart of the Hollow", {200, 100}, parent);  // over its card
+    if (card.found) {
+      EXPECT_THAT(findings({}, kAllKinds),
+                  ElementsAre(HasSubstr("\"Heart of the Hollow\" reaches into the gilt of its frame")));
+    } else {
+      EXPECT_THAT(findings({}, kAllKinds), IsEmpty());
+    }
+  }
+}
+
+/// A ribbon of 240 x 40 at `at`: its middle three fifths are drawn, its tails clear.
+Sprite& ribbon(Node& parent, Point at) {
+  constexpr int kWidth = 240;
+  constexpr int kHeight = 40;
+  auto* texture = make<Texture>(Size(kWidth, kHeight), [] {
+    Image image = Image::blank(kWidth, kHeight);
+    for (int row = 0; row < kHeight; ++row) {
+      for (int x = kWidth / 5; x < kWidth * 4 / 5; ++x) {
+        std::uint8_t* pixel = &image.rgba[static_cast<std::size_t>(row * kWidth + x) * Image::kBytesPerPixel];
+        const std::array<std::uint8_t, 4> red{150, 30, 40, 255};
+        std::copy(red.begin(), red.end(), pixel);
+      }
+    }
+    return image;
+  });
+  auto* sprite = make<Sprite>(make<SpriteFrame>(*texture));
+  sprite->setPosition(at);
+  parent.addChild(sprite);
+  return *sprite;
+}
+
+// A screen's title hangs on a ribbon: one on the window's body, or on nothing, is found; a caption of a title's size
+// on a button, and a smaller text on the body, are not titles.
+TEST_F(TextFitTest, ATitleOnNoRibbonIsFound) {
+  panel({0, 0, 400, 200});
+  text("Arena", {200, 175}).setFontSize(28);
+  text("Wins 3", {200, 100});
+  MenuItem& fight = button({160, 40}, {200, 40});
+  text("Fight", {80, 20}, &fight).setFontSize(28);
+  EXPECT_THAT(findings({}, kAllKinds), ElementsAre(HasSubstr("\"Arena\" is a title that hangs on no ribbon")));
+
+  scene().removeAllChildren();
+  panel({0, 0, 400, 200});
+  ribbon(scene(), {200, 175});
+  text("Arena", {200, 175}).setFontSize(28);
+  EXPECT_THAT(findings({}, kAllKinds), IsEmpty());
+}
+
+// Nothing lies on a title's ribbon but its title: a tab whose picture reaches the ribbon's drawing, or a text whose
+// letters do, is found; a tab over the clear end of the ribbon's box is not.
+TEST_F(TextFitTest, ATabOrATextOverTheRibbonOfTheTitleIsFound) {
+  panel({0, 0, 400, 200});
+  ribbon(scene(), {200, 175});  // drawn from 128 to 272
+  text("Arena", {200, 175}).setFontSize(28);
+  MenuItem& tab = button({60, 30}, {95, 165});  // to 125, over the clear tail
+  text("Hall", {30, 15}, &tab);
+  EXPECT_THAT(findings({}, kAllKinds), IsEmpty());
+  tab.setPosition({115, 165});  // to 145, over the drawing
+  EXPECT_THAT(findings({}, kAllKinds),
+              ElementsAre(AllOf(HasSubstr("engine::MenuItem at Scene/-1 \"Hall\" lies over the ribbon of "
+                                          "the title \"Arena\""))));
+  tab.setPosition({95, 165});
+  text("3 nets", {250, 160}).setFontSize(14);
+  EXPECT_THAT(findings({}, kAllKinds),
+              ElementsAre(HasSubstr("\"3 nets\" lies over the ribbon of the title \"Arena\"")));
 }
 
 class TextFitPopUpsTest : public TextFitTest {

@@ -28,6 +28,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
 #include "graph/Graph.h"
+#include "support/game/TextFitParts.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Screen.h"
 #include "uilogic/TagAccess.h"
@@ -36,28 +37,7 @@
 using namespace engine;
 
 namespace test {
-namespace {
-
-/// How far letters may reach over an edge, or into each other: the anti-aliased rim of a glyph, or an outline.
-constexpr float kSlack = 2;
-/// A pixel of a rendered label that is at least this opaque belongs to a letter.
-constexpr std::uint8_t kInk = 96;
-
-enum class Kind { Text, Button, Cell, Box };
-
-/// Whether a node belongs to the screen, or is painted over it outside its tree (a floating text, a tip, a pop-up).
-enum class Part { Screen, Over };
-
-/// What the walk found: a visible text, or a box drawn where texts may lie on it.
-struct Drawn {
-  Node* node;
-  Kind kind;
-  Rect area;  ///< in the window, cut by the clips above it
-  int order;  ///< in which it is painted
-  int opacity;
-  std::string text;
-  Part part = Part::Screen;
-};
+namespace fit {
 
 /// A name over a head in the hero's scene, painted before the HUD over it.
 struct SceneName {
@@ -66,11 +46,6 @@ struct SceneName {
   const Node* owner;
   bool keptApart;  ///< the HUDs keep it clear of the names in front (overheadOf)
 };
-
-/// A box at least this opaque hides what was painted before it; through a lighter one, texts still show.
-constexpr int kHiding = 250;
-/// A picture is seen where it is at least this opaque.
-constexpr int kSeen = 64;
 
 bool isEmpty(const Rect& rect) { return rect.size.width <= 0 || rect.size.height <= 0; }
 
@@ -523,26 +498,42 @@ bool isOnAButton(const Node& node) {
   return false;
 }
 
+/// Whether the node is a picture of a button, whose caption may lie on its shading; a card in a list's cell is a panel.
+bool isOfAButton(const Node& node) {
+  for (const Node* up = node.getParent(); up; up = up->getParent()) {
+    if (dynamic_cast<const MenuItem*>(up) || dynamic_cast<const Control*>(up)) return true;
+  }
+  return false;
+}
+
 /// The part of a panel's picture within its border, in the window: from each edge, along the lines through its
 /// middle, the border is the band of pixels that differ from the middle's colour, as far as kWidestBorder. Nothing
 /// for a frame whose middle is clear (a ring, which frames what lies in its hole) or that is no picture.
-std::optional<Rect> insideTheBorder(const Drawn& frame) {
+std::optional<Rect> insideTheBorder(const Drawn& frame, Gilt gilt) {
   if (frame.kind != Kind::Box || !dynamic_cast<const NineSlice*>(frame.node) || isSmall(frame) ||
-      isOnAButton(*frame.node)) {
+      (gilt == Gilt::Whole ? isOfAButton(*frame.node) : isOnAButton(*frame.node))) {
     return std::nullopt;
   }
   const Size size = frame.node->getContentSize();
   const Point middle = Rect({}, size).center();
   const auto fill = colourAt(frame, middle);
   if (!fill || (*fill)[3] < kSeen) return std::nullopt;
-  // How far the border reaches in from `edge` towards the middle.
+  // How far the border reaches in from `edge` towards the middle: to its innermost line, as a gilt may be two lines
+  // with the middle's colour between them.
   const auto border = [&](Point edge, Point inwards, float length) {
     const float widest = std::min(kWidestBorder, length / 3);
+    bool metTheMiddle = false;
+    float innermost = 0;
     for (float depth = 0; depth < widest; ++depth) {
       const auto colour = colourAt(frame, edge + inwards * (depth + 0.5f));
-      if (colour && !differs(*colour, *fill)) return depth;
+      if (colour && !differs(*colour, *fill)) {
+        if (gilt == Gilt::Outer) return depth;
+        metTheMiddle = true;
+      } else if (!metTheMiddle || colour) {
+        innermost = depth + 1;
+      }
     }
-    return 0.f;  // no band ends before the middle's colour: shading, not a border
+    return metTheMiddle ? innermost : 0.f;  // no band ends before the middle's colour: shading, not a border
   };
   const float left = border({0, middle.y}, {1, 0}, size.width);
   const float right = border({size.width, middle.y}, {-1, 0}, size.width);
@@ -959,7 +950,9 @@ void findNamesUnderTheHud(const std::vector<SceneName>& names, const std::vector
   }
 }
 
-}  // namespace
+}  // namespace fit
+
+using namespace fit;
 
 std::optional<Rect> inkInWindow(Label& label) {
   const auto ink = inkOf(label);
@@ -1092,6 +1085,7 @@ std::vector<std::string> textFitFindings(Node& screen, const std::string& screen
     }
   }
   if (kinds.scene) findNamesUnderTheHud(walk.names, drawn, window, screen, screenName, findings);
+  if (kinds.frames) findFrameFaults(drawn, window, screen, screenName, findings);
   std::sort(findings.begin(), findings.end());
   findings.erase(std::unique(findings.begin(), findings.end()), findings.end());
   return findings;

@@ -22,6 +22,7 @@ struct TextFitKinds {
   bool twice = true;    ///< a title drawn twice
   bool art = true;      ///< a text over the drawing of a picture that is not its frame
   bool tabs = true;     ///< a tab out of the line of its row or column
+  bool frames = false;  ///< a text in its frame's gilt, a plate over its panel's, a title off its ribbon, or over it
   /// The screen is the HUD over the hero's scene: the names drawn over heads in the scene under it are looked at too.
   bool scene = false;
   /// The texts that a finger holding a control brought out (a tip, a help panel): the panel that they lie on is a
@@ -50,7 +51,18 @@ struct TextFitKinds {
 /// - a tab is out of the line of its row or column (TextFitKinds::tabs): of the buttons that show one picture side by
 ///   side at about one height (their middles within a quarter of their height), one whose picture or caption stands
 ///   higher or lower than the others'; of those one above another at about one place across (their middles within a
-///   quarter of their width), one whose picture or caption stands left or right of the others'.
+///   quarter of their width), one whose picture or caption stands left or right of the others';
+/// - a text reaches into the gilt of its frame (TextFitKinds::frames): inside the border's outer band, but over the
+///   gilt's inner line (the gilt reaches in to the innermost pixel that differs from the middle's colour, as it may be
+///   two lines with that colour between them), or over the gilt of a card that a list's cell draws beneath it;
+/// - the frame of a text, a plate or a button, lies over the border of the panel beneath it (TextFitKinds::frames):
+///   inside the panel's edges, but not inside its gilt; one hung across the edge, as a ribbon or a tab, is set there;
+/// - a screen's title hangs on no ribbon (TextFitKinds::frames): a word as large as a title (28) in the window's upper
+///   quarter, on no button, whose frame is nothing or a picture as wide as a backdrop (70% of the window) with no
+///   border; a heading on a panel's body is not a screen's title;
+/// - something lies over a title's ribbon (TextFitKinds::frames), the ribbon being the band under the title (at least
+///   twice as wide as high, at most four times as high as its letters) hung across the top edge of the panel beneath
+///   it: another text's letters, or a button's picture, painted after it where it paints.
 ///
 /// With TextFitKinds::scene, the names over the heads of the scene's people, players and companions (a name and what
 /// stands with it over a player's head), which are painted before the HUD, are looked at too. A name that shows (the

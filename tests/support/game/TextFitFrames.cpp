@@ -1,0 +1,186 @@
+// The text-fit check's rules about frames: what lies on a panel keeps inside its gilt, a screen's title hangs on a
+// ribbon, and nothing else lies over that ribbon.
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
+#include <set>
+
+#include <fmt/core.h>
+
+#include "engine/scene/ColorLayer.h"
+#include "engine/sprites/NineSlice.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Control.h"
+#include "engine/widgets/MenuItem.h"
+#include "engine/widgets/TableView.h"
+#include "support/game/TextFitParts.h"
+
+using namespace engine;
+
+namespace test::fit {
+namespace {
+
+/// A text at least this large is the title of a screen or a dialog, which hangs on a ribbon.
+constexpr float kScreenTitleSize = 28;
+/// A picture wider than this share of the window is the screen's window or its backdrop: no ribbon.
+constexpr float kWidestRibbon = 0.7f;
+/// A plate at least this large may be a pop-up's panel, which lies over what it likes.
+constexpr float kLeastPopUpWidth = 280;
+constexpr float kLeastPopUpHeight = 180;
+/// A title hangs above this share of the window's height.
+constexpr float kTitlesBand = 0.75f;
+/// A ribbon is at most this many times as high as the letters of its title.
+constexpr float kHighestRibbon = 4;
+/// How far apart the points are that are looked at where two pictures meet.
+constexpr float kStep = 2;
+
+bool isShown(const Drawn& text, const std::vector<Drawn>& drawn, const Rect& window) {
+  return text.kind == Kind::Text && text.part == Part::Screen && text.area.intersects(window) &&
+         !isHidden(text.area, text.order, std::numeric_limits<int>::max(), drawn);
+}
+
+/// The panel with a border that the box lies on: the last one painted before it under its middle. Nothing when the
+/// box hangs across that panel's edge, as a ribbon, a tab or a close button is set on the edge.
+const Drawn* panelUnder(const Drawn& box, const std::vector<Drawn>& drawn, std::optional<Rect>& inside) {
+  const Drawn* found = nullptr;
+  for (const Drawn& panel : drawn) {
+    if (panel.order >= box.order) break;
+    if (panel.node == box.node || !panel.area.contains(box.area.center()) || isBelow(*panel.node, *box.node)) continue;
+    if (const auto within = insideTheBorder(panel)) {
+      found = &panel;
+      inside = within;
+    }
+  }
+  return found && holdsExactly(found->area, box.area) ? found : nullptr;
+}
+
+/// The nearest button or cell above the node in the tree, or the node itself when it is one.
+const Node* buttonOf(const Node& node) {
+  for (const Node* up = &node; up; up = up->getParent()) {
+    if (dynamic_cast<const MenuItem*>(up) || dynamic_cast<const Control*>(up) || dynamic_cast<const TableViewCell*>(up))
+      return up;
+  }
+  return nullptr;
+}
+
+/// Whether `over` paints where `ribbon` shows, somewhere in the boxes' common part: for a text, with its letters.
+bool liesOver(const Drawn& over, const Drawn& ribbon, const std::vector<Drawn>& drawn) {
+  const Rect both = over.area.intersection(ribbon.area);
+  if (both.size.width <= 0 || both.size.height <= 0) return false;
+  auto* label = over.kind == Kind::Text ? dynamic_cast<Label*>(over.node) : nullptr;
+  for (float y = both.minY() + kStep / 2; y < both.maxY(); y += kStep) {
+    for (float x = both.minX() + kStep / 2; x < both.maxX(); x += kStep) {
+      const bool drawnThere = label ? hasInkAt(*label, {x, y}) : paints(over, {x, y}, kSeen);
+      // A pop-up's ribbon over the screen's hides it, with what lies on it.
+      if (drawnThere && paints(ribbon, {x, y}, kSeen) && !isHidden(Rect({x, y}, {}), ribbon.order, over.order, drawn))
+        return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void findFrameFaults(const std::vector<Drawn>& drawn, const Rect& window, const Node& screen,
+                     const std::string& screenName, std::vector<std::string>& findings) {
+  std::set<const Drawn*> plates;
+  struct Title {
+    const Drawn* text;
+    const Drawn* ribbon;
+  };
+  std::vector<Title> titles;
+  for (const Drawn& text : drawn) {
+    if (!isShown(text, drawn, window)) continue;
+    const Drawn* frame = nullptr;
+    const auto area = frameOf(text, drawn, frame);
+    // A text that keeps inside its frame's outer band may still reach the inner line of its gilt, or the gilt of a
+    // card that a list's cell draws beneath it.
+    if (area && holdsExactly(*area, text.area)) {
+      const auto outer = insideTheBorder(*frame);
+      const auto whole = insideTheBorder(*frame, Gilt::Whole);
+      if ((!outer || holdsExactly(*outer, text.area)) && whole && !holdsExactly(*whole, text.area)) {
+        findings.push_back(fmt::format("{}: {} \"{}\" reaches into the gilt of its frame, {} {}, at {}", screenName,
+                                       describe(*text.node, screen, screenName), text.text,
+                                       describe(*frame->node, screen, screenName), describe(*whole),
+                                       describe(text.area)));
+      }
+    }
+    if (frame && (frame->area.size.width < kLeastPopUpWidth || frame->area.size.height < kLeastPopUpHeight))
+      plates.insert(frame);
+    const auto* label = dynamic_cast<const Label*>(text.node);
+    // A title hangs in the window's upper quarter and holds a word.
+    if (!label || label->getFontSize() < kScreenTitleSize || isOnAButton(*text.node) ||
+        text.area.center().y < window.size.height * kTitlesBand ||
+        std::none_of(text.text.begin(), text.text.end(),
+                     [](char c) { return std::isalpha(static_cast<unsigned char>(c)); })) {
+      continue;
+    }
+    // A title on the backdrop, or on nothing, hangs on no ribbon; one on a panel's body is a heading of the panel.
+    if (!frame || (frame->area.size.width > window.size.width * kWidestRibbon && !insideTheBorder(*frame))) {
+      findings.push_back(fmt::format("{}: {} \"{}\" is a title that hangs on no ribbon, at {}", screenName,
+                                     describe(*text.node, screen, screenName), text.text, describe(text.area)));
+      continue;
+    }
+    // A ribbon is a band: wider than it is high, and not much higher than its title.
+    const Size band = frame->area.size;
+    if (frame->kind != Kind::Box || band.width > window.size.width * kWidestRibbon || band.width < 2 * band.height ||
+        band.height > kHighestRibbon * text.area.size.height) {
+      continue;
+    }
+    // It hangs across the top of the window, not on a panel's body as a heading's band does.
+    std::optional<Rect> inside;
+    if (panelUnder(*frame, drawn, inside)) continue;
+    titles.push_back({&text, frame});
+  }
+
+  // A plate of a text, or a button that holds one, keeps inside the gilt of the panel that it lies on.
+  for (const Drawn* plate : plates) {
+    std::optional<Rect> inside;
+    const Drawn* panel = panelUnder(*plate, drawn, inside);
+    if (!panel || holdsExactly(*inside, plate->area)) continue;
+    findings.push_back(fmt::format("{}: {} lies over the border of the panel beneath it, {} {}, at {}", screenName,
+                                   describe(*plate->node, screen, screenName),
+                                   describe(*panel->node, screen, screenName), describe(*inside),
+                                   describe(plate->area)));
+  }
+
+  // Nothing but the title lies on its ribbon: no other text's letters, and no button's picture painted after it.
+  for (const Title& title : titles) {
+    std::set<const Node*> buttons;
+    for (const Drawn& other : drawn) {
+      // What the ribbon is painted over, as a pop-up's ribbon over the screen's tabs, lies under it.
+      if (other.part != Part::Screen || other.order < title.ribbon->order || &other == title.ribbon ||
+          other.node == title.ribbon->node || isBelow(*title.ribbon->node, *other.node)) {
+        continue;
+      }
+      if (other.kind == Kind::Text) {
+        // A shadow or outline is a copy of the title; a caption goes with its button.
+        if (other.text == title.text->text || isOnAButton(*other.node) || !isShown(other, drawn, window) ||
+            !liesOver(other, *title.ribbon, drawn)) {
+          continue;
+        }
+        findings.push_back(fmt::format("{}: {} \"{}\" lies over the ribbon of the title \"{}\", at {}", screenName,
+                                       describe(*other.node, screen, screenName), other.text, title.text->text,
+                                       describe(other.area.intersection(title.ribbon->area))));
+      } else if (other.kind == Kind::Box && isOnAButton(*other.node)) {
+        const Node* button = buttonOf(*other.node);
+        if (!button || isBelow(*button, *title.ribbon->node) || buttons.contains(button) ||
+            !liesOver(other, *title.ribbon, drawn)) {
+          continue;
+        }
+        buttons.insert(button);
+        const auto caption = std::find_if(drawn.begin(), drawn.end(), [&](const Drawn& text) {
+          return text.kind == Kind::Text && isBelow(*text.node, *button);
+        });
+        findings.push_back(fmt::format("{}: {} \"{}\" lies over the ribbon of the title \"{}\", at {}", screenName,
+                                       describe(*button, screen, screenName),
+                                       caption == drawn.end() ? std::string() : caption->text, title.text->text,
+                                       describe(button->getWorldBoundingBox().intersection(title.ribbon->area))));
+      }
+    }
+  }
+}
+
+}  // namespace test::fit
