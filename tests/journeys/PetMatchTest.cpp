@@ -125,6 +125,18 @@ TEST_F(Journey, PetActivityMatchWagerInDiamondsReadsDiamondsAlsoWhenOpenedAgain)
   press(*this, "onMenuItemCloseClicked");
   openMatch(*this);
   EXPECT_THAT(wagerLine(texts()), ElementsAre("You backed", " Frost ", "with", " 5 ", "Diamonds"));
+
+  // The wager counts on the daily schedule's card of the pet match.
+  press(*this, "onMenuItemCloseClicked");
+  press(*this, "onMenuItemDailyScheduleClicked");
+  waitUntil([] { return uiMgr().isOpen("DailyScheduleUI"); }, "the daily schedule");
+  waitForAnswers();
+  for (int page = 0; page < 6 && !shows("Pet Match"); ++page) {
+    press(*this, "onMenuItemRightClicked");
+    stage().run(0.5f);
+  }
+  stage().savePng("petmatch/schedule.png");
+  EXPECT_THAT(texts(), IsSupersetOf({"Pet Match", "1/1"})) << "the pet match's card";
 }
 
 TEST_F(Journey, PetActivityMatchShowsOddNamesInTheirFrames) {

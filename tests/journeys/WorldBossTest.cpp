@@ -144,6 +144,18 @@ TEST_F(Journey, ActivityHubWorldBossIsFoughtFromTheTownToTheResultAndBack) {
   enterTown();
   openHubAndGo(*this);
   EXPECT_TRUE(shows("The boss has already fallen today."));
+
+  // The fight counts once on the daily schedule's card, the refused entries not at all.
+  press(*this, "onMenuItemCloseClicked");
+  press(*this, "onMenuItemDailyScheduleClicked");
+  waitUntil([] { return uiMgr().isOpen("DailyScheduleUI"); }, "the daily schedule");
+  waitForAnswers();
+  for (int page = 0; page < 6 && !shows("World Boss"); ++page) {
+    press(*this, "onMenuItemRightClicked");
+    stage().run(0.5f);
+  }
+  stage().savePng("worldboss/schedule.png");
+  EXPECT_THAT(texts(), IsSupersetOf({"World Boss", "1/1"})) << "the world boss's card";
 }
 
 TEST_F(Journey, ActivityHubWorldBossIsLeftThroughTheHudAndRevivesTheHero) {
