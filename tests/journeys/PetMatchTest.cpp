@@ -16,6 +16,7 @@
 #include "support/Finders.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
+#include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 
 using namespace testing;
@@ -128,13 +129,7 @@ TEST_F(Journey, PetActivityMatchWagerInDiamondsReadsDiamondsAlsoWhenOpenedAgain)
 
   // The wager counts on the daily schedule's card of the pet match.
   press(*this, "onMenuItemCloseClicked");
-  press(*this, "onMenuItemDailyScheduleClicked");
-  waitUntil([] { return uiMgr().isOpen("DailyScheduleUI"); }, "the daily schedule");
-  waitForAnswers();
-  for (int page = 0; page < 6 && !shows("Pet Match"); ++page) {
-    press(*this, "onMenuItemRightClicked");
-    stage().run(0.5f);
-  }
+  test::openScheduleAtCard(*this, "Pet Match");
   stage().savePng("petmatch/schedule.png");
   EXPECT_THAT(texts(), IsSupersetOf({"Pet Match", "1/1"})) << "the pet match's card";
 }

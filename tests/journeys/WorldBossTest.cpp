@@ -23,6 +23,7 @@
 #include "support/game/Hours.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
+#include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
@@ -147,13 +148,7 @@ TEST_F(Journey, ActivityHubWorldBossIsFoughtFromTheTownToTheResultAndBack) {
 
   // The fight counts once on the daily schedule's card, the refused entries not at all.
   press(*this, "onMenuItemCloseClicked");
-  press(*this, "onMenuItemDailyScheduleClicked");
-  waitUntil([] { return uiMgr().isOpen("DailyScheduleUI"); }, "the daily schedule");
-  waitForAnswers();
-  for (int page = 0; page < 6 && !shows("World Boss"); ++page) {
-    press(*this, "onMenuItemRightClicked");
-    stage().run(0.5f);
-  }
+  test::openScheduleAtCard(*this, "World Boss");
   stage().savePng("worldboss/schedule.png");
   EXPECT_THAT(texts(), IsSupersetOf({"World Boss", "1/1"})) << "the world boss's card";
 }
