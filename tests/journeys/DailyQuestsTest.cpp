@@ -245,3 +245,34 @@ TEST_F(Journey, DailyQuestsStartAgainWithANewDay) {
   EXPECT_TRUE(shows("1/10"));
   EXPECT_EQ(savedBook(*this)["daily"].asInt(), 1);
 }
+
+// A double tap on Hand in hands the quest in once; the Go of the next quest, which comes up where Hand in stood, takes
+// no part of it: the hero stays on the screen. A later tap on Go leads off as ever.
+TEST_F(Journey, DailyQuestsHandInTakesADoubleTapWithoutGoingOn) {
+  addCharacter({.level = 3}, [](practice::Character& character) {
+    pastTheFirstQuests(character);
+    character.saved["quests"]["daily"] = 1;
+    character.saved["quests"]["doing"][std::to_string(kWolves)].append(1);
+  });
+  enterTown();
+  ASSERT_TRUE(book().isCanSubmit(kWolves));
+  openTheDailyQuests(*this);
+  const engine::Node* handIn = test::findByHandler(*dailyTask(), "onMenuItemAcceptDailyTaskClicked");
+  ASSERT_TRUE(handIn && test::isOnScreen(*handIn));
+  const engine::Point at = handIn->convertToWorld(handIn->getContentSize().center());
+  stage().tap(at);
+  stage().run(0.2f);  // a finger's second tap
+  stage().tap(at);
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_finishQuest>(), SizeIs(1));
+  ASSERT_NE(dailyTask(), nullptr) << "the second tap led off to the next quest";
+  EXPECT_EQ(dailyTask()->currentQuest(), kHerbs);
+  EXPECT_FALSE(uiMgr().isOpen("LevelChooseDialog"));
+  stage().savePng("daily-quests/double-tap.png");
+
+  stage().run(1);
+  const engine::Node* go = test::findByHandler(*dailyTask(), "onMenuItemGoDailyTaskClicked");
+  ASSERT_TRUE(go && test::isOnScreen(*go));
+  stage().tap(*go);
+  EXPECT_EQ(dailyTask(), nullptr) << "Go leads off once the moment has passed";
+}

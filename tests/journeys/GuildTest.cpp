@@ -102,6 +102,7 @@ TEST_F(Journey, GuildDirectoryBrowsesSearchesAppliesAndFounds) {
   ASSERT_THAT(server().received<req_apply_guild>(), SizeIs(1));
   EXPECT_TRUE(GuildListMgr::mCurrent->hasApplied(server().received<req_apply_guild>()[0].guildId));
   EXPECT_TRUE(shows("Withdraw"));
+  stage().run(1);  // past a double tap's second tap
   press(*this, "applyGuild", 10006);
   EXPECT_THAT(server().received<req_cancel_apply_guild>(), SizeIs(1));
   EXPECT_TRUE(GuildListMgr::mCurrent->mAppliedIds.empty());
@@ -120,6 +121,50 @@ TEST_F(Journey, GuildDirectoryBrowsesSearchesAppliesAndFounds) {
   EXPECT_TRUE(shows(kFounded));
   EXPECT_TRUE(shows("Welcome, all!"));
   EXPECT_EQ(Game::mMainRole->mGuildPos, kGuildMaster);
+}
+
+// A double tap on Apply applies once, and says so; its second tap does not withdraw what the first sent. "Withdraw"
+// keeps inside its button's rounded border in either window.
+TEST_F(Journey, GuildDirectoryTakesADoubleTapOnApplyAsOneApplication) {
+  addCharacter({.level = 12}, rich);
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(window.width);
+    setWindowSize(window);
+    enterTown();
+    openDirectory(*this);
+    engine::Node* apply = test::findByHandler(*directory(), "applyGuild", 10006);
+    ASSERT_NE(apply, nullptr);
+    const engine::Point at = apply->convertToWorld(apply->getContentSize().center());
+    const std::size_t sent = server().received<req_apply_guild>().size();
+    const std::size_t withdrawn = server().received<req_cancel_apply_guild>().size();
+    stage().tap(at);
+    stage().run(0.2f);  // a finger's second tap
+    stage().tap(at);
+    waitForAnswers();
+    EXPECT_THAT(server().received<req_apply_guild>(), SizeIs(sent + 1));
+    EXPECT_THAT(server().received<req_cancel_apply_guild>(), SizeIs(withdrawn));
+    EXPECT_FALSE(GuildListMgr::mCurrent->mAppliedIds.empty());
+    EXPECT_TRUE(shows("Application sent."));
+
+    engine::Label* caption = test::findByTags<engine::Label>(*apply->getParent()->getParent(), {1007});
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->getString(), "Withdraw");
+    const std::optional<engine::Rect> ink = test::inkInWindow(*caption);
+    ASSERT_TRUE(ink);
+    const engine::Rect button = apply->getWorldBoundingBox();
+    constexpr float kBorder = 8;  // the button's rounded rim
+    EXPECT_GE(ink->minX(), button.minX() + kBorder);
+    EXPECT_LE(ink->maxX(), button.maxX() - kBorder);
+    stage().savePng("guild-list-applied-" + std::to_string(static_cast<int>(window.width)) + ".png");
+
+    // A tap a moment later withdraws.
+    stage().run(1);
+    stage().tap(at);
+    waitForAnswers();
+    EXPECT_THAT(server().received<req_cancel_apply_guild>(), SizeIs(withdrawn + 1));
+    EXPECT_TRUE(shows("Application withdrawn."));
+    EXPECT_TRUE(GuildListMgr::mCurrent->mAppliedIds.empty());
+  }
 }
 
 TEST_F(Journey, GuildFoundingThatTheServerRefusesLosesNothing) {

@@ -16,6 +16,7 @@
 #include "support/Finders.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
+#include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 
 using namespace testing;
@@ -125,6 +126,12 @@ TEST_F(Journey, PetActivityMatchWagerInDiamondsReadsDiamondsAlsoWhenOpenedAgain)
   press(*this, "onMenuItemCloseClicked");
   openMatch(*this);
   EXPECT_THAT(wagerLine(texts()), ElementsAre("You backed", " Frost ", "with", " 5 ", "Diamonds"));
+
+  // The wager counts on the daily schedule's card of the pet match.
+  press(*this, "onMenuItemCloseClicked");
+  test::openScheduleAtCard(*this, "Pet Match");
+  stage().savePng("petmatch/schedule.png");
+  EXPECT_THAT(texts(), IsSupersetOf({"Pet Match", "1/1"})) << "the pet match's card";
 }
 
 TEST_F(Journey, PetActivityMatchShowsOddNamesInTheirFrames) {

@@ -23,6 +23,7 @@
 #include "support/game/Hours.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
+#include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
@@ -144,6 +145,12 @@ TEST_F(Journey, ActivityHubWorldBossIsFoughtFromTheTownToTheResultAndBack) {
   enterTown();
   openHubAndGo(*this);
   EXPECT_TRUE(shows("The boss has already fallen today."));
+
+  // The fight counts once on the daily schedule's card, the refused entries not at all.
+  press(*this, "onMenuItemCloseClicked");
+  test::openScheduleAtCard(*this, "World Boss");
+  stage().savePng("worldboss/schedule.png");
+  EXPECT_THAT(texts(), IsSupersetOf({"World Boss", "1/1"})) << "the world boss's card";
 }
 
 TEST_F(Journey, ActivityHubWorldBossIsLeftThroughTheHudAndRevivesTheHero) {

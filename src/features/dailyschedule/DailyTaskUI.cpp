@@ -158,10 +158,12 @@ void DailyTaskUI::setShowContent() {
     status.setVisible(false);
     setgoldShow(mQuestId);
     const bool canSubmit = quests->isCanSubmit(mQuestId);
+    showHandIn(canSubmit);
     node(kTaskPage, kGoGroup).setPosition(canSubmit ? kAway : Point{});
     node(kTaskPage, kSubmitGroup).setPosition(canSubmit ? Point{} : kAway);
     return;
   }
+  showHandIn(false);
   node(kTaskPage, kQuestPanel).setPosition(kAway);
   node(kTaskPage, kSubmitGroup).setPosition(kAway);
   node(kTaskPage, kGoGroup).setPosition(kAway);
@@ -317,7 +319,18 @@ void DailyTaskUI::onMenuItemReSetDailyTaskClicked() {
                            localText(kTextCancel));
 }
 
+void DailyTaskUI::showHandIn(bool shown) {
+  // Hand in gone, the next quest's Go comes up where it stood: the second tap of a double tap on Hand in would send the
+  // hero off at once.
+  if (mHandInShown && !shown) {
+    mGoHeld = true;
+    scheduleOnce("goHeld", kGoHeldSeconds, [this] { mGoHeld = false; });
+  }
+  mHandInShown = shown;
+}
+
 void DailyTaskUI::onMenuItemGoDailyTaskClicked() {
+  if (mGoHeld) return;
   if (RoleQuestMgr* quests = questBook()) quests->findPathStart(mQuestId);
   if (MainUI* hud = MainUI::current()) hud->checkFindPathIcon();
   close(false);

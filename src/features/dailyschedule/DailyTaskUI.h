@@ -19,6 +19,8 @@ class DailyTaskUI : public UILayer, public engine::ScrollViewDelegate {
  public:
   static constexpr int kDailyLimit = 10;
   static constexpr int kItemsPerPage = 4;
+  /// Longer than the gap between the taps of a double tap.
+  static constexpr float kGoHeldSeconds = 0.5f;
 
   DailyTaskUI();
   void onEnter() override;
@@ -53,6 +55,8 @@ class DailyTaskUI : public UILayer, public engine::ScrollViewDelegate {
   void snapStrip();
   void onMenuItemDailyTaskClicked();
   void onMenuItemGoDailyTaskClicked();
+  /// Notes whether Hand in is in front; as it leaves, Go takes no tap for a moment.
+  void showHandIn(bool shown);
   void onMenuItemReSetDailyTaskClicked();
   void onMenuItemCloseClicked();
   void onItemTouchDown(engine::Node* sender);
@@ -76,4 +80,6 @@ class DailyTaskUI : public UILayer, public engine::ScrollViewDelegate {
   int mDescItemId = 0;
   int mDescSlot = 0;
   int mQuestId = 0;
+  bool mHandInShown = false;
+  bool mGoHeld = false;
 };

@@ -47,8 +47,14 @@ constexpr struct {
 constexpr float kApplyX = 810;
 constexpr float kWideColumn = 150;
 constexpr float kNarrowColumn = 90;
+constexpr float kApplyCaptionWidth = 76;  // inside the rounded rim of the 97 px button
+constexpr float kHeldSeconds = 0.5f;      // longer than the gap between the taps of a double tap
 
 GuildListMgr& guilds() { return *GuildListMgr::mCurrent; }
+void setApplyCaption(Label& caption, bool applied) {
+  setFittedString(caption, localText(applied ? kTextCancelApply : kTextApply), kApplyCaptionWidth);
+}
+
 bool inGuild() { return World::mMainRole && World::mMainRole->mGuildID != 0; }
 bool showsSearch() {
   const GuildList* screen = uiMgr().find<GuildList>();
@@ -92,7 +98,7 @@ void GuildTableView::setApplyImageState(int guildId, bool applied) {
     const TableViewCell* cell = mTable->cellAtIndex(index);
     if (!cell) return;
     under(cell).menuItem(kApplyMenu, kApplyItem).setEnabled(true);
-    under(cell).label(kApplyCaption).setString(localText(applied ? kTextCancelApply : kTextApply));
+    setApplyCaption(under(cell).label(kApplyCaption), applied);
     return;
   }
 }
@@ -125,7 +131,7 @@ TableViewCell* GuildTableView::tableCellAtIndex(TableView* table, int index) {
   apply.setVisible(!inGuild());
   caption.setVisible(!inGuild());
   apply.setEnabled(true);
-  caption.setString(localText(guilds().hasApplied(row.guildId) ? kTextCancelApply : kTextApply));
+  setApplyCaption(caption, guilds().hasApplied(row.guildId));
   return cell;
 }
 
@@ -145,7 +151,9 @@ TableViewCell* GuildTableView::makeCell() {
 
 void GuildTableView::applyGuild(MenuItem* item) {
   const GuildListData* row = guilds().getGuildListDataByIndex(guildrows::rowOf(item));
-  if (!row) return;
+  if (!row || row->guildId == mHeldGuild) return;
+  mHeldGuild = row->guildId;
+  scheduleOnce("applyHeld", kHeldSeconds, [this] { mHeldGuild = 0; });
   if (guilds().hasApplied(row->guildId)) {
     req_cancel_apply_guild request;
     request.guildId = row->guildId;

@@ -32,4 +32,6 @@ class GuildTableView : public engine::Node, public engine::TableViewDataSource, 
   engine::TableView* mTable = nullptr;
   /// The first rows of the pages asked for since the rows were last cleared: an empty last page is asked once.
   std::set<int> mAskedStarts;
+  /// The guild whose Apply or Withdraw was just tapped: a double tap sends one request, not one and its undoing.
+  int mHeldGuild = 0;
 };

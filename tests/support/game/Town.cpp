@@ -77,4 +77,14 @@ void handIn(Journey& journey, const std::vector<const char*>& rows) {
   pickRows(journey, rows);
 }
 
+void openScheduleAtCard(Journey& journey, const std::string& title) {
+  press(journey, "onMenuItemDailyScheduleClicked");
+  journey.waitUntil([] { return uiMgr().isOpen("DailyScheduleUI"); }, "the daily schedule");
+  journey.waitForAnswers();
+  for (int page = 0; page < 6 && !journey.shows(title); ++page) {
+    press(journey, "onMenuItemRightClicked");
+    journey.stage().run(0.5f);
+  }
+}
+
 }  // namespace test

@@ -28,4 +28,7 @@ void takeTheQuest(Journey& journey, const std::string& name, const std::vector<c
 /// Walks where the quest's path leads, to the NPC who takes the quest back, whose dialog `rows` then follow.
 void handIn(Journey& journey, const std::vector<const char*>& rows);
 
+/// Opens the daily schedule from the town's HUD, with its answers arrived, and pages on to the card called `title`.
+void openScheduleAtCard(Journey& journey, const std::string& title);
+
 }  // namespace test

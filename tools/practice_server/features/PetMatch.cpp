@@ -12,8 +12,10 @@
 #include "common/Clock.h"
 #include "config/event/ActivityCfg.h"
 #include "config/event/PetCasinoCfg.h"
+#include "config/event/TypeNames.h"
 #include "practice_server/Feature.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/Welfare.h"
 #include "protocol/messages/PetArena.h"
 
 namespace practice {
@@ -183,6 +185,7 @@ void wager(Session& session, const req_activity_pet_casino_wager& request) {
     saved["currency"] = request.currency;
   }
   session.send(answer);
+  if (answer.errorCode == kDone) countScheduleActivity(session, getDailyScheduleTypeByName("petMatch"));
 }
 
 void hireThief(Session& session, const req_activity_pet_casino_thief&) {

@@ -8,12 +8,14 @@
 
 #include "common/Clock.h"
 #include "config/event/ActivityCfg.h"
+#include "config/event/TypeNames.h"
 #include "config/world/MonsterCfg.h"
 #include "practice_server/Feature.h"
 #include "practice_server/features/Activities.h"
 #include "practice_server/features/BossFight.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Town.h"
+#include "practice_server/features/Welfare.h"
 #include "protocol/messages/WorldBoss.h"
 
 namespace practice {
@@ -186,6 +188,7 @@ void enter(Session& session, const req_enter_boss_scene& request) {
   session.send(players);
   leaveTown(session);
   session.send(answer);
+  if (fight.kind == kWorldBoss) countScheduleActivity(session, getDailyScheduleTypeByName("worldBoss"));
 }
 
 void leave(Session& session, const req_leave_boss_scene&) {
