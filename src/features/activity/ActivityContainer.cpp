@@ -19,7 +19,8 @@ enum TextId { kTextNeedsLevel = 66099 };
 constexpr Point kFirstCell{143.5f, 183.6f};
 constexpr float kNameFontSize = 22;
 /// The width beside the icon that a name may take, and its middle; a longer name takes a second line. It lies between
-/// the icon's ring (its right edge at -32) and the inner edge of the selection's shine (at 112), a few points from each.
+/// the icon's ring (its right edge at -32) and the inner edge of the selection's shine (at 112), a few points from
+/// each.
 constexpr float kNameRoom = 132;
 constexpr float kNameX = 40;
 /// Two lines of a name fit the cell beside its kind; a name that would take three is set smaller, down to this.

@@ -174,7 +174,8 @@ void FunnyActUI::capsuleEggTip(Point offset) {
     // past the panel.
     const Node* image = card ? card->getChildByTag(kImage) : nullptr;
     if (image) tip->keepBubbleClearOf(image->getWorldBoundingBox());
-    if (TableView* view = image ? mTableLayer->tableView() : nullptr) tip->keepBubbleInside(view->getWorldBoundingBox());
+    if (TableView* view = image ? mTableLayer->tableView() : nullptr)
+      tip->keepBubbleInside(view->getWorldBoundingBox());
     if (image) tip->keepBubbleOffTheWordsOf(*this);
   }
 }
