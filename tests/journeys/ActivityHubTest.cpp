@@ -38,6 +38,7 @@ enum Activity {
   kQuiz = 14,
   kGuildTraining = 42,
   kTreasureFight = 43,
+  kTower = 65,
 };
 constexpr int kWoods = 503001;
 constexpr engine::Point kGate{1832, 215};  // the town's gate to the copies
@@ -343,15 +344,16 @@ const engine::Node* pictureOf(engine::Node& root, const std::string& image) {
 }
 
 // Each cell's name and kind keep clear of the gold ring around its icon and inside the selection's halo, whichever cell
-// is selected, at both window widths: a name too long for its room is set smaller, never over the art beside it.
+// is selected, at both window widths: a name too long for its room takes a second line, never the art beside it.
 TEST_P(ActivityHubCells, NamesKeepClearOfTheIconsRingAndTheSelection) {
   constexpr float kClearance = 2;
   constexpr float kShine = 10;  // how far the selection's shining border reaches into its box
   setWindowSize(GetParam());
-  addCharacter({.level = 25});
+  addCharacter({.level = 30});  // the tower's level, with the longest name
   enterTown();
   openHub(*this);
   const std::string size = fmt::format("{}x{}", GetParam().width, GetParam().height);
+  bool sawTower = false;
   for (int page = 1; page <= hub()->pageCount(); ++page) {
     if (page > 1) press(*this, "onMenuItemRightClicked");
     for (engine::Node* button : cellButtonsInView()) {
@@ -360,6 +362,7 @@ TEST_P(ActivityHubCells, NamesKeepClearOfTheIconsRingAndTheSelection) {
       press(*this, "onDescAwardTouchUpInsideClicked", id);
       const engine::Rect ring = pictureOf(*cell, "Activity_Option_pngframe.png")->getWorldBoundingBox();
       const engine::Rect halo = pictureOf(*hub(), "StarUp_Selected.png")->getWorldBoundingBox();
+      const engine::Rect frame = pictureOf(*cell, "TaskOptionBG.png")->getWorldBoundingBox();
       for (engine::Node* child : cell->getChildren()) {
         auto* label = dynamic_cast<engine::Label*>(child);
         if (!label || !label->isVisible()) continue;
@@ -367,10 +370,23 @@ TEST_P(ActivityHubCells, NamesKeepClearOfTheIconsRingAndTheSelection) {
         if (!ink) continue;
         EXPECT_GE(ink->minX(), ring.maxX() + kClearance) << label->getString() << " at " << size;
         EXPECT_LE(ink->maxX(), halo.maxX() - kShine - kClearance) << label->getString() << " at " << size;
+        EXPECT_GE(ink->minY(), frame.minY() + kShine) << label->getString() << " at " << size;
+        EXPECT_LE(ink->maxY(), frame.maxY() - kShine) << label->getString() << " at " << size;
+        // About the type of the others: a long name takes a second line rather than shrinking out of reading.
+        constexpr float kReadable = 0.85f;
+        const engine::Label oneLine(label->getString(), label->getFontName(), label->getFontSize());
+        EXPECT_GE(label->getContentSize().height, kReadable * oneLine.getContentSize().height * label->getLineCount())
+            << label->getString() << " set in smaller type at " << size;
+        EXPECT_FALSE(label->isCut()) << label->getString() << " at " << size;
       }
       if (id == kGuildTraining) stage().savePng("activity-hub-guild-training-" + size + ".png");
+      if (id == kTower) {
+        sawTower = true;
+        stage().savePng("activity-hub-tower-" + size + ".png");
+      }
     }
   }
+  EXPECT_TRUE(sawTower);
   EXPECT_THAT(test::textFitFindings(*hub(), "ActivityUI", {}), IsEmpty());
 }
 

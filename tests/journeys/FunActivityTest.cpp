@@ -36,6 +36,7 @@
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
+#include "support/game/TextFit.h"
 #include "support/game/Town.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
@@ -528,6 +529,38 @@ TEST_F(Journey, FunActivityEggTutorialsDrawAnEggAndLeadOn) {
   EXPECT_EQ(server().received<req_twistegg_get>()[1].egg_id, 3);
   followTip(*this, "Close it to go on.");
   EXPECT_FALSE(NewGuildMgr::mCurrent->mPinkEggGuide);
+}
+
+// In the narrow window the hub's bubble over the capsules' card keeps its words inside the hub's panel.
+TEST_F(Journey, FunActivityCapsulesTipFitsTheNarrowWindow) {
+  setWindowSize({960, 640});
+  addCharacter(kBeforeThePinkEgg, hearingOfTheCapsules);
+  enterTown();
+  test::handIn(*this, {"[Side] A Lucky Capsule (Talk)", "Thank you.", "I will."});
+  followTipWhenUp(*this, "Try your luck at the capsules here!");
+  waitUntil([this] { return uiMgr().find<FunnyActUI>() != nullptr && shows("Try the capsules!"); }, "the hub's tip");
+  stage().run(0.5f);
+  stage().savePng("fun-capsules-tip-960.png");
+  FunnyActUI& hub = *uiMgr().find<FunnyActUI>();
+  EXPECT_THAT(test::textFitFindings(hub, "FunnyActUI", {}), IsEmpty());
+  // The hub's panel is its largest picture inside the window, the backdrop aside; its gilt border is some 24 points
+  // wide.
+  constexpr float kBorder = 24;
+  const engine::Rect window({}, engine::Size{960, 640});
+  engine::Rect panel;
+  for (engine::Node* node : test::allNodes(hub)) {
+    const engine::Rect box = node->getWorldBoundingBox();
+    const bool inWindow = box.minX() > window.minX() && box.maxX() < window.maxX();
+    if (dynamic_cast<engine::NineSlice*>(node) && inWindow &&
+        box.size.width * box.size.height > panel.size.width * panel.size.height)
+      panel = box;
+  }
+  auto* words = dynamic_cast<engine::Label*>(test::findByText(hub, "Try the capsules!"));
+  ASSERT_NE(words, nullptr);
+  const auto ink = test::inkInWindow(*words);
+  ASSERT_TRUE(ink);
+  EXPECT_LE(ink->maxX(), panel.maxX() - kBorder);
+  EXPECT_GE(ink->minX(), panel.minX() + kBorder);
 }
 
 // Level 10, when the tree gives a second free shake a day, raises its lesson: the town points at the festivals, the hub

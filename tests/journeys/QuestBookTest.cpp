@@ -7,6 +7,7 @@
 #include "core/object/Scene.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/Sprite.h"
 #include "features/copy/Copy.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/quest/QuestMgr.h"
@@ -113,6 +114,31 @@ TEST_F(Journey, QuestBookLeadsToTheElderAndKeepsTheQuestAcrossALogin) {
   waitForAnswers();
   EXPECT_EQ(book().isQuestWorking(kSecondQuest), kQuestFinishCopy);
   EXPECT_EQ(book().questFindCopy(kSecondQuest), 503001);
+}
+
+// The star over the quest's copy in the chooser keeps out of the copy's popup once the player opens it.
+TEST_F(Journey, QuestBookStarOfTheCopyKeepsOutOfItsPopup) {
+  addCharacter({.level = 10}, [](practice::Character& character) {
+    character.saved["quests"]["finished"].append(kFirstQuest);
+    character.saved["quests"]["doing"][std::to_string(kSecondQuest)].append(0);
+  });
+  enterTown();
+  tapHandler("onMenuItemPathFindingClicked");
+  waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the copies behind the gate", 60);
+  engine::Node& chooser = *uiMgr().find<LevelChooseDialog>();
+  const auto star = [&chooser]() -> engine::Node* {
+    for (engine::Node* node : test::allNodes(chooser)) {
+      const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+      if (sprite && sprite->getImageName() == "LevelChoose_Tasking.png") return node;
+    }
+    return nullptr;
+  };
+  ASSERT_NE(star(), nullptr);
+  EXPECT_TRUE(test::isOnScreen(*star()));
+  tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
+  ASSERT_TRUE(shows("Enter"));
+  stage().savePng("quest_book_copy_popup.png");
+  EXPECT_FALSE(star() && test::isOnScreen(*star())) << "drawn over the popup";
 }
 
 TEST_F(Journey, QuestBookLeadsIntoTheCopyTellsItsStoryAndCountsTheWin) {

@@ -221,7 +221,7 @@ TEST_F(Journey, RankingsFriendCopyFoughtTodayIsOpenedAgainForDiamonds) {
   openTeamCopies(*this);
   ASSERT_TRUE(hero().mTeamCopyMgr->isCopyFinished(kBanditCamp));
   press(*this, "onGoLevelItemTouchUpInsideClicked", kBanditCamp);
-  EXPECT_TRUE(shows("Fight this team copy again today, for 20 Diamonds?"));
+  EXPECT_TRUE(shows("Fight this friend copy again today, for 20 Diamonds?"));
   stage().savePng("rank/team-copy-reset.png");
   tapText("OK");
   waitForAnswers();
@@ -259,7 +259,7 @@ TEST_F(Journey, RankingsFriendCopyResetRefusedLosesNothing) {
   server().push(used);
   waitForAnswers();
   press(*this, "onGoLevelItemTouchUpInsideClicked", kBanditCamp);
-  EXPECT_TRUE(shows("Your VIP level allows no more resets of team copies today."));
+  EXPECT_TRUE(shows("Your VIP level allows no more resets of friend copies today."));
   EXPECT_TRUE(server().received<req_teamcopy_reset>().empty());
 }
 

@@ -171,6 +171,32 @@ TEST_F(Journey, WelfareScheduleArrowsStayInsideTheFrameAt960) {
   }
 }
 
+// A card not open now, as the world boss's outside its hour, is shaded within its own frame, clear of the boxes above.
+TEST_F(Journey, WelfareScheduleShadesAClosedCardWithinItsFrameAt960) {
+  setWindowSize({960, 640});
+  addCharacter({.name = "Robin", .level = 12}, busyDay);
+  enterTown();
+  openSchedule(*this);
+  press(*this, "onMenuItemRightClicked");  // the world boss's card, on the second page
+  stage().run(1);
+  stage().savePng("schedule-closed-960.png");
+  int shaded = 0;
+  for (engine::Node* node : test::allNodes(*schedule())) {
+    if (node->getTag() != 20017 || !node->isVisible()) continue;
+    ++shaded;
+    // The finished card's frame, hidden here, has the card's size and place.
+    const engine::Node* card = node->getParent()->getChildByTag(20016);
+    ASSERT_NE(card, nullptr);
+    const engine::Rect frame = card->getWorldBoundingBox();
+    const engine::Rect shade = node->getWorldBoundingBox();
+    EXPECT_GE(shade.minY(), frame.minY());
+    EXPECT_LE(shade.maxY(), frame.maxY());
+    EXPECT_GE(shade.minX(), frame.minX());
+    EXPECT_LE(shade.maxX(), frame.maxX());
+  }
+  EXPECT_GE(shaded, 1) << "a card closed now";
+}
+
 // An egg drawn from the schedule's capsules counts on their card when the schedule comes back.
 TEST_F(Journey, WelfareScheduleCountsTheCapsulesDrawnFromIt) {
   constexpr int kCopperEgg = 2;  // free now, for gold afterwards

@@ -18,10 +18,16 @@ enum TextId { kTextNeedsLevel = 66099 };
 
 constexpr Point kFirstCell{143.5f, 183.6f};
 constexpr float kNameFontSize = 22;
-/// The width beside the icon that a name may take, and its middle; a longer name is set smaller. It lies between the
-/// icon's ring (its right edge at -32) and the inner edge of the selection's shine (at 112), a few points from each.
+/// The width beside the icon that a name may take, and its middle; a longer name takes a second line. It lies between
+/// the icon's ring (its right edge at -32) and the inner edge of the selection's shine (at 112), a few points from
+/// each.
 constexpr float kNameRoom = 132;
 constexpr float kNameX = 40;
+/// Two lines of a name fit the cell beside its kind; a name that would take three is set smaller, down to this.
+constexpr float kSmallestTwoLineFont = 18;
+/// Where the kind (or the level that the cell waits for) and a one-line name stand.
+constexpr float kKindY = 20;
+constexpr float kNameY = -20;
 constexpr float kBlinkSeconds = 0.3f;
 constexpr int kLockedMaskOpacity = 120;
 constexpr Color kLevelRed{255, 0, 0};
@@ -68,10 +74,22 @@ void ActivityContainer::createActivityNode(Node& cell, const ActivityCfgDef& row
   addSlice(cell, "TaskOptionBG.png", {255, 102});
   addSprite(cell, "Activity_Option_pngframe.png", {-74, 0});
   addSprite(cell, row.icon, {-74, 0});
-  Label& topName = outline(addLabel(cell, row.topname, kNameFontSize, {kNameX, 20}));
-  Label& name = outline(addLabel(cell, row.name, kNameFontSize, {kNameX, -20}));
-  Label& level = outline(addLabel(cell, localText(kTextNeedsLevel, row.lvl), kNameFontSize, {kNameX, 20}));
+  Label& topName = outline(addLabel(cell, row.topname, kNameFontSize, {kNameX, kKindY}));
+  Label& name = outline(addLabel(cell, row.name, kNameFontSize, {kNameX, kNameY}));
+  Label& level = outline(addLabel(cell, localText(kTextNeedsLevel, row.lvl), kNameFontSize, {kNameX, kKindY}));
   for (Label* label : {&topName, &name, &level}) label->setMaxWidth(kNameRoom);
+  // A name of several words too wide for the room breaks between them; a single long word is set a little smaller.
+  const Label oneLine(row.name, name.getFontName(), kNameFontSize);
+  if (oneLine.getContentSize().width > kNameRoom && row.name.find(' ') != std::string::npos) {
+    name.setDimensions({kNameRoom, 0});
+    name.setAlign(Align::Center);
+    for (float size = kNameFontSize; name.getLineCount() > 2 && size > kSmallestTwoLineFont;) name.setFontSize(--size);
+    // A name of two lines and the kind above it stand together in the middle of the cell.
+    const float kind = topName.getContentSize().height;
+    const float lines = name.getContentSize().height;
+    for (Label* above : {&topName, &level}) above->setPositionY(lines / 2);
+    name.setPositionY(-kind / 2);
+  }
   level.setVisible(false);
 
   if (roleLevel() < row.lvl) {

@@ -376,6 +376,8 @@ bool LevelChooseDialog::canSweep(int copyId) const {
 }
 
 void LevelChooseDialog::setDialogContent(int copyId) {
+  // The quest's star stands over the cells, and the popup over them: the star waits until the popup closes.
+  if (mQuestMarker) mQuestMarker->setVisible(false);
   const SceneCfgDef* copy = SceneCfg::getCfg(copyId);
   if (!copy) return;
   // A copy not yet passed keeps its sweep button, which then says why it cannot sweep; only the elite guidance, which
@@ -515,6 +517,7 @@ ForceGuidanceTips* LevelChooseDialog::addGuidance(Size area, DialogCallback onTa
 
 void LevelChooseDialog::HideGotoCopyDialog() {
   park(node(kPopup));
+  if (mQuestMarker) mQuestMarker->setVisible(true);
   park(node(kPurchase));
   destroyAwardScroll();
 }

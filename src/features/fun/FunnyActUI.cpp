@@ -170,6 +170,13 @@ void FunnyActUI::capsuleEggTip(Point offset) {
           "FunnyToy.png", "FunnyToy.png", [] { goFunny_CapsuleEgg(); }, at, " ", 20, 1, localText(kTextCapsuleGuide),
           Newguidance::kBelow, at, offset, 0, false)) {
     addChild(tip);
+    // The bubble keeps off the egg and the cards' words, inside the row of cards: beside the last card it would run
+    // past the panel.
+    const Node* image = card ? card->getChildByTag(kImage) : nullptr;
+    if (image) tip->keepBubbleClearOf(image->getWorldBoundingBox());
+    if (TableView* view = image ? mTableLayer->tableView() : nullptr)
+      tip->keepBubbleInside(view->getWorldBoundingBox());
+    if (image) tip->keepBubbleOffTheWordsOf(*this);
   }
 }
 
