@@ -23,8 +23,8 @@ constexpr float kNameUnderCaption = 8;
 bool isUnderCaption(const engine::Rect& name, const engine::Rect& caption);
 
 /// What of `object` the HUDs keep clear of the names in front and of the hero, and leave out under a caption: a
-/// player's head (name, title and badges), the name of an NPC or a companion; null for everyone else, such as a
-/// monster, whose name stays where it stands.
+/// player's head (name, title and badges), the name of an NPC or a companion, such as a pet, also the rival's in the
+/// pet arena; null for everyone else, such as a monster, whose name stays where it stands.
 engine::Node* overheadOf(const GameObject& object);
 
 /// How far each name, or the mark above it, rose this frame, in its parent.
