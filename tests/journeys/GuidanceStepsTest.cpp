@@ -100,6 +100,9 @@ struct Step {
   std::function<engine::Node*(engine::Node& screen)> target;
   std::function<bool()> done;
   const char* doneWhat;
+  /// The texts beside the control that its bubble must leave to be read, and those that it may cover for want of room.
+  test::WordsKept kept = test::WordsKept::kCaptions;
+  std::vector<std::string> hemmedIn = {};
 };
 
 /// Plays `step` on the screen open now: its tip points at the middle of its control, whose tap does what it says.
@@ -112,7 +115,7 @@ void play(Journey& journey, const Step& step) {
   ASSERT_NE(target, nullptr) << "the control that the bubble points at";
   const engine::Weak<ForceGuidanceTips> tip = tipOn(step.screen);
   expectShownAt(*tip, *target, step.text);
-  test::expectBubbleLeavesTheWordsOf(journey, *tip, *target, step.text);
+  test::expectBubbleLeavesTheWordsOf(journey, *tip, *target, step.text, step.hemmedIn, step.kept);
   journey.stage().savePng(std::string("guidance/") + step.name + "-" +
                           std::to_string(static_cast<int>(engine::winSize().width)) + ".png");
   journey.stage().tap(*target);
@@ -264,16 +267,24 @@ TEST_P(GuidanceSteps, PetsFirstOpeningLeadsToTheCheeringPlaceAndAnswersTaps) {
   tapHandler("onMenuItemPetClicked");
   waitUntil([] { return uiMgr().isOpen("PetMonsterUI"); }, "the pets");
 
-  play(*this, {"CheerTab", "PetMonsterUI", "Pets can cheer you on",
+  play(*this, {"CheerTab",
+               "PetMonsterUI",
+               "Pets can cheer you on",
                [](engine::Node& screen) { return test::findByHandler(screen, "onMenuItemCheerPetsClicked"); },
-               [this] { return shows("Put a pet in this place"); }, "the cheering page's tip"});
-  play(*this, {"CheeringPlace", "PetMonsterUI", "Put a pet in this place",
-               [](engine::Node& screen) -> engine::Node* {
-                 // the frame of the one place open, which says that it is empty
-                 engine::Node* empty = test::findByText(screen, "Empty");
-                 return empty ? empty->getParent()->getChildByTag(kCheerFrame) : nullptr;
-               },
-               [this] { return shows("Choose a cheering pet"); }, "the pets that may cheer"});
+               [this] { return shows("Put a pet in this place"); },
+               "the cheering page's tip",
+               // Below the tab, between the Details rows and the list, only the name and level over the pet's picture
+               // leave room for the bubble; the list shows the name too.
+               test::WordsKept::kEveryText,
+               {"Storm Owl", "Lv1"}});
+  play(*this,
+       {"CheeringPlace", "PetMonsterUI", "Put a pet in this place",
+        [](engine::Node& screen) -> engine::Node* {
+          // the frame of the one place open, which says that it is empty
+          engine::Node* empty = test::findByText(screen, "Empty");
+          return empty ? empty->getParent()->getChildByTag(kCheerFrame) : nullptr;
+        },
+        [this] { return shows("Choose a cheering pet"); }, "the pets that may cheer", test::WordsKept::kEveryText});
   putTheOwlInTheFirstCheeringPlace(*this);
 }
 

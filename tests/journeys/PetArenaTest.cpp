@@ -414,3 +414,66 @@ INSTANTIATE_TEST_SUITE_P(Journey, PetArenaTabs, Values(engine::Size{1136, 640}, 
                          [](const TestParamInfo<engine::Size>& size) {
                            return fmt::format("{}x{}", size.param.width, size.param.height);
                          });
+
+namespace {
+
+class PetArenaFightStart : public Journey, public WithParamInterface<engine::Size> {};
+
+/// The name over `fighter`, as the window shows it.
+engine::Rect nameOver(LivingObject& fighter) {
+  for (engine::Node* node : test::allNodes(fighter)) {
+    auto* label = dynamic_cast<engine::Label*>(node);
+    if (label && label->getString() == fighter.getName() && test::isOnScreen(*label))
+      return label->getWorldBoundingBox();
+  }
+  ADD_FAILURE() << "no name over " << fighter.getName();
+  return {};
+}
+
+}  // namespace
+
+// As the fight starts, the rival's pet stands facing the hero's, the hero's facing it, and the two names, the same
+// for two foxes, are read apart.
+TEST_P(PetArenaFightStart, SidesFaceEachOtherAndTheirNamesStandApart) {
+  setWindowSize(GetParam());
+  enterTownWith(*this);
+  openArena(*this);
+  // A fox of the hero's against the rival's fox.
+  press(*this, "onMenuItemAddPetClicked", 1312);
+  const std::vector<PetChooseData>& list = screen()->chooseList();
+  const auto fox = std::find_if(list.begin(), list.end(),
+                                [](const PetChooseData& row) { return row.pet->getName() == "Ember Fox"; });
+  ASSERT_NE(fox, list.end());
+  ASSERT_NO_FATAL_FAILURE(touchCell(*this, static_cast<int>(fox - list.begin())));
+  press(*this, "onMenuConfirmClicked");
+  waitUntil([] { return arena().isMyPetsInList(); }, "the saved formation");
+  press(*this, "onMenuItemShowMatchingPetClicked");
+  waitUntil([] { return inArena(); }, "the fight in the arena");
+  stage().step();
+  stage().savePng(fmt::format("petarena/fight-start-{}.png", GetParam().width));
+
+  PetMonster* pet = Game::mMainRole->getPetByID(arena().getFormation()[0]);
+  ASSERT_NE(pet, nullptr);
+  ASSERT_THAT(opponents(), SizeIs(1));
+  Monster& rival = *opponents().front();
+  ASSERT_EQ(rival.getName(), pet->getName()) << "two pets of one kind, whose names alone would read as one";
+  const bool rivalOnTheRight = rival.getPositionX() > pet->getPositionX();
+  EXPECT_EQ(facesLeft(rival.getOrient()), rivalOnTheRight) << "the rival faces the hero's pet";
+  EXPECT_EQ(facesLeft(pet->getOrient()), !rivalOnTheRight) << "the hero's pet faces the rival";
+  // Through the first seconds of the fight, as the two close in and strike, the names stay apart.
+  constexpr int kFightFrames = 240;
+  for (int frame = 0; frame < kFightFrames && !rival.isDead(); ++frame) {
+    const engine::Rect ours = nameOver(*pet);
+    const engine::Rect theirs = nameOver(rival);
+    if (ours.intersects(theirs)) {
+      stage().savePng(fmt::format("petarena/fight-names-{}.png", GetParam().width));
+      FAIL() << "frame " << frame << ": " << PrintToString(ours) << " against " << PrintToString(theirs);
+    }
+    stage().step();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, PetArenaFightStart, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });

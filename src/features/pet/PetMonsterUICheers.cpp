@@ -207,8 +207,11 @@ void PetMonsterUI::showCanCheerTips(bool canCheer) {
 
 void PetMonsterUI::guildPetAssistClick() {
   Node& button = node(kPageBar, kPageButtons, kCheerButton);
-  addChild(ForceGuidanceTips::over(button, {this, &PetMonsterUI::onMenuItemCheerPetsClicked},
-                                   localText(kTextCheerPageGuide), kGuideArrowBelow));
+  ForceGuidanceTips* tip = ForceGuidanceTips::over(button, {this, &PetMonsterUI::onMenuItemCheerPetsClicked},
+                                                   localText(kTextCheerPageGuide), kGuideArrowBelow);
+  addChild(tip);
+  // Below the tab stand the pet's name and its first rows: the bubble leaves them to be read.
+  tip->keepBubbleOffTheWordsOf(*this);
 }
 
 void PetMonsterUI::guildPetAssist() {

@@ -23,6 +23,7 @@
 #include "features/petarena/PetArenaMgr.h"
 #include "graph/MapLayer.h"
 #include "graph/MapObject.h"
+#include "graph/ObjOrientation.h"
 #include "hooks/ArenaTipEvents.h"
 #include "hooks/BattleHudEvents.h"
 #include "hooks/Feature.h"
@@ -92,6 +93,8 @@ void placeFighter(const GameManagers::MapObject& object) {
     pet->mAreaRect = World::mMapLayer->getArea(position);
     pet->setElitePetStand();  // every fight starts whole
     placeInScene(*pet, position);
+    // The two sides stand as in every fight with an opponent: the player's on the left, facing right.
+    pet->setOrient(ObjOrientation::Right);
     showPetName(*pet);
     pet->MonsterAIStart();
     arena.addMyArenaPet(pet);
@@ -116,6 +119,7 @@ void placeFighter(const GameManagers::MapObject& object) {
   monster->setDodge(record->dodge);
   monster->setCri(record->crit);
   releaseMonster(*monster, position);
+  monster->setOrient(ObjOrientation::Left);
   showFighterName(*monster);
   arena.setEnemyAllPetsHP(PetArenaMgr::getEnemyPetsHP());
 }

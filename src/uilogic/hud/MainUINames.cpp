@@ -84,13 +84,20 @@ constexpr float kNameGap = 2;
 /// Those with a name of their own, in the order in which their names are placed, before the players.
 constexpr ObjType kNamed[] = {ObjType::Npc, ObjType::Pet, ObjType::CutePet, ObjType::Retinue};
 
+/// The kind with whose names the name of `object` is placed: in the pet arena the rival's pets are monsters, which
+/// stand and are named as the hero's pets are.
+ObjType namedAs(const GameObject& object) {
+  const ObjType type = object.getObjType();
+  return type == ObjType::Monster && World::getMainRoleSceneType() == SceneType::PetArena ? ObjType::Pet : type;
+}
+
 /// The names over the heads of the scene's people and companions, and the hero's body.
 std::vector<Overhead> overheadsOf(const Scene& scene, const MainRole& hero) {
   // They come kind by kind, and then the players; one pass sorts them out.
   std::array<std::vector<GameObject*>, std::size(kNamed)> named;
   std::vector<GameObject*> players;
   scene.forEachObj([&](GameObject& object) {
-    const ObjType type = object.getObjType();
+    const ObjType type = namedAs(object);
     if (type == ObjType::Role) players.push_back(&object);
     const auto kind = std::find(std::begin(kNamed), std::end(kNamed), type);
     if (kind != std::end(kNamed)) named[kind - std::begin(kNamed)].push_back(&object);
@@ -180,7 +187,7 @@ Node* overheadOf(const GameObject& object) {
     const bool bareHead = !head || head->getChildren().empty();
     return bareHead && owner->mNameLabel ? owner->mNameLabel.get() : owner->mHeadStuffNode.get();
   }
-  const bool named = std::find(std::begin(kNamed), std::end(kNamed), object.getObjType()) != std::end(kNamed);
+  const bool named = std::find(std::begin(kNamed), std::end(kNamed), namedAs(object)) != std::end(kNamed);
   return named ? owner->mNameLabel.get() : nullptr;
 }
 

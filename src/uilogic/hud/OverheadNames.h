@@ -24,7 +24,8 @@ bool isUnderCaption(const engine::Rect& name, const engine::Rect& caption);
 
 /// What of `object` the HUDs keep clear of the names in front and of the hero, and leave out under a caption: a
 /// player's head (name, title and badges), or its name label when it shows its name alone so; the name of an NPC or a
-/// companion; null for everyone else, such as a monster, whose name stays where it stands.
+/// companion, such as a pet, also the rival's in the pet arena; null for everyone else, such as a monster, whose name
+/// stays where it stands.
 engine::Node* overheadOf(const GameObject& object);
 
 /// Where the names over the heads of the hero's scene, with their quest marks, and the hero's body lie in the window,

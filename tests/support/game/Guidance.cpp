@@ -116,7 +116,8 @@ engine::Node& screenHolding(engine::Node& node) {
 }
 
 std::vector<std::string> wordsUnderTheBubble(Journey& journey, ForceGuidanceTips& tip, engine::Node& target,
-                                             const std::string& text, const std::vector<std::string>& hemmedIn) {
+                                             const std::string& text, const std::vector<std::string>& hemmedIn,
+                                             WordsKept kept) {
   std::vector<std::string> faults;
   const engine::Weak<ForceGuidanceTips> shown = &tip;
   engine::Node& screen = screenHolding(tip);
@@ -146,7 +147,8 @@ std::vector<std::string> wordsUnderTheBubble(Journey& journey, ForceGuidanceTips
       });
     };
     const auto covers = [&](engine::Node& words, bool itsOwn) {
-      if (isInside(words, *prompt) || (!itsOwn && !isNamed(words, screen) && !isInside(words, *group))) return;
+      const bool counted = itsOwn || kept == WordsKept::kEveryText || isNamed(words, screen) || isInside(words, *group);
+      if (isInside(words, *prompt) || !counted) return;
       const std::optional<engine::Rect> ink = inkOfWords(words);
       if (!ink || (!itsOwn && hidden(words, *ink))) return;
       const std::string& said = static_cast<engine::Label&>(words).getString();
@@ -170,8 +172,9 @@ std::vector<std::string> wordsUnderTheBubble(Journey& journey, ForceGuidanceTips
 }  // namespace
 
 void expectBubbleLeavesTheWordsOf(Journey& journey, ForceGuidanceTips& tip, engine::Node& target,
-                                  const std::string& text, const std::vector<std::string>& hemmedIn) {
-  for (const std::string& fault : wordsUnderTheBubble(journey, tip, target, text, hemmedIn)) ADD_FAILURE() << fault;
+                                  const std::string& text, const std::vector<std::string>& hemmedIn, WordsKept kept) {
+  for (const std::string& fault : wordsUnderTheBubble(journey, tip, target, text, hemmedIn, kept))
+    ADD_FAILURE() << fault;
 }
 
 void followTips(Journey& journey, const std::vector<std::string>& tips, const std::string& picture,
