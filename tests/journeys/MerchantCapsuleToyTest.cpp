@@ -3,6 +3,7 @@
 // empty state.
 
 #include "app/game/Game.h"
+#include "config/event/GashaponMachinesCfg.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/merchant/CapsuleToyMgr.h"
@@ -10,6 +11,7 @@
 #include "features/merchant/Merchant.h"
 #include "protocol/messages/Lottery.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 
 using namespace testing;
@@ -88,6 +90,51 @@ TEST_F(Journey, MerchantCapsuleToyGivesFreeEggsAndAPresent) {
 
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(toy(), nullptr);
+}
+
+// The award's line lies over the machines' cards: whatever egg it names, their edges and words must not run through
+// it, neither while it is presented nor when the presentation is skipped, in the wide window and the narrow one.
+void expectEveryAwardReadsClear(Journey& journey, const std::string& picture) {
+  journey.addCharacter({.name = "Robin", .level = 12});
+  journey.enterTown();
+  openToy(journey);
+  std::set<std::pair<int, int>> awards;
+  for (const auto& [machine, byLevel] : GashaponMachinesCfg::getQuaAwardItems()) {
+    for (const auto& [level, items] : byLevel) {
+      for (const GashaponMachinesAwardItem& item : items) awards.insert({item.item_id, item.item_count});
+    }
+  }
+  ASSERT_THAT(awards, Not(IsEmpty()));
+  for (const std::pair<int, int>& award : awards) {
+    const auto [itemId, count] = award;
+    SCOPED_TRACE("an egg of item " + std::to_string(itemId));
+    journey.server().intercept<req_capsuletoy_buy_egg>(
+        [itemId = itemId, count = count](Session& session, const req_capsuletoy_buy_egg& buy) {
+          ack_capsuletoy_buy_egg answer;
+          answer.kindId = buy.kindId;
+          answer.itemId = itemId;
+          answer.count = count;
+          answer.buysLeft = 2;
+          session.send(answer);
+        });
+    press(journey, "onMenuItemQuaType2Clicked");
+    journey.waitForText("You got:");
+    EXPECT_THAT(test::textFitFindings(*toy(), "CapsuleToyUI", {}), IsEmpty());
+    journey.tapHandler("onMenuItemDestoryEffectClicked");
+    journey.stage().step(2);
+    EXPECT_THAT(test::textFitFindings(*toy(), "CapsuleToyUI", {}), IsEmpty()) << "skipped";
+    if (award == *awards.begin()) journey.stage().savePng(picture);
+    journey.waitUntil([] { return !toy()->presenting(); }, "the end of the presentation", 2);
+  }
+}
+
+TEST_F(Journey, MerchantCapsuleToyAwardReadsClearOverTheMachines) {
+  expectEveryAwardReadsClear(*this, "merchant/capsule-award-skipped.png");
+}
+
+TEST_F(Journey, MerchantCapsuleToyAwardReadsClearOverTheMachinesInANarrowWindow) {
+  setWindowSize({960, 640});
+  expectEveryAwardReadsClear(*this, "merchant/capsule-award-skipped-960.png");
 }
 
 TEST_F(Journey, MerchantCapsuleToyBearsAnEmptyStateAndNoBuysLeft) {

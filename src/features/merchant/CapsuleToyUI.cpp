@@ -1,5 +1,7 @@
 #include "features/merchant/CapsuleToyUI.h"
 
+#include <algorithm>
+
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
@@ -58,6 +60,8 @@ constexpr Point kAwardParking{300000, 300000};
 constexpr Color kRed{255, 0, 0};
 constexpr int kDimOpacity = 180;
 constexpr float kWordGap = 8;
+constexpr const char* kAwardPlate = "ui_tooltip.png";
+constexpr float kPlatePadding = 20;
 
 std::string timerKey(int type) { return Utils::makeStr("updateType%dTime", type); }
 
@@ -290,6 +294,8 @@ void CapsuleToyUI::showCapsuleToyEffect() {
 
 void CapsuleToyUI::showAwardStr(int itemId, int count) {
   const ItemCfgDef* item = ItemCfg::getCfg(itemId);
+  // The line lies on a plate of its own: over the machines' cards, their edges and words would run through it.
+  NineSlice& plate = addSlice(*mEffectNode, kAwardPlate, {});
   Label& got = addLabel(*mEffectNode, localText(kTextYouGot), 26);
   Label& name = addLabel(*mEffectNode, item ? item->ReadStr("name") : std::string(), 26, {},
                          UIMgr::getColorfromInI(item ? item->qua : 0));
@@ -302,6 +308,10 @@ void CapsuleToyUI::showAwardStr(int itemId, int count) {
   got.setPosition({(w1 - kWordGap) / 2 - pair / 2, 0});
   name.setPosition({w1 + (w2 - kWordGap) / 2 - pair / 2, 0});
   amount.setPosition({w1 + w2 + w3 / 2 - pair / 2, 0});
+  const float height =
+      std::max({got.getContentSize().height, name.getContentSize().height, amount.getContentSize().height});
+  plate.setContentSize({pair + w3 + 2 * kPlatePadding, height + kPlatePadding});
+  plate.setPosition({w3 / 2, 0});
   Node& icon = addNode(*mEffectNode, {0, 90}, kIconNode);
   addSprite(icon, "BagGrid.png").setDepth(2);
   addSprite(icon, item ? item->ReadStr("icon") + ".png" : std::string("Transparent.png")).setDepth(2);
