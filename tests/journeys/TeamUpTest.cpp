@@ -132,9 +132,10 @@ TEST_F(Journey, TeamUpRefusalsAndAnEmptyListLoseNothing) {
   EXPECT_THAT(cardNames(), ElementsAre("Wren"));
   EXPECT_EQ(TeamTableView::mFriendID, kWren);
 
-  // The guild's tab lists nobody yet, and nothing is chosen there.
+  // The guild's tab lists nobody, as the hero is in no guild, and says so; nothing is chosen there.
   press(*this, "onMenuItemGuildListClicked");
   EXPECT_THAT(cardNames(), IsEmpty());
+  EXPECT_TRUE(shows("Join a guild to take its members along."));
   EXPECT_EQ(TeamTableView::mFriendID, TeamTableView::kNone);
   press(*this, "onMenuItemSweepCopyClicked");
   waitForText("Choose a friend first.");
@@ -142,6 +143,7 @@ TEST_F(Journey, TeamUpRefusalsAndAnEmptyListLoseNothing) {
   EXPECT_THAT(server().received<req_hang_up>(), SizeIs(1));
   press(*this, "onMenuItemFriendListClicked");
   EXPECT_THAT(cardNames(), ElementsAre("Wren"));
+  EXPECT_FALSE(shows("Join a guild to take its members along.")) << "the friends' tab has its cards";
 }
 
 TEST_F(Journey, TeamUpGreySweepSaysTheCopyIsNotWonYet) {

@@ -34,7 +34,7 @@ namespace {
 enum Tag {
   kMain = 1700,
     kText = 1701, kTabs = 1710, kFriendsTab = 1711, kGuildTab = 1712, kCaption = 1768, kSecondCaption = 1777,
-    kBlessDecoration = 1778, kTabDecoration = 1779, kTabDecoration2 = 1780, kSweepDecoration = 1781,
+    kBlessDecoration = 1778, kTabDecoration = 1779, kTabDecoration2 = 1780, kSweepDecoration = 1781, kNoGuild = 1782,
     kButtons = 1790, kGo = 1791, kBless = 1792, kSweep = 1793, kSweepOff = 1794,
 };
 // clang-format on
@@ -178,6 +178,8 @@ void TeamWithFriends::showFriendsListByScene(bool friends) {
   mTable->clearData();
   mTable->mShowIntimacy = friends;
   setFriendImageIsEnable(!friends);
+  // A hero in no guild finds its tab empty: the panel says why.
+  node(kMain, kNoGuild).setVisible(!friends && role().mGuildID == 0);
 
   std::vector<teamInfor> cards;
   if (friends) {
