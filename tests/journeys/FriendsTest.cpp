@@ -1,5 +1,6 @@
 // Friends and chat: making a friend from the town's players, talking to them, and the world channel.
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -72,6 +73,14 @@ std::string tickerText() {
   return shown;
 }
 
+/// The size of type in which a label is drawn, on the screen: smaller than its font's where it shrinks to fit.
+float shownTypeSize(const engine::Label& label) {
+  engine::Label full(label.getString(), label.getFontName(), label.getFontSize(), label.getDimensions());
+  float scale = 1;
+  for (const engine::Node* up = &label; up; up = up->getParent()) scale *= up->getScaleY();
+  return label.getFontSize() * scale * std::min(1.f, label.getContentSize().width / full.getContentSize().width);
+}
+
 bool isGreyed(Journey& journey, const std::string& name) {
   const auto* label = dynamic_cast<engine::Label*>(test::findByText(journey.scene(), name));
   return label && label->getColor() != engine::color::kWhite;
@@ -83,6 +92,12 @@ TEST_F(Journey, FriendsMadeInTownChatAndHearTheWorld) {
   press(*this, "onMenuItemFriendClicked");
   waitForText("Ada");                  // the lists slide in
   EXPECT_TRUE(shows("Friends 1/20"));  // Ada counts, the helper does not
+  // The count under the tabs breaks into two lines in the panel's caption type, where it had shrunk to about 11 px.
+  const auto* count = dynamic_cast<engine::Label*>(test::findByText(scene(), "Friends 1/20"));
+  ASSERT_NE(count, nullptr);
+  EXPECT_GE(shownTypeSize(*count), 16);
+  EXPECT_FALSE(count->isCut()) << "no word of the count is broken";
+  stage().savePng("friends-list.png");
   EXPECT_THAT(texts(), IsSupersetOf({"Pip", "Ada"}));
   EXPECT_TRUE(isGreyed(*this, "Ada"));
 
