@@ -56,4 +56,7 @@ class BattleHud : public UILayer {
   virtual void setChatButtonToggle(bool /*opens*/) {}
   /// Whether the node of the fight's state is in use for the tip that the player is watching the others.
   virtual bool isShowingWatchTip() const = 0;
+  /// The auto battle's button where the scene offers it, which takes taps also while the count-down before the fight
+  /// holds every other touch; else null.
+  virtual const engine::Node* autoBattleButton() const { return nullptr; }
 };

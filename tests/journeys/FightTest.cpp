@@ -37,6 +37,7 @@
 #include "uilogic/hud/battle/CDButton.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/SpecialSkill.h"
+#include "uilogic/widgets/FightCues.h"
 #include "uilogic/widgets/NewPromptUI.h"
 
 using engine::Key;
@@ -306,6 +307,33 @@ TEST_F(Journey, CopyIsWonByAutoBattle) {
   stage().savePng("copies/auto-battle.png");
   waitUntil(hasWon, "the victory", 240);
   takeTheAwardHome(*this);
+}
+
+// The count-down before the fight holds every touch but one on Auto, which then fights from the first moment.
+TEST_F(Journey, CopyAutoTappedDuringTheCountDownFightsAsTheFightStarts) {
+  addCharacter({.level = 10});
+  enterTown();
+  hero().walkTo({1832, 215}, 0, "run");
+  waitForText("Whispering Woods");
+  tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
+  tapText("Enter");
+  const auto counting = [] { return FightingUI::current() && FightingUI::current()->getChildByTag(CNumShow::kTag); };
+  waitUntil(counting, "the count-down");
+  const engine::Node* button = FightingUI::current()->autoBattleButton();
+  ASSERT_NE(button, nullptr) << "the copy offers auto battle at level 10";
+  stage().tap(button->getWorldPosition());
+  ASSERT_TRUE(counting()) << "the count still runs";
+  EXPECT_TRUE(Game::getAutoBatIsOPen());
+  EXPECT_TRUE(shows("Cancel")) << "the button says that auto battle is chosen";
+  EXPECT_EQ(hero().getHitStatistics(), 0);
+
+  // A tap elsewhere is still held: the stick does not move the hero while the count runs.
+  const engine::Point before = hero().getPosition();
+  stage().tap(FightingUI::current()->GetJoyStickPointer()->getWorldPosition());
+  EXPECT_EQ(hero().getPosition(), before);
+
+  waitUntil([] { return Game::getState() == GameState::Playing; }, "the fight");
+  waitUntil([] { return hero().getHitStatistics() >= 2; }, "the first hits by themselves", 60);
 }
 
 TEST_F(Journey, CopyButtonsCoolDownOnlyAfterACast) {

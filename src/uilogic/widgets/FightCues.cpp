@@ -27,10 +27,26 @@ void setJoystickActive(bool active) {
   if (Joystick* stick = hud ? hud->GetJoyStickPointer() : nullptr) active ? stick->Active() : stick->Inactive();
 }
 
+/// Holds every touch while the count runs, but for those on the auto battle's button: auto battle chosen then starts
+/// with the fight.
+class CountDownBlocker : public Layer {
+ public:
+  CountDownBlocker() {
+    setTouchPriority(kModalPriority);
+    setTouchEnabled(true);
+  }
+
+  bool onTouchBegan(const Touch& touch) override {
+    const BattleHud* hud = BattleHud::current();
+    const Node* button = hud ? hud->autoBattleButton() : nullptr;
+    return !(button && button->containsWorldPoint(touch.location));
+  }
+};
+
 }  // namespace
 
 CNumShow::CNumShow(int startCount) : mCount(std::clamp(startCount, 0, kMaxCount)) {
-  MaskingButton::createMaskingButton(this, screenCenter(), 0, kModalPriority);
+  addChild(make<CountDownBlocker>());
   mCountSprite = &addSprite(*this, kCountImages[mCount], screenCenter());
   schedule(&CNumShow::RefreshData, 1);
 }

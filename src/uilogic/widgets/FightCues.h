@@ -3,7 +3,8 @@
 #include "engine/scene/Node.h"
 #include "engine/sprites/Sprite.h"
 
-/// The countdown before a fight, on the battle HUD. It blocks all touches while it runs.
+/// The countdown before a fight, on the battle HUD. It blocks all touches while it runs, but for those on the auto
+/// battle's button (`BattleHud::autoBattleButton`).
 class CNumShow : public engine::Node {
  public:
   /// Its tag on the battle HUD.

@@ -274,6 +274,11 @@ void FightingUI::isVipToOutboarmotor() {
   setAutobattleLabelStata(World::getAutoBatIsOPen());
 }
 
+const engine::Node* FightingUI::autoBattleButton() const {
+  const auto* button = find<MenuItem>(kPlayer, kAutoMenu, kAutoButton);
+  return button && button->isEnabled() && button->isVisibleInTree() ? button : nullptr;
+}
+
 void FightingUI::onMenuItemOneKeyPassClicked() {
   // A copy is passed once: a second tap would report it again. The next scene's HUD offers the button anew.
   menuItem(kPlayer, kAutoMenu, kOneKeyPass).setEnabled(false);
