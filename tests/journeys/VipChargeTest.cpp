@@ -11,7 +11,10 @@
 
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
+#include "config/pet/PetCfg.h"
+#include "config/role/ItemCfg.h"
 #include "config/role/WingsCfg.h"
+#include "config/shop/VipCfg.h"
 #include "config/world/SeparateResIDs.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Node.h"
@@ -29,6 +32,7 @@
 #include "features/charge/FirstChargeAwardMgr.h"
 #include "features/charge/FirstChargeAwardUI.h"
 #include "features/charge/FirstChargeUI.h"
+#include "features/charge/GiftCells.h"
 #include "features/charge/MonthCardMgr.h"
 #include "features/charge/MonthCardUI.h"
 #include "graph/Graph.h"
@@ -38,6 +42,7 @@
 #include "protocol/messages/Lottery.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 
@@ -86,13 +91,75 @@ void collectDay(Journey& journey, int index) {
 
 // The VIP gifts
 
+/// The VIP level whose gift the pet beside the page is said to come with, or 0.
+int levelOfThePetShown() {
+  const auto* label = open<FirstChargeUI>()->find<engine::Label>(1200, 4433);
+  for (int level = 1; label && level <= VipPrivilegeCfg::getMaxLvl(); ++level) {
+    if (label->getString() == localText(11756, level)) return level;
+  }
+  return 0;
+}
+
+/// Whether the gift of that VIP level holds an egg of the pet whose model the screen shows.
+bool giftHoldsThePetShown(int level) {
+  const auto* model = dynamic_cast<Graph*>(open<FirstChargeUI>()->find(1200, 3333));
+  const VipPrivilegeCfgDef* row = VipPrivilegeCfg::getCfg(level);
+  if (!model || !row) return false;
+  const std::vector<charge::GiftCell> cells = charge::giftCellsOfItem(row->viplvlaward);
+  return std::any_of(cells.begin(), cells.end(), [model](const charge::GiftCell& cell) {
+    const ItemCfgDef* item = ItemCfg::getCfg(cell.itemId);
+    const PetCfgDef* pet = item ? PetCfg::getCfg(item->ReadInt("pet_id")) : nullptr;
+    return pet && pet->getMonsterTpltID() == model->getResID();
+  });
+}
+
+/// Whether the page strip shows that text, inside its view.
+bool stripShows(const std::string& text) {
+  const auto* strip = dynamic_cast<engine::ScrollView*>(open<FirstChargeUI>()->find(1300));
+  const engine::Node* shown = strip ? test::findByText(*strip->getContainer(), text) : nullptr;
+  if (!shown || !shown->isVisibleInTree()) return false;
+  const engine::Point at = shown->getWorldPosition();
+  const engine::Point corner = strip->getWorldPosition();
+  const engine::Size view = strip->getViewSize();
+  return at.x > corner.x && at.x < corner.x + view.width && at.y > corner.y && at.y < corner.y + view.height;
+}
+
+class VipBagPages : public Journey, public WithParamInterface<engine::Size> {};
+
+// Each page names the level whose gift it holds and its Take takes; the pet beside it names the gift that holds it,
+// which is a later level's where the page's own gift has none.
+TEST_P(VipBagPages, NameTheirGiftAndThePetComesWithTheGiftItNames) {
+  setWindowSize(GetParam());
+  enterTown();
+  ASSERT_EQ(Game::mMainRole->getVipLvl(), 1);
+  press(*this, "onMenuItemVipBagClicked");
+  waitFor<FirstChargeUI>(*this, "the VIP gifts");
+  for (int level = 1; level <= VipPrivilegeCfg::getMaxLvl(); ++level) {
+    SCOPED_TRACE(level);
+    EXPECT_EQ(open<FirstChargeUI>()->page(), level - 1);
+    EXPECT_TRUE(stripShows(localText(13306, level)));
+    EXPECT_FALSE(stripShows(localText(13306, level + 1)));
+    const int petLevel = levelOfThePetShown();
+    EXPECT_GE(petLevel, level < 4 ? level : 4) << "a pet of an earlier gift only after the last one with a pet";
+    EXPECT_TRUE(giftHoldsThePetShown(petLevel)) << "the VIP " << petLevel << " gift holds no such pet";
+    EXPECT_THAT(test::textFitFindings(*open<FirstChargeUI>(), "FirstChargeUI", {}), IsEmpty());
+    if (level == 1) stage().savePng(fmt::format("vip-gift-pages-{}.png", GetParam().width));
+    press(*this, "onMenuItemRightClicked");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, VipBagPages, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
+
 TEST_F(Journey, VipBagOpensOnTheFirstGiftToClaimAndClaimsItOnce) {
   enterTown();
   press(*this, "onMenuItemVipBagClicked");
   waitFor<FirstChargeUI>(*this, "the VIP gifts");
   EXPECT_EQ(open<FirstChargeUI>()->page(), 0) << "the gift of VIP 1 waits";
   EXPECT_TRUE(shows(localText(11756, 2))) << "the pet of the first page with one is that of VIP 2";
-  EXPECT_FALSE(shows("VIP 2 gift")) << "the page of VIP 1 offers no gift of VIP 2 beside its Claim";
+  EXPECT_FALSE(stripShows("VIP 2 gift")) << "the page of VIP 1 offers no gift of VIP 2 beside its Claim";
   EXPECT_TRUE(shows("Ember Fox breathes a cone of fire"));
   stage().savePng("vip-gifts.png");
   const int before = rmb();

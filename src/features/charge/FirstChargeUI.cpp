@@ -47,7 +47,7 @@ enum Tag {
   kItemBase = 5000,
 };
 // clang-format on
-enum Text { kTextTaken = 11753, kTextExpHint = 11754, kTextClaim = 11755, kTextGiftLevel = 11756 };
+enum Text { kTextTaken = 11753, kTextExpHint = 11754, kTextClaim = 11755, kTextGiftLevel = 11756, kTextPage = 13306 };
 
 constexpr int kPetItemType = 8;
 constexpr int kHighestFirstPage = 9;
@@ -55,7 +55,10 @@ constexpr float kSnapSeconds = 0.2f;
 constexpr float kStill = 3;
 constexpr float kSwipe = 20;
 constexpr float kGridTop = 230;
+constexpr float kPageTitleY = 135;  // over the grid's first row, from the grid's node
+constexpr float kPetTextsLeft = -200;  // 20 inside the info panel's left edge: its names are longer than its figures
 constexpr Color kGiftLevelColour{255, 0, 0};
+constexpr Color kPageTitleColour{255, 127, 0};
 
 const MainRole& role() { return *World::mMainRole; }
 
@@ -65,12 +68,14 @@ std::vector<int> numbersOf(const std::string& text) {
   return numbers;
 }
 
-/// A label and its outline, tagged apart, in place of an earlier pair.
-void replaceOutlined(Node& parent, const std::string& text, float size, Point at, Color colour, int tag,
+/// A label and its outline, tagged apart, in place of an earlier pair. It starts at `left` and shrinks to end as far
+/// inside the panel on the right.
+void replaceOutlined(Node& parent, const std::string& text, float size, float left, float y, Color colour, int tag,
                      int outlineTag) {
   parent.removeChildByTag(tag);
   parent.removeChildByTag(outlineTag);
-  Label& label = outline(addLabel(parent, text, size, at, colour));
+  Label& label = outline(addLabel(parent, text, size, {left, y}, colour, {0, 0.5f}));
+  label.setMaxWidth(-2 * left);
   label.setTag(tag);
 }
 
@@ -89,6 +94,8 @@ void VIPChargeitem::initVipContent() {
     const int level = f + 1;
     removeChildByTag(kFirstGrid + level);
     Node& grid = addNode(*this, {kPageWidth * (static_cast<float>(f) + 0.5f), kGridTop}, kFirstGrid + level);
+    // The page says whose gift it holds, which the claim beside it takes: the pet shown there may be a later level's.
+    addLabel(grid, localText(kTextPage, level), 22, {0, kPageTitleY}, kPageTitleColour).setMaxWidth(kPageWidth - 20);
     const VipPrivilegeCfgDef* row = VipPrivilegeCfg::getCfg(level);
     const std::vector<charge::GiftCell> cells = charge::giftCellsOfItem(row ? row->viplvlaward : 0);
     for (std::size_t n = 0; n < cells.size(); ++n) {
@@ -329,11 +336,11 @@ void FirstChargeUI::showPetGive() {
     const std::string name = row ? row->ReadStr("name") : std::string();
     auto* label = dynamic_cast<Label*>(info.getChildByTag(kPetName));
     if (!label || label->getString() != name) {
-      replaceOutlined(info, name, 22, {-156, 173}, UIMgr::getColorfromInI(row ? row->ReadInt("qua") : 0), kPetName,
-                      kPetNameOutline);
+      replaceOutlined(info, name, 22, kPetTextsLeft, 173, UIMgr::getColorfromInI(row ? row->ReadInt("qua") : 0),
+                      kPetName, kPetNameOutline);
     }
   }
-  replaceOutlined(info, localText(kTextGiftLevel, petPage + 1), 24, {-156, -63}, kGiftLevelColour, kGiftLevel,
+  replaceOutlined(info, localText(kTextGiftLevel, petPage + 1), 24, kPetTextsLeft, -63, kGiftLevelColour, kGiftLevel,
                   kGiftLevelOutline);
 }
 
