@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <regex>
 #include <utility>
 
@@ -93,6 +94,41 @@ std::pair<bool, bool> arrowsLead() {
 void tapCopy(Journey& journey, int scene) { press(journey, "onTouchUpInside", scene); }
 
 int energy() { return Game::mMainRole->getFat(); }
+
+/// Where the letters of the visible labels of the dialog that read `text` lie, in one box; nothing for none.
+std::optional<engine::Rect> inkOf(const std::string& text) {
+  std::optional<engine::Rect> box;
+  for (engine::Node* node : test::allNodes(*uiMgr().find("CommonDialogUI"))) {
+    auto* label = dynamic_cast<engine::Label*>(node);
+    if (!label || label->getString() != text || !label->isVisibleInTree()) continue;
+    const std::optional<engine::Rect> ink = test::inkInWindow(*label);
+    if (!ink) continue;
+    if (!box) box = ink;
+    const float left = std::min(box->minX(), ink->minX());
+    const float bottom = std::min(box->minY(), ink->minY());
+    box = engine::Rect(left, bottom, std::max(box->maxX(), ink->maxX()) - left, std::max(box->maxY(), ink->maxY()) - bottom);
+  }
+  return box;
+}
+
+/// The boss's offer reads as lines centred over the line under them, each clear of the next: not as a staircase.
+void expectTheOfferCentredInLines() {
+  const std::vector<std::string> lines = {"Ogre Chief", "awakes!", "Tap the button to go on."};
+  std::vector<engine::Rect> boxes;
+  for (const std::string& line : lines) {
+    const std::optional<engine::Rect> ink = inkOf(line);
+    ASSERT_TRUE(ink) << line;
+    boxes.push_back(*ink);
+  }
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const auto middle = [](const engine::Rect& box) { return (box.minX() + box.maxX()) / 2; };
+    EXPECT_NEAR(middle(boxes[i]), middle(boxes.back()), 4) << lines[i] << " stands off the middle";
+    if (i > 0) {
+      EXPECT_GE(boxes[i - 1].minY() - boxes[i].maxY(), 3) << lines[i] << " touches the line over it";
+    }
+  }
+  EXPECT_THAT(test::textFitFindings(*uiMgr().find("CommonDialogUI"), "CommonDialogUI", {}), IsEmpty());
+}
 
 }  // namespace
 
@@ -180,6 +216,7 @@ TEST_F(Journey, TimedCopyMysticalIsClearedWithItsTimedMonsterAndItsBoss) {
   const std::vector<std::string> words = texts();
   EXPECT_THAT(std::accumulate(words.begin(), words.end(), std::string()), HasSubstr("Ogre Chief awakes!"))
       << "the boss's name and the offer read as one line";
+  expectTheOfferCentredInLines();
   stage().savePng("mysticalcopy/boss-offer.png");
   tapText("Challenge");
   waitForAnswers();

@@ -1,6 +1,10 @@
 #include "uilogic/dialogs/CommonDialogUI.h"
 
+#include <algorithm>
 #include <array>
+#include <functional>
+#include <map>
+#include <vector>
 
 #include "common/MultiLanguageAdapter.h"
 #include "engine/scene/Director.h"
@@ -27,6 +31,35 @@ void fill(CommonDialogUI& dialog, const std::string& title, const std::string& c
   dialog.setLabel(confirmText, cancelText);
 }
 
+constexpr float kLinesAboveBody = 8;  // between the last of the lines over the body and the body's first
+
+/// Centres each line of a block of lines, labels set from the left and a row of them a line, on the block's middle,
+/// and sets the lines a whole line's height apart, the first at the top. The step from a line to the next is returned.
+float centreLines(Node& block) {
+  std::map<float, std::vector<Label*>, std::greater<>> rows;  // from the top
+  float step = 0;
+  for (Node* child : block.getChildren()) {
+    auto* line = dynamic_cast<Label*>(child);
+    if (!line) continue;
+    rows[line->getPosition().y].push_back(line);
+    step = std::max(step, line->getContentSize().height);
+  }
+  float y = 0;
+  for (const auto& [top, labels] : rows) {
+    float left = labels.front()->getPosition().x;
+    float right = left;
+    for (const Label* label : labels) {
+      left = std::min(left, label->getPosition().x);
+      // The blank where a line breaks stays at its end, unseen.
+      if (label->getString().find_first_not_of(' ') == std::string::npos) continue;
+      right = std::max(right, label->getPosition().x + label->getContentSize().width);
+    }
+    for (Label* label : labels) label->setPosition({label->getPosition().x - (left + right) / 2, y});
+    y -= step;
+  }
+  return step;
+}
+
 void makeFullScreen(CommonDialogUI* dialog) {
   if (!dialog) return;
   uiMgr().removeAllLayer();
@@ -39,6 +72,18 @@ void makeFullScreen(CommonDialogUI* dialog) {
 void CommonDialogUI::setShowLabelPos(float offset) {
   Label& body = label(kRoot, kBody);
   body.setPosition(body.getPosition() - Point(10, offset));
+}
+
+// The lines stand centred over the body, each whole, rather than from a fixed left edge, which set a boss's offer and
+// the body under it as a staircase.
+void CommonDialogUI::addLinesOverBody(Node& lines) {
+  const float step = centreLines(lines);
+  float lowest = 0;
+  for (const Node* line : lines.getChildren()) lowest = std::min(lowest, line->getPosition().y);
+  const Label& body = label(kRoot, kBody);
+  const Point bodyAt = body.getWorldPosition();
+  lines.setPosition({bodyAt.x, bodyAt.y + body.getFontSize() * 0.6f + kLinesAboveBody - lowest + step / 2});
+  addChild(&lines);
 }
 
 void CommonDialogUI::setContentForSynPvp() {
@@ -73,8 +118,7 @@ void UIMgr::showOneBtnCommonDialog(const std::string& title, Node* node, DialogC
     fill(dialog, title, localText(kTextUnderNode), callback, {}, caption, {});
     dialog.setIsOneBtn();
     dialog.setShowLabelPos(30);
-    if (node) node->setPosition(screenCenter() + Point(isEnglish() ? -145 : -80, 35));
-    dialog.addChild(node);
+    if (node) dialog.addLinesOverBody(*node);
   });
 }
 

@@ -7,6 +7,9 @@ class CommonDialogUI : public ToolTipDialog {
  public:
   /// Moves the text down by `offset`, to make room above it.
   void setShowLabelPos(float offset);
+  /// Adds `lines` (labels set from the left, a row of them a line) with each line centred over the body and the last
+  /// a little above it.
+  void addLinesOverBody(engine::Node& lines);
 
   /// Turns the text into a waiting text whose dots run.
   void setContentForSynPvp();
