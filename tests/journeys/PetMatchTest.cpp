@@ -2,6 +2,7 @@
 // rounds as the match's clock runs, a refused second wager that loses nothing, and odd names.
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/core.h>
 
@@ -58,6 +59,18 @@ std::vector<std::string> wagerLine(const std::vector<std::string>& texts) {
   return {start, start + std::min<std::ptrdiff_t>(5, texts.end() - start)};
 }
 
+/// The plate, in the window, of the rising tip whose text ends so; nothing while none shows.
+std::optional<engine::Rect> tipPlate(Journey& journey, const std::string& ending) {
+  for (engine::Node* node : test::allNodes(journey.scene())) {
+    const auto* label = dynamic_cast<engine::Label*>(node);
+    if (!label || !label->isVisibleInTree() || !label->getString().ends_with(ending)) continue;
+    for (engine::Node* child : label->getChildren()) {
+      if (dynamic_cast<engine::NineSlice*>(child)) return child->getWorldBoundingBox();
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 TEST_F(Journey, PetActivityMatchWagerOnAPetAndFollowTheRounds) {
@@ -81,6 +94,21 @@ TEST_F(Journey, PetActivityMatchWagerOnAPetAndFollowTheRounds) {
                                 testing::Field(&req_activity_pet_casino_wager::currency, PetMatchMgr::kGold))));
   EXPECT_TRUE(shows("Your wager is placed."));
   EXPECT_THAT(wagerLine(texts()), ElementsAre("You backed", " Ember ", "with", " 1000 ", "Gold"));
+
+  // The wager's tip rises at once, and the activity points that it earned follow under it, their plates apart as
+  // other lines that rise one after another keep.
+  float closest = 1e9;
+  bool pointsRose = false;
+  for (int frame = 0; frame < 600; ++frame) {
+    stage().step();
+    const std::optional<engine::Rect> wager = tipPlate(*this, "Your wager is placed.");
+    const std::optional<engine::Rect> points = tipPlate(*this, "gave you activity points.");
+    if (pointsRose && !points) break;
+    pointsRose = pointsRose || points;
+    if (wager && points) closest = std::min(closest, wager->minY() - points->maxY());
+  }
+  EXPECT_LT(closest, 1e8) << "both tips rose";
+  EXPECT_GE(closest, 10) << "between the plates of the two tips";
 
   // A second wager is refused, and costs nothing.
   press(*this, "onItemTouchUpInsideClicked", kFrost);

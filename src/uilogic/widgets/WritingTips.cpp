@@ -55,6 +55,9 @@ constexpr float kMostWaitForRoomSeconds = 5;
 constexpr float kLineWaitSeconds = 0.2f;
 
 constexpr const char* kCoverWatch = "coverWatch";
+/// Between the plates of two success tips that rise one after the other, about what the listed lines keep.
+constexpr float kTipGap = 15;
+constexpr const char* kTipRoom = "tipRoom";
 
 /// Whether the town is out of sight: a screen of the player's stands over it (the HUD parked, or painted over), or the
 /// hero has left it for a copy, whose HUD and countdown the town's lines would float over.
@@ -150,7 +153,20 @@ void WritingTips::showfail(const std::string& text, Point point, Color color) {
 }
 
 void WritingTips::showsucceed(const std::string& text, Point point) {
-  addPlatedTip(*this, text, orCenter(point), color::kYellow).runAction(riseAndGo(screenCenter()));
+  Label& tip = addPlatedTip(*this, text, orCenter(point), color::kYellow);
+  tip.runAction(riseAndGo(screenCenter()));
+  mLastTip = &tip;
+  mLastTipFrom = tip.getPosition();
+}
+
+float WritingTips::secondsUntilRoomForTheNextTip(const std::string& next) const {
+  const Node* tip = mLastTip.get();
+  if (!tip || !tip->getParent()) return 0;
+  Label letters(next, kUiFont, kFontSize);
+  if (letters.getContentSize().width > kWidestTip) letters.setDimensions({kWidestTip, 0});
+  const float halves = (tip->getContentSize().height + letters.getContentSize().height) / 2 + 2 * kFailPadding.height;
+  const float risen = tip->getPosition().y - mLastTipFrom.y;
+  return std::max(0.f, (halves + kTipGap - risen) * kRiseSeconds / kRise.y);
 }
 
 void WritingTips::showSameColorLabelTips(const std::vector<std::string>& texts, const std::vector<Color>& colors,
@@ -315,6 +331,12 @@ void WritingTips::stopCheckShowSucceedTipsSchedule() { unschedule(&WritingTips::
 void WritingTips::checkShowSucceedTips() {
   if (mSucceedTips.empty()) {
     stopCheckShowSucceedTipsSchedule();
+    return;
+  }
+  // A queued tip waits until the one that rose before it, also one shown at once, has made room for it: a tip shown
+  // at once does not wait for the schedule's beat, which then came early for the next.
+  if (const float wait = secondsUntilRoomForTheNextTip(mSucceedTips.front().text); wait > 0) {
+    scheduleOnce(kTipRoom, wait, [this] { checkShowSucceedTips(); });
     return;
   }
   showsucceed(mSucceedTips.front().text, mSucceedTips.front().point);
