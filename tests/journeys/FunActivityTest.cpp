@@ -110,6 +110,17 @@ TEST_F(Journey, FunActivityHubLeadsToTheTreeTheWheelAndTheDice) {
   openHub(*this);
   EXPECT_THAT(texts(), IsSupersetOf({"Money Tree", "Lucky Wheel", "Dice", "Capsules"}));
   EXPECT_THAT(uiMgr().find<FunnyActUI>()->activities(), SizeIs(5));
+  // Each card's title band lies within the card.
+  for (int index = 0; index < 4; ++index) {
+    engine::TableViewCell* cell = uiMgr().find<FunnyActUI>()->table().tableView()->cellAtIndex(index);
+    ASSERT_NE(cell, nullptr);
+    const engine::Rect card = test::findByTags(*cell, {100, 3210})->getWorldBoundingBox();
+    for (const int half : {1001, 1002}) {
+      const engine::Rect band = test::findByTags(*cell, {100, half})->getWorldBoundingBox();
+      EXPECT_GE(band.minX(), card.minX() + 4) << "card " << index;
+      EXPECT_LE(band.maxX(), card.maxX() - 4) << "card " << index;
+    }
+  }
   stage().savePng("fun-hub.png");
 
   // The money tree: two free shakes at this level, then the mark goes out.

@@ -42,7 +42,8 @@ constexpr Size kCardSize{192, 290};
 constexpr Color kOrange{255, 127, 0};
 constexpr float kTouchLockSeconds = 1;
 constexpr float kTextDepth = 10;
-constexpr float kTitleScale = 0.7f;
+/// The title's band is two mirrored halves that meet at the card's middle and end this far inside its edges.
+constexpr float kTitleInset = 8;
 
 }  // namespace
 
@@ -219,12 +220,15 @@ TableViewCell* FunnyTableView::tableCellAtIndex(TableView* table, int index) {
     cell = make<TableViewCell>();
     content = &addNode(*cell, {kCellSize.width / 2, kCellSize.height / 2}, kContent);
     addSlice(*content, "TaskOptionBG.png", kCardSize, {}, kFrame);
-    Sprite& left = addSprite(*content, "LevelChooseTitleBG.png", {-50, 120});
+    const float halfWidth = kCardSize.width / 2 - kTitleInset;
+    Sprite& left = addSprite(*content, "LevelChooseTitleBG.png", {-halfWidth / 2, 120});
     left.setTag(kTitleLeft);
-    Sprite& right = addSprite(*content, "LevelChooseTitleBG.png", {50, 120});
+    Sprite& right = addSprite(*content, "LevelChooseTitleBG.png", {halfWidth / 2, 120});
     right.setFlipX(true);
     right.setTag(kTitleRight);
-    for (Sprite* half : {&left, &right}) half->setScaleX(kTitleScale);  // the two halves within the card
+    for (Sprite* half : {&left, &right}) {
+      if (const float width = half->getContentSize().width; width > 0) half->setScaleX(halfWidth / width);
+    }
     addLabel(*content, row.name, 24, {0, 125}).setTag(kName);
     addSprite(*content, row.image, {}).setTag(kImage);
     Sprite& rule = addSprite(*content, "Attri_CutoffLine.png", {0, -108});
