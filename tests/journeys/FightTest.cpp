@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "app/GameMgr.h"
@@ -29,9 +30,11 @@
 #include "protocol/messages/Purchase.h"
 #include "protocol/messages/Skill.h"
 #include "support/Finders.h"
+#include "support/Stage.h"
 #include "support/game/Fights.h"
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/CDButton.h"
@@ -522,6 +525,40 @@ TEST_F(Journey, CopyGuidanceLeadsANewcomerIntoTheFirstEliteCopy) {
   SceneCfg::findSceneForType(SceneType::EliteCopy, copies);
   ASSERT_FALSE(copies.empty());
   EXPECT_THAT(server().received<req_enter_elitecopy>(), ElementsAre(Field(&req_enter_elitecopy::sceneId, copies[0])));
+}
+
+// A copy's popup cuts through the cells beside it: the chooser is shaded behind it, so that the cut words read as
+// what lies behind, and it is bright again once the popup is closed.
+TEST_F(Journey, CopyPopupShadesTheChooserBehindIt) {
+  addCharacter({.level = 10});
+  enterTown();
+  hero().walkTo({1832, 215}, 0, "run");
+  waitForText("Whispering Woods");
+  auto* name = dynamic_cast<engine::Label*>(test::findByText(*uiMgr().find<LevelChooseDialog>(), "Whispering Woods"));
+  ASSERT_NE(name, nullptr);
+  const std::optional<engine::Rect> ink = test::inkInWindow(*name);
+  ASSERT_TRUE(ink);
+  // The part of the name left of the popup, which is 560 wide in the middle of the window.
+  const float popupLeft = screenCenter().x - 280;
+  ASSERT_LT(ink->minX() + 20, popupLeft);
+  const auto brightness = [&] {
+    const engine::Image picture = stage().screenshot();
+    int sum = 0;
+    for (float x = ink->minX(); x < std::min(ink->maxX(), popupLeft - 4); x += 1) {
+      for (float y = ink->minY(); y < ink->maxY(); y += 1) {
+        const engine::Color colour = test::colorAt(picture, {x, y});
+        sum += colour.r + colour.g + colour.b;
+      }
+    }
+    return sum;
+  };
+  const int open = brightness();
+  tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
+  ASSERT_TRUE(shows("Enter"));
+  EXPECT_LT(brightness(), open * 2 / 3) << "the name beside the popup is shaded";
+  stage().savePng("copies/popup-shade.png");
+  tapHandler("onMenuItemDialogCloseClicked");
+  EXPECT_EQ(brightness(), open) << "the chooser is bright again";
 }
 
 // The elite copy's victory counts in its own row the gems that the run dropped, which the bag then holds.

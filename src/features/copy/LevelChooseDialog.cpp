@@ -46,6 +46,7 @@ enum Tag {
   kCopies = 1500,
   kDots = 1600,
     kFirstDot = 1601, kPageMarker = 1606,
+  kShade = 1690,
   kPopup = 1700,
     kCopyName = 1701, kCopyPicture = 1702, kButtonRow = 1750, kPromptHolder = 1760, kButtons = 1710, kSweep = 1711, kAwardArea = 5111,
     kInviteRow = 2000, kInviteText = 2012,
@@ -394,6 +395,7 @@ void LevelChooseDialog::setDialogContent(int copyId) {
   }
   label(kPopup, kCopyName).setString(copy->name);
   sprite(kPopup, kCopyPicture).setImage(copy->copyIcon);
+  node(kShade).setVisible(true);
   // The prompt places the popup, and the loot's list follows it.
   showSweepPrompt(copyId);
   createAwardScroll(*copy);
@@ -517,6 +519,7 @@ ForceGuidanceTips* LevelChooseDialog::addGuidance(Size area, DialogCallback onTa
 
 void LevelChooseDialog::HideGotoCopyDialog() {
   park(node(kPopup));
+  node(kShade).setVisible(false);
   if (mQuestMarker) mQuestMarker->setVisible(true);
   park(node(kPurchase));
   destroyAwardScroll();
