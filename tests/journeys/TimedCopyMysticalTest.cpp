@@ -106,7 +106,8 @@ std::optional<engine::Rect> inkOf(const std::string& text) {
     if (!box) box = ink;
     const float left = std::min(box->minX(), ink->minX());
     const float bottom = std::min(box->minY(), ink->minY());
-    box = engine::Rect(left, bottom, std::max(box->maxX(), ink->maxX()) - left, std::max(box->maxY(), ink->maxY()) - bottom);
+    box = engine::Rect(left, bottom, std::max(box->maxX(), ink->maxX()) - left,
+                       std::max(box->maxY(), ink->maxY()) - bottom);
   }
   return box;
 }

@@ -55,7 +55,7 @@ constexpr float kSnapSeconds = 0.2f;
 constexpr float kStill = 3;
 constexpr float kSwipe = 20;
 constexpr float kGridTop = 230;
-constexpr float kPageTitleY = 135;  // over the grid's first row, from the grid's node
+constexpr float kPageTitleY = 135;     // over the grid's first row, from the grid's node
 constexpr float kPetTextsLeft = -200;  // 20 inside the info panel's left edge: its names are longer than its figures
 constexpr Color kGiftLevelColour{255, 0, 0};
 constexpr Color kPageTitleColour{255, 127, 0};
