@@ -495,8 +495,7 @@ TEST_F(TextFitTest, AFigureBesideItsTitleIsPartOfTheTitle) {
   EXPECT_THAT(findings({}, kAllKinds), IsEmpty());
   for (const Point elsewhere : {Point{250, 175}, Point{215, 168}}) {
     figure.setPosition(elsewhere);
-    EXPECT_THAT(findings({}, kAllKinds),
-                ElementsAre(HasSubstr("\"5\" lies over the ribbon of the title \"Floor\"")))
+    EXPECT_THAT(findings({}, kAllKinds), ElementsAre(HasSubstr("\"5\" lies over the ribbon of the title \"Floor\"")))
         << "at " << elsewhere.x << ", " << elsewhere.y;
   }
 }

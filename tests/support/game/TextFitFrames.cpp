@@ -88,8 +88,7 @@ bool continuesTheTitle(const Drawn& other, const Drawn& title) {
   const auto* part = dynamic_cast<const Label*>(other.node);
   const auto* word = dynamic_cast<const Label*>(title.node);
   if (!part || !word || part->getFontSize() != word->getFontSize()) return false;
-  const float gap =
-      std::max(title.area.minX(), other.area.minX()) - std::min(title.area.maxX(), other.area.maxX());
+  const float gap = std::max(title.area.minX(), other.area.minX()) - std::min(title.area.maxX(), other.area.maxX());
   return std::abs(title.area.center().y - other.area.center().y) <= kSlack && gap >= -kSlack &&
          gap <= word->getFontSize();
 }
