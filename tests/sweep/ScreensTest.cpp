@@ -88,11 +88,8 @@ const std::vector<std::string> kPlayersNames = {"龍騎士", "東方"};
 /// The screens on which a text still reaches into its frame's gilt, a plate or a button lies over the gilt of the
 /// panel beneath it, the title hangs on no ribbon or something lies over the title's ribbon: each is for its own
 /// feature to mend, and then to leave this list.
-const std::set<std::string, std::less<>> kFramesToMend = {
-    "AllianceUI",       "BagUI",      "CityAwardUI",  "EquipTransformationUI",
-    "FashionCollectUI", "GuildShop",  "LotteryUI",    "MySticMerchantUI",
-    "PetAdventureUI",   "PetCollect", "PetMonsterUI", "RetinueUI",
-    "TaskDialog",       "TwistEggUI", "WakeBossUI",   "WingUI"};
+const std::set<std::string, std::less<>> kFramesToMend = {"AllianceUI",   "BagUI",     "PetAdventureUI", "PetCollect",
+                                                          "PetMonsterUI", "RetinueUI", "TwistEggUI",     "WingUI"};
 
 /// Whether the finding is one of those, on a screen of that list.
 bool isAFrameToMend(const std::string& finding) {

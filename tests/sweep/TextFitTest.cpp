@@ -481,6 +481,25 @@ TEST_F(TextFitTest, ATabOrATextOverTheRibbonOfTheTitleIsFound) {
               ElementsAre(HasSubstr("\"3 nets\" lies over the ribbon of the title \"Arena\"")));
 }
 
+// A title may be a word and a figure in two texts of its size ("Floor" and "5"): the figure is no text over its
+// ribbon, while one a line lower, or far along the ribbon, is.
+TEST_F(TextFitTest, AFigureBesideItsTitleIsPartOfTheTitle) {
+  panel({0, 0, 400, 200});
+  ribbon(scene(), {200, 175});  // drawn from 128 to 272
+  Label& word = text("Floor", {205, 175});
+  word.setFontSize(28);
+  word.setAnchorPoint({1, 0.5f});
+  Label& figure = text("5", {215, 175});
+  figure.setFontSize(28);
+  figure.setAnchorPoint({0, 0.5f});
+  EXPECT_THAT(findings({}, kAllKinds), IsEmpty());
+  for (const Point elsewhere : {Point{250, 175}, Point{215, 168}}) {
+    figure.setPosition(elsewhere);
+    EXPECT_THAT(findings({}, kAllKinds), ElementsAre(HasSubstr("\"5\" lies over the ribbon of the title \"Floor\"")))
+        << "at " << elsewhere.x << ", " << elsewhere.y;
+  }
+}
+
 class TextFitPopUpsTest : public TextFitTest {
  protected:
   TextFitPopUpsTest() : TextFitTest({1136, 640}) {}
