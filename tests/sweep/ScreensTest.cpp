@@ -88,31 +88,11 @@ const std::vector<std::string> kPlayersNames = {"龍騎士", "東方"};
 /// The screens on which a text still reaches into its frame's gilt, a plate or a button lies over the gilt of the
 /// panel beneath it, the title hangs on no ribbon or something lies over the title's ribbon: each is for its own
 /// feature to mend, and then to leave this list.
-const std::set<std::string, std::less<>> kFramesToMend = {"AllianceUI",
-                                                          "ArenaResultUI",
-                                                          "BagUI",
-                                                          "CityAwardUI",
-                                                          "CrossServiceWarUI",
-                                                          "DungeonsUI",
-                                                          "EquipTransformationUI",
-                                                          "FashionCollectUI",
-                                                          "GuildShop",
-                                                          "LotteryUI",
-                                                          "MySticMerchantUI",
-                                                          "PetAdventureUI",
-                                                          "PetCollect",
-                                                          "PetMonsterUI",
-                                                          "RetinueUI",
-                                                          "SynPvpUI",
-                                                          "TaskDialog",
-                                                          "TicketActivityUI",
-                                                          "TreasureBoxUI",
-                                                          "TreasureFightUI",
-                                                          "TreasureScoreUI",
-                                                          "TwistEggUI",
-                                                          "WakeBossUI",
-                                                          "WingUI",
-                                                          "ZodiacCopyUI"};
+const std::set<std::string, std::less<>> kFramesToMend = {
+    "ArenaResultUI",    "CityAwardUI",      "CrossServiceWarUI", "DungeonsUI",       "EquipTransformationUI",
+    "FashionCollectUI", "GuildShop",        "LotteryUI",         "MySticMerchantUI", "SynPvpUI",
+    "TaskDialog",       "TicketActivityUI", "TreasureBoxUI",     "TreasureFightUI",  "TreasureScoreUI",
+    "WakeBossUI",       "ZodiacCopyUI"};
 
 /// Whether the finding is one of those, on a screen of that list.
 bool isAFrameToMend(const std::string& finding) {
