@@ -34,8 +34,9 @@ constexpr float kLockedLevelBelow = 52;
 /// recommended power's row.
 constexpr float kTimeLeftWidth = 150;
 constexpr float kTimeLeftAbove = 146;
-/// The recommended power lies on a strip of ink whose band is 22 px high and 4 px below the picture's middle (of 30);
-/// its gold, 24 px high, is pressed to 20 so as to lie on that band.
+/// The recommended power lies on a strip of ink whose band is 22 px high and 4 px below the picture's middle (of 30):
+/// the strip stands that much higher, less the pixel by which the gold stands below the texts, so that the band's
+/// middle meets the gold's; the gold, 24 px high, is pressed to 20 so as to lie on the band.
 constexpr float kForceInkBelow = 4;
 constexpr float kForceGoldHeight = 0.85f;
 constexpr float kIconScale = 0.6f;
