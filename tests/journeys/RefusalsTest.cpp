@@ -6,7 +6,9 @@
 
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/Copy.h"
+#include "protocol/messages/Dungeon.h"
 #include "protocol/messages/Fashion.h"
+#include "protocol/messages/Guild.h"
 #include "protocol/messages/Honor.h"
 #include "protocol/messages/Mail.h"
 #include "protocol/messages/Mount.h"
@@ -16,6 +18,7 @@
 #include "protocol/messages/Retinue.h"
 #include "protocol/messages/Scene.h"
 #include "protocol/messages/Skill.h"
+#include "protocol/messages/SoulStar.h"
 #include "support/game/Journey.h"
 
 using test::Journey;
@@ -74,6 +77,19 @@ TEST_F(Journey, RefusalsEveryRefusalOfTheServerShowsThePlayerWhy) {
       {"composing, without the gold", refusal<ack_composeItem>(kNoGold), "You do not have enough gold."},
       {"composing, for a reason unknown", refusal<ack_composeItem>(kUnknown), "That cannot be done now."},
       {"promoting, without the gold", refusal<ack_promoteEquip>(kNoGold), "You do not have enough gold."},
+      {"waking a soul star", refusal<ack_active_soulstar_skill>(kRefused), "That cannot be done now."},
+      {"raising a soul star", refusal<ack_uplvl_soulstar_skill>(kNoGold), "You do not have enough gold."},
+      {"raising a soul star's stage", refusal<ack_upstage_soulstar_skill>(kUnknown), "That cannot be done now."},
+      {"setting a soul star", refusal<ack_equip_soulstar_skill>(kRefused), "That cannot be done now."},
+      {"taking a soul star off", refusal<ack_unequip_soulstar_skill>(kRefused), "That cannot be done now."},
+      {"raising a mount's stage", refusal<ack_mounts_stage_up>(kRefused), "That cannot be done now."},
+      {"changing the mount", refusal<ack_mounts_change_mountsid>(kRefused), "That cannot be done now."},
+      {"raising a guild skill", refusal<ack_upgrade_guild_skill>(kNoGold), "You do not have enough gold."},
+      {"searching for a guild", refusal<ack_search_guild>(kUnknown), "That cannot be done now."},
+      {"entering a print copy", refusal<ack_begin_printcopy>(kRefused), "That cannot be done now."},
+      {"entering the pet camp", refusal<ack_begin_petcamp>(kRefused), "That cannot be done now."},
+      {"going on a friend dungeon", refusal<ack_begin_friend_dunge>(kRefused), "That cannot be done now."},
+      {"going on a pet dungeon", refusal<ack_begin_pet_dunge>(kRefused), "That cannot be done now."},
   };
   for (const Refusal& refused : refusals) {
     refused.push(server());

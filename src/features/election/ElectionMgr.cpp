@@ -441,7 +441,7 @@ void ElectionMgr::notifyCrossServerElectionCanGetDailyAwards(
 
 void ElectionMgr::ackCrossServerElectionGetDailyAward(int errorCode, int kind,
                                                       const std::vector<obj_cross_server_election_award>& awards) {
-  if (errorCode != 0) return;
+  if (tipIfError(errorCode)) return;
   events::publish(ElectionAwardTaken{});
   if (kind == 0) mVoterAwardTaken = 1;
   if (kind == 1) mCandidateAwardTaken = 1;

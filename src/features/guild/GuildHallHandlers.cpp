@@ -212,7 +212,7 @@ void hander_ack_guild_donate(const ack_guild_donate& answer) {
 }
 
 void hander_ack_upgrade_guild_skill(const ack_upgrade_guild_skill& answer) {
-  if (answer.errorCode != 0) return;
+  if (tipIfError(answer.errorCode)) return;
   if (MainRole* role = World::mMainRole) role->changeGuildSkillList(saturatedSum(answer.baseSkillId, answer.level));
   recomputeProperties();
   events::publish(TestToolGuildSkillRaised{});

@@ -85,8 +85,7 @@ void hander_ack_role_apply_guild_list(const ack_role_apply_guild_list& answer) {
 }
 
 void hander_ack_search_guild(const ack_search_guild& answer) {
-  if (answer.errorCode == 1) return failTip(kTextSearchNone);
-  if (answer.errorCode != 0) return;
+  if (tipIfError(answer.errorCode, {{1, kTextSearchNone}})) return;
   if (!isGuildListOpen()) return;
   events::publish(GuildSearchFound{});
   GuildListMgr::mCurrent->ackSearchData(answer.guilds);
