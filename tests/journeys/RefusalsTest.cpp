@@ -15,10 +15,12 @@
 #include "protocol/messages/Pet.h"
 #include "protocol/messages/PetCopy.h"
 #include "protocol/messages/Quest.h"
+#include "protocol/messages/Quiz.h"
 #include "protocol/messages/Retinue.h"
 #include "protocol/messages/Scene.h"
 #include "protocol/messages/Skill.h"
 #include "protocol/messages/SoulStar.h"
+#include "protocol/messages/Wing.h"
 #include "support/game/Journey.h"
 
 using test::Journey;
@@ -90,6 +92,17 @@ TEST_F(Journey, RefusalsEveryRefusalOfTheServerShowsThePlayerWhy) {
       {"entering the pet camp", refusal<ack_begin_petcamp>(kRefused), "That cannot be done now."},
       {"going on a friend dungeon", refusal<ack_begin_friend_dunge>(kRefused), "That cannot be done now."},
       {"going on a pet dungeon", refusal<ack_begin_pet_dunge>(kRefused), "That cannot be done now."},
+      {"raising a wing's star", refusal<ack_wings_starup>(kRefused), "That cannot be done now."},
+      {"setting a wing to guard", refusal<ack_wings_guard_setwing>(kRefused), "That cannot be done now."},
+      {"taking a guarding wing off", refusal<ack_wings_guard_removewing>(kRefused), "That cannot be done now."},
+      {"dyeing a wing", refusal<ack_wings_dyeing>(kNoGold), "You do not have enough gold."},
+      {"raising a wing's refinement stage", refusal<ack_wingsRefinement_stageLvlUp>(kRefused),
+       "That cannot be done now."},
+      {"refining a part of a wing", refusal<ack_wingsRefinement_partLvlUp>(kUnknown), "That cannot be done now."},
+      {"baptising a wing", refusal<ack_wingBaptize>(kRefused), "That cannot be done now."},
+      {"keeping a baptism", refusal<ack_wingBaptize_replace>(kRefused), "That cannot be done now."},
+      {"giving a baptism up", refusal<ack_wingBaptize_giveUp>(kRefused), "That cannot be done now."},
+      {"answering the quiz", refusal<ack_answer_select>(kRefused), "That cannot be done now."},
   };
   for (const Refusal& refused : refusals) {
     refused.push(server());
