@@ -20,6 +20,7 @@
 #include "protocol/messages/Scene.h"
 #include "protocol/messages/Skill.h"
 #include "protocol/messages/SoulStar.h"
+#include "protocol/messages/TreasureFight.h"
 #include "protocol/messages/Wing.h"
 #include "support/game/Journey.h"
 
@@ -103,6 +104,7 @@ TEST_F(Journey, RefusalsEveryRefusalOfTheServerShowsThePlayerWhy) {
       {"keeping a baptism", refusal<ack_wingBaptize_replace>(kRefused), "That cannot be done now."},
       {"giving a baptism up", refusal<ack_wingBaptize_giveUp>(kRefused), "That cannot be done now."},
       {"answering the quiz", refusal<ack_answer_select>(kRefused), "That cannot be done now."},
+      {"entering a treasure room", refusal<ack_enter_guild_treasurecopy>(kUnknown), "That cannot be done now."},
   };
   for (const Refusal& refused : refusals) {
     refused.push(server());
