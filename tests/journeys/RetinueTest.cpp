@@ -680,8 +680,7 @@ TEST_F(Journey, RetinuePicturesKeepInsideTheirPlacesAndFrames) {
       const engine::Rect outer = frame->getWorldBoundingBox();
       const engine::Rect cover = node->getWorldBoundingBox();
       EXPECT_TRUE(outer.contains(cover.origin) && outer.contains({cover.maxX(), cover.maxY()}))
-          << "the cover stands out of the portrait's frame: " << cover.size.width << " px against "
-          << outer.size.width;
+          << "the cover stands out of the portrait's frame: " << cover.size.width << " px against " << outer.size.width;
     }
     EXPECT_EQ(covers, 1) << "the goblin squire, not yet composed";
     stage().savePng("retinue/train-" + std::to_string(static_cast<int>(window.width)) + ".png");
