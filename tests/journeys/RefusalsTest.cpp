@@ -105,6 +105,13 @@ TEST_F(Journey, RefusalsEveryRefusalOfTheServerShowsThePlayerWhy) {
       {"giving a baptism up", refusal<ack_wingBaptize_giveUp>(kRefused), "That cannot be done now."},
       {"answering the quiz", refusal<ack_answer_select>(kRefused), "That cannot be done now."},
       {"entering a treasure room", refusal<ack_enter_guild_treasurecopy>(kUnknown), "That cannot be done now."},
+      {"founding a guild", refusal<ack_create_guild>(kUnknown), "That cannot be done now."},
+      {"applying to a guild", refusal<ack_apply_guild>(kUnknown), "That cannot be done now."},
+      {"dissolving the guild", refusal<ack_dismiss_guild>(kUnknown), "That cannot be done now."},
+      {"handing the guild on", refusal<ack_transfer_guild_master>(kUnknown), "That cannot be done now."},
+      {"giving to the guild", refusal<ack_guild_donate>(kUnknown), "That cannot be done now."},
+      {"blessing a guild fellow", refusal<ack_guild_bless>(kNoGold), "You do not have enough gold."},
+      {"feeding the guild's boss", refusal<ack_train_guild_boss>(kUnknown), "That cannot be done now."},
   };
   for (const Refusal& refused : refusals) {
     refused.push(server());

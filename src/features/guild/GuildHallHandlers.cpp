@@ -68,7 +68,8 @@ constexpr int kAppointFull = 6;
 
 template <std::size_t N>
 void failTipOf(const int (&texts)[N], int code) {
-  if (code > 0 && code < static_cast<int>(N)) failTip(texts[code]);
+  if (code > 0 && code < static_cast<int>(N) && texts[code] != 0) return failTip(texts[code]);
+  tipIfError(code);
 }
 
 bool isMe(int roleId) { return World::mMainRole && World::mMainRole->getServerInstID() == roleId; }

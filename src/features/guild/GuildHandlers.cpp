@@ -110,8 +110,9 @@ void hander_ack_create_guild(const ack_create_guild& answer) {
     return failTip(kTextCreateWait, GuildCfgMgr::getWaitApplySecond() / kSecondsPerHour);
   }
   if (answer.errorCode > 0 && answer.errorCode < static_cast<int>(std::size(kCreateTexts))) {
-    failTip(kCreateTexts[answer.errorCode]);
+    return failTip(kCreateTexts[answer.errorCode]);
   }
+  tipIfError(answer.errorCode);
 }
 
 void hander_ack_apply_guild(const ack_apply_guild& answer) {
@@ -127,7 +128,7 @@ void hander_ack_apply_guild(const ack_apply_guild& answer) {
       break;
     case 2: failTip(kTextApplyWait, GuildCfgMgr::getWaitApplySecond() / kSecondsPerHour); break;
     case 5: failTip(kTextApplyRefused); break;
-    default: break;
+    default: tipIfError(answer.errorCode); break;
   }
 }
 
@@ -262,8 +263,9 @@ void hander_ack_dismiss_guild(const ack_dismiss_guild& answer) {
     return;
   }
   if (answer.errorCode > 0 && answer.errorCode < static_cast<int>(std::size(kDismissTexts))) {
-    failTip(kDismissTexts[answer.errorCode]);
+    return failTip(kDismissTexts[answer.errorCode]);
   }
+  tipIfError(answer.errorCode);
 }
 
 void hander_ack_cancle_dismiss_guild(const ack_cancle_dismiss_guild& answer) {
