@@ -4,10 +4,15 @@
 #include <functional>
 #include <string>
 
+#include "protocol/messages/Award.h"
 #include "protocol/messages/Bag.h"
+#include "protocol/messages/Charge.h"
 #include "protocol/messages/Copy.h"
+#include "protocol/messages/CrossServerWar.h"
+#include "protocol/messages/DailyPvp.h"
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/Fashion.h"
+#include "protocol/messages/Growth.h"
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/Honor.h"
 #include "protocol/messages/Mail.h"
@@ -22,6 +27,7 @@
 #include "protocol/messages/SoulStar.h"
 #include "protocol/messages/TreasureFight.h"
 #include "protocol/messages/Wing.h"
+#include "protocol/messages/WorldBoss.h"
 #include "support/game/Journey.h"
 
 using test::Journey;
@@ -112,6 +118,16 @@ TEST_F(Journey, RefusalsEveryRefusalOfTheServerShowsThePlayerWhy) {
       {"giving to the guild", refusal<ack_guild_donate>(kUnknown), "That cannot be done now."},
       {"blessing a guild fellow", refusal<ack_guild_bless>(kNoGold), "You do not have enough gold."},
       {"feeding the guild's boss", refusal<ack_train_guild_boss>(kUnknown), "That cannot be done now."},
+      {"taking a level award", refusal<ack_KrLvAward>(kUnknown), "That cannot be done now."},
+      {"taking the day's meal", refusal<ack_daily_get_fat>(kUnknown), "That cannot be done now."},
+      {"taking an invitation's award", refusal<ack_invite_get_award>(kUnknown), "That cannot be done now."},
+      {"giving a friend's invitation code", refusal<ack_invite_input_code>(kUnknown), "That cannot be done now."},
+      {"ending a cross-server wait", refusal<ack_fresh_cspvp_immediately>(kUnknown), "That cannot be done now."},
+      {"entering the daily duel", refusal<ack_enter_dailyPvp_copy>(kUnknown), "That cannot be done now."},
+      {"calling a daily duel's monster", refusal<ack_summon_dailyPvp_monster>(kUnknown), "That cannot be done now."},
+      {"taking a daily duel's award", refusal<ack_get_dailyPvp_award>(kUnknown), "That cannot be done now."},
+      {"offering to a totem", refusal<ack_totem_immolation>(kUnknown), "That cannot be done now."},
+      {"entering a boss's hall", refusal<ack_enter_boss_scene>(kUnknown), "That cannot be done now."},
   };
   for (const Refusal& refused : refusals) {
     refused.push(server());
