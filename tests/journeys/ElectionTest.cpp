@@ -302,8 +302,22 @@ TEST_F(Journey, ElectionRefusalsTellWhyAndSendNothing) {
   press(*this, "onMenuItemVoteOneClicked");
   waitUntil([] { return rankScreen()->mCurPage == (INT_MAX / 7) + 1; }, "the page of the last rank");
 
-  // On Sunday the election is over: the overview says so and sends nothing.
+  // A canvass that the server refuses says so, and starts no cool-down.
+  server().intercept<req_cross_server_soliciting_votes>([](Session& session, const req_cross_server_soliciting_votes&) {
+    ack_cross_server_soliciting_votes answer;
+    answer.errorCode = 1;
+    answer.time = 300;
+    session.send(answer);
+  });
   press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return overview() != nullptr; }, "the overview again");
+  waitForAnswers();
+  press(*this, "onGotoCanvassClicked");
+  waitForText("That cannot be done now.");
+  EXPECT_TRUE(enabled(*overview(), {100, 2000, 10, 3})) << "no cool-down runs";
+  const std::size_t canvasses = server().received<req_cross_server_soliciting_votes>().size();
+
+  // On Sunday the election is over: the overview says so and sends nothing.
   press(*this, "onMenuItemCloseClicked");
   Clock::advance(std::chrono::hours(24 * 6));
   enterTown();
@@ -313,7 +327,7 @@ TEST_F(Journey, ElectionRefusalsTellWhyAndSendNothing) {
   press(*this, "onGotoElectClicked");
   EXPECT_TRUE(shows("There is no election right now."));
   press(*this, "onGotoCanvassClicked");
-  EXPECT_THAT(server().received<req_cross_server_soliciting_votes>(), IsEmpty());
+  EXPECT_EQ(server().received<req_cross_server_soliciting_votes>().size(), canvasses);
   press(*this, "onMyElectionRankClicked");
   EXPECT_EQ(server().received<req_cross_server_election_person_data>().size(), lookUps);
   EXPECT_EQ(rankScreen(), nullptr);

@@ -319,6 +319,19 @@ TEST_F(Journey, LoginSelectionPagesDeletesAndRestores) {
   EXPECT_EQ(selectedRole(), idOf(*this, "Dirk"));
   EXPECT_TRUE(shows("Delete"));
 
+  // A deletion that the server refuses says so, and the character stays as it was.
+  server().intercept<req_delete_role>([](practice::Session& session, const req_delete_role&) {
+    ack_delete_role refusal;
+    refusal.errorCode = 1;
+    session.send(refusal);
+  });
+  tapHandler("onMenuItemDeleteRoleClicked");
+  tapText("OK");
+  waitForAnswers();
+  waitForText("That cannot be done now.");
+  EXPECT_EQ(selectedRole(), idOf(*this, "Dirk"));
+  EXPECT_TRUE(shows("Delete"));
+
   tapHandler("onMenuItemGoBackClicked");
   waitForText("Log in");
 }

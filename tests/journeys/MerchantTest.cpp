@@ -300,6 +300,21 @@ TEST_F(Journey, MerchantRefusalLosesNothingAndOddListsHold) {
   waitUntil([] { return merchant().getUpdateNum() == INT_MIN; }, "the odd count of refreshes");
   waitForGoods(*this);
 
+  // A list or a refresh refused for a reason that has no text of its own says that it cannot be done, and keeps the
+  // goods shown.
+  ack_mysterious_list refusedList;
+  refusedList.errorCode = 9;
+  refusedList.nextUpdateTime = 600;
+  server().push(refusedList);
+  waitForText("That cannot be done now.");
+  EXPECT_EQ(merchant().getDataSize(kNormal), 14);
+  stage().run(2.5f);  // the tip goes, so that the next is seen alone
+  ack_upMysterious_list refusedRefresh;
+  refusedRefresh.errorCode = 9;
+  server().push(refusedRefresh);
+  waitForText("That cannot be done now.");
+  EXPECT_EQ(merchant().getDataSize(kNormal), 14);
+
   server().withSession([](Session& session) { session.character().level = 12; });
   ack_buyMysterious_special_goods_list specials;
   obj_mysterious_special_goods strange;

@@ -116,6 +116,20 @@ TEST_F(Journey, PetActivityMatchWagerOnAPetAndFollowTheRounds) {
   waitForText("You have wagered in this match already.");
   EXPECT_EQ(Game::mMainRole->getGold(), kGold - 1000);
 
+  // One refused for a reason that has no text of its own still says that it cannot be done.
+  server().intercept<req_activity_pet_casino_wager>(
+      [](practice::Session& session, const req_activity_pet_casino_wager& request) {
+        ack_activity_pet_casino_wager refusal;
+        refusal.errorCode = 9;
+        refusal.petId = request.petId;
+        session.send(refusal);
+      });
+  stage().run(2.5f);  // the last refusal's tip goes first
+  press(*this, "onItemTouchUpInsideClicked", kFrost);
+  press(*this, "onMenuItemPledgeGoldTwo");
+  waitForText("That cannot be done now.");
+  EXPECT_EQ(Game::mMainRole->getGold(), kGold - 1000);
+
   // The history of wagers comes every five seconds; the captions show the counts in their turn.
   waitUntil([this] { return !server().received<req_activity_pet_casino_current_history>().empty(); }, "the history");
   const int ember = match().getPetMatchDataByPetId(kEmber)->mWagerCount;

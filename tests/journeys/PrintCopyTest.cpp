@@ -252,6 +252,19 @@ TEST_F(Journey, ActivityHubPrintCopyRefusalsLoseNothing) {
   waitForAnswers();
   EXPECT_THAT(server().received<req_begin_printcopy>(), SizeIs(2));
   EXPECT_EQ(Game::mMainRole->getSceneType(), SceneType::Town);
+
+  // Refused for a reason that has no text of its own, the entry still says that it cannot be done.
+  ack_begin_printcopy refused;
+  refused.errorCode = 7;
+  answerWith<req_begin_printcopy>(*this, refused);
+  stage().run(2.5f);  // the level's tip goes first
+  press(*this, "onGoLevelItemTouchUpInsideClicked", kSmelter);
+  tapText("Enter");
+  waitForAnswers();
+  waitForText("That cannot be done now.");
+  EXPECT_THAT(server().received<req_begin_printcopy>(), SizeIs(3));
+  EXPECT_EQ(Game::mMainRole->getSceneType(), SceneType::Town);
+  EXPECT_NE(chooser(), nullptr);
 }
 
 TEST_F(Journey, ActivityHubPrintCopyTakesOddLists) {

@@ -4,18 +4,30 @@
 #include <functional>
 #include <string>
 
+#include "protocol/messages/Award.h"
 #include "protocol/messages/Bag.h"
+#include "protocol/messages/Charge.h"
 #include "protocol/messages/Copy.h"
+#include "protocol/messages/CrossServerWar.h"
+#include "protocol/messages/DailyPvp.h"
+#include "protocol/messages/Dungeon.h"
 #include "protocol/messages/Fashion.h"
+#include "protocol/messages/Growth.h"
+#include "protocol/messages/Guild.h"
 #include "protocol/messages/Honor.h"
 #include "protocol/messages/Mail.h"
 #include "protocol/messages/Mount.h"
 #include "protocol/messages/Pet.h"
 #include "protocol/messages/PetCopy.h"
 #include "protocol/messages/Quest.h"
+#include "protocol/messages/Quiz.h"
 #include "protocol/messages/Retinue.h"
 #include "protocol/messages/Scene.h"
 #include "protocol/messages/Skill.h"
+#include "protocol/messages/SoulStar.h"
+#include "protocol/messages/TreasureFight.h"
+#include "protocol/messages/Wing.h"
+#include "protocol/messages/WorldBoss.h"
 #include "support/game/Journey.h"
 
 using test::Journey;
@@ -74,6 +86,48 @@ TEST_F(Journey, RefusalsEveryRefusalOfTheServerShowsThePlayerWhy) {
       {"composing, without the gold", refusal<ack_composeItem>(kNoGold), "You do not have enough gold."},
       {"composing, for a reason unknown", refusal<ack_composeItem>(kUnknown), "That cannot be done now."},
       {"promoting, without the gold", refusal<ack_promoteEquip>(kNoGold), "You do not have enough gold."},
+      {"waking a soul star", refusal<ack_active_soulstar_skill>(kRefused), "That cannot be done now."},
+      {"raising a soul star", refusal<ack_uplvl_soulstar_skill>(kNoGold), "You do not have enough gold."},
+      {"raising a soul star's stage", refusal<ack_upstage_soulstar_skill>(kUnknown), "That cannot be done now."},
+      {"setting a soul star", refusal<ack_equip_soulstar_skill>(kRefused), "That cannot be done now."},
+      {"taking a soul star off", refusal<ack_unequip_soulstar_skill>(kRefused), "That cannot be done now."},
+      {"raising a mount's stage", refusal<ack_mounts_stage_up>(kRefused), "That cannot be done now."},
+      {"changing the mount", refusal<ack_mounts_change_mountsid>(kRefused), "That cannot be done now."},
+      {"raising a guild skill", refusal<ack_upgrade_guild_skill>(kNoGold), "You do not have enough gold."},
+      {"searching for a guild", refusal<ack_search_guild>(kUnknown), "That cannot be done now."},
+      {"entering a print copy", refusal<ack_begin_printcopy>(kRefused), "That cannot be done now."},
+      {"entering the pet camp", refusal<ack_begin_petcamp>(kRefused), "That cannot be done now."},
+      {"going on a friend dungeon", refusal<ack_begin_friend_dunge>(kRefused), "That cannot be done now."},
+      {"going on a pet dungeon", refusal<ack_begin_pet_dunge>(kRefused), "That cannot be done now."},
+      {"raising a wing's star", refusal<ack_wings_starup>(kRefused), "That cannot be done now."},
+      {"setting a wing to guard", refusal<ack_wings_guard_setwing>(kRefused), "That cannot be done now."},
+      {"taking a guarding wing off", refusal<ack_wings_guard_removewing>(kRefused), "That cannot be done now."},
+      {"dyeing a wing", refusal<ack_wings_dyeing>(kNoGold), "You do not have enough gold."},
+      {"raising a wing's refinement stage", refusal<ack_wingsRefinement_stageLvlUp>(kRefused),
+       "That cannot be done now."},
+      {"refining a part of a wing", refusal<ack_wingsRefinement_partLvlUp>(kUnknown), "That cannot be done now."},
+      {"baptising a wing", refusal<ack_wingBaptize>(kRefused), "That cannot be done now."},
+      {"keeping a baptism", refusal<ack_wingBaptize_replace>(kRefused), "That cannot be done now."},
+      {"giving a baptism up", refusal<ack_wingBaptize_giveUp>(kRefused), "That cannot be done now."},
+      {"answering the quiz", refusal<ack_answer_select>(kRefused), "That cannot be done now."},
+      {"entering a treasure room", refusal<ack_enter_guild_treasurecopy>(kUnknown), "That cannot be done now."},
+      {"founding a guild", refusal<ack_create_guild>(kUnknown), "That cannot be done now."},
+      {"applying to a guild", refusal<ack_apply_guild>(kUnknown), "That cannot be done now."},
+      {"dissolving the guild", refusal<ack_dismiss_guild>(kUnknown), "That cannot be done now."},
+      {"handing the guild on", refusal<ack_transfer_guild_master>(kUnknown), "That cannot be done now."},
+      {"giving to the guild", refusal<ack_guild_donate>(kUnknown), "That cannot be done now."},
+      {"blessing a guild fellow", refusal<ack_guild_bless>(kNoGold), "You do not have enough gold."},
+      {"feeding the guild's boss", refusal<ack_train_guild_boss>(kUnknown), "That cannot be done now."},
+      {"taking a level award", refusal<ack_KrLvAward>(kUnknown), "That cannot be done now."},
+      {"taking the day's meal", refusal<ack_daily_get_fat>(kUnknown), "That cannot be done now."},
+      {"taking an invitation's award", refusal<ack_invite_get_award>(kUnknown), "That cannot be done now."},
+      {"giving a friend's invitation code", refusal<ack_invite_input_code>(kUnknown), "That cannot be done now."},
+      {"ending a cross-server wait", refusal<ack_fresh_cspvp_immediately>(kUnknown), "That cannot be done now."},
+      {"entering the daily duel", refusal<ack_enter_dailyPvp_copy>(kUnknown), "That cannot be done now."},
+      {"calling a daily duel's monster", refusal<ack_summon_dailyPvp_monster>(kUnknown), "That cannot be done now."},
+      {"taking a daily duel's award", refusal<ack_get_dailyPvp_award>(kUnknown), "That cannot be done now."},
+      {"offering to a totem", refusal<ack_totem_immolation>(kUnknown), "That cannot be done now."},
+      {"entering a boss's hall", refusal<ack_enter_boss_scene>(kUnknown), "That cannot be done now."},
   };
   for (const Refusal& refused : refusals) {
     refused.push(server());

@@ -642,3 +642,48 @@ INSTANTIATE_TEST_SUITE_P(Journey, RetinueMetByPlay, Values(engine::Size{1136, 64
                          [](const TestParamInfo<engine::Size>& size) {
                            return std::to_string(static_cast<int>(size.param.width));
                          });
+
+// The pictures of the spirit-speak places and of the training list keep inside what holds them, at both sizes: the
+// first and last rings inside the places' scroll view, the cover of a retinue not yet owned inside its portrait's
+// frame.
+TEST_F(Journey, RetinuePicturesKeepInsideTheirPlacesAndFrames) {
+  addCharacter({.level = 12}, stockUp);
+  for (const engine::Size window : {engine::Size(1136, 640), engine::Size(960, 640)}) {
+    SCOPED_TRACE(testing::Message() << window.width);
+    setWindowSize(window);
+    enterTown();
+    openRetinues(*this);
+    press(*this, "onMenuItemPsychicClicked");
+    ASSERT_NE(screen().psychicView(), nullptr);
+    const engine::Rect view = screen().psychicView()->getWorldBoundingBox();
+    int rings = 0;
+    for (engine::Node* node : test::allNodes(*screen().psychicView())) {
+      const auto* ring = dynamic_cast<engine::Sprite*>(node);
+      if (!ring || ring->getImageName() != "Team_base2.png") continue;
+      const engine::Rect box = ring->getWorldBoundingBox();
+      if (!box.intersects(view)) continue;  // a later step's page
+      ++rings;
+      EXPECT_GE(box.minX(), view.minX()) << "a ring cut at its left, at x " << box.minX();
+      EXPECT_LE(box.maxX(), view.maxX()) << "a ring cut at its right, at x " << box.maxX();
+    }
+    EXPECT_EQ(rings, 4);
+    stage().savePng("retinue/spirits-" + std::to_string(static_cast<int>(window.width)) + ".png");
+
+    press(*this, "onMenuItemFeedClicked");
+    EXPECT_TRUE(shows("Goblin Squire"));
+    int covers = 0;
+    for (engine::Node* node : test::allNodes(screen())) {
+      if (node->getTag() != 30000 || !test::isOnScreen(*node)) continue;  // the cover of one not owned
+      ++covers;
+      const engine::Node* frame = node->getParent()->getChildByTag(1011);
+      ASSERT_NE(frame, nullptr);
+      const engine::Rect outer = frame->getWorldBoundingBox();
+      const engine::Rect cover = node->getWorldBoundingBox();
+      EXPECT_TRUE(outer.contains(cover.origin) && outer.contains({cover.maxX(), cover.maxY()}))
+          << "the cover stands out of the portrait's frame: " << cover.size.width << " px against " << outer.size.width;
+    }
+    EXPECT_EQ(covers, 1) << "the goblin squire, not yet composed";
+    stage().savePng("retinue/train-" + std::to_string(static_cast<int>(window.width)) + ".png");
+    escape(*this);
+  }
+}

@@ -136,7 +136,7 @@ void hander_ack_getroles(ack_getroles& ack) {
 
 void reloadSelection(int errorCode) {
   ChooseCharacterUI* selection = ChooseCharacterUI::current();
-  if (errorCode != 0 || !selection) return;
+  if (tipIfError(errorCode) || !selection) return;
   selection->deleteCharacter();
   Tcp::send(req_getroles());
 }

@@ -370,7 +370,7 @@ void hander_ack_fresh_cspvp_immediately(const ack_fresh_cspvp_immediately& answe
       break;
     case kNotCooling: failTip(kTextCoolDownStays); break;
     case kWarNotOpen: failTip(kTextNotOpen); break;
-    default: break;
+    default: tipIfError(answer.errorCode); break;
   }
 }
 

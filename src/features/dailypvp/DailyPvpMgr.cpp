@@ -244,7 +244,7 @@ void hander_ack_enter_dailyPvp_copy(const ack_enter_dailyPvp_copy& answer) {
     case kFull: failTip(kTextRoomFull); break;
     case kCooling: failTip(kTextCoolingDown); break;
     case kEntered: failTip(kTextEnteredToday); break;
-    default: break;
+    default: tipIfError(answer.errorCode); break;
   }
 }
 
@@ -287,7 +287,7 @@ void hander_ack_summon_dailyPvp_monster(const ack_summon_dailyPvp_monster& answe
     case kSummonsSpent: failTip(kTextNoSummonsLeft); break;
     case kSummonVip: failTip(kTextSummonVipTooLow); break;
     case kSummonCrowded: failTip(kTextTooManyMonsters); break;
-    default: break;
+    default: tipIfError(answer.errorCode); break;
   }
 }
 
@@ -298,7 +298,7 @@ void hander_ack_get_dailyPvp_award(const ack_get_dailyPvp_award& answer) {
       break;
     case kAwardNone: failTip(kTextNoAward); break;
     case kAwardDiamonds: failTip(kTextAwardDiamonds); break;
-    default: break;
+    default: tipIfError(answer.errorCode); break;
   }
 }
 

@@ -234,7 +234,7 @@ void ElectionMgr::ackCrossServerElectionCommonData(int state, int attended) {
 }
 
 void ElectionMgr::ackCrossServerElectionAttendElectionActivity(int errorCode) {
-  if (errorCode == 0) mAttended = true;
+  if (!tipIfError(errorCode)) mAttended = true;
 }
 
 void ElectionMgr::listArrived(int listType, int running, const std::vector<obj_role_server>& rows, int pageCount) {
@@ -392,7 +392,7 @@ void ElectionMgr::ackVoteRole(const ack_cross_server_election_vote& answer) {
 }
 
 void ElectionMgr::ackCrossServerSolicitingVotes(int errorCode, int cooldown) {
-  if (errorCode == 0 && overviewOpen()) mCanvassCooldown = std::max(cooldown, 0);
+  if (!tipIfError(errorCode) && overviewOpen()) mCanvassCooldown = std::max(cooldown, 0);
 }
 
 void ElectionMgr::notifyCrossServerSolicitingVotes(const notify_cross_server_soliciting_votes& notice) {
@@ -441,7 +441,7 @@ void ElectionMgr::notifyCrossServerElectionCanGetDailyAwards(
 
 void ElectionMgr::ackCrossServerElectionGetDailyAward(int errorCode, int kind,
                                                       const std::vector<obj_cross_server_election_award>& awards) {
-  if (errorCode != 0) return;
+  if (tipIfError(errorCode)) return;
   events::publish(ElectionAwardTaken{});
   if (kind == 0) mVoterAwardTaken = 1;
   if (kind == 1) mCandidateAwardTaken = 1;

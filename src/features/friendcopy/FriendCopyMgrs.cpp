@@ -278,8 +278,7 @@ int TeamDungeonMgr::getRecordByIndex(int dungeonId) const {
 }
 
 void TeamDungeonMgr::ackBeginTeamDungeon(const PartnerAnswer& answer) {
-  if (answer.code == kDungeonClosed) return failTip(kTextDungeonClosed);
-  if (answer.code != 0) return;
+  if (tipIfError(answer.code, {{kDungeonClosed, kTextDungeonClosed}})) return;
   FriendPartner partner = mPartner;
   partner.roleId = answer.partner.roleId;
   // A run without a partner keeps the name and looks of the last.
@@ -316,8 +315,7 @@ void PetDungeonMgr::readyIntoPetDungeon(int sceneId, int partnerId) {
 }
 
 void PetDungeonMgr::ackBeginPetDungeon(const ack_begin_pet_dunge& answer) {
-  if (answer.errorCode == kDungeonClosed) return failTip(kTextDungeonClosed);
-  if (answer.errorCode != 0) return;
+  if (tipIfError(answer.errorCode, {{kDungeonClosed, kTextDungeonClosed}})) return;
   FriendPartner partner;
   partner.roleId = answer.partnerId;
   if (!lookUpPartner(partner)) return;

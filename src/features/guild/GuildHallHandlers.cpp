@@ -68,7 +68,8 @@ constexpr int kAppointFull = 6;
 
 template <std::size_t N>
 void failTipOf(const int (&texts)[N], int code) {
-  if (code > 0 && code < static_cast<int>(N)) failTip(texts[code]);
+  if (code > 0 && code < static_cast<int>(N) && texts[code] != 0) return failTip(texts[code]);
+  tipIfError(code);
 }
 
 bool isMe(int roleId) { return World::mMainRole && World::mMainRole->getServerInstID() == roleId; }
@@ -212,7 +213,7 @@ void hander_ack_guild_donate(const ack_guild_donate& answer) {
 }
 
 void hander_ack_upgrade_guild_skill(const ack_upgrade_guild_skill& answer) {
-  if (answer.errorCode != 0) return;
+  if (tipIfError(answer.errorCode)) return;
   if (MainRole* role = World::mMainRole) role->changeGuildSkillList(saturatedSum(answer.baseSkillId, answer.level));
   recomputeProperties();
   events::publish(TestToolGuildSkillRaised{});

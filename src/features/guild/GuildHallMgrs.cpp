@@ -143,7 +143,7 @@ void GuildShopMgr::ackGuildShopDataList(int result, int nextRefresh, int refresh
     case 1: showPromptMsg(kTextListUnavailable); break;
     case 2: showPromptMsg(kTextListClosed); break;
     case 4: showPromptMsg(kTextListNoGuild); break;
-    default: break;
+    default: tipIfError(result); break;
   }
   tellShop(GuildShopNews::kRefreshable);
 }
@@ -156,7 +156,7 @@ void GuildShopMgr::ackUpGuildShopDataList(int result, int /*ignored*/, int refre
     case 1: showPromptMsg(kTextRefreshed); break;
     case 2: showPromptMsg(kTextRefreshNoRmb); break;
     case 4: showPromptMsg(kTextRefreshNone); break;
-    default: break;
+    default: tipIfError(result); break;
   }
   tellShop(GuildShopNews::kRefreshable);
 }

@@ -85,8 +85,7 @@ void hander_ack_role_apply_guild_list(const ack_role_apply_guild_list& answer) {
 }
 
 void hander_ack_search_guild(const ack_search_guild& answer) {
-  if (answer.errorCode == 1) return failTip(kTextSearchNone);
-  if (answer.errorCode != 0) return;
+  if (tipIfError(answer.errorCode, {{1, kTextSearchNone}})) return;
   if (!isGuildListOpen()) return;
   events::publish(GuildSearchFound{});
   GuildListMgr::mCurrent->ackSearchData(answer.guilds);
@@ -111,8 +110,9 @@ void hander_ack_create_guild(const ack_create_guild& answer) {
     return failTip(kTextCreateWait, GuildCfgMgr::getWaitApplySecond() / kSecondsPerHour);
   }
   if (answer.errorCode > 0 && answer.errorCode < static_cast<int>(std::size(kCreateTexts))) {
-    failTip(kCreateTexts[answer.errorCode]);
+    return failTip(kCreateTexts[answer.errorCode]);
   }
+  tipIfError(answer.errorCode);
 }
 
 void hander_ack_apply_guild(const ack_apply_guild& answer) {
@@ -128,7 +128,7 @@ void hander_ack_apply_guild(const ack_apply_guild& answer) {
       break;
     case 2: failTip(kTextApplyWait, GuildCfgMgr::getWaitApplySecond() / kSecondsPerHour); break;
     case 5: failTip(kTextApplyRefused); break;
-    default: break;
+    default: tipIfError(answer.errorCode); break;
   }
 }
 
@@ -263,8 +263,9 @@ void hander_ack_dismiss_guild(const ack_dismiss_guild& answer) {
     return;
   }
   if (answer.errorCode > 0 && answer.errorCode < static_cast<int>(std::size(kDismissTexts))) {
-    failTip(kDismissTexts[answer.errorCode]);
+    return failTip(kDismissTexts[answer.errorCode]);
   }
+  tipIfError(answer.errorCode);
 }
 
 void hander_ack_cancle_dismiss_guild(const ack_cancle_dismiss_guild& answer) {

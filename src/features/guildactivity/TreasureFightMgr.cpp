@@ -303,7 +303,7 @@ void TreasureFightMgr::ackEnterTreasureFightCopy(const ack_enter_guild_treasurec
     case kTooLate: return refuse(kTextTooLate);
     case kNotInGuild: return refuse(kTextNotInGuild);
     case kDead: return refuse(kTextDead);
-    default: break;
+    default: tipIfError(answer.errorCode); break;
   }
 }
 

@@ -45,7 +45,7 @@ void hander_ack_answerinfo_get(const ack_answerinfo_get& answer) {
 }
 
 void hander_ack_answer_select(const ack_answer_select& answer) {
-  if (answer.errorCode != 0 || !quiz()) return;
+  if (tipIfError(answer.errorCode) || !quiz()) return;
   DailyAnswerMgr& state = *quiz();
   if (answer.finished != 0) {
     state.mScore = answer.score;

@@ -173,9 +173,7 @@ void MySticMerchantMgr::ackMysteriousList(int result, int nextUpdateTime, int up
   mUpdateGoldNum = updateGold;
   mUpdateNum = updateCount;
   events::publish(MerchantListAnswered{});
-  if (result == 1) return failTip(kTextListBusy);
-  if (result == 2) return failTip(kTextListClosed);
-  if (result != 0) return;
+  if (tipIfError(result, {{1, kTextListBusy}, {2, kTextListClosed}})) return;
 
   mNormalGoods.clear();
   for (const obj_mysteriousInfo& record : records) {
@@ -215,7 +213,7 @@ void MySticMerchantMgr::ackUpMysteriousList(int result, int updateCount, int upd
       break;
     case 3: failTip(kTextNoVip); break;
     case 4: failTip(kTextRefreshNotNow); break;
-    default: break;
+    default: tipIfError(result); break;
   }
 }
 

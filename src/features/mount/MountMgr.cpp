@@ -79,10 +79,10 @@ void hander_ack_mounts_eat_exp_medicine_once_down(const ack_mounts_eat_exp_medic
   mounts().ackMountsEatExpMedicineOnceDown(answer);
 }
 void hander_ack_mounts_stage_up(const ack_mounts_stage_up& answer) {
-  if (answer.errorCode == 0) mounts().ackMountsStageUp(answer.mount);
+  if (!tipIfError(answer.errorCode)) mounts().ackMountsStageUp(answer.mount);
 }
 void hander_ack_mounts_change_mountsid(const ack_mounts_change_mountsid& answer) {
-  if (answer.errorCode == 0) mounts().ackMountsChangeMountsid(answer.mountId);
+  if (!tipIfError(answer.errorCode)) mounts().ackMountsChangeMountsid(answer.mountId);
 }
 void hander_notify_mounts_fashion_expire(const notify_mounts_fashion_expire& notice) {
   mounts().notifyMountsFashionExpire(notice.riding);

@@ -68,7 +68,7 @@ void PetTotemMgr::ackTotemOfferUp(const ack_totem_immolation& answer) {
     case 3: failTip(68289); break;
     case 4: failTip(66248); break;
     case 5: failTip(68288); break;
-    default: break;  // an unknown code shows nothing
+    default: tipIfError(answer.errorCode); break;
   }
 }
 

@@ -614,6 +614,8 @@ void PetMatchUI::petCasinoWager(int result, int petId, int amount) {
     successTip(kTextWagered);
   } else if (result >= 1 && result <= kWagerRefusals) {
     failTip(kTextFirstRefusal + result - 1);
+  } else {
+    tipIfError(result);
   }
   removePrompt();
   nodePetMatchPledge->setPositionY(kParkingPlace.y);
@@ -660,6 +662,8 @@ void PetMatchUI::petCasinoThief(int result) {
     failTip(kTextThiefRefused);
   } else if (result == 2) {
     failTip(kTextThiefUsed);
+  } else {
+    tipIfError(result);
   }
 }
 

@@ -59,7 +59,7 @@ void MakeprintMgr::readyIntoMakePrintCopy(int sceneId) {
 
 void MakeprintMgr::ackIntoMakePrintCopy(int errorCode, int sceneId) {
   if (errorCode == kLevelTooLow) return uiMgr().showPromptTips(localText(kTextLevelTooLow));
-  if (errorCode == 0) enterCopy(sceneId);
+  if (!tipIfError(errorCode)) enterCopy(sceneId);
 }
 
 void MakeprintMgr::reqResetCompleteCopy(int sceneId) {

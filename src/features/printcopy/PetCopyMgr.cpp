@@ -51,7 +51,7 @@ void PetCopyMgr::readyIntoPetCopy(int sceneId) {
 
 void PetCopyMgr::ackIntoPetCopy(int errorCode, int sceneId) {
   if (errorCode == kLevelTooLow) return uiMgr().showPromptTips(localText(kTextLevelTooLow));
-  if (errorCode == 0) enterCopy(sceneId);
+  if (!tipIfError(errorCode)) enterCopy(sceneId);
 }
 
 void PetCopyMgr::reqResetCompleteCopy(int sceneId) {

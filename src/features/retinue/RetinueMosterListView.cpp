@@ -2,6 +2,7 @@
 
 #include "common/Format.h"
 #include "config/role/RetinueCfg.h"
+#include "engine/sprites/NineSlice.h"
 #include "features/retinue/RetinueMgr.h"
 #include "features/retinue/RetinueUI.h"
 #include "uilogic/Kit.h"
@@ -22,6 +23,8 @@ enum Tag {
   kShade = 20000,
   kNotOwnedCover = 30000,
 };
+constexpr int kShadeOpacity = 150;
+constexpr int kCoverOpacity = 200;
 
 constexpr Point kCentre{107.5f, 60};
 constexpr Color kEnough{0, 255, 0};
@@ -60,6 +63,17 @@ Sprite& addTagged(Node& parent, const std::string& image, Point place, int tag, 
   return sprite;
 }
 
+/// The shade of a press and the cover of a retinue not yet owned darken the portrait's frame and nothing round it:
+/// the skills' round mask, which they once were, stood out of the square frame as a black disc.
+NineSlice& addCover(Node& cell, Size box, Point place, int tag, int opacity) {
+  auto* cover = make<NineSlice>("gray_for_dieing.png", box);
+  cover->setPosition(place);
+  cover->setColor(color::kBlack);
+  cover->setOpacity(opacity);
+  cell.addChild(cover, 0, tag);
+  return *cover;
+}
+
 }  // namespace
 
 void RetinueMosterListView::addDatas() {
@@ -87,20 +101,16 @@ TableViewCell* RetinueMosterListView::tableCellAtIndex(TableView* table, int ind
   if (!cell) {
     cell = make<TableViewCell>();
     const Point icon = kCentre + Point(0, 12);
-    addTagged(*cell, "MainUI_Player_Frame.png", icon, kFrame, 0.8f);
+    const Sprite& frame = addTagged(*cell, "MainUI_Player_Frame.png", icon, kFrame, 0.8f);
+    const Size frameBox = frame.getContentSize() * frame.getScaleX();
     addTagged(*cell, "SkillTrain_IconSelected.png", icon, kSelection, 1.1f).setVisible(false);
     addTagged(*cell, "retinue_1.png", icon, kHead, 1.1f).setFlipX(true);
     addLabel(*cell, "", 22, kCentre - Point(0, 45)).setTag(kName);
     addSprite(*cell, "MainUI_PlayerFrame_Level.png", kCentre + Point(35, -12)).setTag(kLevelBack);
     addLabel(*cell, "", 22, kCentre + Point(35, -12)).setTag(kLevel);
     addSprite(*cell, "Activity_news.png", kCentre + Point(45, 32)).setTag(kReadyMark);
-    Sprite& shade = addTagged(*cell, "SkillCoolDown.png", icon, kShade, 1.5f);
-    shade.setColor(color::kBlack);
-    shade.setOpacity(150);
-    shade.setVisible(false);
-    Sprite& cover = addTagged(*cell, "SkillCoolDown.png", icon, kNotOwnedCover, 1.5f);
-    cover.setColor(color::kBlack);
-    cover.setOpacity(200);
+    addCover(*cell, frameBox, icon, kShade, kShadeOpacity).setVisible(false);
+    addCover(*cell, frameBox, icon, kNotOwnedCover, kCoverOpacity);
     addLabel(*cell, "", 20, kCentre - Point(0, 10)).setTag(kChips);
   }
   fillRow(*cell, index);

@@ -25,19 +25,19 @@ void hander_ack_soulstar_skill_list(const ack_soulstar_skill_list& answer) {
   if (answer.errorCode == 0) manager().ackSoulstarSkillList(answer.skills);
 }
 void hander_ack_active_soulstar_skill(const ack_active_soulstar_skill& answer) {
-  if (answer.errorCode == 0) manager().ackActiveSoulstarSkill(answer.skill);
+  if (!tipIfError(answer.errorCode)) manager().ackActiveSoulstarSkill(answer.skill);
 }
 void hander_ack_uplvl_soulstar_skill(const ack_uplvl_soulstar_skill& answer) {
-  if (answer.errorCode == 0) manager().ackUplvlSoulstarSkill(answer.skill);
+  if (!tipIfError(answer.errorCode)) manager().ackUplvlSoulstarSkill(answer.skill);
 }
 void hander_ack_upstage_soulstar_skill(const ack_upstage_soulstar_skill& answer) {
-  if (answer.errorCode == 0) manager().ackUpstageSoulstarSkill(answer.skill);
+  if (!tipIfError(answer.errorCode)) manager().ackUpstageSoulstarSkill(answer.skill);
 }
 void hander_ack_equip_soulstar_skill(const ack_equip_soulstar_skill& answer) {
-  if (answer.errorCode == 0) manager().ackEquipSoulstarSkill(answer.skill);
+  if (!tipIfError(answer.errorCode)) manager().ackEquipSoulstarSkill(answer.skill);
 }
 void hander_ack_unequip_soulstar_skill(const ack_unequip_soulstar_skill& answer) {
-  if (answer.errorCode == 0) manager().ackUnequipSoulstarSkill(answer.slot);
+  if (!tipIfError(answer.errorCode)) manager().ackUnequipSoulstarSkill(answer.slot);
 }
 
 const GamePacketHandlers<hander_ack_soulstar_skill_list, hander_ack_active_soulstar_skill,

@@ -35,7 +35,7 @@ void hander_ack_daily_get_fat(const ack_daily_get_fat& answer) {
     case 1: failTip(kTextNotNow); break;
     case 2: failTip(kTextCollectedAlready); break;
     case 3: failTip(kTextEnergyFull); break;
-    default: break;
+    default: tipIfError(answer.errorCode); break;
   }
 }
 

@@ -103,7 +103,7 @@ void hander_ack_KrLvAward(const ack_KrLvAward& answer) {
     case 2: failTip(kTextBagFull); break;
     case 3: failTip(kTextTakenAlready); break;
     case 4: failTip(kTextNoLevelAward); break;
-    default: break;
+    default: tipIfError(answer.errorCode); break;
   }
 }
 

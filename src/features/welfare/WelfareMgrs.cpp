@@ -185,7 +185,7 @@ void FriendInviteCodeMgr::ackSendInviteCode(int errorCode) {
     case 2: welfareRefusal(kTextCodeUnknown); break;
     case 3: welfareRefusal(kTextOwnCode); break;
     case 4: welfareRefusal(kTextCodeTwice); break;
-    default: break;
+    default: tipIfError(errorCode); break;
   }
 }
 
@@ -197,7 +197,7 @@ void FriendInviteCodeMgr::ackGetInviteCodeAward(int errorCode) {
       break;
     case 1: welfareRefusal(kTextInviteFailed); break;
     case 2: welfareRefusal(kTextInviteTakenAlready); break;
-    default: break;
+    default: tipIfError(errorCode); break;
   }
 }
 

@@ -52,21 +52,21 @@ void sendEmpty() {
 void hander_ack_wings_get_data(const ack_wings_get_data& answer) { wings().ackWingsGetData(answer); }
 void hander_ack_wings_lvlup(const ack_wings_lvlup&) { wings().ackWingsLvlup(); }
 void hander_ack_wings_starup(const ack_wings_starup& answer) {
-  if (answer.errorCode == 0) wings().ackWingsStarup(answer.success, answer.wing);
+  if (!tipIfError(answer.errorCode)) wings().ackWingsStarup(answer.success, answer.wing);
 }
 void hander_ack_wings_guard_smelting(const ack_wings_guard_smelting& answer) {
   wings().ackWingsGuardSmelting(answer.guardLvl);
 }
 void hander_ack_wings_guard_setwing(const ack_wings_guard_setwing& answer) {
-  if (answer.errorCode == 0) wings().ackWingsGuardSetwing(answer.slot, answer.wingId);
+  if (!tipIfError(answer.errorCode)) wings().ackWingsGuardSetwing(answer.slot, answer.wingId);
 }
 void hander_ack_wings_guard_removewing(const ack_wings_guard_removewing& answer) {
-  if (answer.errorCode == 0) wings().ackWingsGuardRemovewing(answer.slot);
+  if (!tipIfError(answer.errorCode)) wings().ackWingsGuardRemovewing(answer.slot);
 }
 void hander_ack_wings_equip(const ack_wings_equip& answer) { wings().ackWingsEquip(answer.wingId); }
 void hander_ack_wings_unequip(const ack_wings_unequip& answer) { wings().ackWingsUnequip(answer.wingId); }
 void hander_ack_wings_dyeing(const ack_wings_dyeing& answer) {
-  if (answer.errorCode == 0) wings().ackWingsDyeing(answer.wingId, answer.dyeId);
+  if (!tipIfError(answer.errorCode)) wings().ackWingsDyeing(answer.wingId, answer.dyeId);
 }
 void hander_notify_wings_get_new_wing(const notify_wings_get_new_wing& notice) {
   wings().notifyGetNewWings(notice.wing);
@@ -81,20 +81,20 @@ void hander_ack_wingsRefinement_materials(const ack_wingsRefinement_materials& a
   wings().ackWingsRefinementMaterials(answer.count);
 }
 void hander_ack_wingsRefinement_stageLvlUp(const ack_wingsRefinement_stageLvlUp& answer) {
-  if (answer.errorCode == 0) wings().ackWingsRefinementStageLvlUp();
+  if (!tipIfError(answer.errorCode)) wings().ackWingsRefinementStageLvlUp();
 }
 void hander_ack_wingsRefinement_partLvlUp(const ack_wingsRefinement_partLvlUp& answer) {
-  if (answer.errorCode == 0) wings().ackWingsRefinementPartLvlUp(answer.success, answer.secondFlag);
+  if (!tipIfError(answer.errorCode)) wings().ackWingsRefinementPartLvlUp(answer.success, answer.secondFlag);
 }
 void hander_notify_wingsRefinement_canUnlock(const notify_wingsRefinement_canUnlock&) {}
 void hander_ack_wingBaptize(const ack_wingBaptize& answer) {
-  if (answer.errorCode == 0) wings().ackWingBaptize();
+  if (!tipIfError(answer.errorCode)) wings().ackWingBaptize();
 }
 void hander_ack_wingBaptize_replace(const ack_wingBaptize_replace& answer) {
-  if (answer.errorCode == 0) wings().ackWingBaptizeReplace(answer.wing);
+  if (!tipIfError(answer.errorCode)) wings().ackWingBaptizeReplace(answer.wing);
 }
 void hander_ack_wingBaptize_giveUp(const ack_wingBaptize_giveUp& answer) {
-  if (answer.errorCode == 0) wings().ackWingBaptizeGiveUp();
+  if (!tipIfError(answer.errorCode)) wings().ackWingBaptizeGiveUp();
 }
 void hander_ack_wingBaptizeInfo(const ack_wingBaptizeInfo& answer) { wings().ackWingBaptizeInfo(answer); }
 

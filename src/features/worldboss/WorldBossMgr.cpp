@@ -22,6 +22,7 @@
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Kit.h"
+#include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/Joystick.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -71,7 +72,11 @@ void refuse(int code) {
     case kRefusedFive: text = kTextRefusedFive; break;
     default: break;
   }
-  if (text != 0) tip(localText(text));
+  if (text != 0) {
+    tip(localText(text));
+  } else if (code != kAlreadyIn) {
+    tipIfError(code);
+  }
   if (why) Log::info("enter worldboss errorcode: {}", why);
 }
 
