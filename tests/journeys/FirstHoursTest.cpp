@@ -140,6 +140,16 @@ constexpr int kRealTimeArena = 61;  // the real-time arena's activity
 /// The longest frame that the game makes, on a slow device: the application never moves it on by more at once.
 constexpr float kLongestFrame = 0.25f;
 
+/// The length of a fight's frames: 20 a second, as a slow phone makes them, where a journey's are 40. A fight lasts as
+/// long by the game's clock, in half the frames.
+constexpr float kFightFrame = 0.05f;
+
+/// Plays a fight, in frames of kFightFrame, until `done`.
+void fight(Journey& journey, const std::function<bool()>& done) {
+  const test::FrameLength fightFrames(journey.stage(), kFightFrame);
+  test::fightUntil(journey, done);
+}
+
 /// Waits with nothing to do, in town, in frames as long as the game makes them, so that minutes of the game's time cost
 /// a tenth of the frames. Fails as a journey's wait does when `condition` does not hold within `maxSeconds`.
 void idleUntil(Journey& journey, const std::function<bool()>& condition, const std::string& what, float maxSeconds) {
@@ -231,7 +241,7 @@ void fightTheFirstHallWave(Journey& journey) {
   journey.tapHandler("onMenuItemPVPGotoClicked");
   journey.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::FamousDungeon && FightingUI::current(); },
                     "the hall's copy");
-  test::fightUntil(journey, [] { return uiMgr().isOpen("WorldBossResultUI"); });
+  fight(journey, [] { return uiMgr().isOpen("WorldBossResultUI"); });
   journey.stage().savePng("first-hours/famousHallResult.png");
   journey.tapHandler("onMenuItemGoCityClicked");
   journey.waitForTown();
@@ -284,6 +294,7 @@ void fightAMysticalCopy(Journey& journey) {
   journey.tapHandler("onMenuItemGotoCityClicked");
   journey.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::MysticalCopy && FightingUI::current(); },
                     "the mystical copy");
+  const test::FrameLength fightFrames(journey.stage(), kFightFrame);
   for (int move = 0; move < 3000 && !uiMgr().isOpen("BattleSuccessUI"); ++move) {
     if (journey.shows("A boss appears!")) {
       journey.tapText("Challenge");
@@ -323,7 +334,7 @@ void endureATortureCopy(Journey& journey) {
   press(journey, "onMenuItemGotoClicked");
   journey.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::TortureCopy && FightingUI::current(); },
                     "the torture copy's fight");
-  test::fightUntil(journey, [] { return uiMgr().find<ArenaResultUI>() != nullptr; });
+  fight(journey, [] { return uiMgr().find<ArenaResultUI>() != nullptr; });
   EXPECT_TRUE(journey.shows("You won the fight!")) << "the trial's shadow, beaten at level " << hero().getLvl();
   journey.stage().savePng("first-hours/tortureCopyResult.png");
   press(journey, "onMenuItemGoCityClicked");
@@ -339,7 +350,7 @@ void strikeTheDragon(Journey& journey) {
   press(journey, "onMenuItemEnterCopyClicked");
   journey.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::DragonTrial && FightingUI::current(); },
                     "the dragon's roost");
-  test::fightUntil(journey, [] { return uiMgr().isOpen("BattleSuccessUI"); });
+  fight(journey, [] { return uiMgr().isOpen("BattleSuccessUI"); });
   const int damage = DragonTrialMgr::mCurrent->getAttackDamage();
   EXPECT_GT(damage, 0);
   EXPECT_TRUE(journey.shows(std::to_string(damage))) << "the run's damage on its result";
@@ -610,7 +621,7 @@ void fightTheGuildBoss(Journey& journey) {
   journey.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::WorldBoss && FightingUI::current(); },
                     "the guild boss's den");
   journey.waitUntil([] { return Game::getState() == GameState::Playing; }, "the guild boss", 60);
-  test::fightUntil(journey, [] { return uiMgr().isOpen("WorldBossResultUI"); });
+  fight(journey, [] { return uiMgr().isOpen("WorldBossResultUI"); });
   EXPECT_TRUE(journey.shows("The guild boss has fallen! You rank")) << "the hero's place and award";
   journey.stage().savePng("first-hours/guildBossResult.png");
   press(journey, "onMenuItemGoCityClicked");
@@ -773,7 +784,7 @@ class Player {
     while (uiMgr().isOpen("BattleDialog")) mJourney.tapHandler("onMenuItemDialogClicked");
     mJourney.waitForText("How to fight");
     mJourney.tapHandler("onMenuItemCloseClicked");
-    test::fightUntil(mJourney, [] { return !GameMgr::mIsNewbie; });
+    fight(mJourney, [] { return !GameMgr::mIsNewbie; });
     mJourney.waitForTown(30);
     mJourney.waitForAnswers();
   }
@@ -813,7 +824,7 @@ class Player {
   void fightTheGuidedEliteCopy() {
     mJourney.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::EliteCopy && FightingUI::current(); },
                        "the first elite copy");
-    test::fightUntil(mJourney, [] { return uiMgr().isOpen("BattleSuccessUI"); });
+    fight(mJourney, [] { return uiMgr().isOpen("BattleSuccessUI"); });
     test::takeTheAwardHome(mJourney, "first-hours/elite-copy.png");
     mJourney.waitForTown();
     mJourney.waitForAnswers();
@@ -825,7 +836,7 @@ class Player {
   void fightTheGuidedBout() {
     mJourney.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::Arena && FightingUI::current(); },
                        "the arena's first bout");
-    test::fightUntil(mJourney, [] { return uiMgr().find<ArenaResultUI>() != nullptr; });
+    fight(mJourney, [] { return uiMgr().find<ArenaResultUI>() != nullptr; });
     press(mJourney, "onMenuItemGoCityClicked");
     mJourney.waitForTown();
     mJourney.waitUntil([] { return uiMgr().find<ArenaUI>() != nullptr; }, "the ladder again");
@@ -1044,6 +1055,7 @@ class Player {
     mJourney.tapText("Enter");
     const Newguidance* lesson = NewguidanceCfg::getCfgByName("anger");
     const auto lessonIsUp = [&] { return lesson && FightingUI::current() && mJourney.shows(lesson->content); };
+    const test::FrameLength fightFrames(mJourney.stage(), kFightFrame);
     for (int move = 0; move < 3000 && Game::getState() != GameState::Won; ++move) {
       if (!lessonIsUp()) {
         test::playOneMove(mJourney);
@@ -1201,7 +1213,7 @@ class Player {
     ASSERT_NE(wayIn, nullptr);
     mJourney.stage().tap(wayIn->getWorldPosition());
     mJourney.waitUntil([] { return hero().getSceneID() == kPetAdventureCopy; }, "the pet adventure's copy", 60);
-    test::fightUntil(mJourney, [] { return uiMgr().isOpen("BattleSuccessUI"); });
+    fight(mJourney, [] { return uiMgr().isOpen("BattleSuccessUI"); });
     test::takeTheAwardHome(mJourney, nullptr);
     mJourney.waitForAnswers();
     ++mFights;
