@@ -140,8 +140,8 @@ constexpr int kRealTimeArena = 61;  // the real-time arena's activity
 /// The longest frame that the game makes, on a slow device: the application never moves it on by more at once.
 constexpr float kLongestFrame = 0.25f;
 
-/// The length of a fight's frames: 20 a second, as a slow phone makes them, where a journey's are 40. A fight lasts as
-/// long by the game's clock, in half the frames.
+/// The length of the frames of a fight and of a walk along a path: 20 a second, as a slow phone makes them, where a
+/// journey's are 40. They last as long by the game's clock, in half the frames.
 constexpr float kFightFrame = 0.05f;
 
 /// Plays a fight, in frames of kFightFrame, until `done`.
@@ -1033,6 +1033,13 @@ class Player {
     }
   }
 
+  /// Follows the path that the path-finding button set, in frames of kFightFrame, until `arrived`: false when the hero
+  /// is not there within a minute.
+  bool walkUntil(const std::function<bool()>& arrived) {
+    const test::FrameLength walkFrames(mJourney.stage(), kFightFrame);
+    return mJourney.stage().runUntil(arrived, 60);
+  }
+
   /// Turns the chooser's pages, by dragging them, until the copy's cell is in view, and taps it.
   void tapCopy(int copyId) {
     const auto cell = [copyId] {
@@ -1160,7 +1167,7 @@ class Player {
     if (const System* system = systemOnScreen()) return useAndClose(*system);
     const auto arrived = [] { return npcDialog().isShowing() || uiMgr().isOpen("LevelChooseDialog"); };
     // A quest that waits for a level leads nowhere, and the hero stands still.
-    const bool led = arrived() || (Game::current()->getIsFindingPath() && mJourney.stage().runUntil(arrived, 60));
+    const bool led = arrived() || (Game::current()->getIsFindingPath() && walkUntil(arrived));
     if (npcDialog().isShowing()) return readOn();
     if (!led) walkToTheGate();
     playAtTheGate();
@@ -1181,7 +1188,7 @@ class Player {
         continue;
       }
       const auto arrived = [&] { return opened() || npcDialog().isShowing() || uiMgr().isOpen("LevelChooseDialog"); };
-      const bool led = arrived() || (Game::current()->getIsFindingPath() && mJourney.stage().runUntil(arrived, 60));
+      const bool led = arrived() || (Game::current()->getIsFindingPath() && walkUntil(arrived));
       if (opened()) break;
       if (npcDialog().isShowing()) {
         readOn();
