@@ -521,8 +521,8 @@ Image GlRenderer::readFrame(Size pixels) const {
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
 
-  // One read of the whole frame, which OpenGL gives from the bottom row up, and the rows turned over, rather than a read
-  // for each row.
+  // One read of the whole frame, which OpenGL gives from the bottom row up, and the rows turned over, rather than a
+  // read for each row.
   glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
   const auto rowBytes = static_cast<std::ptrdiff_t>(image.width) * Image::kBytesPerPixel;
   for (int top = 0, bottom = image.height - 1; top < bottom; ++top, --bottom) {
