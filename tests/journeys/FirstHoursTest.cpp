@@ -140,14 +140,20 @@ constexpr int kRealTimeArena = 61;  // the real-time arena's activity
 /// The longest frame that the game makes, on a slow device: the application never moves it on by more at once.
 constexpr float kLongestFrame = 0.25f;
 
-/// The length of the frames of a fight and of a walk along a path: 20 a second, as a slow phone makes them, where a
-/// journey's are 40. They last as long by the game's clock, in half the frames.
+/// The length of the frames of a fight, of its award's count-up and of a walk along a path: 20 a second, as a slow
+/// phone makes them, where a journey's are 40. They last as long by the game's clock, in half the frames.
 constexpr float kFightFrame = 0.05f;
 
 /// Plays a fight, in frames of kFightFrame, until `done`.
 void fight(Journey& journey, const std::function<bool()>& done) {
   const test::FrameLength fightFrames(journey.stage(), kFightFrame);
   test::fightUntil(journey, done);
+}
+
+/// Waits for the victory's count-up and takes the award home, in frames of kFightFrame: the player only watches.
+void bringTheAwardHome(Journey& journey, const char* picture) {
+  const test::FrameLength countFrames(journey.stage(), kFightFrame);
+  test::takeTheAwardHome(journey, picture);
 }
 
 /// Waits with nothing to do, in town, in frames as long as the game makes them, so that minutes of the game's time cost
@@ -303,7 +309,7 @@ void fightAMysticalCopy(Journey& journey) {
     }
   }
   ASSERT_TRUE(uiMgr().isOpen("BattleSuccessUI")) << "the mystical copy's victory";
-  test::takeTheAwardHome(journey, "first-hours/mysticalCopyVictory.png");
+  bringTheAwardHome(journey, "first-hours/mysticalCopyVictory.png");
 }
 
 /// Among the trials, the activity's cell, paged to, and its go button.
@@ -354,7 +360,7 @@ void strikeTheDragon(Journey& journey) {
   const int damage = DragonTrialMgr::mCurrent->getAttackDamage();
   EXPECT_GT(damage, 0);
   EXPECT_TRUE(journey.shows(std::to_string(damage))) << "the run's damage on its result";
-  test::takeTheAwardHome(journey, "first-hours/dragonTrialResult.png");
+  bringTheAwardHome(journey, "first-hours/dragonTrialResult.png");
 }
 
 /// From the trials, the kings' war: its war list, the first level list's awards and the chain of its levels.
@@ -825,7 +831,7 @@ class Player {
     mJourney.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::EliteCopy && FightingUI::current(); },
                        "the first elite copy");
     fight(mJourney, [] { return uiMgr().isOpen("BattleSuccessUI"); });
-    test::takeTheAwardHome(mJourney, "first-hours/elite-copy.png");
+    bringTheAwardHome(mJourney, "first-hours/elite-copy.png");
     mJourney.waitForTown();
     mJourney.waitForAnswers();
     ++mFights;
@@ -1061,7 +1067,13 @@ class Player {
     tapCopy(copyId);
     mJourney.tapText("Enter");
     const Newguidance* lesson = NewguidanceCfg::getCfgByName("anger");
-    const auto lessonIsUp = [&] { return lesson && FightingUI::current() && mJourney.shows(lesson->content); };
+    // The lesson's bubble stands on the battle HUD, so the HUD alone is read for it before each move.
+    const auto lessonIsUp = [&] {
+      FightingUI* hud = FightingUI::current();
+      return lesson && hud && test::forEachVisibleText(*hud, [&](const std::string& text) {
+               return text.find(lesson->content) != std::string::npos;
+             });
+    };
     const test::FrameLength fightFrames(mJourney.stage(), kFightFrame);
     for (int move = 0; move < 3000 && Game::getState() != GameState::Won; ++move) {
       if (!lessonIsUp()) {
@@ -1078,7 +1090,7 @@ class Player {
           return uiMgr().isOpen("BattleSuccessUI");
         },
         "the victory", 60);
-    test::takeTheAwardHome(mJourney, nullptr);
+    bringTheAwardHome(mJourney, nullptr);
     mJourney.waitForAnswers();
     ++mFights;
     mDiary.didSomething();
@@ -1221,7 +1233,7 @@ class Player {
     mJourney.stage().tap(wayIn->getWorldPosition());
     mJourney.waitUntil([] { return hero().getSceneID() == kPetAdventureCopy; }, "the pet adventure's copy", 60);
     fight(mJourney, [] { return uiMgr().isOpen("BattleSuccessUI"); });
-    test::takeTheAwardHome(mJourney, nullptr);
+    bringTheAwardHome(mJourney, nullptr);
     mJourney.waitForAnswers();
     ++mFights;
     mDiary.didSomething();
