@@ -140,6 +140,22 @@ constexpr int kRealTimeArena = 61;  // the real-time arena's activity
 /// The longest frame that the game makes, on a slow device: the application never moves it on by more at once.
 constexpr float kLongestFrame = 0.25f;
 
+/// The length of the frames of a fight, of its award's count-up and of a walk along a path: 20 a second, as a slow
+/// phone makes them, where a journey's are 40. They last as long by the game's clock, in half the frames.
+constexpr float kFightFrame = 0.05f;
+
+/// Plays a fight, in frames of kFightFrame, until `done`.
+void fight(Journey& journey, const std::function<bool()>& done) {
+  const test::FrameLength fightFrames(journey.stage(), kFightFrame);
+  test::fightUntil(journey, done);
+}
+
+/// Waits for the victory's count-up and takes the award home, in frames of kFightFrame: the player only watches.
+void bringTheAwardHome(Journey& journey, const char* picture) {
+  const test::FrameLength countFrames(journey.stage(), kFightFrame);
+  test::takeTheAwardHome(journey, picture);
+}
+
 /// Waits with nothing to do, in town, in frames as long as the game makes them, so that minutes of the game's time cost
 /// a tenth of the frames. Fails as a journey's wait does when `condition` does not hold within `maxSeconds`.
 void idleUntil(Journey& journey, const std::function<bool()>& condition, const std::string& what, float maxSeconds) {
@@ -231,7 +247,7 @@ void fightTheFirstHallWave(Journey& journey) {
   journey.tapHandler("onMenuItemPVPGotoClicked");
   journey.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::FamousDungeon && FightingUI::current(); },
                     "the hall's copy");
-  test::fightUntil(journey, [] { return uiMgr().isOpen("WorldBossResultUI"); });
+  fight(journey, [] { return uiMgr().isOpen("WorldBossResultUI"); });
   journey.stage().savePng("first-hours/famousHallResult.png");
   journey.tapHandler("onMenuItemGoCityClicked");
   journey.waitForTown();
@@ -284,6 +300,7 @@ void fightAMysticalCopy(Journey& journey) {
   journey.tapHandler("onMenuItemGotoCityClicked");
   journey.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::MysticalCopy && FightingUI::current(); },
                     "the mystical copy");
+  const test::FrameLength fightFrames(journey.stage(), kFightFrame);
   for (int move = 0; move < 3000 && !uiMgr().isOpen("BattleSuccessUI"); ++move) {
     if (journey.shows("A boss appears!")) {
       journey.tapText("Challenge");
@@ -292,7 +309,7 @@ void fightAMysticalCopy(Journey& journey) {
     }
   }
   ASSERT_TRUE(uiMgr().isOpen("BattleSuccessUI")) << "the mystical copy's victory";
-  test::takeTheAwardHome(journey, "first-hours/mysticalCopyVictory.png");
+  bringTheAwardHome(journey, "first-hours/mysticalCopyVictory.png");
 }
 
 /// Among the trials, the activity's cell, paged to, and its go button.
@@ -323,7 +340,7 @@ void endureATortureCopy(Journey& journey) {
   press(journey, "onMenuItemGotoClicked");
   journey.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::TortureCopy && FightingUI::current(); },
                     "the torture copy's fight");
-  test::fightUntil(journey, [] { return uiMgr().find<ArenaResultUI>() != nullptr; });
+  fight(journey, [] { return uiMgr().find<ArenaResultUI>() != nullptr; });
   EXPECT_TRUE(journey.shows("You won the fight!")) << "the trial's shadow, beaten at level " << hero().getLvl();
   journey.stage().savePng("first-hours/tortureCopyResult.png");
   press(journey, "onMenuItemGoCityClicked");
@@ -339,11 +356,11 @@ void strikeTheDragon(Journey& journey) {
   press(journey, "onMenuItemEnterCopyClicked");
   journey.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::DragonTrial && FightingUI::current(); },
                     "the dragon's roost");
-  test::fightUntil(journey, [] { return uiMgr().isOpen("BattleSuccessUI"); });
+  fight(journey, [] { return uiMgr().isOpen("BattleSuccessUI"); });
   const int damage = DragonTrialMgr::mCurrent->getAttackDamage();
   EXPECT_GT(damage, 0);
   EXPECT_TRUE(journey.shows(std::to_string(damage))) << "the run's damage on its result";
-  test::takeTheAwardHome(journey, "first-hours/dragonTrialResult.png");
+  bringTheAwardHome(journey, "first-hours/dragonTrialResult.png");
 }
 
 /// From the trials, the kings' war: its war list, the first level list's awards and the chain of its levels.
@@ -610,7 +627,7 @@ void fightTheGuildBoss(Journey& journey) {
   journey.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::WorldBoss && FightingUI::current(); },
                     "the guild boss's den");
   journey.waitUntil([] { return Game::getState() == GameState::Playing; }, "the guild boss", 60);
-  test::fightUntil(journey, [] { return uiMgr().isOpen("WorldBossResultUI"); });
+  fight(journey, [] { return uiMgr().isOpen("WorldBossResultUI"); });
   EXPECT_TRUE(journey.shows("The guild boss has fallen! You rank")) << "the hero's place and award";
   journey.stage().savePng("first-hours/guildBossResult.png");
   press(journey, "onMenuItemGoCityClicked");
@@ -773,7 +790,7 @@ class Player {
     while (uiMgr().isOpen("BattleDialog")) mJourney.tapHandler("onMenuItemDialogClicked");
     mJourney.waitForText("How to fight");
     mJourney.tapHandler("onMenuItemCloseClicked");
-    test::fightUntil(mJourney, [] { return !GameMgr::mIsNewbie; });
+    fight(mJourney, [] { return !GameMgr::mIsNewbie; });
     mJourney.waitForTown(30);
     mJourney.waitForAnswers();
   }
@@ -813,8 +830,8 @@ class Player {
   void fightTheGuidedEliteCopy() {
     mJourney.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::EliteCopy && FightingUI::current(); },
                        "the first elite copy");
-    test::fightUntil(mJourney, [] { return uiMgr().isOpen("BattleSuccessUI"); });
-    test::takeTheAwardHome(mJourney, "first-hours/elite-copy.png");
+    fight(mJourney, [] { return uiMgr().isOpen("BattleSuccessUI"); });
+    bringTheAwardHome(mJourney, "first-hours/elite-copy.png");
     mJourney.waitForTown();
     mJourney.waitForAnswers();
     ++mFights;
@@ -825,7 +842,7 @@ class Player {
   void fightTheGuidedBout() {
     mJourney.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::Arena && FightingUI::current(); },
                        "the arena's first bout");
-    test::fightUntil(mJourney, [] { return uiMgr().find<ArenaResultUI>() != nullptr; });
+    fight(mJourney, [] { return uiMgr().find<ArenaResultUI>() != nullptr; });
     press(mJourney, "onMenuItemGoCityClicked");
     mJourney.waitForTown();
     mJourney.waitUntil([] { return uiMgr().find<ArenaUI>() != nullptr; }, "the ladder again");
@@ -1022,6 +1039,13 @@ class Player {
     }
   }
 
+  /// Follows the path that the path-finding button set, in frames of kFightFrame, until `arrived`: false when the hero
+  /// is not there within a minute.
+  bool walkUntil(const std::function<bool()>& arrived) {
+    const test::FrameLength walkFrames(mJourney.stage(), kFightFrame);
+    return mJourney.stage().runUntil(arrived, 60);
+  }
+
   /// Turns the chooser's pages, by dragging them, until the copy's cell is in view, and taps it.
   void tapCopy(int copyId) {
     const auto cell = [copyId] {
@@ -1043,7 +1067,14 @@ class Player {
     tapCopy(copyId);
     mJourney.tapText("Enter");
     const Newguidance* lesson = NewguidanceCfg::getCfgByName("anger");
-    const auto lessonIsUp = [&] { return lesson && FightingUI::current() && mJourney.shows(lesson->content); };
+    // The lesson's bubble stands on the battle HUD, so the HUD alone is read for it before each move.
+    const auto lessonIsUp = [&] {
+      FightingUI* hud = FightingUI::current();
+      return lesson && hud && test::forEachVisibleText(*hud, [&](const std::string& text) {
+               return text.find(lesson->content) != std::string::npos;
+             });
+    };
+    const test::FrameLength fightFrames(mJourney.stage(), kFightFrame);
     for (int move = 0; move < 3000 && Game::getState() != GameState::Won; ++move) {
       if (!lessonIsUp()) {
         test::playOneMove(mJourney);
@@ -1059,7 +1090,7 @@ class Player {
           return uiMgr().isOpen("BattleSuccessUI");
         },
         "the victory", 60);
-    test::takeTheAwardHome(mJourney, nullptr);
+    bringTheAwardHome(mJourney, nullptr);
     mJourney.waitForAnswers();
     ++mFights;
     mDiary.didSomething();
@@ -1148,7 +1179,7 @@ class Player {
     if (const System* system = systemOnScreen()) return useAndClose(*system);
     const auto arrived = [] { return npcDialog().isShowing() || uiMgr().isOpen("LevelChooseDialog"); };
     // A quest that waits for a level leads nowhere, and the hero stands still.
-    const bool led = arrived() || (Game::current()->getIsFindingPath() && mJourney.stage().runUntil(arrived, 60));
+    const bool led = arrived() || (Game::current()->getIsFindingPath() && walkUntil(arrived));
     if (npcDialog().isShowing()) return readOn();
     if (!led) walkToTheGate();
     playAtTheGate();
@@ -1169,7 +1200,7 @@ class Player {
         continue;
       }
       const auto arrived = [&] { return opened() || npcDialog().isShowing() || uiMgr().isOpen("LevelChooseDialog"); };
-      const bool led = arrived() || (Game::current()->getIsFindingPath() && mJourney.stage().runUntil(arrived, 60));
+      const bool led = arrived() || (Game::current()->getIsFindingPath() && walkUntil(arrived));
       if (opened()) break;
       if (npcDialog().isShowing()) {
         readOn();
@@ -1201,8 +1232,8 @@ class Player {
     ASSERT_NE(wayIn, nullptr);
     mJourney.stage().tap(wayIn->getWorldPosition());
     mJourney.waitUntil([] { return hero().getSceneID() == kPetAdventureCopy; }, "the pet adventure's copy", 60);
-    test::fightUntil(mJourney, [] { return uiMgr().isOpen("BattleSuccessUI"); });
-    test::takeTheAwardHome(mJourney, nullptr);
+    fight(mJourney, [] { return uiMgr().isOpen("BattleSuccessUI"); });
+    bringTheAwardHome(mJourney, nullptr);
     mJourney.waitForAnswers();
     ++mFights;
     mDiary.didSomething();

@@ -1,5 +1,7 @@
 #include "support/Finders.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/sprites/Sprite.h"
@@ -23,9 +25,10 @@ void collect(Node& node, std::vector<Node*>& nodes) {
 
 Node* findLastOnScreen(Node& root, const std::function<bool(Node&)>& matches) {
   Node* last = nullptr;
-  for (Node* node : allNodes(root)) {
-    if (matches(*node) && isOnScreen(*node)) last = node;
-  }
+  forEachShown(root, [&](Node& node) {
+    if (matches(node) && isOnScreen(node)) last = &node;
+    return false;
+  });
   return last;
 }
 
@@ -51,6 +54,13 @@ std::vector<Node*> allNodes(Node& root) {
   std::vector<Node*> nodes;
   collect(root, nodes);
   return nodes;
+}
+
+bool forEachShown(Node& node, const std::function<bool(Node&)>& visit) {
+  if (!node.isVisible()) return false;
+  if (visit(node)) return true;
+  const std::vector<Node*> children = node.getChildren();
+  return std::any_of(children.begin(), children.end(), [&](Node* child) { return forEachShown(*child, visit); });
 }
 
 bool isOnScreen(const Node& node) {
@@ -91,12 +101,19 @@ Node* findByText(Node& root, const std::string& text) {
   });
 }
 
+bool forEachVisibleText(Node& root, const std::function<bool(const std::string&)>& visit) {
+  return forEachShown(root, [&](Node& node) {
+    const auto* label = dynamic_cast<Text*>(&node);
+    return label && !label->getString().empty() && isOnScreen(node) && visit(label->getString());
+  });
+}
+
 std::vector<std::string> visibleTexts(Node& root) {
   std::vector<std::string> texts;
-  for (Node* node : allNodes(root)) {
-    const auto* label = dynamic_cast<Text*>(node);
-    if (label && !label->getString().empty() && isOnScreen(*node)) texts.push_back(label->getString());
-  }
+  forEachVisibleText(root, [&](const std::string& text) {
+    texts.push_back(text);
+    return false;
+  });
   return texts;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,11 @@ engine::Node* findByText(engine::Node& root, const std::string& text);
 /// `root` and all below it, in the order of the tree.
 std::vector<engine::Node*> allNodes(engine::Node& root);
 
+/// Calls `visit` for `root` and each node below it, in the order of the tree, that is visible and has no hidden parent
+/// up to `root`, until `visit` gives true; then gives true. A hidden node hides all below it, so its branch is left
+/// unwalked.
+bool forEachShown(engine::Node& root, const std::function<bool(engine::Node&)>& visit);
+
 /// The first T in the tree, shown or not.
 template <typename T>
 T* findByType(engine::Node& root) {
@@ -49,6 +55,9 @@ bool isOnScreen(const engine::Node& node);
 
 /// The texts of all labels on screen, for `EXPECT_THAT(visibleTexts(root), Contains("Mail"))`.
 std::vector<std::string> visibleTexts(engine::Node& root);
+/// Calls `visit` with the text of each label on screen, in the order of visibleTexts, until it gives true; then gives
+/// true.
+bool forEachVisibleText(engine::Node& root, const std::function<bool(const std::string&)>& visit);
 
 /// The names of the pictures of all sprites on screen.
 std::vector<std::string> visibleImages(engine::Node& root);

@@ -34,9 +34,9 @@ bool writeQuickly(const engine::Image& image, const std::filesystem::path& file)
 
 std::atomic<std::uint64_t> sFramesBegun{0};
 
-int framesIn(float seconds) {
+int framesIn(float seconds, float frame) {
   constexpr float kRoundingError = 0.01f;
-  return static_cast<int>(std::ceil(seconds / Stage::kFrame - kRoundingError));
+  return static_cast<int>(std::ceil(seconds / frame - kRoundingError));
 }
 
 }  // namespace
@@ -53,17 +53,17 @@ Stage::~Stage() { director().reset(); }
 void Stage::step(int frames) {
   for (int i = 0; i < frames; ++i) {
     sFramesBegun.fetch_add(1, std::memory_order_relaxed);
-    if (mFrameHook) mFrameHook(kFrame);
-    if (director().isAnimating()) director().update(kFrame);
+    if (mFrameHook) mFrameHook(mFrameLength);
+    if (director().isAnimating()) director().update(mFrameLength);
   }
 }
 
 std::uint64_t Stage::framesBegun() { return sFramesBegun.load(std::memory_order_relaxed); }
 
-void Stage::run(float seconds) { step(framesIn(seconds)); }
+void Stage::run(float seconds) { step(framesIn(seconds, mFrameLength)); }
 
 bool Stage::runUntil(const std::function<bool()>& condition, float maxSeconds) {
-  for (int left = framesIn(maxSeconds); !condition(); --left) {
+  for (int left = framesIn(maxSeconds, mFrameLength); !condition(); --left) {
     if (left <= 0) return false;
     step();
   }

@@ -45,6 +45,9 @@ class Stage {
   }
 
   void step(int frames = 1);
+  /// The length of the frames that step() makes from now on; kFrame unless a test sets another.
+  void setFrameLength(float seconds) { mFrameLength = seconds; }
+  float frameLength() const { return mFrameLength; }
   /// How many frames the stages of this process have begun, all told. Any thread may read it: a watchdog tells by it
   /// whether the game moves on.
   static std::uint64_t framesBegun();
@@ -85,6 +88,22 @@ class Stage {
 
   std::function<void(float)> mFrameHook;
   std::unique_ptr<engine::Window> mWindow;
+  float mFrameLength = kFrame;
+};
+
+/// While it lasts, the stage's frames are `seconds` long; then they are as long as before.
+class FrameLength {
+ public:
+  FrameLength(Stage& stage, float seconds) : mStage(stage), mBefore(stage.frameLength()) {
+    stage.setFrameLength(seconds);
+  }
+  ~FrameLength() { mStage.setFrameLength(mBefore); }
+  FrameLength(const FrameLength&) = delete;
+  FrameLength& operator=(const FrameLength&) = delete;
+
+ private:
+  Stage& mStage;
+  float mBefore;
 };
 
 /// The colour of a screenshot's pixel whose lower left corner is at `point`, y up.

@@ -32,6 +32,7 @@ std::string hashPassword(const std::string& digest, const std::string& salt) {
   return fmt::format("{:02x}", fmt::join(hash, ""));
 }
 
+/// All but what the features remember, which is the larger part.
 Json::Value toJson(const Character& character) {
   Json::Value json;
   json["id"] = character.id;
@@ -45,7 +46,6 @@ Json::Value toJson(const Character& character) {
   json["rmb"] = character.rmb;
   json["energy"] = character.energy;
   json["deleteAt"] = character.deleteAt;
-  json["saved"] = character.saved;
   return json;
 }
 
@@ -96,9 +96,23 @@ void Store::save() {
     account["salt"] = password.salt;
     account["hash"] = password.hash;
   }
+  // What the features remember is lent to the tree for the writing, not copied into it: a save follows each request,
+  // and the copy was most of its cost.
+  const auto lend = [&] {
+    Json::ArrayIndex index = 0;
+    for (auto& [id, character] : characters) root["characters"][index++]["saved"].swap(character.saved);
+  };
   for (const auto& [id, character] : characters) root["characters"].append(toJson(character));
+  lend();
+  std::string text;
+  try {
+    text = qzJsonWrite(root);
+  } catch (...) {
+    lend();
+    throw;
+  }
+  lend();
 
-  std::string text = qzJsonWrite(root);
   if (text == mSavedText) return;
   if (engine::FileUtils::writeAtomically(mPath, text, engine::FileUtils::Access::OwnerOnly)) {
     mSavedText = std::move(text);

@@ -521,9 +521,13 @@ Image GlRenderer::readFrame(Size pixels) const {
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
 
-  const std::size_t rowBytes = static_cast<std::size_t>(image.width) * Image::kBytesPerPixel;
-  for (int row = 0; row < image.height; ++row) {
-    glReadPixels(0, image.height - 1 - row, image.width, 1, GL_RGBA, GL_UNSIGNED_BYTE, &image.rgba[row * rowBytes]);
+  // One read of the whole frame, which OpenGL gives from the bottom row up, and the rows turned over, rather than a
+  // read for each row.
+  glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+  const auto rowBytes = static_cast<std::ptrdiff_t>(image.width) * Image::kBytesPerPixel;
+  for (int top = 0, bottom = image.height - 1; top < bottom; ++top, --bottom) {
+    const auto upper = image.rgba.begin() + top * rowBytes;
+    std::swap_ranges(upper, upper + rowBytes, image.rgba.begin() + bottom * rowBytes);
   }
   return image;
 }

@@ -299,8 +299,12 @@ std::vector<std::string> Journey::texts() {
 }
 
 bool Journey::shows(const std::string& text) {
-  const std::vector<std::string> all = texts();
-  return std::any_of(all.begin(), all.end(), [&](const std::string& one) { return one.find(text) != one.npos; });
+  const auto contains = [&](const std::string& one) { return one.find(text) != one.npos; };
+  if (forEachVisibleText(scene(), contains)) return true;
+  for (engine::Node* overlay : {mStage->director().getNotificationNode(), &mStage->director().getSystemNode()}) {
+    if (overlay && forEachVisibleText(*overlay, contains)) return true;
+  }
+  return false;
 }
 
 std::string Journey::answerAlert(bool confirm) {

@@ -97,7 +97,12 @@ bool openNow(int id, const std::tm& local) {
 struct Told {
   bool sent = false;
   bool open[std::size(kOpenActivities)] = {};
+  /// The minute, since the epoch, at which the client was last told or the changes last looked for: an activity opens
+  /// and closes on the minute, so a tick within the same minute has nothing to tell.
+  std::time_t minute = -1;
 };
+
+std::time_t minuteOf(std::time_t time) { return time / 60; }
 
 void listActivities(Session& session, const req_get_act_stats&) {
   ack_get_act_stats answer;
@@ -112,6 +117,7 @@ void listActivities(Session& session, const req_get_act_stats&) {
     answer.states.push_back(state);
   }
   told.sent = true;
+  told.minute = minuteOf(Clock::now());
   session.send(answer);
 }
 
@@ -119,6 +125,9 @@ void listActivities(Session& session, const req_get_act_stats&) {
 void tellChanges(Session& session) {
   Told& told = session.state<Told>();
   if (!told.sent) return;
+  const std::time_t minute = minuteOf(Clock::now());
+  if (minute == told.minute) return;
+  told.minute = minute;
   const std::tm local = localNow();
   for (std::size_t i = 0; i < std::size(kOpenActivities); ++i) {
     const bool open = openNow(kOpenActivities[i], local);
