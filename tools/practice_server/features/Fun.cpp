@@ -427,8 +427,8 @@ void wellData(Session& session, const req_wishing_well_get_data&) {
   Json::Value& fun = funOf(session.character());
   ack_wishing_well_get_data answer;
   const int day = today();
-  answer.begin_time = static_cast<int>(static_cast<std::time_t>(day) * kSecondsPerDay);
-  answer.end_time = static_cast<int>(static_cast<std::time_t>(day + kWellOpenDays) * kSecondsPerDay);
+  answer.begin_time = static_cast<int>(midnightOf(day));
+  answer.end_time = static_cast<int>(midnightOf(day + kWellOpenDays));
   answer.free_times = freeWishes(fun);
   answer.pool_diamonds = poolOf(fun);
   struct Big {

@@ -6,13 +6,12 @@
 // are come to: on another day every list waits for midnight and no copy takes anyone.
 
 #include <algorithm>
-#include <ctime>
 
-#include "common/Clock.h"
 #include "config/pve/MysticalCopyCfg.h"
 #include "config/world/SceneCfg.h"
 #include "practice_server/Feature.h"
 #include "practice_server/features/Activities.h"
+#include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Town.h"
 #include "protocol/messages/MysticalCopy.h"
@@ -25,7 +24,6 @@ enum Error { kNoEnergy = 16, kLevelTooLow = 91, kNotOpen = 95 };  // the client 
 constexpr int kActivity = 12;  // of the activities' table
 constexpr int kOpenList = 1;
 constexpr int kNotAgain = 0;
-constexpr std::time_t kDay = std::time_t{24} * 60 * 60;
 
 /// The copy that the character is in; a scene of 0 is none.
 struct Run {
@@ -36,10 +34,6 @@ struct Run {
   bool cleared = false;  // every timed monster was killed
   obj_mysticalmonster boss;
 };
-
-int today() { return static_cast<int>(Clock::now() / kDay); }
-
-int secondsToMidnight() { return static_cast<int>(kDay - Clock::now() % kDay); }
 
 int entriesToday(const Character& character) {
   const Json::Value& saved = character.saved["mysticalCopy"];
