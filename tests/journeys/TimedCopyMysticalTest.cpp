@@ -27,6 +27,7 @@
 #include "support/Finders.h"
 #include "support/Stage.h"
 #include "support/game/Fights.h"
+#include "support/game/Hours.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
@@ -357,6 +358,31 @@ TEST_F(Journey, TimedCopyMysticalRefreshCountdownStartsFromTheServersFigure) {
   openMysticalCopies(*this);
   EXPECT_EQ(test::textAt(*copyList(), {1100, 1111}), "1 d 1 h 1 min 1 s");
   waitUntil([] { return test::textAt(*copyList(), {1100, 1111}) == "1 d 1 h 1 min 0 s"; }, "a second later");
+}
+
+// The header counts down to the midnight at which the list changes, the server's own, here nine hours ahead of UTC;
+// at 0 it asks for the new list and counts on to the refresh after it, a day away.
+TEST_F(Journey, TimedCopyMysticalRefreshCountdownCountsOnToTheNextMidnight) {
+  const test::InTimeZone tokyo("JST-9");
+  addCharacter(levelTwenty());
+  enterTown();
+  Clock::set(test::inTheFirstWeekAt(test::Weekday::Monday, 23, 59) + 30);
+  waitForAnswers();
+  openMysticalCopies(*this);
+  const auto shown = [] { return test::textAt(*copyList(), {1100, 1111}); };
+  const std::regex seconds("([0-9]+) s");
+  std::smatch match;
+  const std::string first = shown();
+  ASSERT_TRUE(std::regex_match(first, match, seconds)) << first << ": half a minute to midnight";
+  EXPECT_LE(std::stoi(match[1]), 30);
+  EXPECT_GE(std::stoi(match[1]), 20);
+
+  waitUntil([] { return Clock::now() > test::inTheFirstWeekAt(test::Weekday::Tuesday, 0, 0); }, "midnight", 40);
+  waitUntil([&] { return std::regex_match(shown(), std::regex("23 h 59 min [0-9]+ s")); }, "the next day's count");
+  const std::string then = shown();
+  waitUntil([&] { return shown() != then; }, "the count to go on");
+  EXPECT_THAT(server().received<req_get_mystical_copylist>(), SizeIs(2)) << "one list at the opening, one at 0";
+  EXPECT_THAT(texts(), Contains("Not yet open").Times(2)) << "Tuesday's lists";
 }
 
 TEST_F(Journey, TimedCopyMysticalListsTakeOddDataAndARefusalLosesNothing) {
