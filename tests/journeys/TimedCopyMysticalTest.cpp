@@ -18,6 +18,7 @@
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "features/mysticalcopy/MysticalCopyTipsUI.h"
 #include "features/mysticalcopy/MysticalCopyUI.h"
+#include "features/sweep/SweepUI.h"
 #include "hooks/Events.h"
 #include "hooks/ModeEvents.h"
 #include "practice_server/Session.h"
@@ -269,6 +270,36 @@ TEST_F(Journey, TimedCopyMysticalRunWhoseTimedMonsterStayedAwayIsStillCleared) {
                                 Field(&req_pass_mysticalcopy::killedMonsterIds, IsEmpty()))));
   EXPECT_THAT(server().received<req_leave_mysticalcopy>(), SizeIs(1)) << "no boss: the pass ends the copy";
   test::takeTheAwardHome(*this, nullptr);
+}
+
+// A copy passed stays passed at the next login: the server lists it among the copies that may be swept, so the entry
+// dialog's Sweep is there, and the sweep runs it for its energy.
+TEST_F(Journey, TimedCopyMysticalPassedBeforeALoginIsSweptAfterIt) {
+  overrideValue("mysticalcopy.ini", "506201", "appearprops1", "0");
+  overrideValue("mysticalcopy.ini", "506201", "bossappearprops", "0");
+  addCharacter(levelTwenty(), enteredOnceToday);
+  enterTown();
+  enterTheGlade(*this);
+  test::fightUntil(*this, [] { return uiMgr().find<BattleSuccessUI>() != nullptr; });
+  test::takeTheAwardHome(*this, nullptr);
+
+  enterTown();  // the client again, and a new login
+  openMysticalCopies(*this);
+  tapCopy(*this, kGlade);
+  ASSERT_TRUE(dialogIsOpen());
+  const auto* sweep = dynamic_cast<engine::MenuItem*>(test::findByHandler(*copyList(), "onMenuItemSweepCopyClicked"));
+  ASSERT_NE(sweep, nullptr);
+  ASSERT_TRUE(sweep->isVisible() && sweep->isEnabled()) << "the copy passed before this login may be swept";
+  const int energyBefore = energy();
+  press(*this, "onMenuItemSweepCopyClicked");
+  waitUntil([] { return uiMgr().find<SweepUI>() != nullptr; }, "the sweep dialog");
+  press(*this, "onSweep1Clicked");
+  press(*this, "onSweepClicked");
+  waitForText("Sweep complete.");
+  EXPECT_THAT(server().received<req_hang_up>(),
+              ElementsAre(AllOf(Field(&req_hang_up::sceneId, kGlade), Field(&req_hang_up::times, 1))));
+  EXPECT_EQ(energy(), energyBefore - 5);
+  stage().savePng("mysticalcopy/swept-after-login.png");
 }
 
 // A cut scene in the area shows the countdown again: it goes on from where it stood, not from the monster's whole time.
