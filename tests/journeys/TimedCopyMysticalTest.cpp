@@ -109,6 +109,7 @@ TEST_F(Journey, TimedCopyMysticalTitleLineKeepsClearOfTheRibbon) {
     openMysticalCopies(*this);
     stage().step();
     stage().savePng(fmt::format("mystical/title-line-{}.png", window.width));
+    EXPECT_THAT(test::textFitFindings(*copyList(), "MysticalCopyUI", {}, {.frames = true}), IsEmpty());
     engine::Sprite* ribbon = test::titleRibbon(*copyList());
     ASSERT_NE(ribbon, nullptr);
     for (const int tag : {3000, 3}) {  // the tabs; the energy and the chance
