@@ -113,11 +113,16 @@ int today(std::time_t now) {
 int today() { return today(Clock::now()); }
 
 std::time_t midnightOf(int day) {
+  // The offset from UTC at that midnight, found from the offset near it; mktime would look at the zone's file each
+  // time, and this is asked at every tick.
   const std::time_t utcMidnight = std::time_t{day} * kSecondsPerDay;
-  std::tm date{};
-  gmtime_r(&utcMidnight, &date);
-  date.tm_isdst = -1;
-  return std::mktime(&date);
+  std::time_t midnight = utcMidnight;
+  for (int pass = 0; pass < 2; ++pass) {
+    std::tm local{};
+    localtime_r(&midnight, &local);
+    midnight = utcMidnight - local.tm_gmtoff;
+  }
+  return midnight;
 }
 
 int secondsToMidnight() {
