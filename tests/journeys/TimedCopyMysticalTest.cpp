@@ -160,7 +160,7 @@ TEST_F(Journey, TimedCopyMysticalIsClearedWithItsTimedMonsterAndItsBoss) {
       server().received<req_enter_mysticalcopy>(),
       ElementsAre(AllOf(Field(&req_enter_mysticalcopy::listId, 1), Field(&req_enter_mysticalcopy::sceneId, kGlade),
                         Field(&req_enter_mysticalcopy::again, 0))));
-  waitUntil([this, energyBefore] { return energy() == energyBefore - 5; }, "the copy's energy");
+  waitUntil([energyBefore] { return energy() == energyBefore - 5; }, "the copy's energy");
   ASSERT_EQ(copies().mTimeMonsterList.size(), 1u);
 
   // The first area is fought; the timed monster waits in the second, whose countdown starts when the hero gets there.

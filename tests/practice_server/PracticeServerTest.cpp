@@ -537,7 +537,7 @@ TEST_F(PracticeWorld, ADayTurnsAtTheServersOwnMidnight) {
   wait(60 * kMinute);
   EXPECT_TRUE(ask<ack_freshprop_byday>(req_getrolesave())) << "Tuesday, half past midnight";
   EXPECT_EQ(ask<ack_get_mystical_copylist>(req_get_mystical_copylist()).value().refreshSeconds,
-            24 * 60 * kMinute - 30 * kMinute);
+            kMinute * 60 * 23 + kMinute * 30);
 }
 
 // The mystical copies keep the days of their row whichever way the client comes: on a Tuesday no list of the week is
