@@ -1,4 +1,5 @@
-"""An activity that both the hub and the trials list is drawn with one picture on both."""
+"""An activity is drawn with one picture wherever it is listed: on the hub, in the trials and on the daily schedule,
+whose activities are each drawn apart."""
 
 import configparser
 import re
@@ -15,10 +16,14 @@ TABLES = ROOT / "content" / "tables" / "event"
 _PICTURE = re.compile(r"\b(?:emoji|icon)\s+(\S+)")
 
 
-def rows(table):
+def table(name):
     parser = configparser.ConfigParser(interpolation=None)
-    parser.read(TABLES / table, encoding="utf-8")
-    return {parser[section]["name"]: parser[section]["icon"] for section in parser.sections()}
+    parser.read(TABLES / name, encoding="utf-8")
+    return {section: parser[section] for section in parser.sections()}
+
+
+def rows(name):
+    return {row["name"]: row["icon"] for row in table(name).values()}
 
 
 def pictures():
@@ -41,6 +46,30 @@ class ActivityIconsTest(unittest.TestCase):
                 self.assertIn(hub[name], drawn)
                 self.assertIn(trials[name], drawn)
                 self.assertEqual(drawn[hub[name]], drawn[trials[name]])
+
+    def test_the_schedule_shows_each_activity_as_its_list_does_and_apart_from_the_others(self):
+        hub, trials, drawn = table("activity.ini"), table("daily_activity.ini"), pictures()
+        hub_by_name = {row["name"]: row for row in hub.values()}
+        seen = {}
+        linked = 0
+        for row in table("DailySchedule.ini").values():
+            picture = row["icon"] + ".png"  # the schedule names its pictures without their ending
+            with self.subTest(row["title"]):
+                self.assertIn(picture, drawn)
+                # The activity that its Go opens: a row of the hub by id, one of the trials by its type, or one of
+                # the hub by name.
+                if "activityID" in row:
+                    listed = hub.get(row["activityID"])
+                elif row.get("openCfg") == "daily_activity":
+                    listed = trials.get(row.get("openType"))
+                else:
+                    listed = hub_by_name.get(row["title"])
+                if listed is not None:
+                    linked += 1
+                    self.assertEqual(drawn[picture], drawn[listed["icon"]], listed["name"])
+                self.assertNotIn(drawn[picture], seen, f"drawn as {seen.get(drawn[picture])} is")
+                seen[drawn[picture]] = row["title"]
+        self.assertGreaterEqual(linked, 4)
 
 
 if __name__ == "__main__":

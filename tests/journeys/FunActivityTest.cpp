@@ -392,6 +392,9 @@ TEST_F(Journey, FunActivityEggsOneAndTenAndAWish) {
   auto* eggs = uiMgr().find<TwistEggUI>();
   ASSERT_NE(eggs, nullptr);
   EXPECT_EQ(eggs->getClickedIndex(), 1);  // the fair's egg, while its fair runs
+  // Its round of the fair ends as the week does, on the Monday's noon of the journeys six days and a half away.
+  waitUntil([this] { return shows("Closes in 6d 11:"); }, "the fair's near end");
+  stage().savePng("fun-eggs-fair.png");
   press(*this, "onMenuItemType2Clicked");
   stage().run(1.5f);  // the machines' clock says what is free
   EXPECT_THAT(texts(), Contains("Free now"));

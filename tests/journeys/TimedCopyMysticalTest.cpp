@@ -18,6 +18,7 @@
 #include "features/mysticalcopy/MysticalCopyMgr.h"
 #include "features/mysticalcopy/MysticalCopyTipsUI.h"
 #include "features/mysticalcopy/MysticalCopyUI.h"
+#include "features/sweep/SweepUI.h"
 #include "hooks/Events.h"
 #include "hooks/ModeEvents.h"
 #include "practice_server/Session.h"
@@ -27,6 +28,7 @@
 #include "support/Finders.h"
 #include "support/Stage.h"
 #include "support/game/Fights.h"
+#include "support/game/Hours.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
@@ -144,6 +146,7 @@ TEST_F(Journey, TimedCopyMysticalTitleLineKeepsClearOfTheRibbon) {
     openMysticalCopies(*this);
     stage().step();
     stage().savePng(fmt::format("mystical/title-line-{}.png", window.width));
+    EXPECT_THAT(test::textFitFindings(*copyList(), "MysticalCopyUI", {}, {.frames = true}), IsEmpty());
     engine::Sprite* ribbon = test::titleRibbon(*copyList());
     ASSERT_NE(ribbon, nullptr);
     for (const int tag : {3000, 3}) {  // the tabs; the energy and the chance
@@ -194,7 +197,7 @@ TEST_F(Journey, TimedCopyMysticalIsClearedWithItsTimedMonsterAndItsBoss) {
       server().received<req_enter_mysticalcopy>(),
       ElementsAre(AllOf(Field(&req_enter_mysticalcopy::listId, 1), Field(&req_enter_mysticalcopy::sceneId, kGlade),
                         Field(&req_enter_mysticalcopy::again, 0))));
-  waitUntil([this, energyBefore] { return energy() == energyBefore - 5; }, "the copy's energy");
+  waitUntil([energyBefore] { return energy() == energyBefore - 5; }, "the copy's energy");
   ASSERT_EQ(copies().mTimeMonsterList.size(), 1u);
 
   // The first area is fought; the timed monster waits in the second, whose countdown starts when the hero gets there.
@@ -308,6 +311,36 @@ TEST_F(Journey, TimedCopyMysticalRunWhoseTimedMonsterStayedAwayIsStillCleared) {
   test::takeTheAwardHome(*this, nullptr);
 }
 
+// A copy passed stays passed at the next login: the server lists it among the copies that may be swept, so the entry
+// dialog's Sweep is there, and the sweep runs it for its energy.
+TEST_F(Journey, TimedCopyMysticalPassedBeforeALoginIsSweptAfterIt) {
+  overrideValue("mysticalcopy.ini", "506201", "appearprops1", "0");
+  overrideValue("mysticalcopy.ini", "506201", "bossappearprops", "0");
+  addCharacter(levelTwenty(), enteredOnceToday);
+  enterTown();
+  enterTheGlade(*this);
+  test::fightUntil(*this, [] { return uiMgr().find<BattleSuccessUI>() != nullptr; });
+  test::takeTheAwardHome(*this, nullptr);
+
+  enterTown();  // the client again, and a new login
+  openMysticalCopies(*this);
+  tapCopy(*this, kGlade);
+  ASSERT_TRUE(dialogIsOpen());
+  const auto* sweep = dynamic_cast<engine::MenuItem*>(test::findByHandler(*copyList(), "onMenuItemSweepCopyClicked"));
+  ASSERT_NE(sweep, nullptr);
+  ASSERT_TRUE(sweep->isVisible() && sweep->isEnabled()) << "the copy passed before this login may be swept";
+  const int energyBefore = energy();
+  press(*this, "onMenuItemSweepCopyClicked");
+  waitUntil([] { return uiMgr().find<SweepUI>() != nullptr; }, "the sweep dialog");
+  press(*this, "onSweep1Clicked");
+  press(*this, "onSweepClicked");
+  waitForText("Sweep complete.");
+  EXPECT_THAT(server().received<req_hang_up>(),
+              ElementsAre(AllOf(Field(&req_hang_up::sceneId, kGlade), Field(&req_hang_up::times, 1))));
+  EXPECT_EQ(energy(), energyBefore - 5);
+  stage().savePng("mysticalcopy/swept-after-login.png");
+}
+
 // A cut scene in the area shows the countdown again: it goes on from where it stood, not from the monster's whole time.
 TEST_F(Journey, TimedCopyMysticalCountdownShownAgainGoesOnFromWhereItStood) {
   addCharacter(levelTwenty());
@@ -395,6 +428,31 @@ TEST_F(Journey, TimedCopyMysticalRefreshCountdownStartsFromTheServersFigure) {
   openMysticalCopies(*this);
   EXPECT_EQ(test::textAt(*copyList(), {1100, 1111}), "1 d 1 h 1 min 1 s");
   waitUntil([] { return test::textAt(*copyList(), {1100, 1111}) == "1 d 1 h 1 min 0 s"; }, "a second later");
+}
+
+// The header counts down to the midnight at which the list changes, the server's own, here nine hours ahead of UTC;
+// at 0 it asks for the new list and counts on to the refresh after it, a day away.
+TEST_F(Journey, TimedCopyMysticalRefreshCountdownCountsOnToTheNextMidnight) {
+  const test::InTimeZone tokyo("JST-9");
+  addCharacter(levelTwenty());
+  enterTown();
+  Clock::set(test::inTheFirstWeekAt(test::Weekday::Monday, 23, 59) + 30);
+  waitForAnswers();
+  openMysticalCopies(*this);
+  const auto shown = [] { return test::textAt(*copyList(), {1100, 1111}); };
+  const std::regex seconds("([0-9]+) s");
+  std::smatch match;
+  const std::string first = shown();
+  ASSERT_TRUE(std::regex_match(first, match, seconds)) << first << ": half a minute to midnight";
+  EXPECT_LE(std::stoi(match[1]), 30);
+  EXPECT_GE(std::stoi(match[1]), 20);
+
+  waitUntil([] { return Clock::now() > test::inTheFirstWeekAt(test::Weekday::Tuesday, 0, 0); }, "midnight", 40);
+  waitUntil([&] { return std::regex_match(shown(), std::regex("23 h 59 min [0-9]+ s")); }, "the next day's count");
+  const std::string then = shown();
+  waitUntil([&] { return shown() != then; }, "the count to go on");
+  EXPECT_THAT(server().received<req_get_mystical_copylist>(), SizeIs(2)) << "one list at the opening, one at 0";
+  EXPECT_THAT(texts(), Contains("Not yet open").Times(2)) << "Tuesday's lists";
 }
 
 TEST_F(Journey, TimedCopyMysticalListsTakeOddDataAndARefusalLosesNothing) {

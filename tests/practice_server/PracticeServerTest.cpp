@@ -34,6 +34,7 @@
 #include "protocol/messages/Session.h"
 #include "protocol/messages/Sync.h"
 #include "protocol/messages/WakeBoss.h"
+#include "support/game/Hours.h"
 #include "support/game/TestServer.h"
 #include "tcp/Registry.h"
 #include "tcp/SafeQueue.h"
@@ -523,6 +524,20 @@ TEST_F(PracticeWorld, GiftCatcherLetsNobodyInOnAWeekday) {
   Clock::set(inJanuary(10, 18, 0));  // the Saturday after
   EXPECT_EQ(enter(), 0);
   EXPECT_EQ(nets(), 1);
+}
+
+// The server's days turn at its own midnight, here nine hours ahead of UTC, as the days and hours of its activities
+// do: the mystical copies' list counts to it, and the day's counts start again there and not at UTC's.
+TEST_F(PracticeWorld, ADayTurnsAtTheServersOwnMidnight) {
+  const test::InTimeZone tokyo("JST-9");
+  regit_create(ack_freshprop_byday::kKey, creator<ack_freshprop_byday>::create);
+  Clock::set(inJanuary(5, 23, 30));  // Monday
+  EXPECT_FALSE(ask<ack_freshprop_byday>(req_getrolesave())) << "still Monday";
+  EXPECT_EQ(ask<ack_get_mystical_copylist>(req_get_mystical_copylist()).value().refreshSeconds, 30 * kMinute);
+  wait(60 * kMinute);
+  EXPECT_TRUE(ask<ack_freshprop_byday>(req_getrolesave())) << "Tuesday, half past midnight";
+  EXPECT_EQ(ask<ack_get_mystical_copylist>(req_get_mystical_copylist()).value().refreshSeconds,
+            kMinute * 60 * 23 + kMinute * 30);
 }
 
 // The mystical copies keep the days of their row whichever way the client comes: on a Tuesday no list of the week is

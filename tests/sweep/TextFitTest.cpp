@@ -19,6 +19,7 @@
 #include "engine/sprites/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
 #include "support/Finders.h"
 #include "support/Stage.h"
@@ -301,6 +302,79 @@ TEST_F(TextFitTest, ATextOverTheDrawingOfAPictureIsFoundButNotOneOverItsClearPar
   panel({40, 20, 320, 160}, 230).setColor(Color(20, 20, 40));
   text("Beat them", {200, 40});
   EXPECT_THAT(findings(), overThePillar);
+}
+
+// A count lies on its icon by design, and a name on the panel under a picture, but the words on a plate laid over the
+// foot of a portrait lie over its drawing where its edge runs through them, though their middle is off it.
+TEST_F(TextFitTest, WordsOnAPlateOverTheFootOfAnIconAreFoundButNotACountOnItOrANameUnderIt) {
+  struct Case {
+    const char* name;
+    const char* text;
+    float y;  // of the text's middle; the icon's foot is at 80
+    bool plate;
+    bool found;
+  };
+  for (const Case& caption : {Case{"on a plate over the foot", "Closed", 78, true, true},
+                              Case{"a count on the icon", "x3", 120, false, false},
+                              Case{"on a plate under the foot", "Closed", 64, true, false},
+                              Case{"on the panel under the foot", "Closed", 78, false, false}}) {
+    SCOPED_TRACE(caption.name);
+    scene().removeAllChildren();
+    panel({0, 0, 400, 200});
+    auto* icon = make<Sprite>(framePicture(6));
+    icon->setScale(2);  // 120 × 120, no larger than an icon
+    icon->setPosition({200, 140});
+    scene().addChild(icon);
+    if (caption.plate) panel({130, caption.y - 12, 140, 24}, 110).setColor(Color(20, 20, 40));
+    text(caption.text, {200, caption.y});
+    if (caption.found) {
+      EXPECT_THAT(findings(), ElementsAre(AllOf(HasSubstr("\"Closed\" lies over the drawing of engine::Sprite"),
+                                                HasSubstr("which is not its frame"))));
+    } else {
+      EXPECT_THAT(findings(), IsEmpty());
+    }
+  }
+}
+
+// A list that scrolls up and down cuts its rows at its top and foot as they scroll out; a band under a name that hangs
+// out of its row's card past the list's side is cut off there, and so is one past the foot of a list that scrolls
+// sideways. One hung out of its card inside the list is set so.
+TEST_F(TextFitTest, APictureUnderATextThatHangsOutOfItsRowPastTheSideOfItsListIsFound) {
+  struct Case {
+    const char* name;
+    ScrollDirection direction;
+    Rect card;   // in the list, which shows 200 × 120 of it from its lower left corner
+    Point band;  // its lower left corner; it is 120 × 30
+    bool found;
+  };
+  const Rect row{10, 10, 180, 100};
+  for (const Case& list :
+       {Case{"past the side", ScrollDirection::Vertical, row, {-10, 50}, true},
+        Case{"inside its card", ScrollDirection::Vertical, row, {30, 50}, false},
+        Case{"out of its card, inside the list", ScrollDirection::Vertical, row, {5, 50}, false},
+        Case{"scrolled out at the top", ScrollDirection::Vertical, {10, 60, 180, 100}, {30, 110}, false},
+        Case{"past the foot of a list across", ScrollDirection::Horizontal, row, {30, -10}, true}}) {
+    SCOPED_TRACE(list.name);
+    scene().removeAllChildren();
+    auto* content = make<Node>();
+    content->setContentSize({400, 400});
+    auto* view = make<ScrollView>(Size(200, 120), content);
+    view->setDirection(list.direction);
+    view->setPosition({100, 40});
+    scene().addChild(view);
+    frame(list.card, content);
+    auto* band = make<ColorLayer>(Color(120, 60, 160), kOpaque, Size(120, 30));
+    band->setPosition(list.band);
+    content->addChild(band);
+    text("Ogre", list.band + Point(60, 15), content);
+    if (list.found) {
+      EXPECT_THAT(findings({}, kAllKinds),
+                  ElementsAre(HasSubstr("engine::ColorLayer at Scene/-1/-1/-1 under \"Ogre\" is cut off by the side "
+                                        "of its list")));
+    } else {
+      EXPECT_THAT(findings({}, kAllKinds), IsEmpty());
+    }
+  }
 }
 
 TEST_F(TextFitTest, ATabOutOfTheLineOfItsRowOrColumnIsFound) {

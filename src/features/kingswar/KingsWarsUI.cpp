@@ -57,7 +57,8 @@ constexpr Size kContainerView{845, 510};
 constexpr int kMaskOpacity = 150;
 constexpr int kGateOpacity = 180;
 constexpr float kFontSize = 24;
-constexpr float kNameWidth = 190;
+constexpr float kBandScale = 0.62f;  // of each half of the name's band, 150 wide
+constexpr float kNameWidth = 176;    // inside the band
 constexpr float kCardTextWidth = 170;
 constexpr float kListNameWidth = 150;  // leaves room for the ornaments beside it
 constexpr float kOrnamentGap = 14;
@@ -239,9 +240,13 @@ void KingsWarsCopyContainer::initBossNode(Node& row, const KingsWarDef& war) {
 
   Node& header = addNode(row, kHeaderPlace, kHeaderNode);
   if (!war.icon.empty()) addSprite(header, war.icon, {0, -16.2f}).setScale(0.8f);
-  addSprite(header, "LevelChooseTitleBG.png", {1, 87.4f}).setAnchorPoint({1, 0.5f});
+  // The name's band keeps inside the row's gilt, in the room between its left edge and the first column.
+  Sprite& band = addSprite(header, "LevelChooseTitleBG.png", {1, 87.4f});
+  band.setAnchorPoint({1, 0.5f});
+  band.setScaleX(kBandScale);
   Sprite& plate = addSprite(header, "LevelChooseTitleBG.png", {-1, 87.4f});
   plate.setAnchorPoint({0, 0.5f});
+  plate.setScaleX(kBandScale);
   plate.setFlipX(true);
   Label& name = outline(sized(addLabel(header, war.war_name, kFontSize, {0, 90.4f}), kNameWidth));
   name.setDepth(1);

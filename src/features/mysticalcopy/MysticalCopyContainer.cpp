@@ -53,7 +53,11 @@ constexpr float kCardTextWidth = 180;
 constexpr float kDifficultyWidth = 150;  // leaves room for the ornaments beside it
 constexpr float kOrnamentGap = 14;
 constexpr float kOrnamentScale = 0.6f;
-constexpr float kNameWidth = 190;
+constexpr float kBandScale = 0.62f;  // of each half of the name's band, 150 wide
+constexpr float kNameWidth = 176;    // inside the band
+constexpr Point kPortraitPlace{0, -6};
+constexpr float kPortraitScale = 0.7f;
+constexpr Point kCountdownPlace{0, -92};
 constexpr float kCountdownWidth = 168;  // inside its 180-wide frame
 constexpr Color kDifficultyColour{238, 216, 142};
 constexpr Color kOpenColour{0, 255, 0};
@@ -137,16 +141,21 @@ void MysticalCopyContainer::initBossNode(Node& row, const MysticalCopyListCfgDef
 
   addSlice(row, "TaskOptionBG.png", kRowSize, kRowBackground);
 
+  // The header stands between the row's left edge and the first column: the name's band is as wide as that room
+  // leaves inside the row's gilt, and the portrait as tall as the band above and the countdown below leave it.
   Node& header = addNode(row, kHeaderPlace, kHeaderNode);
-  if (!list.icon.empty()) addSprite(header, list.icon, {0, -16.2f}).setScale(0.8f);
-  addSprite(header, "LevelChooseTitleBG.png", {1, 87.4f}).setAnchorPoint({1, 0.5f});
+  if (!list.icon.empty()) addSprite(header, list.icon, kPortraitPlace).setScale(kPortraitScale);
+  Sprite& right = addSprite(header, "LevelChooseTitleBG.png", {1, 87.4f});
+  right.setAnchorPoint({1, 0.5f});
+  right.setScaleX(kBandScale);
   Sprite& left = addSprite(header, "LevelChooseTitleBG.png", {-1, 87.4f});
   left.setAnchorPoint({0, 0.5f});
+  left.setScaleX(kBandScale);
   left.setFlipX(true);
   outline(place(addLabel(header, list.listname, kFontSize, {0, 90.4f}), kNameWidth));
   if (changing || cycle) {
-    addSlice(header, "BattleAcounts_DialogFrame.png", {180, 40}, {0, -84.3f}).setOpacity(kCountdownOpacity);
-    Label& countdown = place(addLabel(header, " ", kFontSize, {0, -84.3f}, kOpenColour), kCountdownWidth);
+    addSlice(header, "BattleAcounts_DialogFrame.png", {180, 40}, kCountdownPlace).setOpacity(kCountdownOpacity);
+    Label& countdown = place(addLabel(header, " ", kFontSize, kCountdownPlace, kOpenColour), kCountdownWidth);
     countdown.setTag(kCountdown);
     if (!open) {
       countdown.setColor(kClosedColour);

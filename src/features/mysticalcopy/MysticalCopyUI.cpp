@@ -141,14 +141,15 @@ void MysticalCopyUI::onEnter() {
   mHeard.on<MysticalCopyListChanged>([this](const MysticalCopyListChanged&) {
     destoryBossScorllView();
     refreshBossUI();
+    // The countdown stopped at 0 and asked for the new list: it counts on to the refresh after it, which the answer
+    // names. A list without a time to count to leaves it standing, as it would otherwise ask again every second.
+    if (listMode() == FunctionType::ChangeMysticalCopy && mRefreshSeconds > 0) startRefreshCountdown();
   });
   mHeard.on<MysticalProbTimesChanged>([this](const MysticalProbTimesChanged&) { showProbTimes(); });
   const bool changing = listMode() == FunctionType::ChangeMysticalCopy;
   node(kRefresh).setVisible(changing);
   if (!changing) return;
-  mRefreshSeconds = manager().mRefreshSeconds;
-  showRefreshTime();
-  schedule("refresh", 1, [this] { updateRefreshTime(); });
+  startRefreshCountdown();
   labelDesAction();
 }
 
@@ -345,6 +346,12 @@ void MysticalCopyUI::updateFliping() {
 }
 
 // The header's countdown
+
+void MysticalCopyUI::startRefreshCountdown() {
+  mRefreshSeconds = manager().mRefreshSeconds;
+  showRefreshTime();
+  schedule("refresh", 1, [this] { updateRefreshTime(); });
+}
 
 void MysticalCopyUI::updateRefreshTime() {
   if (--mRefreshSeconds < 0) {

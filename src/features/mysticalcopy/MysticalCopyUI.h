@@ -66,6 +66,8 @@ class MysticalCopyUI : public UILayer {
   void initControl();
   void setDialogContent(int sceneId);
   void updateFliping();
+  /// Counts down from the manager's figure to the next refresh of the list, a second at a time.
+  void startRefreshCountdown();
   void updateRefreshTime();
   void showRefreshTime();
   void labelDesAction();

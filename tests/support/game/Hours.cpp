@@ -1,5 +1,7 @@
 #include "support/game/Hours.h"
 
+#include <cstdlib>
+
 #include "support/game/Journey.h"
 
 namespace test {
@@ -16,6 +18,21 @@ std::time_t inTheFirstWeekAt(Weekday day, int hour, int minute) {
   local.tm_sec = 0;
   local.tm_isdst = -1;
   return std::mktime(&local);
+}
+
+InTimeZone::InTimeZone(const char* zone) {
+  if (const char* before = std::getenv("TZ")) mBefore = before;
+  setenv("TZ", zone, 1);
+  tzset();  // localtime_r reads the variable once unless told
+}
+
+InTimeZone::~InTimeZone() {
+  if (mBefore) {
+    setenv("TZ", mBefore->c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
 }
 
 }  // namespace test

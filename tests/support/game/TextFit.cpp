@@ -151,7 +151,11 @@ class Walk {
     inFigure = inFigure || dynamic_cast<Graph*>(&node);
     const int opacity = handed * node.getOpacity() / kOpaque;
     const int childOpacity = node.isCascadingOpacity() ? opacity : handed;
-    if (dynamic_cast<ScrollView*>(&node)) clip = cut(clip, node.getWorldBoundingBox());
+    const std::optional<Rect> acrossBefore = mAcross;
+    if (auto* list = dynamic_cast<ScrollView*>(&node)) {
+      clip = cut(clip, node.getWorldBoundingBox());
+      mAcross = cut(mAcross, across(*list));
+    }
     if (const auto* clipper = dynamic_cast<ClipNode*>(&node)) {
       const Node* stencil = clipper->getStencil();
       clip =
@@ -177,6 +181,20 @@ class Walk {
     if (opacity > 0 && mPart) note(node, clip, opacity, inFigure);
     if (opacity > 0 && mNameOf) noteName(node, clip);
     for (; child != children.end(); ++child) visitChild(**child);
+    mAcross = acrossBefore;
+  }
+
+  /// The band of the window that a list does not scroll across: between its sides for one that scrolls up and down,
+  /// between its top and foot for one that scrolls sideways; the whole window for one that scrolls both ways.
+  static Rect across(const ScrollView& list) {
+    constexpr float kFar = 1e6f;
+    const Rect view = list.getWorldBoundingBox();
+    switch (list.getDirection()) {
+      case ScrollDirection::Vertical: return {view.minX(), -kFar, view.size.width, 2 * kFar};
+      case ScrollDirection::Horizontal: return {-kFar, view.minY(), 2 * kFar, view.size.height};
+      case ScrollDirection::Both: break;
+    }
+    return {-kFar, -kFar, 2 * kFar, 2 * kFar};
   }
 
   void noteName(Node& node, const std::optional<Rect>& clip) {
@@ -196,8 +214,9 @@ class Walk {
   /// The limbs of a figure hold no text, though a name may be drawn over them.
   void note(Node& node, const std::optional<Rect>& clip, int opacity, bool inFigure) {
     const auto add = [&](Kind kind, Rect area, std::string text = {}) {
+      const bool cutAcross = mAcross && !holds(*mAcross, area);
       if (clip) area = clip->intersection(area);
-      if (!isEmpty(area)) drawn.push_back({&node, kind, area, mOrder++, opacity, std::move(text), *mPart});
+      if (!isEmpty(area)) drawn.push_back({&node, kind, area, mOrder++, opacity, std::move(text), *mPart, cutAcross});
     };
     if (auto* label = dynamic_cast<Label*>(&node)) {
       if (label->getString().empty()) return;
@@ -224,6 +243,8 @@ class Walk {
   bool mOver = true;
   bool mSceneNames = false;
   bool mDone = false;
+  /// The band that the lists above the node do not scroll across (across).
+  std::optional<Rect> mAcross;
   /// Whose name is being walked under the screen, and whether the HUDs keep it apart.
   const Node* mNameOf = nullptr;
   bool mKeptApart = false;
@@ -713,12 +734,25 @@ bool isOfItsButton(const Node& text, const Node& picture) {
   return false;
 }
 
-/// The last picture painted before the text whose box holds the text's middle, and whose drawing has an edge under
-/// the text's letters, as it shows through what is painted after it (a translucent panel dims it). Only a picture
-/// larger than an icon (a count lies on its icon by design) and narrower than a pop-up may be (a scene behind figures
-/// and their names is not): either one that is not the text's frame (nor a piece of it, nor a picture of the text's
-/// own button), or the frame itself when that is art rather than a panel, a sprite not a button's. A panel's own edges
-/// under the text are its border, found as such; colour layers are flat.
+/// An icon lies under a text whose letters it holds this share of, though not the text's middle, where the text's
+/// plate is laid over the icon: a countdown's plate over the foot of a portrait, its words through the portrait's edge.
+/// A count on its icon holds the middle; a name under a picture lies on the panel that the picture lies on.
+constexpr float kIconShare = 0.25f;
+
+bool liesUnder(const Drawn& picture, const Rect& text, const Drawn* frame) {
+  if (picture.area.contains(text.center())) return !isSmall(picture);
+  const Rect both = picture.area.intersection(text);
+  return isSmall(picture) && frame && frame->order > picture.order && frame->area.intersects(picture.area) &&
+         !isEmpty(both) && both.size.width * both.size.height >= kIconShare * text.size.width * text.size.height;
+}
+
+/// The last picture painted before the text whose box lies under the text (liesUnder), and whose drawing has an edge
+/// under the text's letters, as it shows through what is painted after it (a translucent panel dims it). Only a picture
+/// larger than an icon (a count lies on its icon by design), or an icon that the text's plate lies over and whose edge
+/// runs through the text away from its middle, and narrower than a pop-up may be (a scene behind figures and their
+/// names is not): either one that is not the text's frame (nor a piece of it, nor a picture of the text's own button),
+/// or the frame itself when that is art rather than a panel, a sprite not a button's. A panel's own edges under the
+/// text are its border, found as such; colour layers are flat.
 const Drawn* artUnder(const Drawn& text, const Drawn* frame, const std::vector<Drawn>& drawn, const Rect& window) {
   const int columns = std::max(1, static_cast<int>(text.area.size.width / kArtStep));
   const int rows = std::max(1, static_cast<int>(text.area.size.height / kArtStep));
@@ -730,8 +764,8 @@ const Drawn* artUnder(const Drawn& text, const Drawn* frame, const std::vector<D
     }
   }
   const auto isArt = [&](const Drawn& picture) {
-    if (dynamic_cast<const ColorLayer*>(picture.node) || isSmall(picture) ||
-        picture.area.size.width > window.size.width * kWidestPopUp || !picture.area.contains(text.area.center())) {
+    if (dynamic_cast<const ColorLayer*>(picture.node) || picture.area.size.width > window.size.width * kWidestPopUp ||
+        !liesUnder(picture, text.area, frame)) {
       return false;
     }
     if (&picture == frame) return dynamic_cast<const Sprite*>(picture.node) && !isOnAButton(*picture.node);

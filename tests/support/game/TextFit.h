@@ -46,8 +46,9 @@ struct TextFitKinds {
 /// - a title is drawn twice (TextFitKinds::twice): two texts of one string with a letter in it, apart, neither the
 ///   caption of a button or a cell, and at least one of them as large as a heading;
 /// - a text lies over the drawing of a picture (TextFitKinds::art): an edge of a picture that is not its frame runs
-///   under its letters (a pillar, a portrait, an icon beside it), or the picture that frames it is art, not a panel
-///   (a sprite larger than an icon, not a button's, whose colours change sharply under the letters);
+///   under its letters (a pillar, a portrait, an icon beside it, or one whose foot runs through the text, though it
+///   holds only a part of it), or the picture that frames it is art, not a panel (a sprite larger than an icon, not a
+///   button's, whose colours change sharply under the letters); a count that lies wholly on its icon is not;
 /// - a tab is out of the line of its row or column (TextFitKinds::tabs): of the buttons that show one picture side by
 ///   side at about one height (their middles within a quarter of their height), one whose picture or caption stands
 ///   higher or lower than the others'; of those one above another at about one place across (their middles within a
@@ -57,6 +58,9 @@ struct TextFitKinds {
 ///   two lines with that colour between them), or over the gilt of a card that a list's cell draws beneath it;
 /// - the frame of a text, a plate or a button, lies over the border of the panel beneath it (TextFitKinds::frames):
 ///   inside the panel's edges, but not inside its gilt; one hung across the edge, as a ribbon or a tab, is set there;
+/// - a picture under a text's letters is cut off by the side of its list (TextFitKinds::frames): it reaches past the
+///   sides of a list that scrolls up and down, or past the top or foot of one that scrolls sideways, as a name's band
+///   hung out of its row;
 /// - a screen's title hangs on no ribbon (TextFitKinds::frames): a word as large as a title (28) in the window's upper
 ///   quarter, on no button, whose frame is nothing or a picture as wide as a backdrop (70% of the window) with no
 ///   border; a heading on a panel's body is not a screen's title;

@@ -42,9 +42,9 @@ bool isShown(const Drawn& text, const std::vector<Drawn>& drawn, const Rect& win
          !isHidden(text.area, text.order, std::numeric_limits<int>::max(), drawn);
 }
 
-/// The panel with a border that the box lies on: the last one painted before it under its middle. Nothing when the
-/// box hangs across that panel's edge, as a ribbon, a tab or a close button is set on the edge.
-const Drawn* panelUnder(const Drawn& box, const std::vector<Drawn>& drawn, std::optional<Rect>& inside) {
+/// The panel with a border that the box lies on: the last one painted before it under its middle, whether it holds
+/// the box or not.
+const Drawn* panelBeneath(const Drawn& box, const std::vector<Drawn>& drawn, std::optional<Rect>& inside) {
   const Drawn* found = nullptr;
   for (const Drawn& panel : drawn) {
     if (panel.order >= box.order) break;
@@ -54,6 +54,13 @@ const Drawn* panelUnder(const Drawn& box, const std::vector<Drawn>& drawn, std::
       inside = within;
     }
   }
+  return found;
+}
+
+/// The same, but nothing when the box hangs across that panel's edge, as a ribbon, a tab or a close button is set on
+/// the edge.
+const Drawn* panelUnder(const Drawn& box, const std::vector<Drawn>& drawn, std::optional<Rect>& inside) {
+  const Drawn* found = panelBeneath(box, drawn, inside);
   return found && holdsExactly(found->area, box.area) ? found : nullptr;
 }
 
@@ -98,6 +105,7 @@ bool continuesTheTitle(const Drawn& other, const Drawn& title) {
 void findFrameFaults(const std::vector<Drawn>& drawn, const Rect& window, const Node& screen,
                      const std::string& screenName, std::vector<std::string>& findings) {
   std::set<const Drawn*> plates;
+  std::set<const Drawn*> cutOff;
   struct Title {
     const Drawn* text;
     const Drawn* ribbon;
@@ -121,6 +129,19 @@ void findFrameFaults(const std::vector<Drawn>& drawn, const Rect& window, const 
     }
     if (frame && (frame->area.size.width < kLeastPopUpWidth || frame->area.size.height < kLeastPopUpHeight))
       plates.insert(frame);
+    // A picture under the letters that hangs out of the panel beneath it, a row's card, past a side of its list is
+    // cut off there, as a name's band hung out of its row.
+    for (const Drawn& under : drawn) {
+      if (under.order >= text.order) break;
+      if (under.kind != Kind::Box || !under.cutAcross || !under.area.intersects(text.area) || cutOff.contains(&under))
+        continue;
+      std::optional<Rect> inside;
+      const Drawn* row = panelBeneath(under, drawn, inside);
+      if (!row || holdsExactly(row->area, under.area)) continue;
+      cutOff.insert(&under);
+      findings.push_back(fmt::format("{}: {} under \"{}\" is cut off by the side of its list, at {}", screenName,
+                                     describe(*under.node, screen, screenName), text.text, describe(under.area)));
+    }
     const auto* label = dynamic_cast<const Label*>(text.node);
     // A title hangs in the window's upper quarter and holds a word.
     if (!label || label->getFontSize() < kScreenTitleSize || isOnAButton(*text.node) ||

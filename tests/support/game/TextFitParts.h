@@ -40,6 +40,9 @@ struct Drawn {
   int opacity;
   std::string text;
   Part part = Part::Screen;
+  /// The box reaches past a side of a list that scrolls the other way (the left or right of one that scrolls up and
+  /// down), whose clip then cuts it off: a list at rest cuts its rows only where they scroll out.
+  bool cutAcross = false;
 };
 
 /// Whether the box paints `world` at least so opaque.

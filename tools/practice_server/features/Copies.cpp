@@ -108,9 +108,20 @@ void enterElite(Session& session, const req_enter_elitecopy& request) {
   enter<ack_enter_elitecopy>(session, request.sceneId, SceneType::EliteCopy);
 }
 
-void remember(Character& character, const SceneCfgDef& copy) {
-  if (copy.getSceneType() == SceneType::EliteCopy) {
-    character.saved["eliteCopies"][std::to_string(copy.getSceneID())] = copy.getSceneID();
+/// The passed copies of a kind that keeps them by id, as the record of a character; null for another kind.
+const char* passedKey(SceneType type) {
+  switch (type) {
+    case SceneType::EliteCopy: return "eliteCopies";
+    case SceneType::MysticalCopy: return "mysticalCopies";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+void rememberPassed(Character& character, const SceneCfgDef& copy) {
+  if (const char* key = passedKey(copy.getSceneType())) {
+    character.saved[key][std::to_string(copy.getSceneID())] = copy.getSceneID();
   } else if (copy.getSceneType() == SceneType::BlueprintCopy) {
     clearPrintCopy(character, copy.getSceneID());
   } else if (copy.getSceneType() == SceneType::NormalCopy) {
@@ -118,6 +129,8 @@ void remember(Character& character, const SceneCfgDef& copy) {
     character.saved["lastCopy"] = std::max(character.saved["lastCopy"].asInt(), copy.getSceneID());
   }
 }
+
+namespace {
 
 /// The gems among the drops, which an elite copy's victory counts in a row of its own.
 int gemsAmong(const std::vector<ItemGroup>& drops) {
@@ -165,7 +178,7 @@ void finish(Session& session, const req_finishcopy& request) {
   answer.result = !passed || (sceneId != 0 && sceneId == request.sceneId) ? kAccepted : 0;
   session.send(answer);
   if (passed && answer.result == kAccepted) {
-    remember(session.character(), *SceneCfg::getCfg(sceneId));
+    rememberPassed(session.character(), *SceneCfg::getCfg(sceneId));
     recordQuestRun(session.character(), sceneId, request.stars, request.maxCombo);
     award(session, *SceneCfg::getCfg(sceneId), request.stars);
   }
@@ -174,8 +187,8 @@ void finish(Session& session, const req_finishcopy& request) {
 
 bool hasPassed(const Character& character, const SceneCfgDef& copy) {
   if (copy.getSceneType() == SceneType::BlueprintCopy) return printCopyPassed(character, copy.getSceneID());
-  if (copy.getSceneType() == SceneType::EliteCopy) {
-    return character.saved["eliteCopies"].isMember(std::to_string(copy.getSceneID()));
+  if (const char* key = passedKey(copy.getSceneType())) {
+    return character.saved[key].isMember(std::to_string(copy.getSceneID()));
   }
   return copy.getSceneType() == SceneType::NormalCopy && character.saved["lastCopy"].asInt() >= copy.getSceneID();
 }
@@ -214,7 +227,9 @@ void listSweepable(Session& session, const req_get_can_hangup_copys&) {
   const Character& character = session.character();
   ack_get_can_hangup_copys answer;
   if (const int last = character.saved["lastCopy"].asInt(); last != 0) answer.sceneIds.push_back(last);
-  for (const Json::Value& id : character.saved["eliteCopies"]) answer.sceneIds.push_back(id.asInt());
+  for (const SceneType type : {SceneType::EliteCopy, SceneType::MysticalCopy}) {
+    for (const Json::Value& id : character.saved[passedKey(type)]) answer.sceneIds.push_back(id.asInt());
+  }
   for (const Json::Value& id : character.saved["makeprint"]["passed"]) answer.sceneIds.push_back(id.asInt());
   session.send(answer);
 }

@@ -9,11 +9,15 @@ struct SceneCfgDef;
 
 namespace practice {
 
+struct Character;
 class Session;
 
 /// Takes the character out of its town into the copy, for its energy; the copy's end (req_finishcopy) then judges the
 /// run and pays it.
 void startCopyRun(Session& session, const SceneCfgDef& copy);
+
+/// Keeps that the character passed the copy, which from then on may be swept, at every later login too.
+void rememberPassed(Character& character, const SceneCfgDef& copy);
 
 /// The drops of one won run: one of each of the copy's "fall_item", and one more for a run of five stars. Empty for a
 /// copy that drops nothing.

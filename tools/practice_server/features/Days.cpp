@@ -4,6 +4,7 @@
 #include "practice_server/features/Days.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "common/Clock.h"
 #include "config/Cfgable.h"
@@ -47,10 +48,9 @@ int recoveryLimitOf(const Character& character) {
 /// The fixed hours of refresh that fall in (after, until], at most kMostDaysCaughtUp days of them.
 int fixedHoursBetween(std::time_t after, std::time_t until) {
   int count = 0;
-  const std::time_t firstDay = std::max(after, until - kMostDaysCaughtUp * kSecondsPerDay) / kSecondsPerDay;
-  for (std::time_t day = firstDay; day <= until / kSecondsPerDay; ++day) {
+  for (int day = today(std::max(after, until - kMostDaysCaughtUp * kSecondsPerDay)); day <= today(until); ++day) {
     for (const int hour : GlobalCfg::mMassRefreshHours) {
-      const std::time_t moment = day * kSecondsPerDay + hour * kSecondsPerHour;
+      const std::time_t moment = midnightOf(day) + hour * kSecondsPerHour;
       if (moment > after && moment <= until) ++count;
     }
   }
@@ -101,7 +101,34 @@ const Feature kDays([](Routes& routes) {
 
 }  // namespace
 
+int today(std::time_t now) {
+  std::tm date{};
+  localtime_r(&now, &date);
+  date.tm_hour = 0;
+  date.tm_min = 0;
+  date.tm_sec = 0;
+  return static_cast<int>(timegm(&date) / kSecondsPerDay);
+}
+
 int today() { return today(Clock::now()); }
+
+std::time_t midnightOf(int day) {
+  // The offset from UTC at that midnight, found from the offset near it; mktime would look at the zone's file each
+  // time, and this is asked at every tick.
+  const std::time_t utcMidnight = std::time_t{day} * kSecondsPerDay;
+  std::time_t midnight = utcMidnight;
+  for (int pass = 0; pass < 2; ++pass) {
+    std::tm local{};
+    localtime_r(&midnight, &local);
+    midnight = utcMidnight - local.tm_gmtoff;
+  }
+  return midnight;
+}
+
+int secondsToMidnight() {
+  const std::time_t now = Clock::now();
+  return static_cast<int>(midnightOf(today(now) + 1) - now);
+}
 
 void catchUpWithTime(Session& session) {
   loadRules();

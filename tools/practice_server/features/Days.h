@@ -8,9 +8,17 @@ class Session;
 
 inline constexpr std::time_t kSecondsPerDay = std::time_t{24} * 60 * 60;
 
-/// The number of the day of the server's clock, in UTC; the day's counts start again when it changes.
-inline int today(std::time_t now) { return static_cast<int>(now / kSecondsPerDay); }
+/// The number of the day of the server's clock in the server's own time zone, whose midnight a real server's days
+/// turn at, and by which the client reads the days and hours of the activities: the day's counts start again when it
+/// changes. Days count from 1 January 1970.
+int today(std::time_t now);
 int today();
+
+/// The moment at which that day begins, its midnight in the server's time zone.
+std::time_t midnightOf(int day);
+
+/// The seconds from now to the next midnight of the server's clock; a whole day at midnight itself.
+int secondsToMidnight();
 
 /// Brings back what time brings back since the character was last seen: energy by the period and at the fixed hours,
 /// and at a new day the day's counts, which the client is then told of. Called at each entry and tick; it may also be

@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "common/Clock.h"
 #include "config/pve/DragonTrialCfg.h"
 #include "config/shop/BuyCfg.h"
 #include "config/shop/VipCfg.h"
 #include "config/world/SceneCfg.h"
 #include "practice_server/Feature.h"
+#include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Town.h"
 #include "protocol/messages/DragonTrial.h"
@@ -26,7 +26,6 @@ namespace {
 enum Error { kRefused = 1, kBlessingsUsedUp = 470, kTooFewDiamonds = 471, kNoTimesLeft = 472, kLevelTooLow = 473 };
 enum ClaimError { kNotReached = 2, kClaimedAlready = 3 };
 
-constexpr std::time_t kDay = std::time_t{24} * 60 * 60;
 constexpr int kFreeTimes = 3;
 constexpr int kVipLevel = 0;  // the practice server grants no VIP levels
 constexpr int kDefaultSeconds = 60;
@@ -56,8 +55,6 @@ constexpr Rival kRivals[] = {
 struct Run {
   int sceneId = 0;
 };
-
-int today() { return static_cast<int>(Clock::now() / kDay); }
 
 Json::Value& savedOf(Character& character) { return character.saved["dragonTrial"]; }
 

@@ -9,13 +9,13 @@
 #include <string>
 #include <utility>
 
-#include "common/Clock.h"
 #include "config/event/TypeNames.h"
 #include "config/pve/DungeonCfg.h"
 #include "config/pve/WaveCfg.h"
 #include "config/world/SceneCfg.h"
 #include "practice_server/Feature.h"
 #include "practice_server/features/Copies.h"
+#include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Quest.h"
 #include "practice_server/features/Town.h"
@@ -27,7 +27,6 @@ namespace {
 
 enum Error { kEntered = 0, kRefused = 1, kNoEnergy = 16, kNoEntriesLeft = 44, kLevelTooLow = 91 };
 constexpr int kEntriesPerDay = 3;
-constexpr std::time_t kDay = std::time_t{24} * 60 * 60;
 
 /// The defence under way; level 0 for none.
 struct Defence {
@@ -41,8 +40,6 @@ struct DungeonRun {
 };
 
 enum FloorResult { kAreaCleared = 0, kLastFloorCleared = 2 };
-
-int today() { return static_cast<int>(Clock::now() / kDay); }
 
 Json::Value& savedOf(Character& character) { return character.saved["defendStatue"]; }
 

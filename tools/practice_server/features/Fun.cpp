@@ -282,13 +282,26 @@ enum EggLevelError { kEggLevelTooLow = 7, kEggEmpty = 12 };
 
 Json::Value& eggOf(Character& character, int id) { return funOf(character)["eggs"][std::to_string(id)]; }
 
+constexpr int kDaysPerWeek = 7;
+constexpr int kMonday = 1;            // of the days of the week, by std::tm's tm_wday
+constexpr int kFirstDaysWeekday = 4;  // 1 January 1970 was a Thursday
+
+/// The fairs of the practice world run in rounds of a week, each to the midnight at which a Monday begins, and each
+/// round starts at once again: the answer names the end of the round under way, or the fair's own end where that
+/// comes first, so that a player reads a near end whatever the date.
+int endOfRound(const TwistEggActivityDef& fair) {
+  const int day = today();
+  const int untilMonday = (kMonday - (day + kFirstDaysWeekday) % kDaysPerWeek + kDaysPerWeek - 1) % kDaysPerWeek + 1;
+  return std::min(fair.end, static_cast<int>(midnightOf(day + untilMonday)));
+}
+
 obj_twistegg_info eggInfo(Character& character, const TwistEggCommonDef& machine) {
   Json::Value& egg = eggOf(character, machine.ID);
   obj_twistegg_info info;
   info.egg_id = machine.ID;
   info.is_time_limit = machine.isTimesLimit ? 1 : 0;
   const TwistEggActivityDef* fair = machine.isTime ? TwistEggCfgMgr::sCommonCfg.getDef(machine.ID, now()) : nullptr;
-  info.remain_close_time = fair ? std::max(fair->end - now(), 0) : 0;
+  info.remain_close_time = fair ? std::max(endOfRound(*fair) - now(), 0) : 0;
   info.function_sw = machine.isTime || machine.freeTime == 0 ? 1 : 0;
   info.remain_time = std::max(egg["nextFree"].asInt() - now(), 0);
   if (machine.isTimesLimit) {
@@ -427,8 +440,8 @@ void wellData(Session& session, const req_wishing_well_get_data&) {
   Json::Value& fun = funOf(session.character());
   ack_wishing_well_get_data answer;
   const int day = today();
-  answer.begin_time = static_cast<int>(static_cast<std::time_t>(day) * kSecondsPerDay);
-  answer.end_time = static_cast<int>(static_cast<std::time_t>(day + kWellOpenDays) * kSecondsPerDay);
+  answer.begin_time = static_cast<int>(midnightOf(day));
+  answer.end_time = static_cast<int>(midnightOf(day + kWellOpenDays));
   answer.free_times = freeWishes(fun);
   answer.pool_diamonds = poolOf(fun);
   struct Big {

@@ -1,18 +1,19 @@
 // The mystical copies: the list of the lists that are open now, the entry with its timed monsters, the boss that the
 // pass may bring, and the award of the leave. The first list stays open and the others wait their turn; the copy list
 // changes at midnight. On the day's first entry every timed monster comes out, later ones draw with the table's
-// chances, and the boss comes after a clear in which every timed monster was killed. What lasts is the day and the
-// number of the day's entries. The copies keep the days of their row in the activities' table, whichever way they
-// are come to: on another day every list waits for midnight and no copy takes anyone.
+// chances, and the boss comes after a clear in which every timed monster was killed. What lasts is the day, the
+// number of the day's entries and the copies passed, which may be swept from then on. The copies keep the days of
+// their row in the activities' table, whichever way they are come to: on another day every list waits for midnight
+// and no copy takes anyone.
 
 #include <algorithm>
-#include <ctime>
 
-#include "common/Clock.h"
 #include "config/pve/MysticalCopyCfg.h"
 #include "config/world/SceneCfg.h"
 #include "practice_server/Feature.h"
 #include "practice_server/features/Activities.h"
+#include "practice_server/features/Copies.h"
+#include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Town.h"
 #include "protocol/messages/MysticalCopy.h"
@@ -25,7 +26,6 @@ enum Error { kNoEnergy = 16, kLevelTooLow = 91, kNotOpen = 95 };  // the client 
 constexpr int kActivity = 12;  // of the activities' table
 constexpr int kOpenList = 1;
 constexpr int kNotAgain = 0;
-constexpr std::time_t kDay = std::time_t{24} * 60 * 60;
 
 /// The copy that the character is in; a scene of 0 is none.
 struct Run {
@@ -36,10 +36,6 @@ struct Run {
   bool cleared = false;  // every timed monster was killed
   obj_mysticalmonster boss;
 };
-
-int today() { return static_cast<int>(Clock::now() / kDay); }
-
-int secondsToMidnight() { return static_cast<int>(kDay - Clock::now() % kDay); }
 
 int entriesToday(const Character& character) {
   const Json::Value& saved = character.saved["mysticalCopy"];
@@ -124,6 +120,7 @@ void pass(Session& session, const req_pass_mysticalcopy& request) {
   run.kills = static_cast<int>(request.killedMonsterIds.size());
   if (request.passed == 0) return;
   run.passed = true;
+  if (const SceneCfgDef* scene = SceneCfg::getCfg(run.sceneId)) rememberPassed(session.character(), *scene);
   run.cleared = static_cast<int>(request.killedMonsterIds.size()) >= run.timedMonsters;
   ack_pass_mysticalcopy answer;
   if (run.cleared) answer.boss = run.boss;

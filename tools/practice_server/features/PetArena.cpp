@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "common/Clock.h"
 #include "config/pet/PetCfg.h"
 #include "config/pet/PetPvpCfg.h"
 #include "config/world/MonsterCfg.h"
 #include "practice_server/Feature.h"
 #include "practice_server/features/Bag.h"
+#include "practice_server/features/Days.h"
 #include "practice_server/features/Pets.h"
 #include "practice_server/features/Town.h"
 #include "protocol/messages/PetArena.h"
@@ -28,15 +28,12 @@ constexpr int kRivalRank = 12;
 constexpr int kStartingRank = 120;
 constexpr int kHistoryLength = 3;
 constexpr int kRivalTemplates[] = {1, 2, 3};
-constexpr std::time_t kDay = std::time_t{24} * 60 * 60;
 
 /// The search under way; 0 for none.
 struct Search {
   int enemyId = 0;
   bool fighting = false;
 };
-
-int today() { return static_cast<int>(Clock::now() / kDay); }
 
 Json::Value& savedOf(Character& character) { return character.saved["petArena"]; }
 

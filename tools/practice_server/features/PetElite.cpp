@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "common/Clock.h"
 #include "config/role/RoleCfg.h"
 #include "config/role/RoleTpltCfg.h"
 #include "config/shop/BuyCfg.h"
 #include "config/shop/VipCfg.h"
 #include "config/world/SceneCfg.h"
 #include "practice_server/Feature.h"
+#include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/PetCopies.h"
 #include "practice_server/features/Town.h"
@@ -32,14 +32,11 @@ constexpr int kMostPets = 3;
 constexpr int kMostStars = 5;
 constexpr int kPetExpPerStar = 20;
 constexpr int kPetIronPerStar = 2;
-constexpr std::time_t kDay = std::time_t{24} * 60 * 60;
 
 /// The trial under way; 0 for none.
 struct Trial {
   int sceneId = 0;
 };
-
-int today() { return static_cast<int>(Clock::now() / kDay); }
 
 Json::Value& savedOf(Character& character) { return character.saved["petElite"]; }
 

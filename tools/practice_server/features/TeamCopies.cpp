@@ -4,6 +4,7 @@
 // resets and points, and the store's stock.
 
 #include "practice_server/features/TeamCopies.h"
+#include "practice_server/features/Days.h"
 
 #include <algorithm>
 #include <ctime>
@@ -54,7 +55,6 @@ constexpr int kPartnerLevel = 20;
 constexpr int kPartnerHp = 3000;
 constexpr int kResetsADay = 3;
 constexpr int kProgressOfARun = 50;  // of a zodiac copy, in hundredths
-constexpr std::time_t kDay = std::time_t{24} * 60 * 60;
 
 struct Member {
   int sessionId = 0;  ///< 0 for the server's own partner
@@ -224,8 +224,6 @@ void tellLists(PracticeServer& server, const Room& room, bool removed, bool adde
 }
 
 // What lasts
-
-int today() { return static_cast<int>(Clock::now() / kDay); }
 
 /// The team runs of the day that brought an award.
 int awardedRunsToday(Character& character) {

@@ -9,11 +9,11 @@
 #include <string>
 #include <utility>
 
-#include "common/Clock.h"
 #include "common/Random.h"
 #include "config/pve/TortureCopyCfg.h"
 #include "config/world/SceneCfg.h"
 #include "practice_server/Feature.h"
+#include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Town.h"
 #include "protocol/messages/Copy.h"
@@ -23,7 +23,6 @@ namespace {
 
 enum Error { kRefused = 1, kAlreadyDrawn = 390, kNothingDrawn = 392, kTooFewDiamonds = 393 };
 
-constexpr std::time_t kDay = std::time_t{24} * 60 * 60;
 constexpr int kBonusPerDay = 5;  // percent on the character's values for each day won in a row
 constexpr int kMostBonusDays = 10;
 constexpr const char* kAwards[] = {"gold 800*1;item 103*2", "gold 1200*1;item 104*1"};
@@ -32,8 +31,6 @@ constexpr const char* kAwards[] = {"gold 800*1;item 103*2", "gold 1200*1;item 10
 struct Fight {
   int sceneId = 0;
 };
-
-int today() { return static_cast<int>(Clock::now() / kDay); }
 
 Json::Value& savedOf(Character& character) { return character.saved["tortureCopy"]; }
 

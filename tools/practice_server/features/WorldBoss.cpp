@@ -13,6 +13,7 @@
 #include "practice_server/Feature.h"
 #include "practice_server/features/Activities.h"
 #include "practice_server/features/BossFight.h"
+#include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Town.h"
 #include "practice_server/features/Welfare.h"
@@ -30,7 +31,6 @@ constexpr int kSecondsUntilBoss = 5;
 constexpr int kFightSeconds = 300;  // then the boss gets away
 constexpr int kKillGold = 1000;
 constexpr const char* kKillReward = "item 103*2";
-constexpr std::time_t kDay = std::time_t{24} * 60 * 60;
 
 /// The practice heroes, and the damage each deals in a second of the fight.
 struct Helper {
@@ -41,8 +41,6 @@ struct Helper {
 };
 constexpr Helper kHelpers[] = {{9101, "Garrick", 2, 60}, {9102, "Lyra", 6, 40}};
 constexpr int kHelperLevel = 12;
-
-int today() { return static_cast<int>(Clock::now() / kDay); }
 
 std::int64_t bossHp() {
   const MonsterCfgDef* row = MonsterCfg::getCfg(kBoss);
