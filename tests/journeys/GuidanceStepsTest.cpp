@@ -101,7 +101,7 @@ struct Step {
   std::function<bool()> done;
   const char* doneWhat;
   /// The texts beside the control that its bubble must leave to be read, and those that it may cover for want of room.
-  test::WordsKept kept = test::WordsKept::kCaptions;
+  test::WordsKept kept = test::WordsKept::kEveryText;
   std::vector<std::string> hemmedIn = {};
 };
 

@@ -242,12 +242,21 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
     restPoint = placed->rest;
     swingPoint = placed->swing;
   }
+  const Point half(bubble.width / 2, bubble.height / 2);
+  mReach = Rect(Point(std::min(restPoint.x, swingPoint.x), std::min(restPoint.y, swingPoint.y)) - half,
+                Size(std::abs(restPoint.x - swingPoint.x) + bubble.width, std::abs(restPoint.y - swingPoint.y) + bubble.height));
   container.setPosition(restPoint);
   container.runAction(
       act::forever(act::sequence({act::moveTo(kSwingSeconds, swingPoint), act::moveTo(kSwingSeconds, restPoint)})));
 
   setPosition(position);
   if (parent) parent->addChild(this);
+}
+
+Rect NewPromptUI::reach() const {
+  const Point low = convertToWorld(mReach.origin);
+  const Point high = convertToWorld({mReach.maxX(), mReach.maxY()});
+  return {Point(std::min(low.x, high.x), std::min(low.y, high.y)), Size(std::abs(high.x - low.x), std::abs(high.y - low.y))};
 }
 
 void NewPromptUI::setContent(const std::string& text, int side, Point position, Point restPoint,

@@ -43,7 +43,7 @@ enum class WordsKept { kCaptions, kEveryText };
 /// free of. `target` may be the whole screen that holds the tip.
 void expectBubbleLeavesTheWordsOf(Journey& journey, ForceGuidanceTips& tip, engine::Node& target,
                                   const std::string& text, const std::vector<std::string>& hemmedIn = {},
-                                  WordsKept kept = WordsKept::kCaptions);
+                                  WordsKept kept = WordsKept::kEveryText);
 
 /// What a lesson checks of each tip as it comes up, before its tap: the tip and its words.
 using TipCheck = std::function<void(ForceGuidanceTips&, const std::string&)>;
