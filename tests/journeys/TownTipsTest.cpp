@@ -48,8 +48,7 @@ const TownTip kTips[] = {
     {"TwistEgg", [](MainUI& hud) { hud.guidanceTwistEgg(); }},
     {"Baptize", [](MainUI& hud) { hud.guidanceTransformBaptize(); }},
     {"Mosaic", [](MainUI& hud) { hud.guidanceTransformMosaic(); }},
-    // The portrait stands in the corner between the hero's figures, his level and the gear's button.
-    {"OpenGift", [](MainUI& hud) { hud.startOpenGiftGuidance(); }, {"Lv", "30", "100/120"}},
+    {"OpenGift", [](MainUI& hud) { hud.startOpenGiftGuidance(); }},
     {"Guild", [](MainUI& hud) { hud.openGuild(); }},
     {"PetTotem", [](MainUI& hud) { hud.openPetTotemGuidance(); }},
     {"PetEvolution", [](MainUI& hud) { hud.openPetEvolutionGuidance(); }},

@@ -252,7 +252,10 @@ bool ForceGuidanceTips::wordsUnderTheBubble(bool newOnly) {
 }
 
 void ForceGuidanceTips::keepBubbleClearOf(Rect target) {
-  mClearOf = target;
+  // A holder without a size, such as the node that a portrait is drawn on, stands for the picture that the tip's
+  // button copies there.
+  const std::optional<Rect> button = buttonBox();
+  mClearOf = target.size.width > 0 && target.size.height > 0 ? target : button.value_or(target);
   mClearOfButton = false;
   if (mBubble) mBubble->removeFromParent();
   addBubble();

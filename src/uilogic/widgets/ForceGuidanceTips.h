@@ -43,7 +43,7 @@ class ForceGuidanceTips : public engine::Node {
 
   /// Lays the bubble out again so that it covers no part of `target`, in the window's space, anywhere on its swing:
   /// for a tip whose button lies over a control that the player must see, such as a cell with its picture. Other
-  /// tips leave the bubble where their screens place it.
+  /// tips leave the bubble where their screens place it. A target without a size stands for the tip's button.
   void keepBubbleClearOf(engine::Rect target);
 
   /// Keeps the bubble inside `frame`, in the window's space, such as the panel that holds the control, wherever it is
@@ -57,6 +57,9 @@ class ForceGuidanceTips : public engine::Node {
   /// to keep clear of (`keepBubbleClearOf`, or one made `over` a control) keeps clear of its own button.
   void keepBubbleOffTheWordsOf(engine::Node& screen);
 
+  /// The box of the button in the window; none while it has no size.
+  std::optional<engine::Rect> buttonBox() const;
+
   /// Gives the button the caption of the icon that it copies, at the same place on it: the button lies over the icon,
   /// and would hide the words that the icon draws on its own picture. An icon without a caption changes nothing.
   void captionLike(const engine::MenuItem& icon);
@@ -66,8 +69,6 @@ class ForceGuidanceTips : public engine::Node {
   void addBubble();
   void onEnter() override;
   void update(float seconds) override;
-  /// The box of the button in the window, for a tip without a target; empty when it has no size.
-  std::optional<engine::Rect> buttonBox() const;
   void relayBubble();
   /// The texts that the bubble keeps off, but its own.
   std::vector<NewPromptUI::Words> wordsAround();
