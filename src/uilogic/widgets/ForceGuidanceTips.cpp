@@ -52,7 +52,8 @@ bool isInside(const Node& node, const Node& ancestor) {
   return false;
 }
 
-/// A label's box holds a little room round its letters, which a bubble may touch.
+/// A label's box holds a little room above and below its letters, which a bubble may touch; an outlined letter's ink
+/// reaches its box's sides.
 constexpr float kLetterRoom = 2;
 
 /// A node drawn under a root, front to back as the root draws them, and whether it lies in a button, a control or a
@@ -81,18 +82,16 @@ void wordsUnder(Node& root, std::vector<NewPromptUI::Words>& words, const Node* 
     if (!label || label->getString().find_first_not_of(' ') == std::string::npos || !label->isVisibleInTree())
       continue;
     const Rect box = label->getWorldBoundingBox();
-    if (!box.intersects(Rect({}, winSize())) || box.size.width <= 2 * kLetterRoom ||
-        box.size.height <= 2 * kLetterRoom)
-      continue;
+    if (!box.intersects(Rect({}, winSize())) || box.size.width <= 0 || box.size.height <= 2 * kLetterRoom) continue;
     const bool hidden = std::any_of(std::next(at), drawn.end(), [&](const Drawn& over) {
       const auto* panel = dynamic_cast<const NineSlice*>(over.node);
       return panel && panel->getOpacity() == 255 && !isInside(*panel, *label) && !isInside(*panel, tip) &&
              panel->getWorldBoundingBox().contains(box.center());
     });
     if (hidden) continue;
-    words.push_back({Rect(Point(box.minX() + kLetterRoom, box.minY() + kLetterRoom),
-                          Size(box.size.width - 2 * kLetterRoom, box.size.height - 2 * kLetterRoom)),
-                     at->named});
+    words.push_back(
+        {Rect(Point(box.minX(), box.minY() + kLetterRoom), Size(box.size.width, box.size.height - 2 * kLetterRoom)),
+         at->named});
   }
 }
 
