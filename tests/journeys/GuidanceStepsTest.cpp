@@ -101,8 +101,7 @@ struct Step {
   std::function<engine::Node*(engine::Node& screen)> target;
   std::function<bool()> done;
   const char* doneWhat;
-  /// The texts beside the control that its bubble must leave to be read, and those that it may cover for want of room.
-  test::WordsKept kept = test::WordsKept::kEveryText;
+  /// The texts beside the control that its bubble may cover for want of room.
   std::vector<std::string> hemmedIn = {};
 };
 
@@ -116,7 +115,7 @@ void play(Journey& journey, const Step& step) {
   ASSERT_NE(target, nullptr) << "the control that the bubble points at";
   const engine::Weak<ForceGuidanceTips> tip = tipOn(step.screen);
   expectShownAt(*tip, *target, step.text);
-  test::expectBubbleLeavesTheWordsOf(journey, *tip, *target, step.text, step.hemmedIn, step.kept);
+  test::expectBubbleLeavesTheWordsOf(journey, *tip, *target, step.text, step.hemmedIn);
   journey.stage().savePng(std::string("guidance/") + step.name + "-" +
                           std::to_string(static_cast<int>(engine::winSize().width)) + ".png");
   journey.stage().tap(*target);
@@ -276,7 +275,6 @@ TEST_P(GuidanceSteps, PetsFirstOpeningLeadsToTheCheeringPlaceAndAnswersTaps) {
                "the cheering page's tip",
                // Below the tab, between the Details rows and the list, only the name and level over the pet's picture
                // leave room for the bubble; the list shows the name too.
-               test::WordsKept::kEveryText,
                {"Storm Owl", "Lv1"}});
   play(*this,
        {"CheeringPlace", "PetMonsterUI", "Put a pet in this place",
@@ -285,7 +283,7 @@ TEST_P(GuidanceSteps, PetsFirstOpeningLeadsToTheCheeringPlaceAndAnswersTaps) {
           engine::Node* empty = test::findByText(screen, "Empty");
           return empty ? empty->getParent()->getChildByTag(kCheerFrame) : nullptr;
         },
-        [this] { return shows("Choose a cheering pet"); }, "the pets that may cheer", test::WordsKept::kEveryText});
+        [this] { return shows("Choose a cheering pet"); }, "the pets that may cheer"});
   putTheOwlInTheFirstCheeringPlace(*this);
 }
 
