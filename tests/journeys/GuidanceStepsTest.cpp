@@ -276,14 +276,13 @@ TEST_P(GuidanceSteps, PetsFirstOpeningLeadsToTheCheeringPlaceAndAnswersTaps) {
                // Below the tab, between the Details rows and the list, only the name and level over the pet's picture
                // leave room for the bubble; the list shows the name too.
                {"Storm Owl", "Lv1"}});
-  play(*this,
-       {"CheeringPlace", "PetMonsterUI", "Put a pet in this place",
-        [](engine::Node& screen) -> engine::Node* {
-          // the frame of the one place open, which says that it is empty
-          engine::Node* empty = test::findByText(screen, "Empty");
-          return empty ? empty->getParent()->getChildByTag(kCheerFrame) : nullptr;
-        },
-        [this] { return shows("Choose a cheering pet"); }, "the pets that may cheer"});
+  play(*this, {"CheeringPlace", "PetMonsterUI", "Put a pet in this place",
+               [](engine::Node& screen) -> engine::Node* {
+                 // the frame of the one place open, which says that it is empty
+                 engine::Node* empty = test::findByText(screen, "Empty");
+                 return empty ? empty->getParent()->getChildByTag(kCheerFrame) : nullptr;
+               },
+               [this] { return shows("Choose a cheering pet"); }, "the pets that may cheer"});
   putTheOwlInTheFirstCheeringPlace(*this);
 }
 
@@ -609,8 +608,9 @@ const Lesson kLessons[] = {
      SceneType::Unknown,
      0,
      {},
-     // Above the Evolve tab is the window's edge, beside it the other tabs' names, below it the pet's details: the
-     // bubble lies over their first row, which the pet's card on the evolution page shows again.
+     // No place beside the Evolve tab is free of every text: above it is the window's edge, beside it the other tabs'
+     // names, below it the pet's details. The bubble lies over the details' first row, of the page that its tap
+     // leaves for the evolution's.
      {{2, {"Quality", "Fine", "Strength", "1"}}}},
     // The trials lead to the adventure, whose screen leads into its first copy with the hero's pet.
     {"TrialsPetAdventure",

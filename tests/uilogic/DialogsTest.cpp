@@ -287,7 +287,7 @@ TEST_F(Dialogs, AForcedTipsBubbleLeavesTheWordsOfItsScreen) {
 TEST_F(Dialogs, ATipsBubbleKeepsOffTheTextsOfItsScreenAlsoThoseThatComeLater) {
   struct Case {
     const char* name;
-    Point text;   ///< where a text of the screen stands, round the guided button at {500, 300}
+    Point text;  ///< where a text of the screen stands, round the guided button at {500, 300}
     bool later;  ///< the text comes after the tip
     bool moves;  ///< the bubble leaves its own place, farther than its swing of 30 takes it
   };

@@ -79,8 +79,7 @@ void wordsUnder(Node& root, std::vector<NewPromptUI::Words>& words, const Node* 
   drawnUnder(root, drawn, skip, false);
   for (auto at = drawn.begin(); at != drawn.end(); ++at) {
     const auto* label = dynamic_cast<const Label*>(at->node);
-    if (!label || label->getString().find_first_not_of(' ') == std::string::npos || !label->isVisibleInTree())
-      continue;
+    if (!label || label->getString().find_first_not_of(' ') == std::string::npos || !label->isVisibleInTree()) continue;
     const Rect box = label->getWorldBoundingBox();
     if (!box.intersects(Rect({}, winSize())) || box.size.width <= 0 || box.size.height <= 2 * kLetterRoom) continue;
     const bool hidden = std::any_of(std::next(at), drawn.end(), [&](const Drawn& over) {

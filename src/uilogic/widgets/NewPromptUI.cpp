@@ -70,11 +70,9 @@ std::optional<Pose> poseFor(int side, Size bubble, float arrowWidth, float swing
   const float beside = (width + arrowWidth) / 2;
   switch (side) {
     case NewPromptUI::kRight: return Pose{{beside, 0}, {swing, 0}, 0, anchor::kTopRight, {-width / 2 + 4, height / 8}};
-    case NewPromptUI::kLeft:
-      return Pose{{-beside, 0}, {-swing, 0}, 90, anchor::kTopLeft, {width / 2 + 15, height / 8}};
+    case NewPromptUI::kLeft: return Pose{{-beside, 0}, {-swing, 0}, 90, anchor::kTopLeft, {width / 2 + 15, height / 8}};
     case NewPromptUI::kBelow:
-      return Pose{
-          {width / 2 - 20, -height / 2}, {0, -swing}, 90, anchor::kTopLeft, {-width / 2 + 40, height / 2 + 12}};
+      return Pose{{width / 2 - 20, -height / 2}, {0, -swing}, 90, anchor::kTopLeft, {-width / 2 + 40, height / 2 + 12}};
     case NewPromptUI::kAbove:
       return Pose{
           {width / 2 - 20, height / 2}, {0, -swing}, 180, anchor::kTopLeft, {-width / 2 + 40, -height / 2 - 12}};
@@ -232,8 +230,8 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
     std::optional<Placement> found;
     int fewest = kOutOfPlace * 3;
     Tried chosen{kSwing, false};
-    for (const Tried tried : {Tried{kSwing, false}, Tried{kSwing, true}, Tried{kShortSwing, false},
-                              Tried{kShortSwing, true}}) {
+    for (const Tried tried :
+         {Tried{kSwing, false}, Tried{kSwing, true}, Tried{kShortSwing, false}, Tried{kShortSwing, true}}) {
       if (fewest == 0) break;
       swing = tried.swing;
       setLines(tried.twoLines);
@@ -258,8 +256,9 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
     swingPoint = placed->swing;
   }
   const Point half(bubble.width / 2, bubble.height / 2);
-  mReach = Rect(Point(std::min(restPoint.x, swingPoint.x), std::min(restPoint.y, swingPoint.y)) - half,
-                Size(std::abs(restPoint.x - swingPoint.x) + bubble.width, std::abs(restPoint.y - swingPoint.y) + bubble.height));
+  mReach = Rect(
+      Point(std::min(restPoint.x, swingPoint.x), std::min(restPoint.y, swingPoint.y)) - half,
+      Size(std::abs(restPoint.x - swingPoint.x) + bubble.width, std::abs(restPoint.y - swingPoint.y) + bubble.height));
   container.setPosition(restPoint);
   container.runAction(
       act::forever(act::sequence({act::moveTo(kSwingSeconds, swingPoint), act::moveTo(kSwingSeconds, restPoint)})));
@@ -271,7 +270,8 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
 Rect NewPromptUI::reach() const {
   const Point low = convertToWorld(mReach.origin);
   const Point high = convertToWorld({mReach.maxX(), mReach.maxY()});
-  return {Point(std::min(low.x, high.x), std::min(low.y, high.y)), Size(std::abs(high.x - low.x), std::abs(high.y - low.y))};
+  return {Point(std::min(low.x, high.x), std::min(low.y, high.y)),
+          Size(std::abs(high.x - low.x), std::abs(high.y - low.y))};
 }
 
 void NewPromptUI::setContent(const std::string& text, int side, Point position, Point restPoint,

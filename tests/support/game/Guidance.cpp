@@ -161,8 +161,7 @@ std::vector<std::string> wordsUnderTheBubble(Journey& journey, ForceGuidanceTips
 
 void expectBubbleLeavesTheWordsOf(Journey& journey, ForceGuidanceTips& tip, engine::Node& target,
                                   const std::string& text, const std::vector<std::string>& hemmedIn) {
-  for (const std::string& fault : wordsUnderTheBubble(journey, tip, target, text, hemmedIn))
-    ADD_FAILURE() << fault;
+  for (const std::string& fault : wordsUnderTheBubble(journey, tip, target, text, hemmedIn)) ADD_FAILURE() << fault;
 }
 
 void followTips(Journey& journey, const std::vector<std::string>& tips, const std::string& picture,
