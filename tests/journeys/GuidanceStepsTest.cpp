@@ -2,6 +2,7 @@
 // the middle of the control that the bubble points at, and the tap does what the bubble says and ends the step. While
 // a step is up, its bubble stands inside the window and its tap is the screen's way on.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -100,8 +101,7 @@ struct Step {
   std::function<engine::Node*(engine::Node& screen)> target;
   std::function<bool()> done;
   const char* doneWhat;
-  /// The texts beside the control that its bubble must leave to be read, and those that it may cover for want of room.
-  test::WordsKept kept = test::WordsKept::kCaptions;
+  /// The texts beside the control that its bubble may cover for want of room.
   std::vector<std::string> hemmedIn = {};
 };
 
@@ -115,7 +115,7 @@ void play(Journey& journey, const Step& step) {
   ASSERT_NE(target, nullptr) << "the control that the bubble points at";
   const engine::Weak<ForceGuidanceTips> tip = tipOn(step.screen);
   expectShownAt(*tip, *target, step.text);
-  test::expectBubbleLeavesTheWordsOf(journey, *tip, *target, step.text, step.hemmedIn, step.kept);
+  test::expectBubbleLeavesTheWordsOf(journey, *tip, *target, step.text, step.hemmedIn);
   journey.stage().savePng(std::string("guidance/") + step.name + "-" +
                           std::to_string(static_cast<int>(engine::winSize().width)) + ".png");
   journey.stage().tap(*target);
@@ -275,16 +275,14 @@ TEST_P(GuidanceSteps, PetsFirstOpeningLeadsToTheCheeringPlaceAndAnswersTaps) {
                "the cheering page's tip",
                // Below the tab, between the Details rows and the list, only the name and level over the pet's picture
                // leave room for the bubble; the list shows the name too.
-               test::WordsKept::kEveryText,
                {"Storm Owl", "Lv1"}});
-  play(*this,
-       {"CheeringPlace", "PetMonsterUI", "Put a pet in this place",
-        [](engine::Node& screen) -> engine::Node* {
-          // the frame of the one place open, which says that it is empty
-          engine::Node* empty = test::findByText(screen, "Empty");
-          return empty ? empty->getParent()->getChildByTag(kCheerFrame) : nullptr;
-        },
-        [this] { return shows("Choose a cheering pet"); }, "the pets that may cheer", test::WordsKept::kEveryText});
+  play(*this, {"CheeringPlace", "PetMonsterUI", "Put a pet in this place",
+               [](engine::Node& screen) -> engine::Node* {
+                 // the frame of the one place open, which says that it is empty
+                 engine::Node* empty = test::findByText(screen, "Empty");
+                 return empty ? empty->getParent()->getChildByTag(kCheerFrame) : nullptr;
+               },
+               [this] { return shows("Choose a cheering pet"); }, "the pets that may cheer"});
   putTheOwlInTheFirstCheeringPlace(*this);
 }
 
@@ -458,6 +456,12 @@ struct ClearOf {
   test::TagPath within;
 };
 
+/// The texts that the bubble of a tip, counted from 1 with the town's, may cover.
+struct HemmedIn {
+  int tip;
+  std::vector<std::string> texts;
+};
+
 /// A lesson as a hero meets it: a hero of a level, who does what raises the lesson (a level reached, a quest taken or
 /// handed in), and then taps the middle of what each tip points at, in turn. After the last tip, the screen that the
 /// lesson leads to answers a tap on its close button, if the lesson has not left it.
@@ -472,8 +476,9 @@ struct Lesson {
   SceneType into = SceneType::Unknown;  ///< the kind of copy that a lesson without a screen leads into
   int townStep = 0;  ///< the step of guidance whose own words the town's tip shows, before the texts of `tips`
   std::vector<ClearOf> clearOf = {};
-  /// The texts that a bubble may cover, where its target stands among them and no place beside it is free of them.
-  std::vector<std::string> hemmedIn = {};
+  /// The texts that the bubbles of tips, counted from 1 with the town's, may cover, where no place beside their targets
+  /// is free of every text.
+  std::vector<HemmedIn> hemmedIn = {};
 };
 
 /// Each quest of the main line up to `last`, handed in.
@@ -592,25 +597,21 @@ const Lesson kLessons[] = {
     {"DailyTask", 2, riseALevel, "LevelChooseDialog", {68216, 68217}, pastTheFirstQuests},
     // With no daily quest taken there is no Go to point at: the screen stays free.
     {"DailyTaskWithNoQuest", 2, riseALevel, "DailyTaskUI", {68216}, handInTheDaysDailyQuests},
-    // The portrait stands in the corner between the hero's figures, his level and the gear's button.
-    {"OpenGift",
-     2,
-     handInTheEldersThanks,
-     "BagUI",
-     {68270, 68271, 68272},
-     onTheWayToTheElder,
-     nullptr,
-     SceneType::Unknown,
-     0,
-     {},
-     {"Lv", "2", "100/120"}},
+    {"OpenGift", 2, handInTheEldersThanks, "BagUI", {68270, 68271, 68272}, onTheWayToTheElder},
     {"PetEvolution",
      10,
      handInGloomroot,
      "PetMonsterUI",
      {68222, 68223, 68224},
      backFromGloomroot,
-     choseAPetThatEvolves},
+     choseAPetThatEvolves,
+     SceneType::Unknown,
+     0,
+     {},
+     // No place beside the Evolve tab is free of every text: above it is the window's edge, beside it the other tabs'
+     // names, below it the pet's details. The bubble lies over the details' first row, of the page that its tap
+     // leaves for the evolution's.
+     {{2, {"Quality", "Fine", "Strength", "1"}}}},
     // The trials lead to the adventure, whose screen leads into its first copy with the hero's pet.
     {"TrialsPetAdventure",
      15,
@@ -712,7 +713,10 @@ TEST_P(GuidanceLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
     ++shown;
     if (engine::Node* control = test::guidedControl(tip, scene())) {
       expectShownAt(tip, *control, text);
-      test::expectBubbleLeavesTheWordsOf(*this, tip, *control, text, lesson.hemmedIn);
+      const auto hemmed = std::find_if(lesson.hemmedIn.begin(), lesson.hemmedIn.end(),
+                                       [&](const HemmedIn& row) { return row.tip == shown; });
+      test::expectBubbleLeavesTheWordsOf(*this, tip, *control, text,
+                                         hemmed != lesson.hemmedIn.end() ? hemmed->texts : std::vector<std::string>{});
     }
     for (const ClearOf& clear : lesson.clearOf) {
       if (clear.tip != shown) continue;

@@ -1,10 +1,9 @@
 // Every tip that the town's HUD raises, at both sizes of the window: its bubble stands inside the window, clear of
-// every caption and button's words of the HUD, over its whole swing. The lessons' journeys meet most of them by play;
+// every text of the HUD, over its whole swing. The lessons' journeys meet most of them by play;
 // this one raises each in turn on one HUD, as the game's lessons do, so that none is left out.
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/scene/Director.h"
 #include "support/Finders.h"
@@ -31,8 +30,6 @@ enum Quest {
 struct TownTip {
   const char* name;
   std::function<void(MainUI&)> raise;
-  /// The texts beside the target that no place of the bubble leaves free.
-  std::vector<std::string> hemmedIn = {};
 };
 
 const TownTip kTips[] = {
@@ -48,8 +45,7 @@ const TownTip kTips[] = {
     {"TwistEgg", [](MainUI& hud) { hud.guidanceTwistEgg(); }},
     {"Baptize", [](MainUI& hud) { hud.guidanceTransformBaptize(); }},
     {"Mosaic", [](MainUI& hud) { hud.guidanceTransformMosaic(); }},
-    // The portrait stands in the corner between the hero's figures, his level and the gear's button.
-    {"OpenGift", [](MainUI& hud) { hud.startOpenGiftGuidance(); }, {"Lv", "30", "100/120"}},
+    {"OpenGift", [](MainUI& hud) { hud.startOpenGiftGuidance(); }},
     {"Guild", [](MainUI& hud) { hud.openGuild(); }},
     {"PetTotem", [](MainUI& hud) { hud.openPetTotemGuidance(); }},
     {"PetEvolution", [](MainUI& hud) { hud.openPetEvolutionGuidance(); }},
@@ -89,7 +85,7 @@ TEST_P(TownTips, EveryTipStandsClearOfTheWordsOfTheHud) {
                     std::to_string(static_cast<int>(engine::winSize().width)) + ".png");
     engine::Node* target = test::guidedControl(*tip, scene());
     EXPECT_NE(target, nullptr) << "the button that the tip copies";
-    if (target) test::expectBubbleLeavesTheWordsOf(*this, *tip, *target, tip->text(), row.hemmedIn);
+    if (target) test::expectBubbleLeavesTheWordsOf(*this, *tip, *target, tip->text());
     if (tip) tip->removeFromParent();
     stage().step();
   }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "config/system/SeparateValues.h"
@@ -276,6 +277,61 @@ TEST_F(Dialogs, AForcedTipsBubbleLeavesTheWordsOfItsScreen) {
       stage.step(1);
     }
     EXPECT_EQ(coveredText, row.covered != nullptr) << "a plain text";
+    screen.removeFromParent();
+  }
+}
+
+// A tip that its screen adds at a place, and tells nothing more, keeps its bubble off the screen's texts: those that
+// the screen shows once a frame has passed, and a text that comes later under the bubble, as a result's that grows in.
+// Where its own place covers nothing, the bubble stays there.
+TEST_F(Dialogs, ATipsBubbleKeepsOffTheTextsOfItsScreenAlsoThoseThatComeLater) {
+  struct Case {
+    const char* name;
+    Point text;  ///< where a text of the screen stands, round the guided button at {500, 300}
+    bool later;  ///< the text comes after the tip
+    bool moves;  ///< the bubble leaves its own place, farther than its swing of 30 takes it
+  };
+  const Case cases[] = {
+      {"nothing under its own place", {500, 500}, false, false},
+      {"a text under its own place", {640, 300}, false, true},
+      {"a text that comes under it later", {640, 300}, true, true},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    Node& screen = *make<Node>();
+    stage.scene().addChild(&screen);
+    auto* text = make<Label>("Plain words here", "", 22);
+    text->setPosition(row.text);
+    text->setVisible(!row.later);
+    screen.addChild(text);
+    ForceGuidanceTips* tip = UIMgr::createGuidanceTipsByTransparentIcon(
+        {80, 80}, hear("tip"), {500, 300}, nullptr, "Tap here to go on, please.", NewPromptUI::kRight, {500, 300},
+        {15, 15}, 0, false);
+    screen.addChild(tip);
+    const auto bubble = [tip] {
+      return test::findByType<NineSlice>(*test::findByType<NewPromptUI>(*tip))->getWorldBoundingBox();
+    };
+    const Rect ownPlace = bubble();
+    const auto leftItsPlace = [&] {
+      const Point away = bubble().center() - ownPlace.center();
+      return std::hypot(away.x, away.y) > 31;
+    };
+    stage.step(1);
+    if (row.later) {
+      EXPECT_FALSE(leftItsPlace()) << "nothing to keep off yet";
+      text->setVisible(true);
+      stage.run(0.5f);
+    }
+    bool covered = false;
+    bool moved = false;
+    for (int frame = 0; frame < 40; ++frame) {
+      const Rect under = text->getWorldBoundingBox().intersection(bubble());
+      covered = covered || (under.size.width > 4 && under.size.height > 4);
+      moved = moved || leftItsPlace();
+      stage.step(1);
+    }
+    EXPECT_FALSE(covered) << "the text, covered";
+    EXPECT_EQ(moved, row.moves) << "the bubble off its own place";
     screen.removeFromParent();
   }
 }

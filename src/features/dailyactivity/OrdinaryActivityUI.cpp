@@ -14,6 +14,7 @@
 #include "core/CoreSide.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
+#include "engine/scene/Director.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/activity/Activity.h"
@@ -107,11 +108,14 @@ bool eliteLessonOnPetTab() {
   return std::find(pets.begin(), pets.end(), step->activityID) != pets.end();
 }
 
-/// A cell's tip keeps its bubble inside the grid's panel, as the cells are: past its edge it would lie on the window's
-/// border.
+/// A cell's tip keeps its bubble inside the grid's panel, as the cells are: past its sides and foot it would lie on the
+/// window's border. Above the top row it may rise over the panel's top edge, beside the title's ribbon, where the
+/// cells' names leave no room inside.
 void keepInsideTheGrid(ForceGuidanceTips& tip, Node& gridPanel) {
   const std::vector<Node*> parts = gridPanel.getChildren();
-  if (!parts.empty()) tip.keepBubbleInside(parts.front()->getWorldBoundingBox());
+  if (parts.empty()) return;
+  const Rect panel = parts.front()->getWorldBoundingBox();
+  tip.keepBubbleInside(Rect(panel.origin, Size(panel.size.width, winSize().height - panel.minY())));
 }
 
 void standStill() {

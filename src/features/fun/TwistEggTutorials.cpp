@@ -8,6 +8,7 @@
 #include "config/system/NewguidanceCfg.h"
 #include "core/CoreSide.h"
 #include "core/World.h"
+#include "engine/sprites/NineSlice.h"
 #include "features/fun/TwistEggKit.h"
 #include "features/guide/Guide.h"
 #include "uilogic/Kit.h"
@@ -97,6 +98,13 @@ void TwistEggUI::pointAtResultClose(int direction, Point offset) {
           localText(kTextGuideCloseTitle), 20, 1, localText(kTextGuideClose), direction, close.getWorldPosition(),
           offset, 0, false)) {
     addChild(tip);
+    // Its bubble stays on the result's panel, which stands over the machines.
+    for (Node* part : node(kResults).getChildren()) {
+      if (const auto* frame = dynamic_cast<const NineSlice*>(part)) {
+        tip->keepBubbleInside(frame->getWorldBoundingBox());
+        break;
+      }
+    }
   }
 }
 

@@ -30,6 +30,8 @@ enum Tag {
   kGridFun = 1903,
   kFrame = 1100,
   kPortrait = 1102,
+  kLevel = 1103,
+  kLevelCaption = 1104,
   kStarUpTip = 130000,
   kStarUpInner = 100000,
 };
@@ -286,8 +288,14 @@ void MainUI::startOpenGiftGuidance() {
   const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(World::mMainRole->getTpltID());
   const Node* portrait = find(kFrame, kPortrait);
   if (!tplt || !portrait) return;
-  addGuidanceTip(tplt->headimage, "onMenuItemPeopleClicked", *portrait, localText(kTextOpenGift), 1, {15, 15},
-                 kUntagged);
+  ForceGuidanceTips& tip = addGuidanceTip(tplt->headimage, "onMenuItemPeopleClicked", *portrait,
+                                          localText(kTextOpenGift), 1, {15, 15}, kUntagged);
+  // The level's plate hangs from the portrait's foot: the bubble and its arrow stand clear of the two.
+  std::optional<Rect> clear = tip.buttonBox();
+  for (const int words : {kLevelCaption, kLevel}) {
+    if (const Node* plate = find(kFrame, words); plate && clear) clear = clear->united(plate->getWorldBoundingBox());
+  }
+  if (clear) tip.keepBubbleClearOf(*clear);
 }
 
 // On the sliding lists

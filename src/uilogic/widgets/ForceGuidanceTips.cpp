@@ -1,6 +1,9 @@
 #include "uilogic/widgets/ForceGuidanceTips.h"
 
+#include <algorithm>
+
 #include "engine/scene/Director.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
@@ -16,6 +19,8 @@ using namespace engine;
 namespace {
 
 constexpr int kDepth = 10000;
+/// How often a bubble that keeps off the words of its screen looks at them again.
+constexpr float kRereadSeconds = 0.2f;
 constexpr int kGuidancePriority = kModalPriority - 2;
 
 /// What the size of a transparent button is measured against.
@@ -47,24 +52,46 @@ bool isInside(const Node& node, const Node& ancestor) {
   return false;
 }
 
-/// A label's box holds a little room round its letters, which a bubble may touch.
+/// A label's box holds a little room above and below its letters, which a bubble may touch; an outlined letter's ink
+/// reaches its box's sides.
 constexpr float kLetterRoom = 2;
 
-/// The texts under `root` that show in the window, as a bubble keeps clear of them; those under a button, a control or
-/// a list's cell, `named`, are their captions and words.
-void wordsUnder(Node& root, std::vector<NewPromptUI::Words>& words, bool named = false) {
-  if (!root.isVisible()) return;
+/// A node drawn under a root, front to back as the root draws them, and whether it lies in a button, a control or a
+/// list's cell, whose captions and words it shows.
+struct Drawn {
+  Node* node;
+  bool named;
+};
+
+void drawnUnder(Node& root, std::vector<Drawn>& drawn, const Node* skip, bool named) {
+  if (!root.isVisible() || &root == skip) return;
   named = named || dynamic_cast<const MenuItem*>(&root) || dynamic_cast<const Control*>(&root) ||
           dynamic_cast<const TableViewCell*>(&root);
-  if (const auto* label = dynamic_cast<const Label*>(&root);
-      label && label->getString().find_first_not_of(' ') != std::string::npos && label->isVisibleInTree()) {
+  drawn.push_back({&root, named});
+  for (Node* child : root.getChildren()) drawnUnder(*child, drawn, skip, named);
+}
+
+/// The texts under `root` that show in the window, but for those under `skip`, as a bubble keeps clear of them; a text
+/// that an opaque panel drawn after it hides, such as a screen's under its result, is not shown. The panels of `tip`,
+/// its mask among them, hide nothing.
+void wordsUnder(Node& root, std::vector<NewPromptUI::Words>& words, const Node* skip, const Node& tip) {
+  std::vector<Drawn> drawn;
+  drawnUnder(root, drawn, skip, false);
+  for (auto at = drawn.begin(); at != drawn.end(); ++at) {
+    const auto* label = dynamic_cast<const Label*>(at->node);
+    if (!label || label->getString().find_first_not_of(' ') == std::string::npos || !label->isVisibleInTree()) continue;
     const Rect box = label->getWorldBoundingBox();
-    if (box.intersects(Rect({}, winSize())) && box.size.width > 2 * kLetterRoom && box.size.height > 2 * kLetterRoom)
-      words.push_back({Rect(Point(box.minX() + kLetterRoom, box.minY() + kLetterRoom),
-                            Size(box.size.width - 2 * kLetterRoom, box.size.height - 2 * kLetterRoom)),
-                       named});
+    if (!box.intersects(Rect({}, winSize())) || box.size.width <= 0 || box.size.height <= 2 * kLetterRoom) continue;
+    const bool hidden = std::any_of(std::next(at), drawn.end(), [&](const Drawn& over) {
+      const auto* panel = dynamic_cast<const NineSlice*>(over.node);
+      return panel && panel->getOpacity() == 255 && !isInside(*panel, *label) && !isInside(*panel, tip) &&
+             panel->getWorldBoundingBox().contains(box.center());
+    });
+    if (hidden) continue;
+    words.push_back(
+        {Rect(Point(box.minX(), box.minY() + kLetterRoom), Size(box.size.width, box.size.height - 2 * kLetterRoom)),
+         at->named});
   }
-  for (Node* child : root.getChildren()) wordsUnder(*child, words, named);
 }
 
 }  // namespace
@@ -135,11 +162,55 @@ void ForceGuidanceTips::cover(Rect box) {
   addBubble();
 }
 
-void ForceGuidanceTips::update(float /*seconds*/) {
+void ForceGuidanceTips::onEnter() {
+  Node::onEnter();
+  if (mWordsOf) return;
+  // The screen that shows the tip often fills its texts in after adding it; they are read in the next frame.
+  mReadsItsScreen = true;
+  scheduleUpdate();
+}
+
+std::optional<Rect> ForceGuidanceTips::buttonBox() const {
+  if (!mButton) return std::nullopt;
+  const Rect box = mButton->getWorldBoundingBox();
+  if (box.size.width <= 0 || box.size.height <= 0) return std::nullopt;
+  return box;
+}
+
+void ForceGuidanceTips::update(float seconds) {
+  if (mReadsItsScreen && !mWordsOf) {
+    // The screen is the tip's ancestor that stands on the scene itself.
+    Node* screen = this;
+    while (screen->getParent() && screen->getParent()->getParent()) screen = screen->getParent();
+    if (screen != this) keepBubbleOffTheWordsOf(*screen);
+  }
+  mReadsItsScreen = false;
+  if (mTarget) {
+    followTarget();
+  } else if (mClearOfButton && mClearOf) {
+    // A tip made at a place keeps clear of its button, wherever the screen that holds it moves it.
+    if (const std::optional<Rect> box = buttonBox(); box && box != mClearOf) relayBubble();
+  }
+  if (mWordsOf) {
+    // Texts that come after the bubble, such as a result's that grows in or a list that an answer fills, move it off
+    // them; texts that come elsewhere leave it where it stands.
+    mSinceRead += seconds;
+    if (mSinceRead >= kRereadSeconds) {
+      mSinceRead = 0;
+      if (wordsUnderTheBubble(true)) relayBubble();
+    }
+    return;
+  }
   // A control that a list rebuilt has gone: the tip stays where it last lay, over its successor, and its tap still
   // does what it asks.
-  if (!mTarget) return unscheduleUpdate();
-  followTarget();
+  if (!mTarget) unscheduleUpdate();
+}
+
+void ForceGuidanceTips::relayBubble() {
+  // A tip made at a place has only its button to keep clear of, where the button stands now.
+  if (mClearOfButton) mClearOf = buttonBox();
+  if (mBubble) mBubble->removeFromParent();
+  addBubble();
 }
 
 void ForceGuidanceTips::addBubble() {
@@ -147,25 +218,66 @@ void ForceGuidanceTips::addBubble() {
   bubble->setDepth(1);
   std::optional<NewPromptUI::Bounds> bounds;
   if (mClearOf) bounds = NewPromptUI::Bounds{*mClearOf, mInside};
-  if (bounds && mWordsOf) {
-    wordsUnder(*mWordsOf, bounds->words);
-    if (!isInside(*this, *mWordsOf)) wordsUnder(*this, bounds->words);
+  mLaidAmong.clear();
+  if (mWordsOf) {
+    std::vector<NewPromptUI::Words> words = wordsAround();
+    for (const NewPromptUI::Words& text : words) mLaidAmong.push_back(text.box);
+    if (bounds) bounds->words = std::move(words);
   }
   bubble->showNewConfirmDialog(mPrompt.text, mPrompt.direction, mContainer.get(), mPrompt.parentPosition,
                                mPrompt.arrowPosition, bounds);
   mBubble = bubble;
 }
 
+std::vector<NewPromptUI::Words> ForceGuidanceTips::wordsAround() {
+  std::vector<NewPromptUI::Words> words;
+  if (!mWordsOf) return words;
+  wordsUnder(*mWordsOf, words, mBubble.get(), *this);
+  if (!isInside(*this, *mWordsOf)) wordsUnder(*this, words, mBubble.get(), *this);
+  return words;
+}
+
+bool ForceGuidanceTips::wordsUnderTheBubble(bool newOnly) {
+  const auto* bubble = dynamic_cast<const NewPromptUI*>(mBubble.get());
+  if (!bubble) return false;
+  const Rect reach = bubble->reach();
+  for (const NewPromptUI::Words& words : wordsAround()) {
+    const Rect under = words.box.intersection(reach);
+    if (under.size.width <= 1 || under.size.height <= 1) continue;
+    if (!newOnly || std::find(mLaidAmong.begin(), mLaidAmong.end(), words.box) == mLaidAmong.end()) return true;
+  }
+  return false;
+}
+
 void ForceGuidanceTips::keepBubbleClearOf(Rect target) {
-  mClearOf = target;
+  // A holder without a size, such as the node that a portrait is drawn on, stands for the picture that the tip's
+  // button copies there.
+  const std::optional<Rect> button = buttonBox();
+  mClearOf = target.size.width > 0 && target.size.height > 0 ? target : button.value_or(target);
+  mClearOfButton = false;
   if (mBubble) mBubble->removeFromParent();
   addBubble();
 }
 
 void ForceGuidanceTips::keepBubbleOffTheWordsOf(Node& screen) {
   mWordsOf = &screen;
-  if (mBubble) mBubble->removeFromParent();
-  addBubble();
+  mClearOfButton = !mClearOf && !mTarget;
+  scheduleUpdate();
+  if (!mClearOfButton || !placeIsClear()) return relayBubble();
+  // Where the screen laid the bubble of a tip at a place, inside the window and over none of the texts, it stays.
+  mLaidAmong.clear();
+  for (const NewPromptUI::Words& words : wordsAround()) mLaidAmong.push_back(words.box);
+}
+
+bool ForceGuidanceTips::placeIsClear() {
+  const auto* bubble = dynamic_cast<const NewPromptUI*>(mBubble.get());
+  if (!bubble) return false;
+  const Rect reach = bubble->reach();
+  const auto holds = [&reach](const Rect& room) {
+    return reach.minX() >= room.minX() && reach.maxX() <= room.maxX() && reach.minY() >= room.minY() &&
+           reach.maxY() <= room.maxY();
+  };
+  return holds(Rect({}, winSize())) && (!mInside || holds(*mInside)) && !wordsUnderTheBubble(false);
 }
 
 void ForceGuidanceTips::keepBubbleInside(Rect frame) {

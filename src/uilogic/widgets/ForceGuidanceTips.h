@@ -2,9 +2,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Node.h"
 #include "uilogic/DialogCallback.h"
+#include "uilogic/widgets/NewPromptUI.h"
 
 /// Blocks the screen but for one button, at which a bubble points. A tap on the button calls the handler and removes
 /// the tip. UIMgr::createForceGuidanceTips and createGuidanceTipsByTransparentIcon make one at a place; `over` makes
@@ -41,7 +43,7 @@ class ForceGuidanceTips : public engine::Node {
 
   /// Lays the bubble out again so that it covers no part of `target`, in the window's space, anywhere on its swing:
   /// for a tip whose button lies over a control that the player must see, such as a cell with its picture. Other
-  /// tips leave the bubble where their screens place it.
+  /// tips leave the bubble where their screens place it. A target without a size stands for the tip's button.
   void keepBubbleClearOf(engine::Rect target);
 
   /// Keeps the bubble inside `frame`, in the window's space, such as the panel that holds the control, wherever it is
@@ -49,10 +51,14 @@ class ForceGuidanceTips : public engine::Node {
   void keepBubbleInside(engine::Rect frame);
 
   /// Lays the bubble out again, and wherever it is laid out from now on, so that it covers none of the texts under
-  /// `screen` that show at that moment, nor the tip's own, anywhere on its swing: for a tip over a screen whose
-  /// captions the player reads beside the control, such as the town's HUD. It needs a target to keep clear of
-  /// (`keepBubbleClearOf`, or a tip made `over` a control).
+  /// `screen` that show at that moment, nor the tip's own, anywhere on its swing, where such a place exists. Every tip
+  /// does so for the screen that holds it, in the frame after it comes onto the stage, when that screen's texts are
+  /// filled in; a screen names another root, such as the town's HUD for a tip on it, with this. A tip with no target
+  /// to keep clear of (`keepBubbleClearOf`, or one made `over` a control) keeps clear of its own button.
   void keepBubbleOffTheWordsOf(engine::Node& screen);
+
+  /// The box of the button in the window; none while it has no size.
+  std::optional<engine::Rect> buttonBox() const;
 
   /// Gives the button the caption of the icon that it copies, at the same place on it: the button lies over the icon,
   /// and would hide the words that the icon draws on its own picture. An icon without a caption changes nothing.
@@ -61,7 +67,15 @@ class ForceGuidanceTips : public engine::Node {
  private:
   void onMenuItemCallBack();
   void addBubble();
+  void onEnter() override;
   void update(float seconds) override;
+  void relayBubble();
+  /// The texts that the bubble keeps off, but its own.
+  std::vector<NewPromptUI::Words> wordsAround();
+  /// Whether a text lies under the bubble's swing; with `newOnly`, one that was not there when it was laid out.
+  bool wordsUnderTheBubble(bool newOnly);
+  /// Whether the bubble stands inside the window and its frame, over none of the texts.
+  bool placeIsClear();
   /// Lays the button over the target's box and the bubble beside it, if the box has moved.
   void followTarget();
   /// Lays the button over `box`, in the window's space, and the bubble beside it.
@@ -77,4 +91,8 @@ class ForceGuidanceTips : public engine::Node {
   engine::Weak<engine::Node> mWordsOf;  ///< the screen whose texts the bubble leaves to be read
   engine::Weak<engine::Node> mTarget;
   std::optional<engine::Rect> mTargetBox;  ///< where the button last covered the target, in the window
+  bool mReadsItsScreen = false;            ///< the screen's words are still to be read, in the next frame
+  bool mClearOfButton = false;             ///< the bubble keeps clear of the button, which has no target under it
+  std::vector<engine::Rect> mLaidAmong;    ///< the boxes of the texts that the bubble was laid out among
+  float mSinceRead = 0;                    ///< seconds since the texts were last looked at
 };

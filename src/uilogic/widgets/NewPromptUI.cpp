@@ -16,6 +16,8 @@ namespace {
 constexpr float kFontSize = 22;
 constexpr float kPadding = 30;
 constexpr float kSwing = 30;
+/// The swing of a bubble that finds no free place for a full one.
+constexpr float kShortSwing = 8;
 constexpr float kSwingSeconds = 0.3f;
 /// How close the bubble may come to the window's sides, and to a frame's: past its border and the edges of the panels
 /// inside it.
@@ -63,30 +65,28 @@ int opposite(int side) {
   }
 }
 
-std::optional<Pose> poseFor(int side, Size bubble, float arrowWidth) {
+std::optional<Pose> poseFor(int side, Size bubble, float arrowWidth, float swing = kSwing) {
   const auto [width, height] = bubble;
   const float beside = (width + arrowWidth) / 2;
   switch (side) {
-    case NewPromptUI::kRight: return Pose{{beside, 0}, {kSwing, 0}, 0, anchor::kTopRight, {-width / 2 + 4, height / 8}};
-    case NewPromptUI::kLeft:
-      return Pose{{-beside, 0}, {-kSwing, 0}, 90, anchor::kTopLeft, {width / 2 + 15, height / 8}};
+    case NewPromptUI::kRight: return Pose{{beside, 0}, {swing, 0}, 0, anchor::kTopRight, {-width / 2 + 4, height / 8}};
+    case NewPromptUI::kLeft: return Pose{{-beside, 0}, {-swing, 0}, 90, anchor::kTopLeft, {width / 2 + 15, height / 8}};
     case NewPromptUI::kBelow:
-      return Pose{
-          {width / 2 - 20, -height / 2}, {0, -kSwing}, 90, anchor::kTopLeft, {-width / 2 + 40, height / 2 + 12}};
+      return Pose{{width / 2 - 20, -height / 2}, {0, -swing}, 90, anchor::kTopLeft, {-width / 2 + 40, height / 2 + 12}};
     case NewPromptUI::kAbove:
       return Pose{
-          {width / 2 - 20, height / 2}, {0, -kSwing}, 180, anchor::kTopLeft, {-width / 2 + 40, -height / 2 - 12}};
+          {width / 2 - 20, height / 2}, {0, -swing}, 180, anchor::kTopLeft, {-width / 2 + 40, -height / 2 - 12}};
     default: return std::nullopt;
   }
 }
 
 /// How far a bubble of `size` whose middle is at `middle` must move, away from `target` towards `side`, so that it
 /// covers no part of the target anywhere on its swing. Only the bubble above swings towards its target.
-Point clearOf(const Rect& target, Point middle, Size size, int side) {
+Point clearOf(const Rect& target, Point middle, Size size, int side, float swing) {
   switch (side) {
     case NewPromptUI::kBelow: return {0, std::min(target.minY() - kTargetGap - (middle.y + size.height / 2), 0.f)};
     case NewPromptUI::kAbove:
-      return {0, std::max(target.maxY() + kTargetGap + kSwing - (middle.y - size.height / 2), 0.f)};
+      return {0, std::max(target.maxY() + kTargetGap + swing - (middle.y - size.height / 2), 0.f)};
     case NewPromptUI::kRight: return {std::max(target.maxX() + kTargetGap - (middle.x - size.width / 2), 0.f), 0};
     case NewPromptUI::kLeft: return {std::min(target.minX() - kTargetGap - (middle.x + size.width / 2), 0.f), 0};
     default: return {};
@@ -138,8 +138,9 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
   }
 
   // The bubble on `on`, moved by `slide` along that side of the target, its arrow staying where it points.
+  float swing = kSwing;
   const auto placeOn = [&](int on, float slide) -> std::optional<Placement> {
-    const auto pose = poseFor(on, bubble, arrowWidth);
+    const auto pose = poseFor(on, bubble, arrowWidth, swing);
     if (!pose) return std::nullopt;
     // On a side other than its own, the bubble starts from the middle of the target's edge on that side.
     Point base = restPoint;
@@ -159,7 +160,7 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
     const bool across = on == kBelow || on == kAbove;
     (across ? at.rest.x : at.rest.y) += slide;
     (across ? at.arrow.x : at.arrow.y) -= slide;
-    if (bounds) at.rest += clearOf(bounds->target, worldAt(at.rest), bubble, on);
+    if (bounds) at.rest += clearOf(bounds->target, worldAt(at.rest), bubble, on, swing);
     at.swing = at.rest + pose->swing;
     return at;
   };
@@ -213,24 +214,36 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
       }
       return {best, least};
     };
-    auto [best, least] = bestPlace();
-    // A long line that finds no free place tries again on two lines, narrower and taller.
-    if (least > 0) {
-      const Size oneLine = bubble;
-      const Align oneLineAlign = label.getAlign();
-      label.setDimensions(Size(std::ceil(label.getContentSize().width * kTwoLinesWidth), 0));
-      label.setAlign(Align::Center);
+    // A long line that finds no free place tries again on two lines, narrower and taller, and failing those both
+    // swing a little only, where a full swing would reach the texts beyond a narrow gap.
+    const Align oneLineAlign = label.getAlign();
+    const float oneLineWidth = label.getContentSize().width;
+    const auto setLines = [&](bool two) {
+      label.setDimensions(two ? Size(std::ceil(oneLineWidth * kTwoLinesWidth), 0) : Size{});
+      label.setAlign(two ? Align::Center : oneLineAlign);
       bubble = bubbleOf();
-      const auto [twoLines, twoLinesCost] = bestPlace();
-      if (twoLines && twoLinesCost < least) {
-        best = twoLines;
-      } else {
-        label.setDimensions({});
-        label.setAlign(oneLineAlign);
-        bubble = oneLine;
+    };
+    struct Tried {
+      float swing;
+      bool twoLines;
+    };
+    std::optional<Placement> found;
+    int fewest = kOutOfPlace * 3;
+    Tried chosen{kSwing, false};
+    for (const Tried tried :
+         {Tried{kSwing, false}, Tried{kSwing, true}, Tried{kShortSwing, false}, Tried{kShortSwing, true}}) {
+      if (fewest == 0) break;
+      swing = tried.swing;
+      setLines(tried.twoLines);
+      if (const auto [at, price] = bestPlace(); at && price < fewest) {
+        found = at;
+        fewest = price;
+        chosen = tried;
       }
     }
-    placed = best;
+    swing = chosen.swing;
+    setLines(chosen.twoLines);
+    placed = found;
   }
   container.addChild(make<NineSlice>("TaskOptionBG.png", bubble));
 
@@ -242,12 +255,23 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
     restPoint = placed->rest;
     swingPoint = placed->swing;
   }
+  const Point half(bubble.width / 2, bubble.height / 2);
+  mReach = Rect(
+      Point(std::min(restPoint.x, swingPoint.x), std::min(restPoint.y, swingPoint.y)) - half,
+      Size(std::abs(restPoint.x - swingPoint.x) + bubble.width, std::abs(restPoint.y - swingPoint.y) + bubble.height));
   container.setPosition(restPoint);
   container.runAction(
       act::forever(act::sequence({act::moveTo(kSwingSeconds, swingPoint), act::moveTo(kSwingSeconds, restPoint)})));
 
   setPosition(position);
   if (parent) parent->addChild(this);
+}
+
+Rect NewPromptUI::reach() const {
+  const Point low = convertToWorld(mReach.origin);
+  const Point high = convertToWorld({mReach.maxX(), mReach.maxY()});
+  return {Point(std::min(low.x, high.x), std::min(low.y, high.y)),
+          Size(std::abs(high.x - low.x), std::abs(high.y - low.y))};
 }
 
 void NewPromptUI::setContent(const std::string& text, int side, Point position, Point restPoint,

@@ -39,4 +39,11 @@ class NewPromptUI : public engine::Node {
   /// The same on the town HUD, if there is one. An empty text makes no bubble.
   void setContent(const std::string& text, int side, engine::Point position, engine::Point restPoint,
                   const std::optional<Bounds>& bounds = std::nullopt);
+
+  /// What the bubble covers over its whole swing, in the window's space, where it stands now; empty before it is
+  /// laid out.
+  engine::Rect reach() const;
+
+ private:
+  engine::Rect mReach;  ///< in this node's space
 };

@@ -100,14 +100,6 @@ engine::Rect bubbleOf(ForceGuidanceTips& tip) {
 
 namespace {
 
-/// Whether `node` is a caption or a button's words: it lies in a button, a control or a list's cell of `screen`.
-bool isNamed(engine::Node& node, const engine::Node& screen) {
-  for (const engine::Node* up = &node; up && up != &screen; up = up->getParent()) {
-    if (isControl(*up)) return true;
-  }
-  return false;
-}
-
 /// The screen that holds `node`: its ancestor that stands on the scene itself.
 engine::Node& screenHolding(engine::Node& node) {
   engine::Node* screen = &node;
@@ -116,13 +108,10 @@ engine::Node& screenHolding(engine::Node& node) {
 }
 
 std::vector<std::string> wordsUnderTheBubble(Journey& journey, ForceGuidanceTips& tip, engine::Node& target,
-                                             const std::string& text, const std::vector<std::string>& hemmedIn,
-                                             WordsKept kept) {
+                                             const std::string& text, const std::vector<std::string>& hemmedIn) {
   std::vector<std::string> faults;
   const engine::Weak<ForceGuidanceTips> shown = &tip;
   engine::Node& screen = screenHolding(tip);
-  // The row, card or menu that the target stands in, whose words go with it.
-  engine::Node* group = target.getParent() ? target.getParent() : &target;
   const engine::Rect window({}, engine::winSize());
   const auto inkOfWords = [](engine::Node& node) -> std::optional<engine::Rect> {
     auto* words = dynamic_cast<engine::Label*>(&node);
@@ -147,8 +136,7 @@ std::vector<std::string> wordsUnderTheBubble(Journey& journey, ForceGuidanceTips
       });
     };
     const auto covers = [&](engine::Node& words, bool itsOwn) {
-      const bool counted = itsOwn || kept == WordsKept::kEveryText || isNamed(words, screen) || isInside(words, *group);
-      if (isInside(words, *prompt) || !counted) return;
+      if (isInside(words, *prompt)) return;
       const std::optional<engine::Rect> ink = inkOfWords(words);
       if (!ink || (!itsOwn && hidden(words, *ink))) return;
       const std::string& said = static_cast<engine::Label&>(words).getString();
@@ -172,9 +160,8 @@ std::vector<std::string> wordsUnderTheBubble(Journey& journey, ForceGuidanceTips
 }  // namespace
 
 void expectBubbleLeavesTheWordsOf(Journey& journey, ForceGuidanceTips& tip, engine::Node& target,
-                                  const std::string& text, const std::vector<std::string>& hemmedIn, WordsKept kept) {
-  for (const std::string& fault : wordsUnderTheBubble(journey, tip, target, text, hemmedIn, kept))
-    ADD_FAILURE() << fault;
+                                  const std::string& text, const std::vector<std::string>& hemmedIn) {
+  for (const std::string& fault : wordsUnderTheBubble(journey, tip, target, text, hemmedIn)) ADD_FAILURE() << fault;
 }
 
 void followTips(Journey& journey, const std::vector<std::string>& tips, const std::string& picture,

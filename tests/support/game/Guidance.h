@@ -30,20 +30,14 @@ void tapWhatTheGuidanceNames(Journey& journey, engine::Node& root, const std::st
 /// The bubble's frame of a tip, in the window's space; empty when it has none.
 engine::Rect bubbleOf(ForceGuidanceTips& tip);
 
-/// Which texts of the screen beside the target a bubble must leave to be read: its captions and buttons' words, or
-/// every text that it shows, such as a screen whose figures and names stand round the control.
-enum class WordsKept { kCaptions, kEveryText };
-
 /// Wherever the bubble of `tip` stands on its swing, over the frames of one swing out and back, it stays inside the
-/// window and leaves to be read the words of `target` and of the tip's copy of it, so that the player sees what the
-/// tap will press, the words of the row, card or menu that the target stands in, and every caption and button's
-/// words of the screen that holds the tip, by which the player finds the rest, or with `kEveryText` every text of
-/// that screen (a text that a panel drawn over it hides already does not count). It fails the test at the first frame
-/// that covers one, naming each, but for the texts of `hemmedIn`, which a screen may leave no place beside the target
-/// free of. `target` may be the whole screen that holds the tip.
+/// window and leaves every text of the screen that holds the tip to be read (a text that a panel drawn over it hides
+/// already does not count), those of `target` and of the tip's copy of it among them, so that the player sees what the
+/// tap will press and what stands round it. It fails the test at the first frame that covers one, naming each, but for
+/// the texts of `hemmedIn`, which a screen may leave no place beside the target free of. `target` may be the whole
+/// screen that holds the tip.
 void expectBubbleLeavesTheWordsOf(Journey& journey, ForceGuidanceTips& tip, engine::Node& target,
-                                  const std::string& text, const std::vector<std::string>& hemmedIn = {},
-                                  WordsKept kept = WordsKept::kCaptions);
+                                  const std::string& text, const std::vector<std::string>& hemmedIn = {});
 
 /// What a lesson checks of each tip as it comes up, before its tap: the tip and its words.
 using TipCheck = std::function<void(ForceGuidanceTips&, const std::string&)>;
