@@ -234,6 +234,25 @@ TEST_F(Journey, GuildActivityShopBuysAndRefreshesFreeThenPaid) {
   EXPECT_EQ(shopMgr().getDataSize(), 0);
 }
 
+// The shop's page arrows lie inside the window's frame, clear of its gilt: in the narrow window they hung across its
+// edges and out of the window.
+TEST_F(Journey, GuildActivityShopPageArrowsLieInsideTheFrameOfTheNarrowWindow) {
+  constexpr float kWidth = 960;
+  constexpr float kFrameHalfWidth = 460;  // the theme's window, 920 wide whatever the window's size
+  constexpr float kGilt = 20;
+  setWindowSize({kWidth, 640});
+  addCharacter({.level = 15}, wealthy);
+  enterTown();
+  foundGuild(*this);
+  openShop(*this);
+  for (const char* handler : {"onMenuItemLeftClick", "onMenuItemRightClick"}) {
+    const engine::Rect arrow = test::picturesBox(*test::findByHandler(*shop(), handler));
+    EXPECT_GE(arrow.minX(), kWidth / 2 - kFrameHalfWidth + kGilt) << handler;
+    EXPECT_LE(arrow.maxX(), kWidth / 2 + kFrameHalfWidth - kGilt) << handler;
+  }
+  stage().savePng("guild/shop-960.png");
+}
+
 TEST_F(Journey, GuildActivityShopRefusalsLoseNothing) {
   addCharacter({.level = 15}, [](practice::Character& character) {
     character.gold = 100000;

@@ -24,6 +24,7 @@
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/dialogs/CommonDialogUI.h"
 #include "uilogic/hud/MainUI.h"
 
 using namespace testing;
@@ -394,6 +395,10 @@ TEST_F(Journey, GuildHallRunsItsMembersNewsDonationsAndSkills) {
 
   // The master cannot leave a guild of others; dismissing counts down, and the master keeps the guild after all.
   press(*this, "onMenuItemQuitClick");
+  ASSERT_TRUE(uiMgr().isOpen("CommonDialogUI"));
+  EXPECT_FALSE(test::findByTags(*uiMgr().find<CommonDialogUI>(), {1200, 1231})->isVisible())
+      << "the question has no title to hang on a ribbon";
+  stage().savePng("guild-leave-question.png");
   tapText("OK");
   waitForAnswers();
   EXPECT_TRUE(shows("Hand the master's office on"));

@@ -178,8 +178,11 @@ TEST_F(Journey, PetScreenRaisesAPetFromItsListToItsStage) {
   EXPECT_EQ((*savedPet(savedPets(*this), "id", fighter))["skills"][1].asInt(), 604002);
   press(*this, "onMenuItemCloseUpdateSkillsClicked");
 
-  // The owl cheers in the first place.
+  // The owl cheers in the first place. The places still locked say once at what level they open.
   press(*this, "onMenuItemCheerPetsClicked");
+  EXPECT_TRUE(shows("Level 10"));
+  EXPECT_TRUE(shows("Level 20"));
+  EXPECT_FALSE(shows("Opens at")) << "the caption \"Opens:\" says it already";
   choose(*this, "Empty");
   choose(*this, "Storm Owl");
   choose(*this, "OK");

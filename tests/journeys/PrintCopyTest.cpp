@@ -172,6 +172,7 @@ TEST_F(Journey, ActivityHubPrintCopyIsPassedThenSweptThreeTimes) {
   // Three sweeps, each once, with a reset before the second and the third: one award line each time.
   const int prices[] = {20, 40};
   for (int sweep = 0; sweep < 3; ++sweep) {
+    stage().run(SweepUI::kSweepHeldSeconds);  // each a sweep of its own, not the second tap of a double tap
     press(*this, "onSweep1Clicked");
     press(*this, "onSweepClicked");
     waitUntil([] { return runLines().size() == 1; }, "the sweep's award line");
@@ -190,6 +191,7 @@ TEST_F(Journey, ActivityHubPrintCopyIsPassedThenSweptThreeTimes) {
 
   // The sweep button itself, pressed on the cleared copy, asks the server, which refuses: nothing is won or spent.
   const int energy = Game::mMainRole->getFat();
+  stage().run(SweepUI::kSweepHeldSeconds);
   press(*this, "onSweepClicked");
   waitForText("No entries left in the print copy for this sweep (×1).");
   EXPECT_THAT(server().received<req_hang_up>(), SizeIs(4));

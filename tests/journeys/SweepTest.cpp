@@ -100,8 +100,10 @@ int risingFigures(engine::Node& scene) {
   return count;
 }
 
-/// Chooses how many runs, and presses Sweep.
+/// Chooses how many runs, and presses Sweep, a while after any earlier press: as a player who means another sweep,
+/// not the second tap of a double tap.
 void sweep(Journey& journey, const std::string& option) {
+  journey.stage().run(SweepUI::kSweepHeldSeconds);
   press(journey, option);
   press(journey, "onSweepClicked");
 }
@@ -182,6 +184,25 @@ TEST_F(Journey, SweepRunsAPassedCopyThreeTimes) {
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(sweepDialog(), nullptr);
   EXPECT_EQ(uiMgr().find<LevelChooseDialog>(), nullptr);
+}
+
+// The two taps of a double tap on Sweep sweep once: the runs are paid for once and their lines stay.
+TEST_F(Journey, SweepTakesADoubleTapAsOneSweep) {
+  openWoodsSweep(*this);
+  press(*this, "onSweep3Clicked");
+  tapHandler("onSweepClicked");
+  stage().run(0.1f);  // the first answer is in by now
+  tapHandler("onSweepClicked");
+  waitForAnswers();
+  waitForText("Sweep complete.");
+  EXPECT_THAT(server().received<req_hang_up>(), SizeIs(1));
+  EXPECT_EQ(energyOnServer(*this), kEnergy - 3 * kWoodsEnergy);
+  EXPECT_THAT(runLines(), SizeIs(3));
+
+  // A later tap sweeps again.
+  stage().run(SweepUI::kSweepHeldSeconds);
+  press(*this, "onSweepClicked");
+  EXPECT_THAT(server().received<req_hang_up>(), SizeIs(2));
 }
 
 // The pet at the hero's side learns from each run, as much as the copy's table says.

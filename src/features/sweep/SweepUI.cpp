@@ -203,6 +203,7 @@ void SweepUI::onMenuFirstClicked() {
 }
 
 void SweepUI::onSweepClicked() {
+  if (mSweepHeld) return;
   Label& results = label(kPanel, kResults);
   results.setString(" ");
   results.removeAllChildren();
@@ -213,6 +214,8 @@ void SweepUI::onSweepClicked() {
     return;
   }
   SweepMgr::mCurrent->reqHangUp(mCopyId, 0, mTimes);
+  mSweepHeld = true;
+  scheduleOnce("sweepHeld", kSweepHeldSeconds, [this] { mSweepHeld = false; });
   successTip(kTextSweeping);
 }
 

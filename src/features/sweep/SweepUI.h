@@ -13,6 +13,8 @@ struct obj_copyaward;
 class SweepUI : public UILayer {
  public:
   static constexpr int kQuestRunsNeeded = 3;
+  /// Longer than the gap between the taps of a double tap.
+  static constexpr float kSweepHeldSeconds = 0.5f;
 
   SweepUI();
   void onEnter() override;
@@ -48,5 +50,7 @@ class SweepUI : public UILayer {
   int mEnergy = 0;
   bool mHasQuest = false;
   int mTimes = 1;  ///< the layout marks the first option
+  /// Just after a tap on Sweep: the second tap of a double tap would pay for the runs again and wipe their lines.
+  bool mSweepHeld = false;
   events::Listening mHeard;
 };

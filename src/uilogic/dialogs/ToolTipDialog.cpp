@@ -42,6 +42,8 @@ void ToolTipDialog::Init() {
   body.setColor(mContentColor);
   body.setFontSize(mContentFontSize);
   outline(label(kRoot, kTitle)).setString(mTitleText);
+  // A question without a title is asked on the panel alone, not under a blank ribbon.
+  node(kRoot, kRibbon).setVisible(!mTitleText.empty());
 }
 
 void ToolTipDialog::addButton(const std::string& caption, float x, DialogCallback& callback) {

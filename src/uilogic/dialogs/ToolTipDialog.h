@@ -23,7 +23,15 @@ class ToolTipDialog : public UILayer {
   bool onDialogKey(engine::EditKey key) override;
 
  protected:
-  enum Tag { kRoot = 1200, kBody = 1201, kWaitingBody = 1202, kMenu = 1210, kCaptions = 1220, kTitle = 1230 };
+  enum Tag {
+    kRoot = 1200,
+    kBody = 1201,
+    kWaitingBody = 1202,
+    kMenu = 1210,
+    kCaptions = 1220,
+    kTitle = 1230,
+    kRibbon = 1231
+  };
 
   ToolTipDialog() { blockTouchesBehind(); }
 
