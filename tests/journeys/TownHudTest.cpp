@@ -49,12 +49,21 @@ void expectButtonsApartAndInside() {
   }
   EXPECT_GT(buttons.size(), 35u);
 
+  // An icon that pulses (a request that waits) swells from its place for a moment and back: the places are measured
+  // at rest, where a pulse starts.
+  const auto atRest = [](const MenuItem& button) {
+    const Rect box = button.getWorldBoundingBox();
+    const float scale = button.getActionCount() > 0 ? button.getScale() : 1.f;
+    const Size rest(box.size.width / scale, box.size.height / scale);
+    return Rect(box.origin.x + (box.size.width - rest.width) / 2, box.origin.y + (box.size.height - rest.height) / 2,
+                rest.width, rest.height);
+  };
   const Rect window({}, winSize());
   for (const MenuItem* button : buttons) {
-    const Rect box = button->getWorldBoundingBox();
+    const Rect box = atRest(*button);
     EXPECT_TRUE(window.contains(box.origin) && window.contains({box.maxX(), box.maxY()})) << button->getHandlerName();
     for (const MenuItem* other : buttons) {
-      EXPECT_TRUE(other == button || !box.intersects(other->getWorldBoundingBox()))
+      EXPECT_TRUE(other == button || !box.intersects(atRest(*other)))
           << button->getHandlerName() << " and " << other->getHandlerName();
     }
   }
