@@ -240,6 +240,34 @@ TEST_F(TextFitTest, ATextPaintedOverTheScreenIsLookedAtWithIt) {
   EXPECT_THAT(test::textFitFindings(screen, "Screen", {}), IsEmpty());
 }
 
+TEST_F(TextFitTest, AFloatingTipUnderThePlateOfAnotherIsFoundButNotOneAboveItOrAPlateOverTheScreensText) {
+  Node& screen = *make<Node>();
+  scene().addChild(&screen, 1);
+  panel({0, 0, 400, 200});
+  text("Gold", {200, 40}, &screen);
+  Node& tips = *make<Node>();
+  scene().addChild(&tips, 2);
+  // Each tip on a plate of its own, 20 px past its letters, as the game's floating tips are.
+  const auto tip = [&](const std::string& string, Point at) -> Label& {
+    Label& label = text(string, at, &tips);
+    const Size letters = label.getContentSize();
+    auto* plate = make<ColorLayer>(Color(20, 20, 40), kOpaque, Size(letters.width + 40, letters.height + 20));
+    plate->setPosition({-20, -10});
+    label.addChild(plate, -1);
+    return label;
+  };
+  tip("The stone is back in your bag.", {200, 100});
+  Label& refusal = tip("Choose a baptism stone first.", {200, 110});
+  EXPECT_THAT(test::textFitFindings(screen, "Screen", {}),
+              ElementsAre(AllOf(HasSubstr("\"The stone is back in your bag.\" lies under the plate of the floating"),
+                                HasSubstr("\"Choose a baptism stone first.\""))));
+  EXPECT_THAT(test::textFitFindings(screen, "Screen", {}, {.over = false}), IsEmpty()) << "the screen alone fits";
+
+  // Stacked clear of each other, both are read; a plate over the screen's own text hides it by design.
+  refusal.setPosition({200, 40});
+  EXPECT_THAT(test::textFitFindings(screen, "Screen", {}), IsEmpty());
+}
+
 TEST_F(TextFitTest, ATextThatOverhangsItsFrameByAPixelSticksOutAndOneFlushWithItDoesNot) {
   panel({0, 0, 400, 200});
   const auto plateAround = [&](Label& label, float overhang) {

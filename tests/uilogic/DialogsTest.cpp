@@ -17,6 +17,7 @@
 using namespace engine;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -64,6 +65,33 @@ TEST_F(Tips, QueuedSuccessesRiseOnePerIntervalAndFollowTheScene) {
   EXPECT_THAT(texts(), ElementsAre("b"));
   stage.run(2);
   EXPECT_THAT(texts(), IsEmpty());
+}
+
+TEST_F(Tips, TipsThatComeTogetherRiseOneAfterAnotherAndAboveTheFailTip) {
+  // Each tip's plate, as the window shows it, by its text.
+  const auto plateOf = [&](const std::string& text) {
+    return test::picturesBox(*test::findByText(stage.scene(), text), true);
+  };
+  const auto apart = [&](const std::string& one, const std::string& other) {
+    const Rect both = plateOf(one).intersection(plateOf(other));
+    return both.size.width <= 0 || both.size.height <= 0;
+  };
+  failTip("Choose a stone first.");
+  successTip("The stone is back in your bag.");
+  successTip("Composed!");
+  EXPECT_THAT(texts(), UnorderedElementsAre("Choose a stone first.", "The stone is back in your bag."))
+      << "the second waits";
+  EXPECT_TRUE(apart("Choose a stone first.", "The stone is back in your bag.")) << "it starts above the fail tip";
+  EXPECT_TRUE(stage.runUntil([&] { return test::findByText(stage.scene(), "Composed!") != nullptr; }, 1));
+  EXPECT_TRUE(apart("The stone is back in your bag.", "Composed!"));
+  EXPECT_TRUE(apart("Choose a stone first.", "Composed!"));
+
+  // A refusal that comes while a success rises through the middle stands below it.
+  stage.run(2.5f);
+  EXPECT_THAT(texts(), IsEmpty());
+  successTip("Composed!");
+  failTip("Choose a stone first.");
+  EXPECT_TRUE(apart("Choose a stone first.", "Composed!"));
 }
 
 TEST_F(Tips, AnnouncementsStayInTheirWindowAndTheLatestWaits) {

@@ -55,6 +55,15 @@ constexpr float kMostWaitForRoomSeconds = 5;
 constexpr float kLineWaitSeconds = 0.2f;
 
 constexpr const char* kCoverWatch = "coverWatch";
+/// Tips that come together: how far apart their plates keep, and how often one that waits for room looks again.
+constexpr float kTipsGap = 4;
+constexpr float kTipWaitSeconds = 0.05f;
+constexpr const char* kWaitingTips = "waitingTips";
+
+bool overlaps(const Rect& one, const Rect& other) {
+  const Rect both = one.intersection(other);
+  return both.size.width > 0 && both.size.height > 0;
+}
 
 /// Whether the town is out of sight: a screen of the player's stands over it (the HUD parked, or painted over), or the
 /// hero has left it for a copy, whose HUD and countdown the town's lines would float over.
@@ -137,11 +146,24 @@ void WritingTips::showfail(const std::string& text, Point point, Color color) {
   }
   mFailLabel->setString(text);
   mFailLabel->setColor(color);
-  mFailLabel->setPosition(orCenter(point));
   mFailLabel->setVisible(true);
   const Size letters = mFailLabel->getBoundingBox().size;
-  mFailBackdrop->setContentSize({letters.width + 2 * kFailPadding.width, letters.height + 2 * kFailPadding.height});
-  mFailBackdrop->setPosition(mFailLabel->getPosition());
+  const Size plate{letters.width + 2 * kFailPadding.width, letters.height + 2 * kFailPadding.height};
+  // Below the success tips that rise through its place still, which move on up and away from it.
+  Point at = orCenter(point);
+  Rect room({at.x - plate.width / 2, at.y - plate.height / 2}, plate);
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (const Rect& rising : risingPlates(nullptr)) {
+      if (!overlaps(room, rising)) continue;
+      at.y -= room.maxY() - rising.minY() + kTipsGap;
+      room.origin.y = at.y - plate.height / 2;
+      moved = true;
+    }
+  }
+  mFailLabel->setPosition(at);
+  mFailBackdrop->setContentSize(plate);
+  mFailBackdrop->setPosition(at);
   mFailBackdrop->setVisible(true);
   scheduleOnce("hide", kFailSeconds, [this] {
     mFailLabel->setVisible(false);
@@ -150,7 +172,43 @@ void WritingTips::showfail(const std::string& text, Point point, Color color) {
 }
 
 void WritingTips::showsucceed(const std::string& text, Point point) {
-  addPlatedTip(*this, text, orCenter(point), color::kYellow).runAction(riseAndGo(screenCenter()));
+  mWaitingTips.push_back({text, point});
+  riseWaitingTips();
+}
+
+void WritingTips::riseWaitingTips() {
+  while (!mWaitingTips.empty()) {
+    const Point asked = orCenter(mWaitingTips.front().point);
+    Label& tip = addPlatedTip(*this, mWaitingTips.front().text, asked, color::kYellow);
+    // Above the fail tip that shows there, which stays where it is, and as far up again at the end of the rise.
+    Point from = asked;
+    if (mFailLabel && mFailLabel->isVisible()) {
+      const Rect fail = mFailBackdrop->getBoundingBox().united(mFailLabel->getBoundingBox());
+      if (const Rect start = plateAt(tip, from); overlaps(start, fail)) from.y += fail.maxY() - start.minY() + kTipsGap;
+    }
+    const Rect start = plateAt(tip, from);
+    const std::vector<Rect> rising = risingPlates(&tip);
+    if (std::ranges::any_of(rising, [&](const Rect& plate) { return overlaps(start, plate); })) {
+      tip.removeFromParent();
+      if (!isScheduled(kWaitingTips)) {
+        scheduleOnce(kWaitingTips, kTipWaitSeconds, [this] { riseWaitingTips(); });
+      }
+      return;
+    }
+    tip.setPosition(from);
+    tip.runAction(riseAndGo(screenCenter() + (from - asked)));
+    mWaitingTips.pop_front();
+  }
+}
+
+std::vector<Rect> WritingTips::risingPlates(const Node* except) const {
+  std::vector<Rect> plates;
+  for (const Node* child : getChildren()) {
+    if (child != except && child != mFailLabel && child != mFailBackdrop && child->getActionCount() > 0) {
+      plates.push_back(plateAt(*child, child->getPosition()));
+    }
+  }
+  return plates;
 }
 
 void WritingTips::showSameColorLabelTips(const std::vector<std::string>& texts, const std::vector<Color>& colors,

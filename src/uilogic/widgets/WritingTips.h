@@ -27,6 +27,8 @@ class WritingTips : public engine::Layer {
 
   /// Stays for two seconds, in place of the fail tip before it.
   void showfail(const std::string& text, Point point, Color color);
+  /// Rises from `point`, or from above the fail tip where that shows, once the tip that rose before it has left
+  /// the room that it starts in: tips that come together follow one another, each read apart.
   void showsucceed(const std::string& text, Point point);
   /// One rising row, centred on `point`. Texts beyond the colours are yellow.
   void showSameColorLabelTips(const std::vector<std::string>& texts, const std::vector<Color>& colors, Point point);
@@ -48,6 +50,10 @@ class WritingTips : public engine::Layer {
   };
 
   void checkShowSucceedTips();
+  /// Starts the success tips that wait, as far as the room where each starts is free of the tips still rising.
+  void riseWaitingTips();
+  /// The plates of the tips that are rising but `except`, in the layer.
+  std::vector<engine::Rect> risingPlates(const engine::Node* except) const;
   void riseNextLine();
   static engine::Rect plateAt(const engine::Node& line, Point at);
   struct Place {
@@ -64,7 +70,8 @@ class WritingTips : public engine::Layer {
   engine::Label* mFailLabel = nullptr;
   engine::Node* mFailBackdrop = nullptr;  // behind the label, so that it reads on any picture
   std::deque<SucceedTipsData> mSucceedTips;
-  std::deque<Line> mLines;   ///< of the list, those that have not risen yet
+  std::deque<SucceedTipsData> mWaitingTips;  ///< shown at once, but waiting for room to rise
+  std::deque<Line> mLines;                   ///< of the list, those that have not risen yet
   bool mTownsLines = false;  ///< the list was asked over the town, and keeps out of sight while a screen covers it
   bool mKeepClear = false;   ///< the list rises where it covers nothing, as the figures that a level raised
   float mWaitedForRoom = 0;  ///< seconds that the next line has waited for a clear place

@@ -950,6 +950,42 @@ void findNamesUnderTheHud(const std::vector<SceneName>& names, const std::vector
   }
 }
 
+/// How far a floating tip's plate may reach past its letters on each side: a plate, not a panel.
+constexpr float kTipPlateMargin = 48;
+
+/// The plate of a floating tip: a picture painted over the screen outside its tree, just under a text of the same
+/// part, that holds its letters with no more than a plate's margin around them; null for any other text.
+const Drawn* plateOfTip(const Drawn& text, const std::vector<Drawn>& drawn) {
+  if (text.kind != Kind::Text || text.part != Part::Over) return nullptr;
+  const Drawn* frame = nullptr;
+  if (!frameOf(text, drawn, frame) || !frame || frame->kind != Kind::Box || frame->part != Part::Over) return nullptr;
+  const Rect& plate = frame->area;
+  const bool snug = plate.size.width <= text.area.size.width + 2 * kTipPlateMargin &&
+                    plate.size.height <= text.area.size.height + 2 * kTipPlateMargin;
+  return snug && holds(plate, text.area) ? frame : nullptr;
+}
+
+/// Floating tips over each other: the plate of a later one, painted over the letters of an earlier, hides what they
+/// say, where the letters of two texts would at least show that they overlap.
+void findTipsUnderTips(const std::vector<Drawn>& drawn, const Rect& window, const Node& screen,
+                       const std::string& screenName, std::vector<std::string>& findings) {
+  std::vector<std::pair<const Drawn*, const Drawn*>> tips;  // each text, and its plate
+  for (const Drawn& text : drawn) {
+    if (!text.area.intersects(window)) continue;
+    if (const Drawn* plate = plateOfTip(text, drawn)) tips.emplace_back(&text, plate);
+  }
+  for (const auto& [under, underPlate] : tips) {
+    for (const auto& [over, plate] : tips) {
+      if (plate->order <= under->order || plate == underPlate) continue;
+      const Rect both = plate->area.intersection(under->area);
+      if (isEmpty(both) || both.size.width <= kSlack || both.size.height <= kSlack) continue;
+      findings.push_back(fmt::format("{}: {} \"{}\" lies under the plate of the floating {} \"{}\", at {}", screenName,
+                                     describe(*under->node, screen, screenName), under->text,
+                                     describe(*over->node, screen, screenName), over->text, describe(both)));
+    }
+  }
+}
+
 }  // namespace fit
 
 using namespace fit;
@@ -1085,6 +1121,7 @@ std::vector<std::string> textFitFindings(Node& screen, const std::string& screen
     }
   }
   if (kinds.scene) findNamesUnderTheHud(walk.names, drawn, window, screen, screenName, findings);
+  if (kinds.over) findTipsUnderTips(drawn, window, screen, screenName, findings);
   if (kinds.frames) findFrameFaults(drawn, window, screen, screenName, findings);
   std::sort(findings.begin(), findings.end());
   findings.erase(std::unique(findings.begin(), findings.end()), findings.end());
