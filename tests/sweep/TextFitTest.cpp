@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 
+#include "config/TableFiles.h"
+#include "config/role/ItemCfg.h"
 #include "config/role/RoleTpltCfg.h"
 #include "core/object/NPC.h"
 #include "core/object/ObjMgr.h"
@@ -197,6 +199,19 @@ TEST_F(TextFitTest, ChineseIsFoundButInTheNamesOfPlayers) {
   text("请选中洗炼石!", {100, 150});
   text("龍騎士 joins", {100, 50});
   EXPECT_THAT(findings({"龍騎士"}), ElementsAre(HasSubstr("\"请选中洗炼石!\" is in Chinese")));
+}
+
+TEST_F(TextFitTest, AnItemsDescriptionWithTheMarksBetweenItsPartsIsFoundButNotAnAwardsCount) {
+  const test::TableFiles tables;
+  tables.write("ticket.ini", "[10]\nname=Iron Ore\ndesc=Smiths always want more.*Found in the woods.\n");
+  ItemCfg::load(tables.write("items.ini", "[ticket]\nidinterval=10-11\n"));
+  panel({0, 0, 400, 200});
+  text("Smiths always want more.*Found in the woods.", {200, 150}).setDimensions({380, 0});
+  text("Smiths always want more.\nFound in the woods.", {200, 90}).setDimensions({380, 0});
+  text("Iron Ore*5", {200, 30});
+  EXPECT_THAT(findings(), ElementsAre(HasSubstr("\"Smiths always want more.*Found in the woods.\" shows an item's "
+                                                "description with the marks between its parts")));
+  ItemCfg::load(tables.write("items.ini", ""));
 }
 
 TEST_F(TextFitTest, ALabelWhoseBoxCutsItIsFound) {

@@ -12,6 +12,7 @@
 #include <fmt/core.h>
 #include <utf8cpp/utf8.h>
 
+#include "config/role/ItemCfg.h"
 #include "core/object/LivingObject.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
@@ -950,6 +951,24 @@ void findNamesUnderTheHud(const std::vector<SceneName>& names, const std::vector
   }
 }
 
+/// How many letters on each side of a mark between two parts of an item's description tell that a text shows it.
+constexpr std::size_t kMarkContext = 8;
+
+/// Whether a text shows an item's description with the marks between its parts ("more.*Found in"), where each part
+/// belongs on a line of its own, as the items' tips show it.
+bool showsDescriptionMarks(const std::string& text) {
+  if (text.find('*') == std::string::npos) return false;
+  for (const auto& entry : ItemCfg::getAllItemDatas()) {
+    const std::string desc = entry.second.ReadStr("desc");
+    for (std::size_t mark = desc.find('*'); mark != std::string::npos; mark = desc.find('*', mark + 1)) {
+      if (mark == 0 || mark + 1 == desc.size()) continue;  // a mark at an end joins no two parts
+      const std::size_t from = mark > kMarkContext ? mark - kMarkContext : 0;
+      if (text.find(desc.substr(from, mark - from + 1 + kMarkContext)) != std::string::npos) return true;
+    }
+  }
+  return false;
+}
+
 /// How far a floating tip's plate may reach past its letters on each side: a plate, not a panel.
 constexpr float kTipPlateMargin = 48;
 
@@ -1039,6 +1058,9 @@ std::vector<std::string> textFitFindings(Node& screen, const std::string& screen
       find(text, "is cut by its box, which is too small for its lines or a word");
     }
     if (holdsChinese(text.text, names)) find(text, "is in Chinese");
+    if (showsDescriptionMarks(text.text)) {
+      find(text, "shows an item's description with the marks between its parts, which belong on lines of their own");
+    }
     for (const Drawn& other : drawn) {
       if (&other == &text) break;
       if (other.kind != Kind::Text || other.text == text.text || !other.area.intersects(window))
