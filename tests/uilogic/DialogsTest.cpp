@@ -67,7 +67,7 @@ TEST_F(Tips, QueuedSuccessesRiseOnePerIntervalAndFollowTheScene) {
   EXPECT_THAT(texts(), IsEmpty());
 }
 
-TEST_F(Tips, TipsThatComeTogetherRiseOneAfterAnotherAndAboveTheFailTip) {
+TEST_F(Tips, TipsThatComeTogetherRiseAsAStackWithTheFailTipBelow) {
   // Each tip's plate, as the window shows it, by its text.
   const auto plateOf = [&](const std::string& text) {
     return test::picturesBox(*test::findByText(stage.scene(), text), true);
@@ -76,22 +76,25 @@ TEST_F(Tips, TipsThatComeTogetherRiseOneAfterAnotherAndAboveTheFailTip) {
     const Rect both = plateOf(one).intersection(plateOf(other));
     return both.size.width <= 0 || both.size.height <= 0;
   };
-  failTip("Choose a stone first.");
-  successTip("The stone is back in your bag.");
-  successTip("Composed!");
-  EXPECT_THAT(texts(), UnorderedElementsAre("Choose a stone first.", "The stone is back in your bag."))
-      << "the second waits";
-  EXPECT_TRUE(apart("Choose a stone first.", "The stone is back in your bag.")) << "it starts above the fail tip";
-  EXPECT_TRUE(stage.runUntil([&] { return test::findByText(stage.scene(), "Composed!") != nullptr; }, 1));
-  EXPECT_TRUE(apart("The stone is back in your bag.", "Composed!"));
-  EXPECT_TRUE(apart("Choose a stone first.", "Composed!"));
+  const std::string refusal = "Choose a stone first.";
+  const std::string back = "The stone is back in your bag.";
+  const std::string composed = "Composed!";
+  failTip(refusal);
+  successTip(back);
+  successTip(composed);
+  EXPECT_THAT(texts(), UnorderedElementsAre(refusal, back, composed)) << "each shows at once";
+  for (const float seconds : {0.0f, 0.4f, 0.4f}) {
+    stage.run(seconds);
+    EXPECT_TRUE(apart(refusal, back) && apart(refusal, composed) && apart(back, composed)) << "after " << seconds;
+  }
+  EXPECT_GT(plateOf(back).minY(), plateOf(composed).maxY()) << "the first above";
+  EXPECT_GT(plateOf(composed).minY(), plateOf(refusal).maxY()) << "the refusal below";
 
-  // A refusal that comes while a success rises through the middle stands below it.
+  // A refusal alone stands in the middle again.
   stage.run(2.5f);
   EXPECT_THAT(texts(), IsEmpty());
-  successTip("Composed!");
-  failTip("Choose a stone first.");
-  EXPECT_TRUE(apart("Choose a stone first.", "Composed!"));
+  failTip(refusal);
+  EXPECT_EQ(plateOf(refusal).center(), screenCenter());
 }
 
 TEST_F(Tips, AnnouncementsStayInTheirWindowAndTheLatestWaits) {

@@ -148,22 +148,9 @@ void WritingTips::showfail(const std::string& text, Point point, Color color) {
   mFailLabel->setColor(color);
   mFailLabel->setVisible(true);
   const Size letters = mFailLabel->getBoundingBox().size;
-  const Size plate{letters.width + 2 * kFailPadding.width, letters.height + 2 * kFailPadding.height};
-  // Below the success tips that rise through its place still, which move on up and away from it.
-  Point at = orCenter(point);
-  Rect room({at.x - plate.width / 2, at.y - plate.height / 2}, plate);
-  for (bool moved = true; moved;) {
-    moved = false;
-    for (const Rect& rising : risingPlates(nullptr)) {
-      if (!overlaps(room, rising)) continue;
-      at.y -= room.maxY() - rising.minY() + kTipsGap;
-      room.origin.y = at.y - plate.height / 2;
-      moved = true;
-    }
-  }
-  mFailLabel->setPosition(at);
-  mFailBackdrop->setContentSize(plate);
-  mFailBackdrop->setPosition(at);
+  mFailBackdrop->setContentSize({letters.width + 2 * kFailPadding.width, letters.height + 2 * kFailPadding.height});
+  mFailAsked = orCenter(point);
+  placeTheFailTip();
   mFailBackdrop->setVisible(true);
   scheduleOnce("hide", kFailSeconds, [this] {
     mFailLabel->setVisible(false);
@@ -180,15 +167,21 @@ void WritingTips::riseWaitingTips() {
   while (!mWaitingTips.empty()) {
     const Point asked = orCenter(mWaitingTips.front().point);
     Label& tip = addPlatedTip(*this, mWaitingTips.front().text, asked, color::kYellow);
-    // Above the fail tip that shows there, which stays where it is, and as far up again at the end of the rise.
+    // Below the tips that rise through its place still: all rise alike, so that each keeps its distance to the next.
     Point from = asked;
-    if (mFailLabel && mFailLabel->isVisible()) {
-      const Rect fail = mFailBackdrop->getBoundingBox().united(mFailLabel->getBoundingBox());
-      if (const Rect start = plateAt(tip, from); overlaps(start, fail)) from.y += fail.maxY() - start.minY() + kTipsGap;
-    }
-    const Rect start = plateAt(tip, from);
     const std::vector<Rect> rising = risingPlates(&tip);
-    if (std::ranges::any_of(rising, [&](const Rect& plate) { return overlaps(start, plate); })) {
+    for (bool moved = true; moved;) {
+      moved = false;
+      const Rect start = plateAt(tip, from);
+      for (const Rect& plate : rising) {
+        if (!overlaps(start, plate)) continue;
+        from.y -= start.maxY() - plate.minY() + kTipsGap;
+        moved = true;
+        break;
+      }
+    }
+    // Where the stack would reach out of the window, the tip waits until the ones above have risen on.
+    if (plateAt(tip, from).minY() < kEdgeMargin && from != asked) {
       tip.removeFromParent();
       if (!isScheduled(kWaitingTips)) {
         scheduleOnce(kWaitingTips, kTipWaitSeconds, [this] { riseWaitingTips(); });
@@ -199,6 +192,29 @@ void WritingTips::riseWaitingTips() {
     tip.runAction(riseAndGo(screenCenter() + (from - asked)));
     mWaitingTips.pop_front();
   }
+  if (mFailLabel && mFailLabel->isVisible()) placeTheFailTip();
+}
+
+void WritingTips::placeTheFailTip() {
+  // Below the success tips that rise through its place still, which move on up and away from it, but inside the
+  // window.
+  const Size plate =
+      mFailBackdrop->getContentSize().width > 0 ? mFailBackdrop->getContentSize() : mFailLabel->getBoundingBox().size;
+  Point at = mFailAsked;
+  const std::vector<Rect> rising = risingPlates(nullptr);
+  for (bool moved = true; moved;) {
+    moved = false;
+    const Rect room({at.x - plate.width / 2, at.y - plate.height / 2}, plate);
+    for (const Rect& other : rising) {
+      if (!overlaps(room, other)) continue;
+      at.y -= room.maxY() - other.minY() + kTipsGap;
+      moved = true;
+      break;
+    }
+  }
+  at.y = std::max(at.y, kEdgeMargin + plate.height / 2);
+  mFailLabel->setPosition(at);
+  mFailBackdrop->setPosition(at);
 }
 
 std::vector<Rect> WritingTips::risingPlates(const Node* except) const {
