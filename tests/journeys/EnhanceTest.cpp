@@ -1,6 +1,7 @@
 // The equipment screen: strengthening by a tap and by holding, promotion, gems, composition, baptism and its recovery,
 // where equipment does not drop; lucky stones, the experience bar and fusion where it does.
 
+#include <set>
 #include <vector>
 
 #include <fmt/format.h>
@@ -39,6 +40,7 @@
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
 #include "uilogic/widgets/NewPromptUI.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace testing;
 using test::Journey;
@@ -832,5 +834,62 @@ INSTANTIATE_TEST_SUITE_P(Journey, EnhanceLessonBubble,
                            return fmt::format("{}x{}{}", each.param.window.width, each.param.window.height,
                                               each.param.piecesDrop ? "PiecesDrop" : "");
                          });
+
+/// Tips that come together, as a player who works through the tabs quickly meets them: each is read, none hidden
+/// under the plate of the next.
+class EnhanceTipsTogether : public EnhanceJourney, public WithParamInterface<engine::Size> {};
+
+TEST_P(EnhanceTipsTogether, StackOrWaitSoThatEachIsRead) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 10}, stock);
+  enterTown();
+  openScreen();
+  const std::string shot = fmt::format("enhance_tips_{}.png", static_cast<int>(GetParam().width));
+  std::set<std::string> read;
+  std::set<std::string> findings;
+  // What the tips say, as far as no other tip's plate hides it, and what the check finds, frame by frame.
+  const auto look = [&] {
+    WritingTips* tips = uiMgr().getWritingTips();
+    ASSERT_NE(tips, nullptr);
+    for (const std::string& found : test::textFitFindings(screen(), "EquipTransformationUI", {})) {
+      // Where it is found, as the tips rise, says no more than the first place.
+      if (const auto at = found.find("lies under the plate"); at != std::string::npos) {
+        findings.insert(found.substr(0, found.rfind(", at (")));
+      }
+    }
+    for (const std::string& text : test::visibleTexts(*tips)) read.insert(text);
+  };
+  const auto lookFor = [&](float seconds) {
+    for (float passed = 0; passed < seconds; passed += test::Stage::kFrame) {
+      look();
+      stage().step();
+    }
+  };
+
+  // A ruby in and out on the gems' tab, a composition, and Baptise before a stone is chosen, each at once after the
+  // one before: two successes, another and a refusal, in well under the second that each tip takes to rise.
+  press("onMenuItemMosaicItemClicked");
+  tapGridItem(kRuby);
+  press("onMenuItemsyntheticClicked");
+  test::tapTags(stage(), screen(), {1900, 1911, 30000});
+  waitForAnswers();
+  press("onMenuItemTakeOffClicked");
+  press("onMenuItemCombiningItemClicked");
+  tapGridItem(kIronOre);
+  press("onMenuItemsyntheticClicked");
+  tapRecipe(10);
+  press("onMenuItemCombineClicked");
+  press("onMenuItemBaptizeClicked");
+  press("onMenuItemBaptizeEquipClicked");
+  look();
+  stage().savePng(shot);
+  lookFor(4);
+  EXPECT_THAT(findings, IsEmpty());
+  EXPECT_THAT(read, IsSupersetOf({"The stone is set.", "The stone is back in your bag.", "Composed!",
+                                  "Choose a baptism stone first."}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, EnhanceTipsTogether, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const auto& info) { return fmt::format("Width{}", static_cast<int>(info.param.width)); });
 
 }  // namespace

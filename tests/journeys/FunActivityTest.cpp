@@ -736,3 +736,38 @@ TEST_F(Journey, FunActivityGovernmentEditionPlaysOnlyWhatIsFree) {
   EXPECT_TRUE(shows("None free left"));
   EXPECT_THAT(server().received<req_moneytreeop>(), SizeIs(2));
 }
+
+// A finger on a prize of the well shows its tip: the prize's name, and its description with each part on a line of
+// its own, as every item's tip shows it, at both sizes.
+TEST_F(Journey, FunActivityWellPrizeTipsReadInLines) {
+  addCharacter(kPlayer, wellOff);
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{} x {}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    openPastime(*this, "Wishing Well");
+    auto* well = uiMgr().find<TreviUI>();
+    ASSERT_NE(well, nullptr);
+    int slots = 0;
+    int inParts = 0;
+    for (engine::Node* node : test::allNodes(*well)) {
+      auto* slot = dynamic_cast<CItemButton*>(node);
+      const ItemCfgDef* prize = slot ? ItemCfg::getCfg(slot->getTag()) : nullptr;
+      if (!prize || !test::isOnScreen(*slot)) continue;
+      ++slots;
+      inParts += prize->ReadStr("desc").find('*') != std::string::npos ? 1 : 0;
+      const engine::Point at = slot->getWorldPosition();
+      stage().touchDown(at);
+      stage().run(0.3f);
+      const std::string desc = test::textAt(*well, {1900, 1902});
+      EXPECT_EQ(test::textAt(*well, {1900, 1901}), prize->ReadStr("name"));
+      EXPECT_EQ(desc.find('*'), std::string::npos) << desc;
+      EXPECT_EQ(desc, prize->shownDesc());
+      if (slots == 1) stage().savePng(fmt::format("fun-well-tip-{}.png", window.width));
+      stage().touchUp(at);
+      press(*this, "onMenuDescEscClicked");
+    }
+    EXPECT_GT(slots, 0);
+    EXPECT_GT(inParts, 0) << "a prize whose description is in parts";
+  }
+}

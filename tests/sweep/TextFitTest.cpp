@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 
+#include "config/TableFiles.h"
+#include "config/role/ItemCfg.h"
 #include "config/role/RoleTpltCfg.h"
 #include "core/object/NPC.h"
 #include "core/object/ObjMgr.h"
@@ -202,6 +204,19 @@ TEST_F(TextFitTest, ChineseIsFoundButInTheNamesOfPlayers) {
   EXPECT_THAT(findings({"龍騎士"}), ElementsAre(HasSubstr("\"请选中洗炼石!\" is in Chinese")));
 }
 
+TEST_F(TextFitTest, AnItemsDescriptionWithTheMarksBetweenItsPartsIsFoundButNotAnAwardsCount) {
+  const test::TableFiles tables;
+  tables.write("ticket.ini", "[10]\nname=Iron Ore\ndesc=Smiths always want more.*Found in the woods.\n");
+  ItemCfg::load(tables.write("items.ini", "[ticket]\nidinterval=10-11\n"));
+  panel({0, 0, 400, 200});
+  text("Smiths always want more.*Found in the woods.", {200, 150}).setDimensions({380, 0});
+  text("Smiths always want more.\nFound in the woods.", {200, 90}).setDimensions({380, 0});
+  text("Iron Ore*5", {200, 30});
+  EXPECT_THAT(findings(), ElementsAre(HasSubstr("\"Smiths always want more.*Found in the woods.\" shows an item's "
+                                                "description with the marks between its parts")));
+  ItemCfg::load(tables.write("items.ini", ""));
+}
+
 TEST_F(TextFitTest, ALabelWhoseBoxCutsItIsFound) {
   text("Tower of Ten Thousand", {200, 150}).setDimensions({150, 24});
   text("Tower of Ten Thousand", {200, 50}).setDimensions({150, 60});
@@ -240,6 +255,34 @@ TEST_F(TextFitTest, ATextPaintedOverTheScreenIsLookedAtWithIt) {
   auto* plate = make<ColorLayer>(Color(20, 20, 40), kOpaque, Size(letters.width + 40, letters.height + 20));
   plate->setPosition({-20, -10});
   plated.addChild(plate, -1);
+  EXPECT_THAT(test::textFitFindings(screen, "Screen", {}), IsEmpty());
+}
+
+TEST_F(TextFitTest, AFloatingTipUnderThePlateOfAnotherIsFoundButNotOneAboveItOrAPlateOverTheScreensText) {
+  Node& screen = *make<Node>();
+  scene().addChild(&screen, 1);
+  panel({0, 0, 400, 200});
+  text("Gold", {200, 40}, &screen);
+  Node& tips = *make<Node>();
+  scene().addChild(&tips, 2);
+  // Each tip on a plate of its own, 20 px past its letters, as the game's floating tips are.
+  const auto tip = [&](const std::string& string, Point at) -> Label& {
+    Label& label = text(string, at, &tips);
+    const Size letters = label.getContentSize();
+    auto* plate = make<ColorLayer>(Color(20, 20, 40), kOpaque, Size(letters.width + 40, letters.height + 20));
+    plate->setPosition({-20, -10});
+    label.addChild(plate, -1);
+    return label;
+  };
+  tip("The stone is back in your bag.", {200, 100});
+  Label& refusal = tip("Choose a baptism stone first.", {200, 110});
+  EXPECT_THAT(test::textFitFindings(screen, "Screen", {}),
+              ElementsAre(AllOf(HasSubstr("\"The stone is back in your bag.\" lies under the plate of the floating"),
+                                HasSubstr("\"Choose a baptism stone first.\""))));
+  EXPECT_THAT(test::textFitFindings(screen, "Screen", {}, {.over = false}), IsEmpty()) << "the screen alone fits";
+
+  // Stacked clear of each other, both are read; a plate over the screen's own text hides it by design.
+  refusal.setPosition({200, 40});
   EXPECT_THAT(test::textFitFindings(screen, "Screen", {}), IsEmpty());
 }
 

@@ -18,6 +18,7 @@
 using namespace engine;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -65,6 +66,36 @@ TEST_F(Tips, QueuedSuccessesRiseOnePerIntervalAndFollowTheScene) {
   EXPECT_THAT(texts(), ElementsAre("b"));
   stage.run(2);
   EXPECT_THAT(texts(), IsEmpty());
+}
+
+TEST_F(Tips, TipsThatComeTogetherRiseAsAStackWithTheFailTipBelow) {
+  // Each tip's plate, as the window shows it, by its text.
+  const auto plateOf = [&](const std::string& text) {
+    return test::picturesBox(*test::findByText(stage.scene(), text), true);
+  };
+  const auto apart = [&](const std::string& one, const std::string& other) {
+    const Rect both = plateOf(one).intersection(plateOf(other));
+    return both.size.width <= 0 || both.size.height <= 0;
+  };
+  const std::string refusal = "Choose a stone first.";
+  const std::string back = "The stone is back in your bag.";
+  const std::string composed = "Composed!";
+  failTip(refusal);
+  successTip(back);
+  successTip(composed);
+  EXPECT_THAT(texts(), UnorderedElementsAre(refusal, back, composed)) << "each shows at once";
+  for (const float seconds : {0.0f, 0.4f, 0.4f}) {
+    stage.run(seconds);
+    EXPECT_TRUE(apart(refusal, back) && apart(refusal, composed) && apart(back, composed)) << "after " << seconds;
+  }
+  EXPECT_GT(plateOf(back).minY(), plateOf(composed).maxY()) << "the first above";
+  EXPECT_GT(plateOf(composed).minY(), plateOf(refusal).maxY()) << "the refusal below";
+
+  // A refusal alone stands in the middle again.
+  stage.run(2.5f);
+  EXPECT_THAT(texts(), IsEmpty());
+  failTip(refusal);
+  EXPECT_EQ(plateOf(refusal).center(), screenCenter());
 }
 
 TEST_F(Tips, AnnouncementsStayInTheirWindowAndTheLatestWaits) {

@@ -343,7 +343,7 @@ void ChargeActivityUI::showGroupBuyConfirmUI(bool show) {
   const ItemCfgDef* item = ItemCfg::getCfg(row->itemid);
   label(kConfirm, kConfirmBody, kConfirmName).setString(item ? item->ReadStr("name") : std::string());
   label(kConfirm, kConfirmBody, kConfirmPrice).setString(Utils::makeStr("%s:%d", localText(kTextDiamonds), row->cost));
-  label(kConfirm, kConfirmBody, kConfirmDesc).setString(item ? item->ReadStr("desc") : std::string());
+  label(kConfirm, kConfirmBody, kConfirmDesc).setString(item ? item->shownDesc() : std::string());
   sprite(kConfirm, kConfirmBody, kConfirmIconHolder, kConfirmIcon).setImage(CItemButton::iconOf(row->itemid));
   panel.setPositionX(window.width / 2);
 }
@@ -634,7 +634,7 @@ void ChargeAwardContainer::onItemTochDownClicked(Node* cell) {
   if (tag % 10 != 0) {
     const ItemCfgDef* item = ItemCfg::getCfg(tag / 10);
     name.setString(item ? item->ReadStr("name") : std::string());
-    desc.setString(item ? item->ReadStr("desc") : std::string());
+    desc.setString(item ? item->shownDesc() : std::string());
   } else {
     const std::size_t entry = static_cast<std::size_t>(tag / 10);
     if (page >= static_cast<int>(mPageRewards.size()) || entry < 1 || entry > mPageRewards[page].size()) return;

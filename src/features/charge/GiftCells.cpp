@@ -62,12 +62,12 @@ void addCellCount(engine::Node& parent, engine::Point at, const std::string& tex
 std::string itemText(int itemId, const std::string& key) {
   const ItemCfgDef* item = ItemCfg::getCfg(itemId);
   if (!item) return {};
-  std::string text = item->ReadStr(key);
-  if (key == "desc" && item->ReadInt("type") == kDescribedType) {
-    const std::vector<String> parts = String(text).split("*");
+  if (key != "desc") return item->ReadStr(key);
+  if (item->ReadInt("type") == kDescribedType) {
+    const std::vector<String> parts = String(item->ReadStr(key)).split("*");
     if (parts.size() > 1) return parts[1].str();
   }
-  return text;
+  return item->shownDesc();
 }
 
 }  // namespace charge

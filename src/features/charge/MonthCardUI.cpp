@@ -140,7 +140,7 @@ void MonthCardUI::showAwardDetail(bool show, int tag, Point at) {
     const ItemCfgDef* item = ItemCfg::getCfg(tag / 10);
     name.setString(item ? item->ReadStr("name") : std::string());
     name.setColor(UIMgr::getColorfromInI(item ? item->ReadInt("qua") : 0));
-    desc.setString(item ? item->ReadStr("desc") : std::string());
+    desc.setString(item ? item->shownDesc() : std::string());
   } else {
     const int row = tag % 10000 / 10;
     const int entry = tag / 10000;

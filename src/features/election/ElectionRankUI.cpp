@@ -549,7 +549,7 @@ void ElectionRankUI::describeTicket(Node* sender, int itemId, Point offset) {
   node(kTicketDesc).setPosition(sender->getParent()->convertToWorld(sender->getPosition()) + offset);
   if (const ItemCfgDef* item = ItemCfg::getCfg(itemId)) {
     label(kTicketDesc, kTicketName).setString(item->ReadStr("name"));
-    label(kTicketDesc, kTicketText).setString(descriptionLines(item->ReadStr("desc")));
+    label(kTicketDesc, kTicketText).setString(item->shownDesc());
   }
 }
 

@@ -79,11 +79,6 @@ ElectionMgr& election() { return *ElectionMgr::mCurrent; }
 
 int electionTicketCount(int itemId) { return World::mMainRole ? World::mMainRole->mBackBag->GetItemNum(itemId) : 0; }
 
-std::string descriptionLines(std::string text) {
-  std::ranges::replace(text, '*', '\n');
-  return text;
-}
-
 namespace {
 
 std::string twoDigits(int value) { return Utils::makeStr(value < 10 ? "0%d" : "%d", value); }
@@ -497,7 +492,7 @@ void ElectionUI::describeTicket(Node* sender, int itemId, Point offset) {
   bubble.setPosition(place + offset);
   if (const ItemCfgDef* item = ItemCfg::getCfg(itemId)) {
     label(kTicketDesc, kTicketName).setString(item->ReadStr("name"));
-    label(kTicketDesc, kTicketText).setString(descriptionLines(item->ReadStr("desc")));
+    label(kTicketDesc, kTicketText).setString(item->shownDesc());
   }
 }
 

@@ -10,8 +10,6 @@ struct ElectionOffice;
 
 /// How many of the item the main character has in the bag; the election's tickets are counted so.
 int electionTicketCount(int itemId);
-/// An item's description with each of its '*' parts on a line of its own.
-std::string descriptionLines(std::string text);
 
 /// The election's overview: the voters' and the candidates' rankings on two tabs, each with its offices and the
 /// models of up to five leading roles of the chosen office; the player's own office, the time left, the canvass

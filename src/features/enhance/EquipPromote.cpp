@@ -218,7 +218,7 @@ std::string EquipTransformationUI::descOfMaterial(int itemId, bool& keep) {
     BagTools::getStoneProperty(*row, name, value);
     return localText(kTextGemProperty, value, name);
   }
-  return desc;
+  return row->shownDesc();
 }
 
 void EquipTransformationUI::setMaterialItemDescShow(int itemId, Point at) {

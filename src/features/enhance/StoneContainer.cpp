@@ -74,7 +74,7 @@ std::pair<std::string, std::string> panelTexts(const ItemCfgDef& item, bool spli
     return {desc.substr(star + 1, desc.find('*', star + 1) - star - 1), desc.substr(0, star)};
   }
   hasFirst = item.ReadInt("type") == kGemType;
-  if (!hasFirst) return {" ", desc};
+  if (!hasFirst) return {" ", item.shownDesc()};
   std::string name;
   std::string value;
   BagTools::getStoneProperty(item, name, value);

@@ -157,7 +157,7 @@ void TreviUI::onIntroducTouchDownClicked(int itemId, Point at) {
   tip.setPosition({at.x + 10, at.y + 10});
   tip.setDepth(100);
   label(kTip, kTipName).setString(item->ReadStr("name"));
-  label(kTip, kTipDesc).setString(item->ReadStr("desc"));
+  label(kTip, kTipDesc).setString(item->shownDesc());
 }
 
 void TreviUI::onWish(bool ten) {

@@ -124,7 +124,7 @@ void fillTips(const TagAccess& tips, const ItemCfgDef& item, bool material) {
     std::string name, value;
     BagTools::getStoneProperty(item, name, value);
     tips.label(kTipLine).setString(Utils::makeStr("%s+%s", name, value));
-    tips.label(kTipLineToo).setString(item.ReadStr("desc"));
+    tips.label(kTipLineToo).setString(item.shownDesc());
   }
   tips.label(kTipBlank).setString(" ");
 }

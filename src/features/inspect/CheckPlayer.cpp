@@ -443,7 +443,8 @@ void CheckPlayer::onMenuItemEquipClicked(Node* sender) {
     label(kPerson, kEquipArea, kFashionTip, kFashionName).setString(itemText(info.itemId, "name"));
     label(kPerson, kEquipArea, kFashionTip, kFashionJob)
         .setString(localText(kTextJobPrefix) + itemText(info.itemId, "job_name"));
-    label(kPerson, kEquipArea, kFashionTip, kFashionDesc).setString(itemText(info.itemId, "desc"));
+    label(kPerson, kEquipArea, kFashionTip, kFashionDesc)
+        .setString(ItemCfg::getCfg(info.itemId) ? ItemCfg::getCfg(info.itemId)->shownDesc() : std::string());
   } else if (oneEquipMode()) {
     showEquipmentDesc(info, mEquipmentTip);
     showBaptizedesc(BagTools::initBaptizeData(info), find(kPerson, kEquipArea, kEquipTip, kBaptize));

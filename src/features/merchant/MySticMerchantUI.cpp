@@ -532,7 +532,7 @@ std::string MySticMerchantUI::descriptionOf(const MysteriousInfo& info) const {
     BagTools::getStoneProperty(*row, name, value);
     return localText(kTextGemProperty, value, name);
   }
-  return row->ReadStr("desc");
+  return row->shownDesc();
 }
 
 void MySticMerchantUI::showActivityDesc(const MysteriousInfo& info) {

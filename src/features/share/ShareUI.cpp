@@ -139,10 +139,12 @@ void ShareUI::setDescTipShow(Point position, int itemId) {
   addSlice(tip, "DialogTalkBG.png", {300, 120}, {}, kTipBack);
   addLabel(tip, itemText(itemId, "name"), 22, {-122, 38}, color::kWhite, {0, 0.5f}).setTag(kTipName);
   addSprite(tip, "Attri_CutoffLine.png", {1, 16}).setScaleX(0.7f);
-  std::string desc = itemText(itemId, "desc");
+  std::string desc;
   if (const ItemCfgDef* item = ItemCfg::getCfg(itemId); item && item->ReadInt("type") == kDescribedType) {
-    const std::vector<String> parts = String(desc).split("*");
+    const std::vector<String> parts = String(item->ReadStr("desc")).split("*");
     desc = parts.size() > 1 ? parts[1].str() : std::string();
+  } else if (item) {
+    desc = item->shownDesc();
   }
   Label& text = addLabel(tip, desc, 22, {-123, -20}, color::kWhite, {0, 0.5f});
   text.setDimensions({250, 60});

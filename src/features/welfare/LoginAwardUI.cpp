@@ -754,9 +754,9 @@ void LoginAwardUI::showInviteCodeTip(Point at, int itemId) {
   Node& tip = node(kInvitePage, kInviteTip);
   tip.setPosition(offTheLeft ? Point{at.x + kInviteTipShift, at.y} : at);
   label(kInvitePage, kInviteTip, kInviteTipName).setString(item->ReadStr("name"));
-  std::string desc = item->ReadStr("desc");
+  std::string desc = item->shownDesc();
   if (item->ReadInt("type") == kTwoPartDescType) {
-    if (const std::size_t star = desc.find('*'); star != std::string::npos) desc = desc.substr(star + 1);
+    if (const std::size_t line = desc.find('\n'); line != std::string::npos) desc = desc.substr(line + 1);
   }
   label(kInvitePage, kInviteTip, kInviteTipDesc).setString(desc);
 }

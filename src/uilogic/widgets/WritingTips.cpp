@@ -55,9 +55,18 @@ constexpr float kMostWaitForRoomSeconds = 5;
 constexpr float kLineWaitSeconds = 0.2f;
 
 constexpr const char* kCoverWatch = "coverWatch";
-/// Between the plates of two success tips that rise one after the other, about what the listed lines keep.
-constexpr float kTipGap = 15;
+/// Between the plates of two success tips, one started below or after another that still rises: about what the
+/// listed lines keep.
+constexpr float kTipsGap = 15;
 constexpr const char* kTipRoom = "tipRoom";
+/// How often a tip that waits for room in the window looks again.
+constexpr float kTipWaitSeconds = 0.05f;
+constexpr const char* kWaitingTips = "waitingTips";
+
+bool overlaps(const Rect& one, const Rect& other) {
+  const Rect both = one.intersection(other);
+  return both.size.width > 0 && both.size.height > 0;
+}
 
 /// Whether the town is out of sight: a screen of the player's stands over it (the HUD parked, or painted over), or the
 /// hero has left it for a copy, whose HUD and countdown the town's lines would float over.
@@ -140,11 +149,11 @@ void WritingTips::showfail(const std::string& text, Point point, Color color) {
   }
   mFailLabel->setString(text);
   mFailLabel->setColor(color);
-  mFailLabel->setPosition(orCenter(point));
   mFailLabel->setVisible(true);
   const Size letters = mFailLabel->getBoundingBox().size;
   mFailBackdrop->setContentSize({letters.width + 2 * kFailPadding.width, letters.height + 2 * kFailPadding.height});
-  mFailBackdrop->setPosition(mFailLabel->getPosition());
+  mFailAsked = orCenter(point);
+  placeTheFailTip();
   mFailBackdrop->setVisible(true);
   scheduleOnce("hide", kFailSeconds, [this] {
     mFailLabel->setVisible(false);
@@ -153,10 +162,74 @@ void WritingTips::showfail(const std::string& text, Point point, Color color) {
 }
 
 void WritingTips::showsucceed(const std::string& text, Point point) {
-  Label& tip = addPlatedTip(*this, text, orCenter(point), color::kYellow);
-  tip.runAction(riseAndGo(screenCenter()));
-  mLastTip = &tip;
-  mLastTipFrom = tip.getPosition();
+  mWaitingTips.push_back({text, point});
+  riseWaitingTips();
+}
+
+void WritingTips::riseWaitingTips() {
+  while (!mWaitingTips.empty()) {
+    const Point asked = orCenter(mWaitingTips.front().point);
+    Label& tip = addPlatedTip(*this, mWaitingTips.front().text, asked, color::kYellow);
+    // Below the tips that rise through its place still: all rise alike, so that each keeps its distance to the next.
+    Point from = asked;
+    const std::vector<Rect> rising = risingPlates(&tip);
+    for (bool moved = true; moved;) {
+      moved = false;
+      const Rect start = plateAt(tip, from);
+      for (const Rect& plate : rising) {
+        if (!overlaps(start, plate)) continue;
+        from.y -= start.maxY() - plate.minY() + kTipsGap;
+        moved = true;
+        break;
+      }
+    }
+    // Where the stack would reach out of the window, the tip waits until the ones above have risen on.
+    if (plateAt(tip, from).minY() < kEdgeMargin && from != asked) {
+      tip.removeFromParent();
+      if (!isScheduled(kWaitingTips)) {
+        scheduleOnce(kWaitingTips, kTipWaitSeconds, [this] { riseWaitingTips(); });
+      }
+      return;
+    }
+    tip.setPosition(from);
+    tip.runAction(riseAndGo(screenCenter() + (from - asked)));
+    mLastTip = &tip;
+    mLastTipFrom = from;
+    mWaitingTips.pop_front();
+  }
+  if (mFailLabel && mFailLabel->isVisible()) placeTheFailTip();
+}
+
+void WritingTips::placeTheFailTip() {
+  // Below the success tips that rise through its place still, which move on up and away from it, but inside the
+  // window.
+  const Size plate =
+      mFailBackdrop->getContentSize().width > 0 ? mFailBackdrop->getContentSize() : mFailLabel->getBoundingBox().size;
+  Point at = mFailAsked;
+  const std::vector<Rect> rising = risingPlates(nullptr);
+  for (bool moved = true; moved;) {
+    moved = false;
+    const Rect room({at.x - plate.width / 2, at.y - plate.height / 2}, plate);
+    for (const Rect& other : rising) {
+      if (!overlaps(room, other)) continue;
+      at.y -= room.maxY() - other.minY() + kTipsGap;
+      moved = true;
+      break;
+    }
+  }
+  at.y = std::max(at.y, kEdgeMargin + plate.height / 2);
+  mFailLabel->setPosition(at);
+  mFailBackdrop->setPosition(at);
+}
+
+std::vector<Rect> WritingTips::risingPlates(const Node* except) const {
+  std::vector<Rect> plates;
+  for (const Node* child : getChildren()) {
+    if (child != except && child != mFailLabel && child != mFailBackdrop && child->getActionCount() > 0) {
+      plates.push_back(plateAt(*child, child->getPosition()));
+    }
+  }
+  return plates;
 }
 
 float WritingTips::secondsUntilRoomForTheNextTip(const std::string& next) const {
@@ -166,7 +239,7 @@ float WritingTips::secondsUntilRoomForTheNextTip(const std::string& next) const 
   if (letters.getContentSize().width > kWidestTip) letters.setDimensions({kWidestTip, 0});
   const float halves = (tip->getContentSize().height + letters.getContentSize().height) / 2 + 2 * kFailPadding.height;
   const float risen = tip->getPosition().y - mLastTipFrom.y;
-  return std::max(0.f, (halves + kTipGap - risen) * kRiseSeconds / kRise.y);
+  return std::max(0.f, (halves + kTipsGap - risen) * kRiseSeconds / kRise.y);
 }
 
 void WritingTips::showSameColorLabelTips(const std::vector<std::string>& texts, const std::vector<Color>& colors,

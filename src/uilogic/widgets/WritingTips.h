@@ -27,6 +27,8 @@ class WritingTips : public engine::Layer {
 
   /// Stays for two seconds, in place of the fail tip before it.
   void showfail(const std::string& text, Point point, Color color);
+  /// Rises from `point`, or from below the tips that still rise through it: tips that come together rise as a stack,
+  /// each read apart, and the fail tip stands below them all.
   void showsucceed(const std::string& text, Point point);
   /// One rising row, centred on `point`. Texts beyond the colours are yellow.
   void showSameColorLabelTips(const std::vector<std::string>& texts, const std::vector<Color>& colors, Point point);
@@ -48,6 +50,12 @@ class WritingTips : public engine::Layer {
   };
 
   void checkShowSucceedTips();
+  /// Starts the success tips that wait, as far as the room where each starts is free of the tips still rising.
+  void riseWaitingTips();
+  /// Puts the fail tip where it was asked, or below the success tips that rise through that place.
+  void placeTheFailTip();
+  /// The plates of the tips that are rising but `except`, in the layer.
+  std::vector<engine::Rect> risingPlates(const engine::Node* except) const;
   void riseNextLine();
   static engine::Rect plateAt(const engine::Node& line, Point at);
   struct Place {
@@ -69,8 +77,10 @@ class WritingTips : public engine::Layer {
   Point mLastTipFrom;
   engine::Label* mFailLabel = nullptr;
   engine::Node* mFailBackdrop = nullptr;  // behind the label, so that it reads on any picture
+  Point mFailAsked;                       ///< where the fail tip was asked to stand
   std::deque<SucceedTipsData> mSucceedTips;
-  std::deque<Line> mLines;   ///< of the list, those that have not risen yet
+  std::deque<SucceedTipsData> mWaitingTips;  ///< shown at once, but waiting for room to rise
+  std::deque<Line> mLines;                   ///< of the list, those that have not risen yet
   bool mTownsLines = false;  ///< the list was asked over the town, and keeps out of sight while a screen covers it
   bool mKeepClear = false;   ///< the list rises where it covers nothing, as the figures that a level raised
   float mWaitedForRoom = 0;  ///< seconds that the next line has waited for a clear place

@@ -12,6 +12,7 @@
 #include <fmt/core.h>
 #include <utf8cpp/utf8.h>
 
+#include "config/role/ItemCfg.h"
 #include "core/object/LivingObject.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
@@ -984,6 +985,60 @@ void findNamesUnderTheHud(const std::vector<SceneName>& names, const std::vector
   }
 }
 
+/// How many letters on each side of a mark between two parts of an item's description tell that a text shows it.
+constexpr std::size_t kMarkContext = 8;
+
+/// Whether a text shows an item's description with the marks between its parts ("more.*Found in"), where each part
+/// belongs on a line of its own, as the items' tips show it.
+bool showsDescriptionMarks(const std::string& text) {
+  if (text.find('*') == std::string::npos) return false;
+  for (const auto& entry : ItemCfg::getAllItemDatas()) {
+    const std::string desc = entry.second.ReadStr("desc");
+    for (std::size_t mark = desc.find('*'); mark != std::string::npos; mark = desc.find('*', mark + 1)) {
+      if (mark == 0 || mark + 1 == desc.size()) continue;  // a mark at an end joins no two parts
+      const std::size_t from = mark > kMarkContext ? mark - kMarkContext : 0;
+      if (text.find(desc.substr(from, mark - from + 1 + kMarkContext)) != std::string::npos) return true;
+    }
+  }
+  return false;
+}
+
+/// How far a floating tip's plate may reach past its letters on each side: a plate, not a panel.
+constexpr float kTipPlateMargin = 48;
+
+/// The plate of a floating tip: a picture painted over the screen outside its tree, just under a text of the same
+/// part, that holds its letters with no more than a plate's margin around them; null for any other text.
+const Drawn* plateOfTip(const Drawn& text, const std::vector<Drawn>& drawn) {
+  if (text.kind != Kind::Text || text.part != Part::Over) return nullptr;
+  const Drawn* frame = nullptr;
+  if (!frameOf(text, drawn, frame) || !frame || frame->kind != Kind::Box || frame->part != Part::Over) return nullptr;
+  const Rect& plate = frame->area;
+  const bool snug = plate.size.width <= text.area.size.width + 2 * kTipPlateMargin &&
+                    plate.size.height <= text.area.size.height + 2 * kTipPlateMargin;
+  return snug && holds(plate, text.area) ? frame : nullptr;
+}
+
+/// Floating tips over each other: the plate of a later one, painted over the letters of an earlier, hides what they
+/// say, where the letters of two texts would at least show that they overlap.
+void findTipsUnderTips(const std::vector<Drawn>& drawn, const Rect& window, const Node& screen,
+                       const std::string& screenName, std::vector<std::string>& findings) {
+  std::vector<std::pair<const Drawn*, const Drawn*>> tips;  // each text, and its plate
+  for (const Drawn& text : drawn) {
+    if (!text.area.intersects(window)) continue;
+    if (const Drawn* plate = plateOfTip(text, drawn)) tips.emplace_back(&text, plate);
+  }
+  for (const auto& [under, underPlate] : tips) {
+    for (const auto& [over, plate] : tips) {
+      if (plate->order <= under->order || plate == underPlate) continue;
+      const Rect both = plate->area.intersection(under->area);
+      if (isEmpty(both) || both.size.width <= kSlack || both.size.height <= kSlack) continue;
+      findings.push_back(fmt::format("{}: {} \"{}\" lies under the plate of the floating {} \"{}\", at {}", screenName,
+                                     describe(*under->node, screen, screenName), under->text,
+                                     describe(*over->node, screen, screenName), over->text, describe(both)));
+    }
+  }
+}
+
 }  // namespace fit
 
 using namespace fit;
@@ -1037,6 +1092,9 @@ std::vector<std::string> textFitFindings(Node& screen, const std::string& screen
       find(text, "is cut by its box, which is too small for its lines or a word");
     }
     if (holdsChinese(text.text, names)) find(text, "is in Chinese");
+    if (showsDescriptionMarks(text.text)) {
+      find(text, "shows an item's description with the marks between its parts, which belong on lines of their own");
+    }
     for (const Drawn& other : drawn) {
       if (&other == &text) break;
       if (other.kind != Kind::Text || other.text == text.text || !other.area.intersects(window))
@@ -1119,6 +1177,7 @@ std::vector<std::string> textFitFindings(Node& screen, const std::string& screen
     }
   }
   if (kinds.scene) findNamesUnderTheHud(walk.names, drawn, window, screen, screenName, findings);
+  if (kinds.over) findTipsUnderTips(drawn, window, screen, screenName, findings);
   if (kinds.frames) findFrameFaults(drawn, window, screen, screenName, findings);
   std::sort(findings.begin(), findings.end());
   findings.erase(std::unique(findings.begin(), findings.end()), findings.end());

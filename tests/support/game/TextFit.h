@@ -41,6 +41,7 @@ struct TextFitKinds {
 /// - a text reaches outside the window;
 /// - a label's box cuts off lines, or breaks a word in the middle;
 /// - a text holds Chinese, which in this game only names typed by players may (`names`);
+/// - a text shows an item's description with the marks ('*') between its parts, which belong on lines of their own;
 /// - a text lies over the border of its frame (TextFitKinds::borders);
 /// - a pop-up is open over another (TextFitKinds::popUps);
 /// - a title is drawn twice (TextFitKinds::twice): two texts of one string with a letter in it, apart, neither the
@@ -77,7 +78,9 @@ struct TextFitKinds {
 ///
 /// With TextFitKinds::over, what is painted over the screen outside its tree (a floating text, a tip, a pop-up of the
 /// HUD or another screen's dialog) is looked at as well, but for the screens that stay in the scene, a HUD or a panel,
-/// which are checked by themselves.
+/// which are checked by themselves; and two floating tips that lie over each other, each on a plate of its own (a
+/// picture just under its letters, no more than a plate's margin larger), are a finding where the later one's plate
+/// covers the earlier one's letters, which it hides.
 ///
 /// Texts that are meant to lie on something are told apart so:
 /// - a text on a picture of its own button or cell, or on a smaller picture painted before it (a number on its icon,
