@@ -1,5 +1,6 @@
 // The HUDs' texts against what the world and the chat put beside them: every text where a player can read it.
 
+#include <functional>
 #include <set>
 
 #include <fmt/core.h>
@@ -359,7 +360,35 @@ std::vector<std::string> whatTheRisingFiguresCover(engine::Node& scene) {
   return found;
 }
 
-class HudTextsLevelFigures : public Journey, public WithParamInterface<Size> {};
+class HudTextsLevelFigures : public Journey, public WithParamInterface<Size> {
+ protected:
+  /// Beside each of the town's people in turn, a step to their left, has `raise` bring figures up, and checks at every
+  /// step of their way that they cover nothing; `kind` names their pictures.
+  void riseBesideEachOfTheTownsPeople(const std::string& kind, const std::function<void()>& raise) {
+    std::vector<engine::Point> spots;
+    for (GameObject* npc : Game::mMainRole->getScene()->getObjsByType(ObjType::Npc))
+      spots.push_back(npc->getPosition() - engine::Point(100, 0));
+    ASSERT_THAT(spots, Not(IsEmpty()));
+    int risen = 0;
+    for (std::size_t spot = 0; spot < spots.size(); ++spot) {
+      SCOPED_TRACE(fmt::format("beside the town's person {}", spot + 1));
+      Game::mMainRole->walkTo(spots[spot], 0, "run");
+      waitUntil([&] { return Game::mMainRole->getPosition().distanceTo(spots[spot]) < 4; }, "the hero at the spot");
+      raise();
+      std::set<std::string> covered;
+      for (int step = 0; step < 40; ++step) {
+        if (uiMgr().find("NewConfirmDialog")) test::putAwayAnnouncements(*this);
+        stage().run(0.1f);
+        if (!risingFigures(scene()).empty()) ++risen;
+        if (step == 16)
+          stage().savePng(fmt::format("hud_texts/{}_figures_by_{}_{}.png", kind, spot + 1, GetParam().width));
+        for (std::string& finding : whatTheRisingFiguresCover(scene())) covered.insert(std::move(finding));
+      }
+      EXPECT_THAT(covered, IsEmpty());
+    }
+    EXPECT_GT(risen, 0) << "the figures rose";
+  }
+};
 
 // Level 17 opens the pet arena's lesson, whose town tip leads into the trials while the level's figures are still to
 // rise: they wait, as the trials cover the town.
@@ -415,31 +444,13 @@ TEST_P(HudTextsLevelFigures, KeepClearOfTheNamesAndTheHeroBesideEachOfTheTownsPe
   setWindowSize(GetParam());
   addCharacter({.level = 22});
   enterTown();
-  std::vector<engine::Point> spots;
-  for (GameObject* npc : Game::mMainRole->getScene()->getObjsByType(ObjType::Npc))
-    spots.push_back(npc->getPosition() - engine::Point(100, 0));
-  ASSERT_THAT(spots, Not(IsEmpty()));
-  int risen = 0;
-  for (std::size_t spot = 0; spot < spots.size(); ++spot) {
-    SCOPED_TRACE(fmt::format("beside the town's person {}", spot + 1));
-    Game::mMainRole->walkTo(spots[spot], 0, "run");
-    waitUntil([&] { return Game::mMainRole->getPosition().distanceTo(spots[spot]) < 4; }, "the hero at the spot");
+  riseBesideEachOfTheTownsPeople("level", [this] {
     const int level = Game::mMainRole->getLvl();
     server().withSession([](practice::Session& session) {
       practice::giveExp(session, RoleCfg::getCfg(0, session.character().level)->getExp() - session.character().exp);
     });
     waitUntil([level] { return Game::mMainRole->getLvl() == level + 1; }, "the next level");
-    std::set<std::string> covered;
-    for (int step = 0; step < 40; ++step) {
-      if (uiMgr().find("NewConfirmDialog")) test::putAwayAnnouncements(*this);
-      stage().run(0.1f);
-      if (!risingFigures(scene()).empty()) ++risen;
-      if (step == 16) stage().savePng(fmt::format("hud_texts/level_figures_by_{}_{}.png", spot + 1, GetParam().width));
-      for (std::string& finding : whatTheRisingFiguresCover(scene())) covered.insert(std::move(finding));
-    }
-    EXPECT_THAT(covered, IsEmpty());
-  }
-  EXPECT_GT(risen, 0) << "the figures rose";
+  });
 }
 
 // The figures of a level reached in the town halt out of sight as the hero goes into a copy, and rise over none of
@@ -483,31 +494,14 @@ TEST_P(HudTextsLevelFigures, APetsFiguresKeepClearOfTheNamesAndTheHeroBesideEach
   growth.maxHp = saturatedInt(static_cast<double>(pet->getMaxHp()));
   server().push(growth);  // the first, as at a login, is taken quietly
   waitForAnswers();
-  std::vector<engine::Point> spots;
-  for (GameObject* npc : Game::mMainRole->getScene()->getObjsByType(ObjType::Npc))
-    spots.push_back(npc->getPosition() - engine::Point(100, 0));
-  ASSERT_THAT(spots, Not(IsEmpty()));
-  int risen = 0;
-  for (std::size_t spot = 0; spot < spots.size(); ++spot) {
-    SCOPED_TRACE(fmt::format("beside the town's person {}", spot + 1));
-    Game::mMainRole->walkTo(spots[spot], 0, "run");
-    waitUntil([&] { return Game::mMainRole->getPosition().distanceTo(spots[spot]) < 4; }, "the hero at the spot");
+  riseBesideEachOfTheTownsPeople("pet", [&] {
     growth.strength += 3;
     growth.attack += 12;
     growth.defence += 5;
     growth.maxHp += 40;
     server().push(growth);
     waitForAnswers();
-    std::set<std::string> covered;
-    for (int step = 0; step < 40; ++step) {
-      stage().run(0.1f);
-      if (!risingFigures(scene()).empty()) ++risen;
-      if (step == 16) stage().savePng(fmt::format("hud_texts/pet_figures_by_{}_{}.png", spot + 1, GetParam().width));
-      for (std::string& finding : whatTheRisingFiguresCover(scene())) covered.insert(std::move(finding));
-    }
-    EXPECT_THAT(covered, IsEmpty());
-  }
-  EXPECT_GT(risen, 0) << "the figures rose";
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, HudTextsLevelFigures, ValuesIn(kWindows), [](const TestParamInfo<Size>& size) {
