@@ -18,6 +18,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/EditBox.h"
+#include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
@@ -432,6 +433,31 @@ TEST_F(BagJourney, BagTakesOddDataInItsStride) {
   waitForAnswers();
   press("onMenuItemFashionClicked");
   EXPECT_EQ(WardrobeMgr::mCurrent->getFashionDataByIndex(1, BodyPart::WholeBody).id, 3010);
+}
+
+TEST_F(BagJourney, BagGuildGodAnswersOnItsPictureAndLeavesTheFashionTabToItsOwn) {
+  constexpr int kTextNoGuildGod = 11070;
+  enterTown();
+  openBag();
+  const engine::Node& god = *test::findByTags(bag(), {1700, 1710, 17101});
+  const engine::Rect picture = god.getWorldBoundingBox();
+  // A press shows its words and the next one takes them away, on the middle or on the lower left of the picture,
+  // far from the tabs.
+  const engine::Point lowerLeft = picture.origin + engine::Point{picture.size.width / 4, picture.size.height / 4};
+  const std::pair<engine::Point, bool> taps[] = {
+      {picture.center(), true}, {picture.center(), false}, {lowerLeft, true}};
+  for (const auto& [at, shown] : taps) {
+    stage().tap(at);
+    stage().step();
+    EXPECT_EQ(shows(localText(kTextNoGuildGod)), shown) << "after a tap at " << PrintToString(at);
+  }
+  // The Fashion tab stands above the god: a tap on its lower edge is the tab's.
+  auto& fashionTab = *dynamic_cast<engine::MenuItem*>(test::findByHandler(bag(), "onMenuItemFashionClicked"));
+  const engine::Rect tab = fashionTab.getWorldBoundingBox();
+  stage().tap({tab.center().x, tab.minY() + 4});
+  stage().step();
+  EXPECT_FALSE(fashionTab.isEnabled()) << "the Fashion tab is the chosen one";
+  EXPECT_FALSE(shows(localText(kTextNoGuildGod)));
 }
 
 TEST_F(BagJourney, BagOfMoreGridsThanAScreenShowsOpensWithThoseItCanShow) {

@@ -239,6 +239,15 @@ TEST_F(EnhanceJourney, EnhanceServesEveryTabFromTheTransformButton) {
       EXPECT_FALSE(shown->getWorldBoundingBox().intersects(piece)) << "the piece " << slot << " under the tab " << tab;
     }
   }
+  // The middle ones pass under the title's ribbon, clear of its tails.
+  const engine::Rect ribbon = test::titleRibbon(screen())->getWorldBoundingBox();
+  for (const int tab : {1211, 1212, 1213, 1214, 1215, 1216}) {
+    const engine::Node* shown = test::findByTags(screen(), {1200, 1210, tab});
+    if (!shown || !shown->isVisible()) continue;
+    const engine::Rect box = shown->getWorldBoundingBox();
+    if (box.maxX() <= ribbon.minX() || box.minX() >= ribbon.maxX()) continue;
+    EXPECT_LE(box.maxY(), ribbon.minY()) << "the tab " << tab;
+  }
 
   // A tap raises the sword one level for gold, at once and without a check of its own.
   tapPiece(kSwordPos);

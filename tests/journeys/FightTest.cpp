@@ -455,7 +455,10 @@ TEST_F(Journey, CopyResultsAlwaysEndInALiveButton) {
       })
       ->setAward(2, 50);
   stage().savePng("copies/boxes.png");
-  stage().run(4.2f);
+  EXPECT_TRUE(uiMgr().find<TreasureBoxUI>()->node(1610).isVisible()) << "the countdown's ribbon";
+  stage().run(3.1f);
+  EXPECT_FALSE(uiMgr().find<TreasureBoxUI>()->node(1610).isVisible()) << "no empty ribbon once the choice is over";
+  stage().run(1.1f);
   EXPECT_THAT(server().received<req_treasurebox>(), ElementsAre(Field(&req_treasurebox::mode, 1)));
 
   hero().setStar(0);

@@ -9,11 +9,13 @@
 #include <fmt/format.h>
 
 #include "app/game/Game.h"
+#include "config/role/ItemCfg.h"
 #include "config/system/GameCfg.h"
 #include "config/system/SeparateValues.h"
 #include "core/CoreSide.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
@@ -40,6 +42,7 @@
 #include "support/game/Town.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
 #include "uilogic/widgets/NewPromptUI.h"
 
@@ -330,6 +333,46 @@ class GovernmentEdition {
   std::vector<bool> mPlatforms;
   std::vector<std::string> mChannels;
 };
+
+// A finger on a prize of the wheel shows its tip: the prize's name and what it is for, each part of the description on
+// a line of its own, in a tip that stays inside the window's gilt and off the title's ribbon, at both sizes. The top
+// slots' tips, which would reach the ribbon above them, open below the slot.
+TEST_F(Journey, FunActivityWheelPrizeTipsReadInLinesUnderTheRibbon) {
+  addCharacter(kPlayer, wellOff);
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{} x {}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    openPastime(*this, "Lucky Wheel");
+    LotteryUI* wheel = uiMgr().find<LotteryUI>();
+    ASSERT_NE(wheel, nullptr);
+    const engine::Sprite* ribbon = test::titleRibbon(*wheel);
+    ASSERT_NE(ribbon, nullptr);
+    int slots = 0;
+    for (engine::Node* node : test::allNodes(*test::findByTags(*wheel, {1300, 1310, 1320}))) {
+      auto* slot = dynamic_cast<CItemButton*>(node);
+      if (!slot) continue;
+      ++slots;
+      const ItemCfgDef* prize = ItemCfg::getCfg(slot->getTag());
+      ASSERT_NE(prize, nullptr);
+      const engine::Point at = slot->getWorldPosition();
+      stage().touchDown(at);
+      stage().run(0.3f);
+      const std::string desc = test::textAt(*wheel, {1900, 1902});
+      EXPECT_EQ(test::textAt(*wheel, {1900, 1901}), prize->ReadStr("name"));
+      EXPECT_EQ(desc, prize->shownDesc());
+      EXPECT_EQ(desc.find('*'), std::string::npos) << desc;
+      const engine::Rect tip = test::findByTags(*wheel, {1900})->getChildren().front()->getWorldBoundingBox();
+      EXPECT_LT(tip.maxY(), ribbon->getWorldBoundingBox().minY()) << prize->ReadStr("name");
+      EXPECT_THAT(test::textFitFindings(*wheel, "LotteryUI", {}, {.frames = true}), IsEmpty())
+          << prize->ReadStr("name");
+      if (slots == 1) stage().savePng(fmt::format("fun-wheel-tip-{}.png", window.width));
+      stage().touchUp(at);
+      press(*this, "onMenuDescEscClicked");
+    }
+    EXPECT_EQ(slots, 8);
+  }
+}
 
 TEST_F(Journey, FunActivityEggsOneAndTenAndAWish) {
   addCharacter(kPlayer, wellOff);

@@ -407,6 +407,33 @@ TEST_F(GrowthJourney, GrowthFashionIsCollectedByItselfAndAMaterialIsRecycled) {
   EXPECT_TRUE(shows("Bright Dye"));
 }
 
+// A material's tip opens beside it, below one in the upper rows and above one in the lower, and stays whole inside the
+// bag's view, which cuts off what passes its edges: its words and its Recycle show for a material in every row.
+TEST_F(GrowthJourney, GrowthFashionMaterialTipsStayWholeInsideTheBag) {
+  enter();
+  openFromHud(*this, "onMenuItemFashionCollectClicked");
+  press(*this, "onMenuItemMaterialClicked");
+  notify_fashioncollect_materialbox arrived;
+  for (const int grid : {5, 10, 15}) {  // rows 1 to 3 of the first page, column 0
+    obj_addordelItem& dye = arrived.changes.emplace_back();
+    dye.gridIndex = grid;
+    dye.itemId = 131;
+    dye.count = 4;
+  }
+  server().push(arrived);
+  waitForAnswers();
+  FashionCollectUI& screen = *uiMgr().find<FashionCollectUI>();
+  const engine::Rect view = screen.bagView()->getWorldBoundingBox();
+  for (const int grid : {0, 5, 10, 15}) {
+    press(*this, "onItemTouchUpInsideClicked", 30000 + grid);
+    const engine::Rect tip = test::findByTags(*screen.bag(), {1500, 1510})->getWorldBoundingBox();
+    EXPECT_GE(tip.minY(), view.minY()) << "the tip of the grid " << grid;
+    EXPECT_LE(tip.maxY(), view.maxY()) << "the tip of the grid " << grid;
+    EXPECT_TRUE(test::isOnScreen(*test::findByTags(*screen.bag(), {1500, 1505, 1506}))) << "Recycle of " << grid;
+    if (grid == 5) stage().savePng("growth-fashion-material-tip.png");
+  }
+}
+
 // Names with CJK and % signs, records that the tables lack, lists out of order and an empty one.
 TEST_F(GrowthJourney, GrowthScreensSurviveOddData) {
   overrideValue("skill.ini", "10500", "name", "旋风 100%s %d");

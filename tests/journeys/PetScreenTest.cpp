@@ -57,9 +57,10 @@ void choose(Journey& journey, const std::string& text) {
   journey.waitForAnswers();
 }
 
-/// The texts of the pet screen lie inside their frames, as the screen sweep asks of every screen.
+/// The texts of the pet screen lie inside their frames, as the screen sweep asks of every screen, with the rules of
+/// frames too: a place's cover, a card or a band inside the gilt of its panel.
 void expectTextsFit(const std::string& page) {
-  EXPECT_THAT(test::textFitFindings(screen(), "PetMonsterUI", {}), IsEmpty()) << page;
+  EXPECT_THAT(test::textFitFindings(screen(), "PetMonsterUI", {}, {.frames = true}), IsEmpty()) << page;
 }
 
 /// Each card of the pets that may cheer keeps the battle force that its pet would add inside its picture.

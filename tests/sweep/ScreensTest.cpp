@@ -85,44 +85,6 @@ const std::map<std::string, Place, std::less<>> kPlaces = {
 /// servers on the dragon trial's list.
 const std::vector<std::string> kPlayersNames = {"龍騎士", "東方"};
 
-/// The screens on which a text still reaches into its frame's gilt, a plate or a button lies over the gilt of the
-/// panel beneath it, the title hangs on no ribbon or something lies over the title's ribbon: each is for its own
-/// feature to mend, and then to leave this list.
-const std::set<std::string, std::less<>> kFramesToMend = {"AllianceUI",
-                                                          "ArenaResultUI",
-                                                          "BagUI",
-                                                          "CityAwardUI",
-                                                          "CrossServiceWarUI",
-                                                          "DungeonsUI",
-                                                          "EquipTransformationUI",
-                                                          "FashionCollectUI",
-                                                          "GuildShop",
-                                                          "LotteryUI",
-                                                          "MySticMerchantUI",
-                                                          "PetAdventureUI",
-                                                          "PetCollect",
-                                                          "PetMonsterUI",
-                                                          "RetinueUI",
-                                                          "SynPvpUI",
-                                                          "TaskDialog",
-                                                          "TicketActivityUI",
-                                                          "TreasureBoxUI",
-                                                          "TreasureFightUI",
-                                                          "TreasureScoreUI",
-                                                          "TwistEggUI",
-                                                          "WakeBossUI",
-                                                          "WingUI",
-                                                          "ZodiacCopyUI"};
-
-/// Whether the finding is one of those, on a screen of that list.
-bool isAFrameToMend(const std::string& finding) {
-  constexpr std::string_view kKinds[] = {
-      " reaches into the gilt of its frame, ", " lies over the border of the panel beneath it, ",
-      " is a title that hangs on no ribbon, ", " lies over the ribbon of the title "};
-  return kFramesToMend.contains(finding.substr(0, finding.find(':'))) &&
-         std::ranges::any_of(kKinds, [&](std::string_view kind) { return finding.find(kind) != std::string::npos; });
-}
-
 /// The screens on which a small picture still lies over a part of a text (a slot, a mark or a frame over a caption or a
 /// count): each is for its own feature to mend, and then to leave this list.
 const std::set<std::string, std::less<>> kCutTextsToMend = {};
@@ -531,7 +493,6 @@ class ScreenSweep final : public test::Journey {
     for (std::string& finding : test::textFitFindings(*shown, mScreen->name, names, kinds)) {
       const bool cutToMend = finding.find(" is cut by engine::") != std::string::npos &&
                              kCutTextsToMend.contains(finding.substr(0, finding.find(':')));
-      if (isAFrameToMend(finding)) continue;
       if (cutToMend || !mFindings.insert(finding).second) continue;
       ADD_FAILURE() << finding;
       found = true;

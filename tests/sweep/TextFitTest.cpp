@@ -77,6 +77,8 @@ SpriteFrame* pillarPicture(Size size) {
 
 /// All that the check knows, frames too.
 constexpr test::TextFitKinds kAllKinds{.frames = true};
+/// The check without its frame rules, for a fixture of titles that has no ribbon to hang them on.
+constexpr test::TextFitKinds kNoFrames{.frames = false};
 
 class TextFitTest : public testing::Test, protected test::Stage {
  protected:
@@ -258,7 +260,7 @@ TEST_F(TextFitTest, ATitleShownTwiceIsFoundButNotAShadowTheCardsOfAPageOrACaptio
   panel({0, 0, 400, 200});
   text("Hall of Fame", {200, 170}).setFontSize(28);  // the ribbon's
   text("Hall of Fame", {200, 110}).setFontSize(24);  // the inner panel's heading
-  EXPECT_THAT(findings(), ElementsAre(HasSubstr("\"Hall of Fame\" is shown twice")));
+  EXPECT_THAT(findings({}, kNoFrames), ElementsAre(HasSubstr("\"Hall of Fame\" is shown twice")));
 
   scene().removeAllChildren();
   panel({0, 0, 400, 200});
@@ -271,7 +273,7 @@ TEST_F(TextFitTest, ATitleShownTwiceIsFoundButNotAShadowTheCardsOfAPageOrACaptio
   }
   MenuItem& fight = button({160, 40}, {200, 40});
   text("Hall of Fame", {80, 20}, &fight);  // a button that leads there
-  EXPECT_THAT(findings(), IsEmpty());
+  EXPECT_THAT(findings({}, kNoFrames), IsEmpty());
 
   // The names under the icons of a grid, and the chosen one's as the heading of its page.
   scene().removeAllChildren();
@@ -279,7 +281,7 @@ TEST_F(TextFitTest, ATitleShownTwiceIsFoundButNotAShadowTheCardsOfAPageOrACaptio
   text("Star of Might", {100, 150});
   text("Star of Stone", {100, 80});
   text("Star of Might", {300, 150}).setFontSize(24);
-  EXPECT_THAT(findings(), IsEmpty());
+  EXPECT_THAT(findings({}, kNoFrames), IsEmpty());
 }
 
 TEST_F(TextFitTest, ATextOverTheDrawingOfAPictureIsFoundButNotOneOverItsClearPartOrDimmedBehindAPanel) {
@@ -481,6 +483,25 @@ TEST_F(TextFitTest, ATabOrATextOverTheRibbonOfTheTitleIsFound) {
               ElementsAre(HasSubstr("\"3 nets\" lies over the ribbon of the title \"Arena\"")));
 }
 
+// A title may be a word and a figure in two texts of its size ("Floor" and "5"): the figure is no text over its
+// ribbon, while one a line lower, or far along the ribbon, is.
+TEST_F(TextFitTest, AFigureBesideItsTitleIsPartOfTheTitle) {
+  panel({0, 0, 400, 200});
+  ribbon(scene(), {200, 175});  // drawn from 128 to 272
+  Label& word = text("Floor", {205, 175});
+  word.setFontSize(28);
+  word.setAnchorPoint({1, 0.5f});
+  Label& figure = text("5", {215, 175});
+  figure.setFontSize(28);
+  figure.setAnchorPoint({0, 0.5f});
+  EXPECT_THAT(findings({}, kAllKinds), IsEmpty());
+  for (const Point elsewhere : {Point{250, 175}, Point{215, 168}}) {
+    figure.setPosition(elsewhere);
+    EXPECT_THAT(findings({}, kAllKinds), ElementsAre(HasSubstr("\"5\" lies over the ribbon of the title \"Floor\"")))
+        << "at " << elsewhere.x << ", " << elsewhere.y;
+  }
+}
+
 class TextFitPopUpsTest : public TextFitTest {
  protected:
   TextFitPopUpsTest() : TextFitTest({1136, 640}) {}
@@ -528,7 +549,7 @@ TEST_F(TextFitPopUpsTest, APopUpMayRepeatTheTitleOfTheScreenUnderIt) {
   Node& rules = popUp({560, 320}, "The rules");
   dynamic_cast<Label*>(rules.getChildren()[1])->setString("Hall of Fame");
   dynamic_cast<Label*>(rules.getChildren()[1])->setFontSize(24);
-  EXPECT_THAT(findings(), IsEmpty());
+  EXPECT_THAT(findings({}, kNoFrames), IsEmpty());
 
   // A question over the dimmed window, which has no close button, is a window of its own too.
   scene().removeAllChildren();
@@ -536,7 +557,7 @@ TEST_F(TextFitPopUpsTest, APopUpMayRepeatTheTitleOfTheScreenUnderIt) {
   scene().addChild(make<ColorLayer>(Color(0, 0, 0), 150, Size(1136, 640)));
   popUp({560, 300}, "Delete", false);
   dynamic_cast<Label*>(scene().getChildren().back()->getChildren()[1])->setFontSize(26);
-  EXPECT_THAT(findings(), IsEmpty());
+  EXPECT_THAT(findings({}, kNoFrames), IsEmpty());
 }
 
 // A help that shows while its button is held has no close button, yet it is a window of its own over the screen, as
@@ -546,8 +567,8 @@ TEST_F(TextFitPopUpsTest, AHelpShownWhileItsButtonIsHeldMayRepeatTheTitleOfTheSc
   Node& help = popUp({560, 300}, "Pet Adventure", false);
   Label& heading = *dynamic_cast<Label*>(help.getChildren()[1]);
   heading.setFontSize(24);
-  EXPECT_THAT(findings(), ElementsAre(HasSubstr("\"Pet Adventure\" is shown twice")));
-  EXPECT_THAT(test::textFitFindings(scene(), "Scene", {}, {.held = {&heading}}), IsEmpty());
+  EXPECT_THAT(findings({}, kNoFrames), ElementsAre(HasSubstr("\"Pet Adventure\" is shown twice")));
+  EXPECT_THAT(test::textFitFindings(scene(), "Scene", {}, {.frames = false, .held = {&heading}}), IsEmpty());
 }
 
 /// A HUD over the hero's scene: the names over the heads of the hero, an NPC and two monsters, and a HUD node painted

@@ -39,7 +39,10 @@ enum Tag {
 
 constexpr int kTextWon = 10975;
 constexpr int kDepth = 200;
+/// Without the ranks, the awards' caption rises this far, and the town button goes down half as far: its caption
+/// stays inside the panel's gilt.
 constexpr float kShiftWithoutRanks = 20;
+constexpr float kTownShiftWithoutRanks = -10;
 constexpr const char* kPvpPoints = "pvppoints";
 constexpr const char* kShowDescription = "show the award's name";
 constexpr float kDescriptionDelay = 0.1f;
@@ -98,7 +101,7 @@ void ArenaResultUI::setData(bool win, const std::string& awards, bool rankPanel)
     // The awards' caption rises into the room of the ranks, and the town button stands lower.
     node(kPanel, kRanks).setVisible(false);
     for (const auto& [tag, shift] :
-         {std::pair{kBelowRanks, kShiftWithoutRanks}, {kBelowRanksToo, -kShiftWithoutRanks}}) {
+         {std::pair{kBelowRanks, kShiftWithoutRanks}, {kBelowRanksToo, kTownShiftWithoutRanks}}) {
       engine::Node& below = node(kPanel, tag);
       below.setPosition({below.getPositionX(), below.getPositionY() + shift});
     }

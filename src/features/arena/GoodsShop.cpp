@@ -23,7 +23,9 @@ enum Text { kTextPrice = 66104 };
 
 constexpr Size kCardSize{308, 108};
 constexpr Size kShadeSize{308, 106};
-constexpr Size kLockSize{308, 100};
+/// The shade of a card that cannot be bought covers the card inside its gilt, which is deeper at the foot.
+constexpr Size kLockSize{300, 96};
+constexpr Point kLockAt{0, 4};
 constexpr Point kShadeParking{30000, 30000};
 constexpr int kShadeOpacity = 150;
 constexpr int kLockOpacity = 170;
@@ -145,7 +147,7 @@ void GoodsShopContainer::createShop() {
     const std::string locked = mHost.lockText(offer.goodsId);
     if (locked.empty()) continue;
     button->setEnabled(false);
-    NineSlice& lock = addSlice(card, "gray_for_dieing.png", kLockSize);
+    NineSlice& lock = addSlice(card, "gray_for_dieing.png", kLockSize, kLockAt);
     lock.setColor(color::kBlack);
     lock.setOpacity(kLockOpacity);
     lock.setDepth(kLockShadeDepth);

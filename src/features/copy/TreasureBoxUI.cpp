@@ -18,6 +18,7 @@ enum Tag {
   kAwardText = 1301,
   kAboveFirstBox = 1400,
   kAboveSecondBox = 1500,
+  kRibbon = 1610,
   kCountDown = 1600,
 };
 enum Text { kTextSecondsLeft = 13201, kTextAward = 13202 };
@@ -40,14 +41,17 @@ TreasureBoxUI::TreasureBoxUI() {
 
 void TreasureBoxUI::onEnter() {
   UILayer::onEnter();
-  label(kCountDown).setString(localText(kTextSecondsLeft, mChoiceSeconds));
+  label(kRibbon, kCountDown).setString(localText(kTextSecondsLeft, mChoiceSeconds));
   schedule(&TreasureBoxUI::RefreshData, 1);
   uiMgr().moveTownHud(kParkingPlace);
 }
 
 void TreasureBoxUI::RefreshData() {
   ++mElapsed;
-  label(kCountDown).setString(mElapsed <= mChoiceSeconds ? localText(kTextSecondsLeft, mChoiceSeconds - mElapsed) : "");
+  // Once the choice is over, the countdown's ribbon goes with its words.
+  const bool counting = mElapsed <= mChoiceSeconds;
+  label(kRibbon, kCountDown).setString(counting ? localText(kTextSecondsLeft, mChoiceSeconds - mElapsed) : "");
+  node(kRibbon).setVisible(counting);
   if (mElapsed - 1 == mChoiceSeconds && !mHasChosen) sendMessage(kTimedOut, 0);
   if (mElapsed != mStaySeconds) return;
   Tcp::send(req_enterroom());

@@ -272,7 +272,8 @@ void DungeonsUI::buildCard(const DungeonCfgDef& row, int index) {
                        kCardY);
 
   addSlice(cardNode, "DialogMainBG.png", kCardSize, {0, 0}).setAnchorPoint({0, 0});
-  addSlice(cardNode, "TopLight_For2ndBG.png", {260, 70}, {5.5f, 377}).setAnchorPoint({0, 0});
+  // The light behind the name stays inside the card's 6 px gilt.
+  addSlice(cardNode, "TopLight_For2ndBG.png", {258, 66}, {6, 377}).setAnchorPoint({0, 0});
   addSlice(cardNode, "GuildLableBG.png", {242, 360}, {14, 16}).setAnchorPoint({0, 0});
   for (const Point at : {Point{46, 385}, Point{156, 385}}) {
     Sprite& plate = addSprite(cardNode, "DungeonsOptionBG.png", at);

@@ -248,5 +248,7 @@ void MaterialBagContainer::showMaterialDesc(int itemId) {
 Point MaterialBagContainer::setPosition(Point point, int row, int column, Size size) const {
   point.y += row < 2 ? -size.height / 2 : size.height / 2 - 20;
   point.x += column < 3 ? size.width / 2 : -size.width / 2;
+  // The bag's view cuts off what passes its edges: the tips of the middle rows would lose their ends and Recycle.
+  point.y = std::clamp(point.y, size.height / 2, getContentSize().height - size.height / 2);
   return point;
 }

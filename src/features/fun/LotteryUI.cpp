@@ -70,6 +70,12 @@ constexpr float kSingleClock = 0.15f;
 constexpr float kManyClock = 0.1f;
 constexpr float kFlightScale = 60000;
 constexpr Color kUnrankedColour{255, 127, 0};
+/// The prize tip, which hangs from its lower left corner beside the slot pressed, and the window under it: its top
+/// edge, as a share of the screen's height, and how deep its gilt reaches in.
+constexpr float kTipHeight = 150;
+constexpr float kTipGap = 10;
+constexpr float kWindowTop = 0.884f;
+constexpr float kWindowGilt = 12;
 
 LotteryMgr* lottery() { return LotteryMgr::mCurrent; }
 
@@ -382,10 +388,12 @@ void LotteryUI::showNextLotteryItem(int group) {
 void LotteryUI::onIntroducTouchDownClicked(int itemId, Point at) {
   const ItemCfgDef* item = ItemCfg::getCfg(itemId);
   if (!item) return;
-  Node& tip = node(kTip);
-  tip.setPosition({at.x + 10, at.y + 10});
+  // Above the slot, unless it would reach the gilt of the window's top edge and the title's ribbon: then below it.
+  const float above = at.y + kTipGap;
+  const float top = winSize().height * kWindowTop - kWindowGilt;
+  node(kTip).setPosition({at.x + kTipGap, above + kTipHeight <= top ? above : at.y - kTipGap - kTipHeight});
   label(kTip, kTipName).setString(item->ReadStr("name"));
-  label(kTip, kTipDesc).setString(item->ReadStr("desc"));
+  label(kTip, kTipDesc).setString(item->shownDesc());
 }
 
 void LotteryUI::onMenuItemShowNLotteryClicked() {

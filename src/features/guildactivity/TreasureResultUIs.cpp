@@ -83,9 +83,12 @@ enum ScoreText {
   kTextGuildsTitle = 68302,
 };
 constexpr Size kPageSize{418, 470};
+/// The header and the rows' bands fill the page inside its gilt, and the columns keep inside them.
+constexpr float kBandWidth = 400;
 constexpr Color kHeadColor{255, 127, 0};
 constexpr Color kOwnColor{255, 0, 0};
-constexpr float kColumnX[] = {-170, -5, 162};
+constexpr float kColumnX[] = {-165, -8, 152};
+constexpr float kColumnLinesX[] = {-128, 106};
 constexpr int kListedPlaces = 10;
 
 TreasureScoreData lastResult() {
@@ -252,18 +255,16 @@ void TreasureScoreUI::createContainerContent(ScrollViewBase* view, engine::Node*
 
 void TreasureScoreUI::initRankData2(engine::Node* cell, int index) {
   const TreasureScoreData result = lastResult();
-  addSlice(*cell, "RankUI_RedFrame.png", {418, 42}, {0, 205});
+  addSlice(*cell, "RankUI_RedFrame.png", {kBandWidth, 42}, {0, 205});
   const int heads[] = {kTextPlace, index == 0 ? kTextGuild : kTextPlayer,
                        index == 0 ? kTextGuildPoints : kTextPlayerPoints};
-  const float headX[] = {-170, -5, 167};
   for (int column = 0; column < 3; ++column) {
-    Label& head = outline(addLabel(*cell, localText(heads[column]), 24, {headX[column], 205}));
+    Label& head = outline(addLabel(*cell, localText(heads[column]), 24, {kColumnX[column], 205}));
     head.setColor(kHeadColor);
   }
-  addSprite(*cell, "RankUI_RedCutOffLine.png", {-131, 205});
-  addSprite(*cell, "RankUI_RedCutOffLine.png", {114, 205});
+  for (const float x : kColumnLinesX) addSprite(*cell, "RankUI_RedCutOffLine.png", {x, 205});
   const auto stripe = [cell](int row, float y) {
-    if (row % 2 == 1) addSlice(*cell, "GuildWarAcounts_list1.png", {418, 40}, {0, y}).setDepth(-1);
+    if (row % 2 == 1) addSlice(*cell, "GuildWarAcounts_list1.png", {kBandWidth, 40}, {0, y}).setDepth(-1);
   };
   if (index == 0) {
     for (std::size_t row = 0; row < result.guilds.size(); ++row) {
@@ -286,11 +287,11 @@ void TreasureScoreUI::initRankData2(engine::Node* cell, int index) {
   const int guildPlace = result.values[7];
   const int ownPlace = result.values[2];
   if (index == 0 && guildPlace > kListedPlaces) {
-    addSlice(*cell, "GuildWarAcounts_list1.png", {418, 40}, {0, -210});
+    addSlice(*cell, "GuildWarAcounts_list1.png", {kBandWidth, 40}, {0, -210});
     addRow(*cell, -210, Utils::makeStr("%d", guildPlace), ownGuild(), Utils::makeStr("%d", result.values[6]), 24,
            kOwnColor);
   } else if (index == 1 && ownPlace > kListedPlaces) {
-    addSlice(*cell, "GuildWarAcounts_list1.png", {418, 40}, {0, -210});
+    addSlice(*cell, "GuildWarAcounts_list1.png", {kBandWidth, 40}, {0, -210});
     addRow(*cell, -210, Utils::makeStr("%d", ownPlace), ownName(), Utils::makeStr("%d", result.values[1]), 24,
            kOwnColor);
   }

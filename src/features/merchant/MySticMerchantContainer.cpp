@@ -47,7 +47,7 @@ constexpr Color kYellow{255, 255, 0};
 constexpr Color kRed{255, 0, 0};
 constexpr Color kCornerColour{254, 251, 0};
 constexpr int kTenthsLanguage = 4;
-constexpr Point kCornerAt{122, 22};
+constexpr Point kCornerAt{118, 20};  // in the top right corner, inside the cell's gilt
 constexpr Point kCornerCaptionAt{38, 38};
 constexpr float kPriceGap = 6;
 constexpr float kLimitBandStretch = 1.6f;
@@ -142,10 +142,10 @@ void MySticMerchantContainer::fillCommon(Node& cell, const MysteriousInfo& info)
   addSprite(cell, "BagGrid.png", {-104, 0});
   addSprite(cell, iconOf(row), {-104, 0}).setTag(info.itemId);
   if (info.isLimited) {
-    // Over the icon, inside the cell's edge.
-    addSprite(cell, "MysticShop_limitbuy.png", {-104, 30}).setScaleY(kLimitBandStretch);  // tall enough for two lines
-    addLabel(cell, localText(kTextLimited), 20, {-104, 40}, kYellow).setMaxWidth(80);
-    addLabel(cell, localText(kTextLeft, info.remainNum), 20, {-104, 20}, kYellow).setMaxWidth(80);
+    // Over the icon, inside the cell's gilt.
+    addSprite(cell, "MysticShop_limitbuy.png", {-104, 27}).setScaleY(kLimitBandStretch);  // tall enough for two lines
+    addLabel(cell, localText(kTextLimited), 20, {-104, 37}, kYellow).setMaxWidth(80);
+    addLabel(cell, localText(kTextLeft, info.remainNum), 20, {-104, 17}, kYellow).setMaxWidth(80);
   }
   Label& name = addLabel(cell, row ? row->ReadStr("name") : std::string(), kFontSize, {-43, 10},
                          UIMgr::getColorfromInI(row ? row->qua : 0), {0, 0});

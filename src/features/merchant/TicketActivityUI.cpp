@@ -118,7 +118,7 @@ void TicketActivityUI::initControl() {
   mCopyView = make<ScrollView>(Size(mScrollViewWith, mScrollViewHight), cards);
   mCopyView->setContainerSize(content);
   mCopyView->setDirection(ScrollDirection::Horizontal);
-  mCopyView->setPosition({World::getWidth() * 0.5f - 414, World::getHeight() * 0.884f - 485});
+  mCopyView->setPosition({World::getWidth() * 0.5f - 414, World::getHeight() * 0.884f - 493});
   addChild(mCopyView);
   mCopyView->setTouchEnabled(true);
 

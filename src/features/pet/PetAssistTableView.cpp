@@ -43,6 +43,8 @@ enum TextId { kTextEmpty = 12635, kTextLocked = 68112, kTextOpens = 68113, kText
 constexpr float kFontSize = 22;
 constexpr float kH = 100;
 constexpr float kW = 560;
+/// The backdrop's gilt at either side, which the cover of a place leaves free.
+constexpr float kBackdropGilt = 2;
 /// The width inside the frame of a place, for the word that says it is empty or locked.
 constexpr float kInSlot = 56;
 constexpr int kCoverOpacity = 140;
@@ -132,7 +134,8 @@ TableViewCell* PetAssistTableView::tableCellAtIndex(TableView* table, int index)
     addSprite(*cell, "Head_1101.png", centre).setTag(kIcon);
     addText(*cell, kEmpty, localText(kTextEmpty), centre, kOrange, anchor::kCenter, 20).setMaxWidth(kInSlot);
     addText(*cell, kLocked, localText(kTextLocked), centre, color::kWhite).setMaxWidth(kInSlot);
-    addSlice(*cell, "Common_TextFrame.png", {kW, kH}, {kW / 2, kH / 2}, kCover).setOpacity(kCoverOpacity);
+    addSlice(*cell, "Common_TextFrame.png", {kW - 2 * kBackdropGilt, kH}, {kW / 2, kH / 2}, kCover)
+        .setOpacity(kCoverOpacity);
     for (int k = 0; k < kMaxProperties; ++k) {
       addText(*cell, kFirstProperty + k, "", kPropertyPlaces[k], {255, 255, 0}, {0, 0.5f});
     }

@@ -58,7 +58,7 @@ void addMenuWith(engine::Node& parent, int menuTag, int itemTag, const std::stri
 void addPickListFrame(engine::Node& parent, engine::MenuHandler confirm, engine::MenuHandler close) {
   const engine::Point c = screenCenter();
   addFrameSlice(parent, "DialogMainBG.png", {850, 370}, c);
-  addFrameSlice(parent, "TopLight_For2ndBG.png", {840, 50}, {c.x + 2, c.y + 153});
+  addFrameSlice(parent, "TopLight_For2ndBG.png", {836, 50}, {c.x, c.y + 153});  // inside the gilt of the frame
   engine::Sprite& left = addSprite(parent, "DungeonsOptionBG.png", {c.x - 0.5f, c.y + 153});
   left.setAnchorPoint({0, 0.5f});
   left.setScaleX(1.2f);

@@ -30,6 +30,15 @@ constexpr Size kCellBack{180, 150};
 /// What a text leaves free of the cell's width, and how far below the cell's middle a locked copy names its level.
 constexpr float kTextMargin = 12;
 constexpr float kLockedLevelBelow = 52;
+/// An event's time left stands at the top of its cell, inside the gilt: no wider than this, and this far above the
+/// recommended power's row.
+constexpr float kTimeLeftWidth = 150;
+constexpr float kTimeLeftAbove = 146;
+/// The recommended power lies on a strip of ink whose band is 22 px high and 4 px below the picture's middle (of 30):
+/// the strip stands that much higher, less the pixel by which the gold stands below the texts, so that the band's
+/// middle meets the gold's; the gold, 24 px high, is pressed to 20 so as to lie on the band.
+constexpr float kForceInkBelow = 4;
+constexpr float kForceGoldHeight = 0.85f;
 constexpr float kIconScale = 0.6f;
 constexpr float kTitleSize = 22;
 constexpr float kSmallSize = 20;
@@ -131,14 +140,14 @@ void PetAdventureGrid::addAdmittedCell(int sceneId, int n) {
     if (row && manager && (row->beginTime != -1 || row->endTime != -1)) {
       const int left = row->endTime - manager->mServerTime;
       addOutlined(*this, localText(kTextTimeLeft, left / kSecondsPerHour, left % kSecondsPerHour / kSecondsPerMinute),
-                  kTitleSize, {place.x, forceY + 150})
-          .setMaxWidth(kCellBack.width - kTextMargin);
+                  kTitleSize, {place.x, forceY + kTimeLeftAbove})
+          .setMaxWidth(kTimeLeftWidth);
     }
   }
 
   Node& force = addNode(*this, {}, sceneId + kForceTagStep);
-  addSlice(force, "LevelChoose_Fightpoint.png", {178, 30}, {place.x - 2, forceY}).setScaleX(1.5f);
-  addSprite(force, "MainUI_fightpoint.png", {place.x - 8, forceY - 1});
+  addSlice(force, "LevelChoose_Fightpoint.png", {178, 30}, {place.x - 2, forceY + kForceInkBelow - 1}).setScaleX(1.5f);
+  addSprite(force, "MainUI_fightpoint.png", {place.x - 8, forceY - 1}).setScaleY(kForceGoldHeight);
   Label& caption = addOutlined(force, localText(kTextRecommended), kSmallSize, {place.x - 66, forceY});
   caption.setAnchorPoint(anchor::kLeft);
   const bool tooStrong = World::mMainRole && World::mMainRole->getBattleForce() < scene->fightPoint;

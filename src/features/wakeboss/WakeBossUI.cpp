@@ -95,6 +95,9 @@ constexpr int kDepth = 302;
 constexpr int kPanelDepth = 60000;
 constexpr int kTipDepth = 13000;
 constexpr float kTitleLine = 0.884f;
+/// How far the middle of the wake item's tip stands under the window's top edge: the tip lies within its gilt, clear
+/// of the title's ribbon.
+constexpr float kTipUnderTheTop = 80;
 constexpr float kShopDrop = 470;
 constexpr float kFarAway = 20;  // widths, where the panels wait
 constexpr int kAwardRowsShown = 8;
@@ -163,7 +166,7 @@ WakeBossUI::WakeBossUI() {
     if (!row) return;
     label(kItemTip, kItemTipName).setString(itemName(*row));
     label(kItemTip, kItemTipDesc).setString(row->shownDesc());
-    node(kItemTip).setPosition({W() * 0.55f, H() * 0.85f});
+    node(kItemTip).setPosition({W() * 0.55f, H() * kTitleLine - kTipUnderTheTop});
     node(kItemTip).setDepth(kTipDepth);
   });
   on("onItemDescCloseClicked", [this] { node(kItemTip).setPositionX(60000); });

@@ -22,7 +22,7 @@ struct TextFitKinds {
   bool twice = true;    ///< a title drawn twice
   bool art = true;      ///< a text over the drawing of a picture that is not its frame
   bool tabs = true;     ///< a tab out of the line of its row or column
-  bool frames = false;  ///< a text in its frame's gilt, a plate over its panel's, a title off its ribbon, or over it
+  bool frames = true;   ///< a text in its frame's gilt, a plate over its panel's, a title off its ribbon, or over it
   /// The screen is the HUD over the hero's scene: the names drawn over heads in the scene under it are looked at too.
   bool scene = false;
   /// The texts that a finger holding a control brought out (a tip, a help panel): the panel that they lie on is a

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <limits>
 #include <set>
 
@@ -81,6 +82,17 @@ bool liesOver(const Drawn& over, const Drawn& ribbon, const std::vector<Drawn>& 
   return false;
 }
 
+/// Whether `other` is the rest of the title, a figure set beside its word ("Floor" and "5"): a text as large as the
+/// title, on its line, at most a letter's width before or after it.
+bool continuesTheTitle(const Drawn& other, const Drawn& title) {
+  const auto* part = dynamic_cast<const Label*>(other.node);
+  const auto* word = dynamic_cast<const Label*>(title.node);
+  if (!part || !word || part->getFontSize() != word->getFontSize()) return false;
+  const float gap = std::max(title.area.minX(), other.area.minX()) - std::min(title.area.maxX(), other.area.maxX());
+  return std::abs(title.area.center().y - other.area.center().y) <= kSlack && gap >= -kSlack &&
+         gap <= word->getFontSize();
+}
+
 }  // namespace
 
 void findFrameFaults(const std::vector<Drawn>& drawn, const Rect& window, const Node& screen,
@@ -157,8 +169,8 @@ void findFrameFaults(const std::vector<Drawn>& drawn, const Rect& window, const 
       }
       if (other.kind == Kind::Text) {
         // A shadow or outline is a copy of the title; a caption goes with its button.
-        if (other.text == title.text->text || isOnAButton(*other.node) || !isShown(other, drawn, window) ||
-            !liesOver(other, *title.ribbon, drawn)) {
+        if (other.text == title.text->text || continuesTheTitle(other, *title.text) || isOnAButton(*other.node) ||
+            !isShown(other, drawn, window) || !liesOver(other, *title.ribbon, drawn)) {
           continue;
         }
         findings.push_back(fmt::format("{}: {} \"{}\" lies over the ribbon of the title \"{}\", at {}", screenName,
