@@ -131,7 +131,8 @@ class UIMgr {
   /// One rising row, centred on `point`.
   void showSomeColorSuccessPromptTips(const std::vector<std::string>& texts, const std::vector<Color>& colors,
                                       Point point);
-  /// Lines that rise from the centre one after the other; only in a town.
+  /// Lines that rise from the centre one after the other; only in a town. Asked over the town, they are its lines
+  /// (showTownLines); asked over a screen, that screen's.
   void showPromptTips(const std::vector<std::string>& texts, const std::vector<Color>& colors, float delay,
                       Point point = {});
   void showPromptTips(const std::vector<std::string>& texts, float delay, Point point = {});

@@ -1,24 +1,31 @@
 // The HUDs' texts against what the world and the chat put beside them: every text where a player can read it.
 
+#include <functional>
 #include <set>
 
 #include <fmt/core.h>
 
 #include "app/game/Game.h"
+#include "common/Saturating.h"
 #include "config/role/RoleCfg.h"
 #include "core/object/LivingObject.h"
+#include "core/object/PetMonster.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
+#include "core/role/Role.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/social/ChatTicker.h"
+#include "graph/ObjLayer.h"
 #include "practice_server/Session.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Titles.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Property.h"
+#include "protocol/messages/Scene.h"
+#include "protocol/messages/Session.h"
 #include "support/Finders.h"
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
@@ -130,20 +137,20 @@ TEST_F(Journey, HudTextsUnlockBubbleKeepsClearOfTheCaptions) {
 
 /// The names of the town's people that show where one of the HUD's texts or buttons lies.
 std::vector<std::string> namesUnderTheHud() {
-  std::vector<engine::Rect> captions;
+  std::vector<HudCaption> captions;
   for (engine::Node* node : test::allNodes(*MainUI::current())) {
     const auto* label = dynamic_cast<engine::Label*>(node);
     if (label && !label->getString().empty() && label->isRunning() && label->isVisibleInTree())
-      captions.push_back(label->getWorldBoundingBox());
+      captions.push_back({label->getWorldBoundingBox()});
     const auto* button = dynamic_cast<engine::MenuItem*>(node);
     const auto* icon = button ? dynamic_cast<const engine::Sprite*>(button->getNormalImage()) : nullptr;
     if (icon && icon->getImageName() != "Transparent.png" && button->isRunning() && button->isVisibleInTree())
-      captions.push_back(button->getWorldBoundingBox());
+      captions.push_back({button->getWorldBoundingBox(), true});
   }
   std::vector<std::string> found;
   const auto check = [&](const engine::Node& shown, const std::string& what) {
     if (!shown.isVisibleInTree()) return;
-    for (const engine::Rect& caption : captions) {
+    for (const HudCaption& caption : captions) {
       if (isUnderCaption(shown.getWorldBoundingBox(), caption)) found.push_back(what);
     }
   };
@@ -208,6 +215,52 @@ TEST_F(Journey, HudTextsNoNameOfTheTownsPeopleShowsUnderACaption) {
   }
 }
 
+// A visitor whose name reaches a few pixels into the side of a round icon of the HUD, where its picture is painted to
+// the edge, has it left out, rather than shown with its first letters under the icon.
+TEST_F(Journey, HudTextsAVisitorsNameIsLeftOutAtTheSideOfAnIcon) {
+  constexpr float kInto = 6;  // how far the name's box reaches into the icon's, less than a caption's margins
+  addCharacter({.level = 30});
+  for (const Size window : kWindows) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    notify_enter_city arrival;
+    arrival.role.roleId = 71000;
+    arrival.role.roleName = "Vera";
+    arrival.role.tpltId = 2;
+    arrival.role.roleLvl = 10;
+    server().push(arrival);
+    Role* vera = nullptr;
+    waitUntil(
+        [&] {
+          for (engine::Node* node : Game::mObjLayer->getChildren()) {
+            if (auto* role = dynamic_cast<Role*>(node); role && role->getName() == "Vera") vera = role;
+          }
+          return vera != nullptr;
+        },
+        "the visitor");
+    const engine::Node* fame = test::findByHandler(*MainUI::current(), "onMenuItemFamousHallClicked");
+    ASSERT_TRUE(fame && test::isOnScreen(*fame));
+    const engine::Rect icon = fame->getWorldBoundingBox();
+    engine::Node& name = *vera->mHeadStuffNode->getChildren().front();
+    // Puts the name's box with its lower left corner at `corner`.
+    const auto nameAt = [&](engine::Point corner) {
+      engine::Node& layer = *vera->getParent();
+      vera->setPosition(vera->getPosition() + layer.convertToLocal(corner) -
+                        layer.convertToLocal(name.getWorldBoundingBox().origin));
+      stage().step(2);
+    };
+    const auto findings = [] { return test::textFitFindings(*MainUI::current(), "MainUI", {}, {.scene = true}); };
+    const float height = name.getWorldBoundingBox().size.height;
+    nameAt({icon.maxX() - kInto, icon.center().y - height / 2});
+    stage().savePng(fmt::format("hud_texts/name_beside_an_icon_{}x{}.png", window.width, window.height));
+    EXPECT_FALSE(vera->mHeadStuffNode->isVisible()) << "the name at the icon's side is left out";
+    EXPECT_THAT(findings(), IsEmpty());
+    nameAt({icon.maxX() + kInto, icon.center().y - height / 2});
+    EXPECT_TRUE(vera->mHeadStuffNode->isVisible()) << "the name beside the icon shows";
+  }
+}
+
 /// The picture of the broadcasts' band, in the window; empty when no band runs.
 engine::Rect broadcastBand(engine::Node& scene) {
   auto* band = dynamic_cast<SystemAnnouncement*>(scene.getChildByTag(SystemAnnouncement::kTag));
@@ -253,8 +306,8 @@ TEST_F(Journey, HudTextsBroadcastRunsClearOfTheButtons) {
   }
 }
 
-/// The figures that a level raised, as they rise over the window.
-std::vector<const engine::Label*> levelFigures(engine::Node& scene) {
+/// The figures that rise over the window, as those that a level raised.
+std::vector<const engine::Label*> risingFigures(engine::Node& scene) {
   std::vector<const engine::Label*> found;
   for (engine::Node* node : test::allNodes(scene)) {
     const auto* label = dynamic_cast<const engine::Label*>(node);
@@ -277,9 +330,9 @@ engine::Rect heroBox() {
 
 /// What the figures rising over the window lie over, the plate behind each figure's letters included: one another, a
 /// text that shows (a name over a head, a caption of the HUD), a button of the HUD, or the hero.
-std::vector<std::string> whatTheLevelFiguresCover(engine::Node& scene) {
+std::vector<std::string> whatTheRisingFiguresCover(engine::Node& scene) {
   std::vector<std::string> found;
-  const std::vector<const engine::Label*> risen = levelFigures(scene);
+  const std::vector<const engine::Label*> risen = risingFigures(scene);
   for (const engine::Label* figure : risen) {
     engine::Rect plate = figure->getWorldBoundingBox();
     for (engine::Node* part : figure->getChildren()) plate = plate.united(part->getWorldBoundingBox());
@@ -307,7 +360,35 @@ std::vector<std::string> whatTheLevelFiguresCover(engine::Node& scene) {
   return found;
 }
 
-class HudTextsLevelFigures : public Journey, public WithParamInterface<Size> {};
+class HudTextsLevelFigures : public Journey, public WithParamInterface<Size> {
+ protected:
+  /// Beside each of the town's people in turn, a step to their left, has `raise` bring figures up, and checks at every
+  /// step of their way that they cover nothing; `kind` names their pictures.
+  void riseBesideEachOfTheTownsPeople(const std::string& kind, const std::function<void()>& raise) {
+    std::vector<engine::Point> spots;
+    for (GameObject* npc : Game::mMainRole->getScene()->getObjsByType(ObjType::Npc))
+      spots.push_back(npc->getPosition() - engine::Point(100, 0));
+    ASSERT_THAT(spots, Not(IsEmpty()));
+    int risen = 0;
+    for (std::size_t spot = 0; spot < spots.size(); ++spot) {
+      SCOPED_TRACE(fmt::format("beside the town's person {}", spot + 1));
+      Game::mMainRole->walkTo(spots[spot], 0, "run");
+      waitUntil([&] { return Game::mMainRole->getPosition().distanceTo(spots[spot]) < 4; }, "the hero at the spot");
+      raise();
+      std::set<std::string> covered;
+      for (int step = 0; step < 40; ++step) {
+        if (uiMgr().find("NewConfirmDialog")) test::putAwayAnnouncements(*this);
+        stage().run(0.1f);
+        if (!risingFigures(scene()).empty()) ++risen;
+        if (step == 16)
+          stage().savePng(fmt::format("hud_texts/{}_figures_by_{}_{}.png", kind, spot + 1, GetParam().width));
+        for (std::string& finding : whatTheRisingFiguresCover(scene())) covered.insert(std::move(finding));
+      }
+      EXPECT_THAT(covered, IsEmpty());
+    }
+    EXPECT_GT(risen, 0) << "the figures rose";
+  }
+};
 
 // Level 17 opens the pet arena's lesson, whose town tip leads into the trials while the level's figures are still to
 // rise: they wait, as the trials cover the town.
@@ -323,7 +404,7 @@ TEST_P(HudTextsLevelFigures, WaitWhileTheLessonOfTheirLevelCoversTheTown) {
   for (int step = 0; step < 60; ++step) {
     stage().run(0.1f);
     if (step == 10) stage().savePng(picture);
-    for (const engine::Label* figure : levelFigures(scene()))
+    for (const engine::Label* figure : risingFigures(scene()))
       ADD_FAILURE() << '"' << figure->getString() << "\" over the trials at step " << step;
   }
 }
@@ -338,19 +419,19 @@ TEST_P(HudTextsLevelFigures, HaltUnderAScreenThatOpensOverThem) {
     practice::giveExp(session, RoleCfg::getCfg(0, session.character().level)->getExp());
   });
   waitUntil([] { return Game::mMainRole->getLvl() == 23; }, "the next level");
-  waitUntil([this] { return !levelFigures(scene()).empty(); }, "the figures over the town");
-  const std::string first = levelFigures(scene()).front()->getString();
+  waitUntil([this] { return !risingFigures(scene()).empty(); }, "the figures over the town");
+  const std::string first = risingFigures(scene()).front()->getString();
   tapHandler("onMenuItemPeopleClicked");
   waitUntil([] { return uiMgr().isOpen("BagUI"); }, "the hero's screen");
   for (int step = 0; step < 30; ++step) {
     stage().run(0.1f);
-    for (const engine::Label* figure : levelFigures(scene()))
+    for (const engine::Label* figure : risingFigures(scene()))
       ADD_FAILURE() << '"' << figure->getString() << "\" over the hero's screen at step " << step;
   }
   tapHandler("onMenuItemCloseClicked");
   waitUntil([] { return !uiMgr().isOpen("BagUI"); }, "the town again");
   stage().step(2);
-  const std::vector<const engine::Label*> shown = levelFigures(scene());
+  const std::vector<const engine::Label*> shown = risingFigures(scene());
   ASSERT_THAT(shown, Not(IsEmpty())) << "the figures, back with the town";
   EXPECT_EQ(shown.front()->getString(), first) << "the line that rose when the screen opened";
   stage().savePng(fmt::format("hud_texts/level_figures_after_screen_{}.png", GetParam().width));
@@ -363,31 +444,13 @@ TEST_P(HudTextsLevelFigures, KeepClearOfTheNamesAndTheHeroBesideEachOfTheTownsPe
   setWindowSize(GetParam());
   addCharacter({.level = 22});
   enterTown();
-  std::vector<engine::Point> spots;
-  for (GameObject* npc : Game::mMainRole->getScene()->getObjsByType(ObjType::Npc))
-    spots.push_back(npc->getPosition() - engine::Point(100, 0));
-  ASSERT_THAT(spots, Not(IsEmpty()));
-  int risen = 0;
-  for (std::size_t spot = 0; spot < spots.size(); ++spot) {
-    SCOPED_TRACE(fmt::format("beside the town's person {}", spot + 1));
-    Game::mMainRole->walkTo(spots[spot], 0, "run");
-    waitUntil([&] { return Game::mMainRole->getPosition().distanceTo(spots[spot]) < 4; }, "the hero at the spot");
+  riseBesideEachOfTheTownsPeople("level", [this] {
     const int level = Game::mMainRole->getLvl();
     server().withSession([](practice::Session& session) {
       practice::giveExp(session, RoleCfg::getCfg(0, session.character().level)->getExp() - session.character().exp);
     });
     waitUntil([level] { return Game::mMainRole->getLvl() == level + 1; }, "the next level");
-    std::set<std::string> covered;
-    for (int step = 0; step < 40; ++step) {
-      if (uiMgr().find("NewConfirmDialog")) test::putAwayAnnouncements(*this);
-      stage().run(0.1f);
-      if (!levelFigures(scene()).empty()) ++risen;
-      if (step == 16) stage().savePng(fmt::format("hud_texts/level_figures_by_{}_{}.png", spot + 1, GetParam().width));
-      for (std::string& finding : whatTheLevelFiguresCover(scene())) covered.insert(std::move(finding));
-    }
-    EXPECT_THAT(covered, IsEmpty());
-  }
-  EXPECT_GT(risen, 0) << "the figures rose";
+  });
 }
 
 // The figures of a level reached in the town halt out of sight as the hero goes into a copy, and rise over none of
@@ -399,7 +462,7 @@ TEST_P(HudTextsLevelFigures, StayInTheTownWhenTheHeroGoesIntoACopy) {
   server().withSession([](practice::Session& session) {
     practice::giveExp(session, RoleCfg::getCfg(0, session.character().level)->getExp());
   });
-  waitUntil([this] { return !levelFigures(scene()).empty(); }, "the figures over the town");
+  waitUntil([this] { return !risingFigures(scene()).empty(); }, "the figures over the town");
   Game::mMainRole->walkTo({1832, 215}, 0, "run");
   waitForText("Whispering Woods");
   tapHandler("onGoLevelItemTouchUpInsideClicked", 503001);
@@ -408,9 +471,37 @@ TEST_P(HudTextsLevelFigures, StayInTheTownWhenTheHeroGoesIntoACopy) {
   for (int step = 0; step < 40; ++step) {
     stage().run(0.1f);
     if (step == 5) stage().savePng(fmt::format("hud_texts/level_figures_in_a_copy_{}.png", GetParam().width));
-    for (const engine::Label* figure : levelFigures(scene()))
+    for (const engine::Label* figure : risingFigures(scene()))
       ADD_FAILURE() << '"' << figure->getString() << "\" over the copy at step " << step;
   }
+}
+
+// What the server tells of a pet's growth in the town (a pet that levels or is fed) rises where a level's figures do,
+// clear of the names over heads, of the hero and of the HUD, beside each of the town's people in turn.
+TEST_P(HudTextsLevelFigures, APetsFiguresKeepClearOfTheNamesAndTheHeroBesideEachOfTheTownsPeople) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 22}, [](practice::Character& character) {
+    character.saved["pets"]["list"][0]["battle"] = true;  // the starter pet, at the hero's side
+  });
+  enterTown();
+  const PetMonster* pet = Game::mMainRole->getActivedPet();
+  ASSERT_NE(pet, nullptr);
+  notify_pet_prop_info growth;
+  growth.petId = pet->getServerInstID();
+  growth.strength = pet->getStre();
+  growth.attack = pet->getAtk();
+  growth.defence = pet->getDef();
+  growth.maxHp = saturatedInt(static_cast<double>(pet->getMaxHp()));
+  server().push(growth);  // the first, as at a login, is taken quietly
+  waitForAnswers();
+  riseBesideEachOfTheTownsPeople("pet", [&] {
+    growth.strength += 3;
+    growth.attack += 12;
+    growth.defence += 5;
+    growth.maxHp += 40;
+    server().push(growth);
+    waitForAnswers();
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, HudTextsLevelFigures, ValuesIn(kWindows), [](const TestParamInfo<Size>& size) {
@@ -429,7 +520,7 @@ TEST_F(Journey, HudTextsLevelFiguresRiseClearOfTheNamesAndTheLevelsCards) {
     server().withSession(
         [level](practice::Session& session) { practice::giveExp(session, RoleCfg::getCfg(0, level)->getExp()); });
     waitForAnswers();
-    const auto figures = [this] { return levelFigures(scene()); };
+    const auto figures = [this] { return risingFigures(scene()); };
     ASSERT_NE(uiMgr().find("NewConfirmDialog"), nullptr) << "the level announces what it opened";
     stage().run(2);
     EXPECT_THAT(figures(), IsEmpty()) << "no figure rises over the card";
@@ -439,7 +530,7 @@ TEST_F(Journey, HudTextsLevelFiguresRiseClearOfTheNamesAndTheLevelsCards) {
       stage().run(0.1f);
       if (step == 12) stage().savePng(fmt::format("hud_texts/level_figures_{}x{}.png", window.width, window.height));
       seen += static_cast<int>(figures().size());
-      EXPECT_THAT(whatTheLevelFiguresCover(scene()), IsEmpty()) << "at step " << step;
+      EXPECT_THAT(whatTheRisingFiguresCover(scene()), IsEmpty()) << "at step " << step;
     }
     EXPECT_GT(seen, 0) << "the figures rose";
     server().withSession([level](practice::Session& session) { session.character().level = level; });

@@ -6,6 +6,8 @@
 #include <functional>
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
@@ -18,6 +20,7 @@
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "core/role/OtherRoleMgr.h"
+#include "engine/text/Label.h"
 #include "features/guide/Guide.h"
 #include "graph/MapLayer.h"
 #include "graph/ObjLayer.h"
@@ -29,6 +32,7 @@
 #include "support/Await.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -270,7 +274,7 @@ TEST_F(Journey, TownPlacesTheNamesInTheFrameThatAFullScreenCloses) {
     notify_enter_city arrival;
     arrival.role.roleId = id;
     arrival.role.roleName = name;
-    arrival.role.tpltId = 2;
+    arrival.role.tpltId = 1;  // as tall as the hero, whose name hers then meets
     arrival.role.roleLvl = 10;
     server().push(arrival);
   }
@@ -352,6 +356,44 @@ TEST_F(Journey, TownLiftsAQuestMarkWithItsName) {
   hero().setPosition(elder->getPosition() + Point(0, -200));
   stage().run(0.1f);
   EXPECT_EQ(places(), apart);
+}
+
+// The hero's name stands just over his head, as the names of the town's people stand over theirs, whatever his
+// calling's figure; beside Elder Rowan, walked to by a tap, the two names keep apart and clear of the HUD.
+TEST_F(Journey, TownShowsTheHerosNameJustOverHisHeadBesideTheElder) {
+  constexpr int kElder = 2001;
+  constexpr float kMostGap = 16;  // between the top of the figure and the foot of the name's letters
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    for (const int calling : {1, 2, 3}) {  // the warrior, the mage with his tall hat, the assassin
+      SCOPED_TRACE(fmt::format("{}x{}, template {}", window.width, window.height, calling));
+      setWindowSize(window);
+      addCharacter({.templateId = calling});
+      enterTown();
+      NPC* elder = nullptr;
+      for (engine::Node* node : Game::mObjLayer->getChildren()) {
+        if (auto* npc = dynamic_cast<NPC*>(node); npc && npc->getTpltID() == kElder) elder = npc;
+      }
+      ASSERT_NE(elder, nullptr);
+      const Point beside = elder->convertToWorld({}) + Point(-60, -10);
+      const Point goal = Game::screenToWorldPos(beside);
+      stage().tap(beside);
+      waitUntil([&] { return hero().getPosition().distanceTo(goal) < 3; }, "the hero beside the elder");
+      stage().run(0.5f);
+      stage().savePng(fmt::format("town-name-beside-the-elder-{}-{}.png", calling, window.width));
+
+      engine::Label* name = nullptr;
+      for (engine::Node* part : hero().mHeadStuffNode->getChildren()) {
+        if (auto* label = dynamic_cast<engine::Label*>(part); label && label->getString() == "Robin") name = label;
+      }
+      ASSERT_TRUE(name && test::isOnScreen(*name)) << "the hero's name shows";
+      const engine::Rect letters = test::inkInWindow(*name).value_or(engine::Rect());
+      const engine::Rect figure = hero().getFigureArea();
+      ASSERT_FALSE(figure.size.isEmpty());
+      EXPECT_GE(letters.minY(), figure.maxY()) << "the name over the hero's head, not on it";
+      EXPECT_LE(letters.minY() - figure.maxY(), kMostGap) << "the name just over the hero's head";
+      EXPECT_THAT(test::textFitFindings(*MainUI::current(), "MainUI", {}, {.scene = true}), IsEmpty());
+    }
+  }
 }
 
 TEST_F(Journey, TownHudStatusPanelKeepsItsTouchesFromTheGround) {

@@ -59,13 +59,18 @@ TEST_F(Widgets, AHudsCaptionsFollowWhatItShowsAndTheNodesThatJoinAndLeaveIt) {
   panel.addChild(see);
   panel.addChild(touchOnly);
   HudCaptions captions;
+  std::vector<HudCaption> found;
   const auto boxes = [&] {
-    std::vector<Rect> found;
+    found.clear();
     captions.collect(hud, found);
-    return found;
+    std::vector<Rect> areas;
+    for (const HudCaption& caption : found) areas.push_back(caption.area);
+    return areas;
   };
   EXPECT_THAT(boxes(), ElementsAre(title.getWorldBoundingBox(), see->getWorldBoundingBox()))
       << "a text and a button's picture, not a button that only takes touches";
+  EXPECT_FALSE(found[0].icon);
+  EXPECT_TRUE(found[1].icon);
   // What the captions show and where they stand are read every frame.
   title.setPosition({40, 20});
   see->setVisible(false);
@@ -83,6 +88,31 @@ TEST_F(Widgets, AHudsCaptionsFollowWhatItShowsAndTheNodesThatJoinAndLeaveIt) {
   EXPECT_THAT(boxes(), ElementsAre(see->getWorldBoundingBox(), late.getWorldBoundingBox()));
   see->removeFromParent();
   EXPECT_THAT(boxes(), ElementsAre(late.getWorldBoundingBox()));
+}
+
+// A name lies under a caption where their letters would meet, beyond the margins above and below letters; under a
+// square icon where it reaches into its round picture, but not into the clear corners of its box; under a wider
+// button's picture wherever it reaches into it.
+TEST(OverheadNames, ANameIsUnderACaptionWhereTheLettersOrThePictureWouldMeetIt) {
+  const Rect caption(100, 100, 80, 20);
+  const Rect icon(100, 100, 64, 64);
+  const Rect plate(100, 100, 128, 36);
+  const struct {
+    const char* where;
+    Rect name;
+    HudCaption under;
+    bool hidden;
+  } cases[] = {
+      {"on a caption", {120, 105, 60, 26}, {caption}, true},
+      {"6 px into a caption's side", {174, 100, 60, 20}, {caption}, true},
+      {"2 px into a caption's side", {178, 100, 60, 20}, {caption}, false},
+      {"6 px under a caption's foot", {100, 80, 60, 26}, {caption}, false},
+      {"6 px into the middle of an icon's side", {158, 119, 60, 26}, {icon, true}, true},
+      {"6 px into an icon's upper corner", {158, 158, 60, 26}, {icon, true}, false},
+      {"2 px into an icon's side", {162, 119, 60, 26}, {icon, true}, false},
+      {"6 px into a wide button's corner", {222, 130, 60, 26}, {plate, true}, true},
+  };
+  for (const auto& [where, name, under, hidden] : cases) EXPECT_EQ(isUnderCaption(name, under), hidden) << where;
 }
 
 TEST_F(Widgets, TipLinesRiseInTurnAndALongListHoldsAFewAtATime) {

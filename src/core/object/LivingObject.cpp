@@ -17,7 +17,6 @@ namespace {
 
 constexpr float kDefaultSpeed = 100;
 constexpr int kDefaultHp = 500;
-constexpr int kHeadAnchorOffset = 81;
 
 }  // namespace
 

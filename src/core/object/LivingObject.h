@@ -358,7 +358,12 @@ class LivingObject : public GameObject, public BattleProp, public Listener {
   void submitAttack(LivingObject* attacker, HitType hitType, int damage);
   void collectAttackdDamage(LivingObject* attacker, int damage);
 
-  // Above its head and at its feet (LivingObjectLabels.cpp). Offsets count from the top of its box, or from its feet.
+  // Above its head and at its feet (LivingObjectLabels.cpp). The head anchor's offset counts from the top of the figure
+  // as it is drawn (its row's visible height, or its box's where the row gives none); a label's from the top of its
+  // box; the foot anchor's from its feet.
+
+  /// The head anchor over the figure: what hangs on it, as a player's name and title, starts just above the head.
+  static constexpr int kHeadAnchorOffset = 26;
 
   void initHeadStuffNode(int yOffset);
   void resetHeadStuffNode(int yOffset);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "common/Format.h"
+#include "config/world/ResCfg.h"
 #include "core/World.h"
 #include "core/object/LivingObject.h"
 #include "core/sync/SyncFightingMgr.h"
@@ -19,6 +20,12 @@ constexpr int kCountDownOffset = 105;
 constexpr engine::Color kCountDownColor{255, 255, 0};
 constexpr int kCountDownFontSize = 22;
 
+/// How high the figure of `object` is drawn above its feet.
+float drawnHeight(const LivingObject& object) {
+  const ResCfg* row = object.getResCfg();
+  return row && row->realHeight > 0 ? static_cast<float>(row->realHeight) : object.getBoundingBox().size.height;
+}
+
 Node* addAnchor(Graph& parent, Point position, int depth) {
   auto* anchor = engine::make<Node>();
   anchor->setPosition(position);
@@ -30,7 +37,7 @@ Node* addAnchor(Graph& parent, Point position, int depth) {
 
 Point LivingObject::headAnchorPosition(int yOffset) const {
   const float raise = std::max(getMountLandmarkPos().y - kLowSaddle, 0.0f);
-  return {0, yOffset + getBoundingBox().size.height + raise};
+  return {0, static_cast<float>(yOffset) + drawnHeight(*this) + raise};
 }
 
 void LivingObject::initHeadStuffNode(int yOffset) { mHeadStuffNode = addAnchor(*this, headAnchorPosition(yOffset), 0); }
@@ -39,7 +46,7 @@ void LivingObject::resetHeadStuffNode(int yOffset) { mHeadStuffNode->setPosition
 
 void LivingObject::refreshHeadStuffNodeHeigh(int yOffset) {
   mHeadStuffNode->removeFromParent();
-  mHeadStuffNode = addAnchor(*this, {0, yOffset + getBoundingBox().size.height}, 0);
+  mHeadStuffNode = addAnchor(*this, {0, static_cast<float>(yOffset) + drawnHeight(*this)}, 0);
 }
 
 void LivingObject::initFootStuffNode(int yOffset) { mFootStuffNode = addAnchor(*this, {0, yOffset}, kFootAnchorDepth); }

@@ -24,7 +24,7 @@ class Role : public LivingObject, public ObjSave, public BaseProp {
   /// Points per second on foot.
   static constexpr int kBaseSpeed = 350;
   /// Of the head decorations, above the figure.
-  static constexpr int kHeadStuffOffset = 81;
+  static constexpr int kHeadStuffOffset = kHeadAnchorOffset;
   static constexpr int kNameFontSize = 22;
 
   /// The figure is that of the body item, or the template's for item 0. A role of the town loads nothing for fighting.

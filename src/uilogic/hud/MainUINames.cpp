@@ -52,14 +52,13 @@ Rect overheadAreaOf(const Node& overhead) {
   return lines.size.width > 0 ? overhead.getWorldBoundingBox().united(lines) : overhead.getWorldBoundingBox();
 }
 
-/// Shows `shown` unless `area` lies under one of the captions that the window shows: where the two boxes share more
-/// than kNameUnderCaption each way. A name that only grazes a box, as the clear corner of a round icon or the margin
-/// of a caption's letters, stays.
-void keepClear(Node& shown, const Rect& area, const std::vector<Rect>& captions) {
+/// Shows `shown` unless `area` lies under one of the captions that the window shows (isUnderCaption). A name that
+/// only grazes one, as the clear corner of a round icon or the margin of a caption's letters, stays.
+void keepClear(Node& shown, const Rect& area, const std::vector<HudCaption>& captions) {
   const Rect window({}, engine::winSize());
   bool clear = true;
-  for (const Rect& caption : captions) {
-    if (isUnderCaption(area, caption) && caption.intersects(window)) clear = false;
+  for (const HudCaption& caption : captions) {
+    if (isUnderCaption(area, caption) && caption.area.intersects(window)) clear = false;
   }
   shown.setVisible(clear);
 }
@@ -149,7 +148,7 @@ float liftClearOf(Rect area, const std::vector<Rect>& placed) {
 /// Each name, from the front backwards, rises clear of what stands before it, and is then shown unless it meets one
 /// of the captions; `lifts` notes how far it and its mark rose, in their parent. One pass does both, while the name is
 /// at hand.
-void placeNames(std::vector<Overhead>& overheads, const std::vector<Rect>& captions, NameLifts& lifts) {
+void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>& captions, NameLifts& lifts) {
   std::stable_sort(overheads.begin(), overheads.end(),
                    [](const Overhead& a, const Overhead& b) { return a.depth < b.depth; });
   std::vector<Rect> placed;
@@ -213,7 +212,7 @@ void HudCaptions::find(const Node& node, int parent) {
   if (!label && !button && mFound.size() == static_cast<std::size_t>(place) + 1) mFound.pop_back();
 }
 
-void HudCaptions::collect(const Node& hud, std::vector<Rect>& boxes) {
+void HudCaptions::collect(const Node& hud, std::vector<HudCaption>& boxes) {
   if (hud.takeTreeChange() || &hud != mHud) {
     mHud = &hud;
     mFound.clear();
@@ -234,15 +233,27 @@ void HudCaptions::collect(const Node& hud, std::vector<Rect>& boxes) {
     } else {
       placed.toWorld = hud.getParent() ? hud.getParent()->getTransformToWorld() * toParent : toParent;
     }
-    const int count =
-        (found.label && !found.label->getString().empty() ? 1 : 0) + (found.button && isIcon(*found.button) ? 1 : 0);
-    if (count > 0) boxes.insert(boxes.end(), count, placed.toWorld.apply(Rect({}, found.node->getContentSize())));
+    const bool text = found.label && !found.label->getString().empty();
+    const bool icon = !text && found.button && isIcon(*found.button);
+    if (text || icon) boxes.push_back({placed.toWorld.apply(Rect({}, found.node->getContentSize())), icon});
   }
 }
 
-bool isUnderCaption(const Rect& name, const Rect& caption) {
-  const Rect shared = name.intersection(caption);
-  return shared.size.width > kNameUnderCaption && shared.size.height > kNameUnderCaption;
+bool isUnderCaption(const Rect& name, const HudCaption& caption) {
+  const Rect shared = name.intersection(caption.area);
+  if (!caption.icon) return shared.size.width > kNameBesideCaption && shared.size.height > kNameUnderCaption;
+  const engine::Size size = caption.area.size;
+  if (shared.size.width <= kNameUnderIcon || shared.size.height <= kNameUnderIcon) return false;
+  // A picture that is about square is round in its box; a wider or taller one, a plate, fills it.
+  constexpr float kSquare = 1.25f;
+  if (std::max(size.width, size.height) > kSquare * std::min(size.width, size.height)) return true;
+  // The point of the name's box nearest the middle lies inside the round picture, shrunk by the graze allowed.
+  const engine::Point middle = caption.area.center();
+  const float across = std::clamp(middle.x, name.minX(), name.maxX()) - middle.x;
+  const float up = std::clamp(middle.y, name.minY(), name.maxY()) - middle.y;
+  const float radiusAcross = size.width / 2 - kNameUnderIcon;
+  const float radiusUp = size.height / 2 - kNameUnderIcon;
+  return across * across / (radiusAcross * radiusAcross) + up * up / (radiusUp * radiusUp) < 1;
 }
 
 void keepNamesClear(const Node* hud, HudCaptions& captions, NameLifts& lifts, const Node* board,
@@ -256,7 +267,7 @@ void keepNamesClear(const Node* hud, HudCaptions& captions, NameLifts& lifts, co
   const Scene* scene = hero ? hero->getScene() : nullptr;
   if (!scene) return;
   std::vector<Overhead> overheads = overheadsOf(*scene, *hero);
-  std::vector<Rect> boxes;
+  std::vector<HudCaption> boxes;
   if (hud && hud->isVisible()) captions.collect(*hud, boxes);
   if (board && boardCaptions && board->isVisible() && board->getParent()) boardCaptions->collect(*board, boxes);
   placeNames(overheads, boxes, lifts);

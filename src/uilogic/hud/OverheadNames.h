@@ -16,11 +16,22 @@ class Node;
 
 class GameObject;
 
-/// How far a name's box may reach into the box of a caption or an icon of the HUD, each way, and still show.
+/// How far a name's box may reach into the box of a caption of the HUD and still show: up or down, by the margins
+/// above and below the letters of both; across, by no more than their outlines.
 constexpr float kNameUnderCaption = 8;
+constexpr float kNameBesideCaption = 2;
+/// How far a name's box may reach into the picture of an icon of the HUD and still show. A square icon's picture is
+/// round, as the HUD's are: its box's corners are clear, but the middle of each side is painted to the edge.
+constexpr float kNameUnderIcon = 2;
 
-/// Whether a name in `name` lies under the caption or icon in `caption`, both in the window.
-bool isUnderCaption(const engine::Rect& name, const engine::Rect& caption);
+/// A text or a button's picture of a HUD, in the window, which the names keep clear of.
+struct HudCaption {
+  engine::Rect area;
+  bool icon = false;  ///< a button's picture rather than a text
+};
+
+/// Whether a name in `name`, in the window, lies under `caption`.
+bool isUnderCaption(const engine::Rect& name, const HudCaption& caption);
 
 /// What of `object` the HUDs keep clear of the names in front and of the hero, and leave out under a caption: a
 /// player's head (name, title and badges), or its name label when it shows its name alone so; the name of an NPC or a
@@ -42,7 +53,7 @@ using NameLifts = std::vector<std::pair<engine::Weak<engine::Node>, float>>;
 class HudCaptions {
  public:
   /// Adds where each text and button picture that `hud` shows lies in the window.
-  void collect(const engine::Node& hud, std::vector<engine::Rect>& boxes);
+  void collect(const engine::Node& hud, std::vector<HudCaption>& boxes);
 
  private:
   /// A text or a button, or a node above one; parents come before their children.

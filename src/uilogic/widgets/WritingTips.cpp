@@ -40,10 +40,11 @@ constexpr Point kLinesRise{0, 100};
 constexpr float kLineGapSeconds = 0.85f;
 /// Where else a line of the town may rise, tried in turn when the place below the middle is not clear: a step aside at
 /// a time, to the left and then the right, up to the most steps that the window holds, and then as much a little lower
-/// and higher. Each is an offset from that place.
+/// and higher, and last further down, toward the foot of the window, where a wide line finds room in a narrow one.
+/// Each is an offset from that place.
 constexpr float kSideStep = 55;
 constexpr int kMostSideSteps = 9;
-constexpr float kHeightSteps[] = {0, -45, 45, 90};
+constexpr float kHeightSteps[] = {0, -45, 45, 90, -90, -135, -180};
 /// How far from the window's edges a line keeps.
 constexpr float kEdgeMargin = 8;
 /// How far a line keeps from what it keeps clear of: a figure that stands idle moves its weapon and cape by a few
@@ -276,9 +277,9 @@ void WritingTips::showWritingTips(const std::vector<std::string>& texts, float d
   if (mLines.empty()) return;
   scheduleOnce(kNextLine, delay, [this] { riseNextLine(); });
   // Lines asked over the town, and the figures that a level raised, are the town's: a screen that opens over them
-  // hides them until it goes. Other lines asked over a screen, such as what a worship gave, are that screen's.
+  // hides them until it goes, and they rise where they cover nothing of it. Other lines asked over a screen, such as
+  // what a worship gave, are that screen's, and rise where they always do.
   mTownsLines = forTheTown || !townIsAway();
-  mKeepClear = forTheTown;
   setVisible(true);
   if (mTownsLines) {
     schedule(kCoverWatch, 0, [this] { followTheTownsCover(); });
@@ -314,7 +315,7 @@ void WritingTips::riseNextLine() {
   const Point below = screenCenter() - Point(0, kLinesStartBelowCentre);
   Label& line = addPlatedTip(*this, mLines.front().text, below, mLines.front().color);
   Point from = below;
-  if (mKeepClear) {
+  if (mTownsLines) {
     const Place place = placeOfTheTownsLine(line);
     // A town too crowded for the line, as with a title's card in the middle of a narrow window, often clears in a few
     // seconds: the line waits for it, so long, and then takes the place where it covers least.

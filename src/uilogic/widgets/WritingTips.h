@@ -19,9 +19,9 @@ class WritingTips : public engine::Layer {
   /// Lines that rise from below the centre one after another, the first after `delay` or once the card that
   /// announces what a level opened has been put away, in place of all earlier ones. Lines asked over the town, and
   /// those `forTheTown` asked over a screen, are the town's: they wait, and halt out of sight, while a screen covers
-  /// the town or the hero is away from it. Those `forTheTown` rise where they keep clear of the names over heads, the
-  /// hero and the texts and buttons that show, the HUD's among them, beside the centre if need be. They are yellow
-  /// unless each has a colour.
+  /// the town or the hero is away from it, and rise where they keep clear of the names over heads, the hero and the
+  /// texts and buttons that show, the HUD's among them, beside the centre if need be. Lines asked over a screen rise
+  /// below its centre. They are yellow unless each has a colour.
   void showWritingTips(const std::vector<std::string>& texts, float delay, const std::vector<Color>& colors,
                        bool forTheTown = false);
 
@@ -81,7 +81,8 @@ class WritingTips : public engine::Layer {
   std::deque<SucceedTipsData> mSucceedTips;
   std::deque<SucceedTipsData> mWaitingTips;  ///< shown at once, but waiting for room to rise
   std::deque<Line> mLines;                   ///< of the list, those that have not risen yet
-  bool mTownsLines = false;  ///< the list was asked over the town, and keeps out of sight while a screen covers it
-  bool mKeepClear = false;   ///< the list rises where it covers nothing, as the figures that a level raised
+  /// The list was asked over the town: it keeps out of sight while a screen covers it, and rises where it covers
+  /// nothing.
+  bool mTownsLines = false;
   float mWaitedForRoom = 0;  ///< seconds that the next line has waited for a clear place
 };
