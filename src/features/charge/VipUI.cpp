@@ -43,6 +43,12 @@ enum Tag {
 };
 // clang-format on
 
+/// An item's tip: its description's width, the top of the description under the line, and the height of the two lines
+/// that the tip holds at its least.
+constexpr float kTipDescWidth = 250;
+constexpr float kTipDescTop = 10;
+constexpr float kTipDescLeast = 60;
+
 enum Text {
   kTextTopLevel = 13301,
   kTextExpHint = 13302,
@@ -361,23 +367,30 @@ void VipContainer::createDescTip() {
   addSlice(tip, "DialogTalkBG.png", {300, 120}, {}, kTipBack);
   addLabel(tip, " ", 22, {-122, 38}, color::kWhite, {0, 0.5f}).setTag(kTipName);
   addSprite(tip, "Attri_CutoffLine.png", {1, 16}).setScaleX(0.7f);
-  Label& desc = addLabel(tip, " ", 22, {-123, -20}, color::kWhite, {0, 0.5f});
-  desc.setDimensions({250, 60});
+  // The description hangs from under the line, and the tip grows down to hold as many lines as it has.
+  Label& desc = addLabel(tip, " ", 22, {-123, kTipDescTop}, color::kWhite, {0, 1});
+  desc.setDimensions({kTipDescWidth, 0});
   desc.setTag(kTipDesc);
   mDescTip = &tip;
 }
 
 void VipContainer::setDescTipShow(Point at, int itemId) {
   if (!mDescTip || itemId <= 0) return;
-  Node* back = mDescTip->getChildByTag(kTipBack);
-  const Size size = back ? back->getContentSize() : Size{300, 120};
-  mDescTip->setPosition({at.x - size.width / 2, at.y + size.height / 2});
   if (auto* name = dynamic_cast<Label*>(mDescTip->getChildByTag(kTipName))) {
     name->setString(charge::itemText(itemId, "name"));
   }
+  float longer = 0;  // than the two lines that the tip holds at its least
   if (auto* desc = dynamic_cast<Label*>(mDescTip->getChildByTag(kTipDesc))) {
     desc->setString(charge::itemText(itemId, "desc"));
+    longer = std::max(0.f, desc->getContentSize().height - kTipDescLeast);
   }
+  Size size{300, 120};
+  if (auto* back = dynamic_cast<NineSlice*>(mDescTip->getChildByTag(kTipBack))) {
+    size.height += longer;
+    back->setContentSize(size);
+    back->setPosition({0, -longer / 2});
+  }
+  mDescTip->setPosition({at.x - size.width / 2, at.y + size.height / 2 - longer});
 }
 
 void VipContainer::setDescHide() {
