@@ -1,10 +1,9 @@
 // Every refusal by the server tells the player why: with the answer's own text where there is one, with the text that
 // the game gives the code wherever it comes, and else with a plain one.
 
+#include <algorithm>
 #include <functional>
 #include <string>
-
-#include "practice_server/features/Bag.h"
 
 #include "app/game/Game.h"
 #include "config/role/ItemCfg.h"
@@ -128,14 +127,13 @@ void openPromotionOn(Journey& journey, bool promotable) {
 
 TEST_F(Journey, RefusalsAGreyButtonSaysWhyOnATap) {
   addCharacter({.level = 10}, [](practice::Character& character) {
-    practice::stockSampleBag(character);                // ore, no pelts, no shards
-    character.saved["quests"]["finished"].append(101);  // promotion is open
+    character.saved["quests"]["finished"].append(101);  // promotion is open; the bag holds no ore, pelt or shard
   });
   enterTown();
   const GreyButton buttons[] = {
       {"awakening without its shards", openBagOnAwakening, "onMenuItemRoleAwakeUpClicked",
        "You have too few materials."},
-      {"promoting without the pelts", [](Journey& journey) { openPromotionOn(journey, true); },
+      {"promoting without the ore and pelts", [](Journey& journey) { openPromotionOn(journey, true); },
        "onMenuItemMentiongoodsClicked", "You have too few materials."},
       {"promoting a piece that has no promotion", [](Journey& journey) { openPromotionOn(journey, false); },
        "onMenuItemMentiongoodsClicked", "This piece cannot be promoted."},
@@ -143,10 +141,12 @@ TEST_F(Journey, RefusalsAGreyButtonSaysWhyOnATap) {
   for (const GreyButton& button : buttons) {
     button.reach(*this);
     stage().run(2.5f);  // the tips of the way there go
-    ASSERT_FALSE(shows(button.tip)) << button.what;
+    // A page may say it already (a piece without a promotion does): the tap's own tip comes on top.
+    const auto shown = [&] { return std::ranges::count(texts(), std::string(button.tip)); };
+    const auto before = shown();
     tapHandler(button.handler);
     waitForAnswers();
-    EXPECT_TRUE(shows(button.tip)) << button.what << ": " << testing::PrintToString(texts());
+    EXPECT_GT(shown(), before) << button.what << ": " << testing::PrintToString(texts());
     if (uiMgr().find<BagUI>()) test::press(*this, "onMenuItemCloseClicked");
   }
   EXPECT_THAT(server().received<req_role_awake_lvlup>(), testing::IsEmpty());
