@@ -1,9 +1,16 @@
 // Every refusal by the server tells the player why: with the answer's own text where there is one, with the text that
 // the game gives the code wherever it comes, and else with a plain one.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
+#include "app/game/Game.h"
+#include "config/role/ItemCfg.h"
+#include "core/item/Equipment.h"
+#include "core/role/MainRole.h"
+#include "features/bag/BagUI.h"
+#include "features/enhance/EquipTransformationUI.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/Charge.h"
@@ -28,7 +35,9 @@
 #include "protocol/messages/TreasureFight.h"
 #include "protocol/messages/Wing.h"
 #include "protocol/messages/WorldBoss.h"
+#include "support/Finders.h"
 #include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
 
 using test::Journey;
 
@@ -135,6 +144,76 @@ TEST_F(Journey, RefusalsEveryRefusalOfTheServerShowsThePlayerWhy) {
     EXPECT_TRUE(shows(refused.tip)) << refused.what << ": " << testing::PrintToString(texts());
     stage().run(2.5f);  // the fail tip goes, so that the next is seen alone
   }
+}
+
+// The client's own refusals: a grey button takes the tap and says why it does nothing, before anything is sent.
+
+struct GreyButton {
+  const char* what;
+  std::function<void(Journey&)> reach;
+  const char* handler;
+  const char* tip;
+};
+
+void openBagOnAwakening(Journey& journey) {
+  journey.tapHandler("onMenuItemPeopleClicked");
+  journey.waitUntil([] { return uiMgr().find<BagUI>() != nullptr; }, "the bag");
+  test::press(journey, "onMenuItemRoleAwakeClicked");
+}
+
+void openPromotionOn(Journey& journey, bool promotable) {
+  if (!uiMgr().find<EquipTransformationUI>()) {
+    journey.tapHandler("onMenuItemTransformClicked");
+    journey.waitUntil([] { return uiMgr().find<EquipTransformationUI>() != nullptr; }, "the equipment screen");
+    test::press(journey, "onMenuItemPropertyClicked");
+  }
+  for (int pos = 1; pos <= 9; ++pos) {
+    const EquipInfo piece = Game::mMainRole->mPlayerEquip->GetEquipInfo(pos - 1);
+    const ItemCfgDef* row = ItemCfg::getCfg(piece.itemId);
+    if (piece.itemId <= 0 || !row || (row->ReadInt("upgprint") > 0) != promotable) continue;
+    test::tapTags(journey.stage(), *uiMgr().find<EquipTransformationUI>(), {1300, pos, pos});
+    journey.waitForAnswers();
+    return;
+  }
+  ADD_FAILURE() << "The hero wears no piece that " << (promotable ? "can" : "cannot") << " be promoted";
+}
+
+TEST_F(Journey, RefusalsAGreyButtonSaysWhyOnATap) {
+  addCharacter({.level = 10}, [](practice::Character& character) {
+    character.saved["quests"]["finished"].append(101);  // promotion is open; the bag holds no ore, pelt or shard
+  });
+  enterTown();
+  const GreyButton buttons[] = {
+      {"awakening without its shards", openBagOnAwakening, "onMenuItemRoleAwakeUpClicked",
+       "You have too few materials."},
+      {"promoting without the ore and pelts", [](Journey& journey) { openPromotionOn(journey, true); },
+       "onMenuItemMentiongoodsClicked", "You have too few materials."},
+      {"promoting a piece that has no promotion", [](Journey& journey) { openPromotionOn(journey, false); },
+       "onMenuItemMentiongoodsClicked", "This piece cannot be promoted."},
+  };
+  for (const GreyButton& button : buttons) {
+    button.reach(*this);
+    stage().run(2.5f);  // the tips of the way there go
+    // A page may say it already (a piece without a promotion does): the tap's own tip comes on top.
+    const auto shown = [&] { return std::ranges::count(texts(), std::string(button.tip)); };
+    const auto before = shown();
+    tapHandler(button.handler);
+    waitForAnswers();
+    EXPECT_GT(shown(), before) << button.what << ": " << testing::PrintToString(texts());
+    if (uiMgr().find<BagUI>()) test::press(*this, "onMenuItemCloseClicked");
+  }
+  EXPECT_THAT(server().received<req_role_awake_lvlup>(), testing::IsEmpty());
+  EXPECT_THAT(server().received<req_promoteEquip>(), testing::IsEmpty());
+}
+
+TEST_F(Journey, RefusalsTheGreyAwakeningNamesTheLevelItWaitsFor) {
+  addCharacter({.level = 3});
+  enterTown();
+  openBagOnAwakening(*this);
+  tapHandler("onMenuItemRoleAwakeUpClicked");
+  waitForAnswers();
+  EXPECT_TRUE(shows("Reach level 10 to awaken.")) << testing::PrintToString(texts());
+  stage().savePng("refusal_awakening.png");
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ MenuItem* Menu::itemAt(Point world) const {
   MenuItem* frontmost = nullptr;
   for (Node* child : getChildren()) {
     auto* item = dynamic_cast<MenuItem*>(child);
-    if (item && item->isEnabled() && isShownAt(*item, world)) frontmost = item;
+    if (item && item->takesTaps() && isShownAt(*item, world)) frontmost = item;
   }
   return frontmost;
 }

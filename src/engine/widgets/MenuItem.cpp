@@ -33,7 +33,11 @@ void MenuItem::setHandler(MenuHandler handler, std::string name) {
 }
 
 void MenuItem::activate() {
-  if (mEnabled) mHandler(this);
+  if (mEnabled) {
+    mHandler(this);
+  } else if (mRefusal) {
+    mRefusal(this);
+  }
 }
 
 void MenuItem::setEnabled(bool enabled) {

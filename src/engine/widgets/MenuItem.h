@@ -24,8 +24,14 @@ class MenuItem : public Node {
   void setHandler(MenuHandler handler, std::string name = {});
   const std::string& getHandlerName() const { return mHandlerName; }
 
-  /// Calls the handler, if the item is enabled.
+  /// Calls the handler, if the item is enabled; else its refusal, if it has one.
   virtual void activate();
+
+  /// What a tap on the item does while it is disabled: a grey button that has one still takes the tap, to say why it
+  /// does nothing.
+  void setRefusal(MenuHandler refusal) { mRefusal = std::move(refusal); }
+  /// Whether a tap reaches the item: it is enabled, or says why not.
+  bool takesTaps() const { return mEnabled || static_cast<bool>(mRefusal); }
 
   virtual void setEnabled(bool enabled);
   bool isEnabled() const { return mEnabled; }
@@ -60,6 +66,7 @@ class MenuItem : public Node {
   void refresh();
 
   MenuHandler mHandler;
+  MenuHandler mRefusal;
   std::string mHandlerName;
   Handle<Node> mNormalImage;
   Handle<Node> mSelectedImage;

@@ -8,6 +8,7 @@
 #include "config/role/RoleAwakeCfg.h"
 #include "config/world/ResCfg.h"
 #include "config/world/SkillCfg.h"
+#include "core/Tips.h"
 #include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
@@ -41,6 +42,7 @@ enum Tag {
   kSkillButton = 60000,
   kEffect = 20000,
 };
+enum TextId { kTextAwakeAtLevel = 68990, kTextMaterialsShort = 68018 };
 constexpr int kItemSlots = 3;
 constexpr int kPropertyLines = 6;
 constexpr int kSkillSlots = 6;
@@ -49,6 +51,14 @@ constexpr int kItemIcon = 1;         // in a slot's frame
 constexpr float kIconShare = 0.85f;  // of the frame that the icon takes
 
 MainRole& role() { return *World::mMainRole; }
+
+/// What the grey awaken button answers: the level first, as the page shows it first.
+void sayWhyTheRoleCannotAwake() {
+  RoleAwakeAddtionInfo next;
+  if (!RoleAwakeCfg::getRoleAwakeInfo(role().getJob(), role().getRoleAwakeLvl() + 1, next)) return;
+  if (role().getLvl() < next.lvl) return failTip(kTextAwakeAtLevel, next.lvl);
+  failTip(kTextMaterialsShort);
+}
 
 int coverNewSkillIdByOldSkillId(int oldId, int newId) {
   const int level = oldId % kSkillFactor;
@@ -214,7 +224,11 @@ void BagUI::initRoleAwakeLayout() {
     }
   }
   park(node(kPage, kGains, kSkills, kSkillTip));
-  if (!roleAwakeCanUp()) menuItem(kPage, kCost, kAwakeMenu, kAwakeButton).setEnabled(false);
+  if (!roleAwakeCanUp()) {
+    MenuItem& awake = menuItem(kPage, kCost, kAwakeMenu, kAwakeButton);
+    awake.setEnabled(false);
+    awake.setRefusal([](MenuItem*) { sayWhyTheRoleCannotAwake(); });
+  }
 }
 
 void BagUI::createIntroductionSkillBtn(int count) {

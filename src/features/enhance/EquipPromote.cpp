@@ -7,6 +7,7 @@
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
 #include "config/system/NewguidanceCfg.h"
+#include "core/Tips.h"
 #include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/item/Equipment.h"
@@ -46,6 +47,8 @@ enum Tag {
   kPopUp = 2013,
 };
 constexpr int kTextGemProperty = 11656;
+constexpr int kTextNotPromotable = 68992;
+constexpr int kTextMaterialsShort = 68018;
 constexpr int kGemType = 5;
 constexpr int kSplitTypes[] = {3, 18, 9, 6, 25, 27, 32};
 constexpr Point kFarAway{6000, 6000};
@@ -89,6 +92,7 @@ void EquipTransformationUI::setMentiongoodsShow(int pos, const EquipInfo& info) 
   const int print = row->ReadInt("upgprint");
   const bool promotable = print >= 1;
   MenuItem& promote = menuItem(kPanel, kButtons, kPromote);
+  promote.setRefusal([promotable](MenuItem*) { failTip(promotable ? kTextMaterialsShort : kTextNotPromotable); });
   if (!promotable) {
     promote.setEnabled(false);
   } else {
