@@ -9,12 +9,14 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/bag/BagUI.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/dailyschedule/DailySchedule.h"
 #include "features/dailyschedule/DailyScheduleUI.h"
 #include "features/dailyschedule/DailyTaskUI.h"
 #include "features/fun/TwistEggUI.h"
+#include "features/guild/GuildList.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
 #include "features/teamcopy/SyncTeamCopyUI.h"
 #include "practice_server/PracticeServer.h"
@@ -222,6 +224,40 @@ TEST_F(Journey, WelfareScheduleCountsTheCapsulesDrawnFromIt) {
   waitForAnswers();
   EXPECT_EQ(savedSchedule(*this)["done"][std::to_string(capsules)].asInt(), 1);
   EXPECT_THAT(texts(), Contains("1/3")) << "the capsules' card";
+}
+
+// A shortcut whose screen closes back to town ends the schedule's return: closing the guild list that the guild boss's
+// Go led a hero without a guild to leaves him in town, and the bag opened and closed afterwards does not bring the
+// schedule back.
+TEST_F(Journey, WelfareScheduleStaysAwayAfterAShortcutClosedBackToTown) {
+  setWindowSize({960, 640});
+  addCharacter({.name = "Robin", .level = 20});
+  enterTown();
+  openSchedule(*this);
+  const int guildBoss = getDailyScheduleTypeByName("guildBoss");
+  const auto go = [&] { return test::findByHandler(*schedule(), "onMenuItemClicked", guildBoss); };
+  const auto onPage = [&] {
+    return go() && schedule()->strip()->getWorldBoundingBox().contains(go()->getWorldPosition());
+  };
+  for (int page = 0; page < schedule()->pageCount() && !onPage(); ++page) press(*this, "onMenuItemRightClicked");
+  ASSERT_TRUE(onPage()) << "the guild boss's card";
+  stage().tap(*go());
+  waitUntil([] { return isGuildListOpen(); }, "the guild list");
+  waitForAnswers();
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return !isGuildListOpen(); }, "back in town");
+  waitForAnswers();
+  EXPECT_EQ(schedule(), nullptr);
+  const std::size_t asked = server().received<req_daily_schedule_list>().size();
+
+  press(*this, "onMenuItemPeopleClicked");
+  waitUntil([] { return uiMgr().find<BagUI>() != nullptr; }, "the bag");
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return uiMgr().find<BagUI>() == nullptr; }, "the bag to close");
+  waitForAnswers();
+  stage().run(1);
+  EXPECT_EQ(schedule(), nullptr) << "the schedule stays away";
+  EXPECT_EQ(server().received<req_daily_schedule_list>().size(), asked);
 }
 
 TEST_F(Journey, WelfareScheduleLosesNothingWhenTheServerRefuses) {
