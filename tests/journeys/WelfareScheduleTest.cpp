@@ -17,6 +17,7 @@
 #include "features/dailyschedule/DailyTaskUI.h"
 #include "features/fun/TwistEggUI.h"
 #include "features/guild/GuildList.h"
+#include "features/guild/GuildUI.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
 #include "features/teamcopy/SyncTeamCopyUI.h"
 #include "practice_server/PracticeServer.h"
@@ -226,12 +227,15 @@ TEST_F(Journey, WelfareScheduleCountsTheCapsulesDrawnFromIt) {
   EXPECT_THAT(texts(), Contains("1/3")) << "the capsules' card";
 }
 
-// A shortcut whose screen closes back to town ends the schedule's return: closing the guild list that the guild boss's
-// Go led a hero without a guild to leaves him in town, and the bag opened and closed afterwards does not bring the
-// schedule back.
-TEST_F(Journey, WelfareScheduleStaysAwayAfterAShortcutClosedBackToTown) {
+// A shortcut whose screen closes back to town ends the schedule's return. The guild boss's Go leads a hero without a
+// guild to the guild list; closed, or left for the hall of a guild founded there and that hall closed, it leaves him in
+// town, and the bag opened and closed afterwards does not bring the schedule back.
+class ScheduleShortcut : public Journey, public WithParamInterface<bool> {};
+
+TEST_P(ScheduleShortcut, WelfareScheduleStaysAwayAfterItClosedBackToTown) {
+  const bool founds = GetParam();
   setWindowSize({960, 640});
-  addCharacter({.name = "Robin", .level = 20});
+  addCharacter({.name = "Robin", .level = 20}, [](practice::Character& character) { character.gold = 100000; });
   enterTown();
   openSchedule(*this);
   const int guildBoss = getDailyScheduleTypeByName("guildBoss");
@@ -244,8 +248,19 @@ TEST_F(Journey, WelfareScheduleStaysAwayAfterAShortcutClosedBackToTown) {
   stage().tap(*go());
   waitUntil([] { return isGuildListOpen(); }, "the guild list");
   waitForAnswers();
-  press(*this, "onMenuItemCloseClicked");
-  waitUntil([] { return !isGuildListOpen(); }, "back in town");
+  if (founds) {
+    press(*this, "onMenuItemCreateClicked");
+    test::typeInto(stage(), test::findByType<engine::EditBox>(*uiMgr().find<GuildCreate>()), "Sherwood");
+    waitForAnswers();
+    press(*this, "onMenuItemCreateClick");
+    waitUntil([] { return uiMgr().find<GuildUI>() != nullptr; }, "the new guild's hall");
+    waitForAnswers();
+    press(*this, "onMenuItemCloseClicked");
+    waitUntil([] { return uiMgr().find<GuildUI>() == nullptr; }, "back in town");
+  } else {
+    press(*this, "onMenuItemCloseClicked");
+    waitUntil([] { return !isGuildListOpen(); }, "back in town");
+  }
   waitForAnswers();
   EXPECT_EQ(schedule(), nullptr);
   const std::size_t asked = server().received<req_daily_schedule_list>().size();
@@ -259,6 +274,9 @@ TEST_F(Journey, WelfareScheduleStaysAwayAfterAShortcutClosedBackToTown) {
   EXPECT_EQ(schedule(), nullptr) << "the schedule stays away";
   EXPECT_EQ(server().received<req_daily_schedule_list>().size(), asked);
 }
+
+INSTANTIATE_TEST_SUITE_P(Guild, ScheduleShortcut, Values(false, true),
+                         [](const TestParamInfo<bool>& info) { return info.param ? "HallClosed" : "ListClosed"; });
 
 TEST_F(Journey, WelfareScheduleLosesNothingWhenTheServerRefuses) {
   addCharacter(kHero, busyDay);
