@@ -12,3 +12,7 @@ class Node;
 struct ScheduleRefreshDue {
   const engine::Node* closed = nullptr;
 };
+
+/// A screen that a shortcut of the daily schedule leads to closed back to town, without the schedule.
+/// - DailyScheduleFeature: the schedule no longer comes back when another screen closes.
+struct ScheduleShortcutEnded {};

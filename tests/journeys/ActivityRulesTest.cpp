@@ -110,7 +110,7 @@ TEST_F(Journey, ActivityRulesHoldTheWorldBossToItsHoursFromEveryEntry) {
 
   openSchedule(*this);
   ASSERT_NE(bringScheduleGo(*this, kScheduleWorldBoss), nullptr);
-  EXPECT_FALSE(scheduleGo(kScheduleWorldBoss)->isEnabled());
+  EXPECT_TRUE(scheduleGo(kScheduleWorldBoss)->isGrey());
   press(*this, "onReceiveTouchUpInsideClicked", kScheduleWorldBoss);
   EXPECT_TRUE(shows("Open: 20:00-20:30")) << "the event's description says when";
   press(*this, "onMenuItemCloseClicked");
@@ -131,6 +131,24 @@ TEST_F(Journey, ActivityRulesHoldTheWorldBossToItsHoursFromEveryEntry) {
   selectInHub(*this, kWorldBoss);
   press(*this, "onMenuItemGoToActivityClicked");
   waitUntil([] { return Game::mMainRole->getSceneID() == kHall; }, "the boss's hall");
+}
+
+// The schedule's grey Go of the closed world boss answers a tap with its hours, as the hub does, and leads nowhere.
+TEST_F(Journey, ActivityRulesTellWhyTheSchedulesClosedGoRefuses) {
+  setWindowSize({960, 640});
+  addCharacter({.level = 20});
+  Clock::set(test::onTheFirstDayAt(15, 30));
+  enterTown();
+  openSchedule(*this);
+  engine::MenuItem* go = bringScheduleGo(*this, kScheduleWorldBoss);
+  ASSERT_NE(go, nullptr);
+  ASSERT_TRUE(schedule()->strip()->getWorldBoundingBox().contains(go->getWorldPosition()));
+  stage().tap(*go);
+  waitForAnswers();
+  EXPECT_TRUE(shows("Not open now. Hours: 20:00-20:30"));
+  stage().savePng("schedule-closed-go-960.png");
+  EXPECT_THAT(server().received<req_enter_boss_scene>(), IsEmpty());
+  EXPECT_NE(schedule(), nullptr) << "the schedule stays open";
 }
 
 // The gift catcher keeps the weekend that its row names: late on a Friday the hub lists it closed and says when it

@@ -9,12 +9,15 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/bag/BagUI.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/dailyschedule/DailySchedule.h"
 #include "features/dailyschedule/DailyScheduleUI.h"
 #include "features/dailyschedule/DailyTaskUI.h"
 #include "features/fun/TwistEggUI.h"
+#include "features/guild/GuildList.h"
+#include "features/guild/GuildUI.h"
 #include "features/teamcopy/SyncTeamCopyMgr.h"
 #include "features/teamcopy/SyncTeamCopyUI.h"
 #include "practice_server/PracticeServer.h"
@@ -223,6 +226,57 @@ TEST_F(Journey, WelfareScheduleCountsTheCapsulesDrawnFromIt) {
   EXPECT_EQ(savedSchedule(*this)["done"][std::to_string(capsules)].asInt(), 1);
   EXPECT_THAT(texts(), Contains("1/3")) << "the capsules' card";
 }
+
+// A shortcut whose screen closes back to town ends the schedule's return. The guild boss's Go leads a hero without a
+// guild to the guild list; closed, or left for the hall of a guild founded there and that hall closed, it leaves him in
+// town, and the bag opened and closed afterwards does not bring the schedule back.
+class ScheduleShortcut : public Journey, public WithParamInterface<bool> {};
+
+TEST_P(ScheduleShortcut, WelfareScheduleStaysAwayAfterItClosedBackToTown) {
+  const bool founds = GetParam();
+  setWindowSize({960, 640});
+  addCharacter({.name = "Robin", .level = 20}, [](practice::Character& character) { character.gold = 100000; });
+  enterTown();
+  openSchedule(*this);
+  const int guildBoss = getDailyScheduleTypeByName("guildBoss");
+  const auto go = [&] { return test::findByHandler(*schedule(), "onMenuItemClicked", guildBoss); };
+  const auto onPage = [&] {
+    return go() && schedule()->strip()->getWorldBoundingBox().contains(go()->getWorldPosition());
+  };
+  for (int page = 0; page < schedule()->pageCount() && !onPage(); ++page) press(*this, "onMenuItemRightClicked");
+  ASSERT_TRUE(onPage()) << "the guild boss's card";
+  stage().tap(*go());
+  waitUntil([] { return isGuildListOpen(); }, "the guild list");
+  waitForAnswers();
+  if (founds) {
+    press(*this, "onMenuItemCreateClicked");
+    test::typeInto(stage(), test::findByType<engine::EditBox>(*uiMgr().find<GuildCreate>()), "Sherwood");
+    waitForAnswers();
+    press(*this, "onMenuItemCreateClick");
+    waitUntil([] { return uiMgr().find<GuildUI>() != nullptr; }, "the new guild's hall");
+    waitForAnswers();
+    press(*this, "onMenuItemCloseClicked");
+    waitUntil([] { return uiMgr().find<GuildUI>() == nullptr; }, "back in town");
+  } else {
+    press(*this, "onMenuItemCloseClicked");
+    waitUntil([] { return !isGuildListOpen(); }, "back in town");
+  }
+  waitForAnswers();
+  EXPECT_EQ(schedule(), nullptr);
+  const std::size_t asked = server().received<req_daily_schedule_list>().size();
+
+  press(*this, "onMenuItemPeopleClicked");
+  waitUntil([] { return uiMgr().find<BagUI>() != nullptr; }, "the bag");
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return uiMgr().find<BagUI>() == nullptr; }, "the bag to close");
+  waitForAnswers();
+  stage().run(1);
+  EXPECT_EQ(schedule(), nullptr) << "the schedule stays away";
+  EXPECT_EQ(server().received<req_daily_schedule_list>().size(), asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Guild, ScheduleShortcut, Values(false, true),
+                         [](const TestParamInfo<bool>& info) { return info.param ? "HallClosed" : "ListClosed"; });
 
 TEST_F(Journey, WelfareScheduleLosesNothingWhenTheServerRefuses) {
   addCharacter(kHero, busyDay);

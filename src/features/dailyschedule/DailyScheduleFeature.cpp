@@ -131,6 +131,9 @@ ZORQ_FEATURE(DailySchedule) {
     const bool chatOutsideTown = !World::mainRoleIsInTown() && isChatingDialog(due.closed);
     if (!chatOutsideTown) schedule->reqDailyScheduleList();
   });
+  feature.on<ScheduleShortcutEnded>([](const ScheduleShortcutEnded&) {
+    if (DailyScheduleMgr* schedule = manager()) schedule->mReopen = false;
+  });
   feature.on<GuildRecordArrived>(openWhatWasPending);
   feature.on<LevelAnnounced>([](const LevelAnnounced& announced) {
     if (DailyScheduleMgr* schedule = manager()) schedule->onLevelUp(announced.level);

@@ -477,7 +477,8 @@ void DailyScheduleContainer::createControl() {
       cell->node(kCellBody, kCellFrame).setVisible(true);
       cell->node(kCellBody, kCellFrame).setDepth(10);
     } else if (!event.available) {
-      go.setEnabled(false);
+      // Grey, but a tap still says when it opens.
+      go.setGrey(true);
       cell->node(kCellBody, kCellClosed).setVisible(true);
       cell->node(kCellBody, kCellClosed).setDepth(10);
     }

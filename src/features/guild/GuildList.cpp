@@ -15,6 +15,8 @@
 #include "features/guild/GuildListMgr.h"
 #include "features/guild/GuildTableView.h"
 #include "graph/Kit.h"
+#include "hooks/Events.h"
+#include "hooks/ScheduleEvents.h"
 #include "protocol/messages/Guild.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -199,6 +201,7 @@ void GuildList::editBoxReturn(EditBox* box) {
 void GuildList::onMenuItemCloseClick() {
   close();
   uiMgr().moveTownHud({});
+  events::publish(ScheduleShortcutEnded{});
 }
 
 void GuildList::onMenuItemGobackClick() {

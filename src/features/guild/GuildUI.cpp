@@ -27,6 +27,8 @@
 #include "features/guild/GuildScreenEvents.h"
 #include "features/guild/GuildSkill.h"
 #include "graph/Kit.h"
+#include "hooks/Events.h"
+#include "hooks/ScheduleEvents.h"
 #include "protocol/messages/Guild.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -225,6 +227,7 @@ void GuildUI::onEnter() {
 void GuildUI::onMenuItemCloseClick() {
   close();
   uiMgr().moveTownHud({});
+  events::publish(ScheduleShortcutEnded{});
 }
 
 // The room
