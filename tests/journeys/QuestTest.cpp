@@ -270,6 +270,37 @@ TEST_F(Journey, QuestDialogPlaysOnTheQuestOfItsRow) {
   EXPECT_FALSE(npcDialog().isShowing());
 }
 
+// An award's tip belongs to the page that it was opened on: the next line of the talk puts it away, and the awards
+// under it are in view again.
+TEST_F(Journey, QuestDialogPutsAnAwardsTipAwayWithItsPage) {
+  addQuest(*this, 9013,
+           {{"name", "Lance"},
+            {"type", "1"},
+            {"getQuestNpc", "2001*9131"},
+            {"submitQuestNpc", "2001*0"},
+            {"conditions", "killmonster 501*1"},
+            {"rewards", "gold 40*1;item 1024*1"}});
+  addLine(*this, 9131, "Take this lance.+[9132:What is it for?]");
+  addLine(*this, 9132, "For the woods.+[0:I will carry it.]");
+  addCharacter({}, pastTheSampleQuests);
+  enterTown();
+  talkTo(*this, kElder);
+  pick(*this, "[Main] Lance (New)");
+  engine::Node* lance = test::findByTags(npcDialog(), {1000, 99, 998, 1024 + 10000});
+  ASSERT_NE(lance, nullptr) << "the lance among the awards";
+  stage().tap(*lance);
+  ASSERT_TRUE(shows("Ember Lance")) << "its tip";
+  stage().savePng("quest_dialog_award_tip.png");
+
+  pick(*this, "What is it for?");
+  EXPECT_TRUE(shows("For the woods."));
+  EXPECT_FALSE(shows("Ember Lance")) << "the tip went with its page";
+  stage().tap(*lance);
+  EXPECT_TRUE(shows("Ember Lance")) << "and opens again on this one";
+  pick(*this, "I will carry it.");
+  EXPECT_FALSE(shows("Ember Lance"));
+}
+
 namespace {
 
 constexpr int kWoods = 503001;
