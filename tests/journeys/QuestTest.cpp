@@ -1,5 +1,6 @@
 // The quests: the log, the NPC dialog and the sample chain.
 
+#include <limits>
 #include <map>
 
 #include <fmt/core.h>
@@ -611,6 +612,24 @@ std::vector<float> goalTypeSizes(TaskTableView& view) {
   return sizes;
 }
 
+/// The narrowest gap, in the window's pixels, between a goal's last letter and its count "(n/m)" beside it.
+float narrowestGapBeforeTheCount(TaskTableView& view) {
+  float narrowest = std::numeric_limits<float>::max();
+  for (engine::Node* node : test::allNodes(*view.table())) {
+    if (node->getTag() != 111) continue;
+    auto* count = dynamic_cast<engine::Label*>(node->getParent()->getChildByTag(200));
+    const auto countInk = count ? test::inkInWindow(*count) : std::nullopt;
+    if (!countInk) continue;
+    for (engine::Node* piece : node->getChildren()) {
+      auto* label = dynamic_cast<engine::Label*>(piece);
+      const auto ink = label ? test::inkInWindow(*label) : std::nullopt;
+      if (!ink || ink->maxY() < countInk->minY() || ink->minY() > countInk->maxY()) continue;
+      narrowest = std::min(narrowest, countInk->minX() - ink->maxX());
+    }
+  }
+  return narrowest;
+}
+
 }  // namespace
 
 // A goal longer than the room left of the buttons breaks into two lines that a player can still read, at both sizes:
@@ -635,6 +654,7 @@ TEST_P(QuestLogGoals, BreakALongGoalInTwoReadableLines) {
   EXPECT_THAT(idsOf(questLog().acceptView()), ElementsAre(9001, 9002, 9003));
   EXPECT_THAT(goalTypeSizes(questLog().acceptView()), AllOf(SizeIs(Ge(7)), Each(Ge(16.f))));
   EXPECT_THAT(test::textFitFindings(questLog(), "TaskUI", {}), IsEmpty());
+  EXPECT_GE(narrowestGapBeforeTheCount(questLog().acceptView()), 5) << "a space between a goal and its count";
   stage().savePng(fmt::format("quest_log_long_goals-{}.png", GetParam().width));
 }
 
