@@ -1,6 +1,9 @@
 // The pet arena, from the activity hub: the formation picker, the search with its shuffle and countdown, a fight
 // fought by the pets alone, its result, the point shop; refusals that lose nothing, and odd data.
 
+#include <map>
+#include <ranges>
+
 #include <fmt/core.h>
 
 #include "app/game/Game.h"
@@ -22,6 +25,7 @@
 #include "support/Finders.h"
 #include "support/game/Journey.h"
 #include "support/game/Places.h"
+#include "support/game/TextFit.h"
 #include "tcp/RequestLock.h"
 #include "uilogic/TagAccess.h"
 #include "uilogic/UIMgr.h"
@@ -408,6 +412,41 @@ TEST_P(PetArenaTabs, StandClearOfTheTitle) {
   EXPECT_FALSE(arena.intersects(shop));
   EXPECT_EQ(test::screenTitle(*screen()), "Pet Arena");
   stage().savePng(fmt::format("petarena/tabs-{}.png", GetParam().width));
+}
+
+// Each figure of the standing stands as far from its caption as the others do, "Win rate" too, at both sizes.
+TEST_P(PetArenaTabs, StandingsFiguresStandApartFromTheirCaptions) {
+  setWindowSize(GetParam());
+  enterTownWith(*this);
+  openArena(*this);
+  engine::Node& standing = *test::findByTags(*screen(), {kArenaPanel, 1370});
+  const auto inkOf = [&](engine::Node* node) {
+    auto* label = dynamic_cast<engine::Label*>(node);
+    const auto ink = label ? test::inkInWindow(*label) : std::nullopt;
+    if (!ink) ADD_FAILURE() << "no letters";
+    return ink.value_or(engine::Rect{});
+  };
+  const auto captioned = [&](const std::string& caption) -> engine::Node* {
+    for (engine::Node* child : standing.getChildren()) {
+      if (auto* label = dynamic_cast<engine::Label*>(child); label && label->getString() == caption) return label;
+    }
+    ADD_FAILURE() << "no caption " << caption;
+    return nullptr;
+  };
+  std::map<std::string, float> gaps;
+  for (const auto& [caption, figure] : std::vector<std::pair<std::string, int>>{{"Rank", 1371},
+                                                                                {"Points", 1372},
+                                                                                {"League", 1377},
+                                                                                {"Arena level", 1378},
+                                                                                {"Award fights", 1376},
+                                                                                {"Searches left", 1380}}) {
+    gaps[caption] = inkOf(standing.getChildByTag(figure)).minX() - inkOf(captioned(caption)).maxX();
+  }
+  const float winRateGap = inkOf(standing.getChildByTag(1373)).minX() - inkOf(captioned("Win rate")).maxX();
+  const float narrowest = std::ranges::min(gaps | std::views::values);
+  EXPECT_GE(narrowest, 8) << testing::PrintToString(gaps);
+  EXPECT_GE(winRateGap, narrowest) << testing::PrintToString(gaps);
+  stage().savePng(fmt::format("petarena/standing-{}.png", GetParam().width));
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, PetArenaTabs, Values(engine::Size{1136, 640}, engine::Size{960, 640}),

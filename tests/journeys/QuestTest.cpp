@@ -1,5 +1,6 @@
 // The quests: the log, the NPC dialog and the sample chain.
 
+#include <limits>
 #include <map>
 
 #include <fmt/core.h>
@@ -268,6 +269,37 @@ TEST_F(Journey, QuestDialogPlaysOnTheQuestOfItsRow) {
   stage().savePng("quest_dialog_manor.png");
   tapHandler("onMenuItemCloseClicked");
   EXPECT_FALSE(npcDialog().isShowing());
+}
+
+// An award's tip belongs to the page that it was opened on: the next line of the talk puts it away, and the awards
+// under it are in view again.
+TEST_F(Journey, QuestDialogPutsAnAwardsTipAwayWithItsPage) {
+  addQuest(*this, 9013,
+           {{"name", "Lance"},
+            {"type", "1"},
+            {"getQuestNpc", "2001*9131"},
+            {"submitQuestNpc", "2001*0"},
+            {"conditions", "killmonster 501*1"},
+            {"rewards", "gold 40*1;item 1024*1"}});
+  addLine(*this, 9131, "Take this lance.+[9132:What is it for?]");
+  addLine(*this, 9132, "For the woods.+[0:I will carry it.]");
+  addCharacter({}, pastTheSampleQuests);
+  enterTown();
+  talkTo(*this, kElder);
+  pick(*this, "[Main] Lance (New)");
+  engine::Node* lance = test::findByTags(npcDialog(), {1000, 99, 998, 1024 + 10000});
+  ASSERT_NE(lance, nullptr) << "the lance among the awards";
+  stage().tap(*lance);
+  ASSERT_TRUE(shows("Ember Lance")) << "its tip";
+  stage().savePng("quest_dialog_award_tip.png");
+
+  pick(*this, "What is it for?");
+  EXPECT_TRUE(shows("For the woods."));
+  EXPECT_FALSE(shows("Ember Lance")) << "the tip went with its page";
+  stage().tap(*lance);
+  EXPECT_TRUE(shows("Ember Lance")) << "and opens again on this one";
+  pick(*this, "I will carry it.");
+  EXPECT_FALSE(shows("Ember Lance"));
 }
 
 namespace {
@@ -580,6 +612,24 @@ std::vector<float> goalTypeSizes(TaskTableView& view) {
   return sizes;
 }
 
+/// The narrowest gap, in the window's pixels, between a goal's last letter and its count "(n/m)" beside it.
+float narrowestGapBeforeTheCount(TaskTableView& view) {
+  float narrowest = std::numeric_limits<float>::max();
+  for (engine::Node* node : test::allNodes(*view.table())) {
+    if (node->getTag() != 111) continue;
+    auto* count = dynamic_cast<engine::Label*>(node->getParent()->getChildByTag(200));
+    const auto countInk = count ? test::inkInWindow(*count) : std::nullopt;
+    if (!countInk) continue;
+    for (engine::Node* piece : node->getChildren()) {
+      auto* label = dynamic_cast<engine::Label*>(piece);
+      const auto ink = label ? test::inkInWindow(*label) : std::nullopt;
+      if (!ink || ink->maxY() < countInk->minY() || ink->minY() > countInk->maxY()) continue;
+      narrowest = std::min(narrowest, countInk->minX() - ink->maxX());
+    }
+  }
+  return narrowest;
+}
+
 }  // namespace
 
 // A goal longer than the room left of the buttons breaks into two lines that a player can still read, at both sizes:
@@ -604,6 +654,7 @@ TEST_P(QuestLogGoals, BreakALongGoalInTwoReadableLines) {
   EXPECT_THAT(idsOf(questLog().acceptView()), ElementsAre(9001, 9002, 9003));
   EXPECT_THAT(goalTypeSizes(questLog().acceptView()), AllOf(SizeIs(Ge(7)), Each(Ge(16.f))));
   EXPECT_THAT(test::textFitFindings(questLog(), "TaskUI", {}), IsEmpty());
+  EXPECT_GE(narrowestGapBeforeTheCount(questLog().acceptView()), 5) << "a space between a goal and its count";
   stage().savePng(fmt::format("quest_log_long_goals-{}.png", GetParam().width));
 }
 

@@ -157,6 +157,31 @@ TEST_F(Journey, TimedCopyMysticalTitleLineKeepsClearOfTheRibbon) {
   }
 }
 
+// The arrows of a long drops list lie inside the list's frame, clear of its border, in either window.
+TEST_F(Journey, TimedCopyMysticalDropsArrowsLieInsideTheirList) {
+  addCharacter(levelTwenty());
+  for (const engine::Size window : {engine::Size(1136, 640), engine::Size(960, 640)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    openMysticalCopies(*this);
+    tapCopy(*this, kGlade);
+    ASSERT_TRUE(dialogIsOpen());
+    stage().step();
+    stage().savePng(fmt::format("mystical/drops-{}.png", window.width));
+    const engine::Rect list = test::findByTags(*copyList(), {1700, 5111})->getWorldBoundingBox();
+    constexpr float kBorder = 6;  // the frame's rim, with the gilt line inside it
+    for (const int arrow : {5201, 5202}) {
+      const engine::Rect box = test::picturesBox(*test::findByTags(*copyList(), {1700, arrow}), true);
+      ASSERT_GT(box.size.width, 0) << arrow;
+      EXPECT_GE(box.minX(), list.minX() + kBorder) << arrow;
+      EXPECT_LE(box.maxX(), list.maxX() - kBorder) << arrow;
+      EXPECT_GE(box.minY(), list.minY() + kBorder) << arrow;
+      EXPECT_LE(box.maxY(), list.maxY() - kBorder) << arrow;
+    }
+  }
+}
+
 TEST_F(Journey, TimedCopyMysticalIsClearedWithItsTimedMonsterAndItsBoss) {
   addCharacter(levelTwenty());
   enterTown();

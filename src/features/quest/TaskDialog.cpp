@@ -265,6 +265,8 @@ void TaskDialog::onMeunButtonClick(MenuItem* button) {
 
 void TaskDialog::ShowDialogContent(int row) {
   if (row < 1 || row > std::ssize(mEntries)) return;
+  // An award's tip belongs to the page that it opened on. The row's button takes the tap before the dialog sees it.
+  setDescHide();
   DialogEntry& entry = mEntries[row - 1];
   if (entry.dialogId == 0) return dialogEnd(entry);
 

@@ -51,6 +51,8 @@ constexpr float kCaptionSize = 24;
 constexpr float kCaptionRaise = 2;
 /// Between a goal and what stands right of it.
 constexpr float kGap = 12;
+/// Between a goal's last word and its count "(n/m)": a space, as in a sentence.
+constexpr float kCountGap = 8;
 /// The smallest type, in pixels, that a goal is set in while a third line can spare it: below it a goal is hard to
 /// read.
 constexpr float kLeastGoalType = 16;
@@ -387,7 +389,8 @@ bool AcceptTableView::isDaily(const TaskInfor& task) {
 }
 
 float AcceptTableView::goalRoom(const TaskInfor& task) {
-  const float right = leftOfButton(isDaily(task) ? kGiveUpX : kGoX) - widthIn("TaskTypeLabel", progressOf(task)) - kGap;
+  const float right =
+      leftOfButton(isDaily(task) ? kGiveUpX : kGoX) - widthIn("TaskTypeLabel", progressOf(task)) - kCountGap - kGap;
   return right - 0.025f * kContent.width;
 }
 
@@ -395,7 +398,7 @@ void AcceptTableView::fillControls(TableViewCell& cell, const TaskInfor& task, f
   Label& status = under(cell).label(kStatus);
   status.setString(progressOf(task));
   const Node* goal = cell.getChildByTag(kGoal);
-  status.setPosition({0.025f * kContent.width + (goal ? widthOfPieces(*goal) : 0), middle});
+  status.setPosition({0.025f * kContent.width + (goal ? widthOfPieces(*goal) + kCountGap : 0), middle});
 
   const bool canHandIn = questBook().isCanSubmit(task.questId);
   MenuItem& go = under(cell).menuItem(kGo, kGo);
