@@ -56,9 +56,10 @@ constexpr float kMostWaitForRoomSeconds = 5;
 constexpr float kLineWaitSeconds = 0.2f;
 
 constexpr const char* kCoverWatch = "coverWatch";
-/// Between the plates of two success tips, one started below or after another that still rises: about what the
-/// listed lines keep.
-constexpr float kTipsGap = 15;
+/// Tips that come together: how far apart their plates keep where one starts below another that still rises, and
+/// where a queued one starts after it (about what the listed lines keep).
+constexpr float kTipsGap = 4;
+constexpr float kQueuedTipsGap = 15;
 constexpr const char* kTipRoom = "tipRoom";
 /// How often a tip that waits for room in the window looks again.
 constexpr float kTipWaitSeconds = 0.05f;
@@ -240,7 +241,7 @@ float WritingTips::secondsUntilRoomForTheNextTip(const std::string& next) const 
   if (letters.getContentSize().width > kWidestTip) letters.setDimensions({kWidestTip, 0});
   const float halves = (tip->getContentSize().height + letters.getContentSize().height) / 2 + 2 * kFailPadding.height;
   const float risen = tip->getPosition().y - mLastTipFrom.y;
-  return std::max(0.f, (halves + kTipsGap - risen) * kRiseSeconds / kRise.y);
+  return std::max(0.f, (halves + kQueuedTipsGap - risen) * kRiseSeconds / kRise.y);
 }
 
 void WritingTips::showSameColorLabelTips(const std::vector<std::string>& texts, const std::vector<Color>& colors,
