@@ -224,12 +224,7 @@ TEST_F(Journey, HudTextsAVisitorsNameIsLeftOutAtTheSideOfAnIcon) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     enterTown();
-    notify_enter_city arrival;
-    arrival.role.roleId = 71000;
-    arrival.role.roleName = "Vera";
-    arrival.role.tpltId = 2;
-    arrival.role.roleLvl = 10;
-    server().push(arrival);
+    playerArrives(71000, "Vera", 2);
     Role* vera = nullptr;
     waitUntil(
         [&] {

@@ -192,12 +192,7 @@ TEST_F(Journey, TownKeepsTheNamesOfACrowdApart) {
   const char* names[] = {"Vera", "Ulla", "Ines"};
   ack_scene_displayed_pets pets;
   for (int i = 0; i < 3; ++i) {
-    notify_enter_city arrival;
-    arrival.role.roleId = 71000 + i;
-    arrival.role.roleName = names[i];
-    arrival.role.tpltId = templates[i];
-    arrival.role.roleLvl = 10;
-    server().push(arrival);
+    playerArrives(71000 + i, names[i], templates[i]);
     pets.pets.push_back({.petId = 72000 + i, .petTpltId = 1 + i, .masterId = 71000 + i});
   }
   waitUntil([] { return figure("Vera") && figure("Ulla") && figure("Ines"); }, "the three players");
@@ -250,12 +245,7 @@ TEST_F(Journey, TownKeepsTheNamesOfACrowdApart) {
   EXPECT_NE(ownPlaces(), apart) << "names that rose";
 
   // One more joins the crowd, which then parts: every name goes back to its own place.
-  notify_enter_city arrival;
-  arrival.role.roleId = 71003;
-  arrival.role.roleName = "Odda";
-  arrival.role.tpltId = 1;
-  arrival.role.roleLvl = 10;
-  server().push(arrival);
+  playerArrives(71003, "Odda", 1);
   waitUntil([] { return figure("Odda"); }, "the fourth player");
   figure("Odda")->setPosition(spot + Point(0, 1));
   stage().run(0.1f);
@@ -271,12 +261,7 @@ TEST_F(Journey, TownKeepsTheNamesOfACrowdApart) {
 TEST_F(Journey, TownPlacesTheNamesInTheFrameThatAFullScreenCloses) {
   enterTown();
   for (const auto& [id, name] : {std::pair{71000, "Vera"}, std::pair{71001, "Ulla"}}) {
-    notify_enter_city arrival;
-    arrival.role.roleId = id;
-    arrival.role.roleName = name;
-    arrival.role.tpltId = 1;  // as tall as the hero, whose name hers then meets
-    arrival.role.roleLvl = 10;
-    server().push(arrival);
+    playerArrives(id, name, 1);  // as tall as the hero, whose name hers then meets
   }
   waitUntil([] { return figure("Vera") && figure("Ulla"); }, "the two players");
   Role& vera = *figure("Vera");

@@ -30,6 +30,7 @@
 #include "platform/desktop/Desktop.h"
 #include "practice_server/ClientSettings.h"
 #include "practice_server/features/Characters.h"
+#include "protocol/messages/Scene.h"
 #include "support/game/SecondClient.h"
 #include "tcp/SafeQueue.h"
 #include "tcp/Tcp.h"
@@ -242,6 +243,15 @@ void Journey::enterTown() {
   }
   logIn();
   startGame();
+}
+
+void Journey::playerArrives(int roleId, const std::string& name, int templateId, int level) {
+  notify_enter_city arrival;
+  arrival.role.roleId = roleId;
+  arrival.role.roleName = name;
+  arrival.role.tpltId = templateId;
+  arrival.role.roleLvl = level;
+  server().push(arrival);
 }
 
 void Journey::waitUntil(const std::function<bool()>& condition, const std::string& what, float maxSeconds) {

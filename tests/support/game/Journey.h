@@ -111,6 +111,8 @@ class Journey : public testing::Test {
   /// Returns when the town is loaded and the answers to the start-up requests are handled. It relaunches a running
   /// client, so a second call shows what the server kept.
   void enterTown();
+  /// Another player comes into the town where the hero stands, as the server tells the client.
+  void playerArrives(int roleId, const std::string& name, int templateId, int level = 10);
 
   // Waiting. Seconds are the game's.
 
