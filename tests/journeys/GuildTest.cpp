@@ -393,15 +393,13 @@ TEST_F(Journey, GuildHallRunsItsMembersNewsDonationsAndSkills) {
   press(*this, "onMenuItemCloseClicked");
   waitUntil([] { return hall() != nullptr; }, "the hall after the skills");
 
-  // The master cannot leave a guild of others; dismissing counts down, and the master keeps the guild after all.
+  // The master cannot leave a guild of others, and Leave says so at once rather than asking first and refusing
+  // after Yes; dismissing counts down, and the master keeps the guild after all.
   press(*this, "onMenuItemQuitClick");
-  ASSERT_TRUE(uiMgr().isOpen("CommonDialogUI"));
-  EXPECT_FALSE(test::findByTags(*uiMgr().find<CommonDialogUI>(), {1200, 1231})->isVisible())
-      << "the question has no title to hang on a ribbon";
-  stage().savePng("guild-leave-question.png");
-  tapText("OK");
+  EXPECT_FALSE(uiMgr().isOpen("CommonDialogUI")) << "no question that can only be refused";
+  EXPECT_TRUE(shows("Hand the master's office on before you leave."));
+  stage().savePng("guild-leave-refused.png");
   waitForAnswers();
-  EXPECT_TRUE(shows("Hand the master's office on"));
   EXPECT_THAT(sent<req_guild_leave>(*this), IsEmpty());
   press(*this, "onMenuItemDismissClick");
   waitForText("Dismissed in 23:59:5");
@@ -411,6 +409,33 @@ TEST_F(Journey, GuildHallRunsItsMembersNewsDonationsAndSkills) {
   EXPECT_TRUE(shows("The guild stays."));
   EXPECT_FALSE(shows("Dismissed in"));
   EXPECT_EQ(GuildRoomMgr::mCurrent->mDismissTime, 0);
+}
+
+// A member who is not the master is asked first, on the dialog's panel alone, and leaves after Yes.
+TEST_F(Journey, GuildMemberLeavesAfterTheQuestion) {
+  addCharacter({.level = 12}, rich);
+  enterTown();
+  foundFromTown(*this);
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return hall() == nullptr; }, "the town");
+  server().withSession([](practice::Session& session) {  // the office passed on, a day after it was handed over
+    session.character().saved["guild"]["masterId"] = 900001;
+  });
+  press(*this, "onMenuItemGuildClicked");
+  waitUntil([] { return hall() != nullptr && GuildRoomMgr::mCurrent->mData.masterId == 900001; }, "the hall");
+  waitForAnswers();
+
+  press(*this, "onMenuItemQuitClick");
+  ASSERT_TRUE(uiMgr().isOpen("CommonDialogUI"));
+  EXPECT_TRUE(shows("Leave your guild?"));
+  EXPECT_FALSE(test::findByTags(*uiMgr().find<CommonDialogUI>(), {1200, 1231})->isVisible())
+      << "the question has no title to hang on a ribbon";
+  stage().savePng("guild-leave-question.png");
+  tapText("OK");
+  waitForAnswers();
+  EXPECT_THAT(sent<req_guild_leave>(*this), SizeIs(1));
+  EXPECT_FALSE(shows("Hand the master's office on"));
+  EXPECT_EQ(GuildRoomMgr::mCurrent->mData.guildId, 0);
 }
 
 TEST_F(Journey, GuildDonationThatTheServerRefusesLosesNothing) {

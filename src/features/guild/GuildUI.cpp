@@ -313,7 +313,19 @@ void GuildUI::onMenuItemDismissClick() {
 
 void GuildUI::onMenuItemCancelDismissClick() { Tcp::send(req_cancle_dismiss_guild()); }
 
+// The master of a guild of others hands the office on before leaving: asking first would only refuse after Yes.
+bool GuildUI::isMasterOfOthers() const {
+  return World::mMainRole && hall().mData.masterId == World::mMainRole->getServerInstID() &&
+         hall().mData.memberCount > 1;
+}
+
+void GuildUI::refuseMasterQuit() {
+  failTip(kTextMasterCannotQuit);
+  if (MainUI* hud = MainUI::current()) hud->onMenuItemGuildApplyTipsClose();
+}
+
 void GuildUI::onMenuItemQuitClick() {
+  if (isMasterOfOthers()) return refuseMasterQuit();
   uiMgr().showCommonDialog("", localText(kTextQuitQuestion), {this, &GuildUI::onMenuItemQuitOK},
                            {this, &GuildUI::onMenuItemQuitCancel}, localText(kTextOk), localText(kTextCancel));
 }
@@ -322,12 +334,8 @@ void GuildUI::onMenuItemQuitCancel() { uiMgr().closeCommonDialog(); }
 
 void GuildUI::onMenuItemQuitOK() {
   uiMgr().closeCommonDialog();
-  const bool isMaster = World::mMainRole && hall().mData.masterId == World::mMainRole->getServerInstID();
-  if (isMaster && hall().mData.memberCount > 1) {
-    failTip(kTextMasterCannotQuit);
-  } else {
-    Tcp::send(req_guild_leave());
-  }
+  if (isMasterOfOthers()) return refuseMasterQuit();  // the guild grew while the question stood
+  Tcp::send(req_guild_leave());
   if (MainUI* hud = MainUI::current()) hud->onMenuItemGuildApplyTipsClose();
 }
 

@@ -85,6 +85,8 @@ class GuildUI : public UILayer, public engine::EditBoxDelegate {
   void onMenuItemDismissClick();
   void onMenuItemCancelDismissClick();
   void onMenuItemQuitClick();
+  bool isMasterOfOthers() const;
+  void refuseMasterQuit();
   void onMenuItemQuitOK();
   void onMenuItemQuitCancel();
   void onMenuItemDevoteClick();
