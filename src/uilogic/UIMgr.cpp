@@ -146,15 +146,33 @@ void UIMgr::removeAllLayer() {
   }
 }
 
+namespace {
+
+/// Whether the screen of that name is one of the player's, which a closing of every screen closes: not a HUD nor a
+/// panel that stays in the scene.
+bool isPlayersScreen(std::string_view name) {
+  const Screen* declared = Screen::named(name);
+  return declared && declared->mode != ScreenMode::Hud && declared->mode != ScreenMode::Panel;
+}
+
+}  // namespace
+
 void UIMgr::closeAllScreens() {
   removeAllLayer();
   hideAllLayer();
   std::vector<std::string> names;
   for (const auto& [name, entry] : mSlots) names.push_back(name);
   for (const std::string& name : names) {
-    const Screen* declared = Screen::named(name);
-    if (declared && declared->mode != ScreenMode::Hud && declared->mode != ScreenMode::Panel) closeScreen(slot(name));
+    if (isPlayersScreen(name)) closeScreen(slot(name));
   }
+}
+
+bool UIMgr::hasOpenFullScreen() const {
+  return std::ranges::any_of(mSlots, [](const auto& entry) {
+    const Screen* declared = Screen::named(entry.first);
+    return declared && (declared->mode == ScreenMode::Full || declared->mode == ScreenMode::FullPanelsKept ||
+                        declared->mode == ScreenMode::Stacked);
+  });
 }
 
 void UIMgr::showLayer(Node* layer) {

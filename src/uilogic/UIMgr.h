@@ -95,6 +95,8 @@ class UIMgr {
   void removeAllLayer();
   /// Closes every screen that is open, but for the HUDs and the panels that stay in the scene.
   void closeAllScreens();
+  /// Whether a full screen is open, also one whose backdrop lets the town show around it.
+  bool hasOpenFullScreen() const;
   void showLayer(Node* layer);
   void hideLayer(Node* layer);
   void hideAllLayer();

@@ -95,8 +95,8 @@ TEST_F(Journey, PetActivityMatchWagerOnAPetAndFollowTheRounds) {
   EXPECT_TRUE(shows("Your wager is placed."));
   EXPECT_THAT(wagerLine(texts()), ElementsAre("You backed", " Ember ", "with", " 1000 ", "Gold"));
 
-  // The wager's tip rises at once, and the activity points that it earned follow under it, their plates apart as
-  // other lines that rise one after another keep.
+  // The wager's tip rises at once, and the activity points that it earned start under it, their plates apart as
+  // every two tips that come together keep.
   float closest = 1e9;
   bool pointsRose = false;
   for (int frame = 0; frame < 600; ++frame) {
@@ -108,7 +108,7 @@ TEST_F(Journey, PetActivityMatchWagerOnAPetAndFollowTheRounds) {
     if (wager && points) closest = std::min(closest, wager->minY() - points->maxY());
   }
   EXPECT_LT(closest, 1e8) << "both tips rose";
-  EXPECT_GE(closest, 10) << "between the plates of the two tips";
+  EXPECT_GE(closest, 3) << "between the plates of the two tips, which come together";
 
   // A second wager is refused, and costs nothing.
   press(*this, "onItemTouchUpInsideClicked", kFrost);

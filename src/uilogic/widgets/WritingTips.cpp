@@ -56,11 +56,8 @@ constexpr float kMostWaitForRoomSeconds = 5;
 constexpr float kLineWaitSeconds = 0.2f;
 
 constexpr const char* kCoverWatch = "coverWatch";
-/// Tips that come together: how far apart their plates keep where one starts below another that still rises, and
-/// where a queued one starts after it (about what the listed lines keep).
+/// Tips that come together: how far apart their plates keep where one starts below another that still rises.
 constexpr float kTipsGap = 4;
-constexpr float kQueuedTipsGap = 15;
-constexpr const char* kTipRoom = "tipRoom";
 /// How often a tip that waits for room in the window looks again.
 constexpr float kTipWaitSeconds = 0.05f;
 constexpr const char* kWaitingTips = "waitingTips";
@@ -195,8 +192,6 @@ void WritingTips::riseWaitingTips() {
     }
     tip.setPosition(from);
     tip.runAction(riseAndGo(screenCenter() + (from - asked)));
-    mLastTip = &tip;
-    mLastTipFrom = from;
     mWaitingTips.pop_front();
   }
   if (mFailLabel && mFailLabel->isVisible()) placeTheFailTip();
@@ -232,16 +227,6 @@ std::vector<Rect> WritingTips::risingPlates(const Node* except) const {
     }
   }
   return plates;
-}
-
-float WritingTips::secondsUntilRoomForTheNextTip(const std::string& next) const {
-  const Node* tip = mLastTip.get();
-  if (!tip || !tip->getParent()) return 0;
-  Label letters(next, kUiFont, kFontSize);
-  if (letters.getContentSize().width > kWidestTip) letters.setDimensions({kWidestTip, 0});
-  const float halves = (tip->getContentSize().height + letters.getContentSize().height) / 2 + 2 * kFailPadding.height;
-  const float risen = tip->getPosition().y - mLastTipFrom.y;
-  return std::max(0.f, (halves + kQueuedTipsGap - risen) * kRiseSeconds / kRise.y);
 }
 
 void WritingTips::showSameColorLabelTips(const std::vector<std::string>& texts, const std::vector<Color>& colors,
@@ -280,7 +265,7 @@ void WritingTips::showWritingTips(const std::vector<std::string>& texts, float d
   // Lines asked over the town, and the figures that a level raised, are the town's: a screen that opens over them
   // hides them until it goes, and they rise where they cover nothing of it. Other lines asked over a screen, such as
   // what a worship gave, are that screen's, and rise where they always do.
-  mTownsLines = forTheTown || !townIsAway();
+  mTownsLines = forTheTown || (!townIsAway() && !uiMgr().hasOpenFullScreen());
   setVisible(true);
   if (mTownsLines) {
     schedule(kCoverWatch, 0, [this] { followTheTownsCover(); });
@@ -406,12 +391,6 @@ void WritingTips::stopCheckShowSucceedTipsSchedule() { unschedule(&WritingTips::
 void WritingTips::checkShowSucceedTips() {
   if (mSucceedTips.empty()) {
     stopCheckShowSucceedTipsSchedule();
-    return;
-  }
-  // A queued tip waits until the one that rose before it, also one shown at once, has made room for it: a tip shown
-  // at once does not wait for the schedule's beat, which then came early for the next.
-  if (const float wait = secondsUntilRoomForTheNextTip(mSucceedTips.front().text); wait > 0) {
-    scheduleOnce(kTipRoom, wait, [this] { checkShowSucceedTips(); });
     return;
   }
   showsucceed(mSucceedTips.front().text, mSucceedTips.front().point);

@@ -69,12 +69,6 @@ class WritingTips : public engine::Layer {
   /// Hides the town's lines and halts their rise while a screen covers the town, and shows them again as it goes.
   void followTheTownsCover();
 
-  /// The seconds until the last success tip has risen far enough over where it set out that the plate of `next`,
-  /// started there, keeps a gap below it; 0 when it has, or has gone.
-  float secondsUntilRoomForTheNextTip(const std::string& next) const;
-
-  engine::Weak<engine::Node> mLastTip;  ///< the success tip that rose last
-  Point mLastTipFrom;
   engine::Label* mFailLabel = nullptr;
   engine::Node* mFailBackdrop = nullptr;  // behind the label, so that it reads on any picture
   Point mFailAsked;                       ///< where the fail tip was asked to stand
