@@ -4,6 +4,7 @@
 #include "config/system/ConnectionCfg.h"
 #include "config/system/GameCfg.h"
 #include "config/system/SeparateValues.h"
+#include "core/Tips.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "features/bag/Bag.h"
@@ -15,6 +16,7 @@
 #include "hooks/FunEvents.h"
 #include "hooks/KingsWarEvents.h"
 #include "protocol/messages/Link.h"
+#include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
 
@@ -22,6 +24,7 @@ namespace {
 
 constexpr float kEverySecond = 1;
 constexpr float kKingsWarResultDelay = 0.8f;  // the won siege's or breakout's last blow is seen first
+constexpr int kTextNoAnswer = 11601;
 
 }  // namespace
 
@@ -155,4 +158,10 @@ void Game::updateLinkStateRespond() {
   mAwaitingLinkAnswer = false;
   Tcp::mIsCheckReqHandle = false;
   alertAndReturnToLogin(kTextLinkLost);
+}
+
+void Game::updateRequestLocks() {
+  // An answer that has come waits its turn, and releases its lock itself.
+  if (Tcp::hasPendingPackets()) return;
+  if (!Utils::releaseOverdueTcpMsgLocks().empty()) failTip(kTextNoAnswer);
 }
