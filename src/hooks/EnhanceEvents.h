@@ -10,6 +10,9 @@ struct StrengthExpGained {
 /// The server refused a strengthening: what the screen took ahead of the answer is to be given back.
 struct StrengthenRefused {};
 
+/// The server refused a promotion: the promote button, grey while it waited, is set by the materials again.
+struct PromoteRefused {};
+
 /// A baptism or its recovery succeeded for this slot; the piece's new data came with the equipment notice before it.
 struct BaptizeAnswered {
   int equipIndex = 0;  ///< the worn slot, from 0

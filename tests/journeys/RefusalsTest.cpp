@@ -9,8 +9,10 @@
 #include "config/role/ItemCfg.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
+#include "engine/widgets/MenuItem.h"
 #include "features/bag/BagUI.h"
 #include "features/enhance/EquipTransformationUI.h"
+#include "practice_server/features/Bag.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/Charge.h"
@@ -37,6 +39,7 @@
 #include "protocol/messages/WorldBoss.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
+#include "tcp/RequestLock.h"
 #include "uilogic/UIMgr.h"
 
 using test::Journey;
@@ -204,6 +207,50 @@ TEST_F(Journey, RefusalsAGreyButtonSaysWhyOnATap) {
   }
   EXPECT_THAT(server().received<req_role_awake_lvlup>(), testing::IsEmpty());
   EXPECT_THAT(server().received<req_promoteEquip>(), testing::IsEmpty());
+}
+
+// A promotion sent waits for its answer behind a grey button, which says nothing then: the materials are there. An
+// answer that never comes, or a refusal, gives the button back.
+TEST_F(Journey, RefusalsAPromotionThatWaitsSaysNoFalseReasonAndComesBackWithoutAnAnswer) {
+  constexpr int kWolfPelt = 102;
+  addCharacter({.level = 10}, [](practice::Character& character) {
+    practice::stockSampleBag(character);  // the ore
+    Json::Value& grid = character.saved["bag"].append(Json::arrayValue);
+    grid.append(kWolfPelt);
+    grid.append(4);
+    character.saved["quests"]["finished"].append(101);  // promotion is open
+  });
+  enterTown();
+  openPromotionOn(*this, true);
+  stage().run(2.5f);  // the tips of the way there go
+  const auto promote = [] {
+    return test::findByTags<engine::MenuItem>(*uiMgr().find<EquipTransformationUI>(), {1600, 1639, 1640});
+  };
+  ASSERT_TRUE(promote()->isEnabled());
+
+  server().intercept<req_promoteEquip>([](practice::Session&, const req_promoteEquip&) {});  // no answer comes
+  tapHandler("onMenuItemMentiongoodsClicked");
+  waitForAnswers();
+  EXPECT_FALSE(promote()->isEnabled());
+  stage().tap(*promote());  // the player taps again while it waits
+  waitForAnswers();
+  EXPECT_FALSE(shows("You have too few materials.")) << testing::PrintToString(texts());
+  EXPECT_THAT(server().received<req_promoteEquip>(), testing::SizeIs(1));
+
+  waitForText("No answer came. Please try again.", Utils::kTcpMsgLockWait + 2);
+  EXPECT_TRUE(promote()->isEnabled());
+  stage().savePng("refusal_promotion_unanswered.png");
+
+  server().intercept<req_promoteEquip>(
+      [](practice::Session& session, const req_promoteEquip&) { session.answer<ack_promoteEquip>(kNoGold); });
+  stage().run(2.5f);
+  tapHandler("onMenuItemMentiongoodsClicked");
+  waitForAnswers();
+  EXPECT_TRUE(shows("You do not have enough gold.")) << testing::PrintToString(texts());
+  EXPECT_TRUE(promote()->isEnabled()) << "a refusal gives the button back";
+  EXPECT_THAT(server().received<req_promoteEquip>(), testing::SizeIs(2));
+  stage().run(Utils::kTcpMsgLockWait + 1);
+  EXPECT_FALSE(shows("No answer came. Please try again.")) << "the refusal was the answer";
 }
 
 TEST_F(Journey, RefusalsTheGreyAwakeningNamesTheLevelItWaitsFor) {

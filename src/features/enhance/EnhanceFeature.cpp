@@ -45,6 +45,9 @@ ZORQ_FEATURE(Enhance) {
   feature.on<StrengthenRefused>([](const StrengthenRefused&) {
     if (EquipTransformationUI* screen = uiMgr().find<EquipTransformationUI>()) screen->strengthenRefused();
   });
+  feature.on<PromoteRefused>([](const PromoteRefused&) {
+    if (EquipTransformationUI* screen = uiMgr().find<EquipTransformationUI>()) screen->promotionRefused();
+  });
   feature.on<BaptizeAnswered>([](const BaptizeAnswered& answer) {
     // The answer may come when the screen has closed; then nothing waits for it.
     EquipTransformationUI* screen = uiMgr().find<EquipTransformationUI>();

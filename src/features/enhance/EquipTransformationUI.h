@@ -161,6 +161,8 @@ class EquipTransformationUI : public UILayer {
   void setMentiongoodsDescNode(int index);
   void setMentiongoodsArrowShow(bool show);
   void onMenuItemMentiongoodsClicked(Node* sender);
+  /// The server refused a promotion: the button is set by the materials again.
+  void promotionRefused();
   void guidanceMentionTab();
   void guidanceMentionGoods();
   void setMaterialItemDescShow(int itemId, Point at);
