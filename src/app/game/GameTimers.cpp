@@ -15,6 +15,7 @@
 #include "hooks/Feature.h"
 #include "hooks/FunEvents.h"
 #include "hooks/KingsWarEvents.h"
+#include "hooks/RequestLockEvents.h"
 #include "protocol/messages/Link.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -163,5 +164,8 @@ void Game::updateLinkStateRespond() {
 void Game::updateRequestLocks() {
   // An answer that has come waits its turn, and releases its lock itself.
   if (Tcp::hasPendingPackets()) return;
-  if (!Utils::releaseOverdueTcpMsgLocks().empty()) failTip(kTextNoAnswer);
+  std::vector<RequestLock> overdue = Utils::releaseOverdueTcpMsgLocks();
+  if (overdue.empty()) return;
+  failTip(kTextNoAnswer);
+  events::publish(RequestLocksLetGo{std::move(overdue)});
 }
