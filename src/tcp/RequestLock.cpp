@@ -3,6 +3,7 @@
 #include <map>
 
 #include "common/Clock.h"
+#include "tcp/Tcp.h"
 
 namespace Utils {
 namespace {
@@ -21,8 +22,9 @@ bool TcpMsgIsLocked(RequestLock lock) { return lockMsgList.contains(lock); }
 void clearLockTcpMsg() { lockMsgList.clear(); }
 
 std::vector<RequestLock> releaseOverdueTcpMsgLocks(double wait) {
-  const double now = Clock::monotonicSeconds();
   std::vector<RequestLock> released;
+  if (Tcp::hasPendingPackets()) return released;
+  const double now = Clock::monotonicSeconds();
   std::erase_if(lockMsgList, [&](const auto& held) {
     if (now - held.second < wait) return false;
     released.push_back(held.first);

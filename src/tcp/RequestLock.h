@@ -108,8 +108,9 @@ void clearLockTcpMsg();
 /// How long a lock waits for its answer before it lets go, in seconds of the monotonic clock.
 inline constexpr double kTcpMsgLockWait = 10;
 
-/// Releases the locks taken `wait` seconds ago or earlier, and returns them in the order of their ids. An answer that
-/// comes after that releases nothing (or the lock of the same kind that a later request took) and is handled as usual.
+/// Releases the locks taken `wait` seconds ago or earlier, and returns them in the order of their ids. Nothing is
+/// released while received messages wait to be handled: the answer may be among them. An answer that comes later
+/// releases nothing (or the lock of the same kind that a later request took) and is handled as usual.
 std::vector<RequestLock> releaseOverdueTcpMsgLocks(double wait = kTcpMsgLockWait);
 
 }  // namespace Utils

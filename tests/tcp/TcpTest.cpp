@@ -475,6 +475,13 @@ TEST(RequestLocks, ALockWhoseAnswerIsOverdueLetsGoAndALateAnswerReleasesNothing)
   EXPECT_TRUE(Utils::TcpMsgIsLocked(RequestLock::HangUp));
   EXPECT_FALSE(Utils::unLockTcpMsg(RequestLock::LoginAward));  // the answer that came too late
 
+  // An answer that has come and waits its turn may be the one: nothing lets go while anything waits.
+  Clock::advance(std::chrono::seconds(10));
+  Tcp::pushPacket2SafeQueue(std::make_unique<req_getfriendlist>());
+  EXPECT_THAT(Utils::releaseOverdueTcpMsgLocks(10), IsEmpty());
+  EXPECT_TRUE(Utils::TcpMsgIsLocked(RequestLock::HangUp));
+  Tcp::close();  // empties the queue
+
   // Taken again, the kind waits its full time once more.
   ASSERT_TRUE(Utils::lockTcpMsg(RequestLock::LoginAward));
   Clock::advance(std::chrono::seconds(4));

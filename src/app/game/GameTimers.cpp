@@ -162,8 +162,6 @@ void Game::updateLinkStateRespond() {
 }
 
 void Game::updateRequestLocks() {
-  // An answer that has come waits its turn, and releases its lock itself.
-  if (Tcp::hasPendingPackets()) return;
   std::vector<RequestLock> overdue = Utils::releaseOverdueTcpMsgLocks();
   if (overdue.empty()) return;
   failTip(kTextNoAnswer);
