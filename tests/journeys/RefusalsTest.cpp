@@ -210,7 +210,7 @@ TEST_F(Journey, RefusalsAGreyButtonSaysWhyOnATap) {
 }
 
 // A promotion sent waits for its answer behind a grey button, which says nothing then: the materials are there. An
-// answer that never comes, or a refusal, gives the button back.
+// answer that never comes, or a refusal, gives the button back; an answer, wherever the screen stands, ends the wait.
 TEST_F(Journey, RefusalsAPromotionThatWaitsSaysNoFalseReasonAndComesBackWithoutAnAnswer) {
   constexpr int kWolfPelt = 102;
   addCharacter({.level = 10}, [](practice::Character& character) {
@@ -251,6 +251,15 @@ TEST_F(Journey, RefusalsAPromotionThatWaitsSaysNoFalseReasonAndComesBackWithoutA
   EXPECT_THAT(server().received<req_promoteEquip>(), testing::SizeIs(2));
   stage().run(Utils::kTcpMsgLockWait + 1);
   EXPECT_FALSE(shows("No answer came. Please try again.")) << "the refusal was the answer";
+
+  // An answer that comes while another tab shows ends the wait as well.
+  server().intercept<req_promoteEquip>(
+      [](practice::Session& session, const req_promoteEquip&) { session.answer<ack_promoteEquip>(); });
+  tapHandler("onMenuItemMentiongoodsClicked");
+  tapHandler("onMenuItemEquipmentClicked");
+  waitForAnswers();
+  stage().run(Utils::kTcpMsgLockWait + 1);
+  EXPECT_FALSE(shows("No answer came. Please try again.")) << "the answer came while the strengthening showed";
 }
 
 TEST_F(Journey, RefusalsTheGreyAwakeningNamesTheLevelItWaitsFor) {

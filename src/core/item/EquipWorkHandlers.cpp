@@ -53,7 +53,8 @@ void hander_ack_upgEquip(const ack_upgEquip& answer) {
 }
 
 void hander_ack_promoteEquip(const ack_promoteEquip& answer) {
-  if (tipIfError(answer.errorCode, {}, kTextNotPromoted)) return events::publish(PromoteRefused{});
+  events::publish(PromotionAnswered{.refused = answer.errorCode != 0});
+  if (tipIfError(answer.errorCode, {}, kTextNotPromoted)) return;
   const std::string extra = answer.extraValue != 0 ? localText(kTextPromotionExtra, answer.extraValue) : "";
   successTip(localText(kTextPromoted) + extra);
 }

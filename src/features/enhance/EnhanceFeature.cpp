@@ -50,8 +50,9 @@ ZORQ_FEATURE(Enhance) {
     EquipTransformationUI* screen = uiMgr().find<EquipTransformationUI>();
     if (screen && letGo.has(RequestLock::UpgradeEquip)) screen->strengthenUnanswered();
   });
-  feature.on<PromoteRefused>([](const PromoteRefused&) {
-    if (EquipTransformationUI* screen = uiMgr().find<EquipTransformationUI>()) screen->promotionRefused();
+  feature.on<PromotionAnswered>([](const PromotionAnswered& answer) {
+    if (EquipTransformationUI* screen = uiMgr().find<EquipTransformationUI>())
+      screen->promotionAnswered(answer.refused);
   });
   feature.on<BaptizeAnswered>([](const BaptizeAnswered& answer) {
     // The answer may come when the screen has closed; then nothing waits for it.

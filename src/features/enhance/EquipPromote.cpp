@@ -190,15 +190,16 @@ void EquipTransformationUI::onMenuItemMentiongoodsClicked(Node* sender) {
     item->setEnabled(false);
     item->setRefusal({});
   }
-  // The refresh or the refusal that the answer brings sets the button again; without an answer this does.
+  // The answer, or the piece's refresh that follows a success, sets the button again; without an answer this does.
   scheduleOnce(kPromotionWait, Utils::kTcpMsgLockWait, [this] {
     setMentiongoodsShow(mEquipPos, equipmentAt(mEquipPos));
     failTip(kTextNoAnswer);
   });
 }
 
-void EquipTransformationUI::promotionRefused() {
-  if (mTabType == kPromoteTab) setMentiongoodsShow(mEquipPos, equipmentAt(mEquipPos));
+void EquipTransformationUI::promotionAnswered(bool refused) {
+  unschedule(kPromotionWait);
+  if (refused && mTabType == kPromoteTab) setMentiongoodsShow(mEquipPos, equipmentAt(mEquipPos));
 }
 
 void EquipTransformationUI::guidanceMentionTab() {

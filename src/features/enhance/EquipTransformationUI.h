@@ -164,8 +164,8 @@ class EquipTransformationUI : public UILayer {
   void setMentiongoodsDescNode(int index);
   void setMentiongoodsArrowShow(bool show);
   void onMenuItemMentiongoodsClicked(Node* sender);
-  /// The server refused a promotion: the button is set by the materials again.
-  void promotionRefused();
+  /// The server answered a promotion: the button waits no more, and after a refusal it is set by the materials again.
+  void promotionAnswered(bool refused);
   void guidanceMentionTab();
   void guidanceMentionGoods();
   void setMaterialItemDescShow(int itemId, Point at);
