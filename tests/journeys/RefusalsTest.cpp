@@ -10,6 +10,7 @@
 #include "config/role/ItemCfg.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
+#include "engine/widgets/MenuItem.h"
 #include "features/activity/ActivityUI.h"
 #include "features/bag/BagUI.h"
 #include "features/copy/LevelChooseDialog.h"
@@ -156,9 +157,11 @@ TEST_F(Journey, RefusalsEveryRefusalOfTheServerShowsThePlayerWhy) {
 
 // The client's own refusals: a grey button takes the tap and says why it does nothing, before anything is sent.
 
-constexpr int kPrintCopies = 4;      ///< the hub's activity
-constexpr int kForgeRuins = 506921;  ///< the first print copy
-constexpr int kGuildChallenge = 42;  ///< the hall's activity
+constexpr int kPrintCopies = 4;          ///< the hub's activity
+constexpr int kForgeRuins = 506921;      ///< the first print copy
+constexpr int kGuildChallenge = 42;      ///< the hall's activity
+constexpr int kActivityPanel = 20000;    ///< the hall's activity tab
+constexpr int kInspirationsUsed = 3013;  ///< its mark of the day's inspirations used
 
 struct GreyButton {
   const char* what;
@@ -260,6 +263,17 @@ TEST_F(Journey, RefusalsAGreyButtonSaysWhyOnATap) {
     EXPECT_GT(shown(), before) << button.what << ": " << testing::PrintToString(texts());
     stage().savePng(std::string("refusal_grey/") + button.handler + ".png");
     if (uiMgr().find<BagUI>()) test::press(*this, "onMenuItemCloseClicked");
+  }
+  // The hall, open from the last row, marks the inspirations used beside their figure, clear of its buttons.
+  engine::Node* used = test::findByTags(*uiMgr().find<GuildUI>(), {kActivityPanel, kInspirationsUsed});
+  ASSERT_NE(used, nullptr);
+  EXPECT_TRUE(used->isVisibleInTree()) << "the mark of the inspirations used";
+  for (engine::Node* node : test::allNodes(*uiMgr().find<GuildUI>())) {
+    if (!dynamic_cast<engine::MenuItem*>(node) || !node->isVisibleInTree()) continue;
+    const engine::Rect under = node->getWorldBoundingBox().intersection(used->getWorldBoundingBox());
+    EXPECT_FALSE(under.size.width > 1 && under.size.height > 1)
+        << "a button at " << testing::PrintToString(node->getWorldBoundingBox())
+        << " over the mark of the inspirations used, at " << testing::PrintToString(used->getWorldBoundingBox());
   }
   EXPECT_THAT(server().received<req_role_awake_lvlup>(), testing::IsEmpty());
   EXPECT_THAT(server().received<req_promoteEquip>(), testing::IsEmpty());
