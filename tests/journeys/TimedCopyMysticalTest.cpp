@@ -5,6 +5,7 @@
 
 #include "app/game/Game.h"
 #include "common/Clock.h"
+#include "config/pve/MysticalCopyCfg.h"
 #include "core/object/SpecialMonsters.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/Sprite.h"
@@ -403,6 +404,8 @@ TEST_F(Journey, TimedCopyMysticalSweepTakesTheDaysEntriesAsRunsDo) {
   sweepTheGlade(*this, 1);
   waitForText("Sweep complete.");
   EXPECT_EQ(entriesToday(*this), 1);
+  EXPECT_EQ(test::textAt(*uiMgr().find<SweepUI>(), {11, 114}), std::to_string(MysticalCopyCfg::getcfg(kGlade)->minLv))
+      << "the level that an entry to the copy asks for";
   press(*this, "onMenuItemCloseClicked");
   waitUntil([] { return uiMgr().find<SweepUI>() == nullptr; }, "the sweep dialog to close");
 
