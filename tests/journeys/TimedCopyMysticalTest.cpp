@@ -50,8 +50,6 @@ namespace {
 
 constexpr int kMysticalActivity = 12;
 constexpr int kGlade = 506201;
-constexpr int kThicket = 506202;
-constexpr int kHeart = 506203;
 constexpr int kMarsh = 506204;
 constexpr int kTimedSlime = 1001;
 constexpr int kOgre = 1004;
