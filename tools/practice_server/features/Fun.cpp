@@ -6,7 +6,6 @@
 #include <cmath>
 #include <ctime>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -371,18 +370,17 @@ void tellTurnedRounds(Session& session) {
   if (minute == told.minute) return;
   told.minute = minute;
   std::map<int, int> ends = roundEnds();
-  if (ends == told.ends) return;
-  std::set<int> eggs;
-  for (const auto& [egg, end] : told.ends) eggs.insert(egg);
-  for (const auto& [egg, end] : ends) eggs.insert(egg);
-  for (const int egg : eggs) {
-    const auto before = told.ends.find(egg);
-    const auto after = ends.find(egg);
-    if (before != told.ends.end() && after != ends.end() && before->second == after->second) continue;
+  const auto tell = [&session](int egg) {
     notify_twistegg_activity notice;
     notice.eggId = egg;
     notice.time = now();
     session.send(notice);
+  };
+  for (const auto& [egg, end] : ends) {
+    if (const auto before = told.ends.find(egg); before == told.ends.end() || before->second != end) tell(egg);
+  }
+  for (const auto& [egg, end] : told.ends) {
+    if (!ends.contains(egg)) tell(egg);
   }
   told.ends = std::move(ends);
 }
@@ -591,13 +589,13 @@ const Feature feature([](Routes& routes) {
   routes.on(diceStateAsked);
   routes.on(rollDice);
   routes.on(eggStatus);
-  routes.onTick.push_back(tellTurnedRounds);
   routes.on(drawEgg);
   routes.on(drawEggBatch);
   routes.on(wellData);
   routes.on(wellRoleData);
   routes.on(wishOnce);
   routes.on(wishTen);
+  routes.onTick.push_back(tellTurnedRounds);
 });
 
 }  // namespace
