@@ -1,6 +1,7 @@
 // The server's answers about the main role's skills.
 
 #include <algorithm>
+#include <limits>
 
 #include "config/world/SkillCfg.h"
 #include "core/GamePacketHandlers.h"
@@ -39,7 +40,8 @@ void refreshLearnableMark() { RedDots::refresh("skill"); }
 /// The study refusal's words: that the role's level is below what the level after `skillId` (the level that the
 /// server keeps) asks for, when it is, so that a tap on the upgrade button says why; else the general refusal.
 int refusalTextOf(const MainRole& role, int skillId) {
-  const SkillCfgDef* next = SkillCfg::getCfg(skillId + 1);
+  // An id from the answer may be any number: the last one has no level after it.
+  const SkillCfgDef* next = skillId < std::numeric_limits<int>::max() ? SkillCfg::getCfg(skillId + 1) : nullptr;
   return next && role.getLvl() < next->getLearnLvl() ? kTextLevelTooLow : kTextStudyFailed;
 }
 
