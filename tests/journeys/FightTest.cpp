@@ -170,6 +170,32 @@ TEST_P(FirstFight, LeadsFromTheCreationToTheTown) {
 
 INSTANTIATE_TEST_SUITE_P(Journey, FirstFight, testing::Values(1, 2, 3, 7));
 
+// In the opening fight the Ogre Chief speaks from the talk box as the Elder does before him: his portrait as large as
+// the Elder's and standing where it stands, on the box, not a small head on its top edge.
+TEST_F(Journey, CopyOgreChiefSpeaksWithAPortraitAsTheElderDoes) {
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    launchToLogin();
+    registerAccount(fmt::format("robin{}", window.width));
+    createCharacter(window.width == 960 ? "Robyn" : "Robin", 1);
+    const auto portrait = [] {
+      return test::picturesBox(*test::findByTags(*uiMgr().find("BattleDialog"), {1100, 1101}));
+    };
+    waitForText("Raiders at the gate");
+    const engine::Rect elder = portrait();
+    while (uiMgr().isOpen("BattleDialog")) tapHandler("onMenuItemDialogClicked");
+    tapHandler("onMenuItemCloseClicked");
+    fightUntil(*this, [this] { return uiMgr().isOpen("BattleDialog") && shows("Ogre Chief"); });
+    stage().step();
+    stage().savePng(fmt::format("copies/ogre-chief-speaks-{}.png", window.width));
+    const engine::Rect ogre = portrait();
+    ASSERT_GT(elder.size.height, 0);
+    EXPECT_EQ(ogre.size.height, elder.size.height) << "as tall as the Elder's";
+    EXPECT_EQ(ogre.minY(), elder.minY()) << "its foot where the Elder's stands";
+  }
+}
+
 TEST_F(Journey, CopyWonByHandPaysAndIsRemembered) {
   enterWoods(*this, 1);
   const auto gold = hero().getGold();
