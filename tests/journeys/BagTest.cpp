@@ -563,24 +563,25 @@ TEST_F(BagJourney, BagTipOfAMaterialShowsEveryPartOfALongerDescription) {
   addCharacter({}, [](practice::Character& character) {
     practice::fillBag(character, {ItemGroup{kIronOre, 3}, ItemGroup{kDungeonPass, 1}});
   });
-  enterTown();
-  openBag();
-  for (const int item : {kIronOre, kDungeonPass}) {
-    SCOPED_TRACE(item);
-    tapGrid(item);
-    stage().savePng(fmt::format("bag_material_tip_{}.png", item));
-    const std::vector<std::string> parts =
-        item == kIronOre
-            ? std::vector<std::string>{"Smiths always want more.", "Found in the Whispering Woods.",
-                                       "And in Ogre Hollow."}
-            : std::vector<std::string>{"One more run of a dungeon.", "Sold in the shop.", "Also a daily reward."};
-    std::string shown;
-    for (engine::Node* node : test::allNodes(bag())) {
-      auto* text = dynamic_cast<engine::Label*>(node);
-      if (text && test::isOnScreen(*text)) shown += text->getString() + "\n";
+  const std::vector<std::pair<int, std::vector<std::string>>> tips = {
+      {kIronOre, {"Smiths always want more.", "Found in the Whispering Woods.", "And in Ogre Hollow."}},
+      {kDungeonPass, {"One more run of a dungeon.", "Sold in the shop.", "Also a daily reward."}}};
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    setWindowSize(window);
+    enterTown();
+    openBag();
+    for (const auto& [item, parts] : tips) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", item, window.width, window.height));
+      tapGrid(item);
+      stage().savePng(fmt::format("bag_material_tip_{}_{}.png", item, window.width));
+      std::string shown;
+      for (engine::Node* node : test::allNodes(bag())) {
+        auto* text = dynamic_cast<engine::Label*>(node);
+        if (text && test::isOnScreen(*text)) shown += text->getString() + "\n";
+      }
+      for (const std::string& part : parts) EXPECT_THAT(shown, HasSubstr(part));
+      EXPECT_THAT(test::textFitFindings(bag(), "BagUI", {}), IsEmpty());
     }
-    for (const std::string& part : parts) EXPECT_THAT(shown, HasSubstr(part));
-    EXPECT_THAT(test::textFitFindings(bag(), "BagUI", {}), IsEmpty());
   }
 }
 
