@@ -178,12 +178,28 @@ void openPromotionOn(Journey& journey, bool promotable) {
   ADD_FAILURE() << "The hero wears no piece that " << (promotable ? "can" : "cannot") << " be promoted";
 }
 
+/// The pets' stage-up page with its main pet chosen, and none to eat yet.
+void openStageUpOnAMainPet(Journey& journey) {
+  journey.tapHandler("onMenuItemHandClicked");
+  journey.stage().run(0.5f);
+  test::press(journey, "onMenuItemPetClicked");
+  journey.waitUntil([] { return uiMgr().isOpen("PetMonsterUI"); }, "the pets");
+  test::press(journey, "OnMenuItemEatOwnClicked");
+  test::press(journey, "onMenuItemChooseMainPet4UpStepClicked");
+  for (const char* choice : {"Ember Fox", "OK"}) {
+    journey.tapText(choice);
+    journey.waitForAnswers();
+  }
+}
+
 TEST_F(Journey, RefusalsAGreyButtonSaysWhyOnATap) {
   addCharacter({.level = 10}, [](practice::Character& character) {
     character.saved["quests"]["finished"].append(101);  // promotion is open; the bag holds no ore, pelt or shard
   });
   enterTown();
   const GreyButton buttons[] = {
+      {"stage-up without a pet to eat", openStageUpOnAMainPet, "onMenuItemUpStepClicked",
+       "Choose a pet of the same kind to eat"},
       {"awakening without its shards", openBagOnAwakening, "onMenuItemRoleAwakeUpClicked",
        "You have too few materials."},
       {"promoting without the ore and pelts", [](Journey& journey) { openPromotionOn(journey, true); },
@@ -200,10 +216,11 @@ TEST_F(Journey, RefusalsAGreyButtonSaysWhyOnATap) {
     tapHandler(button.handler);
     waitForAnswers();
     EXPECT_GT(shown(), before) << button.what << ": " << testing::PrintToString(texts());
-    if (uiMgr().find<BagUI>()) test::press(*this, "onMenuItemCloseClicked");
+    if (uiMgr().find<BagUI>() || uiMgr().isOpen("PetMonsterUI")) test::press(*this, "onMenuItemCloseClicked");
   }
   EXPECT_THAT(server().received<req_role_awake_lvlup>(), testing::IsEmpty());
   EXPECT_THAT(server().received<req_promoteEquip>(), testing::IsEmpty());
+  EXPECT_THAT(server().received<req_pet_merge>(), testing::IsEmpty());
 }
 
 TEST_F(Journey, RefusalsTheGreyAwakeningNamesTheLevelItWaitsFor) {
