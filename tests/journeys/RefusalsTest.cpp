@@ -168,6 +168,7 @@ struct GreyButton {
   std::function<void(Journey&)> reach;
   const char* handler;
   const char* tip;
+  std::function<void(Journey&)> leave = nullptr;  ///< back to the town as `reach` found it
 };
 
 void openBagOnAwakening(Journey& journey) {
@@ -205,6 +206,14 @@ void openStageUpOnAMainPet(Journey& journey) {
     journey.tapText(choice);
     journey.waitForAnswers();
   }
+}
+
+/// Closes the pets, and folds the town's sliding lists that led there.
+void closeThePets(Journey& journey) {
+  test::press(journey, "onMenuItemCloseClicked");
+  journey.waitUntil([] { return !uiMgr().isOpen("PetMonsterUI"); }, "the town");
+  journey.tapHandler("onMenuItemHandClicked");
+  journey.stage().run(0.5f);
 }
 
 /// Taps the close button of the open screen `T`, if one is open.
@@ -256,7 +265,7 @@ TEST_F(Journey, RefusalsAGreyButtonSaysWhyOnATap) {
   const char* const kPrintCopyOneRun = "A print copy is swept one run at a time.";
   const GreyButton buttons[] = {
       {"stage-up without a pet to eat", openStageUpOnAMainPet, "onMenuItemUpStepClicked",
-       "Choose a pet of the same kind to eat"},
+       "Choose a pet of the same kind to eat", closeThePets},
       {"awakening without its shards", openBagOnAwakening, "onMenuItemRoleAwakeUpClicked",
        "You have too few materials."},
       {"promoting without the ore and pelts", [](Journey& journey) { openPromotionOn(journey, true); },
@@ -278,7 +287,8 @@ TEST_F(Journey, RefusalsAGreyButtonSaysWhyOnATap) {
     waitForAnswers();
     EXPECT_GT(shown(), before) << button.what << ": " << testing::PrintToString(texts());
     stage().savePng(std::string("refusal_grey/") + button.handler + ".png");
-    if (uiMgr().find<BagUI>() || uiMgr().isOpen("PetMonsterUI")) test::press(*this, "onMenuItemCloseClicked");
+    if (button.leave) button.leave(*this);
+    if (uiMgr().find<BagUI>()) test::press(*this, "onMenuItemCloseClicked");
   }
   // The hall, open from the last row, marks the inspirations used beside their figure, clear of its buttons.
   engine::Node* used = test::findByTags(*uiMgr().find<GuildUI>(), {kActivityPanel, kInspirationsUsed});
