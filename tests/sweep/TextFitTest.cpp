@@ -27,6 +27,7 @@
 #include "support/Stage.h"
 #include "support/game/Battlefield.h"
 #include "uilogic/hud/OverheadNames.h"
+#include "uilogic/widgets/NewPromptUI.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 /// A frame's picture of 60 × 60: a gold border `border` wide around a dark blue middle, or around nothing; with
 /// `innerLine`, the gilt has a second line, 2 pixels wide, that far in from the edge.
@@ -284,6 +286,26 @@ TEST_F(TextFitTest, AFloatingTipUnderThePlateOfAnotherIsFoundButNotOneAboveItOrA
   // Stacked clear of each other, both are read; a plate over the screen's own text hides it by design.
   refusal.setPosition({200, 40});
   EXPECT_THAT(test::textFitFindings(screen, "Screen", {}), IsEmpty());
+}
+
+// A guidance bubble is no pop-up: the words that it lies over are hidden from the player who is to read them.
+TEST_F(TextFitTest, ATextUnderAGuidanceBubbleIsFoundButNotOneBesideItOrOverIt) {
+  panel({0, 0, 400, 200});
+  Label& name = text("Storm Owl", {200, 80});
+  // The bubble's words on its plate, as the guidance lays them out.
+  auto* bubble = NewPromptUI::create();
+  scene().addChild(bubble);
+  frame({60, 60, 280, 50}, bubble);
+  text("Pets can cheer you on", {200, 85}, bubble).setDepth(1);
+  EXPECT_THAT(findings(), ElementsAre(AllOf(HasSubstr("\"Storm Owl\" lies under the guidance bubble"),
+                                            HasSubstr("\"Pets can cheer you on\""))));
+
+  // Below the bubble's reach the name is read; painted over the bubble, it overlaps the bubble's words instead.
+  name.setPosition({200, 20});
+  EXPECT_THAT(findings(), IsEmpty());
+  name.setPosition({200, 80});
+  name.setDepth(10);
+  EXPECT_THAT(findings(), Not(Contains(HasSubstr("lies under the guidance bubble"))));
 }
 
 TEST_F(TextFitTest, ATextThatOverhangsItsFrameByAPixelSticksOutAndOneFlushWithItDoesNot) {

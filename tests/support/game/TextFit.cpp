@@ -34,6 +34,7 @@
 #include "uilogic/Screen.h"
 #include "uilogic/TagAccess.h"
 #include "uilogic/hud/OverheadNames.h"
+#include "uilogic/widgets/NewPromptUI.h"
 
 using namespace engine;
 
@@ -1039,6 +1040,38 @@ void findTipsUnderTips(const std::vector<Drawn>& drawn, const Rect& window, cons
   }
 }
 
+/// The guidance bubble whose plate `box` is; null for any other box.
+const NewPromptUI* bubbleOfPlate(const Drawn& box) {
+  if (box.kind != Kind::Box || !dynamic_cast<const NineSlice*>(box.node)) return nullptr;
+  for (const Node* up = box.node->getParent(); up; up = up->getParent()) {
+    if (const auto* bubble = dynamic_cast<const NewPromptUI*>(up)) return bubble;
+  }
+  return nullptr;
+}
+
+/// A guidance bubble points at a control and leaves the words around it to be read, unlike a floating tip or a
+/// pop-up: its plate, painted over a text that is not its own, hides what the text says.
+void findWordsUnderGuidance(const std::vector<Drawn>& drawn, const Rect& window, const Node& screen,
+                            const std::string& screenName, std::vector<std::string>& findings) {
+  for (const Drawn& plate : drawn) {
+    const NewPromptUI* bubble = bubbleOfPlate(plate);
+    if (!bubble) continue;
+    const auto own = std::find_if(drawn.begin(), drawn.end(), [&](const Drawn& text) {
+      return text.kind == Kind::Text && isBelow(*text.node, *bubble);
+    });
+    for (const Drawn& text : drawn) {
+      if (text.order >= plate.order) break;  // painted over the plate, and read
+      if (text.kind != Kind::Text || isBelow(*text.node, *bubble) || !text.area.intersects(window)) continue;
+      const Rect both = plate.area.intersection(text.area);
+      if (isEmpty(both) || both.size.width <= kSlack || both.size.height <= kSlack) continue;
+      if (isHidden(text.area, text.order, plate.order, drawn)) continue;  // hidden before the bubble came
+      findings.push_back(fmt::format("{}: {} \"{}\" lies under the guidance bubble \"{}\", at {}", screenName,
+                                     describe(*text.node, screen, screenName), text.text,
+                                     own != drawn.end() ? own->text : std::string(), describe(both)));
+    }
+  }
+}
+
 }  // namespace fit
 
 using namespace fit;
@@ -1178,6 +1211,7 @@ std::vector<std::string> textFitFindings(Node& screen, const std::string& screen
   }
   if (kinds.scene) findNamesUnderTheHud(walk.names, drawn, window, screen, screenName, findings);
   if (kinds.over) findTipsUnderTips(drawn, window, screen, screenName, findings);
+  findWordsUnderGuidance(drawn, window, screen, screenName, findings);
   if (kinds.frames) findFrameFaults(drawn, window, screen, screenName, findings);
   std::sort(findings.begin(), findings.end());
   findings.erase(std::unique(findings.begin(), findings.end()), findings.end());

@@ -42,6 +42,7 @@ struct TextFitKinds {
 /// - a label's box cuts off lines, or breaks a word in the middle;
 /// - a text holds Chinese, which in this game only names typed by players may (`names`);
 /// - a text shows an item's description with the marks ('*') between its parts, which belong on lines of their own;
+/// - a text lies under the plate of a guidance bubble, which leaves the words around what it points at to be read;
 /// - a text lies over the border of its frame (TextFitKinds::borders);
 /// - a pop-up is open over another (TextFitKinds::popUps);
 /// - a title is drawn twice (TextFitKinds::twice): two texts of one string with a letter in it, apart, neither the
