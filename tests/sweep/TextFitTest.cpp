@@ -78,6 +78,28 @@ SpriteFrame* pillarPicture(Size size) {
   return make<SpriteFrame>(*texture);
 }
 
+/// A picture of `size` that shades what lies under it, translucent, but for an opaque band of word art across it from
+/// `bandFrom` to `bandTo` pixels above its foot: a card's "Closed" overlay.
+SpriteFrame* overlayPicture(Size size, int bandFrom, int bandTo) {
+  const int width = static_cast<int>(size.width);
+  const int height = static_cast<int>(size.height);
+  auto* texture = make<Texture>(size, [width, height, bandFrom, bandTo] {
+    Image image = Image::blank(width, height);
+    for (int row = 0; row < height; ++row) {
+      const int up = height - 1 - row;
+      const bool band = up >= bandFrom && up < bandTo;
+      for (int x = 0; x < width; ++x) {
+        std::uint8_t* pixel = &image.rgba[static_cast<std::size_t>(row * width + x) * Image::kBytesPerPixel];
+        const std::array<std::uint8_t, 4> colour =
+            band ? std::array<std::uint8_t, 4>{240, 230, 200, 255} : std::array<std::uint8_t, 4>{20, 20, 30, 170};
+        std::copy(colour.begin(), colour.end(), pixel);
+      }
+    }
+    return image;
+  });
+  return make<SpriteFrame>(*texture);
+}
+
 /// All that the check knows, frames too.
 constexpr test::TextFitKinds kAllKinds{.frames = true};
 /// The check without its frame rules, for a fixture of titles that has no ribbon to hang them on.
@@ -345,6 +367,43 @@ TEST_F(TextFitTest, ATextOverTheDrawingOfAPictureIsFoundButNotOneOverItsClearPar
   panel({40, 20, 320, 160}, 230).setColor(Color(20, 20, 40));
   text("Beat them", {200, 40});
   EXPECT_THAT(findings(), overThePillar);
+}
+
+// An overlay brought to the front of a card shades its rows, which show through it; its word art hides the letters
+// of a row that it crosses. A pop-up's panel over a part of a text hides it there, but the rest shows beside the
+// panel, not through it; a frame painted over a text in its clear middle hides the letters under its border.
+TEST_F(TextFitTest, APicturePaintedOverATextThatHidesSomeOfItsLettersIsFound) {
+  struct Case {
+    const char* name;
+    float bandFrom;  // of the overlay's word, above the text's middle; the text is about 20 high
+    bool popUp;
+    bool ring;
+    bool found;
+  };
+  for (const Case& over : {Case{"an overlay's word across the row", 0, false, false, true},
+                           Case{"an overlay's word above the row", 14, false, false, false},
+                           Case{"a pop-up over the row's end", 0, true, false, false},
+                           Case{"a frame's border through the row", 0, false, true, true}}) {
+    SCOPED_TRACE(over.name);
+    scene().removeAllChildren();
+    panel({0, 0, 400, 200});
+    text("Points 30", {200, 100});
+    if (over.popUp) {
+      frame({220, 10, 170, 180});  // opaque all over, over the text's right part
+    } else if (over.ring) {
+      frame({190, 10, 200, 180}, nullptr, 6, true);  // its left border runs through the text
+    } else {
+      auto* overlay = make<Sprite>(overlayPicture({170, 180}, 90 + static_cast<int>(over.bandFrom),
+                                                  90 + static_cast<int>(over.bandFrom) + 40));
+      overlay->setPosition({200, 100});
+      scene().addChild(overlay);
+    }
+    if (over.found) {
+      EXPECT_THAT(findings(), ElementsAre(HasSubstr("\"Points 30\" lies under the drawing of")));
+    } else {
+      EXPECT_THAT(findings(), IsEmpty());
+    }
+  }
 }
 
 // A count lies on its icon by design, and a name on the panel under a picture, but the words on a plate laid over the

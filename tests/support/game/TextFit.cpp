@@ -472,6 +472,43 @@ const Drawn* cutterOf(const Drawn& text, const std::vector<Drawn>& drawn) {
   return nullptr;
 }
 
+/// How far inside a picture's box a text must show through it to be read through the picture, rather than beside its
+/// edge: a pop-up's panel may have a clear rim around its body.
+constexpr float kThroughInset = 8;
+
+/// The first picture larger than an icon painted after the text, in the same part of the window, that hides some of
+/// its letters while the text shows through the picture elsewhere, well inside its box: an overlay whose drawing
+/// lies over the words that it shades, as a word across a card over the card's rows, or a frame's border painted over
+/// a text in its clear middle. A pop-up hides what lies under its body whole; a text wholly hidden is not seen. A
+/// small picture is a cutter (cutterOf); colour layers are flat, hiding all or nothing.
+const Drawn* coverOf(const Drawn& text, const std::vector<Drawn>& drawn) {
+  auto* label = dynamic_cast<Label*>(text.node);
+  if (!label) return nullptr;
+  for (const Drawn& box : drawn) {
+    if (box.order <= text.order || box.kind != Kind::Box || box.part != text.part || isSmall(box) ||
+        dynamic_cast<const ColorLayer*>(box.node) || !box.area.intersects(text.area)) {
+      continue;
+    }
+    const Rect both = box.area.intersection(text.area);
+    const Rect inner = grown(box.area, -kThroughInset);
+    int hidden = 0;
+    bool through = false;
+    for (float y = both.minY() + 0.5f; y < both.maxY(); ++y) {
+      for (float x = both.minX() + 0.5f; x < both.maxX(); ++x) {
+        if (!hasInkAt(*label, {x, y})) continue;
+        if (paints(box, {x, y}, kHiding)) {
+          ++hidden;
+        } else if (inner.contains({x, y})) {
+          through = true;
+        }
+      }
+    }
+    // A pixel or two is the anti-aliased rim of the picture's drawing.
+    if (through && hidden > 2) return &box;
+  }
+  return nullptr;
+}
+
 /// How far in from an edge of its picture a frame's border may reach; what differs from the middle further in is the
 /// picture's own shading, as a gradient's.
 constexpr float kWidestBorder = 24;
@@ -1087,6 +1124,10 @@ std::vector<std::string> textFitFindings(Node& screen, const std::string& screen
     if (const Drawn* cutter = cutterOf(text, drawn)) {
       find(text,
            fmt::format("is cut by {}, at {}", describe(*cutter->node, screen, screenName), describe(cutter->area)));
+    }
+    if (const Drawn* cover = kinds.art ? coverOf(text, drawn) : nullptr) {
+      find(text, fmt::format("lies under the drawing of {}, which hides some of its letters, at {}",
+                             describe(*cover->node, screen, screenName), describe(cover->area)));
     }
     if (const auto* label = dynamic_cast<const Label*>(text.node); label && label->isCut()) {
       find(text, "is cut by its box, which is too small for its lines or a word");
