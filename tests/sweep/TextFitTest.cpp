@@ -371,32 +371,35 @@ TEST_F(TextFitTest, ATextOverTheDrawingOfAPictureIsFoundButNotOneOverItsClearPar
 
 // An overlay brought to the front of a card shades its rows, which show through it; its word art hides the letters
 // of a row that it crosses. A pop-up's panel over a part of a text hides it there, but the rest shows beside the
-// panel, not through it; a frame painted over a text in its clear middle hides the letters under its border.
+// panel, not through it; a picture that bears a text of its own, as a dialog's ribbon its title, lies over the screen
+// with it; a frame painted over a text in its clear middle hides the letters under its border.
 TEST_F(TextFitTest, APicturePaintedOverATextThatHidesSomeOfItsLettersIsFound) {
+  enum class Over { Word, WordAbove, PopUp, Ribbon, Ring };
   struct Case {
     const char* name;
-    float bandFrom;  // of the overlay's word, above the text's middle; the text is about 20 high
-    bool popUp;
-    bool ring;
+    Over over;
     bool found;
   };
-  for (const Case& over : {Case{"an overlay's word across the row", 0, false, false, true},
-                           Case{"an overlay's word above the row", 14, false, false, false},
-                           Case{"a pop-up over the row's end", 0, true, false, false},
-                           Case{"a frame's border through the row", 0, false, true, true}}) {
+  for (const Case& over : {Case{"an overlay's word across the row", Over::Word, true},
+                           Case{"an overlay's word above the row", Over::WordAbove, false},
+                           Case{"a pop-up over the row's end", Over::PopUp, false},
+                           Case{"a ribbon with its title across the row", Over::Ribbon, false},
+                           Case{"a frame's border through the row", Over::Ring, true}}) {
     SCOPED_TRACE(over.name);
     scene().removeAllChildren();
     panel({0, 0, 400, 200});
-    text("Points 30", {200, 100});
-    if (over.popUp) {
+    text("Points 30", {200, 100});  // about 20 high
+    if (over.over == Over::PopUp) {
       frame({220, 10, 170, 180});  // opaque all over, over the text's right part
-    } else if (over.ring) {
+    } else if (over.over == Over::Ring) {
       frame({190, 10, 200, 180}, nullptr, 6, true);  // its left border runs through the text
     } else {
-      auto* overlay = make<Sprite>(overlayPicture({170, 180}, 90 + static_cast<int>(over.bandFrom),
-                                                  90 + static_cast<int>(over.bandFrom) + 40));
+      // The band of word art, 40 high, from the text's middle up, or from above its top.
+      const int from = over.over == Over::WordAbove ? 104 : 90;
+      auto* overlay = make<Sprite>(overlayPicture({170, 180}, from, from + 40));
       overlay->setPosition({200, 100});
       scene().addChild(overlay);
+      if (over.over == Over::Ribbon) text("Prizes", {200, 120});
     }
     if (over.found) {
       EXPECT_THAT(findings(), ElementsAre(HasSubstr("\"Points 30\" lies under the drawing of")));

@@ -476,11 +476,21 @@ const Drawn* cutterOf(const Drawn& text, const std::vector<Drawn>& drawn) {
 /// edge: a pop-up's panel may have a clear rim around its body.
 constexpr float kThroughInset = 8;
 
+/// Whether a text painted after the box lies on its drawing, by its middle: the box bears words of its own, as a
+/// dialog's ribbon its title or a tip's plate its tip, and is laid over the screen with them.
+bool bearsAText(const Drawn& box, const std::vector<Drawn>& drawn) {
+  return std::any_of(drawn.begin(), drawn.end(), [&](const Drawn& other) {
+    return other.kind == Kind::Text && other.order > box.order && other.part == box.part &&
+           paints(box, other.area.center(), kSeen);
+  });
+}
+
 /// The first picture larger than an icon painted after the text, in the same part of the window, that hides some of
 /// its letters while the text shows through the picture elsewhere, well inside its box: an overlay whose drawing
 /// lies over the words that it shades, as a word across a card over the card's rows, or a frame's border painted over
-/// a text in its clear middle. A pop-up hides what lies under its body whole; a text wholly hidden is not seen. A
-/// small picture is a cutter (cutterOf); colour layers are flat, hiding all or nothing.
+/// a text in its clear middle. A pop-up hides what lies under its body whole, and a picture that bears words of its
+/// own (a dialog's ribbon, a tip's plate) lies over the screen with them; a text wholly hidden is not seen. A small
+/// picture is a cutter (cutterOf); colour layers are flat, hiding all or nothing.
 const Drawn* coverOf(const Drawn& text, const std::vector<Drawn>& drawn) {
   auto* label = dynamic_cast<Label*>(text.node);
   if (!label) return nullptr;
@@ -491,20 +501,26 @@ const Drawn* coverOf(const Drawn& text, const std::vector<Drawn>& drawn) {
     }
     const Rect both = box.area.intersection(text.area);
     const Rect inner = grown(box.area, -kThroughInset);
-    int hidden = 0;
+    // The reach of the hidden pixels of letters: one that letters touch, to the slack of their rim, hides nothing.
+    float left = both.maxX();
+    float right = both.minX();
+    float bottom = both.maxY();
+    float top = both.minY();
     bool through = false;
     for (float y = both.minY() + 0.5f; y < both.maxY(); ++y) {
       for (float x = both.minX() + 0.5f; x < both.maxX(); ++x) {
         if (!hasInkAt(*label, {x, y})) continue;
         if (paints(box, {x, y}, kHiding)) {
-          ++hidden;
+          left = std::min(left, x);
+          right = std::max(right, x);
+          bottom = std::min(bottom, y);
+          top = std::max(top, y);
         } else if (inner.contains({x, y})) {
           through = true;
         }
       }
     }
-    // A pixel or two is the anti-aliased rim of the picture's drawing.
-    if (through && hidden > 2) return &box;
+    if (through && right - left >= kSlack && top - bottom >= kSlack && !bearsAText(box, drawn)) return &box;
   }
   return nullptr;
 }
