@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int kTextStudyFailed = 66623;
+constexpr int kTextLevelTooLow = 10852;
 constexpr int kTextNotEquipped = 68919;
 constexpr int kTextNotUnequipped = 68920;
 constexpr int kSkillButtons = 4;
@@ -34,6 +35,13 @@ void learnBasicSkills(MainRole& role) {
 }
 
 void refreshLearnableMark() { RedDots::refresh("skill"); }
+
+/// The study refusal's words: that the role's level is below what the level after `skillId` (the level that the
+/// server keeps) asks for, when it is, so that a tap on the upgrade button says why; else the general refusal.
+int refusalTextOf(const MainRole& role, int skillId) {
+  const SkillCfgDef* next = SkillCfg::getCfg(skillId + 1);
+  return next && role.getLvl() < next->getLearnLvl() ? kTextLevelTooLow : kTextStudyFailed;
+}
 
 /// Off while the answer to a skill that the game put on by itself is awaited.
 bool gShowsEquipTip = true;
@@ -68,7 +76,7 @@ void hander_ack_study_skill(const ack_study_skill& answer) {
   const int skillId = answer.skillId;
   role.mMayStudySkill = true;
   if (answer.errorCode != 0) {
-    failTip(kTextStudyFailed);
+    failTip(refusalTextOf(role, skillId));
     role.setSkillLvlByServer(skillId);
     // The skill screen redraws the skill as a study would, without its tip of success.
     events::publish(SkillLevelChanged{skillId, false});
