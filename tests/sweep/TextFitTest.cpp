@@ -80,6 +80,28 @@ SpriteFrame* pillarPicture(Size size) {
   return make<SpriteFrame>(*texture);
 }
 
+/// A picture of `size` that shades what lies under it, translucent, but for an opaque band of word art across it from
+/// `bandFrom` to `bandTo` pixels above its foot: a card's "Closed" overlay.
+SpriteFrame* overlayPicture(Size size, int bandFrom, int bandTo) {
+  const int width = static_cast<int>(size.width);
+  const int height = static_cast<int>(size.height);
+  auto* texture = make<Texture>(size, [width, height, bandFrom, bandTo] {
+    Image image = Image::blank(width, height);
+    for (int row = 0; row < height; ++row) {
+      const int up = height - 1 - row;
+      const bool band = up >= bandFrom && up < bandTo;
+      for (int x = 0; x < width; ++x) {
+        std::uint8_t* pixel = &image.rgba[static_cast<std::size_t>(row * width + x) * Image::kBytesPerPixel];
+        const std::array<std::uint8_t, 4> colour =
+            band ? std::array<std::uint8_t, 4>{240, 230, 200, 255} : std::array<std::uint8_t, 4>{20, 20, 30, 170};
+        std::copy(colour.begin(), colour.end(), pixel);
+      }
+    }
+    return image;
+  });
+  return make<SpriteFrame>(*texture);
+}
+
 /// All that the check knows, frames too.
 constexpr test::TextFitKinds kAllKinds{.frames = true};
 /// The check without its frame rules, for a fixture of titles that has no ribbon to hang them on.
@@ -367,6 +389,46 @@ TEST_F(TextFitTest, ATextOverTheDrawingOfAPictureIsFoundButNotOneOverItsClearPar
   panel({40, 20, 320, 160}, 230).setColor(Color(20, 20, 40));
   text("Beat them", {200, 40});
   EXPECT_THAT(findings(), overThePillar);
+}
+
+// An overlay brought to the front of a card shades its rows, which show through it; its word art hides the letters
+// of a row that it crosses. A pop-up's panel over a part of a text hides it there, but the rest shows beside the
+// panel, not through it; a picture that bears a text of its own, as a dialog's ribbon its title, lies over the screen
+// with it; a frame painted over a text in its clear middle hides the letters under its border.
+TEST_F(TextFitTest, APicturePaintedOverATextThatHidesSomeOfItsLettersIsFound) {
+  enum class Over { Word, WordAbove, PopUp, Ribbon, Ring };
+  struct Case {
+    const char* name;
+    Over over;
+    bool found;
+  };
+  for (const Case& over : {Case{"an overlay's word across the row", Over::Word, true},
+                           Case{"an overlay's word above the row", Over::WordAbove, false},
+                           Case{"a pop-up over the row's end", Over::PopUp, false},
+                           Case{"a ribbon with its title across the row", Over::Ribbon, false},
+                           Case{"a frame's border through the row", Over::Ring, true}}) {
+    SCOPED_TRACE(over.name);
+    scene().removeAllChildren();
+    panel({0, 0, 400, 200});
+    text("Points 30", {200, 100});  // about 20 high
+    if (over.over == Over::PopUp) {
+      frame({220, 10, 170, 180});  // opaque all over, over the text's right part
+    } else if (over.over == Over::Ring) {
+      frame({190, 10, 200, 180}, nullptr, 6, true);  // its left border runs through the text
+    } else {
+      // The band of word art, 40 high, from the text's middle up, or from above its top.
+      const int from = over.over == Over::WordAbove ? 104 : 90;
+      auto* overlay = make<Sprite>(overlayPicture({170, 180}, from, from + 40));
+      overlay->setPosition({200, 100});
+      scene().addChild(overlay);
+      if (over.over == Over::Ribbon) text("Prizes", {200, 120});
+    }
+    if (over.found) {
+      EXPECT_THAT(findings(), ElementsAre(HasSubstr("\"Points 30\" lies under the drawing of")));
+    } else {
+      EXPECT_THAT(findings(), IsEmpty());
+    }
+  }
 }
 
 // A count lies on its icon by design, and a name on the panel under a picture, but the words on a plate laid over the
