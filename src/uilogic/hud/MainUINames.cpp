@@ -234,7 +234,7 @@ void HudCaptions::find(const Node& node, int parent) {
   const auto* button = dynamic_cast<const engine::MenuItem*>(&node);
   const auto place = static_cast<int>(mFound.size());
   mFound.push_back({&node, parent, label, button});
-  for (const Node* child : node.getChildren()) find(*child, place);
+  for (const engine::Handle<Node>& child : node.children()) find(*child, place);
   // A node with neither a caption nor one below it need not be walked.
   if (!label && !button && mFound.size() == static_cast<std::size_t>(place) + 1) mFound.pop_back();
 }
