@@ -117,6 +117,16 @@ TEST_F(SkeletonData, ComesBackAsTheFileIsAfterItWasCleared) {
   EXPECT_EQ(data->getAnimationData("body")->getAnimation("run")->bones.at("arm").frames()[0].y, -4);
   EXPECT_EQ(load(0)->getArmatureData("body")->at(0).x, 30);
 
+  // One loaded in the background shows at the next message, as a parse's would.
+  Store::clearSkeletonData("knight");
+  Store::addSkeletonData("knight.xml", true);
+  EXPECT_TRUE(Store::getConnectData("knight")->isLoading());
+  ASSERT_TRUE(test::eventually([] {
+    ThreadMessageHander::instance().update();
+    return !Store::getConnectData("knight")->isLoading();
+  }));
+  EXPECT_EQ(Store::getConnectData("knight")->getArmatureData("body")->at(0).x, 30);
+
   write("knight", "<armature name='body'><b name='arm' bi='limb' x='50'/></armature>", moves);
   EXPECT_EQ(load(0)->getArmatureData("body")->at(0).x, 50);
   Md5VerifyCfg::allFileAndMd5s["knight.xml"] = md5("another file");
