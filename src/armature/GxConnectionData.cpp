@@ -1,5 +1,6 @@
 #include "armature/GxConnectionData.h"
 
+#include <string_view>
 #include <thread>
 
 #include "armature/SkeletonDecoder.h"
@@ -14,9 +15,25 @@
 
 GxConnectionData::Registry GxConnectionData::sAllSkeletonData;
 std::map<int, std::shared_ptr<GxConnectionData>> GxConnectionData::sAllRoleSkeletonData;
-std::map<std::string, std::shared_ptr<TiXmlDocument>> GxConnectionData::sXmlDocs;
 
 namespace {
+
+/// A document parsed ahead of its first use or in the background, with the digest of its bytes.
+struct Parsed {
+  std::shared_ptr<TiXmlDocument> document;
+  std::size_t digest = 0;
+};
+std::map<std::string, Parsed> xmlDocs;
+
+/// What each file decoded to, by its name.
+struct Decoded {
+  std::size_t digest = 0;
+  GxSkeletonPlacement placement;
+  GxSkeleton skeleton;
+};
+std::map<std::string, Decoded> decodedFiles;
+
+std::size_t digestOf(const std::string& bytes) { return std::hash<std::string_view>{}(bytes); }
 
 std::function<bool(const std::string&)> fileVerifier;
 
@@ -33,9 +50,17 @@ std::optional<std::string> readSkeletonFile(const std::string& fileName) {
   return bytes;
 }
 
-void asynParseXml(int receiverId, const std::string& fileName, const std::string& bytes) {
-  ThreadMessageHander::instance().sendThreadMessage(
-      receiverId, {.type = ThreadMessageType::SkeletonParsed, .text = fileName, .object = parseSkeletonXml(bytes)});
+/// Parses on a thread of its own, and hands the document to the receiver on the main thread.
+void parseInBackground(int receiverId, const std::string& fileName, std::string bytes) {
+  std::thread(
+      [receiverId, fileName](const std::string& bytes) {
+        ThreadMessageHander::instance().sendThreadMessage(
+            receiverId, {.type = ThreadMessageType::SkeletonParsed,
+                         .text = fileName,
+                         .object = std::make_shared<Parsed>(Parsed{parseSkeletonXml(bytes), digestOf(bytes)})});
+      },
+      std::move(bytes))
+      .detach();
 }
 
 template <typename Map>
@@ -144,46 +169,70 @@ void GxConnectionData::releaseRoleCopy(int roleId) {
 // Parsed documents
 
 void GxConnectionData::addSkeletonXmlData(const std::string& fileName) {
-  if (sXmlDocs.contains(fileName)) return;
-  if (const auto bytes = readSkeletonFile(fileName)) sXmlDocs[fileName] = parseSkeletonXml(*bytes);
+  if (xmlDocs.contains(fileName)) return;
+  if (const auto bytes = readSkeletonFile(fileName)) xmlDocs[fileName] = {parseSkeletonXml(*bytes), digestOf(*bytes)};
 }
 
 bool GxConnectionData::addSkeletonXmlDataAsyn(const std::string& fileName, const ThreadDelegateProtocol* receiver) {
-  if (!receiver || sXmlDocs.contains(fileName)) return false;
+  if (!receiver || xmlDocs.contains(fileName)) return false;
   ZORQ_DEBUG("path:%s", engine::FileUtils::fullPath(fileName));
   std::optional<std::string> bytes = readSkeletonFile(fileName);
   if (!bytes) return false;
-  std::thread(asynParseXml, receiver->delegateId(), fileName, std::move(*bytes)).detach();
+  parseInBackground(receiver->delegateId(), fileName, std::move(*bytes));
   return true;
 }
 
-void GxConnectionData::removeSkeletonXmlData(const std::string& fileName) { sXmlDocs.erase(fileName); }
+void GxConnectionData::removeSkeletonXmlData(const std::string& fileName) { xmlDocs.erase(fileName); }
 
 // One skeleton
 
 void GxConnectionData::addData(const std::string& fileName, bool async) {
-  if (!sXmlDocs.contains(fileName)) {
+  if (!xmlDocs.contains(fileName)) {
     if (!isGenuine(fileName)) return;
+    std::optional<std::string> bytes = readSkeletonFile(fileName);
+    if (!bytes) return;
     if (async) {
-      mLoading = addSkeletonXmlDataAsyn(fileName, this);
+      // What was decoded before is there at once, but shows only when the next message comes, as a parse's would.
+      mLoading = true;
+      if (takeDecoded(fileName, digestOf(*bytes))) {
+        ThreadMessageHander::instance().sendThreadMessage(
+            this, {.type = ThreadMessageType::SkeletonParsed, .text = fileName, .object = nullptr});
+      } else {
+        parseInBackground(delegateId(), fileName, std::move(*bytes));
+      }
       return;
     }
-    addSkeletonXmlData(fileName);
+    const std::size_t digest = digestOf(*bytes);
+    if (takeDecoded(fileName, digest)) return;
+    xmlDocs[fileName] = {parseSkeletonXml(*bytes), digest};
   }
   decodeAllSkeletonData(fileName);
 }
 
 void GxConnectionData::recieveThreadMessage(ThreadMessage& message) {
   if (message.type != ThreadMessageType::SkeletonParsed) return;
-  sXmlDocs[message.text] = std::static_pointer_cast<TiXmlDocument>(message.object);
-  decodeAllSkeletonData(message.text);
+  if (message.object) {
+    xmlDocs[message.text] = std::move(*std::static_pointer_cast<Parsed>(message.object));
+    decodeAllSkeletonData(message.text);
+  }
   mLoading = false;
 }
 
 void GxConnectionData::decodeAllSkeletonData(const std::string& fileName) {
-  const auto held = sXmlDocs.extract(fileName);
+  const auto held = xmlDocs.extract(fileName);
   if (!held) return;
-  if (auto skeleton = decodeSkeleton(*held.mapped(), mPlacement, fileName)) mSkeleton = std::move(*skeleton);
+  const Parsed& parsed = held.mapped();
+  std::optional<GxSkeleton> skeleton = decodeSkeleton(*parsed.document, mPlacement, fileName);
+  if (!skeleton) return;
+  mSkeleton = std::move(*skeleton);
+  decodedFiles.insert_or_assign(fileName, Decoded{parsed.digest, mPlacement, mSkeleton});
+}
+
+bool GxConnectionData::takeDecoded(const std::string& fileName, std::size_t digest) {
+  const Decoded* decoded = entryOf(decodedFiles, fileName);
+  if (!decoded || decoded->digest != digest || decoded->placement != mPlacement) return false;
+  mSkeleton = decoded->skeleton;
+  return true;
 }
 
 const GxBoneList* GxConnectionData::getArmatureData(const std::string& name) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,6 +15,11 @@ class TiXmlDocument;
 ///
 /// Everything that shows a file shares its data. A character who changes clothes plays from a copy, which is kept under
 /// a role id other than 0. An armature keeps its data alive, so clearing the store never harms one that is on screen.
+///
+/// What a file decoded to stays for the process, as fonts and tables do: the figures of a scene come back at the next
+/// change of scene, and a file whose bytes and placement are those of before is then copied rather than parsed and
+/// decoded again. The copies share their key frames (GxFrameNodeList), so the records cost little beside the sheets,
+/// which go with the data. The file is still read and verified at each load.
 class GxConnectionData final : public ThreadDelegateProtocol, public std::enable_shared_from_this<GxConnectionData> {
  public:
   using Registry = std::map<std::string, std::shared_ptr<GxConnectionData>>;
@@ -82,10 +88,11 @@ class GxConnectionData final : public ThreadDelegateProtocol, public std::enable
 
  private:
   void decodeAllSkeletonData(const std::string& fileName);
+  /// Takes the records that the file's bytes decoded to before, with this placement. False when there are none.
+  bool takeDecoded(const std::string& fileName, std::size_t digest);
 
   static Registry sAllSkeletonData;
   static std::map<int, std::shared_ptr<GxConnectionData>> sAllRoleSkeletonData;
-  static std::map<std::string, std::shared_ptr<TiXmlDocument>> sXmlDocs;
 
   std::string mName;
   bool mAsync;

@@ -119,6 +119,8 @@ struct GxSkeleton {
 
 /// How a resource row adjusts a file while it is decoded.
 struct GxSkeletonPlacement {
+  bool operator==(const GxSkeletonPlacement&) const = default;
+
   engine::Point origin;       ///< subtracted from every bone's place
   engine::Point scale{1, 1};  ///< multiplies every key frame's scale
 };

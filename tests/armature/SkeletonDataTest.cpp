@@ -99,6 +99,42 @@ TEST_F(SkeletonData, StaysUntilItsUsersHaveLeftAndItIsCleared) {
   EXPECT_FALSE(Store::getConnectData("knight"));
 }
 
+TEST_F(SkeletonData, ComesBackAsTheFileIsAfterItWasCleared) {
+  const auto load = [](float originX) {
+    Store::clearSkeletonData("knight");
+    Store::addSkeletonData("knight.xml", false, originX);
+    return Store::getConnectData("knight");
+  };
+  const std::string moves = "<animation name='body'><mov name='run'><b name='arm'><f y='4'/></b></mov></animation>";
+  write("knight", "<armature name='body'><b name='arm' bi='limb' x='30'/></armature>", moves);
+  Store* data = load(10);
+  ASSERT_EQ(data->getArmatureData("body")->at(0).x, 20);
+  // What a change of clothes does to the data that a scene showed is gone with it.
+  data->getAnimationData("body")->getAnimation("run")->bones.at("arm").editFrames()[0].y = 99;
+
+  data = load(10);
+  EXPECT_EQ(data->getArmatureData("body")->at(0).x, 20);
+  EXPECT_EQ(data->getAnimationData("body")->getAnimation("run")->bones.at("arm").frames()[0].y, -4);
+  EXPECT_EQ(load(0)->getArmatureData("body")->at(0).x, 30);
+
+  // One loaded in the background shows at the next message, as a parse's would.
+  Store::clearSkeletonData("knight");
+  Store::addSkeletonData("knight.xml", true);
+  EXPECT_TRUE(Store::getConnectData("knight")->isLoading());
+  ASSERT_TRUE(test::eventually([] {
+    ThreadMessageHander::instance().update();
+    return !Store::getConnectData("knight")->isLoading();
+  }));
+  EXPECT_EQ(Store::getConnectData("knight")->getArmatureData("body")->at(0).x, 30);
+
+  write("knight", "<armature name='body'><b name='arm' bi='limb' x='50'/></armature>", moves);
+  EXPECT_EQ(load(0)->getArmatureData("body")->at(0).x, 50);
+  Md5VerifyCfg::allFileAndMd5s["knight.xml"] = md5("another file");
+  test::Faults faults;
+  EXPECT_FALSE(load(0)->getArmatureData("body"));
+  EXPECT_THAT(faults.take(), HasSubstr("checksum"));
+}
+
 TEST_F(SkeletonData, LoadsInTheBackgroundAndIsCopiedOnlyThen) {
   write("gone", kBody);
   Store::addSkeletonData("gone.xml", true);

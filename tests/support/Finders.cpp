@@ -20,7 +20,7 @@ namespace {
 
 void collect(Node& node, std::vector<Node*>& nodes) {
   nodes.push_back(&node);
-  for (Node* child : node.getChildren()) collect(*child, nodes);
+  for (const Handle<Node>& child : node.children()) collect(*child, nodes);
 }
 
 Node* findLastOnScreen(Node& root, const std::function<bool(Node&)>& matches) {
@@ -59,8 +59,10 @@ std::vector<Node*> allNodes(Node& root) {
 bool forEachShown(Node& node, const std::function<bool(Node&)>& visit) {
   if (!node.isVisible()) return false;
   if (visit(node)) return true;
-  const std::vector<Node*> children = node.getChildren();
-  return std::any_of(children.begin(), children.end(), [&](Node* child) { return forEachShown(*child, visit); });
+  // The visits only read.
+  const auto& children = node.children();
+  return std::any_of(children.begin(), children.end(),
+                     [&](const Handle<Node>& child) { return forEachShown(*child, visit); });
 }
 
 bool isOnScreen(const Node& node) {

@@ -38,7 +38,7 @@ std::vector<engine::Node*> allNodes(engine::Node& root);
 
 /// Calls `visit` for `root` and each node below it, in the order of the tree, that is visible and has no hidden parent
 /// up to `root`, until `visit` gives true; then gives true. A hidden node hides all below it, so its branch is left
-/// unwalked.
+/// unwalked. `visit` adds and removes no nodes.
 bool forEachShown(engine::Node& root, const std::function<bool(engine::Node&)>& visit);
 
 /// The first T in the tree, shown or not.

@@ -4,6 +4,8 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <span>
@@ -521,13 +523,18 @@ Image GlRenderer::readFrame(Size pixels) const {
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
 
-  // One read of the whole frame, which OpenGL gives from the bottom row up, and the rows turned over, rather than a
-  // read for each row.
+  // One read of the whole frame, which OpenGL gives from the bottom row up, and the rows turned over a row at a time,
+  // rather than a read for each row.
   glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
-  const auto rowBytes = static_cast<std::ptrdiff_t>(image.width) * Image::kBytesPerPixel;
-  for (int top = 0, bottom = image.height - 1; top < bottom; ++top, --bottom) {
-    const auto upper = image.rgba.begin() + top * rowBytes;
-    std::swap_ranges(upper, upper + rowBytes, image.rgba.begin() + bottom * rowBytes);
+  const auto rowBytes = static_cast<std::size_t>(image.width) * Image::kBytesPerPixel;
+  std::vector<std::uint8_t> spare(rowBytes);
+  for (std::size_t top = 0, bottom = static_cast<std::size_t>(std::max(image.height, 1)) - 1; top < bottom;
+       ++top, --bottom) {
+    std::uint8_t* upper = image.rgba.data() + top * rowBytes;
+    std::uint8_t* lower = image.rgba.data() + bottom * rowBytes;
+    std::memcpy(spare.data(), upper, rowBytes);
+    std::memcpy(upper, lower, rowBytes);
+    std::memcpy(lower, spare.data(), rowBytes);
   }
   return image;
 }

@@ -166,6 +166,11 @@ std::vector<Node*> Node::getChildren() const {
   return {mChildren.begin(), mChildren.end()};
 }
 
+const std::vector<Handle<Node>>& Node::children() const {
+  sortChildren();
+  return mChildren;
+}
+
 Node* Node::getChildByTag(int tag) const {
   sortChildren();
   for (const Handle<Node>& child : mChildren) {

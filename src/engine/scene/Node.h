@@ -127,6 +127,8 @@ class alignas(64) Node : public Ref {
   Node* getParent() const { return mParent; }
   /// A copy, back to front, so the loop over it may add and remove children.
   std::vector<Node*> getChildren() const;
+  /// The children themselves, back to front, for a walk that neither adds nor removes any below this node.
+  const std::vector<Handle<Node>>& children() const;
   int getChildCount() const { return static_cast<int>(mChildren.size()); }
 
   /// The first child with this tag; null when there is none or it is not a T.

@@ -16,6 +16,7 @@
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "uilogic/UIMgr.h"
@@ -31,7 +32,8 @@ namespace {
 /// A button's picture: a name under it would show only in part. A transparent one only takes touches.
 bool isIcon(const engine::MenuItem& item) {
   const auto* picture = dynamic_cast<const engine::Sprite*>(item.getNormalImage());
-  return picture && picture->getImageName() != "Transparent.png";
+  const engine::SpriteFrame* frame = picture ? picture->getFrame() : nullptr;
+  return picture && !(frame && frame->getName() == "Transparent.png");
 }
 
 /// Where the texts and pictures right under `head` lie, or nothing.
@@ -71,6 +73,25 @@ struct Overhead {
   Node* mark = nullptr;  ///< an NPC's quest mark above the name, which rises with it
 };
 
+/// Those with a name of their own, in the order in which their names are placed, before the players.
+constexpr ObjType kNamed[] = {ObjType::Npc, ObjType::Pet, ObjType::CutePet, ObjType::Retinue};
+
+/// What a frame's layout of the names works in, kept from frame to frame so that it allocates nothing once the lists
+/// have grown to the scene's size: the names are laid out every frame of a town or a fight. Main thread only; each
+/// list is emptied before use.
+struct Scratch {
+  std::array<std::vector<GameObject*>, std::size(kNamed)> named;
+  std::vector<GameObject*> players;
+  std::vector<Overhead> overheads;
+  std::vector<HudCaption> captions;
+  std::vector<Rect> placed;
+};
+
+Scratch& scratch() {
+  static Scratch lists;
+  return lists;
+}
+
 /// The quest mark that `owner` shows above its name, or null.
 Node* questMarkOf(const LivingObject& owner) {
   const auto* npc = dynamic_cast<const NPC*>(&owner);
@@ -80,9 +101,6 @@ Node* questMarkOf(const LivingObject& owner) {
 
 constexpr float kNameGap = 2;
 
-/// Those with a name of their own, in the order in which their names are placed, before the players.
-constexpr ObjType kNamed[] = {ObjType::Npc, ObjType::Pet, ObjType::CutePet, ObjType::Retinue};
-
 /// The kind with whose names the name of `object` is placed: in the pet arena the rival's pets are monsters, which
 /// stand and are named as the hero's pets are.
 ObjType namedAs(const GameObject& object) {
@@ -90,11 +108,14 @@ ObjType namedAs(const GameObject& object) {
   return type == ObjType::Monster && World::getMainRoleSceneType() == SceneType::PetArena ? ObjType::Pet : type;
 }
 
-/// The names over the heads of the scene's people and companions, and the hero's body.
-std::vector<Overhead> overheadsOf(const Scene& scene, const MainRole& hero) {
+/// The names over the heads of the scene's people and companions, and the hero's body, in `overheads`.
+void overheadsOf(const Scene& scene, const MainRole& hero, std::vector<Overhead>& overheads) {
+  overheads.clear();
   // They come kind by kind, and then the players; one pass sorts them out.
-  std::array<std::vector<GameObject*>, std::size(kNamed)> named;
-  std::vector<GameObject*> players;
+  auto& named = scratch().named;
+  std::vector<GameObject*>& players = scratch().players;
+  for (std::vector<GameObject*>& kind : named) kind.clear();
+  players.clear();
   scene.forEachObj([&](GameObject& object) {
     const ObjType type = namedAs(object);
     if (type == ObjType::Role) players.push_back(&object);
@@ -102,7 +123,6 @@ std::vector<Overhead> overheadsOf(const Scene& scene, const MainRole& hero) {
     if (kind != std::end(kNamed)) named[kind - std::begin(kNamed)].push_back(&object);
   });
 
-  std::vector<Overhead> overheads;
   const auto depthOf = [](const LivingObject& owner) { return owner.getWorldPosition().y; };
   for (const std::vector<GameObject*>& kind : named) {
     for (GameObject* object : kind) {
@@ -130,7 +150,6 @@ std::vector<Overhead> overheadsOf(const Scene& scene, const MainRole& hero) {
     if (const Rect figure = hero.getFigureArea(); !figure.size.isEmpty()) body = body.united(figure);
     overheads.push_back({nullptr, body, depthOf(hero)});
   }
-  return overheads;
 }
 
 /// How far `area` must rise to meet none of `placed`.
@@ -149,9 +168,15 @@ float liftClearOf(Rect area, const std::vector<Rect>& placed) {
 /// of the captions; `lifts` notes how far it and its mark rose, in their parent. One pass does both, while the name is
 /// at hand.
 void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>& captions, NameLifts& lifts) {
-  std::stable_sort(overheads.begin(), overheads.end(),
-                   [](const Overhead& a, const Overhead& b) { return a.depth < b.depth; });
-  std::vector<Rect> placed;
+  // By depth, those at one depth in the order in which they were found; an insertion sort keeps that order as a
+  // stable sort does, without the buffer that one takes each frame, over the few dozen names that a scene has at most.
+  for (std::size_t next = 1; next < overheads.size(); ++next) {
+    for (std::size_t at = next; at > 0 && overheads[at].depth < overheads[at - 1].depth; --at) {
+      std::swap(overheads[at], overheads[at - 1]);
+    }
+  }
+  std::vector<Rect>& placed = scratch().placed;
+  placed.clear();
   for (Overhead& overhead : overheads) {
     // A mark rises with its name, and what stands behind keeps clear of both; the name alone hides under a caption.
     Rect whole = overhead.mark ? overhead.area.united(overhead.mark->getWorldBoundingBox()) : overhead.area;
@@ -195,7 +220,9 @@ std::vector<Rect> overheadsInWindow() {
   const MainRole* hero = World::mMainRole;
   const Scene* scene = hero ? hero->getScene() : nullptr;
   if (!scene) return areas;
-  for (const Overhead& overhead : overheadsOf(*scene, *hero)) {
+  std::vector<Overhead> overheads;
+  overheadsOf(*scene, *hero, overheads);
+  for (const Overhead& overhead : overheads) {
     if (overhead.node && !overhead.node->isVisible()) continue;
     areas.push_back(overhead.mark ? overhead.area.united(overhead.mark->getWorldBoundingBox()) : overhead.area);
   }
@@ -207,7 +234,7 @@ void HudCaptions::find(const Node& node, int parent) {
   const auto* button = dynamic_cast<const engine::MenuItem*>(&node);
   const auto place = static_cast<int>(mFound.size());
   mFound.push_back({&node, parent, label, button});
-  for (const Node* child : node.getChildren()) find(*child, place);
+  for (const engine::Handle<Node>& child : node.children()) find(*child, place);
   // A node with neither a caption nor one below it need not be walked.
   if (!label && !button && mFound.size() == static_cast<std::size_t>(place) + 1) mFound.pop_back();
 }
@@ -266,8 +293,10 @@ void keepNamesClear(const Node* hud, HudCaptions& captions, NameLifts& lifts, co
   const MainRole* hero = World::mMainRole;
   const Scene* scene = hero ? hero->getScene() : nullptr;
   if (!scene) return;
-  std::vector<Overhead> overheads = overheadsOf(*scene, *hero);
-  std::vector<HudCaption> boxes;
+  std::vector<Overhead>& overheads = scratch().overheads;
+  overheadsOf(*scene, *hero, overheads);
+  std::vector<HudCaption>& boxes = scratch().captions;
+  boxes.clear();
   if (hud && hud->isVisible()) captions.collect(*hud, boxes);
   if (board && boardCaptions && board->isVisible() && board->getParent()) boardCaptions->collect(*board, boxes);
   placeNames(overheads, boxes, lifts);
