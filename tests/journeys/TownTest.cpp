@@ -294,7 +294,8 @@ TEST_F(Journey, TownPlacesTheNamesInTheFrameThatAFullScreenCloses) {
 
     tapHandler("onMenuItemPeopleClicked");
     waitUntil([] { return uiMgr().find("BagUI") != nullptr; }, "the hero's screen");
-    EXPECT_TRUE(uiMgr().hides(hero())) << "the hero's screen hides the town";
+    // The screen may take a frame after it opens to cover the whole window, as its picture comes.
+    waitUntil([this] { return uiMgr().hides(hero()); }, "the hero's screen hiding the town");
     vera.setPosition(spot + Point(0, 2));
     engine::Node& layer = *ulla.getParent();
     const Point headAt = ulla.mHeadStuffNode->getChildren().front()->getWorldBoundingBox().center();
