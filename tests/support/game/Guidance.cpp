@@ -169,7 +169,8 @@ constexpr std::array<std::string_view, 5> kLessonFindingsToMend = {
     "\"1000\" lies under the guidance bubble \"Draw your first egg here.\"",
 };
 
-/// Every text of the screen that shows the tip of step `step` fits, as every screen's does, its bubble's among them.
+}  // namespace
+
 void expectTheStepsTextsFit(ForceGuidanceTips& tip, std::size_t step) {
   engine::Node& screen = screenHolding(tip);
   TextFitKinds kinds;
@@ -180,8 +181,6 @@ void expectTheStepsTextsFit(ForceGuidanceTips& tip, std::size_t step) {
       ADD_FAILURE() << finding;
   }
 }
-
-}  // namespace
 
 void expectBubbleLeavesTheWordsOf(Journey& journey, ForceGuidanceTips& tip, engine::Node& target,
                                   const std::string& text, const std::vector<std::string>& hemmedIn) {
