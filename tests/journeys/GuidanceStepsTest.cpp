@@ -120,6 +120,7 @@ void play(Journey& journey, const Step& step) {
   const engine::Weak<ForceGuidanceTips> tip = tipOn(step.screen);
   expectShownAt(*tip, *target, step.text);
   test::expectBubbleLeavesTheWordsOf(journey, *tip, *target, step.text, step.hemmedIn);
+  test::expectTheStepsTextsFit(*tip, 1);
   journey.stage().savePng(std::string("guidance/") + step.name + "-" +
                           std::to_string(static_cast<int>(engine::winSize().width)) + ".png");
   journey.stage().tap(*target);

@@ -304,9 +304,9 @@ TEST_F(Journey, QuestDialogPutsAnAwardsTipAwayWithItsPage) {
 
 // A material's award tip shows every part of a longer description after its use, and grows to hold them.
 TEST_F(Journey, QuestDialogAwardTipHoldsEveryPartOfAMaterialsDescription) {
-  overrideValue(
-      "material.ini", "101", "desc",
-      "Smiths always want more.*Found in the Whispering Woods.*And in Ogre Hollow, where the chief keeps it.");
+  overrideValue("material.ini", "101", "desc",
+                "Smiths always want more.*Found in the Whispering Woods.*And in Ogre Hollow, where the chief keeps it.*"
+                "Wash it in the river first.");
   addQuest(*this, 9014,
            {{"name", "Ore"},
             {"type", "1"},
@@ -331,6 +331,8 @@ TEST_F(Journey, QuestDialogAwardTipHoldsEveryPartOfAMaterialsDescription) {
   }
   EXPECT_THAT(shown, HasSubstr("Found in the Whispering Woods."));
   EXPECT_THAT(shown, HasSubstr("And in Ogre Hollow, where the chief keeps it."));
+  const engine::Rect tip = test::picturesBox(*test::findByText(npcDialog(), "Iron Ore")->getParent());
+  EXPECT_GE(tip.minY(), 0) << "the grown tip stands inside the window, at " << PrintToString(tip);
   EXPECT_THAT(test::textFitFindings(npcDialog(), "TaskDialog", {}), IsEmpty());
 }
 

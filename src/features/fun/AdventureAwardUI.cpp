@@ -147,7 +147,7 @@ void AdventureAwardUI::showAdventureGuild() {
   }
   addChild(ForceGuidanceTips::over(
       node(kPanel, kShakeMenu, kShake), [this] { onGetMoneyClicked(); }, localText(kTextShakeGuide),
-      Newguidance::kBelow));
+      Newguidance::kRight));
   if (!guide) return;
   const int before = guide->mEntertainmentGuideStep;
   guide->mEntertainmentGuideStep = before - 1;

@@ -74,6 +74,8 @@ constexpr float kTipFontSize = 22;
 /// The description's box in the award tip, which grows down below it for a longer description.
 constexpr Size kTipDescSize{250, 60};
 constexpr Point kTipDescAt{-123, -20};
+/// How far the award tip keeps from the window's foot.
+constexpr float kTipWindowMargin = 8;
 
 RoleQuestMgr& questBook() { return *World::mMainRole->mRoleQuestMgr; }
 
@@ -434,6 +436,9 @@ void TaskDialog::setDescTipShow(Point position, int itemId) {
   Node& background = under(mDescTip).node(kTipBackground);
   background.setContentSize({kTipSize.width, kTipSize.height + grown});
   background.setPositionY(-grown / 2);
+  // A tip grown past the window's foot rises to stand inside it.
+  const float below = kTipWindowMargin - background.getWorldBoundingBox().minY();
+  if (below > 0) mDescTip->setPositionY(mDescTip->getPositionY() + below);
 }
 
 void TaskDialog::createDescTip() {

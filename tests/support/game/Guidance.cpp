@@ -1,7 +1,9 @@
 #include "support/game/Guidance.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <string_view>
 
 #include <fmt/core.h>
 
@@ -17,6 +19,7 @@
 #include "support/Finders.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
+#include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
 #include "uilogic/widgets/NewPromptUI.h"
 
@@ -157,7 +160,27 @@ std::vector<std::string> wordsUnderTheBubble(Journey& journey, ForceGuidanceTips
   return faults;
 }
 
+/// What the check below still finds in a lesson's step, each by its text and what is wrong with it: left to mend.
+constexpr std::array<std::string_view, 5> kLessonFindingsToMend = {
+    "\"Elder Rowan\" over NPC lies under engine::NineSlice",  // the daily quest's bubble over the Elder's name
+    "choose\" lies under the guidance bubble \"Tap here to take it.\"",
+    "\"From level 28\" sticks out of its frame",
+    "\"Pink Egg\" lies under the guidance bubble \"Draw your first egg here.\"",
+    "\"1000\" lies under the guidance bubble \"Draw your first egg here.\"",
+};
+
 }  // namespace
+
+void expectTheStepsTextsFit(ForceGuidanceTips& tip, std::size_t step) {
+  engine::Node& screen = screenHolding(tip);
+  TextFitKinds kinds;
+  kinds.scene = dynamic_cast<MainUI*>(&screen) != nullptr;
+  for (const std::string& finding : textFitFindings(screen, fmt::format("the screen of tip {}", step), {}, kinds)) {
+    if (std::none_of(kLessonFindingsToMend.begin(), kLessonFindingsToMend.end(),
+                     [&](std::string_view left) { return finding.find(left) != std::string::npos; }))
+      ADD_FAILURE() << finding;
+  }
+}
 
 void expectBubbleLeavesTheWordsOf(Journey& journey, ForceGuidanceTips& tip, engine::Node& target,
                                   const std::string& text, const std::vector<std::string>& hemmedIn) {
@@ -176,6 +199,7 @@ void followTips(Journey& journey, const std::vector<std::string>& tips, const st
         text.empty() ? "the next tip" : text);
     journey.stage().run(1);  // the screen has come in
     journey.stage().savePng(picture + "-" + std::to_string(step + 1) + ".png");
+    expectTheStepsTextsFit(*findByType<ForceGuidanceTips>(journey.scene()), step + 1);
     if (check) check(*findByType<ForceGuidanceTips>(journey.scene()), text);
     tapWhatTheGuidanceNames(journey, journey.scene(), text);
     if (testing::Test::HasFatalFailure()) return;

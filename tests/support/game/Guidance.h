@@ -39,6 +39,10 @@ engine::Rect bubbleOf(ForceGuidanceTips& tip);
 void expectBubbleLeavesTheWordsOf(Journey& journey, ForceGuidanceTips& tip, engine::Node& target,
                                   const std::string& text, const std::vector<std::string>& hemmedIn = {});
 
+/// Every text of the screen that shows `tip`, the tip of a lesson's step `step` (counted from 1), fits, as every
+/// screen's does, its bubble's among them: the whole text-fit check, with the names over heads under the town's HUD.
+void expectTheStepsTextsFit(ForceGuidanceTips& tip, std::size_t step);
+
 /// What a lesson checks of each tip as it comes up, before its tap: the tip and its words.
 using TipCheck = std::function<void(ForceGuidanceTips&, const std::string&)>;
 
