@@ -23,6 +23,7 @@
 #include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/guide/Guide.h"
+#include "features/pet/PetChooseTableView.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "practice_server/Session.h"
@@ -68,6 +69,8 @@ ForceGuidanceTips* tipOn(const char* name) {
 
 constexpr int kCheerFrame = 1000;         // the frame of a cheering place in its row
 constexpr int kFestivalCardFrame = 3210;  // the frame of a festival's card
+constexpr int kPickListClose = 70000;      // the menu of the close button of the pets to pick from
+constexpr int kPickListCloseButton = 70001;
 
 /// The last sprite on screen that shows `image`.
 engine::Node* lastSprite(engine::Node& root, const std::string& image) {
@@ -280,13 +283,25 @@ TEST_P(GuidanceSteps, PetsFirstOpeningLeadsToTheCheeringPlaceAndAnswersTaps) {
                // Below the tab, between the Details rows and the list, only the name and level over the pet's picture
                // leave room for the bubble; the list shows the name too.
                {"Storm Owl", "Lv1"}});
-  play(*this, {"CheeringPlace", "PetMonsterUI", "Put a pet in this place",
-               [](engine::Node& screen) -> engine::Node* {
-                 // the frame of the one place open, which says that it is empty
-                 engine::Node* empty = test::findByText(screen, "Empty");
-                 return empty ? empty->getParent()->getChildByTag(kCheerFrame) : nullptr;
-               },
-               [this] { return shows("Choose a cheering pet"); }, "the pets that may cheer"});
+  const Step place{"CheeringPlace", "PetMonsterUI", "Put a pet in this place",
+                   [](engine::Node& screen) -> engine::Node* {
+                     // the frame of the one place open, which says that it is empty
+                     engine::Node* empty = test::findByText(screen, "Empty");
+                     return empty ? empty->getParent()->getChildByTag(kCheerFrame) : nullptr;
+                   },
+                   [this] { return shows("Choose a cheering pet"); }, "the pets that may cheer"};
+  play(*this, place);
+  // The pets left by OK with none chosen, or by their close button, leave the place empty: the step comes again.
+  tapText("OK");
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_set_assist_pet>(), IsEmpty());
+  play(*this, place);
+  auto* chooser = test::findByType<PetChooseTableView>(*uiMgr().find("PetMonsterUI"));
+  ASSERT_NE(chooser, nullptr);
+  engine::Node* close = test::findByTags(*chooser, {kPickListClose, kPickListCloseButton});
+  ASSERT_NE(close, nullptr);
+  stage().tap(*close);
+  play(*this, place);
   putTheOwlInTheFirstCheeringPlace(*this);
 }
 
