@@ -69,7 +69,7 @@ ForceGuidanceTips* tipOn(const char* name) {
 
 constexpr int kCheerFrame = 1000;         // the frame of a cheering place in its row
 constexpr int kFestivalCardFrame = 3210;  // the frame of a festival's card
-constexpr int kPickListClose = 70000;      // the menu of the close button of the pets to pick from
+constexpr int kPickListClose = 70000;     // the menu of the close button of the pets to pick from
 constexpr int kPickListCloseButton = 70001;
 
 /// The last sprite on screen that shows `image`.
@@ -283,13 +283,16 @@ TEST_P(GuidanceSteps, PetsFirstOpeningLeadsToTheCheeringPlaceAndAnswersTaps) {
                // Below the tab, between the Details rows and the list, only the name and level over the pet's picture
                // leave room for the bubble; the list shows the name too.
                {"Storm Owl", "Lv1"}});
-  const Step place{"CheeringPlace", "PetMonsterUI", "Put a pet in this place",
+  const Step place{"CheeringPlace",
+                   "PetMonsterUI",
+                   "Put a pet in this place",
                    [](engine::Node& screen) -> engine::Node* {
                      // the frame of the one place open, which says that it is empty
                      engine::Node* empty = test::findByText(screen, "Empty");
                      return empty ? empty->getParent()->getChildByTag(kCheerFrame) : nullptr;
                    },
-                   [this] { return shows("Choose a cheering pet"); }, "the pets that may cheer"};
+                   [this] { return shows("Choose a cheering pet"); },
+                   "the pets that may cheer"};
   play(*this, place);
   // The pets left by OK with none chosen, or by their close button, leave the place empty: the step comes again.
   tapText("OK");

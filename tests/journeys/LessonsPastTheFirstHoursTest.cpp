@@ -111,8 +111,8 @@ std::vector<std::string> bubbleFaults(Journey& journey, engine::Node& holder, en
         const auto* panel = dynamic_cast<const engine::NineSlice*>(node);
         const bool clear = panel && (!panel->getFrame() || panel->getFrame()->getName() == "Transparent.png" ||
                                      panel->getParent() == label.getParent());
-        return panel && !clear && node->isVisibleInTree() && node->getOpacity() == 255 &&
-               !isPartOf(label, *node) && !isPartOf(*node, label) && !isPartOf(*node, holder) &&
+        return panel && !clear && node->isVisibleInTree() && node->getOpacity() == 255 && !isPartOf(label, *node) &&
+               !isPartOf(*node, label) && !isPartOf(*node, holder) &&
                node->getWorldBoundingBox().contains(label.getWorldBoundingBox().center());
       });
     };

@@ -94,8 +94,7 @@ void wordsUnder(Node& root, std::vector<NewPromptUI::Words>& words, const Node* 
     const bool hidden = std::any_of(std::next(at), drawn.end(), [&](const Drawn& over) {
       const auto* panel = dynamic_cast<const NineSlice*>(over.node);
       return panel && panel->getOpacity() == 255 && mayHide(*panel, *label) && !isInside(*panel, *label) &&
-             !isInside(*panel, tip) &&
-             panel->getWorldBoundingBox().contains(box.center());
+             !isInside(*panel, tip) && panel->getWorldBoundingBox().contains(box.center());
     });
     if (hidden) continue;
     words.push_back(
