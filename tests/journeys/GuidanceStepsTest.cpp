@@ -23,7 +23,6 @@
 #include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/guide/Guide.h"
-#include "features/pet/PetChooseTableView.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "practice_server/Session.h"
@@ -69,8 +68,6 @@ ForceGuidanceTips* tipOn(const char* name) {
 
 constexpr int kCheerFrame = 1000;         // the frame of a cheering place in its row
 constexpr int kFestivalCardFrame = 3210;  // the frame of a festival's card
-constexpr int kPickListClose = 70000;     // the menu of the close button of the pets to pick from
-constexpr int kPickListCloseButton = 70001;
 
 /// The last sprite on screen that shows `image`.
 engine::Node* lastSprite(engine::Node& root, const std::string& image) {
@@ -294,16 +291,10 @@ TEST_P(GuidanceSteps, PetsFirstOpeningLeadsToTheCheeringPlaceAndAnswersTaps) {
                    [this] { return shows("Choose a cheering pet"); },
                    "the pets that may cheer"};
   play(*this, place);
-  // The pets left by OK with none chosen, or by their close button, leave the place empty: the step comes again.
+  // The pets left by OK with none chosen leave the place empty: the step comes again.
   tapText("OK");
   waitForAnswers();
   EXPECT_THAT(server().received<req_set_assist_pet>(), IsEmpty());
-  play(*this, place);
-  auto* chooser = test::findByType<PetChooseTableView>(*uiMgr().find("PetMonsterUI"));
-  ASSERT_NE(chooser, nullptr);
-  engine::Node* close = test::findByTags(*chooser, {kPickListClose, kPickListCloseButton});
-  ASSERT_NE(close, nullptr);
-  stage().tap(*close);
   play(*this, place);
   putTheOwlInTheFirstCheeringPlace(*this);
 }

@@ -528,7 +528,6 @@ void PetChooseTableView::refreshBeabsortedPetDatas4UpStep() {
 
 void PetChooseTableView::onMenuItemCloseClicked() {
   park(*this);
-  if (mMode == kCheerPet) mOwner.guildPetAssist();
   std::vector<petListData>& candidates = mOwner.candidates();
   for (int index : mTouched) {
     if (index < std::ssize(candidates)) candidates[index].chosen = !candidates[index].chosen;
