@@ -249,7 +249,7 @@ TEST_F(Journey, TownKeepsTheNamesOfACrowdApart) {
   waitUntil([] { return figure("Odda"); }, "the fourth player");
   figure("Odda")->setPosition(spot + Point(0, 1));
   stage().run(0.1f);
-  figure("Odda")->setPosition(spot + Point(0, -240));
+  figure("Odda")->setPosition(spot + Point(0, -330));  // well in front of Ulla's pet, whose name she would meet
   spread();
   EXPECT_EQ(ownPlaces(), apart);
 }
