@@ -275,13 +275,22 @@ TEST_P(GuidanceSteps, PetsFirstOpeningLeadsToTheCheeringPlaceAndAnswersTaps) {
   play(*this, {"CheerTab", "PetMonsterUI", "Pets can cheer you on",
                [](engine::Node& screen) { return test::findByHandler(screen, "onMenuItemCheerPetsClicked"); },
                [this] { return shows("Put a pet in this place"); }, "the cheering page's tip"});
-  play(*this, {"CheeringPlace", "PetMonsterUI", "Put a pet in this place",
-               [](engine::Node& screen) -> engine::Node* {
-                 // the frame of the one place open, which says that it is empty
-                 engine::Node* empty = test::findByText(screen, "Empty");
-                 return empty ? empty->getParent()->getChildByTag(kCheerFrame) : nullptr;
-               },
-               [this] { return shows("Choose a cheering pet"); }, "the pets that may cheer"});
+  const Step place{"CheeringPlace",
+                   "PetMonsterUI",
+                   "Put a pet in this place",
+                   [](engine::Node& screen) -> engine::Node* {
+                     // the frame of the one place open, which says that it is empty
+                     engine::Node* empty = test::findByText(screen, "Empty");
+                     return empty ? empty->getParent()->getChildByTag(kCheerFrame) : nullptr;
+                   },
+                   [this] { return shows("Choose a cheering pet"); },
+                   "the pets that may cheer"};
+  play(*this, place);
+  // The pets left by OK with none chosen leave the place empty: the step comes again.
+  tapText("OK");
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_set_assist_pet>(), IsEmpty());
+  play(*this, place);
   putTheOwlInTheFirstCheeringPlace(*this);
 }
 

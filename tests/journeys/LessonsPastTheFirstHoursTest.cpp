@@ -16,6 +16,7 @@
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
+#include "engine/sprites/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/guide/Guide.h"
@@ -101,13 +102,17 @@ std::vector<std::string> bubbleFaults(Journey& journey, engine::Node& holder, en
       faults.push_back(fmt::format("past the frame at step {}: {},{}-{},{} out of {},{}-{},{}", step, box.minX(),
                                    box.minY(), box.maxX(), box.maxY(), frame.minX(), frame.minY(), frame.maxX(),
                                    frame.maxY()));
-    // A text under a panel drawn after it, such as a dialog's over its screen, is hidden there already.
+    // A text under a panel drawn after it, such as a dialog's over its screen, is hidden there already; the clear
+    // picture of an invisible button over a card, or the frame that marks the card chosen, hides nothing.
     const std::vector<engine::Node*> drawn = test::allNodes(journey.scene());
     const auto hidden = [&](const engine::Label& label) {
       const auto at = std::find(drawn.begin(), drawn.end(), &label);
       return std::any_of(at, drawn.end(), [&](const engine::Node* node) {
-        return dynamic_cast<const engine::NineSlice*>(node) && node->isVisibleInTree() && node->getOpacity() == 255 &&
-               !isPartOf(label, *node) && !isPartOf(*node, label) && !isPartOf(*node, holder) &&
+        const auto* panel = dynamic_cast<const engine::NineSlice*>(node);
+        const bool clear = panel && (!panel->getFrame() || panel->getFrame()->getName() == "Transparent.png" ||
+                                     panel->getParent() == label.getParent());
+        return panel && !clear && node->isVisibleInTree() && node->getOpacity() == 255 && !isPartOf(label, *node) &&
+               !isPartOf(*node, label) && !isPartOf(*node, holder) &&
                node->getWorldBoundingBox().contains(label.getWorldBoundingBox().center());
       });
     };
@@ -176,7 +181,7 @@ const Lesson kLessons[] = {
       "Close it to go on.", "Close it to go on."},
      "BagUI",
      [](Journey& journey) { drewTheEgg(journey, kCopperEgg); },
-     {{5, {kEggResults}}}},
+     {{4, {}}, {5, {kEggResults}}}},
     {"Gems",
      18,
      [](practice::Character& hero) {
@@ -228,7 +233,7 @@ const Lesson kLessons[] = {
      {"Try your luck at the capsules here!", "", "", "Draw your first egg here.", "Close it to go on."},
      "TwistEggUI",
      [](Journey& journey) { drewTheEgg(journey, kPinkEgg); },
-     {{5, {kEggResults}}}},
+     {{4, {}}, {5, {kEggResults}}}},
 };
 
 void PrintTo(const Lesson& lesson, std::ostream* out) { *out << lesson.name; }

@@ -249,7 +249,7 @@ TEST_F(Journey, TownKeepsTheNamesOfACrowdApart) {
   waitUntil([] { return figure("Odda"); }, "the fourth player");
   figure("Odda")->setPosition(spot + Point(0, 1));
   stage().run(0.1f);
-  figure("Odda")->setPosition(spot + Point(0, -240));
+  figure("Odda")->setPosition(spot + Point(0, -330));  // well in front of Ulla's pet, whose name she would meet
   spread();
   EXPECT_EQ(ownPlaces(), apart);
 }
@@ -379,6 +379,34 @@ TEST_F(Journey, TownShowsTheHerosNameJustOverHisHeadBesideTheElder) {
       EXPECT_LE(letters.minY() - figure.maxY(), kMostGap) << "the name just over the hero's head";
       EXPECT_THAT(test::textFitFindings(*MainUI::current(), "MainUI", {}, {.scene = true}), IsEmpty());
     }
+  }
+}
+
+// A pet's name, as a player's, stands just over the pet's own head, not at a height that suits a figure twice as tall.
+TEST_F(Journey, TownShowsAPetsNameJustOverItsOwnHead) {
+  constexpr float kMostGap = 16;  // between the top of the pet's figure and the foot of its name's letters
+  constexpr float kInkStep = 1;   // the letters' ink is found to the whole pixel
+  addCharacter({.level = 5}, [](practice::Character& character) {
+    character.saved["pets"]["list"][0]["battle"] = true;  // the starter fox, at the hero's side
+  });
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    LivingObject* pet = hero().getPet();
+    ASSERT_NE(pet, nullptr);
+    // Alone, well in front of the hero, its name has no cause to rise.
+    pet->setPosition(hero().getPosition() + Point(-170, -30));
+    stage().run(0.1f);
+    stage().savePng(fmt::format("town-pet-name-{}.png", window.width));
+
+    auto* name = dynamic_cast<engine::Label*>(pet->mNameLabel.get());
+    ASSERT_TRUE(name && test::isOnScreen(*name)) << "the pet's name shows";
+    const engine::Rect letters = test::inkInWindow(*name).value_or(engine::Rect());
+    const engine::Rect body = pet->getFigureArea();
+    ASSERT_FALSE(body.size.isEmpty());
+    EXPECT_GE(letters.minY() + kInkStep, body.maxY()) << "the name over the pet's head, not on it";
+    EXPECT_LE(letters.minY() - body.maxY(), kMostGap) << "the name just over the pet's head";
   }
 }
 

@@ -31,7 +31,7 @@ void Role::setPet(PetMonster* pet) {
   if (!pet) return;
   adoptFollower(*pet);
   pet->setIsBattlePet(true);
-  pet->showObjName(kFollowerNameOffset, coreSide().getColorfromInI(pet->mQuality), kNameFontSize);
+  pet->showNameOverHead(coreSide().getColorfromInI(pet->mQuality), kNameFontSize);
   pet->resetPetState();
   SceneManager::objJoinScene(pet);
   resetPetSpeed();

@@ -478,6 +478,8 @@ void PetChooseTableView::cheersPetChoosed() {
   const PetMonster* chosen = firstChosen();
   const int petId = chosen ? chosen->getServerInstID() : 0;
   close();
+  // Left with no pet, the place is still empty: the lesson points at it again.
+  if (petId == 0) mOwner.guildPetAssist();
   if (petId == World::mMainRole->getCheerPetByIndex(mCheerPosition - 1)) return;
   PetMonsterUI::sendSetAssist(petId, mCheerPosition);
 }

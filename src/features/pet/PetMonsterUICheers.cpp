@@ -146,7 +146,7 @@ void PetMonsterUI::onMenuItemCheerPetsClicked() {
   setSwallowAttributeHide();
   clearAllSwallowData4UpStep();
   clearAllPetEquipData();
-  if (NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mPetAssistGuide) guildPetAssist();
+  guildPetAssist();
 }
 
 void PetMonsterUI::onMenuItemPetCheersClicked(Node* sender) {
@@ -214,7 +214,9 @@ void PetMonsterUI::guildPetAssistClick() {
   tip->keepBubbleOffTheWordsOf(*this);
 }
 
+// The lesson's step stays until a pet stands in the first place.
 void PetMonsterUI::guildPetAssist() {
+  if (!NewGuildMgr::mCurrent || !NewGuildMgr::mCurrent->mPetAssistGuide) return;
   if (World::mMainRole->getCheerPetByIndex(0) != 0) return;
   Node* frame = mAssistList->firstFrame();
   if (!frame) return;

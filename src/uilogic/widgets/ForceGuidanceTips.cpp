@@ -4,6 +4,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
+#include "engine/sprites/SpriteFrame.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
@@ -71,9 +72,17 @@ void drawnUnder(Node& root, std::vector<Drawn>& drawn, const Node* skip, bool na
   for (Node* child : root.getChildren()) drawnUnder(*child, drawn, skip, named);
 }
 
+/// Whether `panel`, drawn after `label`, may hide it: the clear picture of an invisible button or a mask does not, nor
+/// a frame that a card lays round its own words, such as the mark of the card chosen.
+bool mayHide(const NineSlice& panel, const Label& label) {
+  const SpriteFrame* frame = panel.getFrame();
+  return frame && frame->getName() != "Transparent.png" && panel.getParent() != label.getParent();
+}
+
 /// The texts under `root` that show in the window, but for those under `skip`, as a bubble keeps clear of them; a text
 /// that an opaque panel drawn after it hides, such as a screen's under its result, is not shown. The panels of `tip`,
-/// its mask among them, hide nothing.
+/// its mask among them, and clear panels or a card's own frames hide
+/// nothing.
 void wordsUnder(Node& root, std::vector<NewPromptUI::Words>& words, const Node* skip, const Node& tip) {
   std::vector<Drawn> drawn;
   drawnUnder(root, drawn, skip, false);
@@ -84,8 +93,8 @@ void wordsUnder(Node& root, std::vector<NewPromptUI::Words>& words, const Node* 
     if (!box.intersects(Rect({}, winSize())) || box.size.width <= 0 || box.size.height <= 2 * kLetterRoom) continue;
     const bool hidden = std::any_of(std::next(at), drawn.end(), [&](const Drawn& over) {
       const auto* panel = dynamic_cast<const NineSlice*>(over.node);
-      return panel && panel->getOpacity() == 255 && !isInside(*panel, *label) && !isInside(*panel, tip) &&
-             panel->getWorldBoundingBox().contains(box.center());
+      return panel && panel->getOpacity() == 255 && mayHide(*panel, *label) && !isInside(*panel, *label) &&
+             !isInside(*panel, tip) && panel->getWorldBoundingBox().contains(box.center());
     });
     if (hidden) continue;
     words.push_back(
