@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "app/game/Game.h"
+#include "common/Clock.h"
 #include "config/role/ItemCfg.h"
 #include "config/system/GameCfg.h"
 #include "config/system/SeparateValues.h"
@@ -36,6 +37,7 @@
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Lottery.h"
 #include "support/game/Guidance.h"
+#include "support/game/Hours.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
 #include "support/game/TextFit.h"
@@ -446,6 +448,30 @@ TEST_F(Journey, FunActivityEggsOneAndTenAndAWish) {
   EXPECT_TRUE(enabled(*well, {1000, 4000, 4100, 4102}));
   EXPECT_THAT(texts(), Contains("No free wish left"));
   stage().savePng("fun-well.png");
+}
+
+// A round of the fair ends at the midnight at which a Monday begins, and the next starts at once: the screen open
+// over midnight shows the fair's egg closed for a moment and then open again for the new round, without being
+// opened again.
+TEST_F(Journey, FunActivityFairsEggOpensForTheNextRoundWhileTheScreenIsOpen) {
+  Clock::set(test::inTheFirstWeekAt(test::Weekday::Sunday, 23, 59));
+  addCharacter(kPlayer, wellOff);
+  enterTown();
+  openPastime(*this, "Capsules");
+  auto* eggs = uiMgr().find<TwistEggUI>();
+  ASSERT_NE(eggs, nullptr);
+  ASSERT_EQ(eggs->getClickedIndex(), 1) << "the fair's egg, in the round's last minute";
+  const auto fairShown = [eggs] { return test::findByTags(*eggs, {2000, 2100, 1})->isVisible(); };
+  EXPECT_TRUE(fairShown());
+  waitUntil([this] { return shows("Closes in 00:00:"); }, "the round's last seconds");
+
+  const std::time_t midnight = test::inTheFirstWeekAt(test::Weekday::Sunday, 24, 0);
+  waitUntil([midnight] { return Clock::now() > midnight; }, "midnight", 90);
+  waitUntil([this] { return shows("Closes in 6d 23:"); }, "the next round's end, a week away", 10);
+  EXPECT_TRUE(fairShown());
+  EXPECT_EQ(eggs->getClickedIndex(), 1);
+  EXPECT_THAT(server().received<req_twistegg_info>(), SizeIs(2)) << "one at the login, one as the round turned";
+  stage().savePng("fun-eggs-next-round.png");
 }
 
 TEST_F(Journey, FunActivityRefusalsLoseNothing) {

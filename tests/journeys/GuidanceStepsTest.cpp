@@ -17,7 +17,10 @@
 #include "config/world/SkillCfg.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/guide/Guide.h"
 #include "features/pet/PetMonsterUI.h"
@@ -39,6 +42,7 @@
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
+#include "uilogic/widgets/NewPromptUI.h"
 
 using namespace testing;
 using test::handIn;
@@ -479,7 +483,66 @@ struct Lesson {
   /// The texts that the bubbles of tips, counted from 1 with the town's, may cover, where no place beside their targets
   /// is free of every text.
   std::vector<HemmedIn> hemmedIn = {};
+  /// The tips, counted from 1 with the town's, whose bubbles stand inside the window's picture of their screen, clear
+  /// of its gilt, over none of its buttons, with their arrows on their edges.
+  std::vector<int> insideTheWindow = {};
 };
+
+/// Over two swings, the bubble of `tip` stays inside the window's picture of its screen (its largest nine-slice), clear
+/// of the gilt that runs ten pixels in from its edges, covers no button of the screen but `target`'s, and keeps its
+/// arrow on its edge, where it points from.
+void expectInsideTheWindowBesideItsArrow(Journey& journey, ForceGuidanceTips& tip, const engine::Node& target) {
+  constexpr float kGilt = 10;
+  constexpr float kArrowReach = 4;  // how far off the bubble's edge the arrow may stand
+  const engine::Rect window({}, engine::winSize());
+  const auto within = [](const engine::Node* node, const engine::Node& ancestor) {
+    for (; node; node = node->getParent()) {
+      if (node == &ancestor) return true;
+    }
+    return false;
+  };
+  engine::Rect panel;
+  std::vector<engine::Node*> buttons;
+  for (engine::Node* node : test::allNodes(*tip.getParent())) {
+    if (within(node, tip) || !node->isVisibleInTree()) continue;
+    const engine::Rect box = node->getWorldBoundingBox();
+    if (dynamic_cast<engine::NineSlice*>(node) && box.size.width > panel.size.width) panel = box;
+    const bool button = dynamic_cast<engine::MenuItem*>(node) || dynamic_cast<engine::Control*>(node);
+    if (button && node != &target && !within(&target, *node) && box.intersects(window)) buttons.push_back(node);
+  }
+  ASSERT_GT(panel.size.width, 0) << "the window's picture";
+  const engine::Rect inside(panel.origin + engine::Point(kGilt, kGilt),
+                            engine::Size(panel.size.width - 2 * kGilt, panel.size.height - 2 * kGilt));
+  const auto* prompt = test::findByType<NewPromptUI>(tip);
+  ASSERT_NE(prompt, nullptr) << "the bubble";
+  const engine::Node* arrow = nullptr;
+  for (engine::Node* node : test::allNodes(*const_cast<NewPromptUI*>(prompt))) {
+    if (dynamic_cast<engine::Sprite*>(node) && !dynamic_cast<engine::Label*>(node)) arrow = node;
+  }
+  ASSERT_NE(arrow, nullptr) << "the bubble's arrow";
+  for (int frame = 0; frame < 90; ++frame) {
+    const engine::Rect bubble = test::bubbleOf(tip);
+    EXPECT_TRUE(inside.contains(bubble.origin) && inside.contains({bubble.maxX(), bubble.maxY()}))
+        << "the bubble at " << PrintToString(bubble) << " crosses the gilt of the window at " << PrintToString(panel)
+        << ", frame " << frame;
+    for (const engine::Node* button : buttons) {
+      const engine::Rect under = button->getWorldBoundingBox().intersection(bubble);
+      EXPECT_FALSE(under.size.width > 1 && under.size.height > 1)
+          << "the bubble at " << PrintToString(bubble) << " covers a button at "
+          << PrintToString(button->getWorldBoundingBox()) << ", frame " << frame;
+    }
+    const engine::Rect point = arrow->getWorldBoundingBox();
+    const engine::Rect reach(bubble.origin - engine::Point(kArrowReach, kArrowReach),
+                             engine::Size(bubble.size.width + 2 * kArrowReach, bubble.size.height + 2 * kArrowReach));
+    const bool along = (point.center().x >= bubble.minX() && point.center().x <= bubble.maxX()) ||
+                       (point.center().y >= bubble.minY() && point.center().y <= bubble.maxY());
+    EXPECT_TRUE(reach.intersects(point) && along)
+        << "the arrow at " << PrintToString(point) << " stands off the bubble at " << PrintToString(bubble)
+        << ", frame " << frame;
+    if (::testing::Test::HasFailure()) return;
+    journey.stage().step();
+  }
+}
 
 /// Each quest of the main line up to `last`, handed in.
 void finishTheMainLineTo(practice::Character& character, int last) {
@@ -594,7 +657,19 @@ constexpr int kStarControls = 1100;  // the star's cost, the points at hand, its
 
 const Lesson kLessons[] = {
     // The daily quests open with the daily schedule's level, when the Elder has the first at once.
-    {"DailyTask", 2, riseALevel, "LevelChooseDialog", {68216, 68217}, pastTheFirstQuests},
+    // Its Go stands over the window's foot, beside Give up, under the rewards.
+    {"DailyTask",
+     2,
+     riseALevel,
+     "LevelChooseDialog",
+     {68216, 68217},
+     pastTheFirstQuests,
+     nullptr,
+     SceneType::Unknown,
+     0,
+     {},
+     {},
+     {2}},
     // With no daily quest taken there is no Go to point at: the screen stays free.
     {"DailyTaskWithNoQuest", 2, riseALevel, "DailyTaskUI", {68216}, handInTheDaysDailyQuests},
     {"OpenGift", 2, handInTheEldersThanks, "BagUI", {68270, 68271, 68272}, onTheWayToTheElder},
@@ -717,6 +792,9 @@ TEST_P(GuidanceLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
                                        [&](const HemmedIn& row) { return row.tip == shown; });
       test::expectBubbleLeavesTheWordsOf(*this, tip, *control, text,
                                          hemmed != lesson.hemmedIn.end() ? hemmed->texts : std::vector<std::string>{});
+      if (std::ranges::find(lesson.insideTheWindow, shown) != lesson.insideTheWindow.end()) {
+        expectInsideTheWindowBesideItsArrow(*this, tip, *control);
+      }
     }
     for (const ClearOf& clear : lesson.clearOf) {
       if (clear.tip != shown) continue;

@@ -43,6 +43,7 @@
 #include "protocol/messages/WorldBoss.h"
 #include "support/Finders.h"
 #include "support/game/Fights.h"
+#include "support/game/Guilds.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
@@ -71,22 +72,6 @@ void wealthy(practice::Character& character) {
 template <typename T>
 std::vector<T> sent(Journey& journey) {
   return journey.server().received<T>();
-}
-
-/// From the town's guild button: the directory, a guild founded, its hall.
-void foundGuild(Journey& journey, const std::string& name = kGuildName) {
-  journey.tapHandler("onMenuItemHandClicked");
-  journey.stage().run(0.5f);
-  press(journey, "onMenuItemGuildClicked");
-  journey.waitUntil([] { return uiMgr().find<GuildList>() != nullptr; }, "the directory");
-  journey.waitForAnswers();
-  press(journey, "onMenuItemCreateClicked");
-  ASSERT_TRUE(uiMgr().find<GuildCreate>());
-  test::typeInto(journey.stage(), test::findByType<engine::EditBox>(*uiMgr().find<GuildCreate>()), name);
-  journey.waitForAnswers();
-  press(journey, "onMenuItemCreateClick");
-  journey.waitUntil([] { return hall() != nullptr && GuildRoomMgr::mCurrent->mData.guildId != 0; }, "the hall");
-  journey.waitForAnswers();
 }
 
 /// The hall's activity tab with `activity` chosen.
@@ -157,7 +142,7 @@ TEST_F(Journey, GuildActivityManorsOpenFromTheStewardsButton) {
   EXPECT_EQ(uiMgr().find<TreasureManorsUI>(), nullptr);
   press(*this, "onMenuItemCloseClicked");
 
-  foundGuild(*this);
+  test::foundGuild(*this, kGuildName);
   press(*this, "onMenuItemCloseClicked");
   talkToSteward(*this);
   press(*this, "onMenuItemShowManorClicked");
@@ -169,7 +154,7 @@ TEST_F(Journey, GuildActivityManorsOpenFromTheStewardsButton) {
 TEST_F(Journey, GuildActivityShopBuysAndRefreshesFreeThenPaid) {
   addCharacter({.level = 15}, wealthy);
   enterTown();
-  foundGuild(*this);
+  test::foundGuild(*this, kGuildName);
   openShop(*this);
   EXPECT_THAT(sent<req_guild_store>(*this), SizeIs(1));
   EXPECT_THAT(sent<req_guild_occupy_store_list>(*this), SizeIs(1));
@@ -243,7 +228,7 @@ TEST_F(Journey, GuildActivityShopPageArrowsLieInsideTheFrameOfTheNarrowWindow) {
   setWindowSize({kWidth, 640});
   addCharacter({.level = 15}, wealthy);
   enterTown();
-  foundGuild(*this);
+  test::foundGuild(*this, kGuildName);
   openShop(*this);
   for (const char* handler : {"onMenuItemLeftClick", "onMenuItemRightClick"}) {
     const engine::Rect arrow = test::picturesBox(*test::findByHandler(*shop(), handler));
@@ -259,7 +244,7 @@ TEST_F(Journey, GuildActivityShopRefusalsLoseNothing) {
     character.rmb = 5;  // below the refresh's price
   });
   enterTown();
-  foundGuild(*this);
+  test::foundGuild(*this, kGuildName);
   openShop(*this);
   // Too few diamonds is refused here, even with a free refresh left.
   press(*this, "onMenuItemRefreshClick");
@@ -291,7 +276,7 @@ TEST_F(Journey, GuildActivityBossIsFedWithItemsAndDiamonds) {
     practice::fillBag(character, {ItemGroup(kIronOre, 5), ItemGroup(kWolfPelt, 2), ItemGroup(kMountFodder, 3)});
   });
   enterTown();
-  foundGuild(*this);
+  test::foundGuild(*this, kGuildName);
   chooseActivity(*this, kGuildBoss);
   press(*this, "onMenuItemGoNowClicked");
   waitUntil([] { return boss() != nullptr; }, "the boss screen");
@@ -401,7 +386,7 @@ Json::Value& savedGuild(practice::Session& session) { return session.character()
 TEST_F(Journey, GuildActivityBossIsFoughtBesideTheMembersToItsAwardOnceADay) {
   addCharacter({.level = 15}, wealthy);
   enterTown();
-  foundGuild(*this);
+  test::foundGuild(*this, kGuildName);
   openBossScreen(*this);
   press(*this, "onMenuItemRmbFeedClick");
   press(*this, "onRmbFeed");
@@ -471,7 +456,7 @@ TEST_F(Journey, GuildActivityBossOfAHigherLevelTakesAFullGuildAndOddMembers) {
   setWindowSize({960, 640});
   addCharacter({.level = 15}, wealthy);
   enterTown();
-  foundGuild(*this);
+  test::foundGuild(*this, kGuildName);
   // A boss fed to its second level, and a guild of twelve members about: among them one whose template has no row,
   // and names wide and odd.
   server().withSession([](practice::Session& session) {
@@ -511,7 +496,7 @@ TEST_F(Journey, GuildActivityBossOfAHigherLevelTakesAFullGuildAndOddMembers) {
 TEST_F(Journey, GuildActivityTrainingPlaysItsWavesToTheResult) {
   addCharacter({.level = 20}, wealthy);
   enterTown();
-  foundGuild(*this);
+  test::foundGuild(*this, kGuildName);
   chooseActivity(*this, kTraining);
   press(*this, "onMenuItemGoNowClicked");
   waitUntil([] { return uiMgr().find<DungeonsUI>() != nullptr; }, "the training's dungeons");
@@ -548,7 +533,7 @@ TEST_F(Journey, GuildActivityTreasureFightRoomsSceneResultAndManors) {
   const std::string guildName = "龍谷100%";
   addCharacter({.level = 20}, wealthy);
   enterTown();
-  foundGuild(*this, guildName);
+  test::foundGuild(*this, guildName);
   chooseActivity(*this, kTreasureFight);
   press(*this, "onMenuItemGoNowClicked");
   waitUntil([] { return uiMgr().find<TreasureFightUI>() != nullptr; }, "the treasure fight's rooms");
@@ -654,7 +639,7 @@ TEST_F(Journey, GuildActivityScheduleLeadsToTheBossAndTheTraining) {
   EXPECT_EQ(DailyScheduleMgr::mCurrent->mGuildBossActivityId, 0) << "nothing is left pending";
   press(*this, "onMenuItemCloseClicked");
 
-  foundGuild(*this);
+  test::foundGuild(*this, kGuildName);
   press(*this, "onMenuItemCloseClicked");
   waitUntil([] { return hall() == nullptr; }, "the town");
   goFromSchedule(kScheduleBoss);

@@ -6,11 +6,19 @@
 #include <string>
 
 #include "app/game/Game.h"
+#include "config/pve/WaveCfg.h"
 #include "config/role/ItemCfg.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
+#include "engine/widgets/MenuItem.h"
+#include "features/activity/ActivityUI.h"
 #include "features/bag/BagUI.h"
+#include "features/copy/LevelChooseDialog.h"
 #include "features/enhance/EquipTransformationUI.h"
+#include "features/guild/GuildUI.h"
+#include "features/sweep/SweepUI.h"
+#include "practice_server/Session.h"
+#include "practice_server/features/Guilds.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/Charge.h"
@@ -36,6 +44,7 @@
 #include "protocol/messages/Wing.h"
 #include "protocol/messages/WorldBoss.h"
 #include "support/Finders.h"
+#include "support/game/Guilds.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 
@@ -148,6 +157,12 @@ TEST_F(Journey, RefusalsEveryRefusalOfTheServerShowsThePlayerWhy) {
 
 // The client's own refusals: a grey button takes the tap and says why it does nothing, before anything is sent.
 
+constexpr int kPrintCopies = 4;          ///< the hub's activity
+constexpr int kForgeRuins = 506921;      ///< the first print copy
+constexpr int kGuildChallenge = 42;      ///< the hall's activity
+constexpr int kActivityPanel = 20000;    ///< the hall's activity tab
+constexpr int kInspirationsUsed = 3013;  ///< its mark of the day's inspirations used
+
 struct GreyButton {
   const char* what;
   std::function<void(Journey&)> reach;
@@ -178,11 +193,53 @@ void openPromotionOn(Journey& journey, bool promotable) {
   ADD_FAILURE() << "The hero wears no piece that " << (promotable ? "can" : "cannot") << " be promoted";
 }
 
+/// Taps the close button of the open screen `T`, if one is open.
+template <typename T>
+void closeIfOpen(Journey& journey) {
+  T* screen = uiMgr().find<T>();
+  if (!screen) return;
+  journey.stage().tap(*test::findByHandler(*screen, "onMenuItemCloseClicked"));
+  journey.waitUntil([] { return uiMgr().find<T>() == nullptr; }, "the screen closed");
+}
+
+/// The sweep dialog of the passed print copy, from the activity hub and the copy's cell.
+void openPrintCopySweep(Journey& journey) {
+  if (uiMgr().find<SweepUI>()) return;
+  closeIfOpen<EquipTransformationUI>(journey);
+  journey.tapHandler("onMenuItemActivityClicked");
+  journey.waitUntil([] { return uiMgr().find<ActivityUI>() != nullptr; }, "the activity hub");
+  test::press(journey, "onDescAwardTouchUpInsideClicked", kPrintCopies);
+  test::press(journey, "onMenuItemGoToActivityClicked");
+  journey.waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the print copies");
+  test::press(journey, "onGoLevelItemTouchUpInsideClicked", kForgeRuins);
+  test::press(journey, "onMenuItemWipeoutClicked");
+  journey.waitUntil([] { return uiMgr().find<SweepUI>() != nullptr; }, "the sweep dialog");
+}
+
+/// The guild challenge in the hall of a guild founded today, whose inspirations the day has used up.
+void openChallengeInspiredInFull(Journey& journey) {
+  closeIfOpen<SweepUI>(journey);
+  test::foundGuild(journey, "Greyhall");
+  closeIfOpen<GuildUI>(journey);
+  journey.server().withSession([](practice::Session& session) {
+    const ChallengeGuildCfg* row = ChallengeCfg::getGuildDef();
+    practice::todays(session.character())["inspired"] = row ? row->inspiredNum : 0;
+  });
+  test::press(journey, "onMenuItemGuildClicked");
+  journey.waitUntil([] { return uiMgr().find<GuildUI>() != nullptr; }, "the hall");
+  test::press(journey, "onGuildActivityClicked");
+  journey.stage().run(0.2f);
+  test::press(journey, "onDescAwardTouchUpInsideClicked", kGuildChallenge);
+}
+
 TEST_F(Journey, RefusalsAGreyButtonSaysWhyOnATap) {
-  addCharacter({.level = 10}, [](practice::Character& character) {
+  addCharacter({.level = 12}, [](practice::Character& character) {
     character.saved["quests"]["finished"].append(101);  // promotion is open; the bag holds no ore, pelt or shard
+    character.saved["makeprint"]["passed"].append(kForgeRuins);
+    character.gold = 20000;  // for a guild of its own
   });
   enterTown();
+  const char* const kPrintCopyOneRun = "A print copy is swept one run at a time.";
   const GreyButton buttons[] = {
       {"awakening without its shards", openBagOnAwakening, "onMenuItemRoleAwakeUpClicked",
        "You have too few materials."},
@@ -190,6 +247,10 @@ TEST_F(Journey, RefusalsAGreyButtonSaysWhyOnATap) {
        "onMenuItemMentiongoodsClicked", "You have too few materials."},
       {"promoting a piece that has no promotion", [](Journey& journey) { openPromotionOn(journey, false); },
        "onMenuItemMentiongoodsClicked", "This piece cannot be promoted."},
+      {"a print copy's two runs", openPrintCopySweep, "onSweep2Clicked", kPrintCopyOneRun},
+      {"a print copy's three runs", openPrintCopySweep, "onSweep3Clicked", kPrintCopyOneRun},
+      {"inspiring a guild inspired in full today", openChallengeInspiredInFull, "onMenuItemEncourageClicked",
+       "The guild is inspired as much as it may be today."},
   };
   for (const GreyButton& button : buttons) {
     button.reach(*this);
@@ -200,10 +261,24 @@ TEST_F(Journey, RefusalsAGreyButtonSaysWhyOnATap) {
     tapHandler(button.handler);
     waitForAnswers();
     EXPECT_GT(shown(), before) << button.what << ": " << testing::PrintToString(texts());
+    stage().savePng(std::string("refusal_grey/") + button.handler + ".png");
     if (uiMgr().find<BagUI>()) test::press(*this, "onMenuItemCloseClicked");
+  }
+  // The hall, open from the last row, marks the inspirations used beside their figure, clear of its buttons.
+  engine::Node* used = test::findByTags(*uiMgr().find<GuildUI>(), {kActivityPanel, kInspirationsUsed});
+  ASSERT_NE(used, nullptr);
+  EXPECT_TRUE(used->isVisibleInTree()) << "the mark of the inspirations used";
+  for (engine::Node* node : test::allNodes(*uiMgr().find<GuildUI>())) {
+    if (!dynamic_cast<engine::MenuItem*>(node) || !node->isVisibleInTree()) continue;
+    const engine::Rect under = node->getWorldBoundingBox().intersection(used->getWorldBoundingBox());
+    EXPECT_FALSE(under.size.width > 1 && under.size.height > 1)
+        << "a button at " << testing::PrintToString(node->getWorldBoundingBox())
+        << " over the mark of the inspirations used, at " << testing::PrintToString(used->getWorldBoundingBox());
   }
   EXPECT_THAT(server().received<req_role_awake_lvlup>(), testing::IsEmpty());
   EXPECT_THAT(server().received<req_promoteEquip>(), testing::IsEmpty());
+  EXPECT_THAT(server().received<req_hang_up>(), testing::IsEmpty());
+  EXPECT_THAT(server().received<req_guild_inspire>(), testing::IsEmpty());
 }
 
 TEST_F(Journey, RefusalsTheGreyAwakeningNamesTheLevelItWaitsFor) {

@@ -5,6 +5,7 @@
 
 #include "app/game/Game.h"
 #include "common/Clock.h"
+#include "config/pve/MysticalCopyCfg.h"
 #include "core/object/SpecialMonsters.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/Sprite.h"
@@ -49,8 +50,6 @@ namespace {
 
 constexpr int kMysticalActivity = 12;
 constexpr int kGlade = 506201;
-constexpr int kThicket = 506202;
-constexpr int kHeart = 506203;
 constexpr int kMarsh = 506204;
 constexpr int kTimedSlime = 1001;
 constexpr int kOgre = 1004;
@@ -364,6 +363,85 @@ TEST_F(Journey, TimedCopyMysticalPassedBeforeALoginIsSweptAfterIt) {
               ElementsAre(AllOf(Field(&req_hang_up::sceneId, kGlade), Field(&req_hang_up::times, 1))));
   EXPECT_EQ(energy(), energyBefore - 5);
   stage().savePng("mysticalcopy/swept-after-login.png");
+}
+
+namespace {
+
+/// A hero who passed the glade on an earlier day, and has not been in the mystical copies today.
+void passedTheGladeBefore(practice::Character& character) {
+  character.saved["mysticalCopies"][std::to_string(kGlade)] = kGlade;
+}
+
+/// Sweeps the glade `times` over from the list, by its entry dialog; the sweep dialog stays open with its answer.
+void sweepTheGlade(Journey& journey, int times) {
+  tapCopy(journey, kGlade);
+  ASSERT_TRUE(dialogIsOpen());
+  press(journey, "onMenuItemSweepCopyClicked");
+  journey.waitUntil([] { return uiMgr().find<SweepUI>() != nullptr; }, "the sweep dialog");
+  press(journey, fmt::format("onSweep{}Clicked", times));
+  press(journey, "onSweepClicked");
+}
+
+int entriesToday(Journey& journey) {
+  int entries = 0;
+  journey.server().withSession([&entries](practice::Session& session) {
+    entries = session.character().saved["mysticalCopy"]["entries"].asInt();
+  });
+  return entries;
+}
+
+}  // namespace
+
+// A sweep runs the copy as an entry does: each of its runs is one of the day's entries, so the list shows the chance
+// of the entries made, the sweeps' among them.
+TEST_F(Journey, TimedCopyMysticalSweepTakesTheDaysEntriesAsRunsDo) {
+  addCharacter(levelTwenty(), passedTheGladeBefore);
+  enterTown();
+  openMysticalCopies(*this);
+  EXPECT_TRUE(shows("100%")) << "no entry yet today";
+  sweepTheGlade(*this, 1);
+  waitForText("Sweep complete.");
+  EXPECT_EQ(entriesToday(*this), 1);
+  EXPECT_EQ(test::textAt(*uiMgr().find<SweepUI>(), {11, 114}), std::to_string(MysticalCopyCfg::getcfg(kGlade)->minLv))
+      << "the level that an entry to the copy asks for";
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return uiMgr().find<SweepUI>() == nullptr; }, "the sweep dialog to close");
+
+  openMysticalCopies(*this);
+  EXPECT_TRUE(shows("50%")) << "the chance after one entry";
+  const int energyBefore = energy();
+  sweepTheGlade(*this, 2);
+  waitForText("Sweep complete.");
+  EXPECT_EQ(entriesToday(*this), 3) << "each run of the sweep is an entry";
+  EXPECT_EQ(energy(), energyBefore - 10);
+  press(*this, "onMenuItemCloseClicked");
+  openMysticalCopies(*this);
+  EXPECT_TRUE(shows("20%")) << "the chance after three entries";
+}
+
+// The copies take no one on a day that is not theirs, by a sweep no more than by an entry: a sweep asked for after
+// midnight on the dialog opened before it is refused, and says why.
+TEST_F(Journey, TimedCopyMysticalSweepIsRefusedOnADayOfClosedCopies) {
+  addCharacter(levelTwenty(), passedTheGladeBefore);
+  enterTown();
+  Clock::set(test::onTheFirstDayAt(23, 59) + 30);  // the copies are open on Mondays, not on Tuesdays
+  waitForAnswers();
+  openMysticalCopies(*this);
+  tapCopy(*this, kGlade);
+  press(*this, "onMenuItemSweepCopyClicked");
+  waitUntil([] { return uiMgr().find<SweepUI>() != nullptr; }, "the sweep dialog");
+  waitUntil([] { return Clock::now() > test::inTheFirstWeekAt(test::Weekday::Tuesday, 0, 0) + 2; }, "midnight", 40);
+  waitForAnswers();
+
+  const int energyBefore = energy();
+  press(*this, "onSweep1Clicked");
+  press(*this, "onSweepClicked");
+  waitForText("That copy is not open.");
+  EXPECT_FALSE(shows("Sweep complete."));
+  EXPECT_THAT(server().received<req_hang_up>(), SizeIs(1));
+  EXPECT_EQ(energy(), energyBefore);
+  EXPECT_EQ(entriesToday(*this), 0);
+  stage().savePng("mysticalcopy/sweep-closed-day.png");
 }
 
 // A cut scene in the area shows the countdown again: it goes on from where it stood, not from the monster's whole time.

@@ -541,27 +541,40 @@ TEST_F(PracticeWorld, ADayTurnsAtTheServersOwnMidnight) {
 }
 
 // The mystical copies keep the days of their row whichever way the client comes: on a Tuesday no list of the week is
-// open and an entry is refused before it takes any energy; on the Wednesday the same entry is taken.
+// open and an entry or a sweep of a copy passed before is refused before it takes any energy; on the Wednesday the
+// same are taken, and each run of the sweep is one of the day's entries as the entry is.
 TEST_F(PracticeWorld, MysticalCopiesTakeNobodyOnADayThatTheirRowDoesNotName) {
   constexpr int kGlade = 506201;  // the first copy of the first list
-  mServer.withSession([](practice::Session& session) { session.character().level = 10; });
+  mServer.withSession([](practice::Session& session) {
+    session.character().level = 10;
+    session.character().saved["mysticalCopies"][std::to_string(kGlade)] = kGlade;
+  });
   const auto enter = [&] {
     req_enter_mysticalcopy request;
     request.sceneId = kGlade;
     request.listId = 1;
     return ask<ack_enter_mysticalcopy>(std::move(request)).value().errorCode;
   };
-  const auto openLists = [&] {
-    return ask<ack_get_mystical_copylist>(req_get_mystical_copylist()).value().normalCopies.size();
+  const auto sweepTwice = [&] {
+    req_hang_up request;
+    request.sceneId = kGlade;
+    request.times = 2;
+    return ask<ack_hang_up>(std::move(request)).value().errorCode;
   };
+  const auto list = [&] { return ask<ack_get_mystical_copylist>(req_get_mystical_copylist()).value(); };
   Clock::set(inJanuary(6, 12, 0));  // a Tuesday
-  EXPECT_EQ(openLists(), 0u);
+  EXPECT_EQ(list().normalCopies.size(), 0u);
   const int before = energy();
   EXPECT_EQ(enter(), 95) << "\"That copy is not open.\"";
+  EXPECT_EQ(sweepTwice(), 95);
   EXPECT_EQ(energy(), before);
+  EXPECT_EQ(list().enterTimes, 0);
   Clock::set(inJanuary(7, 12, 0));  // the Wednesday after
-  EXPECT_EQ(openLists(), 1u);
+  EXPECT_EQ(list().normalCopies.size(), 1u);
+  EXPECT_EQ(sweepTwice(), 0);
+  EXPECT_EQ(list().enterTimes, 2);
   EXPECT_EQ(enter(), 0);
+  EXPECT_EQ(list().enterTimes, 3);
 }
 
 TEST_F(PracticeServer, HeroesStartAtTheChosenLevelWithTheirCopiesOpenAndAStockedBag) {

@@ -1,5 +1,8 @@
 #include "features/dailyschedule/DailyTaskUI.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
@@ -29,6 +32,7 @@ using namespace engine;
 namespace {
 
 enum Tag {
+  kWindow = 1000,
   kTabs = 1100,
   kTabMenu = 100,
   kTaskTab = 1,
@@ -344,7 +348,22 @@ void DailyTaskUI::onMenuItemCloseClicked() {
 void DailyTaskUI::guildFindPath() {
   // With no quest to go to, Go is put away: a tip there would block the screen, close button and all, off the window.
   if (node(kTaskPage, kGoGroup).getPosition() == kAway) return;
-  addChild(ForceGuidanceTips::over(
+  ForceGuidanceTips* tip = ForceGuidanceTips::over(
       node(kTaskPage, kGoGroup, kGoMenu, kGoButton), [this] { onMenuItemGoDailyTaskClicked(); }, localText(kTextGoTip),
-      2));
+      NewPromptUI::kBelow);
+  addChild(tip);
+  // Below Go the window's foot leaves no room for the bubble, and beside it stand Give up and the window's side: it
+  // goes above Go, inside the window's picture and under the rewards' icons. The bubble keeps a frame's margin inside
+  // the room given, so the room reaches that far over the icons' feet, which the bubble may meet.
+  const std::vector<Node*> parts = node(kWindow).getChildren();
+  if (parts.empty()) return;
+  Rect room = parts.front()->getWorldBoundingBox();
+  if (mItemStrip && mItemStrip->getContainer()) {
+    float icons = room.maxY();
+    for (const Node* icon : mItemStrip->getContainer()->getChildren()) {
+      icons = std::min(icons, icon->getWorldBoundingBox().minY());
+    }
+    room.size.height = std::min(room.size.height, icons + NewPromptUI::kFrameMargin - room.minY());
+  }
+  tip->keepBubbleInside(room);
 }

@@ -113,6 +113,7 @@ enum TextId {
   kTextLevelTooLow = 11899,
   kTextDismissIn = 68040,
   kTextTransferIn = 68041,
+  kTextInspiredInFull = 60015,
 };
 enum ActivityId { kGuildBoss = 41, kGuildChallenge = 42, kGuildTreasureFight = 43 };
 
@@ -542,7 +543,7 @@ void GuildUI::showGuildChallengeData(bool shown) {
     node(kActivityPanel, kBlessingsFull).setVisible(blessings >= row->blessedNum);
     const bool full = inspirations >= row->inspiredNum;
     node(kActivityPanel, kInspirationsFull).setVisible(full);
-    if (full) inspire.setEnabled(false);
+    if (full) disableInspire();
   } else {
     node(kActivityPanel, kBlessingsFull).setVisible(false);
     node(kActivityPanel, kInspirationsFull).setVisible(false);
@@ -559,9 +560,16 @@ void GuildUI::setGuildInspiredData() {
   const ChallengeGuildCfg* row = ChallengeCfg::getGuildDef();
   if (row && hall().mData.inspirationsToday >= row->inspiredNum) {
     node(kActivityPanel, kInspirationsFull).setVisible(true);
-    menuItem(kActivityPanel, kActivityMenu, kInspire).setEnabled(false);
+    disableInspire();
   }
   label(kActivityPanel, kInspiration).setString(inspirationText());
+}
+
+void GuildUI::disableInspire() {
+  MenuItem& inspire = menuItem(kActivityPanel, kActivityMenu, kInspire);
+  inspire.setEnabled(false);
+  // Grey, and a tap says that the day's inspirations are all used.
+  inspire.setRefusal([](MenuItem*) { failTip(kTextInspiredInFull); });
 }
 
 void GuildUI::setGuildBlessData() {

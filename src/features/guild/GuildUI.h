@@ -76,6 +76,8 @@ class GuildUI : public UILayer, public engine::EditBoxDelegate {
   void refreshTimer();
   void refreshTransferTimes();
   void showGuildChallengeData(bool shown);
+  /// Greys Inspire once the day's inspirations are used.
+  void disableInspire();
   void showGuildTreasurefightManor(bool shown);
   void setGuildDescDesc();
   void hideGuildDesc();

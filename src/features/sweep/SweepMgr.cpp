@@ -10,6 +10,7 @@
 #include "config/system/MoneyCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/GamePacketHandlers.h"
+#include "core/Tips.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/printcopy/PrintCopy.h"
@@ -50,7 +51,7 @@ enum TextId {
 
 void tip(const std::string& text, bool isSuccess) { uiMgr().showPromptTips(text, isSuccess, {}, true, false); }
 
-/// The refusal's text, or none for a code without one.
+/// Shows the answer's tip; whether the sweep was made.
 bool tipFor(int result, int count, SceneType type) {
   switch (result) {
     case kSwept:
@@ -71,7 +72,9 @@ bool tipFor(int result, int count, SceneType type) {
     case kNotPassed: tip(localText(kTextNotPassed), false); break;
     case kLevelTooLow: tip(localText(kTextLevelTooLow), false); break;
     case kFailed: tip(localText(kTextFailed), false); break;
-    default: break;
+    // A code without a text of the sweep's own says what the game says of it wherever it comes, as every refusal
+    // says why.
+    default: tipIfError(result); break;
   }
   return false;
 }

@@ -10,6 +10,7 @@
 #include "common/Utils.h"
 #include "config/role/ItemCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/Tips.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "features/copy/Copy.h"
@@ -58,6 +59,7 @@ enum TextId {
   kTextRunItem = 12858,
   kTextPrintSwept = 12103,
   kTextPrintOpen = 68439,
+  kTextPrintOneRun = 68955,
   kTextSweepGuide = 66652,
 };
 
@@ -172,8 +174,12 @@ void SweepUI::setPorTimeVisible(bool visible) {
 void SweepUI::initSweepView() {
   const SceneCfgDef* copy = SceneCfg::getCfg(mCopyId);
   if (!copy || copy->getSceneType() != SceneType::BlueprintCopy) return;
-  menuItem(kPanel, kTwoRuns, kOption).setEnabled(false);
-  menuItem(kPanel, kThreeRuns, kOption).setEnabled(false);
+  for (const Tag runs : {kTwoRuns, kThreeRuns}) {
+    MenuItem& option = menuItem(kPanel, runs, kOption);
+    option.setEnabled(false);
+    // Grey, and a tap says why: one run clears a print copy, which is reset before the next.
+    option.setRefusal([](MenuItem*) { failTip(kTextPrintOneRun); });
+  }
   const bool cleared = MakeprintMgr::mCurrent->isHasCompleteCopy(mCopyId);
   label(kPanel, kPrintState).setString(localText(cleared ? kTextPrintSwept : kTextPrintOpen));
   node(kPanel, kPrintOpen).setVisible(!cleared);

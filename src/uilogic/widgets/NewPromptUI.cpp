@@ -19,10 +19,8 @@ constexpr float kSwing = 30;
 /// The swing of a bubble that finds no free place for a full one.
 constexpr float kShortSwing = 8;
 constexpr float kSwingSeconds = 0.3f;
-/// How close the bubble may come to the window's sides, and to a frame's: past its border and the edges of the panels
-/// inside it.
+/// How close the bubble may come to the window's sides.
 constexpr float kWindowMargin = 8;
-constexpr float kFrameMargin = 20;
 /// The room that a bubble leaves between itself and its target, for its arrow.
 constexpr float kTargetGap = 12;
 

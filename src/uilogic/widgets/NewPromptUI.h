@@ -28,6 +28,9 @@ class NewPromptUI : public engine::Node {
     std::vector<Words> words = {};
   };
 
+  /// How close a bubble may come to the edges of its frame: past its border and the edges of the panels inside it.
+  static constexpr float kFrameMargin = 20;
+
   static NewPromptUI* create() { return engine::make<NewPromptUI>(); }
 
   /// Builds the bubble beside `restPoint` of this node, and adds this node to `parent` at `position`. With `bounds`,

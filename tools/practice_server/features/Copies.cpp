@@ -16,6 +16,7 @@
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Makeprint.h"
+#include "practice_server/features/MysticalCopies.h"
 #include "practice_server/features/PetCopies.h"
 #include "practice_server/features/Pets.h"
 #include "practice_server/features/Quest.h"
@@ -38,6 +39,7 @@ enum Error {
   kNotPassed = 63,
   kLevelTooLow = 91,
   kPreviousCopyOpen = 92,
+  kNotOpen = 95,
 };
 constexpr int kMostSweeps = 3;
 constexpr int kSweptStars = 3;
@@ -197,6 +199,8 @@ int sweepRefusal(const Character& character, const SceneCfgDef* copy, int times)
   if (!copy || times < 1 || times > kMostSweeps) return kSweepFailed;
   if (!hasPassed(character, *copy)) return kNotPassed;
   if (character.level < copy->getMinLevel()) return kLevelTooLow;
+  // A mystical copy is swept on the days on which it may be entered only.
+  if (copy->getSceneType() == SceneType::MysticalCopy && !mysticalCopiesOpen()) return kNotOpen;
   if (copy->getSceneType() == SceneType::EliteCopy && eliteRunsLeft(character) < times) return kNoEntriesLeft;
   // A print copy is swept once, and not again before its reset.
   if (copy->getSceneType() == SceneType::BlueprintCopy &&
@@ -215,6 +219,7 @@ void sweep(Session& session, const req_hang_up& request) {
   for (int run = 0; answer.errorCode == 0 && run < request.times; ++run) {
     giveEnergy(session, -copy->energyConsumption);
     if (copy->getSceneType() == SceneType::EliteCopy) spendEliteRun(session);
+    if (copy->getSceneType() == SceneType::MysticalCopy) countMysticalEntry(session.character());
     recordQuestSweep(session.character(), copy->getSceneID());
     answer.awards.push_back(runAward(session, *copy, kSweptStars));
   }

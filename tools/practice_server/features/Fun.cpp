@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -326,13 +327,62 @@ void takeFreeEgg(Character& character, const TwistEggCommonDef& machine) {
   egg["nextFree"] = now() + machine.freeTime;
 }
 
+/// The end of the round under way of each fair's egg, by egg; an egg whose fair is not on now is not there.
+std::map<int, int> roundEnds() {
+  std::map<int, int> ends;
+  for (const TwistEggCommonDef* machine : TwistEggCfgMgr::getTwistEgg(now())) {
+    if (!machine->isTime) continue;
+    if (const TwistEggActivityDef* fair = TwistEggCfgMgr::sCommonCfg.getDef(machine->ID, now())) {
+      ends[machine->ID] = endOfRound(*fair);
+    }
+  }
+  return ends;
+}
+
+/// The rounds of the fairs as the client last heard of them, in the status answer.
+struct ToldRounds {
+  bool sent = false;
+  std::map<int, int> ends;
+  /// The minute, since the epoch, at which the rounds were last looked at: a round turns at a midnight, so a tick
+  /// within the same minute has nothing to tell.
+  std::time_t minute = -1;
+};
+
+std::time_t minuteOf(std::time_t time) { return time / 60; }
+
 void eggStatus(Session& session, const req_twistegg_info&) {
   ack_twistegg_info answer;
   answer.server_time = now();
   for (const TwistEggCommonDef* machine : TwistEggCfgMgr::getTwistEgg(now())) {
     answer.infos.push_back(eggInfo(session.character(), *machine));
   }
+  ToldRounds& told = session.state<ToldRounds>();
+  told = {.sent = true, .ends = roundEnds(), .minute = minuteOf(Clock::now())};
   session.send(answer);
+}
+
+/// A round of a fair ended, and the next began, or a fair opened or closed, since the client was told: the notice
+/// has it ask for the eggs again, so that an egg shown closed at a round's end opens for the next one.
+void tellTurnedRounds(Session& session) {
+  ToldRounds& told = session.state<ToldRounds>();
+  if (!told.sent) return;
+  const std::time_t minute = minuteOf(Clock::now());
+  if (minute == told.minute) return;
+  told.minute = minute;
+  std::map<int, int> ends = roundEnds();
+  const auto tell = [&session](int egg) {
+    notify_twistegg_activity notice;
+    notice.eggId = egg;
+    notice.time = now();
+    session.send(notice);
+  };
+  for (const auto& [egg, end] : ends) {
+    if (const auto before = told.ends.find(egg); before == told.ends.end() || before->second != end) tell(egg);
+  }
+  for (const auto& [egg, end] : told.ends) {
+    if (!ends.contains(egg)) tell(egg);
+  }
+  told.ends = std::move(ends);
 }
 
 /// Pays for `draws` eggs, the item first; the error code, 0 when paid.
@@ -545,6 +595,7 @@ const Feature feature([](Routes& routes) {
   routes.on(wellRoleData);
   routes.on(wishOnce);
   routes.on(wishTen);
+  routes.onTick.push_back(tellTurnedRounds);
 });
 
 }  // namespace

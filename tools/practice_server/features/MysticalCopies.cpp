@@ -2,9 +2,9 @@
 // pass may bring, and the award of the leave. The first list stays open and the others wait their turn; the copy list
 // changes at midnight. On the day's first entry every timed monster comes out, later ones draw with the table's
 // chances, and the boss comes after a clear in which every timed monster was killed. What lasts is the day, the
-// number of the day's entries and the copies passed, which may be swept from then on. The copies keep the days of
-// their row in the activities' table, whichever way they are come to: on another day every list waits for midnight
-// and no copy takes anyone.
+// number of the day's entries and the copies passed, which may be swept from then on; each run of a sweep is an entry
+// of the day as well. The copies keep the days of their row in the activities' table, whichever way they are come to,
+// a sweep's too: on another day every list waits for midnight and no copy takes anyone.
 
 #include <algorithm>
 
@@ -15,6 +15,7 @@
 #include "practice_server/features/Copies.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/MysticalCopies.h"
 #include "practice_server/features/Town.h"
 #include "protocol/messages/MysticalCopy.h"
 
@@ -44,7 +45,7 @@ int entriesToday(const Character& character) {
 
 void listCopies(Session& session, const req_get_mystical_copylist&) {
   ack_get_mystical_copylist answer;
-  const bool openToday = isActivityOpen(kActivity);
+  const bool openToday = mysticalCopiesOpen();
   if (openToday) {
     obj_mysticalcopy open;
     open.listId = kOpenList;
@@ -67,7 +68,7 @@ void listCopies(Session& session, const req_get_mystical_copylist&) {
 
 int refusal(const Character& character, const SceneCfgDef* scene, const MysticalCopyDef* copy, int listId) {
   if (!scene || !copy || scene->getSceneType() != SceneType::MysticalCopy || listId != kOpenList) return kNotOpen;
-  if (!isActivityOpen(kActivity)) return kNotOpen;
+  if (!mysticalCopiesOpen()) return kNotOpen;
   if (MysticalCopyListCfg::getIndexFromCopyId(scene->getSceneID()) != listId) return kNotOpen;
   if (character.level < copy->minLv) return kLevelTooLow;
   return character.energy < scene->energyConsumption ? kNoEnergy : 0;
@@ -106,8 +107,7 @@ void enter(Session& session, const req_enter_mysticalcopy& request) {
     answer.monsters.push_back(recordOf(monster));
     if (monster.monsterId != 0) ++run.timedMonsters;
   }
-  character.saved["mysticalCopy"]["day"] = today();
-  character.saved["mysticalCopy"]["entries"] = entries + 1;
+  countMysticalEntry(character);
   giveEnergy(session, -scene->energyConsumption);
   if (request.again == kNotAgain) leaveTown(session);
   session.send(answer);
@@ -163,4 +163,13 @@ const Feature feature([](Routes& routes) {
 });
 
 }  // namespace
+
+bool mysticalCopiesOpen() { return isActivityOpen(kActivity); }
+
+void countMysticalEntry(Character& character) {
+  const int entries = entriesToday(character);
+  character.saved["mysticalCopy"]["day"] = today();
+  character.saved["mysticalCopy"]["entries"] = entries + 1;
+}
+
 }  // namespace practice

@@ -1,0 +1,29 @@
+#include "support/game/Guilds.h"
+
+#include "engine/widgets/EditBox.h"
+#include "features/guild/GuildHallMgrs.h"
+#include "features/guild/GuildList.h"
+#include "features/guild/GuildUI.h"
+#include "support/Finders.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+
+namespace test {
+
+void foundGuild(Journey& journey, const std::string& name) {
+  journey.tapHandler("onMenuItemHandClicked");
+  journey.stage().run(0.5f);
+  press(journey, "onMenuItemGuildClicked");
+  journey.waitUntil([] { return uiMgr().find<GuildList>() != nullptr; }, "the directory");
+  journey.waitForAnswers();
+  press(journey, "onMenuItemCreateClicked");
+  ASSERT_TRUE(uiMgr().find<GuildCreate>());
+  typeInto(journey.stage(), findByType<engine::EditBox>(*uiMgr().find<GuildCreate>()), name);
+  journey.waitForAnswers();
+  press(journey, "onMenuItemCreateClick");
+  journey.waitUntil([] { return uiMgr().find<GuildUI>() != nullptr && GuildRoomMgr::mCurrent->mData.guildId != 0; },
+                    "the hall");
+  journey.waitForAnswers();
+}
+
+}  // namespace test
