@@ -378,7 +378,11 @@ std::vector<std::string> whoseFiguresTheRisingFiguresCover(engine::Node& scene, 
     engine::Rect plate = figure->getWorldBoundingBox();
     for (engine::Node* part : figure->getChildren()) plate = plate.united(part->getWorldBoundingBox());
     for (const auto& [who, body] : figuresOfTheTown()) {
-      if (whom.count(who) && plate.intersects(body)) found.push_back('"' + figure->getString() + "\" over " + who);
+      // A figure that stands idle swings its cape and weapon by a few pixels beyond where it stood as a line set out.
+      constexpr float kSwing = 4;
+      const engine::Rect shared = plate.intersection(body);
+      if (whom.count(who) && shared.size.width > kSwing && shared.size.height > kSwing)
+        found.push_back('"' + figure->getString() + "\" over " + who);
     }
   }
   return found;

@@ -268,8 +268,13 @@ void HudCaptions::collect(const Node& hud, std::vector<HudCaption>& boxes) {
     }
     const bool text = found.label && !found.label->getString().empty();
     const bool icon = !text && found.button && isIcon(*found.button);
-    if (text || icon || found.panel)
-      boxes.push_back({placed.toWorld.apply(Rect({}, found.node->getContentSize())), icon, found.panel});
+    const Rect area = placed.toWorld.apply(Rect({}, found.node->getContentSize()));
+    // A plate as large as half the window, as a band or a shade behind a fight's HUD, is no panel that a name passes
+    // under.
+    const engine::Size window = engine::winSize();
+    const bool panel = found.panel && found.node->getOpacity() > 0 && area.size.width < window.width / 2 &&
+                       area.size.height < window.height / 2;
+    if (text || icon || panel) boxes.push_back({area, icon, panel});
   }
 }
 
