@@ -73,8 +73,9 @@ struct Overhead {
   Node* node = nullptr;  ///< the name, or null for someone whose name is not placed
   Rect area;
   float depth = 0;
-  Node* mark = nullptr;   ///< an NPC's quest mark above the name, which rises with it
-  Rect body;              ///< where the figure is drawn, in the window; empty for one not drawn
+  Node* mark = nullptr;  ///< an NPC's quest mark above the name, which rises with it
+  const LivingObject* owner = nullptr;
+  Rect box;               ///< the row's box at the feet, in the window
   bool liftOver = false;  ///< the names behind rise clear of the body, as of the hero's, rather than hide behind it
   std::pair<int, std::int64_t> drawn;  ///< the figure's depth and arrival among its siblings, the order of drawing
 };
@@ -112,15 +113,13 @@ std::vector<Overhead> overheadsOf(const Scene& scene, const MainRole& hero) {
 
   std::vector<Overhead> overheads;
   const auto add = [&](const LivingObject& owner, Node* name, Node* mark) {
-    Overhead overhead{name, name ? overheadAreaOf(*name) : Rect(), owner.getWorldPosition().y, mark};
-    // What the bones draw, or the row's box where they draw nothing; the names rise over all that the hero's figure
-    // draws (a hat or a raised weapon may stand above the row's box), and over the box too.
-    const engine::Point feet = owner.convertToWorld({});
+    // The figure's own point is at its feet, in the middle.
+    const engine::Point feet = owner.getWorldPosition();
+    Overhead overhead{name, name ? overheadAreaOf(*name) : Rect(), feet.y, mark};
     const engine::Size size = owner.getBoundingBox().size;
-    const Rect box(feet.x - size.width / 2, feet.y, size.width, size.height);
-    const Rect figure = owner.getFigureArea();
+    overhead.owner = &owner;
+    overhead.box = Rect(feet.x - size.width / 2, feet.y, size.width, size.height);
     overhead.liftOver = &owner == &hero;
-    overhead.body = figure.size.isEmpty() ? box : overhead.liftOver ? box.united(figure) : figure;
     overhead.drawn = {owner.getDepth(), owner.getArrival()};
     overheads.push_back(overhead);
   };
@@ -149,6 +148,22 @@ std::vector<Overhead> overheadsOf(const Scene& scene, const MainRole& hero) {
   return overheads;
 }
 
+/// Where the figure of `overhead` is drawn: what its bones draw, or its row's box where they draw nothing. The names
+/// rise over all that the hero's figure draws (a hat or a raised weapon may stand above the row's box), and over the
+/// box too.
+Rect bodyOf(const Overhead& overhead) {
+  const Rect figure = overhead.owner->getFigureArea();
+  if (figure.size.isEmpty()) return overhead.box;
+  return overhead.liftOver ? overhead.box.united(figure) : figure;
+}
+
+/// Whether `area` may meet the figure that stands on `box`: its bones reach no further than the box's width to either
+/// side and its height above.
+bool mayMeetFigure(const Rect& area, const Rect& box) {
+  const Rect reach(box.minX() - box.size.width, box.minY(), 3 * box.size.width, 2 * box.size.height);
+  return area.intersects(reach);
+}
+
 /// How far `area` must rise to meet none of `placed`.
 float liftClearOf(Rect area, const std::vector<Rect>& placed) {
   const float start = area.origin.y;
@@ -166,7 +181,7 @@ float liftClearOf(Rect area, const std::vector<Rect>& placed) {
 /// notes how far it and its mark rose, in their parent. One pass does both, while the name is at hand.
 void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>& captions, NameLifts& lifts) {
   std::vector<Rect> placed;
-  std::vector<HudCaption> inFront;  // the figures before, which hide a name as a plate of the HUD would
+  std::vector<const Overhead*> inFront;  // the figures before, which hide a name as a plate of the HUD would
   for (Overhead& overhead : overheads) {
     // A mark rises with its name, and what stands behind keeps clear of both; the name alone hides under a caption.
     Rect whole = overhead.mark ? overhead.area.united(overhead.mark->getWorldBoundingBox()) : overhead.area;
@@ -183,14 +198,15 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
         overhead.area.origin.y += lift;
         whole.origin.y += lift;
       }
-      const bool behind = std::any_of(inFront.begin(), inFront.end(),
-                                      [&](const HudCaption& figure) { return isUnderCaption(overhead.area, figure); });
+      // Only a figure that stands near is asked where its bones are.
+      const bool behind = std::any_of(inFront.begin(), inFront.end(), [&](const Overhead* figure) {
+        return mayMeetFigure(overhead.area, figure->box) && isUnderCaption(overhead.area, {bodyOf(*figure)});
+      });
       keepClear(*overhead.node, overhead.area, captions, behind);
       placed.push_back(whole);
     }
-    if (overhead.body.size.isEmpty()) continue;
-    if (overhead.liftOver) placed.push_back(overhead.body);
-    inFront.push_back({overhead.body});
+    if (overhead.liftOver) placed.push_back(bodyOf(overhead));
+    inFront.push_back(&overhead);
   }
 }
 
@@ -218,7 +234,7 @@ std::vector<Rect> overheadsInWindow() {
   for (const Overhead& overhead : overheadsOf(*scene, *hero)) {
     if (overhead.node && overhead.node->isVisible())
       areas.push_back(overhead.mark ? overhead.area.united(overhead.mark->getWorldBoundingBox()) : overhead.area);
-    if (overhead.liftOver) areas.push_back(overhead.body);
+    if (overhead.liftOver) areas.push_back(bodyOf(overhead));
   }
   return areas;
 }
@@ -229,7 +245,7 @@ std::vector<Rect> figuresInWindow() {
   const Scene* scene = hero ? hero->getScene() : nullptr;
   if (!scene) return areas;
   for (const Overhead& overhead : overheadsOf(*scene, *hero)) {
-    if (!overhead.liftOver && !overhead.body.size.isEmpty()) areas.push_back(overhead.body);
+    if (!overhead.liftOver) areas.push_back(bodyOf(overhead));
   }
   return areas;
 }
@@ -237,7 +253,15 @@ std::vector<Rect> figuresInWindow() {
 void HudCaptions::find(const Node& node, int parent) {
   const auto* label = dynamic_cast<const Label*>(&node);
   const auto* button = dynamic_cast<const engine::MenuItem*>(&node);
-  const bool panel = dynamic_cast<const engine::NineSlice*>(&node) != nullptr;
+  // A plate of a button's own is its picture, which the button stands for.
+  bool underButton = false;
+  for (int up = parent; up >= 0 && !underButton; up = mFound[static_cast<std::size_t>(up)].parent)
+    underButton = mFound[static_cast<std::size_t>(up)].button != nullptr;
+  // A plate smaller than a name, as a badge's or a dot's, hides none of one.
+  constexpr engine::Size kSmallestPanel{48, 20};
+  const engine::Size size = node.getContentSize();
+  const bool panel = !underButton && size.width >= kSmallestPanel.width && size.height >= kSmallestPanel.height &&
+                     dynamic_cast<const engine::NineSlice*>(&node) != nullptr;
   const auto place = static_cast<int>(mFound.size());
   mFound.push_back({&node, parent, label, button, panel});
   for (const Node* child : node.getChildren()) find(*child, place);
