@@ -589,6 +589,8 @@ TEST_F(Journey, HudTextsLevelFiguresKeepClearOfAnotherPlayerWhereTheyWouldRise) 
   constexpr float kBelowTheMiddle = 180;  // her feet, a little below where the figures set out
   for (const float aside : {-100.f, 0.f, 100.f}) {
     SCOPED_TRACE(fmt::format("Vera {} px aside", aside));
+    // The figures of the level before have all risen and gone.
+    waitUntil([this] { return risingFigures(scene()).empty(); }, "the last level's figures gone");
     vera->setPosition(Game::screenToWorldPos(screenCenter() + engine::Point(aside, -kBelowTheMiddle)));
     stage().run(0.2f);
     const int level = Game::mMainRole->getLvl();
