@@ -170,6 +170,7 @@ struct GreyButton {
   std::function<void(Journey&)> reach;
   const char* handler;
   const char* tip;
+  std::function<void(Journey&)> leave = nullptr;  ///< back to the town as `reach` found it
 };
 
 void openBagOnAwakening(Journey& journey) {
@@ -193,6 +194,28 @@ void openPromotionOn(Journey& journey, bool promotable) {
     return;
   }
   ADD_FAILURE() << "The hero wears no piece that " << (promotable ? "can" : "cannot") << " be promoted";
+}
+
+/// The pets' stage-up page with its main pet chosen, and none to eat yet.
+void openStageUpOnAMainPet(Journey& journey) {
+  journey.tapHandler("onMenuItemHandClicked");
+  journey.stage().run(0.5f);
+  test::press(journey, "onMenuItemPetClicked");
+  journey.waitUntil([] { return uiMgr().isOpen("PetMonsterUI"); }, "the pets");
+  test::press(journey, "OnMenuItemEatOwnClicked");
+  test::press(journey, "onMenuItemChooseMainPet4UpStepClicked");
+  for (const char* choice : {"Ember Fox", "OK"}) {
+    journey.tapText(choice);
+    journey.waitForAnswers();
+  }
+}
+
+/// Closes the pets, and folds the town's sliding lists that led there.
+void closeThePets(Journey& journey) {
+  test::press(journey, "onMenuItemCloseClicked");
+  journey.waitUntil([] { return !uiMgr().isOpen("PetMonsterUI"); }, "the town");
+  journey.tapHandler("onMenuItemHandClicked");
+  journey.stage().run(0.5f);
 }
 
 /// Taps the close button of the open screen `T`, if one is open.
@@ -243,6 +266,8 @@ TEST_F(Journey, RefusalsAGreyButtonSaysWhyOnATap) {
   enterTown();
   const char* const kPrintCopyOneRun = "A print copy is swept one run at a time.";
   const GreyButton buttons[] = {
+      {"stage-up without a pet to eat", openStageUpOnAMainPet, "onMenuItemUpStepClicked",
+       "Choose a pet of the same kind to eat", closeThePets},
       {"awakening without its shards", openBagOnAwakening, "onMenuItemRoleAwakeUpClicked",
        "You have too few materials."},
       {"promoting without the ore and pelts", [](Journey& journey) { openPromotionOn(journey, true); },
@@ -264,6 +289,7 @@ TEST_F(Journey, RefusalsAGreyButtonSaysWhyOnATap) {
     waitForAnswers();
     EXPECT_GT(shown(), before) << button.what << ": " << testing::PrintToString(texts());
     stage().savePng(std::string("refusal_grey/") + button.handler + ".png");
+    if (button.leave) button.leave(*this);
     if (uiMgr().find<BagUI>()) test::press(*this, "onMenuItemCloseClicked");
   }
   // The hall, open from the last row, marks the inspirations used beside their figure, clear of its buttons.
@@ -279,6 +305,7 @@ TEST_F(Journey, RefusalsAGreyButtonSaysWhyOnATap) {
   }
   EXPECT_THAT(server().received<req_role_awake_lvlup>(), testing::IsEmpty());
   EXPECT_THAT(server().received<req_promoteEquip>(), testing::IsEmpty());
+  EXPECT_THAT(server().received<req_pet_merge>(), testing::IsEmpty());
   EXPECT_THAT(server().received<req_hang_up>(), testing::IsEmpty());
   EXPECT_THAT(server().received<req_guild_inspire>(), testing::IsEmpty());
 }
