@@ -13,11 +13,13 @@
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "core/role/Role.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/social/ChatTicker.h"
+#include "graph/Kit.h"
 #include "graph/ObjLayer.h"
 #include "practice_server/Session.h"
 #include "practice_server/features/Growth.h"
@@ -216,7 +218,8 @@ TEST_F(Journey, HudTextsNoNameOfTheTownsPeopleShowsUnderACaption) {
 }
 
 // A visitor whose name reaches a few pixels into the side of a round icon of the HUD, where its picture is painted to
-// the edge, has it left out, rather than shown with its first letters under the icon.
+// the edge, or into the foot of the hero's frame, has it left out, rather than shown with some of its letters under
+// the picture.
 TEST_F(Journey, HudTextsAVisitorsNameIsLeftOutAtTheSideOfAnIcon) {
   constexpr float kInto = 6;  // how far the name's box reaches into the icon's, less than a caption's margins
   addCharacter({.level = 30});
@@ -253,6 +256,31 @@ TEST_F(Journey, HudTextsAVisitorsNameIsLeftOutAtTheSideOfAnIcon) {
     EXPECT_THAT(findings(), IsEmpty());
     nameAt({icon.maxX() + kInto, icon.center().y - height / 2});
     EXPECT_TRUE(vera->mHeadStuffNode->isVisible()) << "the name beside the icon shows";
+
+    // The frame of the hero's portrait and figures is a plate over the town, as an icon is: a name whose top
+    // reaches into its foot, under none of its texts, is left out too.
+    const engine::Node* frame = nullptr;
+    for (engine::Node* node : test::allNodes(MainUI::current()->node(1100))) {
+      if (!frame && dynamic_cast<engine::NineSlice*>(node)) frame = node;
+    }
+    ASSERT_TRUE(frame && test::isOnScreen(*frame));
+    const engine::Rect plate = frame->getWorldBoundingBox();
+    const float width = name.getWorldBoundingBox().size.width;
+    ASSERT_LT(width, plate.size.width / 4);
+    auto* letters = dynamic_cast<engine::Label*>(&name);
+    ASSERT_NE(letters, nullptr);
+    // How far the tops of the letters stand below the top of the name's box.
+    const float margin = name.getWorldBoundingBox().maxY() - test::inkInWindow(*letters).value().maxY();
+    // Puts the tops of the name's letters `into` the frame's foot.
+    // Under the middle of the energy bar, clear of the VIP badge and the buttons of the frame.
+    const float left = plate.center().x - width / 2;
+    const auto lettersInto = [&](float into) { nameAt({left, plate.minY() + into + margin - height}); };
+    lettersInto(kInto);
+    stage().savePng(fmt::format("hud_texts/name_under_the_frame_{}x{}.png", window.width, window.height));
+    EXPECT_FALSE(vera->mHeadStuffNode->isVisible()) << "the name under the frame's foot is left out";
+    EXPECT_THAT(findings(), IsEmpty());
+    lettersInto(-2);
+    EXPECT_TRUE(vera->mHeadStuffNode->isVisible()) << "the name whose letters the frame leaves whole shows";
   }
 }
 
@@ -321,6 +349,43 @@ engine::Rect heroBox() {
   const engine::Rect body(feet.x - size.width / 2, feet.y, size.width, size.height);
   const engine::Rect figure = hero.getFigureArea();
   return figure.size.isEmpty() ? body : body.united(figure);
+}
+
+/// Where each of the town's people and companions (the hero, the other players, the NPCs and the pets), not its gate,
+/// is drawn, with whom, in the window: what its bones draw, or its row's box where they draw nothing.
+std::vector<std::pair<std::string, engine::Rect>> figuresOfTheTown() {
+  std::vector<std::pair<std::string, engine::Rect>> figures{{"the hero", heroBox()}};
+  for (engine::Node* node : Game::mObjLayer->getChildren()) {
+    const auto* figure = dynamic_cast<const LivingObject*>(node);
+    if (!figure || figure == Game::mMainRole || !figure->isVisible() || figure->getObjType() == ObjType::Portal)
+      continue;
+    engine::Rect area = figure->getFigureArea();
+    if (area.size.isEmpty()) {
+      const engine::Point feet = figure->convertToWorld({});
+      const Size size = figure->getBoundingBox().size;
+      area = engine::Rect(feet.x - size.width / 2, feet.y, size.width, size.height);
+    }
+    figures.emplace_back(figure->getName(), area);
+  }
+  return figures;
+}
+
+/// Which of the figures of `whom` the figures rising over the window lie over, the plate behind each figure's letters
+/// included.
+std::vector<std::string> whoseFiguresTheRisingFiguresCover(engine::Node& scene, const std::set<std::string>& whom) {
+  std::vector<std::string> found;
+  for (const engine::Label* figure : risingFigures(scene)) {
+    engine::Rect plate = figure->getWorldBoundingBox();
+    for (engine::Node* part : figure->getChildren()) plate = plate.united(part->getWorldBoundingBox());
+    for (const auto& [who, body] : figuresOfTheTown()) {
+      // A figure that stands idle swings its cape and weapon by a few pixels beyond where it stood as a line set out.
+      constexpr float kSwing = 4;
+      const engine::Rect shared = plate.intersection(body);
+      if (whom.count(who) && shared.size.width > kSwing && shared.size.height > kSwing)
+        found.push_back('"' + figure->getString() + "\" over " + who);
+    }
+  }
+  return found;
 }
 
 /// What the figures rising over the window lie over, the plate behind each figure's letters included: one another, a
@@ -497,6 +562,57 @@ TEST_P(HudTextsLevelFigures, APetsFiguresKeepClearOfTheNamesAndTheHeroBesideEach
     server().push(growth);
     waitForAnswers();
   });
+}
+
+// Another player who has come to stand below the hero, where a level's figures would set out, is no more covered by
+// them than the hero is, wherever she stands there, nor is the elder beside them: they rise where the street leaves
+// room, clear of both. (Wren, who walks about the town, may walk into them on their way. In the narrower window the
+// street holds no such room beside the elder: there they cover the least of the town's figures.)
+TEST_F(Journey, HudTextsLevelFiguresKeepClearOfAnotherPlayerWhereTheyWouldRise) {
+  setWindowSize({1136, 640});
+  addCharacter({.level = 22});
+  enterTown();
+  const engine::Point street(150, 150);  // at the town's left end, beside the elder
+  Game::mMainRole->walkTo(street, 0, "run");
+  waitUntil([&] { return Game::mMainRole->getPosition().distanceTo(street) < 4; }, "the hero in the street");
+  stage().run(1);  // the view follows him
+  playerArrives(71000, "Vera", 2);
+  Role* vera = nullptr;
+  waitUntil(
+      [&] {
+        for (engine::Node* node : Game::mObjLayer->getChildren()) {
+          if (auto* role = dynamic_cast<Role*>(node); role && role->getName() == "Vera") vera = role;
+        }
+        return vera != nullptr;
+      },
+      "the visitor");
+  constexpr float kBelowTheMiddle = 180;  // her feet, a little below where the figures set out
+  for (const float aside : {-100.f, 0.f, 100.f}) {
+    SCOPED_TRACE(fmt::format("Vera {} px aside", aside));
+    // The figures of the level before have all risen and gone.
+    waitUntil([this] { return risingFigures(scene()).empty(); }, "the last level's figures gone");
+    vera->setPosition(Game::screenToWorldPos(screenCenter() + engine::Point(aside, -kBelowTheMiddle)));
+    stage().run(0.2f);
+    const int level = Game::mMainRole->getLvl();
+    server().withSession([](practice::Session& session) {
+      practice::giveExp(session, RoleCfg::getCfg(0, session.character().level)->getExp() - session.character().exp);
+    });
+    waitUntil([level] { return Game::mMainRole->getLvl() == level + 1; }, "the next level");
+    std::set<std::string> covered;
+    int risen = 0;
+    for (int step = 0; step < 60; ++step) {
+      if (uiMgr().find("NewConfirmDialog")) test::putAwayAnnouncements(*this);
+      stage().run(0.1f);
+      if (!risingFigures(scene()).empty()) ++risen;
+      if (step == 10)
+        stage().savePng(fmt::format("hud_texts/level_figures_beside_a_visitor_{}.png", static_cast<int>(aside)));
+      for (std::string& finding : whoseFiguresTheRisingFiguresCover(scene(), {"Vera", "Elder Rowan"}))
+        covered.insert(std::move(finding));
+      for (std::string& finding : whatTheRisingFiguresCover(scene())) covered.insert(std::move(finding));
+    }
+    EXPECT_THAT(covered, IsEmpty());
+    EXPECT_GT(risen, 0) << "the figures rose";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, HudTextsLevelFigures, ValuesIn(kWindows), [](const TestParamInfo<Size>& size) {

@@ -40,6 +40,7 @@
 using engine::Point;
 using test::Journey;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 namespace {
@@ -610,3 +611,88 @@ TEST_F(Journey, TownIsCleanAfterALostLink) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The letters of the names that show over the heads of `owner`, in the window.
+std::vector<engine::Rect> shownLettersOf(const LivingObject& owner) {
+  std::vector<engine::Rect> letters;
+  std::vector<engine::Node*> parts;
+  if (engine::Node* label = owner.mNameLabel.get(); label && label->isVisibleInTree()) parts.push_back(label);
+  if (engine::Node* head = owner.mHeadStuffNode.get(); head && head->isVisibleInTree()) {
+    for (engine::Node* part : head->getChildren()) parts.push_back(part);
+  }
+  for (engine::Node* part : parts) {
+    auto* label = dynamic_cast<engine::Label*>(part);
+    if (label && label->isVisibleInTree()) {
+      if (const auto ink = test::inkInWindow(*label)) letters.push_back(*ink);
+    }
+  }
+  return letters;
+}
+
+/// The names that show where the figure of someone drawn after their owner, and so over them, lies: the scene
+/// paints a name with its owner's figure.
+std::vector<std::string> namesUnderAFigureInFront() {
+  constexpr float kGraze = 4;  // the bones' box is a little larger than what they paint
+  std::vector<std::string> found;
+  std::vector<const LivingObject*> drawn;  // from the back to the front
+  for (engine::Node* node : Game::mObjLayer->getChildren()) {
+    if (const auto* figure = dynamic_cast<const LivingObject*>(node); figure && figure->isVisible())
+      drawn.push_back(figure);
+  }
+  for (std::size_t back = 0; back < drawn.size(); ++back) {
+    for (const engine::Rect& letters : shownLettersOf(*drawn[back])) {
+      for (std::size_t front = back + 1; front < drawn.size(); ++front) {
+        const engine::Rect shared = letters.intersection(drawn[front]->getFigureArea());
+        if (shared.size.width > kGraze && shared.size.height > kGraze)
+          found.push_back(drawn[back]->getName() + "'s name under " + drawn[front]->getName());
+      }
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
+// Another player who comes to stand beside Elder Rowan, as high on the street, a step in front of him or behind: the
+// names keep apart, and none shows under the figure drawn over it; the one drawn in front keeps its name where it is.
+TEST_F(Journey, TownKeepsTheNamesBesideTheElderApartAndClearOfTheFigureInFront) {
+  constexpr int kElder = 2001;
+  struct Spot {
+    float aside;
+    float back;  // up the street, behind the elder
+  };
+  // Her figure is wider than her name: a step in front and well aside, it covers the end of his name, which meets
+  // nothing of hers.
+  constexpr Spot kSpots[] = {{-60, 0},   {-30, 0},  {0, 0},     {30, 0},    {60, 0},
+                             {-40, -12}, {-40, 12}, {100, -12}, {-100, -12}};
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    NPC* elder = nullptr;
+    for (engine::Node* node : Game::mObjLayer->getChildren()) {
+      if (auto* npc = dynamic_cast<NPC*>(node); npc && npc->getTpltID() == kElder) elder = npc;
+    }
+    ASSERT_NE(elder, nullptr);
+    playerArrives(71000, "Vera", 2);  // the mage, whose hat is the tallest
+    waitUntil([] { return figure("Vera"); }, "Vera");
+    Role& vera = *figure("Vera");
+    hero().setPosition(elder->getPosition() + Point(-320, -160));
+    for (const Spot& spot : kSpots) {
+      SCOPED_TRACE(fmt::format("Vera {} aside, {} back", spot.aside, spot.back));
+      vera.setPosition(elder->getPosition() + Point(spot.aside, spot.back));
+      stage().run(0.3f);
+      stage().savePng(fmt::format("town-beside-the-elder-{}-{}-{}.png", static_cast<int>(spot.aside),
+                                  static_cast<int>(spot.back), window.width));
+      EXPECT_THAT(namesUnderAFigureInFront(), IsEmpty());
+      EXPECT_THAT(test::textFitFindings(*MainUI::current(), "MainUI", {}, {.scene = true}), IsEmpty());
+      const bool veraInFront =
+          spot.back < 0 || (spot.back == 0 && vera.getDepth() > elder->getDepth()) ||
+          (spot.back == 0 && vera.getDepth() == elder->getDepth() && vera.getArrival() > elder->getArrival());
+      const LivingObject& front = veraInFront ? static_cast<LivingObject&>(vera) : *elder;
+      EXPECT_THAT(shownLettersOf(front), Not(IsEmpty())) << front.getName() << ", in front, shows the name";
+    }
+  }
+}

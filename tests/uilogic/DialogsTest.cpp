@@ -14,6 +14,7 @@
 #include "uilogic/dialogs/Notice.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
 #include "uilogic/widgets/NewPromptUI.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -96,6 +97,25 @@ TEST_F(Tips, TipsThatComeTogetherRiseAsAStackWithTheFailTipBelow) {
   EXPECT_THAT(texts(), IsEmpty());
   failTip(refusal);
   EXPECT_EQ(plateOf(refusal).center(), screenCenter());
+}
+
+// Lines that rise from below the middle, on their own layer as the town's do, and a refusal that comes as one of them
+// nears the middle: the refusal stands below it, and the two keep apart all the way.
+TEST_F(Tips, ARefusalStandsBelowTheLinesThatRiseThroughTheMiddle) {
+  auto* lines = make<WritingTips>();
+  stage.scene().addChild(lines, 1000);
+  lines->showWritingTips(std::vector<std::string>{"Strength+1"}, 0, {});
+  stage.run(0.7f);
+  const std::string refusal = "Choose a stone first.";
+  failTip(refusal);
+  const auto plateOf = [&](const std::string& text) {
+    return test::picturesBox(*test::findByText(stage.scene(), text), true);
+  };
+  for (int step = 0; step < 8; ++step) {
+    const Rect both = plateOf(refusal).intersection(plateOf("Strength+1"));
+    EXPECT_TRUE(both.size.width <= 0 || both.size.height <= 0) << "at step " << step;
+    stage.run(0.05f);
+  }
 }
 
 TEST_F(Tips, AnnouncementsStayInTheirWindowAndTheLatestWaits) {

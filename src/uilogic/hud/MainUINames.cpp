@@ -1,10 +1,12 @@
 // The names over the heads of the people, players and their companions, in towns and fights: a name that would meet the
 // name of someone standing in front, or the hero's body, rises above it, and an NPC's quest mark with it; and what
-// would then lie under a caption of the HUD or button is left out while it does: a caption has no backing to hide what
-// passes beneath it, and a button would leave only part of the name to be read.
+// would then lie under a caption of the HUD or button, or under the figure of someone in front, is left out while it
+// does: a caption has no backing to hide what passes beneath it, and a button or a figure, which is drawn over the
+// names behind it, would leave only part of the name to be read.
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteFrame.h"
 #include "engine/text/Label.h"
@@ -54,23 +57,29 @@ Rect overheadAreaOf(const Node& overhead) {
   return lines.size.width > 0 ? overhead.getWorldBoundingBox().united(lines) : overhead.getWorldBoundingBox();
 }
 
-/// Shows `shown` unless `area` lies under one of the captions that the window shows (isUnderCaption). A name that
-/// only grazes one, as the clear corner of a round icon or the margin of a caption's letters, stays.
-void keepClear(Node& shown, const Rect& area, const std::vector<HudCaption>& captions) {
+/// Shows `shown` unless it is `covered`, or `area` lies under one of the captions that the window shows
+/// (isUnderCaption). A name that only grazes one, as the clear corner of a round icon or the margin of a caption's
+/// letters, stays.
+void keepClear(Node& shown, const Rect& area, const std::vector<HudCaption>& captions, bool covered) {
   const Rect window({}, engine::winSize());
-  bool clear = true;
+  bool clear = !covered;
   for (const HudCaption& caption : captions) {
     if (isUnderCaption(area, caption) && caption.area.intersects(window)) clear = false;
   }
   shown.setVisible(clear);
 }
 
-/// A name over someone's head, or the hero's body, which names rise above. The lower `depth`, the further in front.
+/// Someone of the scene, with the name over his head. The lower `depth`, the further in front; of two at one depth,
+/// the one drawn later, as the scene draws them.
 struct Overhead {
-  Node* node = nullptr;  ///< null for the body
+  Node* node = nullptr;  ///< the name, or null for someone whose name is not placed
   Rect area;
   float depth = 0;
   Node* mark = nullptr;  ///< an NPC's quest mark above the name, which rises with it
+  const LivingObject* owner = nullptr;
+  Rect box;               ///< the row's box at the feet, in the window
+  bool liftOver = false;  ///< the names behind rise clear of the body, as of the hero's, rather than hide behind it
+  std::pair<int, std::int64_t> drawn;  ///< the figure's depth and arrival among its siblings, the order of drawing
 };
 
 /// Those with a name of their own, in the order in which their names are placed, before the players.
@@ -123,12 +132,22 @@ void overheadsOf(const Scene& scene, const MainRole& hero, std::vector<Overhead>
     if (kind != std::end(kNamed)) named[kind - std::begin(kNamed)].push_back(&object);
   });
 
-  const auto depthOf = [](const LivingObject& owner) { return owner.getWorldPosition().y; };
+  const auto add = [&](const LivingObject& owner, Node* name, Node* mark) {
+    // The figure's own point is at its feet, in the middle.
+    const engine::Point feet = owner.getWorldPosition();
+    Overhead overhead{name, name ? overheadAreaOf(*name) : Rect(), feet.y, mark};
+    const engine::Size size = owner.getBoundingBox().size;
+    overhead.owner = &owner;
+    overhead.box = Rect(feet.x - size.width / 2, feet.y, size.width, size.height);
+    overhead.liftOver = &owner == &hero;
+    overhead.drawn = {owner.getDepth(), owner.getArrival()};
+    overheads.push_back(overhead);
+  };
   for (const std::vector<GameObject*>& kind : named) {
     for (GameObject* object : kind) {
       const auto* owner = dynamic_cast<LivingObject*>(object);
-      Node* name = owner && owner->isVisible() ? overheadOf(*owner) : nullptr;
-      if (name) overheads.push_back({name, overheadAreaOf(*name), depthOf(*owner), questMarkOf(*owner)});
+      if (!owner || !owner->isVisible()) continue;
+      add(*owner, overheadOf(*owner), questMarkOf(*owner));
     }
   }
   // A player's name, title and badges stand in one node over the head, or its name alone in a label (overheadOf).
@@ -136,20 +155,32 @@ void overheadsOf(const Scene& scene, const MainRole& hero, std::vector<Overhead>
   players.push_back(World::mMainRole);
   for (GameObject* object : players) {
     const auto* player = static_cast<const LivingObject*>(object);
-    Node* head = player && player->isVisible() ? overheadOf(*player) : nullptr;
-    if (!head) continue;
-    if (const Rect area = overheadAreaOf(*head); area.size.width > 0)
-      overheads.push_back({head, area, depthOf(*player)});
+    if (!player || !player->isVisible()) continue;
+    Node* head = overheadOf(*player);
+    if (head && overheadAreaOf(*head).size.width <= 0) head = nullptr;
+    add(*player, head, nullptr);
   }
-  // The body stands on the feet, where the hero's own point is, and takes in all that the figure draws: a hat or a
-  // raised weapon may stand above the row's box.
-  if (hero.isVisible()) {
-    const engine::Point feet = hero.convertToWorld({});
-    const engine::Size size = hero.getBoundingBox().size;
-    Rect body(feet.x - size.width / 2, feet.y, size.width, size.height);
-    if (const Rect figure = hero.getFigureArea(); !figure.size.isEmpty()) body = body.united(figure);
-    overheads.push_back({nullptr, body, depthOf(hero)});
-  }
+  // From the front backwards: the lower, the further in front, and of two at one depth the one drawn later, so that
+  // the name that a figure in front would paint over is the one placed behind.
+  std::stable_sort(overheads.begin(), overheads.end(), [](const Overhead& a, const Overhead& b) {
+    return a.depth != b.depth ? a.depth < b.depth : a.drawn > b.drawn;
+  });
+}
+
+/// Where the figure of `overhead` is drawn: what its bones draw, or its row's box where they draw nothing. The names
+/// rise over all that the hero's figure draws (a hat or a raised weapon may stand above the row's box), and over the
+/// box too.
+Rect bodyOf(const Overhead& overhead) {
+  const Rect figure = overhead.owner->getFigureArea();
+  if (figure.size.isEmpty()) return overhead.box;
+  return overhead.liftOver ? overhead.box.united(figure) : figure;
+}
+
+/// Whether `area` may meet the figure that stands on `box`: its bones reach no further than the box's width to either
+/// side and its height above.
+bool mayMeetFigure(const Rect& area, const Rect& box) {
+  const Rect reach(box.minX() - box.size.width, box.minY(), 3 * box.size.width, 2 * box.size.height);
+  return area.intersects(reach);
 }
 
 /// How far `area` must rise to meet none of `placed`.
@@ -164,19 +195,13 @@ float liftClearOf(Rect area, const std::vector<Rect>& placed) {
   return area.origin.y - start;
 }
 
-/// Each name, from the front backwards, rises clear of what stands before it, and is then shown unless it meets one
-/// of the captions; `lifts` notes how far it and its mark rose, in their parent. One pass does both, while the name is
-/// at hand.
+/// Each name, from the front backwards, rises clear of the names before it and of the hero's body, and is then shown
+/// unless it meets one of the captions or lies under the figure of someone in front, who is drawn over it; `lifts`
+/// notes how far it and its mark rose, in their parent. One pass does both, while the name is at hand.
 void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>& captions, NameLifts& lifts) {
-  // By depth, those at one depth in the order in which they were found; an insertion sort keeps that order as a
-  // stable sort does, without the buffer that one takes each frame, over the few dozen names that a scene has at most.
-  for (std::size_t next = 1; next < overheads.size(); ++next) {
-    for (std::size_t at = next; at > 0 && overheads[at].depth < overheads[at - 1].depth; --at) {
-      std::swap(overheads[at], overheads[at - 1]);
-    }
-  }
   std::vector<Rect>& placed = scratch().placed;
   placed.clear();
+  std::vector<const Overhead*> inFront;  // the figures before, which hide a name as a plate of the HUD would
   for (Overhead& overhead : overheads) {
     // A mark rises with its name, and what stands behind keeps clear of both; the name alone hides under a caption.
     Rect whole = overhead.mark ? overhead.area.united(overhead.mark->getWorldBoundingBox()) : overhead.area;
@@ -193,9 +218,15 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
         overhead.area.origin.y += lift;
         whole.origin.y += lift;
       }
-      keepClear(*overhead.node, overhead.area, captions);
+      // Only a figure that stands near is asked where its bones are.
+      const bool behind = std::any_of(inFront.begin(), inFront.end(), [&](const Overhead* figure) {
+        return mayMeetFigure(overhead.area, figure->box) && isUnderCaption(overhead.area, {bodyOf(*figure)});
+      });
+      keepClear(*overhead.node, overhead.area, captions, behind);
+      placed.push_back(whole);
     }
-    placed.push_back(whole);
+    if (overhead.liftOver) placed.push_back(bodyOf(overhead));
+    inFront.push_back(&overhead);
   }
 }
 
@@ -223,8 +254,22 @@ std::vector<Rect> overheadsInWindow() {
   std::vector<Overhead> overheads;
   overheadsOf(*scene, *hero, overheads);
   for (const Overhead& overhead : overheads) {
-    if (overhead.node && !overhead.node->isVisible()) continue;
-    areas.push_back(overhead.mark ? overhead.area.united(overhead.mark->getWorldBoundingBox()) : overhead.area);
+    if (overhead.node && overhead.node->isVisible())
+      areas.push_back(overhead.mark ? overhead.area.united(overhead.mark->getWorldBoundingBox()) : overhead.area);
+    if (overhead.liftOver) areas.push_back(bodyOf(overhead));
+  }
+  return areas;
+}
+
+std::vector<Rect> figuresInWindow() {
+  std::vector<Rect> areas;
+  const MainRole* hero = World::mMainRole;
+  const Scene* scene = hero ? hero->getScene() : nullptr;
+  if (!scene) return areas;
+  std::vector<Overhead> overheads;
+  overheadsOf(*scene, *hero, overheads);
+  for (const Overhead& overhead : overheads) {
+    if (!overhead.liftOver) areas.push_back(bodyOf(overhead));
   }
   return areas;
 }
@@ -232,11 +277,20 @@ std::vector<Rect> overheadsInWindow() {
 void HudCaptions::find(const Node& node, int parent) {
   const auto* label = dynamic_cast<const Label*>(&node);
   const auto* button = dynamic_cast<const engine::MenuItem*>(&node);
+  // A plate of a button's own is its picture, which the button stands for.
+  bool underButton = false;
+  for (int up = parent; up >= 0 && !underButton; up = mFound[static_cast<std::size_t>(up)].parent)
+    underButton = mFound[static_cast<std::size_t>(up)].button != nullptr;
+  // A plate smaller than a name, as a badge's or a dot's, hides none of one.
+  constexpr engine::Size kSmallestPanel{48, 20};
+  const engine::Size size = node.getContentSize();
+  const bool panel = !underButton && size.width >= kSmallestPanel.width && size.height >= kSmallestPanel.height &&
+                     dynamic_cast<const engine::NineSlice*>(&node) != nullptr;
   const auto place = static_cast<int>(mFound.size());
-  mFound.push_back({&node, parent, label, button});
+  mFound.push_back({&node, parent, label, button, panel});
   for (const engine::Handle<Node>& child : node.children()) find(*child, place);
   // A node with neither a caption nor one below it need not be walked.
-  if (!label && !button && mFound.size() == static_cast<std::size_t>(place) + 1) mFound.pop_back();
+  if (!label && !button && !panel && mFound.size() == static_cast<std::size_t>(place) + 1) mFound.pop_back();
 }
 
 void HudCaptions::collect(const Node& hud, std::vector<HudCaption>& boxes) {
@@ -262,12 +316,19 @@ void HudCaptions::collect(const Node& hud, std::vector<HudCaption>& boxes) {
     }
     const bool text = found.label && !found.label->getString().empty();
     const bool icon = !text && found.button && isIcon(*found.button);
-    if (text || icon) boxes.push_back({placed.toWorld.apply(Rect({}, found.node->getContentSize())), icon});
+    const Rect area = placed.toWorld.apply(Rect({}, found.node->getContentSize()));
+    // A plate as large as half the window, as a band or a shade behind a fight's HUD, is no panel that a name passes
+    // under.
+    const engine::Size window = engine::winSize();
+    const bool panel = found.panel && found.node->getOpacity() > 0 && area.size.width < window.width / 2 &&
+                       area.size.height < window.height / 2;
+    if (text || icon || panel) boxes.push_back({area, icon, panel});
   }
 }
 
 bool isUnderCaption(const Rect& name, const HudCaption& caption) {
   const Rect shared = name.intersection(caption.area);
+  if (caption.panel) return shared.size.width > kNameUnderIcon && shared.size.height > kNameUnderPanel;
   if (!caption.icon) return shared.size.width > kNameBesideCaption && shared.size.height > kNameUnderCaption;
   const engine::Size size = caption.area.size;
   if (shared.size.width <= kNameUnderIcon || shared.size.height <= kNameUnderIcon) return false;

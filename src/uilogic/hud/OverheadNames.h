@@ -23,11 +23,15 @@ constexpr float kNameBesideCaption = 2;
 /// How far a name's box may reach into the picture of an icon of the HUD and still show. A square icon's picture is
 /// round, as the HUD's are: its box's corners are clear, but the middle of each side is painted to the edge.
 constexpr float kNameUnderIcon = 2;
+/// How far a name's box may reach into a panel of the HUD, up or down, and still show: by the margin above and below
+/// its letters.
+constexpr float kNameUnderPanel = 4;
 
-/// A text or a button's picture of a HUD, in the window, which the names keep clear of.
+/// A text, a button's picture or a panel of a HUD, in the window, which the names keep clear of.
 struct HudCaption {
   engine::Rect area;
-  bool icon = false;  ///< a button's picture rather than a text
+  bool icon = false;   ///< a picture rather than a text
+  bool panel = false;  ///< a plate that fills its box, such as the hero's frame, rather than a button's picture
 };
 
 /// Whether a name in `name`, in the window, lies under `caption`.
@@ -43,25 +47,29 @@ engine::Node* overheadOf(const GameObject& object);
 /// as the HUDs placed them: what a text that floats over the town keeps clear of. A name left out for the moment is
 /// not.
 std::vector<engine::Rect> overheadsInWindow();
+/// Where the figures of the people and companions of the hero's scene but the hero are drawn, in the window: what a
+/// text that floats over the town keeps clear of where it finds room.
+std::vector<engine::Rect> figuresInWindow();
 
 /// How far each name, or the mark above it, rose this frame, in its parent.
 using NameLifts = std::vector<std::pair<engine::Weak<engine::Node>, float>>;
 
-/// The texts and buttons of a HUD, which names keep clear of. A walk over the whole HUD finds them only when a node has
-/// joined or left it since the last look; each frame then walks those and the nodes above them alone, and reads which
-/// of them show, where, and what they show.
+/// The texts, buttons and panels of a HUD, which names keep clear of. A walk over the whole HUD finds them only when a
+/// node has joined or left it since the last look; each frame then walks those and the nodes above them alone, and
+/// reads which of them show, where, and what they show.
 class HudCaptions {
  public:
-  /// Adds where each text and button picture that `hud` shows lies in the window.
+  /// Adds where each text, button picture and panel that `hud` shows lies in the window.
   void collect(const engine::Node& hud, std::vector<HudCaption>& boxes);
 
  private:
-  /// A text or a button, or a node above one; parents come before their children.
+  /// A text, a button or a panel, or a node above one; parents come before their children.
   struct Found {
     const engine::Node* node = nullptr;
     int parent = -1;  ///< its place in the list, or -1 for the HUD
     const engine::Label* label = nullptr;
     const engine::MenuItem* button = nullptr;
+    bool panel = false;  ///< a plate, such as the frame of the hero's portrait and figures, painted over the scene
   };
   /// Where a node of the list lies; left out for one that does not show.
   struct Placed {
@@ -77,7 +85,8 @@ class HudCaptions {
 };
 
 /// Puts back what `lifts` raised the frame before, then lifts each name clear of the names in front and of the hero,
-/// and leaves out, for the moment, each that would then lie under one of the texts or buttons of `hud` (null: none),
+/// and leaves out, for the moment, each that would then lie under the figure of someone in front, drawn over it, or
+/// under one of the texts or buttons of `hud` (null: none),
 /// which `captions` keeps, or of `board` (null: none), a screen of the mode that stands over the HUD, which
 /// `boardCaptions` keeps.
 void keepNamesClear(const engine::Node* hud, HudCaptions& captions, NameLifts& lifts,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "config/system/SeparateValues.h"
 #include "engine/actions/Actions.h"
@@ -40,11 +41,12 @@ constexpr Point kLinesRise{0, 100};
 constexpr float kLineGapSeconds = 0.85f;
 /// Where else a line of the town may rise, tried in turn when the place below the middle is not clear: a step aside at
 /// a time, to the left and then the right, up to the most steps that the window holds, and then as much a little lower
-/// and higher, and last further down, toward the foot of the window, where a wide line finds room in a narrow one.
+/// and higher, further down, toward the foot of the window, where a wide line finds room in a narrow one, and last
+/// above the heads, between the HUD's buttons, where a town full of people leaves room.
 /// Each is an offset from that place.
 constexpr float kSideStep = 55;
 constexpr int kMostSideSteps = 9;
-constexpr float kHeightSteps[] = {0, -45, 45, 90, -90, -135, -180};
+constexpr float kHeightSteps[] = {0, -45, 45, 90, -90, -135, -170, -180, 135, 180, 225};
 /// How far from the window's edges a line keeps.
 constexpr float kEdgeMargin = 8;
 /// How far a line keeps from what it keeps clear of: a figure that stands idle moves its weapon and cape by a few
@@ -221,9 +223,22 @@ void WritingTips::placeTheFailTip() {
 
 std::vector<Rect> WritingTips::risingPlates(const Node* except) const {
   std::vector<Rect> plates;
-  for (const Node* child : getChildren()) {
-    if (child != except && child != mFailLabel && child != mFailBackdrop && child->getActionCount() > 0) {
-      plates.push_back(plateAt(*child, child->getPosition()));
+  const auto addRisingOf = [&](const WritingTips& layer) {
+    const Point shift = convertToLocal(layer.convertToWorld({}));
+    for (const Node* child : layer.getChildren()) {
+      if (child == except || child == layer.mFailLabel || child == layer.mFailBackdrop || child->getActionCount() == 0)
+        continue;
+      Rect plate = plateAt(*child, child->getPosition());
+      plate.origin += shift;
+      plates.push_back(plate);
+    }
+  };
+  addRisingOf(*this);
+  // The town's lines rise on a layer of their own beside this one, and the tips keep apart from them as well.
+  if (const Node* scene = getParent()) {
+    for (const Node* node : scene->getChildren()) {
+      const auto* other = dynamic_cast<const WritingTips*>(node);
+      if (other && other != this && other->isVisible()) addRisingOf(*other);
     }
   }
   return plates;
@@ -340,9 +355,13 @@ WritingTips::Place WritingTips::placeOfTheTownsLine(const Label& line) {
       rising.push_back(plateAt(*child, child->getPosition()));
     }
   }
+  const std::vector<Rect> figures = figuresInWindow();
   const Point below = line.getPosition();
   Point best = below;
   float leastCovered = -1;
+  // Failing a place clear of everything, one clear of all but the figures of the town's people, the least of them.
+  std::optional<Point> beforeFigures;
+  float leastOfFigures = 0;
   for (const float up : kHeightSteps) {
     for (int step = 0; step <= 2 * kMostSideSteps; ++step) {
       const float side = static_cast<float>(step % 2 == 0 ? step / 2 : -(step + 1) / 2) * kSideStep;
@@ -361,13 +380,23 @@ WritingTips::Place WritingTips::placeOfTheTownsLine(const Label& line) {
         const Rect shared = start.intersection(other);
         covered += shared.size.width * shared.size.height;
       }
-      if (covered == 0) return {from, true};
-      if (leastCovered < 0 || covered < leastCovered) {
-        leastCovered = covered;
+      float ofFigures = 0;
+      for (const Rect& figure : figures) {
+        const Rect shared = kept.intersection(figure);
+        ofFigures += shared.size.width * shared.size.height;
+      }
+      if (covered == 0 && ofFigures == 0) return {from, true};
+      if (covered == 0 && (!beforeFigures || ofFigures < leastOfFigures)) {
+        beforeFigures = from;
+        leastOfFigures = ofFigures;
+      }
+      if (leastCovered < 0 || covered + ofFigures < leastCovered) {
+        leastCovered = covered + ofFigures;
         best = from;
       }
     }
   }
+  if (beforeFigures) return {*beforeFigures, true};
   return {best, false};
 }
 

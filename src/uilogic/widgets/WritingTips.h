@@ -54,7 +54,8 @@ class WritingTips : public engine::Layer {
   void riseWaitingTips();
   /// Puts the fail tip where it was asked, or below the success tips that rise through that place.
   void placeTheFailTip();
-  /// The plates of the tips that are rising but `except`, in the layer.
+  /// The plates of the tips that are rising but `except`, in the layer, and of the lines that rise on another layer
+  /// of tips in the scene, such as the town's.
   std::vector<engine::Rect> risingPlates(const engine::Node* except) const;
   void riseNextLine();
   static engine::Rect plateAt(const engine::Node& line, Point at);
@@ -64,7 +65,7 @@ class WritingTips : public engine::Layer {
   };
   /// Where the next of the town's lines, made at the place below the centre, starts its rise: the first place tried
   /// whose way up meets none of what the town's lines keep clear of, nor a line still rising; failing that, the one
-  /// that meets least of them.
+  /// that meets least of the town's figures but nothing else (clear too), and else the one that meets least of all.
   Place placeOfTheTownsLine(const engine::Label& line);
   /// Hides the town's lines and halts their rise while a screen covers the town, and shows them again as it goes.
   void followTheTownsCover();
