@@ -1,5 +1,6 @@
 // The growth screens: skills, soul stars, the constellations and weapon enchanting, from the town HUD.
 
+#include <ostream>
 #include <string>
 
 #include "app/game/Game.h"
@@ -192,6 +193,7 @@ struct JobsPassive {
   const char* job;
   const char* passive;
 };
+void PrintTo(const JobsPassive& row, std::ostream* out) { *out << row.job; }
 struct PassiveOfEachJob : Journey, WithParamInterface<JobsPassive> {};
 
 TEST_P(PassiveOfEachJob, GrowthPassiveTabShowsTheJobsOwnSkill) {

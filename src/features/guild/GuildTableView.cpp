@@ -168,5 +168,6 @@ void GuildTableView::applyGuild(MenuItem* item) {
     return;
   }
   item->setEnabled(false);
+  item->setRefusal([](MenuItem*) { failTip(kTextGuildFull); });  // the grey button goes on saying so
   failTip(kTextGuildFull);
 }
