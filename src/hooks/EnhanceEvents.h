@@ -10,6 +10,12 @@ struct StrengthExpGained {
 /// The server refused a strengthening: what the screen took ahead of the answer is to be given back.
 struct StrengthenRefused {};
 
+/// The server answered a promotion: the promote button stops waiting, and after a refusal it is set by the materials
+/// again (after a success the piece's refresh sets it).
+struct PromotionAnswered {
+  bool refused = false;
+};
+
 /// A baptism or its recovery succeeded for this slot; the piece's new data came with the equipment notice before it.
 struct BaptizeAnswered {
   int equipIndex = 0;  ///< the worn slot, from 0

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 /// The kinds of request that must not be sent again while unanswered. The sender takes the lock and gives up silently
-/// when it is held; the handler of the answer releases it, on success and on error alike.
+/// when it is held; the handler of the answer releases it, on success and on error alike. An answer that never comes
+/// (a lost or hostile server) does not hold it for ever: the game lets overdue locks go and tells the player.
 enum class RequestLock {
   RecvQuest = 0,
   GiveUpQuest = 1,
@@ -99,7 +102,15 @@ bool unLockTcpMsg(RequestLock lock);
 
 bool TcpMsgIsLocked(RequestLock lock);
 
-/// Releases every lock, on the way back to login. Nothing else frees a lock whose answer never came.
+/// Releases every lock, on the way back to login.
 void clearLockTcpMsg();
+
+/// How long a lock waits for its answer before it lets go, in seconds of the monotonic clock.
+inline constexpr double kTcpMsgLockWait = 10;
+
+/// Releases the locks taken `wait` seconds ago or earlier, and returns them in the order of their ids. Nothing is
+/// released while received messages wait to be handled: the answer may be among them. An answer that comes later
+/// releases nothing (or the lock of the same kind that a later request took) and is handled as usual.
+std::vector<RequestLock> releaseOverdueTcpMsgLocks(double wait = kTcpMsgLockWait);
 
 }  // namespace Utils

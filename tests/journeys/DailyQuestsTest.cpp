@@ -3,6 +3,7 @@
 // the reset of them for gold.
 
 #include <chrono>
+#include <optional>
 
 #include "app/game/Game.h"
 #include "common/Clock.h"
@@ -11,6 +12,7 @@
 #include "config/world/BattleFormulas.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 #include "features/dailyschedule/DailyTaskUI.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
@@ -71,6 +73,21 @@ void winAtTheGate(Journey& journey, int copyId) {
   journey.waitForAnswers();
 }
 
+/// The gap, in the window's pixels, between the quest's goal and its count "(n/m)" after it; a space or more reads as
+/// a sentence, less runs the two together.
+float gapBeforeTheCount(DailyTaskUI& screen) {
+  engine::Label* goal = nullptr;
+  engine::Label* count = nullptr;
+  for (engine::Node* node : test::allNodes(screen)) {
+    if (node->getTag() == 1203) goal = dynamic_cast<engine::Label*>(node);
+    if (node->getTag() == 1206) count = dynamic_cast<engine::Label*>(node);
+  }
+  const auto goalInk = goal ? test::inkInWindow(*goal) : std::nullopt;
+  const auto countInk = count ? test::inkInWindow(*count) : std::nullopt;
+  if (!goalInk || !countInk) return -1;
+  return countInk->minX() - goalInk->maxX();
+}
+
 Json::Value savedBook(Journey& journey) {
   Json::Value saved;
   journey.server().withSession([&](practice::Session& session) { saved = session.character().saved["quests"]; });
@@ -89,6 +106,7 @@ TEST_F(Journey, DailyQuestsComeFromTheElderAndGoBackToHim) {
   EXPECT_THAT(texts(), IsSupersetOf({"Wolves at the Gate", "1/10"}));
   EXPECT_TRUE(shows("(0/1)"));
   EXPECT_THAT(test::textFitFindings(*dailyTask(), "DailyTaskUI", {}), IsEmpty());
+  EXPECT_GE(gapBeforeTheCount(*dailyTask()), 5) << "a space between the goal and its count";
   stage().savePng("daily-quests/first.png");
   press(*this, "onMenuItemCloseClicked");
   waitUntil([] { return dailyTask() == nullptr; }, "the close of the daily quests");
@@ -205,6 +223,7 @@ TEST_F(Journey, DailyQuestsFitTheNarrowWindow) {
   enterTown();
   openTheDailyQuests(*this);
   EXPECT_THAT(test::textFitFindings(*dailyTask(), "DailyTaskUI", {}), IsEmpty());
+  EXPECT_GE(gapBeforeTheCount(*dailyTask()), 5) << "a space between the goal and its count";
   stage().savePng("daily-quests/first-960.png");
   press(*this, "onMenuItemCloseClicked");
   waitUntil([] { return dailyTask() == nullptr; }, "the close of the daily quests");

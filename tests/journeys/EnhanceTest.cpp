@@ -34,6 +34,7 @@
 #include "support/game/Levels.h"
 #include "support/game/TextFit.h"
 #include "support/game/Town.h"
+#include "tcp/RequestLock.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -503,6 +504,38 @@ TEST_F(EnhanceJourney, EnhanceLeadsAHeroPastTheFirstHoursThroughGemsAndBaptism) 
   waitForAnswers();
   press("onMenuItemCloseClicked");
   waitUntil([] { return uiMgr().find<EquipTransformationUI>() == nullptr; }, "the town, at a tap on the close button");
+}
+
+// A hold whose answer never comes gives back what it took ahead, as a refusal does, and the answer that comes late
+// gives it back no second time.
+TEST_F(EnhanceJourney, EnhanceGivesAHoldBackWhenNoAnswerComesAndOnceWhenItComesLate) {
+  addCharacter({.level = 10}, stock);
+  enterTown();
+  server().intercept<req_upgEquip>(
+      [](practice::Session& session, const req_upgEquip&) { session.answer<ack_upgEquip>(15); });
+  server().holdBack<ack_upgEquip>();
+  openScreen();
+  tapPiece(kSwordPos);
+  const std::int64_t gold = goldOnServer();
+  const auto goldButton = [&] { return test::findByTags<CItemButton>(screen(), {1500, 8000}); };
+  holdUpgradeButton(8000, 0.9f);
+  ASSERT_THAT(server().received<req_upgEquip>(), SizeIs(1));
+  EXPECT_LT(hero().getGold(), gold) << "the hold takes its gold ahead of the answer";
+  EXPECT_FALSE(goldButton()->isEnabled());
+
+  waitForText("No answer came. Please try again.", Utils::kTcpMsgLockWait + 2);
+  EXPECT_EQ(hero().getGold(), gold);
+  EXPECT_EQ(test::textAt(screen(), {1300, 1310 + kSwordPos}), "Lv.0");
+  EXPECT_TRUE(goldButton()->isEnabled());
+  stage().savePng("enhance_unanswered.png");
+
+  stage().run(3);
+  server().sendHeldBack();
+  waitForAnswers();
+  EXPECT_TRUE(shows("You have too little gold.")) << PrintToString(texts());
+  EXPECT_EQ(hero().getGold(), gold) << "the late refusal gives nothing back twice";
+  holdUpgradeButton(8000, 0.1f);
+  EXPECT_THAT(server().received<req_upgEquip>(), SizeIs(2));
 }
 
 TEST_F(EnhanceJourney, EnhanceLosesNothingWhenTheServerRefuses) {

@@ -154,6 +154,28 @@ TEST_F(GrowthJourney, GrowthSkillRefusedByTheServerKeepsItsLevel) {
   EXPECT_TRUE(upgradeButton().isEnabled());  // the answer gave it back
 }
 
+// A tap on Upgrade asks the server for the next level without a check of its own; when the server refuses a level that
+// the hero has not reached, the refusal says so, as the held press does, and the level shown stays.
+TEST_F(GrowthJourney, GrowthSkillTappedBelowItsLevelSaysTheLevelIsTooLow) {
+  constexpr int kCleave = 101000;  // its third level asks for level 7
+  addCharacter({.level = 6}, [](practice::Character& character) {
+    seasoned(character);
+    character.saved["skills"]["101"] = kCleave + 2;
+  });
+  enterTown();
+  press(*this, "onMenuItemSkillClicked");
+  press(*this, "onReceiveTouchUpInsideClicked", 0);
+  ASSERT_TRUE(shows("Cleave"));
+  press(*this, "onUpgradeTouchUpInsideClicked");
+  waitForAnswers();
+  EXPECT_THAT(studied(*this), ElementsAre(kCleave + 3));
+  EXPECT_TRUE(shows("Your level is too low for the next level of this skill."));
+  EXPECT_FALSE(shows("The skill could not be learned."));
+  stage().savePng("growth-skill-level-too-low.png");
+  EXPECT_EQ(learnedOnServer(*this, 101), kCleave + 2);
+  EXPECT_EQ(SkillLearningUI::getInitiativeSkillList().front(), kCleave + 2);
+}
+
 // As the quest path's passive step opens it: on the passive list, with a dot for its one page.
 TEST_F(GrowthJourney, GrowthSkillScreenOpensOnThePassiveList) {
   enter();

@@ -124,6 +124,31 @@ TEST_F(Journey, GuildDirectoryBrowsesSearchesAppliesAndFounds) {
   EXPECT_EQ(Game::mMainRole->mGuildPos, kGuildMaster);
 }
 
+// The founding dialog is modal: while it is open, a tap on a row's Apply beside it sends nothing; once it is closed,
+// the same tap applies.
+TEST_F(Journey, GuildDirectoryTakesNoApplicationWhileTheFoundingDialogIsOpen) {
+  addCharacter({.level = 12}, rich);
+  enterTown();
+  openDirectory(*this);
+  engine::Node* apply = test::findByHandler(*directory(), "applyGuild", 10006);
+  ASSERT_NE(apply, nullptr);
+  const engine::Point at = apply->convertToWorld(apply->getContentSize().center());
+  press(*this, "onMenuItemCreateClicked");
+  ASSERT_TRUE(uiMgr().find<GuildCreate>());
+  stage().tap(at);
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_apply_guild>(), IsEmpty());
+  EXPECT_FALSE(shows("Application sent."));
+  stage().savePng("guild-list-founding.png");
+
+  press(*this, "onMenuItemCloseClick");
+  ASSERT_FALSE(uiMgr().find<GuildCreate>());
+  stage().run(1);  // past the hold that takes a double tap as one
+  stage().tap(at);
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_apply_guild>(), SizeIs(1));
+}
+
 // A double tap on Apply applies once, and says so; its second tap does not withdraw what the first sent. "Withdraw"
 // keeps inside its button's rounded border in either window.
 TEST_F(Journey, GuildDirectoryTakesADoubleTapOnApplyAsOneApplication) {

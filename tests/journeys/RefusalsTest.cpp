@@ -25,6 +25,7 @@
 #include "features/guild/GuildUI.h"
 #include "features/sweep/SweepUI.h"
 #include "practice_server/Session.h"
+#include "practice_server/features/Bag.h"
 #include "practice_server/features/Guilds.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Bag.h"
@@ -53,6 +54,7 @@
 #include "support/Finders.h"
 #include "support/game/Guilds.h"
 #include "support/game/Journey.h"
+#include "tcp/RequestLock.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/BuyDialogs.h"
 
@@ -395,6 +397,59 @@ TEST_F(Journey, RefusalsAGreyButtonSaysWhyOnATap) {
   EXPECT_THAT(server().received<req_promoteEquip>(), testing::IsEmpty());
   EXPECT_THAT(server().received<req_hang_up>(), testing::IsEmpty());
   EXPECT_THAT(server().received<req_guild_inspire>(), testing::IsEmpty());
+}
+
+// A promotion sent waits for its answer behind a grey button, which says nothing then: the materials are there. An
+// answer that never comes, or a refusal, gives the button back; an answer, wherever the screen stands, ends the wait.
+TEST_F(Journey, RefusalsAPromotionThatWaitsSaysNoFalseReasonAndComesBackWithoutAnAnswer) {
+  constexpr int kWolfPelt = 102;
+  addCharacter({.level = 10}, [](practice::Character& character) {
+    practice::stockSampleBag(character);  // the ore
+    Json::Value& grid = character.saved["bag"].append(Json::arrayValue);
+    grid.append(kWolfPelt);
+    grid.append(4);
+    character.saved["quests"]["finished"].append(101);  // promotion is open
+  });
+  enterTown();
+  openPromotionOn(*this, true);
+  stage().run(2.5f);  // the tips of the way there go
+  const auto promote = [] {
+    return test::findByTags<engine::MenuItem>(*uiMgr().find<EquipTransformationUI>(), {1600, 1639, 1640});
+  };
+  ASSERT_TRUE(promote()->isEnabled());
+
+  server().intercept<req_promoteEquip>([](practice::Session&, const req_promoteEquip&) {});  // no answer comes
+  tapHandler("onMenuItemMentiongoodsClicked");
+  waitForAnswers();
+  EXPECT_FALSE(promote()->isEnabled());
+  stage().tap(*promote());  // the player taps again while it waits
+  waitForAnswers();
+  EXPECT_FALSE(shows("You have too few materials.")) << testing::PrintToString(texts());
+  EXPECT_THAT(server().received<req_promoteEquip>(), testing::SizeIs(1));
+
+  waitForText("No answer came. Please try again.", Utils::kTcpMsgLockWait + 2);
+  EXPECT_TRUE(promote()->isEnabled());
+  stage().savePng("refusal_promotion_unanswered.png");
+
+  server().intercept<req_promoteEquip>(
+      [](practice::Session& session, const req_promoteEquip&) { session.answer<ack_promoteEquip>(kNoGold); });
+  stage().run(2.5f);
+  tapHandler("onMenuItemMentiongoodsClicked");
+  waitForAnswers();
+  EXPECT_TRUE(shows("You do not have enough gold.")) << testing::PrintToString(texts());
+  EXPECT_TRUE(promote()->isEnabled()) << "a refusal gives the button back";
+  EXPECT_THAT(server().received<req_promoteEquip>(), testing::SizeIs(2));
+  stage().run(Utils::kTcpMsgLockWait + 1);
+  EXPECT_FALSE(shows("No answer came. Please try again.")) << "the refusal was the answer";
+
+  // An answer that comes while another tab shows ends the wait as well.
+  server().intercept<req_promoteEquip>(
+      [](practice::Session& session, const req_promoteEquip&) { session.answer<ack_promoteEquip>(); });
+  tapHandler("onMenuItemMentiongoodsClicked");
+  tapHandler("onMenuItemEquipmentClicked");
+  waitForAnswers();
+  stage().run(Utils::kTcpMsgLockWait + 1);
+  EXPECT_FALSE(shows("No answer came. Please try again.")) << "the answer came while the strengthening showed";
 }
 
 TEST_F(Journey, RefusalsTheGreyAwakeningNamesTheLevelItWaitsFor) {

@@ -462,6 +462,35 @@ TEST(RequestLocks, AKindIsHeldOnceUntilReleasedOrCleared) {
   EXPECT_FALSE(Utils::TcpMsgIsLocked(RequestLock::HangUp));
 }
 
+TEST(RequestLocks, ALockWhoseAnswerIsOverdueLetsGoAndALateAnswerReleasesNothing) {
+  Clock::set(1700000000);
+  ASSERT_TRUE(Utils::lockTcpMsg(RequestLock::LoginAward));
+  Clock::advance(std::chrono::seconds(4));
+  ASSERT_TRUE(Utils::lockTcpMsg(RequestLock::HangUp));
+  Clock::advance(std::chrono::milliseconds(5999));
+  EXPECT_THAT(Utils::releaseOverdueTcpMsgLocks(10), IsEmpty());
+  Clock::advance(std::chrono::milliseconds(1));
+  EXPECT_THAT(Utils::releaseOverdueTcpMsgLocks(10), ElementsAre(RequestLock::LoginAward));
+  EXPECT_FALSE(Utils::TcpMsgIsLocked(RequestLock::LoginAward));
+  EXPECT_TRUE(Utils::TcpMsgIsLocked(RequestLock::HangUp));
+  EXPECT_FALSE(Utils::unLockTcpMsg(RequestLock::LoginAward));  // the answer that came too late
+
+  // An answer that has come and waits its turn may be the one: nothing lets go while anything waits.
+  Clock::advance(std::chrono::seconds(10));
+  Tcp::pushPacket2SafeQueue(std::make_unique<req_getfriendlist>());
+  EXPECT_THAT(Utils::releaseOverdueTcpMsgLocks(10), IsEmpty());
+  EXPECT_TRUE(Utils::TcpMsgIsLocked(RequestLock::HangUp));
+  Tcp::close();  // empties the queue
+
+  // Taken again, the kind waits its full time once more.
+  ASSERT_TRUE(Utils::lockTcpMsg(RequestLock::LoginAward));
+  Clock::advance(std::chrono::seconds(4));
+  EXPECT_THAT(Utils::releaseOverdueTcpMsgLocks(10), ElementsAre(RequestLock::HangUp));
+  EXPECT_TRUE(Utils::TcpMsgIsLocked(RequestLock::LoginAward));
+  Utils::clearLockTcpMsg();
+  Clock::reset();
+}
+
 TEST(Address, DottedTexts) {
   EXPECT_TRUE(isDottedAddress("10.0.0.1"));
   EXPECT_FALSE(isDottedAddress("256.1.1.1"));

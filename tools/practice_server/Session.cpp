@@ -11,6 +11,7 @@ Session::Session(PracticeServer& server, int id, std::unique_ptr<ServerConnectio
 Session::~Session() = default;
 
 void Session::send(INetPacket& message) {
+  if (mMayLeave && !mMayLeave(message)) return;
   if (mConnection->send(message)) ++mFramesSent;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,6 +52,10 @@ class Session : public FeatureStates {
     send(message);
   }
 
+  /// For a test of a slow or lost link: from now on each message goes through `mayLeave` before it is sent, and one
+  /// for which it gives false is not sent (the test may send it later). An empty function lets all go again.
+  void filterOutgoing(std::function<bool(INetPacket&)> mayLeave) { mMayLeave = std::move(mayLeave); }
+
   /// Drops the link, as a failing network would.
   void disconnect();
   bool isOpen() const { return mIsOpen; }
@@ -78,6 +83,7 @@ class Session : public FeatureStates {
   bool mIsOpen = true;
   std::unique_ptr<ServerConnection> mConnection;
   Character* mCharacter = nullptr;
+  std::function<bool(INetPacket&)> mMayLeave;
   int mFramesHandled = 0;
   int mFramesSent = 0;
 };

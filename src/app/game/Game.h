@@ -171,6 +171,8 @@ class Game : public Layer, public GameManagers, public World {
   void updateLinkStateRespond();
   /// The server has answered the link check.
   void linkStateAnswered() { mAwaitingLinkAnswer = false; }
+  /// Lets go of the request locks whose answers are overdue, and tells the player that none came.
+  void updateRequestLocks();
 
   // The creation queues (GameQueues.cpp)
 

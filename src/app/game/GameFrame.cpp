@@ -78,6 +78,7 @@ void Game::update(float dt) {
   }
   updateLinkStateReq();
   updateLinkStateRespond();
+  updateRequestLocks();
   if (mainRoleIsInTown()) createSingleCityObjData();
 }
 

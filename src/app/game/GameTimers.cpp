@@ -4,6 +4,7 @@
 #include "config/system/ConnectionCfg.h"
 #include "config/system/GameCfg.h"
 #include "config/system/SeparateValues.h"
+#include "core/Tips.h"
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "features/bag/Bag.h"
@@ -14,7 +15,9 @@
 #include "hooks/Feature.h"
 #include "hooks/FunEvents.h"
 #include "hooks/KingsWarEvents.h"
+#include "hooks/RequestLockEvents.h"
 #include "protocol/messages/Link.h"
+#include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
 
@@ -22,6 +25,7 @@ namespace {
 
 constexpr float kEverySecond = 1;
 constexpr float kKingsWarResultDelay = 0.8f;  // the won siege's or breakout's last blow is seen first
+constexpr int kTextNoAnswer = 11601;
 
 }  // namespace
 
@@ -155,4 +159,11 @@ void Game::updateLinkStateRespond() {
   mAwaitingLinkAnswer = false;
   Tcp::mIsCheckReqHandle = false;
   alertAndReturnToLogin(kTextLinkLost);
+}
+
+void Game::updateRequestLocks() {
+  std::vector<RequestLock> overdue = Utils::releaseOverdueTcpMsgLocks();
+  if (overdue.empty()) return;
+  failTip(kTextNoAnswer);
+  events::publish(RequestLocksLetGo{std::move(overdue)});
 }

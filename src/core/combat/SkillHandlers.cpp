@@ -1,6 +1,7 @@
 // The server's answers about the main role's skills.
 
 #include <algorithm>
+#include <limits>
 
 #include "config/world/SkillCfg.h"
 #include "core/GamePacketHandlers.h"
@@ -18,6 +19,7 @@
 namespace {
 
 constexpr int kTextStudyFailed = 66623;
+constexpr int kTextLevelTooLow = 10852;
 constexpr int kTextNotEquipped = 68919;
 constexpr int kTextNotUnequipped = 68920;
 constexpr int kSkillButtons = 4;
@@ -34,6 +36,14 @@ void learnBasicSkills(MainRole& role) {
 }
 
 void refreshLearnableMark() { RedDots::refresh("skill"); }
+
+/// The study refusal's words: that the role's level is below what the level after `skillId` (the level that the
+/// server keeps) asks for, when it is, so that a tap on the upgrade button says why; else the general refusal.
+int refusalTextOf(const MainRole& role, int skillId) {
+  // An id from the answer may be any number: the last one has no level after it.
+  const SkillCfgDef* next = skillId < std::numeric_limits<int>::max() ? SkillCfg::getCfg(skillId + 1) : nullptr;
+  return next && role.getLvl() < next->getLearnLvl() ? kTextLevelTooLow : kTextStudyFailed;
+}
 
 /// Off while the answer to a skill that the game put on by itself is awaited.
 bool gShowsEquipTip = true;
@@ -68,7 +78,7 @@ void hander_ack_study_skill(const ack_study_skill& answer) {
   const int skillId = answer.skillId;
   role.mMayStudySkill = true;
   if (answer.errorCode != 0) {
-    failTip(kTextStudyFailed);
+    failTip(refusalTextOf(role, skillId));
     role.setSkillLvlByServer(skillId);
     // The skill screen redraws the skill as a study would, without its tip of success.
     events::publish(SkillLevelChanged{skillId, false});

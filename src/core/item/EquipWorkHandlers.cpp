@@ -53,6 +53,7 @@ void hander_ack_upgEquip(const ack_upgEquip& answer) {
 }
 
 void hander_ack_promoteEquip(const ack_promoteEquip& answer) {
+  events::publish(PromotionAnswered{.refused = answer.errorCode != 0});
   if (tipIfError(answer.errorCode, {}, kTextNotPromoted)) return;
   const std::string extra = answer.extraValue != 0 ? localText(kTextPromotionExtra, answer.extraValue) : "";
   successTip(localText(kTextPromoted) + extra);

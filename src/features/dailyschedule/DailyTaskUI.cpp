@@ -82,6 +82,8 @@ constexpr Point kAway{3000, 3000};
 constexpr float kSlotWidth = 56.25f;
 constexpr Size kStripSize{450, 100};
 constexpr float kDescDelay = 0.1f;
+/// Between the goal's last word and its count "(n/m)": a space, as in a sentence.
+constexpr float kCountGap = 8;
 
 RoleQuestMgr* questBook() { return World::mMainRole ? World::mMainRole->mRoleQuestMgr : nullptr; }
 
@@ -211,7 +213,7 @@ void DailyTaskUI::setgoldShow(int questId) {
   const bool doing = questBook()->getDoingQuestProgress(questId, current, required);
   Label& progress = label(kTaskPage, kQuestPanel, kProgress);
   progress.setString(doing ? Utils::makeStr("(%d/%d)", current, required) : " ");
-  progress.setPosition({text.getPosition().x + text.getContentSize().width, text.getPosition().y});
+  progress.setPosition({text.getPosition().x + text.getContentSize().width + kCountGap, text.getPosition().y});
 
   createShowItemsScrollView(items);
 }

@@ -9,6 +9,7 @@
 #include "features/quest/Quest.h"
 #include "hooks/EnhanceEvents.h"
 #include "hooks/Feature.h"
+#include "hooks/RequestLockEvents.h"
 #include "uilogic/UIMgr.h"
 
 void showEquipmentUI() { uiMgr().show<EquipTransformationUI>(); }
@@ -44,6 +45,14 @@ ZORQ_FEATURE(Enhance) {
   });
   feature.on<StrengthenRefused>([](const StrengthenRefused&) {
     if (EquipTransformationUI* screen = uiMgr().find<EquipTransformationUI>()) screen->strengthenRefused();
+  });
+  feature.on<RequestLocksLetGo>([](const RequestLocksLetGo& letGo) {
+    EquipTransformationUI* screen = uiMgr().find<EquipTransformationUI>();
+    if (screen && letGo.has(RequestLock::UpgradeEquip)) screen->strengthenUnanswered();
+  });
+  feature.on<PromotionAnswered>([](const PromotionAnswered& answer) {
+    if (EquipTransformationUI* screen = uiMgr().find<EquipTransformationUI>())
+      screen->promotionAnswered(answer.refused);
   });
   feature.on<BaptizeAnswered>([](const BaptizeAnswered& answer) {
     // The answer may come when the screen has closed; then nothing waits for it.

@@ -19,6 +19,7 @@
 #include "features/enhance/EquipTransformationUI.h"
 #include "features/guide/Guide.h"
 #include "protocol/messages/Bag.h"
+#include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
@@ -49,6 +50,8 @@ enum Tag {
 constexpr int kTextGemProperty = 11656;
 constexpr int kTextNotPromotable = 68992;
 constexpr int kTextMaterialsShort = 68018;
+constexpr int kTextNoAnswer = 11601;
+constexpr const char* kPromotionWait = "promotion";  ///< the timer of a promotion sent and not yet answered
 constexpr int kGemType = 5;
 constexpr int kSplitTypes[] = {3, 18, 9, 6, 25, 27, 32};
 constexpr Point kFarAway{6000, 6000};
@@ -77,6 +80,7 @@ void EquipTransformationUI::setMentiongoodsShow(int pos, const EquipInfo& info) 
   if (pos < 0) return node(kPanel).setVisible(false);
   const ItemCfgDef* row = ItemCfg::getCfg(info.itemId);
   if (!row) return;
+  unschedule(kPromotionWait);  // whatever was waiting, the button is set by the piece now
   sprite(kPanel, kPiece, 1613).setImage(row->ReadStr("icon") + ".png");
   label(kPanel, kPiece, 1611).setString(info.name);
   label(kPanel, kPiece, 1611).setColor(UIMgr::getColorfromInI(info.qua));
@@ -181,7 +185,21 @@ void EquipTransformationUI::onMenuItemMentiongoodsClicked(Node* sender) {
   req_promoteEquip request;
   request.equipIndex = mEquipPos - 1;
   Tcp::send(request);
-  if (auto* item = dynamic_cast<MenuItem*>(sender)) item->setEnabled(false);
+  if (auto* item = dynamic_cast<MenuItem*>(sender)) {
+    // It says nothing while it waits: the reason that it had is not the reason now.
+    item->setEnabled(false);
+    item->setRefusal({});
+  }
+  // The answer, or the piece's refresh that follows a success, sets the button again; without an answer this does.
+  scheduleOnce(kPromotionWait, Utils::kTcpMsgLockWait, [this] {
+    setMentiongoodsShow(mEquipPos, equipmentAt(mEquipPos));
+    failTip(kTextNoAnswer);
+  });
+}
+
+void EquipTransformationUI::promotionAnswered(bool refused) {
+  unschedule(kPromotionWait);
+  if (refused && mTabType == kPromoteTab) setMentiongoodsShow(mEquipPos, equipmentAt(mEquipPos));
 }
 
 void EquipTransformationUI::guidanceMentionTab() {

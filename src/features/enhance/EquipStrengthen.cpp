@@ -388,6 +388,17 @@ void EquipTransformationUI::strengthenRefused() {
   events::publish(GoldChanged{});
 }
 
+void EquipTransformationUI::strengthenUnanswered() {
+  strengthenRefused();
+  if (mEquipPos < 1 || mEquipPos > kPositions) return;
+  const EquipInfo piece = equipmentAt(mEquipPos);
+  label(kEquipList, kSelection + mEquipPos).setString(levelText(piece.star, true));
+  if (mTabType != -1 && mTabType != kStrengthenTab) return;
+  mStrengthenStoneCount = getEquipStrengStoneNum();
+  mAdvancedStoneCount = getAdvancedStoneNum();
+  setRisingStarShow(mEquipPos, piece);
+}
+
 void EquipTransformationUI::simulationUpgradeEquipSuccess() {
   EquipInfo piece = equipmentAt(mEquipPos);
   piece.star += mUpgradeCount;

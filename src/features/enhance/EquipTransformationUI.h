@@ -143,6 +143,9 @@ class EquipTransformationUI : public UILayer {
   /// The server refused a strengthening: gives back the gold that holds lowered ahead of its answer, and lets the
   /// player try again.
   void strengthenRefused();
+  /// No answer came to a strengthening: as after a refusal, and the piece is shown as it is, for the levels that a hold
+  /// showed ahead of the answer.
+  void strengthenUnanswered();
   /// The server agreed: the gold it tells next is the truth.
   void forgetHoldGold() { mHoldGoldSpent = 0; }
   int getUpgradeCount() const { return mUpgradeCount; }
@@ -164,6 +167,8 @@ class EquipTransformationUI : public UILayer {
   void setMentiongoodsDescNode(int index);
   void setMentiongoodsArrowShow(bool show);
   void onMenuItemMentiongoodsClicked(Node* sender);
+  /// The server answered a promotion: the button waits no more, and after a refusal it is set by the materials again.
+  void promotionAnswered(bool refused);
   void guidanceMentionTab();
   void guidanceMentionGoods();
   void setMaterialItemDescShow(int itemId, Point at);

@@ -61,6 +61,13 @@ bool showsSearch() {
   return screen && screen->mIsSearchResult;
 }
 
+/// The rows' buttons take their touches before the founding dialog's mask does, so that they win over the table's
+/// drag; while the dialog is open, they do nothing.
+bool foundingDialogOpen() {
+  const GuildList* screen = uiMgr().find<GuildList>();
+  return screen && screen->mCreateLayer;
+}
+
 }  // namespace
 
 void GuildTableView::Init() {
@@ -151,7 +158,7 @@ TableViewCell* GuildTableView::makeCell() {
 
 void GuildTableView::applyGuild(MenuItem* item) {
   const GuildListData* row = guilds().getGuildListDataByIndex(guildrows::rowOf(item));
-  if (!row || row->guildId == mHeldGuild) return;
+  if (!row || row->guildId == mHeldGuild || foundingDialogOpen()) return;
   mHeldGuild = row->guildId;
   scheduleOnce("applyHeld", kHeldSeconds, [this] { mHeldGuild = 0; });
   if (guilds().hasApplied(row->guildId)) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <thread>
+#include <utility>
 
 #include "common/Hashes.h"
 #include "protocol/messages/Session.h"
@@ -103,6 +104,13 @@ void TestServer::withSession(const std::function<void(practice::Session&)>& acti
 
 void TestServer::push(INetPacket& message) {
   withSession([&](practice::Session& session) { session.send(message); });
+}
+
+void TestServer::sendHeldBack() {
+  withSession([this](practice::Session& session) {
+    session.filterOutgoing({});
+    for (const std::shared_ptr<INetPacket>& message : std::exchange(mHeldBack, {})) session.send(*message);
+  });
 }
 
 void TestServer::addAccount(const std::string& name, const std::string& password) {

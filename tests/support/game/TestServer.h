@@ -60,6 +60,26 @@ class TestServer {
   /// Runs `action` under the server's lock with the session of this process's client, which must be connected.
   void withSession(const std::function<void(practice::Session&)>& action);
 
+  /// From now on the answers of one kind to this process's client are kept back, as a slow or lost link would: the
+  /// requests are handled as ever, and what they change stays changed. sendHeldBack sends them, in order.
+  template <typename Answer>
+  void holdBack() {
+    withSession([this](practice::Session& session) {
+      session.filterOutgoing([this](INetPacket& message) {
+        if (message.key() != Answer::kKey) return true;
+        mHeldBack.push_back(std::make_shared<Answer>(static_cast<const Answer&>(message)));
+        return false;
+      });
+    });
+  }
+  /// How many answers are kept back.
+  std::size_t heldBack() {
+    const auto held = mServer->lock();
+    return mHeldBack.size();
+  }
+  /// Ends holdBack, and sends what it kept back, late.
+  void sendHeldBack();
+
   /// Sends that client a message.
   void push(INetPacket& message);
   void push(INetPacket&& message) { push(message); }
@@ -72,6 +92,7 @@ class TestServer {
 
   TempDir mFolder;
   std::vector<std::shared_ptr<Message>> mReceived;
+  std::vector<std::shared_ptr<INetPacket>> mHeldBack;
   std::unique_ptr<practice::PracticeServer> mServer;
 };
 
