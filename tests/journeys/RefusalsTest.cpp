@@ -167,12 +167,12 @@ TEST_F(Journey, RefusalsEveryRefusalOfTheServerShowsThePlayerWhy) {
 
 // The client's own refusals: a grey button takes the tap and says why it does nothing, before anything is sent.
 
-constexpr int kPrintCopies = 4;          ///< the hub's activity
-constexpr int kForgeRuins = 506921;      ///< the first print copy
-constexpr int kGuildChallenge = 42;      ///< the hall's activity
-constexpr int kFullGuildRow = 1;         ///< the directory's row of the town's full guild
-constexpr int kFirstGoods = 9001;        ///< the arena shop's first card
-constexpr int kMonthCardDay2 = 1002;     ///< the month card's second day
+constexpr int kPrintCopies = 4;       ///< the hub's activity
+constexpr int kForgeRuins = 506921;   ///< the first print copy
+constexpr int kGuildChallenge = 42;   ///< the hall's activity
+constexpr int kFullGuildRow = 1;      ///< the directory's row of the town's full guild
+constexpr int kFirstGoods = 9001;     ///< the arena shop's first card
+constexpr int kMonthCardDay2 = 1002;  ///< the month card's second day
 constexpr int kTextCancel = 10003;
 constexpr int kActivityPanel = 20000;    ///< the hall's activity tab
 constexpr int kInspirationsUsed = 3013;  ///< its mark of the day's inspirations used
@@ -351,7 +351,9 @@ TEST_F(Journey, RefusalsAGreyButtonSaysWhyOnATap) {
       {"a print copy's two runs", openPrintCopySweep, "onSweep2Clicked", kPrintCopyOneRun},
       {"a print copy's three runs", openPrintCopySweep, "onSweep3Clicked", kPrintCopyOneRun},
       {"strengthening with whetstones that the bag does not hold", openStrengthening, "whetstones", nullptr,
-       [](Journey& journey) { test::tapTags(journey.stage(), *uiMgr().find<EquipTransformationUI>(), {1500, 8001}); }},
+       [](Journey& journey) {
+         test::tapTags(journey.stage(), *uiMgr().find<EquipTransformationUI>(), {1500, 8001});
+       }},
       {"taking the month card's second day before it comes", openMonthCard, "month-card-day-2",
        "That day has not come yet.",
        [](Journey& journey) {

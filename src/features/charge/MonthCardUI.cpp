@@ -5,6 +5,7 @@
 #include "config/role/ItemCfg.h"
 #include "config/shop/ChargeCfg.h"
 #include "config/system/MoneyCfg.h"
+#include "core/Tips.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
@@ -18,7 +19,6 @@
 #include "features/charge/TopUp.h"
 #include "hooks/RoleEvents.h"
 #include "uilogic/Kit.h"
-#include "core/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
 
