@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Growth.h"
 
@@ -33,6 +35,7 @@
 #include "protocol/messages/Growth.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "support/game/Town.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -546,6 +549,39 @@ TEST_F(BagJourney, BagKeepsTheTipOfAnItemInsideItsFrameOnEveryRow) {
     const engine::Rect box = tip->getWorldBoundingBox();
     EXPECT_TRUE(view.contains(box.origin) && view.contains({box.maxX(), box.maxY()}))
         << "the tip of the grid " << grid << " reaches out of the bag, from " << box.minY() << " to " << box.maxY();
+  }
+}
+
+// A description of more parts than two shows every part in the material's tip, which grows to hold them: a material
+// (its use last) and a ticket that the shop sells (its use first).
+TEST_F(BagJourney, BagTipOfAMaterialShowsEveryPartOfALongerDescription) {
+  constexpr int kIronOre = 101;
+  constexpr int kDungeonPass = 901;
+  overrideValue("material.ini", "101", "desc",
+                "Smiths always want more.*Found in the Whispering Woods.*And in Ogre Hollow.");
+  overrideValue("ticket.ini", "901", "desc", "One more run of a dungeon.*Sold in the shop.*Also a daily reward.");
+  addCharacter({}, [](practice::Character& character) {
+    practice::fillBag(character, {ItemGroup{kIronOre, 3}, ItemGroup{kDungeonPass, 1}});
+  });
+  const std::vector<std::pair<int, std::vector<std::string>>> tips = {
+      {kIronOre, {"Smiths always want more.", "Found in the Whispering Woods.", "And in Ogre Hollow."}},
+      {kDungeonPass, {"One more run of a dungeon.", "Sold in the shop.", "Also a daily reward."}}};
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    setWindowSize(window);
+    enterTown();
+    openBag();
+    for (const auto& [item, parts] : tips) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", item, window.width, window.height));
+      tapGrid(item);
+      stage().savePng(fmt::format("bag_material_tip_{}_{}.png", item, window.width));
+      std::string shown;
+      for (engine::Node* node : test::allNodes(bag())) {
+        auto* text = dynamic_cast<engine::Label*>(node);
+        if (text && test::isOnScreen(*text)) shown += text->getString() + "\n";
+      }
+      for (const std::string& part : parts) EXPECT_THAT(shown, HasSubstr(part));
+      EXPECT_THAT(test::textFitFindings(bag(), "BagUI", {}), IsEmpty());
+    }
   }
 }
 

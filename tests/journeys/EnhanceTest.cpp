@@ -226,6 +226,30 @@ struct EnhanceJourney : Journey {
   }
 };
 
+// The equipment screen's first tab stands where the hero screen's does, on the same window, at both sizes: going from
+// one to the other, the row of tabs does not jump.
+TEST_F(EnhanceJourney, EnhanceTabsStartWhereTheHeroScreensTabsStart) {
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    addCharacter({.level = 10}, stock);
+    enterTown();
+    press("onMenuItemPeopleClicked");
+    waitUntil([] { return uiMgr().find<BagUI>() != nullptr; }, "the hero screen");
+    stage().step();
+    // A tab's picture is its button's whole box.
+    const engine::Rect hero = test::findByTags(*uiMgr().find<BagUI>(), {1200, 1210, 1211})->getWorldBoundingBox();
+    press("onMenuItemCloseClicked");
+    waitUntil([] { return uiMgr().find<BagUI>() == nullptr; }, "the hero screen closed");
+    openScreen();
+    const engine::Rect equipment = test::findByTags(screen(), {1200, 1210, 1211})->getWorldBoundingBox();
+    stage().savePng(fmt::format("enhance-tabs-{}.png", window.width));
+    ASSERT_GT(hero.size.width, 0);
+    EXPECT_NEAR(equipment.minX(), hero.minX(), 0.5) << "the left of the rim";
+    EXPECT_NEAR(equipment.maxY(), hero.maxY(), 0.5) << "the top of the rim";
+  }
+}
+
 TEST_F(EnhanceJourney, EnhanceServesEveryTabFromTheTransformButton) {
   addCharacter({.level = 10}, stock);
   enterTown();

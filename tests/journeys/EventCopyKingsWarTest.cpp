@@ -2,6 +2,8 @@
 // by breaking the barricade, a level of waves, and back to the chain; a refusal by the server that costs nothing; and
 // odd tables and answers that the screens must bear.
 
+#include <fmt/format.h>
+
 #include "app/game/Game.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
@@ -171,6 +173,33 @@ TEST_F(Journey, EventCopyKingsWarFollowsAChainThroughASiegeAndWaves) {
   });
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(chain(), nullptr);
+}
+
+// The arrows of a level's long awards list lie inside the list's frame, clear of its border and of the dialog's, in
+// either window.
+TEST_F(Journey, EventCopyKingsWarAwardsArrowsLieInsideTheirList) {
+  addCharacter(levelTwenty(), withGold);
+  for (const engine::Size window : {engine::Size(1136, 640), engine::Size(960, 640)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    openKingsWar(*this);
+    press(*this, "onTouchUpInsideClicked", kSkirmish);
+    press(*this, "onMenuItemGotoCityClicked");
+    press(*this, "onKingsWarChooseClicked", 1);
+    ASSERT_TRUE(dialogShown(*chain()));
+    stage().savePng(fmt::format("kingswar/level-{}.png", window.width));
+    const engine::Rect list = test::findByTags(*chain(), {KingsWarScreen::kDialog, 5111})->getWorldBoundingBox();
+    constexpr float kBorder = 6;  // the frame's rim, with the gilt line inside it
+    for (const int arrow : {5201, 5202}) {
+      const engine::Rect box = test::picturesBox(*test::findByTags(*chain(), {KingsWarScreen::kDialog, arrow}), true);
+      ASSERT_GT(box.size.width, 0) << arrow;
+      EXPECT_GE(box.minX(), list.minX() + kBorder) << arrow;
+      EXPECT_LE(box.maxX(), list.maxX() - kBorder) << arrow;
+      EXPECT_GE(box.minY(), list.minY() + kBorder) << arrow;
+      EXPECT_LE(box.maxY(), list.maxY() - kBorder) << arrow;
+    }
+  }
 }
 
 TEST_F(Journey, EventCopyKingsWarRefusedEntryCostsNothing) {

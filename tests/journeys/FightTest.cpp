@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@
 #include "features/copy/TreasureBoxUI.h"
 #include "features/guide/Guide.h"
 #include "graph/MapLayer.h"
+#include "graph/ObjLayer.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
 #include "practice_server/Session.h"
@@ -39,6 +41,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/CDButton.h"
 #include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/HitsShow.h"
 #include "uilogic/hud/battle/SpecialSkill.h"
 #include "uilogic/widgets/FightCues.h"
 #include "uilogic/widgets/NewPromptUI.h"
@@ -166,6 +169,32 @@ TEST_P(FirstFight, LeadsFromTheCreationToTheTown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, FirstFight, testing::Values(1, 2, 3, 7));
+
+// In the opening fight the Ogre Chief speaks from the talk box as the Elder does before him: his portrait as large as
+// the Elder's and standing where it stands, on the box, not a small head on its top edge.
+TEST_F(Journey, CopyOgreChiefSpeaksWithAPortraitAsTheElderDoes) {
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    launchToLogin();
+    registerAccount(fmt::format("robin{}", window.width));
+    createCharacter(window.width == 960 ? "Robyn" : "Robin", 1);
+    const auto portrait = [] {
+      return test::picturesBox(*test::findByTags(*uiMgr().find("BattleDialog"), {1100, 1101}));
+    };
+    waitForText("Raiders at the gate");
+    const engine::Rect elder = portrait();
+    while (uiMgr().isOpen("BattleDialog")) tapHandler("onMenuItemDialogClicked");
+    tapHandler("onMenuItemCloseClicked");
+    fightUntil(*this, [this] { return uiMgr().isOpen("BattleDialog") && shows("Ogre Chief"); });
+    stage().step();
+    stage().savePng(fmt::format("copies/ogre-chief-speaks-{}.png", window.width));
+    const engine::Rect ogre = portrait();
+    ASSERT_GT(elder.size.height, 0);
+    EXPECT_EQ(ogre.size.height, elder.size.height) << "as tall as the Elder's";
+    EXPECT_EQ(ogre.minY(), elder.minY()) << "its foot where the Elder's stands";
+  }
+}
 
 TEST_F(Journey, CopyWonByHandPaysAndIsRemembered) {
   enterWoods(*this, 1);
@@ -310,6 +339,51 @@ TEST_F(Journey, CopyIsWonByAutoBattle) {
   stage().savePng("copies/auto-battle.png");
   waitUntil(hasWon, "the victory", 240);
   takeTheAwardHome(*this);
+}
+
+// The numbers of an auto battle rise under the HUD's own words over the fight, the hit count and the band that says
+// "Auto battle", also those over the hero, who stands taller than the foes.
+TEST_F(Journey, CopyNumbersRiseUnderTheHitCountAndTheAutoBattleBand) {
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterWoods(*this, 10);
+    tapHandler("onMenuIteMoutboarmotorClicked");
+    FightingUI& hud = *FightingUI::current();
+    engine::Node& band = *test::findByTags(hud, {1800});
+    std::size_t numbers = 0;
+    bool counted = false;
+    for (int frame = 0; frame < 400 && !hasWon(); ++frame) {
+      if (frame % 20 == 0) hero().hittedNumEffect(HitType::Normal, 48);
+      stage().step();
+      std::vector<std::pair<const char*, engine::Rect>> words;
+      if (test::isOnScreen(band)) {
+        words.emplace_back("the auto battle band", band.getChildren().front()->getWorldBoundingBox());
+        words.emplace_back("the words on the band", test::picturesBox(band));
+      }
+      if (HitsShow* hits = HitsShow::current(); hits && hits->isVisible() && !hits->getChildren().empty()) {
+        words.emplace_back("the hit count", test::picturesBox(*hits));
+        counted = true;
+      }
+      for (engine::Node* object : Game::mObjLayer->getChildren()) {
+        for (engine::Node* child : object->getChildren()) {
+          if (!dynamic_cast<WordNumberEffect*>(child) || !test::isOnScreen(*child)) continue;
+          const engine::Rect number = test::picturesBox(*child);
+          if (number.size.width <= 0) continue;
+          ++numbers;
+          for (const auto& [what, area] : words) {
+            ASSERT_FALSE(number.intersects(area)) << "a number over " << what << " at frame " << frame;
+          }
+        }
+      }
+      if (frame == 120) stage().savePng(fmt::format("copies/numbers-auto-{}.png", window.width));
+    }
+    EXPECT_GT(numbers, 100u) << "numbers rose";
+    EXPECT_TRUE(counted) << "the hits were counted";
+    tapHandler("onMenuItemGotoCityClicked");
+    tapText(localText(10002));
+    waitForTown();
+  }
 }
 
 // The count-down before the fight holds every touch but one on Auto, which then fights from the first moment.

@@ -271,15 +271,9 @@ TEST_P(GuidanceSteps, PetsFirstOpeningLeadsToTheCheeringPlaceAndAnswersTaps) {
   tapHandler("onMenuItemPetClicked");
   waitUntil([] { return uiMgr().isOpen("PetMonsterUI"); }, "the pets");
 
-  play(*this, {"CheerTab",
-               "PetMonsterUI",
-               "Pets can cheer you on",
+  play(*this, {"CheerTab", "PetMonsterUI", "Pets can cheer you on",
                [](engine::Node& screen) { return test::findByHandler(screen, "onMenuItemCheerPetsClicked"); },
-               [this] { return shows("Put a pet in this place"); },
-               "the cheering page's tip",
-               // Below the tab, between the Details rows and the list, only the name and level over the pet's picture
-               // leave room for the bubble; the list shows the name too.
-               {"Storm Owl", "Lv1"}});
+               [this] { return shows("Put a pet in this place"); }, "the cheering page's tip"});
   play(*this, {"CheeringPlace", "PetMonsterUI", "Put a pet in this place",
                [](engine::Node& screen) -> engine::Node* {
                  // the frame of the one place open, which says that it is empty
@@ -679,14 +673,7 @@ const Lesson kLessons[] = {
      "PetMonsterUI",
      {68222, 68223, 68224},
      backFromGloomroot,
-     choseAPetThatEvolves,
-     SceneType::Unknown,
-     0,
-     {},
-     // No place beside the Evolve tab is free of every text: above it is the window's edge, beside it the other tabs'
-     // names, below it the pet's details. The bubble lies over the details' first row, of the page that its tap
-     // leaves for the evolution's.
-     {{2, {"Quality", "Fine", "Strength", "1"}}}},
+     choseAPetThatEvolves},
     // The trials lead to the adventure, whose screen leads into its first copy with the hero's pet.
     {"TrialsPetAdventure",
      15,

@@ -6,6 +6,7 @@
 
 #include "app/game/Game.h"
 #include "config/guild/GuildCfgMgr.h"
+#include "config/pve/WaveCfg.h"
 #include "config/role/ItemCfg.h"
 #include "config/world/MonsterCfg.h"
 #include "core/object/NPC.h"
@@ -526,6 +527,50 @@ TEST_F(Journey, GuildActivityTrainingPlaysItsWavesToTheResult) {
   EXPECT_THAT(waves, ElementsAre(1, 2, 3));
   EXPECT_TRUE(shows("Waves passed: 3. Contribution +30, feats +15."));
   stage().savePng("guild/training-result.png");
+}
+
+// The guild is inspired as often a day as the challenge allows. The last inspiration is taken; one more, asked while
+// the hall still counted one left because a member took it meanwhile, is refused, and the hall marks the day's used.
+TEST_F(Journey, GuildActivityInspiresToTheDaysLimitAndNoFurther) {
+  constexpr int kInspirationsUsed = 3013;  // the challenge panel's mark
+  addCharacter({.level = 12}, wealthy);
+  enterTown();
+  const int limit = ChallengeCfg::getGuildDef()->inspiredNum;
+  ASSERT_GE(limit, 2);
+  test::foundGuild(*this, kGuildName);
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return hall() == nullptr; }, "the hall closed");
+  const auto inspired = [this] {
+    int count = 0;
+    server().withSession(
+        [&](practice::Session& session) { count = practice::todays(session.character())["inspired"].asInt(); });
+    return count;
+  };
+  const auto setInspired = [this](int count) {
+    server().withSession(
+        [&](practice::Session& session) { practice::todays(session.character())["inspired"] = count; });
+  };
+  setInspired(limit - 2);
+  press(*this, "onMenuItemGuildClicked");
+  waitUntil([] { return hall() != nullptr; }, "the hall");
+  waitForAnswers();
+  chooseActivity(*this, kTraining);
+  const auto inspire = [this] {
+    press(*this, "onMenuItemEncourageClicked");
+    press(*this, "onMenuItemSureCourageClicked");
+    waitForAnswers();
+  };
+  inspire();
+  EXPECT_TRUE(shows("The guild is inspired!")) << PrintToString(texts());
+  EXPECT_EQ(inspired(), limit - 1);
+  stage().run(2.5f);  // the tip goes
+
+  setInspired(limit);  // a member takes the last one
+  inspire();
+  EXPECT_TRUE(shows("The guild is inspired as much as it may be today.")) << PrintToString(texts());
+  EXPECT_EQ(inspired(), limit);
+  EXPECT_TRUE(test::findByTags(*hall(), {20000, kInspirationsUsed})->isVisibleInTree());
+  stage().savePng("guild/inspired-in-full.png");
 }
 
 TEST_F(Journey, GuildActivityTreasureFightRoomsSceneResultAndManors) {

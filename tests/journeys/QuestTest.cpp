@@ -302,6 +302,38 @@ TEST_F(Journey, QuestDialogPutsAnAwardsTipAwayWithItsPage) {
   EXPECT_FALSE(shows("Ember Lance"));
 }
 
+// A material's award tip shows every part of a longer description after its use, and grows to hold them.
+TEST_F(Journey, QuestDialogAwardTipHoldsEveryPartOfAMaterialsDescription) {
+  overrideValue(
+      "material.ini", "101", "desc",
+      "Smiths always want more.*Found in the Whispering Woods.*And in Ogre Hollow, where the chief keeps it.");
+  addQuest(*this, 9014,
+           {{"name", "Ore"},
+            {"type", "1"},
+            {"getQuestNpc", "2001*9141"},
+            {"submitQuestNpc", "2001*0"},
+            {"conditions", "killmonster 501*1"},
+            {"rewards", "gold 40*1;item 101*1"}});
+  addLine(*this, 9141, "Take this ore.+[0:I will.]");
+  addCharacter({}, pastTheSampleQuests);
+  enterTown();
+  talkTo(*this, kElder);
+  pick(*this, "[Main] Ore (New)");
+  engine::Node* ore = test::findByTags(npcDialog(), {1000, 99, 998, 101 + 10000});
+  ASSERT_NE(ore, nullptr) << "the ore among the awards";
+  stage().tap(*ore);
+  ASSERT_TRUE(shows("Iron Ore")) << "its tip";
+  stage().savePng("quest_dialog_award_tip_long.png");
+  std::string shown;
+  for (engine::Node* node : test::allNodes(npcDialog())) {
+    auto* text = dynamic_cast<engine::Label*>(node);
+    if (text && test::isOnScreen(*text)) shown += text->getString() + "\n";
+  }
+  EXPECT_THAT(shown, HasSubstr("Found in the Whispering Woods."));
+  EXPECT_THAT(shown, HasSubstr("And in Ogre Hollow, where the chief keeps it."));
+  EXPECT_THAT(test::textFitFindings(npcDialog(), "TaskDialog", {}), IsEmpty());
+}
+
 namespace {
 
 constexpr int kWoods = 503001;

@@ -2,10 +2,13 @@
 // into the camp with the chosen friend; the same friend refused the next time, with the reason and nothing sent; and
 // the dungeons that a friend's hero joins, reached from the hub; and a won camp played again from the town.
 
+#include <fmt/format.h>
+
 #include "app/game/Game.h"
 #include "common/Clock.h"
 #include "core/role/MainRole.h"
 #include "core/role/Role.h"
+#include "engine/text/Label.h"
 #include "features/activity/ActivityUI.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/copy/LevelChooseDialog.h"
@@ -23,8 +26,10 @@
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Purchase.h"
+#include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/FightingUITags.h"
@@ -340,4 +345,28 @@ TEST_F(Journey, RankingsFriendCopyWonWithoutEnergyForAnotherRunSaysSo) {
   stage().savePng("rank/team-copy-again-without-energy.png");
   EXPECT_EQ(panel(), nullptr);
   EXPECT_EQ(chooser()->mCopyKind, SceneType::HireCopy);
+}
+
+// In a copy, a partner's name stands just over her head, as the names in town stand over theirs, at both sizes.
+TEST_F(Journey, RankingsFriendCopyShowsThePartnersNameJustOverHerHead) {
+  constexpr float kMostGap = 16;  // between the top of the figure and the foot of the name's letters
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    addCharacter({.level = 16}, withFriends);
+    enterTown();
+    openCampPanel(*this);
+    press(*this, "onMenuItemGoToItemCopyClicked");
+    waitUntil([] { return Game::mFriendRole && Game::getState() == GameState::Playing; }, "the fight beside Ada");
+    stage().run(0.5f);
+    stage().savePng(fmt::format("rank/friend-copy-name-{}.png", window.width));
+    Role& ada = *Game::mFriendRole;
+    auto* name = dynamic_cast<engine::Label*>(ada.mNameLabel.get());
+    ASSERT_TRUE(name && test::isOnScreen(*name)) << "Ada's name shows";
+    const engine::Rect letters = test::inkInWindow(*name).value_or(engine::Rect());
+    const engine::Rect figure = ada.getFigureArea();
+    ASSERT_FALSE(figure.size.isEmpty());
+    EXPECT_GE(letters.minY(), figure.maxY()) << "the name over her head, not on it";
+    EXPECT_LE(letters.minY() - figure.maxY(), kMostGap) << "the name just over her head";
+  }
 }

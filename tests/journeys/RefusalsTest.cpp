@@ -182,7 +182,8 @@ struct GreyButton {
   std::function<void(Journey&)> reach;
   const char* handler;  ///< what the tap reaches; only the picture's name where `tap` taps
   const char* tip;
-  std::function<void(Journey&)> tap = {};
+  std::function<void(Journey&)> leave = nullptr;  ///< back to the town as `reach` found it
+  std::function<void(Journey&)> tap = nullptr;    ///< in place of a tap on the handler's button
 };
 
 void openBagOnAwakening(Journey& journey) {
@@ -206,6 +207,28 @@ void openPromotionOn(Journey& journey, bool promotable) {
     return;
   }
   ADD_FAILURE() << "The hero wears no piece that " << (promotable ? "can" : "cannot") << " be promoted";
+}
+
+/// The pets' stage-up page with its main pet chosen, and none to eat yet.
+void openStageUpOnAMainPet(Journey& journey) {
+  journey.tapHandler("onMenuItemHandClicked");
+  journey.stage().run(0.5f);
+  test::press(journey, "onMenuItemPetClicked");
+  journey.waitUntil([] { return uiMgr().isOpen("PetMonsterUI"); }, "the pets");
+  test::press(journey, "OnMenuItemEatOwnClicked");
+  test::press(journey, "onMenuItemChooseMainPet4UpStepClicked");
+  for (const char* choice : {"Ember Fox", "OK"}) {
+    journey.tapText(choice);
+    journey.waitForAnswers();
+  }
+}
+
+/// Closes the pets, and folds the town's sliding lists that led there.
+void closeThePets(Journey& journey) {
+  test::press(journey, "onMenuItemCloseClicked");
+  journey.waitUntil([] { return !uiMgr().isOpen("PetMonsterUI"); }, "the town");
+  journey.tapHandler("onMenuItemHandClicked");
+  journey.stage().run(0.5f);
 }
 
 /// Taps the close button of the open screen `T`, if one is open.
@@ -342,6 +365,8 @@ TEST_F(Journey, RefusalsAGreyButtonSaysWhyOnATap) {
   enterTown();
   const char* const kPrintCopyOneRun = "A print copy is swept one run at a time.";
   const GreyButton buttons[] = {
+      {"stage-up without a pet to eat", openStageUpOnAMainPet, "onMenuItemUpStepClicked",
+       "Choose a pet of the same kind to eat", closeThePets},
       {"awakening without its shards", openBagOnAwakening, "onMenuItemRoleAwakeUpClicked",
        "You have too few materials."},
       {"promoting without the ore and pelts", [](Journey& journey) { openPromotionOn(journey, true); },
@@ -350,19 +375,19 @@ TEST_F(Journey, RefusalsAGreyButtonSaysWhyOnATap) {
        "onMenuItemMentiongoodsClicked", "This piece cannot be promoted."},
       {"a print copy's two runs", openPrintCopySweep, "onSweep2Clicked", kPrintCopyOneRun},
       {"a print copy's three runs", openPrintCopySweep, "onSweep3Clicked", kPrintCopyOneRun},
-      {"strengthening with whetstones that the bag does not hold", openStrengthening, "whetstones", nullptr,
+      {"strengthening with whetstones that the bag does not hold", openStrengthening, "whetstones", nullptr, nullptr,
        [](Journey& journey) {
          test::tapTags(journey.stage(), *uiMgr().find<EquipTransformationUI>(), {1500, 8001});
        }},
       {"taking the month card's second day before it comes", openMonthCard, "month-card-day-2",
-       "That day has not come yet.",
+       "That day has not come yet.", nullptr,
        [](Journey& journey) {
          test::tapTags(journey.stage(), *uiMgr().find<MonthCardUI>()->table()->tableView()->getContainer(),
                        {kMonthCardDay2, 2001});
        }},
       {"buying in the arena's shop without a point", openArenaGoods, "arena-buy", "You have too few arena points.",
-       [](Journey& journey) { journey.tapText("Buy"); }},
-      {"applying again to a full guild", openDirectoryRefusedOnce, "applyGuild", "That guild is full.",
+       nullptr, [](Journey& journey) { journey.tapText("Buy"); }},
+      {"applying again to a full guild", openDirectoryRefusedOnce, "applyGuild", "That guild is full.", nullptr,
        [](Journey& journey) { journey.stage().tap(*fullGuildsApply()); }},
       {"inspiring a guild inspired in full today", openChallengeInspiredInFull, "onMenuItemEncourageClicked",
        "The guild is inspired as much as it may be today."},
@@ -382,6 +407,7 @@ TEST_F(Journey, RefusalsAGreyButtonSaysWhyOnATap) {
     waitForAnswers();
     EXPECT_GT(shown(), before) << button.what << ": " << testing::PrintToString(texts());
     stage().savePng(std::string("refusal_grey/") + button.handler + ".png");
+    if (button.leave) button.leave(*this);
     if (uiMgr().find<BagUI>()) test::press(*this, "onMenuItemCloseClicked");
   }
   // The hall, open from the last row, marks the inspirations used beside their figure, clear of its buttons.
@@ -397,6 +423,7 @@ TEST_F(Journey, RefusalsAGreyButtonSaysWhyOnATap) {
   }
   EXPECT_THAT(server().received<req_role_awake_lvlup>(), testing::IsEmpty());
   EXPECT_THAT(server().received<req_promoteEquip>(), testing::IsEmpty());
+  EXPECT_THAT(server().received<req_pet_merge>(), testing::IsEmpty());
   EXPECT_THAT(server().received<req_hang_up>(), testing::IsEmpty());
   EXPECT_THAT(server().received<req_guild_inspire>(), testing::IsEmpty());
 }

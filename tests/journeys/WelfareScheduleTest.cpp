@@ -28,7 +28,9 @@
 #include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/widgets/CItemButton.h"
 
 using namespace testing;
 using test::Journey;
@@ -198,6 +200,40 @@ TEST_F(Journey, WelfareScheduleShadesAClosedCardWithinItsFrameAt960) {
     EXPECT_LE(shade.maxX(), frame.maxX());
   }
   EXPECT_GE(shaded, 1) << "a card closed now";
+}
+
+// In the narrow window the description of the last card of a page opens left of its icon, within the window, as a
+// closed card's shade leaves its rows to be read.
+TEST_F(Journey, WelfareScheduleDescribesTheLastCardOfAPageWithinTheWindowAt960) {
+  setWindowSize({960, 640});
+  addCharacter({.name = "Robin", .level = 10});  // four cards open at noon, and the world boss's closed after them
+  enterTown();
+  openSchedule(*this);
+  CItemButton* last = nullptr;
+  for (engine::Node* node : test::allNodes(*schedule())) {
+    auto* icon = dynamic_cast<CItemButton*>(node);
+    if (icon && schedule()->strip()->getWorldBoundingBox().contains(icon->getWorldPosition()) &&
+        (!last || icon->getWorldPosition().x > last->getWorldPosition().x)) {
+      last = icon;
+    }
+  }
+  ASSERT_NE(last, nullptr);
+  stage().tap(*last);
+  stage().run(0.5f);
+  stage().savePng("schedule-description-960.png");
+  const engine::Node* panel = test::findByTags(*schedule(), {4000, 4005});
+  ASSERT_NE(panel, nullptr);
+  ASSERT_FALSE(panel->getChildren().empty());
+  const engine::Rect picture = panel->getChildren().front()->getWorldBoundingBox();
+  EXPECT_GE(picture.minX(), 0);
+  EXPECT_LE(picture.maxX(), 960) << "the description opens left of the icon";
+  EXPECT_THAT(test::textFitFindings(*schedule(), "DailyScheduleUI", {}), IsEmpty());
+
+  press(*this, "onMenuItemHideClicked");
+  press(*this, "onMenuItemRightClicked");  // the world boss's card, closed
+  stage().run(1);
+  stage().savePng("schedule-closed-card-960.png");
+  EXPECT_THAT(test::textFitFindings(*schedule(), "DailyScheduleUI", {}), IsEmpty());
 }
 
 // An egg drawn from the schedule's capsules counts on their card when the schedule comes back.

@@ -456,8 +456,13 @@ TEST_F(Journey, ActivityHubWorldBossHallKeepsTheNamesAndTheChatApart) {
     }
     for (GameObject* object : Game::mMainRole->getScene()->getObjsByType(ObjType::Role)) {
       const auto* other = dynamic_cast<LivingObject*>(object);
-      if (const auto* name = other ? dynamic_cast<engine::Label*>(other->mNameLabel.get()) : nullptr)
-        names.push_back(name);
+      auto* name = other ? dynamic_cast<engine::Label*>(other->mNameLabel.get()) : nullptr;
+      if (!name) continue;
+      names.push_back(name);
+      // Just over the head, as the hero's stands, whatever the calling's figure.
+      const float gap = test::inkInWindow(*name).value_or(engine::Rect()).minY() - other->getFigureArea().maxY();
+      EXPECT_GE(gap, 0) << name->getString() << "'s name on the head";
+      EXPECT_LE(gap, 16) << name->getString() << "'s name high over the head";
     }
     ASSERT_THAT(names, SizeIs(Ge(3u))) << "the hero's name and the two others'";
     // Read with the HUD over them, as the HUD keeps them: none over another, nor under a text or a button of it.

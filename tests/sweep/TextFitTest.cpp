@@ -27,6 +27,7 @@
 #include "support/Stage.h"
 #include "support/game/Battlefield.h"
 #include "uilogic/hud/OverheadNames.h"
+#include "uilogic/widgets/NewPromptUI.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 /// A frame's picture of 60 × 60: a gold border `border` wide around a dark blue middle, or around nothing; with
 /// `innerLine`, the gilt has a second line, 2 pixels wide, that far in from the edge.
@@ -71,6 +73,28 @@ SpriteFrame* pillarPicture(Size size) {
         std::uint8_t* pixel = &image.rgba[static_cast<std::size_t>(row * width + x) * Image::kBytesPerPixel];
         const std::array<std::uint8_t, 4> stone{150, 150, 140, 255};
         std::copy(stone.begin(), stone.end(), pixel);
+      }
+    }
+    return image;
+  });
+  return make<SpriteFrame>(*texture);
+}
+
+/// A picture of `size` that shades what lies under it, translucent, but for an opaque band of word art across it from
+/// `bandFrom` to `bandTo` pixels above its foot: a card's "Closed" overlay.
+SpriteFrame* overlayPicture(Size size, int bandFrom, int bandTo) {
+  const int width = static_cast<int>(size.width);
+  const int height = static_cast<int>(size.height);
+  auto* texture = make<Texture>(size, [width, height, bandFrom, bandTo] {
+    Image image = Image::blank(width, height);
+    for (int row = 0; row < height; ++row) {
+      const int up = height - 1 - row;
+      const bool band = up >= bandFrom && up < bandTo;
+      for (int x = 0; x < width; ++x) {
+        std::uint8_t* pixel = &image.rgba[static_cast<std::size_t>(row * width + x) * Image::kBytesPerPixel];
+        const std::array<std::uint8_t, 4> colour =
+            band ? std::array<std::uint8_t, 4>{240, 230, 200, 255} : std::array<std::uint8_t, 4>{20, 20, 30, 170};
+        std::copy(colour.begin(), colour.end(), pixel);
       }
     }
     return image;
@@ -286,6 +310,26 @@ TEST_F(TextFitTest, AFloatingTipUnderThePlateOfAnotherIsFoundButNotOneAboveItOrA
   EXPECT_THAT(test::textFitFindings(screen, "Screen", {}), IsEmpty());
 }
 
+// A guidance bubble is no pop-up: the words that it lies over are hidden from the player who is to read them.
+TEST_F(TextFitTest, ATextUnderAGuidanceBubbleIsFoundButNotOneBesideItOrOverIt) {
+  panel({0, 0, 400, 200});
+  Label& name = text("Storm Owl", {200, 80});
+  // The bubble's words on its plate, as the guidance lays them out.
+  auto* bubble = NewPromptUI::create();
+  scene().addChild(bubble);
+  frame({60, 60, 280, 50}, bubble);
+  text("Pets can cheer you on", {200, 85}, bubble).setDepth(1);
+  EXPECT_THAT(findings(), ElementsAre(AllOf(HasSubstr("\"Storm Owl\" lies under the guidance bubble"),
+                                            HasSubstr("\"Pets can cheer you on\""))));
+
+  // Below the bubble's reach the name is read; painted over the bubble, it overlaps the bubble's words instead.
+  name.setPosition({200, 20});
+  EXPECT_THAT(findings(), IsEmpty());
+  name.setPosition({200, 80});
+  name.setDepth(10);
+  EXPECT_THAT(findings(), Not(Contains(HasSubstr("lies under the guidance bubble"))));
+}
+
 TEST_F(TextFitTest, ATextThatOverhangsItsFrameByAPixelSticksOutAndOneFlushWithItDoesNot) {
   panel({0, 0, 400, 200});
   const auto plateAround = [&](Label& label, float overhang) {
@@ -345,6 +389,46 @@ TEST_F(TextFitTest, ATextOverTheDrawingOfAPictureIsFoundButNotOneOverItsClearPar
   panel({40, 20, 320, 160}, 230).setColor(Color(20, 20, 40));
   text("Beat them", {200, 40});
   EXPECT_THAT(findings(), overThePillar);
+}
+
+// An overlay brought to the front of a card shades its rows, which show through it; its word art hides the letters
+// of a row that it crosses. A pop-up's panel over a part of a text hides it there, but the rest shows beside the
+// panel, not through it; a picture that bears a text of its own, as a dialog's ribbon its title, lies over the screen
+// with it; a frame painted over a text in its clear middle hides the letters under its border.
+TEST_F(TextFitTest, APicturePaintedOverATextThatHidesSomeOfItsLettersIsFound) {
+  enum class Over { Word, WordAbove, PopUp, Ribbon, Ring };
+  struct Case {
+    const char* name;
+    Over over;
+    bool found;
+  };
+  for (const Case& over : {Case{"an overlay's word across the row", Over::Word, true},
+                           Case{"an overlay's word above the row", Over::WordAbove, false},
+                           Case{"a pop-up over the row's end", Over::PopUp, false},
+                           Case{"a ribbon with its title across the row", Over::Ribbon, false},
+                           Case{"a frame's border through the row", Over::Ring, true}}) {
+    SCOPED_TRACE(over.name);
+    scene().removeAllChildren();
+    panel({0, 0, 400, 200});
+    text("Points 30", {200, 100});  // about 20 high
+    if (over.over == Over::PopUp) {
+      frame({220, 10, 170, 180});  // opaque all over, over the text's right part
+    } else if (over.over == Over::Ring) {
+      frame({190, 10, 200, 180}, nullptr, 6, true);  // its left border runs through the text
+    } else {
+      // The band of word art, 40 high, from the text's middle up, or from above its top.
+      const int from = over.over == Over::WordAbove ? 104 : 90;
+      auto* overlay = make<Sprite>(overlayPicture({170, 180}, from, from + 40));
+      overlay->setPosition({200, 100});
+      scene().addChild(overlay);
+      if (over.over == Over::Ribbon) text("Prizes", {200, 120});
+    }
+    if (over.found) {
+      EXPECT_THAT(findings(), ElementsAre(HasSubstr("\"Points 30\" lies under the drawing of")));
+    } else {
+      EXPECT_THAT(findings(), IsEmpty());
+    }
+  }
 }
 
 // A count lies on its icon by design, and a name on the panel under a picture, but the words on a plate laid over the

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 
+#include "common/StringTokenizer.h"
 #include "config/Cfgable.h"
 #include "config/RowStore.h"
 #include "config/Table.h"
@@ -56,6 +57,13 @@ std::string ItemCfgDef::shownDesc() const {
   std::string desc = ReadStr("desc");
   std::ranges::replace(desc, '*', '\n');
   return desc;
+}
+
+std::string ItemCfgDef::laterDescParts() const {
+  const std::vector<std::string> parts = StrSpilt(ReadStr("desc"), "*");
+  std::string later;
+  for (std::size_t part = 1; part < parts.size(); ++part) later += (part > 1 ? "\n" : "") + parts[part];
+  return later;
 }
 
 std::string ItemCfgDef::getFullName() const { return fmt::format("{}_{}", ReadInt("id"), ReadStr("name")); }

@@ -23,6 +23,9 @@ struct ItemCfgDef {
   /// where it is found) with "*" between them; here each part stands on a line of its own. Screens that show the
   /// parts in labels of their own split `ReadStr("desc")` themselves.
   std::string shownDesc() const;
+  /// The parts of the description after the first, each on a line of its own, for a screen that shows the first part
+  /// in a label of its own; empty for a description of one part.
+  std::string laterDescParts() const;
 
   /// "7_Axe", for logs.
   std::string getFullName() const;

@@ -373,6 +373,9 @@ class LivingObject : public GameObject, public BattleProp, public Listener {
   void initFootStuffNode(int yOffset);
   /// Later calls only change the colour.
   void showObjName(int yOffset, engine::Color color, int fontSize);
+  /// The name of a fighter beside the hero, a partner, a pet or an opponent: it stands just over the head, where a
+  /// player's name stands (kHeadAnchorOffset), rather than an offset over the box, which holds the whole figure.
+  void showNameOverHead(engine::Color color, int fontSize);
 
   ZORQ_PROPERTY(bool, IsInvincibleState)
   ZORQ_PROPERTY(int, InvincibleTimes)  // the seconds left

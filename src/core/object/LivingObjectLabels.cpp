@@ -72,6 +72,11 @@ void LivingObject::showObjName(int yOffset, engine::Color color, int fontSize) {
   }
 }
 
+void LivingObject::showNameOverHead(engine::Color color, int fontSize) {
+  showObjName(0, color, fontSize);
+  mNameLabel->setPosition(headAnchorPosition(kHeadAnchorOffset));
+}
+
 // The count-down of invincibility
 
 void LivingObject::showInvincibleSatrtState() {

@@ -1,5 +1,7 @@
 #include "core/object/NumberEffects.h"
 
+#include <algorithm>
+
 #include "config/RowStore.h"
 #include "config/world/ResCfg.h"
 #include "core/object/SceneManager.h"
@@ -19,6 +21,8 @@ constexpr engine::Point kRise{0, 100};
 constexpr float kStateInterval = 0.05f;
 /// Between the middle of a number's place and the nearer end of the number.
 constexpr float kBesideGap = 4;
+/// Between the top of a number at the end of its rise and the foot of the HUD's words above it.
+constexpr float kBelowHudWords = 4;
 
 const std::vector<std::string> effectColorNames{"Red", "Orange", "Green", "Yellow"};
 
@@ -30,14 +34,18 @@ std::string imagePath(EffectWordColor color, const std::string& prefix = {}) {
 
 enum class Sign { Hidden, Shown };
 
-/// Adds the images of `value` to `holder`, centred on it, and returns their width.
-float layOutNumber(Node& holder, int value, const std::string& path, Sign sign, float overlap) {
+/// Adds the images of `value` to `holder`, centred on it, and returns their width and the height of the tallest.
+engine::Size layOutNumber(Node& holder, int value, const std::string& path, Sign sign, float overlap) {
   std::vector<Sprite*> images;
   if (sign == Sign::Shown && value != 0) images.push_back(make<Sprite>(path + (value < 0 ? "dec.png" : "inc.png")));
   for (const char digit : std::to_string(std::llabs(value))) images.push_back(make<Sprite>(path + digit + ".png"));
 
   float width = overlap;
-  for (const Sprite* image : images) width += image->getContentSize().width - overlap;
+  float height = 0;
+  for (const Sprite* image : images) {
+    width += image->getContentSize().width - overlap;
+    height = std::max(height, image->getContentSize().height);
+  }
   float x = -width / 2;
   for (Sprite* image : images) {
     const float own = image->getContentSize().width;
@@ -45,7 +53,7 @@ float layOutNumber(Node& holder, int value, const std::string& path, Sign sign, 
     holder.addChild(image);
     x += own - overlap;
   }
-  return width;
+  return {width, height};
 }
 
 Sprite* wordFor(HitType hit) {
@@ -94,10 +102,13 @@ void WordNumberEffect::setWordAndNumber(HitType hit, int value, EffectWordColor 
 
   Sprite* word = wordFor(hit);
   const float wordWidth = word ? std::trunc(word->getContentSize().width) : 0;
+  mHeight = word ? word->getContentSize().height : 0;
   float numberWidth = 0;
   if (value != 0) {
     auto* number = make<Node>();
-    numberWidth = std::trunc(layOutNumber(*number, value, imagePath(color), Sign::Shown, NumberEffect::sDecSpace));
+    const engine::Size size = layOutNumber(*number, value, imagePath(color), Sign::Shown, NumberEffect::sDecSpace);
+    numberWidth = std::trunc(size.width);
+    mHeight = std::max(mHeight, size.height);
     number->setPositionX(wordWidth / 2);
     holder->addChild(number);
   }
@@ -111,6 +122,7 @@ void WordNumberEffect::setWordAndNumber(HitType hit, int value, EffectWordColor 
 
 void WordNumberEffect::startEffect() {
   standBesideTheLast();
+  riseBelowTheHudWords();
   setVisible(true);
   rise();
   mStarted = true;
@@ -131,8 +143,31 @@ void WordNumberEffect::standBesideTheLast() {
   setPositionX(getPositionX() + mSide * (mWidth / 2 + kBesideGap));
 }
 
+void WordNumberEffect::riseBelowTheHudWords() {
+  if (!sHudWords) return;
+  mHudWords = sHudWords();
+  // From the highest down, so that a number lowered under one word is lowered again under a word below it.
+  std::sort(mHudWords.begin(), mHudWords.end(),
+            [](const engine::Rect& a, const engine::Rect& b) { return a.maxY() > b.maxY(); });
+  keepBelowTheHudWords(0);
+  // Its fighter, and the view, may move up while it rises: each frame it keeps the rest of its way clear.
+  schedule("belowHudWords", 0, [this, risen = 0.f](float seconds) mutable { keepBelowTheHudWords(risen += seconds); });
+}
+
+void WordNumberEffect::keepBelowTheHudWords(float risen) {
+  const float rest = kRise.y * std::max(0.f, 1 - risen / kRiseSeconds);
+  for (const engine::Rect& word : mHudWords) {
+    const engine::Transform toWindow = getTransformToWorld();
+    const float scale = toWindow.apply(engine::Point(0, 1)).y - toWindow.apply(engine::Point()).y;
+    if (scale <= 0) return;
+    // The way that the number's images still sweep as they rise.
+    const engine::Rect way = toWindow.apply(engine::Rect(-mWidth / 2, -mHeight / 2, mWidth, mHeight + rest));
+    if (way.intersects(word)) setPositionY(getPositionY() - (way.maxY() - word.minY() + kBelowHudWords) / scale);
+  }
+}
+
 StaticNumberEffect::StaticNumberEffect(int value, EffectWordColor color)
-    : mLength(layOutNumber(*this, value, imagePath(color, "Hit_"), Sign::Hidden, 0)) {}
+    : mLength(layOutNumber(*this, value, imagePath(color, "Hit_"), Sign::Hidden, 0).width) {}
 
 StaticWordEffect::StaticWordEffect(EffectWordColor color) {
   auto* word = make<Sprite>(imagePath(color, "Hit_") + "Hit.png");

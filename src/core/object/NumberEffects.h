@@ -2,6 +2,9 @@
 
 // The numbers and words of a fight, put together from the images of the battle number sheets.
 
+#include <functional>
+#include <vector>
+
 #include "core/object/GameObject.h"
 #include "graph/HitType.h"
 
@@ -50,12 +53,24 @@ class WordNumberEffect : public FloatingEffect {
   void startEffect();
   bool isStarted() const { return mStarted; }
 
+  /// Where the fight's HUD shows words of its own over the scene (the hit count, the auto battle's band), in the
+  /// window: a number whose rise would cross one rises the same way below it. The HUD sets it while it is on the
+  /// stage; an empty function, the default, keeps no place clear. Main thread.
+  static void setHudWords(std::function<std::vector<engine::Rect>()> places) { sHudWords = std::move(places); }
+
  private:
   void standBesideTheLast();
+  void riseBelowTheHudWords();
+  /// Lowers the number so that the rest of its rise, `risen` seconds in, passes below the HUD's words.
+  void keepBelowTheHudWords(float risen);
+
+  static inline std::function<std::vector<engine::Rect>()> sHudWords;
 
   engine::Node* mBatch;
-  float mWidth = 0;  ///< of the word and the number
-  float mSide = 0;   ///< -1 left of the middle, 1 right of it, once started
+  float mWidth = 0;                     ///< of the word and the number
+  float mHeight = 0;                    ///< of the tallest of their images
+  std::vector<engine::Rect> mHudWords;  ///< as they stood when it started, highest first
+  float mSide = 0;                      ///< -1 left of the middle, 1 right of it, once started
   bool mStarted = false;
 };
 

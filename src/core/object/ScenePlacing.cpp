@@ -11,12 +11,6 @@
 #include "engine/base/Diagnostics.h"
 #include "graph/MapLayer.h"
 
-namespace {
-
-constexpr int kFighterNameOffset = 77;
-
-}  // namespace
-
 void placeInScene(GameObject& object, engine::Point position) {
   object.setPosition(position);
   object.setSceneID(World::mMainRole->getSceneID());
@@ -40,10 +34,8 @@ void releaseMonster(Monster& monster, engine::Point position) {
   monster.MonsterAIStart();
 }
 
-void showFighterName(LivingObject& fighter) {
-  fighter.showObjName(kFighterNameOffset, engine::color::kWhite, Role::kNameFontSize);
-}
+void showFighterName(LivingObject& fighter) { fighter.showNameOverHead(engine::color::kWhite, Role::kNameFontSize); }
 
 void showPetName(PetMonster& pet) {
-  pet.showObjName(kFighterNameOffset, coreSide().getColorfromInI(pet.mQuality), Role::kNameFontSize);
+  pet.showNameOverHead(coreSide().getColorfromInI(pet.mQuality), Role::kNameFontSize);
 }

@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr int kNameOffset = 77;
 constexpr engine::Color kPartnerName{255, 255, 255};
 constexpr engine::Color kEnemyName{255, 0, 0};
 constexpr std::int64_t kMillisecondsPerSecond = 1000;
@@ -150,7 +149,7 @@ void SyncFightingMgr::addRole2Scene(const obj_worldrole_info& info, const obj_po
   role->setEnchantLvl(info.enchantLvl);
   role->setRoleAwakeLvl(info.awakeLvl);
   role->mIsTeammate = info.groupId == self->getGroupID();
-  role->showObjName(kNameOffset, role->mIsTeammate ? kPartnerName : kEnemyName, Role::kNameFontSize);
+  role->showNameOverHead(role->mIsTeammate ? kPartnerName : kEnemyName, Role::kNameFontSize);
   makeInvincible(*role, info.invincibleMs);
   mRoles[position.syncId] = role;
   mNames[position.syncId] = info.name;
@@ -183,7 +182,7 @@ void SyncFightingMgr::addPet2Scene(const obj_worldpet_info& info, const obj_pos_
   pet->setLvl(info.level);
   owner->setPet(pet);
   const bool partner = World::mMainRole && info.groupId == World::mMainRole->getGroupID();
-  pet->showObjName(kNameOffset, partner ? kPartnerName : kEnemyName, Role::kNameFontSize);
+  pet->showNameOverHead(partner ? kPartnerName : kEnemyName, Role::kNameFontSize);
   makeInvincible(*pet, info.invincibleMs);
 }
 

@@ -327,8 +327,9 @@ std::pair<std::string, std::string> BagItemsUI::materialTexts(const ItemCfgDef& 
     *single = true;
     return {desc.empty() ? std::string(" ") : desc, " "};
   }
-  if (type == kTicket) return {parts[0], parts[1]};
-  return {parts[1], parts[0]};
+  // A description of more parts than two keeps its later parts with the second, each on a line: the tip grows.
+  if (type == kTicket) return {parts[0], item.laterDescParts()};
+  return {item.laterDescParts(), parts[0]};
 }
 
 void BagItemsUI::setMaterialLayout(const ItemCfgDef& item, bool isMaterial) {

@@ -158,6 +158,12 @@ void standStill() {
   if (World::mMainRole) role().stand("stand");
 }
 
+/// The size that a panel of the layout is drawn at: a panel is a node that holds its picture, beneath its texts.
+Size drawnSize(const Node& panel) {
+  if (!panel.getContentSize().isEmpty() || panel.getChildren().empty()) return panel.getContentSize();
+  return panel.getChildren().front()->getContentSize();
+}
+
 const ScheduleEvent* eventOfType(int type) {
   for (const ScheduleEvent* event : scheduleMgr().sortedEvents()) {
     if (event->type == type) return event;
@@ -355,7 +361,7 @@ void DailyScheduleUI::showEventDesc(int type, const Node& icon) {
   const Size size = icon.getContentSize();
   const float right = centre.x + size.width * icon.getScaleX() / 2;
   const float top = centre.y + size.height * icon.getScaleY() / 2;
-  const Size background = node(kEventDesc, kEventBackground).getContentSize();
+  const Size background = drawnSize(node(kEventDesc, kEventBackground));
   float x = right + background.width / 2;
   if (x + background.width > World::getWidth()) x = right - background.width / 2 - size.width * icon.getScaleX();
   Node& panel = node(kEventDesc);

@@ -71,7 +71,7 @@ std::pair<std::string, std::string> panelTexts(const ItemCfgDef& item, bool spli
     const std::size_t star = desc.find('*');
     hasFirst = star != std::string::npos;
     if (!hasFirst) return {};
-    return {desc.substr(star + 1, desc.find('*', star + 1) - star - 1), desc.substr(0, star)};
+    return {item.laterDescParts(), desc.substr(0, star)};
   }
   hasFirst = item.ReadInt("type") == kGemType;
   if (!hasFirst) return {" ", item.shownDesc()};

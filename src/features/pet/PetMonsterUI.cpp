@@ -322,6 +322,7 @@ void PetMonsterUI::InitControl() {
                            node(kStageUpPanel, kStageUpMainBox, kStageUpExpBar));
   for (int tag : {1508, 1509, 1510}) node(kMainPetInfo, tag).setDepth(1);
   node(kStageUpPanel, kStageUpMainBox, kStageUpExpText).setDepth(1);
+  initStageUpButton();
 
   if (mGuideMode) {
     showDetailOrAbsort(kTitleSwallow);

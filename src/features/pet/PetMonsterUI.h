@@ -212,6 +212,7 @@ class PetMonsterUI : public UILayer, public Listener {
 
   // Stage-up (PetMonsterUIStageUp.cpp)
 
+  void initStageUpButton();
   void initChoosePetViewDatas4UpStep(bool main);
   void setMainPetInfor4UpStep(PetMonster* pet);
   void setMainpetInfoHide4UpStep();

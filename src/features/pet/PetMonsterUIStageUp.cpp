@@ -118,6 +118,14 @@ void fadeForever(Node& node) {
 bool PetMonsterUI::checkIsDoingUpPetStar() { return questOfGuidanceIsDoing("uppetstar"); }
 bool PetMonsterUI::checkIsDoingUpPetStage() { return questOfGuidanceIsDoing("uppetstage"); }
 
+void PetMonsterUI::initStageUpButton() {
+  // The button is grey until a pet to eat is chosen, and while the request is on its way: before the choice, a tap says
+  // what it waits for.
+  menuItem(kPanel, kUpMenu, kUpButton).setRefusal([this](MenuItem*) {
+    if (!mStageUpEatenPet) failTip(kTextChooseEaten);
+  });
+}
+
 void PetMonsterUI::showUpPetStarUI() {
   showDetailOrAbsort(kTitleSwallow);
   createChooseMainPetEffect();

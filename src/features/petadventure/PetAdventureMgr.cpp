@@ -43,7 +43,6 @@ enum Text {
 
 enum EnterError { kRefused = 1, kNoRunsLeft = 44, kNoRentsLeft = 45 };
 
-constexpr int kNameOffset = 77;  // above the pet's box
 constexpr int kNameFontSize = 22;
 
 PetAdventureMgr* adventure() { return PetAdventureMgr::mCurrent; }
@@ -177,7 +176,7 @@ void PetAdventureMgr::addFigtingPetToScene() {
   pet->setIsNeedShow(true);
   pet->setVisible(true);
   SceneManager::objJoinScene(pet);
-  pet->showObjName(kNameOffset, UIMgr::getColorfromInI(pet->mQuality), kNameFontSize);
+  pet->showNameOverHead(UIMgr::getColorfromInI(pet->mQuality), kNameFontSize);
   pet->starIncrHP();
   pet->setGroupInfor(eGroupType::Player, eTeamMateAffect::Yes, eEnemyBeAtk::Yes);
 }

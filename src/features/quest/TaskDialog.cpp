@@ -1,6 +1,7 @@
 #include "features/quest/TaskDialog.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "common/MultiLanguageAdapter.h"
@@ -70,6 +71,9 @@ constexpr const char* kRowNormal = "DialogOption-Normal.png";
 
 constexpr Size kTipSize{300, 120};
 constexpr float kTipFontSize = 22;
+/// The description's box in the award tip, which grows down below it for a longer description.
+constexpr Size kTipDescSize{250, 60};
+constexpr Point kTipDescAt{-123, -20};
 
 RoleQuestMgr& questBook() { return *World::mMainRole->mRoleQuestMgr; }
 
@@ -419,9 +423,17 @@ void TaskDialog::setDescTipShow(Point position, int itemId) {
   if (item->ReadInt("type") == kTwoPartDescItemType) {
     const std::vector<std::string> pieces = StrSpilt(item->ReadStr("desc"), "*");
     if (pieces.size() < 2) return;
-    desc = pieces[1];
+    desc = item->laterDescParts();
   }
-  under(mDescTip).label(kTipDesc).setString(desc);
+  Label& text = under(mDescTip).label(kTipDesc);
+  text.setDimensions({kTipDescSize.width, 0});
+  text.setString(desc);
+  const float grown = std::max(0.f, std::ceil(text.getContentSize().height) - kTipDescSize.height);
+  text.setDimensions({kTipDescSize.width, kTipDescSize.height + grown});
+  text.setPositionY(kTipDescAt.y - grown / 2);
+  Node& background = under(mDescTip).node(kTipBackground);
+  background.setContentSize({kTipSize.width, kTipSize.height + grown});
+  background.setPositionY(-grown / 2);
 }
 
 void TaskDialog::createDescTip() {
@@ -431,8 +443,8 @@ void TaskDialog::createDescTip() {
   mDescTip->addChild(background, 0, kTipBackground);
   addLabel(*mDescTip, " ", kTipFontSize, {-122, 38}, color::kWhite, {0, 0.5f}).setTag(kTipName);
   addSprite(*mDescTip, "Attri_CutoffLine.png", {1, 16}).setScaleX(0.7f);
-  Label& desc = addLabel(*mDescTip, " ", kTipFontSize, {-123, -20}, color::kWhite, {0, 0.5f});
-  desc.setDimensions({250, 60});
+  Label& desc = addLabel(*mDescTip, " ", kTipFontSize, kTipDescAt, color::kWhite, {0, 0.5f});
+  desc.setDimensions(kTipDescSize);
   desc.setAlign(Align::Left);
   desc.setVerticalAlign(VerticalAlign::Center);
   desc.setTag(kTipDesc);

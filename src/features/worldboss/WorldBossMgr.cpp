@@ -47,7 +47,6 @@ constexpr int kWorldBossActivity = 2;  // its row of the activities' table
 constexpr int kWaitMask = 278182;      // swallows the touches of the right half while the boss is awaited
 constexpr int kReadyCount = 3;
 constexpr int kLabelDepth = 10;
-constexpr int kNameRaise = 77;  // the others' names, above their bodies
 // The others wait in a row in front of the hero, each a step further and by turns nearer and further away, so that no
 // two of their names, nor the hero's, lie over each other.
 constexpr Point kOthersStep{110, 0};
@@ -330,7 +329,7 @@ void WorldBossMgr::notifyRoleBattleInfo(const notify_role_battle_info& info) {
   for (const int skillId : info.skillIds) role->mEquipSkills.emplace_back(skillId, 0);
   role->setGroupInfor(eGroupType::Player, eTeamMateAffect::Yes, eEnemyBeAtk::Yes);
   SceneManager::objJoinScene(role);
-  role->showObjName(kNameRaise, color::kWhite, Role::kNameFontSize);
+  role->showNameOverHead(color::kWhite, Role::kNameFontSize);
   role->setOrient(ObjOrientation::Right);
   role->RolesAIStart();
   mBattleInfos.push_back(info);

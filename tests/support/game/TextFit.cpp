@@ -34,6 +34,7 @@
 #include "uilogic/Screen.h"
 #include "uilogic/TagAccess.h"
 #include "uilogic/hud/OverheadNames.h"
+#include "uilogic/widgets/NewPromptUI.h"
 
 using namespace engine;
 
@@ -468,6 +469,59 @@ const Drawn* cutterOf(const Drawn& text, const std::vector<Drawn>& drawn) {
       }
     }
     if (cuts && !isPieceOfAPopUp(box, text, drawn)) return &box;
+  }
+  return nullptr;
+}
+
+/// How far inside a picture's box a text must show through it to be read through the picture, rather than beside its
+/// edge: a pop-up's panel may have a clear rim around its body.
+constexpr float kThroughInset = 8;
+
+/// Whether a text painted after the box lies on its drawing, by its middle: the box bears words of its own, as a
+/// dialog's ribbon its title or a tip's plate its tip, and is laid over the screen with them.
+bool bearsAText(const Drawn& box, const std::vector<Drawn>& drawn) {
+  return std::any_of(drawn.begin(), drawn.end(), [&](const Drawn& other) {
+    return other.kind == Kind::Text && other.order > box.order && other.part == box.part &&
+           paints(box, other.area.center(), kSeen);
+  });
+}
+
+/// The first picture larger than an icon painted after the text, in the same part of the window, that hides some of
+/// its letters while the text shows through the picture elsewhere, well inside its box: an overlay whose drawing
+/// lies over the words that it shades, as a word across a card over the card's rows, or a frame's border painted over
+/// a text in its clear middle. A pop-up hides what lies under its body whole, and a picture that bears words of its
+/// own (a dialog's ribbon, a tip's plate) lies over the screen with them; a text wholly hidden is not seen. A small
+/// picture is a cutter (cutterOf); colour layers are flat, hiding all or nothing.
+const Drawn* coverOf(const Drawn& text, const std::vector<Drawn>& drawn) {
+  auto* label = dynamic_cast<Label*>(text.node);
+  if (!label) return nullptr;
+  for (const Drawn& box : drawn) {
+    if (box.order <= text.order || box.kind != Kind::Box || box.part != text.part || isSmall(box) ||
+        dynamic_cast<const ColorLayer*>(box.node) || !box.area.intersects(text.area)) {
+      continue;
+    }
+    const Rect both = box.area.intersection(text.area);
+    const Rect inner = grown(box.area, -kThroughInset);
+    // The reach of the hidden pixels of letters: one that letters touch, to the slack of their rim, hides nothing.
+    float left = both.maxX();
+    float right = both.minX();
+    float bottom = both.maxY();
+    float top = both.minY();
+    bool through = false;
+    for (float y = both.minY() + 0.5f; y < both.maxY(); ++y) {
+      for (float x = both.minX() + 0.5f; x < both.maxX(); ++x) {
+        if (!hasInkAt(*label, {x, y})) continue;
+        if (paints(box, {x, y}, kHiding)) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+          bottom = std::min(bottom, y);
+          top = std::max(top, y);
+        } else if (inner.contains({x, y})) {
+          through = true;
+        }
+      }
+    }
+    if (through && right - left >= kSlack && top - bottom >= kSlack && !bearsAText(box, drawn)) return &box;
   }
   return nullptr;
 }
@@ -1039,6 +1093,38 @@ void findTipsUnderTips(const std::vector<Drawn>& drawn, const Rect& window, cons
   }
 }
 
+/// The guidance bubble whose plate `box` is; null for any other box.
+const NewPromptUI* bubbleOfPlate(const Drawn& box) {
+  if (box.kind != Kind::Box || !dynamic_cast<const NineSlice*>(box.node)) return nullptr;
+  for (const Node* up = box.node->getParent(); up; up = up->getParent()) {
+    if (const auto* bubble = dynamic_cast<const NewPromptUI*>(up)) return bubble;
+  }
+  return nullptr;
+}
+
+/// A guidance bubble points at a control and leaves the words around it to be read, unlike a floating tip or a
+/// pop-up: its plate, painted over a text that is not its own, hides what the text says.
+void findWordsUnderGuidance(const std::vector<Drawn>& drawn, const Rect& window, const Node& screen,
+                            const std::string& screenName, std::vector<std::string>& findings) {
+  for (const Drawn& plate : drawn) {
+    const NewPromptUI* bubble = bubbleOfPlate(plate);
+    if (!bubble) continue;
+    const auto own = std::find_if(drawn.begin(), drawn.end(), [&](const Drawn& text) {
+      return text.kind == Kind::Text && isBelow(*text.node, *bubble);
+    });
+    for (const Drawn& text : drawn) {
+      if (text.order >= plate.order) break;  // painted over the plate, and read
+      if (text.kind != Kind::Text || isBelow(*text.node, *bubble) || !text.area.intersects(window)) continue;
+      const Rect both = plate.area.intersection(text.area);
+      if (isEmpty(both) || both.size.width <= kSlack || both.size.height <= kSlack) continue;
+      if (isHidden(text.area, text.order, plate.order, drawn)) continue;  // hidden before the bubble came
+      findings.push_back(fmt::format("{}: {} \"{}\" lies under the guidance bubble \"{}\", at {}", screenName,
+                                     describe(*text.node, screen, screenName), text.text,
+                                     own != drawn.end() ? own->text : std::string(), describe(both)));
+    }
+  }
+}
+
 }  // namespace fit
 
 using namespace fit;
@@ -1087,6 +1173,10 @@ std::vector<std::string> textFitFindings(Node& screen, const std::string& screen
     if (const Drawn* cutter = cutterOf(text, drawn)) {
       find(text,
            fmt::format("is cut by {}, at {}", describe(*cutter->node, screen, screenName), describe(cutter->area)));
+    }
+    if (const Drawn* cover = kinds.art ? coverOf(text, drawn) : nullptr) {
+      find(text, fmt::format("lies under the drawing of {}, which hides some of its letters, at {}",
+                             describe(*cover->node, screen, screenName), describe(cover->area)));
     }
     if (const auto* label = dynamic_cast<const Label*>(text.node); label && label->isCut()) {
       find(text, "is cut by its box, which is too small for its lines or a word");
@@ -1178,6 +1268,7 @@ std::vector<std::string> textFitFindings(Node& screen, const std::string& screen
   }
   if (kinds.scene) findNamesUnderTheHud(walk.names, drawn, window, screen, screenName, findings);
   if (kinds.over) findTipsUnderTips(drawn, window, screen, screenName, findings);
+  findWordsUnderGuidance(drawn, window, screen, screenName, findings);
   if (kinds.frames) findFrameFaults(drawn, window, screen, screenName, findings);
   std::sort(findings.begin(), findings.end());
   findings.erase(std::unique(findings.begin(), findings.end()), findings.end());

@@ -20,7 +20,7 @@ struct TextFitKinds {
   bool borders = true;  ///< a text over the border of its frame
   bool popUps = true;   ///< two pop-ups over each other
   bool twice = true;    ///< a title drawn twice
-  bool art = true;      ///< a text over the drawing of a picture that is not its frame
+  bool art = true;      ///< a text over the drawing of a picture that is not its frame, or under one
   bool tabs = true;     ///< a tab out of the line of its row or column
   bool frames = true;   ///< a text in its frame's gilt, a plate over its panel's, a title off its ribbon, or over it
   /// The screen is the HUD over the hero's scene: the names drawn over heads in the scene under it are looked at too.
@@ -42,6 +42,7 @@ struct TextFitKinds {
 /// - a label's box cuts off lines, or breaks a word in the middle;
 /// - a text holds Chinese, which in this game only names typed by players may (`names`);
 /// - a text shows an item's description with the marks ('*') between its parts, which belong on lines of their own;
+/// - a text lies under the plate of a guidance bubble, which leaves the words around what it points at to be read;
 /// - a text lies over the border of its frame (TextFitKinds::borders);
 /// - a pop-up is open over another (TextFitKinds::popUps);
 /// - a title is drawn twice (TextFitKinds::twice): two texts of one string with a letter in it, apart, neither the
@@ -50,6 +51,10 @@ struct TextFitKinds {
 ///   under its letters (a pillar, a portrait, an icon beside it, or one whose foot runs through the text, though it
 ///   holds only a part of it), or the picture that frames it is art, not a panel (a sprite larger than an icon, not a
 ///   button's, whose colours change sharply under the letters); a count that lies wholly on its icon is not;
+/// - a text lies under the drawing of a picture painted after it (TextFitKinds::art): a picture larger than an icon,
+///   not a colour layer, of the text's part of the window, hides some of its letters while the text shows through it
+///   elsewhere, well inside its box, as an overlay's word across a card over the card's rows; a pop-up hides what
+///   lies under its body whole, and a smaller picture over a letter cuts the text;
 /// - a tab is out of the line of its row or column (TextFitKinds::tabs): of the buttons that show one picture side by
 ///   side at about one height (their middles within a quarter of their height), one whose picture or caption stands
 ///   higher or lower than the others'; of those one above another at about one place across (their middles within a

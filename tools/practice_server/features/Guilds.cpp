@@ -7,6 +7,7 @@
 #include "common/Clock.h"
 #include "common/Numbers.h"
 #include "config/guild/GuildCfgMgr.h"
+#include "config/pve/WaveCfg.h"
 #include "config/world/BattleFormulas.h"
 #include "practice_server/Feature.h"
 #include "practice_server/features/Days.h"
@@ -22,6 +23,7 @@ enum CreateError { kInGuild = 1, kNameTaken = 3, kTooPoor = 5 };
 enum ApplyError { kFull = 1, kTakesNone = 5 };
 enum DonateError { kNoDonationsLeft = 1, kNoGold = 2, kNoRmb = 3, kGuildFull = 4, kNoGuild = 5 };
 enum DonateKind { kGuildDiamonds = 1, kPersonalGold = 2, kPersonalDiamonds = 4 };
+enum InspireError { kInspiredInFull = 2, kCannotNow = 3 };
 enum Position { kMaster = 1, kViceMaster = 2, kElite = 3, kMember = 4 };
 constexpr int kOwnGuildId = 5000;  // plus the character's id
 constexpr int kTownGuilds = 60;
@@ -596,10 +598,19 @@ void impeach(Session& session, const req_guild_impeach&) {
   session.send(answer);
 }
 
+/// The guild is inspired as often a day as the challenge's settings allow; one more is refused, as a member's who saw
+/// one left before another took it.
 void inspire(Session& session, const req_guild_inspire&) {
-  Json::Value& day = todays(session.character());
+  Character& character = session.character();
   ack_guild_inspire answer;
-  day["inspired"] = day["inspired"].asInt() + 1;
+  if (!inGuild(character)) {
+    answer.errorCode = kCannotNow;
+  } else if (Json::Value& day = todays(character);
+             day["inspired"].asInt() >= ChallengeCfg::getGuildDef()->inspiredNum) {
+    answer.errorCode = kInspiredInFull;
+  } else {
+    day["inspired"] = day["inspired"].asInt() + 1;
+  }
   session.send(answer);
 }
 

@@ -210,6 +210,7 @@ class FightingUI : public BattleHud {
 
  private:
   void onLoaded() override;
+  void onEnter() override;
   void onExit() override;
   void Init();
   void listenToTheFighters();

@@ -10,6 +10,7 @@
 #include "config/pvp/DailyPvpCfg.h"
 #include "config/shop/VipCfg.h"
 #include "core/World.h"
+#include "core/object/NumberEffects.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -21,6 +22,7 @@
 #include "uilogic/hud/battle/DailyPvpSummonDialog.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/FightingUITags.h"
+#include "uilogic/hud/battle/HitsShow.h"
 
 using namespace engine;
 using namespace fighting_ui;
@@ -190,8 +192,25 @@ void FightingUI::onMenuItemWakeUpMonstersClicked() {
   events::publish(DailyPvpSummonAsked{});
 }
 
+void FightingUI::onEnter() {
+  BattleHud::onEnter();
+  // The fight's numbers rise under the words that this HUD shows over the scene.
+  WordNumberEffect::setHudWords([this] {
+    std::vector<engine::Rect> words;
+    if (mHitsShow) words.push_back(mHitsShow->wordsArea());
+    const engine::Node& state = node(kState);
+    if (state.isVisible() && !state.getChildren().empty()) {
+      engine::Rect band = state.getChildren().front()->getWorldBoundingBox();  // the band under the state's words
+      for (const engine::Node* part : state.getChildren()) band = band.united(part->getWorldBoundingBox());
+      words.push_back(band);
+    }
+    return words;
+  });
+}
+
 // The dialog asks about this HUD's copy, so it does not outlive it.
 void FightingUI::onExit() {
+  WordNumberEffect::setHudWords({});
   mHeard.clear();
   uiMgr().close<DailyPvpSummonDialog>();
   BattleHud::onExit();

@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kGap = 40;
 constexpr int kLongCombo = 10;
+constexpr int kTwoDigits = 88;
 
 }  // namespace
 
@@ -34,4 +35,20 @@ void HitsShow::setHitsNum(int hits) {
   number->runAction(act::scaleTo(0.3f, 1));
   addChild(number);
   addChild(word);
+}
+
+engine::Rect HitsShow::wordsArea() const {
+  const auto* number = make<StaticNumberEffect>(kTwoDigits, EffectWordColor::Yellow);
+  const auto* word = make<StaticWordEffect>(EffectWordColor::Yellow);
+  float height = 0;
+  for (const Node* effect : {static_cast<const Node*>(number), static_cast<const Node*>(word)}) {
+    for (const Node* image : effect->getChildren()) height = std::max(height, image->getContentSize().height);
+  }
+  const float width = number->getLength() + kGap + word->getLength();
+  Rect area = getTransformToWorld().apply(Rect(mLeftMiddle.x, mLeftMiddle.y - height / 2, width, height));
+  if (!isVisible()) return area;
+  for (const Node* effect : getChildren()) {
+    for (const Node* image : effect->getChildren()) area = area.united(image->getWorldBoundingBox());
+  }
+  return area;
 }

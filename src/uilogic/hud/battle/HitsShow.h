@@ -10,6 +10,9 @@ class HitsShow : public engine::Node {
 
   void setLeftMiddlePos(float x, float y) { mLeftMiddle = {x, y}; }
   void setHitsNum(int hits);
+  /// Where the counter shows, in the window: the place of a count of two digits, and what shows now, which is larger
+  /// while a new count pops.
+  engine::Rect wordsArea() const;
 
  private:
   engine::Point mLeftMiddle;
