@@ -50,6 +50,8 @@ class ActivityIconsTest(unittest.TestCase):
     def test_the_schedule_shows_each_activity_as_its_list_does_and_apart_from_the_others(self):
         hub, trials, drawn = table("activity.ini"), table("daily_activity.ini"), pictures()
         hub_by_name = {row["name"]: row for row in hub.values()}
+        # The fun games' cards carry their picture under another key.
+        fun_by_type = {row["type"]: {**row, "icon": row["image"]} for row in table("funny_activity.ini").values()}
         seen = {}
         linked = 0
         for row in table("DailySchedule.ini").values():
@@ -62,11 +64,13 @@ class ActivityIconsTest(unittest.TestCase):
                     listed = hub.get(row["activityID"])
                 elif row.get("openCfg") == "daily_activity":
                     listed = trials.get(row.get("openType"))
+                elif row.get("openCfg") == "funny_activity":
+                    listed = fun_by_type.get(row.get("openType"))
                 else:
                     listed = hub_by_name.get(row["title"])
                 if listed is not None:
                     linked += 1
-                    self.assertEqual(drawn[picture], drawn[listed["icon"]], listed["name"])
+                    self.assertEqual(drawn[picture], drawn[listed["icon"].removesuffix(".png") + ".png"], listed["name"])
                 self.assertNotIn(drawn[picture], seen, f"drawn as {seen.get(drawn[picture])} is")
                 seen[drawn[picture]] = row["title"]
         self.assertGreaterEqual(linked, 4)

@@ -226,7 +226,7 @@ TEST_F(Journey, ActivitiesMetByPlayTheSchedulesDungeonComesWithTheUnderground) {
     press(*this, "onMenuItemDailyScheduleClicked");
     waitUntil([] { return uiMgr().isOpen("DailyScheduleUI"); }, "the day's schedule");
     waitForAnswers();
-    const bool listed = shows("Dungeon");
+    const bool listed = shows("Dungeons");
     press(*this, "onMenuItemCloseClicked");
     return listed;
   };

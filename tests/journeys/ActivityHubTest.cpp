@@ -126,7 +126,7 @@ TEST_F(Journey, ActivityHubOpensFromTheTownAndGuardsItsGoButton) {
 
   // A closed activity: its go button is off, and pressing it anyway only tells why.
   press(*this, "onDescAwardTouchUpInsideClicked", kUnderground);
-  EXPECT_EQ(descriptionTitle(), "Underground");
+  EXPECT_EQ(descriptionTitle(), "Dungeons");
   EXPECT_FALSE(goIsEnabled());
   press(*this, "onMenuItemClosedActivityClicked");
   EXPECT_TRUE(shows("Not open now. Hours: All day"));

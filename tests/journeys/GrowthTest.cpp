@@ -1,5 +1,8 @@
 // The growth screens: skills, soul stars, the constellations and weapon enchanting, from the town HUD.
 
+#include <ostream>
+#include <string>
+
 #include "app/game/Game.h"
 #include "common/Random.h"
 #include "core/role/MainRole.h"
@@ -189,10 +192,12 @@ TEST_F(GrowthJourney, GrowthSkillScreenOpensOnThePassiveList) {
   EXPECT_TRUE(dots->getChildren().empty()) << "the active list has no dots";
 }
 
-// A mage, whose job has no passive skills, past the passive list's level: nothing to raise or put on is offered there.
+// A hero whose job lists no passive skill, past the passive list's level: nothing to raise or put on is offered there.
 TEST_F(GrowthJourney, GrowthSkillScreenOffersNoButtonsOverAnEmptyList) {
   addCharacter({.templateId = 2, .level = 5});
   enterTown();
+  // Odd data: every job of the game has one.
+  for (const int passive : SkillLearningUI::getPassiveSkillList()) std::erase(Game::mMainRole->mSkillList, passive);
   press(*this, "onMenuItemSkillClicked");
   press(*this, "onMenuItemPassiveSkillClicked");
   stage().savePng("growth-passive-empty.png");
@@ -203,6 +208,31 @@ TEST_F(GrowthJourney, GrowthSkillScreenOffersNoButtonsOverAnEmptyList) {
   }
   EXPECT_FALSE(shows("Hold the button")) << "there is no button to hold";
 }
+
+/// A new hero of each job meets its own passive skill on the tab that its level opens.
+struct JobsPassive {
+  int templateId;
+  const char* job;
+  const char* passive;
+};
+void PrintTo(const JobsPassive& row, std::ostream* out) { *out << row.job; }
+struct PassiveOfEachJob : Journey, WithParamInterface<JobsPassive> {};
+
+TEST_P(PassiveOfEachJob, GrowthPassiveTabShowsTheJobsOwnSkill) {
+  addCharacter({.templateId = GetParam().templateId, .level = 3});
+  enterTown();
+  press(*this, "onMenuItemSkillClicked");
+  press(*this, "onMenuItemPassiveSkillClicked");
+  stage().savePng(std::string("growth-passive-") + GetParam().job + ".png");
+  EXPECT_TRUE(shows(GetParam().passive)) << testing::PrintToString(texts());
+  EXPECT_THAT(test::textAt(*uiMgr().find<SkillLearningUI>(), {2000, 1900, 1903}), MatchesRegex("[0-9]+"))
+      << "the level that it asks for";
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, PassiveOfEachJob,
+                         Values(JobsPassive{1, "Warrior", "Iron Skin"}, JobsPassive{2, "Mage", "Arcane Mind"},
+                                JobsPassive{3, "Assassin", "Keen Edge"}, JobsPassive{7, "Eragon", "Dragon Hide"}),
+                         [](const TestParamInfo<JobsPassive>& info) { return std::string(info.param.job); });
 
 TEST_F(GrowthJourney, GrowthSoulStarIsActivatedRaisedAndEquipped) {
   enter();

@@ -6,15 +6,22 @@
 #include <string>
 
 #include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
 #include "config/pve/WaveCfg.h"
 #include "config/role/ItemCfg.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
+#include "engine/widgets/TableView.h"
 #include "features/activity/ActivityUI.h"
+#include "features/arena/ArenaActivityUI.h"
+#include "features/arena/ArenaUI.h"
 #include "features/bag/BagUI.h"
+#include "features/charge/MonthCardUI.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/enhance/EquipTransformationUI.h"
+#include "features/guild/GuildList.h"
+#include "features/guild/GuildListMgr.h"
 #include "features/guild/GuildUI.h"
 #include "features/sweep/SweepUI.h"
 #include "practice_server/Session.h"
@@ -49,6 +56,7 @@
 #include "support/game/Journey.h"
 #include "tcp/RequestLock.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/dialogs/BuyDialogs.h"
 
 using test::Journey;
 
@@ -159,18 +167,23 @@ TEST_F(Journey, RefusalsEveryRefusalOfTheServerShowsThePlayerWhy) {
 
 // The client's own refusals: a grey button takes the tap and says why it does nothing, before anything is sent.
 
-constexpr int kPrintCopies = 4;          ///< the hub's activity
-constexpr int kForgeRuins = 506921;      ///< the first print copy
-constexpr int kGuildChallenge = 42;      ///< the hall's activity
+constexpr int kPrintCopies = 4;       ///< the hub's activity
+constexpr int kForgeRuins = 506921;   ///< the first print copy
+constexpr int kGuildChallenge = 42;   ///< the hall's activity
+constexpr int kFullGuildRow = 1;      ///< the directory's row of the town's full guild
+constexpr int kFirstGoods = 9001;     ///< the arena shop's first card
+constexpr int kMonthCardDay2 = 1002;  ///< the month card's second day
+constexpr int kTextCancel = 10003;
 constexpr int kActivityPanel = 20000;    ///< the hall's activity tab
 constexpr int kInspirationsUsed = 3013;  ///< its mark of the day's inspirations used
 
 struct GreyButton {
   const char* what;
   std::function<void(Journey&)> reach;
-  const char* handler;
+  const char* handler;  ///< what the tap reaches; only the picture's name where `tap` taps
   const char* tip;
   std::function<void(Journey&)> leave = nullptr;  ///< back to the town as `reach` found it
+  std::function<void(Journey&)> tap = nullptr;    ///< in place of a tap on the handler's button
 };
 
 void openBagOnAwakening(Journey& journey) {
@@ -241,9 +254,95 @@ void openPrintCopySweep(Journey& journey) {
   journey.waitUntil([] { return uiMgr().find<SweepUI>() != nullptr; }, "the sweep dialog");
 }
 
+/// The strengthening of the first piece that the hero wears, from the equipment screen's first tab.
+void openStrengthening(Journey& journey) {
+  closeIfOpen<SweepUI>(journey);
+  if (!uiMgr().find<EquipTransformationUI>()) {
+    journey.tapHandler("onMenuItemTransformClicked");
+    journey.waitUntil([] { return uiMgr().find<EquipTransformationUI>() != nullptr; }, "the equipment screen");
+  }
+  test::press(journey, "onMenuItemEquipmentClicked");
+  for (int pos = 1; pos <= 9; ++pos) {
+    if (Game::mMainRole->mPlayerEquip->GetEquipInfo(pos - 1).itemId <= 0) continue;
+    test::tapTags(journey.stage(), *uiMgr().find<EquipTransformationUI>(), {1300, pos, pos});
+    journey.waitForAnswers();
+    return;
+  }
+  ADD_FAILURE() << "The hero wears nothing";
+}
+
+/// What the strengthening says of the chosen piece when the whetstones are wanting.
+std::string whetstonesWanted() {
+  const EquipTransformationUI* screen = uiMgr().find<EquipTransformationUI>();
+  if (!screen) return {};
+  return Game::mMainRole->mPlayerEquip->GetEquipInfo(screen->mEquipPos - 1).name + " needs more whetstones.";
+}
+
+/// The month card, whose second day is still to come.
+void openMonthCard(Journey& journey) {
+  closeIfOpen<EquipTransformationUI>(journey);
+  test::press(journey, "onMenuItemMonthCardClicked");
+  journey.waitUntil([] { return uiMgr().find<MonthCardUI>() != nullptr; }, "the month card");
+}
+
+/// The arena's shop, with no points, on the dialog of its first goods.
+void openArenaGoods(Journey& journey) {
+  if (MonthCardUI* card = uiMgr().find<MonthCardUI>()) {
+    journey.stage().tap(*test::findByHandler(*card, "onMenuCloseClicked"));
+    journey.waitUntil([] { return uiMgr().find<MonthCardUI>() == nullptr; }, "the month card closed");
+  }
+  test::press(journey, "onMenuItemTreasureClicked");
+  journey.waitUntil([] { return uiMgr().find<ArenaActivityUI>() != nullptr; }, "the PvP hub");
+  test::press(journey, "onMenuItemArenaPKClicked");
+  journey.waitUntil([] { return uiMgr().find<ArenaUI>() != nullptr; }, "the arena");
+  test::press(journey, "onMenuItemPvpExchange");
+  test::press(journey, "onDescAwardTouchUpInsideClicked", kFirstGoods);
+  journey.waitUntil([] { return uiMgr().find<BulkPurchaseDialogUI>() != nullptr; }, "the purchase dialog");
+}
+
+/// The Apply of the town's full guild, in the second row of the directory.
+engine::Node* fullGuildsApply() {
+  for (engine::Node* node : test::allNodes(*uiMgr().find<GuildList>())) {
+    const auto* item = dynamic_cast<engine::MenuItem*>(node);
+    if (!item || item->getHandlerName() != "applyGuild") continue;
+    for (const engine::Node* up = item; up; up = up->getParent()) {
+      if (const auto* cell = dynamic_cast<const engine::TableViewCell*>(up)) {
+        if (cell->getIndex() == kFullGuildRow) return node;
+        break;
+      }
+    }
+  }
+  ADD_FAILURE() << "no Apply in the full guild's row";
+  return nullptr;
+}
+
+/// The directory of guilds, where the full guild's Apply has refused once.
+void openDirectoryRefusedOnce(Journey& journey) {
+  if (uiMgr().find<BulkPurchaseDialogUI>()) {
+    journey.tapText(localText(kTextCancel));
+    journey.waitUntil([] { return uiMgr().find<BulkPurchaseDialogUI>() == nullptr; }, "the purchase dialog closed");
+  }
+  closeIfOpen<ArenaUI>(journey);
+  journey.tapHandler("onMenuItemHandClicked");  // the HUD's grid of feature buttons unfolds
+  journey.stage().run(0.5f);
+  test::press(journey, "onMenuItemGuildClicked");
+  journey.waitUntil([] { return uiMgr().find<GuildList>() && GuildListMgr::mCurrent->getDataSize() > 0; },
+                    "the directory");
+  journey.waitForAnswers();
+  engine::Node* apply = fullGuildsApply();
+  ASSERT_NE(apply, nullptr);
+  journey.stage().tap(*apply);
+  journey.waitForAnswers();
+  EXPECT_TRUE(journey.shows("That guild is full.")) << "the first tap";
+}
+
 /// The guild challenge in the hall of a guild founded today, whose inspirations the day has used up.
 void openChallengeInspiredInFull(Journey& journey) {
-  closeIfOpen<SweepUI>(journey);
+  if (uiMgr().find<GuildList>()) {
+    closeIfOpen<GuildList>(journey);
+    journey.tapHandler("onMenuItemHandClicked");  // folds the grid that the directory was opened from
+    journey.stage().run(0.5f);
+  }
   test::foundGuild(journey, "Greyhall");
   closeIfOpen<GuildUI>(journey);
   journey.server().withSession([](practice::Session& session) {
@@ -276,6 +375,20 @@ TEST_F(Journey, RefusalsAGreyButtonSaysWhyOnATap) {
        "onMenuItemMentiongoodsClicked", "This piece cannot be promoted."},
       {"a print copy's two runs", openPrintCopySweep, "onSweep2Clicked", kPrintCopyOneRun},
       {"a print copy's three runs", openPrintCopySweep, "onSweep3Clicked", kPrintCopyOneRun},
+      {"strengthening with whetstones that the bag does not hold", openStrengthening, "whetstones", nullptr, nullptr,
+       [](Journey& journey) {
+         test::tapTags(journey.stage(), *uiMgr().find<EquipTransformationUI>(), {1500, 8001});
+       }},
+      {"taking the month card's second day before it comes", openMonthCard, "month-card-day-2",
+       "That day has not come yet.", nullptr,
+       [](Journey& journey) {
+         test::tapTags(journey.stage(), *uiMgr().find<MonthCardUI>()->table()->tableView()->getContainer(),
+                       {kMonthCardDay2, 2001});
+       }},
+      {"buying in the arena's shop without a point", openArenaGoods, "arena-buy", "You have too few arena points.",
+       nullptr, [](Journey& journey) { journey.tapText("Buy"); }},
+      {"applying again to a full guild", openDirectoryRefusedOnce, "applyGuild", "That guild is full.", nullptr,
+       [](Journey& journey) { journey.stage().tap(*fullGuildsApply()); }},
       {"inspiring a guild inspired in full today", openChallengeInspiredInFull, "onMenuItemEncourageClicked",
        "The guild is inspired as much as it may be today."},
   };
@@ -283,9 +396,14 @@ TEST_F(Journey, RefusalsAGreyButtonSaysWhyOnATap) {
     button.reach(*this);
     stage().run(2.5f);  // the tips of the way there go
     // A page may say it already (a piece without a promotion does): the tap's own tip comes on top.
-    const auto shown = [&] { return std::ranges::count(texts(), std::string(button.tip)); };
+    const std::string tip = button.tip ? button.tip : whetstonesWanted();
+    const auto shown = [&] { return std::ranges::count(texts(), tip); };
     const auto before = shown();
-    tapHandler(button.handler);
+    if (button.tap) {
+      button.tap(*this);
+    } else {
+      tapHandler(button.handler);
+    }
     waitForAnswers();
     EXPECT_GT(shown(), before) << button.what << ": " << testing::PrintToString(texts());
     stage().savePng(std::string("refusal_grey/") + button.handler + ".png");

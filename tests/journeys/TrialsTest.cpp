@@ -87,7 +87,7 @@ TEST_F(Journey, TrialsListWhatTheLevelReachesInBothTabs) {
   }
 
   press(*this, "onDescAwardTouchUpInsideClicked", kUnder);
-  EXPECT_EQ(descriptionTitle(), "Underground");
+  EXPECT_EQ(descriptionTitle(), "Dungeons");
   EXPECT_TRUE(goIsShown());
 
   press(*this, "onMenuItemPetActClicked");

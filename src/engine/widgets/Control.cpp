@@ -1,6 +1,7 @@
 #include "engine/widgets/Control.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/Canvas.h"
 #include "engine/widgets/ScrollView.h"
@@ -73,7 +74,13 @@ void Control::onExit() {
 }
 
 bool Control::onTouchBegan(const Touch& touch) {
-  if (!mEnabled || !isShownAt(*this, touch.location)) return false;
+  if (!isShownAt(*this, touch.location)) return false;
+  if (!mEnabled) {
+    if (!mRefusal) return false;
+    mRefusing = true;
+    mScrolled = false;
+    return true;
+  }
   mPushed = true;
   mScrolled = false;
   setHighlighted(true);
@@ -82,6 +89,11 @@ bool Control::onTouchBegan(const Touch& touch) {
 }
 
 void Control::onTouchMoved(const Touch& touch) {
+  if (mRefusing) {
+    const ScrollView* view = yieldsToScrolling() ? ScrollView::around(*this) : nullptr;
+    mScrolled = mScrolled || (view && view->isTouchMoved());
+    return;
+  }
   if (!mEnabled || !mPushed || mSelected) {
     if (mHighlighted) setHighlighted(false);
     return;
@@ -99,6 +111,10 @@ void Control::onTouchMoved(const Touch& touch) {
 }
 
 void Control::onTouchEnded(const Touch& touch) {
+  if (std::exchange(mRefusing, false)) {
+    if (!mEnabled && !mScrolled && mRefusal && isTouchInside(touch)) mRefusal(this, ControlEvent::TouchUpInside);
+    return;
+  }
   if (!mPushed) return;  // another finger has ended the push
   letGo();
   const bool tapped = mEnabled && !mScrolled && isTouchInside(touch);
@@ -106,11 +122,13 @@ void Control::onTouchEnded(const Touch& touch) {
 }
 
 void Control::onTouchCancelled(const Touch&) {
+  if (std::exchange(mRefusing, false)) return;
   letGo();
   sendEvent(ControlEvent::TouchCancel);
 }
 
 void Control::letGo() {
+  mRefusing = false;
   if (std::exchange(mPushed, false)) setHighlighted(false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Layer.h"
@@ -44,6 +45,9 @@ class Control : public Layer {
   void sendEvent(ControlEvent event);
 
   virtual void setEnabled(bool enabled);
+  /// What a tap on the control does while it is disabled: a grey control that has one still takes the tap, to say why
+  /// it does nothing. It is called as a handler of TouchUpInside is; no other event is sent meanwhile.
+  void setRefusal(ControlHandler refusal) { mRefusal = std::move(refusal); }
   virtual void setSelected(bool selected);
   virtual void setHighlighted(bool highlighted);
   bool isEnabled() const { return mEnabled; }
@@ -84,6 +88,8 @@ class Control : public Layer {
   };
 
   std::vector<Listener> mListeners;
+  ControlHandler mRefusal;
+  bool mRefusing = false;  ///< the finger on it came while it was disabled
   bool mEnabled = true;
   bool mSelected = false;
   bool mHighlighted = false;

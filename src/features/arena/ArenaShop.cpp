@@ -1,5 +1,6 @@
 // The arena's point shop: its goods, and the purchase dialog.
 
+#include "common/MultiLanguageAdapter.h"
 #include "common/StringTokenizer.h"
 #include "config/pvp/PvpStoreCfg.h"
 #include "config/role/ItemCfg.h"
@@ -16,6 +17,7 @@ using namespace engine;
 namespace {
 
 constexpr const char* kPointsIcon = "pvp_points.png";
+constexpr int kTextTooFewPoints = 68174;
 
 std::string iconOf(const ItemCfgDef* row) {
   return row ? row->ReadStr("icon") + ".png" : std::string("Transparent.png");
@@ -56,6 +58,7 @@ void ArenaUI::showExchangeWindow(const PvpStoreGoodsDef* goods) {
                                  std::to_string(goods->consume), kPointsIcon, goods->consume, points,
                                  {this, &ArenaUI::onMenuItemSureExchange}, {this, &ArenaUI::hideExchangeWindow}, false,
                                  BulkPurchaseDialogUI::kNoLimit, true);
+  if (auto* dialog = uiMgr().find<BulkPurchaseDialogUI>()) dialog->setRefusalTip(localText(kTextTooFewPoints));
 }
 
 void ArenaUI::onMenuItemSureExchange() {

@@ -5,6 +5,7 @@
 #include "config/role/ItemCfg.h"
 #include "config/shop/ChargeCfg.h"
 #include "config/system/MoneyCfg.h"
+#include "core/Tips.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
@@ -41,7 +42,8 @@ enum Text {
   kTextNotYet = 11755,
   kTextCollect = 12202,
   kTextDay = 66287,
-  kTextAmountOf = 68038
+  kTextAmountOf = 68038,
+  kTextDayToCome = 66334,
 };
 
 constexpr int kTouchPriority = -128;
@@ -218,6 +220,8 @@ TableViewCell* MonthCardTable::tableCellAtIndex(TableView* table, int row) {
   claim->setTag(kClaimButton);
   claim->setScale(0.9f);
   claim->setEnabled(claimable);
+  // A grey Take says that its day's gift is taken, or is still to come.
+  claim->setRefusal([collected] { failTip(collected ? kTextCollected : kTextDayToCome); });
   const int index = day->getIndex();
   claim->addHandler(
       ControlEvent::TouchUpInside, [index] { monthCardMgr::reqCollectCardAwards(index); },

@@ -257,6 +257,7 @@ void EquipTransformationUI::initUpgradeButton() {
     button->addHandler(ControlEvent::DragInside, [this](Control* sender) { onUpgradeDragInsideClicked(sender); });
     button->setPosition(kButtonPlaces[index]);
     button->setTag(kGoldButton + index);
+    button->setRefusal([this, index] { sayWhyNotStrengthened(index); });
     mUpgradeButtons.push_back(button);
     if (Node* buttonCaption = find(kPanel, kCaptions[index])) buttonCaption->setDepth(2);
     panel.addChild(button);
@@ -269,6 +270,21 @@ void EquipTransformationUI::setUpgradeButtonIsEanble(CItemButton* button, bool e
   if (Sprite* background = button->getBackgroundSprite()) {
     background->setImage(normalLook ? "CommonBtn-Normal.png" : "CommonBtn-Disabled.png");
   }
+}
+
+void EquipTransformationUI::sayWhyNotStrengthened(int kind) {
+  if (!hero() || mEquipPos < 1) return;
+  const EquipInfo piece = equipmentAt(mEquipPos);
+  if (piece.star >= topLevel(piece, BagTools::isOneEquipMode())) return failTip(caption("topLevel"));
+  const int next = piece.star + 1;
+  if (hero()->getLvl() < StarCfg::getReqLvl(next)) return uiMgr().showPromptTips(localText(kTextTooHigh));
+  bool advanced = false;
+  const int stones = StarCfg::getReqIntensifyStones(next, advanced);
+  const bool wanting = kind == 0 ? hero()->getGold() < StarCfg::getReqGold(next)
+                                 : (advanced ? mAdvancedStoneCount : mStrengthenStoneCount) < stones;
+  if (!wanting) return;  // the means are there: the button waits for an answer
+  mUpgradeKind = kind;
+  setTipContent(piece.name, kStrengthenPrompt, false);
 }
 
 void EquipTransformationUI::onUpgradeTouchDownClicked(Control* sender) {

@@ -505,7 +505,7 @@ void EquipTransformationUI::setTipContent(const std::string& text, prompttype ty
     if (type == kStrengthenPrompt) successTip(UIMgr::getstringFromExpressionini(kSection, "successTip1"));
     return;
   }
-  failTip(text + UIMgr::getstringFromExpressionini(kSection, mUpgradeKind == 0 ? "failTip1" : "failTip2"));
+  failTip(text + " " + UIMgr::getstringFromExpressionini(kSection, mUpgradeKind == 0 ? "failTip1" : "failTip2"));
 }
 
 bool EquipTransformationUI::compareProps(const ItemGroup& a, const ItemGroup& b) {

@@ -111,6 +111,9 @@ class EquipTransformationUI : public UILayer {
   void setStrengEquipArrowShow(bool show);
   void initUpgradeButton();
   static void setUpgradeButtonIsEanble(CItemButton* button, bool enabled, bool normalLook);
+  /// What a tap on the grey gold (0) or whetstone (1) button says: the piece is at its top, the hero's level is short,
+  /// or the means are. Nothing while the button is only waiting for an answer.
+  void sayWhyNotStrengthened(int kind);
   void onUpgradeTouchDownClicked(engine::Control* sender);
   void onUpgradeTouchUpInsideClicked(engine::Control* sender);
   void onUpgradeDragInsideClicked(engine::Control* sender);

@@ -175,5 +175,8 @@ void GuildTableView::applyGuild(MenuItem* item) {
     return;
   }
   item->setEnabled(false);
+  item->setRefusal([](MenuItem*) {  // the grey button goes on saying so
+    if (!foundingDialogOpen()) failTip(kTextGuildFull);
+  });
   failTip(kTextGuildFull);
 }

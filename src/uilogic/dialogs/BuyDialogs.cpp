@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/MultiLanguageAdapter.h"
+#include "core/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
 
@@ -175,6 +176,10 @@ void BulkPurchaseDialogUI::setNeedTotalMoney(int count) {
   setAllPrice(count);
   placeTotalIcon();
   setBulkNum(count);
+}
+
+void BulkPurchaseDialogUI::setRefusalTip(const std::string& tip) {
+  mBuyButton->setRefusal([tip](MenuItem*) { failTip(tip); });
 }
 
 void BulkPurchaseDialogUI::setTotalMoneyLableState(bool affordable) {

@@ -78,6 +78,8 @@ class BulkPurchaseDialogUI : public BuyDialog {
   void setNeedTotalMoney(int count);
   void setShoppingImageState(bool enabled) { mBuyButton->setEnabled(enabled); }
   void setTotalMoneyLableState(bool affordable);
+  /// What a tap on the grey Buy shows: why the player cannot buy the goods.
+  void setRefusalTip(const std::string& tip);
 
   enStoreGoodsType mType = enStoreGoodsType::Plain;
   std::string mPriceLogoName;
