@@ -169,7 +169,7 @@ TEST_F(GrowthJourney, GrowthSkillTappedBelowItsLevelSaysTheLevelIsTooLow) {
   press(*this, "onUpgradeTouchUpInsideClicked");
   waitForAnswers();
   EXPECT_THAT(studied(*this), ElementsAre(kCleave + 3));
-  EXPECT_TRUE(shows("Your level is too low for the next level of this skill."));
+  EXPECT_TRUE(shows("Your level is too low for that yet."));
   EXPECT_FALSE(shows("The skill could not be learned."));
   stage().savePng("growth-skill-level-too-low.png");
   EXPECT_EQ(learnedOnServer(*this, 101), kCleave + 2);
