@@ -54,6 +54,21 @@ namespace {
 
 constexpr Size kWindows[] = {{960, 640}, {1136, 640}};
 
+/// Brings another player, Vera, into the town, and waits for her figure.
+Role& veraArrives(Journey& journey) {
+  journey.playerArrives(71000, "Vera", 2);
+  Role* vera = nullptr;
+  journey.waitUntil(
+      [&] {
+        for (engine::Node* node : Game::mObjLayer->getChildren()) {
+          if (auto* role = dynamic_cast<Role*>(node); role && role->getName() == "Vera") vera = role;
+        }
+        return vera != nullptr;
+      },
+      "the visitor");
+  return *vera;
+}
+
 notify_worldchat worldLine(const std::string& name, const std::string& text) {
   notify_worldchat line;
   line.senderId = 424242;
@@ -227,16 +242,7 @@ TEST_F(Journey, HudTextsAVisitorsNameIsLeftOutAtTheSideOfAnIcon) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     enterTown();
-    playerArrives(71000, "Vera", 2);
-    Role* vera = nullptr;
-    waitUntil(
-        [&] {
-          for (engine::Node* node : Game::mObjLayer->getChildren()) {
-            if (auto* role = dynamic_cast<Role*>(node); role && role->getName() == "Vera") vera = role;
-          }
-          return vera != nullptr;
-        },
-        "the visitor");
+    Role* vera = &veraArrives(*this);
     const engine::Node* fame = test::findByHandler(*MainUI::current(), "onMenuItemFamousHallClicked");
     ASSERT_TRUE(fame && test::isOnScreen(*fame));
     const engine::Rect icon = fame->getWorldBoundingBox();
@@ -576,16 +582,7 @@ TEST_F(Journey, HudTextsLevelFiguresKeepClearOfAnotherPlayerWhereTheyWouldRise) 
   Game::mMainRole->walkTo(street, 0, "run");
   waitUntil([&] { return Game::mMainRole->getPosition().distanceTo(street) < 4; }, "the hero in the street");
   stage().run(1);  // the view follows him
-  playerArrives(71000, "Vera", 2);
-  Role* vera = nullptr;
-  waitUntil(
-      [&] {
-        for (engine::Node* node : Game::mObjLayer->getChildren()) {
-          if (auto* role = dynamic_cast<Role*>(node); role && role->getName() == "Vera") vera = role;
-        }
-        return vera != nullptr;
-      },
-      "the visitor");
+  Role* vera = &veraArrives(*this);
   constexpr float kBelowTheMiddle = 180;  // her feet, a little below where the figures set out
   // Right under the middle; 100 px to a side, one level's lines still find no place clear of her at times.
   for (const float aside : {0.f}) {

@@ -246,14 +246,21 @@ Node* overheadOf(const GameObject& object) {
   return named ? owner->mNameLabel.get() : nullptr;
 }
 
+namespace {
+
+/// The names and bodies of the hero's scene now, none without one.
+std::vector<Overhead> overheadsNow() {
+  std::vector<Overhead> overheads;
+  const MainRole* hero = World::mMainRole;
+  if (const Scene* scene = hero ? hero->getScene() : nullptr) overheadsOf(*scene, *hero, overheads);
+  return overheads;
+}
+
+}  // namespace
+
 std::vector<Rect> overheadsInWindow() {
   std::vector<Rect> areas;
-  const MainRole* hero = World::mMainRole;
-  const Scene* scene = hero ? hero->getScene() : nullptr;
-  if (!scene) return areas;
-  std::vector<Overhead> overheads;
-  overheadsOf(*scene, *hero, overheads);
-  for (const Overhead& overhead : overheads) {
+  for (const Overhead& overhead : overheadsNow()) {
     if (overhead.node && overhead.node->isVisible())
       areas.push_back(overhead.mark ? overhead.area.united(overhead.mark->getWorldBoundingBox()) : overhead.area);
     if (overhead.liftOver) areas.push_back(bodyOf(overhead));
@@ -263,12 +270,7 @@ std::vector<Rect> overheadsInWindow() {
 
 std::vector<Rect> figuresInWindow() {
   std::vector<Rect> areas;
-  const MainRole* hero = World::mMainRole;
-  const Scene* scene = hero ? hero->getScene() : nullptr;
-  if (!scene) return areas;
-  std::vector<Overhead> overheads;
-  overheadsOf(*scene, *hero, overheads);
-  for (const Overhead& overhead : overheads) {
+  for (const Overhead& overhead : overheadsNow()) {
     if (!overhead.liftOver) areas.push_back(bodyOf(overhead));
   }
   return areas;
