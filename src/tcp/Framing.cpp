@@ -29,14 +29,7 @@ FrameHeader readFrameHeader(ByteArray& content) {
 }
 
 std::optional<std::string> buildFrameContent(INetPacket& message, int limit) {
-  // Each thread builds its frames in one buffer, kept for the next: a fresh one of the server's limit for each message
-  // cost more than the building.
-  thread_local std::unique_ptr<char[]> buffer;
-  thread_local int capacity = 0;
-  if (capacity < limit) {
-    buffer = std::make_unique_for_overwrite<char[]>(limit);
-    capacity = limit;
-  }
+  const auto buffer = std::make_unique_for_overwrite<char[]>(limit);
   ByteArray out(buffer.get(), limit);
   try {
     message.build(out);
