@@ -204,6 +204,32 @@ void pick(Journey& journey, const std::string& row) {
   journey.waitForAnswers();
 }
 
+/// The elder's main quest `name` (quest `id`, whose talk starts at line `line`) gives 40 gold and one `item`.
+void addAQuestOfOneItem(Journey& journey, int id, const std::string& name, int line, int item) {
+  addQuest(journey, id,
+           {{"name", name},
+            {"type", "1"},
+            {"getQuestNpc", "2001*" + std::to_string(line)},
+            {"submitQuestNpc", "2001*0"},
+            {"conditions", "killmonster 501*1"},
+            {"rewards", "gold 40*1;item " + std::to_string(item) + "*1"}});
+}
+
+/// A hero past the sample's quests opens the elder's quest `name` and taps its `item` among the awards, whose tip
+/// names `itemName`; the award's place is returned.
+engine::Node* tapTheQuestsItem(Journey& journey, const std::string& name, int item, const std::string& itemName) {
+  journey.addCharacter({}, pastTheSampleQuests);
+  journey.enterTown();
+  talkTo(journey, kElder);
+  pick(journey, "[Main] " + name + " (New)");
+  engine::Node* award = test::findByTags(npcDialog(), {1000, 99, 998, item + 10000});
+  EXPECT_NE(award, nullptr) << "the award among the awards";
+  if (!award) return nullptr;
+  journey.stage().tap(*award);
+  EXPECT_TRUE(journey.shows(itemName)) << "its tip";
+  return award;
+}
+
 }  // namespace
 
 // The elder gives a side quest and a main one, whose next step is a word with him again: accepting the main one
@@ -274,23 +300,11 @@ TEST_F(Journey, QuestDialogPlaysOnTheQuestOfItsRow) {
 // An award's tip belongs to the page that it was opened on: the next line of the talk puts it away, and the awards
 // under it are in view again.
 TEST_F(Journey, QuestDialogPutsAnAwardsTipAwayWithItsPage) {
-  addQuest(*this, 9013,
-           {{"name", "Lance"},
-            {"type", "1"},
-            {"getQuestNpc", "2001*9131"},
-            {"submitQuestNpc", "2001*0"},
-            {"conditions", "killmonster 501*1"},
-            {"rewards", "gold 40*1;item 1024*1"}});
+  addAQuestOfOneItem(*this, 9013, "Lance", 9131, 1024);
   addLine(*this, 9131, "Take this lance.+[9132:What is it for?]");
   addLine(*this, 9132, "For the woods.+[0:I will carry it.]");
-  addCharacter({}, pastTheSampleQuests);
-  enterTown();
-  talkTo(*this, kElder);
-  pick(*this, "[Main] Lance (New)");
-  engine::Node* lance = test::findByTags(npcDialog(), {1000, 99, 998, 1024 + 10000});
-  ASSERT_NE(lance, nullptr) << "the lance among the awards";
-  stage().tap(*lance);
-  ASSERT_TRUE(shows("Ember Lance")) << "its tip";
+  engine::Node* lance = tapTheQuestsItem(*this, "Lance", 1024, "Ember Lance");
+  if (HasFailure()) return;
   stage().savePng("quest_dialog_award_tip.png");
 
   pick(*this, "What is it for?");
@@ -307,22 +321,10 @@ TEST_F(Journey, QuestDialogAwardTipHoldsEveryPartOfAMaterialsDescription) {
   overrideValue("material.ini", "101", "desc",
                 "Smiths always want more.*Found in the Whispering Woods.*And in Ogre Hollow, where the chief keeps it.*"
                 "Wash it in the river first.");
-  addQuest(*this, 9014,
-           {{"name", "Ore"},
-            {"type", "1"},
-            {"getQuestNpc", "2001*9141"},
-            {"submitQuestNpc", "2001*0"},
-            {"conditions", "killmonster 501*1"},
-            {"rewards", "gold 40*1;item 101*1"}});
+  addAQuestOfOneItem(*this, 9014, "Ore", 9141, 101);
   addLine(*this, 9141, "Take this ore.+[0:I will.]");
-  addCharacter({}, pastTheSampleQuests);
-  enterTown();
-  talkTo(*this, kElder);
-  pick(*this, "[Main] Ore (New)");
-  engine::Node* ore = test::findByTags(npcDialog(), {1000, 99, 998, 101 + 10000});
-  ASSERT_NE(ore, nullptr) << "the ore among the awards";
-  stage().tap(*ore);
-  ASSERT_TRUE(shows("Iron Ore")) << "its tip";
+  tapTheQuestsItem(*this, "Ore", 101, "Iron Ore");
+  if (HasFailure()) return;
   stage().savePng("quest_dialog_award_tip_long.png");
   std::string shown;
   for (engine::Node* node : test::allNodes(npcDialog())) {
