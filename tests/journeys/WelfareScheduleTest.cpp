@@ -7,8 +7,11 @@
 #include "config/event/TypeNames.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
+#include "engine/widgets/ScrollView.h"
 #include "features/bag/BagUI.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
@@ -29,7 +32,9 @@
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
+#include "uilogic/Screen.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/CItemButton.h"
 
 using namespace testing;
@@ -313,6 +318,100 @@ TEST_P(ScheduleShortcut, WelfareScheduleStaysAwayAfterItClosedBackToTown) {
 
 INSTANTIATE_TEST_SUITE_P(Guild, ScheduleShortcut, Values(false, true),
                          [](const TestParamInfo<bool>& info) { return info.param ? "HallClosed" : "ListClosed"; });
+
+// A tap on the schedule reaches nothing of the town's HUD under it: not on the window's empty foot, where the HUD's
+// expand button lies (a player's tap there after the world boss's description spread the HUD's buttons unseen, and
+// the next, on the schedule, opened the pets' album), nor anywhere else that the schedule has no control of its own.
+class ScheduleOverTheHud : public Journey, public WithParamInterface<engine::Size> {};
+
+TEST_P(ScheduleOverTheHud, WelfareScheduleKeepsItsTapsFromTheHudUnderIt) {
+  setWindowSize(GetParam());
+  addCharacter({.name = "Robin", .level = 20});
+  enterTown();
+  openSchedule(*this);
+  const int worldBoss = getDailyScheduleTypeByName("worldBoss");
+  const auto icon = [&]() -> engine::Node* {
+    for (engine::Node* node : test::allNodes(*schedule())) {
+      if (dynamic_cast<CItemButton*>(node) && node->getTag() == worldBoss &&
+          schedule()->strip()->getWorldBoundingBox().contains(node->getWorldPosition())) {
+        return node;
+      }
+    }
+    return nullptr;
+  };
+  for (int page = 0; page < schedule()->pageCount() && !icon(); ++page) press(*this, "onMenuItemRightClicked");
+  ASSERT_NE(icon(), nullptr) << "the world boss's card";
+  stage().tap(*icon());
+  stage().run(0.5f);
+  ASSERT_TRUE(test::isOnScreen(*test::findByTags(*schedule(), {4000, 4005}))) << "the world boss's description";
+
+  const auto hudButtons = [] {
+    std::vector<std::pair<std::string, engine::Point>> buttons;
+    const engine::Rect window({}, engine::winSize());
+    for (engine::Node* node : test::allNodes(*MainUI::current())) {
+      auto* item = dynamic_cast<engine::MenuItem*>(node);
+      if (item && item->isVisibleInTree() && window.contains(item->getWorldPosition())) {
+        buttons.emplace_back(item->getHandlerName(), item->getWorldPosition());
+      }
+    }
+    return buttons;
+  };
+  const auto onTheSchedule = [](engine::Point at) {
+    for (engine::Node* node : test::allNodes(*schedule())) {
+      if ((dynamic_cast<engine::MenuItem*>(node) || dynamic_cast<engine::Control*>(node)) &&
+          engine::isShownAt(*node, at)) {
+        return true;
+      }
+    }
+    return false;
+  };
+  const auto openScreens = [] {
+    std::vector<std::string> names;
+    for (const Screen* screen : Screen::all()) {
+      if (uiMgr().isOpen(screen->name)) names.push_back(screen->name);
+    }
+    return names;
+  };
+  const auto buttons = hudButtons();
+  const auto screens = openScreens();
+  const auto hand = std::find_if(buttons.begin(), buttons.end(),
+                                 [](const auto& button) { return button.first == "onMenuItemHandClicked"; });
+  ASSERT_NE(hand, buttons.end());
+  ASSERT_FALSE(onTheSchedule(hand->second)) << "the expand button lies under the window's empty foot";
+  stage().tap(hand->second);
+  stage().run(1);
+  EXPECT_EQ(hudButtons(), buttons) << "the HUD's buttons stay folded";
+
+  int tapped = 0;
+  for (const auto& [handler, middle] : buttons) {
+    if (onTheSchedule(middle)) continue;
+    stage().tap(middle);
+    stage().run(0.5f);
+    waitForAnswers();
+    ++tapped;
+    EXPECT_EQ(openScreens(), screens) << handler;
+  }
+  EXPECT_GE(tapped, 10) << "most of the HUD lies under the window's empty parts";
+  EXPECT_EQ(hudButtons(), buttons);
+  ASSERT_NE(schedule(), nullptr);
+
+  // The schedule's own controls still answer: a drag across a card turns the page, and the guild boss's Go, beside
+  // the world boss's card, leads a hero without a guild to the guild list.
+  const int page = schedule()->currentPage();
+  const engine::Point from = icon()->getWorldPosition() - engine::Point(0, 60);  // on its rows of figures
+  ASSERT_FALSE(onTheSchedule(from));
+  stage().drag(from, from + engine::Point(500, 0));
+  stage().run(1);
+  EXPECT_EQ(schedule()->currentPage(), page - 1);
+  press(*this, "onMenuItemRightClicked");
+  stage().tap(*test::findByHandler(*schedule(), "onMenuItemClicked", getDailyScheduleTypeByName("guildBoss")));
+  waitUntil([] { return isGuildListOpen(); }, "the guild list");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScheduleOverTheHud, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
+                         [](const TestParamInfo<engine::Size>& info) {
+                           return fmt::format("At{}", static_cast<int>(info.param.width));
+                         });
 
 TEST_F(Journey, WelfareScheduleLosesNothingWhenTheServerRefuses) {
   addCharacter(kHero, busyDay);

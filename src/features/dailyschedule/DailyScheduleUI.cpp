@@ -128,6 +128,12 @@ enum ScheduleType {
 };
 
 constexpr int kCrossServerPvp = 36;
+/// The town's HUD stays drawn under the schedule, and its menus take touches at the dialogs' priority and just after
+/// it; the schedule takes each touch that its own controls leave at that priority, drawn in front of the HUD, so that
+/// nothing under it is reached. Its strip comes first, as it lets every touch go on, so that a drag from a card's
+/// button or icon still turns the page.
+constexpr int kOwnPriority = kModalPriority;
+constexpr int kStripPriority = kModalPriority - 1;
 constexpr int kDescDepth = 1000;
 constexpr float kBoxScale = 0.9f;
 constexpr float kDotsDrop = 45;
@@ -192,7 +198,7 @@ DailyScheduleUI::DailyScheduleUI() {
   on("onMenuItemCloseClicked", &DailyScheduleUI::onMenuItemCloseClicked);
   on("onMenuItemHideClicked", &DailyScheduleUI::onMenuItemHideClicked);
   closesPopUps({"onMenuItemHideClicked"});
-  takeAllTouches(1);
+  takeAllTouches(kOwnPriority);
   mHeard.on<ScheduleBoxTaken>([this](const ScheduleBoxTaken& taken) { treasureBoxOpen(taken.awardId); });
 }
 
@@ -240,6 +246,7 @@ void DailyScheduleUI::initControl() {
   addChild(mStrip);
   mStrip->setContentOffset({});
   mStrip->setTouchEnabled(true);
+  mStrip->setTouchPriority(kStripPriority);
   showPagePoint(0);
 
   Node& area = node(kBoxArea);
@@ -277,6 +284,7 @@ void DailyScheduleUI::addBox(const ScheduleAward& box, Point mark) {
   CItemButton* button = CItemButton::create(boxPicture(box), "0");
   button->setTag(box.awardId);
   button->setScale(kBoxScale);
+  button->setTouchPriority(kOwnPriority);
   button->setPosition({mark.x, mark.y + button->getContentSize().height / 2 + 9});
   button->addHandler(ControlEvent::TouchUpInside, {this, &DailyScheduleUI::treasureBoxClicked}, "treasureBoxClicked");
   node(kBoxArea).addChild(button);
@@ -301,6 +309,7 @@ void DailyScheduleUI::treasureBoxOpen(int awardId) {
   CItemButton* button = CItemButton::create(boxPicture(*box), "0");
   button->setTag(awardId);
   button->setScale(kBoxScale);
+  button->setTouchPriority(kOwnPriority);
   button->setPosition(position);
   button->addHandler(ControlEvent::TouchUpInside, {this, &DailyScheduleUI::treasureBoxClicked}, "treasureBoxClicked");
   area.addChild(button);
@@ -467,6 +476,7 @@ void DailyScheduleContainer::createControl() {
     icon->setPosition(place.getPosition());
     icon->setScale(event.cfg->iconScle);
     icon->setTag(event.type);
+    icon->setTouchPriority(kOwnPriority);
     place.removeFromParent();
     icon->addHandler(ControlEvent::TouchDown, {this, &DailyScheduleContainer::onReceiveTouchDownClicked},
                      "onReceiveTouchDownClicked");
