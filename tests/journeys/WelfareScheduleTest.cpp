@@ -1,6 +1,8 @@
 // The daily schedule and the daily quests: a box of the day's points, the way to the daily quest, giving it up, and
 // what the server refuses or sends oddly.
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "app/game/Game.h"
@@ -318,6 +320,66 @@ TEST_P(ScheduleShortcut, WelfareScheduleStaysAwayAfterItClosedBackToTown) {
 
 INSTANTIATE_TEST_SUITE_P(Guild, ScheduleShortcut, Values(false, true),
                          [](const TestParamInfo<bool>& info) { return info.param ? "HallClosed" : "ListClosed"; });
+
+/// The caption on the row of the label that reads `value` under `root`: the nearest text left of it.
+std::string captionOf(engine::Node& root, const std::string& value) {
+  const engine::Node* shown = test::findByText(root, value);
+  if (!shown) return "(no " + value + ")";
+  const engine::Rect box = shown->getWorldBoundingBox();
+  std::string caption;
+  float nearest = 0;
+  for (engine::Node* node : test::allNodes(root)) {
+    const auto* label = dynamic_cast<engine::Label*>(node);
+    if (!label || label == shown || !test::isOnScreen(*label)) continue;
+    const engine::Rect other = label->getWorldBoundingBox();
+    if (std::abs(other.center().y - box.center().y) > 4 || other.maxX() > box.minX()) continue;
+    if (caption.empty() || other.maxX() > nearest) {
+      caption = label->getString();
+      nearest = other.maxX();
+    }
+  }
+  return caption;
+}
+
+// The daily quest's card counts the quests handed in today, which give the day's points, and the daily quests' page
+// the quests taken today, of ten; each says which, so that a quest taken and not yet handed in reads as both.
+class ScheduleFigures : public Journey, public WithParamInterface<engine::Size> {};
+
+TEST_P(ScheduleFigures, WelfareScheduleAndTheDailyQuestsSayWhatEachCounts) {
+  setWindowSize(GetParam());
+  addCharacter({.name = "Robin", .level = 20}, [](practice::Character& character) {
+    busyDay(character);
+    character.saved["quests"]["doing"][std::to_string(kDailyQuest)][0] = 1;  // won, to be handed in
+  });
+  enterTown();
+  openSchedule(*this);
+  engine::Node* card = test::findByHandler(*schedule(), "onMenuItemClicked", kDailyQuestType)->getParent()->getParent();
+  EXPECT_EQ(captionOf(*card, "0/3"), "Handed in");
+  EXPECT_THAT(test::textFitFindings(*schedule(), "DailyScheduleUI", {}), IsEmpty());
+  const int width = static_cast<int>(GetParam().width);
+  stage().savePng(fmt::format("schedule-daily-quest-{}.png", width));
+  press(*this, "onMenuItemClicked", kDailyQuestType);
+  waitUntil([] { return dailyTask() != nullptr; }, "the daily quests");
+  EXPECT_EQ(captionOf(*dailyTask(), "1/10"), "Taken today");
+  EXPECT_THAT(test::textFitFindings(*dailyTask(), "DailyTaskUI", {}), IsEmpty());
+  stage().savePng(fmt::format("dailytask-taken-today-{}.png", width));
+
+  // Handed in, it counts on the card; the next, which the Elder has at once, is the day's second taken.
+  press(*this, "onMenuItemAcceptDailyTaskClicked");
+  waitUntil([] { return dailyTask()->currentQuest() != kDailyQuest && dailyTask()->currentQuest() != 0; },
+            "the day's next daily quest");
+  EXPECT_EQ(captionOf(*dailyTask(), "2/10"), "Taken today");
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return schedule() != nullptr; }, "the daily schedule again");
+  waitForAnswers();
+  card = test::findByHandler(*schedule(), "onMenuItemClicked", kDailyQuestType)->getParent()->getParent();
+  EXPECT_EQ(captionOf(*card, "1/3"), "Handed in");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScheduleFigures, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
+                         [](const TestParamInfo<engine::Size>& info) {
+                           return fmt::format("At{}", static_cast<int>(info.param.width));
+                         });
 
 // A tap on the schedule reaches nothing of the town's HUD under it: not on the window's empty foot, where the HUD's
 // expand button lies (a player's tap there after the world boss's description spread the HUD's buttons unseen, and

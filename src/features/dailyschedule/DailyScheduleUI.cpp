@@ -87,6 +87,7 @@ enum Tag {
   kCellIcon = 20015,
   kCellFrame = 20016,
   kCellClosed = 20017,
+  kCellDoneCaption = 20018,
 };
 
 enum TextId {
@@ -96,6 +97,7 @@ enum TextId {
   kTextOpenTimes = 66720,
   kTextAllDay = 66721,
   kTextCrossServerClosed = 68199,
+  kTextHandedIn = 69655,
 };
 
 enum ScheduleType {
@@ -468,6 +470,8 @@ void DailyScheduleContainer::createControl() {
     cell->label(kCellBody, kCellPoints).setString(Utils::makeStr("%d", event.cfg->getPoint(weekday())));
     Label& progress = cell->label(kCellBody, kCellProgress);
     progress.setString(Utils::makeStr("%d/%d", event.doneCount, event.cfg->progress));
+    // The daily quests' own page counts the quests taken today; this card, the ones handed in.
+    if (event.type == kDailyQuest) cell->label(kCellBody, kCellDoneCaption).setString(localText(kTextHandedIn));
     MenuItem& go = cell->menuItem(kCellBody, kCellMenu, kCellGo);
     go.setTag(event.type);
 
