@@ -2,6 +2,7 @@
 // what the server refuses or sends oddly.
 
 #include <cmath>
+#include <functional>
 
 #include <fmt/format.h>
 
@@ -321,6 +322,57 @@ TEST_P(ScheduleShortcut, WelfareScheduleStaysAwayAfterItClosedBackToTown) {
 INSTANTIATE_TEST_SUITE_P(Guild, ScheduleShortcut, Values(false, true),
                          [](const TestParamInfo<bool>& info) { return info.param ? "HallClosed" : "ListClosed"; });
 
+/// The buttons of the town's HUD that are drawn in the window, by handler, where they are.
+std::vector<std::pair<std::string, engine::Point>> hudButtons() {
+  std::vector<std::pair<std::string, engine::Point>> buttons;
+  const engine::Rect window({}, engine::winSize());
+  for (engine::Node* node : test::allNodes(*MainUI::current())) {
+    auto* item = dynamic_cast<engine::MenuItem*>(node);
+    if (item && item->isVisibleInTree() && window.contains(item->getWorldPosition())) {
+      buttons.emplace_back(item->getHandlerName(), item->getWorldPosition());
+    }
+  }
+  return buttons;
+}
+
+std::vector<std::string> openScreens() {
+  std::vector<std::string> names;
+  for (const Screen* screen : Screen::all()) {
+    if (uiMgr().isOpen(screen->name)) names.push_back(screen->name);
+  }
+  return names;
+}
+
+/// Whether a button or control of `screen` is shown at `at`.
+bool hasControlAt(engine::Node& screen, engine::Point at) {
+  for (engine::Node* node : test::allNodes(screen)) {
+    if ((dynamic_cast<engine::MenuItem*>(node) || dynamic_cast<engine::Control*>(node)) &&
+        engine::isShownAt(*node, at)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+/// Taps the middle of each button of the HUD that lies under the screen where the screen has no control of its own,
+/// and gives those whose tap reached the HUD: it opened or closed a screen, or moved the HUD's buttons. It stops at
+/// the first, as the game is elsewhere then.
+std::vector<std::string> hudButtonsReachedThrough(Journey& journey, const std::function<engine::Node*()>& screen) {
+  const auto buttons = hudButtons();
+  const auto screens = openScreens();
+  int tapped = 0;
+  for (const auto& [handler, middle] : buttons) {
+    if (hasControlAt(*screen(), middle)) continue;
+    journey.stage().tap(middle);
+    journey.stage().run(0.5f);
+    journey.waitForAnswers();
+    ++tapped;
+    if (openScreens() != screens || hudButtons() != buttons) return {handler};
+  }
+  EXPECT_GE(tapped, 10) << "most of the HUD lies under the screen's empty parts";
+  return {};
+}
+
 /// The caption on the row of the label that reads `value` under `root`: the nearest text left of it.
 std::string captionOf(engine::Node& root, const std::string& value) {
   const engine::Node* shown = test::findByText(root, value);
@@ -407,33 +459,7 @@ TEST_P(ScheduleOverTheHud, WelfareScheduleKeepsItsTapsFromTheHudUnderIt) {
   stage().run(0.5f);
   ASSERT_TRUE(test::isOnScreen(*test::findByTags(*schedule(), {4000, 4005}))) << "the world boss's description";
 
-  const auto hudButtons = [] {
-    std::vector<std::pair<std::string, engine::Point>> buttons;
-    const engine::Rect window({}, engine::winSize());
-    for (engine::Node* node : test::allNodes(*MainUI::current())) {
-      auto* item = dynamic_cast<engine::MenuItem*>(node);
-      if (item && item->isVisibleInTree() && window.contains(item->getWorldPosition())) {
-        buttons.emplace_back(item->getHandlerName(), item->getWorldPosition());
-      }
-    }
-    return buttons;
-  };
-  const auto onTheSchedule = [](engine::Point at) {
-    for (engine::Node* node : test::allNodes(*schedule())) {
-      if ((dynamic_cast<engine::MenuItem*>(node) || dynamic_cast<engine::Control*>(node)) &&
-          engine::isShownAt(*node, at)) {
-        return true;
-      }
-    }
-    return false;
-  };
-  const auto openScreens = [] {
-    std::vector<std::string> names;
-    for (const Screen* screen : Screen::all()) {
-      if (uiMgr().isOpen(screen->name)) names.push_back(screen->name);
-    }
-    return names;
-  };
+  const auto onTheSchedule = [](engine::Point at) { return hasControlAt(*schedule(), at); };
   const auto buttons = hudButtons();
   const auto screens = openScreens();
   const auto hand = std::find_if(buttons.begin(), buttons.end(),
@@ -444,17 +470,7 @@ TEST_P(ScheduleOverTheHud, WelfareScheduleKeepsItsTapsFromTheHudUnderIt) {
   stage().run(1);
   EXPECT_EQ(hudButtons(), buttons) << "the HUD's buttons stay folded";
 
-  int tapped = 0;
-  for (const auto& [handler, middle] : buttons) {
-    if (onTheSchedule(middle)) continue;
-    stage().tap(middle);
-    stage().run(0.5f);
-    waitForAnswers();
-    ++tapped;
-    EXPECT_EQ(openScreens(), screens) << handler;
-  }
-  EXPECT_GE(tapped, 10) << "most of the HUD lies under the window's empty parts";
-  EXPECT_EQ(hudButtons(), buttons);
+  EXPECT_THAT(hudButtonsReachedThrough(*this, [] { return schedule(); }), IsEmpty());
   ASSERT_NE(schedule(), nullptr);
 
   // The schedule's own controls still answer: a drag across a card turns the page, and the guild boss's Go, beside
@@ -468,6 +484,20 @@ TEST_P(ScheduleOverTheHud, WelfareScheduleKeepsItsTapsFromTheHudUnderIt) {
   press(*this, "onMenuItemRightClicked");
   stage().tap(*test::findByHandler(*schedule(), "onMenuItemClicked", getDailyScheduleTypeByName("guildBoss")));
   waitUntil([] { return isGuildListOpen(); }, "the guild list");
+}
+
+// The daily quests, which the schedule's Go opens over the HUD too, keep their taps from it as well.
+TEST_P(ScheduleOverTheHud, WelfareScheduleDailyQuestsKeepTheirTapsFromTheHudUnderThem) {
+  setWindowSize(GetParam());
+  addCharacter({.name = "Robin", .level = 20}, busyDay);
+  enterTown();
+  openSchedule(*this);
+  press(*this, "onMenuItemClicked", kDailyQuestType);
+  waitUntil([] { return dailyTask() != nullptr; }, "the daily quests");
+  EXPECT_THAT(hudButtonsReachedThrough(*this, [] { return dailyTask(); }), IsEmpty());
+  ASSERT_NE(dailyTask(), nullptr);
+  press(*this, "onMenuItemGiveUpDailyTaskClicked");  // its own buttons still answer
+  EXPECT_NE(dailyTask()->currentQuest(), kDailyQuest);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScheduleOverTheHud, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
