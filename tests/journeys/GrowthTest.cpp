@@ -198,6 +198,7 @@ TEST_F(GrowthJourney, GrowthSkillPaidForLeavesTheShortFigureOfTheGoldRight) {
   EXPECT_TRUE(shows("199k")) << "the skill screen's gold";
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(hudGold(), "199k");
+  stage().savePng("growth-gold-short-figure.png");
 }
 
 // As the quest path's passive step opens it: on the passive list, with a dot for its one page.
