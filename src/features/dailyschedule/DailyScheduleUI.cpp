@@ -132,8 +132,8 @@ enum ScheduleType {
 constexpr int kCrossServerPvp = 36;
 /// The town's HUD stays drawn under the schedule, and its menus take touches at the dialogs' priority and just after
 /// it; the schedule takes each touch that its own controls leave at that priority, drawn in front of the HUD, so that
-/// nothing under it is reached. Its strip comes first, as it lets every touch go on, so that a drag from a card's
-/// button or icon still turns the page.
+/// nothing under it is reached. Its strip comes first and lets every touch go on, so that it still scrolls under a
+/// finger that came down on a card's icon.
 constexpr int kOwnPriority = kModalPriority;
 constexpr int kStripPriority = kModalPriority - 1;
 constexpr int kDescDepth = 1000;
