@@ -222,13 +222,14 @@ void FightingUI::showReleaseAnger() {
   Node& button = node(kAnger, kAngerMenu, kAngerButton);
   ForceGuidanceTips* lesson;
   if (button.isVisibleInTree() && !button.getBoundingBox().size.isEmpty()) {
-    lesson = ForceGuidanceTips::over(button, {this, &FightingUI::castAnger}, guidance->content, guidance->direction,
-                                     true);
+    lesson =
+        ForceGuidanceTips::over(button, {this, &FightingUI::castAnger}, guidance->content, guidance->direction, true);
   } else {
     // Without an anger skill the button does not show: the bubble is placed from the hint, as the hot spot is.
     const Point hint = node(kAnger, kAngerHint).getWorldPosition();
-    lesson = UIMgr::createGuidanceTipsByTransparentIcon({64, 64}, {this, &FightingUI::castAnger}, hint, nullptr,
-                                                        guidance->content, guidance->direction, hint, {15, 15}, 0, true);
+    lesson =
+        UIMgr::createGuidanceTipsByTransparentIcon({64, 64}, {this, &FightingUI::castAnger}, hint, nullptr,
+                                                   guidance->content, guidance->direction, hint, {15, 15}, 0, true);
   }
   addChild(lesson);
   mAngerLesson = lesson;
