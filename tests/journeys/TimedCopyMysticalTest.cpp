@@ -36,6 +36,7 @@
 #include "uilogic/dialogs/CommonDialogUI.h"
 #include "uilogic/hud/OverheadNames.h"
 #include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/widgets/FightCues.h"
 
 #include <algorithm>
 #include <numeric>
@@ -714,4 +715,50 @@ TEST_F(Journey, TimedCopyLimitedDrawFromAChestWithoutOtherAwardsStillLeadsToTown
   EXPECT_TRUE(shows("Gold Pouch"));
   press(*this, "onMenuItemGotoCityClicked");
   waitForTown();
+}
+
+// In an auto battle the timed monster's countdown, the hit count and the auto battle's band read apart, and the
+// numbers that rise over the fighters, the boss's among them, stay under the HUD's words and panels, at both sizes:
+// the whole text-fit check of the fight, with the scene's names and numbers, finds nothing from the countdown to the
+// victory.
+TEST_F(Journey, TimedCopyMysticalHudTextsAndNumbersLieApartInAnAutoBattle) {
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    addCharacter({.name = fmt::format("Robin{}", window.width), .level = 20});
+    enterTown();
+    enterTheGlade(*this);
+    waitUntil([] { return Game::getState() == GameState::Playing; }, "the fight");
+    tapHandler("onMenuIteMoutboarmotorClicked");
+    bool countdownChecked = false;
+    constexpr int kEveryFrames = 5;
+    const auto check = [&](int frame) {
+      // The "GO!" that sends the hero on lies over the fight for a moment, names and numbers and all.
+      if (frame % kEveryFrames != 0 || !FightingUI::current() || FightingUI::current()->getChildByTag(CGoShow::kTag))
+        return;
+      const bool countdown = tips() && copies().mCurTimeMonster.get() && Game::mMainRole->getHitStatistics() > 0;
+      if (countdown && !countdownChecked) {
+        stage().savePng(fmt::format("mysticalcopy/countdown-and-hits-{}.png", window.width));
+        countdownChecked = true;
+      }
+      const std::vector<std::string> findings =
+          test::textFitFindings(*FightingUI::current(), "FightingUI", {}, {.scene = true});
+      if (!findings.empty()) stage().savePng(fmt::format("mysticalcopy/hud-finding-{}.png", window.width));
+      ASSERT_THAT(findings, IsEmpty()) << "at frame " << frame;
+    };
+    int frame = 0;
+    for (; frame < 6000 && !uiMgr().isOpen("CommonDialogUI"); ++frame) {
+      stage().step();
+      ASSERT_NO_FATAL_FAILURE(check(frame));
+    }
+    ASSERT_TRUE(uiMgr().isOpen("CommonDialogUI")) << "the boss's offer";
+    EXPECT_TRUE(countdownChecked) << "the countdown stood beside the hit count";
+    tapText("Challenge");
+    for (; frame < 14000 && !uiMgr().find<BattleSuccessUI>(); ++frame) {
+      stage().step();
+      ASSERT_NO_FATAL_FAILURE(check(frame));
+    }
+    ASSERT_NE(uiMgr().find<BattleSuccessUI>(), nullptr) << "the boss fell";
+    test::takeTheAwardHome(*this, nullptr);
+  }
 }
