@@ -142,6 +142,17 @@ TEST_P(FirstFight, LeadsFromTheCreationToTheTown) {
     stage().step();
     stage().savePng("copies/first-fight-behind.png");
     expectPetNameClearOfTheHero(stage(), "the fox behind the hero");
+
+    // The fox before the hero: its name, over its own head, would lie across the hero's chest, and is left out until
+    // the fox steps aside.
+    fox.setPosition(hero().getPosition() + engine::Point(0, -12));
+    stage().step();
+    stage().savePng("copies/first-fight-in-front.png");
+    const test::Covering name = test::covering(stage(), *hero().getArmature()->getDisplay(), *fox.mNameLabel);
+    EXPECT_EQ(name.covered, 0u) << "pixels of the fox's name across the hero, in front of him";
+    fox.setPosition(hero().getPosition() + engine::Point(160, -12));
+    stage().step();
+    expectPetNameClearOfTheHero(stage(), "the fox beside the hero, in front");
   }
 
   fightUntil(*this, [] { return hero().getHitStatistics() >= 3; });
