@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -206,8 +207,8 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
   // before the hero would lie across his chest: the hero stays to be seen whole, and the name comes back as its owner
   // steps aside.
   const auto hero = std::find_if(overheads.begin(), overheads.end(), [](const Overhead& one) { return one.liftOver; });
-  const Rect heroFigure = hero != overheads.end() ? hero->owner->getFigureArea() : Rect();
-  bool heroPlaced = hero == overheads.end() || heroFigure.size.isEmpty();
+  bool heroPlaced = hero == overheads.end();
+  std::optional<Rect> heroFigure;  // asked of its bones only when a name in front comes near
   for (Overhead& overhead : overheads) {
     heroPlaced = heroPlaced || overhead.liftOver;
     // A mark rises with its name, and what stands behind keeps clear of both; the name alone hides under a caption.
@@ -229,7 +230,11 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
       const bool behind = std::any_of(inFront.begin(), inFront.end(), [&](const Overhead* figure) {
         return mayMeetFigure(overhead.area, figure->box) && isUnderCaption(overhead.area, {bodyOf(*figure)});
       });
-      const bool acrossTheHero = !heroPlaced && isUnderCaption(overhead.area, {heroFigure});
+      bool acrossTheHero = false;
+      if (!heroPlaced && mayMeetFigure(overhead.area, hero->box)) {
+        if (!heroFigure) heroFigure = hero->owner->getFigureArea();
+        acrossTheHero = !heroFigure->size.isEmpty() && isUnderCaption(overhead.area, {*heroFigure});
+      }
       keepClear(*overhead.node, overhead.area, captions, behind || acrossTheHero);
       placed.push_back(whole);
     }
