@@ -275,7 +275,7 @@ TEST_F(PracticeServer, ADungeonRunGoesOnThroughItsFloorsAndPaysForTheLastOneClea
   struct ClockBack {
     ~ClockBack() { Clock::reset(); }
   } clockBack;
-  Clock::set(Clock::now() + 24 * 60 * 60);
+  Clock::set(Clock::now() + std::time_t{24} * 60 * 60);  // the next day
   const ack_dungcopy_sweeping swept = sweep();
   ASSERT_EQ(swept.errorCode, 0);
   ASSERT_EQ(swept.awards.size(), 2U);
