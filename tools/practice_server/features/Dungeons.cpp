@@ -129,10 +129,9 @@ void recordFloorCleared(Session& session, const DungeonCfgDef& row, int sceneId,
 }
 
 /// The award of the floor, given to the character.
-obj_dungeawawrd floorAward(Session& session, int sceneId) {
-  const SceneCfgDef& floor = *SceneCfg::getCfg(sceneId);
+obj_dungeawawrd floorAward(Session& session, const SceneCfgDef& floor) {
   obj_dungeawawrd award;
-  award.firstNumber = sceneId;
+  award.firstNumber = floor.getSceneID();
   award.gold = floor.copyGold;
   award.exp = floor.copyExp;
   if (const std::string loot = lootOf(floor, 0); giveReward(session, loot)) award.awardText = loot;
@@ -233,7 +232,7 @@ void finishFloor(Session& session, const req_finish_dungecopy& request) {
   }
   if (request.result == kLastFloorCleared) {
     recordFloorCleared(session, row, sceneId, true);
-    answer.awards.push_back(floorAward(session, sceneId));
+    answer.awards.push_back(floorAward(session, *SceneCfg::getCfg(sceneId)));
   }
   session.state<DungeonRun>() = {};
   session.send(answer);
@@ -263,7 +262,8 @@ void sweepDungeon(Session& session, const req_dungcopy_sweeping& request) {
 
   giveEnergy(session, -row->energy_consumption);
   for (int floor = std::max(state.level, row->firstmap); floor <= last; ++floor) {
-    answer.awards.push_back(floorAward(session, floor));
+    // A floor that the scenes do not list has nothing to give.
+    if (const SceneCfgDef* scene = SceneCfg::getCfg(floor)) answer.awards.push_back(floorAward(session, *scene));
   }
   recordFloorCleared(session, *row, last, last + 1 >= row->firstmap + std::max(row->floor, 1));
   session.send(answer);
