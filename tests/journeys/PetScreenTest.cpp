@@ -471,6 +471,13 @@ TEST_F(Journey, PetScreenPagesFitBothWindows) {
     expectCheerForceInsideTheCards();
     choose(*this, "Storm Owl");
     choose(*this, "OK");
+    press(*this, "OnMenuItemEatOwnClicked");
+    stage().savePng("pets/stage-none-" + suffix);
+    expectTextsFit("stage, none chosen");
+    press(*this, "onMenuItemChooseMainPet4UpStepClicked");
+    stage().savePng("pets/stage-pick-" + suffix);
+    expectTextsFit("stage, the main pets");
+    press(*this, "onMenuItemCloseClicked");
     chooseForStageUp(*this);
     stage().savePng("pets/stage-" + suffix);
     expectTextsFit("stage");

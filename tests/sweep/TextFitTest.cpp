@@ -391,6 +391,18 @@ TEST_F(TextFitTest, ATextOverTheDrawingOfAPictureIsFoundButNotOneOverItsClearPar
   EXPECT_THAT(findings(), overThePillar);
 }
 
+// A hint on a screen's panel that runs across the top edge of an inner panel, its middle above it, lies over that
+// panel's drawing, as one wholly above it or wholly inside it does not.
+TEST_F(TextFitTest, ATextAcrossTheEdgeOfAPanelBesideItsMiddleIsFoundButNotOneAboveItOrInsideIt) {
+  frame({0, 0, 400, 200});
+  frame({40, 20, 220, 130});  // its top edge at 150
+  text("Choose the main pet", {150, 154});
+  text("Lv 3", {150, 120});
+  text("Stage 0", {330, 170});
+  EXPECT_THAT(findings(), ElementsAre(AllOf(HasSubstr("\"Choose the main pet\" lies over the drawing of"),
+                                            HasSubstr("which is not its frame"))));
+}
+
 // An overlay brought to the front of a card shades its rows, which show through it; its word art hides the letters
 // of a row that it crosses. A pop-up's panel over a part of a text hides it there, but the rest shows beside the
 // panel, not through it; a picture that bears a text of its own, as a dialog's ribbon its title, lies over the screen

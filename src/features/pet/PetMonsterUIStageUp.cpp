@@ -92,6 +92,8 @@ constexpr Color kHintColour{255, 146, 0};
 constexpr float kEffectSeconds = 1.35f;
 constexpr Point kStageTipPlace{-4, -320};
 constexpr Point kAdditionalTipPlace{-20, -191};
+/// The choose-main-pet hint stands where the main pet's name will, inside the top of the box's panel.
+constexpr Point kChooseMainHintPlace{0, -30};
 
 bool extraLevelsShown() { return GameFunctionCfg::functionData.leveldifference == FunctionType::ExtLvAdd; }
 
@@ -382,7 +384,7 @@ void PetMonsterUI::setBeEatPetImageIsEnabled(bool enabled) {
 
 void PetMonsterUI::createchooseMainEatOwnPetEffect() {
   if (!mChooseMainPetHint4UpStep) {
-    mChooseMainPetHint4UpStep = &addLabel(node(kPanel, kMainBox), localText(kTextChooseMain), 30, {0, 4}, kHintColour);
+    mChooseMainPetHint4UpStep = &addLabel(node(kPanel, kMainBox), localText(kTextChooseMain), 30, kChooseMainHintPlace, kHintColour);
     fadeForever(*mChooseMainPetHint4UpStep);
   }
   mChooseMainPetHint4UpStep->setVisible(true);
