@@ -290,13 +290,7 @@ TEST_P(GuidanceSteps, PetsFirstOpeningLeadsToTheCheeringPlaceAndAnswersTaps) {
   tapText("OK");
   waitForAnswers();
   EXPECT_THAT(server().received<req_set_assist_pet>(), IsEmpty());
-  waitUntil([&] { return tipOn(place.screen) != nullptr && shows(place.text); }, place.text);
-  stage().run(1);
-  engine::Node* again = place.target(*screenNamed(place.screen));
-  ASSERT_NE(again, nullptr) << "the empty place, pointed at again";
-  stage().tap(*again);
-  waitForAnswers();
-  waitUntil(place.done, place.doneWhat, 5);
+  play(*this, place);
   putTheOwlInTheFirstCheeringPlace(*this);
 }
 
