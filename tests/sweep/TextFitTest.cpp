@@ -330,6 +330,23 @@ TEST_F(TextFitTest, ATextUnderAGuidanceBubbleIsFoundButNotOneBesideItOrOverIt) {
   EXPECT_THAT(findings(), Not(Contains(HasSubstr("lies under the guidance bubble"))));
 }
 
+// A bubble over the line of a text that a pop-up already hides covers nothing that is read; over the line that
+// shows below the pop-up, it does.
+TEST_F(TextFitTest, ABubbleOverThePartOfATextThatAPopUpHidesIsNotFound) {
+  panel({0, 0, 400, 200});
+  const Rect ink = *test::inkInWindow(text("Tap to\nchoose", {200, 70}));
+  panel({0, ink.center().y, 400, 200 - ink.center().y}).setColor(Color(20, 20, 40));  // over the first line
+  auto* bubble = NewPromptUI::create();
+  scene().addChild(bubble);
+  NineSlice& plate = frame({100, ink.maxY() - 8, 200, 40}, bubble);
+  text("Tap here to take it.", {200, ink.maxY() + 12}, bubble).setDepth(1);
+  const auto underTheBubble = Contains(HasSubstr("\"Tap to\nchoose\" lies under the guidance bubble"));
+  EXPECT_THAT(findings(), Not(underTheBubble));
+
+  plate.setPosition({200, ink.minY() + 4});  // over the second line
+  EXPECT_THAT(findings(), underTheBubble);
+}
+
 TEST_F(TextFitTest, ATextThatOverhangsItsFrameByAPixelSticksOutAndOneFlushWithItDoesNot) {
   panel({0, 0, 400, 200});
   const auto plateAround = [&](Label& label, float overhang) {

@@ -1120,7 +1120,7 @@ void findWordsUnderGuidance(const std::vector<Drawn>& drawn, const Rect& window,
       if (text.kind != Kind::Text || isBelow(*text.node, *bubble) || !text.area.intersects(window)) continue;
       const Rect both = plate.area.intersection(text.area);
       if (isEmpty(both) || both.size.width <= kSlack || both.size.height <= kSlack) continue;
-      if (isHidden(text.area, text.order, plate.order, drawn)) continue;  // hidden before the bubble came
+      if (isHidden(both, text.order, plate.order, drawn)) continue;  // what it covers was hidden before it came
       findings.push_back(fmt::format("{}: {} \"{}\" lies under the guidance bubble \"{}\", at {}", screenName,
                                      describe(*text.node, screen, screenName), text.text,
                                      own != drawn.end() ? own->text : std::string(), describe(both)));
