@@ -794,12 +794,15 @@ bool isOfItsButton(const Node& text, const Node& picture) {
 /// A count on its icon holds the middle; a name under a picture lies on the panel that the picture lies on.
 constexpr float kIconShare = 0.25f;
 
-/// A picture larger than an icon lies under the text whose middle it holds, and under one that runs across its edge
-/// from beside it, as a hint over the top of an inner panel. An icon lies under a text only as above.
+/// A picture larger than an icon lies under the text whose middle it holds; a panel, under one too that runs across
+/// its edge from beside it, as a hint over the top of an inner panel. An icon lies under a text only as above.
 bool liesUnder(const Drawn& picture, const Rect& text, const Drawn* frame) {
   if (picture.area.contains(text.center())) return !isSmall(picture);
   const Rect both = picture.area.intersection(text);
-  if (!isSmall(picture)) return !isEmpty(both) && both.size.width > kSlack && both.size.height > kSlack;
+  if (!isSmall(picture)) {
+    return dynamic_cast<const NineSlice*>(picture.node) && !isOnAButton(*picture.node) && !isEmpty(both) &&
+           both.size.width > kSlack && both.size.height > kSlack;
+  }
   return frame && frame->order > picture.order && frame->area.intersects(picture.area) && !isEmpty(both) &&
          both.size.width * both.size.height >= kIconShare * text.size.width * text.size.height;
 }
