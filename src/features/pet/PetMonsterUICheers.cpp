@@ -231,8 +231,8 @@ void PetMonsterUI::guildPetAssist() {
   // its room given back.
   const Size window = winSize();
   constexpr float kMargin = NewPromptUI::kFrameMargin;
-  tip->keepBubbleInside(
-      Rect({-kMargin, -kMargin}, Size(window.width + 2 * kMargin, window.height * kWindowTop - kWindowGilt + 2 * kMargin)));
+  tip->keepBubbleInside(Rect({-kMargin, -kMargin},
+                             Size(window.width + 2 * kMargin, window.height * kWindowTop - kWindowGilt + 2 * kMargin)));
   // The place's row tells what a cheering pet lends: the bubble leaves it to be read.
   tip->keepBubbleOffTheWordsOf(*this);
 }

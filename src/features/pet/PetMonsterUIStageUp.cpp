@@ -384,7 +384,8 @@ void PetMonsterUI::setBeEatPetImageIsEnabled(bool enabled) {
 
 void PetMonsterUI::createchooseMainEatOwnPetEffect() {
   if (!mChooseMainPetHint4UpStep) {
-    mChooseMainPetHint4UpStep = &addLabel(node(kPanel, kMainBox), localText(kTextChooseMain), 30, kChooseMainHintPlace, kHintColour);
+    mChooseMainPetHint4UpStep =
+        &addLabel(node(kPanel, kMainBox), localText(kTextChooseMain), 30, kChooseMainHintPlace, kHintColour);
     fadeForever(*mChooseMainPetHint4UpStep);
   }
   mChooseMainPetHint4UpStep->setVisible(true);
