@@ -331,6 +331,23 @@ TEST_F(TextFitTest, ATextUnderAGuidanceBubbleIsFoundButNotOneBesideItOrOverIt) {
   EXPECT_THAT(findings(), Not(Contains(HasSubstr("lies under the guidance bubble"))));
 }
 
+// A bubble over the line of a text that a pop-up already hides covers nothing that is read; over the line that
+// shows below the pop-up, it does.
+TEST_F(TextFitTest, ABubbleOverThePartOfATextThatAPopUpHidesIsNotFound) {
+  panel({0, 0, 400, 200});
+  const Rect ink = *test::inkInWindow(text("Tap to\nchoose", {200, 70}));
+  panel({0, ink.center().y, 400, 200 - ink.center().y}).setColor(Color(20, 20, 40));  // over the first line
+  auto* bubble = NewPromptUI::create();
+  scene().addChild(bubble);
+  NineSlice& plate = frame({100, ink.maxY() - 8, 200, 40}, bubble);
+  text("Tap here to take it.", {200, ink.maxY() + 12}, bubble).setDepth(1);
+  const auto underTheBubble = Contains(HasSubstr("\"Tap to\nchoose\" lies under the guidance bubble"));
+  EXPECT_THAT(findings(), Not(underTheBubble));
+
+  plate.setPosition({200, ink.minY() + 4});  // over the second line
+  EXPECT_THAT(findings(), underTheBubble);
+}
+
 TEST_F(TextFitTest, ATextThatOverhangsItsFrameByAPixelSticksOutAndOneFlushWithItDoesNot) {
   panel({0, 0, 400, 200});
   const auto plateAround = [&](Label& label, float overhang) {
@@ -390,6 +407,18 @@ TEST_F(TextFitTest, ATextOverTheDrawingOfAPictureIsFoundButNotOneOverItsClearPar
   panel({40, 20, 320, 160}, 230).setColor(Color(20, 20, 40));
   text("Beat them", {200, 40});
   EXPECT_THAT(findings(), overThePillar);
+}
+
+// A hint on a screen's panel that runs across the top edge of an inner panel, its middle above it, lies over that
+// panel's drawing, as one wholly above it or wholly inside it does not.
+TEST_F(TextFitTest, ATextAcrossTheEdgeOfAPanelBesideItsMiddleIsFoundButNotOneAboveItOrInsideIt) {
+  frame({0, 0, 400, 200});
+  frame({40, 20, 220, 130});  // its top edge at 150
+  text("Choose the main pet", {150, 154});
+  text("Lv 3", {150, 120});
+  text("Stage 0", {330, 170});
+  EXPECT_THAT(findings(), ElementsAre(AllOf(HasSubstr("\"Choose the main pet\" lies over the drawing of"),
+                                            HasSubstr("which is not its frame"))));
 }
 
 // An overlay brought to the front of a card shades its rows, which show through it; its word art hides the letters

@@ -860,11 +860,17 @@ bool isOfItsButton(const Node& text, const Node& picture) {
 /// A count on its icon holds the middle; a name under a picture lies on the panel that the picture lies on.
 constexpr float kIconShare = 0.25f;
 
+/// A picture larger than an icon lies under the text whose middle it holds; a panel, under one too that runs across
+/// its edge from beside it, as a hint over the top of an inner panel. An icon lies under a text only as above.
 bool liesUnder(const Drawn& picture, const Rect& text, const Drawn* frame) {
   if (picture.area.contains(text.center())) return !isSmall(picture);
   const Rect both = picture.area.intersection(text);
-  return isSmall(picture) && frame && frame->order > picture.order && frame->area.intersects(picture.area) &&
-         !isEmpty(both) && both.size.width * both.size.height >= kIconShare * text.size.width * text.size.height;
+  if (!isSmall(picture)) {
+    return dynamic_cast<const NineSlice*>(picture.node) && !isOnAButton(*picture.node) && !isEmpty(both) &&
+           both.size.width > kSlack && both.size.height > kSlack;
+  }
+  return frame && frame->order > picture.order && frame->area.intersects(picture.area) && !isEmpty(both) &&
+         both.size.width * both.size.height >= kIconShare * text.size.width * text.size.height;
 }
 
 /// The last picture painted before the text whose box lies under the text (liesUnder), and whose drawing has an edge
@@ -1193,7 +1199,7 @@ void findWordsUnderGuidance(const std::vector<Drawn>& drawn, const Rect& window,
       if (text.kind != Kind::Text || isBelow(*text.node, *bubble) || !text.area.intersects(window)) continue;
       const Rect both = plate.area.intersection(text.area);
       if (isEmpty(both) || both.size.width <= kSlack || both.size.height <= kSlack) continue;
-      if (isHidden(text.area, text.order, plate.order, drawn)) continue;  // hidden before the bubble came
+      if (isHidden(both, text.order, plate.order, drawn)) continue;  // what it covers was hidden before it came
       findings.push_back(fmt::format("{}: {} \"{}\" lies under the guidance bubble \"{}\", at {}", screenName,
                                      describe(*text.node, screen, screenName), text.text,
                                      own != drawn.end() ? own->text : std::string(), describe(both)));
