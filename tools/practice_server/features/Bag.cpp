@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include "common/Rewards.h"
 #include "config/role/ActivateBagGridsCfg.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/ObjJob.h"
@@ -13,7 +14,6 @@
 #include "config/world/BattleFormulas.h"
 #include "practice_server/Feature.h"
 #include "practice_server/PracticeServer.h"
-#include "common/Rewards.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
 #include "protocol/messages/Bag.h"
