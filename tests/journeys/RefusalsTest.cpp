@@ -232,13 +232,18 @@ void closeThePets(Journey& journey) {
   journey.stage().run(0.5f);
 }
 
-/// Taps the close button of the open screen `T`, if one is open.
+/// Taps the close button of the open screen `T`, that of `handler`, if one is open.
 template <typename T>
-void closeIfOpen(Journey& journey) {
+void closeByHandler(Journey& journey, const char* handler) {
   T* screen = uiMgr().find<T>();
   if (!screen) return;
-  journey.stage().tap(*test::findByHandler(*screen, "onMenuItemCloseClicked"));
+  journey.stage().tap(*test::findByHandler(*screen, handler));
   journey.waitUntil([] { return uiMgr().find<T>() == nullptr; }, "the screen closed");
+}
+
+template <typename T>
+void closeIfOpen(Journey& journey) {
+  closeByHandler<T>(journey, "onMenuItemCloseClicked");
 }
 
 /// The sweep dialog of the passed print copy, from the activity hub and the copy's cell.
@@ -286,12 +291,19 @@ void openMonthCard(Journey& journey) {
   journey.waitUntil([] { return uiMgr().find<MonthCardUI>() != nullptr; }, "the month card");
 }
 
+void closeMonthCard(Journey& journey) { closeByHandler<MonthCardUI>(journey, "onMenuCloseClicked"); }
+
+/// The arena's ladder, from the PvP hub of the town.
+void openArena(Journey& journey) {
+  test::press(journey, "onMenuItemTreasureClicked");
+  journey.waitUntil([] { return uiMgr().find<ArenaActivityUI>() != nullptr; }, "the PvP hub");
+  test::press(journey, "onMenuItemArenaPKClicked");
+  journey.waitUntil([] { return uiMgr().find<ArenaUI>() != nullptr; }, "the arena");
+}
+
 /// The login days of the award centre, from the town.
 void openLoginDays(Journey& journey) {
-  if (MonthCardUI* card = uiMgr().find<MonthCardUI>()) {
-    journey.stage().tap(*test::findByHandler(*card, "onMenuCloseClicked"));
-    journey.waitUntil([] { return uiMgr().find<MonthCardUI>() == nullptr; }, "the month card closed");
-  }
+  closeMonthCard(journey);
   test::press(journey, "onMenuItemAwardClicked");
   journey.waitUntil([] { return uiMgr().find<LoginAwardUI>() != nullptr; }, "the award centre");
   journey.waitForAnswers();
@@ -313,24 +325,15 @@ void tapArenaClaim(Journey& journey) {
 
 /// The arena's ladder, whose award has just been claimed.
 void openArenaClaimed(Journey& journey) {
-  test::press(journey, "onMenuItemTreasureClicked");
-  journey.waitUntil([] { return uiMgr().find<ArenaActivityUI>() != nullptr; }, "the PvP hub");
-  test::press(journey, "onMenuItemArenaPKClicked");
-  journey.waitUntil([] { return uiMgr().find<ArenaUI>() != nullptr; }, "the arena");
+  openArena(journey);
   tapArenaClaim(journey);
   journey.waitForAnswers();
 }
 
 /// The arena's shop, with no points, on the dialog of its first goods.
 void openArenaGoods(Journey& journey) {
-  if (MonthCardUI* card = uiMgr().find<MonthCardUI>()) {
-    journey.stage().tap(*test::findByHandler(*card, "onMenuCloseClicked"));
-    journey.waitUntil([] { return uiMgr().find<MonthCardUI>() == nullptr; }, "the month card closed");
-  }
-  test::press(journey, "onMenuItemTreasureClicked");
-  journey.waitUntil([] { return uiMgr().find<ArenaActivityUI>() != nullptr; }, "the PvP hub");
-  test::press(journey, "onMenuItemArenaPKClicked");
-  journey.waitUntil([] { return uiMgr().find<ArenaUI>() != nullptr; }, "the arena");
+  closeMonthCard(journey);
+  openArena(journey);
   test::press(journey, "onMenuItemPvpExchange");
   test::press(journey, "onDescAwardTouchUpInsideClicked", kFirstGoods);
   journey.waitUntil([] { return uiMgr().find<BulkPurchaseDialogUI>() != nullptr; }, "the purchase dialog");
