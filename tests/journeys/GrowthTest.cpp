@@ -176,6 +176,76 @@ TEST_F(GrowthJourney, GrowthSkillTappedBelowItsLevelSaysTheLevelIsTooLow) {
   EXPECT_EQ(SkillLearningUI::getInitiativeSkillList().front(), kCleave + 2);
 }
 
+// Short of battle points for the next level, a plain tap still asks the server, which refuses: the refusal says what
+// is short, and so does every tap or held press on the grey Upgrade after it, which sends nothing more.
+TEST_F(GrowthJourney, GrowthSkillShortOfBattlePointsSaysSoOnTheTapAndOnTheGreyButton) {
+  constexpr int kCleave = 101000;  // its second level asks for level 4, 400 gold and 20 battle points
+  addCharacter({.level = 20}, [](practice::Character& character) {
+    seasoned(character);
+    character.saved["battlePoints"] = 10;
+  });
+  setWindowSize({960, 640});
+  enterTown();
+  press(*this, "onMenuItemSkillClicked");
+  press(*this, "onReceiveTouchUpInsideClicked", 0);
+  ASSERT_TRUE(shows("Cleave"));
+  const char* const kShort = "You need more battle points for the next level.";
+  const auto said = [&] { return std::ranges::count(texts(), std::string(kShort)); };
+  press(*this, "onUpgradeTouchUpInsideClicked");
+  EXPECT_THAT(studied(*this), ElementsAre(kCleave + 2));
+  EXPECT_EQ(said(), 1) << testing::PrintToString(texts());
+  EXPECT_FALSE(shows("The skill could not be learned."));
+  stage().savePng("growth-skill-short-of-points-960.png");
+  ASSERT_FALSE(upgradeButton().isEnabled()) << "a level that the hero cannot pay for gives the button no colour";
+
+  const engine::Point button = placeOf(upgradeButton());
+  for (const float held : {0.0f, 1.5f}) {
+    stage().run(2.5f);  // the tip before goes
+    const auto before = said();
+    stage().touchDown(button);
+    stage().run(held);
+    stage().touchUp(button);
+    waitForAnswers();
+    EXPECT_GT(said(), before) << "pressed for " << held << " s: " << testing::PrintToString(texts());
+  }
+  stage().savePng("growth-skill-grey-upgrade-says-why-960.png");
+  EXPECT_THAT(studied(*this), ElementsAre(kCleave + 2)) << "the grey button sends nothing";
+  EXPECT_EQ(learnedOnServer(*this, 101), kCleave + 1);
+}
+
+// The battle points and gold at the top of the screen fall by what the cost rows say, for a skill learned and for its
+// next level, and stay so when the screen is opened again.
+TEST_F(GrowthJourney, GrowthSkillTakesWhatItsCostRowsSayFromTheFiguresOnTheScreen) {
+  enter();
+  press(*this, "onMenuItemSkillClicked");
+  press(*this, "onMenuItemPassiveSkillClicked");
+  ASSERT_TRUE(shows("Iron Skin"));
+  const auto figure = [&](int tag) { return std::stoi(test::textAt(*uiMgr().find<SkillLearningUI>(), {1600, tag})); };
+  const auto cost = [&](int frame, int label) {
+    return std::stoi(test::textAt(*uiMgr().find<SkillLearningUI>(), {2000, frame, label}));
+  };
+  struct Step {
+    const char* what;
+    int frame, goldLabel, pointsLabel;
+  };
+  for (const Step& step : {Step{"learning", 1900, 1904, 1905}, Step{"the second level", 1700, 1708, 1709}}) {
+    SCOPED_TRACE(step.what);
+    const int gold = figure(1603), points = figure(1601);
+    const int goldCost = cost(step.frame, step.goldLabel), pointsCost = cost(step.frame, step.pointsLabel);
+    stage().run(2.5f);  // a press within the tip of the last does as well, but the picture shows one at a time
+    press(*this, "onUpgradeTouchUpInsideClicked");
+    EXPECT_EQ(figure(1603), gold - goldCost);
+    EXPECT_EQ(figure(1601), points - pointsCost);
+  }
+  stage().savePng("growth-skill-figures.png");
+  EXPECT_EQ(learnedOnServer(*this, 106), 106002);
+  const int gold = figure(1603), points = figure(1601);
+  press(*this, "onMenuItemCloseClicked");
+  press(*this, "onMenuItemSkillClicked");
+  EXPECT_EQ(figure(1603), gold);
+  EXPECT_EQ(figure(1601), points);
+}
+
 // As the quest path's passive step opens it: on the passive list, with a dot for its one page.
 TEST_F(GrowthJourney, GrowthSkillScreenOpensOnThePassiveList) {
   enter();
