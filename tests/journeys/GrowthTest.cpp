@@ -20,6 +20,7 @@
 #include "features/soulstar/SoulStarUI.h"
 #include "protocol/messages/Fashion.h"
 #include "protocol/messages/Growth.h"
+#include "protocol/messages/Property.h"
 #include "protocol/messages/Skill.h"
 #include "protocol/messages/SoulStar.h"
 #include "protocol/records/Item.h"
@@ -216,10 +217,12 @@ TEST_F(GrowthJourney, GrowthSkillShortOfBattlePointsSaysSoOnTheTapAndOnTheGreyBu
 // The battle points and gold at the top of the screen fall by what the cost rows say, for a skill learned and for its
 // next level, and stay so when the screen is opened again.
 TEST_F(GrowthJourney, GrowthSkillTakesWhatItsCostRowsSayFromTheFiguresOnTheScreen) {
+  setWindowSize({960, 640});
   enter();
   press(*this, "onMenuItemSkillClicked");
   press(*this, "onMenuItemPassiveSkillClicked");
   ASSERT_TRUE(shows("Iron Skin"));
+  stage().savePng("growth-skill-learning-costs.png");
   const auto figure = [&](int tag) { return std::stoi(test::textAt(*uiMgr().find<SkillLearningUI>(), {1600, tag})); };
   const auto cost = [&](int frame, int label) {
     return std::stoi(test::textAt(*uiMgr().find<SkillLearningUI>(), {2000, frame, label}));
@@ -244,6 +247,12 @@ TEST_F(GrowthJourney, GrowthSkillTakesWhatItsCostRowsSayFromTheFiguresOnTheScree
   press(*this, "onMenuItemSkillClicked");
   EXPECT_EQ(figure(1603), gold);
   EXPECT_EQ(figure(1601), points);
+  // A copy's award or a guild's gift may change them while the screen is open.
+  notify_syn_batpoint award;
+  award.battlePoint = points + 25;
+  server().push(award);
+  waitForAnswers();
+  EXPECT_EQ(figure(1601), points + 25);
 }
 
 // As the quest path's passive step opens it: on the passive list, with a dot for its one page.

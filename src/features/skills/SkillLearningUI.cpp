@@ -231,7 +231,9 @@ void SkillLearningUI::onEnter() {
   UILayer::onEnter();
   uiMgr().moveTownHud(kParkingPlace);
   initControl();
-  mHeard.on<ExperienceChanged>([this](const ExperienceChanged&) { setFrequentlyData(); });
+  // The figures at the top follow the server's word while the screen is open, whatever changed them.
+  mHeard.onAny<ExperienceChanged, GoldChanged, BattlePointsChanged, PaidCurrencyChanged>(
+      [this] { setFrequentlyData(); });
   mHeard.on<SkillLevelChanged>(
       [this](const SkillLevelChanged& changed) { showSkillLevel(changed.skillId, changed.studied); });
   mHeard.on<SkillStudyRefused>([this](const SkillStudyRefused& refused) {
