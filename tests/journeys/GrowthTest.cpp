@@ -177,26 +177,35 @@ TEST_F(GrowthJourney, GrowthSkillTappedBelowItsLevelSaysTheLevelIsTooLow) {
   EXPECT_EQ(SkillLearningUI::getInitiativeSkillList().front(), kCleave + 2);
 }
 
-// Short of battle points for the next level, a plain tap still asks the server, which refuses: the refusal says what
-// is short, and so does every tap or held press on the grey Upgrade after it, which sends nothing more.
-TEST_F(GrowthJourney, GrowthSkillShortOfBattlePointsSaysSoOnTheTapAndOnTheGreyButton) {
-  constexpr int kCleave = 101000;  // its second level asks for level 4, 400 gold and 20 battle points
+/// What a hero has for the second level of Cleave, which asks for level 4, 400 gold and 20 battle points.
+struct Shortage {
+  const char* what;
+  int gold, battlePoints;
+  const char* tip;
+};
+void PrintTo(const Shortage& row, std::ostream* out) { *out << row.what; }
+struct SkillShortage : GrowthJourney, WithParamInterface<Shortage> {};
+
+// Short of the next level's cost, a plain tap still asks the server, which refuses: the refusal says what is short,
+// and so does every tap or held press on the grey Upgrade after it, which sends nothing more.
+TEST_P(SkillShortage, GrowthSkillShortOfItsCostSaysSoOnTheTapAndOnTheGreyButton) {
+  constexpr int kCleave = 101000;
   addCharacter({.level = 20}, [](practice::Character& character) {
     seasoned(character);
-    character.saved["battlePoints"] = 10;
+    character.gold = GetParam().gold;
+    character.saved["battlePoints"] = GetParam().battlePoints;
   });
   setWindowSize({960, 640});
   enterTown();
   press(*this, "onMenuItemSkillClicked");
   press(*this, "onReceiveTouchUpInsideClicked", 0);
   ASSERT_TRUE(shows("Cleave"));
-  const char* const kShort = "You need more battle points for the next level.";
-  const auto said = [&] { return std::ranges::count(texts(), std::string(kShort)); };
+  const auto said = [&] { return std::ranges::count(texts(), std::string(GetParam().tip)); };
   press(*this, "onUpgradeTouchUpInsideClicked");
   EXPECT_THAT(studied(*this), ElementsAre(kCleave + 2));
   EXPECT_EQ(said(), 1) << testing::PrintToString(texts());
   EXPECT_FALSE(shows("The skill could not be learned."));
-  stage().savePng("growth-skill-short-of-points-960.png");
+  stage().savePng(std::string("growth-skill-short-of-") + GetParam().what + "-960.png");
   ASSERT_FALSE(upgradeButton().isEnabled()) << "a level that the hero cannot pay for gives the button no colour";
 
   const engine::Point button = placeOf(upgradeButton());
@@ -209,10 +218,15 @@ TEST_F(GrowthJourney, GrowthSkillShortOfBattlePointsSaysSoOnTheTapAndOnTheGreyBu
     waitForAnswers();
     EXPECT_GT(said(), before) << "pressed for " << held << " s: " << testing::PrintToString(texts());
   }
-  stage().savePng("growth-skill-grey-upgrade-says-why-960.png");
   EXPECT_THAT(studied(*this), ElementsAre(kCleave + 2)) << "the grey button sends nothing";
   EXPECT_EQ(learnedOnServer(*this, 101), kCleave + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Journey, SkillShortage,
+                         Values(Shortage{"points", 1000, 10, "You need more battle points for the next level."},
+                                Shortage{"gold", 100, 500, "You need more gold for the next level."},
+                                Shortage{"both", 100, 10, "You need more gold and battle points for the next level."}),
+                         [](const TestParamInfo<Shortage>& info) { return std::string(info.param.what); });
 
 // The battle points and gold at the top of the screen fall by what the cost rows say, for a skill learned and for its
 // next level, and stay so when the screen is opened again.
