@@ -229,6 +229,30 @@ INSTANTIATE_TEST_SUITE_P(Journey, SkillShortage,
                                 Shortage{"both", 100, 10, "You need more gold and battle points for the next level."}),
                          [](const TestParamInfo<Shortage>& info) { return std::string(info.param.what); });
 
+// At the top level, a tap on Upgrade asks for nothing and says why, as does every tap on the grey button after it.
+TEST_F(GrowthJourney, GrowthSkillAtItsTopLevelSaysSoOnEveryTap) {
+  constexpr int kCleave = 101000;
+  addCharacter({.level = 20}, [](practice::Character& character) {
+    seasoned(character);
+    character.saved["skills"]["101"] = kCleave + 5;
+  });
+  enterTown();
+  press(*this, "onMenuItemSkillClicked");
+  press(*this, "onReceiveTouchUpInsideClicked", 0);
+  ASSERT_TRUE(shows("Cleave"));
+  const auto said = [&] { return std::ranges::count(texts(), std::string("That skill is at its top level.")); };
+  for (int tap = 0; tap < 2; ++tap) {
+    stage().run(2.5f);  // the tip before goes
+    const auto before = said();
+    stage().tap(placeOf(upgradeButton()));
+    waitForAnswers();
+    EXPECT_GT(said(), before) << "tap " << tap << ": " << testing::PrintToString(texts());
+  }
+  stage().run(0.5f);
+  stage().savePng("growth-skill-top-level.png");
+  EXPECT_THAT(studied(*this), IsEmpty());
+}
+
 // The battle points and gold at the top of the screen fall by what the cost rows say, for a skill learned and for its
 // next level, and stay so when the screen is opened again.
 TEST_F(GrowthJourney, GrowthSkillTakesWhatItsCostRowsSayFromTheFiguresOnTheScreen) {

@@ -82,6 +82,7 @@ enum TextId {
   kTextPassiveOpensAt = 12754,
   kTextUpgradedTimes = 66624,
   kTextLevelTooLow = 10852,
+  kTextTopLevel = 12756,
   kTextNoGuildSkills = 66100,
   kTextNeedLevel = 12705,
   kTextNeedGold = 10514,
@@ -537,7 +538,11 @@ bool SkillLearningUI::sayWhyNotRaised(int skillId) {
   // An id from an answer may be any number: the last one has no level after it.
   const SkillCfgDef* next =
       skillId > 0 && skillId < std::numeric_limits<int>::max() ? SkillCfg::getCfg(skillId + 1) : nullptr;
-  if (!next) return false;
+  if (!next) {
+    const bool atTop = levelOf(skillId) > 0 && SkillCfg::getCfg(skillId);
+    if (atTop) failTip(kTextTopLevel);
+    return atTop;
+  }
   switch (shortageFor(*next)) {
     case Shortage::None: return false;
     case Shortage::Level: return failTip(kTextLevelTooLow), true;
@@ -579,7 +584,11 @@ bool SkillLearningUI::setTipContent(int kind, int targetId) {
 }
 
 void SkillLearningUI::sendUpDataMessage(int skillId) {
-  if (SkillCfg::getCfg(skillId)) sendStudy(skillId);
+  if (SkillCfg::getCfg(skillId)) {
+    sendStudy(skillId);
+  } else {
+    sayWhyNotRaised(skillId - 1);  // a tap past the top level asks for nothing
+  }
   setUpgradeButtonIsEanble(false);
 }
 

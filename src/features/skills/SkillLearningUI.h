@@ -84,8 +84,8 @@ class SkillLearningUI : public UILayer {
   void deductUpgradeSkillCost(int nextId);
   /// Whether a tip was shown: one for a skill of the role, of a level that the table has.
   bool setTipContent(int kind, int targetId);
-  /// Says what the level after `skillId` lacks (the role's level, gold or battle points) and gives true; gives false
-  /// and says nothing when it lacks none of them.
+  /// Says what the level after `skillId` lacks (the role's level, gold or battle points), or that there is none after a
+  /// learned top level, and gives true; gives false and says nothing when it lacks none of them.
   bool sayWhyNotRaised(int skillId);
   void sendUpDataMessage(int skillId);
   void setUpgradeButtonIsEanble(bool enabled);
