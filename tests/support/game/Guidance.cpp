@@ -161,10 +161,9 @@ std::vector<std::string> wordsUnderTheBubble(Journey& journey, ForceGuidanceTips
 }
 
 /// What the check below still finds in a lesson's step, each by its text and what is wrong with it: left to mend.
-constexpr std::array<std::string_view, 3> kLessonFindingsToMend = {
+constexpr std::array<std::string_view, 2> kLessonFindingsToMend = {
     "\"Elder Rowan\" over NPC lies under engine::NineSlice",  // the daily quest's bubble over the Elder's name
     "choose\" lies under the guidance bubble \"Tap here to take it.\"",
-    "\"From level 28\" sticks out of its frame",
 };
 
 }  // namespace
