@@ -39,11 +39,12 @@ struct TownGuild {
   std::string motto;
 };
 
-/// The town's guilds, richest first: names of every kind, one of them full.
+/// The town's guilds, richest first: names of every kind, one of them full. None is a name that a formatter would
+/// read, which a player would take for a fault: the journeys push those where they test them.
 const std::vector<TownGuild>& townGuilds() {
   static const std::vector<TownGuild> guilds = [] {
     const char* const names[] = {"Dawnwatch",   "Iron Oath",       "Dragon Vale", "100% Heroes",     "Silver Quill",
-                                 "Moss Giants", "The Ember Court", "Northwind",   "Lantern Bearers", "%s%d%n"};
+                                 "Moss Giants", "The Ember Court", "Northwind",   "Lantern Bearers", "Hollow Pines"};
     std::vector<TownGuild> rows;
     for (int index = 0; index < kTownGuilds; ++index) {
       const int level = index < 3 ? 3 : index < 15 ? 2 : 1;
