@@ -311,9 +311,9 @@ TEST_F(TextFitTest, AFloatingTipUnderThePlateOfAnotherIsFoundButNotOneAboveItOrA
   EXPECT_THAT(test::textFitFindings(screen, "Screen", {}), IsEmpty());
 }
 
-// A refusal's tip that stands over the name field's top edge lies on the field; one clear of it, or over the whole
-// field as over the window's middle, does not.
-TEST_F(TextFitTest, AFloatingTipsPlateOnTheEdgeOfAFieldIsFoundButNotOneClearOfItOrOverItWhole) {
+// A refusal's tip that a screen sets over the name field's top edge lies on the field; one clear of it, over the whole
+// field, or in the window's middle as the game's refusals stand, does not.
+TEST_F(TextFitTest, AFloatingTipsPlateOnTheEdgeOfAFieldIsFoundButNotOneClearOfItOverItWholeOrInTheMiddle) {
   Node& screen = *make<Node>();
   scene().addChild(&screen, 1);
   panel({0, 0, 400, 200});
@@ -338,6 +338,13 @@ TEST_F(TextFitTest, AFloatingTipsPlateOnTheEdgeOfAFieldIsFoundButNotOneClearOfIt
   field->setContentSize({40, 20});
   field->setPosition({200, 110});
   EXPECT_THAT(test::textFitFindings(screen, "Screen", {}), IsEmpty()) << "over the whole field";
+  field->setContentSize({160, 40});
+  field->setPosition({200, 62});  // from 42 to 82 up
+  tip.setPosition({200, 100});
+  EXPECT_THAT(test::textFitFindings(screen, "Screen", {}), IsEmpty()) << "in the window's middle";
+  tip.setPosition({200, 90});
+  EXPECT_THAT(test::textFitFindings(screen, "Screen", {}), Contains(HasSubstr("lies on the edge of the field")))
+      << "the same, set by the screen";
 }
 
 // A guidance bubble is no pop-up: the words that it lies over are hidden from the player who is to read them.

@@ -1094,14 +1094,14 @@ void findTipsUnderTips(const std::vector<Drawn>& drawn, const Rect& window, cons
   }
 }
 
-/// A floating tip stands clear of the field that it speaks of, or over the window's middle, where it may hide a field
-/// whole as it hides the screen's texts: a plate over a strip of a field's edge lies on the field, where a player
-/// looks for what he typed.
+/// A tip that a screen sets beside the field that it speaks of stands clear of it: its plate over a strip of the
+/// field's edge lies on the field, where a player looks for what he typed. A tip in the window's middle floats over
+/// whatever lies there, as over the screen's texts.
 void findTipsOnTheEdgeOfAField(const std::vector<Drawn>& drawn, const Rect& window, const Node& screen,
                                const std::string& screenName, std::vector<std::string>& findings) {
   for (const Drawn& text : drawn) {
     const Drawn* plate = text.area.intersects(window) ? plateOfTip(text, drawn) : nullptr;
-    if (!plate) continue;
+    if (!plate || plate->area.center().distanceTo(window.center()) <= kSlack) continue;
     for (const Drawn& field : drawn) {
       if (field.order >= plate->order) break;
       if (field.part != Part::Screen || !dynamic_cast<const EditBox*>(field.node)) continue;
