@@ -105,8 +105,7 @@ TEST_F(Journey, ArenaChallengeIsFoughtWonAndTheLadderComesBackARankHigher) {
   // The gold's count stands in its slot's corner, clear of the coin, which is smaller than the slot.
   const auto gold = std::ranges::find_if(awards, [](const MailItemInfoParse& award) { return award.itemId == 0; });
   ASSERT_NE(gold, awards.end());
-  engine::Node& goldCell =
-      *result.awardView()->getContainerRootNodeByIndex(static_cast<int>(gold - awards.begin()));
+  engine::Node& goldCell = *result.awardView()->getContainerRootNodeByIndex(static_cast<int>(gold - awards.begin()));
   // The cell's own button, which takes the touch, spans the cell; the award's picture is the last one's.
   std::vector<engine::Sprite*> pictures;
   for (engine::Node* node : test::allNodes(goldCell)) {
@@ -123,8 +122,8 @@ TEST_F(Journey, ArenaChallengeIsFoughtWonAndTheLadderComesBackARankHigher) {
   ASSERT_NE(count, nullptr);
   const std::optional<engine::Rect> letters = test::inkInWindow(*count);
   ASSERT_TRUE(letters);
-  EXPECT_FALSE(letters->intersects(coin)) << "the count's letters from " << letters->minY() << " to "
-                                          << letters->maxY() << " up, the coin from " << coin.minY();
+  EXPECT_FALSE(letters->intersects(coin)) << "the count's letters from " << letters->minY() << " to " << letters->maxY()
+                                          << " up, the coin from " << coin.minY();
   EXPECT_TRUE(slot.contains(letters->origin) && slot.contains({letters->maxX(), letters->maxY()}));
   const auto ore = std::ranges::find_if(awards, [](const MailItemInfoParse& award) { return award.itemId == 103; });
   ASSERT_NE(ore, awards.end());

@@ -305,7 +305,8 @@ TEST_P(LoginCreationRefusal, StandsClearOfTheNameField) {
   stage().savePng(fmt::format("login/creation-refusal-{}.png", GetParam().width));
 }
 
-INSTANTIATE_TEST_SUITE_P(Journey, LoginCreationRefusal, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+INSTANTIATE_TEST_SUITE_P(Journey, LoginCreationRefusal,
+                         testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
                          [](const testing::TestParamInfo<engine::Size>& size) {
                            return fmt::format("{}x{}", size.param.width, size.param.height);
                          });
