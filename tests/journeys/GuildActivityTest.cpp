@@ -107,7 +107,7 @@ engine::Node* shopCell(int goodsId) {
 /// Taps the town's steward of the manors, once the hero stands near enough to see him.
 void talkToSteward(Journey& journey) {
   constexpr int kSteward = 2003;
-  constexpr engine::Point kAboveFeet{0, 40};
+  static constexpr engine::Point kAboveFeet{0, 40};
   NPC* steward = nullptr;
   for (GameObject* object : Game::mMainRole->getScene()->getObjsByType(ObjType::Npc)) {
     if (object->getTpltID() == kSteward) steward = static_cast<NPC*>(object);

@@ -156,7 +156,7 @@ std::vector<std::string> wordsUnderTheBubble(Journey& journey, ForceGuidanceTips
     }
     journey.stage().step(1);
   }
-  for (std::string& fault : faults) fault = "the bubble \"" + text + "\" " + fault;
+  for (std::string& fault : faults) fault = fmt::format("the bubble \"{}\" {}", text, fault);
   return faults;
 }
 
