@@ -11,6 +11,7 @@
 #include "config/role/ItemCfg.h"
 #include "config/role/RoleTpltCfg.h"
 #include "core/object/NPC.h"
+#include "core/object/NumberEffects.h"
 #include "core/object/ObjMgr.h"
 #include "core/role/Role.h"
 #include "engine/render/Image.h"
@@ -921,6 +922,36 @@ TEST_F(TextFitSceneTest, ANameThatABoxOfTheHudCoversInPartIsFoundButNotOneHidden
   button->setPosition({elderName.minX(), elderName.center().y});
   hud.addChild(button);
   EXPECT_THAT(findings(), ElementsAre(HasSubstr("\"Elder Rowan\" over NPC lies under engine::ColorLayer")));
+}
+
+// A fight's numbers are drawn of pictures of their digits: one that rises over a fighter is found where a button or
+// panel of the HUD hides some of it, and a text of the HUD over the hit count's digits is found as two texts are.
+TEST_F(TextFitSceneTest, NumbersOfDigitPicturesAreFoundUnderTheHudsButtonsAndUnderItsTexts) {
+  slime->hittedNumEffect(HitType::Normal, 48);
+  const auto risen = [this]() -> Node* {
+    for (Node* child : slime->getChildren()) {
+      if (dynamic_cast<WordNumberEffect*>(child) && child->isVisible()) return child;
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(stage().runUntil([&] { return risen() != nullptr; })) << "the number rises";
+  const Rect number = test::picturesBox(*risen());
+  auto* button = make<MenuItem>(make<ColorLayer>(Color(200, 40, 40), kOpaque, Size(30, 30)));
+  button->setPosition(number.center());
+  hud.addChild(button);
+  EXPECT_THAT(findings(), Contains(AllOf(HasSubstr("a number rising over Monster lies under engine::ColorLayer"),
+                                         HasSubstr("covers some of its letters"))));
+  button->setPosition(number.center() + Point(0, 200));
+  EXPECT_THAT(findings(), IsEmpty()) << "the button stands clear of the number";
+
+  auto* hits = make<StaticNumberEffect>(12, EffectWordColor::Yellow);
+  hits->setPosition({300, 500});
+  hud.addChild(hits);
+  Label& unit = caption("s", test::picturesBox(*hits).center());
+  EXPECT_THAT(findings(),
+              ElementsAre(AllOf(HasSubstr("\"s\" overlaps StaticNumberEffect"), HasSubstr("a number's digits"))));
+  unit.setPosition(test::picturesBox(*hits).center() + Point(0, 80));
+  EXPECT_THAT(findings(), IsEmpty());
 }
 
 TEST_F(TextFitSceneTest, TwoNamesThatTheHudsKeepApartAreFoundOverEachOtherButNotTwoMonstersOrOnceLifted) {
