@@ -161,9 +161,8 @@ std::vector<std::string> wordsUnderTheBubble(Journey& journey, ForceGuidanceTips
 }
 
 /// What the check below still finds in a lesson's step, each by its text and what is wrong with it: left to mend.
-constexpr std::array<std::string_view, 2> kLessonFindingsToMend = {
+constexpr std::array<std::string_view, 1> kLessonFindingsToMend = {
     "\"Elder Rowan\" over NPC lies under engine::NineSlice",  // the daily quest's bubble over the Elder's name
-    "\"From level 28\" sticks out of its frame",
 };
 
 }  // namespace
