@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/game/Game.h"
+#include "core/object/NPC.h"
+#include "core/object/Scene.h"
+#include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
@@ -161,13 +165,23 @@ std::vector<std::string> wordsUnderTheBubble(Journey& journey, ForceGuidanceTips
 }
 
 /// What the check below still finds in a lesson's step, each by its text and what is wrong with it: left to mend.
-constexpr std::array<std::string_view, 3> kLessonFindingsToMend = {
-    "\"Elder Rowan\" over NPC lies under engine::NineSlice",  // the daily quest's bubble over the Elder's name
+constexpr std::array<std::string_view, 2> kLessonFindingsToMend = {
     "choose\" lies under the guidance bubble \"Tap here to take it.\"",
     "\"From level 28\" sticks out of its frame",
 };
 
 }  // namespace
+
+void expectTheTownsPeopleNamed() {
+  const engine::Rect window({}, engine::winSize());
+  for (GameObject* object : Game::mMainRole->getScene()->getObjsByType(ObjType::Npc)) {
+    const auto* npc = static_cast<const NPC*>(object);
+    const engine::Rect figure = npc->getFigureArea();
+    const bool inside = window.contains(figure.origin) && window.contains({figure.maxX(), figure.maxY()});
+    if (!npc->mNameLabel || !npc->isVisible() || !inside) continue;
+    EXPECT_TRUE(npc->mNameLabel->isVisible()) << "the name of " << npc->getName() << ", in the window, shows";
+  }
+}
 
 void expectTheStepsTextsFit(ForceGuidanceTips& tip, std::size_t step) {
   engine::Node& screen = screenHolding(tip);
