@@ -171,9 +171,13 @@ std::string UIMgr::getCharacterTypes(int job) {
 
 std::string UIMgr::setShowNum(std::int64_t value) {
   constexpr int kUnit = 10000;
+  constexpr int kThousand = 1000;
   if (value < kUnit) return std::to_string(value);
-  if (value >= std::int64_t{10} * kUnit) return localText(kTextLargeCount, value / kUnit);
-  return Utils::makeStr(isEnglish() ? "%d%dk" : localText(kTextMediumCount), value / kUnit, value % kUnit / 1000);
+  // A large count's text may show the thousands after the ten thousands too ("%d%dk": 199,500 is 199k); a text that
+  // counts whole ten thousands leaves the second figure unused.
+  const std::int64_t thousands = value % kUnit / kThousand;
+  if (value >= std::int64_t{10} * kUnit) return localText(kTextLargeCount, value / kUnit, thousands);
+  return Utils::makeStr(isEnglish() ? "%d%dk" : localText(kTextMediumCount), value / kUnit, thousands);
 }
 
 std::string UIMgr::getSystemTime(std::time_t time) { return Utils::formatTime(time, "%H:%M:%S"); }

@@ -25,6 +25,7 @@
 #include "protocol/records/Item.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/CItemButton.h"
 
 using namespace testing;
@@ -174,6 +175,30 @@ TEST_F(GrowthJourney, GrowthSkillTappedBelowItsLevelSaysTheLevelIsTooLow) {
   stage().savePng("growth-skill-level-too-low.png");
   EXPECT_EQ(learnedOnServer(*this, 101), kCleave + 2);
   EXPECT_EQ(SkillLearningUI::getInitiativeSkillList().front(), kCleave + 2);
+}
+
+// The gold that a skill costs shows in the short figures of the HUD and of the skill screen: a few hundred off 200,000
+// leave 199k, not the 190k of a figure that kept only its ten thousands.
+TEST_F(GrowthJourney, GrowthSkillPaidForLeavesTheShortFigureOfTheGoldRight) {
+  addCharacter({.level = 15}, [](practice::Character& character) {
+    seasoned(character);
+    character.gold = 200'000;
+  });
+  enterTown();
+  const auto hudGold = [] { return test::textAt(*MainUI::current(), {1100, 1110, 1112}); };
+  EXPECT_EQ(hudGold(), "200k");
+  press(*this, "onMenuItemSkillClicked");
+  press(*this, "onReceiveTouchUpInsideClicked", kWhirlwindCell);
+  press(*this, "onUpgradeTouchUpInsideClicked");  // learned, for nothing
+  press(*this, "onUpgradeTouchUpInsideClicked");  // its second level, for gold
+  ASSERT_EQ(learnedOnServer(*this, 105), kWhirlwind + 2);
+  const std::int64_t gold = Game::mMainRole->getGold();
+  ASSERT_GE(gold, 199'000);
+  ASSERT_LT(gold, 200'000);
+  EXPECT_TRUE(shows("199k")) << "the skill screen's gold";
+  press(*this, "onMenuItemCloseClicked");
+  EXPECT_EQ(hudGold(), "199k");
+  stage().savePng("growth-gold-short-figure.png");
 }
 
 // As the quest path's passive step opens it: on the passive list, with a dot for its one page.

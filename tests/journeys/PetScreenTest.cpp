@@ -243,6 +243,31 @@ TEST_F(Journey, PetScreenRaisesAPetFromItsListToItsStage) {
   EXPECT_EQ(MainUI::current()->getPosition(), hudPlace);
 }
 
+// A second tap on Stage up, after the first was answered and while its effect plays, gives no reason: the eaten pet
+// leaves its slot with the answer, and the page asks for another only when the effect ends.
+TEST_F(Journey, PetScreenStageUpTappedTwiceSaysNoFalseReasonAndEmptiesTheEatenSlotAtTheAnswer) {
+  addCharacter({.level = 5}, stockUp);
+  setWindowSize({960, 640});
+  enterTown();
+  openPets(*this);
+  chooseForStageUp(*this);
+  const char* const kChooseEaten = "Choose a pet of the same kind to eat";
+  const auto eatenShown = [] {
+    return !test::findByTags(screen(), {2000, 1700, 1000})->getChildren().empty() ||
+           test::findByTags(screen(), {2000, 1700, 1702})->isVisible();
+  };
+  ASSERT_TRUE(eatenShown());
+  press(*this, "onMenuItemUpStepClicked");
+  ASSERT_THAT(server().received<req_pet_merge>(), SizeIs(1));
+  EXPECT_FALSE(eatenShown()) << "the eaten pet is gone";
+  press(*this, "onMenuItemUpStepClicked");  // the player's second tap
+  EXPECT_EQ(std::ranges::count(texts(), kChooseEaten), 0) << PrintToString(texts());
+  stage().savePng("pets-stage-up-twice.png");
+  waitForText("The stage-up is done.");
+  EXPECT_THAT(server().received<req_pet_merge>(), SizeIs(1));
+  EXPECT_TRUE(shows(kChooseEaten)) << "the page's own hint, once the effect ends";
+}
+
 TEST_F(Journey, PetScreenLosesNothingWhenTheServerRefuses) {
   addCharacter({.level = 12}, stockUp);
   enterTown();
@@ -446,6 +471,13 @@ TEST_F(Journey, PetScreenPagesFitBothWindows) {
     expectCheerForceInsideTheCards();
     choose(*this, "Storm Owl");
     choose(*this, "OK");
+    press(*this, "OnMenuItemEatOwnClicked");
+    stage().savePng("pets/stage-none-" + suffix);
+    expectTextsFit("stage, none chosen");
+    press(*this, "onMenuItemChooseMainPet4UpStepClicked");
+    stage().savePng("pets/stage-pick-" + suffix);
+    expectTextsFit("stage, the main pets");
+    press(*this, "onMenuItemCloseClicked");
     chooseForStageUp(*this);
     stage().savePng("pets/stage-" + suffix);
     expectTextsFit("stage");

@@ -1,14 +1,20 @@
 // The daily schedule and the daily quests: a box of the day's points, the way to the daily quest, giving it up, and
 // what the server refuses or sends oddly.
 
+#include <cmath>
+#include <functional>
+
 #include <fmt/format.h>
 
 #include "app/game/Game.h"
 #include "config/event/TypeNames.h"
 #include "core/role/MainRole.h"
+#include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
+#include "engine/widgets/ScrollView.h"
 #include "features/bag/BagUI.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
@@ -29,7 +35,9 @@
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
+#include "uilogic/Screen.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/CItemButton.h"
 
 using namespace testing;
@@ -313,6 +321,189 @@ TEST_P(ScheduleShortcut, WelfareScheduleStaysAwayAfterItClosedBackToTown) {
 
 INSTANTIATE_TEST_SUITE_P(Guild, ScheduleShortcut, Values(false, true),
                          [](const TestParamInfo<bool>& info) { return info.param ? "HallClosed" : "ListClosed"; });
+
+/// The buttons of the town's HUD that are drawn in the window, by handler, where they are.
+std::vector<std::pair<std::string, engine::Point>> hudButtons() {
+  std::vector<std::pair<std::string, engine::Point>> buttons;
+  const engine::Rect window({}, engine::winSize());
+  for (engine::Node* node : test::allNodes(*MainUI::current())) {
+    auto* item = dynamic_cast<engine::MenuItem*>(node);
+    if (item && item->isVisibleInTree() && window.contains(item->getWorldPosition())) {
+      buttons.emplace_back(item->getHandlerName(), item->getWorldPosition());
+    }
+  }
+  return buttons;
+}
+
+std::vector<std::string> openScreens() {
+  std::vector<std::string> names;
+  for (const Screen* screen : Screen::all()) {
+    if (uiMgr().isOpen(screen->name)) names.push_back(screen->name);
+  }
+  return names;
+}
+
+/// Whether a button or control of `screen` is shown at `at`.
+bool hasControlAt(engine::Node& screen, engine::Point at) {
+  for (engine::Node* node : test::allNodes(screen)) {
+    if ((dynamic_cast<engine::MenuItem*>(node) || dynamic_cast<engine::Control*>(node)) &&
+        engine::isShownAt(*node, at)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+/// Taps the middle of each button of the HUD that lies under the screen where the screen has no control of its own,
+/// and gives those whose tap reached the HUD: it opened or closed a screen, or moved the HUD's buttons. It stops at
+/// the first, as the game is elsewhere then.
+std::vector<std::string> hudButtonsReachedThrough(Journey& journey, const std::function<engine::Node*()>& screen) {
+  const auto buttons = hudButtons();
+  const auto screens = openScreens();
+  int tapped = 0;
+  for (const auto& [handler, middle] : buttons) {
+    if (hasControlAt(*screen(), middle)) continue;
+    journey.stage().tap(middle);
+    journey.stage().run(0.5f);
+    journey.waitForAnswers();
+    ++tapped;
+    if (openScreens() != screens || hudButtons() != buttons) return {handler};
+  }
+  EXPECT_GE(tapped, 10) << "most of the HUD lies under the screen's empty parts";
+  return {};
+}
+
+/// The caption on the row of the label that reads `value` under `root`: the nearest text left of it.
+std::string captionOf(engine::Node& root, const std::string& value) {
+  const engine::Node* shown = test::findByText(root, value);
+  if (!shown) return "(no " + value + ")";
+  const engine::Rect box = shown->getWorldBoundingBox();
+  std::string caption;
+  float nearest = 0;
+  for (engine::Node* node : test::allNodes(root)) {
+    const auto* label = dynamic_cast<engine::Label*>(node);
+    if (!label || label == shown || !test::isOnScreen(*label)) continue;
+    const engine::Rect other = label->getWorldBoundingBox();
+    if (std::abs(other.center().y - box.center().y) > 4 || other.maxX() > box.minX()) continue;
+    if (caption.empty() || other.maxX() > nearest) {
+      caption = label->getString();
+      nearest = other.maxX();
+    }
+  }
+  return caption;
+}
+
+// The daily quest's card counts the quests handed in today, which give the day's points, and the daily quests' page
+// the quests taken today, of ten; each says which, so that a quest taken and not yet handed in reads as both.
+class ScheduleFigures : public Journey, public WithParamInterface<engine::Size> {};
+
+TEST_P(ScheduleFigures, WelfareScheduleAndTheDailyQuestsSayWhatEachCounts) {
+  setWindowSize(GetParam());
+  addCharacter({.name = "Robin", .level = 20}, [](practice::Character& character) {
+    busyDay(character);
+    character.saved["quests"]["doing"][std::to_string(kDailyQuest)][0] = 1;  // won, to be handed in
+  });
+  enterTown();
+  openSchedule(*this);
+  engine::Node* card = test::findByHandler(*schedule(), "onMenuItemClicked", kDailyQuestType)->getParent()->getParent();
+  EXPECT_EQ(captionOf(*card, "0/3"), "Handed in");
+  EXPECT_THAT(test::textFitFindings(*schedule(), "DailyScheduleUI", {}), IsEmpty());
+  const int width = static_cast<int>(GetParam().width);
+  stage().savePng(fmt::format("schedule-daily-quest-{}.png", width));
+  press(*this, "onMenuItemClicked", kDailyQuestType);
+  waitUntil([] { return dailyTask() != nullptr; }, "the daily quests");
+  EXPECT_EQ(captionOf(*dailyTask(), "1/10"), "Taken today");
+  EXPECT_THAT(test::textFitFindings(*dailyTask(), "DailyTaskUI", {}), IsEmpty());
+  stage().savePng(fmt::format("dailytask-taken-today-{}.png", width));
+
+  // Handed in, it counts on the card; the next, which the Elder has at once, is the day's second taken.
+  press(*this, "onMenuItemAcceptDailyTaskClicked");
+  waitUntil([] { return dailyTask()->currentQuest() != kDailyQuest && dailyTask()->currentQuest() != 0; },
+            "the day's next daily quest");
+  EXPECT_EQ(captionOf(*dailyTask(), "2/10"), "Taken today");
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return schedule() != nullptr; }, "the daily schedule again");
+  waitForAnswers();
+  card = test::findByHandler(*schedule(), "onMenuItemClicked", kDailyQuestType)->getParent()->getParent();
+  EXPECT_EQ(captionOf(*card, "1/3"), "Handed in");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScheduleFigures, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
+                         [](const TestParamInfo<engine::Size>& info) {
+                           return fmt::format("At{}", static_cast<int>(info.param.width));
+                         });
+
+// A tap on the schedule reaches nothing of the town's HUD under it: not on the window's empty foot, where the HUD's
+// expand button lies (a player's tap there after the world boss's description spread the HUD's buttons unseen, and
+// the next, on the schedule, opened the pets' album), nor anywhere else that the schedule has no control of its own.
+class ScheduleOverTheHud : public Journey, public WithParamInterface<engine::Size> {};
+
+TEST_P(ScheduleOverTheHud, WelfareScheduleKeepsItsTapsFromTheHudUnderIt) {
+  setWindowSize(GetParam());
+  addCharacter({.name = "Robin", .level = 20});
+  enterTown();
+  openSchedule(*this);
+  const int worldBoss = getDailyScheduleTypeByName("worldBoss");
+  const auto icon = [&]() -> engine::Node* {
+    for (engine::Node* node : test::allNodes(*schedule())) {
+      if (dynamic_cast<CItemButton*>(node) && node->getTag() == worldBoss &&
+          schedule()->strip()->getWorldBoundingBox().contains(node->getWorldPosition())) {
+        return node;
+      }
+    }
+    return nullptr;
+  };
+  for (int page = 0; page < schedule()->pageCount() && !icon(); ++page) press(*this, "onMenuItemRightClicked");
+  ASSERT_NE(icon(), nullptr) << "the world boss's card";
+  stage().tap(*icon());
+  stage().run(0.5f);
+  ASSERT_TRUE(test::isOnScreen(*test::findByTags(*schedule(), {4000, 4005}))) << "the world boss's description";
+
+  const auto onTheSchedule = [](engine::Point at) { return hasControlAt(*schedule(), at); };
+  const auto buttons = hudButtons();
+  const auto screens = openScreens();
+  const auto hand = std::find_if(buttons.begin(), buttons.end(),
+                                 [](const auto& button) { return button.first == "onMenuItemHandClicked"; });
+  ASSERT_NE(hand, buttons.end());
+  ASSERT_FALSE(onTheSchedule(hand->second)) << "the expand button lies under the window's empty foot";
+  stage().tap(hand->second);
+  stage().run(1);
+  EXPECT_EQ(hudButtons(), buttons) << "the HUD's buttons stay folded";
+
+  EXPECT_THAT(hudButtonsReachedThrough(*this, [] { return schedule(); }), IsEmpty());
+  ASSERT_NE(schedule(), nullptr);
+
+  // The schedule's own controls still answer: a drag across a card turns the page, and the guild boss's Go, beside
+  // the world boss's card, leads a hero without a guild to the guild list.
+  const int page = schedule()->currentPage();
+  const engine::Point from = icon()->getWorldPosition() - engine::Point(0, 60);  // on its rows of figures
+  ASSERT_FALSE(onTheSchedule(from));
+  stage().drag(from, from + engine::Point(500, 0));
+  stage().run(1);
+  EXPECT_EQ(schedule()->currentPage(), page - 1);
+  press(*this, "onMenuItemRightClicked");
+  stage().tap(*test::findByHandler(*schedule(), "onMenuItemClicked", getDailyScheduleTypeByName("guildBoss")));
+  waitUntil([] { return isGuildListOpen(); }, "the guild list");
+}
+
+// The daily quests, which the schedule's Go opens over the HUD too, keep their taps from it as well.
+TEST_P(ScheduleOverTheHud, WelfareScheduleDailyQuestsKeepTheirTapsFromTheHudUnderThem) {
+  setWindowSize(GetParam());
+  addCharacter({.name = "Robin", .level = 20}, busyDay);
+  enterTown();
+  openSchedule(*this);
+  press(*this, "onMenuItemClicked", kDailyQuestType);
+  waitUntil([] { return dailyTask() != nullptr; }, "the daily quests");
+  EXPECT_THAT(hudButtonsReachedThrough(*this, [] { return dailyTask(); }), IsEmpty());
+  ASSERT_NE(dailyTask(), nullptr);
+  press(*this, "onMenuItemGiveUpDailyTaskClicked");  // its own buttons still answer
+  EXPECT_NE(dailyTask()->currentQuest(), kDailyQuest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScheduleOverTheHud, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
+                         [](const TestParamInfo<engine::Size>& info) {
+                           return fmt::format("At{}", static_cast<int>(info.param.width));
+                         });
 
 TEST_F(Journey, WelfareScheduleLosesNothingWhenTheServerRefuses) {
   addCharacter(kHero, busyDay);

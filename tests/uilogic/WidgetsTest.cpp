@@ -33,8 +33,10 @@ namespace {
 using Widgets = UiTest;
 
 TEST_F(Widgets, ValuesAsText) {
+  // A short figure keeps every thousand: 199,500 gold is 199k, not 190k.
   const std::pair<std::int64_t, const char*> counts[] = {
-      {-5, "-5"}, {9999, "9999"}, {10000, "10k"}, {99999, "99k"}, {100000, "100k"}, {50'000'000'000, "50000000k"}};
+      {-5, "-5"},       {9999, "9999"},    {10000, "10k"},       {99999, "99k"},
+      {100000, "100k"}, {199'500, "199k"}, {1'234'567, "1234k"}, {50'000'000'000, "50000000k"}};
   for (const auto& [count, text] : counts) EXPECT_EQ(UIMgr::setShowNum(count), text);
 
   const std::time_t time = Utils::parseDate("2023-12-01 09:05:03");

@@ -87,6 +87,7 @@ enum Tag {
   kCellIcon = 20015,
   kCellFrame = 20016,
   kCellClosed = 20017,
+  kCellDoneCaption = 20018,
 };
 
 enum TextId {
@@ -96,6 +97,7 @@ enum TextId {
   kTextOpenTimes = 66720,
   kTextAllDay = 66721,
   kTextCrossServerClosed = 68199,
+  kTextHandedIn = 69655,
 };
 
 enum ScheduleType {
@@ -128,6 +130,12 @@ enum ScheduleType {
 };
 
 constexpr int kCrossServerPvp = 36;
+/// The town's HUD stays drawn under the schedule, and its menus take touches at the dialogs' priority and just after
+/// it; the schedule takes each touch that its own controls leave at that priority, drawn in front of the HUD, so that
+/// nothing under it is reached. Its strip comes first and lets every touch go on, so that it still scrolls under a
+/// finger that came down on a card's icon.
+constexpr int kOwnPriority = kModalPriority;
+constexpr int kStripPriority = kModalPriority - 1;
 constexpr int kDescDepth = 1000;
 constexpr float kBoxScale = 0.9f;
 constexpr float kDotsDrop = 45;
@@ -192,7 +200,7 @@ DailyScheduleUI::DailyScheduleUI() {
   on("onMenuItemCloseClicked", &DailyScheduleUI::onMenuItemCloseClicked);
   on("onMenuItemHideClicked", &DailyScheduleUI::onMenuItemHideClicked);
   closesPopUps({"onMenuItemHideClicked"});
-  takeAllTouches(1);
+  takeAllTouches(kOwnPriority);
   mHeard.on<ScheduleBoxTaken>([this](const ScheduleBoxTaken& taken) { treasureBoxOpen(taken.awardId); });
 }
 
@@ -240,6 +248,7 @@ void DailyScheduleUI::initControl() {
   addChild(mStrip);
   mStrip->setContentOffset({});
   mStrip->setTouchEnabled(true);
+  mStrip->setTouchPriority(kStripPriority);
   showPagePoint(0);
 
   Node& area = node(kBoxArea);
@@ -277,6 +286,7 @@ void DailyScheduleUI::addBox(const ScheduleAward& box, Point mark) {
   CItemButton* button = CItemButton::create(boxPicture(box), "0");
   button->setTag(box.awardId);
   button->setScale(kBoxScale);
+  button->setTouchPriority(kOwnPriority);
   button->setPosition({mark.x, mark.y + button->getContentSize().height / 2 + 9});
   button->addHandler(ControlEvent::TouchUpInside, {this, &DailyScheduleUI::treasureBoxClicked}, "treasureBoxClicked");
   node(kBoxArea).addChild(button);
@@ -301,6 +311,7 @@ void DailyScheduleUI::treasureBoxOpen(int awardId) {
   CItemButton* button = CItemButton::create(boxPicture(*box), "0");
   button->setTag(awardId);
   button->setScale(kBoxScale);
+  button->setTouchPriority(kOwnPriority);
   button->setPosition(position);
   button->addHandler(ControlEvent::TouchUpInside, {this, &DailyScheduleUI::treasureBoxClicked}, "treasureBoxClicked");
   area.addChild(button);
@@ -459,6 +470,8 @@ void DailyScheduleContainer::createControl() {
     cell->label(kCellBody, kCellPoints).setString(Utils::makeStr("%d", event.cfg->getPoint(weekday())));
     Label& progress = cell->label(kCellBody, kCellProgress);
     progress.setString(Utils::makeStr("%d/%d", event.doneCount, event.cfg->progress));
+    // The daily quests' own page counts the quests taken today; this card, the ones handed in.
+    if (event.type == kDailyQuest) cell->label(kCellBody, kCellDoneCaption).setString(localText(kTextHandedIn));
     MenuItem& go = cell->menuItem(kCellBody, kCellMenu, kCellGo);
     go.setTag(event.type);
 
@@ -467,6 +480,7 @@ void DailyScheduleContainer::createControl() {
     icon->setPosition(place.getPosition());
     icon->setScale(event.cfg->iconScle);
     icon->setTag(event.type);
+    icon->setTouchPriority(kOwnPriority);
     place.removeFromParent();
     icon->addHandler(ControlEvent::TouchDown, {this, &DailyScheduleContainer::onReceiveTouchDownClicked},
                      "onReceiveTouchDownClicked");

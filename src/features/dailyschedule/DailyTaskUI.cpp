@@ -111,7 +111,9 @@ DailyTaskUI::DailyTaskUI() {
   on("onItemDescCloseClicked", [this] { node(kDescHolder, kDescPanelHolder, kDescPanel).setPosition({5000, 5000}); });
   addDailyPvpHandlers();
   closesPopUps({"onItemDescCloseClicked"});
-  takeAllTouches(1);
+  // The town's HUD stays drawn under the screen, and its menus take touches at the dialogs' priority and just after
+  // it: the screen takes each touch that its own controls leave at that priority, in front of the HUD.
+  takeAllTouches(kModalPriority);
 }
 
 void DailyTaskUI::onEnter() {
@@ -242,6 +244,7 @@ void DailyTaskUI::createShowItemsScrollView(const std::map<int, int>& items) {
   int index = 0;
   for (const auto& [itemId, amount] : items) {
     CItemButton* button = CItemButton::create(itemId, amount);
+    button->setTouchPriority(kModalPriority);
     button->setPosition({(2.f * index + 1) * kSlotWidth, 50});
     button->setTag(itemId * 100 + index);
     button->addHandler(ControlEvent::TouchDown, {this, &DailyTaskUI::onItemTouchDown}, "onItemTouchDown");
@@ -256,6 +259,7 @@ void DailyTaskUI::createShowItemsScrollView(const std::map<int, int>& items) {
   mItemStrip->setContainerSize({kStripSize.width * static_cast<float>(mPageCount), kStripSize.height});
   mItemStrip->setPosition({World::getWidth() * 0.5f - 225, World::getHeight() * 0.5f - 94});
   mItemStrip->setDelegate(this);
+  mItemStrip->setTouchPriority(kModalPriority - 1);  // before the screen and its items; it lets every touch go on
   addChild(mItemStrip);
 }
 

@@ -227,8 +227,15 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
   placed.clear();
   const Rect window({}, engine::winSize());
   std::vector<const Overhead*> inFront;  // the figures before, which hide a name as a plate of the HUD would
+  // A name in front of the hero is left out while it lies across what the hero's figure draws, as a pet's that walks
+  // before the hero would lie across his chest: the hero stays to be seen whole, and the name comes back as its owner
+  // steps aside.
+  const auto hero = std::find_if(overheads.begin(), overheads.end(), [](const Overhead& one) { return one.liftOver; });
+  bool heroPlaced = hero == overheads.end();
+  std::optional<Rect> heroFigure;  // asked of its bones only when a name in front comes near
   for (std::size_t index = 0; index < overheads.size(); ++index) {
     Overhead& overhead = overheads[index];
+    heroPlaced = heroPlaced || overhead.liftOver;
     if (!overhead.node) {
       if (overhead.liftOver) placed.push_back(bodyOf(overhead));
       inFront.push_back(&overhead);
@@ -257,9 +264,12 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     };
     // Only a figure that stands near is asked where its bones are.
     const auto underFigure = [&](const Rect& area) {
-      return std::any_of(inFront.begin(), inFront.end(), [&](const Overhead* figure) {
+      const bool behind = std::any_of(inFront.begin(), inFront.end(), [&](const Overhead* figure) {
         return mayMeetFigure(area, figure->box) && isUnderCaption(area, {bodyOf(*figure)});
       });
+      if (behind || heroPlaced || !mayMeetFigure(area, hero->box)) return behind;
+      if (!heroFigure) heroFigure = hero->owner->getFigureArea();
+      return !heroFigure->size.isEmpty() && isUnderCaption(area, {*heroFigure});
     };
     const auto meets = [&](const Rect& area) {
       return std::any_of(clearOf.begin(), clearOf.end(), [&](const Rect& other) { return other.intersects(area); });
