@@ -271,6 +271,10 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
       if (!heroFigure) heroFigure = hero->owner->getFigureArea();
       return !heroFigure->size.isEmpty() && isUnderCaption(area, {*heroFigure});
     };
+    // A place that the name is moved to lies whole in the window.
+    const auto inWindow = [&](const Rect& area) {
+      return window.contains(area.origin) && window.contains({area.maxX(), area.maxY()});
+    };
     const auto meets = [&](const Rect& area) {
       return std::any_of(clearOf.begin(), clearOf.end(), [&](const Rect& other) { return other.intersects(area); });
     };
@@ -293,7 +297,7 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
             continue;
           }
           const Rect area = shifted(overhead.area, by);
-          if (!underCaption(area) && !underFigure(area)) {
+          if (inWindow(area) && !underCaption(area) && !underFigure(area)) {
             moved = by;
             shown = true;
           }
@@ -310,7 +314,7 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
         by.y += liftClearOf(shifted(own, by), clearOf);
         if (by.y > kMostRiseOver) break;
         const Rect over = shifted(overhead.area, by);
-        if (!underCaption(over) && !underFigure(over)) {
+        if (inWindow(over) && !underCaption(over) && !underFigure(over)) {
           moved = by;
           shown = true;
         }
