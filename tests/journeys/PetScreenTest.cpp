@@ -184,8 +184,22 @@ TEST_F(Journey, PetScreenRaisesAPetFromItsListToItsStage) {
   EXPECT_TRUE(shows("Level 20"));
   EXPECT_FALSE(shows("Opens at")) << "the caption \"Opens:\" says it already";
   choose(*this, "Empty");
+  // The chooser's card says what the owl adds to the hero's battle force, and the hero's figure, which the HUD shows,
+  // rises by that once it cheers.
+  const int forceBefore = Game::mMainRole->getBattleForce();
+  engine::Node* owl = test::findByText(stage().scene(), "Storm Owl");
+  ASSERT_NE(owl, nullptr);
+  std::string promised;
+  for (engine::Node* part : test::allNodes(*owl->getParent())) {
+    const auto* label = dynamic_cast<engine::Label*>(part);
+    if (label && label->getString().starts_with("Battle force +")) promised = label->getString();
+  }
+  ASSERT_FALSE(promised.empty());
   choose(*this, "Storm Owl");
   choose(*this, "OK");
+  waitForAnswers();
+  EXPECT_EQ(Game::mMainRole->getBattleForce(), forceBefore + std::stoi(promised.substr(promised.find('+') + 1)))
+      << promised;
   ASSERT_THAT(server().received<req_set_assist_pet>(), SizeIs(1));
   EXPECT_EQ(server().received<req_set_assist_pet>()[0].position, 1);
   EXPECT_TRUE(shows("The pet cheers you on."));

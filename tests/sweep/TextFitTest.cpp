@@ -21,6 +21,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteFrame.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/EditBox.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
@@ -309,6 +310,42 @@ TEST_F(TextFitTest, AFloatingTipUnderThePlateOfAnotherIsFoundButNotOneAboveItOrA
   // Stacked clear of each other, both are read; a plate over the screen's own text hides it by design.
   refusal.setPosition({200, 40});
   EXPECT_THAT(test::textFitFindings(screen, "Screen", {}), IsEmpty());
+}
+
+// A refusal's tip that a screen sets over the name field's top edge lies on the field; one clear of it, over the whole
+// field, or in the window's middle as the game's refusals stand, does not.
+TEST_F(TextFitTest, AFloatingTipsPlateOnTheEdgeOfAFieldIsFoundButNotOneClearOfItOverItWholeOrInTheMiddle) {
+  Node& screen = *make<Node>();
+  scene().addChild(&screen, 1);
+  panel({0, 0, 400, 200});
+  auto* field = make<EditBox>(Size(160, 40), "");
+  field->setPosition({200, 40});  // from 20 to 60 up
+  screen.addChild(field);
+  Node& tips = *make<Node>();
+  scene().addChild(&tips, 2);
+  Label& tip = text("Enter a name.", {200, 84}, &tips);
+  const Size letters = tip.getContentSize();
+  auto* plate = make<ColorLayer>(Color(20, 20, 40), kOpaque, Size(letters.width + 40, letters.height + 40));
+  plate->setPosition({-20, -20});
+  tip.addChild(plate, -1);
+  ASSERT_LT(tip.getWorldBoundingBox().minY() - 20, 60 - 4) << "the plate reaches over the field's top";
+  EXPECT_THAT(test::textFitFindings(screen, "Screen", {}),
+              ElementsAre(AllOf(HasSubstr("the plate of the floating"), HasSubstr("\"Enter a name.\""),
+                                HasSubstr("lies on the edge of the field engine::EditBox at Screen"))));
+  EXPECT_THAT(test::textFitFindings(screen, "Screen", {}, {.over = false}), IsEmpty()) << "the screen alone fits";
+
+  tip.setPosition({200, 110});
+  EXPECT_THAT(test::textFitFindings(screen, "Screen", {}), IsEmpty()) << "clear of the field";
+  field->setContentSize({40, 20});
+  field->setPosition({200, 110});
+  EXPECT_THAT(test::textFitFindings(screen, "Screen", {}), IsEmpty()) << "over the whole field";
+  field->setContentSize({160, 40});
+  field->setPosition({200, 62});  // from 42 to 82 up
+  tip.setPosition({200, 100});
+  EXPECT_THAT(test::textFitFindings(screen, "Screen", {}), IsEmpty()) << "in the window's middle";
+  tip.setPosition({200, 90});
+  EXPECT_THAT(test::textFitFindings(screen, "Screen", {}), Contains(HasSubstr("lies on the edge of the field")))
+      << "the same, set by the screen";
 }
 
 // A guidance bubble is no pop-up: the words that it lies over are hidden from the player who is to read them.

@@ -26,6 +26,7 @@
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Control.h"
+#include "engine/widgets/EditBox.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
@@ -1175,6 +1176,29 @@ void findTipsUnderTips(const std::vector<Drawn>& drawn, const Rect& window, cons
   }
 }
 
+/// A tip that a screen sets beside the field that it speaks of stands clear of it: its plate over a strip of the
+/// field's edge lies on the field, where a player looks for what he typed. A tip in the window's middle floats over
+/// whatever lies there, as over the screen's texts.
+void findTipsOnTheEdgeOfAField(const std::vector<Drawn>& drawn, const Rect& window, const Node& screen,
+                               const std::string& screenName, std::vector<std::string>& findings) {
+  for (const Drawn& text : drawn) {
+    const Drawn* plate = text.area.intersects(window) ? plateOfTip(text, drawn) : nullptr;
+    if (!plate || plate->area.center().distanceTo(window.center()) <= kSlack) continue;
+    for (const Drawn& field : drawn) {
+      if (field.order >= plate->order) break;
+      if (field.part != Part::Screen || !dynamic_cast<const EditBox*>(field.node)) continue;
+      const Rect both = plate->area.intersection(field.area);
+      if (isEmpty(both) || both.size.width <= kSlack || both.size.height <= kSlack ||
+          holdsExactly(plate->area, field.area)) {
+        continue;
+      }
+      findings.push_back(fmt::format("{}: the plate of the floating {} \"{}\" lies on the edge of the field {}, at {}",
+                                     screenName, describe(*text.node, screen, screenName), text.text,
+                                     describe(*field.node, screen, screenName), describe(both)));
+    }
+  }
+}
+
 /// The guidance bubble whose plate `box` is; null for any other box.
 const NewPromptUI* bubbleOfPlate(const Drawn& box) {
   if (box.kind != Kind::Box || !dynamic_cast<const NineSlice*>(box.node)) return nullptr;
@@ -1349,7 +1373,10 @@ std::vector<std::string> textFitFindings(Node& screen, const std::string& screen
     }
   }
   if (kinds.scene) findNamesUnderTheHud(walk.names, drawn, window, screen, screenName, findings);
-  if (kinds.over) findTipsUnderTips(drawn, window, screen, screenName, findings);
+  if (kinds.over) {
+    findTipsUnderTips(drawn, window, screen, screenName, findings);
+    findTipsOnTheEdgeOfAField(drawn, window, screen, screenName, findings);
+  }
   findWordsUnderGuidance(drawn, window, screen, screenName, findings);
   if (kinds.frames) findFrameFaults(drawn, window, screen, screenName, findings);
   std::sort(findings.begin(), findings.end());
