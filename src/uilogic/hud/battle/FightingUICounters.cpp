@@ -19,6 +19,7 @@
 #include "hooks/BattleHudEvents.h"
 #include "hooks/Events.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/OverheadNames.h"
 #include "uilogic/hud/battle/DailyPvpSummonDialog.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/FightingUITags.h"
@@ -210,6 +211,20 @@ void FightingUI::onEnter() {
       if (!area.size.isEmpty()) words.push_back(area);
     }
     if (mHitsShow) words.push_back(mHitsShow->wordsArea());
+    // The words and pictures of a mode's board over the fight, such as the timed monster's countdown and its clock.
+    if (const engine::Node* board = mNamesBoard.get(); board && board->isVisible() && board->getParent()) {
+      std::vector<HudCaption> captions;
+      HudCaptions().collect(*board, captions);
+      for (const HudCaption& caption : captions) words.push_back(caption.area);
+      const auto addPictures = [&words](const engine::Node& node, const auto& self) -> void {
+        for (const engine::Node* child : node.getChildren()) {
+          if (!child->isVisible()) continue;
+          if (dynamic_cast<const engine::Sprite*>(child)) words.push_back(child->getWorldBoundingBox());
+          self(*child, self);
+        }
+      };
+      addPictures(*board, addPictures);
+    }
     const engine::Node& state = node(kState);
     if (state.isVisible() && !state.getChildren().empty()) {
       engine::Rect band = state.getChildren().front()->getWorldBoundingBox();  // the band under the state's words
