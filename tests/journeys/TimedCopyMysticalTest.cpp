@@ -843,8 +843,8 @@ TEST_F(Journey, TimedCopyMysticalNumbersRiseUnderTheCountdown) {
     test::fightUntil(*this, [] { return tips() != nullptr && copies().mCurTimeMonster.get() != nullptr; });
     stage().run(0.6f);  // the countdown grows to its size
     engine::Node& countdown = *test::findByTags(*tips(), {1, 10});
-    const engine::Rect words = test::picturesBox(countdown).united(test::inkInWindow(
-        *test::findByTags<engine::Label>(countdown, {12})).value_or(test::picturesBox(countdown)));
+    const engine::Rect words = test::picturesBox(countdown).united(
+        test::inkInWindow(*test::findByTags<engine::Label>(countdown, {12})).value_or(test::picturesBox(countdown)));
     TimeMonster& monster = *copies().mCurTimeMonster.get();
     std::size_t numbers = 0;
     for (int frame = 0; frame < 90; ++frame) {
@@ -859,9 +859,9 @@ TEST_F(Journey, TimedCopyMysticalNumbersRiseUnderTheCountdown) {
         const engine::Rect number = test::picturesBox(*child);
         if (number.size.width <= 0) continue;
         ++numbers;
-        ASSERT_FALSE(number.intersects(words)) << "a number over the countdown at frame " << frame << ", from "
-                                               << number.minY() << " to " << number.maxY() << ", the countdown from "
-                                               << words.minY() << " to " << words.maxY();
+        ASSERT_FALSE(number.intersects(words))
+            << "a number over the countdown at frame " << frame << ", from " << number.minY() << " to " << number.maxY()
+            << ", the countdown from " << words.minY() << " to " << words.maxY();
       }
       if (frame == 30) stage().savePng(fmt::format("mysticalcopy/numbers-under-countdown-{}.png", window.width));
     }
