@@ -397,6 +397,50 @@ TEST_F(Journey, CopyNumbersRiseUnderTheHitCountAndTheAutoBattleBand) {
   }
 }
 
+// A number over a fighter at the window's edge rises whole inside the window, and under the panel of the hero's pet
+// that stands below the hero's own on the left, as it does under the HUD's other panels.
+class NumbersAtTheEdge : public Journey, public testing::WithParamInterface<engine::Size> {};
+
+TEST_P(NumbersAtTheEdge, RiseInsideTheWindowAndUnderThePetsPanel) {
+  {
+    const engine::Size window = GetParam();
+    setWindowSize(window);
+    // The opening fight, where the fox fights beside the hero.
+    launchToLogin();
+    registerAccount();
+    createCharacter("Robin", 1);
+    waitUntil([] { return !uiMgr().isOpen("NewBie"); }, "the end of the opening lines");
+    waitForText("Raiders at the gate");
+    tapHandler("onMenuItemDialogClicked");
+    tapHandler("onMenuItemDialogClicked");
+    tapHandler("onMenuItemCloseClicked");
+    engine::Node& pet = *test::findByTags(*FightingUI::current(), {1500});
+    ASSERT_TRUE(test::isOnScreen(pet)) << "the pet's panel";
+    const engine::Rect panel = test::picturesBox(pet);
+    hero().setPosition({0, hero().getPositionY()});  // at the map's left end, the view's left edge
+    std::size_t numbers = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+      if (frame % 10 == 0) hero().hittedNumEffect(HitType::Normal, 89);
+      stage().step();
+      for (engine::Node* child : hero().getChildren()) {
+        if (!dynamic_cast<WordNumberEffect*>(child) || !child->isVisibleInTree()) continue;
+        const engine::Rect number = test::picturesBox(*child, true);  // also where it leaves the window
+        if (number.size.width <= 0) continue;
+        ++numbers;
+        ASSERT_GE(number.minX(), 0) << "a number cut at the window's left edge at frame " << frame;
+        ASSERT_FALSE(number.intersects(panel)) << "a number under the pet's panel at frame " << frame;
+      }
+      if (frame == 30) stage().savePng(fmt::format("copies/numbers-edge-{}.png", window.width));
+    }
+    EXPECT_GT(numbers, 20u) << "numbers rose";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, NumbersAtTheEdge, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const testing::TestParamInfo<engine::Size>& size) {
+                           return std::to_string(static_cast<int>(size.param.width));
+                         });
+
 // The count-down before the fight holds every touch but one on Auto, which then fights from the first moment.
 TEST_F(Journey, CopyAutoTappedDuringTheCountDownFightsAsTheFightStarts) {
   addCharacter({.level = 10});

@@ -7,6 +7,7 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/EditBox.h"
+#include "engine/widgets/TableView.h"
 #include "features/guild/Guild.h"
 #include "features/guild/GuildApplyTip.h"
 #include "features/guild/GuildHallMgrs.h"
@@ -152,6 +153,21 @@ TEST_F(Journey, GuildDirectoryTakesNoApplicationWhileTheFoundingDialogIsOpen) {
     waitForAnswers();
     EXPECT_EQ(answered(), before);
     EXPECT_FALSE(shows("Application sent."));
+    // The dialog takes a drag as it takes a tap: the list under it stays where it stood.
+    engine::TableView* list = test::findByType<engine::TableView>(*directory());
+    ASSERT_NE(list, nullptr);
+    const engine::Point offset = list->getContentOffset();
+    const engine::Rect rows = list->getWorldBoundingBox();
+    const engine::Point from(rows.minX() + 40, rows.center().y);  // on a row, off its button and the dialog
+    const float middle = window.width / 2;
+    // Beside the dialog, on its ground, on its name field and on its button.
+    for (const engine::Point start : {from, engine::Point(middle - 180, 380), engine::Point(middle + 180, 220),
+                                      engine::Point(middle, 340), engine::Point(middle, 210)}) {
+      stage().drag(start, start + engine::Point(0, 160));
+      stage().run(1);
+      EXPECT_EQ(list->getContentOffset().y, offset.y)
+          << "the list scrolled under the founding dialog, dragged from " << start.x << "," << start.y;
+    }
     // The search field gives way to the dialog's name field, and its hint with it.
     EXPECT_FALSE(test::isOnScreen(*search));
     EXPECT_FALSE(shows(std::string(kSearchHint)));
@@ -161,6 +177,11 @@ TEST_F(Journey, GuildDirectoryTakesNoApplicationWhileTheFoundingDialogIsOpen) {
     ASSERT_FALSE(uiMgr().find<GuildCreate>());
     EXPECT_EQ(search->getPosition().y, field.y);
     EXPECT_TRUE(shows(std::string(kSearchHint)));
+    // Without the dialog the same drag scrolls the list, and it is brought back before the tap.
+    stage().drag(from, from + engine::Point(0, 160));
+    stage().run(1);
+    EXPECT_NE(list->getContentOffset().y, offset.y) << "the list scrolls once the dialog is closed";
+    list->setContentOffset(offset);
     stage().run(1);  // past the hold that takes a double tap as one
     stage().tap(at);
     waitForAnswers();

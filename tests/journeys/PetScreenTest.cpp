@@ -535,11 +535,23 @@ class PetScreenEvolutionMark : public Journey, public WithParamInterface<int> {}
 TEST_P(PetScreenEvolutionMark, MarksTheTabOnlyOnceTheEvolutionOpens) {
   int level = 0;
   addCharacter({}, [&](practice::Character& character) { character.level = level = evolutionOpens() + GetParam(); });
-  enterTown();
-  ASSERT_GT(level, 2);
-  openPets(*this);
-  stage().run(0.5f);
-  EXPECT_EQ(test::findByTags(screen(), {1200, 7777}) != nullptr, GetParam() >= 0) << "the mark at level " << level;
+  // The mark lies on the tab that it speaks of, in either window, not in a corner of the window.
+  for (const engine::Size size : {engine::Size(1136, 640), engine::Size(960, 640)}) {
+    SCOPED_TRACE(size.width);
+    setWindowSize(size);
+    enterTown();
+    ASSERT_GT(level, 2);
+    openPets(*this);
+    stage().run(0.5f);
+    stage().savePng(fmt::format("pets/evolution-mark-{}-{}x{}.png", level, size.width, size.height));
+    const engine::Node* mark = test::findByTags(screen(), {1200, 7777});
+    ASSERT_EQ(mark != nullptr, GetParam() >= 0) << "the mark at level " << level;
+    if (!mark) continue;
+    const engine::Node* tab = test::findByHandler(screen(), "onMenuItemPetEvolveClicked");
+    ASSERT_NE(tab, nullptr);
+    const engine::Point middle = mark->getWorldBoundingBox().center();
+    EXPECT_TRUE(tab->getWorldBoundingBox().contains(middle)) << "the mark at " << middle.x << "," << middle.y;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, PetScreenEvolutionMark, Values(-1, 0),

@@ -7,6 +7,7 @@
 #include "common/Clock.h"
 #include "config/pve/MysticalCopyCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/object/NumberEffects.h"
 #include "core/object/SpecialMonsters.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/Sprite.h"
@@ -827,5 +828,43 @@ TEST_F(Journey, TimedCopyMysticalHudTextsAndNumbersLieApartInAnAutoBattle) {
     }
     ASSERT_NE(uiMgr().find<BattleSuccessUI>(), nullptr) << "the boss fell";
     test::takeTheAwardHome(*this, nullptr);
+  }
+}
+
+// A number that rises over a fighter standing under the timed monster's countdown passes below the countdown's words,
+// as it passes below the HUD's panels, at both sizes.
+TEST_F(Journey, TimedCopyMysticalNumbersRiseUnderTheCountdown) {
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    addCharacter({.name = fmt::format("Robin{}", window.width), .level = 20});
+    enterTown();
+    enterTheGlade(*this);
+    test::fightUntil(*this, [] { return tips() != nullptr && copies().mCurTimeMonster.get() != nullptr; });
+    stage().run(0.6f);  // the countdown grows to its size
+    engine::Node& countdown = *test::findByTags(*tips(), {1, 10});
+    const engine::Rect words = test::picturesBox(countdown).united(
+        test::inkInWindow(*test::findByTags<engine::Label>(countdown, {12})).value_or(test::picturesBox(countdown)));
+    TimeMonster& monster = *copies().mCurTimeMonster.get();
+    std::size_t numbers = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+      // The monster stands a little below the countdown's middle, in the window.
+      const engine::Point under(words.center().x, words.minY() - 150);
+      const engine::Point at = monster.getWorldPosition();
+      monster.setPosition(monster.getPosition() + (under - at));
+      if (frame % 10 == 0) monster.hittedNumEffect(HitType::Normal, 85);
+      stage().step();
+      for (engine::Node* child : monster.getChildren()) {
+        if (!dynamic_cast<WordNumberEffect*>(child) || !test::isOnScreen(*child)) continue;
+        const engine::Rect number = test::picturesBox(*child);
+        if (number.size.width <= 0) continue;
+        ++numbers;
+        ASSERT_FALSE(number.intersects(words))
+            << "a number over the countdown at frame " << frame << ", from " << number.minY() << " to " << number.maxY()
+            << ", the countdown from " << words.minY() << " to " << words.maxY();
+      }
+      if (frame == 30) stage().savePng(fmt::format("mysticalcopy/numbers-under-countdown-{}.png", window.width));
+    }
+    EXPECT_GT(numbers, 20u) << "numbers rose";
   }
 }

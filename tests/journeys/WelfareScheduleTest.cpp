@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -11,6 +12,8 @@
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
+#include "engine/sprites/ProgressBar.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
@@ -182,6 +185,27 @@ TEST_F(Journey, WelfareScheduleArrowsStayInsideTheFrameAt960) {
     EXPECT_GE(box.minX(), inside.minX() + kBorder) << arrow;
     EXPECT_LE(box.maxX(), inside.maxX() - kBorder) << arrow;
   }
+}
+
+// The bar of the day's points lies on a track of its whole length, so that its empty part shows how far is left.
+TEST_F(Journey, WelfareScheduleBarLiesOnATrack) {
+  addCharacter(kHero, busyDay);
+  enterTown();
+  openSchedule(*this);
+  engine::ProgressBar* bar = test::findByType<engine::ProgressBar>(*schedule());
+  ASSERT_NE(bar, nullptr);
+  const engine::Rect length = bar->getWorldBoundingBox();
+  std::optional<engine::Rect> track;
+  for (engine::Node* node : test::allNodes(*schedule())) {
+    if (node == bar || !test::isOnScreen(*node)) continue;
+    if (!dynamic_cast<engine::NineSlice*>(node) && !dynamic_cast<engine::Sprite*>(node)) continue;
+    const engine::Rect box = node->getWorldBoundingBox();
+    if (box.contains(length.origin) && box.contains({length.maxX(), length.maxY()}) &&
+        box.size.width <= length.size.width + 40 && box.size.height <= length.size.height + 20)
+      track = box;
+  }
+  stage().savePng("schedule-bar.png");
+  EXPECT_TRUE(track.has_value()) << "a track under the bar from " << length.minX() << " to " << length.maxX();
 }
 
 // A card not open now, as the world boss's outside its hour, is shaded within its own frame, clear of the boxes above.

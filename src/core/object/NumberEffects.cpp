@@ -6,6 +6,7 @@
 #include "config/world/ResCfg.h"
 #include "core/object/SceneManager.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
 #include "engine/sprites/FrameCache.h"
 #include "engine/sprites/Sprite.h"
 
@@ -122,6 +123,7 @@ void WordNumberEffect::setWordAndNumber(HitType hit, int value, EffectWordColor 
 
 void WordNumberEffect::startEffect() {
   standBesideTheLast();
+  keepInsideTheWindow();
   riseBelowTheHudWords();
   setVisible(true);
   rise();
@@ -141,6 +143,20 @@ void WordNumberEffect::standBesideTheLast() {
   }
   mSide = last && last->mSide < 0 ? 1 : -1;
   setPositionX(getPositionX() + mSide * (mWidth / 2 + kBesideGap));
+}
+
+void WordNumberEffect::keepInsideTheWindow() {
+  // Over a fighter at the window's edge, the number beside the middle would be cut by the edge: it moves in whole.
+  const engine::Transform toWindow = getTransformToWorld();
+  const float scale = toWindow.apply(engine::Point(1, 0)).x - toWindow.apply(engine::Point()).x;
+  if (scale <= 0) return;
+  const engine::Rect box = toWindow.apply(engine::Rect(-mWidth / 2, -mHeight / 2, mWidth, mHeight));
+  const float width = engine::winSize().width;
+  if (box.minX() < 0) {
+    setPositionX(getPositionX() - box.minX() / scale);
+  } else if (box.maxX() > width) {
+    setPositionX(getPositionX() - (box.maxX() - width) / scale);
+  }
 }
 
 void WordNumberEffect::riseBelowTheHudWords() {

@@ -60,6 +60,7 @@ class WordNumberEffect : public FloatingEffect {
 
  private:
   void standBesideTheLast();
+  void keepInsideTheWindow();
   void riseBelowTheHudWords();
   /// Lowers the number so that the rest of its rise, `risen` seconds in, passes below the HUD's words.
   void keepBelowTheHudWords(float risen);

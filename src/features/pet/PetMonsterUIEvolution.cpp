@@ -35,6 +35,8 @@ namespace {
 
 enum Tag {
   kPageBar = 1200,
+  kPageButtons = 1210,
+  kEvolveTab = 1215,
   kEvolutionPage = 2100,
   kDetailArea = 2100,
   kTargetPopup = 2200,
@@ -62,7 +64,8 @@ enum EvolutionState { kNotReady = 0, kHalfReady = 1, kReady = 2 };
 constexpr Point kAway{6000, 6000};
 constexpr int kPopupZ = 110;
 constexpr float kMarkScale = 0.55f;
-constexpr Point kMarkPlace{120, 55};
+// From the middle of the evolution's tab to its upper right corner, where the cheering's tab wears its dot.
+constexpr Point kMarkFromTheTab{63, 20};
 
 MainRole& role() { return *World::mMainRole; }
 
@@ -178,7 +181,8 @@ void PetMonsterUI::refreshCanEvolutionIcon() {
   const bool anyReady = std::any_of(pets.begin(), pets.end(),
                                     [](const PetMonster* pet) { return getPetCanEvolutionState(pet) == kReady; });
   if (!anyReady || bar.getChildByTag(kCanEvolveMark)) return;
-  Sprite& mark = addSprite(bar, "Activity_news.png", kMarkPlace);
+  const Node& tab = node(kPageBar, kPageButtons, kEvolveTab);
+  Sprite& mark = addSprite(bar, "Activity_news.png", bar.convertToLocal(tab.getWorldPosition() + kMarkFromTheTab));
   mark.setScale(kMarkScale);
   mark.setTag(kCanEvolveMark);
 }

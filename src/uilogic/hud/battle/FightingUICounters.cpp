@@ -19,6 +19,7 @@
 #include "hooks/BattleHudEvents.h"
 #include "hooks/Events.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/OverheadNames.h"
 #include "uilogic/hud/battle/DailyPvpSummonDialog.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/FightingUITags.h"
@@ -195,11 +196,12 @@ void FightingUI::onMenuItemWakeUpMonstersClicked() {
 void FightingUI::onEnter() {
   BattleHud::onEnter();
   // The fight's numbers rise under the words that this HUD shows over the scene, and under the panels and the button
-  // along its top, which would hide them: the hero's panel with the auto battle's button, and the target's.
+  // along its top, which would hide them: the hero's panel with the auto battle's button, the panels of the hero's
+  // pet and partner below it, and the target's.
   WordNumberEffect::setHudWords([this] {
     std::vector<engine::Rect> words;
     for (const engine::Node* top : {&node(kPlayer, kPlayerBack), &node(kPlayer, kAutoMenu, kAutoButton),
-                                    &node(kPlayer, kAutoLabel), &node(kTarget)}) {
+                                    &node(kPlayer, kAutoLabel), &node(kPet), &node(kPartner), &node(kTarget)}) {
       if (!top->isVisibleInTree()) continue;
       engine::Rect area = top->getWorldBoundingBox();
       for (const engine::Node* part : top->getChildren()) {
@@ -209,6 +211,20 @@ void FightingUI::onEnter() {
       if (!area.size.isEmpty()) words.push_back(area);
     }
     if (mHitsShow) words.push_back(mHitsShow->wordsArea());
+    // The words and pictures of a mode's board over the fight, such as the timed monster's countdown and its clock.
+    if (const engine::Node* board = mNamesBoard.get(); board && board->isVisible() && board->getParent()) {
+      std::vector<HudCaption> captions;
+      HudCaptions().collect(*board, captions);
+      for (const HudCaption& caption : captions) words.push_back(caption.area);
+      const auto addPictures = [&words](const engine::Node& node, const auto& self) -> void {
+        for (const engine::Node* child : node.getChildren()) {
+          if (!child->isVisible()) continue;
+          if (dynamic_cast<const engine::Sprite*>(child)) words.push_back(child->getWorldBoundingBox());
+          self(*child, self);
+        }
+      };
+      addPictures(*board, addPictures);
+    }
     const engine::Node& state = node(kState);
     if (state.isVisible() && !state.getChildren().empty()) {
       engine::Rect band = state.getChildren().front()->getWorldBoundingBox();  // the band under the state's words
