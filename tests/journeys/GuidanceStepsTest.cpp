@@ -828,6 +828,33 @@ INSTANTIATE_TEST_SUITE_P(Journey, GuidanceLessons,
                                   std::to_string(static_cast<int>(std::get<1>(param.param).width));
                          });
 
+// The daily quests' lesson left by Escape while it points at Go comes back at the next opening of the daily quests,
+// until Go is tapped; meanwhile a tap on a control that it holds, such as the close button, says why nothing happens.
+TEST_P(GuidanceSteps, DailyQuestsLessonLeftByEscapeComesBackAtTheNextOpening) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 2}, pastTheFirstQuests);
+  enterTown();
+  riseALevel(*this);
+  const std::string go = localText(68217);
+  waitUntil([this] { return shows(localText(68216)); }, "the town's tip on the daily quests");
+  stage().run(1);
+  test::tapWhatTheGuidanceNames(*this, scene(), localText(68216));
+  waitUntil([&] { return tipOn("DailyTaskUI") && shows(go); }, "the tip on Go");
+  stage().run(1);
+  tapHandler("onMenuItemCloseClicked");
+  waitUntil([this] { return shows(localText(71795)); }, "why the close button does nothing");
+  EXPECT_TRUE(uiMgr().isOpen("DailyTaskUI")) << "the lesson holds the close button";
+  stage().pressEditKey(engine::EditKey::Escape);
+  waitUntil([] { return !uiMgr().isOpen("DailyTaskUI"); }, "the town, at Escape");
+  tapHandler("onMenuItemDailytaskClicked");
+  waitUntil([] { return uiMgr().isOpen("DailyTaskUI"); }, "the daily quests, again");
+  waitForAnswers();
+  test::followTips(*this, {go}, "guidance/DailyTaskAfterEscape-" + std::to_string(static_cast<int>(GetParam().width)));
+  if (HasFatalFailure()) return;
+  waitUntil([] { return uiMgr().isOpen("LevelChooseDialog"); }, "the copy that the daily quest names");
+  EXPECT_FALSE(NewGuildMgr::mCurrent->mDailyTaskGuide) << "the lesson is over";
+}
+
 class CapsulesAfterTheUnderground : public Journey, public WithParamInterface<engine::Size> {};
 
 // The underground's lesson, which the Elder's Old Mine starts, leaves the capsules' lesson waiting: back from the first

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "common/MultiLanguageAdapter.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/SpriteFrame.h"
 #include "engine/widgets/Control.h"
+#include "engine/widgets/ControlButton.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/OutlinedLabel.h"
@@ -23,6 +25,7 @@ constexpr int kDepth = 10000;
 /// How often a bubble that keeps off the words of its screen looks at them again.
 constexpr float kRereadSeconds = 0.2f;
 constexpr int kGuidancePriority = kModalPriority - 2;
+constexpr int kTextTapWhatItNames = 71795;
 
 /// What the size of a transparent button is measured against.
 constexpr Size kTransparentUnit{64, 72};
@@ -114,7 +117,10 @@ Node& ForceGuidanceTips::setInitData(MenuItem* button, DialogCallback handler, P
     uiMgr().hideAllLayer();
     uiMgr().moveTownHud({});
   } else {
-    MaskingButton::createMaskingButton(this, screenCenter(), 0, kModalPriority);
+    // The clear mask leaves the screen looking as it was, its close button and all: a tap on it says why nothing
+    // happens.
+    MaskingButton::createMaskingButton(this, screenCenter(), 0, kModalPriority)
+        ->addHandler(ControlEvent::TouchUpInside, [] { uiMgr().showPromptTips(localText(kTextTapWhatItNames)); });
   }
 
   mHandler = std::move(handler);
