@@ -82,6 +82,7 @@ enum TextId {
   kTextUpgradedTimes = 66624,
   kTextLevelTooLow = 10852,
   kTextNoGuildSkills = 66100,
+  kTextNoGuild = 71796,
   kTextNeedLevel = 12705,
   kTextNeedGold = 10514,
   kTextNeedPoints = 11710,
@@ -353,6 +354,8 @@ void SkillLearningUI::showTab(SkillList list) {
   if (role().mGuildID != 0) {
     note.setString(localText(kTextNoGuildSkills));
   } else {
+    // Without a guild both panels would stand empty: the note says where guild skills come from.
+    note.setString(localText(kTextNoGuild));
     menuItem(kUpgradeArea, kUpgradeMenu, kGuildScreenItem).setEnabled(false);
   }
 }
