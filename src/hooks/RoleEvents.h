@@ -32,6 +32,14 @@ struct SkillLevelChanged {
   bool studied = false;
 };
 
+/// The server refused a study; `skillId` is the level that it keeps. The open skill screen, which knows what the next
+/// level asks for, says what is short and sets `*explained`; without it the game says why as well as it can.
+/// - SkillLearningUI::sayWhyNotRaised: says that the level, gold or battle points are short.
+struct SkillStudyRefused {
+  int skillId = 0;
+  bool* explained = nullptr;
+};
+
 /// The bag came whole.
 struct BagLoaded {};
 

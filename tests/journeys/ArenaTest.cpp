@@ -28,6 +28,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/BuyDialogs.h"
 #include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/widgets/CItemButton.h"
 
 using namespace testing;
 using practice::Session;
@@ -101,6 +102,29 @@ TEST_F(Journey, ArenaChallengeIsFoughtWonAndTheLadderComesBackARankHigher) {
   ArenaResultUI& result = *uiMgr().find<ArenaResultUI>();
   const std::vector<MailItemInfoParse>& awards = result.awardRows();
   EXPECT_THAT(awards, SizeIs(2)) << "the gold and the ore; the points stand on the rank panel";
+  // The gold's count stands in its slot's corner, clear of the coin, which is smaller than the slot.
+  const auto gold = std::ranges::find_if(awards, [](const MailItemInfoParse& award) { return award.itemId == 0; });
+  ASSERT_NE(gold, awards.end());
+  engine::Node& goldCell = *result.awardView()->getContainerRootNodeByIndex(static_cast<int>(gold - awards.begin()));
+  // The cell's own button, which takes the touch, spans the cell; the award's picture is the last one's.
+  std::vector<engine::Sprite*> pictures;
+  for (engine::Node* node : test::allNodes(goldCell)) {
+    if (auto* button = dynamic_cast<CItemButton*>(node)) pictures.push_back(test::findByType<engine::Sprite>(*button));
+  }
+  ASSERT_THAT(pictures, SizeIs(2));
+  const engine::Rect coin = pictures.back()->getWorldBoundingBox();
+  const std::vector<engine::Node*> parts = goldCell.getChildren();
+  const auto slotPicture =
+      std::ranges::find_if(parts, [](const engine::Node* child) { return dynamic_cast<const engine::Sprite*>(child); });
+  ASSERT_NE(slotPicture, parts.end());
+  const engine::Rect slot = (*slotPicture)->getWorldBoundingBox();
+  auto* count = dynamic_cast<engine::Label*>(test::findByText(goldCell, UIMgr::setShowNum(gold->count)));
+  ASSERT_NE(count, nullptr);
+  const std::optional<engine::Rect> letters = test::inkInWindow(*count);
+  ASSERT_TRUE(letters);
+  EXPECT_FALSE(letters->intersects(coin)) << "the count's letters from " << letters->minY() << " to " << letters->maxY()
+                                          << " up, the coin from " << coin.minY();
+  EXPECT_TRUE(slot.contains(letters->origin) && slot.contains({letters->maxX(), letters->maxY()}));
   const auto ore = std::ranges::find_if(awards, [](const MailItemInfoParse& award) { return award.itemId == 103; });
   ASSERT_NE(ore, awards.end());
   const engine::Node* cell = result.awardView()->getContainerRootNodeByIndex(static_cast<int>(ore - awards.begin()));

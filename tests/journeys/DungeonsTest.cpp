@@ -123,6 +123,91 @@ TEST_F(Journey, DungeonsBuyTheEnergyThatIsShortAndRunTheFirstFloorHome) {
   waitForTown();
 }
 
+namespace {
+
+/// A hero who cleared the Old Mine's one floor on an earlier day, and has diamonds for its resets.
+void clearedTheOldMineBefore(practice::Character& character) {
+  Json::Value& record = character.saved["dungeons"][std::to_string(kOldMine)];
+  record["day"] = practice::today() - 1;
+  record["level"] = -1;
+  record["progress"] = 1;
+  character.rmb = 100;
+  character.saved["vip"]["level"] = 2;  // one reset a day
+}
+
+/// The caption of the Old Mine's sweep or reset control.
+std::string controlOfTheOldMine() {
+  engine::Node* button = test::findByHandler(*dungeons(), "onMenuItemTheResetClicked", kOldMine);
+  if (!button || !button->isVisibleInTree()) return {};
+  return test::textAt(*button->getParent()->getParent(), {30021});
+}
+
+}  // namespace
+
+// A dungeon cleared on an earlier day is swept on a new one, up to the floor cleared, for the energy of a run and the
+// floor's award; cleared so, it offers its reset, and reset it is swept again. Past the day's resets of the VIP level,
+// a reset says why and asks nothing.
+TEST_F(Journey, DungeonsClearedBeforeAreSweptToTheirFloorAndResetForDiamonds) {
+  addCharacter(hero(), clearedTheOldMineBefore);
+  enterTown();
+  openDungeons(*this);
+  EXPECT_EQ(controlOfTheOldMine(), "Sweep to floor 1");
+  for (const engine::Size window : {engine::Size(1136, 640), engine::Size(960, 640)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    if (window.width != 1136) {
+      press(*this, "onMenuItemCloseClicked");
+      setWindowSize(window);
+      enterTown();
+      openDungeons(*this);
+    }
+    stage().step();
+    stage().savePng(fmt::format("dungeons/sweep-control-{}.png", window.width));
+    EXPECT_THAT(test::textFitFindings(*dungeons(), "DungeonsUI", {}), IsEmpty());
+  }
+
+  const int energyBefore = energyOnServer(*this);
+  const std::int64_t goldBefore = Game::mMainRole->getGold();
+  press(*this, "onMenuItemTheResetClicked", kOldMine);
+  waitForText("The dungeon is swept.");
+  EXPECT_THAT(server().received<req_dungcopy_sweeping>(),
+              ElementsAre(Field(&req_dungcopy_sweeping::dungeonId, kOldMine)));
+  EXPECT_TRUE(Game::mainRoleIsInTown()) << "a sweep fights nothing";
+  EXPECT_EQ(energyOnServer(*this), energyBefore - 10);
+  waitUntil([] { return uiMgr().find<CityAwardUI>() != nullptr; }, "the floor's award");
+  EXPECT_EQ(Game::mMainRole->getGold(), goldBefore + 250) << "the floor's gold, as a run gives";
+  waitForText("OK");
+  stage().savePng("dungeons/swept-award.png");
+  press(*this, "onMenuItemConfirmClicked");
+  ASSERT_NE(dungeons(), nullptr);
+  EXPECT_EQ(controlOfTheOldMine(), "Reset") << "every floor is cleared for today";
+  EXPECT_TRUE(shows("Cleared"));
+
+  // Reset for the first price of the row, it may be swept again.
+  press(*this, "onMenuItemTheResetClicked", kOldMine);
+  EXPECT_TRUE(shows("Reset 1 floors for 10 diamonds? Resets left today: 1."));
+  stage().savePng("dungeons/reset-dialog.png");
+  tapText("OK");
+  waitForText("The dungeon has been reset.");
+  waitUntil([] { return controlOfTheOldMine() == "Sweep to floor 1"; }, "the sweep again");
+  EXPECT_EQ(Game::mMainRole->getRmb(), 90);
+  stage().run(0.5f);
+  stage().savePng("dungeons/reset.png");
+  EXPECT_EQ(uiMgr().find<CityAwardUI>(), nullptr) << "a reset pays nothing: no panel of an award";
+
+  // Swept again with the day's reset used, the next reset says why, and asks nothing.
+  stage().run(1);  // after the tip of the reset
+  press(*this, "onMenuItemTheResetClicked", kOldMine);
+  waitForText("The dungeon is swept.");
+  waitUntil([] { return uiMgr().find<CityAwardUI>() != nullptr; }, "the floor's award");
+  waitForText("OK");
+  press(*this, "onMenuItemConfirmClicked");
+  waitUntil([] { return controlOfTheOldMine() == "Reset"; }, "the reset control");
+  press(*this, "onMenuItemTheResetClicked", kOldMine);
+  waitForText("No resets left today. A higher VIP level gives more.");
+  EXPECT_THAT(server().received<req_dungcopy_reset>(), SizeIs(1));
+  EXPECT_THAT(server().received<req_dungcopy_sweeping>(), SizeIs(2));
+}
+
 // The client offers energy by what it last heard; the server, which knows better, refuses, and the player reads why.
 TEST_F(Journey, DungeonsEnergyThatTheServerWillNotSellIsRefusedWithItsReason) {
   addCharacter(hero(), [](practice::Character& character) {

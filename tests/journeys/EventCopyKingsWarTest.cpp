@@ -21,6 +21,7 @@
 #include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
@@ -184,6 +185,14 @@ TEST_F(Journey, EventCopyKingsWarAwardsArrowsLieInsideTheirList) {
     setWindowSize(window);
     enterTown();
     openKingsWar(*this);
+    // The war's name keeps over its card, on the band that hangs past the card's sides.
+    auto* name = dynamic_cast<engine::Label*>(test::findByText(*warList(), "The Ogre King"));
+    ASSERT_NE(name, nullptr);
+    const engine::Rect card = name->getParent()->getChildren().front()->getWorldBoundingBox();
+    const std::optional<engine::Rect> letters = test::inkInWindow(*name);
+    ASSERT_TRUE(letters);
+    EXPECT_GE(letters->minX(), card.minX()) << "the card from " << card.minX() << " to " << card.maxX();
+    EXPECT_LE(letters->maxX(), card.maxX()) << "the name to " << letters->maxX();
     press(*this, "onTouchUpInsideClicked", kSkirmish);
     press(*this, "onMenuItemGotoCityClicked");
     press(*this, "onKingsWarChooseClicked", 1);

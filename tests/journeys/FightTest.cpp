@@ -44,7 +44,7 @@
 #include "uilogic/hud/battle/HitsShow.h"
 #include "uilogic/hud/battle/SpecialSkill.h"
 #include "uilogic/widgets/FightCues.h"
-#include "uilogic/widgets/NewPromptUI.h"
+#include "uilogic/widgets/ForceGuidanceTips.h"
 
 using engine::Key;
 using test::fightUntil;
@@ -142,6 +142,17 @@ TEST_P(FirstFight, LeadsFromTheCreationToTheTown) {
     stage().step();
     stage().savePng("copies/first-fight-behind.png");
     expectPetNameClearOfTheHero(stage(), "the fox behind the hero");
+
+    // The fox before the hero: its name, over its own head, would lie across the hero's chest, and is left out until
+    // the fox steps aside.
+    fox.setPosition(hero().getPosition() + engine::Point(0, -12));
+    stage().step();
+    stage().savePng("copies/first-fight-in-front.png");
+    const test::Covering name = test::covering(stage(), *hero().getArmature()->getDisplay(), *fox.mNameLabel);
+    EXPECT_EQ(name.covered, 0u) << "pixels of the fox's name across the hero, in front of him";
+    fox.setPosition(hero().getPosition() + engine::Point(160, -12));
+    stage().step();
+    expectPetNameClearOfTheHero(stage(), "the fox beside the hero, in front");
   }
 
   fightUntil(*this, [] { return hero().getHitStatistics() >= 3; });
@@ -464,18 +475,34 @@ const Newguidance& reachTheAngerLesson(Journey& journey) {
   return *lesson;
 }
 
-TEST_F(Journey, CopyAngerTutorialPointsAtTheAngerButtonAndStartsTheFight) {
+class AngerLesson : public Journey, public testing::WithParamInterface<engine::Size> {};
+
+// The lesson's bubble points at the anger button from beside it, so that the button it names shows whole while the
+// bubble swings, and a tap on its middle casts.
+TEST_P(AngerLesson, PointsAtTheAngerButtonAndStartsTheFight) {
+  setWindowSize(GetParam());
   const Newguidance* lesson = &reachTheAngerLesson(*this);
 
   FightingUI* hud = FightingUI::current();
   ASSERT_NE(hud, nullptr) << "the tip leaves the battle HUD in place";
   EXPECT_EQ(hero().getCurAnger(), hero().getMaxAnger());
-  const engine::Point hint = hud->node(1400, 1401).getWorldPosition();
-  const auto* bubble = test::findByType<NewPromptUI>(*hud);
-  ASSERT_NE(bubble, nullptr);
-  EXPECT_FLOAT_EQ(bubble->getWorldPosition().x, hint.x) << "the bubble stands by the anger button";
-  EXPECT_FLOAT_EQ(bubble->getWorldPosition().y, hint.y);
-  stage().savePng("copies/anger-tutorial.png");
+  auto* tip = test::findByType<ForceGuidanceTips>(*hud);
+  ASSERT_NE(tip, nullptr);
+  const engine::Rect button = hud->node(1400, 1402, 1403).getWorldBoundingBox();
+  ASSERT_GT(button.size.width, 0);
+  stage().step();
+  stage().savePng(fmt::format("copies/anger-tutorial-{}.png", GetParam().width));
+  constexpr int kOneSwing = 90;  // frames
+  for (int frame = 0; frame < kOneSwing; ++frame) {
+    const engine::Rect bubble = test::bubbleOf(*tip);
+    ASSERT_GT(bubble.size.width, 0) << "a bubble at frame " << frame;
+    const engine::Rect under = bubble.intersection(button);
+    ASSERT_TRUE(under.size.width <= 1 || under.size.height <= 1)
+        << "the bubble " << testing::PrintToString(bubble) << " covers the anger button "
+        << testing::PrintToString(button) << " at frame " << frame;
+    stage().step();
+  }
+  test::expectTheStepsTextsFit(*tip, 1);
 
   Game::mUsedTime = 0;
   test::tapWhatTheGuidanceNames(*this, *hud, "the anger button");
@@ -488,6 +515,11 @@ TEST_F(Journey, CopyAngerTutorialPointsAtTheAngerButtonAndStartsTheFight) {
   EXPECT_FALSE(shows(lesson->content));
   EXPECT_EQ(hero().getCurAnger(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Journey, AngerLesson, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const testing::TestParamInfo<engine::Size>& size) {
+                           return std::to_string(static_cast<int>(size.param.width));
+                         });
 
 TEST_F(Journey, CopyAngerTutorialAnswersTheAngerKey) {
   const Newguidance& lesson = reachTheAngerLesson(*this);

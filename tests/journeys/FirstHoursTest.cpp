@@ -54,6 +54,7 @@
 #include "features/merchant/MySticMerchantMgr.h"
 #include "features/merchant/MySticMerchantUI.h"
 #include "features/mysticalcopy/MysticalCopyUI.h"
+#include "features/pet/PetMonsterUI.h"
 #include "features/petadventure/PetAdventureTableView.h"
 #include "features/petadventure/PetAdventureUI.h"
 #include "features/petarena/PetArenaMgr.h"
@@ -208,8 +209,22 @@ void lightTheFirstStar(Journey& journey) {
   journey.waitUntil([&] { return hero().getConstellVal() < points; }, "the points spent on a star");
 }
 
-/// The pet shown first goes with the hero into fights.
+/// The pet shown first goes with the hero into fights; when it cheers, which the pets' lesson may have set it to do, a
+/// pet of another name is chosen first.
 void takeAPetAlong(Journey& journey) {
+  const std::vector<int> cheering = hero().getCheersPetList();
+  const auto cheers = [&](const PetMonster& pet) {
+    return std::ranges::find(cheering, pet.getServerInstID()) != cheering.end();
+  };
+  const MainRole::PetList& pets = hero().getPetList();
+  const auto free = std::ranges::find_if(pets, [&](const auto& pet) {
+    return std::ranges::none_of(
+        pets, [&](const auto& other) { return cheers(*other) && other->getName() == pet->getName(); });
+  });
+  if (!cheering.empty() && free != pets.end()) {
+    journey.tapText((*free)->getName());
+    journey.waitForAnswers();
+  }
   press(journey, "onMenuItemGoToFightingClicked");
   journey.waitUntil([] { return hero().getActivedPet() != nullptr; }, "a pet at the hero's side");
 }
@@ -823,7 +838,20 @@ class Player {
     }
     if (mJourney.server().received<req_freshman_begin_pvp>().size() > bouts) fightTheGuidedBout();
     if (mJourney.server().received<req_enter_elitecopy>().size() > eliteRuns) fightTheGuidedEliteCopy();
+    if (followed) putAPetInTheCheeringPlace();
     return followed;
+  }
+
+  /// The pets' lesson ends with a pet in the first cheering place, and comes back until one stands there: the chooser
+  /// that its last tip opened takes the last pet that it offers, which leaves the finest, shown first, free to fight.
+  void putAPetInTheCheeringPlace() {
+    auto* pets = uiMgr().find<PetMonsterUI>();
+    if (!pets || !mJourney.shows("Choose a cheering pet") || pets->candidates().empty()) return;
+    mJourney.tapText(pets->candidates().back().pet->getName());
+    mJourney.waitForAnswers();
+    mJourney.tapText("OK");
+    mJourney.waitForAnswers();
+    mJourney.waitUntil([] { return hero().getCheerPetByIndex(0) != 0; }, "a pet in the first cheering place");
   }
 
   /// The trials' lesson that a quest starts ends in the first elite copy: fought to its victory, and home.

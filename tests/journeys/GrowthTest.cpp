@@ -21,6 +21,7 @@
 #include "features/soulstar/SoulStarUI.h"
 #include "protocol/messages/Fashion.h"
 #include "protocol/messages/Growth.h"
+#include "protocol/messages/Property.h"
 #include "protocol/messages/Skill.h"
 #include "protocol/messages/SoulStar.h"
 #include "protocol/records/Item.h"
@@ -190,6 +191,122 @@ TEST_F(GrowthJourney, GrowthSkillTappedBelowItsLevelSaysTheLevelIsTooLow) {
   stage().savePng("growth-skill-level-too-low.png");
   EXPECT_EQ(learnedOnServer(*this, 101), kCleave + 2);
   EXPECT_EQ(SkillLearningUI::getInitiativeSkillList().front(), kCleave + 2);
+}
+
+/// What a hero has for the second level of Cleave, which asks for level 4, 400 gold and 20 battle points.
+struct Shortage {
+  const char* what;
+  int gold, battlePoints;
+  const char* tip;
+};
+void PrintTo(const Shortage& row, std::ostream* out) { *out << row.what; }
+struct SkillShortage : GrowthJourney, WithParamInterface<Shortage> {};
+
+// Short of the next level's cost, a plain tap still asks the server, which refuses: the refusal says what is short,
+// and so does every tap or held press on the grey Upgrade after it, which sends nothing more.
+TEST_P(SkillShortage, GrowthSkillShortOfItsCostSaysSoOnTheTapAndOnTheGreyButton) {
+  constexpr int kCleave = 101000;
+  addCharacter({.level = 20}, [](practice::Character& character) {
+    seasoned(character);
+    character.gold = GetParam().gold;
+    character.saved["battlePoints"] = GetParam().battlePoints;
+  });
+  setWindowSize({960, 640});
+  enterTown();
+  press(*this, "onMenuItemSkillClicked");
+  press(*this, "onReceiveTouchUpInsideClicked", 0);
+  ASSERT_TRUE(shows("Cleave"));
+  const auto said = [&] { return std::ranges::count(texts(), std::string(GetParam().tip)); };
+  press(*this, "onUpgradeTouchUpInsideClicked");
+  EXPECT_THAT(studied(*this), ElementsAre(kCleave + 2));
+  EXPECT_EQ(said(), 1) << testing::PrintToString(texts());
+  EXPECT_FALSE(shows("The skill could not be learned."));
+  stage().savePng(std::string("growth-skill-short-of-") + GetParam().what + "-960.png");
+  ASSERT_FALSE(upgradeButton().isEnabled()) << "a level that the hero cannot pay for gives the button no colour";
+
+  const engine::Point button = placeOf(upgradeButton());
+  for (const float held : {0.0f, 1.5f}) {
+    stage().run(2.5f);  // the tip before goes
+    const auto before = said();
+    stage().touchDown(button);
+    stage().run(held);
+    stage().touchUp(button);
+    waitForAnswers();
+    EXPECT_GT(said(), before) << "pressed for " << held << " s: " << testing::PrintToString(texts());
+  }
+  EXPECT_THAT(studied(*this), ElementsAre(kCleave + 2)) << "the grey button sends nothing";
+  EXPECT_EQ(learnedOnServer(*this, 101), kCleave + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, SkillShortage,
+                         Values(Shortage{"points", 1000, 10, "You need more battle points for the next level."},
+                                Shortage{"gold", 100, 500, "You need more gold for the next level."},
+                                Shortage{"both", 100, 10, "You need more gold and battle points for the next level."}),
+                         [](const TestParamInfo<Shortage>& info) { return std::string(info.param.what); });
+
+// At the top level, a tap on Upgrade asks for nothing and says why, as does every tap on the grey button after it.
+TEST_F(GrowthJourney, GrowthSkillAtItsTopLevelSaysSoOnEveryTap) {
+  constexpr int kCleave = 101000;
+  addCharacter({.level = 20}, [](practice::Character& character) {
+    seasoned(character);
+    character.saved["skills"]["101"] = kCleave + 5;
+  });
+  enterTown();
+  press(*this, "onMenuItemSkillClicked");
+  press(*this, "onReceiveTouchUpInsideClicked", 0);
+  ASSERT_TRUE(shows("Cleave"));
+  const auto said = [&] { return std::ranges::count(texts(), std::string("That skill is at its top level.")); };
+  for (int tap = 0; tap < 2; ++tap) {
+    stage().run(2.5f);  // the tip before goes
+    const auto before = said();
+    stage().tap(placeOf(upgradeButton()));
+    waitForAnswers();
+    EXPECT_GT(said(), before) << "tap " << tap << ": " << testing::PrintToString(texts());
+  }
+  stage().run(0.5f);
+  stage().savePng("growth-skill-top-level.png");
+  EXPECT_THAT(studied(*this), IsEmpty());
+}
+
+// The battle points and gold at the top of the screen fall by what the cost rows say, for a skill learned and for its
+// next level, and stay so when the screen is opened again.
+TEST_F(GrowthJourney, GrowthSkillTakesWhatItsCostRowsSayFromTheFiguresOnTheScreen) {
+  setWindowSize({960, 640});
+  enter();
+  press(*this, "onMenuItemSkillClicked");
+  press(*this, "onMenuItemPassiveSkillClicked");
+  ASSERT_TRUE(shows("Iron Skin"));
+  stage().savePng("growth-skill-learning-costs.png");
+  const auto figure = [&](int tag) { return std::stoi(test::textAt(*uiMgr().find<SkillLearningUI>(), {1600, tag})); };
+  const auto cost = [&](int frame, int label) {
+    return std::stoi(test::textAt(*uiMgr().find<SkillLearningUI>(), {2000, frame, label}));
+  };
+  struct Step {
+    const char* what;
+    int frame, goldLabel, pointsLabel;
+  };
+  for (const Step& step : {Step{"learning", 1900, 1904, 1905}, Step{"the second level", 1700, 1708, 1709}}) {
+    SCOPED_TRACE(step.what);
+    const int gold = figure(1603), points = figure(1601);
+    const int goldCost = cost(step.frame, step.goldLabel), pointsCost = cost(step.frame, step.pointsLabel);
+    stage().run(2.5f);  // a press within the tip of the last does as well, but the picture shows one at a time
+    press(*this, "onUpgradeTouchUpInsideClicked");
+    EXPECT_EQ(figure(1603), gold - goldCost);
+    EXPECT_EQ(figure(1601), points - pointsCost);
+  }
+  stage().savePng("growth-skill-figures.png");
+  EXPECT_EQ(learnedOnServer(*this, 106), 106002);
+  const int gold = figure(1603), points = figure(1601);
+  press(*this, "onMenuItemCloseClicked");
+  press(*this, "onMenuItemSkillClicked");
+  EXPECT_EQ(figure(1603), gold);
+  EXPECT_EQ(figure(1601), points);
+  // A copy's award or a guild's gift may change them while the screen is open.
+  notify_syn_batpoint award;
+  award.battlePoint = points + 25;
+  server().push(award);
+  waitForAnswers();
+  EXPECT_EQ(figure(1601), points + 25);
 }
 
 // The gold that a skill costs shows in the short figures of the HUD and of the skill screen: a few hundred off 200,000

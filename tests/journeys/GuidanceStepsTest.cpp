@@ -293,13 +293,43 @@ TEST_P(GuidanceSteps, PetsFirstOpeningLeadsToTheCheeringPlaceAndAnswersTaps) {
   tapText("OK");
   waitForAnswers();
   EXPECT_THAT(server().received<req_set_assist_pet>(), IsEmpty());
-  waitUntil([&] { return tipOn(place.screen) != nullptr && shows(place.text); }, place.text);
+  play(*this, place);
+  putTheOwlInTheFirstCheeringPlace(*this);
+}
+
+// The cheering lesson left before a pet stands in the first place, by Escape on its first step or on its second,
+// comes back at the next opening of the pets, from its first step, until it is followed to its end.
+TEST_P(GuidanceSteps, PetsLessonLeftByEscapeComesBackAtTheNextOpening) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 1});
+  enterTown();
+  reachLevel(*this, 2);
+  const auto openThePets = [this] {
+    tapHandler("onMenuItemHandClicked");
+    stage().run(0.5f);
+    tapHandler("onMenuItemPetClicked");
+    waitUntil([] { return uiMgr().isOpen("PetMonsterUI"); }, "the pets");
+    waitForAnswers();
+  };
+  const auto leaveByEscape = [this] {
+    stage().pressEditKey(engine::EditKey::Escape);
+    waitUntil([] { return !uiMgr().isOpen("PetMonsterUI"); }, "the town, at Escape");
+    tapHandler("onMenuItemHandClicked");  // fold the icons again
+    stage().run(0.5f);
+  };
+  openThePets();
+  waitUntil([this] { return tipOn("PetMonsterUI") && shows("Pets can cheer you on"); }, "the lesson's first step");
+  leaveByEscape();
+  openThePets();
+  waitUntil([this] { return tipOn("PetMonsterUI") && shows("Pets can cheer you on"); }, "the first step, again");
   stage().run(1);
-  engine::Node* again = place.target(*screenNamed(place.screen));
-  ASSERT_NE(again, nullptr) << "the empty place, pointed at again";
-  stage().tap(*again);
-  waitForAnswers();
-  waitUntil(place.done, place.doneWhat, 5);
+  test::tapWhatTheGuidanceNames(*this, scene(), "Pets can cheer you on");
+  waitUntil([this] { return tipOn("PetMonsterUI") && shows("Put a pet in this place"); }, "the second step");
+  leaveByEscape();
+  openThePets();
+  test::followTips(*this, {"Pets can cheer you on", "Put a pet in this place"},
+                   "guidance/PetsAfterEscape-" + std::to_string(static_cast<int>(GetParam().width)));
+  if (HasFatalFailure()) return;
   putTheOwlInTheFirstCheeringPlace(*this);
 }
 

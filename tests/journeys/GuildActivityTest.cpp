@@ -37,6 +37,7 @@
 #include "practice_server/Session.h"
 #include "practice_server/Store.h"
 #include "practice_server/features/Bag.h"
+#include "practice_server/features/Growth.h"
 #include "practice_server/features/Guilds.h"
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/Guild.h"
@@ -106,7 +107,7 @@ engine::Node* shopCell(int goodsId) {
 /// Taps the town's steward of the manors, once the hero stands near enough to see him.
 void talkToSteward(Journey& journey) {
   constexpr int kSteward = 2003;
-  constexpr engine::Point kAboveFeet{0, 40};
+  static constexpr engine::Point kAboveFeet{0, 40};
   NPC* steward = nullptr;
   for (GameObject* object : Game::mMainRole->getScene()->getObjsByType(ObjType::Npc)) {
     if (object->getTpltID() == kSteward) steward = static_cast<NPC*>(object);
@@ -529,8 +530,9 @@ TEST_F(Journey, GuildActivityTrainingPlaysItsWavesToTheResult) {
   stage().savePng("guild/training-result.png");
 }
 
-// The guild is inspired as often a day as the challenge allows. The last inspiration is taken; one more, asked while
-// the hall still counted one left because a member took it meanwhile, is refused, and the hall marks the day's used.
+// The guild is inspired as often a day as the challenge allows, each time for its diamonds. One that the diamonds do
+// not pay is refused and takes nothing. The last inspiration is taken; one more, asked while the hall still counted one
+// left because a member took it meanwhile, is refused, and the hall marks the day's used.
 TEST_F(Journey, GuildActivityInspiresToTheDaysLimitAndNoFurther) {
   constexpr int kInspirationsUsed = 3013;  // the challenge panel's mark
   addCharacter({.level = 12}, wealthy);
@@ -560,15 +562,31 @@ TEST_F(Journey, GuildActivityInspiresToTheDaysLimitAndNoFurther) {
     press(*this, "onMenuItemSureCourageClicked");
     waitForAnswers();
   };
+  const int price = ChallengeCfg::getGuildDef()->inspireRmb;
+  ASSERT_GT(price, 0);
+  const int rmb = rmbOnServer(*this);
   inspire();
   EXPECT_TRUE(shows("The guild is inspired!")) << PrintToString(texts());
   EXPECT_EQ(inspired(), limit - 1);
+  EXPECT_EQ(rmbOnServer(*this), rmb - price);
+  EXPECT_EQ(Game::mMainRole->getRmb(), rmb - price) << "the client follows";
   stage().run(2.5f);  // the tip goes
 
+  server().withSession([&](practice::Session& session) { practice::giveRmb(session, 1 - session.character().rmb); });
+  waitForAnswers();
+  ASSERT_EQ(Game::mMainRole->getRmb(), 1);
+  inspire();
+  EXPECT_TRUE(shows("Not enough diamonds.")) << PrintToString(texts());
+  EXPECT_EQ(inspired(), limit - 1);
+  EXPECT_EQ(rmbOnServer(*this), 1);
+  stage().run(2.5f);
+
+  server().withSession([&](practice::Session& session) { practice::giveRmb(session, price); });
   setInspired(limit);  // a member takes the last one
   inspire();
   EXPECT_TRUE(shows("The guild is inspired as much as it may be today.")) << PrintToString(texts());
   EXPECT_EQ(inspired(), limit);
+  EXPECT_EQ(rmbOnServer(*this), 1 + price) << "a refusal takes nothing";
   EXPECT_TRUE(test::findByTags(*hall(), {20000, kInspirationsUsed})->isVisibleInTree());
   stage().savePng("guild/inspired-in-full.png");
 }

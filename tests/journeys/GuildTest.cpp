@@ -127,26 +127,46 @@ TEST_F(Journey, GuildDirectoryBrowsesSearchesAppliesAndFounds) {
 // The founding dialog is modal: while it is open, a tap on a row's Apply beside it sends nothing; once it is closed,
 // the same tap applies.
 TEST_F(Journey, GuildDirectoryTakesNoApplicationWhileTheFoundingDialogIsOpen) {
+  constexpr std::string_view kSearchHint = "Type a name, then Return";
   addCharacter({.level = 12}, rich);
-  enterTown();
-  openDirectory(*this);
-  engine::Node* apply = test::findByHandler(*directory(), "applyGuild", 10006);
-  ASSERT_NE(apply, nullptr);
-  const engine::Point at = apply->convertToWorld(apply->getContentSize().center());
-  press(*this, "onMenuItemCreateClicked");
-  ASSERT_TRUE(uiMgr().find<GuildCreate>());
-  stage().tap(at);
-  waitForAnswers();
-  EXPECT_THAT(server().received<req_apply_guild>(), IsEmpty());
-  EXPECT_FALSE(shows("Application sent."));
-  stage().savePng("guild-list-founding.png");
+  // A tap on Apply sends an application, or withdraws the one that the first window's pass sent.
+  const auto answered = [this] {
+    return server().received<req_apply_guild>().size() + server().received<req_cancel_apply_guild>().size();
+  };
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(window.width);
+    setWindowSize(window);
+    enterTown();
+    openDirectory(*this);
+    engine::Node* apply = test::findByHandler(*directory(), "applyGuild", 10006);
+    ASSERT_NE(apply, nullptr);
+    const engine::Point at = apply->convertToWorld(apply->getContentSize().center());
+    const engine::Node* search = test::findByType<engine::EditBox>(*directory());
+    ASSERT_NE(search, nullptr);
+    const engine::Point field = search->getPosition();
+    EXPECT_TRUE(shows(std::string(kSearchHint)));
+    const std::size_t before = answered();
+    press(*this, "onMenuItemCreateClicked");
+    ASSERT_TRUE(uiMgr().find<GuildCreate>());
+    stage().tap(at);
+    waitForAnswers();
+    EXPECT_EQ(answered(), before);
+    EXPECT_FALSE(shows("Application sent."));
+    // The search field gives way to the dialog's name field, and its hint with it.
+    EXPECT_FALSE(test::isOnScreen(*search));
+    EXPECT_FALSE(shows(std::string(kSearchHint)));
+    stage().savePng("guild-list-founding-" + std::to_string(static_cast<int>(window.width)) + ".png");
 
-  press(*this, "onMenuItemCloseClick");
-  ASSERT_FALSE(uiMgr().find<GuildCreate>());
-  stage().run(1);  // past the hold that takes a double tap as one
-  stage().tap(at);
-  waitForAnswers();
-  EXPECT_THAT(server().received<req_apply_guild>(), SizeIs(1));
+    press(*this, "onMenuItemCloseClick");
+    ASSERT_FALSE(uiMgr().find<GuildCreate>());
+    EXPECT_EQ(search->getPosition().y, field.y);
+    EXPECT_TRUE(shows(std::string(kSearchHint)));
+    stage().run(1);  // past the hold that takes a double tap as one
+    stage().tap(at);
+    waitForAnswers();
+    EXPECT_EQ(answered(), before + 1);
+    press(*this, "onMenuItemCloseClicked");
+  }
 }
 
 // A double tap on Apply applies once, and says so; its second tap does not withdraw what the first sent. "Withdraw"
@@ -218,15 +238,16 @@ TEST_F(Journey, GuildFoundingThatTheServerRefusesLosesNothing) {
   waitForAnswers();
   EXPECT_EQ(GuildListMgr::mCurrent->getDataSize(), GuildListMgr::kPageSize);
   EXPECT_TRUE(shows("100% Heroes"));
-  EXPECT_TRUE(shows("%s%d%n"));
   server().intercept<req_search_guild>([](practice::Session& session, const req_search_guild&) {
     ack_search_guild found;
     found.guilds.push_back({0, 77, "龙之谷 %s 100%", 2, 7, 12.5f, "北风"});
+    found.guilds.push_back({1, 78, "%s%d%n", 1, 3, 9.0f, "%d"});
     session.send(found);
   });
   type(*this, directory(), "龙");
   EXPECT_TRUE(directory()->mIsSearchResult);
   EXPECT_TRUE(shows("龙之谷 %s 100%"));
+  EXPECT_TRUE(shows("%s%d%n"));
   EXPECT_TRUE(shows("北风"));
 
   // A motto far too long for its column is cut there with an ellipsis, and leaves the wealth beside it to be read.

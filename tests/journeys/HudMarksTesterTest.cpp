@@ -3,7 +3,9 @@
 
 #include "practice_server/features/TestTools.h"
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "engine/scene/Director.h"
 #include "engine/widgets/MenuItem.h"
@@ -479,13 +481,15 @@ TEST_F(Journey, HudMarksTesterLearnsEverySkillItCanAndStopsAtWhatIsMissing) {
   EXPECT_GT(studied.size(), 1u) << "the answers carried the run on";
   for (const int skill : SkillLearningUI::getInitiativeSkillList()) EXPECT_FALSE(stillLearnable(skill)) << skill;
 
-  // Without gold nothing goes: each skill says why and is passed over.
+  // Without gold only a first level goes, which costs nothing: each skill then says why and is passed over.
   server().withSession([](practice::Session& session) { session.character().gold = 0; });
   Game::mMainRole->setGold(0);
   stage().run(3);
+  const std::vector<int> passives = SkillLearningUI::getPassiveSkillList();
+  const auto unlearned = std::ranges::count_if(passives, [](int skill) { return levelOf(skill) == 0; });
   press(*this, "onMenuItemPassiveSkillClicked");
-  EXPECT_TRUE(shows("Not enough gold.") || SkillLearningUI::getPassiveSkillList().empty());
-  EXPECT_THAT(server().received<req_study_skill>(), SizeIs(studied.size()));
+  EXPECT_TRUE(shows("Not enough gold.") || passives.empty());
+  EXPECT_THAT(server().received<req_study_skill>(), SizeIs(studied.size() + unlearned));
 
   // The stars: each lit one runs the next step, until the star value or the luck of an attempt runs out.
   stage().run(3);

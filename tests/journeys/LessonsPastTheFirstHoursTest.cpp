@@ -425,6 +425,10 @@ TEST_P(EggLessonsPastTheFirstHours, TheCaptainsEggHatchesAndItsPetFights) {
   handIn(*this, {"[Side] A Pet of Your Own (Talk)", "I am ready.", "Welcome, little one."});
   waitForText(kHatched);
   stage().savePng("guidance/CaptainsEgg-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
+  // It speaks with a portrait as large as the townsfolk's, 220 high, where a head of 76 sat on the box's top edge.
+  constexpr float kPortraitHeight = 220;
+  const engine::Rect portrait = test::picturesBox(*test::findByTags(*uiMgr().find("BattleDialog"), {1100, 1101}));
+  EXPECT_EQ(portrait.size.height, kPortraitHeight) << "the fox's portrait";
   ASSERT_THAT(server().received<req_useitem>(), SizeIs(1)) << "the egg opened";
   // The pet's words go with a tap on them.
   stage().tap(test::findByText(scene(), kHatched)->getWorldBoundingBox().center());

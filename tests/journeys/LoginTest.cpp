@@ -1,5 +1,7 @@
 // From the login screen to the selection of a character.
 
+#include <fmt/format.h>
+
 #include "app/AlertDialog.h"
 #include "app/AppDelegate.h"
 #include "app/GameMgr.h"
@@ -18,7 +20,9 @@
 #include "platform/desktop/Alert.h"
 #include "protocol/messages/Account.h"
 #include "protocol/messages/Session.h"
+#include "support/Finders.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 
 using test::Journey;
 using testing::Contains;
@@ -282,6 +286,30 @@ TEST_F(Journey, LoginCreationRefusesBadNamesAndLeadsBack) {
   EXPECT_TRUE(shows("Taken"));
   EXPECT_EQ(LoginUI::current(), nullptr);
 }
+
+class LoginCreationRefusal : public Journey, public testing::WithParamInterface<engine::Size> {};
+
+// A refusal's plate stands over the name field that it speaks of, clear of it, as every text of the screen fits.
+TEST_P(LoginCreationRefusal, StandsClearOfTheNameField) {
+  setWindowSize(GetParam());
+  addCharacter({});
+  launchToLogin();
+  logIn();
+  tapHandler("onMenuItemCreateRoleClicked");
+  waitForAnswers();
+  engine::EditBox* nameBox = boxesOf(*CreateRoleUI::current()).at(0);
+  test::typeInto(stage(), nameBox, "");
+  tapHandler("onMenuItemGotoGameClicked");
+  ASSERT_TRUE(shows("Enter a name."));
+  EXPECT_THAT(test::textFitFindings(*CreateRoleUI::current(), "CreateRoleUI", {}), IsEmpty());
+  stage().savePng(fmt::format("login/creation-refusal-{}.png", GetParam().width));
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, LoginCreationRefusal,
+                         testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const testing::TestParamInfo<engine::Size>& size) {
+                           return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
 
 TEST_F(Journey, LoginSelectionPagesDeletesAndRestores) {
   int templateId = 0;

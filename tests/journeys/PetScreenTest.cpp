@@ -184,8 +184,22 @@ TEST_F(Journey, PetScreenRaisesAPetFromItsListToItsStage) {
   EXPECT_TRUE(shows("Level 20"));
   EXPECT_FALSE(shows("Opens at")) << "the caption \"Opens:\" says it already";
   choose(*this, "Empty");
+  // The chooser's card says what the owl adds to the hero's battle force, and the hero's figure, which the HUD shows,
+  // rises by that once it cheers.
+  const int forceBefore = Game::mMainRole->getBattleForce();
+  engine::Node* owl = test::findByText(stage().scene(), "Storm Owl");
+  ASSERT_NE(owl, nullptr);
+  std::string promised;
+  for (engine::Node* part : test::allNodes(*owl->getParent())) {
+    const auto* label = dynamic_cast<engine::Label*>(part);
+    if (label && label->getString().starts_with("Battle force +")) promised = label->getString();
+  }
+  ASSERT_FALSE(promised.empty());
   choose(*this, "Storm Owl");
   choose(*this, "OK");
+  waitForAnswers();
+  EXPECT_EQ(Game::mMainRole->getBattleForce(), forceBefore + std::stoi(promised.substr(promised.find('+') + 1)))
+      << promised;
   ASSERT_THAT(server().received<req_set_assist_pet>(), SizeIs(1));
   EXPECT_EQ(server().received<req_set_assist_pet>()[0].position, 1);
   EXPECT_TRUE(shows("The pet cheers you on."));
@@ -241,6 +255,31 @@ TEST_F(Journey, PetScreenRaisesAPetFromItsListToItsStage) {
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(uiMgr().find<PetMonsterUI>(), nullptr);
   EXPECT_EQ(MainUI::current()->getPosition(), hudPlace);
+}
+
+// A second tap on Stage up, after the first was answered and while its effect plays, gives no reason: the eaten pet
+// leaves its slot with the answer, and the page asks for another only when the effect ends.
+TEST_F(Journey, PetScreenStageUpTappedTwiceSaysNoFalseReasonAndEmptiesTheEatenSlotAtTheAnswer) {
+  addCharacter({.level = 5}, stockUp);
+  setWindowSize({960, 640});
+  enterTown();
+  openPets(*this);
+  chooseForStageUp(*this);
+  const char* const kChooseEaten = "Choose a pet of the same kind to eat";
+  const auto eatenShown = [] {
+    return !test::findByTags(screen(), {2000, 1700, 1000})->getChildren().empty() ||
+           test::findByTags(screen(), {2000, 1700, 1702})->isVisible();
+  };
+  ASSERT_TRUE(eatenShown());
+  press(*this, "onMenuItemUpStepClicked");
+  ASSERT_THAT(server().received<req_pet_merge>(), SizeIs(1));
+  EXPECT_FALSE(eatenShown()) << "the eaten pet is gone";
+  press(*this, "onMenuItemUpStepClicked");  // the player's second tap
+  EXPECT_EQ(std::ranges::count(texts(), kChooseEaten), 0) << PrintToString(texts());
+  stage().savePng("pets-stage-up-twice.png");
+  waitForText("The stage-up is done.");
+  EXPECT_THAT(server().received<req_pet_merge>(), SizeIs(1));
+  EXPECT_TRUE(shows(kChooseEaten)) << "the page's own hint, once the effect ends";
 }
 
 TEST_F(Journey, PetScreenLosesNothingWhenTheServerRefuses) {
@@ -446,6 +485,13 @@ TEST_F(Journey, PetScreenPagesFitBothWindows) {
     expectCheerForceInsideTheCards();
     choose(*this, "Storm Owl");
     choose(*this, "OK");
+    press(*this, "OnMenuItemEatOwnClicked");
+    stage().savePng("pets/stage-none-" + suffix);
+    expectTextsFit("stage, none chosen");
+    press(*this, "onMenuItemChooseMainPet4UpStepClicked");
+    stage().savePng("pets/stage-pick-" + suffix);
+    expectTextsFit("stage, the main pets");
+    press(*this, "onMenuItemCloseClicked");
     chooseForStageUp(*this);
     stage().savePng("pets/stage-" + suffix);
     expectTextsFit("stage");

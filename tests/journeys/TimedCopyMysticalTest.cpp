@@ -6,6 +6,7 @@
 #include "app/game/Game.h"
 #include "common/Clock.h"
 #include "config/pve/MysticalCopyCfg.h"
+#include "config/world/SceneCfg.h"
 #include "core/object/SpecialMonsters.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/Sprite.h"
@@ -36,6 +37,8 @@
 #include "uilogic/dialogs/CommonDialogUI.h"
 #include "uilogic/hud/OverheadNames.h"
 #include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/widgets/FightCues.h"
+#include "uilogic/widgets/WritingTips.h"
 
 #include <algorithm>
 #include <numeric>
@@ -390,6 +393,28 @@ int entriesToday(Journey& journey) {
   return entries;
 }
 
+/// Where the tips that float over the window lie, each with its plate.
+std::vector<engine::Rect> tipPlates() {
+  std::vector<engine::Rect> plates;
+  for (engine::Node* node : uiMgr().getWritingTips()->getChildren()) {
+    auto* tip = dynamic_cast<engine::Label*>(node);
+    if (!tip || !tip->isVisible() || tip->getString().empty()) continue;
+    engine::Rect plate = tip->getWorldBoundingBox();
+    for (engine::Node* part : tip->getChildren()) plate = plate.united(part->getWorldBoundingBox());
+    plates.push_back(plate);
+  }
+  return plates;
+}
+
+/// The lines that the runs of a sweep wrote under the results label.
+std::vector<std::string> sweepLines() {
+  std::vector<std::string> lines;
+  for (engine::Node* line : test::findByTags(*uiMgr().find<SweepUI>(), {11, 117})->getChildren()) {
+    if (auto* label = dynamic_cast<engine::Label*>(line)) lines.push_back(label->getString());
+  }
+  return lines;
+}
+
 }  // namespace
 
 // A sweep runs the copy as an entry does: each of its runs is one of the day's entries, so the list shows the chance
@@ -417,6 +442,49 @@ TEST_F(Journey, TimedCopyMysticalSweepTakesTheDaysEntriesAsRunsDo) {
   press(*this, "onMenuItemCloseClicked");
   openMysticalCopies(*this);
   EXPECT_TRUE(shows("20%")) << "the chance after three entries";
+}
+
+// A sweep gives what the copy played gives, and says so: its line reads the gold and the experience that the HUD then
+// shows added, in either window.
+TEST_F(Journey, TimedCopyMysticalSweepGivesAndShowsWhatARunGives) {
+  addCharacter(levelTwenty(), passedTheGladeBefore);
+  for (const engine::Size window : {engine::Size(960, 640), engine::Size(1136, 640)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    openMysticalCopies(*this);
+    const std::int64_t goldBefore = Game::mMainRole->getGold();
+    const std::int64_t expBefore = Game::mMainRole->getExp();
+    sweepTheGlade(*this, 1);
+    waitForText("Sweep complete.");
+    EXPECT_FALSE(shows("Sweeping…")) << "the answer's tip takes the place of the wait's";
+    // The tip rises in the awards' panel, over none of the options, their costs or the figures beside them.
+    const engine::Rect panel =
+        test::findByTags(*uiMgr().find<SweepUI>(), {11, 121})->getChildren().front()->getWorldBoundingBox();
+    for (int frame = 0; frame < 4 && !tipPlates().empty(); ++frame) {
+      if (frame == 1) stage().savePng(fmt::format("mysticalcopy/swept-{}.png", window.width));
+      for (const engine::Rect& plate : tipPlates()) {
+        EXPECT_TRUE(panel.contains(plate.origin) && panel.contains({plate.maxX(), plate.maxY()}))
+            << "a tip's plate from " << plate.minX() << "," << plate.minY() << " to " << plate.maxX() << ","
+            << plate.maxY() << " leaves the awards' panel";
+      }
+      stage().run(0.3f);
+    }
+    const std::vector<std::string> lines = sweepLines();
+    ASSERT_THAT(lines, SizeIs(1));
+    std::smatch figures;
+    ASSERT_TRUE(std::regex_search(lines[0], figures,
+                                  std::regex("Run 1: ([0-9]+) gold, ([0-9]+) battle points, ([0-9]+) experience")))
+        << lines[0];
+    const SceneCfgDef& glade = *SceneCfg::getCfg(kGlade);
+    EXPECT_EQ(std::stoi(figures[1]), glade.copyGold);
+    EXPECT_EQ(std::stoi(figures[3]), glade.copyExp);
+    EXPECT_GT(glade.copyGold, 0);
+    EXPECT_GT(glade.copyExp, 0);
+    waitUntil([&] { return Game::mMainRole->getGold() == goldBefore + glade.copyGold; }, "the run's gold on the HUD");
+    waitUntil([&] { return Game::mMainRole->getExp() == expBefore + glade.copyExp; }, "the run's experience");
+    press(*this, "onMenuItemCloseClicked");
+  }
 }
 
 // The copies take no one on a day that is not theirs, by a sweep no more than by an entry: a sweep asked for after
@@ -714,4 +782,50 @@ TEST_F(Journey, TimedCopyLimitedDrawFromAChestWithoutOtherAwardsStillLeadsToTown
   EXPECT_TRUE(shows("Gold Pouch"));
   press(*this, "onMenuItemGotoCityClicked");
   waitForTown();
+}
+
+// In an auto battle the timed monster's countdown, the hit count and the auto battle's band read apart, and the
+// numbers that rise over the fighters, the boss's among them, stay under the HUD's words and panels, at both sizes:
+// the whole text-fit check of the fight, with the scene's names and numbers, finds nothing from the countdown to the
+// victory.
+TEST_F(Journey, TimedCopyMysticalHudTextsAndNumbersLieApartInAnAutoBattle) {
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    addCharacter({.name = fmt::format("Robin{}", window.width), .level = 20});
+    enterTown();
+    enterTheGlade(*this);
+    waitUntil([] { return Game::getState() == GameState::Playing; }, "the fight");
+    tapHandler("onMenuIteMoutboarmotorClicked");
+    bool countdownChecked = false;
+    constexpr int kEveryFrames = 5;
+    const auto check = [&](int frame) {
+      // The "GO!" that sends the hero on lies over the fight for a moment, names and numbers and all.
+      if (frame % kEveryFrames != 0 || !FightingUI::current() || FightingUI::current()->getChildByTag(CGoShow::kTag))
+        return;
+      const bool countdown = tips() && copies().mCurTimeMonster.get() && Game::mMainRole->getHitStatistics() > 0;
+      if (countdown && !countdownChecked) {
+        stage().savePng(fmt::format("mysticalcopy/countdown-and-hits-{}.png", window.width));
+        countdownChecked = true;
+      }
+      const std::vector<std::string> findings =
+          test::textFitFindings(*FightingUI::current(), "FightingUI", {}, {.scene = true});
+      if (!findings.empty()) stage().savePng(fmt::format("mysticalcopy/hud-finding-{}.png", window.width));
+      ASSERT_THAT(findings, IsEmpty()) << "at frame " << frame;
+    };
+    int frame = 0;
+    for (; frame < 6000 && !uiMgr().isOpen("CommonDialogUI"); ++frame) {
+      stage().step();
+      ASSERT_NO_FATAL_FAILURE(check(frame));
+    }
+    ASSERT_TRUE(uiMgr().isOpen("CommonDialogUI")) << "the boss's offer";
+    EXPECT_TRUE(countdownChecked) << "the countdown stood beside the hit count";
+    tapText("Challenge");
+    for (; frame < 14000 && !uiMgr().find<BattleSuccessUI>(); ++frame) {
+      stage().step();
+      ASSERT_NO_FATAL_FAILURE(check(frame));
+    }
+    ASSERT_NE(uiMgr().find<BattleSuccessUI>(), nullptr) << "the boss fell";
+    test::takeTheAwardHome(*this, nullptr);
+  }
 }

@@ -260,6 +260,29 @@ TEST_F(PracticeServer, ADungeonRunGoesOnThroughItsFloorsAndPaysForTheLastOneClea
   EXPECT_EQ(last.awards[0].gold, 250);
   EXPECT_EQ(last.awards[0].exp, 120);
   EXPECT_NE(report(2, 506102).errorCode, 0) << "the run is over";
+
+  // The record keeps the floors cleared: on another day they are swept, each for its award, and not twice.
+  const auto sweep = [&] {
+    req_dungcopy_sweeping request;
+    request.dungeonId = 1;
+    return ask<ack_dungcopy_sweeping>(std::move(request)).value();
+  };
+  EXPECT_NE(sweep().errorCode, 0) << "every floor is cleared today";
+  const std::vector<obj_dungeonstate> states = ask<ack_get_dungeon_state>(req_get_dungeon_state()).value().states;
+  ASSERT_EQ(states.size(), 1U) << "the dungeon that the hero has been in";
+  EXPECT_EQ(states[0].level, -1);
+  EXPECT_EQ(states[0].progress, 2);
+  struct ClockBack {
+    ~ClockBack() { Clock::reset(); }
+  } clockBack;
+  Clock::set(Clock::now() + std::time_t{24} * 60 * 60);  // the next day
+  const ack_dungcopy_sweeping swept = sweep();
+  ASSERT_EQ(swept.errorCode, 0);
+  ASSERT_EQ(swept.awards.size(), 2U);
+  EXPECT_EQ(swept.awards[0].gold, 5);
+  EXPECT_EQ(swept.awards[1].firstNumber, 506102);
+  EXPECT_EQ(swept.awards[1].gold, 250);
+  EXPECT_NE(sweep().errorCode, 0) << "the floors after the second were never cleared";
 }
 
 TEST(PracticeQuests, CountARunForAQuestOfAnyCopyOnlyWhenTheClientDoes) {

@@ -11,6 +11,7 @@
 #include "config/role/ItemCfg.h"
 #include "config/role/RoleTpltCfg.h"
 #include "core/object/NPC.h"
+#include "core/object/NumberEffects.h"
 #include "core/object/ObjMgr.h"
 #include "core/role/Role.h"
 #include "engine/render/Image.h"
@@ -20,6 +21,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteFrame.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/EditBox.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
@@ -310,6 +312,42 @@ TEST_F(TextFitTest, AFloatingTipUnderThePlateOfAnotherIsFoundButNotOneAboveItOrA
   EXPECT_THAT(test::textFitFindings(screen, "Screen", {}), IsEmpty());
 }
 
+// A refusal's tip that a screen sets over the name field's top edge lies on the field; one clear of it, over the whole
+// field, or in the window's middle as the game's refusals stand, does not.
+TEST_F(TextFitTest, AFloatingTipsPlateOnTheEdgeOfAFieldIsFoundButNotOneClearOfItOverItWholeOrInTheMiddle) {
+  Node& screen = *make<Node>();
+  scene().addChild(&screen, 1);
+  panel({0, 0, 400, 200});
+  auto* field = make<EditBox>(Size(160, 40), "");
+  field->setPosition({200, 40});  // from 20 to 60 up
+  screen.addChild(field);
+  Node& tips = *make<Node>();
+  scene().addChild(&tips, 2);
+  Label& tip = text("Enter a name.", {200, 84}, &tips);
+  const Size letters = tip.getContentSize();
+  auto* plate = make<ColorLayer>(Color(20, 20, 40), kOpaque, Size(letters.width + 40, letters.height + 40));
+  plate->setPosition({-20, -20});
+  tip.addChild(plate, -1);
+  ASSERT_LT(tip.getWorldBoundingBox().minY() - 20, 60 - 4) << "the plate reaches over the field's top";
+  EXPECT_THAT(test::textFitFindings(screen, "Screen", {}),
+              ElementsAre(AllOf(HasSubstr("the plate of the floating"), HasSubstr("\"Enter a name.\""),
+                                HasSubstr("lies on the edge of the field engine::EditBox at Screen"))));
+  EXPECT_THAT(test::textFitFindings(screen, "Screen", {}, {.over = false}), IsEmpty()) << "the screen alone fits";
+
+  tip.setPosition({200, 110});
+  EXPECT_THAT(test::textFitFindings(screen, "Screen", {}), IsEmpty()) << "clear of the field";
+  field->setContentSize({40, 20});
+  field->setPosition({200, 110});
+  EXPECT_THAT(test::textFitFindings(screen, "Screen", {}), IsEmpty()) << "over the whole field";
+  field->setContentSize({160, 40});
+  field->setPosition({200, 62});  // from 42 to 82 up
+  tip.setPosition({200, 100});
+  EXPECT_THAT(test::textFitFindings(screen, "Screen", {}), IsEmpty()) << "in the window's middle";
+  tip.setPosition({200, 90});
+  EXPECT_THAT(test::textFitFindings(screen, "Screen", {}), Contains(HasSubstr("lies on the edge of the field")))
+      << "the same, set by the screen";
+}
+
 // A guidance bubble is no pop-up: the words that it lies over are hidden from the player who is to read them.
 TEST_F(TextFitTest, ATextUnderAGuidanceBubbleIsFoundButNotOneBesideItOrOverIt) {
   panel({0, 0, 400, 200});
@@ -328,6 +366,23 @@ TEST_F(TextFitTest, ATextUnderAGuidanceBubbleIsFoundButNotOneBesideItOrOverIt) {
   name.setPosition({200, 80});
   name.setDepth(10);
   EXPECT_THAT(findings(), Not(Contains(HasSubstr("lies under the guidance bubble"))));
+}
+
+// A bubble over the line of a text that a pop-up already hides covers nothing that is read; over the line that
+// shows below the pop-up, it does.
+TEST_F(TextFitTest, ABubbleOverThePartOfATextThatAPopUpHidesIsNotFound) {
+  panel({0, 0, 400, 200});
+  const Rect ink = *test::inkInWindow(text("Tap to\nchoose", {200, 70}));
+  panel({0, ink.center().y, 400, 200 - ink.center().y}).setColor(Color(20, 20, 40));  // over the first line
+  auto* bubble = NewPromptUI::create();
+  scene().addChild(bubble);
+  NineSlice& plate = frame({100, ink.maxY() - 8, 200, 40}, bubble);
+  text("Tap here to take it.", {200, ink.maxY() + 12}, bubble).setDepth(1);
+  const auto underTheBubble = Contains(HasSubstr("\"Tap to\nchoose\" lies under the guidance bubble"));
+  EXPECT_THAT(findings(), Not(underTheBubble));
+
+  plate.setPosition({200, ink.minY() + 4});  // over the second line
+  EXPECT_THAT(findings(), underTheBubble);
 }
 
 TEST_F(TextFitTest, ATextThatOverhangsItsFrameByAPixelSticksOutAndOneFlushWithItDoesNot) {
@@ -389,6 +444,18 @@ TEST_F(TextFitTest, ATextOverTheDrawingOfAPictureIsFoundButNotOneOverItsClearPar
   panel({40, 20, 320, 160}, 230).setColor(Color(20, 20, 40));
   text("Beat them", {200, 40});
   EXPECT_THAT(findings(), overThePillar);
+}
+
+// A hint on a screen's panel that runs across the top edge of an inner panel, its middle above it, lies over that
+// panel's drawing, as one wholly above it or wholly inside it does not.
+TEST_F(TextFitTest, ATextAcrossTheEdgeOfAPanelBesideItsMiddleIsFoundButNotOneAboveItOrInsideIt) {
+  frame({0, 0, 400, 200});
+  frame({40, 20, 220, 130});  // its top edge at 150
+  text("Choose the main pet", {150, 154});
+  text("Lv 3", {150, 120});
+  text("Stage 0", {330, 170});
+  EXPECT_THAT(findings(), ElementsAre(AllOf(HasSubstr("\"Choose the main pet\" lies over the drawing of"),
+                                            HasSubstr("which is not its frame"))));
 }
 
 // An overlay brought to the front of a card shades its rows, which show through it; its word art hides the letters
@@ -884,6 +951,36 @@ TEST_F(TextFitSceneTest, ANameThatABoxOfTheHudCoversInPartIsFoundButNotOneHidden
   button->setPosition({elderName.minX(), elderName.center().y});
   hud.addChild(button);
   EXPECT_THAT(findings(), ElementsAre(HasSubstr("\"Elder Rowan\" over NPC lies under engine::ColorLayer")));
+}
+
+// A fight's numbers are drawn of pictures of their digits: one that rises over a fighter is found where a button or
+// panel of the HUD hides some of it, and a text of the HUD over the hit count's digits is found as two texts are.
+TEST_F(TextFitSceneTest, NumbersOfDigitPicturesAreFoundUnderTheHudsButtonsAndUnderItsTexts) {
+  slime->hittedNumEffect(HitType::Normal, 48);
+  const auto risen = [this]() -> Node* {
+    for (Node* child : slime->getChildren()) {
+      if (dynamic_cast<WordNumberEffect*>(child) && child->isVisible()) return child;
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(stage().runUntil([&] { return risen() != nullptr; })) << "the number rises";
+  const Rect number = test::picturesBox(*risen());
+  auto* button = make<MenuItem>(make<ColorLayer>(Color(200, 40, 40), kOpaque, Size(30, 30)));
+  button->setPosition(number.center());
+  hud.addChild(button);
+  EXPECT_THAT(findings(), Contains(AllOf(HasSubstr("a number rising over Monster lies under engine::ColorLayer"),
+                                         HasSubstr("covers some of its letters"))));
+  button->setPosition(number.center() + Point(0, 200));
+  EXPECT_THAT(findings(), IsEmpty()) << "the button stands clear of the number";
+
+  auto* hits = make<StaticNumberEffect>(12, EffectWordColor::Yellow);
+  hits->setPosition({300, 500});
+  hud.addChild(hits);
+  Label& unit = caption("s", test::picturesBox(*hits).center());
+  EXPECT_THAT(findings(),
+              ElementsAre(AllOf(HasSubstr("\"s\" overlaps StaticNumberEffect"), HasSubstr("a number's digits"))));
+  unit.setPosition(test::picturesBox(*hits).center() + Point(0, 80));
+  EXPECT_THAT(findings(), IsEmpty());
 }
 
 TEST_F(TextFitSceneTest, TwoNamesThatTheHudsKeepApartAreFoundOverEachOtherButNotTwoMonstersOrOnceLifted) {

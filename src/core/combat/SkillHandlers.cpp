@@ -78,8 +78,10 @@ void hander_ack_study_skill(const ack_study_skill& answer) {
   const int skillId = answer.skillId;
   role.mMayStudySkill = true;
   if (answer.errorCode != 0) {
-    failTip(refusalTextOf(role, skillId));
     role.setSkillLvlByServer(skillId);
+    bool explained = false;
+    events::publish(SkillStudyRefused{skillId, &explained});
+    if (!explained) failTip(refusalTextOf(role, skillId));
     // The skill screen redraws the skill as a study would, without its tip of success.
     events::publish(SkillLevelChanged{skillId, false});
     return;

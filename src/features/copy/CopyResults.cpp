@@ -142,7 +142,8 @@ void hander_ack_dungcopy_sweeping(const ack_dungcopy_sweeping& answer) {
 void hander_ack_dungcopy_reset(const ack_dungcopy_reset& answer) {
   if (answer.errorCode != 0) return World::showError(answer.errorCode);
   successTip(kTextReset);
-  allDungecopyWard(kCopyFinished, answer.awards, false);
+  // A reset that pays nothing shows no award: its panel would read floor 0 and nothing won.
+  if (!answer.awards.empty()) allDungecopyWard(kCopyFinished, answer.awards, false);
 }
 
 // Copies that the server drives

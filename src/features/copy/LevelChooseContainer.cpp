@@ -171,8 +171,11 @@ void LevelChooseContainer::addLockedCell(const SceneCfgDef* copy, Point centre) 
   Sprite& picture = addSprite(*this, copy->copyIcon, centre + Point(0, 10));
   picture.setScale(kPictureScale);
   picture.setColor({98, 98, 98});
-  outline(addLabel(*this, localText(kTextOpensAt, copy->getMinLevel()), 22, centre, {147, 124, 96}))
-      .setDepth(kTextDepth);
+  // Where an open copy names itself, under the picture: across it, the words ran past the picture's edges.
+  Label& level = outline(addLabel(*this, localText(kTextOpensAt, copy->getMinLevel()), 22,
+                                  centre - Point(0, 0.1f * getContentSize().height), {147, 124, 96}));
+  level.setDepth(kTextDepth);
+  level.setMaxWidth(kNameWidth);
 }
 
 void LevelChooseContainer::addLockedButton(const SceneCfgDef& copy, Point centre) {

@@ -69,7 +69,7 @@ enum Text {
 
 constexpr int kDepth = 283;
 constexpr int kDropPriority = -127;
-constexpr Point kDropRowPlace{-361.4f, -505.2f};
+constexpr Point kDropRowPlace{-285, -505.2f};
 constexpr float kDropStep = 82;
 constexpr float kPanelHeight = 0.884f;
 constexpr Point kChallengeParked{20000, 20000};

@@ -116,6 +116,7 @@ constexpr Point kSweepTipsButton{256, -517};
 constexpr float kPlateWidth = 110;
 constexpr float kIconHeight = 64;  // what the title plate holds
 constexpr float kCaptionFont = 22;
+constexpr float kCaptionInset = 10;  // from a button's sides to the caption on it
 constexpr float kNameFont = 24;
 constexpr float kStartFont = 26;
 constexpr float kTipsButtonFont = 20;
@@ -381,12 +382,15 @@ void DungeonsUI::setSweepingImageIsShow(int sweepLevel, int dungeonId) {
   Label& caption = control.label(kResetLabel);
   caption.setString(localText(kTextSweepTo, sweepLevel % kFloorsPerMap));
   caption.setPosition(0, 0);
+  // Alone on the button, the caption keeps inside it.
+  caption.setMaxWidth(control.menuItem(kResetMenu, dungeonId).getContentSize().width - 2 * kCaptionInset);
 }
 
 void DungeonsUI::setResetImageIsShow(int resetCount, int dungeonId) {
   const TagAccess control = under(under(card(dungeonId)).node(kReset));
   Label& caption = control.label(kResetLabel);
   caption.setPosition(0, 3);
+  caption.setMaxWidth(0);
   const int price = DungeonCfg::getResetCost(dungeonId, resetCount);
   // Past the end of its price list a dungeon has no reset to sell, as after the last reset of the highest VIP level.
   const bool noneLeft = price < 0 || (resetCount >= resetsOfVip(role().getVipLvl()) && atHighestVip());

@@ -148,10 +148,14 @@ void GuildList::initEditBox() {
 
 void GuildList::showEditBox() {
   if (mSearchEditBox) mSearchEditBox->setPosition({World::getWidth() / 2 - 33, World::getHeight() * 0.884f - 506});
+  // "All guilds" is enabled exactly while search results are shown.
+  setSearchState(menuItem(kButtons, kFullListMenu, kFullList).isEnabled());
 }
 
+// The search field's hint goes with it, as it speaks of the field.
 void GuildList::hideEditBox() {
   if (mSearchEditBox) park(*mSearchEditBox);
+  for (const Tag hint : {kSearchMark, kListMark}) node(kButtons, hint).setVisible(false);
 }
 
 void GuildList::setGobackAndCloseImageShowStata() {

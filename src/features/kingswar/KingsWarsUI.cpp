@@ -1,5 +1,6 @@
 #include "features/kingswar/KingsWarsUI.h"
 
+#include <algorithm>
 #include <array>
 
 #include "common/Format.h"
@@ -59,6 +60,7 @@ constexpr int kGateOpacity = 180;
 constexpr float kFontSize = 24;
 constexpr float kBandScale = 0.62f;  // of each half of the name's band, 150 wide
 constexpr float kNameWidth = 176;    // inside the band
+constexpr float kNameMargin = 6;     // inside the war's card
 constexpr float kCardTextWidth = 170;
 constexpr float kListNameWidth = 150;  // leaves room for the ornaments beside it
 constexpr float kOrnamentGap = 14;
@@ -239,7 +241,14 @@ void KingsWarsCopyContainer::initBossNode(Node& row, const KingsWarDef& war) {
   addSlice(row, "TaskOptionBG.png", kRowSize, kRowBackground);
 
   Node& header = addNode(row, kHeaderPlace, kHeaderNode);
-  if (!war.icon.empty()) addSprite(header, war.icon, {0, -16.2f}).setScale(0.8f);
+  float nameWidth = kNameWidth;
+  if (!war.icon.empty()) {
+    Sprite& card = addSprite(header, war.icon, {0, -16.2f});
+    card.setScale(0.8f);
+    // The name's band hangs past the card's sides as a ribbon does; the name keeps over the card.
+    if (const float cardWidth = card.getBoundingBox().size.width; cardWidth > 0)
+      nameWidth = std::min(nameWidth, cardWidth - 2 * kNameMargin);
+  }
   // The name's band keeps inside the row's gilt, in the room between its left edge and the first column.
   Sprite& band = addSprite(header, "LevelChooseTitleBG.png", {1, 87.4f});
   band.setAnchorPoint({1, 0.5f});
@@ -248,7 +257,7 @@ void KingsWarsCopyContainer::initBossNode(Node& row, const KingsWarDef& war) {
   plate.setAnchorPoint({0, 0.5f});
   plate.setScaleX(kBandScale);
   plate.setFlipX(true);
-  Label& name = outline(sized(addLabel(header, war.war_name, kFontSize, {0, 90.4f}), kNameWidth));
+  Label& name = outline(sized(addLabel(header, war.war_name, kFontSize, {0, 90.4f}), nameWidth));
   name.setDepth(1);
 
   for (int k = 0; k < kColumns; ++k) {

@@ -272,11 +272,16 @@ void PetMonsterUI::onEnter() {
   if (guide->mPetFightGuide) guildPetFight();
 }
 
-// Here and not in the close button, because another full screen closes this one too.
+// Here and not in the close button, because another full screen closes this one too. The cheering lesson is done when
+// a pet stands in the first place: a screen left before that brings it back at its next opening, and the town's
+// guidance to the pets with it.
 void PetMonsterUI::onExit() {
   mHeard.clear();
   if (GameManagers::mUpdateUIPoster) GameManagers::mUpdateUIPoster->removeListener(this);
-  if (NewGuildMgr* guide = NewGuildMgr::mCurrent) guide->mPetAssistGuide = guide->mPetFightGuide = false;
+  if (NewGuildMgr* guide = NewGuildMgr::mCurrent) {
+    guide->mPetFightGuide = false;
+    if (!World::mMainRole || World::mMainRole->getCheerPetByIndex(0) != 0) guide->mPetAssistGuide = false;
+  }
   uiMgr().moveTownHud({});
   if (World::mMainRole) petmarks::refreshTownMarks();
   UILayer::onExit();

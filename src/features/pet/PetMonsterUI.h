@@ -431,6 +431,7 @@ class PetMonsterUI : public UILayer, public Listener {
   bool mStageUpListDirty = false;
   PetMonster* mStageUpMainPet = nullptr;
   PetMonster* mStageUpEatenPet = nullptr;
+  bool mStageUpSent = false;  ///< a stage-up sent, until its answer's effect ends or the page starts afresh
   int mGuideItemId = 0;
   std::vector<petListData> mCandidates;
   TitleType mCurrentPage = kTitleDetails;

@@ -20,6 +20,7 @@
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
+#include "uilogic/widgets/NewPromptUI.h"
 
 using namespace engine;
 
@@ -44,6 +45,9 @@ enum TextId { kTextAssistGuide = 68246, kTextCheerPageGuide = 68274 };
 constexpr int kSlotButtons = 6;
 constexpr int kGuideArrowBelow = 2;
 constexpr int kGuideArrowLeft = 3;
+/// The window's top edge, as a share of the screen's height, and how deep its gilt reaches in.
+constexpr float kWindowTop = 0.884f;
+constexpr float kWindowGilt = 8;
 
 /// What a pet lends of one property: its value, the share added, and the value shown.
 float lend(BattleProp& bonus, const PetMonster& pet, const std::string& key, float share) {
@@ -223,6 +227,12 @@ void PetMonsterUI::guildPetAssist() {
   ForceGuidanceTips* tip = ForceGuidanceTips::over(*frame, {this, &PetMonsterUI::PetAssistTableCell},
                                                    localText(kTextAssistGuide), kGuideArrowLeft);
   addChild(tip);
+  // Above the place the bubble swings up to the window's top gilt: it keeps under it, the bubble's own margin from
+  // its room given back.
+  const Size window = winSize();
+  constexpr float kMargin = NewPromptUI::kFrameMargin;
+  tip->keepBubbleInside(Rect({-kMargin, -kMargin},
+                             Size(window.width + 2 * kMargin, window.height * kWindowTop - kWindowGilt + 2 * kMargin)));
   // The place's row tells what a cheering pet lends: the bubble leaves it to be read.
   tip->keepBubbleOffTheWordsOf(*this);
 }

@@ -92,6 +92,8 @@ constexpr Color kHintColour{255, 146, 0};
 constexpr float kEffectSeconds = 1.35f;
 constexpr Point kStageTipPlace{-4, -320};
 constexpr Point kAdditionalTipPlace{-20, -191};
+/// The choose-main-pet hint stands where the main pet's name will, inside the top of the box's panel.
+constexpr Point kChooseMainHintPlace{0, -30};
 
 bool extraLevelsShown() { return GameFunctionCfg::functionData.leveldifference == FunctionType::ExtLvAdd; }
 
@@ -120,9 +122,10 @@ bool PetMonsterUI::checkIsDoingUpPetStage() { return questOfGuidanceIsDoing("upp
 
 void PetMonsterUI::initStageUpButton() {
   // The button is grey until a pet to eat is chosen, and while the request is on its way: before the choice, a tap says
-  // what it waits for.
+  // what it waits for. Once sent, the eaten pet goes with the answer and the choice starts again after its effect; a
+  // tap until then has no reason to give.
   menuItem(kPanel, kUpMenu, kUpButton).setRefusal([this](MenuItem*) {
-    if (!mStageUpEatenPet) failTip(kTextChooseEaten);
+    if (!mStageUpEatenPet && !mStageUpSent) failTip(kTextChooseEaten);
   });
 }
 
@@ -307,6 +310,7 @@ void PetMonsterUI::setUpStepEffect() {
     levelGain.setVisible(true);
   }
   menuItem(kPanel, kUpMenu, kUpButton).setEnabled(true);
+  mStageUpSent = false;
 
   const int after = petrules::mergeLevelAfter(main, eaten);
   if (after <= main.getMergelvl()) return;
@@ -332,6 +336,7 @@ void PetMonsterUI::onMenuItemUpStepClicked() {
   if (!needMoneyIsMeet(merge ? merge->cost_gold : 0)) return failTip(kTextNoGold);
   reqMergerPet();
   menuItem(kPanel, kUpMenu, kUpButton).setEnabled(false);
+  mStageUpSent = true;
 }
 
 void PetMonsterUI::reqMergerPet() {
@@ -345,11 +350,15 @@ void PetMonsterUI::reqMergerPet() {
 }
 
 void PetMonsterUI::showMerge4UpStep() {
+  // The eaten pet is gone with the answer: its slot empties now, not when the effect ends.
+  isShowNegativeModel4UpStep(false, nullptr);
+  for (int tag : {kEatenName, kEatenLevel}) node(kPanel, kEatenBox, tag).setVisible(false);
   petcard::playOnce(node(kPanel), SeparateResIDs::sPet_stageup_everytime, {0, -221.5f});
   scheduleOnce(&PetMonsterUI::hideBeEatInfo, kEffectSeconds);
 }
 
 void PetMonsterUI::hideBeEatInfo() {
+  mStageUpSent = false;
   if (mCurrentPage != kTitleStageUp) return;
   setMainPetInfor4UpStep(mStageUpMainPet);
   showGoldNode();
@@ -375,7 +384,8 @@ void PetMonsterUI::setBeEatPetImageIsEnabled(bool enabled) {
 
 void PetMonsterUI::createchooseMainEatOwnPetEffect() {
   if (!mChooseMainPetHint4UpStep) {
-    mChooseMainPetHint4UpStep = &addLabel(node(kPanel, kMainBox), localText(kTextChooseMain), 30, {0, 4}, kHintColour);
+    mChooseMainPetHint4UpStep =
+        &addLabel(node(kPanel, kMainBox), localText(kTextChooseMain), 30, kChooseMainHintPlace, kHintColour);
     fadeForever(*mChooseMainPetHint4UpStep);
   }
   mChooseMainPetHint4UpStep->setVisible(true);
@@ -398,6 +408,7 @@ void PetMonsterUI::clearAllSwallowData4UpStep() {
   isShowMainPetModel4UpStep(false, nullptr);
   isShowNegativeModel4UpStep(false, nullptr);
   mStageUpEatenPet = nullptr;
+  mStageUpSent = false;
 }
 
 void PetMonsterUI::showGoldNode() {

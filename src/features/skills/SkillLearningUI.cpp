@@ -1,6 +1,7 @@
 #include "features/skills/SkillLearningUI.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
@@ -81,6 +82,7 @@ enum TextId {
   kTextPassiveOpensAt = 12754,
   kTextUpgradedTimes = 66624,
   kTextLevelTooLow = 10852,
+  kTextTopLevel = 12756,
   kTextNoGuildSkills = 66100,
   kTextNoGuild = 71796,
   kTextNeedLevel = 12705,
@@ -138,6 +140,18 @@ bool isPassiveOpen(int* openingLevel) {
     }
   }
   return false;
+}
+
+/// What the role lacks for a level, in the order in which the screen names it.
+enum class Shortage { None, Level, GoldAndPoints, Gold, BattlePoints };
+
+Shortage shortageFor(const SkillCfgDef& level) {
+  if (role().getLvl() < level.getLearnLvl()) return Shortage::Level;
+  const bool goldShort = role().getGold() < static_cast<std::int64_t>(level.getNeedGold());
+  const bool pointsShort = role().getBattlePoint() < level.getBattlePoint();
+  if (goldShort && pointsShort) return Shortage::GoldAndPoints;
+  if (goldShort) return Shortage::Gold;
+  return pointsShort ? Shortage::BattlePoints : Shortage::None;
 }
 
 void sendStudy(int skillId) {
@@ -209,6 +223,8 @@ void SkillLearningUI::onLoaded() {
   mUpgradeButton->addHandler(ControlEvent::TouchUpOutside | ControlEvent::TouchCancel,
                              {this, &SkillLearningUI::onUpgradeTouchUpOutsideClicked});
   mUpgradeButton->addHandler(ControlEvent::DragInside, [this] { mIsHeld = true; });
+  // Grey after a refusal or while an answer is awaited: a tap says what the next level lacks, if anything.
+  mUpgradeButton->setRefusal([this] { sayWhyNotRaised(getClickedSkillid()); });
   node(kUpgradeArea).addChild(mUpgradeButton);
   node(kUpgradeArea, kUpgradeCaption).setDepth(2);
 }
@@ -217,9 +233,14 @@ void SkillLearningUI::onEnter() {
   UILayer::onEnter();
   uiMgr().moveTownHud(kParkingPlace);
   initControl();
-  mHeard.on<ExperienceChanged>([this](const ExperienceChanged&) { setFrequentlyData(); });
+  // The figures at the top follow the server's word while the screen is open, whatever changed them.
+  mHeard.onAny<ExperienceChanged, GoldChanged, BattlePointsChanged, PaidCurrencyChanged>(
+      [this] { setFrequentlyData(); });
   mHeard.on<SkillLevelChanged>(
       [this](const SkillLevelChanged& changed) { showSkillLevel(changed.skillId, changed.studied); });
+  mHeard.on<SkillStudyRefused>([this](const SkillStudyRefused& refused) {
+    if (refused.explained && sayWhyNotRaised(refused.skillId)) *refused.explained = true;
+  });
 }
 
 void SkillLearningUI::onExit() {
@@ -508,18 +529,31 @@ bool SkillLearningUI::canUpgradeSkill(bool withTips) {
   const int skillId = getClickedSkillid();
   const SkillCfgDef* next = skillId > 0 ? SkillCfg::getCfg(skillId + 1) : nullptr;
   if (!next) return false;
-  if (role().getLvl() < next->getLearnLvl()) {
-    if (withTips) failTip(kTextLevelTooLow);
-    return false;
-  }
-  const bool goldShort = role().getGold() < static_cast<std::int64_t>(next->getNeedGold());
-  const bool pointsShort = role().getBattlePoint() < next->getBattlePoint();
-  if (goldShort || pointsShort) {
-    if (withTips) setTipContent(goldShort && pointsShort ? 3 : goldShort ? 4 : 5, skillId + 1);
+  if (shortageFor(*next) != Shortage::None) {
+    if (withTips) sayWhyNotRaised(skillId);
     return false;
   }
   if (withTips) deductUpgradeSkillCost(skillId + 1);
   return true;
+}
+
+bool SkillLearningUI::sayWhyNotRaised(int skillId) {
+  // An id from an answer may be any number: the last one has no level after it.
+  const SkillCfgDef* next =
+      skillId > 0 && skillId < std::numeric_limits<int>::max() ? SkillCfg::getCfg(skillId + 1) : nullptr;
+  if (!next) {
+    const bool atTop = levelOf(skillId) > 0 && SkillCfg::getCfg(skillId);
+    if (atTop) failTip(kTextTopLevel);
+    return atTop;
+  }
+  switch (shortageFor(*next)) {
+    case Shortage::None: return false;
+    case Shortage::Level: return failTip(kTextLevelTooLow), true;
+    case Shortage::GoldAndPoints: return setTipContent(3, skillId + 1);
+    case Shortage::Gold: return setTipContent(4, skillId + 1);
+    case Shortage::BattlePoints: return setTipContent(5, skillId + 1);
+  }
+  return false;
 }
 
 void SkillLearningUI::deductUpgradeSkillCost(int nextId) {
@@ -530,28 +564,34 @@ void SkillLearningUI::deductUpgradeSkillCost(int nextId) {
 }
 
 // Kinds: 18 done, 19 the server refused, 3 to 5 what the role is short of.
-void SkillLearningUI::setTipContent(int kind, int targetId) {
+bool SkillLearningUI::setTipContent(int kind, int targetId) {
   const std::vector<int>& skills = role().mSkillList;
   const SkillCfgDef* row = SkillCfg::getCfg(targetId);
   const bool known =
       std::any_of(skills.begin(), skills.end(), [&](int id) { return familyOf(id) == familyOf(targetId); });
-  if (!row || !known) return;
+  if (!row || !known) return false;
   const bool learning = levelOf(targetId) == 1;
   const auto tip = [&](const char* first, const char* later) {
     return UIMgr::getstringFromExpressionini(kTipSection, learning ? first : later);
   };
   switch (kind) {
     case kStudied:
-      if (!mIsQuiet) uiMgr().showPromptTips(row->Name + tip("skillTip1", "skillTip2"), true, {}, true, false);
-      return;
-    case 3: return failTip(tip("skillTip3", "skillTip6"));
-    case 4: return failTip(tip("skillTip4", "skillTip7"));
-    default: return failTip(tip("skillTip5", "skillTip8"));
+      if (mIsQuiet) return false;
+      uiMgr().showPromptTips(row->Name + tip("skillTip1", "skillTip2"), true, {}, true, false);
+      return true;
+    case 3: failTip(tip("skillTip3", "skillTip6")); break;
+    case 4: failTip(tip("skillTip4", "skillTip7")); break;
+    default: failTip(tip("skillTip5", "skillTip8")); break;
   }
+  return true;
 }
 
 void SkillLearningUI::sendUpDataMessage(int skillId) {
-  if (SkillCfg::getCfg(skillId)) sendStudy(skillId);
+  if (SkillCfg::getCfg(skillId)) {
+    sendStudy(skillId);
+  } else {
+    sayWhyNotRaised(skillId - 1);  // a tap past the top level asks for nothing
+  }
   setUpgradeButtonIsEanble(false);
 }
 

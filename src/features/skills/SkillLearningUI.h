@@ -82,7 +82,11 @@ class SkillLearningUI : public UILayer {
   int getClickedSkillid() const;
   bool canUpgradeSkill(bool withTips);
   void deductUpgradeSkillCost(int nextId);
-  void setTipContent(int kind, int targetId);
+  /// Whether a tip was shown: one for a skill of the role, of a level that the table has.
+  bool setTipContent(int kind, int targetId);
+  /// Says what the level after `skillId` lacks (the role's level, gold or battle points), or that there is none after a
+  /// learned top level, and gives true; gives false and says nothing when it lacks none of them.
+  bool sayWhyNotRaised(int skillId);
   void sendUpDataMessage(int skillId);
   void setUpgradeButtonIsEanble(bool enabled);
   void simulationUpgradeSkillSuccess(int skillId);

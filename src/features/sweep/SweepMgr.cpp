@@ -16,11 +16,13 @@
 #include "features/printcopy/PrintCopy.h"
 #include "features/quest/Quest.h"
 #include "features/sweep/SweepEvents.h"
+#include "features/sweep/SweepUI.h"
 #include "hooks/Events.h"
 #include "protocol/messages/Copy.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/widgets/WritingTips.h"
 
 namespace {
 
@@ -47,9 +49,14 @@ enum TextId {
   kTextLevelTooLow = 31101,
   kTextFailed = 40713,
   kTextTeamAward = 40715,
+  kTextSweeping = 12853,
 };
 
-void tip(const std::string& text, bool isSuccess) { uiMgr().showPromptTips(text, isSuccess, {}, true, false); }
+/// Over the sweep dialog, where it keeps its tips; else at the centre.
+void tip(const std::string& text, bool isSuccess) {
+  SweepUI* dialog = uiMgr().find<SweepUI>();
+  uiMgr().showPromptTips(text, isSuccess, dialog ? dialog->tipPlace() : engine::Point{}, true, false);
+}
 
 /// Shows the answer's tip; whether the sweep was made.
 bool tipFor(int result, int count, SceneType type) {
@@ -106,6 +113,8 @@ void SweepMgr::reqHangUp(int sceneId, int friendId, int times) {
 
 void SweepMgr::ackHangUp(const ack_hang_up& answer) {
   Utils::unLockTcpMsg(RequestLock::HangUp);
+  // What the answer says takes the place of "Sweeping…", which stood for the wait.
+  if (WritingTips* tips = uiMgr().getWritingTips()) tips->takeBack(localText(kTextSweeping));
   const SceneCfgDef* scene = SceneCfg::getCfg(answer.sceneId);
   if (!scene) return tip(localText(kTextNoSuchCopy), false);
   const SceneType type = scene->getSceneType();

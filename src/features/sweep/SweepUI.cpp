@@ -37,6 +37,7 @@ enum Tag {
   kQuestProgress = 115,
   kEnergy = 116,
   kResults = 117,
+  kResultsPanel = 121,
   kMarker = 118,
   kQuestFrame = 119,
   kTwoRuns = 1101,
@@ -76,8 +77,19 @@ constexpr float kRunStep = 90;
 constexpr Size kRunArea{400, 100};
 constexpr Size kRunAreaWithExtra{400, 200};
 constexpr float kRunFontSize = 20;
+/// From the awards' panel's foot to where a tip starts to rise: half a tip's plate, and a margin.
+constexpr float kTipFromFoot = 48;
 
 MainRole& role() { return *World::mMainRole; }
+
+/// Where a panel's frame lies in the window: the frame is its picture, its lowest child. Nothing without one.
+std::optional<Rect> frameOf(const Node& panel) {
+  const std::vector<Node*> parts = panel.getChildren();
+  const auto frame = std::min_element(parts.begin(), parts.end(),
+                                      [](const Node* a, const Node* b) { return a->getDepth() < b->getDepth(); });
+  if (frame == parts.end()) return std::nullopt;
+  return (*frame)->getWorldBoundingBox();
+}
 
 }  // namespace
 
@@ -123,13 +135,8 @@ void SweepUI::showSweepTipsNode(bool show) {
   if (!show) return;
   // Above the Sweep button, in the room below the options, where it hides none of the figures of the runs; the panel
   // keeps it inside its frame.
-  // The panel's frame is its picture, its lowest child.
-  const std::vector<Node*> parts = node(kPanel).getChildren();
-  const auto frame = std::min_element(parts.begin(), parts.end(),
-                                      [](const Node* a, const Node* b) { return a->getDepth() < b->getDepth(); });
-  std::optional<Rect> inside;
-  if (frame != parts.end()) inside = (*frame)->getWorldBoundingBox();
-  const NewPromptUI::Bounds bounds{menuItem(kPanel, kSweepMenu, kSweepButton).getWorldBoundingBox(), inside};
+  const NewPromptUI::Bounds bounds{menuItem(kPanel, kSweepMenu, kSweepButton).getWorldBoundingBox(),
+                                   frameOf(node(kPanel))};
   NewPromptUI::create()->showNewConfirmDialog(localText(kTextSweepGuide), NewPromptUI::kAbove, &anchor, {}, kGuideRest,
                                               bounds);
 }
@@ -222,7 +229,12 @@ void SweepUI::onSweepClicked() {
   SweepMgr::mCurrent->reqHangUp(mCopyId, 0, mTimes);
   mSweepHeld = true;
   scheduleOnce("sweepHeld", kSweepHeldSeconds, [this] { mSweepHeld = false; });
-  successTip(kTextSweeping);
+  uiMgr().showPromptTips(localText(kTextSweeping), true, tipPlace());
+}
+
+Point SweepUI::tipPlace() {
+  const Rect panel = frameOf(node(kPanel, kResultsPanel)).value_or(node(kPanel, kResultsPanel).getWorldBoundingBox());
+  return {panel.center().x, panel.minY() + kTipFromFoot};
 }
 
 void SweepUI::ackMsg(int times, const std::vector<obj_copyaward>& awards) {

@@ -32,6 +32,10 @@ class SweepUI : public UILayer {
   void checkIsShowSweepTip();
   void showSweepTipsNode(bool show);
 
+  /// Where the sweep's tips rise, in the window: in the foot of the awards' panel, where they cover none of the
+  /// options and little of the runs' lines.
+  engine::Point tipPlace();
+
   int copyId() const { return mCopyId; }
   int times() const { return mTimes; }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -202,7 +203,14 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
   std::vector<Rect>& placed = scratch().placed;
   placed.clear();
   std::vector<const Overhead*> inFront;  // the figures before, which hide a name as a plate of the HUD would
+  // A name in front of the hero is left out while it lies across what the hero's figure draws, as a pet's that walks
+  // before the hero would lie across his chest: the hero stays to be seen whole, and the name comes back as its owner
+  // steps aside.
+  const auto hero = std::find_if(overheads.begin(), overheads.end(), [](const Overhead& one) { return one.liftOver; });
+  bool heroPlaced = hero == overheads.end();
+  std::optional<Rect> heroFigure;  // asked of its bones only when a name in front comes near
   for (Overhead& overhead : overheads) {
+    heroPlaced = heroPlaced || overhead.liftOver;
     // A mark rises with its name, and what stands behind keeps clear of both; the name alone hides under a caption.
     Rect whole = overhead.mark ? overhead.area.united(overhead.mark->getWorldBoundingBox()) : overhead.area;
     if (overhead.node) {
@@ -222,7 +230,12 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
       const bool behind = std::any_of(inFront.begin(), inFront.end(), [&](const Overhead* figure) {
         return mayMeetFigure(overhead.area, figure->box) && isUnderCaption(overhead.area, {bodyOf(*figure)});
       });
-      keepClear(*overhead.node, overhead.area, captions, behind);
+      bool acrossTheHero = false;
+      if (!heroPlaced && mayMeetFigure(overhead.area, hero->box)) {
+        if (!heroFigure) heroFigure = hero->owner->getFigureArea();
+        acrossTheHero = !heroFigure->size.isEmpty() && isUnderCaption(overhead.area, {*heroFigure});
+      }
+      keepClear(*overhead.node, overhead.area, captions, behind || acrossTheHero);
       placed.push_back(whole);
     }
     if (overhead.liftOver) placed.push_back(bodyOf(overhead));

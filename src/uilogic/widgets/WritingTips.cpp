@@ -167,6 +167,17 @@ void WritingTips::showsucceed(const std::string& text, Point point) {
   riseWaitingTips();
 }
 
+void WritingTips::takeBack(const std::string& text) {
+  const auto reads = [&text](const SucceedTipsData& tip) { return tip.text == text; };
+  std::erase_if(mWaitingTips, reads);
+  std::erase_if(mSucceedTips, reads);
+  const std::vector<Node*> children = getChildren();
+  for (Node* child : children) {
+    const auto* tip = dynamic_cast<const Label*>(child);
+    if (tip && tip != mFailLabel && tip->getString() == text) child->removeFromParent();
+  }
+}
+
 void WritingTips::riseWaitingTips() {
   while (!mWaitingTips.empty()) {
     const Point asked = orCenter(mWaitingTips.front().point);
@@ -193,7 +204,7 @@ void WritingTips::riseWaitingTips() {
       return;
     }
     tip.setPosition(from);
-    tip.runAction(riseAndGo(screenCenter() + (from - asked)));
+    tip.runAction(riseAndGo(from));
     mWaitingTips.pop_front();
   }
   if (mFailLabel && mFailLabel->isVisible()) placeTheFailTip();

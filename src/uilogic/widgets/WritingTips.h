@@ -30,6 +30,8 @@ class WritingTips : public engine::Layer {
   /// Rises from `point`, or from below the tips that still rise through it: tips that come together rise as a stack,
   /// each read apart, and the fail tip stands below them all.
   void showsucceed(const std::string& text, Point point);
+  /// Takes away the success tips that read `text`, risen or waiting: an announcement that its outcome replaces.
+  void takeBack(const std::string& text);
   /// One rising row, centred on `point`. Texts beyond the colours are yellow.
   void showSameColorLabelTips(const std::vector<std::string>& texts, const std::vector<Color>& colors, Point point);
 

@@ -156,15 +156,13 @@ std::vector<std::string> wordsUnderTheBubble(Journey& journey, ForceGuidanceTips
     }
     journey.stage().step(1);
   }
-  for (std::string& fault : faults) fault = "the bubble \"" + text + "\" " + fault;
+  for (std::string& fault : faults) fault = fmt::format("the bubble \"{}\" {}", text, fault);
   return faults;
 }
 
 /// What the check below still finds in a lesson's step, each by its text and what is wrong with it: left to mend.
-constexpr std::array<std::string_view, 3> kLessonFindingsToMend = {
+constexpr std::array<std::string_view, 1> kLessonFindingsToMend = {
     "\"Elder Rowan\" over NPC lies under engine::NineSlice",  // the daily quest's bubble over the Elder's name
-    "choose\" lies under the guidance bubble \"Tap here to take it.\"",
-    "\"From level 28\" sticks out of its frame",
 };
 
 }  // namespace

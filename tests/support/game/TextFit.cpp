@@ -14,6 +14,7 @@
 
 #include "config/role/ItemCfg.h"
 #include "core/object/LivingObject.h"
+#include "core/object/NumberEffects.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ClipNode.h"
@@ -25,10 +26,12 @@
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Control.h"
+#include "engine/widgets/EditBox.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
 #include "graph/Graph.h"
+#include "support/Finders.h"
 #include "support/game/TextFitParts.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Screen.h"
@@ -41,12 +44,13 @@ using namespace engine;
 namespace test {
 namespace fit {
 
-/// A name over a head in the hero's scene, painted before the HUD over it.
+/// A name over a head in the hero's scene, or a number that rises over a fighter, painted before the HUD over it.
 struct SceneName {
-  Label* label;
-  Rect area;  ///< of its letters, in the window
+  Label* label;  ///< null for a number
+  Rect area;     ///< of its letters, in the window
   const Node* owner;
-  bool keptApart;  ///< the HUDs keep it clear of the names in front (overheadOf)
+  bool keptApart;               ///< the HUDs keep it clear of the names in front (overheadOf)
+  std::vector<Drawn> digits{};  ///< a number's pictures of its digits and word, which stand for its letters
 };
 
 bool isEmpty(const Rect& rect) { return rect.size.width <= 0 || rect.size.height <= 0; }
@@ -165,6 +169,13 @@ class Walk {
     }
     if (clip && isEmpty(*clip)) return;
 
+    // A number drawn of pictures of its digits, as the hit count, reads as a text; under the screen, a fight's rising
+    // number is looked at as the names are.
+    if (isNumber(node)) {
+      if (mPart && opacity > 0) noteNumber(node, clip, opacity);
+      if (!mPart && mSceneNames && opacity > 0) noteSceneNumber(node, clip, opacity);
+      return;
+    }
     // Under the screen, only the names over the heads of the scene's people are looked at.
     const auto* owner = !mPart && mSceneNames && !mNameOf ? dynamic_cast<const LivingObject*>(&node) : nullptr;
     const auto visitChild = [&](Node& child) {
@@ -197,6 +208,62 @@ class Walk {
       case ScrollDirection::Both: break;
     }
     return {-kFar, -kFar, 2 * kFar, 2 * kFar};
+  }
+
+  static bool isNumber(const Node& node) {
+    return dynamic_cast<const WordNumberEffect*>(&node) || dynamic_cast<const StaticNumberEffect*>(&node) ||
+           dynamic_cast<const StaticWordEffect*>(&node);
+  }
+
+  /// The pictures of a number's digits and word, as boxes in the window.
+  std::vector<Drawn> digitsOf(Node& number, const std::optional<Rect>& clip, int opacity) {
+    std::vector<Drawn> digits;
+    forEachShown(number, [&](Node& part) {
+      const auto* sprite = dynamic_cast<Sprite*>(&part);
+      if (!sprite || !sprite->getTexture()) return false;
+      Rect area = part.getWorldBoundingBox();
+      if (clip) area = clip->intersection(area);
+      if (isEmpty(area)) return false;
+      Drawn digit{&part, Kind::Box, area, mOrder, opacity * part.getOpacity() / kOpaque};
+      if (const std::optional<Rect> seen = seenPartOf(digit)) {
+        digit.area = *seen;
+        digits.push_back(digit);
+      }
+      return false;
+    });
+    return digits;
+  }
+
+  /// Where a picture is seen, in the window: its box without the clear margins round the drawing.
+  static std::optional<Rect> seenPartOf(const Drawn& picture) {
+    std::optional<Rect> seen;
+    for (float y = std::floor(picture.area.minY()) + 0.5f; y < picture.area.maxY(); ++y) {
+      for (float x = std::floor(picture.area.minX()) + 0.5f; x < picture.area.maxX(); ++x) {
+        if (!paints(picture, {x, y}, kSeen)) continue;
+        const Rect pixel(x - 0.5f, y - 0.5f, 1, 1);
+        seen = seen ? seen->united(pixel) : pixel;
+      }
+    }
+    return seen;
+  }
+
+  static Rect unitedAreas(const std::vector<Drawn>& digits) {
+    Rect area = digits.front().area;
+    for (const Drawn& digit : digits) area = area.united(digit.area);
+    return area;
+  }
+
+  void noteNumber(Node& number, const std::optional<Rect>& clip, int opacity) {
+    const std::vector<Drawn> digits = digitsOf(number, clip, opacity);
+    if (digits.empty()) return;
+    drawn.push_back({&number, Kind::Text, unitedAreas(digits), mOrder++, opacity, "(a number's digits)", *mPart});
+  }
+
+  void noteSceneNumber(Node& number, const std::optional<Rect>& clip, int opacity) {
+    std::vector<Drawn> digits = digitsOf(number, clip, opacity);
+    if (digits.empty()) return;
+    const Rect area = unitedAreas(digits);
+    names.push_back({nullptr, area, number.getParent() ? number.getParent() : &number, false, std::move(digits)});
   }
 
   void noteName(Node& node, const std::optional<Rect>& clip) {
@@ -794,11 +861,17 @@ bool isOfItsButton(const Node& text, const Node& picture) {
 /// A count on its icon holds the middle; a name under a picture lies on the panel that the picture lies on.
 constexpr float kIconShare = 0.25f;
 
+/// A picture larger than an icon lies under the text whose middle it holds; a panel, under one too that runs across
+/// its edge from beside it, as a hint over the top of an inner panel. An icon lies under a text only as above.
 bool liesUnder(const Drawn& picture, const Rect& text, const Drawn* frame) {
   if (picture.area.contains(text.center())) return !isSmall(picture);
   const Rect both = picture.area.intersection(text);
-  return isSmall(picture) && frame && frame->order > picture.order && frame->area.intersects(picture.area) &&
-         !isEmpty(both) && both.size.width * both.size.height >= kIconShare * text.size.width * text.size.height;
+  if (!isSmall(picture)) {
+    return dynamic_cast<const NineSlice*>(picture.node) && !isOnAButton(*picture.node) && !isEmpty(both) &&
+           both.size.width > kSlack && both.size.height > kSlack;
+  }
+  return frame && frame->order > picture.order && frame->area.intersects(picture.area) && !isEmpty(both) &&
+         both.size.width * both.size.height >= kIconShare * text.size.width * text.size.height;
 }
 
 /// The last picture painted before the text whose box lies under the text (liesUnder), and whose drawing has an edge
@@ -983,7 +1056,13 @@ bool overlaps(const Rect& one, const Rect& other) {
 void findNamesUnderTheHud(const std::vector<SceneName>& names, const std::vector<Drawn>& drawn, const Rect& window,
                           const Node& screen, const std::string& screenName, std::vector<std::string>& findings) {
   const auto nameOf = [](const SceneName& name) {
+    if (!name.label) return fmt::format("a number rising over {}", classNameOf(typeid(*name.owner)));
     return fmt::format("the name \"{}\" over {}", name.label->getString(), classNameOf(typeid(*name.owner)));
+  };
+  const auto inkAt = [](const SceneName& name, Point point) {
+    if (name.label) return hasInkAt(*name.label, point);
+    return std::any_of(name.digits.begin(), name.digits.end(),
+                       [&](const Drawn& digit) { return paints(digit, point, kSeen); });
   };
   std::vector<bool> seen(names.size());
   for (std::size_t index = 0; index < names.size(); ++index) {
@@ -991,7 +1070,11 @@ void findNamesUnderTheHud(const std::vector<SceneName>& names, const std::vector
     if (!name.area.intersects(window)) continue;
     std::vector<const Drawn*> over;
     for (const Drawn& box : drawn) {
-      if (box.kind == Kind::Box && box.area.intersects(name.area)) over.push_back(&box);
+      if (box.kind != Kind::Box || !box.area.intersects(name.area)) continue;
+      // A number rises for a moment: a cue that comes and goes over the fight may cross it, a panel or a button of
+      // the HUD, which stays, may not.
+      if (!name.label && !dynamic_cast<const NineSlice*>(box.node) && !isOnAButton(*box.node)) continue;
+      over.push_back(&box);
     }
     // Each point of its letters in the window: hidden by what is painted over the scene, or by the HUD's own boxes.
     int letters = 0;
@@ -999,7 +1082,7 @@ void findNamesUnderTheHud(const std::vector<SceneName>& names, const std::vector
     const Drawn* cover = nullptr;
     for (float y = name.area.minY() + kNameStep / 2; y < name.area.maxY(); y += kNameStep) {
       for (float x = name.area.minX() + kNameStep / 2; x < name.area.maxX(); x += kNameStep) {
-        if (!window.contains({x, y}) || !hasInkAt(*name.label, {x, y})) continue;
+        if (!window.contains({x, y}) || !inkAt(name, {x, y})) continue;
         ++letters;
         bool isHidden = false;
         for (const Drawn* box : over) {
@@ -1093,6 +1176,29 @@ void findTipsUnderTips(const std::vector<Drawn>& drawn, const Rect& window, cons
   }
 }
 
+/// A tip that a screen sets beside the field that it speaks of stands clear of it: its plate over a strip of the
+/// field's edge lies on the field, where a player looks for what he typed. A tip in the window's middle floats over
+/// whatever lies there, as over the screen's texts.
+void findTipsOnTheEdgeOfAField(const std::vector<Drawn>& drawn, const Rect& window, const Node& screen,
+                               const std::string& screenName, std::vector<std::string>& findings) {
+  for (const Drawn& text : drawn) {
+    const Drawn* plate = text.area.intersects(window) ? plateOfTip(text, drawn) : nullptr;
+    if (!plate || plate->area.center().distanceTo(window.center()) <= kSlack) continue;
+    for (const Drawn& field : drawn) {
+      if (field.order >= plate->order) break;
+      if (field.part != Part::Screen || !dynamic_cast<const EditBox*>(field.node)) continue;
+      const Rect both = plate->area.intersection(field.area);
+      if (isEmpty(both) || both.size.width <= kSlack || both.size.height <= kSlack ||
+          holdsExactly(plate->area, field.area)) {
+        continue;
+      }
+      findings.push_back(fmt::format("{}: the plate of the floating {} \"{}\" lies on the edge of the field {}, at {}",
+                                     screenName, describe(*text.node, screen, screenName), text.text,
+                                     describe(*field.node, screen, screenName), describe(both)));
+    }
+  }
+}
+
 /// The guidance bubble whose plate `box` is; null for any other box.
 const NewPromptUI* bubbleOfPlate(const Drawn& box) {
   if (box.kind != Kind::Box || !dynamic_cast<const NineSlice*>(box.node)) return nullptr;
@@ -1117,7 +1223,7 @@ void findWordsUnderGuidance(const std::vector<Drawn>& drawn, const Rect& window,
       if (text.kind != Kind::Text || isBelow(*text.node, *bubble) || !text.area.intersects(window)) continue;
       const Rect both = plate.area.intersection(text.area);
       if (isEmpty(both) || both.size.width <= kSlack || both.size.height <= kSlack) continue;
-      if (isHidden(text.area, text.order, plate.order, drawn)) continue;  // hidden before the bubble came
+      if (isHidden(both, text.order, plate.order, drawn)) continue;  // what it covers was hidden before it came
       findings.push_back(fmt::format("{}: {} \"{}\" lies under the guidance bubble \"{}\", at {}", screenName,
                                      describe(*text.node, screen, screenName), text.text,
                                      own != drawn.end() ? own->text : std::string(), describe(both)));
@@ -1267,7 +1373,10 @@ std::vector<std::string> textFitFindings(Node& screen, const std::string& screen
     }
   }
   if (kinds.scene) findNamesUnderTheHud(walk.names, drawn, window, screen, screenName, findings);
-  if (kinds.over) findTipsUnderTips(drawn, window, screen, screenName, findings);
+  if (kinds.over) {
+    findTipsUnderTips(drawn, window, screen, screenName, findings);
+    findTipsOnTheEdgeOfAField(drawn, window, screen, screenName, findings);
+  }
   findWordsUnderGuidance(drawn, window, screen, screenName, findings);
   if (kinds.frames) findFrameFaults(drawn, window, screen, screenName, findings);
   std::sort(findings.begin(), findings.end());

@@ -45,7 +45,7 @@ constexpr int kMostSweeps = 3;
 constexpr int kSweptStars = 3;
 constexpr int kPassed = 2;
 constexpr int kAccepted = 1;
-constexpr int kFirstBattlePoints = 10;  // what the first skill asks for
+constexpr int kFirstBattlePoints = 10;  // a new hero's, before any copy's award
 
 /// The copy that the character is in; 0 for none.
 struct Run {

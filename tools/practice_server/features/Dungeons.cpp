@@ -2,7 +2,10 @@
 // cleared pays for its kills. What lasts is kept in character.saved["defendStatue"]: the entries used today and the
 // most waves held at each level.
 // The normal dungeons: a run begins at a floor for energy, and its last floor pays the floor's gold and experience.
-// Their records are not kept: every run starts again at the first floor.
+// Each dungeon's record, in character.saved["dungeons"], keeps the day's floor to go on from (0 before the first, -1
+// once every floor is cleared) and the day's resets, which a new day clears, and the most floors ever cleared. The
+// floors from the day's one up to that many may be swept, for the energy of a run and each floor's award; a reset,
+// for the diamonds that the table asks and as often a day as the VIP level lets, starts the day's floors again.
 
 #include <algorithm>
 #include <ctime>
@@ -12,6 +15,7 @@
 #include "config/event/TypeNames.h"
 #include "config/pve/DungeonCfg.h"
 #include "config/pve/WaveCfg.h"
+#include "config/shop/VipCfg.h"
 #include "config/world/SceneCfg.h"
 #include "practice_server/Feature.h"
 #include "practice_server/features/Copies.h"
@@ -21,11 +25,12 @@
 #include "practice_server/features/Town.h"
 #include "practice_server/features/Welfare.h"
 #include "protocol/messages/Dungeon.h"
+#include "protocol/messages/Property.h"
 
 namespace practice {
 namespace {
 
-enum Error { kEntered = 0, kRefused = 1, kNoEnergy = 16, kNoEntriesLeft = 44, kLevelTooLow = 91 };
+enum Error { kEntered = 0, kRefused = 1, kNoDiamonds = 15, kNoEnergy = 16, kNoEntriesLeft = 44, kLevelTooLow = 91 };
 constexpr int kEntriesPerDay = 3;
 
 /// The defence under way; level 0 for none.
@@ -40,6 +45,8 @@ struct DungeonRun {
 };
 
 enum FloorResult { kAreaCleared = 0, kLastFloorCleared = 2 };
+constexpr int kEveryFloorCleared = -1;
+constexpr int kFloorsPerMap = 100;  // a floor's place in its dungeon is its map id's last two digits
 
 Json::Value& savedOf(Character& character) { return character.saved["defendStatue"]; }
 
@@ -64,6 +71,73 @@ const DungeonCfgDef* dungeonOf(int sceneId) {
     if (sceneId >= row->firstmap && sceneId < row->firstmap + std::max(row->floor, 1)) return row;
   }
   return nullptr;
+}
+
+// The records of the normal dungeons
+
+Json::Value& recordOf(Character& character, int dungeonId) {
+  Json::Value& record = character.saved["dungeons"][std::to_string(dungeonId)];
+  // The day's floor and resets are the day's own.
+  if (record["day"].asInt() != today()) {
+    record["day"] = today();
+    record["level"] = 0;
+    record["resets"] = 0;
+  }
+  return record;
+}
+
+obj_dungeonstate stateOf(Character& character, int dungeonId) {
+  const Json::Value& record = recordOf(character, dungeonId);
+  obj_dungeonstate state;
+  state.dungeonId = dungeonId;
+  state.level = record["level"].asInt();
+  state.resetCount = record["resets"].asInt();
+  state.progress = record["progress"].asInt();
+  return state;
+}
+
+/// The records of the dungeons that the character has been in.
+std::vector<obj_dungeonstate> statesOf(Character& character) {
+  std::vector<obj_dungeonstate> states;
+  for (const DungeonCfgDef* row : DungeonCfg::getDungeonDatasByType(SceneType::Dungeon)) {
+    if (character.saved["dungeons"].isMember(std::to_string(row->dungeonid)))
+      states.push_back(stateOf(character, row->dungeonid));
+  }
+  return states;
+}
+
+void tellState(Session& session, int dungeonId) {
+  notify_dungeon_state notice;
+  notice.states.push_back(stateOf(session.character(), dungeonId));
+  session.send(notice);
+}
+
+/// The floor up to which the dungeon may be swept: its first map before the most floors ever cleared; 0 for none.
+int lastSweptFloor(const DungeonCfgDef& row, const obj_dungeonstate& state) {
+  if (state.progress <= 0 || state.level == kEveryFloorCleared) return 0;
+  const int last = row.firstmap - 1 + state.progress % kFloorsPerMap;
+  return last >= std::max(state.level, row.firstmap) ? last : 0;
+}
+
+/// Notes the floor cleared in the record: the day's floor goes on past it, or, after the `last`, every floor is
+/// cleared for the day; and the most floors cleared grow.
+void recordFloorCleared(Session& session, const DungeonCfgDef& row, int sceneId, bool last) {
+  Json::Value& record = recordOf(session.character(), row.dungeonid);
+  record["level"] = last ? kEveryFloorCleared : sceneId + 1;
+  record["progress"] = std::max(record["progress"].asInt(), sceneId - row.firstmap + 1);
+  tellState(session, row.dungeonid);
+}
+
+/// The award of the floor, given to the character.
+obj_dungeawawrd floorAward(Session& session, const SceneCfgDef& floor) {
+  obj_dungeawawrd award;
+  award.firstNumber = floor.getSceneID();
+  award.gold = floor.copyGold;
+  award.exp = floor.copyExp;
+  if (const std::string loot = lootOf(floor, 0); giveReward(session, loot)) award.awardText = loot;
+  giveGold(session, award.gold);
+  giveExp(session, award.exp);
+  return award;
 }
 
 int refusal(const Character& character, const DungeonCfgDef* row, int sceneId, SceneType kind) {
@@ -151,21 +225,78 @@ void finishFloor(Session& session, const req_finish_dungecopy& request) {
     return session.send(answer);
   }
   sceneId = request.sceneId;
-  if (request.result == kAreaCleared) return session.send(answer);
+  const DungeonCfgDef& row = *dungeonOf(sceneId);
+  if (request.result == kAreaCleared) {
+    recordFloorCleared(session, row, sceneId, false);
+    return session.send(answer);
+  }
   if (request.result == kLastFloorCleared) {
-    const SceneCfgDef& floor = *SceneCfg::getCfg(sceneId);
-    obj_dungeawawrd award;
-    award.firstNumber = sceneId;
-    award.gold = floor.copyGold;
-    award.exp = floor.copyExp;
-    if (const std::string loot = lootOf(floor, 0); giveReward(session, loot)) award.awardText = loot;
-    giveGold(session, award.gold);
-    giveExp(session, award.exp);
-    answer.awards.push_back(award);
+    recordFloorCleared(session, row, sceneId, true);
+    answer.awards.push_back(floorAward(session, *SceneCfg::getCfg(sceneId)));
   }
   session.state<DungeonRun>() = {};
   session.send(answer);
   returnToTown(session);
+}
+
+void listStates(Session& session, const req_get_dungeon_state&) {
+  ack_get_dungeon_state answer;
+  answer.states = statesOf(session.character());
+  session.send(answer);
+}
+
+/// Runs the floors from the day's one up to the most ever cleared, for the energy of one run.
+void sweepDungeon(Session& session, const req_dungcopy_sweeping& request) {
+  Character& character = session.character();
+  const DungeonCfgDef* row = DungeonCfg::getDungeonCfg(SceneType::Dungeon, request.dungeonId);
+  ack_dungcopy_sweeping answer;
+  answer.dungeonId = request.dungeonId;
+  const obj_dungeonstate state = row ? stateOf(character, row->dungeonid) : obj_dungeonstate{};
+  const int last = row ? lastSweptFloor(*row, state) : 0;
+  if (last == 0 || character.level < row->minlvl) {
+    answer.errorCode = kRefused;
+  } else if (character.energy < row->energy_consumption) {
+    answer.errorCode = kNoEnergy;
+  }
+  if (answer.errorCode != 0) return session.send(answer);
+
+  giveEnergy(session, -row->energy_consumption);
+  for (int floor = std::max(state.level, row->firstmap); floor <= last; ++floor) {
+    // A floor that the scenes do not list has nothing to give.
+    if (const SceneCfgDef* scene = SceneCfg::getCfg(floor)) answer.awards.push_back(floorAward(session, *scene));
+  }
+  recordFloorCleared(session, *row, last, last + 1 >= row->firstmap + std::max(row->floor, 1));
+  session.send(answer);
+}
+
+/// Starts the day's floors again, for the table's price of the day's next reset.
+void resetDungeon(Session& session, const req_dungcopy_reset& request) {
+  Character& character = session.character();
+  const DungeonCfgDef* row = DungeonCfg::getDungeonCfg(SceneType::Dungeon, request.dungeonId);
+  ack_dungcopy_reset answer;
+  const VipPrivilegeCfgDef* vip = VipPrivilegeCfg::getCfg(character.saved["vip"]["level"].asInt());
+  const obj_dungeonstate state = row ? stateOf(character, row->dungeonid) : obj_dungeonstate{};
+  const int price = row ? DungeonCfg::getResetCost(row->dungeonid, state.resetCount) : -1;
+  if (!row || !vip || state.resetCount >= vip->dungresettimes || price < 0 || state.level == 0) {
+    answer.errorCode = kRefused;
+  } else if (character.rmb < price) {
+    answer.errorCode = kNoDiamonds;
+  }
+  if (answer.errorCode != 0) return session.send(answer);
+
+  giveRmb(session, -price);
+  Json::Value& record = recordOf(character, row->dungeonid);
+  record["level"] = 0;
+  record["resets"] = state.resetCount + 1;
+  tellState(session, row->dungeonid);
+  session.send(answer);
+}
+
+/// The day's floors and resets start again.
+void tellNewDay(Session& session) {
+  notify_dungeon_state notice;
+  notice.states = statesOf(session.character());
+  if (!notice.states.empty()) session.send(notice);
 }
 
 const Feature feature([](Routes& routes) {
@@ -175,6 +306,10 @@ const Feature feature([](Routes& routes) {
   routes.on(leave);
   routes.on(beginDungeon);
   routes.on(finishFloor);
+  routes.on(listStates);
+  routes.on(sweepDungeon);
+  routes.on(resetDungeon);
+  routes.onNewDay.push_back(tellNewDay);
 });
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "practice_server/PracticeServer.h"
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Days.h"
+#include "practice_server/features/Pets.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Purchase.h"
 #include "protocol/messages/Session.h"
@@ -71,6 +72,7 @@ BattleProp propertiesOf(const Character& character) {
     total.setAtk(saturatedInt(raised(total.getAtk(), piece->battleProp.getAtk())));
     total.setDef(saturatedInt(raised(total.getDef(), piece->battleProp.getDef())));
   }
+  total += cheerBonusOf(character);
   return total;
 }
 

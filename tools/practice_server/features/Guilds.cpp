@@ -23,7 +23,7 @@ enum CreateError { kInGuild = 1, kNameTaken = 3, kTooPoor = 5 };
 enum ApplyError { kFull = 1, kTakesNone = 5 };
 enum DonateError { kNoDonationsLeft = 1, kNoGold = 2, kNoRmb = 3, kGuildFull = 4, kNoGuild = 5 };
 enum DonateKind { kGuildDiamonds = 1, kPersonalGold = 2, kPersonalDiamonds = 4 };
-enum InspireError { kInspiredInFull = 2, kCannotNow = 3 };
+enum InspireError { kTooFewDiamonds = 1, kInspiredInFull = 2, kCannotNow = 3 };
 enum Position { kMaster = 1, kViceMaster = 2, kElite = 3, kMember = 4 };
 constexpr int kOwnGuildId = 5000;  // plus the character's id
 constexpr int kTownGuilds = 60;
@@ -39,11 +39,12 @@ struct TownGuild {
   std::string motto;
 };
 
-/// The town's guilds, richest first: names of every kind, one of them full.
+/// The town's guilds, richest first: names of every kind, one of them full. None is a name that a formatter would
+/// read, which a player would take for a fault: the journeys push those where they test them.
 const std::vector<TownGuild>& townGuilds() {
   static const std::vector<TownGuild> guilds = [] {
     const char* const names[] = {"Dawnwatch",   "Iron Oath",       "Dragon Vale", "100% Heroes",     "Silver Quill",
-                                 "Moss Giants", "The Ember Court", "Northwind",   "Lantern Bearers", "%s%d%n"};
+                                 "Moss Giants", "The Ember Court", "Northwind",   "Lantern Bearers", "Hollow Pines"};
     std::vector<TownGuild> rows;
     for (int index = 0; index < kTownGuilds; ++index) {
       const int level = index < 3 ? 3 : index < 15 ? 2 : 1;
@@ -598,17 +599,20 @@ void impeach(Session& session, const req_guild_impeach&) {
   session.send(answer);
 }
 
-/// The guild is inspired as often a day as the challenge's settings allow; one more is refused, as a member's who saw
-/// one left before another took it.
+/// The guild is inspired as often a day as the challenge's settings allow, each time for the settings' diamonds; one
+/// more is refused, as a member's who saw one left before another took it, and so is one that the diamonds do not pay.
 void inspire(Session& session, const req_guild_inspire&) {
   Character& character = session.character();
+  const ChallengeGuildCfg& settings = *ChallengeCfg::getGuildDef();
   ack_guild_inspire answer;
   if (!inGuild(character)) {
     answer.errorCode = kCannotNow;
-  } else if (Json::Value& day = todays(character);
-             day["inspired"].asInt() >= ChallengeCfg::getGuildDef()->inspiredNum) {
+  } else if (Json::Value& day = todays(character); day["inspired"].asInt() >= settings.inspiredNum) {
     answer.errorCode = kInspiredInFull;
+  } else if (character.rmb < settings.inspireRmb) {
+    answer.errorCode = kTooFewDiamonds;
   } else {
+    giveRmb(session, -settings.inspireRmb);
     day["inspired"] = day["inspired"].asInt() + 1;
   }
   session.send(answer);

@@ -6,8 +6,7 @@
 // of the day as well. The copies keep the days of their row in the activities' table, whichever way they are come to,
 // a sweep's too: on another day every list waits for midnight and no copy takes anyone.
 
-#include <algorithm>
-
+#include "practice_server/features/MysticalCopies.h"
 #include "config/pve/MysticalCopyCfg.h"
 #include "config/world/SceneCfg.h"
 #include "practice_server/Feature.h"
@@ -15,7 +14,6 @@
 #include "practice_server/features/Copies.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
-#include "practice_server/features/MysticalCopies.h"
 #include "practice_server/features/Town.h"
 #include "protocol/messages/MysticalCopy.h"
 
@@ -137,8 +135,9 @@ void leave(Session& session, const req_leave_mysticalcopy& request) {
   }
   const SceneCfgDef* scene = SceneCfg::getCfg(run.sceneId);
   if (run.passed) {
-    answer.award.gold = scene ? std::max(scene->copyGold, 200) : 200;
-    answer.award.exp = scene ? std::max(scene->copyExp, 100) : 100;
+    // The copy's row, as a sweep of it gives: a run played and a run swept bring the same gold and experience.
+    answer.award.gold = scene ? scene->copyGold : 0;
+    answer.award.exp = scene ? scene->copyExp : 0;
     giveGold(session, answer.award.gold);
     giveExp(session, answer.award.exp);
     for (const std::string& award : copy->awards) {

@@ -220,6 +220,7 @@ void setAssist(Session& session, const req_set_assist_pet& request) {
     for (const int id : ids) saved.append(id);
   }
   session.send(answer);
+  if (answer.errorCode == 0) sendProperties(session);  // what the cheering pets lend
 }
 
 // Skills
@@ -531,6 +532,36 @@ int givePetExp(Session& session, int amount) {
 }
 
 obj_petBattleProp petBattleProps(const Json::Value& pet) { return battleOf(pet); }
+
+BattleProp cheerBonusOf(const Character& character) {
+  BattleProp bonus;
+  const Json::Value& pets = character.saved["pets"];
+  const Json::Value& places = pets["assist"];
+  for (Json::ArrayIndex index = 0; index < places.size(); ++index) {
+    const int place = static_cast<int>(index) + 1;
+    const PetAssistDef* row = PetAssistCfg::getPetAssistDefByPos(place);
+    const auto pet = std::find_if(pets["list"].begin(), pets["list"].end(), [&](const Json::Value& each) {
+      return places[index].asInt() != 0 && each["id"].asInt() == places[index].asInt();
+    });
+    const PetCfgDef* kind = pet != pets["list"].end() ? PetCfg::getCfg((*pet)["template"].asInt()) : nullptr;
+    if (!row || !kind || character.level < row->lvl) continue;
+    const obj_petBattleProp lent = battleOf(*pet);
+    const float share = PetAssistCfg::getStagePropRatio(place, kind->getQua(), (*pet)["stage"].asInt());
+    // Each figure as the client adds it: in single precision, truncated.
+    const auto plus = [share](auto current, auto own) {
+      return static_cast<float>(current) + share * static_cast<float>(own);
+    };
+    for (const PetAssistAddPropDef& figure : row->addPropDefVec) {
+      if (figure.prop == "atk") bonus.setAtk(static_cast<int>(plus(bonus.getAtk(), lent.attack)));
+      if (figure.prop == "def") bonus.setDef(static_cast<int>(plus(bonus.getDef(), lent.defence)));
+      if (figure.prop == "hp") bonus.setMaxHp(static_cast<std::int64_t>(plus(bonus.getMaxHp(), lent.maxHp)));
+      if (figure.prop == "hit") bonus.setHit(plus(bonus.getHit(), lent.hit));
+      if (figure.prop == "dodge") bonus.setDodge(plus(bonus.getDodge(), lent.dodge));
+      if (figure.prop == "cri") bonus.setCri(plus(bonus.getCri(), lent.crit));
+    }
+  }
+  return bonus;
+}
 
 int addPet(Character& character, int templateId, int growth) {
   Json::Value pet = newPet(character, templateId, growth);

@@ -2,6 +2,7 @@
 
 #include <json/value.h>
 
+#include "config/world/BattleProp.h"
 #include "protocol/records/Pet.h"
 
 namespace practice {
@@ -13,6 +14,9 @@ struct Character;
 int addPet(Character& character, int templateId, int growth = 10);
 /// What the pet, one of the character's saved pets, fights with.
 obj_petBattleProp petBattleProps(const Json::Value& pet);
+/// What the pets in the character's cheering places lend it: of each pet, the figures that its place's row names, by
+/// the share of its quality and stage, as the client reckons the gain that it shows before a pet cheers.
+BattleProp cheerBonusOf(const Character& character);
 /// Takes all its pets away, and empties its cheering places.
 void removeAllPets(Character& character);
 /// Takes the pet away, and out of its cheering place. False when the character has no such pet.

@@ -217,11 +217,20 @@ void FightingUI::showReleaseAnger() {
   if (!guidance) return;
   MainRole& role = *World::mMainRole;
   role.addAnger(role.getMaxAnger() - role.getCurAnger());
-  // The bubble is placed from the same point as the hot spot, or it would stand in the screen's corner.
-  const Point hint = node(kAnger, kAngerHint).getWorldPosition();
-  ForceGuidanceTips* lesson =
-      UIMgr::createGuidanceTipsByTransparentIcon({64, 64}, {this, &FightingUI::castAnger}, hint, nullptr,
-                                                 guidance->content, guidance->direction, hint, {15, 15}, 0, true);
+  // The tip lies over the anger button itself, so that its bubble stands beside the whole button, which the player is
+  // to see and press, rather than over its left side, where the button's hint stands.
+  Node& button = node(kAnger, kAngerMenu, kAngerButton);
+  ForceGuidanceTips* lesson;
+  if (button.isVisibleInTree() && !button.getBoundingBox().size.isEmpty()) {
+    lesson =
+        ForceGuidanceTips::over(button, {this, &FightingUI::castAnger}, guidance->content, guidance->direction, true);
+  } else {
+    // Without an anger skill the button does not show: the bubble is placed from the hint, as the hot spot is.
+    const Point hint = node(kAnger, kAngerHint).getWorldPosition();
+    lesson =
+        UIMgr::createGuidanceTipsByTransparentIcon({64, 64}, {this, &FightingUI::castAnger}, hint, nullptr,
+                                                   guidance->content, guidance->direction, hint, {15, 15}, 0, true);
+  }
   addChild(lesson);
   mAngerLesson = lesson;
   mIsAngerTutorial = true;

@@ -194,9 +194,20 @@ void FightingUI::onMenuItemWakeUpMonstersClicked() {
 
 void FightingUI::onEnter() {
   BattleHud::onEnter();
-  // The fight's numbers rise under the words that this HUD shows over the scene.
+  // The fight's numbers rise under the words that this HUD shows over the scene, and under the panels and the button
+  // along its top, which would hide them: the hero's panel with the auto battle's button, and the target's.
   WordNumberEffect::setHudWords([this] {
     std::vector<engine::Rect> words;
+    for (const engine::Node* top : {&node(kPlayer, kPlayerBack), &node(kPlayer, kAutoMenu, kAutoButton),
+                                    &node(kPlayer, kAutoLabel), &node(kTarget)}) {
+      if (!top->isVisibleInTree()) continue;
+      engine::Rect area = top->getWorldBoundingBox();
+      for (const engine::Node* part : top->getChildren()) {
+        if (part->isVisible())
+          area = area.size.isEmpty() ? part->getWorldBoundingBox() : area.united(part->getWorldBoundingBox());
+      }
+      if (!area.size.isEmpty()) words.push_back(area);
+    }
     if (mHitsShow) words.push_back(mHitsShow->wordsArea());
     const engine::Node& state = node(kState);
     if (state.isVisible() && !state.getChildren().empty()) {
