@@ -126,7 +126,7 @@ bool wakeNoticeOpen() {
 
 /// The practice world's clock reaches the next hour, at which a hero of another server wakes the player's boss.
 void reachTheNextHour(Journey& journey) {
-  constexpr std::time_t kHour = 60 * 60;
+  constexpr std::time_t kHour = std::time_t{60} * 60;
   Clock::set((Clock::now() / kHour + 1) * kHour - 1);
   journey.stage().run(2);
   journey.waitForAnswers();
