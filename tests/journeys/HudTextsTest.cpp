@@ -232,10 +232,11 @@ TEST_F(Journey, HudTextsNoNameOfTheTownsPeopleShowsUnderACaption) {
   }
 }
 
-// A visitor whose name reaches a few pixels into the side of a round icon of the HUD, where its picture is painted to
-// the edge, or into the foot of the hero's frame, has it left out, rather than shown with some of its letters under
-// the picture.
-TEST_F(Journey, HudTextsAVisitorsNameIsLeftOutAtTheSideOfAnIcon) {
+// A visitor whose name would reach a few pixels into the side of a round icon of the HUD, where its picture is painted
+// to the edge, has it shown a step aside, and one whose name would reach into the foot of the hero's frame has it
+// shown a little lower, over her head: never with some of its letters under the picture, and never left out where a
+// place beside is free.
+TEST_F(Journey, HudTextsAVisitorsNameStepsAsideFromAnIconAndDownFromTheFrame) {
   constexpr float kInto = 6;  // how far the name's box reaches into the icon's, less than a caption's margins
   addCharacter({.level = 30});
   for (const Size window : kWindows) {
@@ -258,7 +259,8 @@ TEST_F(Journey, HudTextsAVisitorsNameIsLeftOutAtTheSideOfAnIcon) {
     const float height = name.getWorldBoundingBox().size.height;
     nameAt({icon.maxX() - kInto, icon.center().y - height / 2});
     stage().savePng(fmt::format("hud_texts/name_beside_an_icon_{}x{}.png", window.width, window.height));
-    EXPECT_FALSE(vera->mHeadStuffNode->isVisible()) << "the name at the icon's side is left out";
+    EXPECT_TRUE(vera->mHeadStuffNode->isVisible()) << "the name at the icon's side shows";
+    EXPECT_GE(name.getWorldBoundingBox().minX(), icon.maxX()) << "a step aside, clear of the icon";
     EXPECT_THAT(findings(), IsEmpty());
     nameAt({icon.maxX() + kInto, icon.center().y - height / 2});
     EXPECT_TRUE(vera->mHeadStuffNode->isVisible()) << "the name beside the icon shows";
@@ -283,7 +285,9 @@ TEST_F(Journey, HudTextsAVisitorsNameIsLeftOutAtTheSideOfAnIcon) {
     const auto lettersInto = [&](float into) { nameAt({left, plate.minY() + into + margin - height}); };
     lettersInto(kInto);
     stage().savePng(fmt::format("hud_texts/name_under_the_frame_{}x{}.png", window.width, window.height));
-    EXPECT_FALSE(vera->mHeadStuffNode->isVisible()) << "the name under the frame's foot is left out";
+    EXPECT_TRUE(vera->mHeadStuffNode->isVisible()) << "the name under the frame's foot shows";
+    EXPECT_LE(test::inkInWindow(*letters).value().maxY(), plate.minY()) << "lower, its letters clear of the frame";
+    EXPECT_GE(test::inkInWindow(*letters).value().minY(), vera->getFigureArea().maxY()) << "still over her head";
     EXPECT_THAT(findings(), IsEmpty());
     lettersInto(-2);
     EXPECT_TRUE(vera->mHeadStuffNode->isVisible()) << "the name whose letters the frame leaves whole shows";

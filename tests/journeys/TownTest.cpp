@@ -33,6 +33,7 @@
 #include "support/Finders.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
+#include "support/game/Town.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -250,15 +251,15 @@ TEST_F(Journey, TownKeepsTheNamesOfACrowdApart) {
   waitUntil([] { return figure("Odda"); }, "the fourth player");
   figure("Odda")->setPosition(spot + Point(0, 1));
   stage().run(0.1f);
-  figure("Odda")->setPosition(spot + Point(0, -330));  // well in front of Ulla's pet, whose name she would meet
+  figure("Odda")->setPosition(spot + Point(450, -120));  // well aside of the others
   spread();
   EXPECT_EQ(ownPlaces(), apart);
 }
 
 // While the hero's screen hides the town, the names are left as they stand; in the frame in which it closes they are
 // placed for what the town shows then: a player who came to stand behind the hero has his name raised over the hero,
-// one whose name came under the HUD has it left out, and each stays so. The screen closes by its button, before the
-// names' turn in the frame, and by a timer of its own, after it.
+// one whose name came under the HUD has it left out or moved clear of it, and each stays so. The screen closes by its
+// button, before the names' turn in the frame, and by a timer of its own, after it.
 TEST_F(Journey, TownPlacesTheNamesInTheFrameThatAFullScreenCloses) {
   enterTown();
   for (const auto& [id, name] : {std::pair{71000, "Vera"}, std::pair{71001, "Ulla"}}) {
@@ -308,7 +309,8 @@ TEST_F(Journey, TownPlacesTheNamesInTheFrameThatAFullScreenCloses) {
     ASSERT_EQ(uiMgr().find("BagUI"), nullptr);
     const auto first = places();
     EXPECT_GT(first[1].second, apart[1].second) << "Vera's name rose over the hero";
-    EXPECT_FALSE(first[2].first) << "Ulla's name is left out under the caption";
+    EXPECT_THAT(test::textFitFindings(*MainUI::current(), "MainUI", {}, {.scene = true}), IsEmpty())
+        << "Ulla's name, which came under the caption, left out or moved clear of it";
     stage().run(0.5f);
     EXPECT_EQ(first, places()) << "the names of the first frame are those that they keep";
   }
@@ -356,6 +358,9 @@ TEST_F(Journey, TownShowsTheHerosNameJustOverHisHeadBesideTheElder) {
       setWindowSize(window);
       addCharacter({.templateId = calling});
       enterTown();
+      // Wren, who stands where chance puts her, out of the way: behind the hero, his name would rise over her head.
+      waitUntil([] { return figure("Wren"); }, "Wren");
+      figure("Wren")->setPosition({1700, 100});
       NPC* elder = nullptr;
       for (engine::Node* node : Game::mObjLayer->getChildren()) {
         if (auto* npc = dynamic_cast<NPC*>(node); npc && npc->getTpltID() == kElder) elder = npc;
@@ -693,6 +698,73 @@ TEST_F(Journey, TownKeepsTheNamesBesideTheElderApartAndClearOfTheFigureInFront) 
           (spot.back == 0 && vera.getDepth() == elder->getDepth() && vera.getArrival() > elder->getArrival());
       const LivingObject& front = veraInFront ? static_cast<LivingObject&>(vera) : *elder;
       EXPECT_THAT(shownLettersOf(front), Not(IsEmpty())) << front.getName() << ", in front, shows the name";
+    }
+  }
+}
+
+// A hero of the level at which the Fame and Dailies buttons show, in front of Elder Rowan with Wren beside him: the
+// Elder's name, which rises clear of the names in front, comes under those buttons and is then looked for a place
+// beside, so that the player who looks for him sees it, clear of the HUD and of every other name.
+TEST_F(Journey, TownKeepsTheEldersNameInSightUnderTheHudsButtons) {
+  constexpr int kElder = 2001;
+  struct Spot {
+    Point hero;  // from the elder's feet, a step in front
+    Point wren;
+  };
+  constexpr Spot kSpots[] = {{{0, -6}, {-300, -150}},   {{-20, -6}, {-300, -150}}, {{20, -6}, {-300, -150}},
+                             {{-300, -150}, {-40, -6}}, {{-300, -150}, {40, -6}},  {{0, -6}, {50, -3}},
+                             {{-30, -10}, {30, -4}}};
+  addCharacter({.level = 20});
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    waitUntil([] { return figure("Wren"); }, "Wren, who stands in every town");
+    NPC& elder = *test::npcOf(kElder);
+    for (const char* button : {"onMenuItemFamousHallClicked", "onMenuItemDailytaskClicked"}) {
+      const engine::Node* shown = test::findByHandler(*MainUI::current(), button);
+      ASSERT_TRUE(shown && test::isOnScreen(*shown)) << button;
+    }
+    for (const Spot& spot : kSpots) {
+      SCOPED_TRACE(fmt::format("hero at {} {}, Wren at {} {}", spot.hero.x, spot.hero.y, spot.wren.x, spot.wren.y));
+      hero().setPosition(elder.getPosition() + spot.hero);
+      figure("Wren")->setPosition(elder.getPosition() + spot.wren);
+      stage().run(0.3f);
+      stage().savePng(fmt::format("town-elder-under-the-buttons-{}-{}-{}-{}.png", static_cast<int>(spot.hero.x),
+                                  static_cast<int>(spot.wren.x), static_cast<int>(spot.wren.y), window.width));
+      EXPECT_TRUE(elder.mNameLabel->isVisible()) << "the elder's name shows";
+      EXPECT_THAT(test::textFitFindings(*MainUI::current(), "MainUI", {}, {.scene = true}), IsEmpty());
+    }
+  }
+}
+
+// The hero a step behind Captain Mira, aside or right behind her: her name, drawn over him, stands clear of his head,
+// and his own rises clear of hers.
+TEST_F(Journey, TownKeepsCaptainMirasNameOffTheHeadOfTheHeroBehindHer) {
+  constexpr int kMira = 2002;
+  constexpr Point kBehind[] = {{0, 6}, {-30, 6}, {30, 6}, {0, 20}, {-40, 30}, {40, 40}};
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    waitUntil([] { return figure("Wren"); }, "Wren");
+    figure("Wren")->setPosition({200, 100});  // out of the way
+    NPC& mira = *test::npcOf(kMira);
+    for (const Point behind : kBehind) {
+      SCOPED_TRACE(fmt::format("the hero {} aside, {} behind", behind.x, behind.y));
+      hero().setPosition(mira.getPosition() + behind);
+      stage().run(0.3f);
+      stage().savePng(fmt::format("town-behind-mira-{}-{}-{}.png", static_cast<int>(behind.x),
+                                  static_cast<int>(behind.y), window.width));
+      ASSERT_TRUE(mira.mNameLabel->isVisible()) << "her name shows";
+      // His hair and face: the top quarter of his figure, but its sides, where a raised weapon or a cape may reach.
+      const engine::Rect figure = hero().getFigureArea();
+      const engine::Rect head(figure.minX() + figure.size.width / 4, figure.maxY() - figure.size.height / 4,
+                              figure.size.width / 2, figure.size.height / 4);
+      for (const engine::Rect& letters : shownLettersOf(mira)) {
+        EXPECT_FALSE(letters.intersects(head)) << "her name across his head";
+      }
+      EXPECT_THAT(test::textFitFindings(*MainUI::current(), "MainUI", {}, {.scene = true}), IsEmpty());
     }
   }
 }

@@ -2,10 +2,13 @@
 // name of someone standing in front, or the hero's body, rises above it, and an NPC's quest mark with it; and what
 // would then lie under a caption of the HUD or button, or under the figure of someone in front, is left out while it
 // does: a caption has no backing to hide what passes beneath it, and a button or a figure, which is drawn over the
-// names behind it, would leave only part of the name to be read.
+// names behind it, would leave only part of the name to be read. In town, where a player looks for the people by their
+// names, a name first looks for a place a little aside or lower where it would be left out, and one in front keeps
+// off the heads of those behind, over which it is drawn.
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <optional>
@@ -58,18 +61,6 @@ Rect overheadAreaOf(const Node& overhead) {
   return lines.size.width > 0 ? overhead.getWorldBoundingBox().united(lines) : overhead.getWorldBoundingBox();
 }
 
-/// Shows `shown` unless it is `covered`, or `area` lies under one of the captions that the window shows
-/// (isUnderCaption). A name that only grazes one, as the clear corner of a round icon or the margin of a caption's
-/// letters, stays.
-void keepClear(Node& shown, const Rect& area, const std::vector<HudCaption>& captions, bool covered) {
-  const Rect window({}, engine::winSize());
-  bool clear = !covered;
-  for (const HudCaption& caption : captions) {
-    if (isUnderCaption(area, caption) && caption.area.intersects(window)) clear = false;
-  }
-  shown.setVisible(clear);
-}
-
 /// Someone of the scene, with the name over his head. The lower `depth`, the further in front; of two at one depth,
 /// the one drawn later, as the scene draws them.
 struct Overhead {
@@ -95,6 +86,7 @@ struct Scratch {
   std::vector<Overhead> overheads;
   std::vector<HudCaption> captions;
   std::vector<Rect> placed;
+  std::vector<Rect> clearOf;
 };
 
 Scratch& scratch() {
@@ -196,12 +188,44 @@ float liftClearOf(Rect area, const std::vector<Rect>& placed) {
   return area.origin.y - start;
 }
 
-/// Each name, from the front backwards, rises clear of the names before it and of the hero's body, and is then shown
-/// unless it meets one of the captions or lies under the figure of someone in front, who is drawn over it; `lifts`
-/// notes how far it and its mark rose, in their parent. One pass does both, while the name is at hand.
-void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>& captions, NameLifts& lifts) {
+/// The head of a figure: the middle half of its width, in the top third of its height. A name drawn across it, as by
+/// someone who stands in front, hides the face or the hair.
+Rect headOf(const Rect& figure) {
+  constexpr float kHeadWidth = 0.5f;
+  constexpr float kHeadHeight = 1.0f / 3;
+  const engine::Size size(figure.size.width * kHeadWidth, figure.size.height * kHeadHeight);
+  return {figure.center().x - size.width / 2, figure.maxY() - size.height, size.width, size.height};
+}
+
+/// Where a name is tried, in turn, when where it rises to would leave it out: a step aside, as it rises, and up to
+/// its own width to either side, so that its end still stands over the figure's middle; then a little lower than its
+/// own place, beside the head under it, and aside from there. Each step is half a step down or a step across, in the
+/// window.
+constexpr float kNameStep = 8;
+constexpr int kStepsDown = 3;    // about the margin between a name's letters and the head under it
+constexpr float kHeadGraze = 4;  // how near the foot of the name's box may come to the top of its own figure
+/// How far above its own place a name may rise over a plate or a button that would hide it: some four names.
+constexpr float kMostRiseOver = 100;
+
+/// The `index`th step aside of a name of `width`, counted from the place above the head: 0, -1, 1, -2, 2, ... steps;
+/// none once it would reach further than the name is wide.
+std::optional<float> stepAside(int index, float width) {
+  const float steps = static_cast<float>((index + 1) / 2) * (index % 2 == 1 ? -1.0f : 1.0f);
+  if (std::abs(steps) * kNameStep > width) return std::nullopt;
+  return steps * kNameStep;
+}
+
+/// Each name, from the front backwards, rises clear of the names before it, of the hero's body and of the heads of
+/// the figures behind it, and is then shown unless it meets one of the captions or lies under the figure of someone in
+/// front, who is drawn over it; `lifts` notes how far it and its mark moved, in their parent. One pass does both, while
+/// the name is at hand. With NameRoom::Seek, a name that would be left out where it rises is tried aside and lower
+/// (stepAside), and then over what would hide it, and stands at the first place that is clear.
+void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>& captions, NameLifts& lifts,
+                NameRoom room) {
   std::vector<Rect>& placed = scratch().placed;
+  std::vector<Rect>& clearOf = scratch().clearOf;
   placed.clear();
+  const Rect window({}, engine::winSize());
   std::vector<const Overhead*> inFront;  // the figures before, which hide a name as a plate of the HUD would
   // A name in front of the hero is left out while it lies across what the hero's figure draws, as a pet's that walks
   // before the hero would lie across his chest: the hero stays to be seen whole, and the name comes back as its owner
@@ -209,35 +233,105 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
   const auto hero = std::find_if(overheads.begin(), overheads.end(), [](const Overhead& one) { return one.liftOver; });
   bool heroPlaced = hero == overheads.end();
   std::optional<Rect> heroFigure;  // asked of its bones only when a name in front comes near
-  for (Overhead& overhead : overheads) {
+  for (std::size_t index = 0; index < overheads.size(); ++index) {
+    Overhead& overhead = overheads[index];
     heroPlaced = heroPlaced || overhead.liftOver;
-    // A mark rises with its name, and what stands behind keeps clear of both; the name alone hides under a caption.
-    Rect whole = overhead.mark ? overhead.area.united(overhead.mark->getWorldBoundingBox()) : overhead.area;
-    if (overhead.node) {
-      const float lift = liftClearOf(whole, placed);
-      if (lift > 0) {
-        Node& parent = *overhead.node->getParent();
-        const float local = parent.convertToLocal({0, lift}).y - parent.convertToLocal({}).y;
-        for (Node* risen : {overhead.node, overhead.mark}) {
-          if (!risen) continue;
-          risen->setPositionY(risen->getPositionY() + local);
-          lifts.emplace_back(risen, local);
-        }
-        overhead.area.origin.y += lift;
-        whole.origin.y += lift;
-      }
-      // Only a figure that stands near is asked where its bones are.
-      const bool behind = std::any_of(inFront.begin(), inFront.end(), [&](const Overhead* figure) {
-        return mayMeetFigure(overhead.area, figure->box) && isUnderCaption(overhead.area, {bodyOf(*figure)});
-      });
-      bool acrossTheHero = false;
-      if (!heroPlaced && mayMeetFigure(overhead.area, hero->box)) {
-        if (!heroFigure) heroFigure = hero->owner->getFigureArea();
-        acrossTheHero = !heroFigure->size.isEmpty() && isUnderCaption(overhead.area, {*heroFigure});
-      }
-      keepClear(*overhead.node, overhead.area, captions, behind || acrossTheHero);
-      placed.push_back(whole);
+    if (!overhead.node) {
+      if (overhead.liftOver) placed.push_back(bodyOf(overhead));
+      inFront.push_back(&overhead);
+      continue;
     }
+    // A mark rises with its name, and what stands behind keeps clear of both; the name alone hides under a caption.
+    const Rect own = overhead.mark ? overhead.area.united(overhead.mark->getWorldBoundingBox()) : overhead.area;
+    // The names placed, and in town the heads of those who stand behind near the name, over which it is drawn.
+    clearOf.assign(placed.begin(), placed.end());
+    if (room == NameRoom::Seek) {
+      for (std::size_t behind = index + 1; behind < overheads.size(); ++behind) {
+        const Overhead& figure = overheads[behind];
+        if (figure.owner == overhead.owner || !mayMeetFigure(own, figure.box)) continue;
+        const Rect drawn = figure.owner->getFigureArea();
+        clearOf.push_back(headOf(drawn.size.isEmpty() ? figure.box : drawn));
+      }
+    }
+    // Where a name stands of its own, it keeps clear of the HUD's texts, buttons and plates; moved beside, of its
+    // pictures too, as the way-finding button's portrait, which the place of its own was found clear of.
+    const auto hides = [&](const Rect& area, const HudCaption& caption, bool moving) {
+      return (moving || !caption.picture) && isUnderCaption(area, caption) && caption.area.intersects(window);
+    };
+    const auto underCaption = [&](const Rect& area, bool moving = true) {
+      return std::any_of(captions.begin(), captions.end(),
+                         [&](const HudCaption& caption) { return hides(area, caption, moving); });
+    };
+    // Only a figure that stands near is asked where its bones are.
+    const auto underFigure = [&](const Rect& area) {
+      const bool behind = std::any_of(inFront.begin(), inFront.end(), [&](const Overhead* figure) {
+        return mayMeetFigure(area, figure->box) && isUnderCaption(area, {bodyOf(*figure)});
+      });
+      if (behind || heroPlaced || !mayMeetFigure(area, hero->box)) return behind;
+      if (!heroFigure) heroFigure = hero->owner->getFigureArea();
+      return !heroFigure->size.isEmpty() && isUnderCaption(area, {*heroFigure});
+    };
+    // A place that the name is moved to lies whole in the window.
+    const auto inWindow = [&](const Rect& area) {
+      return window.contains(area.origin) && window.contains({area.maxX(), area.maxY()});
+    };
+    const auto meets = [&](const Rect& area) {
+      return std::any_of(clearOf.begin(), clearOf.end(), [&](const Rect& other) { return other.intersects(area); });
+    };
+    engine::Point moved(0, liftClearOf(own, clearOf));
+    const auto shifted = [&](const Rect& area, engine::Point by) { return Rect(area.origin + by, area.size); };
+    bool shown =
+        !underCaption(shifted(overhead.area, moved), moved.y > 0) && !underFigure(shifted(overhead.area, moved));
+    if (!shown && room == NameRoom::Seek) {
+      const float lowest = bodyOf(overhead).maxY() - kHeadGraze;  // the foot of the name keeps over its own head
+      for (int down = 0; down <= kStepsDown && !shown; ++down) {
+        const float drop = static_cast<float>(down) * kNameStep / 2;
+        if (down > 0 && overhead.area.minY() - drop < lowest) break;
+        for (int aside = 0; !shown; ++aside) {
+          const std::optional<float> across = stepAside(aside, overhead.area.size.width);
+          if (!across) break;
+          engine::Point by(*across, -drop);
+          if (down == 0) {
+            by.y = liftClearOf(shifted(own, by), clearOf);
+          } else if (meets(shifted(own, by))) {
+            continue;
+          }
+          const Rect area = shifted(overhead.area, by);
+          if (inWindow(area) && !underCaption(area) && !underFigure(area)) {
+            moved = by;
+            shown = true;
+          }
+        }
+      }
+      // Higher: over the plate or button that would hide it, as a lesson's bubble laid over the head, not too far.
+      engine::Point by = moved;
+      for (std::size_t tries = 0; tries < captions.size() && !shown; ++tries) {
+        const Rect area = shifted(overhead.area, by);
+        const auto hiding = std::find_if(captions.begin(), captions.end(),
+                                         [&](const HudCaption& caption) { return hides(area, caption, true); });
+        if (hiding == captions.end()) break;  // under a figure in front, which no rise leaves
+        by.y += hiding->area.maxY() + kNameGap - area.minY();
+        by.y += liftClearOf(shifted(own, by), clearOf);
+        if (by.y > kMostRiseOver) break;
+        const Rect over = shifted(overhead.area, by);
+        if (inWindow(over) && !underCaption(over) && !underFigure(over)) {
+          moved = by;
+          shown = true;
+        }
+      }
+    }
+    if (moved != engine::Point()) {
+      Node& parent = *overhead.node->getParent();
+      const engine::Point local = parent.convertToLocal(moved) - parent.convertToLocal({});
+      for (Node* risen : {overhead.node, overhead.mark}) {
+        if (!risen) continue;
+        risen->setPosition(risen->getPosition() + local);
+        lifts.emplace_back(risen, local);
+      }
+      overhead.area.origin += moved;
+    }
+    overhead.node->setVisible(shown);
+    placed.push_back(shifted(own, moved));
     if (overhead.liftOver) placed.push_back(bodyOf(overhead));
     inFront.push_back(&overhead);
   }
@@ -299,18 +393,24 @@ void HudCaptions::find(const Node& node, int parent) {
   // A plate smaller than a name, as a badge's or a dot's, hides none of one.
   constexpr engine::Size kSmallestPanel{48, 20};
   const engine::Size size = node.getContentSize();
-  const bool panel = !underButton && size.width >= kSmallestPanel.width && size.height >= kSmallestPanel.height &&
-                     dynamic_cast<const engine::NineSlice*>(&node) != nullptr;
+  const bool large = !underButton && size.width >= kSmallestPanel.width && size.height >= kSmallestPanel.height;
+  const bool panel = large && dynamic_cast<const engine::NineSlice*>(&node) != nullptr;
+  // A picture as large as a button's, as the portrait of the way-finding button.
+  constexpr float kSmallestPicture = 40;
+  const bool picture = mPictures && !panel && dynamic_cast<const engine::Sprite*>(&node) != nullptr &&
+                       size.width >= kSmallestPicture && size.height >= kSmallestPicture && !underButton;
   const auto place = static_cast<int>(mFound.size());
-  mFound.push_back({&node, parent, label, button, panel});
+  mFound.push_back({&node, parent, label, button, panel, picture});
   for (const engine::Handle<Node>& child : node.children()) find(*child, place);
   // A node with neither a caption nor one below it need not be walked.
-  if (!label && !button && !panel && mFound.size() == static_cast<std::size_t>(place) + 1) mFound.pop_back();
+  if (!label && !button && !panel && !picture && mFound.size() == static_cast<std::size_t>(place) + 1)
+    mFound.pop_back();
 }
 
-void HudCaptions::collect(const Node& hud, std::vector<HudCaption>& boxes) {
-  if (hud.takeTreeChange() || &hud != mHud) {
+void HudCaptions::collect(const Node& hud, std::vector<HudCaption>& boxes, bool pictures) {
+  if (hud.takeTreeChange() || &hud != mHud || pictures != mPictures) {
     mHud = &hud;
+    mPictures = pictures;
     mFound.clear();
     find(hud, -1);
     mPlaced.assign(mFound.size(), {});
@@ -335,9 +435,10 @@ void HudCaptions::collect(const Node& hud, std::vector<HudCaption>& boxes) {
     // A plate as large as half the window, as a band or a shade behind a fight's HUD, is no panel that a name passes
     // under.
     const engine::Size window = engine::winSize();
-    const bool panel = found.panel && found.node->getOpacity() > 0 && area.size.width < window.width / 2 &&
-                       area.size.height < window.height / 2;
-    if (text || icon || panel) boxes.push_back({area, icon, panel});
+    const bool small = area.size.width < window.width / 2 && area.size.height < window.height / 2;
+    const bool panel = found.panel && found.node->getOpacity() > 0 && small;
+    const bool picture = found.picture && found.node->getOpacity() > 0 && small;
+    if (text || icon || panel || picture) boxes.push_back({area, icon || picture, panel, picture && !icon});
   }
 }
 
@@ -360,10 +461,10 @@ bool isUnderCaption(const Rect& name, const HudCaption& caption) {
 }
 
 void keepNamesClear(const Node* hud, HudCaptions& captions, NameLifts& lifts, const Node* board,
-                    HudCaptions* boardCaptions) {
+                    HudCaptions* boardCaptions, NameRoom room) {
   // Each frame starts from the names' own places.
   for (auto& [name, lift] : lifts) {
-    if (Node* node = name.get()) node->setPositionY(node->getPositionY() - lift);
+    if (Node* node = name.get()) node->setPosition(node->getPosition() - lift);
   }
   lifts.clear();
   const MainRole* hero = World::mMainRole;
@@ -373,14 +474,14 @@ void keepNamesClear(const Node* hud, HudCaptions& captions, NameLifts& lifts, co
   overheadsOf(*scene, *hero, overheads);
   std::vector<HudCaption>& boxes = scratch().captions;
   boxes.clear();
-  if (hud && hud->isVisible()) captions.collect(*hud, boxes);
+  if (hud && hud->isVisible()) captions.collect(*hud, boxes, room == NameRoom::Seek);
   if (board && boardCaptions && board->isVisible() && board->getParent()) boardCaptions->collect(*board, boxes);
-  placeNames(overheads, boxes, lifts);
+  placeNames(overheads, boxes, lifts, room);
 }
 
 void MainUI::keepNamesClearOfTheHud() {
   // Nobody sees the names under a full screen, and the walk over the HUD is the larger part of their cost: they stay
   // as they were until the town shows again (UIMgr::removeLayer places them at once).
   if (World::mMainRole && uiMgr().hides(*World::mMainRole)) return;
-  keepNamesClear(this, mCaptions, mNameLifts);
+  keepNamesClear(this, mCaptions, mNameLifts, nullptr, nullptr, NameRoom::Seek);
 }

@@ -30,8 +30,9 @@ constexpr float kNameUnderPanel = 4;
 /// A text, a button's picture or a panel of a HUD, in the window, which the names keep clear of.
 struct HudCaption {
   engine::Rect area;
-  bool icon = false;   ///< a picture rather than a text
-  bool panel = false;  ///< a plate that fills its box, such as the hero's frame, rather than a button's picture
+  bool icon = false;     ///< a picture rather than a text
+  bool panel = false;    ///< a plate that fills its box, such as the hero's frame, rather than a button's picture
+  bool picture = false;  ///< a picture outside a button, which only a name that moves to a place beside keeps clear of
 };
 
 /// Whether a name in `name`, in the window, lies under `caption`.
@@ -51,16 +52,24 @@ std::vector<engine::Rect> overheadsInWindow();
 /// text that floats over the town keeps clear of where it finds room.
 std::vector<engine::Rect> figuresInWindow();
 
-/// How far each name, or the mark above it, rose this frame, in its parent.
-using NameLifts = std::vector<std::pair<engine::Weak<engine::Node>, float>>;
+/// How far each name, or the mark above it, moved this frame, in its parent.
+using NameLifts = std::vector<std::pair<engine::Weak<engine::Node>, engine::Point>>;
+
+/// What a name does where it would meet another or the head of someone behind: it rises clear; and, with `Seek`,
+/// where it would then be left out, it first looks for a place a little aside or lower, beside the head under it,
+/// and keeps clear of the heads of those behind. The town seeks, so that the names of those whom a player looks for
+/// there stay in sight.
+enum class NameRoom { Rise, Seek };
 
 /// The texts, buttons and panels of a HUD, which names keep clear of. A walk over the whole HUD finds them only when a
 /// node has joined or left it since the last look; each frame then walks those and the nodes above them alone, and
 /// reads which of them show, where, and what they show.
 class HudCaptions {
  public:
-  /// Adds where each text, button picture and panel that `hud` shows lies in the window.
-  void collect(const engine::Node& hud, std::vector<HudCaption>& boxes);
+  /// Adds where each text, button picture and panel that `hud` shows lies in the window, and with `pictures` each
+  /// picture of its own as large as a button, such as the portrait of a way-finding button: what a name that looks
+  /// for a place beside keeps clear of too.
+  void collect(const engine::Node& hud, std::vector<HudCaption>& boxes, bool pictures = false);
 
  private:
   /// A text, a button or a panel, or a node above one; parents come before their children.
@@ -69,7 +78,8 @@ class HudCaptions {
     int parent = -1;  ///< its place in the list, or -1 for the HUD
     const engine::Label* label = nullptr;
     const engine::MenuItem* button = nullptr;
-    bool panel = false;  ///< a plate, such as the frame of the hero's portrait and figures, painted over the scene
+    bool panel = false;    ///< a plate, such as the frame of the hero's portrait and figures, painted over the scene
+    bool picture = false;  ///< a picture as large as a button, outside a button
   };
   /// Where a node of the list lies; left out for one that does not show.
   struct Placed {
@@ -80,14 +90,17 @@ class HudCaptions {
   void find(const engine::Node& node, int parent);
 
   const engine::Node* mHud = nullptr;
+  bool mPictures = false;
   std::vector<Found> mFound;
   std::vector<Placed> mPlaced;
 };
 
-/// Puts back what `lifts` raised the frame before, then lifts each name clear of the names in front and of the hero,
+/// Puts back what `lifts` moved the frame before, then lifts each name clear of the names in front and of the hero (and
+/// places it as `room` says),
 /// and leaves out, for the moment, each that would then lie under the figure of someone in front, drawn over it, or
 /// under one of the texts or buttons of `hud` (null: none),
 /// which `captions` keeps, or of `board` (null: none), a screen of the mode that stands over the HUD, which
 /// `boardCaptions` keeps.
 void keepNamesClear(const engine::Node* hud, HudCaptions& captions, NameLifts& lifts,
-                    const engine::Node* board = nullptr, HudCaptions* boardCaptions = nullptr);
+                    const engine::Node* board = nullptr, HudCaptions* boardCaptions = nullptr,
+                    NameRoom room = NameRoom::Rise);

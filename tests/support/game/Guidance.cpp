@@ -1,14 +1,16 @@
 #include "support/game/Guidance.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
-#include <string_view>
 
 #include <fmt/core.h>
 
 #include <gtest/gtest.h>
 
+#include "app/game/Game.h"
+#include "core/object/NPC.h"
+#include "core/object/Scene.h"
+#include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
@@ -160,22 +162,25 @@ std::vector<std::string> wordsUnderTheBubble(Journey& journey, ForceGuidanceTips
   return faults;
 }
 
-/// What the check below still finds in a lesson's step, each by its text and what is wrong with it: left to mend.
-constexpr std::array<std::string_view, 1> kLessonFindingsToMend = {
-    "\"Elder Rowan\" over NPC lies under engine::NineSlice",  // the daily quest's bubble over the Elder's name
-};
-
 }  // namespace
+
+void expectTheTownsPeopleNamed() {
+  const engine::Rect window({}, engine::winSize());
+  for (GameObject* object : Game::mMainRole->getScene()->getObjsByType(ObjType::Npc)) {
+    const auto* npc = static_cast<const NPC*>(object);
+    const engine::Rect figure = npc->getFigureArea();
+    const bool inside = window.contains(figure.origin) && window.contains({figure.maxX(), figure.maxY()});
+    if (!npc->mNameLabel || !npc->isVisible() || !inside) continue;
+    EXPECT_TRUE(npc->mNameLabel->isVisible()) << "the name of " << npc->getName() << ", in the window, shows";
+  }
+}
 
 void expectTheStepsTextsFit(ForceGuidanceTips& tip, std::size_t step) {
   engine::Node& screen = screenHolding(tip);
   TextFitKinds kinds;
   kinds.scene = dynamic_cast<MainUI*>(&screen) != nullptr;
-  for (const std::string& finding : textFitFindings(screen, fmt::format("the screen of tip {}", step), {}, kinds)) {
-    if (std::none_of(kLessonFindingsToMend.begin(), kLessonFindingsToMend.end(),
-                     [&](std::string_view left) { return finding.find(left) != std::string::npos; }))
-      ADD_FAILURE() << finding;
-  }
+  for (const std::string& finding : textFitFindings(screen, fmt::format("the screen of tip {}", step), {}, kinds))
+    ADD_FAILURE() << finding;
 }
 
 void expectBubbleLeavesTheWordsOf(Journey& journey, ForceGuidanceTips& tip, engine::Node& target,

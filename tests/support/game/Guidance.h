@@ -43,6 +43,10 @@ void expectBubbleLeavesTheWordsOf(Journey& journey, ForceGuidanceTips& tip, engi
 /// screen's does, its bubble's among them: the whole text-fit check, with the names over heads under the town's HUD.
 void expectTheStepsTextsFit(ForceGuidanceTips& tip, std::size_t step);
 
+/// The name over the head of each of the town's people whose figure stands whole in the window shows: a player who is
+/// led through the town must find them, also beside a lesson's bubble.
+void expectTheTownsPeopleNamed();
+
 /// What a lesson checks of each tip as it comes up, before its tap: the tip and its words.
 using TipCheck = std::function<void(ForceGuidanceTips&, const std::string&)>;
 
