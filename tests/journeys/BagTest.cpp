@@ -638,6 +638,67 @@ TEST_F(BagJourney, BagSaysWhyAPieceAboveTheHerosLevelCannotBePutOn) {
   EXPECT_NE(hero().mPlayerEquip->GetEquipInfo(kWeaponSlot).itemId, kEmberBlade);
 }
 
+// A tonic restores the energy that it names, says so, and the HUD follows. While the energy is below the level's, one
+// more may bring it above; at it, the tonic is refused with the reason and none is taken, also by Use all.
+TEST_F(BagJourney, BagTonicRestoresEnergyAndIsKeptWhenTheEnergyIsFull) {
+  constexpr int kTonic = 107;
+  constexpr int kRestored = 30;
+  addCharacter({.level = 20}, [](practice::Character& character) {
+    practice::fillBag(character, {{kTonic, 14}});
+    character.energy = 75;
+  });
+  enterTown();
+  const int most = hero().getMaxFat();
+  ASSERT_GT(most, 75 + kRestored);
+  const auto energy = [this] {
+    int onServer = 0;
+    server().withSession([&](practice::Session& session) { onServer = session.character().energy; });
+    return onServer;
+  };
+  const auto hudShows = [most](int figure) {
+    return test::textAt(*MainUI::current(), {1100, 1110, 1113}) == fmt::format("{}/{}", figure, most);
+  };
+  ASSERT_TRUE(hudShows(75));
+
+  openBag();
+  tapGrid(kTonic);
+  EXPECT_TRUE(shows("Restores 30 energy."));
+  press("onMenuItemOpenGiftClicked");
+  EXPECT_TRUE(shows("Your energy is restored."));
+  EXPECT_FALSE(shows("ticket"));
+  EXPECT_EQ(countOf(kTonic), 13);
+  EXPECT_EQ(energy(), 75 + kRestored);
+  stage().savePng("bag_tonic_used.png");
+  press("onMenuItemCloseClicked");
+  EXPECT_TRUE(hudShows(75 + kRestored));
+
+  // Below the level's energy by less than a tonic: Use all takes one, all of whose energy comes, past the level's,
+  // and says why the rest stay.
+  openBag();
+  tapGrid(kTonic);
+  press("onMenuItemOpenAllGiftClicked");
+  const int topped = 75 + 2 * kRestored;
+  ASSERT_GE(topped, most);
+  EXPECT_EQ(energy(), topped);
+  EXPECT_EQ(countOf(kTonic), 12) << "only the one that was wanted";
+  EXPECT_TRUE(shows("Your energy is full."));
+  EXPECT_FALSE(shows(localText(40723))) << "not all of them were used";
+
+  // At the top nothing is taken, and the player reads why.
+  for (const char* use : {"onMenuItemOpenGiftClicked", "onMenuItemOpenAllGiftClicked"}) {
+    stage().step(300);
+    ASSERT_FALSE(shows("Your energy is full.")) << "the tip before has gone";
+    tapGrid(kTonic);
+    press(use);
+    EXPECT_TRUE(shows("Your energy is full.")) << use;
+    EXPECT_EQ(countOf(kTonic), 12) << use;
+    EXPECT_EQ(energy(), topped) << use;
+  }
+  stage().savePng("bag_tonic_refused.png");
+  press("onMenuItemCloseClicked");
+  EXPECT_TRUE(hudShows(topped));
+}
+
 /// The bag shows the hero in the look that it wears, whichever kind of hero it is: a mage, a girl warrior, an eragon.
 struct BagOfEachHero : BagJourney, WithParamInterface<int> {};
 

@@ -266,6 +266,14 @@ TEST_F(EnhanceJourney, EnhanceServesEveryTabFromTheTransformButton) {
       EXPECT_FALSE(shown->getWorldBoundingBox().intersects(piece)) << "the piece " << slot << " under the tab " << tab;
     }
   }
+  // The frame of the worn pieces shows its top edge under the tabs.
+  const auto* wornFrame = test::findByType<engine::NineSlice>(*test::findByTags(screen(), {1300}));
+  ASSERT_NE(wornFrame, nullptr);
+  for (const int tab : {1211, 1212, 1213, 1214, 1215, 1216}) {
+    const engine::Node* shown = test::findByTags(screen(), {1200, 1210, tab});
+    if (!shown || !shown->isVisible()) continue;
+    EXPECT_LE(wornFrame->getWorldBoundingBox().maxY(), shown->getWorldBoundingBox().minY()) << "the tab " << tab;
+  }
   // The middle ones pass under the title's ribbon, clear of its tails.
   const engine::Rect ribbon = test::titleRibbon(screen())->getWorldBoundingBox();
   for (const int tab : {1211, 1212, 1213, 1214, 1215, 1216}) {
@@ -289,6 +297,8 @@ TEST_F(EnhanceJourney, EnhanceServesEveryTabFromTheTransformButton) {
   EXPECT_EQ(goldOnServer(), gold - 100);
   EXPECT_EQ(test::textAt(screen(), {1300, 1310 + kSwordPos}), "Lv.1");
 
+  // The bag holds whetstones for more levels than one, and the mark over their button says how to take them.
+  EXPECT_TRUE(shows("Hold for more"));
   // Held on the stone button, it simulates a level at 0.5 s, 0.83 s and 1.08 s, and sends the three on release.
   holdUpgradeButton(8001, 1.2f);
   ASSERT_THAT(server().received<req_upgEquip>(), SizeIs(2));

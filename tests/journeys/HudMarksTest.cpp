@@ -163,6 +163,12 @@ TEST_F(Journey, HudMarksWokenBossWaitsBehindItsIconAndLeadsToTheFight) {
   pushWake(*this, "张%s伟", "百%d服", kStatueGroup);
   EXPECT_FALSE(wakeNoticeOpen()) << "the panel waits for the icon";
   expectClearOfTheOtherButtons("onMenuItemWakeBossNtyClicked");
+  // The icon has a caption under it like the HUD's other buttons.
+  const auto* icon = dynamic_cast<const engine::MenuItem*>(test::findByHandler(hud(), "onMenuItemWakeBossNtyClicked"));
+  ASSERT_NE(icon, nullptr);
+  const engine::Label* caption = icon->getCaption();
+  EXPECT_TRUE(caption && caption->isVisible() && caption->getString().find_first_not_of(' ') != std::string::npos)
+      << "the woken boss's icon has no caption";
   tapHandler("onMenuItemWakeBossNtyClicked");
   EXPECT_TRUE(wakeNoticeOpen());
   expectNothingDrawnOver(*test::findByTags(hud(), {988000}));

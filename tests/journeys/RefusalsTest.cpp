@@ -24,6 +24,7 @@
 #include "features/guild/GuildListMgr.h"
 #include "features/guild/GuildUI.h"
 #include "features/sweep/SweepUI.h"
+#include "features/welfare/LoginAwardUI.h"
 #include "practice_server/Session.h"
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Guilds.h"
@@ -231,13 +232,18 @@ void closeThePets(Journey& journey) {
   journey.stage().run(0.5f);
 }
 
-/// Taps the close button of the open screen `T`, if one is open.
+/// Taps the close button of the open screen `T`, that of `handler`, if one is open.
 template <typename T>
-void closeIfOpen(Journey& journey) {
+void closeByHandler(Journey& journey, const char* handler) {
   T* screen = uiMgr().find<T>();
   if (!screen) return;
-  journey.stage().tap(*test::findByHandler(*screen, "onMenuItemCloseClicked"));
+  journey.stage().tap(*test::findByHandler(*screen, handler));
   journey.waitUntil([] { return uiMgr().find<T>() == nullptr; }, "the screen closed");
+}
+
+template <typename T>
+void closeIfOpen(Journey& journey) {
+  closeByHandler<T>(journey, "onMenuItemCloseClicked");
 }
 
 /// The sweep dialog of the passed print copy, from the activity hub and the copy's cell.
@@ -285,16 +291,49 @@ void openMonthCard(Journey& journey) {
   journey.waitUntil([] { return uiMgr().find<MonthCardUI>() != nullptr; }, "the month card");
 }
 
-/// The arena's shop, with no points, on the dialog of its first goods.
-void openArenaGoods(Journey& journey) {
-  if (MonthCardUI* card = uiMgr().find<MonthCardUI>()) {
-    journey.stage().tap(*test::findByHandler(*card, "onMenuCloseClicked"));
-    journey.waitUntil([] { return uiMgr().find<MonthCardUI>() == nullptr; }, "the month card closed");
-  }
+void closeMonthCard(Journey& journey) { closeByHandler<MonthCardUI>(journey, "onMenuCloseClicked"); }
+
+/// The arena's ladder, from the PvP hub of the town.
+void openArena(Journey& journey) {
   test::press(journey, "onMenuItemTreasureClicked");
   journey.waitUntil([] { return uiMgr().find<ArenaActivityUI>() != nullptr; }, "the PvP hub");
   test::press(journey, "onMenuItemArenaPKClicked");
   journey.waitUntil([] { return uiMgr().find<ArenaUI>() != nullptr; }, "the arena");
+}
+
+/// The login days of the award centre, from the town.
+void openLoginDays(Journey& journey) {
+  closeMonthCard(journey);
+  test::press(journey, "onMenuItemAwardClicked");
+  journey.waitUntil([] { return uiMgr().find<LoginAwardUI>() != nullptr; }, "the award centre");
+  journey.waitForAnswers();
+}
+
+/// Taps the take button of a login day, grey or not.
+void tapLoginDay(Journey& journey, int day) {
+  const int slot = 1200 + 10 * day;
+  auto* screen = uiMgr().find<LoginAwardUI>();
+  ASSERT_NE(screen, nullptr) << "the award centre";
+  test::tapTags(journey.stage(), *screen, {1200, slot, slot + 1, slot + 2});
+}
+
+void tapArenaClaim(Journey& journey) {
+  auto* screen = uiMgr().find<ArenaUI>();
+  ASSERT_NE(screen, nullptr) << "the arena";
+  test::tapTags(journey.stage(), *screen, {1400, 1423, 1424});
+}
+
+/// The arena's ladder, whose award has just been claimed.
+void openArenaClaimed(Journey& journey) {
+  openArena(journey);
+  tapArenaClaim(journey);
+  journey.waitForAnswers();
+}
+
+/// The arena's shop, with no points, on the dialog of its first goods.
+void openArenaGoods(Journey& journey) {
+  closeMonthCard(journey);
+  openArena(journey);
   test::press(journey, "onMenuItemPvpExchange");
   test::press(journey, "onDescAwardTouchUpInsideClicked", kFirstGoods);
   journey.waitUntil([] { return uiMgr().find<BulkPurchaseDialogUI>() != nullptr; }, "the purchase dialog");
@@ -385,6 +424,19 @@ TEST_F(Journey, RefusalsAGreyButtonSaysWhyOnATap) {
          test::tapTags(journey.stage(), *uiMgr().find<MonthCardUI>()->table()->tableView()->getContainer(),
                        {kMonthCardDay2, 2001});
        }},
+      {"collecting a login day that is days away", openLoginDays, "login-day-3",
+       "Log in on more days to reach this award.", nullptr, [](Journey& journey) { tapLoginDay(journey, 3); }},
+      {"collecting today's login award again",
+       [](Journey& journey) {
+         tapLoginDay(journey, 1);
+         journey.waitForAnswers();
+       },
+       "login-day-1", "You took this day's award: Iron Ore.", nullptr,
+       [](Journey& journey) { tapLoginDay(journey, 1); }},
+      {"collecting tomorrow's login award today", [](Journey&) {}, "login-day-2", "Come back tomorrow for this award.",
+       closeIfOpen<LoginAwardUI>, [](Journey& journey) { tapLoginDay(journey, 2); }},
+      {"claiming the arena's award again", openArenaClaimed, "arena-claim", "You have claimed this award already.",
+       closeIfOpen<ArenaUI>, tapArenaClaim},
       {"buying in the arena's shop without a point", openArenaGoods, "arena-buy", "You have too few arena points.",
        nullptr, [](Journey& journey) { journey.tapText("Buy"); }},
       {"applying again to a full guild", openDirectoryRefusedOnce, "applyGuild", "That guild is full.", nullptr,

@@ -69,6 +69,17 @@ TEST_F(Journey, WelfareAwardsGiveADayARolePageAndAGiftCode) {
   EXPECT_FALSE(dayIsTakeable(2));
   EXPECT_EQ(labelText({1200, 1280, 1283}), "For VIPs only");
   stage().savePng("awards-login.png");
+  // One word on one button: a day's state is its take button's caption, which says nothing else.
+  for (const int day : {1, 2, 8}) {
+    const int slot = 1200 + 10 * day;
+    const engine::MenuItem& button = item({1200, slot, slot + 1, slot + 2});
+    const auto* state = test::findByTags<engine::Label>(*screen(), {1200, slot, slot + 3});
+    ASSERT_NE(state, nullptr);
+    EXPECT_TRUE(button.containsWorldPoint(state->getWorldPosition())) << "day " << day;
+    const engine::Label* caption = button.getCaption();
+    EXPECT_TRUE(!caption || caption->getString().find_first_not_of(' ') == std::string::npos)
+        << "day " << day << ": " << caption->getString();
+  }
 
   press(*this, "onMenuItemRewardClicked", kDayOneButton);
   waitForAnswers();

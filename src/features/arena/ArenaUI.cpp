@@ -73,6 +73,7 @@ enum Text {
   kTextOk = 10002,
   kTextCancel = 10003,
   kTextTooFewDiamonds = 40004,
+  kTextAwardClaimed = 72410,
 };
 
 constexpr Point kLogPlace{-90, -420};
@@ -239,7 +240,9 @@ void ArenaUI::setAward(int, int secondAmount, int firstAmount, int periodValue, 
 
 void ArenaUI::onMenuItemAwardClicked() {
   Tcp::send(req_getPvpAward{});
-  menuItem(kLadder, kAwardMenu, kAwardButton).setEnabled(false);
+  MenuItem& claim = menuItem(kLadder, kAwardMenu, kAwardButton);
+  claim.setEnabled(false);
+  claim.setRefusal([](MenuItem*) { failTip(kTextAwardClaimed); });
 }
 
 // The cool-down and the challenges left

@@ -107,6 +107,11 @@ enum TextId {
   kTextFriendsNeeded = 66353,
   kTextFriendsStillNeeded = 66600,
   kTextCopied = 66901,
+  kTextVipTooLow = 40016,
+  kTextDayTaken = 72411,
+  kTextComesTomorrow = 72412,
+  kTextDayToCome = 72413,
+  kTextVipTaken = 72414,
 };
 
 constexpr Point kAway{3000, 3000};
@@ -173,6 +178,17 @@ std::vector<Piece> piecesOf(const std::string& reward) {
     if (money.amount > 0) pieces.push_back({moneyResCfg::getIconByName(money.kind), money.amount, 0});
   }
   return pieces;
+}
+
+/// What a grey take button says on a tap: what its day gave when it is taken, or when its award comes.
+void sayWhyADayIsGrey(int day) {
+  const LoginAward& award = loginAward();
+  if (day == kVipDay) return failTip(vipLevel() == 0 ? kTextVipTooLow : kTextVipTaken);
+  if (day <= award.mLoginDays) {
+    const ItemCfgDef* item = ItemCfg::getCfg(award.getAwardId(day));
+    return item ? failTip(kTextDayTaken, item->ReadStr("name")) : failTip(kTextTaken);
+  }
+  failTip(day == award.mLoginDays + 1 ? kTextComesTomorrow : kTextDayToCome);
 }
 
 }  // namespace
@@ -253,6 +269,10 @@ void LoginAwardUI::onEnter() {
   node(kTabs, kTabMenu, 1116).setVisible(false);
   node(kTabs, kPhoneDecoration).setVisible(false);
   if (!friendInviteOpen()) node(kTabs, kTabMenu, 1115).setVisible(false);
+  for (int day = 1; day <= kVipDay; ++day) {
+    const DaySlot slot = slotOf(day);
+    menuItem(kLoginPage, slot.slot, slot.menu, slot.button).setRefusal([day](MenuItem*) { sayWhyADayIsGrey(day); });
+  }
   changeAwardTap(mCurTab);
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include "common/Rewards.h"
 #include "config/role/ActivateBagGridsCfg.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/ObjJob.h"
@@ -13,6 +14,7 @@
 #include "config/world/BattleFormulas.h"
 #include "practice_server/Feature.h"
 #include "practice_server/PracticeServer.h"
+#include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/Fashion.h"
@@ -27,8 +29,16 @@ constexpr int kGridsPerPage = 20;
 constexpr int kSlots = 10;
 constexpr int kItemAdded = 1;
 constexpr int kRefused = 1;
-enum Error { kBagFull = 17, kTooFewItems = 18, kLevelTooLow = 23, kTooFewDiamonds = 25, kNameTaken = 132 };
-enum ItemType { kGift = 4, kRenameCard = 16 };
+enum Error {
+  kBagFull = 17,
+  kTooFewItems = 18,
+  kLevelTooLow = 23,
+  kTooFewDiamonds = 25,
+  kNameTaken = 132,
+  kEnergyFull = 152,
+};
+/// A ticket of no dungeon is a tonic: like a gift, it gives its contents, which restore energy.
+enum ItemType { kTicket = 2, kGift = 4, kRenameCard = 16 };
 constexpr const char* kPlainPiece = R"({"star":0})";
 
 struct Stack {
@@ -200,30 +210,52 @@ const Stack* stackAt(const Grids& grids, int index) {
   return index >= 0 && index < std::ssize(grids) && grids[index].itemId != 0 ? &grids[index] : nullptr;
 }
 
-/// Takes `count` from the grid, and gives what that many are worth: a gift its contents, and what the feature of its
-/// type gives for it. False, with the grid as it was, when that cannot be given.
-bool useStack(Session& session, int index, int count, std::string& award) {
+/// How many of `wanted` tonics of these contents the character takes: one after another while its energy is below its
+/// level's, so the last may bring it above. None when it is there already.
+int tonicsTaken(const Character& character, const std::string& contents, int wanted) {
+  const int room = maxEnergyOf(character) - character.energy;
+  if (room <= 0) return 0;
+  std::vector<std::string> commands;
+  SplitStr(contents.c_str(), ';', commands);
+  std::vector<ItemGroup> items;
+  RewardStruct totals;
+  rewardsCmds2ItemArray(commands, items, totals);
+  if (totals.fat <= 0) return wanted;
+  return std::min(wanted, (room + totals.fat - 1) / totals.fat);
+}
+
+/// Takes up to `count` from the grid, and gives what those taken are worth: a gift or a tonic its contents, and what
+/// the feature of its type gives for it; `count` is lowered to those taken. Returns the error of the answer, with the
+/// grid as it was, when nothing could be given.
+int useStack(Session& session, int index, int& count, std::string& award) {
   Grids grids = gridsOf(session.character());
   const Stack stack = grids[index];
   const ItemCfgDef* item = ItemCfg::getCfg(stack.itemId);
+  const int type = item ? item->ReadInt("type") : 0;
+  const bool givesContents = type == kGift || (type == kTicket && item->ReadInt("dungeon_type") == 0);
+  if (givesContents && type == kTicket) {
+    catchUpWithTime(session);
+    count = tonicsTaken(session.character(), item->ReadStr("oitems"), count);
+    if (count == 0) return kEnergyFull;
+  }
   std::string contents;
-  for (int time = 0; item && item->ReadInt("type") == kGift && time < count; ++time) {
+  for (int time = 0; givesContents && time < count; ++time) {
     contents += (contents.empty() ? "" : ";") + item->ReadStr("oitems");
   }
   grids[index] = stack.count > count ? Stack{stack.itemId, stack.count - count} : Stack{};
   store(session, grids);
   const auto& uses = session.server().routes().onUse;
-  const auto use = item ? uses.find(item->ReadInt("type")) : uses.end();
+  const auto use = item ? uses.find(type) : uses.end();
   bool given = contents.empty() || giveReward(session, contents);
   for (int time = 0; given && use != uses.end() && time < count; ++time) given = use->second(session, stack.itemId);
   if (given) {
     award = contents;
-    return true;
+    return 0;
   }
   grids = gridsOf(session.character());
   grids[index] = stack;
   store(session, grids);
-  return false;
+  return kBagFull;
 }
 
 void useItem(Session& session, const req_useitem& request) {
@@ -232,7 +264,8 @@ void useItem(Session& session, const req_useitem& request) {
   const Stack* stack = stackAt(grids, request.bagIndex);
   if (!stack) return session.answer<ack_useitem>(kRefused);
   answer.itemId = stack->itemId;
-  answer.errorCode = useStack(session, request.bagIndex, 1, answer.awardText) ? 0 : kBagFull;
+  int count = 1;
+  answer.errorCode = useStack(session, request.bagIndex, count, answer.awardText);
   session.send(answer);
 }
 
@@ -243,8 +276,11 @@ void useAll(Session& session, const req_use_allitems& request) {
   if (!stack) return session.answer<ack_use_allitems>(kRefused);
   answer.itemId = stack->itemId;
   std::string award;
-  answer.errorCode = useStack(session, request.bagIndex, stack->count, award) ? 0 : kBagFull;
+  int count = stack->count;
+  answer.errorCode = useStack(session, request.bagIndex, count, award);
   if (answer.errorCode == 0) answer.items.emplace_back().itemId = answer.itemId;
+  // Tonics stop at the level's energy: the player is told that the rest wait for it to fall.
+  if (answer.errorCode == 0 && count < stack->count) answer.errorCode = kEnergyFull;
   session.send(answer);
 }
 

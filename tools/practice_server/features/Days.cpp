@@ -35,11 +35,6 @@ void loadRules() {
   (void)loaded;
 }
 
-int maxEnergyOf(const Character& character) {
-  const RoleCfgDef* level = RoleCfg::getCfg(RoleType2Job(character.roleType), character.level);
-  return level ? level->getEnerge() : 0;
-}
-
 /// Energy comes back by itself up to this, and the fixed hours bring it up to this plus the extra limit.
 int recoveryLimitOf(const Character& character) {
   return MassFatLimitCfg::getFatLimitByViplvl(kVipLevel, maxEnergyOf(character));
@@ -100,6 +95,11 @@ const Feature kDays([](Routes& routes) {
 });
 
 }  // namespace
+
+int maxEnergyOf(const Character& character) {
+  const RoleCfgDef* level = RoleCfg::getCfg(RoleType2Job(character.roleType), character.level);
+  return level ? level->getEnerge() : 0;
+}
 
 int today(std::time_t now) {
   std::tm date{};

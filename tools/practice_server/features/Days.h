@@ -5,6 +5,7 @@
 namespace practice {
 
 class Session;
+struct Character;
 
 inline constexpr std::time_t kSecondsPerDay = std::time_t{24} * 60 * 60;
 
@@ -24,5 +25,8 @@ int secondsToMidnight();
 /// and at a new day the day's counts, which the client is then told of. Called at each entry and tick; it may also be
 /// called before a request that reads the energy.
 void catchUpWithTime(Session& session);
+
+/// The energy of the character's level: time brings it back this far, and nothing that restores it is taken at it.
+int maxEnergyOf(const Character& character);
 
 }  // namespace practice
