@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
 #include "common/Random.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
@@ -25,6 +26,7 @@
 #include "protocol/messages/SoulStar.h"
 #include "protocol/records/Item.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/CItemButton.h"
@@ -137,6 +139,19 @@ TEST_F(GrowthJourney, GrowthSkillIsLearnedHeldUpTwoLevelsAndEquipped) {
   EXPECT_TRUE(shows("Iron Skin"));
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(uiMgr().find<SkillLearningUI>(), nullptr);
+}
+
+// A hero without a guild finds its skills' guild tab empty but for a word of where guild skills come from.
+TEST_F(GrowthJourney, GrowthGuildTabWithoutAGuildSaysWhereItsSkillsComeFrom) {
+  enter();
+  ASSERT_EQ(Game::mMainRole->mGuildID, 0);
+  press(*this, "onMenuItemSkillClicked");
+  press(*this, "onMenuItemGuildSkillClicked");
+  EXPECT_TRUE(shows(localText(71796)));
+  auto* screen = uiMgr().find<SkillLearningUI>();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_THAT(test::textFitFindings(*screen, "SkillLearningUI", {}), IsEmpty());
+  stage().savePng("growth/guild-tab-without-a-guild.png");
 }
 
 TEST_F(GrowthJourney, GrowthSkillRefusedByTheServerKeepsItsLevel) {

@@ -11,8 +11,10 @@
 
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
+#include "config/role/RoleCfg.h"
 #include "config/role/RoleTpltCfg.h"
 #include "config/system/NewguidanceCfg.h"
+#include "config/world/BattleFormulas.h"
 #include "config/world/SceneType.h"
 #include "config/world/SkillCfg.h"
 #include "core/role/MainRole.h"
@@ -26,6 +28,7 @@
 #include "features/pet/PetMonsterUI.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "practice_server/Session.h"
+#include "practice_server/features/Growth.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Lottery.h"
 #include "protocol/messages/Pet.h"
@@ -861,6 +864,55 @@ INSTANTIATE_TEST_SUITE_P(Journey, GuidanceLessons,
                            return std::string(std::get<0>(param.param).name) + "_" +
                                   std::to_string(static_cast<int>(std::get<1>(param.param).width));
                          });
+
+// The daily quests' lesson left by Escape while it points at Go comes back at the next opening of the daily quests,
+// until Go is tapped; meanwhile a tap on a control that it holds, such as the close button, says why nothing happens.
+TEST_P(GuidanceSteps, DailyQuestsLessonLeftByEscapeComesBackAtTheNextOpening) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 2}, pastTheFirstQuests);
+  enterTown();
+  riseALevel(*this);
+  const std::string go = localText(68217);
+  waitUntil([this] { return shows(localText(68216)); }, "the town's tip on the daily quests");
+  stage().run(1);
+  test::tapWhatTheGuidanceNames(*this, scene(), localText(68216));
+  waitUntil([&] { return tipOn("DailyTaskUI") && shows(go); }, "the tip on Go");
+  stage().run(1);
+  tapHandler("onMenuItemCloseClicked");
+  waitUntil([this] { return shows(localText(71795)); }, "why the close button does nothing");
+  EXPECT_TRUE(uiMgr().isOpen("DailyTaskUI")) << "the lesson holds the close button";
+  stage().pressEditKey(engine::EditKey::Escape);
+  waitUntil([] { return !uiMgr().isOpen("DailyTaskUI"); }, "the town, at Escape");
+  tapHandler("onMenuItemDailytaskClicked");
+  waitUntil([] { return uiMgr().isOpen("DailyTaskUI"); }, "the daily quests, again");
+  waitForAnswers();
+  test::followTips(*this, {go}, "guidance/DailyTaskAfterEscape-" + std::to_string(static_cast<int>(GetParam().width)));
+  if (HasFatalFailure()) return;
+  waitUntil([] { return uiMgr().isOpen("LevelChooseDialog"); }, "the copy that the daily quest names");
+  EXPECT_FALSE(NewGuildMgr::mCurrent->mDailyTaskGuide) << "the lesson is over";
+}
+
+// The level that opens the daily quests announces other functions too: the town's lesson waits behind each
+// announcement, over the town, and shows again once the last has gone.
+TEST_P(GuidanceSteps, TownsLessonWaitsBehindTheLevelsAnnouncements) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 2}, pastTheFirstQuests);
+  enterTown();
+  server().withSession([](practice::Session& session) {
+    const practice::Character& hero = session.character();
+    practice::giveExp(session, RoleCfg::getCfg(RoleType2Job(hero.roleType), hero.level)->getExp() - hero.exp);
+  });
+  waitUntil([] { return uiMgr().find("NewConfirmDialog") != nullptr; }, "the level's announcement");
+  stage().run(1);
+  const engine::Weak<ForceGuidanceTips> lesson = test::findByType<ForceGuidanceTips>(*MainUI::current());
+  ASSERT_TRUE(lesson) << "the town's lesson that the level starts";
+  EXPECT_FALSE(test::isOnScreen(*lesson)) << "the lesson shows with the announcement";
+  stage().savePng("guidance/LessonBehindAnnouncement-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
+  test::putAwayAnnouncements(*this);
+  waitUntil([&] { return lesson && test::isOnScreen(*lesson) && shows(localText(68216)); }, "the lesson, again");
+  test::tapWhatTheGuidanceNames(*this, scene(), localText(68216));
+  waitUntil([] { return tipOn("DailyTaskUI") != nullptr; }, "the daily quests' tip on Go");
+}
 
 class CapsulesAfterTheUnderground : public Journey, public WithParamInterface<engine::Size> {};
 

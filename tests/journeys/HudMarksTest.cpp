@@ -18,6 +18,7 @@
 #include "common/Numbers.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/RoleTpltCfg.h"
+#include "config/system/NewguidanceCfg.h"
 #include "config/world/MonsterCfg.h"
 #include "config/world/SeparateResIDs.h"
 #include "config/world/SkillCfg.h"
@@ -74,6 +75,7 @@ constexpr int kBossHall = 506952;
 constexpr int kEmberFox = 1;
 constexpr int kWoods = 503001;
 constexpr int kTrialsQuest = 110;
+constexpr int kSkillPicture = 10006;  // the frame of a skill's picture in its cell
 
 MainUI& hud() { return *MainUI::current(); }
 
@@ -124,7 +126,7 @@ bool wakeNoticeOpen() {
 
 /// The practice world's clock reaches the next hour, at which a hero of another server wakes the player's boss.
 void reachTheNextHour(Journey& journey) {
-  constexpr std::time_t kHour = 60 * 60;
+  constexpr std::time_t kHour = std::time_t{60} * 60;
   Clock::set((Clock::now() / kHour + 1) * kHour - 1);
   journey.stage().run(2);
   journey.waitForAnswers();
@@ -533,6 +535,15 @@ std::ptrdiff_t timesShown(engine::Node& root, const std::string& text) {
   return std::ranges::count(test::visibleTexts(root), text);
 }
 
+/// How many of the bubbles on screen say `text`.
+std::ptrdiff_t bubblesSaying(engine::Node& root, const std::string& text) {
+  std::ptrdiff_t times = 0;
+  for (engine::Node* node : test::allNodes(root)) {
+    if (auto* bubble = dynamic_cast<NewPromptUI*>(node)) times += timesShown(*bubble, text);
+  }
+  return times;
+}
+
 /// Waits for the HUD's guidance, which shows `text` once over the button of `handler`, and saves its picture.
 void expectHudGuidance(Journey& journey, const char* handler, const std::string& text, const std::string& picture) {
   journey.waitUntil([] { return guidance() != nullptr && test::isOnScreen(guidedButton()); }, "the guidance: " + text);
@@ -882,7 +893,7 @@ TEST_P(HudMarksAngerLesson, LeadsEveryKindOfHeroToRaiseItsAngerSkill) {
   waitUntil([] { return test::isOnScreen(guidedButton()); }, "the copy at its icon");
   EXPECT_LT(guidedButton().getWorldPosition().distanceTo(skills->getWorldPosition()), 2.f);
   EXPECT_EQ(timesShown(scene(), "Your anger skill can grow: raise it here."), 1) << "one bubble says it";
-  EXPECT_EQ(timesShown(scene(), "Constellations"), 0) << "the constellations, which open at this level too, wait";
+  EXPECT_EQ(bubblesSaying(scene(), "Stars"), 0) << "the constellations, which open at this level too, wait";
   const std::string picture = std::string("hud_marks/anger-lesson-") + kind.name;
   stage().savePng(picture + ".png");
 
@@ -897,9 +908,17 @@ TEST_P(HudMarksAngerLesson, LeadsEveryKindOfHeroToRaiseItsAngerSkill) {
   ASSERT_NE(prompt, nullptr);
   const auto* bubble = test::findByType<engine::NineSlice>(*prompt);
   ASSERT_NE(bubble, nullptr);
+  std::vector<engine::Rect> otherSkills;  // their pictures, among which the player finds the one named
+  for (engine::Node* node : test::allNodes(screen)) {
+    if (node->getTag() != kSkillPicture || !test::isOnScreen(*node)) continue;
+    if (const engine::Rect box = node->getWorldBoundingBox(); !cell.contains(box.center())) otherSkills.push_back(box);
+  }
   for (int frame = 0; frame < 40; ++frame) {
-    ASSERT_FALSE(bubble->getWorldBoundingBox().intersects(cell))
-        << "the bubble covers the anger skill, frame " << frame;
+    const engine::Rect drawn = bubble->getWorldBoundingBox();
+    ASSERT_FALSE(drawn.intersects(cell)) << "the bubble covers the anger skill, frame " << frame;
+    for (const engine::Rect& other : otherSkills) {
+      ASSERT_FALSE(drawn.intersects(other)) << "the bubble covers another skill, frame " << frame;
+    }
     stage().step(1);
   }
   stage().savePng(picture + "-skill.png");
@@ -917,14 +936,28 @@ TEST_P(HudMarksAngerLesson, LeadsEveryKindOfHeroToRaiseItsAngerSkill) {
   EXPECT_EQ(screenGuidance("SkillLearningUI"), nullptr);
   press(*this, "onMenuItemCloseClicked");
   waitUntil([] { return !uiMgr().isOpen("SkillLearningUI"); }, "the town");
-  EXPECT_EQ(timesShown(scene(), "Constellations"), 1) << "the lesson over, the constellations' bubble has its turn";
+  EXPECT_EQ(bubblesSaying(scene(), "Stars"), 1) << "the lesson over, the constellations' bubble has its turn";
   stage().savePng(picture + "-after.png");
   EXPECT_THAT(bottomButtonsUnderTheBubble(*this), IsEmpty()) << "the quests' button, its dot and caption in view";
+  // The bubble names the button that the expand button spreads out, as its caption reads.
+  stage().tap(centre(*test::findByHandler(hud(), "onMenuItemHandClicked")));
+  stage().run(0.5f);
+  auto* stars = dynamic_cast<engine::MenuItem*>(test::findByHandler(hud(), "onMenuItemStarUPClicked"));
+  ASSERT_TRUE(stars && test::isOnScreen(*stars)) << "the constellations' button, spread out";
+  ASSERT_NE(stars->getCaption(), nullptr);
+  EXPECT_EQ(stars->getCaption()->getString(), NewguidanceCfg::getCfgByName("constellation")->content);
+  stage().tap(centre(*test::findByHandler(hud(), "onMenuItemHandClicked")));
+  stage().run(0.5f);
   stage().tap(centre(*test::findByHandler(hud(), "onMenuItemTaskClicked")));
   waitUntil([] { return test::isOnScreen(*TaskUI::mCurrent); }, "the quests, at a tap on their button");
 }
 
-INSTANTIATE_TEST_SUITE_P(Journey, HudMarksAngerLesson, ValuesIn(kHeroesInWindows),
+// The warrior's six skills fill two rows of the narrower window's grid, which leave no room beside the anger skill.
+const HeroInWindow kAngerLessonHeroes[] = {
+    kHeroesInWindows[0], kHeroesInWindows[1], kHeroesInWindows[2], kHeroesInWindows[3], {"Warrior960", 1, {960, 640}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Journey, HudMarksAngerLesson, ValuesIn(kAngerLessonHeroes),
                          [](const TestParamInfo<HeroInWindow>& hero) { return std::string(hero.param.name); });
 
 // An invitation to a team copy and a duel's wait together behind one icon at a time: the team copy's first, pulsing;

@@ -137,8 +137,10 @@ void DailyTaskUI::onEnter() {
   }
 }
 
+// The lesson is done when Go is tapped: a screen left before that, by Escape or by another full screen, brings it
+// back at its next opening, and the town's guidance to the daily quests with it.
 void DailyTaskUI::onExit() {
-  if (NewGuildMgr::mCurrent) {
+  if (NewGuildMgr::mCurrent && !mLessonUnderWay) {
     NewGuildMgr::mCurrent->mDailyTaskGuide = false;
     NewGuildMgr::mCurrent->mDailyTaskGuideShown = false;
   }
@@ -340,6 +342,7 @@ void DailyTaskUI::showHandIn(bool shown) {
 }
 
 void DailyTaskUI::onMenuItemGoDailyTaskClicked() {
+  mLessonUnderWay = false;
   if (mGoHeld) return;
   if (RoleQuestMgr* quests = questBook()) quests->findPathStart(mQuestId);
   if (MainUI* hud = MainUI::current()) hud->checkFindPathIcon();
@@ -358,6 +361,7 @@ void DailyTaskUI::guildFindPath() {
       node(kTaskPage, kGoGroup, kGoMenu, kGoButton), [this] { onMenuItemGoDailyTaskClicked(); }, localText(kTextGoTip),
       NewPromptUI::kBelow);
   addChild(tip);
+  mLessonUnderWay = true;
   // Below Go the window's foot leaves no room for the bubble, and beside it stand Give up and the window's side: it
   // goes above Go, inside the window's picture and under the rewards' icons. The bubble keeps a frame's margin inside
   // the room given, so the room reaches that far over the icons' feet, which the bubble may meet.

@@ -82,4 +82,5 @@ class DailyTaskUI : public UILayer, public engine::ScrollViewDelegate {
   int mQuestId = 0;
   bool mHandInShown = false;
   bool mGoHeld = false;
+  bool mLessonUnderWay = false;  ///< the lesson's tip points at Go, which has not been tapped
 };

@@ -84,6 +84,7 @@ enum TextId {
   kTextLevelTooLow = 10852,
   kTextTopLevel = 12756,
   kTextNoGuildSkills = 66100,
+  kTextNoGuild = 71796,
   kTextNeedLevel = 12705,
   kTextNeedGold = 10514,
   kTextNeedPoints = 11710,
@@ -374,6 +375,8 @@ void SkillLearningUI::showTab(SkillList list) {
   if (role().mGuildID != 0) {
     note.setString(localText(kTextNoGuildSkills));
   } else {
+    // Without a guild both panels would stand empty: the note says where guild skills come from.
+    note.setString(localText(kTextNoGuild));
     menuItem(kUpgradeArea, kUpgradeMenu, kGuildScreenItem).setEnabled(false);
   }
 }
@@ -717,9 +720,18 @@ void SkillLearningUI::showAngerGuidFirstStep() {
   if (!step || !mGrid) return;
   Node* cell = mGrid->cellAt(angerCell());
   if (!cell) return;
-  // The bubble stands beside the cell, so that the skill it names stays in view.
-  addChild(ForceGuidanceTips::over(under(cell).node(10006), {this, &SkillLearningUI::onMenuItemSkillClicked},
-                                   step->content, step->direction));
+  // The bubble stands beside the cell, so that the skill it names stays in view with its name, and off the other
+  // skills, inside the grid: where a row of skills leaves no room beside the cell, it goes below the cell's name.
+  ForceGuidanceTips* tip = ForceGuidanceTips::over(
+      under(cell).node(10006), {this, &SkillLearningUI::onMenuItemSkillClicked}, step->content, step->direction);
+  addChild(tip);
+  std::vector<Node*> others;
+  for (int index = 0; index < std::ssize(getInitiativeSkillList()); ++index) {
+    if (Node* other = mGrid->cellAt(index); other && other != cell) others.push_back(other);
+  }
+  tip->keepBubbleClearOfAllOf(*cell);
+  tip->keepBubbleOffAllOf(others);
+  if (mGridView) tip->keepBubbleInside(mGridView->getWorldBoundingBox());
 }
 
 void SkillLearningUI::onMenuItemSkillClicked() {

@@ -1,5 +1,7 @@
 #include "uilogic/dialogs/NewConfirmDialog.h"
 
+#include <utility>
+
 #include "config/world/SeparateResIDs.h"
 #include "engine/actions/Actions.h"
 #include "engine/sprites/SpriteFrame.h"
@@ -10,6 +12,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/Effects.h"
+#include "uilogic/widgets/ForceGuidanceTips.h"
 
 using namespace engine;
 
@@ -56,6 +59,15 @@ void NewConfirmDialog::onEnter() {
     if (TownHud* hud = TownHud::current()) hud->setChatButtonToggle(false);
   }
 
+  // One thing at a time: a lesson that the town shows already waits behind the card, and comes back as it goes.
+  if (TownHud* hud = TownHud::current()) {
+    for (Node* child : hud->getChildren()) {
+      if (dynamic_cast<ForceGuidanceTips*>(child) && child->isVisible()) {
+        child->setVisible(false);
+        mLessonsHeld.emplace_back(child);
+      }
+    }
+  }
   showIcon();
   Node& card = node(kCard);
   outline(addLabel(card, mTitleText, 22, {0, -67.2f}, kCaptionColor)).setTag(kCaption);
@@ -63,6 +75,13 @@ void NewConfirmDialog::onEnter() {
   card.setScale(0.1f);
   card.runAction(
       act::sequence({act::scaleTo(0.3f, 1.15f), act::scaleTo(0.17f, 1), act::call([this] { updateClickLimit(); })}));
+}
+
+void NewConfirmDialog::onExit() {
+  for (const engine::Weak<Node>& lesson : std::exchange(mLessonsHeld, {})) {
+    if (lesson) lesson->setVisible(true);
+  }
+  UILayer::onExit();
 }
 
 void NewConfirmDialog::showIcon() {

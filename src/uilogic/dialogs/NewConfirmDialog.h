@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "uilogic/UILayer.h"
 
@@ -10,6 +11,7 @@ class NewConfirmDialog : public UILayer {
   NewConfirmDialog();
 
   void onEnter() override;
+  void onExit() override;
   void deleteConfimDialog() { close(); }
 
   std::string mKind;  ///< "gift", "person" or the name of an icon of the town HUD
@@ -27,4 +29,5 @@ class NewConfirmDialog : public UILayer {
   void flyIconTo(const Node& target);
 
   bool mCanTouch = false;
+  std::vector<engine::Weak<Node>> mLessonsHeld;  ///< the town HUD's lesson tips, hidden while the card shows
 };

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "common/MultiLanguageAdapter.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/SpriteFrame.h"
 #include "engine/widgets/Control.h"
+#include "engine/widgets/ControlButton.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/OutlinedLabel.h"
@@ -23,6 +25,7 @@ constexpr int kDepth = 10000;
 /// How often a bubble that keeps off the words of its screen looks at them again.
 constexpr float kRereadSeconds = 0.2f;
 constexpr int kGuidancePriority = kModalPriority - 2;
+constexpr int kTextTapWhatItNames = 71795;
 
 /// What the size of a transparent button is measured against.
 constexpr Size kTransparentUnit{64, 72};
@@ -103,6 +106,15 @@ void wordsUnder(Node& root, std::vector<NewPromptUI::Words>& words, const Node* 
   }
 }
 
+/// Where `node` draws on screen, with all of its shown children.
+Rect extentOf(const Node& node) {
+  Rect area = node.getWorldBoundingBox();
+  for (const Node* part : node.getChildren()) {
+    if (part->isVisible()) area = area.united(extentOf(*part));
+  }
+  return area;
+}
+
 }  // namespace
 
 Node& ForceGuidanceTips::setInitData(MenuItem* button, DialogCallback handler, Point position, const Prompt& prompt,
@@ -114,7 +126,10 @@ Node& ForceGuidanceTips::setInitData(MenuItem* button, DialogCallback handler, P
     uiMgr().hideAllLayer();
     uiMgr().moveTownHud({});
   } else {
-    MaskingButton::createMaskingButton(this, screenCenter(), 0, kModalPriority);
+    // The clear mask leaves the screen looking as it was, its close button and all: a tap on it says why nothing
+    // happens.
+    MaskingButton::createMaskingButton(this, screenCenter(), 0, kModalPriority)
+        ->addHandler(ControlEvent::TouchUpInside, [] { uiMgr().showPromptTips(localText(kTextTapWhatItNames)); });
   }
 
   mHandler = std::move(handler);
@@ -166,7 +181,7 @@ void ForceGuidanceTips::cover(Rect box) {
   const Point middle = (low + high) * 0.5f;
   if (Node* menu = mButton->getParent()) menu->setPosition(middle);
   mPrompt.parentPosition = middle;
-  mClearOf = box;
+  mClearOf = mTargetWhole ? box.united(extentOf(*mTargetWhole)) : box;
   if (mBubble) mBubble->removeFromParent();
   addBubble();
 }
@@ -233,6 +248,11 @@ void ForceGuidanceTips::addBubble() {
     for (const NewPromptUI::Words& text : words) mLaidAmong.push_back(text.box);
     if (bounds) bounds->words = std::move(words);
   }
+  if (bounds) {
+    for (const Weak<Node>& beside : mBesideTarget) {
+      if (beside && beside->isVisibleInTree()) bounds->words.push_back({extentOf(*beside), true});
+    }
+  }
   bubble->showNewConfirmDialog(mPrompt.text, mPrompt.direction, mContainer.get(), mPrompt.parentPosition,
                                mPrompt.arrowPosition, bounds);
   mBubble = bubble;
@@ -287,6 +307,17 @@ bool ForceGuidanceTips::placeIsClear() {
            reach.maxY() <= room.maxY();
   };
   return holds(Rect({}, winSize())) && (!mInside || holds(*mInside)) && !wordsUnderTheBubble(false);
+}
+
+void ForceGuidanceTips::keepBubbleClearOfAllOf(Node& whole) {
+  mTargetWhole = &whole;
+  if (const std::optional<Rect> box = mTargetBox) cover(*box);
+}
+
+void ForceGuidanceTips::keepBubbleOffAllOf(const std::vector<Node*>& others) {
+  mBesideTarget.assign(others.begin(), others.end());
+  if (mBubble) mBubble->removeFromParent();
+  addBubble();
 }
 
 void ForceGuidanceTips::keepBubbleInside(Rect frame) {

@@ -46,6 +46,15 @@ class ForceGuidanceTips : public engine::Node {
   /// tips leave the bubble where their screens place it. A target without a size stands for the tip's button.
   void keepBubbleClearOf(engine::Rect target);
 
+  /// Keeps the bubble clear of all that `whole` draws, its children with it, as of the target itself, wherever it
+  /// stands when the bubble is laid out: a cell whose caption lies below the picture that the tip covers. For a tip
+  /// made `over` a control.
+  void keepBubbleClearOfAllOf(engine::Node& whole);
+
+  /// Keeps the bubble off all that each of `others` draws, as off a caption: the cells beside the target, whose
+  /// pictures the player must see to tell what the bubble names among them.
+  void keepBubbleOffAllOf(const std::vector<engine::Node*>& others);
+
   /// Keeps the bubble inside `frame`, in the window's space, such as the panel that holds the control, wherever it is
   /// laid out from now on. Other tips stay only inside the window.
   void keepBubbleInside(engine::Rect frame);
@@ -90,9 +99,11 @@ class ForceGuidanceTips : public engine::Node {
   std::optional<engine::Rect> mInside;
   engine::Weak<engine::Node> mWordsOf;  ///< the screen whose texts the bubble leaves to be read
   engine::Weak<engine::Node> mTarget;
-  std::optional<engine::Rect> mTargetBox;  ///< where the button last covered the target, in the window
-  bool mReadsItsScreen = false;            ///< the screen's words are still to be read, in the next frame
-  bool mClearOfButton = false;             ///< the bubble keeps clear of the button, which has no target under it
-  std::vector<engine::Rect> mLaidAmong;    ///< the boxes of the texts that the bubble was laid out among
-  float mSinceRead = 0;                    ///< seconds since the texts were last looked at
+  engine::Weak<engine::Node> mTargetWhole;                ///< drawn round the target, and kept clear as it is
+  std::vector<engine::Weak<engine::Node>> mBesideTarget;  ///< what the bubble keeps off as off a caption
+  std::optional<engine::Rect> mTargetBox;                 ///< where the button last covered the target, in the window
+  bool mReadsItsScreen = false;          ///< the screen's words are still to be read, in the next frame
+  bool mClearOfButton = false;           ///< the bubble keeps clear of the button, which has no target under it
+  std::vector<engine::Rect> mLaidAmong;  ///< the boxes of the texts that the bubble was laid out among
+  float mSinceRead = 0;                  ///< seconds since the texts were last looked at
 };

@@ -23,9 +23,10 @@ ControlButton* addMask(Node* parent, const char* image, Point position, int touc
 
 }  // namespace
 
-void MaskingButton::createMaskingButton(Node* parent, Point position, int tag, int touchPriority) {
+ControlButton* MaskingButton::createMaskingButton(Node* parent, Point position, int tag, int touchPriority) {
   ControlButton* mask = addMask(parent, "Transparent.png", position, touchPriority);
   if (tag != 0) mask->setTag(tag);
+  return mask;
 }
 
 void MaskingButton::createOwnBgMaskingButton(Node* parent) {

@@ -3,8 +3,9 @@
 #include "engine/base/Geometry.h"
 
 namespace engine {
+class ControlButton;
 class Node;
-}
+}  // namespace engine
 
 /// Full-screen blockers, which keep touches from whatever lies behind their parent. The parent's other children of the
 /// same priority are asked first.
@@ -12,8 +13,9 @@ class MaskingButton {
  public:
   MaskingButton() = delete;
 
-  /// A clear one, centred on `position`. A tag of 0 is none.
-  static void createMaskingButton(engine::Node* parent, engine::Point position, int tag, int touchPriority);
+  /// A clear one, centred on `position`. A tag of 0 is none. It is given back for a parent that answers its taps.
+  static engine::ControlButton* createMaskingButton(engine::Node* parent, engine::Point position, int tag,
+                                                    int touchPriority);
   /// A dark one at the centre of the screen, at the priority of dialogs.
   static void createOwnBgMaskingButton(engine::Node* parent);
 };
