@@ -43,8 +43,9 @@ constexpr int kEnergy = 100000;
 constexpr int kLevel = 10;
 constexpr int kDefaultRounds = 200;
 /// Caches fill in the first rounds, and the level-ups of the first rounds open functions that load once (a step of
-/// some 380 KB between rounds 10 and 15, flat after it); growth is measured from here on.
-constexpr int kWarmRound = 20;
+/// some 380 KB between rounds 10 and 15, and one of some 210 KB at the level after about 50 rounds, where the pet
+/// totems open and their names are drawn at a size of their own; flat after each); growth is measured from here on.
+constexpr int kWarmRound = 60;
 /// What a round may add to the heap for good, on average: a few strings of a log or a counter, not a scene.
 constexpr double kAllowedBytesPerRound = 1024;
 /// The heap in use between rounds wanders by some 20 KB, whatever their number.
