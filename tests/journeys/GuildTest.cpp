@@ -52,6 +52,14 @@ void openDirectory(Journey& journey) {
   journey.waitForAnswers();
 }
 
+/// The Apply of the directory's last row, in a town of `window` entered anew with the directory open.
+engine::Node* openDirectoryAtItsLastApply(Journey& journey, engine::Size window) {
+  journey.setWindowSize(window);
+  journey.enterTown();
+  openDirectory(journey);
+  return test::findByHandler(*directory(), "applyGuild", 10006);
+}
+
 void type(Journey& journey, engine::Node* screen, const std::string& text) {
   ASSERT_TRUE(screen);
   test::typeInto(journey.stage(), test::findByType<engine::EditBox>(*screen), text);
@@ -136,10 +144,7 @@ TEST_F(Journey, GuildDirectoryTakesNoApplicationWhileTheFoundingDialogIsOpen) {
   };
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(window.width);
-    setWindowSize(window);
-    enterTown();
-    openDirectory(*this);
-    engine::Node* apply = test::findByHandler(*directory(), "applyGuild", 10006);
+    engine::Node* apply = openDirectoryAtItsLastApply(*this, window);
     ASSERT_NE(apply, nullptr);
     const engine::Point at = apply->convertToWorld(apply->getContentSize().center());
     const engine::Node* search = test::findByType<engine::EditBox>(*directory());
@@ -196,10 +201,7 @@ TEST_F(Journey, GuildDirectoryTakesADoubleTapOnApplyAsOneApplication) {
   addCharacter({.level = 12}, rich);
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(window.width);
-    setWindowSize(window);
-    enterTown();
-    openDirectory(*this);
-    engine::Node* apply = test::findByHandler(*directory(), "applyGuild", 10006);
+    engine::Node* apply = openDirectoryAtItsLastApply(*this, window);
     ASSERT_NE(apply, nullptr);
     const engine::Point at = apply->convertToWorld(apply->getContentSize().center());
     const std::size_t sent = server().received<req_apply_guild>().size();
