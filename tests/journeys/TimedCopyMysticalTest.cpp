@@ -482,6 +482,8 @@ TEST_F(Journey, TimedCopyMysticalSweepGivesAndShowsWhatARunGives) {
     EXPECT_EQ(std::stoi(figures[3]), glade.copyExp);
     EXPECT_GT(glade.copyGold, 0);
     EXPECT_GT(glade.copyExp, 0);
+    // Its items are the copy's award, as a played run's victory lists them, not each drop that the copy may bring.
+    EXPECT_THAT(lines[0], EndsWith(". Items: Ember Shard x1"));
     waitUntil([&] { return Game::mMainRole->getGold() == goldBefore + glade.copyGold; }, "the run's gold on the HUD");
     waitUntil([&] { return Game::mMainRole->getExp() == expBefore + glade.copyExp; }, "the run's experience");
     press(*this, "onMenuItemCloseClicked");

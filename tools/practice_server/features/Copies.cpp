@@ -167,6 +167,17 @@ obj_copyaward runAward(Session& session, const SceneCfgDef& copy, int stars) {
   return award;
 }
 
+/// A swept run of a mystical copy brings what a cleared run played brings.
+obj_copyaward mysticalRunAward(Session& session, const SceneCfgDef& copy) {
+  const MysticalRunAward given = giveClearedMysticalRun(session, copy);
+  obj_copyaward award;
+  award.cardId = copy.getSceneID();
+  award.gold = given.gold;
+  award.exp = given.exp;
+  for (const std::string& command : given.awards) award.awardText += (award.awardText.empty() ? "" : ";") + command;
+  return award;
+}
+
 void award(Session& session, const SceneCfgDef& copy, int stars) {
   notify_flopcard notice;
   notice.award = runAward(session, copy, stars);
@@ -221,7 +232,8 @@ void sweep(Session& session, const req_hang_up& request) {
     if (copy->getSceneType() == SceneType::EliteCopy) spendEliteRun(session);
     if (copy->getSceneType() == SceneType::MysticalCopy) countMysticalEntry(session.character());
     recordQuestSweep(session.character(), copy->getSceneID());
-    answer.awards.push_back(runAward(session, *copy, kSweptStars));
+    answer.awards.push_back(copy->getSceneType() == SceneType::MysticalCopy ? mysticalRunAward(session, *copy)
+                                                                            : runAward(session, *copy, kSweptStars));
   }
   if (answer.errorCode == 0 && copy->getSceneType() == SceneType::BlueprintCopy)
     clearPrintCopy(session.character(), copy->getSceneID());

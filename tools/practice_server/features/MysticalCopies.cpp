@@ -7,6 +7,9 @@
 // a sweep's too: on another day every list waits for midnight and no copy takes anyone.
 
 #include "practice_server/features/MysticalCopies.h"
+
+#include <utility>
+
 #include "config/pve/MysticalCopyCfg.h"
 #include "config/world/SceneCfg.h"
 #include "practice_server/Feature.h"
@@ -135,13 +138,11 @@ void leave(Session& session, const req_leave_mysticalcopy& request) {
   }
   const SceneCfgDef* scene = SceneCfg::getCfg(run.sceneId);
   if (run.passed) {
-    // The copy's row, as a sweep of it gives: a run played and a run swept bring the same gold and experience.
-    answer.award.gold = scene ? scene->copyGold : 0;
-    answer.award.exp = scene ? scene->copyExp : 0;
-    giveGold(session, answer.award.gold);
-    giveExp(session, answer.award.exp);
-    for (const std::string& award : copy->awards) {
-      if (giveReward(session, award)) answer.awardTexts.push_back(award);
+    if (scene) {
+      MysticalRunAward given = giveClearedMysticalRun(session, *scene);
+      answer.award.gold = given.gold;
+      answer.award.exp = given.exp;
+      answer.awardTexts = std::move(given.awards);
     }
     const bool bossKilled = request.killedBossId != 0 && request.killedBossId == run.boss.monsterId;
     if (bossKilled && giveReward(session, copy->bossAward)) answer.lastAwardText = copy->bossAward;
@@ -164,6 +165,18 @@ const Feature feature([](Routes& routes) {
 }  // namespace
 
 bool mysticalCopiesOpen() { return isActivityOpen(kActivity); }
+
+MysticalRunAward giveClearedMysticalRun(Session& session, const SceneCfgDef& scene) {
+  const MysticalCopyDef* copy = MysticalCopyCfg::getcfg(scene.getSceneID());
+  if (!copy || scene.getSceneType() != SceneType::MysticalCopy) return {};
+  MysticalRunAward given{.gold = scene.copyGold, .exp = scene.copyExp};
+  giveGold(session, given.gold);
+  giveExp(session, given.exp);
+  for (const std::string& award : copy->awards) {
+    if (giveReward(session, award)) given.awards.push_back(award);
+  }
+  return given;
+}
 
 void countMysticalEntry(Character& character) {
   const int entries = entriesToday(character);
