@@ -89,6 +89,7 @@ enum class RequestLock {
   WakeBossScoreExchange = 89,
   ChangeDailyPvpCopy = 92,
   EnterVientianeTower = 93,
+  ResetNormalDunge = 94,
 };
 
 // Main thread only.

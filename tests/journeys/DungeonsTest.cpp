@@ -3,6 +3,7 @@
 // pet dungeons' choice of a friend.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <fmt/format.h>
@@ -17,6 +18,7 @@
 #include "features/dungeon/DungeonsUI.h"
 #include "features/guide/Guide.h"
 #include "features/teamup/TeamWithFriends.h"
+#include "practice_server/Session.h"
 #include "practice_server/features/Days.h"
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/Purchase.h"
@@ -135,6 +137,14 @@ void clearedTheOldMineBefore(practice::Character& character) {
   character.saved["vip"]["level"] = 2;  // one reset a day
 }
 
+engine::MenuItem& resetOfTheOldMine() {
+  auto* button =
+      dynamic_cast<engine::MenuItem*>(test::findByHandler(*dungeons(), "onMenuItemTheResetClicked", kOldMine));
+  EXPECT_NE(button, nullptr) << "the Old Mine's reset";
+  static engine::MenuItem none;
+  return button ? *button : none;
+}
+
 /// The caption of the Old Mine's sweep or reset control.
 std::string controlOfTheOldMine() {
   engine::Node* button = test::findByHandler(*dungeons(), "onMenuItemTheResetClicked", kOldMine);
@@ -202,10 +212,106 @@ TEST_F(Journey, DungeonsClearedBeforeAreSweptToTheirFloorAndResetForDiamonds) {
   waitForText("OK");
   press(*this, "onMenuItemConfirmClicked");
   waitUntil([] { return controlOfTheOldMine() == "Reset"; }, "the reset control");
+  EXPECT_FALSE(resetOfTheOldMine().isEnabled()) << "grey once the day's reset is used";
   press(*this, "onMenuItemTheResetClicked", kOldMine);
   waitForText("No resets left today. A higher VIP level gives more.");
   EXPECT_THAT(server().received<req_dungcopy_reset>(), SizeIs(1));
   EXPECT_THAT(server().received<req_dungcopy_sweeping>(), SizeIs(2));
+}
+
+namespace {
+
+/// A hero of that VIP level who cleared the Old Mine's one floor today, with diamonds for its resets.
+std::function<void(practice::Character&)> clearedTheOldMineToday(int vipLevel) {
+  return [vipLevel](practice::Character& character) {
+    Json::Value& record = character.saved["dungeons"][std::to_string(kOldMine)];
+    record["day"] = practice::today();
+    record["level"] = -1;
+    record["progress"] = 1;
+    character.rmb = 100;
+    character.saved["vip"]["level"] = vipLevel;
+  };
+}
+
+}  // namespace
+
+// The VIP table gives no dungeon reset below VIP 2, on the client as on the server: at VIP 1 the reset shows its price
+// on a grey button, and each tap of a double tap on its middle says why and asks nothing.
+TEST_F(Journey, DungeonsResetBeyondTheVipLevelIsGreyAndSaysWhyAtEachTap) {
+  addCharacter(hero(), clearedTheOldMineToday(1));
+  enterTown();
+  for (const engine::Size window : {engine::Size(1136, 640), engine::Size(960, 640)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    openDungeons(*this);
+    EXPECT_EQ(controlOfTheOldMine(), "Reset");
+    EXPECT_FALSE(resetOfTheOldMine().isEnabled()) << "a live button would reset";
+    EXPECT_TRUE(shows("10")) << "the next reset's price";
+    auto* start = dynamic_cast<engine::MenuItem*>(test::findByHandler(*dungeons(), "onMenuItemStartClicked", kOldMine));
+    ASSERT_NE(start, nullptr);
+    EXPECT_FALSE(start->isEnabled()) << "a cleared dungeon's start, which starts nothing";
+    stage().step();
+    stage().savePng(fmt::format("dungeons/reset-grey-{}.png", window.width));
+    EXPECT_THAT(test::textFitFindings(*dungeons(), "DungeonsUI", {}), IsEmpty());
+
+    stage().tap(resetOfTheOldMine());
+    stage().tap(resetOfTheOldMine());
+    waitForText("No resets left today. A higher VIP level gives more.");
+    EXPECT_FALSE(uiMgr().isOpen("CommonDialogUI"));
+    EXPECT_THAT(server().received<req_dungcopy_reset>(), IsEmpty());
+    stage().run(2.5f);  // the tips go
+    stage().tap(*start);
+    waitForText("Every floor of this dungeon is cleared.");
+    EXPECT_THAT(server().received<req_begin_normal_dunge>(), IsEmpty());
+    stage().run(2.5f);
+    press(*this, "onMenuItemCloseClicked");
+  }
+}
+
+// A reset confirmed by a double tap asks once; a tap on the reset while its answer is on its way asks nothing more, and
+// the answer, late, resets the card.
+TEST_F(Journey, DungeonsResetTappedAgainWhileItsAnswerComesAsksOnce) {
+  addCharacter(hero(), clearedTheOldMineToday(2));
+  enterTown();
+  openDungeons(*this);
+  ASSERT_TRUE(resetOfTheOldMine().isEnabled());
+  press(*this, "onMenuItemTheResetClicked", kOldMine);
+  ASSERT_TRUE(shows("Reset 1 floors for 10 diamonds? Resets left today: 1."));
+
+  // The answer and the new state of the dungeon are kept back, as a slow link would.
+  std::vector<std::shared_ptr<INetPacket>> late;
+  server().withSession([&late](practice::Session& session) {
+    session.filterOutgoing([&late](INetPacket& message) {
+      if (message.key() == ack_dungcopy_reset::kKey) {
+        late.push_back(std::make_shared<ack_dungcopy_reset>(static_cast<const ack_dungcopy_reset&>(message)));
+      } else if (message.key() == notify_dungeon_state::kKey) {
+        late.push_back(std::make_shared<notify_dungeon_state>(static_cast<const notify_dungeon_state&>(message)));
+      } else {
+        return true;
+      }
+      return false;
+    });
+  });
+  const engine::Node* ok = test::findByText(scene(), "OK");
+  ASSERT_NE(ok, nullptr);
+  const engine::Point okAt = ok->convertToWorld(ok->getContentSize().center());
+  stage().tap(okAt);
+  stage().tap(okAt);
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_dungcopy_reset>(), SizeIs(1));
+  stage().tap(resetOfTheOldMine());
+  waitForAnswers();
+  EXPECT_FALSE(uiMgr().isOpen("CommonDialogUI")) << "no second reset is offered while the first is on its way";
+  EXPECT_THAT(server().received<req_dungcopy_reset>(), SizeIs(1));
+
+  server().withSession([](practice::Session& session) { session.filterOutgoing({}); });
+  ASSERT_THAT(late, SizeIs(2));
+  for (const std::shared_ptr<INetPacket>& message : late) server().push(*message);
+  waitForText("The dungeon has been reset.");
+  waitUntil([] { return controlOfTheOldMine() == "Sweep to floor 1"; }, "the sweep after the reset");
+  EXPECT_EQ(Game::mMainRole->getRmb(), 90);
+  EXPECT_THAT(server().received<req_dungcopy_reset>(), SizeIs(1));
 }
 
 // The client offers energy by what it last heard; the server, which knows better, refuses, and the player reads why.

@@ -28,8 +28,10 @@
 #include "features/pet/PetMonsterUI.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "practice_server/Session.h"
+#include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
 #include "protocol/messages/Award.h"
+#include "protocol/messages/Dungeon.h"
 #include "protocol/messages/Lottery.h"
 #include "protocol/messages/Pet.h"
 #include "protocol/messages/Property.h"
@@ -646,6 +648,24 @@ void pastTheForgeBeforeTheOldMine(practice::Character& character) {
   for (int quest = 3501; quest <= 3505; ++quest) character.saved["quests"]["finished"].append(quest);
 }
 
+/// As before the Old Mine, with its one floor cleared today: its start is refused till a reset or the next day.
+void pastTheForgeWithTheOldMineClearedToday(practice::Character& character) {
+  pastTheForgeBeforeTheOldMine(character);
+  Json::Value& record = character.saved["dungeons"]["1"];
+  record["day"] = practice::today();
+  record["level"] = -1;
+  record["progress"] = 1;
+}
+
+/// The lesson holds no start: the cleared dungeon's says so at a tap on its middle, and sends nothing.
+void startsNoRunOfTheClearedOldMine(Journey& journey) {
+  EXPECT_FALSE(NewGuildMgr::mCurrent->mDungeonEntryGuide);
+  EXPECT_TRUE(journey.shows("Cleared"));
+  journey.tapHandler("onMenuItemStartClicked", 1);
+  journey.waitForText("Every floor of this dungeon is cleared.");
+  EXPECT_THAT(journey.server().received<req_begin_normal_dunge>(), IsEmpty());
+}
+
 void takeTheOldMine(Journey& journey) {
   takeTheQuest(journey, "The Old Mine", {"[Side] The Old Mine (New)", "How do I get there?", "I will go down."});
 }
@@ -764,6 +784,16 @@ const Lesson kLessons[] = {
      pastTheForgeBeforeTheOldMine,
      nullptr,
      SceneType::Dungeon,
+     kUndergroundStep},
+    // The same with the Old Mine cleared today: no tip points at its refused start, and the lesson ends at the list.
+    {"TrialsUndergroundCleared",
+     16,
+     takeTheOldMine,
+     "DungeonsUI",
+     {68265, 68266},
+     pastTheForgeWithTheOldMineClearedToday,
+     startsNoRunOfTheClearedOldMine,
+     SceneType::Unknown,
      kUndergroundStep},
     // Handing in Thornbriar Gate: the trials, the pet centre that leads to the elite copies and its Go, and in the
     // elite copies' chooser the first copy and the way in.

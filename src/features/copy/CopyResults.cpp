@@ -140,6 +140,7 @@ void hander_ack_dungcopy_sweeping(const ack_dungcopy_sweeping& answer) {
 }
 
 void hander_ack_dungcopy_reset(const ack_dungcopy_reset& answer) {
+  Utils::unLockTcpMsg(RequestLock::ResetNormalDunge);
   if (answer.errorCode != 0) return World::showError(answer.errorCode);
   successTip(kTextReset);
   // A reset that pays nothing shows no award: its panel would read floor 0 and nothing won.

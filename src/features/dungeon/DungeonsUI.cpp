@@ -196,7 +196,17 @@ void DungeonsUI::onEnter() {
   mHeard.onAny<PaidCurrencyChanged, GoldChanged>([this] { setRmbAndGold(); });
   if (!mScrollView) initControl();
   setCurPage();
-  if (NewGuildMgr::mCurrent && NewGuildMgr::mCurrent->mDungeonEntryGuide) guidanceFristStepUnder();
+  if (NewGuildMgr* guides = NewGuildMgr::mCurrent; guides && guides->mDungeonEntryGuide) {
+    // The capsule toy's guidance follows this one.
+    guides->mTwistEggGuide = true;
+    // A guided dungeon whose start would be refused (cleared today) has no way down to point at: the lesson ends here,
+    // and every start does what its card says.
+    if (startsARun(kGuidedDungeon)) {
+      guidanceFristStepUnder();
+    } else {
+      guides->mDungeonEntryGuide = false;
+    }
+  }
 }
 
 void DungeonsUI::onExit() {
@@ -352,6 +362,11 @@ void DungeonsUI::setDungeonsShow(int dungeonId) {
   Node* control = cardNode ? cardNode->getChildByTag(kReset) : nullptr;
   if (!control) return;
   const DungeonRecord record = recordOf(dungeonId);
+  // A dungeon cleared today starts nothing: its start is grey, and a tap on it says why.
+  const DungeonCfgDef* row = rowOf(dungeonId);
+  MenuItem& start = under(*cardNode).menuItem(kStart, kStartMenu, dungeonId);
+  start.setEnabled(record.level != kFinished && row && role().getLvl() >= row->minlvl);
+  start.setRefusal(record.level == kFinished ? MenuHandler{this, &DungeonsUI::onMenuItemStartClicked} : nullptr);
   Node& button = under(control).node(kResetMenu);
   if (record.level != 0) {
     if (record.sweepable) {
@@ -376,7 +391,9 @@ void DungeonsUI::setDungeonsShow(int dungeonId) {
 
 void DungeonsUI::setSweepingImageIsShow(int sweepLevel, int dungeonId) {
   const TagAccess control = under(under(card(dungeonId)).node(kReset));
-  control.menuItem(kResetMenu, dungeonId).setVisible(true);
+  MenuItem& button = control.menuItem(kResetMenu, dungeonId);
+  button.setVisible(true);
+  button.setEnabled(true);
   control.node(kResetCost).setVisible(false);
   control.node(kResetDiamond).setVisible(false);
   Label& caption = control.label(kResetLabel);
@@ -403,9 +420,14 @@ void DungeonsUI::setResetImageIsShow(int resetCount, int dungeonId) {
     caption.setPosition(36, 3);
   }
   // The item, not its menu: the card shows the menu again whenever it redraws the control.
-  control.menuItem(kResetMenu, dungeonId).setVisible(!noneLeft);
+  MenuItem& button = control.menuItem(kResetMenu, dungeonId);
+  button.setVisible(!noneLeft);
   control.node(kResetCost).setVisible(!noneLeft);
   control.node(kResetDiamond).setVisible(!noneLeft);
+  // With the day's resets of the VIP level used, the next one's price stays in sight on a grey button, whose tap says
+  // why it resets nothing.
+  button.setEnabled(resetCount < resetsOfVip(role().getVipLvl()));
+  button.setRefusal({this, &DungeonsUI::onMenuItemTheResetClicked});
 }
 
 void DungeonsUI::createDungeonSweepingTipsBtn(int dungeonId) {
@@ -512,10 +534,11 @@ int DungeonsUI::getCostAllFat() const {
 void DungeonsUI::setCurPage() { label(kFrame, kPageLabel).setString(Utils::makeStr("%d/%d", mCurPage, mPageCount)); }
 
 void DungeonsUI::reqResetDungeons() {
+  uiMgr().closeCommonDialog();
+  if (!Utils::lockTcpMsg(RequestLock::ResetNormalDunge)) return;
   req_dungcopy_reset request;
   request.dungeonId = mDungeonId;
   Tcp::send(request);
-  uiMgr().closeCommonDialog();
 }
 
 void DungeonsUI::reqResetFriendDung() {
@@ -567,6 +590,12 @@ void DungeonsUI::start(int dungeonId) {
   }
 }
 
+bool DungeonsUI::startsARun(int dungeonId) const {
+  const DungeonCfgDef* row = rowOf(dungeonId);
+  if (!row || role().getLvl() < row->minlvl) return false;
+  return mSceneType != SceneType::Dungeon || recordOf(dungeonId).level != kFinished;
+}
+
 void DungeonsUI::startNormalDungeon(const DungeonCfgDef& row) {
   int level = recordOf(row.dungeonid).level;
   if (level == kFinished) return failTip(kTextAllFloorsCleared);
@@ -614,6 +643,8 @@ void DungeonsUI::sweepOrReset(const DungeonCfgDef& row) {
     Tcp::send(request);
     return;
   }
+  // A tap while a reset is on its way asks nothing more: the card shows the answer when it comes.
+  if (Utils::TcpMsgIsLocked(RequestLock::ResetNormalDunge)) return;
   const int resets = resetsOfVip(role().getVipLvl());
   if (record.resetCount >= resets) return failTip(atHighestVip() ? kTextNoResetsAtTop : kTextNoResetsMoreWithVip);
   const int price = DungeonCfg::getResetCost(mDungeonId, record.resetCount);
@@ -649,6 +680,4 @@ void DungeonsUI::guidanceFristStepUnder() {
   addChild(UIMgr::createGuidanceTipsByTransparentIcon(
       kGuidanceArea, [this] { start(kGuidedDungeon); }, target, nullptr, localText(kTextGuidance), kGuidanceDirection,
       target, kGuidanceOffset, 0, false));
-  // The capsule toy's guidance follows this one.
-  NewGuildMgr::mCurrent->mTwistEggGuide = true;
 }

@@ -91,6 +91,9 @@ class DungeonsUI : public UILayer {
   void onSweepingTipsTouchUpOutsideClicked();
 
   void start(int dungeonId);
+  /// Whether a tap on the dungeon's start would begin a run, not be refused: the hero's level reaches it and, for a
+  /// normal dungeon, a floor of it is left today. Energy and the bag are asked at the tap.
+  bool startsARun(int dungeonId) const;
   void startNormalDungeon(const DungeonCfgDef& row);
   void startFriendDungeon(const DungeonCfgDef& row, bool shortOfEnergy);
   void sweepOrReset(const DungeonCfgDef& row);
