@@ -847,7 +847,7 @@ TEST_F(Journey, TimedCopyMysticalNumbersRiseUnderTheCountdown) {
     engine::Node& countdown = *test::findByTags(*tips(), {1, 10});
     const engine::Rect words = test::picturesBox(countdown).united(
         test::inkInWindow(*test::findByTags<engine::Label>(countdown, {12})).value_or(test::picturesBox(countdown)));
-    TimeMonster& monster = *copies().mCurTimeMonster.get();
+    TimeMonster& monster = *copies().mCurTimeMonster;
     std::size_t numbers = 0;
     for (int frame = 0; frame < 90; ++frame) {
       // The monster stands a little below the countdown's middle, in the window.
