@@ -914,6 +914,58 @@ TEST_P(GuidanceSteps, TownsLessonWaitsBehindTheLevelsAnnouncements) {
   waitUntil([] { return tipOn("DailyTaskUI") != nullptr; }, "the daily quests' tip on Go");
 }
 
+// A level reached in a copy is announced on the way back to town, where the lesson that it starts is built with the
+// town: the lesson waits behind the cards there too, and a tap while a card shows is the card's, so that the page that
+// the lesson opens never lies under a card.
+TEST_P(GuidanceSteps, TownsLessonWaitsBehindTheCardsOfALevelReachedInACopy) {
+  constexpr int kForestRoad = 503001;  // the copy that "Keep the Road Clear" asks to win again
+  setWindowSize(GetParam());
+  addCharacter({.level = 2}, [](practice::Character& character) {
+    finishTheMainLineTo(character, 103);
+    character.saved["quests"]["doing"]["104"].append(0);
+    character.exp = RoleCfg::getCfg(RoleType2Job(character.roleType), character.level)->getExp() - 1;
+  });
+  enterTown();
+  tapHandler("onMenuItemPathFindingClicked");
+  waitUntil([] { return uiMgr().isOpen("LevelChooseDialog"); }, "the copies at the gate", 60);
+  tapHandler("onGoLevelItemTouchUpInsideClicked", kForestRoad);
+  tapText("Enter");
+  test::fightUntil(*this, [] { return Game::getState() == GameState::Won; });
+  test::takeTheAwardHome(*this, nullptr);
+  ASSERT_EQ(Game::mMainRole->getLvl(), 3) << "the copy's experience";
+
+  const auto shownTip = [this]() -> ForceGuidanceTips* {
+    for (engine::Node* node : test::allNodes(scene())) {
+      if (auto* tip = dynamic_cast<ForceGuidanceTips*>(node); tip && tip->isVisibleInTree()) return tip;
+    }
+    return nullptr;
+  };
+  bool tipWithACard = false;
+  waitUntil(
+      [&] {
+        const bool card = uiMgr().find("NewConfirmDialog") != nullptr;
+        tipWithACard = tipWithACard || (card && shownTip());
+        return card && test::findByType<ForceGuidanceTips>(*MainUI::current()) != nullptr;
+      },
+      "the level's card, and the lesson that it starts");
+  stage().run(1);
+  tipWithACard = tipWithACard || shownTip();
+  stage().savePng("guidance/LessonBehindTheCardsAfterACopy-" + std::to_string(static_cast<int>(GetParam().width)) +
+                  ".png");
+  EXPECT_FALSE(tipWithACard) << "a lesson's bubble shows with the card";
+  // The player taps where the lesson's button lies under the card: the tap is the card's.
+  const engine::Node* dailies = test::findByHandler(*MainUI::current(), "onMenuItemDailytaskClicked");
+  ASSERT_NE(dailies, nullptr);
+  stage().tap(*dailies);
+  waitForAnswers();
+  EXPECT_FALSE(uiMgr().isOpen("DailyTaskUI")) << "the daily quests' page opened under the card";
+  test::putAwayAnnouncements(*this);
+  waitUntil([&] { return shownTip() && shows(localText(68216)); }, "the lesson, once the cards are gone");
+  test::tapWhatTheGuidanceNames(*this, scene(), localText(68216));
+  waitUntil([] { return tipOn("DailyTaskUI") != nullptr; }, "the daily quests' tip on Go");
+  EXPECT_EQ(uiMgr().find("NewConfirmDialog"), nullptr) << "a card over the daily quests' page";
+}
+
 class CapsulesAfterTheUnderground : public Journey, public WithParamInterface<engine::Size> {};
 
 // The underground's lesson, which the Elder's Old Mine starts, leaves the capsules' lesson waiting: back from the first
