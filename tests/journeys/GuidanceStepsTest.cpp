@@ -262,18 +262,24 @@ void putTheOwlInTheFirstCheeringPlace(Journey& journey) {
   EXPECT_FALSE(NewGuildMgr::mCurrent->mPetAssistGuide) << "the town would point at the pets again";
 }
 
-// At level 2 the pets open: the pet screen's first opening points at its Cheer tab, and then at the first cheering
-// place; a tap on the middle of each goes there, and the screen answers every tap after.
+/// The town's tip on the pets' button, which slides out from under the expand button: its middle opens the pets.
+const Step kPetsButton{"PetsButton",
+                       kTown,
+                       "Put a pet in a cheering place.",
+                       [](engine::Node& town) { return test::findByHandler(town, "onMenuItemPetClicked"); },
+                       [] { return uiMgr().isOpen("PetMonsterUI"); },
+                       "the pets"};
+
+// At level 2 the pets open: after their card the town points at their button, the pet screen's first opening at its
+// Cheer tab, and then at the first cheering place; a tap on the middle of each goes there, and the screen answers
+// every tap after.
 TEST_P(GuidanceSteps, PetsFirstOpeningLeadsToTheCheeringPlaceAndAnswersTaps) {
   setWindowSize(GetParam());
   addCharacter({.level = 1});
   enterTown();
   reachLevel(*this, 2);
   ASSERT_TRUE(NewGuildMgr::mCurrent->mPetAssistGuide);
-  tapHandler("onMenuItemHandClicked");
-  stage().run(0.5f);
-  tapHandler("onMenuItemPetClicked");
-  waitUntil([] { return uiMgr().isOpen("PetMonsterUI"); }, "the pets");
+  play(*this, kPetsButton);
 
   play(*this, {"CheerTab", "PetMonsterUI", "Pets can cheer you on",
                [](engine::Node& screen) { return test::findByHandler(screen, "onMenuItemCheerPetsClicked"); },
@@ -317,7 +323,7 @@ TEST_P(GuidanceSteps, PetsLessonLeftByEscapeComesBackAtTheNextOpening) {
     tapHandler("onMenuItemHandClicked");  // fold the icons again
     stage().run(0.5f);
   };
-  openThePets();
+  play(*this, kPetsButton);
   waitUntil([this] { return tipOn("PetMonsterUI") && shows("Pets can cheer you on"); }, "the lesson's first step");
   leaveByEscape();
   openThePets();
@@ -914,6 +920,30 @@ TEST_P(GuidanceSteps, TownsLessonWaitsBehindTheLevelsAnnouncements) {
   waitUntil([] { return tipOn("DailyTaskUI") != nullptr; }, "the daily quests' tip on Go");
 }
 
+/// From the town's path button to the copies at the gate, and `copy` won by hand, its anger lesson followed where the
+/// first copies give it; then home.
+void winAtTheGate(Journey& journey, int copy) {
+  journey.tapHandler("onMenuItemPathFindingClicked");
+  journey.waitUntil([] { return uiMgr().isOpen("LevelChooseDialog"); }, "the copies at the gate", 60);
+  journey.tapHandler("onGoLevelItemTouchUpInsideClicked", copy);
+  journey.tapText("Enter");
+  const std::string anger = NewguidanceCfg::getCfgByName("anger")->content;
+  test::fightUntil(journey, [&] {
+    if (FightingUI::current() && journey.shows(anger)) {
+      journey.stage().tap(FightingUI::current()->node(1400, 1401).getWorldPosition());
+      journey.waitForAnswers();
+    }
+    return Game::getState() == GameState::Won;
+  });
+  journey.waitUntil(
+      [&] {
+        if (uiMgr().isOpen("BattleDialog")) journey.tapHandler("onMenuItemDialogClicked");
+        return uiMgr().isOpen("BattleSuccessUI");
+      },
+      "the victory", 60);
+  test::takeTheAwardHome(journey, nullptr);
+}
+
 // A level reached in a copy is announced on the way back to town, where the lesson that it starts is built with the
 // town: the lesson waits behind the cards there too, and a tap while a card shows is the card's, so that the page that
 // the lesson opens never lies under a card.
@@ -926,12 +956,7 @@ TEST_P(GuidanceSteps, TownsLessonWaitsBehindTheCardsOfALevelReachedInACopy) {
     character.exp = RoleCfg::getCfg(RoleType2Job(character.roleType), character.level)->getExp() - 1;
   });
   enterTown();
-  tapHandler("onMenuItemPathFindingClicked");
-  waitUntil([] { return uiMgr().isOpen("LevelChooseDialog"); }, "the copies at the gate", 60);
-  tapHandler("onGoLevelItemTouchUpInsideClicked", kForestRoad);
-  tapText("Enter");
-  test::fightUntil(*this, [] { return Game::getState() == GameState::Won; });
-  test::takeTheAwardHome(*this, nullptr);
+  winAtTheGate(*this, kForestRoad);
   ASSERT_EQ(Game::mMainRole->getLvl(), 3) << "the copy's experience";
 
   const auto shownTip = [this]() -> ForceGuidanceTips* {
@@ -964,6 +989,26 @@ TEST_P(GuidanceSteps, TownsLessonWaitsBehindTheCardsOfALevelReachedInACopy) {
   test::tapWhatTheGuidanceNames(*this, scene(), localText(68216));
   waitUntil([] { return tipOn("DailyTaskUI") != nullptr; }, "the daily quests' tip on Go");
   EXPECT_EQ(uiMgr().find("NewConfirmDialog"), nullptr) << "a card over the daily quests' page";
+}
+
+// A new hero reaches level 2 in the first copy: back in town the pets' card comes first, with no lesson over it, and
+// then the town points at the pets' button, whose middle opens the pets on their own lesson.
+TEST_P(GuidanceSteps, PetsLessonFollowsTheirCardOnTheWayBackFromTheFirstCopy) {
+  constexpr int kForestRoad = 503001;  // the copy of "The Forest Road"
+  setWindowSize(GetParam());
+  addCharacter({.level = 1}, [](practice::Character& character) {
+    finishTheMainLineTo(character, 101);
+    character.saved["quests"]["doing"]["102"].append(0);
+  });
+  enterTown();
+  winAtTheGate(*this, kForestRoad);
+  ASSERT_EQ(Game::mMainRole->getLvl(), 2) << "the copy's experience";
+  waitUntil([this] { return uiMgr().find("NewConfirmDialog") != nullptr && shows("Pets"); }, "the pets' card");
+  stage().run(1);
+  EXPECT_FALSE(tipOn(kTown) && tipOn(kTown)->isVisibleInTree()) << "a lesson with the card";
+  test::putAwayAnnouncements(*this);
+  play(*this, kPetsButton);
+  waitUntil([this] { return tipOn("PetMonsterUI") && shows("Pets can cheer you on"); }, "the pets' own lesson");
 }
 
 class CapsulesAfterTheUnderground : public Journey, public WithParamInterface<engine::Size> {};
