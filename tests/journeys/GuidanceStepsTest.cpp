@@ -264,18 +264,24 @@ void putTheOwlInTheFirstCheeringPlace(Journey& journey) {
   EXPECT_FALSE(NewGuildMgr::mCurrent->mPetAssistGuide) << "the town would point at the pets again";
 }
 
-// At level 2 the pets open: the pet screen's first opening points at its Cheer tab, and then at the first cheering
-// place; a tap on the middle of each goes there, and the screen answers every tap after.
+/// The town's tip on the pets' button, which slides out from under the expand button: its middle opens the pets.
+const Step kPetsButton{"PetsButton",
+                       kTown,
+                       "Put a pet in a cheering place.",
+                       [](engine::Node& town) { return test::findByHandler(town, "onMenuItemPetClicked"); },
+                       [] { return uiMgr().isOpen("PetMonsterUI"); },
+                       "the pets"};
+
+// At level 2 the pets open: after their card the town points at their button, the pet screen's first opening at its
+// Cheer tab, and then at the first cheering place; a tap on the middle of each goes there, and the screen answers
+// every tap after.
 TEST_P(GuidanceSteps, PetsFirstOpeningLeadsToTheCheeringPlaceAndAnswersTaps) {
   setWindowSize(GetParam());
   addCharacter({.level = 1});
   enterTown();
   reachLevel(*this, 2);
   ASSERT_TRUE(NewGuildMgr::mCurrent->mPetAssistGuide);
-  tapHandler("onMenuItemHandClicked");
-  stage().run(0.5f);
-  tapHandler("onMenuItemPetClicked");
-  waitUntil([] { return uiMgr().isOpen("PetMonsterUI"); }, "the pets");
+  play(*this, kPetsButton);
 
   play(*this, {"CheerTab", "PetMonsterUI", "Pets can cheer you on",
                [](engine::Node& screen) { return test::findByHandler(screen, "onMenuItemCheerPetsClicked"); },
@@ -319,7 +325,7 @@ TEST_P(GuidanceSteps, PetsLessonLeftByEscapeComesBackAtTheNextOpening) {
     tapHandler("onMenuItemHandClicked");  // fold the icons again
     stage().run(0.5f);
   };
-  openThePets();
+  play(*this, kPetsButton);
   waitUntil([this] { return tipOn("PetMonsterUI") && shows("Pets can cheer you on"); }, "the lesson's first step");
   leaveByEscape();
   openThePets();
@@ -942,6 +948,97 @@ TEST_P(GuidanceSteps, TownsLessonWaitsBehindTheLevelsAnnouncements) {
   waitUntil([&] { return lesson && test::isOnScreen(*lesson) && shows(localText(68216)); }, "the lesson, again");
   test::tapWhatTheGuidanceNames(*this, scene(), localText(68216));
   waitUntil([] { return tipOn("DailyTaskUI") != nullptr; }, "the daily quests' tip on Go");
+}
+
+/// From the town's path button to the copies at the gate, and `copy` won by hand, its anger lesson followed where the
+/// first copies give it; then home.
+void winAtTheGate(Journey& journey, int copy) {
+  journey.tapHandler("onMenuItemPathFindingClicked");
+  journey.waitUntil([] { return uiMgr().isOpen("LevelChooseDialog"); }, "the copies at the gate", 60);
+  journey.tapHandler("onGoLevelItemTouchUpInsideClicked", copy);
+  journey.tapText("Enter");
+  const std::string anger = NewguidanceCfg::getCfgByName("anger")->content;
+  test::fightUntil(journey, [&] {
+    if (FightingUI::current() && journey.shows(anger)) {
+      journey.stage().tap(FightingUI::current()->node(1400, 1401).getWorldPosition());
+      journey.waitForAnswers();
+    }
+    return Game::getState() == GameState::Won;
+  });
+  journey.waitUntil(
+      [&] {
+        if (uiMgr().isOpen("BattleDialog")) journey.tapHandler("onMenuItemDialogClicked");
+        return uiMgr().isOpen("BattleSuccessUI");
+      },
+      "the victory", 60);
+  test::takeTheAwardHome(journey, nullptr);
+}
+
+// A level reached in a copy is announced on the way back to town, where the lesson that it starts is built with the
+// town: the lesson waits behind the cards there too, and a tap while a card shows is the card's, so that the page that
+// the lesson opens never lies under a card.
+TEST_P(GuidanceSteps, TownsLessonWaitsBehindTheCardsOfALevelReachedInACopy) {
+  constexpr int kForestRoad = 503001;  // the copy that "Keep the Road Clear" asks to win again
+  setWindowSize(GetParam());
+  addCharacter({.level = 2}, [](practice::Character& character) {
+    finishTheMainLineTo(character, 103);
+    character.saved["quests"]["doing"]["104"].append(0);
+    character.exp = RoleCfg::getCfg(RoleType2Job(character.roleType), character.level)->getExp() - 1;
+  });
+  enterTown();
+  winAtTheGate(*this, kForestRoad);
+  ASSERT_EQ(Game::mMainRole->getLvl(), 3) << "the copy's experience";
+
+  const auto shownTip = [this]() -> ForceGuidanceTips* {
+    for (engine::Node* node : test::allNodes(scene())) {
+      if (auto* tip = dynamic_cast<ForceGuidanceTips*>(node); tip && tip->isVisibleInTree()) return tip;
+    }
+    return nullptr;
+  };
+  bool tipWithACard = false;
+  waitUntil(
+      [&] {
+        const bool card = uiMgr().find("NewConfirmDialog") != nullptr;
+        tipWithACard = tipWithACard || (card && shownTip());
+        return card && test::findByType<ForceGuidanceTips>(*MainUI::current()) != nullptr;
+      },
+      "the level's card, and the lesson that it starts");
+  stage().run(1);
+  tipWithACard = tipWithACard || shownTip();
+  stage().savePng("guidance/LessonBehindTheCardsAfterACopy-" + std::to_string(static_cast<int>(GetParam().width)) +
+                  ".png");
+  EXPECT_FALSE(tipWithACard) << "a lesson's bubble shows with the card";
+  // The player taps where the lesson's button lies under the card: the tap is the card's.
+  const engine::Node* dailies = test::findByHandler(*MainUI::current(), "onMenuItemDailytaskClicked");
+  ASSERT_NE(dailies, nullptr);
+  stage().tap(*dailies);
+  waitForAnswers();
+  EXPECT_FALSE(uiMgr().isOpen("DailyTaskUI")) << "the daily quests' page opened under the card";
+  test::putAwayAnnouncements(*this);
+  waitUntil([&] { return shownTip() && shows(localText(68216)); }, "the lesson, once the cards are gone");
+  test::tapWhatTheGuidanceNames(*this, scene(), localText(68216));
+  waitUntil([] { return tipOn("DailyTaskUI") != nullptr; }, "the daily quests' tip on Go");
+  EXPECT_EQ(uiMgr().find("NewConfirmDialog"), nullptr) << "a card over the daily quests' page";
+}
+
+// A new hero reaches level 2 in the first copy: back in town the pets' card comes first, with no lesson over it, and
+// then the town points at the pets' button, whose middle opens the pets on their own lesson.
+TEST_P(GuidanceSteps, PetsLessonFollowsTheirCardOnTheWayBackFromTheFirstCopy) {
+  constexpr int kForestRoad = 503001;  // the copy of "The Forest Road"
+  setWindowSize(GetParam());
+  addCharacter({.level = 1}, [](practice::Character& character) {
+    finishTheMainLineTo(character, 101);
+    character.saved["quests"]["doing"]["102"].append(0);
+  });
+  enterTown();
+  winAtTheGate(*this, kForestRoad);
+  ASSERT_EQ(Game::mMainRole->getLvl(), 2) << "the copy's experience";
+  waitUntil([this] { return uiMgr().find("NewConfirmDialog") != nullptr && shows("Pets"); }, "the pets' card");
+  stage().run(1);
+  EXPECT_FALSE(tipOn(kTown) && tipOn(kTown)->isVisibleInTree()) << "a lesson with the card";
+  test::putAwayAnnouncements(*this);
+  play(*this, kPetsButton);
+  waitUntil([this] { return tipOn("PetMonsterUI") && shows("Pets can cheer you on"); }, "the pets' own lesson");
 }
 
 class CapsulesAfterTheUnderground : public Journey, public WithParamInterface<engine::Size> {};

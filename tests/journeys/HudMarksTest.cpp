@@ -370,7 +370,7 @@ TEST_F(Journey, HudMarksRedDotComesWithANewPetAndSlidesWithTheLists) {
 }
 
 // A hero below the pets' level has a new pet, whose icon is not open yet: nothing under the expand button waits for
-// the player until the level opens the icon.
+// the player until the level opens the icon, which the town then brings out from under it and points at.
 TEST_F(Journey, HudMarksExpandDotWaitsForThePetsLevel) {
   addCharacter({.level = 1}, [](practice::Character& character) { practice::removeAllPets(character); });
   enterTown();
@@ -385,10 +385,13 @@ TEST_F(Journey, HudMarksExpandDotWaitsForThePetsLevel) {
   EXPECT_FALSE(iconShown("onMenuItemPetClicked"));
   tapHandler("onMenuItemHandClicked");
 
-  notify_lvl_up reached;
-  reached.level = 2;
-  server().push(reached);
-  waitUntil([] { return lit("expand"); }, "the expand button's dot at level 2");
+  test::reachLevel(*this, 2);
+  waitUntil(
+      [] {
+        const auto* tip = test::findByType<ForceGuidanceTips>(hud());
+        return tip && tip->isVisibleInTree() && iconShown("onMenuItemPetClicked");
+      },
+      "the pets' icon out from under the expand button at level 2, with the town's tip on it");
 }
 
 class HudMarksPetEvolutionDot : public Journey, public testing::WithParamInterface<int> {};

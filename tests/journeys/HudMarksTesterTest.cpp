@@ -41,6 +41,7 @@
 #include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
+#include "support/game/Levels.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -162,6 +163,7 @@ TEST_F(Journey, HudMarksTesterWalksTheOrdinaryCopiesAndReportsTheirAwards) {
   waitUntil([this] { return !shows("Your bag is too full. Make some room first."); }, "the tips to rise away");
   // The level that the copy brought opens something new.
   for (int card = 0; card < 3 && (stage().run(1.6f), shows("Tap to continue")); ++card) tapText("Tap to continue");
+  test::leaveThePetsLesson(*this);
   press(*this, "onMenuItemAutoTestClicked");
   press(*this, "onMenuItemAwardAccountClicked");
   EXPECT_THAT(texts(), Contains(StartsWith("Record 1: Type: Ordinary copies")));

@@ -32,6 +32,7 @@
 #include "support/Await.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
+#include "support/game/Levels.h"
 #include "support/game/TextFit.h"
 #include "support/game/Town.h"
 #include "tcp/Tcp.h"
@@ -507,6 +508,7 @@ TEST_F(Journey, TownHudFollowsTheNotices) {
   stage().run(1.6f);  // level 2 opens the pets, and the card takes a tap after its pause
   tapText("Tap to continue");
   stage().run(0.6f);
+  test::leaveThePetsLesson(*this);
 
   tapHandler("onMenuItemAddEnergyClicked");
   tapText(localText(10002));

@@ -17,8 +17,8 @@ struct LevelGuidance {
   const char* image;  ///< null: any
   bool NewGuildMgr::*flag;
   void (MainUI::*show)();
-  /// false: shown only where several pieces of equipment drop, though the flag is set in every mode; the pet screen's
-  /// guidance to the cheering places belongs to that mode.
+  /// false: brought back by a new HUD only where several pieces of equipment drop, though the level that opens it
+  /// shows it in every mode, and the pet screen goes on with it in every mode.
   bool inEveryMode;
   bool shownForAnyImage;  ///< the HUD points at the button even for a row of another image, which sets no flag
 };
@@ -66,6 +66,8 @@ struct Waiting {
 /// The HUD that the levels wait on, and the levels in the order reached.
 engine::Weak<MainUI> gWaitingOn;
 std::vector<Waiting> gWaiting;
+/// The levels reached while no town HUD was up, whose guidances the next HUD shows after the levels' cards.
+std::vector<int> gReachedAway;
 
 bool townShows(const MainUI& hud) { return !isParked(hud) && !uiMgr().hides(hud); }
 
@@ -74,9 +76,7 @@ void showNow(MainUI& hud, const Waiting& due) {
     hud.showFunctionOpen(due.level);
     return;
   }
-  forEachOpenedBy(due.level, shows, [&hud](const LevelGuidance& guidance) {
-    if (guidance.inEveryMode || severalDrop()) (hud.*guidance.show)();
-  });
+  forEachOpenedBy(due.level, shows, [&hud](const LevelGuidance& guidance) { (hud.*guidance.show)(); });
 }
 
 void showOnceTheTownShows(MainUI& hud, const Waiting& due) {
@@ -97,6 +97,7 @@ void levelguidances::raiseFlags(int level) {
   NewGuildMgr* guides = NewGuildMgr::mCurrent;
   if (!guides) return;
   forEachOpenedBy(level, setsFlag, [guides](const LevelGuidance& guidance) { guides->*guidance.flag = true; });
+  if (!MainUI::current()) gReachedAway.push_back(level);
 }
 
 void levelguidances::show(MainUI& hud, int level) { showOnceTheTownShows(hud, {level, false}); }
@@ -106,9 +107,16 @@ void levelguidances::showFunctionOpen(MainUI& hud, int level) { showOnceTheTownS
 void levelguidances::replay(MainUI& hud) {
   gWaiting.clear();
   hud.unschedule(kWatch);
+  const std::vector<int> reachedAway = std::exchange(gReachedAway, {});
   const NewGuildMgr* guides = NewGuildMgr::mCurrent;
   if (!guides) return;
   for (const LevelGuidance& guidance : kGuidances) {
     if (guides->*guidance.flag && (guidance.inEveryMode || severalDrop())) (hud.*guidance.show)();
+  }
+  // The rest of what a level reached away from town opened, as the level's own: the town then shows its cards.
+  for (const int level : reachedAway) {
+    forEachOpenedBy(level, setsFlag, [&hud, guides](const LevelGuidance& guidance) {
+      if (!guidance.inEveryMode && !severalDrop() && guides->*guidance.flag) (hud.*guidance.show)();
+    });
   }
 }

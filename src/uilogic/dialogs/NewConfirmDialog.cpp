@@ -59,15 +59,11 @@ void NewConfirmDialog::onEnter() {
     if (TownHud* hud = TownHud::current()) hud->setChatButtonToggle(false);
   }
 
-  // One thing at a time: a lesson that the town shows already waits behind the card, and comes back as it goes.
-  if (TownHud* hud = TownHud::current()) {
-    for (Node* child : hud->getChildren()) {
-      if (dynamic_cast<ForceGuidanceTips*>(child) && child->isVisible()) {
-        child->setVisible(false);
-        mLessonsHeld.emplace_back(child);
-      }
-    }
-  }
+  // One thing at a time: a lesson waits behind the card and comes back as it goes, one that shows already as well as
+  // one that comes while the card is up, such as the lesson that the town builds with itself on the way back from a
+  // copy. A lesson's button takes taps before the card, so a lesson left in sight would open its screen under it.
+  holdLessons();
+  schedule("holdLessons", 0, [this](float) { holdLessons(); });
   showIcon();
   Node& card = node(kCard);
   outline(addLabel(card, mTitleText, 22, {0, -67.2f}, kCaptionColor)).setTag(kCaption);
@@ -82,6 +78,24 @@ void NewConfirmDialog::onExit() {
     if (lesson) lesson->setVisible(true);
   }
   UILayer::onExit();
+}
+
+void NewConfirmDialog::holdLessons() {
+  Node* scene = getParent();
+  if (!scene) return;
+  std::vector<Node*> open{scene};
+  while (!open.empty()) {
+    Node* node = open.back();
+    open.pop_back();
+    // A hidden screen's lessons are looked for again once it shows.
+    if (node == this || !node->isVisible()) continue;
+    if (dynamic_cast<ForceGuidanceTips*>(node)) {
+      node->setVisible(false);
+      mLessonsHeld.emplace_back(node);
+      continue;
+    }
+    for (Node* child : node->getChildren()) open.push_back(child);
+  }
 }
 
 void NewConfirmDialog::showIcon() {

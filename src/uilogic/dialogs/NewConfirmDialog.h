@@ -20,6 +20,8 @@ class NewConfirmDialog : public UILayer {
   std::string mContentText;
 
  private:
+  /// Hides the lessons that show in the game's scene, until the card goes.
+  void holdLessons();
   void showIcon();
   void updateClickLimit();
   void wakeLayerTouch();
@@ -29,5 +31,5 @@ class NewConfirmDialog : public UILayer {
   void flyIconTo(const Node& target);
 
   bool mCanTouch = false;
-  std::vector<engine::Weak<Node>> mLessonsHeld;  ///< the town HUD's lesson tips, hidden while the card shows
+  std::vector<engine::Weak<Node>> mLessonsHeld;  ///< the lesson tips hidden while the card shows
 };

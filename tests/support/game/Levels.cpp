@@ -9,8 +9,10 @@
 #include "practice_server/features/Growth.h"
 #include "protocol/messages/Property.h"
 #include "support/Finders.h"
+#include "support/game/Guidance.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
 
 namespace test {
 
@@ -56,6 +58,15 @@ void riseALevel(Journey& journey) {
   journey.waitUntil([level] { return Game::mMainRole->getLvl() == level; }, "the next level");
   journey.stage().run(1);
   putAwayAnnouncements(journey);
+}
+
+void leaveThePetsLesson(Journey& journey) {
+  journey.waitForText("Put a pet in a cheering place.");
+  journey.stage().run(1);  // the pets' icon has slid out from under the expand button
+  tapWhatTheGuidanceNames(journey, *MainUI::current(), "the pets");
+  journey.waitUntil([] { return uiMgr().isOpen("PetMonsterUI"); }, "the pets");
+  journey.stage().pressEditKey(engine::EditKey::Escape);
+  journey.waitUntil([] { return !uiMgr().isOpen("PetMonsterUI"); }, "the town, at Escape");
 }
 
 }  // namespace test

@@ -18,6 +18,10 @@ void reachLevel(Journey& journey, int level);
 /// announcements of what it opens are put away.
 void riseALevel(Journey& journey);
 
+/// After level 2's card the town points at the pets: the player taps the middle of the tip, which opens the pets on
+/// their cheering lesson, and leaves them by Escape. The lesson waits in the pets for the next opening.
+void leaveThePetsLesson(Journey& journey);
+
 /// The saved hero has finished the main line up to the forge and the side quests from the first up to `lastSide`, as
 /// a hero of the levels past the first hours has.
 void finishTheQuestsUpTo(practice::Character& character, int lastSide);
