@@ -497,15 +497,28 @@ TEST_P(ScheduleOverTheHud, WelfareScheduleKeepsItsTapsFromTheHudUnderIt) {
   EXPECT_THAT(hudButtonsReachedThrough(*this, [] { return schedule(); }), IsEmpty());
   ASSERT_NE(schedule(), nullptr);
 
-  // The schedule's own controls still answer: a drag across a card turns the page, and the guild boss's Go, beside
+  // The schedule's own controls still answer: a drag across a card turns the page and its count, whether it starts
+  // on the card's rows of figures or on its icon, which keeps its description shut; and the guild boss's Go, beside
   // the world boss's card, leads a hero without a guild to the guild list.
+  press(*this, "onMenuItemHideClicked");
   const int page = schedule()->currentPage();
-  const engine::Point from = icon()->getWorldPosition() - engine::Point(0, 60);  // on its rows of figures
-  ASSERT_FALSE(onTheSchedule(from));
-  stage().drag(from, from + engine::Point(500, 0));
-  stage().run(1);
-  EXPECT_EQ(schedule()->currentPage(), page - 1);
-  press(*this, "onMenuItemRightClicked");
+  const engine::Point figures = icon()->getWorldPosition() - engine::Point(0, 60);
+  ASSERT_FALSE(onTheSchedule(figures));
+  for (const engine::Point from : {figures, icon()->getWorldPosition()}) {
+    SCOPED_TRACE(from == figures ? "from the figures" : "from the icon");
+    stage().drag(from, from + engine::Point(500, 0));
+    stage().run(1);
+    EXPECT_EQ(schedule()->currentPage(), page - 1);
+    const engine::Node* shownDot = test::findByTags(*schedule(), {3000, 3001, 100, 100});
+    const engine::Node* pageDot = test::findByTags(*schedule(), {3000, 3001, 100, 1000 + page - 1});
+    ASSERT_TRUE(shownDot && pageDot);
+    EXPECT_EQ(shownDot->getPosition(), pageDot->getPosition()) << "the page count";
+    EXPECT_EQ(schedule()->strip()->getContentOffset().x, -DailyScheduleContainer::kPageSize.width * (page - 1))
+        << "the strip rests on the page that its count shows";
+    EXPECT_FALSE(test::isOnScreen(*test::findByTags(*schedule(), {4000, 4005}))) << "the icon's description";
+    press(*this, "onMenuItemRightClicked");
+    ASSERT_EQ(schedule()->currentPage(), page);
+  }
   stage().tap(*test::findByHandler(*schedule(), "onMenuItemClicked", getDailyScheduleTypeByName("guildBoss")));
   waitUntil([] { return isGuildListOpen(); }, "the guild list");
 }
