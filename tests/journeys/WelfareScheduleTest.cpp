@@ -15,7 +15,6 @@
 #include "engine/sprites/ProgressBar.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
-#include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/bag/BagUI.h"
@@ -36,15 +35,19 @@
 #include "protocol/messages/Quest.h"
 #include "support/Finders.h"
 #include "support/game/Fights.h"
+#include "support/game/HudBeneath.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
-#include "uilogic/Screen.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/CItemButton.h"
 
 using namespace testing;
+using test::hasControlAt;
+using test::hudButtons;
+using test::hudButtonsReachedThrough;
 using test::Journey;
+using test::openScreens;
 
 namespace {
 
@@ -345,57 +348,6 @@ TEST_P(ScheduleShortcut, WelfareScheduleStaysAwayAfterItClosedBackToTown) {
 
 INSTANTIATE_TEST_SUITE_P(Guild, ScheduleShortcut, Values(false, true),
                          [](const TestParamInfo<bool>& info) { return info.param ? "HallClosed" : "ListClosed"; });
-
-/// The buttons of the town's HUD that are drawn in the window, by handler, where they are.
-std::vector<std::pair<std::string, engine::Point>> hudButtons() {
-  std::vector<std::pair<std::string, engine::Point>> buttons;
-  const engine::Rect window({}, engine::winSize());
-  for (engine::Node* node : test::allNodes(*MainUI::current())) {
-    auto* item = dynamic_cast<engine::MenuItem*>(node);
-    if (item && item->isVisibleInTree() && window.contains(item->getWorldPosition())) {
-      buttons.emplace_back(item->getHandlerName(), item->getWorldPosition());
-    }
-  }
-  return buttons;
-}
-
-std::vector<std::string> openScreens() {
-  std::vector<std::string> names;
-  for (const Screen* screen : Screen::all()) {
-    if (uiMgr().isOpen(screen->name)) names.push_back(screen->name);
-  }
-  return names;
-}
-
-/// Whether a button or control of `screen` is shown at `at`.
-bool hasControlAt(engine::Node& screen, engine::Point at) {
-  for (engine::Node* node : test::allNodes(screen)) {
-    if ((dynamic_cast<engine::MenuItem*>(node) || dynamic_cast<engine::Control*>(node)) &&
-        engine::isShownAt(*node, at)) {
-      return true;
-    }
-  }
-  return false;
-}
-
-/// Taps the middle of each button of the HUD that lies under the screen where the screen has no control of its own,
-/// and gives those whose tap reached the HUD: it opened or closed a screen, or moved the HUD's buttons. It stops at
-/// the first, as the game is elsewhere then.
-std::vector<std::string> hudButtonsReachedThrough(Journey& journey, const std::function<engine::Node*()>& screen) {
-  const auto buttons = hudButtons();
-  const auto screens = openScreens();
-  int tapped = 0;
-  for (const auto& [handler, middle] : buttons) {
-    if (hasControlAt(*screen(), middle)) continue;
-    journey.stage().tap(middle);
-    journey.stage().run(0.5f);
-    journey.waitForAnswers();
-    ++tapped;
-    if (openScreens() != screens || hudButtons() != buttons) return {handler};
-  }
-  EXPECT_GE(tapped, 10) << "most of the HUD lies under the screen's empty parts";
-  return {};
-}
 
 /// The caption on the row of the label that reads `value` under `root`: the nearest text left of it.
 std::string captionOf(engine::Node& root, const std::string& value) {
