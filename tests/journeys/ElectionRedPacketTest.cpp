@@ -3,13 +3,17 @@
 // an election that ends takes the packets with it, and odd lists show as they are.
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "app/game/Game.h"
 #include "common/Clock.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/election/Election.h"
 #include "features/election/ElectionMgr.h"
@@ -22,6 +26,7 @@
 #include "support/Faults.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 
@@ -78,6 +83,33 @@ void openThePacket(Journey& journey) {
   journey.waitUntil([] { return panel() != nullptr; }, "the red packet's panel");
 }
 
+/// The icon, at rest, has a caption under it like the HUD's other round buttons, drawn as large as theirs, and clear
+/// of them.
+void expectCaptionedAsTheOtherButtons(Journey& journey) {
+  ASSERT_TRUE(iconShown());
+  ASSERT_FLOAT_EQ(icon()->getScale(), 0.6f);
+  engine::Label* caption = icon()->getCaption();
+  ASSERT_NE(caption, nullptr) << "the red packet's icon has no caption";
+  const std::optional<engine::Rect> ink = test::inkInWindow(*caption);
+  ASSERT_TRUE(ink) << "the red packet's caption shows nothing";
+  EXPECT_EQ(caption->getString(), "Red Packet");
+  const auto* gifts =
+      dynamic_cast<engine::MenuItem*>(test::findByHandler(*MainUI::current(), "onMenuItemVipBagClicked"));
+  ASSERT_TRUE(gifts && gifts->getCaption());
+  const std::optional<engine::Rect> giftsInk = test::inkInWindow(*gifts->getCaption());
+  ASSERT_TRUE(giftsInk);
+  EXPECT_NEAR(ink->size.height, giftsInk->size.height, 2) << "the captions' letters are of one size";
+  EXPECT_NEAR(ink->minY() - icon()->getWorldBoundingBox().minY(),
+              giftsInk->minY() - gifts->getWorldBoundingBox().minY(), 2)
+      << "the caption stands at the foot of its icon as the others do";
+  for (engine::Node* node : test::allNodes(*MainUI::current())) {
+    auto* other = dynamic_cast<engine::MenuItem*>(node);
+    if (!other || other == icon() || !test::isOnScreen(*other)) continue;
+    EXPECT_FALSE(ink->intersects(other->getWorldBoundingBox())) << "the caption over " << other->getHandlerName();
+  }
+  journey.stage().savePng(fmt::format("election/redpacket-icon-{}.png", static_cast<int>(engine::winSize().width)));
+}
+
 }  // namespace
 
 // Ten votes reach the first count: its packet comes at once, pulsing. Closed, it stays; opened, its award goes into
@@ -117,6 +149,7 @@ TEST_F(Journey, CrossServerElectionRedPacketComesWithTheVotesAndIsOpened) {
   EXPECT_TRUE(iconShown());
   EXPECT_FALSE(iconPulses());
   EXPECT_FLOAT_EQ(icon()->getScale(), 0.6f);
+  expectCaptionedAsTheOtherButtons(*this);
 
   // Opened: two Ember Shards, and nothing left to offer.
   const int before = shards();
@@ -178,11 +211,12 @@ TEST_F(Journey, CrossServerElectionRedPacketRefusedKeepsItAndGoesWithTheElection
 }
 
 // Many packets, names in Chinese and with % signs, one of an award that the tables lack, and one that the server no
-// longer has: each shows as it is, oldest first, and the icon stays until the last.
+// longer has: each shows as it is, oldest first, and the icon stays until the last. The window is the narrower one.
 TEST_F(Journey, CrossServerElectionRedPacketShowsManyAndStrangePackets) {
   std::vector<std::pair<std::string, int>> packets = {{"王小明", 2}, {"100%s Sure %d", 1}, {"Nobody's", 9}};
   for (int i = 0; i < 9; ++i) packets.emplace_back("Voter " + std::to_string(i), 1 + i % 2);
   addCharacter(voter(), [&](practice::Character& character) { withPackets(character, packets); });
+  setWindowSize({960, 640});
   enterTown();
   ASSERT_THAT(ElectionMgr::mCurrent->mVoteNumNotices, SizeIs(12));
 
@@ -192,6 +226,7 @@ TEST_F(Journey, CrossServerElectionRedPacketShowsManyAndStrangePackets) {
   stage().savePng("election/redpacket-cjk.png");
   press(*this, "onMenuItemGetRedPacketAwardClicked");
   waitForText("Ember Shard * 4");
+  expectCaptionedAsTheOtherButtons(*this);
 
   openThePacket(*this);
   EXPECT_EQ(panelText({987000, 100, 1}), "100%s Sure %d");

@@ -236,6 +236,49 @@ TEST_F(Journey, GuildDirectoryTakesADoubleTapOnApplyAsOneApplication) {
   }
 }
 
+// A tap on Found while the name is still being typed ends the typing and does what the button says, in either window:
+// a name too short is refused with the reason, and a good one is sent (here the server finds it taken, and says so).
+TEST_F(Journey, GuildFoundingTakesTheFirstTapOnFoundWhileTheNameIsTyped) {
+  addCharacter({.level = 12}, rich);
+  server().intercept<req_create_guild>(
+      [](practice::Session& session, const req_create_guild&) { session.answer<ack_create_guild>(3); });
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(window.width);
+    setWindowSize(window);
+    enterTown();
+    openDirectory(*this);
+    press(*this, "onMenuItemCreateClicked");
+    GuildCreate* dialog = uiMgr().find<GuildCreate>();
+    ASSERT_NE(dialog, nullptr);
+    const engine::Handle<engine::EditBox> field = test::findByType<engine::EditBox>(*dialog);
+    const engine::Node* found = test::findByHandler(*dialog, "onMenuItemCreateClick");
+    ASSERT_TRUE(field && found);
+    const struct {
+      const char* name;
+      const char* says;
+      std::size_t sent;
+    } taps[] = {{"Ab", "at least four letters", 0}, {kFounded, "That name is taken.", 1}};
+    for (const auto& tap : taps) {
+      SCOPED_TRACE(tap.name);
+      server().forgetReceived();
+      stage().tap(*field);
+      ASSERT_TRUE(field->isEditing());
+      for (std::size_t left = field->getText().size(); left > 0; --left) {
+        stage().pressEditKey(engine::EditKey::Backspace);
+      }
+      stage().type(tap.name);
+      stage().run(2.5f);  // the tips of the way there go
+      stage().tap(*found);
+      waitForAnswers();
+      EXPECT_FALSE(field->isEditing());
+      EXPECT_THAT(server().received<req_create_guild>(), SizeIs(tap.sent));
+      EXPECT_TRUE(shows(tap.says)) << testing::PrintToString(texts());
+      stage().run(2.5f);
+    }
+    stage().savePng("guild-founding-first-tap-" + std::to_string(static_cast<int>(window.width)) + ".png");
+  }
+}
+
 TEST_F(Journey, GuildFoundingThatTheServerRefusesLosesNothing) {
   addCharacter({.level = 12}, rich);
   enterTown();

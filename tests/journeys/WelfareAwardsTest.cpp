@@ -2,20 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "app/game/Game.h"
 #include "config/role/ItemCfg.h"
 #include "config/world/SeparateResIDs.h"
 #include "core/role/MainRole.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/Control.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/MenuItem.h"
+#include "engine/widgets/ScrollView.h"
 #include "features/welfare/LoginAward.h"
 #include "features/welfare/LoginAwardUI.h"
 #include "features/welfare/RoleAwardMgr.h"
 #include "graph/Graph.h"
 #include "practice_server/features/Days.h"
 #include "protocol/messages/Award.h"
+#include "support/Finders.h"
+#include "support/game/HudBeneath.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -265,5 +270,44 @@ TEST_F(Journey, WelfareAwardsBearOddAnswers) {
   EXPECT_TRUE(shows("The code belongs to another batch."));
   EXPECT_TRUE(shows("Already redeemed:新年礼包%s--100%"));
 }
+
+// The town's HUD stays under the award centre, its buttons spread: a tap on the centre where it has no control of its
+// own reaches none of them (a tap just under a grey day's button opened the pet album through it, which closed the
+// centre), on the login days and on the role award pages, whose drag still turns a page from anywhere on them.
+class WelfareAwardsOverTheHud : public Journey, public WithParamInterface<engine::Size> {};
+
+TEST_P(WelfareAwardsOverTheHud, KeepTheirTapsFromTheHudUnderThem) {
+  setWindowSize(GetParam());
+  enterTown();
+  tapHandler("onMenuItemHandClicked");  // the HUD's grid of feature buttons unfolds under the centre
+  stage().run(0.5f);
+  openAwards(*this);
+  EXPECT_THAT(test::hudButtonsReachedThrough(*this, [] { return screen(); }), IsEmpty());
+  ASSERT_NE(screen(), nullptr);
+
+  press(*this, "onMenuItemRoleAwardClicked");
+  EXPECT_THAT(test::hudButtonsReachedThrough(*this, [] { return screen(); }), IsEmpty());
+  ASSERT_NE(screen(), nullptr);
+  const engine::Rect pages = screen()->roleAwardView()->getWorldBoundingBox();
+  engine::Node* award = nullptr;
+  for (engine::Node* node : test::allNodes(*screen()->roleAwardView())) {
+    if (dynamic_cast<engine::Control*>(node) && test::isOnScreen(*node)) award = node;
+  }
+  ASSERT_NE(award, nullptr) << "an award of the first page";
+  const engine::Point empty(pages.maxX() - 20, pages.center().y);
+  // Across the page's empty ground, and from an award: each turns one page, and the count follows.
+  for (const engine::Point from : {empty, award->getWorldBoundingBox().center()}) {
+    const std::string before = labelText({1300, 1302});
+    stage().drag(from, from - engine::Point(300, 0));
+    stage().run(1);
+    EXPECT_NE(labelText({1300, 1302}), before) << "dragged from " << from.x << "," << from.y;
+  }
+  EXPECT_EQ(labelText({1300, 1302}), "3/3");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WelfareAwardsOverTheHud, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
+                         [](const TestParamInfo<engine::Size>& info) {
+                           return "At" + std::to_string(static_cast<int>(info.param.width));
+                         });
 
 }  // namespace

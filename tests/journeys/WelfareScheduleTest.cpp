@@ -15,7 +15,6 @@
 #include "engine/sprites/ProgressBar.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
-#include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/bag/BagUI.h"
@@ -36,15 +35,19 @@
 #include "protocol/messages/Quest.h"
 #include "support/Finders.h"
 #include "support/game/Fights.h"
+#include "support/game/HudBeneath.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
-#include "uilogic/Screen.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/CItemButton.h"
 
 using namespace testing;
+using test::hasControlAt;
+using test::hudButtons;
+using test::hudButtonsReachedThrough;
 using test::Journey;
+using test::openScreens;
 
 namespace {
 
@@ -346,57 +349,6 @@ TEST_P(ScheduleShortcut, WelfareScheduleStaysAwayAfterItClosedBackToTown) {
 INSTANTIATE_TEST_SUITE_P(Guild, ScheduleShortcut, Values(false, true),
                          [](const TestParamInfo<bool>& info) { return info.param ? "HallClosed" : "ListClosed"; });
 
-/// The buttons of the town's HUD that are drawn in the window, by handler, where they are.
-std::vector<std::pair<std::string, engine::Point>> hudButtons() {
-  std::vector<std::pair<std::string, engine::Point>> buttons;
-  const engine::Rect window({}, engine::winSize());
-  for (engine::Node* node : test::allNodes(*MainUI::current())) {
-    auto* item = dynamic_cast<engine::MenuItem*>(node);
-    if (item && item->isVisibleInTree() && window.contains(item->getWorldPosition())) {
-      buttons.emplace_back(item->getHandlerName(), item->getWorldPosition());
-    }
-  }
-  return buttons;
-}
-
-std::vector<std::string> openScreens() {
-  std::vector<std::string> names;
-  for (const Screen* screen : Screen::all()) {
-    if (uiMgr().isOpen(screen->name)) names.push_back(screen->name);
-  }
-  return names;
-}
-
-/// Whether a button or control of `screen` is shown at `at`.
-bool hasControlAt(engine::Node& screen, engine::Point at) {
-  for (engine::Node* node : test::allNodes(screen)) {
-    if ((dynamic_cast<engine::MenuItem*>(node) || dynamic_cast<engine::Control*>(node)) &&
-        engine::isShownAt(*node, at)) {
-      return true;
-    }
-  }
-  return false;
-}
-
-/// Taps the middle of each button of the HUD that lies under the screen where the screen has no control of its own,
-/// and gives those whose tap reached the HUD: it opened or closed a screen, or moved the HUD's buttons. It stops at
-/// the first, as the game is elsewhere then.
-std::vector<std::string> hudButtonsReachedThrough(Journey& journey, const std::function<engine::Node*()>& screen) {
-  const auto buttons = hudButtons();
-  const auto screens = openScreens();
-  int tapped = 0;
-  for (const auto& [handler, middle] : buttons) {
-    if (hasControlAt(*screen(), middle)) continue;
-    journey.stage().tap(middle);
-    journey.stage().run(0.5f);
-    journey.waitForAnswers();
-    ++tapped;
-    if (openScreens() != screens || hudButtons() != buttons) return {handler};
-  }
-  EXPECT_GE(tapped, 10) << "most of the HUD lies under the screen's empty parts";
-  return {};
-}
-
 /// The caption on the row of the label that reads `value` under `root`: the nearest text left of it.
 std::string captionOf(engine::Node& root, const std::string& value) {
   const engine::Node* shown = test::findByText(root, value);
@@ -497,15 +449,28 @@ TEST_P(ScheduleOverTheHud, WelfareScheduleKeepsItsTapsFromTheHudUnderIt) {
   EXPECT_THAT(hudButtonsReachedThrough(*this, [] { return schedule(); }), IsEmpty());
   ASSERT_NE(schedule(), nullptr);
 
-  // The schedule's own controls still answer: a drag across a card turns the page, and the guild boss's Go, beside
+  // The schedule's own controls still answer: a drag across a card turns the page and its count, whether it starts
+  // on the card's rows of figures or on its icon, which keeps its description shut; and the guild boss's Go, beside
   // the world boss's card, leads a hero without a guild to the guild list.
+  press(*this, "onMenuItemHideClicked");
   const int page = schedule()->currentPage();
-  const engine::Point from = icon()->getWorldPosition() - engine::Point(0, 60);  // on its rows of figures
-  ASSERT_FALSE(onTheSchedule(from));
-  stage().drag(from, from + engine::Point(500, 0));
-  stage().run(1);
-  EXPECT_EQ(schedule()->currentPage(), page - 1);
-  press(*this, "onMenuItemRightClicked");
+  const engine::Point figures = icon()->getWorldPosition() - engine::Point(0, 60);
+  ASSERT_FALSE(onTheSchedule(figures));
+  for (const engine::Point from : {figures, icon()->getWorldPosition()}) {
+    SCOPED_TRACE(from == figures ? "from the figures" : "from the icon");
+    stage().drag(from, from + engine::Point(500, 0));
+    stage().run(1);
+    EXPECT_EQ(schedule()->currentPage(), page - 1);
+    const engine::Node* shownDot = test::findByTags(*schedule(), {3000, 3001, 100, 100});
+    const engine::Node* pageDot = test::findByTags(*schedule(), {3000, 3001, 100, 1000 + page - 1});
+    ASSERT_TRUE(shownDot && pageDot);
+    EXPECT_EQ(shownDot->getPosition(), pageDot->getPosition()) << "the page count";
+    EXPECT_EQ(schedule()->strip()->getContentOffset().x, -DailyScheduleContainer::kPageSize.width * (page - 1))
+        << "the strip rests on the page that its count shows";
+    EXPECT_FALSE(test::isOnScreen(*test::findByTags(*schedule(), {4000, 4005}))) << "the icon's description";
+    press(*this, "onMenuItemRightClicked");
+    ASSERT_EQ(schedule()->currentPage(), page);
+  }
   stage().tap(*test::findByHandler(*schedule(), "onMenuItemClicked", getDailyScheduleTypeByName("guildBoss")));
   waitUntil([] { return isGuildListOpen(); }, "the guild list");
 }

@@ -1,6 +1,8 @@
 #include "features/dailyschedule/DailyScheduleUI.h"
 
 #include <ctime>
+#include <functional>
+#include <utility>
 
 #include "common/Clock.h"
 #include "common/Format.h"
@@ -133,9 +135,10 @@ constexpr int kCrossServerPvp = 36;
 /// The town's HUD stays drawn under the schedule, and its menus take touches at the dialogs' priority and just after
 /// it; the schedule takes each touch that its own controls leave at that priority, drawn in front of the HUD, so that
 /// nothing under it is reached. Its strip comes first and lets every touch go on, so that it still scrolls under a
-/// finger that came down on a card's icon.
+/// finger that came down on a card's icon; the watch of the strip's touches comes before it, and lets them go on too.
 constexpr int kOwnPriority = kModalPriority;
 constexpr int kStripPriority = kModalPriority - 1;
+constexpr int kStripWatchPriority = kStripPriority - 1;
 constexpr int kDescDepth = 1000;
 constexpr float kBoxScale = 0.9f;
 constexpr float kDotsDrop = 45;
@@ -179,6 +182,25 @@ const ScheduleEvent* eventOfType(int type) {
   return scheduleMgr().getScheduleEventByType(type);
 }
 
+/// Follows every finger that comes down on the strip to its end, whatever control takes it, and lets it go on.
+class StripTouchWatch : public Layer {
+ public:
+  StripTouchWatch(std::function<bool(Point)> began, std::function<void()> ended)
+      : mBegan(std::move(began)), mEnded(std::move(ended)) {
+    setTouchPriority(kStripWatchPriority);
+    setSwallowsTouches(false);
+    setTouchEnabled(true);
+  }
+
+  bool onTouchBegan(const Touch& touch) override { return mBegan(touch.location); }
+  void onTouchEnded(const Touch&) override { mEnded(); }
+  void onTouchCancelled(const Touch&) override { mEnded(); }
+
+ private:
+  std::function<bool(Point)> mBegan;
+  std::function<void()> mEnded;
+};
+
 }  // namespace
 
 ZORQ_SCREEN(DailyScheduleUI, .layout = "DailyScheduleUI.layout", .depth = 140, .mode = ScreenMode::Full);
@@ -212,12 +234,7 @@ void DailyScheduleUI::onEnter() {
   uiMgr().moveTownHud({});
 }
 
-bool DailyScheduleUI::onTouchBegan(const Touch& touch) {
-  mTouchInStrip = mStrip && mStrip->getWorldBoundingBox().contains(touch.location);
-  return UILayer::onTouchBegan(touch);
-}
-
-void DailyScheduleUI::onTouchEnded(const Touch&) {
+void DailyScheduleUI::stripTouchEnded() {
   if (!mTouchInStrip || !mStrip) return;
   int page = 0;
   PageSnap::adjustScrollView(mStrip, mPageCount, &page);
@@ -225,8 +242,6 @@ void DailyScheduleUI::onTouchEnded(const Touch&) {
   showPagePoint(page);
   mTouchInStrip = false;
 }
-
-void DailyScheduleUI::onTouchCancelled(const Touch& touch) { onTouchEnded(touch); }
 
 void DailyScheduleUI::initControl() {
   coreSide().setLastTownId(role().getSceneID());
@@ -249,6 +264,12 @@ void DailyScheduleUI::initControl() {
   mStrip->setContentOffset({});
   mStrip->setTouchEnabled(true);
   mStrip->setTouchPriority(kStripPriority);
+  addChild(make<StripTouchWatch>(
+      [this](Point at) {
+        mTouchInStrip = mStrip && mStrip->getWorldBoundingBox().contains(at);
+        return mTouchInStrip;
+      },
+      [this] { stripTouchEnded(); }));
   showPagePoint(0);
 
   Node& area = node(kBoxArea);

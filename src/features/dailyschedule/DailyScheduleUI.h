@@ -55,9 +55,6 @@ class DailyScheduleUI : public UILayer {
 
   DailyScheduleUI();
   void onEnter() override;
-  bool onTouchBegan(const engine::Touch& touch) override;
-  void onTouchEnded(const engine::Touch&) override;
-  void onTouchCancelled(const engine::Touch&) override;
 
   void treasureBoxOpen(int awardId);
   void gotoClicked(int type);
@@ -109,6 +106,8 @@ class DailyScheduleUI : public UILayer {
   void onMenuItemRightClicked();
   void onMenuItemCloseClicked();
   void turnToPage(int page);
+  /// A finger that came down on the strip lifts: the strip comes to rest on a page, and the count follows.
+  void stripTouchEnded();
 
   int mPageCount = 0;
   int mCurPage = 0;

@@ -128,8 +128,12 @@ constexpr int kInviteItemPriority = -128;
 constexpr float kInviteTipShift = 300;  // a tip that would leave the window on the left stands this far right
 constexpr int kTwoPartDescType = 3;     // items whose description is "a*b" tell only b
 constexpr int kOwnAwardType = 1;
-/// Just behind the scroll views, so that the screen sees the end of their drags.
-constexpr int kTouchPriority = 1;
+/// The town's HUD stays drawn under the centre, and its menus take touches at the dialogs' priority and just after
+/// it; the centre takes each touch that its own controls leave at that priority, drawn in front of the HUD, so that
+/// nothing under it is reached. The role award pages come first and let every touch go on, so that they scroll under
+/// a finger that came down on an award, and the centre still sees the end of their drags.
+constexpr int kTouchPriority = kModalPriority;
+constexpr int kRolePagesPriority = kModalPriority - 1;
 
 const Color kRed{255, 0, 0};
 const Color kGrey{166, 166, 166};
@@ -505,6 +509,7 @@ void LoginAwardUI::initScrollView() {
   mRoleAwardView->setContainerSize({static_cast<float>(mRolePageCount * kRolePageWidth), kRoleView.height});
   addChild(mRoleAwardView);
   mRoleAwardView->setTouchEnabled(true);
+  mRoleAwardView->setTouchPriority(kRolePagesPriority);
 }
 
 RoleAwardContainer* containerOf(ScrollView* view) {
@@ -614,6 +619,7 @@ void RoleAwardContainer::createRoleAwardNode(Node& holder, const RoleAwardItemDe
     CItemButton* button = piece.itemId != 0 ? CItemButton::create(piece.itemId, piece.count)
                                             : CItemButton::createBySprite(piece.icon, "0");
     button->setTag(item.id + kItemButton);
+    button->setTouchPriority(kTouchPriority);
     button->addHandler(ControlEvent::TouchDown, {this, &RoleAwardContainer::onDescRoleAwardTouchDownClicked},
                        "onDescRoleAwardTouchDownClicked");
     button->addHandler(ControlEvent::DragInside, {this, &RoleAwardContainer::onDescRoleAwardDragInsideClicked},
