@@ -283,7 +283,7 @@ void followTipWhenUp(Journey& journey, const std::string& text) {
 void followPinkEggTutorial(Journey& journey) {
   test::riseALevel(journey);
   followTipWhenUp(journey, "Try the capsules here!");  // over the town's festivals button
-  followTipWhenUp(journey, "");                                     // over the capsules' card
+  followTipWhenUp(journey, "");                        // over the capsules' card
   ASSERT_NE(uiMgr().find<TwistEggUI>(), nullptr);
   expectCardInView(*uiMgr().find<TwistEggUI>(), kPinkEgg);
   followTip(journey, "");  // beside the egg
@@ -589,7 +589,7 @@ TEST_F(Journey, FunActivityEggTutorialsDrawAnEggAndLeadOn) {
   // the result and the way out.
   test::handIn(*this, {"[Side] A Lucky Capsule (Talk)", "Thank you.", "I will."});
   followTipWhenUp(*this, "Try the capsules here!");  // over the town's festivals button
-  followTipWhenUp(*this, "Try the capsules!");                    // over the capsules' card
+  followTipWhenUp(*this, "Try the capsules!");       // over the capsules' card
   auto* eggs = uiMgr().find<TwistEggUI>();
   ASSERT_NE(eggs, nullptr);
   stage().savePng("fun-eggs-tip.png");

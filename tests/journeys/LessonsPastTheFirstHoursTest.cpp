@@ -182,8 +182,8 @@ const Lesson kLessons[] = {
      [](Journey& journey) {
        handIn(journey, {"[Side] A Lucky Capsule (Talk)", "Thank you.", "I will."});
      },
-     {"Try the capsules here!", "Try the capsules!", "A free egg", "Draw it here.",
-      "Close it to go on.", "Close it to go on."},
+     {"Try the capsules here!", "Try the capsules!", "A free egg", "Draw it here.", "Close it to go on.",
+      "Close it to go on."},
      "BagUI",
      [](Journey& journey) { drewTheEgg(journey, kCopperEgg); },
      {{4, {}}, {5, {kEggResults}}},
