@@ -282,13 +282,13 @@ void followTipWhenUp(Journey& journey, const std::string& text) {
 /// festivals, the hub at the capsules' card, the capsules at the pink egg and its free draw; then the egg opens.
 void followPinkEggTutorial(Journey& journey) {
   test::riseALevel(journey);
-  followTipWhenUp(journey, "Try your luck at the capsules here!");  // over the town's festivals button
-  followTipWhenUp(journey, "");                                     // over the capsules' card
+  followTipWhenUp(journey, "Try the capsules here!");  // over the town's festivals button
+  followTipWhenUp(journey, "");                        // over the capsules' card
   ASSERT_NE(uiMgr().find<TwistEggUI>(), nullptr);
   expectCardInView(*uiMgr().find<TwistEggUI>(), kPinkEgg);
   followTip(journey, "");  // beside the egg
   EXPECT_EQ(uiMgr().find<TwistEggUI>()->getClickedIndex(), 3);
-  followTip(journey, "Draw your first egg here.");
+  followTip(journey, "Draw it here.");
   waitForTheEgg(journey);
 }
 
@@ -588,15 +588,15 @@ TEST_F(Journey, FunActivityEggTutorialsDrawAnEggAndLeadOn) {
   // The free egg: the town points at the festivals, the hub at the capsules, the screen at the copper egg, its draw,
   // the result and the way out.
   test::handIn(*this, {"[Side] A Lucky Capsule (Talk)", "Thank you.", "I will."});
-  followTipWhenUp(*this, "Try your luck at the capsules here!");  // over the town's festivals button
-  followTipWhenUp(*this, "Try the capsules!");                    // over the capsules' card
+  followTipWhenUp(*this, "Try the capsules here!");  // over the town's festivals button
+  followTipWhenUp(*this, "Try the capsules!");       // over the capsules' card
   auto* eggs = uiMgr().find<TwistEggUI>();
   ASSERT_NE(eggs, nullptr);
   stage().savePng("fun-eggs-tip.png");
   expectCardInView(*eggs, kCopperEgg);
   followTip(*this, "A free egg");  // beside the egg
   EXPECT_EQ(eggs->getClickedIndex(), 2);
-  followTip(*this, "Draw your first egg here.");
+  followTip(*this, "Draw it here.");
   ASSERT_THAT(server().received<req_twistegg_get>(), SizeIs(1));
   EXPECT_EQ(server().received<req_twistegg_get>()[0].egg_id, 2);
   waitForTheEgg(*this);
@@ -620,7 +620,7 @@ TEST_F(Journey, FunActivityCapsulesTipFitsTheNarrowWindow) {
   addCharacter(kBeforeThePinkEgg, hearingOfTheCapsules);
   enterTown();
   test::handIn(*this, {"[Side] A Lucky Capsule (Talk)", "Thank you.", "I will."});
-  followTipWhenUp(*this, "Try your luck at the capsules here!");
+  followTipWhenUp(*this, "Try the capsules here!");
   waitUntil([this] { return uiMgr().find<FunnyActUI>() != nullptr && shows("Try the capsules!"); }, "the hub's tip");
   stage().run(0.5f);
   stage().savePng("fun-capsules-tip-960.png");

@@ -1072,13 +1072,14 @@ TEST_P(CapsulesAfterTheUnderground, FestivalsLeadToTheFreeEgg) {
   tapHandler("onMenuItemConfirmClicked");
   waitForTown();
   tapHandler("onMenuItementertainmentClicked");
-  test::followTips(
-      *this,
-      {"Try the capsules!", "A free egg", "Draw your first egg here.", "Close it to go on.", "Close it to go on."},
-      picture + "-capsules", [this](ForceGuidanceTips& tip, const std::string& text) {
-        if (engine::Node* control = test::guidedControl(tip, scene()))
-          test::expectBubbleLeavesTheWordsOf(*this, tip, *control, text);
-      });
+  test::followTips(*this,
+                   {"Try the capsules!", "A free egg", "Draw it here.", "Close it to go on.", "Close it to go on."},
+                   picture + "-capsules", [this](ForceGuidanceTips& tip, const std::string& text) {
+                     if (engine::Node* control = test::guidedControl(tip, scene()))
+                       test::expectBubbleLeavesTheWordsOf(*this, tip, *control, text);
+                     // Between the egg's card and the machine's panel there is no room for a bubble.
+                     if (text != "A free egg") test::expectBubbleLeavesItsNeighboursInView(*this, tip, text);
+                   });
   if (HasFatalFailure()) return;
   waitUntil([] { return uiMgr().isOpen("BagUI"); }, "the bag, open on what the egg gave");
   ASSERT_THAT(server().received<req_twistegg_get>(), SizeIs(1));

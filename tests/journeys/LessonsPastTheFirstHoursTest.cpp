@@ -151,6 +151,11 @@ struct Lesson {
   const char* screen;                   ///< where the lesson ends
   std::function<void(Journey&)> did;    ///< what the lesson's last tap asked of the server
   std::vector<ClearBubble> clear = {};
+  /// The steps, counted from 1, whose bubble leaves the controls and panels round its target in view. Between the
+  /// capsules' egg cards and the machine's panel there is no room for one.
+  std::vector<int> inView = {};
+  /// The steps whose tip writes over its copy of a button the words that the button shows, which the bubble names.
+  std::vector<int> copies = {};
 };
 
 void drewTheEgg(Journey& journey, int egg) {
@@ -177,11 +182,13 @@ const Lesson kLessons[] = {
      [](Journey& journey) {
        handIn(journey, {"[Side] A Lucky Capsule (Talk)", "Thank you.", "I will."});
      },
-     {"Try your luck at the capsules here!", "Try the capsules!", "A free egg", "Draw your first egg here.",
-      "Close it to go on.", "Close it to go on."},
+     {"Try the capsules here!", "Try the capsules!", "A free egg", "Draw it here.", "Close it to go on.",
+      "Close it to go on."},
      "BagUI",
      [](Journey& journey) { drewTheEgg(journey, kCopperEgg); },
-     {{4, {}}, {5, {kEggResults}}}},
+     {{4, {}}, {5, {kEggResults}}},
+     {1, 2, 4, 5, 6},
+     {5}},
     {"Gems",
      18,
      [](practice::Character& hero) {
@@ -230,10 +237,12 @@ const Lesson kLessons[] = {
      19,
      [](practice::Character& hero) { pastTheQuestsBefore(hero, 19, 3514); },
      riseALevel,
-     {"Try your luck at the capsules here!", "", "", "Draw your first egg here.", "Close it to go on."},
+     {"Try the capsules here!", "", "", "Draw it here.", "Close it to go on."},
      "TwistEggUI",
      [](Journey& journey) { drewTheEgg(journey, kPinkEgg); },
-     {{4, {}}, {5, {kEggResults}}}},
+     {{4, {}}, {5, {kEggResults}}},
+     {1, 2, 4, 5},
+     {5}},
 };
 
 void PrintTo(const Lesson& lesson, std::ostream* out) { *out << lesson.name; }
@@ -257,6 +266,10 @@ TEST_P(LessonsPastTheFirstHours, EachTipTakesATapOnTheMiddleOfWhatItNames) {
     ++step;
     if (engine::Node* control = test::guidedControl(tip, scene()))
       test::expectBubbleLeavesTheWordsOf(*this, tip, *control, words);
+    if (std::find(lesson.inView.begin(), lesson.inView.end(), step) != lesson.inView.end())
+      test::expectBubbleLeavesItsNeighboursInView(*this, tip, words);
+    if (std::find(lesson.copies.begin(), lesson.copies.end(), step) != lesson.copies.end())
+      test::expectTheCopyReadsAsItsControl(*this, tip);
     const auto clear = std::find_if(lesson.clear.begin(), lesson.clear.end(),
                                     [&](const ClearBubble& bubble) { return bubble.step == step; });
     if (clear == lesson.clear.end()) return;

@@ -387,6 +387,51 @@ TEST_F(Dialogs, ATipsBubbleKeepsOffTheTextsOfItsScreenAlsoThoseThatComeLater) {
   }
 }
 
+// A tip that keeps its bubble clear of its target keeps it off the pictures of the buttons beside it too, which the
+// player tells the target apart from, where the room around it holds a free place; where its own place covers none,
+// it stays there.
+TEST_F(Dialogs, ATipsBubbleKeepsOffThePicturesOfTheButtonsBesideItsTarget) {
+  struct Case {
+    const char* name;
+    Point button;  ///< where another button of the screen stands, round the guided one at {500, 300}
+    bool moves;    ///< the bubble leaves its own place, farther than its swing of 30 takes it
+  };
+  const Case cases[] = {
+      {"a button far from its own place", {500, 500}, false},
+      {"a button under its own place", {700, 300}, true},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    Node& screen = *make<Node>();
+    stage.scene().addChild(&screen);
+    auto* button = make<MenuItem>("Common_RedBtn.png");
+    button->setPosition(row.button);
+    screen.addChild(button);
+    ForceGuidanceTips* tip = UIMgr::createGuidanceTipsByTransparentIcon(
+        {80, 80}, hear("tip"), {500, 300}, nullptr, "Tap here to go on, please.", NewPromptUI::kRight, {500, 300},
+        {15, 15}, 0, false);
+    screen.addChild(tip);
+    tip->keepBubbleClearOf(test::findByType<MenuItem>(*tip)->getWorldBoundingBox());
+    const auto bubble = [tip] {
+      return test::findByType<NineSlice>(*test::findByType<NewPromptUI>(*tip))->getWorldBoundingBox();
+    };
+    const Rect ownPlace = bubble();
+    bool covered = false;
+    bool moved = false;
+    stage.step(1);
+    for (int frame = 0; frame < 40; ++frame) {
+      const Rect under = button->getWorldBoundingBox().intersection(bubble());
+      covered = covered || (under.size.width > 1 && under.size.height > 1);
+      const Point away = bubble().center() - ownPlace.center();
+      moved = moved || std::hypot(away.x, away.y) > 31;
+      stage.step(1);
+    }
+    EXPECT_FALSE(covered) << "the other button's picture, covered";
+    EXPECT_EQ(moved, row.moves) << "the bubble off its own place";
+    screen.removeFromParent();
+  }
+}
+
 TEST_F(Dialogs, TheNetworkWaitGivesUpAfterSixSeconds) {
   uiMgr().showWritingNetWorkDialog();
   uiMgr().showWritingNetWorkDialog();

@@ -160,6 +160,23 @@ void FunnyActUI::showAdventureGuild() {
       *frame, [this] { onMenuItemClicked(); }, row->content, row->direction));
 }
 
+std::optional<Rect> FunnyActUI::windowPanel() {
+  // The layout's panel is a node that holds its picture; the largest picture inside the window is the panel's.
+  std::optional<Rect> largest;
+  const Rect window({}, winSize());
+  for (Node* part : getChildren()) {
+    for (Node* picture : part->getChildren()) {
+      if (!dynamic_cast<const NineSlice*>(picture)) continue;
+      const Rect box = picture->getWorldBoundingBox();
+      const bool inside = box.minX() >= window.minX() && box.maxX() <= window.maxX() && box.minY() >= window.minY() &&
+                          box.maxY() <= window.maxY();
+      if (inside && (!largest || box.size.width * box.size.height > largest->size.width * largest->size.height))
+        largest = box;
+    }
+  }
+  return largest;
+}
+
 void FunnyActUI::capsuleEggTip(Point offset) {
   int index = 0;
   for (std::size_t i = 0; i < mActivityList.size(); ++i) {
@@ -171,13 +188,14 @@ void FunnyActUI::capsuleEggTip(Point offset) {
           "FunnyToy.png", "FunnyToy.png", [] { goFunny_CapsuleEgg(); }, at, " ", 20, 1, localText(kTextCapsuleGuide),
           Newguidance::kBelow, at, offset, 0, false)) {
     addChild(tip);
-    // The bubble keeps off the egg and the cards' words, inside the row of cards: beside the last card it would run
-    // past the panel.
-    const Node* image = card ? card->getChildByTag(kImage) : nullptr;
-    if (image) tip->keepBubbleClearOf(image->getWorldBoundingBox());
-    if (TableView* view = image ? mTableLayer->tableView() : nullptr)
-      tip->keepBubbleInside(view->getWorldBoundingBox());
-    if (image) tip->keepBubbleOffTheWordsOf(*this);
+    // The bubble keeps off the whole card, its name and its Play, and stands in the free room under the row of cards
+    // inside the screen's panel: beside the card it would lie over its neighbour's picture, and beside the last card
+    // run past the panel.
+    const Node* frame = card ? card->getChildByTag(kFrame) : nullptr;
+    if (!frame) return;
+    tip->keepBubbleClearOf(frame->getWorldBoundingBox());
+    if (const std::optional<Rect> panel = windowPanel()) tip->keepBubbleInside(*panel);
+    tip->keepBubbleOffTheWordsOf(*this);
   }
 }
 

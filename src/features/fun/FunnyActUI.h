@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Layer.h"
@@ -65,6 +66,8 @@ class FunnyActUI : public UILayer {
   void justCapsuleEggClick() { capsuleEggTip({0, -35}); }
   void guidanceCapsuleEggClick() { capsuleEggTip({15, 15}); }
   void capsuleEggTip(engine::Point offset);
+  /// The screen's panel, in the window; none if its layout has none.
+  std::optional<engine::Rect> windowPanel();
   void onMenuItemClicked();
 
   std::vector<const FunnyActCfgDef*> mActivityList;

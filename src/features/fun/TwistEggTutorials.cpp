@@ -19,6 +19,14 @@
 using namespace engine;
 using namespace twistegg;
 
+namespace {
+
+/// Where the bubble over the result's close points from: the left of the button's top, so that its arrow stays off the
+/// caption in the middle.
+constexpr Point kAboveTheClose{-50, 45};
+
+}  // namespace
+
 void TwistEggUI::onExit() {
   mHeard.clear();
   if (NewGuildMgr* guide = NewGuildMgr::mCurrent) {
@@ -64,8 +72,15 @@ void TwistEggUI::continueTutorials(int egg) {
           once.getWorldPosition(), localText(kTextGuideTitle), 20, 1, localText(kTextGuideDraw), Newguidance::kLeft,
           once.getWorldPosition(), pink ? Point{-35, 15} : Point{-20, 10}, 0, false)) {
     addChild(tip);
-    // The copy of the button carries its words, which the player reads with the bubble's, as the card beside it.
+    // The copy of the button carries its words, which the player reads with the bubble's, as the card beside it. The
+    // bubble stays on the machine's panel, whose edge lies close beside the button, in the room under the buttons.
     tip->keepBubbleClearOf(once.getWorldBoundingBox());
+    for (Node* part : node(kEggs, kDetail).getChildren()) {
+      if (const auto* frame = dynamic_cast<const NineSlice*>(part)) {
+        tip->keepBubbleInside(frame->getWorldBoundingBox());
+        break;
+      }
+    }
     tip->keepBubbleOffTheWordsOf(*this);
   }
   if (free) {
@@ -79,7 +94,7 @@ void TwistEggUI::ComOnceTwistEggExitClicked() {
   if (!guide || !guide->mTwistEggFreeGuide) return;
   guide->mTwistEggFreeGuide = false;
   // Above the button, as the pink egg's: beside it the bubble would lie over the button and out of the result's panel.
-  pointAtResultClose(NewPromptUI::kAbove, {0, 45});
+  pointAtResultClose(NewPromptUI::kAbove, kAboveTheClose);
   guide->mTwistEggOnceGuide = true;
 }
 
@@ -87,7 +102,7 @@ void TwistEggUI::showPinkEggCloseStep() {
   NewGuildMgr* guide = NewGuildMgr::mCurrent;
   if (!guide || !guide->mPinkEggGuide) return;
   guide->mPinkEggGuide = false;
-  pointAtResultClose(4, {0, 45});
+  pointAtResultClose(NewPromptUI::kAbove, kAboveTheClose);
 }
 
 void TwistEggUI::pointAtResultClose(int direction, Point offset) {

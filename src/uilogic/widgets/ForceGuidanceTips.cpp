@@ -5,6 +5,7 @@
 #include "common/MultiLanguageAdapter.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteFrame.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/ControlButton.h"
@@ -113,6 +114,55 @@ Rect extentOf(const Node& node) {
     if (part->isVisible()) area = area.united(extentOf(*part));
   }
   return area;
+}
+
+/// Where the pictures that `node` draws, itself with them, lie in the window; empty when none shows.
+Rect picturesOf(const Node& node) {
+  Rect area;
+  const auto add = [&area](const Node& part) {
+    if (!dynamic_cast<const Sprite*>(&part) && !dynamic_cast<const NineSlice*>(&part)) return;
+    const Rect box = part.getWorldBoundingBox();
+    if (box.size.width <= 0 || box.size.height <= 0 || part.getOpacity() == 0) return;
+    area = area.size.width > 0 ? area.united(box) : box;
+  };
+  std::vector<const Node*> open{&node};
+  while (!open.empty()) {
+    const Node* at = open.back();
+    open.pop_back();
+    if (!at->isVisible()) continue;
+    add(*at);
+    for (const Node* child : at->getChildren()) open.push_back(child);
+  }
+  return area;
+}
+
+/// The pictures of the controls under `root` that show in the window, but for those of the target and of `tip`, which
+/// a bubble keeps off after the texts: the buttons and cards beside what it points at, which the player tells it apart
+/// from. A mask over the window is no control, and what an opaque panel drawn after it hides does not show.
+std::vector<Rect> picturesAround(Node& root, const Rect& target, const Node& tip) {
+  std::vector<Drawn> drawn;
+  drawnUnder(root, drawn, nullptr, false);
+  const Rect window({}, winSize());
+  const float mostOfAControl = window.size.width * window.size.height / 2;
+  std::vector<Rect> pictures;
+  for (auto at = drawn.begin(); at != drawn.end(); ++at) {
+    const Node& node = *at->node;
+    const bool control = dynamic_cast<const MenuItem*>(&node) || dynamic_cast<const Control*>(&node) ||
+                         dynamic_cast<const TableViewCell*>(&node);
+    if (!control || isInside(node, tip)) continue;
+    const Rect box = picturesOf(node);
+    // The target's own control, or one that holds it, as a list's cell holds its card.
+    if (box.size.width <= 0 || box.size.width * box.size.height >= mostOfAControl || box.contains(target.center()) ||
+        target.contains(box.center()) || !box.intersects(window))
+      continue;
+    const bool hidden = std::any_of(std::next(at), drawn.end(), [&](const Drawn& over) {
+      const auto* cover = dynamic_cast<const NineSlice*>(over.node);
+      return cover && cover->getOpacity() == 255 && !isInside(*cover, node) && !isInside(*cover, tip) &&
+             cover->getWorldBoundingBox().contains(box.center());
+    });
+    if (!hidden) pictures.push_back(box);
+  }
+  return pictures;
 }
 
 }  // namespace
@@ -247,6 +297,9 @@ void ForceGuidanceTips::addBubble() {
     std::vector<NewPromptUI::Words> words = wordsAround();
     for (const NewPromptUI::Words& text : words) mLaidAmong.push_back(text.box);
     if (bounds) bounds->words = std::move(words);
+  }
+  if (bounds && mWordsOf) {
+    bounds->pictures = picturesAround(*mWordsOf, bounds->target, *this);
   }
   if (bounds) {
     for (const Weak<Node>& beside : mBesideTarget) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -48,10 +49,13 @@ constexpr int kMostSteps = 200;
 constexpr float kArrowRoom = 20;
 /// What a bubble of two lines keeps of the width of its one line.
 constexpr float kTwoLinesWidth = 0.6f;
-/// The costs of a place: off the room, over a caption or a button's words, over another text.
-constexpr int kOutOfPlace = 1'000'000;
-constexpr int kOverName = 1000;
-constexpr int kOverText = 1;
+/// The costs of a place: off the room, over a caption or a button's words, over another text, over the picture of a
+/// control beside the target.
+using Cost = std::int64_t;
+constexpr Cost kOutOfPlace = 1'000'000'000;
+constexpr Cost kOverName = 100'000;
+constexpr Cost kOverText = 100;
+constexpr Cost kOverPicture = 1;
 
 int opposite(int side) {
   switch (side) {
@@ -164,7 +168,7 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
   };
 
   std::optional<Placement> placed = placeOn(side, 0);
-  if (placed && bounds && !bounds->words.empty()) {
+  if (placed && bounds && (!bounds->words.empty() || !bounds->pictures.empty())) {
     const auto boxAt = [&](Point middle) {
       const Point low = worldAt(middle - Point(bubble.width / 2, bubble.height / 2));
       const Point high = worldAt(middle + Point(bubble.width / 2, bubble.height / 2));
@@ -185,25 +189,28 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
                                    ? std::abs(at.arrow.x) <= bubble.width / 2 - kArrowRoom
                                    : at.arrow.y >= -bubble.height / 2 + arrowWidth && at.arrow.y <= bubble.height / 2;
       const bool inRoom = box.minX() >= left && box.maxX() <= right && box.minY() >= bottom && box.maxY() <= top;
-      int total = inRoom && onArrowEdge && !overlaps(bounds->target) ? 0 : kOutOfPlace;
+      Cost total = inRoom && onArrowEdge && !overlaps(bounds->target) ? 0 : kOutOfPlace;
       for (const Words& words : bounds->words) {
         if (overlaps(words.box)) total += words.named ? kOverName : kOverText;
+      }
+      for (const Rect& picture : bounds->pictures) {
+        if (overlaps(picture)) total += kOverPicture;
       }
       return total;
     };
     const int sides[] = {side, opposite(side), side == kBelow || side == kAbove ? kRight : kAbove,
                          side == kBelow || side == kAbove ? kLeft : kBelow};
     // The place of least cost for the bubble as it is sized now, the first of equals: its own side before a slide.
-    const auto bestPlace = [&]() -> std::pair<std::optional<Placement>, int> {
+    const auto bestPlace = [&]() -> std::pair<std::optional<Placement>, Cost> {
       std::optional<Placement> best = placeOn(side, 0);
-      int least = best ? cost(*best) : kOutOfPlace * 2;
+      Cost least = best ? cost(*best) : kOutOfPlace * 2;
       for (int step = 0; least > 0 && step <= kMostSteps; ++step) {
         for (const int on : sides) {
           for (const float slide : {step * kSlideStep, -step * kSlideStep}) {
             if (least == 0 || (step == 0 && slide < 0)) continue;
             const auto at = placeOn(on, slide);
             if (!at) continue;
-            if (const int price = cost(*at); price < least) {
+            if (const Cost price = cost(*at); price < least) {
               least = price;
               best = at;
             }
@@ -226,7 +233,7 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
       bool twoLines;
     };
     std::optional<Placement> found;
-    int fewest = kOutOfPlace * 3;
+    Cost fewest = kOutOfPlace * 3;
     Tried chosen{kSwing, false};
     for (const Tried tried :
          {Tried{kSwing, false}, Tried{kSwing, true}, Tried{kShortSwing, false}, Tried{kShortSwing, true}}) {

@@ -14,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
@@ -162,6 +163,90 @@ std::vector<std::string> wordsUnderTheBubble(Journey& journey, ForceGuidanceTips
   return faults;
 }
 
+/// A panel smaller than this is a plate or a mark, not a panel that a bubble stands in or beside.
+constexpr float kSmallestPanel = 96;
+
+/// Where the pictures of `node` and of all that it draws lie in the window; empty when none shows.
+engine::Rect picturesOf(engine::Node& node) {
+  engine::Rect box;
+  for (engine::Node* part : allNodes(node)) {
+    if (!isPicture(*part) || !part->isVisibleInTree() || part->getOpacity() == 0) continue;
+    const engine::Rect drawn = part->getWorldBoundingBox();
+    if (area(drawn) <= 0) continue;
+    box = area(box) > 0 ? box.united(drawn) : drawn;
+  }
+  return box;
+}
+
+bool overlaps(const engine::Rect& one, const engine::Rect& other) {
+  const engine::Rect under = one.intersection(other);
+  return under.size.width > 1 && under.size.height > 1;
+}
+
+bool holds(const engine::Rect& outer, const engine::Rect& inner) {
+  return inner.minX() >= outer.minX() - 1 && inner.maxX() <= outer.maxX() + 1 && inner.minY() >= outer.minY() - 1 &&
+         inner.maxY() <= outer.maxY() + 1;
+}
+
+std::vector<std::string> neighboursUnderTheBubble(Journey& journey, ForceGuidanceTips& tip) {
+  std::vector<std::string> faults;
+  const engine::Weak<ForceGuidanceTips> shown = &tip;
+  engine::Node& screen = screenHolding(tip);
+  const engine::Node* guided = guidedControl(tip, journey.scene());
+  // A mask spans most of the window; a control is smaller than half of it.
+  const float mostOfAControl = area(engine::Rect({}, engine::winSize())) / 2;
+  const auto isOfTheTarget = [guided](const engine::Node& node) {
+    return guided && (isInside(node, *guided) || isInside(*guided, node));
+  };
+  const auto inAControl = [](const engine::Node& node) {
+    for (const engine::Node* up = node.getParent(); up; up = up->getParent()) {
+      if (isControl(*up)) return true;
+    }
+    return false;
+  };
+  for (int frame = 0; frame < kSwingFrames && shown; ++frame) {
+    const engine::Rect bubble = bubbleOf(*shown);
+    if (bubble.size.width <= 0) return {"no bubble"};
+    const std::vector<engine::Node*> drawn = allNodes(journey.scene());
+    // The part of a neighbour under the bubble that an opaque panel drawn after it covers, such as a screen's controls
+    // under its result, is hidden already.
+    const auto hidden = [&](engine::Node& node, const engine::Rect& box) {
+      const engine::Rect under = box.intersection(bubble);
+      const auto at = std::find(drawn.begin(), drawn.end(), &node);
+      return std::any_of(at, drawn.end(), [&](engine::Node* over) {
+        const auto* panel = dynamic_cast<engine::NineSlice*>(over);
+        return panel && over->isVisibleInTree() && over->getOpacity() == 255 && !isInside(*over, node) &&
+               !isInside(node, *over) && !isInside(*over, *shown) && holds(over->getWorldBoundingBox(), under);
+      });
+    };
+    const auto note = [&faults](std::string fault) {
+      if (std::find(faults.begin(), faults.end(), fault) != faults.end()) return;
+      faults.push_back(std::move(fault));
+    };
+    for (engine::Node* node : allNodes(screen)) {
+      if (isInside(*node, *shown) || !node->isVisibleInTree() || isOfTheTarget(*node)) continue;
+      if (isControl(*node)) {
+        const engine::Rect box = picturesOf(*node);
+        if (area(box) <= 0 || area(box) >= mostOfAControl || !overlaps(box, bubble) || hidden(*node, box)) continue;
+        const auto* item = dynamic_cast<const engine::MenuItem*>(node);
+        const engine::Label* caption = item ? item->getCaption() : nullptr;
+        note(fmt::format("lies over the picture of the control at {}{}", testing::PrintToString(box),
+                         caption ? " \"" + caption->getString() + "\"" : std::string()));
+      } else if (const auto* panel = dynamic_cast<const engine::NineSlice*>(node)) {
+        const engine::Rect box = panel->getWorldBoundingBox();
+        const engine::SpriteFrame* picture = panel->getFrame();
+        if (!picture || picture->getName() == "Transparent.png" || panel->getOpacity() < 255 || inAControl(*node) ||
+            box.size.width < kSmallestPanel || box.size.height < kSmallestPanel)
+          continue;
+        if (overlaps(box, bubble) && !holds(box, bubble) && !hidden(*node, box))
+          note("lies across the edge of the panel at " + testing::PrintToString(box));
+      }
+    }
+    journey.stage().step(1);
+  }
+  return faults;
+}
+
 }  // namespace
 
 void expectTheTownsPeopleNamed() {
@@ -186,6 +271,25 @@ void expectTheStepsTextsFit(ForceGuidanceTips& tip, std::size_t step) {
 void expectBubbleLeavesTheWordsOf(Journey& journey, ForceGuidanceTips& tip, engine::Node& target,
                                   const std::string& text, const std::vector<std::string>& hemmedIn) {
   for (const std::string& fault : wordsUnderTheBubble(journey, tip, target, text, hemmedIn)) ADD_FAILURE() << fault;
+}
+
+void expectBubbleLeavesItsNeighboursInView(Journey& journey, ForceGuidanceTips& tip, const std::string& text) {
+  for (const std::string& fault : neighboursUnderTheBubble(journey, tip))
+    ADD_FAILURE() << "the bubble \"" << text << "\" " << fault;
+}
+
+void expectTheCopyReadsAsItsControl(Journey& journey, ForceGuidanceTips& tip) {
+  const auto* control = dynamic_cast<const engine::MenuItem*>(guidedControl(tip, journey.scene()));
+  const engine::Label* caption = control ? control->getCaption() : nullptr;
+  const auto* copy = findByType<engine::MenuItem>(tip);
+  if (!caption || !copy || !isOnScreen(*caption)) return;
+  const engine::Rect box = copy->getWorldBoundingBox();
+  for (engine::Node* node : allNodes(tip)) {
+    const auto* words = dynamic_cast<const engine::Label*>(node);
+    if (!words || !isOnScreen(*words) || words->getString().find_first_not_of(' ') == std::string::npos) continue;
+    if (!box.contains(words->getWorldBoundingBox().center())) continue;
+    EXPECT_EQ(words->getString(), caption->getString()) << "the words over the copy of the button that the tip names";
+  }
 }
 
 void followTips(Journey& journey, const std::vector<std::string>& tips, const std::string& picture,

@@ -39,6 +39,16 @@ engine::Rect bubbleOf(ForceGuidanceTips& tip);
 void expectBubbleLeavesTheWordsOf(Journey& journey, ForceGuidanceTips& tip, engine::Node& target,
                                   const std::string& text, const std::vector<std::string>& hemmedIn = {});
 
+/// Wherever the bubble of `tip` stands on its swing, over the frames of one swing out and back, it leaves in view what
+/// stands round what it points at: it lies over the pictures of no other button, control or list's cell of the screen
+/// that holds the tip, and across the edge of no panel there (it stands inside a panel or wholly outside it), but for
+/// what a panel drawn after them hides already. It fails the test naming each.
+void expectBubbleLeavesItsNeighboursInView(Journey& journey, ForceGuidanceTips& tip, const std::string& text);
+
+/// The words that the tip writes over the copy of its control read as the control's own caption, which the copy hides:
+/// the player finds the button by them, and the bubble names it so.
+void expectTheCopyReadsAsItsControl(Journey& journey, ForceGuidanceTips& tip);
+
 /// Every text of the screen that shows `tip`, the tip of a lesson's step `step` (counted from 1), fits, as every
 /// screen's does, its bubble's among them: the whole text-fit check, with the names over heads under the town's HUD.
 void expectTheStepsTextsFit(ForceGuidanceTips& tip, std::size_t step);
