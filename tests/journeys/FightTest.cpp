@@ -600,6 +600,12 @@ TEST_P(AngerLesson, PointsAtTheAngerButtonAndStartsTheFight) {
   }
   test::expectTheStepsTextsFit(*tip, 1);
 
+  // The exit door still shows under the lesson's shade: a tap on it says why it does not answer, and the lesson stays.
+  tapHandler("onMenuItemGotoCityClicked");
+  EXPECT_TRUE(shows(localText(71795)));
+  EXPECT_FALSE(shows(localText(11716))) << "no question whether to leave";
+  EXPECT_TRUE(shows(lesson->content));
+
   Game::mUsedTime = 0;
   test::tapWhatTheGuidanceNames(*this, *hud, "the anger button");
   EXPECT_GT(Game::mUsedTime, 0) << "the cast starts the copy's clock, as the count-down would";
