@@ -25,6 +25,7 @@
 #include "graph/MapLayer.h"
 #include "graph/ObjLayer.h"
 #include "hooks/Events.h"
+#include "hooks/FighterEvents.h"
 #include "hooks/GameEvents.h"
 #include "practice_server/Session.h"
 #include "practice_server/features/PetCopies.h"
@@ -34,6 +35,7 @@
 #include "support/Finders.h"
 #include "support/Stage.h"
 #include "support/game/Fights.h"
+#include "support/game/GovernmentEdition.h"
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
@@ -492,6 +494,16 @@ INSTANTIATE_TEST_SUITE_P(Journey, NumbersAtTheEdge, testing::Values(engine::Size
                          [](const testing::TestParamInfo<engine::Size>& size) {
                            return std::to_string(static_cast<int>(size.param.width));
                          });
+
+// The time that the server takes to answer reads in the game's own words, the government edition's first figure too.
+TEST_F(Journey, CopyPingReadsInTheGamesWords) {
+  enterWoods(*this, 1);
+  const test::GovernmentEdition edition;
+  events::publish(PingShown{12.5f});
+  EXPECT_EQ(test::textAt(*FightingUI::current(), {2000}), "latency : 12.50");
+  events::publish(PingShown{.milliseconds = 20, .refresh = true});
+  EXPECT_EQ(test::textAt(*FightingUI::current(), {2000}), "ping : 20.00");
+}
 
 // The count-down before the fight holds every touch but one on Auto, which then fights from the first moment.
 TEST_F(Journey, CopyAutoTappedDuringTheCountDownFightsAsTheFightStarts) {
