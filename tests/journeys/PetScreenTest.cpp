@@ -282,6 +282,44 @@ TEST_F(Journey, PetScreenStageUpTappedTwiceSaysNoFalseReasonAndEmptiesTheEatenSl
   EXPECT_TRUE(shows(kChooseEaten)) << "the page's own hint, once the effect ends";
 }
 
+// A pet with no other of its kind to eat, and one with no other pet free to be eaten: the choosers of the pet to eat
+// say why rather than open empty, and the page stays as it was.
+TEST_F(Journey, PetScreenEatChoosersWithNothingToEatSayWhy) {
+  addCharacter({.level = 5}, [](practice::Character& character) {
+    practice::removeAllPets(character);
+    const int fox = practice::addPet(character, 1);  // it fights, so it cannot be eaten
+    practice::addPet(character, 3);                  // the only owl
+    for (Json::Value& pet : character.saved["pets"]["list"]) pet["battle"] = pet["id"].asInt() == fox;
+  });
+  for (const engine::Size size : {engine::Size(1136, 640), engine::Size(960, 640)}) {
+    SCOPED_TRACE(size.width);
+    setWindowSize(size);
+    enterTown();
+    openPets(*this);
+    const auto chooserShown = [] { return !isParked(*test::findByType<PetChooseTableView>(screen())); };
+
+    press(*this, "OnMenuItemEatOwnClicked");
+    press(*this, "onMenuItemChooseMainPet4UpStepClicked");
+    choose(*this, "Storm Owl");
+    choose(*this, "OK");
+    press(*this, "onMenuItemChoosePet4UpStepClicked");
+    EXPECT_FALSE(chooserShown()) << "an empty chooser of the pet to eat";
+    EXPECT_TRUE(shows("No other pet of this kind is free to be eaten.")) << PrintToString(texts());
+    stage().savePng(fmt::format("pets/stage-nothing-to-eat-{}.png", size.width));
+    EXPECT_TRUE(shows("Choose a pet of the same kind to eat")) << "the page's hint stays";
+
+    // The fox fights: nothing is left for the owl to swallow either.
+    press(*this, "onMenuItemPetSwallowClicked");
+    press(*this, "onMenuItemChooseMainPetClicked");
+    choose(*this, "Storm Owl");
+    choose(*this, "OK");
+    press(*this, "onMenuItemChooseBeabsortedPetClicked", 1421);
+    EXPECT_FALSE(chooserShown()) << "an empty chooser of the pets to eat";
+    EXPECT_TRUE(shows("No other pet is free to be eaten.")) << PrintToString(texts());
+    press(*this, "onMenuItemCloseClicked");
+  }
+}
+
 TEST_F(Journey, PetScreenLosesNothingWhenTheServerRefuses) {
   addCharacter({.level = 12}, stockUp);
   enterTown();
