@@ -636,25 +636,36 @@ TEST_F(TextFitTest, ATabOutOfTheLineOfItsRowOrColumnIsFound) {
 }
 
 // A plate that holds a text lies on the window's panel inside its gilt; one over the gilt is found, one hung across the
-// panel's edge, as a ribbon or a tab is, is set there by design.
+// panel's edge, as a ribbon or a tab is, is set there by design, but not one across its corner, as a tab of a row over
+// the corner of a panel that stands under the row's end.
 TEST_F(TextFitTest, APlateOverTheGiltOfThePanelBeneathItIsFoundButNotOneInsideItOrHungAcrossItsEdge) {
+  enum class Found { Nothing, Gilt, Corner };
   struct Case {
-    float left;
-    bool found;
+    Point corner;  ///< the plate's lower left corner; the plate is 90 × 40
+    Found found;
   };
-  for (const Case& plate : {Case{22, true}, Case{28, false}, Case{10, false}}) {
-    SCOPED_TRACE(plate.left);
+  for (const Case& plate :
+       {Case{{22, 80}, Found::Gilt}, Case{{28, 80}, Found::Nothing}, Case{{10, 80}, Found::Nothing},
+        Case{{150, 160}, Found::Nothing}, Case{{10, 150}, Found::Corner}, Case{{300, 10}, Found::Corner}}) {
+    SCOPED_TRACE(testing::PrintToString(plate.corner));
     scene().removeAllChildren();
     frame({20, 20, 360, 160}, nullptr, 6);  // its gold band from 20 to 26
-    panel({plate.left, 80, 90, 40}).setColor(Color(20, 20, 40));
-    text("00:00", {plate.left + 45, 100});
-    if (plate.found) {
-      EXPECT_THAT(findings({}, kAllKinds),
-                  ElementsAre(AllOf(HasSubstr("engine::ColorLayer at Scene/-1 lies over the border of the "
-                                              "panel beneath it"),
-                                    HasSubstr("(26, 26)-(374, 174)"))));
-    } else {
-      EXPECT_THAT(findings({}, kAllKinds), IsEmpty());
+    panel({plate.corner, {90, 40}}).setColor(Color(20, 20, 40));
+    text("00:00", plate.corner + Point(45, 20));
+    switch (plate.found) {
+      case Found::Nothing: EXPECT_THAT(findings({}, kAllKinds), IsEmpty()); break;
+      case Found::Gilt:
+        EXPECT_THAT(findings({}, kAllKinds),
+                    ElementsAre(AllOf(HasSubstr("engine::ColorLayer at Scene/-1 lies over the border of the "
+                                                "panel beneath it"),
+                                      HasSubstr("(26, 26)-(374, 174)"))));
+        break;
+      case Found::Corner:
+        EXPECT_THAT(findings({}, kAllKinds),
+                    ElementsAre(AllOf(HasSubstr("engine::ColorLayer at Scene/-1 lies across a corner of the "
+                                                "panel beneath it"),
+                                      HasSubstr("(20, 20)-(380, 180)"))));
+        break;
     }
   }
 }

@@ -64,6 +64,14 @@ const Drawn* panelUnder(const Drawn& box, const std::vector<Drawn>& drawn, std::
   return found && holdsExactly(found->area, box.area) ? found : nullptr;
 }
 
+/// Whether the box, its middle on the panel, sticks out past one of the panel's sides and past its top or foot as
+/// well: it lies across a corner, over the border of the side that it is not hung on.
+bool acrossACorner(const Rect& panel, const Rect& box) {
+  const bool pastASide = box.minX() < panel.minX() - kSlack || box.maxX() > panel.maxX() + kSlack;
+  const bool pastTopOrFoot = box.minY() < panel.minY() - kSlack || box.maxY() > panel.maxY() + kSlack;
+  return pastASide && pastTopOrFoot;
+}
+
 /// The nearest button or cell above the node in the tree, or the node itself when it is one.
 const Node* buttonOf(const Node& node) {
   for (const Node* up = &node; up; up = up->getParent()) {
@@ -168,11 +176,21 @@ void findFrameFaults(const std::vector<Drawn>& drawn, const Rect& window, const 
     titles.push_back({&text, frame});
   }
 
-  // A plate of a text, or a button that holds one, keeps inside the gilt of the panel that it lies on.
+  // A plate of a text, or a button that holds one, keeps inside the gilt of the panel that it lies on; one hung across
+  // the panel's edge, as a tab on its top, keeps off its corners.
   for (const Drawn* plate : plates) {
     std::optional<Rect> inside;
-    const Drawn* panel = panelUnder(*plate, drawn, inside);
-    if (!panel || holdsExactly(*inside, plate->area)) continue;
+    const Drawn* panel = panelBeneath(*plate, drawn, inside);
+    if (!panel) continue;
+    if (!holdsExactly(panel->area, plate->area)) {
+      if (!acrossACorner(panel->area, plate->area)) continue;
+      findings.push_back(fmt::format("{}: {} lies across a corner of the panel beneath it, {} {}, at {}", screenName,
+                                     describe(*plate->node, screen, screenName),
+                                     describe(*panel->node, screen, screenName), describe(panel->area),
+                                     describe(plate->area)));
+      continue;
+    }
+    if (holdsExactly(*inside, plate->area)) continue;
     findings.push_back(fmt::format("{}: {} lies over the border of the panel beneath it, {} {}, at {}", screenName,
                                    describe(*plate->node, screen, screenName),
                                    describe(*panel->node, screen, screenName), describe(*inside),
