@@ -636,22 +636,32 @@ TEST_F(TextFitTest, ATabOutOfTheLineOfItsRowOrColumnIsFound) {
 }
 
 // A plate that holds a text lies on the window's panel inside its gilt; one over the gilt is found, one hung across the
-// panel's edge, as a ribbon or a tab is, is set there by design, but not one across its corner, as a tab of a row over
-// the corner of a panel that stands under the row's end.
+// panel's edge, as a ribbon or a tab is, is set there by design, but not a tab across the corner of its top, as a tab
+// of a row over the corner of a panel that stands under the row's end. A tip may float over a corner.
 TEST_F(TextFitTest, APlateOverTheGiltOfThePanelBeneathItIsFoundButNotOneInsideItOrHungAcrossItsEdge) {
   enum class Found { Nothing, Gilt, Corner };
   struct Case {
+    std::string what;
     Point corner;  ///< the plate's lower left corner; the plate is 90 × 40
+    bool tab;      ///< the plate is a button's picture
     Found found;
   };
-  for (const Case& plate :
-       {Case{{22, 80}, Found::Gilt}, Case{{28, 80}, Found::Nothing}, Case{{10, 80}, Found::Nothing},
-        Case{{150, 160}, Found::Nothing}, Case{{10, 150}, Found::Corner}, Case{{300, 10}, Found::Corner}}) {
-    SCOPED_TRACE(testing::PrintToString(plate.corner));
+  for (const Case& plate : {Case{"a plate on the gilt", {22, 80}, false, Found::Gilt},
+                            Case{"a plate inside it", {28, 80}, false, Found::Nothing},
+                            Case{"a plate hung on the left edge", {10, 80}, false, Found::Nothing},
+                            Case{"a tab hung on the top", {150, 150}, true, Found::Nothing},
+                            Case{"a tab across the top's corner", {10, 150}, true, Found::Corner},
+                            Case{"a tip across the top's corner", {10, 150}, false, Found::Nothing}}) {
+    SCOPED_TRACE(plate.what);
     scene().removeAllChildren();
     frame({20, 20, 360, 160}, nullptr, 6);  // its gold band from 20 to 26
-    panel({plate.corner, {90, 40}}).setColor(Color(20, 20, 40));
-    text("00:00", plate.corner + Point(45, 20));
+    const Rect area(plate.corner, {90, 40});
+    if (plate.tab) {
+      button(area.size, area.center());
+    } else {
+      panel(area).setColor(Color(20, 20, 40));
+    }
+    text("00:00", area.center());
     switch (plate.found) {
       case Found::Nothing: EXPECT_THAT(findings({}, kAllKinds), IsEmpty()); break;
       case Found::Gilt:
@@ -662,8 +672,7 @@ TEST_F(TextFitTest, APlateOverTheGiltOfThePanelBeneathItIsFoundButNotOneInsideIt
         break;
       case Found::Corner:
         EXPECT_THAT(findings({}, kAllKinds),
-                    ElementsAre(AllOf(HasSubstr("engine::ColorLayer at Scene/-1 lies across a corner of the "
-                                                "panel beneath it"),
+                    ElementsAre(AllOf(HasSubstr("lies across a corner of the panel beneath it"),
                                       HasSubstr("(20, 20)-(380, 180)"))));
         break;
     }
