@@ -250,6 +250,27 @@ TEST_F(EnhanceJourney, EnhanceTabsStartWhereTheHeroScreensTabsStart) {
   }
 }
 
+// Every tab of the equipment screen, at both sizes, with every tab shown: the row of tabs keeps off the corners of the
+// panels below it, and the texts of each tab's panels fit.
+TEST_F(EnhanceJourney, EnhanceTabsKeepOffTheCornersOfThePanelsAtBothSizes) {
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    addCharacter({.level = 10}, stock);
+    enterTown();
+    openScreen();
+    for (const char* tab : {"onMenuItemEquipmentClicked", "onMenuItemPropertyClicked", "onMenuItemMosaicItemClicked",
+                            "onMenuItemCombiningItemClicked", "onMenuItemBaptizeClicked"}) {
+      SCOPED_TRACE(tab);
+      press(tab);
+      stage().step();
+      stage().savePng(fmt::format("enhance-tab-{}-{}.png", tab, window.width));
+      EXPECT_THAT(test::textFitFindings(screen(), "EquipTransformationUI", {}), IsEmpty());
+    }
+    press("onMenuItemCloseClicked");
+  }
+}
+
 TEST_F(EnhanceJourney, EnhanceServesEveryTabFromTheTransformButton) {
   addCharacter({.level = 10}, stock);
   enterTown();
@@ -811,6 +832,8 @@ TEST_F(EnhanceJourney, EnhanceWhereEquipmentDropsUsesLuckyStonesTheBarAndFusion)
   waitForAnswers();
   press("onMenuItemBlendIItemClicked");
   EXPECT_EQ(test::textAt(screen(), {2100, 2130, 2134}), "X 1");
+  stage().savePng("enhance-fusion.png");
+  EXPECT_THAT(test::textFitFindings(screen(), "EquipTransformationUI", {}), IsEmpty()) << "six tabs over the panels";
   press("onMenuItemBlendEquipClicked");
   EXPECT_THAT(server().received<req_fusionEquip>(), IsEmpty()) << "nothing goes before the player agrees";
   ASSERT_TRUE(shows(localText(66115)));

@@ -282,6 +282,124 @@ TEST_F(Journey, PetScreenStageUpTappedTwiceSaysNoFalseReasonAndEmptiesTheEatenSl
   EXPECT_TRUE(shows(kChooseEaten)) << "the page's own hint, once the effect ends";
 }
 
+// A pet with no other of its kind to eat, and one with no other pet free to be eaten: the choosers of the pet to eat
+// say why rather than open empty, and the page stays as it was.
+TEST_F(Journey, PetScreenEatChoosersWithNothingToEatSayWhy) {
+  addCharacter({.level = 5}, [](practice::Character& character) {
+    practice::removeAllPets(character);
+    const int fox = practice::addPet(character, 1);  // it fights, so it cannot be eaten
+    practice::addPet(character, 3);                  // the only owl
+    for (Json::Value& pet : character.saved["pets"]["list"]) pet["battle"] = pet["id"].asInt() == fox;
+  });
+  for (const engine::Size size : {engine::Size(1136, 640), engine::Size(960, 640)}) {
+    SCOPED_TRACE(size.width);
+    setWindowSize(size);
+    enterTown();
+    openPets(*this);
+    const auto chooserShown = [] { return !isParked(*test::findByType<PetChooseTableView>(screen())); };
+
+    press(*this, "OnMenuItemEatOwnClicked");
+    press(*this, "onMenuItemChooseMainPet4UpStepClicked");
+    choose(*this, "Storm Owl");
+    choose(*this, "OK");
+    press(*this, "onMenuItemChoosePet4UpStepClicked");
+    EXPECT_FALSE(chooserShown()) << "an empty chooser of the pet to eat";
+    EXPECT_TRUE(shows("No other pet of this kind is free to be eaten.")) << PrintToString(texts());
+    stage().savePng(fmt::format("pets/stage-nothing-to-eat-{}.png", size.width));
+    EXPECT_TRUE(shows("Choose a pet of the same kind to eat")) << "the page's hint stays";
+
+    // The fox fights: nothing is left for the owl to swallow either.
+    press(*this, "onMenuItemPetSwallowClicked");
+    press(*this, "onMenuItemChooseMainPetClicked");
+    choose(*this, "Storm Owl");
+    choose(*this, "OK");
+    press(*this, "onMenuItemChooseBeabsortedPetClicked", 1421);
+    EXPECT_FALSE(chooserShown()) << "an empty chooser of the pets to eat";
+    EXPECT_TRUE(shows("No other pet is free to be eaten.")) << PrintToString(texts());
+    press(*this, "onMenuItemCloseClicked");
+  }
+}
+
+/// What the cards of the open pick list show: each pet's name with its line under it and the stars of its badge.
+struct Card {
+  std::string name;
+  std::string line;
+  std::string stars;
+};
+std::vector<Card> pickListCards() {
+  enum CardTag { kName = 1003, kLine = 1005, kBadge = 70000, kBadgeStars = 2000 };
+  std::vector<Card> cards;
+  for (engine::Node* node : test::allNodes(screen().pickList())) {
+    auto* cell = dynamic_cast<engine::TableViewCell*>(node);
+    if (!cell || !test::isOnScreen(*cell)) continue;
+    const auto text = [](const engine::Node* label) {
+      const auto* shown = dynamic_cast<const engine::Label*>(label);
+      return shown && shown->isVisible() ? shown->getString() : std::string("(none)");
+    };
+    const engine::Node* badge = cell->getChildByTag(kBadge);
+    cards.push_back({text(cell->getChildByTag(kName)), text(cell->getChildByTag(kLine)),
+                     text(badge ? badge->getChildByTag(kBadgeStars) : nullptr)});
+  }
+  return cards;
+}
+
+// A fox that has swallowed one and risen a stage shows its stars on the card of every pick list, the same as the
+// details, and each list's cards say what that list chooses by, whichever list was open before.
+TEST_F(Journey, PetScreenPickListsShowEachPetsStarsAndTheirOwnLine) {
+  addCharacter({.level = 5}, stockUp);
+  for (const engine::Size size : {engine::Size(1136, 640), engine::Size(960, 640)}) {
+    SCOPED_TRACE(size.width);
+    setWindowSize(size);
+    enterTown();
+    openPets(*this);
+    if (size.width == 1136) {  // the fox swallows one of its kind and stages up once, for good
+      press(*this, "onMenuItemPetSwallowClicked");
+      press(*this, "onMenuItemChooseMainPetClicked");
+      choose(*this, "Ember Fox");
+      choose(*this, "OK");
+      press(*this, "onMenuItemChooseBeabsortedPetClicked", 1421);
+      choose(*this, "Ember Fox");
+      choose(*this, "OK");
+      press(*this, "onMenuItemGoToSwallowClicked");
+      waitForText("The pet has swallowed its meal.");
+      chooseForStageUp(*this);
+      press(*this, "onMenuItemUpStepClicked");
+      waitForText("The stage-up is done.");
+    }
+    const auto stars = [](const std::string& name) {
+      for (const PetMonster* pet : Game::mMainRole->getPetList()) {
+        if (pet->getName() == name) return std::to_string(pet->getStagelvl());
+      }
+      return std::string("no such pet");
+    };
+    ASSERT_EQ(stars("Ember Fox"), "1");
+
+    press(*this, "onMenuItemCheerPetsClicked");
+    choose(*this, "Attacker");
+    stage().savePng(fmt::format("pets/cheer-pick-staged-{}.png", size.width));
+    std::vector<Card> cards = pickListCards();
+    ASSERT_THAT(cards, SizeIs(3));
+    for (const Card& card : cards) {
+      EXPECT_EQ(card.stars, stars(card.name)) << card.name;
+      EXPECT_THAT(card.line, StartsWith("Battle force +")) << card.name;
+    }
+    test::tapTags(stage(), screen().pickList(), {70000, 70001});  // the list's own close button
+    waitForAnswers();
+
+    press(*this, "OnMenuItemEatOwnClicked");
+    press(*this, "onMenuItemChooseMainPet4UpStepClicked");
+    stage().savePng(fmt::format("pets/stage-pick-after-cheer-{}.png", size.width));
+    cards = pickListCards();
+    ASSERT_THAT(cards, SizeIs(3));
+    for (const Card& card : cards) {
+      EXPECT_EQ(card.stars, stars(card.name)) << card.name;
+      EXPECT_THAT(card.line, StartsWith("Stage ")) << card.name << " in the stage-up's list";
+    }
+    EXPECT_THAT(test::textFitFindings(screen(), "PetMonsterUI", {}, {.frames = true}), IsEmpty());
+    press(*this, "onMenuItemCloseClicked");
+  }
+}
+
 TEST_F(Journey, PetScreenLosesNothingWhenTheServerRefuses) {
   addCharacter({.level = 12}, stockUp);
   enterTown();

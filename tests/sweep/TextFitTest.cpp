@@ -636,25 +636,45 @@ TEST_F(TextFitTest, ATabOutOfTheLineOfItsRowOrColumnIsFound) {
 }
 
 // A plate that holds a text lies on the window's panel inside its gilt; one over the gilt is found, one hung across the
-// panel's edge, as a ribbon or a tab is, is set there by design.
+// panel's edge, as a ribbon or a tab is, is set there by design, but not a tab across the corner of its top, as a tab
+// of a row over the corner of a panel that stands under the row's end. A tip may float over a corner.
 TEST_F(TextFitTest, APlateOverTheGiltOfThePanelBeneathItIsFoundButNotOneInsideItOrHungAcrossItsEdge) {
+  enum class Found { Nothing, Gilt, Corner };
   struct Case {
-    float left;
-    bool found;
+    std::string what;
+    Point corner;  ///< the plate's lower left corner; the plate is 90 × 40
+    bool tab;      ///< the plate is a button's picture
+    Found found;
   };
-  for (const Case& plate : {Case{22, true}, Case{28, false}, Case{10, false}}) {
-    SCOPED_TRACE(plate.left);
+  for (const Case& plate : {Case{"a plate on the gilt", {22, 80}, false, Found::Gilt},
+                            Case{"a plate inside it", {28, 80}, false, Found::Nothing},
+                            Case{"a plate hung on the left edge", {10, 80}, false, Found::Nothing},
+                            Case{"a tab hung on the top", {150, 150}, true, Found::Nothing},
+                            Case{"a tab across the top's corner", {10, 150}, true, Found::Corner},
+                            Case{"a tip across the top's corner", {10, 150}, false, Found::Nothing}}) {
+    SCOPED_TRACE(plate.what);
     scene().removeAllChildren();
     frame({20, 20, 360, 160}, nullptr, 6);  // its gold band from 20 to 26
-    panel({plate.left, 80, 90, 40}).setColor(Color(20, 20, 40));
-    text("00:00", {plate.left + 45, 100});
-    if (plate.found) {
-      EXPECT_THAT(findings({}, kAllKinds),
-                  ElementsAre(AllOf(HasSubstr("engine::ColorLayer at Scene/-1 lies over the border of the "
-                                              "panel beneath it"),
-                                    HasSubstr("(26, 26)-(374, 174)"))));
+    const Rect area(plate.corner, {90, 40});
+    if (plate.tab) {
+      button(area.size, area.center());
     } else {
-      EXPECT_THAT(findings({}, kAllKinds), IsEmpty());
+      panel(area).setColor(Color(20, 20, 40));
+    }
+    text("00:00", area.center());
+    switch (plate.found) {
+      case Found::Nothing: EXPECT_THAT(findings({}, kAllKinds), IsEmpty()); break;
+      case Found::Gilt:
+        EXPECT_THAT(findings({}, kAllKinds),
+                    ElementsAre(AllOf(HasSubstr("engine::ColorLayer at Scene/-1 lies over the border of the "
+                                                "panel beneath it"),
+                                      HasSubstr("(26, 26)-(374, 174)"))));
+        break;
+      case Found::Corner:
+        EXPECT_THAT(findings({}, kAllKinds),
+                    ElementsAre(AllOf(HasSubstr("lies across a corner of the panel beneath it"),
+                                      HasSubstr("(20, 20)-(380, 180)"))));
+        break;
     }
   }
 }

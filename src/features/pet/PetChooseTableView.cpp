@@ -189,19 +189,29 @@ void PetChooseTableView::deletAllDatas() {
 
 void PetChooseTableView::setTitle(int textId) { under(*this).label(kTitle).setString(localText(textId)); }
 
+// The swallow and stage-up pages fill the list before they name what it chooses: its cards, filled for the list open
+// before, are filled again for this one (their line, the lock of a pet that cannot be eaten, the cover of one at the
+// highest stage).
+void PetChooseTableView::changeMode(Mode mode) {
+  const bool changed = mode != mMode;
+  mMode = mode;
+  if (changed && mTable) mTable->reloadData();
+}
+
+// The cheer page names the mode before it fills the list.
 void PetChooseTableView::setMode(Mode mode, int cheerPosition) {
   mMode = mode;
   mCheerPosition = cheerPosition;
 }
 
 void PetChooseTableView::setIsChooseMainPetView(bool main) {
-  mMode = main ? kSwallowMainPet : kSwallowEatenPets;
+  changeMode(main ? kSwallowMainPet : kSwallowEatenPets);
   setTitle(main ? kTextChooseMain : kTextChooseEaten);
   if (mOwner.isGuideMode()) chooseIsMainPet();
 }
 
 void PetChooseTableView::setIsChooseMainPetView4UpStep(bool main) {
-  mMode = main ? kStageUpMainPet : kStageUpEatenPet;
+  changeMode(main ? kStageUpMainPet : kStageUpEatenPet);
   setTitle(main ? kTextChooseMain : kTextChooseStageUpEaten);
 }
 

@@ -63,6 +63,7 @@ class PetChooseTableView : public engine::Layer, public engine::TableViewDataSou
   void fillCell(engine::TableViewCell& cell, int index);
   void refreshCell(int index);
   void setTitle(int textId);
+  void changeMode(Mode mode);
   void close();
   void toggle(int index, bool chosen);
   void chooseOnly(int index);

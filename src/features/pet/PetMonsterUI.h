@@ -175,7 +175,9 @@ class PetMonsterUI : public UILayer, public Listener {
 
   // Swallowing (PetMonsterUISwallow.cpp)
 
-  void initChoosePetViewDatas(bool main);
+  /// Prepares the candidates and shows the pick list over the page; false, after a tip that says why, when there is no
+  /// pet to be eaten, and the list stays parked.
+  bool initChoosePetViewDatas(bool main);
   bool BeabsortedPetQuaiSHightMainPet(const std::vector<PetMonster*>& eaten) const;
   void setMainPetInfor(PetMonster* pet);
   void setMainPetInforNodeHide();
@@ -213,7 +215,8 @@ class PetMonsterUI : public UILayer, public Listener {
   // Stage-up (PetMonsterUIStageUp.cpp)
 
   void initStageUpButton();
-  void initChoosePetViewDatas4UpStep(bool main);
+  /// The same for the stage-up page.
+  bool initChoosePetViewDatas4UpStep(bool main);
   void setMainPetInfor4UpStep(PetMonster* pet);
   void setMainpetInfoHide4UpStep();
   void showSecondaryPetInfo(const PetMonster* pet);

@@ -86,6 +86,7 @@ enum TextId {
   kTextMaxLevel = 66149,
   kTextMergeLevel = 66157,
   kTextChooseEaten = 68200,
+  kTextNothingOfItsKind = 12636,
 };
 
 constexpr Color kHintColour{255, 146, 0};
@@ -158,7 +159,7 @@ bool PetMonsterUI::canMergePet(int mainTemplate, int otherTemplate) {
          main->getTypeForPetMerger() == other->getTypeForPetMerger();
 }
 
-void PetMonsterUI::initChoosePetViewDatas4UpStep(bool main) {
+bool PetMonsterUI::initChoosePetViewDatas4UpStep(bool main) {
   if (main != mLastStageUpPickMain || mStageUpListDirty) {
     mCandidates.clear();
     if (main) {
@@ -167,12 +168,18 @@ void PetMonsterUI::initChoosePetViewDatas4UpStep(bool main) {
       sortBeAbsortedPets4UpStep();
     }
   }
-  mPickList->addDatas();
   mStageUpListDirty = false;
-  if (mCurrentPage != kTitleStageUp) return;
+  // A pick list with no pet in it would only wait for its close button.
+  if (!main && mCandidates.empty()) {
+    failTip(kTextNothingOfItsKind);
+    return false;
+  }
+  mPickList->addDatas();
+  if (mCurrentPage != kTitleStageUp) return true;
   const Size window = winSize();
   mPickList->setPosition({});
   mPickList->setTeamInforViewPoint({window.width / 2 - 400, window.height / 2 - 90});
+  return true;
 }
 
 // The same order as the main pets of the swallow page.
@@ -197,9 +204,9 @@ void PetMonsterUI::onMenuItemChooseMainPet4UpStepClicked() {
 }
 
 void PetMonsterUI::onMenuItemChoosePet4UpStepClicked() {
-  initChoosePetViewDatas4UpStep(false);
-  mPickList->setIsChooseMainPetView4UpStep(false);
-  mLastStageUpPickMain = false;
+  const bool shown = initChoosePetViewDatas4UpStep(false);
+  mLastStageUpPickMain = false;  // the candidates are the pets to be eaten, shown or not
+  if (shown) mPickList->setIsChooseMainPetView4UpStep(false);
 }
 
 void PetMonsterUI::setMainPetInfor4UpStep(PetMonster* pet) {

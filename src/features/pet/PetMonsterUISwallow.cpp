@@ -85,6 +85,7 @@ enum TextId {
   kTextGuideClose = 12634,
   kTextSwallowed = 40504,
   kTextHeadroom = 66156,
+  kTextNothingToEat = 12641,
 };
 
 constexpr int kSlots = 6;
@@ -115,7 +116,7 @@ void guideArrow(Node& screen, const Node& target, int textId, int side, Point of
 
 // The candidates
 
-void PetMonsterUI::initChoosePetViewDatas(bool main) {
+bool PetMonsterUI::initChoosePetViewDatas(bool main) {
   if (main != mLastSwallowPickMain || mSwallowListDirty) {
     mCandidates.clear();
     if (main) {
@@ -124,12 +125,18 @@ void PetMonsterUI::initChoosePetViewDatas(bool main) {
       sortBeAbsortedPets();
     }
   }
-  mPickList->addDatas();
   mSwallowListDirty = false;
-  if (mCurrentPage != kTitleSwallow) return;
+  // A pick list with no pet in it would only wait for its close button.
+  if (!main && mCandidates.empty()) {
+    failTip(kTextNothingToEat);
+    return false;
+  }
+  mPickList->addDatas();
+  if (mCurrentPage != kTitleSwallow) return true;
   const Size window = winSize();
   mPickList->setPosition({});
   mPickList->setTeamInforViewPoint({window.width / 2 - 400, window.height / 2 - 90});
+  return true;
 }
 
 /// The busy pets first, then the others, each group in the order of the list.
@@ -198,9 +205,10 @@ void PetMonsterUI::onMenuItemChooseMainPetClicked() {
 }
 
 void PetMonsterUI::onMenuItemChooseBeabsortedPetClicked() {
-  initChoosePetViewDatas(false);
+  const bool shown = initChoosePetViewDatas(false);
+  mLastSwallowPickMain = false;  // the candidates are the pets to be eaten, shown or not
+  if (!shown) return;
   mPickList->setIsChooseMainPetView(false);
-  mLastSwallowPickMain = false;
   if (mGuideMode) removeChildByTag(kStep2Arrow);
 }
 

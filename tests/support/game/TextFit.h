@@ -63,7 +63,8 @@ struct TextFitKinds {
 ///   gilt's inner line (the gilt reaches in to the innermost pixel that differs from the middle's colour, as it may be
 ///   two lines with that colour between them), or over the gilt of a card that a list's cell draws beneath it;
 /// - the frame of a text, a plate or a button, lies over the border of the panel beneath it (TextFitKinds::frames):
-///   inside the panel's edges, but not inside its gilt; one hung across the edge, as a ribbon or a tab, is set there;
+///   inside the panel's edges, but not inside its gilt; one hung across the edge, as a ribbon or a tab, is set there,
+///   but not a tab (a button's picture) hung across the panel's top and past one of its sides, over the corner;
 /// - a picture under a text's letters is cut off by the side of its list (TextFitKinds::frames): it reaches past the
 ///   sides of a list that scrolls up and down, or past the top or foot of one that scrolls sideways, as a name's band
 ///   hung out of its row;

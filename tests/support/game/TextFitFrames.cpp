@@ -64,6 +64,15 @@ const Drawn* panelUnder(const Drawn& box, const std::vector<Drawn>& drawn, std::
   return found && holdsExactly(found->area, box.area) ? found : nullptr;
 }
 
+/// Whether a button's picture, its middle on the panel, hangs across the panel's top edge as a tab does, and past one
+/// of its sides as well: it lies across the corner, over the border of the side.
+bool tabAcrossACorner(const Drawn& box, const Rect& panel) {
+  const Rect& tab = box.area;
+  const bool onTheTop = tab.maxY() > panel.maxY() + kSlack && tab.minY() > panel.minY();
+  const bool pastASide = tab.minX() < panel.minX() - kSlack || tab.maxX() > panel.maxX() + kSlack;
+  return onTheTop && pastASide && isOnAButton(*box.node);
+}
+
 /// The nearest button or cell above the node in the tree, or the node itself when it is one.
 const Node* buttonOf(const Node& node) {
   for (const Node* up = &node; up; up = up->getParent()) {
@@ -168,11 +177,21 @@ void findFrameFaults(const std::vector<Drawn>& drawn, const Rect& window, const 
     titles.push_back({&text, frame});
   }
 
-  // A plate of a text, or a button that holds one, keeps inside the gilt of the panel that it lies on.
+  // A plate of a text, or a button that holds one, keeps inside the gilt of the panel that it lies on; a tab hung
+  // across the panel's top keeps off its corners. A tip that floats over the panel's edge is not hung there.
   for (const Drawn* plate : plates) {
     std::optional<Rect> inside;
-    const Drawn* panel = panelUnder(*plate, drawn, inside);
-    if (!panel || holdsExactly(*inside, plate->area)) continue;
+    const Drawn* panel = panelBeneath(*plate, drawn, inside);
+    if (!panel) continue;
+    if (!holdsExactly(panel->area, plate->area)) {
+      if (!tabAcrossACorner(*plate, panel->area)) continue;
+      findings.push_back(fmt::format("{}: {} lies across a corner of the panel beneath it, {} {}, at {}", screenName,
+                                     describe(*plate->node, screen, screenName),
+                                     describe(*panel->node, screen, screenName), describe(panel->area),
+                                     describe(plate->area)));
+      continue;
+    }
+    if (holdsExactly(*inside, plate->area)) continue;
     findings.push_back(fmt::format("{}: {} lies over the border of the panel beneath it, {} {}, at {}", screenName,
                                    describe(*plate->node, screen, screenName),
                                    describe(*panel->node, screen, screenName), describe(*inside),
