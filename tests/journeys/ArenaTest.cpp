@@ -382,3 +382,26 @@ TEST_F(Journey, ArenaChallengesGoOnlyToListedOpponentsAndOneAtATime) {
   EXPECT_EQ(goods[1].itemId, 1001);
   EXPECT_FALSE(arena().getPvpGoodsData(2).has_value());
 }
+
+class ArenaAtSize : public Journey, public WithParamInterface<engine::Size> {};
+
+// The Claim that pays says what it gave: the rank's award that the panel shows, which the hero's gold shows too.
+TEST_P(ArenaAtSize, ArenaClaimSaysWhatItGave) {
+  setWindowSize(GetParam());
+  addCharacter(levelTen());
+  enterTown();
+  openLadder(*this);
+  EXPECT_EQ(ladderText({kLadder, 1421}), "100 Star points");
+  EXPECT_EQ(ladderText({kLadder, 1422}), "1000 Gold");
+  const std::int64_t gold = Game::mMainRole->getGold();
+  test::tapTags(stage(), *ladder(), {kLadder, 1423, 1424});
+  waitForAnswers();
+  EXPECT_TRUE(shows("Rank award claimed: 100 Star points, 1000 Gold."));
+  EXPECT_EQ(Game::mMainRole->getGold(), gold + 1000);
+  stage().savePng(fmt::format("arena/claimed-{}.png", GetParam().width));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ArenaAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
+                         [](const TestParamInfo<engine::Size>& info) {
+                           return "At" + std::to_string(static_cast<int>(info.param.width));
+                         });
