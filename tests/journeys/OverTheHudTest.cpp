@@ -47,6 +47,13 @@ const HudCover kScreens[] = {
        ASSERT_NE(gift, nullptr) << "a gift of the page shown";
        const engine::Point empty = strip->getWorldBoundingBox().center();
        ASSERT_FALSE(test::hasControlAt(*strip, empty));
+       // A finger on a gift names it while it stays.
+       journey.stage().touchDown(gift->getWorldPosition());
+       journey.stage().step();
+       EXPECT_TRUE(test::isOnScreen(*gifts->find(1400))) << "the gift's name";
+       journey.stage().touchUp(gift->getWorldPosition());
+       journey.stage().step();
+       EXPECT_FALSE(test::isOnScreen(*gifts->find(1400)));
        // From the strip's empty ground, and from a gift: each turns one page to the left.
        for (const engine::Point from : {empty, gift->getWorldPosition()}) {
          const int page = gifts->page();
