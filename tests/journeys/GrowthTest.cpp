@@ -115,7 +115,7 @@ TEST_F(GrowthJourney, GrowthSkillIsLearnedHeldUpTwoLevelsAndEquipped) {
   EXPECT_EQ(learnedOnServer(*this, 105), kWhirlwind + 1);
   EXPECT_TRUE(shows("Whirlwind: learned!"));
   EXPECT_THAT(test::textAt(*uiMgr().find<SkillLearningUI>(), {2000, 1700, 1707}), MatchesRegex("[0-9]+"))
-      << "the level that the next one asks for, beside its caption \"Lv\"";
+      << "the level that the next one asks for, beside its caption \"Hero level\"";
 
   // Held, it climbs a level at 0.5 s and another 1/3 s later; the third is more than the gold pays for.
   const engine::Point button = placeOf(upgradeButton());
