@@ -115,7 +115,7 @@ TEST_F(GrowthJourney, GrowthSkillIsLearnedHeldUpTwoLevelsAndEquipped) {
   EXPECT_EQ(learnedOnServer(*this, 105), kWhirlwind + 1);
   EXPECT_TRUE(shows("Whirlwind: learned!"));
   EXPECT_THAT(test::textAt(*uiMgr().find<SkillLearningUI>(), {2000, 1700, 1707}), MatchesRegex("[0-9]+"))
-      << "the level that the next one asks for, beside its caption \"Lv\"";
+      << "the level that the next one asks for, beside its caption \"Hero level\"";
 
   // Held, it climbs a level at 0.5 s and another 1/3 s later; the third is more than the gold pays for.
   const engine::Point button = placeOf(upgradeButton());
@@ -142,6 +142,27 @@ TEST_F(GrowthJourney, GrowthSkillIsLearnedHeldUpTwoLevelsAndEquipped) {
 }
 
 // A hero without a guild finds its skills' guild tab empty but for a word of where guild skills come from.
+// What the next level needs stands under a heading that names that level, its captions of one size, inside the panel.
+TEST_F(GrowthJourney, GrowthSkillNeedsStandUnderTheirHeadingAtEverySize) {
+  addCharacter({.level = 15}, seasoned);
+  for (const engine::Size size : {engine::Size(960, 640), engine::Size(1136, 640)}) {
+    SCOPED_TRACE(size.width);
+    setWindowSize(size);
+    enterTown();
+    press(*this, "onMenuItemSkillClicked");
+    press(*this, "onReceiveTouchUpInsideClicked", 0);  // Cleave, at its first level
+    auto& screen = *uiMgr().find<SkillLearningUI>();
+    EXPECT_EQ(test::textAt(screen, {2000, 1700, 1702}), "LV1");
+    EXPECT_EQ(test::textAt(screen, {2000, 1700, 1713}), "Needed for LV2");
+    EXPECT_EQ(test::textAt(screen, {2000, 1700, 1710}), "Hero level");
+    const auto height = [&](int tag) { return test::findByTags(screen, {2000, 1700, tag})->getContentSize().height; };
+    EXPECT_EQ(height(1712), height(1710)) << "\"Battle points\" as large as the other captions";
+    EXPECT_THAT(test::textFitFindings(screen, "SkillLearningUI", {}), IsEmpty());
+    stage().savePng("growth-skill-needs.png");
+    press(*this, "onMenuItemCloseClicked");
+  }
+}
+
 TEST_F(GrowthJourney, GrowthGuildTabWithoutAGuildSaysWhereItsSkillsComeFrom) {
   enter();
   ASSERT_EQ(Game::mMainRole->mGuildID, 0);
@@ -264,6 +285,7 @@ TEST_F(GrowthJourney, GrowthSkillAtItsTopLevelSaysSoOnEveryTap) {
     EXPECT_GT(said(), before) << "tap " << tap << ": " << testing::PrintToString(texts());
   }
   stage().run(0.5f);
+  EXPECT_FALSE(shows("Hold the button")) << "nothing to hold for at the top level";
   stage().savePng("growth-skill-top-level.png");
   EXPECT_THAT(studied(*this), IsEmpty());
 }

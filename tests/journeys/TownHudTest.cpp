@@ -95,6 +95,29 @@ TEST_F(Journey, TownHudFitsEveryWindow) {
   MainUI::sShowsUnbuiltButtons = false;
 }
 
+// The lists' icons wait under the expand button, which has no caption of its own: theirs, longer than it is high, must
+// not show under it.
+TEST_F(Journey, TownExpandButtonHidesTheCaptionsFoldedUnderIt) {
+  addCharacter({.level = 20});
+  for (const Size size : {Size(960, 640), Size(1136, 640)}) {
+    SCOPED_TRACE(size.width);
+    setWindowSize(size);
+    enterTown();
+    const auto captionsShown = [&] {
+      int shown = 0;
+      for (const std::string& text : texts()) shown += text == "Guild" || text == "Settings" || text == "Rankings";
+      return shown;
+    };
+    EXPECT_EQ(captionsShown(), 0) << "folded";
+    tapHandler("onMenuItemHandClicked");
+    stage().run(0.5f);
+    EXPECT_EQ(captionsShown(), 3) << "unfolded";
+    tapHandler("onMenuItemHandClicked");
+    stage().run(0.5f);
+    EXPECT_EQ(captionsShown(), 0) << "folded again";
+  }
+}
+
 // The layout has a button for each feature to come; until a feature answers one, a player never meets it.
 TEST_F(Journey, TownHudShowsOnlyTheButtonsThatAFeatureAnswers) {
   const auto onScreen = [this](const std::string& handler) { return test::findByHandler(scene(), handler) != nullptr; };

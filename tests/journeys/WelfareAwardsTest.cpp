@@ -22,8 +22,11 @@
 #include "support/Finders.h"
 #include "support/game/HudBeneath.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/widgets/CItemButton.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace testing;
 using test::Journey;
@@ -54,6 +57,18 @@ std::int64_t goldOnServer(Journey& journey) {
   return gold;
 }
 
+std::string awardName(int day) { return ItemCfg::getCfg(LoginAward::mCurrent->getAwardId(day))->ReadStr("name"); }
+
+/// The colours of the tips that read `text`: red for a refusal, yellow for what went well or is only told.
+std::vector<engine::Color> tipColours(const std::string& text) {
+  std::vector<engine::Color> colours;
+  for (engine::Node* node : test::allNodes(*uiMgr().getWritingTips())) {
+    const auto* tip = dynamic_cast<const engine::Label*>(node);
+    if (tip && tip->isVisibleInTree() && tip->getString() == text) colours.push_back(tip->getColor());
+  }
+  return colours;
+}
+
 void openAwards(Journey& journey) {
   press(journey, "onMenuItemAwardClicked");
   journey.waitUntil([] { return screen() != nullptr; }, "the award centre");
@@ -73,6 +88,12 @@ TEST_F(Journey, WelfareAwardsGiveADayARolePageAndAGiftCode) {
   EXPECT_TRUE(dayIsTakeable(1));
   EXPECT_FALSE(dayIsTakeable(2));
   EXPECT_EQ(labelText({1200, 1280, 1283}), "For VIPs only");
+  // Each card names what its day gives, the days to come too.
+  for (const int day : {1, 7}) {
+    const int slot = 1200 + 10 * day;
+    EXPECT_EQ(test::textAt(*screen(), {1200, slot, slot + 6}), awardName(day)) << "day " << day;
+    EXPECT_THAT(test::visibleImages(*screen()), Contains(CItemButton::iconOf(LoginAward::mCurrent->getAwardId(day))));
+  }
   stage().savePng("awards-login.png");
   // One word on one button: a day's state is its take button's caption, which says nothing else.
   for (const int day : {1, 2, 8}) {
@@ -88,11 +109,18 @@ TEST_F(Journey, WelfareAwardsGiveADayARolePageAndAGiftCode) {
 
   press(*this, "onMenuItemRewardClicked", kDayOneButton);
   waitForAnswers();
+  // The take says what it gave, and its picture flies to the hero.
+  const std::string gave = "You took this day's award: " + awardName(1) + ".";
+  EXPECT_THAT(tipColours(gave), ElementsAre(engine::color::kYellow));
+  EXPECT_THAT(test::visibleImages(*screen()), Contains("340001.png"));
   EXPECT_EQ(dayState(1), "Taken");
   EXPECT_FALSE(dayIsTakeable(1));
   EXPECT_FALSE(dayIsTakeable(2));
   EXPECT_EQ(LoginAward::mCurrent->mLoginDays, 1);
   EXPECT_TRUE(LoginAward::mCurrent->mLoginAwardTaken);
+  // A tap on the day taken tells again what it gave: no refusal.
+  tapHandler("onMenuItemRewardClicked", kDayOneButton);
+  EXPECT_THAT(tipColours(gave), AllOf(Not(IsEmpty()), Each(engine::color::kYellow)));
 
   press(*this, "onMenuItemRoleAwardClicked");
   EXPECT_THAT(texts(), IsSupersetOf({"Awards of day 1", "1/3", "VIP 1", "Take"}));
@@ -284,6 +312,9 @@ TEST_P(WelfareAwardsOverTheHud, KeepTheirTapsFromTheHudUnderThem) {
   openAwards(*this);
   EXPECT_THAT(test::hudButtonsReachedThrough(*this, [] { return screen(); }), IsEmpty());
   ASSERT_NE(screen(), nullptr);
+  EXPECT_THAT(test::textFitFindings(*screen(), "LoginAwardUI", {}), IsEmpty())
+      << "the days' awards named on their cards";
+  stage().savePng("awards-login-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
 
   press(*this, "onMenuItemRoleAwardClicked");
   EXPECT_THAT(test::hudButtonsReachedThrough(*this, [] { return screen(); }), IsEmpty());

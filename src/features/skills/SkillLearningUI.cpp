@@ -76,6 +76,7 @@ enum Tag {
 // Labels of the frames: a frame's tag plus these.
 constexpr const char* kGuildButton = "onMenuItemGuildClicked";
 constexpr int kName = 1, kLevel = 2, kEffect = 3, kNextEffect = 6, kNeedLevel = 7, kCost1 = 8, kCost2 = 9;
+constexpr int kNeedsHeading = 13;
 constexpr int kNewEffect = 2, kNewLevel = 3, kNewGold = 4, kNewPoints = 5, kNewNote = 6;
 
 enum TextId {
@@ -85,7 +86,6 @@ enum TextId {
   kTextTopLevel = 12756,
   kTextNoGuildSkills = 66100,
   kTextNoGuild = 71796,
-  kTextNeedLevel = 12705,
   kTextNeedGold = 10514,
   kTextNeedPoints = 11710,
   kTextGuildLevel = 12751,
@@ -93,6 +93,8 @@ enum TextId {
   kTextGuildContribution = 12753,
   kTextLearn = 66152,
   kTextUpgrade = 66153,
+  kTextNeededFor = 12757,
+  kTextHeroLevel = 12759,
 };
 
 constexpr const char* kTipSection = "SkillLearningUI";
@@ -110,7 +112,7 @@ constexpr Point kButtonBesideEquip{183.7f, -497};
 constexpr Point kBubbleOffset{-60, 10};
 constexpr float kCostRows[] = {-306, -333, -360};
 /// Where the figures of the costs start, clear of their captions, which keep off the panel's border.
-constexpr float kCostValueX = -74;
+constexpr float kCostValueX = -19.4f;
 constexpr Color kShort{255, 0, 0};
 constexpr Color kEnough{255, 255, 0};
 constexpr const char* kUpgradeTimer = "upgrade";
@@ -421,6 +423,8 @@ void SkillLearningUI::setSkillDesc(int skillId) {
     case SkillLearnState::CannotUpgrade: setFrame1Value(skillId); break;
     case SkillLearnState::AtMaximum: setFrame2Value(skillId); break;
   }
+  // Holding the button raises nothing past the top level.
+  node(kHiddenByGuild, kHiddenByGuildChild).setVisible(state != SkillLearnState::AtMaximum);
   setEquipImageIsShow(skillId);
 }
 
@@ -431,7 +435,7 @@ void SkillLearningUI::setFrame3Value(int skillId) {
   label(kDescription, kNewFrame, kNewFrame + kName).setString(first->Name);
   label(kDescription, kNewFrame, kNewFrame + kNewEffect).setString(first->Desc);
   Label& level = label(kDescription, kNewFrame, kNewFrame + kNewLevel);
-  level.setString(std::to_string(first->getLearnLvl()));  // its caption says "Lv"
+  level.setString(std::to_string(first->getLearnLvl()));  // the hero's level, as its caption says
   setShort(level, role().getLvl() < first->getLearnLvl());
   Label& gold = label(kDescription, kNewFrame, kNewFrame + kNewGold);
   gold.setString(UIMgr::setShowNum(first->getNeedGold()));
@@ -457,18 +461,18 @@ void SkillLearningUI::setFrame1Value(int skillId) {
   frameLabel(kLevel).setString(levelText(levelOf(skillId)));
   frameLabel(kEffect).setString(current->Desc);
   frameLabel(kNextEffect).setString(next->Desc);
-  frameLabel(kNeedLevel).setString(std::to_string(next->getLearnLvl()));  // its caption says "Lv"
+  frameLabel(kNeedsHeading).setString(localText(kTextNeededFor, levelText(levelOf(skillId) + 1)));
+  frameLabel(kNeedLevel).setString(std::to_string(next->getLearnLvl()));  // the hero's level, as its caption says
   setShort(frameLabel(kNeedLevel), role().getLvl() < next->getLearnLvl());
   frameLabel(kCost1).setString(UIMgr::setShowNum(next->getNeedGold()));
   setShort(frameLabel(kCost1), role().getGold() < next->getNeedGold());
   frameLabel(kCost2).setString(UIMgr::setShowNum(next->getBattlePoint()));
   setShort(frameLabel(kCost2), role().getBattlePoint() < next->getBattlePoint());
-  frameLabel(10).setString(localText(kTextNeedLevel));
+  // Next to the skill's own level, "Lv" alone would read as that: the caption says whose level it is.
+  frameLabel(10).setString(localText(kTextHeroLevel));
   frameLabel(11).setString(localText(kTextNeedGold));
   frameLabel(12).setString(localText(kTextNeedPoints));
-  const bool shortLabels = MultiLanguageAdapter::Instance().getLanguageType() == kLanguageWithShortLabels;
-  for (int row = 0; row < 3; ++row)
-    frameLabel(kNeedLevel + row).setPosition({shortLabels ? -19.4f : kCostValueX, kCostRows[row]});
+  for (int row = 0; row < 3; ++row) frameLabel(kNeedLevel + row).setPosition({kCostValueX, kCostRows[row]});
 }
 
 void SkillLearningUI::setFrame2Value(int skillId) {
@@ -501,6 +505,7 @@ void SkillLearningUI::showGuildDescType1(int skillId) {
   frameLabel(kEffect).setString(current ? current->Desc : "");
   frameLabel(kNextEffect).setString(next ? next->Desc : "");
   const GuildSkillDef* guild = GuildCfgMgr::getSkillDef(familyOf(skillId) * SKILLID_MOD_FACTOR, levelOf(skillId) + 1);
+  frameLabel(kNeedsHeading).setString(localText(kTextNeededFor, levelText(levelOf(skillId) + 1)));
   frameLabel(kNeedLevel).setString(std::to_string(guild ? guild->guild_lvl : 0));
   frameLabel(kCost1).setString(UIMgr::setShowNum(guild ? guild->need_battle_point : 0));
   frameLabel(kCost2).setString(UIMgr::setShowNum(guild ? guild->need_gongxian : 0));

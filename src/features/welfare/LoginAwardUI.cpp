@@ -60,6 +60,8 @@ enum Tag {
   kDescBackground = 1001,
   kDescName = 1002,
   kDescText = 1003,
+  kDayPicture = 4,  ///< a day's picture, its slot plus this; a tap on it names the award
+  kDayAwardName = 6,
   kRolePage = 1300,
   kRoleTitle = 1301,
   kRoleCounter = 1302,
@@ -112,6 +114,7 @@ enum TextId {
   kTextComesTomorrow = 72412,
   kTextDayToCome = 72413,
   kTextVipTaken = 72414,
+  kTextVipAwardTaken = 72415,
 };
 
 constexpr Point kAway{3000, 3000};
@@ -184,13 +187,21 @@ std::vector<Piece> piecesOf(const std::string& reward) {
   return pieces;
 }
 
-/// What a grey take button says on a tap: what its day gave when it is taken, or when its award comes.
+/// The item that a day gives; the VIPs' day gives the gift package of the hero's VIP level, or of the first.
+int awardIdOf(int day) {
+  if (day != kVipDay) return loginAward().getAwardId(day);
+  const VipPrivilegeCfgDef* row = VipPrivilegeCfg::getCfg(vipLevel() == 0 ? 1 : vipLevel());
+  return row ? row->giftpackage : 0;
+}
+
+/// What a grey take button says on a tap: what its day gave when it is taken, which is no refusal, or when its award
+/// comes.
 void sayWhyADayIsGrey(int day) {
   const LoginAward& award = loginAward();
-  if (day == kVipDay) return failTip(vipLevel() == 0 ? kTextVipTooLow : kTextVipTaken);
+  if (day == kVipDay) return vipLevel() == 0 ? failTip(kTextVipTooLow) : successTip(kTextVipTaken);
   if (day <= award.mLoginDays) {
     const ItemCfgDef* item = ItemCfg::getCfg(award.getAwardId(day));
-    return item ? failTip(kTextDayTaken, item->ReadStr("name")) : failTip(kTextTaken);
+    return item ? successTip(kTextDayTaken, item->ReadStr("name")) : successTip(kTextTaken);
   }
   failTip(day == award.mLoginDays + 1 ? kTextComesTomorrow : kTextDayToCome);
 }
@@ -277,6 +288,7 @@ void LoginAwardUI::onEnter() {
     const DaySlot slot = slotOf(day);
     menuItem(kLoginPage, slot.slot, slot.menu, slot.button).setRefusal([day](MenuItem*) { sayWhyADayIsGrey(day); });
   }
+  showDayAwards();
   changeAwardTap(mCurTab);
 }
 
@@ -367,10 +379,23 @@ void LoginAwardUI::setAwardState(int days, bool loginTaken, bool vipAvailable) {
       button.setEnabled(false);
     }
   }
+  showDayAwards();
   const DaySlot vip = slotOf(kVipDay);
   menuItem(kLoginPage, vip.slot, vip.menu, vip.button).setEnabled(vipAvailable);
   label(kLoginPage, vip.slot, vip.label).setString(localText(vipAvailable ? kTextTakeable : kTextTaken));
   if (vipLevel() == 0) label(kLoginPage, vip.slot, vip.label).setString(localText(kTextNoVip));
+}
+
+void LoginAwardUI::showDayAwards() {
+  for (int day = 1; day <= kVipDay; ++day) {
+    const DaySlot slot = slotOf(day);
+    const ItemCfgDef* item = ItemCfg::getCfg(awardIdOf(day));
+    // An award that the item table lacks keeps the gift box of the layout.
+    if (!item) continue;
+    menuItem(kLoginPage, slot.slot, slot.slot + kDayPicture + 1, slot.slot + kDayPicture)
+        .setNormalImage(CItemButton::iconOf(item->id));
+    label(kLoginPage, slot.slot, slot.slot + kDayAwardName).setString(item->ReadStr("name"));
+  }
 }
 
 void LoginAwardUI::onMenuItemRewardClicked(MenuItem* sender) {
@@ -395,6 +420,9 @@ void LoginAwardUI::setImageStata(bool vip) {
   const float seconds = std::hypot(target.x - start.x, target.y - start.y) / kFlySpeed;
   flyer.runAction(
       act::spawn({act::sequence({act::moveTo(seconds, target), act::removeSelf()}), act::fadeTo(seconds, 150)}));
+  if (const ItemCfgDef* item = ItemCfg::getCfg(awardIdOf(day))) {
+    successTip(vip ? kTextVipAwardTaken : kTextDayTaken, item->ReadStr("name"));
+  }
 }
 
 void LoginAwardUI::onMenuItemAwardDescClicked(MenuItem* sender) {
@@ -405,15 +433,7 @@ void LoginAwardUI::onMenuItemAwardDescClicked(MenuItem* sender) {
 
 void LoginAwardUI::showDescNode(int day, bool vip) {
   if (day < 1 || day > kVipDay) return;
-  int itemId = 0;
-  if (vip) {
-    if (const VipPrivilegeCfgDef* row = VipPrivilegeCfg::getCfg(vipLevel() == 0 ? 1 : vipLevel())) {
-      itemId = row->giftpackage;
-    }
-  } else {
-    itemId = loginAward().getAwardId(day);
-  }
-  if (const ItemCfgDef* item = ItemCfg::getCfg(itemId)) {
+  if (const ItemCfgDef* item = ItemCfg::getCfg(awardIdOf(vip ? kVipDay : day))) {
     label(kLoginPage, kDescHolder, kDescPanel, kDescName).setString(item->ReadStr("name"));
     label(kLoginPage, kDescHolder, kDescPanel, kDescText).setString(item->shownDesc());
   }

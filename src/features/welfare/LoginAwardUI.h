@@ -102,6 +102,8 @@ class LoginAwardUI : public UILayer, public engine::EditBoxDelegate {
   void onMenuItemCopyClicked();
 
   void showDescNode(int day, bool vip);
+  /// Puts each day's award, its picture and its name, on the day's card.
+  void showDayAwards();
   void hideDescNode();
   void setEditBoxPostion(bool show);
   void initEditBox();

@@ -11,7 +11,9 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/Control.h"
+#include "engine/widgets/MenuItem.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/MainUITags.h"
 #include "uilogic/widgets/Effects.h"
@@ -107,6 +109,12 @@ Point gridPlace(int index) {
 void jumpTo(Node& icon, Point place) {
   icon.stopAllActions();
   icon.setPosition(place);
+}
+
+/// A list's icons wait under the expand button while the lists are folded, their captions out of sight too, for
+/// they are longer than the button is high and would show under it.
+void showCaptionOf(Node& icon, bool shown) {
+  if (auto* item = dynamic_cast<MenuItem*>(&icon); item && item->getCaption()) item->getCaption()->setVisible(shown);
 }
 
 std::string lockedText(const std::string& key) {
@@ -210,6 +218,7 @@ void MainUI::addToList(IconList& list, const Newguidance& row, MenuItem* icon, b
   if (!sorting || list.contains(icon)) return;
 
   list.entries.push_back({sorting->ID, row.type, icon});
+  showCaptionOf(*icon, !mIconsFolded);
   const auto cmpOpenImage = [](const OpenImageInfor& a, const OpenImageInfor& b) { return a.order > b.order; };
   std::stable_sort(list.entries.begin(), list.entries.end(), cmpOpenImage);
 
@@ -283,8 +292,14 @@ void MainUI::onMenuItemHandClicked() {
     for (const OpenImageInfor& entry : list->entries) {
       const Point place = list->placeOf(++index);
       entry.icon->stopAllActions();
-      entry.icon->runAction(
-          act::moveTo(kSlideSecondsPerPlace * static_cast<float>(index), mIconsFolded ? Point() : place));
+      const float seconds = kSlideSecondsPerPlace * static_cast<float>(index);
+      if (mIconsFolded) {
+        entry.icon->runAction(act::sequence(
+            {act::moveTo(seconds, {}), act::callWithNode([](Node& icon) { showCaptionOf(icon, false); })}));
+      } else {
+        showCaptionOf(*entry.icon, true);
+        entry.icon->runAction(act::moveTo(seconds, place));
+      }
     }
   }
   removeListOpenPrompt();
