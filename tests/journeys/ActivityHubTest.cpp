@@ -5,6 +5,8 @@
 #include <memory>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "app/game/Game.h"
 #include "common/Clock.h"
 #include "common/MultiLanguageAdapter.h"
@@ -253,7 +255,7 @@ TEST_F(Journey, ActivityHubClockFitsOnTheDayOfTheLongestName) {
   addCharacter(levelTwelve());
   enterTown();
   // The weekday of the longest name, at wide digits; the clock shows a second later.
-  constexpr std::time_t kDay = 24 * 60 * 60;
+  constexpr std::time_t kDay = std::time_t{24} * 60 * 60;
   constexpr std::time_t kEvening = 20 * 60 * 60 + 8 * 60 + 8;
   std::time_t widest = kEvening;
   for (std::time_t day = 0; day < 7; ++day) {

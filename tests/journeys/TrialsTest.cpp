@@ -1,5 +1,6 @@
 // The trials: opened from the town's trial button, listed by the hero's level in two tabs, and their go button.
 
+#include <cstddef>
 #include <initializer_list>
 #include <utility>
 
@@ -177,7 +178,8 @@ TEST_F(Journey, TrialsTurnedToAPageChooseItsFirstActivity) {
   const auto expectChosenFirstOf = [](int page) {
     SCOPED_TRACE(fmt::format("page {}", page));
     EXPECT_EQ(trials()->currentPage(), page);
-    const OrdinaryActivityCfgDef& first = *trials()->shownRows()[(page - 1) * ActivityGrid::kCellsPerPage];
+    const OrdinaryActivityCfgDef& first =
+        *trials()->shownRows()[static_cast<std::size_t>(page - 1) * ActivityGrid::kCellsPerPage];
     EXPECT_EQ(trials()->selectedActivity(), first.id);
     EXPECT_EQ(descriptionTitle(), first.name);
     const engine::Node& frame = *test::findByTags(*trials()->container(), {10000});
