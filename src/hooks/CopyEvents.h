@@ -13,6 +13,7 @@ struct CopyPortalReached {
 /// The character's energy changed.
 /// - PetAdventureUI::setPetEnergyValueShow: refreshes the open screen.
 /// - chargeActivityMgr::reqInitRedSprAwardData: asks for its red dots again.
+/// - DungeonsUI::showFatValue: refreshes the open screen's balance.
 struct EnergyChanged {};
 
 /// The server sold the character energy: the screens that offer energy for a price show the new balance.

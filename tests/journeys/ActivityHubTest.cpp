@@ -1,7 +1,11 @@
 // The activity hub: opened from the town's activity button with the server's open activities.
 
 #include <ctime>
+#include <initializer_list>
 #include <memory>
+#include <utility>
+
+#include <fmt/format.h>
 
 #include "app/game/Game.h"
 #include "common/Clock.h"
@@ -33,6 +37,8 @@ namespace {
 enum Activity {
   kWorldBoss = 2,
   kPrintCopy = 4,
+  kHiredAllies = 8,
+  kHallOfFame = 15,
   kStatue = 11,
   kUnderground = 9,
   kQuiz = 14,
@@ -118,10 +124,14 @@ TEST_F(Journey, ActivityHubOpensFromTheTownAndGuardsItsGoButton) {
   stage().drag(middle, middle - engine::Point{500, 0});
   stage().step(30);
   EXPECT_EQ(hub()->currentPage(), 2);
-  EXPECT_EQ(hub()->selectedActivity(), kWorldBoss);
+  // A page turned chooses its first activity, whose description and go button replace those of the page left.
+  EXPECT_EQ(hub()->selectedActivity(), kHallOfFame);
+  EXPECT_EQ(descriptionTitle(), "Hall of Fame");
   stage().drag(middle, middle + engine::Point{500, 0});
   stage().step(30);
   EXPECT_EQ(hub()->currentPage(), 1);
+  EXPECT_EQ(hub()->selectedActivity(), kWorldBoss);
+  EXPECT_TRUE(goIsEnabled());
   EXPECT_TRUE(test::isOnScreen(*test::findByHandler(*hub(), "onDescAwardTouchUpInsideClicked", kWorldBoss)));
 
   // A closed activity: its go button is off, and pressing it anyway only tells why.
@@ -142,10 +152,13 @@ TEST_F(Journey, ActivityHubOpensFromTheTownAndGuardsItsGoButton) {
   openHub(*this);
 
   // The last page holds the open statue, above the hero's level; the last page stops the arrow.
-  for (const int page : {2, 3, 3}) {
+  for (const auto& [page, first] :
+       std::initializer_list<std::pair<int, int>>{{2, kHallOfFame}, {3, kHiredAllies}, {3, kHiredAllies}}) {
     press(*this, "onMenuItemRightClicked");
     EXPECT_EQ(hub()->currentPage(), page);
+    EXPECT_EQ(hub()->selectedActivity(), first);
   }
+  EXPECT_EQ(descriptionTitle(), "Hired Allies");
   press(*this, "onDescAwardTouchUpInsideClicked", kStatue);
   EXPECT_EQ(descriptionTitle(), "Defend the Statue");
   EXPECT_TRUE(goIsEnabled());
@@ -242,7 +255,7 @@ TEST_F(Journey, ActivityHubClockFitsOnTheDayOfTheLongestName) {
   addCharacter(levelTwelve());
   enterTown();
   // The weekday of the longest name, at wide digits; the clock shows a second later.
-  constexpr std::time_t kDay = 24 * 60 * 60;
+  constexpr std::time_t kDay = std::time_t{24} * 60 * 60;
   constexpr std::time_t kEvening = 20 * 60 * 60 + 8 * 60 + 8;
   std::time_t widest = kEvening;
   for (std::time_t day = 0; day < 7; ++day) {

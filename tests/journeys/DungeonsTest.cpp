@@ -497,3 +497,52 @@ INSTANTIATE_TEST_SUITE_P(Journey, DungeonsSweepingHelp, Values(engine::Size{1136
                          [](const TestParamInfo<engine::Size>& size) {
                            return fmt::format("{}x{}", size.param.width, size.param.height);
                          });
+
+class DungeonsSwept : public Journey, public WithParamInterface<engine::Size> {};
+
+// A sweep's award reads its floor as it is from the first frame, and says there is no loot only where there is none;
+// the sweep's tip rises clear of the figures and the hero's name; and the list's energy follows what the sweep took.
+TEST_P(DungeonsSwept, ShowTheirFloorTipAndEnergyAsTheyStand) {
+  setWindowSize(GetParam());
+  addCharacter(hero(), clearedTheOldMineBefore);
+  enterTown();
+  openDungeons(*this);
+  const int energyBefore = energyOnServer(*this);
+  EXPECT_EQ(test::textAt(*dungeons(), {1400, 1402}), fmt::format("{}/120", energyBefore));
+
+  press(*this, "onMenuItemTheResetClicked", kOldMine);
+  waitUntil([] { return uiMgr().find<CityAwardUI>() != nullptr; }, "the floor's award");
+  EXPECT_EQ(test::textAt(*dungeons(), {1400, 1402}), fmt::format("{}/120", energyBefore - 10))
+      << "the balance under the list, as the server took the run's energy";
+
+  CityAwardUI& panel = *uiMgr().find<CityAwardUI>();
+  const engine::Node& confirm = *test::findByTags(panel, {1300, 1307, 1308});
+  bool tipSeen = false;
+  for (int frame = 0; frame < 600 && !test::isOnScreen(confirm); ++frame) {
+    SCOPED_TRACE(fmt::format("frame {}", frame));
+    ASSERT_EQ(test::textAt(panel, {1200, 1201}), "1") << "the floor swept";
+    ASSERT_FALSE(test::isOnScreen(*test::findByTags(panel, {1300, 1306}))) << "the words for no loot";
+    if (engine::Node* tip = test::findByText(stage().scene(), "The dungeon is swept.")) {
+      tipSeen = true;
+      const engine::Node* plate = tip->getChildren().empty() ? tip : tip->getChildren().front();
+      for (const int row : {1, 2, 3, 1302, 1303, 1304, 1305}) {
+        ASSERT_FALSE(
+            plate->getWorldBoundingBox().intersects(test::findByTags(panel, {1300, row})->getWorldBoundingBox()))
+            << "the tip lies over the panel's " << test::textAt(panel, {1300, row});
+      }
+    }
+    if (frame == 20) stage().savePng(fmt::format("dungeons/swept-tip-{}.png", GetParam().width));
+    stage().step();
+  }
+  EXPECT_TRUE(tipSeen);
+  EXPECT_THAT(texts(), IsSupersetOf({"Floor", "1", "120", "250", "Iron Ore", "Ember Shard"}));
+  EXPECT_THAT(test::textFitFindings(panel, "CityAwardUI", {}), IsEmpty());
+  stage().savePng(fmt::format("dungeons/swept-award-{}.png", GetParam().width));
+  press(*this, "onMenuItemConfirmClicked");
+  EXPECT_EQ(test::textAt(*dungeons(), {1400, 1402}), fmt::format("{}/120", energyBefore - 10));
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, DungeonsSwept, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });

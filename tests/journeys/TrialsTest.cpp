@@ -1,7 +1,10 @@
 // The trials: opened from the town's trial button, listed by the hero's level in two tabs, and their go button.
 
+#include <cstddef>
 #include <initializer_list>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "app/game/Game.h"
 #include "config/event/ActivityCfg.h"
@@ -165,6 +168,39 @@ TEST_F(Journey, TrialsTabBelowItsFirstLevelDescribesNothing) {
   waitForGrid(*this);
   EXPECT_EQ(descriptionTitle(), "Mystical Copies");
   EXPECT_TRUE(goIsShown());
+}
+
+// A page turned, by its arrow or by a swipe, chooses its first activity: the description and the go button speak of
+// what the page shows, and the frame stands on it.
+TEST_F(Journey, TrialsTurnedToAPageChooseItsFirstActivity) {
+  openTrials(*this, 25);
+  ASSERT_GE(trials()->pageCount(), 2);
+  const auto expectChosenFirstOf = [](int page) {
+    SCOPED_TRACE(fmt::format("page {}", page));
+    EXPECT_EQ(trials()->currentPage(), page);
+    const OrdinaryActivityCfgDef& first =
+        *trials()->shownRows()[static_cast<std::size_t>(page - 1) * ActivityGrid::kCellsPerPage];
+    EXPECT_EQ(trials()->selectedActivity(), first.id);
+    EXPECT_EQ(descriptionTitle(), first.name);
+    const engine::Node& frame = *test::findByTags(*trials()->container(), {10000});
+    EXPECT_TRUE(test::isOnScreen(frame));
+    const engine::Point cell = trials()->container()->getNodePostionByTag(first.id).value_or(engine::Point{});
+    EXPECT_LT(frame.getPosition().distanceTo(cell), 2) << "the frame on the first cell";
+  };
+  expectChosenFirstOf(1);
+  press(*this, "onMenuItemRightClicked");
+  expectChosenFirstOf(2);
+  EXPECT_FALSE(shows("Mystical Copies"));
+
+  const engine::Point middle =
+      test::findByHandler(*trials(), "onDescAwardTouchUpInsideClicked", trials()->selectedActivity())
+          ->getWorldPosition();
+  stage().drag(middle, middle + engine::Point{500, 0});
+  stage().step(30);
+  expectChosenFirstOf(1);
+  stage().drag(middle, middle - engine::Point{500, 0});
+  stage().step(30);
+  expectChosenFirstOf(2);
 }
 
 TEST_F(Journey, TrialsTakeAFriendAlongOrWaitForWhatIsNotBuilt) {

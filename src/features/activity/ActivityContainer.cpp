@@ -56,16 +56,30 @@ void ActivityContainer::createContent() {
   const std::vector<int> open = screen.getOpenActivity();
   const ActivityCfg::Rows rows = ActivityCfg::getAllDataBySort(open, roleLevel());
   mContent = &addNode(*this);
+  mIds.clear();
   for (int index = 0; index < std::ssize(rows); ++index) {
     const ActivityCfgDef& row = *rows[index];
     Node& cell = addNode(*mContent, cellPosition(index));
     const bool blinking = row.is_flash == 1 && roleLevel() >= row.lvl && screen.checkActivityIsOpenById(row.id);
     createActivityNode(cell, row, blinking);
+    mIds.push_back(row.id);
   }
-  showSelectEffect(kFirstCell);
-  if (rows.empty()) return;
-  screen.showActivityDesc(*rows.front());
-  screen.setActivittImageIsEnable(screen.checkActivityIsOpenById(rows.front()->id));
+  if (rows.empty()) return showSelectEffect(kFirstCell);
+  choose(kFirstCell, *rows.front());
+}
+
+void ActivityContainer::choose(Point place, const ActivityCfgDef& row) {
+  ActivityUI& screen = hub();
+  showSelectEffect(place);
+  screen.showActivityDesc(row);
+  screen.setActivittImageIsEnable(screen.checkActivityIsOpenById(row.id));
+}
+
+void ActivityContainer::chooseFirstOfPage(int page) {
+  const auto first = static_cast<std::size_t>(page - 1) * kCellsPerPage;
+  if (page < 1 || first >= mIds.size()) return;
+  if (const ActivityCfgDef* row = ActivityCfg::getActivityData(mIds[first]))
+    choose(cellPosition(static_cast<int>(first)), *row);
 }
 
 void ActivityContainer::createActivityNode(Node& cell, const ActivityCfgDef& row, bool blinking) {
@@ -123,10 +137,10 @@ void ActivityContainer::onDescAwardTouchUpInsideClicked(Node* button) {
     mDragged = false;
     return;
   }
-  showSelectEffect(button->getParent()->getPosition());
   if (const ActivityCfgDef* row = ActivityCfg::getActivityData(button->getTag())) {
-    screen.showActivityDesc(*row);
-    screen.setActivittImageIsEnable(screen.checkActivityIsOpenById(row->id));
+    choose(button->getParent()->getPosition(), *row);
+  } else {
+    showSelectEffect(button->getParent()->getPosition());
   }
   mDragged = false;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "features/activity/ActivityGrid.h"
 
 class ActivityUI;
@@ -12,6 +14,9 @@ class ActivityContainer : public ActivityGrid {
   void onEnter() override;
   /// Builds the cells again; the first is selected again, the page stays.
   void refreshData();
+  /// Chooses the first cell of the page, from 1, as a tap on it does: a page turned shows what it offers, and the
+  /// description and the go button never speak of an activity out of sight.
+  void chooseFirstOfPage(int page);
 
  private:
   ActivityUI& hub() const;
@@ -19,10 +24,13 @@ class ActivityContainer : public ActivityGrid {
   void createContent();
   void createActivityNode(engine::Node& cell, const ActivityCfgDef& row, bool blinking);
   void createEffect(engine::Node& cell);
+  /// The selection frame to `place`, and the row's description and go button.
+  void choose(engine::Point place, const ActivityCfgDef& row);
 
   void onDescAwardTouchUpInsideClicked(engine::Node* button) override;
   void onDescAwardTouchUpOutsideClicked() override;
 
   engine::Node* mContent = nullptr;
+  std::vector<int> mIds;  ///< the cells' activities, in the order of the cells
   bool mBuilt = false;
 };

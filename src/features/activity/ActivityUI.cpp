@@ -188,15 +188,19 @@ void ActivityUI::snapGrid() {
   if (!mScrollView) return;
   int page = 0;
   PageSnap::adjustScrollView(mScrollView, mPageCount, &page);
+  if (page + 1 == mCurrentPage) return;
   mCurrentPage = page + 1;
+  if (mContainer) mContainer->chooseFirstOfPage(mCurrentPage);
 }
 
 void ActivityUI::turnPage(int page) {
   if (!mScrollView || page < 1 || page > mPageCount) return;
+  const bool turned = page != mCurrentPage;
   mCurrentPage = page;
   const Point offset{-ActivityContainer::kPageWidth * static_cast<float>(mCurrentPage - 1), 0};
   mScrollView->setContentOffset(offset);
   mScrollView->setRestOffset(offset);
+  if (turned && mContainer) mContainer->chooseFirstOfPage(mCurrentPage);
 }
 
 void ActivityUI::refreshTimer() {

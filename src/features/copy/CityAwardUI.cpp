@@ -41,6 +41,10 @@ enum Tag {
 enum Text { kTextTowerThird = 68608, kTextTowerFirst = 68612, kTextTowerFloorsLeft = 68613 };
 
 constexpr int kTicks = 20;
+/// From the panel's middle to where a tip about the award rises: through the panel's foot, below the amounts and the
+/// line under them. The items slide in there only once the amounts have counted up, and the tip is gone by then.
+constexpr Point kTipFromPanel{0, -230};
+constexpr Point kNoItemsParking{800, -90};
 constexpr Size kListSize{500, 110};
 constexpr float kRowHeight = 40;
 constexpr int kItemsThatScroll = 7;
@@ -87,6 +91,8 @@ void CityAwardUI::onEnter() {
   addChild(mList, 0, kList);
 }
 
+Point CityAwardUI::tipPlace() const { return node(kPanel).getWorldPosition() + kTipFromPanel; }
+
 void CityAwardUI::showFourthAmount(bool show) {
   for (const Tag tag : {kFourthAmount, kFourthCaption}) node(kPanel, tag).setVisible(show);
 }
@@ -96,6 +102,10 @@ void CityAwardUI::setreward(int result, std::vector<ItemGroup> items, int first,
   mValues = {result, first, second, third, fourth};
   mItems = std::move(items);
   mTicks = 0;
+  // The floor is a place, not an amount: it reads as it is from the start, never a floor 0 on the way up. The words
+  // for no loot stay only when there is none.
+  label(kResult, kResultValue).setString(std::to_string(result));
+  if (!mItems.empty()) node(kPanel, kNoItems).setPosition(kNoItemsParking);
   if (towerMode) {
     showFourthAmount(false);
     label(kPanel, 1).setString(localText(kTextTowerFirst));
@@ -111,7 +121,6 @@ void CityAwardUI::setreward(int result, std::vector<ItemGroup> items, int first,
 void CityAwardUI::refreshData() {
   ++mTicks;
   const auto counted = [this](int index) { return std::to_string(std::int64_t{mValues[index]} * mTicks / kTicks); };
-  label(kResult, kResultValue).setString(counted(0));
   int index = 1;
   for (const Tag tag : {kFirstAmount, kSecondAmount, kThirdAmount, kFourthAmount})
     label(kPanel, tag).setString(counted(index++));
@@ -122,7 +131,6 @@ void CityAwardUI::refreshData() {
 }
 
 void CityAwardUI::createItemLabel() {
-  node(kPanel, kNoItems).setPosition(800, -90);
   Node& content = *mList->getContainer();
   content.removeAllChildren();
   const int count = static_cast<int>(mItems.size());

@@ -20,6 +20,9 @@ class CityAwardUI : public UILayer {
   void setreward(int result, std::vector<ItemGroup> items, int first, int second, int third, int fourth,
                  bool towerMode);
 
+  /// Where, in the window, a tip about the award rises clear of the figures and the hero's name.
+  engine::Point tipPlace() const;
+
   bool mBackToTown = false;
 
  private:

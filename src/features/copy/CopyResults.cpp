@@ -134,8 +134,10 @@ void hander_ack_finish_pet_dunge(const ack_finish_pet_dunge& answer) {
 void hander_ack_dungcopy_sweeping(const ack_dungcopy_sweeping& answer) {
   Utils::unLockTcpMsg(RequestLock::DungeSweeping);
   if (answer.errorCode != 0) return failTip(kTextCannotSweep);
-  successTip(kTextSwept);
   allDungecopyWard(kCopyFinished, answer.awards, false);
+  // The award's panel stands where a tip rises, at the middle: this one rises through the panel's foot instead.
+  const CityAwardUI* panel = uiMgr().find<CityAwardUI>();
+  uiMgr().showPromptTips(localText(kTextSwept), true, panel ? panel->tipPlace() : engine::Point{});
   events::publish(DungeonStateChanged{answer.dungeonId});
 }
 

@@ -260,15 +260,26 @@ void OrdinaryActivityUI::snapGrid() {
   if (!mScrollView || mPageCount == 0) return;
   int page = 0;
   PageSnap::adjustScrollView(mScrollView, mPageCount, &page);
+  if (page + 1 == mCurrentPage) return;
   mCurrentPage = page + 1;
+  chooseFirstOfPage();
 }
 
 void OrdinaryActivityUI::turnPage(int page) {
   if (!mScrollView || page < 1 || page > mPageCount) return;
+  const bool turned = page != mCurrentPage;
   mCurrentPage = page;
   const Point offset{-ActivityGrid::kPageWidth * static_cast<float>(mCurrentPage - 1), 0};
   mScrollView->setContentOffset(offset);
   mScrollView->setRestOffset(offset);
+  if (turned) chooseFirstOfPage();
+}
+
+void OrdinaryActivityUI::chooseFirstOfPage() {
+  const auto first = static_cast<std::size_t>(mCurrentPage - 1) * kCellsPerPage;
+  if (!mContainer || first >= mShownRows.size()) return;
+  mContainer->showSelectEffect(ActivityGrid::cellPosition(static_cast<int>(first)));
+  showActivityDesc(*mShownRows[first]);
 }
 
 // The tabs and the description

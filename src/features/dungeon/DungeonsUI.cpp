@@ -22,6 +22,7 @@
 #include "features/guide/Guide.h"
 #include "features/guild/Guild.h"
 #include "hooks/ActivityListEvents.h"
+#include "hooks/CopyEvents.h"
 #include "hooks/Events.h"
 #include "hooks/RoleEvents.h"
 #include "protocol/messages/Dungeon.h"
@@ -194,6 +195,8 @@ void DungeonsUI::onEnter() {
   UILayer::onEnter();
   uiMgr().moveTownHud(kParkingPlace);
   mHeard.onAny<PaidCurrencyChanged, GoldChanged>([this] { setRmbAndGold(); });
+  // A sweep, a tonic or the hour's energy changes the balance while the list stays open.
+  mHeard.on<EnergyChanged>([this](const EnergyChanged&) { showFatValue(); });
   if (!mScrollView) initControl();
   setCurPage();
   if (NewGuildMgr* guides = NewGuildMgr::mCurrent; guides && guides->mDungeonEntryGuide) {

@@ -104,5 +104,5 @@ class DungeonsUI : public UILayer {
   int mPageCount = 1;
   int mCurPage = 1;  ///< from 1
   std::string mResetCostText = " ";
-  events::Listening mHeard;  ///< the character's diamonds and gold, while the screen is on the stage
+  events::Listening mHeard;  ///< the character's diamonds, gold and energy, while the screen is on the stage
 };
