@@ -380,9 +380,16 @@ std::vector<std::pair<std::string, engine::Rect>> figuresOfTheTown() {
   return figures;
 }
 
-/// Which of the figures of `whom` the figures rising over the window lie over, the plate behind each figure's letters
-/// included.
-std::vector<std::string> whoseFiguresTheRisingFiguresCover(engine::Node& scene, const std::set<std::string>& whom) {
+/// Where the face of a figure drawn in `figure` lies: in its upper half, as the town's heads are about as tall as their
+/// bodies, but the outer quarters, where a weapon or a hat's brim reaches.
+engine::Rect faceOf(const engine::Rect& figure) {
+  return {figure.minX() + figure.size.width / 4, figure.center().y, figure.size.width / 2, figure.size.height / 2};
+}
+
+/// Which of the figures of `whom` (everyone's, for none) the figures rising over the window lie over, the plate behind
+/// each figure's letters included; with `faces`, only their faces.
+std::vector<std::string> whoseFiguresTheRisingFiguresCover(engine::Node& scene, const std::set<std::string>& whom,
+                                                           bool faces = false) {
   std::vector<std::string> found;
   for (const engine::Label* figure : risingFigures(scene)) {
     engine::Rect plate = figure->getWorldBoundingBox();
@@ -390,9 +397,9 @@ std::vector<std::string> whoseFiguresTheRisingFiguresCover(engine::Node& scene, 
     for (const auto& [who, body] : figuresOfTheTown()) {
       // A figure that stands idle swings its cape and weapon by a few pixels beyond where it stood as a line set out.
       constexpr float kSwing = 4;
-      const engine::Rect shared = plate.intersection(body);
-      if (whom.count(who) && shared.size.width > kSwing && shared.size.height > kSwing)
-        found.push_back('"' + figure->getString() + "\" over " + who);
+      const engine::Rect shared = plate.intersection(faces ? faceOf(body) : body);
+      if ((whom.empty() || whom.count(who)) && shared.size.width > kSwing && shared.size.height > kSwing)
+        found.push_back('"' + figure->getString() + "\" over " + who + (faces ? "'s face" : ""));
     }
   }
   return found;
@@ -574,12 +581,14 @@ TEST_P(HudTextsLevelFigures, APetsFiguresKeepClearOfTheNamesAndTheHeroBesideEach
   });
 }
 
-// Another player who has come to stand below the hero, where a level's figures would set out, is no more covered by
-// them than the hero is, wherever she stands there, nor is the elder beside them: they rise where the street leaves
-// room, clear of both. (Wren, who walks about the town, may walk into them on their way. In the narrower window the
-// street holds no such room beside the elder: there they cover the least of the town's figures.)
-TEST_F(Journey, HudTextsLevelFiguresKeepClearOfAnotherPlayerWhereTheyWouldRise) {
-  setWindowSize({1136, 640});
+// Another player who has come to stand below the hero, where a level's figures would set out, right there or a step to
+// either side, has no face covered by them, nor has the elder beside them or the hero; nor do they cover a name, the
+// hero or the HUD. They rise where the street leaves room clear of every figure, which it does not always for the
+// widest: then over a body. In the narrower window the street beside the elder often holds no such room: there they
+// wait for it, and then cover what hides least, and rise all the same.
+TEST_P(HudTextsLevelFigures, KeepClearOfAnotherPlayerWhereTheyWouldRise) {
+  const bool wide = GetParam().width > 1000;
+  setWindowSize(GetParam());
   addCharacter({.level = 22});
   enterTown();
   const engine::Point street(150, 150);  // at the town's left end, beside the elder
@@ -587,9 +596,16 @@ TEST_F(Journey, HudTextsLevelFiguresKeepClearOfAnotherPlayerWhereTheyWouldRise) 
   waitUntil([&] { return Game::mMainRole->getPosition().distanceTo(street) < 4; }, "the hero in the street");
   stage().run(1);  // the view follows him
   Role* vera = &veraArrives(*this);
+  // Both stand where they are put, rather than stroll about: Wren, who walks about every town, far off the street.
+  for (engine::Node* node : Game::mObjLayer->getChildren()) {
+    auto* role = dynamic_cast<Role*>(node);
+    if (!role || role == Game::mMainRole) continue;
+    role->RolesAIStop();
+    if (role != vera) role->setPosition(Game::screenToWorldPos({-400, 100}));
+  }
   constexpr float kBelowTheMiddle = 180;  // her feet, a little below where the figures set out
-  // Right under the middle; 100 px to a side, one level's lines still find no place clear of her at times.
-  for (const float aside : {0.f}) {
+  const std::set<std::string> faces{"Vera", "Elder Rowan", "the hero"};
+  for (const float aside : {-100.f, 0.f, 100.f}) {
     SCOPED_TRACE(fmt::format("Vera {} px aside", aside));
     // The figures of the level before have all risen and gone.
     waitUntil([this] { return risingFigures(scene()).empty(); }, "the last level's figures gone");
@@ -602,13 +618,16 @@ TEST_F(Journey, HudTextsLevelFiguresKeepClearOfAnotherPlayerWhereTheyWouldRise) 
     waitUntil([level] { return Game::mMainRole->getLvl() == level + 1; }, "the next level");
     std::set<std::string> covered;
     int risen = 0;
-    for (int step = 0; step < 60; ++step) {
+    for (int step = 0; step < 100; ++step) {  // a line waits up to 5 s for room
       if (uiMgr().find("NewConfirmDialog")) test::putAwayAnnouncements(*this);
       stage().run(0.1f);
       if (!risingFigures(scene()).empty()) ++risen;
-      if (step == 10)
-        stage().savePng(fmt::format("hud_texts/level_figures_beside_a_visitor_{}.png", static_cast<int>(aside)));
-      for (std::string& finding : whoseFiguresTheRisingFiguresCover(scene(), {"Vera", "Elder Rowan"}))
+      if (step == 10) {
+        stage().savePng(fmt::format("hud_texts/level_figures_beside_a_visitor_{}_{}.png", static_cast<int>(aside),
+                                    GetParam().width));
+      }
+      if (!wide) continue;
+      for (std::string& finding : whoseFiguresTheRisingFiguresCover(scene(), faces, true))
         covered.insert(std::move(finding));
       for (std::string& finding : whatTheRisingFiguresCover(scene())) covered.insert(std::move(finding));
     }
@@ -639,7 +658,7 @@ TEST_F(Journey, HudTextsLevelFiguresRiseClearOfTheNamesAndTheLevelsCards) {
     EXPECT_THAT(figures(), IsEmpty()) << "no figure rises over the card";
     test::putAwayAnnouncements(*this);
     int seen = 0;
-    for (int step = 0; step < 30; ++step) {
+    for (int step = 0; step < 80; ++step) {  // in the narrower window they wait for the title's card to go
       stage().run(0.1f);
       if (step == 12) stage().savePng(fmt::format("hud_texts/level_figures_{}x{}.png", window.width, window.height));
       seen += static_cast<int>(figures().size());

@@ -740,6 +740,29 @@ TEST_F(Journey, TownKeepsTheEldersNameInSightUnderTheHudsButtons) {
   }
 }
 
+// Wren, who walks about the town, under the column of the HUD's buttons at the window's left, where the Gifts button
+// and its red dot stand over her head: her name, which rises over them, comes to no place under the dot nor onto the
+// VIP row's crown above, and is rather left out there.
+TEST_F(Journey, TownKeepsWrensNameOffTheHudsDotsAndTheVipRowUnderTheLeftButtons) {
+  constexpr Point kFeet[] = {{205, 235}, {190, 240}, {220, 230}, {240, 235}};  // in the window
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    waitUntil([] { return figure("Wren"); }, "Wren");
+    Role& wren = *figure("Wren");
+    wren.RolesAIStop();  // she stands where she is put
+    for (const Point feet : kFeet) {
+      SCOPED_TRACE(fmt::format("Wren at {} {}", feet.x, feet.y));
+      wren.setPosition(Game::screenToWorldPos(feet));
+      stage().run(0.3f);
+      stage().savePng(fmt::format("town-wren-under-the-left-buttons-{}-{}-{}.png", static_cast<int>(feet.x),
+                                  static_cast<int>(feet.y), window.width));
+      EXPECT_THAT(test::textFitFindings(*MainUI::current(), "MainUI", {}, {.scene = true}), IsEmpty());
+    }
+  }
+}
+
 // The hero a step behind Captain Mira, aside or right behind her: her name, drawn over him, stands clear of his head,
 // and his own rises clear of hers.
 TEST_F(Journey, TownKeepsCaptainMirasNameOffTheHeadOfTheHeroBehindHer) {

@@ -365,15 +365,23 @@ std::vector<Overhead> overheadsNow() {
 
 }  // namespace
 
-std::vector<Rect> overheadsInWindow() {
+namespace {
+
+std::vector<Rect> overheadsNowInWindow(bool withTheHero) {
   std::vector<Rect> areas;
   for (const Overhead& overhead : overheadsNow()) {
     if (overhead.node && overhead.node->isVisible())
       areas.push_back(overhead.mark ? overhead.area.united(overhead.mark->getWorldBoundingBox()) : overhead.area);
-    if (overhead.liftOver) areas.push_back(bodyOf(overhead));
+    if (overhead.liftOver && withTheHero) areas.push_back(bodyOf(overhead));
   }
   return areas;
 }
+
+}  // namespace
+
+std::vector<Rect> overheadsInWindow() { return overheadsNowInWindow(true); }
+
+std::vector<Rect> namesInWindow() { return overheadsNowInWindow(false); }
 
 std::vector<Rect> figuresInWindow() {
   std::vector<Rect> areas;
@@ -381,6 +389,17 @@ std::vector<Rect> figuresInWindow() {
     if (!overhead.liftOver) areas.push_back(bodyOf(overhead));
   }
   return areas;
+}
+
+std::vector<Rect> facesInWindow() {
+  std::vector<Rect> faces;
+  for (const Overhead& overhead : overheadsNow()) {
+    const Rect drawn = overhead.owner->getFigureArea();
+    const Rect figure = drawn.size.isEmpty() ? overhead.box : drawn;
+    faces.emplace_back(figure.minX() + figure.size.width / 4, figure.center().y, figure.size.width / 2,
+                       figure.size.height / 2);
+  }
+  return faces;
 }
 
 void HudCaptions::find(const Node& node, int parent) {
@@ -395,15 +414,17 @@ void HudCaptions::find(const Node& node, int parent) {
   const engine::Size size = node.getContentSize();
   const bool large = !underButton && size.width >= kSmallestPanel.width && size.height >= kSmallestPanel.height;
   const bool panel = large && dynamic_cast<const engine::NineSlice*>(&node) != nullptr;
-  // A picture as large as a button's, as the portrait of the way-finding button.
-  constexpr float kSmallestPicture = 40;
+  // A picture of the HUD of its own, as the portrait of the way-finding button or the VIP row's crown.
+  constexpr float kSmallestPicture = 16;  // smaller than a name's letters, as a dot, it hides none of them
   const bool picture = mPictures && !panel && dynamic_cast<const engine::Sprite*>(&node) != nullptr &&
                        size.width >= kSmallestPicture && size.height >= kSmallestPicture && !underButton;
+  // A picture of a button's own, as its red dot, which stands on the button's corner and reaches past its box.
+  const bool mark = underButton && !label && dynamic_cast<const engine::Sprite*>(&node) != nullptr;
   const auto place = static_cast<int>(mFound.size());
-  mFound.push_back({&node, parent, label, button, panel, picture});
+  mFound.push_back({&node, parent, label, button, panel, picture, mark});
   for (const engine::Handle<Node>& child : node.children()) find(*child, place);
   // A node with neither a caption nor one below it need not be walked.
-  if (!label && !button && !panel && !picture && mFound.size() == static_cast<std::size_t>(place) + 1)
+  if (!label && !button && !panel && !picture && !mark && mFound.size() == static_cast<std::size_t>(place) + 1)
     mFound.pop_back();
 }
 
@@ -438,7 +459,9 @@ void HudCaptions::collect(const Node& hud, std::vector<HudCaption>& boxes, bool 
     const bool small = area.size.width < window.width / 2 && area.size.height < window.height / 2;
     const bool panel = found.panel && found.node->getOpacity() > 0 && small;
     const bool picture = found.picture && found.node->getOpacity() > 0 && small;
-    if (text || icon || panel || picture) boxes.push_back({area, icon || picture, panel, picture && !icon});
+    const bool mark = found.mark && found.node->getOpacity() > 0;
+    if (text || icon || panel || picture || mark)
+      boxes.push_back({area, icon || picture || mark, panel, picture && !icon && !mark});
   }
 }
 

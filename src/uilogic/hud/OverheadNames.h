@@ -48,9 +48,15 @@ engine::Node* overheadOf(const GameObject& object);
 /// as the HUDs placed them: what a text that floats over the town keeps clear of. A name left out for the moment is
 /// not.
 std::vector<engine::Rect> overheadsInWindow();
+/// The names alone of overheadsInWindow, without the hero's body.
+std::vector<engine::Rect> namesInWindow();
 /// Where the figures of the people and companions of the hero's scene but the hero are drawn, in the window: what a
 /// text that floats over the town keeps clear of where it finds room.
 std::vector<engine::Rect> figuresInWindow();
+/// Where the faces of the figures of the hero's scene, the hero's among them, are drawn in the window: the middle of
+/// the upper half of each, as their heads are about as tall as their bodies, and a weapon or a hat's brim reaches the
+/// sides. What a text that floats over the town covers last.
+std::vector<engine::Rect> facesInWindow();
 
 /// How far each name, or the mark above it, moved this frame, in its parent.
 using NameLifts = std::vector<std::pair<engine::Weak<engine::Node>, engine::Point>>;
@@ -66,9 +72,9 @@ enum class NameRoom { Rise, Seek };
 /// reads which of them show, where, and what they show.
 class HudCaptions {
  public:
-  /// Adds where each text, button picture and panel that `hud` shows lies in the window, and with `pictures` each
-  /// picture of its own as large as a button, such as the portrait of a way-finding button: what a name that looks
-  /// for a place beside keeps clear of too.
+  /// Adds where each text, button picture (a red dot on its corner among them) and panel that `hud` shows lies in the
+  /// window, and with `pictures` each picture of its own as large as a button, such as the portrait of a way-finding
+  /// button: what a name that looks for a place beside keeps clear of too.
   void collect(const engine::Node& hud, std::vector<HudCaption>& boxes, bool pictures = false);
 
  private:
@@ -80,6 +86,7 @@ class HudCaptions {
     const engine::MenuItem* button = nullptr;
     bool panel = false;    ///< a plate, such as the frame of the hero's portrait and figures, painted over the scene
     bool picture = false;  ///< a picture as large as a button, outside a button
+    bool mark = false;     ///< a picture of a button's own, such as its red dot, which may reach past the button
   };
   /// Where a node of the list lies; left out for one that does not show.
   struct Placed {

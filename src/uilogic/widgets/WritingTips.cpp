@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "config/system/SeparateValues.h"
+#include "core/object/GameObject.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
@@ -47,6 +49,9 @@ constexpr float kLineGapSeconds = 0.85f;
 constexpr float kSideStep = 55;
 constexpr int kMostSideSteps = 9;
 constexpr float kHeightSteps[] = {0, -45, 45, 90, -90, -135, -170, -180, 135, 180, 225};
+/// Where none of those places is clear, the places between them are tried, this far apart, over the same heights and
+/// the window's width.
+constexpr float kFineStep = 11;
 /// How far from the window's edges a line keeps.
 constexpr float kEdgeMargin = 8;
 /// How far a line keeps from what it keeps clear of: a figure that stands idle moves its weapon and cape by a few
@@ -76,11 +81,13 @@ bool townIsAway() {
   return !town || isParked(*town) || uiMgr().hides(*town);
 }
 
-/// Where a line of the town may not rise, in the window: the names over the heads of the town's people and the hero's
-/// body, and every text and button that shows in the scene of `lines`, the HUD's and other tips' among them, but for
-/// the lines' own. A box as large as half the window, as a mask, is no place of its own.
+/// Where a line of the town may not rise, in the window, but for the names over the heads of the town's people: the
+/// hero's body, and every text and button that shows in the scene of `lines`, the HUD's and other tips' among them, but
+/// for the lines' own and the names'. A box as large as half the window, as a mask, is no place of its own.
 std::vector<Rect> whatTheTownsLinesKeepClearOf(const Node& lines) {
   std::vector<Rect> boxes = overheadsInWindow();
+  const std::vector<Rect> names = namesInWindow();
+  std::erase_if(boxes, [&](const Rect& box) { return std::ranges::find(names, box) != names.end(); });
   const Node* scene = lines.getParent();
   if (!scene) return boxes;
   const Size window = winSize();
@@ -91,7 +98,12 @@ std::vector<Rect> whatTheTownsLinesKeepClearOf(const Node& lines) {
       const Rect box = node.getWorldBoundingBox();
       if (box.size.width < window.width / 2 || box.size.height < window.height / 2) boxes.push_back(box);
     }
-    for (const Node* child : node.getChildren()) self(self, *child);
+    // The names over heads, which overheadsInWindow gives.
+    const auto* figure = dynamic_cast<const GameObject*>(&node);
+    const Node* name = figure ? overheadOf(*figure) : nullptr;
+    for (const Node* child : node.getChildren()) {
+      if (child != name) self(self, *child);
+    }
   };
   walk(walk, *scene);
   return boxes;
@@ -357,6 +369,7 @@ Rect WritingTips::plateAt(const Node& line, Point at) {
 
 WritingTips::Place WritingTips::placeOfTheTownsLine(const Label& line) {
   const std::vector<Rect> taken = whatTheTownsLinesKeepClearOf(*this);
+  const std::vector<Rect> names = namesInWindow();
   const Rect window(Point(kEdgeMargin, kEdgeMargin),
                     Size(winSize().width - 2 * kEdgeMargin, winSize().height - 2 * kEdgeMargin));
   // The lines that rise still: one that starts beside one of them, as high, would run into it on the way.
@@ -367,48 +380,70 @@ WritingTips::Place WritingTips::placeOfTheTownsLine(const Label& line) {
     }
   }
   const std::vector<Rect> figures = figuresInWindow();
+  const std::vector<Rect> faces = facesInWindow();
   const Point below = line.getPosition();
-  Point best = below;
-  float leastCovered = -1;
-  // Failing a place clear of everything, one clear of all but the figures of the town's people, the least of them.
-  std::optional<Point> beforeFigures;
-  float leastOfFigures = 0;
+  const auto area = [](const Rect& one, const Rect& other) {
+    const Rect shared = one.intersection(other);
+    return shared.size.width * shared.size.height;
+  };
+  // What the way up from a place covers, in square pixels, or nothing where it leaves the window.
+  struct Cover {
+    float faces = 0;    ///< of the faces of the town's people and the hero
+    float figures = 0;  ///< of the rest of the town's people
+    float names = 0;    ///< of the names over their heads
+    float rest = 0;     ///< of the hero's body, the texts and buttons, and the lines that rise still
+  };
+  const auto coverFrom = [&](Point from) -> std::optional<Cover> {
+    const Rect start = plateAt(line, from);
+    const Rect way = start.united(plateAt(line, from + kLinesRise));
+    if (!window.contains(way.origin) || !window.contains({way.maxX(), way.maxY()})) return std::nullopt;
+    const Rect kept(way.origin - Point(kClearance, kClearance),
+                    Size(way.size.width + 2 * kClearance, way.size.height + 2 * kClearance));
+    Cover cover;
+    for (const Rect& box : taken) cover.rest += area(kept, box);
+    for (const Rect& name : names) cover.names += area(kept, name);
+    for (const Rect& other : rising) cover.rest += area(start, other);
+    for (const Rect& figure : figures) cover.figures += area(kept, figure);
+    for (const Rect& face : faces) cover.faces += area(way, face);
+    return cover;
+  };
+  // Failing a place clear of everything: one clear of all but the bodies of the town's people, the least of them,
+  // and then one over no name, text or button either, the least of their faces (both clear too); then one over no
+  // text or button, the least of the names; and last the one that covers least of all. Of two alike, the one tried
+  // first.
+  const auto rank = [](const Cover& cover) {
+    if (cover.rest > 0) return std::pair(4, cover.rest + cover.names + cover.figures + cover.faces);
+    if (cover.names > 0) return std::pair(3, cover.names + cover.faces + cover.figures);
+    if (cover.faces > 0) return std::pair(2, cover.faces);
+    return std::pair(cover.figures > 0 ? 1 : 0, cover.figures);
+  };
+  std::optional<std::pair<std::pair<int, float>, Point>> best;
+  const auto tryFrom = [&](Point from) {
+    const std::optional<Cover> cover = coverFrom(from);
+    if (!cover) return false;
+    const auto ranked = rank(*cover);
+    if (!best || ranked < best->first) best = {ranked, from};
+    return ranked.first == 0;
+  };
   for (const float up : kHeightSteps) {
     for (int step = 0; step <= 2 * kMostSideSteps; ++step) {
       const float side = static_cast<float>(step % 2 == 0 ? step / 2 : -(step + 1) / 2) * kSideStep;
-      const Point from = below + Point(side, up);
-      const Rect start = plateAt(line, from);
-      const Rect way = start.united(plateAt(line, from + kLinesRise));
-      if (!window.contains(way.origin) || !window.contains({way.maxX(), way.maxY()})) continue;
-      float covered = 0;
-      const Rect kept(way.origin - Point(kClearance, kClearance),
-                      Size(way.size.width + 2 * kClearance, way.size.height + 2 * kClearance));
-      for (const Rect& box : taken) {
-        const Rect shared = kept.intersection(box);
-        covered += shared.size.width * shared.size.height;
-      }
-      for (const Rect& other : rising) {
-        const Rect shared = start.intersection(other);
-        covered += shared.size.width * shared.size.height;
-      }
-      float ofFigures = 0;
-      for (const Rect& figure : figures) {
-        const Rect shared = kept.intersection(figure);
-        ofFigures += shared.size.width * shared.size.height;
-      }
-      if (covered == 0 && ofFigures == 0) return {from, true};
-      if (covered == 0 && (!beforeFigures || ofFigures < leastOfFigures)) {
-        beforeFigures = from;
-        leastOfFigures = ofFigures;
-      }
-      if (leastCovered < 0 || covered + ofFigures < leastCovered) {
-        leastCovered = covered + ofFigures;
-        best = from;
-      }
+      if (tryFrom(below + Point(side, up))) return {below + Point(side, up), true};
     }
   }
-  if (beforeFigures) return {*beforeFigures, true};
-  return {best, false};
+  // None of those is clear: a crowded street often still has room between its people, which the places between
+  // those steps find. The nearest clear one, or what covers least.
+  const auto [lowest, highest] = std::ranges::minmax(kHeightSteps);
+  std::optional<Point> nearest;  // from the place below the middle
+  for (float up = lowest; up <= highest; up += kFineStep) {
+    for (float side = -winSize().width / 2; side <= winSize().width / 2; side += kFineStep) {
+      const Point by(side, up);
+      if (tryFrom(below + by) && (!nearest || by.length() < nearest->length())) nearest = by;
+    }
+  }
+  if (nearest) return {below + *nearest, true};
+  if (!best) return {below, false};
+  return {best->second, best->first.first <= 2};
 }
 
 void WritingTips::handleShowSucceedTips(const std::string& text, Point point, bool startSchedule) {

@@ -66,8 +66,10 @@ class WritingTips : public engine::Layer {
     bool clear = false;  ///< its way up meets nothing
   };
   /// Where the next of the town's lines, made at the place below the centre, starts its rise: the first place tried
-  /// whose way up meets none of what the town's lines keep clear of, nor a line still rising; failing that, the one
-  /// that meets least of the town's figures but nothing else (clear too), and else the one that meets least of all.
+  /// whose way up meets none of what the town's lines keep clear of, nor a line still rising, nor a figure of the
+  /// town's people, or the nearest such place between those tried; failing that, the one that meets least of the
+  /// town's figures but no face and nothing else, and then the one over the least of the faces but nothing else
+  /// (both clear too); else the one over the least of the names, and last the one that meets least of all.
   Place placeOfTheTownsLine(const engine::Label& line);
   /// Hides the town's lines and halts their rise while a screen covers the town, and shows them again as it goes.
   void followTheTownsCover();
