@@ -537,8 +537,6 @@ struct Lesson {
   /// The tips, counted from 1 with the town's, whose bubbles stand inside the window's picture of their screen, clear
   /// of its gilt, over none of its buttons, with their arrows on their edges.
   std::vector<int> insideTheWindow = {};
-  /// The tips, counted from 1 with the town's, beside whose bubbles the names of the town's people in the window show.
-  std::vector<int> townNamed = {};
 };
 
 /// Over two swings, the bubble of `tip` stays inside the window's picture of its screen (its largest nine-slice), clear
@@ -740,8 +738,7 @@ const Lesson kLessons[] = {
      0,
      {},
      {},
-     {2},
-     {1}},
+     {2}},
     // With no daily quest taken there is no Go to point at: the screen stays free.
     {"DailyTaskWithNoQuest", 2, riseALevel, "DailyTaskUI", {68216}, handInTheDaysDailyQuests},
     {"OpenGift", 2, handInTheEldersThanks, "BagUI", {68270, 68271, 68272}, onTheWayToTheElder},
@@ -867,7 +864,6 @@ TEST_P(GuidanceLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
                                        [&](const HemmedIn& row) { return row.tip == shown; });
       test::expectBubbleLeavesTheWordsOf(*this, tip, *control, text,
                                          hemmed != lesson.hemmedIn.end() ? hemmed->texts : std::vector<std::string>{});
-      if (std::ranges::find(lesson.townNamed, shown) != lesson.townNamed.end()) test::expectTheTownsPeopleNamed();
       if (std::ranges::find(lesson.insideTheWindow, shown) != lesson.insideTheWindow.end()) {
         expectInsideTheWindowBesideItsArrow(*this, tip, *control);
       }

@@ -251,11 +251,23 @@ std::vector<std::string> neighboursUnderTheBubble(Journey& journey, ForceGuidanc
 
 void expectTheTownsPeopleNamed() {
   const engine::Rect window({}, engine::winSize());
+  // The HUD's buttons: a person whose head one of them covers in part, as at the window's edge under a column of
+  // them, has no room left over the head for the name, which is then left out rather than laid over the face.
+  std::vector<engine::Rect> buttons;
+  for (engine::Node* node : allNodes(*MainUI::current())) {
+    if (dynamic_cast<engine::MenuItem*>(node) && isOnScreen(*node)) buttons.push_back(node->getWorldBoundingBox());
+  }
   for (GameObject* object : Game::mMainRole->getScene()->getObjsByType(ObjType::Npc)) {
     const auto* npc = static_cast<const NPC*>(object);
     const engine::Rect figure = npc->getFigureArea();
     const bool inside = window.contains(figure.origin) && window.contains({figure.maxX(), figure.maxY()});
-    if (!npc->mNameLabel || !npc->isVisible() || !inside) continue;
+    const engine::Rect head(figure.minX(), figure.maxY() - figure.size.height / 3, figure.size.width,
+                            figure.size.height / 3);
+    const bool behindTheHud = std::ranges::any_of(buttons, [&](const engine::Rect& button) {
+      const engine::Rect shared = button.intersection(head);
+      return shared.size.width > 0 && shared.size.height > 0;
+    });
+    if (!npc->mNameLabel || !npc->isVisible() || !inside || behindTheHud) continue;
     EXPECT_TRUE(npc->mNameLabel->isVisible()) << "the name of " << npc->getName() << ", in the window, shows";
   }
 }
@@ -266,6 +278,8 @@ void expectTheStepsTextsFit(ForceGuidanceTips& tip, std::size_t step) {
   kinds.scene = dynamic_cast<MainUI*>(&screen) != nullptr;
   for (const std::string& finding : textFitFindings(screen, fmt::format("the screen of tip {}", step), {}, kinds))
     ADD_FAILURE() << finding;
+  // Over the town, the player still finds its people by their names beside the bubble.
+  if (kinds.scene) expectTheTownsPeopleNamed();
 }
 
 void expectBubbleLeavesTheWordsOf(Journey& journey, ForceGuidanceTips& tip, engine::Node& target,

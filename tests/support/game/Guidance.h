@@ -50,11 +50,12 @@ void expectBubbleLeavesItsNeighboursInView(Journey& journey, ForceGuidanceTips& 
 void expectTheCopyReadsAsItsControl(Journey& journey, ForceGuidanceTips& tip);
 
 /// Every text of the screen that shows `tip`, the tip of a lesson's step `step` (counted from 1), fits, as every
-/// screen's does, its bubble's among them: the whole text-fit check, with the names over heads under the town's HUD.
+/// screen's does, its bubble's among them: the whole text-fit check, with the names over heads under the town's HUD,
+/// each of which shows (expectTheTownsPeopleNamed).
 void expectTheStepsTextsFit(ForceGuidanceTips& tip, std::size_t step);
 
-/// The name over the head of each of the town's people whose figure stands whole in the window shows: a player who is
-/// led through the town must find them, also beside a lesson's bubble.
+/// The name over the head of each of the town's people whose figure stands whole in the window, with no button of the
+/// HUD over the head, shows: a player who is led through the town must find them, also beside a lesson's bubble.
 void expectTheTownsPeopleNamed();
 
 /// What a lesson checks of each tip as it comes up, before its tap: the tip and its words.
