@@ -406,9 +406,10 @@ void HudCaptions::find(const Node& node, int parent) {
   const auto* label = dynamic_cast<const Label*>(&node);
   const auto* button = dynamic_cast<const engine::MenuItem*>(&node);
   // A plate of a button's own is its picture, which the button stands for.
-  bool underButton = false;
-  for (int up = parent; up >= 0 && !underButton; up = mFound[static_cast<std::size_t>(up)].parent)
-    underButton = mFound[static_cast<std::size_t>(up)].button != nullptr;
+  const engine::MenuItem* owner = nullptr;
+  for (int up = parent; up >= 0 && !owner; up = mFound[static_cast<std::size_t>(up)].parent)
+    owner = mFound[static_cast<std::size_t>(up)].button;
+  const bool underButton = owner != nullptr;
   // A plate smaller than a name, as a badge's or a dot's, hides none of one.
   constexpr engine::Size kSmallestPanel{48, 20};
   const engine::Size size = node.getContentSize();
@@ -418,8 +419,11 @@ void HudCaptions::find(const Node& node, int parent) {
   constexpr float kSmallestPicture = 16;  // smaller than a name's letters, as a dot, it hides none of them
   const bool picture = mPictures && !panel && dynamic_cast<const engine::Sprite*>(&node) != nullptr &&
                        size.width >= kSmallestPicture && size.height >= kSmallestPicture && !underButton;
-  // A picture of a button's own, as its red dot, which stands on the button's corner and reaches past its box.
-  const bool mark = underButton && !label && dynamic_cast<const engine::Sprite*>(&node) != nullptr;
+  // A picture that a button carries beside its images, as its red dot, which stands on the button's corner and
+  // reaches past its box. The images themselves are the button, which counts as its picture where it shows one.
+  const bool ownImage = owner && (&node == owner->getNormalImage() || &node == owner->getSelectedImage() ||
+                                  &node == owner->getDisabledImage());
+  const bool mark = underButton && !ownImage && !label && dynamic_cast<const engine::Sprite*>(&node) != nullptr;
   const auto place = static_cast<int>(mFound.size());
   mFound.push_back({&node, parent, label, button, panel, picture, mark});
   for (const engine::Handle<Node>& child : node.children()) find(*child, place);
