@@ -15,6 +15,7 @@
 #include "app/game/Game.h"
 #include "config/pvp/SyncPvpCfg.h"
 #include "core/object/PetMonster.h"
+#include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
@@ -44,7 +45,6 @@
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/SpecialSkill.h"
-#include "core/object/Scene.h"
 
 using namespace testing;
 using practice::Session;
