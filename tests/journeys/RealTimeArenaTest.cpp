@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -601,6 +602,8 @@ struct LentRole {
   int lentTemplate;
   engine::Size window;
 };
+
+void PrintTo(const LentRole& lent, std::ostream* out) { *out << lent.what; }
 
 class ArenaRealTimeLent : public Journey, public WithParamInterface<LentRole> {};
 
