@@ -741,9 +741,9 @@ TEST_P(BagGuildEnergy, GuildGodRaisesTheTopOfEnergyAndATonicBelowItIsTaken) {
   const auto hudShows = [] { return test::textAt(*MainUI::current(), {1100, 1110, 1113}); };
   EXPECT_EQ(hudShows(), fmt::format("95/{}", kOwnTop));
   test::foundGuild(*this, "Starkeep");
-  while (engine::Node* close = uiMgr().find<GuildUI>() ? test::findByHandler(*uiMgr().find<GuildUI>(),
-                                                                              "onMenuItemCloseClicked")
-                                                         : nullptr) {
+  while (engine::Node* close = uiMgr().find<GuildUI>()
+                                   ? test::findByHandler(*uiMgr().find<GuildUI>(), "onMenuItemCloseClicked")
+                                   : nullptr) {
     stage().tap(*close);
     waitForAnswers();
   }
