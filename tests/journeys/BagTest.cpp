@@ -741,18 +741,16 @@ TEST_P(BagGuildEnergy, GuildGodRaisesTheTopOfEnergyAndATonicBelowItIsTaken) {
   const auto hudShows = [] { return test::textAt(*MainUI::current(), {1100, 1110, 1113}); };
   EXPECT_EQ(hudShows(), fmt::format("95/{}", kOwnTop));
   test::foundGuild(*this, "Starkeep");
-  while (engine::Node* close = uiMgr().find<GuildUI>()
-                                   ? test::findByHandler(*uiMgr().find<GuildUI>(), "onMenuItemCloseClicked")
-                                   : nullptr) {
-    stage().tap(*close);
-    waitForAnswers();
-  }
+  stage().tap(*test::findByHandler(*uiMgr().find<GuildUI>(), "onMenuItemCloseClicked"));  // the hall, founded
+  waitUntil([] { return uiMgr().find<GuildUI>() == nullptr; }, "the hall closed");
   EXPECT_EQ(hudShows(), fmt::format("95/{}", kOwnTop + kLent));
+  stage().run(2.5f);  // the founding's tip goes
 
   openBag();
   stage().tap(*test::findByTags(bag(), {1700, 1710, 17101}));
   stage().step();
   EXPECT_TRUE(shows(fmt::format("Energy +{}", kLent))) << "the god says what it lends";
+  stage().savePng(fmt::format("bag_guild_god_energy_{}.png", static_cast<int>(GetParam().width)));
   stage().tap(*test::findByTags(bag(), {1700, 1710, 17101}));
   for (const int after : {125, 155}) {
     stage().step(300);  // the tip before goes
