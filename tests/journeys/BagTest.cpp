@@ -27,6 +27,7 @@
 #include "features/bag/FashionTableView.h"
 #include "features/bag/WardrobeAwardTableView.h"
 #include "features/catchergift/FunPlayUI.h"
+#include "features/guild/GuildUI.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "graph/Graph.h"
 #include "protocol/messages/Activity.h"
@@ -34,6 +35,7 @@
 #include "protocol/messages/Fashion.h"
 #include "protocol/messages/Growth.h"
 #include "support/Finders.h"
+#include "support/game/Guilds.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 #include "support/game/Town.h"
@@ -716,3 +718,53 @@ TEST_P(BagOfEachHero, BagShowsTheHeroInItsOwnFigure) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, BagOfEachHero, Values(2, 4, 7));
+
+namespace {
+
+struct BagGuildEnergy : BagJourney, WithParamInterface<engine::Size> {};
+
+}  // namespace
+
+// A guild's god lends its members energy: the HUD's top rises by what the bag's guild god says, and the server counts
+// to that top too, so a tonic below it is taken.
+TEST_P(BagGuildEnergy, GuildGodRaisesTheTopOfEnergyAndATonicBelowItIsTaken) {
+  constexpr int kTonic = 107;
+  constexpr int kOwnTop = 120;  // the level's, the same for every class
+  constexpr int kLent = 10;     // the first hall's god, to its master
+  setWindowSize(GetParam());
+  addCharacter({.name = "Lysick", .templateId = 7, .level = 20}, [](practice::Character& character) {
+    practice::fillBag(character, {{kTonic, 3}});
+    character.energy = 95;
+    character.gold = 20000;  // for a guild of its own
+  });
+  enterTown();
+  const auto hudShows = [] { return test::textAt(*MainUI::current(), {1100, 1110, 1113}); };
+  EXPECT_EQ(hudShows(), fmt::format("95/{}", kOwnTop));
+  test::foundGuild(*this, "Starkeep");
+  stage().tap(*test::findByHandler(*uiMgr().find<GuildUI>(), "onMenuItemCloseClicked"));  // the hall, founded
+  waitUntil([] { return uiMgr().find<GuildUI>() == nullptr; }, "the hall closed");
+  EXPECT_EQ(hudShows(), fmt::format("95/{}", kOwnTop + kLent));
+  stage().run(2.5f);  // the founding's tip goes
+
+  openBag();
+  stage().tap(*test::findByTags(bag(), {1700, 1710, 17101}));
+  stage().step();
+  EXPECT_TRUE(shows(fmt::format("Energy +{}", kLent))) << "the god says what it lends";
+  stage().savePng(fmt::format("bag_guild_god_energy_{}.png", static_cast<int>(GetParam().width)));
+  stage().tap(*test::findByTags(bag(), {1700, 1710, 17101}));
+  for (const int after : {125, 155}) {
+    stage().step(300);  // the tip before goes
+    tapGrid(kTonic);
+    press("onMenuItemOpenGiftClicked");
+    EXPECT_TRUE(shows("Your energy is restored.")) << "taken below " << kOwnTop + kLent;
+    EXPECT_FALSE(shows("Your energy is full."));
+    server().withSession([after](practice::Session& session) { EXPECT_EQ(session.character().energy, after); });
+  }
+  press("onMenuItemCloseClicked");
+  EXPECT_EQ(hudShows(), fmt::format("155/{}", kOwnTop + kLent));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BagGuildEnergy, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
+                         [](const TestParamInfo<engine::Size>& info) {
+                           return "At" + std::to_string(static_cast<int>(info.param.width));
+                         });

@@ -310,3 +310,29 @@ TEST_F(Journey, DailyPvpPageShowsAClosedActivityACoolDownAndOddTables) {
     }
   }
 }
+
+namespace {
+
+class DailyPvpAtSize : public Journey, public WithParamInterface<engine::Size> {};
+
+}  // namespace
+
+// The award's button is grey until a monster falls: a tap on it says so, and asks the server nothing.
+TEST_P(DailyPvpAtSize, GreyClaimSaysWhyAndSendsNothing) {
+  setWindowSize(GetParam());
+  addCharacter(levelTwelve());
+  enterTown();
+  openPvpPage(*this);
+  ASSERT_FALSE(enabled({kPage, 3003, 100, 1})) << "nothing killed yet";
+  stage().run(2.5f);  // the tips of the way there go
+  tapHandler("onDailyPvpIndianaRewardClicked");
+  waitForAnswers();
+  EXPECT_TRUE(shows("There is no award to claim yet.")) << PrintToString(texts());
+  EXPECT_THAT(server().received<req_get_dailyPvp_award>(), IsEmpty());
+  stage().savePng("dailypvp/grey-claim-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DailyPvpAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
+                         [](const TestParamInfo<engine::Size>& info) {
+                           return "At" + std::to_string(static_cast<int>(info.param.width));
+                         });

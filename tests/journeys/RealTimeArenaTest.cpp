@@ -7,12 +7,16 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/game/Game.h"
 #include "config/pvp/SyncPvpCfg.h"
 #include "core/object/PetMonster.h"
+#include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
@@ -40,6 +44,8 @@
 #include "uilogic/dialogs/BuyDialogs.h"
 #include "uilogic/dialogs/CommonDialogUI.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/SpecialSkill.h"
 
 using namespace testing;
 using practice::Session;
@@ -586,3 +592,96 @@ TEST_F(Journey, ArenaRealTimePanelTakesHugeAndNegativeFigures) {
   press(*this, "onMenuItemBuyRightClicked");
   EXPECT_EQ(test::textAt(*arenaScreen(), {6000, 6001}), "30") << "no purchases yet: the first two prices";
 }
+
+namespace {
+
+/// A hero of one class, and the role that the arena's draw lends it in the ring.
+struct LentRole {
+  const char* what;
+  int heroTemplate;
+  int lentTemplate;
+  engine::Size window;
+};
+
+void PrintTo(const LentRole& lent, std::ostream* out) { *out << lent.what; }
+
+class ArenaRealTimeLent : public Journey, public WithParamInterface<LentRole> {};
+
+const LivingObject* nearestRival() {
+  const MainRole& hero = *Game::mMainRole;
+  const Scene* scene = hero.getScene();
+  return scene ? hero.getNearestObj(scene->getAreaCanAttackObjs(&hero, hero.getGroupInfor(), false)) : nullptr;
+}
+
+/// The picture that a player sees and taps: the button itself has no size.
+const engine::Node& attackButton() {
+  for (engine::Node* node : test::allNodes(*uiMgr().find<FightingUI>())) {
+    if (dynamic_cast<AttackButton*>(node) && !node->getChildren().empty()) return *node->getChildren().front();
+  }
+  ADD_FAILURE() << "no attack button";
+  return *uiMgr().find<FightingUI>();
+}
+
+/// One short press of the direction key that closes `gap` to the rival, or turns the hero to face it.
+void stepToward(test::Stage& stage, engine::Point gap) {
+  const engine::Key key = std::abs(gap.y) > 30 ? (gap.y > 0 ? engine::kKeyUp : engine::kKeyDown)
+                                               : (gap.x > 0 ? engine::kKeyRight : engine::kKeyLeft);
+  stage.keyDown(key);
+  stage.step(1);
+  stage.keyUp(key);
+}
+
+/// Only the lent role's row keeps a weight, so the server's draw always stops on it.
+void drawOnly(Journey& journey, int roleType) {
+  for (int row = 1; row <= 7; ++row) {
+    journey.overrideValue("SyncPVPMatchingModel.ini", std::to_string(row), "roleTypePro", row == roleType ? "10" : "0");
+  }
+}
+
+}  // namespace
+
+// Whatever the hero's class, it fights as the role that the rolls stop on, and its keys strike the rival.
+TEST_P(ArenaRealTimeLent, FightsAsTheDrawnRoleAndStrikesTheRival) {
+  const LentRole& lent = GetParam();
+  setWindowSize(lent.window);
+  drawOnly(*this, lent.lentTemplate);
+  addCharacter({.name = "Lysick", .templateId = lent.heroTemplate, .level = 20});
+  enterTown();
+  const std::vector<int> ownSkills = equippedSkills();
+  openRealTimeArena(*this);
+  press(*this, "onMenuItemStartMatchClicked");
+  waitForText("Vex the Bold");
+  EXPECT_EQ(arena().ownModel().templateId, lent.lentTemplate);
+  waitUntil(inRing, "the ring");
+  EXPECT_EQ(Game::mMainRole->getTpltID(), lent.lentTemplate);
+  EXPECT_EQ(equippedSkills(), arena().ownModel().skillIds) << "the skill buttons are the lent role's";
+  // Taps on the attack button, as a player at a touch screen strikes; the keys only walk up to the rival.
+  const LivingObject* rival = nearestRival();
+  ASSERT_NE(rival, nullptr);
+  const std::int64_t full = rival->getHp();
+  for (int move = 0; move < 400 && rival->getHp() == full; ++move) {
+    const engine::Point gap = rival->getPosition() - Game::mMainRole->getPosition();
+    if (std::abs(gap.y) > 30 || std::abs(gap.x) > 120 || Game::mMainRole->isFaceLeft() != (gap.x < 0)) {
+      stepToward(stage(), gap);
+    } else {
+      stage().tap(attackButton());
+      stage().step(4);
+    }
+  }
+  EXPECT_LT(rival->getHp(), full) << "a tap on the attack button strikes the rival";
+  test::fightUntil(*this, [] { return uiMgr().find<ArenaTipUI>() != nullptr; });
+  EXPECT_EQ(Game::getState(), GameState::Won) << "the hero's blows reach the rival";
+  stage().savePng(std::string("arena/realtime-lent-") + lent.what + ".png");
+  press(*this, "onMenuItemGoCityClicked");
+  waitForTown();
+  EXPECT_EQ(Game::mMainRole->getTpltID(), lent.heroTemplate) << "itself again in town";
+  EXPECT_EQ(equippedSkills(), ownSkills);
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, ArenaRealTimeLent,
+                         Values(LentRole{"EragonAsWarrior", 7, 1, {960, 640}},
+                                LentRole{"MageAsWarrior", 2, 1, {1136, 640}},
+                                LentRole{"AssassinAsEragon", 3, 7, {960, 640}},
+                                LentRole{"WarriorAsMage", 1, 2, {1136, 640}},
+                                LentRole{"EragonAsItself", 7, 7, {1136, 640}}),
+                         [](const TestParamInfo<LentRole>& info) { return std::string(info.param.what); });

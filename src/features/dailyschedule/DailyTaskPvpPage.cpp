@@ -15,6 +15,7 @@
 #include "config/role/RoleCfg.h"
 #include "config/shop/VipCfg.h"
 #include "config/world/MonsterCfg.h"
+#include "core/Tips.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
@@ -48,6 +49,7 @@ enum Tag {
 // clang-format on
 
 constexpr int kTextLevel = 68551;
+constexpr int kTextNoAward = 69951;
 constexpr int kFirstWindows = 62;
 constexpr int kSecondWindows = 63;
 constexpr std::int64_t kGuardMillis = 1999;
@@ -152,6 +154,7 @@ void DailyTaskUI::showDailyPvpUIInfo() {
     const bool claimable =
         manager->award_taken == 0 && (manager->common_kill_count >= 1 || manager->special_kill_count >= 1);
     award.setEnabled(claimable);
+    award.setRefusal([](MenuItem*) { failTip(kTextNoAward); });  // the grey button says why, and sends nothing
     node(kPage, kKills, kAwardPending).setVisible(!claimable);
     node(kPage, kKills, kAwardReady).setVisible(claimable);
     wake.setEnabled(true);

@@ -210,6 +210,9 @@ void hander_notify_player_guild_detail(const notify_player_guild_detail& notice)
     role->mGuildContribution = notice.contribution;
     role->mGuildName = notice.guildName;
     role->showObjGuild(kGuildTitleColor, kGuildTitleFontSize);
+    // The god's energy goes by the guild and the rank that this record brings: the guild's own record, which
+    // recomputes it too, may come before it, as it does after a founding.
+    role->calcPlayerFat();
   }
   GuildPlayerMgr& player = *GuildPlayerMgr::mCurrent;
   GuildPlayerData data{notice.guildId,      {},

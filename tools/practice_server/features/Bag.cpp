@@ -211,7 +211,7 @@ const Stack* stackAt(const Grids& grids, int index) {
 }
 
 /// How many of `wanted` tonics of these contents the character takes: one after another while its energy is below its
-/// level's, so the last may bring it above. None when it is there already.
+/// top, so the last may bring it above. None when it is there already.
 int tonicsTaken(const Character& character, const std::string& contents, int wanted) {
   const int room = maxEnergyOf(character) - character.energy;
   if (room <= 0) return 0;

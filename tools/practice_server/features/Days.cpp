@@ -8,6 +8,8 @@
 
 #include "common/Clock.h"
 #include "config/Cfgable.h"
+#include "config/guild/GuildCfgMgr.h"
+#include "config/role/HonorCfg.h"
 #include "config/role/RoleCfg.h"
 #include "config/shop/VipCfg.h"
 #include "config/system/GlobalCfg.h"
@@ -15,6 +17,7 @@
 #include "practice_server/Feature.h"
 #include "practice_server/PracticeServer.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/Guilds.h"
 #include "protocol/messages/Property.h"
 
 namespace practice {
@@ -98,7 +101,17 @@ const Feature kDays([](Routes& routes) {
 
 int maxEnergyOf(const Character& character) {
   const RoleCfgDef* level = RoleCfg::getCfg(RoleType2Job(character.roleType), character.level);
-  return level ? level->getEnerge() : 0;
+  int most = level ? level->getEnerge() : 0;
+  // What the guild's god and a worn title lend, as the client adds them to the top that it shows. Every member holds
+  // the first feats rank here.
+  Json::Value guild = character.saved.get("guild", Json::Value());
+  if (guild.isObject() && guild["id"].asInt() != 0) {
+    if (const GuildGadDef* god = GuildCfgMgr::getGadDef(levelOf(guild), 1)) most += god->getAddMaxFat();
+  }
+  if (const int worn = character.saved.get("wornTitle", 0).asInt(); worn != 0) {
+    if (const HonorDef* title = HonorCfgMgr::sTitleCfg.getCfg(worn)) most += title->getAddMaxFat();
+  }
+  return most;
 }
 
 int today(std::time_t now) {

@@ -26,7 +26,8 @@ int secondsToMidnight();
 /// called before a request that reads the energy.
 void catchUpWithTime(Session& session);
 
-/// The energy of the character's level: time brings it back this far, and nothing that restores it is taken at it.
+/// The top of the character's energy: its level's, and what its guild and title lend. Time brings it back this
+/// far, and nothing that restores it is taken at it.
 int maxEnergyOf(const Character& character);
 
 }  // namespace practice
