@@ -489,6 +489,64 @@ TEST_F(Journey, PetScreenCheeringPlacesReadAsTheirRowsSay) {
   }
 }
 
+// A fox that has only staged up has risen a stage and has no star: the details, the tip held on its stars and the
+// swallow page name the two figures apart, the stage as "Stage 1" and the star count as stars.
+TEST_F(Journey, PetScreenTellsAStagedUpFoxsStageFromItsStars) {
+  addCharacter({.level = 5}, stockUp);
+  for (const engine::Size size : {engine::Size(1136, 640), engine::Size(960, 640)}) {
+    SCOPED_TRACE(size.width);
+    setWindowSize(size);
+    enterTown();
+    openPets(*this);
+    if (size.width == 1136) {  // for good
+      chooseForStageUp(*this);
+      press(*this, "onMenuItemUpStepClicked");
+      waitForText("The stage-up is done.");
+    }
+    press(*this, "onMenuItemPetPropertyClicked");
+    const auto list = test::findByType<PetTableView>(screen());
+    ASSERT_NE(list, nullptr);
+    std::vector<engine::Point> foxes;  // the two ember foxes of the list, one of which has staged up
+    for (engine::Node* node : test::allNodes(*list)) {
+      const auto* name = dynamic_cast<const engine::Label*>(node);
+      if (name && name->getString() == "Ember Fox" && test::isOnScreen(*name))
+        foxes.push_back(name->getWorldBoundingBox().center());
+    }
+    for (const engine::Point fox : foxes) {
+      stage().tap(fox);
+      waitForAnswers();
+      if (textOf({1300, 11100}) == "Stage 1") break;
+    }
+    ASSERT_EQ(textOf({1300, 11100}), "Stage 1");
+    EXPECT_EQ(textOf({1300, 1900, 1912}), "0");
+    EXPECT_EQ(textOf({1300, 1900, 1920}), "Stars");
+    stage().savePng(fmt::format("pets/details-staged-{}.png", size.width));
+    expectTextsFit("details of a staged-up fox");
+
+    engine::Node* stars = test::findByHandler(screen(), "onControlStarUpDescClicked");
+    ASSERT_NE(stars, nullptr);
+    const engine::Point held = stars->getWorldBoundingBox().center();
+    stage().touchDown(held);
+    stage().run(0.3f);
+    stage().savePng(fmt::format("pets/details-stars-tip-{}.png", size.width));
+    EXPECT_THAT(texts(), IsSupersetOf({"Stars", "The next star gives"}));
+    expectTextsFit("the tip of the stars");
+    stage().touchUp(held);
+
+    press(*this, "onMenuItemPetSwallowClicked");
+    press(*this, "onMenuItemChooseMainPetClicked");
+    choose(*this, "Storm Owl");
+    choose(*this, "OK");
+    press(*this, "onMenuItemChooseBeabsortedPetClicked", 1421);
+    choose(*this, "Frost Fox");
+    choose(*this, "OK");
+    EXPECT_TRUE(shows("Star chance")) << PrintToString(texts());
+    stage().savePng(fmt::format("pets/swallow-star-chance-{}.png", size.width));
+    expectTextsFit("the swallow's preview");
+    press(*this, "onMenuItemCloseClicked");
+  }
+}
+
 TEST_F(Journey, PetScreenLosesNothingWhenTheServerRefuses) {
   addCharacter({.level = 12}, stockUp);
   enterTown();
