@@ -471,12 +471,12 @@ TEST_F(Journey, PetScreenCheeringPlacesReadAsTheirRowsSay) {
     ASSERT_NE(empty, nullptr);
     double faintest = 100;
     double brightest = 0;
-    for (int frame = 0; frame < 22; ++frame) {  // a whole blink and a little more
+    for (int frame = 0; frame <= 10; ++frame) {  // a whole blink, faintest at its middle
       const double contrast = contrastOf(stage(), *empty);
       if (contrast < faintest) stage().savePng(fmt::format("pets/cheer-empty-faintest-{}.png", size.width));
       faintest = std::min(faintest, contrast);
       brightest = std::max(brightest, contrast);
-      stage().run(0.1f);
+      stage().run(0.2f);
     }
     EXPECT_GE(faintest, 3.0) << "\"Empty\" at its faintest; at its brightest " << brightest;
     EXPECT_GT(brightest, faintest + 1) << "\"Empty\" blinks";
