@@ -1073,8 +1073,7 @@ TEST_P(CapsulesAfterTheUnderground, FestivalsLeadToTheFreeEgg) {
                    picture + "-capsules", [this](ForceGuidanceTips& tip, const std::string& text) {
                      if (engine::Node* control = test::guidedControl(tip, scene()))
                        test::expectBubbleLeavesTheWordsOf(*this, tip, *control, text);
-                     // Between the egg's card and the machine's panel there is no room for a bubble.
-                     if (text != "A free egg") test::expectBubbleLeavesItsNeighboursInView(*this, tip, text);
+                     test::expectBubbleLeavesItsNeighboursInView(*this, tip, text);
                    });
   if (HasFatalFailure()) return;
   waitUntil([] { return uiMgr().isOpen("BagUI"); }, "the bag, open on what the egg gave");

@@ -205,7 +205,7 @@ TEST_F(Journey, EscapeOnThePetScreenClosesThePopUpBeforeTheScreen) {
   press(*this, "onMenuItemPetClicked");
   waitForText("Storm Owl");
   press(*this, "onMenuItemCheerPetsClicked");
-  tapText("Attacker");  // the list of pets to choose comes out
+  tapText("Open");  // the list of pets to choose comes out
   waitForAnswers();
   ASSERT_TRUE(uiMgr().find<PetMonsterUI>());
   ASSERT_FALSE(isParked(uiMgr().find<PetMonsterUI>()->pickList()));

@@ -151,8 +151,7 @@ struct Lesson {
   const char* screen;                   ///< where the lesson ends
   std::function<void(Journey&)> did;    ///< what the lesson's last tap asked of the server
   std::vector<ClearBubble> clear = {};
-  /// The steps, counted from 1, whose bubble leaves the controls and panels round its target in view. Between the
-  /// capsules' egg cards and the machine's panel there is no room for one.
+  /// The steps, counted from 1, whose bubble leaves the controls and panels round its target in view.
   std::vector<int> inView = {};
   /// The steps whose tip writes over its copy of a button the words that the button shows, which the bubble names.
   std::vector<int> copies = {};
@@ -187,7 +186,7 @@ const Lesson kLessons[] = {
      "BagUI",
      [](Journey& journey) { drewTheEgg(journey, kCopperEgg); },
      {{4, {}}, {5, {kEggResults}}},
-     {1, 2, 4, 5, 6},
+     {1, 2, 3, 4, 5, 6},
      {5}},
     {"Gems",
      18,
@@ -241,7 +240,7 @@ const Lesson kLessons[] = {
      "TwistEggUI",
      [](Journey& journey) { drewTheEgg(journey, kPinkEgg); },
      {{4, {}}, {5, {kEggResults}}},
-     {1, 2, 4, 5},
+     {1, 2, 3, 4, 5},
      {5}},
 };
 

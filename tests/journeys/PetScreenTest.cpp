@@ -5,6 +5,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/game/Game.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
@@ -12,11 +15,13 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/TableView.h"
 #include "features/bag/BagUI.h"
+#include "features/pet/PetAssistTableView.h"
 #include "features/pet/PetChooseTableView.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/pet/PetTableView.h"
 #include "protocol/messages/Pet.h"
 #include "support/Finders.h"
+#include "support/Stage.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 #include "uilogic/Kit.h"
@@ -375,7 +380,7 @@ TEST_F(Journey, PetScreenPickListsShowEachPetsStarsAndTheirOwnLine) {
     ASSERT_EQ(stars("Ember Fox"), "1");
 
     press(*this, "onMenuItemCheerPetsClicked");
-    choose(*this, "Attacker");
+    choose(*this, "Open");
     stage().savePng(fmt::format("pets/cheer-pick-staged-{}.png", size.width));
     std::vector<Card> cards = pickListCards();
     ASSERT_THAT(cards, SizeIs(3));
@@ -396,6 +401,148 @@ TEST_F(Journey, PetScreenPickListsShowEachPetsStarsAndTheirOwnLine) {
       EXPECT_THAT(card.line, StartsWith("Stage ")) << card.name << " in the stage-up's list";
     }
     EXPECT_THAT(test::textFitFindings(screen(), "PetMonsterUI", {}, {.frames = true}), IsEmpty());
+    press(*this, "onMenuItemCloseClicked");
+  }
+}
+
+/// The relative luminance of a colour on a screen, 0 for black to 1 for white.
+double luminance(engine::Color colour) {
+  const auto linear = [](std::uint8_t part) {
+    const double c = part / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour.r) + 0.7152 * linear(colour.g) + 0.0722 * linear(colour.b);
+}
+
+/// How far the letters of `text` stand out from what lies under them, as it is drawn now: the largest ratio of the
+/// luminances, the lighter plus 0.05 over the darker plus 0.05, between a pixel with the text and without it. 1 is
+/// no difference; 3 is the least that large letters are read by.
+double contrastOf(test::Stage& stage, engine::Node& text) {
+  const engine::Image with = stage.screenshot();
+  text.setVisible(false);
+  const engine::Image without = stage.screenshot();
+  text.setVisible(true);
+  const engine::Rect box = text.getWorldBoundingBox();
+  double most = 1;
+  for (float y = std::floor(box.minY()); y < box.maxY(); ++y) {
+    for (float x = std::floor(box.minX()); x < box.maxX(); ++x) {
+      const double one = luminance(test::colorAt(with, {x, y}));
+      const double other = luminance(test::colorAt(without, {x, y}));
+      most = std::max(most, (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05));
+    }
+  }
+  return most;
+}
+
+/// The captions of a cheering place, top to bottom: what they say it does and what it lends.
+std::vector<std::string> cheeringCaptions(int index) {
+  enum CellTag { kOpensCaption = 7000, kLendsCaption = 9000, kStateCaption = 13000 };
+  auto* places = test::findByType<PetAssistTableView>(screen());
+  if (!places) return {"no cheering places"};
+  for (engine::Node* node : test::allNodes(*places)) {
+    auto* cell = dynamic_cast<engine::TableViewCell*>(node);
+    if (!cell || !test::isOnScreen(*cell) || cell->getIndex() != index) continue;
+    std::vector<const engine::Label*> shown;
+    for (const int tag : {kOpensCaption, kLendsCaption, kStateCaption}) {
+      const auto* caption = dynamic_cast<const engine::Label*>(cell->getChildByTag(tag));
+      if (caption && caption->isVisible()) shown.push_back(caption);
+    }
+    std::sort(shown.begin(), shown.end(), [](const engine::Label* one, const engine::Label* other) {
+      return one->getPositionY() > other->getPositionY();
+    });
+    std::vector<std::string> words;
+    for (const engine::Label* caption : shown) words.push_back(caption->getString());
+    return words;
+  }
+  return {"no such place"};
+}
+
+// The cheering place that is open and empty says so in words that can be read all through their blink, and its row
+// reads as the locked places' rows do: what it lends after "Lends:", and under it that the place is open.
+TEST_F(Journey, PetScreenCheeringPlacesReadAsTheirRowsSay) {
+  addCharacter({.level = 5}, stockUp);  // the first place is open, the other two locked
+  for (const engine::Size size : {engine::Size(1136, 640), engine::Size(960, 640)}) {
+    SCOPED_TRACE(size.width);
+    setWindowSize(size);
+    enterTown();
+    openPets(*this);
+    press(*this, "onMenuItemCheerPetsClicked");
+    engine::Node* empty = test::findByText(screen(), "Empty");
+    ASSERT_NE(empty, nullptr);
+    double faintest = 100;
+    double brightest = 0;
+    for (int frame = 0; frame <= 10; ++frame) {  // a whole blink, faintest at its middle
+      const double contrast = contrastOf(stage(), *empty);
+      if (contrast < faintest) stage().savePng(fmt::format("pets/cheer-empty-faintest-{}.png", size.width));
+      faintest = std::min(faintest, contrast);
+      brightest = std::max(brightest, contrast);
+      stage().run(0.2f);
+    }
+    EXPECT_GE(faintest, 3.0) << "\"Empty\" at its faintest; at its brightest " << brightest;
+    EXPECT_GT(brightest, faintest + 1) << "\"Empty\" blinks";
+
+    EXPECT_THAT(cheeringCaptions(0), ElementsAre("Lends:", "Open"));
+    EXPECT_TRUE(shows("Attack  Hit"));
+    for (const int locked : {1, 2}) EXPECT_THAT(cheeringCaptions(locked), ElementsAre("Opens:", "Lends:")) << locked;
+    expectTextsFit("cheer");
+    press(*this, "onMenuItemCloseClicked");
+  }
+}
+
+// A fox that has only staged up has risen a stage and has no star: the details, the tip held on its stars and the
+// swallow page name the two figures apart, the stage as "Stage 1" and the star count as stars.
+TEST_F(Journey, PetScreenTellsAStagedUpFoxsStageFromItsStars) {
+  addCharacter({.level = 5}, stockUp);
+  for (const engine::Size size : {engine::Size(1136, 640), engine::Size(960, 640)}) {
+    SCOPED_TRACE(size.width);
+    setWindowSize(size);
+    enterTown();
+    openPets(*this);
+    if (size.width == 1136) {  // for good
+      chooseForStageUp(*this);
+      press(*this, "onMenuItemUpStepClicked");
+      waitForText("The stage-up is done.");
+    }
+    press(*this, "onMenuItemPetPropertyClicked");
+    const auto list = test::findByType<PetTableView>(screen());
+    ASSERT_NE(list, nullptr);
+    std::vector<engine::Point> foxes;  // the two ember foxes of the list, one of which has staged up
+    for (engine::Node* node : test::allNodes(*list)) {
+      const auto* name = dynamic_cast<const engine::Label*>(node);
+      if (name && name->getString() == "Ember Fox" && test::isOnScreen(*name))
+        foxes.push_back(name->getWorldBoundingBox().center());
+    }
+    for (const engine::Point fox : foxes) {
+      stage().tap(fox);
+      waitForAnswers();
+      if (textOf({1300, 11100}) == "Stage 1") break;
+    }
+    ASSERT_EQ(textOf({1300, 11100}), "Stage 1");
+    EXPECT_EQ(textOf({1300, 1900, 1912}), "0");
+    EXPECT_EQ(textOf({1300, 1900, 1920}), "Stars");
+    stage().savePng(fmt::format("pets/details-staged-{}.png", size.width));
+    expectTextsFit("details of a staged-up fox");
+
+    engine::Node* stars = test::findByHandler(screen(), "onControlStarUpDescClicked");
+    ASSERT_NE(stars, nullptr);
+    const engine::Point held = stars->getWorldBoundingBox().center();
+    stage().touchDown(held);
+    stage().run(0.3f);
+    stage().savePng(fmt::format("pets/details-stars-tip-{}.png", size.width));
+    EXPECT_THAT(texts(), IsSupersetOf({"Stars", "The next star gives"}));
+    expectTextsFit("the tip of the stars");
+    stage().touchUp(held);
+
+    press(*this, "onMenuItemPetSwallowClicked");
+    press(*this, "onMenuItemChooseMainPetClicked");
+    choose(*this, "Storm Owl");
+    choose(*this, "OK");
+    press(*this, "onMenuItemChooseBeabsortedPetClicked", 1421);
+    choose(*this, "Frost Fox");
+    choose(*this, "OK");
+    EXPECT_TRUE(shows("Star chance")) << PrintToString(texts());
+    stage().savePng(fmt::format("pets/swallow-star-chance-{}.png", size.width));
+    expectTextsFit("the swallow's preview");
     press(*this, "onMenuItemCloseClicked");
   }
 }
@@ -597,7 +744,7 @@ TEST_F(Journey, PetScreenPagesFitBothWindows) {
     press(*this, "onMenuItemCheerPetsClicked");
     stage().savePng("pets/cheer-" + suffix);
     expectTextsFit("cheer");
-    choose(*this, "Attacker");  // the first place, empty or not
+    choose(*this, "Open");  // the first place, empty or not
     stage().savePng("pets/cheer-pick-" + suffix);
     expectTextsFit("cheer pick");
     expectCheerForceInsideTheCards();

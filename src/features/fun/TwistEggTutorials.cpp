@@ -49,8 +49,15 @@ void TwistEggUI::startTutorials() {
             button.getWorldPosition(), nullptr, localText(kTextGuideTitle), direction, button.getWorldPosition(),
             offset, 0, false)) {
       addChild(tip);
-      // The bubble stands beside the egg's card, whose name, state and price stay in view.
-      tip->keepBubbleClearOf(button.getWorldBoundingBox());
+      // The bubble stands beside the egg's card, whose name, state and price stay in view, in the room between the
+      // cards and the machine's panel, up to the panel's edge: across it, it would read as a part of the panel.
+      const Rect card = button.getWorldBoundingBox();
+      tip->keepBubbleClearOf(card);
+      if (const std::optional<Rect> panel = machineFrame()) {
+        constexpr float kMargin = NewPromptUI::kFrameMargin;
+        tip->keepBubbleInside(Rect({card.maxX() - kMargin, panel->minY()},
+                                   {panel->minX() - card.maxX() + 2 * kMargin, panel->size.height}));
+      }
     }
   };
   if (guide->mTwistEggGuide) {
@@ -75,18 +82,20 @@ void TwistEggUI::continueTutorials(int egg) {
     // The copy of the button carries its words, which the player reads with the bubble's, as the card beside it. The
     // bubble stays on the machine's panel, whose edge lies close beside the button, in the room under the buttons.
     tip->keepBubbleClearOf(once.getWorldBoundingBox());
-    for (Node* part : node(kEggs, kDetail).getChildren()) {
-      if (const auto* frame = dynamic_cast<const NineSlice*>(part)) {
-        tip->keepBubbleInside(frame->getWorldBoundingBox());
-        break;
-      }
-    }
+    if (const std::optional<Rect> panel = machineFrame()) tip->keepBubbleInside(*panel);
     tip->keepBubbleOffTheWordsOf(*this);
   }
   if (free) {
     guide->mTwistEggEnteredGuide = false;
     guide->mTwistEggFreeGuide = true;
   }
+}
+
+std::optional<Rect> TwistEggUI::machineFrame() {
+  for (Node* part : node(kEggs, kDetail).getChildren()) {
+    if (const auto* frame = dynamic_cast<const NineSlice*>(part)) return frame->getWorldBoundingBox();
+  }
+  return std::nullopt;
 }
 
 void TwistEggUI::ComOnceTwistEggExitClicked() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -101,6 +102,8 @@ class TwistEggUI : public UILayer {
   /// The single result's close, which both tutorials lead to.
   void pointAtResultClose(int direction, engine::Point offset);
   void showExitStep();
+  /// The frame of the chosen machine's panel in the window; none before the layout gives it one.
+  std::optional<engine::Rect> machineFrame();
   /// After the screen has gone: the free egg's tutorial goes on in the bag.
   static void leadOnFromTheClose();
 

@@ -61,9 +61,14 @@ Label& addText(Node& cell, int tag, const std::string& text, Point place, Color 
   return label;
 }
 
+/// How faint the word of an empty place grows as it blinks: enough to catch the eye, never too faint to read on the
+/// dark slot.
+constexpr int kFaintestBlink = 160;
+
 void blink(Node& node) {
   node.stopAllActions();
-  node.runAction(act::forever(act::sequence({act::fadeOut(1), act::fadeIn(1)})));
+  node.setOpacity(kOpaque);
+  node.runAction(act::forever(act::sequence({act::fadeTo(1, kFaintestBlink), act::fadeTo(1, kOpaque)})));
 }
 
 }  // namespace
