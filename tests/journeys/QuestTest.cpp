@@ -406,7 +406,7 @@ void followThePathAndWin(Journey& journey, int copyId, const std::string& storyO
 
 /// The level of the daily quests points the town at their button, and their page at the Go of the one that the Elder
 /// gave at that level: a player follows both taps, wins the copy at the gate that they lead to, and hands the quest in
-/// where the path leads then, on the daily quests' page, before going on with the chain.
+/// on the daily quests' page, before going on with the chain, which the quest button kept.
 void followTheDailyQuestsLesson(Journey& journey) {
   test::tapWhatTheGuidanceNames(journey, *MainUI::current(), "the daily quests");
   journey.waitUntil([] { return uiMgr().isOpen("DailyTaskUI"); }, "the daily quests");
@@ -414,10 +414,10 @@ void followTheDailyQuestsLesson(Journey& journey) {
                     "the tip on the daily quest's Go");
   journey.stage().run(1);
   test::tapWhatTheGuidanceNames(journey, *uiMgr().find("DailyTaskUI"), "the daily quest's Go");
-  EXPECT_EQ(QuestMgr::FindQuest(book().mPathQuestId)->type, Quest::kDaily) << "the Go leads to the daily quest";
   winAtTheGate(journey, kWoods);
-  EXPECT_TRUE(book().isCanSubmit(book().mPathQuestId)) << "the daily quest won";
-  journey.tapHandler("onMenuItemPathFindingClicked");
+  EXPECT_TRUE(book().isCanSubmit(kFirstDailyQuest)) << "the daily quest won";
+  // The quest button keeps the main line; the daily quest is handed in on its page.
+  press(journey, "onMenuItemDailytaskClicked");
   journey.waitUntil([] { return uiMgr().isOpen("DailyTaskUI"); }, "the daily quests, where the won quest is handed in");
   journey.waitForAnswers();
   press(journey, "onMenuItemAcceptDailyTaskClicked");

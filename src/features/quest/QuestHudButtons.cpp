@@ -128,7 +128,8 @@ void dress(MenuItem& button, const std::string& image, float scale) {
 
 void MainUI::checkFindPathIcon() {
   RoleQuestMgr& book = *World::mMainRole->mRoleQuestMgr;
-  if (book.mPathQuestId == 0 || book.isQuestWorking(book.mPathQuestId) == kQuestNothing) book.findPathQuest();
+  if (book.mPathQuestId == 0 || book.isQuestWorking(book.mPathQuestId) == kQuestNothing || book.hidesAMainLineHandIn())
+    book.findPathQuest();
   const int questId = book.mPathQuestId;
   const int state = questId != 0 ? book.isQuestWorking(questId) : kQuestNothing;
   if (state == kQuestNothing) return setTaskpathfindingIcon(0, 0, kNothingToDo);
