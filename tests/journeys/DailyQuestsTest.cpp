@@ -29,6 +29,7 @@
 #include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
 
 using namespace testing;
@@ -42,6 +43,7 @@ constexpr int kWoods = 503001;
 constexpr int kWolves = 9001;                ///< the first of the day
 constexpr int kHerbs = 9002;                 ///< the next
 constexpr int kOgreChief = 103;              ///< the main line's, handed in to the Elder
+constexpr int kIronOre = 101;                ///< the first daily quest's item
 constexpr int kTextDailyQuestsOpen = 68216;  ///< the town's tip on their button
 
 RoleQuestMgr& book() { return *Game::mMainRole->mRoleQuestMgr; }
@@ -131,6 +133,8 @@ TEST_F(Journey, DailyQuestsComeFromTheElderAndGoBackToHim) {
   talkTo(*this, kElder);
   pick(*this, "[Daily] Wolves at the Gate (Complete)");
   EXPECT_TRUE(shows("Thank you. When you are ready, there is more to do."));
+  EXPECT_THAT(test::visibleImages(npcDialog()), Contains(CItemButton::iconOf(kIronOre)))
+      << "the awards that the quest's page lists";
   pick(*this, "Gladly.");
   ASSERT_THAT(server().received<req_finishQuest>(), SizeIs(1));
   EXPECT_EQ(Game::mMainRole->getGold(), gold + 300);
