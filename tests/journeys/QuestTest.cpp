@@ -675,7 +675,7 @@ TEST_P(QuestLogGoals, BreakALongGoalInTwoReadableLines) {
   setWindowSize(GetParam());
   const std::string side =
       "The Whispering Woods fill with slimes again. Elder Rowan says that a hero who beat them once may sweep them.";
-  const std::string daily = "Wolves prowl on the roads again. Win a copy beyond the gate once for the Elder.";
+  const std::string daily = "Herbs grow only beyond the gate. Fight any copy there; a sweep does not count.";
   addQuest(*this, 9001, {{"name", "Pets"}, {"conditions", "killmonster 501*5"}, {"describe", side}});
   addQuest(*this, 9002, {{"name", "Chores"}, {"type", "3"}, {"conditions", "killmonster 502*3"}, {"describe", daily}});
   addQuest(*this, 9003, {{"name", "Rounds"}, {"type", "3"}, {"conditions", "killmonster 503*3"}, {"describe", side}});
