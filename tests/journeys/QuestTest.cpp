@@ -698,3 +698,34 @@ INSTANTIATE_TEST_SUITE_P(Journey, QuestLogGoals, Values(engine::Size{1136, 640},
                          [](const TestParamInfo<engine::Size>& size) {
                            return fmt::format("{}x{}", size.param.width, size.param.height);
                          });
+
+// While the hero talks to an NPC, the town's quest button stays in sight above the dialog: its caption clear of the
+// dialog's close, and its count low on its picture, under the face of the NPC's portrait and over the caption.
+class QuestButtonBesideTheDialog : public Journey, public WithParamInterface<engine::Size> {};
+
+TEST_P(QuestButtonBesideTheDialog, KeepsItsCaptionAndCountInSight) {
+  setWindowSize(GetParam());
+  addCharacter({}, [](practice::Character& character) { character.saved["quests"]["doing"]["101"].append(0); });
+  enterTown();
+  talkTo(*this, kElder);
+  stage().savePng(fmt::format("quest_button_beside_the_dialog-{}.png", GetParam().width));
+  MainUI& hud = *MainUI::current();
+  auto* caption = test::findByTags<engine::Label>(hud, {1400, 1402});
+  ASSERT_TRUE(caption && caption->getString() == "Captain Mira") << "the button leads to the captain";
+  const engine::Node* close = test::findByHandler(npcDialog(), "onMenuItemCloseClicked");
+  const auto captionInk = test::inkInWindow(*caption);
+  ASSERT_TRUE(captionInk && close);
+  EXPECT_FALSE(captionInk->intersects(close->getWorldBoundingBox())) << "the dialog's close over the caption";
+
+  const engine::Rect picture = test::findByTags(hud, {1400, 1410, 1411})->getWorldBoundingBox();
+  auto* count = dynamic_cast<engine::Label*>(test::findByText(*test::findByTags(hud, {1400}), "0/1"));
+  const auto countInk = count ? test::inkInWindow(*count) : std::nullopt;
+  ASSERT_TRUE(countInk) << "the quest's count on its button";
+  EXPECT_LE(countInk->maxY(), picture.minY() + picture.size.height / 3) << "the count over the portrait's face";
+  EXPECT_FALSE(countInk->intersects(*captionInk)) << "the count over the caption";
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, QuestButtonBesideTheDialog, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });

@@ -167,9 +167,11 @@ void MainUI::setTaskpathfindingIcon(int questId, int target, int state) {
 
 void MainUI::showPathProgress(int done, int needed) {
   constexpr int kDepth = 10;
+  // Low on the picture, under the face of an NPC's portrait, and above the caption.
+  constexpr Point kPlace{8, -30};
   if (mPathProgressLabel) mPathProgressLabel->removeFromParent();
   if (done == needed) return;
-  mPathProgressLabel = &outline(addLabel(node(kPathPanel), Utils::makeStr("%d/%d", done, needed), 20, {8, -12}));
+  mPathProgressLabel = &outline(addLabel(node(kPathPanel), Utils::makeStr("%d/%d", done, needed), 20, kPlace));
   mPathProgressLabel->setDepth(kDepth);
 }
 
