@@ -668,9 +668,10 @@ float narrowestGapBeforeTheCount(TaskTableView& view) {
 
 }  // namespace
 
-// A goal longer than the room left of the buttons breaks into two lines that a player can still read, at both sizes:
-// goals as long as the sample's longest, a side quest's beside Go and a daily one's beside Give up; and a daily goal
-// as long as the longest side quest's, which two lines beside Give up would set in type too small to read, takes three.
+// Under the screen's title, a goal longer than the room left of the buttons breaks into two lines that a player can
+// still read, at both sizes: goals as long as the sample's longest, a side quest's beside Go and a daily one's beside
+// Give up; and a daily goal as long as the longest side quest's, which two lines beside Give up would set in type too
+// small to read, takes three.
 TEST_P(QuestLogGoals, BreakALongGoalInTwoReadableLines) {
   setWindowSize(GetParam());
   const std::string side =
@@ -691,6 +692,8 @@ TEST_P(QuestLogGoals, BreakALongGoalInTwoReadableLines) {
   EXPECT_THAT(goalTypeSizes(questLog().acceptView()), AllOf(SizeIs(Ge(7)), Each(Ge(16.f))));
   EXPECT_THAT(test::textFitFindings(questLog(), "TaskUI", {}), IsEmpty());
   EXPECT_GE(narrowestGapBeforeTheCount(questLog().acceptView()), 5) << "a space between a goal and its count";
+  const engine::Node* title = test::findByText(questLog(), "Quests");
+  EXPECT_TRUE(title && test::isOnScreen(*title)) << "the screen's title, as every screen has";
   stage().savePng(fmt::format("quest_log_long_goals-{}.png", GetParam().width));
 }
 
