@@ -148,18 +148,19 @@ void MainUI::setTaskpathfindingIcon(int questId, int target, int state) {
   }
 
   const QuestSummary quest = summaryOf(questId);
-  showPathProgress(quest.done, quest.needed);
-
   Label& caption = label(kPathPanel, kTarget);
-  if (const Look* look = lookOf(state)) {
+  const Look* look = lookOf(state);
+  const NpcCfgDef* npc = look ? nullptr : NpcCfg::getCfg(target);
+  if (look) {
     caption.setString(captionOf(*look, target, quest));
     dress(button, look->image, look->scale);
-  } else if (const NpcCfgDef* npc = NpcCfg::getCfg(target)) {
+  } else if (npc) {
     caption.setString(npc->name + (state == kLevelTooLow ? localText(kTextNeedsLevel, quest.minLevel) : ""));
     dress(button, npc->npcHalf, kNpcScale);
-  } else {
-    return;
   }
+  // On the picture that the button has now.
+  showPathProgress(quest.done, quest.needed);
+  if (!look && !npc) return;
 
   node(kPathPanel, kMark).setVisible(false);
   if (state != kNothingToDo && state != kLevelTooLow) addPahFindingLightingEffect(button, state);
@@ -167,11 +168,16 @@ void MainUI::setTaskpathfindingIcon(int questId, int target, int state) {
 
 void MainUI::showPathProgress(int done, int needed) {
   constexpr int kDepth = 10;
-  // Low on the picture, under the face of an NPC's portrait, and above the caption.
-  constexpr Point kPlace{8, -30};
+  // Low on the picture, under the face of an NPC's portrait and above the caption; on a picture too small for that,
+  // as low as keeps it on the picture. The button stands at the middle of the panel.
+  constexpr float kBelowMiddle = 30;
+  constexpr float kHalfHeight = 11;
   if (mPathProgressLabel) mPathProgressLabel->removeFromParent();
   if (done == needed) return;
-  mPathProgressLabel = &outline(addLabel(node(kPathPanel), Utils::makeStr("%d/%d", done, needed), 20, kPlace));
+  const MenuItem& button = menuItem(kPathPanel, kPathMenu, kPathButton);
+  const float halfPicture = button.getContentSize().height * button.getScaleY() / 2;
+  const Point place(8, -std::min(kBelowMiddle, halfPicture - kHalfHeight));
+  mPathProgressLabel = &outline(addLabel(node(kPathPanel), Utils::makeStr("%d/%d", done, needed), 20, place));
   mPathProgressLabel->setDepth(kDepth);
 }
 
