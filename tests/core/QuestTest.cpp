@@ -333,6 +333,15 @@ TEST_F(QuestBook, ChoosesWhatToGuideAndWhichStoryACopyTells) {
   mBook.getDailyQuestData(count, daily);
   EXPECT_EQ(daily, 10);
   EXPECT_EQ(mBook.mDailyQuestId, 10);
+
+  // The guidance of a daily quest gives way to a main-line quest that waits to be handed in, and only to that.
+  mBook.mPathQuestId = 10;
+  EXPECT_TRUE(mBook.hidesAMainLineHandIn());
+  mBook.mDoingQuests[9] = {7, 0};
+  EXPECT_FALSE(mBook.hidesAMainLineHandIn()) << "the main line's quest is under way, not done";
+  mBook.mDoingQuests[9] = {7, 8};
+  mBook.mPathQuestId = 9;
+  EXPECT_FALSE(mBook.hidesAMainLineHandIn()) << "the main line is guided already";
 }
 
 TEST_F(QuestBook, TakesOnAQuestThatAReportedEventFinishes) {

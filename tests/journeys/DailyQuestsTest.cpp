@@ -13,6 +13,7 @@
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "features/copy/LevelChooseDialog.h"
 #include "features/dailyschedule/DailyTaskUI.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
@@ -28,6 +29,7 @@
 #include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
 
 using namespace testing;
@@ -40,6 +42,8 @@ constexpr int kElder = 2001;
 constexpr int kWoods = 503001;
 constexpr int kWolves = 9001;                ///< the first of the day
 constexpr int kHerbs = 9002;                 ///< the next
+constexpr int kOgreChief = 103;              ///< the main line's, handed in to the Elder
+constexpr int kIronOre = 101;                ///< the first daily quest's item
 constexpr int kTextDailyQuestsOpen = 68216;  ///< the town's tip on their button
 
 RoleQuestMgr& book() { return *Game::mMainRole->mRoleQuestMgr; }
@@ -129,6 +133,8 @@ TEST_F(Journey, DailyQuestsComeFromTheElderAndGoBackToHim) {
   talkTo(*this, kElder);
   pick(*this, "[Daily] Wolves at the Gate (Complete)");
   EXPECT_TRUE(shows("Thank you. When you are ready, there is more to do."));
+  EXPECT_THAT(test::visibleImages(npcDialog()), Contains(CItemButton::iconOf(kIronOre)))
+      << "the awards that the quest's page lists";
   pick(*this, "Gladly.");
   ASSERT_THAT(server().received<req_finishQuest>(), SizeIs(1));
   EXPECT_EQ(Game::mMainRole->getGold(), gold + 300);
@@ -151,6 +157,30 @@ TEST_F(Journey, DailyQuestsComeFromTheElderAndGoBackToHim) {
   waitForAnswers();
   EXPECT_TRUE(shows("3/10"));
   EXPECT_EQ(dailyTask()->currentQuest(), kWolves);
+}
+
+// A main-line quest that waits to be handed in keeps the town's quest button, also after the daily quest's Go has led
+// to the copies: the button leads to the Elder, who takes it.
+TEST_F(Journey, DailyQuestsGoLeavesTheMainLinesHandInOnTheQuestButton) {
+  addCharacter({.level = 3}, [](practice::Character& character) {
+    for (const int done : {101, 102}) character.saved["quests"]["finished"].append(done);
+    character.saved["quests"]["doing"][std::to_string(kOgreChief)].append(1);
+  });
+  enterTown();
+  ASSERT_TRUE(book().isCanSubmit(kOgreChief));
+  ASSERT_TRUE(book().checkQuestInDoingList(kWolves));
+  const auto questButton = [] { return test::textAt(*MainUI::current(), {1400, 1402}); };
+  EXPECT_EQ(questButton(), "Elder Rowan");
+  openTheDailyQuests(*this);
+  press(*this, "onMenuItemGoDailyTaskClicked");
+  waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the copies at the gate", 60);
+  EXPECT_EQ(questButton(), "Elder Rowan") << "the daily quest took the main line's hand-in off the button";
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return uiMgr().find<LevelChooseDialog>() == nullptr; }, "the town");
+  tapHandler("onMenuItemPathFindingClicked");
+  waitUntil([] { return npcDialog().isShowing(); }, "the Elder at the end of the path", 60);
+  EXPECT_EQ(npcDialog().npcId(), kElder);
+  EXPECT_TRUE(shows("[Main] The Ogre Chief (Complete)"));
 }
 
 // Below the daily schedule's level there are no daily quests, and no button for them. A hero who rises to it is given

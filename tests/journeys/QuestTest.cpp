@@ -406,7 +406,7 @@ void followThePathAndWin(Journey& journey, int copyId, const std::string& storyO
 
 /// The level of the daily quests points the town at their button, and their page at the Go of the one that the Elder
 /// gave at that level: a player follows both taps, wins the copy at the gate that they lead to, and hands the quest in
-/// where the path leads then, on the daily quests' page, before going on with the chain.
+/// on the daily quests' page, before going on with the chain, which the quest button kept.
 void followTheDailyQuestsLesson(Journey& journey) {
   test::tapWhatTheGuidanceNames(journey, *MainUI::current(), "the daily quests");
   journey.waitUntil([] { return uiMgr().isOpen("DailyTaskUI"); }, "the daily quests");
@@ -414,10 +414,10 @@ void followTheDailyQuestsLesson(Journey& journey) {
                     "the tip on the daily quest's Go");
   journey.stage().run(1);
   test::tapWhatTheGuidanceNames(journey, *uiMgr().find("DailyTaskUI"), "the daily quest's Go");
-  EXPECT_EQ(QuestMgr::FindQuest(book().mPathQuestId)->type, Quest::kDaily) << "the Go leads to the daily quest";
   winAtTheGate(journey, kWoods);
-  EXPECT_TRUE(book().isCanSubmit(book().mPathQuestId)) << "the daily quest won";
-  journey.tapHandler("onMenuItemPathFindingClicked");
+  EXPECT_TRUE(book().isCanSubmit(kFirstDailyQuest)) << "the daily quest won";
+  // The quest button keeps the main line; the daily quest is handed in on its page.
+  press(journey, "onMenuItemDailytaskClicked");
   journey.waitUntil([] { return uiMgr().isOpen("DailyTaskUI"); }, "the daily quests, where the won quest is handed in");
   journey.waitForAnswers();
   press(journey, "onMenuItemAcceptDailyTaskClicked");
@@ -668,14 +668,15 @@ float narrowestGapBeforeTheCount(TaskTableView& view) {
 
 }  // namespace
 
-// A goal longer than the room left of the buttons breaks into two lines that a player can still read, at both sizes:
-// goals as long as the sample's longest, a side quest's beside Go and a daily one's beside Give up; and a daily goal
-// as long as the longest side quest's, which two lines beside Give up would set in type too small to read, takes three.
+// Under the screen's title, a goal longer than the room left of the buttons breaks into two lines that a player can
+// still read, at both sizes: goals as long as the sample's longest, a side quest's beside Go and a daily one's beside
+// Give up; and a daily goal as long as the longest side quest's, which two lines beside Give up would set in type too
+// small to read, takes three.
 TEST_P(QuestLogGoals, BreakALongGoalInTwoReadableLines) {
   setWindowSize(GetParam());
   const std::string side =
       "The Whispering Woods fill with slimes again. Elder Rowan says that a hero who beat them once may sweep them.";
-  const std::string daily = "Wolves prowl on the roads again. Win a copy beyond the gate once for the Elder.";
+  const std::string daily = "Herbs grow only beyond the gate. Fight any copy there; a sweep does not count.";
   addQuest(*this, 9001, {{"name", "Pets"}, {"conditions", "killmonster 501*5"}, {"describe", side}});
   addQuest(*this, 9002, {{"name", "Chores"}, {"type", "3"}, {"conditions", "killmonster 502*3"}, {"describe", daily}});
   addQuest(*this, 9003, {{"name", "Rounds"}, {"type", "3"}, {"conditions", "killmonster 503*3"}, {"describe", side}});
@@ -691,10 +692,43 @@ TEST_P(QuestLogGoals, BreakALongGoalInTwoReadableLines) {
   EXPECT_THAT(goalTypeSizes(questLog().acceptView()), AllOf(SizeIs(Ge(7)), Each(Ge(16.f))));
   EXPECT_THAT(test::textFitFindings(questLog(), "TaskUI", {}), IsEmpty());
   EXPECT_GE(narrowestGapBeforeTheCount(questLog().acceptView()), 5) << "a space between a goal and its count";
+  const engine::Node* title = test::findByText(questLog(), "Quests");
+  EXPECT_TRUE(title && test::isOnScreen(*title)) << "the screen's title, as every screen has";
   stage().savePng(fmt::format("quest_log_long_goals-{}.png", GetParam().width));
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, QuestLogGoals, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
+
+// While the hero talks to an NPC, the town's quest button stays in sight above the dialog: its caption clear of the
+// dialog's close, and its count low on its picture, under the face of the NPC's portrait and over the caption.
+class QuestButtonBesideTheDialog : public Journey, public WithParamInterface<engine::Size> {};
+
+TEST_P(QuestButtonBesideTheDialog, KeepsItsCaptionAndCountInSight) {
+  setWindowSize(GetParam());
+  addCharacter({}, [](practice::Character& character) { character.saved["quests"]["doing"]["101"].append(0); });
+  enterTown();
+  talkTo(*this, kElder);
+  stage().savePng(fmt::format("quest_button_beside_the_dialog-{}.png", GetParam().width));
+  MainUI& hud = *MainUI::current();
+  auto* caption = test::findByTags<engine::Label>(hud, {1400, 1402});
+  ASSERT_TRUE(caption && caption->getString() == "Captain Mira") << "the button leads to the captain";
+  const engine::Node* close = test::findByHandler(npcDialog(), "onMenuItemCloseClicked");
+  const auto captionInk = test::inkInWindow(*caption);
+  ASSERT_TRUE(captionInk && close);
+  EXPECT_FALSE(captionInk->intersects(close->getWorldBoundingBox())) << "the dialog's close over the caption";
+
+  const engine::Rect picture = test::findByTags(hud, {1400, 1410, 1411})->getWorldBoundingBox();
+  auto* count = dynamic_cast<engine::Label*>(test::findByText(*test::findByTags(hud, {1400}), "0/1"));
+  const auto countInk = count ? test::inkInWindow(*count) : std::nullopt;
+  ASSERT_TRUE(countInk) << "the quest's count on its button";
+  EXPECT_LE(countInk->maxY(), picture.minY() + picture.size.height / 3) << "the count over the portrait's face";
+  EXPECT_FALSE(countInk->intersects(*captionInk)) << "the count over the caption";
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, QuestButtonBesideTheDialog, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
                          [](const TestParamInfo<engine::Size>& size) {
                            return fmt::format("{}x{}", size.param.width, size.param.height);
                          });

@@ -32,6 +32,7 @@ namespace {
 constexpr int kWoods = 503001;
 constexpr int kEnergy = 40;
 constexpr int kWoodsEnergy = 5;
+constexpr int kRoadClear = 104;  ///< a quest of a win in the woods, fought
 
 SweepUI* sweepDialog() { return uiMgr().find<SweepUI>(); }
 
@@ -184,6 +185,30 @@ TEST_F(Journey, SweepRunsAPassedCopyThreeTimes) {
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(sweepDialog(), nullptr);
   EXPECT_EQ(uiMgr().find<LevelChooseDialog>(), nullptr);
+}
+
+// A sweep finishes a copy but wins no fight in it: a quest that asks for a win in the woods stays as it was, and its
+// goal in the quest log tells the player so.
+TEST_F(Journey, SweepLeavesAQuestOfAFightAsItWasAndItsGoalSaysSo) {
+  addCharacter({.level = 5}, [](practice::Character& character) {
+    character.saved["lastCopy"] = kWoods;
+    character.energy = kEnergy;
+    for (const int done : {101, 102, 103}) character.saved["quests"]["finished"].append(done);
+    character.saved["quests"]["doing"][std::to_string(kRoadClear)].append(0);
+  });
+  enterTown();
+  walkToTheWoodsSweep(*this);
+  sweep(*this, "onSweep1Clicked");
+  waitForText("Sweep complete.");
+  waitForAnswers();
+  int done = -1;
+  int needed = -1;
+  ASSERT_TRUE(Game::mMainRole->mRoleQuestMgr->getDoingQuestProgress(kRoadClear, done, needed));
+  EXPECT_EQ(done, 0) << "the sweep counted as a win";
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return uiMgr().find<LevelChooseDialog>() == nullptr; }, "the town");
+  tapHandler("onMenuItemTaskClicked");
+  EXPECT_TRUE(shows("a sweep does not count")) << "the goal keeps the player from sweeping for it";
 }
 
 // The two taps of a double tap on Sweep sweep once: the runs are paid for once and their lines stay.

@@ -128,7 +128,8 @@ void dress(MenuItem& button, const std::string& image, float scale) {
 
 void MainUI::checkFindPathIcon() {
   RoleQuestMgr& book = *World::mMainRole->mRoleQuestMgr;
-  if (book.mPathQuestId == 0 || book.isQuestWorking(book.mPathQuestId) == kQuestNothing) book.findPathQuest();
+  if (book.mPathQuestId == 0 || book.isQuestWorking(book.mPathQuestId) == kQuestNothing || book.hidesAMainLineHandIn())
+    book.findPathQuest();
   const int questId = book.mPathQuestId;
   const int state = questId != 0 ? book.isQuestWorking(questId) : kQuestNothing;
   if (state == kQuestNothing) return setTaskpathfindingIcon(0, 0, kNothingToDo);
@@ -147,18 +148,19 @@ void MainUI::setTaskpathfindingIcon(int questId, int target, int state) {
   }
 
   const QuestSummary quest = summaryOf(questId);
-  showPathProgress(quest.done, quest.needed);
-
   Label& caption = label(kPathPanel, kTarget);
-  if (const Look* look = lookOf(state)) {
+  const Look* look = lookOf(state);
+  const NpcCfgDef* npc = look ? nullptr : NpcCfg::getCfg(target);
+  if (look) {
     caption.setString(captionOf(*look, target, quest));
     dress(button, look->image, look->scale);
-  } else if (const NpcCfgDef* npc = NpcCfg::getCfg(target)) {
+  } else if (npc) {
     caption.setString(npc->name + (state == kLevelTooLow ? localText(kTextNeedsLevel, quest.minLevel) : ""));
     dress(button, npc->npcHalf, kNpcScale);
-  } else {
-    return;
   }
+  // On the picture that the button has now.
+  showPathProgress(quest.done, quest.needed);
+  if (!look && !npc) return;
 
   node(kPathPanel, kMark).setVisible(false);
   if (state != kNothingToDo && state != kLevelTooLow) addPahFindingLightingEffect(button, state);
@@ -166,9 +168,16 @@ void MainUI::setTaskpathfindingIcon(int questId, int target, int state) {
 
 void MainUI::showPathProgress(int done, int needed) {
   constexpr int kDepth = 10;
+  // Low on the picture, under the face of an NPC's portrait and above the caption; on a picture too small for that,
+  // as low as keeps it on the picture. The button stands at the middle of the panel.
+  constexpr float kBelowMiddle = 30;
+  constexpr float kHalfHeight = 11;
   if (mPathProgressLabel) mPathProgressLabel->removeFromParent();
   if (done == needed) return;
-  mPathProgressLabel = &outline(addLabel(node(kPathPanel), Utils::makeStr("%d/%d", done, needed), 20, {8, -12}));
+  const MenuItem& button = menuItem(kPathPanel, kPathMenu, kPathButton);
+  const float halfPicture = button.getContentSize().height * button.getScaleY() / 2;
+  const Point place(8, -std::min(kBelowMiddle, halfPicture - kHalfHeight));
+  mPathProgressLabel = &outline(addLabel(node(kPathPanel), Utils::makeStr("%d/%d", done, needed), 20, place));
   mPathProgressLabel->setDepth(kDepth);
 }
 

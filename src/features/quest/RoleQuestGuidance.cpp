@@ -160,6 +160,13 @@ int RoleQuestMgr::findPathQuest() {
   return mPathQuestId;
 }
 
+bool RoleQuestMgr::hidesAMainLineHandIn() const {
+  if (isMainLine(mPathQuestId)) return false;
+  return std::ranges::any_of(mDoingQuests, [this](const auto& entry) {
+    return isMainLine(entry.first) && isQuestWorking(entry.first) == kQuestSubmittable;
+  });
+}
+
 void RoleQuestMgr::findPathStart(int questId) {
   const int state = isQuestWorking(questId);
   if (state == kQuestNothing) return failTip(kTextNoQuest);

@@ -199,6 +199,9 @@ class RoleQuestMgr : public Poster {
   int isQuestWorking(int questId) const;
   /// Chooses the guided quest, stores it in mPathQuestId and returns it; 0 for none.
   int findPathQuest();
+  /// True while the guided quest is not of the main line and a main-line quest waits to be handed in: the guidance
+  /// that another quest's go button started (a daily quest's) then gives way, so that the hand-in stays in sight.
+  bool hidesAMainLineHandIn() const;
   /// The path-finding button, the quest log's and the daily task's go buttons, the end of a quest dialog.
   void findPathStart(int questId);
   /// Walks towards the quest's NPC or copy; the game goes on with it on each arrival in a town.
