@@ -429,3 +429,73 @@ TEST_F(Journey, ArenaChallengesGoOnlyToListedOpponentsAndOneAtATime) {
   EXPECT_EQ(goods[1].itemId, 1001);
   EXPECT_FALSE(arena().getPvpGoodsData(2).has_value());
 }
+
+class ArenaAtSize : public Journey, public WithParamInterface<engine::Size> {};
+
+// The Claim that pays says what it gave: the rank's award that the panel shows, which the hero's gold shows too.
+TEST_P(ArenaAtSize, ArenaClaimSaysWhatItGave) {
+  setWindowSize(GetParam());
+  addCharacter(levelTen());
+  enterTown();
+  openLadder(*this);
+  EXPECT_EQ(ladderText({kLadder, 1421}), "100 Star points");
+  EXPECT_EQ(ladderText({kLadder, 1422}), "1000 Gold");
+  const std::int64_t gold = Game::mMainRole->getGold();
+  test::tapTags(stage(), *ladder(), {kLadder, 1423, 1424});
+  waitForAnswers();
+  EXPECT_TRUE(shows("Rank award claimed: 100 Star points, 1000 Gold."));
+  EXPECT_EQ(Game::mMainRole->getGold(), gold + 1000);
+  stage().savePng(fmt::format("arena/claimed-{}.png", GetParam().width));
+}
+
+namespace {
+
+/// The shop's page arrows, as a player sees them.
+std::vector<engine::Node*> shownPageArrows() {
+  std::vector<engine::Node*> arrows;
+  for (const char* handler : {"onMenuItemShopPageUpClicked", "onMenuItemShopPageDnClicked"}) {
+    engine::Node* arrow = test::findByHandler(*ladder(), handler);
+    if (arrow && test::isOnScreen(*arrow)) arrows.push_back(arrow);
+  }
+  return arrows;
+}
+
+}  // namespace
+
+// The shop's page arrows show only where its goods fill more than a page: the sample's three goods make one, on which
+// they would do nothing; seven make two, which the arrows turn.
+TEST_P(ArenaAtSize, ArenaShopShowsItsPageArrowsOnlyForMorePages) {
+  setWindowSize(GetParam());
+  addCharacter(levelTen());
+  enterTown();
+  openLadder(*this);
+  press(*this, "onMenuItemPvpExchange");
+  ASSERT_NE(ladder(), nullptr);
+  ASSERT_EQ(arena().getPvpShopData().size(), 3U);
+  EXPECT_EQ(ladder()->mShopPageCount, 1);
+  EXPECT_THAT(shownPageArrows(), IsEmpty());
+
+  server().intercept<req_pvp_exchange_itemlist>([](Session& session, const req_pvp_exchange_itemlist&) {
+    ack_pvp_exchange_itemlist answer;
+    for (int goods = 1; goods <= 7; ++goods) answer.goods.push_back({.goodsId = goods, .itemId = 103, .price = 10});
+    session.send(answer);
+  });
+  press(*this, "onMenuItemCloseClicked");
+  openLadder(*this);
+  press(*this, "onMenuItemPvpExchange");
+  ASSERT_NE(ladder(), nullptr);
+  EXPECT_EQ(ladder()->mShopPageCount, 2);
+  const std::vector<engine::Node*> arrows = shownPageArrows();
+  ASSERT_THAT(arrows, SizeIs(2));
+  stage().tap(*arrows[1]);
+  stage().run(0.5f);
+  EXPECT_EQ(ladder()->mShopPage, 2);
+  stage().tap(*arrows[0]);
+  stage().run(0.5f);
+  EXPECT_EQ(ladder()->mShopPage, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ArenaAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
+                         [](const TestParamInfo<engine::Size>& info) {
+                           return "At" + std::to_string(static_cast<int>(info.param.width));
+                         });

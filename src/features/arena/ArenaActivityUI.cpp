@@ -48,6 +48,10 @@ enum Text { kTextOpensAtLevel = 66099, kTextWarClosed = 68173, kTextWarOpensAtLe
 constexpr int kRealTimeActivity = 61;
 constexpr Size kArenaGuideArea{236.8f, 332};
 constexpr Color kClosedRed{255, 0, 0};
+/// The town's HUD stays drawn under the hub, and its menus take touches at the dialogs' priority and just after it;
+/// the hub takes each touch that its own doors and buttons leave at that priority, drawn in front of the HUD, so that
+/// nothing under it is reached.
+constexpr int kTouchPriority = kModalPriority;
 
 int level() { return World::mMainRole ? World::mMainRole->getLvl() : 0; }
 
@@ -71,7 +75,7 @@ ArenaActivityUI::ArenaActivityUI() {
   on("onMenuItemCloseClicked", &ArenaActivityUI::onMenuItemCloseClicked);
   on("onMenuItemShopClicked", &ArenaActivityUI::onMenuItemShopClicked);
   answerKeys({}, "onMenuItemCloseClicked");
-  takeAllTouches(1);
+  takeAllTouches(kTouchPriority);
 }
 
 void ArenaActivityUI::onEnter() {

@@ -232,10 +232,9 @@ void ArenaUI::setArenaNum(int times) { label(kTimes, kTimesLeft).setString(std::
 // The awards
 
 void ArenaUI::setAward(int, int secondAmount, int firstAmount, int periodValue, int) {
-  const auto amount = [](int value, int text) { return UIMgr::setShowNum(value) + " " + localText(text); };
-  label(kLadder, kFirstAward).setString(amount(firstAmount, kTextFirstAward));
-  label(kLadder, kSecondAward).setString(amount(secondAmount, kTextSecondAward));
-  label(kLadder, kPeriodAward).setString(amount(periodValue, kTextPeriodAward));
+  label(kLadder, kFirstAward).setString(PvPMgr::awardLine(firstAmount, kTextFirstAward));
+  label(kLadder, kSecondAward).setString(PvPMgr::awardLine(secondAmount, kTextSecondAward));
+  label(kLadder, kPeriodAward).setString(PvPMgr::awardLine(periodValue, kTextPeriodAward));
 }
 
 void ArenaUI::onMenuItemAwardClicked() {

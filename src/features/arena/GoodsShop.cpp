@@ -3,11 +3,13 @@
 #include "features/arena/GoodsShop.h"
 
 #include <algorithm>
+#include <string>
 
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
@@ -36,6 +38,17 @@ constexpr Color kLockRed{255, 0, 0};
 
 std::string iconOf(const ItemCfgDef* row) {
   return row ? row->ReadStr("icon") + ".png" : std::string("Transparent.png");
+}
+
+/// Shows or hides the host screen's page arrows, which every host binds to these handlers.
+void showPageArrows(Node& node, bool shown) {
+  for (Node* child : node.getChildren()) {
+    if (auto* item = dynamic_cast<MenuItem*>(child)) {
+      const std::string& handler = item->getHandlerName();
+      if (handler == "onMenuItemShopPageUpClicked" || handler == "onMenuItemShopPageDnClicked") item->setVisible(shown);
+    }
+    showPageArrows(*child, shown);
+  }
 }
 
 std::vector<GoodsShop::Goods> shownGoods(const GoodsShop& host) {
@@ -76,6 +89,8 @@ void GoodsShop::createShopView(Node& screen, Point position) {
   screen.addChild(mShopScroll, 1);
   mShopScroll->setTouchEnabled(true);
   container->createShop();
+  // On a single page the arrows would turn nowhere.
+  showPageArrows(screen, mShopPageCount > 1);
 }
 
 void GoodsShop::turnToShopPage(int page) {

@@ -1,6 +1,7 @@
 #include "features/arena/PvPMgr.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
@@ -41,6 +42,9 @@ enum Text {
   kTextTooLittleGold = 40812,
   kTextTooFewDiamonds = 40813,
   kTextChallengeBought = 40814,
+  kTextStarPoints = 10960,
+  kTextGold = 10961,
+  kTextAwardClaimed = 72430,
 };
 
 enum PurchaseError { kTooLittleGold = 14, kTooFewDiamonds = 15, kNoPurchasesLeft = 51, kVipTooLow = 82 };
@@ -162,6 +166,22 @@ void PvPMgr::ackGetPvpData(int rank, int awardState, const std::vector<obj_pvp_r
                                     .gold = award ? award->gold : 0,
                                     .protoss = award ? award->protoss : 0,
                                     .periodValue = awardValue});
+}
+
+std::string PvPMgr::awardLine(int amount, int nameText) {
+  return UIMgr::setShowNum(amount) + " " + localText(nameText);
+}
+
+std::string PvPMgr::rankAwardText() const {
+  const PvpAward* award = PvpCfg::getRankAward(mRank);
+  if (!award) return {};
+  std::string text;
+  for (const auto& [amount, name] : {std::pair{award->protoss, kTextStarPoints}, std::pair{award->gold, kTextGold}}) {
+    if (amount <= 0) continue;
+    if (!text.empty()) text += ", ";
+    text += awardLine(amount, name);
+  }
+  return text;
 }
 
 void PvPMgr::ackGetEnemysDatas(const std::vector<obj_pvp_role>& opponents) {
@@ -326,6 +346,8 @@ void hander_ack_PvpResult(const ack_PvpResult& answer) { arena().ackPvpResult(an
 void hander_ack_getPvpAward(const ack_getPvpAward& answer) {
   if (tipIfError(answer.errorCode)) return;
   arena().ackAwardResult();
+  // The answer says only that the award is taken; the tip names what the award panel showed of it.
+  if (const std::string award = arena().rankAwardText(); !award.empty()) successTip(kTextAwardClaimed, award);
 }
 
 void hander_ack_fresh_pvp_immediately(const ack_fresh_pvp_immediately& answer) {

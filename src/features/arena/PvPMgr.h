@@ -96,6 +96,12 @@ class PvPMgr {
   void ackMedalExchangeResult(const ack_pvp_point_exchange& answer);
   void ackAwardResult() { mAwardState = 0; }
 
+  /// A figure of the rank award as the award panel shows it: the amount, then the name of what it counts.
+  static std::string awardLine(int amount, int nameText);
+  /// What the award of the player's rank gives, as the award panel lists it, without the figures that give nothing;
+  /// empty for a rank without an award.
+  std::string rankAwardText() const;
+
   // Lookups
 
   std::optional<obj_pvp_role> getEnemyInfo(int roleId) const;

@@ -59,6 +59,11 @@ constexpr float kPageTitleY = 135;     // over the grid's first row, from the gr
 constexpr float kPetTextsLeft = -200;  // 20 inside the info panel's left edge: its names are longer than its figures
 constexpr Color kGiftLevelColour{255, 0, 0};
 constexpr Color kPageTitleColour{255, 127, 0};
+/// The town's HUD stays drawn under the gifts, and its menus take touches at the dialogs' priority and just after it;
+/// the screen takes each touch that its own buttons and gifts leave at that priority, drawn in front of the HUD, so
+/// that nothing under it is reached. The strip's drag sees every touch before them and lets it go on.
+constexpr int kTouchPriority = kModalPriority;
+constexpr int kDragPriority = kModalPriority - 1;
 
 const MainRole& role() { return *World::mMainRole; }
 
@@ -78,6 +83,24 @@ void replaceOutlined(Node& parent, const std::string& text, float size, float le
   label.setMaxWidth(-2 * left);
   label.setTag(tag);
 }
+
+/// Follows every finger for the screen's drag of its strip, and lets it go on to the gifts and buttons.
+class StripDrag : public Layer {
+ public:
+  explicit StripDrag(FirstChargeUI& screen) : mScreen(screen) {
+    setTouchPriority(kDragPriority);
+    setSwallowsTouches(false);
+    setTouchEnabled(true);
+  }
+
+  bool onTouchBegan(const Touch& touch) override { return mScreen.dragBegan(touch); }
+  void onTouchMoved(const Touch& touch) override { mScreen.dragMoved(touch); }
+  void onTouchEnded(const Touch& touch) override { mScreen.dragEnded(touch); }
+  void onTouchCancelled(const Touch&) override { mScreen.dragCancelled(); }
+
+ private:
+  FirstChargeUI& mScreen;  ///< its parent
+};
 
 }  // namespace
 
@@ -104,6 +127,7 @@ void VIPChargeitem::initVipContent() {
       if (cell.itemId > 0) {
         CItemButton* button = CItemButton::create("BagGrid.png", "0", kUiFont, 20);
         button->setTag(cell.itemId + kItemBase);
+        button->setTouchPriority(kTouchPriority);
         button->setPosition(at);
         button->addHandler(
             ControlEvent::TouchDown, [this](Control* sender) { showItemName(sender); }, "onItemTouchDown");
@@ -151,7 +175,8 @@ FirstChargeUI::FirstChargeUI() {
   on("onMenuItemRightClicked", [this] { turnTo(std::min(mPage + 1, VipPrivilegeCfg::getMaxLvl() - 1)); });
   on("onMenuItemLeftClicked", [this] { turnTo(std::max(mPage - 1, 0)); });
   bind("mScrollView", mScrollView);
-  takeAllTouches(1);
+  takeAllTouches(kTouchPriority);
+  addChild(make<StripDrag>(*this));
 }
 
 void FirstChargeUI::onEnter() {
@@ -346,7 +371,7 @@ void FirstChargeUI::showPetGive() {
 
 // Touches: the screen drags the strip itself.
 
-bool FirstChargeUI::onTouchBegan(const Touch& touch) {
+bool FirstChargeUI::dragBegan(const Touch& touch) {
   if (mTouchActive) return false;
   mTouchStart = touch.location;
   if (mScrollView) {
@@ -362,13 +387,13 @@ bool FirstChargeUI::onTouchBegan(const Touch& touch) {
   return true;
 }
 
-void FirstChargeUI::onTouchMoved(const Touch& touch) {
+void FirstChargeUI::dragMoved(const Touch& touch) {
   if (mDragging && mScrollView) {
     mScrollView->setContentOffset({mStartOffset.x + touch.location.x - mTouchStart.x, 0});
   }
 }
 
-void FirstChargeUI::onTouchEnded(const Touch& touch) {
+void FirstChargeUI::dragEnded(const Touch& touch) {
   if (mDragging) {
     const float d = touch.location.x - mTouchStart.x;
     if (std::abs(d) >= kStill) adjustScrollView(std::abs(d) > kSwipe ? d : 0);
@@ -377,7 +402,7 @@ void FirstChargeUI::onTouchEnded(const Touch& touch) {
   mTouchActive = false;
 }
 
-void FirstChargeUI::onTouchCancelled(const Touch&) {
+void FirstChargeUI::dragCancelled() {
   if (mDragging) adjustScrollView(0);
   mDragging = false;
   mTouchActive = false;

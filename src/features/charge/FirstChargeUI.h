@@ -27,17 +27,20 @@ class VIPChargeitem : public UILayer {
 
 /// The VIP gift screen: one page per VIP level with its gift, and beside the pages whether it can be claimed, how
 /// much VIP experience is missing, and the pet that the levels offer with its skills. The screen scrolls the strip
-/// itself: a swipe of more than 20 points turns one page. Main thread.
+/// itself, from every finger that comes down on it, on a gift too: a swipe of more than 20 points turns one page.
+/// Main thread.
 class FirstChargeUI : public UILayer {
  public:
   FirstChargeUI();
 
   void onEnter() override;
   void onExit() override;
-  bool onTouchBegan(const engine::Touch& touch) override;
-  void onTouchMoved(const engine::Touch& touch) override;
-  void onTouchEnded(const engine::Touch& touch) override;
-  void onTouchCancelled(const engine::Touch& touch) override;
+
+  // Every finger, before the screen's gifts and buttons take it. True claims it for the drag.
+  bool dragBegan(const engine::Touch& touch);
+  void dragMoved(const engine::Touch& touch);
+  void dragEnded(const engine::Touch& touch);
+  void dragCancelled();
 
   /// The claim button follows `enable`, its caption with it; the answer to a claim calls it.
   void changeMenuState(bool enable);

@@ -46,7 +46,12 @@ enum Text {
   kTextDayToCome = 66334,
 };
 
-constexpr int kTouchPriority = -128;
+/// The town's HUD stays drawn under the card, and its menus take touches at the dialogs' priority and just after it;
+/// the card takes each touch that its own buttons leave at that priority, drawn in front of the HUD, so that nothing
+/// under it is reached. The day table comes first and lets every touch go on, so that it scrolls under a finger that
+/// came down on a day's button or gift.
+constexpr int kTouchPriority = kModalPriority;
+constexpr int kTablePriority = kModalPriority - 1;
 constexpr int kDaysPerCard = 5;  // cells of a row before they start over
 const std::vector<std::string> kCurrencies = {"exp", "gold", "batpoint", "consval", "rmb", "fat"};
 
@@ -81,7 +86,7 @@ MonthCardUI::MonthCardUI() {
   });
   on("onMenuChargeClicked", [] { charge::openTopUp(); });
   answerKeys({}, "onMenuCloseClicked");  // the layout's close button
-  takeAllTouches(-127);
+  takeAllTouches(kTouchPriority);
 }
 
 void MonthCardUI::onEnter() {
@@ -184,6 +189,7 @@ void MonthCardTable::reloadAllDatas() {
     mTableView->setDelegate(this);
     mTableView->setDirection(ScrollDirection::Vertical);
     mTableView->setFillOrder(FillOrder::TopDown);
+    mTableView->setTouchPriority(kTablePriority);
     addChild(mTableView);
     mTableView->reloadData();
     mBuilt = true;

@@ -1,0 +1,112 @@
+// Screens that the town's HUD stays drawn under, its buttons spread: a tap where the screen has no control of its own
+// reaches none of the HUD's buttons, and what the screen drags still follows the finger.
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <tuple>
+
+#include <fmt/core.h>
+
+#include "engine/widgets/Control.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/TableView.h"
+#include "features/arena/ArenaActivityUI.h"
+#include "features/charge/FirstChargeUI.h"
+#include "features/charge/MonthCardUI.h"
+#include "support/Finders.h"
+#include "support/game/HudBeneath.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+struct HudCover {
+  const char* name;
+  const char* hudButton;  ///< that opens it
+  std::function<engine::Node*()> open;
+  /// Drags what the screen scrolls, if anything, and checks that it moved.
+  std::function<void(Journey&)> drag;
+};
+
+void PrintTo(const HudCover& screen, std::ostream* out) { *out << screen.name; }
+
+const HudCover kScreens[] = {
+    {"PvpHub", "onMenuItemTreasureClicked", [] { return uiMgr().find<ArenaActivityUI>(); }, nullptr},
+    {"VipGifts", "onMenuItemVipBagClicked", [] { return uiMgr().find<FirstChargeUI>(); },
+     [](Journey& journey) {
+       FirstChargeUI* gifts = uiMgr().find<FirstChargeUI>();
+       auto* strip = dynamic_cast<engine::ScrollView*>(gifts->find(1300));
+       ASSERT_NE(strip, nullptr);
+       engine::Node* gift = nullptr;
+       for (engine::Node* node : test::allNodes(*strip)) {
+         if (dynamic_cast<engine::Control*>(node) && engine::isShownAt(*node, node->getWorldPosition())) gift = node;
+       }
+       ASSERT_NE(gift, nullptr) << "a gift of the page shown";
+       const engine::Point empty = strip->getWorldBoundingBox().center();
+       ASSERT_FALSE(test::hasControlAt(*strip, empty));
+       // A finger on a gift names it while it stays.
+       journey.stage().touchDown(gift->getWorldPosition());
+       journey.stage().step();
+       EXPECT_TRUE(test::isOnScreen(*gifts->find(1400))) << "the gift's name";
+       journey.stage().touchUp(gift->getWorldPosition());
+       journey.stage().step();
+       EXPECT_FALSE(test::isOnScreen(*gifts->find(1400)));
+       // From the strip's empty ground, and from a gift: each turns one page to the left.
+       for (const engine::Point from : {empty, gift->getWorldPosition()}) {
+         const int page = gifts->page();
+         journey.stage().drag(from, from + engine::Point(-120, 0));
+         journey.stage().run(1);
+         EXPECT_EQ(gifts->page(), page + 1) << "dragged from " << from.x << "," << from.y;
+       }
+     }},
+    {"MonthCard", "onMenuItemMonthCardClicked", [] { return uiMgr().find<MonthCardUI>(); },
+     [](Journey& journey) {
+       const MonthCardTable* table = uiMgr().find<MonthCardUI>()->table();
+       ASSERT_NE(table, nullptr);
+       engine::TableView* days = table->tableView();
+       ASSERT_NE(days, nullptr);
+       engine::Node* gift = nullptr;
+       for (engine::Node* node : test::allNodes(*days)) {
+         if (dynamic_cast<engine::Control*>(node) && engine::isShownAt(*node, node->getWorldPosition())) gift = node;
+       }
+       ASSERT_NE(gift, nullptr) << "a day's gift or button in sight";
+       // From the table's middle, and from a day's gift or button: the days scroll up under the finger.
+       for (const engine::Point from : {days->getWorldBoundingBox().center(), gift->getWorldPosition()}) {
+         const float before = days->getContentOffset().y;
+         journey.stage().drag(from, from + engine::Point(0, 150));
+         journey.stage().run(1);
+         EXPECT_GT(days->getContentOffset().y - before, 50) << "dragged from " << from.x << "," << from.y;
+       }
+     }},
+};
+
+class OverTheHud : public Journey, public WithParamInterface<std::tuple<HudCover, engine::Size>> {};
+
+TEST_P(OverTheHud, ScreenKeepsItsTapsFromTheHudUnderIt) {
+  const auto& [screen, window] = GetParam();
+  setWindowSize(window);
+  addCharacter({.name = "Robin", .level = 30});
+  enterTown();
+  tapHandler("onMenuItemHandClicked");  // the HUD's grid of feature buttons unfolds under the screen
+  stage().run(0.5f);
+  press(*this, screen.hudButton);
+  waitUntil([&] { return screen.open() != nullptr; }, screen.name);
+  waitForAnswers();
+
+  EXPECT_THAT(test::hudButtonsReachedThrough(*this, screen.open), IsEmpty());
+  ASSERT_NE(screen.open(), nullptr);
+  if (screen.drag) screen.drag(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OverTheHud,
+                         Combine(ValuesIn(kScreens), Values(engine::Size{960, 640}, engine::Size{1136, 640})),
+                         [](const TestParamInfo<std::tuple<HudCover, engine::Size>>& info) {
+                           return fmt::format("{}At{}", std::get<0>(info.param).name,
+                                              static_cast<int>(std::get<1>(info.param).width));
+                         });
+
+}  // namespace
