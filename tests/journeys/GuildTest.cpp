@@ -84,7 +84,7 @@ TEST_F(Journey, GuildDirectoryBrowsesSearchesAppliesAndFounds) {
   enterTown();
   openDirectory(*this);
   EXPECT_TRUE(shows("Dawnwatch"));
-  EXPECT_TRUE(shows("Dragon Vale"));
+  EXPECT_TRUE(shows("DragonVale"));
   EXPECT_EQ(GuildListMgr::mCurrent->getDataSize(), GuildListMgr::kPageSize);
   stage().savePng("guild-list.png");
 
@@ -95,6 +95,11 @@ TEST_F(Journey, GuildDirectoryBrowsesSearchesAppliesAndFounds) {
   waitForAnswers();
   EXPECT_THAT(starts(*this), ElementsAre(0, 50, 60)) << "the empty page after the last is asked for once";
   EXPECT_EQ(GuildListMgr::mCurrent->getDataSize(), 60);
+  // Every guild listed bears a name that a player could found: none holds a space, which founding refuses.
+  for (int row = 0; row < GuildListMgr::mCurrent->getDataSize(); ++row) {
+    const std::string& name = GuildListMgr::mCurrent->getGuildListDataByIndex(row)->name;
+    EXPECT_TRUE(GuildCreate::checkGuildNameIsAvailable(name)) << name;
+  }
 
   // A search shows only what it found, and asks for no pages; the full list comes back.
   type(*this, directory(), "Northwind");
@@ -303,7 +308,7 @@ TEST_F(Journey, GuildFoundingThatTheServerRefusesLosesNothing) {
   server().push(later);
   waitForAnswers();
   EXPECT_EQ(GuildListMgr::mCurrent->getDataSize(), GuildListMgr::kPageSize);
-  EXPECT_TRUE(shows("100% Heroes"));
+  EXPECT_TRUE(shows("100%Heroes"));
   server().intercept<req_search_guild>([](practice::Session& session, const req_search_guild&) {
     ack_search_guild found;
     found.guilds.push_back({0, 77, "龙之谷 %s 100%", 2, 7, 12.5f, "北风"});
@@ -653,5 +658,35 @@ TEST_F(Journey, GuildApplicantsAreAnsweredFromTheTownsTip) {
   EXPECT_FALSE(MainUI::mHasGuildApplyMessage);
   EXPECT_FALSE(tipShown());
 }
+
+class GuildHallAtSize : public Journey, public WithParamInterface<engine::Size> {};
+
+// The hall's hint names what a finger holds to learn what the next level needs, and holding that shows it.
+TEST_P(GuildHallAtSize, GuildHallHintNamesWhatToHold) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 12}, rich);
+  enterTown();
+  foundFromTown(*this);
+  std::string held;  // what the hint says to hold
+  for (const std::string& text : texts()) {
+    if (text.starts_with("Hold ")) held = text.substr(5, text.find(' ', 5) - 5);
+  }
+  ASSERT_FALSE(held.empty()) << "the hint";
+  const engine::Node* shown = test::findByText(*hall(), held);
+  ASSERT_NE(shown, nullptr) << "the hint names " << held << ", which the hall does not show";
+  const engine::Point at = shown->getWorldBoundingBox().center();
+  stage().touchDown(at);
+  stage().run(0.5f);
+  EXPECT_TRUE(shows("Needed for level 2:"));
+  stage().savePng("guild-hall-held-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
+  stage().touchUp(at);
+  stage().run(0.1f);
+  EXPECT_FALSE(shows("Needed for level 2:"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GuildHallAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
+                         [](const TestParamInfo<engine::Size>& info) {
+                           return "At" + std::to_string(static_cast<int>(info.param.width));
+                         });
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The pop-ups that a new player meets in the first hour: the HUD's notices and requests open one at a time, the duel's
 // invitation says what it is, and the month card goes on Escape as the other screens do.
 
+#include "engine/text/Label.h"
+#include "engine/widgets/MenuItem.h"
 #include "features/charge/MonthCardUI.h"
 #include "protocol/messages/RealPvp.h"
 #include "protocol/messages/WakeBoss.h"
@@ -86,6 +88,33 @@ TEST_F(Journey, HudPopUpsNameTheDuelsInvitation) {
   EXPECT_THAT(texts(), Contains("A duel")) << "the ribbon's title";
   stage().savePng("popups/duel.png");
 }
+
+class HudPopUpsAtSize : public Journey, public WithParamInterface<engine::Size> {};
+
+// The icon of a duel's invitation names what it opens, as the HUD's other round buttons do, and its caption fits.
+TEST_P(HudPopUpsAtSize, HudPopUpsCaptionTheDuelsIcon) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 15});
+  enterTown();
+  notify_duel_invite_notice duel;
+  duel.inviterId = 123;
+  duel.inviterName = "Fen";
+  duel.invitationNumber = 9;
+  server().push(duel);
+  waitUntil([] { return iconShown("onMenuItemMakeDuleTipsClicked"); }, "the duel's icon");
+  auto* icon =
+      dynamic_cast<engine::MenuItem*>(test::findByHandler(*MainUI::current(), "onMenuItemMakeDuleTipsClicked"));
+  ASSERT_NE(icon, nullptr);
+  ASSERT_NE(icon->getCaption(), nullptr) << "a caption";
+  EXPECT_EQ(icon->getCaption()->getString(), "Duel");
+  stage().savePng("popups/duel-icon-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
+  EXPECT_THAT(test::textFitFindings(*MainUI::current(), "MainUI", {}), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HudPopUpsAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
+                         [](const TestParamInfo<engine::Size>& info) {
+                           return "At" + std::to_string(static_cast<int>(info.param.width));
+                         });
 
 // The month card, opened from the HUD's "Card", closes on Escape and leaves the town as it was.
 TEST_F(Journey, HudPopUpsMonthCardClosesOnEscape) {

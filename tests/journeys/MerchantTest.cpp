@@ -6,6 +6,7 @@
 #include "app/game/Game.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/merchant/MySticMerchantMgr.h"
@@ -13,6 +14,7 @@
 #include "practice_server/features/Bag.h"
 #include "protocol/messages/Merchant.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/BuyDialogs.h"
@@ -288,6 +290,7 @@ TEST_F(Journey, MerchantRefusalLosesNothingAndOddListsHold) {
   waitForGoods(*this);
   EXPECT_EQ(merchant().getDataSize(kNormal), 14);
   EXPECT_EQ(pageLabel(), "1/3");
+  EXPECT_TRUE(visible("onMenuItemPreClicked"));
   press(*this, "onMenuItemNextClicked");
   EXPECT_EQ(pageLabel(), "2/3");
   // The countdown that the server sent at 0 asks again at once.
@@ -347,8 +350,7 @@ TEST_F(Journey, MerchantRefusalLosesNothingAndOddListsHold) {
   waitForGoods(*this);
   EXPECT_EQ(merchant().getDataSize(kSpecial), 0);
   EXPECT_EQ(pageLabel(), "0/0");
-  press(*this, "onMenuItemNextClicked");
-  EXPECT_EQ(pageLabel(), "0/0");
+  EXPECT_FALSE(visible("onMenuItemNextClicked")) << "no page to turn to";
 
   // Goods drawn anew while another page shows keep their countdown to the next drawing.
   const std::size_t asked = server().received<req_mysterious_list>().size();
@@ -370,5 +372,48 @@ TEST_F(Journey, MerchantRefusalLosesNothingAndOddListsHold) {
   Tcp::send(greedy);
   waitForText("You have too few items to exchange.");
 }
+
+class MerchantAtSize : public Journey, public WithParamInterface<engine::Size> {};
+
+// A single page shows no arrows, which would turn nowhere; a name keeps clear of the corner that says how much is off;
+// and the buy dialog describes the goods as the item's own row does, as the bag does.
+TEST_P(MerchantAtSize, MerchantGoodsReadClearlyOnASinglePage) {
+  setWindowSize(GetParam());
+  addCharacter(kShopper, stockUp);
+  enterTown();
+  openShop(*this);
+  ack_mysterious_list tonic;
+  tonic.nextUpdateTime = 600;
+  obj_mysteriousInfo offer;
+  offer.goodsId = 2;  // the Energy Tonic's row, 20% off
+  offer.itemId = 107;
+  offer.priceKind = 1;
+  offer.price = 8;
+  tonic.goods.push_back(offer);
+  server().push(tonic);
+  waitForGoods(*this);
+  ASSERT_EQ(merchant().getDataSize(kNormal), 1);
+  stage().savePng("merchant/single-page-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
+  EXPECT_EQ(pageLabel(), "1/1");
+  EXPECT_FALSE(visible("onMenuItemNextClicked"));
+  EXPECT_FALSE(visible("onMenuItemPreClicked"));
+  auto* name = dynamic_cast<engine::Label*>(test::findByText(*shop(), "Energy Tonic"));
+  engine::Node* off = test::findByText(*shop(), "20% off");
+  ASSERT_TRUE(name && off);
+  const std::optional<engine::Rect> ink = test::inkInWindow(*name);
+  ASSERT_TRUE(ink);
+  EXPECT_LT(ink->maxX(), off->getParent()->getWorldBoundingBox().minX()) << "the name runs into the corner";
+
+  press(*this, "onMenuItemOnsaleClicked");
+  waitForGoods(*this);
+  tapHandler("onTouchUpInside", 3);  // the Energy Tonic on sale
+  waitUntil([] { return uiMgr().find<BulkPurchaseDialogUI>() != nullptr; }, "the quantity dialog");
+  EXPECT_TRUE(shows("Restores 30 energy."));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MerchantAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
+                         [](const TestParamInfo<engine::Size>& info) {
+                           return "At" + std::to_string(static_cast<int>(info.param.width));
+                         });
 
 }  // namespace

@@ -233,6 +233,7 @@ TEST_F(Journey, PetActivityArenaFormationSearchFightAndShop) {
   press(*this, "onDescAwardTouchUpInsideClicked", 0);
   waitUntil([] { return uiMgr().find<BulkPurchaseDialogUI>() != nullptr; }, "the purchase dialog");
   EXPECT_THAT(texts(), IsSupersetOf({"Price:", "20 points each"})) << "the dialog names the price once";
+  EXPECT_TRUE(shows("Helps a pet to grow.")) << "the biscuit is described as its item row describes it";
   tapText("Buy");
   waitUntil([] { return arena().getPoint() == 60; }, "the points spent");
   EXPECT_THAT(server().received<req_get_item_by_consum_petpvp_point>(),

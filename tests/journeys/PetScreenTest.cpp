@@ -270,7 +270,7 @@ TEST_F(Journey, PetScreenStageUpTappedTwiceSaysNoFalseReasonAndEmptiesTheEatenSl
   enterTown();
   openPets(*this);
   chooseForStageUp(*this);
-  const char* const kChooseEaten = "Choose a pet of the same kind to eat";
+  const char* const kChooseEaten = "Choose a pet of the same family to eat";
   const auto eatenShown = [] {
     return !test::findByTags(screen(), {2000, 1700, 1000})->getChildren().empty() ||
            test::findByTags(screen(), {2000, 1700, 1702})->isVisible();
@@ -309,9 +309,9 @@ TEST_F(Journey, PetScreenEatChoosersWithNothingToEatSayWhy) {
     choose(*this, "OK");
     press(*this, "onMenuItemChoosePet4UpStepClicked");
     EXPECT_FALSE(chooserShown()) << "an empty chooser of the pet to eat";
-    EXPECT_TRUE(shows("No other pet of this kind is free to be eaten.")) << PrintToString(texts());
+    EXPECT_TRUE(shows("No other pet of this family is free to be eaten.")) << PrintToString(texts());
     stage().savePng(fmt::format("pets/stage-nothing-to-eat-{}.png", size.width));
-    EXPECT_TRUE(shows("Choose a pet of the same kind to eat")) << "the page's hint stays";
+    EXPECT_TRUE(shows("Choose a pet of the same family to eat")) << "the page's hint stays";
 
     // The fox fights: nothing is left for the owl to swallow either.
     press(*this, "onMenuItemPetSwallowClicked");

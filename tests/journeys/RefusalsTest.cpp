@@ -405,7 +405,7 @@ TEST_F(Journey, RefusalsAGreyButtonSaysWhyOnATap) {
   const char* const kPrintCopyOneRun = "A print copy is swept one run at a time.";
   const GreyButton buttons[] = {
       {"stage-up without a pet to eat", openStageUpOnAMainPet, "onMenuItemUpStepClicked",
-       "Choose a pet of the same kind to eat", closeThePets},
+       "Choose a pet of the same family to eat", closeThePets},
       {"awakening without its shards", openBagOnAwakening, "onMenuItemRoleAwakeUpClicked",
        "You have too few materials."},
       {"promoting without the ore and pelts", [](Journey& journey) { openPromotionOn(journey, true); },

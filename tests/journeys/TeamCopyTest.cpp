@@ -11,7 +11,9 @@
 #include "core/role/MainRole.h"
 #include "core/role/Role.h"
 #include "core/sync/SyncFightingMgr.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/EditBox.h"
+#include "engine/widgets/MenuItem.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/inspect/CheckPlayer.h"
@@ -453,6 +455,10 @@ TEST_F(Journey, TeamCopyInvitationFromTheTownIcon) {
   }
   waitForAnswers();
   EXPECT_TRUE(rooms().hasInvitation());
+  const auto* icon =
+      dynamic_cast<engine::MenuItem*>(test::findByHandler(*MainUI::current(), "onMenuItemSyncTeamCopyTipClicked"));
+  ASSERT_TRUE(icon && icon->getCaption());
+  EXPECT_EQ(icon->getCaption()->getString(), "Team") << "the icon says what it opens";
   tapHandler("onMenuItemSyncTeamCopyTipClicked");
   stage().step();
   EXPECT_TRUE(shows("Marian asks you to a team copy."));

@@ -2,6 +2,7 @@
 
 #include "features/merchant/MySticMerchantContainer.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "common/Format.h"
@@ -50,6 +51,9 @@ constexpr int kTenthsLanguage = 4;
 constexpr Point kCornerAt{118, 20};  // in the top right corner, inside the cell's gilt
 constexpr Point kCornerCaptionAt{38, 38};
 constexpr float kPriceGap = 6;
+constexpr float kNameWidth = 190;
+/// Between the end of a name and the discount's corner.
+constexpr float kNameGap = 6;
 constexpr float kLimitBandStretch = 1.6f;
 constexpr float kLevelLineY = -19;  // the middle of the cost line  // between the caption and the figure
 constexpr int kDiamonds = 1;
@@ -124,7 +128,7 @@ void MySticMerchantContainer::createContent() {
   showSelectEffect(kParkingPlace);
 }
 
-void MySticMerchantContainer::fillCommon(Node& cell, const MysteriousInfo& info) {
+Label& MySticMerchantContainer::fillCommon(Node& cell, const MysteriousInfo& info) {
   cell.setTag(info.goodsId);
   CItemButton* button = CItemButton::create("Transparent.png", "0", kUiFont, 20);
   button->setScaleX(3.65f);
@@ -149,11 +153,12 @@ void MySticMerchantContainer::fillCommon(Node& cell, const MysteriousInfo& info)
   }
   Label& name = addLabel(cell, row ? row->ReadStr("name") : std::string(), kFontSize, {-43, 10},
                          UIMgr::getColorfromInI(row ? row->qua : 0), {0, 0});
-  name.setMaxWidth(190);
+  name.setMaxWidth(kNameWidth);
   name.setDepth(10);
+  return name;
 }
 
-void MySticMerchantContainer::addDiscountCorner(Node& cell, const MysteriousInfo& info) {
+void MySticMerchantContainer::addDiscountCorner(Node& cell, const MysteriousInfo& info, Label& name) {
   if (info.discountText.empty()) return;
   // The corner picture is a triangle in the cell's top right corner; the caption runs along its long side.
   Sprite& corner = addSprite(cell, "ChargeUI_CornerIcon.png", kCornerAt);
@@ -164,6 +169,8 @@ void MySticMerchantContainer::addDiscountCorner(Node& cell, const MysteriousInfo
                kCornerCaptionAt, kCornerColour);
   caption.setRotation(40.4f);
   caption.setMaxWidth(56);
+  // A long name would otherwise run into the corner.
+  name.setMaxWidth(std::min(kNameWidth, corner.getBoundingBox().minX() - kNameGap - name.getPositionX()));
 }
 
 void MySticMerchantContainer::addSoldOut(Node& cell, const MysteriousInfo& info, int depth) {
@@ -171,7 +178,7 @@ void MySticMerchantContainer::addSoldOut(Node& cell, const MysteriousInfo& info,
 }
 
 void MySticMerchantContainer::createMySticMerchantNode(Node& cell, const MysteriousInfo& info) {
-  fillCommon(cell, info);
+  Label& name = fillCommon(cell, info);
   Label& caption = addLabel(cell, localText(kTextPrice), kFontSize, {-43, -30}, color::kWhite, {0, 0});
   const float after = caption.getContentSize().width - 43 + kPriceGap;
   Label& price = addLabel(cell, Utils::makeStr("%d", info.goodsPrice), kFontSize, {after, -30}, color::kWhite, {0, 0});
@@ -183,12 +190,12 @@ void MySticMerchantContainer::createMySticMerchantNode(Node& cell, const Mysteri
     addSprite(cell, info.moneyType == kDiamonds ? "Diamond.png" : "Gold.png",
               {after + 18 + price.getContentSize().width, caption.getContentSize().height * 0.5f - 30});
   }
-  addDiscountCorner(cell, info);
+  addDiscountCorner(cell, info, name);
   addSoldOut(cell, info, 30);
 }
 
 void MySticMerchantContainer::createPropsExchangeNode(Node& cell, const MysteriousInfo& info) {
-  fillCommon(cell, info);
+  Label& name = fillCommon(cell, info);
   Label& caption = addLabel(cell, localText(kTextPrice), kFontSize, {-43, -30}, color::kWhite, {0, 0});
   const float after = caption.getContentSize().width - 43 + kPriceGap;
   Label& cost = addLabel(cell, Utils::makeStr("%d", info.costItemNum), kFontSize, {after, -30}, color::kWhite, {0, 0});
@@ -197,7 +204,7 @@ void MySticMerchantContainer::createPropsExchangeNode(Node& cell, const Mysterio
   Sprite& icon = addSprite(cell, iconOf(itemOf(info.costItemId)),
                            {after + 18 + cost.getContentSize().width, caption.getContentSize().height * 0.5f - 30});
   icon.setScale(0.45f);
-  addDiscountCorner(cell, info);
+  addDiscountCorner(cell, info, name);
   addSoldOut(cell, info, 21);
   auto* button = dynamic_cast<CItemButton*>(cell.getChildByTag(info.goodsId));
   const int lvl = World::mMainRole ? World::mMainRole->getLvl() : 0;

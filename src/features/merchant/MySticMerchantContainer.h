@@ -6,8 +6,9 @@
 class MySticMerchantUI;
 struct MysteriousInfo;
 namespace engine {
+class Label;
 class ScrollView;
-}
+}  // namespace engine
 
 /// The content of the merchant's goods view: the goods of the current page, six to a page in two columns, each cell a
 /// button that opens the screen's buy or exchange dialog. Its parent is the view, whose parent is the screen.
@@ -30,8 +31,10 @@ class MySticMerchantContainer : public engine::Layer {
 
  private:
   /// The goods' button, the background, the icon and the name: what both kinds of cell share.
-  void fillCommon(engine::Node& cell, const MysteriousInfo& info);
-  void addDiscountCorner(engine::Node& cell, const MysteriousInfo& info);
+  /// Fills what every cell shows and gives back the goods' name.
+  engine::Label& fillCommon(engine::Node& cell, const MysteriousInfo& info);
+  /// The discount's corner, which the name then keeps clear of.
+  void addDiscountCorner(engine::Node& cell, const MysteriousInfo& info, engine::Label& name);
   void addSoldOut(engine::Node& cell, const MysteriousInfo& info, int depth);
   void onTouchDown(engine::Node* button);
   void onDragInside(engine::Node* button);

@@ -377,6 +377,7 @@ void MySticMerchantUI::refreshData() {
   if (mCurrentProductType == MySticMerchantMgr::kPrint || !MySticMerchantMgr::mCurrent) return;
   const int goods = merchant().getDataSize(mCurrentProductType);
   mPageCount = (goods + kGoodsPerPage - 1) / kGoodsPerPage;
+  showPageMenuView(true);
   const Size content{static_cast<float>(mPageCount) * kPageWidth, kPageHeight};
   MySticMerchantContainer* container = MySticMerchantContainer::create();
   container->setContentSize(content);
@@ -428,10 +429,12 @@ void MySticMerchantUI::snapGoodsView() {
 }
 
 void MySticMerchantUI::showPageMenuView(bool shown) {
+  // On a single page the arrows would turn nowhere.
+  const bool arrows = shown && mPageCount > 1;
   for (const int arrow : {kNextPage, kPreviousPage}) {
     auto& item = menuItem(kPageMenuGroup, kPageMenu, arrow);
-    item.setVisible(shown);
-    item.setEnabled(shown);
+    item.setVisible(arrows);
+    item.setEnabled(arrows);
   }
   node(kPageGroup).setVisible(shown);
 }

@@ -205,7 +205,7 @@ void PetArenaUI::showActivityDesc(const PetPvpItem* item) {
   const int quality = row ? row->ReadInt("qua") : 0;
   const Color colour = quality == 0 ? color::kWhite : UIMgr::getColorfromInI(quality);
   std::string description;
-  for (const std::string& line : StringTokenizer(item->desc, "|")) description += line + "\r\n";
+  for (const std::string& line : StringTokenizer(item->name, "|")) description += line + "\r\n";
   uiMgr().showBulkPurchaseDialog(icon, row ? row->ReadStr("name") : std::string(), colour, description,
                                  localText(kTextPrice, item->consumPoints), "", item->consumPoints, arena().getPoint(),
                                  {this, &PetArenaUI::onMenuItemBuyOK}, {this, &PetArenaUI::onMenuItemBuyCancel}, false,

@@ -39,18 +39,19 @@ struct TownGuild {
   std::string motto;
 };
 
-/// The town's guilds, richest first: names of every kind, one of them full. None is a name that a formatter would
-/// read, which a player would take for a fault: the journeys push those where they test them.
+/// The town's guilds, richest first: names of every kind, one of them full. Each is a name that a player could found,
+/// with no space in it. None is a name that a formatter would read, which a player would take for a fault: the
+/// journeys push those where they test them.
 const std::vector<TownGuild>& townGuilds() {
   static const std::vector<TownGuild> guilds = [] {
-    const char* const names[] = {"Dawnwatch",   "Iron Oath",       "Dragon Vale", "100% Heroes",     "Silver Quill",
-                                 "Moss Giants", "The Ember Court", "Northwind",   "Lantern Bearers", "Hollow Pines"};
+    const char* const names[] = {"Dawnwatch",  "IronOath",   "DragonVale", "100%Heroes",     "SilverQuill",
+                                 "MossGiants", "EmberCourt", "Northwind",  "LanternBearers", "HollowPines"};
     std::vector<TownGuild> rows;
     for (int index = 0; index < kTownGuilds; ++index) {
       const int level = index < 3 ? 3 : index < 15 ? 2 : 1;
       const int most = calGuildMaxMember(level) > 0 ? calGuildMaxMember(level) : 20;
       const std::string base = names[index % std::size(names)];
-      rows.push_back({9001 + index, index < 10 ? base : base + " " + std::to_string(index / 10 + 1), level,
+      rows.push_back({9001 + index, index < 10 ? base : base + std::to_string(index / 10 + 1), level,
                       index == 1 ? most : std::max(1, most - 3 - index % 7), 5000.0f - 70.0f * index,
                       index % 3 == 0 ? "All are welcome" : "Hunters first"});
     }
