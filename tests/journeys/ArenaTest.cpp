@@ -170,6 +170,53 @@ TEST_F(Journey, ArenaChallengeIsFoughtWonAndTheLadderComesBackARankHigher) {
   EXPECT_EQ(ladder(), nullptr);
 }
 
+// The victory's round button home stands clear of the award slots, and its caption inside the panel, with as many
+// awards as a page of the strip holds and more, in either window.
+TEST_F(Journey, ArenaVictoryKeepsItsTownButtonOffTheAwards) {
+  addCharacter(levelTen());
+  server().intercept<req_PvpResult>([](Session& session, const req_PvpResult&) {
+    ack_PvpResult answer;
+    answer.won = 1;
+    answer.awardText = "gold 400*1;pvppoints 20*1;item 103*2;item 104*1;item 101*1;exp 50*1;item 102*3";
+    session.send(answer);
+  });
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    openLadder(*this);
+    press(*this, "onMenuItemRoleClicked", 1);
+    waitUntil(inArena, "the arena's fight");
+    test::fightUntil(*this, [] { return uiMgr().find<ArenaResultUI>() != nullptr; });
+    waitForAnswers();
+    stage().step();
+    stage().savePng(fmt::format("arena/result-most-awards-{}.png", window.width));
+    ArenaResultUI& result = *uiMgr().find<ArenaResultUI>();
+    ASSERT_GE(result.awardRows().size(), 5u) << "more than a page";
+    const engine::Rect home = test::picturesBox(*test::findByHandler(result, "onMenuItemGoCityClicked"));
+    int slots = 0;
+    for (int index = 0; index < std::ssize(result.awardRows()); ++index) {
+      engine::Node* cell = result.awardView()->getContainerRootNodeByIndex(index);
+      if (!cell || !test::isOnScreen(*cell)) continue;
+      const std::vector<engine::Node*> parts = cell->getChildren();
+      const auto slot = std::ranges::find_if(
+          parts, [](const engine::Node* child) { return dynamic_cast<const engine::Sprite*>(child) != nullptr; });
+      ASSERT_NE(slot, parts.end());
+      const engine::Rect box = (*slot)->getWorldBoundingBox();
+      if (box.maxX() < 0 || box.minX() > window.width) continue;  // on a page further on
+      ++slots;
+      EXPECT_FALSE(box.intersects(home)) << "the town button " << testing::PrintToString(home) << " on award slot "
+                                         << index << " " << testing::PrintToString(box);
+    }
+    EXPECT_EQ(slots, 4) << "a page of slots";
+    EXPECT_THAT(test::textFitFindings(result, "ArenaResultUI", {}), IsEmpty());
+    press(*this, "onMenuItemGoCityClicked");
+    waitForTown();
+    waitUntil([] { return ladder() != nullptr; }, "the arena again");
+    press(*this, "onMenuItemCloseClicked");
+  }
+}
+
 // Each opponent's card holds its rank's ribbon and number inside the gilt of its border, not across it, and its texts
 // fit; in either window.
 TEST_F(Journey, ArenaLadderRanksLieInsideTheirCards) {

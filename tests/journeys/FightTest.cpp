@@ -25,6 +25,7 @@
 #include "graph/MapLayer.h"
 #include "graph/ObjLayer.h"
 #include "hooks/Events.h"
+#include "hooks/FighterEvents.h"
 #include "hooks/GameEvents.h"
 #include "practice_server/Session.h"
 #include "practice_server/features/PetCopies.h"
@@ -34,6 +35,7 @@
 #include "support/Finders.h"
 #include "support/Stage.h"
 #include "support/game/Fights.h"
+#include "support/game/GovernmentEdition.h"
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
@@ -54,7 +56,9 @@ using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
+using testing::HasSubstr;
 using testing::IsSupersetOf;
+using testing::Not;
 
 namespace {
 
@@ -398,7 +402,8 @@ TEST_F(Journey, CopyNumbersRiseUnderTheHitCountAndTheAutoBattleBand) {
 }
 
 // A number over a fighter at the window's edge rises whole inside the window, and under the panel of the hero's pet
-// that stands below the hero's own on the left, as it does under the HUD's other panels.
+// that stands below the hero's own on the left, as it does under the HUD's other panels; high in the view it rises
+// under the window's top, and beside the hit count it keeps off the count's digits.
 class NumbersAtTheEdge : public Journey, public testing::WithParamInterface<engine::Size> {};
 
 TEST_P(NumbersAtTheEdge, RiseInsideTheWindowAndUnderThePetsPanel) {
@@ -433,6 +438,55 @@ TEST_P(NumbersAtTheEdge, RiseInsideTheWindowAndUnderThePetsPanel) {
       if (frame == 30) stage().savePng(fmt::format("copies/numbers-edge-{}.png", window.width));
     }
     EXPECT_GT(numbers, 20u) << "numbers rose";
+
+    // High in the view, a critical hit's number stays whole under the window's top, and one that rises beside the hit
+    // count keeps off its digits, also as a new count pops: the hero steps along the area's top edge under the count.
+    HitsShow& hits = *HitsShow::current();
+    const engine::Rect area = Game::mMapLayer->getCurArea();
+    const auto risingNumbers = [] {
+      std::vector<engine::Rect> boxes;
+      for (engine::Node* child : hero().getChildren()) {
+        if (!dynamic_cast<WordNumberEffect*>(child) || !child->isVisibleInTree()) continue;
+        if (const engine::Rect box = test::picturesBox(*child, true); box.size.width > 0) boxes.push_back(box);
+      }
+      return boxes;
+    };
+    std::size_t high = 0;
+    std::size_t beside = 0;
+    int count = 0;
+    constexpr float kFirstStep = 200;
+    for (float x = area.minX() + kFirstStep; x <= area.maxX(); x += 30) {
+      hero().setPosition({x, area.maxY()});
+      for (int frame = 0; frame < 40; ++frame) {
+        if (frame % 12 == 0) hits.setHitsNum(++count);
+        if (frame % 12 == 6) hero().hittedNumEffect(HitType::Critical, 319);
+        stage().step();
+        const engine::Rect counter = test::picturesBox(hits);
+        for (const engine::Rect& number : risingNumbers()) {
+          ASSERT_LE(number.maxY(), window.height) << "a number cut by the window's top, over the hero at " << x;
+          ASSERT_FALSE(number.intersects(counter))
+              << "a number " << testing::PrintToString(number) << " on the hit count "
+              << testing::PrintToString(counter) << ", over the hero at " << x;
+          high += number.maxY() > window.height - 60 ? 1 : 0;
+          beside += std::abs(number.center().y - counter.center().y) < 60 &&
+                            std::abs(number.center().x - counter.center().x) < 300
+                        ? 1
+                        : 0;
+        }
+        if (frame % 10 == 0) {
+          for (const std::string& finding :
+               test::textFitFindings(*FightingUI::current(), "FightingUI", {}, {.scene = true})) {
+            EXPECT_THAT(finding, Not(HasSubstr("a number rising"))) << "over the hero at " << x;
+          }
+        }
+      }
+      if (x == area.minX() + kFirstStep + 90) stage().savePng(fmt::format("copies/numbers-top-{}.png", window.width));
+    }
+    // In the narrower window the hero's, the pet's and the count's places leave no room for a number to rise so high.
+    if (window.width > 960) {
+      EXPECT_GT(high, 20u) << "numbers rose to the window's top";
+    }
+    EXPECT_GT(beside, 20u) << "numbers rose beside the hit count";
   }
 }
 
@@ -440,6 +494,16 @@ INSTANTIATE_TEST_SUITE_P(Journey, NumbersAtTheEdge, testing::Values(engine::Size
                          [](const testing::TestParamInfo<engine::Size>& size) {
                            return std::to_string(static_cast<int>(size.param.width));
                          });
+
+// The time that the server takes to answer reads in the game's own words, the government edition's first figure too.
+TEST_F(Journey, CopyPingReadsInTheGamesWords) {
+  enterWoods(*this, 1);
+  const test::GovernmentEdition edition;
+  events::publish(PingShown{12.5f});
+  EXPECT_EQ(test::textAt(*FightingUI::current(), {2000}), "latency : 12.50");
+  events::publish(PingShown{.milliseconds = 20, .refresh = true});
+  EXPECT_EQ(test::textAt(*FightingUI::current(), {2000}), "ping : 20.00");
+}
 
 // The count-down before the fight holds every touch but one on Auto, which then fights from the first moment.
 TEST_F(Journey, CopyAutoTappedDuringTheCountDownFightsAsTheFightStarts) {
@@ -547,6 +611,12 @@ TEST_P(AngerLesson, PointsAtTheAngerButtonAndStartsTheFight) {
     stage().step();
   }
   test::expectTheStepsTextsFit(*tip, 1);
+
+  // The exit door still shows under the lesson's shade: a tap on it says why it does not answer, and the lesson stays.
+  tapHandler("onMenuItemGotoCityClicked");
+  EXPECT_TRUE(shows(localText(71795)));
+  EXPECT_FALSE(shows(localText(11716))) << "no question whether to leave";
+  EXPECT_TRUE(shows(lesson->content));
 
   Game::mUsedTime = 0;
   test::tapWhatTheGuidanceNames(*this, *hud, "the anger button");

@@ -11,7 +11,6 @@
 #include "app/game/Game.h"
 #include "common/Clock.h"
 #include "config/role/ItemCfg.h"
-#include "config/system/GameCfg.h"
 #include "config/system/SeparateValues.h"
 #include "core/CoreSide.h"
 #include "core/role/MainRole.h"
@@ -36,6 +35,7 @@
 #include "features/guide/Guide.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Lottery.h"
+#include "support/game/GovernmentEdition.h"
 #include "support/game/Guidance.h"
 #include "support/game/Hours.h"
 #include "support/game/Journey.h"
@@ -326,26 +326,6 @@ void closeScreens(Journey& journey) {
     press(journey, "onMenuItemCloseClicked");
   }
 }
-
-/// Runs the client as the government edition of its channel while it lives.
-class GovernmentEdition {
- public:
-  GovernmentEdition()
-      : mPlatforms(SeparateValues::mGovernmentPlatform), mChannels(SeparateValues::mGovernmentPlatformTag) {
-    SeparateValues::mGovernmentPlatform = {GameCfg::clientPlatform == "ios"};
-    SeparateValues::mGovernmentPlatformTag = {GameCfg::clientChannel};
-  }
-  GovernmentEdition(const GovernmentEdition&) = delete;
-  GovernmentEdition& operator=(const GovernmentEdition&) = delete;
-  ~GovernmentEdition() {
-    SeparateValues::mGovernmentPlatform = mPlatforms;
-    SeparateValues::mGovernmentPlatformTag = mChannels;
-  }
-
- private:
-  std::vector<bool> mPlatforms;
-  std::vector<std::string> mChannels;
-};
 
 // A finger on a prize of the wheel shows its tip: the prize's name and what it is for, each part of the description on
 // a line of its own, in a tip that stays inside the window's gilt and off the title's ribbon, at both sizes. The top
@@ -672,7 +652,7 @@ TEST_F(Journey, FunActivityTreeTutorialLeadsToAShake) {
 TEST_F(Journey, FunActivityGovernmentEditionSellsOnlyWhatItMay) {
   addCharacter(kBeforeThePinkEgg, wellOff);
   enterTown();
-  const GovernmentEdition edition;  // after the settings that the login reads
+  const test::GovernmentEdition edition;  // after the settings that the login reads
   ASSERT_TRUE(SeparateValues::isGovernmentVersion());
 
   // The pink egg's free draw; once it is spent the egg waits a day, and this edition sells no draw of it meanwhile: its
@@ -714,7 +694,7 @@ TEST_F(Journey, FunActivityGovernmentEditionSellsOnlyWhatItMay) {
 TEST_F(Journey, FunActivityGovernmentEditionPlaysOnlyWhatIsFree) {
   addCharacter(kPlayer, wellOff);
   enterTown();
-  const GovernmentEdition edition;
+  const test::GovernmentEdition edition;
   ASSERT_TRUE(SeparateValues::isGovernmentVersion());
 
   // The wheel: no draws of many, nor a price or a cycle; the free draws, and then the button rests.

@@ -983,6 +983,44 @@ TEST_F(TextFitSceneTest, NumbersOfDigitPicturesAreFoundUnderTheHudsButtonsAndUnd
   EXPECT_THAT(findings(), IsEmpty());
 }
 
+// A rising number is found where the window's top cuts it, and where its digits touch the hit count's, though by less
+// than two texts' letters may share.
+TEST_F(TextFitSceneTest, ARisingNumberIsFoundCutByTheWindowsTopAndTouchingTheHitCount) {
+  slime->hittedNumEffect(HitType::Critical, 319);
+  Node* number = nullptr;
+  ASSERT_TRUE(stage().runUntil([&] {
+    for (Node* child : slime->getChildren()) {
+      if (dynamic_cast<WordNumberEffect*>(child) && child->isVisible()) number = child;
+    }
+    return number != nullptr;
+  })) << "the number rises";
+  // It stands where the test puts it: it rises no more, nor keeps itself under the window's top.
+  number->stopAllActions();
+  number->unscheduleAll();
+  const Rect start = test::picturesBox(*number);
+  const float top = engine::winSize().height;
+  number->setPositionY(number->getPositionY() + top - start.maxY() + start.size.height / 2);
+  EXPECT_THAT(findings(), ElementsAre(HasSubstr("a number rising over Monster is cut by the window's top")));
+  number->setPositionY(number->getPositionY() - start.size.height);
+  EXPECT_THAT(findings(), IsEmpty()) << "whole under the top";
+
+  auto* hits = make<StaticNumberEffect>(12, EffectWordColor::Yellow);
+  hits->setPosition({500, 300});
+  hud.addChild(hits);
+  stage().step();
+  const Rect rising = test::picturesBox(*number);
+  const Rect count = test::picturesBox(*hits);
+  // The pictures' clear margins are 4 pixels at the number's right end and 5 at the count's left: 10 pixels over each
+  // other lays their drawn digits one pixel over each other.
+  constexpr float kOneDrawnPixel = 10;
+  hits->setPosition(Point(500, 300) +
+                    Point(rising.maxX() - count.minX() - kOneDrawnPixel, rising.center().y - count.center().y));
+  EXPECT_THAT(findings(), ElementsAre(AllOf(HasSubstr("a number rising over Monster lies under StaticNumberEffect"),
+                                            HasSubstr("a number's digits"))));
+  hits->setPositionX(hits->getPositionX() + 2);
+  EXPECT_THAT(findings(), IsEmpty()) << "apart by a pixel";
+}
+
 TEST_F(TextFitSceneTest, TwoNamesThatTheHudsKeepApartAreFoundOverEachOtherButNotTwoMonstersOrOnceLifted) {
   EXPECT_THAT(findings(), IsEmpty()) << "the monsters' names lie over each other freely";
 

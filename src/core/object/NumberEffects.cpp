@@ -22,7 +22,8 @@ constexpr engine::Point kRise{0, 100};
 constexpr float kStateInterval = 0.05f;
 /// Between the middle of a number's place and the nearer end of the number.
 constexpr float kBesideGap = 4;
-/// Between the top of a number at the end of its rise and the foot of the HUD's words above it.
+/// Between the top of a number at the end of its rise and the foot of the HUD's words above it, or the window's top,
+/// and between a number and the side of a word beside it.
 constexpr float kBelowHudWords = 4;
 
 const std::vector<std::string> effectColorNames{"Red", "Orange", "Green", "Yellow"};
@@ -122,6 +123,7 @@ void WordNumberEffect::setWordAndNumber(HitType hit, int value, EffectWordColor 
 }
 
 void WordNumberEffect::startEffect() {
+  mStartOrder = ++sStarts;
   standBesideTheLast();
   keepInsideTheWindow();
   riseBelowTheHudWords();
@@ -132,13 +134,13 @@ void WordNumberEffect::startEffect() {
 
 void WordNumberEffect::standBesideTheLast() {
   // The numbers over one object start at least a tick of its queue apart, and rise by less than their height in it:
-  // two in a row stand on either side of the middle, and the one before the last has risen clear of the next.
+  // two in a row stand on either side of the middle, and the one before the last has risen clear of the next. The
+  // last is the one started last, which need not stand lowest: one may have been lowered under the HUD's words.
   const WordNumberEffect* last = nullptr;
   if (const Node* parent = getParent()) {
     for (Node* child : parent->getChildren()) {
       const auto* other = dynamic_cast<const WordNumberEffect*>(child);
-      if (other && other != this && other->mStarted && (!last || other->getPositionY() < last->getPositionY()))
-        last = other;
+      if (other && other != this && other->mStarted && (!last || other->mStartOrder > last->mStartOrder)) last = other;
     }
   }
   mSide = last && last->mSide < 0 ? 1 : -1;
@@ -160,8 +162,11 @@ void WordNumberEffect::keepInsideTheWindow() {
 }
 
 void WordNumberEffect::riseBelowTheHudWords() {
-  if (!sHudWords) return;
-  mHudWords = sHudWords();
+  if (sHudWords) mHudWords = sHudWords();
+  // Over a fighter high in the view, the rise would carry the number out of the window's top: it rises below it, as
+  // below the HUD's words.
+  constexpr float kFar = 1e6f;
+  mHudWords.emplace_back(-kFar, engine::winSize().height, 2 * kFar, kFar);
   // From the highest down, so that a number lowered under one word is lowered again under a word below it.
   std::sort(mHudWords.begin(), mHudWords.end(),
             [](const engine::Rect& a, const engine::Rect& b) { return a.maxY() > b.maxY(); });
@@ -178,7 +183,10 @@ void WordNumberEffect::keepBelowTheHudWords(float risen) {
     if (scale <= 0) return;
     // The way that the number's images still sweep as they rise.
     const engine::Rect way = toWindow.apply(engine::Rect(-mWidth / 2, -mHeight / 2, mWidth, mHeight + rest));
-    if (way.intersects(word)) setPositionY(getPositionY() - (way.maxY() - word.minY() + kBelowHudWords) / scale);
+    // A number beside a word keeps off it by the gap too, as a number below it does.
+    const engine::Rect near(word.minX() - kBelowHudWords, word.minY() - kBelowHudWords,
+                            word.size.width + 2 * kBelowHudWords, word.size.height + 2 * kBelowHudWords);
+    if (way.intersects(near)) setPositionY(getPositionY() - (way.maxY() - word.minY() + kBelowHudWords) / scale);
   }
 }
 

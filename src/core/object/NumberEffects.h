@@ -2,6 +2,7 @@
 
 // The numbers and words of a fight, put together from the images of the battle number sheets.
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -54,8 +55,9 @@ class WordNumberEffect : public FloatingEffect {
   bool isStarted() const { return mStarted; }
 
   /// Where the fight's HUD shows words of its own over the scene (the hit count, the auto battle's band), in the
-  /// window: a number whose rise would cross one rises the same way below it. The HUD sets it while it is on the
-  /// stage; an empty function, the default, keeps no place clear. Main thread.
+  /// window: a number whose rise would cross or touch one rises the same way below it, and below the window's top.
+  /// The HUD sets it while it is on the stage; an empty function, the default, keeps only the window's top. Main
+  /// thread.
   static void setHudWords(std::function<std::vector<engine::Rect>()> places) { sHudWords = std::move(places); }
 
  private:
@@ -66,12 +68,14 @@ class WordNumberEffect : public FloatingEffect {
   void keepBelowTheHudWords(float risen);
 
   static inline std::function<std::vector<engine::Rect>()> sHudWords;
+  static inline std::uint64_t sStarts = 0;  ///< effects started so far, main thread
 
   engine::Node* mBatch;
   float mWidth = 0;                     ///< of the word and the number
   float mHeight = 0;                    ///< of the tallest of their images
-  std::vector<engine::Rect> mHudWords;  ///< as they stood when it started, highest first
+  std::vector<engine::Rect> mHudWords;  ///< as they stood when it started, and the window's top, highest first
   float mSide = 0;                      ///< -1 left of the middle, 1 right of it, once started
+  std::uint64_t mStartOrder = 0;        ///< of its start among all, once started
   bool mStarted = false;
 };
 

@@ -29,7 +29,7 @@ enum Tag {
     kResultImage = 1201, kResultText = 1202,
     kRanks = 1500,
       kRankFirst = 1203, kRankSecond = 1204, kRankPoints = 1206,
-    kBelowRanks = 1501, kBelowRanksToo = 1502,
+    kBelowRanks = 1501,
     kItemPlace = 1250,
   kDescription = 1700,
     kBubble = 1701,
@@ -39,10 +39,9 @@ enum Tag {
 
 constexpr int kTextWon = 10975;
 constexpr int kDepth = 200;
-/// Without the ranks, the awards' caption rises this far, and the town button goes down half as far: its caption
-/// stays inside the panel's gilt.
+/// Without the ranks, the awards' caption rises this far into their room; the awards and the town button below them
+/// stay.
 constexpr float kShiftWithoutRanks = 20;
-constexpr float kTownShiftWithoutRanks = -10;
 constexpr const char* kPvpPoints = "pvppoints";
 constexpr const char* kShowDescription = "show the award's name";
 constexpr float kDescriptionDelay = 0.1f;
@@ -100,13 +99,10 @@ void ArenaResultUI::setData(bool win, const std::string& awards, bool rankPanel)
     }
     label(kPanel, kRanks, kRankPoints).setString(std::to_string(totals.pvppoints));
   } else {
-    // The awards' caption rises into the room of the ranks, and the town button stands lower.
+    // The awards' caption rises into the room of the ranks.
     node(kPanel, kRanks).setVisible(false);
-    for (const auto& [tag, shift] :
-         {std::pair{kBelowRanks, kShiftWithoutRanks}, {kBelowRanksToo, kTownShiftWithoutRanks}}) {
-      engine::Node& below = node(kPanel, tag);
-      below.setPosition({below.getPositionX(), below.getPositionY() + shift});
-    }
+    engine::Node& caption = node(kPanel, kBelowRanks);
+    caption.setPosition({caption.getPositionX(), caption.getPositionY() + kShiftWithoutRanks});
   }
 }
 

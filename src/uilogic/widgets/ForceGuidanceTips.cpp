@@ -170,17 +170,18 @@ std::vector<Rect> picturesAround(Node& root, const Rect& target, const Node& tip
 Node& ForceGuidanceTips::setInitData(MenuItem* button, DialogCallback handler, Point position, const Prompt& prompt,
                                      int tag, bool fullMask) {
   setDepth(kDepth);
+  // A tap on the mask says why nothing happens: the clear one leaves the screen looking as it was, its close button
+  // and all, and the dark one still shows the controls under it, such as a fight's exit door.
+  ControlButton* mask = nullptr;
   if (fullMask) {
-    MaskingButton::createOwnBgMaskingButton(this);
+    mask = MaskingButton::createOwnBgMaskingButton(this);
     uiMgr().removeAllLayer();
     uiMgr().hideAllLayer();
     uiMgr().moveTownHud({});
   } else {
-    // The clear mask leaves the screen looking as it was, its close button and all: a tap on it says why nothing
-    // happens.
-    MaskingButton::createMaskingButton(this, screenCenter(), 0, kModalPriority)
-        ->addHandler(ControlEvent::TouchUpInside, [] { uiMgr().showPromptTips(localText(kTextTapWhatItNames)); });
+    mask = MaskingButton::createMaskingButton(this, screenCenter(), 0, kModalPriority);
   }
+  mask->addHandler(ControlEvent::TouchUpInside, [] { uiMgr().showPromptTips(localText(kTextTapWhatItNames)); });
 
   mHandler = std::move(handler);
   mButton = button;

@@ -29,8 +29,10 @@ ControlButton* MaskingButton::createMaskingButton(Node* parent, Point position, 
   return mask;
 }
 
-void MaskingButton::createOwnBgMaskingButton(Node* parent) {
-  NineSlice* shade = addMask(parent, "gray_for_dieing.png", screenCenter(), kModalPriority)->getBackground();
+ControlButton* MaskingButton::createOwnBgMaskingButton(Node* parent) {
+  ControlButton* mask = addMask(parent, "gray_for_dieing.png", screenCenter(), kModalPriority);
+  NineSlice* shade = mask->getBackground();
   shade->setColor(color::kBlack);
   shade->setOpacity(kDarkOpacity);
+  return mask;
 }

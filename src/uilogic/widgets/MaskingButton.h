@@ -16,6 +16,6 @@ class MaskingButton {
   /// A clear one, centred on `position`. A tag of 0 is none. It is given back for a parent that answers its taps.
   static engine::ControlButton* createMaskingButton(engine::Node* parent, engine::Point position, int tag,
                                                     int touchPriority);
-  /// A dark one at the centre of the screen, at the priority of dialogs.
-  static void createOwnBgMaskingButton(engine::Node* parent);
+  /// A dark one at the centre of the screen, at the priority of dialogs; given back as the clear one is.
+  static engine::ControlButton* createOwnBgMaskingButton(engine::Node* parent);
 };

@@ -1097,12 +1097,23 @@ void findNamesUnderTheHud(const std::vector<SceneName>& names, const std::vector
     }
     if (letters == 0 || hidden == letters) continue;  // not seen
     seen[index] = true;
+    // A name, or a number, may pass out of the window's side with its owner as the view moves along; a number rises
+    // inside the window's top and foot.
+    if (!name.label && (name.area.minY() < window.minY() - kHair || name.area.maxY() > window.maxY() + kHair)) {
+      findings.push_back(fmt::format("{}: {} is cut by the window's {}, at {}", screenName, nameOf(name),
+                                     name.area.maxY() > window.maxY() ? "top" : "foot", describe(name.area)));
+    }
     if (cover) {
       findings.push_back(fmt::format("{}: {} lies under {}, which covers some of its letters, at {}", screenName,
                                      nameOf(name), describe(*cover->node, screen, screenName), describe(name.area)));
     }
+    // A number's digits are pictures, whose drawn part is their area to the pixel: one that touches a text of the HUD
+    // runs into it, where a name's letters may share their slack.
+    const auto meets = [&name](const Rect& text) {
+      return name.label ? overlaps(text, name.area) : text.intersects(name.area);
+    };
     for (const Drawn& text : drawn) {
-      if (text.kind != Kind::Text || text.part != Part::Screen || !overlaps(text.area, name.area)) continue;
+      if (text.kind != Kind::Text || text.part != Part::Screen || !meets(text.area)) continue;
       findings.push_back(fmt::format("{}: {} lies under {} \"{}\", at {}", screenName, nameOf(name),
                                      describe(*text.node, screen, screenName), text.text,
                                      describe(text.area.intersection(name.area))));

@@ -46,6 +46,8 @@ enum Text {
   kTextLeaveTreasureTitle = 66321,
   kTextLeaveTreasure = 66322,
   kTextWatching = 66388,
+  kTextPing = 11717,
+  kTextPingGovernment = 11718,
 };
 
 constexpr int kPortraitDepth = 2;
@@ -347,13 +349,13 @@ void FightingUI::setSceneName(const std::string& name) {
 void FightingUI::showPing(float milliseconds) {
   node(kPing).setVisible(true);
   node(kNetworkState).setVisible(true);
-  showNetworkState(SeparateValues::isGovernmentVersion() ? "延迟 : %.2f" : "ping : %.2f", milliseconds);
+  showNetworkState(SeparateValues::isGovernmentVersion() ? kTextPingGovernment : kTextPing, milliseconds);
 }
 
-void FightingUI::refreshPing(float milliseconds) { showNetworkState("ping : %.2f", milliseconds); }
+void FightingUI::refreshPing(float milliseconds) { showNetworkState(kTextPing, milliseconds); }
 
-void FightingUI::showNetworkState(const char* format, float milliseconds) {
-  label(kPing).setString(Utils::makeStr(format, milliseconds));
+void FightingUI::showNetworkState(int format, float milliseconds) {
+  label(kPing).setString(localText(format, milliseconds));
   const NetWorkStateDef* state = NetWorkStateCfg::getNetWorkStateDesc(milliseconds);
   if (!state) return;
   for (const Tag tag : {kPing, kNetworkState}) node(tag).setColor(getColor3B(state->infoRgb));

@@ -223,7 +223,8 @@ class FightingUI : public BattleHud {
   void showTarget(int level, const std::string& name, const std::string& portrait, engine::Point scale);
   void showMonsterAsTarget(const MonsterCfgDef* row, int level, const std::string& name);
   bool holdsRoleBar() const;
-  void showNetworkState(const char* format, float milliseconds);
+  /// `format` is the id of the text that shows the milliseconds.
+  void showNetworkState(int format, float milliseconds);
   void showMainRoleVictoryBox();
   void onMenuItemGotoCityClicked();
   /// Opens or closes the chat, in the copies that show its button.

@@ -10,10 +10,11 @@ class HitsShow : public engine::Node {
 
   void setLeftMiddlePos(float x, float y) { mLeftMiddle = {x, y}; }
   void setHitsNum(int hits);
-  /// Where the counter shows, in the window: the place of a count of two digits, and what shows now, which is larger
-  /// while a new count pops.
+  /// Where the counter shows, in the window: the place of a count of two digits, or of the digits of the next count,
+  /// as large as a new count pops, and what shows now.
   engine::Rect wordsArea() const;
 
  private:
   engine::Point mLeftMiddle;
+  int mHits = 0;  ///< the count shown last
 };
