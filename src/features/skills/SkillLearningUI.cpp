@@ -95,6 +95,8 @@ enum TextId {
   kTextGuildContribution = 12753,
   kTextLearn = 66152,
   kTextUpgrade = 66153,
+  kTextSkillLevel = 12757,
+  kTextSkillLevelGovernment = 12758,
 };
 
 constexpr const char* kTipSection = "SkillLearningUI";
@@ -129,7 +131,7 @@ SkillType typeOf(int skillId) {
 }
 
 std::string levelText(int level) {
-  return Utils::makeStr(SeparateValues::isGovernmentVersion() ? "等级%d" : "LV%d", level);
+  return localText(SeparateValues::isGovernmentVersion() ? kTextSkillLevelGovernment : kTextSkillLevel, level);
 }
 
 void setShort(Label& label, bool isShort) { label.setColor(isShort ? kShort : kEnough); }
