@@ -222,6 +222,25 @@ TEST_F(Journey, CopyWonByHandPaysAndIsRemembered) {
   fightUntil(*this, hasWon);
   EXPECT_EQ(std::ssize(kills), hero().getMonsterDeadNum()) << "each kill is told";
   EXPECT_THAT(kills, Each(Field(&MonsterKilled::sceneId, kWoods)));
+  // The first page rates the run: as many of its five stars light as the run earned, at least one for a win.
+  int lit = 0;
+  waitUntil(
+      [&] {
+        const auto* screen = uiMgr().find<BattleSuccessUI>();
+        const engine::Node* values = screen ? screen->getChildByTag(1200) : nullptr;
+        if (!values) return screen != nullptr;
+        int now = 0;
+        for (int star = 1204; star <= 1208; ++star) {
+          const engine::Node* slot = values->getChildByTag(star);
+          now += slot && slot->isVisibleInTree();
+        }
+        if (now > lit) stage().savePng("copies/victory-stars.png");
+        lit = std::max(lit, now);
+        return false;
+      },
+      "the award page");
+  EXPECT_GE(hero().getStar(), 1);
+  EXPECT_EQ(lit, hero().getStar()) << "stars lit on the first page";
   // The victory's figures count up to the award, frame by frame, and none that it shows is taken back.
   int experience = 0;
   int goldShown = 0;

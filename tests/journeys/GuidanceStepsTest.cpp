@@ -24,6 +24,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/bag/BagItemsUI.h"
 #include "features/guide/Guide.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/quest/RoleQuestMgr.h"
@@ -114,6 +115,9 @@ struct Step {
   std::vector<std::string> hemmedIn = {};
 };
 
+/// The hint above the skills' Upgrade, which leaves the bubble on the button no room but across its words.
+const std::string kHowToRaiseSeveral = "Hold the button to raise several levels at once.";
+
 /// Plays `step` on the screen open now: its tip points at the middle of its control, whose tap does what it says.
 void play(Journey& journey, const Step& step) {
   SCOPED_TRACE(step.name);
@@ -187,12 +191,16 @@ TEST_P(GuidanceSteps, AngerSkillRaisedByTappingTheMiddleOfUpgrade) {
   play(*this, {"AngerSkill", "SkillLearningUI", "This is your anger skill.",
                [](engine::Node& screen) { return lastSprite(screen, "SkillTrain_AngerFrame.png"); },
                [] { return tipOn("SkillLearningUI") != nullptr; }, "the tip on Upgrade"});
-  play(*this, {"LearnAnger", "SkillLearningUI", "Learn it now!",
+  play(*this, {"LearnAnger",
+               "SkillLearningUI",
+               "Learn it now!",
                [](engine::Node& screen) -> engine::Node* {
                  engine::Node* area = test::findByTags(screen, {1300});
                  return area ? test::findByType<CItemButton>(*area) : nullptr;
                },
-               [&] { return server().received<req_study_skill>().size() == studied + 1; }, "the skill raised"});
+               [&] { return server().received<req_study_skill>().size() == studied + 1; },
+               "the skill raised",
+               {kHowToRaiseSeveral}});
   EXPECT_EQ(server().received<req_study_skill>().back().skillId, anger + 1);
   EXPECT_FALSE(NewGuildMgr::mCurrent->mAngerSkillGuide);
   EXPECT_EQ(tipOn("SkillLearningUI"), nullptr);
@@ -1015,6 +1023,114 @@ TEST_P(GuidanceSteps, TownsLessonWaitsBehindTheCardsOfALevelReachedInACopy) {
   test::tapWhatTheGuidanceNames(*this, scene(), localText(68216));
   waitUntil([] { return tipOn("DailyTaskUI") != nullptr; }, "the daily quests' tip on Go");
   EXPECT_EQ(uiMgr().find("NewConfirmDialog"), nullptr) << "a card over the daily quests' page";
+}
+
+// The Elder's thanks bring a hero of level 3 to level 4 in town: the quest's gift, the level's anger skill and the
+// stars that the level folds under the expand button each have their lesson. The player meets one bubble at a time,
+// the others waiting behind the card and the lesson before, and follows them all by taps.
+TEST_P(GuidanceSteps, LessonsOfAQuestAndOfItsLevelComeOneAtATime) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 3}, [](practice::Character& character) {
+    onTheWayToTheElder(character);
+    character.saved["battlePoints"] = 100;  // the anger skill's next level
+    character.exp = RoleCfg::getCfg(RoleType2Job(character.roleType), character.level)->getExp() - 1;
+  });
+  enterTown();
+  const std::string size = std::to_string(static_cast<int>(GetParam().width));
+  // Every bubble in sight, a lesson's or the expand button's own; the card's words are none.
+  const auto bubbles = [this] {
+    std::vector<std::string> shown;
+    for (engine::Node* node : test::allNodes(scene())) {
+      auto* bubble = dynamic_cast<NewPromptUI*>(node);
+      if (!bubble || !bubble->isVisibleInTree() || !test::isOnScreen(*bubble)) continue;
+      for (engine::Node* inner : test::allNodes(*bubble)) {
+        if (auto* words = dynamic_cast<engine::Label*>(inner); words && !words->getString().empty()) {
+          shown.push_back(words->getString());
+          break;
+        }
+      }
+    }
+    return shown;
+  };
+  std::vector<std::string> together;
+  const auto watch = [&] {
+    if (const std::vector<std::string> shown = bubbles(); shown.size() > 1 && together.empty()) {
+      together = shown;
+      stage().savePng("guidance/TwoLessons-" + size + ".png");
+    }
+  };
+  handInTheEldersThanks(*this);
+  ASSERT_EQ(Game::mMainRole->getLvl(), 4) << "the quest's experience";
+  waitUntil([&] { return uiMgr().find("NewConfirmDialog") != nullptr; }, "the level's card");
+  stage().run(1);
+  EXPECT_THAT(bubbles(), IsEmpty()) << "a bubble with the card";
+  test::putAwayAnnouncements(*this);
+
+  // Follows the tip with those words; its bubble covers nothing of what `clearOf` names on the screen that it opens.
+  int step = 0;
+  const auto follow = [&](const std::string& text, engine::Node* screen = nullptr,
+                          const std::vector<test::TagPath>& clearOf = {}) {
+    waitUntil(
+        [&] {
+          watch();
+          return test::shownTip(scene()) && shows(text);
+        },
+        text);
+    stage().run(1);
+    stage().savePng("guidance/LevelFourLessons-" + size + "-" + std::to_string(++step) + ".png");
+    ForceGuidanceTips& tip = *test::shownTip(scene());
+    test::expectTheStepsTextsFit(tip, step);
+    for (const test::TagPath& path : clearOf) {
+      engine::Node* covered = screen ? test::findByTags(*screen, path) : nullptr;
+      ASSERT_NE(covered, nullptr) << text;
+      EXPECT_FALSE(test::bubbleOf(tip).intersects(covered->getWorldBoundingBox()))
+          << "the bubble \"" << text << "\" lies over " << testing::PrintToString(path);
+    }
+    test::tapWhatTheGuidanceNames(*this, scene(), text);
+  };
+  const auto leave = [&](const char* screen) {
+    waitUntil([&] { return uiMgr().isOpen(screen) && !tipOn(screen); }, "the end of the lesson");
+    tapHandler("onMenuItemCloseClicked");
+    waitUntil([&] { return !uiMgr().isOpen(screen); }, "the town");
+  };
+  // The level's lesson came first; the quest's gift waits for it.
+  follow(NewguidanceCfg::getCfgByName("skillLearn")->content);
+  play(*this, {"AngerSkill", "SkillLearningUI", "This is your anger skill.",
+               [](engine::Node& screen) { return lastSprite(screen, "SkillTrain_AngerFrame.png"); },
+               [] { return tipOn("SkillLearningUI") != nullptr; }, "the tip on Upgrade"});
+  waitUntil([] { return tipOn("SkillLearningUI") != nullptr; }, "the tip on Upgrade");
+  stage().run(1);
+  stage().savePng("guidance/LevelFourLessons-" + size + "-learn.png");
+  for (int slot = 3001; slot <= 3004; ++slot) {
+    const engine::Node* equipped = test::findByTags(*uiMgr().find("SkillLearningUI"), {3000, slot});
+    ASSERT_NE(equipped, nullptr);
+    EXPECT_FALSE(test::bubbleOf(*tipOn("SkillLearningUI")).intersects(equipped->getWorldBoundingBox()))
+        << "the bubble on Upgrade lies over the skill button " << slot - 3000;
+  }
+  play(*this, {"LearnAnger",
+               "SkillLearningUI",
+               "Learn it now!",
+               [](engine::Node& screen) -> engine::Node* {
+                 engine::Node* area = test::findByTags(screen, {1300});
+                 return area ? test::findByType<CItemButton>(*area) : nullptr;
+               },
+               [] { return tipOn("SkillLearningUI") == nullptr; },
+               "the skill raised",
+               {kHowToRaiseSeveral}});
+  leave("SkillLearningUI");
+  follow(localText(68270));
+  follow(localText(68271));
+  follow(localText(68272), test::findByType<BagItemsUI>(scene()), {{1800, 1810}});
+  leave("BagUI");
+  waitUntil(
+      [&] {
+        watch();
+        return !bubbles().empty();
+      },
+      "the expand button's bubble");
+  stage().run(1);
+  watch();
+  EXPECT_THAT(together, IsEmpty()) << "two bubbles at once";
 }
 
 // A new hero reaches level 2 in the first copy: back in town the pets' card comes first, with no lesson over it, and

@@ -724,9 +724,12 @@ void BagItemsUI::openGiftGuidance() {
   BagUI* screen = bag();
   if (!screen) return;
   const Point place = getOpenImageWorldPoint();
-  screen->addChild(UIMgr::createGuidanceTipsByTransparentIcon({89, 45}, {this, &BagItemsUI::onMenuItemOpenGiftClicked},
-                                                              place, nullptr, localText(kTextGiftGuide), 3, place,
-                                                              {-15, 0}, 0, false));
+  ForceGuidanceTips* tip =
+      UIMgr::createGuidanceTipsByTransparentIcon({89, 45}, {this, &BagItemsUI::onMenuItemOpenGiftClicked}, place,
+                                                 nullptr, localText(kTextGiftGuide), 3, place, {-15, 0}, 0, false);
+  screen->addChild(tip);
+  // The bubble stands wholly beside the item's panel, not across its border.
+  tip->keepBubbleClearOf(node(kGiftPanel, kGiftBackground).getWorldBoundingBox());
   if (NewGuildMgr::mCurrent) NewGuildMgr::mCurrent->mOpenGiftGuide = false;
 }
 

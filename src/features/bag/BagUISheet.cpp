@@ -42,7 +42,7 @@ constexpr float kPartNameWidth = 80;
 constexpr engine::Size kPartFrame{90, 35};
 constexpr float kPartValueX = kPartNameX + kPartNameWidth + 5 + kPartFrame.width / 2;
 constexpr float kPartValueWidth = 80;
-enum TextId { kTextNoGuild = 11069, kTextNoGuildDesc = 11070 };
+enum TextId { kTextNoGuild = 11069, kTextNoGuildDesc = 11070, kTextLevel = 11085, kTextLevelGovernment = 11086 };
 
 float percent(double part, double whole) { return whole > 0 ? static_cast<float>(part / whole * 100) : 0; }
 std::string decimal(std::int64_t value) { return std::to_string(value); }
@@ -68,7 +68,7 @@ void BagUI::setAllpropertyValue() {
   write(std::tuple{kEquipPage, 1706}, jobName(role));
   write(std::tuple{kSheet, 1802}, decimal(role.getLvl()));
   write(std::tuple{kEquipPage, 1702},
-        Utils::makeStr("%s %d", SeparateValues::isGovernmentVersion() ? "等级" : "Lv", role.getLvl()));
+        localText(SeparateValues::isGovernmentVersion() ? kTextLevelGovernment : kTextLevel, role.getLvl()));
   std::optional<std::string> recorded;
   events::publish(OwnGuildAsked{.guildId = role.mGuildID, .name = &recorded});
   const std::string& guildName = recorded ? *recorded : role.mGuildName;

@@ -52,6 +52,8 @@ enum Tag {
 constexpr int kSelectedDot = 10000;
 constexpr int kTextComposed = 11651;
 constexpr int kTextBaptizeRecovered = 68165;
+constexpr int kTextStarLevel = 68993;
+constexpr int kTextStarLevelGovernment = 68994;
 constexpr Point kFarAway{6000, 6000};
 constexpr float kDotSpacing = 28;
 /// Where pieces drop, the costs stand in two rows beside the strengthen button: the room above the button is the
@@ -103,7 +105,7 @@ EquipInfo EquipTransformationUI::equipmentAt(int pos) {
 
 std::string EquipTransformationUI::levelText(int star, bool modeOneStyle) {
   if (!modeOneStyle) return Utils::makeStr("+%d", star);
-  return Utils::makeStr(SeparateValues::isGovernmentVersion() ? "等级.%d" : "Lv.%d", star);
+  return localText(SeparateValues::isGovernmentVersion() ? kTextStarLevelGovernment : kTextStarLevel, star);
 }
 
 void EquipTransformationUI::onEnter() {

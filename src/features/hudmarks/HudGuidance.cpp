@@ -14,6 +14,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/guide/Guide.h"
 #include "features/quest/Quest.h"
+#include "graph/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/MainUITags.h"
@@ -55,6 +56,8 @@ enum TextId {
 };
 
 using Flag = bool NewGuildMgr::*;
+
+constexpr const char* kLessonsWaiting = "lessonsWaiting";
 
 struct FixedIcon {
   std::array<int, 3> path;  ///< the icon's tags from the HUD, ending at the first 0
@@ -241,9 +244,13 @@ ForceGuidanceTips& MainUI::addGuidanceTip(const std::string& image, const std::s
   // and shows again once the player has followed it.
   if (mListOpenPrompt) mListOpenPrompt->setVisible(false);
   const auto follow = [this, handler] {
-    if (mListOpenPrompt) mListOpenPrompt->setVisible(true);
+    if (mListOpenPrompt && mLessonsWaiting.empty()) mListOpenPrompt->setVisible(true);
     pressButton(handler);
   };
+  // A lesson that comes while another stands, as the gift that a quest hands over with the level that its experience
+  // reaches, waits hidden behind it: two bubbles at once leave the player no way to tell which to follow.
+  const bool waits = std::ranges::any_of(
+      getChildren(), [](Node* child) { return dynamic_cast<ForceGuidanceTips*>(child) != nullptr; });
   const Point place = iconPlace(icon);
   ForceGuidanceTips* tip = UIMgr::createForceGuidanceTips(image, image, follow, place, " ", fontSize, 1, text,
                                                           direction, place, finger, innerTag, true);
@@ -254,7 +261,35 @@ ForceGuidanceTips& MainUI::addGuidanceTip(const std::string& image, const std::s
   // them all, the icon's own among them, as it reads the bubble.
   tip->keepBubbleClearOf(icon.getWorldBoundingBox());
   tip->keepBubbleOffTheWordsOf(*this);
+  if (waits) {
+    tip->setVisible(false);
+    mLessonsWaiting.emplace_back(tip);
+    schedule(kLessonsWaiting, 0, [this](float) { showWaitingLesson(); });
+  }
   return *tip;
+}
+
+void MainUI::showWaitingLesson() {
+  std::erase_if(mLessonsWaiting,
+                [this](const engine::Weak<Node>& lesson) { return !lesson || lesson->getParent() != this; });
+  const auto waiting = [this](const Node* child) {
+    return std::ranges::any_of(mLessonsWaiting,
+                               [child](const engine::Weak<Node>& lesson) { return lesson.get() == child; });
+  };
+  // A lesson that the level's card holds back still stands: the next waits for the player to follow it.
+  const bool oneStands = std::ranges::any_of(
+      getChildren(), [&waiting](Node* child) { return dynamic_cast<ForceGuidanceTips*>(child) && !waiting(child); });
+  // The next comes as the town shows again, laid out where the HUD then stands.
+  if (oneStands || isParked(*this) || uiMgr().hides(*this)) return;
+  if (!mLessonsWaiting.empty()) {
+    Node& next = *mLessonsWaiting.front();
+    mLessonsWaiting.erase(mLessonsWaiting.begin());
+    next.setVisible(true);
+    if (mListOpenPrompt) mListOpenPrompt->setVisible(false);
+    // Laid out while the other's bubble stood: it now looks for its place among the HUD's words alone.
+    static_cast<ForceGuidanceTips&>(next).keepBubbleOffTheWordsOf(*this);
+  }
+  if (mLessonsWaiting.empty()) unschedule(kLessonsWaiting);
 }
 
 MainUI::Point MainUI::iconPlace(const Node& icon) const { return getRelativeMainUIPos(icon.getWorldPosition()); }

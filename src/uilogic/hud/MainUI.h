@@ -248,6 +248,8 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   class ForceGuidanceTips& addGuidanceTip(const std::string& image, const std::string& handler, const Node& icon,
                                           const std::string& text, int direction, Point finger, int innerTag,
                                           float fontSize = 20);
+  /// Shows the first lesson that waits once no other lesson stands on the HUD. Each frame while one waits.
+  void showWaitingLesson();
   /// Where an icon stands, in the HUD's own space.
   Point iconPlace(const Node& icon) const;
   /// A guidance on a fixed icon, by its row in the table of those.
@@ -294,6 +296,8 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   IconList mMitreIcons;
   bool mIconsFolded = true;
   engine::Weak<Node> mListOpenPrompt;
+  /// The lessons that came while another stood on the HUD, hidden, in the order they came.
+  std::vector<engine::Weak<Node>> mLessonsWaiting;
   HudCaptions mCaptions;
   NameLifts mNameLifts;
 

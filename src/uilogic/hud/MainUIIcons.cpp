@@ -17,6 +17,7 @@
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/MainUITags.h"
 #include "uilogic/widgets/Effects.h"
+#include "uilogic/widgets/ForceGuidanceTips.h"
 #include "uilogic/widgets/NewPromptUI.h"
 
 using namespace engine;
@@ -243,6 +244,10 @@ void MainUI::createListOpenImagesTips(const std::string& text) {
     for (const Node* item : node(kFoldedOnly).getChildren()) beside = beside.united(extentOf(*item));
     prompt->setContent(text, NewPromptUI::kAbove, button, kPromptOffset, NewPromptUI::Bounds{beside, std::nullopt});
     mListOpenPrompt = prompt;
+    // It waits behind a lesson that stands, and shows again once the player has followed the last (addGuidanceTip).
+    const bool lessonStands = std::ranges::any_of(
+        getChildren(), [](const Node* child) { return dynamic_cast<const ForceGuidanceTips*>(child) != nullptr; });
+    if (lessonStands) prompt->setVisible(false);
   } else {
     for (const IconList* list : iconLists()) {
       int index = 0;

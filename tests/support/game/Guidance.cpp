@@ -83,9 +83,16 @@ engine::Node* guidedControl(ForceGuidanceTips& tip, engine::Node& scene) {
   });
 }
 
+ForceGuidanceTips* shownTip(engine::Node& root) {
+  for (engine::Node* node : allNodes(root)) {
+    if (auto* tip = dynamic_cast<ForceGuidanceTips*>(node); tip && tip->isVisibleInTree()) return tip;
+  }
+  return nullptr;
+}
+
 void tapWhatTheGuidanceNames(Journey& journey, engine::Node& root, const std::string& what) {
   SCOPED_TRACE(what);
-  const engine::Weak<ForceGuidanceTips> tip = findByType<ForceGuidanceTips>(root);
+  const engine::Weak<ForceGuidanceTips> tip = shownTip(root);
   ASSERT_TRUE(tip) << "a guidance tip up";
   engine::Node* control = guidedControl(*tip, journey.scene());
   ASSERT_NE(control, nullptr) << "the tip lies over no control that a player would tap";
@@ -311,15 +318,12 @@ void followTips(Journey& journey, const std::vector<std::string>& tips, const st
   for (std::size_t step = 0; step < tips.size(); ++step) {
     const std::string& text = tips[step];
     SCOPED_TRACE(testing::Message() << "tip " << step + 1 << " \"" << text << "\"");
-    journey.waitUntil(
-        [&] {
-          return findByType<ForceGuidanceTips>(journey.scene()) != nullptr && (text.empty() || journey.shows(text));
-        },
-        text.empty() ? "the next tip" : text);
+    journey.waitUntil([&] { return shownTip(journey.scene()) != nullptr && (text.empty() || journey.shows(text)); },
+                      text.empty() ? "the next tip" : text);
     journey.stage().run(1);  // the screen has come in
     journey.stage().savePng(picture + "-" + std::to_string(step + 1) + ".png");
-    expectTheStepsTextsFit(*findByType<ForceGuidanceTips>(journey.scene()), step + 1);
-    if (check) check(*findByType<ForceGuidanceTips>(journey.scene()), text);
+    expectTheStepsTextsFit(*shownTip(journey.scene()), step + 1);
+    if (check) check(*shownTip(journey.scene()), text);
     tapWhatTheGuidanceNames(journey, journey.scene(), text);
     if (testing::Test::HasFatalFailure()) return;
     journey.stage().run(0.5f);

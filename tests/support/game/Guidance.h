@@ -58,6 +58,9 @@ void expectTheStepsTextsFit(ForceGuidanceTips& tip, std::size_t step);
 /// HUD over the head, shows: a player who is led through the town must find them, also beside a lesson's bubble.
 void expectTheTownsPeopleNamed();
 
+/// The lesson's tip that the player sees under `root`: a lesson that waits its turn is hidden behind it.
+ForceGuidanceTips* shownTip(engine::Node& root);
+
 /// What a lesson checks of each tip as it comes up, before its tap: the tip and its words.
 using TipCheck = std::function<void(ForceGuidanceTips&, const std::string&)>;
 
