@@ -1101,12 +1101,6 @@ TEST_P(GuidanceSteps, LessonsOfAQuestAndOfItsLevelComeOneAtATime) {
   waitUntil([] { return tipOn("SkillLearningUI") != nullptr; }, "the tip on Upgrade");
   stage().run(1);
   stage().savePng("guidance/LevelFourLessons-" + size + "-learn.png");
-  for (int slot = 3001; slot <= 3004; ++slot) {
-    const engine::Node* equipped = test::findByTags(*uiMgr().find("SkillLearningUI"), {3000, slot});
-    ASSERT_NE(equipped, nullptr);
-    EXPECT_FALSE(test::bubbleOf(*tipOn("SkillLearningUI")).intersects(equipped->getWorldBoundingBox()))
-        << "the bubble on Upgrade lies over the skill button " << slot - 3000;
-  }
   play(*this, {"LearnAnger",
                "SkillLearningUI",
                "Learn it now!",

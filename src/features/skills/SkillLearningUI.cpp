@@ -17,7 +17,6 @@
 #include "core/CoreSide.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
-#include "engine/scene/Director.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/guide/Guide.h"
 #include "features/skills/SkillContainer.h"
@@ -105,7 +104,6 @@ constexpr const char* kTipSection = "SkillLearningUI";
 constexpr int kSkillsPerPage = SkillContainer::kCellsPerPage;
 constexpr int kLanguageWithShortLabels = 2;
 constexpr int kStudied = 0;          // setTipContent's kind for a study that was done; 3 to 5 say what was short
-constexpr int kEquipSlots = 4;       // the skill buttons of the fight, 3001 to 3004
 constexpr int kLastNotedFamily = 4;  // the first four skills of a job say where they are learned
 constexpr float kPressedScale = 1.2f;
 constexpr float kFirstStepDelay = 0.5f;
@@ -753,20 +751,8 @@ void SkillLearningUI::onMenuItemSkillClicked() {
   if (index < std::ssize(skills)) setSkillDesc(skills[index]);
   const Newguidance* step = NewguidanceCfg::getCfgByName("learnAnger_2");
   if (!step) return;
-  ForceGuidanceTips* tip = ForceGuidanceTips::over(*mUpgradeButton, {this, &SkillLearningUI::onMenuItemUpSkillClicked},
-                                                   step->content, step->direction);
-  addChild(tip);
-  // The skills on their buttons stand beside the learn button: the player sees them all as the skill rises. The row
-  // lies along the window's frame, whose border the bubble keeps above with them.
-  std::vector<Node*> slots;
-  float foot = winSize().height;
-  for (int slot = 0; slot < kEquipSlots; ++slot) {
-    Node& button = node(kEquipBar, kFirstSlotMark + slot);
-    slots.push_back(&button);
-    foot = std::min(foot, button.getWorldBoundingBox().minY());
-  }
-  tip->keepBubbleOffAllOf(slots);
-  tip->keepBubbleInside(Rect({0, foot}, Size(winSize().width, winSize().height - foot)));
+  addChild(ForceGuidanceTips::over(*mUpgradeButton, {this, &SkillLearningUI::onMenuItemUpSkillClicked}, step->content,
+                                   step->direction));
 }
 
 void SkillLearningUI::onMenuItemUpSkillClicked() {
