@@ -226,6 +226,7 @@ TableViewCell* MonthCardTable::tableCellAtIndex(TableView* table, int row) {
   claim->setTag(kClaimButton);
   claim->setScale(0.9f);
   claim->setEnabled(claimable);
+  claim->setYieldsToScrolling(true);  // a drag of the days that starts on it takes nothing, nor says why it is grey
   // A grey Take says that its day's gift is taken, or is still to come.
   claim->setRefusal([collected] { failTip(collected ? kTextCollected : kTextDayToCome); });
   const int index = day->getIndex();

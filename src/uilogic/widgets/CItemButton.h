@@ -55,13 +55,17 @@ class CItemButton : public engine::Control {
   void setZoomOnTouchDown(bool zoom) { mZooms = zoom; }
   bool getZoomOnTouchDown() const { return mZooms; }
 
+  /// Whether a finger that scrolls the view around the button ends its press with no tap, as a plain control's does.
+  /// Off by default: most owners tell a scroll from a tap by the drag events. A button that takes or spends something
+  /// on a tap inside a view that scrolls from it turns it on.
+  void setYieldsToScrolling(bool yields) { mYields = yields; }
+
   void setHighlighted(bool highlighted) override;
   void onTouchMoved(const engine::Touch& touch) override;
   void needsLayout() override;
 
  private:
-  /// Its owners tell a scroll from a tap by the drag events.
-  bool yieldsToScrolling() const override { return false; }
+  bool yieldsToScrolling() const override { return mYields; }
 
   engine::Handle<engine::Label> mTitleLabel;
   engine::Handle<engine::Sprite> mBackgroundSprite;
@@ -69,4 +73,5 @@ class CItemButton : public engine::Control {
   int mItemId = 0;
   int mItemNum = 0;
   bool mZooms = false;
+  bool mYields = false;
 };
