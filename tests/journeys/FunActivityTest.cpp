@@ -18,6 +18,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "engine/widgets/OutlinedLabel.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
 #include "features/GameManagers.h"
@@ -265,6 +266,29 @@ void expectCardInView(TwistEggUI& eggs, int egg) {
     EXPECT_FALSE(bubble->getWorldBoundingBox().intersects(text->getWorldBoundingBox()))
         << "\"" << text->getString() << "\" under the bubble";
   }
+}
+
+/// The lesson's copy of the result's Close button writes its word as the button does: the same type, size and outline,
+/// at the same size in the window.
+void expectCloseCopyReadsAsTheButton(TwistEggUI& eggs) {
+  const engine::Label* copy = nullptr;
+  const engine::Label* own = nullptr;
+  for (engine::Node* node : test::allNodes(eggs)) {
+    const auto* label = dynamic_cast<engine::Label*>(node);
+    if (!label || label->getString() != "Close" || !test::isOnScreen(*label)) continue;
+    bool inTip = false;
+    for (const engine::Node* up = label; up && !inTip; up = up->getParent())
+      inTip = dynamic_cast<const ForceGuidanceTips*>(up) != nullptr;
+    (inTip ? copy : own) = label;
+  }
+  ASSERT_NE(copy, nullptr) << "the lesson's copy writes the button's word";
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(copy->getFontName(), own->getFontName());
+  EXPECT_EQ(copy->getFontSize(), own->getFontSize());
+  EXPECT_EQ(dynamic_cast<const engine::OutlinedLabel*>(copy) != nullptr,
+            dynamic_cast<const engine::OutlinedLabel*>(own) != nullptr);
+  EXPECT_NEAR(copy->getWorldBoundingBox().size.height, own->getWorldBoundingBox().size.height, 1);
+  EXPECT_NEAR(copy->getWorldBoundingBox().center().y, own->getWorldBoundingBox().center().y, 2);
 }
 
 /// Waits for the one tip of the screen, which shows `text` unless that is empty, and taps it as followTip does.
@@ -580,6 +604,7 @@ TEST_F(Journey, FunActivityEggTutorialsDrawAnEggAndLeadOn) {
   ASSERT_THAT(server().received<req_twistegg_get>(), SizeIs(1));
   EXPECT_EQ(server().received<req_twistegg_get>()[0].egg_id, 2);
   waitForTheEgg(*this);
+  expectCloseCopyReadsAsTheButton(*eggs);
   followTip(*this, "Close it to go on.");
   followTip(*this, "Close it to go on.");  // now over the screen's own close button
   EXPECT_EQ(uiMgr().find<TwistEggUI>(), nullptr);
@@ -624,6 +649,16 @@ TEST_F(Journey, FunActivityCapsulesTipFitsTheNarrowWindow) {
   ASSERT_TRUE(ink);
   EXPECT_LE(ink->maxX(), panel.maxX() - kBorder);
   EXPECT_GE(ink->minX(), panel.minX() + kBorder);
+
+  // On to the free egg's result, whose Close the lesson copies.
+  followTip(*this, "Try the capsules!");
+  followTip(*this, "A free egg");
+  followTip(*this, "Draw it here.");
+  waitForTheEgg(*this);
+  auto* eggs = uiMgr().find<TwistEggUI>();
+  ASSERT_NE(eggs, nullptr);
+  expectCloseCopyReadsAsTheButton(*eggs);
+  EXPECT_THAT(test::textFitFindings(*eggs, "TwistEggUI", {}), IsEmpty());
 }
 
 // Level 10, when the tree gives a second free shake a day, raises its lesson: the town points at the festivals, the hub

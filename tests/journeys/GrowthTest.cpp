@@ -157,8 +157,24 @@ TEST_F(GrowthJourney, GrowthSkillNeedsStandUnderTheirHeadingAtEverySize) {
     EXPECT_EQ(test::textAt(screen, {2000, 1700, 1710}), "Hero level");
     const auto height = [&](int tag) { return test::findByTags(screen, {2000, 1700, tag})->getContentSize().height; };
     EXPECT_EQ(height(1712), height(1710)) << "\"Battle points\" as large as the other captions";
+    // The hold hint under the block keeps a line's gap below its last row, for a skill learned and one still to learn.
+    const auto expectHintBelow = [&](std::initializer_list<int> lastRow) {
+      auto* row = dynamic_cast<engine::Label*>(test::findByTags(screen, lastRow));
+      auto* hint = dynamic_cast<engine::Label*>(test::findByTags(screen, {5000, 5001}));
+      ASSERT_TRUE(row && hint);
+      const auto rowInk = test::inkInWindow(*row);
+      const auto hintInk = test::inkInWindow(*hint);
+      ASSERT_TRUE(rowInk && hintInk);
+      EXPECT_GE(rowInk->minY() - hintInk->maxY(), 6) << "\"" << row->getString() << "\" over the hold hint";
+    };
+    expectHintBelow({2000, 1700, 1712});
     EXPECT_THAT(test::textFitFindings(screen, "SkillLearningUI", {}), IsEmpty());
     stage().savePng("growth-skill-needs.png");
+    press(*this, "onReceiveTouchUpInsideClicked", kWhirlwindCell);  // not learned yet
+    ASSERT_TRUE(test::isOnScreen(*test::findByTags(screen, {2000, 1900})));
+    expectHintBelow({2000, 1900, 1905});
+    EXPECT_THAT(test::textFitFindings(screen, "SkillLearningUI", {}), IsEmpty());
+    stage().savePng("growth-skill-needs-to-learn.png");
     press(*this, "onMenuItemCloseClicked");
   }
 }

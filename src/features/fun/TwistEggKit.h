@@ -54,7 +54,6 @@ enum TextId {
   kTextOutOfDraws = 69750,
   kTextGuideTitle = 68209,
   kTextGuideDraw = 68208,
-  kTextGuideCloseTitle = 68211,
   kTextGuideClose = 68210,
 };
 

@@ -115,12 +115,13 @@ void TwistEggUI::showPinkEggCloseStep() {
 }
 
 void TwistEggUI::pointAtResultClose(int direction, Point offset) {
-  const Node& close = under(panelOf(*this, false)).node(kButtons, kAgainMenu, kResultClose);
+  const MenuItem& close = under(panelOf(*this, false)).menuItem(kButtons, kAgainMenu, kResultClose);
   if (ForceGuidanceTips* tip = UIMgr::createForceGuidanceTips(
           "FunnyToy_Btn_tentimes_normal.png", "FunnyToy_Btn_tentimes_clicked.png",
-          [this] { pressButton("onMenuItemOnceCloseClicked"); }, close.getWorldPosition(),
-          localText(kTextGuideCloseTitle), 20, 1, localText(kTextGuideClose), direction, close.getWorldPosition(),
-          offset, 0, false)) {
+          [this] { pressButton("onMenuItemOnceCloseClicked"); }, close.getWorldPosition(), " ", 20, 1,
+          localText(kTextGuideClose), direction, close.getWorldPosition(), offset, 0, false)) {
+    // The copy lies over the button and carries its word as the button writes it, in the type of the Again beside it.
+    tip->captionLike(close);
     addChild(tip);
     // Its bubble stays on the result's panel, which stands over the machines.
     for (Node* part : node(kResults).getChildren()) {
