@@ -5,7 +5,6 @@
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "features/activity/Activity.h"
-#include "features/activity/ActivityEntry.h"
 #include "features/dailyactivity/DailyActivity.h"
 #include "features/famoushall/FamousDungeMgr.h"
 #include "features/quest/Quest.h"
