@@ -1,6 +1,10 @@
 // One rule for each activity, from every way in: the activity hub, the daily schedule, the trials and the activity's
 // own screens read one level and the server's hours, and refuse with the reason.
 
+#include <string>
+
+#include <fmt/format.h>
+
 #include "app/game/Game.h"
 #include "common/Clock.h"
 #include "core/role/MainRole.h"
@@ -13,9 +17,12 @@
 #include "features/catchergift/FunPlayUI.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/dailyschedule/DailyScheduleUI.h"
+#include "features/famoushall/FamousHallUI.h"
 #include "features/merchant/HelperUI.h"
 #include "features/mysticalcopy/MysticalCopyUI.h"
 #include "features/petmatch/PetMatchUI.h"
+#include "practice_server/Session.h"
+#include "protocol/messages/Activity.h"
 #include "protocol/messages/MysticalCopy.h"
 #include "protocol/messages/Quiz.h"
 #include "protocol/messages/WorldBoss.h"
@@ -36,6 +43,8 @@ enum ScheduleType {
   kSchedulePetMatch = 10
 };                                 // by the schedule's names
 constexpr int kMysticalTrial = 1;  // the trials' row of the mystical copies
+constexpr int kHallOfFame = 15;
+constexpr int kHallTrial = 10;  // the trials' row of the hall of fame
 constexpr int kHall = 506951;
 constexpr int kOpenNowTopic = 2000;  // the helper's topic of the activities open now
 
@@ -76,6 +85,16 @@ void selectInHub(Journey& journey, int id) {
   // The hub sorts again as an activity opens, so the search starts from its first page.
   while (hub()->currentPage() > 1) press(journey, "onMenuItemLeftClicked");
   for (int page = 1; page < hub()->pageCount() && !test::findByHandler(*hub(), "onDescAwardTouchUpInsideClicked", id);
+       ++page) {
+    press(journey, "onMenuItemRightClicked");
+  }
+  press(journey, "onDescAwardTouchUpInsideClicked", id);
+}
+
+/// Turns the trials' pages until the cell of the trial is on screen, and selects it.
+void selectInTrials(Journey& journey, int id) {
+  for (int page = 1; page < trials()->pageCount() &&
+                     !test::isOnScreen(*test::findByHandler(*trials(), "onDescAwardTouchUpInsideClicked", id));
        ++page) {
     press(journey, "onMenuItemRightClicked");
   }
@@ -271,4 +290,54 @@ TEST_F(Journey, ActivityRulesTellTheLevelFromTheHelpersActivitiesOpenNow) {
   EXPECT_TRUE(shows("Reach level 10 to join this activity."));
   waitForAnswers();
   EXPECT_THAT(server().received<req_answerinfo_get>(), IsEmpty());
+}
+
+// The hall of fame is open all day, as its row says: the hub's Go and the trials' Go both lead into it, and the two
+// describe it alike.
+void openTheHallFromTheHubAndTheTrials(Journey& journey, const engine::Size& window) {
+  journey.setWindowSize(window);
+  journey.addCharacter({.level = 20});
+  journey.enterTown();
+  openHub(journey);
+  selectInHub(journey, kHallOfFame);
+  EXPECT_EQ(hubText({1400, 1401}), "Hall of Fame");
+  const std::string description = hubText({1400, 1404});
+  EXPECT_TRUE(test::findByTags<engine::MenuItem>(*hub(), {1400, 1410, 1411})->isEnabled()) << "open all day";
+  press(journey, "onMenuItemGoToActivityClicked");
+  journey.waitUntil([] { return uiMgr().find<FamousHallUI>() != nullptr; }, "the hall from the hub");
+  press(journey, "onMenuItemCloseClicked");
+  journey.waitUntil([] { return uiMgr().find<FamousHallUI>() == nullptr; }, "the hall to close");
+  if (hub()) press(journey, "onMenuItemCloseClicked");
+  journey.waitUntil([] { return hub() == nullptr; }, "the town");
+
+  press(journey, "OnMenuItemEquipPetclicked");
+  journey.waitUntil([] { return trials() != nullptr; }, "the trials");
+  selectInTrials(journey, kHallTrial);
+  EXPECT_EQ(test::findByTags<engine::Label>(*trials(), {1400, 1404})->getString(), description);
+  press(journey, "onMenuItemGoToActivityClicked");
+  journey.waitForAnswers();
+  journey.waitUntil([] { return uiMgr().find<FamousHallUI>() != nullptr; }, "the hall from the trials");
+  journey.stage().savePng(fmt::format("activity-rules/hall-from-trials-{}.png", window.width));
+}
+
+TEST_F(Journey, ActivityRulesOpenTheHallOfFameAlikeFromTheHubAndTheTrials) {
+  openTheHallFromTheHubAndTheTrials(*this, {1136, 640});
+}
+
+TEST_F(Journey, ActivityRulesOpenTheHallOfFameAlikeFromTheHubAndTheTrialsAt960) {
+  openTheHallFromTheHubAndTheTrials(*this, {960, 640});
+}
+
+// Where the server holds the hall closed, the trials' Go refuses it as the hub does, and opens nothing.
+TEST_F(Journey, ActivityRulesHoldTheHallOfFameToTheServersListFromTheTrials) {
+  addCharacter({.level = 20});
+  server().intercept<req_get_act_stats>(
+      [](practice::Session& session, const req_get_act_stats&) { session.send(ack_get_act_stats{}); });
+  enterTown();
+  press(*this, "OnMenuItemEquipPetclicked");
+  waitUntil([] { return trials() != nullptr; }, "the trials");
+  selectInTrials(*this, kHallTrial);
+  press(*this, "onMenuItemGoToActivityClicked");
+  EXPECT_TRUE(shows("Not open now. Hours: All day"));
+  EXPECT_EQ(uiMgr().find<FamousHallUI>(), nullptr);
 }

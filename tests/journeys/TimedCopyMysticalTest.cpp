@@ -83,16 +83,18 @@ void openMysticalCopies(Journey& journey) {
   EXPECT_EQ(test::screenTitle(*copyList()), entry) << "the screen bears the name of the activity that opened it";
 }
 
-/// Whether the list's arrows lead to a page before and after this one; one that does not is greyed.
+/// Whether the list's arrows lead to a page before and after this one; one that does not is greyed, and neither shows
+/// on a single page.
 std::pair<bool, bool> arrowsLead() {
-  const auto leads = [](const char* handler) {
-    const auto* arrow = dynamic_cast<engine::MenuItem*>(test::findByHandler(*copyList(), handler));
-    EXPECT_NE(arrow, nullptr) << handler;
+  const auto leads = [](int tag) {
+    const auto* arrow = test::findByTags<engine::MenuItem>(*copyList(), {1200, 1210, tag});
+    EXPECT_NE(arrow, nullptr) << tag;
     if (!arrow) return false;
-    EXPECT_EQ(arrow->getNormalImage()->isGrey(), !arrow->isEnabled()) << handler;
+    EXPECT_EQ(arrow->getNormalImage()->isGrey(), !arrow->isEnabled()) << tag;
+    EXPECT_EQ(arrow->isVisibleInTree(), copyList()->pageCount() > 1) << tag;
     return arrow->isEnabled();
   };
-  return {leads("onMenuItemPreClicked"), leads("onMenuItemNextClicked")};
+  return {leads(1211), leads(1212)};  // before, after
 }
 
 /// Taps the column of `scene` in the list.
@@ -149,6 +151,8 @@ TEST_F(Journey, TimedCopyMysticalTitleLineKeepsClearOfTheRibbon) {
     openMysticalCopies(*this);
     stage().step();
     stage().savePng(fmt::format("mystical/title-line-{}.png", window.width));
+    EXPECT_TRUE(shows("1/1"));
+    EXPECT_EQ(arrowsLead(), std::pair(false, false)) << "a single page";
     EXPECT_THAT(test::textFitFindings(*copyList(), "MysticalCopyUI", {}, {.frames = true}), IsEmpty());
     engine::Sprite* ribbon = test::titleRibbon(*copyList());
     ASSERT_NE(ribbon, nullptr);

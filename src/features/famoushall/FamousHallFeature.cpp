@@ -16,8 +16,14 @@
 namespace {
 
 constexpr float kEverySecond = 1;
+constexpr int kHallActivity = 15;  // the hall's row of the activities, whose level and hours every list keeps
 
 FamousDungeMgr*& manager() { return FamousDungeMgr::mCurrent; }
+
+/// The trials list the hall every day: they ask the rule of its activity, which the activity hub asks before its Go.
+void enterFromTheTrials(int) {
+  if (activityentry::mayEnter(kHallActivity)) manager()->reqFamousDungeData();
+}
 
 bool inHall() { return World::getMainRoleSceneType() == SceneType::FamousDungeon && manager(); }
 
@@ -35,8 +41,8 @@ void setUpHud() {
 }  // namespace
 
 ZORQ_FEATURE(FamousHall) {
-  addTrialEntry(kTrialFamousHall, [](int) { manager()->reqFamousDungeData(); });
-  addActivityHubEntry(15, [](int) { manager()->reqFamousDungeData(); });
+  addTrialEntry(kTrialFamousHall, enterFromTheTrials);
+  addActivityHubEntry(kHallActivity, [](int) { manager()->reqFamousDungeData(); });
   feature.manager(FamousDungeMgr::mCurrent, ManagerRank::FamousDunge);
   feature.button({.handler = "onMenuItemFamousHallClicked",
                   .action = [] { manager()->reqFamousDungeData(); },

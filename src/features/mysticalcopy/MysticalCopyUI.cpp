@@ -237,9 +237,13 @@ void MysticalCopyUI::HideGotoDialog() { park(node(kDialog)); }
 
 void MysticalCopyUI::refreshPageLabel() {
   label(kPages, kPageLabel).setString(Utils::makeStr("%d/%d", mCurrentPage, mPageCount));
-  // An arrow that leads nowhere is greyed, as a disabled control is.
-  menuItem(kPages, kPageMenu, kPreviousPage).setEnabled(mCurrentPage > 1);
-  menuItem(kPages, kPageMenu, kNextPage).setEnabled(mCurrentPage < mPageCount);
+  // An arrow that leads nowhere is greyed, as a disabled control is; on a single page neither shows.
+  MenuItem& previous = menuItem(kPages, kPageMenu, kPreviousPage);
+  MenuItem& next = menuItem(kPages, kPageMenu, kNextPage);
+  previous.setEnabled(mCurrentPage > 1);
+  next.setEnabled(mCurrentPage < mPageCount);
+  previous.setVisible(mPageCount > 1);
+  next.setVisible(mPageCount > 1);
 }
 
 void MysticalCopyUI::snapToPage() {
