@@ -193,6 +193,10 @@ engine::Rect widenedBy(const engine::Rect& rect, float by) {
   return {rect.minX() - by, rect.minY(), rect.size.width + 2 * by, rect.size.height};
 }
 
+engine::Rect grownBy(const engine::Rect& rect, float by) {
+  return {rect.minX() - by, rect.minY() - by, rect.size.width + 2 * by, rect.size.height + 2 * by};
+}
+
 bool meetsAny(const std::vector<engine::Rect>& boxes, const engine::Rect& area) {
   return std::any_of(boxes.begin(), boxes.end(),
                      [&area](const engine::Rect& box) { return !area.intersection(box).size.isEmpty(); });
@@ -291,14 +295,14 @@ void WordNumberEffect::keepOffTheOthers() {
   }
   const float windowWidth = engine::winSize().width;
   const auto moved = [](const engine::Rect& box, engine::Point by) { return engine::Rect(box.origin + by, box.size); };
-  // The first of `ways` that leaves it whole in the window and meets no other number, and under the HUD's words where
-  // it goes up; the first that fits, if none is clear.
+  // The first of `ways` that leaves it whole in the window, off the HUD's words, and meets no other number; the first
+  // that fits, if none is clear.
   const auto goFirstClear = [&](const engine::Rect& box, std::initializer_list<engine::Point> ways, bool mustBeClear) {
     const engine::Point* fitting = nullptr;
     for (const engine::Point& by : ways) {
       const engine::Rect place = moved(box, by);
       if (place.minX() < 0 || place.maxX() > windowWidth) continue;
-      if (by.y > 0 && meetsAny(mHudWords, widenedBy(place, kBelowHudWords))) continue;
+      if (meetsAny(mHudWords, grownBy(place, kBelowHudWords))) continue;
       if (!fitting) fitting = &by;
       if (meetsAny(others, place)) continue;
       fitting = &by;
@@ -322,7 +326,19 @@ void WordNumberEffect::keepOffTheOthers() {
   }
   const Node* object = getParent();
   if (!object || !object->getParent()) return;
-  for (const engine::Rect& name : namesOverHeads(*object->getParent())) {
+  // The rising numbers of a frame look at the names as the frame found them first, read once for all of them.
+  static struct {
+    const Node* layer = nullptr;
+    std::int64_t frame = -1;
+    std::vector<engine::Rect> names;
+  } seen;
+  const std::int64_t frame = engine::Director::get().getStats().frames;
+  if (seen.layer != object->getParent() || seen.frame != frame) {
+    seen.layer = object->getParent();
+    seen.frame = frame;
+    seen.names = namesOverHeads(*seen.layer);
+  }
+  for (const engine::Rect& name : seen.names) {
     const engine::Rect box = boxInWindow();
     if (box.intersection(name).size.isEmpty()) continue;
     // Aside, on the nearer side; or up, clear above it, under the HUD's words; or to the farther side: where that meets
@@ -367,8 +383,8 @@ void WordNumberEffect::riseBelowTheHudWords() {
   keepBelowTheHudWords(0);
   // Its fighter, and the view, may move up while it rises: each frame it keeps the rest of its way clear.
   schedule("belowHudWords", 0, [this, risen = 0.f](float seconds) mutable {
-    keepBelowTheHudWords(risen += seconds);
     keepOffTheOthers();
+    keepBelowTheHudWords(risen += seconds);
   });
 }
 
