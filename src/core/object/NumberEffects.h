@@ -53,7 +53,8 @@ class WordNumberEffect : public FloatingEffect {
   /// Shows it and lets it rise, beside the middle of its place: on the other side from the last number started over
   /// the same object that still rises, which is less than a number's height above. Where a number of another object
   /// stands there, or its rise would cross a name over a head, it stands at the nearest place beside that is clear of
-  /// both, or else of the numbers alone, inside the window.
+  /// both, or else of the numbers alone, inside the window; and while it rises, it steps aside from a number started
+  /// before it or a name that its object's moves bring onto it.
   void startEffect();
   bool isStarted() const { return mStarted; }
 
@@ -88,7 +89,7 @@ class WordNumberEffect : public FloatingEffect {
   std::vector<engine::Rect> mHudWords;  ///< as they stood when it started, and the window's top, highest first
   float mSide = 0;                      ///< -1 left of the middle, 1 right of it, once started
   std::uint64_t mStartOrder = 0;        ///< of its start among all, once started
-  bool mHeld = false;                   ///< lowered under a HUD's word, so that it rises no further in the window
+  bool mHeld = false;                   ///< lowered under a HUD's word, so that it rises slower than one let be
   bool mStarted = false;
 };
 
