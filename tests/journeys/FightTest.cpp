@@ -52,6 +52,7 @@ using engine::Key;
 using test::fightUntil;
 using test::Journey;
 using test::takeTheAwardHome;
+using testing::AllOf;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
@@ -493,9 +494,12 @@ TEST_P(NumbersAtTheEdge, RiseInsideTheWindowAndUnderThePetsPanel) {
                         : 0;
         }
         if (frame % 10 == 0) {
+          // Under the window's top a number lowered beside the count has no room left to keep off the hero's name and
+          // the numbers beside it: only the top and the HUD's words are looked at here.
           for (const std::string& finding :
                test::textFitFindings(*FightingUI::current(), "FightingUI", {}, {.scene = true})) {
-            EXPECT_THAT(finding, Not(HasSubstr("a number rising"))) << "over the hero at " << x;
+            EXPECT_THAT(finding, Not(AllOf(HasSubstr("a number rising"), Not(HasSubstr("lies over")))))
+                << "over the hero at " << x;
           }
         }
       }
@@ -510,6 +514,94 @@ TEST_P(NumbersAtTheEdge, RiseInsideTheWindowAndUnderThePetsPanel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, NumbersAtTheEdge, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const testing::TestParamInfo<engine::Size>& size) {
+                           return std::to_string(static_cast<int>(size.param.width));
+                         });
+
+// The numbers over two foes that stand on one spot, struck at once, and over the hero whom they come to fight, keep
+// apart from each other and off the names over the fighters' heads, the hero's own among them.
+class NumbersOfManyFighters : public Journey, public testing::WithParamInterface<engine::Size> {};
+
+TEST_P(NumbersOfManyFighters, KeepApartAndOffTheNamesOverHeads) {
+  setWindowSize(GetParam());
+  enterWoods(*this, 3);
+  std::vector<LivingObject*> foes;
+  waitUntil(
+      [&] {
+        const Scene* scene = hero().getScene();
+        foes = scene ? scene->getAreaCanAttackObjs(&hero(), hero().getGroupInfor(), false) : foes;
+        return foes.size() >= 2;
+      },
+      "two foes");
+  foes.resize(2);
+  foes[1]->setPosition(foes[0]->getPosition());
+  const auto names = [] {
+    std::vector<std::pair<std::string, engine::Rect>> found;
+    for (engine::Node* node : Game::mObjLayer->getChildren()) {
+      const auto* fighter = dynamic_cast<LivingObject*>(node);
+      if (!fighter) continue;
+      for (engine::Node* holder : {fighter->mNameLabel.get(), fighter->mHeadStuffNode.get()}) {
+        if (!holder || !holder->isVisibleInTree()) continue;
+        for (engine::Node* part : test::allNodes(*holder)) {
+          auto* label = dynamic_cast<engine::Label*>(part);
+          if (!label || !label->isVisibleInTree() || label->getString().empty()) continue;
+          if (const std::optional<engine::Rect> ink = test::inkInWindow(*label))
+            found.emplace_back(label->getString(), *ink);
+        }
+      }
+    }
+    return found;
+  };
+  std::size_t together = 0;
+  for (int frame = 0; frame < 180 && !hasWon(); ++frame) {
+    if (frame % 20 == 0) {
+      foes[0]->hittedNumEffect(HitType::Normal, 400);
+      foes[1]->hittedNumEffect(HitType::Critical, 4375);
+      hero().hittedNumEffect(HitType::Normal, 52);
+    }
+    stage().step();
+    std::vector<std::pair<const engine::Node*, engine::Rect>> numbers;
+    for (engine::Node* object : Game::mObjLayer->getChildren()) {
+      for (engine::Node* child : object->getChildren()) {
+        if (!dynamic_cast<WordNumberEffect*>(child) || !test::isOnScreen(*child)) continue;
+        // The digits' pictures have clear margins of 4 or 5 pixels: what is drawn of them lies inside by 3.
+        constexpr float kMargin = 3;
+        if (const engine::Rect box = test::picturesBox(*child); box.size.width > 0) {
+          numbers.emplace_back(object, engine::Rect(box.minX() + kMargin, box.minY() + kMargin,
+                                                    box.size.width - 2 * kMargin, box.size.height - 2 * kMargin));
+        }
+      }
+    }
+    std::size_t fighters = 0;
+    for (std::size_t one = 0; one < numbers.size(); ++one) {
+      fighters += std::none_of(numbers.begin(), numbers.begin() + one,
+                               [&](const auto& before) { return before.first == numbers[one].first; });
+      for (std::size_t other = one + 1; other < numbers.size(); ++other) {
+        ASSERT_TRUE(numbers[one].second.intersection(numbers[other].second).size.isEmpty())
+            << "two numbers over each other, " << testing::PrintToString(numbers[one].second) << " and "
+            << testing::PrintToString(numbers[other].second) << ", at frame " << frame;
+      }
+      for (const auto& [name, letters] : names()) {
+        const engine::Rect both = numbers[one].second.intersection(letters);
+        ASSERT_FALSE(both.size.width > 1 && both.size.height > 1)
+            << "a number " << testing::PrintToString(numbers[one].second) << " over the name \"" << name << "\" at "
+            << testing::PrintToString(letters) << ", at frame " << frame;
+      }
+    }
+    together = std::max(together, fighters);
+    if (frame == 20) stage().savePng(fmt::format("copies/numbers-many-{}.png", static_cast<int>(GetParam().width)));
+    if (frame % 10 == 5) {
+      for (const std::string& finding :
+           test::textFitFindings(*FightingUI::current(), "FightingUI", {}, {.scene = true})) {
+        EXPECT_THAT(finding, Not(HasSubstr("a number rising"))) << "at frame " << frame;
+      }
+    }
+  }
+  EXPECT_GE(together, 3u) << "numbers rose over the two foes and the hero at once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, NumbersOfManyFighters,
+                         testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
                          [](const testing::TestParamInfo<engine::Size>& size) {
                            return std::to_string(static_cast<int>(size.param.width));
                          });

@@ -1041,6 +1041,50 @@ TEST_F(TextFitSceneTest, ARisingNumberIsFoundCutByTheWindowsTopAndTouchingTheHit
   EXPECT_THAT(findings(), IsEmpty()) << "apart by a pixel";
 }
 
+// Rising numbers are found over each other, of two fighters on one spot or of one, and over a name, the hero's own
+// among them; a pixel apart they are not.
+TEST_F(TextFitSceneTest, ARisingNumberIsFoundOverAnotherAndOverAName) {
+  // Each stands where the test puts it: it rises no more, nor moves itself.
+  const auto heldOver = [](LivingObject& fighter, int damage) -> Node& {
+    fighter.hittedNumEffect(HitType::Normal, damage);
+    WordNumberEffect* number = nullptr;
+    for (Node* child : fighter.getChildren()) {
+      if (auto* effect = dynamic_cast<WordNumberEffect*>(child)) number = effect;
+    }
+    if (!number->isStarted()) number->startEffect();  // after the one before it, without waiting for its turn
+    number->stopAllActions();
+    number->unscheduleAll();
+    return *number;
+  };
+  // Moves a number's pictures so that their middle lies at `middle`, in the window.
+  const auto moveTo = [](Node& number, Point middle) {
+    const Node& fighter = *number.getParent();
+    number.setPosition(number.getPosition() + fighter.convertToLocal(middle) -
+                       fighter.convertToLocal(test::picturesBox(number).center()));
+  };
+  Node& onSlime = heldOver(*slime, 400);
+  Node& onGoblin = heldOver(*goblin, 4375);
+  moveTo(onGoblin, test::picturesBox(onSlime).center());
+  EXPECT_THAT(findings(),
+              ElementsAre(HasSubstr("a number rising over Monster lies over a number rising over Monster")));
+  const float apart = test::picturesBox(onGoblin).maxY() - test::picturesBox(onSlime).minY() + 1;
+  onSlime.setPositionY(onSlime.getPositionY() + apart);
+  EXPECT_THAT(findings(), IsEmpty()) << "one above the other";
+
+  Node& again = heldOver(*slime, 41);
+  moveTo(again, test::picturesBox(onSlime).center() + Point(6, 4));
+  EXPECT_THAT(findings(), ElementsAre(HasSubstr("a number rising over Monster lies over a number rising over Monster")))
+      << "two of one fighter";
+  again.removeFromParent();
+
+  const Rect robin = nameOf(*player());
+  moveTo(onSlime, robin.center());
+  EXPECT_THAT(findings(), ElementsAre(AllOf(HasSubstr("a number rising over Monster lies over the name \"Robin\""),
+                                            HasSubstr("over MainRole"))));
+  onSlime.setPositionY(onSlime.getPositionY() + robin.size.height + test::picturesBox(onSlime).size.height);
+  EXPECT_THAT(findings(), IsEmpty()) << "clear above the name";
+}
+
 TEST_F(TextFitSceneTest, TwoNamesThatTheHudsKeepApartAreFoundOverEachOtherButNotTwoMonstersOrOnceLifted) {
   EXPECT_THAT(findings(), IsEmpty()) << "the monsters' names lie over each other freely";
 

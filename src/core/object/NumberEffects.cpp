@@ -1,14 +1,17 @@
 #include "core/object/NumberEffects.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "config/RowStore.h"
 #include "config/world/ResCfg.h"
+#include "core/object/LivingObject.h"
 #include "core/object/SceneManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/FrameCache.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/text/Label.h"
 
 using engine::make;
 using engine::Node;
@@ -122,17 +125,21 @@ void WordNumberEffect::setWordAndNumber(HitType hit, int value, EffectWordColor 
   setVisible(false);
 }
 
+WordNumberEffect::~WordNumberEffect() { std::erase(sRising, this); }
+
 void WordNumberEffect::startEffect() {
   mStartOrder = ++sStarts;
-  standBesideTheLast();
+  gatherHudWords();
+  standClearOfTheOthers();
   keepInsideTheWindow();
   riseBelowTheHudWords();
   setVisible(true);
   rise();
   mStarted = true;
+  sRising.push_back(this);
 }
 
-void WordNumberEffect::standBesideTheLast() {
+float WordNumberEffect::sideAfterTheLast() const {
   // The numbers over one object start at least a tick of its queue apart, and rise by less than their height in it:
   // two in a row stand on either side of the middle, and the one before the last has risen clear of the next. The
   // last is the one started last, which need not stand lowest: one may have been lowered under the HUD's words.
@@ -143,25 +150,225 @@ void WordNumberEffect::standBesideTheLast() {
       if (other && other != this && other->mStarted && (!last || other->mStartOrder > last->mStartOrder)) last = other;
     }
   }
-  mSide = last && last->mSide < 0 ? 1 : -1;
-  setPositionX(getPositionX() + mSide * (mWidth / 2 + kBesideGap));
+  return last && last->mSide < 0 ? 1 : -1;
+}
+
+float WordNumberEffect::scaleInWindow() const {
+  // A mirrored object mirrors its children with it, so that their pictures still read left to right: across its own
+  // pictures, the effect is never mirrored in the window.
+  const engine::Transform toWindow = getTransformToWorld();
+  return toWindow.apply(engine::Point(1, 0)).x - toWindow.apply(engine::Point()).x;
+}
+
+engine::Rect WordNumberEffect::boxInWindow() const {
+  return getTransformToWorld().apply(engine::Rect(mBatch->getPositionX() - mWidth / 2, -mHeight / 2, mWidth, mHeight));
+}
+
+namespace {
+
+/// Where the letters over the heads of the objects of `layer` lie in the window: their names, and a player's title
+/// beside it.
+std::vector<engine::Rect> namesOverHeads(const Node& layer) {
+  std::vector<engine::Rect> names;
+  const auto addTexts = [&names](const Node& node, const auto& self) -> void {
+    if (!node.isVisible()) return;
+    if (dynamic_cast<const engine::Label*>(&node)) {
+      const engine::Rect box = node.getWorldBoundingBox();
+      if (!box.size.isEmpty()) names.push_back(box);
+    }
+    for (const Node* child : node.getChildren()) self(*child, self);
+  };
+  for (const Node* object : layer.getChildren()) {
+    const auto* fighter = dynamic_cast<const LivingObject*>(object);
+    if (!fighter || !fighter->isVisible()) continue;
+    for (const Node* holder : {fighter->mNameLabel.get(), fighter->mHeadStuffNode.get()}) {
+      if (holder) addTexts(*holder, addTexts);
+    }
+  }
+  return names;
+}
+
+/// Wider by `by` on either side.
+engine::Rect widenedBy(const engine::Rect& rect, float by) {
+  return {rect.minX() - by, rect.minY(), rect.size.width + 2 * by, rect.size.height};
+}
+
+engine::Rect grownBy(const engine::Rect& rect, float by) {
+  return {rect.minX() - by, rect.minY() - by, rect.size.width + 2 * by, rect.size.height + 2 * by};
+}
+
+bool meetsAny(const std::vector<engine::Rect>& boxes, const engine::Rect& area) {
+  return std::any_of(boxes.begin(), boxes.end(),
+                     [&area](const engine::Rect& box) { return !area.intersection(box).size.isEmpty(); });
+}
+
+}  // namespace
+
+void WordNumberEffect::standClearOfTheOthers() {
+  // The effect itself stays over its object's middle, which turning does not move, and its pictures stand aside.
+  const float scale = scaleInWindow();
+  const float side = sideAfterTheLast();
+  mSide = side;
+  const float height = getPositionY();
+  const auto standAt = [this, height, scale](float shift, float raise = 0) {
+    mBatch->setPositionX(shift / scale);
+    setPositionY(height + raise / scale);
+    mHeld = false;
+    keepBelowTheHudWords(0);
+  };
+  const float besideMiddle = (mWidth / 2 + kBesideGap) * scale;
+  standAt(side * besideMiddle);
+  if (scale <= 0) return;
+
+  // What it keeps clear of, in the window: the numbers that rise now, where it would start, and the names over heads,
+  // all along its rise. A number that was lowered under a HUD's word rises slower than this one would: the whole way
+  // keeps clear of it too.
+  std::vector<engine::Rect> numbers;
+  std::vector<engine::Rect> held;
+  for (const WordNumberEffect* other : sRising) {
+    if (other == this || !other->isRunning() || !other->isVisible()) continue;
+    (other->mHeld ? held : numbers).push_back(widenedBy(other->boxInWindow(), kBesideGap * scale));
+  }
+  std::vector<engine::Rect> names;
+  if (const Node* object = getParent(); object && object->getParent()) names = namesOverHeads(*object->getParent());
+  if (numbers.empty() && held.empty() && names.empty()) return;
+
+  // The places to try, by their shift from the middle in the window: either side of it, and beside each of the others,
+  // the nearest to the first side first.
+  const float width = mWidth * scale;
+  const float middle = getTransformToWorld().apply(engine::Point()).x;
+  std::vector<float> shifts{side * besideMiddle, -side * besideMiddle};
+  for (const std::vector<engine::Rect>* boxes : {&numbers, &held, &names}) {
+    for (const engine::Rect& box : *boxes) {
+      shifts.push_back(box.minX() - kBesideGap * scale - width / 2 - middle);
+      shifts.push_back(box.maxX() + kBesideGap * scale + width / 2 - middle);
+    }
+  }
+  std::stable_sort(shifts.begin() + 2, shifts.end(),
+                   [first = shifts.front()](float a, float b) { return std::abs(a - first) < std::abs(b - first); });
+  const float windowWidth = engine::winSize().width;
+  std::optional<float> clearOfNumbers;
+  const auto tryAt = [&](float shift, float raise) {
+    if (middle + shift - width / 2 < 0 || middle + shift + width / 2 > windowWidth) return false;  // it would be cut
+    standAt(shift, raise);
+    const engine::Rect box = boxInWindow();
+    const engine::Rect way(box.minX(), box.minY(), box.size.width, box.size.height + kRise.y * scale);
+    if (meetsAny(numbers, box) || meetsAny(held, way)) return false;
+    if (!clearOfNumbers && raise == 0) clearOfNumbers = shift;
+    if (meetsAny(names, way)) return false;
+    mSide = shift < 0 ? -1 : 1;
+    return true;
+  };
+  for (const float shift : shifts) {
+    if (tryAt(shift, 0)) return;
+  }
+  // A figure low in a pose starts its number low, under a name that stands high over a head: there the number may
+  // start above the name, on either side of the middle.
+  for (const float shift : {shifts[0], shifts[1]}) {
+    standAt(shift);
+    const engine::Rect box = boxInWindow();
+    const engine::Rect way(box.minX(), box.minY(), box.size.width, box.size.height + kRise.y * scale);
+    float top = box.minY();
+    for (const engine::Rect& name : names) {
+      if (!way.intersection(name).size.isEmpty()) top = std::max(top, name.maxY() + kBesideGap * scale);
+    }
+    if (top > box.minY() && tryAt(shift, top - box.minY())) return;
+  }
+  // Where the room allows no place clear of both, the numbers are kept apart before the names are kept clear.
+  const float shift = clearOfNumbers.value_or(side * besideMiddle);
+  mSide = shift < 0 ? -1 : 1;
+  standAt(shift);
+}
+
+void WordNumberEffect::keepOffTheOthers() {
+  // Fighters move apart and together while their numbers rise: the later of two numbers that come to meet steps aside,
+  // away from the earlier, or to its other side where the window has no room; and a number that comes to meet a name
+  // steps aside from it where that meets no number.
+  const float scale = scaleInWindow();
+  if (scale <= 0) return;
+  std::vector<engine::Rect> others;
+  std::vector<engine::Rect> earlier;
+  for (const WordNumberEffect* other : sRising) {
+    if (other == this || !other->isRunning() || !other->isVisible()) continue;
+    others.push_back(widenedBy(other->boxInWindow(), kBesideGap * scale));
+    if (other->mStartOrder < mStartOrder) earlier.push_back(others.back());
+  }
+  const float windowWidth = engine::winSize().width;
+  const auto moved = [](const engine::Rect& box, engine::Point by) { return engine::Rect(box.origin + by, box.size); };
+  // The first of `ways` that leaves it whole in the window, off the HUD's words, and meets no other number; the first
+  // that fits, if none is clear.
+  const auto goFirstClear = [&](const engine::Rect& box, std::initializer_list<engine::Point> ways, bool mustBeClear) {
+    const engine::Point* fitting = nullptr;
+    for (const engine::Point& by : ways) {
+      const engine::Rect place = moved(box, by);
+      if (place.minX() < 0 || place.maxX() > windowWidth) continue;
+      if (meetsAny(mHudWords, grownBy(place, kBelowHudWords))) continue;
+      if (!fitting) fitting = &by;
+      if (meetsAny(others, place)) continue;
+      fitting = &by;
+      mustBeClear = false;
+      break;
+    }
+    if (!fitting || mustBeClear) return;
+    mBatch->setPositionX(mBatch->getPositionX() + fitting->x / scale);
+    setPositionY(getPositionY() + fitting->y / scale);
+  };
+  for (const engine::Rect& other : earlier) {
+    const engine::Rect box = boxInWindow();
+    if (box.intersection(other).size.isEmpty()) continue;
+    const engine::Point right{other.maxX() - box.minX(), 0};
+    const engine::Point left{other.minX() - box.maxX(), 0};
+    if (box.center().x >= other.center().x) {
+      goFirstClear(box, {right, left}, false);
+    } else {
+      goFirstClear(box, {left, right}, false);
+    }
+  }
+  const Node* object = getParent();
+  if (!object || !object->getParent()) return;
+  // The rising numbers of a frame look at the names as the frame found them first, read once for all of them.
+  static struct {
+    const Node* layer = nullptr;
+    std::int64_t frame = -1;
+    std::vector<engine::Rect> names;
+  } seen;
+  const std::int64_t frame = engine::Director::get().getStats().frames;
+  if (seen.layer != object->getParent() || seen.frame != frame) {
+    seen.layer = object->getParent();
+    seen.frame = frame;
+    seen.names = namesOverHeads(*seen.layer);
+  }
+  for (const engine::Rect& name : seen.names) {
+    const engine::Rect box = boxInWindow();
+    if (box.intersection(name).size.isEmpty()) continue;
+    // Aside, on the nearer side; or up, clear above it, under the HUD's words; or to the farther side: where that meets
+    // no number.
+    const engine::Rect clear = widenedBy(name, kBesideGap * scale);
+    const engine::Point right{clear.maxX() - box.minX(), 0};
+    const engine::Point left{clear.minX() - box.maxX(), 0};
+    const engine::Point up{0, name.maxY() + kBesideGap * scale - box.minY()};
+    if (box.center().x >= name.center().x) {
+      goFirstClear(box, {right, up, left}, true);
+    } else {
+      goFirstClear(box, {left, up, right}, true);
+    }
+  }
 }
 
 void WordNumberEffect::keepInsideTheWindow() {
   // Over a fighter at the window's edge, the number beside the middle would be cut by the edge: it moves in whole.
-  const engine::Transform toWindow = getTransformToWorld();
-  const float scale = toWindow.apply(engine::Point(1, 0)).x - toWindow.apply(engine::Point()).x;
+  const float scale = scaleInWindow();
   if (scale <= 0) return;
-  const engine::Rect box = toWindow.apply(engine::Rect(-mWidth / 2, -mHeight / 2, mWidth, mHeight));
+  const engine::Rect box = boxInWindow();
   const float width = engine::winSize().width;
   if (box.minX() < 0) {
-    setPositionX(getPositionX() - box.minX() / scale);
+    mBatch->setPositionX(mBatch->getPositionX() - box.minX() / scale);
   } else if (box.maxX() > width) {
-    setPositionX(getPositionX() - (box.maxX() - width) / scale);
+    mBatch->setPositionX(mBatch->getPositionX() - (box.maxX() - width) / scale);
   }
 }
 
-void WordNumberEffect::riseBelowTheHudWords() {
+void WordNumberEffect::gatherHudWords() {
   if (sHudWords) mHudWords = sHudWords();
   // Over a fighter high in the view, the rise would carry the number out of the window's top: it rises below it, as
   // below the HUD's words.
@@ -170,9 +377,15 @@ void WordNumberEffect::riseBelowTheHudWords() {
   // From the highest down, so that a number lowered under one word is lowered again under a word below it.
   std::sort(mHudWords.begin(), mHudWords.end(),
             [](const engine::Rect& a, const engine::Rect& b) { return a.maxY() > b.maxY(); });
+}
+
+void WordNumberEffect::riseBelowTheHudWords() {
   keepBelowTheHudWords(0);
   // Its fighter, and the view, may move up while it rises: each frame it keeps the rest of its way clear.
-  schedule("belowHudWords", 0, [this, risen = 0.f](float seconds) mutable { keepBelowTheHudWords(risen += seconds); });
+  schedule("belowHudWords", 0, [this, risen = 0.f](float seconds) mutable {
+    keepOffTheOthers();
+    keepBelowTheHudWords(risen += seconds);
+  });
 }
 
 void WordNumberEffect::keepBelowTheHudWords(float risen) {
@@ -182,11 +395,15 @@ void WordNumberEffect::keepBelowTheHudWords(float risen) {
     const float scale = toWindow.apply(engine::Point(0, 1)).y - toWindow.apply(engine::Point()).y;
     if (scale <= 0) return;
     // The way that the number's images still sweep as they rise.
-    const engine::Rect way = toWindow.apply(engine::Rect(-mWidth / 2, -mHeight / 2, mWidth, mHeight + rest));
+    const engine::Rect way =
+        toWindow.apply(engine::Rect(mBatch->getPositionX() - mWidth / 2, -mHeight / 2, mWidth, mHeight + rest));
     // A number beside a word keeps off it by the gap too, as a number below it does.
     const engine::Rect near(word.minX() - kBelowHudWords, word.minY() - kBelowHudWords,
                             word.size.width + 2 * kBelowHudWords, word.size.height + 2 * kBelowHudWords);
-    if (way.intersects(near)) setPositionY(getPositionY() - (way.maxY() - word.minY() + kBelowHudWords) / scale);
+    const float lower = way.maxY() - word.minY() + kBelowHudWords;
+    if (!way.intersects(near) || lower <= 0) continue;
+    setPositionY(getPositionY() - lower / scale);
+    mHeld = true;
   }
 }
 

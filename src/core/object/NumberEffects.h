@@ -46,11 +46,15 @@ class WordNumberEffect : public FloatingEffect {
  public:
   /// Loads the sheet of the resource row.
   WordNumberEffect(ObjType type, int resId, int arg);
+  ~WordNumberEffect() override;
 
   /// A value of 0 shows no number. The effect stays hidden until it is started.
   void setWordAndNumber(HitType hit, int value, EffectWordColor color);
   /// Shows it and lets it rise, beside the middle of its place: on the other side from the last number started over
-  /// the same object that still rises, which is less than a number's height above.
+  /// the same object that still rises, which is less than a number's height above. Where a number of another object
+  /// stands there, or its rise would cross a name over a head, it stands at the nearest place beside that is clear of
+  /// both, or else of the numbers alone, inside the window; and while it rises, it steps aside from a number started
+  /// before it or a name that its object's moves bring onto it.
   void startEffect();
   bool isStarted() const { return mStarted; }
 
@@ -61,14 +65,23 @@ class WordNumberEffect : public FloatingEffect {
   static void setHudWords(std::function<std::vector<engine::Rect>()> places) { sHudWords = std::move(places); }
 
  private:
-  void standBesideTheLast();
+  /// -1 or 1: the other side from the last number started over the same object.
+  float sideAfterTheLast() const;
+  void standClearOfTheOthers();
+  /// Its pictures, in the window, as it stands now.
+  engine::Rect boxInWindow() const;
+  /// How large a point of its pictures is in the window.
+  float scaleInWindow() const;
+  void keepOffTheOthers();
   void keepInsideTheWindow();
+  void gatherHudWords();
   void riseBelowTheHudWords();
   /// Lowers the number so that the rest of its rise, `risen` seconds in, passes below the HUD's words.
   void keepBelowTheHudWords(float risen);
 
   static inline std::function<std::vector<engine::Rect>()> sHudWords;
-  static inline std::uint64_t sStarts = 0;  ///< effects started so far, main thread
+  static inline std::uint64_t sStarts = 0;                     ///< effects started so far, main thread
+  static inline std::vector<const WordNumberEffect*> sRising;  ///< started and not yet deleted, main thread
 
   engine::Node* mBatch;
   float mWidth = 0;                     ///< of the word and the number
@@ -76,6 +89,7 @@ class WordNumberEffect : public FloatingEffect {
   std::vector<engine::Rect> mHudWords;  ///< as they stood when it started, and the window's top, highest first
   float mSide = 0;                      ///< -1 left of the middle, 1 right of it, once started
   std::uint64_t mStartOrder = 0;        ///< of its start among all, once started
+  bool mHeld = false;                   ///< lowered under a HUD's word, so that it rises slower than one let be
   bool mStarted = false;
 };
 

@@ -1131,6 +1131,28 @@ void findNamesUnderTheHud(const std::vector<SceneName>& names, const std::vector
                                      describe(first.area.intersection(second.area))));
     }
   }
+  // A rising number keeps off every other, of its own fighter or another's, and off every name over a head, a
+  // monster's too: its digits are pictures, so they meet another's where their drawn parts meet, and a name's letters
+  // where they overlap them beyond the slack.
+  const auto digitsMeet = [](const SceneName& number, const auto& meets) {
+    return std::any_of(number.digits.begin(), number.digits.end(),
+                       [&](const Drawn& digit) { return meets(digit.area); });
+  };
+  for (std::size_t one = 0; one < names.size(); ++one) {
+    for (std::size_t other = 0; other < names.size(); ++other) {
+      const SceneName& number = names[one];
+      const SceneName& over = names[other];
+      if (one == other || !seen[one] || !seen[other] || number.label || (!over.label && other < one)) continue;
+      const bool meet =
+          over.label ? digitsMeet(number, [&](const Rect& digit) { return overlaps(digit, over.area); })
+                     : digitsMeet(number, [&](const Rect& digit) {
+                         return digitsMeet(over, [&](const Rect& its) { return !isEmpty(digit.intersection(its)); });
+                       });
+      if (!meet) continue;
+      findings.push_back(fmt::format("{}: {} lies over {}, at {}", screenName, nameOf(number), nameOf(over),
+                                     describe(number.area.intersection(over.area))));
+    }
+  }
 }
 
 /// How many letters on each side of a mark between two parts of an item's description tell that a text shows it.

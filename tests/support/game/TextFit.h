@@ -80,7 +80,9 @@ struct TextFitKinds {
 /// HUDs leave out one that would lie under a caption or a button, and one hidden whole is not seen) is a finding
 /// where a text of the HUD lies over its letters, or a box of the HUD (a button's picture, an icon, an opaque panel)
 /// covers some of them; and two names that the HUDs keep apart (`overheadOf`: players', NPCs' and companions', not
-/// monsters') are a finding where they lie over each other.
+/// monsters') are a finding where they lie over each other. A number rising over a fighter is a finding where its
+/// digits meet those of another rising number, of the same fighter or another, or lie over the letters of any name
+/// over a head, a monster's too.
 ///
 /// With TextFitKinds::over, what is painted over the screen outside its tree (a floating text, a tip, a pop-up of the
 /// HUD or another screen's dialog) is looked at as well, but for the screens that stay in the scene, a HUD or a panel,
