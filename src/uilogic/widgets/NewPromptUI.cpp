@@ -124,10 +124,6 @@ Cost crossings(const Rect& box, const std::vector<Rect>& pictures, const std::ve
 
 }  // namespace
 
-bool NewPromptUI::crosses(const Rect& reach, const std::vector<Rect>& pictures, const std::vector<Rect>& panels) {
-  return crossings(reach, pictures, panels) > 0;
-}
-
 void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* parent, Point position, Point restPoint,
                                        const std::optional<Bounds>& bounds) {
   Node& container = addNode(*this, restPoint);

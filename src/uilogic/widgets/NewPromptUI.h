@@ -33,10 +33,6 @@ class NewPromptUI : public engine::Node {
     std::vector<engine::Rect> panels = {};
   };
 
-  /// Whether the bubble covering `reach` covers one of `pictures` or lies across the edge of one of `panels`.
-  static bool crosses(const engine::Rect& reach, const std::vector<engine::Rect>& pictures,
-                      const std::vector<engine::Rect>& panels);
-
   /// How close a bubble may come to the edges of its frame: past its border and the edges of the panels inside it.
   static constexpr float kFrameMargin = 20;
 
