@@ -130,6 +130,7 @@ void play(Journey& journey, const Step& step) {
   expectShownAt(*tip, *target, step.text);
   test::expectBubbleLeavesTheWordsOf(journey, *tip, *target, step.text, step.hemmedIn);
   test::expectTheStepsTextsFit(*tip, 1);
+  test::expectBubbleLeavesItsNeighboursInView(journey, *tip, step.text);
   journey.stage().savePng(std::string("guidance/") + step.name + "-" +
                           std::to_string(static_cast<int>(engine::winSize().width)) + ".png");
   journey.stage().tap(*target);
@@ -408,6 +409,7 @@ TEST_P(GuidanceSteps, HiredAlliesLessonFollowsTheQuestThatStartsIt) {
   stage().run(1);
   EXPECT_TRUE(shows(localText(68214)));
   expectTipLeavesTheWords(*this, *test::findByType<ForceGuidanceTips>(*town));
+  test::expectBubbleLeavesItsNeighboursInView(*this, *test::findByType<ForceGuidanceTips>(*town), localText(68214));
   test::tapWhatTheGuidanceNames(*this, *town, "the trials");
   waitUntil([] { return uiMgr().isOpen("OrdinaryActivityUI"); }, "the trials");
   for (const int text : {68215, 68227}) {
@@ -416,6 +418,7 @@ TEST_P(GuidanceSteps, HiredAlliesLessonFollowsTheQuestThatStartsIt) {
     stage().run(1);
     stage().savePng("guidance/HiredAllies-" + std::to_string(text) + "-" +
                     std::to_string(static_cast<int>(GetParam().width)) + ".png");
+    test::expectBubbleLeavesItsNeighboursInView(*this, *tipOn("OrdinaryActivityUI"), localText(text));
     test::tapWhatTheGuidanceNames(*this, scene(), localText(text));
     if (HasFatalFailure()) return;
   }
@@ -915,6 +918,7 @@ TEST_P(GuidanceSteps, DailyQuestsLessonLeftByEscapeComesBackAtTheNextOpening) {
   const std::string go = localText(68217);
   waitUntil([this] { return shows(localText(68216)); }, "the town's tip on the daily quests");
   stage().run(1);
+  test::expectBubbleLeavesItsNeighboursInView(*this, *test::findByType<ForceGuidanceTips>(scene()), localText(68216));
   test::tapWhatTheGuidanceNames(*this, scene(), localText(68216));
   waitUntil([&] { return tipOn("DailyTaskUI") && shows(go); }, "the tip on Go");
   stage().run(1);
@@ -1183,7 +1187,6 @@ TEST_P(CapsulesAfterTheUnderground, FestivalsLeadToTheFreeEgg) {
                    picture + "-capsules", [this](ForceGuidanceTips& tip, const std::string& text) {
                      if (engine::Node* control = test::guidedControl(tip, scene()))
                        test::expectBubbleLeavesTheWordsOf(*this, tip, *control, text);
-                     test::expectBubbleLeavesItsNeighboursInView(*this, tip, text);
                    });
   if (HasFatalFailure()) return;
   waitUntil([] { return uiMgr().isOpen("BagUI"); }, "the bag, open on what the egg gave");

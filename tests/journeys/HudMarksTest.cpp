@@ -606,6 +606,8 @@ TEST_P(HudMarksPromotionLesson, LeadsEveryKindOfHeroToPromoteItsWeapon) {
     EXPECT_EQ(timesShown(scene(), text), 1);
     EXPECT_THAT(test::textFitFindings(*uiMgr().find("EquipTransformationUI"), "EquipTransformationUI", {}), IsEmpty());
     stage().savePng(picture + "-" + step + ".png");
+    test::expectBubbleLeavesItsNeighboursInView(
+        *this, *test::findByType<ForceGuidanceTips>(*uiMgr().find("EquipTransformationUI")), text);
     test::tapWhatTheGuidanceNames(*this, *uiMgr().find("EquipTransformationUI"), step);
   }
   EXPECT_FALSE(NewGuildMgr::mCurrent->mMentionGoodsGuide);
@@ -643,6 +645,9 @@ TEST_P(HudMarksArenaLesson, LeadsEveryKindOfHeroToItsFirstBout) {
   EXPECT_THAT(test::textFitFindings(*uiMgr().find("ArenaActivityUI"), "ArenaActivityUI", {}), IsEmpty());
   stage().savePng(picture + "-hub.png");
   EXPECT_THAT(textsUnderTheBubble(*this, "ArenaActivityUI"), IsEmpty()) << "the bubble leaves the hub's words in view";
+  test::expectBubbleLeavesItsNeighboursInView(*this,
+                                              *test::findByType<ForceGuidanceTips>(*uiMgr().find("ArenaActivityUI")),
+                                              "Challenge the heroes of the ladder here.");
   test::tapWhatTheGuidanceNames(*this, *uiMgr().find("ArenaActivityUI"), "the hub's ladder");
   waitUntil([] { return screenGuidance("ArenaUI") != nullptr; }, "the ladder's tip on its first rival");
   EXPECT_THAT(server().received<req_pvp_freshman_getdata>(), SizeIs(1)) << "the guided bout's own ladder";
@@ -650,6 +655,8 @@ TEST_P(HudMarksArenaLesson, LeadsEveryKindOfHeroToItsFirstBout) {
   EXPECT_THAT(test::textFitFindings(*uiMgr().find("ArenaUI"), "ArenaUI", {}), IsEmpty());
   stage().savePng(picture + "-ladder.png");
   EXPECT_THAT(textsUnderTheBubble(*this, "ArenaUI"), IsEmpty()) << "the bubble leaves the rivals' words in view";
+  test::expectBubbleLeavesItsNeighboursInView(*this, *test::findByType<ForceGuidanceTips>(*uiMgr().find("ArenaUI")),
+                                              "Challenge this rival!");
   test::tapWhatTheGuidanceNames(*this, *uiMgr().find("ArenaUI"), "the first rival");
   waitUntil([] { return Game::getMainRoleSceneType() == SceneType::Arena && FightingUI::current(); }, "the bout");
   ASSERT_THAT(server().received<req_freshman_begin_pvp>(), SizeIs(1));
@@ -797,6 +804,7 @@ TEST_P(HudMarksTotemGuidance, WaitsForTheLastIconOfTheRowAndGoesOnInsideTheTotem
   stage().savePng("hud_marks/totem-screen-guidance-" + size + ".png");
 
   ASSERT_NE(screenTip(), nullptr);
+  test::expectBubbleLeavesItsNeighboursInView(*this, *screenTip(), localText(68220));
   test::tapWhatTheGuidanceNames(*this, screen, "the first totem");
   stage().step(2);
   EXPECT_EQ(screenTip(), nullptr);
@@ -924,6 +932,8 @@ TEST_P(HudMarksAngerLesson, LeadsEveryKindOfHeroToRaiseItsAngerSkill) {
     }
     stage().step(1);
   }
+  test::expectBubbleLeavesItsNeighboursInView(*this, *test::findByType<ForceGuidanceTips>(screen),
+                                              "This is your anger skill.");
   stage().savePng(picture + "-skill.png");
   stage().tap(centre(*screenGuidance("SkillLearningUI")));
   waitUntil([this] { return shows("Learn it now!"); }, "the tip on the learn button");

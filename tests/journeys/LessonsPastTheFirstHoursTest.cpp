@@ -151,8 +151,6 @@ struct Lesson {
   const char* screen;                   ///< where the lesson ends
   std::function<void(Journey&)> did;    ///< what the lesson's last tap asked of the server
   std::vector<ClearBubble> clear = {};
-  /// The steps, counted from 1, whose bubble leaves the controls and panels round its target in view.
-  std::vector<int> inView = {};
   /// The steps whose tip writes over its copy of a button the words that the button shows, which the bubble names.
   std::vector<int> copies = {};
 };
@@ -186,7 +184,6 @@ const Lesson kLessons[] = {
      "BagUI",
      [](Journey& journey) { drewTheEgg(journey, kCopperEgg); },
      {{4, {}}, {5, {kEggResults}}},
-     {1, 2, 3, 4, 5, 6},
      {5}},
     {"Gems",
      18,
@@ -240,7 +237,6 @@ const Lesson kLessons[] = {
      "TwistEggUI",
      [](Journey& journey) { drewTheEgg(journey, kPinkEgg); },
      {{4, {}}, {5, {kEggResults}}},
-     {1, 2, 3, 4, 5},
      {5}},
 };
 
@@ -265,8 +261,6 @@ TEST_P(LessonsPastTheFirstHours, EachTipTakesATapOnTheMiddleOfWhatItNames) {
     ++step;
     if (engine::Node* control = test::guidedControl(tip, scene()))
       test::expectBubbleLeavesTheWordsOf(*this, tip, *control, words);
-    if (std::find(lesson.inView.begin(), lesson.inView.end(), step) != lesson.inView.end())
-      test::expectBubbleLeavesItsNeighboursInView(*this, tip, words);
     if (std::find(lesson.copies.begin(), lesson.copies.end(), step) != lesson.copies.end())
       test::expectTheCopyReadsAsItsControl(*this, tip);
     const auto clear = std::find_if(lesson.clear.begin(), lesson.clear.end(),

@@ -341,6 +341,7 @@ TEST_F(Journey, ActivityHubPetChoiceGuidesANewcomerFromTheFirstPetToTheEntry) {
     waitUntil([&] { return test::findByType<ForceGuidanceTips>(scene()) != nullptr && shows(localText(text)); },
               localText(text));
     stage().run(1);
+    test::expectBubbleLeavesItsNeighboursInView(*this, *test::findByType<ForceGuidanceTips>(scene()), localText(text));
     test::tapWhatTheGuidanceNames(*this, scene(), localText(text));
     ASSERT_FALSE(HasFatalFailure());
   }

@@ -432,6 +432,58 @@ TEST_F(Dialogs, ATipsBubbleKeepsOffThePicturesOfTheButtonsBesideItsTarget) {
   }
 }
 
+// A tip's bubble stands inside the panel that holds its target, off the panel's border, or wholly outside it, where the
+// room around the target holds such a place: a bubble across a panel's edge hides which panel its words belong to.
+TEST_F(Dialogs, ATipsBubbleStandsInsideAPanelOrWhollyOutsideIt) {
+  struct Case {
+    const char* name;
+    Rect panel;  ///< round the guided button at {500, 300}, whose bubble stands on its right
+    bool moves;  ///< the bubble leaves its own place, farther than its swing of 30 takes it
+  };
+  const Case cases[] = {
+      {"a panel with room on the bubble's side", Rect(100, 100, 1000, 400), false},
+      {"a panel whose edge runs through its own place", Rect(300, 100, 400, 400), true},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    Node& screen = *make<Node>();
+    stage.scene().addChild(&screen);
+    auto* panel = make<NineSlice>("TaskOptionBG.png", row.panel.size);
+    panel->setAnchorPoint({0, 0});
+    panel->setPosition(row.panel.origin);
+    screen.addChild(panel);
+    ForceGuidanceTips* tip = UIMgr::createGuidanceTipsByTransparentIcon(
+        {80, 80}, hear("tip"), {500, 300}, nullptr, "Tap here to go on, please.", NewPromptUI::kRight, {500, 300},
+        {15, 15}, 0, false);
+    screen.addChild(tip);
+    tip->keepBubbleClearOf(test::findByType<MenuItem>(*tip)->getWorldBoundingBox());
+    const auto bubble = [tip] {
+      return test::findByType<NineSlice>(*test::findByType<NewPromptUI>(*tip))->getWorldBoundingBox();
+    };
+    const Rect ownPlace = bubble();
+    const Rect box = panel->getWorldBoundingBox();
+    const Rect inside(box.minX() + NewPromptUI::kFrameMargin, box.minY() + NewPromptUI::kFrameMargin,
+                      box.size.width - 2 * NewPromptUI::kFrameMargin, box.size.height - 2 * NewPromptUI::kFrameMargin);
+    bool across = false;
+    bool moved = false;
+    stage.step(1);
+    for (int frame = 0; frame < 40; ++frame) {
+      const Rect at = bubble();
+      const Rect under = box.intersection(at);
+      // A point at each side is the bubble's to take.
+      const bool within = at.minX() >= inside.minX() - 1 && at.maxX() <= inside.maxX() + 1 &&
+                          at.minY() >= inside.minY() - 1 && at.maxY() <= inside.maxY() + 1;
+      across = across || (under.size.width > 1 && under.size.height > 1 && !within);
+      const Point away = at.center() - ownPlace.center();
+      moved = moved || std::hypot(away.x, away.y) > 31;
+      stage.step(1);
+    }
+    EXPECT_FALSE(across) << "the bubble across the panel's edge or on its border";
+    EXPECT_EQ(moved, row.moves) << "the bubble off its own place";
+    screen.removeFromParent();
+  }
+}
+
 TEST_F(Dialogs, TheNetworkWaitGivesUpAfterSixSeconds) {
   uiMgr().showWritingNetWorkDialog();
   uiMgr().showWritingNetWorkDialog();

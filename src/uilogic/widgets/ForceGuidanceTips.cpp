@@ -165,6 +165,41 @@ std::vector<Rect> picturesAround(Node& root, const Rect& target, const Node& tip
   return pictures;
 }
 
+/// A panel smaller than this is a plate or a mark, not a panel that a bubble stands in or beside.
+constexpr float kSmallestPanel = 96;
+
+/// The opaque panels under `root` that show in the window, but for those of `tip` and of its target and those that a
+/// button, a control or a list's cell draws: a bubble stands inside one or wholly outside it, where the player sees
+/// which panel the words belong to. A panel that one drawn after it covers whole does not show.
+std::vector<Rect> panelsAround(Node& root, const Node* target, const Node& tip) {
+  std::vector<Drawn> drawn;
+  drawnUnder(root, drawn, nullptr, false);
+  const Rect window({}, winSize());
+  const auto opaque = [&tip](const Node& node) -> const NineSlice* {
+    const auto* panel = dynamic_cast<const NineSlice*>(&node);
+    const SpriteFrame* frame = panel ? panel->getFrame() : nullptr;
+    if (!frame || frame->getName() == "Transparent.png" || panel->getOpacity() < 255 || isInside(node, tip))
+      return nullptr;
+    return panel;
+  };
+  std::vector<Rect> panels;
+  for (auto at = drawn.begin(); at != drawn.end(); ++at) {
+    const NineSlice* panel = opaque(*at->node);
+    if (!panel || at->named || (target && isInside(*target, *panel)) || !panel->isVisibleInTree()) continue;
+    const Rect box = panel->getWorldBoundingBox();
+    if (box.size.width < kSmallestPanel || box.size.height < kSmallestPanel || !box.intersects(window)) continue;
+    const bool hidden = std::any_of(std::next(at), drawn.end(), [&](const Drawn& over) {
+      const NineSlice* cover = opaque(*over.node);
+      if (!cover || isInside(*cover, *panel) || isInside(*panel, *cover)) return false;
+      const Rect covers = cover->getWorldBoundingBox();
+      return covers.minX() <= box.minX() && covers.maxX() >= box.maxX() && covers.minY() <= box.minY() &&
+             covers.maxY() >= box.maxY();
+    });
+    if (!hidden) panels.push_back(box);
+  }
+  return panels;
+}
+
 }  // namespace
 
 Node& ForceGuidanceTips::setInitData(MenuItem* button, DialogCallback handler, Point position, const Prompt& prompt,
@@ -301,6 +336,7 @@ void ForceGuidanceTips::addBubble() {
   }
   if (bounds && mWordsOf) {
     bounds->pictures = picturesAround(*mWordsOf, bounds->target, *this);
+    bounds->panels = panelsAround(*mWordsOf, mTarget.get(), *this);
   }
   if (bounds) {
     for (const Weak<Node>& beside : mBesideTarget) {

@@ -95,6 +95,33 @@ Point clearOf(const Rect& target, Point middle, Size size, int side, float swing
   }
 }
 
+bool overlapping(const Rect& one, const Rect& other) {
+  const Rect under = one.intersection(other);
+  return under.size.width > 1 && under.size.height > 1;
+}
+
+/// Whether `inner` lies inside `outer`, but for a point at each side.
+bool holding(const Rect& outer, const Rect& inner) {
+  return inner.minX() >= outer.minX() - 1 && inner.maxX() <= outer.maxX() + 1 && inner.minY() >= outer.minY() - 1 &&
+         inner.maxY() <= outer.maxY() + 1;
+}
+
+/// How many of `pictures` the box covers and across the edges of how many of `panels` it lies: a box inside a panel
+/// stays off its border too.
+Cost crossings(const Rect& box, const std::vector<Rect>& pictures, const std::vector<Rect>& panels) {
+  Cost count = 0;
+  for (const Rect& picture : pictures) {
+    if (overlapping(picture, box)) ++count;
+  }
+  constexpr float kBorder = NewPromptUI::kFrameMargin;
+  for (const Rect& panel : panels) {
+    const Rect inside(panel.minX() + kBorder, panel.minY() + kBorder, panel.size.width - 2 * kBorder,
+                      panel.size.height - 2 * kBorder);
+    if (overlapping(panel, box) && !holding(inside, box)) ++count;
+  }
+  return count;
+}
+
 }  // namespace
 
 void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* parent, Point position, Point restPoint,
@@ -168,7 +195,7 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
   };
 
   std::optional<Placement> placed = placeOn(side, 0);
-  if (placed && bounds && (!bounds->words.empty() || !bounds->pictures.empty())) {
+  if (placed && bounds && (!bounds->words.empty() || !bounds->pictures.empty() || !bounds->panels.empty())) {
     const auto boxAt = [&](Point middle) {
       const Point low = worldAt(middle - Point(bubble.width / 2, bubble.height / 2));
       const Point high = worldAt(middle + Point(bubble.width / 2, bubble.height / 2));
@@ -176,7 +203,8 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
                   Size(std::abs(high.x - low.x), std::abs(high.y - low.y)));
     };
     // What a place costs: a swing that leaves the room or covers the target, or an arrow off the bubble's edge, most;
-    // then each text that the swing covers, a caption or a button's words more than another text.
+    // then each text that the swing covers, a caption or a button's words more than another text; then each picture
+    // beside the target that it covers and each panel's edge that it lies across.
     const auto cost = [&](const Placement& at) {
       const Rect box = boxAt(at.rest).united(boxAt(at.swing));
       const auto overlaps = [&box](const Rect& other) {
@@ -193,10 +221,7 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
       for (const Words& words : bounds->words) {
         if (overlaps(words.box)) total += words.named ? kOverName : kOverText;
       }
-      for (const Rect& picture : bounds->pictures) {
-        if (overlaps(picture)) total += kOverPicture;
-      }
-      return total;
+      return total + crossings(box, bounds->pictures, bounds->panels) * kOverPicture;
     };
     const int sides[] = {side, opposite(side), side == kBelow || side == kAbove ? kRight : kAbove,
                          side == kBelow || side == kAbove ? kLeft : kBelow};

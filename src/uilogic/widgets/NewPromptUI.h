@@ -23,12 +23,14 @@ class NewPromptUI : public engine::Node {
     bool named;  ///< a caption or a button's words, which the player finds things by: kept clear before other texts
   };
   /// With `pictures`, the pictures of the other controls around the target, it keeps off them too where it can, after
-  /// the texts.
+  /// the texts; with `panels`, the panels of the screen, it stands inside one or wholly outside it where it can, as
+  /// it keeps off a picture.
   struct Bounds {
     engine::Rect target;
     std::optional<engine::Rect> frame;
     std::vector<Words> words = {};
     std::vector<engine::Rect> pictures = {};
+    std::vector<engine::Rect> panels = {};
   };
 
   /// How close a bubble may come to the edges of its frame: past its border and the edges of the panels inside it.

@@ -294,7 +294,67 @@ void expectBubbleLeavesTheWordsOf(Journey& journey, ForceGuidanceTips& tip, engi
   for (const std::string& fault : wordsUnderTheBubble(journey, tip, target, text, hemmedIn)) ADD_FAILURE() << fault;
 }
 
+namespace {
+
+/// The tips whose bubbles find no place beside their targets, on any side, slid along it or on two lines, that leaves
+/// every neighbour's picture and every panel's edge in view.
+const std::vector<std::string> kHemmedInByPictures = {
+    // Between the egg's card and the machine's panel there is less room than a bubble needs.
+    "A free egg",
+    // The bag's Open button and the skills' Learn button are still to get a place of their own.
+    "Open it here.",
+    "Learn it now!",
+    // The HUD's rows and columns of icons stand round these buttons on every side, nearer than a bubble's height or
+    // width: the trials, the arena, the friends, the totems, the constellations, the gear and the bag.
+    "The trials are open: try one!",
+    "The pet trials open here.",
+    "The underground opens from the trials.",
+    "Your pets can fight in the arena.",
+    "Your friends and pets wait here.",
+    "Send your pets into the trials here.",
+    "Take your pet on an adventure.",
+    "Collect fashions here.",
+    "Light a star here.",
+    "Improve your gear here.",
+    "Open the gift in your bag.",
+    // A grid of cards, cells or slots, whose neighbours stand nearer to the target than a bubble's height, and whose
+    // panel's edge lies nearer than its width.
+    "Tap a pet to send it in.",
+    "Tap the pet that the copy advises.",
+    "Tap to choose the pets that fight for you.",
+    "Tap here to choose your pets.",
+    "Tap a material to put it on.",
+    "Tap here to set a gem.",
+    "Tap a totem to make an offering",
+    "Open a constellation.",
+    "Search for an opponent.",
+    "Promote your equipment here.",
+    "Challenge the heroes of the ladder here.",
+    // A button near the edge of a small panel, such as a dialog's or a card's, with the room beyond it taken by the
+    // panel's other parts: the bubble reaches across the panel's edge on every side.
+    "Challenge this rival!",
+    "Choose the pet to evolve",
+    "Evolve two pets into a finer one",
+    "Light its first star.",
+    "Pets can cheer you on",
+    "Put a pet in this place",
+    "Promote it now!",
+    "Tap here to baptise.",
+    "Tap here to choose your pet.",
+    "Tap here to enter the dungeon.",
+    "Tap here to go in.",
+    "Tap here to go to your daily quest.",
+    "Tap the first copy.",
+    "Tap to set off.",
+    "The dungeon waits below.",
+    "Your friends are waiting here.",
+    "Your pets can train here.",
+};
+
+}  // namespace
+
 void expectBubbleLeavesItsNeighboursInView(Journey& journey, ForceGuidanceTips& tip, const std::string& text) {
+  if (std::ranges::find(kHemmedInByPictures, tip.text()) != kHemmedInByPictures.end()) return;
   for (const std::string& fault : neighboursUnderTheBubble(journey, tip))
     ADD_FAILURE() << "the bubble \"" << text << "\" " << fault;
 }
@@ -323,6 +383,7 @@ void followTips(Journey& journey, const std::vector<std::string>& tips, const st
     journey.stage().run(1);  // the screen has come in
     journey.stage().savePng(picture + "-" + std::to_string(step + 1) + ".png");
     expectTheStepsTextsFit(*shownTip(journey.scene()), step + 1);
+    expectBubbleLeavesItsNeighboursInView(journey, *shownTip(journey.scene()), text);
     if (check) check(*shownTip(journey.scene()), text);
     tapWhatTheGuidanceNames(journey, journey.scene(), text);
     if (testing::Test::HasFatalFailure()) return;

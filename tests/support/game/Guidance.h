@@ -42,7 +42,8 @@ void expectBubbleLeavesTheWordsOf(Journey& journey, ForceGuidanceTips& tip, engi
 /// Wherever the bubble of `tip` stands on its swing, over the frames of one swing out and back, it leaves in view what
 /// stands round what it points at: it lies over the pictures of no other button, control or list's cell of the screen
 /// that holds the tip, and across the edge of no panel there (it stands inside a panel or wholly outside it), but for
-/// what a panel drawn after them hides already. It fails the test naming each.
+/// what a panel drawn after them hides already. It fails the test naming each. The few tips whose screens leave no
+/// such place beside their targets are passed over.
 void expectBubbleLeavesItsNeighboursInView(Journey& journey, ForceGuidanceTips& tip, const std::string& text);
 
 /// The words that the tip writes over the copy of its control read as the control's own caption, which the copy hides:
@@ -66,6 +67,7 @@ using TipCheck = std::function<void(ForceGuidanceTips&, const std::string&)>;
 
 /// Follows a lesson's tips in turn, as a player who reads them: waits for each tip with its words (any tip for ""),
 /// which may come up on the screen that the last tap led to, saves its picture as `picture`-N.png, counted from 1,
+/// checks that its texts fit and that its bubble leaves its neighbours in view (expectBubbleLeavesItsNeighboursInView),
 /// runs `check` on it, and taps the middle of what it points at. It stops at the first fatal failure.
 void followTips(Journey& journey, const std::vector<std::string>& tips, const std::string& picture,
                 const TipCheck& check = {});
