@@ -636,6 +636,53 @@ TEST_P(HudTextsLevelFigures, KeepClearOfAnotherPlayerWhereTheyWouldRise) {
   }
 }
 
+// Another player who walks across the street below the hero as a level's figures rise, from either side, has no face
+// covered by those that set out while he walks: they rise clear of where he goes, not only of where he was.
+TEST_P(HudTextsLevelFigures, KeepClearOfAPlayerWhoWalksAcrossWhereTheyWouldRise) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 22});
+  enterTown();
+  const engine::Point street(150, 150);  // at the town's left end, beside the elder
+  Game::mMainRole->walkTo(street, 0, "run");
+  waitUntil([&] { return Game::mMainRole->getPosition().distanceTo(street) < 4; }, "the hero in the street");
+  stage().run(1);  // the view follows him
+  Role* wren = nullptr;
+  for (engine::Node* node : Game::mObjLayer->getChildren()) {
+    auto* role = dynamic_cast<Role*>(node);
+    if (role && role != Game::mMainRole && role->getName() == "Wren") wren = role;
+  }
+  ASSERT_NE(wren, nullptr) << "Wren, who walks about the town";
+  wren->RolesAIStop();
+  constexpr float kBelowTheMiddle = 140;  // his feet: his head where the figures set out
+  constexpr float kAcross = 260;          // as far to either side of the middle as he sets out and goes
+  for (const float from : {-kAcross, kAcross}) {
+    SCOPED_TRACE(fmt::format("Wren from {} px aside", from));
+    waitUntil([this] { return risingFigures(scene()).empty(); }, "the last level's figures gone");
+    wren->setPosition(Game::screenToWorldPos(screenCenter() + engine::Point(from, -kBelowTheMiddle)));
+    wren->stand("stand");
+    stage().run(0.2f);
+    const int level = Game::mMainRole->getLvl();
+    server().withSession([](practice::Session& session) {
+      practice::giveExp(session, RoleCfg::getCfg(0, session.character().level)->getExp() - session.character().exp);
+    });
+    waitUntil([level] { return Game::mMainRole->getLvl() == level + 1; }, "the next level");
+    // He sets out across as the first figure does, which leaves him room where he stands: the others set out as he
+    // walks.
+    waitUntil([this] { return !risingFigures(scene()).empty(); }, "the first figure", 8);
+    const std::string first = '"' + risingFigures(scene()).front()->getString() + '"';
+    wren->walkTo(Game::screenToWorldPos(screenCenter() + engine::Point(-from, -kBelowTheMiddle)), 0, "walk");
+    std::set<std::string> covered;
+    for (int step = 0; step < 60; ++step) {
+      if (uiMgr().find("NewConfirmDialog")) test::putAwayAnnouncements(*this);
+      stage().run(0.1f);
+      for (std::string& finding : whoseFiguresTheRisingFiguresCover(scene(), {"Wren"}, true)) {
+        if (!finding.starts_with(first)) covered.insert(std::move(finding));
+      }
+    }
+    EXPECT_THAT(covered, IsEmpty());
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Journey, HudTextsLevelFigures, ValuesIn(kWindows), [](const TestParamInfo<Size>& size) {
   return std::to_string(static_cast<int>(size.param.width));
 });

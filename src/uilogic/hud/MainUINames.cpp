@@ -383,21 +383,43 @@ std::vector<Rect> overheadsInWindow() { return overheadsNowInWindow(true); }
 
 std::vector<Rect> namesInWindow() { return overheadsNowInWindow(false); }
 
-std::vector<Rect> figuresInWindow() {
+namespace {
+
+/// `area` of someone who walks, as it sweeps along the way that the walk heads over the next `seconds`: what a text
+/// that sets out now to float for so long keeps clear of, rather than the place where the walker happens to be.
+Rect onTheWay(const Overhead& overhead, const Rect& area, float seconds) {
+  const LivingObject& owner = *overhead.owner;
+  const float speed = owner.getActionMoveSpeed();
+  const Node* parent = owner.getParent();
+  if (owner.getState() != ObjState::Walk || speed <= 0 || !parent) return area;
+  const engine::Point from = owner.getPosition();
+  engine::Point way = LivingObject::getCurDest(from, owner.getOrient()) - from;
+  const float length = way.length();
+  if (length < 1) return area;
+  way = way * (speed * seconds / length);
+  const engine::Point shift = parent->convertToWorld(from + way) - parent->convertToWorld(from);
+  return area.united(Rect(area.origin + shift, area.size));
+}
+
+}  // namespace
+
+std::vector<Rect> figuresInWindow(float seconds) {
   std::vector<Rect> areas;
   for (const Overhead& overhead : overheadsNow()) {
-    if (!overhead.liftOver) areas.push_back(bodyOf(overhead));
+    if (!overhead.liftOver) areas.push_back(onTheWay(overhead, bodyOf(overhead), seconds));
   }
   return areas;
 }
 
-std::vector<Rect> facesInWindow() {
+std::vector<Rect> facesInWindow(float seconds) {
   std::vector<Rect> faces;
   for (const Overhead& overhead : overheadsNow()) {
     const Rect drawn = overhead.owner->getFigureArea();
     const Rect figure = drawn.size.isEmpty() ? overhead.box : drawn;
-    faces.emplace_back(figure.minX() + figure.size.width / 4, figure.center().y, figure.size.width / 2,
-                       figure.size.height / 2);
+    faces.push_back(onTheWay(
+        overhead,
+        Rect(figure.minX() + figure.size.width / 4, figure.center().y, figure.size.width / 2, figure.size.height / 2),
+        seconds));
   }
   return faces;
 }

@@ -51,12 +51,13 @@ std::vector<engine::Rect> overheadsInWindow();
 /// The names alone of overheadsInWindow, without the hero's body.
 std::vector<engine::Rect> namesInWindow();
 /// Where the figures of the people and companions of the hero's scene but the hero are drawn, in the window: what a
-/// text that floats over the town keeps clear of where it finds room.
-std::vector<engine::Rect> figuresInWindow();
+/// text that floats over the town keeps clear of where it finds room. Of one who walks, the way that the walk sweeps
+/// over the next `seconds` as well.
+std::vector<engine::Rect> figuresInWindow(float seconds = 0);
 /// Where the faces of the figures of the hero's scene, the hero's among them, are drawn in the window: the middle of
 /// the upper half of each, as their heads are about as tall as their bodies, and a weapon or a hat's brim reaches the
-/// sides. What a text that floats over the town covers last.
-std::vector<engine::Rect> facesInWindow();
+/// sides. What a text that floats over the town covers last. Of one who walks, swept as figuresInWindow's.
+std::vector<engine::Rect> facesInWindow(float seconds = 0);
 
 /// How far each name, or the mark above it, moved this frame, in its parent.
 using NameLifts = std::vector<std::pair<engine::Weak<engine::Node>, engine::Point>>;

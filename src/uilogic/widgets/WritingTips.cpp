@@ -379,8 +379,9 @@ WritingTips::Place WritingTips::placeOfTheTownsLine(const Label& line) {
       rising.push_back(plateAt(*child, child->getPosition()));
     }
   }
-  const std::vector<Rect> figures = figuresInWindow();
-  const std::vector<Rect> faces = facesInWindow();
+  // Of those who walk, the way they go while the line rises: a place clear of where they stand now is not for long.
+  const std::vector<Rect> figures = figuresInWindow(kRiseSeconds);
+  const std::vector<Rect> faces = facesInWindow(kRiseSeconds);
   const Point below = line.getPosition();
   const auto area = [](const Rect& one, const Rect& other) {
     const Rect shared = one.intersection(other);
