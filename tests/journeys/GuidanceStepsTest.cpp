@@ -118,6 +118,28 @@ struct Step {
 /// The hint above the skills' Upgrade, which leaves the bubble on the button no room but across its words.
 const std::string kHowToRaiseSeveral = "Hold the button to raise several levels at once.";
 
+/// The skills lesson's first step: the anger skill's frame, whose tap brings the tip on Upgrade.
+const Step kAngerSkillStep{"AngerSkill",
+                           "SkillLearningUI",
+                           "This is your anger skill.",
+                           [](engine::Node& screen) { return lastSprite(screen, "SkillTrain_AngerFrame.png"); },
+                           [] { return tipOn("SkillLearningUI") != nullptr; },
+                           "the tip on Upgrade"};
+
+/// The skills lesson's last step: Upgrade, whose tap raises the skill, as `raised` tells.
+Step learnAngerStep(std::function<bool()> raised) {
+  return {"LearnAnger",
+          "SkillLearningUI",
+          "Learn it now!",
+          [](engine::Node& screen) -> engine::Node* {
+            engine::Node* area = test::findByTags(screen, {1300});
+            return area ? test::findByType<CItemButton>(*area) : nullptr;
+          },
+          std::move(raised),
+          "the skill raised",
+          {kHowToRaiseSeveral}};
+}
+
 /// Plays `step` on the screen open now: its tip points at the middle of its control, whose tap does what it says.
 void play(Journey& journey, const Step& step) {
   SCOPED_TRACE(step.name);
@@ -189,19 +211,8 @@ TEST_P(GuidanceSteps, AngerSkillRaisedByTappingTheMiddleOfUpgrade) {
   waitUntil([] { return uiMgr().isOpen("SkillLearningUI"); }, "the skills");
 
   const auto studied = server().received<req_study_skill>().size();
-  play(*this, {"AngerSkill", "SkillLearningUI", "This is your anger skill.",
-               [](engine::Node& screen) { return lastSprite(screen, "SkillTrain_AngerFrame.png"); },
-               [] { return tipOn("SkillLearningUI") != nullptr; }, "the tip on Upgrade"});
-  play(*this, {"LearnAnger",
-               "SkillLearningUI",
-               "Learn it now!",
-               [](engine::Node& screen) -> engine::Node* {
-                 engine::Node* area = test::findByTags(screen, {1300});
-                 return area ? test::findByType<CItemButton>(*area) : nullptr;
-               },
-               [&] { return server().received<req_study_skill>().size() == studied + 1; },
-               "the skill raised",
-               {kHowToRaiseSeveral}});
+  play(*this, kAngerSkillStep);
+  play(*this, learnAngerStep([&] { return server().received<req_study_skill>().size() == studied + 1; }));
   EXPECT_EQ(server().received<req_study_skill>().back().skillId, anger + 1);
   EXPECT_FALSE(NewGuildMgr::mCurrent->mAngerSkillGuide);
   EXPECT_EQ(tipOn("SkillLearningUI"), nullptr);
@@ -1099,22 +1110,11 @@ TEST_P(GuidanceSteps, LessonsOfAQuestAndOfItsLevelComeOneAtATime) {
   };
   // The level's lesson came first; the quest's gift waits for it.
   follow(NewguidanceCfg::getCfgByName("skillLearn")->content);
-  play(*this, {"AngerSkill", "SkillLearningUI", "This is your anger skill.",
-               [](engine::Node& screen) { return lastSprite(screen, "SkillTrain_AngerFrame.png"); },
-               [] { return tipOn("SkillLearningUI") != nullptr; }, "the tip on Upgrade"});
+  play(*this, kAngerSkillStep);
   waitUntil([] { return tipOn("SkillLearningUI") != nullptr; }, "the tip on Upgrade");
   stage().run(1);
   stage().savePng("guidance/LevelFourLessons-" + size + "-learn.png");
-  play(*this, {"LearnAnger",
-               "SkillLearningUI",
-               "Learn it now!",
-               [](engine::Node& screen) -> engine::Node* {
-                 engine::Node* area = test::findByTags(screen, {1300});
-                 return area ? test::findByType<CItemButton>(*area) : nullptr;
-               },
-               [] { return tipOn("SkillLearningUI") == nullptr; },
-               "the skill raised",
-               {kHowToRaiseSeveral}});
+  play(*this, learnAngerStep([] { return tipOn("SkillLearningUI") == nullptr; }));
   leave("SkillLearningUI");
   follow(localText(68270));
   follow(localText(68271));
