@@ -1,17 +1,12 @@
 #include "features/welfare/LoginAwardUI.h"
 
-#include <cmath>
 #include <optional>
 
-#include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Rewards.h"
 #include "common/StringTokenizer.h"
-#include "config/RowStore.h"
-#include "config/event/InviteCfg.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/RewardTables.h"
-#include "config/role/RoleAwardCfg.h"
 #include "config/shop/VipCfg.h"
 #include "config/system/GameFunctionCfg.h"
 #include "config/system/MoneyCfg.h"
@@ -23,12 +18,10 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
-#include "features/welfare/FriendInviteCodeMgr.h"
 #include "features/welfare/LoginAward.h"
-#include "features/welfare/RoleAwardMgr.h"
+#include "features/welfare/LoginAwardUIDetail.h"
 #include "features/welfare/Welfare.h"
 #include "features/welfare/WelfareEvents.h"
-#include "platform/JavaHelpers.h"
 #include "protocol/messages/Award.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -37,118 +30,19 @@
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/Effects.h"
-#include "uilogic/widgets/PageSnap.h"
 
 using namespace engine;
+using namespace login_award_ui;
 
 namespace {
 
-enum Tag {
-  kTabs = 1100,
-  kTabMenu = 1110,
-  kLoginTabButton = 1111,
-  kPhoneDecoration = 111,
-  kLevelDecoration = 1120,
-  kLoginPage = 1200,
-  kVipSlot = 1280,
-  kVipMenu = 1281,
-  kVipButton = 1282,
-  kVipLabel = 1283,
-  kVipAnchor = 1287,
-  kDescHolder = 1290,
-  kDescPanel = 1000,
-  kDescBackground = 1001,
-  kDescName = 1002,
-  kDescText = 1003,
-  kDayPicture = 4,  ///< a day's picture, its slot plus this; a tap on it names the award
-  kDayAwardName = 6,
-  kRolePage = 1300,
-  kRoleTitle = 1301,
-  kRoleCounter = 1302,
-  kRoleMenu = 1330,
-  kRoleTakeAll = 1332,
-  kRoleCaption = 1407,
-  kCodePage = 1600,
-  kCodeAnchor = 1620,
-  kLevelPage = 1900,
-  kInvitePage = 2000,
-  kInviteMain = 2100,
-  kInviteOwnCode = 2101,
-  kInviteGrid = 2110,
-  kInviteOwnLabel = 2120,
-  kInviteStates = 2121,
-  kInviteSelects = 2130,
-  kInviteGetMenu = 2140,
-  kInviteGet = 2141,
-  kInviteMarker = 2150,
-  kInviteTip = 10005,
-  kInviteTipName = 1001,
-  kInviteTipDesc = 1002,
-  kInviteInput = 2200,
-  kInviteOwnCaption = 2200,
-  kRoleTip = 2100,
-  kPhonePage = 2200,
-  kRoleContent = 666,
-  kRoleSelection = 10000,
-  kItemNode = 7000,
-  kItemButton = 6000,
-  kItemMask = 11000,
-  kItemLabel = 12000,
-};
-
-enum TextId {
-  kTextTaken = 12201,
-  kTextTakeable = 12202,
-  kTextNoVip = 12203,
-  kTextEnterCode = 12204,
-  kTextNeedVip = 68006,
-  kTextPageTitle = 68007,
-  kTextCurrencyAmount = 68038,
-  kTextAllTaken = 10706,
-  kTextTakeAll = 11755,
-  kTextFriendsNeeded = 66353,
-  kTextFriendsStillNeeded = 66600,
-  kTextCopied = 66901,
-  kTextVipTooLow = 40016,
-  kTextDayTaken = 72411,
-  kTextComesTomorrow = 72412,
-  kTextDayToCome = 72413,
-  kTextVipTaken = 72414,
-  kTextVipAwardTaken = 72415,
-};
-
-constexpr Point kAway{3000, 3000};
-constexpr Point kFarAway{5000, 5000};
 constexpr int kLoginDays = 7;
 constexpr int kVipDay = 8;
 constexpr int kGlowDepth = 164;
 constexpr float kFlySpeed = 700;
-constexpr int kItemsPerRow = 6;
-constexpr Size kRoleView{700, 300};
-constexpr float kTipDelay = 0.12f;
-constexpr int kInviteItemTagFactor = 100;
-constexpr int kInviteItemPriority = -128;
-constexpr float kInviteTipShift = 300;  // a tip that would leave the window on the left stands this far right
-constexpr int kTwoPartDescType = 3;     // items whose description is "a*b" tell only b
-constexpr int kOwnAwardType = 1;
-/// The town's HUD stays drawn under the centre, and its menus take touches at the dialogs' priority and just after
-/// it; the centre takes each touch that its own controls leave at that priority, drawn in front of the HUD, so that
-/// nothing under it is reached. The role award pages come first and let every touch go on, so that they scroll under
-/// a finger that came down on an award, and the centre still sees the end of their drags.
-constexpr int kTouchPriority = kModalPriority;
-constexpr int kRolePagesPriority = kModalPriority - 1;
 
-const Color kRed{255, 0, 0};
-const Color kGrey{166, 166, 166};
-const Color kYellow{255, 255, 0};
-const Color kWhite{255, 255, 255};
-
-RoleAwardMgr& roleAwards() { return *RoleAwardMgr::mCurrent; }
 const LoginAward& loginAward() { return *LoginAward::mCurrent; }
-FriendInviteCodeMgr& invites() { return *FriendInviteCodeMgr::mCurrent; }
 int vipLevel() { return World::mMainRole ? World::mMainRole->getVipLvl() : 0; }
-
-Point centre() { return {World::getWidth() * 0.5f, World::getHeight() * 0.5f}; }
 
 int daySlot(int day) { return kLoginPage + 10 + 10 * (day - 1); }
 
@@ -163,28 +57,6 @@ struct DaySlot {
 DaySlot slotOf(int day) {
   const int slot = day == kVipDay ? kVipSlot : daySlot(day);
   return {slot, slot + 1, slot + 2, slot + 3, slot + 7};
-}
-
-const RoleAwardCfgDef* pageRow(int page) {
-  return RoleAwardCfgMgr::getRoleAwardCfgDefByid(roleAwards().getRoleAwardCfgDefIdByIndex(page - 1));
-}
-
-/// The reward's pieces as icons and amounts: its items first, then its currencies.
-struct Piece {
-  std::string icon;
-  int count = 0;
-  int itemId = 0;  ///< 0 for a currency
-};
-std::vector<Piece> piecesOf(const std::string& reward) {
-  std::vector<ItemGroup> items;
-  std::vector<RewardData> currencies;
-  rewardsCmds2ItemArray(StrSpilt(reward, ";"), items, currencies);
-  std::vector<Piece> pieces;
-  for (const ItemGroup& item : items) pieces.push_back({CItemButton::iconOf(item.itemId), item.count, item.itemId});
-  for (const RewardData& money : currencies) {
-    if (money.amount > 0) pieces.push_back({moneyResCfg::getIconByName(money.kind), money.amount, 0});
-  }
-  return pieces;
 }
 
 /// The item that a day gives; the VIPs' day gives the gift package of the hero's VIP level, or of the first.
@@ -207,6 +79,20 @@ void sayWhyADayIsGrey(int day) {
 }
 
 }  // namespace
+
+Point login_award_ui::centre() { return {World::getWidth() * 0.5f, World::getHeight() * 0.5f}; }
+
+std::vector<login_award_ui::Piece> login_award_ui::piecesOf(const std::string& reward) {
+  std::vector<ItemGroup> items;
+  std::vector<RewardData> currencies;
+  rewardsCmds2ItemArray(StrSpilt(reward, ";"), items, currencies);
+  std::vector<Piece> pieces;
+  for (const ItemGroup& item : items) pieces.push_back({CItemButton::iconOf(item.itemId), item.count, item.itemId});
+  for (const RewardData& money : currencies) {
+    if (money.amount > 0) pieces.push_back({moneyResCfg::getIconByName(money.kind), money.amount, 0});
+  }
+  return pieces;
+}
 
 ZORQ_SCREEN(LoginAwardUI, .layout = "LoginAward.layout", .depth = 140, .mode = ScreenMode::Full);
 
@@ -515,395 +401,4 @@ void LoginAwardUI::onMenuItemInvitationCodeClicked() {
   req_activation request;
   request.code = mActivationCode;
   Tcp::send(request);
-}
-
-// The role award pages
-
-void LoginAwardUI::initScrollView() {
-  mRolePageCount = roleAwards().pageCount();
-  mRoleAwardView = make<ScrollView>(kRoleView);
-  mRoleAwardView->setDirection(ScrollDirection::Horizontal);
-  mRoleAwardView->setPosition(kAway);
-  auto* container = make<RoleAwardContainer>(*this);
-  mRoleAwardView->setContainer(container);
-  mRoleAwardView->setContainerSize({static_cast<float>(mRolePageCount * kRolePageWidth), kRoleView.height});
-  addChild(mRoleAwardView);
-  mRoleAwardView->setTouchEnabled(true);
-  mRoleAwardView->setTouchPriority(kRolePagesPriority);
-}
-
-RoleAwardContainer* containerOf(ScrollView* view) {
-  return view ? dynamic_cast<RoleAwardContainer*>(view->getContainer()) : nullptr;
-}
-
-void LoginAwardUI::turnRolePage(int page) {
-  mRolePage = page;
-  const Point offset{static_cast<float>(-(page - 1) * kRolePageWidth), 0};
-  mRoleAwardView->setContentOffset(offset);
-  mRoleAwardView->setRestOffset(offset);
-  if (RoleAwardContainer* container = containerOf(mRoleAwardView)) {
-    container->createSinglePageAwards(page);
-    container->refreshSinglePageAwardsSate(page);
-  }
-  setCurPage();
-  setGetRoleAwardMenuState();
-}
-
-void LoginAwardUI::refreshRoleAwardDataState() {
-  if (!mRoleAwardView) return;
-  const int index = roleAwards().getIndexByRoleAwardCfgDefId(roleAwards().mCurrentPageId);
-  if (!mRolePagePlaced && index != RoleAwardMgr::kAbsent) {
-    turnRolePage(index + 1);
-    mRolePagePlaced = true;
-  } else if (mRolePagePlaced) {
-    turnRolePage(mRolePage);
-  }
-  if (RoleAwardContainer* container = containerOf(mRoleAwardView)) container->refreshDataState();
-  setGetRoleAwardMenuState();
-  setCurPage();
-}
-
-void LoginAwardUI::setCurPage() {
-  const RoleAwardCfgDef* row = pageRow(mRolePage);
-  label(kRolePage, kRoleTitle).setString(localText(kTextPageTitle, row ? row->days : mRolePage));
-  label(kRolePage, kRoleCounter).setString(Utils::makeStr("%d/%d", mRolePage, mRolePageCount));
-}
-
-void LoginAwardUI::setGetRoleAwardMenuState() {
-  bool allTaken = false;
-  const bool takeable = roleAwards().checkCurRoleAwardState(mRolePage - 1, allTaken);
-  menuItem(kRolePage, kRoleMenu, kRoleTakeAll).setEnabled(takeable);
-  label(kRolePage, kRoleCaption).setString(localText(allTaken ? kTextAllTaken : kTextTakeAll));
-}
-
-void LoginAwardUI::onMenuItemNextClicked() {
-  if (mRolePage < mRolePageCount) turnRolePage(mRolePage + 1);
-}
-
-void LoginAwardUI::onMenuItemPreClicked() {
-  if (mRolePage >= 2) turnRolePage(mRolePage - 1);
-}
-
-void LoginAwardUI::snapRolePages() {
-  if (!mRoleAwardView || mRolePageCount == 0) return;
-  int page = 0;
-  PageSnap::adjustScrollView(mRoleAwardView, mRolePageCount, &page);
-  mRolePage = page + 1;
-  if (RoleAwardContainer* container = containerOf(mRoleAwardView)) {
-    container->createSinglePageAwards(mRolePage);
-    container->refreshSinglePageAwardsSate(mRolePage);
-  }
-  setCurPage();
-  setGetRoleAwardMenuState();
-}
-
-void LoginAwardUI::onMenuItemGetRoleAwardClicked() {
-  const int pageId = roleAwards().getRoleAwardCfgDefIdByIndex(mRolePage - 1);
-  if (pageId != RoleAwardMgr::kAbsent) roleAwards().reqRoleAward(pageId);
-}
-
-void RoleAwardContainer::onEnter() {
-  Layer::onEnter();
-  if (mContent) return;
-  auto& selection = addSprite(*this, "StarUp_Selected.png", {3000, 3000});
-  selection.setTag(kRoleSelection);
-  selection.setDepth(1);
-  mContent = &addNode(*this, {}, kRoleContent);
-  createSinglePageAwards(1);
-}
-
-bool RoleAwardContainer::checkPageAwardShowSate(int page) {
-  const bool built = mBuiltPages[page];
-  mBuiltPages[page] = true;
-  return built;
-}
-
-void RoleAwardContainer::createSinglePageAwards(int page) {
-  const RoleAwardCfgDef* row = pageRow(page);
-  if (!row || !mContent || checkPageAwardShowSate(page)) return;
-  const auto& items = row->getRoleAwardItems();
-  for (int index = 0; index < static_cast<int>(items.size()) && index < LoginAwardUI::kMostItemsOnAPage; ++index) {
-    const int column = index % kItemsPerRow + 1;
-    const int line = index / kItemsPerRow + 1;
-    Node& holder =
-        addNode(*mContent, {static_cast<float>(LoginAwardUI::kRolePageWidth * (page - 1) + 110 * column - 41),
-                            static_cast<float>(341 - 120 * line)});
-    createRoleAwardNode(holder, items[static_cast<std::size_t>(index)]);
-  }
-}
-
-void RoleAwardContainer::createRoleAwardNode(Node& holder, const RoleAwardItemDef& item) {
-  holder.setTag(item.id + kItemNode);
-  for (const Piece& piece : piecesOf(item.award)) {
-    addSprite(holder, "BagGrid.png").setDepth(1);
-    CItemButton* button = piece.itemId != 0 ? CItemButton::create(piece.itemId, piece.count)
-                                            : CItemButton::createBySprite(piece.icon, "0");
-    button->setTag(item.id + kItemButton);
-    button->setTouchPriority(kTouchPriority);
-    button->addHandler(ControlEvent::TouchDown, {this, &RoleAwardContainer::onDescRoleAwardTouchDownClicked},
-                       "onDescRoleAwardTouchDownClicked");
-    button->addHandler(ControlEvent::DragInside, {this, &RoleAwardContainer::onDescRoleAwardDragInsideClicked},
-                       "onDescRoleAwardDragInsideClicked");
-    button->addHandler(ControlEvent::TouchUpInside | ControlEvent::TouchUpOutside | ControlEvent::TouchCancel,
-                       {this, &RoleAwardContainer::onDescRoleAwardTouchUpClicked}, "onDescroleAwardTouchUpClicked");
-    button->setDepth(2);
-    holder.addChild(button);
-    if (piece.itemId == 0 && piece.count > 1) {
-      Label& count = outline(addLabel(holder, UIMgr::setShowNum(piece.count), 18, {33, -33}));
-      count.setAnchorPoint({1, 0});
-      count.setDepth(3);
-    }
-  }
-  Sprite& mask = addSprite(holder, "gray_for_dieing.png");
-  mask.setTag(kItemMask);
-  mask.setDepth(20);
-  mask.setOpacity(170);
-  Label& state = outline(addLabel(holder, " ", 18));
-  state.setTag(kItemLabel);
-  state.setDepth(30);
-  state.setColor(kRed);
-}
-
-void RoleAwardContainer::refreshSinglePageAwardsSate(int page) {
-  const RoleAwardCfgDef* row = pageRow(page);
-  if (!mContent || !row) return;
-  const auto& states = roleAwards().getRoleAwardGetState();
-  const auto& items = row->getRoleAwardItems();
-  for (int index = 0; index < static_cast<int>(items.size()) && index < LoginAwardUI::kMostItemsOnAPage; ++index) {
-    const RoleAwardItemDef& item = items[static_cast<std::size_t>(index)];
-    Node* holder = mContent->getChildByTag(item.id + kItemNode);
-    const auto state = states.find(item.id);
-    if (!holder || state == states.end()) continue;
-    Node& mask = under(holder).node(kItemMask);
-    Label& text = under(holder).label(kItemLabel);
-    mask.setVisible(state->second != kRoleAwardTakeable);
-    if (state->second == kRoleAwardNotYet) {
-      text.setString(item.vipLv > 0 ? localText(kTextNeedVip, item.vipLv) : " ");
-    } else if (state->second == kRoleAwardTakeable) {
-      text.setString(" ");
-    } else {
-      text.setColor(kGrey);
-      text.setString(localText(kTextAllTaken));
-    }
-  }
-}
-
-void RoleAwardContainer::refreshDataState() {
-  for (int page = 1; page <= mScreen.rolePageCount(); ++page) refreshSinglePageAwardsSate(page);
-}
-
-void RoleAwardContainer::onDescRoleAwardTouchDownClicked(Node* sender) {
-  if (!sender) return;
-  mDescPoint = sender->getWorldPosition();
-  mDescItemId = sender->getTag() - kItemButton;
-  unschedule("roleAwardTip");
-  scheduleOnce("roleAwardTip", kTipDelay, [this](float) { showRoleAwardItemDesc(true, mDescItemId, mDescPoint); });
-}
-
-void RoleAwardContainer::onDescRoleAwardDragInsideClicked() {
-  stopShowItemDescSchedule();
-  showRoleAwardItemDesc(false, 0, {});
-}
-
-void RoleAwardContainer::onDescRoleAwardTouchUpClicked() {
-  mScreen.snapRolePages();
-  stopShowItemDescSchedule();
-  showRoleAwardItemDesc(false, 0, {});
-}
-
-void RoleAwardContainer::stopShowItemDescSchedule() { unschedule("roleAwardTip"); }
-
-void RoleAwardContainer::showRoleAwardItemDesc(bool show, int awardItemId, Point point) {
-  Node& tip = mScreen.node(kRoleTip);
-  if (!show) return tip.setPosition(kAway);
-  tip.setPosition({point.x < World::getWidth() * 0.5f ? point.x + 150 : point.x - 150, point.y + 75});
-  tip.setDepth(100);
-  const RoleAwardItemDef* item = RoleAwardCfgMgr::getRoleAwardItemDefByRoleAwardItemId(awardItemId);
-  if (!item) return;
-  std::vector<ItemGroup> items;
-  std::vector<RewardData> currencies;
-  rewardsCmds2ItemArray(StrSpilt(item->award, ";"), items, currencies);
-  for (const ItemGroup& piece : items) {
-    if (const ItemCfgDef* row = ItemCfg::getCfg(piece.itemId)) {
-      mScreen.label(kRoleTip, 1000, 1002).setString(row->ReadStr("name"));
-      mScreen.label(kRoleTip, 1000, 1003).setString(row->shownDesc());
-    }
-  }
-  for (const RewardData& money : currencies) {
-    if (money.amount <= 0) continue;
-    const std::string name = moneyResCfg::getMoneyName(money.kind);
-    mScreen.label(kRoleTip, 1000, 1002).setString(name);
-    mScreen.label(kRoleTip, 1000, 1003)
-        .setString(localText(kTextCurrencyAmount, UIMgr::setShowNum(money.amount), name));
-  }
-}
-
-// The friends invited
-
-void LoginAwardUI::createFriendInvite() {
-  const tagActivityInviteCfg* table = ActivityInviteCfgMgr::getcfg();
-  if (!table) return;
-  int index = 0;
-  for (const auto& [key, reward] : table->awardItems) {
-    if (valueAt(table->awardTypes, key) == kOwnAwardType) continue;
-    Node* slot = find<Node>(kInvitePage, kInviteMain, kInviteGrid, kInviteGrid + 1 + index);
-    if (!slot) break;
-    int place = 0;
-    for (const Piece& piece : piecesOf(reward)) {
-      Node& holder = addNode(node(kInvitePage, kInviteMain, kInviteGrid), slot->getPosition() + Point{place * 64.f, 0});
-      if (piece.itemId != 0) {
-        // An item says what it is while it is pressed.
-        CItemButton* button = CItemButton::create("BagGrid.png", "0", kUiFont, 20);
-        button->setTag(piece.itemId * kInviteItemTagFactor);
-        button->setTouchPriority(kInviteItemPriority);
-        button->addHandler(
-            ControlEvent::TouchDown,
-            [this, &holder](Node* sender, ControlEvent) {
-              showInviteCodeTip(holder.getPosition(), sender->getTag() / kInviteItemTagFactor);
-            },
-            "onInviteAwardTouchDown");
-        button->addHandler(
-            ControlEvent::TouchUpInside | ControlEvent::TouchUpOutside | ControlEvent::TouchCancel,
-            [this](Node*, ControlEvent) { park(node(kInvitePage, kInviteTip)); }, "onInviteAwardTouchUp");
-        button->setDepth(2);
-        holder.addChild(button);
-      } else {
-        addSprite(holder, "BagGrid.png").setDepth(1);
-      }
-      addSprite(holder, piece.icon).setDepth(2);
-      if (piece.count > 1) outline(addLabel(holder, UIMgr::setShowNum(piece.count), 18, {18, -27})).setDepth(3);
-      ++place;
-    }
-    Label& state = label(kInvitePage, kInviteMain, kInviteStates + index);
-    if (invites().leftPlayer(key) > 0) {
-      state.setString(localText(kTextFriendsNeeded, invites().leftPlayer(key)));
-      state.setColor(kRed);
-    } else if (invites().isTakeable(key)) {
-      state.setString(localText(kTextTakeable));
-      state.setColor(kWhite);
-    } else {
-      state.setString(localText(kTextTaken));
-      state.setColor(kGrey);
-    }
-    menuItem(kInvitePage, kInviteMain, kInviteSelects, kInviteSelects + 1 + index).setTag(key);
-    ++index;
-  }
-  label(kInvitePage, kInviteMain, kInviteOwnCode).setString(invites().mOwnCode);
-  if (mCodeEditBox) mCodeEditBox->setText(mFriendCode);
-  mSelectedInviteKey = 0;
-}
-
-void LoginAwardUI::showInviteCodeTip(Point at, int itemId) {
-  const ItemCfgDef* item = ItemCfg::getCfg(itemId);
-  if (!item) return;
-  const bool offTheLeft = at.x - kInviteTipShift < -World::getWidth() * 0.5f;
-  Node& tip = node(kInvitePage, kInviteTip);
-  tip.setPosition(offTheLeft ? Point{at.x + kInviteTipShift, at.y} : at);
-  label(kInvitePage, kInviteTip, kInviteTipName).setString(item->ReadStr("name"));
-  std::string desc = item->shownDesc();
-  if (item->ReadInt("type") == kTwoPartDescType) {
-    if (const std::size_t line = desc.find('\n'); line != std::string::npos) desc = desc.substr(line + 1);
-  }
-  label(kInvitePage, kInviteTip, kInviteTipDesc).setString(desc);
-}
-
-void LoginAwardUI::onMenuItemFriendInviteCodeClicked() {
-  if (GameFunctionCfg::functionData.FriendInvitation == FunctionType::FriendInvitationClose) return;
-  changeAwardTap(kInviteTab);
-  invites().reqInviteCodeState();
-}
-
-void LoginAwardUI::showFriendInviteCodeUI() {
-  Node& main = node(kInvitePage, kInviteMain);
-  if (mCodeEditBox) {
-    mCodeEditBox->setText(mFriendCode);
-    mCodeEditBox->setPosition(main.isVisible() ? kAway : mEditBoxAnchor);
-  }
-  node(kInvitePage).setPosition(centre());
-  menuItem(kInvitePage, kInviteMain, kInviteGetMenu, kInviteGet).setEnabled(invites().isTakeable(mSelectedInviteKey));
-}
-
-void LoginAwardUI::hideFirendInviteCodeUI() {
-  if (mCodeEditBox) mCodeEditBox->setText(mActivationCode);
-  mFriendCode = " ";
-  node(kInvitePage).setPosition(kFarAway);
-}
-
-void LoginAwardUI::refreshFriendInvite() {
-  const tagActivityInviteCfg* table = ActivityInviteCfgMgr::getcfg();
-  if (!table) return;
-  int ownKey = 0;
-  int index = 0;
-  for (const auto& [key, reward] : table->awardItems) {
-    if (valueAt(table->awardTypes, key) == kOwnAwardType) {
-      ownKey = key;
-      continue;
-    }
-    if (auto* state = find<Label>(kInvitePage, kInviteMain, kInviteStates + index)) {
-      if (invites().leftPlayer(key) > 0) {
-        state->setString(localText(kTextFriendsStillNeeded, invites().leftPlayer(key)));
-        state->setColor(kRed);
-      } else if (invites().isTakeable(key)) {
-        state->setString(localText(kTextTakeable));
-        state->setColor(kYellow);
-      } else {
-        state->setString(localText(kTextTaken));
-        state->setColor(kGrey);
-      }
-    }
-    ++index;
-  }
-  Label& own = label(kInvitePage, kInviteMain, kInviteOwnLabel);
-  Label& caption = label(kInvitePage, kInviteMain, kInviteOwnCaption);
-  if (invites().isTakeable(ownKey)) {
-    own.setString("(" + localText(kTextTakeable) + ")");
-    own.setColor(kYellow);
-    caption.setColor(kYellow);
-  } else if (const obj_invite_code_num* pair = invites().pairOf(ownKey)) {
-    if (pair->count != 0) {
-      own.setString("(" + localText(kTextTaken) + ")");
-      own.setColor(kGrey);
-      caption.setColor(kGrey);
-    } else {
-      own.setString(" ");
-      caption.setColor(kWhite);
-    }
-  }
-  menuItem(kInvitePage, kInviteMain, kInviteGetMenu, kInviteGet).setEnabled(invites().isTakeable(ownKey));
-  mSelectedInviteKey = ownKey;
-  label(kInvitePage, kInviteMain, kInviteOwnCode).setString(invites().mOwnCode);
-}
-
-void LoginAwardUI::onMenuItemInviteAwardSelClicked(MenuItem* sender) {
-  if (!sender) return;
-  mSelectedInviteKey = sender->getTag();
-  node(kInvitePage, kInviteMain, kInviteMarker).setPosition(sender->getPosition());
-  menuItem(kInvitePage, kInviteMain, kInviteGetMenu, kInviteGet).setEnabled(invites().isTakeable(mSelectedInviteKey));
-}
-
-void LoginAwardUI::onMenuItemInputInviteCodeClicked() {
-  if (mCodeEditBox) mCodeEditBox->setPosition(mEditBoxAnchor);
-  Node& main = node(kInvitePage, kInviteMain);
-  main.setVisible(false);
-  main.setPosition({5000, main.getPosition().y});
-  Node& input = node(kInvitePage, kInviteInput);
-  input.setVisible(true);
-  input.setPosition({0, input.getPosition().y});
-}
-
-void LoginAwardUI::exchangeFriendInvite() {
-  Node& main = node(kInvitePage, kInviteMain);
-  main.setVisible(true);
-  main.setPosition({0, main.getPosition().y});
-  Node& input = node(kInvitePage, kInviteInput);
-  input.setVisible(false);
-  input.setPosition({5000, input.getPosition().y});
-  if (mCodeEditBox) mCodeEditBox->setPosition(kAway);
-}
-
-void LoginAwardUI::onMenuItemCopyClicked() {
-  if (auto* code = find<Label>(kInvitePage, kInviteMain, kInviteOwnCode)) {
-    copyText(code->getString());
-    successTip(kTextCopied);
-  }
 }
