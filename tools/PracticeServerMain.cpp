@@ -59,6 +59,9 @@ void serve(Options& options) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
   std::signal(SIGPIPE, SIG_IGN);
 
+  // Before the tables, whose loading may read the time.
+  if (!practice::moveClock(options["--clock"], options["--day-offset"]))
+    throw std::runtime_error("--clock takes a time such as 20:05, and --day-offset a whole number of days");
   const std::string content = std::filesystem::absolute(options["--content"]);
   const std::string keyFile = std::filesystem::absolute(options["--data-key-file"]);
   if (!CryptUtils::loadKey(keyFile)) throw std::runtime_error("no data key in " + keyFile);
@@ -67,8 +70,6 @@ void serve(Options& options) {
   if (!Cfgable::exists("game.ini") || !Cfgable::loadAll().empty())
     throw std::runtime_error("cannot load the tables in " + content);
 
-  if (!practice::moveClock(options["--clock"], options["--day-offset"]))
-    throw std::runtime_error("--clock takes a time such as 20:05, and --day-offset a whole number of days");
   if (options["--state"].empty()) options["--state"] = engine::FileUtils::writablePath() + "practice-server.json";
   // A server started again with the same settings folder keeps its ports where they are free, so that a client that
   // is still running finds it again.

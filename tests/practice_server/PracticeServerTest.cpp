@@ -20,6 +20,7 @@
 #include "practice_server/Store.h"
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Days.h"
+#include "practice_server/features/Growth.h"
 #include "practice_server/features/HeroLevel.h"
 #include "practice_server/features/Quest.h"
 #include "practice_server/features/Sync.h"
@@ -677,6 +678,14 @@ TEST_F(PracticeServer, HeroesStartAtTheChosenLevelWithTheirCopiesOpenAndAStocked
     EXPECT_TRUE(std::any_of(bag.begin(), bag.end(), [net](const Json::Value& grid) { return grid[0].asInt() == net; }))
         << "the first catcher's net";
   });
+}
+
+// An award's star points join the hero's, which the saved record then gives the client.
+TEST_F(PracticeWorld, AnAwardOfStarPointsAddsThemToTheHeros) {
+  const int before = ask<ack_getrolesave>(req_getrolesave()).value().constellVal;
+  mServer.withSession(
+      [](practice::Session& session) { EXPECT_TRUE(practice::giveReward(session, "consval 30*1;gold 5*1")); });
+  EXPECT_EQ(ask<ack_getrolesave>(req_getrolesave()).value().constellVal, before + 30);
 }
 
 TEST_F(PracticeWorld, AWokenBossNamesWhoeverFelledItAsTheLastBlowNotWhoDealtTheMost) {
