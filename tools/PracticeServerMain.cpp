@@ -36,7 +36,7 @@ Answers the zorq client on the loopback address until it is interrupted.
   --hero-level LEVEL     heroes made from now on start at that level
   --tester ACCOUNT       switches the game's test tool on for that account
   --clock HH:MM          starts the server's clock at that time of today (local time), from which it runs on: its
-                         days, the activities' hours and its timers follow it, and the client reads its time
+                         days, the activities' hours and its timers follow it
   --day-offset DAYS      moves the server's clock that many days on (1: tomorrow) or back (-1)
 )";
 

@@ -581,8 +581,14 @@ TEST_F(PracticeWorld, ItsClockStartsAtTheHourAndOnTheDayThatItIsGiven) {
   };
   Clock::set(inJanuary(5, 11, 0));  // Monday
   const int monday = practice::today();
-  for (const auto& [time, days] : std::initializer_list<std::pair<const char*, const char*>>{
-           {"8:05pm", ""}, {"24:00", ""}, {"20:5", ""}, {"-1:30", ""}, {"", "one"}, {"", "1.5"}, {"", "+"}}) {
+  for (const auto& [time, days] : std::initializer_list<std::pair<const char*, const char*>>{{"8:05pm", ""},
+                                                                                             {"24:00", ""},
+                                                                                             {"20:5", ""},
+                                                                                             {"-1:30", ""},
+                                                                                             {"", "one"},
+                                                                                             {"", "1.5"},
+                                                                                             {"", "+"},
+                                                                                             {"", "+-1"}}) {
     EXPECT_FALSE(practice::moveClock(time, days)) << "'" << time << "', '" << days << "'";
   }
   EXPECT_EQ(Clock::now(), inJanuary(5, 11, 0));

@@ -38,7 +38,7 @@ constexpr int kMostDaysMoved = 100 * 366;
 
 /// A whole number that is all of `text`, with an optional sign.
 bool readWhole(std::string_view text, int& value) {
-  if (text.starts_with('+')) text.remove_prefix(1);
+  if (text.starts_with('+') && !text.substr(1).starts_with('-')) text.remove_prefix(1);
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return !text.empty() && error == std::errc() && end == text.data() + text.size();
 }
