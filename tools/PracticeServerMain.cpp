@@ -1,18 +1,22 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <stdexcept>
+#include <string>
 
 #include <fmt/core.h>
 
+#include "common/Clock.h"
 #include "config/Cfgable.h"
 #include "config/CryptUtils.h"
 #include "config/IniFile.h"
 #include "engine/files/FileUtils.h"
 #include "practice_server/ClientSettings.h"
 #include "practice_server/PracticeServer.h"
+#include "practice_server/features/Days.h"
 #include "practice_server/features/HeroLevel.h"
 #include "practice_server/features/TestTools.h"
 
@@ -20,7 +24,7 @@ namespace {
 
 constexpr char kUsage[] =
     R"(Usage: practice_server [--content DIR] [--data-key-file FILE] [--state FILE] [--client-settings DIR]
-                       [--hero-level LEVEL] [--tester ACCOUNT]
+                       [--hero-level LEVEL] [--tester ACCOUNT] [--clock HH:MM] [--day-offset DAYS]
 
 Answers the zorq client on the loopback address until it is interrupted.
 
@@ -31,6 +35,9 @@ Answers the zorq client on the loopback address until it is interrupted.
                          started again with the same DIR keeps the ports where they are still free
   --hero-level LEVEL     heroes made from now on start at that level
   --tester ACCOUNT       switches the game's test tool on for that account
+  --clock HH:MM          starts the server's clock at that time of today (local time), from which it runs on: its
+                         days, the activities' hours and its timers follow it
+  --day-offset DAYS      moves the server's clock that many days on (1: tomorrow) or back (-1)
 )";
 
 using Options = std::map<std::string, std::string>;
@@ -52,6 +59,9 @@ void serve(Options& options) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
   std::signal(SIGPIPE, SIG_IGN);
 
+  // Before the tables, whose loading may read the time.
+  if (!practice::moveClock(options["--clock"], options["--day-offset"]))
+    throw std::runtime_error("--clock takes a time such as 20:05, and --day-offset a whole number of days");
   const std::string content = std::filesystem::absolute(options["--content"]);
   const std::string keyFile = std::filesystem::absolute(options["--data-key-file"]);
   if (!CryptUtils::loadKey(keyFile)) throw std::runtime_error("no data key in " + keyFile);
@@ -79,7 +89,15 @@ void serve(Options& options) {
     const auto held = server.lock();
     practice::markTester(server, options["--tester"]);
   }
-  fmt::print("practice server: listening on http://127.0.0.1:{}/\n", server.webPort());
+  std::string clock;
+  if (!options["--clock"].empty() || !options["--day-offset"].empty()) {
+    const std::time_t now = Clock::now();
+    std::tm local{};
+    char text[32];
+    std::strftime(text, sizeof text, ", its clock at %a %d %b %H:%M", localtime_r(&now, &local));
+    clock = text;
+  }
+  fmt::print("practice server: listening on http://127.0.0.1:{}/{}\n", server.webPort(), clock);
   std::fflush(stdout);
 
   constexpr timespec kTick{.tv_sec = 0, .tv_nsec = 50'000'000};
@@ -95,7 +113,9 @@ int main(int argc, char** argv) {
                   {"--state", ""},
                   {"--client-settings", ""},
                   {"--hero-level", "1"},
-                  {"--tester", ""}};
+                  {"--tester", ""},
+                  {"--clock", ""},
+                  {"--day-offset", ""}};
   if (!readArguments(argc, argv, options)) {
     std::fputs(kUsage, stderr);
     return EXIT_FAILURE;

@@ -55,6 +55,11 @@ void Clock::advance(std::chrono::microseconds span) {
   state.monotonicOffset += span.count();
 }
 
+void Clock::shiftWallTime(std::chrono::seconds span) {
+  const std::lock_guard lock(state.mutex);
+  state.wallOffset += std::chrono::duration_cast<std::chrono::microseconds>(span).count();
+}
+
 void Clock::reset() {
   const std::lock_guard lock(state.mutex);
   if (!state.running) state.monotonicOffset -= microsOf<std::chrono::steady_clock>();

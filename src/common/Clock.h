@@ -25,6 +25,10 @@ class Clock {
   /// Moves both clocks on, whether they run or stand.
   static void advance(std::chrono::microseconds span);
 
+  /// Moves the wall time alone, on or back, whether it runs or stands: for a program that keeps a time of its own.
+  /// The monotonic clock stays where it is, so that spans measured across the move are not touched.
+  static void shiftWallTime(std::chrono::seconds span);
+
   /// Back to the system's wall time; the monotonic clock runs on from where it stands.
   static void reset();
 };

@@ -28,6 +28,25 @@ TEST(Clock, StandsWhenSetAndNeverGoesBack) {
   EXPECT_GT(Clock::now(), 1'600'000'000);
 }
 
+// A program with a time of its own moves the wall time; what measures spans goes on as it was, and a running clock
+// runs on.
+TEST(Clock, ShiftsTheWallTimeAlone) {
+  Clock::set(1'000'000);
+  const std::int64_t start = Clock::monotonicMicros();
+  Clock::shiftWallTime(-48h);
+  EXPECT_EQ(Clock::now(), 1'000'000 - 48 * 3600);
+  EXPECT_EQ(Clock::monotonicMicros(), start);
+  Clock::reset();
+  Clock::shiftWallTime(24h);
+  const auto system = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  EXPECT_NEAR(static_cast<double>(Clock::now()), static_cast<double>(system + 24 * 3600), 2);
+  const std::int64_t before = Clock::nowMicros();
+  while (Clock::nowMicros() == before) {
+  }
+  Clock::reset();
+  EXPECT_NEAR(static_cast<double>(Clock::now()), static_cast<double>(system), 2);
+}
+
 TEST(DateTime, ReadsLocalDates) {
   useZoneWithDaylightSaving();
   EXPECT_EQ(parseDate("2014-03-07 12:00:00"), 1394190000);

@@ -17,6 +17,7 @@
 #include "features/arena/ArenaResultUI.h"
 #include "features/arena/ArenaUI.h"
 #include "features/arena/PvPMgr.h"
+#include "features/constellation/StarUI.h"
 #include "practice_server/Session.h"
 #include "protocol/messages/Arena.h"
 #include "support/Faults.h"
@@ -432,7 +433,8 @@ TEST_F(Journey, ArenaChallengesGoOnlyToListedOpponentsAndOneAtATime) {
 
 class ArenaAtSize : public Journey, public WithParamInterface<engine::Size> {};
 
-// The Claim that pays says what it gave: the rank's award that the panel shows, which the hero's gold shows too.
+// The Claim that pays says what it gave: the rank's award that the panel shows, which the hero's gold shows too, and
+// the star points that the constellations spend.
 TEST_P(ArenaAtSize, ArenaClaimSaysWhatItGave) {
   setWindowSize(GetParam());
   addCharacter(levelTen());
@@ -441,11 +443,22 @@ TEST_P(ArenaAtSize, ArenaClaimSaysWhatItGave) {
   EXPECT_EQ(ladderText({kLadder, 1421}), "100 Star points");
   EXPECT_EQ(ladderText({kLadder, 1422}), "1000 Gold");
   const std::int64_t gold = Game::mMainRole->getGold();
+  const int starPoints = Game::mMainRole->getConstellVal();
   test::tapTags(stage(), *ladder(), {kLadder, 1423, 1424});
   waitForAnswers();
   EXPECT_TRUE(shows("Rank award claimed: 100 Star points, 1000 Gold."));
   EXPECT_EQ(Game::mMainRole->getGold(), gold + 1000);
   stage().savePng(fmt::format("arena/claimed-{}.png", GetParam().width));
+
+  // The constellations' "You have" counts the claimed points.
+  press(*this, "onMenuItemCloseClicked");
+  tapHandler("onMenuItemHandClicked");
+  stage().run(0.5f);
+  press(*this, "onMenuItemStarUPClicked");
+  waitUntil([] { return uiMgr().find<StarUI>() && uiMgr().find<StarUI>()->listView(); }, "the constellations");
+  press(*this, "onDescTouchUpInsideClicked", 8001);
+  EXPECT_EQ(test::textAt(*uiMgr().find<StarUI>(), {1100, 1103}), std::to_string(starPoints + 100));
+  stage().savePng(fmt::format("arena/claimed-stars-{}.png", GetParam().width));
 }
 
 namespace {

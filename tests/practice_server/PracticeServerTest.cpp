@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <ctime>
+#include <initializer_list>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "common/Clock.h"
@@ -18,6 +20,7 @@
 #include "practice_server/Store.h"
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Days.h"
+#include "practice_server/features/Growth.h"
 #include "practice_server/features/HeroLevel.h"
 #include "practice_server/features/Quest.h"
 #include "practice_server/features/Sync.h"
@@ -563,6 +566,47 @@ TEST_F(PracticeWorld, ADayTurnsAtTheServersOwnMidnight) {
             kMinute * 60 * 23 + kMinute * 30);
 }
 
+// The program's --clock and --day-offset start the server at another hour or on another day, as a reader asks: at
+// 20:05 of the next day the hero's day has begun again and the world boss's 20:00-20:30 is open. A time or a count of
+// days that is none moves nothing.
+TEST_F(PracticeWorld, ItsClockStartsAtTheHourAndOnTheDayThatItIsGiven) {
+  constexpr int kWorldBoss = 2;
+  regit_create(ack_freshprop_byday::kKey, creator<ack_freshprop_byday>::create);
+  const auto worldBoss = [&] {
+    const ack_get_act_stats list = ask<ack_get_act_stats>(req_get_act_stats()).value();
+    for (const obj_actstat& state : list.states) {
+      if (state.activityId == kWorldBoss) return state.state;
+    }
+    return -1;
+  };
+  Clock::set(inJanuary(5, 11, 0));  // Monday
+  const int monday = practice::today();
+  for (const auto& [time, days] : std::initializer_list<std::pair<const char*, const char*>>{{"8:05pm", ""},
+                                                                                             {"24:00", ""},
+                                                                                             {"20:5", ""},
+                                                                                             {"-1:30", ""},
+                                                                                             {"", "one"},
+                                                                                             {"", "1.5"},
+                                                                                             {"", "+"},
+                                                                                             {"", "+-1"}}) {
+    EXPECT_FALSE(practice::moveClock(time, days)) << "'" << time << "', '" << days << "'";
+  }
+  EXPECT_EQ(Clock::now(), inJanuary(5, 11, 0));
+  EXPECT_EQ(worldBoss(), 0);
+
+  ASSERT_TRUE(practice::moveClock("20:05", "1"));
+  EXPECT_EQ(Clock::now(), inJanuary(6, 20, 5));
+  EXPECT_EQ(practice::today(), monday + 1);
+  EXPECT_TRUE(ask<ack_freshprop_byday>(req_getrolesave())) << "the day's counts start again";
+  EXPECT_EQ(worldBoss(), 1);
+
+  ASSERT_TRUE(practice::moveClock("", "-1"));
+  EXPECT_EQ(Clock::now(), inJanuary(5, 20, 5)) << "the same hour of the day before";
+  ASSERT_TRUE(practice::moveClock("9:30", ""));
+  EXPECT_EQ(Clock::now(), inJanuary(5, 9, 30)) << "another hour of the same day";
+  EXPECT_EQ(worldBoss(), 0);
+}
+
 // The mystical copies keep the days of their row whichever way the client comes: on a Tuesday no list of the week is
 // open and an entry or a sweep of a copy passed before is refused before it takes any energy; on the Wednesday the
 // same are taken, and each run of the sweep is one of the day's entries as the entry is.
@@ -640,6 +684,14 @@ TEST_F(PracticeServer, HeroesStartAtTheChosenLevelWithTheirCopiesOpenAndAStocked
     EXPECT_TRUE(std::any_of(bag.begin(), bag.end(), [net](const Json::Value& grid) { return grid[0].asInt() == net; }))
         << "the first catcher's net";
   });
+}
+
+// An award's star points join the hero's, which the saved record then gives the client.
+TEST_F(PracticeWorld, AnAwardOfStarPointsAddsThemToTheHeros) {
+  const int before = ask<ack_getrolesave>(req_getrolesave()).value().constellVal;
+  mServer.withSession(
+      [](practice::Session& session) { EXPECT_TRUE(practice::giveReward(session, "consval 30*1;gold 5*1")); });
+  EXPECT_EQ(ask<ack_getrolesave>(req_getrolesave()).value().constellVal, before + 30);
 }
 
 TEST_F(PracticeWorld, AWokenBossNamesWhoeverFelledItAsTheLastBlowNotWhoDealtTheMost) {

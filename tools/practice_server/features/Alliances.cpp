@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <ctime>
 
+#include "common/Clock.h"
 #include "config/guild/AllianceCfg.h"
 #include "config/role/ItemCfg.h"
 #include "practice_server/Feature.h"
@@ -91,7 +91,7 @@ void addFriendship(Character& character, int roleId, int amount) {
 void addRecord(Character& character, int type, int itemId, int count, const std::string& name) {
   Json::Value& records = stateOf(character)["records"];
   Json::Value record;
-  record["time"] = static_cast<Json::Int64>(std::time(nullptr));
+  record["time"] = static_cast<Json::Int64>(Clock::now());
   record["type"] = type;
   record["item"] = itemId;
   record["count"] = count;

@@ -1,7 +1,7 @@
 // The ranked arena: the character climbs a ladder of stored opponents, the table's robots at first, by beating the
 // one it challenges; a win swaps their ranks. The fight is the client's; the server keeps the ladder, the day's
-// challenges, the cool-down after each fight, the log, the points and the daily rank award, and sells the shop's goods
-// for points. What lasts is kept in character.saved["arena"].
+// challenges, the cool-down after each fight, the log, the points and the daily rank award of star points and gold, and
+// sells the shop's goods for points. What lasts is kept in character.saved["arena"].
 
 #include <algorithm>
 #include <ctime>
@@ -16,6 +16,7 @@
 #include "practice_server/Feature.h"
 #include "practice_server/features/Arena.h"
 #include "practice_server/features/Bag.h"
+#include "practice_server/features/Constellations.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Ladders.h"
@@ -264,6 +265,7 @@ void claimAward(Session& session, const req_getPvpAward&) {
     answer.errorCode = kNothingToClaim;
   } else {
     saved["claimed"] = true;
+    giveStarPoints(session, award->protoss);
     giveGold(session, award->gold);
   }
   session.send(answer);

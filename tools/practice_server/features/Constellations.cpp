@@ -1,7 +1,12 @@
-// The constellations: stars lit with constellation points, each try with its chance. A failed try costs nothing and
-// raises the chance of the next. What lasts is the points, the lit stars of each page and the failed tries.
+// The constellations: stars lit with star points, each try with its chance. A failed try costs nothing and raises the
+// chance of the next. What lasts is the points, the lit stars of each page and the failed tries.
+
+#include "practice_server/features/Constellations.h"
+
+#include <algorithm>
 
 #include "common/Random.h"
+#include "common/Saturating.h"
 #include "config/role/ConstellationCfg.h"
 #include "practice_server/Feature.h"
 #include "protocol/messages/Property.h"
@@ -64,7 +69,7 @@ void light(Session& session, const req_constellupg& request) {
   const float chance = star.getConPro() + star.getConProAdd() * static_cast<float>(tries.asInt());
   if (Random::unit() < chance) {
     saved(session)["lit"][std::to_string(page->id)] = answer.starLvl = lit + 1;
-    points = points.asInt() - star.getCons();
+    giveStarPoints(session, -star.getCons());
     tries = 0;
   } else {
     answer.starLvl = lit;
@@ -72,13 +77,19 @@ void light(Session& session, const req_constellupg& request) {
   }
   answer.constellVal = points.asInt();
   answer.tries = triesOf(session);
-  if (answer.starLvl != lit) {
-    notify_syn_constellval notice;
-    notice.constellVal = points.asInt();
-    session.send(notice);
-  }
   session.send(answer);
 }
+
+}  // namespace
+
+void giveStarPoints(Session& session, int amount) {
+  Json::Value& points = saved(session)["points"];
+  notify_syn_constellval notice;
+  points = notice.constellVal = std::max(saturatedSum(points.asInt(), amount), 0);
+  session.send(notice);
+}
+
+namespace {
 
 const Feature kConstellations([](Routes& routes) {
   routes.onCreate.push_back([](Character& character) { character.saved["constellations"]["points"] = kFirstPoints; });

@@ -1,10 +1,15 @@
 // What time brings back: energy, a little every period and a lot at fixed hours of the day, and the day's counts at
-// midnight. The rates are those of the global table; how far energy comes back by itself is the VIP table's.
+// midnight. The rates are those of the global table; how far energy comes back by itself is the VIP table's. The days
+// are those of the server's clock, which its program may start at another hour or on another day.
 
 #include "practice_server/features/Days.h"
 
 #include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cstdlib>
 #include <ctime>
+#include <string_view>
 
 #include "common/Clock.h"
 #include "config/Cfgable.h"
@@ -27,6 +32,28 @@ constexpr int kVipLevel = 0;  // the practice server grants no VIP levels
 constexpr std::time_t kSecondsPerHour = std::time_t{60} * 60;
 /// A character away for longer gets no more fixed hours than these days hold: it is full by then anyway.
 constexpr int kMostDaysCaughtUp = 2;
+
+/// Far enough for any reader's purpose, and near enough that the calendar's arithmetic stays in range.
+constexpr int kMostDaysMoved = 100 * 366;
+
+/// A whole number that is all of `text`, with an optional sign.
+bool readWhole(std::string_view text, int& value) {
+  if (text.starts_with('+') && !text.substr(1).starts_with('-')) text.remove_prefix(1);
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
+/// "h:mm" or "hh:mm", from 0:00 to 23:59.
+bool readTimeOfDay(std::string_view text, int& hour, int& minute) {
+  const auto digits = [](std::string_view part) {
+    return std::ranges::all_of(part, [](char letter) { return letter >= '0' && letter <= '9'; });
+  };
+  const std::size_t colon = text.find(':');  // npos when there is none
+  if (colon == 0 || colon > 2 || text.size() != colon + 3) return false;
+  if (!digits(text.substr(0, colon)) || !digits(text.substr(colon + 1))) return false;
+  return readWhole(text.substr(0, colon), hour) && readWhole(text.substr(colon + 1), minute) && hour < 24 &&
+         minute < 60;
+}
 
 /// Neither table is in the client's loading sequence, so the server reads them once itself.
 void loadRules() {
@@ -141,6 +168,27 @@ std::time_t midnightOf(int day) {
 int secondsToMidnight() {
   const std::time_t now = Clock::now();
   return static_cast<int>(midnightOf(today(now) + 1) - now);
+}
+
+bool moveClock(const std::string& timeOfDay, const std::string& days) {
+  int hour = 0;
+  int minute = 0;
+  int dayCount = 0;
+  if (!timeOfDay.empty() && !readTimeOfDay(timeOfDay, hour, minute)) return false;
+  if (!days.empty() && (!readWhole(days, dayCount) || std::abs(dayCount) > kMostDaysMoved)) return false;
+
+  const std::time_t now = Clock::now();
+  std::tm moment{};
+  localtime_r(&now, &moment);
+  moment.tm_mday += dayCount;
+  if (!timeOfDay.empty()) {
+    moment.tm_hour = hour;
+    moment.tm_min = minute;
+    moment.tm_sec = 0;
+  }
+  moment.tm_isdst = -1;  // the zone's own rule for that day, which may differ from today's
+  Clock::shiftWallTime(std::chrono::seconds(std::mktime(&moment) - now));
+  return true;
 }
 
 void catchUpWithTime(Session& session) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ctime>
+#include <string>
 
 namespace practice {
 
@@ -20,6 +21,11 @@ std::time_t midnightOf(int day);
 
 /// The seconds from now to the next midnight of the server's clock; a whole day at midnight itself.
 int secondsToMidnight();
+
+/// Moves the process's clock, and with it the server's days, hours and timers, to `timeOfDay` ("hh:mm" of the local
+/// clock, or empty for the time it is now) of the day `days` days after today ("1", "+1", "-2", or empty for today).
+/// The clock runs on from there. False, with the clock left alone, for a time or a count of days that is none.
+bool moveClock(const std::string& timeOfDay, const std::string& days);
 
 /// Brings back what time brings back since the character was last seen: energy by the period and at the fixed hours,
 /// and at a new day the day's counts, which the client is then told of. Called at each entry and tick; it may also be

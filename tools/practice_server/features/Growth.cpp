@@ -19,6 +19,7 @@
 #include "practice_server/Feature.h"
 #include "practice_server/PracticeServer.h"
 #include "practice_server/features/Bag.h"
+#include "practice_server/features/Constellations.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Pets.h"
 #include "protocol/messages/Property.h"
@@ -163,6 +164,7 @@ bool giveReward(Session& session, const std::string& reward) {
   if (totals.rmb != 0) giveRmb(session, totals.rmb);
   if (totals.fat != 0) giveEnergy(session, totals.fat);
   if (totals.exp != 0) giveExp(session, totals.exp);
+  if (totals.consval != 0) giveStarPoints(session, totals.consval);
   return true;
 }
 

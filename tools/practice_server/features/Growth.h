@@ -17,7 +17,7 @@ void giveRmb(Session& session, int amount);
 void giveEnergy(Session& session, int amount);
 
 /// A reward text, such as "item 101*3;gold 500*1". False, with nothing given, when its items do not fit the bag.
-/// Of the currencies only the four above are kept.
+/// Of the currencies only the four above and star points are kept.
 bool giveReward(Session& session, const std::string& reward);
 
 /// Those of the level and the equipment: the client's only source of hit points and attack.

@@ -18,6 +18,7 @@
 #include "config/world/MonsterCfg.h"
 #include "config/world/SceneCfg.h"
 #include "practice_server/Feature.h"
+#include "practice_server/features/Constellations.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/PetCopies.h"
 #include "practice_server/features/Quest.h"
@@ -168,11 +169,13 @@ obj_copyaward awardOf(Session& session, const SceneCfgDef& copy, int starsTold) 
   award.gold = copy.copyGold + (row ? row->extraGold : 0);
   award.exp = copy.copyExp + (row ? row->extraExp : 0);
   award.petExp = kPetExpPerStar * stars + (row ? row->extraPetexp : 0);
+  award.constellVal = row ? row->extraConsval : 0;
   std::string loot = dropsOf(copy);
   if (row && !row->extraFallItems.empty()) loot += (loot.empty() ? "" : ";") + row->extraFallItems;
   if (giveReward(session, loot)) award.awardText = loot;
   giveGold(session, award.gold);
   giveExp(session, award.exp);
+  if (award.constellVal != 0) giveStarPoints(session, award.constellVal);
   return award;
 }
 
