@@ -10,10 +10,12 @@
 #include "config/system/NewguidanceCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/item/BackBag.h"
+#include "core/object/Monster.h"
 #include "core/object/NumberEffects.h"
 #include "core/object/PetMonster.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/copy/BattleFaileUI.h"
 #include "features/copy/BattleSuccessUI.h"
@@ -511,6 +513,77 @@ TEST_P(NumbersAtTheEdge, RiseInsideTheWindowAndUnderThePetsPanel) {
     }
     EXPECT_GT(beside, 20u) << "numbers rose beside the hit count";
   }
+}
+
+// A critical hit's number over a foe at the window's right side rises whole inside the window, also as the hero runs
+// off and the view glides after him, carrying the foe past the side; over a foe out of sight beyond the side, no number
+// shows in the window.
+TEST_P(NumbersAtTheEdge, StayWholeInsideTheWindowAsTheViewGlidesAndOutOfItOverAFoeOutOfSight) {
+  const engine::Size window = GetParam();
+  setWindowSize(window);
+  enterWoods(*this, 10);
+  std::vector<LivingObject*> foes;
+  waitUntil(
+      [&] {
+        const Scene* scene = hero().getScene();
+        foes = scene ? scene->getAreaCanAttackObjs(&hero(), hero().getGroupInfor(), false) : foes;
+        return foes.size() >= 2;
+      },
+      "two foes");
+  Monster& near = dynamic_cast<Monster&>(*foes[0]);
+  Monster& far = dynamic_cast<Monster&>(*foes[1]);
+  near.MonsterAIStop();
+  far.MonsterAIStop();
+  // The hero at the area's right end, from where he runs left and the view glides after him.
+  const engine::Rect area = Game::mMapLayer->getCurArea();
+  hero().setPosition({area.maxX() - 40, hero().getPositionY()});
+  stage().run(2);
+  // The foes stand where the test puts them, as the view glides on: one at the window's right side, the other out of
+  // sight beyond it, each set out again before its numbers of the last blows have risen.
+  const float y = hero().convertToWorld({}).y;
+  const auto setOut = [&] {
+    near.setPosition(Game::screenToWorldPos({window.width - 30, y}));
+    far.setPosition(Game::screenToWorldPos({window.width + 300, y}));
+  };
+  setOut();
+  stage().run(1);  // what rose over them where they stood before has gone
+  // What a number draws, in the window, also where the window's side cuts it.
+  const auto drawn = [](engine::Node& number) {
+    engine::Rect box;
+    for (engine::Node* part : test::allNodes(number)) {
+      if (!dynamic_cast<engine::Sprite*>(part) || !part->isVisibleInTree()) continue;
+      box = box.size.width > 0 ? box.united(part->getWorldBoundingBox()) : part->getWorldBoundingBox();
+    }
+    return box;
+  };
+  const float viewFrom = Game::mView.x;
+  std::size_t seen = 0;
+  stage().keyDown(engine::kKeyLeft);
+  for (int frame = 0; frame < 160; ++frame) {
+    if (frame % 40 == 39) setOut();
+    if (frame % 10 == 0) {
+      near.hittedNumEffect(HitType::Critical, 310);
+      far.hittedNumEffect(HitType::Critical, 310);
+    }
+    stage().step();
+    for (Monster* foe : {&near, &far}) {
+      for (engine::Node* child : foe->getChildren()) {
+        if (!dynamic_cast<WordNumberEffect*>(child) || !child->isVisibleInTree()) continue;
+        const engine::Rect number = drawn(*child);
+        if (number.size.width <= 0 || number.maxX() <= 0 || number.minX() >= window.width) continue;
+        ASSERT_EQ(foe, &near) << "a number of a foe out of sight at " << testing::PrintToString(number) << ", at frame "
+                              << frame;
+        ++seen;
+        ASSERT_LE(number.maxX(), window.width)
+            << "a number cut by the window's right side at frame " << frame << ": " << testing::PrintToString(number);
+        ASSERT_GE(number.minX(), 0) << "at frame " << frame;
+      }
+    }
+    if (frame == 25) stage().savePng(fmt::format("copies/numbers-right-{}.png", window.width));
+  }
+  stage().keyUp(engine::kKeyLeft);
+  EXPECT_GT(seen, 40u) << "numbers rose";
+  EXPECT_GT(Game::mView.x - viewFrom, 100) << "the view glided after the hero";
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, NumbersAtTheEdge, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),

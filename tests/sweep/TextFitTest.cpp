@@ -1029,8 +1029,8 @@ TEST_F(TextFitSceneTest, ARisingNumberIsFoundCutByTheWindowsTopOrSideAndTouching
                                  std::pair(-start.minX() - start.size.width / 2, "left side")}) {
     const Node& fighter = *number->getParent();  // the window's step across, in the fighter's own points
     number->setPosition(middle + fighter.convertToLocal({by, 0}) - fighter.convertToLocal({}));
-    EXPECT_THAT(findings(), ElementsAre(HasSubstr(std::string("a number rising over Monster is cut by the window's ") +
-                                                  side)));
+    EXPECT_THAT(findings(),
+                ElementsAre(HasSubstr(std::string("a number rising over Monster is cut by the window's ") + side)));
   }
   number->setPosition(middle);
 

@@ -131,6 +131,7 @@ void WordNumberEffect::startEffect() {
   mStartOrder = ++sStarts;
   gatherHudWords();
   standClearOfTheOthers();
+  mBatch->setVisible(mInWindow);
   keepInsideTheWindow();
   riseBelowTheHudWords();
   setVisible(true);
@@ -218,7 +219,14 @@ void WordNumberEffect::standClearOfTheOthers() {
   };
   const float besideMiddle = (mWidth / 2 + kBesideGap) * scale;
   standAt(side * besideMiddle);
-  if (scale <= 0) return;
+  // A number is the window's where one of its places beside the middle lies in it, partly at least: it stands clear
+  // of the others there, and then stays whole inside the window all the way up, also as its fighter and the view move,
+  // for it is read all the way. One over a fighter out of sight, both of whose places lie wholly outside, stays there
+  // with its fighter, undrawn: it would pass the window's side cut as the view brings it in.
+  const float middleInWindow = getTransformToWorld().apply(engine::Point()).x;
+  const float reach = std::abs(besideMiddle) + mWidth * std::abs(scale) / 2;
+  mInWindow = middleInWindow + reach > 0 && middleInWindow - reach < engine::winSize().width;
+  if (scale <= 0 || !mInWindow) return;
 
   // What it keeps clear of, in the window: the numbers that rise now, where it would start, and the names over heads,
   // all along its rise. A number that was lowered under a HUD's word rises slower than this one would: the whole way
@@ -358,7 +366,7 @@ void WordNumberEffect::keepOffTheOthers() {
 void WordNumberEffect::keepInsideTheWindow() {
   // Over a fighter at the window's edge, the number beside the middle would be cut by the edge: it moves in whole.
   const float scale = scaleInWindow();
-  if (scale <= 0) return;
+  if (scale <= 0 || !mInWindow) return;
   const engine::Rect box = boxInWindow();
   const float width = engine::winSize().width;
   if (box.minX() < 0) {
@@ -384,6 +392,7 @@ void WordNumberEffect::riseBelowTheHudWords() {
   // Its fighter, and the view, may move up while it rises: each frame it keeps the rest of its way clear.
   schedule("belowHudWords", 0, [this, risen = 0.f](float seconds) mutable {
     keepOffTheOthers();
+    keepInsideTheWindow();
     keepBelowTheHudWords(risen += seconds);
   });
 }

@@ -54,7 +54,8 @@ class WordNumberEffect : public FloatingEffect {
   /// the same object that still rises, which is less than a number's height above. Where a number of another object
   /// stands there, or its rise would cross a name over a head, it stands at the nearest place beside that is clear of
   /// both, or else of the numbers alone, inside the window; and while it rises, it steps aside from a number started
-  /// before it or a name that its object's moves bring onto it.
+  /// before it or a name that its object's moves bring onto it, and stays whole inside the window as the view moves.
+  /// One whose place lies wholly outside the window, over a fighter out of sight, rises there unseen.
   void startEffect();
   bool isStarted() const { return mStarted; }
 
@@ -90,6 +91,7 @@ class WordNumberEffect : public FloatingEffect {
   float mSide = 0;                      ///< -1 left of the middle, 1 right of it, once started
   std::uint64_t mStartOrder = 0;        ///< of its start among all, once started
   bool mHeld = false;                   ///< lowered under a HUD's word, so that it rises slower than one let be
+  bool mInWindow = false;               ///< it started in the window, and is kept whole inside it as it rises
   bool mStarted = false;
 };
 
