@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "app/GameMgr.h"
@@ -60,6 +61,7 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
 
@@ -671,6 +673,53 @@ TEST_P(NumbersOfManyFighters, KeepApartAndOffTheNamesOverHeads) {
     }
   }
   EXPECT_GE(together, 3u) << "numbers rose over the two foes and the hero at once";
+}
+
+// In a crowded auto battle, the foes of the area gathered round the hero and all struck at every turn, as the hero is,
+// no number rises over a name: where every place beside the names is taken, a number waits for room.
+TEST_P(NumbersOfManyFighters, OfACrowdedAutoBattleRiseOverNoName) {
+  setWindowSize(GetParam());
+  enterWoods(*this, 10);
+  tapHandler("onMenuIteMoutboarmotorClicked");
+  // Those of the area still standing: the auto battle fells them as it goes.
+  const auto standing = [] {
+    const Scene* scene = hero().getScene();
+    return scene ? scene->getAreaCanAttackObjs(&hero(), hero().getGroupInfor(), false) : std::vector<LivingObject*>{};
+  };
+  waitUntil([&] { return standing().size() >= 3; }, "three foes");
+  std::size_t numbers = 0;
+  std::set<std::string> over;
+  for (int frame = 0; frame < 240 && !hasWon(); ++frame) {
+    const std::vector<LivingObject*> foes = standing();
+    if (frame == 0) {
+      // The foes crowd round the hero, a step apart.
+      for (std::size_t foe = 0; foe < foes.size(); ++foe) {
+        const float aside = (static_cast<float>(foe % 2) * 2 - 1) * (30 + 25 * static_cast<float>(foe / 2));
+        foes[foe]->setPosition(hero().getPosition() + engine::Point(aside, 0));
+      }
+    }
+    if (frame % 6 == 0) {
+      for (LivingObject* foe : foes) {
+        if (!foe->isDead()) foe->hittedNumEffect(frame % 12 == 0 ? HitType::Critical : HitType::Normal, 4375 + frame);
+      }
+      hero().hittedNumEffect(HitType::Normal, 52);
+    }
+    stage().step();
+    if (frame % 5 != 0) continue;
+    for (const std::string& finding :
+         test::textFitFindings(*FightingUI::current(), "FightingUI", {}, {.scene = true})) {
+      if (finding.find("a number rising") != std::string::npos && finding.find("the name") != std::string::npos)
+        over.insert(fmt::format("{} at frame {}", finding.substr(0, finding.find(", at (")), frame));
+    }
+    for (engine::Node* object : Game::mObjLayer->getChildren()) {
+      for (engine::Node* child : object->getChildren()) {
+        numbers += dynamic_cast<WordNumberEffect*>(child) && test::isOnScreen(*child) ? 1 : 0;
+      }
+    }
+    if (frame == 60) stage().savePng(fmt::format("copies/numbers-crowd-{}.png", static_cast<int>(GetParam().width)));
+  }
+  EXPECT_THAT(over, IsEmpty());
+  EXPECT_GT(numbers, 100u) << "numbers rose";
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, NumbersOfManyFighters,
