@@ -57,6 +57,8 @@ constexpr float kEdgeMargin = 8;
 /// How far a line keeps from what it keeps clear of: a figure that stands idle moves its weapon and cape by a few
 /// pixels, beyond where it was drawn as the line set out.
 constexpr float kClearance = 12;
+/// How large a line of the town is, where the street has room for no line of the full size.
+constexpr float kSmallerLine = 0.7f;
 /// How long a line of the town waits for a place where it covers nothing, at most.
 constexpr float kMostWaitForRoomSeconds = 5;
 /// How often a line that waits for a card of the level looks again whether it has been put away.
@@ -340,7 +342,17 @@ void WritingTips::riseNextLine() {
   Label& line = addPlatedTip(*this, mLines.front().text, below, mLines.front().color);
   Point from = below;
   if (mTownsLines) {
-    const Place place = placeOfTheTownsLine(line);
+    Place place = placeOfTheTownsLine(line);
+    // Where the street has no room for the whole line but over faces, texts or buttons, as round the hero in the middle
+    // of a narrow window, a smaller line often finds some.
+    if (!place.clear) {
+      line.setScale(kSmallerLine);
+      if (const Place smaller = placeOfTheTownsLine(line); smaller.clear) {
+        place = smaller;
+      } else {
+        line.setScale(1);
+      }
+    }
     // A town too crowded for the line, as with a title's card in the middle of a narrow window, often clears in a few
     // seconds: the line waits for it, so long, and then takes the place where it covers least; but it waits as long
     // as every place would cover a face.

@@ -20,7 +20,8 @@ class WritingTips : public engine::Layer {
   /// announces what a level opened has been put away, in place of all earlier ones. Lines asked over the town, and
   /// those `forTheTown` asked over a screen, are the town's: they wait, and halt out of sight, while a screen covers
   /// the town or the hero is away from it, and rise where they keep clear of the names over heads, the hero and the
-  /// texts and buttons that show, the HUD's among them, beside the centre if need be. Lines asked over a screen rise
+  /// texts and buttons that show, the HUD's among them, beside the centre if need be, smaller if that leaves room, and
+  /// never over a face. Lines asked over a screen rise
   /// below its centre. They are yellow unless each has a colour.
   void showWritingTips(const std::vector<std::string>& texts, float delay, const std::vector<Color>& colors,
                        bool forTheTown = false);
