@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "app/GameMgr.h"
@@ -10,10 +11,12 @@
 #include "config/system/NewguidanceCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/item/BackBag.h"
+#include "core/object/Monster.h"
 #include "core/object/NumberEffects.h"
 #include "core/object/PetMonster.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/copy/BattleFaileUI.h"
 #include "features/copy/BattleSuccessUI.h"
@@ -58,6 +61,7 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
 
@@ -513,6 +517,77 @@ TEST_P(NumbersAtTheEdge, RiseInsideTheWindowAndUnderThePetsPanel) {
   }
 }
 
+// A critical hit's number over a foe at the window's right side rises whole inside the window, also as the hero runs
+// off and the view glides after him, carrying the foe past the side; over a foe out of sight beyond the side, no number
+// shows in the window.
+TEST_P(NumbersAtTheEdge, StayWholeInsideTheWindowAsTheViewGlidesAndOutOfItOverAFoeOutOfSight) {
+  const engine::Size window = GetParam();
+  setWindowSize(window);
+  enterWoods(*this, 10);
+  std::vector<LivingObject*> foes;
+  waitUntil(
+      [&] {
+        const Scene* scene = hero().getScene();
+        foes = scene ? scene->getAreaCanAttackObjs(&hero(), hero().getGroupInfor(), false) : foes;
+        return foes.size() >= 2;
+      },
+      "two foes");
+  Monster& near = dynamic_cast<Monster&>(*foes[0]);
+  Monster& far = dynamic_cast<Monster&>(*foes[1]);
+  near.MonsterAIStop();
+  far.MonsterAIStop();
+  // The hero at the area's right end, from where he runs left and the view glides after him.
+  const engine::Rect area = Game::mMapLayer->getCurArea();
+  hero().setPosition({area.maxX() - 40, hero().getPositionY()});
+  stage().run(2);
+  // The foes stand where the test puts them, as the view glides on: one at the window's right side, the other out of
+  // sight beyond it, each set out again before its numbers of the last blows have risen.
+  const float y = hero().convertToWorld({}).y;
+  const auto setOut = [&] {
+    near.setPosition(Game::screenToWorldPos({window.width - 30, y}));
+    far.setPosition(Game::screenToWorldPos({window.width + 300, y}));
+  };
+  setOut();
+  stage().run(1);  // what rose over them where they stood before has gone
+  // What a number draws, in the window, also where the window's side cuts it.
+  const auto drawn = [](engine::Node& number) {
+    engine::Rect box;
+    for (engine::Node* part : test::allNodes(number)) {
+      if (!dynamic_cast<engine::Sprite*>(part) || !part->isVisibleInTree()) continue;
+      box = box.size.width > 0 ? box.united(part->getWorldBoundingBox()) : part->getWorldBoundingBox();
+    }
+    return box;
+  };
+  const float viewFrom = Game::mView.x;
+  std::size_t seen = 0;
+  stage().keyDown(engine::kKeyLeft);
+  for (int frame = 0; frame < 160; ++frame) {
+    if (frame % 40 == 39) setOut();
+    if (frame % 10 == 0) {
+      near.hittedNumEffect(HitType::Critical, 310);
+      far.hittedNumEffect(HitType::Critical, 310);
+    }
+    stage().step();
+    for (Monster* foe : {&near, &far}) {
+      for (engine::Node* child : foe->getChildren()) {
+        if (!dynamic_cast<WordNumberEffect*>(child) || !child->isVisibleInTree()) continue;
+        const engine::Rect number = drawn(*child);
+        if (number.size.width <= 0 || number.maxX() <= 0 || number.minX() >= window.width) continue;
+        ASSERT_EQ(foe, &near) << "a number of a foe out of sight at " << testing::PrintToString(number) << ", at frame "
+                              << frame;
+        ++seen;
+        ASSERT_LE(number.maxX(), window.width)
+            << "a number cut by the window's right side at frame " << frame << ": " << testing::PrintToString(number);
+        ASSERT_GE(number.minX(), 0) << "at frame " << frame;
+      }
+    }
+    if (frame == 25) stage().savePng(fmt::format("copies/numbers-right-{}.png", window.width));
+  }
+  stage().keyUp(engine::kKeyLeft);
+  EXPECT_GT(seen, 40u) << "numbers rose";
+  EXPECT_GT(Game::mView.x - viewFrom, 100) << "the view glided after the hero";
+}
+
 INSTANTIATE_TEST_SUITE_P(Journey, NumbersAtTheEdge, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
                          [](const testing::TestParamInfo<engine::Size>& size) {
                            return std::to_string(static_cast<int>(size.param.width));
@@ -598,6 +673,53 @@ TEST_P(NumbersOfManyFighters, KeepApartAndOffTheNamesOverHeads) {
     }
   }
   EXPECT_GE(together, 3u) << "numbers rose over the two foes and the hero at once";
+}
+
+// In a crowded auto battle, the foes of the area gathered round the hero and all struck at every turn, as the hero is,
+// no number rises over a name: where every place beside the names is taken, a number waits for room.
+TEST_P(NumbersOfManyFighters, OfACrowdedAutoBattleRiseOverNoName) {
+  setWindowSize(GetParam());
+  enterWoods(*this, 10);
+  tapHandler("onMenuIteMoutboarmotorClicked");
+  // Those of the area still standing: the auto battle fells them as it goes.
+  const auto standing = [] {
+    const Scene* scene = hero().getScene();
+    return scene ? scene->getAreaCanAttackObjs(&hero(), hero().getGroupInfor(), false) : std::vector<LivingObject*>{};
+  };
+  waitUntil([&] { return standing().size() >= 3; }, "three foes");
+  std::size_t numbers = 0;
+  std::set<std::string> over;
+  for (int frame = 0; frame < 240 && !hasWon(); ++frame) {
+    const std::vector<LivingObject*> foes = standing();
+    if (frame == 0) {
+      // The foes crowd round the hero, a step apart.
+      for (std::size_t foe = 0; foe < foes.size(); ++foe) {
+        const float aside = (static_cast<float>(foe % 2) * 2 - 1) * (30 + 25 * static_cast<float>(foe / 2));
+        foes[foe]->setPosition(hero().getPosition() + engine::Point(aside, 0));
+      }
+    }
+    if (frame % 6 == 0) {
+      for (LivingObject* foe : foes) {
+        if (!foe->isDead()) foe->hittedNumEffect(frame % 12 == 0 ? HitType::Critical : HitType::Normal, 4375 + frame);
+      }
+      hero().hittedNumEffect(HitType::Normal, 52);
+    }
+    stage().step();
+    if (frame % 5 != 0) continue;
+    for (const std::string& finding :
+         test::textFitFindings(*FightingUI::current(), "FightingUI", {}, {.scene = true})) {
+      if (finding.find("a number rising") != std::string::npos && finding.find("the name") != std::string::npos)
+        over.insert(fmt::format("{} at frame {}", finding.substr(0, finding.find(", at (")), frame));
+    }
+    for (engine::Node* object : Game::mObjLayer->getChildren()) {
+      for (engine::Node* child : object->getChildren()) {
+        numbers += dynamic_cast<WordNumberEffect*>(child) && test::isOnScreen(*child) ? 1 : 0;
+      }
+    }
+    if (frame == 60) stage().savePng(fmt::format("copies/numbers-crowd-{}.png", static_cast<int>(GetParam().width)));
+  }
+  EXPECT_THAT(over, IsEmpty());
+  EXPECT_GT(numbers, 100u) << "numbers rose";
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, NumbersOfManyFighters,

@@ -440,7 +440,7 @@ std::vector<std::string> whatTheRisingFiguresCover(engine::Node& scene) {
 class HudTextsLevelFigures : public Journey, public WithParamInterface<Size> {
  protected:
   /// Beside each of the town's people in turn, a step to their left, has `raise` bring figures up, and checks at every
-  /// step of their way that they cover nothing; `kind` names their pictures.
+  /// step of their way that they cover nothing, nor anyone's face; `kind` names their pictures.
   void riseBesideEachOfTheTownsPeople(const std::string& kind, const std::function<void()>& raise) {
     std::vector<engine::Point> spots;
     for (GameObject* npc : Game::mMainRole->getScene()->getObjsByType(ObjType::Npc))
@@ -460,6 +460,8 @@ class HudTextsLevelFigures : public Journey, public WithParamInterface<Size> {
         if (step == 16)
           stage().savePng(fmt::format("hud_texts/{}_figures_by_{}_{}.png", kind, spot + 1, GetParam().width));
         for (std::string& finding : whatTheRisingFiguresCover(scene())) covered.insert(std::move(finding));
+        for (std::string& finding : whoseFiguresTheRisingFiguresCover(scene(), {}, true))
+          covered.insert(std::move(finding));
       }
       EXPECT_THAT(covered, IsEmpty());
     }
@@ -585,7 +587,7 @@ TEST_P(HudTextsLevelFigures, APetsFiguresKeepClearOfTheNamesAndTheHeroBesideEach
 // either side, has no face covered by them, nor has the elder beside them or the hero; nor do they cover a name, the
 // hero or the HUD. They rise where the street leaves room clear of every figure, which it does not always for the
 // widest: then over a body. In the narrower window the street beside the elder often holds no such room: there they
-// wait for it, and then cover what hides least, and rise all the same.
+// wait for it, and then cover what hides least, but still no face, and rise all the same.
 TEST_P(HudTextsLevelFigures, KeepClearOfAnotherPlayerWhereTheyWouldRise) {
   const bool wide = GetParam().width > 1000;
   setWindowSize(GetParam());
@@ -626,9 +628,9 @@ TEST_P(HudTextsLevelFigures, KeepClearOfAnotherPlayerWhereTheyWouldRise) {
         stage().savePng(fmt::format("hud_texts/level_figures_beside_a_visitor_{}_{}.png", static_cast<int>(aside),
                                     GetParam().width));
       }
-      if (!wide) continue;
       for (std::string& finding : whoseFiguresTheRisingFiguresCover(scene(), faces, true))
         covered.insert(std::move(finding));
+      if (!wide) continue;
       for (std::string& finding : whatTheRisingFiguresCover(scene())) covered.insert(std::move(finding));
     }
     EXPECT_THAT(covered, IsEmpty());

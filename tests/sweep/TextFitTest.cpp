@@ -1003,9 +1003,9 @@ TEST_F(TextFitSceneTest, NumbersOfDigitPicturesAreFoundUnderTheHudsButtonsAndUnd
   EXPECT_THAT(findings(), IsEmpty());
 }
 
-// A rising number is found where the window's top cuts it, and where its digits touch the hit count's, though by less
-// than two texts' letters may share.
-TEST_F(TextFitSceneTest, ARisingNumberIsFoundCutByTheWindowsTopAndTouchingTheHitCount) {
+// A rising number is found where the window's top or either side cuts it, and where its digits touch the hit count's,
+// though by less than two texts' letters may share.
+TEST_F(TextFitSceneTest, ARisingNumberIsFoundCutByTheWindowsTopOrSideAndTouchingTheHitCount) {
   slime->hittedNumEffect(HitType::Critical, 319);
   Node* number = nullptr;
   ASSERT_TRUE(stage().runUntil([&] {
@@ -1023,6 +1023,16 @@ TEST_F(TextFitSceneTest, ARisingNumberIsFoundCutByTheWindowsTopAndTouchingTheHit
   EXPECT_THAT(findings(), ElementsAre(HasSubstr("a number rising over Monster is cut by the window's top")));
   number->setPositionY(number->getPositionY() - start.size.height);
   EXPECT_THAT(findings(), IsEmpty()) << "whole under the top";
+  const Point middle = number->getPosition();
+  const float right = engine::winSize().width;
+  for (const auto& [by, side] : {std::pair(right - start.maxX() + start.size.width / 2, "right side"),
+                                 std::pair(-start.minX() - start.size.width / 2, "left side")}) {
+    const Node& fighter = *number->getParent();  // the window's step across, in the fighter's own points
+    number->setPosition(middle + fighter.convertToLocal({by, 0}) - fighter.convertToLocal({}));
+    EXPECT_THAT(findings(),
+                ElementsAre(HasSubstr(std::string("a number rising over Monster is cut by the window's ") + side)));
+  }
+  number->setPosition(middle);
 
   auto* hits = make<StaticNumberEffect>(12, EffectWordColor::Yellow);
   hits->setPosition({500, 300});

@@ -28,6 +28,9 @@ constexpr float kBesideGap = 4;
 /// Between the top of a number at the end of its rise and the foot of the HUD's words above it, or the window's top,
 /// and between a number and the side of a word beside it.
 constexpr float kBelowHudWords = 4;
+/// How long a number waits, at most, for a place clear of the names and the other numbers.
+constexpr float kMostWaitForRoom = kRiseSeconds;
+constexpr const char* kWaitForRoom = "waitForRoom";
 
 const std::vector<std::string> effectColorNames{"Red", "Orange", "Green", "Yellow"};
 
@@ -128,15 +131,34 @@ void WordNumberEffect::setWordAndNumber(HitType hit, int value, EffectWordColor 
 WordNumberEffect::~WordNumberEffect() { std::erase(sRising, this); }
 
 void WordNumberEffect::startEffect() {
+  mStarted = true;
+  const float height = getPositionY();
+  const auto takePlace = [this, height] {
+    setPositionY(height);
+    gatherHudWords();
+    return standClearOfTheOthers();
+  };
+  if (takePlace()) return beginRise(true);
+  // Where the names over heads and the numbers that rise take every place beside the middle, as in a crowded fight,
+  // the number waits, unseen, for the others to rise on and leave room; a blow that long past gives way: it rises
+  // unseen, rather than over a name.
+  schedule(kWaitForRoom, 0, [this, takePlace, waited = 0.f](float seconds) mutable {
+    waited += seconds;
+    const bool placed = takePlace();
+    if (!placed && waited < kMostWaitForRoom) return;
+    unschedule(kWaitForRoom);
+    beginRise(placed);
+  });
+}
+
+void WordNumberEffect::beginRise(bool seen) {
   mStartOrder = ++sStarts;
-  gatherHudWords();
-  standClearOfTheOthers();
+  mBatch->setVisible(mInWindow);
   keepInsideTheWindow();
   riseBelowTheHudWords();
-  setVisible(true);
+  setVisible(seen);
   rise();
-  mStarted = true;
-  sRising.push_back(this);
+  if (seen) sRising.push_back(this);
 }
 
 float WordNumberEffect::sideAfterTheLast() const {
@@ -147,7 +169,9 @@ float WordNumberEffect::sideAfterTheLast() const {
   if (const Node* parent = getParent()) {
     for (Node* child : parent->getChildren()) {
       const auto* other = dynamic_cast<const WordNumberEffect*>(child);
-      if (other && other != this && other->mStarted && (!last || other->mStartOrder > last->mStartOrder)) last = other;
+      if (other && other != this && other->mStartOrder != 0 && (!last || other->mStartOrder > last->mStartOrder)) {
+        last = other;
+      }
     }
   }
   return last && last->mSide < 0 ? 1 : -1;
@@ -204,7 +228,7 @@ bool meetsAny(const std::vector<engine::Rect>& boxes, const engine::Rect& area) 
 
 }  // namespace
 
-void WordNumberEffect::standClearOfTheOthers() {
+bool WordNumberEffect::standClearOfTheOthers() {
   // The effect itself stays over its object's middle, which turning does not move, and its pictures stand aside.
   const float scale = scaleInWindow();
   const float side = sideAfterTheLast();
@@ -218,7 +242,14 @@ void WordNumberEffect::standClearOfTheOthers() {
   };
   const float besideMiddle = (mWidth / 2 + kBesideGap) * scale;
   standAt(side * besideMiddle);
-  if (scale <= 0) return;
+  // A number is the window's where one of its places beside the middle lies in it, partly at least: it stands clear
+  // of the others there, and then stays whole inside the window all the way up, also as its fighter and the view move,
+  // for it is read all the way. One over a fighter out of sight, both of whose places lie wholly outside, stays there
+  // with its fighter, undrawn: it would pass the window's side cut as the view brings it in.
+  const float middleInWindow = getTransformToWorld().apply(engine::Point()).x;
+  const float reach = std::abs(besideMiddle) + mWidth * std::abs(scale) / 2;
+  mInWindow = middleInWindow + reach > 0 && middleInWindow - reach < engine::winSize().width;
+  if (scale <= 0 || !mInWindow) return true;
 
   // What it keeps clear of, in the window: the numbers that rise now, where it would start, and the names over heads,
   // all along its rise. A number that was lowered under a HUD's word rises slower than this one would: the whole way
@@ -231,7 +262,7 @@ void WordNumberEffect::standClearOfTheOthers() {
   }
   std::vector<engine::Rect> names;
   if (const Node* object = getParent(); object && object->getParent()) names = namesOverHeads(*object->getParent());
-  if (numbers.empty() && held.empty() && names.empty()) return;
+  if (numbers.empty() && held.empty() && names.empty()) return true;
 
   // The places to try, by their shift from the middle in the window: either side of it, and beside each of the others,
   // the nearest to the first side first.
@@ -260,7 +291,7 @@ void WordNumberEffect::standClearOfTheOthers() {
     return true;
   };
   for (const float shift : shifts) {
-    if (tryAt(shift, 0)) return;
+    if (tryAt(shift, 0)) return true;
   }
   // A figure low in a pose starts its number low, under a name that stands high over a head: there the number may
   // start above the name, on either side of the middle.
@@ -272,12 +303,38 @@ void WordNumberEffect::standClearOfTheOthers() {
     for (const engine::Rect& name : names) {
       if (!way.intersection(name).size.isEmpty()) top = std::max(top, name.maxY() + kBesideGap * scale);
     }
-    if (top > box.minY() && tryAt(shift, top - box.minY())) return;
+    if (top > box.minY() && tryAt(shift, top - box.minY())) return true;
   }
-  // Where the room allows no place clear of both, the numbers are kept apart before the names are kept clear.
+  // Where the room allows no place clear of both, it stands where it keeps apart from the numbers at least.
   const float shift = clearOfNumbers.value_or(side * besideMiddle);
   mSide = shift < 0 ? -1 : 1;
   standAt(shift);
+  return false;
+}
+
+const std::vector<engine::Rect>& WordNumberEffect::namesThisFrame() const {
+  // The rising numbers of a frame look at the names as the frame found them first, read once for all of them.
+  static struct {
+    const Node* layer = nullptr;
+    std::int64_t frame = -1;
+    std::vector<engine::Rect> names;
+  } seen;
+  static const std::vector<engine::Rect> none;
+  const Node* object = getParent();
+  if (!object || !object->getParent()) return none;
+  const std::int64_t frame = engine::Director::get().getStats().frames;
+  if (seen.layer != object->getParent() || seen.frame != frame) {
+    seen.layer = object->getParent();
+    seen.frame = frame;
+    seen.names = namesOverHeads(*seen.layer);
+  }
+  return seen.names;
+}
+
+void WordNumberEffect::giveWayToTheNames() {
+  // Where its fighter's moves, or another's, bring a name onto it and it found no way clear, it gives way to the name:
+  // it is not drawn while it would lie over it.
+  if (mInWindow) mBatch->setVisible(!meetsAny(namesThisFrame(), boxInWindow()));
 }
 
 void WordNumberEffect::keepOffTheOthers() {
@@ -324,21 +381,7 @@ void WordNumberEffect::keepOffTheOthers() {
       goFirstClear(box, {left, right}, false);
     }
   }
-  const Node* object = getParent();
-  if (!object || !object->getParent()) return;
-  // The rising numbers of a frame look at the names as the frame found them first, read once for all of them.
-  static struct {
-    const Node* layer = nullptr;
-    std::int64_t frame = -1;
-    std::vector<engine::Rect> names;
-  } seen;
-  const std::int64_t frame = engine::Director::get().getStats().frames;
-  if (seen.layer != object->getParent() || seen.frame != frame) {
-    seen.layer = object->getParent();
-    seen.frame = frame;
-    seen.names = namesOverHeads(*seen.layer);
-  }
-  for (const engine::Rect& name : seen.names) {
+  for (const engine::Rect& name : namesThisFrame()) {
     const engine::Rect box = boxInWindow();
     if (box.intersection(name).size.isEmpty()) continue;
     // Aside, on the nearer side; or up, clear above it, under the HUD's words; or to the farther side: where that meets
@@ -358,7 +401,7 @@ void WordNumberEffect::keepOffTheOthers() {
 void WordNumberEffect::keepInsideTheWindow() {
   // Over a fighter at the window's edge, the number beside the middle would be cut by the edge: it moves in whole.
   const float scale = scaleInWindow();
-  if (scale <= 0) return;
+  if (scale <= 0 || !mInWindow) return;
   const engine::Rect box = boxInWindow();
   const float width = engine::winSize().width;
   if (box.minX() < 0) {
@@ -369,7 +412,7 @@ void WordNumberEffect::keepInsideTheWindow() {
 }
 
 void WordNumberEffect::gatherHudWords() {
-  if (sHudWords) mHudWords = sHudWords();
+  mHudWords = sHudWords ? sHudWords() : std::vector<engine::Rect>{};
   // Over a fighter high in the view, the rise would carry the number out of the window's top: it rises below it, as
   // below the HUD's words.
   constexpr float kFar = 1e6f;
@@ -384,7 +427,10 @@ void WordNumberEffect::riseBelowTheHudWords() {
   // Its fighter, and the view, may move up while it rises: each frame it keeps the rest of its way clear.
   schedule("belowHudWords", 0, [this, risen = 0.f](float seconds) mutable {
     keepOffTheOthers();
+    keepInsideTheWindow();
+    gatherHudWords();  // a panel that shows as it rises, as the target's as a foe is struck, is kept clear of too
     keepBelowTheHudWords(risen += seconds);
+    giveWayToTheNames();
   });
 }
 

@@ -53,8 +53,10 @@ class WordNumberEffect : public FloatingEffect {
   /// Shows it and lets it rise, beside the middle of its place: on the other side from the last number started over
   /// the same object that still rises, which is less than a number's height above. Where a number of another object
   /// stands there, or its rise would cross a name over a head, it stands at the nearest place beside that is clear of
-  /// both, or else of the numbers alone, inside the window; and while it rises, it steps aside from a number started
-  /// before it or a name that its object's moves bring onto it.
+  /// both, inside the window; where none is, it waits for one, unseen, for as long as a number rises, and then gives
+  /// way: it rises unseen. While it rises, it steps aside from a number started before it or a name that its object's
+  /// moves bring onto it, and stays whole inside the window as the view moves. One whose places lie wholly outside the
+  /// window, over a fighter out of sight, rises there unseen.
   void startEffect();
   bool isStarted() const { return mStarted; }
 
@@ -67,12 +69,18 @@ class WordNumberEffect : public FloatingEffect {
  private:
   /// -1 or 1: the other side from the last number started over the same object.
   float sideAfterTheLast() const;
-  void standClearOfTheOthers();
+  /// False where no place is clear of the names and the other numbers: then it stands clear of the numbers alone.
+  bool standClearOfTheOthers();
+  /// Starts its rise where it stands, seen or not.
+  void beginRise(bool seen);
   /// Its pictures, in the window, as it stands now.
   engine::Rect boxInWindow() const;
   /// How large a point of its pictures is in the window.
   float scaleInWindow() const;
   void keepOffTheOthers();
+  /// Where the names over heads lie in the window, as this frame first found them.
+  const std::vector<engine::Rect>& namesThisFrame() const;
+  void giveWayToTheNames();
   void keepInsideTheWindow();
   void gatherHudWords();
   void riseBelowTheHudWords();
@@ -88,8 +96,9 @@ class WordNumberEffect : public FloatingEffect {
   float mHeight = 0;                    ///< of the tallest of their images
   std::vector<engine::Rect> mHudWords;  ///< as they stood when it started, and the window's top, highest first
   float mSide = 0;                      ///< -1 left of the middle, 1 right of it, once started
-  std::uint64_t mStartOrder = 0;        ///< of its start among all, once started
+  std::uint64_t mStartOrder = 0;        ///< of its start among all, once it rises
   bool mHeld = false;                   ///< lowered under a HUD's word, so that it rises slower than one let be
+  bool mInWindow = false;               ///< it started in the window, and is kept whole inside it as it rises
   bool mStarted = false;
 };
 

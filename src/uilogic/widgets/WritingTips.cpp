@@ -57,6 +57,8 @@ constexpr float kEdgeMargin = 8;
 /// How far a line keeps from what it keeps clear of: a figure that stands idle moves its weapon and cape by a few
 /// pixels, beyond where it was drawn as the line set out.
 constexpr float kClearance = 12;
+/// How large a line of the town is, where the street has room for no line of the full size.
+constexpr float kSmallerLine = 0.7f;
 /// How long a line of the town waits for a place where it covers nothing, at most.
 constexpr float kMostWaitForRoomSeconds = 5;
 /// How often a line that waits for a card of the level looks again whether it has been put away.
@@ -340,10 +342,21 @@ void WritingTips::riseNextLine() {
   Label& line = addPlatedTip(*this, mLines.front().text, below, mLines.front().color);
   Point from = below;
   if (mTownsLines) {
-    const Place place = placeOfTheTownsLine(line);
+    Place place = placeOfTheTownsLine(line);
+    // Where the street has no room for the whole line but over faces, texts or buttons, as round the hero in the middle
+    // of a narrow window, a smaller line often finds some.
+    if (!place.clear) {
+      line.setScale(kSmallerLine);
+      if (const Place smaller = placeOfTheTownsLine(line); smaller.clear) {
+        place = smaller;
+      } else {
+        line.setScale(1);
+      }
+    }
     // A town too crowded for the line, as with a title's card in the middle of a narrow window, often clears in a few
-    // seconds: the line waits for it, so long, and then takes the place where it covers least.
-    if (!place.clear && mWaitedForRoom < kMostWaitForRoomSeconds) {
+    // seconds: the line waits for it, so long, and then takes the place where it covers least; but it waits as long
+    // as every place would cover a face.
+    if (!place.found || (!place.clear && mWaitedForRoom < kMostWaitForRoomSeconds)) {
       line.removeFromParent();
       mWaitedForRoom += kLineWaitSeconds;
       scheduleOnce(kNextLine, kLineWaitSeconds, [this] { riseNextLine(); });
@@ -408,20 +421,18 @@ WritingTips::Place WritingTips::placeOfTheTownsLine(const Label& line) {
     for (const Rect& face : faces) cover.faces += area(way, face);
     return cover;
   };
-  // Failing a place clear of everything: one clear of all but the bodies of the town's people, the least of them,
-  // and then one over no name, text or button either, the least of their faces (both clear too); then one over no
-  // text or button, the least of the names; and last the one that covers least of all. Of two alike, the one tried
-  // first.
+  // Failing a place clear of everything: one clear of all but the bodies of the town's people, the least of them
+  // (clear too); then one over no text or button, the least of the names; and last the one that covers least of all.
+  // A place over a face is none: the line waits for another. Of two alike, the one tried first.
   const auto rank = [](const Cover& cover) {
-    if (cover.rest > 0) return std::pair(4, cover.rest + cover.names + cover.figures + cover.faces);
-    if (cover.names > 0) return std::pair(3, cover.names + cover.faces + cover.figures);
-    if (cover.faces > 0) return std::pair(2, cover.faces);
+    if (cover.rest > 0) return std::pair(4, cover.rest + cover.names + cover.figures);
+    if (cover.names > 0) return std::pair(3, cover.names + cover.figures);
     return std::pair(cover.figures > 0 ? 1 : 0, cover.figures);
   };
   std::optional<std::pair<std::pair<int, float>, Point>> best;
   const auto tryFrom = [&](Point from) {
     const std::optional<Cover> cover = coverFrom(from);
-    if (!cover) return false;
+    if (!cover || cover->faces > 0) return false;
     const auto ranked = rank(*cover);
     if (!best || ranked < best->first) best = {ranked, from};
     return ranked.first == 0;
@@ -443,8 +454,8 @@ WritingTips::Place WritingTips::placeOfTheTownsLine(const Label& line) {
     }
   }
   if (nearest) return {below + *nearest, true};
-  if (!best) return {below, false};
-  return {best->second, best->first.first <= 2};
+  if (!best) return {below, false, false};
+  return {best->second, best->first.first <= 1};
 }
 
 void WritingTips::handleShowSucceedTips(const std::string& text, Point point, bool startSchedule) {

@@ -20,7 +20,8 @@ class WritingTips : public engine::Layer {
   /// announces what a level opened has been put away, in place of all earlier ones. Lines asked over the town, and
   /// those `forTheTown` asked over a screen, are the town's: they wait, and halt out of sight, while a screen covers
   /// the town or the hero is away from it, and rise where they keep clear of the names over heads, the hero and the
-  /// texts and buttons that show, the HUD's among them, beside the centre if need be. Lines asked over a screen rise
+  /// texts and buttons that show, the HUD's among them, beside the centre if need be, smaller if that leaves room, and
+  /// never over a face. Lines asked over a screen rise
   /// below its centre. They are yellow unless each has a colour.
   void showWritingTips(const std::vector<std::string>& texts, float delay, const std::vector<Color>& colors,
                        bool forTheTown = false);
@@ -63,13 +64,14 @@ class WritingTips : public engine::Layer {
   static engine::Rect plateAt(const engine::Node& line, Point at);
   struct Place {
     Point from;
-    bool clear = false;  ///< its way up meets nothing
+    bool clear = false;  ///< its way up meets nothing, or no more than bodies
+    bool found = true;   ///< false where every place tried would cover a face, or leave the window
   };
   /// Where the next of the town's lines, made at the place below the centre, starts its rise: the first place tried
   /// whose way up meets none of what the town's lines keep clear of, nor a line still rising, nor a figure of the
   /// town's people, or the nearest such place between those tried; failing that, the one that meets least of the
-  /// town's figures but no face and nothing else, and then the one over the least of the faces but nothing else
-  /// (both clear too); else the one over the least of the names, and last the one that meets least of all.
+  /// town's figures but nothing else (clear too); else the one over the least of the names, and last the one that
+  /// meets least of all. A place whose way up meets a face is never one: with no other, none is found.
   Place placeOfTheTownsLine(const engine::Label& line);
   /// Hides the town's lines and halts their rise while a screen covers the town, and shows them again as it goes.
   void followTheTownsCover();

@@ -1097,11 +1097,19 @@ void findNamesUnderTheHud(const std::vector<SceneName>& names, const std::vector
     }
     if (letters == 0 || hidden == letters) continue;  // not seen
     seen[index] = true;
-    // A name, or a number, may pass out of the window's side with its owner as the view moves along; a number rises
-    // inside the window's top and foot.
-    if (!name.label && (name.area.minY() < window.minY() - kHair || name.area.maxY() > window.maxY() + kHair)) {
-      findings.push_back(fmt::format("{}: {} is cut by the window's {}, at {}", screenName, nameOf(name),
-                                     name.area.maxY() > window.maxY() ? "top" : "foot", describe(name.area)));
+    // A name may pass out of the window's side with its owner as the view moves along; a number that is seen at all
+    // rises whole inside the window, its sides too.
+    if (!name.label) {
+      const Rect& area = name.area;
+      const char* edge = area.maxY() > window.maxY() + kHair   ? "top"
+                         : area.minY() < window.minY() - kHair ? "foot"
+                         : area.minX() < window.minX() - kHair ? "left side"
+                         : area.maxX() > window.maxX() + kHair ? "right side"
+                                                               : nullptr;
+      if (edge) {
+        findings.push_back(
+            fmt::format("{}: {} is cut by the window's {}, at {}", screenName, nameOf(name), edge, describe(area)));
+      }
     }
     if (cover) {
       findings.push_back(fmt::format("{}: {} lies under {}, which covers some of its letters, at {}", screenName,

@@ -197,11 +197,12 @@ void FightingUI::onEnter() {
   BattleHud::onEnter();
   // The fight's numbers rise under the words that this HUD shows over the scene, and under the panels and the button
   // along its top, which would hide them: the hero's panel with the auto battle's button, the panels of the hero's
-  // pet and partner below it, and the target's.
+  // pet and partner below it, the target's, and the scene's name under it.
   WordNumberEffect::setHudWords([this] {
     std::vector<engine::Rect> words;
-    for (const engine::Node* top : {&node(kPlayer, kPlayerBack), &node(kPlayer, kAutoMenu, kAutoButton),
-                                    &node(kPlayer, kAutoLabel), &node(kPet), &node(kPartner), &node(kTarget)}) {
+    for (const engine::Node* top :
+         {&node(kPlayer, kPlayerBack), &node(kPlayer, kAutoMenu, kAutoButton), &node(kPlayer, kAutoLabel), &node(kPet),
+          &node(kPartner), &node(kTarget), &node(kScene)}) {
       if (!top->isVisibleInTree()) continue;
       engine::Rect area = top->getWorldBoundingBox();
       for (const engine::Node* part : top->getChildren()) {
