@@ -62,6 +62,17 @@ TEST(FileUtils, WritesToTheXdgDataDirectoryUnlessGivenAnother) {
   }
 }
 
+TEST(FileUtils, AnAtomicWriteReplacesTheWholeFileAndLeavesNoDraftWhetherFlushedOrNot) {
+  for (const FileUtils::Flush flush : {FileUtils::Flush::ToDisk, FileUtils::Flush::None}) {
+    const test::TempDir dir;
+    const std::string path = dir.write("state/store.json", "the old bytes, longer than the new");
+    ASSERT_TRUE(FileUtils::writeAtomically(path, "new", FileUtils::Access::OwnerOnly, flush));
+    EXPECT_EQ(dir.read("state/store.json"), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path() / "state"), fs::directory_iterator()), 1);
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  }
+}
+
 TEST(PropertyList, ReadsBackWhatItWrites) {
   const std::string awkward("  <a> & \"b\"\r\n\0龙 ", 18);
   const Value written = ValueMap{{"text", awkward}, {"blank", " "}, {"list", ValueVector{true, -7, 0.1, ValueMap{}}}};

@@ -114,7 +114,9 @@ void Store::save() {
   lend();
 
   if (text == mSavedText) return;
-  if (engine::FileUtils::writeAtomically(mPath, text, engine::FileUtils::Access::OwnerOnly)) {
+  using engine::FileUtils;
+  if (FileUtils::writeAtomically(mPath, text, FileUtils::Access::OwnerOnly,
+                                 mFlushed ? FileUtils::Flush::ToDisk : FileUtils::Flush::None)) {
     mSavedText = std::move(text);
   } else {
     Log::error("practice server: cannot write {}", mPath);

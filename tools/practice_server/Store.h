@@ -34,6 +34,10 @@ class Store {
 
   /// Replaces the file atomically, if anything has changed.
   void save();
+  /// Whether each save waits until the file is on the disk, so that it outlasts a crash of the machine: so by default.
+  /// A host whose file lasts no longer than the host itself, as a test's, saves without the wait, which is most of a
+  /// save's time and follows every request.
+  void setFlushed(bool flushed) { mFlushed = flushed; }
 
   bool hasAccount(const std::string& name) const { return mAccounts.contains(name); }
   /// `digest` is the MD5 of the password, as the client sends it. False when the name is taken.
@@ -55,6 +59,7 @@ class Store {
 
   std::string mPath;
   std::string mSavedText;
+  bool mFlushed = true;
   std::map<std::string, Password> mAccounts;
   int mLastCharacterId = 10000;
 };

@@ -174,7 +174,7 @@ std::optional<std::string> FileUtils::read(const std::string& name) {
   return bytes;
 }
 
-bool FileUtils::writeAtomically(const std::string& path, std::string_view bytes, Access access) {
+bool FileUtils::writeAtomically(const std::string& path, std::string_view bytes, Access access, Flush flush) {
   static std::atomic<unsigned> serial;
   std::error_code ignored;
   fs::create_directories(fs::path(path).parent_path(), ignored);
@@ -183,7 +183,8 @@ bool FileUtils::writeAtomically(const std::string& path, std::string_view bytes,
   const mode_t mode = access == Access::OwnerOnly ? 0600 : 0666;
   const Descriptor file(::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
   if (!file.isOpen()) return false;
-  if (writeAll(file.get(), bytes) && ::fsync(file.get()) == 0 && ::rename(draft.c_str(), path.c_str()) == 0) {
+  if (writeAll(file.get(), bytes) && (flush == Flush::None || ::fsync(file.get()) == 0) &&
+      ::rename(draft.c_str(), path.c_str()) == 0) {
     return true;
   }
   ::unlink(draft.c_str());

@@ -35,10 +35,13 @@ class FileUtils {
   static std::optional<std::string> read(const std::string& name);
 
   enum class Access { Default, OwnerOnly };
+  /// Whether a write waits until the bytes are on the disk, so that they outlast a crash of the machine too.
+  enum class Flush { ToDisk, None };
 
   /// Replaces the file at `path`, making its folder as needed. A kill at any moment leaves the old or the new bytes,
-  /// and may leave a draft beside them.
-  static bool writeAtomically(const std::string& path, std::string_view bytes, Access access = Access::Default);
+  /// and may leave a draft beside them; with Flush::None, a crash of the machine may leave neither.
+  static bool writeAtomically(const std::string& path, std::string_view bytes, Access access = Access::Default,
+                              Flush flush = Flush::ToDisk);
   /// Makes the folders of `path` that are missing, each for the user alone.
   static void makePrivateFolders(const std::string& path);
   /// Makes the file at `path` if it is missing, and lets only the user read and write it, as logs and downloads

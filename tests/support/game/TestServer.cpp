@@ -22,6 +22,8 @@ TestServer::TestServer() { start(0); }
 void TestServer::start(int webPort) {
   mServer = std::make_unique<practice::PracticeServer>(mFolder.path() / "state.json", webPort);
   const auto held = mServer->lock();
+  // The state file lives in a folder of the test's, which the test removes.
+  mServer->store().setFlushed(false);
   mServer->onRequest = [this](const std::shared_ptr<Message>& request) { mReceived.push_back(request); };
 }
 
