@@ -165,6 +165,24 @@ std::vector<Rect> picturesAround(Node& root, const Rect& target, const Node& tip
   return pictures;
 }
 
+/// The picture of a red dot, which tells the player that a control has news.
+constexpr const char* kRedDot = "ui_dot.png";
+
+/// The red dots under `root` that show in the window, but for those of `tip`.
+std::vector<Rect> redDotsUnder(Node& root, const Node& tip) {
+  std::vector<Rect> dots;
+  std::vector<Node*> open{&root};
+  while (!open.empty()) {
+    Node* at = open.back();
+    open.pop_back();
+    if (!at->isVisible() || at == &tip || at->getOpacity() == 0) continue;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(at); sprite && sprite->getImageName() == kRedDot)
+      dots.push_back(sprite->getWorldBoundingBox());
+    for (Node* child : at->getChildren()) open.push_back(child);
+  }
+  return dots;
+}
+
 /// A panel smaller than this is a plate or a mark, not a panel that a bubble stands in or beside.
 constexpr float kSmallestPanel = 96;
 
@@ -337,6 +355,7 @@ void ForceGuidanceTips::addBubble() {
   if (bounds && mWordsOf) {
     bounds->pictures = picturesAround(*mWordsOf, bounds->target, *this);
     bounds->panels = panelsAround(*mWordsOf, mTarget.get(), *this);
+    bounds->dots = redDotsUnder(*mWordsOf, *this);
   }
   if (bounds) {
     for (const Weak<Node>& beside : mBesideTarget) {

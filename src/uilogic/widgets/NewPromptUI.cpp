@@ -49,13 +49,16 @@ constexpr int kMostSteps = 200;
 constexpr float kArrowRoom = 20;
 /// What a bubble of two lines keeps of the width of its one line.
 constexpr float kTwoLinesWidth = 0.6f;
-/// The costs of a place: off the room, over a caption or a button's words, over another text, over the picture of a
-/// control beside the target.
+/// The costs of a place, each far above all of the ones after it: off the room; over a caption or a button's words;
+/// over another text; over a red dot; over more than its part of one neighbour's picture; across a panel's edge; and
+/// last the area of the neighbours' pictures that it covers, in square points.
 using Cost = std::int64_t;
-constexpr Cost kOutOfPlace = 1'000'000'000;
-constexpr Cost kOverName = 100'000;
-constexpr Cost kOverText = 100;
-constexpr Cost kOverPicture = 1;
+constexpr Cost kOutOfPlace = 1'000'000'000'000'000;
+constexpr Cost kOverName = 1'000'000'000'000;
+constexpr Cost kOverText = 1'000'000'000;
+constexpr Cost kOverADot = 100'000'000;
+constexpr Cost kPastItsPart = 10'000'000;
+constexpr Cost kAcrossAPanel = 1'000'000;
 
 int opposite(int side) {
   switch (side) {
@@ -106,20 +109,25 @@ bool holding(const Rect& outer, const Rect& inner) {
          inner.maxY() <= outer.maxY() + 1;
 }
 
-/// How many of `pictures` the box covers and across the edges of how many of `panels` it lies: a box inside a panel
+/// What `box` costs among `pictures` and `panels` (the rule of NewPromptUI::Bounds): each picture that it covers past
+/// its part and each panel whose edge it lies across, and the area that it covers of them all. A box inside a panel
 /// stays off its border too.
 Cost crossings(const Rect& box, const std::vector<Rect>& pictures, const std::vector<Rect>& panels) {
-  Cost count = 0;
+  Cost total = 0;
   for (const Rect& picture : pictures) {
-    if (overlapping(picture, box)) ++count;
+    if (!overlapping(picture, box)) continue;
+    const Rect under = picture.intersection(box);
+    const float covered = under.size.width * under.size.height;
+    total += static_cast<Cost>(covered);
+    if (covered > NewPromptUI::kMostOfAPicture * picture.size.width * picture.size.height) total += kPastItsPart;
   }
   constexpr float kBorder = NewPromptUI::kFrameMargin;
   for (const Rect& panel : panels) {
     const Rect inside(panel.minX() + kBorder, panel.minY() + kBorder, panel.size.width - 2 * kBorder,
                       panel.size.height - 2 * kBorder);
-    if (overlapping(panel, box) && !holding(inside, box)) ++count;
+    if (overlapping(panel, box) && !holding(inside, box)) total += kAcrossAPanel;
   }
-  return count;
+  return total;
 }
 
 }  // namespace
@@ -195,7 +203,8 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
   };
 
   std::optional<Placement> placed = placeOn(side, 0);
-  if (placed && bounds && (!bounds->words.empty() || !bounds->pictures.empty() || !bounds->panels.empty())) {
+  if (placed && bounds &&
+      (!bounds->words.empty() || !bounds->pictures.empty() || !bounds->panels.empty() || !bounds->dots.empty())) {
     const auto boxAt = [&](Point middle) {
       const Point low = worldAt(middle - Point(bubble.width / 2, bubble.height / 2));
       const Point high = worldAt(middle + Point(bubble.width / 2, bubble.height / 2));
@@ -203,8 +212,8 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
                   Size(std::abs(high.x - low.x), std::abs(high.y - low.y)));
     };
     // What a place costs: a swing that leaves the room or covers the target, or an arrow off the bubble's edge, most;
-    // then each text that the swing covers, a caption or a button's words more than another text; then each picture
-    // beside the target that it covers and each panel's edge that it lies across.
+    // then each text that the swing covers, a caption or a button's words more than another text; then what it covers
+    // of the pictures and panels beside the target.
     const auto cost = [&](const Placement& at) {
       const Rect box = boxAt(at.rest).united(boxAt(at.swing));
       const auto overlaps = [&box](const Rect& other) {
@@ -221,7 +230,10 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
       for (const Words& words : bounds->words) {
         if (overlaps(words.box)) total += words.named ? kOverName : kOverText;
       }
-      return total + crossings(box, bounds->pictures, bounds->panels) * kOverPicture;
+      for (const Rect& dot : bounds->dots) {
+        if (overlaps(dot)) total += kOverADot;
+      }
+      return total + crossings(box, bounds->pictures, bounds->panels);
     };
     const int sides[] = {side, opposite(side), side == kBelow || side == kAbove ? kRight : kAbove,
                          side == kBelow || side == kAbove ? kLeft : kBelow};

@@ -23,18 +23,25 @@ class NewPromptUI : public engine::Node {
     bool named;  ///< a caption or a button's words, which the player finds things by: kept clear before other texts
   };
   /// With `pictures`, the pictures of the other controls around the target, it keeps off them too where it can, after
-  /// the texts; with `panels`, the panels of the screen, it stands inside one or wholly outside it where it can, as
-  /// it keeps off a picture.
+  /// the texts; with `panels`, the panels of the screen, it stands inside one or wholly outside it where it can.
+  /// Where a row or grid of controls leaves no such place, the bubble takes the place that covers least of them, by
+  /// one rule for every screen: over no neighbour's caption (a named word) or red dot (`dots`), over no more
+  /// than kMostOfAPicture of any one neighbour's picture, across a panel's edge only where no place inside or outside
+  /// it keeps to that, and among the rest the place that covers the least area of the pictures.
   struct Bounds {
     engine::Rect target;
     std::optional<engine::Rect> frame;
     std::vector<Words> words = {};
     std::vector<engine::Rect> pictures = {};
     std::vector<engine::Rect> panels = {};
+    std::vector<engine::Rect> dots = {};
   };
 
   /// How close a bubble may come to the edges of its frame: past its border and the edges of the panels inside it.
   static constexpr float kFrameMargin = 20;
+  /// The part of a neighbour's picture that a bubble with no free place may cover: a quarter of it stays in view, with
+  /// its caption and its red dot, by which the player tells it apart.
+  static constexpr float kMostOfAPicture = 0.75f;
 
   static NewPromptUI* create() { return engine::make<NewPromptUI>(); }
 

@@ -156,8 +156,9 @@ std::vector<std::string> wordsUnderTheBubble(Journey& journey, ForceGuidanceTips
       if (!itsOwn && std::find(hemmedIn.begin(), hemmedIn.end(), said) != hemmedIn.end()) return;
       const engine::Rect under = ink->intersection(bubble);
       if (under.size.width <= 1 || under.size.height <= 1) return;
-      faults.push_back(
-          fmt::format("lies over \"{}\"{}", said, itsOwn ? " of what it points at" : " beside what it points at"));
+      faults.push_back(fmt::format("at {} lies over \"{}\" at {}{}", testing::PrintToString(bubble), said,
+                                   testing::PrintToString(*ink),
+                                   itsOwn ? " of what it points at" : " beside what it points at"));
     };
     for (engine::Node* node : allNodes(target)) covers(*node, true);
     for (engine::Node* node : allNodes(*shown)) covers(*node, true);
@@ -172,6 +173,9 @@ std::vector<std::string> wordsUnderTheBubble(Journey& journey, ForceGuidanceTips
 
 /// A panel smaller than this is a plate or a mark, not a panel that a bubble stands in or beside.
 constexpr float kSmallestPanel = 96;
+
+/// The picture of a red dot, which tells the player that a control has news.
+constexpr const char* kRedDot = "ui_dot.png";
 
 /// Where the pictures of `node` and of all that it draws lie in the window; empty when none shows.
 engine::Rect picturesOf(engine::Node& node) {
@@ -195,7 +199,8 @@ bool holds(const engine::Rect& outer, const engine::Rect& inner) {
          inner.maxY() <= outer.maxY() + 1;
 }
 
-std::vector<std::string> neighboursUnderTheBubble(Journey& journey, ForceGuidanceTips& tip) {
+std::vector<std::string> neighboursUnderTheBubble(Journey& journey, ForceGuidanceTips& tip, bool panelsEdges,
+                                                  bool redDots) {
   std::vector<std::string> faults;
   const engine::Weak<ForceGuidanceTips> shown = &tip;
   engine::Node& screen = screenHolding(tip);
@@ -232,20 +237,32 @@ std::vector<std::string> neighboursUnderTheBubble(Journey& journey, ForceGuidanc
     };
     for (engine::Node* node : allNodes(screen)) {
       if (isInside(*node, *shown) || !node->isVisibleInTree() || isOfTheTarget(*node)) continue;
+      if (const auto* dot = dynamic_cast<const engine::Sprite*>(node);
+          redDots && dot && dot->getImageName() == kRedDot && isOnScreen(*dot)) {
+        const engine::Rect box = dot->getWorldBoundingBox();
+        if (overlaps(box, bubble) && !hidden(*node, box))
+          note("lies over the red dot at " + testing::PrintToString(box));
+      }
       if (isControl(*node)) {
         const engine::Rect box = picturesOf(*node);
         if (area(box) <= 0 || area(box) >= mostOfAControl || !overlaps(box, bubble) || hidden(*node, box)) continue;
         const auto* item = dynamic_cast<const engine::MenuItem*>(node);
-        const engine::Label* caption = item ? item->getCaption() : nullptr;
-        note(fmt::format("lies over the picture of the control at {}{}", testing::PrintToString(box),
-                         caption ? " \"" + caption->getString() + "\"" : std::string()));
+        engine::Label* caption = item ? item->getCaption() : nullptr;
+        const std::string named = caption ? " \"" + caption->getString() + "\"" : std::string();
+        const std::optional<engine::Rect> words =
+            caption && isOnScreen(*caption) ? inkInWindow(*caption) : std::nullopt;
+        if (words && overlaps(*words, bubble)) note("lies over the caption of the control" + named);
+        const float covered = area(box.intersection(bubble));
+        if (covered > NewPromptUI::kMostOfAPicture * area(box))
+          note(fmt::format("lies over {:.0f}% of the picture of the control at {}{}", 100 * covered / area(box),
+                           testing::PrintToString(box), named));
       } else if (const auto* panel = dynamic_cast<const engine::NineSlice*>(node)) {
         const engine::Rect box = panel->getWorldBoundingBox();
         const engine::SpriteFrame* picture = panel->getFrame();
         if (!picture || picture->getName() == "Transparent.png" || panel->getOpacity() < 255 || inAControl(*node) ||
             box.size.width < kSmallestPanel || box.size.height < kSmallestPanel)
           continue;
-        if (overlaps(box, bubble) && !holds(box, bubble) && !hidden(*node, box))
+        if (panelsEdges && overlaps(box, bubble) && !holds(box, bubble) && !hidden(*node, box))
           note("lies across the edge of the panel at " + testing::PrintToString(box));
       }
     }
@@ -304,46 +321,37 @@ const std::vector<std::string> kHemmedInByPictures = {
     // The bag's Open button and the skills' Learn button are still to get a place of their own.
     "Open it here.",
     "Learn it now!",
-    // The HUD's rows and columns of icons stand round these buttons on every side, nearer than a bubble's height or
-    // width: the trials, the arena, the friends, the totems, the constellations, the gear and the bag.
-    "The trials are open: try one!",
-    "The pet trials open here.",
-    "The underground opens from the trials.",
-    "Your pets can fight in the arena.",
-    "Your friends and pets wait here.",
-    "Send your pets into the trials here.",
-    "Take your pet on an adventure.",
-    "Collect fashions here.",
-    "Light a star here.",
+};
+
+/// The tips whose bubbles still lie over a neighbour's red dot, on the town HUD's corner column and bottom row, where
+/// the dots stand at the tops of the icons less than a bubble's height from their captions, and beside the fashion's
+/// materials, whose only other room lies over their words. They keep to the rest of the rule.
+const std::vector<std::string> kOverARedDot = {
     "Improve your gear here.",
+    "Light a star here.",
     "Open the gift in your bag.",
-    // A grid of cards, cells or slots, whose neighbours stand nearer to the target than a bubble's height, and whose
-    // panel's edge lies nearer than its width.
-    "Tap a pet to send it in.",
-    "Tap the pet that the copy advises.",
-    "Tap to choose the pets that fight for you.",
-    "Tap here to choose your pets.",
     "Tap a material to put it on.",
-    "Tap here to set a gem.",
-    "Tap a totem to make an offering",
-    "Open a constellation.",
-    "Search for an opponent.",
-    "Promote your equipment here.",
-    "Challenge the heroes of the ladder here.",
-    // A button near the edge of a small panel, such as a dialog's or a card's, with the room beyond it taken by the
-    // panel's other parts: the bubble reaches across the panel's edge on every side.
+};
+
+/// The tips whose bubbles still lie across a panel's edge: a button near the edge of a small panel, such as a dialog's
+/// or a card's, with the room beyond it taken by the panel's other parts. They keep to the rest of the rule.
+const std::vector<std::string> kAcrossAPanelsEdge = {
     "Challenge this rival!",
     "Choose the pet to evolve",
     "Evolve two pets into a finer one",
     "Light its first star.",
     "Pets can cheer you on",
-    "Put a pet in this place",
     "Promote it now!",
+    "Promote your equipment here.",
+    "Put a pet in this place",
+    "Tap a totem to make an offering",
     "Tap here to baptise.",
     "Tap here to choose your pet.",
+    "Tap here to choose your pets.",
     "Tap here to enter the dungeon.",
     "Tap here to go in.",
     "Tap here to go to your daily quest.",
+    "Tap here to set a gem.",
     "Tap the first copy.",
     "Tap to set off.",
     "The dungeon waits below.",
@@ -355,7 +363,9 @@ const std::vector<std::string> kHemmedInByPictures = {
 
 void expectBubbleLeavesItsNeighboursInView(Journey& journey, ForceGuidanceTips& tip, const std::string& text) {
   if (std::ranges::find(kHemmedInByPictures, tip.text()) != kHemmedInByPictures.end()) return;
-  for (const std::string& fault : neighboursUnderTheBubble(journey, tip))
+  const bool panelsEdges = std::ranges::find(kAcrossAPanelsEdge, tip.text()) == kAcrossAPanelsEdge.end();
+  const bool redDots = std::ranges::find(kOverARedDot, tip.text()) == kOverARedDot.end();
+  for (const std::string& fault : neighboursUnderTheBubble(journey, tip, panelsEdges, redDots))
     ADD_FAILURE() << "the bubble \"" << text << "\" " << fault;
 }
 

@@ -40,10 +40,11 @@ void expectBubbleLeavesTheWordsOf(Journey& journey, ForceGuidanceTips& tip, engi
                                   const std::string& text, const std::vector<std::string>& hemmedIn = {});
 
 /// Wherever the bubble of `tip` stands on its swing, over the frames of one swing out and back, it leaves in view what
-/// stands round what it points at: it lies over the pictures of no other button, control or list's cell of the screen
-/// that holds the tip, and across the edge of no panel there (it stands inside a panel or wholly outside it), but for
-/// what a panel drawn after them hides already. It fails the test naming each. The few tips whose screens leave no
-/// such place beside their targets are passed over.
+/// stands round what it points at, by the rule that the bubble's placer keeps where a row or grid leaves no free place:
+/// it lies over the caption of no other button, control or list's cell of the screen that holds the tip, over no more
+/// than NewPromptUI::kMostOfAPicture of any one's picture or of any red dot, and across the edge of no panel there (it
+/// stands inside a panel or wholly outside it), but for what a panel drawn after them hides already. It fails the test
+/// naming each.
 void expectBubbleLeavesItsNeighboursInView(Journey& journey, ForceGuidanceTips& tip, const std::string& text);
 
 /// The words that the tip writes over the copy of its control read as the control's own caption, which the copy hides:
