@@ -1097,7 +1097,8 @@ TEST_P(GuidanceSteps, LessonsOfAQuestAndOfItsLevelComeOneAtATime) {
   // Follows the tip with those words; its bubble covers nothing of what `clearOf` names on the screen that it opens.
   int step = 0;
   const auto follow = [&](const std::string& text, engine::Node* screen = nullptr,
-                          const std::vector<test::TagPath>& clearOf = {}) {
+                          const std::vector<test::TagPath>& clearOf = {},
+                          const std::function<void(ForceGuidanceTips&)>& also = {}) {
     waitUntil(
         [&] {
           watch();
@@ -1114,6 +1115,7 @@ TEST_P(GuidanceSteps, LessonsOfAQuestAndOfItsLevelComeOneAtATime) {
       EXPECT_FALSE(test::bubbleOf(tip).intersects(covered->getWorldBoundingBox()))
           << "the bubble \"" << text << "\" lies over " << testing::PrintToString(path);
     }
+    if (also) also(tip);
     test::tapWhatTheGuidanceNames(*this, scene(), text);
   };
   const auto leave = [&](const char* screen) {
@@ -1130,7 +1132,20 @@ TEST_P(GuidanceSteps, LessonsOfAQuestAndOfItsLevelComeOneAtATime) {
   leave("SkillLearningUI");
   follow(localText(68270));
   follow(localText(68271));
-  follow(localText(68272), test::findByType<BagItemsUI>(scene()), {{1800, 1810}});
+  // The bag's cells round the gift stay in view, with what they hold.
+  follow(localText(68272), test::findByType<BagItemsUI>(scene()), {{1800, 1810}}, [this](ForceGuidanceTips& tip) {
+    for (int frame = 0; frame < 26; ++frame) {
+      for (engine::Node* cell : test::findByType<BagItemsUI>(scene())->getChildren()) {
+        const auto* grid = dynamic_cast<engine::Sprite*>(cell);
+        if (!grid || grid->getImageName() != BagItemsUI::kGridImage || !test::isOnScreen(*grid)) continue;
+        const engine::Rect under = test::bubbleOf(tip).intersection(grid->getWorldBoundingBox());
+        EXPECT_FALSE(under.size.width > 1 && under.size.height > 1)
+            << "the bubble on Open lies over the bag's cell at " << PrintToString(grid->getWorldBoundingBox());
+      }
+      if (HasFailure()) return;
+      stage().step(1);
+    }
+  });
   leave("BagUI");
   waitUntil(
       [&] {
