@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "app/GameMgr.h"
 #include "app/game/Game.h"
 #include "common/Clock.h"
 #include "config/role/ItemCfg.h"
@@ -34,8 +35,11 @@
 #include "features/fun/TreviUI.h"
 #include "features/fun/TwistEggUI.h"
 #include "features/guide/Guide.h"
+#include "practice_server/PracticeServer.h"
+#include "practice_server/features/HeroLevel.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Lottery.h"
+#include "protocol/messages/Session.h"
 #include "support/game/GovernmentEdition.h"
 #include "support/game/Guidance.h"
 #include "support/game/Hours.h"
@@ -43,8 +47,10 @@
 #include "support/game/Levels.h"
 #include "support/game/TextFit.h"
 #include "support/game/Town.h"
+#include "tcp/Tcp.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
 #include "uilogic/widgets/NewPromptUI.h"
@@ -659,6 +665,42 @@ TEST_F(Journey, FunActivityCapsulesTipFitsTheNarrowWindow) {
   ASSERT_NE(eggs, nullptr);
   expectCloseCopyReadsAsTheButton(*eggs);
   EXPECT_THAT(test::textFitFindings(*eggs, "TwistEggUI", {}), IsEmpty());
+}
+
+// A hero made at the pink egg's level meets its lesson in his first town, as the town is built after the opening fight
+// and before the answers that bring its buttons in: at 960 the bubble over the festivals keeps off the buttons that
+// come beside it, such as Welcome.
+TEST_F(Journey, FunActivityPinkEggTipInTheFirstTownKeepsOffTheButtonsThatComeAfterIt) {
+  setWindowSize({960, 640});
+  {
+    const auto held = server().server().lock();
+    practice::startNewHeroesAt(server().server(), 20);
+  }
+  launchToLogin();
+  registerAccount();
+  createCharacter("Doria", 4);
+  waitUntil([] { return !Game::mIsSwitchingScene && !uiMgr().isOpen("NewBie"); }, "the opening fight");
+  req_select_role request;  // as at the end of that fight
+  request.roleId = mainRoleID;
+  Tcp::send(request);
+  waitForTown();
+  waitUntil([this] { return test::shownTip(scene()) != nullptr && shows("Try the capsules here!"); },
+            "the town's tip on the festivals");
+  waitForAnswers();
+  stage().run(1);
+  stage().savePng("fun-pink-egg-first-town-960.png");
+  ForceGuidanceTips& tip = *test::shownTip(scene());
+  test::expectBubbleLeavesItsNeighboursInView(*this, tip, "Try the capsules here!");
+  const engine::Node* welcome = test::findByText(*MainUI::current(), "Welcome");
+  ASSERT_NE(welcome, nullptr);
+  const engine::Rect button = welcome->getParent()->getWorldBoundingBox();
+  for (int frame = 0; frame < 26; ++frame) {
+    const engine::Rect under = test::bubbleOf(tip).intersection(button);
+    EXPECT_FALSE(under.size.width > 1 && under.size.height > 1)
+        << "the bubble lies over the Welcome button, at " << PrintToString(button);
+    if (HasFailure()) break;
+    stage().step(1);
+  }
 }
 
 // Level 10, when the tree gives a second free shake a day, raises its lesson: the town points at the festivals, the hub

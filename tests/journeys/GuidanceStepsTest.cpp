@@ -115,9 +115,6 @@ struct Step {
   std::vector<std::string> hemmedIn = {};
 };
 
-/// The hint above the skills' Upgrade, which leaves the bubble on the button no room but across its words.
-const std::string kHowToRaiseSeveral = "Hold the button to raise several levels at once.";
-
 /// The skills lesson's first step: the anger skill's frame, whose tap brings the tip on Upgrade.
 const Step kAngerSkillStep{"AngerSkill",
                            "SkillLearningUI",
@@ -136,8 +133,23 @@ Step learnAngerStep(std::function<bool()> raised) {
             return area ? test::findByType<CItemButton>(*area) : nullptr;
           },
           std::move(raised),
-          "the skill raised",
-          {kHowToRaiseSeveral}};
+          "the skill raised"};
+}
+
+/// The bubble on Upgrade, once it is up, leaves the equipped skills' places in view, the empty one among them: the
+/// player sees the raised skill among them.
+void expectLearnBubbleOffTheEquippedSkills(Journey& journey) {
+  journey.waitUntil([] { return tipOn("SkillLearningUI") != nullptr; }, "the tip on Upgrade");
+  journey.stage().run(1);
+  for (int slot = 3001; slot <= 3004; ++slot) {
+    const engine::Node* place = test::findByTags(*uiMgr().find("SkillLearningUI"), {3000, slot});
+    ASSERT_NE(place, nullptr);
+    for (int frame = 0; frame < 20; ++frame) {
+      EXPECT_FALSE(test::bubbleOf(*tipOn("SkillLearningUI")).intersects(place->getWorldBoundingBox()))
+          << "the bubble on Upgrade lies over the equipped skill's place " << slot - 3000;
+      journey.stage().step(1);
+    }
+  }
 }
 
 /// Plays `step` on the screen open now: its tip points at the middle of its control, whose tap does what it says.
@@ -212,6 +224,7 @@ TEST_P(GuidanceSteps, AngerSkillRaisedByTappingTheMiddleOfUpgrade) {
 
   const auto studied = server().received<req_study_skill>().size();
   play(*this, kAngerSkillStep);
+  expectLearnBubbleOffTheEquippedSkills(*this);
   play(*this, learnAngerStep([&] { return server().received<req_study_skill>().size() == studied + 1; }));
   EXPECT_EQ(server().received<req_study_skill>().back().skillId, anger + 1);
   EXPECT_FALSE(NewGuildMgr::mCurrent->mAngerSkillGuide);
@@ -1084,7 +1097,8 @@ TEST_P(GuidanceSteps, LessonsOfAQuestAndOfItsLevelComeOneAtATime) {
   // Follows the tip with those words; its bubble covers nothing of what `clearOf` names on the screen that it opens.
   int step = 0;
   const auto follow = [&](const std::string& text, engine::Node* screen = nullptr,
-                          const std::vector<test::TagPath>& clearOf = {}) {
+                          const std::vector<test::TagPath>& clearOf = {},
+                          const std::function<void(ForceGuidanceTips&)>& also = {}) {
     waitUntil(
         [&] {
           watch();
@@ -1101,6 +1115,7 @@ TEST_P(GuidanceSteps, LessonsOfAQuestAndOfItsLevelComeOneAtATime) {
       EXPECT_FALSE(test::bubbleOf(tip).intersects(covered->getWorldBoundingBox()))
           << "the bubble \"" << text << "\" lies over " << testing::PrintToString(path);
     }
+    if (also) also(tip);
     test::tapWhatTheGuidanceNames(*this, scene(), text);
   };
   const auto leave = [&](const char* screen) {
@@ -1111,14 +1126,26 @@ TEST_P(GuidanceSteps, LessonsOfAQuestAndOfItsLevelComeOneAtATime) {
   // The level's lesson came first; the quest's gift waits for it.
   follow(NewguidanceCfg::getCfgByName("skillLearn")->content);
   play(*this, kAngerSkillStep);
-  waitUntil([] { return tipOn("SkillLearningUI") != nullptr; }, "the tip on Upgrade");
-  stage().run(1);
+  expectLearnBubbleOffTheEquippedSkills(*this);
   stage().savePng("guidance/LevelFourLessons-" + size + "-learn.png");
   play(*this, learnAngerStep([] { return tipOn("SkillLearningUI") == nullptr; }));
   leave("SkillLearningUI");
   follow(localText(68270));
   follow(localText(68271));
-  follow(localText(68272), test::findByType<BagItemsUI>(scene()), {{1800, 1810}});
+  // The bag's cells round the gift stay in view, with what they hold.
+  follow(localText(68272), test::findByType<BagItemsUI>(scene()), {{1800, 1810}}, [this](ForceGuidanceTips& tip) {
+    for (int frame = 0; frame < 26; ++frame) {
+      for (engine::Node* cell : test::findByType<BagItemsUI>(scene())->getChildren()) {
+        const auto* grid = dynamic_cast<engine::Sprite*>(cell);
+        if (!grid || grid->getImageName() != BagItemsUI::kGridImage || !test::isOnScreen(*grid)) continue;
+        const engine::Rect under = test::bubbleOf(tip).intersection(grid->getWorldBoundingBox());
+        EXPECT_FALSE(under.size.width > 1 && under.size.height > 1)
+            << "the bubble on Open lies over the bag's cell at " << PrintToString(grid->getWorldBoundingBox());
+      }
+      if (HasFailure()) return;
+      stage().step(1);
+    }
+  });
   leave("BagUI");
   waitUntil(
       [&] {

@@ -17,7 +17,9 @@
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/base/Diagnostics.h"
+#include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/activity/Activity.h"
@@ -728,8 +730,17 @@ void BagItemsUI::openGiftGuidance() {
       UIMgr::createGuidanceTipsByTransparentIcon({89, 45}, {this, &BagItemsUI::onMenuItemOpenGiftClicked}, place,
                                                  nullptr, localText(kTextGiftGuide), 3, place, {-15, 0}, 0, false);
   screen->addChild(tip);
-  // The bubble stands wholly beside the item's panel, not across its border.
+  // The bubble stands wholly beside the item's panel, not across its border, and off the bag's cells round it, whose
+  // items the player sees as the gift opens.
   tip->keepBubbleClearOf(node(kGiftPanel, kGiftBackground).getWorldBoundingBox());
+  const Rect window({}, winSize());
+  std::vector<Node*> cells;
+  for (Node* child : getChildren()) {
+    const auto* cell = dynamic_cast<const Sprite*>(child);
+    if (cell && cell->getImageName() == kGridImage && window.intersects(cell->getWorldBoundingBox()))
+      cells.push_back(child);
+  }
+  tip->keepBubbleOffAllOf(cells);
   if (NewGuildMgr::mCurrent) NewGuildMgr::mCurrent->mOpenGiftGuide = false;
 }
 

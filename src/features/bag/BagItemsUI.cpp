@@ -60,7 +60,7 @@ void BagItemsUI::onEnter() {
   node(kGiftPanel).setDepth(1);
   for (int index = 0; index < mGridCount; ++index) {
     mGridPositions[index] = BagTools::gridCentre(index);
-    addSprite(*this, "BagGrid.png", mGridPositions[index]).setDepth(-1);
+    addSprite(*this, kGridImage, mGridPositions[index]).setDepth(-1);
   }
   addLockMasks(bag.getCapacity() / kGridsPerPage);
   loadBagItems();

@@ -23,6 +23,7 @@ class BagItemsUI : public UILayer {
   static constexpr float kPageWidth = BagTools::kPageWidth;
   static constexpr float kHeight = BagTools::kHeight;
   static constexpr float kHalfGrid = BagTools::kHalfGrid;
+  static constexpr const char* kGridImage = "BagGrid.png";  ///< the picture of each grid, under its item
   static constexpr float kPanelDrop = BagTools::kPanelDrop;
   static constexpr int kButtonTag = 30000;
   static constexpr int kMaskTag = 450000;

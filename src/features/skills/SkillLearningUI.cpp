@@ -103,6 +103,7 @@ enum TextId {
 constexpr const char* kTipSection = "SkillLearningUI";
 constexpr int kSkillsPerPage = SkillContainer::kCellsPerPage;
 constexpr int kLanguageWithShortLabels = 2;
+constexpr int kEquipSlots = 4;       // the places of the fight's skill buttons, 3001 to 3004
 constexpr int kStudied = 0;          // setTipContent's kind for a study that was done; 3 to 5 say what was short
 constexpr int kLastNotedFamily = 4;  // the first four skills of a job say where they are learned
 constexpr float kPressedScale = 1.2f;
@@ -751,8 +752,14 @@ void SkillLearningUI::onMenuItemSkillClicked() {
   if (index < std::ssize(skills)) setSkillDesc(skills[index]);
   const Newguidance* step = NewguidanceCfg::getCfgByName("learnAnger_2");
   if (!step) return;
-  addChild(ForceGuidanceTips::over(*mUpgradeButton, {this, &SkillLearningUI::onMenuItemUpSkillClicked}, step->content,
-                                   step->direction));
+  ForceGuidanceTips* tip = ForceGuidanceTips::over(*mUpgradeButton, {this, &SkillLearningUI::onMenuItemUpSkillClicked},
+                                                   step->content, step->direction);
+  addChild(tip);
+  // The equipped skills' places stand beside the button, an empty one among them, which the player sees fill as the
+  // skill rises; the bubble stands off them and off the hint over the button, on two lines where one has no room.
+  std::vector<Node*> slots;
+  for (int slot = 0; slot < kEquipSlots; ++slot) slots.push_back(&node(kEquipBar, kFirstSlotMark + slot));
+  tip->keepBubbleOffAllOf(slots);
 }
 
 void SkillLearningUI::onMenuItemUpSkillClicked() {

@@ -138,7 +138,8 @@ Rect picturesOf(const Node& node) {
 
 /// The pictures of the controls under `root` that show in the window, but for those of the target and of `tip`, which
 /// a bubble keeps off after the texts: the buttons and cards beside what it points at, which the player tells it apart
-/// from. A mask over the window is no control, and what an opaque panel drawn after it hides does not show.
+/// from. A mask over the window is no control, and what an opaque panel drawn after it hides does not show; the clear
+/// picture of a mask or of an invisible button, such as a dialog's over the window, hides nothing.
 std::vector<Rect> picturesAround(Node& root, const Rect& target, const Node& tip) {
   std::vector<Drawn> drawn;
   drawnUnder(root, drawn, nullptr, false);
@@ -157,8 +158,9 @@ std::vector<Rect> picturesAround(Node& root, const Rect& target, const Node& tip
       continue;
     const bool hidden = std::any_of(std::next(at), drawn.end(), [&](const Drawn& over) {
       const auto* cover = dynamic_cast<const NineSlice*>(over.node);
-      return cover && cover->getOpacity() == 255 && !isInside(*cover, node) && !isInside(*cover, tip) &&
-             cover->getWorldBoundingBox().contains(box.center());
+      const SpriteFrame* picture = cover ? cover->getFrame() : nullptr;
+      return picture && picture->getName() != "Transparent.png" && cover->getOpacity() == 255 &&
+             !isInside(*cover, node) && !isInside(*cover, tip) && cover->getWorldBoundingBox().contains(box.center());
     });
     if (!hidden) pictures.push_back(box);
   }
@@ -325,7 +327,7 @@ void ForceGuidanceTips::update(float seconds) {
     mSinceRead += seconds;
     if (mSinceRead >= kRereadSeconds) {
       mSinceRead = 0;
-      if (wordsUnderTheBubble(true)) relayBubble();
+      if (wordsUnderTheBubble(true) || newPictureUnderTheBubble()) relayBubble();
     }
     return;
   }
@@ -352,10 +354,12 @@ void ForceGuidanceTips::addBubble() {
     for (const NewPromptUI::Words& text : words) mLaidAmong.push_back(text.box);
     if (bounds) bounds->words = std::move(words);
   }
+  mPicturesAmong.clear();
   if (bounds && mWordsOf) {
     bounds->pictures = picturesAround(*mWordsOf, bounds->target, *this);
     bounds->panels = panelsAround(*mWordsOf, mTarget.get(), *this);
     bounds->dots = redDotsUnder(*mWordsOf, *this);
+    mPicturesAmong = bounds->pictures;
   }
   if (bounds) {
     for (const Weak<Node>& beside : mBesideTarget) {
@@ -383,6 +387,18 @@ bool ForceGuidanceTips::wordsUnderTheBubble(bool newOnly) {
     const Rect under = words.box.intersection(reach);
     if (under.size.width <= 1 || under.size.height <= 1) continue;
     if (!newOnly || std::find(mLaidAmong.begin(), mLaidAmong.end(), words.box) == mLaidAmong.end()) return true;
+  }
+  return false;
+}
+
+bool ForceGuidanceTips::newPictureUnderTheBubble() {
+  const auto* bubble = dynamic_cast<const NewPromptUI*>(mBubble.get());
+  if (!bubble || !mWordsOf || !mClearOf) return false;
+  const Rect reach = bubble->reach();
+  for (const Rect& picture : picturesAround(*mWordsOf, *mClearOf, *this)) {
+    const Rect under = picture.intersection(reach);
+    if (under.size.width <= 1 || under.size.height <= 1) continue;
+    if (std::find(mPicturesAmong.begin(), mPicturesAmong.end(), picture) == mPicturesAmong.end()) return true;
   }
   return false;
 }

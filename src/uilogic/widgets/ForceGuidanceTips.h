@@ -83,6 +83,9 @@ class ForceGuidanceTips : public engine::Node {
   std::vector<NewPromptUI::Words> wordsAround();
   /// Whether a text lies under the bubble's swing; with `newOnly`, one that was not there when it was laid out.
   bool wordsUnderTheBubble(bool newOnly);
+  /// Whether the picture of a control lies under the bubble's swing that was not there when it was laid out, such as a
+  /// button that the screen brought in or moved since.
+  bool newPictureUnderTheBubble();
   /// Whether the bubble stands inside the window and its frame, over none of the texts.
   bool placeIsClear();
   /// Lays the button over the target's box and the bubble beside it, if the box has moved.
@@ -102,8 +105,9 @@ class ForceGuidanceTips : public engine::Node {
   engine::Weak<engine::Node> mTargetWhole;                ///< drawn round the target, and kept clear as it is
   std::vector<engine::Weak<engine::Node>> mBesideTarget;  ///< what the bubble keeps off as off a caption
   std::optional<engine::Rect> mTargetBox;                 ///< where the button last covered the target, in the window
-  bool mReadsItsScreen = false;          ///< the screen's words are still to be read, in the next frame
-  bool mClearOfButton = false;           ///< the bubble keeps clear of the button, which has no target under it
-  std::vector<engine::Rect> mLaidAmong;  ///< the boxes of the texts that the bubble was laid out among
-  float mSinceRead = 0;                  ///< seconds since the texts were last looked at
+  bool mReadsItsScreen = false;              ///< the screen's words are still to be read, in the next frame
+  bool mClearOfButton = false;               ///< the bubble keeps clear of the button, which has no target under it
+  std::vector<engine::Rect> mLaidAmong;      ///< the boxes of the texts that the bubble was laid out among
+  std::vector<engine::Rect> mPicturesAmong;  ///< and of the controls' pictures
+  float mSinceRead = 0;                      ///< seconds since the texts were last looked at
 };

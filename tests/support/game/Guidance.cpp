@@ -316,10 +316,8 @@ namespace {
 /// The tips whose bubbles find no place beside their targets, on any side, slid along it or on two lines, that leaves
 /// every neighbour's picture and every panel's edge in view.
 const std::vector<std::string> kHemmedInByPictures = {
-    // Between the egg's card and the machine's panel there is less room than a bubble needs.
-    "A free egg",
-    // The bag's Open button and the skills' Learn button are still to get a place of their own.
-    "Open it here.",
+    // The skills' Upgrade stands between the equipped skills' places and the window's frame, under the hint over it:
+    // the bubble on two lines there, off the places and the hint, still reaches a few points into the frame's border.
     "Learn it now!",
 };
 
