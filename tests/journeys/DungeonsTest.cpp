@@ -2,6 +2,7 @@
 // loses nothing, a run through the first dungeon's floor to its award and home, pages, the first guidance, and the
 // pet dungeons' choice of a friend.
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "app/game/Game.h"
+#include "common/Clock.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/copy/CityAwardUI.h"
@@ -377,6 +379,18 @@ TEST_F(Journey, DungeonsResetTodayStartAgainAtTheirFirstFloor) {
   EXPECT_THAT(server().received<req_begin_normal_dunge>(),
               ElementsAre(Field(&req_begin_normal_dunge::sceneId, kOldMineFloor)));
   EXPECT_THAT(server().received<req_dungcopy_reset>(), SizeIs(2));
+}
+
+// Midnight gives the day's floors back to a dungeon cleared today, with the screen open: its start reads so at once.
+TEST_F(Journey, DungeonsClearedTodayStartAgainWhenTheNewDayComes) {
+  addCharacter(hero(), clearedTheOldMineToday(2));
+  enterTown();
+  openDungeons(*this);
+  EXPECT_EQ(startCaptionOfTheOldMine(), "Cleared");
+  Clock::advance(std::chrono::hours(12));
+  waitUntil([] { return controlOfTheOldMine() == "Sweep to floor 1"; }, "the new day's sweep");
+  EXPECT_EQ(startCaptionOfTheOldMine(), "Start");
+  EXPECT_TRUE(startOfTheOldMine().isEnabled());
 }
 
 // The client offers energy by what it last heard; the server, which knows better, refuses, and the player reads why.
