@@ -50,12 +50,15 @@ constexpr float kArrowRoom = 20;
 /// What a bubble of two lines keeps of the width of its one line.
 constexpr float kTwoLinesWidth = 0.6f;
 /// The costs of a place: off the room, over a caption or a button's words, over another text, over the picture of a
-/// control beside the target.
+/// control beside the target, and nearer to a text than the margin that sets the two apart.
 using Cost = std::int64_t;
-constexpr Cost kOutOfPlace = 1'000'000'000;
-constexpr Cost kOverName = 100'000;
-constexpr Cost kOverText = 100;
-constexpr Cost kOverPicture = 1;
+constexpr Cost kOutOfPlace = 10'000'000'000;
+constexpr Cost kOverName = 1'000'000;
+constexpr Cost kOverText = 1'000;
+constexpr Cost kOverPicture = 10;
+constexpr Cost kNearText = 1;
+/// A bubble closer than this to a text beside it reads as one line with it.
+constexpr float kWordsMargin = 4;
 
 int opposite(int side) {
   switch (side) {
@@ -218,8 +221,14 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
                                    : at.arrow.y >= -bubble.height / 2 + arrowWidth && at.arrow.y <= bubble.height / 2;
       const bool inRoom = box.minX() >= left && box.maxX() <= right && box.minY() >= bottom && box.maxY() <= top;
       Cost total = inRoom && onArrowEdge && !overlaps(bounds->target) ? 0 : kOutOfPlace;
+      const Rect near(box.origin - Point(kWordsMargin, kWordsMargin),
+                      Size(box.size.width + 2 * kWordsMargin, box.size.height + 2 * kWordsMargin));
       for (const Words& words : bounds->words) {
-        if (overlaps(words.box)) total += words.named ? kOverName : kOverText;
+        if (overlaps(words.box)) {
+          total += words.named ? kOverName : kOverText;
+        } else if (overlapping(words.box, near)) {
+          total += kNearText;
+        }
       }
       return total + crossings(box, bounds->pictures, bounds->panels) * kOverPicture;
     };
