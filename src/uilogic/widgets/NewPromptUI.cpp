@@ -50,8 +50,9 @@ constexpr float kArrowRoom = 20;
 /// What a bubble of two lines keeps of the width of its one line.
 constexpr float kTwoLinesWidth = 0.6f;
 /// The costs of a place, each far above all of the ones after it: off the room; over a caption or a button's words;
-/// over another text; over a red dot; over more than its part of one neighbour's picture; across a panel's edge; and
-/// last the area of the neighbours' pictures that it covers, in square points.
+/// over another text; over a red dot; over more than its part of one neighbour's picture; across a panel's edge; then
+/// the area of the neighbours' pictures that it covers, in square points; and last, as much as one square point of a
+/// picture, each text nearer to it than the margin that sets the two apart.
 using Cost = std::int64_t;
 constexpr Cost kOutOfPlace = 1'000'000'000'000'000;
 constexpr Cost kOverName = 1'000'000'000'000;
@@ -59,6 +60,9 @@ constexpr Cost kOverText = 1'000'000'000;
 constexpr Cost kOverADot = 100'000'000;
 constexpr Cost kPastItsPart = 10'000'000;
 constexpr Cost kAcrossAPanel = 1'000'000;
+constexpr Cost kNearText = 1;
+/// A bubble closer than this to a text beside it reads as one line with it.
+constexpr float kWordsMargin = 4;
 
 int opposite(int side) {
   switch (side) {
@@ -227,8 +231,14 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
                                    : at.arrow.y >= -bubble.height / 2 + arrowWidth && at.arrow.y <= bubble.height / 2;
       const bool inRoom = box.minX() >= left && box.maxX() <= right && box.minY() >= bottom && box.maxY() <= top;
       Cost total = inRoom && onArrowEdge && !overlaps(bounds->target) ? 0 : kOutOfPlace;
+      const Rect near(box.origin - Point(kWordsMargin, kWordsMargin),
+                      Size(box.size.width + 2 * kWordsMargin, box.size.height + 2 * kWordsMargin));
       for (const Words& words : bounds->words) {
-        if (overlaps(words.box)) total += words.named ? kOverName : kOverText;
+        if (overlaps(words.box)) {
+          total += words.named ? kOverName : kOverText;
+        } else if (overlapping(words.box, near)) {
+          total += kNearText;
+        }
       }
       for (const Rect& dot : bounds->dots) {
         if (overlaps(dot)) total += kOverADot;
