@@ -115,7 +115,7 @@ bool holding(const Rect& outer, const Rect& inner) {
 
 /// What `box` costs among `pictures` and `panels` (the rule of NewPromptUI::Bounds): each picture that it covers past
 /// its part and each panel whose edge it lies across, and the area that it covers of them all. A box inside a panel
-/// stays off its border too.
+/// keeps kPanelMargin from its edges.
 Cost crossings(const Rect& box, const std::vector<Rect>& pictures, const std::vector<Rect>& panels) {
   Cost total = 0;
   for (const Rect& picture : pictures) {
@@ -125,7 +125,7 @@ Cost crossings(const Rect& box, const std::vector<Rect>& pictures, const std::ve
     total += static_cast<Cost>(covered);
     if (covered > NewPromptUI::kMostOfAPicture * picture.size.width * picture.size.height) total += kPastItsPart;
   }
-  constexpr float kBorder = NewPromptUI::kFrameMargin;
+  constexpr float kBorder = NewPromptUI::kPanelMargin;
   for (const Rect& panel : panels) {
     const Rect inside(panel.minX() + kBorder, panel.minY() + kBorder, panel.size.width - 2 * kBorder,
                       panel.size.height - 2 * kBorder);

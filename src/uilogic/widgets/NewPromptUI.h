@@ -37,8 +37,11 @@ class NewPromptUI : public engine::Node {
     std::vector<engine::Rect> dots = {};
   };
 
-  /// How close a bubble may come to the edges of its frame: past its border and the edges of the panels inside it.
+  /// How close a bubble may come to the edges of its frame, past its border.
   static constexpr float kFrameMargin = 20;
+  /// How close a bubble standing inside a panel of its screen may come to the panel's edges: past its border, so that
+  /// the bubble reads as lying in the panel.
+  static constexpr float kPanelMargin = 8;
   /// The part of a neighbour's picture that a bubble with no free place may cover: a quarter of it stays in view, with
   /// its caption and its red dot, by which the player tells it apart.
   static constexpr float kMostOfAPicture = 0.75f;

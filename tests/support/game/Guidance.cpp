@@ -262,7 +262,10 @@ std::vector<std::string> neighboursUnderTheBubble(Journey& journey, ForceGuidanc
         if (!picture || picture->getName() == "Transparent.png" || panel->getOpacity() < 255 || inAControl(*node) ||
             box.size.width < kSmallestPanel || box.size.height < kSmallestPanel)
           continue;
-        if (panelsEdges && overlaps(box, bubble) && !holds(box, bubble) && !hidden(*node, box))
+        constexpr float kMargin = NewPromptUI::kPanelMargin;
+        const engine::Rect inside(box.minX() + kMargin, box.minY() + kMargin, box.size.width - 2 * kMargin,
+                                  box.size.height - 2 * kMargin);
+        if (panelsEdges && overlaps(box, bubble) && !holds(inside, bubble) && !hidden(*node, box))
           note("lies across the edge of the panel at " + testing::PrintToString(box));
       }
     }
@@ -331,30 +334,33 @@ const std::vector<std::string> kOverARedDot = {
     "Tap a material to put it on.",
 };
 
-/// The tips whose bubbles still lie across a panel's edge: a button near the edge of a small panel, such as a dialog's
-/// or a card's, with the room beyond it taken by the panel's other parts. They keep to the rest of the rule.
+/// The tips whose bubbles still lie across a panel's edge. They keep to the rest of the rule.
 const std::vector<std::string> kAcrossAPanelsEdge = {
-    "Challenge this rival!",
-    "Choose the pet to evolve",
+    // A tab on the edge of its screen's frame, a button on the edge of a card or list, or a button in a small dialog:
+    // every place inside the panel or wholly outside it covers a caption, another text, a red dot or most of a
+    // neighbour's picture, or leaves the window, which the rule puts before the panel's edge.
     "Evolve two pets into a finer one",
     "Light its first star.",
     "Pets can cheer you on",
     "Promote it now!",
-    "Promote your equipment here.",
     "Put a pet in this place",
-    "Tap a totem to make an offering",
     "Tap here to baptise.",
     "Tap here to choose your pet.",
     "Tap here to choose your pets.",
     "Tap here to enter the dungeon.",
     "Tap here to go in.",
     "Tap here to go to your daily quest.",
-    "Tap here to set a gem.",
     "Tap the first copy.",
-    "Tap to set off.",
     "The dungeon waits below.",
     "Your friends are waiting here.",
     "Your pets can train here.",
+    // A tip that its screen lays at a place of its own, over a card or a dialog, without the screen's panels for its
+    // bubble to keep to.
+    "Challenge this rival!",
+    "Choose the pet to evolve",
+    "Tap a totem to make an offering",
+    "Tap here to set a gem.",
+    "Tap to set off.",
 };
 
 }  // namespace
