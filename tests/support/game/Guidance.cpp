@@ -334,7 +334,6 @@ const std::vector<std::string> kOverARedDot = {
 /// The tips whose bubbles still lie across a panel's edge: a button near the edge of a small panel, such as a dialog's
 /// or a card's, with the room beyond it taken by the panel's other parts. They keep to the rest of the rule.
 const std::vector<std::string> kAcrossAPanelsEdge = {
-    "Challenge this rival!",
     "Choose the pet to evolve",
     "Evolve two pets into a finer one",
     "Light its first star.",
@@ -342,10 +341,8 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     "Promote it now!",
     "Promote your equipment here.",
     "Put a pet in this place",
-    "Tap a totem to make an offering",
     "Tap here to baptise.",
     "Tap here to choose your pet.",
-    "Tap here to choose your pets.",
     "Tap here to enter the dungeon.",
     "Tap here to go in.",
     "Tap here to go to your daily quest.",
