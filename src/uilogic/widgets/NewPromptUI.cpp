@@ -136,6 +136,13 @@ Cost crossings(const Rect& box, const std::vector<Rect>& pictures, const std::ve
 
 }  // namespace
 
+bool NewPromptUI::leavesInView(const Rect& reach, const Bounds& bounds) {
+  const auto over = [&reach](const Rect& other) { return overlapping(reach, other); };
+  return !over(bounds.target) &&
+         std::ranges::none_of(bounds.words, [&](const Words& words) { return over(words.box); }) &&
+         std::ranges::none_of(bounds.dots, over) && crossings(reach, bounds.pictures, bounds.panels) == 0;
+}
+
 void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* parent, Point position, Point restPoint,
                                        const std::optional<Bounds>& bounds) {
   Node& container = addNode(*this, restPoint);

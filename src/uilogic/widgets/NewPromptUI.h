@@ -48,6 +48,11 @@ class NewPromptUI : public engine::Node {
 
   static NewPromptUI* create() { return engine::make<NewPromptUI>(); }
 
+  /// Whether a bubble whose swing covers `reach`, in the window's space, leaves all of `bounds` in view: it covers
+  /// neither the target nor any of the words, red dots or pictures, and lies across no panel's edge. A place that
+  /// keeps to this is one for which the placer looks no further.
+  static bool leavesInView(const engine::Rect& reach, const Bounds& bounds);
+
   /// Builds the bubble beside `restPoint` of this node, and adds this node to `parent` at `position`. With `bounds`,
   /// a bubble that would cover its target moves off it to the side it stands on, and one that would run out of the
   /// frame moves inwards, its arrow still on the target.

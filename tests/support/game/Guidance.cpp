@@ -221,14 +221,17 @@ std::vector<std::string> neighboursUnderTheBubble(Journey& journey, ForceGuidanc
     if (bubble.size.width <= 0) return {"no bubble"};
     const std::vector<engine::Node*> drawn = allNodes(journey.scene());
     // The part of a neighbour under the bubble that an opaque panel drawn after it covers, such as a screen's controls
-    // under its result, is hidden already.
+    // under its result, is hidden already; the clear picture of a mask over the window, such as a dialog's, hides
+    // nothing.
     const auto hidden = [&](engine::Node& node, const engine::Rect& box) {
       const engine::Rect under = box.intersection(bubble);
       const auto at = std::find(drawn.begin(), drawn.end(), &node);
       return std::any_of(at, drawn.end(), [&](engine::Node* over) {
         const auto* panel = dynamic_cast<engine::NineSlice*>(over);
-        return panel && over->isVisibleInTree() && over->getOpacity() == 255 && !isInside(*over, node) &&
-               !isInside(node, *over) && !isInside(*over, *shown) && holds(over->getWorldBoundingBox(), under);
+        const engine::SpriteFrame* picture = panel ? panel->getFrame() : nullptr;
+        return picture && picture->getName() != "Transparent.png" && over->isVisibleInTree() &&
+               over->getOpacity() == 255 && !isInside(*over, node) && !isInside(node, *over) &&
+               !isInside(*over, *shown) && holds(over->getWorldBoundingBox(), under);
       });
     };
     const auto note = [&faults](std::string fault) {
@@ -316,14 +319,6 @@ void expectBubbleLeavesTheWordsOf(Journey& journey, ForceGuidanceTips& tip, engi
 
 namespace {
 
-/// The tips whose bubbles find no place beside their targets, on any side, slid along it or on two lines, that leaves
-/// every neighbour's picture and every panel's edge in view.
-const std::vector<std::string> kHemmedInByPictures = {
-    // The skills' Upgrade stands between the equipped skills' places and the window's frame, under the hint over it:
-    // the bubble on two lines there, off the places and the hint, still reaches a few points into the frame's border.
-    "Learn it now!",
-};
-
 /// The tips whose bubbles still lie over a neighbour's red dot, on the town HUD's corner column and bottom row, where
 /// the dots stand at the tops of the icons less than a bubble's height from their captions, and beside the fashion's
 /// materials, whose only other room lies over their words. They keep to the rest of the rule.
@@ -346,7 +341,6 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     "Put a pet in this place",
     "Tap here to baptise.",
     "Tap here to choose your pet.",
-    "Tap here to choose your pets.",
     "Tap here to enter the dungeon.",
     "Tap here to go in.",
     "Tap here to go to your daily quest.",
@@ -356,9 +350,7 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     "Your pets can train here.",
     // A tip that its screen lays at a place of its own, over a card or a dialog, without the screen's panels for its
     // bubble to keep to.
-    "Challenge this rival!",
     "Choose the pet to evolve",
-    "Tap a totem to make an offering",
     "Tap here to set a gem.",
     "Tap to set off.",
 };
@@ -366,7 +358,6 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
 }  // namespace
 
 void expectBubbleLeavesItsNeighboursInView(Journey& journey, ForceGuidanceTips& tip, const std::string& text) {
-  if (std::ranges::find(kHemmedInByPictures, tip.text()) != kHemmedInByPictures.end()) return;
   const bool panelsEdges = std::ranges::find(kAcrossAPanelsEdge, tip.text()) == kAcrossAPanelsEdge.end();
   const bool redDots = std::ranges::find(kOverARedDot, tip.text()) == kOverARedDot.end();
   for (const std::string& fault : neighboursUnderTheBubble(journey, tip, panelsEdges, redDots))
