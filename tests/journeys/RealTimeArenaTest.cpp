@@ -285,11 +285,10 @@ TEST_F(Journey, ArenaRealTimeShopTakesEmptyLongAndForeignLists) {
   EXPECT_EQ(arenaScreen()->mShopPageCount, 2);
   press(*this, "onMenuItemShopPageDnClicked");
   EXPECT_EQ(arenaScreen()->mShopPage, 2);
-  press(*this, "onMenuItemShopPageDnClicked");
-  EXPECT_EQ(arenaScreen()->mShopPage, 2) << "no page after the last";
-  press(*this, "onMenuItemShopPageUpClicked");
+  EXPECT_EQ(test::findByHandler(*arenaScreen(), "onMenuItemShopPageDnClicked"), nullptr) << "no page after the last";
   press(*this, "onMenuItemShopPageUpClicked");
   EXPECT_EQ(arenaScreen()->mShopPage, 1);
+  EXPECT_EQ(test::findByHandler(*arenaScreen(), "onMenuItemShopPageUpClicked"), nullptr);
 }
 
 TEST_F(Journey, ArenaRealTimeRankingPagesAwardsAndOddRows) {
