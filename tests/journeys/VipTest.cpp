@@ -2,11 +2,13 @@
 // a claim that the server refuses, the privilege lines paged, and odd rows of the VIP table.
 
 #include <string>
+#include <vector>
 
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Node.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/charge/ChargeUI.h"
@@ -145,6 +147,22 @@ TEST_F(Journey, VipPagesTurnByArrowsAndTheLongPrivilegeListPagesSixLinesAtATime)
 
   tapHandler("onMenuItemCloseClicked");
   EXPECT_EQ(vipScreen(), nullptr);
+}
+
+// A page's privilege lines read as one list: the longest sets the type of all, not each its own.
+TEST_F(Journey, VipPrivilegeLinesOfAPageShareOneSize) {
+  enterTown();
+  openVip(*this);
+  for (int level = 1; level <= 5; ++level) {
+    std::vector<float> heights;
+    for (int line = 0; line < 6; ++line) {
+      const auto* label = test::findByTags<engine::Label>(*vipScreen()->container(), {10000 + 100 * level + line});
+      if (label) heights.push_back(label->getContentSize().height);
+    }
+    ASSERT_GE(heights.size(), 2U) << "VIP " << level;
+    EXPECT_THAT(heights, Each(heights.front())) << "VIP " << level;
+  }
+  stage().savePng("vip-privileges.png");
 }
 
 TEST_F(Journey, VipOddRowsOfTheVipTableShowAsTheyStand) {
