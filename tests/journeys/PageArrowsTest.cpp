@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include "engine/widgets/ScrollView.h"
+#include "features/charge/VipUI.h"
 #include "features/constellation/StarUI.h"
 #include "features/dailyschedule/DailyScheduleUI.h"
 #include "features/welfare/LoginAwardUI.h"
@@ -65,6 +66,13 @@ const PagedScreen kScreens[] = {
      [] { return static_cast<engine::Node*>(uiMgr().find<StarUI>()); }, "onMenuItemPreClicked", "onMenuItemNextClicked",
      2,
      [] { return 1 + static_cast<int>(-uiMgr().find<StarUI>()->listView()->getContentOffset().x / kStarPageWidth); }},
+    {"Vip",
+     [](Journey& journey) {
+       press(journey, "onMenuItemVipClicked");
+       journey.waitUntil([] { return uiMgr().find<VipUI>() != nullptr; }, "the VIP screen");
+     },
+     [] { return static_cast<engine::Node*>(uiMgr().find<VipUI>()); }, "onMenuItemLeftClicked",
+     "onMenuItemRightClicked", 5, [] { return uiMgr().find<VipUI>()->currentPage(); }},
 };
 
 class PageArrows : public Journey, public WithParamInterface<std::tuple<PagedScreen, engine::Size>> {

@@ -138,11 +138,13 @@ TEST_F(Journey, VipPagesTurnByArrowsAndTheLongPrivilegeListPagesSixLinesAtATime)
   tapHandler("onPreviousDescClicked", 3 + 100);
   EXPECT_EQ(lineOf(3, 0), "1. Buy energy 10 times a day");
 
-  // No page before the first or after the last.
-  for (int i = 0; i < 4; ++i) tapHandler("onMenuItemRightClicked");
+  // No page before the first or after the last: the arrow that would lead there goes.
+  for (int i = 0; i < 2; ++i) tapHandler("onMenuItemRightClicked");
   EXPECT_EQ(vipScreen()->currentPage(), 5);
-  for (int i = 0; i < 6; ++i) tapHandler("onMenuItemLeftClicked");
+  EXPECT_EQ(test::findByHandler(*vipScreen(), "onMenuItemRightClicked"), nullptr);
+  for (int i = 0; i < 4; ++i) tapHandler("onMenuItemLeftClicked");
   EXPECT_EQ(vipScreen()->currentPage(), 1);
+  EXPECT_EQ(test::findByHandler(*vipScreen(), "onMenuItemLeftClicked"), nullptr);
   EXPECT_EQ(vipScreen()->scrollView()->getContentOffset().x, 0);
 
   tapHandler("onMenuItemCloseClicked");

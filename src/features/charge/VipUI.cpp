@@ -234,6 +234,7 @@ void VipUI::setAwardImagesState() {
 
 void VipUI::setPageShow(int page) {
   label(kPagePanel, kPageLabel).setString(Utils::makeStr("%d/%d", page, mPageCount));
+  PageSnap::showArrows(*this, "onMenuItemLeftClicked", "onMenuItemRightClicked", page - 1, mPageCount);
 }
 
 void VipUI::turnTo(int page) {
