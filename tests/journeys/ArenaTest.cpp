@@ -479,8 +479,8 @@ std::vector<engine::Node*> shownPageArrows() {
 
 }  // namespace
 
-// The shop's page arrows show only where its goods fill more than a page: the sample's three goods make one, on which
-// they would do nothing; seven make two, which the arrows turn.
+// The shop's page arrows show only where they lead to a page: the sample's three goods make one, on which they would do
+// nothing; seven make two, which the arrows turn, each shown away from its end.
 TEST_P(ArenaAtSize, ArenaShopShowsItsPageArrowsOnlyForMorePages) {
   setWindowSize(GetParam());
   addCharacter(levelTen());
@@ -502,14 +502,21 @@ TEST_P(ArenaAtSize, ArenaShopShowsItsPageArrowsOnlyForMorePages) {
   press(*this, "onMenuItemPvpExchange");
   ASSERT_NE(ladder(), nullptr);
   EXPECT_EQ(ladder()->mShopPageCount, 2);
-  const std::vector<engine::Node*> arrows = shownPageArrows();
-  ASSERT_THAT(arrows, SizeIs(2));
-  stage().tap(*arrows[1]);
+  // Each end shows only the arrow that leads away from it.
+  const auto arrow = [](const char* handler) { return test::findByHandler(*ladder(), handler); };
+  engine::Node* down = arrow("onMenuItemShopPageDnClicked");
+  ASSERT_NE(down, nullptr);
+  ASSERT_THAT(shownPageArrows(), ElementsAre(down));
+  stage().tap(*down);
   stage().run(0.5f);
   EXPECT_EQ(ladder()->mShopPage, 2);
-  stage().tap(*arrows[0]);
+  engine::Node* up = arrow("onMenuItemShopPageUpClicked");
+  ASSERT_NE(up, nullptr);
+  ASSERT_THAT(shownPageArrows(), ElementsAre(up));
+  stage().tap(*up);
   stage().run(0.5f);
   EXPECT_EQ(ladder()->mShopPage, 1);
+  EXPECT_THAT(shownPageArrows(), ElementsAre(down));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ArenaAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
