@@ -434,9 +434,10 @@ bool ForceGuidanceTips::placeIsClear() {
     return reach.minX() >= room.minX() && reach.maxX() <= room.maxX() && reach.minY() >= room.minY() &&
            reach.maxY() <= room.maxY();
   };
-  const std::optional<Rect> button = buttonBox();
-  return holds(Rect({}, winSize())) && (!mInside || holds(*mInside)) &&
-         NewPromptUI::leavesInView(reach, boundsAround(button.value_or(Rect{})));
+  // The swing brings the arrow to its target by design: what the place must leave in view is all the rest.
+  NewPromptUI::Bounds around = boundsAround(buttonBox().value_or(Rect{}));
+  around.target = Rect{};
+  return holds(Rect({}, winSize())) && (!mInside || holds(*mInside)) && NewPromptUI::leavesInView(reach, around);
 }
 
 void ForceGuidanceTips::keepBubbleClearOfAllOf(Node& whole) {

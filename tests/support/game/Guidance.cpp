@@ -341,6 +341,7 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     "Put a pet in this place",
     "Tap here to baptise.",
     "Tap here to choose your pet.",
+    "Tap here to choose your pets.",
     "Tap here to enter the dungeon.",
     "Tap here to go in.",
     "Tap here to go to your daily quest.",
