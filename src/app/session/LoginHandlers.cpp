@@ -191,6 +191,7 @@ void hander_ack_select_role(const ack_select_role& ack) {
     Game::mMainRole->setLvl(role.level);
     Tcp::send(req_getrolesave());
   } else {
+    GameMgr::mIsNewbie = false;  // a creation whose game is gone gives this one no opening fight
     GameMgr::replaceScene(GameMgr::createGame());
   }
   GameMgr::LoadingProgressUp("enter scene");
