@@ -9,8 +9,12 @@
 #include <fmt/core.h>
 
 #include "engine/widgets/ScrollView.h"
+#include "features/activity/ActivityUI.h"
+#include "features/charge/FirstChargeUI.h"
 #include "features/charge/VipUI.h"
 #include "features/constellation/StarUI.h"
+#include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/dailyactivity/OrdinaryActivityUIContainer.h"
 #include "features/dailyschedule/DailyScheduleUI.h"
 #include "features/welfare/LoginAwardUI.h"
 #include "support/Finders.h"
@@ -73,6 +77,32 @@ const PagedScreen kScreens[] = {
      },
      [] { return static_cast<engine::Node*>(uiMgr().find<VipUI>()); }, "onMenuItemLeftClicked",
      "onMenuItemRightClicked", 5, [] { return uiMgr().find<VipUI>()->currentPage(); }},
+    {"ActivityHub",
+     [](Journey& journey) {
+       press(journey, "onMenuItemActivityClicked");
+       journey.waitUntil([] { return uiMgr().find<ActivityUI>() != nullptr; }, "the activity hub");
+     },
+     [] { return static_cast<engine::Node*>(uiMgr().find<ActivityUI>()); }, "onMenuItemLeftClicked",
+     "onMenuItemRightClicked", 3, [] { return uiMgr().find<ActivityUI>()->currentPage(); }},
+    {"Trials",
+     [](Journey& journey) {
+       press(journey, "OnMenuItemEquipPetclicked");
+       journey.waitUntil(
+           [] {
+             const auto* trials = uiMgr().find<OrdinaryActivityUI>();
+             return trials && trials->container() && trials->container()->getParent();
+           },
+           "the trials' grid");
+     },
+     [] { return static_cast<engine::Node*>(uiMgr().find<OrdinaryActivityUI>()); }, "onMenuItemLeftClicked",
+     "onMenuItemRightClicked", 2, [] { return uiMgr().find<OrdinaryActivityUI>()->currentPage(); }},
+    {"VipGifts",
+     [](Journey& journey) {
+       press(journey, "onMenuItemVipBagClicked");
+       journey.waitUntil([] { return uiMgr().find<FirstChargeUI>() != nullptr; }, "the VIP gifts");
+     },
+     [] { return static_cast<engine::Node*>(uiMgr().find<FirstChargeUI>()); }, "onMenuItemLeftClicked",
+     "onMenuItemRightClicked", 5, [] { return uiMgr().find<FirstChargeUI>()->page() + 1; }},
 };
 
 class PageArrows : public Journey, public WithParamInterface<std::tuple<PagedScreen, engine::Size>> {
