@@ -10,6 +10,7 @@
 
 #include "engine/widgets/ScrollView.h"
 #include "features/activity/ActivityUI.h"
+#include "features/charge/ChargeActivityUI.h"
 #include "features/charge/FirstChargeUI.h"
 #include "features/charge/VipUI.h"
 #include "features/constellation/StarUI.h"
@@ -17,6 +18,7 @@
 #include "features/dailyactivity/OrdinaryActivityUIContainer.h"
 #include "features/dailyschedule/DailyScheduleUI.h"
 #include "features/welfare/LoginAwardUI.h"
+#include "protocol/records/Shop.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
@@ -103,6 +105,13 @@ const PagedScreen kScreens[] = {
      },
      [] { return static_cast<engine::Node*>(uiMgr().find<FirstChargeUI>()); }, "onMenuItemLeftClicked",
      "onMenuItemRightClicked", 5, [] { return uiMgr().find<FirstChargeUI>()->page() + 1; }},
+    {"GroupBuy",
+     [](Journey& journey) {
+       press(journey, "onMenuItemChargeActClicked");
+       journey.waitUntil([] { return uiMgr().find<ChargeActivityUI>() != nullptr; }, "the offers");
+     },
+     [] { return static_cast<engine::Node*>(uiMgr().find<ChargeActivityUI>()); }, "onMenuItemPreClicked",
+     "onMenuItemNextClicked", 2, [] { return uiMgr().find<ChargeActivityUI>()->getCurPageAward() + 1; }},
 };
 
 class PageArrows : public Journey, public WithParamInterface<std::tuple<PagedScreen, engine::Size>> {
