@@ -46,8 +46,13 @@ void withGold(practice::Character& character) { character.gold = kGoldAtStart; }
 
 void openKingsWar(Journey& journey) {
   press(journey, "OnMenuItemEquipPetclicked");
-  journey.waitUntil([] { return uiMgr().find<OrdinaryActivityUI>() != nullptr; }, "the trials");
-  press(journey, "onMenuItemRightClicked");  // on the second page
+  journey.waitUntil(
+      [] { return uiMgr().find<OrdinaryActivityUI>() && uiMgr().find<OrdinaryActivityUI>()->container(); },
+      "the trials' grid");
+  // On the second page, unless a short list holds it on the first.
+  if (!test::findByHandler(*uiMgr().find<OrdinaryActivityUI>(), "onDescAwardTouchUpInsideClicked", kKingsWarActivity)) {
+    press(journey, "onMenuItemRightClicked");
+  }
   press(journey, "onDescAwardTouchUpInsideClicked", kKingsWarActivity);
   press(journey, "onMenuItemGoToActivityClicked");
   journey.waitUntil([] { return warList() != nullptr || chain() != nullptr; }, "the kings' war");
