@@ -17,6 +17,7 @@
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/dailyactivity/OrdinaryActivityUIContainer.h"
 #include "features/dailyschedule/DailyScheduleUI.h"
+#include "features/kingswar/KingsWarsUI.h"
 #include "features/welfare/LoginAwardUI.h"
 #include "protocol/records/Shop.h"
 #include "support/Finders.h"
@@ -112,6 +113,22 @@ const PagedScreen kScreens[] = {
      },
      [] { return static_cast<engine::Node*>(uiMgr().find<ChargeActivityUI>()); }, "onMenuItemPreClicked",
      "onMenuItemNextClicked", 2, [] { return uiMgr().find<ChargeActivityUI>()->getCurPageAward() + 1; }},
+    {"KingsWar",  // a single war: one page, and no arrow at all
+     [](Journey& journey) {
+       constexpr int kKingsWar = 45;
+       press(journey, "OnMenuItemEquipPetclicked");
+       journey.waitUntil(
+           [] { return uiMgr().find<OrdinaryActivityUI>() && uiMgr().find<OrdinaryActivityUI>()->container(); },
+           "the trials' grid");
+       if (!test::findByHandler(*uiMgr().find<OrdinaryActivityUI>(), "onDescAwardTouchUpInsideClicked", kKingsWar)) {
+         press(journey, "onMenuItemRightClicked");
+       }
+       press(journey, "onDescAwardTouchUpInsideClicked", kKingsWar);
+       press(journey, "onMenuItemGoToActivityClicked");
+       journey.waitUntil([] { return uiMgr().find<KingsWarsUI>() != nullptr; }, "the kings' war");
+     },
+     [] { return static_cast<engine::Node*>(uiMgr().find<KingsWarsUI>()); }, "onMenuItemPreClicked",
+     "onMenuItemNextClicked", 1, [] { return uiMgr().find<KingsWarsUI>()->currentPage(); }},
 };
 
 class PageArrows : public Journey, public WithParamInterface<std::tuple<PagedScreen, engine::Size>> {
