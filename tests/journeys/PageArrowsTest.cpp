@@ -9,10 +9,17 @@
 #include <fmt/core.h>
 
 #include "engine/widgets/ScrollView.h"
+#include "features/activity/ActivityUI.h"
+#include "features/charge/ChargeActivityUI.h"
+#include "features/charge/FirstChargeUI.h"
 #include "features/charge/VipUI.h"
 #include "features/constellation/StarUI.h"
+#include "features/dailyactivity/OrdinaryActivityUI.h"
+#include "features/dailyactivity/OrdinaryActivityUIContainer.h"
 #include "features/dailyschedule/DailyScheduleUI.h"
+#include "features/kingswar/KingsWarsUI.h"
 #include "features/welfare/LoginAwardUI.h"
+#include "protocol/records/Shop.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
@@ -73,6 +80,55 @@ const PagedScreen kScreens[] = {
      },
      [] { return static_cast<engine::Node*>(uiMgr().find<VipUI>()); }, "onMenuItemLeftClicked",
      "onMenuItemRightClicked", 5, [] { return uiMgr().find<VipUI>()->currentPage(); }},
+    {"ActivityHub",
+     [](Journey& journey) {
+       press(journey, "onMenuItemActivityClicked");
+       journey.waitUntil([] { return uiMgr().find<ActivityUI>() != nullptr; }, "the activity hub");
+     },
+     [] { return static_cast<engine::Node*>(uiMgr().find<ActivityUI>()); }, "onMenuItemLeftClicked",
+     "onMenuItemRightClicked", 3, [] { return uiMgr().find<ActivityUI>()->currentPage(); }},
+    {"Trials",
+     [](Journey& journey) {
+       press(journey, "OnMenuItemEquipPetclicked");
+       journey.waitUntil(
+           [] {
+             const auto* trials = uiMgr().find<OrdinaryActivityUI>();
+             return trials && trials->container() && trials->container()->getParent();
+           },
+           "the trials' grid");
+     },
+     [] { return static_cast<engine::Node*>(uiMgr().find<OrdinaryActivityUI>()); }, "onMenuItemLeftClicked",
+     "onMenuItemRightClicked", 2, [] { return uiMgr().find<OrdinaryActivityUI>()->currentPage(); }},
+    {"VipGifts",
+     [](Journey& journey) {
+       press(journey, "onMenuItemVipBagClicked");
+       journey.waitUntil([] { return uiMgr().find<FirstChargeUI>() != nullptr; }, "the VIP gifts");
+     },
+     [] { return static_cast<engine::Node*>(uiMgr().find<FirstChargeUI>()); }, "onMenuItemLeftClicked",
+     "onMenuItemRightClicked", 5, [] { return uiMgr().find<FirstChargeUI>()->page() + 1; }},
+    {"GroupBuy",
+     [](Journey& journey) {
+       press(journey, "onMenuItemChargeActClicked");
+       journey.waitUntil([] { return uiMgr().find<ChargeActivityUI>() != nullptr; }, "the offers");
+     },
+     [] { return static_cast<engine::Node*>(uiMgr().find<ChargeActivityUI>()); }, "onMenuItemPreClicked",
+     "onMenuItemNextClicked", 2, [] { return uiMgr().find<ChargeActivityUI>()->getCurPageAward() + 1; }},
+    {"KingsWar",  // a single war: one page, and no arrow at all
+     [](Journey& journey) {
+       constexpr int kKingsWar = 45;
+       press(journey, "OnMenuItemEquipPetclicked");
+       journey.waitUntil(
+           [] { return uiMgr().find<OrdinaryActivityUI>() && uiMgr().find<OrdinaryActivityUI>()->container(); },
+           "the trials' grid");
+       if (!test::findByHandler(*uiMgr().find<OrdinaryActivityUI>(), "onDescAwardTouchUpInsideClicked", kKingsWar)) {
+         press(journey, "onMenuItemRightClicked");
+       }
+       press(journey, "onDescAwardTouchUpInsideClicked", kKingsWar);
+       press(journey, "onMenuItemGoToActivityClicked");
+       journey.waitUntil([] { return uiMgr().find<KingsWarsUI>() != nullptr; }, "the kings' war");
+     },
+     [] { return static_cast<engine::Node*>(uiMgr().find<KingsWarsUI>()); }, "onMenuItemPreClicked",
+     "onMenuItemNextClicked", 1, [] { return uiMgr().find<KingsWarsUI>()->currentPage(); }},
 };
 
 class PageArrows : public Journey, public WithParamInterface<std::tuple<PagedScreen, engine::Size>> {
