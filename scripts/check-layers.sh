@@ -72,9 +72,9 @@ done <<<"$pairs"
 # Both checks in one interpreter, which takes longer to start than either takes to run, and which reads the sources
 # once for both.
 python3 -B - "$scripts" <<'EOF' || status=1
-import importlib.util
 import sys
 import traceback
+import types
 
 scripts = sys.argv[1]
 sys.path.insert(0, scripts)
@@ -82,9 +82,11 @@ sys.argv[1:] = ['.']
 status = 0
 for name in ('check-cycles', 'check-features'):
     try:
-        spec = importlib.util.spec_from_file_location(name.replace('-', '_'), f'{scripts}/{name}.py')
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
+        path = f'{scripts}/{name}.py'
+        module = types.ModuleType(name.replace('-', '_'))
+        module.__file__ = path
+        with open(path) as source:
+            exec(compile(source.read(), path, 'exec'), module.__dict__)
         status |= module.main()
     except Exception:  # each check is judged on its own, as if it ran alone
         traceback.print_exc()
