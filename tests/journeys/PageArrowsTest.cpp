@@ -41,16 +41,26 @@ struct PagedScreen {
   friend std::ostream& operator<<(std::ostream& out, const PagedScreen& paged) { return out << paged.name; }
 };
 
+/// A screen that a button of the HUD opens, and the screen while it shows.
+template <class Screen>
+std::function<void(Journey&)> openedBy(const char* handler, const char* what) {
+  return [handler, what](Journey& journey) {
+    press(journey, handler);
+    journey.waitUntil([] { return uiMgr().find<Screen>() != nullptr; }, what);
+  };
+}
+
+template <class Screen>
+engine::Node* shown() {
+  return uiMgr().find<Screen>();
+}
+
 constexpr float kStarPageWidth = 820;
 
 const PagedScreen kScreens[] = {
-    {"Schedule",
-     [](Journey& journey) {
-       press(journey, "onMenuItemDailyScheduleClicked");
-       journey.waitUntil([] { return uiMgr().find<DailyScheduleUI>() != nullptr; }, "the daily schedule");
-     },
-     [] { return static_cast<engine::Node*>(uiMgr().find<DailyScheduleUI>()); }, "onMenuItemLeftClicked",
-     "onMenuItemRightClicked", 2, [] { return uiMgr().find<DailyScheduleUI>()->currentPage() + 1; }},
+    {"Schedule", openedBy<DailyScheduleUI>("onMenuItemDailyScheduleClicked", "the daily schedule"),
+     shown<DailyScheduleUI>, "onMenuItemLeftClicked", "onMenuItemRightClicked", 2,
+     [] { return uiMgr().find<DailyScheduleUI>()->currentPage() + 1; }},
     {"GrowthAwards",
      [](Journey& journey) {
        press(journey, "onMenuItemAwardClicked");
@@ -73,20 +83,10 @@ const PagedScreen kScreens[] = {
      [] { return static_cast<engine::Node*>(uiMgr().find<StarUI>()); }, "onMenuItemPreClicked", "onMenuItemNextClicked",
      2,
      [] { return 1 + static_cast<int>(-uiMgr().find<StarUI>()->listView()->getContentOffset().x / kStarPageWidth); }},
-    {"Vip",
-     [](Journey& journey) {
-       press(journey, "onMenuItemVipClicked");
-       journey.waitUntil([] { return uiMgr().find<VipUI>() != nullptr; }, "the VIP screen");
-     },
-     [] { return static_cast<engine::Node*>(uiMgr().find<VipUI>()); }, "onMenuItemLeftClicked",
+    {"Vip", openedBy<VipUI>("onMenuItemVipClicked", "the VIP screen"), shown<VipUI>, "onMenuItemLeftClicked",
      "onMenuItemRightClicked", 5, [] { return uiMgr().find<VipUI>()->currentPage(); }},
-    {"ActivityHub",
-     [](Journey& journey) {
-       press(journey, "onMenuItemActivityClicked");
-       journey.waitUntil([] { return uiMgr().find<ActivityUI>() != nullptr; }, "the activity hub");
-     },
-     [] { return static_cast<engine::Node*>(uiMgr().find<ActivityUI>()); }, "onMenuItemLeftClicked",
-     "onMenuItemRightClicked", 3, [] { return uiMgr().find<ActivityUI>()->currentPage(); }},
+    {"ActivityHub", openedBy<ActivityUI>("onMenuItemActivityClicked", "the activity hub"), shown<ActivityUI>,
+     "onMenuItemLeftClicked", "onMenuItemRightClicked", 3, [] { return uiMgr().find<ActivityUI>()->currentPage(); }},
     {"Trials",
      [](Journey& journey) {
        press(journey, "OnMenuItemEquipPetclicked");
@@ -99,20 +99,11 @@ const PagedScreen kScreens[] = {
      },
      [] { return static_cast<engine::Node*>(uiMgr().find<OrdinaryActivityUI>()); }, "onMenuItemLeftClicked",
      "onMenuItemRightClicked", 2, [] { return uiMgr().find<OrdinaryActivityUI>()->currentPage(); }},
-    {"VipGifts",
-     [](Journey& journey) {
-       press(journey, "onMenuItemVipBagClicked");
-       journey.waitUntil([] { return uiMgr().find<FirstChargeUI>() != nullptr; }, "the VIP gifts");
-     },
-     [] { return static_cast<engine::Node*>(uiMgr().find<FirstChargeUI>()); }, "onMenuItemLeftClicked",
-     "onMenuItemRightClicked", 5, [] { return uiMgr().find<FirstChargeUI>()->page() + 1; }},
-    {"GroupBuy",
-     [](Journey& journey) {
-       press(journey, "onMenuItemChargeActClicked");
-       journey.waitUntil([] { return uiMgr().find<ChargeActivityUI>() != nullptr; }, "the offers");
-     },
-     [] { return static_cast<engine::Node*>(uiMgr().find<ChargeActivityUI>()); }, "onMenuItemPreClicked",
-     "onMenuItemNextClicked", 2, [] { return uiMgr().find<ChargeActivityUI>()->getCurPageAward() + 1; }},
+    {"VipGifts", openedBy<FirstChargeUI>("onMenuItemVipBagClicked", "the VIP gifts"), shown<FirstChargeUI>,
+     "onMenuItemLeftClicked", "onMenuItemRightClicked", 5, [] { return uiMgr().find<FirstChargeUI>()->page() + 1; }},
+    {"GroupBuy", openedBy<ChargeActivityUI>("onMenuItemChargeActClicked", "the offers"), shown<ChargeActivityUI>,
+     "onMenuItemPreClicked", "onMenuItemNextClicked", 2,
+     [] { return uiMgr().find<ChargeActivityUI>()->getCurPageAward() + 1; }},
     {"KingsWar",  // a single war: one page, and no arrow at all
      [](Journey& journey) {
        constexpr int kKingsWar = 45;
