@@ -25,6 +25,7 @@
 #include "graph/Graph.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/widgets/PageSnap.h"
 
 using engine::Label;
 using engine::MenuItem;
@@ -207,6 +208,7 @@ void AllianceUI::showOnePageRankDatas(int kind, const std::vector<obj_aliance_ra
   const int page0 = bonds ? kBondPage : kRankPage;
   const int list = bonds ? kList : kRankList;
   label(page0, bonds ? kPageNumbers : kRankPageNumbers, kPageLabel, 1).setString(strFormat("%d/%d", page, pages));
+  showListArrows(page0, page, pages);
   if (bonds) {
     node(kBondPage, kList).setVisible(true);
     node(kBondPage, kEmptyList).setVisible(false);
@@ -226,6 +228,11 @@ void AllianceUI::showOnePageRankDatas(int kind, const std::vector<obj_aliance_ra
     node(kBondPage, kList, kRowMarks, 10 * r, 1).setVisible(allied && row->blessed == 1);
     node(kBondPage, kList, kRowMarks, 10 * r, 2).setVisible(allied && row->blessed != 1);
   }
+}
+
+void AllianceUI::showListArrows(int page0, int page, int pages) {
+  // The bond page and the rank page each have their own pair, bound to the same handlers.
+  PageSnap::showArrows(node(page0), "onAlliancePageUpClicked", "onAlliancePageDownClicked", page - 1, pages);
 }
 
 void AllianceUI::changRankTypeBtnState(int button) {
@@ -317,6 +324,7 @@ void AllianceUI::setModelShowUI() {
 
 void AllianceUI::setDefaultAllianceUI() {
   label(kBondPage, kPageNumbers, kPageLabel, 1).setString(strFormat("%d/%d", 1, 1));
+  showListArrows(kBondPage, 1, 1);
   node(kBondPage, kList).setVisible(false);
   node(kBondPage, kEmptyList).setVisible(true);
   engine::Node& holder = node(kBondPage, kDetail, kModelHolder);

@@ -17,6 +17,7 @@
 #include "features/alliance/AllianceMgr.h"
 #include "features/alliance/AllianceUI.h"
 #include "uilogic/widgets/MaskingButton.h"
+#include "uilogic/widgets/PageSnap.h"
 
 using engine::Label;
 
@@ -77,6 +78,8 @@ int mosaicRows() { return static_cast<int>(AllianceMosaicCfg::getAllAllianceMosa
 void AllianceUI::showMosaicPage() {
   for (int slot = 1; slot <= kSlotsPerPage; ++slot) setCoalitionMosaicProp(slot, mMosaicPage);
   label(kOathPage, kPageLabel).setString(strFormat("%d/%d", mMosaicPage, mMosaicPageCount));
+  PageSnap::showArrows(node(kOathPage), "onCoalitionMosaicLeftClicked", "onCoalitionMosaicRightClicked", mMosaicPage - 1,
+                       mMosaicPageCount);
 }
 
 void AllianceUI::setCoalitionMosaicProp(int slot, int page) {

@@ -188,6 +188,8 @@ class AllianceUI : public UILayer, public ScrollBaseDelegate, public engine::Edi
   bool recordsOpen();
   void onMessageRecordCloseClicked();
   const obj_aliance_rank_role* selectedRowData() const;
+  /// Shows the list arrows of the bond page or the rank page (`page0`) for `page` of `pages`, from 1.
+  void showListArrows(int page0, int page, int pages);
 
   void fillSearchCell(engine::Node& cell, int index);
   void pickSearchResult(int index);

@@ -280,6 +280,7 @@ void BattleSuccessUI::offerButtons() {
   for (int slot = 0; slot < kPageSize; ++slot) node(kAwards, kFirstSlot + slot).setVisible(false);
   mList->setPosition(screenCenter() - Point(kListSize.width / 2, 115));
   node(kAwards, kArrows).setVisible(pageCount() > 1);
+  showPageArrows();
 }
 
 void BattleSuccessUI::setComeAgainImageIsShow(bool show) {
@@ -327,9 +328,17 @@ void BattleSuccessUI::showPage(int page) {
   mPage = page;
   mList->setContentOffset({-kListSize.width * static_cast<float>(page), 0});
   mList->setRestOffset(mList->getContentOffset());
+  showPageArrows();
 }
 
-void BattleSuccessUI::snapToPage() { PageSnap::adjustScrollView(mList, pageCount(), &mPage); }
+void BattleSuccessUI::snapToPage() {
+  PageSnap::adjustScrollView(mList, pageCount(), &mPage);
+  showPageArrows();
+}
+
+void BattleSuccessUI::showPageArrows() {
+  PageSnap::showArrows(node(kAwards, kArrows), "onMenuItemLeftClicked", "onMenuItemRightClicked", mPage, pageCount());
+}
 
 void BattleSuccessUI::onMenuItemCheckAward(int index, const Node& icon) {
   hideDescription();

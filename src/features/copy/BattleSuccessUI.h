@@ -64,6 +64,7 @@ class BattleSuccessUI : public UILayer, public engine::ScrollViewDelegate {
   void createAwardList();
   void showPage(int page);
   void snapToPage();
+  void showPageArrows();
   int pageCount() const;
   void onMenuItemCheckAward(int index, const Node& icon);
   void hideDescription();

@@ -475,6 +475,7 @@ void GuildUI::initControl() {
   addChild(mActivityScroll, 0, kActivityGrid);
   setActivityScrollViewPosition(true);
   mActivityScroll->setTouchEnabled(true);
+  showActivityArrows();
 }
 
 void GuildUI::snapActivities() {
@@ -482,6 +483,11 @@ void GuildUI::snapActivities() {
   int page = 0;
   PageSnap::adjustScrollView(mActivityScroll, mPageCount, &page);
   mCurPage = page + 1;
+  showActivityArrows();
+}
+
+void GuildUI::showActivityArrows() {
+  PageSnap::showArrows(*this, "onActivityLeftClicked", "onActivityRightClicked", mCurPage - 1, mPageCount);
 }
 
 void GuildUI::setRefreshActivityData(int id, bool open) {
@@ -505,6 +511,7 @@ void GuildUI::showActivityPage() {
   const Point offset{-(mCurPage - 1) * ActivityGrid::kPageWidth, 0};
   mActivityScroll->setContentOffset(offset);
   mActivityScroll->setRestOffset(offset);
+  showActivityArrows();
 }
 
 void GuildUI::showActivityDesc(const ActivityCfgDef& row) {

@@ -97,6 +97,7 @@ class GuildUI : public UILayer, public engine::EditBoxDelegate {
   void onActivityLeftClicked();
   void onActivityRightClicked();
   void showActivityPage();
+  void showActivityArrows();
   void onMenuItemGonowClicked();
   void onMenuItemEncourageClicked();
   void onMenuItemSureCourageClicked();

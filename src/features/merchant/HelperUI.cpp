@@ -197,6 +197,7 @@ void HelperUI::initControl() {
     mMenuView->setTouchEnabled(true);
   }
   if (mNewsView) mNewsView->setPosition({World::getWidth() * 0.5f - 200.1f, World::getHeight() * 0.5f - 186.4f});
+  setMenuPage(mMenuPage);
 }
 
 void HelperUI::initSystemNews() {
@@ -240,6 +241,11 @@ bool HelperUI::helperPanelShown() const {
   return panel && panel->isVisible();
 }
 
+void HelperUI::setMenuPage(int page) {
+  mMenuPage = page;
+  PageSnap::showArrows(*this, "onMenuItemPreClicked", "onMenuItemNextClicked", page - 1, mMenuPageCount);
+}
+
 void HelperUI::turnMenuPage() {
   if (!mMenuView) return;
   const Point offset{0, static_cast<float>(mMenuPage - mMenuPageCount) * MenuContainer::kPageHeight};
@@ -249,19 +255,21 @@ void HelperUI::turnMenuPage() {
 
 void HelperUI::onMenuItemPreClicked() {
   if (mMenuPage < 2) return;
-  --mMenuPage;
+  setMenuPage(mMenuPage - 1);
   turnMenuPage();
 }
 
 void HelperUI::onMenuItemNextClicked() {
   if (mMenuPage >= mMenuPageCount) return;
-  ++mMenuPage;
+  setMenuPage(mMenuPage + 1);
   turnMenuPage();
 }
 
 void HelperUI::snapMenu() {
   if (!mMenuView) return;
-  MenuContainer::adjustScrollView(mMenuView, mMenuPageCount, &mMenuPage);
+  int page = mMenuPage;
+  MenuContainer::adjustScrollView(mMenuView, mMenuPageCount, &page);
+  setMenuPage(page);
 }
 
 void HelperUI::onMenuItemCloseClicked() {

@@ -116,7 +116,8 @@ class HelperUI : public UILayer {
   /// The topic shows the activities open now, not systems.
   bool activityMode() const { return mMenuId == kOpenNowTopic; }
   int menuPageCount() const { return mMenuPageCount; }
-  void setMenuPage(int page) { mMenuPage = page; }
+  /// Also shows the menu's page arrows that lead somewhere from `page`, from 1.
+  void setMenuPage(int page);
   void hideHelperPanel();
   engine::ScrollView* menuView() const { return mMenuView; }
   bool helperPanelShown() const;

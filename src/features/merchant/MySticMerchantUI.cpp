@@ -404,6 +404,10 @@ void MySticMerchantUI::setCurPage() {
   auto& page = label(kPageGroup, kPageLabel);
   page.setString(Utils::makeStr("%d/%d", mCurPage, mPageCount));
   page.setVisible(true);
+  // The prints show no pages: their tab keeps the arrows hidden.
+  if (node(kPageGroup).isVisible()) {
+    PageSnap::showArrows(node(kPageMenuGroup), "onMenuItemPreClicked", "onMenuItemNextClicked", mCurPage - 1, mPageCount);
+  }
 }
 
 void MySticMerchantUI::onMenuItemNextClicked() {

@@ -136,6 +136,7 @@ void TicketActivityUI::initControl() {
     label(kTitleGroup, kActivityName).setString(activity->activity_name);
     label(kTitleGroup, kActivityInfo).setString(activity->info);
   }
+  setCurPage(mCurPage);
 }
 
 int TicketActivityUI::getTicketCount(int itemId) {
@@ -153,7 +154,12 @@ void TicketActivityUI::snapPage() {
   if (!mCopyView) return;
   int page = 0;
   PageSnap::adjustScrollView(mCopyView, mPageCount, &page);
-  mCurPage = page + 1;
+  setCurPage(page + 1);
+}
+
+void TicketActivityUI::setCurPage(int page) {
+  mCurPage = page;
+  PageSnap::showArrows(*this, "onMenuItemLeftClicked", "onMenuItemRightClicked", page - 1, mPageCount);
 }
 
 void TicketActivityUI::onMenuItemRightClicked() {
@@ -161,7 +167,7 @@ void TicketActivityUI::onMenuItemRightClicked() {
   const Point offset{-static_cast<float>(mCurPage) * mScrollViewWith, 0};
   mCopyView->setContentOffset(offset);
   mCopyView->setRestOffset(offset);
-  ++mCurPage;
+  setCurPage(mCurPage + 1);
 }
 
 void TicketActivityUI::onMenuItemLeftClicked() {
@@ -169,7 +175,7 @@ void TicketActivityUI::onMenuItemLeftClicked() {
   const Point offset{-static_cast<float>(mCurPage - 2) * mScrollViewWith, 0};
   mCopyView->setContentOffset(offset);
   mCopyView->setRestOffset(offset);
-  --mCurPage;
+  setCurPage(mCurPage - 1);
 }
 
 void TicketActivityUI::destroyAwardScroll() {

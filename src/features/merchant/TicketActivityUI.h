@@ -31,7 +31,8 @@ class TicketActivityUI : public UILayer {
   int getMapID() const { return mMapId; }
   int pageCount() const { return mPageCount; }
   int currentPage() const { return mCurPage; }
-  void setCurPage(int page) { mCurPage = page; }
+  /// Also shows the page arrows that lead somewhere from `page`, from 1.
+  void setCurPage(int page);
   engine::ScrollView* copyView() const { return mCopyView; }
 
   /// How many of the item the bag holds.

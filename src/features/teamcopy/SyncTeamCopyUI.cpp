@@ -223,7 +223,12 @@ void SyncTeamCopyUI::refreshCopyList(const std::vector<int>& sceneIds) {
   mCopyScroll->setRestOffset(mCopyScroll->getContentOffset());
   cards->Init(sceneIds);
   mPageCount = static_cast<int>((sceneIds.size() + kCardsPerPage - 1) / kCardsPerPage);
-  mCurrentPage = 1;
+  setCurrentPage(1);
+}
+
+void SyncTeamCopyUI::setCurrentPage(int page) {
+  mCurrentPage = page;
+  PageSnap::showArrows(*this, "onMenuItemPageLeftClick", "onMenuItemPageRightClick", page - 1, mPageCount);
 }
 
 void SyncTeamCopyUI::turnPage(int step) {
@@ -232,11 +237,11 @@ void SyncTeamCopyUI::turnPage(int step) {
   if (step > 0) {
     if (mCurrentPage >= mPageCount) return;
     mCopyScroll->setContentOffset({-static_cast<float>(mCurrentPage) * width, 0});
-    ++mCurrentPage;
+    setCurrentPage(mCurrentPage + 1);
   } else {
     if (mCurrentPage < 2) return;
     mCopyScroll->setContentOffset({-static_cast<float>(mCurrentPage - 2) * width, 0});
-    --mCurrentPage;
+    setCurrentPage(mCurrentPage - 1);
   }
   mCopyScroll->setRestOffset(mCopyScroll->getContentOffset());
 }

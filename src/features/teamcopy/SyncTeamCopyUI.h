@@ -43,7 +43,8 @@ class SyncTeamCopyUI : public RoomLobby {
   int pageCount() const { return mPageCount; }
   void setPageCount(int count) { mPageCount = count; }
   int currentPage() const { return mCurrentPage; }
-  void setCurrentPage(int page) { mCurrentPage = page; }
+  /// Also shows the page arrows that lead somewhere from `page`, from 1.
+  void setCurrentPage(int page);
   engine::ScrollView* copyScrollView() const { return mCopyScroll; }
   RoomList* roomList() const { return mRoomList; }
 

@@ -18,6 +18,7 @@
 #include "features/wing/WingMgr.h"
 #include "features/wing/WingUI.h"
 #include "uilogic/widgets/MaskingButton.h"
+#include "uilogic/widgets/PageSnap.h"
 
 using namespace engine;
 
@@ -194,6 +195,7 @@ void WingUI::setCurrentPageCheerIcon(int page) {
     if (slot > (page - 1) * kSlotsAPage && slot <= page * kSlotsAPage) setCheerIcon(transformIdx(slot, true), wingId);
   }
   label(kCheerPanel, kPageLabel).setString(Utils::makeStr("%d / %d", page, pageCount()));
+  PageSnap::showArrows(*this, "onCheerPageLeftClicked", "onCheerPageRightClicked", page - 1, pageCount());
 }
 
 void WingUI::refreshAfterUpgradeCheerLvl() {

@@ -24,6 +24,7 @@
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
+#include "uilogic/widgets/PageSnap.h"
 
 using namespace engine;
 
@@ -229,6 +230,12 @@ void WorldBossResultUI::initAward() {
   node(kPanel, kAwardArea, kArrows).setVisible(count > kAwardsPerPage);
   mAwardPage = 1;
   fillPage(0);
+  showAwardArrows();
+}
+
+void WorldBossResultUI::showAwardArrows() {
+  PageSnap::showArrows(node(kPanel, kAwardArea, kArrows), "onMenuItemLeftClicked", "onMenuItemRightClicked",
+                       mAwardPage - 1, mAwardPages);
 }
 
 void WorldBossResultUI::fillPage(int first) {
@@ -269,6 +276,7 @@ void WorldBossResultUI::onMenuItemRightAwardClicked() {
   removeAwardButton();
   fillPage(kAwardsPerPage * mAwardPage);
   ++mAwardPage;
+  showAwardArrows();
 }
 
 void WorldBossResultUI::onMenuItemLeftAwardClicked() {
@@ -276,6 +284,7 @@ void WorldBossResultUI::onMenuItemLeftAwardClicked() {
   removeAwardButton();
   fillPage(kAwardsPerPage * (mAwardPage - 2));
   --mAwardPage;
+  showAwardArrows();
 }
 
 void WorldBossResultUI::onMenuItemCheckAward(Node* button) {

@@ -47,6 +47,7 @@ class WorldBossResultUI : public UILayer {
   void setAwardItem(const std::string& text);
   void initAward();
   void fillPage(int first);
+  void showAwardArrows();
   void removeAwardButton();
   void createAwardButton(engine::Node& holder, int itemId, int count);
   void createAwardSprAndNum(engine::Node& holder, const std::string& icon, int count);

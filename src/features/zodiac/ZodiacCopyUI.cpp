@@ -294,7 +294,7 @@ void ZodiacCopyUI::refreshCopyList() {
   cards->Init();
   const auto count = static_cast<int>(zodiacs().getZodiacDataList().size());
   mPageCount = (count + kCardsPerPage - 1) / kCardsPerPage;
-  mCurrentPage = 1;
+  setCurrentPage(1);
 }
 
 void ZodiacCopyUI::refreshZodiacInfo(int zodiacId) {
@@ -303,15 +303,20 @@ void ZodiacCopyUI::refreshZodiacInfo(int zodiacId) {
   }
 }
 
+void ZodiacCopyUI::setCurrentPage(int page) {
+  mCurrentPage = page;
+  PageSnap::showArrows(*this, "onMenuItemPageLeftClick", "onMenuItemPageRightClick", page - 1, mPageCount);
+}
+
 void ZodiacCopyUI::turnPage(int step) {
   const float width = kZodiacViewSize.width;
   if (step > 0) {
     if (mCurrentPage >= mPageCount) return;
     mZodiacScroll->setContentOffset({-static_cast<float>(mCurrentPage) * width, 0});
-    ++mCurrentPage;
+    setCurrentPage(mCurrentPage + 1);
   } else {
     if (mCurrentPage < 2) return;
-    --mCurrentPage;
+    setCurrentPage(mCurrentPage - 1);
     mZodiacScroll->setContentOffset({-static_cast<float>(mCurrentPage - 1) * width, 0});
   }
   mZodiacScroll->setRestOffset(mZodiacScroll->getContentOffset());

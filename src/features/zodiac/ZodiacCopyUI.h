@@ -37,7 +37,8 @@ class ZodiacCopyUI : public RoomLobby, public Listener {
   int pageCount() const { return mPageCount; }
   void setPageCount(int count) { mPageCount = count; }
   int currentPage() const { return mCurrentPage; }
-  void setCurrentPage(int page) { mCurrentPage = page; }
+  /// Also shows the page arrows that lead somewhere from `page`, from 1.
+  void setCurrentPage(int page);
   engine::ScrollView* zodiacScrollView() const { return mZodiacScroll; }
   ZodiacRoomList* roomList() const { return mRoomList; }
 
