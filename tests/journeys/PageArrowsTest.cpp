@@ -10,6 +10,8 @@
 
 #include "engine/widgets/ScrollView.h"
 #include "features/activity/ActivityUI.h"
+#include "features/alliance/AllianceMgr.h"
+#include "features/alliance/AllianceUI.h"
 #include "features/charge/ChargeActivityUI.h"
 #include "features/charge/FirstChargeUI.h"
 #include "features/charge/VipUI.h"
@@ -18,7 +20,13 @@
 #include "features/dailyactivity/OrdinaryActivityUIContainer.h"
 #include "features/dailyschedule/DailyScheduleUI.h"
 #include "features/kingswar/KingsWarsUI.h"
+#include "features/merchant/HelperUI.h"
+#include "features/merchant/TicketActivityUI.h"
+#include "features/teamcopy/RoomLobby.h"
+#include "features/teamcopy/SyncTeamCopyUI.h"
 #include "features/welfare/LoginAwardUI.h"
+#include "features/zodiac/ZodiacCopyUI.h"
+#include "practice_server/features/Bag.h"
 #include "protocol/records/Shop.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
@@ -36,7 +44,8 @@ struct PagedScreen {
   const char* back;
   const char* on;
   int pages;
-  std::function<int()> page;  ///< from 1
+  std::function<int()> page;                              ///< from 1
+  std::function<void(practice::Character&)> outfit = {};  ///< what the hero has besides
 
   friend std::ostream& operator<<(std::ostream& out, const PagedScreen& paged) { return out << paged.name; }
 };
@@ -56,6 +65,62 @@ engine::Node* shown() {
 }
 
 constexpr float kStarPageWidth = 820;
+
+/// From the HUD's grid of feature buttons.
+template <class Screen>
+std::function<void(Journey&)> openedFromTheGrid(const char* handler, const char* what) {
+  return [handler, what](Journey& journey) {
+    journey.tapHandler("onMenuItemHandClicked");
+    journey.stage().run(0.5f);
+    openedBy<Screen>(handler, what)(journey);
+  };
+}
+
+/// The alliance screen, then its tab; the bonds' page and the ranks' page have arrows of the same names.
+std::function<void(Journey&)> allianceTab(const char* tab) {
+  return [tab](Journey& journey) {
+    openedFromTheGrid<AllianceUI>("onMenuItemAllianceSysClicked", "the alliance")(journey);
+    journey.waitForAnswers();
+    if (tab) press(journey, tab);
+  };
+}
+
+template <int kPage>
+engine::Node* alliancePage() {
+  return test::findByTags(*uiMgr().find<AllianceUI>(), {kPage});
+}
+
+/// The page that the "n/m" under a list of the alliance says.
+template <int kPage, int kNumbers>
+int alliancePageNumber() {
+  return std::stoi(test::textAt(*alliancePage<kPage>(), {kNumbers, 100, 1}));
+}
+
+/// The copy cards of a room's lobby, from the trials, as a player makes a room.
+template <class Lobby>
+std::function<void(Journey&)> copyChoice(int activity, const char* what) {
+  return [activity, what](Journey& journey) {
+    press(journey, "OnMenuItemEquipPetclicked");
+    journey.waitUntil([] { return uiMgr().find<OrdinaryActivityUI>() != nullptr; }, "the trials");
+    journey.stage().step(2);
+    if (!test::findByHandler(*uiMgr().find<OrdinaryActivityUI>(), "onDescAwardTouchUpInsideClicked", activity)) {
+      press(journey, "onMenuItemRightClicked");
+      journey.stage().run(0.5f);
+    }
+    press(journey, "onDescAwardTouchUpInsideClicked", activity);
+    press(journey, "onMenuItemGoToActivityClicked");
+    journey.waitUntil(
+        [] { return uiMgr().find<Lobby>() && uiMgr().find<Lobby>()->getOperateMdle() == RoomLobby::kRoomList; }, what);
+    journey.waitForAnswers();
+    journey.tapHandler("onMenuItemCreateRoomClick");
+    journey.waitUntil([] { return uiMgr().find<Lobby>()->getOperateMdle() == RoomLobby::kCopyChoice; }, what);
+    journey.waitForAnswers();
+  };
+}
+
+constexpr int kTeamCopies = 11;  // the trials' activity of the team copies
+constexpr int kZodiacs = 41;
+constexpr int kSealedWoodsPass = 907;
 
 const PagedScreen kScreens[] = {
     {"Schedule", openedBy<DailyScheduleUI>("onMenuItemDailyScheduleClicked", "the daily schedule"),
@@ -120,6 +185,39 @@ const PagedScreen kScreens[] = {
      },
      [] { return static_cast<engine::Node*>(uiMgr().find<KingsWarsUI>()); }, "onMenuItemPreClicked",
      "onMenuItemNextClicked", 1, [] { return uiMgr().find<KingsWarsUI>()->currentPage(); }},
+    {"AllianceBonds",  // no ally yet: one page
+     allianceTab(nullptr), alliancePage<3000>, "onAlliancePageUpClicked", "onAlliancePageDownClicked", 1,
+     alliancePageNumber<3000, 3005>},
+    {"AllianceRanks",  // seven players: one full page
+     allianceTab("onMenuItemAllianceRankClicked"), alliancePage<5000>, "onAlliancePageUpClicked",
+     "onAlliancePageDownClicked", 1, alliancePageNumber<5000, 5005>},
+    {"AllianceMosaic", allianceTab("onMenuItemOathOfAllianceClicked"), shown<AllianceUI>,
+     "onCoalitionMosaicLeftClicked", "onCoalitionMosaicRightClicked", 1,
+     [] { return uiMgr().find<AllianceUI>()->mosaicPage(); }},
+    {"TeamCopies",  // a single copy: one page
+     copyChoice<SyncTeamCopyUI>(kTeamCopies, "the team copies' cards"), shown<SyncTeamCopyUI>,
+     "onMenuItemPageLeftClick", "onMenuItemPageRightClick", 1,
+     [] { return uiMgr().find<SyncTeamCopyUI>()->currentPage(); }},
+    {"Zodiacs",  // a single zodiac: one page
+     copyChoice<ZodiacCopyUI>(kZodiacs, "the zodiacs' cards"), shown<ZodiacCopyUI>, "onMenuItemPageLeftClick",
+     "onMenuItemPageRightClick", 1, [] { return uiMgr().find<ZodiacCopyUI>()->currentPage(); }},
+    {"Helper", openedBy<HelperUI>("onMenuItemHelperClicked", "the helper"), shown<HelperUI>, "onMenuItemPreClicked",
+     "onMenuItemNextClicked", 2, [] { return uiMgr().find<HelperUI>()->menuPage(); }},
+    {"Tickets",  // two copies of a ticket: one page
+     [](Journey& journey) {
+       constexpr int kShops = 5;  // the helper's topic
+       openedBy<HelperUI>("onMenuItemHelperClicked", "the helper")(journey);
+       press(journey, "onMenuItemNextClicked");
+       press(journey, "onReceiveTouchUpInsideClicked", 2000 + kShops);
+       journey.waitUntil([] { return uiMgr().find<HelperUI>()->contentCount() > 0; }, "the helper's shops");
+       journey.tapText("The Sealed Woods");
+       journey.waitUntil([] { return uiMgr().find<TicketActivityUI>() != nullptr; }, "the limited copies");
+     },
+     shown<TicketActivityUI>, "onMenuItemLeftClicked", "onMenuItemRightClicked", 1,
+     [] { return uiMgr().find<TicketActivityUI>()->currentPage(); },
+     [](practice::Character& character) {
+       practice::fillBag(character, {{kSealedWoodsPass, 1}});
+     }},
 };
 
 class PageArrows : public Journey, public WithParamInterface<std::tuple<PagedScreen, engine::Size>> {
@@ -134,7 +232,7 @@ class PageArrows : public Journey, public WithParamInterface<std::tuple<PagedScr
 TEST_P(PageArrows, LeadOnlyToPagesThereAre) {
   const auto& [paged, window] = GetParam();
   setWindowSize(window);
-  addCharacter({.name = "Robin", .level = 30});
+  addCharacter({.name = "Robin", .level = 30}, paged.outfit);
   enterTown();
   paged.open(*this);
   waitForAnswers();

@@ -78,8 +78,8 @@ int mosaicRows() { return static_cast<int>(AllianceMosaicCfg::getAllAllianceMosa
 void AllianceUI::showMosaicPage() {
   for (int slot = 1; slot <= kSlotsPerPage; ++slot) setCoalitionMosaicProp(slot, mMosaicPage);
   label(kOathPage, kPageLabel).setString(strFormat("%d/%d", mMosaicPage, mMosaicPageCount));
-  PageSnap::showArrows(node(kOathPage), "onCoalitionMosaicLeftClicked", "onCoalitionMosaicRightClicked", mMosaicPage - 1,
-                       mMosaicPageCount);
+  PageSnap::showArrows(node(kOathPage), "onCoalitionMosaicLeftClicked", "onCoalitionMosaicRightClicked",
+                       mMosaicPage - 1, mMosaicPageCount);
 }
 
 void AllianceUI::setCoalitionMosaicProp(int slot, int page) {

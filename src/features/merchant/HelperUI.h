@@ -116,6 +116,7 @@ class HelperUI : public UILayer {
   /// The topic shows the activities open now, not systems.
   bool activityMode() const { return mMenuId == kOpenNowTopic; }
   int menuPageCount() const { return mMenuPageCount; }
+  int menuPage() const { return mMenuPage; }
   /// Also shows the menu's page arrows that lead somewhere from `page`, from 1.
   void setMenuPage(int page);
   void hideHelperPanel();

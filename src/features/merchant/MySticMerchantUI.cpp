@@ -406,7 +406,8 @@ void MySticMerchantUI::setCurPage() {
   page.setVisible(true);
   // The prints show no pages: their tab keeps the arrows hidden.
   if (node(kPageGroup).isVisible()) {
-    PageSnap::showArrows(node(kPageMenuGroup), "onMenuItemPreClicked", "onMenuItemNextClicked", mCurPage - 1, mPageCount);
+    PageSnap::showArrows(node(kPageMenuGroup), "onMenuItemPreClicked", "onMenuItemNextClicked", mCurPage - 1,
+                         mPageCount);
   }
 }
 

@@ -61,6 +61,7 @@ class MySticMerchantUI : public UILayer, public ScrollBaseDelegate {
   void showActivityDesc(const MysteriousInfo& info);
   void showPropsExchangeDesc(const MysteriousInfo& info);
   int pageCount() const { return mPageCount; }
+  int currentPage() const { return mCurPage; }
   void setCurPage();
   void setCurPage(int page) {
     mCurPage = page;

@@ -501,8 +501,8 @@ const WakeBossStoreCfgDef* WakeBossUI::getWakeBossStoreCfgData(int index) const 
 
 void WakeBossUI::setWakeShopShowPage() {
   label(kStorePanel, kStorePage).setString(strFormat("%d/%d", mShopCurPage, mShopPageCount));
-  PageSnap::showArrows(node(kStorePanel), "onMenuItemShopPageUpClicked", "onMenuItemShopPageDnClicked", mShopCurPage - 1,
-                       mShopPageCount);
+  PageSnap::showArrows(node(kStorePanel), "onMenuItemShopPageUpClicked", "onMenuItemShopPageDnClicked",
+                       mShopCurPage - 1, mShopPageCount);
 }
 
 void WakeBossUI::setWakeShopIsShow(bool show) {
