@@ -147,6 +147,8 @@ TEST_F(Journey, EventCopyWakeBossIsWokenFoughtAndRanked) {
   // The store's tab puts the ranking away, and the boss's tab the award table.
   press(*this, "onMenuItemStoreClicked");
   EXPECT_TRUE(shows("1/1"));
+  EXPECT_EQ(test::findByHandler(*bossScreen(), "onMenuItemShopPageUpClicked"), nullptr) << "a single page of goods";
+  EXPECT_EQ(test::findByHandler(*bossScreen(), "onMenuItemShopPageDnClicked"), nullptr);
   EXPECT_FALSE(shows("Your place"));
   press(*this, "onMenuItemCopyClicked");
   press(*this, "onWakeBossAwardPreviewClicked");

@@ -32,6 +32,7 @@
 #include "hooks/GameEvents.h"
 #include "practice_server/Session.h"
 #include "practice_server/features/PetCopies.h"
+#include "protocol/messages/Bag.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Purchase.h"
 #include "protocol/messages/Skill.h"
@@ -296,6 +297,49 @@ TEST_F(Journey, CopyWonByHandPaysAndIsRemembered) {
 
 // The blows of a quick combo land faster than one number rises clear of the next: the numbers over the struck foe
 // stand beside each other by turns, so that each can be read.
+namespace {
+
+class CopyVictoryAtSize : public Journey, public testing::WithParamInterface<engine::Size> {};
+
+}  // namespace
+
+// A loot of six items pages by the victory's arrows, and each arrow shows only where a page lies.
+TEST_P(CopyVictoryAtSize, CopyVictoryPagesALongLootOnlyWhereThereArePages) {
+  setWindowSize(GetParam());
+  enterWoods(*this, 1);
+  server().withSession([](practice::Session& session) {
+    session.filterOutgoing([](INetPacket& message) {
+      if (message.key() == notify_flopcard::kKey) {
+        static_cast<notify_flopcard&>(message).award.awardText =
+            "item 101*1;item 102*1;item 103*1;item 104*1;item 105*1;item 106*1";
+      }
+      return true;
+    });
+  });
+  fightUntil(*this, hasWon);
+  waitUntil([] { return uiMgr().find<BattleSuccessUI>() != nullptr; }, "the victory");
+  auto& screen = *uiMgr().find<BattleSuccessUI>();
+  waitUntil([&] { return screen.menuItem(1300, 1305, 1306).isEnabled(); }, "the end of the count-up");
+  const auto arrow = [&](const char* handler) { return test::findByHandler(screen, handler); };
+  EXPECT_EQ(arrow("onMenuItemLeftClicked"), nullptr) << "no page before the first";
+  ASSERT_NE(arrow("onMenuItemRightClicked"), nullptr);
+  stage().tap(*arrow("onMenuItemRightClicked"));
+  stage().run(0.5f);
+  EXPECT_EQ(arrow("onMenuItemRightClicked"), nullptr) << "no page after the second";
+  ASSERT_NE(arrow("onMenuItemLeftClicked"), nullptr);
+  stage().savePng(fmt::format("copies/victory-loot-page-2-{}.png", static_cast<int>(GetParam().width)));
+  stage().tap(*arrow("onMenuItemLeftClicked"));
+  stage().run(0.5f);
+  EXPECT_EQ(arrow("onMenuItemLeftClicked"), nullptr);
+  EXPECT_NE(arrow("onMenuItemRightClicked"), nullptr);
+  takeTheAwardHome(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CopyVictoryAtSize, testing::Values(engine::Size{960, 640}, engine::Size{1136, 640}),
+                         [](const testing::TestParamInfo<engine::Size>& info) {
+                           return "At" + std::to_string(static_cast<int>(info.param.width));
+                         });
+
 TEST_F(Journey, CopyNumbersOfQuickBlowsStandApart) {
   enterWoods(*this, 3);
   LivingObject* foe = nullptr;

@@ -19,6 +19,7 @@
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/dailyactivity/OrdinaryActivityUIContainer.h"
 #include "features/dailyschedule/DailyScheduleUI.h"
+#include "features/guild/GuildUI.h"
 #include "features/kingswar/KingsWarsUI.h"
 #include "features/merchant/HelperUI.h"
 #include "features/merchant/TicketActivityUI.h"
@@ -29,6 +30,7 @@
 #include "practice_server/features/Bag.h"
 #include "protocol/records/Shop.h"
 #include "support/Finders.h"
+#include "support/game/Guilds.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 
@@ -203,6 +205,14 @@ const PagedScreen kScreens[] = {
      "onMenuItemPageRightClick", 1, [] { return uiMgr().find<ZodiacCopyUI>()->currentPage(); }},
     {"Helper", openedBy<HelperUI>("onMenuItemHelperClicked", "the helper"), shown<HelperUI>, "onMenuItemPreClicked",
      "onMenuItemNextClicked", 2, [] { return uiMgr().find<HelperUI>()->menuPage(); }},
+    {"GuildActivities",  // three activities: one page
+     [](Journey& journey) {
+       test::foundGuild(journey, "Oakheart");
+       press(journey, "onGuildActivityClicked");
+     },
+     shown<GuildUI>, "onActivityLeftClicked", "onActivityRightClicked", 1,
+     [] { return uiMgr().find<GuildUI>()->activityPage(); },
+     [](practice::Character& character) { character.gold = 50000; }},
     {"Tickets",  // two copies of a ticket: one page
      [](Journey& journey) {
        constexpr int kShops = 5;  // the helper's topic

@@ -150,6 +150,9 @@ TEST_F(WingJourney, WingsMountsWingsAreWornDyedStarredCheeredBaptisedAndRefined)
   // Cheer: smelt to level 1 and set the worn wings into slot 1.
   press("onMenuItemFeedClicked");
   EXPECT_EQ(screen().mode(), WingUI::kCheer);
+  // The twelve slots of the sample's cheer levels make one page, to which neither arrow leads.
+  EXPECT_EQ(test::findByHandler(screen(), "onCheerPageLeftClicked"), nullptr);
+  EXPECT_EQ(test::findByHandler(screen(), "onCheerPageRightClicked"), nullptr);
   press("onMenuItemUpClicked");
   EXPECT_THAT(server().received<req_wings_guard_smelting>(), ElementsAre(Field(&req_wings_guard_smelting::count, 3)));
   EXPECT_EQ(wings().cheerLevel(), 1);

@@ -398,16 +398,19 @@ TEST_F(Journey, ActivityHubWorldBossHallRunsTheHudsTimerAndPanels) {
   EXPECT_EQ(result()->awards().size(), 7u);
   EXPECT_EQ(result()->awardPages(), 3);
   EXPECT_TRUE(test::findByTags<engine::Node>(*result(), {1200, 1300, 1330})->isVisible());
-  press(*this, "onMenuItemLeftClicked");
-  EXPECT_EQ(result()->awardPage(), 1) << "nothing before the first page";
+  const auto arrow = [this](const char* handler) { return test::findByHandler(*result(), handler) != nullptr; };
+  EXPECT_FALSE(arrow("onMenuItemLeftClicked")) << "no arrow before the first page";
+  EXPECT_TRUE(arrow("onMenuItemRightClicked"));
   press(*this, "onMenuItemRightClicked");
+  EXPECT_TRUE(arrow("onMenuItemLeftClicked"));
   press(*this, "onMenuItemRightClicked");
-  press(*this, "onMenuItemRightClicked");
-  EXPECT_EQ(result()->awardPage(), 3) << "nothing after the last";
+  EXPECT_EQ(result()->awardPage(), 3);
+  EXPECT_FALSE(arrow("onMenuItemRightClicked")) << "no arrow after the last page";
   EXPECT_EQ(test::findByTags<engine::Node>(*result(), {1200, 1300, 1501})->getChildCount(), 1);
   EXPECT_EQ(test::findByTags<engine::Node>(*result(), {1200, 1300, 1502})->getChildCount(), 0);
   press(*this, "onMenuItemLeftClicked");
   EXPECT_EQ(result()->awardPage(), 2);
+  EXPECT_TRUE(arrow("onMenuItemRightClicked"));
   // The hall's button closes the panel and asks for the hall, whose answer takes the player home.
   press(*this, "onMenuItemGoCityClicked");
   EXPECT_EQ(result(), nullptr);

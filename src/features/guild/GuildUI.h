@@ -64,6 +64,7 @@ class GuildUI : public UILayer, public engine::EditBoxDelegate {
   UILayer* mPresentLayer = nullptr;
 
   int selectedActivity() const { return mSelectedActivityId; }
+  int activityPage() const { return mCurPage; }
 
  private:
   void initEditNotice();
