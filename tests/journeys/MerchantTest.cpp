@@ -290,8 +290,14 @@ TEST_F(Journey, MerchantRefusalLosesNothingAndOddListsHold) {
   waitForGoods(*this);
   EXPECT_EQ(merchant().getDataSize(kNormal), 14);
   EXPECT_EQ(pageLabel(), "1/3");
+  EXPECT_FALSE(visible("onMenuItemPreClicked")) << "no page before the first";
+  press(*this, "onMenuItemNextClicked");
+  EXPECT_EQ(pageLabel(), "2/3");
   EXPECT_TRUE(visible("onMenuItemPreClicked"));
   press(*this, "onMenuItemNextClicked");
+  EXPECT_EQ(pageLabel(), "3/3");
+  EXPECT_FALSE(visible("onMenuItemNextClicked")) << "no page after the last";
+  press(*this, "onMenuItemPreClicked");
   EXPECT_EQ(pageLabel(), "2/3");
   // The countdown that the server sent at 0 asks again at once.
   waitUntil([&] { return server().received<req_mysterious_list>().size() >= 3; }, "the list asked again");
