@@ -197,7 +197,7 @@ void reward2MailFormat(const RewardStruct& totals, const std::vector<ItemGroup>&
     if (amount <= 0) continue;
     if (texts) {
       const std::string name = catalog.currencyName(currency.word);
-      texts->push_back(amountFirst ? fmt::format("{}{}", amount, name) : fmt::format("{}*{}", name, amount));
+      texts->push_back(amountFirst ? fmt::format("{} {}", amount, name) : fmt::format("{}*{}", name, amount));
     }
     if (commands) commands->push_back(fmt::format("{} {}*1", currency.word, amount));
   }

@@ -104,7 +104,8 @@ void parsedAwards2GetItemArray(const std::string& text, std::vector<MailItemInfo
                                const RewardCatalog& catalog);
 
 /// Appends a display text and a command for each currency above 0 and each known item. Either list may be null.
-/// `amountFirst` writes a currency as "100Gold" instead of "Gold*100".
+/// `amountFirst` writes a currency as a player reads an award, "100 Gold", instead of as an entry of a list of
+/// items, "Gold*100".
 void reward2MailFormat(const RewardStruct& totals, const std::vector<ItemGroup>& items, std::vector<std::string>* texts,
                        std::vector<std::string>* commands, bool amountFirst, const RewardCatalog& catalog);
 

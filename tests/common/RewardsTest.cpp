@@ -83,7 +83,7 @@ TEST(Rewards, WritesTextsAndCommands) {
   std::vector<std::string> commands;
   reward2MailFormat(totals, items, &texts, &commands, false, smallCatalog());
   reward2MailFormat(totals, {}, &texts, nullptr, true, smallCatalog());
-  EXPECT_THAT(texts, ElementsAre("Gold*100", "Axe*2", "100Gold"));
+  EXPECT_THAT(texts, ElementsAre("Gold*100", "Axe*2", "100 Gold"));
   EXPECT_THAT(commands, ElementsAre("gold 100*1", "item 5*2"));
   EXPECT_EQ(items2String(items), "item 5*2;item 9*4");
 }

@@ -101,6 +101,17 @@ struct BagJourney : Journey {
     }
   }
 
+  /// The tip of what was received, as one line: its parts stand apart, each in its colour.
+  std::string receivedTip() {
+    const engine::Node* first = test::findByText(stage().scene(), "You got ");
+    if (!first) return {};
+    std::string line;
+    for (const engine::Node* part : first->getParent()->getChildren()) {
+      if (const auto* label = dynamic_cast<const engine::Label*>(part)) line += label->getString();
+    }
+    return line;
+  }
+
   std::int64_t goldOnServer() {
     std::int64_t gold = 0;
     server().withSession([&](practice::Session& session) { gold = session.character().gold; });
@@ -124,6 +135,7 @@ TEST_F(BagJourney, BagServesAGiftAPieceASaleAPageAndANewName) {
   EXPECT_THAT(server().received<req_useitem>(), SizeIs(1));
   EXPECT_EQ(countOf(kGift), 1);
   EXPECT_EQ(goldOnServer(), gold + 1000);
+  EXPECT_EQ(receivedTip(), "You got 1000 Gold");
 
   // A worn piece comes off into the bag, and goes on again from there.
   test::tapTags(stage(), bag(), {1700, 1710, 30000 + kCapSlot + 1, 30000 + kCapSlot + 1});
@@ -165,6 +177,7 @@ TEST_F(BagJourney, BagServesAGiftAPieceASaleAPageAndANewName) {
   EXPECT_EQ(server().received<req_sellitem>()[0].count, 3);
   EXPECT_EQ(countOf(kOldCoin), 1);
   EXPECT_EQ(goldOnServer(), beforeSale + 105);
+  EXPECT_TRUE(shows("Sold: +105 Gold"));
 
   // Tidying puts the highest ids first.
   press("onMenuItemClearUpClicked");
@@ -326,7 +339,24 @@ TEST_F(BagJourney, BagGiftNamesItsConstellationPointsAsTheConstellationsDo) {
   openBag();
   tapGrid(kGift);
   press("onMenuItemOpenGiftClicked");
-  EXPECT_TRUE(shows("Constellation points*5"));
+  EXPECT_EQ(receivedTip(), "You got 1000 Gold, 5 Constellation points");
+}
+
+// A gift whose contents the server draws tells what came, in the same words.
+TEST_F(BagJourney, BagDrawnGiftTellsWhatCameAsAnAwardReads) {
+  overrideValue("material.ini", std::to_string(kGift), "type", "7");
+  addCharacter({.level = 10}, [](practice::Character& character) { practice::stockSampleBag(character); });
+  enterTown();
+  server().intercept<req_useitem>([](practice::Session& session, const req_useitem&) {
+    ack_useitem answer;
+    answer.itemId = kGift;
+    answer.awardText = "item 101*2;gold 300*1";
+    session.send(answer);
+  });
+  openBag();
+  tapGrid(kGift);
+  press("onMenuItemOpenGiftClicked");
+  EXPECT_TRUE(shows("You got Iron Ore*2, 300 Gold"));
 }
 
 TEST_F(BagJourney, BagLosesNothingWhenTheServerRefuses) {

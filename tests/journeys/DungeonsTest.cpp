@@ -563,13 +563,41 @@ TEST_P(DungeonsSweepingHelp, HeldShowsItsWordsInsideItsPanel) {
   ASSERT_NE(help, nullptr);
   const engine::Point at = help->getWorldPosition();
   stage().touchDown(at);
-  stage().step(2);
+  stage().run(1);
   EXPECT_TRUE(shows("Sweeping"));
   EXPECT_THAT(test::textFitFindings(*dungeons(), "DungeonsUI", {}), IsEmpty());
   stage().savePng(fmt::format("dungeons/sweeping-help-{}.png", GetParam().width));
   stage().touchUp(at);
   stage().step(2);
   EXPECT_FALSE(shows("Sweeping"));
+}
+
+// A tap on the help leaves its words up to be read; the next tap, wherever it lands, only puts them away, and so does
+// Escape, which leaves the list open.
+TEST_P(DungeonsSweepingHelp, TappedStaysUntilTheNextTap) {
+  setWindowSize(GetParam());
+  addCharacter(hero());
+  enterTown();
+  openDungeons(*this);
+  const engine::Node* help = test::findByHandler(*dungeons(), "onSweepingTipsTochDownClicked", kOldMine);
+  ASSERT_NE(help, nullptr);
+  stage().tap(*help);
+  stage().run(2);
+  EXPECT_TRUE(shows("Sweeping"));
+  EXPECT_THAT(test::textFitFindings(*dungeons(), "DungeonsUI", {}), IsEmpty());
+
+  stage().tap(*test::findByHandler(*dungeons(), "onMenuItemStartClicked", kOldMine));
+  waitForAnswers();
+  EXPECT_FALSE(shows("Sweeping"));
+  EXPECT_THAT(server().received<req_begin_normal_dunge>(), IsEmpty()) << "the tap that put the words away";
+
+  stage().tap(*help);
+  stage().step(2);
+  EXPECT_TRUE(shows("Sweeping")) << "the help answers again";
+  stage().pressEditKey(engine::EditKey::Escape);
+  stage().step(2);
+  EXPECT_FALSE(shows("Sweeping"));
+  EXPECT_NE(dungeons(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, DungeonsSweepingHelp, Values(engine::Size{1136, 640}, engine::Size{960, 640}),

@@ -113,8 +113,9 @@ TEST_F(Journey, TeamUpSweepsACopyWithTheChosenFriend) {
   waitUntil(
       [this] {
         const std::vector<std::string> shown = texts();
-        return std::any_of(shown.begin(), shown.end(),
-                           [](const std::string& text) { return text.starts_with("You got 400"); });
+        return std::any_of(shown.begin(), shown.end(), [](const std::string& text) {
+          return text.starts_with("You got ") && text.find("400 Gold") != std::string::npos;
+        });
       },
       "the award of the sweep");
   EXPECT_FALSE(shows("Sweep complete.")) << "a sweep with a friend tells only its awards";

@@ -98,7 +98,7 @@ TEST_F(Journey, WelfareScheduleOpensABoxAndLeadsToTheDailyQuest) {
 
   stage().tap(*box(kFirstBox));
   waitForAnswers();
-  EXPECT_TRUE(shows("You got:"));
+  EXPECT_TRUE(shows("You got: 300 Gold")) << "the box's gold, as an award reads";
   EXPECT_EQ(savedSchedule(*this)["taken"][0].asInt(), kFirstBox);
   EXPECT_EQ(test::findByTags(*schedule(), {1000, kFirstBox + DailyScheduleUI::kGlowTagShift}), nullptr);
   stage().tap(*box(kFirstBox));  // taken: it describes itself now

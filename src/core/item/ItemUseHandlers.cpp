@@ -111,7 +111,7 @@ void showPackage(const ItemCfgDef& package) {
   std::vector<engine::Color> colors{engine::color::kWhite};
   const auto list = [&](const RewardStruct& totals, const std::vector<ItemGroup>& stacks, engine::Color color) {
     std::vector<std::string> entries;
-    reward2MailFormat(totals, stacks, &entries, nullptr, false);
+    reward2MailFormat(totals, stacks, &entries, nullptr, true);
     for (std::string& entry : entries) {
       if (texts.size() > 1) {
         texts.push_back(localText(kTextListSeparator));
@@ -142,10 +142,10 @@ void showDraw(const std::string& reward) {
   }
   for (const RewardData& currency : currencies) {
     if (const moneyRes* money = moneyResCfg::getMoneyRes(currency.kind)) {
-      entries.push_back(Utils::makeStr("%d%s", currency.amount, money->name));
+      entries.push_back(Utils::makeStr("%d %s", currency.amount, money->name));
     }
   }
-  successTip(localText(kTextReceived) + StrJoin(entries.begin(), entries.end(), "、"));
+  successTip(localText(kTextReceived) + StrJoin(entries.begin(), entries.end(), localText(kTextListSeparator)));
 }
 
 void showUse(const ItemCfgDef& item, const std::string& reward) {
@@ -208,7 +208,7 @@ void hander_ack_sellitem(const ack_sellitem& answer) {
   if (!item) return;
   const int type = item->ReadInt("type");
   const bool isPaidInGold = (type != kPetGoods && type != kPetMaterial) || item->ReadInt("isexchangegold") != 0;
-  successTip(localText(kTextSoldFor) + std::to_string(answer.money) +
+  successTip(localText(kTextSoldFor) + std::to_string(answer.money) + " " +
              localText(isPaidInGold ? kTextSaleInGold : kTextSaleInOtherCurrency));
   events::publish(RoleRefreshed{});
 }

@@ -32,7 +32,7 @@
 
 namespace {
 
-enum TextId { kTextPointsFor = 66927, kTextBoxOpened = 60016 };
+enum TextId { kTextPointsFor = 66927, kTextBoxOpened = 60016, kTextListSeparator = 66637 };
 constexpr int kCrossServerPvp = 36;
 
 DailyScheduleMgr* schedule() { return DailyScheduleMgr::mCurrent; }
@@ -231,9 +231,9 @@ void DailyScheduleMgr::ackGetDailyScheduleAward(const ack_get_daily_schedule_awa
   std::vector<ItemGroup> items;
   rewardsCmds2ItemArray(StrSpilt(answer.award_text, ";"), items, totals);
   std::vector<std::string> lines;
-  reward2MailFormat(totals, items, &lines, nullptr, false);
-  std::string tip = localText(kTextBoxOpened);
-  for (const std::string& line : lines) tip += line + " ";
+  reward2MailFormat(totals, items, &lines, nullptr, true);
+  const std::string tip =
+      localText(kTextBoxOpened) + " " + StrJoin(lines.begin(), lines.end(), localText(kTextListSeparator));
   uiMgr().showPromptTips(tip, true);
   RedDots::refresh("dailySchedule");
 }

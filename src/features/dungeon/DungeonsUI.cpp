@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Clock.h"
 #include "common/Format.h"
 #include "common/LogFile.h"
 #include "common/MultiLanguageAdapter.h"
@@ -13,6 +14,7 @@
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/widgets/ControlButton.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
@@ -34,6 +36,7 @@
 #include "uilogic/dialogs/CommonDialogPerform.h"
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
+#include "uilogic/widgets/MaskingButton.h"
 #include "uilogic/widgets/PageSnap.h"
 
 using namespace engine;
@@ -72,6 +75,7 @@ enum Tag {
   kStart = 3003,
   kStartMenu = 30031,
   kStartLabel = 30032,
+  kHelpCatcher = 1501,
 };
 
 enum TextId {
@@ -115,6 +119,9 @@ constexpr float kListDrop = 500;  // from the window's title line
 constexpr float kFrameHeight = 0.884f;
 constexpr Point kTipsParking{6000, 6000};
 constexpr Point kSweepTipsButton{256, -517};
+// A press of the help shorter than this is a tap, whose note stays for reading until the next tap; after a longer one
+// the note goes as the finger lifts.
+constexpr std::int64_t kHelpHoldMillis = 500;
 constexpr float kPlateWidth = 110;
 constexpr float kIconHeight = 64;  // what the title plate holds
 constexpr float kCaptionFont = 22;
@@ -671,11 +678,31 @@ void DungeonsUI::onSweepingTipsTochDownClicked() {
   Node& tips = node(kSweepTips);
   tips.setDepth(2);
   tips.setPosition(World::getWidth() / 2, World::getHeight() / 2);
+  mHelpPressedAt = Clock::monotonicMillis();
 }
 
-void DungeonsUI::onSweepingTipsTouchUpInsideClicked() { node(kSweepTips).setPosition(kTipsParking); }
+void DungeonsUI::onSweepingTipsTouchUpInsideClicked() {
+  if (Clock::monotonicMillis() - mHelpPressedAt >= kHelpHoldMillis) return closeSweepingTips();
+  // Over everything, the help too, the catcher takes the next tap, which only puts the note away.
+  if (!getChildByTag(kHelpCatcher)) {
+    ControlButton* catcher = MaskingButton::createMaskingButton(this, kTipsParking, kHelpCatcher, kModalPriority - 1);
+    catcher->addHandler(ControlEvent::TouchDown, {this, &DungeonsUI::closeSweepingTips}, "closeSweepingTips");
+  }
+  getChildByTag(kHelpCatcher)->setPosition(screenCenter());
+}
 
-void DungeonsUI::onSweepingTipsTouchUpOutsideClicked() { node(kSweepTips).setPosition(kTipsParking); }
+void DungeonsUI::onSweepingTipsTouchUpOutsideClicked() { closeSweepingTips(); }
+
+void DungeonsUI::closeSweepingTips() {
+  node(kSweepTips).setPosition(kTipsParking);
+  if (Node* catcher = getChildByTag(kHelpCatcher)) catcher->setPosition(kTipsParking);
+}
+
+bool DungeonsUI::closePopUp() {
+  if (node(kSweepTips).getPosition() == kTipsParking) return false;
+  closeSweepingTips();
+  return true;
+}
 
 // Guidance
 

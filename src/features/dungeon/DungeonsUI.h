@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -89,6 +90,8 @@ class DungeonsUI : public UILayer {
   void onSweepingTipsTochDownClicked();
   void onSweepingTipsTouchUpInsideClicked();
   void onSweepingTipsTouchUpOutsideClicked();
+  void closeSweepingTips();
+  bool closePopUp() override;
 
   void start(int dungeonId);
   /// Whether a tap on the dungeon's start would begin a run, not be refused: the hero's level reaches it and, for a
@@ -104,5 +107,6 @@ class DungeonsUI : public UILayer {
   int mPageCount = 1;
   int mCurPage = 1;  ///< from 1
   std::string mResetCostText = " ";
-  events::Listening mHeard;  ///< the character's diamonds, gold and energy, while the screen is on the stage
+  std::int64_t mHelpPressedAt = 0;  ///< when the finger came down on the help, in monotonic milliseconds
+  events::Listening mHeard;         ///< the character's diamonds, gold and energy, while the screen is on the stage
 };

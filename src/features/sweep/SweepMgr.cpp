@@ -50,6 +50,7 @@ enum TextId {
   kTextFailed = 40713,
   kTextTeamAward = 40715,
   kTextSweeping = 12853,
+  kTextListSeparator = 66637,
 };
 
 /// Over the sweep dialog, where it keeps its tips; else at the centre.
@@ -164,7 +165,7 @@ void SweepMgr::showSweepGetItemsTip(int /*count*/, const std::vector<obj_copyawa
         readAwardCommands(StringTokenizer(award.awardText, ";").tokens(), items, totals, award.unused9, award.unused10);
     std::string text;
     const auto append = [&text](const std::string& part) {
-      if (!text.empty()) text += "、";
+      if (!text.empty()) text += localText(kTextListSeparator);
       text += part;
     };
     for (const ItemGroup& item : items) {
@@ -174,7 +175,7 @@ void SweepMgr::showSweepGetItemsTip(int /*count*/, const std::vector<obj_copyawa
     }
     for (const auto& [word, total] : currencies) {
       if (total <= 0) continue;
-      if (const moneyRes* money = moneyResCfg::getMoneyRes(word)) append(Utils::makeStr("%d%s", total, money->name));
+      if (const moneyRes* money = moneyResCfg::getMoneyRes(word)) append(Utils::makeStr("%d %s", total, money->name));
     }
     tip(localText(kTextTeamAward) + text, true);
   }

@@ -212,6 +212,28 @@ TEST(SampleWorld, EveryNpcHasAFigureAndAPortraitOfItsOwn) {
   }
 }
 
+// The copies of the town's gate, in the order the chooser lists them, are the main line: none pays less experience than
+// the one before it, so that the next copy is always worth the way to it.
+TEST(SampleWorld, EachCopyOfTheMainLinePaysNoLessExperienceThanTheOneBefore) {
+  PortalCfg::cfg.clear();
+  test::loadSampleTables();
+  int lines = 0;
+  for (const auto& [id, portal] : PortalCfg::cfg) {
+    if (portal.isToCopy != 1) continue;
+    ++lines;
+    const SceneCfgDef* before = nullptr;
+    for (const int target : portal.targetIDs) {
+      const SceneCfgDef* copy = SceneCfg::getCfg(target);
+      ASSERT_TRUE(copy) << "portal " << id << ", copy " << target;
+      if (before) {
+        EXPECT_GE(copy->copyExp, before->copyExp) << copy->name << " after " << before->name << ", portal " << id;
+      }
+      before = copy;
+    }
+  }
+  EXPECT_GT(lines, 0) << "no portal opens the chooser of copies";
+}
+
 const test::Lookups probe([](int a, int b) {
   SceneCfg::checkCopyOpen(a, b);
   SceneCfg::SceneToString(a);
