@@ -25,7 +25,9 @@
 #include "protocol/messages/Skill.h"
 #include "protocol/messages/SoulStar.h"
 #include "protocol/records/Item.h"
+#include "support/game/Guidance.h"
 #include "support/game/Journey.h"
+#include "support/game/Levels.h"
 #include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -37,7 +39,7 @@ using test::Journey;
 namespace {
 
 constexpr int kWhirlwind = 105000;  // the warrior's skill that the journey learns
-constexpr int kWhirlwindCell = 3;   // after the three first skills of the active list
+constexpr int kWhirlwindCell = 4;   // after the four basic skills of the active list
 constexpr int kMoonDust = 104;
 constexpr int kEmberShard = 103;
 
@@ -139,6 +141,29 @@ TEST_F(GrowthJourney, GrowthSkillIsLearnedHeldUpTwoLevelsAndEquipped) {
   EXPECT_TRUE(shows("Iron Skin"));
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(uiMgr().find<SkillLearningUI>(), nullptr);
+}
+
+// The warrior's fourth skill comes at level 4: it is learned and goes on the fourth button by itself, as the first three
+// did, and stays there when the hero comes back.
+TEST_F(GrowthJourney, GrowthFourthSkillGoesOnTheFourthButtonAtItsLevel) {
+  addCharacter({.level = 3});
+  for (const engine::Size size : {engine::Size(960, 640), engine::Size(1136, 640)}) {
+    SCOPED_TRACE(size.width);
+    setWindowSize(size);
+    enterTown();
+    if (Game::mMainRole->getLvl() < 4) test::riseALevel(*this);
+    press(*this, "onMenuItemSkillClicked");
+    auto& screen = *uiMgr().find<SkillLearningUI>();
+    if (size.width == 960) {  // the level's lesson on the anger skill comes first
+      test::tapWhatTheGuidanceNames(*this, screen, "This is your anger skill.");
+      test::tapWhatTheGuidanceNames(*this, screen, "Learn it now!");
+    }
+    press(*this, "onEquipSkillDescClicked", 3);  // the fourth place
+    EXPECT_EQ(test::textAt(screen, {2000, 1700, 1701}), "Shield Bash");
+    EXPECT_EQ(test::textAt(screen, {2000, 1700, 1702}), "LV1");
+    stage().savePng("growth-fourth-skill-" + std::to_string(static_cast<int>(size.width)) + ".png");
+    press(*this, "onMenuItemCloseClicked");
+  }
 }
 
 // A hero without a guild finds its skills' guild tab empty but for a word of where guild skills come from.
