@@ -143,8 +143,8 @@ TEST_F(GrowthJourney, GrowthSkillIsLearnedHeldUpTwoLevelsAndEquipped) {
   EXPECT_EQ(uiMgr().find<SkillLearningUI>(), nullptr);
 }
 
-// The warrior's fourth skill comes at level 4: it is learned and goes on the fourth button by itself, as the first three
-// did, and stays there when the hero comes back.
+// The warrior's fourth skill comes at level 4: it is learned and goes on the fourth button by itself, as the first
+// three did, and stays there when the hero comes back.
 TEST_F(GrowthJourney, GrowthFourthSkillGoesOnTheFourthButtonAtItsLevel) {
   addCharacter({.level = 3});
   for (const engine::Size size : {engine::Size(960, 640), engine::Size(1136, 640)}) {
