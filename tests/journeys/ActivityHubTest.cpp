@@ -151,13 +151,13 @@ TEST_F(Journey, ActivityHubOpensFromTheTownAndGuardsItsGoButton) {
   press(*this, "onMenuItemCloseClicked");
   openHub(*this);
 
-  // The last page holds the open statue, above the hero's level; the last page stops the arrow.
-  for (const auto& [page, first] :
-       std::initializer_list<std::pair<int, int>>{{2, kHallOfFame}, {3, kHiredAllies}, {3, kHiredAllies}}) {
+  // The last page holds the open statue, above the hero's level; on the last page the arrow on is gone.
+  for (const auto& [page, first] : std::initializer_list<std::pair<int, int>>{{2, kHallOfFame}, {3, kHiredAllies}}) {
     press(*this, "onMenuItemRightClicked");
     EXPECT_EQ(hub()->currentPage(), page);
     EXPECT_EQ(hub()->selectedActivity(), first);
   }
+  EXPECT_EQ(test::findByHandler(*hub(), "onMenuItemRightClicked"), nullptr);
   EXPECT_EQ(descriptionTitle(), "Hired Allies");
   press(*this, "onDescAwardTouchUpInsideClicked", kStatue);
   EXPECT_EQ(descriptionTitle(), "Defend the Statue");

@@ -115,7 +115,7 @@ bool holding(const Rect& outer, const Rect& inner) {
 
 /// What `box` costs among `pictures` and `panels` (the rule of NewPromptUI::Bounds): each picture that it covers past
 /// its part and each panel whose edge it lies across, and the area that it covers of them all. A box inside a panel
-/// stays off its border too.
+/// keeps kPanelMargin from its edges.
 Cost crossings(const Rect& box, const std::vector<Rect>& pictures, const std::vector<Rect>& panels) {
   Cost total = 0;
   for (const Rect& picture : pictures) {
@@ -125,7 +125,7 @@ Cost crossings(const Rect& box, const std::vector<Rect>& pictures, const std::ve
     total += static_cast<Cost>(covered);
     if (covered > NewPromptUI::kMostOfAPicture * picture.size.width * picture.size.height) total += kPastItsPart;
   }
-  constexpr float kBorder = NewPromptUI::kFrameMargin;
+  constexpr float kBorder = NewPromptUI::kPanelMargin;
   for (const Rect& panel : panels) {
     const Rect inside(panel.minX() + kBorder, panel.minY() + kBorder, panel.size.width - 2 * kBorder,
                       panel.size.height - 2 * kBorder);
@@ -135,6 +135,13 @@ Cost crossings(const Rect& box, const std::vector<Rect>& pictures, const std::ve
 }
 
 }  // namespace
+
+bool NewPromptUI::leavesInView(const Rect& reach, const Bounds& bounds) {
+  const auto over = [&reach](const Rect& other) { return overlapping(reach, other); };
+  return !over(bounds.target) &&
+         std::ranges::none_of(bounds.words, [&](const Words& words) { return over(words.box); }) &&
+         std::ranges::none_of(bounds.dots, over) && crossings(reach, bounds.pictures, bounds.panels) == 0;
+}
 
 void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* parent, Point position, Point restPoint,
                                        const std::optional<Bounds>& bounds) {
