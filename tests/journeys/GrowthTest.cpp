@@ -1,5 +1,7 @@
 // The growth screens: skills, soul stars, the constellations and weapon enchanting, from the town HUD.
 
+#include <fmt/format.h>
+
 #include <ostream>
 #include <string>
 
@@ -25,10 +27,15 @@
 #include "protocol/messages/Skill.h"
 #include "protocol/messages/SoulStar.h"
 #include "protocol/records/Item.h"
+#include "support/game/Guidance.h"
 #include "support/game/Journey.h"
+#include "support/game/Levels.h"
 #include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/battle/CDButton.h"
+#include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/SpecialSkill.h"
 #include "uilogic/widgets/CItemButton.h"
 
 using namespace testing;
@@ -37,8 +44,9 @@ using test::Journey;
 namespace {
 
 constexpr int kWhirlwind = 105000;  // the warrior's skill that the journey learns
-constexpr int kWhirlwindCell = 3;   // after the three first skills of the active list
+constexpr int kWhirlwindCell = 4;   // after the four basic skills of the active list
 constexpr int kMoonDust = 104;
+constexpr int kWoods = 503001;
 constexpr int kEmberShard = 103;
 
 /// A warrior who has learned his first skills by hand, and has left the fourth button free.
@@ -140,6 +148,60 @@ TEST_F(GrowthJourney, GrowthSkillIsLearnedHeldUpTwoLevelsAndEquipped) {
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(uiMgr().find<SkillLearningUI>(), nullptr);
 }
+
+/// Each job's fourth skill comes at level 4: it is learned and goes on the fourth button by itself, as the first three
+/// did, stays there when the hero comes back, and is cast from the fourth button of a fight.
+struct JobsFourthSkill {
+  int templateId;
+  const char* job;
+  const char* skill;
+};
+void PrintTo(const JobsFourthSkill& row, std::ostream* out) { *out << row.job; }
+struct FourthSkillOfEachJob : Journey, WithParamInterface<JobsFourthSkill> {};
+
+TEST_P(FourthSkillOfEachJob, GrowthFourthSkillGoesOnTheFourthButtonAtItsLevel) {
+  constexpr int kFourth = 3;
+  addCharacter({.templateId = GetParam().templateId, .level = 3});
+  for (const engine::Size size : {engine::Size(960, 640), engine::Size(1136, 640)}) {
+    SCOPED_TRACE(size.width);
+    setWindowSize(size);
+    enterTown();
+    if (Game::mMainRole->getLvl() < 4) test::riseALevel(*this);
+    press(*this, "onMenuItemSkillClicked");
+    auto& screen = *uiMgr().find<SkillLearningUI>();
+    if (size.width == 960) {  // the level's lesson on the anger skill comes first
+      test::tapWhatTheGuidanceNames(*this, screen, "This is your anger skill.");
+      test::tapWhatTheGuidanceNames(*this, screen, "Learn it now!");
+    }
+    press(*this, "onEquipSkillDescClicked", kFourth);
+    EXPECT_EQ(test::textAt(screen, {2000, 1700, 1701}), GetParam().skill);
+    EXPECT_EQ(test::textAt(screen, {2000, 1700, 1702}), "LV1");
+    stage().savePng(fmt::format("growth-fourth-skill-{}-{}.png", GetParam().job, static_cast<int>(size.width)));
+    press(*this, "onMenuItemCloseClicked");
+  }
+
+  Game::mMainRole->walkTo({1832, 215}, 0, "run");
+  waitForText("Whispering Woods");
+  tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
+  tapText("Enter");
+  waitUntil([] { return FightingUI::current() && Game::getState() == GameState::Playing; }, "the fight");
+  SpecialSkill& bar = *SpecialSkill::current();
+  ASSERT_TRUE(bar.getButtonSate(kFourth));
+  const int skillId = bar.getCDBtton(kFourth)->getSkillid();
+  EXPECT_EQ(skillId / 1000 % 100, 4) << "the fourth basic skill";
+  Game::mMainRole->setIsUnhurtState(true);
+  stage().tap(bar.getCDBtton(kFourth)->getWorldPosition());
+  waitUntil([&] { return !server().received<req_emit_skill>().empty(); }, "the cast");
+  EXPECT_EQ(server().received<req_emit_skill>().back().skillId, skillId);
+  EXPECT_TRUE(bar.skillIsCoolding(kFourth));
+  stage().savePng(fmt::format("growth-fourth-skill-{}-fight.png", GetParam().job));
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, FourthSkillOfEachJob,
+                         Values(JobsFourthSkill{1, "Warrior", "Shield Bash"}, JobsFourthSkill{2, "Mage", "Frost Lance"},
+                                JobsFourthSkill{3, "Assassin", "Nerve Strike"},
+                                JobsFourthSkill{7, "Eragon", "Tail Sweep"}),
+                         [](const TestParamInfo<JobsFourthSkill>& info) { return std::string(info.param.job); });
 
 // A hero without a guild finds its skills' guild tab empty but for a word of where guild skills come from.
 // What the next level needs stands under a heading that names that level, its captions of one size, inside the panel.

@@ -186,7 +186,7 @@ TEST_F(RoleTables, ChangesFindTheirBandOrAnEmptyRow) {
 
 TEST(RoleSample, HeroesAndSmallTablesAnswerByTheirOwnNumbering) {
   test::loadSampleTables();
-  EXPECT_THAT(RoleTpltCfg::getCfg(5)->skill_list, ElementsAre(201000, 202000, 203000, 204000, 205000));
+  EXPECT_THAT(RoleTpltCfg::getCfg(5)->skill_list, ElementsAre(201000, 202000, 203000, 204000, 205000, 206000));
   EXPECT_EQ(RoleTpltCfg::getCfg(5)->sex, ObjSex::Girl);
   EXPECT_EQ(ActivateBagGridsCfg::getCfg(3), 20);
   EXPECT_EQ(ActivateBagGridsCfg::getCfg(7), INT_MAX);
