@@ -1263,6 +1263,7 @@ void findRisingTipsOverTheScreen(const std::vector<Drawn>& drawn, const Rect& wi
       findings.push_back(fmt::format("{}: the rising tip \"{}\" lies over the {} {}{}, at {}", screenName, text.text,
                                      words ? "caption" : "picture", describe(*under.node, screen, screenName),
                                      words ? " \"" + under.text + "\"" : std::string(), describe(both)));
+      break;  // the first that it hides names the place; an icon's button and pictures are one thing to the eye
     }
   }
 }
