@@ -343,8 +343,9 @@ TEST_F(TextFitTest, ARisingTipOverAnIconOrACaptionOfTheScreenIsFoundButNotOneOve
     SCOPED_TRACE(place.name);
     tip.setPosition(place.at);
     if (place.found) {
-      EXPECT_THAT(test::textFitFindings(screen, "Screen", {}),
-                  ElementsAre(AllOf(HasSubstr("the rising tip \"Capsules gave you points.\""), HasSubstr(place.found))));
+      EXPECT_THAT(
+          test::textFitFindings(screen, "Screen", {}),
+          ElementsAre(AllOf(HasSubstr("the rising tip \"Capsules gave you points.\""), HasSubstr(place.found))));
     } else {
       EXPECT_THAT(test::textFitFindings(screen, "Screen", {}), IsEmpty());
     }

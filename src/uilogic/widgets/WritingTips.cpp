@@ -8,12 +8,16 @@
 #include "config/system/SeparateValues.h"
 #include "core/object/GameObject.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/ClipNode.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteFrame.h"
 #include "engine/widgets/MenuItem.h"
+#include "engine/widgets/ScrollView.h"
 #include "graph/Kit.h"
 #include "uilogic/Huds.h"
+#include "uilogic/Screen.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/NewConfirmDialog.h"
 #include "uilogic/hud/OverheadNames.h"
@@ -68,6 +72,23 @@ constexpr float kTipsGap = 4;
 /// How often a tip that waits for room in the window looks again.
 constexpr float kTipWaitSeconds = 0.05f;
 constexpr const char* kWaitingTips = "waitingTips";
+/// A picture no larger than this each way is an icon, a slot or a button that a tip keeps clear of; a larger one is a
+/// panel or a backdrop, which a tip floats over.
+constexpr float kLargestIcon = 160;
+/// How far apart the starts are that a tip tries where the one it was asked for covers what the screens show.
+constexpr float kPlaceStep = 16;
+/// A tip tries starts beside the asked one only after every height there: a step aside weighs as much as this many
+/// steps up or down.
+constexpr float kSideWeight = 2;
+/// A nine-slice no larger than this share of the window each way is a panel, whose middle hides what lies under it.
+constexpr float kWidestPanel = 0.8f;
+constexpr const char* kGuard = "guardTheRises";
+/// How far ahead a rising tip looks for what a screen has shown in its way since it set out.
+constexpr float kLookAheadSeconds = 0.05f;
+/// How long a tip takes to fade where a screen shows something under it.
+constexpr float kGiveWaySeconds = 0.2f;
+/// Where no start of the whole rise is clear, a tip rises this share of it, over the same time, where that is.
+constexpr float kShorterRises[] = {1, 0.8f, 0.6f};
 
 bool overlaps(const Rect& one, const Rect& other) {
   const Rect both = one.intersection(other);
@@ -109,6 +130,61 @@ std::vector<Rect> whatTheTownsLinesKeepClearOf(const Node& lines) {
   return boxes;
 }
 
+/// What a tip that rises over the screens keeps clear of, in the window: the words, icons and buttons of the screens
+/// and HUDs that show beneath the layer `tips`, as far as the lists and clips above them let them show, but for those
+/// that an opaque panel painted after them covers, and for a screen that one above it paints over whole. The scene's
+/// own people and names are the town lines' concern.
+std::vector<Rect> whatTipsKeepClearOf(const Node& tips) {
+  std::vector<Rect> boxes;
+  const Node* scene = tips.getParent();
+  if (!scene) return boxes;
+  const Rect window({}, winSize());
+  const auto note = [&](const Node& node, std::optional<Rect> clip, int opacity) {
+    Rect box = node.getWorldBoundingBox();
+    if (clip) box = clip->intersection(box);
+    if (box.size.width <= 0 || box.size.height <= 0 || !box.intersects(window)) return;
+    const auto* label = dynamic_cast<const Label*>(&node);
+    const bool isPicture = dynamic_cast<const Sprite*>(&node) || dynamic_cast<const NineSlice*>(&node);
+    const bool isIcon = box.size.width <= kLargestIcon && box.size.height <= kLargestIcon;
+    if ((label && !label->getString().empty()) || ((isPicture || dynamic_cast<const MenuItem*>(&node)) && isIcon)) {
+      boxes.push_back(box);
+    } else if (dynamic_cast<const NineSlice*>(&node) && opacity == kOpaque &&
+               box.size.width <= window.size.width * kWidestPanel &&
+               box.size.height <= window.size.height * kWidestPanel) {
+      // A panel over what was painted before it: what lies wholly under it is not seen. One as large as the window
+      // is a shade, which lets it show through.
+      std::erase_if(boxes, [&](const Rect& under) { return box.intersection(under) == under; });
+    }
+  };
+  const auto walk = [&](const auto& self, const Node& node, std::optional<Rect> clip, int handed,
+                        bool inScreen) -> void {
+    if (!node.isVisible() || node.getOpacity() == 0 || isParked(node) || &node == &tips ||
+        dynamic_cast<const WritingTips*>(&node)) {
+      return;
+    }
+    if (!inScreen && Screen::of(typeid(node))) {
+      if (uiMgr().hides(node)) return;
+      inScreen = true;
+    }
+    if (dynamic_cast<const ScrollView*>(&node) || dynamic_cast<const ClipNode*>(&node)) {
+      const Rect box = node.getWorldBoundingBox();
+      clip = clip ? clip->intersection(box) : box;
+      if (clip->size.width <= 0 || clip->size.height <= 0) return;
+    }
+    const int opacity = handed * node.getOpacity() / kOpaque;
+    const int childOpacity = node.isCascadingOpacity() ? opacity : handed;
+    // In the order of painting: the children below the node first.
+    const std::vector<Node*> children = node.getChildren();
+    auto child = children.begin();
+    for (; child != children.end() && (*child)->getDepth() < 0; ++child)
+      self(self, **child, clip, childOpacity, inScreen);
+    if (inScreen) note(node, clip, opacity);
+    for (; child != children.end(); ++child) self(self, **child, clip, childOpacity, inScreen);
+  };
+  walk(walk, *scene, std::nullopt, kOpaque, false);
+  return boxes;
+}
+
 Point orCenter(Point point) { return std::abs(point.x) < 1e-7f ? screenCenter() : point; }
 
 Label& addTip(Node& parent, const std::string& text, Point position, Color color) {
@@ -134,8 +210,8 @@ Label& addPlatedTip(Node& parent, const std::string& text, Point position, Color
   return label;
 }
 
-TimedAction* riseAndGo(Point from) {
-  return act::sequence({act::moveTo(kRiseSeconds, from + kRise), act::removeSelf()});
+TimedAction* riseAndGo(Point from, Point rise = kRise) {
+  return act::sequence({act::moveTo(kRiseSeconds, from + rise), act::removeSelf()});
 }
 
 }  // namespace
@@ -207,6 +283,13 @@ void WritingTips::riseWaitingTips() {
         break;
       }
     }
+    // Where that start would carry it over the words or icons of the screen beneath, it starts at the nearest place
+    // whose way up is clear of them and of the other tips.
+    Point rise = kRise;
+    if (const std::optional<Way> clear = clearWay(tip, from, kRise, rising)) {
+      from = clear->from;
+      rise = clear->rise;
+    }
     // Where the stack would reach out of the window, the tip waits until the ones above have risen on.
     if (plateAt(tip, from).minY() < kEdgeMargin && from != asked) {
       tip.removeFromParent();
@@ -216,7 +299,7 @@ void WritingTips::riseWaitingTips() {
       return;
     }
     tip.setPosition(from);
-    tip.runAction(riseAndGo(from));
+    riseFrom(tip, from, rise);
     mWaitingTips.pop_front();
   }
   if (mFailLabel && mFailLabel->isVisible()) placeTheFailTip();
@@ -284,7 +367,12 @@ void WritingTips::showSameColorLabelTips(const std::vector<std::string>& texts, 
         .setDepth(-1);
   }
   row.setPosition(point.x - width / 2, point.y);
-  row.runAction(riseAndGo(row.getPosition()));
+  Point rise = kRise;
+  if (const std::optional<Way> clear = clearWay(row, row.getPosition(), kRise, risingPlates(&row))) {
+    row.setPosition(clear->from);
+    rise = clear->rise;
+  }
+  riseFrom(row, row.getPosition(), rise);
 }
 
 void WritingTips::showWritingTips(const std::vector<std::string>& texts, float delay, const std::vector<Color>& colors,
@@ -339,6 +427,7 @@ void WritingTips::riseNextLine() {
   const Point below = screenCenter() - Point(0, kLinesStartBelowCentre);
   Label& line = addPlatedTip(*this, mLines.front().text, below, mLines.front().color);
   Point from = below;
+  Point rise = kLinesRise;
   if (mTownsLines) {
     const Place place = placeOfTheTownsLine(line);
     // A town too crowded for the line, as with a title's card in the middle of a narrow window, often clears in a few
@@ -350,10 +439,24 @@ void WritingTips::riseNextLine() {
       return;
     }
     from = place.from;
+  } else {
+    std::vector<Rect> rising;
+    for (const Node* child : getChildren()) {
+      if (child != &line && child != mFailLabel && child != mFailBackdrop && child->getActionCount() > 0)
+        rising.push_back(plateAt(*child, child->getPosition()));
+    }
+    if (const std::optional<Way> clear = clearWay(line, from, kLinesRise, rising)) {
+      from = clear->from;
+      rise = clear->rise;
+    }
   }
   mWaitedForRoom = 0;
   line.setPosition(from);
-  line.runAction(act::sequence({act::moveTo(kRiseSeconds, from + kLinesRise), act::removeSelf()}));
+  if (mTownsLines) {
+    line.runAction(act::sequence({act::moveTo(kRiseSeconds, from + rise), act::removeSelf()}));
+  } else {
+    riseFrom(line, from, rise);
+  }
   mLines.pop_front();
   if (!mLines.empty()) scheduleOnce(kNextLine, kLineGapSeconds, [this] { riseNextLine(); });
 }
@@ -365,6 +468,102 @@ Rect WritingTips::plateAt(const Node& line, Point at) {
     area = area.united(line.getTransformToParent().apply(part->getBoundingBox()));
   area.origin += at - line.getPosition();
   return area;
+}
+
+void WritingTips::riseFrom(Node& tip, Point from, Point rise) {
+  tip.runAction(riseAndGo(from, rise));
+  // What its way covers as it sets out, where no way was clear, it may cover; nothing that a screen shows later.
+  const Rect way = plateAt(tip, from).united(plateAt(tip, from + rise));
+  std::vector<Rect> known = whatTipsKeepClearOf(*this);
+  std::erase_if(known, [&](const Rect& box) { return !overlaps(way, box); });
+  mRises.push_back({Weak<Node>(&tip), from, rise, std::move(known)});
+  if (!isScheduled(kGuard)) schedule(kGuard, 0, [this] { guardTheRises(); });
+}
+
+void WritingTips::guardTheRises() {
+  std::erase_if(mRises,
+                [](const Rising& rising) { return !rising.tip || !rising.tip->getParent() || rising.givenWay; });
+  if (mRises.empty()) return unschedule(kGuard);
+  std::optional<std::vector<Rect>> taken;  // looked for once a frame, and only while a tip rises on
+  for (Rising& rising : mRises) {
+    Node& tip = *rising.tip;
+    if (!taken) taken = whatTipsKeepClearOf(*this);
+    const Point at = tip.getPosition();
+    const Rect now = plateAt(tip, at);
+    const auto isNew = [&](const Rect& box) { return std::ranges::find(rising.known, box) == rising.known.end(); };
+    // A screen shows something where the tip is, as an award's buttons once it has been presented: the tip, read for a
+    // while, gives way to it.
+    if (std::ranges::any_of(*taken, [&](const Rect& box) { return overlaps(now, box) && isNew(box); })) {
+      tip.stopAllActions();
+      tip.setCascadeOpacity(true);
+      tip.runAction(act::sequence({act::fadeOut(kGiveWaySeconds), act::removeSelf()}));
+      rising.givenWay = true;
+      continue;
+    }
+    const float risen = rising.rise.y > 0 ? (at.y - rising.from.y) / rising.rise.y : 1;
+    if (rising.halted || risen >= 1) continue;
+    // Or it shows something ahead of it: the tip stops below it, and goes at its time.
+    const Rect ahead = plateAt(tip, at + rising.rise * (kLookAheadSeconds / kRiseSeconds));
+    if (std::ranges::none_of(
+            *taken, [&](const Rect& box) { return overlaps(ahead, box) && !overlaps(now, box) && isNew(box); }))
+      continue;
+    tip.stopAllActions();
+    tip.runAction(act::sequence({act::delay(kRiseSeconds * (1 - risen)), act::removeSelf()}));
+    rising.halted = true;
+  }
+}
+
+std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point from, Point rise,
+                                                      const std::vector<Rect>& rising) const {
+  std::vector<Rect> taken = whatTipsKeepClearOf(*this);
+  if (taken.empty()) return std::nullopt;
+  // The refusal stands over the tips, and a tip under it would be lost.
+  if (mFailBackdrop && mFailBackdrop->isVisible()) taken.push_back(mFailBackdrop->getBoundingBox());
+  const Rect window(Point(kEdgeMargin, kEdgeMargin),
+                    Size(winSize().width - 2 * kEdgeMargin, winSize().height - 2 * kEdgeMargin));
+  // How much of what the screens show the way from `start` up by `by` covers, in square pixels; nothing where it
+  // leaves the window or starts on a tip that rises still.
+  const auto coverOf = [&](Point start, Point by) -> std::optional<float> {
+    const Rect plate = plateAt(tip, start);
+    const Rect way = plate.united(plateAt(tip, start + by));
+    if (!window.contains(way.origin) || !window.contains({way.maxX(), way.maxY()})) return std::nullopt;
+    const Rect apart(plate.origin - Point(kTipsGap, kTipsGap),
+                     Size(plate.size.width + 2 * kTipsGap, plate.size.height + 2 * kTipsGap));
+    if (std::ranges::any_of(rising, [&](const Rect& other) { return overlaps(apart, other); })) return std::nullopt;
+    float cover = 0;
+    for (const Rect& box : taken) {
+      const Rect both = way.intersection(box);
+      if (both.size.width > 0 && both.size.height > 0) cover += both.size.width * both.size.height;
+    }
+    return cover;
+  };
+  const std::optional<float> asked = coverOf(from, rise);
+  if (asked && *asked == 0) return std::nullopt;
+  // Every start in the window, nearest first: the heights above and below, and then those beside them.
+  const Size size = winSize();
+  std::vector<std::pair<float, Point>> starts;
+  for (float up = -size.height; up <= size.height; up += kPlaceStep) {
+    for (float side = -size.width; side <= size.width; side += kPlaceStep) {
+      const Point start = from + Point(side, up);
+      if (start.x < 0 || start.x > size.width || start.y < 0 || start.y > size.height) continue;
+      starts.emplace_back(std::abs(up) + kSideWeight * std::abs(side), start);
+    }
+  }
+  std::ranges::stable_sort(starts, {}, &std::pair<float, Point>::first);
+  // The first whose whole way covers nothing; then the first that covers nothing on a shorter rise, which reads as
+  // long and hides nothing; failing those, the whole way that covers least, where it covers less than the asked one.
+  std::optional<std::pair<float, Point>> least;
+  for (const float share : kShorterRises) {
+    const Point by = rise * share;
+    for (const auto& [distance, start] : starts) {
+      const std::optional<float> cover = coverOf(start, by);
+      if (!cover) continue;
+      if (*cover == 0) return Way{start, by};
+      if (share == 1 && (!least || *cover < least->first)) least = {*cover, start};
+    }
+  }
+  if (least && (!asked || least->first < *asked)) return Way{least->second, rise};
+  return std::nullopt;
 }
 
 WritingTips::Place WritingTips::placeOfTheTownsLine(const Label& line) {
