@@ -85,10 +85,6 @@ constexpr float kWidestPanel = 0.8f;
 constexpr const char* kGuard = "guardTheRises";
 /// How far ahead a rising tip looks for what a screen has shown in its way since it set out.
 constexpr float kLookAheadSeconds = 0.05f;
-/// How long a tip takes to fade where a screen shows something under it.
-constexpr float kGiveWaySeconds = 0.2f;
-/// Where no start of the whole rise is clear, a tip rises this share of it, over the same time, where that is.
-constexpr float kShorterRises[] = {1, 0.8f, 0.6f};
 
 bool overlaps(const Rect& one, const Rect& other) {
   const Rect both = one.intersection(other);
@@ -472,10 +468,10 @@ Rect WritingTips::plateAt(const Node& line, Point at) {
 
 void WritingTips::riseFrom(Node& tip, Point from, Point rise) {
   tip.runAction(riseAndGo(from, rise));
-  // What its way covers as it sets out, where no way was clear, it may cover; nothing that a screen shows later.
-  const Rect way = plateAt(tip, from).united(plateAt(tip, from + rise));
+  // What it covers as it sets out, where no place was clear, it may go on covering; nothing that a screen shows later.
+  const Rect plate = plateAt(tip, from);
   std::vector<Rect> known = whatTipsKeepClearOf(*this);
-  std::erase_if(known, [&](const Rect& box) { return !overlaps(way, box); });
+  std::erase_if(known, [&](const Rect& box) { return !overlaps(plate, box); });
   mRises.push_back({Weak<Node>(&tip), from, rise, std::move(known)});
   if (!isScheduled(kGuard)) schedule(kGuard, 0, [this] { guardTheRises(); });
 }
@@ -491,21 +487,19 @@ void WritingTips::guardTheRises() {
     const Point at = tip.getPosition();
     const Rect now = plateAt(tip, at);
     const auto isNew = [&](const Rect& box) { return std::ranges::find(rising.known, box) == rising.known.end(); };
-    // A screen shows something where the tip is, as an award's buttons once it has been presented: the tip, read for a
-    // while, gives way to it.
+    // A screen shows something where the tip is, as an award's buttons once it has been presented or a tab's page: the
+    // tip, read for a while, gives way to it at once.
     if (std::ranges::any_of(*taken, [&](const Rect& box) { return overlaps(now, box) && isNew(box); })) {
-      tip.stopAllActions();
-      tip.setCascadeOpacity(true);
-      tip.runAction(act::sequence({act::fadeOut(kGiveWaySeconds), act::removeSelf()}));
       rising.givenWay = true;
+      tip.removeFromParent();
       continue;
     }
     const float risen = rising.rise.y > 0 ? (at.y - rising.from.y) / rising.rise.y : 1;
     if (rising.halted || risen >= 1) continue;
-    // Or it shows something ahead of it: the tip stops below it, and goes at its time.
+    // Or something lies ahead of it, which the screen has shown since it set out or which left it no clear way: the
+    // tip stops below it, and goes at its time.
     const Rect ahead = plateAt(tip, at + rising.rise * (kLookAheadSeconds / kRiseSeconds));
-    if (std::ranges::none_of(
-            *taken, [&](const Rect& box) { return overlaps(ahead, box) && !overlaps(now, box) && isNew(box); }))
+    if (std::ranges::none_of(*taken, [&](const Rect& box) { return overlaps(ahead, box) && !overlaps(now, box); }))
       continue;
     tip.stopAllActions();
     tip.runAction(act::sequence({act::delay(kRiseSeconds * (1 - risen)), act::removeSelf()}));
@@ -550,17 +544,18 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
     }
   }
   std::ranges::stable_sort(starts, {}, &std::pair<float, Point>::first);
-  // The first whose whole way covers nothing; then the first that covers nothing on a shorter rise, which reads as
-  // long and hides nothing; failing those, the whole way that covers least, where it covers less than the asked one.
+  // The first whose whole way covers nothing; then the first whose plate covers nothing where it sets out, which rises
+  // as far as it is clear (riseFrom); failing those, the way that covers least, where it covers less than the asked
+  // one.
   std::optional<std::pair<float, Point>> least;
-  for (const float share : kShorterRises) {
-    const Point by = rise * share;
-    for (const auto& [distance, start] : starts) {
-      const std::optional<float> cover = coverOf(start, by);
-      if (!cover) continue;
-      if (*cover == 0) return Way{start, by};
-      if (share == 1 && (!least || *cover < least->first)) least = {*cover, start};
-    }
+  for (const auto& [distance, start] : starts) {
+    const std::optional<float> cover = coverOf(start, rise);
+    if (!cover) continue;
+    if (*cover == 0) return Way{start, rise};
+    if (!least || *cover < least->first) least = {*cover, start};
+  }
+  for (const auto& [distance, start] : starts) {
+    if (coverOf(start, {}) == 0.f) return Way{start, rise};
   }
   if (least && (!asked || least->first < *asked)) return Way{least->second, rise};
   return std::nullopt;

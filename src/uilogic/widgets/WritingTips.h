@@ -62,8 +62,8 @@ class WritingTips : public engine::Layer {
   /// of tips in the scene, such as the town's.
   std::vector<engine::Rect> risingPlates(const engine::Node* except) const;
   void riseNextLine();
-  /// Starts the tip's rise, which halts where a word or an icon that a screen shows since it set out lies ahead (it
-  /// goes at its time all the same), and fades where one comes under it.
+  /// Starts the tip's rise, which halts where a word or an icon lies ahead (it goes at its time all the same), and goes
+  /// at once where a screen shows one under it.
   void riseFrom(engine::Node& tip, Point from, Point rise);
   void guardTheRises();
   struct Rising {
@@ -81,8 +81,9 @@ class WritingTips : public engine::Layer {
   };
   /// Where a tip that would rise by `rise` from `from` over the words, icons or buttons of the screens beneath it, or
   /// start on one of `rising`, rises instead: from the nearest start, heights first, whose way up is clear of them all
-  /// and inside the window; failing that, by a shorter rise that is; and failing that, the way that covers least.
-  /// Nothing where the asked way is clear, or where none covers less.
+  /// and inside the window; failing that, from the nearest whose plate is clear where it sets out, to rise as far as
+  /// it is clear; and failing that, the way that covers least. Nothing where the asked way is clear, or where none
+  /// covers less.
   std::optional<Way> clearWay(const engine::Node& tip, Point from, Point rise,
                               const std::vector<engine::Rect>& rising) const;
   static engine::Rect plateAt(const engine::Node& line, Point at);

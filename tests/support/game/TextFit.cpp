@@ -1251,13 +1251,11 @@ void findRisingTipsOverTheScreen(const std::vector<Drawn>& drawn, const Rect& wi
                                  const std::string& screenName, std::vector<std::string>& findings) {
   for (const Drawn& text : drawn) {
     const Drawn* plate = text.area.intersects(window) ? plateOfTip(text, drawn) : nullptr;
-    // A tip that fades lets what lies under it show through.
-    if (!plate || plate->opacity < kHiding || !isRisingTip(*text.node)) continue;
+    if (!plate || !isRisingTip(*text.node)) continue;
     for (const Drawn& under : drawn) {
       if (under.order >= plate->order) break;
-      if (under.part != Part::Screen ||
-          (under.kind == Kind::Box && (!isSmall(under) || dynamic_cast<const ColorLayer*>(under.node))))
-        continue;
+      const bool icon = under.kind == Kind::Box && isSmall(under) && !dynamic_cast<const ColorLayer*>(under.node);
+      if (under.part != Part::Screen || (under.kind != Kind::Text && !icon)) continue;
       const Rect both = plate->area.intersection(under.area);
       if (isEmpty(both) || both.size.width <= kSlack || both.size.height <= kSlack) continue;
       if (isHidden(both, under.order, plate->order, drawn)) continue;  // hidden before the tip came
