@@ -83,6 +83,8 @@ constexpr float kSideWeight = 2;
 /// A nine-slice no larger than this share of the window each way is a panel, whose middle hides what lies under it.
 constexpr float kWidestPanel = 0.8f;
 constexpr const char* kGuard = "guardTheRises";
+/// How far a rising tip's way keeps from the words and icons of the screens beneath.
+constexpr float kTipClearance = 6;
 /// How far ahead a rising tip looks for what a screen has shown in its way since it set out.
 constexpr float kLookAheadSeconds = 0.05f;
 
@@ -130,8 +132,10 @@ std::vector<Rect> whatTheTownsLinesKeepClearOf(const Node& lines) {
 /// and HUDs that show beneath the layer `tips`, as far as the lists and clips above them let them show, but for those
 /// that an opaque panel painted after them covers, and for a screen that one above it paints over whole. The scene's
 /// own people and names are the town lines' concern.
-std::vector<Rect> whatTipsKeepClearOf(const Node& tips) {
-  std::vector<Rect> boxes;
+using Shown = WritingTips::Shown;
+
+std::vector<Shown> shownBeneath(const Node& tips) {
+  std::vector<Shown> boxes;
   const Node* scene = tips.getParent();
   if (!scene) return boxes;
   const Rect window({}, winSize());
@@ -143,13 +147,13 @@ std::vector<Rect> whatTipsKeepClearOf(const Node& tips) {
     const bool isPicture = dynamic_cast<const Sprite*>(&node) || dynamic_cast<const NineSlice*>(&node);
     const bool isIcon = box.size.width <= kLargestIcon && box.size.height <= kLargestIcon;
     if ((label && !label->getString().empty()) || ((isPicture || dynamic_cast<const MenuItem*>(&node)) && isIcon)) {
-      boxes.push_back(box);
+      boxes.push_back({box, &node});
     } else if (dynamic_cast<const NineSlice*>(&node) && opacity == kOpaque &&
                box.size.width <= window.size.width * kWidestPanel &&
                box.size.height <= window.size.height * kWidestPanel) {
       // A panel over what was painted before it: what lies wholly under it is not seen. One as large as the window
       // is a shade, which lets it show through.
-      std::erase_if(boxes, [&](const Rect& under) { return box.intersection(under) == under; });
+      std::erase_if(boxes, [&](const Shown& under) { return box.intersection(under.box) == under.box; });
     }
   };
   const auto walk = [&](const auto& self, const Node& node, std::optional<Rect> clip, int handed,
@@ -178,6 +182,12 @@ std::vector<Rect> whatTipsKeepClearOf(const Node& tips) {
     for (; child != children.end(); ++child) self(self, **child, clip, childOpacity, inScreen);
   };
   walk(walk, *scene, std::nullopt, kOpaque, false);
+  return boxes;
+}
+
+std::vector<Rect> whatTipsKeepClearOf(const Node& tips) {
+  std::vector<Rect> boxes;
+  for (const Shown& shown : shownBeneath(tips)) boxes.push_back(shown.box);
   return boxes;
 }
 
@@ -468,38 +478,53 @@ Rect WritingTips::plateAt(const Node& line, Point at) {
 
 void WritingTips::riseFrom(Node& tip, Point from, Point rise) {
   tip.runAction(riseAndGo(from, rise));
-  // What it covers as it sets out, where no place was clear, it may go on covering; nothing that a screen shows later.
-  const Rect plate = plateAt(tip, from);
-  std::vector<Rect> known = whatTipsKeepClearOf(*this);
-  std::erase_if(known, [&](const Rect& box) { return !overlaps(plate, box); });
+  // What shows as it sets out it may come to lie over as the screen changes it, as a count that grows; what the
+  // screen shows later, as another page, it gives way to.
+  std::vector<Shown> known = shownBeneath(*this);
   mRises.push_back({Weak<Node>(&tip), from, rise, std::move(known)});
   if (!isScheduled(kGuard)) schedule(kGuard, 0, [this] { guardTheRises(); });
 }
 
 void WritingTips::guardTheRises() {
-  std::erase_if(mRises,
-                [](const Rising& rising) { return !rising.tip || !rising.tip->getParent() || rising.givenWay; });
+  std::erase_if(mRises, [](const Rising& rising) { return !rising.tip || !rising.tip->getParent(); });
   if (mRises.empty()) return unschedule(kGuard);
-  std::optional<std::vector<Rect>> taken;  // looked for once a frame, and only while a tip rises on
+  std::optional<std::vector<Shown>> taken;  // looked for once a frame, and only while a tip rises on
   for (Rising& rising : mRises) {
     Node& tip = *rising.tip;
-    if (!taken) taken = whatTipsKeepClearOf(*this);
+    if (!taken) taken = shownBeneath(*this);
     const Point at = tip.getPosition();
     const Rect now = plateAt(tip, at);
-    const auto isNew = [&](const Rect& box) { return std::ranges::find(rising.known, box) == rising.known.end(); };
-    // A screen shows something where the tip is, as an award's buttons once it has been presented or a tab's page: the
-    // tip, read for a while, gives way to it at once.
-    if (std::ranges::any_of(*taken, [&](const Rect& box) { return overlaps(now, box) && isNew(box); })) {
-      rising.givenWay = true;
+    const float risen = rising.rise.y > 0 ? (at.y - rising.from.y) / rising.rise.y : 1;
+    // A screen shows something new where the tip is, as an award's picture once it has been presented or a tab's
+    // page: the tip moves on to where the rest of its way is clear of it, and rises on.
+    const auto isNew = [&](const Shown& shown) {
+      return std::ranges::none_of(rising.known, [&](const Shown& was) {
+        return was.node == shown.node && (was.box == shown.box || overlaps(plateAt(tip, at), was.box));
+      });
+    };
+    if (risen < 1 &&
+        std::ranges::any_of(*taken, [&](const Shown& shown) { return overlaps(now, shown.box) && isNew(shown); })) {
+      rising.known = *taken;
+      if (const std::optional<Way> way = clearWay(tip, at, rising.rise * (1 - risen), risingPlates(&tip));
+          way && way->clear) {
+        tip.stopAllActions();
+        tip.setPosition(way->from);
+        tip.runAction(
+            act::sequence({act::moveTo(kRiseSeconds * (1 - risen), way->from + way->rise), act::removeSelf()}));
+        rising.from = way->from - rising.rise * risen;
+        rising.halted = false;
+        continue;
+      }
+      // Where there is none, what the screen shows now comes first: the tip has been read for a while.
       tip.removeFromParent();
       continue;
     }
-    const float risen = rising.rise.y > 0 ? (at.y - rising.from.y) / rising.rise.y : 1;
     if (rising.halted || risen >= 1) continue;
     // Or something lies ahead of it, which the screen has shown since it set out or which left it no clear way: the
     // tip stops below it, and goes at its time.
     const Rect ahead = plateAt(tip, at + rising.rise * (kLookAheadSeconds / kRiseSeconds));
-    if (std::ranges::none_of(*taken, [&](const Rect& box) { return overlaps(ahead, box) && !overlaps(now, box); }))
+    if (std::ranges::none_of(
+            *taken, [&](const Shown& shown) { return overlaps(ahead, shown.box) && !overlaps(now, shown.box); }))
       continue;
     tip.stopAllActions();
     tip.runAction(act::sequence({act::delay(kRiseSeconds * (1 - risen)), act::removeSelf()}));
@@ -524,9 +549,12 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
     const Rect apart(plate.origin - Point(kTipsGap, kTipsGap),
                      Size(plate.size.width + 2 * kTipsGap, plate.size.height + 2 * kTipsGap));
     if (std::ranges::any_of(rising, [&](const Rect& other) { return overlaps(apart, other); })) return std::nullopt;
+    // Kept a little apart, as what pulses or bounces on a screen reaches a few pixels past where it stands.
+    const Rect kept(way.origin - Point(kTipClearance, kTipClearance),
+                    Size(way.size.width + 2 * kTipClearance, way.size.height + 2 * kTipClearance));
     float cover = 0;
     for (const Rect& box : taken) {
-      const Rect both = way.intersection(box);
+      const Rect both = kept.intersection(box);
       if (both.size.width > 0 && both.size.height > 0) cover += both.size.width * both.size.height;
     }
     return cover;
@@ -557,7 +585,7 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
   for (const auto& [distance, start] : starts) {
     if (coverOf(start, {}) == 0.f) return Way{start, rise};
   }
-  if (least && (!asked || least->first < *asked)) return Way{least->second, rise};
+  if (least && (!asked || least->first < *asked)) return Way{least->second, rise, false};
   return std::nullopt;
 }
 
