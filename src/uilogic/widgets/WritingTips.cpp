@@ -515,9 +515,7 @@ void WritingTips::guardTheRises() {
         rising.halted = false;
         continue;
       }
-      // Where there is none, what the screen shows now comes first: the tip has been read for a while.
-      tip.removeFromParent();
-      continue;
+      // Where there is none, it stays where the player reads it.
     }
     if (rising.halted || risen >= 1) continue;
     // Or something lies ahead of it, which the screen has shown since it set out or which left it no clear way: the

@@ -68,7 +68,7 @@ class WritingTips : public engine::Layer {
   std::vector<engine::Rect> risingPlates(const engine::Node* except) const;
   void riseNextLine();
   /// Starts the tip's rise, which halts where a word or an icon lies ahead (it goes at its time all the same), and
-  /// moves on to a clear way where a screen shows a new one under it, or goes where there is none.
+  /// moves on to a clear way where a screen shows a new one under it, where there is one.
   void riseFrom(engine::Node& tip, Point from, Point rise);
   void guardTheRises();
   struct Rising {
