@@ -14,6 +14,7 @@
 #include "core/object/NumberEffects.h"
 #include "core/object/ObjMgr.h"
 #include "core/role/Role.h"
+#include "engine/actions/Actions.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ColorLayer.h"
@@ -30,6 +31,7 @@
 #include "support/game/Battlefield.h"
 #include "uilogic/hud/OverheadNames.h"
 #include "uilogic/widgets/NewPromptUI.h"
+#include "uilogic/widgets/WritingTips.h"
 
 namespace {
 
@@ -310,6 +312,47 @@ TEST_F(TextFitTest, AFloatingTipUnderThePlateOfAnotherIsFoundButNotOneAboveItOrA
   // Stacked clear of each other, both are read; a plate over the screen's own text hides it by design.
   refusal.setPosition({200, 40});
   EXPECT_THAT(test::textFitFindings(screen, "Screen", {}), IsEmpty());
+}
+
+// A tip that rises over a screen hides the icon or the caption under its plate while the player reads it; over the
+// screen's panel alone it hides nothing that he looks at, and a refusal that stands in the middle is not a rising tip.
+TEST_F(TextFitTest, ARisingTipOverAnIconOrACaptionOfTheScreenIsFoundButNotOneOverItsPanelOrAStandingRefusal) {
+  Node& screen = *make<Node>();
+  scene().addChild(&screen, 1);
+  panel({0, 0, 400, 200});
+  auto* icon = make<Sprite>(framePicture(6));  // 60 × 60
+  icon->setPosition({200, 100});
+  screen.addChild(icon);
+  text("Gold", {200, 30}, &screen);
+  auto* tips = make<WritingTips>();
+  scene().addChild(tips, 2);
+  Label& tip = text("Capsules gave you points.", {200, 100}, tips);
+  const Size letters = tip.getContentSize();
+  auto* plate = make<ColorLayer>(Color(20, 20, 40), kOpaque, Size(letters.width + 40, letters.height + 20));
+  plate->setPosition({-20, -10});
+  tip.addChild(plate, -1);
+  tip.runAction(act::moveBy(10, {0, 1}));
+  struct Case {
+    const char* name;
+    Point at;
+    const char* found;  // null for nothing
+  };
+  for (const Case& place : {Case{"over the icon", {200, 100}, "lies over the picture engine::Sprite at Screen/-1"},
+                            Case{"over the caption", {200, 30}, "lies over the caption engine::Label at Screen/-1"},
+                            Case{"over the panel alone", {200, 165}, nullptr}}) {
+    SCOPED_TRACE(place.name);
+    tip.setPosition(place.at);
+    if (place.found) {
+      EXPECT_THAT(
+          test::textFitFindings(screen, "Screen", {}),
+          ElementsAre(AllOf(HasSubstr("the rising tip \"Capsules gave you points.\""), HasSubstr(place.found))));
+    } else {
+      EXPECT_THAT(test::textFitFindings(screen, "Screen", {}), IsEmpty());
+    }
+  }
+  tip.stopAllActions();
+  tip.setPosition({200, 100});
+  EXPECT_THAT(test::textFitFindings(screen, "Screen", {}), IsEmpty()) << "a refusal that stands";
 }
 
 // A refusal's tip that a screen sets over the name field's top edge lies on the field; one clear of it, over the whole

@@ -38,6 +38,7 @@
 #include "uilogic/TagAccess.h"
 #include "uilogic/hud/OverheadNames.h"
 #include "uilogic/widgets/NewPromptUI.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace engine;
 
@@ -1240,6 +1241,41 @@ void findTipsOnTheEdgeOfAField(const std::vector<Drawn>& drawn, const Rect& wind
   }
 }
 
+/// Whether the text is a tip that rises on the game's layer of tips: it, or the row that holds it, moves still. The
+/// refusal stands, and a rising tip has gone once it stops.
+bool isRisingTip(const Node& text) {
+  bool moves = false;
+  for (const Node* up = &text; up; up = up->getParent()) {
+    if (dynamic_cast<const WritingTips*>(up)) return moves;
+    moves = moves || up->getActionCount() > 0;
+  }
+  return false;
+}
+
+/// A tip that rises over a screen while the player reads it keeps clear of what the screen shows: its plate over an
+/// icon, a button or a caption of the screen hides what the player was looking at. A panel or a backdrop, larger than
+/// an icon, it may cross.
+void findRisingTipsOverTheScreen(const std::vector<Drawn>& drawn, const Rect& window, const Node& screen,
+                                 const std::string& screenName, std::vector<std::string>& findings) {
+  for (const Drawn& text : drawn) {
+    const Drawn* plate = text.area.intersects(window) ? plateOfTip(text, drawn) : nullptr;
+    if (!plate || !isRisingTip(*text.node)) continue;
+    for (const Drawn& under : drawn) {
+      if (under.order >= plate->order) break;
+      const bool icon = under.kind == Kind::Box && isSmall(under) && !dynamic_cast<const ColorLayer*>(under.node);
+      if (under.part != Part::Screen || (under.kind != Kind::Text && !icon)) continue;
+      const Rect both = plate->area.intersection(under.area);
+      if (isEmpty(both) || both.size.width <= kSlack || both.size.height <= kSlack) continue;
+      if (isHidden(both, under.order, plate->order, drawn)) continue;  // hidden before the tip came
+      const bool words = under.kind == Kind::Text;
+      findings.push_back(fmt::format("{}: the rising tip \"{}\" lies over the {} {}{}, at {}", screenName, text.text,
+                                     words ? "caption" : "picture", describe(*under.node, screen, screenName),
+                                     words ? " \"" + under.text + "\"" : std::string(), describe(both)));
+      break;  // the first that it hides names the place; an icon's button and pictures are one thing to the eye
+    }
+  }
+}
+
 /// The guidance bubble whose plate `box` is; null for any other box.
 const NewPromptUI* bubbleOfPlate(const Drawn& box) {
   if (box.kind != Kind::Box || !dynamic_cast<const NineSlice*>(box.node)) return nullptr;
@@ -1417,6 +1453,7 @@ std::vector<std::string> textFitFindings(Node& screen, const std::string& screen
   if (kinds.over) {
     findTipsUnderTips(drawn, window, screen, screenName, findings);
     findTipsOnTheEdgeOfAField(drawn, window, screen, screenName, findings);
+    findRisingTipsOverTheScreen(drawn, window, screen, screenName, findings);
   }
   findWordsUnderGuidance(drawn, window, screen, screenName, findings);
   if (kinds.frames) findFrameFaults(drawn, window, screen, screenName, findings);
