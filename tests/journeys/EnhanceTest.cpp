@@ -832,7 +832,7 @@ TEST_F(EnhanceJourney, EnhanceWhereEquipmentDropsUsesLuckyStonesTheBarAndFusion)
   waitForAnswers();
   press("onMenuItemBlendIItemClicked");
   EXPECT_EQ(test::textAt(screen(), {2100, 2130, 2134}), "X 1");
-  stage().step();  // the frame that the player sees, in which the tips still rising have made way for the page
+  stage().step();  // the frame that the player sees: the strengthening's tips have gone with its page
   stage().savePng("enhance-fusion.png");
   EXPECT_THAT(test::textFitFindings(screen(), "EquipTransformationUI", {}), IsEmpty()) << "six tabs over the panels";
   press("onMenuItemBlendEquipClicked");

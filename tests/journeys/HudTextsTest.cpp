@@ -24,6 +24,7 @@
 #include "practice_server/Session.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Titles.h"
+#include "protocol/messages/Activity.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Scene.h"
@@ -716,6 +717,37 @@ TEST_F(Journey, HudTextsLevelFiguresRiseClearOfTheNamesAndTheLevelsCards) {
     EXPECT_GT(seen, 0) << "the figures rose";
     server().withSession([level](practice::Session& session) { session.character().level = level; });
   }
+}
+
+// The tip that a handed-in daily quest earned activity points rises over the town clear of the HUD's buttons and
+// captions, in both windows.
+namespace {
+
+void expectThePointsTipClearOfTheHud(Journey& journey, Size window) {
+  journey.setWindowSize(window);
+  journey.addCharacter({.level = 20});
+  journey.enterTown();
+  journey.stage().run(1);
+  notify_daily_schedule_point points;
+  points.point = 10;
+  points.schedule_type = 4;  // the daily quests
+  journey.server().push(points);
+  const std::string tip = "Daily Quest gave you activity points.";
+  journey.waitForText(tip);
+  for (int frames = 0; journey.shows(tip) && frames < 600; frames += 10) {
+    SCOPED_TRACE(fmt::format("{} frames into its rise", frames));
+    EXPECT_THAT(test::textFitFindings(*MainUI::current(), "MainUI", {}), IsEmpty());
+    if (frames == 20) journey.stage().savePng(fmt::format("town-points-tip-{}.png", window.width));
+    journey.stage().step(10);
+  }
+}
+
+}  // namespace
+
+TEST_F(Journey, HudTextsActivityPointsTipRisesClearOfTheHud) { expectThePointsTipClearOfTheHud(*this, {1136, 640}); }
+
+TEST_F(Journey, HudTextsActivityPointsTipRisesClearOfTheHudInANarrowWindow) {
+  expectThePointsTipClearOfTheHud(*this, {960, 640});
 }
 
 TEST_F(Journey, HudTextsChatTickerOfAFightKeepsClearOfItsButtonsAndInsideTheWindow) {

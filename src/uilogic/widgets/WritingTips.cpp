@@ -274,6 +274,19 @@ void WritingTips::takeBack(const std::string& text) {
   }
 }
 
+void WritingTips::takeBackAll() {
+  mWaitingTips.clear();
+  mSucceedTips.clear();
+  unschedule(kWaitingTips);
+  if (!mTownsLines) {
+    mLines.clear();
+    unschedule(kNextLine);
+  }
+  for (const Rising& rising : std::exchange(mRises, {})) {
+    if (rising.tip) rising.tip->removeFromParent();
+  }
+}
+
 void WritingTips::riseWaitingTips() {
   while (!mWaitingTips.empty()) {
     const Point asked = orCenter(mWaitingTips.front().point);

@@ -40,6 +40,10 @@ class WritingTips : public engine::Layer {
   void showsucceed(const std::string& text, Point point);
   /// Takes away the success tips that read `text`, risen or waiting: an announcement that its outcome replaces.
   void takeBack(const std::string& text);
+  /// Takes away every tip that rises over a screen or waits to, and the lines still to come over one: what a page
+  /// told of, as the player leaves it for another, which they would lie over. The refusal that stands, and the town's
+  /// lines, stay.
+  void takeBackAll();
   /// One rising row, centred on `point`. Texts beyond the colours are yellow.
   void showSameColorLabelTips(const std::vector<std::string>& texts, const std::vector<Color>& colors, Point point);
 
