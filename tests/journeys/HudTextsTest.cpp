@@ -736,8 +736,8 @@ void expectThePointsTipClearOfTheHud(Journey& journey, Size window) {
   journey.waitForText(tip);
   for (int frames = 0; journey.shows(tip) && frames < 600; frames += 10) {
     SCOPED_TRACE(fmt::format("{} frames into its rise", frames));
-    EXPECT_THAT(test::textFitFindings(*MainUI::current(), "MainUI", {}), IsEmpty());
-    if (frames == 20) journey.stage().savePng(fmt::format("town-points-tip-{}.png", window.width));
+    EXPECT_THAT(test::textFitFindings(*MainUI::current(), "MainUI", {}, {.scene = true}), IsEmpty());
+    if (frames == 30) journey.stage().savePng(fmt::format("town-points-tip-{}.png", window.width));
     journey.stage().step(10);
   }
 }

@@ -353,6 +353,21 @@ TEST_F(TextFitTest, ARisingTipOverAnIconOrACaptionOfTheScreenIsFoundButNotOneOve
   tip.stopAllActions();
   tip.setPosition({200, 100});
   EXPECT_THAT(test::textFitFindings(screen, "Screen", {}), IsEmpty()) << "a refusal that stands";
+
+  // A tip whose box is wider than its letters, as a long tip's that takes two lines is, and whose plate keeps its margin
+  // round the box.
+  tip.removeFromParent();
+  Label& wrapped = text("Daily Quest gave you activity points.", {200, 100}, tips);
+  wrapped.setAlign(engine::Align::Center);
+  wrapped.setDimensions({wrapped.getContentSize().width + 120, 0});
+  const Size box = wrapped.getContentSize();
+  auto* widePlate = make<ColorLayer>(Color(20, 20, 40), kOpaque, Size(box.width + 72, box.height + 32));
+  widePlate->setPosition({-36, -16});
+  wrapped.addChild(widePlate, -1);
+  wrapped.runAction(act::moveBy(10, {0, 1}));
+  EXPECT_THAT(test::textFitFindings(screen, "Screen", {}),
+              ElementsAre(AllOf(HasSubstr("the rising tip \"Daily Quest gave you activity points.\""),
+                                HasSubstr("lies over the picture engine::Sprite at Screen/-1"))));
 }
 
 // A refusal's tip that a screen sets over the name field's top edge lies on the field; one clear of it, over the whole

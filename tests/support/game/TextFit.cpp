@@ -1192,8 +1192,11 @@ const Drawn* plateOfTip(const Drawn& text, const std::vector<Drawn>& drawn) {
   const Drawn* frame = nullptr;
   if (!frameOf(text, drawn, frame) || !frame || frame->kind != Kind::Box || frame->part != Part::Over) return nullptr;
   const Rect& plate = frame->area;
-  const bool snug = plate.size.width <= text.area.size.width + 2 * kTipPlateMargin &&
-                    plate.size.height <= text.area.size.height + 2 * kTipPlateMargin;
+  // Round the label's box, which is as wide as its longest line may be, where its letters take less.
+  Rect letters = text.area;
+  if (dynamic_cast<const Label*>(text.node)) letters = letters.united(text.node->getWorldBoundingBox());
+  const bool snug = plate.size.width <= letters.size.width + 2 * kTipPlateMargin &&
+                    plate.size.height <= letters.size.height + 2 * kTipPlateMargin;
   return snug && holds(plate, text.area) ? frame : nullptr;
 }
 
