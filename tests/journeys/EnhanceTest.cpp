@@ -832,7 +832,8 @@ TEST_F(EnhanceJourney, EnhanceWhereEquipmentDropsUsesLuckyStonesTheBarAndFusion)
   waitForAnswers();
   press("onMenuItemBlendIItemClicked");
   EXPECT_EQ(test::textAt(screen(), {2100, 2130, 2134}), "X 1");
-  stage().step();  // the frame that the player sees: the strengthening's tips have gone with its page
+  stage().step();  // the frame that the player sees
+  EXPECT_FALSE(shows(localText(60049))) << "the strengthening's tip, with no room on the fusion page";
   stage().savePng("enhance-fusion.png");
   EXPECT_THAT(test::textFitFindings(screen(), "EquipTransformationUI", {}), IsEmpty()) << "six tabs over the panels";
   press("onMenuItemBlendEquipClicked");

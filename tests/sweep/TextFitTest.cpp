@@ -354,8 +354,8 @@ TEST_F(TextFitTest, ARisingTipOverAnIconOrACaptionOfTheScreenIsFoundButNotOneOve
   tip.setPosition({200, 100});
   EXPECT_THAT(test::textFitFindings(screen, "Screen", {}), IsEmpty()) << "a refusal that stands";
 
-  // A tip whose box is wider than its letters, as a long tip's that takes two lines is, and whose plate keeps its margin
-  // round the box.
+  // A tip whose box is wider than its letters, as a long tip's that takes two lines is, and whose plate keeps its
+  // margin round the box.
   tip.removeFromParent();
   Label& wrapped = text("Daily Quest gave you activity points.", {200, 100}, tips);
   wrapped.setAlign(engine::Align::Center);

@@ -323,10 +323,9 @@ void EquipTransformationUI::DetectionFunctionOpen() {
 }
 
 void EquipTransformationUI::setItemsEnable(int tab) {
-  // The tips of the page that the player leaves tell of what he no longer sees, over the page that he goes to.
   const int shown = mTabType == -1 ? kStrengthenTab : mTabType;
   if (tab != shown) {
-    if (WritingTips* tips = uiMgr().getWritingTips()) tips->takeBackAll();
+    if (WritingTips* tips = uiMgr().getWritingTips()) tips->pageChanges();
   }
   for (int each = kStrengthenTab; each <= kBaptizeTab; ++each) {
     MenuItem* button = find<MenuItem>(kTabBar, kTabMenu, kTabMenu + each);

@@ -274,19 +274,6 @@ void WritingTips::takeBack(const std::string& text) {
   }
 }
 
-void WritingTips::takeBackAll() {
-  mWaitingTips.clear();
-  mSucceedTips.clear();
-  unschedule(kWaitingTips);
-  if (!mTownsLines) {
-    mLines.clear();
-    unschedule(kNextLine);
-  }
-  for (const Rising& rising : std::exchange(mRises, {})) {
-    if (rising.tip) rising.tip->removeFromParent();
-  }
-}
-
 void WritingTips::riseWaitingTips() {
   while (!mWaitingTips.empty()) {
     const Point asked = orCenter(mWaitingTips.front().point);
@@ -513,7 +500,10 @@ void WritingTips::riseFrom(Node& tip, Point from, Point rise) {
 
 void WritingTips::guardTheRises() {
   std::erase_if(mRises, [](const Rising& rising) { return !rising.tip || !rising.tip->getParent(); });
-  if (mRises.empty()) return unschedule(kGuard);
+  if (mRises.empty()) {
+    mPageChanges = false;
+    return unschedule(kGuard);
+  }
   std::optional<std::vector<Shown>> taken;  // looked for once a frame, and only while a tip rises on
   for (Rising& rising : mRises) {
     Node& tip = *rising.tip;
@@ -541,7 +531,12 @@ void WritingTips::guardTheRises() {
         rising.halted = false;
         continue;
       }
-      // Where there is none, it stays where the player reads it.
+      // Where there is none, it stays where the player reads it; but over another page than the one it told of, it
+      // goes.
+      if (mPageChanges) {
+        tip.removeFromParent();
+        continue;
+      }
     }
     if (rising.halted || risen >= 1) continue;
     // Or something lies ahead of it, which the screen has shown since it set out or which left it no clear way: the
@@ -554,6 +549,7 @@ void WritingTips::guardTheRises() {
     tip.runAction(act::sequence({act::delay(kRiseSeconds * (1 - risen)), act::removeSelf()}));
     rising.halted = true;
   }
+  mPageChanges = false;
 }
 
 std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point from, Point rise,

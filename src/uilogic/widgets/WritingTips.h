@@ -40,10 +40,9 @@ class WritingTips : public engine::Layer {
   void showsucceed(const std::string& text, Point point);
   /// Takes away the success tips that read `text`, risen or waiting: an announcement that its outcome replaces.
   void takeBack(const std::string& text);
-  /// Takes away every tip that rises over a screen or waits to, and the lines still to come over one: what a page
-  /// told of, as the player leaves it for another, which they would lie over. The refusal that stands, and the town's
-  /// lines, stay.
-  void takeBackAll();
+  /// The screen beneath changes its page: a tip that rises on over it moves to a clear way over the new page, or goes
+  /// where the page leaves none, as what it told of is no longer in sight.
+  void pageChanges() { mPageChanges = true; }
   /// One rising row, centred on `point`. Texts beyond the colours are yellow.
   void showSameColorLabelTips(const std::vector<std::string>& texts, const std::vector<Color>& colors, Point point);
 
@@ -84,6 +83,7 @@ class WritingTips : public engine::Layer {
     bool halted = false;
   };
   std::vector<Rising> mRises;
+  bool mPageChanges = false;  ///< until the rising tips have looked at the new page
   struct Way {
     Point from;
     Point rise;
