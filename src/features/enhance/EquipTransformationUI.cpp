@@ -323,6 +323,7 @@ void EquipTransformationUI::DetectionFunctionOpen() {
 }
 
 void EquipTransformationUI::setItemsEnable(int tab) {
+  // The tips of the page that the player leaves make way for the page that he goes to.
   const int shown = mTabType == -1 ? kStrengthenTab : mTabType;
   if (tab != shown) {
     if (WritingTips* tips = uiMgr().getWritingTips()) tips->pageChanges();
