@@ -112,21 +112,26 @@ std::vector<Rect> whatTheTownsLinesKeepClearOf(const Node& lines) {
   const Node* scene = lines.getParent();
   if (!scene) return boxes;
   const Size window = winSize();
-  const auto walk = [&](const auto& self, const Node& node) -> void {
+  const auto walk = [&](const auto& self, const Node& node, bool inHud) -> void {
     if (!node.isVisible() || &node == &lines) return;
+    inHud = inHud || dynamic_cast<const UILayer*>(&node);
     const auto* label = dynamic_cast<const Label*>(&node);
     if ((label && !label->getString().empty()) || dynamic_cast<const MenuItem*>(&node)) {
       const Rect box = node.getWorldBoundingBox();
       if (box.size.width < window.width / 2 || box.size.height < window.height / 2) boxes.push_back(box);
+    } else if (inHud && (dynamic_cast<const Sprite*>(&node) || dynamic_cast<const NineSlice*>(&node))) {
+      // The HUD's pictures, as the icons of its functions and the lesson's bubble over them.
+      const Rect box = node.getWorldBoundingBox();
+      if (box.size.width <= kLargestIcon && box.size.height <= kLargestIcon) boxes.push_back(box);
     }
     // The names over heads, which overheadsInWindow gives.
     const auto* figure = dynamic_cast<const GameObject*>(&node);
     const Node* name = figure ? overheadOf(*figure) : nullptr;
     for (const Node* child : node.getChildren()) {
-      if (child != name) self(self, *child);
+      if (child != name) self(self, *child, inHud);
     }
   };
-  walk(walk, *scene);
+  walk(walk, *scene, false);
   return boxes;
 }
 
@@ -294,7 +299,7 @@ void WritingTips::riseWaitingTips() {
     // Where that start would carry it over the words or icons of the screen beneath, it starts at the nearest place
     // whose way up is clear of them and of the other tips.
     Point rise = kRise;
-    if (const std::optional<Way> clear = clearWay(tip, from, kRise, rising)) {
+    if (const std::optional<Way> clear = placeTip(tip, from, kRise, rising)) {
       from = clear->from;
       rise = clear->rise;
     }
@@ -376,7 +381,7 @@ void WritingTips::showSameColorLabelTips(const std::vector<std::string>& texts, 
   }
   row.setPosition(point.x - width / 2, point.y);
   Point rise = kRise;
-  if (const std::optional<Way> clear = clearWay(row, row.getPosition(), kRise, risingPlates(&row))) {
+  if (const std::optional<Way> clear = placeTip(row, row.getPosition(), kRise, risingPlates(&row))) {
     row.setPosition(clear->from);
     rise = clear->rise;
   }
@@ -458,13 +463,14 @@ void WritingTips::riseNextLine() {
       return;
     }
     from = place.from;
+    if (!place.clear) coversLeast(line);
   } else {
     std::vector<Rect> rising;
     for (const Node* child : getChildren()) {
       if (child != &line && child != mFailLabel && child != mFailBackdrop && child->getActionCount() > 0)
         rising.push_back(plateAt(*child, child->getPosition()));
     }
-    if (const std::optional<Way> clear = clearWay(line, from, kLinesRise, rising)) {
+    if (const std::optional<Way> clear = placeTip(line, from, kLinesRise, rising)) {
       from = clear->from;
       rise = clear->rise;
     }
@@ -537,6 +543,7 @@ void WritingTips::guardTheRises() {
         tip.removeFromParent();
         continue;
       }
+      coversLeast(tip);
     }
     if (rising.halted || risen >= 1) continue;
     // Or something lies ahead of it, which the screen has shown since it set out or which left it no clear way: the
@@ -606,7 +613,33 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
     if (coverOf(start, {}) == 0.f) return Way{start, rise};
   }
   if (least && (!asked || least->first < *asked)) return Way{least->second, rise, false};
+  if (asked) return Way{from, rise, false};
   return std::nullopt;
+}
+
+std::optional<WritingTips::Way> WritingTips::placeTip(Node& tip, Point from, Point rise,
+                                                      const std::vector<Rect>& rising) {
+  std::optional<Way> way = clearWay(tip, from, rise, rising);
+  if (!way || way->clear) return way;
+  // Where the screen leaves no clear way for the whole tip, as one of cards side by side, a smaller one often finds
+  // one, as the town's lines do.
+  const float scale = tip.getScale();
+  tip.setScale(scale * kSmallerLine);
+  if (std::optional<Way> smaller = clearWay(tip, from, rise, rising); !smaller || smaller->clear) return smaller;
+  tip.setScale(scale);
+  coversLeast(tip);
+  return way;
+}
+
+void WritingTips::coversLeast(Node& tip) {
+  std::erase_if(mCoveringLeast, [](const Weak<Node>& covering) { return !covering || !covering->getParent(); });
+  if (!coversLeastForWantOfRoom(tip)) mCoveringLeast.emplace_back(&tip);
+}
+
+bool WritingTips::coversLeastForWantOfRoom(const Node& tip) const {
+  return std::ranges::any_of(mCoveringLeast, [&](const Weak<Node>& covering) {
+    return covering && covering.get() == &tip && tip.getParent() == this;
+  });
 }
 
 WritingTips::Place WritingTips::placeOfTheTownsLine(const Label& line) {

@@ -43,6 +43,9 @@ class WritingTips : public engine::Layer {
   /// The screen beneath changes its page: a tip that rises on over it moves to a clear way over the new page, or goes
   /// where the page leaves none, as what it told of is no longer in sight.
   void pageChanges() { mPageChanges = true; }
+  /// Whether the tip, a child of the layer, rises where it covers least of the screens beneath, as they leave no clear
+  /// way for it, even when set smaller.
+  bool coversLeastForWantOfRoom(const engine::Node& tip) const;
   /// One rising row, centred on `point`. Texts beyond the colours are yellow.
   void showSameColorLabelTips(const std::vector<std::string>& texts, const std::vector<Color>& colors, Point point);
 
@@ -83,7 +86,9 @@ class WritingTips : public engine::Layer {
     bool halted = false;
   };
   std::vector<Rising> mRises;
-  bool mPageChanges = false;  ///< until the rising tips have looked at the new page
+  bool mPageChanges = false;                               ///< until the rising tips have looked at the new page
+  std::vector<engine::Weak<engine::Node>> mCoveringLeast;  ///< the tips for which no way was clear
+  void coversLeast(engine::Node& tip);
   struct Way {
     Point from;
     Point rise;
@@ -96,6 +101,9 @@ class WritingTips : public engine::Layer {
   /// covers less.
   std::optional<Way> clearWay(const engine::Node& tip, Point from, Point rise,
                               const std::vector<engine::Rect>& rising) const;
+  /// The way of `tip` from `from` (clearWay), set smaller where the full size has no clear one and the smaller has;
+  /// where neither has, the tip goes on the list of those that cover least for want of room.
+  std::optional<Way> placeTip(engine::Node& tip, Point from, Point rise, const std::vector<engine::Rect>& rising);
   static engine::Rect plateAt(const engine::Node& line, Point at);
   struct Place {
     Point from;

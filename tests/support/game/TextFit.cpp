@@ -1245,11 +1245,14 @@ void findTipsOnTheEdgeOfAField(const std::vector<Drawn>& drawn, const Rect& wind
 }
 
 /// Whether the text is a tip that rises on the game's layer of tips: it, or the row that holds it, moves still. The
-/// refusal stands, and a rising tip has gone once it stops.
+/// refusal stands, and a rising tip has gone once it stops. One that the screens beneath left no clear way, which rises
+/// where it covers least, is not one that could have kept clear.
 bool isRisingTip(const Node& text) {
   bool moves = false;
-  for (const Node* up = &text; up; up = up->getParent()) {
-    if (dynamic_cast<const WritingTips*>(up)) return moves;
+  const Node* tip = nullptr;
+  for (const Node* up = &text; up; tip = up, up = up->getParent()) {
+    if (const auto* layer = dynamic_cast<const WritingTips*>(up))
+      return moves && !(tip && layer->coversLeastForWantOfRoom(*tip));
     moves = moves || up->getActionCount() > 0;
   }
   return false;
