@@ -535,6 +535,7 @@ void WritingTips::guardTheRises() {
             act::sequence({act::moveTo(kRiseSeconds * (1 - risen), way->from + way->rise), act::removeSelf()}));
         rising.from = way->from - rising.rise * risen;
         rising.halted = false;
+        std::erase_if(mCoveringLeast, [&](const Weak<Node>& covering) { return covering.get() == &tip; });
         continue;
       }
       // Where there is none, it stays where the player reads it; but over another page than the one it told of, it
@@ -620,14 +621,7 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
 std::optional<WritingTips::Way> WritingTips::placeTip(Node& tip, Point from, Point rise,
                                                       const std::vector<Rect>& rising) {
   std::optional<Way> way = clearWay(tip, from, rise, rising);
-  if (!way || way->clear) return way;
-  // Where the screen leaves no clear way for the whole tip, as one of cards side by side, a smaller one often finds
-  // one, as the town's lines do.
-  const float scale = tip.getScale();
-  tip.setScale(scale * kSmallerLine);
-  if (std::optional<Way> smaller = clearWay(tip, from, rise, rising); !smaller || smaller->clear) return smaller;
-  tip.setScale(scale);
-  coversLeast(tip);
+  if (way && !way->clear) coversLeast(tip);
   return way;
 }
 

@@ -44,7 +44,7 @@ class WritingTips : public engine::Layer {
   /// where the page leaves none, as what it told of is no longer in sight.
   void pageChanges() { mPageChanges = true; }
   /// Whether the tip, a child of the layer, rises where it covers least of the screens beneath, as they leave no clear
-  /// way for it, even when set smaller.
+  /// way for it.
   bool coversLeastForWantOfRoom(const engine::Node& tip) const;
   /// One rising row, centred on `point`. Texts beyond the colours are yellow.
   void showSameColorLabelTips(const std::vector<std::string>& texts, const std::vector<Color>& colors, Point point);
@@ -101,8 +101,8 @@ class WritingTips : public engine::Layer {
   /// covers less.
   std::optional<Way> clearWay(const engine::Node& tip, Point from, Point rise,
                               const std::vector<engine::Rect>& rising) const;
-  /// The way of `tip` from `from` (clearWay), set smaller where the full size has no clear one and the smaller has;
-  /// where neither has, the tip goes on the list of those that cover least for want of room.
+  /// The way of `tip` from `from` (clearWay); where it has no clear one, the tip goes on the list of those that cover
+  /// least for want of room.
   std::optional<Way> placeTip(engine::Node& tip, Point from, Point rise, const std::vector<engine::Rect>& rising);
   static engine::Rect plateAt(const engine::Node& line, Point at);
   struct Place {

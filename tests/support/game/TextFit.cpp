@@ -1245,15 +1245,21 @@ void findTipsOnTheEdgeOfAField(const std::vector<Drawn>& drawn, const Rect& wind
 }
 
 /// Whether the text is a tip that rises on the game's layer of tips: it, or the row that holds it, moves still. The
-/// refusal stands, and a rising tip has gone once it stops. One that the screens beneath left no clear way, which rises
-/// where it covers least, is not one that could have kept clear.
+/// refusal stands, and a rising tip has gone once it stops.
 bool isRisingTip(const Node& text) {
   bool moves = false;
-  const Node* tip = nullptr;
-  for (const Node* up = &text; up; tip = up, up = up->getParent()) {
-    if (const auto* layer = dynamic_cast<const WritingTips*>(up))
-      return moves && !(tip && layer->coversLeastForWantOfRoom(*tip));
+  for (const Node* up = &text; up; up = up->getParent()) {
+    if (dynamic_cast<const WritingTips*>(up)) return moves;
     moves = moves || up->getActionCount() > 0;
+  }
+  return false;
+}
+
+/// Whether the tip was set where it covers least of the screens beneath, as they left it no clear way.
+bool coversLeastForWantOfRoom(const Node& text) {
+  const Node* tip = &text;
+  for (const Node* up = text.getParent(); up; tip = up, up = up->getParent()) {
+    if (const auto* layer = dynamic_cast<const WritingTips*>(up)) return layer->coversLeastForWantOfRoom(*tip);
   }
   return false;
 }
@@ -1265,7 +1271,7 @@ void findRisingTipsOverTheScreen(const std::vector<Drawn>& drawn, const Rect& wi
                                  const std::string& screenName, std::vector<std::string>& findings) {
   for (const Drawn& text : drawn) {
     const Drawn* plate = text.area.intersects(window) ? plateOfTip(text, drawn) : nullptr;
-    if (!plate || !isRisingTip(*text.node)) continue;
+    if (!plate || !isRisingTip(*text.node) || coversLeastForWantOfRoom(*text.node)) continue;
     for (const Drawn& under : drawn) {
       if (under.order >= plate->order) break;
       const bool icon = under.kind == Kind::Box && isSmall(under) && !dynamic_cast<const ColorLayer*>(under.node);
