@@ -611,7 +611,9 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
     if (!least || *cover < least->first) least = {*cover, start};
   }
   for (const auto& [distance, start] : starts) {
-    if (coverOf(start, {}) == 0.f) return Way{start, rise};
+    // It rises no further than the window's top.
+    if (coverOf(start, {}) == 0.f)
+      return Way{start, Point(rise.x, std::min(rise.y, std::max(0.f, window.maxY() - plateAt(tip, start).maxY())))};
   }
   if (least && (!asked || least->first < *asked)) return Way{least->second, rise, false};
   if (asked) return Way{from, rise, false};
