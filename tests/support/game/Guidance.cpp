@@ -221,14 +221,17 @@ std::vector<std::string> neighboursUnderTheBubble(Journey& journey, ForceGuidanc
     if (bubble.size.width <= 0) return {"no bubble"};
     const std::vector<engine::Node*> drawn = allNodes(journey.scene());
     // The part of a neighbour under the bubble that an opaque panel drawn after it covers, such as a screen's controls
-    // under its result, is hidden already.
+    // under its result, is hidden already; the clear picture of a mask over the window, such as a dialog's, hides
+    // nothing.
     const auto hidden = [&](engine::Node& node, const engine::Rect& box) {
       const engine::Rect under = box.intersection(bubble);
       const auto at = std::find(drawn.begin(), drawn.end(), &node);
       return std::any_of(at, drawn.end(), [&](engine::Node* over) {
         const auto* panel = dynamic_cast<engine::NineSlice*>(over);
-        return panel && over->isVisibleInTree() && over->getOpacity() == 255 && !isInside(*over, node) &&
-               !isInside(node, *over) && !isInside(*over, *shown) && holds(over->getWorldBoundingBox(), under);
+        const engine::SpriteFrame* picture = panel ? panel->getFrame() : nullptr;
+        return picture && picture->getName() != "Transparent.png" && over->isVisibleInTree() &&
+               over->getOpacity() == 255 && !isInside(*over, node) && !isInside(node, *over) &&
+               !isInside(*over, *shown) && holds(over->getWorldBoundingBox(), under);
       });
     };
     const auto note = [&faults](std::string fault) {
@@ -262,7 +265,10 @@ std::vector<std::string> neighboursUnderTheBubble(Journey& journey, ForceGuidanc
         if (!picture || picture->getName() == "Transparent.png" || panel->getOpacity() < 255 || inAControl(*node) ||
             box.size.width < kSmallestPanel || box.size.height < kSmallestPanel)
           continue;
-        if (panelsEdges && overlaps(box, bubble) && !holds(box, bubble) && !hidden(*node, box))
+        constexpr float kMargin = NewPromptUI::kPanelMargin;
+        const engine::Rect inside(box.minX() + kMargin, box.minY() + kMargin, box.size.width - 2 * kMargin,
+                                  box.size.height - 2 * kMargin);
+        if (panelsEdges && overlaps(box, bubble) && !holds(inside, bubble) && !hidden(*node, box))
           note("lies across the edge of the panel at " + testing::PrintToString(box));
       }
     }
@@ -313,14 +319,6 @@ void expectBubbleLeavesTheWordsOf(Journey& journey, ForceGuidanceTips& tip, engi
 
 namespace {
 
-/// The tips whose bubbles find no place beside their targets, on any side, slid along it or on two lines, that leaves
-/// every neighbour's picture and every panel's edge in view.
-const std::vector<std::string> kHemmedInByPictures = {
-    // The skills' Upgrade stands between the equipped skills' places and the window's frame, under the hint over it:
-    // the bubble on two lines there, off the places and the hint, still reaches a few points into the frame's border.
-    "Learn it now!",
-};
-
 /// The tips whose bubbles still lie over a neighbour's red dot, on the town HUD's corner column and bottom row, where
 /// the dots stand at the tops of the icons less than a bubble's height from their captions, and beside the fashion's
 /// materials, whose only other room lies over their words. They keep to the rest of the rule.
@@ -331,36 +329,36 @@ const std::vector<std::string> kOverARedDot = {
     "Tap a material to put it on.",
 };
 
-/// The tips whose bubbles still lie across a panel's edge: a button near the edge of a small panel, such as a dialog's
-/// or a card's, with the room beyond it taken by the panel's other parts. They keep to the rest of the rule.
+/// The tips whose bubbles still lie across a panel's edge. They keep to the rest of the rule.
 const std::vector<std::string> kAcrossAPanelsEdge = {
-    "Challenge this rival!",
-    "Choose the pet to evolve",
+    // A tab on the edge of its screen's frame, a button on the edge of a card or list, or a button in a small dialog:
+    // every place inside the panel or wholly outside it covers a caption, another text, a red dot or most of a
+    // neighbour's picture, or leaves the window, which the rule puts before the panel's edge.
     "Evolve two pets into a finer one",
     "Light its first star.",
     "Pets can cheer you on",
     "Promote it now!",
-    "Promote your equipment here.",
     "Put a pet in this place",
-    "Tap a totem to make an offering",
     "Tap here to baptise.",
     "Tap here to choose your pet.",
     "Tap here to choose your pets.",
     "Tap here to enter the dungeon.",
     "Tap here to go in.",
     "Tap here to go to your daily quest.",
-    "Tap here to set a gem.",
     "Tap the first copy.",
-    "Tap to set off.",
     "The dungeon waits below.",
     "Your friends are waiting here.",
     "Your pets can train here.",
+    // A tip that its screen lays at a place of its own, over a card or a dialog, without the screen's panels for its
+    // bubble to keep to.
+    "Choose the pet to evolve",
+    "Tap here to set a gem.",
+    "Tap to set off.",
 };
 
 }  // namespace
 
 void expectBubbleLeavesItsNeighboursInView(Journey& journey, ForceGuidanceTips& tip, const std::string& text) {
-  if (std::ranges::find(kHemmedInByPictures, tip.text()) != kHemmedInByPictures.end()) return;
   const bool panelsEdges = std::ranges::find(kAcrossAPanelsEdge, tip.text()) == kAcrossAPanelsEdge.end();
   const bool redDots = std::ranges::find(kOverARedDot, tip.text()) == kOverARedDot.end();
   for (const std::string& fault : neighboursUnderTheBubble(journey, tip, panelsEdges, redDots))
