@@ -550,9 +550,13 @@ void WritingTips::guardTheRises() {
     // Or something lies ahead of it, which the screen has shown since it set out or which left it no clear way: the
     // tip stops below it, and goes at its time.
     const Rect ahead = plateAt(tip, at + rising.rise * (kLookAheadSeconds / kRiseSeconds));
-    if (std::ranges::none_of(
-            *taken, [&](const Shown& shown) { return overlaps(ahead, shown.box) && !overlaps(now, shown.box); }))
-      continue;
+    const bool screenAhead = std::ranges::any_of(
+        *taken, [&](const Shown& shown) { return overlaps(ahead, shown.box) && !overlaps(now, shown.box); });
+    // Or it catches up with a tip above that stands or rises slower, which it would slide under: it stops below it, so
+    // that both are read. Tips of one stack rise alike and keep their gap, which this leaves them.
+    const Rect reach(now.origin, Size(now.size.width, now.size.height + kTipsGap / 2));
+    const auto isAbove = [&](const Rect& other) { return other.center().y > now.center().y && overlaps(reach, other); };
+    if (!screenAhead && std::ranges::none_of(risingPlates(&tip), isAbove)) continue;
     tip.stopAllActions();
     tip.runAction(act::sequence({act::delay(kRiseSeconds * (1 - risen)), act::removeSelf()}));
     rising.halted = true;

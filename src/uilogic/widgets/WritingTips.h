@@ -74,7 +74,8 @@ class WritingTips : public engine::Layer {
   /// of tips in the scene, such as the town's.
   std::vector<engine::Rect> risingPlates(const engine::Node* except) const;
   void riseNextLine();
-  /// Starts the tip's rise, which halts where a word or an icon lies ahead (it goes at its time all the same), and
+  /// Starts the tip's rise, which halts where a word or an icon lies ahead, or a tip that stands or rises slower (it
+  /// goes at its time all the same), and
   /// moves on to a clear way where a screen shows a new one under it, where there is one.
   void riseFrom(engine::Node& tip, Point from, Point rise);
   void guardTheRises();
