@@ -1192,9 +1192,12 @@ const Drawn* plateOfTip(const Drawn& text, const std::vector<Drawn>& drawn) {
   const Drawn* frame = nullptr;
   if (!frameOf(text, drawn, frame) || !frame || frame->kind != Kind::Box || frame->part != Part::Over) return nullptr;
   const Rect& plate = frame->area;
-  // Round the label's box, which is as wide as its longest line may be, where its letters take less.
+  // Round the label's box, which is as wide as its longest line may be, where its letters take less: a plate that the
+  // label carries along, as a tip that rises does. A box beside a label, as a dialog's round its description, holds
+  // the dialog's text, not a tip.
   Rect letters = text.area;
-  if (dynamic_cast<const Label*>(text.node)) letters = letters.united(text.node->getWorldBoundingBox());
+  if (dynamic_cast<const Label*>(text.node) && frame->node->getParent() == text.node)
+    letters = letters.united(text.node->getWorldBoundingBox());
   const bool snug = plate.size.width <= letters.size.width + 2 * kTipPlateMargin &&
                     plate.size.height <= letters.size.height + 2 * kTipPlateMargin;
   return snug && holds(plate, text.area) ? frame : nullptr;
