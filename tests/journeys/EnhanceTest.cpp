@@ -832,6 +832,8 @@ TEST_F(EnhanceJourney, EnhanceWhereEquipmentDropsUsesLuckyStonesTheBarAndFusion)
   waitForAnswers();
   press("onMenuItemBlendIItemClicked");
   EXPECT_EQ(test::textAt(screen(), {2100, 2130, 2134}), "X 1");
+  stage().step();  // the frame that the player sees
+  EXPECT_FALSE(shows(localText(60049))) << "the strengthening's tip, with no room on the fusion page";
   stage().savePng("enhance-fusion.png");
   EXPECT_THAT(test::textFitFindings(screen(), "EquipTransformationUI", {}), IsEmpty()) << "six tabs over the panels";
   press("onMenuItemBlendEquipClicked");
@@ -975,8 +977,12 @@ TEST_P(EnhanceTipsTogether, StackOrWaitSoThatEachIsRead) {
   stage().savePng(shot);
   lookFor(4);
   EXPECT_THAT(findings, IsEmpty());
-  EXPECT_THAT(read, IsSupersetOf({"The stone is set.", "The stone is back in your bag.", "Composed!",
-                                  "Choose a baptism stone first."}));
+  EXPECT_THAT(read, IsSupersetOf({"The stone is set.", "Composed!", "Choose a baptism stone first."}));
+  // A tip of a page that the player leaves goes where the next page leaves it no clear way, as what it told of is out
+  // of sight: the compose page of the narrow window has no room for this one beside its list.
+  if (GetParam().width > 960) {
+    EXPECT_THAT(read, Contains("The stone is back in your bag."));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, EnhanceTipsTogether, Values(engine::Size{1136, 640}, engine::Size{960, 640}),

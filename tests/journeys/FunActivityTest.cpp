@@ -460,6 +460,35 @@ TEST_F(Journey, FunActivityEggsOneAndTenAndAWish) {
   stage().savePng("fun-well.png");
 }
 
+// An egg counts toward the day's activities, and the tip that says so rises while the egg's award shows: all the way
+// up it keeps off the award's icon, its words and the buttons around them, in the wide window and the narrow one.
+void expectThePointsTipClearOfTheEgg(Journey& journey, engine::Size window, const std::string& picture) {
+  journey.setWindowSize(window);
+  journey.addCharacter(kPlayer, wellOff);
+  journey.enterTown();
+  openPastime(journey, "Capsules");
+  auto* eggs = uiMgr().find<TwistEggUI>();
+  ASSERT_NE(eggs, nullptr);
+  press(journey, "onMenuItemType2Clicked");
+  journey.stage().run(1.5f);  // the machines' clock says what is free
+  press(journey, "onMenuItemOnceTwistEggClicked");
+  journey.waitForText("\"Capsules\" gave you activity points.");
+  for (int frames = 0; journey.shows("\"Capsules\" gave you activity points."); frames += 10) {
+    SCOPED_TRACE(fmt::format("{} frames into its rise", frames));
+    EXPECT_THAT(test::textFitFindings(*eggs, "TwistEggUI", {}), IsEmpty());
+    if (frames == 20) journey.stage().savePng(picture);
+    journey.stage().step(10);
+  }
+}
+
+TEST_F(Journey, FunActivityCapsulesPointsTipRisesClearOfTheEgg) {
+  expectThePointsTipClearOfTheEgg(*this, {1136, 640}, "fun-eggs-points-tip.png");
+}
+
+TEST_F(Journey, FunActivityCapsulesPointsTipRisesClearOfTheEggInANarrowWindow) {
+  expectThePointsTipClearOfTheEgg(*this, {960, 640}, "fun-eggs-points-tip-960.png");
+}
+
 // A round of the fair ends at the midnight at which a Monday begins, and the next starts at once: the screen open
 // over midnight shows the fair's egg closed for a moment and then open again for the new round, without being
 // opened again.

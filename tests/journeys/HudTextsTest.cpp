@@ -25,6 +25,7 @@
 #include "practice_server/Session.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Titles.h"
+#include "protocol/messages/Activity.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Scene.h"
@@ -765,6 +766,55 @@ TEST_F(Journey, HudTextsLevelFiguresRiseClearOfTheNamesAndTheLevelsCards) {
     EXPECT_GT(seen, 0) << "the figures rose";
     server().withSession([level](practice::Session& session) { session.character().level = level; });
   }
+}
+
+// The tip that a handed-in daily quest earned activity points rises over the town clear of the HUD's buttons and
+// captions and of the names over heads, in both windows; and apart from a level's figures that rise at the same time.
+namespace {
+
+void expectThePointsTipClearOfTheHud(Journey& journey, Size window, bool withALevel) {
+  journey.setWindowSize(window);
+  journey.addCharacter({.level = 22});
+  journey.enterTown();
+  journey.stage().run(1);
+  if (withALevel) {
+    journey.server().withSession([](practice::Session& session) {
+      practice::giveExp(session, RoleCfg::getCfg(0, session.character().level)->getExp());
+    });
+    journey.waitUntil([&journey] { return !risingFigures(journey.stage().scene()).empty(); }, "the level's figures");
+  }
+  notify_daily_schedule_point points;
+  points.point = 10;
+  points.schedule_type = 4;  // the daily quests
+  journey.server().push(points);
+  const std::string tip = "\"Daily Quest\" gave you activity points.";
+  journey.waitForText(tip);
+  for (int frames = 0; journey.shows(tip) && frames < 600; frames += 10) {
+    SCOPED_TRACE(fmt::format("{} frames into its rise", frames));
+    EXPECT_THAT(test::textFitFindings(*MainUI::current(), "MainUI", {}, {.scene = true}), IsEmpty());
+    if (frames == 30) {
+      journey.stage().savePng(fmt::format("town-points-tip{}-{}.png", withALevel ? "-and-level" : "", window.width));
+    }
+    journey.stage().step(10);
+  }
+}
+
+}  // namespace
+
+TEST_F(Journey, HudTextsActivityPointsTipRisesClearOfTheHud) {
+  expectThePointsTipClearOfTheHud(*this, {1136, 640}, false);
+}
+
+TEST_F(Journey, HudTextsActivityPointsTipRisesClearOfTheHudInANarrowWindow) {
+  expectThePointsTipClearOfTheHud(*this, {960, 640}, false);
+}
+
+TEST_F(Journey, HudTextsActivityPointsTipAndALevelsFiguresRiseApart) {
+  expectThePointsTipClearOfTheHud(*this, {1136, 640}, true);
+}
+
+TEST_F(Journey, HudTextsActivityPointsTipAndALevelsFiguresRiseApartInANarrowWindow) {
+  expectThePointsTipClearOfTheHud(*this, {960, 640}, true);
 }
 
 TEST_F(Journey, HudTextsChatTickerOfAFightKeepsClearOfItsButtonsAndInsideTheWindow) {

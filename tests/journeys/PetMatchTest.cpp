@@ -95,8 +95,8 @@ TEST_F(Journey, PetActivityMatchWagerOnAPetAndFollowTheRounds) {
   EXPECT_TRUE(shows("Your wager is placed."));
   EXPECT_THAT(wagerLine(texts()), ElementsAre("You backed", " Ember ", "with", " 1000 ", "Gold"));
 
-  // The wager's tip rises at once, and the activity points that it earned start under it, their plates apart as
-  // every two tips that come together keep.
+  // The wager's tip rises at once, and the activity points that it earned rise beside it, below or wherever the screen
+  // leaves them a clear way, their plates apart as every two tips that come together keep.
   float closest = 1e9;
   bool pointsRose = false;
   for (int frame = 0; frame < 600; ++frame) {
@@ -105,7 +105,11 @@ TEST_F(Journey, PetActivityMatchWagerOnAPetAndFollowTheRounds) {
     const std::optional<engine::Rect> points = tipPlate(*this, "gave you activity points.");
     if (pointsRose && !points) break;
     pointsRose = pointsRose || points;
-    if (wager && points) closest = std::min(closest, wager->minY() - points->maxY());
+    if (wager && points) {
+      const float apart = std::max({wager->minY() - points->maxY(), points->minY() - wager->maxY(),
+                                    wager->minX() - points->maxX(), points->minX() - wager->maxX()});
+      closest = std::min(closest, apart);
+    }
   }
   EXPECT_LT(closest, 1e8) << "both tips rose";
   EXPECT_GE(closest, 3) << "between the plates of the two tips, which come together";

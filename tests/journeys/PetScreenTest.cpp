@@ -27,6 +27,7 @@
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace testing;
 using test::Journey;
@@ -500,6 +501,48 @@ TEST_F(Journey, PetScreenCheeringPlacesReadAsTheirRowsSay) {
     expectTextsFit("cheer");
     press(*this, "onMenuItemCloseClicked");
   }
+}
+
+// The figures that a pet lends as it goes into a cheering place rise clear of the rows of the places beside it, all the
+// way up, in the wide window and the narrow one.
+namespace {
+
+void expectTheCheeringFiguresClearOfTheRows(Journey& journey, engine::Size window) {
+  journey.setWindowSize(window);
+  journey.addCharacter({.level = 5}, stockUp);  // the first place is open, the other two locked
+  journey.enterTown();
+  openPets(journey);
+  press(journey, "onMenuItemCheerPetsClicked");
+  choose(journey, "Empty");
+  choose(journey, "Storm Owl");
+  choose(journey, "OK");
+  const auto figureShows = [&journey] {
+    return std::ranges::any_of(test::allNodes(journey.stage().scene()), [](engine::Node* node) {
+      const auto* label = dynamic_cast<engine::Label*>(node);
+      if (!label || !label->getString().starts_with("Attack+") || !test::isOnScreen(*label)) return false;
+      // A rising line, not the place's own row, which reads the same.
+      for (const engine::Node* layer = label->getParent(); layer; layer = layer->getParent())
+        if (dynamic_cast<const WritingTips*>(layer)) return true;
+      return false;
+    });
+  };
+  journey.waitUntil(figureShows, "the lent figures");
+  for (int frames = 0; figureShows() && frames < 600; frames += 10) {
+    SCOPED_TRACE(fmt::format("{} frames into their rise", frames));
+    EXPECT_THAT(test::textFitFindings(screen(), "PetMonsterUI", {}), IsEmpty());
+    if (frames == 20) journey.stage().savePng(fmt::format("pets/cheer-figures-{}.png", window.width));
+    journey.stage().step(10);
+  }
+}
+
+}  // namespace
+
+TEST_F(Journey, PetScreenCheeringFiguresRiseClearOfThePlacesRows) {
+  expectTheCheeringFiguresClearOfTheRows(*this, {1136, 640});
+}
+
+TEST_F(Journey, PetScreenCheeringFiguresRiseClearOfThePlacesRowsInANarrowWindow) {
+  expectTheCheeringFiguresClearOfTheRows(*this, {960, 640});
 }
 
 // A fox that has only staged up has risen a stage and has no star: the details, the tip held on its stars and the

@@ -14,9 +14,11 @@
 #include "core/object/NumberEffects.h"
 #include "core/object/ObjMgr.h"
 #include "core/role/Role.h"
+#include "engine/actions/Actions.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/sprites/FrameCache.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteFrame.h"
@@ -25,11 +27,14 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
+#include "support/Faults.h"
 #include "support/Finders.h"
 #include "support/Stage.h"
 #include "support/game/Battlefield.h"
+#include "uilogic/dialogs/CommonDialogUI.h"
 #include "uilogic/hud/OverheadNames.h"
 #include "uilogic/widgets/NewPromptUI.h"
+#include "uilogic/widgets/WritingTips.h"
 
 namespace {
 
@@ -310,6 +315,133 @@ TEST_F(TextFitTest, AFloatingTipUnderThePlateOfAnotherIsFoundButNotOneAboveItOrA
   // Stacked clear of each other, both are read; a plate over the screen's own text hides it by design.
   refusal.setPosition({200, 40});
   EXPECT_THAT(test::textFitFindings(screen, "Screen", {}), IsEmpty());
+
+  // A dialog over the screen shows an item's description in a box round the label's box, which is wider than its
+  // letters: that is the dialog's text, not a floating tip, and the refusal floats over it as over the screen's.
+  Node& dialog = *make<Node>();
+  scene().addChild(&dialog, 1);
+  Label& description = text("It glitters in the dark.", {200, 150}, &dialog);
+  description.setAlign(engine::Align::Center);
+  description.setDimensions({description.getContentSize().width + 120, 0});
+  const Rect box = description.getBoundingBox();
+  auto* field = make<ColorLayer>(Color(20, 20, 40), kOpaque, Size(box.size.width + 40, box.size.height + 20));
+  field->setPosition(box.origin - Point(20, 10));
+  dialog.addChild(field, -1);
+  refusal.setPosition({200, 150});
+  EXPECT_THAT(test::textFitFindings(screen, "Screen", {}), IsEmpty()) << "a refusal over a dialog's description";
+}
+
+// A tip that rises over a screen hides the icon or the caption under its plate while the player reads it; over the
+// screen's panel alone it hides nothing that he looks at, and a refusal that stands in the middle is not a rising tip.
+TEST_F(TextFitTest, ARisingTipOverAnIconOrACaptionOfTheScreenIsFoundButNotOneOverItsPanelOrAStandingRefusal) {
+  Node& screen = *make<Node>();
+  scene().addChild(&screen, 1);
+  panel({0, 0, 400, 200});
+  auto* icon = make<Sprite>(framePicture(6));  // 60 × 60
+  icon->setPosition({200, 100});
+  screen.addChild(icon);
+  text("Gold", {200, 30}, &screen);
+  auto* tips = make<WritingTips>();
+  scene().addChild(tips, 2);
+  Label& tip = text("Capsules gave you points.", {200, 100}, tips);
+  const Size letters = tip.getContentSize();
+  auto* plate = make<ColorLayer>(Color(20, 20, 40), kOpaque, Size(letters.width + 40, letters.height + 20));
+  plate->setPosition({-20, -10});
+  tip.addChild(plate, -1);
+  tip.runAction(act::moveBy(10, {0, 1}));
+  struct Case {
+    const char* name;
+    Point at;
+    const char* found;  // null for nothing
+  };
+  for (const Case& place : {Case{"over the icon", {200, 100}, "lies over the picture engine::Sprite at Screen/-1"},
+                            Case{"over the caption", {200, 30}, "lies over the caption engine::Label at Screen/-1"},
+                            Case{"over the panel alone", {200, 165}, nullptr}}) {
+    SCOPED_TRACE(place.name);
+    tip.setPosition(place.at);
+    if (place.found) {
+      EXPECT_THAT(
+          test::textFitFindings(screen, "Screen", {}),
+          ElementsAre(AllOf(HasSubstr("the rising tip \"Capsules gave you points.\""), HasSubstr(place.found))));
+    } else {
+      EXPECT_THAT(test::textFitFindings(screen, "Screen", {}), IsEmpty());
+    }
+  }
+  tip.stopAllActions();
+  tip.setPosition({200, 100});
+  EXPECT_THAT(test::textFitFindings(screen, "Screen", {}), IsEmpty()) << "a refusal that stands";
+
+  // A tip whose box is wider than its letters, as a long tip's that takes two lines is, and whose plate keeps its
+  // margin round the box.
+  tip.removeFromParent();
+  Label& wrapped = text("Daily Quest gave you activity points.", {200, 100}, tips);
+  wrapped.setAlign(engine::Align::Center);
+  wrapped.setDimensions({wrapped.getContentSize().width + 120, 0});
+  const Size box = wrapped.getContentSize();
+  auto* widePlate = make<ColorLayer>(Color(20, 20, 40), kOpaque, Size(box.width + 72, box.height + 32));
+  widePlate->setPosition({-36, -16});
+  wrapped.addChild(widePlate, -1);
+  wrapped.runAction(act::moveBy(10, {0, 1}));
+  EXPECT_THAT(test::textFitFindings(screen, "Screen", {}),
+              ElementsAre(AllOf(HasSubstr("the rising tip \"Daily Quest gave you activity points.\""),
+                                HasSubstr("lies over the picture engine::Sprite at Screen/-1"))));
+}
+
+class TextFitRisingTipsTest : public TextFitTest {
+ protected:
+  TextFitRisingTipsTest() : TextFitTest({640, 400}) {
+    // The tips' plate, which the theme's sheet gives in the game.
+    if (!SpriteFrame::exists(kPlate)) {
+      FrameCache::get().add(kPlate, framePicture(6));
+      mAddedPlate = true;
+    }
+  }
+  ~TextFitRisingTipsTest() override {
+    if (mAddedPlate) FrameCache::get().remove(kPlate);
+  }
+  /// A dialog of the game as the screen beneath, bare: the placer keeps clear of what a screen shows.
+  Node& screen() {
+    // Without its layout, which this fixture does not load, it reports the parts that it lacks.
+    const test::Faults lacks;
+    auto* dialog = make<CommonDialogUI>();
+    scene().addChild(dialog, 1);
+    return *dialog;
+  }
+  /// The rising tip that the game's layer of tips places, asked at the window's middle.
+  Node& tip(const std::string& text) {
+    auto* tips = make<WritingTips>();
+    scene().addChild(tips, 2);
+    tips->showsucceed(text, {});
+    return *test::findByText(*tips, text);
+  }
+
+  static constexpr const char* kPlate = "ui_tooltip.png";
+  bool mAddedPlate = false;
+};
+
+// Where the screen leaves a rising tip no clear way, the tip covers least of it, and that is no fault of the tip's
+// place; a tip set over an icon where a clear way was open is one.
+TEST_F(TextFitRisingTipsTest, ATipOverAScreenWithNoClearWayIsNoFindingButOneOffItsClearWayIs) {
+  Node& crowded = screen();
+  for (float x = 40; x < 640; x += 80) {
+    for (float y = 20; y < 400; y += 40) text("Slot", {x, y}, &crowded);
+  }
+  Node& crowdedTip = tip("Gifts for you!");
+  EXPECT_THAT(test::textFitFindings(crowded, "Screen", {}), IsEmpty()) << "a screen of captions all over";
+  crowdedTip.getParent()->removeFromParent();
+  crowded.removeFromParent();
+
+  Node& roomy = screen();
+  auto* icon = make<Sprite>(framePicture(6));  // 60 × 60, in the middle
+  icon->setPosition({320, 200});
+  roomy.addChild(icon);
+  Node& roomyTip = tip("Gifts for you!");
+  EXPECT_THAT(test::textFitFindings(roomy, "Screen", {}), IsEmpty()) << "the tip takes a clear way";
+  roomyTip.setPosition({320, 200});
+  EXPECT_THAT(test::textFitFindings(roomy, "Screen", {}),
+              ElementsAre(AllOf(HasSubstr("the rising tip \"Gifts for you!\""),
+                                HasSubstr("lies over the picture engine::Sprite at Screen/-1"))))
+      << "over the icon, off the clear way that it had";
 }
 
 // A refusal's tip that a screen sets over the name field's top edge lies on the field; one clear of it, over the whole

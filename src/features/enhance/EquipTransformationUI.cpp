@@ -24,6 +24,7 @@
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/PageSnap.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace engine;
 
@@ -322,6 +323,11 @@ void EquipTransformationUI::DetectionFunctionOpen() {
 }
 
 void EquipTransformationUI::setItemsEnable(int tab) {
+  // The tips of the page that the player leaves make way for the page that he goes to.
+  const int shown = mTabType == -1 ? kStrengthenTab : mTabType;
+  if (tab != shown) {
+    if (WritingTips* tips = uiMgr().getWritingTips()) tips->pageChanges();
+  }
   for (int each = kStrengthenTab; each <= kBaptizeTab; ++each) {
     MenuItem* button = find<MenuItem>(kTabBar, kTabMenu, kTabMenu + each);
     if (!button) continue;

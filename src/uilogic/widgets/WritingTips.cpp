@@ -8,12 +8,16 @@
 #include "config/system/SeparateValues.h"
 #include "core/object/GameObject.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/ClipNode.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteFrame.h"
 #include "engine/widgets/MenuItem.h"
+#include "engine/widgets/ScrollView.h"
 #include "graph/Kit.h"
 #include "uilogic/Huds.h"
+#include "uilogic/Screen.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/NewConfirmDialog.h"
 #include "uilogic/hud/OverheadNames.h"
@@ -70,6 +74,21 @@ constexpr float kTipsGap = 4;
 /// How often a tip that waits for room in the window looks again.
 constexpr float kTipWaitSeconds = 0.05f;
 constexpr const char* kWaitingTips = "waitingTips";
+/// A picture no larger than this each way is an icon, a slot or a button that a tip keeps clear of; a larger one is a
+/// panel or a backdrop, which a tip floats over.
+constexpr float kLargestIcon = 160;
+/// How far apart the starts are that a tip tries where the one it was asked for covers what the screens show.
+constexpr float kPlaceStep = 16;
+/// A tip tries starts beside the asked one only after every height there: a step aside weighs as much as this many
+/// steps up or down.
+constexpr float kSideWeight = 2;
+/// A nine-slice no larger than this share of the window each way is a panel, whose middle hides what lies under it.
+constexpr float kWidestPanel = 0.8f;
+constexpr const char* kGuard = "guardTheRises";
+/// How far a rising tip's way keeps from the words and icons of the screens beneath.
+constexpr float kTipClearance = 6;
+/// How far ahead a rising tip looks for what a screen has shown in its way since it set out.
+constexpr float kLookAheadSeconds = 0.05f;
 
 bool overlaps(const Rect& one, const Rect& other) {
   const Rect both = one.intersection(other);
@@ -93,21 +112,89 @@ std::vector<Rect> whatTheTownsLinesKeepClearOf(const Node& lines) {
   const Node* scene = lines.getParent();
   if (!scene) return boxes;
   const Size window = winSize();
-  const auto walk = [&](const auto& self, const Node& node) -> void {
+  const auto walk = [&](const auto& self, const Node& node, bool inHud) -> void {
     if (!node.isVisible() || &node == &lines) return;
+    inHud = inHud || dynamic_cast<const UILayer*>(&node);
     const auto* label = dynamic_cast<const Label*>(&node);
     if ((label && !label->getString().empty()) || dynamic_cast<const MenuItem*>(&node)) {
       const Rect box = node.getWorldBoundingBox();
       if (box.size.width < window.width / 2 || box.size.height < window.height / 2) boxes.push_back(box);
+    } else if (inHud && (dynamic_cast<const Sprite*>(&node) || dynamic_cast<const NineSlice*>(&node))) {
+      // The HUD's pictures, as the icons of its functions and the lesson's bubble over them.
+      const Rect box = node.getWorldBoundingBox();
+      if (box.size.width <= kLargestIcon && box.size.height <= kLargestIcon) boxes.push_back(box);
     }
     // The names over heads, which overheadsInWindow gives.
     const auto* figure = dynamic_cast<const GameObject*>(&node);
     const Node* name = figure ? overheadOf(*figure) : nullptr;
     for (const Node* child : node.getChildren()) {
-      if (child != name) self(self, *child);
+      if (child != name) self(self, *child, inHud);
     }
   };
-  walk(walk, *scene);
+  walk(walk, *scene, false);
+  return boxes;
+}
+
+/// What a tip that rises over the screens keeps clear of, in the window: the words, icons and buttons of the screens
+/// and HUDs that show beneath the layer `tips`, as far as the lists and clips above them let them show, but for those
+/// that an opaque panel painted after them covers, and for a screen that one above it paints over whole. The scene's
+/// own people and names are the town lines' concern.
+using Shown = WritingTips::Shown;
+
+std::vector<Shown> shownBeneath(const Node& tips) {
+  std::vector<Shown> boxes;
+  const Node* scene = tips.getParent();
+  if (!scene) return boxes;
+  const Rect window({}, winSize());
+  const auto note = [&](const Node& node, std::optional<Rect> clip, int opacity) {
+    Rect box = node.getWorldBoundingBox();
+    if (clip) box = clip->intersection(box);
+    if (box.size.width <= 0 || box.size.height <= 0 || !box.intersects(window)) return;
+    const auto* label = dynamic_cast<const Label*>(&node);
+    const bool isPicture = dynamic_cast<const Sprite*>(&node) || dynamic_cast<const NineSlice*>(&node);
+    const bool isIcon = box.size.width <= kLargestIcon && box.size.height <= kLargestIcon;
+    if ((label && !label->getString().empty()) || ((isPicture || dynamic_cast<const MenuItem*>(&node)) && isIcon)) {
+      boxes.push_back({box, &node});
+    } else if (dynamic_cast<const NineSlice*>(&node) && opacity == kOpaque &&
+               box.size.width <= window.size.width * kWidestPanel &&
+               box.size.height <= window.size.height * kWidestPanel) {
+      // A panel over what was painted before it: what lies wholly under it is not seen. One as large as the window
+      // is a shade, which lets it show through.
+      std::erase_if(boxes, [&](const Shown& under) { return box.intersection(under.box) == under.box; });
+    }
+  };
+  const auto walk = [&](const auto& self, const Node& node, std::optional<Rect> clip, int handed,
+                        bool inScreen) -> void {
+    if (!node.isVisible() || node.getOpacity() == 0 || isParked(node) || &node == &tips ||
+        dynamic_cast<const WritingTips*>(&node)) {
+      return;
+    }
+    if (!inScreen && Screen::of(typeid(node))) {
+      if (uiMgr().hides(node)) return;
+      inScreen = true;
+    }
+    if (dynamic_cast<const ScrollView*>(&node) || dynamic_cast<const ClipNode*>(&node)) {
+      const Rect box = node.getWorldBoundingBox();
+      clip = clip ? clip->intersection(box) : box;
+      if (clip->size.width <= 0 || clip->size.height <= 0) return;
+    }
+    const int opacity = handed * node.getOpacity() / kOpaque;
+    const int childOpacity = node.isCascadingOpacity() ? opacity : handed;
+    // In the order of painting: the children below the node first.
+    const std::vector<Node*> children = node.getChildren();
+    auto child = children.begin();
+    for (; child != children.end() && (*child)->getDepth() < 0; ++child)
+      self(self, **child, clip, childOpacity, inScreen);
+    if (inScreen) note(node, clip, opacity);
+    for (; child != children.end(); ++child) self(self, **child, clip, childOpacity, inScreen);
+  };
+  walk(walk, *scene, std::nullopt, kOpaque, false);
+  return boxes;
+}
+
+std::vector<Rect> whatTipsKeepClearOf(const Node& tips) {
+  std::vector<Rect> boxes;
+  for (const Shown& shown : shownBeneath(tips)) boxes.push_back(shown.box);
   return boxes;
 }
 
@@ -136,8 +223,8 @@ Label& addPlatedTip(Node& parent, const std::string& text, Point position, Color
   return label;
 }
 
-TimedAction* riseAndGo(Point from) {
-  return act::sequence({act::moveTo(kRiseSeconds, from + kRise), act::removeSelf()});
+TimedAction* riseAndGo(Point from, Point rise = kRise) {
+  return act::sequence({act::moveTo(kRiseSeconds, from + rise), act::removeSelf()});
 }
 
 }  // namespace
@@ -209,6 +296,13 @@ void WritingTips::riseWaitingTips() {
         break;
       }
     }
+    // Where that start would carry it over the words or icons of the screen beneath, it starts at the nearest place
+    // whose way up is clear of them and of the other tips.
+    Point rise = kRise;
+    if (const std::optional<Way> clear = placeTip(tip, from, kRise, rising)) {
+      from = clear->from;
+      rise = clear->rise;
+    }
     // Where the stack would reach out of the window, the tip waits until the ones above have risen on.
     if (plateAt(tip, from).minY() < kEdgeMargin && from != asked) {
       tip.removeFromParent();
@@ -218,7 +312,7 @@ void WritingTips::riseWaitingTips() {
       return;
     }
     tip.setPosition(from);
-    tip.runAction(riseAndGo(from));
+    riseFrom(tip, from, rise);
     mWaitingTips.pop_front();
   }
   if (mFailLabel && mFailLabel->isVisible()) placeTheFailTip();
@@ -286,7 +380,12 @@ void WritingTips::showSameColorLabelTips(const std::vector<std::string>& texts, 
         .setDepth(-1);
   }
   row.setPosition(point.x - width / 2, point.y);
-  row.runAction(riseAndGo(row.getPosition()));
+  Point rise = kRise;
+  if (const std::optional<Way> clear = placeTip(row, row.getPosition(), kRise, risingPlates(&row))) {
+    row.setPosition(clear->from);
+    rise = clear->rise;
+  }
+  riseFrom(row, row.getPosition(), rise);
 }
 
 void WritingTips::showWritingTips(const std::vector<std::string>& texts, float delay, const std::vector<Color>& colors,
@@ -341,6 +440,7 @@ void WritingTips::riseNextLine() {
   const Point below = screenCenter() - Point(0, kLinesStartBelowCentre);
   Label& line = addPlatedTip(*this, mLines.front().text, below, mLines.front().color);
   Point from = below;
+  Point rise = kLinesRise;
   if (mTownsLines) {
     Place place = placeOfTheTownsLine(line);
     // Where the street has no room for the whole line but over faces, texts or buttons, as round the hero in the middle
@@ -363,10 +463,25 @@ void WritingTips::riseNextLine() {
       return;
     }
     from = place.from;
+    if (!place.clear) coversLeast(line);
+  } else {
+    std::vector<Rect> rising;
+    for (const Node* child : getChildren()) {
+      if (child != &line && child != mFailLabel && child != mFailBackdrop && child->getActionCount() > 0)
+        rising.push_back(plateAt(*child, child->getPosition()));
+    }
+    if (const std::optional<Way> clear = placeTip(line, from, kLinesRise, rising)) {
+      from = clear->from;
+      rise = clear->rise;
+    }
   }
   mWaitedForRoom = 0;
   line.setPosition(from);
-  line.runAction(act::sequence({act::moveTo(kRiseSeconds, from + kLinesRise), act::removeSelf()}));
+  if (mTownsLines) {
+    line.runAction(act::sequence({act::moveTo(kRiseSeconds, from + rise), act::removeSelf()}));
+  } else {
+    riseFrom(line, from, rise);
+  }
   mLines.pop_front();
   if (!mLines.empty()) scheduleOnce(kNextLine, kLineGapSeconds, [this] { riseNextLine(); });
 }
@@ -378,6 +493,153 @@ Rect WritingTips::plateAt(const Node& line, Point at) {
     area = area.united(line.getTransformToParent().apply(part->getBoundingBox()));
   area.origin += at - line.getPosition();
   return area;
+}
+
+void WritingTips::riseFrom(Node& tip, Point from, Point rise) {
+  tip.runAction(riseAndGo(from, rise));
+  // What shows as it sets out it may come to lie over as the screen changes it, as a count that grows; what the
+  // screen shows later, as another page, it gives way to.
+  std::vector<Shown> known = shownBeneath(*this);
+  mRises.push_back({Weak<Node>(&tip), from, rise, std::move(known)});
+  if (!isScheduled(kGuard)) schedule(kGuard, 0, [this] { guardTheRises(); });
+}
+
+void WritingTips::guardTheRises() {
+  std::erase_if(mRises, [](const Rising& rising) { return !rising.tip || !rising.tip->getParent(); });
+  if (mRises.empty()) {
+    mPageChanges = false;
+    return unschedule(kGuard);
+  }
+  std::optional<std::vector<Shown>> taken;  // looked for once a frame, and only while a tip rises on
+  for (Rising& rising : mRises) {
+    Node& tip = *rising.tip;
+    if (!taken) taken = shownBeneath(*this);
+    const Point at = tip.getPosition();
+    const Rect now = plateAt(tip, at);
+    const float risen = rising.rise.y > 0 ? (at.y - rising.from.y) / rising.rise.y : 1;
+    // A screen shows something new where the tip is, as an award's picture once it has been presented or a tab's
+    // page: the tip moves on to where the rest of its way is clear of it, and rises on.
+    const auto isNew = [&](const Shown& shown) {
+      return std::ranges::none_of(rising.known, [&](const Shown& was) {
+        return was.node == shown.node && (was.box == shown.box || overlaps(plateAt(tip, at), was.box));
+      });
+    };
+    if (risen < 1 &&
+        std::ranges::any_of(*taken, [&](const Shown& shown) { return overlaps(now, shown.box) && isNew(shown); })) {
+      rising.known = *taken;
+      if (const std::optional<Way> way = clearWay(tip, at, rising.rise * (1 - risen), risingPlates(&tip));
+          way && way->clear) {
+        tip.stopAllActions();
+        tip.setPosition(way->from);
+        tip.runAction(
+            act::sequence({act::moveTo(kRiseSeconds * (1 - risen), way->from + way->rise), act::removeSelf()}));
+        rising.from = way->from - rising.rise * risen;
+        rising.halted = false;
+        std::erase_if(mCoveringLeast, [&](const Weak<Node>& covering) { return covering.get() == &tip; });
+        continue;
+      }
+      // Where there is none, it stays where the player reads it; but over another page than the one it told of, it
+      // goes.
+      if (mPageChanges) {
+        tip.removeFromParent();
+        continue;
+      }
+      coversLeast(tip);
+    }
+    if (rising.halted || risen >= 1) continue;
+    // Or something lies ahead of it, which the screen has shown since it set out or which left it no clear way: the
+    // tip stops below it, and goes at its time.
+    const Rect ahead = plateAt(tip, at + rising.rise * (kLookAheadSeconds / kRiseSeconds));
+    const bool screenAhead = std::ranges::any_of(
+        *taken, [&](const Shown& shown) { return overlaps(ahead, shown.box) && !overlaps(now, shown.box); });
+    // Or it catches up with a tip above that stands or rises slower, which it would slide under: it stops below it, so
+    // that both are read. Tips of one stack rise alike and keep their gap, which this leaves them.
+    const Rect reach(now.origin, Size(now.size.width, now.size.height + kTipsGap / 2));
+    const auto isAbove = [&](const Rect& other) { return other.center().y > now.center().y && overlaps(reach, other); };
+    if (!screenAhead && std::ranges::none_of(risingPlates(&tip), isAbove)) continue;
+    tip.stopAllActions();
+    tip.runAction(act::sequence({act::delay(kRiseSeconds * (1 - risen)), act::removeSelf()}));
+    rising.halted = true;
+  }
+  mPageChanges = false;
+}
+
+std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point from, Point rise,
+                                                      const std::vector<Rect>& rising) const {
+  std::vector<Rect> taken = whatTipsKeepClearOf(*this);
+  if (taken.empty()) return std::nullopt;
+  // The refusal stands over the tips, and a tip under it would be lost.
+  if (mFailBackdrop && mFailBackdrop->isVisible()) taken.push_back(mFailBackdrop->getBoundingBox());
+  const Rect window(Point(kEdgeMargin, kEdgeMargin),
+                    Size(winSize().width - 2 * kEdgeMargin, winSize().height - 2 * kEdgeMargin));
+  // How much of what the screens show the way from `start` up by `by` covers, in square pixels; nothing where it
+  // leaves the window or starts on a tip that rises still.
+  const auto coverOf = [&](Point start, Point by) -> std::optional<float> {
+    const Rect plate = plateAt(tip, start);
+    const Rect way = plate.united(plateAt(tip, start + by));
+    if (!window.contains(way.origin) || !window.contains({way.maxX(), way.maxY()})) return std::nullopt;
+    const Rect apart(plate.origin - Point(kTipsGap, kTipsGap),
+                     Size(plate.size.width + 2 * kTipsGap, plate.size.height + 2 * kTipsGap));
+    if (std::ranges::any_of(rising, [&](const Rect& other) { return overlaps(apart, other); })) return std::nullopt;
+    // Kept a little apart, as what pulses or bounces on a screen reaches a few pixels past where it stands.
+    const Rect kept(way.origin - Point(kTipClearance, kTipClearance),
+                    Size(way.size.width + 2 * kTipClearance, way.size.height + 2 * kTipClearance));
+    float cover = 0;
+    for (const Rect& box : taken) {
+      const Rect both = kept.intersection(box);
+      if (both.size.width > 0 && both.size.height > 0) cover += both.size.width * both.size.height;
+    }
+    return cover;
+  };
+  const std::optional<float> asked = coverOf(from, rise);
+  if (asked && *asked == 0) return std::nullopt;
+  // Every start in the window, nearest first: the heights above and below, and then those beside them.
+  const Size size = winSize();
+  std::vector<std::pair<float, Point>> starts;
+  for (float up = -size.height; up <= size.height; up += kPlaceStep) {
+    for (float side = -size.width; side <= size.width; side += kPlaceStep) {
+      const Point start = from + Point(side, up);
+      if (start.x < 0 || start.x > size.width || start.y < 0 || start.y > size.height) continue;
+      starts.emplace_back(std::abs(up) + kSideWeight * std::abs(side), start);
+    }
+  }
+  std::ranges::stable_sort(starts, {}, &std::pair<float, Point>::first);
+  // The first whose whole way covers nothing; then the first whose plate covers nothing where it sets out, which rises
+  // as far as it is clear (riseFrom); failing those, the way that covers least, where it covers less than the asked
+  // one.
+  std::optional<std::pair<float, Point>> least;
+  for (const auto& [distance, start] : starts) {
+    const std::optional<float> cover = coverOf(start, rise);
+    if (!cover) continue;
+    if (*cover == 0) return Way{start, rise};
+    if (!least || *cover < least->first) least = {*cover, start};
+  }
+  for (const auto& [distance, start] : starts) {
+    // It rises no further than the window's top.
+    if (coverOf(start, {}) == 0.f)
+      return Way{start, Point(rise.x, std::min(rise.y, std::max(0.f, window.maxY() - plateAt(tip, start).maxY())))};
+  }
+  if (least && (!asked || least->first < *asked)) return Way{least->second, rise, false};
+  if (asked) return Way{from, rise, false};
+  return std::nullopt;
+}
+
+std::optional<WritingTips::Way> WritingTips::placeTip(Node& tip, Point from, Point rise,
+                                                      const std::vector<Rect>& rising) {
+  std::optional<Way> way = clearWay(tip, from, rise, rising);
+  if (way && !way->clear) coversLeast(tip);
+  return way;
+}
+
+void WritingTips::coversLeast(Node& tip) {
+  std::erase_if(mCoveringLeast, [](const Weak<Node>& covering) { return !covering || !covering->getParent(); });
+  if (!coversLeastForWantOfRoom(tip)) mCoveringLeast.emplace_back(&tip);
+}
+
+bool WritingTips::coversLeastForWantOfRoom(const Node& tip) const {
+  return std::ranges::any_of(mCoveringLeast, [&](const Weak<Node>& covering) {
+    return covering && covering.get() == &tip && tip.getParent() == this;
+  });
 }
 
 WritingTips::Place WritingTips::placeOfTheTownsLine(const Label& line) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
@@ -13,6 +15,11 @@ class WritingTips : public engine::Layer {
  public:
   using Color = engine::Color;
   using Point = engine::Point;
+  /// A word, icon or button that the screens beneath show, and where.
+  struct Shown {
+    engine::Rect box;
+    const engine::Node* node;
+  };
 
   void showWritingTips(const std::string& text, bool isSuccess, Point point, bool showAtOnce, bool startSchedule);
 
@@ -33,6 +40,12 @@ class WritingTips : public engine::Layer {
   void showsucceed(const std::string& text, Point point);
   /// Takes away the success tips that read `text`, risen or waiting: an announcement that its outcome replaces.
   void takeBack(const std::string& text);
+  /// The screen beneath changes its page: a tip that rises on over it moves to a clear way over the new page, or goes
+  /// where the page leaves none, as what it told of is no longer in sight.
+  void pageChanges() { mPageChanges = true; }
+  /// Whether the tip, a child of the layer, rises where it covers least of the screens beneath, as they leave no clear
+  /// way for it.
+  bool coversLeastForWantOfRoom(const engine::Node& tip) const;
   /// One rising row, centred on `point`. Texts beyond the colours are yellow.
   void showSameColorLabelTips(const std::vector<std::string>& texts, const std::vector<Color>& colors, Point point);
 
@@ -61,6 +74,37 @@ class WritingTips : public engine::Layer {
   /// of tips in the scene, such as the town's.
   std::vector<engine::Rect> risingPlates(const engine::Node* except) const;
   void riseNextLine();
+  /// Starts the tip's rise, which halts where a word or an icon lies ahead, or a tip that stands or rises slower (it
+  /// goes at its time all the same), and
+  /// moves on to a clear way where a screen shows a new one under it, where there is one.
+  void riseFrom(engine::Node& tip, Point from, Point rise);
+  void guardTheRises();
+  struct Rising {
+    engine::Weak<engine::Node> tip;
+    Point from;
+    Point rise;
+    std::vector<Shown> known;  ///< what the screens showed as it set out
+    bool halted = false;
+  };
+  std::vector<Rising> mRises;
+  bool mPageChanges = false;                               ///< until the rising tips have looked at the new page
+  std::vector<engine::Weak<engine::Node>> mCoveringLeast;  ///< the tips for which no way was clear
+  void coversLeast(engine::Node& tip);
+  struct Way {
+    Point from;
+    Point rise;
+    bool clear = true;  ///< it covers nothing where it sets out
+  };
+  /// Where a tip that would rise by `rise` from `from` over the words, icons or buttons of the screens beneath it, or
+  /// start on one of `rising`, rises instead: from the nearest start, heights first, whose way up is clear of them all
+  /// and inside the window; failing that, from the nearest whose plate is clear where it sets out, to rise as far as
+  /// it is clear; and failing that, the way that covers least. Nothing where the asked way is clear, or where none
+  /// covers less.
+  std::optional<Way> clearWay(const engine::Node& tip, Point from, Point rise,
+                              const std::vector<engine::Rect>& rising) const;
+  /// The way of `tip` from `from` (clearWay); where it has no clear one, the tip goes on the list of those that cover
+  /// least for want of room.
+  std::optional<Way> placeTip(engine::Node& tip, Point from, Point rise, const std::vector<engine::Rect>& rising);
   static engine::Rect plateAt(const engine::Node& line, Point at);
   struct Place {
     Point from;

@@ -38,6 +38,7 @@
 #include "uilogic/TagAccess.h"
 #include "uilogic/hud/OverheadNames.h"
 #include "uilogic/widgets/NewPromptUI.h"
+#include "uilogic/widgets/WritingTips.h"
 
 using namespace engine;
 
@@ -1191,8 +1192,14 @@ const Drawn* plateOfTip(const Drawn& text, const std::vector<Drawn>& drawn) {
   const Drawn* frame = nullptr;
   if (!frameOf(text, drawn, frame) || !frame || frame->kind != Kind::Box || frame->part != Part::Over) return nullptr;
   const Rect& plate = frame->area;
-  const bool snug = plate.size.width <= text.area.size.width + 2 * kTipPlateMargin &&
-                    plate.size.height <= text.area.size.height + 2 * kTipPlateMargin;
+  // Round the label's box, which is as wide as its longest line may be, where its letters take less: a plate that the
+  // label carries along, as a tip that rises does. A box beside a label, as a dialog's round its description, holds
+  // the dialog's text, not a tip.
+  Rect letters = text.area;
+  if (dynamic_cast<const Label*>(text.node) && frame->node->getParent() == text.node)
+    letters = letters.united(text.node->getWorldBoundingBox());
+  const bool snug = plate.size.width <= letters.size.width + 2 * kTipPlateMargin &&
+                    plate.size.height <= letters.size.height + 2 * kTipPlateMargin;
   return snug && holds(plate, text.area) ? frame : nullptr;
 }
 
@@ -1236,6 +1243,50 @@ void findTipsOnTheEdgeOfAField(const std::vector<Drawn>& drawn, const Rect& wind
       findings.push_back(fmt::format("{}: the plate of the floating {} \"{}\" lies on the edge of the field {}, at {}",
                                      screenName, describe(*text.node, screen, screenName), text.text,
                                      describe(*field.node, screen, screenName), describe(both)));
+    }
+  }
+}
+
+/// Whether the text is a tip that rises on the game's layer of tips: it, or the row that holds it, moves still. The
+/// refusal stands, and a rising tip has gone once it stops.
+bool isRisingTip(const Node& text) {
+  bool moves = false;
+  for (const Node* up = &text; up; up = up->getParent()) {
+    if (dynamic_cast<const WritingTips*>(up)) return moves;
+    moves = moves || up->getActionCount() > 0;
+  }
+  return false;
+}
+
+/// Whether the tip was set where it covers least of the screens beneath, as they left it no clear way.
+bool coversLeastForWantOfRoom(const Node& text) {
+  const Node* tip = &text;
+  for (const Node* up = text.getParent(); up; tip = up, up = up->getParent()) {
+    if (const auto* layer = dynamic_cast<const WritingTips*>(up)) return layer->coversLeastForWantOfRoom(*tip);
+  }
+  return false;
+}
+
+/// A tip that rises over a screen while the player reads it keeps clear of what the screen shows: its plate over an
+/// icon, a button or a caption of the screen hides what the player was looking at. A panel or a backdrop, larger than
+/// an icon, it may cross.
+void findRisingTipsOverTheScreen(const std::vector<Drawn>& drawn, const Rect& window, const Node& screen,
+                                 const std::string& screenName, std::vector<std::string>& findings) {
+  for (const Drawn& text : drawn) {
+    const Drawn* plate = text.area.intersects(window) ? plateOfTip(text, drawn) : nullptr;
+    if (!plate || !isRisingTip(*text.node) || coversLeastForWantOfRoom(*text.node)) continue;
+    for (const Drawn& under : drawn) {
+      if (under.order >= plate->order) break;
+      const bool icon = under.kind == Kind::Box && isSmall(under) && !dynamic_cast<const ColorLayer*>(under.node);
+      if (under.part != Part::Screen || (under.kind != Kind::Text && !icon)) continue;
+      const Rect both = plate->area.intersection(under.area);
+      if (isEmpty(both) || both.size.width <= kSlack || both.size.height <= kSlack) continue;
+      if (isHidden(both, under.order, plate->order, drawn)) continue;  // hidden before the tip came
+      const bool words = under.kind == Kind::Text;
+      findings.push_back(fmt::format("{}: the rising tip \"{}\" lies over the {} {}{}, at {}", screenName, text.text,
+                                     words ? "caption" : "picture", describe(*under.node, screen, screenName),
+                                     words ? " \"" + under.text + "\"" : std::string(), describe(both)));
+      break;  // the first that it hides names the place; an icon's button and pictures are one thing to the eye
     }
   }
 }
@@ -1417,6 +1468,7 @@ std::vector<std::string> textFitFindings(Node& screen, const std::string& screen
   if (kinds.over) {
     findTipsUnderTips(drawn, window, screen, screenName, findings);
     findTipsOnTheEdgeOfAField(drawn, window, screen, screenName, findings);
+    findRisingTipsOverTheScreen(drawn, window, screen, screenName, findings);
   }
   findWordsUnderGuidance(drawn, window, screen, screenName, findings);
   if (kinds.frames) findFrameFaults(drawn, window, screen, screenName, findings);
