@@ -14,6 +14,7 @@
 #include "config/pet/PetCfg.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/WingsCfg.h"
+#include "config/shop/GroupBuyCfg.h"
 #include "config/shop/VipCfg.h"
 #include "config/world/SeparateResIDs.h"
 #include "core/role/MainRole.h"
@@ -51,6 +52,8 @@ using practice::Session;
 using test::Journey;
 
 namespace {
+
+using testing::Field;  // the matcher, not a table row's field
 
 template <typename T>
 T* open() {
@@ -124,6 +127,70 @@ bool stripShows(const std::string& text) {
   return at.x > corner.x && at.x < corner.x + view.width && at.y > corner.y && at.y < corner.y + view.height;
 }
 
+/// How far in from its edges a panel's picture draws its border.
+constexpr float kPanelBorder = 12;
+
+/// The box in the window of the visible picture of that size under `root`: a panel of the screen's layout.
+engine::Rect panelOfSize(engine::Node& root, engine::Size size) {
+  for (engine::Node* node : test::allNodes(root)) {
+    if (node->getContentSize() == size && node->isVisibleInTree()) return node->getWorldBoundingBox();
+  }
+  ADD_FAILURE() << "no panel of " << size.width << "x" << size.height;
+  return {};
+}
+
+/// Whether `box` lies within the panel's border.
+bool withinTheBorder(const engine::Rect& box, const engine::Rect& panel) {
+  return box.minX() >= panel.minX() + kPanelBorder && box.maxX() <= panel.maxX() - kPanelBorder &&
+         box.minY() >= panel.minY() + kPanelBorder && box.maxY() <= panel.maxY() - kPanelBorder;
+}
+
+/// Whether `box` keeps off the panel's frame: wholly outside it, or within its border.
+bool clearOfTheFrame(const engine::Rect& box, const engine::Rect& panel) {
+  return !box.intersects(panel) || withinTheBorder(box, panel);
+}
+
+/// The box in the window of the largest visible picture under `root`: the panel of a group.
+engine::Rect largestPanelUnder(engine::Node& root) {
+  engine::Rect largest;
+  for (engine::Node* node : test::allNodes(root)) {
+    const engine::Rect box = node->getWorldBoundingBox();
+    if (node->isVisibleInTree() && box.size.width * box.size.height > largest.size.width * largest.size.height) {
+      largest = box;
+    }
+  }
+  return largest;
+}
+
+/// Whether `node` is `root` or lies under it.
+bool under(const engine::Node* node, const engine::Node& root) {
+  for (; node; node = node->getParent()) {
+    if (node == &root) return true;
+  }
+  return false;
+}
+
+/// The box in the window of the smallest visible picture under `root` that is larger than `group` and holds its
+/// middle, and is not the group nor under it: the panel that the group lies on.
+engine::Rect panelAround(engine::Node& root, engine::Node& group) {
+  const engine::Rect inner = group.getWorldBoundingBox();
+  const auto area = [](const engine::Rect& box) { return box.size.width * box.size.height; };
+  engine::Rect found;
+  for (engine::Node* node : test::allNodes(root)) {
+    const engine::Rect box = node->getWorldBoundingBox();
+    if (!node->isVisibleInTree() || under(node, group) || !box.contains(inner.center()) || area(box) <= area(inner)) {
+      continue;
+    }
+    if (found.size.isEmpty() || area(box) < area(found)) found = box;
+  }
+  return found;
+}
+
+/// The box in the window of a node that shows, or an empty one.
+engine::Rect boxOf(engine::Node* node) {
+  return node && node->isVisibleInTree() ? node->getWorldBoundingBox() : engine::Rect{};
+}
+
 class VipBagPages : public Journey, public WithParamInterface<engine::Size> {};
 
 // Each page names the level whose gift it holds and its Take takes; the pet beside it names the gift that holds it,
@@ -143,7 +210,19 @@ TEST_P(VipBagPages, NameTheirGiftAndThePetComesWithTheGiftItNames) {
     EXPECT_GE(petLevel, level < 4 ? level : 4) << "a pet of an earlier gift only after the last one with a pet";
     EXPECT_TRUE(giftHoldsThePetShown(petLevel)) << "the VIP " << petLevel << " gift holds no such pet";
     EXPECT_THAT(test::textFitFindings(*open<FirstChargeUI>(), "FirstChargeUI", {}), IsEmpty());
-    if (level == 1) stage().savePng(fmt::format("vip-gift-pages-{}.png", GetParam().width));
+    // The Take stands on the gift that it takes, not beside the pet of another gift; the arrows keep off both panels.
+    FirstChargeUI& screen = *open<FirstChargeUI>();
+    const engine::Rect gift = panelOfSize(screen, {240, 440});
+    const engine::Rect pet = largestPanelUnder(*screen.find(1200));
+    const engine::Rect take = boxOf(screen.find<engine::MenuItem>(1200, 1230, 1231));
+    if (!take.size.isEmpty()) {
+      EXPECT_TRUE(withinTheBorder(take, gift)) << "the Take lies off the gift it takes";
+    }
+    for (const char* arrow : {"onMenuItemLeftClicked", "onMenuItemRightClicked"}) {
+      const engine::Rect box = boxOf(test::findByHandler(screen, arrow));
+      EXPECT_TRUE(clearOfTheFrame(box, gift) && clearOfTheFrame(box, pet)) << arrow << " lies on a panel's edge";
+    }
+    if (level == 1 || level == 5) stage().savePng(fmt::format("vip-gift-page-{}-{}.png", level, GetParam().width));
     if (level < VipPrivilegeCfg::getMaxLvl()) press(*this, "onMenuItemRightClicked");
   }
   EXPECT_EQ(test::findByHandler(*open<FirstChargeUI>(), "onMenuItemRightClicked"), nullptr);
@@ -172,7 +251,9 @@ TEST_F(Journey, VipBagOpensOnTheFirstGiftToClaimAndClaimsItOnce) {
 
   // VIP 2 is not reached: the hint says how far, and there is no button.
   press(*this, "onMenuItemRightClicked");
-  EXPECT_TRUE(shows(localText(11754, 200, 300)));
+  EXPECT_TRUE(shows(localText(11754, 200, 300, 2)));
+  EXPECT_THAT(open<FirstChargeUI>()->find<engine::Label>(1200, 2001)->getString(), HasSubstr(localText(13306, 2)))
+      << "the hint names the gift that it speaks of";
   EXPECT_FALSE(open<FirstChargeUI>()->find<engine::MenuItem>(1200, 1230, 1231)->isVisible());
 }
 
@@ -390,6 +471,55 @@ TEST_F(Journey, VipOffersGroupBuyIsBoughtAndItsPageAndBuyersChange) {
   EXPECT_TRUE(shows(localText(68592) + "8"));
   EXPECT_EQ(activities().groupBuys().at(1).bought, 1);
 }
+
+class VipOffersGroupBuyPages : public Journey, public WithParamInterface<engine::Size> {};
+
+// The offer's figures stand clear of its icon, the arrows and the tab column keep off the frames, and the buy dialog
+// shows the size of the lot that the offer sells.
+TEST_P(VipOffersGroupBuyPages, KeepOffTheirFramesAndTheDialogShowsTheLot) {
+  setWindowSize(GetParam());
+  enterTown();
+  press(*this, "onMenuItemChargeActClicked");
+  waitFor<ChargeActivityUI>(*this, "the offers");
+  waitForAnswers();
+  ChargeActivityUI& screen = *open<ChargeActivityUI>();
+  const engine::Rect window = panelOfSize(screen, {920, 550});
+  engine::Node* tabs = screen.menu();
+  while (tabs && !dynamic_cast<engine::ScrollView*>(tabs)) tabs = tabs->getParent();
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_TRUE(withinTheBorder(panelAround(screen, *tabs), window)) << "the tabs' panel lies within the window's border";
+  const engine::Rect card = boxOf(screen.find(10006, 1240));
+  for (const int page : {1, 2}) {
+    SCOPED_TRACE(page);
+    const GroupBuyCfgDef* row = GroupBuyCfg::getGroupBuyCfgDefBy_index(page);
+    ASSERT_NE(row, nullptr);
+    engine::Node& awards = *screen.awardView()->getContainer();
+    const engine::Rect icon = boxOf(awards.getChildByTag(row->itemid * 10 + 1));
+    for (const std::string& figure :
+         {fmt::format("{}:{}", localText(10513), row->cost),
+          fmt::format("{}{}", localText(68592), activities().groupBuys().at(page - 1).buyer_count)}) {
+      const engine::Rect box = boxOf(test::findByText(awards, figure));
+      EXPECT_GE(box.minX(), icon.maxX() + 4) << figure << " starts on the icon's rim";
+    }
+    for (const char* arrow : {"onMenuItemPreClicked", "onMenuItemNextClicked"}) {
+      EXPECT_TRUE(clearOfTheFrame(boxOf(test::findByHandler(screen, arrow)), card)) << arrow << " lies across the card";
+    }
+    if (page == 1) press(*this, "onMenuItemNextClicked");
+  }
+
+  // The second offer sells a lot of three: the dialog's icon says so, as the offer's does.
+  tapHandler("onMenuItemGroupBuyingClicked", 2);
+  engine::Node& dialog = *screen.find(99000, 1000);
+  const engine::Node* count = test::findByText(dialog, "3");
+  EXPECT_TRUE(count && count->isVisibleInTree()) << "the dialog names no lot";
+  EXPECT_THAT(test::textFitFindings(screen, "ChargeActivityUI", {}), IsEmpty());
+  stage().savePng(fmt::format("offers-group-buy-dialog-{}.png", GetParam().width));
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, VipOffersGroupBuyPages, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
 
 TEST_F(Journey, VipOffersGroupBuyOfThousandsOfOffersDrawsThePagesInView) {
   std::size_t offers = 0;

@@ -43,7 +43,7 @@ enum Tag {
     kDecorA = 1220, kDecorB = 1230, kDecorC = 1240, kDecorD = 3000,
   kConfirm = 99000,
     kConfirmBody = 1000, kConfirmName = 500, kConfirmPrice = 200, kConfirmDesc = 300,
-    kConfirmIconHolder = 100, kConfirmIcon = 1,
+    kConfirmIconHolder = 100, kConfirmIcon = 1, kConfirmCount = 2,
   kPageCounter = 111666,
   kNoOffer = 555333,
   kCountLabel = 5001, kCountOutline = 5002,
@@ -75,6 +75,7 @@ constexpr float kRowHeight = ChargeActivityUI::kMenuView.height / 6;
 constexpr float kSnapSpeed = 2000;
 constexpr int kTierLines = 3;
 constexpr Point kAwayPlace{5000, 5000};
+constexpr float kFigureGap = 10;   // from an offer's icon to its price and buyers
 constexpr float kCaptionGap = 50;  // from the total's caption to its figure, with the currency's picture between
 const std::vector<std::string> kCurrencies = {"exp", "gold", "batpoint", "consval", "rmb", "fat"};
 
@@ -347,6 +348,8 @@ void ChargeActivityUI::showGroupBuyConfirmUI(bool show) {
   label(kConfirm, kConfirmBody, kConfirmPrice).setString(Utils::makeStr("%s:%d", localText(kTextDiamonds), row->cost));
   label(kConfirm, kConfirmBody, kConfirmDesc).setString(item ? item->shownDesc() : std::string());
   sprite(kConfirm, kConfirmBody, kConfirmIconHolder, kConfirmIcon).setImage(CItemButton::iconOf(row->itemid));
+  // The offer sells a lot: its icon counts it, as the offer's page does.
+  label(kConfirm, kConfirmBody, kConfirmIconHolder, kConfirmCount).setString(UIMgr::setShowNum(row->itemNum));
   panel.setPositionX(window.width / 2);
 }
 
@@ -708,8 +711,8 @@ void ChargeAwardContainer::addGroupBuyPage(std::size_t k) {
   const GroupBuyCfgDef* row = GroupBuyCfg::getGroupBuyCfgDefBy_index(record.group_index);
   CItemButton* cell = cellButton();
   addChild(cell);
+  const Point at{x0 + w / 2 + 50, h / 1.45f};
   if (row && ItemCfg::getCfg(row->itemid)) {
-    const Point at{x0 + w / 2 + 50, h / 1.45f};
     cell->setTag(row->itemid * 10 + 1);
     cell->setPosition(at);
     cell->addHandler(
@@ -731,9 +734,11 @@ void ChargeAwardContainer::addGroupBuyPage(std::size_t k) {
   menu->setPosition({x0 + 2 * w, h - 205});
   addChild(menu);
   addLabel(*this, localText(kTextBuy), 22, menu->getPosition()).setDepth(1);
-  addLabel(*this, Utils::makeStr("%s:%d", localText(kTextPrice), row->cost), 18, {x0 + w + 50, h - 60}, color::kWhite,
+  // The price and the buyers stand beside the icon, clear of its rim.
+  const float figures = at.x + cell->getContentSize().width / 2 + kFigureGap;
+  addLabel(*this, Utils::makeStr("%s:%d", localText(kTextPrice), row->cost), 18, {figures, h - 60}, color::kWhite,
            {0, 0.5f});
-  addLabel(*this, Utils::makeStr("%s%d", localText(kTextBuyers), record.buyer_count), 18, {x0 + w + 50, h - 80},
+  addLabel(*this, Utils::makeStr("%s%d", localText(kTextBuyers), record.buyer_count), 18, {figures, h - 80},
            color::kWhite, {0, 0.5f});
   for (int line = 0; line < kTierLines; ++line) {
     const bool shown =

@@ -57,7 +57,7 @@ constexpr float kStill = 3;
 constexpr float kSwipe = 20;
 constexpr float kGridTop = 230;
 constexpr float kPageTitleY = 135;     // over the grid's first row, from the grid's node
-constexpr float kPetTextsLeft = -200;  // 20 inside the info panel's left edge: its names are longer than its figures
+constexpr float kPetTextsLeft = -180;  // 20 inside the info panel's left edge: its names are longer than its figures
 constexpr Color kGiftLevelColour{255, 0, 0};
 constexpr Color kPageTitleColour{255, 127, 0};
 /// The town's HUD stays drawn under the gifts, and its menus take touches at the dialogs' priority and just after it;
@@ -274,7 +274,8 @@ void FirstChargeUI::adjustVipInfo() {
   const VipPrivilegeCfgDef* row = VipPrivilegeCfg::getCfg(level);
   const int need = row ? row->needexp : 0;
   const int exp = role().getVipExp();
-  if (need >= exp) label(kInfo, kExpHint).setString(localText(kTextExpHint, need - exp, need));
+  // The hint names the gift it speaks of: the pet beside it may come with another level's.
+  if (need >= exp) label(kInfo, kExpHint).setString(localText(kTextExpHint, need - exp, need, level));
   MenuItem& button = menuItem(kInfo, kClaimMenu, kClaimButton);
   Label& caption = label(kInfo, kClaimCaption);
   const auto showHint = [&](bool shown) {
