@@ -10,6 +10,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteFrame.h"
 #include "engine/widgets/MenuItem.h"
 #include "graph/Kit.h"
@@ -70,6 +71,9 @@ constexpr float kTipsGap = 4;
 /// How often a tip that waits for room in the window looks again.
 constexpr float kTipWaitSeconds = 0.05f;
 constexpr const char* kWaitingTips = "waitingTips";
+/// A picture no larger than this each way is an icon, a slot or a button that a tip keeps clear of; a larger one is a
+/// panel or a backdrop, which a tip floats over.
+constexpr float kLargestIcon = 160;
 
 bool overlaps(const Rect& one, const Rect& other) {
   const Rect both = one.intersection(other);
@@ -93,21 +97,26 @@ std::vector<Rect> whatTheTownsLinesKeepClearOf(const Node& lines) {
   const Node* scene = lines.getParent();
   if (!scene) return boxes;
   const Size window = winSize();
-  const auto walk = [&](const auto& self, const Node& node) -> void {
+  const auto walk = [&](const auto& self, const Node& node, bool inHud) -> void {
     if (!node.isVisible() || &node == &lines) return;
+    inHud = inHud || dynamic_cast<const UILayer*>(&node);
     const auto* label = dynamic_cast<const Label*>(&node);
     if ((label && !label->getString().empty()) || dynamic_cast<const MenuItem*>(&node)) {
       const Rect box = node.getWorldBoundingBox();
       if (box.size.width < window.width / 2 || box.size.height < window.height / 2) boxes.push_back(box);
+    } else if (inHud && (dynamic_cast<const Sprite*>(&node) || dynamic_cast<const NineSlice*>(&node))) {
+      // The HUD's pictures, as the icons of its functions and the lesson's bubble over them.
+      const Rect box = node.getWorldBoundingBox();
+      if (box.size.width <= kLargestIcon && box.size.height <= kLargestIcon) boxes.push_back(box);
     }
     // The names over heads, which overheadsInWindow gives.
     const auto* figure = dynamic_cast<const GameObject*>(&node);
     const Node* name = figure ? overheadOf(*figure) : nullptr;
     for (const Node* child : node.getChildren()) {
-      if (child != name) self(self, *child);
+      if (child != name) self(self, *child, inHud);
     }
   };
-  walk(walk, *scene);
+  walk(walk, *scene, false);
   return boxes;
 }
 
