@@ -746,7 +746,8 @@ TEST_P(HudTextsLevelFigures, KeepOffTheMoveStick) {
   ASSERT_GT(ring.size.width, 0) << "the stick's pictures";
   std::set<std::string> lines;
   std::set<std::string> over;
-  for (int step = 0; step < 120 && (lines.empty() || !risingFigures(scene()).empty()); ++step) {
+  constexpr std::size_t kLines = 7;  // the level's figures that grew
+  for (int step = 0; step < 400 && (lines.size() < kLines || !risingFigures(scene()).empty()); ++step) {
     if (uiMgr().find("NewConfirmDialog")) test::putAwayAnnouncements(*this);
     stage().run(0.05f);
     for (const engine::Label* figure : risingFigures(scene())) {
@@ -758,7 +759,7 @@ TEST_P(HudTextsLevelFigures, KeepOffTheMoveStick) {
     }
     if (step == 30) stage().savePng(fmt::format("hud_texts/level_figures_by_the_stick_{}.png", GetParam().width));
   }
-  EXPECT_GE(lines.size(), 6u) << "the level's lines rose";
+  EXPECT_EQ(lines.size(), kLines) << "the level's lines rose";
   EXPECT_THAT(over, IsEmpty()) << "lines over the move stick at " << testing::PrintToString(ring);
 }
 
