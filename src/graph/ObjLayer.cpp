@@ -16,6 +16,8 @@ bool ObjLayer::init() {
   return true;
 }
 
+void ObjLayer::drawTree(engine::Canvas& canvas, const engine::Brush& brush) { drawTreeRaisingLast(canvas, brush); }
+
 bool ObjLayer::onTouchBegan(const engine::Touch& touch) {
   GraphSide& game = graphSide();
   if (!mPickEnabled || !game.mainRoleIsInTown()) return false;

@@ -772,6 +772,74 @@ INSTANTIATE_TEST_SUITE_P(Journey, NumbersOfManyFighters,
                            return std::to_string(static_cast<int>(size.param.width));
                          });
 
+// In an auto battle of Ogre Hollow the Ogre Chief, a head taller than the hero, walks over him from one side to the
+// other, a step in front: the hero's name stays whole above his head all the way, drawn over the foe's figure.
+class NamesOverFoes : public Journey, public testing::WithParamInterface<engine::Size> {};
+
+TEST_P(NamesOverFoes, TheHerosNameStaysWholeWhileABigFoeWalksOverHim) {
+  constexpr int kHollow = 503002;
+  constexpr int kOgreChief = 1004;
+  setWindowSize(GetParam());
+  addCharacter({.name = "Morick", .level = 12},
+               [](practice::Character& character) { character.saved["lastCopy"] = kWoods; });
+  enterTown();
+  hero().walkTo({1832, 215}, 0, "run");
+  waitForText("Ogre Hollow");
+  tapHandler("onGoLevelItemTouchUpInsideClicked", kHollow);
+  tapText("Enter");
+  waitUntil([] { return FightingUI::current() && Game::getState() == GameState::Playing; }, "the fight");
+  tapHandler("onMenuIteMoutboarmotorClicked");
+  hero().setIsUnhurtState(true);
+  Monster* chief = nullptr;
+  waitUntil(
+      [&] {
+        for (engine::Node* node : Game::mObjLayer->getChildren()) {
+          auto* monster = dynamic_cast<Monster*>(node);
+          if (monster && monster->getMonsterTpltID() == kOgreChief && !monster->isDead() && test::isOnScreen(*monster))
+            chief = monster;
+        }
+        return chief != nullptr;
+      },
+      "the Ogre Chief, in the second area", 60);
+  engine::Node* name = hero().mHeadStuffNode && !hero().mHeadStuffNode->getChildren().empty()
+                           ? hero().mHeadStuffNode.get()
+                           : hero().mNameLabel.get();
+  ASSERT_NE(name, nullptr) << "the hero's name";
+  constexpr float kAcross = 90;  // from one side of the hero to the other
+  constexpr int kSteps = 12;
+  std::size_t met = 0;
+  for (int step = 0; step <= kSteps; ++step) {
+    const float aside = -kAcross + 2 * kAcross * static_cast<float>(step) / kSteps;
+    chief->setPosition(hero().getPosition() + engine::Point(aside, -6));
+    stage().step(2);
+    SCOPED_TRACE(fmt::format("the Ogre Chief {} px aside", aside));
+    // The pixels that the name paints with the Ogre Chief away, and those of them that it no longer paints with him
+    // there: those that his figure hides.
+    chief->setVisible(false);
+    const std::vector<bool> alone = test::paintedBy(stage(), *name);
+    chief->setVisible(true);
+    const std::vector<bool> withHim = test::paintedBy(stage(), *name);
+    std::size_t painted = 0;
+    std::size_t hidden = 0;
+    for (std::size_t pixel = 0; pixel < alone.size(); ++pixel) {
+      painted += alone[pixel] ? 1 : 0;
+      hidden += alone[pixel] && !withHim[pixel] ? 1 : 0;
+    }
+    EXPECT_GT(painted, 100u) << "the hero's name shows";
+    // A faint pixel at a letter's edge may blend into the figure beneath to the same colour.
+    EXPECT_LE(hidden, painted / 100) << "pixels of the hero's name hidden by the Ogre Chief";
+    met += chief->getFigureArea().intersects(name->getWorldBoundingBox()) ? 1 : 0;
+    if (step == kSteps / 2)
+      stage().savePng(fmt::format("copies/name-over-ogre-{}.png", static_cast<int>(GetParam().width)));
+  }
+  EXPECT_GT(met, 0u) << "the Ogre Chief's figure met the name";
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, NamesOverFoes, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const testing::TestParamInfo<engine::Size>& size) {
+                           return std::to_string(static_cast<int>(size.param.width));
+                         });
+
 // The time that the server takes to answer reads in the game's own words, the government edition's first figure too.
 TEST_F(Journey, CopyPingReadsInTheGamesWords) {
   enterWoods(*this, 1);

@@ -735,6 +735,35 @@ TEST_P(HudTextsLevelFigures, KeepClearOfAPlayerWhoWalksAcrossWhereTheyWouldRise)
   }
 }
 
+// A new mage's first level in the street raises seven lines, more than the middle of the street holds: those that go
+// lower keep off the move stick, whose ring and arrows stay to be seen, as they keep off the HUD's buttons.
+TEST_P(HudTextsLevelFigures, KeepOffTheMoveStick) {
+  setWindowSize(GetParam());
+  addCharacter({.name = "Halelle", .templateId = 5, .level = 2});
+  enterTown();
+  test::riseALevel(*this);
+  engine::Node& stick = *MainUI::current()->GetJoyStickPointer();
+  const engine::Rect ring = test::picturesBox(stick);
+  ASSERT_GT(ring.size.width, 0) << "the stick's pictures";
+  std::set<std::string> lines;
+  std::set<std::string> over;
+  constexpr std::size_t kLines = 7;  // the level's figures that grew
+  for (int step = 0; step < 400 && (lines.size() < kLines || !risingFigures(scene()).empty()); ++step) {
+    if (uiMgr().find("NewConfirmDialog")) test::putAwayAnnouncements(*this);
+    stage().run(0.05f);
+    for (const engine::Label* figure : risingFigures(scene())) {
+      lines.insert(figure->getString());
+      engine::Rect plate = figure->getWorldBoundingBox();
+      for (engine::Node* part : figure->getChildren()) plate = plate.united(part->getWorldBoundingBox());
+      const engine::Rect shared = plate.intersection(ring);
+      if (shared.size.width > 1 && shared.size.height > 1) over.insert('"' + figure->getString() + '"');
+    }
+    if (step == 30) stage().savePng(fmt::format("hud_texts/level_figures_by_the_stick_{}.png", GetParam().width));
+  }
+  EXPECT_EQ(lines.size(), kLines) << "the level's lines rose";
+  EXPECT_THAT(over, IsEmpty()) << "lines over the move stick at " << testing::PrintToString(ring);
+}
+
 INSTANTIATE_TEST_SUITE_P(Journey, HudTextsLevelFigures, ValuesIn(kWindows), [](const TestParamInfo<Size>& size) {
   return std::to_string(static_cast<int>(size.param.width));
 });

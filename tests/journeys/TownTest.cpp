@@ -639,8 +639,8 @@ std::vector<engine::Rect> shownLettersOf(const LivingObject& owner) {
   return letters;
 }
 
-/// The names that show where the figure of someone drawn after their owner, and so over them, lies: the scene
-/// paints a name with its owner's figure.
+/// The names that show where the figure of someone drawn after their owner, in front of them, lies: drawn over that
+/// figure, such a name would read as its.
 std::vector<std::string> namesUnderAFigureInFront() {
   constexpr float kGraze = 4;  // the bones' box is a little larger than what they paint
   std::vector<std::string> found;

@@ -9,6 +9,7 @@
 #include "core/object/Scene.h"
 #include "core/object/SpecialMonsters.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/activity/ActivityUI.h"
 #include "features/worldboss/WorldBoss.h"
@@ -530,3 +531,68 @@ TEST_F(Journey, ActivityHubWorldBossHudTextsFitWhileAwaitedAndFought) {
     ASSERT_THAT(names, SizeIs(2u)) << "the hero's name and its pet's, in view";
   }
 }
+
+// The victory's panel stands beside the fight's ranking, in either window: the player reads his place, his damage and
+// the bonus that it earned beside the panel, and the bonus comes with the gold.
+class WorldBossVictory : public Journey, public WithParamInterface<engine::Size> {};
+
+TEST_P(WorldBossVictory, LeavesTheRankingToBeReadBesideItAndPaysItsBonus) {
+  setWindowSize(GetParam());
+  addCharacter(levelTwelve());
+  Clock::set(test::onTheFirstDayAt(20, 5));  // in the boss's hours
+  enterTown();
+  const int pointsBefore = Game::mMainRole->getBattlePoint();
+  enterHall(*this);
+  waitUntil([] { return Game::getState() == GameState::Playing; }, "the ready count");
+  test::fightUntil(*this, [] { return result() != nullptr; });
+  waitForAnswers();
+  stage().savePng(fmt::format("worldboss/victory_{}.png", static_cast<int>(GetParam().width)));
+
+  // The ranking's lines, the hero's row and his own two lines below it among them.
+  const engine::Node* ranking = nullptr;
+  for (engine::Node* node : test::allNodes(*FightingUI::current())) {
+    const auto* label = dynamic_cast<const engine::Label*>(node);
+    if (label && label->getString().starts_with("Your damage:")) ranking = label->getParent();
+  }
+  ASSERT_NE(ranking, nullptr) << "the ranking";
+  std::vector<const engine::Label*> lines;
+  const engine::Label* bonus = nullptr;
+  for (const engine::Node* node : ranking->getChildren()) {
+    const auto* label = dynamic_cast<const engine::Label*>(node);
+    if (!label || !test::isOnScreen(*label)) continue;
+    lines.push_back(label);
+    if (label->getString().starts_with("Ranking bonus: Battle points ")) bonus = label;
+  }
+  const auto said = [&] {
+    std::vector<std::string> texts;
+    for (const engine::Label* line : lines) texts.push_back(line->getString());
+    return texts;
+  };
+  EXPECT_THAT(said(), IsSupersetOf({"Rank", "Robin", "Garrick", "Lyra"}));
+  ASSERT_NE(bonus, nullptr);
+  const engine::Node* frame = nullptr;
+  for (const engine::Node* part : test::findByTags<engine::Node>(*result(), {1200})->getChildren()) {
+    if (dynamic_cast<const engine::NineSlice*>(part)) frame = part;
+  }
+  ASSERT_NE(frame, nullptr);
+  const engine::Rect panel = frame->getWorldBoundingBox();
+  const engine::Rect window({}, GetParam());
+  EXPECT_TRUE(window.contains(panel.origin) && window.contains({panel.maxX(), panel.maxY()}))
+      << "the panel inside the window, at " << testing::PrintToString(panel);
+  for (const engine::Label* line : lines) {
+    EXPECT_FALSE(line->getWorldBoundingBox().intersects(panel))
+        << '"' << line->getString() << "\" under the panel at " << testing::PrintToString(panel);
+  }
+
+  // The bonus that the ranking named is paid in battle points.
+  const int earned = std::stoi(bonus->getString().substr(std::string("Ranking bonus: Battle points ").size()));
+  EXPECT_GT(earned, 0) << "the hero struck the boss";
+  EXPECT_EQ(Game::mMainRole->getBattlePoint(), pointsBefore + earned);
+  press(*this, "onMenuItemGoCityClicked");
+  waitForTown();
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, WorldBossVictory, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const testing::TestParamInfo<engine::Size>& size) {
+                           return std::to_string(static_cast<int>(size.param.width));
+                         });

@@ -33,6 +33,14 @@ Node* addAnchor(Graph& parent, Point position, int depth) {
   return anchor;
 }
 
+/// What hangs over the head, the name above all, is drawn over every figure of the scene: one who steps in front,
+/// however tall, hides none of it.
+Node* addHeadAnchor(Graph& parent, Point position) {
+  Node* anchor = addAnchor(parent, position, 0);
+  anchor->setRaised(true);
+  return anchor;
+}
+
 }  // namespace
 
 Point LivingObject::headAnchorPosition(int yOffset) const {
@@ -40,13 +48,15 @@ Point LivingObject::headAnchorPosition(int yOffset) const {
   return {0, static_cast<float>(yOffset) + drawnHeight(*this) + raise};
 }
 
-void LivingObject::initHeadStuffNode(int yOffset) { mHeadStuffNode = addAnchor(*this, headAnchorPosition(yOffset), 0); }
+void LivingObject::initHeadStuffNode(int yOffset) {
+  mHeadStuffNode = addHeadAnchor(*this, headAnchorPosition(yOffset));
+}
 
 void LivingObject::resetHeadStuffNode(int yOffset) { mHeadStuffNode->setPosition(headAnchorPosition(yOffset)); }
 
 void LivingObject::refreshHeadStuffNodeHeigh(int yOffset) {
   mHeadStuffNode->removeFromParent();
-  mHeadStuffNode = addAnchor(*this, {0, static_cast<float>(yOffset) + drawnHeight(*this)}, 0);
+  mHeadStuffNode = addHeadAnchor(*this, {0, static_cast<float>(yOffset) + drawnHeight(*this)});
 }
 
 void LivingObject::initFootStuffNode(int yOffset) { mFootStuffNode = addAnchor(*this, {0, yOffset}, kFootAnchorDepth); }
@@ -60,6 +70,7 @@ Node* LivingObject::addOverheadLabel(const std::string& text, int yOffset, engin
   auto* label = engine::make<engine::OutlinedLabel>(text, "Helvetica-Bold", static_cast<float>(fontSize));
   label->setColor(color);
   label->setPosition({0, yOffset + getBoundingBox().size.height});
+  label->setRaised(true);  // as the head's anchor
   addChild(label, kVisibleChildTag, 0);
   return label;
 }

@@ -70,6 +70,7 @@ void NPC::showQuestSign(int kind) {
   mQuestSign = engine::make<engine::Sprite>(frame);
   if (!mQuestSign) return;
   mQuestSign->setPosition(0, getBoundingBox().size.height + kQuestSignRaise);
+  mQuestSign->setRaised(true);  // over the figures, as the name under it
   addChild(mQuestSign, kVisibleChildTag, 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/actions/Action.h"
 #include "engine/base/Diagnostics.h"
@@ -312,8 +313,26 @@ Action* Node::getActionByTag(int tag) const {
 
 // Drawing
 
+namespace {
+
+/// A raised node met while drawTreeRaisingLast() draws the tree above it, with the brush that its parent handed it.
+struct Raised {
+  Node* node;
+  Brush parent;
+};
+
+/// The raised nodes met so far while a drawTreeRaisingLast() draws its tree; null at other times. Kept from frame to
+/// frame, so that it allocates nothing once it has grown to a scene's names.
+std::vector<Raised>* gRaised = nullptr;
+
+}  // namespace
+
 void Node::visit(Canvas& canvas, const Brush& parent) {
   if (!mVisible) return;
+  if (mRaised && gRaised) {
+    gRaised->push_back({this, parent});
+    return;
+  }
   // A plain node, as an anchor or a holder of other nodes, draws nothing of its own, and without children nothing at
   // all. It is passed by, or its children drawn, without a call through its class, so that its visit reads the one
   // line that holds what a still node's drawing needs.
@@ -339,6 +358,22 @@ bool Node::isPlain() const {
     mKindKnown = true;
   }
   return mPlain;
+}
+
+void Node::drawTreeRaisingLast(Canvas& canvas, const Brush& brush) {
+  static std::vector<Raised> raised;
+  static bool drawing = false;  // the raised nodes of one tree: one below them that raises too draws as a plain node
+  if (drawing || gRaised) {
+    Node::drawTree(canvas, brush);
+    return;
+  }
+  raised.clear();
+  gRaised = &raised;
+  Node::drawTree(canvas, brush);
+  gRaised = nullptr;
+  drawing = true;
+  for (const Raised& one : raised) one.node->visit(canvas, one.parent);
+  drawing = false;
 }
 
 void Node::drawTree(Canvas& canvas, const Brush& brush) {

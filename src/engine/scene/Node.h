@@ -96,6 +96,13 @@ class alignas(64) Node : public Ref {
   /// Whether this node and all above it are visible.
   bool isVisibleInTree() const;
 
+  /// A raised node, with all below it, is drawn after everything else that the nearest node above it which draws its
+  /// raised nodes last (drawTreeRaisingLast) draws, in the place and tint that its parent hands it, but outside any
+  /// clip between the two: as the names over the heads of a crowd, which no figure in front of their owners hides.
+  /// Under no such node it is drawn as any other.
+  void setRaised(bool raised) { mRaised = raised; }
+  bool isRaised() const { return mRaised; }
+
   /// Multiplies what the node draws; white leaves it as it is.
   virtual void setColor(Color color) { mColor = color; }
   Color getColor() const { return mColor; }
@@ -219,6 +226,9 @@ class alignas(64) Node : public Ref {
   virtual void draw(Canvas& /*canvas*/, const Brush& /*brush*/) {}
   /// Draws the content and the children in depth order. Override it to wrap them, as clipping does.
   virtual void drawTree(Canvas& canvas, const Brush& brush);
+  /// Draws the content and the children as a plain node's drawTree() does, and then, in the order met, the raised
+  /// nodes found below (setRaised). Main thread only, as all drawing.
+  void drawTreeRaisingLast(Canvas& canvas, const Brush& brush);
   /// Every addChild() ends here. Override it to send children elsewhere or to check them.
   virtual void attachChild(Node& child, int depth, int tag);
   /// For a class that draws nothing of its own and its children as a node does, and so makes draw() and drawTree()
@@ -275,6 +285,7 @@ class alignas(64) Node : public Ref {
   bool mCascadeColor : 1 = false;
   bool mCascadeOpacity : 1 = false;
   bool mGrey : 1 = false;
+  bool mRaised : 1 = false;
   bool mRunning : 1 = false;
   bool mPaused : 1 = true;
   bool mLeaving : 1 = false;

@@ -1,6 +1,7 @@
 #include "features/worldboss/WorldBossResultUI.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "common/MultiLanguageAdapter.h"
 #include "common/Rewards.h"
@@ -9,6 +10,8 @@
 #include "config/system/MoneyCfg.h"
 #include "core/CoreSide.h"
 #include "core/role/MainRole.h"
+#include "engine/scene/Director.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/GameManagers.h"
@@ -23,6 +26,7 @@
 #include "uilogic/Kit.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/PageSnap.h"
 
@@ -65,6 +69,8 @@ constexpr int kItemTagBase = 5000;
 constexpr float kCountSize = 20;
 constexpr Point kFamousTextPlace{4, 90};
 constexpr Point kTipOffset{-33, 50};
+/// How far the panel keeps from the fight's ranking beside it, and from the window's edge.
+constexpr float kBesideGap = 12;
 
 }  // namespace
 
@@ -131,11 +137,30 @@ WorldBossResultUI::WorldBossResultUI() {
 
 void WorldBossResultUI::onEnter() {
   UILayer::onEnter();
+  standBesideTheRanking();
   closeChatingDialog();
   // The test tool's statue and hall-of-fame runs leave for town at once and go on, or stop after a loss.
   bool leave = false;
   events::publish(TestToolActivityResult{mStatueWin, &leave});
   if (leave) close();
+}
+
+// The fight's ranking, on the battle HUD's left, tells the player his damage, his place and his bonus: the panel moves
+// right, as far as the window lets it, so that the ranking stays to be read beside it.
+void WorldBossResultUI::standBesideTheRanking() {
+  const FightingUI* hud = FightingUI::current();
+  const std::optional<Rect> ranking = hud ? hud->infoInWindow() : std::nullopt;
+  if (!ranking) return;
+  Node& panel = node(kPanel);
+  std::optional<Rect> frame;
+  for (const Node* part : panel.getChildren()) {
+    if (dynamic_cast<const NineSlice*>(part)) frame = part->getWorldBoundingBox();
+  }
+  if (!frame) return;
+  const float needed = ranking->maxX() + kBesideGap - frame->minX();
+  const float room = winSize().width - kBesideGap - frame->maxX();
+  if (needed <= 0 || !ranking->intersects(*frame)) return;
+  panel.setPositionX(panel.getPositionX() + std::min(needed, room));
 }
 
 std::string WorldBossResultUI::resultText() const { return label(kPanel, kText).getString(); }

@@ -44,6 +44,7 @@ class WorldBossResultUI : public UILayer {
 
  private:
   void showWin();
+  void standBesideTheRanking();
   void setAwardItem(const std::string& text);
   void initAward();
   void fillPage(int first);

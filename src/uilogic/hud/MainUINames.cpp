@@ -1,10 +1,11 @@
 // The names over the heads of the people, players and their companions, in towns and fights: a name that would meet the
 // name of someone standing in front, or the hero's body, rises above it, and an NPC's quest mark with it; and what
-// would then lie under a caption of the HUD or button, or under the figure of someone in front, is left out while it
-// does: a caption has no backing to hide what passes beneath it, and a button or a figure, which is drawn over the
-// names behind it, would leave only part of the name to be read. In town, where a player looks for the people by their
-// names, a name first looks for a place a little aside or lower where it would be left out, and one in front keeps
-// off the heads of those behind, over which it is drawn.
+// would then lie under a caption of the HUD or button, or across the figure of someone in front, is left out while it
+// does: a caption has no backing to hide what passes beneath it, a button is drawn over the names and would leave only
+// part of one to be read, and a name, which is drawn over every figure, would read across the figure in front as its
+// own. The hero's own name is never left out for a figure: a player reads his own name whoever steps before him. In
+// town, where a player looks for the people by their names, a name first looks for a place a little aside or lower
+// where it would be left out, and one in front keeps off the heads of those behind, over which it is drawn.
 
 #include <algorithm>
 #include <array>
@@ -266,6 +267,7 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     };
     // Only a figure that stands near is asked where its bones are.
     const auto underFigure = [&](const Rect& area) {
+      if (overhead.liftOver) return false;  // the hero's own
       const bool behind = std::any_of(inFront.begin(), inFront.end(), [&](const Overhead* figure) {
         return mayMeetFigure(area, figure->box) && isUnderCaption(area, {bodyOf(*figure)});
       });

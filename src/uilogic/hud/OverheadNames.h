@@ -106,7 +106,7 @@ class HudCaptions {
 
 /// Puts back what `lifts` moved the frame before, then lifts each name clear of the names in front and of the hero (and
 /// places it as `room` says),
-/// and leaves out, for the moment, each that would then lie under the figure of someone in front, drawn over it, or
+/// and leaves out, for the moment, each but the hero's that would then lie across the figure of someone in front, or
 /// under one of the texts or buttons of `hud` (null: none),
 /// which `captions` keeps, or of `board` (null: none), a screen of the mode that stands over the HUD, which
 /// `boardCaptions` keeps.

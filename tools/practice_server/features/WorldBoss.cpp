@@ -1,7 +1,8 @@
 // The world boss: one hall, a boss that comes out a few seconds after the player, two practice heroes who fight
-// beside the player, a damage ranking, and the kill with its award. What lasts is the day of the last kill, which
-// keeps the hall closed until the next day, and the player's best damage. The guild boss's fight runs here too; its
-// own file says who fights it and what its end gives.
+// beside the player, a damage ranking, and the kill with its awards: gold, an item, and the battle points that the
+// ranking names as the player's bonus. What lasts is the day of the last kill, which keeps the hall closed until the
+// next day, and the player's best damage. The guild boss's fight runs here too; its own file says who fights it and
+// what its end gives.
 
 #include <algorithm>
 #include <string>
@@ -17,6 +18,7 @@
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Town.h"
 #include "practice_server/features/Welfare.h"
+#include "protocol/messages/Property.h"
 #include "protocol/messages/WorldBoss.h"
 
 namespace practice {
@@ -78,12 +80,21 @@ int openWorldBossFight(Session& session, BossFight& fight) {
   return 0;
 }
 
+/// The battle points that the player's damage earns, which the ranking names as its bonus; a guild boss earns none.
+int rankingBonusOf(const BossFight& fight) { return fight.kind == kWorldBoss ? static_cast<int>(fight.own / 10) : 0; }
+
 void worldBossFallen(Session& session, const BossFight& fight, const std::string& lastBlow) {
   Json::Value& saved = session.character().saved["worldBoss"];
   saved["killedOn"] = today();
   saved["bestDamage"] = std::max<Json::Int64>(saved["bestDamage"].asInt64(), fight.own);
   giveGold(session, kKillGold);
   giveReward(session, kKillReward);
+  if (const int bonus = rankingBonusOf(fight); bonus > 0) {
+    Json::Value& points = session.character().saved["battlePoints"];
+    notify_syn_batpoint pointsNotice;
+    points = pointsNotice.battlePoint = points.asInt() + bonus;
+    session.send(pointsNotice);
+  }
   notify_dead_boss notice;
   notice.name = lastBlow;
   session.send(notice);
@@ -130,8 +141,7 @@ void sendRanking(Session& session, const BossFight& fight) {
   }
   ranking.damageTaken = static_cast<int>(std::min(totalOf(fight), fight.bossHp));
   ranking.ownDamage = static_cast<int>(fight.own);
-  // The battle points that the damage earns; a guild boss earns none.
-  ranking.secondFigure = fight.kind == kWorldBoss ? static_cast<int>(fight.own / 10) : 0;
+  ranking.secondFigure = rankingBonusOf(fight);
   session.send(ranking);
 }
 

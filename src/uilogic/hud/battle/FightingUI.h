@@ -115,6 +115,9 @@ class FightingUI : public BattleHud {
   TreasurePanel treasurePanel() const { return mTreasurePanel; }
   /// While a ranking is on show, it is asked for every few seconds.
   bool isAskingForTreasureRanking() const;
+  /// Where the lines of the mode's panel (a ranking, the points) lie in the window while they show; nothing while the
+  /// panel is folded away or empty.
+  std::optional<engine::Rect> infoInWindow() const;
   /// The damage ranking of a world or guild boss, with the player's own damage; `second` only for a world boss.
   void showWorldBossSort(const std::vector<obj_hurts>& rows, std::int64_t own, std::int64_t second, bool worldBoss);
   void showWakeBossSortInFightUI(const std::vector<obj_wake_boss_role>& rows, const obj_wake_boss_role& own);

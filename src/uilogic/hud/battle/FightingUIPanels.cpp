@@ -86,6 +86,19 @@ Node& FightingUI::infoNode() {
 
 void FightingUI::clearInfo() { infoNode().removeAllChildren(); }
 
+std::optional<Rect> FightingUI::infoInWindow() const {
+  const Node* board = getChildByTag(kBoard);
+  const Node* info = board ? board->getChildByTag(kInfo) : nullptr;
+  if (!info || !info->isVisibleInTree()) return std::nullopt;
+  std::optional<Rect> lines;
+  for (const Node* line : info->getChildren()) {
+    if (!line->isVisible()) continue;
+    const Rect box = line->getWorldBoundingBox();
+    lines = lines ? lines->united(box) : box;
+  }
+  return lines;
+}
+
 Label& FightingUI::addInfoLine(const std::string& text, Point place, Color color, float size, Point anchor) {
   return outline(addLabel(infoNode(), text, size, place, color, anchor));
 }
