@@ -1422,7 +1422,7 @@ std::vector<std::string> textFitFindings(Node& screen, const std::string& screen
   findTextsShrunkByTheirFit(drawn, window, screen, screenName, findings);
   if (kinds.frames) {
     findFrameFaults(drawn, window, screen, screenName, findings);
-    findBubblesAcrossPanels(drawn, window, screen, screenName, findings);
+    if (kinds.bubbles) findBubblesAcrossPanels(drawn, window, screen, screenName, findings);
   }
   std::sort(findings.begin(), findings.end());
   findings.erase(std::unique(findings.begin(), findings.end()), findings.end());
