@@ -716,24 +716,27 @@ TEST_F(TextFitTest, ATextOverTheInnerLineOfAGiltOrOverTheGiltOfACardInACellIsFou
 }
 
 // A caption that its fit width sets in smaller type reads as a fault where it is more than a fifth smaller than the
-// texts in line with it that the layout gave its size, or smaller than the smallest type that the screens set; one
-// shrunk a little, or beside texts of another size, is not.
+// captions in line with it that the layout gave its size, or smaller than the smallest type that the screens set; one
+// shrunk a little, beside texts of another size, or beside figures, as a caption beside the figure it names, is not.
 TEST_F(TextFitTest, ACaptionShrunkByItsFitWidthBelowItsRowOrAReadableSizeIsFound) {
   struct Case {
     const char* what;
     float size;          ///< of the middle caption
     float fitShare;      ///< its fit width, as a share of the width that it needs at its size
-    float besideSize;    ///< of the captions on either side of it, which fit as they are
+    float besideSize;    ///< of the texts on either side of it, which fit as they are
     const char* found;   ///< a part of the finding, or nothing
+    bool figures = false;  ///< the texts beside it are figures, not captions
   };
   for (const Case& row : {Case{"a fifth smaller than its row", 20, 0.7f, 20, "less than four fifths of"},
                           Case{"a little smaller than its row", 20, 0.9f, 20, nullptr},
                           Case{"below a readable size", 16, 0.7f, 16, "below the smallest type"},
-                          Case{"beside captions of another size", 16, 0.85f, 20, nullptr}}) {
+                          Case{"beside captions of another size", 16, 0.85f, 20, nullptr},
+                          Case{"beside figures", 20, 0.7f, 20, nullptr, true}}) {
     SCOPED_TRACE(row.what);
     scene().removeAllChildren();
     panel({0, 0, 400, 200});
-    for (const auto& [word, x] : {std::pair{"Base", 70.f}, std::pair{"Prints", 330.f}}) {
+    for (const auto& [word, x] : {std::pair{row.figures ? "600" : "Base", 70.f},
+                                  std::pair{row.figures ? "1200" : "Prints", 330.f}}) {
       Label& beside = text(word, {x, 100});
       beside.setFontSize(row.besideSize);
       beside.setMaxWidth(100);

@@ -45,8 +45,8 @@ struct TextFitKinds {
 /// - a text shows an item's description with the marks ('*') between its parts, which belong on lines of their own;
 /// - a text lies under the plate of a guidance bubble, which leaves the words around what it points at to be read;
 /// - a text that its fit width sets in smaller type reads smaller than the smallest type that the screens set (13),
-///   or at less than four fifths of the size of a text of its kind (class, size, colour and depth in the tree) in line
-///   with it, as a tab's caption among its row's;
+///   or at less than four fifths of the size of a caption of its kind (a text with a letter, of its class, size,
+///   colour and depth in the tree) in line with it, as a tab's caption among its row's, but not a figure beside it;
 /// - a guidance bubble's plate lies across the border of a panel that it covers (TextFitKinds::bubbles): over the
 ///   panel's edge, or on its gilt, however small the panel (a card, a dialog), down to 96 pixels each way;
 /// - a text lies over the border of its frame (TextFitKinds::borders);

@@ -72,6 +72,8 @@ bool isOnAButton(const engine::Node& node);
 bool isOfAButton(const engine::Node& node);
 /// Whether two texts are labels of one kind: of one class and size, at one depth in the tree.
 bool isOfOneKind(const Drawn& text, const Drawn& other);
+/// Whether a text holds a letter, as a caption does and a figure does not.
+bool hasALetter(const std::string& text);
 /// Whether two texts stand in line: level with each other, or one under the other by its left, middle or right.
 bool standInLine(const Drawn& text, const Drawn& other);
 /// The guidance bubble whose plate `box` is; null for any other box.

@@ -16,8 +16,8 @@ namespace {
 
 /// The smallest type that the screens set: a text that its fit width sets smaller is hard to read.
 constexpr float kSmallestType = 13;
-/// A text that its fit width sets at less than this share of the size of a text of its kind and colour in line with
-/// it, as a tab's caption in a row of tabs, reads as a word of another rank.
+/// A text that its fit width sets at less than this share of the size of a caption (a text with a letter) of its kind
+/// and colour in line with it, as a tab's caption in a row of tabs, reads as a word of another rank.
 constexpr float kShareOfItsLine = 0.8f;
 
 /// The size that the label's text is set in: its font's size, or the smaller one that its fit width chose, found as
@@ -58,12 +58,12 @@ void findTextsShrunkByTheirFit(const std::vector<Drawn>& drawn, const Rect& wind
                                      kSmallestType, describe(text.area)));
       continue;
     }
-    // The largest text of its kind and colour in line with it, which the layout gave the same size: a caption's row
-    // or column, not the figure that a caption names.
+    // The largest caption of its kind and colour in line with it, which the layout gave the same size: a caption's
+    // row or column, not the figure that a caption names.
     const Drawn* largest = nullptr;
     float largestSize = 0;
     for (const Drawn& other : drawn) {
-      if (&other == &text || other.text == text.text || !isOfOneKind(text, other) ||
+      if (&other == &text || other.text == text.text || !hasALetter(other.text) || !isOfOneKind(text, other) ||
           other.node->getColor() != text.node->getColor() || !standInLine(text, other) || !isShown(other)) {
         continue;
       }
