@@ -721,10 +721,10 @@ TEST_F(TextFitTest, ATextOverTheInnerLineOfAGiltOrOverTheGiltOfACardInACellIsFou
 TEST_F(TextFitTest, ACaptionShrunkByItsFitWidthBelowItsRowOrAReadableSizeIsFound) {
   struct Case {
     const char* what;
-    float size;          ///< of the middle caption
-    float fitShare;      ///< its fit width, as a share of the width that it needs at its size
-    float besideSize;    ///< of the texts on either side of it, which fit as they are
-    const char* found;   ///< a part of the finding, or nothing
+    float size;            ///< of the middle caption
+    float fitShare;        ///< its fit width, as a share of the width that it needs at its size
+    float besideSize;      ///< of the texts on either side of it, which fit as they are
+    const char* found;     ///< a part of the finding, or nothing
     bool figures = false;  ///< the texts beside it are figures, not captions
   };
   for (const Case& row : {Case{"a fifth smaller than its row", 20, 0.7f, 20, "less than four fifths of"},
@@ -735,8 +735,8 @@ TEST_F(TextFitTest, ACaptionShrunkByItsFitWidthBelowItsRowOrAReadableSizeIsFound
     SCOPED_TRACE(row.what);
     scene().removeAllChildren();
     panel({0, 0, 400, 200});
-    for (const auto& [word, x] : {std::pair{row.figures ? "600" : "Base", 70.f},
-                                  std::pair{row.figures ? "1200" : "Prints", 330.f}}) {
+    for (const auto& [word, x] :
+         {std::pair{row.figures ? "600" : "Base", 70.f}, std::pair{row.figures ? "1200" : "Prints", 330.f}}) {
       Label& beside = text(word, {x, 100});
       beside.setFontSize(row.besideSize);
       beside.setMaxWidth(100);

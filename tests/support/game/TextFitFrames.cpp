@@ -271,12 +271,10 @@ void findBubblesAcrossPanels(const std::vector<Drawn>& drawn, const Rect& window
         }
       }
       if (!across) continue;
-      findings.push_back(fmt::format("{}: {} of the guidance bubble \"{}\" lies across the border of the panel beneath "
-                                     "it, {} {}, at {}",
-                                     screenName, describe(*plate.node, screen, screenName),
-                                     words != drawn.end() ? words->text : std::string(),
-                                     describe(*panel.node, screen, screenName), describe(panel.area),
-                                     describe(plate.area)));
+      findings.push_back(fmt::format(
+          "{}: {} of the guidance bubble \"{}\" lies across the border of the panel beneath it, {} {}, at {}",
+          screenName, describe(*plate.node, screen, screenName), words != drawn.end() ? words->text : std::string(),
+          describe(*panel.node, screen, screenName), describe(panel.area), describe(plate.area)));
     }
   }
 }

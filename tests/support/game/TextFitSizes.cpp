@@ -50,9 +50,9 @@ void findTextsShrunkByTheirFit(const std::vector<Drawn>& drawn, const Rect& wind
     const auto* label = dynamic_cast<const Label*>(text.node);
     if (!label || label->getMaxWidth() <= 0 || !isShown(text) || setSizeOf(*label) >= label->getFontSize()) continue;
     const float size = shownSizeOf(*label);
-    const std::string what = fmt::format("{}: {} \"{}\" is set in smaller type by its fit width, {:.0f} for {:.0f}",
-                                         screenName, describe(*text.node, screen, screenName), text.text, size,
-                                         label->getFontSize());
+    const std::string what =
+        fmt::format("{}: {} \"{}\" is set in smaller type by its fit width, {:.0f} for {:.0f}", screenName,
+                    describe(*text.node, screen, screenName), text.text, size, label->getFontSize());
     if (size < kSmallestType) {
       findings.push_back(fmt::format("{}, below the smallest type that the screens set, {:.0f}, at {}", what,
                                      kSmallestType, describe(text.area)));
