@@ -107,6 +107,8 @@ SpriteFrame* overlayPicture(Size size, int bandFrom, int bandTo) {
 
 /// All that the check knows, frames too.
 constexpr test::TextFitKinds kAllKinds{.frames = true};
+/// The check with its rule on guidance bubbles across panels.
+constexpr test::TextFitKinds kBubbles{.bubbles = true};
 /// The check without its frame rules, for a fixture of titles that has no ribbon to hang them on.
 constexpr test::TextFitKinds kNoFrames{.frames = false};
 
@@ -784,10 +786,11 @@ TEST_F(TextFitTest, AGuidanceBubbleAcrossTheBorderOfASmallPanelIsFound) {
     frame(plate, bubble);
     text("Tap it", plate.center(), bubble).setDepth(1);
     if (row.found) {
-      EXPECT_THAT(findings(), ElementsAre(AllOf(HasSubstr("of the guidance bubble \"Tap it\" lies across the border"),
-                                                HasSubstr("(150, 40)-(270, 180)"))));
+      EXPECT_THAT(findings({}, kBubbles), ElementsAre(AllOf(HasSubstr("of the guidance bubble \"Tap it\" lies across "
+                                                                      "the border"),
+                                                            HasSubstr("(150, 40)-(270, 180)"))));
     } else {
-      EXPECT_THAT(findings(), IsEmpty());
+      EXPECT_THAT(findings({}, kBubbles), IsEmpty());
     }
   }
 }

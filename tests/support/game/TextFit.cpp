@@ -1419,7 +1419,7 @@ std::vector<std::string> textFitFindings(Node& screen, const std::string& screen
     findTipsOnTheEdgeOfAField(drawn, window, screen, screenName, findings);
   }
   findWordsUnderGuidance(drawn, window, screen, screenName, findings);
-  findTextsShrunkByTheirFit(drawn, window, screen, screenName, findings);
+  findTextsShrunkByTheirFit(drawn, window, screen, screenName, names, findings);
   if (kinds.frames) {
     findFrameFaults(drawn, window, screen, screenName, findings);
     if (kinds.bubbles) findBubblesAcrossPanels(drawn, window, screen, screenName, findings);

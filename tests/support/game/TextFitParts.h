@@ -89,9 +89,10 @@ std::string describe(const engine::Rect& area);
 void findFrameFaults(const std::vector<Drawn>& drawn, const engine::Rect& window, const engine::Node& screen,
                      const std::string& screenName, std::vector<std::string>& findings);
 
-/// A text that its fit width sets in smaller type than its row's, or than reads.
+/// A text that its fit width sets in smaller type than its row's, or than reads; but a name from outside (`names`).
 void findTextsShrunkByTheirFit(const std::vector<Drawn>& drawn, const engine::Rect& window, const engine::Node& screen,
-                               const std::string& screenName, std::vector<std::string>& findings);
+                               const std::string& screenName, const std::vector<std::string>& names,
+                               std::vector<std::string>& findings);
 
 /// A guidance bubble across the border of a panel, however small.
 void findBubblesAcrossPanels(const std::vector<Drawn>& drawn, const engine::Rect& window, const engine::Node& screen,

@@ -1,6 +1,7 @@
 // The text-fit check's rule about the type that a fit width makes smaller: a text so shrunk still reads, and reads as
 // one of the texts in line with it.
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -41,14 +42,24 @@ float shownSizeOf(const Label& label) {
 }  // namespace
 
 void findTextsShrunkByTheirFit(const std::vector<Drawn>& drawn, const Rect& window, const Node& screen,
-                               const std::string& screenName, std::vector<std::string>& findings) {
+                               const std::string& screenName, const std::vector<std::string>& names,
+                               std::vector<std::string>& findings) {
+  // A name from outside, a player's or a server's, may be longer than any the game lets a player type: its column
+  // keeps it by setting it smaller, and the screens' own texts are what keep a size that reads.
+  const auto holdsAName = [&names](const std::string& text) {
+    return std::any_of(names.begin(), names.end(),
+                       [&](const std::string& name) { return !name.empty() && text.find(name) != std::string::npos; });
+  };
   const auto isShown = [&](const Drawn& text) {
     return text.kind == Kind::Text && text.area.intersects(window) &&
            !isHidden(text.area, text.order, std::numeric_limits<int>::max(), drawn);
   };
   for (const Drawn& text : drawn) {
     const auto* label = dynamic_cast<const Label*>(text.node);
-    if (!label || label->getMaxWidth() <= 0 || !isShown(text) || setSizeOf(*label) >= label->getFontSize()) continue;
+    if (!label || label->getMaxWidth() <= 0 || !isShown(text) || holdsAName(text.text) ||
+        setSizeOf(*label) >= label->getFontSize()) {
+      continue;
+    }
     const float size = shownSizeOf(*label);
     const std::string what =
         fmt::format("{}: {} \"{}\" is set in smaller type by its fit width, {:.0f} for {:.0f}", screenName,
