@@ -653,10 +653,15 @@ bool isOfAButton(const Node& node) {
 /// middle, the border is the band of pixels that differ from the middle's colour, as far as kWidestBorder. Nothing
 /// for a frame whose middle is clear (a ring, which frames what lies in its hole) or that is no picture.
 std::optional<Rect> insideTheBorder(const Drawn& frame, Gilt gilt) {
-  if (frame.kind != Kind::Box || !dynamic_cast<const NineSlice*>(frame.node) || isSmall(frame) ||
+  if (frame.kind != Kind::Box || isSmall(frame) ||
       (gilt == Gilt::Whole ? isOfAButton(*frame.node) : isOnAButton(*frame.node))) {
     return std::nullopt;
   }
+  return insideItsBorder(frame, gilt);
+}
+
+std::optional<Rect> insideItsBorder(const Drawn& frame, Gilt gilt) {
+  if (frame.kind != Kind::Box || !dynamic_cast<const NineSlice*>(frame.node)) return std::nullopt;
   const Size size = frame.node->getContentSize();
   const Point middle = Rect({}, size).center();
   const auto fill = colourAt(frame, middle);
@@ -788,14 +793,17 @@ bool isOfOneKind(const Drawn& text, const Drawn& other) {
 /// another label of its kind (class, size and depth in the tree) with another string stands level with it or in line
 /// under it.
 bool isAnEntryOfASet(const Drawn& text, const std::vector<Drawn>& drawn) {
-  const Rect box = text.node->getWorldBoundingBox();
   return std::any_of(drawn.begin(), drawn.end(), [&](const Drawn& other) {
-    if (other.kind != Kind::Text || other.text == text.text || !isOfOneKind(text, other)) return false;
-    const Rect otherBox = other.node->getWorldBoundingBox();
-    const auto near = [](float one, float another) { return std::abs(one - another) < 1; };
-    return near(box.center().y, otherBox.center().y) || near(box.minX(), otherBox.minX()) ||
-           near(box.center().x, otherBox.center().x) || near(box.maxX(), otherBox.maxX());
+    return other.kind == Kind::Text && other.text != text.text && isOfOneKind(text, other) && standInLine(text, other);
   });
+}
+
+bool standInLine(const Drawn& text, const Drawn& other) {
+  const Rect box = text.node->getWorldBoundingBox();
+  const Rect otherBox = other.node->getWorldBoundingBox();
+  const auto near = [](float one, float another) { return std::abs(one - another) < 1; };
+  return near(box.center().y, otherBox.center().y) || near(box.minX(), otherBox.minX()) ||
+         near(box.center().x, otherBox.center().x) || near(box.maxX(), otherBox.maxX());
 }
 
 /// Whether two texts of one string are one title drawn twice: apart, at least one as large as a heading, with a letter
@@ -1419,7 +1427,11 @@ std::vector<std::string> textFitFindings(Node& screen, const std::string& screen
     findTipsOnTheEdgeOfAField(drawn, window, screen, screenName, findings);
   }
   findWordsUnderGuidance(drawn, window, screen, screenName, findings);
-  if (kinds.frames) findFrameFaults(drawn, window, screen, screenName, findings);
+  findTextsShrunkByTheirFit(drawn, window, screen, screenName, names, findings);
+  if (kinds.frames) {
+    findFrameFaults(drawn, window, screen, screenName, findings);
+    if (kinds.bubbles) findBubblesAcrossPanels(drawn, window, screen, screenName, findings);
+  }
   std::sort(findings.begin(), findings.end());
   findings.erase(std::unique(findings.begin(), findings.end()), findings.end());
   return findings;
