@@ -142,7 +142,7 @@ TEST_F(Journey, DailyQuestsComeFromTheElderAndGoBackToHim) {
   // He has the next one at once, and the day's count goes on.
   waitUntil([] { return book().checkQuestInDoingList(kHerbs); }, "the next daily quest");
   openTheDailyQuests(*this);
-  EXPECT_THAT(texts(), IsSupersetOf({"Herbs for the Healer", "2/10"}));
+  EXPECT_THAT(texts(), IsSupersetOf({"Healer's Herbs", "2/10"}));
   EXPECT_EQ(savedBook(*this)["daily"].asInt(), 2);
 
   // Given up, it goes, and makes way for the next, which the Elder has at once: one of the day's ten more.
@@ -271,11 +271,11 @@ TEST_F(Journey, DailyQuestsUnderWayAtMidnightCountAsTheNewDaysFirst) {
   });
   enterTown();
   openTheDailyQuests(*this);
-  EXPECT_THAT(texts(), IsSupersetOf({"Herbs for the Healer", "4/10"}));
+  EXPECT_THAT(texts(), IsSupersetOf({"Healer's Herbs", "4/10"}));
   Clock::advance(std::chrono::hours(12));
   waitUntil([] { return book().mDailyQuestCount != 4; }, "the new day's count");
   waitForAnswers();
-  EXPECT_THAT(texts(), IsSupersetOf({"Herbs for the Healer", "1/10"}));
+  EXPECT_THAT(texts(), IsSupersetOf({"Healer's Herbs", "1/10"}));
   EXPECT_EQ(dailyTask()->currentQuest(), kHerbs);
   EXPECT_EQ(savedBook(*this)["daily"].asInt(), 1);
 }

@@ -1010,7 +1010,7 @@ void winAtTheGate(Journey& journey, int copy) {
 // town: the lesson waits behind the cards there too, and a tap while a card shows is the card's, so that the page that
 // the lesson opens never lies under a card.
 TEST_P(GuidanceSteps, TownsLessonWaitsBehindTheCardsOfALevelReachedInACopy) {
-  constexpr int kForestRoad = 503001;  // the copy that "Keep the Road Clear" asks to win again
+  constexpr int kForestRoad = 503001;  // the copy that "Clear the Road" asks to win again
   setWindowSize(GetParam());
   addCharacter({.level = 2}, [](practice::Character& character) {
     finishTheMainLineTo(character, 103);
