@@ -340,7 +340,8 @@ const std::vector<std::string> kOverARedDot = {
 };
 
 /// The tips whose bubbles still lie across a panel's edge: a button near the edge of a small panel, such as a dialog's
-/// or a card's, with the room beyond it taken by the panel's other parts. They keep to the rest of the rule.
+/// or a card's, with the room beyond it taken by the panel's other parts, or the first of a row of cards that fills its
+/// dialog. They keep to the rest of the rule.
 const std::vector<std::string> kAcrossAPanelsEdge = {
     "Challenge this rival!",
     "Choose the pet to evolve",
@@ -359,6 +360,10 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     "Tap here to go to your daily quest.",
     "Tap here to set a gem.",
     "Tap the first copy.",
+    "Tap the pet that the copy advises.",
+    "Tap to choose the pets that fight for you.",
+    "Tap the pet that the copy advises.",
+    "Tap to choose the pets that fight for you.",
     "Tap to set off.",
     "The dungeon waits below.",
     "Your friends are waiting here.",
