@@ -44,18 +44,19 @@ resolve() {
 
 # "folder header file:line" for every include that goes up.
 upward() {
-  local i folder file line text header target
+  local folder file line text header target dirs=()
   local pattern='^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]([^">]+)[">]'
-  for i in "${!folders[@]}"; do
-    folder=${folders[i]}
-    [[ -d src/$folder ]] || continue
-    while IFS=: read -r file line text; do
-      [[ $text =~ $pattern ]] || continue
-      header=${BASH_REMATCH[1]}
-      if [[ $header == *..* ]]; then target=$(resolve "$file" "$header"); else target=$header; fi
-      if [[ -n $target && ${rank[${target%%/*}]:--1} -gt $i ]]; then echo "$folder $target $file:$line"; fi
-    done < <(grep -rnE '^\s*#\s*include\s*["<][^">]+/[^">]+[">]' "src/$folder" || true)
-  done
+  for folder in "${folders[@]}"; do [[ -d src/$folder ]] && dirs+=("src/$folder"); done
+  [[ ${#dirs[@]} -gt 0 ]] || return 0
+  # One search of the folders in their order, each line's folder read from its file's path.
+  while IFS=: read -r file line text; do
+    [[ $text =~ $pattern ]] || continue
+    header=${BASH_REMATCH[1]}
+    folder=${file#src/}
+    folder=${folder%%/*}
+    if [[ $header == *..* ]]; then target=$(resolve "$file" "$header"); else target=$header; fi
+    if [[ -n $target && ${rank[${target%%/*}]:--1} -gt ${rank[$folder]} ]]; then echo "$folder $target $file:$line"; fi
+  done < <(grep -rnE '^\s*#\s*include\s*["<][^">]+/[^">]+[">]' "${dirs[@]}" || true)
 }
 
 found=$(upward)
@@ -68,6 +69,29 @@ while read -r folder header; do
     "(hooks/) instead (see docs/architecture.md)." >&2
   status=1
 done <<<"$pairs"
-python3 -B "$scripts/check-cycles.py" . || status=1
-python3 -B "$scripts/check-features.py" . || status=1
+# Both checks in one interpreter, which takes longer to start than either takes to run, and which reads the sources
+# once for both.
+python3 -B - "$scripts" <<'EOF' || status=1
+import sys
+import traceback
+import types
+
+scripts = sys.argv[1]
+sys.path.insert(0, scripts)
+sys.argv[1:] = ['.']
+status = 0
+for name in ('check-cycles', 'check-features'):
+    try:
+        path = f'{scripts}/{name}.py'
+        module = types.ModuleType(name.replace('-', '_'))
+        module.__file__ = path
+        with open(path) as source:
+            exec(compile(source.read(), path, 'exec'), module.__dict__)
+        status |= module.main()
+    except Exception:  # each check is judged on its own, as if it ran alone
+        traceback.print_exc()
+        status = 1
+    sys.stdout.flush()
+sys.exit(status)
+EOF
 exit $status

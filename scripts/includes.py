@@ -21,7 +21,18 @@ def source_files(src):
 
 
 def includes(src, files):
-    """(file, line number, header) for each include of a file of src, in the order of the files and their lines."""
+    """(file, line number, header) for each include of a file of src, in the order of the files and their lines. The
+    checks that run in one interpreter share one read of the sources."""
+    key = (src, frozenset(files))
+    if key not in _read:
+        _read[key] = tuple(_includes(src, files))
+    return _read[key]
+
+
+_read = {}
+
+
+def _includes(src, files):
     for f in sorted(files):
         with open(os.path.join(src, f), errors='replace') as text:
             for number, line in enumerate(text, 1):

@@ -145,6 +145,7 @@ void GameMgr::backToLoginScene() {
 }
 
 void GameMgr::tearDownGame() {
+  mIsNewbie = false;             // whatever the game was, the next selection builds its own
   if (!Game::mMainRole) return;  // done already; the scene is on its way out
   uiMgr().close<MainUI>();
   uiMgr().removeAllLayer();

@@ -151,13 +151,13 @@ TEST_F(Journey, ActivityHubOpensFromTheTownAndGuardsItsGoButton) {
   press(*this, "onMenuItemCloseClicked");
   openHub(*this);
 
-  // The last page holds the open statue, above the hero's level; the last page stops the arrow.
-  for (const auto& [page, first] :
-       std::initializer_list<std::pair<int, int>>{{2, kHallOfFame}, {3, kHiredAllies}, {3, kHiredAllies}}) {
+  // The last page holds the open statue, above the hero's level; on the last page the arrow on is gone.
+  for (const auto& [page, first] : std::initializer_list<std::pair<int, int>>{{2, kHallOfFame}, {3, kHiredAllies}}) {
     press(*this, "onMenuItemRightClicked");
     EXPECT_EQ(hub()->currentPage(), page);
     EXPECT_EQ(hub()->selectedActivity(), first);
   }
+  EXPECT_EQ(test::findByHandler(*hub(), "onMenuItemRightClicked"), nullptr);
   EXPECT_EQ(descriptionTitle(), "Hired Allies");
   press(*this, "onDescAwardTouchUpInsideClicked", kStatue);
   EXPECT_EQ(descriptionTitle(), "Defend the Statue");
@@ -407,3 +407,43 @@ INSTANTIATE_TEST_SUITE_P(Journey, ActivityHubCells, Values(engine::Size{1136, 64
                          [](const TestParamInfo<engine::Size>& size) {
                            return fmt::format("{}x{}", size.param.width, size.param.height);
                          });
+
+// A card reads its kind over its name; a name that begins with its kind, as the quiz's, does not say the kind twice.
+// The description still gives the whole name.
+TEST_F(Journey, ActivityHubCardsSayTheirKindOnce) {
+  addCharacter(levelTwelve());
+  Clock::set(test::onTheFirstDayAt(15, 30));  // in the quiz's hours
+  for (const engine::Size size : {engine::Size(1136, 640), engine::Size(960, 640)}) {
+    SCOPED_TRACE(size.width);
+    setWindowSize(size);
+    enterTown();
+    openHub(*this);
+    const auto cardOf = [](int id) {
+      std::vector<std::string> lines;
+      engine::Node* button = test::findByHandler(*hub(), "onDescAwardTouchUpInsideClicked", id);
+      if (!button) return lines;
+      std::vector<const engine::Label*> shown;
+      for (engine::Node* child : button->getParent()->getChildren()) {
+        const auto* label = dynamic_cast<const engine::Label*>(child);
+        if (label && label->isVisible()) shown.push_back(label);
+      }
+      std::ranges::sort(shown, std::greater{}, [](const engine::Label* label) { return label->getPositionY(); });
+      for (const engine::Label* label : shown) lines.push_back(label->getString());
+      return lines;
+    };
+    EXPECT_THAT(cardOf(kQuiz), ElementsAre("Daily", "Quiz"));
+    int cards = 0;
+    for (int id = 1; id <= 100; ++id) {
+      const std::vector<std::string> card = cardOf(id);
+      if (card.size() != 2) continue;
+      ++cards;
+      EXPECT_FALSE(card[1].starts_with(card[0] + " ")) << card[0] << " / " << card[1];
+    }
+    EXPECT_GT(cards, 3) << "cards with a kind and a name";
+    press(*this, "onDescAwardTouchUpInsideClicked", kQuiz);
+    EXPECT_EQ(descriptionTitle(), "Daily Quiz");
+    EXPECT_THAT(test::textFitFindings(*hub(), "ActivityUI", {}), IsEmpty());
+    stage().savePng(fmt::format("activity-hub-cards-{}.png", size.width));
+    press(*this, "onMenuItemCloseClicked");
+  }
+}

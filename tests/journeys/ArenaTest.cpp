@@ -434,30 +434,34 @@ TEST_F(Journey, ArenaChallengesGoOnlyToListedOpponentsAndOneAtATime) {
 class ArenaAtSize : public Journey, public WithParamInterface<engine::Size> {};
 
 // The Claim that pays says what it gave: the rank's award that the panel shows, which the hero's gold shows too, and
-// the star points that the constellations spend.
+// the constellation points that the constellations spend, called there by the same name.
 TEST_P(ArenaAtSize, ArenaClaimSaysWhatItGave) {
   setWindowSize(GetParam());
   addCharacter(levelTen());
   enterTown();
   openLadder(*this);
-  EXPECT_EQ(ladderText({kLadder, 1421}), "100 Star points");
+  EXPECT_EQ(ladderText({kLadder, 1421}), "100 Constellation points");
   EXPECT_EQ(ladderText({kLadder, 1422}), "1000 Gold");
   const std::int64_t gold = Game::mMainRole->getGold();
-  const int starPoints = Game::mMainRole->getConstellVal();
+  const int points = Game::mMainRole->getConstellVal();
   test::tapTags(stage(), *ladder(), {kLadder, 1423, 1424});
   waitForAnswers();
-  EXPECT_TRUE(shows("Rank award claimed: 100 Star points, 1000 Gold."));
+  EXPECT_TRUE(shows("Rank award claimed: 100 Constellation points, 1000 Gold."));
   EXPECT_EQ(Game::mMainRole->getGold(), gold + 1000);
   stage().savePng(fmt::format("arena/claimed-{}.png", GetParam().width));
 
-  // The constellations' "You have" counts the claimed points.
+  // The constellations' foot names the same points, and their "You have" counts them under that name.
   press(*this, "onMenuItemCloseClicked");
   tapHandler("onMenuItemHandClicked");
   stage().run(0.5f);
   press(*this, "onMenuItemStarUPClicked");
   waitUntil([] { return uiMgr().find<StarUI>() && uiMgr().find<StarUI>()->listView(); }, "the constellations");
+  EXPECT_TRUE(shows("with constellation points"));
   press(*this, "onDescTouchUpInsideClicked", 8001);
-  EXPECT_EQ(test::textAt(*uiMgr().find<StarUI>(), {1100, 1103}), std::to_string(starPoints + 100));
+  EXPECT_EQ(test::textAt(*uiMgr().find<StarUI>(), {1100, 1103}), std::to_string(points + 100));
+  engine::Node* name = test::findByText(*uiMgr().find<StarUI>(), "Constellation points");
+  ASSERT_NE(name, nullptr);
+  EXPECT_TRUE(test::isOnScreen(*name));
   stage().savePng(fmt::format("arena/claimed-stars-{}.png", GetParam().width));
 }
 
@@ -475,8 +479,8 @@ std::vector<engine::Node*> shownPageArrows() {
 
 }  // namespace
 
-// The shop's page arrows show only where its goods fill more than a page: the sample's three goods make one, on which
-// they would do nothing; seven make two, which the arrows turn.
+// The shop's page arrows show only where they lead to a page: the sample's three goods make one, on which they would do
+// nothing; seven make two, which the arrows turn, each shown away from its end.
 TEST_P(ArenaAtSize, ArenaShopShowsItsPageArrowsOnlyForMorePages) {
   setWindowSize(GetParam());
   addCharacter(levelTen());
@@ -498,14 +502,21 @@ TEST_P(ArenaAtSize, ArenaShopShowsItsPageArrowsOnlyForMorePages) {
   press(*this, "onMenuItemPvpExchange");
   ASSERT_NE(ladder(), nullptr);
   EXPECT_EQ(ladder()->mShopPageCount, 2);
-  const std::vector<engine::Node*> arrows = shownPageArrows();
-  ASSERT_THAT(arrows, SizeIs(2));
-  stage().tap(*arrows[1]);
+  // Each end shows only the arrow that leads away from it.
+  const auto arrow = [](const char* handler) { return test::findByHandler(*ladder(), handler); };
+  engine::Node* down = arrow("onMenuItemShopPageDnClicked");
+  ASSERT_NE(down, nullptr);
+  ASSERT_THAT(shownPageArrows(), ElementsAre(down));
+  stage().tap(*down);
   stage().run(0.5f);
   EXPECT_EQ(ladder()->mShopPage, 2);
-  stage().tap(*arrows[0]);
+  engine::Node* up = arrow("onMenuItemShopPageUpClicked");
+  ASSERT_NE(up, nullptr);
+  ASSERT_THAT(shownPageArrows(), ElementsAre(up));
+  stage().tap(*up);
   stage().run(0.5f);
   EXPECT_EQ(ladder()->mShopPage, 1);
+  EXPECT_THAT(shownPageArrows(), ElementsAre(down));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ArenaAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),

@@ -318,6 +318,17 @@ TEST_F(BagJourney, BagServesAGiftAPieceASaleAPageAndANewName) {
   EXPECT_EQ(WardrobeMgr::mCurrent->getWearedFashionID(BodyPart::TownBody), kTownCloak);
 }
 
+// A gift's list of what it held names each currency as the screens that spend it do.
+TEST_F(BagJourney, BagGiftNamesItsConstellationPointsAsTheConstellationsDo) {
+  overrideValue("material.ini", std::to_string(kGift), "oitems", "gold 1000*1;consval 5*1");
+  addCharacter({.level = 10}, [](practice::Character& character) { practice::stockSampleBag(character); });
+  enterTown();
+  openBag();
+  tapGrid(kGift);
+  press("onMenuItemOpenGiftClicked");
+  EXPECT_TRUE(shows("Constellation points*5"));
+}
+
 TEST_F(BagJourney, BagLosesNothingWhenTheServerRefuses) {
   addCharacter({}, [](practice::Character& character) { practice::stockSampleBag(character); });
   enterTown();

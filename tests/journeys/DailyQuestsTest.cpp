@@ -138,6 +138,9 @@ TEST_F(Journey, DailyQuestsComeFromTheElderAndGoBackToHim) {
   pick(*this, "Gladly.");
   ASSERT_THAT(server().received<req_finishQuest>(), SizeIs(1));
   EXPECT_EQ(Game::mMainRole->getGold(), gold + 300);
+  // The daily schedule counts it, and its tip names the schedule's row as a name, inside a sentence.
+  waitForText("\"Daily Quest\" gave you activity points.");
+  stage().savePng("daily-quests/points-tip.png");
 
   // He has the next one at once, and the day's count goes on.
   waitUntil([] { return book().checkQuestInDoingList(kHerbs); }, "the next daily quest");

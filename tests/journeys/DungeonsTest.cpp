@@ -2,6 +2,7 @@
 // loses nothing, a run through the first dungeon's floor to its award and home, pages, the first guidance, and the
 // pet dungeons' choice of a friend.
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "app/game/Game.h"
+#include "common/Clock.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/copy/CityAwardUI.h"
@@ -194,7 +196,7 @@ TEST_F(Journey, DungeonsClearedBeforeAreSweptToTheirFloorAndResetForDiamonds) {
 
   // Reset for the first price of the row, it may be swept again.
   press(*this, "onMenuItemTheResetClicked", kOldMine);
-  EXPECT_TRUE(shows("Reset 1 floors for 10 diamonds? Resets left today: 1."));
+  EXPECT_TRUE(shows("Reset 1 floor for 10 diamonds? Resets left today: 1."));
   stage().savePng("dungeons/reset-dialog.png");
   tapText("OK");
   waitForText("The dungeon has been reset.");
@@ -277,7 +279,7 @@ TEST_F(Journey, DungeonsResetTappedAgainWhileItsAnswerComesAsksOnce) {
   openDungeons(*this);
   ASSERT_TRUE(resetOfTheOldMine().isEnabled());
   press(*this, "onMenuItemTheResetClicked", kOldMine);
-  ASSERT_TRUE(shows("Reset 1 floors for 10 diamonds? Resets left today: 1."));
+  ASSERT_TRUE(shows("Reset 1 floor for 10 diamonds? Resets left today: 1."));
 
   // The answer and the new state of the dungeon are kept back, as a slow link would.
   std::vector<std::shared_ptr<INetPacket>> late;
@@ -312,6 +314,83 @@ TEST_F(Journey, DungeonsResetTappedAgainWhileItsAnswerComesAsksOnce) {
   waitUntil([] { return controlOfTheOldMine() == "Sweep to floor 1"; }, "the sweep after the reset");
   EXPECT_EQ(Game::mMainRole->getRmb(), 90);
   EXPECT_THAT(server().received<req_dungcopy_reset>(), SizeIs(1));
+}
+
+namespace {
+
+engine::MenuItem& startOfTheOldMine() {
+  auto* button = dynamic_cast<engine::MenuItem*>(test::findByHandler(*dungeons(), "onMenuItemStartClicked", kOldMine));
+  EXPECT_NE(button, nullptr) << "the Old Mine's start";
+  static engine::MenuItem none;
+  return button ? *button : none;
+}
+
+/// The caption on the Old Mine's start.
+std::string startCaptionOfTheOldMine() {
+  engine::MenuItem& start = startOfTheOldMine();
+  return start.getParent() ? test::textAt(*start.getParent()->getParent(), {30032}) : std::string();
+}
+
+}  // namespace
+
+// A dungeon reset today starts again: its start reads so and begins a run at the first floor, the sweep beside it
+// offers the floor cleared before, and a sweep, which clears the floors again, turns the start back to a grey
+// "Cleared". The dialog counts one floor as one.
+TEST_F(Journey, DungeonsResetTodayStartAgainAtTheirFirstFloor) {
+  addCharacter(hero(), clearedTheOldMineToday(4));  // three resets a day
+  enterTown();
+  struct Step {
+    engine::Size window;
+    const char* question;
+  };
+  for (const Step step : {Step{{1136, 640}, "Reset 1 floor for 10 diamonds? Resets left today: 3."},
+                          Step{{960, 640}, "Reset 1 floor for 20 diamonds? Resets left today: 2."}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", step.window.width, step.window.height));
+    setWindowSize(step.window);
+    enterTown();
+    openDungeons(*this);
+    EXPECT_EQ(startCaptionOfTheOldMine(), "Cleared");
+    EXPECT_FALSE(startOfTheOldMine().isEnabled());
+
+    stage().tap(resetOfTheOldMine());
+    waitForText(step.question);
+    tapText("OK");
+    waitForText("The dungeon has been reset.");
+    waitUntil([] { return controlOfTheOldMine() == "Sweep to floor 1"; }, "the sweep after the reset");
+    EXPECT_EQ(startCaptionOfTheOldMine(), "Start") << "a reset dungeon is not cleared";
+    EXPECT_TRUE(startOfTheOldMine().isEnabled());
+    stage().run(2.5f);  // the tip goes
+    stage().savePng(fmt::format("dungeons/reset-start-{}.png", step.window.width));
+    EXPECT_THAT(test::textFitFindings(*dungeons(), "DungeonsUI", {}), IsEmpty());
+    if (step.window.width != 1136) break;
+
+    stage().tap(resetOfTheOldMine());
+    waitForText("The dungeon is swept.");
+    waitForText("OK");
+    press(*this, "onMenuItemConfirmClicked");
+    waitUntil([] { return startCaptionOfTheOldMine() == "Cleared"; }, "the start cleared by the sweep");
+    EXPECT_FALSE(startOfTheOldMine().isEnabled());
+    stage().run(2.5f);
+    press(*this, "onMenuItemCloseClicked");
+  }
+
+  stage().tap(startOfTheOldMine());
+  waitUntil([] { return Game::mMainRole->getSceneID() == kOldMineFloor && !Game::mainRoleIsInTown(); }, "the Old Mine");
+  EXPECT_THAT(server().received<req_begin_normal_dunge>(),
+              ElementsAre(Field(&req_begin_normal_dunge::sceneId, kOldMineFloor)));
+  EXPECT_THAT(server().received<req_dungcopy_reset>(), SizeIs(2));
+}
+
+// Midnight gives the day's floors back to a dungeon cleared today, with the screen open: its start reads so at once.
+TEST_F(Journey, DungeonsClearedTodayStartAgainWhenTheNewDayComes) {
+  addCharacter(hero(), clearedTheOldMineToday(2));
+  enterTown();
+  openDungeons(*this);
+  EXPECT_EQ(startCaptionOfTheOldMine(), "Cleared");
+  Clock::advance(std::chrono::hours(12));
+  waitUntil([] { return controlOfTheOldMine() == "Sweep to floor 1"; }, "the new day's sweep");
+  EXPECT_EQ(startCaptionOfTheOldMine(), "Start");
+  EXPECT_TRUE(startOfTheOldMine().isEnabled());
 }
 
 // The client offers energy by what it last heard; the server, which knows better, refuses, and the player reads why.

@@ -46,8 +46,13 @@ void withGold(practice::Character& character) { character.gold = kGoldAtStart; }
 
 void openKingsWar(Journey& journey) {
   press(journey, "OnMenuItemEquipPetclicked");
-  journey.waitUntil([] { return uiMgr().find<OrdinaryActivityUI>() != nullptr; }, "the trials");
-  press(journey, "onMenuItemRightClicked");  // on the second page
+  journey.waitUntil(
+      [] { return uiMgr().find<OrdinaryActivityUI>() && uiMgr().find<OrdinaryActivityUI>()->container(); },
+      "the trials' grid");
+  // On the second page, unless a short list holds it on the first.
+  if (!test::findByHandler(*uiMgr().find<OrdinaryActivityUI>(), "onDescAwardTouchUpInsideClicked", kKingsWarActivity)) {
+    press(journey, "onMenuItemRightClicked");
+  }
   press(journey, "onDescAwardTouchUpInsideClicked", kKingsWarActivity);
   press(journey, "onMenuItemGoToActivityClicked");
   journey.waitUntil([] { return warList() != nullptr || chain() != nullptr; }, "the kings' war");
@@ -262,13 +267,14 @@ TEST_F(Journey, EventCopyKingsWarBearsOddTablesAndAnswers) {
   EXPECT_TRUE(shows("The 100% War"));
   stage().savePng("kingswar/odd.png");
 
-  // Paging stops at either end, and only rewrites the label there.
-  press(*this, "onMenuItemPreClicked");
+  // Paging stops at either end: there is no arrow beyond it.
   EXPECT_EQ(test::textAt(*warList(), {1200, 1201}), "1/3");
+  EXPECT_EQ(test::findByHandler(*warList(), "onMenuItemPreClicked"), nullptr);
   press(*this, "onMenuItemNextClicked");
-  press(*this, "onMenuItemNextClicked");
+  EXPECT_NE(test::findByHandler(*warList(), "onMenuItemPreClicked"), nullptr);
   press(*this, "onMenuItemNextClicked");
   EXPECT_EQ(test::textAt(*warList(), {1200, 1201}), "3/3");
+  EXPECT_EQ(test::findByHandler(*warList(), "onMenuItemNextClicked"), nullptr);
   EXPECT_FLOAT_EQ(warList()->warList()->getContentOffset().y, 0);
 
   // A list above the hero's level still answers a tap, with why it cannot be chosen.

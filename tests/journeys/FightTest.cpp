@@ -108,6 +108,24 @@ void fall(Journey& journey) {
 
 bool hasWon() { return Game::getState() == GameState::Won; }
 
+/// The foes of the hero's area still standing, none outside a scene.
+std::vector<LivingObject*> foesStanding() {
+  const Scene* scene = hero().getScene();
+  return scene ? scene->getAreaCanAttackObjs(&hero(), hero().getGroupInfor(), false) : std::vector<LivingObject*>{};
+}
+
+/// Waits for the area to hold at least `count` foes, and gives them.
+std::vector<LivingObject*> waitForFoes(Journey& journey, std::size_t count) {
+  std::vector<LivingObject*> foes;
+  journey.waitUntil(
+      [&] {
+        foes = foesStanding();
+        return foes.size() >= count;
+      },
+      fmt::format("{} foes", count));
+  return foes;
+}
+
 /// No pixel of the pet's name lies under the hero's figure, hat and weapon included: a name that passes behind the
 /// hero rises over all of it.
 void expectPetNameClearOfTheHero(test::Stage& stage, const char* moment) {
@@ -524,14 +542,7 @@ TEST_P(NumbersAtTheEdge, StayWholeInsideTheWindowAsTheViewGlidesAndOutOfItOverAF
   const engine::Size window = GetParam();
   setWindowSize(window);
   enterWoods(*this, 10);
-  std::vector<LivingObject*> foes;
-  waitUntil(
-      [&] {
-        const Scene* scene = hero().getScene();
-        foes = scene ? scene->getAreaCanAttackObjs(&hero(), hero().getGroupInfor(), false) : foes;
-        return foes.size() >= 2;
-      },
-      "two foes");
+  std::vector<LivingObject*> foes = waitForFoes(*this, 2);
   Monster& near = dynamic_cast<Monster&>(*foes[0]);
   Monster& far = dynamic_cast<Monster&>(*foes[1]);
   near.MonsterAIStop();
@@ -600,14 +611,7 @@ class NumbersOfManyFighters : public Journey, public testing::WithParamInterface
 TEST_P(NumbersOfManyFighters, KeepApartAndOffTheNamesOverHeads) {
   setWindowSize(GetParam());
   enterWoods(*this, 3);
-  std::vector<LivingObject*> foes;
-  waitUntil(
-      [&] {
-        const Scene* scene = hero().getScene();
-        foes = scene ? scene->getAreaCanAttackObjs(&hero(), hero().getGroupInfor(), false) : foes;
-        return foes.size() >= 2;
-      },
-      "two foes");
+  std::vector<LivingObject*> foes = waitForFoes(*this, 2);
   foes.resize(2);
   foes[1]->setPosition(foes[0]->getPosition());
   const auto names = [] {
@@ -682,15 +686,11 @@ TEST_P(NumbersOfManyFighters, OfACrowdedAutoBattleRiseOverNoName) {
   enterWoods(*this, 10);
   tapHandler("onMenuIteMoutboarmotorClicked");
   // Those of the area still standing: the auto battle fells them as it goes.
-  const auto standing = [] {
-    const Scene* scene = hero().getScene();
-    return scene ? scene->getAreaCanAttackObjs(&hero(), hero().getGroupInfor(), false) : std::vector<LivingObject*>{};
-  };
-  waitUntil([&] { return standing().size() >= 3; }, "three foes");
+  waitForFoes(*this, 3);
   std::size_t numbers = 0;
   std::set<std::string> over;
   for (int frame = 0; frame < 240 && !hasWon(); ++frame) {
-    const std::vector<LivingObject*> foes = standing();
+    const std::vector<LivingObject*> foes = foesStanding();
     if (frame == 0) {
       // The foes crowd round the hero, a step apart.
       for (std::size_t foe = 0; foe < foes.size(); ++foe) {

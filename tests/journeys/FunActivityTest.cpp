@@ -854,3 +854,53 @@ TEST_F(Journey, FunActivityWellPrizeTipsReadInLines) {
     EXPECT_GT(inParts, 0) << "a prize whose description is in parts";
   }
 }
+
+// The pink egg's "Draw it here." stands a few points apart from the words round its button, such as the batch's price
+// beside it, all through its swing, in either window: touching them, the two read as one line.
+TEST_F(Journey, FunActivityPinkEggsDrawBubbleStandsApartFromTheWordsBesideIt) {
+  constexpr float kApart = 4;
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(window.width);
+    setWindowSize(window);
+    addCharacter(kBeforeThePinkEgg, wellOff);
+    enterTown();
+    test::riseALevel(*this);
+    followTipWhenUp(*this, "Try the capsules here!");
+    followTipWhenUp(*this, "");
+    ASSERT_NE(uiMgr().find<TwistEggUI>(), nullptr);
+    TwistEggUI& eggs = *uiMgr().find<TwistEggUI>();
+    followTip(*this, "");  // beside the egg
+    auto* tip = test::findByType<ForceGuidanceTips>(eggs);
+    ASSERT_TRUE(tip && shows("Draw it here."));
+    stage().savePng(fmt::format("fun-pink-egg-draw-{}.png", window.width));
+    float nearest = 1000;
+    std::string nearestWords;
+    for (int frame = 0; frame < 40; ++frame) {
+      const engine::Rect bubble = test::bubbleOf(*tip);
+      for (engine::Node* node : test::allNodes(eggs)) {
+        auto* label = dynamic_cast<engine::Label*>(node);
+        const auto inTip = [tip](const engine::Node* up) {
+          for (; up; up = up->getParent()) {
+            if (up == tip) return true;
+          }
+          return false;
+        };
+        if (!label || inTip(label) || !test::isOnScreen(*label)) continue;
+        const std::optional<engine::Rect> ink = test::inkInWindow(*label);
+        if (!ink || ink->intersects(bubble)) continue;  // what lies under the bubble, the lesson's own checks catch
+        const float dx = std::max({ink->minX() - bubble.maxX(), bubble.minX() - ink->maxX(), 0.0f});
+        const float dy = std::max({ink->minY() - bubble.maxY(), bubble.minY() - ink->maxY(), 0.0f});
+        if (std::max(dx, dy) < nearest) {
+          nearest = std::max(dx, dy);
+          nearestWords = label->getString();
+        }
+      }
+      stage().step(1);
+    }
+    EXPECT_GE(nearest, kApart) << "from \"" << nearestWords << "\"";
+    followTip(*this, "Draw it here.");
+    waitForTheEgg(*this);
+    followTip(*this, "Close it to go on.");
+    closeScreens(*this);
+  }
+}

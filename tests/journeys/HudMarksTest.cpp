@@ -284,7 +284,8 @@ engine::MenuItem* screenGuidance(const char* screen) {
   return tip ? test::findByType<engine::MenuItem>(*tip) : nullptr;
 }
 
-/// The texts of the screen, outside its guidance tip, that the tip's bubble covers anywhere on its swing.
+/// The texts of the screen, outside its guidance tip, whose letters the tip's bubble covers anywhere on its swing, by
+/// more than a point each way.
 std::set<std::string> textsUnderTheBubble(Journey& journey, const char* screenName) {
   std::set<std::string> covered;
   for (int frame = 0; frame < 40; ++frame) {  // more than a swing there and back, of 24 frames
@@ -295,10 +296,12 @@ std::set<std::string> textsUnderTheBubble(Journey& journey, const char* screenNa
     if (!bubble) return {"no bubble"};
     const std::vector<engine::Node*> own = test::allNodes(*tip);
     for (engine::Node* node : test::allNodes(screen)) {
-      const auto* label = dynamic_cast<engine::Label*>(node);
+      auto* label = dynamic_cast<engine::Label*>(node);
       if (!label || label->getString().empty() || !test::isOnScreen(*label) || std::ranges::count(own, node) != 0)
         continue;
-      if (bubble->getWorldBoundingBox().intersects(label->getWorldBoundingBox())) covered.insert(label->getString());
+      const std::optional<engine::Rect> ink = test::inkInWindow(*label);
+      const engine::Rect under = ink ? bubble->getWorldBoundingBox().intersection(*ink) : engine::Rect{};
+      if (under.size.width > 1 && under.size.height > 1) covered.insert(label->getString());
     }
     journey.stage().step(1);
   }

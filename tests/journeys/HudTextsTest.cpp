@@ -9,6 +9,7 @@
 #include "common/Saturating.h"
 #include "config/role/RoleCfg.h"
 #include "core/object/LivingObject.h"
+#include "core/object/NPC.h"
 #include "core/object/PetMonster.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
@@ -293,6 +294,54 @@ TEST_F(Journey, HudTextsAVisitorsNameStepsAsideFromAnIconAndDownFromTheFrame) {
     EXPECT_TRUE(vera->mHeadStuffNode->isVisible()) << "the name whose letters the frame leaves whole shows";
   }
 }
+
+// The hero walks up to Captain Mira as a level's lesson darkens the town: the two names over their heads stand
+// apart, never side by side on one line with their letters touching.
+class HudTextsNamesUnderALesson : public Journey, public WithParamInterface<Size> {};
+
+TEST_P(HudTextsNamesUnderALesson, StandApartBesideTheTownsPeople) {
+  constexpr float kSpace = 6;  // about a space between words of the names' letters
+  const Size window = GetParam();
+  setWindowSize(window);
+  addCharacter({.name = "Morick", .level = 3},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  enterTown();
+  {
+    const NPC* mira = nullptr;
+    for (GameObject* object : Game::mMainRole->getScene()->getObjsByType(ObjType::Npc)) {
+      if (auto* npc = dynamic_cast<const NPC*>(object); npc && npc->getName() == "Captain Mira") mira = npc;
+    }
+    ASSERT_NE(mira, nullptr);
+    // A tap on the street a step to her left, again as the view follows the hero.
+    for (int tap = 0; tap < 6 && Game::mMainRole->getPosition().distanceTo(mira->getPosition()) > 60; ++tap) {
+      const engine::Point spot = mira->getWorldPosition() + engine::Point(-65, -10);
+      stage().tap({std::clamp(spot.x, 40.f, window.width - 40), spot.y});
+      stage().run(1.5f);
+    }
+    ASSERT_LT(Game::mMainRole->getPosition().distanceTo(mira->getPosition()), 60) << "the hero beside her";
+    test::riseALevel(*this);
+    waitUntil([this] { return test::findByType<ForceGuidanceTips>(scene()) != nullptr; }, "the lesson's shade");
+    stage().run(1);
+    stage().savePng(fmt::format("hud_texts/names_under_a_lesson_{}x{}.png", window.width, window.height));
+    // Of the names that show, each two lie one above the other, or a space apart on one line.
+    const std::vector<engine::Rect> names = namesInWindow();
+    ASSERT_GE(names.size(), 2u);
+    for (std::size_t one = 0; one < names.size(); ++one) {
+      for (std::size_t other = one + 1; other < names.size(); ++other) {
+        const engine::Rect& a = names[one];
+        const engine::Rect& b = names[other];
+        const bool oneAbove = a.minY() >= b.maxY() || b.minY() >= a.maxY();
+        const float across = std::max(a.minX() - b.maxX(), b.minX() - a.maxX());
+        EXPECT_TRUE(oneAbove || across >= kSpace)
+            << fmt::format("names at ({}, {}) to ({}, {}) and ({}, {}) to ({}, {})", a.minX(), a.minY(), a.maxX(),
+                           a.maxY(), b.minX(), b.minY(), b.maxX(), b.maxY());
+      }
+    }
+  }
+}
+INSTANTIATE_TEST_SUITE_P(Journey, HudTextsNamesUnderALesson, ValuesIn(kWindows), [](const TestParamInfo<Size>& size) {
+  return fmt::format("{}x{}", size.param.width, size.param.height);
+});
 
 /// The picture of the broadcasts' band, in the window; empty when no band runs.
 engine::Rect broadcastBand(engine::Node& scene) {

@@ -96,6 +96,8 @@ class MountJourney : public Journey {
     EXPECT_NE(node, nullptr);
     return node && node->isVisible();
   }
+  /// Whether a control with this handler is on screen.
+  bool shown(const std::string& handler) { return test::findByHandler(screen(), handler) != nullptr; }
   void openCrystalSouls() {
     press("onMenuItemMountFootPrintClicked");
     ASSERT_NE(screen().chooseView(), nullptr);
@@ -189,11 +191,12 @@ TEST_F(MountJourney, WingsMountsMountIsFedStagedRiddenAndDressed) {
   press("onMenuItemPreviewClicked");
   EXPECT_EQ(screen().previewMode(), MountUI::kPreviewStages);
   EXPECT_TRUE(isVisible({2000, 800, 1500})) << "the ridden mount is marked";
+  EXPECT_TRUE(shown("onMenuItemLeftClicked"));
   press("onMenuItemRightClicked");
   EXPECT_EQ(screen().previewStage(), 3);
   EXPECT_FALSE(isEnabled({2000, 800, 1300, 1301, 1}));
-  press("onMenuItemRightClicked");
-  EXPECT_EQ(screen().previewStage(), 3) << "no stage beyond the last";
+  EXPECT_FALSE(shown("onMenuItemRightClicked")) << "no arrow to a stage beyond the last";
+  EXPECT_TRUE(shown("onMenuItemLeftClicked"));
   press("onShowMountsFashionClicked");
   EXPECT_EQ(screen().appearances(), std::vector<int>({kEmberStallion, kNightMare}));
   EXPECT_EQ(text({2000, 800, 1100, 100}), "Ember Stallion");
@@ -203,8 +206,10 @@ TEST_F(MountJourney, WingsMountsMountIsFedStagedRiddenAndDressed) {
   EXPECT_EQ(mounts().mount().rideMountId, kEmberStallion);
   EXPECT_TRUE(isVisible({2000, 800, 1500}));
   EXPECT_EQ(text({2000, 200, 10}), "Ember Stallion");
+  EXPECT_FALSE(shown("onMenuItemLeftClicked")) << "no arrow back from the first appearance";
   press("onMenuItemRightClicked");
   EXPECT_FALSE(isEnabled({2000, 800, 1300, 1301, 1})) << "an appearance not owned";
+  EXPECT_FALSE(shown("onMenuItemRightClicked")) << "no arrow on from the last appearance";
   EXPECT_FALSE(isVisible({2000, 800, 1400}));
   stage().savePng("mounts-preview.png");
   press("onMenuItemPreviewCloseClicked");

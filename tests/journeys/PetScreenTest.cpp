@@ -434,31 +434,44 @@ double contrastOf(test::Stage& stage, engine::Node& text) {
   return most;
 }
 
-/// The captions of a cheering place, top to bottom: what they say it does and what it lends.
-std::vector<std::string> cheeringCaptions(int index) {
-  enum CellTag { kOpensCaption = 7000, kLendsCaption = 9000, kStateCaption = 13000 };
+/// The lines of a cheering place's row beside its slot, top to bottom, each its words left to right: a caption and what
+/// follows it on its line read as one.
+std::vector<std::string> cheeringLines(int index) {
   auto* places = test::findByType<PetAssistTableView>(screen());
   if (!places) return {"no cheering places"};
   for (engine::Node* node : test::allNodes(*places)) {
     auto* cell = dynamic_cast<engine::TableViewCell*>(node);
     if (!cell || !test::isOnScreen(*cell) || cell->getIndex() != index) continue;
+    constexpr float kSlotsRight = 150;  // the slot's own word, "Empty" or "Locked", stands left of this
+    constexpr float kSameLine = 6;
     std::vector<const engine::Label*> shown;
-    for (const int tag : {kOpensCaption, kLendsCaption, kStateCaption}) {
-      const auto* caption = dynamic_cast<const engine::Label*>(cell->getChildByTag(tag));
-      if (caption && caption->isVisible()) shown.push_back(caption);
+    for (engine::Node* child : cell->getChildren()) {
+      const auto* label = dynamic_cast<const engine::Label*>(child);
+      if (label && label->isVisible() && !label->getString().empty() && label->getPositionX() > kSlotsRight)
+        shown.push_back(label);
     }
     std::sort(shown.begin(), shown.end(), [](const engine::Label* one, const engine::Label* other) {
-      return one->getPositionY() > other->getPositionY();
+      return one->getPositionY() > other->getPositionY() + kSameLine ||
+             (std::abs(one->getPositionY() - other->getPositionY()) <= kSameLine &&
+              one->getWorldBoundingBox().minX() < other->getWorldBoundingBox().minX());
     });
-    std::vector<std::string> words;
-    for (const engine::Label* caption : shown) words.push_back(caption->getString());
-    return words;
+    std::vector<std::string> lines;
+    float lineY = 0;
+    for (const engine::Label* label : shown) {
+      if (lines.empty() || std::abs(label->getPositionY() - lineY) > kSameLine) {
+        lines.push_back(label->getString());
+        lineY = label->getPositionY();
+      } else {
+        lines.back() += " " + label->getString();
+      }
+    }
+    return lines;
   }
   return {"no such place"};
 }
 
 // The cheering place that is open and empty says so in words that can be read all through their blink, and its row
-// reads as the locked places' rows do: what it lends after "Lends:", and under it that the place is open.
+// reads as the locked places' rows do: first its state, then "Lends:" with what it lends beside it.
 TEST_F(Journey, PetScreenCheeringPlacesReadAsTheirRowsSay) {
   addCharacter({.level = 5}, stockUp);  // the first place is open, the other two locked
   for (const engine::Size size : {engine::Size(1136, 640), engine::Size(960, 640)}) {
@@ -481,9 +494,9 @@ TEST_F(Journey, PetScreenCheeringPlacesReadAsTheirRowsSay) {
     EXPECT_GE(faintest, 3.0) << "\"Empty\" at its faintest; at its brightest " << brightest;
     EXPECT_GT(brightest, faintest + 1) << "\"Empty\" blinks";
 
-    EXPECT_THAT(cheeringCaptions(0), ElementsAre("Lends:", "Open"));
-    EXPECT_TRUE(shows("Attack  Hit"));
-    for (const int locked : {1, 2}) EXPECT_THAT(cheeringCaptions(locked), ElementsAre("Opens:", "Lends:")) << locked;
+    EXPECT_THAT(cheeringLines(0), ElementsAre("Open", "Lends: Attack  Hit"));
+    EXPECT_THAT(cheeringLines(1), ElementsAre("Opens: Level 10", "Lends: Defence  Dodge"));
+    EXPECT_THAT(cheeringLines(2), ElementsAre("Opens: Level 20", "Lends: Health"));
     expectTextsFit("cheer");
     press(*this, "onMenuItemCloseClicked");
   }
@@ -750,6 +763,10 @@ TEST_F(Journey, PetScreenPagesFitBothWindows) {
     expectCheerForceInsideTheCards();
     choose(*this, "Storm Owl");
     choose(*this, "OK");
+    waitForAnswers();
+    // What the owl lends stands beside "Lends:", apart from the place's state.
+    EXPECT_THAT(cheeringLines(0), ElementsAre("Open", MatchesRegex("Lends: Attack\\+[0-9]+ Hit\\+[0-9]+")));
+    expectTextsFit("cheer, the owl in");
     press(*this, "OnMenuItemEatOwnClicked");
     stage().savePng("pets/stage-none-" + suffix);
     expectTextsFit("stage, none chosen");

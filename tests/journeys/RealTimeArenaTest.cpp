@@ -99,6 +99,18 @@ TEST_F(Journey, ArenaRealTimeMatchRollsFindsARivalFightsAndComesBackToThePanel) 
   EXPECT_TRUE(shows("Win rate: 0.0%")) << "no fights, and no division by zero";
   EXPECT_TRUE(shows("Recruit")) << "the military rank of no honour";
   EXPECT_TRUE(shows("Find opponent"));
+  {
+    // The caption keeps a margin inside its button, not rim to rim.
+    constexpr float kMargin = 12;
+    const engine::MenuItem* find = itemOn("onMenuItemStartMatchClicked");
+    const engine::Node* caption = test::findByText(*arenaScreen(), "Find opponent");
+    ASSERT_NE(find, nullptr);
+    ASSERT_NE(caption, nullptr);
+    const engine::Rect button = find->getWorldBoundingBox();
+    const engine::Rect text = caption->getWorldBoundingBox();
+    EXPECT_GE(text.minX(), button.minX() + kMargin);
+    EXPECT_LE(text.maxX(), button.maxX() - kMargin);
+  }
   ASSERT_NE(arenaScreen()->opponentRoll(), nullptr);
   EXPECT_FALSE(arenaScreen()->isRolling());
   stage().savePng("arena/realtime-panel.png");
@@ -285,11 +297,10 @@ TEST_F(Journey, ArenaRealTimeShopTakesEmptyLongAndForeignLists) {
   EXPECT_EQ(arenaScreen()->mShopPageCount, 2);
   press(*this, "onMenuItemShopPageDnClicked");
   EXPECT_EQ(arenaScreen()->mShopPage, 2);
-  press(*this, "onMenuItemShopPageDnClicked");
-  EXPECT_EQ(arenaScreen()->mShopPage, 2) << "no page after the last";
-  press(*this, "onMenuItemShopPageUpClicked");
+  EXPECT_EQ(test::findByHandler(*arenaScreen(), "onMenuItemShopPageDnClicked"), nullptr) << "no page after the last";
   press(*this, "onMenuItemShopPageUpClicked");
   EXPECT_EQ(arenaScreen()->mShopPage, 1);
+  EXPECT_EQ(test::findByHandler(*arenaScreen(), "onMenuItemShopPageUpClicked"), nullptr);
 }
 
 TEST_F(Journey, ArenaRealTimeRankingPagesAwardsAndOddRows) {

@@ -13,6 +13,7 @@
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Scene.h"
 #include "protocol/messages/Session.h"
+#include "support/Faults.h"
 #include "support/game/Journey.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
@@ -111,17 +112,50 @@ TEST_F(Journey, SessionThatBreaksLeadsBackToTheLogin) {
   startGame();
 }
 
+/// With its hero, and without one, as a record of a figure that this client does not know leaves it.
 TEST_F(Journey, SessionThatBreaksBeforeANewCharactersFirstFrameLeavesNothingBehind) {
   addCharacter({});
-  launchToLogin();
-  GameMgr::mRoleData.templateId = GameMgr::mRoleData.level = 1;
-  GameMgr::mIsNewbie = true;
-  GameMgr::replaceScene(GameMgr::createGame());
-  NewConfirmDialogPerform::goToLoginUI();
-  ASSERT_FALSE(GameMgr::mIsNewbie) << "or the next selection would go on with a game that is gone";
+  for (const int figure : {1, 0}) {
+    SCOPED_TRACE(figure);
+    launchToLogin();
+    test::Faults faults;
+    GameMgr::mRoleData.templateId = figure;
+    GameMgr::mRoleData.level = 1;
+    GameMgr::mIsNewbie = true;
+    GameMgr::replaceScene(GameMgr::createGame());
+    NewConfirmDialogPerform::goToLoginUI();
+    ASSERT_FALSE(GameMgr::mIsNewbie) << "or the next selection would go on with a game that is gone";
 
-  waitUntil([] { return GameMgr::mIsConnent; }, "the login screen with its server");
+    waitUntil([] { return GameMgr::mIsConnent; }, "the login screen with its server");
+    logIn();
+    startGame();
+    EXPECT_EQ(Game::mMainRole->getName(), "Robin");
+  }
+}
+
+TEST_F(Journey, SessionTakesNoCreationThatNobodyAskedFor) {
+  launchToLogin();
+  registerAccount();
+  server().push(ack_createrole());
+  waitForAnswers();
+  EXPECT_EQ(Game::current(), nullptr);
+  EXPECT_FALSE(GameMgr::mIsNewbie);
+  createCharacter("Wilma");
+  EXPECT_EQ(Game::mMainRole->getName(), "Wilma");
+}
+
+TEST_F(Journey, SessionRefusesACharacterOfAFigureThatItCannotShow) {
+  addCharacter({});
+  addCharacter({.name = "Odd"}, [](practice::Character& character) { character.roleType = 999; });
+  launchToLogin();
   logIn();
+  tapText("Odd");
+  tapHandler("onMenuItemStartGameClicked");
+  EXPECT_EQ(answerAlert(), localText(40208));
+  EXPECT_EQ(Game::current(), nullptr);
+  const ChooseCharacterUI* selection = ChooseCharacterUI::current();
+  ASSERT_TRUE(selection && selection->isRunning()) << "the player picks another one";
+  tapText("Robin");
   startGame();
   EXPECT_EQ(Game::mMainRole->getName(), "Robin");
 }

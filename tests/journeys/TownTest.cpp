@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include <fmt/core.h>
@@ -760,6 +761,39 @@ TEST_F(Journey, TownKeepsWrensNameOffTheHudsDotsAndTheVipRowUnderTheLeftButtons)
                                   static_cast<int>(feet.y), window.width));
       EXPECT_THAT(test::textFitFindings(*MainUI::current(), "MainUI", {}, {.scene = true}), IsEmpty());
     }
+  }
+}
+
+// Wren walking under a caption of the HUD's buttons, such as "Trader": her name shows a few points below its letters,
+// or moves or goes, but never sits right under them, where the two read as one label.
+TEST_F(Journey, TownKeepsWrensNameAFewPointsOffAHudCaptionAbove) {
+  constexpr float kApart = 6;  // between the letters of the two
+  addCharacter({.level = 20});
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    waitUntil([] { return figure("Wren"); }, "Wren");
+    Role& wren = *figure("Wren");
+    wren.RolesAIStop();
+    auto* trader = dynamic_cast<engine::Label*>(test::findByText(*MainUI::current(), "Trader"));
+    ASSERT_NE(trader, nullptr);
+    const std::optional<engine::Rect> caption = test::inkInWindow(*trader);
+    ASSERT_TRUE(caption);
+    // Her feet from far below the caption up to where her name would lie on it.
+    int under = 0;
+    for (float drop = 240; drop >= 40; drop -= 4) {
+      wren.setPosition(Game::screenToWorldPos({caption->center().x, caption->minY() - drop}));
+      stage().run(0.2f);
+      for (const engine::Rect& letters : shownLettersOf(wren)) {
+        if (letters.maxX() <= caption->minX() || letters.minX() >= caption->maxX()) continue;
+        if (letters.minY() >= caption->maxY()) continue;  // above it
+        ++under;
+        EXPECT_LE(letters.maxY(), caption->minY() - kApart) << "her feet " << drop << " below the caption";
+      }
+    }
+    EXPECT_GT(under, 0) << "her name came under the caption";
+    stage().savePng(fmt::format("town-wren-under-trader-{}.png", window.width));
   }
 }
 

@@ -371,13 +371,14 @@ TEST_F(Journey, TrialsTakeOddRows) {
   EXPECT_EQ(trials()->pageCount(), 0);
   EXPECT_EQ(descriptionTitle(), "");
   EXPECT_FALSE(goIsShown()) << "the tab has nothing to go to";
+  EXPECT_EQ(test::findByHandler(*trials(), "onMenuItemLeftClicked"), nullptr) << "no page to turn to";
+  EXPECT_EQ(test::findByHandler(*trials(), "onMenuItemRightClicked"), nullptr);
 
   // Back to the equipment, which opens on its first page again: the arrows count from there.
   press(*this, "onMenuItemEquipActClicked");
   waitForGrid(*this);
   EXPECT_EQ(trials()->currentPage(), 1);
-  press(*this, "onMenuItemLeftClicked");
-  EXPECT_EQ(trials()->currentPage(), 1);
+  EXPECT_EQ(test::findByHandler(*trials(), "onMenuItemLeftClicked"), nullptr) << "no page before the first";
   press(*this, "onMenuItemRightClicked");
   EXPECT_EQ(trials()->currentPage(), 2);
 

@@ -144,8 +144,9 @@ TEST_P(VipBagPages, NameTheirGiftAndThePetComesWithTheGiftItNames) {
     EXPECT_TRUE(giftHoldsThePetShown(petLevel)) << "the VIP " << petLevel << " gift holds no such pet";
     EXPECT_THAT(test::textFitFindings(*open<FirstChargeUI>(), "FirstChargeUI", {}), IsEmpty());
     if (level == 1) stage().savePng(fmt::format("vip-gift-pages-{}.png", GetParam().width));
-    press(*this, "onMenuItemRightClicked");
+    if (level < VipPrivilegeCfg::getMaxLvl()) press(*this, "onMenuItemRightClicked");
   }
+  EXPECT_EQ(test::findByHandler(*open<FirstChargeUI>(), "onMenuItemRightClicked"), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, VipBagPages, Values(engine::Size{1136, 640}, engine::Size{960, 640}),

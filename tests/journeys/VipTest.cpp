@@ -2,11 +2,13 @@
 // a claim that the server refuses, the privilege lines paged, and odd rows of the VIP table.
 
 #include <string>
+#include <vector>
 
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Node.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/charge/ChargeUI.h"
@@ -136,15 +138,33 @@ TEST_F(Journey, VipPagesTurnByArrowsAndTheLongPrivilegeListPagesSixLinesAtATime)
   tapHandler("onPreviousDescClicked", 3 + 100);
   EXPECT_EQ(lineOf(3, 0), "1. Buy energy 10 times a day");
 
-  // No page before the first or after the last.
-  for (int i = 0; i < 4; ++i) tapHandler("onMenuItemRightClicked");
+  // No page before the first or after the last: the arrow that would lead there goes.
+  for (int i = 0; i < 2; ++i) tapHandler("onMenuItemRightClicked");
   EXPECT_EQ(vipScreen()->currentPage(), 5);
-  for (int i = 0; i < 6; ++i) tapHandler("onMenuItemLeftClicked");
+  EXPECT_EQ(test::findByHandler(*vipScreen(), "onMenuItemRightClicked"), nullptr);
+  for (int i = 0; i < 4; ++i) tapHandler("onMenuItemLeftClicked");
   EXPECT_EQ(vipScreen()->currentPage(), 1);
+  EXPECT_EQ(test::findByHandler(*vipScreen(), "onMenuItemLeftClicked"), nullptr);
   EXPECT_EQ(vipScreen()->scrollView()->getContentOffset().x, 0);
 
   tapHandler("onMenuItemCloseClicked");
   EXPECT_EQ(vipScreen(), nullptr);
+}
+
+// A page's privilege lines read as one list: the longest sets the type of all, not each its own.
+TEST_F(Journey, VipPrivilegeLinesOfAPageShareOneSize) {
+  enterTown();
+  openVip(*this);
+  for (int level = 1; level <= 5; ++level) {
+    std::vector<float> heights;
+    for (int line = 0; line < 6; ++line) {
+      const auto* label = test::findByTags<engine::Label>(*vipScreen()->container(), {10000 + 100 * level + line});
+      if (label) heights.push_back(label->getContentSize().height);
+    }
+    ASSERT_GE(heights.size(), 2U) << "VIP " << level;
+    EXPECT_THAT(heights, Each(heights.front())) << "VIP " << level;
+  }
+  stage().savePng("vip-privileges.png");
 }
 
 TEST_F(Journey, VipOddRowsOfTheVipTableShowAsTheyStand) {

@@ -183,11 +183,19 @@ TEST_F(Journey, WelfareScheduleArrowsStayInsideTheFrameAt960) {
   ASSERT_NE(frame, nullptr) << "the window's frame";
   constexpr float kBorder = 10;  // the frame's drawn edge
   const engine::Rect inside = frame->getWorldBoundingBox();
-  for (const char* arrow : {"onMenuItemLeftClicked", "onMenuItemRightClicked"}) {
-    const engine::Rect box = test::findByHandler(*schedule(), arrow)->getWorldBoundingBox();
-    EXPECT_GE(box.minX(), inside.minX() + kBorder) << arrow;
-    EXPECT_LE(box.maxX(), inside.maxX() - kBorder) << arrow;
+  // Each arrow where it stands, shown or not: the one back waits hidden on the first page.
+  int arrows = 0;
+  for (engine::Node* node : test::allNodes(*schedule())) {
+    const auto* arrow = dynamic_cast<engine::MenuItem*>(node);
+    if (!arrow) continue;
+    const std::string& handler = arrow->getHandlerName();
+    if (handler != "onMenuItemLeftClicked" && handler != "onMenuItemRightClicked") continue;
+    ++arrows;
+    const engine::Rect box = arrow->getWorldBoundingBox();
+    EXPECT_GE(box.minX(), inside.minX() + kBorder) << handler;
+    EXPECT_LE(box.maxX(), inside.maxX() - kBorder) << handler;
   }
+  EXPECT_EQ(arrows, 2);
 }
 
 // The bar of the day's points lies on a track of its whole length, so that its empty part shows how far is left.
@@ -541,11 +549,11 @@ TEST_F(Journey, WelfareScheduleBearsOddRowsAndAnswers) {
   EXPECT_EQ(manager().getScheduleEventListSize(), 9);
   EXPECT_EQ(schedule()->pageCount(), 3);
   EXPECT_THAT(texts(), Contains("每日%s任务 100%"));
-  press(*this, "onMenuItemLeftClicked");
+  EXPECT_EQ(test::findByHandler(*schedule(), "onMenuItemLeftClicked"), nullptr) << "no page before the first";
   EXPECT_EQ(schedule()->currentPage(), 0);
   press(*this, "onMenuItemRightClicked");
   press(*this, "onMenuItemRightClicked");
-  press(*this, "onMenuItemRightClicked");
+  EXPECT_EQ(test::findByHandler(*schedule(), "onMenuItemRightClicked"), nullptr) << "no page after the last";
   EXPECT_EQ(schedule()->currentPage(), 2);
   EXPECT_THAT(texts(), Contains("5/2"));  // finished, and listed last
   EXPECT_FALSE(manager().isCanGetDailyScheduleAward());

@@ -5,6 +5,7 @@
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/RoleCfg.h"
+#include "config/role/WingsRefinementCfg.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/MenuItem.h"
@@ -14,6 +15,7 @@
 #include "features/wing/WingUI.h"
 #include "practice_server/features/Growth.h"
 #include "protocol/messages/Wing.h"
+#include "support/Finders.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 
@@ -230,6 +232,22 @@ TEST_F(WingJourney, WingsMountsWingsAreWornDyedStarredCheeredBaptisedAndRefined)
   EXPECT_EQ(wings().refinementStage(), 2);
   EXPECT_EQ(Game::mMainRole->getWingsRefinementMaterials(), 10);
   stage().savePng("wings-refining.png");
+
+  // The stages' preview opens on the stage reached; its arrows lead only to stages there are.
+  const auto shown = [this](const char* handler) { return test::findByHandler(screen(), handler) != nullptr; };
+  const auto previewStage = [this] { return test::textAt(screen(), {1000, 1800, 300, 1}); };
+  press("onMenuItemPreviewClicked");
+  EXPECT_EQ(previewStage(), "2");
+  EXPECT_TRUE(shown("onMenuItemLeftClicked"));
+  for (int stage = 3; stage <= WingsStageCfg::maxStageLvl; ++stage) press("onMenuItemRightClicked");
+  EXPECT_EQ(previewStage(), std::to_string(WingsStageCfg::maxStageLvl));
+  EXPECT_FALSE(shown("onMenuItemRightClicked")) << "no arrow to a stage beyond the last";
+  press("onMenuItemLeftClicked");
+  EXPECT_TRUE(shown("onMenuItemRightClicked"));
+  for (int stage = WingsStageCfg::maxStageLvl - 1; stage > 1; --stage) press("onMenuItemLeftClicked");
+  EXPECT_EQ(previewStage(), "1");
+  EXPECT_FALSE(shown("onMenuItemLeftClicked")) << "no arrow back from the first stage";
+  press("onMenuItemPreviewCloseClicked");
 
   press("onMenuItemCloseClicked");
   EXPECT_EQ(uiMgr().find<WingUI>(), nullptr);

@@ -8,7 +8,12 @@
 set -uo pipefail
 check=$1/scripts/check-layers.sh
 tree=$(mktemp -d)
-trap 'rm -rf "$tree"' EXIT
+bin=$(mktemp -d)
+trap 'rm -rf "$tree" "$bin"' EXIT
+# The check runs over dozens of trees, each run starting the interpreter; found once here, it is started directly
+# rather than through whatever launcher the PATH holds, which can cost more than the run.
+ln -s "$(python3 -c 'import sys; print(sys.executable)')" "$bin/python3"
+export PATH=$bin:$PATH
 
 status=0
 # expect WANTED INCLUDE FILE: the check over a tree whose FILE (below src/) holds only that include.

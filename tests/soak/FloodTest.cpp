@@ -77,7 +77,12 @@ TEST_F(Journey, FloodOfChatLinesLeavesTheGameCaughtUp) {
   // What is measured here is the chat's catching up.
   const int checked = std::exchange(LinkStateCheckCfg::mIsCheckON, 0);
   // From here on the frames follow the wall clock, as a player's do, and the server sends as fast as it is asked to.
-  stage().setFrameHook([](float seconds) { Clock::advance(std::chrono::microseconds(std::lround(seconds * 1e6))); });
+  // The server keeps its timed round, whose clock notices tell the game that the link lives: without them a flood that
+  // a slow machine stretches past the game's allowance for the clock's silence ends with an alert of a lost link.
+  stage().setFrameHook([this](float seconds) {
+    Clock::advance(std::chrono::microseconds(std::lround(seconds * 1e6)));
+    server().server().tick();
+  });
   const long before = residentKb();
   long most = before;
 

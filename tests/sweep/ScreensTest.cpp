@@ -329,6 +329,9 @@ class ScreenSweep final : public test::Journey {
     }
     hero.walkTo(kPortal, 0, "run");
     waitForText("Whispering Woods");
+    // What the server sent meanwhile is handled first, however many frames a loaded machine takes for it, so that no
+    // late answer comes between the taps that follow.
+    waitForAnswers();
   }
 
  protected:
@@ -360,6 +363,7 @@ class ScreenSweep final : public test::Journey {
         walkIntoThePortal();
         tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
         tapText("Enter");
+        waitForAnswers();
         waitUntil([this] { return isAtPlace(); }, "the fight");
         break;
     }

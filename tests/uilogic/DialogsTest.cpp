@@ -462,8 +462,9 @@ TEST_F(Dialogs, ATipsBubbleStandsInsideAPanelOrWhollyOutsideIt) {
     };
     const Rect ownPlace = bubble();
     const Rect box = panel->getWorldBoundingBox();
-    const Rect inside(box.minX() + NewPromptUI::kFrameMargin, box.minY() + NewPromptUI::kFrameMargin,
-                      box.size.width - 2 * NewPromptUI::kFrameMargin, box.size.height - 2 * NewPromptUI::kFrameMargin);
+    constexpr float kMargin = NewPromptUI::kPanelMargin;
+    const Rect inside(box.minX() + kMargin, box.minY() + kMargin, box.size.width - 2 * kMargin,
+                      box.size.height - 2 * kMargin);
     bool across = false;
     bool moved = false;
     stage.step(1);

@@ -239,6 +239,8 @@ void CreateRoleUI::showRoleNameHasExits(bool show) { node(kNaming, kNameExists).
 
 void CreateRoleUI::setBtnEnable(bool enabled) { menuItem(kCreate, kCreateMenu, kCreateItem).setEnabled(enabled); }
 
+bool CreateRoleUI::awaitsCreation() const { return !menuItem(kCreate, kCreateMenu, kCreateItem).isEnabled(); }
+
 void CreateRoleUI::setBackBtnEnable(bool enabled) { menuItem(kBackMenu, kBackItem).setEnabled(enabled); }
 
 void CreateRoleUI::onMenuItemGotoGameClicked() {

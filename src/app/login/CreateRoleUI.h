@@ -25,6 +25,8 @@ class CreateRoleUI : public UILayer, public engine::EditBoxDelegate {
   /// Takes the server's proposal, which is not checked.
   void getRandomName(const std::string& name);
   void setBtnEnable(bool enabled);
+  /// Whether the player asked for the character and waits for the answer (the create button is held down meanwhile).
+  bool awaitsCreation() const;
   void setBackBtnEnable(bool enabled);
   void showRoleNameHasExits(bool show);
 

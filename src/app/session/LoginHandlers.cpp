@@ -13,6 +13,7 @@
 #include "app/session/StartUpBurst.h"
 #include "common/Log.h"
 #include "common/Settings.h"
+#include "config/role/RoleTpltCfg.h"
 #include "config/system/GameCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/role/MainRole.h"
@@ -152,9 +153,11 @@ void hander_ack_randname(const ack_randname& ack) {
   creation->getRandomName(ack.name);
 }
 
+/// Only the screen that asked for the character takes the answer: the game of a new character is built from what the
+/// player chose there.
 void hander_ack_createrole(const ack_createrole& ack) {
   CreateRoleUI* creation = CreateRoleUI::current();
-  if (!creation || Game::current()) return;
+  if (!creation || !creation->awaitsCreation() || Game::current()) return;
   if (ack.errorCode != 0) {
     creation->setBtnEnable(true);
     creation->showRoleNameHasExits(true);
@@ -177,14 +180,18 @@ void refuseSelection() {
 void hander_ack_select_role(const ack_select_role& ack) {
   const obj_role& role = GameMgr::mRoleData;
   const SceneCfgDef* scene = SceneCfg::getCfg(role.sceneId);
-  if (ack.errorCode != 0 || !scene) return refuseSelection();
-  if (Game::current() && !GameMgr::mIsNewbie) return;  // a second answer must not build a second game
+  const bool created = GameMgr::mIsNewbie && Game::current() && Game::mMainRole;
+  // A record whose figure this client does not know would leave the game without its hero.
+  const bool known = created || RoleTpltCfg::getCfg(role.templateId);
+  if (ack.errorCode != 0 || !scene || !known) return refuseSelection();
+  if (Game::current() && !created) return;  // a second answer must not build a second game
 
   mainRoleID = ack.roleId;
-  if (GameMgr::mIsNewbie) {
+  if (created) {
     Game::mMainRole->setLvl(role.level);
     Tcp::send(req_getrolesave());
   } else {
+    GameMgr::mIsNewbie = false;  // a creation whose game is gone gives this one no opening fight
     GameMgr::replaceScene(GameMgr::createGame());
   }
   GameMgr::LoadingProgressUp("enter scene");

@@ -235,3 +235,9 @@ void PromotionActivityCfg::load(const std::string& path) {
     mMap.keepFirst(row.name().strict(), def);
   }
 }
+
+std::string nameUnderKind(const ActivityCfgDef& row) {
+  const std::string repeated = row.topname + ' ';
+  if (row.topname.empty() || !row.name.starts_with(repeated) || row.name.size() == repeated.size()) return row.name;
+  return row.name.substr(repeated.size());
+}

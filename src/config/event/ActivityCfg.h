@@ -29,6 +29,10 @@ struct ActivityCfgDef {
 
 bool cmp(const ActivityCfgDef* a, const ActivityCfgDef* b);
 
+/// The name as a card shows it under the kind: without the kind that it begins with, so that "Daily" stands over
+/// "Quiz" rather than over "Daily Quiz".
+std::string nameUnderKind(const ActivityCfgDef& row);
+
 class ActivityCfg {
  public:
   using Rows = std::vector<const ActivityCfgDef*>;

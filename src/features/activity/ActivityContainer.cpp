@@ -88,13 +88,16 @@ void ActivityContainer::createActivityNode(Node& cell, const ActivityCfgDef& row
   addSlice(cell, "TaskOptionBG.png", {255, 102});
   addSprite(cell, "Activity_Option_pngframe.png", {-74, 0});
   addSprite(cell, row.icon, {-74, 0});
+  const bool locked = roleLevel() < row.lvl;
+  // A locked card says the level that it waits for in the kind's place, over the whole name.
+  const std::string shownName = locked ? row.name : nameUnderKind(row);
   Label& topName = outline(addLabel(cell, row.topname, kNameFontSize, {kNameX, kKindY}));
-  Label& name = outline(addLabel(cell, row.name, kNameFontSize, {kNameX, kNameY}));
+  Label& name = outline(addLabel(cell, shownName, kNameFontSize, {kNameX, kNameY}));
   Label& level = outline(addLabel(cell, localText(kTextNeedsLevel, row.lvl), kNameFontSize, {kNameX, kKindY}));
   for (Label* label : {&topName, &name, &level}) label->setMaxWidth(kNameRoom);
   // A name of several words too wide for the room breaks between them; a single long word is set a little smaller.
-  const Label oneLine(row.name, name.getFontName(), kNameFontSize);
-  if (oneLine.getContentSize().width > kNameRoom && row.name.find(' ') != std::string::npos) {
+  const Label oneLine(shownName, name.getFontName(), kNameFontSize);
+  if (oneLine.getContentSize().width > kNameRoom && shownName.find(' ') != std::string::npos) {
     name.setDimensions({kNameRoom, 0});
     name.setAlign(Align::Center);
     for (float size = kNameFontSize; name.getLineCount() > 2 && size > kSmallestTwoLineFont;) name.setFontSize(--size);
@@ -106,10 +109,10 @@ void ActivityContainer::createActivityNode(Node& cell, const ActivityCfgDef& row
   }
   level.setVisible(false);
 
-  if (roleLevel() < row.lvl) {
-    NineSlice& locked = addSlice(cell, "gray_for_dieing.png", {260, 98});
-    locked.setColor(color::kBlack);
-    locked.setOpacity(kLockedMaskOpacity);
+  if (locked) {
+    NineSlice& mask = addSlice(cell, "gray_for_dieing.png", {260, 98});
+    mask.setColor(color::kBlack);
+    mask.setOpacity(kLockedMaskOpacity);
     level.setDepth(2);
     level.setColor(kLevelRed);
     level.setVisible(true);

@@ -129,6 +129,7 @@ void ActivityUI::onEnter() {
     addChild(mScrollView, 1);
     mScrollView->setTouchEnabled(true);
   }
+  showPageArrows();
   refreshTimer();
   schedule("clock", kClockSeconds, [this] { refreshTimer(); });
   mHeard.on<ActivityHubStateChanged>(
@@ -190,6 +191,7 @@ void ActivityUI::snapGrid() {
   PageSnap::adjustScrollView(mScrollView, mPageCount, &page);
   if (page + 1 == mCurrentPage) return;
   mCurrentPage = page + 1;
+  showPageArrows();
   if (mContainer) mContainer->chooseFirstOfPage(mCurrentPage);
 }
 
@@ -200,7 +202,12 @@ void ActivityUI::turnPage(int page) {
   const Point offset{-ActivityContainer::kPageWidth * static_cast<float>(mCurrentPage - 1), 0};
   mScrollView->setContentOffset(offset);
   mScrollView->setRestOffset(offset);
+  showPageArrows();
   if (turned && mContainer) mContainer->chooseFirstOfPage(mCurrentPage);
+}
+
+void ActivityUI::showPageArrows() {
+  PageSnap::showArrows(*this, "onMenuItemLeftClicked", "onMenuItemRightClicked", mCurrentPage - 1, mPageCount);
 }
 
 void ActivityUI::refreshTimer() {

@@ -52,6 +52,7 @@ class ActivityUI : public UILayer {
   bool hasAction(int key) const;
   void refreshTimer();
   void turnPage(int page);
+  void showPageArrows();
 
   void onMenuItemCloseClicked();
   void onMenuItemGoToActivityClicked();

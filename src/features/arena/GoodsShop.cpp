@@ -40,17 +40,6 @@ std::string iconOf(const ItemCfgDef* row) {
   return row ? row->ReadStr("icon") + ".png" : std::string("Transparent.png");
 }
 
-/// Shows or hides the host screen's page arrows, which every host binds to these handlers.
-void showPageArrows(Node& node, bool shown) {
-  for (Node* child : node.getChildren()) {
-    if (auto* item = dynamic_cast<MenuItem*>(child)) {
-      const std::string& handler = item->getHandlerName();
-      if (handler == "onMenuItemShopPageUpClicked" || handler == "onMenuItemShopPageDnClicked") item->setVisible(shown);
-    }
-    showPageArrows(*child, shown);
-  }
-}
-
 std::vector<GoodsShop::Goods> shownGoods(const GoodsShop& host) {
   std::vector<GoodsShop::Goods> goods = host.shopGoods();
   if (goods.size() > GoodsShop::kMostGoods) goods.resize(GoodsShop::kMostGoods);
@@ -89,8 +78,16 @@ void GoodsShop::createShopView(Node& screen, Point position) {
   screen.addChild(mShopScroll, 1);
   mShopScroll->setTouchEnabled(true);
   container->createShop();
-  // On a single page the arrows would turn nowhere.
-  showPageArrows(screen, mShopPageCount > 1);
+  // The view shows the page that it kept, or the last there still is.
+  turnToShopPage(std::clamp(mShopPage, 1, std::max(mShopPageCount, 1)));
+}
+
+void GoodsShop::showShopPageArrows() {
+  // Every host binds its arrows to these handlers.
+  if (Node* screen = mShopScroll ? mShopScroll->getParent() : nullptr) {
+    PageSnap::showArrows(*screen, "onMenuItemShopPageUpClicked", "onMenuItemShopPageDnClicked", mShopPage - 1,
+                         mShopPageCount);
+  }
 }
 
 void GoodsShop::turnToShopPage(int page) {
@@ -99,6 +96,7 @@ void GoodsShop::turnToShopPage(int page) {
   const Point offset{-static_cast<float>(page - 1) * kPageWidth, 0};
   mShopScroll->setContentOffset(offset);
   mShopScroll->setRestOffset(offset);
+  showShopPageArrows();
 }
 
 void GoodsShop::shopPageUp() {
@@ -114,6 +112,7 @@ void GoodsShop::snapShopPage() {
   int page = 0;
   PageSnap::adjustScrollView(mShopScroll, mShopPageCount, &page);
   mShopPage = page + 1;
+  showShopPageArrows();
 }
 
 void GoodsShopContainer::createShop() {

@@ -42,7 +42,8 @@ class GoodsShop {
   /// The content of a new view.
   virtual class GoodsShopContainer* makeShopContainer() = 0;
 
-  /// Builds the view anew from the goods at `position`, as a child of `screen` at depth 1. The page number stays.
+  /// Builds the view anew from the goods at `position`, as a child of `screen` at depth 1. It keeps its page, or
+  /// the last page there still is.
   void createShopView(engine::Node& screen, engine::Point position);
   void removeShopView();
   void turnToShopPage(int page);
@@ -50,6 +51,8 @@ class GoodsShop {
   void shopPageDown();
   /// Puts the view on the page nearest to where it was dragged.
   void snapShopPage();
+  /// The host's page arrows, shown only where there is a page to turn to.
+  void showShopPageArrows();
 
   engine::ScrollView* mShopScroll = nullptr;
   int mShopPageCount = 0;

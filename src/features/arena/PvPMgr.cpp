@@ -42,7 +42,7 @@ enum Text {
   kTextTooLittleGold = 40812,
   kTextTooFewDiamonds = 40813,
   kTextChallengeBought = 40814,
-  kTextStarPoints = 10960,
+  kTextConstellationPoints = 10960,
   kTextGold = 10961,
   kTextAwardClaimed = 72430,
 };
@@ -176,7 +176,8 @@ std::string PvPMgr::rankAwardText() const {
   const PvpAward* award = PvpCfg::getRankAward(mRank);
   if (!award) return {};
   std::string text;
-  for (const auto& [amount, name] : {std::pair{award->protoss, kTextStarPoints}, std::pair{award->gold, kTextGold}}) {
+  for (const auto& [amount, name] :
+       {std::pair{award->protoss, kTextConstellationPoints}, std::pair{award->gold, kTextGold}}) {
     if (amount <= 0) continue;
     if (!text.empty()) text += ", ";
     text += awardLine(amount, name);

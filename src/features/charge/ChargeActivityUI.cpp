@@ -28,6 +28,7 @@
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
+#include "uilogic/widgets/PageSnap.h"
 
 using namespace engine;
 
@@ -321,6 +322,7 @@ void ChargeActivityUI::setPageForShow(int page) {
     counter->setPosition({at.x + kAwardView.width / 2, at.y - 50});
   }
   counter->setVisible(count != 0);
+  PageSnap::showArrows(*this, "onMenuItemPreClicked", "onMenuItemNextClicked", page - 1, count);
 }
 
 void ChargeActivityUI::showAwardInfo(bool show) {

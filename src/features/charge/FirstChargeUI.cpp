@@ -28,6 +28,7 @@
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
+#include "uilogic/widgets/PageSnap.h"
 
 using namespace engine;
 
@@ -249,6 +250,7 @@ void FirstChargeUI::adjustScrollView(float dx) {
   }
   if (mPage != before) showPetGive();
   adjustVipInfo();
+  showPageArrows();
 }
 
 void FirstChargeUI::turnTo(int page) {
@@ -260,6 +262,11 @@ void FirstChargeUI::turnTo(int page) {
   }
   showPetGive();
   adjustVipInfo();
+  showPageArrows();
+}
+
+void FirstChargeUI::showPageArrows() {
+  PageSnap::showArrows(*this, "onMenuItemLeftClicked", "onMenuItemRightClicked", mPage, VipPrivilegeCfg::getMaxLvl());
 }
 
 void FirstChargeUI::adjustVipInfo() {

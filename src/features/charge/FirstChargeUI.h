@@ -60,6 +60,7 @@ class FirstChargeUI : public UILayer {
   void adjustVipInfo();
   void showPetGive();
   void turnTo(int page);
+  void showPageArrows();
   void onMenuItemRewardClicked();
 
   engine::ScrollView* mScrollView = nullptr;

@@ -1,6 +1,8 @@
 #include "features/charge/VipUI.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "common/MultiLanguageAdapter.h"
 #include "common/Utils.h"
@@ -232,6 +234,7 @@ void VipUI::setAwardImagesState() {
 
 void VipUI::setPageShow(int page) {
   label(kPagePanel, kPageLabel).setString(Utils::makeStr("%d/%d", page, mPageCount));
+  PageSnap::showArrows(*this, "onMenuItemLeftClicked", "onMenuItemRightClicked", page - 1, mPageCount);
 }
 
 void VipUI::turnTo(int page) {
@@ -290,14 +293,22 @@ void VipContainer::createControl() {
     addSprite(*this, "Attri_CutoffLine.png", {x0 + 214, 303});
     const std::vector<std::string>& lines = descripsOf(level);
     const int numbered = static_cast<int>(lines.size()) - 1;
+    std::vector<Label*> numberedLines;
+    float widest = 0;
     for (int k = 0; k < std::min(numbered, kLinesPerPage); ++k) {
       const std::string text = Utils::makeStr("%d. %s", k + 1, lines[k]);
       Label& line = english ? addLabel(*this, text, 18, {x0 + 30, 315 - 40.f * (k + 1)}, color::kWhite, {0, 0.5f})
                             : addLabel(*this, text, 20, {x0 + 50, 295 - 31.2f * (k + 1)}, color::kWhite, {0, 0.5f});
       if (english) line.setDimensions({350, 45});
-      line.setMaxWidth(kLineWidth);
+      widest = std::max(widest, line.getContentSize().width);
+      numberedLines.push_back(&line);
       line.setTag(lineTag(level, k));
     }
+    // The lines of a page read as one list: all in the type in which the widest fits its frame.
+    if (widest > kLineWidth) {
+      for (Label* line : numberedLines) line->setFontSize(std::floor(line->getFontSize() * kLineWidth / widest));
+    }
+    for (Label* line : numberedLines) line->setMaxWidth(kLineWidth);
     if (!lines.empty()) {
       Label& footer = english ? addLabel(*this, lines.back(), 20, {x0 + 30, 40}, kFooterColour, {0, 0.5f})
                               : addLabel(*this, lines.back(), 22, {x0 + 50, 40}, kFooterColour, {0, 0.5f});

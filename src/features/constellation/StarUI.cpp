@@ -257,6 +257,7 @@ void StarUI::refreshData() {
   const Point offset(static_cast<float>(1 - mCurrentPage) * kListSize.width, 0);
   mListView->setContentOffset(offset);
   mListView->setRestOffset(offset);
+  showListArrows();
 
   const Newguidance* step = NewguidanceCfg::getCfgByName("constellation_2");
   if (!NewGuildMgr::mCurrent->mStarUpGuide || !step) return;
@@ -274,6 +275,7 @@ void StarUI::snapList() {
   int page = 0;
   PageSnap::adjustScrollView(mListView, mPageCount, &page);
   mCurrentPage = page + 1;
+  showListArrows();
 }
 
 void StarUI::turnToPage(int page) {
@@ -282,6 +284,12 @@ void StarUI::turnToPage(int page) {
   const Point offset(static_cast<float>(1 - page) * kListSize.width, 0);
   mListView->setContentOffset(offset);
   mListView->setRestOffset(offset);
+  showListArrows();
+}
+
+void StarUI::showListArrows() {
+  PageSnap::showArrows(node(kFrames, kListFrame), "onMenuItemPreClicked", "onMenuItemNextClicked", mCurrentPage - 1,
+                       mPageCount);
 }
 
 void StarUI::showStartProgressMap(const Constellation& state) {

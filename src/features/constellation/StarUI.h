@@ -76,6 +76,8 @@ class StarUI : public UILayer, public Listener {
   void onMenuItemTipsClicked();
   void onMenuItemGoBackClick();
   void turnToPage(int page);
+  /// The list's arrows, shown only where there is a page to turn to.
+  void showListArrows();
 
   void showConstelltionGuidSecondClicked();
   void showConstelltionGuidThirdClicked();

@@ -253,6 +253,7 @@ void OrdinaryActivityUI::initControl() {
   mScrollView->setPosition({World::getWidth() / 2 - kGridLeft, World::getHeight() * 0.884f - kGridDrop});
   addChild(mScrollView, 1, kGrid);
   mScrollView->setTouchEnabled(true);
+  showPageArrows();
   if (guides().mTrialCopyGuide) guidanceEliteCopy();
 }
 
@@ -262,6 +263,7 @@ void OrdinaryActivityUI::snapGrid() {
   PageSnap::adjustScrollView(mScrollView, mPageCount, &page);
   if (page + 1 == mCurrentPage) return;
   mCurrentPage = page + 1;
+  showPageArrows();
   chooseFirstOfPage();
 }
 
@@ -272,7 +274,12 @@ void OrdinaryActivityUI::turnPage(int page) {
   const Point offset{-ActivityGrid::kPageWidth * static_cast<float>(mCurrentPage - 1), 0};
   mScrollView->setContentOffset(offset);
   mScrollView->setRestOffset(offset);
+  showPageArrows();
   if (turned) chooseFirstOfPage();
+}
+
+void OrdinaryActivityUI::showPageArrows() {
+  PageSnap::showArrows(*this, "onMenuItemLeftClicked", "onMenuItemRightClicked", mCurrentPage - 1, mPageCount);
 }
 
 void OrdinaryActivityUI::chooseFirstOfPage() {

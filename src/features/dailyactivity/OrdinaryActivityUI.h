@@ -68,6 +68,7 @@ class OrdinaryActivityUI : public UILayer {
   void initCallback();
   void initControl();
   void turnPage(int page);
+  void showPageArrows();
   /// A page turned chooses its first activity, as the grid's first page does when it opens: the description and the
   /// go button never speak of an activity out of sight.
   void chooseFirstOfPage();

@@ -356,6 +356,7 @@ void DailyScheduleUI::showPagePoint(int page) {
   if (Node* dot = dots->getChildByTag(kFirstDot + page)) {
     addSprite(*dots, "Page-Selected.png", dot->getPosition()).setTag(kSelectedDot);
   }
+  PageSnap::showArrows(*this, "onMenuItemLeftClicked", "onMenuItemRightClicked", page, mPageCount);
 }
 
 void DailyScheduleUI::turnToPage(int page) {

@@ -95,6 +95,7 @@ enum TextId {
   kTextNoResetsAtTop = 11558,
   kTextNoResetsMoreWithVip = 11559,
   kTextResetMessage = 11561,
+  kTextResetOneFloor = 72787,
   kTextResetTitle = 11562,
   kTextConfirm = 10002,
   kTextCancel = 10003,
@@ -370,6 +371,10 @@ void DungeonsUI::setDungeonsShow(int dungeonId) {
   MenuItem& start = under(*cardNode).menuItem(kStart, kStartMenu, dungeonId);
   start.setEnabled(record.level != kFinished && row && role().getLvl() >= row->minlvl);
   start.setRefusal(record.level == kFinished ? MenuHandler{this, &DungeonsUI::onMenuItemStartClicked} : nullptr);
+  // The caption follows every record that comes, a reset's included: a dungeon reset today starts again at its
+  // first floor.
+  const TextId caption = record.level == kFinished ? kTextCleared : record.level == 0 ? kTextStart : kTextContinue;
+  under(*cardNode).label(kStart, kStartLabel).setString(localText(caption));
   Node& button = under(control).node(kResetMenu);
   if (record.level != 0) {
     if (record.sweepable) {
@@ -377,9 +382,6 @@ void DungeonsUI::setDungeonsShow(int dungeonId) {
     } else {
       setResetImageIsShow(record.resetCount, dungeonId);
     }
-    under(card(dungeonId))
-        .label(kStart, kStartLabel)
-        .setString(localText(record.level == kFinished ? kTextCleared : kTextContinue));
     control->setVisible(true);
     button.setVisible(true);
   } else if (record.sweepable) {
@@ -659,7 +661,8 @@ void DungeonsUI::sweepOrReset(const DungeonCfgDef& row) {
   if (role().getRmb() < price) return failTip(kTextNoDiamonds);
   const int floors = record.level == kFinished ? row.floor : record.level % kFloorsPerMap - 1;
   uiMgr().showCommonDialog(
-      localText(kTextResetTitle), localText(kTextResetMessage, floors, price, resets - record.resetCount),
+      localText(kTextResetTitle),
+      localText(floors == 1 ? kTextResetOneFloor : kTextResetMessage, floors, price, resets - record.resetCount),
       {this, &DungeonsUI::reqResetDungeons}, [] { CommonDialogPerform::cancelAddEnergy(); }, localText(kTextConfirm),
       localText(kTextCancel));
 }

@@ -647,7 +647,7 @@ void GuildUIContainer::createActivityNode(Node& cell, const ActivityCfgDef& row)
   addSprite(cell, "Activity_Option_pngframe.png", {-74, 0});
   if (!row.icon.empty() && SpriteFrame::exists(row.icon)) addSprite(cell, row.icon, {-74, 0});
   outline(addLabel(cell, row.topname, 22, {43, 20})).setMaxWidth(150);
-  outline(addLabel(cell, row.name, 22, {43, -20})).setMaxWidth(150);
+  outline(addLabel(cell, nameUnderKind(row), 22, {43, -20})).setMaxWidth(150);
 }
 
 void GuildUIContainer::onDescAwardTouchUpInsideClicked(Node* button) {

@@ -140,7 +140,10 @@ void KingsWarsUI::initControl() {
   mScrollView->setTouchEnabled(true);
 }
 
-void KingsWarsUI::setCurPage() { label(kPages, kPageLabel).setString(Utils::makeStr("%d/%d", mCurPage, mPageCount)); }
+void KingsWarsUI::setCurPage() {
+  label(kPages, kPageLabel).setString(Utils::makeStr("%d/%d", mCurPage, mPageCount));
+  PageSnap::showArrows(*this, "onMenuItemPreClicked", "onMenuItemNextClicked", mCurPage - 1, mPageCount);
+}
 
 void KingsWarsUI::snapToPage() {
   if (!mScrollView) return;

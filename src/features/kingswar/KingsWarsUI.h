@@ -39,6 +39,7 @@ class KingsWarsUI : public KingsWarScreen {
 
   int warCount() const { return mWarCount; }
   int pageCount() const { return mPageCount; }
+  int currentPage() const { return mCurPage; }  ///< from 1
   int curPage() const { return mCurPage; }
   engine::ScrollView* warList() const { return mScrollView; }
 

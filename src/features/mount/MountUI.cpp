@@ -23,6 +23,7 @@
 #include "features/wing/Wing.h"
 #include "graph/Graph.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/widgets/PageSnap.h"
 
 using namespace engine;
 using namespace mountui;
@@ -398,6 +399,8 @@ void MountUI::removePreviewModel() {
 void MountUI::createModelForPreviewByBtnPage(int mode, int page) {
   Node& popup = node(kMountPage, kPreview);
   popup.setPositionX(0);
+  const int pages = mode == kPreviewStages ? MountsStageCfg::maxStage : static_cast<int>(mAppearances.size());
+  PageSnap::showArrows(popup, "onMenuItemLeftClicked", "onMenuItemRightClicked", page - 1, pages);
   for (const int raised : {1100, 1300, 1400, 1500, 1600}) node(kMountPage, kPreview, raised).setDepth(kAboveModel);
   Node& useGroup = node(kMountPage, kPreview, 1300);
   MenuItem& use = menuItem(kMountPage, kPreview, 1300, 1301, 1);

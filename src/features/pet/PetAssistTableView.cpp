@@ -53,6 +53,14 @@ constexpr int kMaxProperties = 6;
 constexpr Point kPropertyPlaces[kMaxProperties] = {{260, kH / 2 + 30}, {380, kH / 2 + 30}, {260, kH / 2},
                                                    {380, kH / 2},      {260, kH / 2 - 30}, {380, kH / 2 - 30}};
 constexpr Color kOrange{255, 146, 0};
+/// The height of a line of the row's words, by which the lines of a place that lends many figures close up.
+constexpr float kLineHeight = 26;
+
+/// Where line `line` of `lines` stands in a row: two lines where a locked place has its two, more closer together.
+float lineY(int line, int lines) {
+  const float step = lines <= 2 ? 40 : (kH - kLineHeight) / static_cast<float>(lines - 1);
+  return kH / 2 + step * (static_cast<float>(lines - 1) / 2 - static_cast<float>(line));
+}
 
 Label& addText(Node& cell, int tag, const std::string& text, Point place, Color colour, Point anchor = anchor::kCenter,
                float size = kFontSize) {
@@ -184,20 +192,24 @@ void PetAssistTableView::fillCell(TableViewCell& cell, int index) const {
     }
     return;
   }
-  in.node(kLendsCaption).setVisible(true);
-  in.node(kLendsCaption).setPositionY(kH / 2 + 12);
+  // An open place reads as a locked one does: its state first, where a locked place says when it opens, then
+  // "Lends:" with what it lends beside it, the lent figures in rows of two.
+  const PetMonster* pet = petId ? World::mMainRole->getPetByID(petId) : nullptr;
+  const int count = pet ? std::min<int>(std::ssize(row->addPropDefVec), kMaxProperties) : 0;
+  const int lines = 1 + std::max(1, (count + 1) / 2);
   Label& kind = in.label(kKindCaption);
   kind.setVisible(true);
-  kind.setPositionY(kH / 2 - 12);
+  kind.setPositionY(lineY(0, lines));
   kind.setString(row->openType);
-  const PetMonster* pet = petId ? World::mMainRole->getPetByID(petId) : nullptr;
+  in.node(kLendsCaption).setVisible(true);
+  in.node(kLendsCaption).setPositionY(lineY(1, lines));
   if (!pet) {
     Node& empty = in.node(kEmpty);
     empty.setVisible(true);
     blink(empty);
     Label& lends = in.label(kLends);
     lends.setVisible(true);
-    lends.setPositionY(kH / 2);
+    lends.setPositionY(lineY(1, lines));
     lends.setString(getAllAttributeName(row));
     return;
   }
@@ -205,20 +217,10 @@ void PetAssistTableView::fillCell(TableViewCell& cell, int index) const {
   Sprite& icon = in.sprite(kIcon);
   icon.setImage(petcard::headOf(*pet));
   icon.setVisible(true);
-  const int count = std::min<int>(std::ssize(row->addPropDefVec), kMaxProperties);
   for (int k = 0; k < count; ++k) {
-    int tag = kFirstProperty + k;
-    float y = kH / 2;
-    if (count <= 2) {
-      tag = kFirstProperty + 2 + k;
-    } else if (count <= 4) {
-      y = k < 2 ? kH / 2 + 12 : kH / 2 - 12;
-    } else {
-      y = k < 2 ? kH / 2 + 30 : (k < 4 ? kH / 2 : kH / 2 - 30);
-    }
-    Label& property = in.label(tag);
+    Label& property = in.label(kFirstProperty + k);
     property.setVisible(true);
-    property.setPositionY(y);
+    property.setPositionY(lineY(1 + k / 2, lines));
     property.setString(PetMonsterUI::getProByPos(slot, pet, k));
   }
 }

@@ -114,7 +114,7 @@ constexpr Point kFramePlace{260, -84};
 constexpr Point kGuildNotePlace{-182, -90};
 constexpr Point kButtonBesideEquip{183.7f, -497};
 constexpr Point kBubbleOffset{-60, 10};
-constexpr float kCostRows[] = {-290, -317, -344};
+constexpr float kCostRows[] = {-270, -297, -324};
 /// Where the figures of the costs start, clear of their captions, which keep off the panel's border.
 constexpr float kCostValueX = -19.4f;
 constexpr Color kShort{255, 0, 0};

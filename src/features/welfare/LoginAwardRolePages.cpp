@@ -82,6 +82,7 @@ void LoginAwardUI::setCurPage() {
   const RoleAwardCfgDef* row = pageRow(mRolePage);
   label(kRolePage, kRoleTitle).setString(localText(kTextPageTitle, row ? row->days : mRolePage));
   label(kRolePage, kRoleCounter).setString(Utils::makeStr("%d/%d", mRolePage, mRolePageCount));
+  PageSnap::showArrows(node(kRolePage), "onMenuItemPreClicked", "onMenuItemNextClicked", mRolePage - 1, mRolePageCount);
 }
 
 void LoginAwardUI::setGetRoleAwardMenuState() {

@@ -172,6 +172,7 @@ class WingUI : public UILayer, public ScrollBaseDelegate {
   void onMenuItemPreviewClicked();
   void onMenuItemRightClicked();
   void onMenuItemLeftClicked();
+  void showPreviewArrows();
   void onMenuItemPreviewCloseClicked();
   void onPropertyDetailBtnClicked();
 

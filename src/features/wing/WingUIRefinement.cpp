@@ -19,6 +19,7 @@
 #include "graph/Graph.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/widgets/PageSnap.h"
 
 using namespace engine;
 
@@ -340,6 +341,7 @@ void WingUI::onMenuItemPreviewClicked() {
   }
   model->showWingsRefinementEffect(WingsStageCfg::getWingsRefinementResID(stage + 1));
   mPreviewStage = stage;
+  showPreviewArrows();
 }
 
 void WingUI::onMenuItemRightClicked() {
@@ -347,6 +349,7 @@ void WingUI::onMenuItemRightClicked() {
   if (auto* model = dynamic_cast<Graph*>(node(kPanel, kPreview).getChildByTag(1)))
     model->showWingsRefinementEffect(WingsStageCfg::getWingsRefinementResID(mPreviewStage + 1));
   label(kPanel, kPreview, 300, 1).setString(Utils::makeStr("%d", mPreviewStage));
+  showPreviewArrows();
 }
 
 void WingUI::onMenuItemLeftClicked() {
@@ -354,6 +357,12 @@ void WingUI::onMenuItemLeftClicked() {
   if (auto* model = dynamic_cast<Graph*>(node(kPanel, kPreview).getChildByTag(1)))
     model->showWingsRefinementEffect(WingsStageCfg::getWingsRefinementResID(mPreviewStage + 1));
   label(kPanel, kPreview, 300, 1).setString(Utils::makeStr("%d", mPreviewStage));
+  showPreviewArrows();
+}
+
+void WingUI::showPreviewArrows() {
+  PageSnap::showArrows(node(kPanel, kPreview), "onMenuItemLeftClicked", "onMenuItemRightClicked", mPreviewStage - 1,
+                       WingsStageCfg::maxStageLvl);
 }
 
 void WingUI::onMenuItemPreviewCloseClicked() {

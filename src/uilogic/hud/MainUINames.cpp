@@ -102,6 +102,8 @@ Node* questMarkOf(const LivingObject& owner) {
 }
 
 constexpr float kNameGap = 2;
+/// How far apart two names on one line stand, about a space between words: names closer than that read as one.
+constexpr float kNameSpace = 6;
 
 /// The kind with whose names the name of `object` is placed: in the pet arena the rival's pets are monsters, which
 /// stand and are named as the hero's pets are.
@@ -331,7 +333,9 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
       overhead.area.origin += moved;
     }
     overhead.node->setVisible(shown);
-    placed.push_back(shifted(own, moved));
+    // What comes after keeps a space from it across, as it keeps the gap up and down.
+    const Rect spot = shifted(own, moved);
+    placed.emplace_back(spot.minX() - kNameSpace, spot.minY(), spot.size.width + 2 * kNameSpace, spot.size.height);
     if (overhead.liftOver) placed.push_back(bodyOf(overhead));
     inFront.push_back(&overhead);
   }

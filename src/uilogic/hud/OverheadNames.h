@@ -17,8 +17,9 @@ class Node;
 class GameObject;
 
 /// How far a name's box may reach into the box of a caption of the HUD and still show: up or down, by the margins
-/// above and below the letters of both; across, by no more than their outlines.
-constexpr float kNameUnderCaption = 8;
+/// above and below the letters of both but a few points, so that the two never read as one label; across, by no more
+/// than their outlines.
+constexpr float kNameUnderCaption = 4;
 constexpr float kNameBesideCaption = 2;
 /// How far a name's box may reach into the picture of an icon of the HUD and still show. A square icon's picture is
 /// round, as the HUD's are: its box's corners are clear, but the middle of each side is painted to the edge.

@@ -57,10 +57,6 @@ bool isInside(const Node& node, const Node& ancestor) {
   return false;
 }
 
-/// A label's box holds a little room above and below its letters, which a bubble may touch; an outlined letter's ink
-/// reaches its box's sides.
-constexpr float kLetterRoom = 2;
-
 /// A node drawn under a root, front to back as the root draws them, and whether it lies in a button, a control or a
 /// list's cell, whose captions and words it shows.
 struct Drawn {
@@ -82,6 +78,10 @@ bool mayHide(const NineSlice& panel, const Label& label) {
   const SpriteFrame* frame = panel.getFrame();
   return frame && frame->getName() != "Transparent.png" && panel.getParent() != label.getParent();
 }
+
+/// A label's box holds a little room above and below its letters, which a bubble may touch; an outlined letter's ink
+/// reaches its box's sides.
+constexpr float kLetterRoom = 2;
 
 /// The texts under `root` that show in the window, but for those under `skip`, as a bubble keeps clear of them; a text
 /// that an opaque panel drawn after it hides, such as a screen's under its result, is not shown. The panels of `tip`,
@@ -347,28 +347,31 @@ void ForceGuidanceTips::addBubble() {
   NewPromptUI* bubble = NewPromptUI::create();
   bubble->setDepth(1);
   std::optional<NewPromptUI::Bounds> bounds;
-  if (mClearOf) bounds = NewPromptUI::Bounds{*mClearOf, mInside};
   mLaidAmong.clear();
-  if (mWordsOf) {
-    std::vector<NewPromptUI::Words> words = wordsAround();
-    for (const NewPromptUI::Words& text : words) mLaidAmong.push_back(text.box);
-    if (bounds) bounds->words = std::move(words);
-  }
   mPicturesAmong.clear();
-  if (bounds && mWordsOf) {
-    bounds->pictures = picturesAround(*mWordsOf, bounds->target, *this);
-    bounds->panels = panelsAround(*mWordsOf, mTarget.get(), *this);
-    bounds->dots = redDotsUnder(*mWordsOf, *this);
+  if (mClearOf) {
+    bounds = boundsAround(*mClearOf);
+    for (const NewPromptUI::Words& text : bounds->words) mLaidAmong.push_back(text.box);
     mPicturesAmong = bounds->pictures;
-  }
-  if (bounds) {
     for (const Weak<Node>& beside : mBesideTarget) {
       if (beside && beside->isVisibleInTree()) bounds->words.push_back({extentOf(*beside), true});
     }
+  } else if (mWordsOf) {
+    for (const NewPromptUI::Words& text : wordsAround()) mLaidAmong.push_back(text.box);
   }
   bubble->showNewConfirmDialog(mPrompt.text, mPrompt.direction, mContainer.get(), mPrompt.parentPosition,
                                mPrompt.arrowPosition, bounds);
   mBubble = bubble;
+}
+
+NewPromptUI::Bounds ForceGuidanceTips::boundsAround(Rect target) {
+  NewPromptUI::Bounds bounds{target, mInside};
+  if (!mWordsOf) return bounds;
+  bounds.words = wordsAround();
+  bounds.pictures = picturesAround(*mWordsOf, target, *this);
+  bounds.panels = panelsAround(*mWordsOf, mTarget.get(), *this);
+  bounds.dots = redDotsUnder(*mWordsOf, *this);
+  return bounds;
 }
 
 std::vector<NewPromptUI::Words> ForceGuidanceTips::wordsAround() {
@@ -431,7 +434,10 @@ bool ForceGuidanceTips::placeIsClear() {
     return reach.minX() >= room.minX() && reach.maxX() <= room.maxX() && reach.minY() >= room.minY() &&
            reach.maxY() <= room.maxY();
   };
-  return holds(Rect({}, winSize())) && (!mInside || holds(*mInside)) && !wordsUnderTheBubble(false);
+  // The swing brings the arrow to its target by design: what the place must leave in view is all the rest.
+  NewPromptUI::Bounds around = boundsAround(buttonBox().value_or(Rect{}));
+  around.target = Rect{};
+  return holds(Rect({}, winSize())) && (!mInside || holds(*mInside)) && NewPromptUI::leavesInView(reach, around);
 }
 
 void ForceGuidanceTips::keepBubbleClearOfAllOf(Node& whole) {

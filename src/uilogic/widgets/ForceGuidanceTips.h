@@ -86,7 +86,11 @@ class ForceGuidanceTips : public engine::Node {
   /// Whether the picture of a control lies under the bubble's swing that was not there when it was laid out, such as a
   /// button that the screen brought in or moved since.
   bool newPictureUnderTheBubble();
-  /// Whether the bubble stands inside the window and its frame, over none of the texts.
+  /// What the bubble keeps to beside `target`: the texts, pictures, panels and red dots of the screen whose words it
+  /// leaves to be read, and the frame that it keeps inside.
+  NewPromptUI::Bounds boundsAround(engine::Rect target);
+  /// Whether the bubble stands inside the window and its frame and leaves all round it in view, by the rule by which
+  /// a bubble is placed (NewPromptUI::leavesInView).
   bool placeIsClear();
   /// Lays the button over the target's box and the bubble beside it, if the box has moved.
   void followTarget();

@@ -50,8 +50,9 @@ constexpr float kArrowRoom = 20;
 /// What a bubble of two lines keeps of the width of its one line.
 constexpr float kTwoLinesWidth = 0.6f;
 /// The costs of a place, each far above all of the ones after it: off the room; over a caption or a button's words;
-/// over another text; over a red dot; over more than its part of one neighbour's picture; across a panel's edge; and
-/// last the area of the neighbours' pictures that it covers, in square points.
+/// over another text; over a red dot; over more than its part of one neighbour's picture; across a panel's edge; then
+/// the area of the neighbours' pictures that it covers, in square points; and last, as much as one square point of a
+/// picture, each text nearer to it than the margin that sets the two apart.
 using Cost = std::int64_t;
 constexpr Cost kOutOfPlace = 1'000'000'000'000'000;
 constexpr Cost kOverName = 1'000'000'000'000;
@@ -59,6 +60,9 @@ constexpr Cost kOverText = 1'000'000'000;
 constexpr Cost kOverADot = 100'000'000;
 constexpr Cost kPastItsPart = 10'000'000;
 constexpr Cost kAcrossAPanel = 1'000'000;
+constexpr Cost kNearText = 1;
+/// A bubble closer than this to a text beside it reads as one line with it.
+constexpr float kWordsMargin = 4;
 
 int opposite(int side) {
   switch (side) {
@@ -111,7 +115,7 @@ bool holding(const Rect& outer, const Rect& inner) {
 
 /// What `box` costs among `pictures` and `panels` (the rule of NewPromptUI::Bounds): each picture that it covers past
 /// its part and each panel whose edge it lies across, and the area that it covers of them all. A box inside a panel
-/// stays off its border too.
+/// keeps kPanelMargin from its edges.
 Cost crossings(const Rect& box, const std::vector<Rect>& pictures, const std::vector<Rect>& panels) {
   Cost total = 0;
   for (const Rect& picture : pictures) {
@@ -121,7 +125,7 @@ Cost crossings(const Rect& box, const std::vector<Rect>& pictures, const std::ve
     total += static_cast<Cost>(covered);
     if (covered > NewPromptUI::kMostOfAPicture * picture.size.width * picture.size.height) total += kPastItsPart;
   }
-  constexpr float kBorder = NewPromptUI::kFrameMargin;
+  constexpr float kBorder = NewPromptUI::kPanelMargin;
   for (const Rect& panel : panels) {
     const Rect inside(panel.minX() + kBorder, panel.minY() + kBorder, panel.size.width - 2 * kBorder,
                       panel.size.height - 2 * kBorder);
@@ -131,6 +135,13 @@ Cost crossings(const Rect& box, const std::vector<Rect>& pictures, const std::ve
 }
 
 }  // namespace
+
+bool NewPromptUI::leavesInView(const Rect& reach, const Bounds& bounds) {
+  const auto over = [&reach](const Rect& other) { return overlapping(reach, other); };
+  return !over(bounds.target) &&
+         std::ranges::none_of(bounds.words, [&](const Words& words) { return over(words.box); }) &&
+         std::ranges::none_of(bounds.dots, over) && crossings(reach, bounds.pictures, bounds.panels) == 0;
+}
 
 void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* parent, Point position, Point restPoint,
                                        const std::optional<Bounds>& bounds) {
@@ -227,8 +238,14 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
                                    : at.arrow.y >= -bubble.height / 2 + arrowWidth && at.arrow.y <= bubble.height / 2;
       const bool inRoom = box.minX() >= left && box.maxX() <= right && box.minY() >= bottom && box.maxY() <= top;
       Cost total = inRoom && onArrowEdge && !overlaps(bounds->target) ? 0 : kOutOfPlace;
+      const Rect near(box.origin - Point(kWordsMargin, kWordsMargin),
+                      Size(box.size.width + 2 * kWordsMargin, box.size.height + 2 * kWordsMargin));
       for (const Words& words : bounds->words) {
-        if (overlaps(words.box)) total += words.named ? kOverName : kOverText;
+        if (overlaps(words.box)) {
+          total += words.named ? kOverName : kOverText;
+        } else if (overlapping(words.box, near)) {
+          total += kNearText;
+        }
       }
       for (const Rect& dot : bounds->dots) {
         if (overlaps(dot)) total += kOverADot;

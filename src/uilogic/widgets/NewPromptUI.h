@@ -37,13 +37,21 @@ class NewPromptUI : public engine::Node {
     std::vector<engine::Rect> dots = {};
   };
 
-  /// How close a bubble may come to the edges of its frame: past its border and the edges of the panels inside it.
+  /// How close a bubble may come to the edges of its frame, past its border.
   static constexpr float kFrameMargin = 20;
+  /// How close a bubble standing inside a panel of its screen may come to the panel's edges: past its border, so that
+  /// the bubble reads as lying in the panel.
+  static constexpr float kPanelMargin = 8;
   /// The part of a neighbour's picture that a bubble with no free place may cover: a quarter of it stays in view, with
   /// its caption and its red dot, by which the player tells it apart.
   static constexpr float kMostOfAPicture = 0.75f;
 
   static NewPromptUI* create() { return engine::make<NewPromptUI>(); }
+
+  /// Whether a bubble whose swing covers `reach`, in the window's space, leaves all of `bounds` in view: it covers
+  /// neither the target nor any of the words, red dots or pictures, and lies across no panel's edge. A place that
+  /// keeps to this is one for which the placer looks no further.
+  static bool leavesInView(const engine::Rect& reach, const Bounds& bounds);
 
   /// Builds the bubble beside `restPoint` of this node, and adds this node to `parent` at `position`. With `bounds`,
   /// a bubble that would cover its target moves off it to the side it stands on, and one that would run out of the

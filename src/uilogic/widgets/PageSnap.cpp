@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 
 using namespace engine;
@@ -17,6 +18,17 @@ int pageToRestOn(float offset, float restOffset, float pageSize, int pageCount) 
   const int quarter = std::max(static_cast<int>(pageSize) / 4, 1);
   const int turn = dragged >= quarter ? -1 : dragged <= -quarter ? 1 : 0;
   return std::clamp(static_cast<int>(std::lround(-restOffset / pageSize)) + turn, 0, pageCount - 1);
+}
+
+void showArrowsBelow(Node& node, std::string_view previous, std::string_view next, bool back, bool on) {
+  for (Node* child : node.getChildren()) {
+    if (auto* item = dynamic_cast<MenuItem*>(child)) {
+      const std::string& handler = item->getHandlerName();
+      if (handler == previous) item->setVisible(back);
+      if (handler == next) item->setVisible(on);
+    }
+    showArrowsBelow(*child, previous, next, back, on);
+  }
 }
 
 /// The seconds that it takes.
@@ -64,4 +76,8 @@ std::pair<int, int> PageSnap::pagesNear(const ScrollView& view, int pageCount, i
   const int first = page(from) - spare;
   const int last = page(std::nextafter(from + length, from)) + spare;
   return {std::clamp(first, 0, pageCount - 1), std::clamp(last, 0, pageCount - 1)};
+}
+
+void PageSnap::showArrows(Node& screen, std::string_view previous, std::string_view next, int page, int pageCount) {
+  showArrowsBelow(screen, previous, next, page > 0, page < pageCount - 1);
 }

@@ -221,14 +221,17 @@ std::vector<std::string> neighboursUnderTheBubble(Journey& journey, ForceGuidanc
     if (bubble.size.width <= 0) return {"no bubble"};
     const std::vector<engine::Node*> drawn = allNodes(journey.scene());
     // The part of a neighbour under the bubble that an opaque panel drawn after it covers, such as a screen's controls
-    // under its result, is hidden already.
+    // under its result, is hidden already; the clear picture of a mask over the window, such as a dialog's, hides
+    // nothing.
     const auto hidden = [&](engine::Node& node, const engine::Rect& box) {
       const engine::Rect under = box.intersection(bubble);
       const auto at = std::find(drawn.begin(), drawn.end(), &node);
       return std::any_of(at, drawn.end(), [&](engine::Node* over) {
         const auto* panel = dynamic_cast<engine::NineSlice*>(over);
-        return panel && over->isVisibleInTree() && over->getOpacity() == 255 && !isInside(*over, node) &&
-               !isInside(node, *over) && !isInside(*over, *shown) && holds(over->getWorldBoundingBox(), under);
+        const engine::SpriteFrame* picture = panel ? panel->getFrame() : nullptr;
+        return picture && picture->getName() != "Transparent.png" && over->isVisibleInTree() &&
+               over->getOpacity() == 255 && !isInside(*over, node) && !isInside(node, *over) &&
+               !isInside(*over, *shown) && holds(over->getWorldBoundingBox(), under);
       });
     };
     const auto note = [&faults](std::string fault) {
@@ -262,7 +265,10 @@ std::vector<std::string> neighboursUnderTheBubble(Journey& journey, ForceGuidanc
         if (!picture || picture->getName() == "Transparent.png" || panel->getOpacity() < 255 || inAControl(*node) ||
             box.size.width < kSmallestPanel || box.size.height < kSmallestPanel)
           continue;
-        if (panelsEdges && overlaps(box, bubble) && !holds(box, bubble) && !hidden(*node, box))
+        constexpr float kMargin = NewPromptUI::kPanelMargin;
+        const engine::Rect inside(box.minX() + kMargin, box.minY() + kMargin, box.size.width - 2 * kMargin,
+                                  box.size.height - 2 * kMargin);
+        if (panelsEdges && overlaps(box, bubble) && !holds(inside, bubble) && !hidden(*node, box))
           note("lies across the edge of the panel at " + testing::PrintToString(box));
       }
     }
@@ -297,7 +303,6 @@ void expectTheTownsPeopleNamed() {
 }
 
 namespace {
-bool isHemmedInByPictures(const ForceGuidanceTips& tip);
 bool liesAcrossAPanelsEdge(const ForceGuidanceTips& tip);
 }  // namespace
 
@@ -305,9 +310,9 @@ void expectTheStepsTextsFit(ForceGuidanceTips& tip, std::size_t step) {
   engine::Node& screen = screenHolding(tip);
   TextFitKinds kinds;
   kinds.scene = dynamic_cast<MainUI*>(&screen) != nullptr;
-  // A bubble that finds no place clear of its neighbours, or none inside or wholly outside their panels, is left to
-  // the neighbours' check, which knows which of them still cross a panel's edge.
-  kinds.bubbles = !isHemmedInByPictures(tip) && !liesAcrossAPanelsEdge(tip);
+  // A bubble that finds no place inside or wholly outside its neighbours' panels is left to the neighbours' check,
+  // which knows which of them still cross a panel's edge.
+  kinds.bubbles = !liesAcrossAPanelsEdge(tip);
   for (const std::string& finding : textFitFindings(screen, fmt::format("the screen of tip {}", step), {}, kinds))
     ADD_FAILURE() << finding;
   // Over the town, the player still finds its people by their names beside the bubble.
@@ -321,14 +326,6 @@ void expectBubbleLeavesTheWordsOf(Journey& journey, ForceGuidanceTips& tip, engi
 
 namespace {
 
-/// The tips whose bubbles find no place beside their targets, on any side, slid along it or on two lines, that leaves
-/// every neighbour's picture and every panel's edge in view.
-const std::vector<std::string> kHemmedInByPictures = {
-    // The skills' Upgrade stands between the equipped skills' places and the window's frame, under the hint over it:
-    // the bubble on two lines there, off the places and the hint, still reaches a few points into the frame's border.
-    "Learn it now!",
-};
-
 /// The tips whose bubbles still lie over a neighbour's red dot, on the town HUD's corner column and bottom row, where
 /// the dots stand at the tops of the icons less than a bubble's height from their captions, and beside the fashion's
 /// materials, whose only other room lies over their words. They keep to the rest of the rule.
@@ -339,39 +336,37 @@ const std::vector<std::string> kOverARedDot = {
     "Tap a material to put it on.",
 };
 
-/// The tips whose bubbles still lie across a panel's edge: a button near the edge of a small panel, such as a dialog's
-/// or a card's, with the room beyond it taken by the panel's other parts, or the first of a row of cards that fills its
-/// dialog. They keep to the rest of the rule.
+/// The tips whose bubbles still lie across a panel's edge. They keep to the rest of the rule.
 const std::vector<std::string> kAcrossAPanelsEdge = {
-    "Challenge this rival!",
-    "Choose the pet to evolve",
+    // A tab on the edge of its screen's frame, a button on the edge of a card or list, or a button in a small dialog:
+    // every place inside the panel or wholly outside it covers a caption, another text, a red dot or most of a
+    // neighbour's picture, or leaves the window, which the rule puts before the panel's edge.
     "Evolve two pets into a finer one",
     "Light its first star.",
     "Pets can cheer you on",
     "Promote it now!",
-    "Promote your equipment here.",
     "Put a pet in this place",
-    "Tap a pet to send it in.",
-    "Tap a totem to make an offering",
     "Tap here to baptise.",
     "Tap here to choose your pet.",
     "Tap here to choose your pets.",
     "Tap here to enter the dungeon.",
     "Tap here to go in.",
     "Tap here to go to your daily quest.",
-    "Tap here to set a gem.",
     "Tap the first copy.",
-    "Tap the pet that the copy advises.",
-    "Tap to choose the pets that fight for you.",
-    "Tap to set off.",
     "The dungeon waits below.",
     "Your friends are waiting here.",
     "Your pets can train here.",
+    // A tip that its screen lays at a place of its own, over a card or a dialog, without the screen's panels for its
+    // bubble to keep to.
+    "Choose the pet to evolve",
+    "Tap here to set a gem.",
+    "Tap to set off.",
+    // A tip on the first card of a pet picker, whose row of cards fills its dialog: above and below the row there is
+    // less room than a bubble's height, and beside it less than its width on two lines.
+    "Tap a pet to send it in.",
+    "Tap the pet that the copy advises.",
+    "Tap to choose the pets that fight for you.",
 };
-
-bool isHemmedInByPictures(const ForceGuidanceTips& tip) {
-  return std::ranges::find(kHemmedInByPictures, tip.text()) != kHemmedInByPictures.end();
-}
 
 bool liesAcrossAPanelsEdge(const ForceGuidanceTips& tip) {
   return std::ranges::find(kAcrossAPanelsEdge, tip.text()) != kAcrossAPanelsEdge.end();
@@ -380,7 +375,6 @@ bool liesAcrossAPanelsEdge(const ForceGuidanceTips& tip) {
 }  // namespace
 
 void expectBubbleLeavesItsNeighboursInView(Journey& journey, ForceGuidanceTips& tip, const std::string& text) {
-  if (isHemmedInByPictures(tip)) return;
   const bool redDots = std::ranges::find(kOverARedDot, tip.text()) == kOverARedDot.end();
   for (const std::string& fault : neighboursUnderTheBubble(journey, tip, !liesAcrossAPanelsEdge(tip), redDots))
     ADD_FAILURE() << "the bubble \"" << text << "\" " << fault;

@@ -32,6 +32,7 @@
 #include "practice_server/features/Characters.h"
 #include "protocol/messages/Scene.h"
 #include "support/game/SecondClient.h"
+#include "tcp/NetProxy.h"
 #include "tcp/SafeQueue.h"
 #include "tcp/Tcp.h"
 
@@ -148,9 +149,12 @@ void Journey::launch() {
 
 void Journey::quit() {
   if (!mApplication) return;
+  const int session = Tcp::mNetProxy.statistics().sessionId;
   mApplication->onQuit();
   mStage.reset();
   mApplication.reset();
+  // The next launch logs in as a new player would, once the server has seen this one go.
+  if (mServer && !mHasOuterServer && session != 0) mServer->awaitClosed(session);
 }
 
 void Journey::beforeFrame(float seconds) {

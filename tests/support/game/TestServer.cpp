@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -95,6 +96,18 @@ std::size_t TestServer::framesOnTheWay() {
   const practice::Session* session = ownSession();
   const int received = Tcp::mNetProxy.statistics().framesReceived;
   return session && session->framesSent() > received ? session->framesSent() - received : 0;
+}
+
+void TestServer::awaitClosed(int sessionId) {
+  if (!mServer) return;  // down for a restart
+  awaitInRealTime(
+      [&] {
+        const auto held = mServer->lock();
+        const auto& sessions = mServer->sessions();
+        return std::none_of(sessions.begin(), sessions.end(),
+                            [&](const practice::Session* session) { return session->id() == sessionId; });
+      },
+      "the end of the last session");
 }
 
 void TestServer::withSession(const std::function<void(practice::Session&)>& action) {

@@ -32,6 +32,9 @@ class TestServer {
   void settle();
   /// What the server has sent that the client's receive thread has not read yet.
   std::size_t framesOnTheWay();
+  /// Waits until the server has let go of the session `sessionId`, whose client has closed its link: its thread sees
+  /// the close in real time, and until then the character stands in the game twice.
+  void awaitClosed(int sessionId);
 
   /// The requests of one kind so far, oldest first.
   template <typename Request>
