@@ -449,6 +449,32 @@ TEST_F(TextFitTest, ATextOverTheDrawingOfAPictureIsFoundButNotOneOverItsClearPar
   EXPECT_THAT(findings(), overThePillar);
 }
 
+// A text set aslant, as on a wheel that turns, is read where its letters lie: the corners of the upright box around it,
+// which reach past them, may lie over a picture beside it.
+TEST_F(TextFitTest, ATextSetAslantIsFoundOverTheDrawingOnlyWhereItsLettersLie) {
+  struct Case {
+    const char* name;
+    Point at;
+    bool found;
+  };
+  for (const Case& count : {Case{"the box's empty corner over the pillar's top", {158, 145}, false},
+                            Case{"the letters across the pillar's side", {176, 110}, true}}) {
+    SCOPED_TRACE(count.name);
+    scene().removeAllChildren();
+    panel({0, 0, 400, 200});
+    auto* pillar = make<Sprite>(pillarPicture({240, 180}));
+    pillar->setPosition({200, 60});  // its stone from 176 to 224, up to 150
+    scene().addChild(pillar);
+    text("Wave 3", count.at).setRotation(-45);  // rising to the right
+    if (count.found) {
+      EXPECT_THAT(findings(), ElementsAre(AllOf(HasSubstr("\"Wave 3\" lies over the drawing of"),
+                                                HasSubstr("which is not its frame"))));
+    } else {
+      EXPECT_THAT(findings(), IsEmpty());
+    }
+  }
+}
+
 // A hint on a screen's panel that runs across the top edge of an inner panel, its middle above it, lies over that
 // panel's drawing, as one wholly above it or wholly inside it does not.
 TEST_F(TextFitTest, ATextAcrossTheEdgeOfAPanelBesideItsMiddleIsFoundButNotOneAboveItOrInsideIt) {

@@ -890,13 +890,22 @@ bool liesUnder(const Drawn& picture, const Rect& text, const Drawn* frame) {
 /// or the frame itself when that is art rather than a panel, a sprite not a button's. A panel's own edges under the
 /// text are its border, found as such; colour layers are flat.
 const Drawn* artUnder(const Drawn& text, const Drawn* frame, const std::vector<Drawn>& drawn, const Rect& window) {
-  const int columns = std::max(1, static_cast<int>(text.area.size.width / kArtStep));
-  const int rows = std::max(1, static_cast<int>(text.area.size.height / kArtStep));
+  // The points lie on the letters' own box: a text set aslant (on a wheel that turns) covers only its part of the
+  // upright box around it, whose corners show what lies beside the letters.
+  auto* label = dynamic_cast<Label*>(text.node);
+  const Transform toWorld = label ? label->getTransformToWorld() : Transform{};
+  const std::optional<Rect> ink = label && (toWorld.b != 0 || toWorld.c != 0) ? inkOf(*label) : std::nullopt;
+  const float scale = std::hypot(toWorld.a, toWorld.b);
+  const Rect box = ink && scale > 0 ? *ink : text.area;
+  const float step = ink && scale > 0 ? kArtStep / scale : kArtStep;
+  const int columns = std::max(1, static_cast<int>(box.size.width / step));
+  const int rows = std::max(1, static_cast<int>(box.size.height / step));
   std::vector<Point> points;
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
-      points.emplace_back(text.area.minX() + (static_cast<float>(column) + 0.5f) * kArtStep,
-                          text.area.minY() + (static_cast<float>(row) + 0.5f) * kArtStep);
+      const Point at(box.minX() + (static_cast<float>(column) + 0.5f) * step,
+                     box.minY() + (static_cast<float>(row) + 0.5f) * step);
+      points.push_back(ink && scale > 0 ? toWorld.apply(at) : at);
     }
   }
   const auto isArt = [&](const Drawn& picture) {
