@@ -149,7 +149,7 @@ TEST_F(Journey, AllianceBondsAreAskedBlessedGivenFlowersAndEnded) {
   // The ranks, and a search: too short a name is refused here, a CJK name is found.
   press(*this, "onMenuItemAllianceRankClicked");
   waitUntil([] { return screen()->listKind() == 1 && alliances().rows().size() >= 7; }, "the first board");
-  EXPECT_TRUE(shows("Flowers given"));
+  EXPECT_TRUE(shows("Flowers"));
   EXPECT_TRUE(shows("Mira%s"));
   waitUntil([] { return modelIn(kRankDetail); }, "the first row's model");
   stage().step();

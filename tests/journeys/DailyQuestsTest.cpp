@@ -107,7 +107,7 @@ TEST_F(Journey, DailyQuestsComeFromTheElderAndGoBackToHim) {
   ASSERT_THAT(server().received<req_recvQuest>(), IsEmpty()) << "the Elder hands it out unasked";
   EXPECT_TRUE(book().checkQuestInDoingList(kWolves));
   openTheDailyQuests(*this);
-  EXPECT_THAT(texts(), IsSupersetOf({"Wolves at the Gate", "1/10"}));
+  EXPECT_THAT(texts(), IsSupersetOf({"Gate Wolves", "1/10"}));
   EXPECT_TRUE(shows("(0/1)"));
   EXPECT_THAT(test::textFitFindings(*dailyTask(), "DailyTaskUI", {}), IsEmpty());
   EXPECT_GE(gapBeforeTheCount(*dailyTask()), 5) << "a space between the goal and its count";
@@ -118,7 +118,7 @@ TEST_F(Journey, DailyQuestsComeFromTheElderAndGoBackToHim) {
   // The Elder speaks of it too, and sends the hero on his way.
   EXPECT_EQ(book().checkNpcQuestSign(kElder), RoleQuestMgr::kSignDoing);
   talkTo(*this, kElder);
-  EXPECT_TRUE(shows("[Daily] Wolves at the Gate (Under way)"));
+  EXPECT_TRUE(shows("[Daily] Gate Wolves (Under way)"));
   EXPECT_THAT(test::textFitFindings(npcDialog(), "TaskDialog", {}), IsEmpty()) << "the row's caption inside its button";
   stage().savePng("daily-quests/elder.png");
   tapHandler("onMenuItemCloseClicked");
@@ -131,7 +131,7 @@ TEST_F(Journey, DailyQuestsComeFromTheElderAndGoBackToHim) {
   EXPECT_EQ(book().checkNpcQuestSign(kElder), RoleQuestMgr::kSignHandIn);
   const int gold = static_cast<int>(Game::mMainRole->getGold());
   talkTo(*this, kElder);
-  pick(*this, "[Daily] Wolves at the Gate (Complete)");
+  pick(*this, "[Daily] Gate Wolves (Complete)");
   EXPECT_TRUE(shows("Thank you. When you are ready, there is more to do."));
   EXPECT_THAT(test::visibleImages(npcDialog()), Contains(CItemButton::iconOf(kIronOre)))
       << "the awards that the quest's page lists";
@@ -145,14 +145,14 @@ TEST_F(Journey, DailyQuestsComeFromTheElderAndGoBackToHim) {
   // He has the next one at once, and the day's count goes on.
   waitUntil([] { return book().checkQuestInDoingList(kHerbs); }, "the next daily quest");
   openTheDailyQuests(*this);
-  EXPECT_THAT(texts(), IsSupersetOf({"Herbs for the Healer", "2/10"}));
+  EXPECT_THAT(texts(), IsSupersetOf({"Healer's Herbs", "2/10"}));
   EXPECT_EQ(savedBook(*this)["daily"].asInt(), 2);
 
   // Given up, it goes, and makes way for the next, which the Elder has at once: one of the day's ten more.
   press(*this, "onMenuItemGiveUpDailyTaskClicked");
   waitUntil([] { return dailyTask() && dailyTask()->currentQuest() == kWolves; }, "the daily quest after the given up");
   EXPECT_FALSE(book().checkQuestInDoingList(kHerbs));
-  EXPECT_THAT(texts(), IsSupersetOf({"Wolves at the Gate", "3/10"}));
+  EXPECT_THAT(texts(), IsSupersetOf({"Gate Wolves", "3/10"}));
   // A notice of a quest that the tables do not hold is no daily quest, and counts for nothing.
   notify_addQuest unknown;
   unknown.questIds = {424242};
@@ -274,11 +274,11 @@ TEST_F(Journey, DailyQuestsUnderWayAtMidnightCountAsTheNewDaysFirst) {
   });
   enterTown();
   openTheDailyQuests(*this);
-  EXPECT_THAT(texts(), IsSupersetOf({"Herbs for the Healer", "4/10"}));
+  EXPECT_THAT(texts(), IsSupersetOf({"Healer's Herbs", "4/10"}));
   Clock::advance(std::chrono::hours(12));
   waitUntil([] { return book().mDailyQuestCount != 4; }, "the new day's count");
   waitForAnswers();
-  EXPECT_THAT(texts(), IsSupersetOf({"Herbs for the Healer", "1/10"}));
+  EXPECT_THAT(texts(), IsSupersetOf({"Healer's Herbs", "1/10"}));
   EXPECT_EQ(dailyTask()->currentQuest(), kHerbs);
   EXPECT_EQ(savedBook(*this)["daily"].asInt(), 1);
 }

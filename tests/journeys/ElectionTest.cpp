@@ -341,6 +341,9 @@ TEST_F(Journey, ElectionShowsEmptyLongAndStrangeLists) {
 
   // The Patrons' three seats, taken by players of the longest names, Chinese and with percent signs.
   const std::vector<std::string> longNames = {"王小明王小明王小明王小明", "100%Sure%s%d", "WWWWWWWWWWWW"};
+  // Other players' names, set smaller by their fit widths where they are wide.
+  std::vector<std::string> outsideNames = longNames;
+  outsideNames.emplace_back("霜峰霜峰霜峰霜峰霜峰霜峰");
   server().intercept<req_cross_server_election_getCastVotesList>(
       [&](Session& session, const req_cross_server_election_getCastVotesList& request) {
         ack_cross_server_election_getCastVotesList answer;
@@ -363,7 +366,7 @@ TEST_F(Journey, ElectionShowsEmptyLongAndStrangeLists) {
   press(*this, "onLocationClicked", 2);
   waitForAnswers();
   EXPECT_EQ(overviewText({100, 200, 100}), longNames[0]);
-  EXPECT_THAT(test::textFitFindings(*overview(), "ElectionUI", {longNames[0], "霜峰霜峰霜峰霜峰霜峰霜峰"}), IsEmpty());
+  EXPECT_THAT(test::textFitFindings(*overview(), "ElectionUI", outsideNames), IsEmpty());
   stage().run(0.5f);
   stage().savePng("election/long-seats.png");
   press(*this, "onHoldElectionRankClicked");
@@ -431,8 +434,7 @@ TEST_F(Journey, ElectionShowsEmptyLongAndStrangeLists) {
   press(*this, "onMenuItemSearchResultClicked");
   ASSERT_NE(rankScreen()->mSearchList, nullptr);
   EXPECT_TRUE(shows("Mira%s"));
-  EXPECT_THAT(test::textFitFindings(*rankScreen(), "ElectionRankUI", {longNames[0], "霜峰霜峰霜峰霜峰霜峰霜峰"}),
-              IsEmpty());
+  EXPECT_THAT(test::textFitFindings(*rankScreen(), "ElectionRankUI", outsideNames), IsEmpty());
   stage().savePng("election/search.png");
   engine::TableViewCell* found = rankScreen()->mSearchList->table()->cellAtIndex(0);
   ASSERT_NE(found, nullptr);

@@ -259,7 +259,9 @@ TEST_F(Journey, EventCopyTowerRankingKeepsLongNamesInTheirColumns) {
   waitUntil([] { return tower().getRoleRankDatasSize() == 2; }, "the players' ranking");
   stage().step(2);
   EXPECT_TRUE(shows("百分之百的登塔者%d%s永不停步"));
-  const std::vector<std::string> names = {"百分之百的登塔者%d%s永不停步", "遠東百分之百伺服器第一區"};
+  const std::vector<std::string> names = {"百分之百的登塔者%d%s永不停步", "遠東百分之百伺服器第一區",
+                                          "Wilhelmina Thornbury-Ashcombe the Unwearying",
+                                          "The Far Isles of the Western Sea"};
   EXPECT_THAT(test::textFitFindings(*towerScreen(), "VientianeTowerCopyUI", names), IsEmpty());
   stage().savePng("vientianetower/longNames.png");
 }

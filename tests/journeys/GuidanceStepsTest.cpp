@@ -721,7 +721,7 @@ void takeThePetsTraining(Journey& journey) {
 
 /// The chooser that the pet centre opens offers the copy that the quest asks to win.
 void offersTheQuestsCopy(Journey& journey) {
-  EXPECT_TRUE(journey.shows("Heart of the Hollow")) << "the elite copy of the Elder's quest";
+  EXPECT_TRUE(journey.shows("Hollow Heart")) << "the elite copy of the Elder's quest";
 }
 
 /// The guidance step of the Elder's quest to the underground, as the quest names it.
@@ -1010,7 +1010,7 @@ void winAtTheGate(Journey& journey, int copy) {
 // town: the lesson waits behind the cards there too, and a tap while a card shows is the card's, so that the page that
 // the lesson opens never lies under a card.
 TEST_P(GuidanceSteps, TownsLessonWaitsBehindTheCardsOfALevelReachedInACopy) {
-  constexpr int kForestRoad = 503001;  // the copy that "Keep the Road Clear" asks to win again
+  constexpr int kForestRoad = 503001;  // the copy that "Clear the Road" asks to win again
   setWindowSize(GetParam());
   addCharacter({.level = 2}, [](practice::Character& character) {
     finishTheMainLineTo(character, 103);
@@ -1227,7 +1227,7 @@ INSTANTIATE_TEST_SUITE_P(Journey, CapsulesAfterTheUnderground, Values(engine::Si
                          });
 
 // The Elder's "Pets in Training" played to its end: its lesson leads to the chooser that the pet centre opens, where
-// the hero enters the Heart of the Hollow and wins it with a pet at his side, as the pet centre's elite copies are
+// the hero enters the Hollow Heart and wins it with a pet at his side, as the pet centre's elite copies are
 // fought; the Elder then takes the quest back for its award, and the quest log offers the quests of the level still
 // open.
 TEST_F(Journey, PetsInTrainingIsWonInTheEliteCopyAndHandedIn) {
@@ -1251,7 +1251,7 @@ TEST_F(Journey, PetsInTrainingIsWonInTheEliteCopyAndHandedIn) {
   tapHandler("onGoLevelItemTouchUpInsideClicked", kHeartOfTheHollow);
   tapText("Enter");
   waitUntil([] { return Game::mMainRole->getSceneID() == kHeartOfTheHollow && !Game::mIsSwitchingScene; },
-            "the Heart of the Hollow", 30);
+            "the Hollow Heart", 30);
   ASSERT_NE(Game::mMainRole->getPet(), nullptr) << "the hero's pet fights beside him";
   const auto foxGrowth = [this] {
     std::pair<int, int> levelAndExp;

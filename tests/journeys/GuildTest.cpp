@@ -116,7 +116,7 @@ TEST_F(Journey, GuildDirectoryBrowsesSearchesAppliesAndFounds) {
   press(*this, "applyGuild", 10006);
   ASSERT_THAT(server().received<req_apply_guild>(), SizeIs(1));
   EXPECT_TRUE(GuildListMgr::mCurrent->hasApplied(server().received<req_apply_guild>()[0].guildId));
-  EXPECT_TRUE(shows("Withdraw"));
+  EXPECT_TRUE(shows("Cancel"));
   stage().run(1);  // past a double tap's second tap
   press(*this, "applyGuild", 10006);
   EXPECT_THAT(server().received<req_cancel_apply_guild>(), SizeIs(1));
@@ -200,7 +200,7 @@ TEST_F(Journey, GuildDirectoryTakesNoApplicationWhileTheFoundingDialogIsOpen) {
   }
 }
 
-// A double tap on Apply applies once, and says so; its second tap does not withdraw what the first sent. "Withdraw"
+// A double tap on Apply applies once, and says so; its second tap does not withdraw what the first sent. "Cancel"
 // keeps inside its button's rounded border in either window.
 TEST_F(Journey, GuildDirectoryTakesADoubleTapOnApplyAsOneApplication) {
   addCharacter({.level = 12}, rich);
@@ -222,7 +222,7 @@ TEST_F(Journey, GuildDirectoryTakesADoubleTapOnApplyAsOneApplication) {
 
     engine::Label* caption = test::findByTags<engine::Label>(*apply->getParent()->getParent(), {1007});
     ASSERT_NE(caption, nullptr);
-    EXPECT_EQ(caption->getString(), "Withdraw");
+    EXPECT_EQ(caption->getString(), "Cancel");
     const std::optional<engine::Rect> ink = test::inkInWindow(*caption);
     ASSERT_TRUE(ink);
     const engine::Rect button = apply->getWorldBoundingBox();

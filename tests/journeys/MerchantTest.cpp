@@ -193,6 +193,10 @@ TEST_F(Journey, MerchantTradesARingAndSellsItsPrint) {
   for (const char* left : {"80", "40", "0"}) {
     tapText("Ring Print");
     waitUntil([] { return uiMgr().find<ShoppingCommonDialogUI>() != nullptr; }, "the print's dialog");
+    // What the print does and where it is sold, each on its own line, inside the dialog.
+    EXPECT_TRUE(shows("Promotes a Wanderer's Ring to a Starlit Ring.\nSold by the mystic merchant for print points."));
+    EXPECT_THAT(test::textFitFindings(*uiMgr().find<ShoppingCommonDialogUI>(), "ShoppingCommonDialogUI", {}),
+                IsEmpty());
     tapText("Buy");
     waitForText("Bought!");
     waitForAnswers();

@@ -134,8 +134,8 @@ TEST_F(Journey, PetGearOffersToATotemAndItsStepRises) {
   PetTotemUI& totems = screen<PetTotemUI>();
   ASSERT_THAT(server().received<req_totem_group>(), SizeIs(2));  // at the start, and with the button
   EXPECT_EQ(totems.groupShown(), 1);
-  EXPECT_EQ(test::textAt(totems, {1000, 1200, 1221}), "Totem of the Wolf");
-  EXPECT_EQ(test::textAt(totems, {1000, 1200, 1222}), "Totem of the Bear");
+  EXPECT_EQ(test::textAt(totems, {1000, 1200, 1221}), "Wolf Totem");
+  EXPECT_EQ(test::textAt(totems, {1000, 1200, 1222}), "Bear Totem");
   EXPECT_EQ(test::textAt(totems, {1000, 1200, 1223}), " ");  // the group has two
   stage().savePng("petgear-totems.png");
 
@@ -258,7 +258,7 @@ TEST_F(Journey, PetGearBearsOddAlbumsAndTotems) {
   server().push(ack_totem_group());
   waitForAnswers();
   EXPECT_FALSE(PetTotemMgr::mCurrent->getTotemDataByIdx(kWolfTotem));
-  EXPECT_EQ(test::textAt(totems, {1000, 1200, 1221}), "Totem of the Wolf");
+  EXPECT_EQ(test::textAt(totems, {1000, 1200, 1221}), "Wolf Totem");
   EXPECT_EQ(test::findByTags(totems, {1000, 1200, 1251}), nullptr);
   press(*this, "onMenuItemCloseClicked");
 }

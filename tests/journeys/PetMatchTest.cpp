@@ -189,7 +189,7 @@ TEST_F(Journey, PetActivityMatchShowsOddNamesInTheirFrames) {
   openMatch(*this);
   EXPECT_THAT(texts(), IsSupersetOf({"火狐 100%", "%s%d%n", "雷鸟"}));
   // The long name is cut to its caption's width, in every phase of the captions.
-  EXPECT_TRUE(shows("A pet with a name far to..."));
+  EXPECT_TRUE(shows("A pet with a nam..."));
   for (int phase = 0; phase < 3; ++phase) {
     EXPECT_THAT(test::textFitFindings(*screen(), "PetMatchUI", names), IsEmpty());
     stage().run(3.5f);

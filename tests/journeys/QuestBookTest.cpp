@@ -21,6 +21,7 @@
 #include "support/Faults.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -190,7 +191,8 @@ TEST_F(Journey, QuestBookKeepsItsPreviewOfTheNextLevelsUntilAQuestArrives) {
   EXPECT_TRUE(book().isQuestsListEmpty());
   EXPECT_EQ(book().mNextLvQuestId, kThirdQuest);
   EXPECT_EQ(book().isQuestWorking(kThirdQuest), kQuestNextLevel);
-  EXPECT_EQ(pathCaption(), NpcCfg::getCfg(kCaptain)->name + " (level 3)");
+  EXPECT_EQ(pathCaption(), NpcCfg::getCfg(kCaptain)->name + " Lv 3");
+  EXPECT_THAT(test::textFitFindings(*MainUI::current(), "MainUI", {}), IsEmpty()) << "the longest caption it has";
 
   QuestLog log;
   book().addListener(&log);

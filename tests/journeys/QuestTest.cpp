@@ -489,10 +489,12 @@ TEST_F(Journey, QuestChainLeadsThroughBothCopiesAndSurvivesALogout) {
   talk(*this, "[Main] The Ogre Chief (Complete)", {"Emberfall is safe."});
 
   followThePathTo(*this, kElder);
-  talk(*this, "[Main] Keep the Road Clear (New)", {"Again?", "Then I will keep it."});
+  talk(*this, "[Main] Clear the Road (New)", {"Again?", "Then I will keep it."});
+  EXPECT_EQ(test::textAt(*MainUI::current(), {1400, 1402}), "Clear the Road") << "the town's quest button";
+  EXPECT_THAT(test::textFitFindings(*MainUI::current(), "MainUI", {}), IsEmpty()) << "its caption, long as it is";
   followThePathAndWin(*this, kWoods);
   followThePathTo(*this, kCaptain);
-  talk(*this, "[Main] Keep the Road Clear (Complete)", {"Mine and the carts'."});
+  talk(*this, "[Main] Clear the Road (Complete)", {"Mine and the carts'."});
 
   followThePathTo(*this, kCaptain);
   talk(*this, "[Main] The Elder's Thanks (New)", {"Gladly."});

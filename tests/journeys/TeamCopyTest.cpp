@@ -705,6 +705,9 @@ TEST_F(Journey, TeamCopyZodiacRoomFightPointsAndStore) {
   ASSERT_NE(store.goodsView(), nullptr);
   stage().tap(*store.goodsView()->getContainerRootNodeByIndex(0));
   waitForAnswers();
+  // The item's use and where it is found, each on its own line.
+  EXPECT_TRUE(shows("Smiths always want more.\nFound in the Whispering Woods."));
+  EXPECT_FALSE(shows("more.,Found"));
   tapText("Buy");
   waitForAnswers();
   EXPECT_TRUE(shows("Bought!"));

@@ -106,7 +106,7 @@ TEST_F(Journey, TrialsListWhatTheLevelReachesInBothTabs) {
   press(*this, "onMenuItemGoToActivityClicked");
   waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the elite copies");
   EXPECT_EQ(uiMgr().find<LevelChooseDialog>()->mCopyKind, SceneType::EliteCopy);
-  EXPECT_TRUE(shows("Heart of the Hollow"));
+  EXPECT_TRUE(shows("Hollow Heart"));
   EXPECT_EQ(test::findByTags<engine::Label>(*uiMgr().find<LevelChooseDialog>(), {19000, 19001})->getString(),
             "Elite Copies")
       << "the chooser names these copies as the daily schedule does";

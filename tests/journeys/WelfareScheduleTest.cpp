@@ -106,7 +106,7 @@ TEST_F(Journey, WelfareScheduleOpensABoxAndLeadsToTheDailyQuest) {
 
   press(*this, "onMenuItemClicked", kDailyQuestType);
   waitUntil([] { return dailyTask() != nullptr; }, "the daily quests");
-  EXPECT_THAT(texts(), IsSupersetOf({"Wolves at the Gate", "1/10"}));
+  EXPECT_THAT(texts(), IsSupersetOf({"Gate Wolves", "1/10"}));
   stage().savePng("dailytask.png");
   // Given up, it makes way for the day's next.
   press(*this, "onMenuItemGiveUpDailyTaskClicked");

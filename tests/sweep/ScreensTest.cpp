@@ -30,6 +30,7 @@
 #include "app/login/ChooseCharacterUI.h"
 #include "app/login/LoginLayer.h"
 #include "app/login/LoginUI.h"
+#include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/ControlButton.h"
@@ -90,7 +91,7 @@ const std::vector<std::string> kPlayersNames = {"龍騎士", "東方"};
 const std::set<std::string, std::less<>> kCutTextsToMend = {};
 
 /// What the text-fit check looks at beyond a screen's own texts: all that it knows, and under a HUD its scene's names.
-const test::TextFitKinds kTextFitKinds{.frames = true};
+const test::TextFitKinds kTextFitKinds{.frames = true, .bubbles = true};
 
 /// The longest name that a hero may have: six characters of three bytes, as many as the name box takes.
 constexpr const char* kLongestName = "龍騎士龍騎士";
@@ -714,10 +715,14 @@ void ScreenSweep::sweep(const Screen& screen, Part part) {
 const std::map<std::string, std::function<void(ScreenSweep&)>, std::less<>> kOpeners = {
     {"BagUI",
      [](ScreenSweep& sweep) {
-       // One of each kind that the bag treats apart.
-       sweep.server().withSession([](practice::Session& session) {
-         practice::giveItems(session, {{108, 2}, {101, 12}, {2001, 3}, {119, 1}, {120, 4}, {1011, 1}, {1031, 1}});
-       });
+       // One of each kind that the bag treats apart, given once: the bag is opened afresh for every path of taps, and
+       // the hero who keeps what it holds goes on to the screens after it, whose copies take no hero with a full bag.
+       std::vector<ItemGroup> kinds;
+       for (const ItemGroup& stack :
+            std::vector<ItemGroup>{{108, 2}, {101, 12}, {2001, 3}, {119, 1}, {120, 4}, {1011, 1}, {1031, 1}}) {
+         if (Game::mMainRole->mBackBag->GetItemNum(stack.itemId) == 0) kinds.push_back(stack);
+       }
+       sweep.server().withSession([&](practice::Session& session) { practice::giveItems(session, kinds); });
        sweep.waitForAnswers();
        sweep.tapHandler("onMenuItemPeopleClicked");
      }},

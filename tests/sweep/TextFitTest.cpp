@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "config/TableFiles.h"
 #include "config/role/ItemCfg.h"
@@ -111,6 +112,8 @@ SpriteFrame* overlayPicture(Size size, int bandFrom, int bandTo) {
 
 /// All that the check knows, frames too.
 constexpr test::TextFitKinds kAllKinds{.frames = true};
+/// The check with its rule on guidance bubbles across panels.
+constexpr test::TextFitKinds kBubbles{.bubbles = true};
 /// The check without its frame rules, for a fixture of titles that has no ribbon to hang them on.
 constexpr test::TextFitKinds kNoFrames{.frames = false};
 
@@ -578,6 +581,32 @@ TEST_F(TextFitTest, ATextOverTheDrawingOfAPictureIsFoundButNotOneOverItsClearPar
   EXPECT_THAT(findings(), overThePillar);
 }
 
+// A text set aslant, as on a wheel that turns, is read where its letters lie: the corners of the upright box around it,
+// which reach past them, may lie over a picture beside it.
+TEST_F(TextFitTest, ATextSetAslantIsFoundOverTheDrawingOnlyWhereItsLettersLie) {
+  struct Case {
+    const char* name;
+    Point at;
+    bool found;
+  };
+  for (const Case& count : {Case{"the box's empty corner over the pillar's top", {158, 145}, false},
+                            Case{"the letters across the pillar's side", {176, 110}, true}}) {
+    SCOPED_TRACE(count.name);
+    scene().removeAllChildren();
+    panel({0, 0, 400, 200});
+    auto* pillar = make<Sprite>(pillarPicture({240, 180}));
+    pillar->setPosition({200, 60});  // its stone from 176 to 224, up to 150
+    scene().addChild(pillar);
+    text("Wave 3", count.at).setRotation(-45);  // rising to the right
+    if (count.found) {
+      EXPECT_THAT(findings(), ElementsAre(AllOf(HasSubstr("\"Wave 3\" lies over the drawing of"),
+                                                HasSubstr("which is not its frame"))));
+    } else {
+      EXPECT_THAT(findings(), IsEmpty());
+    }
+  }
+}
+
 // A hint on a screen's panel that runs across the top edge of an inner panel, its middle above it, lies over that
 // panel's drawing, as one wholly above it or wholly inside it does not.
 TEST_F(TextFitTest, ATextAcrossTheEdgeOfAPanelBesideItsMiddleIsFoundButNotOneAboveItOrInsideIt) {
@@ -842,6 +871,84 @@ TEST_F(TextFitTest, ATextOverTheInnerLineOfAGiltOrOverTheGiltOfACardInACellIsFou
                   ElementsAre(HasSubstr("\"Heart of the Hollow\" reaches into the gilt of its frame")));
     } else {
       EXPECT_THAT(findings({}, kAllKinds), IsEmpty());
+    }
+  }
+}
+
+// A caption that its fit width sets in smaller type reads as a fault where it is more than a fifth smaller than the
+// captions in line with it that the layout gave its size, or smaller than the smallest type that the screens set; one
+// shrunk a little, beside texts of another size, or beside figures, as a caption beside the figure it names, is not.
+TEST_F(TextFitTest, ACaptionShrunkByItsFitWidthBelowItsRowOrAReadableSizeIsFound) {
+  struct Case {
+    const char* what;
+    float size;            ///< of the middle caption
+    float fitShare;        ///< its fit width, as a share of the width that it needs at its size
+    float besideSize;      ///< of the texts on either side of it, which fit as they are
+    const char* found;     ///< a part of the finding, or nothing
+    bool figures = false;  ///< the texts beside it are figures, not captions
+  };
+  for (const Case& row : {Case{"a fifth smaller than its row", 20, 0.7f, 20, "less than four fifths of"},
+                          Case{"a little smaller than its row", 20, 0.9f, 20, nullptr},
+                          Case{"below a readable size", 16, 0.7f, 16, "below the smallest type"},
+                          Case{"beside captions of another size", 16, 0.85f, 20, nullptr},
+                          Case{"beside figures", 20, 0.7f, 20, nullptr, true}}) {
+    SCOPED_TRACE(row.what);
+    scene().removeAllChildren();
+    panel({0, 0, 400, 200});
+    for (const auto& [word, x] :
+         {std::pair{row.figures ? "600" : "Base", 70.f}, std::pair{row.figures ? "1200" : "Prints", 330.f}}) {
+      Label& beside = text(word, {x, 100});
+      beside.setFontSize(row.besideSize);
+      beside.setMaxWidth(100);
+    }
+    Label& caption = text("Exchange", {200, 100});
+    caption.setFontSize(row.size);
+    caption.setMaxWidth(std::floor(caption.getContentSize().width * row.fitShare));
+    if (row.found) {
+      EXPECT_THAT(findings(), ElementsAre(AllOf(HasSubstr("\"Exchange\" is set in smaller type by its fit width"),
+                                                HasSubstr(row.found))));
+    } else {
+      EXPECT_THAT(findings(), IsEmpty());
+    }
+  }
+}
+
+// A guidance bubble stands inside the panel that it lies on, off its border, or wholly outside it, however small the
+// panel, as a card or a dialog: one across the panel's edge, or on its gilt, is found; one over a mark smaller than a
+// panel, over a ring, or over a card that a dialog painted after it hides, is not.
+TEST_F(TextFitTest, AGuidanceBubbleAcrossTheBorderOfASmallPanelIsFound) {
+  enum class Under { Card, Ring, Mark, HiddenCard };
+  struct Case {
+    const char* what;
+    Under under;
+    Point corner;  ///< the bubble's plate's lower left corner; the plate is 100 × 40
+    bool found;
+  };
+  // The card stands from (150, 40) to (270, 180), its gold band 6 wide; the mark from (150, 40) to (230, 120).
+  for (const Case& row : {Case{"across the card's right edge", Under::Card, {220, 90}, true},
+                          Case{"on the card's gilt", Under::Card, {153, 90}, true},
+                          Case{"inside the card's gilt", Under::Card, {160, 90}, false},
+                          Case{"wholly beside the card", Under::Card, {280, 90}, false},
+                          Case{"across a ring's edge", Under::Ring, {220, 90}, false},
+                          Case{"across a mark's edge", Under::Mark, {200, 60}, false},
+                          Case{"across a hidden card's edge", Under::HiddenCard, {220, 90}, false}}) {
+    SCOPED_TRACE(row.what);
+    scene().removeAllChildren();
+    panel({0, 0, 400, 200});
+    const Rect card = row.under == Under::Mark ? Rect(150, 40, 80, 80) : Rect(150, 40, 120, 140);
+    frame(card, nullptr, 6, row.under == Under::Ring);
+    if (row.under == Under::HiddenCard) frame({100, 10, 290, 185});  // a dialog over the card
+    auto* bubble = NewPromptUI::create();
+    scene().addChild(bubble);
+    const Rect plate(row.corner, {100, 40});
+    frame(plate, bubble);
+    text("Tap it", plate.center(), bubble).setDepth(1);
+    if (row.found) {
+      EXPECT_THAT(findings({}, kBubbles), ElementsAre(AllOf(HasSubstr("of the guidance bubble \"Tap it\" lies across "
+                                                                      "the border"),
+                                                            HasSubstr("(150, 40)-(270, 180)"))));
+    } else {
+      EXPECT_THAT(findings({}, kBubbles), IsEmpty());
     }
   }
 }

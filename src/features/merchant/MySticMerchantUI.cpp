@@ -737,12 +737,9 @@ void MySticMerchantUI::onPointAndClickCallBack(ScrollViewBase*, int index, engin
   }
   const ItemCfgDef* row = ItemCfg::getCfg(drawing);
   if (!row) return;
-  std::string description;
-  for (const std::string& piece : StrSpilt(row->ReadStr("desc"), "*")) {
-    description += (description.empty() ? "" : ",") + piece;
-  }
+  // The description's pieces are sentences: each takes its own line, as in the bag.
   uiMgr().showShoppingCommonDialog(make<Sprite>(iconOf(row)), row->ReadStr("name"), UIMgr::getColorfromInI(row->qua),
-                                   description, {this, &MySticMerchantUI::onMenuItemShoppingClicked},
+                                   row->shownDesc(), {this, &MySticMerchantUI::onMenuItemShoppingClicked},
                                    {this, &MySticMerchantUI::onMenuItemShoppingEscClicked}, Utils::makeStr("%d", need),
                                    nullptr);
   mChosenDrawing = drawing;

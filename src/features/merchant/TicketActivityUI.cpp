@@ -48,7 +48,6 @@ enum TextId {
   kTextTooFewTickets = 10802,
   kTextLevel = 10804,
   kTextCost = 10805,
-  kTextEnergy = 10806,
   kTextLevelTooLow = 10807,
   kTextHeld = 69960,
 };
@@ -56,6 +55,7 @@ enum TextId {
 constexpr Point kDialogParking{6000, 6000};
 constexpr Size kCardSize{250, 440};
 constexpr Size kAwardViewSize{200, 125};
+constexpr const char* kEnergyIcon = "Money_fat.png";
 constexpr Color kBrown{94, 43, 0};
 constexpr Color kRed{255, 0, 0};
 constexpr Color kGreen{0, 255, 0};
@@ -329,8 +329,9 @@ Node* TicketContainer::createChooseCopy(const LimitActivityDef& def) {
     need = items.front().count;
     held = TicketActivityUI::getTicketCount(items.front().itemId);
   } else {
-    brown(card, localText(kTextEnergy), {-14.1f, -134.4f}, 20).setMaxWidth(56);
-    brown(card, localText(kTextEnergy), {-14.1f, -184.4f}, 20).setMaxWidth(56);
+    // Energy shows by its icon, as a ticket does by its own.
+    addSprite(card, kEnergyIcon, {11.3f, -134.4f});
+    addSprite(card, kEnergyIcon, {11.3f, -184.1f});
   }
   brown(card, Utils::makeStr("x%d", need), {44.9f, -134.4f}).setMaxWidth(70);
   addLabel(card, Utils::makeStr("x%d", held), 24, {44.9f, -184.4f}, held < need ? kRed : kGreen, {0, 0.5f})

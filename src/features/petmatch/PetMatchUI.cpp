@@ -75,8 +75,9 @@ constexpr float kCloseDelay = 1.2f;
 constexpr float kRearmDelay = 0.5f;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kIconScale = 1.3f;
-constexpr float kCaptionWidth = 130;     // as the layout fits the captions under the pets
-constexpr int kLongestNameInALine = 16;  // characters of a pet's name in the wager prompt and line
+constexpr float kCaptionWidth = 130;        // as the layout fits the captions under the pets
+constexpr float kSmallestLegibleType = 13;  // the smallest type that the screens set
+constexpr int kLongestNameInALine = 16;     // characters of a pet's name in the wager prompt and line
 constexpr Color kGreyTint{39, 39, 39};
 constexpr Point kPromptPlace{-259.2f, 112.8f};
 constexpr float kWagerLineShift = 180;
@@ -122,22 +123,35 @@ int currencyOfAmount(int amount) {
   return offers(row->rmb) && !offers(row->gold) ? PetMatchMgr::kDiamonds : PetMatchMgr::kGold;
 }
 
-/// A caption of the server's that is wider than its place allows, even in the smallest type, is cut and ends in "...".
+/// A caption of the server's that is wider than its place allows, even in the smallest type that still reads, is cut
+/// and ends in "...".
 void setCaption(Label& caption, const std::string& text) {
-  caption.setString(text);
-  if (caption.getContentSize().width <= kCaptionWidth) return;
-  int fits = 0;  // the characters kept: the most that fit with the dots, found by halving
-  for (int low = 0, high = Utils::Utf8StringSize(text) - 1; low <= high;) {
-    const int kept = (low + high) / 2;
-    caption.setString(Utils::Utf8SubStr(text, 0, static_cast<size_t>(kept)) + "...");
-    if (caption.getContentSize().width <= kCaptionWidth) {
-      fits = kept;
-      low = kept + 1;
-    } else {
-      high = kept - 1;
+  // Measured in that type, without the fit that would set it smaller still.
+  const float size = caption.getFontSize();
+  const float fit = caption.getMaxWidth();
+  caption.setFontSize(std::min(size, kSmallestLegibleType));
+  caption.setMaxWidth(0);
+  const auto fits = [&caption](const std::string& shown) {
+    caption.setString(shown);
+    return caption.getContentSize().width <= kCaptionWidth;
+  };
+  std::string shown = text;
+  if (!fits(text)) {
+    int kept = 0;  // the most characters that fit with the dots, found by halving
+    for (int low = 0, high = Utils::Utf8StringSize(text) - 1; low <= high;) {
+      const int middle = (low + high) / 2;
+      if (fits(Utils::Utf8SubStr(text, 0, static_cast<size_t>(middle)) + "...")) {
+        kept = middle;
+        low = middle + 1;
+      } else {
+        high = middle - 1;
+      }
     }
+    shown = Utils::Utf8SubStr(text, 0, static_cast<size_t>(kept)) + "...";
   }
-  caption.setString(Utils::Utf8SubStr(text, 0, static_cast<size_t>(fits)) + "...");
+  caption.setFontSize(size);
+  caption.setMaxWidth(fit);
+  caption.setString(shown);
 }
 
 /// A pet's name as a line of the wager panel names it: a long one is cut and ends in "...".

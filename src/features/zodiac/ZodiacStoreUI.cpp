@@ -173,13 +173,10 @@ void ZodiacStoreUI::onPointAndClickCallBack(ScrollViewBase*, int index, engine::
   const ItemCfgDef* item = ItemCfg::getCfg(goodsId);
   if (!item) return;
   const ZodiacStoreCfgDef* row = ZodiacStoreCfg::getCfgDefByGoodsId(goodsId);
-  std::string description;
-  for (const std::string& piece : StrSpilt(item->ReadStr("desc"), "*")) {
-    description += (description.empty() ? "" : ",") + piece;
-  }
+  // The description's pieces are sentences: each takes its own line, as in the bag.
   uiMgr().showShoppingCommonDialog(
       make<Sprite>(item->ReadStr("icon") + ".png"), item->ReadStr("name"), UIMgr::getColorfromInI(item->qua),
-      description, [this] { onMenuItemShoppingClicked(); }, [this] { onMenuItemShoppingEscClicked(); },
+      item->shownDesc(), [this] { onMenuItemShoppingClicked(); }, [this] { onMenuItemShoppingEscClicked(); },
       Utils::makeStr("%d", row ? row->points : 0), nullptr);
   mSelectedGoods = goodsId;
 }

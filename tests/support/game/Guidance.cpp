@@ -302,10 +302,17 @@ void expectTheTownsPeopleNamed() {
   }
 }
 
+namespace {
+bool liesAcrossAPanelsEdge(const ForceGuidanceTips& tip);
+}  // namespace
+
 void expectTheStepsTextsFit(ForceGuidanceTips& tip, std::size_t step) {
   engine::Node& screen = screenHolding(tip);
   TextFitKinds kinds;
   kinds.scene = dynamic_cast<MainUI*>(&screen) != nullptr;
+  // A bubble that finds no place inside or wholly outside its neighbours' panels is left to the neighbours' check,
+  // which knows which of them still cross a panel's edge.
+  kinds.bubbles = !liesAcrossAPanelsEdge(tip);
   for (const std::string& finding : textFitFindings(screen, fmt::format("the screen of tip {}", step), {}, kinds))
     ADD_FAILURE() << finding;
   // Over the town, the player still finds its people by their names beside the bubble.
@@ -354,14 +361,22 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     "Choose the pet to evolve",
     "Tap here to set a gem.",
     "Tap to set off.",
+    // A tip on the first card of a pet picker, whose row of cards fills its dialog: above and below the row there is
+    // less room than a bubble's height, and beside it less than its width on two lines.
+    "Tap a pet to send it in.",
+    "Tap the pet that the copy advises.",
+    "Tap to choose the pets that fight for you.",
 };
+
+bool liesAcrossAPanelsEdge(const ForceGuidanceTips& tip) {
+  return std::ranges::find(kAcrossAPanelsEdge, tip.text()) != kAcrossAPanelsEdge.end();
+}
 
 }  // namespace
 
 void expectBubbleLeavesItsNeighboursInView(Journey& journey, ForceGuidanceTips& tip, const std::string& text) {
-  const bool panelsEdges = std::ranges::find(kAcrossAPanelsEdge, tip.text()) == kAcrossAPanelsEdge.end();
   const bool redDots = std::ranges::find(kOverARedDot, tip.text()) == kOverARedDot.end();
-  for (const std::string& fault : neighboursUnderTheBubble(journey, tip, panelsEdges, redDots))
+  for (const std::string& fault : neighboursUnderTheBubble(journey, tip, !liesAcrossAPanelsEdge(tip), redDots))
     ADD_FAILURE() << "the bubble \"" << text << "\" " << fault;
 }
 

@@ -654,10 +654,15 @@ bool isOfAButton(const Node& node) {
 /// middle, the border is the band of pixels that differ from the middle's colour, as far as kWidestBorder. Nothing
 /// for a frame whose middle is clear (a ring, which frames what lies in its hole) or that is no picture.
 std::optional<Rect> insideTheBorder(const Drawn& frame, Gilt gilt) {
-  if (frame.kind != Kind::Box || !dynamic_cast<const NineSlice*>(frame.node) || isSmall(frame) ||
+  if (frame.kind != Kind::Box || isSmall(frame) ||
       (gilt == Gilt::Whole ? isOfAButton(*frame.node) : isOnAButton(*frame.node))) {
     return std::nullopt;
   }
+  return insideItsBorder(frame, gilt);
+}
+
+std::optional<Rect> insideItsBorder(const Drawn& frame, Gilt gilt) {
+  if (frame.kind != Kind::Box || !dynamic_cast<const NineSlice*>(frame.node)) return std::nullopt;
   const Size size = frame.node->getContentSize();
   const Point middle = Rect({}, size).center();
   const auto fill = colourAt(frame, middle);
@@ -789,14 +794,17 @@ bool isOfOneKind(const Drawn& text, const Drawn& other) {
 /// another label of its kind (class, size and depth in the tree) with another string stands level with it or in line
 /// under it.
 bool isAnEntryOfASet(const Drawn& text, const std::vector<Drawn>& drawn) {
-  const Rect box = text.node->getWorldBoundingBox();
   return std::any_of(drawn.begin(), drawn.end(), [&](const Drawn& other) {
-    if (other.kind != Kind::Text || other.text == text.text || !isOfOneKind(text, other)) return false;
-    const Rect otherBox = other.node->getWorldBoundingBox();
-    const auto near = [](float one, float another) { return std::abs(one - another) < 1; };
-    return near(box.center().y, otherBox.center().y) || near(box.minX(), otherBox.minX()) ||
-           near(box.center().x, otherBox.center().x) || near(box.maxX(), otherBox.maxX());
+    return other.kind == Kind::Text && other.text != text.text && isOfOneKind(text, other) && standInLine(text, other);
   });
+}
+
+bool standInLine(const Drawn& text, const Drawn& other) {
+  const Rect box = text.node->getWorldBoundingBox();
+  const Rect otherBox = other.node->getWorldBoundingBox();
+  const auto near = [](float one, float another) { return std::abs(one - another) < 1; };
+  return near(box.center().y, otherBox.center().y) || near(box.minX(), otherBox.minX()) ||
+         near(box.center().x, otherBox.center().x) || near(box.maxX(), otherBox.maxX());
 }
 
 /// Whether two texts of one string are one title drawn twice: apart, at least one as large as a heading, with a letter
@@ -883,13 +891,22 @@ bool liesUnder(const Drawn& picture, const Rect& text, const Drawn* frame) {
 /// or the frame itself when that is art rather than a panel, a sprite not a button's. A panel's own edges under the
 /// text are its border, found as such; colour layers are flat.
 const Drawn* artUnder(const Drawn& text, const Drawn* frame, const std::vector<Drawn>& drawn, const Rect& window) {
-  const int columns = std::max(1, static_cast<int>(text.area.size.width / kArtStep));
-  const int rows = std::max(1, static_cast<int>(text.area.size.height / kArtStep));
+  // The points lie on the letters' own box: a text set aslant (on a wheel that turns) covers only its part of the
+  // upright box around it, whose corners show what lies beside the letters.
+  auto* label = dynamic_cast<Label*>(text.node);
+  const Transform toWorld = label ? label->getTransformToWorld() : Transform{};
+  const std::optional<Rect> ink = label && (toWorld.b != 0 || toWorld.c != 0) ? inkOf(*label) : std::nullopt;
+  const float scale = std::hypot(toWorld.a, toWorld.b);
+  const Rect box = ink && scale > 0 ? *ink : text.area;
+  const float step = ink && scale > 0 ? kArtStep / scale : kArtStep;
+  const int columns = std::max(1, static_cast<int>(box.size.width / step));
+  const int rows = std::max(1, static_cast<int>(box.size.height / step));
   std::vector<Point> points;
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
-      points.emplace_back(text.area.minX() + (static_cast<float>(column) + 0.5f) * kArtStep,
-                          text.area.minY() + (static_cast<float>(row) + 0.5f) * kArtStep);
+      const Point at(box.minX() + (static_cast<float>(column) + 0.5f) * step,
+                     box.minY() + (static_cast<float>(row) + 0.5f) * step);
+      points.push_back(ink && scale > 0 ? toWorld.apply(at) : at);
     }
   }
   const auto isArt = [&](const Drawn& picture) {
@@ -1471,7 +1488,11 @@ std::vector<std::string> textFitFindings(Node& screen, const std::string& screen
     findRisingTipsOverTheScreen(drawn, window, screen, screenName, findings);
   }
   findWordsUnderGuidance(drawn, window, screen, screenName, findings);
-  if (kinds.frames) findFrameFaults(drawn, window, screen, screenName, findings);
+  findTextsShrunkByTheirFit(drawn, window, screen, screenName, names, findings);
+  if (kinds.frames) {
+    findFrameFaults(drawn, window, screen, screenName, findings);
+    if (kinds.bubbles) findBubblesAcrossPanels(drawn, window, screen, screenName, findings);
+  }
   std::sort(findings.begin(), findings.end());
   findings.erase(std::unique(findings.begin(), findings.end()), findings.end());
   return findings;

@@ -23,6 +23,9 @@ struct TextFitKinds {
   bool art = true;      ///< a text over the drawing of a picture that is not its frame, or under one
   bool tabs = true;     ///< a tab out of the line of its row or column
   bool frames = true;   ///< a text in its frame's gilt, a plate over its panel's, a title off its ribbon, or over it
+  /// A guidance bubble across the border of a panel, with TextFitKinds::frames: asked by the sweep and by each step of
+  /// a lesson, where a bubble finds a free place.
+  bool bubbles = false;
   /// The screen is the HUD over the hero's scene: the names drawn over heads in the scene under it are looked at too.
   bool scene = false;
   /// The texts that a finger holding a control brought out (a tip, a help panel): the panel that they lie on is a
@@ -43,6 +46,12 @@ struct TextFitKinds {
 /// - a text holds Chinese, which in this game only names typed by players may (`names`);
 /// - a text shows an item's description with the marks ('*') between its parts, which belong on lines of their own;
 /// - a text lies under the plate of a guidance bubble, which leaves the words around what it points at to be read;
+/// - a text that its fit width sets in smaller type reads smaller than the smallest type that the screens set (13),
+///   or at less than four fifths of the size of a caption of its kind (a text with a letter, of its class, size,
+///   colour and depth in the tree) in line with it, as a tab's caption among its row's, but not a figure beside it;
+///   a text that holds one of `names`, from outside and maybe longer than a player may type, may be set smaller;
+/// - a guidance bubble's plate lies across the border of a panel that it covers (TextFitKinds::bubbles): over the
+///   panel's edge, or on its gilt, however small the panel (a card, a dialog), down to 96 pixels each way;
 /// - a text lies over the border of its frame (TextFitKinds::borders);
 /// - a pop-up is open over another (TextFitKinds::popUps);
 /// - a title is drawn twice (TextFitKinds::twice): two texts of one string with a letter in it, apart, neither the

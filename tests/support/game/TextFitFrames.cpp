@@ -1,5 +1,5 @@
-// The text-fit check's rules about frames: what lies on a panel keeps inside its gilt, a screen's title hangs on a
-// ribbon, and nothing else lies over that ribbon.
+// The text-fit check's rules about frames: what lies on a panel keeps inside its gilt, a guidance bubble stands inside
+// a panel or wholly outside it, a screen's title hangs on a ribbon, and nothing else lies over that ribbon.
 
 #include <algorithm>
 #include <cctype>
@@ -17,6 +17,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/TableView.h"
 #include "support/game/TextFitParts.h"
+#include "uilogic/widgets/NewPromptUI.h"
 
 using namespace engine;
 
@@ -36,6 +37,8 @@ constexpr float kTitlesBand = 0.75f;
 constexpr float kHighestRibbon = 4;
 /// How far apart the points are that are looked at where two pictures meet.
 constexpr float kStep = 2;
+/// A panel smaller than this is a plate, a slot or a mark, which a guidance bubble may lie over whole.
+constexpr float kSmallestPanel = 96;
 
 bool isShown(const Drawn& text, const std::vector<Drawn>& drawn, const Rect& window) {
   return text.kind == Kind::Text && text.part == Part::Screen && text.area.intersects(window) &&
@@ -231,6 +234,47 @@ void findFrameFaults(const std::vector<Drawn>& drawn, const Rect& window, const 
                                        caption == drawn.end() ? std::string() : caption->text, title.text->text,
                                        describe(button->getWorldBoundingBox().intersection(title.ribbon->area))));
       }
+    }
+  }
+}
+
+/// A guidance bubble stands inside the panel that it lies on, off its border, or wholly outside it, however small the
+/// panel, as a card or a dialog: its plate across the panel's edge, or on its gilt, hides which panel its words belong
+/// to. A panel is an opaque nine-slice, a card in a list's cell too but no button's picture, at least kSmallestPanel
+/// each way; what the bubble covers of it counts only where it showed before the bubble came, not under a dialog
+/// painted after it.
+void findBubblesAcrossPanels(const std::vector<Drawn>& drawn, const Rect& window, const Node& screen,
+                             const std::string& screenName, std::vector<std::string>& findings) {
+  for (const Drawn& plate : drawn) {
+    const NewPromptUI* bubble = bubbleOfPlate(plate);
+    if (!bubble || !plate.area.intersects(window)) continue;
+    const auto words = std::find_if(drawn.begin(), drawn.end(), [&](const Drawn& text) {
+      return text.kind == Kind::Text && isBelow(*text.node, *bubble);
+    });
+    for (const Drawn& panel : drawn) {
+      if (panel.order >= plate.order) break;
+      if (panel.kind != Kind::Box || isBelow(*panel.node, *bubble) || isOfAButton(*panel.node) ||
+          panel.area.size.width < kSmallestPanel || panel.area.size.height < kSmallestPanel) {
+        continue;
+      }
+      const Rect both = panel.area.intersection(plate.area);
+      if (both.size.width <= kSlack || both.size.height <= kSlack) continue;
+      const auto inside = insideItsBorder(panel);
+      if (!inside || holdsExactly(*inside, plate.area)) continue;
+      // The plate covers a point of the panel's border, or of a panel that it reaches out of, which showed.
+      const bool reachesOut = !holdsExactly(panel.area, plate.area);
+      bool across = false;
+      for (float y = both.minY() + kStep / 2; y < both.maxY() && !across; y += kStep) {
+        for (float x = both.minX() + kStep / 2; x < both.maxX() && !across; x += kStep) {
+          across = (reachesOut || !inside->contains({x, y})) && paints(panel, {x, y}, kSeen) &&
+                   !isHidden(Rect({x, y}, {}), panel.order, plate.order, drawn);
+        }
+      }
+      if (!across) continue;
+      findings.push_back(fmt::format(
+          "{}: {} of the guidance bubble \"{}\" lies across the border of the panel beneath it, {} {}, at {}",
+          screenName, describe(*plate.node, screen, screenName), words != drawn.end() ? words->text : std::string(),
+          describe(*panel.node, screen, screenName), describe(panel.area), describe(plate.area)));
     }
   }
 }

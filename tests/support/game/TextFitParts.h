@@ -15,6 +15,8 @@ class Label;
 class Node;
 }  // namespace engine
 
+class NewPromptUI;
+
 namespace test::fit {
 
 /// How far letters may reach over an edge, or into each other: the anti-aliased rim of a glyph, or an outline.
@@ -56,6 +58,8 @@ enum class Gilt { Outer, Whole };
 /// The part of a panel's picture within its border, in the window; nothing for a frame that has no border. Only the
 /// whole gilt takes a card in a list's cell for a panel.
 std::optional<engine::Rect> insideTheBorder(const Drawn& frame, Gilt gilt = Gilt::Outer);
+/// The same for any nine-slice, however small and wherever it lies.
+std::optional<engine::Rect> insideItsBorder(const Drawn& frame, Gilt gilt = Gilt::Outer);
 /// Whether boxes painted after `since`, and before `until`, hide `area`.
 bool isHidden(const engine::Rect& area, int since, int until, const std::vector<Drawn>& drawn);
 /// Whether `inner` lies within `outer`, to a hair for the rounding of pixels.
@@ -64,6 +68,16 @@ bool holdsExactly(const engine::Rect& outer, const engine::Rect& inner);
 bool hasInkAt(engine::Label& label, engine::Point world);
 /// Whether the node is a picture of a button or cell.
 bool isOnAButton(const engine::Node& node);
+/// Whether the node is a picture of a button; a card in a list's cell is a panel.
+bool isOfAButton(const engine::Node& node);
+/// Whether two texts are labels of one kind: of one class and size, at one depth in the tree.
+bool isOfOneKind(const Drawn& text, const Drawn& other);
+/// Whether a text holds a letter, as a caption does and a figure does not.
+bool hasALetter(const std::string& text);
+/// Whether two texts stand in line: level with each other, or one under the other by its left, middle or right.
+bool standInLine(const Drawn& text, const Drawn& other);
+/// The guidance bubble whose plate `box` is; null for any other box.
+const NewPromptUI* bubbleOfPlate(const Drawn& box);
 bool isBelow(const engine::Node& node, const engine::Node& ancestor);
 
 /// As the sweep names a node: the class, and the tags from the screen down to it.
@@ -74,5 +88,14 @@ std::string describe(const engine::Rect& area);
 /// card drawn beneath it, a screen's title on no ribbon, and what lies over the title's ribbon.
 void findFrameFaults(const std::vector<Drawn>& drawn, const engine::Rect& window, const engine::Node& screen,
                      const std::string& screenName, std::vector<std::string>& findings);
+
+/// A text that its fit width sets in smaller type than its row's, or than reads; but a name from outside (`names`).
+void findTextsShrunkByTheirFit(const std::vector<Drawn>& drawn, const engine::Rect& window, const engine::Node& screen,
+                               const std::string& screenName, const std::vector<std::string>& names,
+                               std::vector<std::string>& findings);
+
+/// A guidance bubble across the border of a panel, however small.
+void findBubblesAcrossPanels(const std::vector<Drawn>& drawn, const engine::Rect& window, const engine::Node& screen,
+                             const std::string& screenName, std::vector<std::string>& findings);
 
 }  // namespace test::fit

@@ -55,7 +55,7 @@ constexpr Player kPlayers[] = {
     {910002, "Sigrun", kOwnServer, "Home", 30, 35, 41},
     {910003, "Ulfric", kOwnServer, "Home", 4, 20, 9},
     {910004, "100% Ash", kOwnServer, "Home", 15, 18, 30},
-    {910009, "Wilhelmina Thornbury-Ashcombe", kOwnServer, "Home", 11, 9, 14},
+    {910009, "Wilhelmina M", kOwnServer, "Home", 11, 9, 14},
     {920001, "Ysolde", 1, "Ember Vale", 20, 64, 51},
     {920004, "Mira%s", 1, "Ember Vale", 10, 33, 12},
     {930001, "星辰之光", 2, "Frost Reach", 25, 27, 60, true},

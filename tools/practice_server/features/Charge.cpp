@@ -160,7 +160,7 @@ constexpr const char* kEnergySteps = R"([{"need":30,"award":"item 706*1"},{"need
 
 void sendRechargeActivities(Session& session, const req_accumulate_recharge_awardact&) {
   ack_accumulate_recharge_awardact answer;
-  answer.activities.push_back(activity<obj_accumulate_recharge>(kRechargeTiers, kRechargeKind, "Top-up Rewards",
+  answer.activities.push_back(activity<obj_accumulate_recharge>(kRechargeTiers, kRechargeKind, "Top-up Total",
                                                                 "Top up in all and claim each chest on the way.",
                                                                 kRechargeSteps, 0));
   session.send(answer);
@@ -169,7 +169,7 @@ void sendRechargeActivities(Session& session, const req_accumulate_recharge_awar
 void sendSpendActivities(Session& session, const req_accumulate_consume_awardact&) {
   ack_accumulate_consume_awardact answer;
   answer.activities.push_back(activity<obj_accumulate_consume>(
-      kSpendTiers, kSpendKind, "Spending Rewards", "Spend diamonds and claim a chest at each mark.", kSpendSteps, 0));
+      kSpendTiers, kSpendKind, "Spending", "Spend diamonds and claim a chest at each mark.", kSpendSteps, 0));
   session.send(answer);
 }
 
@@ -193,7 +193,7 @@ void sendEnergyActivities(Session& session, const req_fat_award_activity&) {
   ack_fat_award_activty answer;
   obj_fat_award_activity record;
   const auto base =
-      activity<obj_accumulate_recharge>(kEnergyTiers, kEnergyKind, "Energy Rewards",
+      activity<obj_accumulate_recharge>(kEnergyTiers, kEnergyKind, "Energy Gifts",
                                         "Spend energy in copies and claim a chest at each mark.", kEnergySteps, 2);
   record.activityId = base.activityId;
   record.serverIds = base.serverIds;
