@@ -271,6 +271,7 @@ TEST_F(Journey, HudTextsAVisitorsNameStepsAsideFromAnIconAndDownFromTheFrame) {
     const float wide = name.getWorldBoundingBox().size.width;
     for (const float short_ : {0.f, 2.f, 4.f}) {
       nameAt({icon.minX() - wide - short_, icon.center().y - height / 2});
+      stage().savePng(fmt::format("hud_texts/name_short_of_an_icon_{}_{}x{}.png", short_, window.width, window.height));
       EXPECT_TRUE(vera->mHeadStuffNode->isVisible()) << "the name " << short_ << " short of the icon shows";
       const engine::Rect box = name.getWorldBoundingBox();
       EXPECT_TRUE(box.maxX() <= icon.minX() - kSpace || box.minX() >= icon.maxX() + kSpace)

@@ -825,6 +825,9 @@ TEST_F(Journey, TownKeepsWrensNameOverHerHeadAlongTheHudsLeftColumn) {
       }
     }
     EXPECT_GT(shown, 0) << "her name shows where the HUD leaves it room";
+    wren.setPosition(Game::screenToWorldPos({44, 260}));  // behind the Skills and Gear buttons
+    stage().run(0.05f);
+    stage().savePng(fmt::format("town-wren-behind-the-left-column-{}.png", window.width));
   }
 }
 
