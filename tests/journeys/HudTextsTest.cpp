@@ -235,9 +235,9 @@ TEST_F(Journey, HudTextsNoNameOfTheTownsPeopleShowsUnderACaption) {
 }
 
 // A visitor whose name would reach a few pixels into the side of a round icon of the HUD, where its picture is painted
-// to the edge, has it shown a step aside, and one whose name would reach into the foot of the hero's frame has it
-// shown a little lower, over her head: never with some of its letters under the picture, and never left out where a
-// place beside is free.
+// to the edge, or end right at its side, has it shown a step aside, and one whose name would reach into the foot of the
+// hero's frame has it shown a little lower, over her head: never with some of its letters under the picture, and never
+// left out where a place beside is free.
 TEST_F(Journey, HudTextsAVisitorsNameStepsAsideFromAnIconAndDownFromTheFrame) {
   constexpr float kInto = 6;  // how far the name's box reaches into the icon's, less than a caption's margins
   addCharacter({.level = 30});
@@ -266,6 +266,20 @@ TEST_F(Journey, HudTextsAVisitorsNameStepsAsideFromAnIconAndDownFromTheFrame) {
     EXPECT_THAT(findings(), IsEmpty());
     nameAt({icon.maxX() + kInto, icon.center().y - height / 2});
     EXPECT_TRUE(vera->mHeadStuffNode->isVisible()) << "the name beside the icon shows";
+    // A name that would end a point or two short of the icon's other side, where it reads as one with the button's
+    // picture, keeps a space off it as off another name.
+    constexpr float kSpace = 6;
+    const float wide = name.getWorldBoundingBox().size.width;
+    for (const float short_ : {0.f, 2.f, 4.f}) {
+      nameAt({icon.minX() - wide - short_, icon.center().y - height / 2});
+      stage().savePng(fmt::format("hud_texts/name_short_of_an_icon_{}_{}x{}.png", short_, window.width, window.height));
+      EXPECT_TRUE(vera->mHeadStuffNode->isVisible()) << "the name " << short_ << " short of the icon shows";
+      const engine::Rect box = name.getWorldBoundingBox();
+      EXPECT_TRUE(box.maxX() <= icon.minX() - kSpace || box.minX() >= icon.maxX() + kSpace)
+          << fmt::format("{} short of the icon, the name from {} to {}, the icon from {} to {}", short_, box.minX(),
+                         box.maxX(), icon.minX(), icon.maxX());
+      EXPECT_THAT(findings(), IsEmpty());
+    }
 
     // The frame of the hero's portrait and figures is a plate over the town, as an icon is: a name whose top
     // reaches into its foot, under none of its texts, is left out too.

@@ -797,6 +797,40 @@ TEST_F(Journey, TownKeepsWrensNameAFewPointsOffAHudCaptionAbove) {
   }
 }
 
+// Wren walking down the column of the HUD's buttons at the window's left, at the level at which it is full: her name
+// shows just over her head or not at all, never lifted far above her onto the HUD, where it reads as one of its
+// captions while she stands behind its buttons.
+TEST_F(Journey, TownKeepsWrensNameOverHerHeadAlongTheHudsLeftColumn) {
+  constexpr float kNear = 30;  // from the top of her figure to the foot of her name's letters, at most
+  addCharacter({.level = 30});
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    waitUntil([] { return figure("Wren"); }, "Wren");
+    Role& wren = *figure("Wren");
+    wren.RolesAIStop();
+    int shown = 0;
+    for (float x = 20; x <= 260; x += 12) {
+      for (float y = 100; y <= 460; y += 12) {
+        wren.setPosition(Game::screenToWorldPos({x, y}));
+        stage().run(0.05f);
+        const float top = wren.getFigureArea().maxY();
+        for (const engine::Rect& letters : shownLettersOf(wren)) {
+          ++shown;
+          EXPECT_LE(letters.minY(), top + kNear)
+              << fmt::format("her feet at {} {}: her name's letters from {} {} to {} {}, the top of her figure at {}",
+                             x, y, letters.minX(), letters.minY(), letters.maxX(), letters.maxY(), top);
+        }
+      }
+    }
+    EXPECT_GT(shown, 0) << "her name shows where the HUD leaves it room";
+    wren.setPosition(Game::screenToWorldPos({44, 260}));  // behind the Skills and Gear buttons
+    stage().run(0.05f);
+    stage().savePng(fmt::format("town-wren-behind-the-left-column-{}.png", window.width));
+  }
+}
+
 // The hero a step behind Captain Mira, aside or right behind her: her name, drawn over him, stands clear of his head,
 // and his own rises clear of hers.
 TEST_F(Journey, TownKeepsCaptainMirasNameOffTheHeadOfTheHeroBehindHer) {

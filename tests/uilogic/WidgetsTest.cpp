@@ -94,7 +94,7 @@ TEST_F(Widgets, AHudsCaptionsFollowWhatItShowsAndTheNodesThatJoinAndLeaveIt) {
 
 // A name lies under a caption where their letters would meet, beyond the margins above and below letters; under a
 // square icon where it reaches into its round picture, but not into the clear corners of its box; under a wider
-// button's picture wherever it reaches into it.
+// button's picture wherever it reaches into it; and beside a picture on its line it keeps a space off it.
 TEST(OverheadNames, ANameIsUnderACaptionWhereTheLettersOrThePictureWouldMeetIt) {
   const Rect caption(100, 100, 80, 20);
   const Rect icon(100, 100, 64, 64);
@@ -112,8 +112,13 @@ TEST(OverheadNames, ANameIsUnderACaptionWhereTheLettersOrThePictureWouldMeetIt) 
       {"6 px under a caption's foot", {100, 80, 60, 26}, {caption}, true},
       {"6 px into the middle of an icon's side", {158, 119, 60, 26}, {icon, true}, true},
       {"6 px into an icon's upper corner", {158, 158, 60, 26}, {icon, true}, false},
-      {"2 px into an icon's side", {162, 119, 60, 26}, {icon, true}, false},
+      {"2 px into an icon's side", {162, 119, 60, 26}, {icon, true}, true},
+      {"4 px off an icon's side", {168, 119, 60, 26}, {icon, true}, true},
+      {"6 px off an icon's side", {170, 119, 60, 26}, {icon, true}, false},
+      {"4 px off an icon's side, on the left", {40, 119, 56, 26}, {icon, true}, true},
       {"6 px into a wide button's corner", {222, 130, 60, 26}, {plate, true}, true},
+      {"4 px off a wide button's side", {232, 110, 60, 20}, {plate, true}, true},
+      {"6 px off a wide button's side", {234, 110, 60, 20}, {plate, true}, false},
   };
   for (const auto& [where, name, under, hidden] : cases) EXPECT_EQ(isUnderCaption(name, under), hidden) << where;
 }

@@ -207,8 +207,13 @@ Rect headOf(const Rect& figure) {
 constexpr float kNameStep = 8;
 constexpr int kStepsDown = 3;    // about the margin between a name's letters and the head under it
 constexpr float kHeadGraze = 4;  // how near the foot of the name's box may come to the top of its own figure
-/// How far above its own place a name may rise over a plate or a button that would hide it: some four names.
-constexpr float kMostRiseOver = 100;
+/// How far a name that looks for room may stand above where it rose to, over its owner's head: less than a name's
+/// height, so that it still reads as the name of the one under it and not as a caption of the HUD that it came near,
+/// while the one under it may stand out of sight behind the HUD's buttons.
+constexpr float kMostRiseOver = 20;
+/// How far it may rise over a plate laid over the owner's head, as a lesson's bubble, which no caption stands beside:
+/// some four names.
+constexpr float kMostRiseOverAPlate = 100;
 
 /// The `index`th step aside of a name of `width`, counted from the place above the head: 0, -1, 1, -2, 2, ... steps;
 /// none once it would reach further than the name is wide.
@@ -222,7 +227,8 @@ std::optional<float> stepAside(int index, float width) {
 /// the figures behind it, and is then shown unless it meets one of the captions or lies under the figure of someone in
 /// front, who is drawn over it; `lifts` notes how far it and its mark moved, in their parent. One pass does both, while
 /// the name is at hand. With NameRoom::Seek, a name that would be left out where it rises is tried aside and lower
-/// (stepAside), and then over what would hide it, and stands at the first place that is clear.
+/// (stepAside), and then over what would hide it, and stands at the first place that is clear and near its owner's
+/// head; where none is, it is left out rather than moved onto the HUD away from its owner.
 void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>& captions, NameLifts& lifts,
                 NameRoom room) {
   std::vector<Rect>& placed = scratch().placed;
@@ -286,6 +292,8 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     const auto shifted = [&](const Rect& area, engine::Point by) { return Rect(area.origin + by, area.size); };
     bool shown =
         !underCaption(shifted(overhead.area, moved), moved.y > 0) && !underFigure(shifted(overhead.area, moved));
+    const float rise = moved.y;
+    const auto nearItsPlace = [&](engine::Point by, float reach) { return by.y - rise <= reach; };
     if (!shown && room == NameRoom::Seek) {
       const float lowest = bodyOf(overhead).maxY() - kHeadGraze;  // the foot of the name keeps over its own head
       for (int down = 0; down <= kStepsDown && !shown; ++down) {
@@ -301,14 +309,16 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
             continue;
           }
           const Rect area = shifted(overhead.area, by);
-          if (inWindow(area) && !underCaption(area) && !underFigure(area)) {
+          if (nearItsPlace(by, kMostRiseOver) && inWindow(area) && !underCaption(area) && !underFigure(area)) {
             moved = by;
             shown = true;
           }
         }
       }
-      // Higher: over the plate or button that would hide it, as a lesson's bubble laid over the head, not too far.
+      // Higher: over the caption or the rim of a button that would hide it, no further than near the head; over a
+      // plate, as a lesson's bubble laid over the head, further.
       engine::Point by = moved;
+      bool overPlates = true;
       for (std::size_t tries = 0; tries < captions.size() && !shown; ++tries) {
         const Rect area = shifted(overhead.area, by);
         const auto hiding = std::find_if(captions.begin(), captions.end(),
@@ -316,7 +326,8 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
         if (hiding == captions.end()) break;  // under a figure in front, which no rise leaves
         by.y += hiding->area.maxY() + kNameGap - area.minY();
         by.y += liftClearOf(shifted(own, by), clearOf);
-        if (by.y > kMostRiseOver) break;
+        overPlates = overPlates && hiding->panel;
+        if (!nearItsPlace(by, overPlates ? kMostRiseOverAPlate : kMostRiseOver)) break;
         const Rect over = shifted(overhead.area, by);
         if (inWindow(over) && !underCaption(over) && !underFigure(over)) {
           moved = by;
@@ -501,16 +512,20 @@ bool isUnderCaption(const Rect& name, const HudCaption& caption) {
   const Rect shared = name.intersection(caption.area);
   if (caption.panel) return shared.size.width > kNameUnderIcon && shared.size.height > kNameUnderPanel;
   if (!caption.icon) return shared.size.width > kNameBesideCaption && shared.size.height > kNameUnderCaption;
+  // Across, the name keeps a space off the picture; up and down, the margins above and below its letters do.
+  const Rect room(name.minX() - kNameBesideIcon, name.minY(), name.size.width + 2 * kNameBesideIcon, name.size.height);
+  const Rect beside = room.intersection(caption.area);
   const engine::Size size = caption.area.size;
-  if (shared.size.width <= kNameUnderIcon || shared.size.height <= kNameUnderIcon) return false;
+  if (beside.size.width <= 0 || beside.size.height <= kNameUnderIcon) return false;
   // A picture that is about square is round in its box; a wider or taller one, a plate, fills it.
   constexpr float kSquare = 1.25f;
   if (std::max(size.width, size.height) > kSquare * std::min(size.width, size.height)) return true;
-  // The point of the name's box nearest the middle lies inside the round picture, shrunk by the graze allowed.
+  // The point of the name's room nearest the middle lies inside the round picture, shrunk up and down by the graze
+  // allowed.
   const engine::Point middle = caption.area.center();
-  const float across = std::clamp(middle.x, name.minX(), name.maxX()) - middle.x;
-  const float up = std::clamp(middle.y, name.minY(), name.maxY()) - middle.y;
-  const float radiusAcross = size.width / 2 - kNameUnderIcon;
+  const float across = std::clamp(middle.x, room.minX(), room.maxX()) - middle.x;
+  const float up = std::clamp(middle.y, room.minY(), room.maxY()) - middle.y;
+  const float radiusAcross = size.width / 2;
   const float radiusUp = size.height / 2 - kNameUnderIcon;
   return across * across / (radiusAcross * radiusAcross) + up * up / (radiusUp * radiusUp) < 1;
 }
