@@ -1109,6 +1109,7 @@ TEST_P(GuidanceSteps, LessonsOfAQuestAndOfItsLevelComeOneAtATime) {
     stage().savePng("guidance/LevelFourLessons-" + size + "-" + std::to_string(++step) + ".png");
     ForceGuidanceTips& tip = *test::shownTip(scene());
     test::expectTheStepsTextsFit(tip, step);
+    test::expectBubbleLeavesItsNeighboursInView(*this, tip, text);
     for (const test::TagPath& path : clearOf) {
       engine::Node* covered = screen ? test::findByTags(*screen, path) : nullptr;
       ASSERT_NE(covered, nullptr) << text;

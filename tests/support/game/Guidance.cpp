@@ -200,7 +200,7 @@ bool holds(const engine::Rect& outer, const engine::Rect& inner) {
 }
 
 std::vector<std::string> neighboursUnderTheBubble(Journey& journey, ForceGuidanceTips& tip, bool panelsEdges,
-                                                  bool redDots) {
+                                                  bool redDots, float partOfAPicture) {
   std::vector<std::string> faults;
   const engine::Weak<ForceGuidanceTips> shown = &tip;
   engine::Node& screen = screenHolding(tip);
@@ -256,7 +256,7 @@ std::vector<std::string> neighboursUnderTheBubble(Journey& journey, ForceGuidanc
             caption && isOnScreen(*caption) ? inkInWindow(*caption) : std::nullopt;
         if (words && overlaps(*words, bubble)) note("lies over the caption of the control" + named);
         const float covered = area(box.intersection(bubble));
-        if (covered > NewPromptUI::kMostOfAPicture * area(box))
+        if (covered > partOfAPicture * area(box))
           note(fmt::format("lies over {:.0f}% of the picture of the control at {}{}", 100 * covered / area(box),
                            testing::PrintToString(box), named));
       } else if (const auto* panel = dynamic_cast<const engine::NineSlice*>(node)) {
@@ -329,6 +329,9 @@ const std::vector<std::string> kOverARedDot = {
     "Tap a material to put it on.",
 };
 
+/// The town HUD's tips whose bubbles still cover more than a small part of a neighbour's picture.
+const std::vector<std::string> kOverMoreThanASmallPart = {};
+
 /// The tips whose bubbles still lie across a panel's edge. They keep to the rest of the rule.
 const std::vector<std::string> kAcrossAPanelsEdge = {
     // A tab on the edge of its screen's frame, a button on the edge of a card or list, or a button in a small dialog:
@@ -361,7 +364,12 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
 void expectBubbleLeavesItsNeighboursInView(Journey& journey, ForceGuidanceTips& tip, const std::string& text) {
   const bool panelsEdges = std::ranges::find(kAcrossAPanelsEdge, tip.text()) == kAcrossAPanelsEdge.end();
   const bool redDots = std::ranges::find(kOverARedDot, tip.text()) == kOverARedDot.end();
-  for (const std::string& fault : neighboursUnderTheBubble(journey, tip, panelsEdges, redDots))
+  // Over the town the bubble may stand farther from its button, over the street, so the HUD's buttons keep their
+  // pictures but for a small part.
+  const bool onTheHud = dynamic_cast<MainUI*>(&screenHolding(tip)) != nullptr &&
+                        std::ranges::find(kOverMoreThanASmallPart, tip.text()) == kOverMoreThanASmallPart.end();
+  const float partOfAPicture = onTheHud ? NewPromptUI::kSmallPartOfAPicture : NewPromptUI::kMostOfAPicture;
+  for (const std::string& fault : neighboursUnderTheBubble(journey, tip, panelsEdges, redDots, partOfAPicture))
     ADD_FAILURE() << "the bubble \"" << text << "\" " << fault;
 }
 
