@@ -237,6 +237,29 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
       return Rect(Point(std::min(low.x, high.x), std::min(low.y, high.y)),
                   Size(std::abs(high.x - low.x), std::abs(high.y - low.y)));
     };
+    // A bubble that stands farther from its target, or aims at a part of it, points at it over the pictures of the
+    // controls between, with their red dots, but over no text and across the edge of no panel but one that holds what
+    // it aims at: the player follows its arrow to the one control lit under the lesson's shade, and reads nothing on
+    // the way as what it names.
+    const auto lineIsClear = [&](const Placement& at) {
+      const Rect box = boxAt(at.rest);
+      const Rect target = bounds->aim.value_or(bounds->target);
+      const Point arrowAt = worldAt(at.rest + at.arrow);
+      // The arrow turns about its anchor: the line takes its width on both sides.
+      const float half = arrowWidth;
+      Rect line;
+      switch (at.side) {
+        case kRight: line = Rect(target.maxX(), arrowAt.y - half, box.minX() - target.maxX(), 2 * half); break;
+        case kLeft: line = Rect(box.maxX(), arrowAt.y - half, target.minX() - box.maxX(), 2 * half); break;
+        case kBelow: line = Rect(arrowAt.x - half, box.maxY(), 2 * half, target.minY() - box.maxY()); break;
+        default: line = Rect(arrowAt.x - half, target.maxY(), 2 * half, box.minY() - target.maxY()); break;
+      }
+      const auto crosses = [&line](const Rect& other) { return overlapping(line, other); };
+      return std::ranges::none_of(bounds->words, [&](const Words& words) { return crosses(words.box); }) &&
+             std::ranges::none_of(bounds->panels, [&](const Rect& panel) {
+               return crosses(panel) && !holding(panel, line) && !holding(panel, target);
+             });
+    };
     // What a place costs: a swing that leaves the room or covers the target, or an arrow off the bubble's edge, most;
     // then each text that the swing covers, a caption or a button's words more than another text; then what it covers
     // of the pictures and panels beside the target.
@@ -266,27 +289,8 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
         if (overlaps(dot)) total += kOverADot;
       }
       if (at.away > 0) total += kAway + static_cast<Cost>(at.away) * kAwayPerPoint;
+      if ((at.away > 0 || bounds->aim) && !lineIsClear(at)) total += kOverName;
       return total + crossings(box, bounds->pictures, bounds->panels);
-    };
-    // A bubble that stands farther from its target points at it over the pictures of the controls between, but over no
-    // text or red dot, nor across a panel's edge: the player follows its arrow to the one control lit under the lesson's shade, and reads
-    // nothing on the way as what it names.
-    const auto lineIsClear = [&](const Placement& at) {
-      const Rect box = boxAt(at.rest);
-      const Rect& target = bounds->target;
-      const Point arrowAt = worldAt(at.rest + at.arrow);
-      // The arrow turns about its anchor: the line takes its width on both sides.
-      const float half = arrowWidth;
-      Rect line;
-      switch (at.side) {
-        case kRight: line = Rect(target.maxX(), arrowAt.y - half, box.minX() - target.maxX(), 2 * half); break;
-        case kLeft: line = Rect(box.maxX(), arrowAt.y - half, target.minX() - box.maxX(), 2 * half); break;
-        case kBelow: line = Rect(arrowAt.x - half, box.maxY(), 2 * half, target.minY() - box.maxY()); break;
-        default: line = Rect(arrowAt.x - half, target.maxY(), 2 * half, box.minY() - target.maxY()); break;
-      }
-      const auto crosses = [&line](const Rect& other) { return overlapping(line, other); };
-      return std::ranges::none_of(bounds->words, [&](const Words& words) { return crosses(words.box); }) &&
-             std::ranges::none_of(bounds->panels, [&](const Rect& panel) { return crosses(panel) && !holding(panel, line); });
     };
     const int sides[] = {side, opposite(side), side == kBelow || side == kAbove ? kRight : kAbove,
                          side == kBelow || side == kAbove ? kLeft : kBelow};
@@ -298,7 +302,7 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
       Cost least = best ? cost(*best) : kOutOfPlace * 2;
       const auto tryPlace = [&](int on, float slide, float away) {
         const auto at = placeOn(on, slide, away);
-        if (!at || (away > 0 && !lineIsClear(*at))) return;
+        if (!at) return;
         if (const Cost price = cost(*at); price < least) {
           least = price;
           best = at;

@@ -329,8 +329,14 @@ const std::vector<std::string> kOverARedDot = {
     "Tap a material to put it on.",
 };
 
-/// The town HUD's tips whose bubbles still cover more than a small part of a neighbour's picture.
-const std::vector<std::string> kOverMoreThanASmallPart = {};
+/// The town HUD's tips whose bubbles still cover more than a small part of a neighbour's picture. They keep to the
+/// rest of the rule.
+const std::vector<std::string> kOverMoreThanASmallPart = {
+    // The portrait in the window's corner: beside it stand the figures of the HUD's frame, under it the VIP line, then
+    // the tops of Gear, Offers and Welcome less than a bubble's height below, and every line from a place farther away
+    // crosses those words or the captions of the column.
+    "Open the gift in your bag.",
+};
 
 /// The tips whose bubbles still lie across a panel's edge. They keep to the rest of the rule.
 const std::vector<std::string> kAcrossAPanelsEdge = {
@@ -352,6 +358,9 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     "The dungeon waits below.",
     "Your friends are waiting here.",
     "Your pets can train here.",
+    // The bag's Use, at the side of its item's panel beside Use all: the only place from which the arrow reaches Use
+    // over no other word lies beside the panel across the bag's frame, where the item's tip reaches the bag's foot.
+    "Open it here.",
     // A tip that its screen lays at a place of its own, over a card or a dialog, without the screen's panels for its
     // bubble to keep to.
     "Choose the pet to evolve",
