@@ -248,8 +248,8 @@ void BagUI::startOpenGiftGuidance() {
   addChild(tip);
   // The bubble keeps clear of the gift's whole cell, which the player sees it name, as it keeps off the items beside.
   const std::vector<Node*> grids = items.gridsInView();
-  const auto own = std::ranges::find_if(
-      grids, [&place](const Node* grid) { return grid->getWorldBoundingBox().contains(place); });
+  const auto own =
+      std::ranges::find_if(grids, [&place](const Node* grid) { return grid->getWorldBoundingBox().contains(place); });
   if (own != grids.end()) tip->keepBubbleClearOf((*own)->getWorldBoundingBox());
 }
 

@@ -108,7 +108,7 @@ class ForceGuidanceTips : public engine::Node {
   engine::Weak<Node> mBubble;
   std::optional<engine::Rect> mClearOf;
   std::optional<engine::Rect> mInside;
-  std::optional<engine::Rect> mAim;  ///< what the arrow points at, inside what the bubble keeps clear of
+  std::optional<engine::Rect> mAim;     ///< what the arrow points at, inside what the bubble keeps clear of
   engine::Weak<engine::Node> mWordsOf;  ///< the screen whose texts the bubble leaves to be read
   engine::Weak<engine::Node> mTarget;
   engine::Weak<engine::Node> mTargetWhole;                ///< drawn round the target, and kept clear as it is

@@ -223,7 +223,10 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
     (across ? at.arrow.x : at.arrow.y) -= slide;
     if (bounds) at.rest += clearOf(bounds->target, worldAt(at.rest), bubble, on, swing);
     at.away = away;
-    at.rest += on == kRight ? Point(away, 0) : on == kLeft ? Point(-away, 0) : on == kBelow ? Point(0, -away) : Point(0, away);
+    at.rest += on == kRight   ? Point(away, 0)
+               : on == kLeft  ? Point(-away, 0)
+               : on == kBelow ? Point(0, -away)
+                              : Point(0, away);
     at.swing = at.rest + pose->swing;
     return at;
   };

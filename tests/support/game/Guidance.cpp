@@ -321,7 +321,8 @@ namespace {
 
 /// The tips whose bubbles still lie over a neighbour's red dot, on the town HUD's corner column and bottom row, where
 /// the dots stand at the tops of the icons less than a bubble's height from their captions, and beside the fashion's
-/// materials, whose only other room lies over their words. They keep to the rest of the rule.
+/// materials in a narrow window, whose only other room lies over their words (in a wide one the bubble stands past
+/// them, across the frame's edge). They keep to the rest of the rule.
 const std::vector<std::string> kOverARedDot = {
     "Improve your gear here.",
     "Light a star here.",
@@ -336,6 +337,15 @@ const std::vector<std::string> kOverMoreThanASmallPart = {
     // the tops of Gear, Offers and Welcome less than a bubble's height below, and every line from a place farther away
     // crosses those words or the captions of the column.
     "Open the gift in your bag.",
+    // The trials' button in the window's top row, in a narrow window: Awards, Today and Events to its left before the
+    // HUD's frame, the second row under it, and every line from a place past them crosses a caption or the frame.
+    "Send your pets into the trials here.",
+    "Take your pet on an adventure.",
+    "The pet trials open here.",
+    "The trials are open: try one!",
+    "The underground opens from the trials.",
+    "Your friends and pets wait here.",
+    "Your pets can fight in the arena.",
 };
 
 /// The tips whose bubbles still lie across a panel's edge. They keep to the rest of the rule.
@@ -348,6 +358,7 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     "Pets can cheer you on",
     "Promote it now!",
     "Put a pet in this place",
+    "Tap a material to put it on.",
     "Tap here to baptise.",
     "Tap here to choose your pet.",
     "Tap here to choose your pets.",
