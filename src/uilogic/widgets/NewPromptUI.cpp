@@ -319,12 +319,21 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
           }
         }
       }
-      const int farSteps = static_cast<int>(kMostSteps * kSlideStep / kFarSlideStep);
+      // Farther away, only along a clear line, and slid no farther than its arrow stays on its edge, with room for the
+      // window's side.
       for (float away = kAwayStep; least >= kPastASmallPart && away <= NewPromptUI::kFarthestAway; away += kAwayStep) {
-        for (int step = 0; step <= farSteps; ++step) {
-          for (const int on : sides) {
-            tryPlace(on, step * kFarSlideStep, away);
-            if (step > 0) tryPlace(on, -step * kFarSlideStep, away);
+        for (const int on : sides) {
+          const float reach = on == kBelow || on == kAbove ? bubble.width : bubble.height;
+          for (float slide = 0; slide <= reach; slide += kFarSlideStep) {
+            for (const float offset : {slide, -slide}) {
+              if (slide == 0 && offset < 0) continue;
+              const auto at = placeOn(on, offset, away);
+              if (!at || !lineIsClear(*at)) continue;
+              if (const Cost price = cost(*at); price < least) {
+                least = price;
+                best = at;
+              }
+            }
           }
         }
       }
