@@ -324,7 +324,6 @@ namespace {
 /// materials in a narrow window, whose only other room lies over their words (in a wide one the bubble stands past
 /// them, across the frame's edge). They keep to the rest of the rule.
 const std::vector<std::string> kOverARedDot = {
-    "Improve your gear here.",
     "Light a star here.",
     "Open the gift in your bag.",
     "Tap a material to put it on.",
@@ -360,22 +359,15 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     "Put a pet in this place",
     "Tap a material to put it on.",
     "Tap here to baptise.",
-    "Tap here to choose your pet.",
-    "Tap here to choose your pets.",
-    "Tap here to enter the dungeon.",
     "Tap here to go in.",
     "Tap here to go to your daily quest.",
     "Tap the first copy.",
-    "The dungeon waits below.",
     "Your friends are waiting here.",
-    "Your pets can train here.",
     // The bag's Use, at the side of its item's panel beside Use all: the only place from which the arrow reaches Use
     // over no other word lies beside the panel across the bag's frame, where the item's tip reaches the bag's foot.
     "Open it here.",
     // A tip that its screen lays at a place of its own, over a card or a dialog, without the screen's panels for its
     // bubble to keep to.
-    "Choose the pet to evolve",
-    "Tap here to set a gem.",
     "Tap to set off.",
 };
 
