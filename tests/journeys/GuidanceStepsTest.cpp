@@ -1055,13 +1055,27 @@ TEST_P(GuidanceSteps, TownsLessonWaitsBehindTheCardsOfALevelReachedInACopy) {
 
 // The Elder's thanks bring a hero of level 3 to level 4 in town: the quest's gift, the level's anger skill and the
 // stars that the level folds under the expand button each have their lesson. The player meets one bubble at a time,
-// the others waiting behind the card and the lesson before, and follows them all by taps.
+// the others waiting behind the card and the lesson before, and follows them all by taps. The bag holds pouches
+// already, so that the gift's panel offers Use all beside Use, and items round the gift's cell.
 TEST_P(GuidanceSteps, LessonsOfAQuestAndOfItsLevelComeOneAtATime) {
   setWindowSize(GetParam());
   addCharacter({.level = 3}, [](practice::Character& character) {
     onTheWayToTheElder(character);
     character.saved["battlePoints"] = 100;  // the anger skill's next level
     character.exp = RoleCfg::getCfg(RoleType2Job(character.roleType), character.level)->getExp() - 1;
+    // A row of materials, then an energy tonic and the pouches, to which the quest's own is added.
+    constexpr int kFirstRow[] = {101, 102, 103, 104, 118};
+    constexpr int kTonic = 107;
+    constexpr int kGoldPouch = 108;
+    const auto stock = [&character](int item, int count) {
+      Json::Value grid(Json::arrayValue);
+      grid.append(item);
+      grid.append(count);
+      character.saved["bag"].append(grid);
+    };
+    for (const int item : kFirstRow) stock(item, 20);
+    stock(kTonic, 11);
+    stock(kGoldPouch, 5);
   });
   enterTown();
   const std::string size = std::to_string(static_cast<int>(GetParam().width));
@@ -1109,6 +1123,7 @@ TEST_P(GuidanceSteps, LessonsOfAQuestAndOfItsLevelComeOneAtATime) {
     stage().savePng("guidance/LevelFourLessons-" + size + "-" + std::to_string(++step) + ".png");
     ForceGuidanceTips& tip = *test::shownTip(scene());
     test::expectTheStepsTextsFit(tip, step);
+    test::expectBubbleLeavesItsNeighboursInView(*this, tip, text);
     for (const test::TagPath& path : clearOf) {
       engine::Node* covered = screen ? test::findByTags(*screen, path) : nullptr;
       ASSERT_NE(covered, nullptr) << text;
@@ -1131,9 +1146,48 @@ TEST_P(GuidanceSteps, LessonsOfAQuestAndOfItsLevelComeOneAtATime) {
   play(*this, learnAngerStep([] { return tipOn("SkillLearningUI") == nullptr; }));
   leave("SkillLearningUI");
   follow(localText(68270));
-  follow(localText(68271));
-  // The bag's cells round the gift stay in view, with what they hold.
+  // The items beside the gift stay in view: the player tells the gift apart from them.
+  follow(localText(68271), nullptr, {}, [this](ForceGuidanceTips& tip) {
+    const engine::Node* gift = test::guidedControl(tip, scene());
+    for (int frame = 0; frame < 26; ++frame) {
+      for (engine::Node* node : test::findByType<BagItemsUI>(scene())->getChildren()) {
+        auto* item = dynamic_cast<CItemButton*>(node);
+        if (!item || item == gift || !test::isOnScreen(*item)) continue;
+        const engine::Rect box = item->getWorldBoundingBox();
+        const engine::Rect under = test::bubbleOf(tip).intersection(box);
+        EXPECT_FALSE(under.size.width > 1 && under.size.height > 1)
+            << "the bubble on the gift lies over the item at " << PrintToString(box);
+      }
+      if (HasFailure()) return;
+      stage().step(1);
+    }
+  });
+  // The bag's cells round the gift stay in view, with what they hold, and the arrow points at Use, not at Use all.
   follow(localText(68272), test::findByType<BagItemsUI>(scene()), {{1800, 1810}}, [this](ForceGuidanceTips& tip) {
+    const engine::Rect use = test::guidedControl(tip, scene())->getWorldBoundingBox();
+    const std::vector<engine::Node*> parts = test::allNodes(tip);
+    const auto arrow = std::ranges::find_if(parts, [](engine::Node* part) {
+      const auto* sprite = dynamic_cast<engine::Sprite*>(part);
+      return sprite && sprite->getImageName() == "Newbie_tiparrow.png";
+    });
+    ASSERT_NE(arrow, parts.end()) << "the bubble's arrow";
+    const engine::Point point = (*arrow)->getWorldBoundingBox().center();
+    EXPECT_TRUE((point.x >= use.minX() && point.x <= use.maxX()) || (point.y >= use.minY() && point.y <= use.maxY()))
+        << "the arrow at " << PrintToString(point) << " lines up with Use at " << PrintToString(use);
+    // No other button of the panel lies on the way from the arrow to Use, for the player to take for it.
+    constexpr int kSteps = 20;
+    for (engine::Node* node : test::allNodes(*test::findByType<BagItemsUI>(scene()))) {
+      if (!dynamic_cast<engine::MenuItem*>(node) || !test::isOnScreen(*node)) continue;
+      const engine::Rect box = node->getWorldBoundingBox();
+      if (box.contains(use.center())) continue;
+      for (int step = 0; step <= kSteps; ++step) {
+        const engine::Point on = point + (use.center() - point) * (static_cast<float>(step) / kSteps);
+        if (!box.contains(on)) continue;
+        ADD_FAILURE() << "the arrow at " << PrintToString(point) << " points at Use across the button at "
+                      << PrintToString(box);
+        break;
+      }
+    }
     for (int frame = 0; frame < 26; ++frame) {
       for (engine::Node* cell : test::findByType<BagItemsUI>(scene())->getChildren()) {
         const auto* grid = dynamic_cast<engine::Sprite*>(cell);

@@ -4,6 +4,7 @@
 
 #include "config/system/SeparateValues.h"
 #include "engine/sprites/NineSlice.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "support/Finders.h"
 #include "uilogic/Tips.h"
@@ -428,6 +429,68 @@ TEST_F(Dialogs, ATipsBubbleKeepsOffThePicturesOfTheButtonsBesideItsTarget) {
     }
     EXPECT_FALSE(covered) << "the other button's picture, covered";
     EXPECT_EQ(moved, row.moves) << "the bubble off its own place";
+    screen.removeFromParent();
+  }
+}
+
+// A button at the window's side hemmed in by a grid of others, every place beside it over most of one: the bubble
+// stands farther along the row on its own side, its arrow along the row over the others' pictures, and covers no more
+// than a small part of any; where a word lies on that line, not there.
+TEST_F(Dialogs, ATipsBubbleStandsPastTheButtonsBesideItsTargetAlongAClearLine) {
+  struct Case {
+    const char* name;
+    bool wordOnTheLine;
+  };
+  const Case cases[] = {{"buttons alone", false}, {"a word between", true}};
+  constexpr Point kTarget{60, 300};
+  constexpr float kColumn = 160;
+  constexpr float kRow = 60;
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    Node& screen = *make<Node>();
+    stage.scene().addChild(&screen);
+    std::vector<MenuItem*> buttons;
+    for (int column = 0; column < 2; ++column) {
+      for (int line = -4; line <= 4; ++line) {
+        if (column == 0 && line == 0) continue;
+        auto* button = make<MenuItem>("Common_RedBtn.png");
+        button->setPosition(kTarget + Point(column * kColumn, line * kRow));
+        screen.addChild(button);
+        buttons.push_back(button);
+      }
+    }
+    Label* word = nullptr;
+    if (row.wordOnTheLine) {
+      word = make<Label>("Shop", "", 22);
+      word->setPosition(kTarget + Point(kColumn, 0));
+      screen.addChild(word);
+    }
+    ForceGuidanceTips* tip = UIMgr::createGuidanceTipsByTransparentIcon(
+        {64, 64}, hear("tip"), kTarget, nullptr, "Tap here to go on, please.", NewPromptUI::kRight, kTarget, {15, 15},
+        0, false);
+    screen.addChild(tip);
+    tip->keepBubbleClearOf(test::findByType<MenuItem>(*tip)->getWorldBoundingBox());
+    const auto bubble = [tip] {
+      return test::findByType<NineSlice>(*test::findByType<NewPromptUI>(*tip))->getWorldBoundingBox();
+    };
+    stage.step(1);
+    // Beyond the middle of the next button in the row: over the part of it that a bubble may cover, or past it.
+    const float pastTheRow = kTarget.x + kColumn;
+    bool past = false;
+    for (int frame = 0; frame < 40; ++frame) {
+      const Rect at = bubble();
+      for (MenuItem* button : row.wordOnTheLine ? std::vector<MenuItem*>{} : buttons) {
+        const Rect box = button->getWorldBoundingBox();
+        const Rect under = box.intersection(at);
+        EXPECT_LE(under.size.width * under.size.height,
+                  NewPromptUI::kSmallPartOfAPicture * box.size.width * box.size.height + 1)
+            << "the button at " << testing::PrintToString(box);
+      }
+      past = past || (at.minX() >= pastTheRow && at.minY() <= kTarget.y && at.maxY() >= kTarget.y);
+      stage.step(1);
+    }
+    EXPECT_EQ(past, !row.wordOnTheLine) << "the bubble along the row past the button beside its target, at "
+                                        << testing::PrintToString(bubble());
     screen.removeFromParent();
   }
 }

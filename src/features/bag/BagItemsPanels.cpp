@@ -730,17 +730,11 @@ void BagItemsUI::openGiftGuidance() {
       UIMgr::createGuidanceTipsByTransparentIcon({89, 45}, {this, &BagItemsUI::onMenuItemOpenGiftClicked}, place,
                                                  nullptr, localText(kTextGiftGuide), 3, place, {-15, 0}, 0, false);
   screen->addChild(tip);
-  // The bubble stands wholly beside the item's panel, not across its border, and off the bag's cells round it, whose
-  // items the player sees as the gift opens.
+  // The bubble stands wholly beside the item's panel, not across its border, its arrow on Use, and off the bag's
+  // cells round it, whose items the player sees as the gift opens.
   tip->keepBubbleClearOf(node(kGiftPanel, kGiftBackground).getWorldBoundingBox());
-  const Rect window({}, winSize());
-  std::vector<Node*> cells;
-  for (Node* child : getChildren()) {
-    const auto* cell = dynamic_cast<const Sprite*>(child);
-    if (cell && cell->getImageName() == kGridImage && window.intersects(cell->getWorldBoundingBox()))
-      cells.push_back(child);
-  }
-  tip->keepBubbleOffAllOf(cells);
+  tip->aimBubbleAt(node(kGiftPanel, kGiftMenu, kOpenButton).getWorldBoundingBox());
+  tip->keepBubbleOffAllOf(gridsInView());
   if (NewGuildMgr::mCurrent) NewGuildMgr::mCurrent->mOpenGiftGuide = false;
 }
 

@@ -8,7 +8,9 @@
 #include "core/World.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
+#include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/bag/BagUI.h"
 #include "features/guide/Guide.h"
@@ -225,4 +227,15 @@ Point BagItemsUI::getWorldPointByItem(int index) {
 Point BagItemsUI::getOpenImageWorldPoint() const {
   const Node* button = find(kGiftPanel, kGiftMenu, kGiftOpen);
   return button ? button->getWorldPosition() : Point();
+}
+
+std::vector<Node*> BagItemsUI::gridsInView() {
+  const Rect window({}, winSize());
+  std::vector<Node*> grids;
+  for (Node* child : getChildren()) {
+    const auto* grid = dynamic_cast<const Sprite*>(child);
+    if (grid && grid->getImageName() == kGridImage && window.intersects(grid->getWorldBoundingBox()))
+      grids.push_back(child);
+  }
+  return grids;
 }

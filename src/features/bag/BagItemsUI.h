@@ -48,6 +48,8 @@ class BagItemsUI : public UILayer {
   /// Pages the grid to the grid's page, and gives its world position; (0, 0) for kNoGrid.
   engine::Point getWorldPointByItem(int index);
   engine::Point getOpenImageWorldPoint() const;
+  /// The grids' pictures that show in the window, which a lesson's bubble keeps off: the player sees what each holds.
+  std::vector<engine::Node*> gridsInView();
   void onTipsHide();
   /// Whether the tip of an item or of a gift is out.
   bool isShowingTip() const;

@@ -241,10 +241,16 @@ void BagUI::startOpenGiftGuidance() {
   mGiftGuideGrid = found;
   const Point place = getWorldPointByItem(found);
   BagItemsUI& items = grid();
-  addChild(UIMgr::createGuidanceTipsByTransparentIcon(
+  ForceGuidanceTips* tip = UIMgr::createGuidanceTipsByTransparentIcon(
       {64, 64},
       [&items, found] { items.onItemTouchUpInsideClicked(items.getChildByTag(BagItemsUI::kButtonTag + found)); }, place,
-      nullptr, localText(kTextGiftGuide), 3, place, {15, 15}, 0, false));
+      nullptr, localText(kTextGiftGuide), 3, place, {15, 15}, 0, false);
+  addChild(tip);
+  // The bubble keeps clear of the gift's whole cell, which the player sees it name, as it keeps off the items beside.
+  const std::vector<Node*> grids = items.gridsInView();
+  const auto own =
+      std::ranges::find_if(grids, [&place](const Node* grid) { return grid->getWorldBoundingBox().contains(place); });
+  if (own != grids.end()) tip->keepBubbleClearOf((*own)->getWorldBoundingBox());
 }
 
 void BagUI::openPetEgg() {

@@ -366,6 +366,7 @@ void ForceGuidanceTips::addBubble() {
 
 NewPromptUI::Bounds ForceGuidanceTips::boundsAround(Rect target) {
   NewPromptUI::Bounds bounds{target, mInside};
+  bounds.aim = mAim;
   if (!mWordsOf) return bounds;
   bounds.words = wordsAround();
   bounds.pictures = picturesAround(*mWordsOf, target, *this);
@@ -438,6 +439,12 @@ bool ForceGuidanceTips::placeIsClear() {
   NewPromptUI::Bounds around = boundsAround(buttonBox().value_or(Rect{}));
   around.target = Rect{};
   return holds(Rect({}, winSize())) && (!mInside || holds(*mInside)) && NewPromptUI::leavesInView(reach, around);
+}
+
+void ForceGuidanceTips::aimBubbleAt(Rect part) {
+  mAim = part;
+  if (mBubble) mBubble->removeFromParent();
+  addBubble();
 }
 
 void ForceGuidanceTips::keepBubbleClearOfAllOf(Node& whole) {

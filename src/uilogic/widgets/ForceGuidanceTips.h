@@ -46,6 +46,10 @@ class ForceGuidanceTips : public engine::Node {
   /// tips leave the bubble where their screens place it. A target without a size stands for the tip's button.
   void keepBubbleClearOf(engine::Rect target);
 
+  /// Points the bubble's arrow at `part`, in the window's space, a part of what it keeps clear of (keepBubbleClearOf),
+  /// such as a button of the panel beside which it stands, rather than at the middle of the whole.
+  void aimBubbleAt(engine::Rect part);
+
   /// Keeps the bubble clear of all that `whole` draws, its children with it, as of the target itself, wherever it
   /// stands when the bubble is laid out: a cell whose caption lies below the picture that the tip covers. For a tip
   /// made `over` a control.
@@ -104,6 +108,7 @@ class ForceGuidanceTips : public engine::Node {
   engine::Weak<Node> mBubble;
   std::optional<engine::Rect> mClearOf;
   std::optional<engine::Rect> mInside;
+  std::optional<engine::Rect> mAim;     ///< what the arrow points at, inside what the bubble keeps clear of
   engine::Weak<engine::Node> mWordsOf;  ///< the screen whose texts the bubble leaves to be read
   engine::Weak<engine::Node> mTarget;
   engine::Weak<engine::Node> mTargetWhole;                ///< drawn round the target, and kept clear as it is

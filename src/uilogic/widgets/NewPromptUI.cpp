@@ -40,6 +40,7 @@ struct Placement {
   Point swing;  ///< and at the end of its swing
   Point arrow;  ///< the arrow's place on the bubble
   Pose pose;
+  float away = 0;  ///< how much farther from its target than the nearest place it stands, along its arrow
 };
 
 /// How a bubble looks for a place off the texts around its target: slides of this many points along each side, as
@@ -47,19 +48,28 @@ struct Placement {
 constexpr float kSlideStep = 2;
 constexpr int kMostSteps = 200;
 constexpr float kArrowRoom = 20;
+/// A bubble that stands farther from its target looks for its place in steps of this many points, sliding along the
+/// side in steps of kFarSlideStep.
+constexpr float kAwayStep = 10;
+constexpr float kFarSlideStep = 10;
 /// What a bubble of two lines keeps of the width of its one line.
 constexpr float kTwoLinesWidth = 0.6f;
-/// The costs of a place, each far above all of the ones after it: off the room; over a caption or a button's words;
-/// over another text; over a red dot; over more than its part of one neighbour's picture; across a panel's edge; then
-/// the area of the neighbours' pictures that it covers, in square points; and last, as much as one square point of a
-/// picture, each text nearer to it than the margin that sets the two apart.
+/// The costs of a place, each far above all of the ones after it: off the room; over a caption or a button's words, or
+/// pointing from afar or at a part of its target across a text; over another text; over a red dot; over more than its
+/// part of one neighbour's picture; across a panel's edge; over more than a small part of one neighbour's picture;
+/// standing farther from its target, the more the farther; then the area of the neighbours' pictures that it covers, in
+/// square points; and last, as much as one square point of a picture, each text nearer to it than the margin that sets
+/// the two apart.
 using Cost = std::int64_t;
-constexpr Cost kOutOfPlace = 1'000'000'000'000'000;
-constexpr Cost kOverName = 1'000'000'000'000;
-constexpr Cost kOverText = 1'000'000'000;
-constexpr Cost kOverADot = 100'000'000;
-constexpr Cost kPastItsPart = 10'000'000;
-constexpr Cost kAcrossAPanel = 1'000'000;
+constexpr Cost kOutOfPlace = 100'000'000'000'000'000;
+constexpr Cost kOverName = 100'000'000'000'000;
+constexpr Cost kOverText = 100'000'000'000;
+constexpr Cost kOverADot = 10'000'000'000;
+constexpr Cost kPastItsPart = 1'000'000'000;
+constexpr Cost kAcrossAPanel = 100'000'000;
+constexpr Cost kPastASmallPart = 10'000'000;
+constexpr Cost kAway = 1'000'000;
+constexpr Cost kAwayPerPoint = 1'000;
 constexpr Cost kNearText = 1;
 /// A bubble closer than this to a text beside it reads as one line with it.
 constexpr float kWordsMargin = 4;
@@ -114,8 +124,8 @@ bool holding(const Rect& outer, const Rect& inner) {
 }
 
 /// What `box` costs among `pictures` and `panels` (the rule of NewPromptUI::Bounds): each picture that it covers past
-/// its part and each panel whose edge it lies across, and the area that it covers of them all. A box inside a panel
-/// keeps kPanelMargin from its edges.
+/// its part or past a small part and each panel whose edge it lies across, and the area that it covers of them all. A
+/// box inside a panel keeps kPanelMargin from its edges.
 Cost crossings(const Rect& box, const std::vector<Rect>& pictures, const std::vector<Rect>& panels) {
   Cost total = 0;
   for (const Rect& picture : pictures) {
@@ -123,7 +133,9 @@ Cost crossings(const Rect& box, const std::vector<Rect>& pictures, const std::ve
     const Rect under = picture.intersection(box);
     const float covered = under.size.width * under.size.height;
     total += static_cast<Cost>(covered);
-    if (covered > NewPromptUI::kMostOfAPicture * picture.size.width * picture.size.height) total += kPastItsPart;
+    const float whole = picture.size.width * picture.size.height;
+    if (covered > NewPromptUI::kMostOfAPicture * whole) total += kPastItsPart;
+    if (covered > NewPromptUI::kSmallPartOfAPicture * whole) total += kPastASmallPart;
   }
   constexpr float kBorder = NewPromptUI::kPanelMargin;
   for (const Rect& panel : panels) {
@@ -185,15 +197,17 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
       side = other;
   }
 
-  // The bubble on `on`, moved by `slide` along that side of the target, its arrow staying where it points.
+  // The bubble on `on`, moved by `slide` along that side of the target, its arrow staying where it points, and `away`
+  // farther from the target along its arrow.
   float swing = kSwing;
-  const auto placeOn = [&](int on, float slide) -> std::optional<Placement> {
+  const auto placeOn = [&](int on, float slide, float away = 0) -> std::optional<Placement> {
     const auto pose = poseFor(on, bubble, arrowWidth, swing);
     if (!pose) return std::nullopt;
-    // On a side other than its own, the bubble starts from the middle of the target's edge on that side.
+    // On a side other than its own, or aiming at a part of its target, the bubble starts from the middle of the
+    // edge on that side of what it points at.
     Point base = restPoint;
-    if (on != side && bounds) {
-      const Rect& target = bounds->target;
+    if (bounds && (on != side || bounds->aim)) {
+      const Rect& target = bounds->aim.value_or(bounds->target);
       const Point edge = on == kRight   ? Point(target.maxX(), target.center().y)
                          : on == kLeft  ? Point(target.minX(), target.center().y)
                          : on == kBelow ? Point(target.center().x, target.minY())
@@ -209,6 +223,11 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
     (across ? at.rest.x : at.rest.y) += slide;
     (across ? at.arrow.x : at.arrow.y) -= slide;
     if (bounds) at.rest += clearOf(bounds->target, worldAt(at.rest), bubble, on, swing);
+    at.away = away;
+    at.rest += on == kRight   ? Point(away, 0)
+               : on == kLeft  ? Point(-away, 0)
+               : on == kBelow ? Point(0, -away)
+                              : Point(0, away);
     at.swing = at.rest + pose->swing;
     return at;
   };
@@ -221,6 +240,29 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
       const Point high = worldAt(middle + Point(bubble.width / 2, bubble.height / 2));
       return Rect(Point(std::min(low.x, high.x), std::min(low.y, high.y)),
                   Size(std::abs(high.x - low.x), std::abs(high.y - low.y)));
+    };
+    // A bubble that stands farther from its target, or aims at a part of it, points at it over the pictures of the
+    // controls between, with their red dots, but over no text and across the edge of no panel but one that holds what
+    // it aims at: the player follows its arrow to the one control lit under the lesson's shade, and reads nothing on
+    // the way as what it names.
+    const auto lineIsClear = [&](const Placement& at) {
+      const Rect box = boxAt(at.rest);
+      const Rect target = bounds->aim.value_or(bounds->target);
+      const Point arrowAt = worldAt(at.rest + at.arrow);
+      // The arrow turns about its anchor: the line takes its width on both sides.
+      const float half = arrowWidth;
+      Rect line;
+      switch (at.side) {
+        case kRight: line = Rect(target.maxX(), arrowAt.y - half, box.minX() - target.maxX(), 2 * half); break;
+        case kLeft: line = Rect(box.maxX(), arrowAt.y - half, target.minX() - box.maxX(), 2 * half); break;
+        case kBelow: line = Rect(arrowAt.x - half, box.maxY(), 2 * half, target.minY() - box.maxY()); break;
+        default: line = Rect(arrowAt.x - half, target.maxY(), 2 * half, box.minY() - target.maxY()); break;
+      }
+      const auto crosses = [&line](const Rect& other) { return overlapping(line, other); };
+      return std::ranges::none_of(bounds->words, [&](const Words& words) { return crosses(words.box); }) &&
+             std::ranges::none_of(bounds->panels, [&](const Rect& panel) {
+               return crosses(panel) && !holding(panel, line) && !holding(panel, target);
+             });
     };
     // What a place costs: a swing that leaves the room or covers the target, or an arrow off the bubble's edge, most;
     // then each text that the swing covers, a caption or a button's words more than another text; then what it covers
@@ -250,23 +292,48 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
       for (const Rect& dot : bounds->dots) {
         if (overlaps(dot)) total += kOverADot;
       }
+      if (at.away > 0) total += kAway + static_cast<Cost>(at.away) * kAwayPerPoint;
+      if ((at.away > 0 || bounds->aim) && !lineIsClear(at)) total += kOverName;
       return total + crossings(box, bounds->pictures, bounds->panels);
     };
     const int sides[] = {side, opposite(side), side == kBelow || side == kAbove ? kRight : kAbove,
                          side == kBelow || side == kAbove ? kLeft : kBelow};
-    // The place of least cost for the bubble as it is sized now, the first of equals: its own side before a slide.
+    // The place of least cost for the bubble as it is sized now, the first of equals: its own side before a slide, and
+    // beside the target before farther from it, where the places beside it all cover more than a small part of a
+    // neighbour's picture.
     const auto bestPlace = [&]() -> std::pair<std::optional<Placement>, Cost> {
       std::optional<Placement> best = placeOn(side, 0);
       Cost least = best ? cost(*best) : kOutOfPlace * 2;
+      const auto tryPlace = [&](int on, float slide, float away) {
+        const auto at = placeOn(on, slide, away);
+        if (!at) return;
+        if (const Cost price = cost(*at); price < least) {
+          least = price;
+          best = at;
+        }
+      };
       for (int step = 0; least > 0 && step <= kMostSteps; ++step) {
         for (const int on : sides) {
           for (const float slide : {step * kSlideStep, -step * kSlideStep}) {
             if (least == 0 || (step == 0 && slide < 0)) continue;
-            const auto at = placeOn(on, slide);
-            if (!at) continue;
-            if (const Cost price = cost(*at); price < least) {
-              least = price;
-              best = at;
+            tryPlace(on, slide, 0);
+          }
+        }
+      }
+      // Farther away, only along a clear line, and slid no farther than its arrow stays on its edge, with room for the
+      // window's side.
+      for (float away = kAwayStep; least >= kPastASmallPart && away <= NewPromptUI::kFarthestAway; away += kAwayStep) {
+        for (const int on : sides) {
+          const float reach = on == kBelow || on == kAbove ? bubble.width : bubble.height;
+          for (float slide = 0; slide <= reach; slide += kFarSlideStep) {
+            for (const float offset : {slide, -slide}) {
+              if (slide == 0 && offset < 0) continue;
+              const auto at = placeOn(on, offset, away);
+              if (!at || !lineIsClear(*at)) continue;
+              if (const Cost price = cost(*at); price < least) {
+                least = price;
+                best = at;
+              }
             }
           }
         }

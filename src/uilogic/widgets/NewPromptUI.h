@@ -27,7 +27,9 @@ class NewPromptUI : public engine::Node {
   /// Where a row or grid of controls leaves no such place, the bubble takes the place that covers least of them, by
   /// one rule for every screen: over no neighbour's caption (a named word) or red dot (`dots`), over no more
   /// than kMostOfAPicture of any one neighbour's picture, across a panel's edge only where no place inside or outside
-  /// it keeps to that, and among the rest the place that covers the least area of the pictures.
+  /// it keeps to that, then over no more than kSmallPartOfAPicture of any one neighbour's picture, standing farther
+  /// from its target along its arrow, past the row, where only there it keeps to that; and among the rest the place
+  /// nearest its target that covers the least area of the pictures.
   struct Bounds {
     engine::Rect target;
     std::optional<engine::Rect> frame;
@@ -35,6 +37,9 @@ class NewPromptUI : public engine::Node {
     std::vector<engine::Rect> pictures = {};
     std::vector<engine::Rect> panels = {};
     std::vector<engine::Rect> dots = {};
+    /// What the arrow points at, where it is not the whole of `target`, such as a button of the panel that the bubble
+    /// stands wholly beside: the bubble lines its arrow up with it and keeps clear of all of `target`.
+    std::optional<engine::Rect> aim = std::nullopt;
   };
 
   /// How close a bubble may come to the edges of its frame, past its border.
@@ -45,6 +50,11 @@ class NewPromptUI : public engine::Node {
   /// The part of a neighbour's picture that a bubble with no free place may cover: a quarter of it stays in view, with
   /// its caption and its red dot, by which the player tells it apart.
   static constexpr float kMostOfAPicture = 0.75f;
+  /// The part of a neighbour's picture that a bubble covers before it looks for a place farther from its target: the
+  /// player still sees the picture, not only its caption.
+  static constexpr float kSmallPartOfAPicture = 0.25f;
+  /// How far a bubble may stand from its target along its arrow, past the controls beside it.
+  static constexpr float kFarthestAway = 240;
 
   static NewPromptUI* create() { return engine::make<NewPromptUI>(); }
 

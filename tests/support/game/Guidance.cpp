@@ -200,7 +200,7 @@ bool holds(const engine::Rect& outer, const engine::Rect& inner) {
 }
 
 std::vector<std::string> neighboursUnderTheBubble(Journey& journey, ForceGuidanceTips& tip, bool panelsEdges,
-                                                  bool redDots) {
+                                                  bool redDots, float partOfAPicture) {
   std::vector<std::string> faults;
   const engine::Weak<ForceGuidanceTips> shown = &tip;
   engine::Node& screen = screenHolding(tip);
@@ -256,7 +256,7 @@ std::vector<std::string> neighboursUnderTheBubble(Journey& journey, ForceGuidanc
             caption && isOnScreen(*caption) ? inkInWindow(*caption) : std::nullopt;
         if (words && overlaps(*words, bubble)) note("lies over the caption of the control" + named);
         const float covered = area(box.intersection(bubble));
-        if (covered > NewPromptUI::kMostOfAPicture * area(box))
+        if (covered > partOfAPicture * area(box))
           note(fmt::format("lies over {:.0f}% of the picture of the control at {}{}", 100 * covered / area(box),
                            testing::PrintToString(box), named));
       } else if (const auto* panel = dynamic_cast<const engine::NineSlice*>(node)) {
@@ -328,12 +328,30 @@ namespace {
 
 /// The tips whose bubbles still lie over a neighbour's red dot, on the town HUD's corner column and bottom row, where
 /// the dots stand at the tops of the icons less than a bubble's height from their captions, and beside the fashion's
-/// materials, whose only other room lies over their words. They keep to the rest of the rule.
+/// materials in a narrow window, whose only other room lies over their words (in a wide one the bubble stands past
+/// them, across the frame's edge). They keep to the rest of the rule.
 const std::vector<std::string> kOverARedDot = {
-    "Improve your gear here.",
     "Light a star here.",
     "Open the gift in your bag.",
     "Tap a material to put it on.",
+};
+
+/// The town HUD's tips whose bubbles still cover more than a small part of a neighbour's picture. They keep to the
+/// rest of the rule.
+const std::vector<std::string> kOverMoreThanASmallPart = {
+    // The portrait in the window's corner: beside it stand the figures of the HUD's frame, under it the VIP line, then
+    // the tops of Gear, Offers and Welcome less than a bubble's height below, and every line from a place farther away
+    // crosses those words or the captions of the column.
+    "Open the gift in your bag.",
+    // The trials' button in the window's top row, in a narrow window: Awards, Today and Events to its left before the
+    // HUD's frame, the second row under it, and every line from a place past them crosses a caption or the frame.
+    "Send your pets into the trials here.",
+    "Take your pet on an adventure.",
+    "The pet trials open here.",
+    "The trials are open: try one!",
+    "The underground opens from the trials.",
+    "Your friends and pets wait here.",
+    "Your pets can fight in the arena.",
 };
 
 /// The tips whose bubbles still lie across a panel's edge. They keep to the rest of the rule.
@@ -346,20 +364,17 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     "Pets can cheer you on",
     "Promote it now!",
     "Put a pet in this place",
+    "Tap a material to put it on.",
     "Tap here to baptise.",
-    "Tap here to choose your pet.",
-    "Tap here to choose your pets.",
-    "Tap here to enter the dungeon.",
     "Tap here to go in.",
     "Tap here to go to your daily quest.",
     "Tap the first copy.",
-    "The dungeon waits below.",
     "Your friends are waiting here.",
-    "Your pets can train here.",
+    // The bag's Use, at the side of its item's panel beside Use all: the only place from which the arrow reaches Use
+    // over no other word lies beside the panel across the bag's frame, where the item's tip reaches the bag's foot.
+    "Open it here.",
     // A tip that its screen lays at a place of its own, over a card or a dialog, without the screen's panels for its
     // bubble to keep to.
-    "Choose the pet to evolve",
-    "Tap here to set a gem.",
     "Tap to set off.",
     // A tip on the first card of a pet picker, whose row of cards fills its dialog: above and below the row there is
     // less room than a bubble's height, and beside it less than its width on two lines.
@@ -376,7 +391,13 @@ bool liesAcrossAPanelsEdge(const ForceGuidanceTips& tip) {
 
 void expectBubbleLeavesItsNeighboursInView(Journey& journey, ForceGuidanceTips& tip, const std::string& text) {
   const bool redDots = std::ranges::find(kOverARedDot, tip.text()) == kOverARedDot.end();
-  for (const std::string& fault : neighboursUnderTheBubble(journey, tip, !liesAcrossAPanelsEdge(tip), redDots))
+  // Over the town the bubble may stand farther from its button, over the street, so the HUD's buttons keep their
+  // pictures but for a small part.
+  const bool onTheHud = dynamic_cast<MainUI*>(&screenHolding(tip)) != nullptr &&
+                        std::ranges::find(kOverMoreThanASmallPart, tip.text()) == kOverMoreThanASmallPart.end();
+  const float partOfAPicture = onTheHud ? NewPromptUI::kSmallPartOfAPicture : NewPromptUI::kMostOfAPicture;
+  for (const std::string& fault :
+       neighboursUnderTheBubble(journey, tip, !liesAcrossAPanelsEdge(tip), redDots, partOfAPicture))
     ADD_FAILURE() << "the bubble \"" << text << "\" " << fault;
 }
 
