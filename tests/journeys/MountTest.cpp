@@ -251,7 +251,8 @@ TEST_P(MountsAtSize, WingsMountsPreviewShowsEachMountAsItself) {
   enterTown();
   openMounts();
   press("onMenuItemMountsClicked");
-  EXPECT_THAT(texts(), IsSupersetOf({"Life", "Crit resist"})) << "the properties by the names that the pets' use";
+  EXPECT_THAT(texts(), AllOf(IsSupersetOf({"Life", "Crit resist"}), Not(Contains("Anti-critical"))))
+      << "the properties by the names that the pets' use";
   press("onMenuItemPreviewClicked");
   const auto picture = [this] {
     auto* model = dynamic_cast<Graph*>(test::findByTags(screen(), {2000, 800, 100, 99}));
@@ -270,6 +271,10 @@ TEST_P(MountsAtSize, WingsMountsPreviewShowsEachMountAsItself) {
     EXPECT_TRUE(pictures.insert(picture()).second) << "a picture of its own";
     EXPECT_THAT(test::textFitFindings(screen(), "MountUI", {}), IsEmpty());
     if (appearance == kEmberStallion) {
+      const engine::Rect bonus = test::findByTags(screen(), {2000, 800, 1600})->getWorldBoundingBox();
+      const engine::Node* on = test::findByHandler(screen(), "onMenuItemRightClicked");
+      ASSERT_NE(on, nullptr);
+      EXPECT_FALSE(bonus.intersects(on->getWorldBoundingBox())) << "the bonus line runs under the arrow";
       stage().savePng(fmt::format("mounts-appearance-{}.png", static_cast<int>(GetParam().width)));
       press("onMenuItemRightClicked");
     }

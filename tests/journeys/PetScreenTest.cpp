@@ -149,7 +149,8 @@ TEST_F(Journey, PetScreenRaisesAPetFromItsListToItsStage) {
   openPets(*this);
   EXPECT_EQ(MainUI::current()->getPosition(), engine::Point(3000, 3000));
   EXPECT_THAT(texts(), IsSupersetOf({"Storm Owl", "Ember Fox", "Frost Fox", "Fine"}));
-  EXPECT_THAT(texts(), IsSupersetOf({"Life", "Crit resist"})) << "the properties by the names that the mount's use";
+  EXPECT_THAT(texts(), AllOf(IsSupersetOf({"Life", "Crit resist"}), Not(Contains("Health"))))
+      << "the properties by the names that the mount's use";
   EXPECT_EQ(textOf({1300, 1350, 1351}), "Storm Owl");  // the finest comes first
   stage().savePng("pets.png");
 
