@@ -275,9 +275,9 @@ TEST_P(MountsAtSize, WingsMountsPreviewShowsEachMountAsItself) {
       const engine::Node* on = test::findByHandler(screen(), "onMenuItemRightClicked");
       ASSERT_NE(on, nullptr);
       EXPECT_FALSE(bonus.intersects(on->getWorldBoundingBox())) << "the bonus line runs under the arrow";
-      stage().savePng(fmt::format("mounts-appearance-{}.png", static_cast<int>(GetParam().width)));
-      press("onMenuItemRightClicked");
     }
+    stage().savePng(fmt::format("mounts/appearance-{}-{}.png", appearance, static_cast<int>(GetParam().width)));
+    if (appearance == kEmberStallion) press("onMenuItemRightClicked");
   }
   EXPECT_EQ(pictures.count(0), 0U);
 }
