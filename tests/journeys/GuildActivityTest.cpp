@@ -13,7 +13,6 @@
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/Control.h"
-#include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/dailyschedule/DailySchedule.h"
 #include "features/dungeon/DungeonsUI.h"
@@ -51,6 +50,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/BuyDialogs.h"
 #include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/widgets/PagedScrollViews.h"
 
 using namespace testing;
 using test::Journey;
@@ -118,18 +118,6 @@ void talkToSteward(Journey& journey) {
   journey.waitUntil([&] { return engine::Rect({}, engine::winSize()).contains(onScreen()); }, "the steward in view");
   journey.stage().tap(onScreen());
   journey.waitUntil([] { return TaskDialog::mCurrent && TaskDialog::mCurrent->isShowing(); }, "the steward's dialog");
-}
-
-/// The right (+1) or left (-1) arrow of a screen's paged view.
-engine::Node* pageArrow(engine::Node& screen, int side) {
-  engine::Node* found = nullptr;
-  for (engine::Node* node : test::allNodes(screen)) {
-    auto* arrow = dynamic_cast<engine::MenuItem*>(node);
-    if (!arrow || !arrow->getHandlerName().empty() || !test::isOnScreen(*arrow)) continue;
-    const float x = arrow->convertToWorld({}).x;
-    if (!found || (side > 0) == (x > found->convertToWorld({}).x)) found = arrow;
-  }
-  return found;
 }
 
 }  // namespace
@@ -636,9 +624,15 @@ TEST_F(Journey, GuildActivityTreasureFightRoomsSceneResultAndManors) {
   EXPECT_FALSE(shows("Li 100%"));
   const std::vector<std::string> typedNames = {guildName, "龍騎士"};
   EXPECT_THAT(test::textFitFindings(*uiMgr().find<TreasureScoreUI>(), "TreasureScoreUI", typedNames), IsEmpty());
-  stage().tap(*pageArrow(*uiMgr().find<TreasureScoreUI>(), +1));
+  engine::Node* on = test::findByHandler(*uiMgr().find<TreasureScoreUI>(), ScrollViewBase::kArrowOn);
+  ASSERT_NE(on, nullptr);
+  EXPECT_EQ(test::findByHandler(*uiMgr().find<TreasureScoreUI>(), ScrollViewBase::kArrowBack), nullptr)
+      << "no page before the first";
+  stage().tap(*on);
   stage().run(0.5f);
   EXPECT_EQ(uiMgr().find<TreasureScoreUI>()->currentRank(), 2);
+  EXPECT_EQ(test::findByHandler(*uiMgr().find<TreasureScoreUI>(), ScrollViewBase::kArrowOn), nullptr)
+      << "no page after the last";
   EXPECT_TRUE(shows("Li 100%"));
   EXPECT_THAT(texts(), Contains("12")) << "the own place";
   EXPECT_TRUE(shows("龍騎士"));

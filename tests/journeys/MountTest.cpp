@@ -2,6 +2,10 @@
 // souls set into a hole opened for them, and the footprint that they light worn; a refusal by the server that loses
 // nothing; and odd data.
 
+#include <set>
+
+#include <fmt/core.h>
+
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "core/item/BackBag.h"
@@ -14,8 +18,10 @@
 #include "features/mount/MountEquipContainer.h"
 #include "features/mount/MountMgr.h"
 #include "features/mount/MountUI.h"
+#include "graph/Graph.h"
 #include "protocol/messages/Mount.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 
@@ -235,6 +241,51 @@ TEST_F(MountJourney, WingsMountsMountIsFedStagedRiddenAndDressed) {
   press("onMenuItemCloseClicked");
   EXPECT_EQ(uiMgr().find<MountUI>(), nullptr);
 }
+
+class MountsAtSize : public MountJourney, public WithParamInterface<engine::Size> {};
+
+// Each stage and each appearance of the preview shows a picture of its own, and its bonus line keeps off the arrows.
+TEST_P(MountsAtSize, WingsMountsPreviewShowsEachMountAsItself) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 15}, mounted);
+  enterTown();
+  openMounts();
+  press("onMenuItemMountsClicked");
+  EXPECT_THAT(texts(), AllOf(IsSupersetOf({"Life", "Crit resist"}), Not(Contains("Anti-critical"))))
+      << "the properties by the names that the pets' use";
+  press("onMenuItemPreviewClicked");
+  const auto picture = [this] {
+    auto* model = dynamic_cast<Graph*>(test::findByTags(screen(), {2000, 800, 100, 99}));
+    return model ? model->getResID() : 0;
+  };
+  std::set<int> pictures;
+  while (shown("onMenuItemLeftClicked")) press("onMenuItemLeftClicked");
+  for (bool more = true; more;) {
+    pictures.insert(picture());
+    more = shown("onMenuItemRightClicked");
+    if (more) press("onMenuItemRightClicked");
+  }
+  press("onShowMountsFashionClicked");
+  for (const int appearance : {kEmberStallion, kNightMare}) {
+    SCOPED_TRACE(appearance);
+    EXPECT_TRUE(pictures.insert(picture()).second) << "a picture of its own";
+    EXPECT_THAT(test::textFitFindings(screen(), "MountUI", {}), IsEmpty());
+    if (appearance == kEmberStallion) {
+      const engine::Rect bonus = test::findByTags(screen(), {2000, 800, 1600})->getWorldBoundingBox();
+      const engine::Node* on = test::findByHandler(screen(), "onMenuItemRightClicked");
+      ASSERT_NE(on, nullptr);
+      EXPECT_FALSE(bonus.intersects(on->getWorldBoundingBox())) << "the bonus line runs under the arrow";
+    }
+    stage().savePng(fmt::format("mounts/appearance-{}-{}.png", appearance, static_cast<int>(GetParam().width)));
+    if (appearance == kEmberStallion) press("onMenuItemRightClicked");
+  }
+  EXPECT_EQ(pictures.count(0), 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MountsAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
+                         [](const TestParamInfo<engine::Size>& info) {
+                           return "At" + std::to_string(static_cast<int>(info.param.width));
+                         });
 
 TEST_F(MountJourney, WingsMountsCrystalSoulIsSetAndItsFootprintWorn) {
   addCharacter({.level = 15}, [](practice::Character& character) {

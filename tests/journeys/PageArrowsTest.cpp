@@ -26,6 +26,7 @@
 #include "features/teamcopy/RoomLobby.h"
 #include "features/teamcopy/SyncTeamCopyUI.h"
 #include "features/welfare/LoginAwardUI.h"
+#include "features/wing/WingUI.h"
 #include "features/zodiac/ZodiacCopyUI.h"
 #include "practice_server/features/Bag.h"
 #include "protocol/records/Shop.h"
@@ -33,6 +34,7 @@
 #include "support/game/Guilds.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/widgets/PagedScrollViews.h"
 
 using namespace testing;
 using test::Journey;
@@ -123,6 +125,23 @@ std::function<void(Journey&)> copyChoice(int activity, const char* what) {
 constexpr int kTeamCopies = 11;  // the trials' activity of the team copies
 constexpr int kZodiacs = 41;
 constexpr int kSealedWoodsPass = 907;
+
+/// One of the wing screen's paged lists, which carries its own arrows.
+template <ScrollViewBase* (WingUI::*kList)() const>
+engine::Node* wingList() {
+  return (uiMgr().find<WingUI>()->*kList)();
+}
+
+template <ScrollViewBase* (WingUI::*kList)() const>
+int wingListPage() {
+  return (uiMgr().find<WingUI>()->*kList)()->getCurrentPage();
+}
+
+/// Both wings of the table owned; the first of them has two colours.
+void ownsBothWings(practice::Character& character) {
+  character.saved["wings"]["owned"]["1"]["star"] = 0;
+  character.saved["wings"]["owned"]["2"]["star"] = 0;
+}
 
 const PagedScreen kScreens[] = {
     {"Schedule", openedBy<DailyScheduleUI>("onMenuItemDailyScheduleClicked", "the daily schedule"),
@@ -228,6 +247,12 @@ const PagedScreen kScreens[] = {
      [](practice::Character& character) {
        practice::fillBag(character, {{kSealedWoodsPass, 1}});
      }},
+    {"WingList",  // two wings: one page
+     openedFromTheGrid<WingUI>("onMenuItemWingsClicked", "the wings"), wingList<&WingUI::allWingsView>,
+     ScrollViewBase::kArrowBack, ScrollViewBase::kArrowOn, 1, wingListPage<&WingUI::allWingsView>, ownsBothWings},
+    {"WingColours",  // two colours: one page
+     openedFromTheGrid<WingUI>("onMenuItemWingsClicked", "the wings"), wingList<&WingUI::colourView>,
+     ScrollViewBase::kArrowBack, ScrollViewBase::kArrowOn, 1, wingListPage<&WingUI::colourView>, ownsBothWings},
 };
 
 class PageArrows : public Journey, public WithParamInterface<std::tuple<PagedScreen, engine::Size>> {

@@ -150,6 +150,8 @@ TEST_F(Journey, PetScreenRaisesAPetFromItsListToItsStage) {
   openPets(*this);
   EXPECT_EQ(MainUI::current()->getPosition(), engine::Point(3000, 3000));
   EXPECT_THAT(texts(), IsSupersetOf({"Storm Owl", "Ember Fox", "Frost Fox", "Fine"}));
+  EXPECT_THAT(texts(), AllOf(IsSupersetOf({"Life", "Crit resist"}), Not(Contains("Health"))))
+      << "the properties by the names that the mount's use";
   EXPECT_EQ(textOf({1300, 1350, 1351}), "Storm Owl");  // the finest comes first
   stage().savePng("pets.png");
 
@@ -497,7 +499,7 @@ TEST_F(Journey, PetScreenCheeringPlacesReadAsTheirRowsSay) {
 
     EXPECT_THAT(cheeringLines(0), ElementsAre("Open", "Lends: Attack  Hit"));
     EXPECT_THAT(cheeringLines(1), ElementsAre("Opens: Level 10", "Lends: Defence  Dodge"));
-    EXPECT_THAT(cheeringLines(2), ElementsAre("Opens: Level 20", "Lends: Health"));
+    EXPECT_THAT(cheeringLines(2), ElementsAre("Opens: Level 20", "Lends: Life"));
     expectTextsFit("cheer");
     press(*this, "onMenuItemCloseClicked");
   }

@@ -415,6 +415,16 @@ TEST_P(SweepRaisingALevel, ShowsItsResultAndThenTheLevelsLesson) {
               ElementsAre(StartsWith(Utils::makeStr("Run 1: %d gold, %d battle points, %d experience", woods.copyGold,
                                                     woods.copyBattlePoint, woods.copyExp))));
   EXPECT_EQ(test::findByType<ForceGuidanceTips>(scene()), nullptr) << "no lesson over the result";
+  // The run's line keeps a margin inside the awards' panel, off its top and left edges.
+  engine::Rect awards;  // the panel's drawing, in its node
+  for (engine::Node* part : test::allNodes(*test::findByTags(*sweepDialog(), {11, 121}))) {
+    if (part->getWorldBoundingBox().size.width > awards.size.width) awards = part->getWorldBoundingBox();
+  }
+  const engine::Rect firstRun =
+      test::findByTags(*sweepDialog(), {11, 117})->getChildren().front()->getWorldBoundingBox();
+  constexpr float kMargin = 12;
+  EXPECT_GE(firstRun.minX() - awards.minX(), kMargin);
+  EXPECT_GE(awards.maxY() - firstRun.maxY(), kMargin);
 
   press(*this, "onMenuItemCloseClicked");
   waitUntil([this] { return test::findByType<ForceGuidanceTips>(scene()) != nullptr; }, "the level's lesson");

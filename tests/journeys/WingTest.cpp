@@ -17,6 +17,7 @@
 #include "protocol/messages/Wing.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 
 using namespace testing;
@@ -259,6 +260,24 @@ TEST_F(WingJourney, WingsMountsWingsAreWornDyedStarredCheeredBaptisedAndRefined)
   EXPECT_EQ(wings().getOwnWingByModID(kDawn)->starLvl, 2);
   EXPECT_EQ(wings().refinementStage(), 2);
 }
+
+class WingsAtSize : public WingJourney, public WithParamInterface<engine::Size> {};
+
+// The cheer's bar names its material before what the bag has of it and what the next level needs, inside its frame.
+TEST_P(WingsAtSize, WingsMountsCheerBarNamesItsMaterial) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 15}, winged);
+  enterTown();
+  openWings();
+  press("onMenuItemFeedClicked");
+  EXPECT_EQ(test::textAt(screen(), {300, 1000, 1113}), "Wing Feather 40/3");
+  EXPECT_THAT(test::textFitFindings(screen(), "WingUI", {}), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WingsAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
+                         [](const TestParamInfo<engine::Size>& info) {
+                           return "At" + std::to_string(static_cast<int>(info.param.width));
+                         });
 
 TEST_F(WingJourney, WingsMountsAChestInTheBagGivesItsWings) {
   addCharacter({.level = 11}, [](practice::Character& character) { addToBag(character, kDawnChest, 1); });

@@ -333,6 +333,41 @@ TEST_F(PagedViews, ADragTurnsThePageAndChoosesNothing) {
   EXPECT_THAT(texts(), testing::IsEmpty());
 }
 
+// Each arrow of a view shows only toward a page there is, as its page turns by arrow, by drag or by a new list.
+TEST_F(PagedViews, ArrowsShowOnlyTowardAPage) {
+  const auto shown = [](ScrollViewBase& view) {
+    std::string arrows;
+    for (const char* handler : {ScrollViewBase::kArrowBack, ScrollViewBase::kArrowOn}) {
+      const Node* arrow = test::findByHandler(view, handler);
+      arrows += arrow && arrow->isVisibleInTree() ? (handler == ScrollViewBase::kArrowBack ? "<" : ">") : "";
+    }
+    return arrows;
+  };
+  auto* row = HorizontalScrollView::create(corner, {400, 200}, {120, 80}, 7, 3, 2, "ui_next.png", "ui_next.png", 30);
+  add(row);
+  EXPECT_EQ(shown(*row), ">");
+  stage.tap(*test::findByHandler(*row, ScrollViewBase::kArrowOn));
+  EXPECT_EQ(row->getCurrentPage(), 2);
+  EXPECT_EQ(shown(*row), "<");
+  stage.drag({200, 240}, {480, 240});
+  stage.run(1);
+  EXPECT_EQ(row->getCurrentPage(), 1);
+  EXPECT_EQ(shown(*row), ">");
+  row->refreshContainerContent(true, 2);
+  EXPECT_EQ(shown(*row), "") << "a single page";
+
+  row->removeFromParent();
+  auto* column = VerticalScrollView::create(corner, {400, 200}, {120, 80}, 13, 3, 2, "ui_next.png", "ui_next.png", 30);
+  add(column);
+  EXPECT_EQ(shown(*column), "<") << "on the top page, only the arrow down";
+  stage.tap(*test::findByHandler(*column, ScrollViewBase::kArrowBack));
+  EXPECT_EQ(shown(*column), "<>");
+  stage.drag({300, 120}, {300, 280});
+  stage.run(1);
+  EXPECT_EQ(column->getCurrentPage(), 1);
+  EXPECT_EQ(shown(*column), ">");
+}
+
 TEST_F(PagedViews, AVerticalViewStartsAtTheTop) {
   auto* view = VerticalScrollView::create(corner, {400, 200}, {120, 80}, 7, 3, 2);
   add(view);

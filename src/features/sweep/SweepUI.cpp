@@ -72,7 +72,7 @@ constexpr int kDepth = 142;
 constexpr Point kGuideRest{-60, 27};
 constexpr float kOptionsTop = 180;  // where the layout hangs the options
 constexpr float kMarkerY[] = {-60, -110, -160};
-constexpr float kFirstRunY = 440;
+constexpr float kFirstRunY = 426;  // a margin under the awards panel's top
 constexpr float kRunStep = 90;
 constexpr Size kRunArea{400, 100};
 constexpr Size kRunAreaWithExtra{400, 200};

@@ -50,6 +50,7 @@ void ScrollViewBase::onEnter() {
   if (mScrollView) return;
   buildScrollView();
   addArrows();
+  showArrows();
 }
 
 void ScrollViewBase::buildScrollView() {
@@ -201,11 +202,14 @@ void ScrollViewBase::addArrows() {
 }
 
 void ScrollViewBase::addArrow(int step, Point position, float rotation) {
-  auto* arrow = make<MenuItem>(mArrows.image, mArrows.pressedImage, mArrows.image, [this, step](Node* sender) {
-    const int page = mCurrentPage + step;
-    if (page >= 1 && page <= mPageCount) setCurrentPage(page);
-    onArrow(step, sender);
-  });
+  auto* arrow = make<MenuItem>(mArrows.image, mArrows.pressedImage, mArrows.image);
+  arrow->setHandler(
+      [this, step](Node* sender) {
+        const int page = mCurrentPage + step;
+        if (page >= 1 && page <= mPageCount) setCurrentPage(page);
+        onArrow(step, sender);
+      },
+      step < 0 ? kArrowBack : kArrowOn);
   arrow->setScale(mArrowScale);
   arrow->setRotation(rotation);
   auto* menu = make<Menu>(arrow);
@@ -221,7 +225,10 @@ void ScrollViewBase::setCurrentPage(int page) {
   mScrollView->setContentOffset(offset);
   mScrollView->setRestOffset(offset);
   onPageSet();
+  showArrows();
 }
+
+void ScrollViewBase::showArrows() { PageSnap::showArrows(*this, kArrowBack, kArrowOn, mCurrentPage - 1, mPageCount); }
 
 void ScrollViewBase::refreshContainerContent(bool rebuild, int count) {
   if (rebuild) {
@@ -274,6 +281,7 @@ void HorizontalScrollView::adjustAndSetCurrentpage() {
   const bool turned = std::exchange(mCurrentPage, index + 1) != index + 1;
   if (turned && mDelegate) mDelegate->adjustAndSetCurrentpageCallBack(this, mCurrentPage);
   onPageSet();
+  showArrows();
 }
 
 void HorizontalScrollView::onRebuilt() {
@@ -319,4 +327,5 @@ void VerticalScrollView::adjustAndSetCurrentpage() {
   int fromTop = mPageCount + 1 - mCurrentPage;
   PageSnap::adjustVerticalScrollView(mScrollView, mPageCount, &fromTop);
   mCurrentPage = mPageCount + 1 - fromTop;
+  showArrows();
 }

@@ -25,7 +25,7 @@ class ScrollBaseDelegate {
   virtual void onPointAndTouchDownClickCallBack(ScrollViewBase*, int /*index*/, Node* /*button*/) {}
   virtual void onPointAndDragInsideClickCallBack(ScrollViewBase*, Node* /*button*/) {}
   virtual void onPointAndTouchUpOutsideClickCallBack(ScrollViewBase*, Node* /*button*/) {}
-  /// Only a horizontal view calls these three; the arrows report also when there is no page to turn to.
+  /// Only a horizontal view calls these three; an arrow reports each tap, after the page turns.
   virtual void onMenuItemLeftClickedCallBack(ScrollViewBase*, Node* /*sender*/) {}
   virtual void onMenuItemRightClickedCallBack(ScrollViewBase*, Node* /*sender*/) {}
   virtual void adjustAndSetCurrentpageCallBack(ScrollViewBase*, int /*page*/) {}
@@ -48,6 +48,10 @@ class ScrollViewBase : public engine::Layer, private engine::ScrollViewDelegate 
  public:
   /// In place of an image's name, leaves the arrows or the dots out.
   static constexpr const char* kNoImage = "0";
+  /// The handler names of the view's own arrows, to the page before and the page after; no layout uses them. Each
+  /// arrow shows only where its page is: neither on a single page.
+  static constexpr const char* kArrowBack = "onListPageBackClicked";
+  static constexpr const char* kArrowOn = "onListPageOnClicked";
 
   struct Grid {
     engine::Size viewSize;
@@ -101,6 +105,8 @@ class ScrollViewBase : public engine::Layer, private engine::ScrollViewDelegate 
   virtual void onRebuilt() {}
   virtual void onPageSet() {}
   virtual void onArrow(int /*step*/, Node* /*sender*/) {}
+  /// Shows each arrow only where it leads to a page.
+  void showArrows();
 
   ScrollBaseDelegate* mDelegate = nullptr;
   engine::ScrollView* mScrollView = nullptr;
