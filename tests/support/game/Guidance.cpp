@@ -54,6 +54,8 @@ float area(const engine::Rect& box) { return box.size.width * box.size.height; }
 
 /// The frames of one swing of a bubble, out and back, and one more.
 constexpr int kSwingFrames = 26;
+/// How high the band over a person's head is where the name stands, with the few points it may rise for room.
+constexpr float kNamesBand = 40;
 
 }  // namespace
 
@@ -287,6 +289,12 @@ void expectTheTownsPeopleNamed() {
   for (engine::Node* node : allNodes(*MainUI::current())) {
     if (dynamic_cast<engine::MenuItem*>(node) && isOnScreen(*node)) buttons.push_back(node->getWorldBoundingBox());
   }
+  // A lesson's bubble over the place of a name, like a button there, leaves it no room near its owner's head; the name
+  // is then left out rather than lifted far off its owner.
+  std::vector<engine::Rect> bubbles;
+  if (auto* tip = test::findByType<ForceGuidanceTips>(*MainUI::current()); tip && isOnScreen(*tip)) {
+    bubbles.push_back(bubbleOf(*tip));
+  }
   for (GameObject* object : Game::mMainRole->getScene()->getObjsByType(ObjType::Npc)) {
     const auto* npc = static_cast<const NPC*>(object);
     const engine::Rect figure = npc->getFigureArea();
@@ -297,7 +305,13 @@ void expectTheTownsPeopleNamed() {
       const engine::Rect shared = button.intersection(head);
       return shared.size.width > 0 && shared.size.height > 0;
     });
-    if (!npc->mNameLabel || !npc->isVisible() || !inside || behindTheHud) continue;
+    const float nameWidth = npc->mNameLabel ? npc->mNameLabel->getContentSize().width : 0;
+    const engine::Rect namesPlace(figure.center().x - nameWidth / 2, figure.maxY(), nameWidth, kNamesBand);
+    const bool underABubble = std::ranges::any_of(bubbles, [&](const engine::Rect& bubble) {
+      const engine::Rect shared = bubble.intersection(namesPlace);
+      return shared.size.width > 0 && shared.size.height > 0;
+    });
+    if (!npc->mNameLabel || !npc->isVisible() || !inside || behindTheHud || underABubble) continue;
     EXPECT_TRUE(npc->mNameLabel->isVisible()) << "the name of " << npc->getName() << ", in the window, shows";
   }
 }
