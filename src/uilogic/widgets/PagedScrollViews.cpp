@@ -198,6 +198,12 @@ void ScrollViewBase::addArrows() {
     addArrow(-1, {x, -mArrows.offset}, 90);
     addArrow(1, {x, view.height + mArrows.offset}, 270);
   }
+  showArrows();
+}
+
+void ScrollViewBase::showArrows() {
+  if (mPreviousArrow) mPreviousArrow->setVisible(mCurrentPage > 1);
+  if (mNextArrow) mNextArrow->setVisible(mCurrentPage < mPageCount);
 }
 
 void ScrollViewBase::addArrow(int step, Point position, float rotation) {
@@ -208,6 +214,7 @@ void ScrollViewBase::addArrow(int step, Point position, float rotation) {
   });
   arrow->setScale(mArrowScale);
   arrow->setRotation(rotation);
+  (step < 0 ? mPreviousArrow : mNextArrow) = arrow;
   auto* menu = make<Menu>(arrow);
   menu->setPosition(mOrigin + position);
   addChild(menu);
@@ -220,6 +227,7 @@ void ScrollViewBase::setCurrentPage(int page) {
   const Point offset = (isHorizontal() ? Point(view.width, 0) : Point(0, view.height)) * (1 - page);
   mScrollView->setContentOffset(offset);
   mScrollView->setRestOffset(offset);
+  showArrows();
   onPageSet();
 }
 
@@ -272,6 +280,7 @@ void HorizontalScrollView::adjustAndSetCurrentpage() {
   int index = mCurrentPage - 1;
   PageSnap::adjustScrollView(mScrollView, mPageCount, &index);
   const bool turned = std::exchange(mCurrentPage, index + 1) != index + 1;
+  showArrows();
   if (turned && mDelegate) mDelegate->adjustAndSetCurrentpageCallBack(this, mCurrentPage);
   onPageSet();
 }
@@ -319,4 +328,5 @@ void VerticalScrollView::adjustAndSetCurrentpage() {
   int fromTop = mPageCount + 1 - mCurrentPage;
   PageSnap::adjustVerticalScrollView(mScrollView, mPageCount, &fromTop);
   mCurrentPage = mPageCount + 1 - fromTop;
+  showArrows();
 }

@@ -10,6 +10,9 @@
 #include "engine/widgets/ScrollView.h"
 
 class ScrollViewBase;
+namespace engine {
+class MenuItem;
+}  // namespace engine
 
 /// The owner of a paged view, who fills its cells and hears of its touches. A cell's origin is its centre.
 class ScrollBaseDelegate {
@@ -101,6 +104,8 @@ class ScrollViewBase : public engine::Layer, private engine::ScrollViewDelegate 
   virtual void onRebuilt() {}
   virtual void onPageSet() {}
   virtual void onArrow(int /*step*/, Node* /*sender*/) {}
+  /// Only the arrows that lead to a page: none to a page before the first or past the last.
+  void showArrows();
 
   ScrollBaseDelegate* mDelegate = nullptr;
   engine::ScrollView* mScrollView = nullptr;
@@ -137,6 +142,8 @@ class ScrollViewBase : public engine::Layer, private engine::ScrollViewDelegate 
   float mArrowScale = 1;
   float mArrowShift = 0;
   Node* mSelectEffect = nullptr;
+  engine::MenuItem* mPreviousArrow = nullptr;  ///< in the layer's tree, once it has entered; null without arrows
+  engine::MenuItem* mNextArrow = nullptr;
   std::map<int, Cell> mShown;  ///< by index
   std::vector<Cell> mSpare;    ///< emptied, and out of the container
   int mTouchedIndex = -1;      ///< a cell that a finger holds is kept until it lifts, wherever the view scrolls
