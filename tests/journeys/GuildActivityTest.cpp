@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <climits>
 
+#include <fmt/core.h>
+
 #include "app/game/Game.h"
 #include "config/guild/GuildCfgMgr.h"
 #include "config/pve/WaveCfg.h"
@@ -232,12 +234,45 @@ TEST_F(Journey, GuildActivityShopPageArrowsLieInsideTheFrameOfTheNarrowWindow) {
   enterTown();
   test::foundGuild(*this, kGuildName);
   openShop(*this);
+  // Each where it stands, shown or not: the arrow back waits hidden on the first page.
   for (const char* handler : {"onMenuItemLeftClick", "onMenuItemRightClick"}) {
-    const engine::Rect arrow = test::picturesBox(*test::findByHandler(*shop(), handler));
+    const auto items = test::allNodes(*shop());
+    const auto item = std::ranges::find_if(items, [handler](engine::Node* node) {
+      const auto* arrow = dynamic_cast<engine::MenuItem*>(node);
+      return arrow && arrow->getHandlerName() == handler;
+    });
+    ASSERT_NE(item, items.end()) << handler;
+    const engine::Rect arrow = test::picturesBox(**item, true);
     EXPECT_GE(arrow.minX(), kWidth / 2 - kFrameHalfWidth + kGilt) << handler;
     EXPECT_LE(arrow.maxX(), kWidth / 2 + kFrameHalfWidth - kGilt) << handler;
   }
   stage().savePng("guild/shop-960.png");
+}
+
+// The activities' cards hold their names inside their gilt, in either window.
+TEST_F(Journey, GuildActivityCardsHoldTheirNames) {
+  addCharacter({.level = 15}, wealthy);
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    if (window.width == 960) {
+      test::foundGuild(*this, kGuildName);
+    } else {
+      tapHandler("onMenuItemHandClicked");
+      stage().run(0.5f);
+      press(*this, "onMenuItemGuildClicked");
+      waitUntil([] { return hall() != nullptr; }, "the hall");
+      waitForAnswers();
+    }
+    press(*this, "onGuildActivityClicked");
+    stage().run(0.5f);
+    ASSERT_TRUE(shows("Guild Training"));
+    EXPECT_THAT(test::textFitFindings(*hall(), "GuildUI", {}), IsEmpty());
+    stage().savePng(fmt::format("guild/activities-{}.png", static_cast<int>(window.width)));
+    press(*this, "onMenuItemCloseClicked");
+    waitUntil([] { return hall() == nullptr; }, "the town again");
+  }
 }
 
 TEST_F(Journey, GuildActivityShopRefusalsLoseNothing) {
