@@ -1,6 +1,7 @@
 // A screen's page arrows lead only to pages there are: the one back goes on the first page, the one on at the last,
 // and each comes back as soon as a page turns away from its end.
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -8,6 +9,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/sprites/NineSlice.h"
+#include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/activity/ActivityUI.h"
 #include "features/alliance/AllianceMgr.h"
@@ -20,6 +23,7 @@
 #include "features/dailyactivity/OrdinaryActivityUIContainer.h"
 #include "features/dailyschedule/DailyScheduleUI.h"
 #include "features/guild/GuildUI.h"
+#include "features/guildactivity/GuildShop.h"
 #include "features/kingswar/KingsWarsUI.h"
 #include "features/merchant/HelperUI.h"
 #include "features/merchant/TicketActivityUI.h"
@@ -27,12 +31,14 @@
 #include "features/teamcopy/SyncTeamCopyUI.h"
 #include "features/welfare/LoginAwardUI.h"
 #include "features/zodiac/ZodiacCopyUI.h"
+#include "features/zodiac/ZodiacStoreUI.h"
 #include "practice_server/features/Bag.h"
 #include "protocol/records/Shop.h"
 #include "support/Finders.h"
 #include "support/game/Guilds.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/widgets/PagedScrollViews.h"
 
 using namespace testing;
 using test::Journey;
@@ -98,9 +104,9 @@ int alliancePageNumber() {
   return std::stoi(test::textAt(*alliancePage<kPage>(), {kNumbers, 100, 1}));
 }
 
-/// The copy cards of a room's lobby, from the trials, as a player makes a room.
+/// A room's lobby, at its list of rooms, from the trials.
 template <class Lobby>
-std::function<void(Journey&)> copyChoice(int activity, const char* what) {
+std::function<void(Journey&)> roomList(int activity, const char* what) {
   return [activity, what](Journey& journey) {
     press(journey, "OnMenuItemEquipPetclicked");
     journey.waitUntil([] { return uiMgr().find<OrdinaryActivityUI>() != nullptr; }, "the trials");
@@ -114,11 +120,23 @@ std::function<void(Journey&)> copyChoice(int activity, const char* what) {
     journey.waitUntil(
         [] { return uiMgr().find<Lobby>() && uiMgr().find<Lobby>()->getOperateMdle() == RoomLobby::kRoomList; }, what);
     journey.waitForAnswers();
+  };
+}
+
+/// The copy cards of a room's lobby, as a player makes a room.
+template <class Lobby>
+std::function<void(Journey&)> copyChoice(int activity, const char* what) {
+  return [activity, what](Journey& journey) {
+    roomList<Lobby>(activity, what)(journey);
     journey.tapHandler("onMenuItemCreateRoomClick");
     journey.waitUntil([] { return uiMgr().find<Lobby>()->getOperateMdle() == RoomLobby::kCopyChoice; }, what);
     journey.waitForAnswers();
   };
 }
+
+/// In place of a handler's name: the arrows of a paged view's own, which bind none; the one back is turned about.
+constexpr const char* kViewBack = "the paged view's arrow back";
+constexpr const char* kViewOn = "the paged view's arrow on";
 
 constexpr int kTeamCopies = 11;  // the trials' activity of the team copies
 constexpr int kZodiacs = 41;
@@ -228,14 +246,46 @@ const PagedScreen kScreens[] = {
      [](practice::Character& character) {
        practice::fillBag(character, {{kSealedWoodsPass, 1}});
      }},
+    {"ZodiacStore",  // three goods: one page
+     [](Journey& journey) {
+       constexpr int kStoreTab = 1001;
+       roomList<ZodiacCopyUI>(kZodiacs, "the zodiacs' rooms")(journey);
+       press(journey, "onMenuItemPropertyClicked", kStoreTab);
+       journey.waitUntil([] { return uiMgr().find<ZodiacStoreUI>() && uiMgr().find<ZodiacStoreUI>()->goodsView(); },
+                         "the zodiac store");
+     },
+     shown<ZodiacStoreUI>, kViewBack, kViewOn, 1,
+     [] { return uiMgr().find<ZodiacStoreUI>()->goodsView()->getCurrentPage(); }},
+    {"GuildShop",  // a new guild's three goods drawn and the table's four others: two pages
+     [](Journey& journey) {
+       test::foundGuild(journey, "Oakheart");
+       press(journey, "onMenuItemShopClick");
+       journey.waitUntil([] { return uiMgr().find<GuildShop>() && uiMgr().find<GuildShop>()->scrollView(); },
+                         "the guild shop's goods");
+     },
+     shown<GuildShop>, "onMenuItemLeftClick", "onMenuItemRightClick", 2,
+     [] { return uiMgr().find<GuildShop>()->getCurPage(); },
+     [](practice::Character& character) { character.gold = 50000; }},
 };
 
 class PageArrows : public Journey, public WithParamInterface<std::tuple<PagedScreen, engine::Size>> {
  protected:
   /// The arrow as a player sees it: null when it is not on the screen.
   engine::Node* shown(const char* handler) {
-    engine::Node* arrow = test::findByHandler(*std::get<0>(GetParam()).screen(), handler);
+    engine::Node& screen = *std::get<0>(GetParam()).screen();
+    engine::Node* arrow = handler == kViewBack || handler == kViewOn ? viewArrow(screen, handler == kViewBack)
+                                                                     : test::findByHandler(screen, handler);
     return arrow && test::isOnScreen(*arrow) ? arrow : nullptr;
+  }
+
+  static engine::Node* viewArrow(engine::Node& screen, bool back) {
+    for (engine::Node* node : test::allNodes(screen)) {
+      auto* arrow = dynamic_cast<engine::MenuItem*>(node);
+      const engine::Node* menu = arrow ? arrow->getParent() : nullptr;
+      if (!menu || !dynamic_cast<const ScrollViewBase*>(menu->getParent())) continue;
+      if ((arrow->getRotation() != 0) == back) return arrow;
+    }
+    return nullptr;
   }
 };
 
@@ -278,5 +328,44 @@ INSTANTIATE_TEST_SUITE_P(Screens, PageArrows,
                            return fmt::format("{}At{}", std::get<0>(info.param).name,
                                               static_cast<int>(std::get<1>(info.param).width));
                          });
+
+// The constellations' arrows stand inside the gilt of the window's frame, also in the narrow window, where the arrow
+// on lay across the frame's right border.
+TEST_F(Journey, ConstellationArrowsLieInsideTheFrameOfTheWindow) {
+  constexpr float kGilt = 20;  // the frame's drawn border
+  const PagedScreen& constellations = kScreens[2];
+  ASSERT_STREQ(constellations.name, "Constellations");
+  addCharacter({.name = "Robin", .level = 30});
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    constellations.open(*this);
+    engine::Node& screen = *constellations.screen();
+    const engine::Node* frame = nullptr;
+    for (engine::Node* node : test::allNodes(screen)) {
+      if (dynamic_cast<engine::NineSlice*>(node) && test::isOnScreen(*node) && node->getContentSize().width >= 900) {
+        frame = node;
+      }
+    }
+    ASSERT_NE(frame, nullptr) << "the window's frame";
+    const engine::Rect inside = frame->getWorldBoundingBox();
+    // Each where it stands, shown or not: the arrow back waits hidden on the first page.
+    for (const char* handler : {constellations.back, constellations.on}) {
+      const auto items = test::allNodes(screen);
+      const auto arrow = std::ranges::find_if(items, [handler](engine::Node* node) {
+        const auto* item = dynamic_cast<engine::MenuItem*>(node);
+        return item && item->getHandlerName() == handler;
+      });
+      ASSERT_NE(arrow, items.end()) << handler;
+      const engine::Rect box = (*arrow)->getWorldBoundingBox();
+      EXPECT_GE(box.minX(), inside.minX() + kGilt) << handler;
+      EXPECT_LE(box.maxX(), inside.maxX() - kGilt) << handler;
+    }
+    stage().savePng(fmt::format("page-arrows/constellation-arrows-{}.png", static_cast<int>(window.width)));
+    press(*this, "onMenuItemCloseClicked");
+    waitUntil([] { return uiMgr().find<StarUI>() == nullptr; }, "the town again");
+  }
+}
 
 }  // namespace
