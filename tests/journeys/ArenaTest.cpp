@@ -13,6 +13,7 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/MenuItem.h"
 #include "features/arena/ArenaActivityUI.h"
 #include "features/arena/ArenaResultUI.h"
 #include "features/arena/ArenaUI.h"
@@ -30,6 +31,7 @@
 #include "uilogic/dialogs/BuyDialogs.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/widgets/CItemButton.h"
+#include "uilogic/widgets/PagedScrollViews.h"
 
 using namespace testing;
 using practice::Session;
@@ -56,6 +58,15 @@ void openLadder(Journey& journey) {
 }
 
 std::string ladderText(std::initializer_list<int> tags) { return test::textAt(*ladder(), tags); }
+
+/// The award strip's arrow back (the one turned about) or on, while a player sees it; else null.
+engine::Node* stripArrow(const ArenaResultUI& result, bool back) {
+  for (engine::Node* node : test::allNodes(*result.awardView())) {
+    auto* arrow = dynamic_cast<engine::MenuItem*>(node);
+    if (arrow && (arrow->getRotation() != 0) == back) return test::isOnScreen(*arrow) ? arrow : nullptr;
+  }
+  return nullptr;
+}
 
 obj_pvp_role opponent(int roleId, const std::string& name, int templateId, int rank) {
   return {.roleId = roleId,
@@ -103,6 +114,8 @@ TEST_F(Journey, ArenaChallengeIsFoughtWonAndTheLadderComesBackARankHigher) {
   ArenaResultUI& result = *uiMgr().find<ArenaResultUI>();
   const std::vector<MailItemInfoParse>& awards = result.awardRows();
   EXPECT_THAT(awards, SizeIs(2)) << "the gold and the ore; the points stand on the rank panel";
+  EXPECT_EQ(stripArrow(result, true), nullptr) << "one page of awards";
+  EXPECT_EQ(stripArrow(result, false), nullptr);
   // The gold's count stands in its slot's corner, clear of the coin, which is smaller than the slot.
   const auto gold = std::ranges::find_if(awards, [](const MailItemInfoParse& award) { return award.itemId == 0; });
   ASSERT_NE(gold, awards.end());
@@ -211,6 +224,19 @@ TEST_F(Journey, ArenaVictoryKeepsItsTownButtonOffTheAwards) {
     }
     EXPECT_EQ(slots, 4) << "a page of slots";
     EXPECT_THAT(test::textFitFindings(result, "ArenaResultUI", {}), IsEmpty());
+    // The strip's arrows lead only to a page there is: on from the first, back from the last.
+    EXPECT_EQ(stripArrow(result, true), nullptr);
+    engine::Node* on = stripArrow(result, false);
+    ASSERT_NE(on, nullptr);
+    stage().tap(*on);
+    stage().run(0.3f);
+    EXPECT_EQ(result.awardView()->getCurrentPage(), 2);
+    EXPECT_EQ(stripArrow(result, false), nullptr);
+    engine::Node* back = stripArrow(result, true);
+    ASSERT_NE(back, nullptr);
+    stage().tap(*back);
+    stage().run(0.3f);
+    EXPECT_EQ(result.awardView()->getCurrentPage(), 1);
     press(*this, "onMenuItemGoCityClicked");
     waitForTown();
     waitUntil([] { return ladder() != nullptr; }, "the arena again");

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
+
+#include <fmt/core.h>
 
 #include "app/game/Game.h"
 #include "config/guild/GuildCfgMgr.h"
@@ -12,6 +15,8 @@
 #include "core/object/NPC.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/dailyschedule/DailySchedule.h"
@@ -220,12 +225,71 @@ TEST_F(Journey, GuildActivityShopPageArrowsLieInsideTheFrameOfTheNarrowWindow) {
   enterTown();
   test::foundGuild(*this, kGuildName);
   openShop(*this);
+  // Each where it stands, shown or not: the arrow back waits hidden on the first page.
   for (const char* handler : {"onMenuItemLeftClick", "onMenuItemRightClick"}) {
-    const engine::Rect arrow = test::picturesBox(*test::findByHandler(*shop(), handler));
+    const auto items = test::allNodes(*shop());
+    const auto item = std::ranges::find_if(items, [handler](engine::Node* node) {
+      const auto* arrow = dynamic_cast<engine::MenuItem*>(node);
+      return arrow && arrow->getHandlerName() == handler;
+    });
+    ASSERT_NE(item, items.end()) << handler;
+    const engine::Rect arrow = test::picturesBox(**item, true);
     EXPECT_GE(arrow.minX(), kWidth / 2 - kFrameHalfWidth + kGilt) << handler;
     EXPECT_LE(arrow.maxX(), kWidth / 2 + kFrameHalfWidth - kGilt) << handler;
   }
   stage().savePng("guild/shop-960.png");
+}
+
+// The activities' cards hold their names clear of the border of the selection's frame, which is drawn over the card
+// that a player chose, in either window.
+TEST_F(Journey, GuildActivityCardsHoldTheirNames) {
+  constexpr int kSelection = 10000;   // the grid's frame over the chosen card
+  constexpr float kFrameBorder = 10;  // its drawn ring, from its edge in
+  addCharacter({.level = 15}, wealthy);
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    if (window.width == 960) {
+      test::foundGuild(*this, kGuildName);
+    } else {
+      tapHandler("onMenuItemHandClicked");
+      stage().run(0.5f);
+      press(*this, "onMenuItemGuildClicked");
+      waitUntil([] { return hall() != nullptr; }, "the hall");
+      waitForAnswers();
+    }
+    press(*this, "onGuildActivityClicked");
+    stage().run(0.5f);
+    ASSERT_TRUE(shows("Guild Training"));
+    EXPECT_THAT(test::textFitFindings(*hall(), "GuildUI", {}), IsEmpty());
+    for (const int activity : {kTraining, kTreasureFight, kGuildBoss}) {
+      SCOPED_TRACE(activity);
+      engine::Node* card = test::findByHandler(*hall(), "onDescAwardTouchUpInsideClicked", activity);
+      ASSERT_NE(card, nullptr);
+      stage().tap(*card);
+      stage().run(0.2f);
+      const auto* frame =
+          dynamic_cast<engine::NineSlice*>(card->getParent()->getParent()->getParent()->getChildByTag(kSelection));
+      ASSERT_NE(frame, nullptr);
+      const engine::Rect box = frame->getWorldBoundingBox();
+      const engine::Rect inside{{box.minX() + kFrameBorder, box.minY()},
+                                {box.size.width - 2 * kFrameBorder, box.size.height}};
+      for (engine::Node* node : test::allNodes(*card->getParent())) {
+        auto* name = dynamic_cast<engine::Label*>(node);
+        if (!name || name->getString().find_first_not_of(' ') == std::string::npos || !test::isOnScreen(*name))
+          continue;
+        const std::optional<engine::Rect> ink = test::inkInWindow(*name);
+        ASSERT_TRUE(ink) << name->getString();
+        EXPECT_GE(ink->minX(), inside.minX()) << name->getString();
+        EXPECT_LE(ink->maxX(), inside.maxX())
+            << name->getString() << " against the frame's border from " << inside.maxX();
+      }
+    }
+    stage().savePng(fmt::format("guild/activities-{}.png", static_cast<int>(window.width)));
+    press(*this, "onMenuItemCloseClicked");
+    waitUntil([] { return hall() == nullptr; }, "the town again");
+  }
 }
 
 TEST_F(Journey, GuildActivityShopRefusalsLoseNothing) {

@@ -1,6 +1,7 @@
 // A screen's page arrows lead only to pages there are: the one back goes on the first page, the one on at the last,
 // and each comes back as soon as a page turns away from its end.
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -8,6 +9,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/sprites/NineSlice.h"
+#include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/activity/ActivityUI.h"
 #include "features/alliance/AllianceMgr.h"
@@ -20,6 +23,7 @@
 #include "features/dailyactivity/OrdinaryActivityUIContainer.h"
 #include "features/dailyschedule/DailyScheduleUI.h"
 #include "features/guild/GuildUI.h"
+#include "features/guildactivity/GuildShop.h"
 #include "features/kingswar/KingsWarsUI.h"
 #include "features/merchant/HelperUI.h"
 #include "features/merchant/TicketActivityUI.h"
@@ -28,6 +32,7 @@
 #include "features/welfare/LoginAwardUI.h"
 #include "features/wing/WingUI.h"
 #include "features/zodiac/ZodiacCopyUI.h"
+#include "features/zodiac/ZodiacStoreUI.h"
 #include "practice_server/features/Bag.h"
 #include "protocol/records/Shop.h"
 #include "support/Finders.h"
@@ -100,9 +105,9 @@ int alliancePageNumber() {
   return std::stoi(test::textAt(*alliancePage<kPage>(), {kNumbers, 100, 1}));
 }
 
-/// The copy cards of a room's lobby, from the trials, as a player makes a room.
+/// A room's lobby, at its list of rooms, from the trials.
 template <class Lobby>
-std::function<void(Journey&)> copyChoice(int activity, const char* what) {
+std::function<void(Journey&)> roomList(int activity, const char* what) {
   return [activity, what](Journey& journey) {
     press(journey, "OnMenuItemEquipPetclicked");
     journey.waitUntil([] { return uiMgr().find<OrdinaryActivityUI>() != nullptr; }, "the trials");
@@ -116,6 +121,14 @@ std::function<void(Journey&)> copyChoice(int activity, const char* what) {
     journey.waitUntil(
         [] { return uiMgr().find<Lobby>() && uiMgr().find<Lobby>()->getOperateMdle() == RoomLobby::kRoomList; }, what);
     journey.waitForAnswers();
+  };
+}
+
+/// The copy cards of a room's lobby, as a player makes a room.
+template <class Lobby>
+std::function<void(Journey&)> copyChoice(int activity, const char* what) {
+  return [activity, what](Journey& journey) {
+    roomList<Lobby>(activity, what)(journey);
     journey.tapHandler("onMenuItemCreateRoomClick");
     journey.waitUntil([] { return uiMgr().find<Lobby>()->getOperateMdle() == RoomLobby::kCopyChoice; }, what);
     journey.waitForAnswers();
@@ -253,13 +266,34 @@ const PagedScreen kScreens[] = {
     {"WingColours",  // two colours: one page
      openedFromTheGrid<WingUI>("onMenuItemWingsClicked", "the wings"), wingList<&WingUI::colourView>,
      ScrollViewBase::kArrowBack, ScrollViewBase::kArrowOn, 1, wingListPage<&WingUI::colourView>, ownsBothWings},
+    {"ZodiacStore",  // three goods: one page
+     [](Journey& journey) {
+       constexpr int kStoreTab = 1001;
+       roomList<ZodiacCopyUI>(kZodiacs, "the zodiacs' rooms")(journey);
+       press(journey, "onMenuItemPropertyClicked", kStoreTab);
+       journey.waitUntil([] { return uiMgr().find<ZodiacStoreUI>() && uiMgr().find<ZodiacStoreUI>()->goodsView(); },
+                         "the zodiac store");
+     },
+     shown<ZodiacStoreUI>, ScrollViewBase::kArrowBack, ScrollViewBase::kArrowOn, 1,
+     [] { return uiMgr().find<ZodiacStoreUI>()->goodsView()->getCurrentPage(); }},
+    {"GuildShop",  // a new guild's three goods drawn and the table's four others: two pages
+     [](Journey& journey) {
+       test::foundGuild(journey, "Oakheart");
+       press(journey, "onMenuItemShopClick");
+       journey.waitUntil([] { return uiMgr().find<GuildShop>() && uiMgr().find<GuildShop>()->scrollView(); },
+                         "the guild shop's goods");
+     },
+     shown<GuildShop>, "onMenuItemLeftClick", "onMenuItemRightClick", 2,
+     [] { return uiMgr().find<GuildShop>()->getCurPage(); },
+     [](practice::Character& character) { character.gold = 50000; }},
 };
 
 class PageArrows : public Journey, public WithParamInterface<std::tuple<PagedScreen, engine::Size>> {
  protected:
   /// The arrow as a player sees it: null when it is not on the screen.
   engine::Node* shown(const char* handler) {
-    engine::Node* arrow = test::findByHandler(*std::get<0>(GetParam()).screen(), handler);
+    engine::Node& screen = *std::get<0>(GetParam()).screen();
+    engine::Node* arrow = test::findByHandler(screen, handler);
     return arrow && test::isOnScreen(*arrow) ? arrow : nullptr;
   }
 };
@@ -303,5 +337,44 @@ INSTANTIATE_TEST_SUITE_P(Screens, PageArrows,
                            return fmt::format("{}At{}", std::get<0>(info.param).name,
                                               static_cast<int>(std::get<1>(info.param).width));
                          });
+
+// The constellations' arrows stand inside the gilt of the window's frame, also in the narrow window, where the arrow
+// on lay across the frame's right border.
+TEST_F(Journey, ConstellationArrowsLieInsideTheFrameOfTheWindow) {
+  constexpr float kGilt = 20;  // the frame's drawn border
+  const PagedScreen& constellations = kScreens[2];
+  ASSERT_STREQ(constellations.name, "Constellations");
+  addCharacter({.name = "Robin", .level = 30});
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    constellations.open(*this);
+    engine::Node& screen = *constellations.screen();
+    const engine::Node* frame = nullptr;
+    for (engine::Node* node : test::allNodes(screen)) {
+      if (dynamic_cast<engine::NineSlice*>(node) && test::isOnScreen(*node) && node->getContentSize().width >= 900) {
+        frame = node;
+      }
+    }
+    ASSERT_NE(frame, nullptr) << "the window's frame";
+    const engine::Rect inside = frame->getWorldBoundingBox();
+    // Each where it stands, shown or not: the arrow back waits hidden on the first page.
+    for (const char* handler : {constellations.back, constellations.on}) {
+      const auto items = test::allNodes(screen);
+      const auto arrow = std::ranges::find_if(items, [handler](engine::Node* node) {
+        const auto* item = dynamic_cast<engine::MenuItem*>(node);
+        return item && item->getHandlerName() == handler;
+      });
+      ASSERT_NE(arrow, items.end()) << handler;
+      const engine::Rect box = (*arrow)->getWorldBoundingBox();
+      EXPECT_GE(box.minX(), inside.minX() + kGilt) << handler;
+      EXPECT_LE(box.maxX(), inside.maxX() - kGilt) << handler;
+    }
+    stage().savePng(fmt::format("page-arrows/constellation-arrows-{}.png", static_cast<int>(window.width)));
+    press(*this, "onMenuItemCloseClicked");
+    waitUntil([] { return uiMgr().find<StarUI>() == nullptr; }, "the town again");
+  }
+}
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/RenderTexture.h"
 #include "engine/widgets/EditBox.h"
+#include "engine/widgets/MenuItem.h"
 #include "uilogic/ColorText.h"
 #include "uilogic/Kit.h"
 #include "uilogic/TagAccess.h"
@@ -414,6 +415,52 @@ TEST_F(PagedViews, ALongListHoldsAFewPagesOfCellsAndRefillsThemAsItScrolls) {
   }
   EXPECT_THAT(horizontal, testing::Each(horizontal.front())) << "the nodes do not grow with the list";
   EXPECT_THAT(vertical, testing::Each(vertical.front()));
+}
+
+/// Whether the view shows its arrow to the page before and its arrow to the page after.
+std::pair<bool, bool> arrowsShown(Node& view) {
+  std::pair<bool, bool> shown;
+  for (Node* node : test::allNodes(view)) {
+    if (const auto* arrow = dynamic_cast<MenuItem*>(node)) {
+      const float rotation = arrow->getRotation();
+      (rotation == 180 || rotation == 90 ? shown.first : shown.second) = arrow->isVisible();
+    }
+  }
+  return shown;
+}
+
+TEST_F(PagedViews, ArrowsLeadOnlyToPagesThereAre) {
+  using Shown = std::pair<bool, bool>;
+  auto* view = HorizontalScrollView::create(corner, {400, 200}, {120, 80}, 13, 3, 2, "ui_next.png", "ui_next.png", 30);
+  add(view);
+  const Point back{70, 200};
+  const Point on{530, 200};
+  EXPECT_EQ(arrowsShown(*view), Shown(false, true));
+  stage.tap(on);
+  EXPECT_EQ(view->getCurrentPage(), 2);
+  EXPECT_EQ(arrowsShown(*view), Shown(true, true));
+  stage.tap(on);
+  EXPECT_EQ(arrowsShown(*view), Shown(true, false)) << "the last page";
+  stage.drag({200, 240}, {480, 240});
+  stage.run(1);
+  EXPECT_EQ(view->getCurrentPage(), 2) << "a drag back";
+  EXPECT_EQ(arrowsShown(*view), Shown(true, true));
+  stage.tap(back);
+  EXPECT_EQ(arrowsShown(*view), Shown(false, true));
+  view->refreshContainerContent(true, 5);
+  EXPECT_EQ(arrowsShown(*view), Shown(false, false)) << "a single page";
+  view->refreshContainerContent(true, 0);
+  EXPECT_EQ(arrowsShown(*view), Shown(false, false)) << "no page";
+  view->removeFromParent();
+
+  // The vertical kind starts at its top page, from which only the arrow down leads anywhere.
+  auto* column = VerticalScrollView::create(corner, {400, 200}, {120, 80}, 7, 3, 2, "ui_next.png", "ui_next.png", 30);
+  add(column);
+  EXPECT_EQ(arrowsShown(*column), Shown(true, false));
+  stage.drag({300, 120}, {300, 280});
+  stage.run(1);
+  EXPECT_EQ(column->getCurrentPage(), 1);
+  EXPECT_EQ(arrowsShown(*column), Shown(false, true));
 }
 
 TEST_F(PagedViews, ACellThatAFingerHoldsStaysWhileTheViewScrollsFar) {

@@ -124,6 +124,8 @@ void callWay(const std::function<void()>& way) {
 constexpr Point kConfirmParking{5000, 5000};
 constexpr float kActivityTop = 0.883f;
 constexpr int kColumnsPerPage = 6;
+/// An activity card's names, between the icon's frame and the border of the selection's frame drawn over the card.
+constexpr float kCardNameWidth = 130;
 
 GuildRoomMgr& hall() { return *GuildRoomMgr::mCurrent; }
 const GuildPlayerData& player() { return GuildPlayerMgr::mCurrent->mData; }
@@ -653,8 +655,8 @@ void GuildUIContainer::createActivityNode(Node& cell, const ActivityCfgDef& row)
   addSlice(cell, "TaskOptionBG.png", {255, 102});
   addSprite(cell, "Activity_Option_pngframe.png", {-74, 0});
   if (!row.icon.empty() && SpriteFrame::exists(row.icon)) addSprite(cell, row.icon, {-74, 0});
-  outline(addLabel(cell, row.topname, 22, {43, 20})).setMaxWidth(150);
-  outline(addLabel(cell, nameUnderKind(row), 22, {43, -20})).setMaxWidth(150);
+  outline(addLabel(cell, row.topname, 22, {43, 20})).setMaxWidth(kCardNameWidth);
+  outline(addLabel(cell, nameUnderKind(row), 22, {43, -20})).setMaxWidth(kCardNameWidth);
 }
 
 void GuildUIContainer::onDescAwardTouchUpInsideClicked(Node* button) {

@@ -391,6 +391,11 @@ void GuildShop::showData() {
   mScroll->setPosition({World::getWidth() * 0.5f - 425, World::getHeight() * 0.84f - 429});
   addChild(mScroll);
   mScroll->setTouchEnabled(true);
+  showPageArrows();
+}
+
+void GuildShop::showPageArrows() {
+  PageSnap::showArrows(*this, "onMenuItemLeftClick", "onMenuItemRightClick", mCurPage - 1, mPageCount);
 }
 
 void GuildShop::snap() {
@@ -398,6 +403,7 @@ void GuildShop::snap() {
   int page = 0;
   PageSnap::adjustScrollView(mScroll, mPageCount, &page);
   mCurPage = page + 1;
+  showPageArrows();
 }
 
 void GuildShop::turnTo(int page) {
@@ -406,6 +412,7 @@ void GuildShop::turnTo(int page) {
   const Point offset{-static_cast<float>(page - 1) * ShopContainer::kPageWidth, 0};
   mScroll->setContentOffset(offset);
   mScroll->setRestOffset(offset);
+  showPageArrows();
 }
 
 void GuildShop::createInstructionBtn() {

@@ -97,6 +97,8 @@ class GuildShop : public UILayer, public GuildPresentHost {
   void removeScrollView();
   void showData();
   void turnTo(int page);
+  /// Only the arrows that lead to a page: none back on the first, none on at the last.
+  void showPageArrows();
   void createInstructionBtn();
 
   void onMenuItemRefreshClick();

@@ -199,6 +199,12 @@ void ScrollViewBase::addArrows() {
     addArrow(-1, {x, -mArrows.offset}, 90);
     addArrow(1, {x, view.height + mArrows.offset}, 270);
   }
+  showArrows();
+}
+
+void ScrollViewBase::showArrows() {
+  if (mPreviousArrow) mPreviousArrow->setVisible(mCurrentPage > 1);
+  if (mNextArrow) mNextArrow->setVisible(mCurrentPage < mPageCount);
 }
 
 void ScrollViewBase::addArrow(int step, Point position, float rotation) {
@@ -212,6 +218,7 @@ void ScrollViewBase::addArrow(int step, Point position, float rotation) {
       step < 0 ? kArrowBack : kArrowOn);
   arrow->setScale(mArrowScale);
   arrow->setRotation(rotation);
+  (step < 0 ? mPreviousArrow : mNextArrow) = arrow;
   auto* menu = make<Menu>(arrow);
   menu->setPosition(mOrigin + position);
   addChild(menu);
@@ -227,8 +234,6 @@ void ScrollViewBase::setCurrentPage(int page) {
   onPageSet();
   showArrows();
 }
-
-void ScrollViewBase::showArrows() { PageSnap::showArrows(*this, kArrowBack, kArrowOn, mCurrentPage - 1, mPageCount); }
 
 void ScrollViewBase::refreshContainerContent(bool rebuild, int count) {
   if (rebuild) {

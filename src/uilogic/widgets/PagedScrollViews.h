@@ -10,6 +10,9 @@
 #include "engine/widgets/ScrollView.h"
 
 class ScrollViewBase;
+namespace engine {
+class MenuItem;
+}  // namespace engine
 
 /// The owner of a paged view, who fills its cells and hears of its touches. A cell's origin is its centre.
 class ScrollBaseDelegate {
@@ -105,7 +108,7 @@ class ScrollViewBase : public engine::Layer, private engine::ScrollViewDelegate 
   virtual void onRebuilt() {}
   virtual void onPageSet() {}
   virtual void onArrow(int /*step*/, Node* /*sender*/) {}
-  /// Shows each arrow only where it leads to a page.
+  /// Only the arrows that lead to a page: none to a page before the first or past the last.
   void showArrows();
 
   ScrollBaseDelegate* mDelegate = nullptr;
@@ -143,6 +146,8 @@ class ScrollViewBase : public engine::Layer, private engine::ScrollViewDelegate 
   float mArrowScale = 1;
   float mArrowShift = 0;
   Node* mSelectEffect = nullptr;
+  engine::MenuItem* mPreviousArrow = nullptr;  ///< in the layer's tree, once it has entered; null without arrows
+  engine::MenuItem* mNextArrow = nullptr;
   std::map<int, Cell> mShown;  ///< by index
   std::vector<Cell> mSpare;    ///< emptied, and out of the container
   int mTouchedIndex = -1;      ///< a cell that a finger holds is kept until it lifts, wherever the view scrolls
