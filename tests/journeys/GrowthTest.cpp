@@ -499,6 +499,9 @@ TEST_F(GrowthJourney, GrowthSoulStarIsActivatedRaisedAndEquipped) {
   auto* might = test::findByTags(*uiMgr().find<SoulStarUI>(), {1000, 8010, 801});
   ASSERT_NE(might, nullptr);
   const int asleep = brightnessAt(*this, *might);
+  // The count under the material names it, so that it reads as what the bag has and what is needed, not a fraction.
+  EXPECT_THAT(test::textAt(*uiMgr().find<SoulStarUI>(), {2000, 2002, 1000, 1001, 40, 3}),
+              MatchesRegex("Moon Dust [0-9]+/2"));
 
   press(*this, "onSoulStarActivateClicked");
   EXPECT_THAT(server().received<req_active_soulstar_skill>(), SizeIs(1));
