@@ -214,6 +214,7 @@ void MySticMerchantContainer::createPropsExchangeNode(Node& cell, const Mysterio
   }
   if (button) button->setEnabled(false);
   cover(cell, 22);
+  name.setDepth(23);  // over the cover, as the level line: the player still reads what opens at that level
   // The level line takes the cost's place, which it would otherwise cross.
   for (Node* line : {static_cast<Node*>(&caption), static_cast<Node*>(&cost), static_cast<Node*>(&icon)}) {
     line->setVisible(false);
