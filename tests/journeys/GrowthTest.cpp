@@ -659,6 +659,29 @@ TEST_F(GrowthJourney, GrowthFashionOpensOnItsBaseTabWithItsPageFilled) {
   EXPECT_TRUE(shows("0/3"));
 }
 
+// The sample game's base and weapon collections are a warrior's: an eragon's tabs say that there is nothing to collect
+// rather than show headings over empty values, and the clothes, which any job may wear, show the panel again.
+TEST_F(GrowthJourney, GrowthFashionSaysWhenTheHeroHasNothingToCollect) {
+  addCharacter({.templateId = 7, .level = 15}, seasoned);
+  for (const engine::Size size : {engine::Size(960, 640), engine::Size(1136, 640)}) {
+    SCOPED_TRACE(size.width);
+    setWindowSize(size);
+    enterTown();
+    openFromHud(*this, "onMenuItemFashionCollectClicked");
+    FashionCollectUI& screen = *uiMgr().find<FashionCollectUI>();
+    stage().run(0.5f);
+    stage().savePng(fmt::format("growth-fashion-nothing-{}.png", static_cast<int>(size.width)));
+    EXPECT_TRUE(shows("Nothing of this kind to collect for your hero yet."));
+    EXPECT_FALSE(shows("Stage"));
+    EXPECT_THAT(test::textFitFindings(screen, "FashionCollectUI", {}), IsEmpty());
+    press(*this, "onMenuItemClothesClicked");
+    EXPECT_TRUE(shows("Lantern Coat"));
+    EXPECT_FALSE(shows("Nothing of this kind to collect for your hero yet."));
+    EXPECT_TRUE(shows("Stage"));
+    press(*this, "onMenuItemCloseClicked");
+  }
+}
+
 TEST_F(GrowthJourney, GrowthFashionIsCollectedByItselfAndAMaterialIsRecycled) {
   enter();
   openFromHud(*this, "onMenuItemFashionCollectClicked");
