@@ -1,6 +1,8 @@
 // The mystic merchant: the ordinary goods with a free refresh, the special offers bought by the pair, the exchanges,
 // what the server refuses, and odd lists.
 
+#include <fmt/format.h>
+
 #include <climits>
 
 #include "app/game/Game.h"
@@ -168,6 +170,27 @@ TEST_F(Journey, MerchantSellsRefreshesOffersAndExchanges) {
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(shop(), nullptr);
   EXPECT_EQ(merchant().getDataSize(kNormal), 0);
+}
+
+// Without equipment that needs a print, the print tab's window keeps saying so after the tip has faded, at each width,
+// and another tab takes the line away.
+TEST_F(Journey, MerchantPrintsSayWhyTheWindowIsEmpty) {
+  addCharacter({.name = "Robin", .level = 20}, stockUp);
+  for (const engine::Size size : {engine::Size(960, 640), engine::Size(1136, 640)}) {
+    SCOPED_TRACE(size.width);
+    setWindowSize(size);
+    enterTown();
+    openShop(*this);
+    press(*this, "onMenuItemExchangeNextQuaClicked");
+    stage().run(5);
+    stage().savePng(fmt::format("merchant/prints-none-{}.png", static_cast<int>(size.width)));
+    EXPECT_TRUE(shows("None of your equipment needs a print now."));
+    EXPECT_THAT(test::textFitFindings(*shop(), "MySticMerchantUI", {}), IsEmpty());
+    press(*this, "onMenuItemPropsExchangeClicked");
+    waitForGoods(*this);
+    EXPECT_FALSE(shows("None of your equipment needs a print now."));
+    press(*this, "onMenuItemCloseClicked");
+  }
 }
 
 TEST_F(Journey, MerchantTradesARingAndSellsItsPrint) {
