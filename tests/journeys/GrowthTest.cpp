@@ -511,6 +511,10 @@ TEST_F(GrowthJourney, GrowthSoulStarIsActivatedRaisedAndEquipped) {
   press(*this, "onSoulStarUpgradeClicked");
   EXPECT_TRUE(shows("The soul star rose a level!"));
   EXPECT_TRUE(shows("Lv2"));
+  EXPECT_THAT(test::textAt(*uiMgr().find<SoulStarUI>(), {2000, 2002, 1000, 1002, 60, 3}),
+              MatchesRegex("Ember Shard [0-9]+/[0-9]+"));
+  EXPECT_THAT(test::textFitFindings(*uiMgr().find<SoulStarUI>(), "SoulStarUI", {}), IsEmpty())
+      << "the stage's and the level's materials side by side";
   stage().run(1.1f);
   press(*this, "onSoulStarEquipClicked");
   EXPECT_THAT(server().received<req_equip_soulstar_skill>(), ElementsAre(Field(&req_equip_soulstar_skill::slot, 1)));
