@@ -173,8 +173,8 @@ TEST_F(Journey, MerchantSellsRefreshesOffersAndExchanges) {
   EXPECT_EQ(merchant().getDataSize(kNormal), 0);
 }
 
-// The "Limited" band of an exchange leaves the most of the item's icon in view, and the name of an exchange that opens at
-// a higher level stands over the cell's shade, as the level line does.
+// The "Limited" band of an exchange leaves the most of the item's icon in view, and the name of an exchange that opens
+// at a higher level stands over the cell's shade, as the level line does.
 static void expectExchangesReadable(engine::Node& screen) {
   int bands = 0;
   for (engine::Node* node : test::allNodes(screen)) {

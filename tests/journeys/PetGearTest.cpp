@@ -188,8 +188,8 @@ TEST_F(Journey, PetGearTotemsSayTheyGiveNothingYetInsideTheFrame) {
     };
     ASSERT_FALSE(panels.empty());
     const engine::Rect frame = (*std::max_element(panels.begin(), panels.end(), [&](auto* one, auto* other) {
-                                  return area(one) < area(other);
-                                }))->getWorldBoundingBox();
+                                 return area(one) < area(other);
+                               }))->getWorldBoundingBox();
     for (const engine::Node* panel : panels) {
       const engine::Rect box = panel->getWorldBoundingBox();
       EXPECT_TRUE(frame.contains(box.origin) && frame.contains({box.maxX(), box.maxY()}))

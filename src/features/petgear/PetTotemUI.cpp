@@ -60,7 +60,13 @@ enum Tag {
   kHighlight = 2,
   kCellLabel = 1000,
 };
-enum TextId { kTextLevelTitle = 66260, kTextLevelTitleFull = 66245, kTextNoLevel = 68280, kTextGuide = 68220, kTextGivesNothing = 68731 };
+enum TextId {
+  kTextLevelTitle = 66260,
+  kTextLevelTitleFull = 66245,
+  kTextNoLevel = 68280,
+  kTextGuide = 68220,
+  kTextGivesNothing = 68731
+};
 
 constexpr Size kGroupListSize{180, 455};
 constexpr int kGroupsPerPage = 5;
