@@ -173,7 +173,8 @@ TEST_F(Journey, PetGearTotemsSayTheyGiveNothingYetInsideTheFrame) {
     PetTotemUI& totems = screen<PetTotemUI>();
     stage().run(0.2f);
     stage().savePng(fmt::format("petgear-totems-nothing-yet-{}.png", static_cast<int>(size.width)));
-    EXPECT_TRUE(shows("Nothing yet: offer to a totem."));
+    EXPECT_TRUE(shows("Nothing yet"));
+    EXPECT_THAT(test::textFitFindings(totems, "PetTotemUI", {}), IsEmpty());
     std::vector<const engine::Node*> panels;
     for (engine::Node* node : test::allNodes(totems)) {
       const engine::Rect box = node->getWorldBoundingBox();
