@@ -499,6 +499,9 @@ TEST_F(GrowthJourney, GrowthSoulStarIsActivatedRaisedAndEquipped) {
   auto* might = test::findByTags(*uiMgr().find<SoulStarUI>(), {1000, 8010, 801});
   ASSERT_NE(might, nullptr);
   const int asleep = brightnessAt(*this, *might);
+  // The count under the material names it, so that it reads as what the bag has and what is needed, not a fraction.
+  EXPECT_THAT(test::textAt(*uiMgr().find<SoulStarUI>(), {2000, 2002, 1000, 1001, 40, 3}),
+              MatchesRegex("Moon Dust [0-9]+/2"));
 
   press(*this, "onSoulStarActivateClicked");
   EXPECT_THAT(server().received<req_active_soulstar_skill>(), SizeIs(1));
@@ -508,6 +511,10 @@ TEST_F(GrowthJourney, GrowthSoulStarIsActivatedRaisedAndEquipped) {
   press(*this, "onSoulStarUpgradeClicked");
   EXPECT_TRUE(shows("The soul star rose a level!"));
   EXPECT_TRUE(shows("Lv2"));
+  EXPECT_THAT(test::textAt(*uiMgr().find<SoulStarUI>(), {2000, 2002, 1000, 1002, 60, 3}),
+              MatchesRegex("Ember Shard [0-9]+/[0-9]+"));
+  EXPECT_THAT(test::textFitFindings(*uiMgr().find<SoulStarUI>(), "SoulStarUI", {}), IsEmpty())
+      << "the stage's and the level's materials side by side";
   stage().run(1.1f);
   press(*this, "onSoulStarEquipClicked");
   EXPECT_THAT(server().received<req_equip_soulstar_skill>(), ElementsAre(Field(&req_equip_soulstar_skill::slot, 1)));
@@ -654,6 +661,29 @@ TEST_F(GrowthJourney, GrowthFashionOpensOnItsBaseTabWithItsPageFilled) {
   }
   EXPECT_TRUE(shows("Festival Garb"));
   EXPECT_TRUE(shows("0/3"));
+}
+
+// The sample game's base and weapon collections are a warrior's: an eragon's tabs say that there is nothing to collect
+// rather than show headings over empty values, and the clothes, which any job may wear, show the panel again.
+TEST_F(GrowthJourney, GrowthFashionSaysWhenTheHeroHasNothingToCollect) {
+  addCharacter({.templateId = 7, .level = 15}, seasoned);
+  for (const engine::Size size : {engine::Size(960, 640), engine::Size(1136, 640)}) {
+    SCOPED_TRACE(size.width);
+    setWindowSize(size);
+    enterTown();
+    openFromHud(*this, "onMenuItemFashionCollectClicked");
+    FashionCollectUI& screen = *uiMgr().find<FashionCollectUI>();
+    stage().run(0.5f);
+    stage().savePng(fmt::format("growth-fashion-nothing-{}.png", static_cast<int>(size.width)));
+    EXPECT_TRUE(shows("Nothing of this kind to collect for your hero yet."));
+    EXPECT_FALSE(shows("Stage"));
+    EXPECT_THAT(test::textFitFindings(screen, "FashionCollectUI", {}), IsEmpty());
+    press(*this, "onMenuItemClothesClicked");
+    EXPECT_TRUE(shows("Lantern Coat"));
+    EXPECT_FALSE(shows("Nothing of this kind to collect for your hero yet."));
+    EXPECT_TRUE(shows("Stage"));
+    press(*this, "onMenuItemCloseClicked");
+  }
 }
 
 TEST_F(GrowthJourney, GrowthFashionIsCollectedByItselfAndAMaterialIsRecycled) {

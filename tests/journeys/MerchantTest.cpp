@@ -1,11 +1,14 @@
 // The mystic merchant: the ordinary goods with a free refresh, the special offers bought by the pair, the exchanges,
 // what the server refuses, and odd lists.
 
+#include <fmt/format.h>
+
 #include <climits>
 
 #include "app/game/Game.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
@@ -168,6 +171,61 @@ TEST_F(Journey, MerchantSellsRefreshesOffersAndExchanges) {
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(shop(), nullptr);
   EXPECT_EQ(merchant().getDataSize(kNormal), 0);
+}
+
+// The "Limited" band of an exchange leaves the most of the item's icon in view, and the name of an exchange that opens
+// at a higher level stands over the cell's shade, as the level line does.
+static void expectExchangesReadable(engine::Node& screen) {
+  int bands = 0;
+  for (engine::Node* node : test::allNodes(screen)) {
+    auto* limited = dynamic_cast<engine::Label*>(node);
+    if (!limited || limited->getString() != "Limited" || !limited->getParent()) continue;
+    ++bands;
+    const engine::Node& cell = *limited->getParent();
+    const MysteriousInfo* offer = nullptr;
+    for (int i = 0; i < merchant().getDataSize(kExchange); ++i) {
+      const MysteriousInfo* each = merchant().getMysticMerchantPropsDataByIndex(i, kExchange);
+      if (each && each->goodsId == cell.getTag()) offer = each;
+    }
+    ASSERT_NE(offer, nullptr) << cell.getTag();
+    const engine::Node* icon = cell.getChildByTag(offer->itemId);
+    ASSERT_NE(icon, nullptr);
+    const engine::Rect picture = icon->getWorldBoundingBox();
+    const float covered = picture.maxY() - limited->getWorldBoundingBox().minY() + 16;  // the count's line below
+    EXPECT_LT(covered, picture.size.height / 3) << "the band over the icon of exchange " << cell.getTag();
+  }
+  EXPECT_GE(bands, 1);
+  const engine::Node* seal = test::findByText(screen, "Seal of Keeping");
+  ASSERT_NE(seal, nullptr);
+  for (const engine::Node* sibling : seal->getParent()->getChildren()) {
+    if (dynamic_cast<const engine::NineSlice*>(sibling) && sibling->getOpacity() == 170) {
+      EXPECT_GT(seal->getDepth(), sibling->getDepth()) << "the locked exchange's name under its shade";
+    }
+  }
+}
+
+// Without equipment that needs a print, the print tab's window keeps saying so after the tip has faded, at each width,
+// and another tab takes the line away; the exchanges read at each width too.
+TEST_F(Journey, MerchantPrintsSayWhyTheyAreEmptyAndExchangesReadAtEachWidth) {
+  addCharacter({.name = "Robin", .level = 20}, stockUp);
+  for (const engine::Size size : {engine::Size(960, 640), engine::Size(1136, 640)}) {
+    SCOPED_TRACE(size.width);
+    setWindowSize(size);
+    enterTown();
+    openShop(*this);
+    press(*this, "onMenuItemExchangeNextQuaClicked");
+    stage().run(5);
+    stage().savePng(fmt::format("merchant/prints-none-{}.png", static_cast<int>(size.width)));
+    EXPECT_TRUE(shows("None of your equipment needs a print now."));
+    EXPECT_THAT(test::textFitFindings(*shop(), "MySticMerchantUI", {}), IsEmpty());
+    press(*this, "onMenuItemPropsExchangeClicked");
+    waitForGoods(*this);
+    EXPECT_FALSE(shows("None of your equipment needs a print now."));
+    stage().savePng(fmt::format("merchant/exchange-{}.png", static_cast<int>(size.width)));
+    expectExchangesReadable(*shop());
+    EXPECT_THAT(test::textFitFindings(*shop(), "MySticMerchantUI", {}), IsEmpty());
+    press(*this, "onMenuItemCloseClicked");
+  }
 }
 
 TEST_F(Journey, MerchantTradesARingAndSellsItsPrint) {

@@ -9,6 +9,7 @@
 #include "core/item/BackBag.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/pet/PetBagItemsContainer.h"
@@ -158,6 +159,45 @@ TEST_F(Journey, PetGearOffersToATotemAndItsStepRises) {
   EXPECT_TRUE(test::findByTags(totems, {1000, 1200, 1251}) != nullptr);
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(uiMgr().find<PetTotemUI>(), nullptr);
+}
+
+// Before any totem has a step, the panel of what the group's totems give says that they give nothing yet, and every
+// panel of the screen lies inside the window's frame, at each width.
+TEST_F(Journey, PetGearTotemsSayTheyGiveNothingYetInsideTheFrame) {
+  addCharacter({.level = 12}, stockUp);
+  for (const engine::Size size : {engine::Size(960, 640), engine::Size(1136, 640)}) {
+    SCOPED_TRACE(size.width);
+    setWindowSize(size);
+    enterTown();
+    tapInFoldingMenu(*this, "onMenuItemPetTotemClicked");
+    PetTotemUI& totems = screen<PetTotemUI>();
+    stage().run(0.2f);
+    stage().savePng(fmt::format("petgear-totems-nothing-yet-{}.png", static_cast<int>(size.width)));
+    EXPECT_TRUE(shows("Nothing yet"));
+    EXPECT_THAT(test::textFitFindings(totems, "PetTotemUI", {}), IsEmpty());
+    std::vector<const engine::Node*> panels;
+    for (engine::Node* node : test::allNodes(totems)) {
+      const engine::Rect box = node->getWorldBoundingBox();
+      if (dynamic_cast<engine::NineSlice*>(node) && node->isVisibleInTree() && box.maxX() > 0 &&
+          box.origin.x < size.width && box.maxY() > 0 && box.origin.y < size.height) {
+        panels.push_back(node);
+      }
+    }
+    const auto area = [](const engine::Node* panel) {
+      const engine::Rect box = panel->getWorldBoundingBox();
+      return box.size.width * box.size.height;
+    };
+    ASSERT_FALSE(panels.empty());
+    const engine::Rect frame = (*std::max_element(panels.begin(), panels.end(), [&](auto* one, auto* other) {
+                                 return area(one) < area(other);
+                               }))->getWorldBoundingBox();
+    for (const engine::Node* panel : panels) {
+      const engine::Rect box = panel->getWorldBoundingBox();
+      EXPECT_TRUE(frame.contains(box.origin) && frame.contains({box.maxX(), box.maxY()}))
+          << "a panel from x " << box.origin.x << " to " << box.maxX() << " in a frame to " << frame.maxX();
+    }
+    press(*this, "onMenuItemCloseClicked");
+  }
 }
 
 TEST_F(Journey, PetGearFitsAMaterialsLongCountInItsCell) {

@@ -46,6 +46,7 @@ enum Tag {
   kFashionName = 1222,
   kFashionDesc = 1223,
   kMaxStage = 1240,
+  kNothingToCollect = 1250,
   kRecyclePanel = 1300,
   kDialog = 1400,
   kDialogName = 1401,
@@ -171,6 +172,7 @@ void FashionCollectUI::onEnter() {
   mFashionListView->setBodyPart(0);
   if (!mFashionListView->getParent()) addChild(mFashionListView, 2);
   resetMaterialUiData();
+  showNothingToCollect(1);
   if (collections().getFashionCollectVecsSize(1) != 0) mFashionListView->addDatas();
   initContinuousBuyButton();
   initBagScrollview();
@@ -235,9 +237,20 @@ void FashionCollectUI::switchToType(int type) {
   mFashionListView->deletAllDatas();
   resetMaterialUiData();
   mBagScrollView->setPosition({6000, 6000});
+  showNothingToCollect(type);
   if (collections().getFashionCollectVecsSize(type) == 0) return;
   mFashionListView->addDatas();
   mFashionListView->arrowHolder().setVisible(true);
+}
+
+void FashionCollectUI::showNothingToCollect(int type) {
+  // Without a collection for the hero's job and sex, the panel's headings would stand over empty values; a line says
+  // why instead. Choosing a collection shows the headings again, or the top-stage note.
+  const bool nothing = collections().getJobFashionVec(type).empty();
+  node(kPanel, kPanelGroup).setVisible(!nothing);
+  node(kPanel, kModelGroup).setVisible(!nothing);
+  node(kPanel, kMaxStage).setVisible(false);
+  node(kPanel, kNothingToCollect).setVisible(nothing);
 }
 
 // Collecting

@@ -46,6 +46,8 @@ class FashionCollectUI : public UILayer, public Listener {
 
   // The collection panel
   void resetMaterialUiData();
+  /// Shows the line that the hero has no collection of `type`, in place of the panel, or hides it.
+  void showNothingToCollect(int type);
   void showPropsData(int id);
   void showFashionStage(int id);
   void showMaterialData(int id);

@@ -54,7 +54,9 @@ constexpr float kPriceGap = 6;
 constexpr float kNameWidth = 190;
 /// Between the end of a name and the discount's corner.
 constexpr float kNameGap = 6;
-constexpr float kLimitBandStretch = 1.6f;
+/// The limited band's middle: its 30 points reach from the icon's top into the frame's border.
+constexpr float kLimitBandY = 36;
+constexpr float kLimitFontSize = 14;
 constexpr float kLevelLineY = -19;  // the middle of the cost line  // between the caption and the figure
 constexpr int kDiamonds = 1;
 constexpr int kGold = 2;
@@ -146,10 +148,11 @@ Label& MySticMerchantContainer::fillCommon(Node& cell, const MysteriousInfo& inf
   addSprite(cell, "BagGrid.png", {-104, 0});
   addSprite(cell, iconOf(row), {-104, 0}).setTag(info.itemId);
   if (info.isLimited) {
-    // Over the icon, inside the cell's gilt.
-    addSprite(cell, "MysticShop_limitbuy.png", {-104, 27}).setScaleY(kLimitBandStretch);  // tall enough for two lines
-    addLabel(cell, localText(kTextLimited), 20, {-104, 37}, kYellow).setMaxWidth(80);
-    addLabel(cell, localText(kTextLeft, info.remainNum), 20, {-104, 17}, kYellow).setMaxWidth(80);
+    // Along the top of the icon's frame, inside the cell's gilt, so that most of the icon stays in view.
+    addSprite(cell, "MysticShop_limitbuy.png", {-104, kLimitBandY});
+    addLabel(cell, localText(kTextLimited), kLimitFontSize, {-104, kLimitBandY + 7}, kYellow).setMaxWidth(76);
+    addLabel(cell, localText(kTextLeft, info.remainNum), kLimitFontSize, {-104, kLimitBandY - 7}, kYellow)
+        .setMaxWidth(76);
   }
   Label& name = addLabel(cell, row ? row->ReadStr("name") : std::string(), kFontSize, {-43, 10},
                          UIMgr::getColorfromInI(row ? row->qua : 0), {0, 0});
@@ -214,6 +217,7 @@ void MySticMerchantContainer::createPropsExchangeNode(Node& cell, const Mysterio
   }
   if (button) button->setEnabled(false);
   cover(cell, 22);
+  name.setDepth(23);  // over the cover, as the level line: the player still reads what opens at that level
   // The level line takes the cost's place, which it would otherwise cross.
   for (Node* line : {static_cast<Node*>(&caption), static_cast<Node*>(&cost), static_cast<Node*>(&icon)}) {
     line->setVisible(false);

@@ -48,6 +48,7 @@ enum Tag {
   kPageLabel = 3001,
   kPrintLevelLabel = 666,
   kDrawingPlaceGroup = 1100,
+  kNoDrawingLine = 6100,
   kDrawingPlace = 1110,
   kPointsGroup = 6000,
   kPointsLabel = 6001,
@@ -667,6 +668,7 @@ void MySticMerchantUI::searchDrawing(int item, std::set<int>& way) {
 }
 
 void MySticMerchantUI::removeDrawingView() {
+  node(kNoDrawingLine).setVisible(false);
   if (!mDrawingView) return;
   mDrawingView->removeFromParent();
   mDrawingView = nullptr;
@@ -694,7 +696,11 @@ void MySticMerchantUI::initDrawingContent() {
     mDrawingPairs.push_back({equip, drawing});
   }
   removeDrawingView();
-  if (mDrawingIds.empty()) return failTip(kTextNoDrawing);
+  if (mDrawingIds.empty()) {
+    // The tip fades; the line keeps saying why the window is empty for as long as the tab is shown.
+    node(kNoDrawingLine).setVisible(true);
+    return failTip(kTextNoDrawing);
+  }
   mDrawingView = HorizontalScrollView::create(&node(kDrawingPlaceGroup, kDrawingPlace), kDrawingViewSize,
                                               kDrawingCellSize, static_cast<int>(mDrawingIds.size()), 2, 3, "", "", 10,
                                               "Page-Unselected.png", "Page-Selected.png", 3, 5);

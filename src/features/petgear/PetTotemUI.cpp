@@ -60,7 +60,13 @@ enum Tag {
   kHighlight = 2,
   kCellLabel = 1000,
 };
-enum TextId { kTextLevelTitle = 66260, kTextLevelTitleFull = 66245, kTextNoLevel = 68280, kTextGuide = 68220 };
+enum TextId {
+  kTextLevelTitle = 66260,
+  kTextLevelTitleFull = 66245,
+  kTextNoLevel = 68280,
+  kTextGuide = 68220,
+  kTextGivesNothing = 68731
+};
 
 constexpr Size kGroupListSize{180, 455};
 constexpr int kGroupsPerPage = 5;
@@ -370,7 +376,12 @@ void PetTotemUI::createTotem(int groupId) {
     decoration.setVisible(true);
     mTotemsShown.emplace_back(id, progress);
   }
-  if (mGroupTotals) mGroupTotals->setDesc(PetTotemMgr::getTxtOfDesc(atk, def, maxHp, dodge, hit, cri));
+  if (mGroupTotals) {
+    // Totems without a step give nothing, and a heading over an empty table reads as if something failed to load.
+    std::vector<std::string> totals = PetTotemMgr::getTxtOfDesc(atk, def, maxHp, dodge, hit, cri);
+    if (totals.empty()) totals.push_back(localText(kTextGivesNothing));
+    mGroupTotals->setDesc(totals);
+  }
 
   const int needed = group->mTotems.empty() ? 0 : group->getPropAddLevel();
   Label& title = label(kGroupPanel, kGroupHeader, kGroupBonusTitle);

@@ -79,6 +79,11 @@ SoulStarMgr& stars() { return *SoulStarMgr::mCurrent; }
 
 int bagCountOf(int itemId) { return World::mMainRole->mBackBag->GetItemNum(itemId); }
 
+/// "Moon Dust 60/2": the material's name first, so that the counts read as what the bag has and what is needed.
+std::string haveAndNeed(const ItemCfgDef& item, int have, int need) {
+  return Utils::makeStr("%s %d/%d", item.ReadStr("name"), have, need);
+}
+
 std::string iconFile(const std::string& icon) { return icon + ".png"; }
 
 /// The last of the list whose item exists; none when there is no such entry.
@@ -280,7 +285,7 @@ void SoulStarUI::showSoulStarDesc(int skillId) {
       if (!row) continue;
       under(shown).sprite(kActivation, kMaterialIcon).setImage(iconFile(row->ReadStr("icon")));
       Label& count = under(shown).label(kActivation, kMaterialCount);
-      count.setString(Utils::makeStr("%d/%d", bagCountOf(item.id), item.count));
+      count.setString(haveAndNeed(*row, bagCountOf(item.id), item.count));
       const bool isShort = bagCountOf(item.id) < item.count;
       count.setColor(isShort ? kShort : kEnough);
       under(shown).menuItem(kStageMaterial, kItems, 1).setEnabled(!isShort);
@@ -317,7 +322,7 @@ void SoulStarUI::showSoulStarDesc(int skillId) {
     const int wanted = row ? need.count : 0;
     if (row) {
       in.sprite(group, kMaterialIcon).setImage(iconFile(row->ReadStr("icon")));
-      in.label(group, kMaterialCount).setString(Utils::makeStr("%d/%d", have, wanted));
+      in.label(group, kMaterialCount).setString(haveAndNeed(*row, have, wanted));
     }
     const bool isShort = have < wanted;
     in.label(group, kMaterialCount).setColor(isShort ? kShort : kEnough);
