@@ -376,7 +376,8 @@ std::vector<Request> sent(Journey& journey) {
 }
 
 TEST_F(Journey, GuildHallRunsItsMembersNewsDonationsAndSkills) {
-  addCharacter({.templateId = 6, .level = 12}, [](practice::Character& character) {  // a girl assassin
+  constexpr const char* kHero = "Robin %s%n";
+  addCharacter({.name = kHero, .templateId = 6, .level = 12}, [](practice::Character& character) {  // a girl assassin
     rich(character);
     character.saved["vip"]["level"] = 0;  // too low for diamond donations
   });
@@ -415,15 +416,59 @@ TEST_F(Journey, GuildHallRunsItsMembersNewsDonationsAndSkills) {
   EXPECT_EQ(sent<req_modify_guild_notice>(*this)[0].notice, "Meet at dusk, 50% off");
   EXPECT_TRUE(shows("Meet at dusk, 50% off"));
 
-  // Members: appoint a vice master, then remove a member.
+  // A guild founded a moment ago holds its founder alone, with the contribution that the hall and the shop tell.
+  EXPECT_EQ(test::textAt(*hall(), {10000, 1000, 1004}), "1");
+  EXPECT_EQ(test::textAt(*hall(), {10000, 1000, 1006}), "0");
   press(*this, "onMenuItemMemberClick");
-  waitUntil([] { return uiMgr().find<GuildMember>() && GuildMemberMgr::mCurrent->getMemberSize() == 4; }, "members");
+  waitUntil([] { return uiMgr().find<GuildMember>() && GuildMemberMgr::mCurrent->getMemberSize() == 1; }, "members");
   waitForAnswers();
-  EXPECT_TRUE(shows("4/20"));
-  stage().savePng("guild-members.png");
+  EXPECT_EQ(GuildMemberMgr::mCurrent->getMemberSize(), 1);
+  EXPECT_TRUE(shows("1/20"));
   const GuildMemberData founder = GuildMemberMgr::mCurrent->getMemberByRoleID(Game::mMainRole->getServerInstID());
   EXPECT_EQ(founder.job, static_cast<int>(ObjJob::Assassin)) << "the founder's class is listed by their job";
   EXPECT_EQ(founder.templateId, 6);
+  EXPECT_EQ(founder.contribution, 0);
+  EXPECT_TRUE(shows(kHero)) << "a name that holds a format's marks shows as typed";
+
+  // Applications are accepted, and the new members are listed, their names as typed.
+  server().withSession([](practice::Session& session) {
+    Json::Value odd = session.character().saved["guild"]["applicants"][0];
+    odd["roleId"] = 900099;
+    odd["name"] = "Mira %s%n";
+    session.character().saved["guild"]["applicants"].append(odd);
+  });
+  press(*this, "onMenuItemHandleClick");
+  waitUntil([] { return GuildApplyMgr::mCurrent->getApplySize() == 7; }, "the applicants");
+  waitForAnswers();
+  EXPECT_TRUE(shows("Li Bai 100%"));
+  EXPECT_TRUE(shows("Mira %s%n"));
+  stage().savePng("guild-applicants.png");
+  press(*this, "agreeGuild", 3005);
+  ASSERT_THAT(sent<req_accept_apply_guild>(*this), SizeIs(1));
+  const req_accept_apply_guild accepted = sent<req_accept_apply_guild>(*this)[0];
+  waitUntil([&] { return GuildMemberMgr::mCurrent->getIndexByRoleID(accepted.roleId) >= 0; }, "the new member");
+  EXPECT_EQ(accepted.name, "Brannoc");
+  EXPECT_EQ(GuildApplyMgr::mCurrent->getApplySize(), 6);
+  {
+    engine::Node* odd = test::findByText(*uiMgr().find("GuildApply"), "Mira %s%n");
+    ASSERT_NE(odd, nullptr);
+    engine::Node* accept = nullptr;
+    for (engine::Node* node = odd->getParent(); node && !accept; node = node->getParent()) {
+      accept = test::findByHandler(*node, "agreeGuild");
+    }
+    ASSERT_NE(accept, nullptr);
+    stage().tap(*accept);
+  }
+  waitUntil([] { return GuildMemberMgr::mCurrent->getIndexByRoleID(900099) >= 0; }, "the member of the odd name");
+  pressOn(*this, uiMgr().find("GuildApply"), "onMenuItemCloseClicked");
+  EXPECT_FALSE(uiMgr().isOpen("GuildApply"));
+  waitForAnswers();
+  EXPECT_EQ(GuildMemberMgr::mCurrent->getMemberSize(), 3);
+  EXPECT_TRUE(shows("3/20"));
+  EXPECT_TRUE(shows("Mira %s%n"));
+  stage().savePng("guild-members.png");
+
+  // Members: appoint a vice master, then remove a member.
   tapText("Brannoc");
   stage().run(0.2f);
   press(*this, "onMenuItemResetClicked");
@@ -440,22 +485,8 @@ TEST_F(Journey, GuildHallRunsItsMembersNewsDonationsAndSkills) {
   tapText("OK");
   waitForAnswers();
   ASSERT_THAT(sent<req_guild_kick>(*this), SizeIs(1));
-  EXPECT_EQ(GuildMemberMgr::mCurrent->getMemberSize(), 3);
+  EXPECT_EQ(GuildMemberMgr::mCurrent->getMemberSize(), 2);
   EXPECT_FALSE(shows("Mira %s%n"));
-
-  // An application is accepted, and the new member is listed.
-  press(*this, "onMenuItemHandleClick");
-  waitUntil([] { return GuildApplyMgr::mCurrent->getApplySize() == 3; }, "the applicants");
-  waitForAnswers();
-  EXPECT_TRUE(shows("Li Bai 100%"));
-  stage().savePng("guild-applicants.png");
-  press(*this, "agreeGuild", 3005);
-  ASSERT_THAT(sent<req_accept_apply_guild>(*this), SizeIs(1));
-  const req_accept_apply_guild accepted = sent<req_accept_apply_guild>(*this)[0];
-  waitUntil([&] { return GuildMemberMgr::mCurrent->getIndexByRoleID(accepted.roleId) >= 0; }, "the new member");
-  EXPECT_EQ(GuildApplyMgr::mCurrent->getApplySize(), 2);
-  pressOn(*this, uiMgr().find("GuildApply"), "onMenuItemCloseClicked");
-  EXPECT_FALSE(uiMgr().isOpen("GuildApply"));
   press(*this, "onMenuItemGobackClick");
   waitUntil([] { return hall() != nullptr; }, "the hall again");
 
@@ -463,8 +494,10 @@ TEST_F(Journey, GuildHallRunsItsMembersNewsDonationsAndSkills) {
   press(*this, "onMenuItemMessageClick");
   waitUntil([] { return GuildNewsMgr::mCurrent->getNewsSize() >= 4; }, "the news");
   waitForAnswers();
-  EXPECT_TRUE(shows(accepted.name + " joined the guild."));
-  EXPECT_TRUE(shows("Robin founded the guild."));
+  EXPECT_TRUE(shows("Brannoc joined the guild."));
+  EXPECT_TRUE(shows("Mira %s%n joined the guild."));
+  EXPECT_TRUE(shows("Mira %s%n was removed from the guild."));
+  EXPECT_TRUE(shows(std::string(kHero) + " founded the guild."));
   stage().savePng("guild-news.png");
   pressOn(*this, uiMgr().find("GuildNews"), "onMenuItemCloseClicked");
   EXPECT_FALSE(uiMgr().isOpen("GuildNews"));
