@@ -19,9 +19,11 @@
 #include "features/guild/GuildPresent.h"
 #include "features/guild/GuildSkill.h"
 #include "features/guild/GuildUI.h"
+#include "features/guildactivity/GuildShop.h"
 #include "practice_server/Store.h"
 #include "protocol/messages/Guild.h"
 #include "support/Finders.h"
+#include "support/game/Guilds.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
@@ -443,28 +445,21 @@ TEST_F(Journey, GuildHallRunsItsMembersNewsDonationsAndSkills) {
   EXPECT_TRUE(shows("Li Bai 100%"));
   EXPECT_TRUE(shows("Mira %s%n"));
   stage().savePng("guild-applicants.png");
-  press(*this, "agreeGuild", 3005);
-  ASSERT_THAT(sent<req_accept_apply_guild>(*this), SizeIs(1));
-  const req_accept_apply_guild accepted = sent<req_accept_apply_guild>(*this)[0];
-  waitUntil([&] { return GuildMemberMgr::mCurrent->getIndexByRoleID(accepted.roleId) >= 0; }, "the new member");
-  EXPECT_EQ(accepted.name, "Brannoc");
-  EXPECT_EQ(GuildApplyMgr::mCurrent->getApplySize(), 6);
-  {
-    engine::Node* odd = test::findByText(*uiMgr().find("GuildApply"), "Mira %s%n");
-    ASSERT_NE(odd, nullptr);
-    engine::Node* accept = nullptr;
-    for (engine::Node* node = odd->getParent(); node && !accept; node = node->getParent()) {
-      accept = test::findByHandler(*node, "agreeGuild");
-    }
-    ASSERT_NE(accept, nullptr);
-    stage().tap(*accept);
+  // Accepted one by one, from the last application, which holds the odd name, back to the town's players.
+  for (const char* name : {"Mira %s%n", "Mira", "Ysolde", "Brannoc"}) {
+    const std::size_t answered = sent<req_accept_apply_guild>(*this).size();
+    press(*this, "agreeGuild", 3005);
+    ASSERT_THAT(sent<req_accept_apply_guild>(*this), SizeIs(answered + 1));
+    const req_accept_apply_guild accepted = sent<req_accept_apply_guild>(*this).back();
+    EXPECT_EQ(accepted.name, name);
+    waitUntil([&] { return GuildMemberMgr::mCurrent->getIndexByRoleID(accepted.roleId) >= 0; }, "the new member");
   }
-  waitUntil([] { return GuildMemberMgr::mCurrent->getIndexByRoleID(900099) >= 0; }, "the member of the odd name");
+  EXPECT_EQ(GuildApplyMgr::mCurrent->getApplySize(), 3);
   pressOn(*this, uiMgr().find("GuildApply"), "onMenuItemCloseClicked");
   EXPECT_FALSE(uiMgr().isOpen("GuildApply"));
   waitForAnswers();
-  EXPECT_EQ(GuildMemberMgr::mCurrent->getMemberSize(), 3);
-  EXPECT_TRUE(shows("3/20"));
+  EXPECT_EQ(GuildMemberMgr::mCurrent->getMemberSize(), 5);
+  EXPECT_TRUE(shows("5/20"));
   EXPECT_TRUE(shows("Mira %s%n"));
   stage().savePng("guild-members.png");
 
@@ -485,7 +480,7 @@ TEST_F(Journey, GuildHallRunsItsMembersNewsDonationsAndSkills) {
   tapText("OK");
   waitForAnswers();
   ASSERT_THAT(sent<req_guild_kick>(*this), SizeIs(1));
-  EXPECT_EQ(GuildMemberMgr::mCurrent->getMemberSize(), 2);
+  EXPECT_EQ(GuildMemberMgr::mCurrent->getMemberSize(), 4);
   EXPECT_FALSE(shows("Mira %s%n"));
   press(*this, "onMenuItemGobackClick");
   waitUntil([] { return hall() != nullptr; }, "the hall again");
@@ -566,6 +561,7 @@ TEST_F(Journey, GuildMemberLeavesAfterTheQuestion) {
   addCharacter({.level = 12}, rich);
   enterTown();
   foundFromTown(*this);
+  test::acceptApplicants(*this, 3);
   press(*this, "onMenuItemCloseClicked");
   waitUntil([] { return hall() == nullptr; }, "the town");
   server().withSession([](practice::Session& session) {  // the office passed on, a day after it was handed over
@@ -715,6 +711,40 @@ TEST_P(GuildHallAtSize, GuildHallHintNamesWhatToHold) {
   stage().touchUp(at);
   stage().run(0.1f);
   EXPECT_FALSE(shows("Needed for level 2:"));
+}
+
+// A guild founded a moment ago holds its founder alone, and the founder's contribution, after a first donation, is one
+// figure in the hall, on the members' list and in the shop.
+TEST_P(GuildHallAtSize, GuildFoundedHoldsItsFounderAloneWithOneContribution) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 12}, rich);
+  enterTown();
+  foundFromTown(*this);
+  EXPECT_EQ(test::textAt(*hall(), {10000, 1000, 1004}), "1") << "members";
+  EXPECT_EQ(test::textAt(*hall(), {10000, 1000, 1006}), "0") << "contribution";
+  press(*this, "onMenuItemDevoteClick");
+  waitUntil([] { return GuildPresent::openPanel() != nullptr; }, "the donation panel");
+  press(*this, "onMenuItemFirstPresentClick");
+  waitForAnswers();
+  press(*this, "onMenuItemCloseClick");
+  waitForAnswers();
+  EXPECT_EQ(test::textAt(*hall(), {10000, 1000, 1006}), "10");
+
+  press(*this, "onMenuItemMemberClick");
+  waitUntil([] { return uiMgr().find<GuildMember>() && GuildMemberMgr::mCurrent->getMemberSize() > 0; }, "members");
+  waitForAnswers();
+  EXPECT_EQ(GuildMemberMgr::mCurrent->getMemberSize(), 1);
+  EXPECT_TRUE(shows("1/20"));
+  EXPECT_EQ(GuildMemberMgr::mCurrent->getMemberByRoleID(Game::mMainRole->getServerInstID()).contribution, 10);
+  EXPECT_TRUE(shows("10")) << "the founder's row";
+  stage().savePng("guild-founded-members-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
+  press(*this, "onMenuItemGobackClick");
+  waitUntil([] { return hall() != nullptr; }, "the hall again");
+
+  press(*this, "onMenuItemShopClick");
+  waitUntil([] { return uiMgr().find<GuildShop>() != nullptr; }, "the shop");
+  waitForAnswers();
+  EXPECT_EQ(test::textAt(*uiMgr().find<GuildShop>(), {1000, 1001}), "10");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GuildHallAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),

@@ -346,12 +346,12 @@ void createGuild(Session& session, const req_create_guild& request) {
         person(character.id, character.name, RoleType2Job(character.roleType), character.level, kMaster, 0));
     founder["template"] = character.roleType;
     Json::Value& applicants = guild["applicants"] = Json::Value(Json::arrayValue);
-    applicants.append(person(900001, "Brannoc", 0, 22, 0, 0));
-    applicants.append(person(900002, "Ysolde", 1, 18, 0, 0));
-    applicants.append(person(900003, "Mira", 2, 15, 0, 1767000000));
     applicants.append(person(900011, "Tamsin", 1, 12, 0, 0));
     applicants.append(person(900012, "Li Bai 100%", 2, 14, 0, 0));
     applicants.append(person(900013, "Orrin", 0, 11, 0, 0));
+    applicants.append(person(900001, "Brannoc", 0, 22, 0, 0));
+    applicants.append(person(900002, "Ysolde", 1, 18, 0, 0));
+    applicants.append(person(900003, "Mira", 2, 15, 0, 1767000000));
     addNews(guild, character.name + " founded the guild.");
     guildOf(character) = guild;
     character.saved["guildApplications"] = Json::Value(Json::arrayValue);
