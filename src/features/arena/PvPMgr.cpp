@@ -178,9 +178,8 @@ std::string PvPMgr::rankAwardText() const {
   const PvpAward* award = PvpCfg::getRankAward(mRank);
   if (!award) return {};
   std::string text;
-  for (const auto& [amount, name] :
-       {std::pair{award->protoss, kTextConstellationPoints}, std::pair{award->gold, kTextGold},
-        std::pair{mAwardPoints, kTextArenaPoints}}) {
+  for (const auto& [amount, name] : {std::pair{award->protoss, kTextConstellationPoints},
+                                     std::pair{award->gold, kTextGold}, std::pair{mAwardPoints, kTextArenaPoints}}) {
     if (amount <= 0) continue;
     if (!text.empty()) text += ", ";
     text += awardLine(amount, name);

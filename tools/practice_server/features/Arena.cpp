@@ -1,7 +1,7 @@
 // The ranked arena: the character climbs a ladder of stored opponents, the table's robots at first, by beating the
 // one it challenges; a win swaps their ranks. The fight is the client's; the server keeps the ladder, the day's
-// challenges, the cool-down after each fight, the log, the points and the daily rank award of star points, gold and points, and
-// sells the shop's goods for points. What lasts is kept in character.saved["arena"].
+// challenges, the cool-down after each fight, the log, the points and the daily rank award of star points, gold and
+// points, and sells the shop's goods for points. What lasts is kept in character.saved["arena"].
 
 #include <algorithm>
 #include <ctime>

@@ -366,9 +366,9 @@ void listMembers(Session& session, const req_guild_member_list&) {
   Json::Value& guild = guildOf(character);
   ack_guild_member_list answer;
   for (const Json::Value& member : guild["members"]) {
-    answer.members.push_back(memberRow(member));
+    obj_guild_member& row = answer.members.emplace_back(memberRow(member));
     // The character's own contribution is the one that the guild's records and the shop tell.
-    if (answer.members.back().roleId == character.id) answer.members.back().contribution = guild["contribution"].asInt();
+    if (row.roleId == character.id) row.contribution = guild["contribution"].asInt();
   }
   session.send(answer);
 }
