@@ -39,12 +39,10 @@ void acceptApplicants(Journey& journey, int count) {
   for (int accepted = 1; accepted <= count; ++accepted) {
     press(journey, "agreeGuild", 3005);
     journey.waitUntil([=] { return GuildMemberMgr::mCurrent->getMemberSize() == members + accepted; }, "a new member");
-    journey.waitForAnswers();
   }
   engine::Node* applicants = uiMgr().find("GuildApply");
   ASSERT_TRUE(applicants);
   journey.stage().tap(*findByHandler(*applicants, "onMenuItemCloseClicked"));
-  journey.waitForAnswers();
   press(journey, "onMenuItemGobackClick");
   journey.waitUntil([] { return uiMgr().find<GuildUI>() != nullptr; }, "the hall");
   journey.waitForAnswers();
