@@ -460,7 +460,8 @@ TEST_F(Journey, ArenaChallengesGoOnlyToListedOpponentsAndOneAtATime) {
 class ArenaAtSize : public Journey, public WithParamInterface<engine::Size> {};
 
 // The Claim that pays says what it gave: the rank's award that the panel shows, which the hero's gold shows too, and
-// the constellation points that the constellations spend, called there by the same name.
+// the constellation points that the constellations spend, called there by the same name; its arena points are named
+// as the PvP hub names them, and the hub's count grows by them.
 TEST_P(ArenaAtSize, ArenaClaimSaysWhatItGave) {
   setWindowSize(GetParam());
   addCharacter(levelTen());
@@ -468,16 +469,27 @@ TEST_P(ArenaAtSize, ArenaClaimSaysWhatItGave) {
   openLadder(*this);
   EXPECT_EQ(ladderText({kLadder, 1421}), "100 Constellation points");
   EXPECT_EQ(ladderText({kLadder, 1422}), "1000 Gold");
+  EXPECT_EQ(ladderText({kLadder, 1426}), "50 Arena points");
   const std::int64_t gold = Game::mMainRole->getGold();
   const int points = Game::mMainRole->getConstellVal();
+  const int arenaPoints = arena().getPvpPoints();
   test::tapTags(stage(), *ladder(), {kLadder, 1423, 1424});
   waitForAnswers();
-  EXPECT_TRUE(shows("Rank award claimed: 100 Constellation points, 1000 Gold."));
+  EXPECT_TRUE(shows("Rank award claimed: 100 Constellation points, 1000 Gold, 50 Arena points."));
   EXPECT_EQ(Game::mMainRole->getGold(), gold + 1000);
+  EXPECT_EQ(arena().getPvpPoints(), arenaPoints + 50);
+  EXPECT_THAT(test::textFitFindings(*ladder(), "ArenaUI", {"Robin"}), IsEmpty());
   stage().savePng(fmt::format("arena/claimed-{}.png", GetParam().width));
 
-  // The constellations' foot names the same points, and their "You have" counts them under that name.
+  // The hub counts the points that the award paid.
   press(*this, "onMenuItemCloseClicked");
+  press(*this, "onMenuItemTreasureClicked");
+  waitUntil([] { return uiMgr().find<ArenaActivityUI>() != nullptr; }, "the PvP hub");
+  waitForAnswers();
+  EXPECT_EQ(test::textAt(*uiMgr().find<ArenaActivityUI>(), {1100, 1001}), std::to_string(arenaPoints + 50));
+  press(*this, "onMenuItemCloseClicked");
+
+  // The constellations' foot names the same points, and their "You have" counts them under that name.
   tapHandler("onMenuItemHandClicked");
   stage().run(0.5f);
   press(*this, "onMenuItemStarUPClicked");

@@ -77,6 +77,7 @@
 #include "protocol/messages/Quest.h"
 #include "support/Finders.h"
 #include "support/game/Fights.h"
+#include "support/game/Guilds.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
 #include "support/game/Places.h"
@@ -649,8 +650,9 @@ void fightTheGuildBoss(Journey& journey) {
   journey.waitForTown();
 }
 
-/// From the directory, a guild of the hero's own, and among its activities the guild boss: its screen opened, a paid
-/// feeding asked for (the answer grows the boss or says why not), and its fight, which leads back to town.
+/// From the directory, a guild of the hero's own, which takes in the players who apply, and among its activities the
+/// guild boss: its screen opened, a paid feeding asked for (the answer grows the boss or says why not), and its fight,
+/// which leads back to town.
 void visitTheGuildsBoss(Journey& journey) {
   constexpr int kGuildBossActivity = 41;
   press(journey, "onMenuItemCreateClicked");
@@ -659,6 +661,7 @@ void visitTheGuildsBoss(Journey& journey) {
   press(journey, "onMenuItemCreateClick");
   journey.waitUntil([] { return uiMgr().isOpen("GuildUI"); }, "the guild's hall");
   journey.waitForAnswers();
+  test::acceptApplicants(journey, 3);  // the town's players who applied at once, to fight the boss beside the hero
   press(journey, "onGuildActivityClicked");
   journey.stage().run(0.2f);
   press(journey, "onDescAwardTouchUpInsideClicked", kGuildBossActivity);

@@ -441,6 +441,7 @@ TEST_F(Journey, GuildActivityBossIsFoughtBesideTheMembersToItsAwardOnceADay) {
   addCharacter({.level = 15}, wealthy);
   enterTown();
   test::foundGuild(*this, kGuildName);
+  test::acceptApplicants(*this, 3);  // two who are about, and one who is away
   openBossScreen(*this);
   press(*this, "onMenuItemRmbFeedClick");
   press(*this, "onRmbFeed");

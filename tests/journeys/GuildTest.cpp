@@ -19,9 +19,11 @@
 #include "features/guild/GuildPresent.h"
 #include "features/guild/GuildSkill.h"
 #include "features/guild/GuildUI.h"
+#include "features/guildactivity/GuildShop.h"
 #include "practice_server/Store.h"
 #include "protocol/messages/Guild.h"
 #include "support/Finders.h"
+#include "support/game/Guilds.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
@@ -376,7 +378,8 @@ std::vector<Request> sent(Journey& journey) {
 }
 
 TEST_F(Journey, GuildHallRunsItsMembersNewsDonationsAndSkills) {
-  addCharacter({.templateId = 6, .level = 12}, [](practice::Character& character) {  // a girl assassin
+  constexpr const char* kHero = "Robin %s%n";
+  addCharacter({.name = kHero, .templateId = 6, .level = 12}, [](practice::Character& character) {  // a girl assassin
     rich(character);
     character.saved["vip"]["level"] = 0;  // too low for diamond donations
   });
@@ -415,15 +418,52 @@ TEST_F(Journey, GuildHallRunsItsMembersNewsDonationsAndSkills) {
   EXPECT_EQ(sent<req_modify_guild_notice>(*this)[0].notice, "Meet at dusk, 50% off");
   EXPECT_TRUE(shows("Meet at dusk, 50% off"));
 
-  // Members: appoint a vice master, then remove a member.
+  // A guild founded a moment ago holds its founder alone, with the contribution that the hall and the shop tell.
+  EXPECT_EQ(test::textAt(*hall(), {10000, 1000, 1004}), "1");
+  EXPECT_EQ(test::textAt(*hall(), {10000, 1000, 1006}), "0");
   press(*this, "onMenuItemMemberClick");
-  waitUntil([] { return uiMgr().find<GuildMember>() && GuildMemberMgr::mCurrent->getMemberSize() == 4; }, "members");
+  waitUntil([] { return uiMgr().find<GuildMember>() && GuildMemberMgr::mCurrent->getMemberSize() == 1; }, "members");
   waitForAnswers();
-  EXPECT_TRUE(shows("4/20"));
-  stage().savePng("guild-members.png");
+  EXPECT_EQ(GuildMemberMgr::mCurrent->getMemberSize(), 1);
+  EXPECT_TRUE(shows("1/20"));
   const GuildMemberData founder = GuildMemberMgr::mCurrent->getMemberByRoleID(Game::mMainRole->getServerInstID());
   EXPECT_EQ(founder.job, static_cast<int>(ObjJob::Assassin)) << "the founder's class is listed by their job";
   EXPECT_EQ(founder.templateId, 6);
+  EXPECT_EQ(founder.contribution, 0);
+  EXPECT_TRUE(shows(kHero)) << "a name that holds a format's marks shows as typed";
+
+  // Applications are accepted, and the new members are listed, their names as typed.
+  server().withSession([](practice::Session& session) {
+    Json::Value odd = session.character().saved["guild"]["applicants"][0];
+    odd["roleId"] = 900099;
+    odd["name"] = "Mira %s%n";
+    session.character().saved["guild"]["applicants"].append(odd);
+  });
+  press(*this, "onMenuItemHandleClick");
+  waitUntil([] { return GuildApplyMgr::mCurrent->getApplySize() == 7; }, "the applicants");
+  waitForAnswers();
+  EXPECT_TRUE(shows("Li Bai 100%"));
+  EXPECT_TRUE(shows("Mira %s%n"));
+  stage().savePng("guild-applicants.png");
+  // Accepted one by one, from the last application, which holds the odd name, back to the town's players.
+  for (const char* name : {"Mira %s%n", "Mira", "Ysolde", "Brannoc"}) {
+    const std::size_t answered = sent<req_accept_apply_guild>(*this).size();
+    press(*this, "agreeGuild", 3005);
+    ASSERT_THAT(sent<req_accept_apply_guild>(*this), SizeIs(answered + 1));
+    const req_accept_apply_guild accepted = sent<req_accept_apply_guild>(*this).back();
+    EXPECT_EQ(accepted.name, name);
+    waitUntil([&] { return GuildMemberMgr::mCurrent->getIndexByRoleID(accepted.roleId) >= 0; }, "the new member");
+  }
+  EXPECT_EQ(GuildApplyMgr::mCurrent->getApplySize(), 3);
+  pressOn(*this, uiMgr().find("GuildApply"), "onMenuItemCloseClicked");
+  EXPECT_FALSE(uiMgr().isOpen("GuildApply"));
+  waitForAnswers();
+  EXPECT_EQ(GuildMemberMgr::mCurrent->getMemberSize(), 5);
+  EXPECT_TRUE(shows("5/20"));
+  EXPECT_TRUE(shows("Mira %s%n"));
+  stage().savePng("guild-members.png");
+
+  // Members: appoint a vice master, then remove a member.
   tapText("Brannoc");
   stage().run(0.2f);
   press(*this, "onMenuItemResetClicked");
@@ -440,22 +480,8 @@ TEST_F(Journey, GuildHallRunsItsMembersNewsDonationsAndSkills) {
   tapText("OK");
   waitForAnswers();
   ASSERT_THAT(sent<req_guild_kick>(*this), SizeIs(1));
-  EXPECT_EQ(GuildMemberMgr::mCurrent->getMemberSize(), 3);
+  EXPECT_EQ(GuildMemberMgr::mCurrent->getMemberSize(), 4);
   EXPECT_FALSE(shows("Mira %s%n"));
-
-  // An application is accepted, and the new member is listed.
-  press(*this, "onMenuItemHandleClick");
-  waitUntil([] { return GuildApplyMgr::mCurrent->getApplySize() == 3; }, "the applicants");
-  waitForAnswers();
-  EXPECT_TRUE(shows("Li Bai 100%"));
-  stage().savePng("guild-applicants.png");
-  press(*this, "agreeGuild", 3005);
-  ASSERT_THAT(sent<req_accept_apply_guild>(*this), SizeIs(1));
-  const req_accept_apply_guild accepted = sent<req_accept_apply_guild>(*this)[0];
-  waitUntil([&] { return GuildMemberMgr::mCurrent->getIndexByRoleID(accepted.roleId) >= 0; }, "the new member");
-  EXPECT_EQ(GuildApplyMgr::mCurrent->getApplySize(), 2);
-  pressOn(*this, uiMgr().find("GuildApply"), "onMenuItemCloseClicked");
-  EXPECT_FALSE(uiMgr().isOpen("GuildApply"));
   press(*this, "onMenuItemGobackClick");
   waitUntil([] { return hall() != nullptr; }, "the hall again");
 
@@ -463,8 +489,10 @@ TEST_F(Journey, GuildHallRunsItsMembersNewsDonationsAndSkills) {
   press(*this, "onMenuItemMessageClick");
   waitUntil([] { return GuildNewsMgr::mCurrent->getNewsSize() >= 4; }, "the news");
   waitForAnswers();
-  EXPECT_TRUE(shows(accepted.name + " joined the guild."));
-  EXPECT_TRUE(shows("Robin founded the guild."));
+  EXPECT_TRUE(shows("Brannoc joined the guild."));
+  EXPECT_TRUE(shows("Mira %s%n joined the guild."));
+  EXPECT_TRUE(shows("Mira %s%n was removed from the guild."));
+  EXPECT_TRUE(shows(std::string(kHero) + " founded the guild."));
   stage().savePng("guild-news.png");
   pressOn(*this, uiMgr().find("GuildNews"), "onMenuItemCloseClicked");
   EXPECT_FALSE(uiMgr().isOpen("GuildNews"));
@@ -533,6 +561,7 @@ TEST_F(Journey, GuildMemberLeavesAfterTheQuestion) {
   addCharacter({.level = 12}, rich);
   enterTown();
   foundFromTown(*this);
+  test::acceptApplicants(*this, 3);
   press(*this, "onMenuItemCloseClicked");
   waitUntil([] { return hall() == nullptr; }, "the town");
   server().withSession([](practice::Session& session) {  // the office passed on, a day after it was handed over
@@ -682,6 +711,40 @@ TEST_P(GuildHallAtSize, GuildHallHintNamesWhatToHold) {
   stage().touchUp(at);
   stage().run(0.1f);
   EXPECT_FALSE(shows("Needed for level 2:"));
+}
+
+// A guild founded a moment ago holds its founder alone, and the founder's contribution, after a first donation, is one
+// figure in the hall, on the members' list and in the shop.
+TEST_P(GuildHallAtSize, GuildFoundedHoldsItsFounderAloneWithOneContribution) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 12}, rich);
+  enterTown();
+  foundFromTown(*this);
+  EXPECT_EQ(test::textAt(*hall(), {10000, 1000, 1004}), "1") << "members";
+  EXPECT_EQ(test::textAt(*hall(), {10000, 1000, 1006}), "0") << "contribution";
+  press(*this, "onMenuItemDevoteClick");
+  waitUntil([] { return GuildPresent::openPanel() != nullptr; }, "the donation panel");
+  press(*this, "onMenuItemFirstPresentClick");
+  waitForAnswers();
+  press(*this, "onMenuItemCloseClick");
+  waitForAnswers();
+  EXPECT_EQ(test::textAt(*hall(), {10000, 1000, 1006}), "10");
+
+  press(*this, "onMenuItemMemberClick");
+  waitUntil([] { return uiMgr().find<GuildMember>() && GuildMemberMgr::mCurrent->getMemberSize() > 0; }, "members");
+  waitForAnswers();
+  EXPECT_EQ(GuildMemberMgr::mCurrent->getMemberSize(), 1);
+  EXPECT_TRUE(shows("1/20"));
+  EXPECT_EQ(GuildMemberMgr::mCurrent->getMemberByRoleID(Game::mMainRole->getServerInstID()).contribution, 10);
+  EXPECT_TRUE(shows("10")) << "the founder's row";
+  stage().savePng("guild-founded-members-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
+  press(*this, "onMenuItemGobackClick");
+  waitUntil([] { return hall() != nullptr; }, "the hall again");
+
+  press(*this, "onMenuItemShopClick");
+  waitUntil([] { return uiMgr().find<GuildShop>() != nullptr; }, "the shop");
+  waitForAnswers();
+  EXPECT_EQ(test::textAt(*uiMgr().find<GuildShop>(), {1000, 1001}), "10");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GuildHallAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),

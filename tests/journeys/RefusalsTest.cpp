@@ -333,6 +333,8 @@ void openArenaClaimed(Journey& journey) {
 /// The arena's shop, with no points, on the dialog of its first goods.
 void openArenaGoods(Journey& journey) {
   closeMonthCard(journey);
+  // The rank award that an earlier case claimed paid points; they are spent.
+  journey.server().withSession([](practice::Session& session) { session.character().saved["arena"]["points"] = 0; });
   openArena(journey);
   test::press(journey, "onMenuItemPvpExchange");
   test::press(journey, "onDescAwardTouchUpInsideClicked", kFirstGoods);

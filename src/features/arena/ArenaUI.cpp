@@ -64,7 +64,7 @@ enum Text {
   kTextCoolingDown = 10951,
   kTextFirstAward = 10960,
   kTextSecondAward = 10961,
-  kTextPeriodAward = 68177,
+  kTextPeriodAward = 72486,
   kTextCoolDownPrice = 10967,
   kTextCoolDownTitle = 10968,
   kTextNoMorePurchases = 10969,

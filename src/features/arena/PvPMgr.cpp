@@ -44,6 +44,7 @@ enum Text {
   kTextChallengeBought = 40814,
   kTextConstellationPoints = 10960,
   kTextGold = 10961,
+  kTextArenaPoints = 72486,
   kTextAwardClaimed = 72430,
 };
 
@@ -156,6 +157,7 @@ void PvPMgr::ackGetPvpData(int rank, int awardState, const std::vector<obj_pvp_r
                            const std::vector<obj_pvp_log>& log, int coolDown, int pricePerMinute, int awardValue) {
   mRank = rank;
   mAwardState = awardState;
+  mAwardPoints = awardValue;
   mEnemies = opponents;
   mLog = log;
   if (!MainUI::current()) return;
@@ -176,8 +178,8 @@ std::string PvPMgr::rankAwardText() const {
   const PvpAward* award = PvpCfg::getRankAward(mRank);
   if (!award) return {};
   std::string text;
-  for (const auto& [amount, name] :
-       {std::pair{award->protoss, kTextConstellationPoints}, std::pair{award->gold, kTextGold}}) {
+  for (const auto& [amount, name] : {std::pair{award->protoss, kTextConstellationPoints},
+                                     std::pair{award->gold, kTextGold}, std::pair{mAwardPoints, kTextArenaPoints}}) {
     if (amount <= 0) continue;
     if (!text.empty()) text += ", ";
     text += awardLine(amount, name);

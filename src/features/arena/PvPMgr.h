@@ -132,6 +132,7 @@ class PvPMgr {
   int mRank = 0;
   bool mLastResult = false;
   int mAwardState = 0;
+  int mAwardPoints = 0;  // the arena points that the rank award gives, as the ladder's answer tells them
   bool mExchangeLoaded = false;
   int mPoints = 0;
   ArenaOpponent mOpponent;

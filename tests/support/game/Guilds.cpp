@@ -3,6 +3,8 @@
 #include "engine/widgets/EditBox.h"
 #include "features/guild/GuildHallMgrs.h"
 #include "features/guild/GuildList.h"
+#include "features/guild/GuildMember.h"
+#include "features/guild/GuildPeopleMgrs.h"
 #include "features/guild/GuildUI.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
@@ -23,6 +25,26 @@ void foundGuild(Journey& journey, const std::string& name) {
   press(journey, "onMenuItemCreateClick");
   journey.waitUntil([] { return uiMgr().find<GuildUI>() != nullptr && GuildRoomMgr::mCurrent->mData.guildId != 0; },
                     "the hall");
+  journey.waitForAnswers();
+}
+
+void acceptApplicants(Journey& journey, int count) {
+  press(journey, "onMenuItemMemberClick");
+  journey.waitUntil([] { return uiMgr().find<GuildMember>() != nullptr; }, "the members");
+  journey.waitForAnswers();
+  press(journey, "onMenuItemHandleClick");
+  journey.waitUntil([=] { return GuildApplyMgr::mCurrent->getApplySize() >= count; }, "the applicants");
+  journey.waitForAnswers();
+  const int members = GuildMemberMgr::mCurrent->getMemberSize();
+  for (int accepted = 1; accepted <= count; ++accepted) {
+    press(journey, "agreeGuild", 3005);
+    journey.waitUntil([=] { return GuildMemberMgr::mCurrent->getMemberSize() == members + accepted; }, "a new member");
+  }
+  engine::Node* applicants = uiMgr().find("GuildApply");
+  ASSERT_TRUE(applicants);
+  journey.stage().tap(*findByHandler(*applicants, "onMenuItemCloseClicked"));
+  press(journey, "onMenuItemGobackClick");
+  journey.waitUntil([] { return uiMgr().find<GuildUI>() != nullptr; }, "the hall");
   journey.waitForAnswers();
 }
 

@@ -1,7 +1,7 @@
 // The ranked arena: the character climbs a ladder of stored opponents, the table's robots at first, by beating the
 // one it challenges; a win swaps their ranks. The fight is the client's; the server keeps the ladder, the day's
-// challenges, the cool-down after each fight, the log, the points and the daily rank award of star points and gold, and
-// sells the shop's goods for points. What lasts is kept in character.saved["arena"].
+// challenges, the cool-down after each fight, the log, the points and the daily rank award of star points, gold and
+// points, and sells the shop's goods for points. What lasts is kept in character.saved["arena"].
 
 #include <algorithm>
 #include <ctime>
@@ -151,7 +151,7 @@ void sendLadder(Session& session, const req_getPvpRank& request) {
   answer.pricePerMinute = PvpCfg::getFreshCost(saved["fights"].asInt());
   answer.opponents = opponentsOf(character);
   answer.log = logOf(character);
-  answer.awardValue = PvpCfg::mCfg.awardPointPeriod;
+  answer.awardValue = PvpCfg::mCfg.awardPointPeriod;  // the arena points of the rank award, paid with it
   session.send(answer);
 }
 
@@ -267,8 +267,10 @@ void claimAward(Session& session, const req_getPvpAward&) {
     saved["claimed"] = true;
     giveStarPoints(session, award->protoss);
     giveGold(session, award->gold);
+    saved["points"] = saved["points"].asInt() + PvpCfg::mCfg.awardPointPeriod;
   }
   session.send(answer);
+  if (answer.errorCode == 0) tellPoints(session);
 }
 
 void buyTimes(Session& session, const req_buy_pvptimes&) {

@@ -111,7 +111,7 @@ Json::Value person(int roleId, const std::string& name, int job, int level, int 
   member["job"] = job;
   member["level"] = level;
   member["position"] = position;
-  member["contribution"] = level * 7;
+  member["contribution"] = 0;  // what one gives to this guild, from the day one joins
   member["offline"] = offline;
   member["battleForce"] = level * 113;
   member["template"] = job + 1;
@@ -341,16 +341,17 @@ void createGuild(Session& session, const req_create_guild& request) {
     guild["feats"] = 0;
     guild["skills"] = Json::Value(Json::objectValue);
     Json::Value& members = guild["members"] = Json::Value(Json::arrayValue);
+    // A new guild holds its founder alone; the town's players apply at once, and join as the master accepts them.
     Json::Value& founder = members.append(
         person(character.id, character.name, RoleType2Job(character.roleType), character.level, kMaster, 0));
     founder["template"] = character.roleType;
-    members.append(person(900001, "Brannoc", 0, 22, kMember, 0));
-    members.append(person(900002, "Ysolde", 1, 18, kElite, 0));
-    members.append(person(900003, "Mira %s%n", 2, 15, kMember, 1767000000));
     Json::Value& applicants = guild["applicants"] = Json::Value(Json::arrayValue);
     applicants.append(person(900011, "Tamsin", 1, 12, 0, 0));
     applicants.append(person(900012, "Li Bai 100%", 2, 14, 0, 0));
     applicants.append(person(900013, "Orrin", 0, 11, 0, 0));
+    applicants.append(person(900001, "Brannoc", 0, 22, 0, 0));
+    applicants.append(person(900002, "Ysolde", 1, 18, 0, 0));
+    applicants.append(person(900003, "Mira", 2, 15, 0, 1767000000));
     addNews(guild, character.name + " founded the guild.");
     guildOf(character) = guild;
     character.saved["guildApplications"] = Json::Value(Json::arrayValue);
@@ -361,8 +362,14 @@ void createGuild(Session& session, const req_create_guild& request) {
 // Members and applicants
 
 void listMembers(Session& session, const req_guild_member_list&) {
+  Character& character = session.character();
+  Json::Value& guild = guildOf(character);
   ack_guild_member_list answer;
-  for (const Json::Value& member : guildOf(session.character())["members"]) answer.members.push_back(memberRow(member));
+  for (const Json::Value& member : guild["members"]) {
+    obj_guild_member& row = answer.members.emplace_back(memberRow(member));
+    // The character's own contribution is the one that the guild's records and the shop tell.
+    if (row.roleId == character.id) row.contribution = guild["contribution"].asInt();
+  }
   session.send(answer);
 }
 
