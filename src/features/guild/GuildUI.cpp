@@ -1,5 +1,7 @@
 #include "features/guild/GuildUI.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "common/DateTime.h"
@@ -126,6 +128,7 @@ constexpr float kActivityTop = 0.883f;
 constexpr int kColumnsPerPage = 6;
 /// An activity card's names, between the icon's frame and the border of the selection's frame drawn over the card.
 constexpr float kCardNameWidth = 130;
+constexpr float kCardNameFont = 22;
 
 GuildRoomMgr& hall() { return *GuildRoomMgr::mCurrent; }
 const GuildPlayerData& player() { return GuildPlayerMgr::mCurrent->mData; }
@@ -655,8 +658,15 @@ void GuildUIContainer::createActivityNode(Node& cell, const ActivityCfgDef& row)
   addSlice(cell, "TaskOptionBG.png", {255, 102});
   addSprite(cell, "Activity_Option_pngframe.png", {-74, 0});
   if (!row.icon.empty() && SpriteFrame::exists(row.icon)) addSprite(cell, row.icon, {-74, 0});
-  outline(addLabel(cell, row.topname, 22, {43, 20})).setMaxWidth(kCardNameWidth);
-  outline(addLabel(cell, nameUnderKind(row), 22, {43, -20})).setMaxWidth(kCardNameWidth);
+  Label& kind = outline(addLabel(cell, row.topname, kCardNameFont, {43, 20}));
+  Label& name = outline(addLabel(cell, nameUnderKind(row), kCardNameFont, {43, -20}));
+  // The card's two lines read as one: both in the type in which the wider fits.
+  const float widest = std::max(kind.getContentSize().width, name.getContentSize().width);
+  if (widest > kCardNameWidth) {
+    const float size = std::floor(kCardNameFont * kCardNameWidth / widest);
+    kind.setFontSize(size);
+    name.setFontSize(size);
+  }
 }
 
 void GuildUIContainer::onDescAwardTouchUpInsideClicked(Node* button) {
