@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -21,6 +22,7 @@
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "core/role/OtherRoleMgr.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "features/guide/Guide.h"
 #include "graph/MapLayer.h"
@@ -859,5 +861,66 @@ TEST_F(Journey, TownKeepsCaptainMirasNameOffTheHeadOfTheHeroBehindHer) {
       }
       EXPECT_THAT(test::textFitFindings(*MainUI::current(), "MainUI", {}, {.scene = true}), IsEmpty());
     }
+  }
+}
+
+namespace {
+
+/// What shows of the head of `owner`: the letters of its texts, and the pictures beside them, such as a VIP badge's.
+std::vector<engine::Rect> shownHeadOf(const LivingObject& owner) {
+  std::vector<engine::Rect> parts = shownLettersOf(owner);
+  const engine::Node* head = owner.mHeadStuffNode.get();
+  if (!head || !head->isVisibleInTree()) return parts;
+  const std::function<void(const engine::Node&)> pictures = [&](const engine::Node& node) {
+    for (const engine::Node* part : node.getChildren()) {
+      if (!part->isVisible()) continue;
+      if (dynamic_cast<const engine::Sprite*>(part)) parts.push_back(part->getWorldBoundingBox());
+      pictures(*part);
+    }
+  };
+  pictures(*head);
+  return parts;
+}
+
+}  // namespace
+
+// A VIP hero of level 30 a step in front of Captain Mira and aside, his head about at the height of hers: his name and
+// its badge keep a space off her name on a line that they share, and neither meets the other at a corner.
+TEST_F(Journey, TownKeepsAVipHerosBadgeASpaceOffTheNameBesideIt) {
+  constexpr int kMira = 2002;
+  constexpr float kSpace = 6;    // between two names on one line, as between words
+  constexpr float kBeside = 40;  // nearer than that across, the two stand side by side
+  addCharacter({.level = 30}, [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    waitUntil([] { return figure("Wren"); }, "Wren");
+    figure("Wren")->setPosition({200, 100});  // out of the way
+    NPC& mira = *test::npcOf(kMira);
+    int sideBySide = 0;
+    for (float aside = 90; aside <= 210; aside += 6) {
+      for (float front = -20; front >= -80; front -= 10) {
+        hero().setPosition(mira.getPosition() + Point(aside, front));
+        stage().run(0.05f);
+        const std::vector<engine::Rect> his = shownHeadOf(hero());
+        for (const engine::Rect& hers : shownLettersOf(mira)) {
+          for (const engine::Rect& part : his) {
+            const float rows = std::min(hers.maxY(), part.maxY()) - std::max(hers.minY(), part.minY());
+            const float apart = std::max(part.minX() - hers.maxX(), hers.minX() - part.maxX());
+            if (rows <= 0 || apart >= kBeside) continue;
+            ++sideBySide;
+            EXPECT_GE(apart, kSpace) << fmt::format(
+                "the hero {} aside, {} in front: her name's letters from {} {} to {} {}, his from {} {} to {} {}",
+                aside, front, hers.minX(), hers.minY(), hers.maxX(), hers.maxY(), part.minX(), part.minY(),
+                part.maxX(), part.maxY());
+          }
+        }
+      }
+    }
+    EXPECT_GT(sideBySide, 0) << "his head came beside her name";
+    hero().setPosition(mira.getPosition() + Point(140, -50));
+    stage().run(0.05f);
+    stage().savePng(fmt::format("town-vip-hero-beside-mira-{}.png", window.width));
   }
 }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -44,13 +45,19 @@ bool isIcon(const engine::MenuItem& item) {
   return picture && !(frame && frame->getName() == "Transparent.png");
 }
 
-/// Where the texts and pictures right under `head` lie, or nothing.
+/// Where the texts and pictures right under `head` lie, with those of a plain group of them there, as the pictures of
+/// a VIP badge beside a player's name; or nothing.
 Rect areaOf(const Node& head) {
   Rect area;
-  for (const Node* part : head.getChildren()) {
-    if (!dynamic_cast<const Label*>(part) && !dynamic_cast<const engine::Sprite*>(part)) continue;
-    const Rect box = part->getWorldBoundingBox();
+  const auto add = [&](const Node& part) {
+    if (!dynamic_cast<const Label*>(&part) && !dynamic_cast<const engine::Sprite*>(&part)) return false;
+    const Rect box = part.getWorldBoundingBox();
     area = area.size.width > 0 ? area.united(box) : box;
+    return true;
+  };
+  for (const Node* part : head.getChildren()) {
+    if (add(*part) || typeid(*part) != typeid(Node) || !part->isVisible()) continue;
+    for (const Node* inGroup : part->getChildren()) add(*inGroup);
   }
   return area;
 }
