@@ -22,9 +22,11 @@
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "core/role/OtherRoleMgr.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "features/guide/Guide.h"
+#include "features/social/SocialPanel.h"
 #include "graph/MapLayer.h"
 #include "graph/ObjLayer.h"
 #include "practice_server/features/Characters.h"
@@ -864,6 +866,51 @@ TEST_F(Journey, TownKeepsCaptainMirasNameOffTheHeadOfTheHeroBehindHer) {
   }
 }
 
+// Wren walking along the left side of the social panel that the HUD opens at the window's right: her name, which
+// would lie half under the panel there and be cut, steps aside from it or goes, and shows where she stands clear.
+TEST_F(Journey, TownKeepsWrensNameOffTheOpenSocialPanel) {
+  constexpr float kGraze = 2;  // the letters' outline
+  addCharacter({.level = 5});
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    waitUntil([] { return figure("Wren"); }, "Wren");
+    Role& wren = *figure("Wren");
+    wren.RolesAIStop();
+    tapHandler("onMenuItemFriendClicked");
+    stage().run(1);  // the panel slides in
+    ASSERT_NE(SocialPanel::current(), nullptr);
+    std::optional<engine::Rect> panel;
+    for (engine::Node* node : test::allNodes(*SocialPanel::current())) {
+      const auto* plate = dynamic_cast<const engine::NineSlice*>(node);
+      if (!plate || !test::isOnScreen(*plate)) continue;
+      const engine::Rect box = plate->getWorldBoundingBox();
+      if (!panel || box.size.height > panel->size.height) panel = box;
+    }
+    ASSERT_TRUE(panel && panel->minX() < window.width * 0.9f) << "the panel is out";
+    int shown = 0;
+    for (float x = panel->minX() - 80; x <= panel->minX() + 40; x += 6) {
+      for (const float y : {180.f, 300.f, 420.f}) {
+        wren.setPosition(Game::screenToWorldPos({x, y}));
+        stage().run(0.05f);
+        for (const engine::Rect& letters : shownLettersOf(wren)) {
+          ++shown;
+          const engine::Rect under = letters.intersection(*panel);
+          EXPECT_FALSE(under.size.width > kGraze && under.size.height > kGraze)
+              << fmt::format("her feet at {} {}: her name's letters from {} to {}, the panel from {}", x, y,
+                             letters.minX(), letters.maxX(), panel->minX());
+        }
+      }
+    }
+    EXPECT_GT(shown, 0) << "her name shows beside the panel";
+    wren.setPosition(Game::screenToWorldPos({panel->minX() + 10, 300}));
+    stage().run(0.05f);
+    stage().savePng(fmt::format("town-wren-at-the-social-panel-{}.png", window.width));
+    EXPECT_THAT(test::textFitFindings(*MainUI::current(), "MainUI", {}, {.scene = true}), IsEmpty());
+  }
+}
+
 namespace {
 
 /// What shows of the head of `owner`: the letters of its texts, and the pictures beside them, such as a VIP badge's.
@@ -912,8 +959,8 @@ TEST_F(Journey, TownKeepsAVipHerosBadgeASpaceOffTheNameBesideIt) {
             ++sideBySide;
             EXPECT_GE(apart, kSpace) << fmt::format(
                 "the hero {} aside, {} in front: her name's letters from {} {} to {} {}, his from {} {} to {} {}",
-                aside, front, hers.minX(), hers.minY(), hers.maxX(), hers.maxY(), part.minX(), part.minY(),
-                part.maxX(), part.maxY());
+                aside, front, hers.minX(), hers.minY(), hers.maxX(), hers.maxY(), part.minX(), part.minY(), part.maxX(),
+                part.maxY());
           }
         }
       }

@@ -503,12 +503,14 @@ void HudCaptions::collect(const Node& hud, std::vector<HudCaption>& boxes, bool 
     const bool text = found.label && !found.label->getString().empty();
     const bool icon = !text && found.button && isIcon(*found.button);
     const Rect area = placed.toWorld.apply(Rect({}, found.node->getContentSize()));
-    // A plate as large as half the window, as a band or a shade behind a fight's HUD, is no panel that a name passes
-    // under.
+    // A plate across half the window, as a band or a shade behind a fight's HUD, is no panel that a name passes
+    // under. One that stands at a side, however tall, as the social panel that the HUD opens, is: a name half under
+    // it is cut.
     const engine::Size window = engine::winSize();
-    const bool small = area.size.width < window.width / 2 && area.size.height < window.height / 2;
-    const bool panel = found.panel && found.node->getOpacity() > 0 && small;
-    const bool picture = found.picture && found.node->getOpacity() > 0 && small;
+    const bool narrow = area.size.width < window.width / 2;
+    const bool panel = found.panel && found.node->getOpacity() > 0 && narrow;
+    const bool picture =
+        found.picture && found.node->getOpacity() > 0 && narrow && area.size.height < window.height / 2;
     const bool mark = found.mark && found.node->getOpacity() > 0;
     if (text || icon || panel || picture || mark)
       boxes.push_back({area, icon || picture || mark, panel, picture && !icon && !mark});
@@ -517,11 +519,13 @@ void HudCaptions::collect(const Node& hud, std::vector<HudCaption>& boxes, bool 
 
 bool isUnderCaption(const Rect& name, const HudCaption& caption) {
   const Rect shared = name.intersection(caption.area);
-  if (caption.panel) return shared.size.width > kNameUnderIcon && shared.size.height > kNameUnderPanel;
-  if (!caption.icon) return shared.size.width > kNameBesideCaption && shared.size.height > kNameUnderCaption;
-  // Across, the name keeps a space off the picture; up and down, the margins above and below its letters do.
+  if (!caption.icon && !caption.panel)
+    return shared.size.width > kNameBesideCaption && shared.size.height > kNameUnderCaption;
+  // Across, the name keeps a space off the picture or the plate; up and down, the margins above and below its letters
+  // do.
   const Rect room(name.minX() - kNameBesideIcon, name.minY(), name.size.width + 2 * kNameBesideIcon, name.size.height);
   const Rect beside = room.intersection(caption.area);
+  if (caption.panel) return beside.size.width > 0 && beside.size.height > kNameUnderPanel;
   const engine::Size size = caption.area.size;
   if (beside.size.width <= 0 || beside.size.height <= kNameUnderIcon) return false;
   // A picture that is about square is round in its box; a wider or taller one, a plate, fills it.
