@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -21,8 +22,11 @@
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "core/role/OtherRoleMgr.h"
+#include "engine/sprites/NineSlice.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "features/guide/Guide.h"
+#include "features/social/SocialPanel.h"
 #include "graph/MapLayer.h"
 #include "graph/ObjLayer.h"
 #include "practice_server/features/Characters.h"
@@ -859,5 +863,111 @@ TEST_F(Journey, TownKeepsCaptainMirasNameOffTheHeadOfTheHeroBehindHer) {
       }
       EXPECT_THAT(test::textFitFindings(*MainUI::current(), "MainUI", {}, {.scene = true}), IsEmpty());
     }
+  }
+}
+
+// Wren walking along the left side of the social panel that the HUD opens at the window's right: her name, which
+// would lie half under the panel there and be cut, steps aside from it or goes, and shows where she stands clear.
+TEST_F(Journey, TownKeepsWrensNameOffTheOpenSocialPanel) {
+  constexpr float kGraze = 2;  // the letters' outline
+  addCharacter({.level = 5});
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    waitUntil([] { return figure("Wren"); }, "Wren");
+    Role& wren = *figure("Wren");
+    wren.RolesAIStop();
+    tapHandler("onMenuItemFriendClicked");
+    stage().run(1);  // the panel slides in
+    ASSERT_NE(SocialPanel::current(), nullptr);
+    std::optional<engine::Rect> panel;
+    for (engine::Node* node : test::allNodes(*SocialPanel::current())) {
+      const auto* plate = dynamic_cast<const engine::NineSlice*>(node);
+      if (!plate || !test::isOnScreen(*plate)) continue;
+      const engine::Rect box = plate->getWorldBoundingBox();
+      if (!panel || box.size.height > panel->size.height) panel = box;
+    }
+    ASSERT_TRUE(panel && panel->minX() < window.width * 0.9f) << "the panel is out";
+    int shown = 0;
+    for (float x = panel->minX() - 80; x <= panel->minX() + 40; x += 6) {
+      for (const float y : {180.f, 300.f, 420.f}) {
+        wren.setPosition(Game::screenToWorldPos({x, y}));
+        stage().run(0.05f);
+        for (const engine::Rect& letters : shownLettersOf(wren)) {
+          ++shown;
+          const engine::Rect under = letters.intersection(*panel);
+          EXPECT_FALSE(under.size.width > kGraze && under.size.height > kGraze)
+              << fmt::format("her feet at {} {}: her name's letters from {} to {}, the panel from {}", x, y,
+                             letters.minX(), letters.maxX(), panel->minX());
+        }
+      }
+    }
+    EXPECT_GT(shown, 0) << "her name shows beside the panel";
+    wren.setPosition(Game::screenToWorldPos({panel->minX() + 10, 300}));
+    stage().run(0.05f);
+    stage().savePng(fmt::format("town-wren-at-the-social-panel-{}.png", window.width));
+    EXPECT_THAT(test::textFitFindings(*MainUI::current(), "MainUI", {}, {.scene = true}), IsEmpty());
+  }
+}
+
+namespace {
+
+/// What shows of the head of `owner`: the letters of its texts, and the pictures beside them, such as a VIP badge's.
+std::vector<engine::Rect> shownHeadOf(const LivingObject& owner) {
+  std::vector<engine::Rect> parts = shownLettersOf(owner);
+  const engine::Node* head = owner.mHeadStuffNode.get();
+  if (!head || !head->isVisibleInTree()) return parts;
+  const std::function<void(const engine::Node&)> pictures = [&](const engine::Node& node) {
+    for (const engine::Node* part : node.getChildren()) {
+      if (!part->isVisible()) continue;
+      if (dynamic_cast<const engine::Sprite*>(part)) parts.push_back(part->getWorldBoundingBox());
+      pictures(*part);
+    }
+  };
+  pictures(*head);
+  return parts;
+}
+
+}  // namespace
+
+// A VIP hero of level 30 a step in front of Captain Mira and aside, his head about at the height of hers: his name and
+// its badge keep a space off her name on a line that they share, and neither meets the other at a corner.
+TEST_F(Journey, TownKeepsAVipHerosBadgeASpaceOffTheNameBesideIt) {
+  constexpr int kMira = 2002;
+  constexpr float kSpace = 6;    // between two names on one line, as between words
+  constexpr float kBeside = 40;  // nearer than that across, the two stand side by side
+  addCharacter({.level = 30}, [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    waitUntil([] { return figure("Wren"); }, "Wren");
+    figure("Wren")->setPosition({200, 100});  // out of the way
+    NPC& mira = *test::npcOf(kMira);
+    int sideBySide = 0;
+    for (float aside = 90; aside <= 210; aside += 6) {
+      for (float front = -20; front >= -80; front -= 10) {
+        hero().setPosition(mira.getPosition() + Point(aside, front));
+        stage().run(0.05f);
+        const std::vector<engine::Rect> his = shownHeadOf(hero());
+        for (const engine::Rect& hers : shownLettersOf(mira)) {
+          for (const engine::Rect& part : his) {
+            const float rows = std::min(hers.maxY(), part.maxY()) - std::max(hers.minY(), part.minY());
+            const float apart = std::max(part.minX() - hers.maxX(), hers.minX() - part.maxX());
+            if (rows <= 0 || apart >= kBeside) continue;
+            ++sideBySide;
+            EXPECT_GE(apart, kSpace) << fmt::format(
+                "the hero {} aside, {} in front: her name's letters from {} {} to {} {}, his from {} {} to {} {}",
+                aside, front, hers.minX(), hers.minY(), hers.maxX(), hers.maxY(), part.minX(), part.minY(), part.maxX(),
+                part.maxY());
+          }
+        }
+      }
+    }
+    EXPECT_GT(sideBySide, 0) << "his head came beside her name";
+    hero().setPosition(mira.getPosition() + Point(140, -50));
+    stage().run(0.05f);
+    stage().savePng(fmt::format("town-vip-hero-beside-mira-{}.png", window.width));
   }
 }

@@ -95,7 +95,8 @@ TEST_F(Widgets, AHudsCaptionsFollowWhatItShowsAndTheNodesThatJoinAndLeaveIt) {
 
 // A name lies under a caption where their letters would meet, beyond the margins above and below letters; under a
 // square icon where it reaches into its round picture, but not into the clear corners of its box; under a wider
-// button's picture wherever it reaches into it; and beside a picture on its line it keeps a space off it.
+// button's picture or a panel wherever it reaches into it; and beside a picture or a panel on its line it keeps a
+// space off it.
 TEST(OverheadNames, ANameIsUnderACaptionWhereTheLettersOrThePictureWouldMeetIt) {
   const Rect caption(100, 100, 80, 20);
   const Rect icon(100, 100, 64, 64);
@@ -120,6 +121,11 @@ TEST(OverheadNames, ANameIsUnderACaptionWhereTheLettersOrThePictureWouldMeetIt) 
       {"6 px into a wide button's corner", {222, 130, 60, 26}, {plate, true}, true},
       {"4 px off a wide button's side", {232, 110, 60, 20}, {plate, true}, true},
       {"6 px off a wide button's side", {234, 110, 60, 20}, {plate, true}, false},
+      {"2 px into a panel's side", {226, 110, 60, 20}, {plate, false, true}, true},
+      {"4 px off a panel's side", {232, 110, 60, 20}, {plate, false, true}, true},
+      {"6 px off a panel's side", {234, 110, 60, 20}, {plate, false, true}, false},
+      {"4 px under a panel's foot", {120, 84, 60, 20}, {plate, false, true}, false},
+      {"6 px under a panel's foot", {120, 86, 60, 20}, {plate, false, true}, true},
   };
   for (const auto& [where, name, under, hidden] : cases) EXPECT_EQ(isUnderCaption(name, under), hidden) << where;
 }

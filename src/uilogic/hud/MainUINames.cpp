@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -44,13 +45,19 @@ bool isIcon(const engine::MenuItem& item) {
   return picture && !(frame && frame->getName() == "Transparent.png");
 }
 
-/// Where the texts and pictures right under `head` lie, or nothing.
+/// Where the texts and pictures right under `head` lie, with those of a plain group of them there, as the pictures of
+/// a VIP badge beside a player's name; or nothing.
 Rect areaOf(const Node& head) {
   Rect area;
-  for (const Node* part : head.getChildren()) {
-    if (!dynamic_cast<const Label*>(part) && !dynamic_cast<const engine::Sprite*>(part)) continue;
-    const Rect box = part->getWorldBoundingBox();
+  const auto add = [&](const Node& part) {
+    if (!dynamic_cast<const Label*>(&part) && !dynamic_cast<const engine::Sprite*>(&part)) return false;
+    const Rect box = part.getWorldBoundingBox();
     area = area.size.width > 0 ? area.united(box) : box;
+    return true;
+  };
+  for (const Node* part : head.getChildren()) {
+    if (add(*part) || typeid(*part) != typeid(Node) || !part->isVisible()) continue;
+    for (const Node* inGroup : part->getChildren()) add(*inGroup);
   }
   return area;
 }
@@ -496,12 +503,14 @@ void HudCaptions::collect(const Node& hud, std::vector<HudCaption>& boxes, bool 
     const bool text = found.label && !found.label->getString().empty();
     const bool icon = !text && found.button && isIcon(*found.button);
     const Rect area = placed.toWorld.apply(Rect({}, found.node->getContentSize()));
-    // A plate as large as half the window, as a band or a shade behind a fight's HUD, is no panel that a name passes
-    // under.
+    // A plate across half the window, as a band or a shade behind a fight's HUD, is no panel that a name passes
+    // under. One that stands at a side, however tall, as the social panel that the HUD opens, is: a name half under
+    // it is cut.
     const engine::Size window = engine::winSize();
-    const bool small = area.size.width < window.width / 2 && area.size.height < window.height / 2;
-    const bool panel = found.panel && found.node->getOpacity() > 0 && small;
-    const bool picture = found.picture && found.node->getOpacity() > 0 && small;
+    const bool narrow = area.size.width < window.width / 2;
+    const bool panel = found.panel && found.node->getOpacity() > 0 && narrow;
+    const bool picture =
+        found.picture && found.node->getOpacity() > 0 && narrow && area.size.height < window.height / 2;
     const bool mark = found.mark && found.node->getOpacity() > 0;
     if (text || icon || panel || picture || mark)
       boxes.push_back({area, icon || picture || mark, panel, picture && !icon && !mark});
@@ -510,11 +519,13 @@ void HudCaptions::collect(const Node& hud, std::vector<HudCaption>& boxes, bool 
 
 bool isUnderCaption(const Rect& name, const HudCaption& caption) {
   const Rect shared = name.intersection(caption.area);
-  if (caption.panel) return shared.size.width > kNameUnderIcon && shared.size.height > kNameUnderPanel;
-  if (!caption.icon) return shared.size.width > kNameBesideCaption && shared.size.height > kNameUnderCaption;
-  // Across, the name keeps a space off the picture; up and down, the margins above and below its letters do.
+  if (!caption.icon && !caption.panel)
+    return shared.size.width > kNameBesideCaption && shared.size.height > kNameUnderCaption;
+  // Across, the name keeps a space off the picture or the plate; up and down, the margins above and below its letters
+  // do.
   const Rect room(name.minX() - kNameBesideIcon, name.minY(), name.size.width + 2 * kNameBesideIcon, name.size.height);
   const Rect beside = room.intersection(caption.area);
+  if (caption.panel) return beside.size.width > 0 && beside.size.height > kNameUnderPanel;
   const engine::Size size = caption.area.size;
   if (beside.size.width <= 0 || beside.size.height <= kNameUnderIcon) return false;
   // A picture that is about square is round in its box; a wider or taller one, a plate, fills it.

@@ -24,8 +24,8 @@ constexpr float kNameBesideCaption = 2;
 /// How far a name's box may reach into the picture of an icon of the HUD and still show. A square icon's picture is
 /// round, as the HUD's are: its box's corners are clear, but the middle of each side is painted to the edge.
 constexpr float kNameUnderIcon = 2;
-/// How far a name keeps off the side of a button's picture on its line, as off another name: about a space between
-/// words, or the two read as one.
+/// How far a name keeps off the side of a button's picture or of a panel on its line, as off another name: about a
+/// space between words, or the two read as one.
 constexpr float kNameBesideIcon = 6;
 /// How far a name's box may reach into a panel of the HUD, up or down, and still show: by the margin above and below
 /// its letters.
