@@ -550,16 +550,22 @@ TEST_F(Journey, DungeonsOfPetsStartWithTheChoiceOfAFriend) {
   waitUntil([] { return uiMgr().find<TeamWithFriends>() != nullptr; }, "the choice of a friend");
 }
 
-class DungeonsSweepingHelp : public Journey, public WithParamInterface<engine::Size> {};
+class DungeonsSweepingHelp : public Journey, public WithParamInterface<engine::Size> {
+ protected:
+  /// The help beside the energy, on the dungeons' list opened in town.
+  const engine::Node* openTheListsHelp() {
+    setWindowSize(GetParam());
+    addCharacter(hero());
+    enterTown();
+    openDungeons(*this);
+    return test::findByHandler(*dungeons(), "onSweepingTipsTochDownClicked", kOldMine);
+  }
+};
 
 // The help beside the energy shows while a finger holds it, over the list: its heading and its words lie inside its
 // panel, apart, and the panel goes as the finger lifts.
 TEST_P(DungeonsSweepingHelp, HeldShowsItsWordsInsideItsPanel) {
-  setWindowSize(GetParam());
-  addCharacter(hero());
-  enterTown();
-  openDungeons(*this);
-  const engine::Node* help = test::findByHandler(*dungeons(), "onSweepingTipsTochDownClicked", kOldMine);
+  const engine::Node* help = openTheListsHelp();
   ASSERT_NE(help, nullptr);
   const engine::Point at = help->getWorldPosition();
   stage().touchDown(at);
@@ -575,11 +581,7 @@ TEST_P(DungeonsSweepingHelp, HeldShowsItsWordsInsideItsPanel) {
 // A tap on the help leaves its words up to be read; the next tap, wherever it lands, only puts them away, and so does
 // Escape, which leaves the list open.
 TEST_P(DungeonsSweepingHelp, TappedStaysUntilTheNextTap) {
-  setWindowSize(GetParam());
-  addCharacter(hero());
-  enterTown();
-  openDungeons(*this);
-  const engine::Node* help = test::findByHandler(*dungeons(), "onSweepingTipsTochDownClicked", kOldMine);
+  const engine::Node* help = openTheListsHelp();
   ASSERT_NE(help, nullptr);
   stage().tap(*help);
   stage().run(2);

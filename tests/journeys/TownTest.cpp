@@ -174,6 +174,14 @@ Role* figure(const std::string& name) {
   return nullptr;
 }
 
+/// Wren in town, come and standing still wherever she is put.
+Role& wrenStandingStill(Journey& journey) {
+  journey.waitUntil([] { return figure("Wren"); }, "Wren");
+  Role& wren = *figure("Wren");
+  wren.RolesAIStop();
+  return wren;
+}
+
 /// Where the names over the heads of the town's people and companions lie, with whose they are.
 std::vector<std::pair<std::string, engine::Rect>> shownNames() {
   std::vector<std::pair<std::string, engine::Rect>> names;
@@ -754,9 +762,7 @@ TEST_F(Journey, TownKeepsWrensNameOffTheHudsDotsAndTheVipRowUnderTheLeftButtons)
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     enterTown();
-    waitUntil([] { return figure("Wren"); }, "Wren");
-    Role& wren = *figure("Wren");
-    wren.RolesAIStop();  // she stands where she is put
+    Role& wren = wrenStandingStill(*this);
     for (const Point feet : kFeet) {
       SCOPED_TRACE(fmt::format("Wren at {} {}", feet.x, feet.y));
       wren.setPosition(Game::screenToWorldPos(feet));
@@ -777,9 +783,7 @@ TEST_F(Journey, TownKeepsWrensNameAFewPointsOffAHudCaptionAbove) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     enterTown();
-    waitUntil([] { return figure("Wren"); }, "Wren");
-    Role& wren = *figure("Wren");
-    wren.RolesAIStop();
+    Role& wren = wrenStandingStill(*this);
     auto* trader = dynamic_cast<engine::Label*>(test::findByText(*MainUI::current(), "Trader"));
     ASSERT_NE(trader, nullptr);
     const std::optional<engine::Rect> caption = test::inkInWindow(*trader);
@@ -811,9 +815,7 @@ TEST_F(Journey, TownKeepsWrensNameOverHerHeadAlongTheHudsLeftColumn) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     enterTown();
-    waitUntil([] { return figure("Wren"); }, "Wren");
-    Role& wren = *figure("Wren");
-    wren.RolesAIStop();
+    Role& wren = wrenStandingStill(*this);
     int shown = 0;
     for (float x = 20; x <= 260; x += 12) {
       for (float y = 100; y <= 460; y += 12) {
@@ -875,9 +877,7 @@ TEST_F(Journey, TownKeepsWrensNameOffTheOpenSocialPanel) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     enterTown();
-    waitUntil([] { return figure("Wren"); }, "Wren");
-    Role& wren = *figure("Wren");
-    wren.RolesAIStop();
+    Role& wren = wrenStandingStill(*this);
     tapHandler("onMenuItemFriendClicked");
     stage().run(1);  // the panel slides in
     ASSERT_NE(SocialPanel::current(), nullptr);
