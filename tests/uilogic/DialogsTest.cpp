@@ -119,6 +119,26 @@ TEST_F(Tips, ARefusalStandsBelowTheLinesThatRiseThroughTheMiddle) {
   }
 }
 
+// A line of a screen that comes while a tip still rises through the place below the middle where lines start: it
+// starts clear of the tip's plate, and the two keep apart as they rise.
+TEST_F(Tips, ALineStartsClearOfATipThatRisesThroughItsPlace) {
+  auto* lines = make<WritingTips>();
+  stage.scene().addChild(lines, 1000);
+  const std::string cheer = "The pet cheers you on.";
+  uiMgr().showPromptTips(cheer, true, screenCenter() - Point(0, 110), true, false);
+  stage.step();
+  lines->showWritingTips(std::vector<std::string>{"Attack+3"}, 0, {});
+  const auto plateOf = [&](const std::string& text) {
+    return test::picturesBox(*test::findByText(stage.scene(), text), true);
+  };
+  for (int step = 0; step < 8; ++step) {
+    stage.run(0.05f);
+    ASSERT_TRUE(shows(cheer) && shows("Attack+3")) << "at step " << step;
+    const Rect both = plateOf(cheer).intersection(plateOf("Attack+3"));
+    EXPECT_TRUE(both.size.width <= 0 || both.size.height <= 0) << "at step " << step;
+  }
+}
+
 TEST_F(Tips, AnnouncementsStayInTheirWindowAndTheLatestWaits) {
   const std::string first = "A very long broadcast, which is a good deal wider than the window of the band";
   for (const std::string& text : {first + "╩╨╧255,200,0╟╬╡ tail", std::string("second"), std::string("third")}) {

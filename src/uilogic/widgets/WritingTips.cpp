@@ -465,12 +465,9 @@ void WritingTips::riseNextLine() {
     from = place.from;
     if (!place.clear) coversLeast(line);
   } else {
-    std::vector<Rect> rising;
-    for (const Node* child : getChildren()) {
-      if (child != &line && child != mFailLabel && child != mFailBackdrop && child->getActionCount() > 0)
-        rising.push_back(plateAt(*child, child->getPosition()));
-    }
-    if (const std::optional<Way> clear = placeTip(line, from, kLinesRise, rising)) {
+    // Clear of the tips that rise still, this layer's and the other layers' alike: a success tip told at the same
+    // moment rises on a layer of its own.
+    if (const std::optional<Way> clear = placeTip(line, from, kLinesRise, risingPlates(&line))) {
       from = clear->from;
       rise = clear->rise;
     }
@@ -567,7 +564,10 @@ void WritingTips::guardTheRises() {
 std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point from, Point rise,
                                                       const std::vector<Rect>& rising) const {
   std::vector<Rect> taken = whatTipsKeepClearOf(*this);
-  if (taken.empty()) return std::nullopt;
+  // With nothing shown beneath, the asked start stands, unless it lies on a tip that rises still.
+  const Rect onAsked = plateAt(tip, from);
+  if (taken.empty() && std::ranges::none_of(rising, [&](const Rect& other) { return overlaps(onAsked, other); }))
+    return std::nullopt;
   // The refusal stands over the tips, and a tip under it would be lost.
   if (mFailBackdrop && mFailBackdrop->isVisible()) taken.push_back(mFailBackdrop->getBoundingBox());
   const Rect window(Point(kEdgeMargin, kEdgeMargin),
