@@ -342,6 +342,10 @@ void WorldBossMgr::otherRoleDeath(int roleId) {
 
 // The end
 
+void endBossFight() {
+  if (Joystick* stick = coreSide().getJoystick()) stick->Inactive();
+}
+
 void WorldBossMgr::closeRevivePanel() { closeWorldBossRestore(); }
 
 void WorldBossMgr::notifyWorldBossDead(const notify_dead_boss& notice) {
@@ -353,6 +357,7 @@ void WorldBossMgr::notifyWorldBossDead(const notify_dead_boss& notice) {
     notifyWorldBossHP(static_cast<int>(boss->getMaxHp() - 1));
     boss->fall();
   }
+  endBossFight();
   World::setState(GameState::Won);
   if (mBossKind == kGuildBoss) {
     showGuildBossTips(true, notice.firstFigure, notice.secondFigure);
@@ -366,6 +371,7 @@ void WorldBossMgr::notifyWorldBossFail() {
   World::mMainRole->reBornInFighting();
   uiMgr().closeCommonDialog();
   closeRevivePanel();
+  endBossFight();
   World::setState(GameState::Lost);
   if (mBossKind == kGuildBoss) {
     showGuildBossTips(false, 0, 0);
