@@ -26,6 +26,7 @@
 #include "uilogic/dialogs/FixDialog.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/widgets/FightCues.h"
 
 using namespace engine;
 
@@ -244,7 +245,7 @@ void WakeBossMgr::notifyWakeBossBossKilled(const notify_wake_boss_boss_killed& n
     KillRankList.insert(KillRankList.end(), notice.ranking.begin(), notice.ranking.end());
     // The boss may stand at 1, as the server's figures left it: its bar reads none from now on, whatever still lands.
     if (auto* boss = dynamic_cast<WorldBoss*>(BossObject.get())) boss->fall();
-    endBossFight();
+    stopFightControls();
     World::setState(GameState::Won);
     showWakeBossRankUI();
   }
@@ -253,7 +254,7 @@ void WakeBossMgr::notifyWakeBossBossKilled(const notify_wake_boss_boss_killed& n
 
 void WakeBossMgr::notifyWakeBossBossFailed() {
   if (inFight()) {
-    endBossFight();
+    stopFightControls();
     World::setState(GameState::Lost);
     showWakeBossRankUI();
     events::publish(WakeBossFightFailed{});

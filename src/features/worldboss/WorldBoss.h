@@ -30,9 +30,6 @@ void showWorldBossRestore(int first, int second);
 /// Closes the revival panel, if it is open.
 void closeWorldBossRestore();
 
-/// A boss fight is over, won or lost: under its result the hero walks and strikes no more. Main thread.
-void endBossFight();
-
 /// The end of the world boss, with its text.
 void showWorldBossTips(bool won, const std::string& text);
 

@@ -27,6 +27,7 @@
 #include "uilogic/hud/Joystick.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/FightingUITags.h"
+#include "uilogic/widgets/FightCues.h"
 #include "uilogic/widgets/MaskingButton.h"
 
 using namespace engine;
@@ -342,10 +343,6 @@ void WorldBossMgr::otherRoleDeath(int roleId) {
 
 // The end
 
-void endBossFight() {
-  if (Joystick* stick = coreSide().getJoystick()) stick->Inactive();
-}
-
 void WorldBossMgr::closeRevivePanel() { closeWorldBossRestore(); }
 
 void WorldBossMgr::notifyWorldBossDead(const notify_dead_boss& notice) {
@@ -357,7 +354,7 @@ void WorldBossMgr::notifyWorldBossDead(const notify_dead_boss& notice) {
     notifyWorldBossHP(static_cast<int>(boss->getMaxHp() - 1));
     boss->fall();
   }
-  endBossFight();
+  stopFightControls();
   World::setState(GameState::Won);
   if (mBossKind == kGuildBoss) {
     showGuildBossTips(true, notice.firstFigure, notice.secondFigure);
@@ -371,7 +368,7 @@ void WorldBossMgr::notifyWorldBossFail() {
   World::mMainRole->reBornInFighting();
   uiMgr().closeCommonDialog();
   closeRevivePanel();
-  endBossFight();
+  stopFightControls();
   World::setState(GameState::Lost);
   if (mBossKind == kGuildBoss) {
     showGuildBossTips(false, 0, 0);
