@@ -28,7 +28,7 @@ enum Tag {
   kWakeAward = 30,
 };
 
-constexpr int kTextWakeAward = 68947;
+constexpr int kTextWakeAward = 68977;
 
 constexpr int kDepth = 303;
 
