@@ -2,6 +2,8 @@
 // the boss's hall, blows until it falls, the damage ranking, and back to town; a refusal that costs nothing; and odd
 // answers that the screen must bear.
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -22,6 +24,7 @@
 #include "protocol/messages/WakeBoss.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/FixDialog.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -161,6 +164,71 @@ TEST_F(Journey, EventCopyWakeBossIsWokenFoughtAndRanked) {
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(bossScreen(), nullptr);
 }
+
+class WakeBossEnd : public Journey, public WithParamInterface<engine::Size> {};
+
+// A level-30 hero wakes the boss and fights it to its fall at each window size. The ranking's button keeps off the
+// table's titles; the fallen boss's bar reads none, and the ranking's damage adds up to the boss's life; the result
+// says what the hero's wake gave; and keys pressed under the result walk and strike no more.
+TEST_P(WakeBossEnd, FallenBossReadsNoneTellsTheWakeAwardAndTakesNoMoreBlows) {
+  setWindowSize(GetParam());
+  addCharacter({.name = "Aldelle", .level = 30}, withDiamonds);
+  enterTown();
+  openBossScreen(*this);
+  press(*this, "onWakeBossClicked");
+  waitUntil(inHall, "the boss's hall");
+  waitUntil([this] { return shows("Brann"); }, "the first ranking");
+  FightingUI& hud = *FightingUI::current();
+  const engine::Node* trophy = test::findByHandler(hud, "onMenuItemTreasureFightRankClicked");
+  ASSERT_NE(trophy, nullptr);
+  for (const char* title : {"Rank", "Server", "Name", "Damage"}) {
+    const engine::Node* label = test::findByText(hud, title);
+    ASSERT_NE(label, nullptr) << title;
+    EXPECT_FALSE(trophy->getWorldBoundingBox().intersects(label->getWorldBoundingBox()))
+        << "the ranking's button lies on " << title;
+  }
+  stage().savePng(fmt::format("wakeboss/hall-{}.png", GetParam().width));
+
+  test::fightUntil(*this, [] { return rankPanel() != nullptr; });
+  const std::string bar = test::textAt(hud, {1200, 1202});
+  EXPECT_THAT(bar, StartsWith("0/")) << "the fallen boss's bar";
+  std::int64_t dealt = 0;
+  for (const obj_wake_boss_role& row : wakeBoss().KillRankList) dealt += row.damage;
+  EXPECT_EQ(std::to_string(dealt), bar.substr(bar.find('/') + 1)) << "the ranking's damage against the boss's life";
+  // The wake's award, as the boss screen showed it for the hero's level.
+  const WakeBossWakeAwardCfgDef* award = WakeBossWakeAwardCfg::getWakeBossWakeAwardCfgDefBy_lvl(30);
+  ASSERT_NE(award, nullptr);
+  for (const DataItemDef& item : award->awards) {
+    const ItemCfgDef* row = ItemCfg::getCfg(item.id);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(std::ranges::any_of(texts(), [&](const std::string& text) {
+      return text.starts_with("Your wake award:") &&
+             text.find(row->ReadStr("name") + "*" + std::to_string(item.count)) != std::string::npos;
+    })) << row->ReadStr("name");
+  }
+  EXPECT_THAT(test::textFitFindings(*rankPanel(), "WakeBossRankUI", {}), IsEmpty());
+  stage().savePng(fmt::format("wakeboss/fallen-{}.png", GetParam().width));
+
+  stage().run(1);  // the last blow's swing ends
+  const engine::Point place = Game::mMainRole->getPosition();
+  server().forgetReceived();
+  test::goOnAtTheKeys(*this);
+  EXPECT_EQ(Game::mMainRole->getPosition(), place) << "the hero walked on under the result";
+  EXPECT_THAT(server().received<req_wake_boss_attack>().size() + server().received<req_wake_boss_skill_hurt>().size(),
+              Eq(0u))
+      << "blows after the fall";
+  EXPECT_THAT(test::textAt(hud, {1200, 1202}), StartsWith("0/"));
+
+  // Leaving forgets the wake's award: a later fight of a boss that someone else woke tells none.
+  press(*this, "onMenuItemBackToCityClicked");
+  waitForTown();
+  EXPECT_TRUE(wakeBoss().WakeAwards.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, WakeBossEnd, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
 
 TEST_F(Journey, EventCopyWakeBossRefusedWakeCostsNothing) {
   addCharacter(levelTwenty(), withDiamonds);

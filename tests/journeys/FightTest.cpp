@@ -335,6 +335,19 @@ TEST_P(CopyVictoryAtSize, CopyVictoryPagesALongLootOnlyWhereThereArePages) {
   takeTheAwardHome(*this);
 }
 
+// Keys pressed under the victory walk the hero no more, as taps there cannot.
+TEST_P(CopyVictoryAtSize, CopyVictoryTakesNoMoreStepsUnderItsCard) {
+  setWindowSize(GetParam());
+  enterWoods(*this, 1);
+  fightUntil(*this, hasWon);
+  waitUntil([] { return uiMgr().find<BattleSuccessUI>() != nullptr; }, "the victory");
+  stage().run(1);
+  const engine::Point place = hero().getPosition();
+  test::goOnAtTheKeys(*this);
+  EXPECT_EQ(hero().getPosition(), place) << "the hero walked on under the victory";
+  takeTheAwardHome(*this, nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, CopyVictoryAtSize, testing::Values(engine::Size{960, 640}, engine::Size{1136, 640}),
                          [](const testing::TestParamInfo<engine::Size>& info) {
                            return "At" + std::to_string(static_cast<int>(info.param.width));

@@ -205,6 +205,36 @@ TEST_F(Journey, HudMarksWokenBossWaitsBehindItsIconAndLeadsToTheFight) {
   waitUntil([] { return Game::mMainRole->getSceneID() == kBossHall; }, "the boss's hall", 30);
 }
 
+class WokenBossCard : public Journey, public WithParamInterface<engine::Size> {};
+
+// At each window size the card reads "has woken Ogre Chief" with one space between the words and the boss's name, as
+// one text in their type would have.
+TEST_P(WokenBossCard, PartsTheWordsAndTheBossByOneSpace) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 15});
+  enterTown();
+  pushWake(*this, "Brann", "Ember Vale");
+  tapHandler("onMenuItemWakeBossNtyClicked");
+  ASSERT_TRUE(wakeNoticeOpen());
+  const auto* words = test::findByTags<engine::Label>(hud(), {988000, 1000, 4});
+  const auto* name = test::findByTags<engine::Label>(hud(), {988000, 1000, 2});
+  ASSERT_TRUE(words && name);
+  ASSERT_EQ(name->getString(), bossName());
+  const auto widthOf = [words](const std::string& text) {
+    return engine::Label(text, words->getFontName(), words->getFontSize()).getContentSize().width;
+  };
+  const float oneSpace =
+      widthOf(words->getString() + " " + name->getString()) - widthOf(words->getString()) - widthOf(name->getString());
+  const float gap = name->getWorldBoundingBox().minX() - words->getWorldBoundingBox().maxX();
+  EXPECT_NEAR(gap, oneSpace, 1) << "between \"" << words->getString() << "\" and \"" << name->getString() << "\"";
+  stage().savePng(fmt::format("hud_marks/wake-notice-{}.png", GetParam().width));
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, WokenBossCard, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
+
 namespace {
 
 /// The red dot of the expand button or of the pets' icon, which the layout puts on each.

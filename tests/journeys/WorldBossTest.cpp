@@ -17,6 +17,7 @@
 #include "features/worldboss/WorldBossRestoreUI.h"
 #include "features/worldboss/WorldBossResultUI.h"
 #include "practice_server/Session.h"
+#include "practice_server/features/BossFight.h"
 #include "protocol/messages/FamesHall.h"
 #include "protocol/messages/WorldBoss.h"
 #include "support/Finders.h"
@@ -153,6 +154,53 @@ TEST_F(Journey, ActivityHubWorldBossIsFoughtFromTheTownToTheResultAndBack) {
   stage().savePng("worldboss/schedule.png");
   EXPECT_THAT(texts(), IsSupersetOf({"World Boss", "1/1"})) << "the world boss's card";
 }
+
+class WorldBossEnd : public Journey, public WithParamInterface<engine::Size> {};
+
+// At each window size: the ranking's button keeps off the table's titles; once the boss has fallen, keys pressed
+// under the victory walk and strike no more, and the bar stays at none; the ranking's damage adds up to the boss's
+// life.
+TEST_P(WorldBossEnd, FallenBossTakesNoMoreStepsOrBlowsUnderTheVictory) {
+  setWindowSize(GetParam());
+  addCharacter({.name = "Elwmund", .level = 30});
+  Clock::set(test::onTheFirstDayAt(20, 5));  // in the boss's hours
+  enterTown();
+  enterHall(*this);
+  waitUntil([] { return Game::getState() == GameState::Playing; }, "the fight");
+  waitUntil([this] { return shows("Garrick"); }, "the first ranking");
+  FightingUI& hud = *FightingUI::current();
+  const engine::Node* trophy = test::findByHandler(hud, "onMenuItemShowRankClicked");
+  ASSERT_NE(trophy, nullptr);
+  for (const char* title : {"Rank", "Name", "Damage"}) {
+    const engine::Node* label = test::findByText(hud, title);
+    ASSERT_NE(label, nullptr) << title;
+    EXPECT_FALSE(trophy->getWorldBoundingBox().intersects(label->getWorldBoundingBox()))
+        << "the ranking's button lies on " << title;
+  }
+  stage().savePng(fmt::format("worldboss/hall-{}.png", GetParam().width));
+
+  test::fightUntil(*this, [] { return result() != nullptr; });
+  server().withSession([](practice::Session& session) {
+    const practice::BossFight& fight = session.state<practice::BossFight>();
+    std::int64_t dealt = fight.own;
+    for (const practice::BossHelper& helper : fight.helpers) dealt += helper.dealt;
+    EXPECT_EQ(dealt, kBossHp) << "the ranking's damage against the boss's life";
+  });
+  stage().run(1);  // the last blow's swing ends
+  const engine::Point place = Game::mMainRole->getPosition();
+  server().forgetReceived();
+  test::goOnAtTheKeys(*this);
+  EXPECT_EQ(Game::mMainRole->getPosition(), place) << "the hero walked on under the victory";
+  EXPECT_THAT(server().received<req_attack>().size() + server().received<req_skill_hurt>().size(), Eq(0u))
+      << "blows after the fall";
+  EXPECT_EQ(targetHp(), "0/1600");
+  stage().savePng(fmt::format("worldboss/fallen-{}.png", GetParam().width));
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, WorldBossEnd, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
 
 TEST_F(Journey, ActivityHubWorldBossIsLeftThroughTheHudAndRevivesTheHero) {
   addCharacter(levelTwelve());

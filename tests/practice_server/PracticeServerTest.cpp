@@ -12,6 +12,7 @@
 #include "config/TableFiles.h"
 #include "config/pve/CatcherGiftCfg.h"
 #include "config/pve/DungeonCfg.h"
+#include "config/pve/WakeBossCfg.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/WingsCfg.h"
 #include "config/world/SceneCfg.h"
@@ -718,4 +719,46 @@ TEST_F(PracticeWorld, AWokenBossNamesWhoeverFelledItAsTheLastBlowNotWhoDealtTheM
   EXPECT_NE(killed->ranking.front().roleId, hero) << "a practice hero dealt the most";
   EXPECT_EQ(killed->killer.roleId, hero);
   EXPECT_EQ(killed->self.roleId, hero);
+}
+
+// A blow beyond what the boss has left counts only for what was left: the ranking's damage adds up to its life, and
+// its hit points end at none. The wake pays the award that the table gives the hero's level, and says what it was.
+TEST_F(PracticeWorld, AWokenBossTakesNoMoreDamageThanItsLifeAndPaysTheWakeAwardOfTheLevel) {
+  mServer.withSession([](practice::Session& session) {
+    session.character().level = 30;
+    session.character().rmb = 1000;
+  });
+  const std::optional<ack_wake_boss_wake_boss> woken = ask<ack_wake_boss_wake_boss>(req_wake_boss_wake_boss());
+  ASSERT_TRUE(woken);
+  ASSERT_EQ(woken->errorCode, 0);
+  const WakeBossWakeAwardCfgDef* award = WakeBossWakeAwardCfg::getWakeBossWakeAwardCfgDefBy_lvl(30);
+  ASSERT_NE(award, nullptr);
+  ASSERT_FALSE(award->awards.empty());
+  std::vector<DataItemDef> told;
+  for (const obj_wake_award& item : woken->awards) told.push_back({item.kind, item.itemId, item.count});
+  EXPECT_EQ(told, award->awards);
+
+  const std::optional<ack_wake_boss_enter_copy> entered = ask<ack_wake_boss_enter_copy>(req_wake_boss_enter_copy());
+  ASSERT_TRUE(entered);
+  const std::int64_t life = entered->bossHp;
+  wait(3);  // the practice heroes strike first
+  req_wake_boss_attack blow;
+  blow.damage = static_cast<int>(life) * 2;
+  regit_create(syn_wake_boss_hp_and_rank::kKey, creator<syn_wake_boss_hp_and_rank>::create);
+  regit_create(notify_wake_boss_boss_killed::kKey, creator<notify_wake_boss_boss_killed>::create);
+  Tcp::send(blow);
+  mServer.settle();
+  std::optional<std::int64_t> lastHp;
+  std::optional<notify_wake_boss_boss_killed> killed;
+  for (std::unique_ptr<INetPacket> message; Tcp::mQueue.pop(message);) {
+    if (message->key() == syn_wake_boss_hp_and_rank::kKey)
+      lastHp = static_cast<syn_wake_boss_hp_and_rank&>(*message).bossHp;
+    if (message->key() == notify_wake_boss_boss_killed::kKey)
+      killed = static_cast<notify_wake_boss_boss_killed&>(*message);
+  }
+  ASSERT_TRUE(killed);
+  std::int64_t total = 0;
+  for (const obj_wake_boss_role& row : killed->ranking) total += row.damage;
+  EXPECT_EQ(total, life);
+  EXPECT_EQ(lastHp, 0) << "the last hit points before the kill";
 }

@@ -30,6 +30,7 @@
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
+#include "uilogic/widgets/FightCues.h"
 #include "uilogic/widgets/PageSnap.h"
 
 using namespace engine;
@@ -139,6 +140,7 @@ void BattleSuccessUI::setreward(std::vector<ItemGroup> items, const RewardStruct
 
 void BattleSuccessUI::onEnter() {
   UILayer::onEnter();
+  stopFightControls();
   events::publish(ChatScreenWanted{.open = false});
   mSceneType = World::getMainRoleSceneType();
   node(kResult, kWonTitle).setVisible(mIsCommonCopy);

@@ -6,6 +6,7 @@
 #include "common/Utils.h"
 #include "config/world/MonsterCfg.h"
 #include "engine/actions/Actions.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/arena/Arena.h"
 #include "features/teamcopy/TeamCopy.h"
@@ -41,10 +42,13 @@ constexpr float kPulseSeconds = 0.2f;
 /// The notice's name among the HUD's pop-ups.
 constexpr const char* kWakeBossPopUp = "wakeBoss";
 
-/// The words before the boss's name and the name make one line, centred as a whole, as the lines above it are. The
-/// layout sets the gap between them.
+/// The words before the boss's name and the name make one line, centred as a whole, as the lines above it are, and
+/// parted by one space of the words' type, as one text would be.
 void centreLine(engine::Label& words, engine::Label& name) {
-  const float gap = name.getPositionX() - words.getPositionX();
+  const auto widthOf = [&words](const char* text) {
+    return engine::Label(text, words.getFontName(), words.getFontSize()).getContentSize().width;
+  };
+  const float gap = widthOf("x x") - widthOf("xx");
   const float wordsWidth = words.getBoundingBox().size.width;
   const float left = -(wordsWidth + gap + name.getBoundingBox().size.width) / 2;
   words.setPositionX(left + wordsWidth);  // anchored at its right

@@ -10,6 +10,7 @@
 #include "core/GamePacketHandlers.h"
 #include "core/World.h"
 #include "core/object/Monster.h"
+#include "core/object/SpecialMonsters.h"
 #include "core/role/MainRole.h"
 #include "features/wakeboss/WakeBoss.h"
 #include "features/wakeboss/WakeBossEvents.h"
@@ -25,6 +26,7 @@
 #include "uilogic/dialogs/FixDialog.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/widgets/FightCues.h"
 
 using namespace engine;
 
@@ -169,6 +171,7 @@ bool WakeBossMgr::isCanChallengeWakeBoss() const { return IsOpen == 1 && BossSta
 
 void WakeBossMgr::ackWakeBossWakeBoss(const ack_wake_boss_wake_boss& answer) {
   WakeCd = static_cast<float>(answer.wakeCoolDown);
+  WakeAwards = answer.awards;
   events::publish(WakeBossCountdownBegan{});
   reqWakeBossJoinActivity();
 }
@@ -240,9 +243,9 @@ void WakeBossMgr::notifyWakeBossBossKilled(const notify_wake_boss_boss_killed& n
     KillFirst = notice.self;
     KillSecond = notice.killer;
     KillRankList.insert(KillRankList.end(), notice.ranking.begin(), notice.ranking.end());
-    // The last figures of the boss's hit points may leave it at 1: its bar says that it has fallen.
-    FightingUI* hud = FightingUI::current();
-    if (Monster* boss = BossObject.get(); hud && boss) hud->setBlameHP(0, boss->getMaxHp(), true);
+    // The boss may stand at 1, as the server's figures left it: its bar reads none from now on, whatever still lands.
+    if (auto* boss = dynamic_cast<WorldBoss*>(BossObject.get())) boss->fall();
+    stopFightControls();
     World::setState(GameState::Won);
     showWakeBossRankUI();
   }
@@ -251,6 +254,7 @@ void WakeBossMgr::notifyWakeBossBossKilled(const notify_wake_boss_boss_killed& n
 
 void WakeBossMgr::notifyWakeBossBossFailed() {
   if (inFight()) {
+    stopFightControls();
     World::setState(GameState::Lost);
     showWakeBossRankUI();
     events::publish(WakeBossFightFailed{});
@@ -266,6 +270,7 @@ void WakeBossMgr::wakeBossCenterServerDisconnect() {
 }
 
 void WakeBossMgr::ackWakeBossLeaveCopy() {
+  WakeAwards.clear();
   if (World::mMainRole) World::mMainRole->reBornInFighting(0);
   if (isWakeBossRankUIOpen()) {
     closeWakeBossUI();

@@ -78,6 +78,7 @@ class WakeBossMgr {
   obj_wake_boss_role KillSecond;
   bool NoticePending = false;
   std::vector<std::string> OpenTimeTexts;
+  std::vector<obj_wake_award> WakeAwards;  // what the player's own wake of the boss fought gave; the result tells it
 
   engine::Weak<Monster> BossObject;  // the scene owns it
 };

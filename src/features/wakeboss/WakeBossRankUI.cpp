@@ -1,6 +1,8 @@
 #include "features/wakeboss/WakeBossRankUI.h"
 
 #include "common/Format.h"
+#include "common/MultiLanguageAdapter.h"
+#include "config/role/ItemCfg.h"
 #include "core/World.h"
 #include "features/copy/Copy.h"
 #include "features/social/Social.h"
@@ -23,7 +25,10 @@ enum Tag {
   kFirstText = 3,
   kDamage = 4,
   kFailure = 20000,
+  kWakeAward = 30,
 };
+
+constexpr int kTextWakeAward = 68977;
 
 constexpr int kDepth = 303;
 
@@ -33,6 +38,19 @@ void fillRow(engine::Node& row, const obj_wake_boss_role& entry, bool withRank) 
   cells.label(kSecondText).setString(entry.serverName);
   cells.label(kFirstText).setString(entry.name);
   cells.label(kDamage).setString(std::to_string(entry.damage));
+}
+
+/// "Gold Pouch*2, Moon Dust*1": the items of the player's own wake, as the wake boss screen showed them before it;
+/// empty when the player did not wake this boss.
+std::string wakeAwardLine(const std::vector<obj_wake_award>& awards) {
+  std::string items;
+  for (const obj_wake_award& award : awards) {
+    const ItemCfgDef* item = award.kind == "item" ? ItemCfg::getCfg(award.itemId) : nullptr;
+    if (!item) continue;
+    if (!items.empty()) items += ", ";
+    items += strFormat("%s*%d", item->ReadStr("name"), award.count);
+  }
+  return items.empty() ? std::string() : localText(kTextWakeAward, items);
 }
 
 }  // namespace
@@ -74,6 +92,8 @@ void WakeBossRankUI::initPlayDatas() {
   }
   fillRow(node(kRanking, kRows, kFirst), state.KillFirst, true);
   fillRow(node(kRanking, kRows, kSecond), state.KillSecond, true);
+  const std::string award = wakeAwardLine(state.WakeAwards);
+  for (const int panel : {kRanking, kFailure}) label(panel, kWakeAward).setString(award);
 }
 
 void WakeBossRankUI::showWakeBossFailedUI() {

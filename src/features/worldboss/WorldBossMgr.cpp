@@ -27,6 +27,7 @@
 #include "uilogic/hud/Joystick.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/FightingUITags.h"
+#include "uilogic/widgets/FightCues.h"
 #include "uilogic/widgets/MaskingButton.h"
 
 using namespace engine;
@@ -353,6 +354,7 @@ void WorldBossMgr::notifyWorldBossDead(const notify_dead_boss& notice) {
     notifyWorldBossHP(static_cast<int>(boss->getMaxHp() - 1));
     boss->fall();
   }
+  stopFightControls();
   World::setState(GameState::Won);
   if (mBossKind == kGuildBoss) {
     showGuildBossTips(true, notice.firstFigure, notice.secondFigure);
@@ -366,6 +368,7 @@ void WorldBossMgr::notifyWorldBossFail() {
   World::mMainRole->reBornInFighting();
   uiMgr().closeCommonDialog();
   closeRevivePanel();
+  stopFightControls();
   World::setState(GameState::Lost);
   if (mBossKind == kGuildBoss) {
     showGuildBossTips(false, 0, 0);

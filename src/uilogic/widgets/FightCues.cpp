@@ -72,6 +72,8 @@ CGoShow::CGoShow() {
       .runAction(act::forever(act::sequence({act::scaleTo(kPulseSeconds, 1.2f), act::scaleTo(kPulseSeconds, 1)})));
 }
 
+void stopFightControls() { setJoystickActive(false); }
+
 void UIMgr::showReady(int count) {
   BattleHud* hud = BattleHud::current();
   if (hud && count >= 0 && count <= CNumShow::kMaxCount) hud->addChild(make<CNumShow>(count), 0, CNumShow::kTag);

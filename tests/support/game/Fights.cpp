@@ -44,6 +44,15 @@ void fightUntil(Journey& journey, const std::function<bool()>& done) {
   ASSERT_TRUE(done()) << "the fight stands still, in state " << static_cast<int>(Game::getState());
 }
 
+void goOnAtTheKeys(Journey& journey) {
+  Stage& stage = journey.stage();
+  press(stage, engine::kKeyRight, 30);
+  for (int round = 0; round < 5; ++round) {
+    for (const engine::Key key : {engine::kKeyButton1, engine::kKeyAction, engine::kKeyAction}) press(stage, key, 3);
+  }
+  stage.run(1);
+}
+
 bool walkToAreaEnd(Journey& journey, bool toRight) {
   constexpr float kHalfBody = 40;
   const engine::Rect area = Game::mMapLayer->getCurArea();

@@ -1,7 +1,9 @@
 // The waking boss: the activity is open all day. The player wakes the boss with three Ember Shards or fifty diamonds,
-// and then fights it alone in its hall, beside two practice heroes of other servers who also strike once a second,
-// until it falls or its time runs out. The kill gives awards and wake score, which the store turns into items. What
-// lasts: the wake count and the wake score (the mounts' crystals, which the score is counted in).
+// and gets the wake award of the table for their level; then fights it alone in its hall, beside two practice heroes
+// of other servers who also strike once a second, until it falls or its time runs out. The damage of all comes to no
+// more than the boss's life: the blow that fells it counts only for what was left. The kill gives awards and wake
+// score, which the store turns into items. What lasts: the wake count and the wake score (the mounts' crystals, which
+// the score is counted in).
 
 #include <algorithm>
 #include <string>
@@ -30,7 +32,6 @@ constexpr int kLevel = 15;
 constexpr int kBossSeconds = 600;  // a woken boss waits this long, and its fight lasts as long
 constexpr int kCoolDown = 60;
 constexpr int kKillScore = 50;
-constexpr const char* kWakeAward = "item 108*1";
 constexpr const char* kKillAward = "item 103*2";
 
 struct Helper {
@@ -63,6 +64,12 @@ std::int64_t dealt(const Boss& boss) {
   std::int64_t total = boss.own;
   for (const std::int64_t damage : boss.helpers) total += damage;
   return total;
+}
+
+/// Adds a blow of `damage` to `done`, up to what the boss has left; true when the boss has none left after it.
+bool strike(Boss& boss, std::int64_t& done, std::int64_t damage) {
+  done += std::min(damage, std::max<std::int64_t>(bossHp() - dealt(boss), 0));
+  return dealt(boss) >= bossHp();
 }
 
 int secondsUntil(std::time_t when) { return static_cast<int>(std::max<std::time_t>(when - Clock::now(), 0)); }
@@ -156,9 +163,12 @@ void wake(Session& session, const req_wake_boss_wake_boss&) {
   boss.coolUntil = Clock::now() + kCoolDown;
   Json::Value& saved = savedOf(character);
   saved["wakes"] = saved["wakes"].asInt() + 1;
-  giveReward(session, kWakeAward);
+  // The award that the boss screen showed before the wake, for the player's level.
+  if (const WakeBossWakeAwardCfgDef* award = WakeBossWakeAwardCfg::getWakeBossWakeAwardCfgDefBy_lvl(character.level)) {
+    giveReward(session, award->awardsText);
+    for (const DataItemDef& item : award->awards) answer.awards.push_back({item.kind, item.id, item.count});
+  }
   answer.wakeCoolDown = kCoolDown;
-  answer.awards.push_back({"item", 108, 1});
   notify_wake_boss_boss_waked notice;
   notice.waker = recordOf(session);
   notice.secondsToRefresh = kBossSeconds;
@@ -212,12 +222,9 @@ void kill(Session& session, Boss& boss, int killerId) {
 void hit(Session& session, int damage) {
   Boss& boss = session.state<Boss>();
   if (!boss.fighting || damage <= 0) return;
-  boss.own += damage;
-  if (dealt(boss) >= bossHp()) {
-    sendHp(session, boss);
-    return kill(session, boss, session.character().id);
-  }
+  const bool fell = strike(boss, boss.own, damage);
   sendHp(session, boss);
+  if (fell) kill(session, boss, session.character().id);
 }
 
 void attack(Session& session, const req_wake_boss_attack& request) { hit(session, request.damage); }
@@ -284,8 +291,7 @@ void tick(Session& session) {
   if (boss.lastTick >= now) return;
   for (; boss.lastTick < now; ++boss.lastTick) {
     for (std::size_t i = 0; i < std::size(kHelpers); ++i) {
-      boss.helpers[i] += kHelpers[i].damagePerSecond;
-      if (dealt(boss) >= bossHp()) {
+      if (strike(boss, boss.helpers[i], kHelpers[i].damagePerSecond)) {
         sendHp(session, boss);
         return kill(session, boss, kHelpers[i].roleId);
       }

@@ -106,6 +106,11 @@ std::int64_t totalOf(const BossFight& fight) {
   return total;
 }
 
+/// Adds a blow to `done`, up to what the boss has left: the damage of all comes to no more than its life.
+void strike(const BossFight& fight, std::int64_t& done, std::int64_t damage) {
+  done += std::min(damage, std::max<std::int64_t>(fight.bossHp - totalOf(fight), 0));
+}
+
 obj_roleinfo recordOf(const BossFight& fight, const BossHelper& helper) {
   obj_roleinfo record;
   record.roleId = helper.roleId;
@@ -164,7 +169,7 @@ void killBoss(Session& session, BossFight& fight, const std::string& lastBlow) {
 void hitBoss(Session& session, int damage) {
   BossFight& fight = session.state<BossFight>();
   if (fight.hall == 0 || fight.over || !fight.announced || damage <= 0) return;
-  fight.own += damage;
+  strike(fight, fight.own, damage);
   fight.changed = true;
   if (totalOf(fight) >= fight.bossHp) killBoss(session, fight, session.character().name);
 }
@@ -247,7 +252,7 @@ void tick(Session& session) {
     return endFight(session, fight);
   }
   for (; fight.lastTick < now && !fight.helpers.empty(); ++fight.lastTick) {
-    for (BossHelper& helper : fight.helpers) helper.dealt += helper.damagePerSecond;
+    for (BossHelper& helper : fight.helpers) strike(fight, helper.dealt, helper.damagePerSecond);
     fight.changed = true;
     // A second's blows fall together; the first helper's counts as the last.
     if (totalOf(fight) >= fight.bossHp) return killBoss(session, fight, fight.helpers.front().name);

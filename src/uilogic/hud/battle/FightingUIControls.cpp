@@ -328,7 +328,8 @@ void FightingUI::setAutoFightingImageIsFlicker(bool on) {
 bool FightingUI::KeyboardIsEnable() const {
   const GameState state = World::getState();
   const bool isLive = state == GameState::Playing || (state == GameState::Won && mSceneType != SceneType::MysticalCopy);
-  return mJoystick && isLive && !World::mMainRole->isDead();
+  // A stick that is off, before a fight's count or after its end, takes no keys either: no step and no blow.
+  return mJoystick && mJoystick->isActive() && isLive && !World::mMainRole->isDead();
 }
 
 void FightingUI::keyMenuDownClicked(int key) {
