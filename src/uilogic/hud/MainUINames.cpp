@@ -217,6 +217,15 @@ std::optional<float> stepAside(int index, float width) {
   return steps * kNameStep;
 }
 
+/// How far across `area` moves to lie whole in `window` where the window's side would cut it; 0 where it lies inside
+/// or wholly outside.
+float intoTheWindow(const Rect& area, const Rect& window) {
+  if (area.maxX() <= window.minX() || area.minX() >= window.maxX()) return 0;
+  if (area.minX() < window.minX()) return window.minX() - area.minX();
+  if (area.maxX() > window.maxX()) return window.maxX() - area.maxX();
+  return 0;
+}
+
 /// Each name, from the front backwards, rises clear of the names before it, of the hero's body and of the heads of
 /// the figures behind it, and is then shown unless it meets one of the captions or lies under the figure of someone in
 /// front, who is drawn over it; `lifts` notes how far it and its mark moved, in their parent. One pass does both, while
@@ -257,8 +266,11 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     }
     // Where a name stands of its own, it keeps clear of the HUD's texts, buttons and plates; moved beside, of its
     // pictures too, as the way-finding button's portrait, which the place of its own was found clear of.
+    // In a fight, where the skill buttons are pictures of the HUD, over the names as a button is, every name keeps
+    // clear of those too.
     const auto hides = [&](const Rect& area, const HudCaption& caption, bool moving) {
-      return (moving || !caption.picture) && isUnderCaption(area, caption) && caption.area.intersects(window);
+      return (moving || !caption.picture || room == NameRoom::Rise) && isUnderCaption(area, caption) &&
+             caption.area.intersects(window);
     };
     const auto underCaption = [&](const Rect& area, bool moving = true) {
       return std::any_of(captions.begin(), captions.end(),
@@ -280,8 +292,11 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     const auto meets = [&](const Rect& area) {
       return std::any_of(clearOf.begin(), clearOf.end(), [&](const Rect& other) { return other.intersects(area); });
     };
-    engine::Point moved(0, liftClearOf(own, clearOf));
     const auto shifted = [&](const Rect& area, engine::Point by) { return Rect(area.origin + by, area.size); };
+    // In a fight, a name that the window's side would cut moves in whole, as the fight's numbers do, and is read
+    // there; one over a fighter out of sight stays with him.
+    engine::Point moved(room == NameRoom::Rise ? intoTheWindow(overhead.area, window) : 0, 0);
+    moved.y = liftClearOf(shifted(own, moved), clearOf);
     bool shown =
         !underCaption(shifted(overhead.area, moved), moved.y > 0) && !underFigure(shifted(overhead.area, moved));
     if (!shown && room == NameRoom::Seek) {
@@ -527,7 +542,7 @@ void keepNamesClear(const Node* hud, HudCaptions& captions, NameLifts& lifts, co
   overheadsOf(*scene, *hero, overheads);
   std::vector<HudCaption>& boxes = scratch().captions;
   boxes.clear();
-  if (hud && hud->isVisible()) captions.collect(*hud, boxes, room == NameRoom::Seek);
+  if (hud && hud->isVisible()) captions.collect(*hud, boxes, true);
   if (board && boardCaptions && board->isVisible() && board->getParent()) boardCaptions->collect(*board, boxes);
   placeNames(overheads, boxes, lifts, room);
 }

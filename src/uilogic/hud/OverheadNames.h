@@ -105,7 +105,8 @@ class HudCaptions {
 };
 
 /// Puts back what `lifts` moved the frame before, then lifts each name clear of the names in front and of the hero (and
-/// places it as `room` says),
+/// places it as `room` says; with `Rise`, as in a fight, a name that the window's side would cut first moves in whole,
+/// and the HUD's pictures, such as the skill buttons', hide a name as its buttons do),
 /// and leaves out, for the moment, each that would then lie under the figure of someone in front, drawn over it, or
 /// under one of the texts or buttons of `hud` (null: none),
 /// which `captions` keeps, or of `board` (null: none), a screen of the mode that stands over the HUD, which
