@@ -45,6 +45,7 @@
 #include "support/game/TextFit.h"
 #include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/Joystick.h"
 #include "uilogic/hud/battle/CDButton.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/HitsShow.h"
@@ -877,6 +878,12 @@ TEST_P(AngerLesson, PointsAtTheAngerButtonAndStartsTheFight) {
   ASSERT_GT(button.size.width, 0);
   stage().step();
   stage().savePng(fmt::format("copies/anger-tutorial-{}.png", GetParam().width));
+  // Nor does it lie on the stick's ring or the skill buttons beside it.
+  const engine::Rect ring = hud->GetJoyStickPointer()->ring()->getWorldBoundingBox();
+  std::vector<engine::Rect> skills;
+  for (engine::Node* node : test::allNodes(*hud)) {
+    if (dynamic_cast<CDButton*>(node) && test::isOnScreen(*node)) skills.push_back(test::picturesBox(*node));
+  }
   constexpr int kOneSwing = 90;  // frames
   for (int frame = 0; frame < kOneSwing; ++frame) {
     const engine::Rect bubble = test::bubbleOf(*tip);
@@ -885,6 +892,16 @@ TEST_P(AngerLesson, PointsAtTheAngerButtonAndStartsTheFight) {
     ASSERT_TRUE(under.size.width <= 1 || under.size.height <= 1)
         << "the bubble " << testing::PrintToString(bubble) << " covers the anger button "
         << testing::PrintToString(button) << " at frame " << frame;
+    const engine::Point middle = ring.center();
+    const engine::Point nearest(std::clamp(middle.x, bubble.minX(), bubble.maxX()),
+                                std::clamp(middle.y, bubble.minY(), bubble.maxY()));
+    ASSERT_GE(nearest.distanceTo(middle), ring.size.width / 2 - 1)
+        << "the bubble " << testing::PrintToString(bubble) << " lies on the stick's ring at frame " << frame;
+    for (const engine::Rect& skill : skills) {
+      const engine::Rect onSkill = bubble.intersection(skill);
+      ASSERT_TRUE(onSkill.size.width <= 1 || onSkill.size.height <= 1)
+          << "the bubble " << testing::PrintToString(bubble) << " covers a skill button at frame " << frame;
+    }
     stage().step();
   }
   test::expectTheStepsTextsFit(*tip, 1);

@@ -87,13 +87,12 @@ TEST_P(HudPopUpsInWindow, TheRequestsIconKeepsOffTheStick) {
   waitUntil([] { return iconShown("onShowAllianceTipClicked"); }, "the request's icon");
   MainUI& town = *MainUI::current();
   auto& icon = dynamic_cast<engine::MenuItem&>(*test::findByHandler(town, "onShowAllianceTipClicked"));
-  const engine::Rect ring = town.GetJoyStickPointer()->ringInWindow();
+  const engine::Rect ring = town.GetJoyStickPointer()->ring()->getWorldBoundingBox();
   const engine::Point middle = icon.getWorldPosition();
   const float reach = icon.getContentSize().width * kPulse / 2;
   stage().savePng(fmt::format("popups/request-icon-{}.png", GetParam().width));
-  EXPECT_GE(middle.distanceTo(ring.center()), ring.size.width / 2 + reach)
-      << fmt::format("the icon at ({}, {}) and the ring about ({}, {})", middle.x, middle.y, ring.center().x,
-                     ring.center().y);
+  EXPECT_GE(middle.distanceTo(ring.center()), ring.size.width / 2 + reach) << fmt::format(
+      "the icon at ({}, {}) and the ring about ({}, {})", middle.x, middle.y, ring.center().x, ring.center().y);
   EXPECT_GE(middle.x - reach, 0);
   EXPECT_LE(middle.x + reach, GetParam().width);
   tapHandler("onShowAllianceTipClicked");

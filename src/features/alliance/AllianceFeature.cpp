@@ -9,6 +9,7 @@
 #include "config/role/ItemCfg.h"
 #include "core/World.h"
 #include "engine/actions/Actions.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/alliance/Alliance.h"
@@ -73,7 +74,7 @@ constexpr float kOffTheStick = 4;  // between the stick's ring and an icon at th
 engine::Point iconPlace(int tag, MainUI& hud, const engine::Node& icons) {
   const engine::Point column{kColumn, tag == kRedGiftIcon ? 145.f - kIconsApart : 145.f};
   const Joystick* stick = hud.GetJoyStickPointer();
-  const engine::Rect ring = stick ? stick->ringInWindow() : engine::Rect();
+  const engine::Rect ring = stick && stick->ring() ? stick->ring()->getWorldBoundingBox() : engine::Rect();
   if (ring.size.isEmpty()) return column;
   const engine::Point centre = icons.convertToLocal(ring.center());
   const float pulse = kIconSize * kPulseScale / 2;

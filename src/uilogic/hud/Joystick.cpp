@@ -231,8 +231,6 @@ void Joystick::postDirectionIfBeyond(Point point) {
   if (point.distanceTo(mCenter) > static_cast<float>(sJoystickSensitivity)) send(kInputJoystick, 0, getDirection());
 }
 
-engine::Rect Joystick::ringInWindow() const { return mBase ? mBase->getWorldBoundingBox() : engine::Rect(); }
-
 void Joystick::recenter() {
   mTarget = mCenter;
   mLastLocation = mCenter;
