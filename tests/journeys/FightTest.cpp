@@ -929,6 +929,27 @@ INSTANTIATE_TEST_SUITE_P(Journey, AngerLesson, testing::Values(engine::Size{1136
                            return std::to_string(static_cast<int>(size.param.width));
                          });
 
+// The foe's panel reads the last foe struck. Once a foe falls and nobody strikes again, it goes within the time that
+// a panel stays after a blow, while the other foes fight on; a blow at another foe shows that one instead.
+TEST_P(AngerLesson, TargetPanelLeavesAFallenFoe) {
+  setWindowSize(GetParam());
+  enterWoods(*this, 2);
+  FightingUI& hud = *FightingUI::current();
+  const auto panelReads = [&hud]() -> std::string {
+    const engine::Node& panel = hud.node(1200);
+    return panel.isVisibleInTree() ? test::textAt(hud, {1200, 1202}) : std::string();
+  };
+  test::fightUntil(*this, [&] { return panelReads().starts_with("0/"); });
+  // The hero stands and lets the others come at him.
+  float fallenFor = 0;
+  while (panelReads().starts_with("0/") && fallenFor < 8) {
+    stage().run(0.1f);
+    fallenFor += 0.1f;
+  }
+  stage().savePng(fmt::format("copies/target-after-a-fall-{}.png", GetParam().width));
+  EXPECT_LE(fallenFor, 5.5f) << "the panel still reads " << panelReads();
+}
+
 TEST_F(Journey, CopyAngerTutorialAnswersTheAngerKey) {
   const Newguidance& lesson = reachTheAngerLesson(*this);
   press(stage(), engine::kKeySpecial);
