@@ -29,6 +29,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/OverheadNames.h"
+#include "uilogic/hud/battle/CDButton.h"
 
 using engine::Label;
 using engine::Node;
@@ -266,11 +267,8 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     }
     // Where a name stands of its own, it keeps clear of the HUD's texts, buttons and plates; moved beside, of its
     // pictures too, as the way-finding button's portrait, which the place of its own was found clear of.
-    // In a fight, where the skill buttons are pictures of the HUD, over the names as a button is, every name keeps
-    // clear of those too.
     const auto hides = [&](const Rect& area, const HudCaption& caption, bool moving) {
-      return (moving || !caption.picture || room == NameRoom::Rise) && isUnderCaption(area, caption) &&
-             caption.area.intersects(window);
+      return (moving || !caption.picture) && isUnderCaption(area, caption) && caption.area.intersects(window);
     };
     const auto underCaption = [&](const Rect& area, bool moving = true) {
       return std::any_of(captions.begin(), captions.end(),
@@ -448,9 +446,15 @@ void HudCaptions::find(const Node& node, int parent) {
   const auto* button = dynamic_cast<const engine::MenuItem*>(&node);
   // A plate of a button's own is its picture, which the button stands for.
   const engine::MenuItem* owner = nullptr;
-  for (int up = parent; up >= 0 && !owner; up = mFound[static_cast<std::size_t>(up)].parent)
+  bool underSkill = false;
+  for (int up = parent; up >= 0 && !owner && !underSkill; up = mFound[static_cast<std::size_t>(up)].parent) {
     owner = mFound[static_cast<std::size_t>(up)].button;
-  const bool underButton = owner != nullptr;
+    underSkill = mFound[static_cast<std::size_t>(up)].skill;
+  }
+  // A fight's skill button takes its touches through the stick rather than as a menu's item: its pictures are the
+  // button's, as a menu item's images are.
+  const bool skill = dynamic_cast<const CDButton*>(&node) != nullptr;
+  const bool underButton = owner != nullptr || underSkill;
   // A plate smaller than a name, as a badge's or a dot's, hides none of one.
   constexpr engine::Size kSmallestPanel{48, 20};
   const engine::Size size = node.getContentSize();
@@ -466,7 +470,7 @@ void HudCaptions::find(const Node& node, int parent) {
                                   &node == owner->getDisabledImage());
   const bool mark = underButton && !ownImage && !label && dynamic_cast<const engine::Sprite*>(&node) != nullptr;
   const auto place = static_cast<int>(mFound.size());
-  mFound.push_back({&node, parent, label, button, panel, picture, mark});
+  mFound.push_back({&node, parent, label, button, panel, picture, mark, skill});
   for (const engine::Handle<Node>& child : node.children()) find(*child, place);
   // A node with neither a caption nor one below it need not be walked.
   if (!label && !button && !panel && !picture && !mark && mFound.size() == static_cast<std::size_t>(place) + 1)
@@ -542,7 +546,7 @@ void keepNamesClear(const Node* hud, HudCaptions& captions, NameLifts& lifts, co
   overheadsOf(*scene, *hero, overheads);
   std::vector<HudCaption>& boxes = scratch().captions;
   boxes.clear();
-  if (hud && hud->isVisible()) captions.collect(*hud, boxes, true);
+  if (hud && hud->isVisible()) captions.collect(*hud, boxes, room == NameRoom::Seek);
   if (board && boardCaptions && board->isVisible() && board->getParent()) boardCaptions->collect(*board, boxes);
   placeNames(overheads, boxes, lifts, room);
 }
