@@ -1,8 +1,6 @@
 // The pop-ups that a new player meets in the first hour: the HUD's notices and requests open one at a time, the duel's
 // invitation says what it is, and the month card goes on Escape as the other screens do.
 
-#include <fmt/format.h>
-
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/charge/MonthCardUI.h"
@@ -13,7 +11,6 @@
 #include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/CommonDialogUI.h"
-#include "uilogic/hud/Joystick.h"
 #include "uilogic/hud/MainUI.h"
 
 using namespace testing;
@@ -74,32 +71,6 @@ TEST_F(Journey, HudPopUpsOpenOneAtATimeInTheOrderTapped) {
   tapHandler("onAllianceTipCloseClicked");
   EXPECT_FALSE(shows("An alliance"));
 }
-
-// The request's icon, which pulses in the HUD's left column, keeps off the stick's ring at the top of its pulse, and
-// inside the window, also in a narrow window, whose stick stands nearer the edge; and a tap on it opens the request.
-class HudPopUpsInWindow : public Journey, public WithParamInterface<engine::Size> {};
-
-TEST_P(HudPopUpsInWindow, TheRequestsIconKeepsOffTheStick) {
-  constexpr float kPulse = 1.3f;
-  setWindowSize(GetParam());
-  addCharacter({.level = 16});
-  enterTown();
-  waitUntil([] { return iconShown("onShowAllianceTipClicked"); }, "the request's icon");
-  MainUI& town = *MainUI::current();
-  auto& icon = dynamic_cast<engine::MenuItem&>(*test::findByHandler(town, "onShowAllianceTipClicked"));
-  const engine::Rect ring = town.GetJoyStickPointer()->ring()->getWorldBoundingBox();
-  const engine::Point middle = icon.getWorldPosition();
-  const float reach = icon.getContentSize().width * kPulse / 2;
-  stage().savePng(fmt::format("popups/request-icon-{}.png", GetParam().width));
-  EXPECT_GE(middle.distanceTo(ring.center()), ring.size.width / 2 + reach) << fmt::format(
-      "the icon at ({}, {}) and the ring about ({}, {})", middle.x, middle.y, ring.center().x, ring.center().y);
-  EXPECT_GE(middle.x - reach, 0);
-  EXPECT_LE(middle.x + reach, GetParam().width);
-  tapHandler("onShowAllianceTipClicked");
-  EXPECT_TRUE(shows("An alliance"));
-}
-INSTANTIATE_TEST_SUITE_P(Journey, HudPopUpsInWindow, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
-                         [](const TestParamInfo<engine::Size>& size) { return fmt::format("{}", size.param.width); });
 
 // The invitation to a duel opens under a ribbon that names it, as the team copy's does.
 TEST_F(Journey, HudPopUpsNameTheDuelsInvitation) {

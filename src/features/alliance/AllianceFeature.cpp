@@ -1,15 +1,12 @@
 // The one place that joins the alliances to the game: their manager, what the start-up asks, the town HUD's button
 // that opens the screen, and the HUD's icons of a waiting request and of a red gift with the panels that they open.
 
-#include <cmath>
-
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/guild/AllianceCfg.h"
 #include "config/role/ItemCfg.h"
 #include "core/World.h"
 #include "engine/actions/Actions.h"
-#include "engine/sprites/Sprite.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/alliance/Alliance.h"
@@ -23,7 +20,6 @@
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/HudPopUps.h"
-#include "uilogic/hud/Joystick.h"
 #include "uilogic/hud/MainUI.h"
 
 namespace {
@@ -65,27 +61,7 @@ AllianceMgr* alliances() { return AllianceMgr::mCurrent; }
 /// far enough that the two stay apart at the top of their pulse.
 constexpr float kIconSize = 68;
 constexpr float kIconsApart = kIconSize * kPulseScale + 8;
-constexpr float kColumn = 50;
-constexpr float kOffTheStick = 4;  // between the stick's ring and an icon at the top of its pulse
-
-/// An icon's place in the column, or nearer the window's edge where its pulse would reach the stick's ring there; and
-/// where the window's edge leaves no room for it between the two, as in a narrow window, whose stick stands nearer
-/// the edge, beside the ring on its other side, at the same height.
-engine::Point iconPlace(int tag, MainUI& hud, const engine::Node& icons) {
-  const engine::Point column{kColumn, tag == kRedGiftIcon ? 145.f - kIconsApart : 145.f};
-  const Joystick* stick = hud.GetJoyStickPointer();
-  const engine::Rect ring = stick && stick->ring() ? stick->ring()->getWorldBoundingBox() : engine::Rect();
-  if (ring.size.isEmpty()) return column;
-  const engine::Point centre = icons.convertToLocal(ring.center());
-  const float pulse = kIconSize * kPulseScale / 2;
-  const float apart = ring.size.width / 2 + pulse + kOffTheStick;
-  const float up = std::abs(column.y - centre.y);
-  if (up >= apart) return column;
-  const float across = std::sqrt(apart * apart - up * up);
-  if (centre.x - across >= column.x) return column;
-  if (centre.x - across >= pulse) return {centre.x - across, column.y};
-  return {centre.x + across, column.y};
-}
+engine::Point iconPlace(int tag) { return {50, tag == kRedGiftIcon ? 145.f - kIconsApart : 145.f}; }
 
 /// A closed panel waits far to the right.
 engine::Point panelAway() { return {W() * 5000, H() * 0.5f}; }
@@ -245,6 +221,7 @@ void showIcon(int tag, bool shown) {
       auto* item = engine::make<engine::MenuItem>(image);
       item->setHandler([open](engine::Node*) { open(); }, handler);
       item->setTag(iconTag);
+      item->setPosition(iconPlace(iconTag));
       item->setVisible(false);
       item->setEnabled(false);
       menu->addChild(item);
@@ -255,7 +232,6 @@ void showIcon(int tag, bool shown) {
   });
   auto* icon = icons ? dynamic_cast<engine::MenuItem*>(icons->getChildByTag(tag)) : nullptr;
   if (!icon) return;
-  icon->setPosition(iconPlace(tag, *MainUI::current(), *icons));
   icon->stopAllActions();
   icon->setScale(1);
   icon->setVisible(shown);
