@@ -9,6 +9,7 @@
 
 #include "app/game/Game.h"
 #include "config/role/ItemCfg.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
@@ -29,6 +30,8 @@
 #include "tcp/RequestLock.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/BuyDialogs.h"
+#include "uilogic/hud/OverheadNames.h"
+#include "uilogic/hud/battle/CDButton.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/widgets/CItemButton.h"
 #include "uilogic/widgets/PagedScrollViews.h"
@@ -555,6 +558,60 @@ TEST_P(ArenaAtSize, ArenaShopShowsItsPageArrowsOnlyForMorePages) {
   stage().run(0.5f);
   EXPECT_EQ(ladder()->mShopPage, 1);
   EXPECT_THAT(shownPageArrows(), ElementsAre(down));
+}
+
+// A rival's pet stands beside him at the arena's far side, under the fight's skill buttons and at the window's edge:
+// a fighter's name that shows lies whole in the window and off the pictures of those buttons, all through the fight.
+TEST_P(ArenaAtSize, ArenaFightersNamesStayInTheWindowAndOffTheSkillButtons) {
+  const engine::Size window = GetParam();
+  setWindowSize(window);
+  addCharacter({.name = "Robin", .level = 30});
+  enterTown();
+  openLadder(*this);
+  // The robots of even ranks bring a pet.
+  int withPet = -1;
+  for (int index = 0; index < ladder()->enemyCount() && withPet < 0; ++index) {
+    const std::optional<obj_pvp_role> rival = arena().getEnemyInfo(arena().getEnemyIdByIndex(index));
+    if (rival && rival->rank % 2 == 0) withPet = index;
+  }
+  ASSERT_GE(withPet, 0);
+  press(*this, "onMenuItemRoleClicked", withPet);
+  waitUntil(inArena, "the arena's fight");
+  waitUntil([] { return World::mFriendPet.get() != nullptr; }, "the rival's pet");
+  std::vector<engine::Rect> buttons;
+  for (engine::Node* node : test::allNodes(*FightingUI::current())) {
+    if (dynamic_cast<CDButton*>(node) && test::isOnScreen(*node)) buttons.push_back(test::picturesBox(*node));
+  }
+  ASSERT_FALSE(buttons.empty());
+  int faults = 0;
+  std::string first;
+  const auto look = [&] {
+    for (const engine::Rect& name : namesInWindow()) {
+      if (name.maxX() <= 0 || name.minX() >= window.width) continue;  // over a fighter out of sight
+      const bool inside = name.minX() >= 0 && name.maxX() <= window.width;
+      // The buttons' pictures are round: the name's nearest point to a middle lies outside the circle.
+      const bool underButton = std::any_of(buttons.begin(), buttons.end(), [&](const engine::Rect& button) {
+        const engine::Point middle = button.center();
+        const engine::Point nearest(std::clamp(middle.x, name.minX(), name.maxX()),
+                                    std::clamp(middle.y, name.minY(), name.maxY()));
+        return nearest.distanceTo(middle) < button.size.width / 2 - 2;
+      });
+      if ((!inside || underButton) && faults++ == 0) {
+        first = fmt::format("a name at ({}, {}) to ({}, {}){}", name.minX(), name.minY(), name.maxX(), name.maxY(),
+                            inside ? " under a skill button" : " past the window's side");
+        stage().savePng(fmt::format("arena/fight-names-{}.png", window.width));
+      }
+    }
+  };
+  for (int frame = 0; frame < 120; ++frame) {
+    stage().step();
+    look();
+  }
+  test::fightUntil(*this, [&] {
+    look();
+    return uiMgr().find<ArenaResultUI>() != nullptr;
+  });
+  EXPECT_EQ(faults, 0) << first;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ArenaAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),

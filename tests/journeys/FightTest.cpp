@@ -45,6 +45,7 @@
 #include "support/game/TextFit.h"
 #include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/Joystick.h"
 #include "uilogic/hud/battle/CDButton.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/HitsShow.h"
@@ -958,6 +959,12 @@ TEST_P(AngerLesson, PointsAtTheAngerButtonAndStartsTheFight) {
   ASSERT_GT(button.size.width, 0);
   stage().step();
   stage().savePng(fmt::format("copies/anger-tutorial-{}.png", GetParam().width));
+  // Nor does it lie on the stick's ring or the skill buttons beside it.
+  const engine::Rect ring = hud->GetJoyStickPointer()->ring()->getWorldBoundingBox();
+  std::vector<engine::Rect> skills;
+  for (engine::Node* node : test::allNodes(*hud)) {
+    if (dynamic_cast<CDButton*>(node) && test::isOnScreen(*node)) skills.push_back(test::picturesBox(*node));
+  }
   constexpr int kOneSwing = 90;  // frames
   for (int frame = 0; frame < kOneSwing; ++frame) {
     const engine::Rect bubble = test::bubbleOf(*tip);
@@ -966,6 +973,16 @@ TEST_P(AngerLesson, PointsAtTheAngerButtonAndStartsTheFight) {
     ASSERT_TRUE(under.size.width <= 1 || under.size.height <= 1)
         << "the bubble " << testing::PrintToString(bubble) << " covers the anger button "
         << testing::PrintToString(button) << " at frame " << frame;
+    const engine::Point middle = ring.center();
+    const engine::Point nearest(std::clamp(middle.x, bubble.minX(), bubble.maxX()),
+                                std::clamp(middle.y, bubble.minY(), bubble.maxY()));
+    ASSERT_GE(nearest.distanceTo(middle), ring.size.width / 2 - 1)
+        << "the bubble " << testing::PrintToString(bubble) << " lies on the stick's ring at frame " << frame;
+    for (const engine::Rect& skill : skills) {
+      const engine::Rect onSkill = bubble.intersection(skill);
+      ASSERT_TRUE(onSkill.size.width <= 1 || onSkill.size.height <= 1)
+          << "the bubble " << testing::PrintToString(bubble) << " covers a skill button at frame " << frame;
+    }
     stage().step();
   }
   test::expectTheStepsTextsFit(*tip, 1);
@@ -992,6 +1009,27 @@ INSTANTIATE_TEST_SUITE_P(Journey, AngerLesson, testing::Values(engine::Size{1136
                          [](const testing::TestParamInfo<engine::Size>& size) {
                            return std::to_string(static_cast<int>(size.param.width));
                          });
+
+// The foe's panel reads the last foe struck. Once a foe falls and nobody strikes again, it goes within the time that
+// a panel stays after a blow, while the other foes fight on; a blow at another foe shows that one instead.
+TEST_P(AngerLesson, TargetPanelLeavesAFallenFoe) {
+  setWindowSize(GetParam());
+  enterWoods(*this, 2);
+  FightingUI& hud = *FightingUI::current();
+  const auto panelReads = [&hud]() -> std::string {
+    const engine::Node& panel = hud.node(1200);
+    return panel.isVisibleInTree() ? test::textAt(hud, {1200, 1202}) : std::string();
+  };
+  test::fightUntil(*this, [&] { return panelReads().starts_with("0/"); });
+  // The hero stands and lets the others come at him.
+  float fallenFor = 0;
+  while (panelReads().starts_with("0/") && fallenFor < 8) {
+    stage().run(0.1f);
+    fallenFor += 0.1f;
+  }
+  stage().savePng(fmt::format("copies/target-after-a-fall-{}.png", GetParam().width));
+  EXPECT_LE(fallenFor, 5.5f) << "the panel still reads " << panelReads();
+}
 
 TEST_F(Journey, CopyAngerTutorialAnswersTheAngerKey) {
   const Newguidance& lesson = reachTheAngerLesson(*this);

@@ -171,7 +171,7 @@ TEST_P(FourthSkillOfEachJob, GrowthFourthSkillGoesOnTheFourthButtonAtItsLevel) {
     auto& screen = *uiMgr().find<SkillLearningUI>();
     if (size.width == 960) {  // the level's lesson on the anger skill comes first
       test::tapWhatTheGuidanceNames(*this, screen, "This is your anger skill.");
-      test::tapWhatTheGuidanceNames(*this, screen, "Learn it now!");
+      test::tapWhatTheGuidanceNames(*this, screen, "Upgrade it now!");
     }
     press(*this, "onEquipSkillDescClicked", kFourth);
     EXPECT_EQ(test::textAt(screen, {2000, 1700, 1701}), GetParam().skill);

@@ -127,7 +127,7 @@ const Step kAngerSkillStep{"AngerSkill",
 Step learnAngerStep(std::function<bool()> raised) {
   return {"LearnAnger",
           "SkillLearningUI",
-          "Learn it now!",
+          "Upgrade it now!",
           [](engine::Node& screen) -> engine::Node* {
             engine::Node* area = test::findByTags(screen, {1300});
             return area ? test::findByType<CItemButton>(*area) : nullptr;

@@ -969,7 +969,10 @@ TEST_P(HudMarksAngerLesson, LeadsEveryKindOfHeroToRaiseItsAngerSkill) {
                                               "This is your anger skill.");
   stage().savePng(picture + "-skill.png");
   stage().tap(centre(*screenGuidance("SkillLearningUI")));
-  waitUntil([this] { return shows("Learn it now!"); }, "the tip on the learn button");
+  // The skill is learned already: the tip says what its button says.
+  waitUntil([this] { return shows("Upgrade it now!"); }, "the tip on the upgrade button");
+  EXPECT_FALSE(shows("Learn it now!"));
+  EXPECT_THAT(test::visibleTexts(*test::findByTags(screen, {1300})), Contains("Upgrade"));
   EXPECT_EQ(timesShown(scene(), "This is your anger skill."), 0) << "the first tip is gone";
   stage().savePng(picture + "-learn.png");
   const std::size_t studied = server().received<req_study_skill>().size();

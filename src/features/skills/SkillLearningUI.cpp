@@ -94,6 +94,7 @@ enum TextId {
   kTextGuildContribution = 12753,
   kTextLearn = 66152,
   kTextUpgrade = 66153,
+  kTextUpgradeItNow = 69417,
   kTextNeededFor = 12757,
   kTextHeroLevel = 12759,
   kTextSkillLevel = 12760,
@@ -752,8 +753,11 @@ void SkillLearningUI::onMenuItemSkillClicked() {
   if (index < std::ssize(skills)) setSkillDesc(skills[index]);
   const Newguidance* step = NewguidanceCfg::getCfgByName("learnAnger_2");
   if (!step) return;
-  ForceGuidanceTips* tip = ForceGuidanceTips::over(*mUpgradeButton, {this, &SkillLearningUI::onMenuItemUpSkillClicked},
-                                                   step->content, step->direction);
+  // The tip's word is the button's: a skill already learned is upgraded.
+  const bool learned = index < std::ssize(skills) && levelOf(skills[index]) > 0;
+  ForceGuidanceTips* tip =
+      ForceGuidanceTips::over(*mUpgradeButton, {this, &SkillLearningUI::onMenuItemUpSkillClicked},
+                              learned ? localText(kTextUpgradeItNow) : step->content, step->direction);
   addChild(tip);
   // The equipped skills' places stand beside the button, an empty one among them, which the player sees fill as the
   // skill rises; the bubble stands off them and off the hint over the button, on two lines where one has no room.

@@ -45,6 +45,8 @@ class Joystick : public engine::Layer, public Poster {
   bool isHeld() const { return mTouchId != kNoTouch; }
   /// Whether the stick or one of its buttons is touched. An absent button counts as touched; see isHeld().
   bool isTouching() const;
+  /// The stick's ring, which the HUD's buttons and bubbles beside it keep off.
+  engine::Sprite* ring() const { return mBase; }
 
   /// ObjOrientation::None lets go.
   void sendJosDirByKeyboard(ObjOrientation orientation);

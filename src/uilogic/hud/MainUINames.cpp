@@ -31,6 +31,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/OverheadNames.h"
+#include "uilogic/hud/battle/CDButton.h"
 
 using engine::Label;
 using engine::Node;
@@ -230,6 +231,15 @@ std::optional<float> stepAside(int index, float width) {
   return steps * kNameStep;
 }
 
+/// How far across `area` moves to lie whole in `window` where the window's side would cut it; 0 where it lies inside
+/// or wholly outside.
+float intoTheWindow(const Rect& area, const Rect& window) {
+  if (area.maxX() <= window.minX() || area.minX() >= window.maxX()) return 0;
+  if (area.minX() < window.minX()) return window.minX() - area.minX();
+  if (area.maxX() > window.maxX()) return window.maxX() - area.maxX();
+  return 0;
+}
+
 /// Each name, from the front backwards, rises clear of the names before it, of the hero's body and of the heads of
 /// the figures behind it, and is then shown unless it meets one of the captions or lies under the figure of someone in
 /// front, who is drawn over it; `lifts` notes how far it and its mark moved, in their parent. One pass does both, while
@@ -295,8 +305,11 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     const auto meets = [&](const Rect& area) {
       return std::any_of(clearOf.begin(), clearOf.end(), [&](const Rect& other) { return other.intersects(area); });
     };
-    engine::Point moved(0, liftClearOf(own, clearOf));
     const auto shifted = [&](const Rect& area, engine::Point by) { return Rect(area.origin + by, area.size); };
+    // In a fight, a name that the window's side would cut moves in whole, as the fight's numbers do, and is read
+    // there; one over a fighter out of sight stays with him.
+    engine::Point moved(room == NameRoom::Rise ? intoTheWindow(overhead.area, window) : 0, 0);
+    moved.y = liftClearOf(shifted(own, moved), clearOf);
     bool shown =
         !underCaption(shifted(overhead.area, moved), moved.y > 0) && !underFigure(shifted(overhead.area, moved));
     const float rise = moved.y;
@@ -453,9 +466,15 @@ void HudCaptions::find(const Node& node, int parent) {
   const auto* button = dynamic_cast<const engine::MenuItem*>(&node);
   // A plate of a button's own is its picture, which the button stands for.
   const engine::MenuItem* owner = nullptr;
-  for (int up = parent; up >= 0 && !owner; up = mFound[static_cast<std::size_t>(up)].parent)
+  bool underSkill = false;
+  for (int up = parent; up >= 0 && !owner && !underSkill; up = mFound[static_cast<std::size_t>(up)].parent) {
     owner = mFound[static_cast<std::size_t>(up)].button;
-  const bool underButton = owner != nullptr;
+    underSkill = mFound[static_cast<std::size_t>(up)].skill;
+  }
+  // A fight's skill button takes its touches through the stick rather than as a menu's item: its pictures are the
+  // button's, as a menu item's images are.
+  const bool skill = dynamic_cast<const CDButton*>(&node) != nullptr;
+  const bool underButton = owner != nullptr || underSkill;
   // A plate smaller than a name, as a badge's or a dot's, hides none of one.
   constexpr engine::Size kSmallestPanel{48, 20};
   const engine::Size size = node.getContentSize();
@@ -471,7 +490,7 @@ void HudCaptions::find(const Node& node, int parent) {
                                   &node == owner->getDisabledImage());
   const bool mark = underButton && !ownImage && !label && dynamic_cast<const engine::Sprite*>(&node) != nullptr;
   const auto place = static_cast<int>(mFound.size());
-  mFound.push_back({&node, parent, label, button, panel, picture, mark});
+  mFound.push_back({&node, parent, label, button, panel, picture, mark, skill});
   for (const engine::Handle<Node>& child : node.children()) find(*child, place);
   // A node with neither a caption nor one below it need not be walked.
   if (!label && !button && !panel && !picture && !mark && mFound.size() == static_cast<std::size_t>(place) + 1)

@@ -92,6 +92,7 @@ class HudCaptions {
     bool panel = false;    ///< a plate, such as the frame of the hero's portrait and figures, painted over the scene
     bool picture = false;  ///< a picture as large as a button, outside a button
     bool mark = false;     ///< a picture of a button's own, such as its red dot, which may reach past the button
+    bool skill = false;    ///< a fight's skill button, whose pictures are its own
   };
   /// Where a node of the list lies; left out for one that does not show.
   struct Placed {
@@ -108,7 +109,7 @@ class HudCaptions {
 };
 
 /// Puts back what `lifts` moved the frame before, then lifts each name clear of the names in front and of the hero (and
-/// places it as `room` says),
+/// places it as `room` says; with `Rise`, as in a fight, a name that the window's side would cut first moves in whole),
 /// and leaves out, for the moment, each but the hero's that would then lie across the figure of someone in front, or
 /// under one of the texts or buttons of `hud` (null: none),
 /// which `captions` keeps, or of `board` (null: none), a screen of the mode that stands over the HUD, which

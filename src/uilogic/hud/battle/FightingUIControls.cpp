@@ -16,12 +16,14 @@
 #include "engine/input/Keyboard.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/ProgressBar.h"
+#include "engine/sprites/Sprite.h"
 #include "hooks/TestToolEvents.h"
 #include "protocol/messages/Copy.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/Joystick.h"
+#include "uilogic/hud/battle/CDButton.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/FightingUITags.h"
 #include "uilogic/hud/battle/PetEliteSkillMgr.h"
@@ -231,6 +233,13 @@ void FightingUI::showReleaseAnger() {
         UIMgr::createGuidanceTipsByTransparentIcon({64, 64}, {this, &FightingUI::castAnger}, hint, nullptr,
                                                    guidance->content, guidance->direction, hint, {15, 15}, 0, true);
   }
+  // Its bubble keeps off the stick's ring and the skill buttons, whose pictures the fight draws beside the button.
+  std::vector<Node*> pictures;
+  if (mJoystick && mJoystick->ring()) pictures.push_back(mJoystick->ring());
+  for (int slot = 0; mSkillBar && slot < SpecialSkill::kSlots; ++slot) {
+    if (CDButton* skill = mSkillBar->getCDBtton(slot)) pictures.push_back(skill);
+  }
+  lesson->keepBubbleOffAllOf(pictures);
   addChild(lesson);
   mAngerLesson = lesson;
   mIsAngerTutorial = true;
