@@ -6,10 +6,13 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <fmt/core.h>
 
 #include "engine/sprites/NineSlice.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/activity/ActivityUI.h"
@@ -338,43 +341,111 @@ INSTANTIATE_TEST_SUITE_P(Screens, PageArrows,
                                               static_cast<int>(std::get<1>(info.param).width));
                          });
 
-// The constellations' arrows stand inside the gilt of the window's frame, also in the narrow window, where the arrow
-// on lay across the frame's right border.
-TEST_F(Journey, ConstellationArrowsLieInsideTheFrameOfTheWindow) {
-  constexpr float kGilt = 20;  // the frame's drawn border
-  const PagedScreen& constellations = kScreens[2];
-  ASSERT_STREQ(constellations.name, "Constellations");
-  addCharacter({.name = "Robin", .level = 30});
-  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
-    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
-    setWindowSize(window);
-    enterTown();
-    constellations.open(*this);
-    engine::Node& screen = *constellations.screen();
-    const engine::Node* frame = nullptr;
+/// The arrows of a screen as they stand, shown or not: the arrow back waits hidden on the first page.
+std::vector<engine::Node*> arrowsOf(engine::Node& screen, const PagedScreen& paged) {
+  std::vector<engine::Node*> arrows;
+  for (const char* handler : {paged.back, paged.on}) {
     for (engine::Node* node : test::allNodes(screen)) {
-      if (dynamic_cast<engine::NineSlice*>(node) && test::isOnScreen(*node) && node->getContentSize().width >= 900) {
-        frame = node;
+      const auto* item = dynamic_cast<engine::MenuItem*>(node);
+      if (item && item->getHandlerName() == handler) arrows.push_back(node);
+    }
+  }
+  return arrows;
+}
+
+const PagedScreen& pagedScreen(const char* name) {
+  return *std::ranges::find_if(kScreens, [name](const PagedScreen& paged) { return std::string(paged.name) == name; });
+}
+
+// The arrows stand inside the gilt of the window's frame at both sizes: the constellations' arrow on lay across the
+// frame's right border in the narrow window, and the helper's up arrow on its top border.
+TEST_F(Journey, PageArrowsLieInsideTheFrameOfTheWindow) {
+  constexpr float kGilt = 20;  // the frame's drawn border
+  addCharacter({.name = "Robin", .level = 30});
+  for (const char* name : {"Constellations", "Helper"}) {
+    const PagedScreen& paged = pagedScreen(name);
+    for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", name, window.width, window.height));
+      setWindowSize(window);
+      enterTown();
+      paged.open(*this);
+      engine::Node& screen = *paged.screen();
+      const engine::Node* frame = nullptr;
+      for (engine::Node* node : test::allNodes(screen)) {
+        if (dynamic_cast<engine::NineSlice*>(node) && test::isOnScreen(*node) && node->getContentSize().width >= 900) {
+          frame = node;
+        }
       }
+      ASSERT_NE(frame, nullptr) << "the window's frame";
+      const engine::Rect inside = frame->getWorldBoundingBox();
+      const auto arrows = arrowsOf(screen, paged);
+      ASSERT_EQ(arrows.size(), 2u);
+      for (const engine::Node* arrow : arrows) {
+        const engine::Rect box = arrow->getWorldBoundingBox();
+        EXPECT_GE(box.minX(), inside.minX() + kGilt);
+        EXPECT_LE(box.maxX(), inside.maxX() - kGilt);
+        EXPECT_GE(box.minY(), inside.minY() + kGilt);
+        EXPECT_LE(box.maxY(), inside.maxY() - kGilt);
+      }
+      stage().savePng(fmt::format("page-arrows/{}-arrows-{}.png", name, static_cast<int>(window.width)));
+      press(*this, "onMenuItemCloseClicked");
+      waitUntil([&paged] { return paged.screen() == nullptr; }, "the town again");
     }
-    ASSERT_NE(frame, nullptr) << "the window's frame";
-    const engine::Rect inside = frame->getWorldBoundingBox();
-    // Each where it stands, shown or not: the arrow back waits hidden on the first page.
-    for (const char* handler : {constellations.back, constellations.on}) {
-      const auto items = test::allNodes(screen);
-      const auto arrow = std::ranges::find_if(items, [handler](engine::Node* node) {
-        const auto* item = dynamic_cast<engine::MenuItem*>(node);
-        return item && item->getHandlerName() == handler;
-      });
-      ASSERT_NE(arrow, items.end()) << handler;
-      const engine::Rect box = (*arrow)->getWorldBoundingBox();
-      EXPECT_GE(box.minX(), inside.minX() + kGilt) << handler;
-      EXPECT_LE(box.maxX(), inside.maxX() - kGilt) << handler;
-    }
-    stage().savePng(fmt::format("page-arrows/constellation-arrows-{}.png", static_cast<int>(window.width)));
-    press(*this, "onMenuItemCloseClicked");
-    waitUntil([] { return uiMgr().find<StarUI>() == nullptr; }, "the town again");
   }
 }
+
+class CopyCards : public Journey, public WithParamInterface<std::tuple<const char*, engine::Size>> {};
+
+// A copy card's name keeps off the card's upper corner brackets, however long it is ("Whispering Woods" ran over
+// them), and the activity's line above the cards keeps clear of their tops.
+TEST_P(CopyCards, NamesKeepOffTheCornerBrackets) {
+  constexpr float kClear = 2;
+  constexpr float kBracketBelowTop = 7;  // the brackets stand inside the card's edge
+  const auto& [name, window] = GetParam();
+  const PagedScreen& paged = pagedScreen(name);
+  setWindowSize(window);
+  addCharacter({.name = "Robin", .level = 30}, paged.outfit);
+  enterTown();
+  paged.open(*this);
+  waitForAnswers();
+  stage().run(0.5f);
+  engine::Node& screen = *paged.screen();
+  std::vector<engine::Rect> brackets;
+  float bracketsTop = 0;
+  for (engine::Node* node : test::allNodes(screen)) {
+    const auto* sprite = dynamic_cast<engine::Sprite*>(node);
+    if (sprite && test::isOnScreen(*node) && sprite->getImageName() == "BGconer_for_TicketUI.png") {
+      brackets.push_back(node->getWorldBoundingBox());
+      bracketsTop = std::max(bracketsTop, node->getWorldBoundingBox().maxY());
+    }
+  }
+  std::erase_if(brackets, [bracketsTop](const engine::Rect& bracket) { return bracket.maxY() < bracketsTop - 1; });
+  ASSERT_GE(brackets.size(), 2u) << "the upper corner brackets";
+  int names = 0;
+  for (engine::Node* node : test::allNodes(screen)) {
+    const auto* label = dynamic_cast<engine::Label*>(node);
+    if (!label || !test::isOnScreen(*node) || label->getString().empty()) continue;
+    const engine::Rect box = node->getWorldBoundingBox();
+    for (const engine::Rect& bracket : brackets) {
+      const bool apart = box.maxX() + kClear <= bracket.minX() || bracket.maxX() + kClear <= box.minX() ||
+                         box.maxY() <= bracket.minY() || bracket.maxY() <= box.minY();
+      EXPECT_TRUE(apart) << '"' << label->getString() << "\" lies on a corner bracket";
+    }
+    if (label->getString() == "Whispering Woods" || label->getString() == "The Sunken Keep") ++names;
+    if (label->getString() == "Only a pass opens the way.") {
+      EXPECT_GE(box.minY(), bracketsTop + kBracketBelowTop + 8) << "the activity's line over the cards' tops";
+    }
+  }
+  EXPECT_GE(names, 1) << "a long name among the cards";
+  stage().savePng(fmt::format("page-arrows/{}-cards-{}.png", name, static_cast<int>(window.width)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CopyCards,
+                         Combine(Values("Tickets", "TeamCopies"),
+                                 Values(engine::Size{960, 640}, engine::Size{1136, 640})),
+                         [](const TestParamInfo<std::tuple<const char*, engine::Size>>& info) {
+                           return fmt::format("{}At{}", std::get<0>(info.param),
+                                              static_cast<int>(std::get<1>(info.param).width));
+                         });
 
 }  // namespace

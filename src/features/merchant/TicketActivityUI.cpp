@@ -118,7 +118,7 @@ void TicketActivityUI::initControl() {
   mCopyView = make<ScrollView>(Size(mScrollViewWith, mScrollViewHight), cards);
   mCopyView->setContainerSize(content);
   mCopyView->setDirection(ScrollDirection::Horizontal);
-  mCopyView->setPosition({World::getWidth() * 0.5f - 414, World::getHeight() * 0.884f - 493});
+  mCopyView->setPosition({World::getWidth() * 0.5f - 414, World::getHeight() * 0.884f - 501});
   addChild(mCopyView);
   mCopyView->setTouchEnabled(true);
 
@@ -310,7 +310,7 @@ Node* TicketContainer::createChooseCopy(const LimitActivityDef& def) {
 
   addSlice(card, "PetUI_YellowBG.png", kCardSize);
   addSlice(card, "BGFrame_for_TicketUI.png", {228, 110}, {0, -111});
-  addLabel(card, def.name, 24, {3, 188}, kBrown).setMaxWidth(220);
+  addLabel(card, def.name, 24, {3, 168}, kBrown).setMaxWidth(220);  // under the upper corner brackets
   const SceneCfgDef* scene = SceneCfg::getCfg(def.mapId);
   addSprite(card, pictureOf(scene), {3.2f, 58.8f}).setScale(0.8f);
   brown(card, localText(kTextLevel), {-78.9f, -89.8f});

@@ -348,7 +348,7 @@ void CopyList::createContent(Node& card, const SceneCfgDef* scene) {
   addCardButton(card, scene->getSceneID(), {0, 0});
   addSlice(card, "PetUI_YellowBG.png", {250, 440});
   addSlice(card, "BGFrame_for_TicketUI.png", {228, 110}, {0, -111});
-  addLabel(card, scene->name, 24, {3, 188}, kCardBrown);
+  addLabel(card, scene->name, 24, {3, 168}, kCardBrown).setMaxWidth(220);  // under the upper corner brackets
   if (!scene->copyIcon.empty()) addSprite(card, scene->copyIcon, {3.2f, 58.8f}).setScale(0.8f);
   addLabel(card, localText(kTextLevelCaption), 24, {-78.9f, -89.8f}, kCardBrown, {0, 0.5f});
   addLabel(card, Utils::makeStr("%d", scene->getMinLevel()), 24, {41.4f, -89.8f}, kCardBrown, {0, 0.5f});
