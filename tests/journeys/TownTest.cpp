@@ -988,7 +988,8 @@ TEST_F(Journey, TownLeavesOutAQuestMarkWithItsName) {
     for (const int kind : {kElder, kMira}) {
       NPC& npc = *test::npcOf(kind);
       SCOPED_TRACE(npc.getName());
-      // The Elder offers the first quest; Mira's mark, which a fresh hero meets later, is set as the quests would set it.
+      // The Elder offers the first quest; Mira's mark, which a fresh hero meets later, is set as the quests would set
+      // it.
       if (!npc.getQuestSign()) npc.showQuestSign(kQuestToHandIn);
       engine::Node* mark = npc.getQuestSign();
       ASSERT_NE(mark, nullptr);
@@ -1012,7 +1013,8 @@ TEST_F(Journey, TownLeavesOutAQuestMarkWithItsName) {
           }
         }
       }
-      npc.setPosition(Game::screenToWorldPos({window.width / 2 + (kind == kElder ? -200.f : 200.f), window.height / 2}));
+      npc.setPosition(
+          Game::screenToWorldPos({window.width / 2 + (kind == kElder ? -200.f : 200.f), window.height / 2}));
       stage().run(0.05f);
       EXPECT_TRUE(name.isVisible() && mark->isVisible()) << "both come back in the open";
     }
