@@ -988,8 +988,7 @@ TEST_F(Journey, TownLeavesOutAQuestMarkWithItsName) {
     for (const int kind : {kElder, kMira}) {
       NPC& npc = *test::npcOf(kind);
       SCOPED_TRACE(npc.getName());
-      // The Elder offers the first quest; Mira's mark, which a fresh hero meets later, is set as the quests would set
-      // it.
+      // The Elder offers the first quest; Mira's mark, which a fresh hero meets later, is set as her quest sets it.
       if (!npc.getQuestSign()) npc.showQuestSign(kQuestToHandIn);
       engine::Node* mark = npc.getQuestSign();
       ASSERT_NE(mark, nullptr);
