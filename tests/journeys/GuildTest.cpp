@@ -138,6 +138,8 @@ TEST_F(Journey, GuildDirectoryBrowsesSearchesAppliesAndFounds) {
   EXPECT_TRUE(shows(kFounded));
   EXPECT_TRUE(shows("Welcome, all!"));
   EXPECT_EQ(Game::mMainRole->mGuildPos, kGuildMaster);
+  // Over the hero's head, the guild's name and his rank in it read apart.
+  EXPECT_NE(test::findByText(*Game::mMainRole->mHeadStuffNode, std::string("<") + kFounded + "> Master"), nullptr);
 }
 
 // The founding dialog is modal: while it is open, a tap on a row's Apply beside it sends nothing; once it is closed,

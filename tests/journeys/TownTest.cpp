@@ -971,3 +971,56 @@ TEST_F(Journey, TownKeepsAVipHerosBadgeASpaceOffTheNameBesideIt) {
     stage().savePng(fmt::format("town-vip-hero-beside-mira-{}.png", window.width));
   }
 }
+
+// Elder Rowan and Captain Mira, who offer quests, behind the columns of the HUD's buttons at the window's sides: where
+// a name is left out, its quest mark goes with it, and no lone "?" or "!" is left on the window's edge beside the HUD;
+// where the name shows, even moved aside, the mark stands over it as before.
+TEST_F(Journey, TownLeavesOutAQuestMarkWithItsName) {
+  constexpr int kElder = 2001;
+  constexpr int kMira = 2002;
+  addCharacter({.level = 4});
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    int leftOut = 0;
+    int shown = 0;
+    for (const int kind : {kElder, kMira}) {
+      NPC& npc = *test::npcOf(kind);
+      SCOPED_TRACE(npc.getName());
+      // The Elder offers the first quest; Mira's mark, which a fresh hero meets later, is set as her quest sets it.
+      if (!npc.getQuestSign()) npc.showQuestSign(kQuestToHandIn);
+      engine::Node* mark = npc.getQuestSign();
+      ASSERT_NE(mark, nullptr);
+      engine::Node& name = *npc.mNameLabel;
+      npc.setPosition(hero().getPosition() + Point(-600, 300));  // out of the way of the hero and Wren
+      stage().run(0.05f);
+      const Point over = mark->getPosition() - name.getPosition();
+      for (const float x : {12.f, 28.f, 44.f, 60.f, 90.f, window.width - 90, window.width - 60, window.width - 44,
+                            window.width - 28, window.width - 12}) {
+        for (float y = 120; y <= 480; y += 20) {
+          npc.setPosition(Game::screenToWorldPos({x, y}));
+          stage().run(0.05f);
+          EXPECT_EQ(mark->isVisible(), name.isVisible()) << fmt::format("feet at {} {}", x, y);
+          if (name.isVisible()) {
+            ++shown;
+            const Point nowOver = mark->getPosition() - name.getPosition();
+            EXPECT_NEAR(nowOver.x, over.x, 0.01f) << fmt::format("feet at {} {}", x, y);
+            EXPECT_NEAR(nowOver.y, over.y, 0.01f) << fmt::format("feet at {} {}", x, y);
+          } else {
+            ++leftOut;
+          }
+        }
+      }
+      npc.setPosition(
+          Game::screenToWorldPos({window.width / 2 + (kind == kElder ? -200.f : 200.f), window.height / 2}));
+      stage().run(0.05f);
+      EXPECT_TRUE(name.isVisible() && mark->isVisible()) << "both come back in the open";
+    }
+    EXPECT_GT(leftOut, 0) << "a name was left out behind the HUD";
+    EXPECT_GT(shown, 0);
+    test::npcOf(kElder)->setPosition(Game::screenToWorldPos({14, 250}));  // behind Skills, at the left edge
+    stage().run(0.05f);
+    stage().savePng(fmt::format("town-quest-mark-behind-the-left-column-{}.png", window.width));
+  }
+}

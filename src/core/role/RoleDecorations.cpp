@@ -47,6 +47,7 @@ constexpr int kFootMarkScatter = 20;
 
 constexpr int kGuildPositions = 4;
 constexpr int kTextFirstGuildPosition = 20601;
+constexpr int kTextGuildAndPosition = 67413;  // the guild's name in its brackets, a space, the position
 
 void addHeadLabel(Node& head, const std::string& text, engine::Color color, int fontSize, int tag, int depth) {
   engine::Label& label = outline(addLabel(head, text, static_cast<float>(fontSize), {}, color));
@@ -116,9 +117,11 @@ void Role::showObjGuild(engine::Color color, int fontSize) {
   const bool hasGuild = mGuildPos != 0 && !mGuildName.empty();
   if (hasGuild) {
     const bool isNamed = mGuildPos >= 1 && mGuildPos <= kGuildPositions;
-    const std::string position = isNamed ? localText(kTextFirstGuildPosition + mGuildPos - 1) : "";
-    addHeadLabel(head, "<" + playertext::asText(mGuildName, playertext::kMostNameCharacters) + ">" + position, color,
-                 fontSize, kGuild, kGuildDepth);
+    const std::string guild = playertext::asText(mGuildName, playertext::kMostNameCharacters);
+    const std::string line =
+        isNamed ? localText(kTextGuildAndPosition, guild, localText(kTextFirstGuildPosition + mGuildPos - 1))
+                : "<" + guild + ">";
+    addHeadLabel(head, line, color, fontSize, kGuild, kGuildDepth);
   }
   if (Node* name = head.getChildByTag(kName)) name->setPositionY(hasGuild ? kGuildLineHeight : 0);
   alignWithName(head);

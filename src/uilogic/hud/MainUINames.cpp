@@ -103,11 +103,11 @@ Scratch& scratch() {
   return lists;
 }
 
-/// The quest mark that `owner` shows above its name, or null.
+/// The quest mark that `owner` shows above its name, or null. It is shown where its name is (placeNames), whether the
+/// placer left it out the frame before or not.
 Node* questMarkOf(const LivingObject& owner) {
   const auto* npc = dynamic_cast<const NPC*>(&owner);
-  Node* mark = npc ? npc->getQuestSign() : nullptr;
-  return mark && mark->isVisible() ? mark : nullptr;
+  return npc ? npc->getQuestSign() : nullptr;
 }
 
 constexpr float kNameGap = 2;
@@ -365,7 +365,9 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
       }
       overhead.area.origin += moved;
     }
+    // A mark read without its name, as a lone "?" at the window's edge, reads as part of the HUD.
     overhead.node->setVisible(shown);
+    if (overhead.mark) overhead.mark->setVisible(shown);
     // What comes after keeps a space from it across, as it keeps the gap up and down.
     const Rect spot = shifted(own, moved);
     placed.emplace_back(spot.minX() - kNameSpace, spot.minY(), spot.size.width + 2 * kNameSpace, spot.size.height);
