@@ -1,5 +1,7 @@
 // From the login screen to the selection of a character.
 
+#include <tuple>
+
 #include <fmt/format.h>
 
 #include "app/AlertDialog.h"
@@ -363,6 +365,49 @@ TEST_F(Journey, LoginSelectionPagesDeletesAndRestores) {
   tapHandler("onMenuItemGoBackClicked");
   waitForText("Log in");
 }
+
+class LoginSelectionArrows : public Journey, public testing::WithParamInterface<std::tuple<int, engine::Size>> {
+ protected:
+  /// The arrow as a player sees it: null when it is not on the screen.
+  static engine::Node* shown(const char* handler) {
+    engine::Node* arrow = test::findByHandler(*ChooseCharacterUI::current(), handler);
+    return arrow && test::isOnScreen(*arrow) ? arrow : nullptr;
+  }
+};
+
+// The chooser's arrows lead only to pages there are, whether a page turns by an arrow or by a drag.
+TEST_P(LoginSelectionArrows, LeadOnlyToPagesThereAre) {
+  const auto& [heroes, window] = GetParam();
+  setWindowSize(window);
+  for (int hero = 1; hero <= heroes; ++hero) addCharacter({fmt::format("Hero{}", hero), hero});
+  launchToLogin();
+  logIn();
+  const int pages = (heroes + 2) / 3;
+
+  for (int page = 1; page <= pages; ++page) {
+    SCOPED_TRACE(fmt::format("page {} of {}", page, pages));
+    EXPECT_EQ(shown("onMenuItemLeftClicked") != nullptr, page > 1);
+    engine::Node* on = shown("onMenuItemRightClicked");
+    EXPECT_EQ(on != nullptr, page < pages);
+    if (!on) break;
+    stage().tap(*on);
+    stage().run(0.5f);
+  }
+  stage().savePng(fmt::format("login/selection-arrows-{}-{}.png", heroes, static_cast<int>(window.width)));
+  if (pages < 2) return;
+  stage().drag({300, 320}, {800, 320});
+  stage().run(1);
+  EXPECT_EQ(shown("onMenuItemLeftClicked"), nullptr) << "dragged back to the first page";
+  EXPECT_NE(shown("onMenuItemRightClicked"), nullptr) << "dragged back to the first page";
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, LoginSelectionArrows,
+                         testing::Combine(testing::Values(1, 4),
+                                          testing::Values(engine::Size{960, 640}, engine::Size{1136, 640})),
+                         [](const testing::TestParamInfo<std::tuple<int, engine::Size>>& info) {
+                           return fmt::format("Heroes{}At{}", std::get<0>(info.param),
+                                              static_cast<int>(std::get<1>(info.param).width));
+                         });
 
 TEST_F(Journey, LoginWithACharacterInAnUnknownSceneFailsCleanly) {
   addCharacter({}, [](practice::Character& character) { character.sceneId = 42; });

@@ -122,6 +122,7 @@ void ChooseCharacterUI::setRolePageData() {
   const engine::Size page = mScrollView->getViewSize();
   mScrollView->setContainerSize({page.width * mPageCount, page.height});
   mContainer->InitData(mPageCount * kRolesPerPage);
+  showPageArrows();
 }
 
 void ChooseCharacterUI::addCharacterData(const obj_role& role) { mContainer->addData(role); }
@@ -139,6 +140,7 @@ void ChooseCharacterUI::setContainerPos() {
   mScrollView->setContentOffset(offset);
   mScrollView->setRestOffset(offset);
   mContainer->setSelectRole(kRolesPerPage * (mCurrentPage - 1));
+  showPageArrows();
 }
 
 void ChooseCharacterUI::turnPage(int step) {
@@ -151,6 +153,11 @@ void ChooseCharacterUI::snapToPage() {
   PageSnap::adjustScrollView(mScrollView, mPageCount, &index);
   mCurrentPage = index + 1;
   showSelectRole(mCurrentPage);
+  showPageArrows();
+}
+
+void ChooseCharacterUI::showPageArrows() {
+  PageSnap::showArrows(*this, "onMenuItemLeftClicked", "onMenuItemRightClicked", mCurrentPage - 1, mPageCount);
 }
 
 void ChooseCharacterUI::showSelectRole(int page) {

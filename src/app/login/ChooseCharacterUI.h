@@ -56,6 +56,8 @@ class ChooseCharacterUI : public UILayer {
   void Init();
   void addDemonstrationRoles();
   void showSelectRole(int page);
+  /// Shows only the arrows that lead to a page.
+  void showPageArrows();
   void setImgeLabelShowContent(bool deletes);
 
   void turnPage(int step);
