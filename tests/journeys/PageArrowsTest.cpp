@@ -291,6 +291,16 @@ const PagedScreen kScreens[] = {
      [](practice::Character& character) { character.gold = 50000; }},
 };
 
+/// The row's screen opened by taps in `window`, for a hero of level 30 fitted out as the row asks, its answers in.
+void openByTaps(Journey& journey, const PagedScreen& paged, engine::Size window) {
+  journey.setWindowSize(window);
+  journey.addCharacter({.name = "Robin", .level = 30}, paged.outfit);
+  journey.enterTown();
+  paged.open(journey);
+  journey.waitForAnswers();
+  journey.stage().run(0.5f);
+}
+
 class PageArrows : public Journey, public WithParamInterface<std::tuple<PagedScreen, engine::Size>> {
  protected:
   /// The arrow as a player sees it: null when it is not on the screen.
@@ -303,12 +313,7 @@ class PageArrows : public Journey, public WithParamInterface<std::tuple<PagedScr
 
 TEST_P(PageArrows, LeadOnlyToPagesThereAre) {
   const auto& [paged, window] = GetParam();
-  setWindowSize(window);
-  addCharacter({.name = "Robin", .level = 30}, paged.outfit);
-  enterTown();
-  paged.open(*this);
-  waitForAnswers();
-  stage().run(0.5f);
+  openByTaps(*this, paged, window);
 
   // Forth to the last page by the arrow on, then back to the first by the arrow back.
   for (int page = 1; page <= paged.pages; ++page) {
@@ -403,12 +408,7 @@ TEST_P(CopyCards, NamesKeepOffTheCornerBrackets) {
   constexpr float kBracketBelowTop = 7;  // the brackets stand inside the card's edge
   const auto& [name, window] = GetParam();
   const PagedScreen& paged = pagedScreen(name);
-  setWindowSize(window);
-  addCharacter({.name = "Robin", .level = 30}, paged.outfit);
-  enterTown();
-  paged.open(*this);
-  waitForAnswers();
-  stage().run(0.5f);
+  openByTaps(*this, paged, window);
   engine::Node& screen = *paged.screen();
   std::vector<engine::Rect> brackets;
   float bracketsTop = 0;

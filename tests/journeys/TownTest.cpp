@@ -182,6 +182,15 @@ Role& wrenStandingStill(Journey& journey) {
   return wren;
 }
 
+/// Captain Mira in the town just entered, with Wren put out of the way.
+NPC& miraWithWrenAway(Journey& journey) {
+  constexpr int kMira = 2002;
+  journey.enterTown();
+  journey.waitUntil([] { return figure("Wren"); }, "Wren");
+  figure("Wren")->setPosition({200, 100});
+  return *test::npcOf(kMira);
+}
+
 /// Where the names over the heads of the town's people and companions lie, with whose they are.
 std::vector<std::pair<std::string, engine::Rect>> shownNames() {
   std::vector<std::pair<std::string, engine::Rect>> names;
@@ -840,15 +849,11 @@ TEST_F(Journey, TownKeepsWrensNameOverHerHeadAlongTheHudsLeftColumn) {
 // The hero a step behind Captain Mira, aside or right behind her: her name, drawn over him, stands clear of his head,
 // and his own rises clear of hers.
 TEST_F(Journey, TownKeepsCaptainMirasNameOffTheHeadOfTheHeroBehindHer) {
-  constexpr int kMira = 2002;
   constexpr Point kBehind[] = {{0, 6}, {-30, 6}, {30, 6}, {0, 20}, {-40, 30}, {40, 40}};
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
-    enterTown();
-    waitUntil([] { return figure("Wren"); }, "Wren");
-    figure("Wren")->setPosition({200, 100});  // out of the way
-    NPC& mira = *test::npcOf(kMira);
+    NPC& mira = miraWithWrenAway(*this);
     for (const Point behind : kBehind) {
       SCOPED_TRACE(fmt::format("the hero {} aside, {} behind", behind.x, behind.y));
       hero().setPosition(mira.getPosition() + behind);
@@ -934,17 +939,13 @@ std::vector<engine::Rect> shownHeadOf(const LivingObject& owner) {
 // A VIP hero of level 30 a step in front of Captain Mira and aside, his head about at the height of hers: his name and
 // its badge keep a space off her name on a line that they share, and neither meets the other at a corner.
 TEST_F(Journey, TownKeepsAVipHerosBadgeASpaceOffTheNameBesideIt) {
-  constexpr int kMira = 2002;
   constexpr float kSpace = 6;    // between two names on one line, as between words
   constexpr float kBeside = 40;  // nearer than that across, the two stand side by side
   addCharacter({.level = 30}, [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
-    enterTown();
-    waitUntil([] { return figure("Wren"); }, "Wren");
-    figure("Wren")->setPosition({200, 100});  // out of the way
-    NPC& mira = *test::npcOf(kMira);
+    NPC& mira = miraWithWrenAway(*this);
     int sideBySide = 0;
     for (float aside = 90; aside <= 210; aside += 6) {
       for (float front = -20; front >= -80; front -= 10) {
