@@ -1,6 +1,8 @@
 // The pop-ups that a new player meets in the first hour: the HUD's notices and requests open one at a time, the duel's
 // invitation says what it is, and the month card goes on Escape as the other screens do.
 
+#include <fmt/format.h>
+
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/charge/MonthCardUI.h"
@@ -11,6 +13,7 @@
 #include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/CommonDialogUI.h"
+#include "uilogic/hud/Joystick.h"
 #include "uilogic/hud/MainUI.h"
 
 using namespace testing;
@@ -71,6 +74,43 @@ TEST_F(Journey, HudPopUpsOpenOneAtATimeInTheOrderTapped) {
   tapHandler("onAllianceTipCloseClicked");
   EXPECT_FALSE(shows("An alliance"));
 }
+
+// The request's icon pulses where, at the top of its pulse, it stays inside the window and off the stick's ring and
+// off the HUD's other buttons and their captions, in a narrow window too, whose stick stands nearer the edge; a tap on
+// it opens the request.
+class HudPopUpsInWindow : public Journey, public WithParamInterface<engine::Size> {};
+
+TEST_P(HudPopUpsInWindow, TheRequestsIconKeepsOffTheStickAndTheButtons) {
+  constexpr float kPulse = 1.3f;
+  setWindowSize(GetParam());
+  addCharacter({.level = 16});
+  enterTown();
+  waitUntil([] { return iconShown("onShowAllianceTipClicked"); }, "the request's icon");
+  MainUI& town = *MainUI::current();
+  auto& icon = dynamic_cast<engine::MenuItem&>(*test::findByHandler(town, "onShowAllianceTipClicked"));
+  const engine::Rect ring = town.GetJoyStickPointer()->ring()->getWorldBoundingBox();
+  const engine::Point middle = icon.getWorldPosition();
+  const float reach = icon.getContentSize().width * kPulse / 2;
+  const engine::Rect pulse(middle - engine::Point(reach, reach), engine::Size(2 * reach, 2 * reach));
+  stage().savePng(fmt::format("popups/request-icon-{}.png", GetParam().width));
+  EXPECT_GE(middle.distanceTo(ring.center()), ring.size.width / 2 + reach) << fmt::format(
+      "the icon at ({}, {}) and the ring about ({}, {})", middle.x, middle.y, ring.center().x, ring.center().y);
+  EXPECT_GE(pulse.minX(), 0);
+  EXPECT_LE(pulse.maxX(), GetParam().width);
+  EXPECT_GE(pulse.minY(), 0);
+  for (engine::Node* node : test::allNodes(town)) {
+    const auto* button = dynamic_cast<const engine::MenuItem*>(node);
+    if (!button || button == &icon || !test::isOnScreen(*button) || !button->getCaption()) continue;
+    const engine::Rect under =
+        pulse.intersection(button->getWorldBoundingBox().united(button->getCaption()->getWorldBoundingBox()));
+    EXPECT_FALSE(under.size.width > 1 && under.size.height > 1)
+        << "the icon over the button \"" << button->getCaption()->getString() << "\"";
+  }
+  tapHandler("onShowAllianceTipClicked");
+  EXPECT_TRUE(shows("An alliance"));
+}
+INSTANTIATE_TEST_SUITE_P(Journey, HudPopUpsInWindow, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
+                         [](const TestParamInfo<engine::Size>& size) { return fmt::format("{}", size.param.width); });
 
 // The invitation to a duel opens under a ribbon that names it, as the team copy's does.
 TEST_F(Journey, HudPopUpsNameTheDuelsInvitation) {

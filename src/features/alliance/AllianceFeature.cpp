@@ -21,6 +21,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/HudPopUps.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/MainUITags.h"
 
 namespace {
 
@@ -57,11 +58,22 @@ float H() { return World::getHeight(); }
 
 AllianceMgr* alliances() { return AllianceMgr::mCurrent; }
 
-/// In the HUD's left column, under its buttons and beside the stick: the request's icon, and the red gift's below it,
-/// far enough that the two stay apart at the top of their pulse.
-constexpr float kIconSize = 68;
-constexpr float kIconsApart = kIconSize * kPulseScale + 8;
-engine::Point iconPlace(int tag) { return {50, tag == kRedGiftIcon ? 145.f - kIconsApart : 145.f}; }
+/// The request's icon stands in the HUD's block of buttons under the portrait, in the empty place between Mail and
+/// Card, where at the top of its pulse it keeps off both and off the stick's ring, which in a narrow window reaches
+/// the left column under Mail. The red gift's stands in the left column by the window's corner, below the ring's reach;
+/// and the request's there above it, should the HUD lack the two buttons.
+enum SideButton { kMailButton = 2003, kCardButton = 2012 };
+constexpr engine::Point kRedGiftPlace{50, 49};
+constexpr engine::Point kColumnPlace{50, 145};
+
+engine::Point iconPlace(int tag, const MainUI& hud, const engine::Node& icons) {
+  if (tag == kRedGiftIcon) return kRedGiftPlace;
+  const engine::Node* mail = hud.find(townhud::kSideMenu, kMailButton);
+  const engine::Node* card = hud.find(townhud::kSideMenu, kCardButton);
+  if (!mail || !card) return kColumnPlace;
+  const engine::Point between = (mail->getWorldPosition() + card->getWorldPosition()) / 2;
+  return icons.convertToLocal(between);
+}
 
 /// A closed panel waits far to the right.
 engine::Point panelAway() { return {W() * 5000, H() * 0.5f}; }
@@ -217,11 +229,11 @@ void showIcon(int tag, bool shown) {
   engine::Node* icons = hudNode(kIcons, [](MainUI& hud) -> engine::Node& {
     auto* menu = engine::make<engine::Menu>();
     hud.addChild(menu, kIconDepth);
-    const auto add = [menu](int iconTag, const char* image, const char* handler, void (*open)()) {
+    const auto add = [menu, &hud](int iconTag, const char* image, const char* handler, void (*open)()) {
       auto* item = engine::make<engine::MenuItem>(image);
       item->setHandler([open](engine::Node*) { open(); }, handler);
       item->setTag(iconTag);
-      item->setPosition(iconPlace(iconTag));
+      item->setPosition(iconPlace(iconTag, hud, *menu));
       item->setVisible(false);
       item->setEnabled(false);
       menu->addChild(item);
