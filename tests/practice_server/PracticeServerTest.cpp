@@ -338,6 +338,44 @@ TEST(PracticeStore, KeepsNoPasswordDigestAndNeverOverwritesADamagedFile) {
   EXPECT_THROW(practice::Store(folder.write("state.json", "{\"accounts\":[")), std::runtime_error);
 }
 
+// A file of the first form: the warrior's anger skill was his 4 and Shield Bash his 7, the mage's anger skill her 4.
+// The third hero, a warrior too, was saved in the present numbering by a server that named no form.
+constexpr const char* kFirstFormFile = R"({"lastCharacterId": 10003, "characters": [
+  {"id": 10001, "name": "Brand", "roleType": 1, "level": 12,
+   "saved": {"skills": {"101": 101004, "102": 102001, "103": 103002, "104": 104003, "107": 107002},
+             "skillButtons": [101, 102, 103, 107]}},
+  {"id": 10002, "name": "Ysolde", "roleType": 5, "level": 9,
+   "saved": {"skills": {"201": 201003, "202": 202001, "204": 204002}, "skillButtons": [201, 202, 0, 0]}},
+  {"id": 10003, "name": "Tam", "roleType": 4, "level": 3,
+   "saved": {"skills": {"101": 101001, "107": 107001}, "skillButtons": [101, 0, 0, 0]}}]})";
+
+TEST(PracticeStore, AFileOfTheFirstFormHasItsSkillsRenumberedOnceAsTheServerStarts) {
+  test::loadSampleTables();
+  const test::TempDir folder;
+  const std::string file = folder.write("state.json", kFirstFormFile);
+  const auto skillsOf = [](practice::PracticeServer& server, int id) {
+    const Json::Value& saved = server.store().findCharacter(id)->saved;
+    std::map<std::string, int> skills;
+    for (const std::string& key : saved["skills"].getMemberNames()) skills[key] = saved["skills"][key].asInt();
+    std::vector<int> buttons;
+    for (const Json::Value& button : saved["skillButtons"]) buttons.push_back(button.asInt());
+    return std::pair{skills, buttons};
+  };
+  using Skills = std::pair<std::map<std::string, int>, std::vector<int>>;
+  const Skills warrior{{{"101", 101004}, {"102", 102001}, {"103", 103002}, {"104", 104002}, {"107", 107003}},
+                       {101, 102, 103, 104}};
+  const Skills mage{{{"201", 201003}, {"202", 202001}, {"206", 206002}}, {201, 202, 0, 0}};
+  const Skills newWarrior{{{"101", 101001}, {"107", 107001}}, {101, 0, 0, 0}};
+  for (const char* start : {"first start", "second start"}) {
+    SCOPED_TRACE(start);
+    practice::PracticeServer server(file);
+    EXPECT_EQ(skillsOf(server, 10001), warrior) << "Earthshaker at 7 and Shield Bash at 4, each at its level";
+    EXPECT_EQ(skillsOf(server, 10002), mage) << "Blizzard at 6; Frost Lance at 4 left for the client to learn";
+    EXPECT_EQ(skillsOf(server, 10003), newWarrior) << "numbered so already";
+  }
+  EXPECT_THAT(folder.read("state.json"), HasSubstr("\"format\""));
+}
+
 TEST(PracticeServerPorts, AServerStartedAgainWithItsSettingsFolderKeepsItsPortsWhereTheyAreFree) {
   test::loadSampleTables();
   const test::TempDir settings;
