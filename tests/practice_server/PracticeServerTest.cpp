@@ -800,3 +800,59 @@ TEST_F(PracticeWorld, AWokenBossTakesNoMoreDamageThanItsLifeAndPaysTheWakeAwardO
   EXPECT_EQ(total, life);
   EXPECT_EQ(lastHp, 0) << "the last hit points before the kill";
 }
+
+// The kill pays the row of the award table that the boss screen shows for the hero's damage rank, each count times the
+// multiple that the hero's wake count gives it: Ember Shards and Iron Ore, 5 and 10 for the first place, 3 and 6 for
+// the second to the fifth, and twice as many from the fifth wake on.
+TEST_F(PracticeWorld, AFallenWokenBossPaysTheAwardOfTheHerosDamageRankTimesItsWakeMultiple) {
+  constexpr int kEmberShard = 103;
+  constexpr int kIronOre = 101;
+  const auto inBag = [&](int item) {
+    int count = 0;
+    mServer.withSession([&](practice::Session& session) {
+      for (const Json::Value& stack : session.character().saved["bag"])
+        count += stack[0].asInt() == item ? stack[1].asInt() : 0;
+    });
+    return count;
+  };
+  struct Case {
+    const char* what;
+    int wakesBefore;
+    std::time_t helpersAlone;  // seconds in which only the practice heroes strike
+    int rank;
+    int shards;
+    int ore;
+  };
+  for (const Case& run :
+       {Case{"first place, first wake", 0, 0, 1, 5, 10}, Case{"third place, first wake", 0, 20, 3, 3, 6},
+        Case{"first place, fifth wake", 4, 0, 1, 10, 20}}) {
+    SCOPED_TRACE(run.what);
+    mServer.withSession([&](practice::Session& session) {
+      session.character().level = 30;
+      session.character().rmb = 1000;
+      session.character().saved["wakeBoss"]["wakes"] = run.wakesBefore;
+    });
+    wait(61);  // the last wake's cool-down
+    ASSERT_EQ(ask<ack_wake_boss_wake_boss>(req_wake_boss_wake_boss()).value().errorCode, 0);
+    const std::optional<ack_wake_boss_enter_copy> entered = ask<ack_wake_boss_enter_copy>(req_wake_boss_enter_copy());
+    ASSERT_TRUE(entered);
+    std::int64_t left = entered->bossHp;
+    if (run.helpersAlone > 0) {
+      wait(run.helpersAlone);
+      req_wake_boss_attack graze;
+      graze.damage = 1;
+      const std::optional<syn_wake_boss_hp_and_rank> after = ask<syn_wake_boss_hp_and_rank>(std::move(graze));
+      ASSERT_TRUE(after);
+      left = after->bossHp;
+    }
+    const int shards = inBag(kEmberShard);
+    const int ore = inBag(kIronOre);
+    req_wake_boss_attack blow;
+    blow.damage = static_cast<int>(left);
+    const std::optional<notify_wake_boss_boss_killed> killed = ask<notify_wake_boss_boss_killed>(std::move(blow));
+    ASSERT_TRUE(killed);
+    EXPECT_EQ(killed->self.damageRank, run.rank);
+    EXPECT_EQ(inBag(kEmberShard) - shards, run.shards);
+    EXPECT_EQ(inBag(kIronOre) - ore, run.ore);
+  }
+}
