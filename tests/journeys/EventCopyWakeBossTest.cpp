@@ -11,6 +11,7 @@
 #include "config/pve/WakeBossCfg.h"
 #include "config/role/ItemCfg.h"
 #include "config/world/MonsterCfg.h"
+#include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
@@ -35,10 +36,13 @@ using test::Journey;
 namespace {
 
 constexpr int kWakePrice = 50;  // diamonds, without shards
+constexpr int kEmberShard = 103;
+constexpr int kIronOre = 101;
 
 WakeBossMgr& wakeBoss() { return *WakeBossMgr::mCurrent; }
 WakeBossUI* bossScreen() { return uiMgr().find<WakeBossUI>(); }
 WakeBossRankUI* rankPanel() { return uiMgr().find<WakeBossRankUI>(); }
+int bagCount(int item) { return Game::mMainRole->mBackBag->GetItemNum(item); }
 bool inHall() { return Game::getMainRoleSceneType() == SceneType::WakeBoss && FightingUI::current(); }
 
 Journey::Hero levelTwenty() { return {.name = "Robin", .level = 20}; }
@@ -97,6 +101,9 @@ TEST_F(Journey, EventCopyWakeBossIsWokenFoughtAndRanked) {
   // No shards: the diamonds pay, and the answer takes the hero into the hall without a second tap.
   press(*this, "onWakeBossClicked");
   waitUntil(inHall, "the boss's hall");
+  waitForAnswers();  // the wake's own award
+  const int shardsBefore = bagCount(kEmberShard);
+  const int oreBefore = bagCount(kIronOre);
   EXPECT_EQ(Game::mMainRole->getRmb(), 80 - kWakePrice);
   EXPECT_THAT(server().received<req_wake_boss_enter_copy>(), SizeIs(1));
   EXPECT_EQ(wakeBoss().FightSceneId, 506952);
@@ -120,6 +127,14 @@ TEST_F(Journey, EventCopyWakeBossIsWokenFoughtAndRanked) {
   EXPECT_EQ(Game::getState(), GameState::Won);
   EXPECT_THAT(test::textAt(*FightingUI::current(), {1200, 1202}), StartsWith("0/")) << "the fallen boss's bar";
   EXPECT_THAT(texts(), IsSupersetOf({"Brann", "Sigrun", "Robin"}));
+  // The kill pays what the award table gives the hero's place at his first wake: 5 Ember Shards and 10 Iron Ore for
+  // the first, 3 and 6 for the second to the fifth.
+  waitForAnswers();
+  const auto own = std::ranges::find(wakeBoss().KillRankList, std::string("Robin"), &obj_wake_boss_role::name);
+  ASSERT_NE(own, wakeBoss().KillRankList.end());
+  const bool first = own->damageRank == 1;
+  EXPECT_EQ(bagCount(kEmberShard) - shardsBefore, first ? 5 : 3) << "at place " << own->damageRank;
+  EXPECT_EQ(bagCount(kIronOre) - oreBefore, first ? 10 : 6) << "at place " << own->damageRank;
   // The captions of the hero's own line and the last blow keep clear of the panel's frame.
   constexpr float kMargin = 20;
   engine::Node& panelNode = *test::findByTags<engine::Node>(*rankPanel(), {10000});

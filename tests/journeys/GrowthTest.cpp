@@ -663,8 +663,9 @@ TEST_F(GrowthJourney, GrowthFashionOpensOnItsBaseTabWithItsPageFilled) {
   EXPECT_TRUE(shows("0/3"));
 }
 
-// The sample game's base and weapon collections are a warrior's: an eragon's tabs say that there is nothing to collect
-// rather than show headings over empty values, and the clothes, which any job may wear, show the panel again.
+// Every kind of hero has its own fashion in the base collection; the sample's weapon collection is a warrior's, so an
+// eragon's weapon tab says that there is nothing to collect rather than show headings over empty values, and the
+// clothes, which any job may wear, show the panel again.
 TEST_F(GrowthJourney, GrowthFashionSaysWhenTheHeroHasNothingToCollect) {
   addCharacter({.templateId = 7, .level = 15}, seasoned);
   for (const engine::Size size : {engine::Size(960, 640), engine::Size(1136, 640)}) {
@@ -674,6 +675,12 @@ TEST_F(GrowthJourney, GrowthFashionSaysWhenTheHeroHasNothingToCollect) {
     openFromHud(*this, "onMenuItemFashionCollectClicked");
     FashionCollectUI& screen = *uiMgr().find<FashionCollectUI>();
     stage().run(0.5f);
+    EXPECT_TRUE(shows("Festival Scales")) << "the eragon's own base fashion";
+    EXPECT_FALSE(shows("Festival Garb"));
+    EXPECT_TRUE(shows("Stage"));
+    EXPECT_THAT(test::textFitFindings(screen, "FashionCollectUI", {}), IsEmpty());
+    stage().savePng(fmt::format("growth-fashion-eragon-{}.png", static_cast<int>(size.width)));
+    press(*this, "onMenuItemWeaponClicked");
     stage().savePng(fmt::format("growth-fashion-nothing-{}.png", static_cast<int>(size.width)));
     EXPECT_TRUE(shows("Nothing of this kind to collect for your hero yet."));
     EXPECT_FALSE(shows("Stage"));
@@ -684,6 +691,31 @@ TEST_F(GrowthJourney, GrowthFashionSaysWhenTheHeroHasNothingToCollect) {
     EXPECT_TRUE(shows("Stage"));
     press(*this, "onMenuItemCloseClicked");
   }
+}
+
+// A mage girl collects the base collection's first stage: what she receives is her own fashion, not another hero's,
+// and the tip's entries stand apart.
+TEST_F(GrowthJourney, GrowthFashionGivesAHeroineTheFashionOfHerJobAndSex) {
+  addCharacter({.templateId = 5, .level = 15}, seasoned);
+  enterTown();
+  openFromHud(*this, "onMenuItemFashionCollectClicked");
+  ASSERT_NE(uiMgr().find<FashionCollectUI>(), nullptr);
+  EXPECT_TRUE(shows("Festival Gown"));
+  EXPECT_TRUE(shows("0/3"));
+  stage().run(0.5f);
+  stage().savePng("growth-fashion-heroine.png");
+  for (const int slot : {101, 102}) {
+    press(*this, "touchDownMaterialBtn", slot);
+    press(*this, "onMenuItemMaxClicked");
+    press(*this, "onMenuItemPutOnClicked");
+  }
+  EXPECT_THAT(server().received<req_collectFashion>(), ElementsAre(Field(&req_collectFashion::entryId, 1)));
+  waitForText("Collected! You receive:", 4);
+  const std::vector<std::string> shown = texts();
+  const auto received =
+      std::ranges::find_if(shown, [](const std::string& text) { return text.starts_with("Collected! You receive:"); });
+  ASSERT_NE(received, shown.end());
+  EXPECT_EQ(*received, "Collected! You receive: Festival Gown*1, Gold Pouch*1");
 }
 
 TEST_F(GrowthJourney, GrowthFashionIsCollectedByItselfAndAMaterialIsRecycled) {

@@ -3,13 +3,18 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
+
 #include "app/game/Game.h"
 #include "common/Clock.h"
+#include "core/item/BackBag.h"
 #include "core/object/PetMonster.h"
 #include "core/object/Scene.h"
 #include "core/object/SpecialMonsters.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/activity/ActivityUI.h"
 #include "features/worldboss/WorldBoss.h"
@@ -39,6 +44,31 @@ constexpr int kHall = 506951;
 constexpr int kBossMonster = 1004;
 constexpr int kBossHp = 1600;  // the monster row's
 constexpr int kLimitTimeCopy = 506601;
+constexpr int kMoonDust = 104;
+constexpr int kEmberShard = 103;
+constexpr int kIronOre = 101;
+
+int bagCount(int item) { return Game::mMainRole->mBackBag->GetItemNum(item); }
+
+/// The place of `name` in the fight's ranking, from 1 at the top, among the three fighters; 0 when it is not there.
+int placeInRanking(const std::string& name) {
+  const engine::Node* ranking = nullptr;
+  for (engine::Node* node : test::allNodes(*FightingUI::current())) {
+    const auto* label = dynamic_cast<const engine::Label*>(node);
+    if (label && label->getString().starts_with("Your damage:")) ranking = label->getParent();
+  }
+  if (!ranking) return 0;
+  std::vector<std::pair<float, std::string>> rows;
+  for (const engine::Node* node : ranking->getChildren()) {
+    const auto* label = dynamic_cast<const engine::Label*>(node);
+    if (label && (label->getString() == "Robin" || label->getString() == "Garrick" || label->getString() == "Lyra")) {
+      rows.emplace_back(-label->getWorldBoundingBox().center().y, label->getString());
+    }
+  }
+  std::ranges::sort(rows);
+  const auto found = std::ranges::find(rows, name, &std::pair<float, std::string>::second);
+  return found == rows.end() ? 0 : static_cast<int>(found - rows.begin()) + 1;
+}
 
 WorldBossMgr& boss() { return *WorldBossMgr::mCurrent; }
 ActivityUI* hub() { return uiMgr().find<ActivityUI>(); }
@@ -117,8 +147,19 @@ TEST_F(Journey, ActivityHubWorldBossIsFoughtFromTheTownToTheResultAndBack) {
 
   // The hero joins in at the keys until the boss falls: the server counts its blows. The boss is left at 1 but its
   // bar reads none, the fight ends, and the result names the last blow.
+  const int rankItemsBefore[] = {bagCount(kMoonDust), bagCount(kEmberShard), bagCount(kIronOre)};
   test::fightUntil(*this, [] { return result() != nullptr; });
   EXPECT_THAT(server().received<req_attack>().size() + server().received<req_skill_hurt>().size(), Gt(0u));
+  // The kill pays the boss table's item for the hero's place in the ranking that he reads: Moon Dust for the first,
+  // an Ember Shard for the second, Iron Ore for the third.
+  waitForAnswers();
+  const int place = placeInRanking("Robin");
+  ASSERT_GE(place, 1);
+  ASSERT_LE(place, 3);
+  for (int i = 0; i < 3; ++i) {
+    const int item = std::array{kMoonDust, kEmberShard, kIronOre}[static_cast<std::size_t>(i)];
+    EXPECT_EQ(bagCount(item) - rankItemsBefore[i], i + 1 == place ? 1 : 0) << "item " << item << " at place " << place;
+  }
   server().withSession([](practice::Session& session) {
     EXPECT_GT(session.character().saved["worldBoss"]["bestDamage"].asInt64(), 0) << "the hero's own damage";
   });

@@ -338,6 +338,44 @@ TEST(PracticeStore, KeepsNoPasswordDigestAndNeverOverwritesADamagedFile) {
   EXPECT_THROW(practice::Store(folder.write("state.json", "{\"accounts\":[")), std::runtime_error);
 }
 
+// A file of the first form: the warrior's anger skill was his 4 and Shield Bash his 7, the mage's anger skill her 4.
+// The third hero, a warrior too, was saved in the present numbering by a server that named no form.
+constexpr const char* kFirstFormFile = R"({"lastCharacterId": 10003, "characters": [
+  {"id": 10001, "name": "Brand", "roleType": 1, "level": 12,
+   "saved": {"skills": {"101": 101004, "102": 102001, "103": 103002, "104": 104003, "107": 107002},
+             "skillButtons": [101, 102, 103, 107]}},
+  {"id": 10002, "name": "Ysolde", "roleType": 5, "level": 9,
+   "saved": {"skills": {"201": 201003, "202": 202001, "204": 204002}, "skillButtons": [201, 202, 0, 0]}},
+  {"id": 10003, "name": "Tam", "roleType": 4, "level": 3,
+   "saved": {"skills": {"101": 101001, "107": 107001}, "skillButtons": [101, 0, 0, 0]}}]})";
+
+TEST(PracticeStore, AFileOfTheFirstFormHasItsSkillsRenumberedOnceAsTheServerStarts) {
+  test::loadSampleTables();
+  const test::TempDir folder;
+  const std::string file = folder.write("state.json", kFirstFormFile);
+  const auto skillsOf = [](practice::PracticeServer& server, int id) {
+    const Json::Value& saved = server.store().findCharacter(id)->saved;
+    std::map<std::string, int> skills;
+    for (const std::string& key : saved["skills"].getMemberNames()) skills[key] = saved["skills"][key].asInt();
+    std::vector<int> buttons;
+    for (const Json::Value& button : saved["skillButtons"]) buttons.push_back(button.asInt());
+    return std::pair{skills, buttons};
+  };
+  using Skills = std::pair<std::map<std::string, int>, std::vector<int>>;
+  const Skills warrior{{{"101", 101004}, {"102", 102001}, {"103", 103002}, {"104", 104002}, {"107", 107003}},
+                       {101, 102, 103, 104}};
+  const Skills mage{{{"201", 201003}, {"202", 202001}, {"206", 206002}}, {201, 202, 0, 0}};
+  const Skills newWarrior{{{"101", 101001}, {"107", 107001}}, {101, 0, 0, 0}};
+  for (const char* start : {"first start", "second start"}) {
+    SCOPED_TRACE(start);
+    practice::PracticeServer server(file);
+    EXPECT_EQ(skillsOf(server, 10001), warrior) << "Earthshaker at 7 and Shield Bash at 4, each at its level";
+    EXPECT_EQ(skillsOf(server, 10002), mage) << "Blizzard at 6; Frost Lance at 4 left for the client to learn";
+    EXPECT_EQ(skillsOf(server, 10003), newWarrior) << "numbered so already";
+  }
+  EXPECT_THAT(folder.read("state.json"), HasSubstr("\"format\""));
+}
+
 TEST(PracticeServerPorts, AServerStartedAgainWithItsSettingsFolderKeepsItsPortsWhereTheyAreFree) {
   test::loadSampleTables();
   const test::TempDir settings;
@@ -761,4 +799,60 @@ TEST_F(PracticeWorld, AWokenBossTakesNoMoreDamageThanItsLifeAndPaysTheWakeAwardO
   for (const obj_wake_boss_role& row : killed->ranking) total += row.damage;
   EXPECT_EQ(total, life);
   EXPECT_EQ(lastHp, 0) << "the last hit points before the kill";
+}
+
+// The kill pays the row of the award table that the boss screen shows for the hero's damage rank, each count times the
+// multiple that the hero's wake count gives it: Ember Shards and Iron Ore, 5 and 10 for the first place, 3 and 6 for
+// the second to the fifth, and twice as many from the fifth wake on.
+TEST_F(PracticeWorld, AFallenWokenBossPaysTheAwardOfTheHerosDamageRankTimesItsWakeMultiple) {
+  constexpr int kEmberShard = 103;
+  constexpr int kIronOre = 101;
+  const auto inBag = [&](int item) {
+    int count = 0;
+    mServer.withSession([&](practice::Session& session) {
+      for (const Json::Value& stack : session.character().saved["bag"])
+        count += stack[0].asInt() == item ? stack[1].asInt() : 0;
+    });
+    return count;
+  };
+  struct Case {
+    const char* what;
+    int wakesBefore;
+    std::time_t helpersAlone;  // seconds in which only the practice heroes strike
+    int rank;
+    int shards;
+    int ore;
+  };
+  for (const Case& run :
+       {Case{"first place, first wake", 0, 0, 1, 5, 10}, Case{"third place, first wake", 0, 20, 3, 3, 6},
+        Case{"first place, fifth wake", 4, 0, 1, 10, 20}}) {
+    SCOPED_TRACE(run.what);
+    mServer.withSession([&](practice::Session& session) {
+      session.character().level = 30;
+      session.character().rmb = 1000;
+      session.character().saved["wakeBoss"]["wakes"] = run.wakesBefore;
+    });
+    wait(61);  // the last wake's cool-down
+    ASSERT_EQ(ask<ack_wake_boss_wake_boss>(req_wake_boss_wake_boss()).value().errorCode, 0);
+    const std::optional<ack_wake_boss_enter_copy> entered = ask<ack_wake_boss_enter_copy>(req_wake_boss_enter_copy());
+    ASSERT_TRUE(entered);
+    std::int64_t left = entered->bossHp;
+    if (run.helpersAlone > 0) {
+      wait(run.helpersAlone);
+      req_wake_boss_attack graze;
+      graze.damage = 1;
+      const std::optional<syn_wake_boss_hp_and_rank> after = ask<syn_wake_boss_hp_and_rank>(std::move(graze));
+      ASSERT_TRUE(after);
+      left = after->bossHp;
+    }
+    const int shards = inBag(kEmberShard);
+    const int ore = inBag(kIronOre);
+    req_wake_boss_attack blow;
+    blow.damage = static_cast<int>(left);
+    const std::optional<notify_wake_boss_boss_killed> killed = ask<notify_wake_boss_boss_killed>(std::move(blow));
+    ASSERT_TRUE(killed);
+    EXPECT_EQ(killed->self.damageRank, run.rank);
+    EXPECT_EQ(inBag(kEmberShard) - shards, run.shards);
+    EXPECT_EQ(inBag(kIronOre) - ore, run.ore);
+  }
 }

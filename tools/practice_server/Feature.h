@@ -65,6 +65,9 @@ struct Routes {
   std::map<int, Use> onUse;
   /// A character was made: give it what it starts with.
   std::vector<void (*)(Character&)> onCreate;
+  /// A character was read from a file of an older form than the present one (`fromForm`, below Store::kFormat): bring
+  /// what the feature keeps of it to the present form. Once for each character, as the server starts.
+  std::vector<void (*)(Character&, int fromForm)> onUpgrade;
   /// The character rose from the first level to the second, and the client has been told.
   std::vector<void (*)(Session&, int from, int to)> onLevelUp;
   /// A character was selected, and the client has been told.

@@ -33,6 +33,12 @@ PracticeServer::PracticeServer(const std::string& stateFile, int webPort, int ga
   if (!mListener->isListening() && gamePort != 0) mListener = std::make_unique<LoopbackListener>();
   if (!mListener->isListening()) throw std::runtime_error("cannot listen on the loopback address");
   for (const Feature::Install install : Feature::all()) install(mRoutes);
+  if (mStore.readFormat() < Store::kFormat) {
+    for (auto& [id, character] : mStore.characters) {
+      for (const auto upgrade : mRoutes.onUpgrade) upgrade(character, mStore.readFormat());
+    }
+    mStore.save();  // in the present form, so that the next start finds nothing to upgrade
+  }
   mWeb = std::make_unique<WebServices>(*this, webPort);
   mAcceptThread = std::jthread([this] { acceptClients(); });
 }

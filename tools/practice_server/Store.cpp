@@ -79,6 +79,7 @@ Store::Store(const std::string& path) : mPath(std::filesystem::absolute(path)) {
   if (!qzJsonSafeParse(engine::FileUtils::read(mPath).value_or(""), root)) {
     throw std::runtime_error(mPath + " is damaged; mend or remove it");
   }
+  mReadFormat = root.get("format", 1).asInt();
   mLastCharacterId = root.get("lastCharacterId", mLastCharacterId).asInt();
   for (const Json::Value& account : root["accounts"]) {
     mAccounts[account["name"].asString()] = {account["salt"].asString(), account["hash"].asString()};
@@ -89,6 +90,7 @@ Store::Store(const std::string& path) : mPath(std::filesystem::absolute(path)) {
 
 void Store::save() {
   Json::Value root;
+  root["format"] = kFormat;
   root["lastCharacterId"] = mLastCharacterId;
   for (const auto& [name, password] : mAccounts) {
     Json::Value& account = root["accounts"].append({});

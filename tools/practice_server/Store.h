@@ -29,6 +29,10 @@ struct Character {
 /// The accounts and characters, kept in one JSON file. Passwords are kept as salted hashes.
 class Store {
  public:
+  /// The form of the file that save writes. A file names its form; one that names none is of the first form, 1.
+  /// What changed from one form to the next is the features' to mend (`Routes::onUpgrade`).
+  static constexpr int kFormat = 2;
+
   /// Reads the file if there is one. Throws when it is damaged, so that it is never overwritten.
   explicit Store(const std::string& path);
 
@@ -38,6 +42,8 @@ class Store {
   /// A host whose file lasts no longer than the host itself, as a test's, saves without the wait, which is most of a
   /// save's time and follows every request.
   void setFlushed(bool flushed) { mFlushed = flushed; }
+  /// The form of the file as it was read; kFormat when there was none.
+  int readFormat() const { return mReadFormat; }
 
   bool hasAccount(const std::string& name) const { return mAccounts.contains(name); }
   /// `digest` is the MD5 of the password, as the client sends it. False when the name is taken.
@@ -60,6 +66,7 @@ class Store {
   std::string mPath;
   std::string mSavedText;
   bool mFlushed = true;
+  int mReadFormat = kFormat;
   std::map<std::string, Password> mAccounts;
   int mLastCharacterId = 10000;
 };

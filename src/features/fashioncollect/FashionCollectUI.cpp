@@ -268,10 +268,13 @@ void FashionCollectUI::showCollectEffect() {
 }
 
 void FashionCollectUI::fashionCollectSucTips(const std::vector<ItemGroup>& rewards) {
+  // The entries stand apart, as every award list reads: "Collected! You receive: Festival Garb*1, Gold Pouch*1".
   std::string text = localText(kTextCollected);
+  const char* separator = " ";
   for (const ItemGroup& reward : rewards) {
     if (const ItemCfgDef* item = ItemCfg::getCfg(reward.itemId)) {
-      text += Utils::makeStr("%s*%d", item->ReadStr("name"), reward.count);
+      text += separator + Utils::makeStr("%s*%d", item->ReadStr("name"), reward.count);
+      separator = ", ";
     }
   }
   uiMgr().showPromptTips(text, true, {}, true, false);

@@ -7,6 +7,8 @@
 
 #include "config/role/FashionCollectCfg.h"
 #include "config/role/ItemCfg.h"
+#include "config/role/ObjJob.h"
+#include "config/role/RoleTpltCfg.h"
 #include "practice_server/Feature.h"
 #include "practice_server/features/Bag.h"
 #include "protocol/messages/Fashion.h"
@@ -158,6 +160,19 @@ void putOn(Session& session, const req_puton_fashioncollect_material& request) {
   session.send(notice);
 }
 
+/// Whether the character's job and sex may wear the fashion: a collection names one for each kind of hero.
+bool fits(const Character& character, int fashionId) {
+  const RoleTpltCfg* hero = RoleTpltCfg::getCfg(character.roleType);
+  const ItemCfgDef* row = ItemCfg::getCfg(fashionId);
+  if (!hero || !row) return false;
+  constexpr int kAnyJob = static_cast<int>(ObjJob::Any);
+  constexpr int kAnySex = static_cast<int>(ObjSex::Any);
+  const int job = row->ReadInt("job", kAnyJob);
+  const int sex = row->ReadInt("sex", kAnySex);
+  return (job == kAnyJob || job == static_cast<int>(hero->job)) &&
+         (sex == kAnySex || sex == static_cast<int>(hero->sex));
+}
+
 /// A refused collect sends no other notice: the client asks again only when the materials change.
 void collect(Session& session, const req_collectFashion& request) {
   const std::string key = std::to_string(request.entryId);
@@ -178,7 +193,9 @@ void collect(Session& session, const req_collectFashion& request) {
     answer.errorCode = kNotComplete;
     return session.send(answer);
   }
-  for (const ItemCell& item : row.award_fashion) answer.items.push_back({item.itemId, std::max(item.count, 1)});
+  for (const ItemCell& item : row.award_fashion) {
+    if (fits(session.character(), item.itemId)) answer.items.push_back({item.itemId, std::max(item.count, 1)});
+  }
   for (const ItemCell& item : row.award_giftPackage) answer.items.push_back({item.itemId, item.count});
   progress(session).removeMember(key);
   saved(session)["finished"].append(request.entryId);

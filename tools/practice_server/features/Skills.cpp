@@ -1,6 +1,9 @@
 // Learning skills and putting them on the buttons. A skill may be learned up to the character's level. Its first level
 // is free; each higher one costs its gold and battle points.
 
+#include <map>
+#include <string>
+
 #include "common/Numbers.h"
 #include "config/role/RoleTpltCfg.h"
 #include "config/world/SkillCfg.h"
@@ -119,8 +122,44 @@ void teachAngerSkill(Character& character) {
   }
 }
 
+/// In a file of the first form, every job's anger skill was its number 4, taught as the hero was made; the warrior's
+/// Shield Bash was his 7, and the other jobs had no 6. Now a warrior's anger skill is his 7 and Shield Bash his 4; the
+/// others' anger skill is their 6 and their 4 a new skill, which starts unlearned, as the client learns the basic
+/// skills by itself. A hero that lacks the old 4, or already knows a new 6, was numbered so already.
+void renumberFirstFormSkills(Character& character, int fromForm) {
+  if (fromForm >= 2) return;
+  Json::Value& skills = character.saved["skills"];
+  if (!skills.isObject()) return;
+  constexpr int kWarrior = 1;
+  constexpr int kJobs = 4;
+  std::map<int, int> moves;  // old number to new
+  for (int job = kWarrior; job <= kJobs; ++job) {
+    const int fourth = job * 100 + 4;
+    const int anger = job * 100 + (job == kWarrior ? 7 : 6);
+    if (!skills.isMember(std::to_string(fourth))) continue;
+    if (job != kWarrior && skills.isMember(std::to_string(anger))) continue;
+    moves[fourth] = anger;
+    if (job == kWarrior) moves[anger] = fourth;
+  }
+  if (moves.empty()) return;
+  const auto moved = [&](int number) {
+    const auto move = moves.find(number);
+    return move == moves.end() ? number : move->second;
+  };
+  Json::Value renumbered(Json::objectValue);
+  for (const std::string& key : skills.getMemberNames()) {
+    const int id = skills[key].asInt();
+    const int number = moved(id / SKILLID_MOD_FACTOR);
+    renumbered[std::to_string(number)] = number * SKILLID_MOD_FACTOR + id % SKILLID_MOD_FACTOR;
+  }
+  skills = std::move(renumbered);
+  if (!character.saved.isMember("skillButtons")) return;
+  for (Json::Value& onButton : character.saved["skillButtons"]) onButton = moved(onButton.asInt());
+}
+
 const Feature kSkills([](Routes& routes) {
   routes.onCreate.push_back(teachAngerSkill);
+  routes.onUpgrade.push_back(renumberFirstFormSkills);
   routes.on(listSkills);
   routes.on(listButtons);
   routes.on(study);

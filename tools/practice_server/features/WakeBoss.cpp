@@ -1,12 +1,14 @@
 // The waking boss: the activity is open all day. The player wakes the boss with three Ember Shards or fifty diamonds,
 // and gets the wake award of the table for their level; then fights it alone in its hall, beside two practice heroes
 // of other servers who also strike once a second, until it falls or its time runs out. The damage of all comes to no
-// more than the boss's life: the blow that fells it counts only for what was left. The kill gives awards and wake
-// score, which the store turns into items. What lasts: the wake count and the wake score (the mounts' crystals, which
-// the score is counted in).
+// more than the boss's life: the blow that fells it counts only for what was left. The kill gives the award of the
+// player's damage rank, as the screen's award table shows it, and wake score, which the store turns into items. What
+// lasts: the wake count and the wake score (the mounts' crystals, which the score is counted in).
 
 #include <algorithm>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "common/Clock.h"
 #include "common/ItemGroup.h"
@@ -32,7 +34,6 @@ constexpr int kLevel = 15;
 constexpr int kBossSeconds = 600;  // a woken boss waits this long, and its fight lasts as long
 constexpr int kCoolDown = 60;
 constexpr int kKillScore = 50;
-constexpr const char* kKillAward = "item 103*2";
 
 struct Helper {
   int roleId;
@@ -204,6 +205,19 @@ void sendHp(Session& session, const Boss& boss) {
   session.send(message);
 }
 
+/// What a kill gives the player of `damageRank`, as the boss screen's award table shows it: the row of that rank, each
+/// count times the multiple that the player's wake count gives the row. Empty past the table's last rank.
+std::string killAwardOf(int damageRank, int wakes) {
+  const WakeBossCfgDef* row = WakeBossCfg::getWakeBossCfgDefByAtkRank(damageRank);
+  if (!row) return {};
+  const int multiple = WakeBossCfg::getMultipleByRank(damageRank, wakes);
+  std::string award;
+  for (const DataItemDef& item : row->awards) {
+    award += fmt::format("{}{} {}*{}", award.empty() ? "" : ";", item.kind, item.id, item.count * multiple);
+  }
+  return award;
+}
+
 /// The boss falls to the blow of `killerId`, who is not always the one who dealt the most.
 void kill(Session& session, Boss& boss, int killerId) {
   notify_wake_boss_boss_killed notice;
@@ -212,7 +226,10 @@ void kill(Session& session, Boss& boss, int killerId) {
   notice.killer = ownRow(notice.ranking, killerId);
   Json::Value& mounts = session.character().saved["mounts"];
   mounts["deficient"] = mounts["deficient"].asInt() + kKillScore;
-  giveReward(session, kKillAward);
+  if (const std::string award = killAwardOf(notice.self.damageRank, savedOf(session.character())["wakes"].asInt());
+      !award.empty()) {
+    giveReward(session, award);
+  }
   boss.awakeUntil = 0;
   boss.fighting = false;
   session.send(notice);

@@ -1,15 +1,19 @@
 // The world boss: one hall, a boss that comes out a few seconds after the player, two practice heroes who fight
-// beside the player, a damage ranking, and the kill with its awards: gold, an item, and the battle points that the
-// ranking names as the player's bonus. What lasts is the day of the last kill, which keeps the hall closed until the
-// next day, and the player's best damage. The guild boss's fight runs here too; its own file says who fights it and
-// what its end gives.
+// beside the player, a damage ranking, and the kill with its awards: gold, the item that the boss table gives the
+// player's damage rank, and the battle points that the ranking names as the player's bonus. What lasts is the day of
+// the last kill, which keeps the hall closed until the next day, and the player's best damage. The guild boss's fight
+// runs here too; its own file says who fights it and what its end gives.
 
 #include <algorithm>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "common/Clock.h"
+#include "config/Cfgable.h"
 #include "config/event/ActivityCfg.h"
 #include "config/event/TypeNames.h"
+#include "config/pve/WorldBossCfg.h"
 #include "config/world/MonsterCfg.h"
 #include "practice_server/Feature.h"
 #include "practice_server/features/Activities.h"
@@ -32,7 +36,6 @@ constexpr int kReviveSeconds = 5;
 constexpr int kSecondsUntilBoss = 5;
 constexpr int kFightSeconds = 300;  // then the boss gets away
 constexpr int kKillGold = 1000;
-constexpr const char* kKillReward = "item 103*2";
 
 /// The practice heroes, and the damage each deals in a second of the fight.
 struct Helper {
@@ -83,12 +86,24 @@ int openWorldBossFight(Session& session, BossFight& fight) {
 /// The battle points that the player's damage earns, which the ranking names as its bonus; a guild boss earns none.
 int rankingBonusOf(const BossFight& fight) { return fight.kind == kWorldBoss ? static_cast<int>(fight.own / 10) : 0; }
 
+/// The boss table's item for the player's damage rank, one of it; 0 past the table's last rank.
+int rankItemOf(const BossFight& fight) {
+  static const bool loaded = [] {
+    // Not in the client's loading sequence: the game takes the boss's awards from the server.
+    WorldBossCfg::load(Cfgable::getFullFilePath("worldBoss.ini"));
+    return true;
+  }();
+  (void)loaded;
+  const int* item = WorldBossCfg::itemaward.find(rankOf(fight));
+  return item ? *item : 0;
+}
+
 void worldBossFallen(Session& session, const BossFight& fight, const std::string& lastBlow) {
   Json::Value& saved = session.character().saved["worldBoss"];
   saved["killedOn"] = today();
   saved["bestDamage"] = std::max<Json::Int64>(saved["bestDamage"].asInt64(), fight.own);
   giveGold(session, kKillGold);
-  giveReward(session, kKillReward);
+  if (const int item = rankItemOf(fight); item != 0) giveReward(session, fmt::format("item {}*1", item));
   if (const int bonus = rankingBonusOf(fight); bonus > 0) {
     Json::Value& points = session.character().saved["battlePoints"];
     notify_syn_batpoint pointsNotice;
