@@ -214,7 +214,7 @@ TEST(RoleSample, GrowthTablesGiveTheValuesWorkedOutByHand) {
   EXPECT_EQ(RetinueCfg::getRetinueCommonSkillId(1), 702000);
   EXPECT_EQ(RetinueCfg::getRetinueSkillCfg(702000)->getSkillDescBySkillLvl(9), "Casts Rally at rank III.");
   EXPECT_EQ(FashionCollectCfg::getCfg(1)->materialProp.getMaxHp(), 30);
-  EXPECT_THAT(FashionCollectCfg::getFashionCollectProduct(1, 2), ElementsAre(ItemGroup(108, 1)));
+  EXPECT_THAT(FashionCollectCfg::getFashionCollectProduct(1, 2), ElementsAre(ItemGroup(3021, 1), ItemGroup(108, 1)));
   EXPECT_EQ(StarCfg::getReqGold(10), 1000);
   EXPECT_EQ(StarCfg::getReqLvl(11), 151);
 
