@@ -357,13 +357,7 @@ const std::vector<std::string> kOverMoreThanASmallPart = {
     // the tops of Gear, Offers and Welcome less than a bubble's height below, and every line from a place farther away
     // crosses those words or the captions of the column.
     "Open the gift in your bag.",
-};
-
-/// The same in a window narrower than this, only: the town HUD's grid, which stands by the window's right edge, then
-/// lies nearer the player's frame at the left.
-constexpr float kWideWindow = 1136;
-const std::vector<std::string> kOverMoreThanASmallPartInANarrowWindow = {
-    // The trials' button in the window's top row: Awards, Today and Events to its left before the
+    // The trials' button in the window's top row, in a narrow window: Awards, Today and Events to its left before the
     // HUD's frame, the second row under it, and every line from a place past them crosses a caption or the frame.
     "Send your pets into the trials here.",
     "Take your pet on an adventure.",
@@ -413,11 +407,8 @@ void expectBubbleLeavesItsNeighboursInView(Journey& journey, ForceGuidanceTips& 
   const bool redDots = std::ranges::find(kOverARedDot, tip.text()) == kOverARedDot.end();
   // Over the town the bubble may stand farther from its button, over the street, so the HUD's buttons keep their
   // pictures but for a small part.
-  const bool excused =
-      std::ranges::find(kOverMoreThanASmallPart, tip.text()) != kOverMoreThanASmallPart.end() ||
-      (engine::winSize().width < kWideWindow && std::ranges::find(kOverMoreThanASmallPartInANarrowWindow, tip.text()) !=
-                                                    kOverMoreThanASmallPartInANarrowWindow.end());
-  const bool onTheHud = dynamic_cast<MainUI*>(&screenHolding(tip)) != nullptr && !excused;
+  const bool onTheHud = dynamic_cast<MainUI*>(&screenHolding(tip)) != nullptr &&
+                        std::ranges::find(kOverMoreThanASmallPart, tip.text()) == kOverMoreThanASmallPart.end();
   const float partOfAPicture = onTheHud ? NewPromptUI::kSmallPartOfAPicture : NewPromptUI::kMostOfAPicture;
   for (const std::string& fault :
        neighboursUnderTheBubble(journey, tip, !liesAcrossAPanelsEdge(tip), redDots, partOfAPicture))
