@@ -269,7 +269,10 @@ void MainUI::removeListOpenPrompt() {
 
 void MainUI::pointAtAnnouncedIcon() {
   const MenuItem* icon = getOpenImagesByString(mListOpenKey);
-  if (!icon || mIconsFolded) return;
+  // A lesson that unfolded the lists itself points at an icon of its own.
+  const bool lessonStands = std::ranges::any_of(
+      getChildren(), [](const Node* child) { return dynamic_cast<const ForceGuidanceTips*>(child) != nullptr; });
+  if (!icon || mIconsFolded || lessonStands) return;
   NewPromptUI* prompt = NewPromptUI::create();
   // Above the icon, clear of the icons of its row and their captions and dots.
   Rect beside = extentOf(*icon);
@@ -328,7 +331,8 @@ void MainUI::onMenuItemHandClicked() {
       }
     }
   }
-  const bool announced = mListOpenPrompt != nullptr;
+  // Only an announcement in sight leads on: one that waits behind a lesson goes, as the lesson leads elsewhere.
+  const bool announced = mListOpenPrompt && mListOpenPrompt->isVisible();
   removeListOpenPrompt();
   unschedule(kPointAtIcon);
   if (announced && !mIconsFolded) {
