@@ -172,7 +172,7 @@ void MainUI::showPathProgress(int done, int needed) {
   // fills the picture's middle and lower half, and of the caption under it. The button stands at the middle of the
   // panel.
   constexpr float kAlongTheDiagonal = 0.68f;  // of the picture's half size: on the rim of a round picture
-  constexpr float kFontSize = 18;
+  constexpr float kFontSize = 20;
   constexpr Size kPadding{14, 6};
   if (mPathProgressLabel) mPathProgressLabel->removeFromParent();
   if (done == needed) return;
