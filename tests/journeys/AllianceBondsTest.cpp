@@ -206,6 +206,35 @@ TEST_F(Journey, AllianceBondsRequestRefusedMakesNoAlly) {
   EXPECT_FALSE(iconShown("onShowAllianceTipClicked"));
 }
 
+class AllianceBondsWithNoAlly : public Journey, public WithParamInterface<engine::Size> {};
+
+// With no ally the bonds' panel asks the player to choose one: the figure there is a shade, the place of an ally to
+// come, and not somebody whom the player would take for an ally or for the hero.
+TEST_P(AllianceBondsWithNoAlly, ShowTheAllysPlaceAsAShade) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 16});
+  enterTown();
+  waitUntil([] { return iconShown("onShowAllianceTipClicked"); }, "the request's icon");
+  tapHandler("onShowAllianceTipClicked");
+  tapText("Refuse");
+  waitUntil([] { return !alliances().isShowAllianceTipUI(); }, "the request answered");
+  openAlliance(*this);
+  waitForAnswers();
+  waitForText("Choose an ally.");
+  waitUntil([] { return modelIn(kBondDetail); }, "the figure in the panel");
+  stage().step();
+  stage().savePng("alliance/no-ally-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
+  for (engine::Node* child : test::findByTags(*screen(), {3000, kBondDetail, 100})->getChildren()) {
+    const engine::Color color = child->getColor();
+    EXPECT_TRUE(color.r < 100 && color.g < 100 && color.b < 100) << "the figure of nobody is drawn as somebody";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, AllianceBondsWithNoAlly, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return std::to_string(static_cast<int>(size.param.width));
+                         });
+
 TEST_F(Journey, AllianceOathIsAskedOfAPlayerFoundSetIntoTheMosaicAndEnded) {
   setWindowSize({960, 640});
   addCharacter({.level = 16}, [](practice::Character& character) {

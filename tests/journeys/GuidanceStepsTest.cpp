@@ -285,6 +285,9 @@ TEST_P(GuidanceSteps, SkillRaisedByTappingTheMiddleOfUpgradeFromTheQuestThatAsks
 /// over, and the pets close by touch.
 void putTheOwlInTheFirstCheeringPlace(Journey& journey) {
   journey.waitUntil([&] { return journey.shows("Choose a cheering pet"); }, "the pets that may cheer");
+  journey.stage().run(0.5f);
+  journey.stage().savePng("guidance/cheering-pets-" + std::to_string(static_cast<int>(engine::winSize().width)) +
+                          ".png");
   journey.tapText("Storm Owl");
   journey.waitForAnswers();
   journey.tapText("OK");

@@ -995,6 +995,33 @@ TEST_P(HudMarksAngerLesson, LeadsEveryKindOfHeroToRaiseItsAngerSkill) {
   ASSERT_TRUE(stars && test::isOnScreen(*stars)) << "the constellations' button, spread out";
   ASSERT_NE(stars->getCaption(), nullptr);
   EXPECT_EQ(stars->getCaption()->getString(), NewguidanceCfg::getCfgByName("constellation")->content);
+  // Spread out, the button itself has the bubble, which stands over it and leaves it to be tapped.
+  const engine::Rect button = stars->getWorldBoundingBox();
+  waitUntil([&] { return bubblesSaying(scene(), "Stars") == 1; }, "the bubble on the constellations' button");
+  stage().run(0.5f);
+  auto* starsPrompt = test::findByType<NewPromptUI>(hud());
+  const auto* frame = starsPrompt ? test::findByType<engine::NineSlice>(*starsPrompt) : nullptr;
+  ASSERT_NE(frame, nullptr);
+  const engine::Rect over = frame->getWorldBoundingBox();
+  EXPECT_TRUE(over.minX() < button.center().x && button.center().x < over.maxX() && over.minY() > button.center().y)
+      << "the bubble at " << PrintToString(over) << " over the button at " << PrintToString(button);
+  EXPECT_FALSE(over.intersects(button)) << "the bubble leaves the button to be seen";
+  stage().savePng(picture + "-stars.png");
+  // Its screen goes on to the first constellation and its star, which a tap on the middle of each lights.
+  stage().tap(button.center());
+  waitUntil([] { return uiMgr().isOpen("StarUI"); }, "the constellations");
+  EXPECT_EQ(bubblesSaying(scene(), "Stars"), 0) << "followed, the bubble is gone";
+  test::followTips(*this,
+                   {NewguidanceCfg::getCfgByName("constellation_2")->content,
+                    NewguidanceCfg::getCfgByName("constellation_3")->content},
+                   picture + "-constellations");
+  if (HasFatalFailure()) return;
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_constellupg>(), SizeIs(1)) << "a star of the first constellation";
+  EXPECT_FALSE(NewGuildMgr::mCurrent->mStarUpGuide) << "the lesson is over";
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return !uiMgr().isOpen("StarUI"); }, "the town");
+  EXPECT_EQ(bubblesSaying(scene(), "Stars"), 0);
   stage().tap(centre(*test::findByHandler(hud(), "onMenuItemHandClicked")));
   stage().run(0.5f);
   stage().tap(centre(*test::findByHandler(hud(), "onMenuItemTaskClicked")));

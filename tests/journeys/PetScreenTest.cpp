@@ -328,14 +328,25 @@ TEST_F(Journey, PetScreenEatChoosersWithNothingToEatSayWhy) {
   }
 }
 
+/// Whether `label` stands on the orb by which the pets' cards show a pet's additional value, among its neighbours.
+bool onTheOrb(const engine::Node* label) {
+  if (!label || !label->getParent() || !test::isOnScreen(*label)) return false;
+  return std::ranges::any_of(label->getParent()->getChildren(), [&](const engine::Node* sibling) {
+    const auto* orb = dynamic_cast<const engine::Sprite*>(sibling);
+    return orb && orb->getImageName() == "PetUI_attriBG.png" && test::isOnScreen(*orb) &&
+           orb->getWorldBoundingBox().contains(label->getWorldBoundingBox().center());
+  });
+}
+
 /// What the cards of the open pick list show: each pet's name with its line under it and the stars of its badge.
 struct Card {
   std::string name;
   std::string line;
   std::string stars;
+  std::string additional;  ///< the figure on its orb, "(none)" for one off it
 };
 std::vector<Card> pickListCards() {
-  enum CardTag { kName = 1003, kLine = 1005, kBadge = 70000, kBadgeStars = 2000 };
+  enum CardTag { kName = 1003, kAdditional = 1004, kLine = 1005, kBadge = 70000, kBadgeStars = 2000 };
   std::vector<Card> cards;
   for (engine::Node* node : test::allNodes(screen().pickList())) {
     auto* cell = dynamic_cast<engine::TableViewCell*>(node);
@@ -345,14 +356,17 @@ std::vector<Card> pickListCards() {
       return shown && shown->isVisible() ? shown->getString() : std::string("(none)");
     };
     const engine::Node* badge = cell->getChildByTag(kBadge);
+    const engine::Node* additional = cell->getChildByTag(kAdditional);
     cards.push_back({text(cell->getChildByTag(kName)), text(cell->getChildByTag(kLine)),
-                     text(badge ? badge->getChildByTag(kBadgeStars) : nullptr)});
+                     text(badge ? badge->getChildByTag(kBadgeStars) : nullptr),
+                     onTheOrb(additional) ? text(additional) : std::string("(none)")});
   }
   return cards;
 }
 
 // A fox that has swallowed one and risen a stage shows its stars on the card of every pick list, the same as the
-// details, and each list's cards say what that list chooses by, whichever list was open before.
+// details, and each list's cards say what that list chooses by, whichever list was open before. The orb beside a
+// card's level is the pet's additional value, which the details name and show on the same orb.
 TEST_F(Journey, PetScreenPickListsShowEachPetsStarsAndTheirOwnLine) {
   addCharacter({.level = 5}, stockUp);
   for (const engine::Size size : {engine::Size(1136, 640), engine::Size(960, 640)}) {
@@ -360,6 +374,8 @@ TEST_F(Journey, PetScreenPickListsShowEachPetsStarsAndTheirOwnLine) {
     setWindowSize(size);
     enterTown();
     openPets(*this);
+    const engine::Node* additional = screen().find(1300, 2000);
+    EXPECT_TRUE(onTheOrb(additional)) << "the details' additional value on the cards' orb";
     if (size.width == 1136) {  // the fox swallows one of its kind and stages up once, for good
       press(*this, "onMenuItemPetSwallowClicked");
       press(*this, "onMenuItemChooseMainPetClicked");
@@ -374,6 +390,12 @@ TEST_F(Journey, PetScreenPickListsShowEachPetsStarsAndTheirOwnLine) {
       press(*this, "onMenuItemUpStepClicked");
       waitForText("The stage-up is done.");
     }
+    const auto additionalOf = [](const std::string& name) {
+      for (const PetMonster* pet : Game::mMainRole->getPetList()) {
+        if (pet->getName() == name) return std::to_string(pet->getAdditionalValue());
+      }
+      return std::string("no such pet");
+    };
     const auto stars = [](const std::string& name) {
       for (const PetMonster* pet : Game::mMainRole->getPetList()) {
         if (pet->getName() == name) return std::to_string(pet->getStagelvl());
@@ -390,6 +412,7 @@ TEST_F(Journey, PetScreenPickListsShowEachPetsStarsAndTheirOwnLine) {
     for (const Card& card : cards) {
       EXPECT_EQ(card.stars, stars(card.name)) << card.name;
       EXPECT_THAT(card.line, StartsWith("Battle force +")) << card.name;
+      EXPECT_EQ(card.additional, additionalOf(card.name)) << card.name;
     }
     test::tapTags(stage(), screen().pickList(), {70000, 70001});  // the list's own close button
     waitForAnswers();

@@ -705,7 +705,7 @@ INSTANTIATE_TEST_SUITE_P(Journey, QuestLogGoals, Values(engine::Size{1136, 640},
                          });
 
 // While the hero talks to an NPC, the town's quest button stays in sight above the dialog: its caption clear of the
-// dialog's close, and its count low on its picture, under the face of the NPC's portrait and over the caption.
+// dialog's close, and its count a badge on the round picture's rim, off the face of the NPC's portrait and the caption.
 class QuestButtonBesideTheDialog : public Journey, public WithParamInterface<engine::Size> {};
 
 TEST_P(QuestButtonBesideTheDialog, KeepsItsCaptionAndCountInSight) {
@@ -726,7 +726,11 @@ TEST_P(QuestButtonBesideTheDialog, KeepsItsCaptionAndCountInSight) {
   auto* count = dynamic_cast<engine::Label*>(test::findByText(*test::findByTags(hud, {1400}), "0/1"));
   const auto countInk = count ? test::inkInWindow(*count) : std::nullopt;
   ASSERT_TRUE(countInk) << "the quest's count on its button";
-  EXPECT_LE(countInk->maxY(), picture.minY() + picture.size.height / 3) << "the count over the portrait's face";
+  // The portrait's face fills the round picture but for its rim: the count keeps to the rim, on the picture still.
+  constexpr float kRim = 0.75f;  // of the picture's radius
+  const engine::Point middle = picture.center();
+  EXPECT_GE(countInk->center().distanceTo(middle), kRim * picture.size.width / 2) << "the count over the portrait";
+  EXPECT_TRUE(countInk->intersects(picture)) << "the count off its button";
   EXPECT_FALSE(countInk->intersects(*captionInk)) << "the count over the caption";
 }
 

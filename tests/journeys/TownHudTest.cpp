@@ -12,6 +12,7 @@
 #include "config/world/SceneCfg.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/widgets/ControlButton.h"
 #include "features/guide/Guide.h"
 #include "features/quest/TaskUI.h"
@@ -19,6 +20,7 @@
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Session.h"
 #include "protocol/records/Pet.h"
+#include "support/Finders.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/CommonDialogUI.h"
@@ -166,7 +168,15 @@ TEST_F(Journey, TownIconsOpenWithTheLevel) {
 
   tapHandler("onMenuItemHandClicked");
   stage().run(0.5f);
-  EXPECT_FALSE(shows("The pet album"));
+  // Unfolded, the announcement leaves the expand button for the icon that it names, which the player taps next.
+  auto* prompt = test::findByType<NewPromptUI>(hud());
+  const auto* bubble = prompt ? test::findByType<NineSlice>(*prompt) : nullptr;
+  ASSERT_TRUE(bubble && shows("The pet album")) << "the announcement at its icon";
+  const Rect over = bubble->getWorldBoundingBox();
+  const Rect album = hud().getOpenImagesByString("petCollect")->getWorldBoundingBox();
+  EXPECT_TRUE(over.minX() < album.center().x && album.center().x < over.maxX() && over.minY() > album.center().y)
+      << testing::PrintToString(over) << " over the album's icon at " << testing::PrintToString(album);
+  EXPECT_FALSE(over.intersects(test::findByHandler(hud(), "onMenuItemHandClicked")->getWorldBoundingBox()));
   EXPECT_EQ(placeOf("guild"), Point(-240, 0));
   EXPECT_EQ(placeOf("rank"), Point(0, 200));
 

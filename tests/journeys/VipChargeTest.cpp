@@ -489,6 +489,13 @@ TEST_P(VipOffersGroupBuyPages, KeepOffTheirFramesAndTheDialogShowsTheLot) {
   ASSERT_NE(tabs, nullptr);
   EXPECT_TRUE(withinTheBorder(panelAround(screen, *tabs), window)) << "the tabs' panel lies within the window's border";
   const engine::Rect card = boxOf(screen.find(10006, 1240));
+  // The group buy has no running total: no diamond and no band stand there with nothing in them.
+  const auto* total = dynamic_cast<engine::Label*>(screen.find(10006, 1004));
+  ASSERT_NE(total, nullptr);
+  EXPECT_EQ(total->getString().find_first_not_of(' '), std::string::npos);
+  for (const int decoration : {1220, 1230}) {
+    EXPECT_FALSE(screen.find(10006, decoration)->isVisibleInTree()) << "the total's frame " << decoration;
+  }
   for (const int page : {1, 2}) {
     SCOPED_TRACE(page);
     const GroupBuyCfgDef* row = GroupBuyCfg::getGroupBuyCfgDefBy_index(page);

@@ -85,6 +85,8 @@ constexpr float kPageLine = 0.88f;
 constexpr float kPanelAway = 10000;
 constexpr float kDialogAway = 50000;
 constexpr Point kModelPlace{35, 10};
+/// With no ally chosen, the model stands in the panel as a shade: the place of an ally to come, not somebody.
+constexpr engine::Color kNobodysShade{14, 16, 34};
 constexpr int kSearchLength = 13;
 constexpr int kSearchFontSize = 22;
 
@@ -333,6 +335,7 @@ void AllianceUI::setDefaultAllianceUI() {
   plain.templateId = AllianceSysCfg::_common_defaultModeId;
   if (Graph* model = rankFigure(plain)) {
     model->setPosition(kModelPlace);
+    model->setColor(kNobodysShade);
     holder.addChild(model);
   }
   label(kBondPage, kDetail, kNameBox, 1).setString(" ");

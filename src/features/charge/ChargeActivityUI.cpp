@@ -280,6 +280,11 @@ void ChargeActivityUI::showActivityContent() {
       break;
     default: value.setString(" "); caption.setString(" ");
   }
+  // The diamond and the band frame the running total: with none to show, they would read as a figure left out.
+  if (value.getString() == " ") {
+    node(kInfo, kDecorA).setVisible(false);
+    node(kInfo, kDecorB).setVisible(false);
+  }
   setPageForShow(1);
 }
 

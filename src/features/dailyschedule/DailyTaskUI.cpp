@@ -12,6 +12,7 @@
 #include "core/CoreSide.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/dailypvp/DailyPvp.h"
@@ -84,6 +85,8 @@ constexpr Size kStripSize{450, 100};
 constexpr float kDescDelay = 0.1f;
 /// Between the goal's last word and its count "(n/m)": a space, as in a sentence.
 constexpr float kCountGap = 8;
+/// How far the lesson's bubble stays under the rewards' panel, on its whole swing.
+constexpr float kClearOfThePanel = 4;
 
 RoleQuestMgr* questBook() { return World::mMainRole ? World::mMainRole->mRoleQuestMgr : nullptr; }
 
@@ -363,17 +366,15 @@ void DailyTaskUI::guildFindPath() {
   addChild(tip);
   mLessonUnderWay = true;
   // Below Go the window's foot leaves no room for the bubble, and beside it stand Give up and the window's side: it
-  // goes above Go, inside the window's picture and under the rewards' icons. The bubble keeps a frame's margin inside
-  // the room given, so the room reaches that far over the icons' feet, which the bubble may meet.
+  // goes above Go, inside the window's picture and under the rewards' panel, wholly outside it. The bubble keeps a
+  // frame's margin inside the room given, so the room reaches that far over the panel's foot.
   const std::vector<Node*> parts = node(kWindow).getChildren();
   if (parts.empty()) return;
   Rect room = parts.front()->getWorldBoundingBox();
-  if (mItemStrip && mItemStrip->getContainer()) {
-    float icons = room.maxY();
-    for (const Node* icon : mItemStrip->getContainer()->getChildren()) {
-      icons = std::min(icons, icon->getWorldBoundingBox().minY());
-    }
-    room.size.height = std::min(room.size.height, icons + NewPromptUI::kFrameMargin - room.minY());
+  for (const Node* part : node(kTaskPage, kQuestPanel).getChildren()) {
+    if (!dynamic_cast<const NineSlice*>(part)) continue;
+    const float foot = part->getWorldBoundingBox().minY() + NewPromptUI::kFrameMargin - kClearOfThePanel;
+    room.size.height = std::min(room.size.height, foot - room.minY());
   }
   tip->keepBubbleInside(room);
 }

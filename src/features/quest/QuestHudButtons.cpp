@@ -168,17 +168,23 @@ void MainUI::setTaskpathfindingIcon(int questId, int target, int state) {
 
 void MainUI::showPathProgress(int done, int needed) {
   constexpr int kDepth = 10;
-  // Low on the picture, under the face of an NPC's portrait and above the caption; on a picture too small for that,
-  // as low as keeps it on the picture. The button stands at the middle of the panel.
-  constexpr float kBelowMiddle = 30;
-  constexpr float kHalfHeight = 11;
+  // A badge on the round picture's rim at its upper right, as the button's own: clear of the portrait's face, which
+  // fills the picture's middle and lower half, and of the caption under it. The button stands at the middle of the
+  // panel.
+  constexpr float kAlongTheDiagonal = 0.68f;  // of the picture's half size: on the rim of a round picture
+  constexpr float kFontSize = 20;
+  constexpr Size kPadding{14, 6};
   if (mPathProgressLabel) mPathProgressLabel->removeFromParent();
   if (done == needed) return;
   const MenuItem& button = menuItem(kPathPanel, kPathMenu, kPathButton);
-  const float halfPicture = button.getContentSize().height * button.getScaleY() / 2;
-  const Point place(8, -std::min(kBelowMiddle, halfPicture - kHalfHeight));
-  mPathProgressLabel = &outline(addLabel(node(kPathPanel), Utils::makeStr("%d/%d", done, needed), 20, place));
-  mPathProgressLabel->setDepth(kDepth);
+  const Size half(button.getContentSize().width * button.getScaleX() / 2,
+                  button.getContentSize().height * button.getScaleY() / 2);
+  Node& badge = addNode(node(kPathPanel), {half.width * kAlongTheDiagonal, half.height * kAlongTheDiagonal});
+  badge.setDepth(kDepth);
+  Label& count = outline(addLabel(badge, Utils::makeStr("%d/%d", done, needed), kFontSize));
+  const Size words = count.getContentSize();
+  addSlice(badge, "ui_band.png", {words.width + kPadding.width, words.height + kPadding.height}).setDepth(-1);
+  mPathProgressLabel = &badge;
 }
 
 void MainUI::addPahFindingLightingEffect(const Node& button, int state) {

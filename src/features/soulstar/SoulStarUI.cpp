@@ -13,6 +13,7 @@
 #include "features/soulstar/SoulStarEvents.h"
 #include "features/soulstar/SoulStarMgr.h"
 #include "hooks/RedDots.h"
+#include "uilogic/MaterialCount.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
@@ -78,11 +79,6 @@ constexpr Color kEnough{0, 255, 0};
 SoulStarMgr& stars() { return *SoulStarMgr::mCurrent; }
 
 int bagCountOf(int itemId) { return World::mMainRole->mBackBag->GetItemNum(itemId); }
-
-/// "Moon Dust 60/2": the material's name first, so that the counts read as what the bag has and what is needed.
-std::string haveAndNeed(const ItemCfgDef& item, int have, int need) {
-  return Utils::makeStr("%s %d/%d", item.ReadStr("name"), have, need);
-}
 
 std::string iconFile(const std::string& icon) { return icon + ".png"; }
 
@@ -285,7 +281,7 @@ void SoulStarUI::showSoulStarDesc(int skillId) {
       if (!row) continue;
       under(shown).sprite(kActivation, kMaterialIcon).setImage(iconFile(row->ReadStr("icon")));
       Label& count = under(shown).label(kActivation, kMaterialCount);
-      count.setString(haveAndNeed(*row, bagCountOf(item.id), item.count));
+      count.setString(materialCount(item.id, bagCountOf(item.id), item.count));
       const bool isShort = bagCountOf(item.id) < item.count;
       count.setColor(isShort ? kShort : kEnough);
       under(shown).menuItem(kStageMaterial, kItems, 1).setEnabled(!isShort);
@@ -322,7 +318,7 @@ void SoulStarUI::showSoulStarDesc(int skillId) {
     const int wanted = row ? need.count : 0;
     if (row) {
       in.sprite(group, kMaterialIcon).setImage(iconFile(row->ReadStr("icon")));
-      in.label(group, kMaterialCount).setString(haveAndNeed(*row, have, wanted));
+      in.label(group, kMaterialCount).setString(materialCount(need.id, have, wanted));
     }
     const bool isShort = have < wanted;
     in.label(group, kMaterialCount).setColor(isShort ? kShort : kEnough);

@@ -17,6 +17,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/wing/WingMgr.h"
 #include "features/wing/WingUI.h"
+#include "uilogic/MaterialCount.h"
 #include "uilogic/widgets/MaskingButton.h"
 #include "uilogic/widgets/PageSnap.h"
 
@@ -108,10 +109,7 @@ void WingUI::showCheerMaterials() {
   Label& count = label(kCheerPanel, kMaterials, kCount);
   MenuItem& smelt = menuItem(kCheerPanel, kSmeltMenu, kSmelt);
   mCheerBar->setPercentage(static_cast<float>(have) / static_cast<float>(need) * 100);
-  // The material's name before the count, as the dye's confirmation reads, so that "80/3" reads as had and needed.
-  const ItemCfgDef* item = ItemCfg::getCfg(itemId);
-  count.setString(item ? Utils::makeStr("%s %d/%d", item->ReadStr("name"), have, need)
-                       : Utils::makeStr("%d/%d", have, need));
+  count.setString(materialCount(itemId, have, need));
   count.setDepth(1000);
   smelt.setEnabled(have >= need);
   label(kCheerPanel, kLevelGroup, kLevel).setString(Utils::makeStr("%d", level));

@@ -106,6 +106,9 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
 
   /// Folds or unfolds the sliding lists.
   void onMenuItemHandClicked();
+  /// Whether the bubble that announces a newly opened icon of the sliding lists names the icon of `key`, at the expand
+  /// button or, once the lists are out, at the icon itself.
+  bool announces(const std::string& key) const { return mListOpenPrompt && mListOpenKey == key; }
   /// Says when a locked function opens.
   void showDialogOnImageClicked(const std::string& key);
   void hideDialogOnImageClicked();
@@ -241,6 +244,8 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   void addToList(IconList& list, const Newguidance& row, engine::MenuItem* icon, bool announce);
   void createListOpenImagesTips(const std::string& text);
   void removeListOpenPrompt();
+  /// Once the lists are out, the announcement points at its icon, which the player taps next.
+  void pointAtAnnouncedIcon();
   std::array<IconList*, 3> iconLists() { return {&mHorizontalIcons, &mVerticalIcons, &mMitreIcons}; }
   void onControlFunctionofOpenClicked(Node* sender, engine::ControlEvent event);
 
@@ -296,6 +301,9 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   IconList mMitreIcons;
   bool mIconsFolded = true;
   engine::Weak<Node> mListOpenPrompt;
+  /// The icon and the words of the last announcement.
+  std::string mListOpenKey;
+  std::string mListOpenText;
   /// The lessons that came while another stood on the HUD, hidden, in the order they came.
   std::vector<engine::Weak<Node>> mLessonsWaiting;
   HudCaptions mCaptions;

@@ -123,6 +123,12 @@ void MainUI::pressButton(const std::string& handler) {
   button->action();
   if (button->steps & kHideHud) park(*this);
   if (!button->arrow.empty()) uiMgr().deleteNewguidanceArrow(button->arrow);
+  // The announcement of a newly opened icon is followed once the icon is pressed.
+  const MenuItem* announced = getOpenImagesByString(mListOpenKey);
+  if (announced && announced->getHandlerName() == handler) {
+    removeListOpenPrompt();
+    mListOpenKey.clear();
+  }
 }
 
 std::vector<std::string> MainUI::featureButtons() {

@@ -87,6 +87,8 @@ constexpr float kFoldedRotation = -44;
 constexpr engine::Point kLightingShift{25, 25};
 /// The bubble that announces a function folded under the expand button stands above it, clear of the captions beside.
 constexpr Point kPromptOffset{0, 48};
+/// The timer that waits for an announced icon to slide out.
+constexpr const char* kPointAtIcon = "pointAtAnnouncedIcon";
 
 /// Where `item` lies on screen with all that it holds, shown or not: a button with its picture, caption and dot, which
 /// may light later.
@@ -223,7 +225,11 @@ void MainUI::addToList(IconList& list, const Newguidance& row, MenuItem* icon, b
   const auto cmpOpenImage = [](const OpenImageInfor& a, const OpenImageInfor& b) { return a.order > b.order; };
   std::stable_sort(list.entries.begin(), list.entries.end(), cmpOpenImage);
 
-  if (announce) return createListOpenImagesTips(row.content);
+  if (announce) {
+    mListOpenKey = row.type;
+    mListOpenText = row.content;
+    return createListOpenImagesTips(row.content);
+  }
   if (mIconsFolded) return;
   int index = 0;
   for (const OpenImageInfor& entry : list.entries) {
@@ -259,6 +265,24 @@ void MainUI::createListOpenImagesTips(const std::string& text) {
 
 void MainUI::removeListOpenPrompt() {
   if (mListOpenPrompt) mListOpenPrompt->removeFromParent();
+}
+
+void MainUI::pointAtAnnouncedIcon() {
+  const MenuItem* icon = getOpenImagesByString(mListOpenKey);
+  // A lesson that unfolded the lists itself points at an icon of its own.
+  const bool lessonStands = std::ranges::any_of(
+      getChildren(), [](const Node* child) { return dynamic_cast<const ForceGuidanceTips*>(child) != nullptr; });
+  if (!icon || mIconsFolded || lessonStands) return;
+  NewPromptUI* prompt = NewPromptUI::create();
+  // Above the icon, clear of the icons of its row and their captions and dots.
+  Rect beside = extentOf(*icon);
+  for (const IconList* list : iconLists()) {
+    if (!list->contains(icon)) continue;
+    for (const OpenImageInfor& entry : list->entries) beside = beside.united(extentOf(*entry.icon));
+  }
+  prompt->setContent(mListOpenText, NewPromptUI::kAbove, getRelativeMainUIPos(icon->getWorldPosition()), kPromptOffset,
+                     NewPromptUI::Bounds{beside, std::nullopt, {}, {}, {}, {}, extentOf(*icon)});
+  mListOpenPrompt = prompt;
 }
 
 void MainUI::sortOpenImagePos() {
@@ -307,7 +331,18 @@ void MainUI::onMenuItemHandClicked() {
       }
     }
   }
+  // Only an announcement in sight leads on: one that waits behind a lesson goes, as the lesson leads elsewhere.
+  const bool announced = mListOpenPrompt && mListOpenPrompt->isVisible();
   removeListOpenPrompt();
+  unschedule(kPointAtIcon);
+  if (announced && !mIconsFolded) {
+    // The icon slides out at its pace; the bubble waits for it where it comes to rest.
+    float seconds = 0;
+    for (const IconList* list : iconLists()) {
+      seconds = std::max(seconds, kSlideSecondsPerPlace * static_cast<float>(list->indexOf(mListOpenKey)));
+    }
+    scheduleOnce(kPointAtIcon, seconds, [this] { pointAtAnnouncedIcon(); });
+  }
   // The unfolded lists cover the chat's lines.
   if (Node* chat = find(kSocialPanel, kChatView)) placeOrPark(*chat, mIconsFolded);
   // The quests' dot rides their marker, which the unfolded lists hide.

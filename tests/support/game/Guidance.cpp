@@ -381,7 +381,6 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     "Tap a material to put it on.",
     "Tap here to baptise.",
     "Tap here to go in.",
-    "Tap here to go to your daily quest.",
     "Tap the first copy.",
     "Your friends are waiting here.",
     // The bag's Use, at the side of its item's panel beside Use all: the only place from which the arrow reaches Use
