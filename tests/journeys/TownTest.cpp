@@ -27,6 +27,7 @@
 #include "engine/text/Label.h"
 #include "features/guide/Guide.h"
 #include "features/social/SocialPanel.h"
+#include "graph/Graph.h"
 #include "graph/MapLayer.h"
 #include "graph/ObjLayer.h"
 #include "practice_server/features/Characters.h"
@@ -174,13 +175,18 @@ Role* figure(const std::string& name) {
   return nullptr;
 }
 
-/// Wren in town, come and standing still wherever she is put.
-Role& wrenStandingStill(Journey& journey) {
-  journey.waitUntil([] { return figure("Wren"); }, "Wren");
-  Role& wren = *figure("Wren");
-  wren.RolesAIStop();
-  return wren;
+/// Someone in town, come and standing still wherever he is put: the town's people stroll about now and then, at a
+/// time that depends on how many frames the waits before took.
+Role& standingStill(Journey& journey, const std::string& name) {
+  journey.waitUntil([&] { return figure(name); }, name);
+  Role& role = *figure(name);
+  role.RolesAIStop();
+  if (role.getState() == ObjState::Walk) role.standStrongly(Graph::animateNames[kAnimStand]);
+  return role;
 }
+
+/// Wren in town, come and standing still wherever she is put.
+Role& wrenStandingStill(Journey& journey) { return standingStill(journey, "Wren"); }
 
 /// Captain Mira in the town just entered, with Wren put out of the way.
 NPC& miraWithWrenAway(Journey& journey) {
@@ -288,9 +294,9 @@ TEST_F(Journey, TownPlacesTheNamesInTheFrameThatAFullScreenCloses) {
   for (const auto& [id, name] : {std::pair{71000, "Vera"}, std::pair{71001, "Ulla"}}) {
     playerArrives(id, name, 1);  // as tall as the hero, whose name hers then meets
   }
-  waitUntil([] { return figure("Vera") && figure("Ulla"); }, "the two players");
-  Role& vera = *figure("Vera");
-  Role& ulla = *figure("Ulla");
+  Role& vera = standingStill(*this, "Vera");
+  Role& ulla = standingStill(*this, "Ulla");
+  wrenStandingStill(*this).setPosition({1700, 100});  // out of the way: her name would meet theirs
   const Point spot = hero().getPosition();
   const auto places = [&] {
     std::vector<std::pair<bool, float>> heads;
