@@ -113,7 +113,7 @@ TEST_F(Journey, BattleHudDailyPvpAsksBeforeASummonUntilToldNotTo) {
   ASSERT_NE(summonDialog(), nullptr);
   EXPECT_EQ(dialogText(1), "20");
   EXPECT_EQ(dialogText(2), "0");
-  tapHandler("onMenuItemWakeUpMonstersSureClicked");
+  press(*this, "onMenuItemWakeUpMonstersSureClicked");  // the server's answer brings its own figures
   EXPECT_EQ(summonDialog(), nullptr);
   EXPECT_TRUE(hud.asksBeforeSummon());
 

@@ -94,10 +94,16 @@ TEST_F(Journey, ElectionIsVotedCanvassedAndTheCanvassLookedUp) {
   EXPECT_EQ(overviewText({100, 3000, 10, 10}), "Not ranked") << "the hero has cast no vote yet";
   EXPECT_EQ(overviewText({100, 3000, 10, 1}), "10");
   EXPECT_THAT(overviewText({600, 1000, 1}), StartsWith("5d 11h 59m ")) << "from Monday noon to the end of Saturday";
+  // The time left runs down once a second, from when the server told it; the screen's label, refreshed once a second
+  // since the screen opened, reads it or what it was a second before.
+  const int told = election().mActRemainSeconds;
+  waitUntil([&] { return election().mActRemainSeconds != told; }, "a second of the time left to run down");
   const int left = election().mActRemainSeconds;
-  stage().run(2.05f);
+  stage().run(1.5f);
+  const std::string aSecondBefore = ElectionUI::refreshCollingTimerForAct();
+  stage().run(1);
   EXPECT_EQ(election().mActRemainSeconds, left - 2) << "the time left runs down in town";
-  EXPECT_EQ(overviewText({600, 1000, 1}), ElectionUI::refreshCollingTimerForAct());
+  EXPECT_THAT(overviewText({600, 1000, 1}), AnyOf(ElectionUI::refreshCollingTimerForAct(), aSecondBefore));
   EXPECT_TRUE(enabled(*overview(), {100, 2000, 10, 3})) << "no cool-down yet";
   stage().run(0.5f);  // the models take their first pose
   stage().savePng("election/overview.png");

@@ -35,6 +35,7 @@
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
 #include "support/game/TextFit.h"
+#include "support/game/Town.h"
 #include "uilogic/Huds.h"
 #include "uilogic/TagAccess.h"
 #include "uilogic/UIMgr.h"
@@ -506,6 +507,9 @@ class HudTextsLevelFigures : public Journey, public WithParamInterface<Size> {
   /// Beside each of the town's people in turn, a step to their left, has `raise` bring figures up, and checks at every
   /// step of their way that they cover nothing, nor anyone's face; `kind` names their pictures.
   void riseBesideEachOfTheTownsPeople(const std::string& kind, const std::function<void()>& raise) {
+    // Wren, who strolls about every town, stands where she is: a name that moves after the figures set out, as the
+    // hero's rising over hers as she passes, is no place that they could keep clear of.
+    test::standingStill(*this, "Wren");
     std::vector<engine::Point> spots;
     for (GameObject* npc : Game::mMainRole->getScene()->getObjsByType(ObjType::Npc))
       spots.push_back(npc->getPosition() - engine::Point(100, 0));

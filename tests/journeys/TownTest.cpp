@@ -174,14 +174,6 @@ Role* figure(const std::string& name) {
   return nullptr;
 }
 
-/// Wren in town, come and standing still wherever she is put.
-Role& wrenStandingStill(Journey& journey) {
-  journey.waitUntil([] { return figure("Wren"); }, "Wren");
-  Role& wren = *figure("Wren");
-  wren.RolesAIStop();
-  return wren;
-}
-
 /// Captain Mira in the town just entered, with Wren put out of the way.
 NPC& miraWithWrenAway(Journey& journey) {
   constexpr int kMira = 2002;
@@ -288,9 +280,9 @@ TEST_F(Journey, TownPlacesTheNamesInTheFrameThatAFullScreenCloses) {
   for (const auto& [id, name] : {std::pair{71000, "Vera"}, std::pair{71001, "Ulla"}}) {
     playerArrives(id, name, 1);  // as tall as the hero, whose name hers then meets
   }
-  waitUntil([] { return figure("Vera") && figure("Ulla"); }, "the two players");
-  Role& vera = *figure("Vera");
-  Role& ulla = *figure("Ulla");
+  Role& vera = test::standingStill(*this, "Vera");
+  Role& ulla = test::standingStill(*this, "Ulla");
+  test::standingStill(*this, "Wren").setPosition({1700, 100});  // out of the way: her name would meet theirs
   const Point spot = hero().getPosition();
   const auto places = [&] {
     std::vector<std::pair<bool, float>> heads;
@@ -771,7 +763,7 @@ TEST_F(Journey, TownKeepsWrensNameOffTheHudsDotsAndTheVipRowUnderTheLeftButtons)
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     enterTown();
-    Role& wren = wrenStandingStill(*this);
+    Role& wren = test::standingStill(*this, "Wren");
     for (const Point feet : kFeet) {
       SCOPED_TRACE(fmt::format("Wren at {} {}", feet.x, feet.y));
       wren.setPosition(Game::screenToWorldPos(feet));
@@ -792,7 +784,7 @@ TEST_F(Journey, TownKeepsWrensNameAFewPointsOffAHudCaptionAbove) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     enterTown();
-    Role& wren = wrenStandingStill(*this);
+    Role& wren = test::standingStill(*this, "Wren");
     auto* trader = dynamic_cast<engine::Label*>(test::findByText(*MainUI::current(), "Trader"));
     ASSERT_NE(trader, nullptr);
     const std::optional<engine::Rect> caption = test::inkInWindow(*trader);
@@ -824,7 +816,7 @@ TEST_F(Journey, TownKeepsWrensNameOverHerHeadAlongTheHudsLeftColumn) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     enterTown();
-    Role& wren = wrenStandingStill(*this);
+    Role& wren = test::standingStill(*this, "Wren");
     int shown = 0;
     for (float x = 20; x <= 260; x += 12) {
       for (float y = 100; y <= 460; y += 12) {
@@ -882,7 +874,7 @@ TEST_F(Journey, TownKeepsWrensNameOffTheOpenSocialPanel) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     enterTown();
-    Role& wren = wrenStandingStill(*this);
+    Role& wren = test::standingStill(*this, "Wren");
     tapHandler("onMenuItemFriendClicked");
     stage().run(1);  // the panel slides in
     ASSERT_NE(SocialPanel::current(), nullptr);

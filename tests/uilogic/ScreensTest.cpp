@@ -1,5 +1,7 @@
 #include "app/game/Game.h"
 #include "config/system/NewguidanceCfg.h"
+#include "graph/Kit.h"
+#include "support/Finders.h"
 #include "uilogic/Huds.h"
 #include "uilogic/UiTest.h"
 #include "uilogic/dialogs/NewConfirmDialog.h"
@@ -166,6 +168,24 @@ TEST_F(Screens, LinesOfTipsRiseInTurnButOnlyInATown) {
   EXPECT_THAT(texts(), testing::ElementsAre("one"));
   stage.run(1.2f);
   EXPECT_THAT(texts(), testing::ElementsAre("two"));
+}
+
+// A rising tip keeps off the icons of the screen that it rises over, also one under a card's invisible button: the
+// button's transparent slice only takes touches and hides nothing.
+TEST_F(Screens, ARisingTipKeepsOffAnIconUnderATransparentSlice) {
+  Overlay& screen = *ui.show<Overlay>();
+  const Point onTheWayUp = screenCenter() + Point(0, 80);  // the tip rises from the middle
+  const Rect icon = addSprite(screen, "ui_round.png", onTheWayUp).getWorldBoundingBox();
+  addSlice(screen, "Transparent.png", {300, 112}, onTheWayUp);
+  ui.showPromptTips("Well done", true);
+  int frames = 0;
+  for (; const Node* tip = test::findByText(stage.scene(), "Well done"); frames += 10) {
+    Rect plate = tip->getWorldBoundingBox();
+    for (const Node* part : tip->getChildren()) plate = plate.united(part->getWorldBoundingBox());
+    EXPECT_FALSE(plate.intersects(icon)) << frames << " frames into its rise";
+    stage.step(10);
+  }
+  EXPECT_GT(frames, 0) << "the tip rose";
 }
 
 TEST_F(Screens, AnArrowFollowsItsIconUntilItIsDeleted) {

@@ -90,6 +90,13 @@ constexpr float kTipClearance = 6;
 /// How far ahead a rising tip looks for what a screen has shown in its way since it set out.
 constexpr float kLookAheadSeconds = 0.05f;
 
+/// Whether `slice` hides what lies under it: a transparent one, as the image of a card's invisible button, only takes
+/// touches.
+bool hidesWhatLiesUnder(const NineSlice& slice) {
+  const SpriteFrame* frame = slice.getFrame();
+  return !(frame && frame->getName() == "Transparent.png");
+}
+
 bool overlaps(const Rect& one, const Rect& other) {
   const Rect both = one.intersection(other);
   return both.size.width > 0 && both.size.height > 0;
@@ -155,7 +162,8 @@ std::vector<Shown> shownBeneath(const Node& tips) {
     const bool isIcon = box.size.width <= kLargestIcon && box.size.height <= kLargestIcon;
     if ((label && !label->getString().empty()) || ((isPicture || dynamic_cast<const MenuItem*>(&node)) && isIcon)) {
       boxes.push_back({box, &node});
-    } else if (dynamic_cast<const NineSlice*>(&node) && opacity == kOpaque &&
+    } else if (const auto* slice = dynamic_cast<const NineSlice*>(&node);
+               slice && hidesWhatLiesUnder(*slice) && opacity == kOpaque &&
                box.size.width <= window.size.width * kWidestPanel &&
                box.size.height <= window.size.height * kWidestPanel) {
       // A panel over what was painted before it: what lies wholly under it is not seen. One as large as the window

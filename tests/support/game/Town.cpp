@@ -9,6 +9,8 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Text.h"
 #include "features/quest/TaskDialog.h"
+#include "graph/Graph.h"
+#include "graph/ObjLayer.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
@@ -27,6 +29,22 @@ NPC* npcOf(int templateId) {
     if (object->getTpltID() == templateId) return static_cast<NPC*>(object);
   }
   return nullptr;
+}
+
+Role& standingStill(Journey& journey, const std::string& name) {
+  Role* player = nullptr;
+  journey.waitUntil(
+      [&] {
+        for (engine::Node* node : Game::mObjLayer->getChildren()) {
+          auto* role = dynamic_cast<Role*>(node);
+          if (role && role != Game::mMainRole && role->getName() == name) player = role;
+        }
+        return player != nullptr;
+      },
+      name);
+  player->RolesAIStop();
+  if (player->getState() == ObjState::Walk) player->standStrongly(Graph::animateNames[kAnimStand]);
+  return *player;
 }
 
 void talkTo(Journey& journey, int templateId) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 class NPC;
+class Role;
 
 namespace test {
 
@@ -11,6 +12,10 @@ class Journey;
 
 /// The NPC of that template in the hero's town; null when it is not there.
 NPC* npcOf(int templateId);
+
+/// The player of that name in the hero's town, come and standing still wherever he is put: the town's people stroll
+/// about now and then, at a time that depends on how many frames the waits before took.
+Role& standingStill(Journey& journey, const std::string& name);
 
 /// Taps the NPC, walking the hero into its sight first if need be, and waits until the hero has walked up to it and
 /// it speaks.
