@@ -809,3 +809,39 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BagGuildEnergy, Values(engine::Size{960, 640}, e
                          [](const TestParamInfo<engine::Size>& info) {
                            return "At" + std::to_string(static_cast<int>(info.param.width));
                          });
+
+// What a gift gave rises where the bag leaves it room: over the bag's empty cells if need be, but never over a word or
+// a button of the bag, as "Tidy the bag" and Tidy below the cells, nor across a panel's border, in either window.
+TEST_F(BagJourney, BagGiftsTipLeavesTheWordsAndButtonsOfTheBagInView) {
+  addCharacter({.level = 10}, [](practice::Character& character) { practice::stockSampleBag(character); });
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(window.width);
+    setWindowSize(window);
+    enterTown();
+    openBag();
+    tapGrid(kGift);
+    press("onMenuItemOpenGiftClicked");
+    const engine::Node* tip = test::findByText(stage().scene(), "You got ");
+    ASSERT_NE(tip, nullptr);
+    const engine::Weak<engine::Node> row(tip->getParent());  // it goes at the end of its rise
+    for (int frame = 0; frame < 60 && row && row->getParent(); frame += 10) {
+      SCOPED_TRACE(frame);
+      engine::Rect plate = row->getWorldBoundingBox();
+      for (const engine::Node* part : row->getChildren()) plate = plate.united(part->getWorldBoundingBox());
+      for (engine::Node* node : test::allNodes(bag())) {
+        const auto* label = dynamic_cast<const engine::Label*>(node);
+        if ((!label || label->getString().empty()) && !dynamic_cast<const engine::MenuItem*>(node)) continue;
+        if (!test::isOnScreen(*node)) continue;
+        const engine::Rect under = plate.intersection(node->getWorldBoundingBox());
+        EXPECT_FALSE(under.size.width > 1 && under.size.height > 1)
+            << "the tip at " << PrintToString(plate) << " lies over "
+            << (label ? "\"" + label->getString() + "\"" : std::string("a button")) << " at "
+            << PrintToString(node->getWorldBoundingBox());
+      }
+      EXPECT_THAT(test::textFitFindings(bag(), "BagUI", {}), IsEmpty());
+      if (frame == 0) stage().savePng(fmt::format("bag_gift_tip-{}.png", window.width));
+      stage().step(10);
+    }
+    press("onMenuItemCloseClicked");
+  }
+}

@@ -466,6 +466,11 @@ TEST_F(Journey, VipOffersGroupBuyIsBoughtAndItsPageAndBuyersChange) {
               ElementsAre(AllOf(Field(&req_buy_item::group_index, 2), Field(&req_buy_item::item_num, 3))));
   EXPECT_EQ(rmb(), before - 60);
   EXPECT_TRUE(shows(localText(20207)));
+  stage().savePng("offers-group-buy-bought.png");
+  for (int frame = 0; frame < 70; frame += 10) {  // all the way up, off the card's border
+    EXPECT_THAT(test::textFitFindings(screen, "ChargeActivityUI", {}), IsEmpty()) << frame << " frames into its rise";
+    stage().step(10);
+  }
   EXPECT_EQ(screen.getCurPageAward(), 1) << "back on the bought offer's page";
   EXPECT_TRUE(shows("2/2"));
   EXPECT_TRUE(shows(localText(68592) + "8"));

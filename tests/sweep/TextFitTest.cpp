@@ -390,6 +390,49 @@ TEST_F(TextFitTest, ARisingTipOverAnIconOrACaptionOfTheScreenIsFoundButNotOneOve
                                 HasSubstr("lies over the picture engine::Sprite at Screen/-1"))));
 }
 
+// A rising tip floats over a card inside its border or beside it; across the card's edge it seems to belong to the card
+// and to what lies beside it, and over a button it hides what the player would tap.
+TEST_F(TextFitTest, ARisingTipAcrossTheBorderOfACardOrOverAButtonIsFound) {
+  Node& screen = *make<Node>();
+  scene().addChild(&screen, 1);
+  panel({0, 0, 400, 200});
+  frame({40, 40, 200, 120}, &screen);  // the card, from (40, 40) to (240, 160)
+  auto* picture = make<ColorLayer>(Color(40, 60, 200), kOpaque, Size(60, 30));
+  auto* button = make<MenuItem>(picture);
+  picture->setPosition({});
+  button->setPosition({330, 100});
+  screen.addChild(button);
+  auto* tips = make<WritingTips>();
+  scene().addChild(tips, 2);
+  Label& tip = text("Bought.", {140, 100}, tips);
+  const Size letters = tip.getContentSize();
+  auto* plate = make<ColorLayer>(Color(20, 20, 40), kOpaque, Size(letters.width + 20, letters.height + 10));
+  plate->setPosition({-10, -5});
+  tip.addChild(plate, -1);
+  tip.runAction(act::moveBy(10, {0, 1}));
+  struct Case {
+    const char* name;
+    Point at;
+    const char* found;  // null for nothing
+  };
+  for (const Case& place : {Case{"inside the card", {140, 100}, nullptr},
+                            Case{"across the card's right edge",
+                                 {240, 100},
+                                 "lies across the border of the panel engine::NineSlice at Screen/-1"},
+                            Case{"across the card's top edge", {140, 160}, "lies across the border of the panel"},
+                            Case{"over the button", {330, 100}, "lies over the button engine::"},
+                            Case{"beside them", {330, 170}, nullptr}}) {
+    SCOPED_TRACE(place.name);
+    tip.setPosition(place.at);
+    if (place.found) {
+      EXPECT_THAT(test::textFitFindings(screen, "Screen", {}),
+                  ElementsAre(AllOf(HasSubstr("the rising tip \"Bought.\""), HasSubstr(place.found))));
+    } else {
+      EXPECT_THAT(test::textFitFindings(screen, "Screen", {}), IsEmpty());
+    }
+  }
+}
+
 class TextFitRisingTipsTest : public TextFitTest {
  protected:
   TextFitRisingTipsTest() : TextFitTest({640, 400}) {
@@ -445,6 +488,36 @@ TEST_F(TextFitRisingTipsTest, ATipOverAScreenWithNoClearWayIsNoFindingButOneOffI
               ElementsAre(AllOf(HasSubstr("the rising tip \"Gifts for you!\""),
                                 HasSubstr("lies over the picture engine::Sprite at Screen/-1"))))
       << "over the icon, off the clear way that it had";
+}
+
+// A tip keeps off a card's border as it keeps off an icon, and where the screen leaves it no clear way it covers icons
+// rather than words: a tip over the caption then is a finding still.
+TEST_F(TextFitRisingTipsTest, ATipKeepsOffACardsBorderAndCoversIconsRatherThanWordsForWantOfRoom) {
+  Node& carded = screen();
+  frame({120, 180, 400, 120}, &carded);  // across where the tip is asked, the window's middle
+  Node& cardedTip = tip("Gifts for you!");
+  EXPECT_THAT(test::textFitFindings(carded, "Screen", {}), IsEmpty()) << "the tip keeps off the card's border";
+  cardedTip.getParent()->removeFromParent();
+  carded.removeFromParent();
+
+  Node& crowded = screen();
+  for (float x = 40; x < 640; x += 70) {
+    for (float y = 40; y < 400; y += 70) {
+      if (std::abs(x - 320) < 120 && std::abs(y - 200) < 40) continue;  // room for the caption
+      auto* icon = make<Sprite>(framePicture(6));                       // 60 × 60
+      icon->setPosition({x, y});
+      crowded.addChild(icon);
+    }
+  }
+  Label& caption = text("Tidy the bag", {320, 200}, &crowded);
+  caption.setDepth(1);
+  Node& crowdedTip = tip("Gifts for you!");
+  EXPECT_THAT(test::textFitFindings(crowded, "Screen", {}), IsEmpty()) << "a screen of icons all over, and a caption";
+  crowdedTip.setPosition({320, 200});
+  EXPECT_THAT(test::textFitFindings(crowded, "Screen", {}),
+              ElementsAre(AllOf(HasSubstr("the rising tip \"Gifts for you!\""),
+                                HasSubstr("lies over the caption engine::Label at Screen/-1 \"Tidy the bag\""))))
+      << "over the caption, which a way over the icons alone left in view";
 }
 
 // A refusal's tip that a screen sets over the name field's top edge lies on the field; one clear of it, over the whole

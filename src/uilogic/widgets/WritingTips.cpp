@@ -87,6 +87,9 @@ constexpr float kWidestPanel = 0.8f;
 constexpr const char* kGuard = "guardTheRises";
 /// How far a rising tip's way keeps from the words and icons of the screens beneath.
 constexpr float kTipClearance = 6;
+/// How deep the strip along a panel's edges is that a tip keeps off: the frame's line, and the pixels of its shading
+/// within it.
+constexpr float kBorderBand = 4;
 /// How far ahead a rising tip looks for what a screen has shown in its way since it set out.
 constexpr float kLookAheadSeconds = 0.05f;
 
@@ -143,9 +146,9 @@ std::vector<Rect> whatTheTownsLinesKeepClearOf(const Node& lines) {
 }
 
 /// What a tip that rises over the screens keeps clear of, in the window: the words, icons and buttons of the screens
-/// and HUDs that show beneath the layer `tips`, as far as the lists and clips above them let them show, but for those
-/// that an opaque panel painted after them covers, and for a screen that one above it paints over whole. The scene's
-/// own people and names are the town lines' concern.
+/// and HUDs that show beneath the layer `tips`, and the edges of their panels and cards, as far as the lists and clips
+/// above them let them show, but for those that an opaque panel painted after them covers, and for a screen that one
+/// above it paints over whole. The scene's own people and names are the town lines' concern.
 using Shown = WritingTips::Shown;
 
 std::vector<Shown> shownBeneath(const Node& tips) {
@@ -153,26 +156,40 @@ std::vector<Shown> shownBeneath(const Node& tips) {
   const Node* scene = tips.getParent();
   if (!scene) return boxes;
   const Rect window({}, winSize());
-  const auto note = [&](const Node& node, std::optional<Rect> clip, int opacity) {
-    Rect box = node.getWorldBoundingBox();
-    if (clip) box = clip->intersection(box);
+  const auto note = [&](const Node& node, std::optional<Rect> clip, int opacity, bool inButton) {
+    const Rect whole = node.getWorldBoundingBox();
+    Rect box = clip ? clip->intersection(whole) : whole;
     if (box.size.width <= 0 || box.size.height <= 0 || !box.intersects(window)) return;
     const auto* label = dynamic_cast<const Label*>(&node);
     const bool isPicture = dynamic_cast<const Sprite*>(&node) || dynamic_cast<const NineSlice*>(&node);
+    const bool isButton = inButton || dynamic_cast<const MenuItem*>(&node);
     const bool isIcon = box.size.width <= kLargestIcon && box.size.height <= kLargestIcon;
-    if ((label && !label->getString().empty()) || ((isPicture || dynamic_cast<const MenuItem*>(&node)) && isIcon)) {
-      boxes.push_back({box, &node});
+    if (label && !label->getString().empty()) {
+      boxes.push_back({box, &node, true});
+    } else if ((isPicture || isButton) && isIcon) {
+      boxes.push_back({box, &node, isButton});
     } else if (const auto* slice = dynamic_cast<const NineSlice*>(&node);
-               slice && hidesWhatLiesUnder(*slice) && opacity == kOpaque &&
-               box.size.width <= window.size.width * kWidestPanel &&
-               box.size.height <= window.size.height * kWidestPanel) {
-      // A panel over what was painted before it: what lies wholly under it is not seen. One as large as the window
-      // is a shade, which lets it show through.
-      std::erase_if(boxes, [&](const Shown& under) { return box.intersection(under.box) == under.box; });
+               slice && !isButton && hidesWhatLiesUnder(*slice) &&
+               (whole.size.width < window.size.width || whole.size.height < window.size.height)) {
+      // A panel or a card: what lies wholly under it is not seen, where it is opaque, and a tip that crossed its edge
+      // would seem to belong to it and to what lies beside it at once. One as large as the window is a shade, which
+      // lets what is under it show through.
+      if (opacity == kOpaque && box.size.width <= window.size.width * kWidestPanel &&
+          box.size.height <= window.size.height * kWidestPanel) {
+        std::erase_if(boxes, [&](const Shown& under) { return box.intersection(under.box) == under.box; });
+      }
+      const float band = std::min({kBorderBand, whole.size.width / 2, whole.size.height / 2});
+      for (const Rect& edge : {Rect(whole.origin, Size(band, whole.size.height)),
+                               Rect(whole.maxX() - band, whole.minY(), band, whole.size.height),
+                               Rect(whole.origin, Size(whole.size.width, band)),
+                               Rect(whole.minX(), whole.maxY() - band, whole.size.width, band)}) {
+        const Rect shown = clip ? clip->intersection(edge) : edge;
+        if (shown.size.width > 0 && shown.size.height > 0) boxes.push_back({shown, &node, true});
+      }
     }
   };
-  const auto walk = [&](const auto& self, const Node& node, std::optional<Rect> clip, int handed,
-                        bool inScreen) -> void {
+  const auto walk = [&](const auto& self, const Node& node, std::optional<Rect> clip, int handed, bool inScreen,
+                        bool inButton) -> void {
     if (!node.isVisible() || node.getOpacity() == 0 || isParked(node) || &node == &tips ||
         dynamic_cast<const WritingTips*>(&node)) {
       return;
@@ -188,21 +205,16 @@ std::vector<Shown> shownBeneath(const Node& tips) {
     }
     const int opacity = handed * node.getOpacity() / kOpaque;
     const int childOpacity = node.isCascadingOpacity() ? opacity : handed;
+    const bool childInButton = inButton || dynamic_cast<const MenuItem*>(&node);
     // In the order of painting: the children below the node first.
     const std::vector<Node*> children = node.getChildren();
     auto child = children.begin();
     for (; child != children.end() && (*child)->getDepth() < 0; ++child)
-      self(self, **child, clip, childOpacity, inScreen);
-    if (inScreen) note(node, clip, opacity);
-    for (; child != children.end(); ++child) self(self, **child, clip, childOpacity, inScreen);
+      self(self, **child, clip, childOpacity, inScreen, childInButton);
+    if (inScreen) note(node, clip, opacity, inButton);
+    for (; child != children.end(); ++child) self(self, **child, clip, childOpacity, inScreen, childInButton);
   };
-  walk(walk, *scene, std::nullopt, kOpaque, false);
-  return boxes;
-}
-
-std::vector<Rect> whatTipsKeepClearOf(const Node& tips) {
-  std::vector<Rect> boxes;
-  for (const Shown& shown : shownBeneath(tips)) boxes.push_back(shown.box);
+  walk(walk, *scene, std::nullopt, kOpaque, false, false);
   return boxes;
 }
 
@@ -471,7 +483,7 @@ void WritingTips::riseNextLine() {
       return;
     }
     from = place.from;
-    if (!place.clear) coversLeast(line);
+    if (!place.clear) coversLeast(line, true);
   } else {
     // Clear of the tips that rise still, this layer's and the other layers' alike: a success tip told at the same
     // moment rises on a layer of its own.
@@ -540,7 +552,9 @@ void WritingTips::guardTheRises() {
             act::sequence({act::moveTo(kRiseSeconds * (1 - risen), way->from + way->rise), act::removeSelf()}));
         rising.from = way->from - rising.rise * risen;
         rising.halted = false;
-        std::erase_if(mCoveringLeast, [&](const Weak<Node>& covering) { return covering.get() == &tip; });
+        const auto isTip = [&](const Weak<Node>& covering) { return covering.get() == &tip; };
+        std::erase_if(mCoveringLeast, isTip);
+        std::erase_if(mCoveringWords, isTip);
         continue;
       }
       // Where there is none, it stays where the player reads it; but over another page than the one it told of, it
@@ -549,7 +563,7 @@ void WritingTips::guardTheRises() {
         tip.removeFromParent();
         continue;
       }
-      coversLeast(tip);
+      coversLeast(tip, true);
     }
     if (rising.halted || risen >= 1) continue;
     // Or something lies ahead of it, which the screen has shown since it set out or which left it no clear way: the
@@ -571,18 +585,25 @@ void WritingTips::guardTheRises() {
 
 std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point from, Point rise,
                                                       const std::vector<Rect>& rising) const {
-  std::vector<Rect> taken = whatTipsKeepClearOf(*this);
+  std::vector<Shown> taken = shownBeneath(*this);
   // With nothing shown beneath, the asked start stands, unless it lies on a tip that rises still.
   const Rect onAsked = plateAt(tip, from);
   if (taken.empty() && std::ranges::none_of(rising, [&](const Rect& other) { return overlaps(onAsked, other); }))
     return std::nullopt;
   // The refusal stands over the tips, and a tip under it would be lost.
-  if (mFailBackdrop && mFailBackdrop->isVisible()) taken.push_back(mFailBackdrop->getBoundingBox());
+  if (mFailBackdrop && mFailBackdrop->isVisible()) taken.push_back({mFailBackdrop->getBoundingBox(), nullptr, true});
   const Rect window(Point(kEdgeMargin, kEdgeMargin),
                     Size(winSize().width - 2 * kEdgeMargin, winSize().height - 2 * kEdgeMargin));
-  // How much of what the screens show the way from `start` up by `by` covers, in square pixels; nothing where it
-  // leaves the window or starts on a tip that rises still.
-  const auto coverOf = [&](Point start, Point by) -> std::optional<float> {
+  // How much of what the screens show the way from `start` up by `by` covers, in square pixels, of the words, buttons
+  // and borders and of the rest; nothing where it leaves the window or starts on a tip that rises still.
+  struct Cover {
+    float kept = 0;
+    float icons = 0;
+    bool none() const { return kept == 0 && icons == 0; }
+    /// Ways that spare the words, buttons and borders come first, and of two alike the one that covers less.
+    std::pair<bool, float> rank() const { return {kept > 0, kept + icons}; }
+  };
+  const auto coverOf = [&](Point start, Point by) -> std::optional<Cover> {
     const Rect plate = plateAt(tip, start);
     const Rect way = plate.united(plateAt(tip, start + by));
     if (!window.contains(way.origin) || !window.contains({way.maxX(), way.maxY()})) return std::nullopt;
@@ -592,15 +613,16 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
     // Kept a little apart, as what pulses or bounces on a screen reaches a few pixels past where it stands.
     const Rect kept(way.origin - Point(kTipClearance, kTipClearance),
                     Size(way.size.width + 2 * kTipClearance, way.size.height + 2 * kTipClearance));
-    float cover = 0;
-    for (const Rect& box : taken) {
-      const Rect both = kept.intersection(box);
-      if (both.size.width > 0 && both.size.height > 0) cover += both.size.width * both.size.height;
+    Cover cover;
+    for (const Shown& shown : taken) {
+      const Rect both = kept.intersection(shown.box);
+      if (both.size.width > 0 && both.size.height > 0)
+        (shown.kept ? cover.kept : cover.icons) += both.size.width * both.size.height;
     }
     return cover;
   };
-  const std::optional<float> asked = coverOf(from, rise);
-  if (asked && *asked == 0) return std::nullopt;
+  const std::optional<Cover> asked = coverOf(from, rise);
+  if (asked && asked->none()) return std::nullopt;
   // Every start in the window, nearest first: the heights above and below, and then those beside them.
   const Size size = winSize();
   std::vector<std::pair<float, Point>> starts;
@@ -613,39 +635,66 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
   }
   std::ranges::stable_sort(starts, {}, &std::pair<float, Point>::first);
   // The first whose whole way covers nothing; then the first whose plate covers nothing where it sets out, which rises
-  // as far as it is clear (riseFrom); failing those, the way that covers least, where it covers less than the asked
-  // one.
-  std::optional<std::pair<float, Point>> least;
+  // as far as it is clear (riseFrom); failing those, the way that covers least of the icons and leaves every word,
+  // button and border in view, or the start that does, and last the way that covers least, where it covers less than
+  // the asked one.
+  std::optional<std::pair<Cover, Point>> least;
   for (const auto& [distance, start] : starts) {
-    const std::optional<float> cover = coverOf(start, rise);
+    const std::optional<Cover> cover = coverOf(start, rise);
     if (!cover) continue;
-    if (*cover == 0) return Way{start, rise};
-    if (!least || *cover < least->first) least = {*cover, start};
+    if (cover->none()) return Way{start, rise};
+    if (!least || cover->rank() < least->first.rank()) least = {*cover, start};
   }
   for (const auto& [distance, start] : starts) {
     // It rises no further than the window's top.
-    if (coverOf(start, {}) == 0.f)
+    if (const std::optional<Cover> cover = coverOf(start, {}); cover && cover->none())
       return Way{start, Point(rise.x, std::min(rise.y, std::max(0.f, window.maxY() - plateAt(tip, start).maxY())))};
   }
-  if (least && (!asked || least->first < *asked)) return Way{least->second, rise, false};
-  if (asked) return Way{from, rise, false};
+  if (least && least->first.kept == 0) return Way{least->second, rise, false, false};
+  // No whole way spares them: the start that covers least of the icons alone, and as far up as it spares them.
+  std::optional<std::pair<float, Point>> spared;
+  for (const auto& [distance, start] : starts) {
+    const std::optional<Cover> cover = coverOf(start, {});
+    if (cover && cover->kept == 0 && (!spared || cover->icons < spared->first)) spared = {cover->icons, start};
+  }
+  if (spared) {
+    float up = 0;
+    while (up + kPlaceStep <= rise.y) {
+      const std::optional<Cover> cover = coverOf(spared->second, {rise.x, up + kPlaceStep});
+      if (!cover || cover->kept > 0) break;
+      up += kPlaceStep;
+    }
+    return Way{spared->second, {rise.x, up}, false, false};
+  }
+  if (least && (!asked || least->first.rank() < asked->rank()))
+    return Way{least->second, rise, false, least->first.kept > 0};
+  if (asked) return Way{from, rise, false, asked->kept > 0};
   return std::nullopt;
 }
 
 std::optional<WritingTips::Way> WritingTips::placeTip(Node& tip, Point from, Point rise,
                                                       const std::vector<Rect>& rising) {
   std::optional<Way> way = clearWay(tip, from, rise, rising);
-  if (way && !way->clear) coversLeast(tip);
+  if (way && !way->clear) coversLeast(tip, way->words);
   return way;
 }
 
-void WritingTips::coversLeast(Node& tip) {
-  std::erase_if(mCoveringLeast, [](const Weak<Node>& covering) { return !covering || !covering->getParent(); });
+void WritingTips::coversLeast(Node& tip, bool words) {
+  const auto gone = [](const Weak<Node>& covering) { return !covering || !covering->getParent(); };
+  std::erase_if(mCoveringLeast, gone);
+  std::erase_if(mCoveringWords, gone);
   if (!coversLeastForWantOfRoom(tip)) mCoveringLeast.emplace_back(&tip);
+  if (words && !coversWordsForWantOfRoom(tip)) mCoveringWords.emplace_back(&tip);
 }
 
 bool WritingTips::coversLeastForWantOfRoom(const Node& tip) const {
   return std::ranges::any_of(mCoveringLeast, [&](const Weak<Node>& covering) {
+    return covering && covering.get() == &tip && tip.getParent() == this;
+  });
+}
+
+bool WritingTips::coversWordsForWantOfRoom(const Node& tip) const {
+  return std::ranges::any_of(mCoveringWords, [&](const Weak<Node>& covering) {
     return covering && covering.get() == &tip && tip.getParent() == this;
   });
 }

@@ -15,10 +15,13 @@ class WritingTips : public engine::Layer {
  public:
   using Color = engine::Color;
   using Point = engine::Point;
-  /// A word, icon or button that the screens beneath show, and where.
+  /// A word, icon, button or strip of a panel's border that the screens beneath show, and where.
   struct Shown {
     engine::Rect box;
     const engine::Node* node;
+    /// Words, a button or a panel's border, which a tip leaves in view even where the screens leave it no clear way;
+    /// an icon or a slot it may cover then.
+    bool kept = false;
   };
 
   void showWritingTips(const std::string& text, bool isSuccess, Point point, bool showAtOnce, bool startSchedule);
@@ -46,6 +49,8 @@ class WritingTips : public engine::Layer {
   /// Whether the tip, a child of the layer, rises where it covers least of the screens beneath, as they leave no clear
   /// way for it.
   bool coversLeastForWantOfRoom(const engine::Node& tip) const;
+  /// Whether, of those, the tip covers words, a button or a panel's border too, as no way left them all in view.
+  bool coversWordsForWantOfRoom(const engine::Node& tip) const;
   /// One rising row, centred on `point`. Texts beyond the colours are yellow.
   void showSameColorLabelTips(const std::vector<std::string>& texts, const std::vector<Color>& colors, Point point);
 
@@ -74,9 +79,9 @@ class WritingTips : public engine::Layer {
   /// of tips in the scene, such as the town's.
   std::vector<engine::Rect> risingPlates(const engine::Node* except) const;
   void riseNextLine();
-  /// Starts the tip's rise, which halts where a word or an icon lies ahead, or a tip that stands or rises slower (it
-  /// goes at its time all the same), and
-  /// moves on to a clear way where a screen shows a new one under it, where there is one.
+  /// Starts the tip's rise, which halts where a word, an icon or a panel's border lies ahead, or a tip that stands or
+  /// rises slower (it goes at its time all the same), and moves on to a clear way where a screen shows a new one under
+  /// it, where there is one.
   void riseFrom(engine::Node& tip, Point from, Point rise);
   void guardTheRises();
   struct Rising {
@@ -89,17 +94,19 @@ class WritingTips : public engine::Layer {
   std::vector<Rising> mRises;
   bool mPageChanges = false;                               ///< until the rising tips have looked at the new page
   std::vector<engine::Weak<engine::Node>> mCoveringLeast;  ///< the tips for which no way was clear
-  void coversLeast(engine::Node& tip);
+  std::vector<engine::Weak<engine::Node>> mCoveringWords;  ///< of those, the ones that no way kept off the words
+  void coversLeast(engine::Node& tip, bool words);
   struct Way {
     Point from;
     Point rise;
     bool clear = true;  ///< it covers nothing where it sets out
+    bool words = true;  ///< where not clear: it covers words, a button or a panel's border, not only icons
   };
   /// Where a tip that would rise by `rise` from `from` over the words, icons or buttons of the screens beneath it, or
   /// start on one of `rising`, rises instead: from the nearest start, heights first, whose way up is clear of them all
   /// and inside the window; failing that, from the nearest whose plate is clear where it sets out, to rise as far as
-  /// it is clear; and failing that, the way that covers least. Nothing where the asked way is clear, or where none
-  /// covers less.
+  /// it is clear; failing that, the way that covers least of the icons and none of the words, buttons and panels'
+  /// borders; and last the way that covers least. Nothing where the asked way is clear, or where none covers less.
   std::optional<Way> clearWay(const engine::Node& tip, Point from, Point rise,
                               const std::vector<engine::Rect>& rising) const;
   /// The way of `tip` from `from` (clearWay); where it has no clear one, the tip goes on the list of those that cover

@@ -1275,33 +1275,59 @@ bool isRisingTip(const Node& text) {
   return false;
 }
 
-/// Whether the tip was set where it covers least of the screens beneath, as they left it no clear way.
-bool coversLeastForWantOfRoom(const Node& text) {
+/// The tip, a child of the game's layer of tips, that `text` belongs to, and the layer.
+std::pair<const Node*, const WritingTips*> tipOf(const Node& text) {
   const Node* tip = &text;
   for (const Node* up = text.getParent(); up; tip = up, up = up->getParent()) {
-    if (const auto* layer = dynamic_cast<const WritingTips*>(up)) return layer->coversLeastForWantOfRoom(*tip);
+    if (const auto* layer = dynamic_cast<const WritingTips*>(up)) return {tip, layer};
+  }
+  return {nullptr, nullptr};
+}
+
+/// Whether the box is a button, or a picture of one.
+bool isOfAMenuItem(const Drawn& box) {
+  for (const Node* up = box.node; up; up = up->getParent()) {
+    if (dynamic_cast<const MenuItem*>(up)) return true;
   }
   return false;
 }
 
 /// A tip that rises over a screen while the player reads it keeps clear of what the screen shows: its plate over an
-/// icon, a button or a caption of the screen hides what the player was looking at. A panel or a backdrop, larger than
-/// an icon, it may cross.
+/// icon, a button or a caption of the screen hides what the player was looking at, and across the border of a panel
+/// or a card it seems to belong to both sides. A panel or a backdrop, larger than an icon, it may float over inside
+/// its border. Where the screens leave it no clear way, it may cover icons; where they leave it no way but over
+/// words, buttons or borders, it may cover anything.
 void findRisingTipsOverTheScreen(const std::vector<Drawn>& drawn, const Rect& window, const Node& screen,
                                  const std::string& screenName, std::vector<std::string>& findings) {
   for (const Drawn& text : drawn) {
     const Drawn* plate = text.area.intersects(window) ? plateOfTip(text, drawn) : nullptr;
-    if (!plate || !isRisingTip(*text.node) || coversLeastForWantOfRoom(*text.node)) continue;
+    if (!plate || !isRisingTip(*text.node)) continue;
+    const auto [tip, layer] = tipOf(*text.node);
+    if (!layer || layer->coversWordsForWantOfRoom(*tip)) continue;
+    const bool forWantOfRoom = layer->coversLeastForWantOfRoom(*tip);
     for (const Drawn& under : drawn) {
       if (under.order >= plate->order) break;
+      if (under.part != Part::Screen) continue;
+      const bool words = under.kind == Kind::Text;
+      const bool button = !words && isSmall(under) && isOfAMenuItem(under);
       const bool icon = under.kind == Kind::Box && isSmall(under) && !dynamic_cast<const ColorLayer*>(under.node);
-      if (under.part != Part::Screen || (under.kind != Kind::Text && !icon)) continue;
+      if (!words && !button && (!icon || forWantOfRoom)) {
+        // A panel or a card, larger than an icon: the tip stays inside its border or out of it.
+        if (under.kind != Kind::Box || isSmall(under) || isOfAMenuItem(under) ||
+            !liesAcrossTheBorder(*plate, under, drawn)) {
+          continue;
+        }
+        findings.push_back(fmt::format("{}: the rising tip \"{}\" lies across the border of the panel {} {}, at {}",
+                                       screenName, text.text, describe(*under.node, screen, screenName),
+                                       describe(under.area), describe(plate->area)));
+        break;
+      }
       const Rect both = plate->area.intersection(under.area);
       if (isEmpty(both) || both.size.width <= kSlack || both.size.height <= kSlack) continue;
       if (isHidden(both, under.order, plate->order, drawn)) continue;  // hidden before the tip came
-      const bool words = under.kind == Kind::Text;
       findings.push_back(fmt::format("{}: the rising tip \"{}\" lies over the {} {}{}, at {}", screenName, text.text,
-                                     words ? "caption" : "picture", describe(*under.node, screen, screenName),
+                                     words ? "caption" : (button ? "button" : "picture"),
+                                     describe(*under.node, screen, screenName),
                                      words ? " \"" + under.text + "\"" : std::string(), describe(both)));
       break;  // the first that it hides names the place; an icon's button and pictures are one thing to the eye
     }

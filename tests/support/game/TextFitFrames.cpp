@@ -238,6 +238,24 @@ void findFrameFaults(const std::vector<Drawn>& drawn, const Rect& window, const 
   }
 }
 
+bool liesAcrossTheBorder(const Drawn& plate, const Drawn& panel, const std::vector<Drawn>& drawn) {
+  const Rect both = panel.area.intersection(plate.area);
+  if (both.size.width <= kSlack || both.size.height <= kSlack) return false;
+  const auto inside = insideItsBorder(panel);
+  if (!inside || holdsExactly(*inside, plate.area)) return false;
+  // The plate covers a point of the panel's border, or of a panel that it reaches out of, which showed.
+  const bool reachesOut = !holdsExactly(panel.area, plate.area);
+  for (float y = both.minY() + kStep / 2; y < both.maxY(); y += kStep) {
+    for (float x = both.minX() + kStep / 2; x < both.maxX(); x += kStep) {
+      if ((reachesOut || !inside->contains({x, y})) && paints(panel, {x, y}, kSeen) &&
+          !isHidden(Rect({x, y}, {}), panel.order, plate.order, drawn)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 /// A guidance bubble stands inside the panel that it lies on, off its border, or wholly outside it, however small the
 /// panel, as a card or a dialog: its plate across the panel's edge, or on its gilt, hides which panel its words belong
 /// to. A panel is an opaque nine-slice, a card in a list's cell too but no button's picture, at least kSmallestPanel
@@ -254,23 +272,10 @@ void findBubblesAcrossPanels(const std::vector<Drawn>& drawn, const Rect& window
     for (const Drawn& panel : drawn) {
       if (panel.order >= plate.order) break;
       if (panel.kind != Kind::Box || isBelow(*panel.node, *bubble) || isOfAButton(*panel.node) ||
-          panel.area.size.width < kSmallestPanel || panel.area.size.height < kSmallestPanel) {
+          panel.area.size.width < kSmallestPanel || panel.area.size.height < kSmallestPanel ||
+          !liesAcrossTheBorder(plate, panel, drawn)) {
         continue;
       }
-      const Rect both = panel.area.intersection(plate.area);
-      if (both.size.width <= kSlack || both.size.height <= kSlack) continue;
-      const auto inside = insideItsBorder(panel);
-      if (!inside || holdsExactly(*inside, plate.area)) continue;
-      // The plate covers a point of the panel's border, or of a panel that it reaches out of, which showed.
-      const bool reachesOut = !holdsExactly(panel.area, plate.area);
-      bool across = false;
-      for (float y = both.minY() + kStep / 2; y < both.maxY() && !across; y += kStep) {
-        for (float x = both.minX() + kStep / 2; x < both.maxX() && !across; x += kStep) {
-          across = (reachesOut || !inside->contains({x, y})) && paints(panel, {x, y}, kSeen) &&
-                   !isHidden(Rect({x, y}, {}), panel.order, plate.order, drawn);
-        }
-      }
-      if (!across) continue;
       findings.push_back(fmt::format(
           "{}: {} of the guidance bubble \"{}\" lies across the border of the panel beneath it, {} {}, at {}",
           screenName, describe(*plate.node, screen, screenName), words != drawn.end() ? words->text : std::string(),

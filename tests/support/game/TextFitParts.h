@@ -94,6 +94,10 @@ void findTextsShrunkByTheirFit(const std::vector<Drawn>& drawn, const engine::Re
                                const std::string& screenName, const std::vector<std::string>& names,
                                std::vector<std::string>& findings);
 
+/// Whether `plate`, painted after `panel`, covers some of the panel's border that showed before it came, or reaches out
+/// of the panel across its edge; a panel without a border has none to cross.
+bool liesAcrossTheBorder(const Drawn& plate, const Drawn& panel, const std::vector<Drawn>& drawn);
+
 /// A guidance bubble across the border of a panel, however small.
 void findBubblesAcrossPanels(const std::vector<Drawn>& drawn, const engine::Rect& window, const engine::Node& screen,
                              const std::string& screenName, std::vector<std::string>& findings);
