@@ -89,7 +89,7 @@ enum Tag {
   kPressMask = 20000,
   kGoodsBase = 9000,
 };
-enum TextId { kTextNotRanked = 68465, kTextTooLittle = 68474, kTextPrice = 66104 };
+enum TextId { kTextNotRanked = 68465, kTextTooLittle = 68474, kTextPrice = 66104, kTextTooFewCrystals = 70639 };
 
 constexpr int kDepth = 302;
 constexpr int kPanelDepth = 60000;
@@ -548,6 +548,7 @@ void WakeBossUI::showExchangeWindow(const WakeBossStoreCfgDef& row) {
                                  "mountsdefcrystal.png", row.needScore, crystals(),
                                  {this, &WakeBossUI::onMenuItemSureExchange}, {this, &WakeBossUI::hideExchangeWindow},
                                  false, BulkPurchaseDialogUI::kNoLimit, true);
+  if (auto* dialog = uiMgr().find<BulkPurchaseDialogUI>()) dialog->setRefusalTip(localText(kTextTooFewCrystals));
 }
 
 void WakeBossUI::onMenuItemSureExchange() {
