@@ -243,7 +243,8 @@ TEST_P(WakeBossStore, EventCopyNamesItsCurrencyAndSaysWhyBuyIsGrey) {
   press(*this, "onMenuItemStoreClicked");
   EXPECT_TRUE(shows("Defence crystals")) << "beside the held count";
   EXPECT_EQ(test::textAt(*bossScreen(), {8000, 4100, 1}), "50");
-  EXPECT_THAT(test::textFitFindings(*bossScreen(), "WakeBossUI", {}), IsEmpty());
+  EXPECT_THAT(test::textFitFindings(*bossScreen(), "WakeBossUI", {}, {.contrast = true}), IsEmpty())
+      << "the goods' names and prices read on their light cards";
   stage().savePng(fmt::format("wakeboss/store-{}.png", GetParam().width));
 
   // The tonic costs 40 of the 50.

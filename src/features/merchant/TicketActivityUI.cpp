@@ -339,7 +339,8 @@ Node* TicketContainer::createChooseCopy(const LimitActivityDef& def) {
     addSprite(card, kEnergyIcon, {kIconX, -184.1f});
   }
   brown(card, Utils::makeStr("x%d", need), {kCountX, -134.4f}).setMaxWidth(kCountWidth);
-  addLabel(card, Utils::makeStr("x%d", held), 24, {kCountX, -184.4f}, held < need ? kRed : kGreen, {0, 0.5f})
+  // Its outline keeps the red or green readable on the light card.
+  outline(addLabel(card, Utils::makeStr("x%d", held), 24, {kCountX, -184.4f}, held < need ? kRed : kGreen, {0, 0.5f}))
       .setMaxWidth(kCountWidth);
   addSprite(card, "Attri_CutoffLine.png", {0, -54.5f}).setScaleX(0.6f);
   addSprite(card, "BGconer_for_TicketUI.png", {-105.4f, 200.8f}).setFlipX(true);
