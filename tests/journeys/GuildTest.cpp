@@ -749,6 +749,33 @@ TEST_P(GuildHallAtSize, GuildFoundedHoldsItsFounderAloneWithOneContribution) {
   EXPECT_EQ(test::textAt(*uiMgr().find<GuildShop>(), {1000, 1001}), "10");
 }
 
+// The skills' box and the chosen skill's panel stand side by side, apart, and inside the window's border.
+TEST_P(GuildHallAtSize, GuildSkillsPanelsStandApartInsideTheWindow) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 12}, rich);
+  enterTown();
+  foundFromTown(*this);
+  press(*this, "onMenuItemSkillClick");
+  waitUntil([] { return uiMgr().find<GuildSkill>() != nullptr; }, "the guild skills");
+  std::vector<engine::Rect> panels;  // the window first, as the largest
+  for (engine::Node* node : test::allNodes(*uiMgr().find<GuildSkill>())) {
+    if (!dynamic_cast<engine::NineSlice*>(node) || !test::isOnScreen(*node)) continue;
+    const engine::Rect box = node->getWorldBoundingBox();
+    if (box.size.width >= 300 && box.size.height >= 300) panels.push_back(box);
+  }
+  std::ranges::sort(panels, std::greater{}, [](const engine::Rect& box) { return box.size.width * box.size.height; });
+  ASSERT_EQ(panels.size(), 3U) << "the window, the skills' box and the skill's panel";
+  constexpr float kGilt = 12;  // the window's border
+  for (const engine::Rect& panel : {panels[1], panels[2]}) {
+    EXPECT_GE(panel.origin.x, panels[0].origin.x + kGilt);
+    EXPECT_LE(panel.maxX(), panels[0].maxX() - kGilt) << "a panel on the window's right border";
+    EXPECT_GE(panel.origin.y, panels[0].origin.y + kGilt);
+  }
+  const float gap = std::max(panels[1].origin.x, panels[2].origin.x) - std::min(panels[1].maxX(), panels[2].maxX());
+  EXPECT_GE(gap, 4) << "the skill's panel over the skills' box";
+  stage().savePng("guild-skills-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, GuildHallAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
                          [](const TestParamInfo<engine::Size>& info) {
                            return "At" + std::to_string(static_cast<int>(info.param.width));
