@@ -769,22 +769,7 @@ TEST_P(GuildHallAtSize, GuildSkillsPanelsStandApartInsideTheWindow) {
   foundFromTown(*this);
   press(*this, "onMenuItemSkillClick");
   waitUntil([] { return uiMgr().find<GuildSkill>() != nullptr; }, "the guild skills");
-  std::vector<engine::Rect> panels;  // the window first, as the largest
-  for (engine::Node* node : test::allNodes(*uiMgr().find<GuildSkill>())) {
-    if (!dynamic_cast<engine::NineSlice*>(node) || !test::isOnScreen(*node)) continue;
-    const engine::Rect box = node->getWorldBoundingBox();
-    if (box.size.width >= 300 && box.size.height >= 300) panels.push_back(box);
-  }
-  std::ranges::sort(panels, std::greater{}, [](const engine::Rect& box) { return box.size.width * box.size.height; });
-  ASSERT_EQ(panels.size(), 3U) << "the window, the skills' box and the skill's panel";
-  constexpr float kGilt = 12;  // the window's border
-  for (const engine::Rect& panel : {panels[1], panels[2]}) {
-    EXPECT_GE(panel.origin.x, panels[0].origin.x + kGilt);
-    EXPECT_LE(panel.maxX(), panels[0].maxX() - kGilt) << "a panel on the window's right border";
-    EXPECT_GE(panel.origin.y, panels[0].origin.y + kGilt);
-  }
-  const float gap = std::max(panels[1].origin.x, panels[2].origin.x) - std::min(panels[1].maxX(), panels[2].maxX());
-  EXPECT_GE(gap, 4) << "the skill's panel over the skills' box";
+  EXPECT_THAT(test::panelFaults(*uiMgr().find<GuildSkill>()), IsEmpty());
   stage().savePng("guild-skills-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
 }
 
