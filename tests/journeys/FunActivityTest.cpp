@@ -455,8 +455,10 @@ TEST_F(Journey, FunActivityEggsOneAndTenAndAWish) {
   ASSERT_NE(well, nullptr);
   EXPECT_TRUE(isFree(FunnyActStateMgr::kWishingWell));
   EXPECT_FALSE(enabled(*well, {1000, 4000, 4100, 4102}));
+  EXPECT_TRUE(shows("No wins yet")) << "the empty list of the hero's wins says so";
   press(*this, "onMenuItemOnceLotteryClicked");
   EXPECT_EQ(TreviMgr::mCurrent->mMyAwards.size(), 1u);
+  EXPECT_FALSE(shows("No wins yet")) << "over the prize won";
   EXPECT_FALSE(isFree(FunnyActStateMgr::kWishingWell));
   EXPECT_TRUE(enabled(*well, {1000, 4000, 4100, 4102}));
   EXPECT_THAT(texts(), Contains("No free wish left"));
@@ -863,6 +865,8 @@ TEST_F(Journey, FunActivityWellPrizeTipsReadInLines) {
     openPastime(*this, "Wishing Well");
     auto* well = uiMgr().find<TreviUI>();
     ASSERT_NE(well, nullptr);
+    EXPECT_TRUE(shows("No wins yet"));
+    EXPECT_THAT(test::textFitFindings(*well, "TreviUI", {}), IsEmpty());
     int slots = 0;
     int inParts = 0;
     for (engine::Node* node : test::allNodes(*well)) {
