@@ -6,6 +6,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/DesktopInput.h"
 #include "engine/scene/Layer.h"
+#include "engine/widgets/EditBox.h"
 #include "support/Folders.h"
 #include "support/Stage.h"
 
@@ -282,6 +283,59 @@ TEST(ApplicationTest, AResizedWindowIsLaidOutOnceItRests) {
   EXPECT_EQ(game.run({.title = "test", .pixels = {640, 400}}), EXIT_SUCCESS);
   EXPECT_EQ(game.resizes, std::vector<Size>{Size(900, 400)}) << "once, at the size where it came to rest";
   EXPECT_EQ(game.frame, Size(900, 400)) << "the director has the new size already";
+}
+
+/// Presses a key as the window system does: it gives the key its typed text only while the text input is on, and the
+/// events wait in the queue for the next frame's pump, with the taps queued before them.
+void pressKey(SDL_Keycode key, const char* text) {
+  SDL_Event down{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = key}}};
+  SDL_PushEvent(&down);
+  if (SDL_EventState(SDL_TEXTINPUT, SDL_QUERY) != SDL_ENABLE) return;
+  SDL_Event typed{.text = {.type = SDL_TEXTINPUT}};
+  SDL_strlcpy(typed.text.text, text, sizeof typed.text.text);
+  SDL_PushEvent(&typed);
+}
+
+void click(int x, int y) {
+  for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event event{.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y}};
+    SDL_PushEvent(&event);
+  }
+}
+
+TEST(ApplicationTest, KeysTypedInTheFrameOfTheTapThatFocusesAFieldGoIntoIt) {
+  struct Game : Application {
+    bool onLaunch() override {
+      auto* scene = make<Scene>();
+      box = make<EditBox>(Size(200, 40), "");
+      box->setPosition(winSize().center());
+      scene->addChild(box);
+      scene->schedule("type", 0, [this] {
+        ++frames;
+        if (frames == 2) {
+          click(10, 10);  // beside the field: the key after it types nothing
+          pressKey(SDLK_w, "w");
+        }
+        if (frames == 4) {
+          textInputAfterAMiss = SDL_IsTextInputActive();
+          click(160, 100);  // on the field, and typed at once
+          pressKey(SDLK_s, "S");
+          pressKey(SDLK_t, "t");
+        }
+        if (frames == 6) pressKey(SDLK_a, "a");
+        if (frames == 8) Director::get().end();
+      });
+      Director::get().replaceScene(scene);
+      return true;
+    }
+    Handle<EditBox> box;
+    int frames = 0;
+    bool textInputAfterAMiss = true;
+  } game;
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  EXPECT_EQ(game.run({.title = "test", .pixels = {320, 200}}), EXIT_SUCCESS);
+  EXPECT_EQ(game.box->getText(), "Sta");
+  EXPECT_FALSE(game.textInputAfterAMiss) << "a tap that focuses no field leaves the keys to the game";
 }
 
 }  // namespace
