@@ -10,6 +10,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/SpriteFrame.h"
+#include "engine/widgets/OutlinedLabel.h"
 
 using namespace engine;
 
@@ -53,6 +54,10 @@ Label& outline(Label& label, Color color, float width) {
   label.removeChildByTag(kOutlineTag);
   label.addChild(make<Outline>(color, width), -1, kOutlineTag);
   return label;
+}
+
+bool hasOutline(const Label& label) {
+  return label.getChildByTag(kOutlineTag) != nullptr || dynamic_cast<const OutlinedLabel*>(&label) != nullptr;
 }
 
 Label& addLabel(Node& parent, const std::string& text, float fontSize, Point position, Color color, Point anchor) {

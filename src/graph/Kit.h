@@ -33,6 +33,8 @@ inline void placeOrPark(engine::Node& node, bool shown, engine::Point place = {}
 
 /// Gives the label an outline that follows its text, place and visibility from now on. A second call restyles it.
 engine::Label& outline(engine::Label& label, engine::Color color = engine::color::kBlack, float width = 1);
+/// Whether the label's letters have an outline, of `outline` or of their own class.
+bool hasOutline(const engine::Label& label);
 
 /// A label in the common font, added to `parent`. `outline(addLabel(...))` makes an outlined one.
 engine::Label& addLabel(engine::Node& parent, const std::string& text, float fontSize, engine::Point position = {},

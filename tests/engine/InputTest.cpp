@@ -6,6 +6,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/DesktopInput.h"
 #include "engine/scene/Layer.h"
+#include "engine/widgets/EditBox.h"
 #include "support/Folders.h"
 #include "support/Stage.h"
 
@@ -282,6 +283,72 @@ TEST(ApplicationTest, AResizedWindowIsLaidOutOnceItRests) {
   EXPECT_EQ(game.run({.title = "test", .pixels = {640, 400}}), EXIT_SUCCESS);
   EXPECT_EQ(game.resizes, std::vector<Size>{Size(900, 400)}) << "once, at the size where it came to rest";
   EXPECT_EQ(game.frame, Size(900, 400)) << "the director has the new size already";
+}
+
+/// Presses a key as the window system does: it gives the key its typed text only while the text input is on, and the
+/// events wait in the queue for the next frame's pump, with the taps queued before them.
+void pressKey(SDL_Scancode key, const char* text) {
+  SDL_Event down{.key = {.type = SDL_KEYDOWN, .keysym = {.scancode = key}}};
+  SDL_PushEvent(&down);
+  if (SDL_EventState(SDL_TEXTINPUT, SDL_QUERY) != SDL_ENABLE) return;
+  SDL_Event typed{.text = {.type = SDL_TEXTINPUT}};
+  SDL_strlcpy(typed.text.text, text, sizeof typed.text.text);
+  SDL_PushEvent(&typed);
+}
+
+void click(int x, int y) {
+  for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event event{.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y}};
+    SDL_PushEvent(&event);
+  }
+}
+
+TEST(ApplicationTest, KeysTypedInTheFrameOfTheTapThatFocusesAFieldGoIntoIt) {
+  struct Walker : Layer {
+    Walker() { setKeysEnabled(true); }
+    void handleTouchBegin(float, float) override { walking = true; }
+    void handleTouchEnd(float, float) override { walking = false; }
+    bool walking = false;
+  };
+  struct Game : Application {
+    bool onLaunch() override {
+      auto* scene = make<Scene>();
+      walker = make<Walker>();
+      scene->addChild(walker);
+      box = make<EditBox>(Size(200, 40), "");
+      box->setPosition(winSize().center());
+      scene->addChild(box);
+      scene->schedule("type", 0, [this] {
+        ++frames;
+        if (frames == 2) {
+          click(10, 10);  // beside the field: the key after it plays, and types nothing
+          pressKey(SDL_SCANCODE_W, "w");
+        }
+        if (frames == 4) {
+          walkedAfterAMiss = walker->walking;
+          textInputAfterAMiss = SDL_IsTextInputActive();
+          click(160, 100);  // on the field, and typed at once
+          pressKey(SDL_SCANCODE_S, "S");
+          pressKey(SDL_SCANCODE_T, "t");
+        }
+        if (frames == 6) pressKey(SDL_SCANCODE_A, "a");
+        if (frames == 8) Director::get().end();
+      });
+      Director::get().replaceScene(scene);
+      return true;
+    }
+    Handle<Walker> walker;
+    Handle<EditBox> box;
+    int frames = 0;
+    bool walkedAfterAMiss = false;
+    bool textInputAfterAMiss = true;
+  } game;
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  EXPECT_EQ(game.run({.title = "test", .pixels = {320, 200}}), EXIT_SUCCESS);
+  EXPECT_EQ(game.box->getText(), "Sta");
+  EXPECT_TRUE(game.walkedAfterAMiss);
+  EXPECT_FALSE(game.textInputAfterAMiss) << "a tap that focuses no field leaves the keys to the game";
+  EXPECT_FALSE(game.walker->walking) << "the field's focus lets go of the keys held for the game";
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "app/game/Game.h"
 #include "common/Clock.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/copy/CityAwardUI.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
@@ -175,6 +177,14 @@ TEST_F(Journey, DungeonsClearedBeforeAreSweptToTheirFloorAndResetForDiamonds) {
     stage().step();
     stage().savePng(fmt::format("dungeons/sweep-control-{}.png", window.width));
     EXPECT_THAT(test::textFitFindings(*dungeons(), "DungeonsUI", {}), IsEmpty());
+    // The rule under the drops runs across its card's inner panel, not half of it.
+    for (engine::Node* node : test::allNodes(*dungeons())) {
+      const auto* rule = dynamic_cast<engine::Sprite*>(node);
+      if (!rule || rule->getImageName() != "Attri_CutoffLine.png") continue;
+      const auto* card = test::findByType<engine::NineSlice>(*rule->getParent());
+      ASSERT_NE(card, nullptr);
+      EXPECT_GE(rule->getWorldBoundingBox().size.width, card->getWorldBoundingBox().size.width - 40);
+    }
   }
 
   const int energyBefore = energyOnServer(*this);

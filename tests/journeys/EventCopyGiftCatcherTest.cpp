@@ -11,6 +11,7 @@
 #include "common/ItemGroup.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/activity/ActivityUI.h"
 #include "features/catchergift/CatcherGift.h"
@@ -183,6 +184,35 @@ TEST_F(Journey, EventCopyGiftCatcherIsPlayedAndItsCardsTurned) {
   server().withSession(
       [](practice::Session& session) { EXPECT_EQ(session.character().saved["catcherGift"]["games"].asInt(), 1); });
 }
+
+// The help of what falls stands inside the entrance's window, clear of the copies' cards, at both widths.
+class GiftCatcherHelp : public Journey, public WithParamInterface<engine::Size> {};
+
+TEST_P(GiftCatcherHelp, StandsInsideTheWindow) {
+  setWindowSize(GetParam());
+  addCharacter(levelTwenty());
+  enterTownOnTheWeekend(*this);
+  openEntrance(*this);
+  engine::Rect window;
+  for (engine::Node* node : test::allNodes(*entrance())) {
+    if (!dynamic_cast<engine::NineSlice*>(node) || !test::isOnScreen(*node)) continue;
+    const engine::Rect box = node->getWorldBoundingBox();
+    if (box.size.width * box.size.height > window.size.width * window.size.height) window = box;
+  }
+  constexpr float kGilt = 12;  // the window's border, which a button on it would cover
+  const engine::Rect inside{window.origin.x + kGilt, window.origin.y + kGilt, window.size.width - 2 * kGilt,
+                            window.size.height - 2 * kGilt};
+  const engine::Rect help = test::findByHandler(*entrance(), "onMenuItemHelpClicked")->getWorldBoundingBox();
+  EXPECT_TRUE(inside.contains(help.origin) && inside.contains({help.maxX(), help.maxY()}))
+      << "the help at " << help.origin.x << "," << help.origin.y << " lies on or out of the window's border";
+  EXPECT_FALSE(help.intersects(test::picturesBox(*test::findByText(*entrance(), "Gift Rain")->getParent())));
+  stage().savePng("catchergift/entrance-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, GiftCatcherHelp, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return "Width" + std::to_string(static_cast<int>(size.param.width));
+                         });
 
 TEST_F(Journey, EventCopyGiftCatcherRefusesWithoutANet) {
   addCharacter(levelTwenty());

@@ -27,6 +27,7 @@
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/dialogs/BuyDialogs.h"
 #include "uilogic/dialogs/FixDialog.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
@@ -241,6 +242,44 @@ TEST_P(WakeBossEnd, FallenBossReadsNoneTellsTheWakeAwardAndTakesNoMoreBlows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, WakeBossEnd, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
+
+class WakeBossStore : public Journey, public WithParamInterface<engine::Size> {};
+
+// The store names the currency that the hero holds; a good within the holding is bought, and one beyond it leaves
+// Buy grey, whose tap says why and asks nothing.
+TEST_P(WakeBossStore, EventCopyNamesItsCurrencyAndSaysWhyBuyIsGrey) {
+  setWindowSize(GetParam());
+  addCharacter(levelTwenty(), [](practice::Character& character) { character.saved["mounts"]["deficient"] = 50; });
+  enterTown();
+  openBossScreen(*this);
+  press(*this, "onMenuItemStoreClicked");
+  EXPECT_TRUE(shows("Defence crystals")) << "beside the held count";
+  EXPECT_EQ(test::textAt(*bossScreen(), {8000, 4100, 1}), "50");
+  EXPECT_THAT(test::textFitFindings(*bossScreen(), "WakeBossUI", {}, {.contrast = true}), IsEmpty())
+      << "the goods' names and prices read on their light cards";
+  stage().savePng(fmt::format("wakeboss/store-{}.png", GetParam().width));
+
+  // The tonic costs 40 of the 50.
+  press(*this, "onDescAwardTouchUpInsideClicked", 9000);
+  waitUntil([] { return uiMgr().find<BulkPurchaseDialogUI>() != nullptr; }, "the purchase dialog");
+  tapText("Buy");
+  waitForText("Exchanged.");
+  EXPECT_EQ(test::textAt(*bossScreen(), {8000, 4100, 1}), "10");
+  EXPECT_THAT(server().received<req_wake_boss_get_boss_score_exchange>(), SizeIs(1));
+
+  // The feather's 60 are beyond the 10 left.
+  press(*this, "onDescAwardTouchUpInsideClicked", 9001);
+  waitUntil([] { return uiMgr().find<BulkPurchaseDialogUI>() != nullptr; }, "the purchase dialog");
+  stage().savePng(fmt::format("wakeboss/store-grey-buy-{}.png", GetParam().width));
+  tapText("Buy");
+  waitForText("You have too few defence crystals.");
+  EXPECT_THAT(server().received<req_wake_boss_get_boss_score_exchange>(), SizeIs(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, WakeBossStore, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
                          [](const TestParamInfo<engine::Size>& size) {
                            return fmt::format("{}x{}", size.param.width, size.param.height);
                          });

@@ -167,6 +167,7 @@ TEST_F(Journey, FunActivityHubLeadsToTheTreeTheWheelAndTheDice) {
   EXPECT_EQ(test::textAt(*wheel, {1300, 1900}), "1");
   EXPECT_EQ(test::textAt(*wheel, {1300, 1800}), "4");
   EXPECT_THAT(texts(), IsSupersetOf({"Next draw no.", "More after it"}));
+  EXPECT_TRUE(shows("No prizes yet")) << "the empty list of the hero's prizes says so";
   press(*this, "onMenuItemLotteryButtonClicked");
   EXPECT_FALSE(enabled(*wheel, {1300, 1330, 1331}));
   waitUntil(
@@ -174,6 +175,7 @@ TEST_F(Journey, FunActivityHubLeadsToTheTreeTheWheelAndTheDice) {
         return LotteryMgr::mCurrent->getLotteryItemSize() == 1 && enabled(*wheel, {1300, 1330, 1331});
       },
       "the wheel to stop");
+  EXPECT_FALSE(shows("No prizes yet")) << "over the prize won";
   stage().savePng("fun-wheel.png");
 
   // Many at once: the last free draw and the paid ones that the diamonds cover, confirmed on the panel.
@@ -369,6 +371,7 @@ TEST_F(Journey, FunActivityWheelPrizeTipsReadInLinesUnderTheRibbon) {
     openPastime(*this, "Lucky Wheel");
     LotteryUI* wheel = uiMgr().find<LotteryUI>();
     ASSERT_NE(wheel, nullptr);
+    EXPECT_TRUE(shows("No prizes yet"));
     const engine::Sprite* ribbon = test::titleRibbon(*wheel);
     ASSERT_NE(ribbon, nullptr);
     int slots = 0;
@@ -452,8 +455,10 @@ TEST_F(Journey, FunActivityEggsOneAndTenAndAWish) {
   ASSERT_NE(well, nullptr);
   EXPECT_TRUE(isFree(FunnyActStateMgr::kWishingWell));
   EXPECT_FALSE(enabled(*well, {1000, 4000, 4100, 4102}));
+  EXPECT_TRUE(shows("No wins yet")) << "the empty list of the hero's wins says so";
   press(*this, "onMenuItemOnceLotteryClicked");
   EXPECT_EQ(TreviMgr::mCurrent->mMyAwards.size(), 1u);
+  EXPECT_FALSE(shows("No wins yet")) << "over the prize won";
   EXPECT_FALSE(isFree(FunnyActStateMgr::kWishingWell));
   EXPECT_TRUE(enabled(*well, {1000, 4000, 4100, 4102}));
   EXPECT_THAT(texts(), Contains("No free wish left"));
@@ -860,6 +865,8 @@ TEST_F(Journey, FunActivityWellPrizeTipsReadInLines) {
     openPastime(*this, "Wishing Well");
     auto* well = uiMgr().find<TreviUI>();
     ASSERT_NE(well, nullptr);
+    EXPECT_TRUE(shows("No wins yet"));
+    EXPECT_THAT(test::textFitFindings(*well, "TreviUI", {}), IsEmpty());
     int slots = 0;
     int inParts = 0;
     for (engine::Node* node : test::allNodes(*well)) {

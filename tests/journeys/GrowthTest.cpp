@@ -241,6 +241,26 @@ TEST_F(GrowthJourney, GrowthSkillNeedsStandUnderTheirHeadingAtEverySize) {
   }
 }
 
+// Below the level that opens passive skills, their tab's lock stands on the tab's corner, clear of its caption.
+TEST_F(GrowthJourney, GrowthPassiveTabsLockLeavesItsCaptionToBeRead) {
+  addCharacter({.level = 1});
+  for (const engine::Size size : {engine::Size(960, 640), engine::Size(1136, 640)}) {
+    SCOPED_TRACE(size.width);
+    setWindowSize(size);
+    enterTown();
+    press(*this, "onMenuItemSkillClicked");
+    auto& screen = *uiMgr().find<SkillLearningUI>();
+    auto* tab = dynamic_cast<engine::MenuItem*>(test::findByHandler(screen, "onMenuItemPassiveSkillClicked"));
+    engine::Node* lock = test::findByTags(screen, {1200, 1231});
+    ASSERT_TRUE(tab && tab->getCaption() && lock);
+    const auto caption = test::inkInWindow(*tab->getCaption());
+    ASSERT_TRUE(caption);
+    EXPECT_FALSE(test::picturesBox(*lock).intersects(*caption)) << "the lock over \"Passive\"";
+    EXPECT_TRUE(test::picturesBox(*tab).intersects(test::picturesBox(*lock))) << "the lock on its tab";
+    press(*this, "onMenuItemCloseClicked");
+  }
+}
+
 TEST_F(GrowthJourney, GrowthGuildTabWithoutAGuildSaysWhereItsSkillsComeFrom) {
   enter();
   ASSERT_EQ(Game::mMainRole->mGuildID, 0);

@@ -691,6 +691,17 @@ TEST_F(Journey, GuildActivityTreasureFightRoomsSceneResultAndManors) {
   EXPECT_THAT(test::textFitFindings(*uiMgr().find<TreasureScoreUI>(), "TreasureScoreUI", typedNames), IsEmpty());
   engine::Node* on = test::findByHandler(*uiMgr().find<TreasureScoreUI>(), ScrollViewBase::kArrowOn);
   ASSERT_NE(on, nullptr);
+  {
+    // The arrow stands inside the dialog's gilt border, not on it.
+    engine::Rect dialog;
+    for (engine::Node* node : test::allNodes(*uiMgr().find<TreasureScoreUI>())) {
+      if (!dynamic_cast<engine::NineSlice*>(node) || !test::isOnScreen(*node)) continue;
+      const engine::Rect box = node->getWorldBoundingBox();
+      if (box.size.width * box.size.height > dialog.size.width * dialog.size.height) dialog = box;
+    }
+    constexpr float kGilt = 12;
+    EXPECT_LE(on->getWorldBoundingBox().maxX(), dialog.maxX() - kGilt) << "the page arrow on the dialog's border";
+  }
   EXPECT_EQ(test::findByHandler(*uiMgr().find<TreasureScoreUI>(), ScrollViewBase::kArrowBack), nullptr)
       << "no page before the first";
   stage().tap(*on);

@@ -737,6 +737,18 @@ TEST_P(GuildHallAtSize, GuildFoundedHoldsItsFounderAloneWithOneContribution) {
   waitForAnswers();
   EXPECT_EQ(GuildMemberMgr::mCurrent->getMemberSize(), 1);
   EXPECT_TRUE(shows("1/20"));
+  {
+    // The count says what it counts, left of it on its line.
+    const engine::Rect count = test::findByText(*uiMgr().find<GuildMember>(), "1/20")->getWorldBoundingBox();
+    bool named = false;
+    for (engine::Node* node : test::allNodes(*uiMgr().find<GuildMember>())) {
+      const auto* label = dynamic_cast<engine::Label*>(node);
+      if (!label || label->getString() != "Members" || !test::isOnScreen(*label)) continue;
+      const engine::Rect box = label->getWorldBoundingBox();
+      named |= std::abs(box.center().y - count.center().y) < 2 && box.maxX() < count.origin.x;
+    }
+    EXPECT_TRUE(named) << "the member count without its caption";
+  }
   EXPECT_EQ(GuildMemberMgr::mCurrent->getMemberByRoleID(Game::mMainRole->getServerInstID()).contribution, 10);
   EXPECT_TRUE(shows("10")) << "the founder's row";
   stage().savePng("guild-founded-members-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
@@ -747,6 +759,18 @@ TEST_P(GuildHallAtSize, GuildFoundedHoldsItsFounderAloneWithOneContribution) {
   waitUntil([] { return uiMgr().find<GuildShop>() != nullptr; }, "the shop");
   waitForAnswers();
   EXPECT_EQ(test::textAt(*uiMgr().find<GuildShop>(), {1000, 1001}), "10");
+}
+
+// The skills' box and the chosen skill's panel stand side by side, apart, and inside the window's border.
+TEST_P(GuildHallAtSize, GuildSkillsPanelsStandApartInsideTheWindow) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 12}, rich);
+  enterTown();
+  foundFromTown(*this);
+  press(*this, "onMenuItemSkillClick");
+  waitUntil([] { return uiMgr().find<GuildSkill>() != nullptr; }, "the guild skills");
+  EXPECT_THAT(test::panelFaults(*uiMgr().find<GuildSkill>()), IsEmpty());
+  stage().savePng("guild-skills-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GuildHallAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),

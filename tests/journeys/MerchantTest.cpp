@@ -205,7 +205,8 @@ static void expectExchangesReadable(engine::Node& screen) {
 }
 
 // Without equipment that needs a print, the print tab's window keeps saying so after the tip has faded, at each width,
-// and another tab takes the line away; the exchanges read at each width too.
+// and another tab takes the line away; the goods and the exchanges read at each width too, their pale names on light
+// cards as well.
 TEST_F(Journey, MerchantPrintsSayWhyTheyAreEmptyAndExchangesReadAtEachWidth) {
   addCharacter({.name = "Robin", .level = 20}, stockUp);
   for (const engine::Size size : {engine::Size(960, 640), engine::Size(1136, 640)}) {
@@ -213,6 +214,8 @@ TEST_F(Journey, MerchantPrintsSayWhyTheyAreEmptyAndExchangesReadAtEachWidth) {
     setWindowSize(size);
     enterTown();
     openShop(*this);
+    EXPECT_THAT(test::textFitFindings(*shop(), "MySticMerchantUI", {}, {.contrast = true}), IsEmpty())
+        << "the goods' names and prices read on their light cards";
     press(*this, "onMenuItemExchangeNextQuaClicked");
     stage().run(5);
     stage().savePng(fmt::format("merchant/prints-none-{}.png", static_cast<int>(size.width)));
@@ -223,7 +226,7 @@ TEST_F(Journey, MerchantPrintsSayWhyTheyAreEmptyAndExchangesReadAtEachWidth) {
     EXPECT_FALSE(shows("None of your equipment needs a print now."));
     stage().savePng(fmt::format("merchant/exchange-{}.png", static_cast<int>(size.width)));
     expectExchangesReadable(*shop());
-    EXPECT_THAT(test::textFitFindings(*shop(), "MySticMerchantUI", {}), IsEmpty());
+    EXPECT_THAT(test::textFitFindings(*shop(), "MySticMerchantUI", {}, {.contrast = true}), IsEmpty());
     press(*this, "onMenuItemCloseClicked");
   }
 }

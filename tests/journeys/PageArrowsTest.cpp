@@ -41,6 +41,7 @@
 #include "support/Finders.h"
 #include "support/game/Guilds.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/PagedScrollViews.h"
 
@@ -262,6 +263,7 @@ const PagedScreen kScreens[] = {
      [] { return uiMgr().find<TicketActivityUI>()->currentPage(); },
      [](practice::Character& character) {
        practice::fillBag(character, {{kSealedWoodsPass, 1}});
+       character.energy = 100;  // a held count of three figures, on the lower corner brackets' line
      }},
     {"WingList",  // two wings: one page
      openedFromTheGrid<WingUI>("onMenuItemWingsClicked", "the wings"), wingList<&WingUI::allWingsView>,
@@ -401,8 +403,9 @@ TEST_F(Journey, PageArrowsLieInsideTheFrameOfTheWindow) {
 
 class CopyCards : public Journey, public WithParamInterface<std::tuple<const char*, engine::Size>> {};
 
-// A copy card's name keeps off the card's upper corner brackets, however long it is ("Whispering Woods" ran over
-// them), and the activity's line above the cards keeps clear of their tops.
+// A copy card's texts keep off the card's corner brackets: its name off the upper ones, however long it is
+// ("Whispering Woods" ran over them), and a held count of three figures off the lower ones ("x100" touched them); the
+// activity's line above the cards keeps clear of their tops; and every text reads on the light cards.
 TEST_P(CopyCards, NamesKeepOffTheCornerBrackets) {
   constexpr float kClear = 2;
   constexpr float kBracketBelowTop = 7;  // the brackets stand inside the card's edge
@@ -419,12 +422,14 @@ TEST_P(CopyCards, NamesKeepOffTheCornerBrackets) {
       bracketsTop = std::max(bracketsTop, node->getWorldBoundingBox().maxY());
     }
   }
-  std::erase_if(brackets, [bracketsTop](const engine::Rect& bracket) { return bracket.maxY() < bracketsTop - 1; });
-  ASSERT_GE(brackets.size(), 2u) << "the upper corner brackets";
+  ASSERT_GE(std::ranges::count_if(
+                brackets, [bracketsTop](const engine::Rect& bracket) { return bracket.maxY() >= bracketsTop - 1; }),
+            2)
+      << "the upper corner brackets";
   int names = 0;
   for (engine::Node* node : test::allNodes(screen)) {
     const auto* label = dynamic_cast<engine::Label*>(node);
-    if (!label || !test::isOnScreen(*node) || label->getString().empty()) continue;
+    if (!label || !test::isOnScreen(*node) || label->getString().find_first_not_of(' ') == std::string::npos) continue;
     const engine::Rect box = node->getWorldBoundingBox();
     for (const engine::Rect& bracket : brackets) {
       const bool apart = box.maxX() + kClear <= bracket.minX() || bracket.maxX() + kClear <= box.minX() ||
@@ -437,6 +442,8 @@ TEST_P(CopyCards, NamesKeepOffTheCornerBrackets) {
     }
   }
   EXPECT_GE(names, 1) << "a long name among the cards";
+  EXPECT_THAT(test::textFitFindings(screen, name, {}, {.contrast = true}), IsEmpty())
+      << "the held count in red or green on the light card";
   stage().savePng(fmt::format("page-arrows/{}-cards-{}.png", name, static_cast<int>(window.width)));
 }
 

@@ -22,6 +22,7 @@
 #include "protocol/messages/Session.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/Huds.h"
 #include "uilogic/UIMgr.h"
 
@@ -167,6 +168,39 @@ TEST_F(Journey, RankingsBoardsLeadToAnInspection) {
   EXPECT_TRUE(isParked(*TownHud::current())) << "and the town's HUD stays parked under them";
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(boards(), nullptr);
+}
+
+// The battle force of the hero and of his pet is named by the mark that the bag shows beside the hero's, set before
+// the figure and not under its digits.
+TEST_F(Journey, RankingsInspectionNamesEachBattleForceByItsMark) {
+  addCharacter(levelTen());
+  for (const engine::Size size : {engine::Size(960, 640), engine::Size(1136, 640)}) {
+    SCOPED_TRACE(size.width);
+    setWindowSize(size);
+    enterTown();
+    openServerBoards(*this);
+    checkRowOf(*this, "Brann");
+    waitUntil([] { return inspection() != nullptr; }, "the inspection");
+    const auto expectMarked = [&](std::initializer_list<int> force, int figure) {
+      engine::Node* node = test::findByTags(*inspection(), force);
+      auto* digits = dynamic_cast<engine::Label*>(node ? node->getChildByTag(figure) : nullptr);
+      ASSERT_TRUE(node && digits);
+      EXPECT_THAT(test::visibleImages(*node), Contains("MainUI_Force.png"));
+      const auto ink = test::inkInWindow(*digits);
+      ASSERT_TRUE(ink);
+      for (engine::Node* mark : node->getChildren()) {
+        if (mark == digits) continue;
+        EXPECT_LT(test::picturesBox(*mark).maxX(), ink->minX()) << "a picture under " << digits->getString();
+      }
+    };
+    expectMarked({1700, 1720}, 1721);
+    press(*this, "onMenuItemPetAttributeClicked");
+    waitUntil([] { return CheckPlayerMgr::current().pet().templateId == 3; }, "Brann's pet");
+    stage().step();
+    expectMarked({1300, 3000}, 3001);
+    press(*this, "onMenuItemCloseClicked");
+    press(*this, "onMenuItemCloseClicked");
+  }
 }
 
 TEST_F(Journey, RankingsOfAllServersShowTheirFirstThree) {

@@ -1,6 +1,8 @@
 // The retinues: summoning, composing, training, the spirit speak and fighting, skills and the material bag.
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <functional>
 
 #include "practice_server/features/Retinues.h"
@@ -21,6 +23,7 @@
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Retinue.h"
 #include "support/Finders.h"
+#include "support/Stage.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
 #include "uilogic/UIMgr.h"
@@ -53,6 +56,41 @@ RetinueUI& screen() {
 }
 
 std::string textOf(const std::vector<int>& path) { return test::textAt(screen(), path); }
+
+/// The contrast of a text's letters with what touches them: the median, over the pixels next to its letters, of how
+/// far their lightness stands from the letters' own colour, from 1 (alike) to 21 (black on white).
+double contrastAroundLetters(test::Stage& stage, engine::Label& label) {
+  const engine::Color ink = label.getColor();
+  const engine::Image shot = stage.screenshot();
+  const std::vector<bool> painted = test::paintedBy(stage, label);
+  const auto lightness = [](engine::Color c) {
+    const auto linear = [](int channel) {
+      const double v = channel / 255.0;
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+  };
+  // The painted pixels go row by row as the picture's own rows do.
+  const auto colour = [&](int x, int y) { return shot.colorAt(x, y); };
+  // A letter's pixel is one that the label paints in its own colour, give or take the smoothing of its edge.
+  const auto letter = [&](int x, int y) {
+    if (!painted[static_cast<std::size_t>(y * shot.width + x)]) return false;
+    const engine::Color c = colour(x, y);
+    return std::abs(c.r - ink.r) + std::abs(c.g - ink.g) + std::abs(c.b - ink.b) < 90;
+  };
+  std::vector<double> ratios;
+  for (int y = 2; y + 2 < shot.height; ++y) {
+    for (int x = 2; x + 2 < shot.width; ++x) {
+      if (letter(x, y) || !(letter(x - 2, y) || letter(x + 2, y) || letter(x, y - 2) || letter(x, y + 2))) continue;
+      const double a = lightness(ink);
+      const double b = lightness(colour(x, y));
+      ratios.push_back((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05));
+    }
+  }
+  if (ratios.empty()) return 0;
+  std::ranges::nth_element(ratios, ratios.begin() + std::ssize(ratios) / 2);
+  return ratios[ratios.size() / 2];
+}
 
 /// The retinue button lies in the HUD's folding menu.
 void openRetinues(Journey& journey) {
@@ -585,6 +623,9 @@ TEST_P(RetinueMetByPlay, FromTheTownAtItsLevel) {
   stage().run(1);
   stage().savePng("retinue/opened-" + size + ".png");
   EXPECT_TRUE(shows("Opens at level 10"));
+  auto* lock = dynamic_cast<engine::Label*>(test::findByText(screen(), "Opens at level 10"));
+  ASSERT_NE(lock, nullptr);
+  EXPECT_GE(contrastAroundLetters(stage(), *lock), 4.5) << "the red words on the place's picture";
   press(*this, "onMenuItemBasicRetinueClicked");
   EXPECT_TRUE(shows("This place of summoning opens at level 10."));
   EXPECT_THAT(server().received<req_retinue_summon>(), IsEmpty());

@@ -19,6 +19,7 @@
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
+#include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
@@ -400,8 +401,11 @@ TEST_P(SweepRaisingALevel, ShowsItsResultAndThenTheLevelsLesson) {
     hero.exp = RoleCfg::getCfg(RoleType2Job(hero.roleType), hero.level)->getExp() - 1;
   });
   walkToTheWoodsSweep(*this);
+  EXPECT_TRUE(shows("Each run's awards are listed here.")) << "the empty list of runs says what it is for";
+  EXPECT_THAT(test::textFitFindings(*sweepDialog(), "SweepUI", {}), IsEmpty());
 
   sweep(*this, "onSweep1Clicked");
+  EXPECT_FALSE(shows("Each run's awards are listed here.")) << "over the run's line";
   waitUntil([] { return Game::mMainRole->getLvl() == 17; }, "the level that the run's experience raised");
   for (int step = 0; step < 30; ++step) {
     stage().run(0.1f);

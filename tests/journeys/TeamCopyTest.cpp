@@ -3,6 +3,8 @@
 // town's icon, a refusal that loses nothing, and odd rooms; and two players, each at a client of their own, who meet
 // in a room and fight its copy together.
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <set>
 
@@ -38,6 +40,7 @@
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "support/game/SecondClient.h"
+#include "support/game/TextFit.h"
 #include "tcp/NetProxy.h"
 #include "tcp/Tcp.h"
 #include "uilogic/Huds.h"
@@ -142,6 +145,7 @@ TEST_F(Journey, TeamCopyJoinFromTheListTalkAndGetReady) {
   stage().step();
   EXPECT_TRUE(shows("Marian"));
   EXPECT_TRUE(shows("1/3"));
+  EXPECT_FALSE(shows("No rooms are open.")) << "a listed room";
   stage().savePng("teamcopy/rooms.png");
 
   tapHandler("callBackJoinRoom");
@@ -850,3 +854,28 @@ TEST_F(Journey, TeamCopyZodiacRefusalsAndOddRooms) {
   EXPECT_TRUE(ZodiacStoreMgr::mCurrent->mGoods.front().canBuy);
   EXPECT_EQ(zodiacPointsOnServer(*this), 0);
 }
+
+class TeamCopyLobbies : public Journey, public WithParamInterface<engine::Size> {};
+
+// With no room open, each lobby's room table says so inside its box, rather than standing empty.
+TEST_P(TeamCopyLobbies, EmptySayThatNoRoomIsOpen) {
+  setWindowSize(GetParam());
+  start(*this);
+  openLobby(*this);
+  waitForText("No rooms are open.");
+  EXPECT_EQ(rooms().roomCount(), 0);
+  EXPECT_THAT(test::textFitFindings(*lobby(), "SyncTeamCopyUI", {}), IsEmpty());
+  stage().savePng(fmt::format("teamcopy/no-rooms-{}.png", static_cast<int>(GetParam().width)));
+  tapHandler("onMenuItemCloseClick");
+  waitUntil([] { return lobby() == nullptr; }, "the town again");
+
+  openZodiacLobby(*this);
+  waitForText("No rooms are open.");
+  EXPECT_THAT(test::textFitFindings(*zodiacLobby(), "ZodiacCopyUI", {}), IsEmpty());
+  stage().savePng(fmt::format("zodiac/no-rooms-{}.png", static_cast<int>(GetParam().width)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, TeamCopyLobbies, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& info) {
+                           return fmt::format("Width{}", static_cast<int>(info.param.width));
+                         });

@@ -28,6 +28,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
+#include "graph/Kit.h"
 #include "support/Faults.h"
 #include "support/Finders.h"
 #include "support/Stage.h"
@@ -46,6 +47,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::UnorderedElementsAre;
 
 /// A frame's picture of 60 × 60: a gold border `border` wide around a dark blue middle, or around nothing; with
 /// `innerLine`, the gilt has a second line, 2 pixels wide, that far in from the edge.
@@ -114,6 +116,8 @@ SpriteFrame* overlayPicture(Size size, int bandFrom, int bandTo) {
 constexpr test::TextFitKinds kAllKinds{.frames = true};
 /// The check with its rule on guidance bubbles across panels.
 constexpr test::TextFitKinds kBubbles{.bubbles = true};
+/// The check with its rule on the contrast of a text with its ground.
+constexpr test::TextFitKinds kContrast{.contrast = true};
 /// The check without its frame rules, for a fixture of titles that has no ribbon to hang them on.
 constexpr test::TextFitKinds kNoFrames{.frames = false};
 
@@ -255,6 +259,28 @@ TEST_F(TextFitTest, ALabelWhoseBoxCutsItIsFound) {
   text("Tower of Ten Thousand", {200, 150}).setDimensions({150, 24});
   text("Tower of Ten Thousand", {200, 50}).setDimensions({150, 60});
   EXPECT_THAT(findings(), ElementsAre(HasSubstr("is cut by its box")));
+}
+
+// A pale name of a quality on a light card reads poorly, unless an outline sets its letters off; a dark caption on the
+// card reads, and so does a pale one on a dark panel, or one over a ground that no picture of the screen paints.
+TEST_F(TextFitTest, APaleTextOnALightCardIsFoundButNotAnOutlinedOneADarkOneOrOneOnADarkPanel) {
+  panel({0, 0, 200, 200}).setColor({30, 30, 70});
+  auto* card = make<ColorLayer>(Color(200, 185, 150), kOpaque, Size(200, 200));
+  card->setPosition({200, 0});
+  scene().addChild(card);
+  text("Wolf Pelt", {300, 170}).setColor({235, 235, 235});
+  text("Energy Tonic", {300, 130}).setColor({110, 220, 110});
+  outline(text("Iron Ore", {300, 90})).setColor({235, 235, 235});
+  text("Level", {300, 50}).setColor({94, 43, 0});
+  text("Wing Feather", {100, 100}).setColor({90, 170, 255});
+  EXPECT_THAT(findings({}, kContrast), UnorderedElementsAre(HasSubstr("\"Wolf Pelt\" reads poorly on its ground"),
+                                                            HasSubstr("\"Energy Tonic\" reads poorly on its ground")));
+  EXPECT_THAT(findings(), IsEmpty()) << "asked only where it is wanted";
+}
+
+TEST_F(TextFitTest, ATextWithNoPictureUnderItIsNotJudgedForItsContrast) {
+  text("Wolf Pelt", {200, 100}).setColor({20, 20, 20});  // over the scene beneath, whatever it shows
+  EXPECT_THAT(findings({}, kContrast), IsEmpty());
 }
 
 TEST_F(TextFitTest, ATextOverTheBorderOfItsFrameIsFoundButNotOneInsideItOrInARing) {

@@ -45,7 +45,34 @@ void edit(SDL_Keycode key) {
   if (key == SDLK_ESCAPE) keyboard().edit(EditKey::Escape);
 }
 
+/// Whether the event may give an input the focus: a tap on it.
+bool isTouch(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP: return true;
+    default: return false;
+  }
+}
+
+/// Sees each event as it is read from the window system's queue, before any is handled.
+///
+/// The window system gives a key its typed text as it reads the key from its queue, and only while the text input is
+/// on; the frame handles the events after it has read them all. A tap that gives an input the focus is handled then,
+/// too late for the keys typed just after it in the same frame. So a tap turns the text input on as it is read, and
+/// the keys after it carry their text; followFocus() turns it off again if the tap gave no input the focus. Without
+/// an input the text is dropped, and the keys still play.
+int typeAfterTaps(void* /*input*/, SDL_Event* event) {
+  if (isTouch(*event) && !SDL_IsTextInputActive()) SDL_StartTextInput();
+  return 0;
+}
+
 }  // namespace
+
+DesktopInput::DesktopInput() { SDL_AddEventWatch(&typeAfterTaps, this); }
+
+DesktopInput::~DesktopInput() { SDL_DelEventWatch(&typeAfterTaps, this); }
 
 void DesktopInput::handle(const SDL_Event& event) {
   switch (event.type) {
@@ -74,9 +101,9 @@ void DesktopInput::releaseAll() {
 
 void DesktopInput::followFocus() {
   const bool typing = keyboard().getFocus() != nullptr;
+  if (std::exchange(mTyping, typing) != typing && typing) releaseKeys();
   if (typing == static_cast<bool>(SDL_IsTextInputActive())) return;
   if (typing) {
-    releaseKeys();
     SDL_StartTextInput();
   } else {
     SDL_StopTextInput();

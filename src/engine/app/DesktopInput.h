@@ -17,12 +17,18 @@ namespace engine {
 /// or J, 1 to 4 or K L U I, and 5 or O are the buttons of a game pad.
 class DesktopInput {
  public:
+  DesktopInput();
+  ~DesktopInput();
+  DesktopInput(const DesktopInput&) = delete;
+  DesktopInput& operator=(const DesktopInput&) = delete;
+
   void handle(const SDL_Event& event);
 
   /// Lets go of every finger and key, for when their release would not be heard.
   void releaseAll();
 
-  /// Switches the input method on and off as the text focus comes and goes. Call it once a frame.
+  /// Switches the input method on and off as the text focus comes and goes. Call it once a frame, after the frame's
+  /// events.
   void followFocus();
 
  private:
@@ -32,7 +38,8 @@ class DesktopInput {
   void releaseKeys();
   void publishKeys();
 
-  std::set<int> mHeld;  // scan codes
+  bool mTyping = false;  // whether an input had the focus at the last followFocus()
+  std::set<int> mHeld;   // scan codes
   int mButtons = 0;
   Point mTilt;
   std::map<std::int64_t, int> mFingerIds;

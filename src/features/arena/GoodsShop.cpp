@@ -150,9 +150,12 @@ void GoodsShopContainer::createShop() {
     addSprite(card, "BagGrid.png", {-104, 0});
     addSprite(card, iconOf(row), {-104, 0}).setTag(offer.itemId);
     const std::string name = row ? row->ReadStr("name") : std::string();
-    Label& title = addLabel(card, name, 22, {-43, 10}, UIMgr::getColorfromInI(row ? row->ReadInt("qua") : 0), {0, 0});
+    // The outlines keep the pale colours readable on the light card.
+    Label& title =
+        outline(addLabel(card, name, 22, {-43, 10}, UIMgr::getColorfromInI(row ? row->ReadInt("qua") : 0), {0, 0}));
     title.setMaxWidth(190);
-    Label& price = addLabel(card, localText(kTextPrice, offer.price), 22, {-43, -30}, color::kWhite, anchor::kLeft);
+    Label& price =
+        outline(addLabel(card, localText(kTextPrice, offer.price), 22, {-43, -30}, color::kWhite, anchor::kLeft));
     Sprite& icon = addSprite(card, mHost.currencyIcon());
     icon.setScale(0.6f);
     icon.setPosition({price.getPositionX() + price.getContentSize().width + 19,
@@ -165,7 +168,7 @@ void GoodsShopContainer::createShop() {
     lock.setColor(color::kBlack);
     lock.setOpacity(kLockOpacity);
     lock.setDepth(kLockShadeDepth);
-    Label& need = addLabel(card, locked, 22, {-43, -30}, kLockRed, anchor::kLeft);
+    Label& need = outline(addLabel(card, locked, 22, {-43, -30}, kLockRed, anchor::kLeft));
     need.setMaxWidth(250);
     need.setDepth(kLockTextDepth);
     price.setVisible(false);

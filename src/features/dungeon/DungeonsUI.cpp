@@ -111,6 +111,9 @@ constexpr const char* kPetDungeons = "pet_dungeons";
 constexpr int kFloorsPerMap = 100;
 constexpr int kFinished = -1;  // a dungeon's record once every floor is cleared
 constexpr Size kCardSize{270, 450};
+constexpr Point kBodyPlace{14, 16};  // the card's inner panel, under its title plate
+constexpr Size kBodySize{242, 360};
+constexpr float kRuleInset = 4;
 constexpr float kCardStep = 286.5f;
 constexpr float kCardLeft = 16.5f;
 constexpr float kCardY = 9;
@@ -296,7 +299,7 @@ void DungeonsUI::buildCard(const DungeonCfgDef& row, int index) {
   addSlice(cardNode, "DialogMainBG.png", kCardSize, {0, 0}).setAnchorPoint({0, 0});
   // The light behind the name stays inside the card's 6 px gilt.
   addSlice(cardNode, "TopLight_For2ndBG.png", {258, 66}, {6, 377}).setAnchorPoint({0, 0});
-  addSlice(cardNode, "GuildLableBG.png", {242, 360}, {14, 16}).setAnchorPoint({0, 0});
+  addSlice(cardNode, "GuildLableBG.png", kBodySize, kBodyPlace).setAnchorPoint({0, 0});
   for (const Point at : {Point{46, 385}, Point{156, 385}}) {
     Sprite& plate = addSprite(cardNode, "DungeonsOptionBG.png", at);
     plate.setAnchorPoint({0, 0});
@@ -311,9 +314,10 @@ void DungeonsUI::buildCard(const DungeonCfgDef& row, int index) {
   const Color nameColor = node(kFrame, kTemplate).getChildByTag(kTemplateName)->getColor();
   const Color dropColor = node(kFrame, kTemplate).getChildByTag(kTemplateDrops)->getColor();
   addCardLabel(cardNode, row.dungeonname, kNameFont, {156, 411}, nameColor);
-  Sprite& rule = addSprite(cardNode, "Attri_CutoffLine.png", {14, 160});
+  // The rule under the drops runs across the whole inner panel, inside its gilt, whatever the picture's own width.
+  Sprite& rule = addSprite(cardNode, "Attri_CutoffLine.png", {kBodyPlace.x + kRuleInset, 160});
   rule.setAnchorPoint({0, 0});
-  rule.setScaleX(0.6f);
+  rule.setScaleX((kBodySize.width - 2 * kRuleInset) / std::max(rule.getContentSize().width, 1.0f));
   const bool training = mSceneType == SceneType::Challenge;
   addCardLabel(cardNode, localText(training ? kTextTrainingCaption : kTextCaption), kCaptionFont, {135, 316});
   addCardLabel(cardNode, localText(kTextMinLevel, row.minlvl), kCaptionFont, {135, 276});

@@ -42,7 +42,7 @@ enum Tag {
     kWheel = 1310, kHolder = 1320, kDrawMenu = 1330, kDrawOne = 1331, kDrawMany = 1332,
     kDrawsLeft = 1400, kFreeBox = 1405, kPrice = 1406, kSale = 1407, kGoldIcon = 1408, kFreeCaption = 1409,
     kPaidCaption = 1410, kDiamondIcon = 2408, kCentre = 1500, kCentreMarker = 1502, kCycleBox = 1700,
-    kCycleLeft = 1800, kCycleNext = 1900, kClosingAnchor = 2110,
+    kCycleLeft = 1800, kCycleNext = 1900, kClosingAnchor = 2110, kNoPrizeYet = 1311,
   kManyPanel = 1800,
     kManyAllLeft = 1801, kManyDraws = 1802, kManyPrice = 1803, kConfirmMenu = 1900, kConfirm = 1901,
     kManyGold = 2000, kManyDiamond = 3000,
@@ -219,6 +219,7 @@ void LotteryUI::addItemEffect() {
 
 void LotteryUI::initLotteryView() {
   addChild(mHistoryContainer);
+  mHistoryContainer->setEmptyNote(&node(kMain, kNoPrizeYet));
   setshowLotteryView();
 }
 
@@ -574,6 +575,7 @@ void LotteryContainer::Init() {
 }
 
 void LotteryContainer::addDatas(int, int) {
+  showEmptyNote();
   if (!mTableView) return Init();
   mTableView->reloadData();
 }
@@ -582,6 +584,16 @@ void LotteryContainer::deleteAllData() {
   if (mTableView) mTableView->removeFromParent();
   mTableView = nullptr;
   mIsInited = false;
+  showEmptyNote();
+}
+
+void LotteryContainer::setEmptyNote(Node* note) {
+  mEmptyNote = note;
+  showEmptyNote();
+}
+
+void LotteryContainer::showEmptyNote() {
+  if (mEmptyNote) mEmptyNote->setVisible(numberOfCellsInTableView(mTableView) == 0);
 }
 
 void LotteryContainer::setViewTouchEnable(bool enable) {

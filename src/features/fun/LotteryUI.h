@@ -18,6 +18,8 @@ class LotteryContainer : public engine::Node, public engine::TableViewDataSource
   void addDatas(int from, int to);
   void deleteAllData();
   void setViewTouchEnable(bool enable);
+  /// The screen's word that no prize has been won yet, shown while the history is empty.
+  void setEmptyNote(engine::Node* note);
   bool isInited() const { return mIsInited; }
   engine::TableView* tableView() const { return mTableView; }
 
@@ -27,8 +29,10 @@ class LotteryContainer : public engine::Node, public engine::TableViewDataSource
 
  private:
   void Init();
+  void showEmptyNote();
 
   engine::TableView* mTableView = nullptr;
+  engine::Node* mEmptyNote = nullptr;
   bool mIsInited = false;
 };
 

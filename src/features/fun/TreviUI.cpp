@@ -36,6 +36,7 @@ enum Tag {
     kPoolPanel = 4000, kPool = 4001, kFreeA = 4002, kFreeB = 4004, kFreeC = 4005, kFreeCount = 4006, kNoFree = 4008,
     kWishMenu = 4100, kWishOnce = 4101, kWishTen = 4102, kFlightStart = 4400,
   kTip = 1900, kTipName = 1901, kTipDesc = 1902,
+  kNoWinYet = 1800,
   kCellName = 5000, kCellCount = 6000, kCellFirst = 2000, kCellSecond = 3000,
 };
 // clang-format on
@@ -116,6 +117,7 @@ void TreviUI::onEnter() {
   UILayer::onEnter();
   hearTheWell();
   addChild(mAwardContainer);
+  mAwardContainer->setEmptyNote(&node(kNoWinYet));
   addChild(mCSAwardContainer);
   TreviMgr& manager = well();
   manager.getLotteryAwardDatas();
@@ -245,7 +247,13 @@ void TreviUI::reFreshTime() {
 
 TreviAwardList::TreviAwardList(bool bigWins) : mBigWins(bigWins), mCellSize(bigWins ? kBigCell : kOwnCell) {}
 
+void TreviAwardList::setEmptyNote(Node* note) {
+  mEmptyNote = note;
+  if (mEmptyNote) mEmptyNote->setVisible(numberOfCellsInTableView(mTableView) == 0);
+}
+
 void TreviAwardList::reload() {
+  if (mEmptyNote) mEmptyNote->setVisible(numberOfCellsInTableView(mTableView) == 0);
   if (mTableView) {
     mTableView->reloadData();
     return;

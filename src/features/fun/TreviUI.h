@@ -15,6 +15,8 @@ class TreviAwardList : public engine::Node, public engine::TableViewDataSource, 
   /// Builds the table the first time, else reloads it.
   void reload();
   void Init() { reload(); }
+  /// The screen's word that the list holds nothing yet, shown while it is empty.
+  void setEmptyNote(engine::Node* note);
 
   int numberOfCellsInTableView(engine::TableView* table) override;
   engine::Size cellSizeForTable(engine::TableView*) override { return mCellSize; }
@@ -24,6 +26,7 @@ class TreviAwardList : public engine::Node, public engine::TableViewDataSource, 
   bool mBigWins = false;
   engine::Size mCellSize;
   engine::TableView* mTableView = nullptr;
+  engine::Node* mEmptyNote = nullptr;
 };
 
 /// The character's own wins, newest first.

@@ -154,8 +154,9 @@ Label& MySticMerchantContainer::fillCommon(Node& cell, const MysteriousInfo& inf
     addLabel(cell, localText(kTextLeft, info.remainNum), kLimitFontSize, {-104, kLimitBandY - 7}, kYellow)
         .setMaxWidth(76);
   }
-  Label& name = addLabel(cell, row ? row->ReadStr("name") : std::string(), kFontSize, {-43, 10},
-                         UIMgr::getColorfromInI(row ? row->qua : 0), {0, 0});
+  // The outlines of the cell's texts keep the pale colours readable on the light card.
+  Label& name = outline(addLabel(cell, row ? row->ReadStr("name") : std::string(), kFontSize, {-43, 10},
+                                 UIMgr::getColorfromInI(row ? row->qua : 0), {0, 0}));
   name.setMaxWidth(kNameWidth);
   name.setDepth(10);
   return name;
@@ -182,9 +183,10 @@ void MySticMerchantContainer::addSoldOut(Node& cell, const MysteriousInfo& info,
 
 void MySticMerchantContainer::createMySticMerchantNode(Node& cell, const MysteriousInfo& info) {
   Label& name = fillCommon(cell, info);
-  Label& caption = addLabel(cell, localText(kTextPrice), kFontSize, {-43, -30}, color::kWhite, {0, 0});
+  Label& caption = outline(addLabel(cell, localText(kTextPrice), kFontSize, {-43, -30}, color::kWhite, {0, 0}));
   const float after = caption.getContentSize().width - 43 + kPriceGap;
-  Label& price = addLabel(cell, Utils::makeStr("%d", info.goodsPrice), kFontSize, {after, -30}, color::kWhite, {0, 0});
+  Label& price =
+      outline(addLabel(cell, Utils::makeStr("%d", info.goodsPrice), kFontSize, {after, -30}, color::kWhite, {0, 0}));
   const std::int64_t have = !World::mMainRole             ? 0
                             : info.moneyType == kDiamonds ? World::mMainRole->getRmb()
                                                           : World::mMainRole->getGold();
@@ -199,9 +201,10 @@ void MySticMerchantContainer::createMySticMerchantNode(Node& cell, const Mysteri
 
 void MySticMerchantContainer::createPropsExchangeNode(Node& cell, const MysteriousInfo& info) {
   Label& name = fillCommon(cell, info);
-  Label& caption = addLabel(cell, localText(kTextPrice), kFontSize, {-43, -30}, color::kWhite, {0, 0});
+  Label& caption = outline(addLabel(cell, localText(kTextPrice), kFontSize, {-43, -30}, color::kWhite, {0, 0}));
   const float after = caption.getContentSize().width - 43 + kPriceGap;
-  Label& cost = addLabel(cell, Utils::makeStr("%d", info.costItemNum), kFontSize, {after, -30}, color::kWhite, {0, 0});
+  Label& cost =
+      outline(addLabel(cell, Utils::makeStr("%d", info.costItemNum), kFontSize, {after, -30}, color::kWhite, {0, 0}));
   const int held = World::mMainRole ? World::mMainRole->mBackBag->GetItemNum(info.costItemId) : 0;
   if (held < info.costItemNum) cost.setColor(kRed);
   Sprite& icon = addSprite(cell, iconOf(itemOf(info.costItemId)),
@@ -222,8 +225,8 @@ void MySticMerchantContainer::createPropsExchangeNode(Node& cell, const Mysterio
   for (Node* line : {static_cast<Node*>(&caption), static_cast<Node*>(&cost), static_cast<Node*>(&icon)}) {
     line->setVisible(false);
   }
-  Label& need =
-      addLabel(cell, localText(kTextNeedLevel, info.needLvl), kFontSize, {-43, kLevelLineY}, kRed, anchor::kLeft);
+  Label& need = outline(
+      addLabel(cell, localText(kTextNeedLevel, info.needLvl), kFontSize, {-43, kLevelLineY}, kRed, anchor::kLeft));
   need.setMaxWidth(190);
   need.setDepth(23);
 }

@@ -719,10 +719,12 @@ void MySticMerchantUI::createContainerContent(ScrollViewBase* view, engine::Node
   const int drawing = mDrawingIds[static_cast<std::size_t>(index)];
   NineSlice& back = *make<NineSlice>("AllianceBG.png");
   back.setContentSize(kDrawingCellSize);
-  addLabel(back, localText(kTextDrawingPoints), 20, {125, 40});
+  // The outlines keep the pale colours readable on the light card.
+  outline(addLabel(back, localText(kTextDrawingPoints), 20, {125, 40}));
   if (const ItemCfgDef* row = ItemCfg::getCfg(drawing)) {
-    addLabel(back, row->ReadStr("name"), 20, {100, 60}, UIMgr::getColorfromInI(row->qua), {0, 0}).setMaxWidth(200);
-    addLabel(back, Utils::makeStr("%d", row->ReadInt("accpoints")), 20, {180, 40});
+    outline(addLabel(back, row->ReadStr("name"), 20, {100, 60}, UIMgr::getColorfromInI(row->qua), {0, 0}))
+        .setMaxWidth(200);
+    outline(addLabel(back, Utils::makeStr("%d", row->ReadInt("accpoints")), 20, {180, 40}));
     Sprite& grid = addSprite(back, "BagGrid.png", {10, 13.5f});
     grid.setAnchorPoint({0, 0});
     Sprite& icon = addSprite(grid, iconOf(row), {10, 10});

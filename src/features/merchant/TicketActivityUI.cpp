@@ -54,6 +54,11 @@ enum TextId {
 
 constexpr Point kDialogParking{6000, 6000};
 constexpr Size kCardSize{250, 440};
+/// The column of the price's and the held count's icons and figures. The held count lies level with the lower corner
+/// brackets, whose inner edge is 93 from the card's middle: a count of three figures ends before it.
+constexpr float kIconX = 1.3f;
+constexpr float kCountX = 34.9f;
+constexpr float kCountWidth = 56;
 constexpr Size kAwardViewSize{200, 125};
 constexpr const char* kEnergyIcon = "Money_fat.png";
 constexpr Color kBrown{94, 43, 0};
@@ -324,18 +329,19 @@ Node* TicketContainer::createChooseCopy(const LimitActivityDef& def) {
   int need = fat;
   int held = World::mMainRole ? World::mMainRole->getFat() : 0;
   if (!items.empty()) {
-    addSprite(card, iconOf(items.front().itemId), {11.3f, -134.4f}).setScale(0.4f);
-    addSprite(card, iconOf(items.front().itemId), {11.3f, -184.1f}).setScale(0.4f);
+    addSprite(card, iconOf(items.front().itemId), {kIconX, -134.4f}).setScale(0.4f);
+    addSprite(card, iconOf(items.front().itemId), {kIconX, -184.1f}).setScale(0.4f);
     need = items.front().count;
     held = TicketActivityUI::getTicketCount(items.front().itemId);
   } else {
     // Energy shows by its icon, as a ticket does by its own.
-    addSprite(card, kEnergyIcon, {11.3f, -134.4f});
-    addSprite(card, kEnergyIcon, {11.3f, -184.1f});
+    addSprite(card, kEnergyIcon, {kIconX, -134.4f});
+    addSprite(card, kEnergyIcon, {kIconX, -184.1f});
   }
-  brown(card, Utils::makeStr("x%d", need), {44.9f, -134.4f}).setMaxWidth(70);
-  addLabel(card, Utils::makeStr("x%d", held), 24, {44.9f, -184.4f}, held < need ? kRed : kGreen, {0, 0.5f})
-      .setMaxWidth(70);
+  brown(card, Utils::makeStr("x%d", need), {kCountX, -134.4f}).setMaxWidth(kCountWidth);
+  // Its outline keeps the red or green readable on the light card.
+  outline(addLabel(card, Utils::makeStr("x%d", held), 24, {kCountX, -184.4f}, held < need ? kRed : kGreen, {0, 0.5f}))
+      .setMaxWidth(kCountWidth);
   addSprite(card, "Attri_CutoffLine.png", {0, -54.5f}).setScaleX(0.6f);
   addSprite(card, "BGconer_for_TicketUI.png", {-105.4f, 200.8f}).setFlipX(true);
   addSprite(card, "BGconer_for_TicketUI.png", {105.4f, 200.8f});

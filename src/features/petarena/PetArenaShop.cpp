@@ -96,10 +96,12 @@ void PetArenaContainer::createItemsNode(Node& card, const PetPvpItem& item, int 
   addSprite(card, "BagGrid.png", {-104, 0});
   addSprite(card, iconOf(row), {-104, 0}).setTag(item.id);
   const std::string name = row ? row->ReadStr("name") : std::string();
-  Label& title = addLabel(card, name, 22, {-43, 10}, UIMgr::getColorfromInI(row ? row->ReadInt("qua") : 0), {0, 0});
+  // The outlines keep the pale colours readable on the light card.
+  Label& title =
+      outline(addLabel(card, name, 22, {-43, 10}, UIMgr::getColorfromInI(row ? row->ReadInt("qua") : 0), {0, 0}));
   title.setDepth(10);
   title.setMaxWidth(190);
-  addLabel(card, localText(kTextCardPrice, item.consumPoints), 22, {-49, -30}, kPriceColour, {0, 0});
+  outline(addLabel(card, localText(kTextCardPrice, item.consumPoints), 22, {-49, -30}, kPriceColour, {0, 0}));
 }
 
 void PetArenaContainer::showSelectEffect(Point point) {

@@ -104,7 +104,8 @@ void CollectRetinueContainer::createControl() {
       cover->setColor(color::kBlack);
       cover->setOpacity(kCoverOpacity);
       slot.addChild(cover, 9);
-      addLabel(slot, localText(kTextOpensAt, row.openLvl), 22, {}, kLocked).setDepth(10);
+      // Outlined, so that the red words read on any place's picture under the cover.
+      outline(addLabel(slot, localText(kTextOpensAt, row.openLvl), 22, {}, kLocked), color::kBlack, 2).setDepth(10);
     }
   }
   addShade(*this, {810, 350});

@@ -38,6 +38,7 @@ enum Tag {
   kEnergy = 116,
   kResults = 117,
   kResultsPanel = 121,
+  kNoRunsYet = 122,
   kMarker = 118,
   kQuestFrame = 119,
   kTwoRuns = 1101,
@@ -242,6 +243,7 @@ void SweepUI::ackMsg(int times, const std::vector<obj_copyaward>& awards) {
   setRoleData();
   if (!SceneCfg::getCfg(mCopyId)) return;
   Label& results = label(kPanel, kResults);
+  node(kPanel, kNoRunsYet).setVisible(false);
   for (int run = 1; run <= times && run <= std::ssize(awards); ++run) {
     const obj_copyaward& award = awards[run - 1];
     std::vector<ItemGroup> items;

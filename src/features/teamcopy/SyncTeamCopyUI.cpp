@@ -38,6 +38,7 @@ namespace {
 enum Tag {
   kRoomListPanel = 1000,
   kCountLabel = 1100,
+  kNoRooms = 1300,
   kInputPlace = 7000,
   kCopyPanel = 2000,
   kRoomPanel = 3000,
@@ -203,6 +204,7 @@ void SyncTeamCopyUI::refreshRoomList(float) { refreshRoomListByOrder(false); }
 
 void SyncTeamCopyUI::refreshRoomListByOrder(bool keepTop) {
   if (mRoomList) mRoomList->refreshList(keepTop);
+  node(kRoomListPanel, kNoRooms).setVisible(rooms().roomCount() == 0);
 }
 
 void SyncTeamCopyUI::refreshRoomInfo(int count, int first, int second) { otherInfo(count, first, second); }

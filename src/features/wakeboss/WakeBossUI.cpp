@@ -89,7 +89,7 @@ enum Tag {
   kPressMask = 20000,
   kGoodsBase = 9000,
 };
-enum TextId { kTextNotRanked = 68465, kTextTooLittle = 68474, kTextPrice = 66104 };
+enum TextId { kTextNotRanked = 68465, kTextTooLittle = 68474, kTextPrice = 66104, kTextTooFewCrystals = 70639 };
 
 constexpr int kDepth = 302;
 constexpr int kPanelDepth = 60000;
@@ -548,6 +548,7 @@ void WakeBossUI::showExchangeWindow(const WakeBossStoreCfgDef& row) {
                                  "mountsdefcrystal.png", row.needScore, crystals(),
                                  {this, &WakeBossUI::onMenuItemSureExchange}, {this, &WakeBossUI::hideExchangeWindow},
                                  false, BulkPurchaseDialogUI::kNoLimit, true);
+  if (auto* dialog = uiMgr().find<BulkPurchaseDialogUI>()) dialog->setRefusalTip(localText(kTextTooFewCrystals));
 }
 
 void WakeBossUI::onMenuItemSureExchange() {
@@ -613,9 +614,10 @@ void WakeBossShopContainer::createShop() {
     const ItemCfgDef* item = ItemCfg::getCfg(rows[n]->itemid);
     if (!item) continue;  // the cell keeps its frame and button
     addSprite(cell, CItemButton::iconOf(rows[n]->itemid), {-104, 0}).setTag(rows[n]->itemid);
-    addLabel(cell, itemName(*item), 22, {-43, 10}, UIMgr::getColorfromInI(item->qua), anchor::kBottomLeft);
-    Label& price =
-        addLabel(cell, localText(kTextPrice, rows[n]->needScore), 22, {-43, -30}, color::kWhite, anchor::kBottomLeft);
+    // The outlines keep the pale colours readable on the light card.
+    outline(addLabel(cell, itemName(*item), 22, {-43, 10}, UIMgr::getColorfromInI(item->qua), anchor::kBottomLeft));
+    Label& price = outline(
+        addLabel(cell, localText(kTextPrice, rows[n]->needScore), 22, {-43, -30}, color::kWhite, anchor::kBottomLeft));
     addSprite(cell, "mountsdefcrystal.png",
               {price.getPositionX() + price.getContentSize().width + 19, price.getPositionY() + 12});
   }

@@ -35,6 +35,7 @@ namespace {
 
 enum Tag {
   kRoomListPanel = 1000,
+  kNoRooms = 1300,
   kZodiacPanel = 2000,
   kRangeLabel = 2000,
   kDegreeBox = 1000,
@@ -280,6 +281,7 @@ void ZodiacCopyUI::shutRefreshRoomListSchedule() {
 
 void ZodiacCopyUI::refreshRoomListByOrder(bool keep) {
   if (mRoomList) mRoomList->refreshList(keep);
+  node(kRoomListPanel, kNoRooms).setVisible(zodiacs().roomCount() == 0);
 }
 
 // The zodiacs

@@ -142,11 +142,14 @@ void ZodiacStoreUI::createContainerContent(ScrollViewBase*, engine::Node* cell, 
   const ItemCfgDef* item = ItemCfg::getCfg(good.goodsId);
   NineSlice& back = *make<NineSlice>("AllianceBG.png");
   back.setContentSize(kCellSize);
-  addLabel(back, localText(kTextPrice), kFontSize, {125, 30});
-  addLabel(back, localText(kTextCount), kFontSize, {125, 55});
-  if (item) addLabel(back, item->ReadStr("name"), kFontSize, {100, 70}, UIMgr::getColorfromInI(item->qua), {0, 0});
-  addLabel(back, Utils::makeStr("%d", row ? row->points : 0), kFontSize, {180, 30});
-  addLabel(back, Utils::makeStr("%d", row ? row->goodsNum : 0), kFontSize, {180, 55});
+  // The outlines keep the pale colours readable on the light card.
+  outline(addLabel(back, localText(kTextPrice), kFontSize, {125, 30}));
+  outline(addLabel(back, localText(kTextCount), kFontSize, {125, 55}));
+  if (item) {
+    outline(addLabel(back, item->ReadStr("name"), kFontSize, {100, 70}, UIMgr::getColorfromInI(item->qua), {0, 0}));
+  }
+  outline(addLabel(back, Utils::makeStr("%d", row ? row->points : 0), kFontSize, {180, 30}));
+  outline(addLabel(back, Utils::makeStr("%d", row ? row->goodsNum : 0), kFontSize, {180, 55}));
   Sprite& grid = addSprite(back, "BagGrid.png", {10, 13.5f});
   grid.setAnchorPoint({0, 0});
   if (item) {

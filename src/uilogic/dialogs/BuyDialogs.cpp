@@ -25,6 +25,8 @@ enum Tag {
 };
 
 constexpr int kTextYouHave = 66107;
+constexpr int kTextTooLittle = 70637;
+constexpr int kTextNotForSale = 70638;
 constexpr float kPriceFontSize = 21;
 constexpr float kSinglePriceY = 42;
 constexpr Color kCaptionColor{254, 251, 0};
@@ -119,6 +121,8 @@ void BulkPurchaseDialogUI::onEnter() {
 
   // The buttons never reach a quantity that cannot be bought, so this holds for as long as the dialog does.
   const bool canBuy = mCanBuy && isEnoughToBuyItems(1);
+  // A grey Buy says why; a screen that knows its currency's name says it in its own words after the opener.
+  if (!canBuy) setRefusalTip(localText(mCanBuy ? kTextTooLittle : kTextNotForSale));
   setShoppingImageState(canBuy);
   setTotalMoneyLableState(canBuy);
   setNeedTotalMoney(mBuyTimes);

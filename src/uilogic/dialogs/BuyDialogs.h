@@ -78,7 +78,8 @@ class BulkPurchaseDialogUI : public BuyDialog {
   void setNeedTotalMoney(int count);
   void setShoppingImageState(bool enabled) { mBuyButton->setEnabled(enabled); }
   void setTotalMoneyLableState(bool affordable);
-  /// What a tap on the grey Buy shows: why the player cannot buy the goods.
+  /// What a tap on the grey Buy shows: why the player cannot buy the goods. Entering the dialog sets a plain reason;
+  /// a screen may set its own after the opener.
   void setRefusalTip(const std::string& tip);
 
   enStoreGoodsType mType = enStoreGoodsType::Plain;

@@ -31,6 +31,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
 #include "graph/Graph.h"
+#include "graph/Kit.h"
 #include "support/Finders.h"
 #include "support/game/TextFitParts.h"
 #include "uilogic/Kit.h"
@@ -856,6 +857,58 @@ int contrast(const std::array<int, 4>& one, const std::array<int, 4>& other) {
          std::abs(one[3] - other[3]);
 }
 
+/// How much lighter than its ground, or darker, a text without an outline must be, as the ratio of their lightness
+/// (each with a twentieth of white's added, for the glare of a screen): a bold caption reads from 2.5 to 1.
+constexpr float kLeastLegibleContrast = 2.5f;
+/// How much of the ground under a text must be painted by the screen's own pictures for it to be judged: over the
+/// scene beneath, or a picture that lets it through, the ground is not known.
+constexpr float kKnownGround = 0.9f;
+
+/// The lightness that the eye sees of a colour of 0-255 channels, from 0 (black) to 1 (white).
+float lightnessOf(float red, float green, float blue) {
+  const auto linear = [](float channel) {
+    channel /= kOpaque;
+    return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+  };
+  return 0.2126f * linear(red) + 0.7152f * linear(green) + 0.0722f * linear(blue);
+}
+
+/// The colour that the pictures painted before a text show under its middle, laid one over another, and how much of
+/// the ground they cover.
+std::pair<std::array<float, 3>, float> groundUnder(const Drawn& text, const std::vector<Drawn>& drawn) {
+  const Point middle = text.area.center();
+  std::vector<const Drawn*> under;
+  for (const Drawn& box : drawn) {
+    if (box.kind != Kind::Text && box.order < text.order && box.area.contains(middle)) under.push_back(&box);
+  }
+  std::ranges::sort(under, {}, &Drawn::order);
+  std::array<float, 3> ground{};
+  float covered = 0;
+  for (const Drawn* box : under) {
+    const std::array<int, 4> paint = paintedAt(*box, middle);
+    const float clear = 1 - static_cast<float>(paint[3]) / kOpaque;
+    for (std::size_t channel = 0; channel < ground.size(); ++channel) {
+      ground[channel] = static_cast<float>(paint[channel]) + ground[channel] * clear;
+    }
+    covered = static_cast<float>(paint[3]) / kOpaque + covered * clear;
+  }
+  return {ground, covered};
+}
+
+/// How far the colour of a text without an outline stands from its ground, as a ratio of their lightness; nothing
+/// where it has an outline, or its ground is not known.
+std::optional<float> contrastWithItsGround(const Drawn& text, const std::vector<Drawn>& drawn) {
+  const auto* label = dynamic_cast<const Label*>(text.node);
+  if (!label || hasOutline(*label) || !hasALetter(text.text)) return std::nullopt;
+  const auto [ground, covered] = groundUnder(text, drawn);
+  if (covered < kKnownGround) return std::nullopt;
+  const Color colour = label->getColor();
+  const float letters = lightnessOf(colour.r, colour.g, colour.b);
+  const float back = lightnessOf(ground[0] / covered, ground[1] / covered, ground[2] / covered);
+  constexpr float kGlare = 0.05f;
+  return (std::max(letters, back) + kGlare) / (std::min(letters, back) + kGlare);
+}
+
 /// Whether the nearest button above the node in the tree is also above `picture`: a caption lies on its own button's
 /// pictures, an icon's included.
 bool isOfItsButton(const Node& text, const Node& picture) {
@@ -1423,6 +1476,10 @@ std::vector<std::string> textFitFindings(Node& screen, const std::string& screen
       find(text, "is cut by its box, which is too small for its lines or a word");
     }
     if (holdsChinese(text.text, names)) find(text, "is in Chinese");
+    if (const auto ratio = kinds.contrast ? contrastWithItsGround(text, drawn) : std::nullopt;
+        ratio && *ratio < kLeastLegibleContrast) {
+      find(text, fmt::format("reads poorly on its ground, at a contrast of {:.1f} to 1 without an outline", *ratio));
+    }
     if (showsDescriptionMarks(text.text)) {
       find(text, "shows an item's description with the marks between its parts, which belong on lines of their own");
     }

@@ -23,6 +23,9 @@ struct TextFitKinds {
   bool art = true;      ///< a text over the drawing of a picture that is not its frame, or under one
   bool tabs = true;     ///< a tab out of the line of its row or column
   bool frames = true;   ///< a text in its frame's gilt, a plate over its panel's, a title off its ribbon, or over it
+  /// A text whose colour stands too little from its ground, without an outline: asked by the screens that were made
+  /// readable so, until every screen is.
+  bool contrast = false;
   /// A guidance bubble across the border of a panel, with TextFitKinds::frames: asked by the sweep and by each step of
   /// a lesson, where a bubble finds a free place.
   bool bubbles = false;
@@ -45,6 +48,9 @@ struct TextFitKinds {
 /// - a label's box cuts off lines, or breaks a word in the middle;
 /// - a text holds Chinese, which in this game only names typed by players may (`names`);
 /// - a text shows an item's description with the marks ('*') between its parts, which belong on lines of their own;
+/// - a text with a letter reads poorly on its ground (TextFitKinds::contrast): without an outline, its colour and the
+///   colour that the screen's pictures paint under its middle stand less than 2.5 to 1 apart in lightness, as a pale
+///   name of a quality on a light card; over a ground that the pictures leave partly clear it is not judged;
 /// - a text lies under the plate of a guidance bubble, which leaves the words around what it points at to be read;
 /// - a text that its fit width sets in smaller type reads smaller than the smallest type that the screens set (13),
 ///   or at less than four fifths of the size of a caption of its kind (a text with a letter, of its class, size,
