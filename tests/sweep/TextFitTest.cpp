@@ -154,6 +154,14 @@ class TextFitTest : public testing::Test, protected test::Stage {
     (parent ? parent : &scene())->addChild(slice);
     return *slice;
   }
+  /// A floating tip's own plate behind `tip`'s letters, `margin` past them on each side.
+  void plate(Label& tip, Size margin = {20, 10}) {
+    const Size letters = tip.getContentSize();
+    auto* layer = make<ColorLayer>(Color(20, 20, 40), kOpaque,
+                                   Size(letters.width + 2 * margin.width, letters.height + 2 * margin.height));
+    layer->setPosition({-margin.width, -margin.height});
+    tip.addChild(layer, -1);
+  }
   std::vector<std::string> findings(const std::vector<std::string>& names = {}, const test::TextFitKinds& kinds = {}) {
     return test::textFitFindings(scene(), "Scene", names, kinds);
   }
@@ -311,10 +319,7 @@ TEST_F(TextFitTest, ATextPaintedOverTheScreenIsLookedAtWithIt) {
 
   // On a plate of its own, behind its letters, the floating text is framed by the plate and hides what lies beneath.
   Label& plated = *dynamic_cast<Label*>(floating.getChildren().front());
-  const Size letters = plated.getContentSize();
-  auto* plate = make<ColorLayer>(Color(20, 20, 40), kOpaque, Size(letters.width + 40, letters.height + 20));
-  plate->setPosition({-20, -10});
-  plated.addChild(plate, -1);
+  plate(plated);
   EXPECT_THAT(test::textFitFindings(screen, "Screen", {}), IsEmpty());
 }
 
@@ -328,10 +333,7 @@ TEST_F(TextFitTest, AFloatingTipUnderThePlateOfAnotherIsFoundButNotOneAboveItOrA
   // Each tip on a plate of its own, 20 px past its letters, as the game's floating tips are.
   const auto tip = [&](const std::string& string, Point at) -> Label& {
     Label& label = text(string, at, &tips);
-    const Size letters = label.getContentSize();
-    auto* plate = make<ColorLayer>(Color(20, 20, 40), kOpaque, Size(letters.width + 40, letters.height + 20));
-    plate->setPosition({-20, -10});
-    label.addChild(plate, -1);
+    plate(label);
     return label;
   };
   tip("The stone is back in your bag.", {200, 100});
@@ -373,10 +375,7 @@ TEST_F(TextFitTest, ARisingTipOverAnIconOrACaptionOfTheScreenIsFoundButNotOneOve
   auto* tips = make<WritingTips>();
   scene().addChild(tips, 2);
   Label& tip = text("Capsules gave you points.", {200, 100}, tips);
-  const Size letters = tip.getContentSize();
-  auto* plate = make<ColorLayer>(Color(20, 20, 40), kOpaque, Size(letters.width + 40, letters.height + 20));
-  plate->setPosition({-20, -10});
-  tip.addChild(plate, -1);
+  plate(tip);
   tip.runAction(act::moveBy(10, {0, 1}));
   struct Case {
     const char* name;
@@ -406,10 +405,7 @@ TEST_F(TextFitTest, ARisingTipOverAnIconOrACaptionOfTheScreenIsFoundButNotOneOve
   Label& wrapped = text("Daily Quest gave you activity points.", {200, 100}, tips);
   wrapped.setAlign(engine::Align::Center);
   wrapped.setDimensions({wrapped.getContentSize().width + 120, 0});
-  const Size box = wrapped.getContentSize();
-  auto* widePlate = make<ColorLayer>(Color(20, 20, 40), kOpaque, Size(box.width + 72, box.height + 32));
-  widePlate->setPosition({-36, -16});
-  wrapped.addChild(widePlate, -1);
+  plate(wrapped, {36, 16});
   wrapped.runAction(act::moveBy(10, {0, 1}));
   EXPECT_THAT(test::textFitFindings(screen, "Screen", {}),
               ElementsAre(AllOf(HasSubstr("the rising tip \"Daily Quest gave you activity points.\""),
@@ -431,10 +427,7 @@ TEST_F(TextFitTest, ARisingTipAcrossTheBorderOfACardOrOverAButtonIsFound) {
   auto* tips = make<WritingTips>();
   scene().addChild(tips, 2);
   Label& tip = text("Bought.", {140, 100}, tips);
-  const Size letters = tip.getContentSize();
-  auto* plate = make<ColorLayer>(Color(20, 20, 40), kOpaque, Size(letters.width + 20, letters.height + 10));
-  plate->setPosition({-10, -5});
-  tip.addChild(plate, -1);
+  plate(tip, {10, 5});
   tip.runAction(act::moveBy(10, {0, 1}));
   struct Case {
     const char* name;
@@ -558,10 +551,7 @@ TEST_F(TextFitTest, AFloatingTipsPlateOnTheEdgeOfAFieldIsFoundButNotOneClearOfIt
   Node& tips = *make<Node>();
   scene().addChild(&tips, 2);
   Label& tip = text("Enter a name.", {200, 84}, &tips);
-  const Size letters = tip.getContentSize();
-  auto* plate = make<ColorLayer>(Color(20, 20, 40), kOpaque, Size(letters.width + 40, letters.height + 40));
-  plate->setPosition({-20, -20});
-  tip.addChild(plate, -1);
+  plate(tip, {20, 20});
   ASSERT_LT(tip.getWorldBoundingBox().minY() - 20, 60 - 4) << "the plate reaches over the field's top";
   EXPECT_THAT(test::textFitFindings(screen, "Screen", {}),
               ElementsAre(AllOf(HasSubstr("the plate of the floating"), HasSubstr("\"Enter a name.\""),
