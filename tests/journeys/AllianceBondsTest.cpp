@@ -58,6 +58,14 @@ void openAlliance(Journey& journey) {
   journey.waitUntil([] { return screen() != nullptr; }, "the alliance's screen");
 }
 
+/// Brann's request, which comes as the hero enters the town, is opened from its icon and refused.
+void refuseBrannsRequest(Journey& journey) {
+  journey.waitUntil([] { return iconShown("onShowAllianceTipClicked"); }, "the request's icon");
+  journey.tapHandler("onShowAllianceTipClicked");
+  journey.tapText("Refuse");
+  journey.waitUntil([] { return !alliances().isShowAllianceTipUI(); }, "the request answered");
+}
+
 }  // namespace
 
 TEST_F(Journey, AllianceBondsAreAskedBlessedGivenFlowersAndEnded) {
@@ -196,10 +204,7 @@ TEST_F(Journey, AllianceBondsAreAskedBlessedGivenFlowersAndEnded) {
 TEST_F(Journey, AllianceBondsRequestRefusedMakesNoAlly) {
   addCharacter({.level = 16});
   enterTown();
-  waitUntil([] { return iconShown("onShowAllianceTipClicked"); }, "the request's icon");
-  tapHandler("onShowAllianceTipClicked");
-  tapText("Refuse");
-  waitUntil([] { return !alliances().isShowAllianceTipUI(); }, "the request answered");
+  refuseBrannsRequest(*this);
   EXPECT_EQ(server().received<req_alliance_be_coalition_confirm>().front().accepted, 0);
   stage().run(0.5f);
   EXPECT_FALSE(shows("Brann is now your ally."));
@@ -214,10 +219,7 @@ TEST_P(AllianceBondsWithNoAlly, ShowTheAllysPlaceAsAShade) {
   setWindowSize(GetParam());
   addCharacter({.level = 16});
   enterTown();
-  waitUntil([] { return iconShown("onShowAllianceTipClicked"); }, "the request's icon");
-  tapHandler("onShowAllianceTipClicked");
-  tapText("Refuse");
-  waitUntil([] { return !alliances().isShowAllianceTipUI(); }, "the request answered");
+  refuseBrannsRequest(*this);
   openAlliance(*this);
   waitForAnswers();
   waitForText("Choose an ally.");
