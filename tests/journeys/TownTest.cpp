@@ -1025,3 +1025,155 @@ TEST_F(Journey, TownLeavesOutAQuestMarkWithItsName) {
     stage().savePng(fmt::format("town-quest-mark-behind-the-left-column-{}.png", window.width));
   }
 }
+
+namespace {
+
+/// Where the letters of the HUD's texts lie in the window.
+std::vector<std::pair<std::string, engine::Rect>> hudCaptionLetters() {
+  std::vector<std::pair<std::string, engine::Rect>> captions;
+  for (engine::Node* node : test::allNodes(*MainUI::current())) {
+    auto* label = dynamic_cast<engine::Label*>(node);
+    if (!label || label->getString().empty() || !test::isOnScreen(*label)) continue;
+    if (const auto ink = test::inkInWindow(*label)) captions.emplace_back(label->getString(), *ink);
+  }
+  return captions;
+}
+
+/// What is wrong with where the name of `owner` shows: away from the middle of its figure across, lifted far over it,
+/// or on the line of one of `captions` so near it that the two read as one line; nothing where it does not show.
+std::vector<std::string> misplacedName(const LivingObject& owner,
+                                       const std::vector<std::pair<std::string, engine::Rect>>& captions) {
+  constexpr float kNearAcross = 32;  // from the middle of the figure to the middle of the name's letters, at most
+  constexpr float kNearAbove = 30;   // from the top of the figure to the foot of the name's letters, at most
+  constexpr float kOffALine = 16;    // between the letters of a name and of a caption on one line, at least
+  std::vector<std::string> found;
+  const engine::Rect figure = owner.getFigureArea();
+  for (const engine::Rect& letters : shownLettersOf(owner)) {
+    const auto where = fmt::format("{}'s letters from {} {} to {} {}, the figure from {} {} to {} {}", owner.getName(),
+                                   letters.minX(), letters.minY(), letters.maxX(), letters.maxY(), figure.minX(),
+                                   figure.minY(), figure.maxX(), figure.maxY());
+    if (std::abs(letters.center().x - figure.center().x) > kNearAcross) found.push_back(where + ": aside");
+    if (letters.minY() - figure.maxY() > kNearAbove) found.push_back(where + ": lifted");
+    for (const auto& [text, caption] : captions) {
+      const float rows = std::min(letters.maxY(), caption.maxY()) - std::max(letters.minY(), caption.minY());
+      const float apart = std::max(caption.minX() - letters.maxX(), letters.minX() - caption.maxX());
+      if (rows > letters.size.height / 2 && apart < kOffALine) found.push_back(where + ": on the line of " + text);
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
+// Elder Rowan and Captain Mira, who offer quests, walking under the HUD's columns and the Dailies and Card buttons:
+// wherever a name shows, it stands over its owner's head, a small step aside at most, and never on the line of one of
+// the HUD's captions beside it, where the two read as one line ("Captain Mira Dailies"); where no such place is
+// free, the name is left out with its mark.
+TEST_F(Journey, TownKeepsEachNameOverItsOwnersHeadBesideTheHudsButtons) {
+  constexpr int kElder = 2001;
+  constexpr int kMira = 2002;
+  addCharacter({.level = 4});
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    waitUntil([] { return figure("Wren"); }, "Wren");
+    figure("Wren")->setPosition(hero().getPosition() + Point(0, 600));  // out of sight up the street
+    const auto captions = hudCaptionLetters();
+    int shown = 0;
+    int leftOut = 0;
+    for (const int kind : {kElder, kMira}) {
+      NPC& npc = *test::npcOf(kind);
+      if (!npc.getQuestSign()) npc.showQuestSign(kQuestToHandIn);  // her mark, which a fresh hero meets later
+      for (float x = 12; x <= 300; x += 24) {
+        for (const float side : {x, window.width - x}) {
+          for (float y = 120; y <= 480; y += 24) {
+            npc.setPosition(Game::screenToWorldPos({side, y}));
+            stage().run(0.05f);
+            const std::vector<engine::Rect> letters = shownLettersOf(npc);
+            (letters.empty() ? leftOut : shown) += 1;
+            EXPECT_THAT(misplacedName(npc, captions), IsEmpty()) << fmt::format("feet at {} {}", side, y);
+          }
+        }
+      }
+      npc.setPosition(hero().getPosition() + Point(-600, 300));
+    }
+    EXPECT_GT(shown, 0) << "the names show where the HUD leaves room over their heads";
+    EXPECT_GT(leftOut, 0) << "and are left out where it does not";
+    NPC& mira = *test::npcOf(kMira);
+    const engine::Node* dailies = test::findByHandler(*MainUI::current(), "onMenuItemDailytaskClicked");
+    ASSERT_NE(dailies, nullptr);
+    mira.setPosition(Game::screenToWorldPos(dailies->getWorldBoundingBox().center() - Point(0, 60)));
+    stage().run(0.05f);
+    stage().savePng(fmt::format("town-mira-under-dailies-{}.png", window.width));
+  }
+}
+
+// The hero standing still while Captain Mira and Elder Rowan come beside him, a step in front or behind, and then at
+// the town's end under the way-finding button: his name stays just over his head, above none of theirs, and where
+// the HUD would cut it, it is left out or steps aside as theirs do.
+TEST_F(Journey, TownKeepsTheHerosNameOverHisHeadBesideTheTownsPeople) {
+  constexpr int kElder = 2001;
+  constexpr int kMira = 2002;
+  constexpr float kMostGap = 16;  // between the top of his figure and the foot of his name's letters
+  constexpr float kGraze = 2;     // the letters' outline
+  const Point kBeside[] = {{-90, -10}, {-60, 10}, {-30, 12}, {30, 12}, {60, 10}, {90, -10}, {0, -12}, {40, -30}};
+  addCharacter({.level = 3}, [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    waitUntil([] { return figure("Wren"); }, "Wren");
+    figure("Wren")->setPosition(hero().getPosition() + Point(0, 600));
+    const Point spot = hero().getPosition();
+    for (const int kind : {kElder, kMira}) {
+      NPC& npc = *test::npcOf(kind);
+      if (!npc.getQuestSign()) npc.showQuestSign(kQuestToHandIn);
+      for (const Point beside : kBeside) {
+        SCOPED_TRACE(fmt::format("{} at {} {} from the hero", npc.getName(), beside.x, beside.y));
+        npc.setPosition(spot + beside);
+        stage().run(0.1f);
+        const std::vector<engine::Rect> his = shownLettersOf(hero());
+        ASSERT_FALSE(his.empty()) << "the hero's name shows";
+        const float top = hero().getFigureArea().maxY();
+        for (const engine::Rect& letters : his) {
+          EXPECT_GE(letters.minY() + kGraze, top) << "over his head, not on it";
+          EXPECT_LE(letters.minY() - top, kMostGap) << "just over his head";
+        }
+      }
+      npc.setPosition(spot + Point(-600, 300));
+    }
+    stage().run(0.1f);
+    // At the town's end under the way-finding button at the right, which a hero with a quest to follow sees.
+    const engine::Node* finder = test::findByHandler(*MainUI::current(), "onMenuItemPathFindingClicked");
+    ASSERT_TRUE(finder && test::isOnScreen(*finder));
+    const engine::Rect area = Game::mMapLayer->getCurArea();
+    hero().setPosition({area.maxX() - 40, hero().getPositionY()});
+    stage().run(3);  // the view glides after him
+    std::vector<engine::Rect> pictures;
+    for (engine::Node* node : test::allNodes(*finder->getParent()->getParent())) {
+      if (dynamic_cast<engine::Sprite*>(node) && test::isOnScreen(*node))
+        pictures.push_back(node->getWorldBoundingBox());
+    }
+    int shown = 0;
+    for (float x = 0; x <= 200; x += 8) {
+      for (float y = -40; y <= 200; y += 8) {
+        hero().setPosition({area.maxX() - 20 - x, spot.y + y});
+        stage().run(0.05f);
+        for (const engine::Rect& letters : shownLettersOf(hero())) {
+          ++shown;
+          for (const engine::Rect& picture : pictures) {
+            const engine::Rect under = letters.intersection(picture);
+            EXPECT_FALSE(under.size.width > kGraze && under.size.height > kGraze) << fmt::format(
+                "the hero {} {} from the end: his letters from {} {} to {} {} under the way-finding button", x, y,
+                letters.minX(), letters.minY(), letters.maxX(), letters.maxY());
+          }
+        }
+      }
+    }
+    EXPECT_GT(shown, 0);
+    hero().setPosition({area.maxX() - 60, spot.y + 80});
+    stage().run(0.05f);
+    stage().savePng(fmt::format("town-hero-under-the-way-finding-button-{}.png", window.width));
+  }
+}

@@ -21,6 +21,9 @@ class GameObject;
 /// than their outlines.
 constexpr float kNameUnderCaption = 4;
 constexpr float kNameBesideCaption = 2;
+/// How far a name keeps across from a caption on its line, one whose letters share more than half of the name's
+/// height: about the height of a name's letters, nearer than which a player reads the two as one line.
+constexpr float kNameOffACaptionsLine = 20;
 /// How far a name's box may reach into the picture of an icon of the HUD and still show. A square icon's picture is
 /// round, as the HUD's are: its box's corners are clear, but the middle of each side is painted to the edge.
 constexpr float kNameUnderIcon = 2;
