@@ -684,6 +684,46 @@ std::vector<std::string> namesUnderAFigureInFront() {
 
 }  // namespace
 
+namespace {
+
+/// Where the letters of the HUD's texts lie in the window.
+std::vector<std::pair<std::string, engine::Rect>> hudCaptionLetters() {
+  std::vector<std::pair<std::string, engine::Rect>> captions;
+  for (engine::Node* node : test::allNodes(*MainUI::current())) {
+    auto* label = dynamic_cast<engine::Label*>(node);
+    if (!label || label->getString().empty() || !test::isOnScreen(*label)) continue;
+    if (const auto ink = test::inkInWindow(*label)) captions.emplace_back(label->getString(), *ink);
+  }
+  return captions;
+}
+
+/// What is wrong with where the name of `owner` shows: away from the middle of its figure across, lifted far over it,
+/// or on the line of one of `captions` so near it that the two read as one line; nothing where it does not show.
+/// `nearAbove` is how far over the figure its name may stand, as over the names of those in front.
+std::vector<std::string> misplacedName(const LivingObject& owner,
+                                       const std::vector<std::pair<std::string, engine::Rect>>& captions,
+                                       float nearAbove = 30) {
+  constexpr float kNearAcross = 32;  // from the middle of the figure to the middle of the name's letters, at most
+  constexpr float kOffALine = 16;    // between the letters of a name and of a caption on one line, at least
+  std::vector<std::string> found;
+  const engine::Rect figure = owner.getFigureArea();
+  for (const engine::Rect& letters : shownLettersOf(owner)) {
+    const auto where = fmt::format("{}'s letters from {} {} to {} {}, the figure from {} {} to {} {}", owner.getName(),
+                                   letters.minX(), letters.minY(), letters.maxX(), letters.maxY(), figure.minX(),
+                                   figure.minY(), figure.maxX(), figure.maxY());
+    if (std::abs(letters.center().x - figure.center().x) > kNearAcross) found.push_back(where + ": aside");
+    if (letters.minY() - figure.maxY() > nearAbove) found.push_back(where + ": lifted");
+    for (const auto& [text, caption] : captions) {
+      const float rows = std::min(letters.maxY(), caption.maxY()) - std::max(letters.minY(), caption.minY());
+      const float apart = std::max(caption.minX() - letters.maxX(), letters.minX() - caption.maxX());
+      if (rows > letters.size.height / 2 && apart < kOffALine) found.push_back(where + ": on the line of " + text);
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
 // Another player who comes to stand beside Elder Rowan, as high on the street, a step in front of him or behind: the
 // names keep apart, and none shows under the figure drawn over it; the one drawn in front keeps its name where it is.
 TEST_F(Journey, TownKeepsTheNamesBesideTheElderApartAndClearOfTheFigureInFront) {
@@ -728,8 +768,8 @@ TEST_F(Journey, TownKeepsTheNamesBesideTheElderApartAndClearOfTheFigureInFront) 
 
 // A hero of the level at which the Fame and Dailies buttons show, in front of Elder Rowan with Wren beside him: the
 // Elder's name, which rises clear of the names in front, comes under those buttons and is then looked for a place
-// beside, so that the player who looks for him sees it, clear of the HUD and of every other name.
-TEST_F(Journey, TownKeepsTheEldersNameInSightUnderTheHudsButtons) {
+// near his head, where it shows clear of the HUD and of every other name, or is left out.
+TEST_F(Journey, TownKeepsTheEldersNameOverHisHeadOrOutUnderTheHudsButtons) {
   constexpr int kElder = 2001;
   struct Spot {
     Point hero;  // from the elder's feet, a step in front
@@ -756,7 +796,8 @@ TEST_F(Journey, TownKeepsTheEldersNameInSightUnderTheHudsButtons) {
       stage().run(0.3f);
       stage().savePng(fmt::format("town-elder-under-the-buttons-{}-{}-{}-{}.png", static_cast<int>(spot.hero.x),
                                   static_cast<int>(spot.wren.x), static_cast<int>(spot.wren.y), window.width));
-      EXPECT_TRUE(elder.mNameLabel->isVisible()) << "the elder's name shows";
+      constexpr float kOverTheHero = 80;  // the hero's figure and name stand in front, over the Elder's head
+      EXPECT_THAT(misplacedName(elder, hudCaptionLetters(), kOverTheHero), IsEmpty());
       EXPECT_THAT(test::textFitFindings(*MainUI::current(), "MainUI", {}, {.scene = true}), IsEmpty());
     }
   }
@@ -854,6 +895,7 @@ TEST_F(Journey, TownKeepsCaptainMirasNameOffTheHeadOfTheHeroBehindHer) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     NPC& mira = miraWithWrenAway(*this);
+    mira.setPosition(hero().getPosition() + Point(120, 0));  // in the open street, away from the HUD's buttons
     for (const Point behind : kBehind) {
       SCOPED_TRACE(fmt::format("the hero {} aside, {} behind", behind.x, behind.y));
       hero().setPosition(mira.getPosition() + behind);
@@ -1013,8 +1055,7 @@ TEST_F(Journey, TownLeavesOutAQuestMarkWithItsName) {
           }
         }
       }
-      npc.setPosition(
-          Game::screenToWorldPos({window.width / 2 + (kind == kElder ? -200.f : 200.f), window.height / 2}));
+      npc.setPosition(Game::screenToWorldPos({window.width / 2 + (kind == kElder ? -130.f : 130.f), 240}));
       stage().run(0.05f);
       EXPECT_TRUE(name.isVisible() && mark->isVisible()) << "both come back in the open";
     }
@@ -1025,45 +1066,6 @@ TEST_F(Journey, TownLeavesOutAQuestMarkWithItsName) {
     stage().savePng(fmt::format("town-quest-mark-behind-the-left-column-{}.png", window.width));
   }
 }
-
-namespace {
-
-/// Where the letters of the HUD's texts lie in the window.
-std::vector<std::pair<std::string, engine::Rect>> hudCaptionLetters() {
-  std::vector<std::pair<std::string, engine::Rect>> captions;
-  for (engine::Node* node : test::allNodes(*MainUI::current())) {
-    auto* label = dynamic_cast<engine::Label*>(node);
-    if (!label || label->getString().empty() || !test::isOnScreen(*label)) continue;
-    if (const auto ink = test::inkInWindow(*label)) captions.emplace_back(label->getString(), *ink);
-  }
-  return captions;
-}
-
-/// What is wrong with where the name of `owner` shows: away from the middle of its figure across, lifted far over it,
-/// or on the line of one of `captions` so near it that the two read as one line; nothing where it does not show.
-std::vector<std::string> misplacedName(const LivingObject& owner,
-                                       const std::vector<std::pair<std::string, engine::Rect>>& captions) {
-  constexpr float kNearAcross = 32;  // from the middle of the figure to the middle of the name's letters, at most
-  constexpr float kNearAbove = 30;   // from the top of the figure to the foot of the name's letters, at most
-  constexpr float kOffALine = 16;    // between the letters of a name and of a caption on one line, at least
-  std::vector<std::string> found;
-  const engine::Rect figure = owner.getFigureArea();
-  for (const engine::Rect& letters : shownLettersOf(owner)) {
-    const auto where = fmt::format("{}'s letters from {} {} to {} {}, the figure from {} {} to {} {}", owner.getName(),
-                                   letters.minX(), letters.minY(), letters.maxX(), letters.maxY(), figure.minX(),
-                                   figure.minY(), figure.maxX(), figure.maxY());
-    if (std::abs(letters.center().x - figure.center().x) > kNearAcross) found.push_back(where + ": aside");
-    if (letters.minY() - figure.maxY() > kNearAbove) found.push_back(where + ": lifted");
-    for (const auto& [text, caption] : captions) {
-      const float rows = std::min(letters.maxY(), caption.maxY()) - std::max(letters.minY(), caption.minY());
-      const float apart = std::max(caption.minX() - letters.maxX(), letters.minX() - caption.maxX());
-      if (rows > letters.size.height / 2 && apart < kOffALine) found.push_back(where + ": on the line of " + text);
-    }
-  }
-  return found;
-}
-
-}  // namespace
 
 // Elder Rowan and Captain Mira, who offer quests, walking under the HUD's columns and the Dailies and Card buttons:
 // wherever a name shows, it stands over its owner's head, a small step aside at most, and never on the line of one of
@@ -1175,5 +1177,42 @@ TEST_F(Journey, TownKeepsTheHerosNameOverHisHeadBesideTheTownsPeople) {
     hero().setPosition({area.maxX() - 60, spot.y + 80});
     stage().run(0.05f);
     stage().savePng(fmt::format("town-hero-under-the-way-finding-button-{}.png", window.width));
+  }
+}
+
+// Wren walking in front of Elder Rowan, a step before him and aside: no name lies across the head of someone else,
+// whose name it would read as; the one in front keeps its name, and the one behind rises clear of it or is left out.
+TEST_F(Journey, TownKeepsEachNameOffTheHeadOfAnotherInFrontOrBehind) {
+  constexpr int kElder = 2001;
+  addCharacter({.level = 1});
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    Role& wren = wrenStandingStill(*this);
+    NPC& elder = *test::npcOf(kElder);
+    elder.setPosition(hero().getPosition() + Point(160, 40));  // in the open street
+    hero().setPosition(hero().getPosition() + Point(-200, -60));
+    for (float aside = -60; aside <= 60; aside += 10) {
+      for (const float front : {-4.f, -12.f, -24.f}) {
+        wren.setPosition(elder.getPosition() + Point(aside, front));
+        stage().run(0.1f);
+        for (const LivingObject* one : std::vector<const LivingObject*>{&wren, &elder}) {
+          const LivingObject& other = one == &wren ? static_cast<const LivingObject&>(elder) : wren;
+          const engine::Rect figure = other.getFigureArea();
+          const engine::Rect head(figure.minX() + figure.size.width / 4, figure.maxY() - figure.size.height / 4,
+                                  figure.size.width / 2, figure.size.height / 4);
+          for (const engine::Rect& letters : shownLettersOf(*one)) {
+            EXPECT_FALSE(letters.intersects(head))
+                << fmt::format("Wren {} aside, {} in front: {}'s name across {}'s head", aside, front, one->getName(),
+                               other.getName());
+          }
+        }
+        EXPECT_THAT(shownLettersOf(wren), Not(IsEmpty())) << "Wren, in front, shows her name";
+      }
+    }
+    wren.setPosition(elder.getPosition() + Point(10, -12));
+    stage().run(0.1f);
+    stage().savePng(fmt::format("town-wren-in-front-of-the-elder-{}.png", window.width));
   }
 }

@@ -181,6 +181,13 @@ Rect bodyOf(const Overhead& overhead) {
   return overhead.liftOver ? overhead.box.united(figure) : figure;
 }
 
+/// Whether a name in `name` lies across `figure`, beyond the margins above and below its letters, as across a caption;
+/// beside a figure on its line, it reads as its own.
+bool isAcrossFigure(const Rect& name, const Rect& figure) {
+  const Rect shared = name.intersection(figure);
+  return shared.size.width > kNameBesideCaption && shared.size.height > kNameUnderCaption;
+}
+
 /// Whether `area` may meet the figure that stands on `box`: its bones reach no further than the box's width to either
 /// side and its height above.
 bool mayMeetFigure(const Rect& area, const Rect& box) {
@@ -260,7 +267,7 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
   const auto hero = std::find_if(overheads.begin(), overheads.end(), [](const Overhead& one) { return one.liftOver; });
   const auto heroAt = static_cast<std::size_t>(hero - overheads.begin());
   bool heroPlaced = hero == overheads.end();  // the hero stands in front of the name being placed
-  std::optional<Rect> heroFigure;  // asked of its bones only when a name in front comes near
+  std::optional<Rect> heroFigure;             // asked of its bones only when a name in front comes near
   const auto place = [&](std::size_t index) {
     Overhead& overhead = overheads[index];
     // A mark rises with its name, and what stands behind keeps clear of both; the name alone hides under a caption.
@@ -289,11 +296,11 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     const auto underFigure = [&](const Rect& area) {
       if (overhead.liftOver) return false;  // the hero's own
       const bool behind = std::any_of(inFront.begin(), inFront.end(), [&](const Overhead* figure) {
-        return mayMeetFigure(area, figure->box) && isUnderCaption(area, {bodyOf(*figure)});
+        return mayMeetFigure(area, figure->box) && isAcrossFigure(area, bodyOf(*figure));
       });
       if (behind || heroPlaced || !mayMeetFigure(area, hero->box)) return behind;
       if (!heroFigure) heroFigure = hero->owner->getFigureArea();
-      return !heroFigure->size.isEmpty() && isUnderCaption(area, {*heroFigure});
+      return !heroFigure->size.isEmpty() && isAcrossFigure(area, *heroFigure);
     };
     // A place that the name is moved to lies whole in the window.
     const auto inWindow = [&](const Rect& area) {
