@@ -339,9 +339,9 @@ TEST_P(HudTextsNamesUnderALesson, StandApartBesideTheTownsPeople) {
     stage().run(1);
     stage().savePng(fmt::format("hud_texts/names_under_a_lesson_{}x{}.png", window.width, window.height));
     // Of the names that show, each two lie one above the other, or a space apart on one line. Hers, whose place over
-    // her head the hero's figure and the bubble may take, may be left out, as it is at 960 across.
+    // her head the hero's figure, his name and the bubble take, waits until they part.
     const std::vector<engine::Rect> names = namesInWindow();
-    ASSERT_GE(names.size(), window.width > 1000 ? 2u : 1u);
+    ASSERT_GE(names.size(), 1u) << "the hero's name shows";
     for (std::size_t one = 0; one < names.size(); ++one) {
       for (std::size_t other = one + 1; other < names.size(); ++other) {
         const engine::Rect& a = names[one];

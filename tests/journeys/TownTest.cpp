@@ -1181,7 +1181,8 @@ TEST_F(Journey, TownKeepsTheHerosNameOverHisHeadBesideTheTownsPeople) {
 }
 
 // Wren walking in front of Elder Rowan, a step before him and aside: no name lies across the head of someone else,
-// whose name it would read as; the one in front keeps its name, and the one behind rises clear of it or is left out.
+// and no two names stand stacked over one head, where they read as two names of one figure; the one in front keeps
+// its name, and the one behind rises clear of it or waits until they part.
 TEST_F(Journey, TownKeepsEachNameOffTheHeadOfAnotherInFrontOrBehind) {
   constexpr int kElder = 2001;
   addCharacter({.level = 1});
@@ -1206,6 +1207,10 @@ TEST_F(Journey, TownKeepsEachNameOffTheHeadOfAnotherInFrontOrBehind) {
             EXPECT_FALSE(letters.intersects(head))
                 << fmt::format("Wren {} aside, {} in front: {}'s name across {}'s head", aside, front, one->getName(),
                                other.getName());
+            const bool overTheirHead = letters.minX() <= head.center().x && head.center().x <= letters.maxX();
+            EXPECT_FALSE(overTheirHead && !shownLettersOf(other).empty())
+                << fmt::format("Wren {} aside, {} in front: {}'s name stacked with {}'s over {}'s head", aside, front,
+                               one->getName(), other.getName(), other.getName());
           }
         }
         EXPECT_THAT(shownLettersOf(wren), Not(IsEmpty())) << "Wren, in front, shows her name";

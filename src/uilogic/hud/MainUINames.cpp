@@ -97,6 +97,7 @@ struct Scratch {
   std::vector<HudCaption> captions;
   std::vector<Rect> placed;
   std::vector<Rect> clearOf;
+  std::vector<std::pair<Rect, float>> shownNames;
 };
 
 Scratch& scratch() {
@@ -259,6 +260,9 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
   std::vector<Rect>& placed = scratch().placed;
   std::vector<Rect>& clearOf = scratch().clearOf;
   placed.clear();
+  // Where the names placed so far show, with the middle of their owners' heads across.
+  std::vector<std::pair<Rect, float>>& shownNames = scratch().shownNames;
+  shownNames.clear();
   const Rect window({}, engine::winSize());
   std::vector<const Overhead*> inFront;  // the figures before, which hide a name as a plate of the HUD would
   // A name in front of the hero is left out while it lies across what the hero's figure draws, as a pet's that walks
@@ -266,8 +270,9 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
   // steps aside.
   const auto hero = std::find_if(overheads.begin(), overheads.end(), [](const Overhead& one) { return one.liftOver; });
   const auto heroAt = static_cast<std::size_t>(hero - overheads.begin());
-  bool heroPlaced = hero == overheads.end();  // the hero stands in front of the name being placed
-  std::optional<Rect> heroFigure;             // asked of its bones only when a name in front comes near
+  bool heroPlaced = hero == overheads.end();       // the hero stands in front of the name being placed
+  std::optional<Rect> heroFigure;                  // asked of its bones only when a name in front comes near
+  std::optional<std::pair<Rect, float>> heroSpot;  // where the hero's name shows
   const auto place = [&](std::size_t index) {
     Overhead& overhead = overheads[index];
     // A mark rises with its name, and what stands behind keeps clear of both; the name alone hides under a caption.
@@ -317,11 +322,21 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     bool shown = !underCaption(shifted(overhead.area, moved)) && !underFigure(shifted(overhead.area, moved));
     const float rise = moved.y;
     const auto nearItsPlace = [&](engine::Point by, float reach) { return by.y - rise <= reach; };
-    if (!shown && room == NameRoom::Seek) {
+    // In town, where the name of one in front, the hero's among them, meets this one's place and stands over this one's
+    // head, or this one would rise over it above that one's head, the two stacked there read as two names of one
+    // figure: the one in front keeps the place, and this one waits until they part.
+    const Rect drawn = overhead.owner->getFigureArea();
+    const Rect head = headOf(drawn.size.isEmpty() ? overhead.box : drawn);
+    const auto over = [](const Rect& name, float x) { return name.minX() <= x && x <= name.maxX(); };
+    const bool headTaken =
+        room == NameRoom::Seek && !overhead.liftOver &&
+        std::any_of(shownNames.begin(), shownNames.end(), [&](const std::pair<Rect, float>& name) {
+          return name.first.intersects(own) && (over(name.first, head.center().x) || over(own, name.second));
+        });
+    if (headTaken) shown = false;
+    if (!shown && !headTaken && room == NameRoom::Seek) {
       const float lowest = bodyOf(overhead).maxY() - kHeadGraze;  // the foot of the name keeps over its own head
       // The name's middle keeps over its owner's head.
-      const Rect drawn = overhead.owner->getFigureArea();
-      const Rect head = headOf(drawn.size.isEmpty() ? overhead.box : drawn);
       const float reach = std::max(0.0f, head.size.width / 2 - std::abs(overhead.area.center().x - head.center().x));
       for (int down = 0; down <= kStepsDown && !shown; ++down) {
         const float drop = static_cast<float>(down) * kNameStep / 2;
@@ -378,6 +393,9 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     // What comes after keeps a space from it across, as it keeps the gap up and down.
     const Rect spot = shifted(own, moved);
     placed.emplace_back(spot.minX() - kNameSpace, spot.minY(), spot.size.width + 2 * kNameSpace, spot.size.height);
+    // The hero's, placed first, stands over the heads of those behind him alone.
+    if (shown && !overhead.liftOver) shownNames.emplace_back(spot, head.center().x);
+    if (shown && overhead.liftOver) heroSpot = {spot, head.center().x};
   };
   // The hero's name holds its place over his head, where his player looks for it: it is placed first, and the names
   // of those in front of him, as of those behind, make room for it.
@@ -386,6 +404,7 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     Overhead& overhead = overheads[index];
     if (overhead.liftOver) {
       placed.push_back(bodyOf(overhead));
+      if (heroSpot) shownNames.push_back(*heroSpot);
       heroPlaced = true;
     } else if (overhead.node) {
       place(index);
