@@ -20,6 +20,7 @@
 #include "core/item/Equipment.h"
 #include "core/object/NPC.h"
 #include "core/object/PetMonster.h"
+#include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "core/role/OtherRoleMgr.h"
 #include "engine/sprites/NineSlice.h"
@@ -1157,11 +1158,22 @@ TEST_F(Journey, TownKeepsTheHerosNameOverHisHeadBesideTheTownsPeople) {
       if (dynamic_cast<engine::Sprite*>(node) && test::isOnScreen(*node))
         pictures.push_back(node->getWorldBoundingBox());
     }
+    // Clear of the gate's portal, which would take him to the copies.
+    constexpr float kPortalReach = 60;
+    std::vector<engine::Rect> portals;
+    for (GameObject* portal : hero().getScene()->getObjsByType(ObjType::Portal)) {
+      const engine::Rect box = static_cast<LivingObject*>(portal)->getBoundingBox();
+      portals.emplace_back(box.minX() - kPortalReach, box.minY() - kPortalReach, box.size.width + 2 * kPortalReach,
+                           box.size.height + 2 * kPortalReach);
+    }
     int shown = 0;
     for (float x = 0; x <= 200; x += 8) {
       for (float y = -40; y <= 200; y += 8) {
-        hero().setPosition({area.maxX() - 20 - x, spot.y + y});
+        const Point at(area.maxX() - 20 - x, spot.y + y);
+        if (std::ranges::any_of(portals, [&](const engine::Rect& portal) { return portal.contains(at); })) continue;
+        hero().setPosition(at);
         stage().run(0.05f);
+        ASSERT_FALSE(uiMgr().hides(hero())) << fmt::format("a screen opened over the town, the hero {} {}", x, y);
         for (const engine::Rect& letters : shownLettersOf(hero())) {
           ++shown;
           for (const engine::Rect& picture : pictures) {
