@@ -325,7 +325,8 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     // In town, where the name of one in front, the hero's among them, meets this one's place and stands over this one's
     // head, or this one would rise over it above that one's head, the two stacked there read as two names of one
     // figure: the one in front keeps the place, and this one waits until they part.
-    const Rect drawn = overhead.owner->getFigureArea();
+    // Only the town asks the bones where the head is: a fight lays its names out every frame and keeps none off heads.
+    const Rect drawn = room == NameRoom::Seek ? overhead.owner->getFigureArea() : Rect();
     const Rect head = headOf(drawn.size.isEmpty() ? overhead.box : drawn);
     const auto over = [](const Rect& name, float x) { return name.minX() <= x && x <= name.maxX(); };
     const bool headTaken =

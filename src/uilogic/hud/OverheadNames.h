@@ -39,7 +39,7 @@ struct HudCaption {
   engine::Rect area;
   bool icon = false;     ///< a picture rather than a text
   bool panel = false;    ///< a plate that fills its box, such as the hero's frame, rather than a button's picture
-  bool picture = false;  ///< a picture outside a button, which only a name that moves to a place beside keeps clear of
+  bool picture = false;  ///< a picture outside a button, as the way-finding button's ring
 };
 
 /// Whether a name in `name`, in the window, lies under `caption`.
