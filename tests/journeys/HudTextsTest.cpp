@@ -339,9 +339,10 @@ TEST_P(HudTextsNamesUnderALesson, StandApartBesideTheTownsPeople) {
     waitUntil([this] { return test::findByType<ForceGuidanceTips>(scene()) != nullptr; }, "the lesson's shade");
     stage().run(1);
     stage().savePng(fmt::format("hud_texts/names_under_a_lesson_{}x{}.png", window.width, window.height));
-    // Of the names that show, each two lie one above the other, or a space apart on one line.
+    // Of the names that show, each two lie one above the other, or a space apart on one line. Hers, whose place over
+    // her head the hero's figure, his name and the bubble take, waits until they part.
     const std::vector<engine::Rect> names = namesInWindow();
-    ASSERT_GE(names.size(), 2u);
+    ASSERT_GE(names.size(), 1u) << "the hero's name shows";
     for (std::size_t one = 0; one < names.size(); ++one) {
       for (std::size_t other = one + 1; other < names.size(); ++other) {
         const engine::Rect& a = names[one];

@@ -20,6 +20,7 @@
 #include "core/item/Equipment.h"
 #include "core/object/NPC.h"
 #include "core/object/PetMonster.h"
+#include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "core/role/OtherRoleMgr.h"
 #include "engine/sprites/NineSlice.h"
@@ -676,6 +677,46 @@ std::vector<std::string> namesUnderAFigureInFront() {
 
 }  // namespace
 
+namespace {
+
+/// Where the letters of the HUD's texts lie in the window.
+std::vector<std::pair<std::string, engine::Rect>> hudCaptionLetters() {
+  std::vector<std::pair<std::string, engine::Rect>> captions;
+  for (engine::Node* node : test::allNodes(*MainUI::current())) {
+    auto* label = dynamic_cast<engine::Label*>(node);
+    if (!label || label->getString().empty() || !test::isOnScreen(*label)) continue;
+    if (const auto ink = test::inkInWindow(*label)) captions.emplace_back(label->getString(), *ink);
+  }
+  return captions;
+}
+
+/// What is wrong with where the name of `owner` shows: away from the middle of its figure across, lifted far over it,
+/// or on the line of one of `captions` so near it that the two read as one line; nothing where it does not show.
+/// `nearAbove` is how far over the figure its name may stand, as over the names of those in front.
+std::vector<std::string> misplacedName(const LivingObject& owner,
+                                       const std::vector<std::pair<std::string, engine::Rect>>& captions,
+                                       float nearAbove = 30) {
+  constexpr float kNearAcross = 32;  // from the middle of the figure to the middle of the name's letters, at most
+  constexpr float kOffALine = 16;    // between the letters of a name and of a caption on one line, at least
+  std::vector<std::string> found;
+  const engine::Rect figure = owner.getFigureArea();
+  for (const engine::Rect& letters : shownLettersOf(owner)) {
+    const auto where = fmt::format("{}'s letters from {} {} to {} {}, the figure from {} {} to {} {}", owner.getName(),
+                                   letters.minX(), letters.minY(), letters.maxX(), letters.maxY(), figure.minX(),
+                                   figure.minY(), figure.maxX(), figure.maxY());
+    if (std::abs(letters.center().x - figure.center().x) > kNearAcross) found.push_back(where + ": aside");
+    if (letters.minY() - figure.maxY() > nearAbove) found.push_back(where + ": lifted");
+    for (const auto& [text, caption] : captions) {
+      const float rows = std::min(letters.maxY(), caption.maxY()) - std::max(letters.minY(), caption.minY());
+      const float apart = std::max(caption.minX() - letters.maxX(), letters.minX() - caption.maxX());
+      if (rows > letters.size.height / 2 && apart < kOffALine) found.push_back(where + ": on the line of " + text);
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
 // Another player who comes to stand beside Elder Rowan, as high on the street, a step in front of him or behind: the
 // names keep apart, and none shows under the figure drawn over it; the one drawn in front keeps its name where it is.
 TEST_F(Journey, TownKeepsTheNamesBesideTheElderApartAndClearOfTheFigureInFront) {
@@ -720,8 +761,8 @@ TEST_F(Journey, TownKeepsTheNamesBesideTheElderApartAndClearOfTheFigureInFront) 
 
 // A hero of the level at which the Fame and Dailies buttons show, in front of Elder Rowan with Wren beside him: the
 // Elder's name, which rises clear of the names in front, comes under those buttons and is then looked for a place
-// beside, so that the player who looks for him sees it, clear of the HUD and of every other name.
-TEST_F(Journey, TownKeepsTheEldersNameInSightUnderTheHudsButtons) {
+// near his head, where it shows clear of the HUD and of every other name, or is left out.
+TEST_F(Journey, TownKeepsTheEldersNameOverHisHeadOrOutUnderTheHudsButtons) {
   constexpr int kElder = 2001;
   struct Spot {
     Point hero;  // from the elder's feet, a step in front
@@ -748,7 +789,8 @@ TEST_F(Journey, TownKeepsTheEldersNameInSightUnderTheHudsButtons) {
       stage().run(0.3f);
       stage().savePng(fmt::format("town-elder-under-the-buttons-{}-{}-{}-{}.png", static_cast<int>(spot.hero.x),
                                   static_cast<int>(spot.wren.x), static_cast<int>(spot.wren.y), window.width));
-      EXPECT_TRUE(elder.mNameLabel->isVisible()) << "the elder's name shows";
+      constexpr float kOverTheHero = 80;  // the hero's figure and name stand in front, over the Elder's head
+      EXPECT_THAT(misplacedName(elder, hudCaptionLetters(), kOverTheHero), IsEmpty());
       EXPECT_THAT(test::textFitFindings(*MainUI::current(), "MainUI", {}, {.scene = true}), IsEmpty());
     }
   }
@@ -846,6 +888,7 @@ TEST_F(Journey, TownKeepsCaptainMirasNameOffTheHeadOfTheHeroBehindHer) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     NPC& mira = miraWithWrenAway(*this);
+    mira.setPosition(hero().getPosition() + Point(120, 0));  // in the open street, away from the HUD's buttons
     for (const Point behind : kBehind) {
       SCOPED_TRACE(fmt::format("the hero {} aside, {} behind", behind.x, behind.y));
       hero().setPosition(mira.getPosition() + behind);
@@ -1005,8 +1048,7 @@ TEST_F(Journey, TownLeavesOutAQuestMarkWithItsName) {
           }
         }
       }
-      npc.setPosition(
-          Game::screenToWorldPos({window.width / 2 + (kind == kElder ? -200.f : 200.f), window.height / 2}));
+      npc.setPosition(Game::screenToWorldPos({window.width / 2 + (kind == kElder ? -130.f : 130.f), 240}));
       stage().run(0.05f);
       EXPECT_TRUE(name.isVisible() && mark->isVisible()) << "both come back in the open";
     }
@@ -1015,5 +1057,171 @@ TEST_F(Journey, TownLeavesOutAQuestMarkWithItsName) {
     test::npcOf(kElder)->setPosition(Game::screenToWorldPos({14, 250}));  // behind Skills, at the left edge
     stage().run(0.05f);
     stage().savePng(fmt::format("town-quest-mark-behind-the-left-column-{}.png", window.width));
+  }
+}
+
+// Elder Rowan and Captain Mira, who offer quests, walking under the HUD's columns and the Dailies and Card buttons:
+// wherever a name shows, it stands over its owner's head, a small step aside at most, and never on the line of one of
+// the HUD's captions beside it, where the two read as one line ("Captain Mira Dailies"); where no such place is
+// free, the name is left out with its mark.
+TEST_F(Journey, TownKeepsEachNameOverItsOwnersHeadBesideTheHudsButtons) {
+  constexpr int kElder = 2001;
+  constexpr int kMira = 2002;
+  addCharacter({.level = 4});
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    waitUntil([] { return figure("Wren"); }, "Wren");
+    figure("Wren")->setPosition(hero().getPosition() + Point(0, 600));  // out of sight up the street
+    const auto captions = hudCaptionLetters();
+    int shown = 0;
+    int leftOut = 0;
+    for (const int kind : {kElder, kMira}) {
+      NPC& npc = *test::npcOf(kind);
+      if (!npc.getQuestSign()) npc.showQuestSign(kQuestToHandIn);  // her mark, which a fresh hero meets later
+      for (float x = 12; x <= 300; x += 24) {
+        for (const float side : {x, window.width - x}) {
+          for (float y = 120; y <= 480; y += 24) {
+            npc.setPosition(Game::screenToWorldPos({side, y}));
+            stage().run(0.05f);
+            const std::vector<engine::Rect> letters = shownLettersOf(npc);
+            (letters.empty() ? leftOut : shown) += 1;
+            EXPECT_THAT(misplacedName(npc, captions), IsEmpty()) << fmt::format("feet at {} {}", side, y);
+          }
+        }
+      }
+      npc.setPosition(hero().getPosition() + Point(-600, 300));
+    }
+    EXPECT_GT(shown, 0) << "the names show where the HUD leaves room over their heads";
+    EXPECT_GT(leftOut, 0) << "and are left out where it does not";
+    NPC& mira = *test::npcOf(kMira);
+    const engine::Node* dailies = test::findByHandler(*MainUI::current(), "onMenuItemDailytaskClicked");
+    ASSERT_NE(dailies, nullptr);
+    mira.setPosition(Game::screenToWorldPos(dailies->getWorldBoundingBox().center() - Point(0, 60)));
+    stage().run(0.05f);
+    stage().savePng(fmt::format("town-mira-under-dailies-{}.png", window.width));
+  }
+}
+
+// The hero standing still while Captain Mira and Elder Rowan come beside him, a step in front or behind, and then at
+// the town's end under the way-finding button: his name stays just over his head, above none of theirs, and where
+// the HUD would cut it, it is left out or steps aside as theirs do.
+TEST_F(Journey, TownKeepsTheHerosNameOverHisHeadBesideTheTownsPeople) {
+  constexpr int kElder = 2001;
+  constexpr int kMira = 2002;
+  constexpr float kMostGap = 16;  // between the top of his figure and the foot of his name's letters
+  constexpr float kGraze = 2;     // the letters' outline
+  const Point kBeside[] = {{-90, -10}, {-60, 10}, {-30, 12}, {30, 12}, {60, 10}, {90, -10}, {0, -12}, {40, -30}};
+  addCharacter({.level = 3}, [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    waitUntil([] { return figure("Wren"); }, "Wren");
+    figure("Wren")->setPosition(hero().getPosition() + Point(0, 600));
+    const Point spot = hero().getPosition();
+    for (const int kind : {kElder, kMira}) {
+      NPC& npc = *test::npcOf(kind);
+      if (!npc.getQuestSign()) npc.showQuestSign(kQuestToHandIn);
+      for (const Point beside : kBeside) {
+        SCOPED_TRACE(fmt::format("{} at {} {} from the hero", npc.getName(), beside.x, beside.y));
+        npc.setPosition(spot + beside);
+        stage().run(0.1f);
+        const std::vector<engine::Rect> his = shownLettersOf(hero());
+        ASSERT_FALSE(his.empty()) << "the hero's name shows";
+        const float top = hero().getFigureArea().maxY();
+        for (const engine::Rect& letters : his) {
+          EXPECT_GE(letters.minY() + kGraze, top) << "over his head, not on it";
+          EXPECT_LE(letters.minY() - top, kMostGap) << "just over his head";
+        }
+      }
+      npc.setPosition(spot + Point(-600, 300));
+    }
+    stage().run(0.1f);
+    // At the town's end under the way-finding button at the right, which a hero with a quest to follow sees.
+    const engine::Node* finder = test::findByHandler(*MainUI::current(), "onMenuItemPathFindingClicked");
+    ASSERT_TRUE(finder && test::isOnScreen(*finder));
+    const engine::Rect area = Game::mMapLayer->getCurArea();
+    hero().setPosition({area.maxX() - 40, hero().getPositionY()});
+    stage().run(3);  // the view glides after him
+    std::vector<engine::Rect> pictures;
+    for (engine::Node* node : test::allNodes(*finder->getParent()->getParent())) {
+      if (dynamic_cast<engine::Sprite*>(node) && test::isOnScreen(*node))
+        pictures.push_back(node->getWorldBoundingBox());
+    }
+    // Clear of the gate's portal, which would take him to the copies.
+    constexpr float kPortalReach = 60;
+    std::vector<engine::Rect> portals;
+    for (GameObject* portal : hero().getScene()->getObjsByType(ObjType::Portal)) {
+      const engine::Rect box = static_cast<LivingObject*>(portal)->getBoundingBox();
+      portals.emplace_back(box.minX() - kPortalReach, box.minY() - kPortalReach, box.size.width + 2 * kPortalReach,
+                           box.size.height + 2 * kPortalReach);
+    }
+    int shown = 0;
+    for (float x = 0; x <= 200; x += 8) {
+      for (float y = -40; y <= 200; y += 8) {
+        const Point at(area.maxX() - 20 - x, spot.y + y);
+        if (std::ranges::any_of(portals, [&](const engine::Rect& portal) { return portal.contains(at); })) continue;
+        hero().setPosition(at);
+        stage().run(0.05f);
+        ASSERT_FALSE(uiMgr().hides(hero())) << fmt::format("a screen opened over the town, the hero {} {}", x, y);
+        for (const engine::Rect& letters : shownLettersOf(hero())) {
+          ++shown;
+          for (const engine::Rect& picture : pictures) {
+            const engine::Rect under = letters.intersection(picture);
+            EXPECT_FALSE(under.size.width > kGraze && under.size.height > kGraze) << fmt::format(
+                "the hero {} {} from the end: his letters from {} {} to {} {} under the way-finding button", x, y,
+                letters.minX(), letters.minY(), letters.maxX(), letters.maxY());
+          }
+        }
+      }
+    }
+    EXPECT_GT(shown, 0);
+    hero().setPosition({area.maxX() - 60, spot.y + 80});
+    stage().run(0.05f);
+    stage().savePng(fmt::format("town-hero-under-the-way-finding-button-{}.png", window.width));
+  }
+}
+
+// Wren walking in front of Elder Rowan, a step before him and aside: no name lies across the head of someone else,
+// and no two names stand stacked over one head, where they read as two names of one figure; the one in front keeps
+// its name, and the one behind rises clear of it or waits until they part.
+TEST_F(Journey, TownKeepsEachNameOffTheHeadOfAnotherInFrontOrBehind) {
+  constexpr int kElder = 2001;
+  addCharacter({.level = 1});
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    Role& wren = wrenStandingStill(*this);
+    NPC& elder = *test::npcOf(kElder);
+    elder.setPosition(hero().getPosition() + Point(160, 40));  // in the open street
+    hero().setPosition(hero().getPosition() + Point(-200, -60));
+    for (float aside = -60; aside <= 60; aside += 10) {
+      for (const float front : {-4.f, -12.f, -24.f}) {
+        wren.setPosition(elder.getPosition() + Point(aside, front));
+        stage().run(0.1f);
+        for (const LivingObject* one : std::vector<const LivingObject*>{&wren, &elder}) {
+          const LivingObject& other = one == &wren ? static_cast<const LivingObject&>(elder) : wren;
+          const engine::Rect figure = other.getFigureArea();
+          const engine::Rect head(figure.minX() + figure.size.width / 4, figure.maxY() - figure.size.height / 4,
+                                  figure.size.width / 2, figure.size.height / 4);
+          for (const engine::Rect& letters : shownLettersOf(*one)) {
+            EXPECT_FALSE(letters.intersects(head))
+                << fmt::format("Wren {} aside, {} in front: {}'s name across {}'s head", aside, front, one->getName(),
+                               other.getName());
+            const bool overTheirHead = letters.minX() <= head.center().x && head.center().x <= letters.maxX();
+            EXPECT_FALSE(overTheirHead && !shownLettersOf(other).empty())
+                << fmt::format("Wren {} aside, {} in front: {}'s name stacked with {}'s over {}'s head", aside, front,
+                               one->getName(), other.getName(), other.getName());
+          }
+        }
+        EXPECT_THAT(shownLettersOf(wren), Not(IsEmpty())) << "Wren, in front, shows her name";
+      }
+    }
+    wren.setPosition(elder.getPosition() + Point(10, -12));
+    stage().run(0.1f);
+    stage().savePng(fmt::format("town-wren-in-front-of-the-elder-{}.png", window.width));
   }
 }

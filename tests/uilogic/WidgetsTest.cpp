@@ -93,7 +93,8 @@ TEST_F(Widgets, AHudsCaptionsFollowWhatItShowsAndTheNodesThatJoinAndLeaveIt) {
   EXPECT_THAT(boxes(), ElementsAre(late.getWorldBoundingBox()));
 }
 
-// A name lies under a caption where their letters would meet, beyond the margins above and below letters; under a
+// A name lies under a caption where their letters would meet, beyond the margins above and below letters, or where it
+// stands on the caption's line nearer than the height of its letters, so that the two read as one line; under a
 // square icon where it reaches into its round picture, but not into the clear corners of its box; under a wider
 // button's picture or a panel wherever it reaches into it; and beside a picture or a panel on its line it keeps a
 // space off it.
@@ -109,8 +110,13 @@ TEST(OverheadNames, ANameIsUnderACaptionWhereTheLettersOrThePictureWouldMeetIt) 
   } cases[] = {
       {"on a caption", {120, 105, 60, 26}, {caption}, true},
       {"6 px into a caption's side", {174, 100, 60, 20}, {caption}, true},
-      {"2 px into a caption's side", {178, 100, 60, 20}, {caption}, false},
+      {"2 px into a caption's side, half a line lower", {178, 90, 60, 20}, {caption}, false},
+      {"2 px into a caption's side, on its line", {178, 100, 60, 20}, {caption}, true},
       {"2 px under a caption's foot", {100, 76, 60, 26}, {caption}, false},
+      {"12 px before a caption, on its line", {28, 98, 60, 24}, {caption}, true},
+      {"12 px after a caption, on its line", {192, 98, 60, 24}, {caption}, true},
+      {"20 px after a caption, on its line", {200, 98, 60, 24}, {caption}, false},
+      {"12 px after a caption, a line lower", {192, 80, 60, 24}, {caption}, false},
       {"6 px under a caption's foot", {100, 80, 60, 26}, {caption}, true},
       {"6 px into the middle of an icon's side", {158, 119, 60, 26}, {icon, true}, true},
       {"6 px into an icon's upper corner", {158, 158, 60, 26}, {icon, true}, false},

@@ -1,5 +1,6 @@
-// The names over the heads of the people, players and their companions, in towns and fights: a name that would meet the
-// name of someone standing in front, or the hero's body, rises above it, and an NPC's quest mark with it; and what
+// The names over the heads of the people, players and their companions, in towns and fights: the hero's own stands over
+// his head, and a name that would meet it, the name of someone standing in front, or the hero's body, rises above it,
+// and an NPC's quest mark with it; and what
 // would then lie under a caption of the HUD or button, or across the figure of someone in front, is left out while it
 // does: a caption has no backing to hide what passes beneath it, a button is drawn over the names and would leave only
 // part of one to be read, and a name, which is drawn over every figure, would read across the figure in front as its
@@ -96,6 +97,7 @@ struct Scratch {
   std::vector<HudCaption> captions;
   std::vector<Rect> placed;
   std::vector<Rect> clearOf;
+  std::vector<std::pair<Rect, float>> shownNames;
 };
 
 Scratch& scratch() {
@@ -180,6 +182,13 @@ Rect bodyOf(const Overhead& overhead) {
   return overhead.liftOver ? overhead.box.united(figure) : figure;
 }
 
+/// Whether a name in `name` lies across `figure`, beyond the margins above and below its letters, as across a caption;
+/// beside a figure on its line, it reads as its own.
+bool isAcrossFigure(const Rect& name, const Rect& figure) {
+  const Rect shared = name.intersection(figure);
+  return shared.size.width > kNameBesideCaption && shared.size.height > kNameUnderCaption;
+}
+
 /// Whether `area` may meet the figure that stands on `box`: its bones reach no further than the box's width to either
 /// side and its height above.
 bool mayMeetFigure(const Rect& area, const Rect& box) {
@@ -208,10 +217,10 @@ Rect headOf(const Rect& figure) {
   return {figure.center().x - size.width / 2, figure.maxY() - size.height, size.width, size.height};
 }
 
-/// Where a name is tried, in turn, when where it rises to would leave it out: a step aside, as it rises, and up to
-/// its own width to either side, so that its end still stands over the figure's middle; then a little lower than its
-/// own place, beside the head under it, and aside from there. Each step is half a step down or a step across, in the
-/// window.
+/// Where a name is tried, in turn, when where it rises to would leave it out: a step aside, as it rises, no further
+/// than keeps its middle over its owner's head, so that it still reads as his and not as the name of a neighbour or
+/// as a caption of the HUD beside; then a little lower than its own place, beside the head under it, and aside from
+/// there. Each step is half a step down or a step across, in the window.
 constexpr float kNameStep = 8;
 constexpr int kStepsDown = 3;    // about the margin between a name's letters and the head under it
 constexpr float kHeadGraze = 4;  // how near the foot of the name's box may come to the top of its own figure
@@ -223,11 +232,11 @@ constexpr float kMostRiseOver = 20;
 /// some four names.
 constexpr float kMostRiseOverAPlate = 100;
 
-/// The `index`th step aside of a name of `width`, counted from the place above the head: 0, -1, 1, -2, 2, ... steps;
-/// none once it would reach further than the name is wide.
-std::optional<float> stepAside(int index, float width) {
+/// The `index`th step aside of a name, counted from the place above the head: 0, -1, 1, -2, 2, ... steps; none once it
+/// would reach further than `reach` to either side.
+std::optional<float> stepAside(int index, float reach) {
   const float steps = static_cast<float>((index + 1) / 2) * (index % 2 == 1 ? -1.0f : 1.0f);
-  if (std::abs(steps) * kNameStep > width) return std::nullopt;
+  if (std::abs(steps) * kNameStep > reach) return std::nullopt;
   return steps * kNameStep;
 }
 
@@ -251,27 +260,27 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
   std::vector<Rect>& placed = scratch().placed;
   std::vector<Rect>& clearOf = scratch().clearOf;
   placed.clear();
+  // Where the names placed so far show, with the middle of their owners' heads across.
+  std::vector<std::pair<Rect, float>>& shownNames = scratch().shownNames;
+  shownNames.clear();
   const Rect window({}, engine::winSize());
   std::vector<const Overhead*> inFront;  // the figures before, which hide a name as a plate of the HUD would
   // A name in front of the hero is left out while it lies across what the hero's figure draws, as a pet's that walks
   // before the hero would lie across his chest: the hero stays to be seen whole, and the name comes back as its owner
   // steps aside.
   const auto hero = std::find_if(overheads.begin(), overheads.end(), [](const Overhead& one) { return one.liftOver; });
-  bool heroPlaced = hero == overheads.end();
-  std::optional<Rect> heroFigure;  // asked of its bones only when a name in front comes near
-  for (std::size_t index = 0; index < overheads.size(); ++index) {
+  const auto heroAt = static_cast<std::size_t>(hero - overheads.begin());
+  bool heroPlaced = hero == overheads.end();       // the hero stands in front of the name being placed
+  std::optional<Rect> heroFigure;                  // asked of its bones only when a name in front comes near
+  std::optional<std::pair<Rect, float>> heroSpot;  // where the hero's name shows
+  const auto place = [&](std::size_t index) {
     Overhead& overhead = overheads[index];
-    heroPlaced = heroPlaced || overhead.liftOver;
-    if (!overhead.node) {
-      if (overhead.liftOver) placed.push_back(bodyOf(overhead));
-      inFront.push_back(&overhead);
-      continue;
-    }
     // A mark rises with its name, and what stands behind keeps clear of both; the name alone hides under a caption.
     const Rect own = overhead.mark ? overhead.area.united(overhead.mark->getWorldBoundingBox()) : overhead.area;
-    // The names placed, and in town the heads of those who stand behind near the name, over which it is drawn.
+    // The names placed, and in town the heads of those who stand behind near the name, over which it is drawn; the
+    // hero's own holds its place over his head, as the one in front.
     clearOf.assign(placed.begin(), placed.end());
-    if (room == NameRoom::Seek) {
+    if (room == NameRoom::Seek && !overhead.liftOver) {
       for (std::size_t behind = index + 1; behind < overheads.size(); ++behind) {
         const Overhead& figure = overheads[behind];
         if (figure.owner == overhead.owner || !mayMeetFigure(own, figure.box)) continue;
@@ -279,24 +288,24 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
         clearOf.push_back(headOf(drawn.size.isEmpty() ? figure.box : drawn));
       }
     }
-    // Where a name stands of its own, it keeps clear of the HUD's texts, buttons and plates; moved beside, of its
-    // pictures too, as the way-finding button's portrait, which the place of its own was found clear of.
-    const auto hides = [&](const Rect& area, const HudCaption& caption, bool moving) {
-      return (moving || !caption.picture) && isUnderCaption(area, caption) && caption.area.intersects(window);
+    // A name keeps clear of the HUD's texts, buttons, plates and pictures, as the way-finding button's portrait and
+    // ring, which are drawn over it and would cut it.
+    const auto hides = [&](const Rect& area, const HudCaption& caption) {
+      return isUnderCaption(area, caption) && caption.area.intersects(window);
     };
-    const auto underCaption = [&](const Rect& area, bool moving = true) {
+    const auto underCaption = [&](const Rect& area) {
       return std::any_of(captions.begin(), captions.end(),
-                         [&](const HudCaption& caption) { return hides(area, caption, moving); });
+                         [&](const HudCaption& caption) { return hides(area, caption); });
     };
     // Only a figure that stands near is asked where its bones are.
     const auto underFigure = [&](const Rect& area) {
       if (overhead.liftOver) return false;  // the hero's own
       const bool behind = std::any_of(inFront.begin(), inFront.end(), [&](const Overhead* figure) {
-        return mayMeetFigure(area, figure->box) && isUnderCaption(area, {bodyOf(*figure)});
+        return mayMeetFigure(area, figure->box) && isAcrossFigure(area, bodyOf(*figure));
       });
       if (behind || heroPlaced || !mayMeetFigure(area, hero->box)) return behind;
       if (!heroFigure) heroFigure = hero->owner->getFigureArea();
-      return !heroFigure->size.isEmpty() && isUnderCaption(area, {*heroFigure});
+      return !heroFigure->size.isEmpty() && isAcrossFigure(area, *heroFigure);
     };
     // A place that the name is moved to lies whole in the window.
     const auto inWindow = [&](const Rect& area) {
@@ -310,17 +319,31 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     // there; one over a fighter out of sight stays with him.
     engine::Point moved(room == NameRoom::Rise ? intoTheWindow(overhead.area, window) : 0, 0);
     moved.y = liftClearOf(shifted(own, moved), clearOf);
-    bool shown =
-        !underCaption(shifted(overhead.area, moved), moved.y > 0) && !underFigure(shifted(overhead.area, moved));
+    bool shown = !underCaption(shifted(overhead.area, moved)) && !underFigure(shifted(overhead.area, moved));
     const float rise = moved.y;
     const auto nearItsPlace = [&](engine::Point by, float reach) { return by.y - rise <= reach; };
-    if (!shown && room == NameRoom::Seek) {
+    // In town, where the name of one in front, the hero's among them, meets this one's place and stands over this one's
+    // head, or this one would rise over it above that one's head, the two stacked there read as two names of one
+    // figure: the one in front keeps the place, and this one waits until they part.
+    // Only the town asks the bones where the head is: a fight lays its names out every frame and keeps none off heads.
+    const Rect drawn = room == NameRoom::Seek ? overhead.owner->getFigureArea() : Rect();
+    const Rect head = headOf(drawn.size.isEmpty() ? overhead.box : drawn);
+    const auto over = [](const Rect& name, float x) { return name.minX() <= x && x <= name.maxX(); };
+    const bool headTaken =
+        room == NameRoom::Seek && !overhead.liftOver &&
+        std::any_of(shownNames.begin(), shownNames.end(), [&](const std::pair<Rect, float>& name) {
+          return name.first.intersects(own) && (over(name.first, head.center().x) || over(own, name.second));
+        });
+    if (headTaken) shown = false;
+    if (!shown && !headTaken && room == NameRoom::Seek) {
       const float lowest = bodyOf(overhead).maxY() - kHeadGraze;  // the foot of the name keeps over its own head
+      // The name's middle keeps over its owner's head.
+      const float reach = std::max(0.0f, head.size.width / 2 - std::abs(overhead.area.center().x - head.center().x));
       for (int down = 0; down <= kStepsDown && !shown; ++down) {
         const float drop = static_cast<float>(down) * kNameStep / 2;
         if (down > 0 && overhead.area.minY() - drop < lowest) break;
         for (int aside = 0; !shown; ++aside) {
-          const std::optional<float> across = stepAside(aside, overhead.area.size.width);
+          const std::optional<float> across = stepAside(aside, reach);
           if (!across) break;
           engine::Point by(*across, -drop);
           if (down == 0) {
@@ -342,7 +365,7 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
       for (std::size_t tries = 0; tries < captions.size() && !shown; ++tries) {
         const Rect area = shifted(overhead.area, by);
         const auto hiding = std::find_if(captions.begin(), captions.end(),
-                                         [&](const HudCaption& caption) { return hides(area, caption, true); });
+                                         [&](const HudCaption& caption) { return hides(area, caption); });
         if (hiding == captions.end()) break;  // under a figure in front, which no rise leaves
         by.y += hiding->area.maxY() + kNameGap - area.minY();
         by.y += liftClearOf(shifted(own, by), clearOf);
@@ -371,7 +394,22 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     // What comes after keeps a space from it across, as it keeps the gap up and down.
     const Rect spot = shifted(own, moved);
     placed.emplace_back(spot.minX() - kNameSpace, spot.minY(), spot.size.width + 2 * kNameSpace, spot.size.height);
-    if (overhead.liftOver) placed.push_back(bodyOf(overhead));
+    // The hero's, placed first, stands over the heads of those behind him alone.
+    if (shown && !overhead.liftOver) shownNames.emplace_back(spot, head.center().x);
+    if (shown && overhead.liftOver) heroSpot = {spot, head.center().x};
+  };
+  // The hero's name holds its place over his head, where his player looks for it: it is placed first, and the names
+  // of those in front of him, as of those behind, make room for it.
+  if (!heroPlaced && hero->node) place(heroAt);
+  for (std::size_t index = 0; index < overheads.size(); ++index) {
+    Overhead& overhead = overheads[index];
+    if (overhead.liftOver) {
+      placed.push_back(bodyOf(overhead));
+      if (heroSpot) shownNames.push_back(*heroSpot);
+      heroPlaced = true;
+    } else if (overhead.node) {
+      place(index);
+    }
     inFront.push_back(&overhead);
   }
 }
@@ -540,8 +578,12 @@ void HudCaptions::collect(const Node& hud, std::vector<HudCaption>& boxes, bool 
 
 bool isUnderCaption(const Rect& name, const HudCaption& caption) {
   const Rect shared = name.intersection(caption.area);
-  if (!caption.icon && !caption.panel)
-    return shared.size.width > kNameBesideCaption && shared.size.height > kNameUnderCaption;
+  if (!caption.icon && !caption.panel) {
+    if (shared.size.width > kNameBesideCaption && shared.size.height > kNameUnderCaption) return true;
+    const float rows = std::min(name.maxY(), caption.area.maxY()) - std::max(name.minY(), caption.area.minY());
+    const float apart = std::max(caption.area.minX() - name.maxX(), name.minX() - caption.area.maxX());
+    return rows > name.size.height / 2 && apart < kNameOffACaptionsLine;
+  }
   // Across, the name keeps a space off the picture or the plate; up and down, the margins above and below its letters
   // do.
   const Rect room(name.minX() - kNameBesideIcon, name.minY(), name.size.width + 2 * kNameBesideIcon, name.size.height);

@@ -21,6 +21,9 @@ class GameObject;
 /// than their outlines.
 constexpr float kNameUnderCaption = 4;
 constexpr float kNameBesideCaption = 2;
+/// How far a name keeps across from a caption on its line, one whose letters share more than half of the name's
+/// height: about the height of a name's letters, nearer than which a player reads the two as one line.
+constexpr float kNameOffACaptionsLine = 20;
 /// How far a name's box may reach into the picture of an icon of the HUD and still show. A square icon's picture is
 /// round, as the HUD's are: its box's corners are clear, but the middle of each side is painted to the edge.
 constexpr float kNameUnderIcon = 2;
@@ -36,7 +39,7 @@ struct HudCaption {
   engine::Rect area;
   bool icon = false;     ///< a picture rather than a text
   bool panel = false;    ///< a plate that fills its box, such as the hero's frame, rather than a button's picture
-  bool picture = false;  ///< a picture outside a button, which only a name that moves to a place beside keeps clear of
+  bool picture = false;  ///< a picture outside a button, as the way-finding button's ring
 };
 
 /// Whether a name in `name`, in the window, lies under `caption`.

@@ -23,6 +23,7 @@
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/OverheadNames.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
 #include "uilogic/widgets/NewPromptUI.h"
 
@@ -289,12 +290,27 @@ void expectTheTownsPeopleNamed() {
   for (engine::Node* node : allNodes(*MainUI::current())) {
     if (dynamic_cast<engine::MenuItem*>(node) && isOnScreen(*node)) buttons.push_back(node->getWorldBoundingBox());
   }
+  // The HUD's buttons and its pictures as large as one, as the way-finding button's ring: a name whose place over the
+  // head one of them takes, which would cut it, steps a little aside or is left out.
+  constexpr float kLargePicture = 40;
+  std::vector<engine::Rect> pictures = buttons;
+  for (engine::Node* node : allNodes(*MainUI::current())) {
+    const engine::Rect box = node->getWorldBoundingBox();
+    if (dynamic_cast<engine::Sprite*>(node) && isOnScreen(*node) && box.size.width >= kLargePicture &&
+        box.size.height >= kLargePicture && box.size.width < window.size.width / 2)
+      pictures.push_back(box);
+  }
   // A lesson's bubble over the place of a name, like a button there, leaves it no room near its owner's head; the name
   // is then left out rather than lifted far off its owner.
   std::vector<engine::Rect> bubbles;
   if (auto* tip = test::findByType<ForceGuidanceTips>(*MainUI::current()); tip && isOnScreen(*tip)) {
     bubbles.push_back(bubbleOf(*tip));
   }
+  // Someone else's name or figure over the place of a name, as the hero's in front, makes it rise, and near the HUD
+  // it may then find no room near its owner's head; it is left out rather than moved far aside.
+  const std::vector<engine::Rect> names = namesInWindow();
+  std::vector<engine::Rect> figures = figuresInWindow();
+  figures.push_back(Game::mMainRole->getFigureArea());
   for (GameObject* object : Game::mMainRole->getScene()->getObjsByType(ObjType::Npc)) {
     const auto* npc = static_cast<const NPC*>(object);
     const engine::Rect figure = npc->getFigureArea();
@@ -311,7 +327,16 @@ void expectTheTownsPeopleNamed() {
       const engine::Rect shared = bubble.intersection(namesPlace);
       return shared.size.width > 0 && shared.size.height > 0;
     });
-    if (!npc->mNameLabel || !npc->isVisible() || !inside || behindTheHud || underABubble) continue;
+    const bool underThePictures = std::ranges::any_of(pictures, [&](const engine::Rect& picture) {
+      const engine::Rect shared = picture.intersection(namesPlace);
+      return shared.size.width > 0 && shared.size.height > 0;
+    });
+    const bool underAnother =
+        underThePictures ||
+        std::ranges::any_of(names, [&](const engine::Rect& name) { return name.intersects(namesPlace); }) ||
+        std::ranges::any_of(figures,
+                            [&](const engine::Rect& other) { return other != figure && other.intersects(namesPlace); });
+    if (!npc->mNameLabel || !npc->isVisible() || !inside || behindTheHud || underABubble || underAnother) continue;
     EXPECT_TRUE(npc->mNameLabel->isVisible()) << "the name of " << npc->getName() << ", in the window, shows";
   }
 }
