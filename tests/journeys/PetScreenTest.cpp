@@ -505,6 +505,38 @@ TEST_F(Journey, PetScreenCheeringPlacesReadAsTheirRowsSay) {
   }
 }
 
+// In the cheering pets' chooser the chosen card's tick leaves its star badge in view, and what the pet would lend
+// reads as a list, in the wide window and the narrow one.
+TEST_F(Journey, PetScreenCheerChooserShowsTheChosenCardsStarsAndTheLentFiguresApart) {
+  addCharacter({.level = 5}, stockUp);
+  for (const engine::Size size : {engine::Size(1136, 640), engine::Size(960, 640)}) {
+    SCOPED_TRACE(size.width);
+    setWindowSize(size);
+    enterTown();
+    openPets(*this);
+    press(*this, "onMenuItemCheerPetsClicked");
+    choose(*this, "Empty");
+    choose(*this, "Storm Owl");
+    EXPECT_THAT(texts(), Contains(AllOf(HasSubstr("Attack+"), HasSubstr(", Hit+"))));
+    auto* chooser = test::findByType<PetChooseTableView>(screen());
+    ASSERT_NE(chooser, nullptr);
+    const engine::Node* owl = test::findByText(*chooser, "Storm Owl");
+    ASSERT_NE(owl, nullptr);
+    const engine::Node& card = *owl->getParent();
+    const engine::Node* tick = card.getChildByTag(1008);
+    const engine::Node* stars = card.getChildByTag(70000);
+    ASSERT_TRUE(tick && stars && tick->isVisible());
+    const engine::Rect tickBox = tick->getWorldBoundingBox();
+    for (const engine::Node* part : stars->getChildren()) {
+      if (!part->isVisible()) continue;
+      const engine::Rect both = tickBox.intersection(part->getWorldBoundingBox());
+      EXPECT_FALSE(both.size.width > 1 && both.size.height > 1) << "the tick covers the star badge";
+    }
+    EXPECT_FALSE(tickBox.intersects(owl->getWorldBoundingBox())) << "the tick covers the name";
+    stage().savePng(fmt::format("pets/cheer-chosen-{}.png", size.width));
+  }
+}
+
 // The figures that a pet lends as it goes into a cheering place rise clear of the rows of the places beside it, all the
 // way up, in the wide window and the narrow one.
 namespace {
