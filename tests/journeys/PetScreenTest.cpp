@@ -537,8 +537,9 @@ TEST_F(Journey, PetScreenCheerChooserShowsTheChosenCardsStarsAndTheLentFiguresAp
   }
 }
 
-// The figures that a pet lends as it goes into a cheering place rise clear of the rows of the places beside it, all the
-// way up, in the wide window and the narrow one.
+// The figures that a pet lends as it goes into a cheering place, and the hero's new battle force after them, rise clear
+// of the rows of the places beside them and inside the panels' borders, all the way up, in the wide window and the
+// narrow one.
 namespace {
 
 void expectTheCheeringFiguresClearOfTheRows(Journey& journey, engine::Size window) {
@@ -550,23 +551,30 @@ void expectTheCheeringFiguresClearOfTheRows(Journey& journey, engine::Size windo
   choose(journey, "Empty");
   choose(journey, "Storm Owl");
   choose(journey, "OK");
-  const auto figureShows = [&journey] {
-    return std::ranges::any_of(test::allNodes(journey.stage().scene()), [](engine::Node* node) {
+  // The lent figures rise first, and the hero's new battle force after them.
+  const auto risingShows = [&journey](const std::string& start) {
+    return std::ranges::any_of(test::allNodes(journey.stage().scene()), [&](engine::Node* node) {
       const auto* label = dynamic_cast<engine::Label*>(node);
-      if (!label || !label->getString().starts_with("Attack+") || !test::isOnScreen(*label)) return false;
+      if (!label || !label->getString().starts_with(start) || !test::isOnScreen(*label)) return false;
       // A rising line, not the place's own row, which reads the same.
       for (const engine::Node* layer = label->getParent(); layer; layer = layer->getParent())
         if (dynamic_cast<const WritingTips*>(layer)) return true;
       return false;
     });
   };
-  journey.waitUntil(figureShows, "the lent figures");
-  for (int frames = 0; figureShows() && frames < 600; frames += 10) {
+  journey.waitUntil([&] { return risingShows("Attack+"); }, "the lent figures");
+  bool forceSeen = false;
+  for (int frames = 0; frames < 600; frames += 10) {
+    const bool force = risingShows("Battle force+");
+    forceSeen = forceSeen || force;
+    if (forceSeen && !force) break;
     SCOPED_TRACE(fmt::format("{} frames into their rise", frames));
     EXPECT_THAT(test::textFitFindings(screen(), "PetMonsterUI", {}), IsEmpty());
     if (frames == 20) journey.stage().savePng(fmt::format("pets/cheer-figures-{}.png", window.width));
+    if (frames == 100) journey.stage().savePng(fmt::format("pets/cheer-force-{}.png", window.width));
     journey.stage().step(10);
   }
+  EXPECT_TRUE(forceSeen) << "the new battle force rose";
 }
 
 }  // namespace
