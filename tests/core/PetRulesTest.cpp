@@ -147,7 +147,7 @@ TEST_F(PetRules, ACheeringPetLendsTheShareOfItsStageBandCutToWholeNumbers) {
   PetMonsterUI::calcBatpropAddByCheerPet(bonus, owl, 1, text);
   EXPECT_EQ(bonus.getAtk(), 150);
   EXPECT_FLOAT_EQ(bonus.getHit(), 0.015f);
-  EXPECT_EQ(text, "Attack+150,Hit+0");
+  EXPECT_EQ(text, "Attack+150, Hit+0");
 
   BattleProp none;
   PetMonsterUI::calcBatpropAddByCheerPet(none, owl, 9, text);

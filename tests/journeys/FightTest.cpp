@@ -401,6 +401,30 @@ TEST_F(Journey, CopyChooserSaysWhyALockedCopyIsClosed) {
   EXPECT_NE(uiMgr().find<LevelChooseDialog>(), nullptr) << "the chooser stays";
 }
 
+// The open copies' names of one row of the chooser are set in one type, the one in which the longest fits its cell,
+// in the wide window and the narrow one.
+void expectTheCopiesOfARowNamedAlike(Journey& journey, engine::Size window) {
+  journey.setWindowSize(window);
+  journey.addCharacter({.level = 3}, [](practice::Character& character) { character.saved["lastCopy"] = kWoods; });
+  journey.enterTown();
+  hero().walkTo({1832, 215}, 0, "run");
+  journey.waitForText("Whispering Woods");
+  auto* chooser = uiMgr().find<LevelChooseDialog>();
+  ASSERT_NE(chooser, nullptr);
+  const auto* woods = dynamic_cast<engine::Label*>(test::findByText(*chooser, "Whispering Woods"));
+  const auto* ogres = dynamic_cast<engine::Label*>(test::findByText(*chooser, "Ogre Hollow"));
+  ASSERT_TRUE(woods && ogres);
+  EXPECT_NEAR(woods->getWorldPosition().y, ogres->getWorldPosition().y, 1) << "one row";
+  EXPECT_EQ(woods->getContentSize().height, ogres->getContentSize().height) << "one type for the row";
+  EXPECT_THAT(test::textFitFindings(*chooser, "LevelChooseDialog", {}), IsEmpty());
+}
+
+TEST_F(Journey, CopyChooserNamesTheCopiesOfARowInOneType) { expectTheCopiesOfARowNamedAlike(*this, {1136, 640}); }
+
+TEST_F(Journey, CopyChooserNamesTheCopiesOfARowInOneTypeInANarrowWindow) {
+  expectTheCopiesOfARowNamedAlike(*this, {960, 640});
+}
+
 TEST_F(Journey, CopyLostLeadsHomeEmptyHanded) {
   std::vector<int> entered;  // scene types, as the game tells them
   const auto entering =

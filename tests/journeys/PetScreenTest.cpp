@@ -528,8 +528,41 @@ TEST_F(Journey, PetScreenCheeringPlacesReadAsTheirRowsSay) {
   }
 }
 
-// The figures that a pet lends as it goes into a cheering place rise clear of the rows of the places beside it, all the
-// way up, in the wide window and the narrow one.
+// In the cheering pets' chooser the chosen card's tick leaves its star badge in view, and what the pet would lend
+// reads as a list, in the wide window and the narrow one.
+TEST_F(Journey, PetScreenCheerChooserShowsTheChosenCardsStarsAndTheLentFiguresApart) {
+  addCharacter({.level = 5}, stockUp);
+  for (const engine::Size size : {engine::Size(1136, 640), engine::Size(960, 640)}) {
+    SCOPED_TRACE(size.width);
+    setWindowSize(size);
+    enterTown();
+    openPets(*this);
+    press(*this, "onMenuItemCheerPetsClicked");
+    choose(*this, "Empty");
+    choose(*this, "Storm Owl");
+    EXPECT_THAT(texts(), Contains(AllOf(HasSubstr("Attack+"), HasSubstr(", Hit+"))));
+    auto* chooser = test::findByType<PetChooseTableView>(screen());
+    ASSERT_NE(chooser, nullptr);
+    const engine::Node* owl = test::findByText(*chooser, "Storm Owl");
+    ASSERT_NE(owl, nullptr);
+    const engine::Node& card = *owl->getParent();
+    const engine::Node* tick = card.getChildByTag(1008);
+    const engine::Node* stars = card.getChildByTag(70000);
+    ASSERT_TRUE(tick && stars && tick->isVisible());
+    const engine::Rect tickBox = tick->getWorldBoundingBox();
+    for (const engine::Node* part : stars->getChildren()) {
+      if (!part->isVisible()) continue;
+      const engine::Rect both = tickBox.intersection(part->getWorldBoundingBox());
+      EXPECT_FALSE(both.size.width > 1 && both.size.height > 1) << "the tick covers the star badge";
+    }
+    EXPECT_FALSE(tickBox.intersects(owl->getWorldBoundingBox())) << "the tick covers the name";
+    stage().savePng(fmt::format("pets/cheer-chosen-{}.png", size.width));
+  }
+}
+
+// The figures that a pet lends as it goes into a cheering place, and the hero's new battle force after them, rise clear
+// of the rows of the places beside them and inside the panels' borders, all the way up, in the wide window and the
+// narrow one.
 namespace {
 
 void expectTheCheeringFiguresClearOfTheRows(Journey& journey, engine::Size window) {
@@ -541,23 +574,30 @@ void expectTheCheeringFiguresClearOfTheRows(Journey& journey, engine::Size windo
   choose(journey, "Empty");
   choose(journey, "Storm Owl");
   choose(journey, "OK");
-  const auto figureShows = [&journey] {
-    return std::ranges::any_of(test::allNodes(journey.stage().scene()), [](engine::Node* node) {
+  // The lent figures rise first, and the hero's new battle force after them.
+  const auto risingShows = [&journey](const std::string& start) {
+    return std::ranges::any_of(test::allNodes(journey.stage().scene()), [&](engine::Node* node) {
       const auto* label = dynamic_cast<engine::Label*>(node);
-      if (!label || !label->getString().starts_with("Attack+") || !test::isOnScreen(*label)) return false;
+      if (!label || !label->getString().starts_with(start) || !test::isOnScreen(*label)) return false;
       // A rising line, not the place's own row, which reads the same.
       for (const engine::Node* layer = label->getParent(); layer; layer = layer->getParent())
         if (dynamic_cast<const WritingTips*>(layer)) return true;
       return false;
     });
   };
-  journey.waitUntil(figureShows, "the lent figures");
-  for (int frames = 0; figureShows() && frames < 600; frames += 10) {
+  journey.waitUntil([&] { return risingShows("Attack+"); }, "the lent figures");
+  bool forceSeen = false;
+  for (int frames = 0; frames < 600; frames += 10) {
+    const bool force = risingShows("Battle force+");
+    forceSeen = forceSeen || force;
+    if (forceSeen && !force) break;
     SCOPED_TRACE(fmt::format("{} frames into their rise", frames));
     EXPECT_THAT(test::textFitFindings(screen(), "PetMonsterUI", {}), IsEmpty());
     if (frames == 20) journey.stage().savePng(fmt::format("pets/cheer-figures-{}.png", window.width));
+    if (frames == 100) journey.stage().savePng(fmt::format("pets/cheer-force-{}.png", window.width));
     journey.stage().step(10);
   }
+  EXPECT_TRUE(forceSeen) << "the new battle force rose";
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
 
 #include "config/world/SceneCfg.h"
 #include "core/World.h"
@@ -32,7 +35,9 @@ constexpr int kColumns = 4;
 constexpr float kRowStep = 213.2f;
 constexpr float kPictureScale = 0.6f;
 constexpr int kTextDepth = 10;
-constexpr float kNameWidth = 148;     // inside the gilt of the cell's frame, which long names in wide letters overrun
+constexpr float kNameWidth = 148;  // inside the gilt of the cell's frame, which long names in wide letters overrun
+constexpr float kNameFont = 22;
+constexpr float kSmallestNameFont = 10;
 constexpr float kCaptionWidth = 140;  // on the button
 constexpr float kStampTurn = -38;
 // Aslant, the stamp keeps to the copy's picture, clear of the name below it.
@@ -54,6 +59,22 @@ bool isCleared(SceneType kind, int copyId) {
 /// Whether a team copy was fought today, which carries the cleared stamp until the day's reset.
 bool isTeamCopyFought(SceneType kind, int copyId) { return kind == SceneType::HireCopy && waitsForReset(kind, copyId); }
 
+/// The names of one row of cells read as one line: all in the type in which the widest fits the cell.
+void fitAlike(const std::vector<Label*>& names) {
+  float size = kNameFont;
+  for (bool fits = false; !fits;) {
+    float widest = 0;
+    for (Label* name : names) {
+      name->setMaxWidth(0);
+      name->setFontSize(size);
+      widest = std::max(widest, name->getContentSize().width);
+    }
+    fits = widest <= kNameWidth || size <= kSmallestNameFont;
+    if (!fits) size = std::max(kSmallestNameFont, std::min(size - 1, std::floor(size * kNameWidth / widest)));
+  }
+  for (Label* name : names) name->setMaxWidth(kNameWidth);
+}
+
 }  // namespace
 
 ZORQ_LAYOUT_CLASS(LevelChooseContainer);
@@ -70,13 +91,14 @@ void LevelChooseContainer::createControl(const std::vector<int>& open, const std
   mPageCount = std::clamp((cellCount + kCellsPerPage - 1) / kCellsPerPage, 1, kPages);
   setContentSize({pageWidth * static_cast<float>(mPageCount), getContentSize().height});
   const Size size = getContentSize();
+  std::map<int, std::vector<Label*>> rows;  // the open cells' names, by row
   for (int cell = 0; cell < cellCount; ++cell) {
     const Point centre(
         220.0f * static_cast<float>(cell % kColumns) + 110 + static_cast<float>(cell / kCellsPerPage) * pageWidth,
         0.8f * size.height - kRowStep * static_cast<float>(cell / kColumns % 2));
     addSlice(*this, "CommonToolTip_BG.png", {180, 150}, centre);
     if (cell < std::ssize(open)) {
-      addOpenCell(*SceneCfg::getCfg(open[cell]), centre);
+      rows[cell / kColumns].push_back(&addOpenCell(*SceneCfg::getCfg(open[cell]), centre));
       const auto row = static_cast<float>(cell / kColumns % 2);
       createMakeprintInfor(chooser().mCopyKind, open[cell], centre + kStampLift,
                            {centre.x, 0.8f * size.height - kRowStep * row - 100});
@@ -84,6 +106,7 @@ void LevelChooseContainer::createControl(const std::vector<int>& open, const std
       addLockedCell(SceneCfg::getCfg(itemAt(locked, cell - std::ssize(open))), centre);
     }
   }
+  for (const auto& [row, names] : rows) fitAlike(names);
 
   NineSlice& overlay = addSlice(*this, "gray_for_dieing.png", {175, 145}, kParkingPlace);
   overlay.setColor(color::kBlack);
@@ -92,7 +115,7 @@ void LevelChooseContainer::createControl(const std::vector<int>& open, const std
   overlay.setDepth(100);
 }
 
-void LevelChooseContainer::addOpenCell(const SceneCfgDef& copy, Point centre) {
+Label& LevelChooseContainer::addOpenCell(const SceneCfgDef& copy, Point centre) {
   CItemButton* picture = CItemButton::createBySprite(copy.copyIcon);
   picture->setPosition(centre);
   picture->setScale(kPictureScale);
@@ -105,7 +128,7 @@ void LevelChooseContainer::addOpenCell(const SceneCfgDef& copy, Point centre) {
   addChild(picture, 0, copy.getSceneID());
 
   const float height = getContentSize().height;
-  Label& name = outline(addLabel(*this, copy.name, 22, centre - Point(0, 0.1f * height), {255, 169, 0}));
+  Label& name = outline(addLabel(*this, copy.name, kNameFont, centre - Point(0, 0.1f * height), {255, 169, 0}));
   name.setDepth(kTextDepth);
   name.setMaxWidth(kNameWidth);
 
@@ -123,6 +146,7 @@ void LevelChooseContainer::addOpenCell(const SceneCfgDef& copy, Point centre) {
     stamp.setTag(copy.getSceneID() + kClearedStamp);
     stamp.setDepth(kTextDepth);
   }
+  return name;
 }
 
 void LevelChooseContainer::createMakeprintInfor(SceneType kind, int copyId, Point stampPosition, Point buttonPosition) {

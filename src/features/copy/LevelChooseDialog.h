@@ -37,7 +37,7 @@ class LevelChooseContainer : public UILayer {
 
  private:
   LevelChooseDialog& chooser() const;
-  void addOpenCell(const SceneCfgDef& copy, engine::Point centre);
+  engine::Label& addOpenCell(const SceneCfgDef& copy, engine::Point centre);
   void addLockedCell(const SceneCfgDef* copy, engine::Point centre);
   void addLockedButton(const SceneCfgDef& copy, engine::Point centre);
   /// Says why the copy is closed: the hero's level, or a copy before it still to win.

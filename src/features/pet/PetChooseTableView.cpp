@@ -262,7 +262,8 @@ TableViewCell* PetChooseTableView::tableCellAtIndex(TableView* table, int index)
     info.setTag(kInfo);
     info.setMaxWidth(kNameWidth);  // "Battle force +66" keeps to the card
     addSlice(*cell, "StarUp_Selected.png", {180, 200}, kCentre, kChosenFrame);
-    addSprite(*cell, "PetUI_PetSelected.png", {40, 178}).setTag(kChosenTick);  // clear of the name below
+    // Beside the head, clear of the star badge above it and of the name below.
+    addSprite(*cell, "PetUI_PetSelected.png", {34, 95}).setTag(kChosenTick);
     Sprite& badgeFrame = addSprite(*cell, "ArenaUI_TextFrame.png", {40, 130});
     badgeFrame.setTag(kBadgeFrame);
     badgeFrame.setScaleX(0.5f);

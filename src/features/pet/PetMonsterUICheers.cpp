@@ -111,7 +111,7 @@ int PetMonsterUI::calcBatpropAddByCheerPet(BattleProp& bonus, const PetMonster* 
     for (const PetAssistAddPropDef& lent : row->addPropDefVec) {
       const double shown = lend(bonus, *pet, lent.prop, share);
       summary = summary.empty() ? Utils::makeStr("%s+%0.0f", lent.name, shown)
-                                : Utils::makeStr("%s,%s+%0.0f", summary, lent.name, shown);
+                                : Utils::makeStr("%s, %s+%0.0f", summary, lent.name, shown);
     }
   }
   text = summary;
