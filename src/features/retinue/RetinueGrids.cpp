@@ -104,7 +104,8 @@ void CollectRetinueContainer::createControl() {
       cover->setColor(color::kBlack);
       cover->setOpacity(kCoverOpacity);
       slot.addChild(cover, 9);
-      addLabel(slot, localText(kTextOpensAt, row.openLvl), 22, {}, kLocked).setDepth(10);
+      // The outline keeps the red note readable over the darkened scene.
+      outline(addLabel(slot, localText(kTextOpensAt, row.openLvl), 22, {}, kLocked)).setDepth(10);
     }
   }
   addShade(*this, {810, 350});
