@@ -91,7 +91,7 @@ const std::vector<std::string> kPlayersNames = {"龍騎士", "東方"};
 const std::set<std::string, std::less<>> kCutTextsToMend = {};
 
 /// What the text-fit check looks at beyond a screen's own texts: all that it knows, and under a HUD its scene's names.
-const test::TextFitKinds kTextFitKinds{.frames = true, .bubbles = true};
+const test::TextFitKinds kTextFitKinds{.frames = true, .contrast = true, .bubbles = true};
 
 /// The longest name that a hero may have: six characters of three bytes, as many as the name box takes.
 constexpr const char* kLongestName = "龍騎士龍騎士";

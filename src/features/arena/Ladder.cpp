@@ -132,7 +132,8 @@ void addCard(Node& parent, int position, const LadderCard& opponent, MenuHandler
   const std::string name = playertext::asText(opponent.name, playertext::kMostNameCharacters);
   addLabel(card, name, 22, {0, -39}).setMaxWidth(kCardSize.width - 10);
   addSprite(card, "Activity_TitleBG.png", kRankPlace).setScale(kRankRibbonScale.x, kRankRibbonScale.y);
-  addLabel(card, rankText(opponent.rank, "No.{}"), 20, kRankPlace, kRankOrange);
+  // The outline keeps the orange rank readable on its orange ribbon.
+  outline(addLabel(card, rankText(opponent.rank, "No.{}"), 20, kRankPlace, kRankOrange));
   addSlice(card, "MainUI_fightpoint.png", kForceBand, {0, -66});
   addLabel(card, std::to_string(opponent.battleForce), 18, {0, -66});
   addSprite(card, "MainUI_PlayerFrame_Level.png", kPortraitPlace + kLevelOffset);

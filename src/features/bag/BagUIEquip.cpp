@@ -540,7 +540,13 @@ void BagUI::showVolley(bool strengthening) {
     const Color titleColor = !reached ? kDimmed : strengthening ? color::kGreen : UIMgr::getColorfromInI(index + 1);
     Label& title =
         addLabel(panel, parts.empty() ? std::string() : parts[0], 22, {-w / 2 + 40, y}, titleColor, {0, 0.5f});
-    addLabel(panel, parts.size() > 1 ? parts[1] : std::string(), 22, {-w / 2 + 40 + title.getContentSize().width, y},
-             reached ? color::kWhite : kDimmed, {0, 0.5f});
+    Label& bonus =
+        addLabel(panel, parts.size() > 1 ? parts[1] : std::string(), 22,
+                 {-w / 2 + 40 + title.getContentSize().width, y}, reached ? color::kWhite : kDimmed, {0, 0.5f});
+    // A grey edge keeps a dark line not yet reached readable on the dark panel, and still plainly dimmed.
+    if (!reached) {
+      outline(title, kGrey);
+      outline(bonus, kGrey);
+    }
   }
 }

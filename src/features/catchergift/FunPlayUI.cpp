@@ -157,7 +157,8 @@ void FunPlayUI::createContainerContent(ScrollViewBase* view, engine::Node* cell,
     const CatcherCopyCfgDef& copy = *rows[static_cast<std::size_t>(index)];
     addSlice(base, "ZodiacLableFrameblue_huge.png", {224, 222}, {125, 240});
     addSprite(base, copy.icon, {125, 240}).setScale(0.8f);
-    addLabel(base, copy.sceneTitle, 24, {125, 380}, kTitleColour);
+    // The outline keeps the orange title readable on the card's orange frame.
+    outline(addLabel(base, copy.sceneTitle, 24, {125, 380}, kTitleColour));
     addSlice(base, "BGFrame_for_TicketUI.png", {220, 80}, {125, 70});
     addLabel(base, strFormat("%s:%d", localText(kTextOpenLevel), copy.openLvl), 22, {120, 88}, kLineColour);
     const DataItemDef ticket = ticketOf(copy);

@@ -513,7 +513,8 @@ void ZodiacList::createContent(Node& card, const ZodiacInfo& zodiac) {
   right.setAnchorPoint({1, 0.5f});
   right.setFlipX(true);
   addLabel(card, zodiac.name, 24, {3, 3}, {255, 146, 0});
-  Label& desc = addLabel(card, zodiac.desc, 20, {4.1f, -50}, {126, 73, 2}, {0.5f, 1});
+  // A light outline keeps the brown description readable on the card's orange frame.
+  Label& desc = outline(addLabel(card, zodiac.desc, 20, {4.1f, -50}, {126, 73, 2}, {0.5f, 1}), {255, 241, 207});
   desc.setDimensions({225, 90});
   auto* reset = make<MenuItem>("Common_RedBtn.png", "Common_RedBtn_Clicked.png", "CommonBtn-Disabled.png");
   reset->setTag(kResetButton);

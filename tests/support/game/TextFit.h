@@ -23,8 +23,8 @@ struct TextFitKinds {
   bool art = true;      ///< a text over the drawing of a picture that is not its frame, or under one
   bool tabs = true;     ///< a tab out of the line of its row or column
   bool frames = true;   ///< a text in its frame's gilt, a plate over its panel's, a title off its ribbon, or over it
-  /// A text whose colour stands too little from its ground, without an outline: asked by the screens that were made
-  /// readable so, until every screen is.
+  /// A text whose colour stands too little from its ground, without an outline: asked by the sweep of every screen and
+  /// by the journeys that want it.
   bool contrast = false;
   /// A guidance bubble across the border of a panel, with TextFitKinds::frames: asked by the sweep and by each step of
   /// a lesson, where a bubble finds a free place.
