@@ -1194,7 +1194,7 @@ TEST_F(Journey, TownKeepsEachNameOffTheHeadOfAnotherInFrontOrBehind) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     enterTown();
-    Role& wren = wrenStandingStill(*this);
+    Role& wren = test::standingStill(*this, "Wren");
     NPC& elder = *test::npcOf(kElder);
     elder.setPosition(hero().getPosition() + Point(160, 40));  // in the open street
     hero().setPosition(hero().getPosition() + Point(-200, -60));
