@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <vector>
 
 #include "app/game/Game.h"
 #include "config/pve/WakeBossCfg.h"
@@ -186,6 +188,23 @@ TEST_P(WakeBossEnd, FallenBossReadsNoneTellsTheWakeAwardAndTakesNoMoreBlows) {
     ASSERT_NE(label, nullptr) << title;
     EXPECT_FALSE(trophy->getWorldBoundingBox().intersects(label->getWorldBoundingBox()))
         << "the ranking's button lies on " << title;
+  }
+  // Each row of the ranking reads as its columns: the rank, the server, the name and the damage stand apart.
+  for (const char* server : {"Rank", "Ember Vale", "Frost Reach"}) {
+    const engine::Node* cell = test::findByText(hud, server);
+    ASSERT_NE(cell, nullptr) << server;
+    std::vector<engine::Rect> line;
+    for (engine::Node* node : test::allNodes(hud)) {
+      const auto* label = dynamic_cast<const engine::Label*>(node);
+      if (!label || label->getString().empty() || !test::isOnScreen(*node)) continue;
+      const engine::Rect box = node->getWorldBoundingBox();
+      if (std::abs(box.center().y - cell->getWorldBoundingBox().center().y) < 4) line.push_back(box);
+    }
+    std::ranges::sort(line, {}, [](const engine::Rect& box) { return box.minX(); });
+    for (std::size_t i = 1; i < line.size(); ++i) {
+      EXPECT_GE(line[i].minX() - line[i - 1].maxX(), 16)
+          << "on the line of " << server << ": " << PrintToString(line[i - 1]) << " and " << PrintToString(line[i]);
+    }
   }
   stage().savePng(fmt::format("wakeboss/hall-{}.png", GetParam().width));
 
