@@ -148,9 +148,11 @@ void WorldBossResultUI::onEnter() {
 // The fight's ranking, on the battle HUD's left, tells the player his damage, his place and his bonus: the panel moves
 // right, as far as the window lets it, so that the ranking stays to be read beside it.
 void WorldBossResultUI::standBesideTheRanking() {
-  const FightingUI* hud = FightingUI::current();
+  FightingUI* hud = FightingUI::current();
   const std::optional<Rect> ranking = hud ? hud->infoInWindow() : std::nullopt;
   if (!ranking) return;
+  // The ranking is final: its fold button has nothing left to do, and the window may leave the panel no room beside it.
+  hud->putAwayTheInfosButtons();
   Node& panel = node(kPanel);
   std::optional<Rect> frame;
   for (const Node* part : panel.getChildren()) {
