@@ -191,25 +191,26 @@ void FightingUI::showWorldBossSort(const std::vector<obj_hurts>& rows, std::int6
 void FightingUI::showWakeBossSortInFightUI(const std::vector<obj_wake_boss_role>& rows, const obj_wake_boss_role& own) {
   clearInfo();
   constexpr float kTitles = -205;
-  // The server's column starts a clear gap after the ranks, whose titles and figures are centred on theirs; a long
-  // server's or player's name shrinks rather than meet the next column.
+  // Each title stands over the middle of its column, and the columns keep a clear gap between them: a long server's
+  // or player's name shrinks rather than meet the next column.
   constexpr float kRankColumn = 50;
-  constexpr float kServerColumn = 96;
+  constexpr float kServerColumn = 150;
   constexpr float kServerWidth = 116;
   constexpr float kNameColumn = 272;
   constexpr float kPlayerWidth = 96;
   constexpr float kDamageColumn = 365;
-  addInfoLine(localText(kTextRank), {kRankColumn, kTitles}, color::kWhite, kTextSize, anchor::kCenter);
-  addInfoLine(localText(kTextServer), {kServerColumn, kTitles}, color::kWhite, kTextSize, kLeftMiddle);
-  addInfoLine(localText(kTextName), {kNameColumn, kTitles}, color::kWhite, kTextSize, anchor::kCenter);
-  addInfoLine(localText(kTextWakeDamage), {kDamageColumn, kTitles}, color::kWhite, kTextSize, anchor::kCenter);
+  const float columns[] = {kRankColumn, kServerColumn, kNameColumn, kDamageColumn};
+  const int titles[] = {kTextRank, kTextServer, kTextName, kTextWakeDamage};
+  for (int i = 0; i < 4; ++i) {
+    addInfoLine(localText(titles[i]), {columns[i], kTitles}, color::kWhite, kTextSize, anchor::kCenter);
+  }
   int i = 0;
   for (const obj_wake_boss_role& row : rows) {
     if (i == kWakeRowsShown) break;
     ++i;
     const float y = -230 - 25 * static_cast<float>(i - 1);
     addInfoLine(std::to_string(i), {kRankColumn, y}, color::kWhite, 19, anchor::kCenter);
-    addInfoLine(row.serverName, {kServerColumn, y}, color::kWhite, 19, kLeftMiddle).setMaxWidth(kServerWidth);
+    addInfoLine(row.serverName, {kServerColumn, y}, color::kWhite, 19, anchor::kCenter).setMaxWidth(kServerWidth);
     addInfoLine(row.name, {kNameColumn, y}, color::kWhite, 19, anchor::kCenter).setMaxWidth(kPlayerWidth);
     addInfoLine(showNum(row.damage), {kDamageColumn, y}, color::kWhite, 19, anchor::kCenter);
   }
