@@ -626,6 +626,32 @@ TEST_F(GrowthJourney, GrowthConstellationSignsControlsStandInsideTheWindow) {
   }
 }
 
+// "The star is lit!" rises inside the window, clear of its title's ribbon, of the border and of the line between the
+// sign's two panels, all the way up, in either window.
+TEST_F(GrowthJourney, GrowthConstellationLitStarsTipRisesClearOfTheWindowsBorders) {
+  addCharacter({.level = 15}, [](practice::Character& character) {
+    seasoned(character);
+    character.saved["constellations"]["points"] = 2000;
+  });
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(window.width);
+    setWindowSize(window);
+    enterTown();
+    openFromHud(*this, "onMenuItemStarUPClicked");
+    ASSERT_NE(uiMgr().find<StarUI>(), nullptr);
+    waitUntil([&] { return uiMgr().find<StarUI>()->listView() != nullptr; }, "the list");
+    press(*this, "onDescTouchUpInsideClicked", 8001);
+    press(*this, "onMenuItemStarClicked");
+    ASSERT_NE(test::findByText(stage().scene(), "The star is lit!"), nullptr);
+    for (int frame = 0; frame < 60; frame += 10) {
+      EXPECT_THAT(test::textFitFindings(*uiMgr().find<StarUI>(), "StarUI", {}), IsEmpty()) << frame << " frames up";
+      stage().step(10);
+    }
+    stage().savePng(fmt::format("growth-constellation-lit-{}.png", window.width));
+    press(*this, "onMenuItemCloseClicked");
+  }
+}
+
 TEST_F(GrowthJourney, GrowthEnchantAtRandomThenHeldUpThreeStepsInOneRequest) {
   addCharacter({.level = 15}, [](practice::Character& character) {
     seasoned(character);
