@@ -641,8 +641,12 @@ TEST_F(GrowthJourney, GrowthConstellationLitStarsTipRisesClearOfTheWindowsBorder
     ASSERT_NE(uiMgr().find<StarUI>(), nullptr);
     waitUntil([&] { return uiMgr().find<StarUI>()->listView() != nullptr; }, "the list");
     press(*this, "onDescTouchUpInsideClicked", 8001);
-    press(*this, "onMenuItemStarClicked");
-    ASSERT_NE(test::findByText(stage().scene(), "The star is lit!"), nullptr);
+    bool lit = false;  // a star after the first lights by chance
+    for (int tries = 0; tries < 20 && !lit; ++tries) {
+      press(*this, "onMenuItemStarClicked");
+      lit = test::findByText(stage().scene(), "The star is lit!") != nullptr;
+    }
+    ASSERT_TRUE(lit);
     for (int frame = 0; frame < 60; frame += 10) {
       EXPECT_THAT(test::textFitFindings(*uiMgr().find<StarUI>(), "StarUI", {}), IsEmpty()) << frame << " frames up";
       stage().step(10);
