@@ -28,6 +28,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/widgets/CItemButton.h"
+#include "uilogic/widgets/FightCues.h"
 #include "uilogic/widgets/PageSnap.h"
 
 using namespace engine;
@@ -142,7 +143,8 @@ void WorldBossResultUI::onEnter() {
   // The test tool's statue and hall-of-fame runs leave for town at once and go on, or stop after a loss.
   bool leave = false;
   events::publish(TestToolActivityResult{mStatueWin, &leave});
-  if (leave) close();
+  if (leave) return close();
+  stopFightControls();
 }
 
 // The fight's ranking, on the battle HUD's left, tells the player his damage, his place and his bonus: the panel moves
