@@ -35,17 +35,28 @@ Session* playerOf(PracticeServer& server, int characterId) {
   return nullptr;
 }
 
+/// When the character was last entered, in the account's own count of entries; 0 for never.
+int playedTurn(const Character& character) { return character.saved["characters"]["played"].asInt(); }
+
 void listCharacters(Session& session, const req_getroles&) {
   const std::time_t now = Clock::now();
   auto& characters = session.server().store().characters;
   std::erase_if(characters,
                 [now](const auto& entry) { return entry.second.deleteAt != 0 && entry.second.deleteAt <= now; });
 
-  ack_getroles answer;
+  // The list stands in descending order of its key: the character played last first, then those never played,
+  // newest first.
+  std::vector<const Character*> owned;
   for (const auto& [id, character] : characters) {
-    if (character.account != session.account) continue;
+    if (character.account == session.account) owned.push_back(&character);
+  }
+  std::ranges::sort(owned, {}, [](const Character* character) { return std::pair(playedTurn(*character), character->id); });
+  ack_getroles answer;
+  for (std::size_t place = 0; place < owned.size(); ++place) {
+    const Character& character = *owned[place];
     obj_role& role = answer.roles.emplace_back();
-    role.roleId = role.listKey = id;
+    role.roleId = character.id;
+    role.listKey = static_cast<int>(place) + 1;
     role.templateId = character.roleType;
     role.level = character.level;
     role.name = character.name;
@@ -107,6 +118,12 @@ void selectCharacter(Session& session, const req_select_role& request) {
     earlier->leave();
     earlier->disconnect();
   }
+
+  int turn = 0;
+  for (const auto& [id, other] : session.server().store().characters) {
+    if (other.account == session.account) turn = std::max(turn, playedTurn(other));
+  }
+  character->saved["characters"]["played"] = turn + 1;
 
   ack_select_role answer;
   answer.roleId = character->id;
