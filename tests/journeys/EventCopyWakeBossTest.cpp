@@ -8,6 +8,7 @@
 #include <cctype>
 
 #include "app/game/Game.h"
+#include "common/Settings.h"
 #include "config/pve/WakeBossCfg.h"
 #include "config/role/ItemCfg.h"
 #include "config/world/MonsterCfg.h"
@@ -207,6 +208,13 @@ TEST_P(WakeBossEnd, FallenBossReadsNoneTellsTheWakeAwardAndTakesNoMoreBlows) {
     })) << row->ReadStr("name");
   }
   EXPECT_THAT(test::textFitFindings(*rankPanel(), "WakeBossRankUI", {}), IsEmpty());
+  // The hero's own row names his server as the login did.
+  const std::string realm = Settings::getLastServerInfo().name;
+  ASSERT_FALSE(realm.empty());
+  const auto own = std::ranges::find(wakeBoss().KillRankList, std::string("Aldelle"), &obj_wake_boss_role::name);
+  ASSERT_NE(own, wakeBoss().KillRankList.end());
+  EXPECT_EQ(own->serverName, realm);
+  EXPECT_NE(test::findByText(*rankPanel(), realm), nullptr) << "the ranking names " << realm;
   stage().savePng(fmt::format("wakeboss/fallen-{}.png", GetParam().width));
 
   stage().run(1);  // the last blow's swing ends
