@@ -35,8 +35,18 @@ Session* playerOf(PracticeServer& server, int characterId) {
   return nullptr;
 }
 
-/// When the character was last entered, in the account's own count of entries; 0 for never.
+/// When the character was last created or entered, in the account's own count of those; 0 for never (a save from
+/// before the count).
 int playedTurn(const Character& character) { return character.saved["characters"]["played"].asInt(); }
+
+/// The character is now the account's last played.
+void markPlayed(const Store& store, Character& character) {
+  int turn = 0;
+  for (const auto& [id, other] : store.characters) {
+    if (other.account == character.account) turn = std::max(turn, playedTurn(other));
+  }
+  character.saved["characters"]["played"] = turn + 1;
+}
 
 void listCharacters(Session& session, const req_getroles&) {
   const std::time_t now = Clock::now();
@@ -44,8 +54,7 @@ void listCharacters(Session& session, const req_getroles&) {
   std::erase_if(characters,
                 [now](const auto& entry) { return entry.second.deleteAt != 0 && entry.second.deleteAt <= now; });
 
-  // The list stands in descending order of its key: the character played last first, then those never played,
-  // newest first.
+  // The list stands in descending order of its key: the character created or played last first.
   std::vector<const Character*> owned;
   for (const auto& [id, character] : characters) {
     if (character.account == session.account) owned.push_back(&character);
@@ -119,11 +128,7 @@ void selectCharacter(Session& session, const req_select_role& request) {
     earlier->disconnect();
   }
 
-  int turn = 0;
-  for (const auto& [id, other] : session.server().store().characters) {
-    if (other.account == session.account) turn = std::max(turn, playedTurn(other));
-  }
-  character->saved["characters"]["played"] = turn + 1;
+  markPlayed(session.server().store(), *character);
 
   ack_select_role answer;
   answer.roleId = character->id;
@@ -172,6 +177,7 @@ Character& addNewCharacter(PracticeServer& server, const std::string& account, c
       .energy = 100,
   });
   for (const auto& hook : server.routes().onCreate) hook(character);
+  markPlayed(server.store(), character);
   prepareNewHero(server, character);
   return character;
 }
