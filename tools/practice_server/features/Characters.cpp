@@ -59,7 +59,8 @@ void listCharacters(Session& session, const req_getroles&) {
   for (const auto& [id, character] : characters) {
     if (character.account == session.account) owned.push_back(&character);
   }
-  std::ranges::sort(owned, {}, [](const Character* character) { return std::pair(playedTurn(*character), character->id); });
+  std::ranges::sort(owned, {},
+                    [](const Character* character) { return std::pair(playedTurn(*character), character->id); });
   ack_getroles answer;
   for (std::size_t place = 0; place < owned.size(); ++place) {
     const Character& character = *owned[place];
