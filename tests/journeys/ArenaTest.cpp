@@ -614,6 +614,27 @@ TEST_P(ArenaAtSize, ArenaFightersNamesStayInTheWindowAndOffTheSkillButtons) {
   EXPECT_EQ(faults, 0) << first;
 }
 
+// Keys pressed under the victory walk the hero no more and cast nothing, as taps there cannot.
+TEST_P(ArenaAtSize, ArenaVictoryTakesNoMoreStepsOrSkillsUnderItsCard) {
+  setWindowSize(GetParam());
+  addCharacter({.name = "Robin", .level = 30});
+  enterTown();
+  openLadder(*this);
+  press(*this, "onMenuItemRoleClicked", 1);
+  waitUntil(inArena, "the arena's fight");
+  test::fightUntil(*this, [] { return uiMgr().find<ArenaResultUI>() != nullptr; });
+  stage().run(1);  // the last blow's swing ends
+  const engine::Point place = Game::mMainRole->getPosition();
+  std::vector<CDButton*> ready;
+  for (engine::Node* node : test::allNodes(*FightingUI::current())) {
+    if (auto* button = dynamic_cast<CDButton*>(node); button && button->isReady()) ready.push_back(button);
+  }
+  ASSERT_FALSE(ready.empty()) << "a skill to cast";
+  test::goOnAtTheKeys(*this);
+  EXPECT_EQ(Game::mMainRole->getPosition(), place) << "the hero walked on under the victory";
+  for (const CDButton* button : ready) EXPECT_TRUE(button->isReady()) << "a skill cast under the victory";
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, ArenaAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
                          [](const TestParamInfo<engine::Size>& info) {
                            return "At" + std::to_string(static_cast<int>(info.param.width));

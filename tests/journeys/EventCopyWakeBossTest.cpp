@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <vector>
 
 #include "app/game/Game.h"
+#include "common/Settings.h"
 #include "config/pve/WakeBossCfg.h"
 #include "config/role/ItemCfg.h"
 #include "config/world/MonsterCfg.h"
@@ -203,6 +206,23 @@ TEST_P(WakeBossEnd, FallenBossReadsNoneTellsTheWakeAwardAndTakesNoMoreBlows) {
     EXPECT_FALSE(trophy->getWorldBoundingBox().intersects(label->getWorldBoundingBox()))
         << "the ranking's button lies on " << title;
   }
+  // Each row of the ranking reads as its columns: the rank, the server, the name and the damage stand apart.
+  for (const char* server : {"Rank", "Ember Vale", "Frost Reach"}) {
+    const engine::Node* cell = test::findByText(hud, server);
+    ASSERT_NE(cell, nullptr) << server;
+    std::vector<engine::Rect> line;
+    for (engine::Node* node : test::allNodes(hud)) {
+      const auto* label = dynamic_cast<const engine::Label*>(node);
+      if (!label || label->getString().empty() || !test::isOnScreen(*node)) continue;
+      const engine::Rect box = node->getWorldBoundingBox();
+      if (std::abs(box.center().y - cell->getWorldBoundingBox().center().y) < 4) line.push_back(box);
+    }
+    std::ranges::sort(line, {}, [](const engine::Rect& box) { return box.minX(); });
+    for (std::size_t i = 1; i < line.size(); ++i) {
+      EXPECT_GE(line[i].minX() - line[i - 1].maxX(), 16)
+          << "on the line of " << server << ": " << PrintToString(line[i - 1]) << " and " << PrintToString(line[i]);
+    }
+  }
   stage().savePng(fmt::format("wakeboss/hall-{}.png", GetParam().width));
 
   test::fightUntil(*this, [] { return rankPanel() != nullptr; });
@@ -223,6 +243,13 @@ TEST_P(WakeBossEnd, FallenBossReadsNoneTellsTheWakeAwardAndTakesNoMoreBlows) {
     })) << row->ReadStr("name");
   }
   EXPECT_THAT(test::textFitFindings(*rankPanel(), "WakeBossRankUI", {}), IsEmpty());
+  // The hero's own row names his server as the login did.
+  const std::string realm = Settings::getLastServerInfo().name;
+  ASSERT_FALSE(realm.empty());
+  const auto own = std::ranges::find(wakeBoss().KillRankList, std::string("Aldelle"), &obj_wake_boss_role::name);
+  ASSERT_NE(own, wakeBoss().KillRankList.end());
+  EXPECT_EQ(own->serverName, realm);
+  EXPECT_NE(test::findByText(*rankPanel(), realm), nullptr) << "the ranking names " << realm;
   stage().savePng(fmt::format("wakeboss/fallen-{}.png", GetParam().width));
 
   stage().run(1);  // the last blow's swing ends

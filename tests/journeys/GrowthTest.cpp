@@ -611,6 +611,71 @@ TEST_F(GrowthJourney, GrowthConstellationStarIsLitAndAFailureRaisesTheChance) {
   press(*this, "onMenuItemCloseClicked");
 }
 
+// On a sign's page the controls along the bottom stand inside the window's gilt: the round back button, at the
+// bottom left, lies across no part of its border, in either window.
+TEST_F(GrowthJourney, GrowthConstellationSignsControlsStandInsideTheWindow) {
+  addCharacter({.level = 15}, seasoned);
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(window.width);
+    setWindowSize(window);
+    enterTown();
+    openFromHud(*this, "onMenuItemStarUPClicked");
+    ASSERT_NE(uiMgr().find<StarUI>(), nullptr);
+    waitUntil([&] { return uiMgr().find<StarUI>()->listView() != nullptr; }, "the list");
+    press(*this, "onDescTouchUpInsideClicked", 8001);
+    StarUI& stars = *uiMgr().find<StarUI>();
+    const engine::Node* frame = test::findByTags(stars, {1400, 1000});
+    ASSERT_NE(frame, nullptr);
+    ASSERT_FALSE(frame->getChildren().empty());
+    engine::Rect outer;  // the window's picture, the largest that its panel draws
+    for (engine::Node* part : test::allNodes(*frame->getChildren().front())) {
+      const engine::Rect box = part->getWorldBoundingBox();
+      if (box.size.width * box.size.height > outer.size.width * outer.size.height) outer = box;
+    }
+    constexpr float kGilt = 16;  // the window's border, from its edge in
+    for (const char* handler : {"onMenuItemGoBackClick", "onMenuItemLeftClicked", "onMenuItemStarClicked"}) {
+      const engine::Node* button = test::findByHandler(stars, handler);
+      ASSERT_NE(button, nullptr) << handler;
+      const engine::Rect box = button->getWorldBoundingBox();
+      EXPECT_GE(box.minX(), outer.minX() + kGilt)
+          << handler << " at " << PrintToString(box) << " in the window at " << PrintToString(outer);
+      EXPECT_GE(box.minY(), outer.minY() + kGilt) << handler << " at " << PrintToString(box);
+    }
+    stage().savePng(fmt::format("growth-constellation-sign-{}.png", window.width));
+    press(*this, "onMenuItemCloseClicked");
+  }
+}
+
+// "The star is lit!" rises inside the window, clear of its title's ribbon, of the border and of the line between the
+// sign's two panels, all the way up, in either window.
+TEST_F(GrowthJourney, GrowthConstellationLitStarsTipRisesClearOfTheWindowsBorders) {
+  addCharacter({.level = 15}, [](practice::Character& character) {
+    seasoned(character);
+    character.saved["constellations"]["points"] = 2000;
+  });
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(window.width);
+    setWindowSize(window);
+    enterTown();
+    openFromHud(*this, "onMenuItemStarUPClicked");
+    ASSERT_NE(uiMgr().find<StarUI>(), nullptr);
+    waitUntil([&] { return uiMgr().find<StarUI>()->listView() != nullptr; }, "the list");
+    press(*this, "onDescTouchUpInsideClicked", 8001);
+    bool lit = false;  // a star after the first lights by chance
+    for (int tries = 0; tries < 20 && !lit; ++tries) {
+      press(*this, "onMenuItemStarClicked");
+      lit = test::findByText(stage().scene(), "The star is lit!") != nullptr;
+    }
+    ASSERT_TRUE(lit);
+    for (int frame = 0; frame < 60; frame += 10) {
+      EXPECT_THAT(test::textFitFindings(*uiMgr().find<StarUI>(), "StarUI", {}), IsEmpty()) << frame << " frames up";
+      stage().step(10);
+    }
+    stage().savePng(fmt::format("growth-constellation-lit-{}.png", window.width));
+    press(*this, "onMenuItemCloseClicked");
+  }
+}
+
 TEST_F(GrowthJourney, GrowthEnchantAtRandomThenHeldUpThreeStepsInOneRequest) {
   addCharacter({.level = 15}, [](practice::Character& character) {
     seasoned(character);

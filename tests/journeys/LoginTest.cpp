@@ -7,6 +7,7 @@
 #include "app/AlertDialog.h"
 #include "app/AppDelegate.h"
 #include "app/GameMgr.h"
+#include "app/game/Game.h"
 #include "app/login/ChooseCharacterUI.h"
 #include "app/login/CreateRoleUI.h"
 #include "app/login/LoginUI.h"
@@ -16,6 +17,7 @@
 #include "common/MultiLanguageAdapter.h"
 #include "common/Settings.h"
 #include "core/AudioManager.h"
+#include "core/role/MainRole.h"
 #include "engine/widgets/EditBox.h"
 #include "platform/AndroidPlatFormManage.h"
 #include "platform/AndroidPlatformMgr.h"
@@ -364,6 +366,36 @@ TEST_F(Journey, LoginSelectionPagesDeletesAndRestores) {
 
   tapHandler("onMenuItemGoBackClicked");
   waitForText("Log in");
+}
+
+// After a login again, the chooser starts with the hero played last, wherever he stood in the list before, in
+// either window.
+TEST_F(Journey, LoginSelectionStartsWithTheHeroPlayedLast) {
+  int templateId = 0;
+  for (const char* name : {"Anna", "Bert", "Cleo", "Dirk"}) addCharacter({name, ++templateId, templateId * 7});
+  const struct {
+    engine::Size window;
+    const char* played;
+    bool onNextPage;
+  } rounds[] = {{{1136, 640}, "Cleo", false}, {{960, 640}, "Anna", true}};
+  for (const auto& round : rounds) {
+    SCOPED_TRACE(round.played);
+    setWindowSize(round.window);
+    launchToLogin();
+    logIn();
+    if (round.onNextPage) tapHandler("onMenuItemRightClicked");
+    tapText(round.played);
+    startGame();
+    EXPECT_EQ(Game::mMainRole->getName(), round.played);
+    quit();
+    launchToLogin();
+    logIn();
+    EXPECT_EQ(selectedRole(), idOf(*this, round.played)) << "the chooser starts with the hero played last";
+    tapHandler("onMenuItemStartGameClicked");
+    waitForTown();
+    EXPECT_EQ(Game::mMainRole->getName(), round.played);
+    quit();
+  }
 }
 
 class LoginSelectionArrows : public Journey, public testing::WithParamInterface<std::tuple<int, engine::Size>> {

@@ -151,6 +151,11 @@ TEST_F(Journey, ArenaRealTimeMatchRollsFindsARivalFightsAndComesBackToThePanel) 
   test::fightUntil(*this, [] { return uiMgr().find<ArenaTipUI>() != nullptr; });
   EXPECT_TRUE(shows("20")) << "the medals of a win";
   stage().savePng("arena/realtime-result.png");
+  // Keys under the result walk the hero no more.
+  stage().run(1);
+  const engine::Point place = Game::mMainRole->getPosition();
+  test::goOnAtTheKeys(*this);
+  EXPECT_EQ(Game::mMainRole->getPosition(), place) << "the hero walked on under the result";
 
   press(*this, "onMenuItemGoCityClicked");
   waitForTown();

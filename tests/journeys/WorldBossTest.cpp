@@ -633,6 +633,10 @@ TEST_P(WorldBossVictory, LeavesTheRankingToBeReadBesideItAndPaysItsBonus) {
   const int pointsBefore = Game::mMainRole->getBattlePoint();
   enterHall(*this);
   waitUntil([] { return Game::getState() == GameState::Playing; }, "the ready count");
+  const engine::Node* button = test::findByHandler(*FightingUI::current(), "onMenuItemShowRankClicked");
+  ASSERT_NE(button, nullptr) << "the ranking's button, through the fight";
+  const engine::Node* arrow = button->getParent()->getParent()->getChildByTag(1703);
+  ASSERT_NE(arrow, nullptr);
   test::fightUntil(*this, [] { return result() != nullptr; });
   waitForAnswers();
   stage().savePng(fmt::format("worldboss/victory_{}.png", static_cast<int>(GetParam().width)));
@@ -671,6 +675,15 @@ TEST_P(WorldBossVictory, LeavesTheRankingToBeReadBesideItAndPaysItsBonus) {
   for (const engine::Label* line : lines) {
     EXPECT_FALSE(line->getWorldBoundingBox().intersects(panel))
         << '"' << line->getString() << "\" under the panel at " << testing::PrintToString(panel);
+  }
+  // The ranking's button, and the arrow beside it, are cut by no border of the panel: clear of it, wholly under it, or
+  // put away with the ranking final.
+  for (const engine::Node* part : {button, arrow}) {
+    if (!test::isOnScreen(*part)) continue;
+    const engine::Rect box = part->getWorldBoundingBox();
+    EXPECT_TRUE(!box.intersects(panel) || (panel.contains(box.origin) && panel.contains({box.maxX(), box.maxY()})))
+        << "the ranking's " << (part == button ? "button" : "arrow") << " at " << testing::PrintToString(box)
+        << " is cut by the panel at " << testing::PrintToString(panel);
   }
 
   // The bonus that the ranking named is paid in battle points.

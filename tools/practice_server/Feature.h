@@ -14,6 +14,9 @@ struct ack_getrolesave;
 
 namespace practice {
 
+/// The world's name: the server list's first entry, and the player's server wherever an answer names it.
+inline constexpr const char* kWorldName = "Emberfall";
+
 /// Who may send a request; from anyone else it is logged and dropped.
 enum class Sender { Anyone, LoggedIn, Playing };
 

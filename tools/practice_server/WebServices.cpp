@@ -29,7 +29,7 @@ struct Realm {
 };
 
 constexpr Realm kRealms[] = {
-    {1, "Emberfall", false, 0, ""},
+    {1, kWorldName, false, 0, ""},
     {2, "Frostpeak", true, 0, ""},
     {3, "Duskmire", false, 1, "Duskmire is closed for repairs."},
 };

@@ -17,6 +17,7 @@
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/CItemButton.h"
+#include "uilogic/widgets/FightCues.h"
 #include "uilogic/widgets/MaskingButton.h"
 
 using namespace engine;
@@ -66,6 +67,7 @@ ArenaResultUI::ArenaResultUI() {
 
 void ArenaResultUI::onEnter() {
   UILayer::onEnter();
+  stopFightControls();
   closeChatingDialog();
   if (mItems || mAwards.empty()) return;
   mItems =

@@ -20,6 +20,7 @@
 #include "uilogic/ColorText.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/widgets/FightCues.h"
 
 using namespace engine;
 
@@ -135,6 +136,7 @@ void BattleFaileUI::setPetEliteCopyFailTips() {
 }
 
 void BattleFaileUI::setValueForSynPvp(bool won) {
+  stopFightControls();
   if (!won) return;
   sprite(kPanel, kTitle).setImage("BattleAcounts_Win.png");
   node(kPanel, kDefeatText).setVisible(false);

@@ -12,6 +12,7 @@
 #include "features/mysticalcopy/MysticalCopyTipsUI.h"
 #include "features/social/Social.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/widgets/FightCues.h"
 
 using namespace engine;
 
@@ -57,6 +58,7 @@ FailAwardUI::FailAwardUI() {
 
 void FailAwardUI::onEnter() {
   UILayer::onEnter();
+  stopFightControls();
   closeChatingDialog();
   Node& box = node(kPanel, kChest, kBox);
   const Point start = box.getPosition();

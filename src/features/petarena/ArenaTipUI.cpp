@@ -13,6 +13,7 @@
 #include "features/petarena/PetArenaMgr.h"
 #include "uilogic/Screen.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/widgets/FightCues.h"
 #include "uilogic/widgets/MaskingButton.h"
 
 namespace {
@@ -47,6 +48,11 @@ ArenaTipUI::ArenaTipUI() {
   on("onMenuItemGoCityClicked", &ArenaTipUI::onMenuItemGoCityClicked);
   answerKeys("onMenuItemGoCityClicked", "onMenuItemGoCityClicked");
   MaskingButton::createMaskingButton(this, screenCenter(), 0, kModalPriority);
+}
+
+void ArenaTipUI::onEnter() {
+  UILayer::onEnter();
+  stopFightControls();
 }
 
 void showSynPvpArenaTipUI(bool won, int first, int second) {

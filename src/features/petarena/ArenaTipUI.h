@@ -9,6 +9,7 @@
 class ArenaTipUI : public UILayer {
  public:
   ArenaTipUI();
+  void onEnter() override;
   /// The arena points now and their change.
   void setPetArenaData(bool won, int value, int change);
   /// The points now.

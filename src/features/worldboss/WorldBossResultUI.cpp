@@ -28,6 +28,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/widgets/CItemButton.h"
+#include "uilogic/widgets/FightCues.h"
 #include "uilogic/widgets/PageSnap.h"
 
 using namespace engine;
@@ -142,15 +143,18 @@ void WorldBossResultUI::onEnter() {
   // The test tool's statue and hall-of-fame runs leave for town at once and go on, or stop after a loss.
   bool leave = false;
   events::publish(TestToolActivityResult{mStatueWin, &leave});
-  if (leave) close();
+  if (leave) return close();
+  stopFightControls();
 }
 
 // The fight's ranking, on the battle HUD's left, tells the player his damage, his place and his bonus: the panel moves
 // right, as far as the window lets it, so that the ranking stays to be read beside it.
 void WorldBossResultUI::standBesideTheRanking() {
-  const FightingUI* hud = FightingUI::current();
+  FightingUI* hud = FightingUI::current();
   const std::optional<Rect> ranking = hud ? hud->infoInWindow() : std::nullopt;
   if (!ranking) return;
+  // The ranking is final: its fold button has nothing left to do, and the window may leave the panel no room beside it.
+  hud->putAwayTheInfosButtons();
   Node& panel = node(kPanel);
   std::optional<Rect> frame;
   for (const Node* part : panel.getChildren()) {

@@ -35,17 +35,38 @@ Session* playerOf(PracticeServer& server, int characterId) {
   return nullptr;
 }
 
+/// When the character was last created or entered, in the account's own count of those; 0 for never (a save from
+/// before the count).
+int playedTurn(const Character& character) { return character.saved["characters"]["played"].asInt(); }
+
+/// The character is now the account's last played.
+void markPlayed(const Store& store, Character& character) {
+  int turn = 0;
+  for (const auto& [id, other] : store.characters) {
+    if (other.account == character.account) turn = std::max(turn, playedTurn(other));
+  }
+  character.saved["characters"]["played"] = turn + 1;
+}
+
 void listCharacters(Session& session, const req_getroles&) {
   const std::time_t now = Clock::now();
   auto& characters = session.server().store().characters;
   std::erase_if(characters,
                 [now](const auto& entry) { return entry.second.deleteAt != 0 && entry.second.deleteAt <= now; });
 
-  ack_getroles answer;
+  // The list stands in descending order of its key: the character created or played last first.
+  std::vector<const Character*> owned;
   for (const auto& [id, character] : characters) {
-    if (character.account != session.account) continue;
+    if (character.account == session.account) owned.push_back(&character);
+  }
+  std::ranges::sort(owned, {},
+                    [](const Character* character) { return std::pair(playedTurn(*character), character->id); });
+  ack_getroles answer;
+  for (std::size_t place = 0; place < owned.size(); ++place) {
+    const Character& character = *owned[place];
     obj_role& role = answer.roles.emplace_back();
-    role.roleId = role.listKey = id;
+    role.roleId = character.id;
+    role.listKey = static_cast<int>(place) + 1;
     role.templateId = character.roleType;
     role.level = character.level;
     role.name = character.name;
@@ -108,6 +129,8 @@ void selectCharacter(Session& session, const req_select_role& request) {
     earlier->disconnect();
   }
 
+  markPlayed(session.server().store(), *character);
+
   ack_select_role answer;
   answer.roleId = character->id;
   session.send(answer);
@@ -155,6 +178,7 @@ Character& addNewCharacter(PracticeServer& server, const std::string& account, c
       .energy = 100,
   });
   for (const auto& hook : server.routes().onCreate) hook(character);
+  markPlayed(server.store(), character);
   prepareNewHero(server, character);
   return character;
 }

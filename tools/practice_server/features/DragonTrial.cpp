@@ -223,7 +223,7 @@ std::vector<obj_dragonTrial_info> ranking(const Character& character) {
     rows.push_back({rival.serverId, rival.roleId, rival.templateId, 0, rival.name, rival.server, rival.damage});
   }
   if (bestRun(character) > 0) {
-    rows.push_back({kOwnServer, character.id, character.roleType, 0, character.name, "Emberfall", bestRun(character)});
+    rows.push_back({kOwnServer, character.id, character.roleType, 0, character.name, kWorldName, bestRun(character)});
   }
   std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.damage > b.damage; });
   for (std::size_t i = 0; i < rows.size(); ++i) rows[i].rank = static_cast<int>(i) + 1;

@@ -36,7 +36,7 @@ enum Error {
 };
 
 constexpr int kOwnServer = 1;
-constexpr const char* kOwnServerName = "Emberfall";
+constexpr const char* kOwnServerName = kWorldName;
 constexpr int kOffices = 5;
 constexpr int kPageRows = 7;
 constexpr int kWelcomeTickets = 10;

@@ -23,7 +23,7 @@ enum Error { kNoSuchTower = 1, kAllPassed = 2, kNoClimb = 4, kNoClimbsLeft = 101
 constexpr int kClimbsADay = 5;
 constexpr int kFloorAwardItem = 103;
 constexpr int kServerId = 1;
-constexpr const char* kServerName = "Practice";
+constexpr const char* kServerName = kWorldName;
 constexpr int kRivals = 23;  // players of the ranking beside the hero
 
 /// The climb under way; difficulty 0 is none.

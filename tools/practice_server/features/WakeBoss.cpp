@@ -90,7 +90,7 @@ obj_wake_boss_role recordOf(Session& session) {
   obj_wake_boss_role record;
   record.roleId = character.id;
   record.name = character.name;
-  record.serverName = "Practice";
+  record.serverName = kWorldName;
   record.wakeCount = savedOf(character)["wakes"].asInt();
   record.wakeRank = record.wakeCount > 0 ? 1 : 0;
   return record;

@@ -118,6 +118,9 @@ class FightingUI : public BattleHud {
   /// Where the lines of the mode's panel (a ranking, the points) lie in the window while they show; nothing while the
   /// panel is folded away or empty.
   std::optional<engine::Rect> infoInWindow() const;
+  /// Puts away the panel's buttons, the rank button and its arrow, once its figures are final and a pop-up over the
+  /// fight stands beside them, so that none is left half under the pop-up's border.
+  void putAwayTheInfosButtons();
   /// The damage ranking of a world or guild boss, with the player's own damage; `second` only for a world boss.
   void showWorldBossSort(const std::vector<obj_hurts>& rows, std::int64_t own, std::int64_t second, bool worldBoss);
   void showWakeBossSortInFightUI(const std::vector<obj_wake_boss_role>& rows, const obj_wake_boss_role& own);

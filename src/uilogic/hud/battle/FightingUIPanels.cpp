@@ -99,6 +99,11 @@ std::optional<Rect> FightingUI::infoInWindow() const {
   return lines;
 }
 
+void FightingUI::putAwayTheInfosButtons() {
+  node(kBoard, kBoardMenu).setVisible(false);
+  node(kBoard, kBoardArrow).setVisible(false);
+}
+
 Label& FightingUI::addInfoLine(const std::string& text, Point place, Color color, float size, Point anchor) {
   return outline(addLabel(infoNode(), text, size, place, color, anchor));
 }
@@ -186,7 +191,15 @@ void FightingUI::showWorldBossSort(const std::vector<obj_hurts>& rows, std::int6
 void FightingUI::showWakeBossSortInFightUI(const std::vector<obj_wake_boss_role>& rows, const obj_wake_boss_role& own) {
   clearInfo();
   constexpr float kTitles = -205;
-  const float columns[] = {60, 130, 250, 365};
+  // Each title stands over the middle of its column, and the columns keep a clear gap between them: a long server's
+  // or player's name shrinks rather than meet the next column.
+  constexpr float kRankColumn = 50;
+  constexpr float kServerColumn = 150;
+  constexpr float kServerWidth = 116;
+  constexpr float kNameColumn = 272;
+  constexpr float kPlayerWidth = 96;
+  constexpr float kDamageColumn = 365;
+  const float columns[] = {kRankColumn, kServerColumn, kNameColumn, kDamageColumn};
   const int titles[] = {kTextRank, kTextServer, kTextName, kTextWakeDamage};
   for (int i = 0; i < 4; ++i) {
     addInfoLine(localText(titles[i]), {columns[i], kTitles}, color::kWhite, kTextSize, anchor::kCenter);
@@ -196,10 +209,10 @@ void FightingUI::showWakeBossSortInFightUI(const std::vector<obj_wake_boss_role>
     if (i == kWakeRowsShown) break;
     ++i;
     const float y = -230 - 25 * static_cast<float>(i - 1);
-    addInfoLine(std::to_string(i), {columns[0], y}, color::kWhite, 19, anchor::kCenter);
-    addInfoLine(row.serverName, {columns[1], y}, color::kWhite, 19, anchor::kCenter);
-    addInfoLine(row.name, {columns[2], y}, color::kWhite, 19, anchor::kCenter);
-    addInfoLine(showNum(row.damage), {columns[3], y}, color::kWhite, 19, anchor::kCenter);
+    addInfoLine(std::to_string(i), {kRankColumn, y}, color::kWhite, 19, anchor::kCenter);
+    addInfoLine(row.serverName, {kServerColumn, y}, color::kWhite, 19, anchor::kCenter).setMaxWidth(kServerWidth);
+    addInfoLine(row.name, {kNameColumn, y}, color::kWhite, 19, anchor::kCenter).setMaxWidth(kPlayerWidth);
+    addInfoLine(showNum(row.damage), {kDamageColumn, y}, color::kWhite, 19, anchor::kCenter);
   }
   // The player's two figures stand in one column, at 130 or, after a longer text, just after it.
   const float rankTextEnd = addInfoLine(localText(kTextOwnRank), {80, -360}, kYellow).getBoundingBox().maxX();
