@@ -889,6 +889,33 @@ TEST_F(Journey, FunActivityDiceBoardKeepsOffTheWindowsBorder) {
   }
 }
 
+// A locked egg's card says what opens it on the line where an open egg's state stands, clear of the egg's picture and
+// its name, at both sizes.
+TEST_F(Journey, FunActivityLockedEggSaysWhatOpensItBesideItsPicture) {
+  addCharacter(kBeforeThePinkEgg, wellOff);
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(window.width);
+    setWindowSize(window);
+    enterTown();
+    openPastime(*this, "Capsules");
+    auto* eggs = uiMgr().find<TwistEggUI>();
+    ASSERT_NE(eggs, nullptr);
+    engine::Node& card = *test::findByTags(*eggs, {2000, 2100, kPinkEgg});
+    auto* lock = test::findByTags<engine::Label>(card, {3000});
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock->getString(), "Level 20 or VIP 3");
+    const std::optional<engine::Rect> words = test::inkInWindow(*lock);
+    ASSERT_TRUE(words.has_value());
+    EXPECT_FALSE(words->intersects(test::picturesBox(*test::findByTags(card, {1})))) << "over the egg";
+    const std::optional<engine::Rect> name = test::inkInWindow(*test::findByTags<engine::Label>(card, {2}));
+    ASSERT_TRUE(name.has_value());
+    EXPECT_FALSE(words->intersects(*name)) << "over the egg's name";
+    EXPECT_LE(words->maxX(), card.getChildren().front()->getWorldBoundingBox().maxX()) << "out of its card";
+    stage().savePng(fmt::format("fun-eggs-locked-{}.png", window.width));
+    press(*this, "onMenuItemCloseClicked");
+  }
+}
+
 // A finger on a prize of the well shows its tip: the prize's name, and its description with each part on a line of
 // its own, as every item's tip shows it, at both sizes.
 TEST_F(Journey, FunActivityWellPrizeTipsReadInLines) {
