@@ -837,7 +837,8 @@ TEST_P(BagFashionPage, FashionPageNamesTheHeroBadgesItsCardAndCaptionsTheWardrob
   const float feet = model->getWorldPosition().y;
   EXPECT_TRUE(letters->maxY() < feet || letters->minY() > test::picturesBox(*model).maxY())
       << "the name over the hero, from " << letters->minY() << " to " << letters->maxY() << ", his feet at " << feet;
-  const std::optional<engine::Rect> level = test::inkInWindow(*test::findByTags<engine::Label>(bag(), {10000, 1200, 1203}));
+  const std::optional<engine::Rect> level =
+      test::inkInWindow(*test::findByTags<engine::Label>(bag(), {10000, 1200, 1203}));
   ASSERT_TRUE(level.has_value());
   EXPECT_GT(letters->minY(), level->maxY()) << "the name on the wardrobe's line";
 

@@ -180,13 +180,16 @@ TEST_F(Journey, PetGearAlbumNamesEachPetUnderItsOwnIcon) {
     stage().savePng(fmt::format("petgear-album-names-{}.png", static_cast<int>(size.width)));
     std::vector<engine::TableViewCell*> cells;
     for (engine::Node* node : test::allNodes(album)) {
-      if (auto* cell = dynamic_cast<engine::TableViewCell*>(node); cell && test::isOnScreen(*cell)) cells.push_back(cell);
+      if (auto* cell = dynamic_cast<engine::TableViewCell*>(node); cell && test::isOnScreen(*cell))
+        cells.push_back(cell);
     }
-    std::ranges::sort(cells, [](auto* one, auto* other) { return one->getWorldPosition().y > other->getWorldPosition().y; });
+    std::ranges::sort(cells,
+                      [](auto* one, auto* other) { return one->getWorldPosition().y > other->getWorldPosition().y; });
     ASSERT_GE(cells.size(), 2U) << "the two foxes";
     // A pet's icon: its head in its grade's frame.
     const auto iconOf = [](engine::TableViewCell& cell) {
-      return test::picturesBox(*test::findByTags(cell, {1001})).united(test::picturesBox(*test::findByTags(cell, {1009})));
+      return test::picturesBox(*test::findByTags(cell, {1001}))
+          .united(test::picturesBox(*test::findByTags(cell, {1009})));
     };
     for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
       auto* name = test::findByTags<engine::Label>(*cells[i], {1002});
