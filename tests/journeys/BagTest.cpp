@@ -1,6 +1,8 @@
 // The hero's screen: the bag's items, the worn pieces, the sale, the pages, the rename card and the other tabs.
 
+#include <algorithm>
 #include <limits>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -845,3 +847,72 @@ TEST_F(BagJourney, BagGiftsTipLeavesTheWordsAndButtonsOfTheBagInView) {
     press("onMenuItemCloseClicked");
   }
 }
+
+/// The fashion page as the hero first opens it, at each size of window.
+struct BagFashionPage : BagJourney, WithParamInterface<engine::Size> {};
+
+// The page tells its parts apart: the chosen fashion's name stands clear of the hero wearing it, the badge of the worn
+// one lies on its card, and the wardrobe's figures say what they are: the experience on its bar's track, and the
+// button that shows the next level by its caption.
+TEST_P(BagFashionPage, FashionPageNamesTheHeroBadgesItsCardAndCaptionsTheWardrobe) {
+  setWindowSize(GetParam());
+  enterTown();
+  openBag();
+  press("onMenuItemFashionClicked");
+  stage().step(10);
+  stage().savePng(fmt::format("bag_fashion_page_{}.png", static_cast<int>(GetParam().width)));
+
+  auto* name = test::findByTags<engine::Label>(bag(), {10000, 1100, 1101});
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->getString(), "Traveller's Clothes");
+  const std::optional<engine::Rect> letters = test::inkInWindow(*name);
+  ASSERT_TRUE(letters.has_value());
+  Graph* model = test::findByType<Graph>(bag().node(10000, 1100));
+  ASSERT_NE(model, nullptr);
+  // The hero stands on his feet, at the model's place, and reaches up to the top of his pictures.
+  const float feet = model->getWorldPosition().y;
+  EXPECT_TRUE(letters->maxY() < feet || letters->minY() > test::picturesBox(*model).maxY())
+      << "the name over the hero, from " << letters->minY() << " to " << letters->maxY() << ", his feet at " << feet;
+  const std::optional<engine::Rect> level =
+      test::inkInWindow(*test::findByTags<engine::Label>(bag(), {10000, 1200, 1203}));
+  ASSERT_TRUE(level.has_value());
+  EXPECT_GT(letters->minY(), level->maxY()) << "the name on the wardrobe's line";
+
+  // The worn fashion's badge, on the card of its row.
+  int badges = 0;
+  for (engine::Node* node : test::allNodes(*test::findByType<FashionTableView>(bag()))) {
+    auto* badge = dynamic_cast<engine::Sprite*>(node);
+    if (!badge || badge->getImageName() != "Fashion_wearing.png" || !test::isOnScreen(*badge)) continue;
+    ++badges;
+    const engine::Rect card = node->getParent()->getChildren().front()->getWorldBoundingBox();
+    const engine::Rect box = badge->getWorldBoundingBox();
+    EXPECT_GE(box.minY(), card.minY());
+    EXPECT_LE(box.maxY(), card.maxY()) << "the badge over its card's top border";
+  }
+  EXPECT_EQ(badges, 1);
+
+  // The experience lies on a track that shows the bar's length while it is empty.
+  engine::Node& wardrobe = bag().node(10000, 1200);
+  const std::optional<engine::Rect> figures = test::inkInWindow(*test::findByTags<engine::Label>(wardrobe, {1204}));
+  ASSERT_TRUE(figures.has_value());
+  EXPECT_EQ(test::textAt(wardrobe, {1204}), "0/0");
+  const bool onTrack = std::ranges::any_of(wardrobe.getChildren(), [&](engine::Node* child) {
+    return dynamic_cast<engine::NineSlice*>(child) && child->isVisible() &&
+           child->getWorldBoundingBox().contains(figures->origin) &&
+           child->getWorldBoundingBox().contains({figures->maxX(), figures->maxY()});
+  });
+  EXPECT_TRUE(onTrack) << "a bare figure";
+  engine::Node* next = test::findByHandler(wardrobe, "onMenuItemNextWardrobeAddDescClicked");
+  ASSERT_NE(next, nullptr);
+  const std::vector<std::string> caption = test::visibleTexts(*next);
+  EXPECT_THAT(caption, Contains(ContainsRegex("[A-Za-z]"))) << "a button with only a sign on it";
+  EXPECT_THAT(test::textFitFindings(bag(), "BagUI", {}), IsEmpty());
+  test::tapHandler(stage(), "onMenuItemNextWardrobeAddDescClicked");
+  waitForAnswers();
+  EXPECT_TRUE(shows("The next level adds"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BagFashionPage, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
+                         [](const TestParamInfo<engine::Size>& info) {
+                           return "At" + std::to_string(static_cast<int>(info.param.width));
+                         });

@@ -854,6 +854,73 @@ TEST_F(Journey, FunActivityGovernmentEditionPlaysOnlyWhatIsFree) {
   EXPECT_THAT(server().received<req_moneytreeop>(), SizeIs(2));
 }
 
+// The dice board's cells lie on the window's plain inside, at both sizes: just past the outer edge of each cell of the
+// top and bottom rows the window shows the colour of its middle, not its gilt border.
+TEST_F(Journey, FunActivityDiceBoardKeepsOffTheWindowsBorder) {
+  constexpr float kPast = 3;
+  addCharacter(kPlayer, wellOff);
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(window.width);
+    setWindowSize(window);
+    enterTown();
+    openPastime(*this, "Dice");
+    auto* dice = uiMgr().find<DiceGameUI>();
+    ASSERT_NE(dice, nullptr);
+    engine::Node& board = *test::findByTags(*dice, {10001, 1001});
+    const engine::Image shot = stage().screenshot();
+    // Between the left column and the next, on the middle row: nothing lies there but the window's inside.
+    const engine::Color plain = test::colorAt(shot, board.convertToWorld({-296, 0}));
+    const auto isPlain = [&](engine::Point at) {
+      const engine::Color seen = test::colorAt(shot, at);
+      return std::abs(seen.r - plain.r) + std::abs(seen.g - plain.g) + std::abs(seen.b - plain.b) < 24;
+    };
+    int cells = 0;
+    for (engine::Node* node : board.getChildren()) {
+      auto* cell = dynamic_cast<engine::Sprite*>(node);
+      if (!cell || (cell->getImageName() != "DiceGame_Cell.png" && cell->getImageName() != "DiceGame_Start.png"))
+        continue;
+      const engine::Rect box = cell->getWorldBoundingBox();
+      const float middle = box.center().x;
+      if (std::abs(node->getPositionY()) > 200) ++cells;
+      if (node->getPositionY() > 200) {
+        EXPECT_TRUE(isPlain({middle, box.maxY() + kPast})) << "a top cell on the border";
+      } else if (node->getPositionY() < -200) {
+        EXPECT_TRUE(isPlain({middle, box.minY() - kPast})) << "a bottom cell on the border";
+      }
+    }
+    EXPECT_EQ(cells, 12) << "six cells a row";
+    stage().savePng(fmt::format("fun-dice-board-{}.png", window.width));
+    press(*this, "onMenuItemCloseClicked");
+  }
+}
+
+// A locked egg's card says what opens it on the line where an open egg's state stands, clear of the egg's picture and
+// its name, at both sizes.
+TEST_F(Journey, FunActivityLockedEggSaysWhatOpensItBesideItsPicture) {
+  addCharacter(kBeforeThePinkEgg, wellOff);
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(window.width);
+    setWindowSize(window);
+    enterTown();
+    openPastime(*this, "Capsules");
+    auto* eggs = uiMgr().find<TwistEggUI>();
+    ASSERT_NE(eggs, nullptr);
+    engine::Node& card = *test::findByTags(*eggs, {2000, 2100, kPinkEgg});
+    auto* lock = test::findByTags<engine::Label>(card, {3000});
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock->getString(), "Level 20 or VIP 3");
+    const std::optional<engine::Rect> words = test::inkInWindow(*lock);
+    ASSERT_TRUE(words.has_value());
+    EXPECT_FALSE(words->intersects(test::picturesBox(*test::findByTags(card, {1})))) << "over the egg";
+    const std::optional<engine::Rect> name = test::inkInWindow(*test::findByTags<engine::Label>(card, {2}));
+    ASSERT_TRUE(name.has_value());
+    EXPECT_FALSE(words->intersects(*name)) << "over the egg's name";
+    EXPECT_LE(words->maxX(), card.getChildren().front()->getWorldBoundingBox().maxX()) << "out of its card";
+    stage().savePng(fmt::format("fun-eggs-locked-{}.png", window.width));
+    press(*this, "onMenuItemCloseClicked");
+  }
+}
+
 // A finger on a prize of the well shows its tip: the prize's name, and its description with each part on a line of
 // its own, as every item's tip shows it, at both sizes.
 TEST_F(Journey, FunActivityWellPrizeTipsReadInLines) {

@@ -48,6 +48,7 @@ constexpr int kWhirlwindCell = 4;   // after the four basic skills of the active
 constexpr int kMoonDust = 104;
 constexpr int kWoods = 503001;
 constexpr int kEmberShard = 103;
+constexpr int kTextNoSkillWorn = 73617;
 
 /// A warrior who has learned his first skills by hand, and has left the fourth button free.
 void seasoned(practice::Character& character) {
@@ -707,6 +708,8 @@ TEST_F(GrowthJourney, GrowthEnchantAtRandomThenHeldUpThreeStepsInOneRequest) {
   EXPECT_TRUE(shows("Your weapon shows the new enchantment."));
   EXPECT_EQ(Game::mMainRole->getEnchantId(), 2);
   EXPECT_EQ(Game::mMainRole->getEnchantLvl(), 3);
+  EXPECT_FALSE(test::textAt(*uiMgr().find<WeaponEnchantUI>(), {2000, 2100, 1006}).empty()) << "the worn skill";
+  EXPECT_FALSE(shows(localText(kTextNoSkillWorn)));
   stage().savePng("growth-enchant.png");
 }
 
@@ -728,6 +731,33 @@ TEST_F(GrowthJourney, GrowthEnchantHeldToTheLastDustSendsTheStepsTaken) {
   waitForAnswers();
   EXPECT_THAT(server().received<req_sure_enchant>(), ElementsAre(Field(&req_sure_enchant::count, 2)));
 }
+
+/// The enchanting screen of a hero who has enchanted nothing yet, at each size of window.
+struct EnchantAtSize : GrowthJourney, WithParamInterface<engine::Size> {};
+
+// Before any enchantment is worn, the worn skill's heading says how to wear one rather than heading nothing; the
+// first enchantment worn at its top level puts its skill there instead.
+TEST_P(EnchantAtSize, GrowthEnchantWithNoneWornSaysHowToWearOne) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 15}, [](practice::Character& character) {
+    seasoned(character);
+    character.saved["enchant"]["dust"] = 20;
+    character.saved["enchant"]["gold"] = 20;
+  });
+  enterTown();
+  openFromHud(*this, "onMenuItemWeaponEnchantClicked");
+  WeaponEnchantUI* screen = uiMgr().find<WeaponEnchantUI>();
+  ASSERT_NE(screen, nullptr);
+  stage().savePng(fmt::format("growth-enchant-none-worn-{}.png", static_cast<int>(GetParam().width)));
+  const std::string none = localText(kTextNoSkillWorn);
+  EXPECT_TRUE(shows(none)) << "\"Skill worn\" over nothing";
+  EXPECT_THAT(test::textFitFindings(*screen, "WeaponEnchantUI", {}), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, EnchantAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
+                         [](const TestParamInfo<engine::Size>& info) {
+                           return "At" + std::to_string(static_cast<int>(info.param.width));
+                         });
 
 // The collection opens on its base tab, which shows itself chosen, with the base collections listed and the first one's
 // page filled.

@@ -4,14 +4,18 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "app/game/Game.h"
 #include "core/item/BackBag.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "engine/widgets/TableView.h"
 #include "features/pet/PetBagItemsContainer.h"
 #include "features/pet/PetEvolutionPages.h"
 #include "features/pet/PetMonsterUI.h"
@@ -23,6 +27,7 @@
 #include "features/petgear/PetTotemUI.h"
 #include "protocol/messages/Growth.h"
 #include "protocol/messages/Pet.h"
+#include "support/Finders.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 #include "uilogic/Kit.h"
@@ -159,6 +164,46 @@ TEST_F(Journey, PetGearOffersToATotemAndItsStepRises) {
   EXPECT_TRUE(test::findByTags(totems, {1000, 1200, 1251}) != nullptr);
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(uiMgr().find<PetTotemUI>(), nullptr);
+}
+
+// Each pet of the album's list has its name under its own icon, nearer to it than to the next pet's icon below, and
+// clear of that one, at each width.
+TEST_F(Journey, PetGearAlbumNamesEachPetUnderItsOwnIcon) {
+  addCharacter({.level = 12}, stockUp);
+  for (const engine::Size size : {engine::Size(960, 640), engine::Size(1136, 640)}) {
+    SCOPED_TRACE(size.width);
+    setWindowSize(size);
+    enterTown();
+    tapInFoldingMenu(*this, "onMenuItemPetCollectClicked");
+    PetCollect& album = screen<PetCollect>();
+    stage().run(0.2f);
+    stage().savePng(fmt::format("petgear-album-names-{}.png", static_cast<int>(size.width)));
+    std::vector<engine::TableViewCell*> cells;
+    for (engine::Node* node : test::allNodes(album)) {
+      if (auto* cell = dynamic_cast<engine::TableViewCell*>(node); cell && test::isOnScreen(*cell))
+        cells.push_back(cell);
+    }
+    std::ranges::sort(cells,
+                      [](auto* one, auto* other) { return one->getWorldPosition().y > other->getWorldPosition().y; });
+    ASSERT_GE(cells.size(), 2U) << "the two foxes";
+    // A pet's icon: its head in its grade's frame.
+    const auto iconOf = [](engine::TableViewCell& cell) {
+      return test::picturesBox(*test::findByTags(cell, {1001}))
+          .united(test::picturesBox(*test::findByTags(cell, {1009})));
+    };
+    for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
+      auto* name = test::findByTags<engine::Label>(*cells[i], {1002});
+      ASSERT_NE(name, nullptr);
+      SCOPED_TRACE(name->getString());
+      const std::optional<engine::Rect> letters = test::inkInWindow(*name);
+      ASSERT_TRUE(letters.has_value());
+      const float above = iconOf(*cells[i]).minY() - letters->maxY();
+      const float below = letters->minY() - iconOf(*cells[i + 1]).maxY();
+      EXPECT_GT(below, 0) << "the name on the next pet's icon";
+      EXPECT_LE(above, below) << "nearer the next pet's icon than its own";
+    }
+    press(*this, "onMenuItemCloseClicked");
+  }
 }
 
 // Before any totem has a step, the panel of what the group's totems give says that they give nothing yet, and every

@@ -17,6 +17,8 @@ namespace {
 
 enum Cell { kIcon = 1001, kBadge = 1002, kTime = 1003, kName = 1005, kOverlay = 1006, kSelection = 1007 };
 constexpr Size kSliceSize{226, 82};
+/// The worn or expired badge on the icon's top, its upper edge a few pixels inside the card's top border (at 92).
+constexpr Point kBadgePlace{54, 75};
 enum TextId { kTextDaysLeft = 66236, kTextHoursLeft = 66237 };
 constexpr int kVisibleRows = 4;
 constexpr float kRowHeight = 102;
@@ -117,7 +119,7 @@ TableViewCell* FashionTableView::tableCellAtIndex(TableView* table, int index) {
     name.setDimensions({130, 66});
     addSlice(*cell, "TransBtn_Clicked.png", kSliceSize, centre, kOverlay);
     addSlice(*cell, "StarUp_Selected.png", kSliceSize, centre, kSelection);
-    addSprite(*cell, "Fashion_wearing.png", {54, 89}).setTag(kBadge);
+    addSprite(*cell, "Fashion_wearing.png", kBadgePlace).setTag(kBadge);
     Label& time = outline(addLabel(*cell, "", 22, {163, 89}, color::kRed));
     time.setTag(kTime);
     time.setDepth(10);

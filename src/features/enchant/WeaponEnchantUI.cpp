@@ -48,6 +48,7 @@ enum Tag {
   kTotals = 2100,
   kTotalHp = 1001,
   kWornSkill = 1006,
+  kNoWornSkill = 1007,
   kCells = 2200,
   kFirstCell = 1001,
   kDetailMenu = 1005,
@@ -294,6 +295,7 @@ void WeaponEnchantUI::showWeaponEnchantDetail(int enchantId, int level) {
   if (const WeaponEnchantCfgDef* row = WeaponEnchantCfg::getWeaponEnchantCfgDef(enchantId)) {
     if (const SkillCfgDef* worn = SkillCfg::getCfg(row->getSkillid(level))) skill.setString(worn->Name);
   }
+  label(kMain, kTotals, kNoWornSkill).setVisible(skill.getString().empty());
 }
 
 void WeaponEnchantUI::showEnchantRoleModel(int enchantId, int level) {

@@ -92,6 +92,11 @@ constexpr int kMarkedTypes = 3;  // the species tab has no mark
 constexpr const char* kQualityFrames[] = {"PetUI_Green.png", "PetUI_Blue.png", "PetUI_Purple.png",
                                           "PetUI_Pink.png",  "PetUI_Gold.png", "PetUI_Darkgold.png"};
 constexpr Point kCellCentre{105, 60};
+/// The icon, its grade's frame and the selection round it are drawn smaller than their pictures, so that within a
+/// cell's 120 points the group and the name under it stand clear of the next cell's icon.
+constexpr float kIconScale = 0.9f;
+constexpr float kGradeScale = 0.65f;
+constexpr float kCoverScale = 1;
 constexpr Size kTableSize{210, 480};
 constexpr float kEffectRise = 13;
 
@@ -153,17 +158,17 @@ TableViewCell* ModelTableView::tableCellAtIndex(TableView* table, int index) {
       sprite.setScale(scale);
       return sprite;
     };
-    add("Pet_qualityFrame.png", kGradeFrame, kCellCentre + Point{0, 12}, 0.8f);
-    add("SkillTrain_IconSelected.png", kSelection, kCellCentre + Point{0, 12}, 1.1f).setVisible(false);
-    add("MainUI_Player_Frame.png", kIcon, kCellCentre + Point{0, 12}, 1.1f).setFlipX(true);
+    add("Pet_qualityFrame.png", kGradeFrame, kCellCentre + Point{0, 12}, kGradeScale);
+    add("SkillTrain_IconSelected.png", kSelection, kCellCentre + Point{0, 12}, kIconScale).setVisible(false);
+    add("MainUI_Player_Frame.png", kIcon, kCellCentre + Point{0, 12}, kIconScale).setFlipX(true);
     Sprite& frame = add("ArenaUI_TextFrame.png", kAwardFrame, kCellCentre + Point{65, 30});
     frame.setScaleX(0.5f);
     frame.setRotation(180);
     add("PetCollect_awardable.png", kAwardMark, kCellCentre + Point{65, 30});
     add("PetUI_Collected.png", kAllCollected, kCellCentre + Point{-70, 15}).setVisible(false);
-    add("SkillCoolDown.png", kUncollected, {105, 70}, 1.5f);
-    addLabel(*cell, "", 22, kCellCentre + Point{0, -52}).setTag(kName);  // below the selection frame and the shade
-    Sprite& shade = add("SkillCoolDown.png", kShade, kCellCentre + Point{0, 12}, 1.5f);
+    add("SkillCoolDown.png", kUncollected, {105, 70}, kCoverScale);
+    addLabel(*cell, "", 22, kCellCentre + Point{0, -42}).setTag(kName);  // below the selection frame and the shade
+    Sprite& shade = add("SkillCoolDown.png", kShade, kCellCentre + Point{0, 12}, kCoverScale);
     shade.setColor(color::kBlack);
     shade.setOpacity(150);
     shade.setVisible(false);
