@@ -274,6 +274,17 @@ TEST_P(WingsAtSize, WingsMountsCheerBarNamesItsMaterial) {
   EXPECT_THAT(test::textFitFindings(screen(), "WingUI", {}), IsEmpty());
 }
 
+// The collection's panels, of the model, of the dyes and of the wings, stand apart inside the window's border.
+TEST_P(WingsAtSize, WingsMountsCollectionPanelsStandApart) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 15}, winged);
+  enterTown();
+  openWings();
+  EXPECT_TRUE(shows("Dawn Wings"));
+  EXPECT_THAT(test::panelFaults(screen()), IsEmpty());
+  stage().savePng("wings/collection-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, WingsAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
                          [](const TestParamInfo<engine::Size>& info) {
                            return "At" + std::to_string(static_cast<int>(info.param.width));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ControlButton.h"
@@ -79,6 +80,39 @@ Rect picturesBox(Node& root, bool hiddenToo) {
     box = box.size.width > 0 ? box.united(node->getWorldBoundingBox()) : node->getWorldBoundingBox();
   }
   return box;
+}
+
+std::vector<std::string> panelFaults(Node& screen, float leastSide) {
+  constexpr float kGilt = 12;  // the window's border, with a hair for rounding
+  std::vector<Rect> panels;
+  for (Node* node : allNodes(screen)) {
+    if (!dynamic_cast<const NineSlice*>(node) || !isOnScreen(*node)) continue;
+    const Rect box = node->getWorldBoundingBox();
+    if (box.size.width >= leastSide && box.size.height >= leastSide) panels.push_back(box);
+  }
+  std::ranges::sort(panels, std::greater{}, [](const Rect& box) { return box.size.width * box.size.height; });
+  std::vector<std::string> faults;
+  const auto name = [](const Rect& box) {
+    return "the panel at " + std::to_string(static_cast<int>(box.origin.x)) + "," +
+           std::to_string(static_cast<int>(box.origin.y)) + " of " + std::to_string(static_cast<int>(box.size.width)) +
+           " by " + std::to_string(static_cast<int>(box.size.height));
+  };
+  for (std::size_t i = 1; i < panels.size(); ++i) {
+    const Rect& window = panels[0];
+    const Rect& box = panels[i];
+    if (box.minX() < window.minX() + kGilt || box.maxX() > window.maxX() - kGilt ||
+        box.minY() < window.minY() + kGilt || box.maxY() > window.maxY() - kGilt) {
+      faults.push_back(name(box) + " lies on the window's border");
+    }
+    for (std::size_t j = 1; j < i; ++j) {
+      const Rect& other = panels[j];
+      const bool apart = box.maxX() <= other.minX() || other.maxX() <= box.minX() || box.maxY() <= other.minY() ||
+                         other.maxY() <= box.minY();
+      const bool within = other.contains(box.origin) && other.contains({box.maxX(), box.maxY()});
+      if (!apart && !within) faults.push_back(name(box) + " lies across " + name(other));
+    }
+  }
+  return faults;
 }
 
 Node* findByTags(Node& root, const TagPath& path) {

@@ -66,6 +66,10 @@ std::vector<std::string> visibleImages(engine::Node& root);
 /// those that do not show yet. Empty when there are none.
 engine::Rect picturesBox(engine::Node& root, bool hiddenToo = false);
 
+/// What is amiss with the panels of a full screen, its nine-slices on screen whose sides are both `leastSide` or more:
+/// one on or past the gilt border of the window (the largest of them), or two over each other. Empty when none is.
+std::vector<std::string> panelFaults(engine::Node& screen, float leastSide = 150);
+
 /// The ribbon of a full screen's title, as the theme's `screen` style puts it; null without one.
 engine::Sprite* titleRibbon(engine::Node& screen);
 
