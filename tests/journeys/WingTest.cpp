@@ -274,14 +274,22 @@ TEST_P(WingsAtSize, WingsMountsCheerBarNamesItsMaterial) {
   EXPECT_THAT(test::textFitFindings(screen(), "WingUI", {}), IsEmpty());
 }
 
-// The collection's panels, of the model, of the dyes and of the wings, stand apart inside the window's border.
-TEST_P(WingsAtSize, WingsMountsCollectionPanelsStandApart) {
+// The panels of each page (the collection's model, dyes and wings; the stars' lists; the refining's stage and parts)
+// stand apart inside the window's border.
+TEST_P(WingsAtSize, WingsMountsPanelsOfEachPageStandApart) {
   setWindowSize(GetParam());
   addCharacter({.level = 15}, winged);
   enterTown();
   openWings();
   EXPECT_TRUE(shows("Dawn Wings"));
   EXPECT_THAT(test::panelFaults(screen()), IsEmpty());
+  for (const char* tab :
+       {"onMenuItemPsychicClicked", "onMenuItemFeedClicked", "onWingRefinementUIClicked", "onMenuItemBaptizeClicked"}) {
+    press(tab);
+    EXPECT_THAT(test::panelFaults(screen()), IsEmpty()) << tab;
+    stage().savePng("wings/" + std::string(tab) + "-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
+  }
+  press("onMenuItemCollectRetinueClicked");
   stage().savePng("wings/collection-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
 }
 
