@@ -15,7 +15,11 @@
 #include "core/object/NPC.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 #include "engine/sprites/NineSlice.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/ScrollView.h"
@@ -61,6 +65,27 @@ using namespace testing;
 using test::Journey;
 
 namespace {
+
+/// Where a picture paints at all (a quarter opaque or more), in its own space; empty when it paints nothing.
+engine::Rect paintedArea(const engine::SpriteFrame& frame) {
+  constexpr int kSeen = 64;
+  const engine::Image pixels = frame.getTexture()->makePixels();
+  const engine::Size size = frame.getSize();
+  std::optional<engine::Rect> box;
+  for (int y = 0; y < static_cast<int>(size.height); ++y) {
+    for (int x = 0; x < static_cast<int>(size.width); ++x) {
+      const engine::Point local(x + 0.5f, y + 0.5f);
+      const engine::Point uv = frame.uvAt(local);
+      const int column = std::clamp(static_cast<int>(uv.x * static_cast<float>(pixels.width)), 0, pixels.width - 1);
+      const int row = std::clamp(static_cast<int>(uv.y * static_cast<float>(pixels.height)), 0, pixels.height - 1);
+      const std::size_t at = static_cast<std::size_t>(row * pixels.width + column) * engine::Image::kBytesPerPixel;
+      if (pixels.rgba[at + 3] < kSeen) continue;
+      const engine::Rect pixel(static_cast<float>(x), static_cast<float>(y), 1, 1);
+      box = box ? box->united(pixel) : pixel;
+    }
+  }
+  return box.value_or(engine::Rect());
+}
 
 constexpr const char* kGuildName = "Oakheart";
 enum Activity { kGuildBoss = 41, kTraining = 42, kTreasureFight = 43 };
@@ -659,6 +684,25 @@ TEST_F(Journey, GuildActivityTreasureFightRoomsSceneResultAndManors) {
   EXPECT_EQ(fights.getRoomListSize(), 3);
   EXPECT_TRUE(shows("None")) << "no rank yet";
   stage().savePng("guild/treasure-rooms.png");
+  // Each house's number and count read clear of the mark that it is taken.
+  int marks = 0;
+  std::optional<engine::Rect> painted;
+  for (engine::Node* node : test::allNodes(*uiMgr().find<TreasureFightUI>())) {
+    const auto* mark = dynamic_cast<engine::Sprite*>(node);
+    if (!mark || mark->getImageName() != "House_news.png" || !test::isOnScreen(*mark)) continue;
+    ++marks;
+    if (!painted) painted = paintedArea(*mark->getFrame());
+    const engine::Rect ink = mark->getTransformToWorld().apply(*painted);
+    for (engine::Node* sibling : mark->getParent()->getChildren()) {
+      auto* label = dynamic_cast<engine::Label*>(sibling);
+      if (!label || !label->isVisible()) continue;
+      const std::optional<engine::Rect> letters = test::inkInWindow(*label);
+      if (letters) {
+        EXPECT_TRUE(letters->intersection(ink).size.isEmpty()) << label->getString();
+      }
+    }
+  }
+  EXPECT_GE(marks, 8);
 
   // A full room refuses, and entry is free again; another room takes the player into its keep.
   press(*this, "onTreasureHouseClicked", 103);

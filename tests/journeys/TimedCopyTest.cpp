@@ -3,6 +3,7 @@
 
 #include "app/game/Game.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/famoushall/FamousHall.h"
 #include "features/famoushall/FamousHallUI.h"
@@ -81,6 +82,20 @@ TEST_F(Journey, TimedCopyHallOfFameWaveIsFoughtFromTheHudToItsResultAndBack) {
   stage().savePng("famoushall/hall.png");
   EXPECT_THAT(test::textFitFindings(*hallScreen(), "FamousHallUI", {}), IsEmpty())
       << "the wave's name once, and the texts between the pillars";
+  {
+    // Fight stands on the stage between the pillars, which take the picture's outer fifths (their bases 9% wide).
+    engine::Rect picture;
+    for (engine::Node* node : test::allNodes(*hallScreen())) {
+      const auto* sprite = dynamic_cast<engine::Sprite*>(node);
+      if (sprite && sprite->getImageName() == "FamousHall_bg.png") picture = node->getWorldBoundingBox();
+    }
+    ASSERT_GT(picture.size.width, 0);
+    const float inner = picture.size.width * (0.4f - 0.09f);
+    const engine::Rect fight = test::findByHandler(*hallScreen(), "onMenuItemPVPGotoClicked")->getWorldBoundingBox();
+    EXPECT_GE(fight.minX(), picture.center().x - inner);
+    EXPECT_LE(fight.maxX(), picture.center().x + inner);
+    EXPECT_GE(fight.minY(), picture.minY());
+  }
 
   // Another wave shows its players, but only the current one may be started.
   tapText("Hall of Brenna");

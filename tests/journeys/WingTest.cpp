@@ -2,12 +2,15 @@
 // starred up, set to cheer, baptised with a line locked, and refined part by part up to the next stage; a refusal by
 // the server that loses nothing; and odd data.
 
+#include <optional>
+
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/RoleCfg.h"
 #include "config/role/WingsRefinementCfg.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/bag/BagUI.h"
@@ -287,6 +290,22 @@ TEST_P(WingsAtSize, WingsMountsPanelsOfEachPageStandApart) {
        {"onMenuItemPsychicClicked", "onMenuItemFeedClicked", "onWingRefinementUIClicked", "onMenuItemBaptizeClicked"}) {
     press(tab);
     EXPECT_THAT(test::panelFaults(screen()), IsEmpty()) << tab;
+    if (std::string(tab) == "onMenuItemPsychicClicked") {
+      // Star up stands wholly inside the smallest panel under its centre, the model's.
+      const engine::Rect button = test::findByHandler(screen(), "onMenuItemStarupClicked")->getWorldBoundingBox();
+      const engine::Point centre = button.center();
+      std::optional<engine::Rect> panel;
+      for (engine::Node* node : test::allNodes(screen())) {
+        if (!dynamic_cast<engine::NineSlice*>(node) || !test::isOnScreen(*node)) continue;
+        const engine::Rect box = node->getWorldBoundingBox();
+        if (box.size.width < 150 || !box.contains(centre)) continue;
+        if (!panel || box.size.width * box.size.height < panel->size.width * panel->size.height) panel = box;
+      }
+      ASSERT_TRUE(panel.has_value());
+      EXPECT_TRUE(panel->contains(button.origin) && panel->contains({button.maxX(), button.maxY()}))
+          << "Star up " << button.minY() << ".." << button.maxY() << " against its panel " << panel->minY() << ".."
+          << panel->maxY();
+    }
     stage().savePng("wings/" + std::string(tab) + "-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
   }
   press("onMenuItemCollectRetinueClicked");
