@@ -630,6 +630,54 @@ TEST_F(BagJourney, BagTipOfAMaterialShowsEveryPartOfALongerDescription) {
   }
 }
 
+// The set's two notices list every step of a ladder: the title stands clear of the two frames before it, and each
+// step's bonus a space after its title, at either size.
+TEST_F(BagJourney, BagSetNoticesKeepTheirTitleClearOfItsFramesAndAStepsBonusApartFromItsTitle) {
+  struct Notice {
+    const char* button;
+    int holder;
+    const char* title;
+    std::vector<std::pair<std::string, std::string>> steps;
+  };
+  const std::vector<Notice> notices = {
+      {"onMenuItemStrengthVolleyClicked",
+       5000,
+       "Strength of the whole set",
+       {{"All at +3", "Attack +10"}, {"All at +6", "HP +200"}}},
+      {"onMenuItemQualityVolleyClicked", 4000, "Quality of the whole set", {{"A full set", "Defence +5"}}}};
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    setWindowSize(window);
+    enterTown();
+    openBag();
+    for (const Notice& notice : notices) {
+      SCOPED_TRACE(fmt::format("{} at {}", notice.button, window.width));
+      press(notice.button);
+      engine::Node* panel = test::findByTags(bag(), {notice.holder, notice.holder + 1});
+      ASSERT_NE(panel, nullptr);
+      stage().savePng(fmt::format("bag_set_notice_{}_{}.png", notice.holder, window.width));
+      engine::Node* title = test::findByText(*panel, notice.title);
+      ASSERT_NE(title, nullptr);
+      int frames = 0;
+      for (engine::Node* node : test::allNodes(*panel)) {
+        auto* frame = dynamic_cast<engine::Sprite*>(node);
+        if (!frame || frame->getImageName() != "ArenaUI_TextFrame.png") continue;
+        ++frames;
+        EXPECT_FALSE(frame->getWorldBoundingBox().intersects(title->getWorldBoundingBox())) << "a frame on the title";
+      }
+      EXPECT_EQ(frames, 2);
+      for (const auto& [head, bonus] : notice.steps) {
+        engine::Node* first = test::findByText(*panel, head);
+        engine::Node* second = test::findByText(*panel, bonus);
+        ASSERT_TRUE(first && second) << head;
+        EXPECT_GE(second->getWorldBoundingBox().minX() - first->getWorldBoundingBox().maxX(), 4) << head;
+      }
+      EXPECT_THAT(test::textFitFindings(bag(), "BagUI", {}), IsEmpty());
+      stage().tap(engine::Point{window.width / 2, 20});  // a tap anywhere closes it
+      stage().step();
+      EXPECT_EQ(test::findByTags(bag(), {notice.holder, notice.holder + 1}), nullptr);
+    }
+  }
+}
 // A fashion collection's material keeps where it is found in a field of its own; its tip says that, and what it is
 // for, as any material's does.
 TEST_F(BagJourney, BagTipOfAFashionMaterialSaysWhereItIsFoundAndWhatItIsFor) {

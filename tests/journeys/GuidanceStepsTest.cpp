@@ -26,6 +26,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/guide/Guide.h"
+#include "features/pet/PetChooseTableView.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "practice_server/Session.h"
@@ -389,6 +390,31 @@ TEST_P(GuidanceSteps, PetsLessonStartsInTheTownWhereSeveralPiecesDrop) {
                    "guidance/PetsFromTheTown-" + std::to_string(static_cast<int>(GetParam().width)));
   if (HasFatalFailure()) return;
   putTheOwlInTheFirstCheeringPlace(*this);
+}
+
+// The cheering lesson goes on in the pets that may cheer: it points at the first card, then at OK, and a tap on the
+// middle of each puts that pet in the first place, which raises the hero's battle force.
+TEST_P(GuidanceSteps, PetsLessonLeadsThroughTheChooserToAPetThatCheers) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 1});
+  enterTown();
+  reachLevel(*this, 2);
+  play(*this, kPetsButton);
+  const int forceBefore = Game::mMainRole->getBattleForce();
+  const std::string picture = "guidance/PetsThroughTheChooser-" + std::to_string(static_cast<int>(GetParam().width));
+  test::followTips(*this, {"Pets can cheer you on", "Put a pet in this place"}, picture);
+  if (HasFatalFailure()) return;
+  // The pets closed before one is chosen leave the place empty: the lesson points at it again.
+  waitUntil([this] { return tipOn("PetMonsterUI") && shows("Tap this pet"); }, "the first card's tip");
+  test::tapTags(stage(), *test::findByType<PetChooseTableView>(scene()), {70000, 70001});  // the list's own close
+  test::followTips(*this, {"Put a pet in this place", "Tap this pet", localText(12788)}, picture);
+  if (HasFatalFailure()) return;
+  waitForAnswers();
+  ASSERT_THAT(server().received<req_set_assist_pet>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_set_assist_pet>()[0].position, 1);
+  EXPECT_NE(Game::mMainRole->getCheerPetByIndex(0), 0) << "a pet cheers in the first place";
+  EXPECT_GT(Game::mMainRole->getBattleForce(), forceBefore) << "the cheering pet lends the hero its strength";
+  EXPECT_EQ(tipOn("PetMonsterUI"), nullptr) << "the lesson is over";
 }
 
 // At level 10 the town points at the festivals, whose screen points at the money tree's card, and the tree at its

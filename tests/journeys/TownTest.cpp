@@ -1225,3 +1225,30 @@ TEST_F(Journey, TownKeepsEachNameOffTheHeadOfAnotherInFrontOrBehind) {
     stage().savePng(fmt::format("town-wren-in-front-of-the-elder-{}.png", window.width));
   }
 }
+
+// Wren walking into the town from beyond the window's right side, as she does right after the opening: her name never
+// shows cut by the window's side, as "Wr" over a hat half out of sight; it comes in whole, over her head, once there
+// is room for it there.
+TEST_F(Journey, TownShowsWrensNameWholeAsSheWalksInAtTheWindowsSide) {
+  constexpr float kFeetUp = 95;  // over the window's foot, as she walks in
+  addCharacter({.level = 30});
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    Role& wren = wrenStandingStill(*this);
+    bool came = false;
+    for (float beyond = 30; beyond >= -120; beyond -= 3) {
+      wren.setPosition(Game::screenToWorldPos({window.width + beyond, kFeetUp}));
+      stage().run(0.1f);
+      for (const engine::Rect& letters : shownLettersOf(wren)) {
+        EXPECT_TRUE(letters.minX() >= 0 && letters.maxX() <= window.width) << fmt::format(
+            "her feet {} beyond the side: her letters from {} to {}", beyond, letters.minX(), letters.maxX());
+        came = true;
+      }
+      EXPECT_THAT(misplacedName(wren, {}), IsEmpty()) << "her feet " << beyond << " beyond the side";
+      if (beyond == -9) stage().savePng(fmt::format("town-wren-at-the-windows-side-{}.png", window.width));
+    }
+    EXPECT_TRUE(came) << "her name came in";
+  }
+}

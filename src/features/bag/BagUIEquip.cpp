@@ -79,6 +79,8 @@ constexpr Color kGrey{145, 145, 145};
 constexpr Color kTitleColor{248, 146, 0};
 constexpr Color kDimmed{50, 50, 50};
 constexpr Color kYellow{255, 255, 0};
+/// About a space of the notices' type: between two parts of one line.
+constexpr float kPartSpace = 8;
 
 MainRole& role() { return *World::mMainRole; }
 
@@ -508,14 +510,17 @@ void BagUI::showVolley(bool strengthening) {
   background->setAnchorPoint(anchor::kCenter);
   panel.addChild(background);
   addSprite(panel, "ArenaUI_TextFrame.png", {-w / 2 + 60, h / 2 - 30});
-  addSprite(panel, "ArenaUI_TextFrame.png", {-w / 2 + 110, h / 2 - 30});
-  addLabel(panel, localText(strengthening ? kTextStrengthNotice : kTextQualityNotice), 22, {-w / 2 + 40, h / 2 - 30},
-           kTitleColor, {0, 0.5f});
+  const Sprite& lastFrame = addSprite(panel, "ArenaUI_TextFrame.png", {-w / 2 + 110, h / 2 - 30});
+  // The title follows its two frames, a space after the second.
+  addLabel(panel, localText(strengthening ? kTextStrengthNotice : kTextQualityNotice), 22,
+           {lastFrame.getBoundingBox().maxX() + kPartSpace, h / 2 - 30}, kTitleColor, {0, 0.5f});
   addSprite(panel, "TopLine_For2ndBG.png", {0, h / 2 - 65}).setScaleX(8);
   auto* close = make<MenuItem>("Transparent.png", "Transparent.png", "Transparent.png",
                                strengthening ? MenuHandler(this, &BagUI::onMenuItemCloseStrengthVolleyClicked)
                                              : MenuHandler(this, &BagUI::onMenuItemCloseQualityVolleyClicked));
-  close->setScale(World::getWidth() / 64, World::getHeight() / 72);
+  // Stretched over the whole screen from its picture's own size, so that a tap anywhere closes the notice.
+  close->setScale(World::getWidth() / close->getContentSize().width,
+                  World::getHeight() / close->getContentSize().height);
   auto* menu = make<Menu>(close);
   menu->setPosition({});
   panel.addChild(menu);
@@ -540,9 +545,11 @@ void BagUI::showVolley(bool strengthening) {
     const Color titleColor = !reached ? kDimmed : strengthening ? color::kGreen : UIMgr::getColorfromInI(index + 1);
     Label& title =
         addLabel(panel, parts.empty() ? std::string() : parts[0], 22, {-w / 2 + 40, y}, titleColor, {0, 0.5f});
+    // The bonus follows its step a space apart, as words of a line do.
+    const float space = title.getString().empty() ? 0 : kPartSpace;
     Label& bonus =
         addLabel(panel, parts.size() > 1 ? parts[1] : std::string(), 22,
-                 {-w / 2 + 40 + title.getContentSize().width, y}, reached ? color::kWhite : kDimmed, {0, 0.5f});
+                 {-w / 2 + 40 + title.getContentSize().width + space, y}, reached ? color::kWhite : kDimmed, {0, 0.5f});
     // A grey edge keeps a dark line not yet reached readable on the dark panel, and still plainly dimmed.
     if (!reached) {
       outline(title, kGrey);

@@ -21,6 +21,7 @@
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/CommonDialogPerform.h"
+#include "uilogic/widgets/ForceGuidanceTips.h"
 #include "uilogic/widgets/MaskingButton.h"
 #include "uilogic/widgets/NewPromptUI.h"
 
@@ -41,7 +42,9 @@ enum Tag {
   kGuideMenu = 4502,
   kConfirmArrow = 4503,
   kGuideSelection = 6000,
+  kCheerGuide = 4504,
   // In a cell
+  kCard = 1013,
   kFrame = 1012,
   kHead = 1001,
   kLevel = 1002,
@@ -79,6 +82,7 @@ enum TextId {
   kTextMergeMax = 66145,
   kTextChooseStageUpEaten = 66147,
   kTextLocked = 68109,
+  kTextGuideCheerConfirm = 12788,
 };
 
 constexpr int kListPriority = -129;
@@ -247,7 +251,7 @@ TableViewCell* PetChooseTableView::tableCellAtIndex(TableView* table, int index)
   TableViewCell* cell = table->dequeueCell();
   if (!cell) {
     cell = make<TableViewCell>();
-    addSlice(*cell, "TaskOptionBG.png", {180, 200}, kCentre);
+    addSlice(*cell, "TaskOptionBG.png", {180, 200}, kCentre, kCard);
     addSprite(*cell, "MainUI_Player_Frame.png", {100, 110}).setTag(kFrame);
     cell->getChildByTag(kFrame)->setScale(0.8f);
     addSprite(*cell, "Head_1101.png", {100, 110}).setTag(kHead);
@@ -394,6 +398,7 @@ void PetChooseTableView::tableCellTouched(TableView*, TableViewCell* cell) {
 }
 
 void PetChooseTableView::close() {
+  removeChildByTag(kCheerGuide);
   park(*this);
   mTouched.clear();
 }
@@ -538,6 +543,7 @@ void PetChooseTableView::refreshBeabsortedPetDatas4UpStep() {
 // Cancelling
 
 void PetChooseTableView::onMenuItemCloseClicked() {
+  removeChildByTag(kCheerGuide);
   park(*this);
   std::vector<petListData>& candidates = mOwner.candidates();
   for (int index : mTouched) {
@@ -559,6 +565,8 @@ void PetChooseTableView::onMenuItemCloseClicked() {
     }
   }
   mTouched.clear();
+  // Left with the place empty, the cheering lesson points at it again.
+  if (mMode == kCheerPet) mOwner.guildPetAssist();
 }
 
 // The guided choice
@@ -599,4 +607,31 @@ void PetChooseTableView::onMenuChooseMainPetClicked() {
   Node& selection = addNode(*guide, kCentre, kGuideSelection);
   addSlice(selection, "StarUp_Selected.png", {190, 200}, {});
   addSprite(selection, "PetUI_PetSelected.png", {-60, -60});
+}
+
+// The cheering lesson's steps in the list: the first card, then OK.
+
+void PetChooseTableView::guideCheer() {
+  removeChildByTag(kCheerGuide);
+  TableViewCell* cell = mTable && !mOwner.candidates().empty() ? mTable->cellAtIndex(0) : nullptr;
+  Node* card = cell ? cell->getChildByTag(kCard) : nullptr;
+  if (!card) return;
+  ForceGuidanceTips* tip = ForceGuidanceTips::over(*card, {this, &PetChooseTableView::onGuidedCheerPetClicked},
+                                                   localText(kTextGuideMain), NewPromptUI::kBelow);
+  tip->setTag(kCheerGuide);
+  addChild(tip);
+  // The card's name and what it would bring stay to be read, and so do the other cards' names.
+  tip->keepBubbleOffTheWordsOf(*this);
+}
+
+void PetChooseTableView::onGuidedCheerPetClicked() {
+  if (mOwner.candidates().empty()) return;
+  if (!mOwner.candidates().front().chosen) chooseOnly(0);
+  MenuItem& confirm = under(*this).menuItem(kConfirmMenu, kConfirmItem);
+  ForceGuidanceTips* tip = ForceGuidanceTips::over(confirm, {this, &PetChooseTableView::onMenuConfirmClicked},
+                                                   localText(kTextGuideCheerConfirm), NewPromptUI::kLeft);
+  tip->setTag(kCheerGuide);
+  addChild(tip);
+  // The line of what the chosen pet lends stands beside OK: the bubble leaves it to be read.
+  tip->keepBubbleOffTheWordsOf(*this);
 }

@@ -45,6 +45,8 @@ class PetChooseTableView : public engine::Layer, public engine::TableViewDataSou
   void setConfirmImageIsEnable(bool enabled);
   void setCloseImageIsEnable(bool enabled);
   void refreshBeabsortedPetDatas4UpStep();
+  /// The cheering lesson's steps in the list, once it is filled: the first card, then OK.
+  void guideCheer();
   /// Applies the chosen pets to the swallow page's slots.
   void deleteBeabsortedPetDatas();
 
@@ -78,6 +80,7 @@ class PetChooseTableView : public engine::Layer, public engine::TableViewDataSou
   void BeabsortedChoosed4UpStep();
   void chooseIsMainPet();
   void onMenuChooseMainPetClicked();
+  void onGuidedCheerPetClicked();
   void onDialogConfirmed();
 
   PetMonsterUI& mOwner;

@@ -243,6 +243,7 @@ void PetMonsterUI::PetAssistTableCell() {
   if (!isParked(*mPickList) || !row || role.getLvl() < row->lvl || role.getRoleAwakeLvl() < row->awakelvl) return;
   mCheerPosition = 1;
   initCheersPetDatas(1);
+  mPickList->guideCheer();
 }
 
 void PetMonsterUI::sendSetAssist(int petId, int position) {

@@ -320,6 +320,10 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     engine::Point moved(room == NameRoom::Rise ? intoTheWindow(overhead.area, window) : 0, 0);
     moved.y = liftClearOf(shifted(own, moved), clearOf);
     bool shown = !underCaption(shifted(overhead.area, moved)) && !underFigure(shifted(overhead.area, moved));
+    // In town, a name that the window's side would cut, as over one who walks in, looks for room as one under the HUD
+    // does: it moves in whole no further than keeps it over its owner's head, and is left out while there is none.
+    const Rect atItsPlace = shifted(overhead.area, moved);
+    if (room == NameRoom::Seek && atItsPlace.intersects(window) && !inWindow(atItsPlace)) shown = false;
     const float rise = moved.y;
     const auto nearItsPlace = [&](engine::Point by, float reach) { return by.y - rise <= reach; };
     // In town, where the name of one in front, the hero's among them, meets this one's place and stands over this one's
