@@ -1236,7 +1236,7 @@ TEST_F(Journey, TownShowsWrensNameWholeAsSheWalksInAtTheWindowsSide) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     enterTown();
-    Role& wren = wrenStandingStill(*this);
+    Role& wren = test::standingStill(*this, "Wren");
     bool came = false;
     for (float beyond = 30; beyond >= -120; beyond -= 3) {
       wren.setPosition(Game::screenToWorldPos({window.width + beyond, kFeetUp}));
