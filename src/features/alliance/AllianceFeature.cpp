@@ -62,14 +62,13 @@ AllianceMgr* alliances() { return AllianceMgr::mCurrent; }
 /// Card, where at the top of its pulse it keeps off both and off the stick's ring, which in a narrow window reaches
 /// the left column under Mail. The red gift's stands in the left column by the window's corner, below the ring's reach;
 /// and the request's there above it, should the HUD lack the two buttons.
-enum SideButton { kMailButton = 2003, kCardButton = 2012 };
 constexpr engine::Point kRedGiftPlace{50, 49};
 constexpr engine::Point kColumnPlace{50, 145};
 
 engine::Point iconPlace(int tag, const MainUI& hud, const engine::Node& icons) {
   if (tag == kRedGiftIcon) return kRedGiftPlace;
-  const engine::Node* mail = hud.find(townhud::kSideMenu, kMailButton);
-  const engine::Node* card = hud.find(townhud::kSideMenu, kCardButton);
+  const engine::Node* mail = hud.find(townhud::kSideMenu, townhud::kMailButton);
+  const engine::Node* card = hud.find(townhud::kSideMenu, townhud::kCardButton);
   if (!mail || !card) return kColumnPlace;
   const engine::Point between = (mail->getWorldPosition() + card->getWorldPosition()) / 2;
   return icons.convertToLocal(between);

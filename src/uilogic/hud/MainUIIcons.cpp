@@ -127,6 +127,12 @@ std::string lockedText(const std::string& key) {
   return localText(row->type == "pet" ? kTextPetsOpenAt : kTextOpensAt, row->level);
 }
 
+/// A lesson's bubble stands over the HUD.
+bool lessonStands(const Node& hud) {
+  return std::ranges::any_of(
+      hud.getChildren(), [](const Node* child) { return dynamic_cast<const ForceGuidanceTips*>(child) != nullptr; });
+}
+
 }  // namespace
 
 bool MainUI::IconList::contains(const Node* icon) const {
@@ -251,9 +257,7 @@ void MainUI::createListOpenImagesTips(const std::string& text) {
     prompt->setContent(text, NewPromptUI::kAbove, button, kPromptOffset, NewPromptUI::Bounds{beside, std::nullopt});
     mListOpenPrompt = prompt;
     // It waits behind a lesson that stands, and shows again once the player has followed the last (addGuidanceTip).
-    const bool lessonStands = std::ranges::any_of(
-        getChildren(), [](const Node* child) { return dynamic_cast<const ForceGuidanceTips*>(child) != nullptr; });
-    if (lessonStands) prompt->setVisible(false);
+    if (lessonStands(*this)) prompt->setVisible(false);
   } else {
     for (const IconList* list : iconLists()) {
       int index = 0;
@@ -270,9 +274,7 @@ void MainUI::removeListOpenPrompt() {
 void MainUI::pointAtAnnouncedIcon() {
   const MenuItem* icon = getOpenImagesByString(mListOpenKey);
   // A lesson that unfolded the lists itself points at an icon of its own.
-  const bool lessonStands = std::ranges::any_of(
-      getChildren(), [](const Node* child) { return dynamic_cast<const ForceGuidanceTips*>(child) != nullptr; });
-  if (!icon || mIconsFolded || lessonStands) return;
+  if (!icon || mIconsFolded || lessonStands(*this)) return;
   NewPromptUI* prompt = NewPromptUI::create();
   // Above the icon, clear of the icons of its row and their captions and dots.
   Rect beside = extentOf(*icon);

@@ -249,12 +249,14 @@ float intoTheWindow(const Rect& area, const Rect& window) {
   return 0;
 }
 
-/// Each name, from the front backwards, rises clear of the names before it, of the hero's body and of the heads of
-/// the figures behind it, and is then shown unless it meets one of the captions or lies under the figure of someone in
-/// front, who is drawn over it; `lifts` notes how far it and its mark moved, in their parent. One pass does both, while
-/// the name is at hand. With NameRoom::Seek, a name that would be left out where it rises is tried aside and lower
-/// (stepAside), and then over what would hide it, and stands at the first place that is clear and near its owner's
-/// head; where none is, it is left out rather than moved onto the HUD away from its owner.
+/// The hero's name is placed first and holds its place over his head; then each other name, from the front backwards,
+/// rises clear of the names before it, of the hero's body and of the heads of the figures behind it (in town it waits
+/// instead while the shown name of someone in front stands over its own place), and is then shown unless it meets one
+/// of the captions or lies under the figure of someone in front, who is drawn over it; `lifts` notes how far it and its
+/// mark moved, in their parent. One pass does both, while the name is at hand. With NameRoom::Seek, a name that would
+/// be left out where it rises is tried aside and lower (stepAside), and then over what would hide it, and stands at the
+/// first place that is clear and near its owner's head; where none is, it is left out rather than moved onto the HUD
+/// away from its owner.
 void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>& captions, NameLifts& lifts,
                 NameRoom room) {
   std::vector<Rect>& placed = scratch().placed;
@@ -581,9 +583,8 @@ void HudCaptions::collect(const Node& hud, std::vector<HudCaption>& boxes, bool 
 }
 
 bool isUnderCaption(const Rect& name, const HudCaption& caption) {
-  const Rect shared = name.intersection(caption.area);
   if (!caption.icon && !caption.panel) {
-    if (shared.size.width > kNameBesideCaption && shared.size.height > kNameUnderCaption) return true;
+    if (isAcrossFigure(name, caption.area)) return true;
     const float rows = std::min(name.maxY(), caption.area.maxY()) - std::max(name.minY(), caption.area.minY());
     const float apart = std::max(caption.area.minX() - name.maxX(), name.minX() - caption.area.maxX());
     return rows > name.size.height / 2 && apart < kNameOffACaptionsLine;

@@ -14,6 +14,8 @@ enum Tag {
   kSideMenu = 2000,
     kSkillIcon = 2001,
     kEquipmentIcon = 2002,
+    kMailButton = 2003,
+    kCardButton = 2012,
   kDailyMenu = 2100,
   kHelperMenu = 22223,
   kMitreMenu = 59000,
