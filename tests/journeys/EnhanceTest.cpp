@@ -978,10 +978,10 @@ TEST_P(EnhanceTipsTogether, StackOrWaitSoThatEachIsRead) {
   lookFor(4);
   EXPECT_THAT(findings, IsEmpty());
   EXPECT_THAT(read, IsSupersetOf({"The stone is set.", "Composed!", "Choose a baptism stone first."}));
-  // A tip of a page that the player leaves goes where the next page leaves it no clear way, as what it told of is out
-  // of sight: "The stone is back in your bag." is wider than either panel of the compose page, and would cross their
-  // borders, in either window.
-  EXPECT_THAT(read, Not(Contains("The stone is back in your bag.")));
+  // A tip of a page that the player leaves crosses a border of the next page rather than go unread, where that page
+  // leaves it no clear way: "The stone is back in your bag." is wider than either panel of the compose page, in
+  // either window.
+  EXPECT_THAT(read, Contains("The stone is back in your bag."));
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, EnhanceTipsTogether, Values(engine::Size{1136, 640}, engine::Size{960, 640}),

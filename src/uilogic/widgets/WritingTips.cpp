@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "config/system/SeparateValues.h"
@@ -184,7 +185,7 @@ std::vector<Shown> shownBeneath(const Node& tips) {
                                Rect(whole.origin, Size(whole.size.width, band)),
                                Rect(whole.minX(), whole.maxY() - band, whole.size.width, band)}) {
         const Rect shown = clip ? clip->intersection(edge) : edge;
-        if (shown.size.width > 0 && shown.size.height > 0) boxes.push_back({shown, &node, true});
+        if (shown.size.width > 0 && shown.size.height > 0) boxes.push_back({shown, &node, true, true});
       }
     }
   };
@@ -545,7 +546,7 @@ void WritingTips::guardTheRises() {
         std::ranges::any_of(*taken, [&](const Shown& shown) { return overlaps(now, shown.box) && isNew(shown); })) {
       rising.known = *taken;
       if (const std::optional<Way> way = clearWay(tip, at, rising.rise * (1 - risen), risingPlates(&tip));
-          way && way->clear) {
+          way && (way->clear || (mPageChanges && !way->wordsOrButtons))) {
         tip.stopAllActions();
         tip.setPosition(way->from);
         tip.runAction(
@@ -555,10 +556,12 @@ void WritingTips::guardTheRises() {
         const auto isTip = [&](const Weak<Node>& covering) { return covering.get() == &tip; };
         std::erase_if(mCoveringLeast, isTip);
         std::erase_if(mCoveringWords, isTip);
+        // A new page that leaves no clear way: it crosses a border or covers icons rather than go unread.
+        if (!way->clear) coversLeast(tip, way->words);
         continue;
       }
-      // Where there is none, it stays where the player reads it; but over another page than the one it told of, it
-      // goes.
+      // Where there is none, it stays where the player reads it; but over another page than the one it told of, where
+      // every way would cover its words or buttons, it goes.
       if (mPageChanges) {
         tip.removeFromParent();
         continue;
@@ -597,11 +600,14 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
   // How much of what the screens show the way from `start` up by `by` covers, in square pixels, of the words, buttons
   // and borders and of the rest; nothing where it leaves the window or starts on a tip that rises still.
   struct Cover {
-    float kept = 0;
+    float kept = 0;     ///< of the words and buttons
+    float borders = 0;  ///< of the panels' borders
     float icons = 0;
-    bool none() const { return kept == 0 && icons == 0; }
-    /// Ways that spare the words, buttons and borders come first, and of two alike the one that covers less.
-    std::pair<bool, float> rank() const { return {kept > 0, kept + icons}; }
+    bool none() const { return kept == 0 && borders == 0 && icons == 0; }
+    bool spares() const { return kept == 0 && borders == 0; }
+    /// Ways that spare the words and buttons come first, then those that spare the borders too, and of two alike the
+    /// one that covers less.
+    std::tuple<bool, bool, float> rank() const { return {kept > 0, borders > 0, kept + borders + icons}; }
   };
   const auto coverOf = [&](Point start, Point by) -> std::optional<Cover> {
     const Rect plate = plateAt(tip, start);
@@ -617,7 +623,7 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
     for (const Shown& shown : taken) {
       const Rect both = kept.intersection(shown.box);
       if (both.size.width > 0 && both.size.height > 0)
-        (shown.kept ? cover.kept : cover.icons) += both.size.width * both.size.height;
+        (shown.border ? cover.borders : shown.kept ? cover.kept : cover.icons) += both.size.width * both.size.height;
     }
     return cover;
   };
@@ -650,25 +656,25 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
     if (const std::optional<Cover> cover = coverOf(start, {}); cover && cover->none())
       return Way{start, Point(rise.x, std::min(rise.y, std::max(0.f, window.maxY() - plateAt(tip, start).maxY())))};
   }
-  if (least && least->first.kept == 0) return Way{least->second, rise, false, false};
+  if (least && least->first.spares()) return Way{least->second, rise, false, false, false};
   // No whole way spares them: the start that covers least of the icons alone, and as far up as it spares them.
   std::optional<std::pair<float, Point>> spared;
   for (const auto& [distance, start] : starts) {
     const std::optional<Cover> cover = coverOf(start, {});
-    if (cover && cover->kept == 0 && (!spared || cover->icons < spared->first)) spared = {cover->icons, start};
+    if (cover && cover->spares() && (!spared || cover->icons < spared->first)) spared = {cover->icons, start};
   }
   if (spared) {
     float up = 0;
     while (up + kPlaceStep <= rise.y) {
       const std::optional<Cover> cover = coverOf(spared->second, {rise.x, up + kPlaceStep});
-      if (!cover || cover->kept > 0) break;
+      if (!cover || !cover->spares()) break;
       up += kPlaceStep;
     }
-    return Way{spared->second, {rise.x, up}, false, false};
+    return Way{spared->second, {rise.x, up}, false, false, false};
   }
   if (least && (!asked || least->first.rank() < asked->rank()))
-    return Way{least->second, rise, false, least->first.kept > 0};
-  if (asked) return Way{from, rise, false, asked->kept > 0};
+    return Way{least->second, rise, false, !least->first.spares(), least->first.kept > 0};
+  if (asked) return Way{from, rise, false, !asked->spares(), asked->kept > 0};
   return std::nullopt;
 }
 

@@ -22,6 +22,8 @@ class WritingTips : public engine::Layer {
     /// Words, a button or a panel's border, which a tip leaves in view even where the screens leave it no clear way;
     /// an icon or a slot it may cover then.
     bool kept = false;
+    /// Of those, a panel's border, which a tip of a page that the player leaves crosses rather than go unread.
+    bool border = false;
   };
 
   void showWritingTips(const std::string& text, bool isSuccess, Point point, bool showAtOnce, bool startSchedule);
@@ -43,8 +45,9 @@ class WritingTips : public engine::Layer {
   void showsucceed(const std::string& text, Point point);
   /// Takes away the success tips that read `text`, risen or waiting: an announcement that its outcome replaces.
   void takeBack(const std::string& text);
-  /// The screen beneath changes its page: a tip that rises on over it moves to a clear way over the new page, or goes
-  /// where the page leaves none, as what it told of is no longer in sight.
+  /// The screen beneath changes its page: a tip that rises on over it moves to a clear way over the new page, or where
+  /// the page leaves none, to the way that covers none of its words and buttons, across a panel's border if need be;
+  /// it goes only where every way would cover some, as what it told of is no longer in sight.
   void pageChanges() { mPageChanges = true; }
   /// Whether the tip, a child of the layer, rises where it covers least of the screens beneath, as they leave no clear
   /// way for it.
@@ -99,14 +102,16 @@ class WritingTips : public engine::Layer {
   struct Way {
     Point from;
     Point rise;
-    bool clear = true;  ///< it covers nothing where it sets out
-    bool words = true;  ///< where not clear: it covers words, a button or a panel's border, not only icons
+    bool clear = true;           ///< it covers nothing where it sets out
+    bool words = true;           ///< where not clear: it covers words, a button or a panel's border, not only icons
+    bool wordsOrButtons = true;  ///< of those, it covers words or a button, not only a panel's border
   };
   /// Where a tip that would rise by `rise` from `from` over the words, icons or buttons of the screens beneath it, or
   /// start on one of `rising`, rises instead: from the nearest start, heights first, whose way up is clear of them all
   /// and inside the window; failing that, from the nearest whose plate is clear where it sets out, to rise as far as
   /// it is clear; failing that, the way that covers least of the icons and none of the words, buttons and panels'
-  /// borders; and last the way that covers least. Nothing where the asked way is clear, or where none covers less.
+  /// borders; and last the way that covers least, of those that spare the words and buttons if any does. Nothing where
+  /// the asked way is clear, or where none covers less.
   std::optional<Way> clearWay(const engine::Node& tip, Point from, Point rise,
                               const std::vector<engine::Rect>& rising) const;
   /// The way of `tip` from `from` (clearWay); where it has no clear one, the tip goes on the list of those that cover
