@@ -336,6 +336,12 @@ TEST(PracticeStore, KeepsNoPasswordDigestAndNeverOverwritesADamagedFile) {
   EXPECT_THAT(folder.read("state.json"), AllOf(HasSubstr("anna"), Not(HasSubstr(md5("secret1")))));
 
   EXPECT_THROW(practice::Store(folder.write("state.json", "{\"accounts\":[")), std::runtime_error);
+  for (const char* form : {"3", "0", "\"2\""}) {
+    SCOPED_TRACE(form);
+    const std::string file = std::string(R"({"format": )") + form + R"(, "characters": [{"id": 10001}]})";
+    EXPECT_THROW(practice::Store(folder.write("state.json", file)), std::runtime_error) << "a form it does not know";
+    EXPECT_EQ(folder.read("state.json"), file);
+  }
 }
 
 // A file of the first form: the warrior's anger skill was his 4 and Shield Bash his 7, the mage's anger skill her 4.
