@@ -336,18 +336,31 @@ TEST(PracticeStore, KeepsNoPasswordDigestAndNeverOverwritesADamagedFile) {
   EXPECT_THAT(folder.read("state.json"), AllOf(HasSubstr("anna"), Not(HasSubstr(md5("secret1")))));
 
   EXPECT_THROW(practice::Store(folder.write("state.json", "{\"accounts\":[")), std::runtime_error);
+  for (const char* form : {"3", "0", "\"2\""}) {
+    SCOPED_TRACE(form);
+    const std::string file = std::string(R"({"format": )") + form + R"(, "characters": [{"id": 10001}]})";
+    EXPECT_THROW(practice::Store(folder.write("state.json", file)), std::runtime_error) << "a form it does not know";
+    EXPECT_EQ(folder.read("state.json"), file);
+  }
 }
 
 // A file of the first form: the warrior's anger skill was his 4 and Shield Bash his 7, the mage's anger skill her 4.
-// The third hero, a warrior too, was saved in the present numbering by a server that named no form.
-constexpr const char* kFirstFormFile = R"({"lastCharacterId": 10003, "characters": [
+// The third and fourth heroes, warriors too, were saved in the present numbering by a server that named no form: the
+// fourth has learned Shield Bash, his 4, which the client put on the fourth button. The fifth, a warrior of the first
+// form, has not learned Shield Bash yet.
+constexpr const char* kFirstFormFile = R"({"lastCharacterId": 10005, "characters": [
   {"id": 10001, "name": "Brand", "roleType": 1, "level": 12,
    "saved": {"skills": {"101": 101004, "102": 102001, "103": 103002, "104": 104003, "107": 107002},
              "skillButtons": [101, 102, 103, 107]}},
   {"id": 10002, "name": "Ysolde", "roleType": 5, "level": 9,
    "saved": {"skills": {"201": 201003, "202": 202001, "204": 204002}, "skillButtons": [201, 202, 0, 0]}},
   {"id": 10003, "name": "Tam", "roleType": 4, "level": 3,
-   "saved": {"skills": {"101": 101001, "107": 107001}, "skillButtons": [101, 0, 0, 0]}}]})";
+   "saved": {"skills": {"101": 101001, "107": 107001}, "skillButtons": [101, 0, 0, 0]}},
+  {"id": 10004, "name": "Cai", "roleType": 1, "level": 6,
+   "saved": {"skills": {"101": 101002, "102": 102001, "103": 103001, "104": 104002, "107": 107001},
+             "skillButtons": [101, 102, 103, 104]}},
+  {"id": 10005, "name": "Orm", "roleType": 4, "level": 5,
+   "saved": {"skills": {"101": 101002, "104": 104001}, "skillButtons": [101, 0, 0, 0]}}]})";
 
 TEST(PracticeStore, AFileOfTheFirstFormHasItsSkillsRenumberedOnceAsTheServerStarts) {
   test::loadSampleTables();
@@ -366,12 +379,17 @@ TEST(PracticeStore, AFileOfTheFirstFormHasItsSkillsRenumberedOnceAsTheServerStar
                        {101, 102, 103, 104}};
   const Skills mage{{{"201", 201003}, {"202", 202001}, {"206", 206002}}, {201, 202, 0, 0}};
   const Skills newWarrior{{{"101", 101001}, {"107", 107001}}, {101, 0, 0, 0}};
+  const Skills newShieldBasher{{{"101", 101002}, {"102", 102001}, {"103", 103001}, {"104", 104002}, {"107", 107001}},
+                               {101, 102, 103, 104}};
+  const Skills oldWarrior{{{"101", 101002}, {"107", 107001}}, {101, 0, 0, 0}};
   for (const char* start : {"first start", "second start"}) {
     SCOPED_TRACE(start);
     practice::PracticeServer server(file);
     EXPECT_EQ(skillsOf(server, 10001), warrior) << "Earthshaker at 7 and Shield Bash at 4, each at its level";
     EXPECT_EQ(skillsOf(server, 10002), mage) << "Blizzard at 6; Frost Lance at 4 left for the client to learn";
     EXPECT_EQ(skillsOf(server, 10003), newWarrior) << "numbered so already";
+    EXPECT_EQ(skillsOf(server, 10004), newShieldBasher) << "Shield Bash on a button: numbered so already";
+    EXPECT_EQ(skillsOf(server, 10005), oldWarrior) << "Earthshaker at 7, Shield Bash not learned yet";
   }
   EXPECT_THAT(folder.read("state.json"), HasSubstr("\"format\""));
 }

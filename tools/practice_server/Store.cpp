@@ -79,7 +79,12 @@ Store::Store(const std::string& path) : mPath(std::filesystem::absolute(path)) {
   if (!qzJsonSafeParse(engine::FileUtils::read(mPath).value_or(""), root)) {
     throw std::runtime_error(mPath + " is damaged; mend or remove it");
   }
-  mReadFormat = root.get("format", 1).asInt();
+  const Json::Value& format = root.get("format", 1);
+  if (!format.isInt() || format.asInt() < 1 || format.asInt() > kFormat) {
+    // Saved back, such a file would lose what its newer form holds and claim this form.
+    throw std::runtime_error(mPath + " is of a form that this server does not know; mend or remove it");
+  }
+  mReadFormat = format.asInt();
   mLastCharacterId = root.get("lastCharacterId", mLastCharacterId).asInt();
   for (const Json::Value& account : root["accounts"]) {
     mAccounts[account["name"].asString()] = {account["salt"].asString(), account["hash"].asString()};

@@ -33,7 +33,8 @@ class Store {
   /// What changed from one form to the next is the features' to mend (`Routes::onUpgrade`).
   static constexpr int kFormat = 2;
 
-  /// Reads the file if there is one. Throws when it is damaged, so that it is never overwritten.
+  /// Reads the file if there is one. Throws when it is damaged or names a form outside 1 to kFormat, so that it is
+  /// never overwritten.
   explicit Store(const std::string& path);
 
   /// Replaces the file atomically, if anything has changed.

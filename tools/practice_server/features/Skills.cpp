@@ -1,8 +1,10 @@
 // Learning skills and putting them on the buttons. A skill may be learned up to the character's level. Its first level
 // is free; each higher one costs its gold and battle points.
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "common/Numbers.h"
 #include "config/role/RoleTpltCfg.h"
@@ -126,10 +128,21 @@ void teachAngerSkill(Character& character) {
 /// Shield Bash was his 7, and the other jobs had no 6. Now a warrior's anger skill is his 7 and Shield Bash his 4; the
 /// others' anger skill is their 6 and their 4 a new skill, which starts unlearned, as the client learns the basic
 /// skills by itself. A hero that lacks the old 4, or already knows a new 6, was numbered so already.
+///
+/// A warrior of either numbering may know both his 4 and his 7; as an anger skill is never put on a button, the buttons
+/// tell them apart. His 4 on a button is the new Shield Bash; his 7 learned but on no button is the new anger skill,
+/// taught as every hero of the present numbering is made. Only a warrior whose 7 is on a button, or who lacks it, was
+/// saved in the first numbering.
 void renumberFirstFormSkills(Character& character, int fromForm) {
   if (fromForm >= 2) return;
   Json::Value& skills = character.saved["skills"];
   if (!skills.isObject()) return;
+  const Json::Value& buttons = std::as_const(character.saved)["skillButtons"];
+  const auto onAButton = [&](int number) {
+    return buttons.isArray() && std::any_of(buttons.begin(), buttons.end(), [&](const Json::Value& onButton) {
+             return onButton.isInt() && onButton.asInt() == number;
+           });
+  };
   constexpr int kWarrior = 1;
   constexpr int kJobs = 4;
   std::map<int, int> moves;  // old number to new
@@ -138,6 +151,9 @@ void renumberFirstFormSkills(Character& character, int fromForm) {
     const int anger = job * 100 + (job == kWarrior ? 7 : 6);
     if (!skills.isMember(std::to_string(fourth))) continue;
     if (job != kWarrior && skills.isMember(std::to_string(anger))) continue;
+    if (job == kWarrior && (onAButton(fourth) || (skills.isMember(std::to_string(anger)) && !onAButton(anger)))) {
+      continue;
+    }
     moves[fourth] = anger;
     if (job == kWarrior) moves[anger] = fourth;
   }
