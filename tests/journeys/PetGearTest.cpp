@@ -73,6 +73,19 @@ void tapInFoldingMenu(Journey& journey, const std::string& handler) {
   journey.waitForAnswers();
 }
 
+/// The screen that `handler` opens from the folding menu of a town entered in a window of `size`, settled and drawn
+/// to `picture` with the width after it.
+template <typename Screen>
+Screen& openAtSize(Journey& journey, engine::Size size, const std::string& handler, const std::string& picture) {
+  journey.setWindowSize(size);
+  journey.enterTown();
+  tapInFoldingMenu(journey, handler);
+  Screen& open = screen<Screen>();
+  journey.stage().run(0.2f);
+  journey.stage().savePng(fmt::format("{}-{}.png", picture, static_cast<int>(size.width)));
+  return open;
+}
+
 Json::Value savedGear(Journey& journey) {
   Json::Value gear;
   journey.server().withSession([&](practice::Session& session) { gear = session.character().saved["petgear"]; });
@@ -172,12 +185,7 @@ TEST_F(Journey, PetGearAlbumNamesEachPetUnderItsOwnIcon) {
   addCharacter({.level = 12}, stockUp);
   for (const engine::Size size : {engine::Size(960, 640), engine::Size(1136, 640)}) {
     SCOPED_TRACE(size.width);
-    setWindowSize(size);
-    enterTown();
-    tapInFoldingMenu(*this, "onMenuItemPetCollectClicked");
-    PetCollect& album = screen<PetCollect>();
-    stage().run(0.2f);
-    stage().savePng(fmt::format("petgear-album-names-{}.png", static_cast<int>(size.width)));
+    PetCollect& album = openAtSize<PetCollect>(*this, size, "onMenuItemPetCollectClicked", "petgear-album-names");
     std::vector<engine::TableViewCell*> cells;
     for (engine::Node* node : test::allNodes(album)) {
       if (auto* cell = dynamic_cast<engine::TableViewCell*>(node); cell && test::isOnScreen(*cell))
@@ -212,12 +220,7 @@ TEST_F(Journey, PetGearTotemsSayTheyGiveNothingYetInsideTheFrame) {
   addCharacter({.level = 12}, stockUp);
   for (const engine::Size size : {engine::Size(960, 640), engine::Size(1136, 640)}) {
     SCOPED_TRACE(size.width);
-    setWindowSize(size);
-    enterTown();
-    tapInFoldingMenu(*this, "onMenuItemPetTotemClicked");
-    PetTotemUI& totems = screen<PetTotemUI>();
-    stage().run(0.2f);
-    stage().savePng(fmt::format("petgear-totems-nothing-yet-{}.png", static_cast<int>(size.width)));
+    PetTotemUI& totems = openAtSize<PetTotemUI>(*this, size, "onMenuItemPetTotemClicked", "petgear-totems-nothing-yet");
     EXPECT_TRUE(shows("Nothing yet"));
     EXPECT_THAT(test::textFitFindings(totems, "PetTotemUI", {}), IsEmpty());
     std::vector<const engine::Node*> panels;
