@@ -227,7 +227,8 @@ void expectNamesOverTheirOwners(test::Stage& stage, const char* moment) {
 // Through the opening fight, by taps and keys, each name stands over its own owner's head and none on another: the fox
 // that runs at the hero's heels, behind his legs, shows no name stacked over his, as if it were a second name of his.
 TEST_F(Journey, OpeningFightKeepsEachNameOverItsOwnersHeadAndOffTheOthers) {
-  for (const auto& [window, name] : {std::pair{engine::Size{960, 640}, "Morric"}, std::pair{engine::Size{1136, 640}, "Aldric"}}) {
+  for (const auto& [window, name] :
+       {std::pair{engine::Size{960, 640}, "Morric"}, std::pair{engine::Size{1136, 640}, "Aldric"}}) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     launchToLogin();

@@ -617,7 +617,10 @@ TEST_F(Journey, ActivityHubWorldBossHudTextsFitWhileAwaitedAndFought) {
         }
       }
     }
-    ASSERT_THAT(names, SizeIs(2u)) << "the hero's name and its pet's, in view";
+    // The pet's name waits while the pet stands at the hero's side, across his figure, where its name would rise onto
+    // his.
+    const bool atTheHerosSide = Game::mMainRole->getFigureArea().intersects(standing[1]->getFigureArea());
+    ASSERT_THAT(names, SizeIs(atTheHerosSide ? 1u : 2u)) << "the hero's name and its pet's, in view";
   }
 }
 

@@ -343,11 +343,11 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
         });
     if (headTaken) shown = false;
     // In a fight, a name rises clear of those in front by a line at most: risen over the body of one in front, as the
-    // name of a pet that runs behind the hero's legs, or onto the name over the head of one in front, it would stand
-    // over his head and read as a second name of his. It waits there, as in town, until the two part, and takes no
-    // room from the names behind.
+    // name of a pet that runs behind the hero's legs, or onto the name over the head of one in front, or standing a
+    // space or less over it, it would stand over his head and read as a second name of his. It waits there, as in
+    // town, until the two part, and takes no room from the names behind.
     const Rect risen = shifted(own, moved);
-    const Rect touching(risen.minX(), risen.minY() - 2 * kNameGap, risen.size.width, risen.size.height + 4 * kNameGap);
+    const Rect touching(risen.minX(), risen.minY() - kNameSpace, risen.size.width, risen.size.height + 2 * kNameSpace);
     const bool waits =
         room == NameRoom::Rise && !overhead.liftOver &&
         (moved.y > own.size.height + kNameGap ||

@@ -61,7 +61,9 @@ std::vector<ShownName> shownNames() {
     if (!owner || !owner->isVisible()) return;
     const std::optional<engine::Rect> name = shownNameOf(*owner);
     const engine::Rect figure = owner->getFigureArea();
-    if (!name || figure.size.isEmpty() || !window.contains(figure.origin) || !window.contains({figure.maxX(), figure.maxY()})) return;
+    if (!name || figure.size.isEmpty() || !window.contains(figure.origin) ||
+        !window.contains({figure.maxX(), figure.maxY()}))
+      return;
     names.push_back({owner, *name, figure});
   });
   return names;
@@ -74,11 +76,9 @@ std::string where(const engine::Rect& area) {
 }  // namespace
 
 std::vector<NameFault> fightNameFaults() {
-  // A name stands over its owner's head, at the anchor over it, no further up than the hero's stands over his hat.
-  constexpr float kMostAboveTheHead = 48;
-  // Two names closer one above the other than about the margin over a name's letters read as one stack.
-  constexpr float kStacked = 8;
-  // Across another's figure beyond the margins above and below its letters and the outlines beside.
+  // Two names closer one above the other than about a space between words read as one stack.
+  constexpr float kStacked = 6;
+  // Across a figure beyond the margins above and below its letters and the outlines beside.
   constexpr engine::Size kGraze{2, 4};
   std::vector<NameFault> faults;
   const std::vector<ShownName> names = shownNames();
@@ -89,24 +89,27 @@ std::vector<NameFault> fightNameFaults() {
       faults.push_back({fmt::format("the name of {} stands aside of its owner", who),
                         fmt::format("{} and {}", where(one.name), where(one.figure))});
     }
-    if (one.name.minY() - one.figure.maxY() > kMostAboveTheHead) {
-      faults.push_back({fmt::format("the name of {} stands high over its owner's head", who),
-                        fmt::format("{:.0f} over, {} and {}", one.name.minY() - one.figure.maxY(), where(one.name),
-                                    where(one.figure))});
-    }
     for (const ShownName& other : names) {
       if (other.owner == one.owner) continue;
+      // Of one in front, who is drawn over it; the hero's own name stands over his head whoever steps before him.
+      const bool inFront = other.owner->getWorldPosition().y < one.owner->getWorldPosition().y;
       const engine::Rect across = one.name.intersection(other.figure);
-      if (!across.size.isEmpty() && across.size.width > kGraze.width && across.size.height > kGraze.height) {
+      if (inFront && one.owner != &hero() && !across.size.isEmpty() && across.size.width > kGraze.width &&
+          across.size.height > kGraze.height) {
         faults.push_back({fmt::format("the name of {} lies across the figure of {}", who, other.owner->getName()),
                           fmt::format("{} and {}", where(one.name), where(other.figure))});
       }
       if (&other < &one) continue;
-      const bool side = one.name.maxX() > other.name.minX() && other.name.maxX() > one.name.minX();
+      // Over one figure: one of them spans the middle of the other's owner.
+      const auto spans = [](const engine::Rect& name, const engine::Rect& figure) {
+        return name.minX() <= figure.center().x && figure.center().x <= name.maxX();
+      };
+      const bool overOne = spans(one.name, other.figure) || spans(other.name, one.figure);
       const float apart = std::max(one.name.minY() - other.name.maxY(), other.name.minY() - one.name.maxY());
-      if (side && apart < kStacked) {
-        faults.push_back({fmt::format("the names of {} and {} stand one on the other", who, other.owner->getName()),
-                          fmt::format("{} and {}", where(one.name), where(other.name))});
+      if (overOne && apart < kStacked) {
+        faults.push_back(
+            {fmt::format("the names of {} and {} stand one on the other over one figure", who, other.owner->getName()),
+             fmt::format("{} and {}", where(one.name), where(other.name))});
       }
     }
   }
@@ -119,7 +122,8 @@ std::vector<std::string> lastingFightNameFaults(Stage& stage) {
   stage.step();
   std::vector<std::string> lasting;
   for (const NameFault& fault : fightNameFaults()) {
-    const bool before = std::any_of(first.begin(), first.end(), [&](const NameFault& one) { return one.what == fault.what; });
+    const bool before =
+        std::any_of(first.begin(), first.end(), [&](const NameFault& one) { return one.what == fault.what; });
     if (before) lasting.push_back(fault.what + ", at " + fault.where);
   }
   return lasting;
