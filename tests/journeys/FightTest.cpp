@@ -219,10 +219,14 @@ TEST_P(FirstFight, LeadsFromTheCreationToTheTown) {
 
 INSTANTIATE_TEST_SUITE_P(Journey, FirstFight, testing::Values(1, 2, 3, 7));
 
+namespace {
+
 /// Fails, with `moment`, on each name of the fight that stands off its owner's head or on another name.
 void expectNamesOverTheirOwners(test::Stage& stage, const char* moment) {
   EXPECT_THAT(test::lastingFightNameFaults(stage), IsEmpty()) << moment;
 }
+
+}  // namespace
 
 // Through the opening fight, by taps and keys, each name stands over its own owner's head and none on another: the fox
 // that runs at the hero's heels, behind his legs, shows no name stacked over his, as if it were a second name of his.
