@@ -739,9 +739,9 @@ void ChargeAwardContainer::addGroupBuyPage(std::size_t k) {
   menu->setPosition({x0 + 2 * w, h - 205});
   addChild(menu);
   addLabel(*this, localText(kTextBuy), 22, menu->getPosition()).setDepth(1);
-  // The price and the buyers stand beside the icon, clear of its rim.
+  // The price and the buyers stand beside the icon, clear of its rim. English sets a space after the colon.
   const float figures = at.x + cell->getContentSize().width / 2 + kFigureGap;
-  addLabel(*this, Utils::makeStr("%s:%d", localText(kTextPrice), row->cost), 18, {figures, h - 60}, color::kWhite,
+  addLabel(*this, Utils::makeStr("%s: %d", localText(kTextPrice), row->cost), 18, {figures, h - 60}, color::kWhite,
            {0, 0.5f});
   addLabel(*this, Utils::makeStr("%s%d", localText(kTextBuyers), record.buyer_count), 18, {figures, h - 80},
            color::kWhite, {0, 0.5f});
