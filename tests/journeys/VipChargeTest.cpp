@@ -462,6 +462,7 @@ TEST_F(Journey, VipOffersGroupBuyIsBoughtAndItsPageAndBuyersChange) {
   const int before = rmb();
   tapHandler("onMenuItemGroupBuyingClicked", 2);
   EXPECT_EQ(screen.mGroupBuyIndex, 2);
+  EXPECT_TRUE(shows("Diamonds: 60")) << "the dialog's price";
   press(*this, "onSureBuyGroupItemClicked");
   EXPECT_THAT(server().received<req_buy_item>(),
               ElementsAre(AllOf(Field(&req_buy_item::group_index, 2), Field(&req_buy_item::item_num, 3))));

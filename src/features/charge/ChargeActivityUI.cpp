@@ -350,7 +350,7 @@ void ChargeActivityUI::showGroupBuyConfirmUI(bool show) {
   if (mMenuScrollView) mMenuScrollView->setTouchEnabled(false);
   const ItemCfgDef* item = ItemCfg::getCfg(row->itemid);
   label(kConfirm, kConfirmBody, kConfirmName).setString(item ? item->ReadStr("name") : std::string());
-  label(kConfirm, kConfirmBody, kConfirmPrice).setString(Utils::makeStr("%s:%d", localText(kTextDiamonds), row->cost));
+  label(kConfirm, kConfirmBody, kConfirmPrice).setString(Utils::makeStr("%s: %d", localText(kTextDiamonds), row->cost));
   label(kConfirm, kConfirmBody, kConfirmDesc).setString(item ? item->shownDesc() : std::string());
   sprite(kConfirm, kConfirmBody, kConfirmIconHolder, kConfirmIcon).setImage(CItemButton::iconOf(row->itemid));
   // The offer sells a lot: its icon counts it, as the offer's page does.
