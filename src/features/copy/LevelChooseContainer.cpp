@@ -74,14 +74,14 @@ void LevelChooseContainer::createControl(const std::vector<int>& open, const std
   mPageCount = std::clamp((cellCount + kCellsPerPage - 1) / kCellsPerPage, 1, kPages);
   setContentSize({pageWidth * static_cast<float>(mPageCount), getContentSize().height});
   const Size size = getContentSize();
-  std::map<int, std::vector<Label*>> rows;  // the open cells' names, by row
+  std::map<int, std::vector<Label*>> pages;  // the open cells' names, by page
   for (int cell = 0; cell < cellCount; ++cell) {
     const Point centre(
         220.0f * static_cast<float>(cell % kColumns) + 110 + static_cast<float>(cell / kCellsPerPage) * pageWidth,
         0.8f * size.height - kRowStep * static_cast<float>(cell / kColumns % 2));
     addSlice(*this, "CommonToolTip_BG.png", {180, 150}, centre);
     if (cell < std::ssize(open)) {
-      rows[cell / kColumns].push_back(&addOpenCell(*SceneCfg::getCfg(open[cell]), centre));
+      pages[cell / kCellsPerPage].push_back(&addOpenCell(*SceneCfg::getCfg(open[cell]), centre));
       const auto row = static_cast<float>(cell / kColumns % 2);
       createMakeprintInfor(chooser().mCopyKind, open[cell], centre + kStampLift,
                            {centre.x, 0.8f * size.height - kRowStep * row - 100});
@@ -89,7 +89,7 @@ void LevelChooseContainer::createControl(const std::vector<int>& open, const std
       addLockedCell(SceneCfg::getCfg(itemAt(locked, cell - std::ssize(open))), centre);
     }
   }
-  for (const auto& [row, names] : rows) fitInOneType(names);  // a row reads as one line
+  for (const auto& [page, names] : pages) fitInOneType(names);  // a page's rows read as one grid
 
   NineSlice& overlay = addSlice(*this, "gray_for_dieing.png", {175, 145}, kParkingPlace);
   overlay.setColor(color::kBlack);
