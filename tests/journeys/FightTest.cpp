@@ -474,6 +474,25 @@ void expectTheCopiesOfARowNamedAlike(Journey& journey, engine::Size window) {
 
 TEST_F(Journey, CopyChooserNamesTheCopiesOfARowInOneType) { expectTheCopiesOfARowNamedAlike(*this, {1136, 640}); }
 
+// The two rows of a page read as one grid: the first row's long "Whispering Woods" sets the second row's names in its
+// type too.
+TEST_F(Journey, CopyChooserNamesTheCopiesOfAPageInOneType) {
+  addCharacter({.level = 30}, [](practice::Character& character) { character.saved["lastCopy"] = kWoods + 8; });
+  enterTown();
+  hero().walkTo({1832, 215}, 0, "run");
+  waitForText("Raider Camp");
+  auto* chooser = uiMgr().find<LevelChooseDialog>();
+  ASSERT_NE(chooser, nullptr);
+  std::vector<float> sizes;
+  for (const char* name : {"Whispering Woods", "Ogre Hollow", "Goblin Warren", "Thornbriar Gate", "Raider Camp"}) {
+    const auto* label = dynamic_cast<engine::Label*>(test::findByText(*chooser, name));
+    ASSERT_NE(label, nullptr) << name;
+    sizes.push_back(test::setSizeOf(*label));
+  }
+  EXPECT_THAT(sizes, testing::Each(testing::Eq(sizes.front()))) << "the page's rows are set in two types";
+  EXPECT_THAT(test::textFitFindings(*chooser, "LevelChooseDialog", {}), IsEmpty());
+}
+
 TEST_F(Journey, CopyChooserNamesTheCopiesOfARowInOneTypeInANarrowWindow) {
   expectTheCopiesOfARowNamedAlike(*this, {960, 640});
 }

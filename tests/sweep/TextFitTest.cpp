@@ -929,6 +929,46 @@ TEST_F(TextFitTest, APlateOverTheGiltOfThePanelBeneathItIsFoundButNotOneInsideIt
   }
 }
 
+// A button reads as set on the window's frame where it reaches the gilt's inner line, past a rim's width, though it
+// keeps off the outer band, as Refresh on the foot of a screen; so does a button with no caption, as a page's arrow,
+// on the gilt. A close button may sit there, a clear one over a card shows nothing, and a text's plate keeps to the
+// outer band alone.
+TEST_F(TextFitTest, AButtonOnTheGiltsInnerLineOrAnArrowOnTheGiltIsFoundButNotAClearOrACloseButton) {
+  enum class Kind { Plate, Button, Arrow, Close, Clear };
+  struct Case {
+    const char* what;
+    Kind kind;
+    float left;  ///< of the 90 × 40 picture; the gilt's inner line runs from 32 to 34
+    bool found;
+  };
+  for (const Case& item :
+       {Case{"a button on the inner line", Kind::Button, 30, true},
+        Case{"a button a rim's width over it", Kind::Button, 33, false},
+        Case{"a text's plate on the inner line", Kind::Plate, 30, false},
+        Case{"an arrow on the gilt", Kind::Arrow, 24, true}, Case{"an arrow inside the gilt", Kind::Arrow, 36, false},
+        Case{"a close button on the gilt", Kind::Close, 24, false},
+        Case{"a clear button on the gilt", Kind::Clear, 24, false}}) {
+    SCOPED_TRACE(item.what);
+    scene().removeAllChildren();
+    frame({20, 20, 360, 160}, nullptr, 6, false, 12);  // its gold band from 20 to 26, its inner line from 32 to 34
+    const Rect area({item.left, 80}, {90, 40});
+    if (item.kind == Kind::Plate) {
+      panel(area).setColor(Color(20, 20, 40));
+    } else {
+      MenuItem& picture = button(area.size, area.center());
+      if (item.kind == Kind::Close) picture.setHandler([](Node*) {}, "onMenuItemCloseClicked");
+      if (item.kind == Kind::Clear) picture.getNormalImage()->setOpacity(0);
+    }
+    if (item.kind == Kind::Plate || item.kind == Kind::Button) text("00:00", area.center());
+    if (item.found) {
+      EXPECT_THAT(findings({}, kAllKinds), ElementsAre(AllOf(HasSubstr("lies over the border of the panel beneath it"),
+                                                             HasSubstr("(34, 34)-(366, 166)"))));
+    } else {
+      EXPECT_THAT(findings({}, kAllKinds), IsEmpty());
+    }
+  }
+}
+
 // The gilt of a card may be two lines with the card's colour between them: a name that reaches the inner line lies
 // over the border. So does one on the gilt of a card that a list's cell draws beneath it, as a sibling.
 TEST_F(TextFitTest, ATextOverTheInnerLineOfAGiltOrOverTheGiltOfACardInACellIsFound) {

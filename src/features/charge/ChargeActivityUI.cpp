@@ -350,7 +350,7 @@ void ChargeActivityUI::showGroupBuyConfirmUI(bool show) {
   if (mMenuScrollView) mMenuScrollView->setTouchEnabled(false);
   const ItemCfgDef* item = ItemCfg::getCfg(row->itemid);
   label(kConfirm, kConfirmBody, kConfirmName).setString(item ? item->ReadStr("name") : std::string());
-  label(kConfirm, kConfirmBody, kConfirmPrice).setString(Utils::makeStr("%s:%d", localText(kTextDiamonds), row->cost));
+  label(kConfirm, kConfirmBody, kConfirmPrice).setString(Utils::makeStr("%s: %d", localText(kTextDiamonds), row->cost));
   label(kConfirm, kConfirmBody, kConfirmDesc).setString(item ? item->shownDesc() : std::string());
   sprite(kConfirm, kConfirmBody, kConfirmIconHolder, kConfirmIcon).setImage(CItemButton::iconOf(row->itemid));
   // The offer sells a lot: its icon counts it, as the offer's page does.
@@ -739,9 +739,9 @@ void ChargeAwardContainer::addGroupBuyPage(std::size_t k) {
   menu->setPosition({x0 + 2 * w, h - 205});
   addChild(menu);
   addLabel(*this, localText(kTextBuy), 22, menu->getPosition()).setDepth(1);
-  // The price and the buyers stand beside the icon, clear of its rim.
+  // The price and the buyers stand beside the icon, clear of its rim. English sets a space after the colon.
   const float figures = at.x + cell->getContentSize().width / 2 + kFigureGap;
-  addLabel(*this, Utils::makeStr("%s:%d", localText(kTextPrice), row->cost), 18, {figures, h - 60}, color::kWhite,
+  addLabel(*this, Utils::makeStr("%s: %d", localText(kTextPrice), row->cost), 18, {figures, h - 60}, color::kWhite,
            {0, 0.5f});
   addLabel(*this, Utils::makeStr("%s%d", localText(kTextBuyers), record.buyer_count), 18, {figures, h - 80},
            color::kWhite, {0, 0.5f});
