@@ -1,5 +1,6 @@
 // The town HUD's lists of icons that the expand button unfolds, after the screens that their icons open have closed:
-// the lists come back as they were left, and one tap on the expand button folds them out of sight.
+// the lists come back as they were left, and one tap on the expand button folds them out of sight; and under a screen
+// that leaves the HUD in its place, no button of the HUD answers a tap.
 
 #include <fmt/core.h>
 
@@ -78,6 +79,40 @@ TEST_P(TownFold, ListsFoldAtOneTapAfterTheScreensOfTheirIconsClose) {
       const engine::Label* caption = each->getCaption();
       EXPECT_FALSE(caption && caption->isVisibleInTree()) << each->getHandlerName() << "'s caption";
     }
+  }
+}
+
+// These screens are drawn over the HUD, which they leave where it stands: a tap on such a screen where nothing of its
+// own lies, over the HUD's expand button, leaves the lists as they were.
+TEST_P(TownFold, NoButtonOfTheHudAnswersUnderAScreenDrawnOverIt) {
+  setWindowSize(GetParam());
+  addCharacter({.name = "Elwmund", .level = 30});
+  enterTown();
+  const engine::Node& expand = *test::findByHandler(*MainUI::current(), "onMenuItemHandClicked");
+  const engine::Point plus = centre(expand);
+  const engine::Node& rank = *MainUI::current()->getOpenImagesByString("rank");
+  for (const Opened& opened :
+       {Opened{"onMenuItemSortClicked", "RankEntry"}, Opened{"onMenuItemQueenBlessingClicked", "QueenBlessingUI"},
+        Opened{"onMenuItemHelperClicked", "HelperUI"}, Opened{"onMenuItemChargeActClicked", "ChargeActivityUI"},
+        Opened{"onMenuItemChargeRebateClicked", "ChargeRebateUI"}}) {
+    SCOPED_TRACE(opened.screen);
+    tapHandler("onMenuItemHandClicked");
+    stage().run(kLongestSlide);
+    const engine::Point unfolded = rank.getPosition();
+    press(*this, opened.button);
+    waitUntil([&] { return uiMgr().isOpen(opened.screen); }, opened.screen);
+    stage().step();
+    ASSERT_TRUE(uiMgr().hides(expand) && MainUI::current()->getPosition() == engine::Point()) << "the HUD under it";
+
+    stage().tap(plus);
+    stage().run(kLongestSlide);
+    EXPECT_EQ(rank.getPosition(), unfolded) << "the lists folded under the screen";
+    uiMgr().closeAllScreens();
+    uiMgr().moveTownHud({});
+    stage().step();
+    tapHandler("onMenuItemHandClicked");  // the HUD answers again
+    stage().run(kLongestSlide);
+    EXPECT_EQ(rank.getPosition(), engine::Point()) << "folded once the screen is gone";
   }
 }
 
