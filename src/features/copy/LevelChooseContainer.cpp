@@ -59,7 +59,8 @@ bool isCleared(SceneType kind, int copyId) {
 /// Whether a team copy was fought today, which carries the cleared stamp until the day's reset.
 bool isTeamCopyFought(SceneType kind, int copyId) { return kind == SceneType::HireCopy && waitsForReset(kind, copyId); }
 
-/// The names of one row of cells read as one line: all in the type in which the widest fits the cell.
+/// The names of one row of cells, and the lines that say when a locked one opens, read as one line: all in the type in
+/// which the widest fits the cell.
 void fitAlike(const std::vector<Label*>& names) {
   float size = kNameFont;
   for (bool fits = false; !fits;) {
@@ -91,7 +92,7 @@ void LevelChooseContainer::createControl(const std::vector<int>& open, const std
   mPageCount = std::clamp((cellCount + kCellsPerPage - 1) / kCellsPerPage, 1, kPages);
   setContentSize({pageWidth * static_cast<float>(mPageCount), getContentSize().height});
   const Size size = getContentSize();
-  std::map<int, std::vector<Label*>> rows;  // the open cells' names, by row
+  std::map<int, std::vector<Label*>> rows;  // the cells' names and locked lines, by row
   for (int cell = 0; cell < cellCount; ++cell) {
     const Point centre(
         220.0f * static_cast<float>(cell % kColumns) + 110 + static_cast<float>(cell / kCellsPerPage) * pageWidth,
@@ -102,8 +103,8 @@ void LevelChooseContainer::createControl(const std::vector<int>& open, const std
       const auto row = static_cast<float>(cell / kColumns % 2);
       createMakeprintInfor(chooser().mCopyKind, open[cell], centre + kStampLift,
                            {centre.x, 0.8f * size.height - kRowStep * row - 100});
-    } else {
-      addLockedCell(SceneCfg::getCfg(itemAt(locked, cell - std::ssize(open))), centre);
+    } else if (Label* line = addLockedCell(SceneCfg::getCfg(itemAt(locked, cell - std::ssize(open))), centre)) {
+      rows[cell / kColumns].push_back(line);
     }
   }
   for (const auto& [row, names] : rows) fitAlike(names);
@@ -186,11 +187,11 @@ void LevelChooseContainer::refreshTouchUpInsideClicked(Node* button) {
   }
 }
 
-void LevelChooseContainer::addLockedCell(const SceneCfgDef* copy, Point centre) {
+Label* LevelChooseContainer::addLockedCell(const SceneCfgDef* copy, Point centre) {
   if (copy) addLockedButton(*copy, centre);
   if (!copy || chooser().mCopyKind == SceneType::NormalCopy) {
     addSprite(*this, "LevelChoose_Lock.png", centre);
-    return;
+    return nullptr;
   }
   Sprite& picture = addSprite(*this, copy->copyIcon, centre + Point(0, 10));
   picture.setScale(kPictureScale);
@@ -200,6 +201,7 @@ void LevelChooseContainer::addLockedCell(const SceneCfgDef* copy, Point centre) 
                                   centre - Point(0, 0.1f * getContentSize().height), {147, 124, 96}));
   level.setDepth(kTextDepth);
   level.setMaxWidth(kNameWidth);
+  return &level;
 }
 
 void LevelChooseContainer::addLockedButton(const SceneCfgDef& copy, Point centre) {
