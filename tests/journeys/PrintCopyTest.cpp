@@ -459,9 +459,9 @@ TEST_F(Journey, ActivityHubPrintPetCampFightsWithTheNamesClearOfItsHud) {
   }
 }
 
-// The copies' names of one row of the chooser, and the line that says when a locked one opens, are set in one type, the
+// The copies' names of a page of the chooser, and the line that says when a locked one opens, are set in one type, the
 // one in which the longest fits its cell, in either window.
-TEST_F(Journey, ActivityHubPrintCopyNamesItsOpenAndLockedCopiesOfARowInOneType) {
+TEST_F(Journey, ActivityHubPrintCopyNamesItsOpenAndLockedCopiesInOneType) {
   for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);

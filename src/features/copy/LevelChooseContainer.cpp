@@ -59,8 +59,8 @@ bool isCleared(SceneType kind, int copyId) {
 /// Whether a team copy was fought today, which carries the cleared stamp until the day's reset.
 bool isTeamCopyFought(SceneType kind, int copyId) { return kind == SceneType::HireCopy && waitsForReset(kind, copyId); }
 
-/// The names of one row of cells, and the lines that say when a locked one opens, read as one line: all in the type in
-/// which the widest fits the cell.
+/// The names of one page of cells, and the lines that say when a locked one opens, read alike, each row as one line:
+/// all in the type in which the widest fits the cell.
 void fitAlike(const std::vector<Label*>& names) {
   float size = kNameFont;
   for (bool fits = false; !fits;) {
@@ -92,22 +92,22 @@ void LevelChooseContainer::createControl(const std::vector<int>& open, const std
   mPageCount = std::clamp((cellCount + kCellsPerPage - 1) / kCellsPerPage, 1, kPages);
   setContentSize({pageWidth * static_cast<float>(mPageCount), getContentSize().height});
   const Size size = getContentSize();
-  std::map<int, std::vector<Label*>> rows;  // the cells' names and locked lines, by row
+  std::map<int, std::vector<Label*>> pages;  // the cells' names and locked lines, by page
   for (int cell = 0; cell < cellCount; ++cell) {
     const Point centre(
         220.0f * static_cast<float>(cell % kColumns) + 110 + static_cast<float>(cell / kCellsPerPage) * pageWidth,
         0.8f * size.height - kRowStep * static_cast<float>(cell / kColumns % 2));
     addSlice(*this, "CommonToolTip_BG.png", {180, 150}, centre);
     if (cell < std::ssize(open)) {
-      rows[cell / kColumns].push_back(&addOpenCell(*SceneCfg::getCfg(open[cell]), centre));
+      pages[cell / kCellsPerPage].push_back(&addOpenCell(*SceneCfg::getCfg(open[cell]), centre));
       const auto row = static_cast<float>(cell / kColumns % 2);
       createMakeprintInfor(chooser().mCopyKind, open[cell], centre + kStampLift,
                            {centre.x, 0.8f * size.height - kRowStep * row - 100});
     } else if (Label* line = addLockedCell(SceneCfg::getCfg(itemAt(locked, cell - std::ssize(open))), centre)) {
-      rows[cell / kColumns].push_back(line);
+      pages[cell / kCellsPerPage].push_back(line);
     }
   }
-  for (const auto& [row, names] : rows) fitAlike(names);
+  for (const auto& [page, names] : pages) fitAlike(names);
 
   NineSlice& overlay = addSlice(*this, "gray_for_dieing.png", {175, 145}, kParkingPlace);
   overlay.setColor(color::kBlack);
