@@ -454,47 +454,36 @@ TEST_F(Journey, CopyChooserSaysWhyALockedCopyIsClosed) {
   EXPECT_NE(uiMgr().find<LevelChooseDialog>(), nullptr) << "the chooser stays";
 }
 
-// The open copies' names of one row of the chooser are set in one type, the one in which the longest fits its cell,
-// in the wide window and the narrow one.
-void expectTheCopiesOfARowNamedAlike(Journey& journey, engine::Size window) {
+// The open copies' names of one page of the chooser, both its rows, are set in one type, the one in which the longest
+// fits its cell, in the wide window and the narrow one.
+void expectTheCopiesOfAPageNamedAlike(Journey& journey, engine::Size window) {
+  constexpr int kWarlordsHall = 503040;  // the last copy: every one before it is open
   journey.setWindowSize(window);
-  journey.addCharacter({.level = 3}, [](practice::Character& character) { character.saved["lastCopy"] = kWoods; });
+  journey.addCharacter({.level = 30},
+                       [](practice::Character& character) { character.saved["lastCopy"] = kWarlordsHall; });
   journey.enterTown();
   hero().walkTo({1832, 215}, 0, "run");
   journey.waitForText("Whispering Woods");
   auto* chooser = uiMgr().find<LevelChooseDialog>();
   ASSERT_NE(chooser, nullptr);
-  const auto* woods = dynamic_cast<engine::Label*>(test::findByText(*chooser, "Whispering Woods"));
-  const auto* ogres = dynamic_cast<engine::Label*>(test::findByText(*chooser, "Ogre Hollow"));
-  ASSERT_TRUE(woods && ogres);
-  EXPECT_NEAR(woods->getWorldPosition().y, ogres->getWorldPosition().y, 1) << "one row";
-  EXPECT_EQ(woods->getContentSize().height, ogres->getContentSize().height) << "one type for the row";
-  EXPECT_THAT(test::textFitFindings(*chooser, "LevelChooseDialog", {}), IsEmpty());
-}
-
-TEST_F(Journey, CopyChooserNamesTheCopiesOfARowInOneType) { expectTheCopiesOfARowNamedAlike(*this, {1136, 640}); }
-
-// The two rows of a page read as one grid: the first row's long "Whispering Woods" sets the second row's names in its
-// type too.
-TEST_F(Journey, CopyChooserNamesTheCopiesOfAPageInOneType) {
-  addCharacter({.level = 30}, [](practice::Character& character) { character.saved["lastCopy"] = kWoods + 8; });
-  enterTown();
-  hero().walkTo({1832, 215}, 0, "run");
-  waitForText("Raider Camp");
-  auto* chooser = uiMgr().find<LevelChooseDialog>();
-  ASSERT_NE(chooser, nullptr);
-  std::vector<float> sizes;
-  for (const char* name : {"Whispering Woods", "Ogre Hollow", "Goblin Warren", "Thornbriar Gate", "Raider Camp"}) {
-    const auto* label = dynamic_cast<engine::Label*>(test::findByText(*chooser, name));
-    ASSERT_NE(label, nullptr) << name;
-    sizes.push_back(test::setSizeOf(*label));
+  std::vector<const engine::Label*> page;
+  for (const char* name : {"Whispering Woods", "Ogre Hollow", "Mossy Ford", "Wolfden Ridge", "Goblin Warren",
+                           "Old Mill Road", "Thornbriar Gate", "Raider Camp"}) {
+    page.push_back(dynamic_cast<const engine::Label*>(test::findByText(*chooser, name)));
+    ASSERT_NE(page.back(), nullptr) << name;
   }
-  EXPECT_THAT(sizes, testing::Each(testing::Eq(sizes.front()))) << "the page's rows are set in two types";
+  journey.stage().savePng(fmt::format("copies/chooser-page_{}x{}.png", window.width, window.height));
+  EXPECT_NEAR(page[0]->getWorldPosition().y, page[1]->getWorldPosition().y, 1) << "one row";
+  EXPECT_GT(page[0]->getWorldPosition().y, page[4]->getWorldPosition().y + 100) << "and the row under it";
+  for (const engine::Label* name : page)
+    EXPECT_EQ(name->getFontSize(), page.front()->getFontSize()) << name->getString() << ": one type for the page";
   EXPECT_THAT(test::textFitFindings(*chooser, "LevelChooseDialog", {}), IsEmpty());
 }
 
-TEST_F(Journey, CopyChooserNamesTheCopiesOfARowInOneTypeInANarrowWindow) {
-  expectTheCopiesOfARowNamedAlike(*this, {960, 640});
+TEST_F(Journey, CopyChooserNamesTheCopiesOfAPageInOneType) { expectTheCopiesOfAPageNamedAlike(*this, {1136, 640}); }
+
+TEST_F(Journey, CopyChooserNamesTheCopiesOfAPageInOneTypeInANarrowWindow) {
+  expectTheCopiesOfAPageNamedAlike(*this, {960, 640});
 }
 
 TEST_F(Journey, CopyLostLeadsHomeEmptyHanded) {

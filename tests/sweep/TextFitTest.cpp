@@ -539,6 +539,59 @@ TEST_F(TextFitRisingTipsTest, ATipKeepsOffACardsBorderAndCoversIconsRatherThanWo
       << "over the caption, which a way over the icons alone left in view";
 }
 
+// A tip that rises on where the screen shows something new under it, and finds no clear way from there, stays where the
+// player reads it: over a new icon it covers no words, and the check goes on looking at it; over a new caption it
+// covers words for want of room.
+TEST_F(TextFitRisingTipsTest, ATipThatStaysOverWhatAScreenShowsUnderItIsLookedAtUnlessItCoversWords) {
+  constexpr Point kCaption{320, 110};  // low in the window, off the way that the tip takes
+  struct Case {
+    const char* name;
+    bool caption;  // what the screen shows under the tip: a caption, or an icon
+  };
+  for (const Case& shown : {Case{"a new icon", false}, Case{"a new caption", true}}) {
+    SCOPED_TRACE(shown.name);
+    Node& crowded = screen();
+    for (float x = 40; x < 640; x += 70) {
+      for (float y = 40; y < 400; y += 70) {
+        if (Point(x, y) == kCaption) continue;
+        auto* icon = make<Sprite>(framePicture(6));  // 60 × 60
+        icon->setPosition({x, y});
+        crowded.addChild(icon);
+      }
+    }
+    text("Tidy the bag", kCaption, &crowded).setDepth(1);
+    Node& rising = tip("Gifts for you!");
+    const auto& tips = static_cast<const WritingTips&>(*rising.getParent());
+    ASSERT_TRUE(tips.coversLeastForWantOfRoom(rising));
+    ASSERT_FALSE(tips.coversWordsForWantOfRoom(rising)) << "it sets out over icons alone";
+    const Point from = rising.getWorldPosition();
+    step(3);
+    const Point at = rising.getWorldPosition();
+    ASSERT_GT(at.y, from.y) << "it rises";
+    if (shown.caption) {
+      text("New!", at, &crowded).setDepth(1);
+    } else {
+      auto* icon = make<Sprite>(framePicture(6));
+      icon->setPosition(at);
+      crowded.addChild(icon);
+    }
+    step(3);
+    ASSERT_EQ(rising.getParent(), &tips);
+    EXPECT_NEAR(rising.getWorldPosition().x, at.x, 1) << "it stays on its way, as no other is clear";
+    EXPECT_GT(rising.getWorldPosition().y, at.y) << "and rises on";
+    EXPECT_EQ(tips.coversWordsForWantOfRoom(rising), shown.caption);
+    if (!shown.caption) {
+      rising.setPosition(kCaption);
+      EXPECT_THAT(test::textFitFindings(crowded, "Screen", {}),
+                  ElementsAre(AllOf(HasSubstr("the rising tip \"Gifts for you!\""),
+                                    HasSubstr("lies over the caption engine::Label at Screen/-1 \"Tidy the bag\""))))
+          << "the check looks at it still";
+    }
+    rising.getParent()->removeFromParent();
+    crowded.removeFromParent();
+  }
+}
+
 // A refusal's tip that a screen sets over the name field's top edge lies on the field; one clear of it, over the whole
 // field, or in the window's middle as the game's refusals stand, does not.
 TEST_F(TextFitTest, AFloatingTipsPlateOnTheEdgeOfAFieldIsFoundButNotOneClearOfItOverItWholeOrInTheMiddle) {

@@ -168,10 +168,11 @@ class Dialogs : public UiTest {
     stage.scene().addChild(make<Menu>(behind));
   }
 
-  BulkPurchaseDialogUI& showBulk(int price, int purse, int limit, bool described = false) {
+  BulkPurchaseDialogUI& showBulk(int price, int purse, int limit, bool described = false, bool canBuy = true,
+                                 const std::string& tooLittle = {}) {
     uiMgr().showBulkPurchaseDialog(make<Sprite>("Lottery_random.png"), "Gift", color::kYellow,
                                    "Who knows what is in it?", std::to_string(price), "Gold.png", price, purse,
-                                   hear("buy"), hear("cancel"), described, limit, true);
+                                   hear("buy"), hear("cancel"), described, limit, canBuy, tooLittle);
     return *uiMgr().find<BulkPurchaseDialogUI>();
   }
 
@@ -237,6 +238,37 @@ TEST_F(Dialogs, AQuantityStaysWithinPurseAndLimit) {
   stage.tap(screenCenter() + Point(-96, -160));  // the disabled buy button
   tap(localText(10003));
   EXPECT_EQ(heard, "cancel");
+}
+
+// A grey Buy says why, in the store's own words where it has some, and says so again once the dialog has left the
+// scene and come back, as it does under a screen that covers it for a while.
+TEST_F(Dialogs, AGreyBuySaysWhyInTheStoresWordsEachTimeTheDialogIsEntered) {
+  const Point greyBuy = screenCenter() + Point(-96, -160);
+  const struct {
+    int purse;
+    bool canBuy;
+    const char* storesWords;
+    const char* said;
+  } cases[] = {
+      {29, true, "You have too few medals.", "You have too few medals."},
+      {29, true, "", "You have too little to pay for this."},
+      {1000, false, "You have too few medals.", "This cannot be bought now."},
+  };
+  for (const auto& [purse, canBuy, storesWords, said] : cases) {
+    SCOPED_TRACE(said);
+    BulkPurchaseDialogUI& dialog = showBulk(30, purse, -1, false, canBuy, storesWords);
+    for (const char* entry : {"first", "again"}) {
+      SCOPED_TRACE(entry);
+      stage.tap(greyBuy);
+      EXPECT_TRUE(shows(said));
+      stage.run(2.5f);  // the refusal has gone
+      const Handle<Node> kept(&dialog);
+      Node& scene = *dialog.getParent();
+      dialog.removeFromParent();
+      scene.addChild(&dialog, 500);
+    }
+  }
+  EXPECT_EQ(heard, "");
 }
 
 TEST_F(Dialogs, OneProductIsBoughtAndANoticeScrolls) {

@@ -257,9 +257,11 @@ void ChargeActivityUI::showActivityContent() {
   Label& value = label(kInfo, kTotalValue);
   Label& caption = label(kInfo, kTotalCaption);
   value.setString("0");
+  bool totalShown = false;
   const auto showTotal = [&](int total, int captionText) {
     // The caption ends the layout's gap before the figure, however wide the figure grows, clear of the picture
     // between them.
+    totalShown = true;
     value.setString(Utils::makeStr("%d", total));
     caption.setPosition({value.getBoundingBox().minX() - kCaptionGap, value.getPositionY()});
     caption.setString(localText(captionText));
@@ -281,7 +283,7 @@ void ChargeActivityUI::showActivityContent() {
     default: value.setString(" "); caption.setString(" ");
   }
   // The diamond and the band frame the running total: with none to show, they would read as a figure left out.
-  if (value.getString() == " ") {
+  if (!totalShown) {
     node(kInfo, kDecorA).setVisible(false);
     node(kInfo, kDecorB).setVisible(false);
   }

@@ -74,7 +74,7 @@ void LevelChooseContainer::createControl(const std::vector<int>& open, const std
   mPageCount = std::clamp((cellCount + kCellsPerPage - 1) / kCellsPerPage, 1, kPages);
   setContentSize({pageWidth * static_cast<float>(mPageCount), getContentSize().height});
   const Size size = getContentSize();
-  std::map<int, std::vector<Label*>> pages;  // the open cells' names, by page
+  std::map<int, std::vector<Label*>> pages;  // the cells' names and locked lines, by page
   for (int cell = 0; cell < cellCount; ++cell) {
     const Point centre(
         220.0f * static_cast<float>(cell % kColumns) + 110 + static_cast<float>(cell / kCellsPerPage) * pageWidth,
@@ -85,8 +85,8 @@ void LevelChooseContainer::createControl(const std::vector<int>& open, const std
       const auto row = static_cast<float>(cell / kColumns % 2);
       createMakeprintInfor(chooser().mCopyKind, open[cell], centre + kStampLift,
                            {centre.x, 0.8f * size.height - kRowStep * row - 100});
-    } else {
-      addLockedCell(SceneCfg::getCfg(itemAt(locked, cell - std::ssize(open))), centre);
+    } else if (Label* line = addLockedCell(SceneCfg::getCfg(itemAt(locked, cell - std::ssize(open))), centre)) {
+      pages[cell / kCellsPerPage].push_back(line);
     }
   }
   for (const auto& [page, names] : pages) fitInOneType(names);  // a page's rows read as one grid
@@ -169,11 +169,11 @@ void LevelChooseContainer::refreshTouchUpInsideClicked(Node* button) {
   }
 }
 
-void LevelChooseContainer::addLockedCell(const SceneCfgDef* copy, Point centre) {
+Label* LevelChooseContainer::addLockedCell(const SceneCfgDef* copy, Point centre) {
   if (copy) addLockedButton(*copy, centre);
   if (!copy || chooser().mCopyKind == SceneType::NormalCopy) {
     addSprite(*this, "LevelChoose_Lock.png", centre);
-    return;
+    return nullptr;
   }
   Sprite& picture = addSprite(*this, copy->copyIcon, centre + Point(0, 10));
   picture.setScale(kPictureScale);
@@ -183,6 +183,7 @@ void LevelChooseContainer::addLockedCell(const SceneCfgDef* copy, Point centre) 
                                   centre - Point(0, 0.1f * getContentSize().height), {147, 124, 96}));
   level.setDepth(kTextDepth);
   level.setMaxWidth(kNameWidth);
+  return &level;
 }
 
 void LevelChooseContainer::addLockedButton(const SceneCfgDef& copy, Point centre) {
