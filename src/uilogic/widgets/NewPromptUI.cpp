@@ -7,6 +7,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/text/Label.h"
 #include "graph/Kit.h"
 #include "uilogic/Huds.h"
 
@@ -22,6 +24,8 @@ constexpr float kShortSwing = 8;
 constexpr float kSwingSeconds = 0.3f;
 /// How close the bubble may come to the window's sides.
 constexpr float kWindowMargin = 8;
+/// The room that a text's box holds above its letters, in the text's own points, which a bubble may touch.
+constexpr float kRoomOverLetters = 2;
 /// The room that a bubble leaves between itself and its target, for its arrow.
 constexpr float kTargetGap = 12;
 
@@ -55,7 +59,7 @@ constexpr float kFarSlideStep = 10;
 /// What a bubble of two lines keeps of the width of its one line.
 constexpr float kTwoLinesWidth = 0.6f;
 /// The costs of a place, each far above all of the ones after it: off the room; over a caption or a button's words, or
-/// pointing from afar or at a part of its target across a text; over another text; over a red dot; over more than its
+/// pointing from afar or at a part of its target across a text; over another text; over a mark, a red dot or a page dot; over more than its
 /// part of one neighbour's picture; across a panel's edge; over more than a small part of one neighbour's picture;
 /// standing farther from its target, the more the farther; then the area of the neighbours' pictures that it covers, in
 /// square points; and last, as much as one square point of a picture, each text nearer to it than the margin that sets
@@ -147,6 +151,23 @@ Cost crossings(const Rect& box, const std::vector<Rect>& pictures, const std::ve
 }
 
 }  // namespace
+
+Rect NewPromptUI::lettersOf(const Label& words) {
+  const Rect box = words.getWorldBoundingBox();
+  // In the window's points: the text may be drawn smaller or larger than its own.
+  const float height = words.getContentSize().height;
+  const float room = height > 0 ? std::min(kRoomOverLetters * box.size.height / height, box.size.height) : 0;
+  return {box.origin, Size(box.size.width, box.size.height - room)};
+}
+
+NewPromptUI::Mark NewPromptUI::markOf(const Node& node) {
+  const auto* picture = dynamic_cast<const Sprite*>(&node);
+  if (!picture) return Mark::kNone;
+  const std::string& image = picture->getImageName();
+  if (image == "ui_dot.png") return Mark::kRedDot;
+  if (image == "Page-Unselected.png" || image == "Page-Selected.png") return Mark::kPageDot;
+  return Mark::kNone;
+}
 
 bool NewPromptUI::leavesInView(const Rect& reach, const Bounds& bounds) {
   const auto over = [&reach](const Rect& other) { return overlapping(reach, other); };
