@@ -356,8 +356,8 @@ TEST_F(Dialogs, AForcedTipsBubbleLeavesTheWordsOfItsScreen) {
 }
 
 // The box by which a bubble keeps off a text holds every letter that the player sees of it: the tails of "y", "g" and
-// "j" and an outline reach the foot of the text's box, as in the bag's "Tidy", so only the room above the letters is
-// left to the bubble.
+// "j" reach the foot of the text's box, as in the bag's "Tidy", so only the room above the letters is left to the
+// bubble there; texts without a tail leave it the room below too.
 TEST_F(Dialogs, ABubbleKeepsOffTheTailsAndOutlinesOfTheLetters) {
   struct Case {
     const char* words;
@@ -370,6 +370,7 @@ TEST_F(Dialogs, ABubbleKeepsOffTheTailsAndOutlinesOfTheLetters) {
       {"Tidy", "Helvetica-Bold", 20, true, 1},         {"Tidy the bag", "", 20, false, 1},
       {"Quests", "Helvetica-Bold", 15, true, 1},       {"gypsy jig", "", 22, false, 1},
       {"Jolly Gifts", "Helvetica-Bold", 25, true, 0.6f}, {"1000 Gold", "", 18, true, 1.5f},
+      {"Awaken", "Helvetica-Bold", 20, true, 1},       {"Fashion 150", "", 15, false, 1},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(testing::Message() << row.words << " at " << row.size << (row.outlined ? ", outlined" : ""));

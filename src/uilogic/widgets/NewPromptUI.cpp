@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -24,8 +25,9 @@ constexpr float kShortSwing = 8;
 constexpr float kSwingSeconds = 0.3f;
 /// How close the bubble may come to the window's sides.
 constexpr float kWindowMargin = 8;
-/// The room that a text's box holds above its letters, in the text's own points, which a bubble may touch.
-constexpr float kRoomOverLetters = 2;
+/// The room that a text's box holds above its letters, and below those without a tail, in the text's own points: a
+/// bubble may touch it.
+constexpr float kLetterRoom = 2;
 /// The room that a bubble leaves between itself and its target, for its arrow.
 constexpr float kTargetGap = 12;
 
@@ -152,12 +154,26 @@ Cost crossings(const Rect& box, const std::vector<Rect>& pictures, const std::ve
 
 }  // namespace
 
+namespace {
+
+/// Whether `text` holds a letter that reaches below the line, into the room that the type leaves under the others:
+/// "g", "y", a comma, or any letter of another script, which may.
+bool hasTails(const std::string& text) {
+  return std::ranges::any_of(text, [](char letter) {
+    return static_cast<unsigned char>(letter) >= 0x80 || std::string_view("gjpqyQ,;()[]{}|/@$_").find(letter) !=
+                                                             std::string_view::npos;
+  });
+}
+
+}  // namespace
+
 Rect NewPromptUI::lettersOf(const Label& words) {
   const Rect box = words.getWorldBoundingBox();
   // In the window's points: the text may be drawn smaller or larger than its own.
   const float height = words.getContentSize().height;
-  const float room = height > 0 ? std::min(kRoomOverLetters * box.size.height / height, box.size.height) : 0;
-  return {box.origin, Size(box.size.width, box.size.height - room)};
+  const float room = height > 0 ? std::min(kLetterRoom * box.size.height / height, box.size.height / 4) : 0;
+  const float below = hasTails(words.getString()) ? 0 : room;
+  return {Point(box.minX(), box.minY() + below), Size(box.size.width, box.size.height - room - below)};
 }
 
 NewPromptUI::Mark NewPromptUI::markOf(const Node& node) {

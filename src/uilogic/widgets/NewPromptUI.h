@@ -63,7 +63,8 @@ class NewPromptUI : public engine::Node {
   static NewPromptUI* create() { return engine::make<NewPromptUI>(); }
 
   /// Where the letters of `words` lie in the window, as a bubble keeps off them: the text's box, but for the room
-  /// that the type leaves above its letters. Below, a letter's tail or its outline reaches the foot of the box.
+  /// that the type leaves above its letters, and below them where no letter has a tail, which reaches the foot of
+  /// the box.
   static engine::Rect lettersOf(const engine::Label& words);
 
   /// The marks by which the player reads a screen, which a bubble keeps off (Bounds::dots): a red dot says that a

@@ -412,6 +412,10 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     // The bag's Use, at the side of its item's panel beside Use all: the only place from which the arrow reaches Use
     // over no other word lies beside the panel across the bag's frame, where the item's tip reaches the bag's foot.
     "Open it here.",
+    // A button at the foot of a panel that opens over a list, with the list's page dots under it: below, the bubble
+    // would lie over the dots, and beside or above it over the panel's words or the figures beside the button.
+    "Tap here to choose your pet.",
+    "Tap here to set a gem.",
     // A tip that its screen lays at a place of its own, over a card or a dialog, without the screen's panels for its
     // bubble to keep to.
     "Tap to set off.",
