@@ -1264,8 +1264,8 @@ TEST_P(GuidanceSteps, PetsLessonFollowsTheirCardOnTheWayBackFromTheFirstCopy) {
   waitUntil([this] { return tipOn("PetMonsterUI") && shows("Pets can cheer you on"); }, "the pets' own lesson");
 }
 
-/// How many items the bag holds before the gift that the Elder's thanks give, in which window: the count moves the gift's
-/// cell, and with it the gift's panel and the bubble that points at its Use.
+/// How many items the bag holds before the gift that the Elder's thanks give, in which window: the count moves the
+/// gift's cell, and with it the gift's panel and the bubble that points at its Use.
 class GiftLessonInABag : public Journey, public WithParamInterface<std::tuple<int, engine::Size>> {};
 
 // Wherever the gift lies on the bag's page, its lesson leaves the page dots in view beside the words and buttons round

@@ -367,15 +367,15 @@ TEST_F(Dialogs, ABubbleKeepsOffTheTailsAndOutlinesOfTheLetters) {
     float scale;
   };
   const Case cases[] = {
-      {"Tidy", "Helvetica-Bold", 20, true, 1},         {"Tidy the bag", "", 20, false, 1},
-      {"Quests", "Helvetica-Bold", 15, true, 1},       {"gypsy jig", "", 22, false, 1},
+      {"Tidy", "Helvetica-Bold", 20, true, 1},           {"Tidy the bag", "", 20, false, 1},
+      {"Quests", "Helvetica-Bold", 15, true, 1},         {"gypsy jig", "", 22, false, 1},
       {"Jolly Gifts", "Helvetica-Bold", 25, true, 0.6f}, {"1000 Gold", "", 18, true, 1.5f},
-      {"Awaken", "Helvetica-Bold", 20, true, 1},       {"Fashion 150", "", 15, false, 1},
+      {"Awaken", "Helvetica-Bold", 20, true, 1},         {"Fashion 150", "", 15, false, 1},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(testing::Message() << row.words << " at " << row.size << (row.outlined ? ", outlined" : ""));
-    Label* words = row.outlined ? make<OutlinedLabel>(row.words, row.font, row.size)
-                                : make<Label>(row.words, row.font, row.size);
+    Label* words =
+        row.outlined ? make<OutlinedLabel>(row.words, row.font, row.size) : make<Label>(row.words, row.font, row.size);
     words->setPosition({300, 200});
     words->setScale(row.scale);
     stage.scene().addChild(words);

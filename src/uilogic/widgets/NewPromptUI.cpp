@@ -61,11 +61,11 @@ constexpr float kFarSlideStep = 10;
 /// What a bubble of two lines keeps of the width of its one line.
 constexpr float kTwoLinesWidth = 0.6f;
 /// The costs of a place, each far above all of the ones after it: off the room; over a caption or a button's words, or
-/// pointing from afar or at a part of its target across a text; over another text; over a mark, a red dot or a page dot; over more than its
-/// part of one neighbour's picture; across a panel's edge; over more than a small part of one neighbour's picture;
-/// standing farther from its target, the more the farther; then the area of the neighbours' pictures that it covers, in
-/// square points; and last, as much as one square point of a picture, each text nearer to it than the margin that sets
-/// the two apart.
+/// pointing from afar or at a part of its target across a text; over another text; over a mark, a red dot or a page
+/// dot; over more than its part of one neighbour's picture; across a panel's edge; over more than a small part of one
+/// neighbour's picture; standing farther from its target, the more the farther; then the area of the neighbours'
+/// pictures that it covers, in square points; and last, as much as one square point of a picture, each text nearer to
+/// it than the margin that sets the two apart.
 using Cost = std::int64_t;
 constexpr Cost kOutOfPlace = 100'000'000'000'000'000;
 constexpr Cost kOverName = 100'000'000'000'000;
@@ -152,16 +152,12 @@ Cost crossings(const Rect& box, const std::vector<Rect>& pictures, const std::ve
   return total;
 }
 
-}  // namespace
-
-namespace {
-
 /// Whether `text` holds a letter that reaches below the line, into the room that the type leaves under the others:
 /// "g", "y", a comma, or any letter of another script, which may.
 bool hasTails(const std::string& text) {
   return std::ranges::any_of(text, [](char letter) {
-    return static_cast<unsigned char>(letter) >= 0x80 || std::string_view("gjpqyQ,;()[]{}|/@$_").find(letter) !=
-                                                             std::string_view::npos;
+    return static_cast<unsigned char>(letter) >= 0x80 ||
+           std::string_view("gjpqyQ,;()[]{}|/@$_").find(letter) != std::string_view::npos;
   });
 }
 

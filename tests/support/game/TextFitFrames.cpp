@@ -181,8 +181,10 @@ void findFrameFaults(const std::vector<Drawn>& drawn, const Rect& window, const 
   }
 
   // A plate of a text, or a button that holds one, keeps inside the gilt of the panel that it lies on; a tab hung
-  // across the panel's top keeps off its corners. A tip that floats over the panel's edge is not hung there.
+  // across the panel's top keeps off its corners. A tip that floats over the panel's edge is not hung there, and a
+  // guidance bubble keeps to a rule of its own (TextFitKinds::bubbles).
   for (const Drawn* plate : plates) {
+    if (bubbleOfPlate(*plate)) continue;
     std::optional<Rect> inside;
     const Drawn* panel = panelBeneath(*plate, drawn, inside);
     if (!panel) continue;
