@@ -201,9 +201,11 @@ void findFrameFaults(const std::vector<Drawn>& drawn, const Rect& window, const 
   }
 
   // A plate of a text, or a button, keeps inside the gilt of the panel that it lies on; a tab hung across the panel's
-  // top keeps off its corners. A tip that floats over the panel's edge is not hung there. A button keeps inside the
-  // whole gilt, its inner line too, where it would read as set on the frame: to within a rim's width of that line.
+  // top keeps off its corners. A tip that floats over the panel's edge is not hung there, and a guidance bubble keeps
+  // to a rule of its own (TextFitKinds::bubbles). A button keeps inside the whole gilt, its inner line too, where it
+  // would read as set on the frame: to within a rim's width of that line.
   for (const Drawn* plate : plates) {
+    if (bubbleOfPlate(*plate)) continue;
     const bool button = isOfAButton(*plate->node);
     std::optional<Rect> inside;
     const Drawn* panel = panelBeneath(*plate, drawn, inside, button ? Gilt::Whole : Gilt::Outer);
