@@ -1295,14 +1295,16 @@ TEST_F(Journey, TownShowsWrensNameWholeAsSheWalksInAtTheWindowsSide) {
   }
 }
 
-// Captain Mira, who has a quest for the hero, walking about the street beside the HUD: wherever her quest mark has
-// room over her head, clear of the HUD's buttons, pictures and captions, it shows there, also where her wide name
-// finds none and is left out, as where her name's place touches the ring of the round quest button; a mark alone
-// never stands on the HUD, where it would read as a part of it.
+// Captain Mira, who has a quest for the hero, walking about the street beside the full HUD of a level-30 hero:
+// wherever her quest mark has room over her head, clear of the HUD's buttons, pictures and captions, it shows there,
+// also where her wide name finds none and is left out, as where her name's place touches the ring of the round quest
+// button; a mark, alone or over its name, never shows on the HUD, where it would read as a part of it or show a
+// sliver of itself under an icon.
 TEST_F(Journey, TownKeepsAQuestMarkOverItsGiversHeadWhereOnlyHerNameIsLeftOut) {
   constexpr int kMira = 2002;
   constexpr float kMargin = 4;  // between the mark's picture and what the HUD draws, where it surely shows
-  addCharacter({.level = 3});
+  constexpr float kGlow = 6;    // the glow round the mark's sign, which may pass under the HUD
+  addCharacter({.level = 30});
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
@@ -1333,8 +1335,13 @@ TEST_F(Journey, TownKeepsAQuestMarkOverItsGiversHeadWhereOnlyHerNameIsLeftOut) {
         const engine::Rect own(mark.getWorldBoundingBox().origin + offset, mark.getWorldBoundingBox().size);
         const bool room = engine::Rect({}, window).contains(own.origin) &&
                           engine::Rect({}, window).contains({own.maxX(), own.maxY()}) && !meetsAny(own, hud, kMargin);
-        if (room) {
+        // Over her name where it shows at its place, or alone; one that rises with her name may rise onto the HUD.
+        if (room && (mark.getPosition() == home || !mira.mNameLabel->isVisible())) {
           EXPECT_TRUE(mark.isVisible()) << where << ": the mark, with room over her head at " << describe(own);
+        }
+        if (mark.isVisible()) {
+          EXPECT_FALSE(meetsAny(mark.getWorldBoundingBox(), hud, -kGlow))
+              << where << ": the mark at " << describe(mark.getWorldBoundingBox()) << " on the HUD";
         }
         if (!mark.isVisible() || mira.mNameLabel->isVisible()) continue;
         ++alone;

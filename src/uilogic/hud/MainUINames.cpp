@@ -487,8 +487,14 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
       }
       overhead.area.origin += moved;
     }
+    // A mark that rises with its name onto a picture or caption of the HUD, as under an icon of the row above the name,
+    // is left out while it would lie there, where the HUD is drawn over it and only a sliver of it shows.
+    const bool markUnderTheHud = seek && overhead.mark && shown && !markAlone &&
+                                 std::any_of(captions.begin(), captions.end(), [&](const HudCaption& caption) {
+                                   return hides(shifted(markAtItsPlace, moved), caption);
+                                 });
     overhead.node->setVisible(shown);
-    if (overhead.mark) overhead.mark->setVisible(shown || markAlone);
+    if (overhead.mark) overhead.mark->setVisible((shown && !markUnderTheHud) || markAlone);
     // What comes after keeps a space from it across, as it keeps the gap up and down.
     const Rect spot = shifted(own, moved);
     placed.emplace_back(spot.minX() - kNameSpace, spot.minY(), spot.size.width + 2 * kNameSpace, spot.size.height);
