@@ -1367,7 +1367,8 @@ TEST_F(Journey, TownKeepsTheHerosNameOffTheHeadOfSomeoneBehindHim) {
   constexpr float kNearAbove = 30;  // from the top of his figure to the foot of his name's letters, at most
   constexpr float kGraze = 2;       // the letters' outline
   // From her feet to his: aside, and down the street in front of her.
-  constexpr Point kInFront[] = {{50, -55}, {-50, -55}, {-40, -30}, {60, -20}, {-60, -20}, {20, -12}, {-10, -6}};
+  constexpr Point kInFront[] = {{50, -55}, {-50, -55}, {-70, -50}, {-40, -30},
+                                {60, -20}, {-60, -20}, {20, -12},  {-10, -6}};
   addCharacter({.name = "Elwmund", .level = 30},
                [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
