@@ -312,7 +312,8 @@ TEST_F(Journey, HudTextsAVisitorsNameStepsAsideFromAnIconAndDownFromTheFrame) {
 }
 
 // The hero walks up to Captain Mira as a level's lesson darkens the town: the two names over their heads stand
-// apart, never side by side on one line with their letters touching.
+// apart, never side by side on one line with their letters touching, and each just over its owner's head: one whose
+// place the lesson's bubble takes waits until it goes, rather than climbing far over the bubble.
 class HudTextsNamesUnderALesson : public Journey, public WithParamInterface<Size> {};
 
 TEST_P(HudTextsNamesUnderALesson, StandApartBesideTheTownsPeople) {
@@ -339,10 +340,33 @@ TEST_P(HudTextsNamesUnderALesson, StandApartBesideTheTownsPeople) {
     waitUntil([this] { return test::findByType<ForceGuidanceTips>(scene()) != nullptr; }, "the lesson's shade");
     stage().run(1);
     stage().savePng(fmt::format("hud_texts/names_under_a_lesson_{}x{}.png", window.width, window.height));
+    // Each name that shows stands just over its owner's head; the hero's waits only where the bubble takes its place.
+    constexpr float kNearAbove = 30;  // from the top of the figure to the foot of the name's letters, at most
+    auto* tip = test::findByType<ForceGuidanceTips>(scene());
+    ASSERT_NE(tip, nullptr);
+    const engine::Rect bubble = test::bubbleOf(*tip);
+    for (const LivingObject* owner : std::vector<const LivingObject*>{Game::mMainRole, mira}) {
+      engine::Node* head = overheadOf(*owner);
+      ASSERT_NE(head, nullptr) << owner->getName();
+      const float top = owner->getFigureArea().maxY();
+      std::optional<engine::Rect> place;
+      for (engine::Node* part : test::allNodes(*head)) {
+        const engine::Rect box = part->getWorldBoundingBox();
+        if (box.size.width > 0) place = place ? place->united(box) : box;
+        auto* label = dynamic_cast<engine::Label*>(part);
+        const auto ink = label && label->isVisibleInTree() ? test::inkInWindow(*label) : std::nullopt;
+        if (ink) {
+          EXPECT_LE(ink->minY() - top, kNearAbove) << owner->getName() << "'s name far over the head";
+        }
+      }
+      if (owner == Game::mMainRole && !head->isVisible()) {
+        ASSERT_TRUE(place);
+        EXPECT_TRUE(bubble.intersects(*place)) << "the hero's name waits only under the bubble";
+      }
+    }
     // Of the names that show, each two lie one above the other, or a space apart on one line. Hers, whose place over
     // her head the hero's figure, his name and the bubble take, waits until they part.
     const std::vector<engine::Rect> names = namesInWindow();
-    ASSERT_GE(names.size(), 1u) << "the hero's name shows";
     for (std::size_t one = 0; one < names.size(); ++one) {
       for (std::size_t other = one + 1; other < names.size(); ++other) {
         const engine::Rect& a = names[one];

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -817,8 +818,8 @@ TEST_F(Journey, TownKeepsWrensNameOffTheHudsDotsAndTheVipRowUnderTheLeftButtons)
   }
 }
 
-// Wren walking under a caption of the HUD's buttons, such as "Trader": her name shows a few points below its letters,
-// or moves or goes, but never sits right under them, where the two read as one label.
+// Wren walking under a caption of the HUD's buttons with none below it, such as "Fame": her name shows a few points
+// below its letters, or moves or goes, but never sits right under them, where the two read as one label.
 TEST_F(Journey, TownKeepsWrensNameAFewPointsOffAHudCaptionAbove) {
   constexpr float kApart = 6;  // between the letters of the two
   addCharacter({.level = 20});
@@ -827,9 +828,9 @@ TEST_F(Journey, TownKeepsWrensNameAFewPointsOffAHudCaptionAbove) {
     setWindowSize(window);
     enterTown();
     Role& wren = test::standingStill(*this, "Wren");
-    auto* trader = dynamic_cast<engine::Label*>(test::findByText(*MainUI::current(), "Trader"));
-    ASSERT_NE(trader, nullptr);
-    const std::optional<engine::Rect> caption = test::inkInWindow(*trader);
+    auto* fame = dynamic_cast<engine::Label*>(test::findByText(*MainUI::current(), "Fame"));
+    ASSERT_NE(fame, nullptr);
+    const std::optional<engine::Rect> caption = test::inkInWindow(*fame);
     ASSERT_TRUE(caption);
     // Her feet from far below the caption up to where her name would lie on it.
     int under = 0;
@@ -844,7 +845,7 @@ TEST_F(Journey, TownKeepsWrensNameAFewPointsOffAHudCaptionAbove) {
       }
     }
     EXPECT_GT(under, 0) << "her name came under the caption";
-    stage().savePng(fmt::format("town-wren-under-trader-{}.png", window.width));
+    stage().savePng(fmt::format("town-wren-under-fame-{}.png", window.width));
   }
 }
 
@@ -1008,9 +1009,44 @@ TEST_F(Journey, TownKeepsAVipHerosBadgeASpaceOffTheNameBesideIt) {
   }
 }
 
+namespace {
+
+/// Where the HUD draws in the window: the pictures of its buttons and its own pictures as large as a name's letters,
+/// and the letters of its texts; no plate across half the window.
+std::vector<engine::Rect> hudBoxes() {
+  constexpr float kSmallest = 16;
+  const engine::Size window = engine::winSize();
+  std::vector<engine::Rect> boxes;
+  for (engine::Node* node : test::allNodes(*MainUI::current())) {
+    if (!test::isOnScreen(*node) || node->getOpacity() == 0) continue;
+    if (auto* label = dynamic_cast<engine::Label*>(node)) {
+      if (const auto ink = label->getString().empty() ? std::nullopt : test::inkInWindow(*label)) boxes.push_back(*ink);
+      continue;
+    }
+    const engine::Rect box = node->getWorldBoundingBox();
+    const bool picture = dynamic_cast<engine::Sprite*>(node) || dynamic_cast<engine::NineSlice*>(node);
+    if (picture && box.size.width >= kSmallest && box.size.height >= kSmallest && box.size.width < window.width / 2)
+      boxes.push_back(box);
+  }
+  return boxes;
+}
+
+bool meetsAny(const engine::Rect& area, const std::vector<engine::Rect>& boxes, float margin = 0) {
+  const engine::Rect room(area.minX() - margin, area.minY() - margin, area.size.width + 2 * margin,
+                          area.size.height + 2 * margin);
+  return std::ranges::any_of(boxes, [&](const engine::Rect& box) { return box.intersects(room); });
+}
+
+std::string describe(const engine::Rect& area) {
+  return fmt::format("{} {} to {} {}", area.minX(), area.minY(), area.maxX(), area.maxY());
+}
+
+}  // namespace
+
 // Elder Rowan and Captain Mira, who offer quests, behind the columns of the HUD's buttons at the window's sides: where
-// a name is left out, its quest mark goes with it, and no lone "?" or "!" is left on the window's edge beside the HUD;
-// where the name shows, even moved aside, the mark stands over it as before.
+// a name is left out, its quest mark goes with it unless it has room of its own over the head, and no lone "?" or "!"
+// is left on the HUD's buttons or the window's edge; where the name shows, even moved aside, the mark stands over it
+// as before.
 TEST_F(Journey, TownLeavesOutAQuestMarkWithItsName) {
   constexpr int kElder = 2001;
   constexpr int kMira = 2002;
@@ -1032,12 +1068,18 @@ TEST_F(Journey, TownLeavesOutAQuestMarkWithItsName) {
       npc.setPosition(hero().getPosition() + Point(-600, 300));  // out of the way of the hero and Wren
       stage().run(0.05f);
       const Point over = mark->getPosition() - name.getPosition();
+      const std::vector<engine::Rect> hud = hudBoxes();
       for (const float x : {12.f, 28.f, 44.f, 60.f, 90.f, window.width - 90, window.width - 60, window.width - 44,
                             window.width - 28, window.width - 12}) {
         for (float y = 120; y <= 480; y += 20) {
           npc.setPosition(Game::screenToWorldPos({x, y}));
           stage().run(0.05f);
-          EXPECT_EQ(mark->isVisible(), name.isVisible()) << fmt::format("feet at {} {}", x, y);
+          if (mark->isVisible() && !name.isVisible()) {
+            const engine::Rect alone = mark->getWorldBoundingBox();
+            EXPECT_TRUE(engine::Rect({}, window).contains(alone.origin) &&
+                        engine::Rect({}, window).contains({alone.maxX(), alone.maxY()}) && !meetsAny(alone, hud))
+                << fmt::format("feet at {} {}: the mark alone at {}", x, y, describe(alone));
+          }
           if (name.isVisible()) {
             ++shown;
             const Point nowOver = mark->getPosition() - name.getPosition();
@@ -1250,5 +1292,232 @@ TEST_F(Journey, TownShowsWrensNameWholeAsSheWalksInAtTheWindowsSide) {
       if (beyond == -9) stage().savePng(fmt::format("town-wren-at-the-windows-side-{}.png", window.width));
     }
     EXPECT_TRUE(came) << "her name came in";
+  }
+}
+
+// Captain Mira, who has a quest for the hero, walking about the street beside the full HUD of a level-30 hero:
+// wherever her quest mark has room over her head, clear of the HUD's buttons, pictures and captions, it shows there,
+// also where her wide name finds none and is left out, as where her name's place touches the ring of the round quest
+// button; a mark, alone or over its name, never shows on the HUD, where it would read as a part of it or show a
+// sliver of itself under an icon.
+TEST_F(Journey, TownKeepsAQuestMarkOverItsGiversHeadWhereOnlyHerNameIsLeftOut) {
+  constexpr int kMira = 2002;
+  constexpr float kMargin = 4;  // between the mark's picture and what the HUD draws, where it surely shows
+  constexpr float kGlow = 6;    // the glow round the mark's sign, which may pass under the HUD
+  addCharacter({.level = 30});
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    test::standingStill(*this, "Wren").setPosition(hero().getPosition() + Point(0, 600));
+    for (const int other : {2001, 2003}) test::npcOf(other)->setPosition(hero().getPosition() + Point(-600, 300));
+    hero().setPosition(hero().getPosition() + Point(-window.width, 0));
+    NPC& mira = *test::npcOf(kMira);
+    if (!mira.getQuestSign()) mira.showQuestSign(kQuestToHandIn);
+    engine::Node& mark = *mira.getQuestSign();
+    mira.setPosition(Game::screenToWorldPos({window.width / 2, 200}));
+    stage().run(0.05f);
+    ASSERT_TRUE(mira.mNameLabel->isVisible() && mark.isVisible()) << "both show in the open";
+    const Point home = mark.getPosition();
+    const std::vector<engine::Rect> hud = hudBoxes();
+    int alone = 0;
+    std::optional<Point> aloneNearestTheRing;
+    const engine::Node* finder = test::findByHandler(*MainUI::current(), "onMenuItemPathFindingClicked");
+    ASSERT_TRUE(finder && test::isOnScreen(*finder));
+    const Point ring = finder->getWorldBoundingBox().center();
+    for (float x = 100; x <= window.width - 100; x += 20) {
+      for (float y = 100; y <= 420; y += 20) {
+        mira.setPosition(Game::screenToWorldPos({x, y}));
+        stage().run(0.05f);
+        const auto where = fmt::format("her feet at {} {}", x, y);
+        // Where the mark stands over her head, not moved with her name.
+        const Point offset = home - mark.getPosition();
+        const engine::Rect own(mark.getWorldBoundingBox().origin + offset, mark.getWorldBoundingBox().size);
+        const bool room = engine::Rect({}, window).contains(own.origin) &&
+                          engine::Rect({}, window).contains({own.maxX(), own.maxY()}) && !meetsAny(own, hud, kMargin);
+        // Over her name where it shows at its place, or alone; one that rises with her name may rise onto the HUD.
+        if (room && (mark.getPosition() == home || !mira.mNameLabel->isVisible())) {
+          EXPECT_TRUE(mark.isVisible()) << where << ": the mark, with room over her head at " << describe(own);
+        }
+        if (mark.isVisible()) {
+          EXPECT_FALSE(meetsAny(mark.getWorldBoundingBox(), hud, -kGlow))
+              << where << ": the mark at " << describe(mark.getWorldBoundingBox()) << " on the HUD";
+        }
+        if (!mark.isVisible() || mira.mNameLabel->isVisible()) continue;
+        ++alone;
+        if (!aloneNearestTheRing || ring.distanceTo({x, y}) < ring.distanceTo(*aloneNearestTheRing))
+          aloneNearestTheRing = Point(x, y);
+        EXPECT_EQ(mark.getPosition(), home) << where << ": the mark alone stands over her head";
+        EXPECT_FALSE(meetsAny(mark.getWorldBoundingBox(), hud)) << where << ": the mark alone on the HUD";
+      }
+    }
+    ASSERT_GT(alone, 0) << "her mark showed where her name could not";
+    // As a player meets her beside the round quest button, whose ring her name's place touches.
+    mira.setPosition(Game::screenToWorldPos(*aloneNearestTheRing));
+    stage().run(0.05f);
+    stage().savePng(fmt::format("town-mira-mark-beside-the-round-quest-button-{}.png", window.width));
+  }
+}
+
+// A VIP hero a step in front of Steward Alda and aside, as he walks past her: his name, placed first, finds a place
+// just over his own head off her face, rather than lying across her forehead; her own waits while his stands over her
+// head.
+TEST_F(Journey, TownKeepsTheHerosNameOffTheHeadOfSomeoneBehindHim) {
+  constexpr int kAlda = 2003;
+  constexpr float kNearAbove = 30;  // from the top of his figure to the foot of his name's letters, at most
+  constexpr float kGraze = 2;       // the letters' outline
+  // From her feet to his: aside, and down the street in front of her.
+  constexpr Point kInFront[] = {{50, -55}, {-50, -55}, {-70, -50}, {-40, -30},
+                                {60, -20}, {-60, -20}, {20, -12},  {-10, -6}};
+  addCharacter({.name = "Elwmund", .level = 30},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    test::standingStill(*this, "Wren").setPosition(hero().getPosition() + Point(0, 600));
+    for (const int other : {2001, 2002}) test::npcOf(other)->setPosition(hero().getPosition() + Point(-600, 300));
+    NPC& alda = *test::npcOf(kAlda);
+    alda.setPosition(Game::screenToWorldPos({window.width / 2 - 60, 150}));  // in the open street
+    for (const Point inFront : kInFront) {
+      SCOPED_TRACE(fmt::format("the hero {} aside, {} in front of her", inFront.x, inFront.y));
+      hero().setPosition(alda.getPosition() + inFront);
+      stage().run(0.1f);
+      const engine::Rect figure = alda.getFigureArea();
+      const engine::Rect head(figure.minX() + figure.size.width / 4, figure.maxY() - figure.size.height / 4,
+                              figure.size.width / 2, figure.size.height / 4);
+      const engine::Rect his = hero().getFigureArea();
+      const std::vector<engine::Rect> letters = shownLettersOf(hero());
+      ASSERT_FALSE(letters.empty()) << "his name shows";
+      for (const engine::Rect& name : letters) {
+        EXPECT_FALSE(name.intersects(head))
+            << fmt::format("his letters at {} across her head at {}", describe(name), describe(head));
+        EXPECT_TRUE(name.minY() + kGraze >= his.maxY() && name.minY() - his.maxY() <= kNearAbove)
+            << fmt::format("his letters at {}, his figure at {}", describe(name), describe(his));
+      }
+      // His name stands over him: the middle of its letters over his figure, the middle of his figure under his name
+      // and badge.
+      const std::vector<engine::Rect> parts = shownHeadOf(hero());
+      const auto united = [](const std::vector<engine::Rect>& boxes) {
+        return std::accumulate(boxes.begin(), boxes.end(), boxes.front(),
+                               [](const engine::Rect& a, const engine::Rect& b) { return a.united(b); });
+      };
+      const engine::Rect whole = united(parts);
+      const float lettersMiddle = united(letters).center().x;
+      EXPECT_TRUE(his.minX() <= lettersMiddle && lettersMiddle <= his.maxX() && whole.minX() <= his.center().x &&
+                  his.center().x <= whole.maxX())
+          << fmt::format("his name at {}, his figure at {}", describe(whole), describe(his));
+    }
+    hero().setPosition(alda.getPosition() + kInFront[0]);
+    stage().run(0.1f);
+    stage().savePng(fmt::format("town-hero-in-front-of-alda-{}.png", window.width));
+  }
+}
+
+// The hero in the open street beside the round quest button, where his name's place lies under the button's caption:
+// his name still shows just over him, aside from the caption, rather than leaving the player without it.
+TEST_F(Journey, TownKeepsTheHerosNameBesideTheRoundQuestButtonsCaption) {
+  constexpr float kNearAbove = 30;  // from the top of his figure to the foot of his name's letters, at most
+  constexpr float kGraze = 2;       // the letters' outline, or a corner of the round button's box
+  addCharacter({.name = "Elwmund", .level = 30},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    test::standingStill(*this, "Wren").setPosition(hero().getPosition() + Point(0, 600));
+    for (const int other : {2001, 2002, 2003}) test::npcOf(other)->setPosition(hero().getPosition() + Point(-600, 300));
+    const engine::Node* finder = test::findByHandler(*MainUI::current(), "onMenuItemPathFindingClicked");
+    ASSERT_TRUE(finder && test::isOnScreen(*finder));
+    const engine::Rect button = finder->getWorldBoundingBox();
+    // The button's picture is round in its box: its corners are clear.
+    std::vector<engine::Rect> hud = hudBoxes();
+    std::erase(hud, button);
+    const auto onTheButton = [&](const engine::Rect& letters) {
+      const Point middle = button.center();
+      const Point nearest(std::clamp(middle.x, letters.minX(), letters.maxX()),
+                          std::clamp(middle.y, letters.minY(), letters.maxY()));
+      return nearest.distanceTo(middle) < button.size.width / 2 - kGraze;
+    };
+    int under = 0;
+    Point nearest;
+    for (float x = button.minX() - 40; x <= button.minX() + 10; x += 5) {
+      for (float y = button.minY() - 200; y <= button.minY() - 140; y += 4) {
+        hero().setPosition(Game::screenToWorldPos({x, y}));
+        stage().run(0.05f);
+        const engine::Rect his = hero().getFigureArea();
+        // In the open: his head below the button, his middle beside it; his name's place over his head under it.
+        const bool open = his.maxY() <= button.minY() && his.center().x <= button.minX();
+        if (!open || his.maxY() + kNearAbove < button.minY()) continue;
+        ++under;
+        nearest = Point(x, y);  // the nearest the button yet
+        const auto where = fmt::format("his figure at {}", describe(his));
+        const std::vector<engine::Rect> letters = shownLettersOf(hero());
+        EXPECT_FALSE(letters.empty()) << where << ": his name shows";
+        for (const engine::Rect& name : letters) {
+          EXPECT_FALSE(meetsAny(name, hud, -kGraze) || onTheButton(name))
+              << where << ": his letters at " << describe(name) << " on the HUD";
+          EXPECT_TRUE(name.minY() >= his.maxY() && name.minY() - his.maxY() <= kNearAbove &&
+                      his.minX() <= name.center().x && name.center().x <= his.maxX())
+              << where << ": his letters at " << describe(name);
+          const std::vector<engine::Rect> parts = shownHeadOf(hero());
+          const engine::Rect whole =
+              std::accumulate(parts.begin(), parts.end(), parts.front(),
+                              [](const engine::Rect& a, const engine::Rect& b) { return a.united(b); });
+          EXPECT_TRUE(whole.minX() <= his.center().x && his.center().x <= whole.maxX())
+              << where << ": his name at " << describe(whole) << " beside his head";
+        }
+      }
+    }
+    ASSERT_GT(under, 0) << "his name's place came under the caption";
+    hero().setPosition(Game::screenToWorldPos(nearest));
+    stage().run(0.05f);
+    stage().savePng(fmt::format("town-hero-beside-the-round-quest-button-{}.png", window.width));
+  }
+}
+
+// Wren walking among the HUD's buttons at the right, where the rows of their pictures and captions stand close: her
+// name never stands in a row of them, right under one button's picture and over another's, where it reads as the
+// caption of one more button; it shows in the street beside them, or waits.
+TEST_F(Journey, TownKeepsWrensNameOutOfTheRowsOfTheHudsButtons) {
+  constexpr float kNear = 20;  // between the letters and a button's picture, nearer than which they read as one
+  constexpr float kAcross = 4;
+  addCharacter({.level = 30});
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    Role& wren = test::standingStill(*this, "Wren");
+    for (const int other : {2001, 2002, 2003}) test::npcOf(other)->setPosition(hero().getPosition() + Point(-600, 300));
+    hero().setPosition(Game::screenToWorldPos({window.width / 2 - 200, 100}));
+    stage().run(0.1f);
+    std::vector<engine::Rect> buttons;
+    for (engine::Node* node : test::allNodes(*MainUI::current())) {
+      if (dynamic_cast<engine::MenuItem*>(node) && test::isOnScreen(*node))
+        buttons.push_back(node->getWorldBoundingBox());
+    }
+    const auto near = [&](const engine::Rect& name, bool above) {
+      return std::ranges::any_of(buttons, [&](const engine::Rect& button) {
+        const float shared = std::min(name.maxX(), button.maxX()) - std::max(name.minX(), button.minX());
+        const float gap = above ? button.minY() - name.maxY() : name.minY() - button.maxY();
+        return shared > kAcross && gap > -kNear && gap < kNear;
+      });
+    };
+    int shown = 0;
+    for (float x = window.width - 320; x <= window.width - 20; x += 15) {
+      for (float y = 150; y <= 400; y += 10) {
+        wren.setPosition(Game::screenToWorldPos({x, y}));
+        stage().run(0.05f);
+        for (const engine::Rect& name : shownLettersOf(wren)) {
+          ++shown;
+          EXPECT_FALSE(near(name, true) && near(name, false))
+              << fmt::format("her feet at {} {}: her letters at {} between two buttons", x, y, describe(name));
+        }
+      }
+    }
+    EXPECT_GT(shown, 0) << "her name shows beside the buttons";
+    wren.setPosition(Game::screenToWorldPos({window.width - 181, 240}));
+    stage().run(0.05f);
+    stage().savePng(fmt::format("town-wren-among-the-right-buttons-{}.png", window.width));
   }
 }

@@ -1,13 +1,14 @@
 // The names over the heads of the people, players and their companions, in towns and fights: the hero's own stands over
 // his head, and a name that would meet it, the name of someone standing in front, or the hero's body, rises above it,
 // and an NPC's quest mark with it (in a fight by a line at most: higher, it would stand over the head of another and
-// read as his, and waits until the two part); and what
-// would then lie under a caption of the HUD or button, or across the figure of someone in front, is left out while it
-// does: a caption has no backing to hide what passes beneath it, a button is drawn over the names and would leave only
-// part of one to be read, and a name, which is drawn over every figure, would read across the figure in front as its
-// own. The hero's own name is never left out for a figure: a player reads his own name whoever steps before him. In
-// town, where a player looks for the people by their names, a name first looks for a place a little aside or lower
-// where it would be left out, and one in front keeps off the heads of those behind, over which it is drawn.
+// read as his, and waits until the two part); and what would then lie under a caption of the HUD or button, or across
+// the figure of someone in front, is left out while it does: a caption has no backing to hide what passes beneath it,
+// a button is drawn over the names and would leave only part of one to be read, and a name, which is drawn over every
+// figure, would read across the figure in front as its own. The hero's own name is never left out for a figure: a
+// player reads his own name whoever steps before him. In town, where a player looks for the people by their names, a
+// name first looks for a place a little aside or lower where it would be left out, a name in a row of the HUD's buttons
+// is left out as one more caption would read there, one in front keeps off the heads of those behind, over which it is
+// drawn, and a quest mark stays over its owner's head where it has room and its wide name has none.
 
 #include <algorithm>
 #include <array>
@@ -41,11 +42,19 @@ using engine::Rect;
 
 namespace {
 
-/// A button's picture: a name under it would show only in part. A transparent one only takes touches.
+/// A button's picture, or the plate of a wide button such as the line's: a name under it would show only in part. A
+/// transparent one only takes touches.
 bool isIcon(const engine::MenuItem& item) {
-  const auto* picture = dynamic_cast<const engine::Sprite*>(item.getNormalImage());
-  const engine::SpriteFrame* frame = picture ? picture->getFrame() : nullptr;
-  return picture && !(frame && frame->getName() == "Transparent.png");
+  const Node* image = item.getNormalImage();
+  const engine::SpriteFrame* frame = nullptr;
+  if (const auto* picture = dynamic_cast<const engine::Sprite*>(image)) {
+    frame = picture->getFrame();
+  } else if (const auto* plate = dynamic_cast<const engine::NineSlice*>(image)) {
+    frame = plate->getFrame();
+  } else {
+    return false;
+  }
+  return !(frame && frame->getName() == "Transparent.png");
 }
 
 /// Where the texts and pictures right under `head` lie, with those of a plain group of them there, as the pictures of
@@ -63,6 +72,18 @@ Rect areaOf(const Node& head) {
     for (const Node* inGroup : part->getChildren()) add(*inGroup);
   }
   return area;
+}
+
+/// Where the texts of a player's head lie, without the pictures beside them, as a VIP badge; or the name label.
+Rect textsOf(const Node& overhead) {
+  if (dynamic_cast<const Label*>(&overhead)) return overhead.getWorldBoundingBox();
+  Rect texts;
+  for (const Node* part : overhead.getChildren()) {
+    if (!dynamic_cast<const Label*>(part)) continue;
+    const Rect box = part->getWorldBoundingBox();
+    texts = texts.size.width > 0 ? texts.united(box) : box;
+  }
+  return texts;
 }
 
 /// A name label with the lines under it, or the texts and pictures of a player's head.
@@ -83,6 +104,9 @@ struct Overhead {
   Rect box;               ///< the row's box at the feet, in the window
   bool liftOver = false;  ///< the names behind rise clear of the body, as of the hero's, rather than hide behind it
   std::pair<int, std::int64_t> drawn;  ///< the figure's depth and arrival among its siblings, the order of drawing
+  /// What its bones draw, in the window, once asked (drawnOf): a walk over every bone, which a frame asks only of the
+  /// figures near a name.
+  std::optional<Rect> figure;
 };
 
 /// Those with a name of their own, in the order in which their names are placed, before the players.
@@ -98,7 +122,7 @@ struct Scratch {
   std::vector<HudCaption> captions;
   std::vector<Rect> placed;
   std::vector<Rect> clearOf;
-  std::vector<std::pair<Rect, float>> shownNames;
+  std::vector<std::pair<Rect, std::size_t>> shownNames;
 };
 
 Scratch& scratch() {
@@ -174,11 +198,17 @@ void overheadsOf(const Scene& scene, const MainRole& hero, std::vector<Overhead>
   });
 }
 
+/// What the bones of `overhead` draw, in the window, or an empty area: asked of them once a frame at most.
+const Rect& drawnOf(Overhead& overhead) {
+  if (!overhead.figure) overhead.figure = overhead.owner->getFigureArea();
+  return *overhead.figure;
+}
+
 /// Where the figure of `overhead` is drawn: what its bones draw, or its row's box where they draw nothing. The names
 /// rise over all that the hero's figure draws (a hat or a raised weapon may stand above the row's box), and over the
 /// box too.
-Rect bodyOf(const Overhead& overhead) {
-  const Rect figure = overhead.owner->getFigureArea();
+Rect bodyOf(Overhead& overhead) {
+  const Rect& figure = drawnOf(overhead);
   if (figure.size.isEmpty()) return overhead.box;
   return overhead.liftOver ? overhead.box.united(figure) : figure;
 }
@@ -218,6 +248,29 @@ Rect headOf(const Rect& figure) {
   return {figure.center().x - size.width / 2, figure.maxY() - size.height, size.width, size.height};
 }
 
+/// The head of the figure of `overhead`, or of its row's box where its bones draw nothing.
+Rect headOf(Overhead& overhead) {
+  const Rect& drawn = drawnOf(overhead);
+  return headOf(drawn.size.isEmpty() ? overhead.box : drawn);
+}
+
+/// Whether a name in `area` stands among the HUD's buttons, in a row of their grid: right under the picture of a button
+/// and right over another's, nearer than a line to each and across from them, as the caption of one more button would.
+/// The HUD's own pictures and plates, as the hero's frame and its bars, make no row.
+bool isAmongButtons(const Rect& area, const std::vector<HudCaption>& captions) {
+  const auto button = [&](bool above) {
+    return std::any_of(captions.begin(), captions.end(), [&](const HudCaption& caption) {
+      if (!caption.icon || caption.picture) return false;
+      const Rect& box = caption.area;
+      const float shared = std::min(area.maxX(), box.maxX()) - std::max(area.minX(), box.minX());
+      const float gap = above ? box.minY() - area.maxY() : area.minY() - box.maxY();
+      const bool onThatSide = above ? box.center().y > area.center().y : box.center().y < area.center().y;
+      return onThatSide && shared > kNameBesideCaption && gap < kNameOffACaptionsLine;
+    });
+  };
+  return button(true) && button(false);
+}
+
 /// Where a name is tried, in turn, when where it rises to would leave it out: a step aside, as it rises, no further
 /// than keeps its middle over its owner's head, so that it still reads as his and not as the name of a neighbour or
 /// as a caption of the HUD beside; then a little lower than its own place, beside the head under it, and aside from
@@ -229,16 +282,22 @@ constexpr float kHeadGraze = 4;  // how near the foot of the name's box may come
 /// height, so that it still reads as the name of the one under it and not as a caption of the HUD that it came near,
 /// while the one under it may stand out of sight behind the HUD's buttons.
 constexpr float kMostRiseOver = 20;
-/// How far it may rise over a plate laid over the owner's head, as a lesson's bubble, which no caption stands beside:
-/// some four names.
-constexpr float kMostRiseOverAPlate = 100;
 
-/// The `index`th step aside of a name, counted from the place above the head: 0, -1, 1, -2, 2, ... steps; none once it
-/// would reach further than `reach` to either side.
-std::optional<float> stepAside(int index, float reach) {
-  const float steps = static_cast<float>((index + 1) / 2) * (index % 2 == 1 ? -1.0f : 1.0f);
-  if (std::abs(steps) * kNameStep > reach) return std::nullopt;
-  return steps * kNameStep;
+/// How far a name may step aside to the left (a negative distance) and to the right.
+struct Reach {
+  float left = 0;
+  float right = 0;
+};
+
+/// The `index`th step aside of a name, counted from the place above the head: 0, -1, 1, -2, 2, ... steps, leaving out
+/// those beyond `reach` on their side; none once both sides are passed.
+std::optional<float> stepAside(int index, Reach reach) {
+  for (;; ++index) {
+    const float steps = static_cast<float>((index + 1) / 2) * (index % 2 == 1 ? -1.0f : 1.0f);
+    const float across = steps * kNameStep;
+    if (across >= reach.left && across <= reach.right) return across;
+    if (std::abs(across) > std::max(-reach.left, reach.right)) return std::nullopt;
+  }
 }
 
 /// How far across `area` moves to lie whole in `window` where the window's side would cut it; 0 where it lies inside
@@ -250,65 +309,68 @@ float intoTheWindow(const Rect& area, const Rect& window) {
   return 0;
 }
 
-/// The hero's name is placed first and holds its place over his head; then each other name, from the front backwards,
-/// rises clear of the names before it, of the hero's body and of the heads of the figures behind it (in town it waits
-/// instead while the shown name of someone in front stands over its own place), and is then shown unless it meets one
-/// of the captions or lies under the figure of someone in front, who is drawn over it; `lifts` notes how far it and its
-/// mark moved, in their parent. One pass does both, while the name is at hand. With NameRoom::Seek, a name that would
-/// be left out where it rises is tried aside and lower (stepAside), and then over what would hide it, and stands at the
-/// first place that is clear and near its owner's head; where none is, it is left out rather than moved onto the HUD
-/// away from its owner.
+/// The hero's name is placed first and holds its place over his head, or in town steps a little off the heads of
+/// those around him; then each other name, from the front backwards, rises clear of the names before it, of the hero's
+/// body and of the heads of the figures behind it (in town it waits instead while the shown name of someone in front
+/// stands over its own place), and is then shown unless it meets one of the captions or lies under the figure of
+/// someone in front, who is drawn over it; `lifts` notes how far it and its mark moved, in their parent. One pass does
+/// both, while the name is at hand. With NameRoom::Seek, a name that would be left out where it rises is tried aside
+/// and lower (stepAside), and then a little over what would hide it, and stands at the first place that is clear and
+/// near its owner's head; where none is, it is left out rather than moved onto the HUD or over a lesson's bubble away
+/// from its owner, and an NPC's quest mark, which is narrow, stays over the head where it has room of its own.
 void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>& captions, NameLifts& lifts,
                 NameRoom room) {
   std::vector<Rect>& placed = scratch().placed;
   std::vector<Rect>& clearOf = scratch().clearOf;
   placed.clear();
-  // Where the names placed so far show, with the middle of their owners' heads across.
-  std::vector<std::pair<Rect, float>>& shownNames = scratch().shownNames;
+  // Where the names placed so far show, with whose they are, for the middle of their owners' heads across.
+  std::vector<std::pair<Rect, std::size_t>>& shownNames = scratch().shownNames;
   shownNames.clear();
+  const bool seek = room == NameRoom::Seek;
   const Rect window({}, engine::winSize());
-  std::vector<const Overhead*> inFront;  // the figures before, which hide a name as a plate of the HUD would
+  std::vector<Overhead*> inFront;  // the figures before, which hide a name as a plate of the HUD would
   // A name in front of the hero is left out while it lies across what the hero's figure draws, as a pet's that walks
   // before the hero would lie across his chest: the hero stays to be seen whole, and the name comes back as its owner
   // steps aside.
   const auto hero = std::find_if(overheads.begin(), overheads.end(), [](const Overhead& one) { return one.liftOver; });
   const auto heroAt = static_cast<std::size_t>(hero - overheads.begin());
-  bool heroPlaced = hero == overheads.end();       // the hero stands in front of the name being placed
-  std::optional<Rect> heroFigure;                  // asked of its bones only when a name in front comes near
-  std::optional<std::pair<Rect, float>> heroSpot;  // where the hero's name shows
+  bool heroPlaced = hero == overheads.end();             // the hero stands in front of the name being placed
+  std::optional<std::pair<Rect, std::size_t>> heroSpot;  // where the hero's name shows
   const auto place = [&](std::size_t index) {
     Overhead& overhead = overheads[index];
     // A mark rises with its name, and what stands behind keeps clear of both; the name alone hides under a caption.
-    const Rect own = overhead.mark ? overhead.area.united(overhead.mark->getWorldBoundingBox()) : overhead.area;
+    const Rect markAtItsPlace = overhead.mark ? overhead.mark->getWorldBoundingBox() : Rect();
+    const Rect own = overhead.mark ? overhead.area.united(markAtItsPlace) : overhead.area;
     // The names placed, and in town the heads of those who stand behind near the name, over which it is drawn; the
-    // hero's own holds its place over his head, as the one in front.
+    // hero's own, placed first, looks for a place off the heads of all near him, in front as behind.
     clearOf.assign(placed.begin(), placed.end());
-    if (room == NameRoom::Seek && !overhead.liftOver) {
-      for (std::size_t behind = index + 1; behind < overheads.size(); ++behind) {
-        const Overhead& figure = overheads[behind];
+    if (seek) {
+      for (std::size_t other = overhead.liftOver ? 0 : index + 1; other < overheads.size(); ++other) {
+        Overhead& figure = overheads[other];
         if (figure.owner == overhead.owner || !mayMeetFigure(own, figure.box)) continue;
-        const Rect drawn = figure.owner->getFigureArea();
-        clearOf.push_back(headOf(drawn.size.isEmpty() ? figure.box : drawn));
+        clearOf.push_back(headOf(figure));
       }
     }
     // A name keeps clear of the HUD's texts, buttons, plates and pictures, as the way-finding button's portrait and
-    // ring, which are drawn over it and would cut it.
+    // ring, which are drawn over it and would cut it; in town, also of the rows of the HUD's buttons, between whose
+    // captions and pictures it would read as one more caption.
     const auto hides = [&](const Rect& area, const HudCaption& caption) {
       return isUnderCaption(area, caption) && caption.area.intersects(window);
     };
     const auto underCaption = [&](const Rect& area) {
       return std::any_of(captions.begin(), captions.end(),
-                         [&](const HudCaption& caption) { return hides(area, caption); });
+                         [&](const HudCaption& caption) { return hides(area, caption); }) ||
+             (seek && isAmongButtons(area, captions));
     };
     // Only a figure that stands near is asked where its bones are.
     const auto underFigure = [&](const Rect& area) {
       if (overhead.liftOver) return false;  // the hero's own
-      const bool behind = std::any_of(inFront.begin(), inFront.end(), [&](const Overhead* figure) {
+      const bool behind = std::any_of(inFront.begin(), inFront.end(), [&](Overhead* figure) {
         return mayMeetFigure(area, figure->box) && isAcrossFigure(area, bodyOf(*figure));
       });
       if (behind || heroPlaced || !mayMeetFigure(area, hero->box)) return behind;
-      if (!heroFigure) heroFigure = hero->owner->getFigureArea();
-      return !heroFigure->size.isEmpty() && isAcrossFigure(area, *heroFigure);
+      const Rect& heroFigure = drawnOf(*hero);
+      return !heroFigure.size.isEmpty() && isAcrossFigure(area, heroFigure);
     };
     // A place that the name is moved to lies whole in the window.
     const auto inWindow = [&](const Rect& area) {
@@ -321,25 +383,26 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     // In a fight, a name that the window's side would cut moves in whole, as the fight's numbers do, and is read
     // there; one over a fighter out of sight stays with him.
     engine::Point moved(room == NameRoom::Rise ? intoTheWindow(overhead.area, window) : 0, 0);
-    moved.y = liftClearOf(shifted(own, moved), clearOf);
+    // The hero's own rises over nothing before it looks for room: it holds its place over his head.
+    if (!overhead.liftOver) moved.y = liftClearOf(shifted(own, moved), clearOf);
     bool shown = !underCaption(shifted(overhead.area, moved)) && !underFigure(shifted(overhead.area, moved));
     // In town, a name that the window's side would cut, as over one who walks in, looks for room as one under the HUD
     // does: it moves in whole no further than keeps it over its owner's head, and is left out while there is none.
     const Rect atItsPlace = shifted(overhead.area, moved);
-    if (room == NameRoom::Seek && atItsPlace.intersects(window) && !inWindow(atItsPlace)) shown = false;
+    if (seek && atItsPlace.intersects(window) && !inWindow(atItsPlace)) shown = false;
     const float rise = moved.y;
     const auto nearItsPlace = [&](engine::Point by, float reach) { return by.y - rise <= reach; };
     // In town, where the name of one in front, the hero's among them, meets this one's place and stands over this one's
     // head, or this one would rise over it above that one's head, the two stacked there read as two names of one
-    // figure: the one in front keeps the place, and this one waits until they part.
-    // Only the town asks the bones where the head is: a fight lays its names out every frame and keeps none off heads.
-    const Rect drawn = room == NameRoom::Seek ? overhead.owner->getFigureArea() : Rect();
-    const Rect head = headOf(drawn.size.isEmpty() ? overhead.box : drawn);
+    // figure: the one in front keeps the place, and this one waits until they part. Only the town asks the bones where
+    // the head is, and only where another name comes near: a fight lays its names out every frame and keeps none off
+    // heads.
     const auto over = [](const Rect& name, float x) { return name.minX() <= x && x <= name.maxX(); };
     const bool headTaken =
-        room == NameRoom::Seek && !overhead.liftOver &&
-        std::any_of(shownNames.begin(), shownNames.end(), [&](const std::pair<Rect, float>& name) {
-          return name.first.intersects(own) && (over(name.first, head.center().x) || over(own, name.second));
+        seek && !overhead.liftOver &&
+        std::any_of(shownNames.begin(), shownNames.end(), [&](const std::pair<Rect, std::size_t>& name) {
+          return name.first.intersects(own) && (over(name.first, headOf(overhead).center().x) ||
+                                                over(own, headOf(overheads[name.second]).center().x));
         });
     if (headTaken) shown = false;
     // In a fight, a name rises clear of those in front by a line at most: risen over the body of one in front, as the
@@ -351,18 +414,21 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     const bool waits =
         room == NameRoom::Rise && !overhead.liftOver &&
         (moved.y > own.size.height + kNameGap ||
-         std::any_of(shownNames.begin(), shownNames.end(), [&](const std::pair<Rect, float>& name) {
-           return name.first.intersects(touching) && (over(name.first, head.center().x) || over(risen, name.second));
+         std::any_of(shownNames.begin(), shownNames.end(), [&](const std::pair<Rect, std::size_t>& name) {
+           return name.first.intersects(touching) &&
+                  (over(name.first, headOf(overhead.box).center().x) ||
+                   over(risen, headOf(overheads[name.second].box).center().x));
          }));
     if (waits) shown = false;
-    if (!shown && !headTaken && room == NameRoom::Seek) {
+    // The hero's name, which no figure hides, would lie across the face of someone near him.
+    const bool acrossAHead = seek && overhead.liftOver && shown && meets(shifted(own, moved));
+    // Looks for a place, aside as far as `reach` and lower, then higher over what hides the name.
+    const auto seekRoom = [&](Reach reach) {
       const float lowest = bodyOf(overhead).maxY() - kHeadGraze;  // the foot of the name keeps over its own head
-      // The name's middle keeps over its owner's head.
-      const float reach = std::max(0.0f, head.size.width / 2 - std::abs(overhead.area.center().x - head.center().x));
-      for (int down = 0; down <= kStepsDown && !shown; ++down) {
+      for (int down = 0; down <= kStepsDown; ++down) {
         const float drop = static_cast<float>(down) * kNameStep / 2;
         if (down > 0 && overhead.area.minY() - drop < lowest) break;
-        for (int aside = 0; !shown; ++aside) {
+        for (int aside = 0;; ++aside) {
           const std::optional<float> across = stepAside(aside, reach);
           if (!across) break;
           engine::Point by(*across, -drop);
@@ -374,50 +440,85 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
           const Rect area = shifted(overhead.area, by);
           if (nearItsPlace(by, kMostRiseOver) && inWindow(area) && !underCaption(area) && !underFigure(area)) {
             moved = by;
-            shown = true;
+            return true;
           }
         }
       }
-      // Higher: over the caption or the rim of a button that would hide it, no further than near the head; over a
-      // plate, as a lesson's bubble laid over the head, further.
+      // Higher: over the caption, the rim of a button or a plate that would hide it, no further than near the head.
       engine::Point by = moved;
-      bool overPlates = true;
-      for (std::size_t tries = 0; tries < captions.size() && !shown; ++tries) {
+      for (std::size_t tries = 0; tries < captions.size(); ++tries) {
         const Rect area = shifted(overhead.area, by);
         const auto hiding = std::find_if(captions.begin(), captions.end(),
                                          [&](const HudCaption& caption) { return hides(area, caption); });
         if (hiding == captions.end()) break;  // under a figure in front, which no rise leaves
         by.y += hiding->area.maxY() + kNameGap - area.minY();
         by.y += liftClearOf(shifted(own, by), clearOf);
-        overPlates = overPlates && hiding->panel;
-        if (!nearItsPlace(by, overPlates ? kMostRiseOverAPlate : kMostRiseOver)) break;
+        if (!nearItsPlace(by, kMostRiseOver)) break;
         const Rect over = shifted(overhead.area, by);
         if (inWindow(over) && !underCaption(over) && !underFigure(over)) {
           moved = by;
-          shown = true;
+          return true;
         }
       }
+      return false;
+    };
+    if ((!shown || acrossAHead) && !headTaken && seek) {
+      // The name's middle keeps over its owner's head. The hero's may step farther, as long as the middle of his head
+      // stays under his name and the middle of its letters over his figure (the badge before them may stand beside
+      // it): his player knows it, the names of those around him make room for it, and it keeps off their heads.
+      const Rect head = headOf(overhead);
+      const float middle = overhead.area.center().x;
+      const float nearHead = std::max(0.0f, head.size.width / 2 - std::abs(middle - head.center().x));
+      Reach reach{-nearHead, nearHead};
+      if (overhead.liftOver) {
+        const float half = overhead.area.size.width / 2;
+        const Rect figure = bodyOf(overhead);
+        const Rect texts = textsOf(*overhead.node);
+        const float letters = texts.size.width > 0 ? texts.center().x : middle;
+        reach = {std::min(0.0f, std::max(head.center().x - half - middle, figure.minX() - letters)),
+                 std::max(0.0f, std::min(head.center().x + half - middle, figure.maxX() - letters))};
+      }
+      shown = seekRoom(reach) || acrossAHead;
+      // Where he finds no room off the heads around him, his name rather lies across one than leaves him.
+      if (!shown && overhead.liftOver) {
+        clearOf.assign(placed.begin(), placed.end());
+        shown = seekRoom(reach);
+      }
     }
+    // A quest mark, narrower than its name, stays over its owner's head where the name finds no room, as long as it
+    // meets nothing of the HUD, no name and no head there, and no one in front: read beside the HUD's buttons, or
+    // over another's name, it would read as theirs.
+    const bool markAlone = seek && overhead.mark && !shown && !headTaken && inWindow(markAtItsPlace) &&
+                           !meets(markAtItsPlace) && !underFigure(markAtItsPlace) &&
+                           std::none_of(captions.begin(), captions.end(), [&](const HudCaption& caption) {
+                             return caption.area.intersects(markAtItsPlace);
+                           });
     if (moved != engine::Point()) {
       Node& parent = *overhead.node->getParent();
       const engine::Point local = parent.convertToLocal(moved) - parent.convertToLocal({});
-      for (Node* risen : {overhead.node, overhead.mark}) {
+      for (Node* risen : {overhead.node, markAlone ? nullptr : overhead.mark}) {
         if (!risen) continue;
         risen->setPosition(risen->getPosition() + local);
         lifts.emplace_back(risen, local);
       }
       overhead.area.origin += moved;
     }
-    // A mark read without its name, as a lone "?" at the window's edge, reads as part of the HUD.
+    // A mark that rises with its name onto a picture or caption of the HUD, as under an icon of the row above the name,
+    // is left out while it would lie there, where the HUD is drawn over it and only a sliver of it shows.
+    const bool markUnderTheHud = seek && overhead.mark && shown && !markAlone &&
+                                 std::any_of(captions.begin(), captions.end(), [&](const HudCaption& caption) {
+                                   return hides(shifted(markAtItsPlace, moved), caption);
+                                 });
     overhead.node->setVisible(shown);
-    if (overhead.mark) overhead.mark->setVisible(shown);
+    if (overhead.mark) overhead.mark->setVisible((shown && !markUnderTheHud) || markAlone);
     // What comes after keeps a space from it across, as it keeps the gap up and down.
     const Rect spot = shifted(own, moved);
     if (!waits)
       placed.emplace_back(spot.minX() - kNameSpace, spot.minY(), spot.size.width + 2 * kNameSpace, spot.size.height);
+    if (markAlone) placed.push_back(markAtItsPlace);
     // The hero's, placed first, stands over the heads of those behind him alone.
-    if (shown && !overhead.liftOver) shownNames.emplace_back(spot, head.center().x);
-    if (shown && overhead.liftOver) heroSpot = {spot, head.center().x};
+    if (shown && !overhead.liftOver) shownNames.emplace_back(spot, index);
+    if (shown && overhead.liftOver) heroSpot = {spot, index};
   };
   // The hero's name holds its place over his head, where his player looks for it: it is placed first, and the names
   // of those in front of him, as of those behind, make room for it.
@@ -467,7 +568,7 @@ namespace {
 
 std::vector<Rect> overheadsNowInWindow(bool withTheHero) {
   std::vector<Rect> areas;
-  for (const Overhead& overhead : overheadsNow()) {
+  for (Overhead& overhead : overheadsNow()) {
     if (overhead.node && overhead.node->isVisible())
       areas.push_back(overhead.mark ? overhead.area.united(overhead.mark->getWorldBoundingBox()) : overhead.area);
     if (overhead.liftOver && withTheHero) areas.push_back(bodyOf(overhead));
@@ -503,7 +604,7 @@ Rect onTheWay(const Overhead& overhead, const Rect& area, float seconds) {
 
 std::vector<Rect> figuresInWindow(float seconds) {
   std::vector<Rect> areas;
-  for (const Overhead& overhead : overheadsNow()) {
+  for (Overhead& overhead : overheadsNow()) {
     if (!overhead.liftOver) areas.push_back(onTheWay(overhead, bodyOf(overhead), seconds));
   }
   return areas;
@@ -511,8 +612,8 @@ std::vector<Rect> figuresInWindow(float seconds) {
 
 std::vector<Rect> facesInWindow(float seconds) {
   std::vector<Rect> faces;
-  for (const Overhead& overhead : overheadsNow()) {
-    const Rect drawn = overhead.owner->getFigureArea();
+  for (Overhead& overhead : overheadsNow()) {
+    const Rect& drawn = drawnOf(overhead);
     const Rect figure = drawn.size.isEmpty() ? overhead.box : drawn;
     faces.push_back(onTheWay(
         overhead,

@@ -324,9 +324,16 @@ void expectTheTownsPeopleNamed() {
     });
     const float nameWidth = npc->mNameLabel ? npc->mNameLabel->getContentSize().width : 0;
     const engine::Rect namesPlace(figure.center().x - nameWidth / 2, figure.maxY(), nameWidth, kNamesBand);
+    // Where the name stands, or would: it keeps a space off the side of a bubble, as of the HUD's plates.
+    const engine::Rect label = npc->mNameLabel ? npc->mNameLabel->getWorldBoundingBox() : namesPlace;
+    const engine::Rect roomBesideABubble(label.minX() - kNameBesideIcon, label.minY(),
+                                         label.size.width + 2 * kNameBesideIcon, label.size.height);
     const bool underABubble = std::ranges::any_of(bubbles, [&](const engine::Rect& bubble) {
-      const engine::Rect shared = bubble.intersection(namesPlace);
-      return shared.size.width > 0 && shared.size.height > 0;
+      const auto meets = [&](const engine::Rect& place) {
+        const engine::Rect shared = bubble.intersection(place);
+        return shared.size.width > 0 && shared.size.height > 0;
+      };
+      return meets(namesPlace) || meets(roomBesideABubble);
     });
     const bool underThePictures = std::ranges::any_of(pictures, [&](const engine::Rect& picture) {
       const engine::Rect shared = picture.intersection(namesPlace);
