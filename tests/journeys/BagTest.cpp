@@ -8,6 +8,7 @@
 
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/Wardrobe.h"
 
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
@@ -958,6 +959,29 @@ TEST_P(BagFashionPage, FashionPageNamesTheHeroBadgesItsCardAndCaptionsTheWardrob
   test::tapHandler(stage(), "onMenuItemNextWardrobeAddDescClicked");
   waitForAnswers();
   EXPECT_TRUE(shows("The next level adds"));
+}
+
+// An outfit that runs out in some days says how many on its card, in red, with its words inside the card's border.
+TEST_P(BagFashionPage, FashionPageKeepsATimedOutfitsDaysLeftInsideItsCard) {
+  constexpr int kFestivalGarb = 3001;
+  constexpr int kThreeDays = 3 * 86400 - 600;
+  setWindowSize(GetParam());
+  addCharacter({}, [](practice::Character& character) { practice::giveOutfit(character, kFestivalGarb, kThreeDays); });
+  enterTown();
+  openBag();
+  press("onMenuItemFashionClicked");
+  waitForText("Festival Garb");
+  stage().step(10);
+  stage().savePng(fmt::format("bag_fashion_days_left_{}.png", static_cast<int>(GetParam().width)));
+  auto* left = dynamic_cast<engine::Label*>(test::findByText(bag(), "3 days left"));
+  ASSERT_NE(left, nullptr);
+  const engine::Rect card = left->getParent()->getChildren().front()->getWorldBoundingBox();
+  const std::optional<engine::Rect> letters = test::inkInWindow(*left);
+  ASSERT_TRUE(letters.has_value());
+  EXPECT_TRUE(card.contains(letters->origin) && card.contains({letters->maxX(), letters->maxY()}))
+      << "the days left, at " << testing::PrintToString(*letters) << ", across the border of their card at "
+      << testing::PrintToString(card);
+  EXPECT_THAT(test::textFitFindings(bag(), "BagUI", {}), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BagFashionPage, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
