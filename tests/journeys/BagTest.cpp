@@ -8,6 +8,7 @@
 
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/Wardrobe.h"
 
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
@@ -899,9 +900,9 @@ TEST_F(BagJourney, BagGiftsTipLeavesTheWordsAndButtonsOfTheBagInView) {
 /// The fashion page as the hero first opens it, at each size of window.
 struct BagFashionPage : BagJourney, WithParamInterface<engine::Size> {};
 
-// The page tells its parts apart: the chosen fashion's name stands clear of the hero wearing it, the badge of the worn
-// one lies on its card, and the wardrobe's figures say what they are: the experience on its bar's track, and the
-// button that shows the next level by its caption.
+// The page tells its parts apart: its own tabs stand below the screen's, the chosen fashion's name stands clear of the
+// hero wearing it, the badge of the worn one lies on its card, and the wardrobe's figures say what they are: the
+// experience on its bar's track, and the button that shows the next level by its caption.
 TEST_P(BagFashionPage, FashionPageNamesTheHeroBadgesItsCardAndCaptionsTheWardrobe) {
   setWindowSize(GetParam());
   enterTown();
@@ -909,6 +910,15 @@ TEST_P(BagFashionPage, FashionPageNamesTheHeroBadgesItsCardAndCaptionsTheWardrob
   press("onMenuItemFashionClicked");
   stage().step(10);
   stage().savePng(fmt::format("bag_fashion_page_{}.png", static_cast<int>(GetParam().width)));
+
+  for (const char* part : {"onMenuItemBadyFashionClicked", "onMenuItemWeaponFashionClicked", "onMenuItemCityFashionClicked"}) {
+    const engine::Rect tab = test::findByHandler(bag(), part)->getWorldBoundingBox();
+    for (const char* page : {"onMenuItemEquipmentClicked", "onMenuItemPropertyClicked", "onMenuItemTitleClicked"}) {
+      const engine::Rect above = test::findByHandler(bag(), page)->getWorldBoundingBox();
+      EXPECT_FALSE(tab.intersects(above)) << part << " at " << testing::PrintToString(tab) << " over " << page
+                                          << " at " << testing::PrintToString(above);
+    }
+  }
 
   auto* name = test::findByTags<engine::Label>(bag(), {10000, 1100, 1101});
   ASSERT_NE(name, nullptr);
@@ -958,6 +968,29 @@ TEST_P(BagFashionPage, FashionPageNamesTheHeroBadgesItsCardAndCaptionsTheWardrob
   test::tapHandler(stage(), "onMenuItemNextWardrobeAddDescClicked");
   waitForAnswers();
   EXPECT_TRUE(shows("The next level adds"));
+}
+
+// An outfit that runs out in some days says how many on its card, in red, with its words inside the card's border.
+TEST_P(BagFashionPage, FashionPageKeepsATimedOutfitsDaysLeftInsideItsCard) {
+  constexpr int kFestivalGarb = 3001;
+  constexpr int kThreeDays = 3 * 86400 - 600;
+  setWindowSize(GetParam());
+  addCharacter({}, [](practice::Character& character) { practice::giveOutfit(character, kFestivalGarb, kThreeDays); });
+  enterTown();
+  openBag();
+  press("onMenuItemFashionClicked");
+  waitForText("Festival Garb");
+  stage().step(10);
+  stage().savePng(fmt::format("bag_fashion_days_left_{}.png", static_cast<int>(GetParam().width)));
+  auto* left = dynamic_cast<engine::Label*>(test::findByText(bag(), "3 days left"));
+  ASSERT_NE(left, nullptr);
+  const engine::Rect card = left->getParent()->getChildren().front()->getWorldBoundingBox();
+  const std::optional<engine::Rect> letters = test::inkInWindow(*left);
+  ASSERT_TRUE(letters.has_value());
+  EXPECT_TRUE(card.contains(letters->origin) && card.contains({letters->maxX(), letters->maxY()}))
+      << "the days left, at " << testing::PrintToString(*letters) << ", across the border of their card at "
+      << testing::PrintToString(card);
+  EXPECT_THAT(test::textFitFindings(bag(), "BagUI", {}), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BagFashionPage, Values(engine::Size{960, 640}, engine::Size{1136, 640}),

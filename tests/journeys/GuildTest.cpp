@@ -1,5 +1,7 @@
 // The guilds: from the town's guild button, the directory, applying, founding a guild, and its hall.
 
+#include <fmt/format.h>
+
 #include "app/game/Game.h"
 #include "config/guild/GuildBasicCfg.h"
 #include "config/role/ObjJob.h"
@@ -771,6 +773,47 @@ TEST_P(GuildHallAtSize, GuildSkillsPanelsStandApartInsideTheWindow) {
   waitUntil([] { return uiMgr().find<GuildSkill>() != nullptr; }, "the guild skills");
   EXPECT_THAT(test::panelFaults(*uiMgr().find<GuildSkill>()), IsEmpty());
   stage().savePng("guild-skills-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
+}
+
+// A skill out of reach has a grey Raise that says, when tapped, which need is not met, and its panel draws that need in
+// red: in a guild founded a moment ago, the banner's contribution of 10 and the third skill's guild level of 2. A
+// donation that meets the need turns the figure back and the button orange.
+TEST_P(GuildHallAtSize, GuildSkillsSayWhyTheyCannotBeRaisedAndMarkTheShortNeedsRed) {
+  constexpr engine::Color kRed{255, 0, 0};
+  setWindowSize(GetParam());
+  addCharacter({.level = 12}, rich);  // 500 battle points, enough for every first level
+  enterTown();
+  foundFromTown(*this);
+  press(*this, "onMenuItemSkillClick");
+  waitUntil([] { return uiMgr().find<GuildSkill>() != nullptr; }, "the guild skills");
+  GuildSkill& skills = *uiMgr().find<GuildSkill>();
+  const auto colourOf = [&](int tag) { return test::findByTags<engine::Label>(skills, {2000, 1900, tag})->getColor(); };
+  const auto raise = [&] { return test::findByTags<engine::MenuItem>(skills, {1300, 1310, 1311}); };
+  const engine::Color met = colourOf(1904);
+  EXPECT_NE(met, kRed);
+
+  ASSERT_EQ(test::textAt(skills, {2000, 1900, 1905}), "10");
+  EXPECT_FALSE(raise()->isEnabled());
+  EXPECT_EQ(colourOf(1905), kRed) << "the contribution of 10, with 0";
+  EXPECT_EQ(colourOf(1903), met) << "guild level 1";
+  tapHandler("onSkillupgradeImageClicked");
+  EXPECT_TRUE(shows("Not enough guild contribution."));
+  stage().savePng(fmt::format("guild-skills-grey-raise-{}.png", static_cast<int>(GetParam().width)));
+
+  press(*this, "onIconTouchUpInside", 3);
+  EXPECT_EQ(colourOf(1903), kRed) << "guild level 2";
+  tapHandler("onSkillupgradeImageClicked");
+  EXPECT_TRUE(shows("Needs guild level 2"));
+
+  press(*this, "onIconTouchUpInside", 1);
+  press(*this, "onMenuItemDevoteClick");
+  waitUntil([] { return GuildPresent::openPanel() != nullptr; }, "the donation panel");
+  press(*this, "onMenuItemFirstPresentClick");
+  press(*this, "onMenuItemCloseClick");
+  waitUntil([&] { return raise()->isEnabled(); }, "the banner within reach");
+  EXPECT_EQ(colourOf(1905), met);
+  waitForAnswers();
+  EXPECT_THAT(sent<req_upgrade_guild_skill>(*this), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GuildHallAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),

@@ -470,6 +470,85 @@ TEST_F(Journey, PetGearPutsOnStrengthensAndBreaksDownEquipment) {
   stage().savePng("petgear-equipment-after.png");
 }
 
+/// Every pet, of the second star, which opens all six slots, wears a whole set, each piece strengthened to +3: the
+/// lowest quality of the set is 3.
+void wearAWholeSet(practice::Character& character) {
+  stockUp(character);
+  for (Json::Value& pet : character.saved["pets"]["list"]) {
+    pet["stage"] = 2;
+    Json::Value& worn = character.saved["petgear"]["worn"][std::to_string(pet["id"].asInt())];
+    for (const int piece : {4101, 4102, 4103, 4104, 4105, 4106}) {  // a piece of each part, of qualities 3 to 5
+      Json::Value slot(Json::objectValue);
+      slot["item"] = piece;
+      slot["count"] = 1;
+      slot["text"] = R"({"intensifylvl":3})";
+      worn.append(slot);
+    }
+  }
+}
+
+// The set's two notices of a pet's equipment list every step of a ladder, the steps that its set has reached lit and
+// the others dimmed: the title stands clear of the two frames before it, each step's bonus a space after its goal, and
+// a tap anywhere, even at the window's top, closes the notice, at either size.
+TEST_F(Journey, PetGearSetNoticesKeepTheirTitleClearOfItsFramesAndAStepsBonusApartFromItsGoal) {
+  constexpr engine::Color kDimmed{50, 50, 50};
+  struct Notice {
+    const char* button;
+    int tag;
+    const char* title;
+    std::vector<std::pair<std::string, std::string>> steps;
+    std::size_t reached;  // the first steps, which the set has
+  };
+  const std::vector<Notice> notices = {
+      {"onMenuItemStrengthVolleyClicked",
+       5000,
+       "Strength of the whole set",
+       {{"Every piece at +3", "Life +120"}, {"Every piece at +6", "Life +240"}, {"Every piece at +10", "Life +400"}},
+       1},
+      {"onMenuItemQualityVolleyClicked",
+       4000,
+       "Quality of the whole set",
+       {{"A full set of quality 3", "Attack +30"}, {"A full set of quality 4", "Attack +40"}},
+       1}};
+  addCharacter({.level = 12}, wearAWholeSet);
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    setWindowSize(window);
+    enterTown();
+    openPets(*this);
+    press(*this, "onMenuItemPetEquipClicked");
+    for (const Notice& notice : notices) {
+      SCOPED_TRACE(fmt::format("{} at {}", notice.button, window.width));
+      press(*this, notice.button);
+      engine::Node* panel = test::findByTags(petScreen(), {notice.tag});
+      ASSERT_NE(panel, nullptr);
+      stage().savePng(fmt::format("petgear-set-notice-{}-{}.png", notice.tag, static_cast<int>(window.width)));
+      engine::Node* title = test::findByText(*panel, notice.title);
+      ASSERT_NE(title, nullptr);
+      int frames = 0;
+      for (engine::Node* node : test::allNodes(*panel)) {
+        auto* frame = dynamic_cast<engine::Sprite*>(node);
+        if (!frame || frame->getImageName() != "ArenaUI_TextFrame.png") continue;
+        ++frames;
+        EXPECT_FALSE(frame->getWorldBoundingBox().intersects(title->getWorldBoundingBox())) << "a frame on the title";
+      }
+      EXPECT_EQ(frames, 2);
+      for (std::size_t index = 0; index < notice.steps.size(); ++index) {
+        const auto& [goal, bonus] = notice.steps[index];
+        auto* first = dynamic_cast<engine::Label*>(test::findByText(*panel, goal));
+        auto* second = dynamic_cast<engine::Label*>(test::findByText(*panel, bonus));
+        ASSERT_TRUE(first && second) << goal;
+        EXPECT_GE(second->getWorldBoundingBox().minX() - first->getWorldBoundingBox().maxX(), 4) << goal;
+        EXPECT_EQ(first->getColor() == kDimmed, index >= notice.reached) << goal;
+      }
+      EXPECT_THAT(test::textFitFindings(*panel, "PetMonsterUI's set notice", {}, {.contrast = true}), IsEmpty());
+      stage().tap(engine::Point{window.width / 2, 20});  // a tap anywhere closes it
+      stage().step();
+      EXPECT_EQ(test::findByTags(petScreen(), {notice.tag}), nullptr);
+    }
+    press(*this, "onMenuItemCloseClicked");
+  }
+}
+
 TEST_F(Journey, PetGearEvolvesTwoFoxesIntoAnOwl) {
   addCharacter({.level = 12}, raisePets);
   enterTown();

@@ -51,6 +51,14 @@ TEST_F(Journey, WelfareBlessingGivesItsEnergyOncePerPeriod) {
   EXPECT_FALSE(collectIsEnabled());
   EXPECT_EQ(QueenBlessingMgr::mCurrent->status(), kBlessingNone);
 
+  // The grey button still answers a tap, with what the notice above it says, and asks for nothing.
+  constexpr const char* kNothingWaits = "No blessing waits now. Come back in the next period.";
+  EXPECT_THAT(texts(), Contains(kNothingWaits).Times(1));
+  tapHandler("onMenuItemReciveClicked");
+  EXPECT_THAT(texts(), Contains(kNothingWaits).Times(2)) << "the notice and the tip";
+  waitForAnswers();
+  EXPECT_THAT(server().received<req_daily_get_fat>(), SizeIs(1));
+
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(screen(), nullptr);
 }

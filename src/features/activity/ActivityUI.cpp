@@ -14,7 +14,6 @@
 #include "features/activity/Activity.h"
 #include "features/activity/ActivityContainer.h"
 #include "features/activity/ActivityEntry.h"
-#include "features/activity/ActivityEvents.h"
 #include "features/copy/Copy.h"
 #include "hooks/DungeonEvents.h"
 #include "hooks/Events.h"

@@ -13,7 +13,6 @@
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
-#include "engine/sprites/NineSlice.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/bag/BagItemsUI.h"
@@ -23,7 +22,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/Effects.h"
-#include "uilogic/widgets/MaskingButton.h"
+#include "uilogic/widgets/SetNotice.h"
 
 using namespace engine;
 
@@ -76,11 +75,7 @@ enum TextId {
 constexpr int kFashionPart = 10;
 constexpr int kAnyJob = 6;
 constexpr Color kGrey{145, 145, 145};
-constexpr Color kTitleColor{248, 146, 0};
-constexpr Color kDimmed{50, 50, 50};
 constexpr Color kYellow{255, 255, 0};
-/// About a space of the notices' type: between two parts of one line.
-constexpr float kPartSpace = 8;
 
 MainRole& role() { return *World::mMainRole; }
 
@@ -501,31 +496,8 @@ void BagUI::showVolley(bool strengthening) {
   const int panelTag = holderTag + 1;
   Node& holder = node(holderTag);
   holder.removeChildByTag(panelTag);
-  const int rows = strengthening ? EquipResonanceCfg::getDeepenMapSize() : EquipResonanceCfg::getQualityMapSize();
-  const float w = 592;
-  const float h = 32.f * rows + 75;
-  Node& panel = addNode(holder, {World::getWidth() / 2, World::getHeight() / 2}, panelTag);
-  MaskingButton::createMaskingButton(&panel, {}, 0, kModalPriority);
-  auto* background = make<NineSlice>("DialogMainBG.png", Size(w, h));
-  background->setAnchorPoint(anchor::kCenter);
-  panel.addChild(background);
-  addSprite(panel, "ArenaUI_TextFrame.png", {-w / 2 + 60, h / 2 - 30});
-  const Sprite& lastFrame = addSprite(panel, "ArenaUI_TextFrame.png", {-w / 2 + 110, h / 2 - 30});
-  // The title follows its two frames, a space after the second.
-  addLabel(panel, localText(strengthening ? kTextStrengthNotice : kTextQualityNotice), 22,
-           {lastFrame.getBoundingBox().maxX() + kPartSpace, h / 2 - 30}, kTitleColor, {0, 0.5f});
-  addSprite(panel, "TopLine_For2ndBG.png", {0, h / 2 - 65}).setScaleX(8);
-  auto* close = make<MenuItem>("Transparent.png", "Transparent.png", "Transparent.png",
-                               strengthening ? MenuHandler(this, &BagUI::onMenuItemCloseStrengthVolleyClicked)
-                                             : MenuHandler(this, &BagUI::onMenuItemCloseQualityVolleyClicked));
-  // Stretched over the whole screen from its picture's own size, so that a tap anywhere closes the notice.
-  close->setScale(World::getWidth() / close->getContentSize().width,
-                  World::getHeight() / close->getContentSize().height);
-  auto* menu = make<Menu>(close);
-  menu->setPosition({});
-  panel.addChild(menu);
-
   const PlayerEquip& worn = *role().mPlayerEquip;
+  std::vector<SetNoticeStep> steps;
   for (int index = 0;; ++index) {
     const EquipResonanceDef* row = nullptr;
     bool reached = false;
@@ -541,19 +513,10 @@ void BagUI::showVolley(bool strengthening) {
     }
     if (!row) break;
     const std::vector<std::string> parts = StrSpilt(row->desc, "&");
-    const float y = h / 2 - 65 - 16 - 32.f * index;
-    const Color titleColor = !reached ? kDimmed : strengthening ? color::kGreen : UIMgr::getColorfromInI(index + 1);
-    Label& title =
-        addLabel(panel, parts.empty() ? std::string() : parts[0], 22, {-w / 2 + 40, y}, titleColor, {0, 0.5f});
-    // The bonus follows its step a space apart, as words of a line do.
-    const float space = title.getString().empty() ? 0 : kPartSpace;
-    Label& bonus =
-        addLabel(panel, parts.size() > 1 ? parts[1] : std::string(), 22,
-                 {-w / 2 + 40 + title.getContentSize().width + space, y}, reached ? color::kWhite : kDimmed, {0, 0.5f});
-    // A grey edge keeps a dark line not yet reached readable on the dark panel, and still plainly dimmed.
-    if (!reached) {
-      outline(title, kGrey);
-      outline(bonus, kGrey);
-    }
+    steps.push_back({parts.empty() ? std::string() : parts[0], parts.size() > 1 ? parts[1] : std::string(),
+                     strengthening ? color::kGreen : UIMgr::getColorfromInI(index + 1), reached});
   }
+  addSetNotice(holder, panelTag, 592, localText(strengthening ? kTextStrengthNotice : kTextQualityNotice), steps,
+               strengthening ? MenuHandler(this, &BagUI::onMenuItemCloseStrengthVolleyClicked)
+                             : MenuHandler(this, &BagUI::onMenuItemCloseQualityVolleyClicked));
 }

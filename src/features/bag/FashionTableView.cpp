@@ -19,6 +19,16 @@ enum Cell { kIcon = 1001, kBadge = 1002, kTime = 1003, kName = 1005, kOverlay = 
 constexpr Size kSliceSize{226, 82};
 /// The worn or expired badge on the icon's top, its upper edge a few pixels inside the card's top border (at 92).
 constexpr Point kBadgePlace{54, 75};
+/// The name fills the card's right column; a fashion that runs out shares it with its time left, on the column's foot
+/// inside the card's lower border (at 10), and its name takes the room above.
+constexpr Point kNamePlace{162.5f, 51};
+constexpr Size kNameBox{130, 66};
+constexpr Point kTimedNamePlace{162.5f, 59};
+constexpr Size kTimedNameBox{130, 50};
+constexpr float kTimedNameSize = 20;
+constexpr float kNameSize = 24;
+constexpr Point kTimePlace{162.5f, 24};
+constexpr float kTimeSize = 18;
 enum TextId { kTextDaysLeft = 66236, kTextHoursLeft = 66237 };
 constexpr int kVisibleRows = 4;
 constexpr float kRowHeight = 102;
@@ -114,13 +124,13 @@ TableViewCell* FashionTableView::tableCellAtIndex(TableView* table, int index) {
     addSlice(*cell, "TicketCharge_giveup.png", kSliceSize, centre, 0);
     addSprite(*cell, "Fashion_clothesBG.png", {54, 51});
     addSprite(*cell, "Transparent.png", {54, 51}).setTag(kIcon);
-    Label& name = addLabel(*cell, "", 24, {162.5f, 51});
+    Label& name = addLabel(*cell, "", kNameSize, kNamePlace);
     name.setTag(kName);
-    name.setDimensions({130, 66});
+    name.setDimensions(kNameBox);
     addSlice(*cell, "TransBtn_Clicked.png", kSliceSize, centre, kOverlay);
     addSlice(*cell, "StarUp_Selected.png", kSliceSize, centre, kSelection);
     addSprite(*cell, "Fashion_wearing.png", kBadgePlace).setTag(kBadge);
-    Label& time = outline(addLabel(*cell, "", 22, {163, 89}, color::kRed));
+    Label& time = outline(addLabel(*cell, "", kTimeSize, kTimePlace, color::kRed));
     time.setTag(kTime);
     time.setDepth(10);
   }
@@ -139,7 +149,11 @@ TableViewCell* FashionTableView::tableCellAtIndex(TableView* table, int index) {
                        ? localText(kTextHoursLeft, std::max(1, (left + kSecondsAnHour - 1) / kSecondsAnHour))
                        : localText(kTextDaysLeft, (left + kSecondsADay - 1) / kSecondsADay));
   }
-  under(cell).label(kName).setString(item ? item->ReadStr("name") : std::string());
+  Label& name = under(cell).label(kName);
+  name.setFontSize(time.isVisible() ? kTimedNameSize : kNameSize);
+  name.setDimensions(time.isVisible() ? kTimedNameBox : kNameBox);
+  name.setPosition(time.isVisible() ? kTimedNamePlace : kNamePlace);
+  name.setString(item ? item->ReadStr("name") : std::string());
   under(cell).node(kOverlay).setVisible(entry.state != FashionData::kOwned);
   under(cell).node(kSelection).setVisible(index == mSelectedRow);
   return cell;

@@ -44,16 +44,40 @@ enum Tag {
   kDots = 2200,
   kSelection = 10000,
 };
-enum TextId { kTextFewBattlePoints = 11880, kTextFewContribution = 11881 };
+enum TextId {
+  kTextFewBattlePoints = 11880,
+  kTextFewContribution = 11881,
+  kTextNeedsGuildLevel = 11898,
+  kTextTopLevel = 12756,
+};
+enum NeedRow { kNeedGuildLevel, kNeedBattlePoints, kNeedContribution };
+constexpr int kNotLearnedNeeds = 1903;  // the first of the three rows of needs of each panel
+constexpr int kLearnedNeeds = 1707;
 
 constexpr Point kPanelPlace{260, -84};
 constexpr float kArrowRise = 15;
+constexpr Color kShort{255, 0, 0};
 
 const std::vector<int>& skillIds() { return GuildCfgMgr::getSkillIdVec(); }
 int skillCount() { return static_cast<int>(skillIds().size()); }
 int idOf(int icon) { return icon >= 1 && icon <= skillCount() ? skillIds()[icon - 1] : 0; }
 int contribution() { return World::mMainRole ? World::mMainRole->mGuildContribution : 0; }
 int battlePoints() { return World::mMainRole ? World::mMainRole->getBattlePoint() : 0; }
+int guildLevel() { return GuildRoomMgr::mCurrent ? GuildRoomMgr::mCurrent->guildLevel() : 0; }
+
+/// What of a level's needs is not met, in the order in which the screen lists them.
+bool isShort(const GuildSkillDef& need, NeedRow row) {
+  switch (row) {
+    case kNeedGuildLevel: return guildLevel() < need.guild_lvl;
+    case kNeedBattlePoints: return battlePoints() < need.need_battle_point;
+    case kNeedContribution: return contribution() < need.need_gongxian;
+  }
+  return false;
+}
+
+bool isMet(const GuildSkillDef& need) {
+  return !isShort(need, kNeedGuildLevel) && !isShort(need, kNeedBattlePoints) && !isShort(need, kNeedContribution);
+}
 
 std::string levelText(int level) {
   return SeparateValues::isGovernmentVersion() ? Utils::makeStr("等级%d", level) : Utils::makeStr("LV%d", level);
@@ -140,8 +164,7 @@ void GuildSkillContainer::setSkillIconStata(int icon) {
   const int level = getLvlByTemplate(id / SKILLID_MOD_FACTOR);
   const int top = first->getMaxLvl();
   const GuildSkillDef* next = GuildCfgMgr::getSkillDef(id, level + 1);
-  const bool raisable = next && GuildRoomMgr::mCurrent->guildLevel() >= next->guild_lvl &&
-                        battlePoints() >= next->need_battle_point && contribution() >= next->need_gongxian;
+  const bool raisable = next && isMet(*next);
   parts.name->setString(first->Name);
   parts.level->setVisible(level > 0);
   if (level > 0) parts.level->setString(Utils::makeStr("%d", level));
@@ -224,6 +247,9 @@ void GuildSkill::onExit() {
 }
 
 void GuildSkill::Init() {
+  // The rows of needs are drawn in their style's colour where the hero or the guild meets them.
+  if (!mMetColour) mMetColour = label(kDescRoot, kNotLearned, kNotLearnedNeeds).getColor();
+  menuItem(kUpgradeNode, kUpgradeMenu, kUpgrade).setRefusal([this] { sayWhyNotRaised(); });
   showDonation();
   showBatPoint();
   initScrollView();
@@ -319,13 +345,21 @@ void GuildSkill::showSkillDescAndImageStata(int icon) {
   const auto write = [this](int panel, int tag, const std::string& text) {
     label(kDescRoot, panel, tag).setString(text);
   };
+  // A need that is not met is red, as on the hero's own skills.
+  const auto writeNeeds = [this](int panel, int firstRow, const GuildSkillDef* need) {
+    const auto row = [&](NeedRow which, const std::string& text) {
+      Label& figure = label(kDescRoot, panel, firstRow + which);
+      figure.setString(text);
+      figure.setColor(need && isShort(*need, which) ? kShort : mMetColour.value_or(figure.getColor()));
+    };
+    row(kNeedGuildLevel, need ? Utils::makeStr("%d", need->guild_lvl) : "");
+    row(kNeedBattlePoints, need ? UIMgr::setShowNum(need->need_battle_point) : "");
+    row(kNeedContribution, need ? UIMgr::setShowNum(need->need_gongxian) : "");
+  };
   if (shown == kNotLearned) {
-    const GuildSkillDef* need = GuildCfgMgr::getSkillDef(id, 1);
     write(kNotLearned, 1901, first->Name);
     write(kNotLearned, 1902, first->Desc);
-    write(kNotLearned, 1903, need ? Utils::makeStr("%d", need->guild_lvl) : "");
-    write(kNotLearned, 1904, need ? UIMgr::setShowNum(need->need_battle_point) : "");
-    write(kNotLearned, 1905, need ? UIMgr::setShowNum(need->need_gongxian) : "");
+    writeNeeds(kNotLearned, kNotLearnedNeeds, GuildCfgMgr::getSkillDef(id, 1));
   } else if (shown == kLearned) {
     const SkillCfgDef* now = levelRow(id, level);
     const SkillCfgDef* next = levelRow(id, level + 1);
@@ -334,9 +368,7 @@ void GuildSkill::showSkillDescAndImageStata(int icon) {
     write(kLearned, 1702, levelText(level));
     write(kLearned, 1703, now ? now->Desc : "");
     write(kLearned, 1706, next ? next->Desc : "");
-    write(kLearned, 1707, need ? Utils::makeStr("%d", need->guild_lvl) : "");
-    write(kLearned, 1708, need ? UIMgr::setShowNum(need->need_battle_point) : "");
-    write(kLearned, 1709, need ? UIMgr::setShowNum(need->need_gongxian) : "");
+    writeNeeds(kLearned, kLearnedNeeds, need);
   } else {
     const SkillCfgDef* now = levelRow(id, level);
     write(kAtTop, 1801, first->Name);
@@ -356,6 +388,20 @@ void GuildSkill::onSkillupgradeImageClicked() {
   request.baseSkillId = id;
   Tcp::send(request);
   menuItem(kUpgradeNode, kUpgradeMenu, kUpgrade).setEnabled(false);
+}
+
+void GuildSkill::sayWhyNotRaised() const {
+  const int id = idOf(mSelectedIcon);
+  const int level = GuildSkillContainer::getLvlByTemplate(id / SKILLID_MOD_FACTOR);
+  const GuildSkillDef* need = GuildCfgMgr::getSkillDef(id, level + 1);
+  if (!need) {
+    if (level > 0) failTip(kTextTopLevel);
+    return;
+  }
+  if (isShort(*need, kNeedGuildLevel)) return failTip(kTextNeedsGuildLevel, need->guild_lvl);
+  if (isShort(*need, kNeedBattlePoints)) return failTip(kTextFewBattlePoints);
+  if (isShort(*need, kNeedContribution)) return failTip(kTextFewContribution);
+  // All is met: the request is on its way, and its answer says how it went.
 }
 
 void GuildSkill::onMenuItemDevoteClick() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/role/MainRole.h"
@@ -87,11 +88,14 @@ class GuildSkill : public UILayer {
   void turnTo(int page);
   void onSkillupgradeImageClicked();
   void onMenuItemDevoteClick();
+  /// What a tap on the grey raise button says: the first need of the next level that is not met.
+  void sayWhyNotRaised() const;
 
   int mSelectedIcon = 1;
   int mPageCount = 1;
   int mPage = 0;
   engine::ScrollView* mScroll = nullptr;
   GuildSkillContainer* mContainer = nullptr;
+  std::optional<engine::Color> mMetColour;
   events::Listening mHeard;
 };

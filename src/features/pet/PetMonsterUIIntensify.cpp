@@ -2,7 +2,6 @@
 // and breaking pieces down, one or all of some qualities.
 
 #include <algorithm>
-#include <tuple>
 
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
@@ -17,10 +16,7 @@
 #include "core/object/GameObject.h"
 #include "core/object/PetMonster.h"
 #include "engine/scene/Director.h"
-#include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
-#include "engine/widgets/Menu.h"
-#include "engine/widgets/MenuItem.h"
 #include "features/pet/PetBagItemsContainer.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/petgear/PetGear.h"
@@ -28,7 +24,7 @@
 #include "uilogic/Kit.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UIMgr.h"
-#include "uilogic/widgets/MaskingButton.h"
+#include "uilogic/widgets/SetNotice.h"
 
 using namespace engine;
 
@@ -77,8 +73,6 @@ constexpr int kRowsShown = 3;
 constexpr float kAwayX = 5000;
 constexpr Color kAffordable{0, 255, 0};
 constexpr Color kUnaffordable{255, 0, 0};
-constexpr Color kBelow{50, 50, 50};
-constexpr Color kTitle{248, 146, 0};
 constexpr int kTenSteps = 10;
 
 PetSystemMgr& gear() { return *PetSystemMgr::mCurrent; }
@@ -208,40 +202,12 @@ void PetMonsterUI::showQualityEffect() {
 namespace {
 
 /// The popup of a full set's bonuses: one line for each level, lit where the set reaches it.
-template <typename Line>
-void showVolley(PetMonsterUI& screen, int tag, float width, int titleText, int lines, Line line) {
+void showVolley(PetMonsterUI& screen, int tag, float width, int titleText, const std::vector<SetNoticeStep>& steps) {
   if (Node* old = screen.getChildByTag(tag)) old->removeFromParent();
-  const float height = 32.0f * static_cast<float>(lines) + 75;
-  Node& popup = addNode(screen, screenCenter(), tag);
-  popup.setDepth(20);
-  MaskingButton::createMaskingButton(&popup, {}, 0, kModalPriority);
-  popup.addChild(make<NineSlice>("DialogMainBG.png", Size{width, height}));
-  const Point topLeft{-width / 2, height / 2};
-  addSprite(popup, "ArenaUI_TextFrame.png", topLeft + Point{60, -30});
-  addSprite(popup, "ArenaUI_TextFrame.png", topLeft + Point{110, -30});
-  addLabel(popup, localText(titleText), 22, topLeft + Point{40, -30}, kTitle, {0, 0.5f});
-  addSprite(popup, "TopLine_For2ndBG.png", {0, height / 2 - 65}).setScaleX(8);
-  auto* closer = make<MenuItem>("Transparent.png", "Transparent.png", "Transparent.png");
-  closer->setScaleX(window().width / 64);
-  closer->setScaleY(window().height / 72);
-  closer->setHandler([&screen, tag] {
+  Node& popup = addSetNotice(screen, tag, width, localText(titleText), steps, [&screen, tag] {
     if (Node* shown = screen.getChildByTag(tag)) shown->removeFromParent();
   });
-  auto* menu = make<Menu>();
-  menu->setTouchPriority(kModalPriority - 1);
-  menu->addChild(closer);
-  popup.addChild(menu);
-  for (int index = 0; index < lines; ++index) {
-    std::string first;
-    std::string second;
-    Color firstColour;
-    if (!line(index, first, second, firstColour)) break;
-    const Point place = topLeft + Point{40, -81 - 32.0f * static_cast<float>(index)};
-    Label& head = addLabel(popup, first, 22, place, firstColour, {0, 0.5f});
-    const bool reached = firstColour != kBelow;
-    addLabel(popup, second, 22, place + Point{head.getContentSize().width, 0}, reached ? color::kWhite : kBelow,
-             {0, 0.5f});
-  }
+  popup.setDepth(20);
 }
 
 std::pair<std::string, std::string> halvesOf(const std::string& desc) {
@@ -254,31 +220,29 @@ std::pair<std::string, std::string> halvesOf(const std::string& desc) {
 void PetMonsterUI::showStrengthVolley() {
   if (!mSelectedPet) return;
   hideAllTips();
-  const std::vector<int>& levels = PetEquipIntensifyResonanceCfg::getPetEquipIntensifyResonanceDeepVec();
   const int lowest = mSelectedPet->mPetEquip->getResonanceLevel();
-  showVolley(*this, kStrengthVolley, 592, kTextStrengthTitle, static_cast<int>(levels.size()),
-             [&](int index, std::string& first, std::string& second, Color& colour) {
-               const auto* row = PetEquipIntensifyResonanceCfg::getPetEquipIntensifyResonanceDefByLvl(levels[index]);
-               if (!row) return false;
-               std::tie(first, second) = halvesOf(row->desc);
-               colour = lowest < levels[index] ? kBelow : kAffordable;
-               return true;
-             });
+  std::vector<SetNoticeStep> steps;
+  for (const int level : PetEquipIntensifyResonanceCfg::getPetEquipIntensifyResonanceDeepVec()) {
+    const auto* row = PetEquipIntensifyResonanceCfg::getPetEquipIntensifyResonanceDefByLvl(level);
+    if (!row) break;
+    const auto [goal, bonus] = halvesOf(row->desc);
+    steps.push_back({goal, bonus, kAffordable, lowest >= level});
+  }
+  showVolley(*this, kStrengthVolley, 592, kTextStrengthTitle, steps);
 }
 
 void PetMonsterUI::showQualityVolley() {
   if (!mSelectedPet) return;
   hideAllTips();
-  const std::vector<int>& qualities = PetEquipQuaCfg::getPetEquipQuaVec();
   const int lowest = mSelectedPet->mPetEquip->getResonanceQuality();
-  showVolley(*this, kQualityVolley, 700, kTextQualityTitle, static_cast<int>(qualities.size()),
-             [&](int index, std::string& first, std::string& second, Color& colour) {
-               const PetEquipQuaDef* row = PetEquipQuaCfg::getPetEquipQuaDefByQua(qualities[index]);
-               if (!row || row->desc.empty()) return false;
-               std::tie(first, second) = halvesOf(row->desc);
-               colour = lowest >= qualities[index] ? UIMgr::getColorfromInI(qualities[index]) : kBelow;
-               return true;
-             });
+  std::vector<SetNoticeStep> steps;
+  for (const int quality : PetEquipQuaCfg::getPetEquipQuaVec()) {
+    const PetEquipQuaDef* row = PetEquipQuaCfg::getPetEquipQuaDefByQua(quality);
+    if (!row || row->desc.empty()) break;
+    const auto [goal, bonus] = halvesOf(row->desc);
+    steps.push_back({goal, bonus, UIMgr::getColorfromInI(quality), lowest >= quality});
+  }
+  showVolley(*this, kQualityVolley, 700, kTextQualityTitle, steps);
 }
 
 // Breaking down

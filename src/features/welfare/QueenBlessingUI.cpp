@@ -4,6 +4,7 @@
 #include "common/MultiLanguageAdapter.h"
 #include "config/world/ResCfg.h"
 #include "config/world/SeparateResIDs.h"
+#include "core/Tips.h"
 #include "core/World.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
@@ -40,6 +41,8 @@ QueenBlessingUI::QueenBlessingUI() {
 void QueenBlessingUI::onEnter() {
   UILayer::onEnter();
   GameManagers::mUpdateUIPoster->addListener(this);
+  // Out of the blessing's hours the grey button still answers, with what the notice above it says.
+  menuItem(kPanel, kMenu, kReceive).setRefusal([](MenuItem*) { failTip(kTextNothingWaits); });
   showQueenBlessingList(blessing().status());
   blessing().reqQueenBlessingDatas();
 }
