@@ -900,9 +900,9 @@ TEST_F(BagJourney, BagGiftsTipLeavesTheWordsAndButtonsOfTheBagInView) {
 /// The fashion page as the hero first opens it, at each size of window.
 struct BagFashionPage : BagJourney, WithParamInterface<engine::Size> {};
 
-// The page tells its parts apart: the chosen fashion's name stands clear of the hero wearing it, the badge of the worn
-// one lies on its card, and the wardrobe's figures say what they are: the experience on its bar's track, and the
-// button that shows the next level by its caption.
+// The page tells its parts apart: its own tabs stand below the screen's, the chosen fashion's name stands clear of the
+// hero wearing it, the badge of the worn one lies on its card, and the wardrobe's figures say what they are: the
+// experience on its bar's track, and the button that shows the next level by its caption.
 TEST_P(BagFashionPage, FashionPageNamesTheHeroBadgesItsCardAndCaptionsTheWardrobe) {
   setWindowSize(GetParam());
   enterTown();
@@ -910,6 +910,16 @@ TEST_P(BagFashionPage, FashionPageNamesTheHeroBadgesItsCardAndCaptionsTheWardrob
   press("onMenuItemFashionClicked");
   stage().step(10);
   stage().savePng(fmt::format("bag_fashion_page_{}.png", static_cast<int>(GetParam().width)));
+
+  for (const char* part :
+       {"onMenuItemBadyFashionClicked", "onMenuItemWeaponFashionClicked", "onMenuItemCityFashionClicked"}) {
+    const engine::Rect tab = test::findByHandler(bag(), part)->getWorldBoundingBox();
+    for (const char* page : {"onMenuItemEquipmentClicked", "onMenuItemPropertyClicked", "onMenuItemTitleClicked"}) {
+      const engine::Rect above = test::findByHandler(bag(), page)->getWorldBoundingBox();
+      EXPECT_FALSE(tab.intersects(above)) << part << " at " << testing::PrintToString(tab) << " over " << page << " at "
+                                          << testing::PrintToString(above);
+    }
+  }
 
   auto* name = test::findByTags<engine::Label>(bag(), {10000, 1100, 1101});
   ASSERT_NE(name, nullptr);
