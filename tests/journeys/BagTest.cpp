@@ -911,12 +911,13 @@ TEST_P(BagFashionPage, FashionPageNamesTheHeroBadgesItsCardAndCaptionsTheWardrob
   stage().step(10);
   stage().savePng(fmt::format("bag_fashion_page_{}.png", static_cast<int>(GetParam().width)));
 
-  for (const char* part : {"onMenuItemBadyFashionClicked", "onMenuItemWeaponFashionClicked", "onMenuItemCityFashionClicked"}) {
+  for (const char* part :
+       {"onMenuItemBadyFashionClicked", "onMenuItemWeaponFashionClicked", "onMenuItemCityFashionClicked"}) {
     const engine::Rect tab = test::findByHandler(bag(), part)->getWorldBoundingBox();
     for (const char* page : {"onMenuItemEquipmentClicked", "onMenuItemPropertyClicked", "onMenuItemTitleClicked"}) {
       const engine::Rect above = test::findByHandler(bag(), page)->getWorldBoundingBox();
-      EXPECT_FALSE(tab.intersects(above)) << part << " at " << testing::PrintToString(tab) << " over " << page
-                                          << " at " << testing::PrintToString(above);
+      EXPECT_FALSE(tab.intersects(above)) << part << " at " << testing::PrintToString(tab) << " over " << page << " at "
+                                          << testing::PrintToString(above);
     }
   }
 

@@ -916,6 +916,16 @@ TEST_F(Journey, FunActivityLockedEggSaysWhatOpensItBesideItsPicture) {
     ASSERT_TRUE(name.has_value());
     EXPECT_FALSE(words->intersects(*name)) << "over the egg's name";
     EXPECT_LE(words->maxX(), card.getChildren().front()->getWorldBoundingBox().maxX()) << "out of its card";
+    // Chosen, its grey draws say so when tapped, and draw nothing.
+    test::tapTags(stage(), card, {4000, 4001});
+    stage().step();
+    for (const char* draw : {"onMenuItemOnceTwistEggClicked", "onMenuItemTenTwistEggClicked"}) {
+      tapHandler(draw);
+      EXPECT_THAT(texts(), Contains("Level 20 or VIP 3").Times(2)) << draw << ": the card's line and the tip";
+    }
+    waitForAnswers();
+    EXPECT_THAT(server().received<req_twistegg_get>(), IsEmpty());
+    EXPECT_THAT(server().received<req_twistegg_eventwist>(), IsEmpty());
     stage().savePng(fmt::format("fun-eggs-locked-{}.png", window.width));
     press(*this, "onMenuItemCloseClicked");
   }

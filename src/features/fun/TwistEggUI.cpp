@@ -12,6 +12,7 @@
 #include "config/world/MonsterCfg.h"
 #include "config/world/SeparateResIDs.h"
 #include "core/CoreSide.h"
+#include "core/Tips.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/MenuItem.h"
@@ -100,6 +101,10 @@ void TwistEggUI::onEnter() {
     redrawCosts();
     showTenTwistEffect(drawn.results);
   });
+  // A locked egg's grey draws say what opens it; grey while a draw is on its way, they have nothing to say.
+  for (const int draw : {kDrawOnce, kDrawTen}) {
+    menuItem(kEggs, kDetail, kDrawMenu, draw).setRefusal([this](MenuItem*) { sayWhatOpensTheEgg(); });
+  }
   uiMgr().moveTownHud(kParked);
   node(kEggs, kRow).setVisible(false);
   node(kResults).setPosition(kParked);
@@ -427,6 +432,11 @@ void TwistEggUI::freshGoldAndRmb() {
 void TwistEggUI::setTwistMenuState(bool enable) {
   menuItem(kEggs, kDetail, kDrawMenu, kDrawOnce).setEnabled(enable);
   if (!government()) menuItem(kEggs, kDetail, kDrawMenu, kDrawTen).setEnabled(enable);
+}
+
+void TwistEggUI::sayWhatOpensTheEgg() const {
+  const TwistEggCommonDef* row = rowOf(mClickedIndex);
+  if (row && !eggs().detectionOfOpenLvl(mClickedIndex)) failTip(kTextLocked, row->lvl, row->viplvl);
 }
 
 void TwistEggUI::setAllMenuEnable(bool enable) {

@@ -415,9 +415,8 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
         room == NameRoom::Rise && !overhead.liftOver &&
         (moved.y > own.size.height + kNameGap ||
          std::any_of(shownNames.begin(), shownNames.end(), [&](const std::pair<Rect, std::size_t>& name) {
-           return name.first.intersects(touching) &&
-                  (over(name.first, headOf(overhead.box).center().x) ||
-                   over(risen, headOf(overheads[name.second].box).center().x));
+           return name.first.intersects(touching) && (over(name.first, headOf(overhead.box).center().x) ||
+                                                      over(risen, headOf(overheads[name.second].box).center().x));
          }));
     if (waits) shown = false;
     // The hero's name, which no figure hides, would lie across the face of someone near him.
