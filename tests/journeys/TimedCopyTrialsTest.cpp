@@ -26,6 +26,7 @@
 #include "support/Faults.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
@@ -315,6 +316,8 @@ void expectEachRankUnderItsDamage(Journey& journey, const std::string& picture) 
   }
   EXPECT_LE(boxOf(screen, {4000, 4010, 4012}).maxY(), boxOf(screen, {4000, 4010, 4013}).minY())
       << "the first board's rank comes before the second board's damage";
+  // The names of other servers and of their players come from outside.
+  EXPECT_THAT(test::textFitFindings(screen, "DragonTrialUI", {"龍騎士", "東方"}), IsEmpty());
   journey.stage().savePng(picture);
 }
 

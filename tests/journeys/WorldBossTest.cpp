@@ -694,6 +694,7 @@ TEST_P(WorldBossVictory, LeavesTheRankingToBeReadBesideItAndPaysItsBonus) {
     EXPECT_GT(shaded.painted, 0u) << '"' << line->getString() << '"';
     EXPECT_EQ(shaded.covered, 0u) << '"' << line->getString() << "\" dimmed by the shade";
   }
+  EXPECT_THAT(test::textFitFindings(*result(), "WorldBossResultUI", {}), IsEmpty());
   // The ranking's button, and the arrow beside it, are cut by no border of the panel: clear of it, wholly under it, or
   // put away with the ranking final.
   for (const engine::Node* part : {button, arrow}) {
