@@ -9,6 +9,7 @@
 #include "app/game/Game.h"
 #include "config/role/ItemCfg.h"
 #include "core/role/MainRole.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/arena/ArenaResultUI.h"
 #include "features/copy/BattleSuccessUI.h"
@@ -25,6 +26,7 @@
 #include "support/Faults.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
@@ -270,6 +272,64 @@ TEST_F(Journey, TimedCopyDragonTrialRankingEndsOnAPageOfNoRanks) {
   EXPECT_THAT(server().received<req_dragon_train_rank_data>(), SizeIs(1)) << "the empty page ends the ranking";
   EXPECT_TRUE(dragon().DamageRankList.empty());
   EXPECT_EQ(dragonScreen()->mRankTable, nullptr);
+}
+
+namespace {
+
+engine::Rect boxOf(engine::Node& screen, std::initializer_list<int> tags) {
+  return test::findByTags<engine::Node>(screen, tags)->getWorldBoundingBox();
+}
+
+/// The ranking tab's own figures: each board's rank stands under that board's damage, with a caption of its own on
+/// its line, and above the next board's figures.
+void expectEachRankUnderItsDamage(Journey& journey, const std::string& picture) {
+  journey.addCharacter(levelTwenty());
+  journey.enterTown();
+  // Two boards that rank the hero differently: seventh on the first, nowhere on the second.
+  journey.server().intercept<req_dragon_train_role_info>(
+      [](practice::Session& session, const req_dragon_train_role_info&) {
+        ack_dragon_train_role_info answer;
+        answer.firstDamage = 25000;
+        answer.secondDamage = 61000;
+        answer.firstBoardRank = 7;
+        answer.secondBoardRank = 0;
+        session.send(answer);
+      });
+  openActivity(journey, kDragonTrial);
+  journey.waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial");
+  press(journey, "onMenuItemCSRankingClicked");
+  journey.waitUntil([] { return dragonScreen()->mRankTable != nullptr; }, "the ranking");
+  DragonTrialUI& screen = *dragonScreen();
+  EXPECT_EQ(test::textAt(screen, {4000, 4010, 4013}), "7");
+  EXPECT_EQ(test::textAt(screen, {4000, 4010, 4014}), "Unranked");
+  engine::Node& own = *test::findByTags<engine::Node>(screen, {4000, 4010});
+  for (const auto& [damage, rank] : {std::pair{4011, 4013}, std::pair{4012, 4014}}) {
+    const engine::Rect figure = boxOf(screen, {4000, 4010, rank});
+    EXPECT_LE(figure.maxY(), boxOf(screen, {4000, 4010, damage}).minY()) << rank << " stands under its damage";
+    const bool captioned = std::ranges::any_of(own.getChildren(), [&](engine::Node* child) {
+      const auto* caption = dynamic_cast<const engine::Label*>(child);
+      if (!caption || caption->getString() != "Rank" || !caption->isVisible()) return false;
+      const engine::Rect box = caption->getWorldBoundingBox();
+      return box.maxX() <= figure.minX() && box.minY() < figure.maxY() && box.maxY() > figure.minY();
+    });
+    EXPECT_TRUE(captioned) << rank << " has its caption beside it";
+  }
+  EXPECT_LE(boxOf(screen, {4000, 4010, 4012}).maxY(), boxOf(screen, {4000, 4010, 4013}).minY())
+      << "the first board's rank comes before the second board's damage";
+  // The names of other servers and of their players come from outside.
+  EXPECT_THAT(test::textFitFindings(screen, "DragonTrialUI", {"龍騎士", "東方"}), IsEmpty());
+  journey.stage().savePng(picture);
+}
+
+}  // namespace
+
+TEST_F(Journey, TimedCopyDragonTrialRankingCaptionsEachBoardsRank) {
+  expectEachRankUnderItsDamage(*this, "dragontrial/own-ranks.png");
+}
+
+TEST_F(Journey, TimedCopyDragonTrialRankingCaptionsEachBoardsRankInTheNarrowWindow) {
+  setWindowSize({960, 640});
+  expectEachRankUnderItsDamage(*this, "dragontrial/own-ranks-960.png");
 }
 
 TEST_F(Journey, TimedCopyDragonTrialEnterAnswerNamingAnUnknownSceneKeepsTheHeroInTown) {

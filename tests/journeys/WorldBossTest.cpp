@@ -13,6 +13,7 @@
 #include "core/object/Scene.h"
 #include "core/object/SpecialMonsters.h"
 #include "core/role/MainRole.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
@@ -50,12 +51,18 @@ constexpr int kIronOre = 101;
 
 int bagCount(int item) { return Game::mMainRole->mBackBag->GetItemNum(item); }
 
+WorldBossResultUI* result() { return uiMgr().find<WorldBossResultUI>(); }
+
 /// The place of `name` in the fight's ranking, from 1 at the top, among the three fighters; 0 when it is not there.
+/// The ranking stands on the battle HUD, and on the result's panel once the fight is over.
 int placeInRanking(const std::string& name) {
   const engine::Node* ranking = nullptr;
-  for (engine::Node* node : test::allNodes(*FightingUI::current())) {
-    const auto* label = dynamic_cast<const engine::Label*>(node);
-    if (label && label->getString().starts_with("Your damage:")) ranking = label->getParent();
+  for (engine::Node* root : {static_cast<engine::Node*>(FightingUI::current()), static_cast<engine::Node*>(result())}) {
+    for (engine::Node* node : root ? test::allNodes(*root) : std::vector<engine::Node*>{}) {
+      const auto* label = dynamic_cast<const engine::Label*>(node);
+      if (label && label->getString().starts_with("Your damage:") && test::isOnScreen(*label))
+        ranking = label->getParent();
+    }
   }
   if (!ranking) return 0;
   std::vector<std::pair<float, std::string>> rows;
@@ -72,7 +79,6 @@ int placeInRanking(const std::string& name) {
 
 WorldBossMgr& boss() { return *WorldBossMgr::mCurrent; }
 ActivityUI* hub() { return uiMgr().find<ActivityUI>(); }
-WorldBossResultUI* result() { return uiMgr().find<WorldBossResultUI>(); }
 bool inHall() { return Game::getMainRoleSceneType() == SceneType::WorldBoss && FightingUI::current(); }
 
 bool goIsEnabled() { return test::findByTags<engine::MenuItem>(*hub(), {1400, 1410, 1411})->isEnabled(); }
@@ -646,15 +652,16 @@ TEST_P(WorldBossVictory, LeavesTheRankingToBeReadBesideItAndPaysItsBonus) {
 
   // The ranking's lines, the hero's row and his own two lines below it among them.
   const engine::Node* ranking = nullptr;
-  for (engine::Node* node : test::allNodes(*FightingUI::current())) {
+  for (engine::Node* node : test::allNodes(scene())) {
     const auto* label = dynamic_cast<const engine::Label*>(node);
-    if (label && label->getString().starts_with("Your damage:")) ranking = label->getParent();
+    if (label && label->getString().starts_with("Your damage:") && test::isOnScreen(*label))
+      ranking = label->getParent();
   }
   ASSERT_NE(ranking, nullptr) << "the ranking";
-  std::vector<const engine::Label*> lines;
+  std::vector<engine::Label*> lines;
   const engine::Label* bonus = nullptr;
-  for (const engine::Node* node : ranking->getChildren()) {
-    const auto* label = dynamic_cast<const engine::Label*>(node);
+  for (engine::Node* node : ranking->getChildren()) {
+    auto* label = dynamic_cast<engine::Label*>(node);
     if (!label || !test::isOnScreen(*label)) continue;
     lines.push_back(label);
     if (label->getString().starts_with("Ranking bonus: Battle points ")) bonus = label;
@@ -679,6 +686,15 @@ TEST_P(WorldBossVictory, LeavesTheRankingToBeReadBesideItAndPaysItsBonus) {
     EXPECT_FALSE(line->getWorldBoundingBox().intersects(panel))
         << '"' << line->getString() << "\" under the panel at " << testing::PrintToString(panel);
   }
+  // The shade that dims the fight under the panel leaves the ranking bright.
+  engine::Node* shade = test::findByType<engine::ColorLayer>(*result());
+  ASSERT_NE(shade, nullptr) << "the panel's shade";
+  for (engine::Label* line : lines) {
+    const test::Covering shaded = test::covering(stage(), *shade, *line);
+    EXPECT_GT(shaded.painted, 0u) << '"' << line->getString() << '"';
+    EXPECT_EQ(shaded.covered, 0u) << '"' << line->getString() << "\" dimmed by the shade";
+  }
+  EXPECT_THAT(test::textFitFindings(*result(), "WorldBossResultUI", {}), IsEmpty());
   // The ranking's button, and the arrow beside it, are cut by no border of the panel: clear of it, wholly under it, or
   // put away with the ranking final.
   for (const engine::Node* part : {button, arrow}) {

@@ -49,6 +49,7 @@ enum Tag {
   kFirstHolder = 1501,
   kAwardTip = 3000,
   kAwardTipName = 3001,
+  kRanking = 4000,
 };
 
 enum TextId {
@@ -72,6 +73,9 @@ constexpr Point kFamousTextPlace{4, 90};
 constexpr Point kTipOffset{-33, 50};
 /// How far the panel keeps from the fight's ranking beside it, and from the window's edge.
 constexpr float kBesideGap = 12;
+/// How far the ranking's ground reaches past its lines; it lies over the shade and under the panel.
+constexpr float kRankingMargin = 8;
+constexpr int kRankingDepth = -5;
 
 }  // namespace
 
@@ -147,24 +151,39 @@ void WorldBossResultUI::onEnter() {
   stopFightControls();
 }
 
-// The fight's ranking, on the battle HUD's left, tells the player his damage, his place and his bonus: the panel moves
+// The fight's ranking, on the battle HUD's left, tells the player his damage, his place and his bonus: it comes onto
+// this panel's layer, where it stood, on a ground of its own above the shade that dims the fight, and the panel moves
 // right, as far as the window lets it, so that the ranking stays to be read beside it.
 void WorldBossResultUI::standBesideTheRanking() {
   FightingUI* hud = FightingUI::current();
-  const std::optional<Rect> ranking = hud ? hud->infoInWindow() : std::nullopt;
-  if (!ranking) return;
+  const std::optional<Rect> lines = hud ? hud->infoInWindow() : std::nullopt;
+  if (!lines) return;
   // The ranking is final: its fold button has nothing left to do, and the window may leave the panel no room beside it.
   hud->putAwayTheInfosButtons();
+  const Rect ranking = liftTheRanking(*hud, *lines);
   Node& panel = node(kPanel);
   std::optional<Rect> frame;
   for (const Node* part : panel.getChildren()) {
     if (dynamic_cast<const NineSlice*>(part)) frame = part->getWorldBoundingBox();
   }
   if (!frame) return;
-  const float needed = ranking->maxX() + kBesideGap - frame->minX();
+  const float needed = ranking.maxX() + kBesideGap - frame->minX();
   const float room = winSize().width - kBesideGap - frame->maxX();
-  if (needed <= 0 || !ranking->intersects(*frame)) return;
+  if (needed <= 0 || !ranking.intersects(*frame)) return;
   panel.setPositionX(panel.getPositionX() + std::min(needed, room));
+}
+
+Rect WorldBossResultUI::liftTheRanking(FightingUI& hud, const Rect& lines) {
+  const engine::Handle<Node> ranking = hud.handOverInfo();
+  const Rect ground(lines.origin - Point(kRankingMargin, kRankingMargin),
+                    {lines.size.width + 2 * kRankingMargin, lines.size.height + 2 * kRankingMargin});
+  if (!ranking) return ground;
+  Node& lifted = addNode(*this, {}, kRanking);
+  lifted.setDepth(kRankingDepth);
+  addSlice(lifted, "ui_tooltip.png", ground.size, convertToLocal(ground.center()));
+  ranking->setPosition(convertToLocal(ranking->getPosition()));
+  lifted.addChild(ranking.get());
+  return ground;
 }
 
 std::string WorldBossResultUI::resultText() const { return label(kPanel, kText).getString(); }

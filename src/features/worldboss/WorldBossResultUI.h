@@ -5,6 +5,8 @@
 
 #include "uilogic/UILayer.h"
 
+class FightingUI;
+
 /// An award as the result panel shows it: an item, or a currency's icon and total.
 struct IconAwardDef {
   int isItem = 0;  ///< 1 for an item
@@ -45,6 +47,8 @@ class WorldBossResultUI : public UILayer {
  private:
   void showWin();
   void standBesideTheRanking();
+  /// Takes the HUD's final ranking, whose lines lie at `lines` in the window, onto this layer; gives its ground there.
+  engine::Rect liftTheRanking(FightingUI& hud, const engine::Rect& lines);
   void setAwardItem(const std::string& text);
   void initAward();
   void fillPage(int first);

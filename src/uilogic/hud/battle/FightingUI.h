@@ -121,6 +121,10 @@ class FightingUI : public BattleHud {
   /// Puts away the panel's buttons, the rank button and its arrow, once its figures are final and a pop-up over the
   /// fight stands beside them, so that none is left half under the pop-up's border.
   void putAwayTheInfosButtons();
+  /// Hands the mode's panel, its lines as they stand, to a pop-up over the fight that shows them above its shade once
+  /// they are final; the HUD goes on with an empty panel. Its position is then its place in the window. Null while the
+  /// panel is folded away or empty.
+  engine::Handle<engine::Node> handOverInfo();
   /// The damage ranking of a world or guild boss, with the player's own damage; `second` only for a world boss.
   void showWorldBossSort(const std::vector<obj_hurts>& rows, std::int64_t own, std::int64_t second, bool worldBoss);
   void showWakeBossSortInFightUI(const std::vector<obj_wake_boss_role>& rows, const obj_wake_boss_role& own);

@@ -99,6 +99,15 @@ std::optional<Rect> FightingUI::infoInWindow() const {
   return lines;
 }
 
+engine::Handle<Node> FightingUI::handOverInfo() {
+  if (!infoInWindow()) return nullptr;
+  engine::Handle<Node> info = node(kBoard).getChildByTag(kInfo);
+  const Point inWindow = info->getWorldPosition();
+  info->removeFromParent(Cleanup::No);
+  info->setPosition(inWindow);
+  return info;
+}
+
 void FightingUI::putAwayTheInfosButtons() {
   node(kBoard, kBoardMenu).setVisible(false);
   node(kBoard, kBoardArrow).setVisible(false);
