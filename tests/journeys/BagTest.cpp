@@ -966,6 +966,7 @@ TEST_P(BagFashionPage, FashionPageNamesTheHeroBadgesItsCardAndCaptionsTheWardrob
   const std::vector<std::string> caption = test::visibleTexts(*next);
   EXPECT_THAT(caption, Contains(ContainsRegex("[A-Za-z]"))) << "a button with only a sign on it";
   EXPECT_THAT(test::textFitFindings(bag(), "BagUI", {}), IsEmpty());
+  EXPECT_THAT(test::tabsOverEachOther(bag()), IsEmpty()) << "the page's tabs over the hero's";
   test::tapHandler(stage(), "onMenuItemNextWardrobeAddDescClicked");
   waitForAnswers();
   EXPECT_TRUE(shows("The next level adds"));

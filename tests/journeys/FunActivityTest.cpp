@@ -11,6 +11,7 @@
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
 #include "common/Clock.h"
+#include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
 #include "config/system/SeparateValues.h"
 #include "core/CoreSide.h"
@@ -40,6 +41,7 @@
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Lottery.h"
 #include "protocol/messages/Session.h"
+#include "support/Finders.h"
 #include "support/game/GovernmentEdition.h"
 #include "support/game/Guidance.h"
 #include "support/game/Hours.h"
@@ -916,18 +918,36 @@ TEST_F(Journey, FunActivityLockedEggSaysWhatOpensItBesideItsPicture) {
     ASSERT_TRUE(name.has_value());
     EXPECT_FALSE(words->intersects(*name)) << "over the egg's name";
     EXPECT_LE(words->maxX(), card.getChildren().front()->getWorldBoundingBox().maxX()) << "out of its card";
-    // Chosen, its grey draws say so when tapped, and draw nothing.
-    test::tapTags(stage(), card, {4000, 4001});
-    stage().step();
-    for (const char* draw : {"onMenuItemOnceTwistEggClicked", "onMenuItemTenTwistEggClicked"}) {
-      tapHandler(draw);
-      EXPECT_THAT(texts(), Contains("Level 20 or VIP 3").Times(2)) << draw << ": the card's line and the tip";
+    stage().savePng(fmt::format("fun-eggs-locked-{}.png", window.width));
+    press(*this, "onMenuItemCloseClicked");
+  }
+}
+
+// A locked egg chosen promises no free draw, and its grey Draw and Draw ten each say what opens it and ask for
+// nothing, at both sizes.
+TEST_F(Journey, FunActivityLockedEggsGreyDrawsSayWhatOpensIt) {
+  addCharacter(kBeforeThePinkEgg, wellOff);
+  const std::string opens = localText(68083, 20, 3);
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(window.width);
+    setWindowSize(window);
+    enterTown();
+    TwistEggUI& eggs = openThePinkEgg(*this);
+    EXPECT_EQ(test::textAt(eggs, {2000, 2200, 2209}), "Draw one") << "the single draw's caption";
+    for (const int button : {2301, 2302}) {
+      SCOPED_TRACE(button);
+      auto* draw = test::findByTags<engine::MenuItem>(eggs, {2000, 2200, 2300, button});
+      ASSERT_NE(draw, nullptr);
+      EXPECT_FALSE(draw->isEnabled());
+      waitUntil([&] { return !shows(opens); }, "the last tip gone");
+      stage().tap(*draw);
+      waitUntil([&] { return shows(opens); }, "why the draw is grey");
+      if (button == 2301) stage().savePng(fmt::format("fun-eggs-locked-draw-{}.png", window.width));
     }
     waitForAnswers();
     EXPECT_THAT(server().received<req_twistegg_get>(), IsEmpty());
     EXPECT_THAT(server().received<req_twistegg_eventwist>(), IsEmpty());
-    stage().savePng(fmt::format("fun-eggs-locked-{}.png", window.width));
-    press(*this, "onMenuItemCloseClicked");
+    closeScreens(*this);
   }
 }
 

@@ -604,6 +604,9 @@ struct Lesson {
   /// The tips, counted from 1 with the town's, whose bubbles stand inside the window's picture of their screen, clear
   /// of its gilt, over none of its buttons, with their arrows on their edges.
   std::vector<int> insideTheWindow = {};
+  /// The tips, counted from 1 with the town's, under which the close button is a way out: it closes the pets' chooser
+  /// that the tip stands on, whose place is pointed at again. The journey does not tap it there.
+  std::vector<int> closedByTheirButton = {};
 };
 
 /// Over two swings, the bubble of `tip` stays inside the window's picture of its screen (its largest nine-slice), clear
@@ -824,7 +827,12 @@ const Lesson kLessons[] = {
      {68248, 68249, 68250, 68250, 68251, 68252, 68253, 68254},
      pastTheForge,
      nullptr,
-     SceneType::PetAdventure},
+     SceneType::PetAdventure,
+     0,
+     {},
+     {},
+     {},
+     {6, 7}},
     // A few levels after the pet arena opens, the town leads to it through the trials, and the arena through its
     // formation, its strongest pet and the confirmation to a search, which starts the pets' fight.
     {"TrialsPetArena",
@@ -834,7 +842,12 @@ const Lesson kLessons[] = {
      {68225, 68226, 68227, 68228, 68228, 68229, 68230},
      nullptr,
      nullptr,
-     SceneType::PetArena},
+     SceneType::PetArena,
+     0,
+     {},
+     {},
+     {},
+     {5, 6}},
     // A level on, the pet trials: their cell, its Go, and in the copies' chooser the first copy, the pets chosen and
     // the way in.
     {"TrialsPetElite",
@@ -844,7 +857,12 @@ const Lesson kLessons[] = {
      {68232, 68233, 68266, 68235, 68236, 68237, 68238, 68239},
      nullptr,
      nullptr,
-     SceneType::PetEliteCopy},
+     SceneType::PetEliteCopy,
+     0,
+     {},
+     {},
+     {},
+     {6, 7}},
     // Taking the Elder's Old Mine: the trials, their underground and its Go, and the first dungeon's way down.
     {"TrialsUnderground",
      16,
@@ -899,6 +917,23 @@ const Lesson kLessons[] = {
 
 void PrintTo(const Lesson& lesson, std::ostream* out) { *out << lesson.name; }
 
+/// A tap on the close button of the screen that holds `tip`, which the tip holds, says why nothing happens: a lesson
+/// leaves no tap unanswered. The tip's own target may be the close button; then the tap is the tip's, and is not made
+/// here.
+void expectTheHeldCloseButtonSaysWhy(Journey& journey, ForceGuidanceTips& tip) {
+  engine::Node* screen = &tip;
+  while (screen->getParent() && screen->getParent() != &journey.scene()) screen = screen->getParent();
+  engine::Node* close = test::findByHandler(*screen, "onMenuItemCloseClicked");
+  const std::optional<engine::Rect> button = tip.buttonBox();
+  if (!close || (button && button->intersects(close->getWorldBoundingBox()))) return;
+  const std::string why = localText(71795);
+  journey.waitUntil([&] { return !journey.shows(why); }, "the last answer gone");
+  journey.stage().tap(*close);
+  journey.stage().run(0.2f);
+  EXPECT_TRUE(journey.shows(why)) << "a tap on the close button neither closes the screen nor says why";
+  ASSERT_TRUE(tip.getParent() && tip.isVisibleInTree()) << "the close button ended the step";
+}
+
 class GuidanceLessons : public Journey, public WithParamInterface<std::tuple<Lesson, engine::Size>> {};
 
 // Each lesson's tips, followed by taps on the middle of what they point at, lead through the screen, which keeps a
@@ -934,6 +969,9 @@ TEST_P(GuidanceLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
       if (std::ranges::find(lesson.insideTheWindow, shown) != lesson.insideTheWindow.end()) {
         expectInsideTheWindowBesideItsArrow(*this, tip, *control);
       }
+    }
+    if (std::ranges::find(lesson.closedByTheirButton, shown) == lesson.closedByTheirButton.end()) {
+      expectTheHeldCloseButtonSaysWhy(*this, tip);
     }
     for (const ClearOf& clear : lesson.clearOf) {
       if (clear.tip != shown) continue;

@@ -6,6 +6,7 @@
 
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/EditBox.h"
@@ -110,6 +111,30 @@ std::vector<std::string> panelFaults(Node& screen, float leastSide) {
                          other.maxY() <= box.minY();
       const bool within = other.contains(box.origin) && other.contains({box.maxX(), box.maxY()});
       if (!apart && !within) faults.push_back(name(box) + " lies across " + name(other));
+    }
+  }
+  return faults;
+}
+
+std::vector<std::string> tabsOverEachOther(Node& screen) {
+  constexpr float kHair = 1;  // two tabs side by side may touch
+  std::vector<Rect> tabs;
+  for (Node* node : allNodes(screen)) {
+    const auto* slice = dynamic_cast<const NineSlice*>(node);
+    const SpriteFrame* frame = slice ? slice->getFrame() : nullptr;
+    if (frame && frame->getName().starts_with("ui_tab") && isOnScreen(*node))
+      tabs.push_back(node->getWorldBoundingBox());
+  }
+  const auto name = [](const Rect& box) {
+    return "the tab at " + std::to_string(static_cast<int>(box.origin.x)) + "," +
+           std::to_string(static_cast<int>(box.origin.y));
+  };
+  std::vector<std::string> faults;
+  for (std::size_t i = 0; i < tabs.size(); ++i) {
+    for (std::size_t j = i + 1; j < tabs.size(); ++j) {
+      const Rect over = tabs[i].intersection(tabs[j]);
+      if (over.size.width > kHair && over.size.height > kHair)
+        faults.push_back(name(tabs[i]) + " over " + name(tabs[j]));
     }
   }
   return faults;

@@ -70,6 +70,10 @@ engine::Rect picturesBox(engine::Node& root, bool hiddenToo = false);
 /// one on or past the gilt border of the window (the largest of them), or two over each other. Empty when none is.
 std::vector<std::string> panelFaults(engine::Node& screen, float leastSide = 150);
 
+/// The tabs of a screen, its nine-slices on screen drawn with the theme's tab pictures, that lie over one another, as
+/// a page's row of tabs over the screen's own: each pair, named by where they lie. Empty when none does.
+std::vector<std::string> tabsOverEachOther(engine::Node& screen);
+
 /// The ribbon of a full screen's title, as the theme's `screen` style puts it; null without one.
 engine::Sprite* titleRibbon(engine::Node& screen);
 

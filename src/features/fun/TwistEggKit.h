@@ -47,6 +47,7 @@ enum TextId {
   kTextTooFewGold = 68030,
   kTextLocked = 68031,
   kTextDrawCost = 68032,
+  kTextOpensAt = 68083,
   kTextBatch = 68034,
   kTextPetCaption = 68035,
   kTextDiscount = 68036,

@@ -101,10 +101,6 @@ void TwistEggUI::onEnter() {
     redrawCosts();
     showTenTwistEffect(drawn.results);
   });
-  // A locked egg's grey draws say what opens it; grey while a draw is on its way, they have nothing to say.
-  for (const int draw : {kDrawOnce, kDrawTen}) {
-    menuItem(kEggs, kDetail, kDrawMenu, draw).setRefusal([this](MenuItem*) { sayWhatOpensTheEgg(); });
-  }
   uiMgr().moveTownHud(kParked);
   node(kEggs, kRow).setVisible(false);
   node(kResults).setPosition(kParked);
@@ -154,7 +150,8 @@ void TwistEggUI::initControl() {
 
 bool TwistEggUI::isFreeNow(int egg) {
   const TwistEggInfo* info = TwistEggMgr::getTwistEggInfo(egg);
-  if (!info || !info->getCommonDef()) return false;
+  // A locked egg has nothing free to give, whatever its counts say.
+  if (!info || !info->getCommonDef() || !eggs().detectionOfOpenLvl(egg)) return false;
   if (info->getIsTimeLimit()) return info->getRemainFreeTwistEggNum() > 0 && info->getRemainTime() == 0;
   return info->getRemainFreeTwistEggNum() == 0 && info->getRemainTime() == 0 && !info->getCommonDef()->isTime;
 }
@@ -430,13 +427,17 @@ void TwistEggUI::freshGoldAndRmb() {
 }
 
 void TwistEggUI::setTwistMenuState(bool enable) {
-  menuItem(kEggs, kDetail, kDrawMenu, kDrawOnce).setEnabled(enable);
-  if (!government()) menuItem(kEggs, kDetail, kDrawMenu, kDrawTen).setEnabled(enable);
-}
-
-void TwistEggUI::sayWhatOpensTheEgg() const {
+  // A locked egg's draws stay grey, also after a refused draw, and a tap on them says what opens the egg.
   const TwistEggCommonDef* row = rowOf(mClickedIndex);
-  if (row && !eggs().detectionOfOpenLvl(mClickedIndex)) failTip(kTextLocked, row->lvl, row->viplvl);
+  const bool locked = row && !eggs().detectionOfOpenLvl(mClickedIndex);
+  const MenuHandler refusal =
+      locked ? MenuHandler([lvl = row->lvl, vip = row->viplvl](MenuItem*) { failTip(kTextOpensAt, lvl, vip); })
+             : MenuHandler{};
+  for (const int button : {kDrawOnce, kDrawTen}) {
+    MenuItem& draw = menuItem(kEggs, kDetail, kDrawMenu, button);
+    draw.setRefusal(refusal);
+    if (button == kDrawOnce || !government()) draw.setEnabled(enable && !locked);
+  }
 }
 
 void TwistEggUI::setAllMenuEnable(bool enable) {

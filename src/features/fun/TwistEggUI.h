@@ -43,8 +43,6 @@ class TwistEggUI : public UILayer {
   void showTenTwistEffect(const std::vector<obj_twistegg_result>& results);
   void setTwistMenuEnable(bool enable);
   void setTwistMenuState(bool enable);
-  /// What a tap on a grey draw of a locked egg says: the level or VIP level that opens it.
-  void sayWhatOpensTheEgg() const;
   void setAllMenuEnable(bool enable);
   void freshGoldAndRmb();
   void ComOnceTwistEggExitClicked();
