@@ -3,6 +3,7 @@
 // Small things that every screen does with its nodes.
 
 #include <string>
+#include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/scene/Node.h"
@@ -43,6 +44,11 @@ engine::Label& addLabel(engine::Node& parent, const std::string& text, float fon
 /// Sets `text` on the label as a line no wider than `width`: in smaller type as far as the label allows, and where even
 /// that is too wide, cut after the characters that fit, with an ellipsis. A cell of a list keeps its column so.
 void setFittedString(engine::Label& label, const std::string& text, float width);
+
+/// Sets names that stand side by side, a row or a grid of cells, in one type, so that none reads smaller than its
+/// neighbours: the largest size, from the smallest of their fonts' down, in which each fits the fit width that it has
+/// (none where it has none). A name too long even for the smallest type that labels fit is set smaller by itself.
+void fitInOneType(const std::vector<engine::Label*>& labels);
 
 /// A sprite of a frame or an image file, added to `parent`.
 engine::Sprite& addSprite(engine::Node& parent, const std::string& image, engine::Point position = {});

@@ -172,11 +172,13 @@ class UIMgr {
   void showShoppingCommonDialog(Node* icon, const std::string& name, Color nameColor, const std::string& description,
                                 DialogCallback buy, DialogCallback cancel, const std::string& priceText,
                                 Node* priceIcon);
-  /// `remainingCount` is how much of the currency the player has; a `maxBuyCount` of -1 is no limit.
+  /// `remainingCount` is how much of the currency the player has; a `maxBuyCount` of -1 is no limit. `tooLittle` is
+  /// what a tap on the grey Buy says where the player has too little to pay, in the store's own words: empty for the
+  /// plain reason.
   void showBulkPurchaseDialog(Node* icon, const std::string& name, Color nameColor, const std::string& description,
                               const std::string& priceText, const std::string& currencyImage, int price,
                               int remainingCount, DialogCallback buy, DialogCallback cancel, bool described,
-                              int maxBuyCount, bool canBuy);
+                              int maxBuyCount, bool canBuy, const std::string& tooLittle = {});
 
   // Announcements, fight cues and the wait for the network
 

@@ -322,6 +322,7 @@ TEST(ApplicationTest, KeysTypedInTheFrameOfTheTapThatFocusesAFieldGoIntoIt) {
         ++frames;
         if (frames == 2) {
           click(10, 10);  // beside the field: the key after it plays, and types nothing
+          textInputAtAMiss = SDL_IsTextInputActive();
           pressKey(SDL_SCANCODE_W, "w");
         }
         if (frames == 4) {
@@ -341,12 +342,15 @@ TEST(ApplicationTest, KeysTypedInTheFrameOfTheTapThatFocusesAFieldGoIntoIt) {
     Handle<EditBox> box;
     int frames = 0;
     bool walkedAfterAMiss = false;
+    bool textInputAtAMiss = true;
     bool textInputAfterAMiss = true;
   } game;
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   EXPECT_EQ(game.run({.title = "test", .pixels = {320, 200}}), EXIT_SUCCESS);
   EXPECT_EQ(game.box->getText(), "Sta");
   EXPECT_TRUE(game.walkedAfterAMiss);
+  EXPECT_FALSE(game.textInputAtAMiss)
+      << "a tap beside every field leaves the text input off, so that an input method cannot take the keys after it";
   EXPECT_FALSE(game.textInputAfterAMiss) << "a tap that focuses no field leaves the keys to the game";
   EXPECT_FALSE(game.walker->walking) << "the field's focus lets go of the keys held for the game";
 }

@@ -295,8 +295,8 @@ TEST_F(Journey, ActivitiesMetByPlayTheGiftCatcherTakesTheQuestsNetAtItsLevel) {
   findInHub(*this, kGiftCatcher);
   press(*this, "onMenuItemGoToActivityClicked");
   waitUntil([] { return uiMgr().find<FunPlayUI>() != nullptr; }, "the gift catcher's entrance");
-  EXPECT_TRUE(shows("Level:12")) << "the level that the entrance names is the hub's";
   FunPlayUI& entrance = *uiMgr().find<FunPlayUI>();
+  EXPECT_NE(test::findByText(entrance, "Level: 12"), nullptr) << "the level that the entrance names is the hub's";
   EXPECT_THAT(test::textFitFindings(entrance, "FunPlayUI", {}), IsEmpty());
   // In the narrow window too the nets' count keeps off the title's ribbon, and their help off the close button.
   const engine::Node* ribbon = test::findByText(entrance, "Gift Catcher")->getParent();

@@ -16,6 +16,7 @@
 #include "protocol/messages/Ranking.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -230,6 +231,46 @@ TEST_P(AllianceBondsWithNoAlly, ShowTheAllysPlaceAsAShade) {
     const engine::Color color = child->getColor();
     EXPECT_TRUE(color.r < 100 && color.g < 100 && color.b < 100) << "the figure of nobody is drawn as somebody";
   }
+}
+
+// The flowers' buttons read as one row: on the bonds, each caption in its own type, inside the window's gilt with the
+// row above; on the ranks, with a player found, the three in one type, the peony's too.
+TEST_P(AllianceBondsWithNoAlly, SetTheFlowersOfARowInOneType) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 16});
+  enterTown();
+  refuseBrannsRequest(*this);
+  openAlliance(*this);
+  waitForAnswers();
+  waitForText("Choose an ally.");
+  const auto captionsOf = [](std::initializer_list<engine::Node*> buttons) {
+    std::vector<float> sizes;
+    for (engine::Node* button : buttons) {
+      const engine::Label* caption = button ? dynamic_cast<engine::MenuItem&>(*button).getCaption() : nullptr;
+      sizes.push_back(caption ? test::setSizeOf(*caption) : 0);
+    }
+    return sizes;
+  };
+  EXPECT_THAT(captionsOf({test::findByHandler(*screen(), "onSendRedFlowerClicked"),
+                          test::findByHandler(*screen(), "onSendPinkFlowerClicked"),
+                          test::findByHandler(*screen(), "onSendBlueFlowerClicked")}),
+              ElementsAre(18, 18, 18))
+      << "a flower's caption set smaller than its row's";
+  EXPECT_THAT(test::textFitFindings(*screen(), "AllianceUI", {}), IsEmpty());
+
+  press(*this, "onMenuItemAllianceRankClicked");
+  press(*this, "onMenuItemSearchClicked");
+  test::typeInto(stage(), screen()->searchEdit(), "Ysolde");
+  press(*this, "onMenuItemSearchResultClicked");
+  waitUntil([] { return alliances().searchResults().size() == 1; }, "Ysolde found");
+  stage().tap(*screen()->searchView()->getContainerRootNodeByIndex(0));
+  stage().step();
+  const std::vector<float> sizes = captionsOf({test::findByTags(*screen(), {5000, 5001, 400, 10, 1}),
+                                               test::findByTags(*screen(), {5000, 5001, 400, 10, 2}),
+                                               test::findByTags(*screen(), {5000, 5001, 400, 10, 3})});
+  EXPECT_GT(sizes.front(), 0);
+  EXPECT_THAT(sizes, Each(Eq(sizes.front()))) << "the ranks' flowers are set in several types";
+  stage().savePng("alliance/ranks-flowers-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, AllianceBondsWithNoAlly, Values(engine::Size{1136, 640}, engine::Size{960, 640}),

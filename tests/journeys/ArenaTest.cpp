@@ -635,6 +635,38 @@ TEST_P(ArenaAtSize, ArenaVictoryTakesNoMoreStepsOrSkillsUnderItsCard) {
   for (const CDButton* button : ready) EXPECT_TRUE(button->isReady()) << "a skill cast under the victory";
 }
 
+// A name that needs smaller type to fit its card sets its row's in that type too: "Ember Knight" reads as large as
+// "Ashen Blade" beside it. The buttons under the ladder keep inside the window's gilt.
+TEST_P(ArenaAtSize, ArenaLadderSetsTheNamesOfARowInOneType) {
+  setWindowSize(GetParam());
+  addCharacter(levelTen());
+  enterTown();
+  const char* names[] = {"Brisk Arrow", "Dusk Warden", "Frost Lark", "Ashen Blade", "Cinder Fang", "Ember Knight"};
+  std::vector<obj_pvp_role> six;
+  for (int i = 0; i < 6; ++i) six.push_back(opponent(800200 + i, names[i], 1 + i % 6, 36 - i));
+  server().intercept<req_getPvpRank>([&six](Session& session, const req_getPvpRank& request) {
+    ack_getPvpRank answer;
+    answer.kind = request.kind;
+    answer.rank = 41;
+    answer.opponents = six;
+    session.send(answer);
+  });
+  openLadder(*this);
+  ASSERT_EQ(ladder()->enemyCount(), 6);
+  for (const int first : {1, 4}) {
+    std::vector<float> sizes;
+    for (int position = first; position < first + 3; ++position) {
+      const auto* name = test::findByTags<engine::Label>(*ladder(), {kLadder, kCards + position, 1});
+      ASSERT_NE(name, nullptr) << "the name of card " << position;
+      EXPECT_LE(name->getContentSize().width, name->getMaxWidth()) << name->getString() << " overruns its card";
+      sizes.push_back(test::setSizeOf(*name));
+    }
+    EXPECT_THAT(sizes, Each(Eq(sizes.front()))) << "the row from card " << first << " is set in several types";
+  }
+  EXPECT_THAT(test::textFitFindings(*ladder(), "ArenaUI", {}), IsEmpty());
+  stage().savePng(fmt::format("arena/names-in-one-type-{}.png", GetParam().width));
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, ArenaAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
                          [](const TestParamInfo<engine::Size>& info) {
                            return "At" + std::to_string(static_cast<int>(info.param.width));

@@ -359,8 +359,23 @@ TEST_F(EnhanceJourney, EnhanceServesEveryTabFromTheTransformButton) {
     return ruby == shown.end() ? 0 : ruby->count;
   };
   EXPECT_EQ(shownRubies(), 2) << "the gems' grid follows the bag";
+  EXPECT_EQ(test::textAt(screen(), {1900, 1906}), "Attack+5") << "the hole names the gem's figure as its card does";
   test::tapTags(stage(), screen(), {1900, 1911, 30000});
   waitForAnswers();
+  {
+    // The gem's card opens beside its hole, inside the window's gilt.
+    engine::Rect window;
+    for (engine::Node* node : test::allNodes(screen())) {
+      if (!dynamic_cast<engine::NineSlice*>(node) || !test::isOnScreen(*node)) continue;
+      const engine::Rect box = node->getWorldBoundingBox();
+      if (box.size.width * box.size.height > window.size.width * window.size.height) window = box;
+    }
+    const engine::Rect card = test::findByTags(screen(), {1900, 3000})->getChildren().front()->getWorldBoundingBox();
+    constexpr float kGilt = 12;
+    EXPECT_GE(card.minX(), window.minX() + kGilt) << "the gem's card lies across the window's left border";
+    EXPECT_THAT(test::textFitFindings(screen(), "EquipTransformationUI", {}), IsEmpty());
+    stage().savePng("enhance_gem_card.png");
+  }
   press("onMenuItemTakeOffClicked");
   ASSERT_THAT(server().received<req_deattachEquip>(), SizeIs(1));
   EXPECT_EQ(server().received<req_deattachEquip>()[0].hole, 1);

@@ -3,6 +3,7 @@
 // that costs nothing; and odd answers.
 
 #include <atomic>
+#include <cmath>
 #include <limits>
 
 #include "app/game/Game.h"
@@ -24,6 +25,7 @@
 #include "protocol/messages/CatcherGift.h"
 #include "support/game/Hours.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
@@ -186,27 +188,59 @@ TEST_F(Journey, EventCopyGiftCatcherIsPlayedAndItsCardsTurned) {
 }
 
 // The help of what falls stands inside the entrance's window, clear of the copies' cards, at both widths.
-class GiftCatcherHelp : public Journey, public WithParamInterface<engine::Size> {};
+class GiftCatcherHelp : public Journey, public WithParamInterface<engine::Size> {
+ protected:
+  /// The entrance's window within its border, which a button or a tip on it would cover.
+  static engine::Rect insideTheWindow() {
+    engine::Rect window;
+    for (engine::Node* node : test::allNodes(*entrance())) {
+      if (!dynamic_cast<engine::NineSlice*>(node) || !test::isOnScreen(*node)) continue;
+      const engine::Rect box = node->getWorldBoundingBox();
+      if (box.size.width * box.size.height > window.size.width * window.size.height) window = box;
+    }
+    constexpr float kGilt = 12;
+    return {window.origin.x + kGilt, window.origin.y + kGilt, window.size.width - 2 * kGilt,
+            window.size.height - 2 * kGilt};
+  }
+};
 
 TEST_P(GiftCatcherHelp, StandsInsideTheWindow) {
   setWindowSize(GetParam());
   addCharacter(levelTwenty());
   enterTownOnTheWeekend(*this);
   openEntrance(*this);
-  engine::Rect window;
-  for (engine::Node* node : test::allNodes(*entrance())) {
-    if (!dynamic_cast<engine::NineSlice*>(node) || !test::isOnScreen(*node)) continue;
-    const engine::Rect box = node->getWorldBoundingBox();
-    if (box.size.width * box.size.height > window.size.width * window.size.height) window = box;
-  }
-  constexpr float kGilt = 12;  // the window's border, which a button on it would cover
-  const engine::Rect inside{window.origin.x + kGilt, window.origin.y + kGilt, window.size.width - 2 * kGilt,
-                            window.size.height - 2 * kGilt};
+  const engine::Rect inside = insideTheWindow();
   const engine::Rect help = test::findByHandler(*entrance(), "onMenuItemHelpClicked")->getWorldBoundingBox();
   EXPECT_TRUE(inside.contains(help.origin) && inside.contains({help.maxX(), help.maxY()}))
       << "the help at " << help.origin.x << "," << help.origin.y << " lies on or out of the window's border";
   EXPECT_FALSE(help.intersects(test::picturesBox(*test::findByText(*entrance(), "Gift Rain")->getParent())));
   stage().savePng("catchergift/entrance-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
+}
+
+// The net's "?" beside the count of nets opens the net's tip beside it, under the title's line and inside the window,
+// off the border.
+TEST_P(GiftCatcherHelp, TheNetsTipOpensByItsMarkInsideTheWindow) {
+  setWindowSize(GetParam());
+  addCharacter(levelTwenty());
+  enterTownOnTheWeekend(*this);
+  giveNets(*this, 1);
+  openEntrance(*this);
+  const engine::Rect mark = test::findByHandler(*entrance(), "onTicketDescClicked")->getWorldBoundingBox();
+  press(*this, "onTicketDescClicked");
+  engine::Node* name = test::findByText(*entrance(), "Catcher's Net");
+  ASSERT_TRUE(name && test::isOnScreen(*name)) << "the net's tip is not shown";
+  const engine::Rect tip = test::picturesBox(*name->getParent());
+  const engine::Rect inside = insideTheWindow();
+  EXPECT_TRUE(inside.contains(tip.origin) && inside.contains({tip.maxX(), tip.maxY()}))
+      << "the tip at " << tip.origin.x << "," << tip.origin.y << " to " << tip.maxX() << "," << tip.maxY()
+      << " lies on or out of the window's border";
+  constexpr float kBeside = 80;  // as far as the tip may stand from its mark
+  EXPECT_LE(mark.minY() - tip.maxY(), kBeside) << "the tip stands far below its mark";
+  EXPECT_LE(std::abs(mark.maxX() - tip.maxX()), kBeside) << "the tip stands far aside from its mark";
+  EXPECT_THAT(test::textFitFindings(*entrance(), "FunPlayUI", {}), IsEmpty());
+  stage().savePng("catchergift/net-tip-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
+  press(*this, "onTicketDescCloseClicked");
+  EXPECT_FALSE(test::isOnScreen(*name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, GiftCatcherHelp, Values(engine::Size{1136, 640}, engine::Size{960, 640}),

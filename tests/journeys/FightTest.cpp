@@ -128,12 +128,17 @@ std::vector<LivingObject*> waitForFoes(Journey& journey, std::size_t count) {
   return foes;
 }
 
-/// No pixel of the pet's name lies under the hero's figure, hat and weapon included: a name that passes behind the
-/// hero rises over all of it.
-void expectPetNameClearOfTheHero(test::Stage& stage, const char* moment) {
+/// No pixel of the pet's name lies under the hero's figure, hat and weapon included, and with `shows` the name shows:
+/// a name that would pass across the hero waits until its owner steps clear of him.
+void expectPetNameClearOfTheHero(test::Stage& stage, const char* moment, bool shows = true) {
   SCOPED_TRACE(moment);
-  const test::Covering name = test::covering(stage, *hero().getArmature()->getDisplay(), *hero().getPet()->mNameLabel);
-  EXPECT_GT(name.painted, 100u) << "the name shows";
+  engine::Node& label = *hero().getPet()->mNameLabel;
+  const test::Covering name = test::covering(stage, *hero().getArmature()->getDisplay(), label);
+  if (shows) {
+    EXPECT_GT(name.painted, 100u) << "the name shows";
+  } else {
+    EXPECT_FALSE(label.isVisible()) << "the name waits";
+  }
   EXPECT_EQ(name.covered, 0u) << "pixels of the pet's name under the hero";
 }
 
@@ -148,15 +153,16 @@ TEST_P(FirstFight, LeadsFromTheCreationToTheTown) {
   waitUntil([] { return !uiMgr().isOpen("NewBie"); }, "the end of the opening lines");
   waitForText("Raiders at the gate");
   stage().savePng("copies/dialog.png");
-  // The fox stands behind the hero while the elder speaks, and its name over the hero's hat.
-  expectPetNameClearOfTheHero(stage(), "as the elder speaks");
+  // The fox stands behind the hero's legs while the elder speaks: its name, which would stand over the hero's hat on
+  // his own, waits.
+  expectPetNameClearOfTheHero(stage(), "as the elder speaks", false);
   tapHandler("onMenuItemDialogClicked");
   EXPECT_TRUE(shows("They will not get past me."));
   stage().savePng("copies/dialog-reply.png");
-  expectPetNameClearOfTheHero(stage(), "as the hero answers");
+  expectPetNameClearOfTheHero(stage(), "as the hero answers", false);
   tapHandler("onMenuItemDialogClicked");
   stage().savePng("copies/guide.png");
-  expectPetNameClearOfTheHero(stage(), "under the guide");
+  expectPetNameClearOfTheHero(stage(), "under the guide", false);
   tapHandler("onMenuItemCloseClicked");
   EXPECT_TRUE(FightingUI::current()->handIsShow());
   stage().moveStick({1, 0});
@@ -164,13 +170,16 @@ TEST_P(FirstFight, LeadsFromTheCreationToTheTown) {
   EXPECT_FALSE(FightingUI::current()->handIsShow());
 
   {
-    // Play has begun: the fox's name, as the fox passes behind the hero, rises over the hero rather than vanish behind
-    // its hat or weapon.
+    // Play has begun: the fox's name, as the fox passes behind the hero, neither lies across his figure nor stands on
+    // his name, and comes back as the fox steps out behind him.
     LivingObject& fox = *hero().getPet();
     fox.setPosition(hero().getPosition() + engine::Point(0, 12));
     stage().step();
     stage().savePng("copies/first-fight-behind.png");
-    expectPetNameClearOfTheHero(stage(), "the fox behind the hero");
+    expectPetNameClearOfTheHero(stage(), "the fox behind the hero", false);
+    fox.setPosition(hero().getPosition() + engine::Point(160, 12));
+    stage().step();
+    expectPetNameClearOfTheHero(stage(), "the fox beside the hero, behind");
 
     // The fox before the hero: its name, over its own head, would lie across the hero's chest, and is left out until
     // the fox steps aside.
@@ -209,6 +218,50 @@ TEST_P(FirstFight, LeadsFromTheCreationToTheTown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, FirstFight, testing::Values(1, 2, 3, 7));
+
+namespace {
+
+/// Fails, with `moment`, on each name of the fight that stands off its owner's head or on another name.
+void expectNamesOverTheirOwners(test::Stage& stage, const char* moment) {
+  EXPECT_THAT(test::lastingFightNameFaults(stage), IsEmpty()) << moment;
+}
+
+}  // namespace
+
+// Through the opening fight, by taps and keys, each name stands over its own owner's head and none on another: the fox
+// that runs at the hero's heels, behind his legs, shows no name stacked over his, as if it were a second name of his.
+TEST_F(Journey, OpeningFightKeepsEachNameOverItsOwnersHeadAndOffTheOthers) {
+  for (const auto& [window, name] :
+       {std::pair{engine::Size{960, 640}, "Morric"}, std::pair{engine::Size{1136, 640}, "Aldric"}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    launchToLogin();
+    registerAccount(fmt::format("morric{}", window.width));
+    createCharacter(name, 2);
+    waitUntil([] { return !uiMgr().isOpen("NewBie"); }, "the end of the opening lines");
+    waitForText("Raiders at the gate");
+    stage().savePng(fmt::format("copies/opening-names-{}.png", window.width));
+    expectNamesOverTheirOwners(stage(), "as the elder speaks");
+    tapHandler("onMenuItemDialogClicked");
+    expectNamesOverTheirOwners(stage(), "as the hero answers");
+    tapHandler("onMenuItemDialogClicked");
+    expectNamesOverTheirOwners(stage(), "under the guide");
+    tapHandler("onMenuItemCloseClicked");
+    // Play: the fox follows the hero about, passes behind and before him.
+    std::vector<std::string> faults;
+    int looks = 0;
+    fightUntil(*this, [&] {
+      if (faults.size() < 5) {
+        for (std::string& fault : test::lastingFightNameFaults(stage())) faults.push_back(std::move(fault));
+      }
+      ++looks;
+      return Game::getState() == GameState::Won;
+    });
+    EXPECT_THAT(faults, IsEmpty()) << "in " << looks << " looks during the fight";
+    fightUntil(*this, [] { return !GameMgr::mIsNewbie; });
+    waitForTown();
+  }
+}
 
 // In the opening fight the Ogre Chief speaks from the talk box as the Elder does before him: his portrait as large as
 // the Elder's and standing where it stands, on the box, not a small head on its top edge.
@@ -401,28 +454,36 @@ TEST_F(Journey, CopyChooserSaysWhyALockedCopyIsClosed) {
   EXPECT_NE(uiMgr().find<LevelChooseDialog>(), nullptr) << "the chooser stays";
 }
 
-// The open copies' names of one row of the chooser are set in one type, the one in which the longest fits its cell,
-// in the wide window and the narrow one.
-void expectTheCopiesOfARowNamedAlike(Journey& journey, engine::Size window) {
+// The open copies' names of one page of the chooser, both its rows, are set in one type, the one in which the longest
+// fits its cell, in the wide window and the narrow one.
+void expectTheCopiesOfAPageNamedAlike(Journey& journey, engine::Size window) {
+  constexpr int kWarlordsHall = 503040;  // the last copy: every one before it is open
   journey.setWindowSize(window);
-  journey.addCharacter({.level = 3}, [](practice::Character& character) { character.saved["lastCopy"] = kWoods; });
+  journey.addCharacter({.level = 30},
+                       [](practice::Character& character) { character.saved["lastCopy"] = kWarlordsHall; });
   journey.enterTown();
   hero().walkTo({1832, 215}, 0, "run");
   journey.waitForText("Whispering Woods");
   auto* chooser = uiMgr().find<LevelChooseDialog>();
   ASSERT_NE(chooser, nullptr);
-  const auto* woods = dynamic_cast<engine::Label*>(test::findByText(*chooser, "Whispering Woods"));
-  const auto* ogres = dynamic_cast<engine::Label*>(test::findByText(*chooser, "Ogre Hollow"));
-  ASSERT_TRUE(woods && ogres);
-  EXPECT_NEAR(woods->getWorldPosition().y, ogres->getWorldPosition().y, 1) << "one row";
-  EXPECT_EQ(woods->getContentSize().height, ogres->getContentSize().height) << "one type for the row";
+  std::vector<const engine::Label*> page;
+  for (const char* name : {"Whispering Woods", "Ogre Hollow", "Mossy Ford", "Wolfden Ridge", "Goblin Warren",
+                           "Old Mill Road", "Thornbriar Gate", "Raider Camp"}) {
+    page.push_back(dynamic_cast<const engine::Label*>(test::findByText(*chooser, name)));
+    ASSERT_NE(page.back(), nullptr) << name;
+  }
+  journey.stage().savePng(fmt::format("copies/chooser-page_{}x{}.png", window.width, window.height));
+  EXPECT_NEAR(page[0]->getWorldPosition().y, page[1]->getWorldPosition().y, 1) << "one row";
+  EXPECT_GT(page[0]->getWorldPosition().y, page[4]->getWorldPosition().y + 100) << "and the row under it";
+  for (const engine::Label* name : page)
+    EXPECT_EQ(name->getFontSize(), page.front()->getFontSize()) << name->getString() << ": one type for the page";
   EXPECT_THAT(test::textFitFindings(*chooser, "LevelChooseDialog", {}), IsEmpty());
 }
 
-TEST_F(Journey, CopyChooserNamesTheCopiesOfARowInOneType) { expectTheCopiesOfARowNamedAlike(*this, {1136, 640}); }
+TEST_F(Journey, CopyChooserNamesTheCopiesOfAPageInOneType) { expectTheCopiesOfAPageNamedAlike(*this, {1136, 640}); }
 
-TEST_F(Journey, CopyChooserNamesTheCopiesOfARowInOneTypeInANarrowWindow) {
-  expectTheCopiesOfARowNamedAlike(*this, {960, 640});
+TEST_F(Journey, CopyChooserNamesTheCopiesOfAPageInOneTypeInANarrowWindow) {
+  expectTheCopiesOfAPageNamedAlike(*this, {960, 640});
 }
 
 TEST_F(Journey, CopyLostLeadsHomeEmptyHanded) {

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/core.h>
+
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/RoleCfg.h"
@@ -30,6 +32,7 @@
 #include "features/pet/PetMonsterUI.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "practice_server/Session.h"
+#include "practice_server/features/Bag.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
 #include "protocol/messages/Award.h"
@@ -1260,6 +1263,36 @@ TEST_P(GuidanceSteps, PetsLessonFollowsTheirCardOnTheWayBackFromTheFirstCopy) {
   play(*this, kPetsButton);
   waitUntil([this] { return tipOn("PetMonsterUI") && shows("Pets can cheer you on"); }, "the pets' own lesson");
 }
+
+/// How many items the bag holds before the gift that the Elder's thanks give, in which window: the count moves the
+/// gift's cell, and with it the gift's panel and the bubble that points at its Use.
+class GiftLessonInABag : public Journey, public WithParamInterface<std::tuple<int, engine::Size>> {};
+
+// Wherever the gift lies on the bag's page, its lesson leaves the page dots in view beside the words and buttons round
+// it, as every bubble does: the player counts the bag's pages by them.
+TEST_P(GiftLessonInABag, LeavesThePageDotsInViewWhereverTheGiftLies) {
+  const auto [before, window] = GetParam();
+  setWindowSize(window);
+  addCharacter({.level = 2}, [before](practice::Character& character) {
+    onTheWayToTheElder(character);
+    // Materials and tonics that stack apart from the gift's pouch, a stack to a grid.
+    constexpr int kItems[] = {101, 102, 103, 104, 105, 106, 107, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118};
+    std::vector<ItemGroup> stacks;
+    for (int grid = 0; grid < before; ++grid) stacks.emplace_back(kItems[grid % std::size(kItems)], 1 + grid / 17);
+    practice::fillBag(character, stacks);
+  });
+  enterTown();
+  handInTheEldersThanks(*this);
+  test::followTips(*this, {localText(68270), localText(68271), localText(68272)},
+                   fmt::format("guidance/GiftInABag-{}-{}", before, static_cast<int>(window.width)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, GiftLessonInABag,
+                         Combine(Values(2, 9, 10, 17), Values(engine::Size{1136, 640}, engine::Size{960, 640})),
+                         [](const TestParamInfo<std::tuple<int, engine::Size>>& param) {
+                           return fmt::format("{}Before_{}", std::get<0>(param.param),
+                                              static_cast<int>(std::get<1>(param.param).width));
+                         });
 
 class CapsulesAfterTheUnderground : public Journey, public WithParamInterface<engine::Size> {};
 

@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "app/game/Game.h"
+#include "config/role/ItemCfg.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
@@ -480,6 +481,40 @@ TEST_P(MerchantAtSize, MerchantGoodsReadClearlyOnASinglePage) {
   tapHandler("onTouchUpInside", 3);  // the Energy Tonic on sale
   waitUntil([] { return uiMgr().find<BulkPurchaseDialogUI>() != nullptr; }, "the quantity dialog");
   EXPECT_TRUE(shows("Restores 30 energy."));
+}
+
+// The names of the goods read as one kind: a name that needs smaller type beside a discount's corner sets the grid's in
+// that type too, and none runs into its corner.
+TEST_P(MerchantAtSize, MerchantGoodsNamesAreSetInOneType) {
+  setWindowSize(GetParam());
+  addCharacter(kShopper, stockUp);
+  enterTown();
+  openShop(*this);
+  ack_mysterious_list goods;
+  goods.nextUpdateTime = 600;
+  for (const auto& [row, item] : {std::pair{2, 107}, std::pair{1, 105}, std::pair{3, 110}, std::pair{4, 102}}) {
+    obj_mysteriousInfo offer;
+    offer.goodsId = row;  // the second row, the Energy Tonic's, is 20% off
+    offer.itemId = item;
+    offer.priceKind = 1;
+    offer.price = 8;
+    goods.goods.push_back(offer);
+  }
+  server().push(goods);
+  waitForGoods(*this);
+  std::vector<float> sizes;
+  for (int i = 0; i < merchant().getDataSize(kNormal); ++i) {
+    const ItemCfgDef* item = ItemCfg::getCfg(merchant().getMySticMerchantDataByIndex(i, kNormal)->itemId);
+    ASSERT_NE(item, nullptr);
+    auto* name = dynamic_cast<engine::Label*>(test::findByText(*shop(), item->ReadStr("name")));
+    ASSERT_NE(name, nullptr) << item->ReadStr("name");
+    EXPECT_LE(name->getContentSize().width, name->getMaxWidth()) << name->getString() << " overruns its room";
+    sizes.push_back(test::setSizeOf(*name));
+  }
+  ASSERT_THAT(sizes, SizeIs(Ge(3u)));
+  EXPECT_TRUE(shows("Energy Tonic")) << "the name that needs smaller type beside its corner";
+  EXPECT_THAT(sizes, Each(Eq(sizes.front()))) << "the goods' names are set in several types";
+  EXPECT_THAT(test::textFitFindings(*shop(), "MySticMerchantUI", {}), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MerchantAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),

@@ -2,6 +2,7 @@
 // fought by the pets alone, its result, the point shop; refusals that lose nothing, and odd data.
 
 #include <map>
+#include <optional>
 #include <ranges>
 
 #include <fmt/core.h>
@@ -459,15 +460,14 @@ namespace {
 
 class PetArenaFightStart : public Journey, public WithParamInterface<engine::Size> {};
 
-/// The name over `fighter`, as the window shows it.
-engine::Rect nameOver(LivingObject& fighter) {
+/// The name over `fighter`, as the window shows it; none while it waits.
+std::optional<engine::Rect> nameOver(LivingObject& fighter) {
   for (engine::Node* node : test::allNodes(fighter)) {
     auto* label = dynamic_cast<engine::Label*>(node);
     if (label && label->getString() == fighter.getName() && test::isOnScreen(*label))
       return label->getWorldBoundingBox();
   }
-  ADD_FAILURE() << "no name over " << fighter.getName();
-  return {};
+  return std::nullopt;
 }
 
 }  // namespace
@@ -500,17 +500,23 @@ TEST_P(PetArenaFightStart, SidesFaceEachOtherAndTheirNamesStandApart) {
   const bool rivalOnTheRight = rival.getPositionX() > pet->getPositionX();
   EXPECT_EQ(facesLeft(rival.getOrient()), rivalOnTheRight) << "the rival faces the hero's pet";
   EXPECT_EQ(facesLeft(pet->getOrient()), !rivalOnTheRight) << "the hero's pet faces the rival";
-  // Through the first seconds of the fight, as the two close in and strike, the names stay apart.
+  EXPECT_TRUE(nameOver(*pet) && nameOver(rival)) << "both names, apart as the fight starts";
+  // Through the first seconds of the fight, as the two close in and strike, the names stay apart: where one would
+  // stand on the other, over one fox, the one behind waits.
   constexpr int kFightFrames = 240;
+  int bothShown = 0;
   for (int frame = 0; frame < kFightFrames && !rival.isDead(); ++frame) {
-    const engine::Rect ours = nameOver(*pet);
-    const engine::Rect theirs = nameOver(rival);
-    if (ours.intersects(theirs)) {
+    const std::optional<engine::Rect> ours = nameOver(*pet);
+    const std::optional<engine::Rect> theirs = nameOver(rival);
+    EXPECT_TRUE(ours || theirs) << "frame " << frame << ": one of the names at least";
+    if (ours && theirs) ++bothShown;
+    if (ours && theirs && ours->intersects(*theirs)) {
       stage().savePng(fmt::format("petarena/fight-names-{}.png", GetParam().width));
-      FAIL() << "frame " << frame << ": " << PrintToString(ours) << " against " << PrintToString(theirs);
+      FAIL() << "frame " << frame << ": " << PrintToString(*ours) << " against " << PrintToString(*theirs);
     }
     stage().step();
   }
+  EXPECT_GT(bothShown, 0) << "frames with both names";
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, PetArenaFightStart, Values(engine::Size{1136, 640}, engine::Size{960, 640}),

@@ -7,6 +7,7 @@
 #include "app/game/Game.h"
 #include "common/Utils.h"
 #include "core/role/MainRole.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/activity/ActivityUI.h"
 #include "features/copy/LevelChooseDialog.h"
@@ -15,6 +16,7 @@
 #include "features/sweep/SweepUI.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/PetCopy.h"
+#include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "support/game/Places.h"
@@ -454,5 +456,28 @@ TEST_F(Journey, ActivityHubPrintPetCampFightsWithTheNamesClearOfItsHud) {
     stage().savePng(fmt::format("printcopy/petcamp-fight_{}x{}.png", window.width, window.height));
     ASSERT_NE(FightingUI::current(), nullptr);
     EXPECT_THAT(test::textFitFindings(*FightingUI::current(), "FightingUI", {}, {.scene = true}), IsEmpty());
+  }
+}
+
+// The copies' names of a page of the chooser, and the line that says when a locked one opens, are set in one type, the
+// one in which the longest fits its cell, in either window.
+TEST_F(Journey, ActivityHubPrintCopyNamesItsOpenAndLockedCopiesInOneType) {
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTownWith(*this);
+    openFromHub(*this, kPrintCopy);
+    std::vector<const engine::Label*> row;
+    for (const char* text : {"Forge Ruins", "Smelter's Deep", "From level 25"}) {
+      row.push_back(dynamic_cast<const engine::Label*>(test::findByText(*chooser(), text)));
+      ASSERT_NE(row.back(), nullptr) << text;
+    }
+    stage().savePng(fmt::format("printcopy/chooser_{}x{}.png", window.width, window.height));
+    for (const engine::Label* cell : row) {
+      EXPECT_NEAR(cell->getWorldPosition().y, row.front()->getWorldPosition().y, 1) << cell->getString() << ": one row";
+      EXPECT_EQ(cell->getFontSize(), row.front()->getFontSize()) << cell->getString() << ": one type for the row";
+    }
+    EXPECT_THAT(test::textFitFindings(*chooser(), "LevelChooseDialog", {}), IsEmpty());
+    press(*this, "onMenuItemCloseClicked");
   }
 }

@@ -738,3 +738,47 @@ INSTANTIATE_TEST_SUITE_P(Journey, QuestButtonBesideTheDialog, Values(engine::Siz
                          [](const TestParamInfo<engine::Size>& size) {
                            return fmt::format("{}x{}", size.param.width, size.param.height);
                          });
+
+// The quest button's caption hangs under it over the street, where a townsperson may stand: with her head under the
+// caption, none of her figure shows among its letters, which read as the button's and not as a name over her head.
+class QuestButtonOverTheStreet : public Journey, public WithParamInterface<engine::Size> {};
+
+TEST_P(QuestButtonOverTheStreet, KeepsItsCaptionOffTheHeadOfATownspersonUnderIt) {
+  setWindowSize(GetParam());
+  enterTown();
+  auto* caption = test::findByTags<engine::Label>(*MainUI::current(), {1400, 1402});
+  const auto ink = caption ? test::inkInWindow(*caption) : std::nullopt;
+  ASSERT_TRUE(ink && caption->isVisibleInTree()) << "the button's caption";
+
+  // Her head under the caption's letters, the top of her hat over them. Her figure's box follows her pose, which a step
+  // may change.
+  Role& wren = test::standingStill(*this, "Wren");
+  constexpr float kFigureHeight = 110;  // about, until her figure is drawn
+  wren.setPosition(engine::Point(ink->center().x, ink->center().y - kFigureHeight) - Game::mView);
+  constexpr float kHatAbove = 4;
+  for (int step = 0; step < 4; ++step) {
+    stage().step();
+    const engine::Rect figure = wren.getFigureArea();
+    ASSERT_FALSE(figure.size.isEmpty()) << "her figure drawn";
+    wren.setPosition(wren.getPosition() +
+                     engine::Point(ink->center().x - figure.center().x, ink->maxY() + kHatAbove - figure.maxY()));
+  }
+  stage().step();
+  ASSERT_TRUE(wren.getFigureArea().intersects(*ink)) << "her head under the caption";
+  stage().savePng(fmt::format("quest_button_over_a_head-{}.png", GetParam().width));
+
+  const std::vector<bool> painted = test::paintedBy(stage(), wren);
+  const auto width = static_cast<int>(engine::winSize().width);
+  int shown = 0;
+  for (int y = static_cast<int>(ink->minY()); y < static_cast<int>(ink->maxY()); ++y) {
+    for (int x = static_cast<int>(ink->minX()); x < static_cast<int>(ink->maxX()); ++x) {
+      shown += painted[static_cast<std::size_t>(y * width + x)] ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(shown, 0) << "pixels of her figure among the letters of \"" << caption->getString() << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, QuestButtonOverTheStreet, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });

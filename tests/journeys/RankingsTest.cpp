@@ -219,6 +219,15 @@ TEST_F(Journey, RankingsOfAllServersShowTheirFirstThree) {
   EXPECT_TRUE(shows("Ember Vale-Ysolde"));
   EXPECT_TRUE(shows("Frost Reach-Tessaly"));
   EXPECT_TRUE(shows("No. 1"));
+  std::vector<std::string> figures;  // under the first three's figures
+  for (engine::Node* node : test::allNodes(*boards())) {
+    const auto* label = dynamic_cast<engine::Label*>(node);
+    if (label && test::isOnScreen(*label) && label->getString().starts_with("Battle force") &&
+        label->getString() != "Battle force") {  // not the column's head
+      figures.push_back(label->getString());
+    }
+  }
+  EXPECT_THAT(figures, AllOf(SizeIs(3), Each(MatchesRegex("Battle force: [0-9]+")))) << "a space after the colon";
   EXPECT_NE(test::findByTags(*boards(), {}), nullptr);
   stage().savePng("rank/cross-server.png");
 

@@ -26,6 +26,7 @@
 #include "support/Stage.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
+#include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -708,6 +709,16 @@ TEST_F(Journey, RetinuePicturesKeepInsideTheirPlacesAndFrames) {
       EXPECT_LE(box.maxX(), view.maxX()) << "a ring cut at its right, at x " << box.maxX();
     }
     EXPECT_EQ(rings, 4);
+    // The page's arrows keep inside the window's gilt, and the spirit's figure stands apart from Choose pet.
+    EXPECT_THAT(test::textFitFindings(screen(), "RetinueUI", {}), IsEmpty());
+    const engine::Rect choose = test::findByHandler(screen(), "onMenuItemPetChooseClicked")->getWorldBoundingBox();
+    constexpr float kApart = 8;
+    for (const engine::Node* figure :
+         {test::findByText(screen(), "Spirit"), test::findByTags(screen(), {1100, 1120, 200})}) {
+      ASSERT_NE(figure, nullptr);
+      EXPECT_LE(figure->getWorldBoundingBox().maxX() + kApart, choose.minX())
+          << "the spirit's figure touches Choose pet";
+    }
     stage().savePng("retinue/spirits-" + std::to_string(static_cast<int>(window.width)) + ".png");
 
     press(*this, "onMenuItemFeedClicked");

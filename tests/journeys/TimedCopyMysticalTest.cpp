@@ -38,6 +38,7 @@
 #include "uilogic/dialogs/CommonDialogUI.h"
 #include "uilogic/hud/OverheadNames.h"
 #include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/HitsShow.h"
 #include "uilogic/widgets/FightCues.h"
 #include "uilogic/widgets/WritingTips.h"
 
@@ -805,8 +806,24 @@ TEST_F(Journey, TimedCopyMysticalHudTextsAndNumbersLieApartInAnAutoBattle) {
     waitUntil([] { return Game::getState() == GameState::Playing; }, "the fight");
     tapHandler("onMenuIteMoutboarmotorClicked");
     bool countdownChecked = false;
+    float largestPop = 0;
     constexpr int kEveryFrames = 5;
     const auto check = [&](int frame) {
+      // The countdown, at every size of its pop, lies clear of all that the hit count covers as it pops: the count
+      // pops with each hit, whenever the countdown shows and pops in.
+      engine::Node* board = tips() ? test::findByTags(*tips(), {1}) : nullptr;
+      if (board && board->isVisibleInTree() && FightingUI::current()) {
+        engine::Rect line = test::picturesBox(*board);
+        for (const int tag : {11, 12, 13}) {
+          const engine::Node& part = *test::findByTags(*board, {10, tag});
+          if (part.isVisibleInTree()) line = line.united(part.getWorldBoundingBox());
+        }
+        const engine::Rect count = FightingUI::current()->getHitsShow()->wordsArea();
+        ASSERT_FALSE(line.intersects(count))
+            << "the countdown from " << line.minX() << " to " << line.maxX() << " and the hit count's pop from "
+            << count.minX() << " to " << count.maxX() << " at frame " << frame;
+        largestPop = std::max(largestPop, test::findByTags(*board, {10})->getScale());
+      }
       // The "GO!" that sends the hero on lies over the fight for a moment, names and numbers and all.
       if (frame % kEveryFrames != 0 || !FightingUI::current() || FightingUI::current()->getChildByTag(CGoShow::kTag))
         return;
@@ -827,6 +844,7 @@ TEST_F(Journey, TimedCopyMysticalHudTextsAndNumbersLieApartInAnAutoBattle) {
     }
     ASSERT_TRUE(uiMgr().isOpen("CommonDialogUI")) << "the boss's offer";
     EXPECT_TRUE(countdownChecked) << "the countdown stood beside the hit count";
+    EXPECT_GT(largestPop, 1.1f) << "the countdown popped in";
     tapText("Challenge");
     for (; frame < 14000 && !uiMgr().find<BattleSuccessUI>(); ++frame) {
       stage().step();

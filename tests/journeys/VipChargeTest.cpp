@@ -453,7 +453,8 @@ TEST_F(Journey, VipOffersGroupBuyIsBoughtAndItsPageAndBuyersChange) {
   EXPECT_EQ(screen.getClickID(), chargeActivityMgr::kFirstKey) << "the group buy is the first tab";
   EXPECT_EQ(activities().openActivities().size(), 7u) << "the group buy, five kinds and the welcome gift";
   EXPECT_TRUE(shows("1/2"));
-  EXPECT_TRUE(shows(localText(68592) + "7"));
+  EXPECT_TRUE(shows("Price: 100")) << "a space after the colon";
+  EXPECT_TRUE(shows("Buyers: 7"));
   stage().savePng("offers-group-buy.png");
 
   tapHandler("onMenuItemNextClicked");
@@ -461,6 +462,7 @@ TEST_F(Journey, VipOffersGroupBuyIsBoughtAndItsPageAndBuyersChange) {
   const int before = rmb();
   tapHandler("onMenuItemGroupBuyingClicked", 2);
   EXPECT_EQ(screen.mGroupBuyIndex, 2);
+  EXPECT_TRUE(shows("Diamonds: 60")) << "the dialog's price";
   press(*this, "onSureBuyGroupItemClicked");
   EXPECT_THAT(server().received<req_buy_item>(),
               ElementsAre(AllOf(Field(&req_buy_item::group_index, 2), Field(&req_buy_item::item_num, 3))));
@@ -473,7 +475,7 @@ TEST_F(Journey, VipOffersGroupBuyIsBoughtAndItsPageAndBuyersChange) {
   }
   EXPECT_EQ(screen.getCurPageAward(), 1) << "back on the bought offer's page";
   EXPECT_TRUE(shows("2/2"));
-  EXPECT_TRUE(shows(localText(68592) + "8"));
+  EXPECT_TRUE(shows("Buyers: 8"));
   EXPECT_EQ(activities().groupBuys().at(1).bought, 1);
 }
 
@@ -508,7 +510,7 @@ TEST_P(VipOffersGroupBuyPages, KeepOffTheirFramesAndTheDialogShowsTheLot) {
     engine::Node& awards = *screen.awardView()->getContainer();
     const engine::Rect icon = boxOf(awards.getChildByTag(row->itemid * 10 + 1));
     for (const std::string& figure :
-         {fmt::format("{}:{}", localText(10513), row->cost),
+         {fmt::format("{}: {}", localText(10513), row->cost),
           fmt::format("{}{}", localText(68592), activities().groupBuys().at(page - 1).buyer_count)}) {
       const engine::Rect box = boxOf(test::findByText(awards, figure));
       EXPECT_GE(box.minX(), icon.maxX() + 4) << figure << " starts on the icon's rim";

@@ -488,7 +488,7 @@ TEST_F(Journey, ActivityHubWorldBossHallRunsTheHudsTimerAndPanels) {
   EXPECT_EQ(result()->awards().size(), 7u);
   EXPECT_EQ(result()->awardPages(), 3);
   EXPECT_TRUE(test::findByTags<engine::Node>(*result(), {1200, 1300, 1330})->isVisible());
-  const auto arrow = [this](const char* handler) { return test::findByHandler(*result(), handler) != nullptr; };
+  const auto arrow = [](const char* handler) { return test::findByHandler(*result(), handler) != nullptr; };
   EXPECT_FALSE(arrow("onMenuItemLeftClicked")) << "no arrow before the first page";
   EXPECT_TRUE(arrow("onMenuItemRightClicked"));
   press(*this, "onMenuItemRightClicked");
@@ -617,7 +617,10 @@ TEST_F(Journey, ActivityHubWorldBossHudTextsFitWhileAwaitedAndFought) {
         }
       }
     }
-    ASSERT_THAT(names, SizeIs(2u)) << "the hero's name and its pet's, in view";
+    // The pet's name waits while the pet stands at the hero's side, across his figure, where its name would rise onto
+    // his.
+    const bool atTheHerosSide = Game::mMainRole->getFigureArea().intersects(standing[1]->getFigureArea());
+    ASSERT_THAT(names, SizeIs(atTheHerosSide ? 1u : 2u)) << "the hero's name and its pet's, in view";
   }
 }
 

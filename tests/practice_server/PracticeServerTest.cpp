@@ -30,6 +30,7 @@
 #include "protocol/messages/CatcherGift.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Dungeon.h"
+#include "protocol/messages/Fashion.h"
 #include "protocol/messages/MysticalCopy.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Purchase.h"
@@ -872,5 +873,55 @@ TEST_F(PracticeWorld, AFallenWokenBossPaysTheAwardOfTheHerosDamageRankTimesItsWa
     EXPECT_EQ(killed->self.damageRank, run.rank);
     EXPECT_EQ(inBag(kEmberShard) - shards, run.shards);
     EXPECT_EQ(inBag(kIronOre) - ore, run.ore);
+  }
+}
+
+// A stage of the fashions is collected for the fashion that the hero may wear and its gift package; one that has no
+// fashion for him gives him nothing and stays under way, as it was, where it does not count as collected.
+TEST_F(PracticeWorld, AFashionStageWithNoFashionForTheHeroGivesNothingAndStaysUnderWay) {
+  constexpr int kBladeStage = 10;  // the Ember Blade, which anyone may wear, and a gold pouch
+  constexpr int kBlade = 3011;
+  constexpr int kGoldPouch = 108;
+  const auto inBag = [&](int item) {
+    int count = 0;
+    mServer.withSession([&](practice::Session& session) {
+      for (const Json::Value& stack : session.character().saved["bag"])
+        count += stack[0].asInt() == item ? stack[1].asInt() : 0;
+    });
+    return count;
+  };
+  struct Case {
+    const char* what;
+    int roleType;
+    int errorCode;
+    std::vector<int> received;
+  };
+  for (const Case& hero :
+       {Case{"a hero of no template, whom nothing fits", 99, 302, {}}, Case{"a warrior", 1, 0, {kBlade, kGoldPouch}}}) {
+    SCOPED_TRACE(hero.what);
+    mServer.withSession([&](practice::Session& session) {
+      practice::Character& character = session.character();
+      character.roleType = hero.roleType;
+      Json::Value& counts = character.saved["fashionCollect"]["progress"][std::to_string(kBladeStage)];
+      counts[0] = 2;  // every material at its count
+      counts[1] = 1;
+    });
+    const int pouches = inBag(kGoldPouch);
+    req_collectFashion request;
+    request.entryId = kBladeStage;
+    const ack_collectFashion answer = ask<ack_collectFashion>(std::move(request)).value();
+    EXPECT_EQ(answer.errorCode, hero.errorCode);
+    std::vector<int> received;
+    for (const auto& item : answer.items) received.push_back(item.itemId);
+    EXPECT_EQ(received, hero.received);
+    const bool collected = hero.errorCode == 0;
+    EXPECT_EQ(inBag(kGoldPouch) - pouches, collected ? 1 : 0);
+    mServer.withSession([&](practice::Session& session) {
+      const Json::Value& saved = session.character().saved["fashionCollect"];
+      EXPECT_EQ(saved["progress"].isMember(std::to_string(kBladeStage)), !collected) << "under way";
+      bool finished = false;
+      for (const Json::Value& id : saved["finished"]) finished = finished || id.asInt() == kBladeStage;
+      EXPECT_EQ(finished, collected);
+    });
   }
 }

@@ -539,6 +539,59 @@ TEST_F(TextFitRisingTipsTest, ATipKeepsOffACardsBorderAndCoversIconsRatherThanWo
       << "over the caption, which a way over the icons alone left in view";
 }
 
+// A tip that rises on where the screen shows something new under it, and finds no clear way from there, stays where the
+// player reads it: over a new icon it covers no words, and the check goes on looking at it; over a new caption it
+// covers words for want of room.
+TEST_F(TextFitRisingTipsTest, ATipThatStaysOverWhatAScreenShowsUnderItIsLookedAtUnlessItCoversWords) {
+  constexpr Point kCaption{320, 110};  // low in the window, off the way that the tip takes
+  struct Case {
+    const char* name;
+    bool caption;  // what the screen shows under the tip: a caption, or an icon
+  };
+  for (const Case& shown : {Case{"a new icon", false}, Case{"a new caption", true}}) {
+    SCOPED_TRACE(shown.name);
+    Node& crowded = screen();
+    for (float x = 40; x < 640; x += 70) {
+      for (float y = 40; y < 400; y += 70) {
+        if (Point(x, y) == kCaption) continue;
+        auto* icon = make<Sprite>(framePicture(6));  // 60 × 60
+        icon->setPosition({x, y});
+        crowded.addChild(icon);
+      }
+    }
+    text("Tidy the bag", kCaption, &crowded).setDepth(1);
+    Node& rising = tip("Gifts for you!");
+    const auto& tips = static_cast<const WritingTips&>(*rising.getParent());
+    ASSERT_TRUE(tips.coversLeastForWantOfRoom(rising));
+    ASSERT_FALSE(tips.coversWordsForWantOfRoom(rising)) << "it sets out over icons alone";
+    const Point from = rising.getWorldPosition();
+    step(3);
+    const Point at = rising.getWorldPosition();
+    ASSERT_GT(at.y, from.y) << "it rises";
+    if (shown.caption) {
+      text("New!", at, &crowded).setDepth(1);
+    } else {
+      auto* icon = make<Sprite>(framePicture(6));
+      icon->setPosition(at);
+      crowded.addChild(icon);
+    }
+    step(3);
+    ASSERT_EQ(rising.getParent(), &tips);
+    EXPECT_NEAR(rising.getWorldPosition().x, at.x, 1) << "it stays on its way, as no other is clear";
+    EXPECT_GT(rising.getWorldPosition().y, at.y) << "and rises on";
+    EXPECT_EQ(tips.coversWordsForWantOfRoom(rising), shown.caption);
+    if (!shown.caption) {
+      rising.setPosition(kCaption);
+      EXPECT_THAT(test::textFitFindings(crowded, "Screen", {}),
+                  ElementsAre(AllOf(HasSubstr("the rising tip \"Gifts for you!\""),
+                                    HasSubstr("lies over the caption engine::Label at Screen/-1 \"Tidy the bag\""))))
+          << "the check looks at it still";
+    }
+    rising.getParent()->removeFromParent();
+    crowded.removeFromParent();
+  }
+}
+
 // A refusal's tip that a screen sets over the name field's top edge lies on the field; one clear of it, over the whole
 // field, or in the window's middle as the game's refusals stand, does not.
 TEST_F(TextFitTest, AFloatingTipsPlateOnTheEdgeOfAFieldIsFoundButNotOneClearOfItOverItWholeOrInTheMiddle) {
@@ -925,6 +978,46 @@ TEST_F(TextFitTest, APlateOverTheGiltOfThePanelBeneathItIsFoundButNotOneInsideIt
                     ElementsAre(AllOf(HasSubstr("lies across a corner of the panel beneath it"),
                                       HasSubstr("(20, 20)-(380, 180)"))));
         break;
+    }
+  }
+}
+
+// A button reads as set on the window's frame where it reaches the gilt's inner line, past a rim's width, though it
+// keeps off the outer band, as Refresh on the foot of a screen; so does a button with no caption, as a page's arrow,
+// on the gilt. A close button may sit there, a clear one over a card shows nothing, and a text's plate keeps to the
+// outer band alone.
+TEST_F(TextFitTest, AButtonOnTheGiltsInnerLineOrAnArrowOnTheGiltIsFoundButNotAClearOrACloseButton) {
+  enum class Kind { Plate, Button, Arrow, Close, Clear };
+  struct Case {
+    const char* what;
+    Kind kind;
+    float left;  ///< of the 90 × 40 picture; the gilt's inner line runs from 32 to 34
+    bool found;
+  };
+  for (const Case& item :
+       {Case{"a button on the inner line", Kind::Button, 30, true},
+        Case{"a button a rim's width over it", Kind::Button, 33, false},
+        Case{"a text's plate on the inner line", Kind::Plate, 30, false},
+        Case{"an arrow on the gilt", Kind::Arrow, 24, true}, Case{"an arrow inside the gilt", Kind::Arrow, 36, false},
+        Case{"a close button on the gilt", Kind::Close, 24, false},
+        Case{"a clear button on the gilt", Kind::Clear, 24, false}}) {
+    SCOPED_TRACE(item.what);
+    scene().removeAllChildren();
+    frame({20, 20, 360, 160}, nullptr, 6, false, 12);  // its gold band from 20 to 26, its inner line from 32 to 34
+    const Rect area({item.left, 80}, {90, 40});
+    if (item.kind == Kind::Plate) {
+      panel(area).setColor(Color(20, 20, 40));
+    } else {
+      MenuItem& picture = button(area.size, area.center());
+      if (item.kind == Kind::Close) picture.setHandler([](Node*) {}, "onMenuItemCloseClicked");
+      if (item.kind == Kind::Clear) picture.getNormalImage()->setOpacity(0);
+    }
+    if (item.kind == Kind::Plate || item.kind == Kind::Button) text("00:00", area.center());
+    if (item.found) {
+      EXPECT_THAT(findings({}, kAllKinds), ElementsAre(AllOf(HasSubstr("lies over the border of the panel beneath it"),
+                                                             HasSubstr("(34, 34)-(366, 166)"))));
+    } else {
+      EXPECT_THAT(findings({}, kAllKinds), IsEmpty());
     }
   }
 }

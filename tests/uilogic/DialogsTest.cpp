@@ -6,7 +6,9 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "engine/widgets/OutlinedLabel.h"
 #include "support/Finders.h"
+#include "support/game/TextFit.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UiTest.h"
 #include "uilogic/dialogs/BuyDialogs.h"
@@ -168,10 +170,11 @@ class Dialogs : public UiTest {
     stage.scene().addChild(make<Menu>(behind));
   }
 
-  BulkPurchaseDialogUI& showBulk(int price, int purse, int limit, bool described = false) {
+  BulkPurchaseDialogUI& showBulk(int price, int purse, int limit, bool described = false, bool canBuy = true,
+                                 const std::string& tooLittle = {}) {
     uiMgr().showBulkPurchaseDialog(make<Sprite>("Lottery_random.png"), "Gift", color::kYellow,
                                    "Who knows what is in it?", std::to_string(price), "Gold.png", price, purse,
-                                   hear("buy"), hear("cancel"), described, limit, true);
+                                   hear("buy"), hear("cancel"), described, limit, canBuy, tooLittle);
     return *uiMgr().find<BulkPurchaseDialogUI>();
   }
 
@@ -237,6 +240,37 @@ TEST_F(Dialogs, AQuantityStaysWithinPurseAndLimit) {
   stage.tap(screenCenter() + Point(-96, -160));  // the disabled buy button
   tap(localText(10003));
   EXPECT_EQ(heard, "cancel");
+}
+
+// A grey Buy says why, in the store's own words where it has some, and says so again once the dialog has left the
+// scene and come back, as it does under a screen that covers it for a while.
+TEST_F(Dialogs, AGreyBuySaysWhyInTheStoresWordsEachTimeTheDialogIsEntered) {
+  const Point greyBuy = screenCenter() + Point(-96, -160);
+  const struct {
+    int purse;
+    bool canBuy;
+    const char* storesWords;
+    const char* said;
+  } cases[] = {
+      {29, true, "You have too few medals.", "You have too few medals."},
+      {29, true, "", "You have too little to pay for this."},
+      {1000, false, "You have too few medals.", "This cannot be bought now."},
+  };
+  for (const auto& [purse, canBuy, storesWords, said] : cases) {
+    SCOPED_TRACE(said);
+    BulkPurchaseDialogUI& dialog = showBulk(30, purse, -1, false, canBuy, storesWords);
+    for (const char* entry : {"first", "again"}) {
+      SCOPED_TRACE(entry);
+      stage.tap(greyBuy);
+      EXPECT_TRUE(shows(said));
+      stage.run(2.5f);  // the refusal has gone
+      const Handle<Node> kept(&dialog);
+      Node& scene = *dialog.getParent();
+      dialog.removeFromParent();
+      scene.addChild(&dialog, 500);
+    }
+  }
+  EXPECT_EQ(heard, "");
 }
 
 TEST_F(Dialogs, OneProductIsBoughtAndANoticeScrolls) {
@@ -350,6 +384,43 @@ TEST_F(Dialogs, AForcedTipsBubbleLeavesTheWordsOfItsScreen) {
     }
     EXPECT_EQ(coveredText, row.covered != nullptr) << "a plain text";
     screen.removeFromParent();
+  }
+}
+
+// The box by which a bubble keeps off a text holds every letter that the player sees of it: the tails of "y", "g" and
+// "j" reach the foot of the text's box, as in the bag's "Tidy", so only the room above the letters is left to the
+// bubble there; texts without a tail leave it the room below too.
+TEST_F(Dialogs, ABubbleKeepsOffTheTailsAndOutlinesOfTheLetters) {
+  struct Case {
+    const char* words;
+    const char* font;
+    float size;
+    bool outlined;
+    float scale;
+  };
+  const Case cases[] = {
+      {"Tidy", "Helvetica-Bold", 20, true, 1},           {"Tidy the bag", "", 20, false, 1},
+      {"Quests", "Helvetica-Bold", 15, true, 1},         {"gypsy jig", "", 22, false, 1},
+      {"Jolly Gifts", "Helvetica-Bold", 25, true, 0.6f}, {"1000 Gold", "", 18, true, 1.5f},
+      {"Awaken", "Helvetica-Bold", 20, true, 1},         {"Fashion 150", "", 15, false, 1},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(testing::Message() << row.words << " at " << row.size << (row.outlined ? ", outlined" : ""));
+    Label* words =
+        row.outlined ? make<OutlinedLabel>(row.words, row.font, row.size) : make<Label>(row.words, row.font, row.size);
+    words->setPosition({300, 200});
+    words->setScale(row.scale);
+    stage.scene().addChild(words);
+    stage.step(1);
+    const std::optional<Rect> ink = test::inkInWindow(*words);
+    ASSERT_TRUE(ink.has_value());
+    const Rect letters = NewPromptUI::lettersOf(*words);
+    EXPECT_GE(ink->minY(), letters.minY());
+    EXPECT_LE(ink->maxY(), letters.maxY());
+    EXPECT_GE(ink->minX(), letters.minX());
+    EXPECT_LE(ink->maxX(), letters.maxX());
+    EXPECT_LT(letters.size.height, words->getWorldBoundingBox().size.height) << "no room above the letters";
+    words->removeFromParent();
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "engine/input/Keyboard.h"
 #include "engine/scene/Director.h"
 
@@ -27,16 +29,27 @@ constexpr Binding kBindings[] = {
 
 Keyboard& keyboard() { return Director::get().getKeyboard(); }
 
-/// `x` and `y` are fractions of the window, from its top left corner. The picture may fill only a part of it.
-void touch(TouchPhase phase, float x, float y, int finger) {
+/// The game's point at `x` and `y`, fractions of the window from its top left corner; none while the picture fills
+/// nothing of the window. The picture may fill only a part of it.
+std::optional<Point> gamePoint(float x, float y) {
   const Director& director = Director::get();
   const Size frame = director.getFrameSize();
   const Rect shown = director.getViewport();
-  if (shown.size.isEmpty()) return;
+  if (shown.size.isEmpty()) return std::nullopt;
   const Size size = winSize();
   const Point pixel(x * frame.width - shown.minX(), (1 - y) * frame.height - shown.minY());
-  const Point at(pixel.x / shown.size.width * size.width, pixel.y / shown.size.height * size.height);
-  Director::get().getTouchDispatcher().dispatch(phase, at, finger);
+  return Point(pixel.x / shown.size.width * size.width, pixel.y / shown.size.height * size.height);
+}
+
+void touch(TouchPhase phase, float x, float y, int finger) {
+  if (const std::optional<Point> at = gamePoint(x, y))
+    Director::get().getTouchDispatcher().dispatch(phase, *at, finger);
+}
+
+/// The game's point of a mouse's position, in the window's pixels.
+std::optional<Point> mousePoint(int x, int y) {
+  const Size frame = Director::get().getFrameSize();
+  return gamePoint(static_cast<float>(x) / frame.width, static_cast<float>(y) / frame.height);
 }
 
 void edit(SDL_Keycode key) {
@@ -45,26 +58,34 @@ void edit(SDL_Keycode key) {
   if (key == SDLK_ESCAPE) keyboard().edit(EditKey::Escape);
 }
 
-/// Whether the event may give an input the focus: a tap on it.
-bool isTouch(const SDL_Event& event) {
+/// Where the event puts a finger down or lifts it, in the game: none for any other event.
+std::optional<Point> tapPoint(const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+      return mousePoint(event.button.x, event.button.y);
     case SDL_FINGERDOWN:
-    case SDL_FINGERUP: return true;
-    default: return false;
+    case SDL_FINGERUP:
+      if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return std::nullopt;  // a pad
+      return gamePoint(event.tfinger.x, event.tfinger.y);
+    default: return std::nullopt;
   }
 }
 
-/// Sees each event as it is read from the window system's queue, before any is handled.
+/// Sees each event as it is read from the window system's queue, before any is handled; the window system's events
+/// are read on the main thread, which pumps them between frames.
 ///
 /// The window system gives a key its typed text as it reads the key from its queue, and only while the text input is
 /// on; the frame handles the events after it has read them all. A tap that gives an input the focus is handled then,
-/// too late for the keys typed just after it in the same frame. So a tap turns the text input on as it is read, and
-/// the keys after it carry their text; followFocus() turns it off again if the tap gave no input the focus. Without
-/// an input the text is dropped, and the keys still play.
+/// too late for the keys typed just after it in the same frame. So a tap on an input turns the text input on as it is
+/// read, and the keys after it carry their text; followFocus() turns it off again if the tap gave it no focus. A tap
+/// anywhere else leaves it off, so that an input method that composes does not take the movement and skill keys
+/// pressed after it.
 int typeAfterTaps(void* /*input*/, SDL_Event* event) {
-  if (isTouch(*event) && !SDL_IsTextInputActive()) SDL_StartTextInput();
+  if (SDL_IsTextInputActive()) return 0;
+  const std::optional<Point> at = tapPoint(*event);
+  if (at && Director::get().getTouchDispatcher().hasTextInputAt(*at)) SDL_StartTextInput();
   return 0;
 }
 
@@ -112,8 +133,8 @@ void DesktopInput::followFocus() {
 
 void DesktopInput::handleMouse(TouchPhase phase, std::uint32_t device, int x, int y) {
   if (device == SDL_TOUCH_MOUSEID) return;  // the echo of a real finger
-  const Size frame = Director::get().getFrameSize();
-  touch(phase, static_cast<float>(x) / frame.width, static_cast<float>(y) / frame.height, kMouseFinger);
+  if (const std::optional<Point> at = mousePoint(x, y))
+    Director::get().getTouchDispatcher().dispatch(phase, *at, kMouseFinger);
 }
 
 void DesktopInput::handleFinger(TouchPhase phase, const SDL_TouchFingerEvent& event) {

@@ -4,6 +4,7 @@
 #include <climits>
 #include <unordered_map>
 
+#include "engine/input/Keyboard.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 
@@ -66,6 +67,14 @@ void TouchDispatcher::cancelAll() {
   Touches touches;
   for (const Finger& finger : mFingers) touches.push_back(finger.touch);
   carryOn(TouchPhase::Cancelled, touches);
+}
+
+bool TouchDispatcher::hasTextInputAt(Point location) const {
+  return std::ranges::any_of(mListeners, [&](const Listener& entry) {
+    const Layer* layer = entry.layer;
+    return layer && dynamic_cast<const TextInput*>(layer) && layer->isVisibleInTree() &&
+           layer->containsWorldPoint(location);
+  });
 }
 
 void TouchDispatcher::setListening(Layer& layer, bool listening) {

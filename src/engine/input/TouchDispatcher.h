@@ -29,6 +29,10 @@ class TouchDispatcher {
   /// While set, fingers that come down are ignored.
   void setBlocked(bool blocked) { mBlocked = blocked; }
 
+  /// Whether a text input that listens shows at `location`, so that a tap there may give it the focus. One that a layer
+  /// in front would keep the tap from counts too.
+  bool hasTextInputAt(Point location) const;
+
   /// Layers call this themselves. Constant time on average, so that a screen of many layers closes in time linear in
   /// their number.
   void setListening(Layer& layer, bool listening);

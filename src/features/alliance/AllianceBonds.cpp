@@ -350,11 +350,14 @@ void AllianceUI::setDefaultAllianceUI() {
 }
 
 void AllianceUI::isShowSendFlowerBtn(bool show) {
+  std::vector<Label*> captions;
   for (int flower = 1; flower <= 3; ++flower) {
     MenuItem& button = menuItem(kRankPage, kRankDetail, kFlowers, kFlowerMenu, flower);
     button.setVisible(show);
     button.setEnabled(show);
+    if (Label* caption = button.getCaption()) captions.push_back(caption);
   }
+  fitInOneType(captions);  // the three flowers read as one row
 }
 
 // What is given and asked

@@ -186,13 +186,13 @@ void AllianceUI::setCoalitionMosaicListIsShow(bool shown) {
     auto* confirmMenu = engine::make<engine::Menu>();
     confirmMenu->setTouchPriority(1);
     confirmMenu->addChild(confirm);
-    confirmMenu->setPosition(at + Point(0, -90));
+    confirmMenu->setPosition(at + Point(0, -86));  // inside the panel's gilt
     holder.addChild(confirmMenu, kPopupDepth, kConfirmMenu);
-    Label& ok = addLabel(holder, localText(kTextOk), 22, at + Point(0, -90));
+    Label& ok = addLabel(holder, localText(kTextOk), 22, at + Point(0, -86));
     ok.setTag(kConfirmText);
     ok.setDepth(kPopupDepth + 1);
-    auto* close = engine::make<engine::MenuItem>("CloseBtn_Normal.png", "CloseBtn_Clicked.png", "CloseBtn_Clicked.png",
-                                                 [this](engine::Node*) { onSelectCoalitionMosaicClosed(); });
+    auto* close = engine::make<engine::MenuItem>("CloseBtn_Normal.png", "CloseBtn_Clicked.png", "CloseBtn_Clicked.png");
+    close->setHandler([this](engine::Node*) { onSelectCoalitionMosaicClosed(); }, "onSelectCoalitionMosaicClosed");
     close->setTag(kCloseButton);
     close->setScale(0.8f);
     auto* closeMenu = engine::make<engine::Menu>();

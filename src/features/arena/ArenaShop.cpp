@@ -57,8 +57,7 @@ void ArenaUI::showExchangeWindow(const PvpStoreGoodsDef* goods) {
   uiMgr().showBulkPurchaseDialog(icon, row ? row->ReadStr("name") : std::string(), colour, description,
                                  std::to_string(goods->consume), kPointsIcon, goods->consume, points,
                                  {this, &ArenaUI::onMenuItemSureExchange}, {this, &ArenaUI::hideExchangeWindow}, false,
-                                 BulkPurchaseDialogUI::kNoLimit, true);
-  if (auto* dialog = uiMgr().find<BulkPurchaseDialogUI>()) dialog->setRefusalTip(localText(kTextTooFewPoints));
+                                 BulkPurchaseDialogUI::kNoLimit, true, localText(kTextTooFewPoints));
 }
 
 void ArenaUI::onMenuItemSureExchange() {

@@ -184,6 +184,7 @@ void ArenaUI::refreshEnemyDatas(const std::vector<obj_pvp_role>& opponents) {
     if (mEnemyCount == ladder::kMostCards) break;  // the rows that the ladder has room for
     createControl(mEnemyCount + 1, opponent, ladder);
   }
+  ladder::fitNames(ladder);
 }
 
 void ArenaUI::createControl(int position, const obj_pvp_role& opponent, Node& parent) {

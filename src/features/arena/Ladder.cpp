@@ -53,6 +53,7 @@ constexpr Color kRankOrange{248, 146, 10};
 constexpr Point kRankPlace{0, 62};
 constexpr Point kRankRibbonScale{0.9f, 0.8f};
 constexpr Point kPortraitPlace{0, 14};
+constexpr int kNameTag = 1;  // of the card's name, in the card
 constexpr float kPortraitScale = 0.8f;
 constexpr Point kLevelOffset{45, -19};
 
@@ -115,9 +116,22 @@ std::string richLineOf(const LadderLogLine& line) {
 
 namespace ladder {
 
+void fitNames(Node& parent) {
+  for (int first = 1; first <= kMostCards; first += kCardsInARow) {
+    std::vector<Label*> row;
+    for (int position = first; position < first + kCardsInARow; ++position) {
+      if (Node* card = parent.getChildByTag(kLogTag + position)) {
+        if (auto* name = card->getChildByTag<Label>(kNameTag)) row.push_back(name);
+      }
+    }
+    fitInOneType(row);
+  }
+}
+
 void addCard(Node& parent, int position, const LadderCard& opponent, MenuHandler onTap) {
   const int slot = position - 1;
-  const Point place{20 + static_cast<float>(slot % 3) * 172, -105 - static_cast<float>(slot / 3) * 180};
+  const Point place{20 + static_cast<float>(slot % kCardsInARow) * 172,
+                    -105 - static_cast<float>(slot / kCardsInARow) * 180};
   Node& card = addNode(parent, place, kLogTag + position);
   addSlice(card, "TaskOptionBG.png", kCardSize);
   // The rank's ribbon lies inside the card's gilt border, across its top, and the portrait below it.
@@ -130,7 +144,9 @@ void addCard(Node& parent, int position, const LadderCard& opponent, MenuHandler
     engine::reportFault("role_tplt.ini has no head for the opponent's template {}", opponent.templateId);
   }
   const std::string name = playertext::asText(opponent.name, playertext::kMostNameCharacters);
-  addLabel(card, name, 22, {0, -39}).setMaxWidth(kCardSize.width - 10);
+  Label& shown = addLabel(card, name, 22, {0, -39});
+  shown.setMaxWidth(kCardSize.width - 10);
+  shown.setTag(kNameTag);
   addSprite(card, "Activity_TitleBG.png", kRankPlace).setScale(kRankRibbonScale.x, kRankRibbonScale.y);
   // The outline keeps the orange rank readable on its orange ribbon.
   outline(addLabel(card, rankText(opponent.rank, "No.{}"), 20, kRankPlace, kRankOrange));

@@ -730,11 +730,11 @@ void BagItemsUI::openGiftGuidance() {
       UIMgr::createGuidanceTipsByTransparentIcon({89, 45}, {this, &BagItemsUI::onMenuItemOpenGiftClicked}, place,
                                                  nullptr, localText(kTextGiftGuide), 3, place, {-15, 0}, 0, false);
   screen->addChild(tip);
-  // The bubble stands wholly beside the item's panel, not across its border, its arrow on Use, and off the bag's
-  // cells round it, whose items the player sees as the gift opens.
+  // The bubble stands wholly beside the item's panel, not across its border, its arrow on Use, and off the items
+  // round it, which the player sees as the gift opens.
   tip->keepBubbleClearOf(node(kGiftPanel, kGiftBackground).getWorldBoundingBox());
   tip->aimBubbleAt(node(kGiftPanel, kGiftMenu, kOpenButton).getWorldBoundingBox());
-  tip->keepBubbleOffAllOf(gridsInView());
+  tip->keepBubbleOffAllOf(itemsInView());
   if (NewGuildMgr::mCurrent) NewGuildMgr::mCurrent->mOpenGiftGuide = false;
 }
 

@@ -239,3 +239,13 @@ std::vector<Node*> BagItemsUI::gridsInView() {
   }
   return grids;
 }
+
+std::vector<Node*> BagItemsUI::itemsInView() {
+  const Rect window({}, winSize());
+  std::vector<Node*> items;
+  for (Node* child : getChildren()) {
+    if (dynamic_cast<const CItemButton*>(child) && window.intersects(child->getWorldBoundingBox()))
+      items.push_back(child);
+  }
+  return items;
+}

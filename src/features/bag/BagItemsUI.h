@@ -48,8 +48,11 @@ class BagItemsUI : public UILayer {
   /// Pages the grid to the grid's page, and gives its world position; (0, 0) for kNoGrid.
   engine::Point getWorldPointByItem(int index);
   engine::Point getOpenImageWorldPoint() const;
-  /// The grids' pictures that show in the window, which a lesson's bubble keeps off: the player sees what each holds.
+  /// The grids' pictures that show in the window.
   std::vector<engine::Node*> gridsInView();
+  /// The items that show in the window, which a lesson's bubble keeps off: the player tells the gift apart from them.
+  /// An empty grid shows nothing to tell apart, and a bubble may stand over it.
+  std::vector<engine::Node*> itemsInView();
   void onTipsHide();
   /// Whether the tip of an item or of a gift is out.
   bool isShowingTip() const;

@@ -257,9 +257,11 @@ void ChargeActivityUI::showActivityContent() {
   Label& value = label(kInfo, kTotalValue);
   Label& caption = label(kInfo, kTotalCaption);
   value.setString("0");
+  bool totalShown = false;
   const auto showTotal = [&](int total, int captionText) {
     // The caption ends the layout's gap before the figure, however wide the figure grows, clear of the picture
     // between them.
+    totalShown = true;
     value.setString(Utils::makeStr("%d", total));
     caption.setPosition({value.getBoundingBox().minX() - kCaptionGap, value.getPositionY()});
     caption.setString(localText(captionText));
@@ -281,7 +283,7 @@ void ChargeActivityUI::showActivityContent() {
     default: value.setString(" "); caption.setString(" ");
   }
   // The diamond and the band frame the running total: with none to show, they would read as a figure left out.
-  if (value.getString() == " ") {
+  if (!totalShown) {
     node(kInfo, kDecorA).setVisible(false);
     node(kInfo, kDecorB).setVisible(false);
   }
@@ -350,7 +352,7 @@ void ChargeActivityUI::showGroupBuyConfirmUI(bool show) {
   if (mMenuScrollView) mMenuScrollView->setTouchEnabled(false);
   const ItemCfgDef* item = ItemCfg::getCfg(row->itemid);
   label(kConfirm, kConfirmBody, kConfirmName).setString(item ? item->ReadStr("name") : std::string());
-  label(kConfirm, kConfirmBody, kConfirmPrice).setString(Utils::makeStr("%s:%d", localText(kTextDiamonds), row->cost));
+  label(kConfirm, kConfirmBody, kConfirmPrice).setString(Utils::makeStr("%s: %d", localText(kTextDiamonds), row->cost));
   label(kConfirm, kConfirmBody, kConfirmDesc).setString(item ? item->shownDesc() : std::string());
   sprite(kConfirm, kConfirmBody, kConfirmIconHolder, kConfirmIcon).setImage(CItemButton::iconOf(row->itemid));
   // The offer sells a lot: its icon counts it, as the offer's page does.
@@ -739,9 +741,9 @@ void ChargeAwardContainer::addGroupBuyPage(std::size_t k) {
   menu->setPosition({x0 + 2 * w, h - 205});
   addChild(menu);
   addLabel(*this, localText(kTextBuy), 22, menu->getPosition()).setDepth(1);
-  // The price and the buyers stand beside the icon, clear of its rim.
+  // The price and the buyers stand beside the icon, clear of its rim. English sets a space after the colon.
   const float figures = at.x + cell->getContentSize().width / 2 + kFigureGap;
-  addLabel(*this, Utils::makeStr("%s:%d", localText(kTextPrice), row->cost), 18, {figures, h - 60}, color::kWhite,
+  addLabel(*this, Utils::makeStr("%s: %d", localText(kTextPrice), row->cost), 18, {figures, h - 60}, color::kWhite,
            {0, 0.5f});
   addLabel(*this, Utils::makeStr("%s%d", localText(kTextBuyers), record.buyer_count), 18, {figures, h - 80},
            color::kWhite, {0, 0.5f});

@@ -37,7 +37,6 @@ constexpr float kPictureScale = 0.6f;
 constexpr int kTextDepth = 10;
 constexpr float kNameWidth = 148;  // inside the gilt of the cell's frame, which long names in wide letters overrun
 constexpr float kNameFont = 22;
-constexpr float kSmallestNameFont = 10;
 constexpr float kCaptionWidth = 140;  // on the button
 constexpr float kStampTurn = -38;
 // Aslant, the stamp keeps to the copy's picture, clear of the name below it.
@@ -59,22 +58,6 @@ bool isCleared(SceneType kind, int copyId) {
 /// Whether a team copy was fought today, which carries the cleared stamp until the day's reset.
 bool isTeamCopyFought(SceneType kind, int copyId) { return kind == SceneType::HireCopy && waitsForReset(kind, copyId); }
 
-/// The names of one row of cells read as one line: all in the type in which the widest fits the cell.
-void fitAlike(const std::vector<Label*>& names) {
-  float size = kNameFont;
-  for (bool fits = false; !fits;) {
-    float widest = 0;
-    for (Label* name : names) {
-      name->setMaxWidth(0);
-      name->setFontSize(size);
-      widest = std::max(widest, name->getContentSize().width);
-    }
-    fits = widest <= kNameWidth || size <= kSmallestNameFont;
-    if (!fits) size = std::max(kSmallestNameFont, std::min(size - 1, std::floor(size * kNameWidth / widest)));
-  }
-  for (Label* name : names) name->setMaxWidth(kNameWidth);
-}
-
 }  // namespace
 
 ZORQ_LAYOUT_CLASS(LevelChooseContainer);
@@ -91,22 +74,22 @@ void LevelChooseContainer::createControl(const std::vector<int>& open, const std
   mPageCount = std::clamp((cellCount + kCellsPerPage - 1) / kCellsPerPage, 1, kPages);
   setContentSize({pageWidth * static_cast<float>(mPageCount), getContentSize().height});
   const Size size = getContentSize();
-  std::map<int, std::vector<Label*>> rows;  // the open cells' names, by row
+  std::map<int, std::vector<Label*>> pages;  // the cells' names and locked lines, by page
   for (int cell = 0; cell < cellCount; ++cell) {
     const Point centre(
         220.0f * static_cast<float>(cell % kColumns) + 110 + static_cast<float>(cell / kCellsPerPage) * pageWidth,
         0.8f * size.height - kRowStep * static_cast<float>(cell / kColumns % 2));
     addSlice(*this, "CommonToolTip_BG.png", {180, 150}, centre);
     if (cell < std::ssize(open)) {
-      rows[cell / kColumns].push_back(&addOpenCell(*SceneCfg::getCfg(open[cell]), centre));
+      pages[cell / kCellsPerPage].push_back(&addOpenCell(*SceneCfg::getCfg(open[cell]), centre));
       const auto row = static_cast<float>(cell / kColumns % 2);
       createMakeprintInfor(chooser().mCopyKind, open[cell], centre + kStampLift,
                            {centre.x, 0.8f * size.height - kRowStep * row - 100});
-    } else {
-      addLockedCell(SceneCfg::getCfg(itemAt(locked, cell - std::ssize(open))), centre);
+    } else if (Label* line = addLockedCell(SceneCfg::getCfg(itemAt(locked, cell - std::ssize(open))), centre)) {
+      pages[cell / kCellsPerPage].push_back(line);
     }
   }
-  for (const auto& [row, names] : rows) fitAlike(names);
+  for (const auto& [page, names] : pages) fitInOneType(names);  // a page's rows read as one grid
 
   NineSlice& overlay = addSlice(*this, "gray_for_dieing.png", {175, 145}, kParkingPlace);
   overlay.setColor(color::kBlack);
@@ -186,11 +169,11 @@ void LevelChooseContainer::refreshTouchUpInsideClicked(Node* button) {
   }
 }
 
-void LevelChooseContainer::addLockedCell(const SceneCfgDef* copy, Point centre) {
+Label* LevelChooseContainer::addLockedCell(const SceneCfgDef* copy, Point centre) {
   if (copy) addLockedButton(*copy, centre);
   if (!copy || chooser().mCopyKind == SceneType::NormalCopy) {
     addSprite(*this, "LevelChoose_Lock.png", centre);
-    return;
+    return nullptr;
   }
   Sprite& picture = addSprite(*this, copy->copyIcon, centre + Point(0, 10));
   picture.setScale(kPictureScale);
@@ -200,6 +183,7 @@ void LevelChooseContainer::addLockedCell(const SceneCfgDef* copy, Point centre) 
                                   centre - Point(0, 0.1f * getContentSize().height), {147, 124, 96}));
   level.setDepth(kTextDepth);
   level.setMaxWidth(kNameWidth);
+  return &level;
 }
 
 void LevelChooseContainer::addLockedButton(const SceneCfgDef& copy, Point centre) {

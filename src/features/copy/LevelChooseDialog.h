@@ -38,7 +38,8 @@ class LevelChooseContainer : public UILayer {
  private:
   LevelChooseDialog& chooser() const;
   engine::Label& addOpenCell(const SceneCfgDef& copy, engine::Point centre);
-  void addLockedCell(const SceneCfgDef* copy, engine::Point centre);
+  /// The line that says when it opens, where the kind has one.
+  engine::Label* addLockedCell(const SceneCfgDef* copy, engine::Point centre);
   void addLockedButton(const SceneCfgDef& copy, engine::Point centre);
   /// Says why the copy is closed: the hero's level, or a copy before it still to win.
   void onLockedLevelItemClicked(Node* cell);

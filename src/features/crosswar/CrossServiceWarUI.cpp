@@ -399,6 +399,7 @@ void CrossServiceWarUI::refreshEnemyDatas(const std::vector<obj_crossservicewar_
     ladder::addCard(panel, mEnemyCount + 1, ladderCardOf(opponent), {this, &CrossServiceWarUI::onMenuItemRoleClicked});
     ++mEnemyCount;
   }
+  ladder::fitNames(panel);
   // A ladder that comes while the dialog that buys challenges is open waits under it, hidden, until it closes.
   if (mPurchaseShown) showCards(false);
 }

@@ -93,11 +93,9 @@ void EquipTransformationUI::setAttachShow(int position, const EquipInfo& info) {
     menu->setTag(kFirstGemMenu + hole - 1);
     menu->setPosition(node(kPanel, kFirstHole + hole - 1).getPosition());
     panel.addChild(menu);
+    // As the gem's card names it: "Attack+5", not the figure run into the word.
     Label& bonus = label(kPanel, kFirstBonus + hole - 1);
-    std::string name;
-    std::string value;
-    BagTools::getStoneProperty(*gem, name, value);
-    bonus.setString(Utils::makeStr("%s%s", value, name));
+    bonus.setString(gemText(*gem, "%s+%s"));
     bonus.setVisible(true);
   }
   if (position >= 1 && position <= kPositions) node(kEquipList, kSelection).setPosition(mEquipSlotPoints[position - 1]);

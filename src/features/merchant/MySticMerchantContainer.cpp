@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
@@ -117,16 +118,18 @@ void MySticMerchantContainer::createContent() {
   const int list = mMerchantUI->getCurrentProductType();
   const int count = merchant().getDataSize(list);
   mCellsNode = &addNode(*this, {}, kCells);
+  std::vector<Label*> names;
   for (int i = 0; i < count; ++i) {
     Node& cell = addNode(*mCellsNode, cellPosition(i));
     if (list == MySticMerchantMgr::kExchange) {
       if (const MysteriousInfo* info = merchant().getMysticMerchantPropsDataByIndex(i, list)) {
-        createPropsExchangeNode(cell, *info);
+        names.push_back(&createPropsExchangeNode(cell, *info));
       }
     } else if (const MysteriousInfo* info = merchant().getMySticMerchantDataByIndex(i, list)) {
-      createMySticMerchantNode(cell, *info);
+      names.push_back(&createMySticMerchantNode(cell, *info));
     }
   }
+  fitInOneType(names);  // the grid's names read as one kind, a long one beside a discount's corner too
   showSelectEffect(kParkingPlace);
 }
 
@@ -181,7 +184,7 @@ void MySticMerchantContainer::addSoldOut(Node& cell, const MysteriousInfo& info,
   if (info.isLimited && info.remainNum == 0) cover(cell, depth);
 }
 
-void MySticMerchantContainer::createMySticMerchantNode(Node& cell, const MysteriousInfo& info) {
+Label& MySticMerchantContainer::createMySticMerchantNode(Node& cell, const MysteriousInfo& info) {
   Label& name = fillCommon(cell, info);
   Label& caption = outline(addLabel(cell, localText(kTextPrice), kFontSize, {-43, -30}, color::kWhite, {0, 0}));
   const float after = caption.getContentSize().width - 43 + kPriceGap;
@@ -197,9 +200,10 @@ void MySticMerchantContainer::createMySticMerchantNode(Node& cell, const Mysteri
   }
   addDiscountCorner(cell, info, name);
   addSoldOut(cell, info, 30);
+  return name;
 }
 
-void MySticMerchantContainer::createPropsExchangeNode(Node& cell, const MysteriousInfo& info) {
+Label& MySticMerchantContainer::createPropsExchangeNode(Node& cell, const MysteriousInfo& info) {
   Label& name = fillCommon(cell, info);
   Label& caption = outline(addLabel(cell, localText(kTextPrice), kFontSize, {-43, -30}, color::kWhite, {0, 0}));
   const float after = caption.getContentSize().width - 43 + kPriceGap;
@@ -216,7 +220,7 @@ void MySticMerchantContainer::createPropsExchangeNode(Node& cell, const Mysterio
   const int lvl = World::mMainRole ? World::mMainRole->getLvl() : 0;
   if (lvl >= info.needLvl) {
     if (button) button->setEnabled(true);
-    return;
+    return name;
   }
   if (button) button->setEnabled(false);
   cover(cell, 22);
@@ -229,6 +233,7 @@ void MySticMerchantContainer::createPropsExchangeNode(Node& cell, const Mysterio
       addLabel(cell, localText(kTextNeedLevel, info.needLvl), kFontSize, {-43, kLevelLineY}, kRed, anchor::kLeft));
   need.setMaxWidth(190);
   need.setDepth(23);
+  return name;
 }
 
 void MySticMerchantContainer::showSelectEffect(Point point) {

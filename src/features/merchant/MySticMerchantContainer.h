@@ -20,8 +20,9 @@ class MySticMerchantContainer : public engine::Layer {
 
   void createControl();
   void createContent();
-  void createMySticMerchantNode(engine::Node& cell, const MysteriousInfo& info);
-  void createPropsExchangeNode(engine::Node& cell, const MysteriousInfo& info);
+  /// Each gives the cell's name.
+  engine::Label& createMySticMerchantNode(engine::Node& cell, const MysteriousInfo& info);
+  engine::Label& createPropsExchangeNode(engine::Node& cell, const MysteriousInfo& info);
   void showSelectEffect(engine::Point point);
 
   /// The centre of the cell at `index`, from 0, in the content's coordinates.

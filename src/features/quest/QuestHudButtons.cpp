@@ -118,6 +118,19 @@ std::string captionOf(const Look& look, int target, const QuestSummary& quest) {
   return look.textId != 0 ? localText(look.textId) : std::string();
 }
 
+/// The caption hangs under the button over the street, where a townsperson's head may stand: its plate, under its
+/// letters and going with them, keeps it read as the button's words, not as a name over that head.
+void placeCaptionPlate(Label& caption) {
+  constexpr int kPlateTag = 1;
+  constexpr Size kPadding{14, 6};
+  caption.removeChildByTag(kPlateTag);
+  const Size words = caption.getContentSize();
+  if (words.width <= 0) return;
+  addSlice(caption, "ui_tooltip.png", {words.width + kPadding.width, words.height + kPadding.height}, words.center(),
+           kPlateTag)
+      .setDepth(-2);
+}
+
 void dress(MenuItem& button, const std::string& image, float scale) {
   button.setNormalImage(image);
   button.setSelectedImage(image);
@@ -158,6 +171,7 @@ void MainUI::setTaskpathfindingIcon(int questId, int target, int state) {
     caption.setString(npc->name + (state == kLevelTooLow ? localText(kTextNeedsLevel, quest.minLevel) : ""));
     dress(button, npc->npcHalf, kNpcScale);
   }
+  placeCaptionPlate(caption);
   // On the picture that the button has now.
   showPathProgress(quest.done, quest.needed);
   if (!look && !npc) return;

@@ -260,10 +260,10 @@ void RankTableView::fillTopThree(TableViewCell& cell) {
         .setTag(kFirstPlaceName + 2 * p + 1);
     std::string value;
     if (mSortType == SortType::BattleForce)
-      value = strFormat("%s:%d", localText(kTextBattleForce).c_str(), row->value2);
-    if (mSortType == SortType::Recharge) value = strFormat("%s:%d", localText(kTextRecharge).c_str(), row->value3);
+      value = strFormat("%s: %d", localText(kTextBattleForce).c_str(), row->value2);
+    if (mSortType == SortType::Recharge) value = strFormat("%s: %d", localText(kTextRecharge).c_str(), row->value3);
     if (mSortType == SortType::Consumption) {
-      value = strFormat("%s:%d", localText(kTextConsumption).c_str(), row->value4);
+      value = strFormat("%s: %d", localText(kTextConsumption).c_str(), row->value4);
     }
     Label& figure = addLabel(cell, value, kFontSize, {place.x, h * place.modelRows - 25}, color::kOrange);
     figure.setTag(kFirstValue + p);

@@ -547,8 +547,7 @@ void WakeBossUI::showExchangeWindow(const WakeBossStoreCfgDef& row) {
   uiMgr().showBulkPurchaseDialog(icon, itemName(*item), colour, desc, strFormat("%d", row.needScore),
                                  "mountsdefcrystal.png", row.needScore, crystals(),
                                  {this, &WakeBossUI::onMenuItemSureExchange}, {this, &WakeBossUI::hideExchangeWindow},
-                                 false, BulkPurchaseDialogUI::kNoLimit, true);
-  if (auto* dialog = uiMgr().find<BulkPurchaseDialogUI>()) dialog->setRefusalTip(localText(kTextTooFewCrystals));
+                                 false, BulkPurchaseDialogUI::kNoLimit, true, localText(kTextTooFewCrystals));
 }
 
 void WakeBossUI::onMenuItemSureExchange() {

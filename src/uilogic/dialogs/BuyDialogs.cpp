@@ -121,8 +121,12 @@ void BulkPurchaseDialogUI::onEnter() {
 
   // The buttons never reach a quantity that cannot be bought, so this holds for as long as the dialog does.
   const bool canBuy = mCanBuy && isEnoughToBuyItems(1);
-  // A grey Buy says why; a screen that knows its currency's name says it in its own words after the opener.
-  if (!canBuy) setRefusalTip(localText(mCanBuy ? kTextTooLittle : kTextNotForSale));
+  // A grey Buy says why; a store that knows its currency's name says it in its own words.
+  if (!canBuy) {
+    setRefusalTip(!mCanBuy                ? localText(kTextNotForSale)
+                  : mTooLittleTip.empty() ? localText(kTextTooLittle)
+                                          : mTooLittleTip);
+  }
   setShoppingImageState(canBuy);
   setTotalMoneyLableState(canBuy);
   setNeedTotalMoney(mBuyTimes);
@@ -281,7 +285,7 @@ void UIMgr::showShoppingCommonDialog(Node* icon, const std::string& name, Color 
 void UIMgr::showBulkPurchaseDialog(Node* icon, const std::string& name, Color nameColor, const std::string& description,
                                    const std::string& priceText, const std::string& currencyImage, int price,
                                    int remainingCount, DialogCallback buy, DialogCallback cancel, bool described,
-                                   int maxBuyCount, bool canBuy) {
+                                   int maxBuyCount, bool canBuy, const std::string& tooLittle) {
   show<BulkPurchaseDialogUI>([&](BulkPurchaseDialogUI& dialog) {
     dialog.setProductLogo(icon);
     dialog.setProdectInfor(name, nameColor);
@@ -294,6 +298,7 @@ void UIMgr::showBulkPurchaseDialog(Node* icon, const std::string& name, Color na
     dialog.setCancelIamgeDialog(cancel);
     dialog.mPriceLogoName = currencyImage;
     dialog.mCanBuy = canBuy;
+    dialog.mTooLittleTip = tooLittle;
     if (described) dialog.mType = enStoreGoodsType::Described;
   });
 }

@@ -78,13 +78,13 @@ class BulkPurchaseDialogUI : public BuyDialog {
   void setNeedTotalMoney(int count);
   void setShoppingImageState(bool enabled) { mBuyButton->setEnabled(enabled); }
   void setTotalMoneyLableState(bool affordable);
-  /// What a tap on the grey Buy shows: why the player cannot buy the goods. Entering the dialog sets a plain reason;
-  /// a screen may set its own after the opener.
-  void setRefusalTip(const std::string& tip);
 
   enStoreGoodsType mType = enStoreGoodsType::Plain;
   std::string mPriceLogoName;
   bool mCanBuy = true;
+  /// What a tap on the grey Buy says where the player has too little to pay, in the store's words; empty for the
+  /// plain reason.
+  std::string mTooLittleTip;
   /// What described goods show while a finger rests on their name.
   std::string mDescTitle;
   std::string mDescText;
@@ -98,6 +98,8 @@ class BulkPurchaseDialogUI : public BuyDialog {
     bool held = false;  // so the release makes no step of its own
   };
 
+  /// What a tap on the grey Buy shows: why the player cannot buy the goods.
+  void setRefusalTip(const std::string& tip);
   void setProductSingleItemIcon(const std::string& name);
   void setProductRemainingItemIcon(const std::string& name);
   void setProductAllItemsIcon(const std::string& name);

@@ -1,6 +1,8 @@
 #include "uilogic/hud/MainUI.h"
 #include "hooks/HudScreenEvents.h"
 
+#include <functional>
+
 #include "common/Json.h"
 #include "common/Log.h"
 #include "common/Utils.h"
@@ -19,6 +21,7 @@
 #include "engine/scene/Director.h"
 #include "engine/sprites/FrameCache.h"
 #include "engine/sprites/ProgressBar.h"
+#include "engine/widgets/Menu.h"
 #include "hooks/ActivityEvents.h"
 #include "hooks/CopyEvents.h"
 #include "hooks/DayEvents.h"
@@ -164,6 +167,7 @@ void MainUI::onEnter() {
   replayPendingNews();
   events::publish(TownHudBuilt{});
   schedule("namesClear", 0, [this](float) { keepNamesClearOfTheHud(); });
+  schedule("buttonsUnderAScreen", 0, [this](float) { holdButtonsUnderAScreen(); });
 }
 
 void MainUI::onExit() {
@@ -229,6 +233,27 @@ void MainUI::setAllMenuPriority() {
 void MainUI::replayPendingNews() {
   if (!dropsSeveralEquips()) return;
   showNewEquipTips(mHasNewDropEquip && !mNewDropEquipIds.empty());
+}
+
+void MainUI::holdButtonsUnderAScreen() {
+  const bool under = uiMgr().hides(*this);
+  if (under == !mHeldMenus.empty()) return;
+  if (!under) {
+    for (const engine::Weak<Menu>& held : std::exchange(mHeldMenus, {})) {
+      if (Menu* menu = held.get()) menu->setEnabled(true);
+    }
+    return;
+  }
+  const std::function<void(Node&)> hold = [&](Node& node) {
+    for (Node* child : node.getChildren()) {
+      if (auto* menu = dynamic_cast<Menu*>(child); menu && menu->isEnabled()) {
+        menu->setEnabled(false);
+        mHeldMenus.emplace_back(menu);
+      }
+      hold(*child);
+    }
+  };
+  hold(*this);
 }
 
 void MainUI::setPosition(Point position) {

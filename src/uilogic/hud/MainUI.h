@@ -14,6 +14,7 @@
 #include "uilogic/hud/OverheadNames.h"
 
 namespace engine {
+class Menu;
 class ProgressBar;
 enum class ControlEvent;
 }  // namespace engine
@@ -236,6 +237,9 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   void buildFrame();
   void setAllMenuPriority();
   void replayPendingNews();
+  /// While a screen is drawn over the HUD, none of its buttons takes a tap, though the screen may leave the HUD where
+  /// it stands: the menus that took taps are held, and let go as soon as the HUD shows again. Once a frame.
+  void holdButtonsUnderAScreen();
   void onShowActionEnd();
   void onNewEquipTipsClicked();
 
@@ -319,6 +323,7 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   Point mGuideAnchorStarUp;
   std::string mGuidedIconName;  ///< the icon that the star-up guidance follows
 
+  std::vector<engine::Weak<engine::Menu>> mHeldMenus;  ///< by holdButtonsUnderAScreen
   engine::Weak<Node> mPathProgressLabel;
   engine::Weak<Node> mPathArrowPrompt;
   bool mPathArrowRemoved = false;

@@ -1,6 +1,7 @@
 // The names over the heads of the people, players and their companions, in towns and fights: the hero's own stands over
 // his head, and a name that would meet it, the name of someone standing in front, or the hero's body, rises above it,
-// and an NPC's quest mark with it; and what
+// and an NPC's quest mark with it (in a fight by a line at most: higher, it would stand over the head of another and
+// read as his, and waits until the two part); and what
 // would then lie under a caption of the HUD or button, or across the figure of someone in front, is left out while it
 // does: a caption has no backing to hide what passes beneath it, a button is drawn over the names and would leave only
 // part of one to be read, and a name, which is drawn over every figure, would read across the figure in front as its
@@ -341,6 +342,19 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
           return name.first.intersects(own) && (over(name.first, head.center().x) || over(own, name.second));
         });
     if (headTaken) shown = false;
+    // In a fight, a name rises clear of those in front by a line at most: risen over the body of one in front, as the
+    // name of a pet that runs behind the hero's legs, or onto the name over the head of one in front, or standing a
+    // space or less over it, it would stand over his head and read as a second name of his. It waits there, as in
+    // town, until the two part, and takes no room from the names behind.
+    const Rect risen = shifted(own, moved);
+    const Rect touching(risen.minX(), risen.minY() - kNameSpace, risen.size.width, risen.size.height + 2 * kNameSpace);
+    const bool waits =
+        room == NameRoom::Rise && !overhead.liftOver &&
+        (moved.y > own.size.height + kNameGap ||
+         std::any_of(shownNames.begin(), shownNames.end(), [&](const std::pair<Rect, float>& name) {
+           return name.first.intersects(touching) && (over(name.first, head.center().x) || over(risen, name.second));
+         }));
+    if (waits) shown = false;
     if (!shown && !headTaken && room == NameRoom::Seek) {
       const float lowest = bodyOf(overhead).maxY() - kHeadGraze;  // the foot of the name keeps over its own head
       // The name's middle keeps over its owner's head.
@@ -399,7 +413,8 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     if (overhead.mark) overhead.mark->setVisible(shown);
     // What comes after keeps a space from it across, as it keeps the gap up and down.
     const Rect spot = shifted(own, moved);
-    placed.emplace_back(spot.minX() - kNameSpace, spot.minY(), spot.size.width + 2 * kNameSpace, spot.size.height);
+    if (!waits)
+      placed.emplace_back(spot.minX() - kNameSpace, spot.minY(), spot.size.width + 2 * kNameSpace, spot.size.height);
     // The hero's, placed first, stands over the heads of those behind him alone.
     if (shown && !overhead.liftOver) shownNames.emplace_back(spot, head.center().x);
     if (shown && overhead.liftOver) heroSpot = {spot, head.center().x};

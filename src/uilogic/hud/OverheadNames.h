@@ -69,7 +69,8 @@ std::vector<engine::Rect> facesInWindow(float seconds = 0);
 /// How far each name, or the mark above it, moved this frame, in its parent.
 using NameLifts = std::vector<std::pair<engine::Weak<engine::Node>, engine::Point>>;
 
-/// What a name does where it would meet another or the head of someone behind: it rises clear; and, with `Seek`,
+/// What a name does where it would meet another or the head of someone behind: it rises clear, with `Rise` by a line at
+/// most, beyond which, or onto the name over the head of one in front, it waits until the two part; and, with `Seek`,
 /// where it would then be left out, it first looks for a place a little aside or lower, beside the head under it,
 /// and keeps clear of the heads of those behind. The town seeks, so that the names of those whom a player looks for
 /// there stay in sight.

@@ -79,10 +79,6 @@ bool mayHide(const NineSlice& panel, const Label& label) {
   return frame && frame->getName() != "Transparent.png" && panel.getParent() != label.getParent();
 }
 
-/// A label's box holds a little room above and below its letters, which a bubble may touch; an outlined letter's ink
-/// reaches its box's sides.
-constexpr float kLetterRoom = 2;
-
 /// The texts under `root` that show in the window, but for those under `skip`, as a bubble keeps clear of them; a text
 /// that an opaque panel drawn after it hides, such as a screen's under its result, is not shown. The panels of `tip`,
 /// its mask among them, and clear panels or a card's own frames hide
@@ -93,18 +89,32 @@ void wordsUnder(Node& root, std::vector<NewPromptUI::Words>& words, const Node* 
   for (auto at = drawn.begin(); at != drawn.end(); ++at) {
     const auto* label = dynamic_cast<const Label*>(at->node);
     if (!label || label->getString().find_first_not_of(' ') == std::string::npos || !label->isVisibleInTree()) continue;
-    const Rect box = label->getWorldBoundingBox();
-    if (!box.intersects(Rect({}, winSize())) || box.size.width <= 0 || box.size.height <= 2 * kLetterRoom) continue;
+    const Rect box = NewPromptUI::lettersOf(*label);
+    if (!box.intersects(Rect({}, winSize())) || box.size.width <= 0 || box.size.height <= 0) continue;
     const bool hidden = std::any_of(std::next(at), drawn.end(), [&](const Drawn& over) {
       const auto* panel = dynamic_cast<const NineSlice*>(over.node);
       return panel && panel->getOpacity() == 255 && mayHide(*panel, *label) && !isInside(*panel, *label) &&
              !isInside(*panel, tip) && panel->getWorldBoundingBox().contains(box.center());
     });
     if (hidden) continue;
-    words.push_back(
-        {Rect(Point(box.minX(), box.minY() + kLetterRoom), Size(box.size.width, box.size.height - 2 * kLetterRoom)),
-         at->named});
+    words.push_back({box, at->named});
   }
+}
+
+/// Whether an opaque panel that `root` draws after `node` covers the middle of `area`, where `node` draws, so that the
+/// player does not see it there: a cell under the panel of the item that opens over it. The clear picture of a mask
+/// or of an invisible button hides nothing, nor does a panel of `tip`.
+bool coveredAfter(Node& root, const Node& node, const Rect& area, const Node& tip) {
+  std::vector<Drawn> drawn;
+  drawnUnder(root, drawn, nullptr, false);
+  const auto at = std::find_if(drawn.begin(), drawn.end(), [&node](const Drawn& one) { return one.node == &node; });
+  if (at == drawn.end()) return false;
+  return std::any_of(std::next(at), drawn.end(), [&](const Drawn& over) {
+    const auto* panel = dynamic_cast<const NineSlice*>(over.node);
+    const SpriteFrame* picture = panel ? panel->getFrame() : nullptr;
+    return picture && picture->getName() != "Transparent.png" && panel->getOpacity() == 255 &&
+           !isInside(*panel, node) && !isInside(*panel, tip) && panel->getWorldBoundingBox().contains(area.center());
+  });
 }
 
 /// Where `node` draws on screen, with all of its shown children.
@@ -167,22 +177,18 @@ std::vector<Rect> picturesAround(Node& root, const Rect& target, const Node& tip
   return pictures;
 }
 
-/// The picture of a red dot, which tells the player that a control has news.
-constexpr const char* kRedDot = "ui_dot.png";
-
-/// The red dots under `root` that show in the window, but for those of `tip`.
-std::vector<Rect> redDotsUnder(Node& root, const Node& tip) {
-  std::vector<Rect> dots;
+/// The marks under `root` that show in the window, red dots and page dots, but for those of `tip`.
+std::vector<Rect> marksUnder(Node& root, const Node& tip) {
+  std::vector<Rect> marks;
   std::vector<Node*> open{&root};
   while (!open.empty()) {
     Node* at = open.back();
     open.pop_back();
     if (!at->isVisible() || at == &tip || at->getOpacity() == 0) continue;
-    if (const auto* sprite = dynamic_cast<const Sprite*>(at); sprite && sprite->getImageName() == kRedDot)
-      dots.push_back(sprite->getWorldBoundingBox());
+    if (NewPromptUI::markOf(*at) != NewPromptUI::Mark::kNone) marks.push_back(at->getWorldBoundingBox());
     for (Node* child : at->getChildren()) open.push_back(child);
   }
-  return dots;
+  return marks;
 }
 
 /// A panel smaller than this is a plate or a mark, not a panel that a bubble stands in or beside.
@@ -354,7 +360,9 @@ void ForceGuidanceTips::addBubble() {
     for (const NewPromptUI::Words& text : bounds->words) mLaidAmong.push_back(text.box);
     mPicturesAmong = bounds->pictures;
     for (const Weak<Node>& beside : mBesideTarget) {
-      if (beside && beside->isVisibleInTree()) bounds->words.push_back({extentOf(*beside), true});
+      if (!beside || !beside->isVisibleInTree()) continue;
+      const Rect area = extentOf(*beside);
+      if (!mWordsOf || !coveredAfter(*mWordsOf, *beside, area, *this)) bounds->words.push_back({area, true});
     }
   } else if (mWordsOf) {
     for (const NewPromptUI::Words& text : wordsAround()) mLaidAmong.push_back(text.box);
@@ -371,7 +379,7 @@ NewPromptUI::Bounds ForceGuidanceTips::boundsAround(Rect target) {
   bounds.words = wordsAround();
   bounds.pictures = picturesAround(*mWordsOf, target, *this);
   bounds.panels = panelsAround(*mWordsOf, mTarget.get(), *this);
-  bounds.dots = redDotsUnder(*mWordsOf, *this);
+  bounds.dots = marksUnder(*mWordsOf, *this);
   return bounds;
 }
 

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/text/Label.h"
 #include "graph/Kit.h"
 #include "uilogic/Huds.h"
 
@@ -22,6 +25,9 @@ constexpr float kShortSwing = 8;
 constexpr float kSwingSeconds = 0.3f;
 /// How close the bubble may come to the window's sides.
 constexpr float kWindowMargin = 8;
+/// The room that a text's box holds above its letters, and below those without a tail, in the text's own points: a
+/// bubble may touch it.
+constexpr float kLetterRoom = 2;
 /// The room that a bubble leaves between itself and its target, for its arrow.
 constexpr float kTargetGap = 12;
 
@@ -55,11 +61,11 @@ constexpr float kFarSlideStep = 10;
 /// What a bubble of two lines keeps of the width of its one line.
 constexpr float kTwoLinesWidth = 0.6f;
 /// The costs of a place, each far above all of the ones after it: off the room; over a caption or a button's words, or
-/// pointing from afar or at a part of its target across a text; over another text; over a red dot; over more than its
-/// part of one neighbour's picture; across a panel's edge; over more than a small part of one neighbour's picture;
-/// standing farther from its target, the more the farther; then the area of the neighbours' pictures that it covers, in
-/// square points; and last, as much as one square point of a picture, each text nearer to it than the margin that sets
-/// the two apart.
+/// pointing from afar or at a part of its target across a text; over another text; over a mark, a red dot or a page
+/// dot; over more than its part of one neighbour's picture; across a panel's edge; over more than a small part of one
+/// neighbour's picture; standing farther from its target, the more the farther; then the area of the neighbours'
+/// pictures that it covers, in square points; and last, as much as one square point of a picture, each text nearer to
+/// it than the margin that sets the two apart.
 using Cost = std::int64_t;
 constexpr Cost kOutOfPlace = 100'000'000'000'000'000;
 constexpr Cost kOverName = 100'000'000'000'000;
@@ -146,7 +152,34 @@ Cost crossings(const Rect& box, const std::vector<Rect>& pictures, const std::ve
   return total;
 }
 
+/// Whether `text` holds a letter that reaches below the line, into the room that the type leaves under the others:
+/// "g", "y", a comma, or any letter of another script, which may.
+bool hasTails(const std::string& text) {
+  return std::ranges::any_of(text, [](char letter) {
+    return static_cast<unsigned char>(letter) >= 0x80 ||
+           std::string_view("gjpqyQ,;()[]{}|/@$_").find(letter) != std::string_view::npos;
+  });
+}
+
 }  // namespace
+
+Rect NewPromptUI::lettersOf(const Label& words) {
+  const Rect box = words.getWorldBoundingBox();
+  // In the window's points: the text may be drawn smaller or larger than its own.
+  const float height = words.getContentSize().height;
+  const float room = height > 0 ? std::min(kLetterRoom * box.size.height / height, box.size.height / 4) : 0;
+  const float below = hasTails(words.getString()) ? 0 : room;
+  return {Point(box.minX(), box.minY() + below), Size(box.size.width, box.size.height - room - below)};
+}
+
+NewPromptUI::Mark NewPromptUI::markOf(const Node& node) {
+  const auto* picture = dynamic_cast<const Sprite*>(&node);
+  if (!picture) return Mark::kNone;
+  const std::string& image = picture->getImageName();
+  if (image == "ui_dot.png") return Mark::kRedDot;
+  if (image == "Page-Unselected.png" || image == "Page-Selected.png") return Mark::kPageDot;
+  return Mark::kNone;
+}
 
 bool NewPromptUI::leavesInView(const Rect& reach, const Bounds& bounds) {
   const auto over = [&reach](const Rect& other) { return overlapping(reach, other); };

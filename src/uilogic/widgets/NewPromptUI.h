@@ -6,6 +6,10 @@
 
 #include "engine/scene/Node.h"
 
+namespace engine {
+class Label;
+}  // namespace engine
+
 /// The guidance bubble: a text with an arrow, which bobs towards what it points at. Its owner removes it.
 class NewPromptUI : public engine::Node {
  public:
@@ -25,7 +29,7 @@ class NewPromptUI : public engine::Node {
   /// With `pictures`, the pictures of the other controls around the target, it keeps off them too where it can, after
   /// the texts; with `panels`, the panels of the screen, it stands inside one or wholly outside it where it can.
   /// Where a row or grid of controls leaves no such place, the bubble takes the place that covers least of them, by
-  /// one rule for every screen: over no neighbour's caption (a named word) or red dot (`dots`), over no more
+  /// one rule for every screen: over no neighbour's caption (a named word) or mark (`dots`), over no more
   /// than kMostOfAPicture of any one neighbour's picture, across a panel's edge only where no place inside or outside
   /// it keeps to that, then over no more than kSmallPartOfAPicture of any one neighbour's picture, standing farther
   /// from its target along its arrow, past the row, where only there it keeps to that; and among the rest the place
@@ -58,8 +62,19 @@ class NewPromptUI : public engine::Node {
 
   static NewPromptUI* create() { return engine::make<NewPromptUI>(); }
 
+  /// Where the letters of `words` lie in the window, as a bubble keeps off them: the text's box, but for the room
+  /// that the type leaves above its letters, and below them where no letter has a tail, which reaches the foot of
+  /// the box.
+  static engine::Rect lettersOf(const engine::Label& words);
+
+  /// The marks by which the player reads a screen, which a bubble keeps off (Bounds::dots): a red dot says that a
+  /// control has news, a page dot counts the pages of a list and tells which one shows.
+  enum class Mark { kNone, kRedDot, kPageDot };
+  /// Which mark `node` draws, if any.
+  static Mark markOf(const engine::Node& node);
+
   /// Whether a bubble whose swing covers `reach`, in the window's space, leaves all of `bounds` in view: it covers
-  /// neither the target nor any of the words, red dots or pictures, and lies across no panel's edge. A place that
+  /// neither the target nor any of the words, marks or pictures, and lies across no panel's edge. A place that
   /// keeps to this is one for which the placer looks no further.
   static bool leavesInView(const engine::Rect& reach, const Bounds& bounds);
 

@@ -106,6 +106,11 @@ bool overlaps(const Rect& one, const Rect& other) {
   return both.size.width > 0 && both.size.height > 0;
 }
 
+/// Whether a tip's way, the area that its plate passes over, meets words, a button or a panel's border of `shown`.
+bool meetsWhatIsKept(const Rect& way, const std::vector<WritingTips::Shown>& shown) {
+  return std::ranges::any_of(shown, [&](const WritingTips::Shown& one) { return one.kept && overlaps(way, one.box); });
+}
+
 /// Whether the town is out of sight: a screen of the player's stands over it (the HUD parked, or painted over), or the
 /// hero has left it for a copy, whose HUD and countdown the town's lines would float over.
 bool townIsAway() {
@@ -484,7 +489,9 @@ void WritingTips::riseNextLine() {
       return;
     }
     from = place.from;
-    if (!place.clear) coversLeast(line, true);
+    if (!place.clear) {
+      coversLeast(line, meetsWhatIsKept(plateAt(line, from).united(plateAt(line, from + rise)), shownBeneath(*this)));
+    }
   } else {
     // Clear of the tips that rise still, this layer's and the other layers' alike: a success tip told at the same
     // moment rises on a layer of its own.
@@ -566,7 +573,7 @@ void WritingTips::guardTheRises() {
         tip.removeFromParent();
         continue;
       }
-      coversLeast(tip, true);
+      coversLeast(tip, meetsWhatIsKept(now.united(plateAt(tip, at + rising.rise * (1 - risen))), *taken));
     }
     if (rising.halted || risen >= 1) continue;
     // Or something lies ahead of it, which the screen has shown since it set out or which left it no clear way: the

@@ -52,7 +52,7 @@ class WritingTips : public engine::Layer {
   /// Whether the tip, a child of the layer, rises where it covers least of the screens beneath, as they leave no clear
   /// way for it.
   bool coversLeastForWantOfRoom(const engine::Node& tip) const;
-  /// Whether, of those, the tip covers words, a button or a panel's border too, as no way left them all in view.
+  /// Whether, of those, the tip's way covers words, a button or a panel's border too, as no way left them all in view.
   bool coversWordsForWantOfRoom(const engine::Node& tip) const;
   /// One rising row, centred on `point`. Texts beyond the colours are yellow.
   void showSameColorLabelTips(const std::vector<std::string>& texts, const std::vector<Color>& colors, Point point);

@@ -1,8 +1,12 @@
 #include "support/game/Fights.h"
 
+#include <fmt/format.h>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/game/Game.h"
+#include "core/object/LivingObject.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
@@ -10,6 +14,7 @@
 #include "graph/MapLayer.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/OverheadNames.h"
 
 namespace test {
 namespace {
@@ -22,7 +27,107 @@ void press(Stage& stage, engine::Key key, int frames = 1) {
   stage.keyUp(key);
 }
 
+/// A name over a fighter's head, with where it and its owner's figure lie in the window.
+struct ShownName {
+  const LivingObject* owner = nullptr;
+  engine::Rect name;
+  engine::Rect figure;
+};
+
+/// The name that `owner` shows over its head, a player's with his title and badges, or nothing.
+std::optional<engine::Rect> shownNameOf(const LivingObject& owner) {
+  engine::Node* head = overheadOf(owner);
+  if (!head) head = owner.mNameLabel.get();  // a monster's, which stays where it stands
+  if (!head || !head->isVisibleInTree()) return std::nullopt;
+  engine::Rect area;
+  const auto add = [&](const engine::Node& part) {
+    if (!part.isVisible() || part.getContentSize().isEmpty()) return;
+    const engine::Rect box = part.getWorldBoundingBox();
+    area = area.size.isEmpty() ? box : area.united(box);
+  };
+  add(*head);
+  for (const engine::Node* part : head->getChildren()) add(*part);
+  if (area.size.isEmpty()) return std::nullopt;
+  return area;
+}
+
+std::vector<ShownName> shownNames() {
+  std::vector<ShownName> names;
+  const Scene* scene = hero().getScene();
+  if (!scene) return names;
+  const engine::Rect window({}, engine::winSize());
+  scene->forEachObj([&](GameObject& object) {
+    const auto* owner = dynamic_cast<const LivingObject*>(&object);
+    if (!owner || !owner->isVisible()) return;
+    const std::optional<engine::Rect> name = shownNameOf(*owner);
+    const engine::Rect figure = owner->getFigureArea();
+    if (!name || figure.size.isEmpty() || !window.contains(figure.origin) ||
+        !window.contains({figure.maxX(), figure.maxY()}))
+      return;
+    names.push_back({owner, *name, figure});
+  });
+  return names;
+}
+
+std::string where(const engine::Rect& area) {
+  return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", area.minX(), area.minY(), area.maxX(), area.maxY());
+}
+
 }  // namespace
+
+std::vector<NameFault> fightNameFaults() {
+  // Two names closer one above the other than about a space between words read as one stack.
+  constexpr float kStacked = 6;
+  // Across a figure beyond the margins above and below its letters and the outlines beside.
+  constexpr engine::Size kGraze{2, 4};
+  std::vector<NameFault> faults;
+  const std::vector<ShownName> names = shownNames();
+  for (const ShownName& one : names) {
+    const std::string who = one.owner->getName();
+    const float middle = one.name.center().x;
+    if (middle < one.figure.minX() || middle > one.figure.maxX()) {
+      faults.push_back({fmt::format("the name of {} stands aside of its owner", who),
+                        fmt::format("{} and {}", where(one.name), where(one.figure))});
+    }
+    for (const ShownName& other : names) {
+      if (other.owner == one.owner) continue;
+      // Of one in front, who is drawn over it; the hero's own name stands over his head whoever steps before him.
+      const bool inFront = other.owner->getWorldPosition().y < one.owner->getWorldPosition().y;
+      const engine::Rect across = one.name.intersection(other.figure);
+      if (inFront && one.owner != &hero() && !across.size.isEmpty() && across.size.width > kGraze.width &&
+          across.size.height > kGraze.height) {
+        faults.push_back({fmt::format("the name of {} lies across the figure of {}", who, other.owner->getName()),
+                          fmt::format("{} and {}", where(one.name), where(other.figure))});
+      }
+      if (&other < &one) continue;
+      // Over one figure: one of them spans the middle of the other's owner.
+      const auto spans = [](const engine::Rect& name, const engine::Rect& figure) {
+        return name.minX() <= figure.center().x && figure.center().x <= name.maxX();
+      };
+      const bool overOne = spans(one.name, other.figure) || spans(other.name, one.figure);
+      const float apart = std::max(one.name.minY() - other.name.maxY(), other.name.minY() - one.name.maxY());
+      if (overOne && apart < kStacked) {
+        faults.push_back(
+            {fmt::format("the names of {} and {} stand one on the other over one figure", who, other.owner->getName()),
+             fmt::format("{} and {}", where(one.name), where(other.name))});
+      }
+    }
+  }
+  return faults;
+}
+
+std::vector<std::string> lastingFightNameFaults(Stage& stage) {
+  std::vector<NameFault> first = fightNameFaults();
+  if (first.empty()) return {};
+  stage.step();
+  std::vector<std::string> lasting;
+  for (const NameFault& fault : fightNameFaults()) {
+    const bool before =
+        std::any_of(first.begin(), first.end(), [&](const NameFault& one) { return one.what == fault.what; });
+    if (before) lasting.push_back(fault.what + ", at " + fault.where);
+  }
+  return lasting;
+}
 
 void playOneMove(Journey& journey) {
   Stage& stage = journey.stage();

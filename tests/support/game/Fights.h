@@ -1,10 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace test {
 
 class Journey;
+class Stage;
 
 /// One move of a player at the keys in a copy: read on through a story dialog, walk up to the nearest enemy, or strike.
 void playOneMove(Journey& journey);
@@ -22,5 +25,20 @@ bool walkToAreaEnd(Journey& journey, bool toRight);
 /// Waits for the count-up of a won copy to end, saves the victory screen as `picture` unless that is null, and leaves
 /// for the town.
 void takeTheAwardHome(Journey& journey, const char* picture = "copies/victory.png");
+
+/// A fault of the names over the fighters' heads: what is amiss, and where in the window.
+struct NameFault {
+  std::string what;
+  std::string where;
+};
+
+/// What is amiss with the names over the heads of the fighters of the hero's scene that stand whole in the window: a
+/// name shown aside of its owner, two names over each other or stacked one on the other over one figure, or a name but
+/// the hero's across the figure of one in front, where it reads as his. Empty when none is.
+std::vector<NameFault> fightNameFaults();
+/// Those of fightNameFaults that are there still a frame later, as a player reads them. The names are laid out before
+/// the fighters take their frame's step, so one who walks or swings may stand a frame ahead of the names. Steps a
+/// frame where it finds a fault.
+std::vector<std::string> lastingFightNameFaults(Stage& stage);
 
 }  // namespace test

@@ -129,11 +129,13 @@ std::vector<std::string> wordsUnderTheBubble(Journey& journey, ForceGuidanceTips
   const engine::Weak<ForceGuidanceTips> shown = &tip;
   engine::Node& screen = screenHolding(tip);
   const engine::Rect window({}, engine::winSize());
+  // Where the bubble keeps off the letters, as its placer does.
   const auto inkOfWords = [](engine::Node& node) -> std::optional<engine::Rect> {
     auto* words = dynamic_cast<engine::Label*>(&node);
-    if (!words || words->getString().find_first_not_of(' ') == std::string::npos || !isOnScreen(*words))
+    if (!words || words->getString().find_first_not_of(' ') == std::string::npos || !isOnScreen(*words) ||
+        !inkInWindow(*words))
       return std::nullopt;
-    return inkInWindow(*words);
+    return NewPromptUI::lettersOf(*words);
   };
   for (int frame = 0; frame < kSwingFrames && shown && faults.empty(); ++frame) {
     auto* prompt = findByType<NewPromptUI>(*shown);
@@ -176,9 +178,6 @@ std::vector<std::string> wordsUnderTheBubble(Journey& journey, ForceGuidanceTips
 
 /// A panel smaller than this is a plate or a mark, not a panel that a bubble stands in or beside.
 constexpr float kSmallestPanel = 96;
-
-/// The picture of a red dot, which tells the player that a control has news.
-constexpr const char* kRedDot = "ui_dot.png";
 
 /// Where the pictures of `node` and of all that it draws lie in the window; empty when none shows.
 engine::Rect picturesOf(engine::Node& node) {
@@ -243,11 +242,12 @@ std::vector<std::string> neighboursUnderTheBubble(Journey& journey, ForceGuidanc
     };
     for (engine::Node* node : allNodes(screen)) {
       if (isInside(*node, *shown) || !node->isVisibleInTree() || isOfTheTarget(*node)) continue;
-      if (const auto* dot = dynamic_cast<const engine::Sprite*>(node);
-          redDots && dot && dot->getImageName() == kRedDot && isOnScreen(*dot)) {
-        const engine::Rect box = dot->getWorldBoundingBox();
+      if (const NewPromptUI::Mark mark = NewPromptUI::markOf(*node);
+          mark != NewPromptUI::Mark::kNone && (redDots || mark != NewPromptUI::Mark::kRedDot) && isOnScreen(*node)) {
+        const engine::Rect box = node->getWorldBoundingBox();
         if (overlaps(box, bubble) && !hidden(*node, box))
-          note("lies over the red dot at " + testing::PrintToString(box));
+          note(fmt::format("lies over the {} at {}", mark == NewPromptUI::Mark::kRedDot ? "red dot" : "page dot",
+                           testing::PrintToString(box)));
       }
       if (isControl(*node)) {
         const engine::Rect box = picturesOf(*node);
@@ -255,8 +255,9 @@ std::vector<std::string> neighboursUnderTheBubble(Journey& journey, ForceGuidanc
         const auto* item = dynamic_cast<const engine::MenuItem*>(node);
         engine::Label* caption = item ? item->getCaption() : nullptr;
         const std::string named = caption ? " \"" + caption->getString() + "\"" : std::string();
-        const std::optional<engine::Rect> words =
-            caption && isOnScreen(*caption) ? inkInWindow(*caption) : std::nullopt;
+        const std::optional<engine::Rect> words = caption && isOnScreen(*caption) && inkInWindow(*caption)
+                                                      ? std::optional(NewPromptUI::lettersOf(*caption))
+                                                      : std::nullopt;
         if (words && overlaps(*words, bubble)) note("lies over the caption of the control" + named);
         const float covered = area(box.intersection(bubble));
         if (covered > partOfAPicture * area(box))
@@ -411,6 +412,10 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     // The bag's Use, at the side of its item's panel beside Use all: the only place from which the arrow reaches Use
     // over no other word lies beside the panel across the bag's frame, where the item's tip reaches the bag's foot.
     "Open it here.",
+    // A button at the foot of a panel that opens over a list, with the list's page dots under it: below, the bubble
+    // would lie over the dots, and beside or above it over the panel's words or the figures beside the button.
+    "Tap here to choose your pet.",
+    "Tap here to set a gem.",
     // A tip that its screen lays at a place of its own, over a card or a dialog, without the screen's panels for its
     // bubble to keep to.
     "Tap to set off.",

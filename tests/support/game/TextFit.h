@@ -125,6 +125,9 @@ struct TextFitKinds {
 std::vector<std::string> textFitFindings(engine::Node& screen, const std::string& screenName,
                                          const std::vector<std::string>& names, const TextFitKinds& kinds = {});
 
+/// The size that the label's text is set in: its font's, or the smaller one that its fit width chose.
+float setSizeOf(const engine::Label& label);
+
 /// Where the letters of `label` are drawn, in the window; nothing when it shows none.
 std::optional<engine::Rect> inkInWindow(engine::Label& label);
 

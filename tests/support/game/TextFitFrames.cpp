@@ -40,19 +40,25 @@ constexpr float kStep = 2;
 /// A panel smaller than this is a plate, a slot or a mark, which a guidance bubble may lie over whole.
 constexpr float kSmallestPanel = 96;
 
+/// Whether a frame is a plate or a button's picture, not a pop-up's panel, which lies over what it likes.
+bool isAPlate(const Drawn& frame) {
+  return frame.area.size.width < kLeastPopUpWidth || frame.area.size.height < kLeastPopUpHeight;
+}
+
 bool isShown(const Drawn& text, const std::vector<Drawn>& drawn, const Rect& window) {
   return text.kind == Kind::Text && text.part == Part::Screen && text.area.intersects(window) &&
          !isHidden(text.area, text.order, std::numeric_limits<int>::max(), drawn);
 }
 
 /// The panel with a border that the box lies on: the last one painted before it under its middle, whether it holds
-/// the box or not.
-const Drawn* panelBeneath(const Drawn& box, const std::vector<Drawn>& drawn, std::optional<Rect>& inside) {
+/// the box or not; `inside` is what lies within its border, as far in as `gilt` says.
+const Drawn* panelBeneath(const Drawn& box, const std::vector<Drawn>& drawn, std::optional<Rect>& inside,
+                          Gilt gilt = Gilt::Outer) {
   const Drawn* found = nullptr;
   for (const Drawn& panel : drawn) {
     if (panel.order >= box.order) break;
     if (panel.node == box.node || !panel.area.contains(box.area.center()) || isBelow(*panel.node, *box.node)) continue;
-    if (const auto within = insideTheBorder(panel)) {
+    if (const auto within = insideTheBorder(panel, gilt)) {
       found = &panel;
       inside = within;
     }
@@ -139,8 +145,7 @@ void findFrameFaults(const std::vector<Drawn>& drawn, const Rect& window, const 
                                        describe(text.area)));
       }
     }
-    if (frame && (frame->area.size.width < kLeastPopUpWidth || frame->area.size.height < kLeastPopUpHeight))
-      plates.insert(frame);
+    if (frame && isAPlate(*frame)) plates.insert(frame);
     // A picture under the letters that hangs out of the panel beneath it, a row's card, past a side of its list is
     // cut off there, as a name's band hung out of its row.
     for (const Drawn& under : drawn) {
@@ -180,21 +185,43 @@ void findFrameFaults(const std::vector<Drawn>& drawn, const Rect& window, const 
     titles.push_back({&text, frame});
   }
 
-  // A plate of a text, or a button that holds one, keeps inside the gilt of the panel that it lies on; a tab hung
-  // across the panel's top keeps off its corners. A tip that floats over the panel's edge is not hung there.
+  // A button with no caption, as a page's arrow, keeps off the border as well, where it lies within the panel's edges;
+  // one hung across an edge or a corner is set there. A close button may sit on a panel's edge, and a clear one, over
+  // a card that it makes a button of, shows nothing.
+  std::set<const Drawn*> captionless;
+  for (const Drawn& box : drawn) {
+    const auto* item = dynamic_cast<const MenuItem*>(box.node->getParent());
+    if (item && box.kind == Kind::Box && box.part == Part::Screen &&
+        item->getHandlerName().find("Close") == std::string::npos && box.area.intersects(window) && isAPlate(box) &&
+        !plates.contains(&box) && paints(box, box.area.center(), kSeen) &&
+        !isHidden(box.area, box.order, std::numeric_limits<int>::max(), drawn)) {
+      plates.insert(&box);
+      captionless.insert(&box);
+    }
+  }
+
+  // A plate of a text, or a button, keeps inside the gilt of the panel that it lies on; a tab hung across the panel's
+  // top keeps off its corners. A tip that floats over the panel's edge is not hung there, and a guidance bubble keeps
+  // to a rule of its own (TextFitKinds::bubbles). A button keeps inside the whole gilt, its inner line too, where it
+  // would read as set on the frame: to within a rim's width of that line.
   for (const Drawn* plate : plates) {
+    if (bubbleOfPlate(*plate)) continue;
+    const bool button = isOfAButton(*plate->node);
     std::optional<Rect> inside;
-    const Drawn* panel = panelBeneath(*plate, drawn, inside);
+    const Drawn* panel = panelBeneath(*plate, drawn, inside, button ? Gilt::Whole : Gilt::Outer);
     if (!panel) continue;
     if (!holdsExactly(panel->area, plate->area)) {
-      if (!tabAcrossACorner(*plate, panel->area)) continue;
+      if (captionless.contains(plate) || !tabAcrossACorner(*plate, panel->area)) continue;
       findings.push_back(fmt::format("{}: {} lies across a corner of the panel beneath it, {} {}, at {}", screenName,
                                      describe(*plate->node, screen, screenName),
                                      describe(*panel->node, screen, screenName), describe(panel->area),
                                      describe(plate->area)));
       continue;
     }
-    if (holdsExactly(*inside, plate->area)) continue;
+    const Rect within = button ? Rect(inside->minX() - kSlack, inside->minY() - kSlack, inside->size.width + 2 * kSlack,
+                                      inside->size.height + 2 * kSlack)
+                               : *inside;
+    if (holdsExactly(within, plate->area)) continue;
     findings.push_back(fmt::format("{}: {} lies over the border of the panel beneath it, {} {}, at {}", screenName,
                                    describe(*plate->node, screen, screenName),
                                    describe(*panel->node, screen, screenName), describe(*inside),

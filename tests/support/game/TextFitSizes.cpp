@@ -92,3 +92,9 @@ void findTextsShrunkByTheirFit(const std::vector<Drawn>& drawn, const Rect& wind
 }
 
 }  // namespace test::fit
+
+namespace test {
+
+float setSizeOf(const Label& label) { return fit::setSizeOf(label); }
+
+}  // namespace test

@@ -187,14 +187,21 @@ void collect(Session& session, const req_collectFashion& request) {
     return session.send(answer);
   }
   const FashionCollectCfgDef& row = *FashionCollectCfg::getCfg(request.entryId);
+  for (const ItemCell& item : row.award_fashion) {
+    if (fits(session.character(), item.itemId)) answer.items.push_back({item.itemId, std::max(item.count, 1)});
+  }
+  // A stage whose fashions are all for other heroes is none of this one's (the client lists only those that have one
+  // for him): it gives nothing and stays as it is.
+  if (!row.award_fashion.empty() && answer.items.empty()) {
+    answer.errorCode = kNotUnderWay;
+    return session.send(answer);
+  }
   std::vector<ItemGroup> gifts;
   for (const ItemCell& gift : row.award_giftPackage) gifts.emplace_back(gift.itemId, gift.count);
   if (!giveItems(session, gifts)) {
+    answer.items.clear();
     answer.errorCode = kNotComplete;
     return session.send(answer);
-  }
-  for (const ItemCell& item : row.award_fashion) {
-    if (fits(session.character(), item.itemId)) answer.items.push_back({item.itemId, std::max(item.count, 1)});
   }
   for (const ItemCell& item : row.award_giftPackage) answer.items.push_back({item.itemId, item.count});
   progress(session).removeMember(key);

@@ -117,7 +117,7 @@ void FightingUI::onLoaded() {
   mSceneType = coreSide().getMainRoleSceneType();
   setKeysEnabled(true);
   Init();
-  // A name that passes behind the hero rises over it, as in town, rather than vanish behind its body.
+  // A name that passes behind the hero waits rather than stand on his, as in town, or lie across his body.
   schedule("namesClear", 0,
            [this](float) { keepNamesClear(this, mCaptions, mNameLifts, mNamesBoard.get(), &mBoardCaptions); });
 }

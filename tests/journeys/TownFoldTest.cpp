@@ -1,0 +1,124 @@
+// The town HUD's lists of icons that the expand button unfolds, after the screens that their icons open have closed:
+// the lists come back as they were left, and one tap on the expand button folds them out of sight; and under a screen
+// that leaves the HUD in its place, no button of the HUD answers a tap.
+
+#include <fmt/core.h>
+
+#include "engine/text/Label.h"
+#include "engine/widgets/MenuItem.h"
+#include "support/Finders.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
+
+using namespace testing;
+using test::Journey;
+
+namespace {
+
+/// The longest slide of the lists' icons, the farthest along them.
+constexpr float kLongestSlide = 0.6f;
+
+engine::Point centre(const engine::Node& node) { return node.convertToWorld(node.getContentSize().center()); }
+
+/// A screen that a button of the HUD opens while the lists are out, an icon of theirs or the hero's portrait, with the
+/// button that leads on from it to the screen that is closed.
+struct Opened {
+  const char* button;
+  const char* screen;
+  const char* leadsOn = nullptr;
+};
+
+const Opened kScreens[] = {
+    {"onMenuItemWakeBossSysClicked", "WakeBossUI"},
+    {"onMenuItemGuildClicked", "GuildList"},
+    {"onMenuItemSortClicked", "RankUI", "onMenuItemArenaPKClicked"},
+    {"onMenuItemRetinueClicked", "RetinueUI"},
+    {"onMenuItemPetCollectClicked", "PetCollect"},
+    {"onMenuItemPeopleClicked", "BagUI"},
+};
+
+/// Icons of each of the three lists: the row's, the column's and the mitre's.
+std::vector<engine::MenuItem*> listIcons() {
+  std::vector<engine::MenuItem*> icons;
+  for (const char* key : {"guild", "retinue", "petCollect", "settingUI", "rank", "wakeBossUI", "wingsUI"}) {
+    if (engine::MenuItem* icon = MainUI::current()->getOpenImagesByString(key)) icons.push_back(icon);
+  }
+  return icons;
+}
+
+class TownFold : public Journey, public WithParamInterface<engine::Size> {};
+
+TEST_P(TownFold, ListsFoldAtOneTapAfterTheScreensOfTheirIconsClose) {
+  setWindowSize(GetParam());
+  addCharacter({.name = "Elwmund", .level = 30});
+  enterTown();
+  const engine::Rect folded = test::findByHandler(*MainUI::current(), "onMenuItemHandClicked")->getWorldBoundingBox();
+  ASSERT_THAT(listIcons(), SizeIs(7));
+
+  for (const Opened& opened : kScreens) {
+    SCOPED_TRACE(opened.screen);
+    tapHandler("onMenuItemHandClicked");
+    stage().run(kLongestSlide);
+    engine::MenuItem& icon = *MainUI::current()->getOpenImagesByString("rank");
+    ASSERT_FALSE(folded.contains(centre(icon))) << "unfolded";
+
+    press(*this, opened.button);
+    if (opened.leadsOn) press(*this, opened.leadsOn);
+    waitUntil([&] { return uiMgr().isOpen(opened.screen); }, opened.screen);
+    for (int taps = 0; taps < 3 && uiMgr().isOpen(opened.screen); ++taps) press(*this, "onMenuItemCloseClicked");
+    waitUntil([] { return MainUI::current()->getPosition() == engine::Point(); }, "the town again");
+    stage().savePng(fmt::format("town_fold/after-{}-{}.png", opened.screen, GetParam().width));
+    EXPECT_TRUE(test::isOnScreen(icon) && !folded.contains(centre(icon))) << "the lists as they were left";
+
+    // One tap folds them out of sight.
+    tapHandler("onMenuItemHandClicked");
+    stage().run(kLongestSlide);
+    for (engine::MenuItem* each : listIcons()) {
+      EXPECT_TRUE(folded.contains(centre(*each))) << each->getHandlerName() << " out from under the + button";
+      const engine::Label* caption = each->getCaption();
+      EXPECT_FALSE(caption && caption->isVisibleInTree()) << each->getHandlerName() << "'s caption";
+    }
+  }
+}
+
+// These screens are drawn over the HUD, which they leave where it stands: a tap on such a screen where nothing of its
+// own lies, over the HUD's expand button, leaves the lists as they were.
+TEST_P(TownFold, NoButtonOfTheHudAnswersUnderAScreenDrawnOverIt) {
+  setWindowSize(GetParam());
+  addCharacter({.name = "Elwmund", .level = 30});
+  enterTown();
+  const engine::Node& expand = *test::findByHandler(*MainUI::current(), "onMenuItemHandClicked");
+  const engine::Point plus = centre(expand);
+  const engine::Node& rank = *MainUI::current()->getOpenImagesByString("rank");
+  for (const Opened& opened :
+       {Opened{"onMenuItemSortClicked", "RankEntry"}, Opened{"onMenuItemQueenBlessingClicked", "QueenBlessingUI"},
+        Opened{"onMenuItemHelperClicked", "HelperUI"}, Opened{"onMenuItemChargeActClicked", "ChargeActivityUI"},
+        Opened{"onMenuItemChargeRebateClicked", "ChargeRebateUI"}}) {
+    SCOPED_TRACE(opened.screen);
+    tapHandler("onMenuItemHandClicked");
+    stage().run(kLongestSlide);
+    const engine::Point unfolded = rank.getPosition();
+    press(*this, opened.button);
+    waitUntil([&] { return uiMgr().isOpen(opened.screen); }, opened.screen);
+    stage().step();
+    ASSERT_TRUE(uiMgr().hides(expand) && MainUI::current()->getPosition() == engine::Point()) << "the HUD under it";
+
+    stage().tap(plus);
+    stage().run(kLongestSlide);
+    EXPECT_EQ(rank.getPosition(), unfolded) << "the lists folded under the screen";
+    uiMgr().closeAllScreens();
+    uiMgr().moveTownHud({});
+    stage().step();
+    tapHandler("onMenuItemHandClicked");  // the HUD answers again
+    stage().run(kLongestSlide);
+    EXPECT_EQ(rank.getPosition(), engine::Point()) << "folded once the screen is gone";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, TownFold, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
+
+}  // namespace
