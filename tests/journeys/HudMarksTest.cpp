@@ -508,7 +508,7 @@ const QuestStep kQuestSteps[] = {
     {"Strengthen", 3502, 12, 119, "onMenuItemTransformClicked", &NewGuildMgr::mEquipUpgradeGuide,
      "Strengthen your gear here.", "EquipTransformationUI", "Tap here to strengthen the piece."},
     {"LightAStar", 3503, 13, 121, "onMenuItemStarUPClicked", &NewGuildMgr::mStarUpGuide, "Light a star here.", "StarUI",
-     "Open a constellation."},
+     "Open Aries."},
     {"RaiseASkill", 3504, 14, 123, "onMenuItemSkillClicked", &NewGuildMgr::mSkillUpgradeGuide, "Raise a skill here.",
      "SkillLearningUI", "Tap here to raise the skill."},
 };
@@ -1011,10 +1011,21 @@ TEST_P(HudMarksAngerLesson, LeadsEveryKindOfHeroToRaiseItsAngerSkill) {
   stage().tap(button.center());
   waitUntil([] { return uiMgr().isOpen("StarUI"); }, "the constellations");
   EXPECT_EQ(bubblesSaying(scene(), "Stars"), 0) << "followed, the bubble is gone";
-  test::followTips(*this,
-                   {NewguidanceCfg::getCfgByName("constellation_2")->content,
-                    NewguidanceCfg::getCfgByName("constellation_3")->content},
-                   picture + "-constellations");
+  // The first bubble, arrow and all, stands inside the list's window, clear of its border and of the title's ribbon.
+  const std::string openOne = NewguidanceCfg::getCfgByName("constellation_2")->content;
+  test::followTips(*this, {openOne, NewguidanceCfg::getCfgByName("constellation_3")->content},
+                   picture + "-constellations", [&](ForceGuidanceTips& tip, const std::string& text) {
+                     if (text != openOne) return;
+                     const auto* bubble = test::findByType<NewPromptUI>(tip);
+                     engine::Node* list = test::findByTags(*uiMgr().find("StarUI"), {1400, 2000});
+                     const auto* window = list ? test::findByType<engine::NineSlice>(*list) : nullptr;
+                     ASSERT_TRUE(bubble && window);
+                     const engine::Rect reach = bubble->reach();
+                     const engine::Rect inside = window->getWorldBoundingBox();
+                     EXPECT_TRUE(reach.minX() >= inside.minX() && reach.maxX() <= inside.maxX() &&
+                                 reach.minY() >= inside.minY() && reach.maxY() <= inside.maxY())
+                         << "the bubble at " << PrintToString(reach) << " in the window at " << PrintToString(inside);
+                   });
   if (HasFatalFailure()) return;
   waitForAnswers();
   EXPECT_THAT(server().received<req_constellupg>(), SizeIs(1)) << "a star of the first constellation";

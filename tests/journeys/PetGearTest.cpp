@@ -489,7 +489,8 @@ void wearAWholeSet(practice::Character& character) {
 
 // The set's two notices of a pet's equipment list every step of a ladder, the steps that its set has reached lit and
 // the others dimmed: the title stands clear of the two frames before it, each step's bonus a space after its goal, and
-// a tap anywhere, even at the window's top, closes the notice, at either size.
+// a tap anywhere, even at the window's top, closes the notice, at either size. The page under them, its six slots
+// filled, keeps its captions, pieces and buttons inside their frames.
 TEST_F(Journey, PetGearSetNoticesKeepTheirTitleClearOfItsFramesAndAStepsBonusApartFromItsGoal) {
   constexpr engine::Color kDimmed{50, 50, 50};
   struct Notice {
@@ -516,6 +517,11 @@ TEST_F(Journey, PetGearSetNoticesKeepTheirTitleClearOfItsFramesAndAStepsBonusApa
     enterTown();
     openPets(*this);
     press(*this, "onMenuItemPetEquipClicked");
+    stage().savePng(fmt::format("petgear-whole-set-{}.png", static_cast<int>(window.width)));
+    EXPECT_THAT(
+        test::textFitFindings(petScreen(), "PetMonsterUI's equipment with a whole set worn", {}, {.contrast = true}),
+        IsEmpty())
+        << window.width;
     for (const Notice& notice : notices) {
       SCOPED_TRACE(fmt::format("{} at {}", notice.button, window.width));
       press(*this, notice.button);

@@ -264,10 +264,20 @@ void StarUI::refreshData() {
   const Node* first = container->getChildByTag(kContent)->getChildByTag(kCellBase + 1);
   if (!first) return;
   const Point target = first->getWorldPosition();
-  addChild(
+  ForceGuidanceTips* tip =
       UIMgr::createGuidanceTipsByTransparentIcon({190, 190}, {this, &StarUI::showConstelltionGuidSecondClicked}, target,
-                                                 nullptr, step->content, step->direction, target, {15, 15}, 0, false),
-      20);
+                                                 nullptr, step->content, step->direction, target, {15, 15}, 0, false);
+  addChild(tip, 20);
+  // The bubble stands beside the first card, off it and inside the window's frame: the top row's names lie just under
+  // the frame's top border, so a bubble above them would lie on the border and the title's ribbon.
+  if (const Node* card = first->getChildByTag(kCellButton)) tip->keepBubbleClearOf(card->getWorldBoundingBox());
+  for (Node* child : node(kFrames, kListFrame).getChildren()) {
+    if (dynamic_cast<const NineSlice*>(child)) {
+      tip->keepBubbleInside(child->getWorldBoundingBox());
+      break;
+    }
+  }
+  tip->keepBubbleOffTheWordsOf(*this);
 }
 
 void StarUI::snapList() {
