@@ -1521,3 +1521,43 @@ TEST_F(Journey, TownKeepsWrensNameOutOfTheRowsOfTheHudsButtons) {
     stage().savePng(fmt::format("town-wren-among-the-right-buttons-{}.png", window.width));
   }
 }
+
+// Wren beside the HUD's right column, where her name is left out, and Captain Mira a step behind her and aside:
+// Mira's name stands over her own head or is left out, never lifted over the place where Wren's would be, where it
+// floats over nothing.
+TEST_F(Journey, TownKeepsANameOverItsOwnersHeadBehindOneWhoseNameIsLeftOut) {
+  constexpr int kMira = 2002;
+  const Point kBehind[] = {{-37, 5}, {-20, 8}, {-50, 4}, {-30, 14}};
+  addCharacter({.level = 4});
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    Role& wren = test::standingStill(*this, "Wren");
+    for (const int other : {2001, 2003}) test::npcOf(other)->setPosition(hero().getPosition() + Point(-600, 300));
+    hero().setPosition(Game::screenToWorldPos({window.width / 2 - 200, 100}));
+    NPC& mira = *test::npcOf(kMira);
+    if (!mira.getQuestSign()) mira.showQuestSign(kQuestToHandIn);
+    int judged = 0;
+    std::optional<std::pair<Point, Point>> firstJudged;  // Wren's feet in the window, and where Mira stands from her
+    for (float x = window.width - 80; x <= window.width - 20; x += 10) {
+      for (float y = 160; y <= 360; y += 20) {
+        for (const Point behind : kBehind) {
+          wren.setPosition(Game::screenToWorldPos({x, y}));
+          mira.setPosition(wren.getPosition() + behind);
+          stage().run(0.05f);
+          if (!shownLettersOf(wren).empty()) continue;
+          ++judged;
+          if (!firstJudged) firstJudged = {{x, y}, behind};
+          EXPECT_THAT(misplacedName(mira, {}), IsEmpty())
+              << fmt::format("Wren's feet at {} {}, Mira {} aside and {} behind", x, y, behind.x, behind.y);
+        }
+      }
+    }
+    ASSERT_GT(judged, 0) << "Wren's name was left out beside the HUD";
+    wren.setPosition(Game::screenToWorldPos(firstJudged->first));
+    mira.setPosition(wren.getPosition() + firstJudged->second);
+    stage().run(0.05f);
+    stage().savePng(fmt::format("town-mira-behind-wren-beside-the-hud-{}.png", window.width));
+  }
+}

@@ -510,9 +510,11 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
                                  });
     overhead.node->setVisible(shown);
     if (overhead.mark) overhead.mark->setVisible((shown && !markUnderTheHud) || markAlone);
-    // What comes after keeps a space from it across, as it keeps the gap up and down.
+    // What comes after keeps a space from it across, as it keeps the gap up and down. In town a name that is left out
+    // takes no room: the name behind it would rise over a place where nothing shows, as over one beside the HUD's
+    // buttons whose name is left out, and float there; it keeps to its owner's head or looks for room as others do.
     const Rect spot = shifted(own, moved);
-    if (!waits)
+    if (seek ? shown : !waits)
       placed.emplace_back(spot.minX() - kNameSpace, spot.minY(), spot.size.width + 2 * kNameSpace, spot.size.height);
     if (markAlone) placed.push_back(markAtItsPlace);
     // The hero's, placed first, stands over the heads of those behind him alone.
