@@ -212,18 +212,24 @@ TEST_F(Journey, AllianceBondsRequestRefusedMakesNoAlly) {
   EXPECT_FALSE(iconShown("onShowAllianceTipClicked"));
 }
 
-class AllianceBondsWithNoAlly : public Journey, public WithParamInterface<engine::Size> {};
+class AllianceBondsWithNoAlly : public Journey, public WithParamInterface<engine::Size> {
+ protected:
+  /// A hero of level 16 with no ally, who has turned Brann's request down, on the alliance's bonds.
+  void openWithNoAlly() {
+    setWindowSize(GetParam());
+    addCharacter({.level = 16});
+    enterTown();
+    refuseBrannsRequest(*this);
+    openAlliance(*this);
+    waitForAnswers();
+    waitForText("Choose an ally.");
+  }
+};
 
 // With no ally the bonds' panel asks the player to choose one: the figure there is a shade, the place of an ally to
 // come, and not somebody whom the player would take for an ally or for the hero.
 TEST_P(AllianceBondsWithNoAlly, ShowTheAllysPlaceAsAShade) {
-  setWindowSize(GetParam());
-  addCharacter({.level = 16});
-  enterTown();
-  refuseBrannsRequest(*this);
-  openAlliance(*this);
-  waitForAnswers();
-  waitForText("Choose an ally.");
+  openWithNoAlly();
   waitUntil([] { return modelIn(kBondDetail); }, "the figure in the panel");
   stage().step();
   stage().savePng("alliance/no-ally-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
@@ -236,13 +242,7 @@ TEST_P(AllianceBondsWithNoAlly, ShowTheAllysPlaceAsAShade) {
 // The flowers' buttons read as one row: on the bonds, each caption in its own type, inside the window's gilt with the
 // row above; on the ranks, with a player found, the three in one type, the peony's too.
 TEST_P(AllianceBondsWithNoAlly, SetTheFlowersOfARowInOneType) {
-  setWindowSize(GetParam());
-  addCharacter({.level = 16});
-  enterTown();
-  refuseBrannsRequest(*this);
-  openAlliance(*this);
-  waitForAnswers();
-  waitForText("Choose an ally.");
+  openWithNoAlly();
   const auto captionsOf = [](std::initializer_list<engine::Node*> buttons) {
     std::vector<float> sizes;
     for (engine::Node* button : buttons) {

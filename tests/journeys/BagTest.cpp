@@ -40,6 +40,7 @@
 #include "support/Finders.h"
 #include "support/game/Guilds.h"
 #include "support/game/Journey.h"
+#include "support/game/SetNotices.h"
 #include "support/game/TextFit.h"
 #include "support/game/Town.h"
 #include "tcp/Tcp.h"
@@ -656,22 +657,7 @@ TEST_F(BagJourney, BagSetNoticesKeepTheirTitleClearOfItsFramesAndAStepsBonusApar
       engine::Node* panel = test::findByTags(bag(), {notice.holder, notice.holder + 1});
       ASSERT_NE(panel, nullptr);
       stage().savePng(fmt::format("bag_set_notice_{}_{}.png", notice.holder, window.width));
-      engine::Node* title = test::findByText(*panel, notice.title);
-      ASSERT_NE(title, nullptr);
-      int frames = 0;
-      for (engine::Node* node : test::allNodes(*panel)) {
-        auto* frame = dynamic_cast<engine::Sprite*>(node);
-        if (!frame || frame->getImageName() != "ArenaUI_TextFrame.png") continue;
-        ++frames;
-        EXPECT_FALSE(frame->getWorldBoundingBox().intersects(title->getWorldBoundingBox())) << "a frame on the title";
-      }
-      EXPECT_EQ(frames, 2);
-      for (const auto& [head, bonus] : notice.steps) {
-        engine::Node* first = test::findByText(*panel, head);
-        engine::Node* second = test::findByText(*panel, bonus);
-        ASSERT_TRUE(first && second) << head;
-        EXPECT_GE(second->getWorldBoundingBox().minX() - first->getWorldBoundingBox().maxX(), 4) << head;
-      }
+      test::expectASetNoticeReads(*panel, notice.title, notice.steps);
       EXPECT_THAT(test::textFitFindings(bag(), "BagUI", {}), IsEmpty());
       stage().tap(engine::Point{window.width / 2, 20});  // a tap anywhere closes it
       stage().step();

@@ -29,6 +29,7 @@
 #include "protocol/messages/Pet.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
+#include "support/game/SetNotices.h"
 #include "support/game/TextFit.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
@@ -528,24 +529,9 @@ TEST_F(Journey, PetGearSetNoticesKeepTheirTitleClearOfItsFramesAndAStepsBonusApa
       engine::Node* panel = test::findByTags(petScreen(), {notice.tag});
       ASSERT_NE(panel, nullptr);
       stage().savePng(fmt::format("petgear-set-notice-{}-{}.png", notice.tag, static_cast<int>(window.width)));
-      engine::Node* title = test::findByText(*panel, notice.title);
-      ASSERT_NE(title, nullptr);
-      int frames = 0;
-      for (engine::Node* node : test::allNodes(*panel)) {
-        auto* frame = dynamic_cast<engine::Sprite*>(node);
-        if (!frame || frame->getImageName() != "ArenaUI_TextFrame.png") continue;
-        ++frames;
-        EXPECT_FALSE(frame->getWorldBoundingBox().intersects(title->getWorldBoundingBox())) << "a frame on the title";
-      }
-      EXPECT_EQ(frames, 2);
-      for (std::size_t index = 0; index < notice.steps.size(); ++index) {
-        const auto& [goal, bonus] = notice.steps[index];
-        auto* first = dynamic_cast<engine::Label*>(test::findByText(*panel, goal));
-        auto* second = dynamic_cast<engine::Label*>(test::findByText(*panel, bonus));
-        ASSERT_TRUE(first && second) << goal;
-        EXPECT_GE(second->getWorldBoundingBox().minX() - first->getWorldBoundingBox().maxX(), 4) << goal;
-        EXPECT_EQ(first->getColor() == kDimmed, index >= notice.reached) << goal;
-      }
+      const auto steps = test::expectASetNoticeReads(*panel, notice.title, notice.steps);
+      for (std::size_t index = 0; index < steps.size(); ++index)
+        EXPECT_EQ(steps[index].first->getColor() == kDimmed, index >= notice.reached) << notice.steps[index].first;
       EXPECT_THAT(test::textFitFindings(*panel, "PetMonsterUI's set notice", {}, {.contrast = true}), IsEmpty());
       stage().tap(engine::Point{window.width / 2, 20});  // a tap anywhere closes it
       stage().step();

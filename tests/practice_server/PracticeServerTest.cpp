@@ -465,6 +465,16 @@ class PracticeWorld : public PracticeServer {
     mServer.settle();
   }
 
+  /// How many of `item` the hero's bag holds, over all its stacks.
+  int inBag(int item) {
+    int count = 0;
+    mServer.withSession([&](practice::Session& session) {
+      for (const Json::Value& stack : session.character().saved["bag"])
+        count += stack[0].asInt() == item ? stack[1].asInt() : 0;
+    });
+    return count;
+  }
+
   int energy() {
     int energy = 0;
     mServer.withSession([&](practice::Session& session) { energy = session.character().energy; });
@@ -826,14 +836,6 @@ TEST_F(PracticeWorld, AWokenBossTakesNoMoreDamageThanItsLifeAndPaysTheWakeAwardO
 TEST_F(PracticeWorld, AFallenWokenBossPaysTheAwardOfTheHerosDamageRankTimesItsWakeMultiple) {
   constexpr int kEmberShard = 103;
   constexpr int kIronOre = 101;
-  const auto inBag = [&](int item) {
-    int count = 0;
-    mServer.withSession([&](practice::Session& session) {
-      for (const Json::Value& stack : session.character().saved["bag"])
-        count += stack[0].asInt() == item ? stack[1].asInt() : 0;
-    });
-    return count;
-  };
   struct Case {
     const char* what;
     int wakesBefore;
@@ -882,14 +884,6 @@ TEST_F(PracticeWorld, AFashionStageWithNoFashionForTheHeroGivesNothingAndStaysUn
   constexpr int kBladeStage = 10;  // the Ember Blade, which anyone may wear, and a gold pouch
   constexpr int kBlade = 3011;
   constexpr int kGoldPouch = 108;
-  const auto inBag = [&](int item) {
-    int count = 0;
-    mServer.withSession([&](practice::Session& session) {
-      for (const Json::Value& stack : session.character().saved["bag"])
-        count += stack[0].asInt() == item ? stack[1].asInt() : 0;
-    });
-    return count;
-  };
   struct Case {
     const char* what;
     int roleType;
