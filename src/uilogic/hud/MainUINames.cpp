@@ -570,6 +570,8 @@ std::vector<Rect> overheadsNowInWindow(bool withTheHero) {
   for (Overhead& overhead : overheadsNow()) {
     if (overhead.node && overhead.node->isVisible())
       areas.push_back(overhead.mark ? overhead.area.united(overhead.mark->getWorldBoundingBox()) : overhead.area);
+    else if (overhead.mark && overhead.mark->isVisible())
+      areas.push_back(overhead.mark->getWorldBoundingBox());  // a quest mark that stays where its name is left out
     if (overhead.liftOver && withTheHero) areas.push_back(bodyOf(overhead));
   }
   return areas;
