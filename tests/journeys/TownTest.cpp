@@ -43,9 +43,9 @@
 #include "support/game/TextFit.h"
 #include "support/game/Town.h"
 #include "tcp/Tcp.h"
-#include "uilogic/hud/OverheadNames.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/OverheadNames.h"
 
 using engine::Point;
 using test::Journey;
@@ -1352,9 +1352,10 @@ TEST_F(Journey, TownKeepsAQuestMarkOverItsGiversHeadWhereOnlyHerNameIsLeftOut) {
         EXPECT_FALSE(meetsAny(mark.getWorldBoundingBox(), hud)) << where << ": the mark alone on the HUD";
         // A town line or a level figure that floats over the street keeps clear of it, as of a name.
         const std::vector<engine::Rect> kept = overheadsInWindow();
-        EXPECT_TRUE(std::any_of(kept.begin(), kept.end(), [&](const engine::Rect& area) {
-          return area.united(mark.getWorldBoundingBox()) == area;
-        })) << where << ": the mark alone is not among what floating texts keep clear of";
+        EXPECT_TRUE(
+            std::any_of(kept.begin(), kept.end(),
+                        [&](const engine::Rect& area) { return area.united(mark.getWorldBoundingBox()) == area; }))
+            << where << ": the mark alone is not among what floating texts keep clear of";
       }
     }
     ASSERT_GT(alone, 0) << "her mark showed where her name could not";

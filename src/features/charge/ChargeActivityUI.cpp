@@ -743,10 +743,8 @@ void ChargeAwardContainer::addGroupBuyPage(std::size_t k) {
   addLabel(*this, localText(kTextBuy), 22, menu->getPosition()).setDepth(1);
   // The price and the buyers stand beside the icon, clear of its rim. English sets a space after the colon.
   const float figures = at.x + cell->getContentSize().width / 2 + kFigureGap;
-  addLabel(*this, localText(kTextPrice, row->cost), 18, {figures, h - 60}, color::kWhite,
-           {0, 0.5f});
-  addLabel(*this, localText(kTextBuyers, record.buyer_count), 18, {figures, h - 80},
-           color::kWhite, {0, 0.5f});
+  addLabel(*this, localText(kTextPrice, row->cost), 18, {figures, h - 60}, color::kWhite, {0, 0.5f});
+  addLabel(*this, localText(kTextBuyers, record.buyer_count), 18, {figures, h - 80}, color::kWhite, {0, 0.5f});
   for (int line = 0; line < kTierLines; ++line) {
     const bool shown =
         line < static_cast<int>(row->backPeopleCount.size()) && line < static_cast<int>(row->backRmb.size());

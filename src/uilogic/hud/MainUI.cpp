@@ -242,7 +242,7 @@ void MainUI::holdButtonsUnderAScreen() {
     }
     return;
   }
-  // Every frame while it is covered, for a menu that the HUD gains under the screen, as a notice's icon, takes taps too.
+  // Every frame while it is covered: a menu that the HUD gains under the screen, as a notice's icon, is held too.
   const std::function<void(Node&)> hold = [&](Node& node) {
     for (Node* child : node.getChildren()) {
       if (auto* menu = dynamic_cast<Menu*>(child); menu && menu->isEnabled()) {
