@@ -70,7 +70,7 @@ Label& addLabel(Node& parent, const std::string& text, float fontSize, Point pos
 }
 
 void fitInOneType(const std::vector<Label*>& labels) {
-  constexpr float kSmallestType = 10;  // as small as a label's fit width sets its text
+  constexpr float kSmallestType = Label::kSmallestFittedFont;
   if (labels.empty()) return;
   std::vector<float> rooms;
   float size = labels.front()->getFontSize();

@@ -214,14 +214,11 @@ TEST_F(Journey, ActivityRulesReadOneLevelOnEveryScreen) {
 }
 
 // The mystical copies keep the days of their row from every way in. On a Tuesday the hub lists them closed and the
-// trials, which list them every day, refuse them alike, each saying when they open, and the trials' card names their
-// days in red, as the hub does, until the server opens them. A list left open over Monday's midnight follows the
-// server: its copies close with the day.
+// trials, which list them every day, refuse them alike, each saying when they open. A list left open over Monday's
+// midnight follows the server: its copies close with the day.
 TEST_F(Journey, ActivityRulesHoldTheMysticalCopiesToTheirDaysFromEveryEntry) {
   constexpr int kGlade = 506201;  // the first copy of the first list
   constexpr const char* kClosed = "Not open now. Hours: Monday, Wednesday, Friday";
-  constexpr engine::Color kShut{255, 0, 0};  // as the hub draws the hours
-  constexpr engine::Color kOpen{255, 127, 0};
   addCharacter({.level = 10});
   setWindowSize({960, 640});  // the narrower window, where the names have the least room
   Clock::set(test::inTheFirstWeekAt(test::Weekday::Tuesday, 12, 0));
@@ -236,25 +233,24 @@ TEST_F(Journey, ActivityRulesHoldTheMysticalCopiesToTheirDaysFromEveryEntry) {
   waitUntil([] { return hub() == nullptr; }, "the hub to close");
   stage().run(5);  // the hub's tip goes
 
-  press(*this, "OnMenuItemEquipPetclicked");
-  waitUntil([] { return trials() && trials()->selectedActivity() == kMysticalTrial; }, "the trials");
-  const auto days = [] { return test::findByTags<engine::Label>(*trials(), {1400, 1403}); };
-  ASSERT_NE(days(), nullptr) << "the trials' card says when they open";
-  EXPECT_EQ(days()->getString(), "Monday, Wednesday, Friday");
-  EXPECT_EQ(days()->getColor(), kShut);
-  press(*this, "onMenuItemGoToActivityClicked");
+  const auto goFromTrials = [this] {
+    press(*this, "OnMenuItemEquipPetclicked");
+    waitUntil([] { return trials() && trials()->selectedActivity() == kMysticalTrial; }, "the trials");
+    press(*this, "onMenuItemGoToActivityClicked");
+    waitForAnswers();
+  };
+  goFromTrials();
   EXPECT_TRUE(shows(kClosed)) << "the trials' Go asks the rule that the hub asks";
   stage().savePng("activity-rules/mystical-trials-960.png");
   EXPECT_EQ(mysticalCopies(), nullptr);
   EXPECT_THAT(server().received<req_get_mystical_copylist>(), IsEmpty());
+  press(*this, "onMenuItemCloseClicked");
+  waitUntil([] { return trials() == nullptr; }, "the trials to close");
 
-  // Monday, a little before midnight: the open trials follow the list as it opens, and its open copy closes with the
-  // day.
+  // Monday, a little before midnight: the list opens, and its open copy closes with the day.
   Clock::set(test::inTheFirstWeekAt(test::Weekday::Monday, 23, 59) + 50);
   waitUntil([] { return ActivityEffectMgr::mCurrent->isOpenNow(kMysticalCopies); }, "the Monday");
-  EXPECT_EQ(days()->getColor(), kOpen);
-  stage().run(1);  // the Go's pause after the refusal
-  press(*this, "onMenuItemGoToActivityClicked");
+  goFromTrials();
   waitUntil([] { return mysticalCopies() != nullptr; }, "the mystical copies");
   const auto glade = [] {
     return dynamic_cast<engine::Control*>(test::findByHandler(*mysticalCopies(), "onTouchUpInside", kGlade));

@@ -958,7 +958,8 @@ TEST_P(BagFashionPage, FashionPageNamesTheHeroBadgesItsCardAndCaptionsTheWardrob
   EXPECT_TRUE(shows("The next level adds"));
 }
 
-// An outfit that runs out in some days says how many on its card, in red, with its words inside the card's border.
+// An outfit that runs out in some days says how many on its card, in red, with its words inside the card's border,
+// and its name in the type of the other cards' names.
 TEST_P(BagFashionPage, FashionPageKeepsATimedOutfitsDaysLeftInsideItsCard) {
   constexpr int kFestivalGarb = 3001;
   constexpr int kThreeDays = 3 * 86400 - 600;
@@ -979,6 +980,17 @@ TEST_P(BagFashionPage, FashionPageKeepsATimedOutfitsDaysLeftInsideItsCard) {
       << "the days left, at " << testing::PrintToString(*letters) << ", across the border of their card at "
       << testing::PrintToString(card);
   EXPECT_THAT(test::textFitFindings(bag(), "BagUI", {}), IsEmpty());
+  // Its name reads in the type of the names of the cards above and below it.
+  const auto* garb = dynamic_cast<engine::Label*>(test::findByText(bag(), "Festival Garb"));
+  ASSERT_NE(garb, nullptr);
+  int others = 0;
+  for (engine::Node* node : test::allNodes(*left->getParent()->getParent())) {
+    const auto* name = dynamic_cast<engine::Label*>(node);
+    if (!name || name == garb || name->getTag() != garb->getTag() || !test::isOnScreen(*name)) continue;
+    ++others;
+    EXPECT_EQ(name->getFontSize(), garb->getFontSize()) << name->getString() << " beside the timed outfit's name";
+  }
+  EXPECT_GT(others, 0) << "other outfits listed beside it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BagFashionPage, Values(engine::Size{960, 640}, engine::Size{1136, 640}),

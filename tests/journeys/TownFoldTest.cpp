@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/text/Label.h"
+#include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
@@ -83,7 +84,8 @@ TEST_P(TownFold, ListsFoldAtOneTapAfterTheScreensOfTheirIconsClose) {
 }
 
 // These screens are drawn over the HUD, which they leave where it stands: a tap on such a screen where nothing of its
-// own lies, over the HUD's expand button, leaves the lists as they were.
+// own lies, over the HUD's expand button, leaves the lists as they were, as it leaves a button that the HUD gains under
+// the screen.
 TEST_P(TownFold, NoButtonOfTheHudAnswersUnderAScreenDrawnOverIt) {
   setWindowSize(GetParam());
   addCharacter({.name = "Elwmund", .level = 30});
@@ -107,6 +109,20 @@ TEST_P(TownFold, NoButtonOfTheHudAnswersUnderAScreenDrawnOverIt) {
     stage().tap(plus);
     stage().run(kLongestSlide);
     EXPECT_EQ(rank.getPosition(), unfolded) << "the lists folded under the screen";
+    // A button that the HUD gains while the screen covers it, as a notice's icon, does not answer either.
+    int answered = 0;
+    auto* block = engine::make<engine::Node>();
+    block->setContentSize({100, 100});
+    auto* notice = engine::make<engine::MenuItem>(block, nullptr, nullptr, [&answered] { ++answered; });
+    notice->setPosition(MainUI::current()->convertToLocal(plus) - engine::Point(50, 50));
+    auto* joined = engine::make<engine::Menu>(notice);
+    MainUI::current()->addChild(joined);
+    ASSERT_TRUE(notice->containsWorldPoint(plus));
+    stage().step();
+    stage().tap(plus);
+    stage().step();
+    EXPECT_EQ(answered, 0) << "a button that joined the covered HUD answered";
+    joined->removeFromParent();
     uiMgr().closeAllScreens();
     uiMgr().moveTownHud({});
     stage().step();

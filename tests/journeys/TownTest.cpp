@@ -45,6 +45,7 @@
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/OverheadNames.h"
 
 using engine::Point;
 using test::Journey;
@@ -1299,7 +1300,7 @@ TEST_F(Journey, TownShowsWrensNameWholeAsSheWalksInAtTheWindowsSide) {
 // wherever her quest mark has room over her head, clear of the HUD's buttons, pictures and captions, it shows there,
 // also where her wide name finds none and is left out, as where her name's place touches the ring of the round quest
 // button; a mark, alone or over its name, never shows on the HUD, where it would read as a part of it or show a
-// sliver of itself under an icon.
+// sliver of itself under an icon; a floating text keeps clear of a mark alone as of a name.
 TEST_F(Journey, TownKeepsAQuestMarkOverItsGiversHeadWhereOnlyHerNameIsLeftOut) {
   constexpr int kMira = 2002;
   constexpr float kMargin = 4;  // between the mark's picture and what the HUD draws, where it surely shows
@@ -1349,6 +1350,12 @@ TEST_F(Journey, TownKeepsAQuestMarkOverItsGiversHeadWhereOnlyHerNameIsLeftOut) {
           aloneNearestTheRing = Point(x, y);
         EXPECT_EQ(mark.getPosition(), home) << where << ": the mark alone stands over her head";
         EXPECT_FALSE(meetsAny(mark.getWorldBoundingBox(), hud)) << where << ": the mark alone on the HUD";
+        // A town line or a level figure that floats over the street keeps clear of it, as of a name.
+        const std::vector<engine::Rect> kept = overheadsInWindow();
+        EXPECT_TRUE(
+            std::any_of(kept.begin(), kept.end(),
+                        [&](const engine::Rect& area) { return area.united(mark.getWorldBoundingBox()) == area; }))
+            << where << ": the mark alone is not among what floating texts keep clear of";
       }
     }
     ASSERT_GT(alone, 0) << "her mark showed where her name could not";

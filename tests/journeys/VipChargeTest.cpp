@@ -510,8 +510,7 @@ TEST_P(VipOffersGroupBuyPages, KeepOffTheirFramesAndTheDialogShowsTheLot) {
     engine::Node& awards = *screen.awardView()->getContainer();
     const engine::Rect icon = boxOf(awards.getChildByTag(row->itemid * 10 + 1));
     for (const std::string& figure :
-         {fmt::format("{}: {}", localText(10513), row->cost),
-          fmt::format("{}{}", localText(68592), activities().groupBuys().at(page - 1).buyer_count)}) {
+         {localText(10513, row->cost), localText(68592, activities().groupBuys().at(page - 1).buyer_count)}) {
       const engine::Rect box = boxOf(test::findByText(awards, figure));
       EXPECT_GE(box.minX(), icon.maxX() + 4) << figure << " starts on the icon's rim";
     }
@@ -569,7 +568,7 @@ TEST_F(Journey, VipOffersGroupBuyOfThousandsOfOffersDrawsThePagesInView) {
     tapHandler("onMenuItemNextClicked");
     EXPECT_TRUE(shows(fmt::format("{}/40", page)));
   }
-  EXPECT_TRUE(shows(localText(68592) + "4")) << "the fifth offer's buyers";
+  EXPECT_TRUE(shows(localText(68592, 4))) << "the fifth offer's buyers";
   tapHandler("onMenuItemGroupBuyingClicked", 1);
   EXPECT_EQ(open<ChargeActivityUI>()->mGroupBuyIndex, 1) << "the page in view takes its taps";
 }

@@ -11,8 +11,6 @@
 namespace engine {
 namespace {
 
-constexpr float kSmallestFittedFont = 10;
-
 /// The wanted length if one is set, else the needed one, in whole pixels.
 float sideOf(float wanted, float needed) {
   return std::min<float>(std::ceil(wanted > 0 ? wanted : needed), Image::kMaxSide);

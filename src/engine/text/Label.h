@@ -15,6 +15,8 @@ class Label : public Sprite, public Text {
  public:
   static constexpr const char* kDefaultFont = "Helvetica-Bold";
   static constexpr float kDefaultFontSize = 20;
+  /// The smallest type in which a text wider than the label's max width is set.
+  static constexpr float kSmallestFittedFont = 10;
 
   explicit Label(std::string text = {}, float fontSize = kDefaultFontSize);
   Label(std::string text, std::string fontName, float fontSize, Size dimensions = {}, Align align = Align::Left,

@@ -12,15 +12,6 @@
 #include "features/activity/ActivityEntry.h"
 #include "features/activity/ActivityGrid.h"
 
-/// Activity `activityId` of the activities' table opened or closed, as the server tells it; published before the open
-/// activities change.
-/// - ActivityUI: the hub, if open, lists it so.
-/// - OrdinaryActivityUI: the trials, if open, colour the days of the trial that it rules.
-struct ActivityHubStateChanged {
-  int activityId = 0;
-  bool open = false;
-};
-
 /// A guild activity opened or closed, as the server tells it; published before the open activities change.
 /// - GuildUI: the guild hall, if open, shows it.
 struct GuildActivityStateChanged {

@@ -7,6 +7,7 @@
 #include "core/role/MainRole.h"
 #include "features/activity/Activity.h"
 #include "features/activity/ActivityEffectMgr.h"
+#include "features/activity/ActivityEvents.h"
 #include "hooks/Events.h"
 #include "protocol/messages/Activity.h"
 #include "tcp/RequestLock.h"

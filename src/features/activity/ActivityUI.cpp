@@ -14,6 +14,7 @@
 #include "features/activity/Activity.h"
 #include "features/activity/ActivityContainer.h"
 #include "features/activity/ActivityEntry.h"
+#include "features/activity/ActivityEvents.h"
 #include "features/copy/Copy.h"
 #include "hooks/DungeonEvents.h"
 #include "hooks/Events.h"

@@ -20,13 +20,13 @@ constexpr Size kSliceSize{226, 82};
 /// The worn or expired badge on the icon's top, its upper edge a few pixels inside the card's top border (at 92).
 constexpr Point kBadgePlace{54, 75};
 /// The name fills the card's right column; a fashion that runs out shares it with its time left, on the column's foot
-/// inside the card's lower border (at 10), and its name takes the room above.
+/// inside the card's lower border (at 10), and its name takes the room above. Every card's name is set in one type,
+/// one that two lines of a name fit the smaller room in, so that none reads smaller than its neighbours.
 constexpr Point kNamePlace{162.5f, 51};
 constexpr Size kNameBox{130, 66};
 constexpr Point kTimedNamePlace{162.5f, 59};
 constexpr Size kTimedNameBox{130, 50};
-constexpr float kTimedNameSize = 20;
-constexpr float kNameSize = 24;
+constexpr float kNameSize = 20;
 constexpr Point kTimePlace{162.5f, 24};
 constexpr float kTimeSize = 18;
 enum TextId { kTextDaysLeft = 66236, kTextHoursLeft = 66237 };
@@ -150,7 +150,6 @@ TableViewCell* FashionTableView::tableCellAtIndex(TableView* table, int index) {
                        : localText(kTextDaysLeft, (left + kSecondsADay - 1) / kSecondsADay));
   }
   Label& name = under(cell).label(kName);
-  name.setFontSize(time.isVisible() ? kTimedNameSize : kNameSize);
   name.setDimensions(time.isVisible() ? kTimedNameBox : kNameBox);
   name.setPosition(time.isVisible() ? kTimedNamePlace : kNamePlace);
   name.setString(item ? item->ReadStr("name") : std::string());

@@ -160,7 +160,7 @@ void FunPlayUI::createContainerContent(ScrollViewBase* view, engine::Node* cell,
     // The outline keeps the orange title readable on the card's orange frame.
     outline(addLabel(base, copy.sceneTitle, 24, {125, 380}, kTitleColour));
     addSlice(base, "BGFrame_for_TicketUI.png", {220, 80}, {125, 70});
-    addLabel(base, strFormat("%s: %d", localText(kTextOpenLevel), copy.openLvl), 22, {120, 88}, kLineColour);
+    addLabel(base, localText(kTextOpenLevel, copy.openLvl), 22, {120, 88}, kLineColour);
     const DataItemDef ticket = ticketOf(copy);
     addLabel(base, strFormat("%s:          x%d", localText(kTextTicket), ticket.count), 22, {125, 55}, kLineColour);
     if (const ItemCfgDef* item = ItemCfg::getCfg(ticket.id)) {

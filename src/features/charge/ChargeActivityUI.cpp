@@ -61,7 +61,7 @@ enum Text {
   kTextBuy = 68591,
   kTextBuyers = 68592,
   kTextGiveBack = 68593,
-  kTextDiamonds = 10004,
+  kTextDiamondsCost = 68931,
   kTextPrice = 10513,
   kTextTooFewDiamonds = 10906,
   kTextAmountOf = 68038,
@@ -352,7 +352,7 @@ void ChargeActivityUI::showGroupBuyConfirmUI(bool show) {
   if (mMenuScrollView) mMenuScrollView->setTouchEnabled(false);
   const ItemCfgDef* item = ItemCfg::getCfg(row->itemid);
   label(kConfirm, kConfirmBody, kConfirmName).setString(item ? item->ReadStr("name") : std::string());
-  label(kConfirm, kConfirmBody, kConfirmPrice).setString(Utils::makeStr("%s: %d", localText(kTextDiamonds), row->cost));
+  label(kConfirm, kConfirmBody, kConfirmPrice).setString(localText(kTextDiamondsCost, row->cost));
   label(kConfirm, kConfirmBody, kConfirmDesc).setString(item ? item->shownDesc() : std::string());
   sprite(kConfirm, kConfirmBody, kConfirmIconHolder, kConfirmIcon).setImage(CItemButton::iconOf(row->itemid));
   // The offer sells a lot: its icon counts it, as the offer's page does.
@@ -743,10 +743,8 @@ void ChargeAwardContainer::addGroupBuyPage(std::size_t k) {
   addLabel(*this, localText(kTextBuy), 22, menu->getPosition()).setDepth(1);
   // The price and the buyers stand beside the icon, clear of its rim. English sets a space after the colon.
   const float figures = at.x + cell->getContentSize().width / 2 + kFigureGap;
-  addLabel(*this, Utils::makeStr("%s: %d", localText(kTextPrice), row->cost), 18, {figures, h - 60}, color::kWhite,
-           {0, 0.5f});
-  addLabel(*this, Utils::makeStr("%s%d", localText(kTextBuyers), record.buyer_count), 18, {figures, h - 80},
-           color::kWhite, {0, 0.5f});
+  addLabel(*this, localText(kTextPrice, row->cost), 18, {figures, h - 60}, color::kWhite, {0, 0.5f});
+  addLabel(*this, localText(kTextBuyers, record.buyer_count), 18, {figures, h - 80}, color::kWhite, {0, 0.5f});
   for (int line = 0; line < kTierLines; ++line) {
     const bool shown =
         line < static_cast<int>(row->backPeopleCount.size()) && line < static_cast<int>(row->backRmb.size());

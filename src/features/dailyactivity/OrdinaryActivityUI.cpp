@@ -42,7 +42,6 @@ enum Tag {
   kDesc = 1400,
   kDescTitle = 1401,
   kDescLevel = 1402,
-  kDescDays = 1403,
   kDescText = 1404,
   kDescAward = 1405,
   kMenu = 1410,
@@ -95,8 +94,6 @@ constexpr float kGridDrop = 153 + 125;
 constexpr float kGoPause = 1;  // seconds
 constexpr Color kLevelTooLow{255, 0, 0};
 constexpr Color kLevelMet{222, 182, 0};
-constexpr Color kOpenDays{255, 127, 0};  // as the activity hub draws the hours of an activity open now, and shut ones
-constexpr Color kShutDays{255, 0, 0};
 
 MainRole& role() { return *World::mMainRole; }
 
@@ -208,14 +205,9 @@ void OrdinaryActivityUI::onEnter() {
     scheduleOnce("petAdventureArrow", kArrowDelay, [this] { addCellArrow(kPetAdventure, kTextPetAdventureCell); });
   }
   if (flags.mDungeonEntryGuide) scheduleOnce("dungeonArrow", kArrowDelay, [this] { guidanceUnder(); });
-  mHeard.on<ActivityHubStateChanged>([this](const ActivityHubStateChanged& changed) {
-    const OrdinaryActivityCfgDef* row = rowOf(mSelectedActivity);
-    if (row && timedActivityOf(*row) == changed.activityId) showDays(changed.activityId, changed.open);
-  });
 }
 
 void OrdinaryActivityUI::onExit() {
-  mHeard.clear();
   UILayer::onExit();
   if (NewGuildMgr* flags = NewGuildMgr::mCurrent) {
     flags->mFriendCopyGuide = flags->mFriendCopyGuideShown = false;
@@ -332,34 +324,14 @@ void OrdinaryActivityUI::showActivityDesc(const OrdinaryActivityCfgDef& row) {
   label(kDesc, kDescText).setString(text);
   label(kDesc, kDescAward).setString(row.award_info);
   mSelectedActivity = row.id;
-  const int timed = timedActivityOf(row);
-  const ActivityEffectMgr* open = ActivityEffectMgr::mCurrent;
-  showDays(timed, open && open->isOpenNow(timed));
   // The go button of an activity whose feature is not built yet stays hidden, rather than doing nothing.
   MenuItem& go = menuItem(kDesc, kMenu, kGoButton);
   go.setVisible(canGo(row));
   setActivittImageIsEnable(true);
 }
 
-int OrdinaryActivityUI::timedActivityOf(const OrdinaryActivityCfgDef& row) {
-  if (row.is_ticket != 0) return kNoActivity;
-  const FunctionType choice = GameFunctionCfg::functionData.activitychoose;
-  const bool mystical = (row.id == kElite && choice == FunctionType::NewSuperActivity) ||
-                        (row.id == kPetCentre && choice == FunctionType::OldSuperActivity);
-  return mystical ? kMysticalCopiesActivity : kNoActivity;
-}
-
-void OrdinaryActivityUI::showDays(int activity, bool openNow) {
-  // The trials list every trial each day; one that is a timed activity's says on which days or hours it opens, as
-  // the hub does, and in red while it is shut: its go button then says so too.
-  const ActivityCfgDef* timed = activity != kNoActivity ? ActivityCfg::getActivityData(activity) : nullptr;
-  Label& days = label(kDesc, kDescDays);
-  days.setString(timed ? timed->time_info : "");
-  days.setColor(openNow ? kOpenDays : kShutDays);
-}
-
 void OrdinaryActivityUI::clearActivityDesc() {
-  for (const int text : {kDescTitle, kDescLevel, kDescDays, kDescText, kDescAward}) label(kDesc, text).setString("");
+  for (const int text : {kDescTitle, kDescLevel, kDescText, kDescAward}) label(kDesc, text).setString("");
   mSelectedActivity = kNoActivity;
   menuItem(kDesc, kMenu, kGoButton).setVisible(false);
 }

@@ -5,7 +5,6 @@
 
 #include "engine/base/Ref.h"
 #include "features/activity/Activity.h"
-#include "hooks/Events.h"
 #include "uilogic/UILayer.h"
 
 namespace engine {
@@ -45,8 +44,6 @@ class OrdinaryActivityUI : public UILayer {
   void setActivittImageIsEnable(bool enabled);
   /// The row of the current tab, or null.
   const OrdinaryActivityCfgDef* rowOf(int id) const;
-  /// The activity of the activities' table whose rule the trial's go button asks, or kNoActivity.
-  static int timedActivityOf(const OrdinaryActivityCfgDef& row);
 
   void removeAllNewPromotUIs();
   void deleteNewPromotUIByActivityId(int id);
@@ -75,8 +72,6 @@ class OrdinaryActivityUI : public UILayer {
   /// A page turned chooses its first activity, as the grid's first page does when it opens: the description and the
   /// go button never speak of an activity out of sight.
   void chooseFirstOfPage();
-  /// The days or hours of the timed activity of the description, in the colour of its state; empty for none.
-  void showDays(int activity, bool openNow);
   void onMenuItemCloseClicked();
   void onMenuItemGoToActivityClicked();
   void onMenuItemEquipActClicked();
@@ -107,5 +102,4 @@ class OrdinaryActivityUI : public UILayer {
   engine::ScrollView* mScrollView = nullptr;
   OrdinaryActivityUIContainer* mContainer = nullptr;
   std::map<int, Action> mActions;
-  events::Listening mHeard;
 };

@@ -31,7 +31,7 @@ enum Tag {
   kFirstModel = 1006, kPodiumLeft = 1020, kPodiumRight = 1021, kFirstPlaceName = 1031, kFirstValue = 1041,
   kFirstButton = 1051,
 };
-enum Text { kTextPlace = 68138, kTextBattleForce = 50002, kTextRecharge = 68171, kTextConsumption = 68172 };
+enum Text { kTextPlace = 68138, kTextBattleForceOf = 68653, kTextRechargedOf = 68654, kTextSpentOf = 68655 };
 // clang-format on
 
 constexpr int kPlaces = 3;
@@ -259,12 +259,9 @@ void RankTableView::fillTopThree(TableViewCell& cell) {
              color::kYellow)
         .setTag(kFirstPlaceName + 2 * p + 1);
     std::string value;
-    if (mSortType == SortType::BattleForce)
-      value = strFormat("%s: %d", localText(kTextBattleForce).c_str(), row->value2);
-    if (mSortType == SortType::Recharge) value = strFormat("%s: %d", localText(kTextRecharge).c_str(), row->value3);
-    if (mSortType == SortType::Consumption) {
-      value = strFormat("%s: %d", localText(kTextConsumption).c_str(), row->value4);
-    }
+    if (mSortType == SortType::BattleForce) value = localText(kTextBattleForceOf, row->value2);
+    if (mSortType == SortType::Recharge) value = localText(kTextRechargedOf, row->value3);
+    if (mSortType == SortType::Consumption) value = localText(kTextSpentOf, row->value4);
     Label& figure = addLabel(cell, value, kFontSize, {place.x, h * place.modelRows - 25}, color::kOrange);
     figure.setTag(kFirstValue + p);
     figure.setMaxWidth(w / 3 - 10);

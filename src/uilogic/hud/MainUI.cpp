@@ -236,14 +236,13 @@ void MainUI::replayPendingNews() {
 }
 
 void MainUI::holdButtonsUnderAScreen() {
-  const bool under = uiMgr().hides(*this);
-  if (under == !mHeldMenus.empty()) return;
-  if (!under) {
+  if (!uiMgr().hides(*this)) {
     for (const engine::Weak<Menu>& held : std::exchange(mHeldMenus, {})) {
       if (Menu* menu = held.get()) menu->setEnabled(true);
     }
     return;
   }
+  // Every frame while it is covered: a menu that the HUD gains under the screen, as a notice's icon, is held too.
   const std::function<void(Node&)> hold = [&](Node& node) {
     for (Node* child : node.getChildren()) {
       if (auto* menu = dynamic_cast<Menu*>(child); menu && menu->isEnabled()) {

@@ -238,7 +238,8 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   void setAllMenuPriority();
   void replayPendingNews();
   /// While a screen is drawn over the HUD, none of its buttons takes a tap, though the screen may leave the HUD where
-  /// it stands: the menus that took taps are held, and let go as soon as the HUD shows again. Once a frame.
+  /// it stands: the menus that take taps, also those that join while it is covered, are held, and let go as soon as
+  /// the HUD shows again. Once a frame.
   void holdButtonsUnderAScreen();
   void onShowActionEnd();
   void onNewEquipTipsClicked();

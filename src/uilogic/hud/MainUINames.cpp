@@ -290,8 +290,8 @@ struct Reach {
 };
 
 /// The `index`th step aside of a name, counted from the place above the head: 0, -1, 1, -2, 2, ... steps, leaving out
-/// those beyond `reach` on their side; none once both sides are passed.
-std::optional<float> stepAside(int index, Reach reach) {
+/// those beyond `reach` on their side, past which `index` moves on to the step given; none once both sides are passed.
+std::optional<float> stepAside(int& index, Reach reach) {
   for (;; ++index) {
     const float steps = static_cast<float>((index + 1) / 2) * (index % 2 == 1 ? -1.0f : 1.0f);
     const float across = steps * kNameStep;
@@ -407,8 +407,9 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     if (headTaken) shown = false;
     // In a fight, a name rises clear of those in front by a line at most: risen over the body of one in front, as the
     // name of a pet that runs behind the hero's legs, or onto the name over the head of one in front, or standing a
-    // space or less over it, it would stand over his head and read as a second name of his. It waits there, as in
-    // town, until the two part, and takes no room from the names behind.
+    // space or less over it, it would stand over his head and read as a second name of his. It waits there (hidden
+    // where it rose, and put back the next frame), as in town, until the two part, and takes no room from the names
+    // behind.
     const Rect risen = shifted(own, moved);
     const Rect touching(risen.minX(), risen.minY() - kNameSpace, risen.size.width, risen.size.height + 2 * kNameSpace);
     const bool waits =
@@ -572,6 +573,8 @@ std::vector<Rect> overheadsNowInWindow(bool withTheHero) {
   for (Overhead& overhead : overheadsNow()) {
     if (overhead.node && overhead.node->isVisible())
       areas.push_back(overhead.mark ? overhead.area.united(overhead.mark->getWorldBoundingBox()) : overhead.area);
+    else if (overhead.mark && overhead.mark->isVisible())
+      areas.push_back(overhead.mark->getWorldBoundingBox());  // a quest mark that stays where its name is left out
     if (overhead.liftOver && withTheHero) areas.push_back(bodyOf(overhead));
   }
   return areas;

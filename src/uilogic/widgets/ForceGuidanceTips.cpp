@@ -101,12 +101,10 @@ void wordsUnder(Node& root, std::vector<NewPromptUI::Words>& words, const Node* 
   }
 }
 
-/// Whether an opaque panel that `root` draws after `node` covers the middle of `area`, where `node` draws, so that the
-/// player does not see it there: a cell under the panel of the item that opens over it. The clear picture of a mask
-/// or of an invisible button hides nothing, nor does a panel of `tip`.
-bool coveredAfter(Node& root, const Node& node, const Rect& area, const Node& tip) {
-  std::vector<Drawn> drawn;
-  drawnUnder(root, drawn, nullptr, false);
+/// Whether an opaque panel of `drawn`, what a root draws, drawn after `node` covers the middle of `area`, where `node`
+/// draws, so that the player does not see it there: a cell under the panel of the item that opens over it. The clear
+/// picture of a mask or of an invisible button hides nothing, nor does a panel of `tip`.
+bool coveredAfter(const std::vector<Drawn>& drawn, const Node& node, const Rect& area, const Node& tip) {
   const auto at = std::find_if(drawn.begin(), drawn.end(), [&node](const Drawn& one) { return one.node == &node; });
   if (at == drawn.end()) return false;
   return std::any_of(std::next(at), drawn.end(), [&](const Drawn& over) {
@@ -359,10 +357,12 @@ void ForceGuidanceTips::addBubble() {
     bounds = boundsAround(*mClearOf);
     for (const NewPromptUI::Words& text : bounds->words) mLaidAmong.push_back(text.box);
     mPicturesAmong = bounds->pictures;
+    std::vector<Drawn> drawn;  // walked once for all the neighbours, a page of items as it may be
+    if (mWordsOf && !mBesideTarget.empty()) drawnUnder(*mWordsOf, drawn, nullptr, false);
     for (const Weak<Node>& beside : mBesideTarget) {
       if (!beside || !beside->isVisibleInTree()) continue;
       const Rect area = extentOf(*beside);
-      if (!mWordsOf || !coveredAfter(*mWordsOf, *beside, area, *this)) bounds->words.push_back({area, true});
+      if (!mWordsOf || !coveredAfter(drawn, *beside, area, *this)) bounds->words.push_back({area, true});
     }
   } else if (mWordsOf) {
     for (const NewPromptUI::Words& text : wordsAround()) mLaidAmong.push_back(text.box);

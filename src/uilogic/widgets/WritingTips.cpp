@@ -106,9 +106,17 @@ bool overlaps(const Rect& one, const Rect& other) {
   return both.size.width > 0 && both.size.height > 0;
 }
 
-/// Whether a tip's way, the area that its plate passes over, meets words, a button or a panel's border of `shown`.
+/// What a tip's way, the area that its plate passes over, keeps clear of: a little more than the way, as what pulses
+/// or bounces on a screen reaches a few pixels past where it stands.
+Rect clearanceOf(const Rect& way) {
+  return {way.origin - Point(kTipClearance, kTipClearance),
+          Size(way.size.width + 2 * kTipClearance, way.size.height + 2 * kTipClearance)};
+}
+
+/// Whether a tip's way, with its clearance, meets words, a button or a panel's border of `shown`.
 bool meetsWhatIsKept(const Rect& way, const std::vector<WritingTips::Shown>& shown) {
-  return std::ranges::any_of(shown, [&](const WritingTips::Shown& one) { return one.kept && overlaps(way, one.box); });
+  const Rect kept = clearanceOf(way);
+  return std::ranges::any_of(shown, [&](const WritingTips::Shown& one) { return one.kept && overlaps(kept, one.box); });
 }
 
 /// Whether the town is out of sight: a screen of the player's stands over it (the HUD parked, or painted over), or the
@@ -623,9 +631,7 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
     const Rect apart(plate.origin - Point(kTipsGap, kTipsGap),
                      Size(plate.size.width + 2 * kTipsGap, plate.size.height + 2 * kTipsGap));
     if (std::ranges::any_of(rising, [&](const Rect& other) { return overlaps(apart, other); })) return std::nullopt;
-    // Kept a little apart, as what pulses or bounces on a screen reaches a few pixels past where it stands.
-    const Rect kept(way.origin - Point(kTipClearance, kTipClearance),
-                    Size(way.size.width + 2 * kTipClearance, way.size.height + 2 * kTipClearance));
+    const Rect kept = clearanceOf(way);
     Cover cover;
     for (const Shown& shown : taken) {
       const Rect both = kept.intersection(shown.box);
