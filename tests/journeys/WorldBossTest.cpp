@@ -709,6 +709,35 @@ TEST_P(WorldBossVictory, LeavesTheRankingToBeReadBesideItAndPaysItsBonus) {
   const int earned = std::stoi(bonus->getString().substr(std::string("Ranking bonus: Battle points ").size()));
   EXPECT_GT(earned, 0) << "the hero struck the boss";
   EXPECT_EQ(Game::mMainRole->getBattlePoint(), pointsBefore + earned);
+
+  // A last ranking that comes after the panel opens, one row longer, is drawn where the player reads it, on its ground,
+  // and nowhere else.
+  syn_hurtboss_rank late;
+  late.ranking = {rowOf("Robin", 4321), rowOf("Garrick", 3000), rowOf("Lyra", 2000), rowOf("Wren", 1000)};
+  late.damageTaken = kBossHp;
+  late.ownDamage = 4321;
+  late.secondFigure = earned;
+  server().push(late);
+  waitForAnswers();
+  stage().savePng(fmt::format("worldboss/victory_late_{}.png", static_cast<int>(GetParam().width)));
+  std::vector<const engine::Label*> own;
+  for (engine::Node* node : test::allNodes(scene())) {
+    const auto* label = dynamic_cast<const engine::Label*>(node);
+    if (label && label->getString().starts_with("Your damage:") && test::isOnScreen(*label)) own.push_back(label);
+  }
+  ASSERT_THAT(own, SizeIs(1)) << "one ranking, the one beside the panel";
+  EXPECT_EQ(own[0]->getString(), "Your damage: 4321");
+  const engine::Node* ground = test::findByTags<engine::Node>(*result(), {4000, 4001});
+  ASSERT_NE(ground, nullptr) << "the ranking's ground";
+  for (const engine::Node* node : own[0]->getParent()->getChildren()) {
+    const auto* line = dynamic_cast<const engine::Label*>(node);
+    if (!line || !test::isOnScreen(*line)) continue;
+    const engine::Rect box = line->getWorldBoundingBox();
+    EXPECT_TRUE(ground->getWorldBoundingBox().contains(box.origin) &&
+                ground->getWorldBoundingBox().contains({box.maxX(), box.maxY()}))
+        << '"' << line->getString() << "\" off its ground";
+    EXPECT_FALSE(box.intersects(panel)) << '"' << line->getString() << "\" under the panel";
+  }
   press(*this, "onMenuItemGoCityClicked");
   waitForTown();
 }

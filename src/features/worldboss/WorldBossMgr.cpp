@@ -18,6 +18,7 @@
 #include "features/activity/Activity.h"
 #include "features/worldboss/WorldBoss.h"
 #include "features/worldboss/WorldBossRestoreUI.h"
+#include "features/worldboss/WorldBossResultUI.h"
 #include "hooks/Events.h"
 #include "tcp/RequestLock.h"
 #include "tcp/Tcp.h"
@@ -258,6 +259,8 @@ void WorldBossMgr::synHurtBossRank(const syn_hurtboss_rank& ranking) {
   if (!isInBossScene()) return;
   if (FightingUI* hud = FightingUI::current()) {
     hud->showWorldBossSort(ranking.ranking, ranking.ownDamage, ranking.secondFigure, mBossKind == kWorldBoss);
+    // A figure that comes after the result opens is drawn in the ranking that the result shows beside it.
+    if (WorldBossResultUI* result = uiMgr().find<WorldBossResultUI>()) result->fitToTheRanking();
   }
 }
 

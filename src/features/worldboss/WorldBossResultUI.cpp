@@ -1,6 +1,7 @@
 #include "features/worldboss/WorldBossResultUI.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "common/MultiLanguageAdapter.h"
@@ -50,6 +51,7 @@ enum Tag {
   kAwardTip = 3000,
   kAwardTipName = 3001,
   kRanking = 4000,
+  kRankingGround = 4001,
 };
 
 enum TextId {
@@ -156,11 +158,33 @@ void WorldBossResultUI::onEnter() {
 // right, as far as the window lets it, so that the ranking stays to be read beside it.
 void WorldBossResultUI::standBesideTheRanking() {
   FightingUI* hud = FightingUI::current();
-  const std::optional<Rect> lines = hud ? hud->infoInWindow() : std::nullopt;
-  if (!lines) return;
+  if (!hud || !hud->infoInWindow()) return;
   // The ranking is final: its fold button has nothing left to do, and the window may leave the panel no room beside it.
   hud->putAwayTheInfosButtons();
-  const Rect ranking = liftTheRanking(*hud, *lines);
+  if (const engine::Handle<Node> ranking = hud->handOverInfo()) {
+    Node& lifted = addNode(*this, {}, kRanking);
+    lifted.setDepth(kRankingDepth);
+    addSlice(lifted, "ui_tooltip.png", {}, {}, kRankingGround);
+    const engine::Transform layer = lifted.getTransformToWorld();
+    ranking->setPosition(lifted.convertToLocal(ranking->getPosition()));
+    ranking->setScale(ranking->getScaleX() / std::hypot(layer.a, layer.b),
+                      ranking->getScaleY() / std::hypot(layer.c, layer.d));
+    lifted.addChild(ranking.get());
+  }
+  fitToTheRanking();
+}
+
+void WorldBossResultUI::fitToTheRanking() {
+  FightingUI* hud = FightingUI::current();
+  const std::optional<Rect> lines = hud ? hud->infoInWindow() : std::nullopt;
+  if (!lines) return;
+  const Rect ranking(lines->origin - Point(kRankingMargin, kRankingMargin),
+                     {lines->size.width + 2 * kRankingMargin, lines->size.height + 2 * kRankingMargin});
+  if (Node* lifted = getChildByTag(kRanking)) {
+    Node& ground = *lifted->getChildByTag(kRankingGround);
+    ground.setContentSize(ranking.size);
+    ground.setPosition(lifted->convertToLocal(ranking.center()));
+  }
   Node& panel = node(kPanel);
   std::optional<Rect> frame;
   for (const Node* part : panel.getChildren()) {
@@ -171,19 +195,6 @@ void WorldBossResultUI::standBesideTheRanking() {
   const float room = winSize().width - kBesideGap - frame->maxX();
   if (needed <= 0 || !ranking.intersects(*frame)) return;
   panel.setPositionX(panel.getPositionX() + std::min(needed, room));
-}
-
-Rect WorldBossResultUI::liftTheRanking(FightingUI& hud, const Rect& lines) {
-  const engine::Handle<Node> ranking = hud.handOverInfo();
-  const Rect ground(lines.origin - Point(kRankingMargin, kRankingMargin),
-                    {lines.size.width + 2 * kRankingMargin, lines.size.height + 2 * kRankingMargin});
-  if (!ranking) return ground;
-  Node& lifted = addNode(*this, {}, kRanking);
-  lifted.setDepth(kRankingDepth);
-  addSlice(lifted, "ui_tooltip.png", ground.size, convertToLocal(ground.center()));
-  ranking->setPosition(convertToLocal(ranking->getPosition()));
-  lifted.addChild(ranking.get());
-  return ground;
 }
 
 std::string WorldBossResultUI::resultText() const { return label(kPanel, kText).getString(); }

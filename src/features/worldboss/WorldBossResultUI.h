@@ -5,8 +5,6 @@
 
 #include "uilogic/UILayer.h"
 
-class FightingUI;
-
 /// An award as the result panel shows it: an item, or a currency's icon and total.
 struct IconAwardDef {
   int isItem = 0;  ///< 1 for an item
@@ -32,6 +30,10 @@ class WorldBossResultUI : public UILayer {
   void setShowChallengeResult(bool win, int wave, int second, int third, bool extra);
   void setShowDefendStatueResult(bool win, int wave, int seconds, bool buttons);
 
+  /// Fits the fight's ranking's ground to its lines and keeps the panel beside them: when the panel opens, and again
+  /// when a late figure of the fight redraws them.
+  void fitToTheRanking();
+
   std::string resultText() const;
   const std::vector<IconAwardDef>& awards() const { return mAwards; }
   int awardPage() const { return mAwardPage; }
@@ -47,8 +49,6 @@ class WorldBossResultUI : public UILayer {
  private:
   void showWin();
   void standBesideTheRanking();
-  /// Takes the HUD's final ranking, whose lines lie at `lines` in the window, onto this layer; gives its ground there.
-  engine::Rect liftTheRanking(FightingUI& hud, const engine::Rect& lines);
   void setAwardItem(const std::string& text);
   void initAward();
   void fillPage(int first);

@@ -122,8 +122,9 @@ class FightingUI : public BattleHud {
   /// fight stands beside them, so that none is left half under the pop-up's border.
   void putAwayTheInfosButtons();
   /// Hands the mode's panel, its lines as they stand, to a pop-up over the fight that shows them above its shade once
-  /// they are final; the HUD goes on with an empty panel. Its position is then its place in the window. Null while the
-  /// panel is folded away or empty.
+  /// they are final. Its position and scale are then its place and size in the window. While the pop-up holds it, the
+  /// HUD still writes a late figure into it, where the player reads it; once it is gone, the HUD starts an empty panel.
+  /// Null while the panel is folded away or empty, or already handed over.
   engine::Handle<engine::Node> handOverInfo();
   /// The damage ranking of a world or guild boss, with the player's own damage; `second` only for a world boss.
   void showWorldBossSort(const std::vector<obj_hurts>& rows, std::int64_t own, std::int64_t second, bool worldBoss);
@@ -243,6 +244,8 @@ class FightingUI : public BattleHud {
   void setUpMode();
   void endOfModeTime();
   void pulseTimer(float scale);
+  /// The mode's panel, on the board or handed over; infoNode() makes it when there is none.
+  const engine::Node* shownInfo() const;
   engine::Node& infoNode();
   void clearInfo();
   engine::Label& addInfoLine(const std::string& text, engine::Point place, engine::Color color, float size = 20,
@@ -293,6 +296,7 @@ class FightingUI : public BattleHud {
   float mElapsed = 0;
   bool mInfoShown = true;
   bool mRankListShown = true;
+  engine::Weak<Node> mHandedInfo;  ///< the panel while a pop-up over the fight shows it
   bool mLimitListShown = true;
   int mWorldBossRows = 0;
   engine::Node* mLimitAwards = nullptr;  // 555

@@ -1,6 +1,7 @@
 // The battle HUD's information panels: the rankings and figures of the modes, all in one info node.
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
@@ -76,7 +77,14 @@ std::string showNum(std::int64_t value) { return UIMgr::setShowNum(value); }
 
 }  // namespace
 
+const Node* FightingUI::shownInfo() const {
+  if (const Node* handed = mHandedInfo) return handed;
+  const Node* board = getChildByTag(kBoard);
+  return board ? board->getChildByTag(kInfo) : nullptr;
+}
+
 Node& FightingUI::infoNode() {
+  if (Node* handed = mHandedInfo) return *handed;
   Node& board = node(kBoard);
   if (Node* info = board.getChildByTag(kInfo)) return *info;
   Node& info = addNode(board, {}, kInfo);
@@ -87,8 +95,7 @@ Node& FightingUI::infoNode() {
 void FightingUI::clearInfo() { infoNode().removeAllChildren(); }
 
 std::optional<Rect> FightingUI::infoInWindow() const {
-  const Node* board = getChildByTag(kBoard);
-  const Node* info = board ? board->getChildByTag(kInfo) : nullptr;
+  const Node* info = shownInfo();
   if (!info || !info->isVisibleInTree()) return std::nullopt;
   std::optional<Rect> lines;
   for (const Node* line : info->getChildren()) {
@@ -100,11 +107,14 @@ std::optional<Rect> FightingUI::infoInWindow() const {
 }
 
 engine::Handle<Node> FightingUI::handOverInfo() {
-  if (!infoInWindow()) return nullptr;
+  if (mHandedInfo || !infoInWindow()) return nullptr;
   engine::Handle<Node> info = node(kBoard).getChildByTag(kInfo);
+  const engine::Transform toWindow = info->getTransformToWorld();
   const Point inWindow = info->getWorldPosition();
   info->removeFromParent(Cleanup::No);
   info->setPosition(inWindow);
+  info->setScale(std::hypot(toWindow.a, toWindow.b), std::hypot(toWindow.c, toWindow.d));
+  mHandedInfo = info.get();
   return info;
 }
 
