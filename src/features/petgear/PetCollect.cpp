@@ -125,7 +125,7 @@ void showPieces(Label& first, Label& second, const std::string& text) {
 /// `notHad` says why a reward that is not yet earned cannot be claimed; the grey button says it when tapped.
 void showState(MenuItem& button, Label& text, IllustrationsState state, int notHad) {
   button.setEnabled(state == IllustrationsState::Claimable);
-  const int refusal = state == IllustrationsState::Claimed ? kTextClaimedAlready
+  const int refusal = state == IllustrationsState::Claimed     ? kTextClaimedAlready
                       : state == IllustrationsState::Claimable ? 0
                                                                : notHad;
   button.setRefusal(refusal ? MenuHandler([refusal](MenuItem*) { failTip(refusal); }) : MenuHandler());
