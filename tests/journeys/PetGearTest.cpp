@@ -164,6 +164,7 @@ TEST_F(Journey, PetGearAlbumsGreyClaimsSayWhatIsMissing) {
     ASSERT_EQ(test::textAt(album, {1300, 1350, 1353}), "Not yet");
     tapHandler("onMenuItemGetSingAwardClicked");
     EXPECT_TRUE(shows("Collect this pet in this grade first."));
+    stage().savePng(fmt::format("petgear-album-grey-claim-{}.png", size.width));
     EXPECT_THAT(server().received<req_illustrations_reward>(), IsEmpty());
     tapHandler("onMenuItemCloseClicked");
   }
