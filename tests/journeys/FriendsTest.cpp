@@ -73,6 +73,16 @@ std::string tickerText() {
   return shown;
 }
 
+/// The ticker's pieces of text as they are drawn.
+std::vector<std::string> tickerPieces() {
+  std::vector<std::string> pieces;
+  for (engine::Node* node : test::allNodes(*chatTableView::of(MainUI::current()))) {
+    const auto* label = dynamic_cast<engine::Label*>(node);
+    if (label && test::isOnScreen(*label)) pieces.push_back(label->getString());
+  }
+  return pieces;
+}
+
 /// The size of type in which a label is drawn, on the screen: smaller than its font's where it shrinks to fit.
 float shownTypeSize(const engine::Label& label) {
   engine::Label full(label.getString(), label.getFontName(), label.getFontSize(), label.getDimensions());
@@ -132,6 +142,10 @@ TEST_F(Journey, FriendsMadeInTownChatAndHearTheWorld) {
   EXPECT_THAT(server().received<req_worldchat>(), SizeIs(1));
   waitForText("See you at the gate!");  // Wren answers with a voice line
   stage().savePng("chat.png");
+  press(*this, "onMenuItemChartClicked");
+  stage().step();
+  EXPECT_THAT(tickerPieces(), Contains(HasSubstr("]: Hello, Emberfall!"))) << "a gap after the speaker's colon";
+  press(*this, "onMenuItemChartClicked");
 
   choose(*this, "See you at the gate!");
   ASSERT_THAT(server().received<req_get_voice_chat_data>(), SizeIs(1));

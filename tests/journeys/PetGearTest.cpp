@@ -128,6 +128,8 @@ TEST_F(Journey, PetGearClaimsAnAlbumReward) {
   (void)gold;
   EXPECT_EQ(test::textAt(album, {1300, 1350, 1353}), "Claimed");
   EXPECT_EQ(savedGear(*this)["album"]["1101"]["states"][0].asInt(), 2);
+  tapHandler("onMenuItemGetSingAwardClicked");
+  EXPECT_TRUE(shows("You have claimed this reward already.")) << "the grey Claim says why";
 
   // A second claim of it is refused, and nothing changes.
   PetCollectMgr::mCurrent->reqIllustrationsReward(kEmberFoxPage, 0);
@@ -145,6 +147,28 @@ TEST_F(Journey, PetGearClaimsAnAlbumReward) {
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(uiMgr().find<PetCollect>(), nullptr);
   EXPECT_EQ(MainUI::current()->getPosition(), engine::Point());
+}
+
+// A reward not yet earned, of a grade or of all three, has a grey Claim that says, when tapped, what is missing.
+TEST_F(Journey, PetGearAlbumsGreyClaimsSayWhatIsMissing) {
+  addCharacter({.level = 12}, stockUp);
+  for (const engine::Size size : {engine::Size(1136, 640), engine::Size(960, 640)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+    setWindowSize(size);
+    enterTown();
+    tapInFoldingMenu(*this, "onMenuItemPetCollectClicked");
+    PetCollect& album = screen<PetCollect>();
+    ASSERT_EQ(test::textAt(album, {1300, 1350, 1362}), "Not yet");
+    tapHandler("onMenuItemGetAllAwardClicked");
+    EXPECT_TRUE(shows("Collect this pet in all three grades first."));
+    tapHandler("onMenuItemBlueQuaClicked");
+    ASSERT_EQ(test::textAt(album, {1300, 1350, 1353}), "Not yet");
+    tapHandler("onMenuItemGetSingAwardClicked");
+    EXPECT_TRUE(shows("Collect this pet in this grade first."));
+    stage().savePng(fmt::format("petgear-album-grey-claim-{}.png", size.width));
+    EXPECT_THAT(server().received<req_illustrations_reward>(), IsEmpty());
+    tapHandler("onMenuItemCloseClicked");
+  }
 }
 
 TEST_F(Journey, PetGearOffersToATotemAndItsStepRises) {

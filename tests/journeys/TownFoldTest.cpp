@@ -2,8 +2,12 @@
 // the lists come back as they were left, and one tap on the expand button folds them out of sight; and under a screen
 // that leaves the HUD in its place, no button of the HUD answers a tap.
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
+#include "app/game/Game.h"
+#include "core/role/MainRole.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
@@ -19,6 +23,8 @@ namespace {
 
 /// The longest slide of the lists' icons, the farthest along them.
 constexpr float kLongestSlide = 0.6f;
+
+MainRole& hero() { return *Game::mMainRole; }
 
 engine::Point centre(const engine::Node& node) { return node.convertToWorld(node.getContentSize().center()); }
 
@@ -46,6 +52,21 @@ std::vector<engine::MenuItem*> listIcons() {
     if (engine::MenuItem* icon = MainUI::current()->getOpenImagesByString(key)) icons.push_back(icon);
   }
   return icons;
+}
+
+/// A point in the lower half of the window, where the street lies, that no shown button of `screen` covers.
+engine::Point backdropOf(engine::Node& screen, engine::Size window) {
+  std::vector<engine::Rect> buttons;
+  test::forEachShown(screen, [&](engine::Node& node) {
+    if (dynamic_cast<engine::MenuItem*>(&node)) buttons.push_back(node.getWorldBoundingBox());
+    return false;
+  });
+  for (const float across : {0.75f, 0.25f, 0.9f, 0.1f, 0.5f}) {
+    const engine::Point point{window.width * across, window.height * 0.33f};
+    if (std::ranges::none_of(buttons, [&](const engine::Rect& box) { return box.contains(point); })) return point;
+  }
+  ADD_FAILURE() << "no empty place on the screen";
+  return {};
 }
 
 class TownFold : public Journey, public WithParamInterface<engine::Size> {};
@@ -85,7 +106,7 @@ TEST_P(TownFold, ListsFoldAtOneTapAfterTheScreensOfTheirIconsClose) {
 
 // These screens are drawn over the HUD, which they leave where it stands: a tap on such a screen where nothing of its
 // own lies, over the HUD's expand button, leaves the lists as they were, as it leaves a button that the HUD gains under
-// the screen.
+// the screen; one on its backdrop over the street leaves the hero where he stood.
 TEST_P(TownFold, NoButtonOfTheHudAnswersUnderAScreenDrawnOverIt) {
   setWindowSize(GetParam());
   addCharacter({.name = "Elwmund", .level = 30});
@@ -123,6 +144,11 @@ TEST_P(TownFold, NoButtonOfTheHudAnswersUnderAScreenDrawnOverIt) {
     stage().step();
     EXPECT_EQ(answered, 0) << "a button that joined the covered HUD answered";
     joined->removeFromParent();
+
+    const engine::Point stood = hero().getPosition();
+    stage().tap(backdropOf(*uiMgr().find(opened.screen), GetParam()));
+    stage().run(1);
+    EXPECT_LT(hero().getPosition().distanceTo(stood), 1) << "the hero walked under the screen";
     uiMgr().closeAllScreens();
     uiMgr().moveTownHud({});
     stage().step();

@@ -55,6 +55,8 @@ ChargeRebateUI::ChargeRebateUI() {
   on("onMenuItemFortenButtonClicked", &ChargeRebateUI::onMenuItemFortenButtonClicked);
   on("onMenuItemNLotteryClicked", [] { charge::openTopUp(); });
   on("onMenuItemCancelledLotteryClicked", &ChargeRebateUI::onMenuItemCancelledLotteryClicked);
+  // The screen covers the street: a tap on its backdrop goes no further.
+  takeAllTouches(1);
 }
 
 void ChargeRebateUI::onEnter() {

@@ -12,6 +12,7 @@
 #include "config/world/MonsterCfg.h"
 #include "config/world/ResCfg.h"
 #include "config/world/SeparateResIDs.h"
+#include "core/Tips.h"
 #include "core/object/GameObject.h"
 #include "core/object/ObjMgr.h"
 #include "engine/scene/Director.h"
@@ -83,7 +84,15 @@ enum CellTag {
   kGradeFrame = 1009,
   kShade = 20000,
 };
-enum TextId { kTextCollected = 12501, kTextNotYet = 12502, kTextClaim = 12503, kTextClaimed = 12504 };
+enum TextId {
+  kTextCollected = 12501,
+  kTextNotYet = 12502,
+  kTextClaim = 12503,
+  kTextClaimed = 12504,
+  kTextClaimedAlready = 20536,
+  kTextGradeNotHad = 20537,
+  kTextGradesNotHad = 20538,
+};
 
 constexpr int kQualityCount = IllustraData::kQualities;
 constexpr int kFullSet = IllustraData::kRewards - 1;
@@ -113,8 +122,13 @@ void showPieces(Label& first, Label& second, const std::string& text) {
   if (pieces.size() > 1) second.setString(pieces[1]);
 }
 
-void showState(MenuItem& button, Label& text, IllustrationsState state) {
+/// `notHad` says why a reward that is not yet earned cannot be claimed; the grey button says it when tapped.
+void showState(MenuItem& button, Label& text, IllustrationsState state, int notHad) {
   button.setEnabled(state == IllustrationsState::Claimable);
+  const int refusal = state == IllustrationsState::Claimed     ? kTextClaimedAlready
+                      : state == IllustrationsState::Claimable ? 0
+                                                               : notHad;
+  button.setRefusal(refusal ? MenuHandler([refusal](MenuItem*) { failTip(refusal); }) : MenuHandler());
   const int textId = state == IllustrationsState::Claimable ? kTextClaim
                      : state == IllustrationsState::Claimed ? kTextClaimed
                                                             : kTextNotYet;
@@ -393,7 +407,8 @@ void PetCollect::setSelectPetAwardState(int id, IllustrationsQuality quality) {
   const auto column = static_cast<std::size_t>(quality);
   const IllustrationsState state =
       record && column < record->mAwardStates.size() ? record->mAwardStates[column] : IllustrationsState::None;
-  showState(menuItem(kDetails, kRewards, kClaimMenu, kClaimButton), label(kDetails, kRewards, kRewardState), state);
+  showState(menuItem(kDetails, kRewards, kClaimMenu, kClaimButton), label(kDetails, kRewards, kRewardState), state,
+            kTextGradeNotHad);
   playSelectPetAwardEffect(mSelectedPet);
 }
 
@@ -431,7 +446,7 @@ void PetCollect::setSelectPetAllAwardState(int id) {
   const IllustraData* record = recordOf(id);
   const int collected = record ? record->collectedCount() : 0;
   showState(menuItem(kDetails, kRewards, kAllMenu, kAllButton), label(kDetails, kRewards, kAllState),
-            record ? record->mAwardStates[kFullSet] : IllustrationsState::None);
+            record ? record->mAwardStates[kFullSet] : IllustrationsState::None, kTextGradesNotHad);
   label(kDetails, kRewards, kCollectedCount).setString(Utils::makeStr("(%d/%d)", collected, kQualityCount));
 }
 

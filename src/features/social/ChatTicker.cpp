@@ -95,7 +95,9 @@ void chatTableView::AddData(const charting& added) {
       line.prefix += coloured("[" + title->name + "]", kMagenta);
     }
   }
-  line.content = (line.contentType == kChatVoice ? kVoiceGap : "") + added.content;
+  // The words stand apart from their speaker ("[Wren]:"), by a space or by the voice icon's gap.
+  const bool spoken = !line.name.empty() && line.name.back() != ' ';
+  line.content = (line.contentType == kChatVoice ? kVoiceGap : spoken ? " " : "") + added.content;
   mLines.push_back(std::move(line));
   if (std::ssize(mLines) > kLines) mLines.erase(mLines.begin());
   // Lines may come by the hundred in a frame: the rows are laid out once, for those that are still shown then.

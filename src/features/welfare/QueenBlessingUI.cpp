@@ -36,6 +36,8 @@ void showQueenBlessingUI() { uiMgr().show<QueenBlessingUI>(); }
 QueenBlessingUI::QueenBlessingUI() {
   on("onMenuItemCloseClicked", &QueenBlessingUI::onMenuItemCloseClicked);
   on("onMenuItemReciveClicked", [] { blessing().reqGetQueenBlessingFat(); });
+  // The screen covers the street: a tap on its backdrop goes no further.
+  takeAllTouches(1);
 }
 
 void QueenBlessingUI::onEnter() {
