@@ -311,6 +311,43 @@ INSTANTIATE_TEST_SUITE_P(Journey, WakeBossStore, Values(engine::Size{1136, 640},
                            return fmt::format("{}x{}", size.param.width, size.param.height);
                          });
 
+class WakeBossAwake : public Journey, public WithParamInterface<engine::Size> {};
+
+// With the boss woken by someone else, the line beside the grey Wake says so, and a tap on Wake says why it is grey
+// and asks nothing.
+TEST_P(WakeBossAwake, GreyWakeAgreesWithItsLineAndSaysWhy) {
+  setWindowSize(GetParam());
+  addCharacter({.name = "Aldelle", .level = 30}, withDiamonds);
+  enterTown();
+  openBossScreen(*this);
+  EXPECT_EQ(test::textAt(*bossScreen(), {2000, 300, 30, 1}), "You may wake it");
+
+  ack_wake_boss_get_data data;
+  data.isOpen = 1;
+  data.bossGroupId = wakeBoss().BossMonsterId;
+  data.secondsToRefresh = 598;
+  data.bossState = 1;
+  data.waker = roleNamed("Brann", "Ember Vale", 1);
+  server().push(data);
+  waitForAnswers();
+  ASSERT_TRUE(shows("Ember Vale-Brann"));
+  EXPECT_FALSE(wakeEnabled());
+  EXPECT_EQ(test::textAt(*bossScreen(), {2000, 300, 30, 1}), "The boss is awake");
+  EXPECT_FALSE(shows("You may wake it"));
+  stage().savePng(fmt::format("wakeboss/awake-{}.png", GetParam().width));
+
+  server().forgetReceived();
+  tapHandler("onWakeBossClicked");
+  waitForText("The boss is already awake.", 2);
+  EXPECT_TRUE(server().received<req_wake_boss_wake_boss>().empty());
+  EXPECT_THAT(test::textFitFindings(*bossScreen(), "WakeBossUI", {}), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, WakeBossAwake, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
+
 TEST_F(Journey, EventCopyWakeBossRefusedWakeCostsNothing) {
   addCharacter(levelTwenty(), withDiamonds);
   enterTown();

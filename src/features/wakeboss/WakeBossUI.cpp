@@ -89,7 +89,18 @@ enum Tag {
   kPressMask = 20000,
   kGoodsBase = 9000,
 };
-enum TextId { kTextNotRanked = 68465, kTextTooLittle = 68474, kTextPrice = 66104, kTextTooFewCrystals = 70639 };
+enum TextId {
+  kTextNotRanked = 68465,
+  kTextTooLittle = 68474,
+  kTextPrice = 66104,
+  kTextTooFewCrystals = 70639,
+  kTextNotOpen = 68173,
+  kTextAlreadyAwake = 68508,
+  kTextCannotWake = 68512,
+  kTextMayWake = 71873,
+  kTextIsAwake = 71874,
+  kTextNotNow = 71875,
+};
 
 constexpr int kDepth = 302;
 constexpr int kPanelDepth = 60000;
@@ -133,6 +144,20 @@ bool acceptPress(long long& last) {
 }
 
 std::string itemName(const ItemCfgDef& item) { return item.ReadStr("name"); }
+
+/// Why the boss cannot be woken now, as the grey Wake's tip says it, or 0 when it can.
+int wakeRefusal(const WakeBossMgr& state) {
+  if (state.isCanWakeBoss()) return 0;
+  if (state.IsOpen != 1) return kTextNotOpen;
+  if (state.BossState == 1) return kTextAlreadyAwake;
+  return kTextCannotWake;
+}
+
+/// The state line beside Wake, in agreement with the button.
+int wakeStateLine(const WakeBossMgr& state) {
+  if (state.isCanWakeBoss()) return kTextMayWake;
+  return state.IsOpen == 1 && state.BossState == 1 ? kTextIsAwake : kTextNotNow;
+}
 
 }  // namespace
 
@@ -336,6 +361,10 @@ void WakeBossUI::putPanelsAway() {
 void WakeBossUI::changeWakeBossChallengeBtnState(bool on) {
   engine::Node& block = node(kBossPanel, kWakeBlock, kCoolBlock);
   MenuItem& wake = under(block).menuItem(kWakeMenu, kWakeButton);
+  wake.setRefusal([](MenuItem*) {
+    if (const int why = wakeRefusal(manager())) uiMgr().showPromptTips(localText(why));
+  });
+  under(block).label(kCoolFree).setString(localText(wakeStateLine(manager())));
   if (on) {
     wake.setEnabled(manager().isCanWakeBoss());
     under(block).node(kCoolFree).setVisible(true);
