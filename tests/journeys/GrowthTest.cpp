@@ -776,6 +776,22 @@ TEST_F(GrowthJourney, GrowthFashionOpensOnItsBaseTabWithItsPageFilled) {
   }
   EXPECT_TRUE(shows("Festival Garb"));
   EXPECT_TRUE(shows("0/3"));
+
+  // The material dialog leaves the tabs inert, and each looks as it did: only the base tab chosen.
+  auto looksChosen = [&](int tab) {
+    const auto* item = test::findByTags<engine::MenuItem>(*screen, {1000, 1210, tab});
+    return item->getDisabledImage() && item->getDisabledImage()->isVisible() && !item->getNormalImage()->isVisible();
+  };
+  for (const bool dialog : {true, false}) {
+    SCOPED_TRACE(dialog ? "the dialog open" : "the dialog closed");
+    tapHandler(dialog ? "touchDownMaterialBtn" : "onMenuItemPutOnCancelClicked", dialog ? 101 : engine::kNoTag);
+    ASSERT_EQ(shows("Put on"), dialog);
+    EXPECT_TRUE(looksChosen(1211));
+    for (const int other : {1212, 1213, 1214}) {
+      EXPECT_FALSE(looksChosen(other)) << other;
+      EXPECT_EQ(test::findByTags<engine::MenuItem>(*screen, {1000, 1210, other})->isEnabled(), !dialog) << other;
+    }
+  }
 }
 
 // Every kind of hero has its own fashion in the base collection; the sample's weapon collection is a warrior's, so an

@@ -502,6 +502,7 @@ void FashionCollectUI::touchDownMaterialBtn(Node* sender) {
   showMaterailDesc(material.getMaterialId(), material.getHasNum(), material.getNeedNum());
   mPutonMaterialPosition = slot;
   mPutonMaterialId = material.getMaterialId();
+  keepTabLooks(true);
   setAllMenuEnable(false);
   menuItem(kTabs, kTabMenu, kMaterialTab).setEnabled(false);
 }
@@ -542,6 +543,21 @@ void FashionCollectUI::hideMaterailDesc() {
   setAllMenuEnable(true);
   menuItem(kTabs, kTabMenu, kMaterialTab).setEnabled(true);
   findTypeMenu();
+  keepTabLooks(false);
+}
+
+void FashionCollectUI::keepTabLooks(bool dialogOpen) {
+  for (std::size_t i = 0; i < mTabChosenLooks.size(); ++i) {
+    MenuItem& tab = menuItem(kTabs, kTabMenu, kTabMenu + 1 + static_cast<int>(i));
+    engine::Handle<engine::Node>& chosen = mTabChosenLooks[i];
+    if (dialogOpen && !chosen && tab.isEnabled() && tab.getDisabledImage()) {
+      chosen = tab.getDisabledImage();
+      tab.setDisabledImage(tab.getNormalImage());
+    } else if (!dialogOpen && chosen) {
+      tab.setDisabledImage(chosen.get());
+      chosen = nullptr;
+    }
+  }
 }
 
 bool FashionCollectUI::isEnoughToPutOnItems(int count) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,8 @@ class FashionCollectUI : public UILayer, public Listener {
 
   void showMaterailDesc(int itemId, int has, int need);
   void hideMaterailDesc();
+  /// While the put-on dialog is open the tabs are disabled, and each keeps the look it had.
+  void keepTabLooks(bool dialogOpen);
   void setPutOnNumLabel(int count);
   void initContinuousBuyButton();
   void onContinuousBuyTouchDownClicked(engine::Node* button);
@@ -143,6 +146,8 @@ class FashionCollectUI : public UILayer, public Listener {
   int mBagCount = 0;
   int mPutOnNum = 1;
   int mPutonMaterialId = 0;
+  /// The chosen look of each tab that the put-on dialog disables, kept aside while it is open.
+  std::array<engine::Handle<engine::Node>, 4> mTabChosenLooks;
   int mPutonMaterialPosition = 0;
   int mSingleRecycleNum = 1;
   bool mPlusRepeated = false;
