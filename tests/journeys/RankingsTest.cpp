@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "app/game/Game.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
@@ -353,3 +356,126 @@ TEST_F(Journey, RankingsBearOddBoards) {
   EXPECT_TRUE(server().received<req_get_role_data>().empty());
   waitUntil([] { return ranks().getDataSizeByType(SortType::BattleForce, RankType::Server) == 10; }, "the board anew");
 }
+
+namespace {
+
+/// The captions of the header that stands over the board, each beside the rules of its row.
+struct Header {
+  std::vector<engine::Label*> captions;
+  std::vector<float> rules;  // x in the window
+};
+
+Header shownHeader() {
+  Header header;
+  for (const int tag : {1400, 1500}) {
+    engine::Node* row = test::findByTags(*boards(), {tag});
+    if (!row || isParked(*row)) continue;
+    for (engine::Node* piece : row->getChildren()) {
+      if (!test::isOnScreen(*piece)) continue;
+      if (auto* caption = dynamic_cast<engine::Label*>(piece)) {
+        header.captions.push_back(caption);
+      } else {
+        header.rules.push_back(piece->getWorldPosition().x);
+      }
+    }
+  }
+  return header;
+}
+
+/// The node on screen under the boards with this tag.
+engine::Node* shownByTag(int tag) {
+  for (engine::Node* node : test::allNodes(*boards())) {
+    if (node->getTag() == tag && test::isOnScreen(*node)) return node;
+  }
+  return nullptr;
+}
+
+/// How far apart a name reads from a figure: the name's letters stand clear of it by this many pixels or more.
+constexpr int kClearOfAFigure = 4;
+
+/// The pixels between the letters of `name` and the nearest that `figure` paints, up to kClearOfAFigure.
+int gapBetween(test::Stage& stage, engine::Label& name, engine::Node& figure) {
+  const auto ink = test::inkInWindow(name);
+  if (!ink) return 0;
+  const std::vector<bool> painted = test::paintedBy(stage, figure);
+  const int width = static_cast<int>(World::getWidth());
+  const int height = static_cast<int>(painted.size()) / width;
+  int gap = kClearOfAFigure;
+  for (int y = std::max(0, static_cast<int>(ink->minY()) - kClearOfAFigure);
+       y < std::min(height, static_cast<int>(ink->maxY()) + kClearOfAFigure); ++y) {
+    for (int x = std::max(0, static_cast<int>(ink->minX()) - kClearOfAFigure);
+         x < std::min(width, static_cast<int>(ink->maxX()) + kClearOfAFigure); ++x) {
+      // The picture's rows run from the window's top.
+      if (!painted[static_cast<std::size_t>((height - 1 - y) * width + x)]) continue;
+      const float dx = std::max({ink->minX() - static_cast<float>(x) - 1, static_cast<float>(x) - ink->maxX(), 0.f});
+      const float dy = std::max({ink->minY() - static_cast<float>(y) - 1, static_cast<float>(y) - ink->maxY(), 0.f});
+      gap = std::min(gap, static_cast<int>(std::max(dx, dy)));
+    }
+  }
+  return gap;
+}
+
+/// A header reads as one row: its captions in one type, whole, and none across a rule of its row.
+void expectTheHeaderInOneType(const std::string& board) {
+  SCOPED_TRACE(board);
+  const Header header = shownHeader();
+  ASSERT_GE(header.captions.size(), 4u);
+  std::vector<float> sizes;
+  for (engine::Label* caption : header.captions) {
+    sizes.push_back(test::setSizeOf(*caption));
+    EXPECT_LE(caption->getContentSize().width, caption->getMaxWidth()) << caption->getString() << " is cut";
+    const auto ink = test::inkInWindow(*caption);
+    ASSERT_TRUE(ink) << caption->getString();
+    for (const float rule : header.rules) {
+      EXPECT_FALSE(ink->minX() < rule && rule < ink->maxX()) << caption->getString() << " across a rule at " << rule;
+    }
+  }
+  EXPECT_THAT(sizes, Each(Eq(sizes.front()))) << "a header in several types";
+}
+
+}  // namespace
+
+class RankingsAtSize : public Journey, public WithParamInterface<engine::Size> {};
+
+// Each board's header reads as one row: "Battle force" in the type of "Rank" and "Name". On the boards of all servers
+// the names of the first three stand clear of their figures, the tallest hat's tip too.
+TEST_P(RankingsAtSize, RankingsSetTheirHeadersInOneTypeAndTheFirstThreesNamesClearOfTheirFigures) {
+  setWindowSize(GetParam());
+  addCharacter(levelTen());
+  enterTown();
+  openServerBoards(*this);
+  for (const int tab : {1211, 1212, 1213, 1214}) {
+    press(*this, "onMenuItemTitleClicked", tab);
+    stage().step();
+    expectTheHeaderInOneType("this server's tab " + std::to_string(tab));
+  }
+  press(*this, "onMenuItemCloseClicked");
+
+  openRankings(*this, false);
+  press(*this, "onMenuItemArenaPVPClicked");
+  waitUntil([] { return boards() && boards()->mRankType == 1; }, "the boards of all servers");
+  waitUntil([] { return ranks().topThreeFashions().size() == 3; }, "the looks of the first three");
+  stage().step(2);
+  expectTheHeaderInOneType("all servers' battle force");
+  for (int place = 0; place < 3; ++place) {
+    engine::Node* figure = shownByTag(1006 + place);
+    auto* name = dynamic_cast<engine::Label*>(shownByTag(1031 + 2 * place));
+    ASSERT_TRUE(figure && name) << "place " << place;
+    // The figures stand and breathe: each moment of a breath counts.
+    for (int moment = 0; moment < 8; ++moment) {
+      EXPECT_GE(gapBetween(stage(), *name, *figure), kClearOfAFigure) << name->getString() << " on its figure";
+      stage().run(0.25f);
+    }
+  }
+  stage().savePng(fmt::format("rank/first-three-{}.png", GetParam().width));
+  for (const int tab : {1212, 1213, 1214}) {
+    press(*this, "onMenuItemTitleClicked", tab);
+    stage().step();
+    expectTheHeaderInOneType("all servers' tab " + std::to_string(tab));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RankingsAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
+                         [](const TestParamInfo<engine::Size>& info) {
+                           return "At" + std::to_string(static_cast<int>(info.param.width));
+                         });

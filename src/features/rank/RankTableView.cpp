@@ -66,6 +66,10 @@ constexpr Place kPlaceLayout[kPlaces] = {{340, 2, 5, 3}, {170, 1, 4, 2}, {510, 1
 
 RankMgr& ranks() { return *RankMgr::mCurrent; }
 
+/// The first three's figures stand a little smaller than elsewhere: the room between a place's feet and its name is a
+/// few points shorter than the tallest figure, a mage in his hat, whose tip would touch the name's letters.
+constexpr float kUnderTheirNames = 0.95f;
+
 bool spends(SortType sort) { return sort == SortType::Recharge || sort == SortType::Consumption; }
 
 }  // namespace
@@ -95,7 +99,8 @@ void RankTableView::Init() {
   mTableView->setAnchorPoint({0, 0});
   const float w = World::getWidth();
   const float h = World::getHeight();
-  mTableView->setPosition(crossServer ? Point{w / 2 - 230, h * 0.996f - 579} : Point{w / 2 - 230, h * 0.884f - 525});
+  const float left = w / 2 + kLeftOfTheMiddle;
+  mTableView->setPosition(crossServer ? Point{left, h * 0.996f - 579} : Point{left, h * 0.884f - 525});
   mTableView->setDelegate(this);
   mTableView->setFillOrder(FillOrder::TopDown);
   mTableView->reloadData();
@@ -250,6 +255,7 @@ void RankTableView::fillTopThree(TableViewCell& cell) {
     Graph* model = rankFigure(*look);
     model->setTag(kFirstModel + p);
     model->setPosition({place.x, h * place.modelRows});
+    model->setScale(model->getScale() * kUnderTheirNames);
     cell.addChild(model);
     Label& name = addLabel(cell, strFormat("%s-%s", row->serverName.c_str(), row->name.c_str()), kFontSize,
                            {place.x, h * place.nameRows + 25});

@@ -19,6 +19,8 @@ enum class RankType : int;
 class RankTableView : public engine::Node, public engine::TableViewDelegate, public engine::TableViewDataSource {
  public:
   static constexpr engine::Size kCellSize{680, 54};
+  /// Where the table's left edge stands from the middle of the window, as the headers over it do.
+  static constexpr float kLeftOfTheMiddle = -230;
   /// The tall first row is this many rows high.
   static constexpr int kTopThreeRows = 6;
 

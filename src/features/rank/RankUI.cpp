@@ -1,11 +1,15 @@
 #include "features/rank/RankUI.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/RoleTpltCfg.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/rank/Rank.h"
@@ -58,6 +62,38 @@ void askWhenEmpty(SortType sort, RankType scope) {
   for (int first = 1; first <= RankMgr::kMostRows; first += RankMgr::kPageRows) {
     ranks().reqRankDatas(sort, first, first + RankMgr::kPageRows - 1, scope);
   }
+}
+
+/// The room that a header's caption leaves clear on either side of its letters.
+constexpr float kCaptionMargin = 3;
+
+/// Sets the captions of a header in one type, from `type` down, each in the room of its column: as wide as it may be
+/// and stay centred between the rules beside it, or a rule and the board's edge.
+void fitHeader(Node& header, float type) {
+  const float boardLeft = RankTableView::kLeftOfTheMiddle;
+  const float boardRight = boardLeft + RankTableView::kCellSize.width;
+  std::vector<Label*> captions;
+  std::vector<float> rules;
+  for (Node* piece : header.getChildren()) {
+    if (!piece->isVisible()) continue;
+    if (auto* caption = dynamic_cast<Label*>(piece)) {
+      captions.push_back(caption);
+    } else {
+      rules.push_back(piece->getPositionX());
+    }
+  }
+  for (Label* caption : captions) {
+    const float x = caption->getPositionX();
+    float left = boardLeft;
+    float right = boardRight;
+    for (const float rule : rules) {
+      if (rule < x) left = std::max(left, rule);
+      if (rule > x) right = std::min(right, rule);
+    }
+    caption->setFontSize(type);
+    caption->setMaxWidth(std::max(1.f, 2 * (std::min(x - left, right - x) - kCaptionMargin)));
+  }
+  fitInOneType(captions);
 }
 
 }  // namespace
@@ -207,6 +243,14 @@ void RankUI::showMyPvpRank() {
 
 void RankUI::showRankbyIndex(int tab) {
   for (int i = 1; i <= kTabs; ++i) menuItem(kTabBar, kTabMenu, kFirstTab + i - 1).setEnabled(i != tab);
+  if (mHeaderType == 0) mHeaderType = label(kFiveColumns, kRankColumn).getFontSize();
+  placeHeaders(tab);
+  for (Node* header : {&node(kFiveColumns), &node(kFourColumns)}) {
+    if (!isParked(*header)) fitHeader(*header, mHeaderType);
+  }
+}
+
+void RankUI::placeHeaders(int tab) {
   Node& five = node(kFiveColumns);
   Node& four = node(kFourColumns);
   const Point headerPlace{World::getWidth() / 2,

@@ -40,6 +40,7 @@ class RankUI : public UILayer {
   void initControl();
   void setPersonData();
   void showRankbyIndex(int tab);
+  void placeHeaders(int tab);
   void setTableViewShow(int tab);
   void onMenuItemTitleClicked(engine::Node* sender);
   void onMenuItemCloseClicked();
@@ -51,4 +52,5 @@ class RankUI : public UILayer {
   engine::Handle<RankTableView> mFightView, mLevelView, mPetView, mArenaView;
   engine::Handle<RankTableView> mCsFightView, mCsPetView, mCsChargeView, mCsConsumeView;
   events::Listening mHeard;  ///< RankMgr's answers, while the screen is on the stage
+  float mHeaderType = 0;     ///< the size of the headers' type as laid out, which a tab may set smaller
 };
