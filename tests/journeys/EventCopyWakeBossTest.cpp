@@ -26,6 +26,7 @@
 #include "features/wakeboss/WakeBossUI.h"
 #include "practice_server/Session.h"
 #include "protocol/messages/WakeBoss.h"
+#include "support/game/Contrast.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
@@ -286,7 +287,12 @@ TEST_P(WakeBossStore, EventCopyNamesItsCurrencyAndSaysWhyBuyIsGrey) {
   EXPECT_TRUE(shows("Defence crystals")) << "beside the held count";
   EXPECT_EQ(test::textAt(*bossScreen(), {8000, 4100, 1}), "50");
   EXPECT_THAT(test::textFitFindings(*bossScreen(), "WakeBossUI", {}, {.contrast = true}), IsEmpty())
-      << "the goods' names and prices read on their light cards";
+      << "the goods' names and prices read on their cards";
+  for (const char* name : {"Energy Tonic", "Wing Feather", "Mount Fodder"}) {
+    auto* label = dynamic_cast<engine::Label*>(test::findByText(*bossScreen(), name));
+    ASSERT_NE(label, nullptr) << name;
+    EXPECT_GE(test::contrastWithTheGround(stage(), *label), test::kNamesReadFrom) << name << " in its quality's colour";
+  }
   stage().savePng(fmt::format("wakeboss/store-{}.png", GetParam().width));
 
   // The tonic costs 40 of the 50.

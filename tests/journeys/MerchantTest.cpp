@@ -17,6 +17,7 @@
 #include "features/merchant/MySticMerchantUI.h"
 #include "practice_server/features/Bag.h"
 #include "protocol/messages/Merchant.h"
+#include "support/game/Contrast.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 #include "tcp/Tcp.h"
@@ -205,9 +206,25 @@ static void expectExchangesReadable(engine::Node& screen) {
   }
 }
 
+// Each name of a list's goods stands out from its card in its quality's colour, whose paler ones are made for dark
+// grounds.
+static void expectNamesReadOnTheirCards(test::Stage& stage, engine::Node& screen, int list) {
+  const int count = merchant().getDataSize(list);
+  ASSERT_GE(count, 1);
+  for (int i = 0; i < count; ++i) {
+    const MysteriousInfo* offer = list == kExchange ? merchant().getMysticMerchantPropsDataByIndex(i, list)
+                                                    : merchant().getMySticMerchantDataByIndex(i, list);
+    const ItemCfgDef* item = offer ? ItemCfg::getCfg(offer->itemId) : nullptr;
+    ASSERT_NE(item, nullptr);
+    auto* name = dynamic_cast<engine::Label*>(test::findByText(screen, item->ReadStr("name")));
+    if (!name) continue;  // on a later page
+    EXPECT_GE(test::contrastWithTheGround(stage, *name), test::kNamesReadFrom) << name->getString() << " on its card";
+  }
+}
+
 // Without equipment that needs a print, the print tab's window keeps saying so after the tip has faded, at each width,
-// and another tab takes the line away; the goods and the exchanges read at each width too, their pale names on light
-// cards as well.
+// and another tab takes the line away; the goods and the exchanges read at each width too, their names in the
+// colours of their qualities on their cards as well.
 TEST_F(Journey, MerchantPrintsSayWhyTheyAreEmptyAndExchangesReadAtEachWidth) {
   addCharacter({.name = "Robin", .level = 20}, stockUp);
   for (const engine::Size size : {engine::Size(960, 640), engine::Size(1136, 640)}) {
@@ -216,7 +233,8 @@ TEST_F(Journey, MerchantPrintsSayWhyTheyAreEmptyAndExchangesReadAtEachWidth) {
     enterTown();
     openShop(*this);
     EXPECT_THAT(test::textFitFindings(*shop(), "MySticMerchantUI", {}, {.contrast = true}), IsEmpty())
-        << "the goods' names and prices read on their light cards";
+        << "the goods' names and prices read on their cards";
+    expectNamesReadOnTheirCards(stage(), *shop(), kNormal);
     press(*this, "onMenuItemExchangeNextQuaClicked");
     stage().run(5);
     stage().savePng(fmt::format("merchant/prints-none-{}.png", static_cast<int>(size.width)));
@@ -227,6 +245,7 @@ TEST_F(Journey, MerchantPrintsSayWhyTheyAreEmptyAndExchangesReadAtEachWidth) {
     EXPECT_FALSE(shows("None of your equipment needs a print now."));
     stage().savePng(fmt::format("merchant/exchange-{}.png", static_cast<int>(size.width)));
     expectExchangesReadable(*shop());
+    expectNamesReadOnTheirCards(stage(), *shop(), kExchange);
     EXPECT_THAT(test::textFitFindings(*shop(), "MySticMerchantUI", {}, {.contrast = true}), IsEmpty());
     press(*this, "onMenuItemCloseClicked");
   }

@@ -150,7 +150,7 @@ void GoodsShopContainer::createShop() {
     addSprite(card, "BagGrid.png", {-104, 0});
     addSprite(card, iconOf(row), {-104, 0}).setTag(offer.itemId);
     const std::string name = row ? row->ReadStr("name") : std::string();
-    // The outlines keep the pale colours readable on the light card.
+    // The outlines keep the letters crisp on the card.
     Label& title =
         outline(addLabel(card, name, 22, {-43, 10}, UIMgr::getColorfromInI(row ? row->ReadInt("qua") : 0), {0, 0}));
     title.setMaxWidth(190);

@@ -49,7 +49,7 @@ constexpr Color kYellow{255, 255, 0};
 constexpr Color kRed{255, 0, 0};
 constexpr Color kCornerColour{254, 251, 0};
 constexpr int kTenthsLanguage = 4;
-constexpr Point kCornerAt{118, 20};  // in the top right corner, inside the cell's gilt
+constexpr Point kCornerAt{117, 17};  // in the top right corner, inside the cell's gilt
 constexpr Point kCornerCaptionAt{38, 38};
 constexpr float kPriceGap = 6;
 constexpr float kNameWidth = 190;
@@ -157,7 +157,7 @@ Label& MySticMerchantContainer::fillCommon(Node& cell, const MysteriousInfo& inf
     addLabel(cell, localText(kTextLeft, info.remainNum), kLimitFontSize, {-104, kLimitBandY - 7}, kYellow)
         .setMaxWidth(76);
   }
-  // The outlines of the cell's texts keep the pale colours readable on the light card.
+  // The outlines keep the cell's letters crisp on the card.
   Label& name = outline(addLabel(cell, row ? row->ReadStr("name") : std::string(), kFontSize, {-43, 10},
                                  UIMgr::getColorfromInI(row ? row->qua : 0), {0, 0}));
   name.setMaxWidth(kNameWidth);

@@ -719,7 +719,7 @@ void MySticMerchantUI::createContainerContent(ScrollViewBase* view, engine::Node
   const int drawing = mDrawingIds[static_cast<std::size_t>(index)];
   NineSlice& back = *make<NineSlice>("AllianceBG.png");
   back.setContentSize(kDrawingCellSize);
-  // The outlines keep the pale colours readable on the light card.
+  // The outlines keep the letters crisp on the card.
   outline(addLabel(back, localText(kTextDrawingPoints), 20, {125, 40}));
   if (const ItemCfgDef* row = ItemCfg::getCfg(drawing)) {
     outline(addLabel(back, row->ReadStr("name"), 20, {100, 60}, UIMgr::getColorfromInI(row->qua), {0, 0}))

@@ -96,7 +96,7 @@ void PetArenaContainer::createItemsNode(Node& card, const PetPvpItem& item, int 
   addSprite(card, "BagGrid.png", {-104, 0});
   addSprite(card, iconOf(row), {-104, 0}).setTag(item.id);
   const std::string name = row ? row->ReadStr("name") : std::string();
-  // The outlines keep the pale colours readable on the light card.
+  // The outlines keep the letters crisp on the card.
   Label& title =
       outline(addLabel(card, name, 22, {-43, 10}, UIMgr::getColorfromInI(row ? row->ReadInt("qua") : 0), {0, 0}));
   title.setDepth(10);

@@ -642,7 +642,7 @@ void WakeBossShopContainer::createShop() {
     const ItemCfgDef* item = ItemCfg::getCfg(rows[n]->itemid);
     if (!item) continue;  // the cell keeps its frame and button
     addSprite(cell, CItemButton::iconOf(rows[n]->itemid), {-104, 0}).setTag(rows[n]->itemid);
-    // The outlines keep the pale colours readable on the light card.
+    // The outlines keep the letters crisp on the card.
     outline(addLabel(cell, itemName(*item), 22, {-43, 10}, UIMgr::getColorfromInI(item->qua), anchor::kBottomLeft));
     Label& price = outline(
         addLabel(cell, localText(kTextPrice, rows[n]->needScore), 22, {-43, -30}, color::kWhite, anchor::kBottomLeft));

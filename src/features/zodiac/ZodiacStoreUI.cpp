@@ -142,7 +142,7 @@ void ZodiacStoreUI::createContainerContent(ScrollViewBase*, engine::Node* cell, 
   const ItemCfgDef* item = ItemCfg::getCfg(good.goodsId);
   NineSlice& back = *make<NineSlice>("AllianceBG.png");
   back.setContentSize(kCellSize);
-  // The outlines keep the pale colours readable on the light card.
+  // The outlines keep the letters crisp on the card.
   outline(addLabel(back, localText(kTextPrice), kFontSize, {125, 30}));
   outline(addLabel(back, localText(kTextCount), kFontSize, {125, 55}));
   if (item) {

@@ -1,0 +1,20 @@
+#pragma once
+
+// How well a text stands out from what it is drawn on, as a player reads it.
+
+#include "engine/text/Label.h"
+
+namespace test {
+
+class Stage;
+
+/// The contrast that reads, from 2.5 for bold captions up; bold names of 20 points or more read from 3.
+inline constexpr double kNamesReadFrom = 3;
+
+/// How far the colour of the label's letters stands from the ground that they lie on, as the ratio of their lightness
+/// (each with a twentieth of white's added, for a screen's glare): 1 is alike, 21 black on white. The ground is the
+/// middle lightness of the window under the letters while the label is hidden, so an outline does not count: it
+/// sharpens thin strokes, but does not lift a pale colour off a pale card. 0 when the label shows no letters.
+double contrastWithTheGround(Stage& stage, engine::Label& label);
+
+}  // namespace test
