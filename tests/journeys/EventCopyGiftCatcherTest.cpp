@@ -23,6 +23,7 @@
 #include "practice_server/Session.h"
 #include "practice_server/features/Bag.h"
 #include "protocol/messages/CatcherGift.h"
+#include "support/game/Contrast.h"
 #include "support/game/Hours.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
@@ -215,6 +216,18 @@ TEST_P(GiftCatcherHelp, StandsInsideTheWindow) {
       << "the help at " << help.origin.x << "," << help.origin.y << " lies on or out of the window's border";
   EXPECT_FALSE(help.intersects(test::picturesBox(*test::findByText(*entrance(), "Gift Rain")->getParent())));
   stage().savePng("catchergift/entrance-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
+}
+
+// A copy's title stands out from its card in its orange, on a plate of its own, and keeps inside the card's gilt.
+TEST_P(GiftCatcherHelp, TheCopiesTitlesReadOnTheirCards) {
+  setWindowSize(GetParam());
+  addCharacter(levelTwenty());
+  enterTownOnTheWeekend(*this);
+  openEntrance(*this);
+  auto* title = dynamic_cast<engine::Label*>(test::findByText(*entrance(), "Gift Rain"));
+  ASSERT_NE(title, nullptr);
+  EXPECT_GE(test::contrastWithTheGround(stage(), *title), test::kNamesReadFrom) << "orange on the orange card";
+  EXPECT_THAT(test::textFitFindings(*entrance(), "FunPlayUI", {}, {.frames = true, .contrast = true}), IsEmpty());
 }
 
 // The net's "?" beside the count of nets opens the net's tip beside it, under the title's line and inside the window,

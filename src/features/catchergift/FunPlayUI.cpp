@@ -49,6 +49,8 @@ constexpr float kHidden = 3000;
 constexpr float kHelpNameWidth = 100;
 constexpr float kHelpDescWidth = 550;
 const Color kTitleColour{255, 127, 0};
+constexpr Point kTitleAt{125, 380};
+constexpr Size kTitlePlate{220, 42};
 const Color kLineColour{128, 42, 42};
 const Color kHelpColour{255, 255, 0};
 
@@ -157,8 +159,9 @@ void FunPlayUI::createContainerContent(ScrollViewBase* view, engine::Node* cell,
     const CatcherCopyCfgDef& copy = *rows[static_cast<std::size_t>(index)];
     addSlice(base, "ZodiacLableFrameblue_huge.png", {224, 222}, {125, 240});
     addSprite(base, copy.icon, {125, 240}).setScale(0.8f);
-    // The outline keeps the orange title readable on the card's orange frame.
-    outline(addLabel(base, copy.sceneTitle, 24, {125, 380}, kTitleColour));
+    // The orange title lies on a dark plate of its own, where it reads; on the card's orange frame it would not.
+    addSlice(base, "ZodiacLableFrameblue.png", kTitlePlate, kTitleAt);
+    outline(addLabel(base, copy.sceneTitle, 24, kTitleAt, kTitleColour)).setMaxWidth(kTitlePlate.width - 20);
     addSlice(base, "BGFrame_for_TicketUI.png", {220, 80}, {125, 70});
     addLabel(base, localText(kTextOpenLevel, copy.openLvl), 22, {120, 88}, kLineColour);
     const DataItemDef ticket = ticketOf(copy);
