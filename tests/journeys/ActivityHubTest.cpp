@@ -107,7 +107,8 @@ TEST_F(Journey, ActivityHubOpensFromTheTownAndGuardsItsGoButton) {
   // The featured open activity comes first and is selected.
   EXPECT_EQ(hub()->selectedActivity(), kWorldBoss);
   EXPECT_EQ(descriptionTitle(), "World Boss");
-  EXPECT_THAT(texts(), IsSupersetOf({"Level 10", "20:00-20:30", "Gold and Ember Shards", "Print Copy"}));
+  EXPECT_THAT(texts(), IsSupersetOf({"Level 10", "20:00-20:30", "Gold, battle points and a prize for the top three",
+                                     "Print Copy"}));
   EXPECT_TRUE(goIsEnabled());
   EXPECT_EQ(hub()->pageCount(), 3);
   stage().savePng("activity-hub.png");

@@ -123,6 +123,12 @@ TEST_F(Journey, ActivityHubWorldBossIsFoughtFromTheTownToTheResultAndBack) {
   Clock::set(test::onTheFirstDayAt(20, 5));  // in the boss's hours
   enterTown();
   const std::int64_t goldBefore = Game::mMainRole->getGold();
+  // The hub's card names the boss's awards before the hall is entered.
+  press(*this, "onMenuItemActivityClicked");
+  waitUntil([] { return hub() != nullptr; }, "the activity hub");
+  const std::string awards = test::findByTags<engine::Label>(*hub(), {1400, 1405})->getString();
+  press(*this, "onMenuItemCloseClicked");
+  const int pointsBefore = Game::mMainRole->getBattlePoint();
   enterHall(*this);
   EXPECT_THAT(server().received<req_enter_boss_scene>(), ElementsAre(Field(&req_enter_boss_scene::bossKind, 0)));
   EXPECT_EQ(hub(), nullptr) << "the hub closes on entry";
@@ -181,6 +187,10 @@ TEST_F(Journey, ActivityHubWorldBossIsFoughtFromTheTownToTheResultAndBack) {
   EXPECT_EQ(result(), nullptr);
   EXPECT_TRUE(server().received<req_leave_boss_scene>().empty()) << "the panel's button sends no leave";
   EXPECT_EQ(Game::mMainRole->getGold(), goldBefore + 1000);
+  // The card named what the kill paid: the gold and the battle points that every fighter takes, and the prize of a
+  // place in the first three, which the hero took above.
+  EXPECT_GT(Game::mMainRole->getBattlePoint(), pointsBefore);
+  EXPECT_THAT(awards, AllOf(HasSubstr("Gold"), HasSubstr("battle points"), HasSubstr("top three")));
 
   // Today's boss has fallen: the hall refuses, the hero stays in town, and the hub's button works again.
   openHubAndGo(*this);
