@@ -415,10 +415,27 @@ int gapBetween(test::Stage& stage, engine::Label& name, engine::Node& figure) {
   return gap;
 }
 
-/// A header reads as one row: its captions in one type, whole, and none across a rule of its row.
-void expectTheHeaderInOneType(const std::string& board) {
+/// A header reads as one row: its captions in one type, whole, and none across a rule of its row; the caption nearest
+/// over a row's name reads "Name".
+void expectTheHeaderInOneType(const std::string& board, RankType scope, int tab) {
   SCOPED_TRACE(board);
   const Header header = shownHeader();
+  const RankTableView* table = nullptr;
+  for (const SortType sort : {SortType::BattleForce, SortType::Level, SortType::Pet, SortType::Arena,
+                              SortType::Recharge, SortType::Consumption}) {
+    const RankTableView* each = boards()->tableOf(sort);
+    if (each && !isParked(*each)) table = each;
+  }
+  ASSERT_NE(table, nullptr) << "tab " << tab;
+  const RankData* row = ranks().rowAt(table->sortType(), scope, 3);  // below the first three
+  ASSERT_NE(row, nullptr);
+  engine::Node* name = test::findByText(*boards(), row->name);
+  ASSERT_NE(name, nullptr) << row->name;
+  const auto nearest = std::ranges::min_element(header.captions, {}, [&](const engine::Label* caption) {
+    return std::abs(caption->getWorldPosition().x - name->getWorldPosition().x);
+  });
+  ASSERT_NE(nearest, header.captions.end());
+  EXPECT_EQ((*nearest)->getString(), "Name") << "over " << row->name;
   ASSERT_GE(header.captions.size(), 4u);
   std::vector<float> sizes;
   for (engine::Label* caption : header.captions) {
@@ -446,32 +463,32 @@ TEST_P(RankingsAtSize, RankingsSetTheirHeadersInOneTypeAndTheFirstThreesNamesCle
   openServerBoards(*this);
   for (const int tab : {1211, 1212, 1213, 1214}) {
     press(*this, "onMenuItemTitleClicked", tab);
+    waitForAnswers();
     stage().step();
-    expectTheHeaderInOneType("this server's tab " + std::to_string(tab));
+    expectTheHeaderInOneType("this server's tab " + std::to_string(tab), RankType::Server, tab);
   }
   press(*this, "onMenuItemCloseClicked");
 
   openRankings(*this, false);
   press(*this, "onMenuItemArenaPVPClicked");
   waitUntil([] { return boards() && boards()->mRankType == 1; }, "the boards of all servers");
-  waitUntil([] { return ranks().topThreeFashions().size() == 3; }, "the looks of the first three");
-  stage().step(2);
-  expectTheHeaderInOneType("all servers' battle force");
-  for (int place = 0; place < 3; ++place) {
-    engine::Node* figure = shownByTag(1006 + place);
-    auto* name = dynamic_cast<engine::Label*>(shownByTag(1031 + 2 * place));
-    ASSERT_TRUE(figure && name) << "place " << place;
-    // The figures stand and breathe: each moment of a breath counts.
-    for (int moment = 0; moment < 8; ++moment) {
-      EXPECT_GE(gapBetween(stage(), *name, *figure), kClearOfAFigure) << name->getString() << " on its figure";
-      stage().run(0.25f);
-    }
-  }
-  stage().savePng(fmt::format("rank/first-three-{}.png", GetParam().width));
-  for (const int tab : {1212, 1213, 1214}) {
+  for (const int tab : {1211, 1212, 1213, 1214}) {
     press(*this, "onMenuItemTitleClicked", tab);
-    stage().step();
-    expectTheHeaderInOneType("all servers' tab " + std::to_string(tab));
+    waitForAnswers();
+    stage().run(0.5f);
+    expectTheHeaderInOneType("all servers' tab " + std::to_string(tab), RankType::CrossServer, tab);
+    if (tab == 1212) continue;  // the pets' board has no figures
+    for (int place = 0; place < 3; ++place) {
+      engine::Node* figure = shownByTag(1006 + place);
+      auto* name = dynamic_cast<engine::Label*>(shownByTag(1031 + 2 * place));
+      ASSERT_TRUE(figure && name) << "place " << place << " of tab " << tab;
+      // The figures stand and breathe: each moment of a breath counts.
+      for (int moment = 0; moment < 6; ++moment) {
+        EXPECT_GE(gapBetween(stage(), *name, *figure), kClearOfAFigure) << name->getString() << " on its figure";
+        stage().run(0.3f);
+      }
+    }
+    stage().savePng(fmt::format("rank/all-servers-tab-{}-{}.png", tab, GetParam().width));
   }
 }
 

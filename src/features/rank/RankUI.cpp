@@ -39,7 +39,7 @@ enum Text {
   kTextNotRanked = 12701, kTextPet = 12702, kTextPetLevel = 12703, kTextJob = 12704, kTextLevel = 12705,
   kTextNotOnBoard = 12706, kTextYourRank = 12707, kTextBattleForce = 50002, kTextPets = 68182,
   kTextRecharge = 68171, kTextConsumption = 68172, kTextServer = 68247, kTextRechargeRace = 68290,
-  kTextSpendingRace = 68291,
+  kTextSpendingRace = 68291, kTextName = 68759,
 };
 // clang-format on
 
@@ -305,6 +305,8 @@ void RankUI::placeHeaders(int tab) {
       under(group).label(kTitleText).setString(title);
       under(group).label(kTitleCaption).setString(localText(recharge ? kTextRechargeRace : kTextSpendingRace));
     }
+    // The column that the board's level tab heads "Job" holds the names here.
+    under(four).label(kSpendName).setString(localText(kTextName));
     under(four).node(kSpendName).setPositionX(195);
     under(four).label(kSpendServer).setString(localText(kTextServer));
     under(four).node(kSpendServer).setPositionX(-15);
