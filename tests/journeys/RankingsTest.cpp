@@ -416,7 +416,7 @@ int gapBetween(test::Stage& stage, engine::Label& name, engine::Node& figure) {
 }
 
 /// A header reads as one row: its captions in one type, whole, and none across a rule of its row; the caption nearest
-/// over a row's name reads "Name".
+/// over a row's name reads "Name". The captions of the player's own figures beside the board read as one column.
 void expectTheHeaderInOneType(const std::string& board, RankType scope, int tab) {
   SCOPED_TRACE(board);
   const Header header = shownHeader();
@@ -448,6 +448,16 @@ void expectTheHeaderInOneType(const std::string& board, RankType scope, int tab)
     }
   }
   EXPECT_THAT(sizes, Each(Eq(sizes.front()))) << "a header in several types";
+  // So do the captions of the player's own figures, one over another.
+  std::vector<float> captions;
+  for (const int tag : {1312, 1311, 1310}) {
+    const auto* caption = test::findByTags<engine::Label>(*boards(), {1300, tag});
+    ASSERT_NE(caption, nullptr);
+    if (!test::isOnScreen(*caption)) continue;
+    EXPECT_LE(caption->getContentSize().width, caption->getMaxWidth()) << caption->getString() << " is cut";
+    captions.push_back(test::setSizeOf(*caption));
+  }
+  EXPECT_THAT(captions, AllOf(SizeIs(Ge(2u)), Each(Eq(captions.front())))) << "the player's captions in several types";
 }
 
 }  // namespace

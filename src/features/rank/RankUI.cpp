@@ -244,10 +244,19 @@ void RankUI::showMyPvpRank() {
 void RankUI::showRankbyIndex(int tab) {
   for (int i = 1; i <= kTabs; ++i) menuItem(kTabBar, kTabMenu, kFirstTab + i - 1).setEnabled(i != tab);
   if (mHeaderType == 0) mHeaderType = label(kFiveColumns, kRankColumn).getFontSize();
+  if (mCaptionType == 0) mCaptionType = label(kPerson, kSecondCaption).getFontSize();
   placeHeaders(tab);
   for (Node* header : {&node(kFiveColumns), &node(kFourColumns)}) {
     if (!isParked(*header)) fitHeader(*header, mHeaderType);
   }
+  // The captions of the player's own figures, one over another, read as one column.
+  std::vector<Label*> captions;
+  for (const int tag : {kFirstCaptionOfPerson, kSecondCaption, kRankCaption}) {
+    Label& caption = label(kPerson, tag);
+    caption.setFontSize(mCaptionType);
+    if (caption.isVisible()) captions.push_back(&caption);
+  }
+  fitInOneType(captions);
 }
 
 void RankUI::placeHeaders(int tab) {

@@ -53,4 +53,5 @@ class RankUI : public UILayer {
   engine::Handle<RankTableView> mCsFightView, mCsPetView, mCsChargeView, mCsConsumeView;
   events::Listening mHeard;  ///< RankMgr's answers, while the screen is on the stage
   float mHeaderType = 0;     ///< the size of the headers' type as laid out, which a tab may set smaller
+  float mCaptionType = 0;    ///< the same for the captions of the player's own figures
 };

@@ -8,7 +8,7 @@ namespace test {
 
 class Stage;
 
-/// The contrast that reads, from 2.5 for bold captions up; bold names of 20 points or more read from 3.
+/// The least contrast with its ground at which a bold name of 20 points or more reads on a card: 3 to 1.
 inline constexpr double kNamesReadFrom = 3;
 
 /// How far the colour of the label's letters stands from the ground that they lie on, as the ratio of their lightness
