@@ -319,14 +319,18 @@ INSTANTIATE_TEST_SUITE_P(Journey, WakeBossStore, Values(engine::Size{1136, 640},
 
 class WakeBossAwake : public Journey, public WithParamInterface<engine::Size> {};
 
-// With the boss woken by someone else, the line beside the grey Wake says so, and a tap on Wake says why it is grey
-// and asks nothing.
-TEST_P(WakeBossAwake, GreyWakeAgreesWithItsLineAndSaysWhy) {
+// While no boss is awake, a tap on the grey Challenge says why it is grey. With the boss woken by someone else, the
+// line beside the grey Wake says so, and a tap on Wake says why it is grey; neither asks anything.
+TEST_P(WakeBossAwake, GreyWakeAndChallengeAgreeWithTheirLinesAndSayWhy) {
   setWindowSize(GetParam());
   addCharacter({.name = "Aldelle", .level = 30}, withDiamonds);
   enterTown();
   openBossScreen(*this);
   EXPECT_EQ(test::textAt(*bossScreen(), {2000, 300, 30, 1}), "You may wake it");
+  server().forgetReceived();
+  tapHandler("onWakeBossChallengeClicked");
+  waitForText("No boss is awake to challenge. Wake it first.", 2);
+  EXPECT_TRUE(server().received<req_wake_boss_enter_copy>().empty());
 
   ack_wake_boss_get_data data;
   data.isOpen = 1;

@@ -100,6 +100,7 @@ enum TextId {
   kTextMayWake = 71873,
   kTextIsAwake = 71874,
   kTextNotNow = 71875,
+  kTextNoneAwake = 71931,
 };
 
 constexpr int kDepth = 302;
@@ -378,7 +379,13 @@ void WakeBossUI::changeWakeBossChallengeBtnState(bool on) {
 }
 
 void WakeBossUI::changeChallengeBtnState(bool on) {
-  menuItem(kBossPanel, kChallengeBlock, kChallengeNode, kChallengeMenu, kChallengeButton).setEnabled(on);
+  MenuItem& challenge = menuItem(kBossPanel, kChallengeBlock, kChallengeNode, kChallengeMenu, kChallengeButton);
+  challenge.setRefusal([](MenuItem*) {
+    if (!manager().isCanChallengeWakeBoss()) {
+      uiMgr().showPromptTips(localText(manager().IsOpen != 1 ? kTextNotOpen : kTextNoneAwake));
+    }
+  });
+  challenge.setEnabled(on);
 }
 
 void WakeBossUI::showWakeOpentimeDescOnUI() {
