@@ -1094,8 +1094,8 @@ TEST_F(TextFitTest, ACaptionShrunkByItsFitWidthBelowItsRowOrAReadableSizeIsFound
     caption.setFontSize(row.size);
     caption.setMaxWidth(std::floor(caption.getContentSize().width * row.fitShare));
     if (row.found) {
-      EXPECT_THAT(findings(), ElementsAre(AllOf(HasSubstr("\"Exchange\" is set in smaller type"),
-                                                HasSubstr(row.found))));
+      EXPECT_THAT(findings(),
+                  ElementsAre(AllOf(HasSubstr("\"Exchange\" is set in smaller type"), HasSubstr(row.found))));
     } else {
       EXPECT_THAT(findings(), IsEmpty());
     }
@@ -1127,8 +1127,8 @@ TEST_F(TextFitTest, ATextSetSmallerThanItsPlaceInTheCellsBesideItIsFound) {
     if (row.set == Set::Tabs) {
       auto* bar = make<Menu>();
       scene().addChild(bar);
-      for (const auto& [caption, x, tag, colour] : {std::tuple{"Voters", 100.f, 1, Color(255, 230, 150)},
-                                                    std::tuple{"Candidates", 210.f, 2, color::kWhite}}) {
+      for (const auto& [caption, x, tag, colour] :
+           {std::tuple{"Voters", 100.f, 1, Color(255, 230, 150)}, std::tuple{"Candidates", 210.f, 2, color::kWhite}}) {
         auto* picture = make<ColorLayer>(Color(40, 60, 200), kOpaque, Size(100, 44));
         auto* item = make<MenuItem>(picture);
         picture->setPosition({});
@@ -1144,9 +1144,9 @@ TEST_F(TextFitTest, ATextSetSmallerThanItsPlaceInTheCellsBesideItIsFound) {
       Node& grid = *make<Node>();
       scene().addChild(&grid);
       const bool counts = row.set == Set::Counts;
-      for (const auto& [kind, name, size, x] : {std::tuple{"Daily", counts ? "x12" : "Pet Arena", 22.f, 100.f},
-                                                std::tuple{"Daily", counts ? "x1200" : "Tower of Ten Thousand", 18.f,
-                                                           300.f}}) {
+      for (const auto& [kind, name, size, x] :
+           {std::tuple{"Daily", counts ? "x12" : "Pet Arena", 22.f, 100.f},
+            std::tuple{"Daily", counts ? "x1200" : "Tower of Ten Thousand", 18.f, 300.f}}) {
         Node& cell = *make<Node>();
         cell.setPosition({x, 100});
         grid.addChild(&cell);

@@ -106,9 +106,11 @@ bool holdOnePlaceInTwinCells(const Label& label, const Label& other) {
 
 /// Whether a text holds a word, two letters in a row, as a caption or a name does, and a count ("x12") does not.
 bool holdsAWord(const std::string& text) {
-  const auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80; };
-  return std::adjacent_find(text.begin(), text.end(), [&](char one, char next) { return isLetter(one) && isLetter(next); }) !=
-         text.end();
+  const auto isLetter = [](char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+  };
+  return std::adjacent_find(text.begin(), text.end(),
+                            [&](char one, char next) { return isLetter(one) && isLetter(next); }) != text.end();
 }
 
 }  // namespace
@@ -142,13 +144,13 @@ void findTextsShrunkByTheirFit(const std::vector<Drawn>& drawn, const Rect& wind
     shown.push_back({&text, label, set, set * std::hypot(world.c, world.d), set < label->getFontSize()});
   }
   for (const Shown& text : shown) {
-    const std::string what = fmt::format("{}: {} \"{}\"", screenName, describe(*text.text->node, screen, screenName),
-                                         text.text->text);
+    const std::string what =
+        fmt::format("{}: {} \"{}\"", screenName, describe(*text.text->node, screen, screenName), text.text->text);
     if (text.fitted && text.shown < kSmallestType) {
-      findings.push_back(fmt::format("{} is set in smaller type by its fit width, {:.0f} for {:.0f}, below the smallest "
-                                     "type that the screens set, {:.0f}, at {}",
-                                     what, text.shown, text.label->getFontSize(), kSmallestType,
-                                     describe(text.text->area)));
+      findings.push_back(
+          fmt::format("{} is set in smaller type by its fit width, {:.0f} for {:.0f}, below the smallest "
+                      "type that the screens set, {:.0f}, at {}",
+                      what, text.shown, text.label->getFontSize(), kSmallestType, describe(text.text->area)));
       continue;
     }
     if (!holdsAWord(text.text->text)) continue;
@@ -172,12 +174,12 @@ void findTextsShrunkByTheirFit(const std::vector<Drawn>& drawn, const Rect& wind
         kSmallerInTheirSet.contains({screenName, text.text->text})) {
       continue;
     }
-    findings.push_back(fmt::format(
-        "{} is set in smaller type than {} \"{}\" {}, {:.0f} for {:.0f}{}, at {}", what,
-        describe(*largest->text->node, screen, screenName), largest->text->text,
-        ofItsRow ? "in line with it" : "at its place in a cell beside it", text.shown, largest->shown,
-        text.fitted ? fmt::format(" (by its fit width, from {:.0f})", text.label->getFontSize()) : "",
-        describe(text.text->area)));
+    findings.push_back(
+        fmt::format("{} is set in smaller type than {} \"{}\" {}, {:.0f} for {:.0f}{}, at {}", what,
+                    describe(*largest->text->node, screen, screenName), largest->text->text,
+                    ofItsRow ? "in line with it" : "at its place in a cell beside it", text.shown, largest->shown,
+                    text.fitted ? fmt::format(" (by its fit width, from {:.0f})", text.label->getFontSize()) : "",
+                    describe(text.text->area)));
   }
 }
 
