@@ -45,12 +45,6 @@ engine::Label& addLabel(engine::Node& parent, const std::string& text, float fon
 /// that is too wide, cut after the characters that fit, with an ellipsis. A cell of a list keeps its column so.
 void setFittedString(engine::Label& label, const std::string& text, float width);
 
-/// Sets names that stand side by side, a row or a grid of cells, in one type, so that none reads smaller than its
-/// neighbours: the largest size, from the smallest of their fonts' down, in which each fits the fit width that it has
-/// (none where it has none). A name too long even for the smallest type that labels fit is set smaller by itself.
-/// The type only shrinks: to fit names again after they grew shorter, set their fonts' size to start from first.
-void fitInOneType(const std::vector<engine::Label*>& labels);
-
 /// A sprite of a frame or an image file, added to `parent`.
 engine::Sprite& addSprite(engine::Node& parent, const std::string& image, engine::Point position = {});
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
 
 #include "config/TableFiles.h"
 #include "config/role/ItemCfg.h"
@@ -25,6 +26,7 @@
 #include "engine/sprites/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/EditBox.h"
+#include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
@@ -1057,38 +1059,109 @@ TEST_F(TextFitTest, ATextOverTheInnerLineOfAGiltOrOverTheGiltOfACardInACellIsFou
   }
 }
 
-// A caption that its fit width sets in smaller type reads as a fault where it is more than a fifth smaller than the
-// captions in line with it that the layout gave its size, or smaller than the smallest type that the screens set; one
-// shrunk a little, beside texts of another size, or beside figures, as a caption beside the figure it names, is not.
+// A caption that its fit width sets in smaller type reads as a fault where it is two points or more smaller than the
+// captions in line with it that the layout gave its size and colour, or smaller than the smallest type that the screens
+// set; one shrunk a hair, beside texts of another size, or beside figures, as a caption beside the figure it names, or
+// beside its value, is not.
 TEST_F(TextFitTest, ACaptionShrunkByItsFitWidthBelowItsRowOrAReadableSizeIsFound) {
+  enum class Beside { Captions, Figures, Values };
   struct Case {
     const char* what;
-    float size;            ///< of the middle caption
-    float fitShare;        ///< its fit width, as a share of the width that it needs at its size
-    float besideSize;      ///< of the texts on either side of it, which fit as they are
-    const char* found;     ///< a part of the finding, or nothing
-    bool figures = false;  ///< the texts beside it are figures, not captions
+    float size;                        ///< of the middle caption
+    float fitShare;                    ///< its fit width, as a share of the width that it needs at its size
+    float besideSize;                  ///< of the texts on either side of it, which fit as they are
+    const char* found;                 ///< a part of the finding, or nothing
+    Beside beside = Beside::Captions;  ///< what stands on either side of it
   };
-  for (const Case& row : {Case{"a fifth smaller than its row", 20, 0.7f, 20, "less than four fifths of"},
-                          Case{"a little smaller than its row", 20, 0.9f, 20, nullptr},
+  for (const Case& row : {Case{"a fifth smaller than its row", 20, 0.7f, 20, "in line with it, 13 for 20"},
+                          Case{"three points smaller than its row", 20, 0.9f, 20, "in line with it, 17 for 20"},
+                          Case{"a hair smaller than its row", 20, 0.97f, 20, nullptr},
                           Case{"below a readable size", 16, 0.7f, 16, "below the smallest type"},
                           Case{"beside captions of another size", 16, 0.85f, 20, nullptr},
-                          Case{"beside figures", 20, 0.7f, 20, nullptr, true}}) {
+                          Case{"beside figures", 20, 0.7f, 20, nullptr, Beside::Figures},
+                          Case{"beside values of another colour", 20, 0.7f, 20, nullptr, Beside::Values}}) {
     SCOPED_TRACE(row.what);
     scene().removeAllChildren();
     panel({0, 0, 400, 200});
-    for (const auto& [word, x] :
-         {std::pair{row.figures ? "600" : "Base", 70.f}, std::pair{row.figures ? "1200" : "Prints", 330.f}}) {
+    for (const auto& [word, x] : {std::pair{row.beside == Beside::Figures ? "600" : "Base", 70.f},
+                                  std::pair{row.beside == Beside::Figures ? "1200" : "Prints", 330.f}}) {
       Label& beside = text(word, {x, 100});
       beside.setFontSize(row.besideSize);
       beside.setMaxWidth(100);
+      if (row.beside == Beside::Values) beside.setColor({255, 210, 60});
     }
     Label& caption = text("Exchange", {200, 100});
     caption.setFontSize(row.size);
     caption.setMaxWidth(std::floor(caption.getContentSize().width * row.fitShare));
     if (row.found) {
-      EXPECT_THAT(findings(), ElementsAre(AllOf(HasSubstr("\"Exchange\" is set in smaller type by its fit width"),
-                                                HasSubstr(row.found))));
+      EXPECT_THAT(findings(),
+                  ElementsAre(AllOf(HasSubstr("\"Exchange\" is set in smaller type"), HasSubstr(row.found))));
+    } else {
+      EXPECT_THAT(findings(), IsEmpty());
+    }
+  }
+}
+
+// The texts at one place of cells that repeat read as one set, whatever their fonts: the caption of a tab shrunk to
+// fit its tab beside the chosen tab's in another colour, a card's name that its code set smaller than the names of the
+// cards beside it. A text at another place of its cell (the kind above a card's name), or at the same place of a cell
+// of another shape, is not of the set; nor is a count.
+TEST_F(TextFitTest, ATextSetSmallerThanItsPlaceInTheCellsBesideItIsFound) {
+  enum class Set { Tabs, Cards, CardsKindBeside, CardsOfTwoShapes, Counts };
+  struct Case {
+    const char* what;
+    Set set;
+    const char* found;  ///< a part of the finding, or nothing
+  };
+  for (const Case& row : {Case{"a tab's caption shrunk by its tab", Set::Tabs,
+                               "\"Voters\" at its place in a cell beside it, 14 for 16 (by its fit width, from 16)"},
+                          Case{"a card's name set smaller by its code", Set::Cards,
+                               "\"Tower of Ten Thousand\" is set in smaller type than engine::Label at Scene/-1/-1/-1 "
+                               "\"Pet Arena\" at its place in a cell beside it, 18 for 22"},
+                          Case{"a card's name smaller than the kind over another", Set::CardsKindBeside, nullptr},
+                          Case{"names at one place of cells of two shapes", Set::CardsOfTwoShapes, nullptr},
+                          Case{"counts at one place of cells", Set::Counts, nullptr}}) {
+    SCOPED_TRACE(row.what);
+    scene().removeAllChildren();
+    panel({0, 0, 400, 200});
+    if (row.set == Set::Tabs) {
+      auto* bar = make<Menu>();
+      scene().addChild(bar);
+      for (const auto& [caption, x, tag, colour] :
+           {std::tuple{"Voters", 100.f, 1, Color(255, 230, 150)}, std::tuple{"Candidates", 210.f, 2, color::kWhite}}) {
+        auto* picture = make<ColorLayer>(Color(40, 60, 200), kOpaque, Size(100, 44));
+        auto* item = make<MenuItem>(picture);
+        picture->setPosition({});
+        item->setTag(tag);
+        item->setPosition({x, 150});
+        auto* label = make<Label>(caption, 16);
+        label->setColor(colour);
+        label->setMaxWidth(84);
+        item->setCaption(label);
+        bar->addChild(item);
+      }
+    } else {
+      Node& grid = *make<Node>();
+      scene().addChild(&grid);
+      const bool counts = row.set == Set::Counts;
+      for (const auto& [kind, name, size, x] :
+           {std::tuple{"Daily", counts ? "x12" : "Pet Arena", 22.f, 100.f},
+            std::tuple{"Daily", counts ? "x1200" : "Tower of Ten Thousand", 18.f, 300.f}}) {
+        Node& cell = *make<Node>();
+        cell.setPosition({x, 100});
+        grid.addChild(&cell);
+        auto* label = make<Label>(kind, 22);
+        label->setPosition({0, 30});
+        cell.addChild(label);
+        const bool nameless = row.set == Set::CardsKindBeside && size != 18;
+        const float room = row.set == Set::CardsOfTwoShapes && size == 18 ? 150 : 160;
+        auto* named = make<Label>(nameless ? "" : name, Label::kDefaultFont, size, Size(room, 0), Align::Center);
+        named->setPosition({0, -10});
+        cell.addChild(named);
+      }
+    }
+    if (row.found) {
+      EXPECT_THAT(findings(), ElementsAre(HasSubstr(row.found)));
     } else {
       EXPECT_THAT(findings(), IsEmpty());
     }

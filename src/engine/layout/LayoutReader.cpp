@@ -1,6 +1,9 @@
 #include "engine/layout/LayoutReader.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
+#include <vector>
 
 #include "engine/base/Diagnostics.h"
 #include "engine/layout/LayoutOwner.h"
@@ -9,7 +12,9 @@
 #include "engine/layout/TimelineReader.h"
 #include "engine/layout/Timelines.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
+#include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace engine {
@@ -42,6 +47,22 @@ void specialise(LayoutElement& element, int index) {
   }
   for (LayoutElement& child : element.children) {
     if (!child.attributes.contains("repeat")) specialise(child, index);
+  }
+}
+
+/// Sets the captions of a menu's items of one size and one type, a bar of tabs or a row of buttons, in the largest type
+/// in which each fits its item, so that no caption reads smaller than the others of its row.
+void setCaptionsInOneType(const Menu& menu) {
+  std::map<std::tuple<float, float, std::string, float>, std::vector<Label*>> rows;
+  for (const Handle<Node>& child : menu.children()) {
+    const auto* item = dynamic_cast<const MenuItem*>(child.get());
+    Label* caption = item ? item->getCaption() : nullptr;
+    if (!caption || caption->getMaxWidth() <= 0) continue;
+    const Size size = item->getContentSize();
+    rows[{size.width, size.height, caption->getFontName(), caption->getFontSize()}].push_back(caption);
+  }
+  for (const auto& [kind, captions] : rows) {
+    if (captions.size() > 1) fitInOneType(captions);
   }
 }
 
@@ -85,6 +106,7 @@ class Build {
     if (parent) attach(element, *node, *parent, shift.tag);
     if (element.has("id")) mTargets[element.text("id")] = {node, frame};
     buildChildren(element, inner, *node);
+    if (auto* menu = dynamic_cast<Menu*>(node)) setCaptionsInOneType(*menu);
 
     if (element.has("member") && !(mOwner && mOwner->bindMember(element.text("member"), node))) {
       element.fault("the root does not take the member '" + element.text("member") + "'");

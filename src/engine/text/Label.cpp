@@ -1,6 +1,7 @@
 #include "engine/text/Label.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
@@ -96,5 +97,28 @@ void Label::layOutAt(float fontSize) {
 }
 
 void Label::draw(Canvas& canvas, const Brush& brush) { Sprite::draw(canvas, brush.snapped()); }
+
+void fitInOneType(const std::vector<Label*>& labels) {
+  constexpr float kSmallestType = Label::kSmallestFittedFont;
+  if (labels.empty()) return;
+  std::vector<float> rooms;
+  float size = labels.front()->getFontSize();
+  for (const Label* label : labels) {
+    rooms.push_back(label->getMaxWidth());
+    size = std::min(size, label->getFontSize());
+  }
+  for (;;) {
+    float share = 1;  // of its width that the tightest name has room for
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      labels[i]->setMaxWidth(0);
+      labels[i]->setFontSize(size);
+      const float width = labels[i]->getContentSize().width;
+      if (rooms[i] > 0 && width > rooms[i]) share = std::min(share, rooms[i] / width);
+    }
+    if (share >= 1 || size <= kSmallestType) break;
+    size = std::max(kSmallestType, std::min(size - 1, std::floor(size * share)));
+  }
+  for (std::size_t i = 0; i < labels.size(); ++i) labels[i]->setMaxWidth(rooms[i]);
+}
 
 }  // namespace engine

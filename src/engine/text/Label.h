@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Text.h"
@@ -66,5 +67,11 @@ class Label : public Sprite, public Text {
   int mLineCount = 0;
   bool mCut = false;
 };
+
+/// Sets names that stand side by side, a row or a grid of cells, in one type, so that none reads smaller than its
+/// neighbours: the largest size, from the smallest of their fonts' down, in which each fits the fit width that it has
+/// (none where it has none). A name too long even for the smallest type that labels fit is set smaller by itself.
+/// The type only shrinks: to fit names again after they grew shorter, set their fonts' size to start from first.
+void fitInOneType(const std::vector<Label*>& labels);
 
 }  // namespace engine

@@ -23,7 +23,8 @@ constexpr float kNameFontSize = 22;
 /// each.
 constexpr float kNameRoom = 132;
 constexpr float kNameX = 40;
-/// Two lines of a name fit the cell beside its kind; a name that would take three is set smaller, down to this.
+/// Two lines of a name fit the cell beside its kind; where a name would take three, the grid's names are set smaller,
+/// down to this.
 constexpr float kSmallestTwoLineFont = 18;
 /// Where the kind (or the level that the cell waits for) and a one-line name stand.
 constexpr float kKindY = 20;
@@ -33,6 +34,35 @@ constexpr int kLockedMaskOpacity = 120;
 constexpr Color kLevelRed{255, 0, 0};
 
 int roleLevel() { return World::mMainRole ? World::mMainRole->getLvl() : 0; }
+
+/// The name that a cell shows: a locked cell says the level that it waits for in the kind's place, over the whole name.
+std::string shownNameOf(const ActivityCfgDef& row) { return roleLevel() < row.lvl ? row.name : nameUnderKind(row); }
+
+/// The name laid out as a cell sets it at `size`: on one line where it fits the room, or else, where it has several
+/// words, broken between them; a single long word is set a little smaller by its fit width.
+void setName(Label& name, float size) {
+  name.setDimensions({});
+  name.setFontSize(size);
+  const std::string& text = name.getString();
+  const Label oneLine(text, name.getFontName(), size);
+  if (oneLine.getContentSize().width > kNameRoom && text.find(' ') != std::string::npos) {
+    name.setDimensions({kNameRoom, 0});
+    name.setAlign(Align::Center);
+  }
+}
+
+/// The type of the grid's names, which read as one set: the largest, from the cells' own down to the smallest for two
+/// lines, in which every name takes two lines at most.
+float nameTypeOf(const ActivityCfg::Rows& rows) {
+  Label name("", kUiFont, kNameFontSize);
+  name.setMaxWidth(kNameRoom);
+  float size = kNameFontSize;
+  for (const ActivityCfgDef* row : rows) {
+    name.setString(shownNameOf(*row));
+    for (setName(name, size); name.getLineCount() > 2 && size > kSmallestTwoLineFont;) setName(name, --size);
+  }
+  return size;
+}
 
 }  // namespace
 
@@ -57,11 +87,12 @@ void ActivityContainer::createContent() {
   const ActivityCfg::Rows rows = ActivityCfg::getAllDataBySort(open, roleLevel());
   mContent = &addNode(*this);
   mIds.clear();
+  const float nameSize = nameTypeOf(rows);
   for (int index = 0; index < std::ssize(rows); ++index) {
     const ActivityCfgDef& row = *rows[index];
     Node& cell = addNode(*mContent, cellPosition(index));
     const bool blinking = row.is_flash == 1 && roleLevel() >= row.lvl && screen.checkActivityIsOpenById(row.id);
-    createActivityNode(cell, row, blinking);
+    createActivityNode(cell, row, blinking, nameSize);
     mIds.push_back(row.id);
   }
   if (rows.empty()) return showSelectEffect(kFirstCell);
@@ -82,25 +113,20 @@ void ActivityContainer::chooseFirstOfPage(int page) {
     choose(cellPosition(static_cast<int>(first)), *row);
 }
 
-void ActivityContainer::createActivityNode(Node& cell, const ActivityCfgDef& row, bool blinking) {
+void ActivityContainer::createActivityNode(Node& cell, const ActivityCfgDef& row, bool blinking, float nameSize) {
   addCellButton(cell, row.id);
 
   addSlice(cell, "TaskOptionBG.png", {255, 102});
   addSprite(cell, "Activity_Option_pngframe.png", {-74, 0});
   addSprite(cell, row.icon, {-74, 0});
   const bool locked = roleLevel() < row.lvl;
-  // A locked card says the level that it waits for in the kind's place, over the whole name.
-  const std::string shownName = locked ? row.name : nameUnderKind(row);
+  const std::string shownName = shownNameOf(row);
   Label& topName = outline(addLabel(cell, row.topname, kNameFontSize, {kNameX, kKindY}));
   Label& name = outline(addLabel(cell, shownName, kNameFontSize, {kNameX, kNameY}));
   Label& level = outline(addLabel(cell, localText(kTextNeedsLevel, row.lvl), kNameFontSize, {kNameX, kKindY}));
   for (Label* label : {&topName, &name, &level}) label->setMaxWidth(kNameRoom);
-  // A name of several words too wide for the room breaks between them; a single long word is set a little smaller.
-  const Label oneLine(shownName, name.getFontName(), kNameFontSize);
-  if (oneLine.getContentSize().width > kNameRoom && shownName.find(' ') != std::string::npos) {
-    name.setDimensions({kNameRoom, 0});
-    name.setAlign(Align::Center);
-    for (float size = kNameFontSize; name.getLineCount() > 2 && size > kSmallestTwoLineFont;) name.setFontSize(--size);
+  setName(name, nameSize);
+  if (name.getLineCount() > 1) {
     // A name of two lines and the kind above it stand together in the middle of the cell.
     const float kind = topName.getContentSize().height;
     const float lines = name.getContentSize().height;

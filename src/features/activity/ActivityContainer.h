@@ -22,7 +22,8 @@ class ActivityContainer : public ActivityGrid {
   ActivityUI& hub() const;
   void createControl();
   void createContent();
-  void createActivityNode(engine::Node& cell, const ActivityCfgDef& row, bool blinking);
+  /// `nameSize` is the type of the grid's names.
+  void createActivityNode(engine::Node& cell, const ActivityCfgDef& row, bool blinking, float nameSize);
   void createEffect(engine::Node& cell);
   /// The selection frame to `place`, and the row's description and go button.
   void choose(engine::Point place, const ActivityCfgDef& row);

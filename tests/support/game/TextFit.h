@@ -52,10 +52,13 @@ struct TextFitKinds {
 ///   colour that the screen's pictures paint under its middle stand less than 2.5 to 1 apart in lightness, as a pale
 ///   name of a quality on a light card; over a ground that the pictures leave partly clear it is not judged;
 /// - a text lies under the plate of a guidance bubble, which leaves the words around what it points at to be read;
-/// - a text that its fit width sets in smaller type reads smaller than the smallest type that the screens set (13),
-///   or at less than four fifths of the size of a caption of its kind (a text with a letter, of its class, size,
-///   colour and depth in the tree) in line with it, as a tab's caption among its row's, but not a figure beside it;
-///   a text that holds one of `names`, from outside and maybe longer than a player may type, may be set smaller;
+/// - a text that its fit width sets in smaller type reads smaller than the smallest type that the screens set (13);
+/// - a text reads two points or more smaller than another of its set (texts with a word): a caption that its fit
+///   width shrank, beside a caption of its kind (its class, size, colour and depth in the tree) in line with it, but
+///   not a figure or a value of another colour beside it; or a text at its place in cells that repeat (of one class,
+///   under one node, the texts of one class, place, room and place across), as a tab's caption beside the next tab's
+///   or a card's name that its code set smaller than the names of the cards beside it. A text that holds one of
+///   `names`, from outside and maybe longer than a player may type, may be set smaller;
 /// - a guidance bubble's plate lies across the border of a panel that it covers (TextFitKinds::bubbles): over the
 ///   panel's edge, or on its gilt, however small the panel (a card, a dialog), down to 96 pixels each way;
 /// - a text lies over the border of its frame (TextFitKinds::borders);

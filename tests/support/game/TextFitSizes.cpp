@@ -1,9 +1,14 @@
-// The text-fit check's rule about the type that a fit width makes smaller: a text so shrunk still reads, and reads as
-// one of the texts in line with it.
+// The text-fit check's rules about the type of a text: one that a fit width makes smaller still reads, and the texts
+// of one set (a row of captions, the tabs of one bar, the names of one grid) read in one type.
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
+#include <set>
+#include <string_view>
+#include <typeinfo>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -17,9 +22,49 @@ namespace {
 
 /// The smallest type that the screens set: a text that its fit width sets smaller is hard to read.
 constexpr float kSmallestType = 13;
-/// A text that its fit width sets at less than this share of the size of a caption (a text with a letter) of its kind
-/// and colour in line with it, as a tab's caption in a row of tabs, reads as a word of another rank.
-constexpr float kShareOfItsLine = 0.8f;
+/// A text set smaller than another of its set by so many points, a tenth of a caption's 20, reads as a word of another
+/// rank, as the readers of the screens saw; one point less is the step that a fit width takes off a text a hair too
+/// wide, which they did not see beside its neighbours.
+constexpr float kSmallerBy = 2;
+
+/// The texts of a set that still read in a smaller type than the others, by screen: those of the first group to be set
+/// in one type with their set, those of the second meant to differ.
+const std::set<std::pair<std::string_view, std::string_view>> kSmallerInTheirSet = {
+    // mended on its own branch
+    {"RankUI", "Battle force"},
+    // still to be set in one type with their rows and grids
+    {"AllianceUI", "Critical damage"},
+    {"AllianceUI", "Holy damage"},
+    {"AllianceUI", "Holy defence"},
+    {"AllianceUI", "Flowers held"},
+    {"ChargeActivityUI", "Caravan Deals"},
+    {"MainUI", "Caravan Deals"},
+    {"HelperUI", "Companions"},
+    {"MainUI", "Companions"},
+    {"CheckPlayer", "Battle force"},
+    {"CheckPlayer", "Crit damage"},
+    {"CheckPlayer", "Highest level"},
+    {"CheckPlayer", "Holy damage"},
+    {"CheckPlayer", "Holy defence"},
+    {"CheckPlayer", "Intelligence"},
+    {"RankUI", "Intelligence"},
+    {"CrossServiceWarUI", "Ranked at"},
+    {"CrossServiceWarUI", "Red Comet"},
+    {"CrossServiceWarUI", "Sun Hammer"},
+    {"CrossServiceWarUI", "Storm Maiden"},
+    {"GuildUI", "Guild Training"},
+    {"GuildUI", "Treasure Fight"},
+    {"GuildUI", "Evenings"},
+    {"MysticalCopyUI", "Wraith of the Marsh"},
+    {"WakeBossRankUI", "Last blow"},
+    {"WakeBossUI", "or shards"},
+    // meant: names and notices that players typed, which a list's column keeps by setting the longest smaller; an
+    // activity's description beside the names of the list; the present's line of another panel than the eggs' timers
+    {"GuildList", "LanternBearers"},
+    {"GuildList", "All are welcome"},
+    {"HelperUI", "Answer questions for gold and items; days add up."},
+    {"CapsuleToyUI", "Every 5 eggs: 1 present"},
+};
 
 /// The size that the label's text is set in: its font's size, or the smaller one that its fit width chose, found as
 /// the largest size from its font's down that lays the text out as the label shows it.
@@ -33,10 +78,39 @@ float setSizeOf(const Label& label) {
   return label.getFontSize();
 }
 
-/// The height of its type in the window: the size that it is set in, scaled as the nodes above it scale it.
-float shownSizeOf(const Label& label) {
-  const Transform world = label.getTransformToWorld();
-  return setSizeOf(label) * std::hypot(world.c, world.d);
+/// The place of a label in the cell that holds it: its tag, or else its rank among the labels of its class there.
+std::pair<int, int> placeInItsCell(const Label& label) {
+  if (label.getTag() != kNoTag) return {label.getTag(), 0};
+  int rank = 0;
+  for (const Handle<Node>& child : label.getParent()->children()) {
+    if (child.get() == &label) break;
+    if (typeid(*child) == typeid(label)) ++rank;
+  }
+  return {kNoTag, rank};
+}
+
+/// Whether two labels hold one place in cells that repeat, which the player reads as one set: the captions of the tabs
+/// of one bar, the names of the cards of one grid. Their cells are of one class, under one node, and the labels of one
+/// class at one place in them, each as far across its cell and with the same room; the code may have set their fonts
+/// apart, as it shrank one to fit.
+bool holdOnePlaceInTwinCells(const Label& label, const Label& other) {
+  const Node* cell = label.getParent();
+  const Node* otherCell = other.getParent();
+  return cell && otherCell && cell != otherCell && cell->getParent() && cell->getParent() == otherCell->getParent() &&
+         typeid(*cell) == typeid(*otherCell) && typeid(label) == typeid(other) &&
+         placeInItsCell(label) == placeInItsCell(other) && label.getMaxWidth() == other.getMaxWidth() &&
+         label.getDimensions().width == other.getDimensions().width &&
+         std::abs(label.getPositionX() - other.getPositionX()) < 1 &&
+         std::abs(label.getAnchorPoint().x - other.getAnchorPoint().x) < 0.01f;
+}
+
+/// Whether a text holds a word, two letters in a row, as a caption or a name does, and a count ("x12") does not.
+bool holdsAWord(const std::string& text) {
+  const auto isLetter = [](char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+  };
+  return std::adjacent_find(text.begin(), text.end(),
+                            [&](char one, char next) { return isLetter(one) && isLetter(next); }) != text.end();
 }
 
 }  // namespace
@@ -50,44 +124,62 @@ void findTextsShrunkByTheirFit(const std::vector<Drawn>& drawn, const Rect& wind
     return std::any_of(names.begin(), names.end(),
                        [&](const std::string& name) { return !name.empty() && text.find(name) != std::string::npos; });
   };
-  const auto isShown = [&](const Drawn& text) {
-    return text.kind == Kind::Text && text.area.intersects(window) &&
-           !isHidden(text.area, text.order, std::numeric_limits<int>::max(), drawn);
+  struct Shown {
+    const Drawn* text;
+    const Label* label;
+    float set;    ///< the size that it is set in
+    float shown;  ///< and that the window shows
+    bool fitted;  ///< its fit width set it smaller than its font
   };
+  std::vector<Shown> shown;
   for (const Drawn& text : drawn) {
     const auto* label = dynamic_cast<const Label*>(text.node);
-    if (!label || label->getMaxWidth() <= 0 || !isShown(text) || holdsAName(text.text) ||
-        setSizeOf(*label) >= label->getFontSize()) {
+    if (!label || text.kind != Kind::Text || !text.area.intersects(window) || holdsAName(text.text) ||
+        isHidden(text.area, text.order, std::numeric_limits<int>::max(), drawn)) {
       continue;
     }
-    const float size = shownSizeOf(*label);
+    // The height of its type in the window: the size that it is set in, scaled as the nodes above it scale it.
+    const float set = setSizeOf(*label);
+    const Transform world = label->getTransformToWorld();
+    shown.push_back({&text, label, set, set * std::hypot(world.c, world.d), set < label->getFontSize()});
+  }
+  for (const Shown& text : shown) {
     const std::string what =
-        fmt::format("{}: {} \"{}\" is set in smaller type by its fit width, {:.0f} for {:.0f}", screenName,
-                    describe(*text.node, screen, screenName), text.text, size, label->getFontSize());
-    if (size < kSmallestType) {
-      findings.push_back(fmt::format("{}, below the smallest type that the screens set, {:.0f}, at {}", what,
-                                     kSmallestType, describe(text.area)));
+        fmt::format("{}: {} \"{}\"", screenName, describe(*text.text->node, screen, screenName), text.text->text);
+    if (text.fitted && text.shown < kSmallestType) {
+      findings.push_back(
+          fmt::format("{} is set in smaller type by its fit width, {:.0f} for {:.0f}, below the smallest "
+                      "type that the screens set, {:.0f}, at {}",
+                      what, text.shown, text.label->getFontSize(), kSmallestType, describe(text.text->area)));
       continue;
     }
-    // The largest caption of its kind and colour in line with it, which the layout gave the same size: a caption's
-    // row or column, not the figure that a caption names.
-    const Drawn* largest = nullptr;
-    float largestSize = 0;
-    for (const Drawn& other : drawn) {
-      if (&other == &text || other.text == text.text || !hasALetter(other.text) || !isOfOneKind(text, other) ||
-          other.node->getColor() != text.node->getColor() || !standInLine(text, other) || !isShown(other)) {
+    if (!holdsAWord(text.text->text)) continue;
+    // The largest text of its set: a caption of its row or column that the layout gave its size and colour, not the
+    // figure or the value beside a caption; or a text at its place in a cell beside its own, as the next tab's caption.
+    const Shown* largest = nullptr;
+    bool ofItsRow = false;
+    for (const Shown& other : shown) {
+      if (other.text->text == text.text->text || !holdsAWord(other.text->text) ||
+          (largest && other.shown <= largest->shown)) {
         continue;
       }
-      if (const float its = shownSizeOf(static_cast<const Label&>(*other.node)); its > largestSize) {
+      const bool row = text.fitted && isOfOneKind(*text.text, *other.text) &&
+                       other.label->getColor() == text.label->getColor() && standInLine(*text.text, *other.text);
+      if (row || (text.set < other.set && holdOnePlaceInTwinCells(*text.label, *other.label))) {
         largest = &other;
-        largestSize = its;
+        ofItsRow = row;
       }
     }
-    if (largest && size < kShareOfItsLine * largestSize) {
-      findings.push_back(fmt::format("{}, less than four fifths of {} \"{}\" in line with it, {:.0f}, at {}", what,
-                                     describe(*largest->node, screen, screenName), largest->text, largestSize,
-                                     describe(text.area)));
+    if (!largest || text.shown > largest->shown - kSmallerBy ||
+        kSmallerInTheirSet.contains({screenName, text.text->text})) {
+      continue;
     }
+    findings.push_back(
+        fmt::format("{} is set in smaller type than {} \"{}\" {}, {:.0f} for {:.0f}{}, at {}", what,
+                    describe(*largest->text->node, screen, screenName), largest->text->text,
+                    ofItsRow ? "in line with it" : "at its place in a cell beside it", text.shown, largest->shown,
+                    text.fitted ? fmt::format(" (by its fit width, from {:.0f})", text.label->getFontSize()) : "",
+                    describe(text.text->area)));
   }
 }
 
