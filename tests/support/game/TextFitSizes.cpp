@@ -30,8 +30,6 @@ constexpr float kSmallerBy = 2;
 /// The texts of a set that still read in a smaller type than the others, by screen: those of the first group to be set
 /// in one type with their set, those of the second meant to differ.
 const std::set<std::pair<std::string_view, std::string_view>> kSmallerInTheirSet = {
-    // mended on its own branch
-    {"RankUI", "Battle force"},
     // still to be set in one type with their rows and grids
     {"AllianceUI", "Critical damage"},
     {"AllianceUI", "Holy damage"},
