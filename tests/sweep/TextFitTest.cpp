@@ -509,6 +509,20 @@ TEST_F(TextFitRisingTipsTest, ATipOverAScreenWithNoClearWayIsNoFindingButOneOffI
       << "over the icon, off the clear way that it had";
 }
 
+// A label that a screen blanks with a space shows no words: a tip takes the way over it that the screen's captions
+// leave.
+TEST_F(TextFitRisingTipsTest, ATipRisesOverALabelLeftBlank) {
+  Node& crowded = screen();
+  for (float x = 40; x < 640; x += 80) {
+    for (float y = 20; y < 400; y += 40) text(std::abs(x - 320) < 160 ? " " : "Slot", {x, y}, &crowded);
+  }
+  Node& rising = tip("Gifts for you!");
+  const auto& tips = static_cast<const WritingTips&>(*rising.getParent());
+  EXPECT_FALSE(tips.coversLeastForWantOfRoom(rising)) << "the middle of the window is clear";
+  EXPECT_NEAR(rising.getWorldPosition().x, 320, 1);
+  EXPECT_THAT(test::textFitFindings(crowded, "Screen", {}), IsEmpty());
+}
+
 // A tip keeps off a card's border as it keeps off an icon, and where the screen leaves it no clear way it covers icons
 // rather than words: a tip over the caption then is a finding still.
 TEST_F(TextFitRisingTipsTest, ATipKeepsOffACardsBorderAndCoversIconsRatherThanWordsForWantOfRoom) {
