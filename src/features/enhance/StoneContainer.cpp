@@ -258,9 +258,7 @@ void StoneContainer::setMaterialLayout(const ItemCfgDef* item, bool split, opera
     secondLabel.setDimensions({secondWidth, h2});
     total = (h1 + 45) + h2 + 85;
   }
-  // The bar down the card's side runs its whole height, whatever the height of its picture.
-  Node& bar = node(kPanel, kStretch, kStretched);
-  bar.setScaleY(total / bar.getContentSize().height);
+  BagTools::stretchPanelBar(node(kPanel, kStretch, kStretched), total);
   const float top = node(kPanel, kTextTop).getPositionY();
   node(kPanel, kSeparator).setPositionY(top - h1);
   secondLabel.setPositionY(top - h1);
