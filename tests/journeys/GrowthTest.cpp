@@ -944,6 +944,11 @@ TEST_F(GrowthJourney, GrowthFashionTellsOfMaterialsPutOnInsideTheWindow) {
       EXPECT_THAT(test::textFitFindings(screen, "FashionCollectUI", {}), IsEmpty());
     };
     press(*this, "touchDownMaterialBtn", slot);
+    // The dialog counts what the collection's own store holds, and names it as the tab that shows that store does,
+    // not as the hero's bag, which holds another figure.
+    const std::string store = test::textAt(screen, {1000, 1210, 1214});
+    EXPECT_THAT(test::visibleTexts(*test::findByTags(screen, {1400})), Contains(HasSubstr(store)));
+    stage().savePng(fmt::format("growth-fashion-material-dialog-{}.png", width));
     press(*this, "onMenuItemMaxClicked");
     press(*this, "onMenuItemPutOnClicked");
     if (slot == 101) {
@@ -954,6 +959,17 @@ TEST_F(GrowthJourney, GrowthFashionTellsOfMaterialsPutOnInsideTheWindow) {
       risesInsideTheWindow("Collected! You receive: Festival Gown*1, Gold Pouch*1");
       stage().savePng(fmt::format("growth-fashion-collected-{}.png", width));
     }
+    // The recycling's help button stands inside its panel, off the panel's rim.
+    press(*this, "onMenuItemMaterialClicked");
+    stage().savePng(fmt::format("growth-fashion-materials-{}.png", width));
+    const engine::Rect help = test::findByTags(screen, {1300, 1310, 3})->getChildren().front()->getWorldBoundingBox();
+    const engine::Rect panel =
+        test::findByType<engine::NineSlice>(*test::findByTags(screen, {1300}))->getWorldBoundingBox();
+    constexpr float kRim = 3;
+    const engine::Rect inside(panel.origin + engine::Point(kRim, kRim),
+                              engine::Size(panel.size.width - 2 * kRim, panel.size.height - 2 * kRim));
+    EXPECT_TRUE(inside.contains(help.origin) && inside.contains({help.maxX(), help.maxY()}))
+        << "the help button " << PrintToString(help) << " lies across the edge of its panel " << PrintToString(panel);
     press(*this, "onMenuItemCloseClicked");
   }
 }
