@@ -76,6 +76,14 @@ int gridOf(int itemId) {
 
 int countOf(int itemId) { return hero().mBackBag->GetItemNum(itemId); }
 
+/// The bar down the side of the tip shown, of the tip's `background`, runs its whole height, as the tip grows.
+void expectTheBarDownTheTipsWholeSide(const test::TagPath& background, const test::TagPath& bar) {
+  const engine::Rect card = test::findByTags(bag().grid(), background)->getWorldBoundingBox();
+  const engine::Rect side = test::findByTags(bag().grid(), bar)->getWorldBoundingBox();
+  EXPECT_NEAR(side.maxY(), card.maxY(), 1);
+  EXPECT_NEAR(side.minY(), card.minY(), 1) << "the bar stops part of the way down the tip";
+}
+
 struct BagJourney : Journey {
   void press(const std::string& handler) {
     tapHandler(handler);
@@ -627,6 +635,7 @@ TEST_F(BagJourney, BagTipOfAMaterialShowsEveryPartOfALongerDescription) {
         if (text && test::isOnScreen(*text)) shown += text->getString() + "\n";
       }
       for (const std::string& part : parts) EXPECT_THAT(shown, HasSubstr(part));
+      expectTheBarDownTheTipsWholeSide({1500, 1510}, {1500, 1520, 1000});
       EXPECT_THAT(test::textFitFindings(bag(), "BagUI", {}), IsEmpty());
     }
   }
@@ -857,6 +866,7 @@ TEST_F(BagJourney, BagGiftsTipLeavesTheWordsAndButtonsOfTheBagInView) {
     enterTown();
     openBag();
     tapGrid(kGift);
+    expectTheBarDownTheTipsWholeSide({1800, 1810}, {1800, 1830, 1000});
     press("onMenuItemOpenGiftClicked");
     const engine::Node* tip = test::findByText(stage().scene(), "You got ");
     ASSERT_NE(tip, nullptr);

@@ -942,6 +942,37 @@ INSTANTIATE_TEST_SUITE_P(Journey, EnhanceLessonBubble,
                                               each.param.piecesDrop ? "PiecesDrop" : "");
                          });
 
+/// The card of a gem in the grid, at each size of window.
+class EnhanceGemCard : public EnhanceJourney, public WithParamInterface<engine::Size> {};
+
+// The card of a gem tapped in the grid sets Inlay in the middle of its button, as the set gem's card sets Take off,
+// and the bar down its left side runs its whole height.
+TEST_P(EnhanceGemCard, SetsItsCaptionOnItsButtonAndItsBarDownItsWholeSide) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 10}, stock);
+  enterTown();
+  openScreen();
+  press("onMenuItemMosaicItemClicked");
+  tapGridItem(kRuby);
+  stage().savePng(fmt::format("enhance_gem_card_inlay_{}.png", static_cast<int>(GetParam().width)));
+  StoneContainer& grid = screen().grid();
+  auto* caption = test::findByTags<engine::Label>(grid, {1500, 1505});
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->getString(), "Inlay");
+  const std::optional<engine::Rect> letters = test::inkInWindow(*caption);
+  ASSERT_TRUE(letters);
+  const engine::Rect button = test::findByTags(grid, {1500, 1524, 1525})->getWorldBoundingBox();
+  EXPECT_NEAR(letters->center().y, button.center().y, 3) << "Inlay lies off the middle of its button";
+  const engine::Rect card = test::findByTags(grid, {1500, 1510})->getWorldBoundingBox();
+  const engine::Rect bar = test::findByTags(grid, {1500, 1520, 1000})->getWorldBoundingBox();
+  EXPECT_NEAR(bar.maxY(), card.maxY(), 1);
+  EXPECT_NEAR(bar.minY(), card.minY(), 1) << "the bar stops part of the way down the card";
+  EXPECT_THAT(test::textFitFindings(screen(), "EquipTransformationUI", {}), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, EnhanceGemCard, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const auto& info) { return fmt::format("Width{}", static_cast<int>(info.param.width)); });
+
 /// Tips that come together, as a player who works through the tabs quickly meets them: each is read, none hidden
 /// under the plate of the next.
 class EnhanceTipsTogether : public EnhanceJourney, public WithParamInterface<engine::Size> {};

@@ -909,6 +909,71 @@ TEST_F(GrowthJourney, GrowthFashionIsCollectedByItselfAndAMaterialIsRecycled) {
   EXPECT_TRUE(shows("Bright Dye"));
 }
 
+// The collection's words rise by its materials, inside the window's gilt, at both sizes: the labels that the page
+// leaves blank under the empty slots are no words that they have to keep clear of.
+TEST_F(GrowthJourney, GrowthFashionTellsOfMaterialsPutOnInsideTheWindow) {
+  addCharacter({.templateId = 5, .level = 15}, seasoned);
+  // The thread at the first size, which leaves the stage short of the pelts, and the pelts at the second, which
+  // complete it: the stage is collected by itself.
+  for (const auto& [size, slot] : {std::pair{engine::Size(1136, 640), 101}, std::pair{engine::Size(960, 640), 102}}) {
+    SCOPED_TRACE(size.width);
+    const int width = static_cast<int>(size.width);
+    setWindowSize(size);
+    enterTown();
+    openFromHud(*this, "onMenuItemFashionCollectClicked");
+    FashionCollectUI& screen = *uiMgr().find<FashionCollectUI>();
+    stage().run(0.5f);
+    engine::Rect window;
+    for (engine::Node* node : test::allNodes(screen)) {
+      if (!dynamic_cast<engine::NineSlice*>(node) || !test::isOnScreen(*node)) continue;
+      const engine::Rect box = node->getWorldBoundingBox();
+      if (box.size.width * box.size.height > window.size.width * window.size.height) window = box;
+    }
+    const engine::Rect material = test::findByTags(screen, {1200, 1210, 1213, 1})->getWorldBoundingBox();
+    const auto risesInsideTheWindow = [&](const std::string& text) {
+      SCOPED_TRACE(text);
+      waitForText(text, 4);
+      engine::Node* tip = test::findByText(scene(), text);
+      ASSERT_NE(tip, nullptr);
+      const auto* plate = test::findByType<engine::NineSlice>(*tip);
+      const engine::Rect shown = (plate ? plate : tip)->getWorldBoundingBox();
+      constexpr float kGilt = 12;
+      EXPECT_GE(shown.minX(), window.minX() + kGilt) << "the tip lies across the window's left border";
+      EXPECT_LE(shown.maxX(), window.maxX() - kGilt) << "the tip lies across the window's right border";
+      EXPECT_GE(shown.maxX(), material.minX()) << "the tip rises far from the materials";
+      EXPECT_THAT(test::textFitFindings(screen, "FashionCollectUI", {}), IsEmpty());
+    };
+    press(*this, "touchDownMaterialBtn", slot);
+    // The dialog counts what the collection's own store holds, and names it as the tab that shows that store does,
+    // not as the hero's bag, which holds another figure.
+    const std::string store = test::textAt(screen, {1000, 1210, 1214});
+    EXPECT_THAT(test::visibleTexts(*test::findByTags(screen, {1400})), Contains(HasSubstr(store)));
+    stage().savePng(fmt::format("growth-fashion-material-dialog-{}.png", width));
+    press(*this, "onMenuItemMaxClicked");
+    press(*this, "onMenuItemPutOnClicked");
+    if (slot == 101) {
+      risesInsideTheWindow("The materials are on the collection.");
+      stage().savePng(fmt::format("growth-fashion-put-on-{}.png", width));
+    } else {
+      risesInsideTheWindow("The collection is complete.");
+      risesInsideTheWindow("Collected! You receive: Festival Gown*1, Gold Pouch*1");
+      stage().savePng(fmt::format("growth-fashion-collected-{}.png", width));
+    }
+    // The recycling's help button stands inside its panel, off the panel's rim.
+    press(*this, "onMenuItemMaterialClicked");
+    stage().savePng(fmt::format("growth-fashion-materials-{}.png", width));
+    const engine::Rect help = test::findByTags(screen, {1300, 1310, 3})->getChildren().front()->getWorldBoundingBox();
+    const engine::Rect panel =
+        test::findByType<engine::NineSlice>(*test::findByTags(screen, {1300}))->getWorldBoundingBox();
+    constexpr float kRim = 3;
+    const engine::Rect inside(panel.origin + engine::Point(kRim, kRim),
+                              engine::Size(panel.size.width - 2 * kRim, panel.size.height - 2 * kRim));
+    EXPECT_TRUE(inside.contains(help.origin) && inside.contains({help.maxX(), help.maxY()}))
+        << "the help button " << PrintToString(help) << " lies across the edge of its panel " << PrintToString(panel);
+    press(*this, "onMenuItemCloseClicked");
+  }
+}
+
 // A material's tip opens beside it, below one in the upper rows and above one in the lower, and stays whole inside the
 // bag's view, which cuts off what passes its edges: its words and its Recycle show for a material in every row.
 TEST_F(GrowthJourney, GrowthFashionMaterialTipsStayWholeInsideTheBag) {

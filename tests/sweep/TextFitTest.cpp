@@ -179,6 +179,41 @@ TEST_F(TextFitTest, ACaptionWiderThanItsButtonSticksOut) {
                                             HasSubstr("(80, 85)-(120, 115)"))));  // the button's picture
 }
 
+// A caption on its button's plate stands in its middle: one set low, its letters on the plate's foot, or high, lies on
+// the plate's rim; one in the middle or a little off it does not, nor one low on a card or at the plate's side, nor
+// the lower of two lines that one plate holds.
+TEST_F(TextFitTest, ACaptionOnTheRimOfItsButtonIsFoundButNotOneInItsMiddle) {
+  panel({0, 0, 400, 200});
+  struct Case {
+    const char* name;
+    Size plate;
+    Point offset;  // of the caption, from the plate's middle
+    bool found;
+    bool overIt = false;  // a line above it on the plate
+  };
+  constexpr Point kMiddle{200, 100};
+  for (const Case& caption :
+       {Case{"in the middle", {110, 40}, {0, 0}, false}, Case{"on the foot", {110, 40}, {0, -8}, true},
+        Case{"on the top", {110, 40}, {0, 9}, true}, Case{"a little low", {110, 40}, {0, -3}, false},
+        Case{"low on a card", {110, 120}, {0, -45}, false}, Case{"low at the side", {110, 40}, {25, -8}, false},
+        Case{"under a line", {160, 60}, {0, -16}, false, true}}) {
+    SCOPED_TRACE(caption.name);
+    auto* item = make<MenuItem>(make<NineSlice>(framePicture(6), caption.plate));
+    item->setPosition(kMiddle);
+    scene().addChild(item);
+    Label& word = text("Inlay", kMiddle + caption.offset);
+    Label* line = caption.overIt ? &text("Senator", kMiddle + Point(0, 14)) : nullptr;
+    if (caption.found) {
+      EXPECT_THAT(findings(), ElementsAre(HasSubstr("\"Inlay\" lies on the rim of its button")));
+    } else {
+      EXPECT_THAT(findings(), IsEmpty());
+    }
+    if (line) line->removeFromParent();
+    word.removeFromParent();
+    item->removeFromParent();
+  }
+}
+
 // A stamp set aslant over a copy's picture, long and low and wider than an icon, cuts the name that it crosses.
 TEST_F(TextFitTest, AStampSetAslantOverANameCutsIt) {
   panel({0, 0, 400, 200});
@@ -509,6 +544,20 @@ TEST_F(TextFitRisingTipsTest, ATipOverAScreenWithNoClearWayIsNoFindingButOneOffI
               ElementsAre(AllOf(HasSubstr("the rising tip \"Gifts for you!\""),
                                 HasSubstr("lies over the picture engine::Sprite at Screen/-1"))))
       << "over the icon, off the clear way that it had";
+}
+
+// A label that a screen blanks with a space shows no words: a tip takes the way over it that the screen's captions
+// leave.
+TEST_F(TextFitRisingTipsTest, ATipRisesOverALabelLeftBlank) {
+  Node& crowded = screen();
+  for (float x = 40; x < 640; x += 80) {
+    for (float y = 20; y < 400; y += 40) text(std::abs(x - 320) < 160 ? " " : "Slot", {x, y}, &crowded);
+  }
+  Node& rising = tip("Gifts for you!");
+  const auto& tips = static_cast<const WritingTips&>(*rising.getParent());
+  EXPECT_FALSE(tips.coversLeastForWantOfRoom(rising)) << "the middle of the window is clear";
+  EXPECT_NEAR(rising.getWorldPosition().x, 320, 1);
+  EXPECT_THAT(test::textFitFindings(crowded, "Screen", {}), IsEmpty());
 }
 
 // A tip keeps off a card's border as it keeps off an icon, and where the screen leaves it no clear way it covers icons

@@ -137,7 +137,6 @@ constexpr int kGuildLeader = 1;
 constexpr float kTextWidth = 180;
 constexpr float kTextFontSize = 18;
 constexpr float kPanelWidth = 210;
-constexpr float kStretchHeight = 72;
 
 BackBag& theBag() { return *World::mMainRole->mBackBag; }
 int playerLevel() { return World::mMainRole->getLvl(); }
@@ -362,7 +361,7 @@ void BagItemsUI::setMaterialLayout(const ItemCfgDef& item, bool isMaterial) {
     if (!single) secondLabel.setDimensions({secondWidth, h2});
     total = 510;
   }
-  node(kMaterialPanel, kMaterialStretch, kStretched).setScaleY(total / kStretchHeight);
+  BagTools::stretchPanelBar(node(kMaterialPanel, kMaterialStretch, kStretched), total);
   const float top = node(kMaterialPanel, kTextTop).getPositionY();
   node(kMaterialPanel, kSeparator).setPositionY(top - h1);
   secondLabel.setPositionY(top - h1);
@@ -460,7 +459,7 @@ void BagItemsUI::setGiftLayout(const ItemCfgDef& item, int, const std::string& i
     total = 490;
   }
   label(kGiftPanel, kContents).setDimensions({width, h});
-  node(kGiftPanel, kGiftStretch, 1000).setScaleY(total / kStretchHeight);
+  BagTools::stretchPanelBar(node(kGiftPanel, kGiftStretch, kStretched), total);
   const float top = node(kGiftPanel, kKind).getPositionY();
   node(kGiftPanel, kUnderContents).setPositionY(top - h - 8);
   node(kGiftPanel, kLevelCaption).setPositionY(top - h - 37);

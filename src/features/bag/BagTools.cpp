@@ -18,6 +18,7 @@
 #include "core/item/BackBag.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
+#include "engine/scene/Node.h"
 #include "features/quest/Quest.h"
 
 namespace BagTools {
@@ -78,6 +79,11 @@ const Newguidance* firstTaskRow(const std::string& name) {
 }
 
 }  // namespace
+
+void stretchPanelBar(engine::Node& bar, float height) {
+  const float own = bar.getContentSize().height;
+  if (own > 0) bar.setScaleY(height / own);
+}
 
 bool isOneEquipMode() { return GameFunctionCfg::functionData.equip == FunctionType::OneEquipNoDrop; }
 

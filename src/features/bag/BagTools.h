@@ -11,6 +11,9 @@
 #include "engine/base/Geometry.h"
 
 struct ItemCfgDef;
+namespace engine {
+class Node;
+}  // namespace engine
 
 /// The main property of a piece, with its strengthening and fusion bonus, and what it adds to the battle force.
 struct equipFighting {
@@ -77,6 +80,8 @@ using PanelLimits = std::array<PanelLimit, 4>;
 /// Moves `point` to where a detail panel of `size` stands for a grid of that row and column: with `limits`, the upper
 /// rows hang below the grid and the lower ones stand above it.
 void hangPanel(engine::Point& point, int row, int column, engine::Size size, const PanelLimits& limits);
+/// Stretches the bar down a detail panel's side to the panel's `height`, whatever the height of its picture.
+void stretchPanelBar(engine::Node& bar, float height);
 
 /// The equipment mode of the game's functions: mode 1 wears one piece a part and drops no equipment. Read each time.
 bool isOneEquipMode();

@@ -54,7 +54,6 @@ constexpr int kSplitTypes[] = {3, 6, 9, 18, 25, 27, 32};
 constexpr float kTextWidth = 180;
 constexpr float kTextFontSize = 18;
 constexpr float kPanelWidth = 210;
-constexpr float kStretchHeight = 72;
 
 float measuredHeight(const std::string& text, float* width) {
   Label measure(text, kUiFont, kTextFontSize, {kTextWidth, 0});
@@ -259,7 +258,7 @@ void StoneContainer::setMaterialLayout(const ItemCfgDef* item, bool split, opera
     secondLabel.setDimensions({secondWidth, h2});
     total = (h1 + 45) + h2 + 85;
   }
-  node(kPanel, kStretch, kStretched).setScaleY(total / kStretchHeight);
+  BagTools::stretchPanelBar(node(kPanel, kStretch, kStretched), total);
   const float top = node(kPanel, kTextTop).getPositionY();
   node(kPanel, kSeparator).setPositionY(top - h1);
   secondLabel.setPositionY(top - h1);

@@ -1,6 +1,7 @@
 #include "uilogic/widgets/WritingTips.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <tuple>
@@ -101,6 +102,12 @@ bool hidesWhatLiesUnder(const NineSlice& slice) {
   return !(frame && frame->getName() == "Transparent.png");
 }
 
+/// Whether a label shows any letter: a screen blanks a label with a space, which leaves nothing there to keep clear of,
+/// neither words nor a picture.
+bool showsLetters(const Label& label) {
+  return std::ranges::any_of(label.getString(), [](unsigned char c) { return !std::isspace(c); });
+}
+
 bool overlaps(const Rect& one, const Rect& other) {
   const Rect both = one.intersection(other);
   return both.size.width > 0 && both.size.height > 0;
@@ -140,10 +147,10 @@ std::vector<Rect> whatTheTownsLinesKeepClearOf(const Node& lines) {
     if (!node.isVisible() || &node == &lines) return;
     inHud = inHud || dynamic_cast<const UILayer*>(&node);
     const auto* label = dynamic_cast<const Label*>(&node);
-    if ((label && !label->getString().empty()) || dynamic_cast<const MenuItem*>(&node)) {
+    if (label ? showsLetters(*label) : dynamic_cast<const MenuItem*>(&node) != nullptr) {
       const Rect box = node.getWorldBoundingBox();
       if (box.size.width < window.width / 2 || box.size.height < window.height / 2) boxes.push_back(box);
-    } else if (inHud && (dynamic_cast<const Sprite*>(&node) || dynamic_cast<const NineSlice*>(&node))) {
+    } else if (!label && inHud && (dynamic_cast<const Sprite*>(&node) || dynamic_cast<const NineSlice*>(&node))) {
       // The HUD's pictures, as the icons of its functions and the lesson's bubble over them.
       const Rect box = node.getWorldBoundingBox();
       if (box.size.width <= kLargestIcon && box.size.height <= kLargestIcon) boxes.push_back(box);
@@ -178,8 +185,8 @@ std::vector<Shown> shownBeneath(const Node& tips) {
     const bool isPicture = dynamic_cast<const Sprite*>(&node) || dynamic_cast<const NineSlice*>(&node);
     const bool isButton = inButton || dynamic_cast<const MenuItem*>(&node);
     const bool isIcon = box.size.width <= kLargestIcon && box.size.height <= kLargestIcon;
-    if (label && !label->getString().empty()) {
-      boxes.push_back({box, &node, true});
+    if (label) {
+      if (showsLetters(*label)) boxes.push_back({box, &node, true});
     } else if ((isPicture || isButton) && isIcon) {
       boxes.push_back({box, &node, isButton});
     } else if (const auto* slice = dynamic_cast<const NineSlice*>(&node);

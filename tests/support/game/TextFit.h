@@ -83,6 +83,9 @@ struct TextFitKinds {
 /// - the frame of a text, a plate or a button, lies over the border of the panel beneath it (TextFitKinds::frames):
 ///   inside the panel's edges, but not inside its gilt; one hung across the edge, as a ribbon or a tab, is set there,
 ///   but not a tab (a button's picture) hung across the panel's top and past one of its sides, over the corner;
+/// - a caption with a letter lies on the rim of its button (TextFitKinds::frames): on a button's plate, a nine-slice no
+///   higher than 80, in its middle across, but much nearer its top or its foot than the other (8 pixels or more, and
+///   within a third of the room on the other side), where the plate's shading runs through its letters;
 /// - a picture under a text's letters is cut off by the side of its list (TextFitKinds::frames): it reaches past the
 ///   sides of a list that scrolls up and down, or past the top or foot of one that scrolls sideways, as a name's band
 ///   hung out of its row;

@@ -39,6 +39,38 @@ constexpr float kHighestRibbon = 4;
 constexpr float kStep = 2;
 /// A panel smaller than this is a plate, a slot or a mark, which a guidance bubble may lie over whole.
 constexpr float kSmallestPanel = 96;
+/// A button's plate no higher than this holds its caption in its middle.
+constexpr float kHighestButton = 80;
+/// A caption that lies this much nearer its plate's top or foot than the other, at least, and within a third of the
+/// room on that side, lies on the plate's rim.
+constexpr float kOffTheMiddle = 8;
+constexpr float kRimShare = 1.0f / 3;
+/// A caption whose middle lies further across than this share of its plate's width is set at a side, as a count.
+constexpr float kAcrossTheMiddle = 1.0f / 6;
+
+/// Whether the caption `text`, with a letter, lies on the rim of its frame, a button's plate: in its middle across, but
+/// much nearer its top or its foot than the other, where the plate's shading runs through its letters. A plate that
+/// holds two lines, a name over what it gives, sets each nearer one edge.
+bool liesOnItsButtonsRim(const Drawn& text, const Drawn& frame, const std::vector<Drawn>& drawn) {
+  if (frame.kind != Kind::Box || !dynamic_cast<const NineSlice*>(frame.node) || !isOfAButton(*frame.node) ||
+      !hasALetter(text.text)) {
+    return false;
+  }
+  const Rect& plate = frame.area;
+  if (plate.size.height > kHighestButton ||
+      std::abs(text.area.center().x - plate.center().x) > plate.size.width * kAcrossTheMiddle) {
+    return false;
+  }
+  const float below = text.area.minY() - plate.minY();
+  const float above = plate.maxY() - text.area.maxY();
+  if (std::abs(above - below) < kOffTheMiddle || std::min(above, below) >= kRimShare * std::max(above, below)) {
+    return false;
+  }
+  return std::none_of(drawn.begin(), drawn.end(), [&](const Drawn& other) {
+    return &other != &text && other.kind == Kind::Text && other.text != text.text && hasALetter(other.text) &&
+           plate.contains(other.area.center());
+  });
+}
 
 /// Whether a frame is a plate or a button's picture, not a pop-up's panel, which lies over what it likes.
 bool isAPlate(const Drawn& frame) {
@@ -144,6 +176,12 @@ void findFrameFaults(const std::vector<Drawn>& drawn, const Rect& window, const 
                                        describe(*frame->node, screen, screenName), describe(*whole),
                                        describe(text.area)));
       }
+    }
+    if (area && holdsExactly(*area, text.area) && liesOnItsButtonsRim(text, *frame, drawn)) {
+      findings.push_back(fmt::format("{}: {} \"{}\" lies on the rim of its button, {} {}, at {}", screenName,
+                                     describe(*text.node, screen, screenName), text.text,
+                                     describe(*frame->node, screen, screenName), describe(frame->area),
+                                     describe(text.area)));
     }
     if (frame && isAPlate(*frame)) plates.insert(frame);
     // A picture under the letters that hangs out of the panel beneath it, a row's card, past a side of its list is
