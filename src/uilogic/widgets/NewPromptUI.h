@@ -49,8 +49,8 @@ class NewPromptUI : public engine::Node {
   /// How close a bubble may come to the edges of its frame, past its border.
   static constexpr float kFrameMargin = 20;
   /// How close a bubble standing inside a panel of its screen may come to the panel's edges: past its border, so that
-  /// the bubble reads as lying in the panel.
-  static constexpr float kPanelMargin = 8;
+  /// the bubble reads as lying in the panel. A window's or a dialog's gilt reaches 11 points in from its edges.
+  static constexpr float kPanelMargin = 12;
   /// The part of a neighbour's picture that a bubble with no free place may cover: a quarter of it stays in view, with
   /// its caption and its red dot, by which the player tells it apart.
   static constexpr float kMostOfAPicture = 0.75f;
@@ -72,6 +72,10 @@ class NewPromptUI : public engine::Node {
   enum class Mark { kNone, kRedDot, kPageDot };
   /// Which mark `node` draws, if any.
   static Mark markOf(const engine::Node& node);
+
+  /// Whether `node` is the ribbon that carries a screen's or a dialog's title, which hangs over the frame's top border:
+  /// a bubble keeps wholly off it, as off a panel that it cannot stand inside (Bounds::panels).
+  static bool isTitleRibbon(const engine::Node& node);
 
   /// Whether a bubble whose swing covers `reach`, in the window's space, leaves all of `bounds` in view: it covers
   /// neither the target nor any of the words, marks or pictures, and lies across no panel's edge. A place that

@@ -191,6 +191,16 @@ engine::Rect picturesOf(engine::Node& node) {
   return box;
 }
 
+/// The arrow of a tip's bubble, in the window's space; none while it has no bubble.
+std::optional<engine::Rect> arrowOf(ForceGuidanceTips& tip) {
+  auto* prompt = findByType<NewPromptUI>(tip);
+  if (!prompt) return std::nullopt;
+  for (engine::Node* node : allNodes(*prompt)) {
+    if (dynamic_cast<engine::Sprite*>(node) && !dynamic_cast<engine::Label*>(node)) return node->getWorldBoundingBox();
+  }
+  return std::nullopt;
+}
+
 bool overlaps(const engine::Rect& one, const engine::Rect& other) {
   const engine::Rect under = one.intersection(other);
   return under.size.width > 1 && under.size.height > 1;
@@ -218,9 +228,13 @@ std::vector<std::string> neighboursUnderTheBubble(Journey& journey, ForceGuidanc
     }
     return false;
   };
+  // What the arrow reaches for: a target on a panel's edge takes the arrow across that edge.
+  const std::optional<engine::Rect> aimedAt =
+      guided ? std::optional(guided->getWorldBoundingBox()) : tip.buttonBox();
   for (int frame = 0; frame < kSwingFrames && shown; ++frame) {
     const engine::Rect bubble = bubbleOf(*shown);
     if (bubble.size.width <= 0) return {"no bubble"};
+    const std::optional<engine::Rect> arrow = arrowOf(*shown);
     const std::vector<engine::Node*> drawn = allNodes(journey.scene());
     // The part of a neighbour under the bubble that an opaque panel drawn after it covers, such as a screen's controls
     // under its result, is hidden already; the clear picture of a mask over the window, such as a dialog's, hides
@@ -249,6 +263,11 @@ std::vector<std::string> neighboursUnderTheBubble(Journey& journey, ForceGuidanc
           note(fmt::format("lies over the {} at {}", mark == NewPromptUI::Mark::kRedDot ? "red dot" : "page dot",
                            testing::PrintToString(box)));
       }
+      if (NewPromptUI::isTitleRibbon(*node) && isOnScreen(*node)) {
+        const engine::Rect box = node->getWorldBoundingBox();
+        if (overlaps(box, bubble) && !hidden(*node, box))
+          note("lies over the title's ribbon at " + testing::PrintToString(box));
+      }
       if (isControl(*node)) {
         const engine::Rect box = picturesOf(*node);
         if (area(box) <= 0 || area(box) >= mostOfAControl || !overlaps(box, bubble) || hidden(*node, box)) continue;
@@ -272,8 +291,12 @@ std::vector<std::string> neighboursUnderTheBubble(Journey& journey, ForceGuidanc
         constexpr float kMargin = NewPromptUI::kPanelMargin;
         const engine::Rect inside(box.minX() + kMargin, box.minY() + kMargin, box.size.width - 2 * kMargin,
                                   box.size.height - 2 * kMargin);
-        if (panelsEdges && overlaps(box, bubble) && !holds(inside, bubble) && !hidden(*node, box))
+        if (!panelsEdges || hidden(*node, box)) continue;
+        if (overlaps(box, bubble) && !holds(inside, bubble))
           note("lies across the edge of the panel at " + testing::PrintToString(box));
+        const bool targetOnTheEdge = aimedAt && overlaps(box, *aimedAt) && !holds(inside, *aimedAt);
+        if (arrow && overlaps(box, *arrow) && !holds(inside, *arrow) && !targetOnTheEdge)
+          note("points across the edge of the panel at " + testing::PrintToString(box));
       }
     }
     journey.stage().step(1);
@@ -407,7 +430,6 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     // every place inside the panel or wholly outside it covers a caption, another text, a red dot or most of a
     // neighbour's picture, or leaves the window, which the rule puts before the panel's edge.
     "Evolve two pets into a finer one",
-    "Light its first star.",
     "Pets can cheer you on",
     "Promote it now!",
     "Put a pet in this place",
