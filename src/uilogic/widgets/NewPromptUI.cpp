@@ -63,7 +63,7 @@ constexpr float kTwoLinesWidth = 0.6f;
 /// The costs of a place, each far above all of the ones after it: off the room; over a caption or a button's words, or
 /// pointing from afar or at a part of its target across a text; over another text; over a mark, a red dot or a page
 /// dot; over more than its part of one neighbour's picture; across a panel's edge; over more than a small part of one
-/// neighbour's picture; standing farther from its target, the more the farther; then the area of the neighbours'
+/// neighbour's picture; pointing across a panel's border; standing farther from its target, the more the farther; then the area of the neighbours'
 /// pictures that it covers, in square points; and last, as much as one square point of a picture, each text nearer to
 /// it than the margin that sets the two apart.
 using Cost = std::int64_t;
@@ -74,6 +74,7 @@ constexpr Cost kOverADot = 10'000'000'000;
 constexpr Cost kPastItsPart = 1'000'000'000;
 constexpr Cost kAcrossAPanel = 100'000'000;
 constexpr Cost kPastASmallPart = 10'000'000;
+constexpr Cost kArrowAcrossAPanel = 5'000'000;
 constexpr Cost kAway = 1'000'000;
 constexpr Cost kAwayPerPoint = 1'000;
 constexpr Cost kNearText = 1;
@@ -351,7 +352,7 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
       }
       if (at.away > 0) total += kAway + static_cast<Cost>(at.away) * kAwayPerPoint;
       if ((at.away > 0 || bounds->aim) && !lineIsClear(at)) total += kOverName;
-      if (arrowCrossesABorder(at)) total += kAcrossAPanel;
+      if (arrowCrossesABorder(at)) total += kArrowAcrossAPanel;
       return total + crossings(box, bounds->pictures, bounds->panels);
     };
     const int sides[] = {side, opposite(side), side == kBelow || side == kAbove ? kRight : kAbove,

@@ -212,7 +212,7 @@ bool holds(const engine::Rect& outer, const engine::Rect& inner) {
 }
 
 std::vector<std::string> neighboursUnderTheBubble(Journey& journey, ForceGuidanceTips& tip, bool panelsEdges,
-                                                  bool redDots, float partOfAPicture) {
+                                                  bool redDots, float partOfAPicture, bool ribbons) {
   std::vector<std::string> faults;
   const engine::Weak<ForceGuidanceTips> shown = &tip;
   engine::Node& screen = screenHolding(tip);
@@ -263,7 +263,7 @@ std::vector<std::string> neighboursUnderTheBubble(Journey& journey, ForceGuidanc
           note(fmt::format("lies over the {} at {}", mark == NewPromptUI::Mark::kRedDot ? "red dot" : "page dot",
                            testing::PrintToString(box)));
       }
-      if (NewPromptUI::isTitleRibbon(*node) && isOnScreen(*node)) {
+      if (ribbons && NewPromptUI::isTitleRibbon(*node) && isOnScreen(*node)) {
         const engine::Rect box = node->getWorldBoundingBox();
         if (overlaps(box, bubble) && !hidden(*node, box))
           note("lies over the title's ribbon at " + testing::PrintToString(box));
@@ -432,6 +432,7 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     "Evolve two pets into a finer one",
     "Pets can cheer you on",
     "Promote it now!",
+    "Promote your equipment here.",
     "Put a pet in this place",
     "Tap a material to put it on.",
     "Tap here to baptise.",
@@ -453,6 +454,30 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     "Tap a pet to send it in.",
     "Tap the pet that the copy advises.",
     "Tap to choose the pets that fight for you.",
+    // A card of a list as narrow as the bubble on two lines and filled with cards: the bubble stands beside the list
+    // and points in across its edge.
+    "Choose the pet to evolve",
+    // A button at the foot of a card's inner panel narrower than the bubble on two lines, with the card's words above.
+    "Tap here to enter the dungeon.",
+    // A row of slots at a dialog's foot: under it less than a bubble's height and swing before the dialog's gilt, beside
+    // and above it the slots, the way in and the dialog's words.
+    "Tap here to choose your pets.",
+    // A cell of the top row of a grid whose panel starts just under the window's ribbon: every place beside or under
+    // the cell lies over another cell's words or the page arrow, so the bubble stands above it, pointing in.
+    "The dungeon waits below.",
+    "Your pets can train here.",
+};
+
+/// The tips whose bubbles still lie over a title's ribbon. They keep to the rest of the rule.
+const std::vector<std::string> kOverATitlesRibbon = {
+    // The close button beside the ribbon's end, in the window's top corner: above and to the right lies the window's
+    // edge, under it the frame's top border and the figures of the screen.
+    "Close it to go on.",
+    // A tab on the window's top edge under the ribbon's tail: beside it the other tabs, under it the panels' words.
+    "Tap here to baptise.",
+    // The cell of the top row of a grid, above: see the list of tips across a panel's edge.
+    "The dungeon waits below.",
+    "Your pets can train here.",
 };
 
 bool liesAcrossAPanelsEdge(const ForceGuidanceTips& tip) {
@@ -468,8 +493,9 @@ void expectBubbleLeavesItsNeighboursInView(Journey& journey, ForceGuidanceTips& 
   const bool onTheHud = dynamic_cast<MainUI*>(&screenHolding(tip)) != nullptr &&
                         std::ranges::find(kOverMoreThanASmallPart, tip.text()) == kOverMoreThanASmallPart.end();
   const float partOfAPicture = onTheHud ? NewPromptUI::kSmallPartOfAPicture : NewPromptUI::kMostOfAPicture;
+  const bool ribbons = std::ranges::find(kOverATitlesRibbon, tip.text()) == kOverATitlesRibbon.end();
   for (const std::string& fault :
-       neighboursUnderTheBubble(journey, tip, !liesAcrossAPanelsEdge(tip), redDots, partOfAPicture))
+       neighboursUnderTheBubble(journey, tip, !liesAcrossAPanelsEdge(tip), redDots, partOfAPicture, ribbons))
     ADD_FAILURE() << "the bubble \"" << text << "\" " << fault;
 }
 
