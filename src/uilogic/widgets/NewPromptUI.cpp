@@ -63,9 +63,9 @@ constexpr float kTwoLinesWidth = 0.6f;
 /// The costs of a place, each far above all of the ones after it: off the room; over a caption or a button's words, or
 /// pointing from afar or at a part of its target across a text; over another text; over a mark, a red dot or a page
 /// dot; over more than its part of one neighbour's picture; across a panel's edge; over more than a small part of one
-/// neighbour's picture; pointing across a panel's border; standing farther from its target, the more the farther; then the area of the neighbours'
-/// pictures that it covers, in square points; and last, as much as one square point of a picture, each text nearer to
-/// it than the margin that sets the two apart.
+/// neighbour's picture; pointing across a panel's border; standing farther from its target, the more the farther; then
+/// the area of the neighbours' pictures that it covers, in square points; and last, as much as one square point of a
+/// picture, each text nearer to it than the margin that sets the two apart.
 using Cost = std::int64_t;
 constexpr Cost kOutOfPlace = 100'000'000'000'000'000;
 constexpr Cost kOverName = 100'000'000'000'000;

@@ -229,8 +229,7 @@ std::vector<std::string> neighboursUnderTheBubble(Journey& journey, ForceGuidanc
     return false;
   };
   // What the arrow reaches for: a target on a panel's edge takes the arrow across that edge.
-  const std::optional<engine::Rect> aimedAt =
-      guided ? std::optional(guided->getWorldBoundingBox()) : tip.buttonBox();
+  const std::optional<engine::Rect> aimedAt = guided ? std::optional(guided->getWorldBoundingBox()) : tip.buttonBox();
   for (int frame = 0; frame < kSwingFrames && shown; ++frame) {
     const engine::Rect bubble = bubbleOf(*shown);
     if (bubble.size.width <= 0) return {"no bubble"};
@@ -459,7 +458,8 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     "Choose the pet to evolve",
     // A button at the foot of a card's inner panel narrower than the bubble on two lines, with the card's words above.
     "Tap here to enter the dungeon.",
-    // A row of slots at a dialog's foot: under it less than a bubble's height and swing before the dialog's gilt, beside
+    // A row of slots at a dialog's foot: under it less than a bubble's height and swing before the dialog's gilt,
+    // beside
     // and above it the slots, the way in and the dialog's words.
     "Tap here to choose your pets.",
     // A cell of the top row of a grid whose panel starts just under the window's ribbon: every place beside or under
