@@ -458,10 +458,9 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     "Choose the pet to evolve",
     // A button at the foot of a card's inner panel narrower than the bubble on two lines, with the card's words above.
     "Tap here to enter the dungeon.",
-    // A row of slots at a dialog's foot: under it less than a bubble's height and swing before the dialog's gilt,
-    // beside
-    // and above it the slots, the way in and the dialog's words.
-    "Tap here to choose your pets.",
+    // The way on at the foot of a pet chooser that opens over a dialog: beside it less room under the cards than a
+    // bubble's height, above it the cards; the bubble stands under the chooser, pointing up across its foot.
+    "Tap here when your pets are chosen.",
     // A cell of the top row of a grid whose panel starts just under the window's ribbon: every place beside or under
     // the cell lies over another cell's words or the page arrow, so the bubble stands above it, pointing in.
     "The dungeon waits below.",
