@@ -432,7 +432,6 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     "Pets can cheer you on",
     "Promote it now!",
     "Promote your equipment here.",
-    "Put a pet in this place",
     "Tap a material to put it on.",
     "Tap here to baptise.",
     "Tap here to go in.",
@@ -461,6 +460,9 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     // The way on at the foot of a pet chooser that opens over a dialog: beside it less room under the cards than a
     // bubble's height, above it the cards; the bubble stands under the chooser, pointing up across its foot.
     "Tap here when your pets are chosen.",
+    // The first cheering place, which its screen lays at the top left corner of the places' list, under the list's top
+    // border: left of it less room than a bubble's width, right of it and under it the places' words.
+    "Put a pet in this place",
     // A cell of the top row of a grid whose panel starts just under the window's ribbon: every place beside or under
     // the cell lies over another cell's words or the page arrow, so the bubble stands above it, pointing in.
     "The dungeon waits below.",
