@@ -284,10 +284,6 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
       return Rect(Point(std::min(low.x, high.x), std::min(low.y, high.y)),
                   Size(std::abs(high.x - low.x), std::abs(high.y - low.y)));
     };
-    // A bubble that stands farther from its target, or aims at a part of it, points at it over the pictures of the
-    // controls between, with their red dots, but over no text and across the edge of no panel but one that holds what
-    // it aims at: the player follows its arrow to the one control lit under the lesson's shade, and reads nothing on
-    // the way as what it names.
     // Where the arrow runs from the bubble's edge to what it points at; it turns about its anchor, so the line takes
     // its width on both sides.
     const auto lineOf = [&](const Placement& at) {
@@ -313,6 +309,10 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
                !(overlapping(panel, target) && !holding(inside, target));
       });
     };
+    // A bubble that stands farther from its target, or aims at a part of it, points at it over the pictures of the
+    // controls between, with their red dots, but over no text and across the edge of no panel but one that holds what
+    // it aims at: the player follows its arrow to the one control lit under the lesson's shade, and reads nothing on
+    // the way as what it names.
     const auto lineIsClear = [&](const Placement& at) {
       const Rect line = lineOf(at);
       const Rect target = bounds->aim.value_or(bounds->target);

@@ -27,7 +27,9 @@ class NewPromptUI : public engine::Node {
     bool named;  ///< a caption or a button's words, which the player finds things by: kept clear before other texts
   };
   /// With `pictures`, the pictures of the other controls around the target, it keeps off them too where it can, after
-  /// the texts; with `panels`, the panels of the screen, it stands inside one or wholly outside it where it can.
+  /// the texts; with `panels`, the panels of the screen and its title's ribbon, it stands inside one or wholly outside
+  /// it where it can, and its arrow reaches the target across no panel's border but that of one on whose edge the
+  /// target lies.
   /// Where a row or grid of controls leaves no such place, the bubble takes the place that covers least of them, by
   /// one rule for every screen: over no neighbour's caption (a named word) or mark (`dots`), over no more
   /// than kMostOfAPicture of any one neighbour's picture, across a panel's edge only where no place inside or outside
