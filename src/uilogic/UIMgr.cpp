@@ -12,6 +12,7 @@
 #include "engine/base/Diagnostics.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ClipNode.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteFrame.h"
@@ -40,21 +41,25 @@ bool leave(Register& nodes, const Node* node) {
   return node && std::erase_if(nodes, [&](const Node* each) { return each == node; }) > 0;
 }
 
-/// Whether `node` lays a plain picture over all the window: shown, outside any clip, upright, in the normal blend and
-/// whole. How far it is drawn yet is not asked: it may still be fading in, or its pixels still being made.
+/// Whether `node` lays a plain picture, whole and in the normal blend, or a fill, such as a dialog's veil, over all the
+/// window: shown, outside any clip and upright. How far it is drawn yet is not asked: it may still be fading in, or its
+/// pixels still being made, and a veil lets what it covers show through.
 bool liesOverTheWindow(const Node& node) {
-  if (typeid(node) != typeid(engine::Sprite)) return false;
-  const auto& picture = static_cast<const engine::Sprite&>(node);
-  const engine::SpriteFrame* frame = picture.getFrame();
-  if (!frame || picture.getBlend() != engine::kBlendNormal) return false;
-  if (frame->getTrimmedArea() != engine::Rect({}, frame->getSize())) return false;
-  for (const Node* up = &picture; up; up = up->getParent()) {
+  if (typeid(node) == typeid(engine::Sprite)) {
+    const auto& picture = static_cast<const engine::Sprite&>(node);
+    const engine::SpriteFrame* frame = picture.getFrame();
+    if (!frame || picture.getBlend() != engine::kBlendNormal) return false;
+    if (frame->getTrimmedArea() != engine::Rect({}, frame->getSize())) return false;
+  } else if (typeid(node) != typeid(engine::ColorLayer)) {
+    return false;
+  }
+  for (const Node* up = &node; up; up = up->getParent()) {
     if (!up->isVisible() || dynamic_cast<const engine::ClipNode*>(up) || dynamic_cast<const engine::ScrollView*>(up)) {
       return false;
     }
   }
-  const engine::Transform world = picture.getTransformToWorld();
-  const engine::Rect box = world.apply(engine::Rect({}, picture.getContentSize()));
+  const engine::Transform world = node.getTransformToWorld();
+  const engine::Rect box = world.apply(engine::Rect({}, node.getContentSize()));
   const engine::Size window = engine::winSize();
   return world.b == 0 && world.c == 0 && box.minX() <= 0 && box.minY() <= 0 && box.maxX() >= window.width &&
          box.maxY() >= window.height;
@@ -63,7 +68,7 @@ bool liesOverTheWindow(const Node& node) {
 /// Whether `node`, drawn now, paints every pixel of the window with its own, as the canvas tells a quad that leaves
 /// nothing of what was drawn before it: a picture that lies over the window, unfaded and opaque.
 bool paintsTheWindow(const Node& node) {
-  if (!liesOverTheWindow(node)) return false;
+  if (typeid(node) != typeid(engine::Sprite) || !liesOverTheWindow(node)) return false;
   for (const Node* up = &node; up; up = up->getParent()) {
     if (up->getOpacity() != engine::kOpaque) return false;
   }
