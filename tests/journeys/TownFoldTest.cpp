@@ -181,8 +181,9 @@ TEST_P(TownFold, NoButtonOfTheHudAnswersUnderAScreenWhileItsBackdropIsStillBeing
     tapHandler("onMenuItemHandClicked");
     stage().run(kLongestSlide);
     const engine::Point unfolded = rank.getPosition();
-    for (const std::string& picture : engine::Theme::load().imagesOf("screen"))
-      engine::TextureCache::get().remove(picture);
+    for (const std::string& picture : engine::Theme::load().imagesOf("screen")) {
+      engine::TextureCache::get().remove(picture);  // made anew for the screen, as after the town is entered
+    }
     tapHandler(opened.button);
     waitUntil([&] { return uiMgr().isOpen(opened.screen); }, opened.screen);
     ASSERT_FALSE(uiMgr().hides(expand)) << "the backdrop made before the screen opened";
