@@ -12,6 +12,7 @@
 #include "engine/base/Diagnostics.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ClipNode.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteFrame.h"
@@ -40,27 +41,39 @@ bool leave(Register& nodes, const Node* node) {
   return node && std::erase_if(nodes, [&](const Node* each) { return each == node; }) > 0;
 }
 
-/// Whether `node`, drawn now, paints every pixel of the window with its own, as the canvas tells a quad that leaves
-/// nothing of what was drawn before it: a plain picture, shown and unfaded, outside any clip, upright, in the normal
-/// blend, whole and opaque, over all the window.
-bool paintsTheWindow(const Node& node) {
-  if (typeid(node) != typeid(engine::Sprite)) return false;
-  const auto& picture = static_cast<const engine::Sprite&>(node);
-  const engine::SpriteFrame* frame = picture.getFrame();
-  if (!frame || picture.getBlend() != engine::kBlendNormal) return false;
-  if (frame->getTrimmedArea() != engine::Rect({}, frame->getSize())) return false;
-  for (const Node* up = &picture; up; up = up->getParent()) {
-    if (!up->isVisible() || up->getOpacity() != engine::kOpaque || dynamic_cast<const engine::ClipNode*>(up) ||
-        dynamic_cast<const engine::ScrollView*>(up)) {
+/// Whether `node` lays a plain picture, whole and in the normal blend, or a fill, such as a dialog's veil, over all the
+/// window: shown, outside any clip and upright. How far it is drawn yet is not asked: it may still be fading in, or its
+/// pixels still being made, and a veil lets what it covers show through.
+bool liesOverTheWindow(const Node& node) {
+  if (typeid(node) == typeid(engine::Sprite)) {
+    const auto& picture = static_cast<const engine::Sprite&>(node);
+    const engine::SpriteFrame* frame = picture.getFrame();
+    if (!frame || picture.getBlend() != engine::kBlendNormal) return false;
+    if (frame->getTrimmedArea() != engine::Rect({}, frame->getSize())) return false;
+  } else if (typeid(node) != typeid(engine::ColorLayer)) {
+    return false;
+  }
+  for (const Node* up = &node; up; up = up->getParent()) {
+    if (!up->isVisible() || dynamic_cast<const engine::ClipNode*>(up) || dynamic_cast<const engine::ScrollView*>(up)) {
       return false;
     }
   }
-  const engine::Transform world = picture.getTransformToWorld();
-  const engine::Rect box = world.apply(engine::Rect({}, picture.getContentSize()));
+  const engine::Transform world = node.getTransformToWorld();
+  const engine::Rect box = world.apply(engine::Rect({}, node.getContentSize()));
   const engine::Size window = engine::winSize();
-  const bool covers = world.b == 0 && world.c == 0 && box.minX() <= 0 && box.minY() <= 0 &&
-                      box.maxX() >= window.width && box.maxY() >= window.height;
-  return covers && frame->getTexture() && frame->getTexture()->isOpaque();  // the texture last, as the canvas asks it
+  return world.b == 0 && world.c == 0 && box.minX() <= 0 && box.minY() <= 0 && box.maxX() >= window.width &&
+         box.maxY() >= window.height;
+}
+
+/// Whether `node`, drawn now, paints every pixel of the window with its own, as the canvas tells a quad that leaves
+/// nothing of what was drawn before it: a picture that lies over the window, unfaded and opaque.
+bool paintsTheWindow(const Node& node) {
+  if (typeid(node) != typeid(engine::Sprite) || !liesOverTheWindow(node)) return false;
+  for (const Node* up = &node; up; up = up->getParent()) {
+    if (up->getOpacity() != engine::kOpaque) return false;
+  }
+  const engine::Texture* texture = static_cast<const engine::Sprite&>(node).getFrame()->getTexture();
+  return texture && texture->isOpaque();  // the texture last, as the canvas asks it
 }
 
 }  // namespace
@@ -190,7 +203,11 @@ void UIMgr::hideAllLayer() {
   }
 }
 
-bool UIMgr::hides(const Node& beneath) const {
+bool UIMgr::hides(const Node& beneath) const { return hasScreenOver(beneath, paintsTheWindow); }
+
+bool UIMgr::covers(const Node& beneath) const { return hasScreenOver(beneath, liesOverTheWindow); }
+
+bool UIMgr::hasScreenOver(const Node& beneath, bool (*backdrop)(const Node&)) const {
   for (const Node* screen : mOpenScreens) {
     const Node* parent = screen ? screen->getParent() : nullptr;
     if (!parent || !screen->isRunning()) continue;
@@ -199,9 +216,7 @@ bool UIMgr::hides(const Node& beneath) const {
     while (branch && branch->getParent() != parent) branch = branch->getParent();
     if (!branch || branch->getDepth() >= screen->getDepth()) continue;
     const std::vector<Node*> children = screen->getChildren();
-    if (std::any_of(children.begin(), children.end(), [](const Node* child) { return paintsTheWindow(*child); })) {
-      return true;
-    }
+    if (std::any_of(children.begin(), children.end(), [&](const Node* child) { return backdrop(*child); })) return true;
   }
   return false;
 }

@@ -104,6 +104,11 @@ class UIMgr {
   /// backdrop, so that nothing of `beneath` can be seen. It errs towards false: a backdrop that fades, turns, is
   /// clipped, lies outside the window or is not decoded yet hides nothing.
   bool hides(const Node& beneath) const;
+  /// Whether one of the open full screens, drawn after `beneath`, lays its backdrop or its dialog's veil over all the
+  /// window, so that what lies under it is to take no taps. This counts from the moment the screen enters the scene
+  /// until it leaves, while its backdrop is still being made or fades as much as when it paints the window, and under
+  /// a veil that lets the town show through: it errs towards true.
+  bool covers(const Node& beneath) const;
 
   /// These two swap the HUDs.
   void townMode();
@@ -283,6 +288,8 @@ class UIMgr {
 
   Node* slot(const std::type_info& type) const;
   Node* slot(std::string_view className) const;
+  /// Whether one of the open full screens, drawn after `beneath`, has a child that `backdrop` tells of.
+  bool hasScreenOver(const Node& beneath, bool (*backdrop)(const Node&)) const;
   Node* open(const std::type_info& type, const std::function<void(Node&)>& prepare);
   void hideFriendsPanel();
   void refreshDailySchedule(const Node& closed);

@@ -1,5 +1,6 @@
-// Screens that the town's HUD stays drawn under, its buttons spread: a tap where the screen has no control of its own
-// reaches none of the HUD's buttons, and what the screen drags still follows the finger.
+// Screens that the town's HUD stays drawn under, its buttons spread, behind the screen's backdrop or the veil of its
+// dialog: a tap where the screen has no control of its own reaches none of the HUD's buttons, and what the screen drags
+// still follows the finger.
 
 #include <functional>
 #include <ostream>
@@ -12,6 +13,8 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
 #include "features/arena/ArenaActivityUI.h"
+#include "features/charge/ChargeAward.h"
+#include "features/charge/FirstChargeAwardUI.h"
 #include "features/charge/FirstChargeUI.h"
 #include "features/charge/MonthCardUI.h"
 #include "support/Finders.h"
@@ -63,6 +66,8 @@ const HudCover kScreens[] = {
          EXPECT_EQ(gifts->page(), page + 1) << "dragged from " << from.x << "," << from.y;
        }
      }},
+    {"WelcomeGift", "onMenuItemFirstChargeAwardClicked", [] { return uiMgr().find<FirstChargeAwardUI>(); }, nullptr},
+    {"Bonuses", "onMenuItemChargeAwardClicked", [] { return uiMgr().find<ChargeAward>(); }, nullptr},
     {"MonthCard", "onMenuItemMonthCardClicked", [] { return uiMgr().find<MonthCardUI>(); },
      [](Journey& journey) {
        const MonthCardTable* table = uiMgr().find<MonthCardUI>()->table();

@@ -1,6 +1,6 @@
 // The town HUD's lists of icons that the expand button unfolds, after the screens that their icons open have closed:
 // the lists come back as they were left, and one tap on the expand button folds them out of sight; and under a screen
-// that leaves the HUD in its place, no button of the HUD answers a tap.
+// that leaves the HUD in its place, no button of the HUD answers a tap, from the frame in which the screen opens.
 
 #include <algorithm>
 
@@ -8,6 +8,8 @@
 
 #include "app/game/Game.h"
 #include "core/role/MainRole.h"
+#include "engine/layout/Theme.h"
+#include "engine/sprites/TextureCache.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
@@ -43,6 +45,15 @@ const Opened kScreens[] = {
     {"onMenuItemRetinueClicked", "RetinueUI"},
     {"onMenuItemPetCollectClicked", "PetCollect"},
     {"onMenuItemPeopleClicked", "BagUI"},
+};
+
+/// Screens drawn over the HUD that leave it where it stands, and the HUD's buttons that open them.
+const Opened kOverTheHud[] = {
+    {"onMenuItemSortClicked", "RankEntry"},
+    {"onMenuItemQueenBlessingClicked", "QueenBlessingUI"},
+    {"onMenuItemHelperClicked", "HelperUI"},
+    {"onMenuItemChargeActClicked", "ChargeActivityUI"},
+    {"onMenuItemChargeRebateClicked", "ChargeRebateUI"},
 };
 
 /// Icons of each of the three lists: the row's, the column's and the mitre's.
@@ -114,10 +125,7 @@ TEST_P(TownFold, NoButtonOfTheHudAnswersUnderAScreenDrawnOverIt) {
   const engine::Node& expand = *test::findByHandler(*MainUI::current(), "onMenuItemHandClicked");
   const engine::Point plus = centre(expand);
   const engine::Node& rank = *MainUI::current()->getOpenImagesByString("rank");
-  for (const Opened& opened :
-       {Opened{"onMenuItemSortClicked", "RankEntry"}, Opened{"onMenuItemQueenBlessingClicked", "QueenBlessingUI"},
-        Opened{"onMenuItemHelperClicked", "HelperUI"}, Opened{"onMenuItemChargeActClicked", "ChargeActivityUI"},
-        Opened{"onMenuItemChargeRebateClicked", "ChargeRebateUI"}}) {
+  for (const Opened& opened : kOverTheHud) {
     SCOPED_TRACE(opened.screen);
     tapHandler("onMenuItemHandClicked");
     stage().run(kLongestSlide);
@@ -155,6 +163,41 @@ TEST_P(TownFold, NoButtonOfTheHudAnswersUnderAScreenDrawnOverIt) {
     tapHandler("onMenuItemHandClicked");  // the HUD answers again
     stage().run(kLongestSlide);
     EXPECT_EQ(rank.getPosition(), engine::Point()) << "folded once the screen is gone";
+  }
+}
+
+// The first frames of such a screen, while its backdrop's picture is still being made, as after the town has just been
+// entered: the screen covers the HUD already, and a tap over the + at once leaves the lists as they were; and the tap
+// right after the screen has closed works them again.
+TEST_P(TownFold, NoButtonOfTheHudAnswersUnderAScreenWhileItsBackdropIsStillBeingMade) {
+  setWindowSize(GetParam());
+  addCharacter({.name = "Elwmund", .level = 30});
+  enterTown();
+  const engine::Node& expand = *test::findByHandler(*MainUI::current(), "onMenuItemHandClicked");
+  const engine::Point plus = centre(expand);
+  const engine::Node& rank = *MainUI::current()->getOpenImagesByString("rank");
+  for (const Opened& opened : kOverTheHud) {
+    SCOPED_TRACE(opened.screen);
+    tapHandler("onMenuItemHandClicked");
+    stage().run(kLongestSlide);
+    const engine::Point unfolded = rank.getPosition();
+    for (const std::string& picture : engine::Theme::load().imagesOf("screen")) {
+      engine::TextureCache::get().remove(picture);  // made anew for the screen, as after the town is entered
+    }
+    tapHandler(opened.button);
+    waitUntil([&] { return uiMgr().isOpen(opened.screen); }, opened.screen);
+    ASSERT_FALSE(uiMgr().hides(expand)) << "the backdrop made before the screen opened";
+
+    stage().tap(plus);
+    stage().run(kLongestSlide);
+    EXPECT_EQ(rank.getPosition(), unfolded) << "the lists folded under the screen as it opened";
+    waitForAnswers();
+    for (int taps = 0; taps < 3 && uiMgr().isOpen(opened.screen); ++taps) press(*this, "onMenuItemCloseClicked");
+    ASSERT_FALSE(uiMgr().isOpen(opened.screen));
+    ASSERT_EQ(MainUI::current()->getPosition(), engine::Point()) << "the HUD where it stood";
+    stage().tap(plus);
+    stage().run(kLongestSlide);
+    EXPECT_EQ(rank.getPosition(), engine::Point()) << "folded at the first tap after the screen closed";
   }
 }
 

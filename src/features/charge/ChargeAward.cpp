@@ -71,6 +71,8 @@ ChargeAward::ChargeAward() {
     uiMgr().removeLayer(this, true);
     if (monthCardMgr* cards = monthCardMgr::current()) cards->mOpenAwardScreen = false;
   });
+  // A dialog under its veil: a tap beside it walks no hero through the town.
+  blockTouchesBehind();
 }
 
 void ChargeAward::onEnter() {

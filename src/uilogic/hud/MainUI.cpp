@@ -236,7 +236,7 @@ void MainUI::replayPendingNews() {
 }
 
 void MainUI::holdButtonsUnderAScreen() {
-  if (!uiMgr().hides(*this)) {
+  if (!uiMgr().covers(*this)) {
     for (const engine::Weak<Menu>& held : std::exchange(mHeldMenus, {})) {
       if (Menu* menu = held.get()) menu->setEnabled(true);
     }

@@ -237,9 +237,9 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   void buildFrame();
   void setAllMenuPriority();
   void replayPendingNews();
-  /// While a screen is drawn over the HUD, none of its buttons takes a tap, though the screen may leave the HUD where
-  /// it stands: the menus that take taps, also those that join while it is covered, are held, and let go as soon as
-  /// the HUD shows again. Once a frame.
+  /// While a screen lies over the HUD, none of its buttons takes a tap, though the screen may leave the HUD where it
+  /// stands: from the frame in which the screen opens, before its backdrop is drawn, the menus that take taps, also
+  /// those that join while it is covered, are held, and let go in the frame in which the screen is gone. Once a frame.
   void holdButtonsUnderAScreen();
   void onShowActionEnd();
   void onNewEquipTipsClicked();

@@ -35,7 +35,8 @@ std::vector<std::string> openScreens() {
 
 bool hasControlAt(engine::Node& screen, engine::Point at) {
   for (engine::Node* node : allNodes(screen)) {
-    if ((dynamic_cast<engine::MenuItem*>(node) || dynamic_cast<engine::Control*>(node)) &&
+    const auto* control = dynamic_cast<engine::Control*>(node);
+    if ((dynamic_cast<engine::MenuItem*>(node) || (control && !control->isTouchMask())) &&
         engine::isShownAt(*node, at)) {
       return true;
     }

@@ -21,7 +21,8 @@ std::vector<std::pair<std::string, engine::Point>> hudButtons();
 /// The names of the screens that are open.
 std::vector<std::string> openScreens();
 
-/// Whether a button or control of `screen` is shown at `at`.
+/// Whether a button or control of `screen` is shown at `at`; a blocker that keeps touches from what lies behind the
+/// screen is none.
 bool hasControlAt(engine::Node& screen, engine::Point at);
 
 /// Taps the middle of each button of the HUD that lies under the screen where the screen has no control of its own,
