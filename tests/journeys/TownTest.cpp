@@ -7,6 +7,7 @@
 #include <functional>
 #include <numeric>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include <fmt/core.h>
@@ -1566,5 +1567,86 @@ TEST_F(Journey, TownKeepsANameOverItsOwnersHeadBehindOneWhoseNameIsLeftOut) {
     mira.setPosition(wren.getPosition() + firstJudged->second);
     stage().run(0.05f);
     stage().savePng(fmt::format("town-mira-behind-wren-beside-the-hud-{}.png", window.width));
+  }
+}
+
+namespace {
+
+/// What shows of the head of `owner` as one box: its letters and the pictures beside them; empty where nothing shows.
+std::optional<engine::Rect> shownHeadBoxOf(const LivingObject& owner) {
+  const std::vector<engine::Rect> parts = shownHeadOf(owner);
+  if (parts.empty()) return std::nullopt;
+  return std::accumulate(parts.begin(), parts.end(), parts.front(),
+                         [](const engine::Rect& a, const engine::Rect& b) { return a.united(b); });
+}
+
+}  // namespace
+
+// Captain Mira, Steward Alda and Wren, each walking about the hero a step in front of him or behind and aside, in the
+// open street: where both names show, they stand apart as two labels, one a letter's height or more over the other,
+// or on one line a gap of two letters apart, never 4-6 px over each other as two lines of one label ("Captain Mira"
+// over "V1 Caelara") nor side by side as one line ("V1 Aldia Wren"); each stays over its own head.
+TEST_F(Journey, TownKeepsTwoNamesNearEachOtherApartAsTwoLabels) {
+  constexpr float kLetter = 14;              // the height of a capital of the names' type, between two names' lines
+  constexpr float kOnOneLine = 2 * kLetter;  // between two names on one line
+  constexpr float kNearAcross = 32;  // from the middle of the figure to the middle of the name's letters, at most
+  constexpr float kAside[] = {-80, -60, -45, -30, -15, 0, 15, 30, 45, 60, 80, 100};
+  constexpr float kFront[] = {-50, -35, -20, -10, -4, 6, 20, 40, 55};  // up the street, behind the hero
+  addCharacter({.name = "Caelara", .level = 30},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    Role& wren = test::standingStill(*this, "Wren");
+    const Point away = hero().getPosition() + Point(-600, 300);
+    for (const int npc : {2001, 2002, 2003}) test::npcOf(npc)->setPosition(away);
+    wren.setPosition(away + Point(0, 40));
+    hero().setPosition(Game::screenToWorldPos({window.width / 2 - 40, 160}));
+    const std::pair<LivingObject*, const char*> people[] = {
+        {test::npcOf(2002), "Mira"}, {test::npcOf(2003), "Alda"}, {&wren, "Wren"}};
+    int both = 0;
+    for (const auto& [other, who] : people) {
+      for (const float front : kFront) {
+        for (const float aside : kAside) {
+          other->setPosition(hero().getPosition() + Point(aside, front));
+          stage().run(0.05f);
+          const auto where = fmt::format("{} {} aside, {} in front of the hero", who, aside, front);
+          const std::optional<engine::Rect> his = shownHeadBoxOf(hero());
+          ASSERT_TRUE(his) << where << ": his name shows";
+          // His name may step farther aside off her head, as long as its letters' middle stays over his figure.
+          for (const LivingObject* owner : std::initializer_list<const LivingObject*>{&hero(), other}) {
+            const engine::Rect figure = owner->getFigureArea();
+            const float reach = owner == &hero() ? figure.size.width / 2 : kNearAcross;
+            for (const engine::Rect& letters : shownLettersOf(*owner)) {
+              EXPECT_LE(std::abs(letters.center().x - figure.center().x), reach)
+                  << where << ": " << owner->getName() << "'s letters at " << describe(letters) << " aside of "
+                  << describe(figure);
+            }
+          }
+          const std::optional<engine::Rect> hers = shownHeadBoxOf(*other);
+          if (!hers) continue;
+          ++both;
+          const float up = std::max(hers->minY() - his->maxY(), his->minY() - hers->maxY());
+          const float across = std::max(hers->minX() - his->maxX(), his->minX() - hers->maxX());
+          EXPECT_TRUE(up >= kLetter || across >= kOnOneLine)
+              << where << ": her name at " << describe(*hers) << ", his at " << describe(*his) << ", " << up
+              << " apart up and " << across << " across";
+        }
+      }
+      other->setPosition(away);
+    }
+    EXPECT_GT(both, 0) << "both names showed";
+    // As the readers met them: Mira and Alda a step before him and aside, Wren beside him; and Alda right behind him.
+    const std::tuple<LivingObject*, const char*, Point> shots[] = {{people[0].first, "mira", {-60, -10}},
+                                                                   {people[1].first, "alda", {-60, -10}},
+                                                                   {&wren, "wren", {100, -50}},
+                                                                   {people[1].first, "alda-behind", {-15, 40}}};
+    for (const auto& [other, who, from] : shots) {
+      other->setPosition(hero().getPosition() + from);
+      stage().run(0.05f);
+      stage().savePng(fmt::format("town-{}-near-the-hero-{}.png", who, window.width));
+      other->setPosition(away);
+    }
   }
 }

@@ -140,6 +140,12 @@ Node* questMarkOf(const LivingObject& owner) {
 constexpr float kNameGap = 2;
 /// How far apart two names on one line stand, about a space between words: names closer than that read as one.
 constexpr float kNameSpace = 6;
+/// How far apart two names keep in town, where people stand about close together and stay a while: one over the other
+/// by about the height of a capital of their type, and on one line by two, nearer than which a player reads the two
+/// as the lines of one label ("Captain Mira" over a player's name) or as one line of it. Their boxes are about their
+/// letters.
+constexpr float kNamesApartUp = 14;
+constexpr float kNamesApartAcross = 28;
 
 /// The kind with whose names the name of `object` is placed: in the pet arena the rival's pets are monsters, which
 /// stand and are named as the hero's pets are.
@@ -511,12 +517,16 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
                                  });
     overhead.node->setVisible(shown);
     if (overhead.mark) overhead.mark->setVisible((shown && !markUnderTheHud) || markAlone);
-    // What comes after keeps a space from it across, as it keeps the gap up and down. In town a name that is left out
-    // takes no room: the name behind it would rise over a place where nothing shows, as over one beside the HUD's
-    // buttons whose name is left out, and float there; it keeps to its owner's head or looks for room as others do.
+    // What comes after keeps a space from it across, as it keeps the gap up and down; in town, a line's room up and
+    // down and two letters' across. In town a name that is left out takes no room: the name behind it would rise over
+    // a place where nothing shows, as over one beside the HUD's buttons whose name is left out, and float there; it
+    // keeps to its owner's head or looks for room as others do.
     const Rect spot = shifted(own, moved);
+    const engine::Size apart =
+        seek ? engine::Size(kNamesApartAcross, kNamesApartUp - kNameGap) : engine::Size(kNameSpace, 0);
     if (seek ? shown : !waits)
-      placed.emplace_back(spot.minX() - kNameSpace, spot.minY(), spot.size.width + 2 * kNameSpace, spot.size.height);
+      placed.emplace_back(spot.minX() - apart.width, spot.minY() - apart.height, spot.size.width + 2 * apart.width,
+                          spot.size.height + 2 * apart.height);
     if (markAlone) placed.push_back(markAtItsPlace);
     // The hero's, placed first, stands over the heads of those behind him alone.
     if (shown && !overhead.liftOver) shownNames.emplace_back(spot, index);
