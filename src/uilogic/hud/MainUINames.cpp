@@ -111,6 +111,9 @@ struct Overhead {
 
 /// Those with a name of their own, in the order in which their names are placed, before the players.
 constexpr ObjType kNamed[] = {ObjType::Npc, ObjType::Pet, ObjType::CutePet, ObjType::Retinue};
+/// Those of a fight whose names, where they show one, stay where they stand: their figures hide the names behind them
+/// as the others' do.
+constexpr ObjType kNameless[] = {ObjType::Monster, ObjType::Statue, ObjType::MortarArmy};
 
 /// What a frame's layout of the names works in, kept from frame to frame so that it allocates nothing once the lists
 /// have grown to the scene's size: the names are laid out every frame of a town or a fight. Main thread only; each
@@ -118,6 +121,7 @@ constexpr ObjType kNamed[] = {ObjType::Npc, ObjType::Pet, ObjType::CutePet, ObjT
 struct Scratch {
   std::array<std::vector<GameObject*>, std::size(kNamed)> named;
   std::vector<GameObject*> players;
+  std::vector<GameObject*> nameless;
   std::vector<Overhead> overheads;
   std::vector<HudCaption> captions;
   std::vector<Rect> placed;
@@ -154,19 +158,25 @@ ObjType namedAs(const GameObject& object) {
   return type == ObjType::Monster && World::getMainRoleSceneType() == SceneType::PetArena ? ObjType::Pet : type;
 }
 
-/// The names over the heads of the scene's people and companions, and the hero's body, in `overheads`.
-void overheadsOf(const Scene& scene, const MainRole& hero, std::vector<Overhead>& overheads) {
+/// The names over the heads of the scene's people and companions, and the hero's body, in `overheads`; with
+/// `withTheNameless`, the figures of those whose names stay where they stand as well, without a name.
+void overheadsOf(const Scene& scene, const MainRole& hero, std::vector<Overhead>& overheads,
+                 bool withTheNameless = false) {
   overheads.clear();
   // They come kind by kind, and then the players; one pass sorts them out.
   auto& named = scratch().named;
   std::vector<GameObject*>& players = scratch().players;
+  std::vector<GameObject*>& nameless = scratch().nameless;
   for (std::vector<GameObject*>& kind : named) kind.clear();
   players.clear();
+  nameless.clear();
   scene.forEachObj([&](GameObject& object) {
     const ObjType type = namedAs(object);
     if (type == ObjType::Role) players.push_back(&object);
     const auto kind = std::find(std::begin(kNamed), std::end(kNamed), type);
     if (kind != std::end(kNamed)) named[kind - std::begin(kNamed)].push_back(&object);
+    if (withTheNameless && std::find(std::begin(kNameless), std::end(kNameless), type) != std::end(kNameless))
+      nameless.push_back(&object);
   });
 
   const auto add = [&](const LivingObject& owner, Node* name, Node* mark) {
@@ -196,6 +206,10 @@ void overheadsOf(const Scene& scene, const MainRole& hero, std::vector<Overhead>
     Node* head = overheadOf(*player);
     if (head && overheadAreaOf(*head).size.width <= 0) head = nullptr;
     add(*player, head, nullptr);
+  }
+  for (GameObject* object : nameless) {
+    const auto* owner = dynamic_cast<LivingObject*>(object);
+    if (owner && owner->isVisible()) add(*owner, nullptr, nullptr);
   }
   // From the front backwards: the lower, the further in front, and of two at one depth the one drawn later, so that
   // the name that a figure in front would paint over is the one placed behind.
@@ -750,7 +764,7 @@ void keepNamesClear(const Node* hud, HudCaptions& captions, NameLifts& lifts, co
   const Scene* scene = hero ? hero->getScene() : nullptr;
   if (!scene) return;
   std::vector<Overhead>& overheads = scratch().overheads;
-  overheadsOf(*scene, *hero, overheads);
+  overheadsOf(*scene, *hero, overheads, true);
   std::vector<HudCaption>& boxes = scratch().captions;
   boxes.clear();
   if (hud && hud->isVisible()) captions.collect(*hud, boxes, room == NameRoom::Seek);
