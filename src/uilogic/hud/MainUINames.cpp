@@ -5,9 +5,11 @@
 // the figure of someone in front, is left out while it does: a caption has no backing to hide what passes beneath it,
 // a button is drawn over the names and would leave only part of one to be read, and a name, which is drawn over every
 // figure, would read across the figure in front as its own. The hero's own name is never left out for a figure: a
-// player reads his own name whoever steps before him. In town, where a player looks for the people by their names, a
-// name first looks for a place a little aside or lower where it would be left out, a name in a row of the HUD's buttons
-// is left out as one more caption would read there, one in front keeps off the heads of those behind, over which it is
+// player reads his own name whoever steps before him; a monster's figure hides the names behind it as anyone's does,
+// though its own name, where it shows one, stays where it stands. In town, where a player looks for the people by their
+// names, two names keep a line apart, or two letters on one line, so that each reads as a label of its own, a name
+// first looks for a place a little aside or lower where it would be left out, a name in a row of the HUD's buttons is
+// left out as one more caption would read there, one in front keeps off the heads of those behind, over which it is
 // drawn, and a quest mark stays over its owner's head where it has room and its wide name has none.
 
 #include <algorithm>
