@@ -1584,11 +1584,11 @@ std::optional<engine::Rect> shownHeadBoxOf(const LivingObject& owner) {
 
 // Captain Mira, Steward Alda and Wren, each walking about the hero a step in front of him or behind and aside, in the
 // open street: where both names show, they stand apart as two labels, one a letter's height or more over the other,
-// or on one line a gap of two letters apart, never 4-6 px over each other as two lines of one label ("Captain Mira"
-// over "V1 Caelara") nor side by side as one line ("V1 Aldia Wren"); each stays over its own head.
+// or on one line as far apart as a name and a caption of the HUD, never 4-6 px over each other as two lines of one
+// label ("Captain Mira" over "V1 Caelara") nor 15 px apart as one line ("V1 Aldia Wren"); each stays over its own head.
 TEST_F(Journey, TownKeepsTwoNamesNearEachOtherApartAsTwoLabels) {
-  constexpr float kLetter = 14;              // the height of a capital of the names' type, between two names' lines
-  constexpr float kOnOneLine = 2 * kLetter;  // between two names on one line
+  constexpr float kLetter = 14;      // the height of a capital of the names' type, between two names' lines
+  constexpr float kOnOneLine = 20;   // between two names on one line, as between a name and a caption of the HUD
   constexpr float kNearAcross = 32;  // from the middle of the figure to the middle of the name's letters, at most
   constexpr float kAside[] = {-80, -60, -45, -30, -15, 0, 15, 30, 45, 60, 80, 100};
   constexpr float kFront[] = {-50, -35, -20, -10, -4, 6, 20, 40, 55};  // up the street, behind the hero

@@ -7,7 +7,7 @@
 // figure, would read across the figure in front as its own. The hero's own name is never left out for a figure: a
 // player reads his own name whoever steps before him; a monster's figure hides the names behind it as anyone's does,
 // though its own name, where it shows one, stays where it stands. In town, where a player looks for the people by their
-// names, two names keep a line apart, or two letters on one line, so that each reads as a label of its own, a name
+// names, two names keep a capital's height apart, or more on one line, so that each reads as a label of its own, a name
 // first looks for a place a little aside or lower where it would be left out, a name in a row of the HUD's buttons is
 // left out as one more caption would read there, one in front keeps off the heads of those behind, over which it is
 // drawn, and a quest mark stays over its owner's head where it has room and its wide name has none.
@@ -147,11 +147,11 @@ constexpr float kNameGap = 2;
 /// How far apart two names on one line stand, about a space between words: names closer than that read as one.
 constexpr float kNameSpace = 6;
 /// How far apart two names keep in town, where people stand about close together and stay a while: one over the other
-/// by about the height of a capital of their type, and on one line by two, nearer than which a player reads the two
-/// as the lines of one label ("Captain Mira" over a player's name) or as one line of it. Their boxes are about their
-/// letters.
+/// by about the height of a capital of their type, nearer than which a player reads the two as the lines of one label
+/// ("Captain Mira" over a player's name), and on one line as far as a name keeps from a caption of the HUD there. Their
+/// boxes are about their letters.
 constexpr float kNamesApartUp = 14;
-constexpr float kNamesApartAcross = 28;
+constexpr float kNamesApartAcross = kNameOffACaptionsLine;
 
 /// The kind with whose names the name of `object` is placed: in the pet arena the rival's pets are monsters, which
 /// stand and are named as the hero's pets are.
@@ -533,8 +533,8 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
                                  });
     overhead.node->setVisible(shown);
     if (overhead.mark) overhead.mark->setVisible((shown && !markUnderTheHud) || markAlone);
-    // What comes after keeps a space from it across, as it keeps the gap up and down; in town, a line's room up and
-    // down and two letters' across. In town a name that is left out takes no room: the name behind it would rise over
+    // What comes after keeps a space from it across, as it keeps the gap up and down; in town, the room that tells two
+    // labels apart. In town a name that is left out takes no room: the name behind it would rise over
     // a place where nothing shows, as over one beside the HUD's buttons whose name is left out, and float there; it
     // keeps to its owner's head or looks for room as others do.
     const Rect spot = shifted(own, moved);
