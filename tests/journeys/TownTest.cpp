@@ -1584,11 +1584,11 @@ std::optional<engine::Rect> shownHeadBoxOf(const LivingObject& owner) {
 
 // Captain Mira, Steward Alda and Wren, each walking about the hero a step in front of him or behind and aside, in the
 // open street: where both names show, they stand apart as two labels, one a letter's height or more over the other,
-// or on one line as far apart as a name and a caption of the HUD, never 4-6 px over each other as two lines of one
-// label ("Captain Mira" over "V1 Caelara") nor 15 px apart as one line ("V1 Aldia Wren"); each stays over its own head.
+// or three letters' height apart across, never 4-6 px over each other as two lines of one label ("Captain Mira" over
+// "V1 Caelara") nor 15-40 px apart as one line ("V1 Aldia Wren"); each stays over its own head.
 TEST_F(Journey, TownKeepsTwoNamesNearEachOtherApartAsTwoLabels) {
-  constexpr float kLetter = 14;      // the height of a capital of the names' type, between two names' lines
-  constexpr float kOnOneLine = 20;   // between two names on one line, as between a name and a caption of the HUD
+  constexpr float kLetter = 14;              // the height of a capital of the names' type, between two names' lines
+  constexpr float kOnOneLine = 3 * kLetter;  // between two names whose lines meet
   constexpr float kNearAcross = 32;  // from the middle of the figure to the middle of the name's letters, at most
   constexpr float kAside[] = {-80, -60, -45, -30, -15, 0, 15, 30, 45, 60, 80, 100};
   constexpr float kFront[] = {-50, -35, -20, -10, -4, 6, 20, 40, 55};  // up the street, behind the hero
@@ -1647,6 +1647,41 @@ TEST_F(Journey, TownKeepsTwoNamesNearEachOtherApartAsTwoLabels) {
       stage().run(0.05f);
       stage().savePng(fmt::format("town-{}-near-the-hero-{}.png", who, window.width));
       other->setPosition(away);
+    }
+  }
+}
+
+// Captain Mira, who has a quest for the hero, a step behind him and to his right in the open street, where her wide
+// name would stand over his head beside his own and waits: her quest mark, which stands over her own head clear of
+// his name, still shows there, so that the street tells the player who has a quest for him.
+TEST_F(Journey, TownKeepsAQuestMarkOverItsGiversHeadWhereHerNameWouldStandOverTheHeros) {
+  constexpr int kMira = 2002;
+  // From his feet to hers: aside to his right, and up the street behind him.
+  constexpr Point kBehind[] = {{60, 10}, {70, 15}, {80, 10}, {70, 25}};
+  addCharacter({.name = "Aldmund", .level = 4},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    test::standingStill(*this, "Wren").setPosition(hero().getPosition() + Point(0, 600));
+    for (const int other : {2001, 2003}) test::npcOf(other)->setPosition(hero().getPosition() + Point(-600, 300));
+    NPC& mira = *test::npcOf(kMira);
+    if (!mira.getQuestSign()) mira.showQuestSign(kQuestToHandIn);
+    engine::Node& mark = *mira.getQuestSign();
+    hero().setPosition(Game::screenToWorldPos({window.width / 2 - 100, 160}));
+    for (const Point behind : kBehind) {
+      SCOPED_TRACE(fmt::format("Mira {} aside, {} behind the hero", behind.x, behind.y));
+      mira.setPosition(hero().getPosition() + behind);
+      stage().run(0.1f);
+      stage().savePng(fmt::format("town-mira-behind-the-hero-{}-{}-{}.png", static_cast<int>(behind.x),
+                                  static_cast<int>(behind.y), window.width));
+      EXPECT_TRUE(mira.mNameLabel->isVisible() || mark.isVisible()) << "her name or her mark shows";
+      const std::optional<engine::Rect> his = shownHeadBoxOf(hero());
+      ASSERT_TRUE(his) << "his name shows";
+      if (mark.isVisible()) {
+        EXPECT_FALSE(mark.getWorldBoundingBox().intersects(*his)) << "her mark on his name";
+      }
     }
   }
 }

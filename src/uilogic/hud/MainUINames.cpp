@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <optional>
@@ -127,6 +128,7 @@ struct Scratch {
   std::vector<Overhead> overheads;
   std::vector<HudCaption> captions;
   std::vector<Rect> placed;
+  std::vector<Rect> placedMarks;
   std::vector<Rect> clearOf;
   std::vector<std::pair<Rect, std::size_t>> shownNames;
 };
@@ -148,10 +150,10 @@ constexpr float kNameGap = 2;
 constexpr float kNameSpace = 6;
 /// How far apart two names keep in town, where people stand about close together and stay a while: one over the other
 /// by about the height of a capital of their type, nearer than which a player reads the two as the lines of one label
-/// ("Captain Mira" over a player's name), and on one line as far as a name keeps from a caption of the HUD there. Their
-/// boxes are about their letters.
+/// ("Captain Mira" over a player's name), and across, where their lines meet, by about three, nearer than which two
+/// names of one type read as one line ("Aldmund Wren" at 40 points apart). Their boxes are about their letters.
 constexpr float kNamesApartUp = 14;
-constexpr float kNamesApartAcross = kNameOffACaptionsLine;
+constexpr float kNamesApartAcross = 48;
 
 /// The kind with whose names the name of `object` is placed: in the pet arena the rival's pets are monsters, which
 /// stand and are named as the hero's pets are.
@@ -343,8 +345,11 @@ float intoTheWindow(const Rect& area, const Rect& window) {
 void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>& captions, NameLifts& lifts,
                 NameRoom room) {
   std::vector<Rect>& placed = scratch().placed;
+  // What a quest mark alone keeps off: the same, with the names a space apart only, as their own marks stand.
+  std::vector<Rect>& placedMarks = scratch().placedMarks;
   std::vector<Rect>& clearOf = scratch().clearOf;
   placed.clear();
+  placedMarks.clear();
   // Where the names placed so far show, with whose they are, for the middle of their owners' heads across.
   std::vector<std::pair<Rect, std::size_t>>& shownNames = scratch().shownNames;
   shownNames.clear();
@@ -401,6 +406,12 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     const auto meets = [&](const Rect& area) {
       return std::any_of(clearOf.begin(), clearOf.end(), [&](const Rect& other) { return other.intersects(area); });
     };
+    const std::size_t heads = clearOf.size() - placed.size();  // those behind, after the placed in clearOf
+    const auto markMeets = [&](const Rect& area) {
+      const auto meetsIt = [&](const Rect& other) { return other.intersects(area); };
+      return std::any_of(placedMarks.begin(), placedMarks.end(), meetsIt) ||
+             std::any_of(clearOf.end() - static_cast<std::ptrdiff_t>(heads), clearOf.end(), meetsIt);
+    };
     const auto shifted = [&](const Rect& area, engine::Point by) { return Rect(area.origin + by, area.size); };
     // In a fight, a name that the window's side would cut moves in whole, as the fight's numbers do, and is read
     // there; one over a fighter out of sight stays with him.
@@ -420,12 +431,21 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     // the head is, and only where another name comes near: a fight lays its names out every frame and keeps none off
     // heads.
     const auto over = [](const Rect& name, float x) { return name.minX() <= x && x <= name.maxX(); };
-    const bool headTaken =
-        seek && !overhead.liftOver &&
-        std::any_of(shownNames.begin(), shownNames.end(), [&](const std::pair<Rect, std::size_t>& name) {
-          return name.first.intersects(own) && (over(name.first, headOf(overhead).center().x) ||
-                                                over(own, headOf(overheads[name.second]).center().x));
-        });
+    // The name of one in front over this one's head, where this one's mark too would read as his; or this one's name
+    // over the head of one in front, beside whose name this one's narrow mark may still stand over its own head.
+    bool underTheirName = false;
+    bool overTheirHead = false;
+    if (seek && !overhead.liftOver) {
+      for (const auto& [name, owner] : shownNames) {
+        if (!name.intersects(own)) continue;
+        if (over(name, headOf(overhead).center().x)) {
+          underTheirName = true;
+          break;
+        }
+        overTheirHead = overTheirHead || over(own, headOf(overheads[owner]).center().x);
+      }
+    }
+    const bool headTaken = underTheirName || overTheirHead;
     if (headTaken) shown = false;
     // In a fight, a name rises clear of those in front by a line at most: risen over the body of one in front, as the
     // name of a pet that runs behind the hero's legs, or onto the name over the head of one in front, or standing a
@@ -510,8 +530,8 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     // A quest mark, narrower than its name, stays over its owner's head where the name finds no room, as long as it
     // meets nothing of the HUD, no name and no head there, and no one in front: read beside the HUD's buttons, or
     // over another's name, it would read as theirs.
-    const bool markAlone = seek && overhead.mark && !shown && !headTaken && inWindow(markAtItsPlace) &&
-                           !meets(markAtItsPlace) && !underFigure(markAtItsPlace) &&
+    const bool markAlone = seek && overhead.mark && !shown && !underTheirName && inWindow(markAtItsPlace) &&
+                           !markMeets(markAtItsPlace) && !underFigure(markAtItsPlace) &&
                            std::none_of(captions.begin(), captions.end(), [&](const HudCaption& caption) {
                              return caption.area.intersects(markAtItsPlace);
                            });
@@ -540,10 +560,16 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     const Rect spot = shifted(own, moved);
     const engine::Size apart =
         seek ? engine::Size(kNamesApartAcross, kNamesApartUp - kNameGap) : engine::Size(kNameSpace, 0);
-    if (seek ? shown : !waits)
+    if (seek ? shown : !waits) {
       placed.emplace_back(spot.minX() - apart.width, spot.minY() - apart.height, spot.size.width + 2 * apart.width,
                           spot.size.height + 2 * apart.height);
-    if (markAlone) placed.push_back(markAtItsPlace);
+      placedMarks.emplace_back(spot.minX() - kNameSpace, spot.minY(), spot.size.width + 2 * kNameSpace,
+                               spot.size.height);
+    }
+    if (markAlone) {
+      placed.push_back(markAtItsPlace);
+      placedMarks.push_back(markAtItsPlace);
+    }
     // The hero's, placed first, stands over the heads of those behind him alone.
     if (shown && !overhead.liftOver) shownNames.emplace_back(spot, index);
     if (shown && overhead.liftOver) heroSpot = {spot, index};
@@ -555,6 +581,7 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     Overhead& overhead = overheads[index];
     if (overhead.liftOver) {
       placed.push_back(bodyOf(overhead));
+      placedMarks.push_back(placed.back());
       if (heroSpot) shownNames.push_back(*heroSpot);
       heroPlaced = true;
     } else if (overhead.node) {

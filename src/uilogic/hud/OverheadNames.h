@@ -71,8 +71,8 @@ using NameLifts = std::vector<std::pair<engine::Weak<engine::Node>, engine::Poin
 
 /// What a name does where it would meet another or the head of someone behind: it rises clear, with `Rise` by a line at
 /// most, beyond which, or onto the name over the head of one in front, it waits until the two part; and, with `Seek`,
-/// it keeps a capital's height off another name, or a caption's distance off one on its line, so that the two read
-/// as two labels,
+/// it keeps a capital's height off another name, or three off one whose line it meets, so that the two read as two
+/// labels,
 /// and where it would then be left out, it first looks for a place a little aside or lower, beside the head under it,
 /// and keeps clear of the heads of those behind and of the rows of the HUD's buttons; a quest mark whose name finds
 /// no room stays over its owner's head where it has room of its own. The town seeks, so that the names of those whom
