@@ -975,37 +975,43 @@ std::vector<engine::Rect> shownHeadOf(const LivingObject& owner) {
 }  // namespace
 
 // A VIP hero of level 30 a step in front of Captain Mira and aside, his head about at the height of hers: his name and
-// its badge keep a space off her name on a line that they share, and neither meets the other at a corner.
+// its badge keep off her name on a line that they share, far enough that the two do not read as one line, and neither
+// meets the other at a corner.
 TEST_F(Journey, TownKeepsAVipHerosBadgeASpaceOffTheNameBesideIt) {
-  constexpr float kSpace = 6;    // between two names on one line, as between words
-  constexpr float kBeside = 40;  // nearer than that across, the two stand side by side
+  constexpr float kSpace = 42;   // between two names on one line, about three capitals of their type
+  constexpr float kBeside = 80;  // nearer than that across, the two stand side by side
   addCharacter({.level = 30}, [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     NPC& mira = miraWithWrenAway(*this);
+    // The hero in the open street, where the view stays, with Wren out of the way, and Mira walking about him.
+    test::standingStill(*this, "Wren").setPosition(hero().getPosition() + Point(0, 600));
     int sideBySide = 0;
-    for (float aside = 90; aside <= 210; aside += 6) {
-      for (float front = -20; front >= -80; front -= 10) {
-        hero().setPosition(mira.getPosition() + Point(aside, front));
-        stage().run(0.05f);
-        const std::vector<engine::Rect> his = shownHeadOf(hero());
-        for (const engine::Rect& hers : shownLettersOf(mira)) {
-          for (const engine::Rect& part : his) {
-            const float rows = std::min(hers.maxY(), part.maxY()) - std::max(hers.minY(), part.minY());
-            const float apart = std::max(part.minX() - hers.maxX(), hers.minX() - part.maxX());
-            if (rows <= 0 || apart >= kBeside) continue;
-            ++sideBySide;
-            EXPECT_GE(apart, kSpace) << fmt::format(
-                "the hero {} aside, {} in front: her name's letters from {} {} to {} {}, his from {} {} to {} {}",
-                aside, front, hers.minX(), hers.minY(), hers.maxX(), hers.maxY(), part.minX(), part.minY(), part.maxX(),
-                part.maxY());
+    for (const float at : {80.f, -160.f}) {
+      hero().setPosition(Game::screenToWorldPos({window.width / 2 + at, 140}));
+      for (float aside = -250; aside <= 250; aside += aside == -90 ? 180 : 6) {
+        for (float front = -20; front >= -80; front -= 10) {
+          mira.setPosition(hero().getPosition() - Point(aside, front));
+          stage().run(0.05f);
+          const std::vector<engine::Rect> his = shownHeadOf(hero());
+          for (const engine::Rect& hers : shownLettersOf(mira)) {
+            for (const engine::Rect& part : his) {
+              const float rows = std::min(hers.maxY(), part.maxY()) - std::max(hers.minY(), part.minY());
+              const float apart = std::max(part.minX() - hers.maxX(), hers.minX() - part.maxX());
+              if (rows <= 0 || apart >= kBeside) continue;
+              ++sideBySide;
+              EXPECT_GE(apart, kSpace) << fmt::format(
+                  "the hero {} aside, {} in front: her name's letters from {} {} to {} {}, his from {} {} to {} {}",
+                  aside, front, hers.minX(), hers.minY(), hers.maxX(), hers.maxY(), part.minX(), part.minY(),
+                  part.maxX(), part.maxY());
+            }
           }
         }
       }
     }
     EXPECT_GT(sideBySide, 0) << "his head came beside her name";
-    hero().setPosition(mira.getPosition() + Point(140, -50));
+    mira.setPosition(hero().getPosition() + Point(140, 50));
     stage().run(0.05f);
     stage().savePng(fmt::format("town-vip-hero-beside-mira-{}.png", window.width));
   }
