@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -247,16 +248,41 @@ TEST_F(Journey, OpeningFightKeepsEachNameOverItsOwnersHeadAndOffTheOthers) {
     tapHandler("onMenuItemDialogClicked");
     expectNamesOverTheirOwners(stage(), "under the guide");
     tapHandler("onMenuItemCloseClicked");
-    // Play: the fox follows the hero about, passes behind and before him.
+    // Play: the fox follows the hero about, passes behind and before him and the raiders.
     std::vector<std::string> faults;
     int looks = 0;
-    fightUntil(*this, [&] {
-      if (faults.size() < 5) {
-        for (std::string& fault : test::lastingFightNameFaults(stage())) faults.push_back(std::move(fault));
+    const auto lookingUntil = [&](const std::function<bool()>& done) {
+      fightUntil(*this, [&] {
+        if (faults.size() < 5) {
+          for (std::string& fault : test::lastingFightNameFaults(stage())) faults.push_back(std::move(fault));
+        }
+        ++looks;
+        return done();
+      });
+    };
+    // Up to the Ogre Chief, who shows no name over his head.
+    const LivingObject* chief = nullptr;
+    lookingUntil([&] {
+      for (GameObject* monster : hero().getScene()->getObjsByType(ObjType::Monster)) {
+        if (auto* boss = dynamic_cast<Monster*>(monster); boss && boss->isBoss() && boss->isVisible()) chief = boss;
       }
-      ++looks;
-      return Game::getState() == GameState::Won;
+      const engine::Rect figure = chief ? chief->getFigureArea() : engine::Rect();
+      const engine::Rect view({}, window);
+      return !figure.size.isEmpty() && view.contains(figure.origin) && view.contains({figure.maxX(), figure.maxY()});
     });
+    while (uiMgr().isOpen("BattleDialog")) tapHandler("onMenuItemDialogClicked");
+    // The fox behind him: its name, which would lie across his face, waits until the two part.
+    LivingObject& fox = *hero().getPet();
+    for (const float aside : {-20.f, 0.f, 20.f}) {
+      fox.setPosition(chief->getPosition() + engine::Point(aside, 12));
+      stage().step();
+      stage().savePng(fmt::format("copies/fox-behind-the-ogre-chief-{}-{}.png", static_cast<int>(aside), window.width));
+      EXPECT_THAT(test::lastingFightNameFaults(stage()), IsEmpty()) << "the fox " << aside << " aside behind the chief";
+    }
+    fox.setPosition(chief->getPosition() + engine::Point(-160, 12));
+    stage().step();
+    EXPECT_TRUE(fox.mNameLabel->isVisible()) << "the fox's name, the fox a step aside of the chief";
+    lookingUntil([] { return Game::getState() == GameState::Won; });
     EXPECT_THAT(faults, IsEmpty()) << "in " << looks << " looks during the fight";
     fightUntil(*this, [] { return !GameMgr::mIsNewbie; });
     waitForTown();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <numeric>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include <fmt/core.h>
@@ -974,37 +975,43 @@ std::vector<engine::Rect> shownHeadOf(const LivingObject& owner) {
 }  // namespace
 
 // A VIP hero of level 30 a step in front of Captain Mira and aside, his head about at the height of hers: his name and
-// its badge keep a space off her name on a line that they share, and neither meets the other at a corner.
+// its badge keep off her name on a line that they share, far enough that the two do not read as one line, and neither
+// meets the other at a corner.
 TEST_F(Journey, TownKeepsAVipHerosBadgeASpaceOffTheNameBesideIt) {
-  constexpr float kSpace = 6;    // between two names on one line, as between words
-  constexpr float kBeside = 40;  // nearer than that across, the two stand side by side
+  constexpr float kSpace = 42;   // between two names on one line, about three capitals of their type
+  constexpr float kBeside = 80;  // nearer than that across, the two stand side by side
   addCharacter({.level = 30}, [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     NPC& mira = miraWithWrenAway(*this);
+    // The hero in the open street, where the view stays, with Wren out of the way, and Mira walking about him.
+    test::standingStill(*this, "Wren").setPosition(hero().getPosition() + Point(0, 600));
     int sideBySide = 0;
-    for (float aside = 90; aside <= 210; aside += 6) {
-      for (float front = -20; front >= -80; front -= 10) {
-        hero().setPosition(mira.getPosition() + Point(aside, front));
-        stage().run(0.05f);
-        const std::vector<engine::Rect> his = shownHeadOf(hero());
-        for (const engine::Rect& hers : shownLettersOf(mira)) {
-          for (const engine::Rect& part : his) {
-            const float rows = std::min(hers.maxY(), part.maxY()) - std::max(hers.minY(), part.minY());
-            const float apart = std::max(part.minX() - hers.maxX(), hers.minX() - part.maxX());
-            if (rows <= 0 || apart >= kBeside) continue;
-            ++sideBySide;
-            EXPECT_GE(apart, kSpace) << fmt::format(
-                "the hero {} aside, {} in front: her name's letters from {} {} to {} {}, his from {} {} to {} {}",
-                aside, front, hers.minX(), hers.minY(), hers.maxX(), hers.maxY(), part.minX(), part.minY(), part.maxX(),
-                part.maxY());
+    for (const float at : {80.f, -160.f}) {
+      hero().setPosition(Game::screenToWorldPos({window.width / 2 + at, 140}));
+      for (float aside = -250; aside <= 250; aside += aside == -90 ? 180 : 6) {
+        for (float front = -20; front >= -80; front -= 10) {
+          mira.setPosition(hero().getPosition() - Point(aside, front));
+          stage().run(0.05f);
+          const std::vector<engine::Rect> his = shownHeadOf(hero());
+          for (const engine::Rect& hers : shownLettersOf(mira)) {
+            for (const engine::Rect& part : his) {
+              const float rows = std::min(hers.maxY(), part.maxY()) - std::max(hers.minY(), part.minY());
+              const float apart = std::max(part.minX() - hers.maxX(), hers.minX() - part.maxX());
+              if (rows <= 0 || apart >= kBeside) continue;
+              ++sideBySide;
+              EXPECT_GE(apart, kSpace) << fmt::format(
+                  "the hero {} aside, {} in front: her name's letters from {} {} to {} {}, his from {} {} to {} {}",
+                  aside, front, hers.minX(), hers.minY(), hers.maxX(), hers.maxY(), part.minX(), part.minY(),
+                  part.maxX(), part.maxY());
+            }
           }
         }
       }
     }
     EXPECT_GT(sideBySide, 0) << "his head came beside her name";
-    hero().setPosition(mira.getPosition() + Point(140, -50));
+    mira.setPosition(hero().getPosition() + Point(140, 50));
     stage().run(0.05f);
     stage().savePng(fmt::format("town-vip-hero-beside-mira-{}.png", window.width));
   }
@@ -1566,5 +1573,121 @@ TEST_F(Journey, TownKeepsANameOverItsOwnersHeadBehindOneWhoseNameIsLeftOut) {
     mira.setPosition(wren.getPosition() + firstJudged->second);
     stage().run(0.05f);
     stage().savePng(fmt::format("town-mira-behind-wren-beside-the-hud-{}.png", window.width));
+  }
+}
+
+namespace {
+
+/// What shows of the head of `owner` as one box: its letters and the pictures beside them; empty where nothing shows.
+std::optional<engine::Rect> shownHeadBoxOf(const LivingObject& owner) {
+  const std::vector<engine::Rect> parts = shownHeadOf(owner);
+  if (parts.empty()) return std::nullopt;
+  return std::accumulate(parts.begin(), parts.end(), parts.front(),
+                         [](const engine::Rect& a, const engine::Rect& b) { return a.united(b); });
+}
+
+}  // namespace
+
+// Captain Mira, Steward Alda and Wren, each walking about the hero a step in front of him or behind and aside, in the
+// open street: where both names show, they stand apart as two labels, one a letter's height or more over the other,
+// or three letters' height apart across, never 4-6 px over each other as two lines of one label ("Captain Mira" over
+// "V1 Caelara") nor 15-40 px apart as one line ("V1 Aldia Wren"); each stays over its own head.
+TEST_F(Journey, TownKeepsTwoNamesNearEachOtherApartAsTwoLabels) {
+  constexpr float kLetter = 14;              // the height of a capital of the names' type, between two names' lines
+  constexpr float kOnOneLine = 3 * kLetter;  // between two names whose lines meet
+  constexpr float kNearAcross = 32;  // from the middle of the figure to the middle of the name's letters, at most
+  constexpr float kAside[] = {-80, -60, -45, -30, -15, 0, 15, 30, 45, 60, 80, 100};
+  constexpr float kFront[] = {-50, -35, -20, -10, -4, 6, 20, 40, 55};  // up the street, behind the hero
+  addCharacter({.name = "Caelara", .level = 30},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    Role& wren = test::standingStill(*this, "Wren");
+    const Point away = hero().getPosition() + Point(-600, 300);
+    for (const int npc : {2001, 2002, 2003}) test::npcOf(npc)->setPosition(away);
+    wren.setPosition(away + Point(0, 40));
+    hero().setPosition(Game::screenToWorldPos({window.width / 2 - 40, 160}));
+    const std::pair<LivingObject*, const char*> people[] = {
+        {test::npcOf(2002), "Mira"}, {test::npcOf(2003), "Alda"}, {&wren, "Wren"}};
+    int both = 0;
+    for (const auto& [other, who] : people) {
+      for (const float front : kFront) {
+        for (const float aside : kAside) {
+          other->setPosition(hero().getPosition() + Point(aside, front));
+          stage().run(0.05f);
+          const auto where = fmt::format("{} {} aside, {} in front of the hero", who, aside, front);
+          const std::optional<engine::Rect> his = shownHeadBoxOf(hero());
+          ASSERT_TRUE(his) << where << ": his name shows";
+          // His name may step farther aside off her head, as long as its letters' middle stays over his figure.
+          for (const LivingObject* owner : std::initializer_list<const LivingObject*>{&hero(), other}) {
+            const engine::Rect figure = owner->getFigureArea();
+            const float reach = owner == &hero() ? figure.size.width / 2 : kNearAcross;
+            for (const engine::Rect& letters : shownLettersOf(*owner)) {
+              EXPECT_LE(std::abs(letters.center().x - figure.center().x), reach)
+                  << where << ": " << owner->getName() << "'s letters at " << describe(letters) << " aside of "
+                  << describe(figure);
+            }
+          }
+          const std::optional<engine::Rect> hers = shownHeadBoxOf(*other);
+          if (!hers) continue;
+          ++both;
+          const float up = std::max(hers->minY() - his->maxY(), his->minY() - hers->maxY());
+          const float across = std::max(hers->minX() - his->maxX(), his->minX() - hers->maxX());
+          EXPECT_TRUE(up >= kLetter || across >= kOnOneLine)
+              << where << ": her name at " << describe(*hers) << ", his at " << describe(*his) << ", " << up
+              << " apart up and " << across << " across";
+        }
+      }
+      other->setPosition(away);
+    }
+    EXPECT_GT(both, 0) << "both names showed";
+    // As the readers met them: Mira and Alda a step before him and aside, Wren beside him; and Alda right behind him.
+    const std::tuple<LivingObject*, const char*, Point> shots[] = {{people[0].first, "mira", {-60, -10}},
+                                                                   {people[1].first, "alda", {-60, -10}},
+                                                                   {&wren, "wren", {100, -50}},
+                                                                   {people[1].first, "alda-behind", {-15, 40}}};
+    for (const auto& [other, who, from] : shots) {
+      other->setPosition(hero().getPosition() + from);
+      stage().run(0.05f);
+      stage().savePng(fmt::format("town-{}-near-the-hero-{}.png", who, window.width));
+      other->setPosition(away);
+    }
+  }
+}
+
+// Captain Mira, who has a quest for the hero, a step behind him and to his right in the open street, where her wide
+// name would stand over his head beside his own and waits: her quest mark, which stands over her own head clear of
+// his name, still shows there, so that the street tells the player who has a quest for him.
+TEST_F(Journey, TownKeepsAQuestMarkOverItsGiversHeadWhereHerNameWouldStandOverTheHeros) {
+  constexpr int kMira = 2002;
+  // From his feet to hers: aside to his right, and up the street behind him.
+  constexpr Point kBehind[] = {{60, 10}, {70, 15}, {80, 10}, {70, 25}};
+  addCharacter({.name = "Aldmund", .level = 4},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    test::standingStill(*this, "Wren").setPosition(hero().getPosition() + Point(0, 600));
+    for (const int other : {2001, 2003}) test::npcOf(other)->setPosition(hero().getPosition() + Point(-600, 300));
+    NPC& mira = *test::npcOf(kMira);
+    if (!mira.getQuestSign()) mira.showQuestSign(kQuestToHandIn);
+    engine::Node& mark = *mira.getQuestSign();
+    hero().setPosition(Game::screenToWorldPos({window.width / 2 - 100, 160}));
+    for (const Point behind : kBehind) {
+      SCOPED_TRACE(fmt::format("Mira {} aside, {} behind the hero", behind.x, behind.y));
+      mira.setPosition(hero().getPosition() + behind);
+      stage().run(0.1f);
+      stage().savePng(fmt::format("town-mira-behind-the-hero-{}-{}-{}.png", static_cast<int>(behind.x),
+                                  static_cast<int>(behind.y), window.width));
+      EXPECT_TRUE(mira.mNameLabel->isVisible() || mark.isVisible()) << "her name or her mark shows";
+      const std::optional<engine::Rect> his = shownHeadBoxOf(hero());
+      ASSERT_TRUE(his) << "his name shows";
+      if (mark.isVisible()) {
+        EXPECT_FALSE(mark.getWorldBoundingBox().intersects(*his)) << "her mark on his name";
+      }
+    }
   }
 }

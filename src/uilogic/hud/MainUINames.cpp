@@ -5,14 +5,17 @@
 // the figure of someone in front, is left out while it does: a caption has no backing to hide what passes beneath it,
 // a button is drawn over the names and would leave only part of one to be read, and a name, which is drawn over every
 // figure, would read across the figure in front as its own. The hero's own name is never left out for a figure: a
-// player reads his own name whoever steps before him. In town, where a player looks for the people by their names, a
-// name first looks for a place a little aside or lower where it would be left out, a name in a row of the HUD's buttons
-// is left out as one more caption would read there, one in front keeps off the heads of those behind, over which it is
+// player reads his own name whoever steps before him; a monster's figure hides the names behind it as anyone's does,
+// though its own name, where it shows one, stays where it stands. In town, where a player looks for the people by their
+// names, two names keep a capital's height apart, or more on one line, so that each reads as a label of its own, a name
+// first looks for a place a little aside or lower where it would be left out, a name in a row of the HUD's buttons is
+// left out as one more caption would read there, one in front keeps off the heads of those behind, over which it is
 // drawn, and a quest mark stays over its owner's head where it has room and its wide name has none.
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <optional>
@@ -111,6 +114,9 @@ struct Overhead {
 
 /// Those with a name of their own, in the order in which their names are placed, before the players.
 constexpr ObjType kNamed[] = {ObjType::Npc, ObjType::Pet, ObjType::CutePet, ObjType::Retinue};
+/// Those of a fight whose names, where they show one, stay where they stand: their figures hide the names behind them
+/// as the others' do.
+constexpr ObjType kNameless[] = {ObjType::Monster, ObjType::Statue, ObjType::MortarArmy};
 
 /// What a frame's layout of the names works in, kept from frame to frame so that it allocates nothing once the lists
 /// have grown to the scene's size: the names are laid out every frame of a town or a fight. Main thread only; each
@@ -118,9 +124,11 @@ constexpr ObjType kNamed[] = {ObjType::Npc, ObjType::Pet, ObjType::CutePet, ObjT
 struct Scratch {
   std::array<std::vector<GameObject*>, std::size(kNamed)> named;
   std::vector<GameObject*> players;
+  std::vector<GameObject*> nameless;
   std::vector<Overhead> overheads;
   std::vector<HudCaption> captions;
   std::vector<Rect> placed;
+  std::vector<Rect> placedMarks;
   std::vector<Rect> clearOf;
   std::vector<std::pair<Rect, std::size_t>> shownNames;
 };
@@ -140,6 +148,12 @@ Node* questMarkOf(const LivingObject& owner) {
 constexpr float kNameGap = 2;
 /// How far apart two names on one line stand, about a space between words: names closer than that read as one.
 constexpr float kNameSpace = 6;
+/// How far apart two names keep in town, where people stand about close together and stay a while: one over the other
+/// by about the height of a capital of their type, nearer than which a player reads the two as the lines of one label
+/// ("Captain Mira" over a player's name), and across, where their lines meet, by about three, nearer than which two
+/// names of one type read as one line ("Aldmund Wren" at 40 points apart). Their boxes are about their letters.
+constexpr float kNamesApartUp = 14;
+constexpr float kNamesApartAcross = 48;
 
 /// The kind with whose names the name of `object` is placed: in the pet arena the rival's pets are monsters, which
 /// stand and are named as the hero's pets are.
@@ -148,19 +162,25 @@ ObjType namedAs(const GameObject& object) {
   return type == ObjType::Monster && World::getMainRoleSceneType() == SceneType::PetArena ? ObjType::Pet : type;
 }
 
-/// The names over the heads of the scene's people and companions, and the hero's body, in `overheads`.
-void overheadsOf(const Scene& scene, const MainRole& hero, std::vector<Overhead>& overheads) {
+/// The names over the heads of the scene's people and companions, and the hero's body, in `overheads`; with
+/// `withTheNameless`, the figures of those whose names stay where they stand as well, without a name.
+void overheadsOf(const Scene& scene, const MainRole& hero, std::vector<Overhead>& overheads,
+                 bool withTheNameless = false) {
   overheads.clear();
   // They come kind by kind, and then the players; one pass sorts them out.
   auto& named = scratch().named;
   std::vector<GameObject*>& players = scratch().players;
+  std::vector<GameObject*>& nameless = scratch().nameless;
   for (std::vector<GameObject*>& kind : named) kind.clear();
   players.clear();
+  nameless.clear();
   scene.forEachObj([&](GameObject& object) {
     const ObjType type = namedAs(object);
     if (type == ObjType::Role) players.push_back(&object);
     const auto kind = std::find(std::begin(kNamed), std::end(kNamed), type);
     if (kind != std::end(kNamed)) named[kind - std::begin(kNamed)].push_back(&object);
+    if (withTheNameless && std::find(std::begin(kNameless), std::end(kNameless), type) != std::end(kNameless))
+      nameless.push_back(&object);
   });
 
   const auto add = [&](const LivingObject& owner, Node* name, Node* mark) {
@@ -190,6 +210,10 @@ void overheadsOf(const Scene& scene, const MainRole& hero, std::vector<Overhead>
     Node* head = overheadOf(*player);
     if (head && overheadAreaOf(*head).size.width <= 0) head = nullptr;
     add(*player, head, nullptr);
+  }
+  for (GameObject* object : nameless) {
+    const auto* owner = dynamic_cast<LivingObject*>(object);
+    if (owner && owner->isVisible()) add(*owner, nullptr, nullptr);
   }
   // From the front backwards: the lower, the further in front, and of two at one depth the one drawn later, so that
   // the name that a figure in front would paint over is the one placed behind.
@@ -321,8 +345,11 @@ float intoTheWindow(const Rect& area, const Rect& window) {
 void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>& captions, NameLifts& lifts,
                 NameRoom room) {
   std::vector<Rect>& placed = scratch().placed;
+  // What a quest mark alone keeps off: the same, with the names a space apart only, as their own marks stand.
+  std::vector<Rect>& placedMarks = scratch().placedMarks;
   std::vector<Rect>& clearOf = scratch().clearOf;
   placed.clear();
+  placedMarks.clear();
   // Where the names placed so far show, with whose they are, for the middle of their owners' heads across.
   std::vector<std::pair<Rect, std::size_t>>& shownNames = scratch().shownNames;
   shownNames.clear();
@@ -379,6 +406,12 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     const auto meets = [&](const Rect& area) {
       return std::any_of(clearOf.begin(), clearOf.end(), [&](const Rect& other) { return other.intersects(area); });
     };
+    const std::size_t heads = clearOf.size() - placed.size();  // those behind, after the placed in clearOf
+    const auto markMeets = [&](const Rect& area) {
+      const auto meetsIt = [&](const Rect& other) { return other.intersects(area); };
+      return std::any_of(placedMarks.begin(), placedMarks.end(), meetsIt) ||
+             std::any_of(clearOf.end() - static_cast<std::ptrdiff_t>(heads), clearOf.end(), meetsIt);
+    };
     const auto shifted = [&](const Rect& area, engine::Point by) { return Rect(area.origin + by, area.size); };
     // In a fight, a name that the window's side would cut moves in whole, as the fight's numbers do, and is read
     // there; one over a fighter out of sight stays with him.
@@ -398,12 +431,21 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     // the head is, and only where another name comes near: a fight lays its names out every frame and keeps none off
     // heads.
     const auto over = [](const Rect& name, float x) { return name.minX() <= x && x <= name.maxX(); };
-    const bool headTaken =
-        seek && !overhead.liftOver &&
-        std::any_of(shownNames.begin(), shownNames.end(), [&](const std::pair<Rect, std::size_t>& name) {
-          return name.first.intersects(own) && (over(name.first, headOf(overhead).center().x) ||
-                                                over(own, headOf(overheads[name.second]).center().x));
-        });
+    // The name of one in front over this one's head, where this one's mark too would read as his; or this one's name
+    // over the head of one in front, beside whose name this one's narrow mark may still stand over its own head.
+    bool underTheirName = false;
+    bool overTheirHead = false;
+    if (seek && !overhead.liftOver) {
+      for (const auto& [name, owner] : shownNames) {
+        if (!name.intersects(own)) continue;
+        if (over(name, headOf(overhead).center().x)) {
+          underTheirName = true;
+          break;
+        }
+        overTheirHead = overTheirHead || over(own, headOf(overheads[owner]).center().x);
+      }
+    }
+    const bool headTaken = underTheirName || overTheirHead;
     if (headTaken) shown = false;
     // In a fight, a name rises clear of those in front by a line at most: risen over the body of one in front, as the
     // name of a pet that runs behind the hero's legs, or onto the name over the head of one in front, or standing a
@@ -488,8 +530,8 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     // A quest mark, narrower than its name, stays over its owner's head where the name finds no room, as long as it
     // meets nothing of the HUD, no name and no head there, and no one in front: read beside the HUD's buttons, or
     // over another's name, it would read as theirs.
-    const bool markAlone = seek && overhead.mark && !shown && !headTaken && inWindow(markAtItsPlace) &&
-                           !meets(markAtItsPlace) && !underFigure(markAtItsPlace) &&
+    const bool markAlone = seek && overhead.mark && !shown && !underTheirName && inWindow(markAtItsPlace) &&
+                           !markMeets(markAtItsPlace) && !underFigure(markAtItsPlace) &&
                            std::none_of(captions.begin(), captions.end(), [&](const HudCaption& caption) {
                              return caption.area.intersects(markAtItsPlace);
                            });
@@ -511,13 +553,23 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
                                  });
     overhead.node->setVisible(shown);
     if (overhead.mark) overhead.mark->setVisible((shown && !markUnderTheHud) || markAlone);
-    // What comes after keeps a space from it across, as it keeps the gap up and down. In town a name that is left out
-    // takes no room: the name behind it would rise over a place where nothing shows, as over one beside the HUD's
-    // buttons whose name is left out, and float there; it keeps to its owner's head or looks for room as others do.
+    // What comes after keeps a space from it across, as it keeps the gap up and down; in town, the room that tells two
+    // labels apart. In town a name that is left out takes no room: the name behind it would rise over
+    // a place where nothing shows, as over one beside the HUD's buttons whose name is left out, and float there; it
+    // keeps to its owner's head or looks for room as others do.
     const Rect spot = shifted(own, moved);
-    if (seek ? shown : !waits)
-      placed.emplace_back(spot.minX() - kNameSpace, spot.minY(), spot.size.width + 2 * kNameSpace, spot.size.height);
-    if (markAlone) placed.push_back(markAtItsPlace);
+    const engine::Size apart =
+        seek ? engine::Size(kNamesApartAcross, kNamesApartUp - kNameGap) : engine::Size(kNameSpace, 0);
+    if (seek ? shown : !waits) {
+      placed.emplace_back(spot.minX() - apart.width, spot.minY() - apart.height, spot.size.width + 2 * apart.width,
+                          spot.size.height + 2 * apart.height);
+      placedMarks.emplace_back(spot.minX() - kNameSpace, spot.minY(), spot.size.width + 2 * kNameSpace,
+                               spot.size.height);
+    }
+    if (markAlone) {
+      placed.push_back(markAtItsPlace);
+      placedMarks.push_back(markAtItsPlace);
+    }
     // The hero's, placed first, stands over the heads of those behind him alone.
     if (shown && !overhead.liftOver) shownNames.emplace_back(spot, index);
     if (shown && overhead.liftOver) heroSpot = {spot, index};
@@ -529,6 +581,7 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     Overhead& overhead = overheads[index];
     if (overhead.liftOver) {
       placed.push_back(bodyOf(overhead));
+      placedMarks.push_back(placed.back());
       if (heroSpot) shownNames.push_back(*heroSpot);
       heroPlaced = true;
     } else if (overhead.node) {
@@ -740,7 +793,7 @@ void keepNamesClear(const Node* hud, HudCaptions& captions, NameLifts& lifts, co
   const Scene* scene = hero ? hero->getScene() : nullptr;
   if (!scene) return;
   std::vector<Overhead>& overheads = scratch().overheads;
-  overheadsOf(*scene, *hero, overheads);
+  overheadsOf(*scene, *hero, overheads, true);
   std::vector<HudCaption>& boxes = scratch().captions;
   boxes.clear();
   if (hud && hud->isVisible()) captions.collect(*hud, boxes, room == NameRoom::Seek);

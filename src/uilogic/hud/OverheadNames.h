@@ -71,7 +71,9 @@ using NameLifts = std::vector<std::pair<engine::Weak<engine::Node>, engine::Poin
 
 /// What a name does where it would meet another or the head of someone behind: it rises clear, with `Rise` by a line at
 /// most, beyond which, or onto the name over the head of one in front, it waits until the two part; and, with `Seek`,
-/// where it would then be left out, it first looks for a place a little aside or lower, beside the head under it,
+/// it keeps a capital's height off another name, or three off one whose line it meets, so that the two read as two
+/// labels,
+/// and where it would then be left out, it first looks for a place a little aside or lower, beside the head under it,
 /// and keeps clear of the heads of those behind and of the rows of the HUD's buttons; a quest mark whose name finds
 /// no room stays over its owner's head where it has room of its own. The town seeks, so that the names of those whom
 /// a player looks for there stay in sight.
@@ -115,7 +117,8 @@ class HudCaptions {
 
 /// Puts back what `lifts` moved the frame before, then lifts each name clear of the names in front and of the hero (and
 /// places it as `room` says; with `Rise`, as in a fight, a name that the window's side would cut first moves in whole),
-/// and leaves out, for the moment, each but the hero's that would then lie across the figure of someone in front, or
+/// and leaves out, for the moment, each but the hero's that would then lie across the figure of someone in front (a
+/// monster among them, whose own name is not placed), or
 /// under one of the texts or buttons of `hud` (null: none),
 /// which `captions` keeps, or of `board` (null: none), a screen of the mode that stands over the HUD, which
 /// `boardCaptions` keeps.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 #include "app/game/Game.h"
@@ -51,22 +52,19 @@ std::optional<engine::Rect> shownNameOf(const LivingObject& owner) {
   return area;
 }
 
-std::vector<ShownName> shownNames() {
-  std::vector<ShownName> names;
+/// The fighters of the hero's scene that show, with where their names (none for one that shows none) and figures lie.
+std::vector<ShownName> fighters() {
+  std::vector<ShownName> shown;
   const Scene* scene = hero().getScene();
-  if (!scene) return names;
-  const engine::Rect window({}, engine::winSize());
+  if (!scene) return shown;
   scene->forEachObj([&](GameObject& object) {
     const auto* owner = dynamic_cast<const LivingObject*>(&object);
-    if (!owner || !owner->isVisible()) return;
-    const std::optional<engine::Rect> name = shownNameOf(*owner);
+    if (!owner || !owner->isVisible() || object.getObjType() == ObjType::Portal) return;
     const engine::Rect figure = owner->getFigureArea();
-    if (!name || figure.size.isEmpty() || !window.contains(figure.origin) ||
-        !window.contains({figure.maxX(), figure.maxY()}))
-      return;
-    names.push_back({owner, *name, figure});
+    if (figure.size.isEmpty()) return;
+    shown.push_back({owner, shownNameOf(*owner).value_or(engine::Rect()), figure});
   });
-  return names;
+  return shown;
 }
 
 std::string where(const engine::Rect& area) {
@@ -81,7 +79,14 @@ std::vector<NameFault> fightNameFaults() {
   // Across a figure beyond the margins above and below its letters and the outlines beside.
   constexpr engine::Size kGraze{2, 4};
   std::vector<NameFault> faults;
-  const std::vector<ShownName> names = shownNames();
+  const engine::Rect window({}, engine::winSize());
+  const std::vector<ShownName> all = fighters();
+  // The names of those who stand whole in the window, and every figure, with a name or none, that may stand before one.
+  std::vector<ShownName> names;
+  std::copy_if(all.begin(), all.end(), std::back_inserter(names), [&](const ShownName& one) {
+    return !one.name.size.isEmpty() && window.contains(one.figure.origin) &&
+           window.contains({one.figure.maxX(), one.figure.maxY()});
+  });
   for (const ShownName& one : names) {
     const std::string who = one.owner->getName();
     const float middle = one.name.center().x;
@@ -89,17 +94,20 @@ std::vector<NameFault> fightNameFaults() {
       faults.push_back({fmt::format("the name of {} stands aside of its owner", who),
                         fmt::format("{} and {}", where(one.name), where(one.figure))});
     }
-    for (const ShownName& other : names) {
+    for (const ShownName& other : all) {
       if (other.owner == one.owner) continue;
       // Of one in front, who is drawn over it; the hero's own name stands over his head whoever steps before him.
       const bool inFront = other.owner->getWorldPosition().y < one.owner->getWorldPosition().y;
       const engine::Rect across = one.name.intersection(other.figure);
       if (inFront && one.owner != &hero() && !across.size.isEmpty() && across.size.width > kGraze.width &&
           across.size.height > kGraze.height) {
-        faults.push_back({fmt::format("the name of {} lies across the figure of {}", who, other.owner->getName()),
+        const std::string front = other.owner->getName().empty() ? "one with no name" : other.owner->getName();
+        faults.push_back({fmt::format("the name of {} lies across the figure of {}", who, front),
                           fmt::format("{} and {}", where(one.name), where(other.figure))});
       }
-      if (&other < &one) continue;
+    }
+    for (const ShownName& other : names) {
+      if (&other <= &one) continue;
       // Over one figure: one of them spans the middle of the other's owner.
       const auto spans = [](const engine::Rect& name, const engine::Rect& figure) {
         return name.minX() <= figure.center().x && figure.center().x <= name.maxX();

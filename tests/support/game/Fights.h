@@ -34,7 +34,8 @@ struct NameFault {
 
 /// What is amiss with the names over the heads of the fighters of the hero's scene that stand whole in the window: a
 /// name shown aside of its owner, two names over each other or stacked one on the other over one figure, or a name but
-/// the hero's across the figure of one in front, where it reads as his. Empty when none is.
+/// the hero's across the figure of one in front, with a name of his own or none, where it reads as his. Empty when
+/// none is.
 std::vector<NameFault> fightNameFaults();
 /// Those of fightNameFaults that are there still a frame later, as a player reads them. The names are laid out before
 /// the fighters take their frame's step, so one who walks or swings may stand a frame ahead of the names. Steps a
