@@ -495,6 +495,79 @@ TEST_F(Journey, PetGearPutsOnStrengthensAndBreaksDownEquipment) {
   stage().savePng("petgear-equipment-after.png");
 }
 
+namespace {
+
+/// What the details page reads of the pet that it shows: its name, Life, Attack and battle force.
+std::vector<std::string> detailsFigures(Journey& journey) {
+  press(journey, "onMenuItemPetPropertyClicked");
+  PetMonsterUI& pets = petScreen();
+  return {test::textAt(pets, {1300, 1350, 1351}), test::textAt(pets, {1300, 1305}), test::textAt(pets, {1300, 1306}),
+          test::textAt(pets, {1300, 3000, 3001})};
+}
+
+int figure(const std::string& text) { return std::stoi(text); }
+
+}  // namespace
+
+// What a pet wears counts in its figures: the Leather Collar (Attack+12, Life+40) put on raises the pet's Life and
+// Attack on the details page by as much, and its battle force with them, both there and over the equipment page; a
+// level of strengthening raises them by what its percent adds; taken off, the collar takes it all away again.
+TEST_F(Journey, PetGearCountsWhatAPetWearsInItsFigures) {
+  struct Pass {
+    engine::Size size;
+    int level;                         // the collar's, once strengthened
+    int attack, life;                  // what the collar adds as it is put on
+    int strongerAttack, strongerLife;  // and a level later: 5 % at +1, 10 % at +2, plus 0.9, cut
+  };
+  const Pass passes[] = {{{960, 640}, 1, 12, 40, 13, 42}, {{1136, 640}, 2, 13, 42, 14, 44}};
+  addCharacter({.level = 12}, stockUp);
+  for (const Pass& pass : passes) {
+    SCOPED_TRACE(fmt::format("{}x{}", pass.size.width, pass.size.height));
+    setWindowSize(pass.size);
+    enterTown();
+    openPets(*this);
+    const std::vector<std::string> bare = detailsFigures(*this);
+    press(*this, "onMenuItemPetEquipClicked");
+    PetMonsterUI& pets = petScreen();
+    ASSERT_EQ(test::textAt(pets, {2600, 1300, 1351}), bare[0]) << "both pages show one pet";
+    EXPECT_EQ(test::textAt(pets, {2600, 1400, 3001}), bare[3]);
+
+    tapGrid(*this, 0);
+    ASSERT_THAT(test::textAt(pets, {2700, 1000, 1100}), StartsWith("Leather Collar"));
+    press(*this, "onMenuItemPutOnClicked");
+    waitUntil([&] { return test::textAt(pets, {2600, 1400, 3001}) != bare[3]; }, "the force over the equipment page");
+    const std::string force = test::textAt(pets, {2600, 1400, 3001});
+    EXPECT_GT(figure(force), figure(bare[3]));
+    stage().savePng(fmt::format("petgear-collar-worn-{}.png", static_cast<int>(pass.size.width)));
+    const std::vector<std::string> worn = detailsFigures(*this);
+    EXPECT_EQ(worn[0], bare[0]);
+    EXPECT_EQ(figure(worn[1]), figure(bare[1]) + pass.life);
+    EXPECT_EQ(figure(worn[2]), figure(bare[2]) + pass.attack);
+    EXPECT_EQ(worn[3], force);
+    stage().savePng(fmt::format("petgear-collar-worn-details-{}.png", static_cast<int>(pass.size.width)));
+
+    press(*this, "onMenuItemPetEquipClicked");
+    test::tapTags(stage(), pets, {2600, 1200, 30001, 30001});
+    stage().run(0.2f);
+    press(*this, "onMenuItemIntensifyClicked");
+    press(*this, "onMenuItemSigleIntensifyClicked");
+    const std::string stronger = fmt::format("Leather Collar + {}", pass.level);
+    waitUntil([&] { return test::textAt(pets, {3000, 1200}) == stronger; }, stronger);
+    press(*this, "onMenuItemCloseTipsClicked");
+    const std::vector<std::string> strengthened = detailsFigures(*this);
+    EXPECT_EQ(figure(strengthened[1]), figure(bare[1]) + pass.strongerLife);
+    EXPECT_EQ(figure(strengthened[2]), figure(bare[2]) + pass.strongerAttack);
+
+    press(*this, "onMenuItemPetEquipClicked");
+    test::tapTags(stage(), pets, {2600, 1200, 30001, 30001});
+    stage().run(0.2f);
+    press(*this, "onMenuItemTakeOffClicked");
+    waitUntil([&] { return test::textAt(pets, {2600, 1400, 3001}) == bare[3]; }, "the force without the collar");
+    EXPECT_EQ(detailsFigures(*this), bare);
+    press(*this, "onMenuItemCloseClicked");
+  }
+}
+
 /// Every pet, of the second star, which opens all six slots, wears a whole set, each piece strengthened to +3: the
 /// lowest quality of the set is 3.
 void wearAWholeSet(practice::Character& character) {
