@@ -770,6 +770,33 @@ TEST_F(Journey, PetGearPagesFitANarrowWindow) {
   stage().savePng("petgear-evolution-960.png");
 }
 
+// A piece's tip stands out from the middle of its grid, on the side that keeps it inside the window's gilt: in every
+// column of the bag, at either size.
+TEST_F(Journey, PetGearTipsOfTheBagKeepInsideTheWindow) {
+  constexpr float kGilt = 12;
+  addCharacter({.level = 12}, raisePets);
+  for (const engine::Size size : {engine::Size(960, 640), engine::Size(1136, 640)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+    setWindowSize(size);
+    enterTown();
+    openPets(*this);
+    press(*this, "onMenuItemPetEquipClicked");
+    const engine::Rect window = test::findByTags(petScreen(), {1010})->getChildren().front()->getWorldBoundingBox();
+    for (const int grid : {0, 1, 2, 3}) {
+      SCOPED_TRACE(fmt::format("grid {}", grid));
+      tapGrid(*this, grid);
+      const engine::Rect tip = test::findByTags(petScreen(), {2700, 1000, 1990})->getWorldBoundingBox();
+      const engine::Rect piece = test::findByTags(petBag(), {30000 + grid})->getWorldBoundingBox();
+      if (grid == 1) stage().savePng(fmt::format("petgear-bag-tip-{}.png", static_cast<int>(size.width)));
+      EXPECT_GE(tip.minX(), window.minX() + kGilt);
+      EXPECT_LE(tip.maxX(), window.maxX() - kGilt);
+      const float middle = piece.origin.x + piece.size.width / 2;
+      EXPECT_TRUE(tip.minX() >= middle - 1 || tip.maxX() <= middle + 1) << "the tip stands over the piece";
+    }
+    press(*this, "onMenuItemCloseClicked");
+  }
+}
+
 TEST_F(Journey, PetGearBearsOddPieces) {
   overrideValue("petgoods.ini", "4101", "name", "项圈 %d 100%");
   addCharacter({.level = 12}, stockUp);
