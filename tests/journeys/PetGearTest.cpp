@@ -585,6 +585,27 @@ void wearAWholeSet(practice::Character& character) {
   }
 }
 
+// A whole set adds the steps that it has reached: a set of quality 3 at +3 lends Attack +30 and Life +120 on top of
+// its pieces. Without the collar (Attack 12 and Life 40, each 15 % more at +3: 14 and 46) the set and its steps go.
+TEST_F(Journey, PetGearCountsTheStepsOfAWholeSetInItsFigures) {
+  setWindowSize({960, 640});
+  addCharacter({.level = 12}, wearAWholeSet);
+  enterTown();
+  openPets(*this);
+  const std::vector<std::string> whole = detailsFigures(*this);
+  press(*this, "onMenuItemPetEquipClicked");
+  PetMonsterUI& pets = petScreen();
+  ASSERT_EQ(test::textAt(pets, {2600, 1300, 1351}), whole[0]);
+  test::tapTags(stage(), pets, {2600, 1200, 30001, 30001});
+  stage().run(0.2f);
+  press(*this, "onMenuItemTakeOffClicked");
+  waitUntil([&] { return test::textAt(pets, {2600, 1400, 3001}) != whole[3]; }, "the force without the collar");
+  const std::vector<std::string> broken = detailsFigures(*this);
+  EXPECT_EQ(figure(broken[1]), figure(whole[1]) - 46 - 120);
+  EXPECT_EQ(figure(broken[2]), figure(whole[2]) - 14 - 30);
+  EXPECT_LT(figure(broken[3]), figure(whole[3]));
+}
+
 // The set's two notices of a pet's equipment list every step of a ladder, the steps that its set has reached lit and
 // the others dimmed: the title stands clear of the two frames before it, each step's bonus a space after its goal, and
 // a tap anywhere, even at the window's top, closes the notice, at either size. The page under them, its six slots

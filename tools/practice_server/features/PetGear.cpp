@@ -4,6 +4,8 @@
 #include "practice_server/features/PetGear.h"
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 #include <json/reader.h>
 #include <json/writer.h>
@@ -504,12 +506,27 @@ const Feature feature([](Routes& routes) {
 
 }  // namespace
 
+/// The highest of the steps, listed from the lowest, that `reached` has come to; 0 below the first.
+int stepReached(const std::vector<int>& steps, int reached) {
+  int step = 0;
+  for (const int each : steps) {
+    if (each <= reached) step = std::max(step, each);
+  }
+  return step;
+}
+
 BattleProp wornGearOf(const Character& character, int petId) {
   BattleProp gear;
   const Json::Value& worn = character.saved["petgear"]["worn"][std::to_string(petId)];
+  int pieces = 0;
+  int lowestQuality = std::numeric_limits<int>::max();
+  int lowestLevel = std::numeric_limits<int>::max();
   for (const Json::Value& piece : worn) {
     const ItemCfgDef* row = isPiece(piece) ? ItemCfg::getCfg(piece["item"].asInt()) : nullptr;
     if (!row || row->ReadInt("type") != kPetEquipType) continue;
+    ++pieces;
+    lowestQuality = std::min(lowestQuality, row->ReadInt("qua"));
+    lowestLevel = std::min(lowestLevel, levelOf(piece));
     const PetEquipIntensifyDef* level = PetEquipIntensifyCfg::getPetEquipIntensifyDefByLvl(levelOf(piece));
     const float percent = level ? static_cast<float>(level->effPercent) : 0;
     // The screen shows hit, dodge and critical rate in tenths, and strengthens the figure that it shows.
@@ -529,6 +546,16 @@ BattleProp wornGearOf(const Character& character, int petId) {
     gear.setTenacity(gear.getTenacity() + raised("tenacity", 1));
     gear.setHolyHurt(gear.getHolyHurt() + raised("holyHurt", 1));
     gear.setHolyDef(gear.getHolyDef() + raised("holyDef", 1));
+  }
+  // A whole set adds the highest step of each of its ladders that it has reached: of its lowest quality, and of its
+  // lowest strengthening.
+  if (pieces == kSlots) {
+    const int quality = stepReached(PetEquipQuaCfg::getPetEquipQuaVec(), lowestQuality);
+    if (const PetEquipQuaDef* step = PetEquipQuaCfg::getPetEquipQuaDefByQua(quality)) gear += step->prop;
+    const int level = stepReached(PetEquipIntensifyResonanceCfg::getPetEquipIntensifyResonanceDeepVec(), lowestLevel);
+    if (const auto* step = PetEquipIntensifyResonanceCfg::getPetEquipIntensifyResonanceDefByLvl(level)) {
+      gear += step->prop;
+    }
   }
   return gear;
 }
