@@ -585,6 +585,26 @@ void wearAWholeSet(practice::Character& character) {
   }
 }
 
+// A cheering pet lends its owner a share of what it wears too: the owl in the first place lends 7 % of its Attack, 3
+// of its 49 and, with the collar's 12 on, 4 of 61.
+TEST_F(Journey, PetGearLendsWhatACheeringPetWearsToItsOwner) {
+  addCharacter({.level = 12}, [](practice::Character& character) {
+    stockUp(character);
+    for (const Json::Value& pet : character.saved["pets"]["list"]) {
+      if (pet["template"].asInt() == 3) character.saved["pets"]["assist"].append(pet["id"]);  // the owl
+    }
+  });
+  enterTown();
+  openPets(*this);
+  press(*this, "onMenuItemPetEquipClicked");
+  ASSERT_EQ(test::textAt(petScreen(), {2600, 1300, 1351}), "Storm Owl");
+  const int attack = Game::mMainRole->getAtk();
+  tapGrid(*this, 0);
+  press(*this, "onMenuItemPutOnClicked");
+  waitUntil([&] { return Game::mMainRole->getAtk() != attack; }, "the hero's Attack with what the owl lends");
+  EXPECT_EQ(Game::mMainRole->getAtk(), attack + 1);
+}
+
 // A whole set adds the steps that it has reached: a set of quality 3 at +3 lends Attack +30 and Life +120 on top of
 // its pieces. Without the collar (Attack 12 and Life 40, each 15 % more at +3: 14 and 46) the set and its steps go.
 TEST_F(Journey, PetGearCountsTheStepsOfAWholeSetInItsFigures) {
