@@ -495,6 +495,79 @@ TEST_F(Journey, PetGearPutsOnStrengthensAndBreaksDownEquipment) {
   stage().savePng("petgear-equipment-after.png");
 }
 
+namespace {
+
+/// What the details page reads of the pet that it shows: its name, Life, Attack and battle force.
+std::vector<std::string> detailsFigures(Journey& journey) {
+  press(journey, "onMenuItemPetPropertyClicked");
+  PetMonsterUI& pets = petScreen();
+  return {test::textAt(pets, {1300, 1350, 1351}), test::textAt(pets, {1300, 1305}), test::textAt(pets, {1300, 1306}),
+          test::textAt(pets, {1300, 3000, 3001})};
+}
+
+int figure(const std::string& text) { return std::stoi(text); }
+
+}  // namespace
+
+// What a pet wears counts in its figures: the Leather Collar (Attack+12, Life+40) put on raises the pet's Life and
+// Attack on the details page by as much, and its battle force with them, both there and over the equipment page; a
+// level of strengthening raises them by what its percent adds; taken off, the collar takes it all away again.
+TEST_F(Journey, PetGearCountsWhatAPetWearsInItsFigures) {
+  struct Pass {
+    engine::Size size;
+    int level;                         // the collar's, once strengthened
+    int attack, life;                  // what the collar adds as it is put on
+    int strongerAttack, strongerLife;  // and a level later: 5 % at +1, 10 % at +2, plus 0.9, cut
+  };
+  const Pass passes[] = {{{960, 640}, 1, 12, 40, 13, 42}, {{1136, 640}, 2, 13, 42, 14, 44}};
+  addCharacter({.level = 12}, stockUp);
+  for (const Pass& pass : passes) {
+    SCOPED_TRACE(fmt::format("{}x{}", pass.size.width, pass.size.height));
+    setWindowSize(pass.size);
+    enterTown();
+    openPets(*this);
+    const std::vector<std::string> bare = detailsFigures(*this);
+    press(*this, "onMenuItemPetEquipClicked");
+    PetMonsterUI& pets = petScreen();
+    ASSERT_EQ(test::textAt(pets, {2600, 1300, 1351}), bare[0]) << "both pages show one pet";
+    EXPECT_EQ(test::textAt(pets, {2600, 1400, 3001}), bare[3]);
+
+    tapGrid(*this, 0);
+    ASSERT_THAT(test::textAt(pets, {2700, 1000, 1100}), StartsWith("Leather Collar"));
+    press(*this, "onMenuItemPutOnClicked");
+    waitUntil([&] { return test::textAt(pets, {2600, 1400, 3001}) != bare[3]; }, "the force over the equipment page");
+    const std::string force = test::textAt(pets, {2600, 1400, 3001});
+    EXPECT_GT(figure(force), figure(bare[3]));
+    stage().savePng(fmt::format("petgear-collar-worn-{}.png", static_cast<int>(pass.size.width)));
+    const std::vector<std::string> worn = detailsFigures(*this);
+    EXPECT_EQ(worn[0], bare[0]);
+    EXPECT_EQ(figure(worn[1]), figure(bare[1]) + pass.life);
+    EXPECT_EQ(figure(worn[2]), figure(bare[2]) + pass.attack);
+    EXPECT_EQ(worn[3], force);
+    stage().savePng(fmt::format("petgear-collar-worn-details-{}.png", static_cast<int>(pass.size.width)));
+
+    press(*this, "onMenuItemPetEquipClicked");
+    test::tapTags(stage(), pets, {2600, 1200, 30001, 30001});
+    stage().run(0.2f);
+    press(*this, "onMenuItemIntensifyClicked");
+    press(*this, "onMenuItemSigleIntensifyClicked");
+    const std::string stronger = fmt::format("Leather Collar + {}", pass.level);
+    waitUntil([&] { return test::textAt(pets, {3000, 1200}) == stronger; }, stronger);
+    press(*this, "onMenuItemCloseTipsClicked");
+    const std::vector<std::string> strengthened = detailsFigures(*this);
+    EXPECT_EQ(figure(strengthened[1]), figure(bare[1]) + pass.strongerLife);
+    EXPECT_EQ(figure(strengthened[2]), figure(bare[2]) + pass.strongerAttack);
+
+    press(*this, "onMenuItemPetEquipClicked");
+    test::tapTags(stage(), pets, {2600, 1200, 30001, 30001});
+    stage().run(0.2f);
+    press(*this, "onMenuItemTakeOffClicked");
+    waitUntil([&] { return test::textAt(pets, {2600, 1400, 3001}) == bare[3]; }, "the force without the collar");
+    EXPECT_EQ(detailsFigures(*this), bare);
+    press(*this, "onMenuItemCloseClicked");
+  }
+}
+
 /// Every pet, of the second star, which opens all six slots, wears a whole set, each piece strengthened to +3: the
 /// lowest quality of the set is 3.
 void wearAWholeSet(practice::Character& character) {
@@ -510,6 +583,47 @@ void wearAWholeSet(practice::Character& character) {
       worn.append(slot);
     }
   }
+}
+
+// A cheering pet lends its owner a share of what it wears too: the owl in the first place lends 7 % of its Attack, 3
+// of its 49 and, with the collar's 12 on, 4 of 61.
+TEST_F(Journey, PetGearLendsWhatACheeringPetWearsToItsOwner) {
+  addCharacter({.level = 12}, [](practice::Character& character) {
+    stockUp(character);
+    for (const Json::Value& pet : character.saved["pets"]["list"]) {
+      if (pet["template"].asInt() == 3) character.saved["pets"]["assist"].append(pet["id"]);  // the owl
+    }
+  });
+  enterTown();
+  openPets(*this);
+  press(*this, "onMenuItemPetEquipClicked");
+  ASSERT_EQ(test::textAt(petScreen(), {2600, 1300, 1351}), "Storm Owl");
+  const int attack = Game::mMainRole->getAtk();
+  tapGrid(*this, 0);
+  press(*this, "onMenuItemPutOnClicked");
+  waitUntil([&] { return Game::mMainRole->getAtk() != attack; }, "the hero's Attack with what the owl lends");
+  EXPECT_EQ(Game::mMainRole->getAtk(), attack + 1);
+}
+
+// A whole set adds the steps that it has reached: a set of quality 3 at +3 lends Attack +30 and Life +120 on top of
+// its pieces. Without the collar (Attack 12 and Life 40, each 15 % more at +3: 14 and 46) the set and its steps go.
+TEST_F(Journey, PetGearCountsTheStepsOfAWholeSetInItsFigures) {
+  setWindowSize({960, 640});
+  addCharacter({.level = 12}, wearAWholeSet);
+  enterTown();
+  openPets(*this);
+  const std::vector<std::string> whole = detailsFigures(*this);
+  press(*this, "onMenuItemPetEquipClicked");
+  PetMonsterUI& pets = petScreen();
+  ASSERT_EQ(test::textAt(pets, {2600, 1300, 1351}), whole[0]);
+  test::tapTags(stage(), pets, {2600, 1200, 30001, 30001});
+  stage().run(0.2f);
+  press(*this, "onMenuItemTakeOffClicked");
+  waitUntil([&] { return test::textAt(pets, {2600, 1400, 3001}) != whole[3]; }, "the force without the collar");
+  const std::vector<std::string> broken = detailsFigures(*this);
+  EXPECT_EQ(figure(broken[1]), figure(whole[1]) - 46 - 120);
+  EXPECT_EQ(figure(broken[2]), figure(whole[2]) - 14 - 30);
+  EXPECT_LT(figure(broken[3]), figure(whole[3]));
 }
 
 // The set's two notices of a pet's equipment list every step of a ladder, the steps that its set has reached lit and
@@ -695,6 +809,33 @@ TEST_F(Journey, PetGearPagesFitANarrowWindow) {
   stage().run(0.2f);
   EXPECT_TRUE(test::isOnScreen(*test::findByType<EvolutionTargetContainer>(petScreen())));
   stage().savePng("petgear-evolution-960.png");
+}
+
+// A piece's tip stands out from the middle of its grid, on the side that keeps it inside the window's gilt: in every
+// column of the bag, at either size.
+TEST_F(Journey, PetGearTipsOfTheBagKeepInsideTheWindow) {
+  constexpr float kGilt = 12;
+  addCharacter({.level = 12}, raisePets);
+  for (const engine::Size size : {engine::Size(960, 640), engine::Size(1136, 640)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+    setWindowSize(size);
+    enterTown();
+    openPets(*this);
+    press(*this, "onMenuItemPetEquipClicked");
+    const engine::Rect window = test::findByTags(petScreen(), {1010})->getChildren().front()->getWorldBoundingBox();
+    for (const int grid : {0, 1, 2, 3}) {
+      SCOPED_TRACE(fmt::format("grid {}", grid));
+      tapGrid(*this, grid);
+      const engine::Rect tip = test::findByTags(petScreen(), {2700, 1000, 1990})->getWorldBoundingBox();
+      const engine::Rect piece = test::findByTags(petBag(), {30000 + grid})->getWorldBoundingBox();
+      if (grid == 1) stage().savePng(fmt::format("petgear-bag-tip-{}.png", static_cast<int>(size.width)));
+      EXPECT_GE(tip.minX(), window.minX() + kGilt);
+      EXPECT_LE(tip.maxX(), window.maxX() - kGilt);
+      const float middle = piece.origin.x + piece.size.width / 2;
+      EXPECT_TRUE(tip.minX() >= middle - 1 || tip.maxX() <= middle + 1) << "the tip stands over the piece";
+    }
+    press(*this, "onMenuItemCloseClicked");
+  }
 }
 
 TEST_F(Journey, PetGearBearsOddPieces) {

@@ -35,6 +35,7 @@ enum Tag {
   kFirstButton = 30000,
   kSelection = 1600,
   kStrengthPanel = 3000,
+  kWindow = 1010,  ///< the screen's window, whose gilt the tip keeps inside
 };
 enum TextId { kTextUnknownItem = 11001 };
 
@@ -43,6 +44,8 @@ constexpr float kCellHalf = 46.25f;
 constexpr float kPageHeight = 485;
 constexpr int kPetEquipType = 30;
 constexpr int kAttributeRows = 3;
+/// How deep the gilt of the window's sides reaches in.
+constexpr float kWindowGilt = 12;
 
 PetSystemMgr& gear() { return *PetSystemMgr::mCurrent; }
 BackBag& bag() { return gear().bag(); }
@@ -222,6 +225,14 @@ Point PetBagItemsContainer::getItemPostion(Point point, int row, int column, boo
     point.y += row <= 1 ? -(h / 2 + 40) : h / 2 - 40;
   }
   point.x += column <= 1 ? w / 2 : -w / 2;
+  // Beside the piece, on the side that the rule names; in a narrow window, where that side would take the tip across
+  // the window's gilt, on the other side, which keeps the piece in sight.
+  const Node* window = mScreen->find(kWindow);
+  if (window && !window->getChildren().empty()) {
+    const Rect frame = window->getChildren().front()->getWorldBoundingBox();  // the window's picture
+    if (point.x + w / 2 > frame.maxX() - kWindowGilt) point.x -= w;
+    if (point.x - w / 2 < frame.minX() + kWindowGilt) point.x += w;
+  }
   return point;
 }
 

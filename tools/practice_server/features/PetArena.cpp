@@ -153,7 +153,7 @@ void search(Session& session, const req_search_petpvp_enemy&) {
       answer.enemyPets.push_back(rivalPet(i + 1, kRivalTemplates[i % std::size(kRivalTemplates)], level));
   } else {
     for (const Json::Value* pet : mirrored) {
-      answer.enemyPets.push_back(petBattleProps(*pet));
+      answer.enemyPets.push_back(petBattleProps(character, *pet));
       answer.enemyPets.back().petId = static_cast<int>(answer.enemyPets.size());
     }
   }

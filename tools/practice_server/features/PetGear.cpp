@@ -1,7 +1,11 @@
 // The pets' album, the totems and pet equipment. Kept in saved["petgear"]: the album's records by pet, the totems'
 // progress, the pet bag, the refined iron and what each pet wears.
 
+#include "practice_server/features/PetGear.h"
+
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 #include <json/reader.h>
 #include <json/writer.h>
@@ -303,6 +307,7 @@ void putOn(Session& session, const req_petEquip_load& request) {
     }
   }
   session.send(answer);
+  if (answer.errorCode == 0) tellPetProperties(session, request.petId);
 }
 
 void takeOff(Session& session, const req_petEquip_unload& request) {
@@ -326,6 +331,7 @@ void takeOff(Session& session, const req_petEquip_unload& request) {
     }
   }
   session.send(answer);
+  if (answer.errorCode == 0) tellPetProperties(session, request.petId);
 }
 
 void sortBag(Session& session, const req_petBag_sort&) {
@@ -391,6 +397,7 @@ void strengthen(Session& session, const req_petEquip_intensify& request) {
     tellIron(session);
   }
   session.send(answer);
+  if (done > 0 && request.petId != 0) tellPetProperties(session, request.petId);
 }
 
 /// What breaking the piece gives: its own worth, and what its level adds.
@@ -498,4 +505,59 @@ const Feature feature([](Routes& routes) {
 });
 
 }  // namespace
+
+/// The highest of the steps, listed from the lowest, that `reached` has come to; 0 below the first.
+int stepReached(const std::vector<int>& steps, int reached) {
+  int step = 0;
+  for (const int each : steps) {
+    if (each <= reached) step = std::max(step, each);
+  }
+  return step;
+}
+
+BattleProp wornGearOf(const Character& character, int petId) {
+  BattleProp gear;
+  const Json::Value& worn = character.saved["petgear"]["worn"][std::to_string(petId)];
+  int pieces = 0;
+  int lowestQuality = std::numeric_limits<int>::max();
+  int lowestLevel = std::numeric_limits<int>::max();
+  for (const Json::Value& piece : worn) {
+    const ItemCfgDef* row = isPiece(piece) ? ItemCfg::getCfg(piece["item"].asInt()) : nullptr;
+    if (!row || row->ReadInt("type") != kPetEquipType) continue;
+    ++pieces;
+    lowestQuality = std::min(lowestQuality, row->ReadInt("qua"));
+    lowestLevel = std::min(lowestLevel, levelOf(piece));
+    const PetEquipIntensifyDef* level = PetEquipIntensifyCfg::getPetEquipIntensifyDefByLvl(levelOf(piece));
+    const float percent = level ? static_cast<float>(level->effPercent) : 0;
+    // The screen shows hit, dodge and critical rate in tenths, and strengthens the figure that it shows.
+    const auto raised = [&](const char* key, int tenths) {
+      const int shown = row->ReadInt(key) * tenths;
+      if (shown <= 0) return 0;
+      return shown + static_cast<int>(static_cast<double>(static_cast<float>(shown) * percent / 100) + 0.9);
+    };
+    gear.setAtk(gear.getAtk() + raised("atk", 1));
+    gear.setDef(gear.getDef() + raised("def", 1));
+    gear.setMaxHp(gear.getMaxHp() + raised("hp", 1));
+    gear.setHit(gear.getHit() + static_cast<float>(raised("hit", 10)) / 10);
+    gear.setDodge(gear.getDodge() + static_cast<float>(raised("dodge", 10)) / 10);
+    gear.setCri(gear.getCri() + static_cast<float>(raised("cri", 10)) / 10);
+    gear.setBeatCri(gear.getBeatCri() + raised("beatCri", 1));
+    gear.setCriHurt(gear.getCriHurt() + raised("criHurt", 1));
+    gear.setTenacity(gear.getTenacity() + raised("tenacity", 1));
+    gear.setHolyHurt(gear.getHolyHurt() + raised("holyHurt", 1));
+    gear.setHolyDef(gear.getHolyDef() + raised("holyDef", 1));
+  }
+  // A whole set adds the highest step of each of its ladders that it has reached: of its lowest quality, and of its
+  // lowest strengthening.
+  if (pieces == kSlots) {
+    const int quality = stepReached(PetEquipQuaCfg::getPetEquipQuaVec(), lowestQuality);
+    if (const PetEquipQuaDef* step = PetEquipQuaCfg::getPetEquipQuaDefByQua(quality)) gear += step->prop;
+    const int level = stepReached(PetEquipIntensifyResonanceCfg::getPetEquipIntensifyResonanceDeepVec(), lowestLevel);
+    if (const auto* step = PetEquipIntensifyResonanceCfg::getPetEquipIntensifyResonanceDefByLvl(level)) {
+      gear += step->prop;
+    }
+  }
+  return gear;
+}
+
 }  // namespace practice

@@ -16,7 +16,9 @@
 #include "practice_server/Feature.h"
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/PetGear.h"
 #include "protocol/messages/Pet.h"
+#include "protocol/messages/Session.h"
 
 namespace practice {
 namespace {
@@ -110,8 +112,9 @@ obj_petinfo infoOf(const Json::Value& pet) {
   return info;
 }
 
-/// What the pet fights with: its template's values, grown with its level, its growth and its attributes.
-obj_petBattleProp battleOf(const Json::Value& pet) {
+/// What the pet fights with: its template's values, grown with its level, its growth and its attributes, and what it
+/// wears.
+obj_petBattleProp battleOf(const Character& character, const Json::Value& pet) {
   const obj_petinfo info = infoOf(pet);
   obj_petBattleProp props;
   props.petId = info.petId;
@@ -131,6 +134,18 @@ obj_petBattleProp battleOf(const Json::Value& pet) {
   props.hit = info.baseHit + grown.hit;
   props.crit = row ? row->getCri() + grown.cri : 0;
   props.speed = 160;
+  const BattleProp gear = wornGearOf(character, info.petId);
+  props.maxHp = saturatedSum(props.maxHp, saturatedInt(static_cast<double>(gear.getMaxHp())));
+  props.attack = saturatedSum(props.attack, gear.getAtk());
+  props.defence = saturatedSum(props.defence, gear.getDef());
+  props.hit += gear.getHit();
+  props.dodge += gear.getDodge();
+  props.crit += gear.getCri();
+  props.critResist = gear.getBeatCri();
+  props.critDamage = gear.getCriHurt();
+  props.tenacity = gear.getTenacity();
+  props.holyDamage = gear.getHolyHurt();
+  props.holyDefence = gear.getHolyDef();
   return props;
 }
 
@@ -138,7 +153,7 @@ void listPets(Session& session, const req_list_pet&) {
   ack_list_pet answer;
   for (const Json::Value& pet : petsOf(session.character())) {
     answer.pets.push_back(infoOf(pet));
-    answer.battleProps.push_back(battleOf(pet));
+    answer.battleProps.push_back(battleOf(session.character(), pet));
   }
   session.send(answer);
 }
@@ -531,7 +546,37 @@ int givePetExp(Session& session, int amount) {
   return 0;
 }
 
-obj_petBattleProp petBattleProps(const Json::Value& pet) { return battleOf(pet); }
+obj_petBattleProp petBattleProps(const Character& character, const Json::Value& pet) {
+  return battleOf(character, pet);
+}
+
+void tellPetProperties(Session& session, int petId) {
+  Character& character = session.character();
+  const Json::Value* pet = findPet(character, petId);
+  if (!pet) return;
+  const obj_petinfo info = infoOf(*pet);
+  const obj_petBattleProp props = battleOf(character, *pet);
+  notify_pet_prop_info notice;
+  notice.petId = petId;
+  notice.physique = info.physique;
+  notice.capacity = info.capacity;
+  notice.intelligence = info.intelligence;
+  notice.strength = info.strength;
+  notice.maxHp = props.maxHp;
+  notice.attack = props.attack;
+  notice.defence = props.defence;
+  notice.hit = props.hit;
+  notice.dodge = props.dodge;
+  notice.crit = props.crit;
+  notice.critResist = props.critResist;
+  notice.critDamage = props.critDamage;
+  notice.tenacity = props.tenacity;
+  notice.holyDamage = props.holyDamage;
+  notice.holyDefence = props.holyDefence;
+  notice.skillIds = info.skillIds;
+  session.send(notice);
+  if (isCheering(character, petId)) sendProperties(session);  // what it lends its owner changed with it
+}
 
 BattleProp cheerBonusOf(const Character& character) {
   BattleProp bonus;
@@ -545,7 +590,7 @@ BattleProp cheerBonusOf(const Character& character) {
     });
     const PetCfgDef* kind = pet != pets["list"].end() ? PetCfg::getCfg((*pet)["template"].asInt()) : nullptr;
     if (!row || !kind || character.level < row->lvl) continue;
-    const obj_petBattleProp lent = battleOf(*pet);
+    const obj_petBattleProp lent = battleOf(character, *pet);
     const float share = PetAssistCfg::getStagePropRatio(place, kind->getQua(), (*pet)["stage"].asInt());
     // Each figure as the client adds it: in single precision, truncated.
     const auto plus = [share](auto current, auto own) {
@@ -593,7 +638,7 @@ void tellNewPet(Session& session, int petId) {
   if (!pet) return;
   notify_get_pet notice;
   notice.pets.push_back(infoOf(*pet));
-  notice.battleProps.push_back(battleOf(*pet));
+  notice.battleProps.push_back(battleOf(session.character(), *pet));
   session.send(notice);
 }
 

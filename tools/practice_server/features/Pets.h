@@ -12,8 +12,11 @@ struct Character;
 
 /// Gives the character a new pet of that template, which does not fight, and returns its id. It checks nothing.
 int addPet(Character& character, int templateId, int growth = 10);
-/// What the pet, one of the character's saved pets, fights with.
-obj_petBattleProp petBattleProps(const Json::Value& pet);
+/// What the pet, one of the character's saved pets, fights with, with what it wears.
+obj_petBattleProp petBattleProps(const Character& character, const Json::Value& pet);
+/// Tells the client of the pet's figures, after what the pet wears changed, and of the character's own when the pet
+/// cheers it on. Nothing without such a pet.
+void tellPetProperties(Session& session, int petId);
 /// What the pets in the character's cheering places lend it: of each pet, the figures that its place's row names, by
 /// the share of its quality and stage, as the client reckons the gain that it shows before a pet cheers.
 BattleProp cheerBonusOf(const Character& character);
