@@ -251,11 +251,13 @@ TEST_F(Journey, HudTextsAVisitorsNameStepsAsideFromAnIconAndDownFromTheFrame) {
     ASSERT_TRUE(fame && test::isOnScreen(*fame));
     const engine::Rect icon = fame->getWorldBoundingBox();
     engine::Node& name = *vera->mHeadStuffNode->getChildren().front();
-    // Puts the name's box with its lower left corner at `corner`.
+    // Where the name's box stands from her, taken while it stands at its own place in the open: a name that the last
+    // place made rise or step aside would put her that much off.
+    engine::Node& layer = *vera->getParent();
+    const engine::Point nameFromHer = layer.convertToLocal(name.getWorldBoundingBox().origin) - vera->getPosition();
+    // Puts the name's box with its lower left corner at `corner`, as it stands before it looks for room.
     const auto nameAt = [&](engine::Point corner) {
-      engine::Node& layer = *vera->getParent();
-      vera->setPosition(vera->getPosition() + layer.convertToLocal(corner) -
-                        layer.convertToLocal(name.getWorldBoundingBox().origin));
+      vera->setPosition(layer.convertToLocal(corner) - nameFromHer);
       stage().step(2);
     };
     const auto findings = [] { return test::textFitFindings(*MainUI::current(), "MainUI", {}, {.scene = true}); };

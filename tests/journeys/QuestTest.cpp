@@ -705,7 +705,8 @@ INSTANTIATE_TEST_SUITE_P(Journey, QuestLogGoals, Values(engine::Size{1136, 640},
                          });
 
 // While the hero talks to an NPC, the town's quest button stays in sight above the dialog: its caption clear of the
-// dialog's close, and its count a badge on the round picture's rim, off the face of the NPC's portrait and the caption.
+// dialog's close, and its count a badge inside the ring round the picture, off the face of the NPC's portrait and the
+// caption.
 class QuestButtonBesideTheDialog : public Journey, public WithParamInterface<engine::Size> {};
 
 TEST_P(QuestButtonBesideTheDialog, KeepsItsCaptionAndCountInSight) {
@@ -722,15 +723,22 @@ TEST_P(QuestButtonBesideTheDialog, KeepsItsCaptionAndCountInSight) {
   ASSERT_TRUE(captionInk && close);
   EXPECT_FALSE(captionInk->intersects(close->getWorldBoundingBox())) << "the dialog's close over the caption";
 
-  const engine::Rect picture = test::findByTags(hud, {1400, 1410, 1411})->getWorldBoundingBox();
+  const engine::Rect ring = test::findByTags(hud, {1400, 1401})->getWorldBoundingBox();
   auto* count = dynamic_cast<engine::Label*>(test::findByText(*test::findByTags(hud, {1400}), "0/1"));
   const auto countInk = count ? test::inkInWindow(*count) : std::nullopt;
   ASSERT_TRUE(countInk) << "the quest's count on its button";
-  // The portrait's face fills the round picture but for its rim: the count keeps to the rim, on the picture still.
-  constexpr float kRim = 0.75f;  // of the picture's radius
-  const engine::Point middle = picture.center();
-  EXPECT_GE(countInk->center().distanceTo(middle), kRim * picture.size.width / 2) << "the count over the portrait";
-  EXPECT_TRUE(countInk->intersects(picture)) << "the count off its button";
+  // The count's letters lie inside the ring's metal rim, not on its edge, in its upper right quarter over the
+  // portrait's hat: the face fills the ring's middle and lower half.
+  constexpr float kRimInside = 0.86f;  // of the ring's radius, where the rim's dark edge begins
+  const engine::Point middle = ring.center();
+  const float radius = ring.size.width / 2;
+  for (const engine::Point corner :
+       {engine::Point(countInk->minX(), countInk->minY()), engine::Point(countInk->maxX(), countInk->minY()),
+        engine::Point(countInk->minX(), countInk->maxY()), engine::Point(countInk->maxX(), countInk->maxY())})
+    EXPECT_LE(corner.distanceTo(middle), kRimInside * radius)
+        << "the count on the ring's rim at " << corner.x << "," << corner.y;
+  EXPECT_GE(countInk->minX(), middle.x) << "the count over the portrait's face";
+  EXPECT_GE(countInk->minY(), middle.y) << "the count over the portrait's face";
   EXPECT_FALSE(countInk->intersects(*captionInk)) << "the count over the caption";
 }
 

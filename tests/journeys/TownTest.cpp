@@ -420,8 +420,8 @@ TEST_F(Journey, TownShowsAPetsNameJustOverItsOwnHead) {
     enterTown();
     LivingObject* pet = hero().getPet();
     ASSERT_NE(pet, nullptr);
-    // Alone, well in front of the hero, its name has no cause to rise.
-    pet->setPosition(hero().getPosition() + Point(-170, -30));
+    // Alone, well in front of the hero and clear of the HUD, its name has no cause to rise.
+    pet->setPosition(hero().getPosition() + Point(120, -80));
     stage().run(0.1f);
     stage().savePng(fmt::format("town-pet-name-{}.png", window.width));
 

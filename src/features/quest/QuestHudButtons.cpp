@@ -2,6 +2,7 @@
 // quest opens.
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/MultiLanguageAdapter.h"
 #include "common/Utils.h"
@@ -182,22 +183,30 @@ void MainUI::setTaskpathfindingIcon(int questId, int target, int state) {
 
 void MainUI::showPathProgress(int done, int needed) {
   constexpr int kDepth = 10;
-  // A badge on the round picture's rim at its upper right, as the button's own: clear of the portrait's face, which
-  // fills the picture's middle and lower half, and of the caption under it. The button stands at the middle of the
-  // panel.
-  constexpr float kAlongTheDiagonal = 0.68f;  // of the picture's half size: on the rim of a round picture
+  // A badge in the upper right of the ring round the button, above the portrait's face, which fills the ring's middle
+  // and lower half, and clear of the caption under it: as far out as its letters stay inside the ring's metal rim, so
+  // that they read as the button's own and not as a word on the rim's edge. Where the ring stands does not depend on
+  // the picture, which is larger than the ring for an NPC's portrait and smaller for a feature's icon.
+  constexpr float kInsideTheRim = 0.84f;  // of the ring's radius: the rim and its dark edge take the rest
   constexpr float kFontSize = 20;
-  constexpr Size kPadding{14, 6};
+  constexpr Size kPadding{10, 4};
   if (mPathProgressLabel) mPathProgressLabel->removeFromParent();
   if (done == needed) return;
-  const MenuItem& button = menuItem(kPathPanel, kPathMenu, kPathButton);
-  const Size half(button.getContentSize().width * button.getScaleX() / 2,
-                  button.getContentSize().height * button.getScaleY() / 2);
-  Node& badge = addNode(node(kPathPanel), {half.width * kAlongTheDiagonal, half.height * kAlongTheDiagonal});
+  const Node& ring = node(kPathPanel, kDecoration);
+  Node& badge = addNode(node(kPathPanel), ring.getPosition());
   badge.setDepth(kDepth);
   Label& count = outline(addLabel(badge, Utils::makeStr("%d/%d", done, needed), kFontSize));
   const Size words = count.getContentSize();
   addSlice(badge, "ui_band.png", {words.width + kPadding.width, words.height + kPadding.height}).setDepth(-1);
+  // The badge's middle at (d, d) from the ring's, its letters' far corner on the inside of the rim:
+  // (d + w/2)^2 + (d + h/2)^2 = r^2. The letters fill their box less the room above and below them.
+  const float radius = ring.getContentSize().width * ring.getScaleX() / 2 * kInsideTheRim;
+  const float halfWidth = words.width / 2;
+  const float halfHeight = words.height / 4;
+  const float sum = halfWidth + halfHeight;
+  const float discriminant = sum * sum - 2 * (halfWidth * halfWidth + halfHeight * halfHeight - radius * radius);
+  const float along = discriminant > 0 ? std::max((std::sqrt(discriminant) - sum) / 2, 0.f) : 0.f;
+  badge.setPosition(ring.getPosition() + Point(along, along));
   mPathProgressLabel = &badge;
 }
 

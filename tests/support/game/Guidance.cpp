@@ -373,32 +373,13 @@ void expectBubbleLeavesTheWordsOf(Journey& journey, ForceGuidanceTips& tip, engi
 
 namespace {
 
-/// The tips whose bubbles still lie over a neighbour's red dot, on the town HUD's corner column and bottom row, where
-/// the dots stand at the tops of the icons less than a bubble's height from their captions, and beside the fashion's
-/// materials in a narrow window, whose only other room lies over their words (in a wide one the bubble stands past
-/// them, across the frame's edge). They keep to the rest of the rule.
+/// The tips whose bubbles still lie over a neighbour's red dot, on the town HUD's bottom row, where the dots stand at
+/// the tops of the icons less than a bubble's height from their captions, and beside the fashion's materials in a
+/// narrow window, whose only other room lies over their words (in a wide one the bubble stands past them, across the
+/// frame's edge). They keep to the rest of the rule.
 const std::vector<std::string> kOverARedDot = {
     "Light a star here.",
-    "Open the gift in your bag.",
     "Tap a material to put it on.",
-};
-
-/// The town HUD's tips whose bubbles still cover more than a small part of a neighbour's picture. They keep to the
-/// rest of the rule.
-const std::vector<std::string> kOverMoreThanASmallPart = {
-    // The portrait in the window's corner: beside it stand the figures of the HUD's frame, under it the VIP line, then
-    // the tops of Gear, Offers and Welcome less than a bubble's height below, and every line from a place farther away
-    // crosses those words or the captions of the column.
-    "Open the gift in your bag.",
-    // The trials' button in the window's top row, in a narrow window: Awards, Today and Events to its left before the
-    // HUD's frame, the second row under it, and every line from a place past them crosses a caption or the frame.
-    "Send your pets into the trials here.",
-    "Take your pet on an adventure.",
-    "The pet trials open here.",
-    "The trials are open: try one!",
-    "The underground opens from the trials.",
-    "Your friends and pets wait here.",
-    "Your pets can fight in the arena.",
 };
 
 /// The tips whose bubbles still lie across a panel's edge. They keep to the rest of the rule.
@@ -443,8 +424,7 @@ void expectBubbleLeavesItsNeighboursInView(Journey& journey, ForceGuidanceTips& 
   const bool redDots = std::ranges::find(kOverARedDot, tip.text()) == kOverARedDot.end();
   // Over the town the bubble may stand farther from its button, over the street, so the HUD's buttons keep their
   // pictures but for a small part.
-  const bool onTheHud = dynamic_cast<MainUI*>(&screenHolding(tip)) != nullptr &&
-                        std::ranges::find(kOverMoreThanASmallPart, tip.text()) == kOverMoreThanASmallPart.end();
+  const bool onTheHud = dynamic_cast<MainUI*>(&screenHolding(tip)) != nullptr;
   const float partOfAPicture = onTheHud ? NewPromptUI::kSmallPartOfAPicture : NewPromptUI::kMostOfAPicture;
   for (const std::string& fault :
        neighboursUnderTheBubble(journey, tip, !liesAcrossAPanelsEdge(tip), redDots, partOfAPicture))
