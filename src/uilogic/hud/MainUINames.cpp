@@ -1,7 +1,7 @@
 // The names over the heads of the people, players and their companions, in towns and fights: the hero's own stands over
 // his head, and a name that would meet it, the name of someone standing in front, or the hero's body, rises above it,
-// and an NPC's quest mark with it (in a fight by a line at most: higher, it would stand over the head of another and
-// read as his, and waits until the two part); and what would then lie under a caption of the HUD or button, or across
+// and an NPC's quest mark with it (by a line at most, in town a line and a capital's height: higher, it would stand over
+// the head of another and read as his, and waits until the two part); and what would then lie under a caption of the HUD or button, or across
 // the figure of someone in front, is left out while it does: a caption has no backing to hide what passes beneath it,
 // a button is drawn over the names and would leave only part of one to be read, and a name, which is drawn over every
 // figure, would read across the figure in front as its own. The hero's own name is never left out for a figure: a
@@ -154,6 +154,11 @@ constexpr float kNameSpace = 6;
 /// names of one type read as one line ("Aldmund Wren" at 40 points apart). Their boxes are about their letters.
 constexpr float kNamesApartUp = 14;
 constexpr float kNamesApartAcross = 48;
+/// How far a name rises in town, at most, clear of what stands in front of it: over one name of another at its own
+/// height (a line of the names' type, about 28 points, and a capital's height between), as a fight's names rise by a
+/// line. Higher, over a stack of names or a tall label, it would stand far over its owner's head, in a crowd over
+/// another's, or among the HUD's rows, and read as a caption there: it waits while the two stand together.
+constexpr float kMostRiseInTown = 28 + kNamesApartUp;
 
 /// The kind with whose names the name of `object` is placed: in the pet arena the rival's pets are monsters, which
 /// stand and are named as the hero's pets are.
@@ -418,13 +423,16 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     engine::Point moved(room == NameRoom::Rise ? intoTheWindow(overhead.area, window) : 0, 0);
     // The hero's own rises over nothing before it looks for room: it holds its place over his head.
     if (!overhead.liftOver) moved.y = liftClearOf(shifted(own, moved), clearOf);
-    bool shown = !underCaption(shifted(overhead.area, moved)) && !underFigure(shifted(overhead.area, moved));
+    const bool tooHigh = seek && moved.y > kMostRiseInTown;
+    bool shown = !tooHigh && !underCaption(shifted(overhead.area, moved)) && !underFigure(shifted(overhead.area, moved));
     // In town, a name that the window's side would cut, as over one who walks in, looks for room as one under the HUD
     // does: it moves in whole no further than keeps it over its owner's head, and is left out while there is none.
     const Rect atItsPlace = shifted(overhead.area, moved);
     if (seek && atItsPlace.intersects(window) && !inWindow(atItsPlace)) shown = false;
     const float rise = moved.y;
-    const auto nearItsPlace = [&](engine::Point by, float reach) { return by.y - rise <= reach; };
+    const auto nearItsPlace = [&](engine::Point by, float reach) {
+      return by.y - rise <= reach && (!seek || by.y <= kMostRiseInTown);
+    };
     // In town, where the name of one in front, the hero's among them, meets this one's place and stands over this one's
     // head, or this one would rise over it above that one's head, the two stacked there read as two names of one
     // figure: the one in front keeps the place, and this one waits until they part. Only the town asks the bones where
