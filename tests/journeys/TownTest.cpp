@@ -220,7 +220,7 @@ std::optional<float> footOver(const LivingObject& owner) {
 // Players and pets who crowd one place keep their names apart: each rises clear of the names in front of it by a line
 // at most, and waits behind them where it would have to rise higher, over a stack of names far over its owner's head.
 TEST_F(Journey, TownKeepsTheNamesOfACrowdApart) {
-  constexpr float kOneLine = 44;  // a line of the names' type and a capital's height between two names, with a graze
+  constexpr float kOneLine = 82;  // over the name of one a step behind, whose figure is taller, with a graze
   enterTown();
   const int templates[] = {5, 2, 3};
   const char* names[] = {"Vera", "Ulla", "Ines"};
@@ -287,9 +287,12 @@ TEST_F(Journey, TownKeepsTheNamesOfACrowdApart) {
         risen += riseOf(i) > 1 ? 1 : 0;
         continue;
       }
-      EXPECT_TRUE(std::any_of(crowd.begin(), crowd.end(), [&](const LivingObject* front) {
-        return front != &one && !shownLettersOf(*front).empty() && front->getPositionY() < one.getPositionY();
-      })) << one.getName() << "'s name waits with no name shown in front";
+      EXPECT_TRUE(std::any_of(crowd.begin(), crowd.end(),
+                              [&](const LivingObject* front) {
+                                return front != &one && !shownLettersOf(*front).empty() &&
+                                       front->getPositionY() < one.getPositionY();
+                              }))
+          << one.getName() << "'s name waits with no name shown in front";
     }
     EXPECT_GT(risen, 0) << "a name rose over another in front";
     const auto shown = shownNames();
@@ -939,21 +942,37 @@ TEST_F(Journey, TownKeepsWrensNameOverHerHeadAlongTheHudsLeftColumn) {
 }
 
 // The hero a step behind Captain Mira, aside or right behind her: her name, drawn over him, stands clear of his head,
-// and his own rises clear of hers.
+// and his own rises clear of hers. Farther behind, where hers would have to climb over his name and head, far over her
+// own head, it waits, or stands no more than a line over it.
 TEST_F(Journey, TownKeepsCaptainMirasNameOffTheHeadOfTheHeroBehindHer) {
-  constexpr Point kBehind[] = {{0, 6}, {-30, 6}, {30, 6}, {0, 20}, {-40, 30}, {40, 40}};
+  constexpr float kOneLine = 82;  // over the name of one a step behind, whose figure is taller: the most
+  struct Spot {
+    Point behind;
+    bool shows;
+  };
+  constexpr Spot kSpots[] = {{{0, 6}, true},  {{-30, 6}, true},   {{30, 6}, true},
+                             {{0, 20}, true}, {{-40, 30}, false}, {{40, 40}, false}};
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     NPC& mira = miraWithWrenAway(*this);
     mira.setPosition(hero().getPosition() + Point(120, 0));  // in the open street, away from the HUD's buttons
-    for (const Point behind : kBehind) {
+    stage().run(0.1f);
+    const float alone = mira.mNameLabel->getPositionY();
+    for (const auto& [behind, shows] : kSpots) {
       SCOPED_TRACE(fmt::format("the hero {} aside, {} behind", behind.x, behind.y));
       hero().setPosition(mira.getPosition() + behind);
       stage().run(0.3f);
       stage().savePng(fmt::format("town-behind-mira-{}-{}-{}.png", static_cast<int>(behind.x),
                                   static_cast<int>(behind.y), window.width));
-      ASSERT_TRUE(mira.mNameLabel->isVisible()) << "her name shows";
+      if (shows) {
+        EXPECT_TRUE(mira.mNameLabel->isVisible()) << "her name shows";
+      }
+      if (mira.mNameLabel->isVisible()) {
+        EXPECT_LE(mira.convertToWorld({0, mira.mNameLabel->getPositionY()}).y - mira.convertToWorld({0, alone}).y,
+                  kOneLine)
+            << "her name over her head";
+      }
       // His hair and face: the top quarter of his figure, but its sides, where a raised weapon or a cape may reach.
       const engine::Rect figure = hero().getFigureArea();
       const engine::Rect head(figure.minX() + figure.size.width / 4, figure.maxY() - figure.size.height / 4,
@@ -1651,7 +1670,7 @@ TEST_F(Journey, TownKeepsTwoNamesNearEachOtherApartAsTwoLabels) {
   constexpr float kLetter = 14;              // the height of a capital of the names' type, between two names' lines
   constexpr float kOnOneLine = 3 * kLetter;  // between two names whose lines meet
   constexpr float kNearAcross = 32;  // from the middle of the figure to the middle of the name's letters, at most
-  constexpr float kOneLine = 44;     // a line of the names' type and a capital between, how far a name rises at most
+  constexpr float kOneLine = 82;     // over the name of one a step behind, whose figure is taller: the most
   constexpr float kAside[] = {-80, -60, -45, -30, -15, 0, 15, 30, 45, 60, 80, 100};
   constexpr float kFront[] = {-50, -35, -20, -10, -4, 6, 20, 40, 55};  // up the street, behind the hero
   addCharacter({.name = "Caelara", .level = 30},
@@ -1752,5 +1771,65 @@ TEST_F(Journey, TownKeepsAQuestMarkOverItsGiversHeadWhereHerNameWouldStandOverTh
         EXPECT_FALSE(mark.getWorldBoundingBox().intersects(*his)) << "her mark on his name";
       }
     }
+  }
+}
+
+// The hero walked up under the round quest button until her head stands just under the caption on its plate, which
+// names the quest's giver: her name, whose place over her head the plate takes, still shows, off the HUD and over her.
+TEST_F(Journey, TownKeepsTheHerosNameWithHerHeadUnderTheRoundQuestButtonsCaption) {
+  constexpr float kGraze = 2;       // the letters' outline
+  constexpr float kHair = 14;       // the top of her figure, over her face
+  constexpr float kRoomUnder = 16;  // between the top of her figure and the plate, the least that leaves room
+  addCharacter({.name = "Isenelle", .level = 15},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    test::standingStill(*this, "Wren").setPosition(hero().getPosition() + Point(0, 600));
+    for (const int other : {2001, 2002, 2003}) test::npcOf(other)->setPosition(hero().getPosition() + Point(-600, 300));
+    const engine::Node* finder = test::findByHandler(*MainUI::current(), "onMenuItemPathFindingClicked");
+    ASSERT_TRUE(finder && test::isOnScreen(*finder));
+    const engine::Rect button = finder->getWorldBoundingBox();
+    // The caption's plate, right under the button's picture.
+    const engine::Rect below(button.minX(), button.minY() - 30, button.size.width, 30);
+    std::optional<engine::Rect> plate;
+    for (const engine::Rect& box : hudBoxes()) {
+      if (box != button && box.intersects(below)) plate = plate ? plate->united(box) : box;
+    }
+    ASSERT_TRUE(plate) << "the caption's plate";
+    int under = 0;
+    std::optional<Point> shot;  // the first spot where her name was lost, or the first judged
+    bool lost = false;
+    for (float x = plate->minX() - 20; x <= plate->maxX() + 20; x += 8) {
+      for (float y = plate->minY() - 260; y <= plate->minY() - 100; y += 6) {
+        hero().setPosition(Game::screenToWorldPos({x, y}));
+        stage().run(0.05f);
+        const engine::Rect his = hero().getFigureArea();
+        // Her head just under the plate, her middle under it. Nearer, with her head against the plate, her name has
+        // room neither over her head nor beside the plate (her head stays under it), nor above her face.
+        if (his.maxY() + kRoomUnder > plate->minY() || his.maxY() + 24 < plate->minY() ||
+            his.center().x < plate->minX() || his.center().x > plate->maxX())
+          continue;
+        ++under;
+        const std::vector<engine::Rect> letters = shownLettersOf(hero());
+        if (!shot || (letters.empty() && !lost)) shot = Point(x, y);
+        lost = lost || letters.empty();
+        EXPECT_FALSE(letters.empty()) << "her figure at " << describe(his) << ", the plate at " << describe(*plate)
+                                      << ": her name shows";
+        for (const engine::Rect& name : letters) {
+          EXPECT_FALSE(name.intersects(engine::Rect(plate->minX() + kGraze, plate->minY() + kGraze,
+                                                    plate->size.width - 2 * kGraze, plate->size.height - 2 * kGraze)))
+              << "her letters at " << describe(name) << " on the plate";
+          EXPECT_TRUE(his.minX() <= name.center().x && name.center().x <= his.maxX())
+              << "her letters at " << describe(name) << " beside her figure at " << describe(his);
+          EXPECT_GE(name.minY(), his.maxY() - kHair) << "her letters at " << describe(name) << " on her face";
+        }
+      }
+    }
+    ASSERT_GT(under, 0) << "her head came under the plate";
+    hero().setPosition(Game::screenToWorldPos(*shot));
+    stage().run(0.05f);
+    stage().savePng(fmt::format("town-hero-under-the-round-quest-buttons-caption-{}.png", window.width));
   }
 }
