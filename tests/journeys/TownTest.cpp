@@ -206,8 +206,21 @@ std::vector<std::pair<std::string, engine::Rect>> shownNames() {
 
 }  // namespace
 
-// Players and pets who crowd one place keep their names apart: each rises clear of the names in front of it.
+std::vector<engine::Rect> shownLettersOf(const LivingObject& owner);
+
+/// How far the foot of the name of `owner` stands over its figure, where it shows.
+std::optional<float> footOver(const LivingObject& owner) {
+  const std::vector<engine::Rect> letters = shownLettersOf(owner);
+  if (letters.empty()) return std::nullopt;
+  float foot = letters.front().minY();
+  for (const engine::Rect& line : letters) foot = std::min(foot, line.minY());
+  return foot - owner.getFigureArea().maxY();
+}
+
+// Players and pets who crowd one place keep their names apart: each rises clear of the names in front of it by a line
+// at most, and waits behind them where it would have to rise higher, over a stack of names far over its owner's head.
 TEST_F(Journey, TownKeepsTheNamesOfACrowdApart) {
+  constexpr float kOneLine = 82;  // over the name of one a step behind, whose figure is taller, with a graze
   enterTown();
   const int templates[] = {5, 2, 3};
   const char* names[] = {"Vera", "Ulla", "Ines"};
@@ -219,6 +232,11 @@ TEST_F(Journey, TownKeepsTheNamesOfACrowdApart) {
   waitUntil([] { return figure("Vera") && figure("Ulla") && figure("Ines"); }, "the three players");
   server().push(pets);
   waitUntil([] { return figure("Ines")->getPet() != nullptr; }, "their pets");
+  std::vector<LivingObject*> crowd{&hero()};
+  for (const char* name : names) {
+    crowd.push_back(figure(name));
+    crowd.push_back(figure(name)->getPet());
+  }
   // Apart, each name stands at its own place.
   const Point spot = hero().getPosition();
   const auto spread = [&] {
@@ -239,31 +257,71 @@ TEST_F(Journey, TownKeepsTheNamesOfACrowdApart) {
   };
   spread();
   const std::vector<float> apart = ownPlaces();
+  // The node that holds the name of each, and where it stands over its owner's head, alone.
+  const auto nameOf = [](const LivingObject& one) {
+    return dynamic_cast<const Role*>(&one) ? one.mHeadStuffNode.get() : one.mNameLabel.get();
+  };
+  std::vector<float> alone;
+  for (const LivingObject* one : crowd) alone.push_back(nameOf(*one)->getPositionY());
+  // How far it stands over that place now, in the window.
+  const auto riseOf = [&](std::size_t i) {
+    const engine::Node& name = *nameOf(*crowd[i]);
+    const engine::Node& owner = *name.getParent();
+    return owner.convertToWorld({0, name.getPositionY()}).y - owner.convertToWorld({0, alone[i]}).y;
+  };
+  const engine::Point feet = hero().convertToWorld({});
+  const engine::Size size = hero().getBoundingBox().size;
+  const engine::Rect body(feet.x - size.width / 2, feet.y, size.width, size.height);
+  // Every name that shows stands apart from the others, off the hero's body, and no more than a line over where it
+  // stands alone; one that waits stands behind someone whose name shows.
+  const auto judge = [&](const std::string& scene) {
+    SCOPED_TRACE(scene);
+    stage().run(0.1f);
+    stage().savePng(fmt::format("town-crowd-{}.png", scene));
+    ASSERT_THAT(shownLettersOf(hero()), Not(IsEmpty())) << "the hero's name";
+    int risen = 0;
+    for (std::size_t i = 1; i < crowd.size(); ++i) {
+      const LivingObject& one = *crowd[i];
+      if (!shownLettersOf(one).empty()) {
+        EXPECT_LE(riseOf(i), kOneLine) << one.getName() << "'s name over its own place";
+        risen += riseOf(i) > 1 ? 1 : 0;
+        continue;
+      }
+      EXPECT_TRUE(std::any_of(crowd.begin(), crowd.end(),
+                              [&](const LivingObject* front) {
+                                return front != &one && !shownLettersOf(*front).empty() &&
+                                       front->getPositionY() < one.getPositionY();
+                              }))
+          << one.getName() << "'s name waits with no name shown in front";
+    }
+    EXPECT_GT(risen, 0) << "a name rose over another in front";
+    const auto shown = shownNames();
+    for (const auto& [who, box] : shown) {
+      if (who == hero().getName()) continue;
+      EXPECT_FALSE(box.intersects(body)) << who << " behind the hero";
+    }
+    for (std::size_t a = 0; a < shown.size(); ++a) {
+      for (std::size_t b = a + 1; b < shown.size(); ++b) {
+        if (shown[a].first == shown[b].first) continue;
+        EXPECT_FALSE(shown[a].second.intersects(shown[b].second)) << shown[a].first << " and " << shown[b].first;
+      }
+    }
+  };
   // All of them on the hero's spot, each a step further back, their pets at their feet.
   for (int i = 0; i < 3; ++i) {
     Role& player = *figure(names[i]);
     player.setPosition(spot + Point(0, 2.0f * static_cast<float>(i + 1)));
     if (LivingObject* pet = player.getPet()) pet->setPosition(spot + Point(10, 1.0f + static_cast<float>(i)));
   }
-  stage().run(0.1f);
-  stage().savePng("town-crowd.png");
-  const auto shown = shownNames();
-  EXPECT_GE(shown.size(), 6u) << "three players and three pets, and the hero";
-  // Those who stand behind the hero show their names above its head.
-  const engine::Point feet = hero().convertToWorld({});
-  const engine::Size size = hero().getBoundingBox().size;
-  const engine::Rect body(feet.x - size.width / 2, feet.y, size.width, size.height);
-  for (const auto& [who, box] : shown) {
-    if (who == hero().getName()) continue;
-    EXPECT_FALSE(box.intersects(body)) << who << " behind the hero";
-  }
-  for (std::size_t a = 0; a < shown.size(); ++a) {
-    for (std::size_t b = a + 1; b < shown.size(); ++b) {
-      if (shown[a].first == shown[b].first) continue;
-      EXPECT_FALSE(shown[a].second.intersects(shown[b].second)) << shown[a].first << " and " << shown[b].first;
-    }
-  }
+  judge("on-one-spot");
   EXPECT_NE(ownPlaces(), apart) << "names that rose";
+  // In a row up the street behind the hero, each a little aside of the one before, the pets a step in front of them.
+  for (int i = 0; i < 3; ++i) {
+    Role& player = *figure(names[i]);
+    player.setPosition(spot + Point(30.0f * static_cast<float>(i - 1), 10.0f * static_cast<float>(i + 1)));
+    if (LivingObject* pet = player.getPet()) pet->setPosition(player.getPosition() + Point(25, -4));
+  }
+  judge("in-a-row");
 
   // One more joins the crowd, which then parts: every name goes back to its own place.
   playerArrives(71003, "Odda", 1);
@@ -884,21 +942,37 @@ TEST_F(Journey, TownKeepsWrensNameOverHerHeadAlongTheHudsLeftColumn) {
 }
 
 // The hero a step behind Captain Mira, aside or right behind her: her name, drawn over him, stands clear of his head,
-// and his own rises clear of hers.
+// and his own rises clear of hers. Farther behind, where hers would have to climb over his name and head, far over her
+// own head, it waits, or stands no more than a line over it.
 TEST_F(Journey, TownKeepsCaptainMirasNameOffTheHeadOfTheHeroBehindHer) {
-  constexpr Point kBehind[] = {{0, 6}, {-30, 6}, {30, 6}, {0, 20}, {-40, 30}, {40, 40}};
+  constexpr float kOneLine = 82;  // over the name of one a step behind, whose figure is taller: the most
+  struct Spot {
+    Point behind;
+    bool shows;
+  };
+  constexpr Spot kSpots[] = {{{0, 6}, true},  {{-30, 6}, true},   {{30, 6}, true},
+                             {{0, 20}, true}, {{-40, 30}, false}, {{40, 40}, false}};
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     NPC& mira = miraWithWrenAway(*this);
     mira.setPosition(hero().getPosition() + Point(120, 0));  // in the open street, away from the HUD's buttons
-    for (const Point behind : kBehind) {
+    stage().run(0.1f);
+    const float alone = mira.mNameLabel->getPositionY();
+    for (const auto& [behind, shows] : kSpots) {
       SCOPED_TRACE(fmt::format("the hero {} aside, {} behind", behind.x, behind.y));
       hero().setPosition(mira.getPosition() + behind);
       stage().run(0.3f);
       stage().savePng(fmt::format("town-behind-mira-{}-{}-{}.png", static_cast<int>(behind.x),
                                   static_cast<int>(behind.y), window.width));
-      ASSERT_TRUE(mira.mNameLabel->isVisible()) << "her name shows";
+      if (shows) {
+        EXPECT_TRUE(mira.mNameLabel->isVisible()) << "her name shows";
+      }
+      if (mira.mNameLabel->isVisible()) {
+        EXPECT_LE(mira.convertToWorld({0, mira.mNameLabel->getPositionY()}).y - mira.convertToWorld({0, alone}).y,
+                  kOneLine)
+            << "her name over her head";
+      }
       // His hair and face: the top quarter of his figure, but its sides, where a raised weapon or a cape may reach.
       const engine::Rect figure = hero().getFigureArea();
       const engine::Rect head(figure.minX() + figure.size.width / 4, figure.maxY() - figure.size.height / 4,
@@ -1596,6 +1670,7 @@ TEST_F(Journey, TownKeepsTwoNamesNearEachOtherApartAsTwoLabels) {
   constexpr float kLetter = 14;              // the height of a capital of the names' type, between two names' lines
   constexpr float kOnOneLine = 3 * kLetter;  // between two names whose lines meet
   constexpr float kNearAcross = 32;  // from the middle of the figure to the middle of the name's letters, at most
+  constexpr float kOneLine = 82;     // over the name of one a step behind, whose figure is taller: the most
   constexpr float kAside[] = {-80, -60, -45, -30, -15, 0, 15, 30, 45, 60, 80, 100};
   constexpr float kFront[] = {-50, -35, -20, -10, -4, 6, 20, 40, 55};  // up the street, behind the hero
   addCharacter({.name = "Caelara", .level = 30},
@@ -1613,6 +1688,12 @@ TEST_F(Journey, TownKeepsTwoNamesNearEachOtherApartAsTwoLabels) {
         {test::npcOf(2002), "Mira"}, {test::npcOf(2003), "Alda"}, {&wren, "Wren"}};
     int both = 0;
     for (const auto& [other, who] : people) {
+      // Where her name stands over her head, alone in the street beside him; near him it rises a line over it at most,
+      // not over his three lines.
+      other->setPosition(hero().getPosition() + Point(220, 0));
+      stage().run(0.05f);
+      const std::optional<float> alone = footOver(*other);
+      ASSERT_TRUE(alone) << who << "'s name alone";
       for (const float front : kFront) {
         for (const float aside : kAside) {
           other->setPosition(hero().getPosition() + Point(aside, front));
@@ -1633,6 +1714,7 @@ TEST_F(Journey, TownKeepsTwoNamesNearEachOtherApartAsTwoLabels) {
           const std::optional<engine::Rect> hers = shownHeadBoxOf(*other);
           if (!hers) continue;
           ++both;
+          EXPECT_LE(*footOver(*other) - *alone, kOneLine) << where << ": her name over her head";
           const float up = std::max(hers->minY() - his->maxY(), his->minY() - hers->maxY());
           const float across = std::max(hers->minX() - his->maxX(), his->minX() - hers->maxX());
           EXPECT_TRUE(up >= kLetter || across >= kOnOneLine)
@@ -1689,5 +1771,65 @@ TEST_F(Journey, TownKeepsAQuestMarkOverItsGiversHeadWhereHerNameWouldStandOverTh
         EXPECT_FALSE(mark.getWorldBoundingBox().intersects(*his)) << "her mark on his name";
       }
     }
+  }
+}
+
+// The hero walked up under the round quest button until her head stands just under the caption on its plate, which
+// names the quest's giver: her name, whose place over her head the plate takes, still shows, off the HUD and over her.
+TEST_F(Journey, TownKeepsTheHerosNameWithHerHeadUnderTheRoundQuestButtonsCaption) {
+  constexpr float kGraze = 2;       // the letters' outline
+  constexpr float kHair = 14;       // the top of her figure, over her face
+  constexpr float kRoomUnder = 16;  // between the top of her figure and the plate, the least that leaves room
+  addCharacter({.name = "Isenelle", .level = 15},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    test::standingStill(*this, "Wren").setPosition(hero().getPosition() + Point(0, 600));
+    for (const int other : {2001, 2002, 2003}) test::npcOf(other)->setPosition(hero().getPosition() + Point(-600, 300));
+    const engine::Node* finder = test::findByHandler(*MainUI::current(), "onMenuItemPathFindingClicked");
+    ASSERT_TRUE(finder && test::isOnScreen(*finder));
+    const engine::Rect button = finder->getWorldBoundingBox();
+    // The caption's plate, right under the button's picture.
+    const engine::Rect below(button.minX(), button.minY() - 30, button.size.width, 30);
+    std::optional<engine::Rect> plate;
+    for (const engine::Rect& box : hudBoxes()) {
+      if (box != button && box.intersects(below)) plate = plate ? plate->united(box) : box;
+    }
+    ASSERT_TRUE(plate) << "the caption's plate";
+    int under = 0;
+    std::optional<Point> shot;  // the first spot where her name was lost, or the first judged
+    bool lost = false;
+    for (float x = plate->minX() - 20; x <= plate->maxX() + 20; x += 8) {
+      for (float y = plate->minY() - 260; y <= plate->minY() - 100; y += 6) {
+        hero().setPosition(Game::screenToWorldPos({x, y}));
+        stage().run(0.05f);
+        const engine::Rect his = hero().getFigureArea();
+        // Her head just under the plate, her middle under it. Nearer, with her head against the plate, her name has
+        // room neither over her head nor beside the plate (her head stays under it), nor above her face.
+        if (his.maxY() + kRoomUnder > plate->minY() || his.maxY() + 24 < plate->minY() ||
+            his.center().x < plate->minX() || his.center().x > plate->maxX())
+          continue;
+        ++under;
+        const std::vector<engine::Rect> letters = shownLettersOf(hero());
+        if (!shot || (letters.empty() && !lost)) shot = Point(x, y);
+        lost = lost || letters.empty();
+        EXPECT_FALSE(letters.empty()) << "her figure at " << describe(his) << ", the plate at " << describe(*plate)
+                                      << ": her name shows";
+        for (const engine::Rect& name : letters) {
+          EXPECT_FALSE(name.intersects(engine::Rect(plate->minX() + kGraze, plate->minY() + kGraze,
+                                                    plate->size.width - 2 * kGraze, plate->size.height - 2 * kGraze)))
+              << "her letters at " << describe(name) << " on the plate";
+          EXPECT_TRUE(his.minX() <= name.center().x && name.center().x <= his.maxX())
+              << "her letters at " << describe(name) << " beside her figure at " << describe(his);
+          EXPECT_GE(name.minY(), his.maxY() - kHair) << "her letters at " << describe(name) << " on her face";
+        }
+      }
+    }
+    ASSERT_GT(under, 0) << "her head came under the plate";
+    hero().setPosition(Game::screenToWorldPos(*shot));
+    stage().run(0.05f);
+    stage().savePng(fmt::format("town-hero-under-the-round-quest-buttons-caption-{}.png", window.width));
   }
 }

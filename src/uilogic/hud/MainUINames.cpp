@@ -1,16 +1,17 @@
 // The names over the heads of the people, players and their companions, in towns and fights: the hero's own stands over
 // his head, and a name that would meet it, the name of someone standing in front, or the hero's body, rises above it,
-// and an NPC's quest mark with it (in a fight by a line at most: higher, it would stand over the head of another and
-// read as his, and waits until the two part); and what would then lie under a caption of the HUD or button, or across
-// the figure of someone in front, is left out while it does: a caption has no backing to hide what passes beneath it,
-// a button is drawn over the names and would leave only part of one to be read, and a name, which is drawn over every
-// figure, would read across the figure in front as its own. The hero's own name is never left out for a figure: a
-// player reads his own name whoever steps before him; a monster's figure hides the names behind it as anyone's does,
-// though its own name, where it shows one, stays where it stands. In town, where a player looks for the people by their
-// names, two names keep a capital's height apart, or more on one line, so that each reads as a label of its own, a name
-// first looks for a place a little aside or lower where it would be left out, a name in a row of the HUD's buttons is
-// left out as one more caption would read there, one in front keeps off the heads of those behind, over which it is
-// drawn, and a quest mark stays over its owner's head where it has room and its wide name has none.
+// and an NPC's quest mark with it (by a line at most, in town a line and a capital's height: higher, it would stand
+// over the head of another and read as his, and waits until the two part); and what would then lie under a caption of
+// the HUD or button, or across the figure of someone in front, is left out while it does: a caption has no backing to
+// hide what passes beneath it, a button is drawn over the names and would leave only part of one to be read, and a
+// name, which is drawn over every figure, would read across the figure in front as its own. The hero's own name is
+// never left out for a figure: a player reads his own name whoever steps before him; a monster's figure hides the names
+// behind it as anyone's does, though its own name, where it shows one, stays where it stands. In town, where a player
+// looks for the people by their names, two names keep a capital's height apart, or more on one line, so that each reads
+// as a label of its own, a name first looks for a place a little aside or lower where it would be left out, a name in a
+// row of the HUD's buttons is left out as one more caption would read there, one in front keeps off the heads of those
+// behind, over which it is drawn, and a quest mark stays over its owner's head where it has room and its wide name has
+// none.
 
 #include <algorithm>
 #include <array>
@@ -154,6 +155,12 @@ constexpr float kNameSpace = 6;
 /// names of one type read as one line ("Aldmund Wren" at 40 points apart). Their boxes are about their letters.
 constexpr float kNamesApartUp = 14;
 constexpr float kNamesApartAcross = 48;
+/// How far a name rises in town, at most, clear of what stands in front of it: over the name of one who stands a step
+/// behind, whose name stands over a taller figure (about two lines of the names' type, of about 26 points, a capital's
+/// height between, and a step), as a fight's names rise by a line. Higher, over a stack of names or a label of three
+/// lines, it would stand far over its owner's head, in a crowd over another's, or among the HUD's rows, and read as a
+/// caption there: it waits while the two stand together.
+constexpr float kMostRiseInTown = 80;
 
 /// The kind with whose names the name of `object` is placed: in the pet arena the rival's pets are monsters, which
 /// stand and are named as the hero's pets are.
@@ -302,6 +309,10 @@ bool isAmongButtons(const Rect& area, const std::vector<HudCaption>& captions) {
 constexpr float kNameStep = 8;
 constexpr int kStepsDown = 3;    // about the margin between a name's letters and the head under it
 constexpr float kHeadGraze = 4;  // how near the foot of the name's box may come to the top of its own figure
+/// How far the hero's name may come down over the top of his figure, onto his hair or his hat's crown, above his face,
+/// where a caption of the HUD takes its place over his head: his player reads his own name wherever he stands.
+constexpr float kHeroHairUnderName = 14;
+constexpr int kHeroStepsDown = static_cast<int>(kHeroHairUnderName / (kNameStep / 2)) + 1;
 /// How far a name that looks for room may stand above where it rose to, over its owner's head: less than a name's
 /// height, so that it still reads as the name of the one under it and not as a caption of the HUD that it came near,
 /// while the one under it may stand out of sight behind the HUD's buttons.
@@ -418,13 +429,17 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     engine::Point moved(room == NameRoom::Rise ? intoTheWindow(overhead.area, window) : 0, 0);
     // The hero's own rises over nothing before it looks for room: it holds its place over his head.
     if (!overhead.liftOver) moved.y = liftClearOf(shifted(own, moved), clearOf);
-    bool shown = !underCaption(shifted(overhead.area, moved)) && !underFigure(shifted(overhead.area, moved));
+    const bool tooHigh = seek && moved.y > kMostRiseInTown;
+    bool shown =
+        !tooHigh && !underCaption(shifted(overhead.area, moved)) && !underFigure(shifted(overhead.area, moved));
     // In town, a name that the window's side would cut, as over one who walks in, looks for room as one under the HUD
     // does: it moves in whole no further than keeps it over its owner's head, and is left out while there is none.
     const Rect atItsPlace = shifted(overhead.area, moved);
     if (seek && atItsPlace.intersects(window) && !inWindow(atItsPlace)) shown = false;
     const float rise = moved.y;
-    const auto nearItsPlace = [&](engine::Point by, float reach) { return by.y - rise <= reach; };
+    const auto nearItsPlace = [&](engine::Point by, float reach) {
+      return by.y - rise <= reach && (!seek || by.y <= kMostRiseInTown);
+    };
     // In town, where the name of one in front, the hero's among them, meets this one's place and stands over this one's
     // head, or this one would rise over it above that one's head, the two stacked there read as two names of one
     // figure: the one in front keeps the place, and this one waits until they part. Only the town asks the bones where
@@ -466,8 +481,9 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     const bool acrossAHead = seek && overhead.liftOver && shown && meets(shifted(own, moved));
     // Looks for a place, aside as far as `reach` and lower, then higher over what hides the name.
     const auto seekRoom = [&](Reach reach) {
-      const float lowest = bodyOf(overhead).maxY() - kHeadGraze;  // the foot of the name keeps over its own head
-      for (int down = 0; down <= kStepsDown; ++down) {
+      // The foot of the name keeps over its own head; the hero's may come down onto his hair.
+      const float lowest = bodyOf(overhead).maxY() - (overhead.liftOver ? kHeroHairUnderName : kHeadGraze);
+      for (int down = 0; down <= (overhead.liftOver ? kHeroStepsDown : kStepsDown); ++down) {
         const float drop = static_cast<float>(down) * kNameStep / 2;
         if (down > 0 && overhead.area.minY() - drop < lowest) break;
         for (int aside = 0;; ++aside) {
