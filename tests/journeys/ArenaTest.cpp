@@ -635,9 +635,9 @@ TEST_P(ArenaAtSize, ArenaVictoryTakesNoMoreStepsOrSkillsUnderItsCard) {
   for (const CDButton* button : ready) EXPECT_TRUE(button->isReady()) << "a skill cast under the victory";
 }
 
-// A name that needs smaller type to fit its card sets its row's in that type too: "Ember Knight" reads as large as
-// "Ashen Blade" beside it. The buttons under the ladder keep inside the window's gilt.
-TEST_P(ArenaAtSize, ArenaLadderSetsTheNamesOfARowInOneType) {
+// A name that needs smaller type to fit its card sets the ladder's in that type too: "Ember Knight" reads as large as
+// "Ashen Blade" beside it and the names of the row above. The buttons under the ladder keep inside the window's gilt.
+TEST_P(ArenaAtSize, ArenaLadderSetsTheNamesOfItsCardsInOneType) {
   setWindowSize(GetParam());
   addCharacter(levelTen());
   enterTown();
@@ -653,16 +653,14 @@ TEST_P(ArenaAtSize, ArenaLadderSetsTheNamesOfARowInOneType) {
   });
   openLadder(*this);
   ASSERT_EQ(ladder()->enemyCount(), 6);
-  for (const int first : {1, 4}) {
-    std::vector<float> sizes;
-    for (int position = first; position < first + 3; ++position) {
-      const auto* name = test::findByTags<engine::Label>(*ladder(), {kLadder, kCards + position, 1});
-      ASSERT_NE(name, nullptr) << "the name of card " << position;
-      EXPECT_LE(name->getContentSize().width, name->getMaxWidth()) << name->getString() << " overruns its card";
-      sizes.push_back(test::setSizeOf(*name));
-    }
-    EXPECT_THAT(sizes, Each(Eq(sizes.front()))) << "the row from card " << first << " is set in several types";
+  std::vector<float> sizes;
+  for (int position = 1; position <= 6; ++position) {
+    const auto* name = test::findByTags<engine::Label>(*ladder(), {kLadder, kCards + position, 1});
+    ASSERT_NE(name, nullptr) << "the name of card " << position;
+    EXPECT_LE(name->getContentSize().width, name->getMaxWidth()) << name->getString() << " overruns its card";
+    sizes.push_back(test::setSizeOf(*name));
   }
+  EXPECT_THAT(sizes, Each(Eq(sizes.back()))) << "the cards' names are set in several types";
   EXPECT_THAT(test::textFitFindings(*ladder(), "ArenaUI", {}), IsEmpty());
   stage().savePng(fmt::format("arena/names-in-one-type-{}.png", GetParam().width));
 }

@@ -838,6 +838,22 @@ TEST_F(Journey, PetGearTipsOfTheBagKeepInsideTheWindow) {
   }
 }
 
+TEST_F(Journey, PetGearCardsButtonsHoldTheirCaptionsInOneType) {
+  addCharacter({.level = 12}, stockUp);
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    setWindowSize(window);
+    enterTown();
+    openPets(*this);
+    press(*this, "onMenuItemPetEquipClicked");
+    tapGrid(*this, 0);
+    ASSERT_EQ(test::textAt(petScreen(), {2700, 1000, 1100}), "Leather Collar");
+    stage().savePng(fmt::format("petgear-card-buttons-{}.png", static_cast<int>(window.width)));
+    // Strengthen, Put on and Break down: each caption inside its own button, none smaller than the others.
+    EXPECT_THAT(test::textFitFindings(petScreen(), "PetMonsterUI's equipment card", {}), IsEmpty()) << window.width;
+    press(*this, "onMenuItemCloseClicked");
+  }
+}
+
 TEST_F(Journey, PetGearBearsOddPieces) {
   overrideValue("petgoods.ini", "4101", "name", "项圈 %d 100%");
   addCharacter({.level = 12}, stockUp);

@@ -15,6 +15,27 @@ constexpr Size kFrameSize{244, 91};
 constexpr Point kFirstFrame{143.5f, 132.6f};
 constexpr Point kMaskParking{30000, 30000};
 constexpr int kPressMaskOpacity = 150;
+/// The middle of the names beside the icon.
+constexpr float kNameX = 40;
+/// Two lines of a name fit the cell beside its kind; where a name would take three, the grid's names are set smaller,
+/// down to this.
+constexpr float kSmallestTwoLineFont = 18;
+/// Where the kind and a one-line name stand.
+constexpr float kKindY = 20;
+constexpr float kNameY = -20;
+
+/// The name laid out as a cell sets it at `size`: on one line where it fits the room, or else, where it has several
+/// words, broken between them; a single long word is set a little smaller by its fit width.
+void setName(Label& name, float size) {
+  name.setDimensions({});
+  name.setFontSize(size);
+  const std::string& text = name.getString();
+  const Label oneLine(text, name.getFontName(), size);
+  if (oneLine.getContentSize().width > ActivityGrid::kNameRoom && text.find(' ') != std::string::npos) {
+    name.setDimensions({ActivityGrid::kNameRoom, 0});
+    name.setAlign(Align::Center);
+  }
+}
 
 }  // namespace
 
@@ -41,6 +62,30 @@ void ActivityGrid::addPressMask() {
   mask.setOpacity(kPressMaskOpacity);
   mask.setTag(kPressMask);
   mask.setPosition(kMaskParking);
+}
+
+float ActivityGrid::nameTypeOf(const std::vector<std::string>& names) {
+  Label name("", kUiFont, kNameFontSize);
+  name.setMaxWidth(kNameRoom);
+  float size = kNameFontSize;
+  for (const std::string& text : names) {
+    name.setString(text);
+    for (setName(name, size); name.getLineCount() > 2 && size > kSmallestTwoLineFont;) setName(name, --size);
+  }
+  return size;
+}
+
+std::pair<Label&, Label&> ActivityGrid::addKindAndName(Node& cell, const std::string& kind, const std::string& name,
+                                                       float nameSize) {
+  Label& kindLine = outline(addLabel(cell, kind, kNameFontSize, {kNameX, kKindY}));
+  Label& nameLines = outline(addLabel(cell, name, kNameFontSize, {kNameX, kNameY}));
+  for (Label* label : {&kindLine, &nameLines}) label->setMaxWidth(kNameRoom);
+  setName(nameLines, nameSize);
+  if (nameLines.getLineCount() > 1) {
+    kindLine.setPositionY(nameLines.getContentSize().height / 2);
+    nameLines.setPositionY(-kindLine.getContentSize().height / 2);
+  }
+  return {kindLine, nameLines};
 }
 
 void ActivityGrid::showSelectEffect(Point point) {

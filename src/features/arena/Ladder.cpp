@@ -117,15 +117,13 @@ std::string richLineOf(const LadderLogLine& line) {
 namespace ladder {
 
 void fitNames(Node& parent) {
-  for (int first = 1; first <= kMostCards; first += kCardsInARow) {
-    std::vector<Label*> row;
-    for (int position = first; position < first + kCardsInARow; ++position) {
-      if (Node* card = parent.getChildByTag(kLogTag + position)) {
-        if (auto* name = card->getChildByTag<Label>(kNameTag)) row.push_back(name);
-      }
+  std::vector<Label*> names;
+  for (int position = 1; position <= kMostCards; ++position) {
+    if (Node* card = parent.getChildByTag(kLogTag + position)) {
+      if (auto* name = card->getChildByTag<Label>(kNameTag)) names.push_back(name);
     }
-    fitInOneType(row);
   }
+  fitInOneType(names);
 }
 
 void addCard(Node& parent, int position, const LadderCard& opponent, MenuHandler onTap) {

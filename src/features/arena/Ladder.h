@@ -59,8 +59,8 @@ inline constexpr int kCardsInARow = 3;
 /// Adds the card of `position` (from 1) to `parent`, three to a row, with a button tagged `position` that calls
 /// `onTap`.
 void addCard(engine::Node& parent, int position, const LadderCard& card, engine::MenuHandler onTap);
-/// Sets the names of each row of the cards under `parent` in one type, once the cards are added: a long name sets its
-/// row's smaller with it, so that the row reads as one line.
+/// Sets the names of the cards under `parent` in one type, once the cards are added: a long name sets the others
+/// smaller with it, so that the cards read as one grid.
 void fitNames(engine::Node& parent);
 /// Replaces the log under `parent`, at `place`.
 void showLog(engine::Node& parent, const std::vector<LadderLogLine>& log, engine::Point place);

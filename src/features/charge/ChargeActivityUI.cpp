@@ -375,6 +375,7 @@ void ChargeMenuContainer::initContent() {
   if (!activities) return;
   const auto& open = activities->openActivities();
   float y = static_cast<float>(open.size() - 1) * kRowHeight + kRowHeight / 2;
+  std::vector<Label*> titles;
   for (const auto& [key, row] : open) {
     CItemButton* button = CItemButton::create("CommonBtn-Normal.png", "0", kUiFont, 20);
     button->addHandler(
@@ -397,6 +398,7 @@ void ChargeMenuContainer::initContent() {
     Label& title = addLabel(*this, row->title, 22, {83, y});
     title.setMaxWidth(140);
     title.setDepth(kDepth);
+    titles.push_back(&title);
     Sprite& dot = addSprite(*this, "Activity_news.png", {146, y + 20});
     dot.setTag(key * 100);
     dot.setScale(0.8f);
@@ -404,6 +406,7 @@ void ChargeMenuContainer::initContent() {
     dot.setVisible(activities->checkHasAwardCanGet(key));
     y -= kRowHeight;
   }
+  fitInOneType(titles);  // the tabs read as one column, a long title setting their type
 }
 
 void ChargeMenuContainer::onTouchUpInside(Node* button) {

@@ -126,9 +126,6 @@ void callWay(const std::function<void()>& way) {
 constexpr Point kConfirmParking{5000, 5000};
 constexpr float kActivityTop = 0.883f;
 constexpr int kColumnsPerPage = 6;
-/// An activity card's names, between the icon's frame and the border of the selection's frame drawn over the card.
-constexpr float kCardNameWidth = 130;
-constexpr float kCardNameFont = 22;
 
 GuildRoomMgr& hall() { return *GuildRoomMgr::mCurrent; }
 const GuildPlayerData& player() { return GuildPlayerMgr::mCurrent->mData; }
@@ -645,28 +642,23 @@ void GuildUIContainer::onEnter() {
 void GuildUIContainer::createContent() {
   Node& holder = addNode(*this);
   const ActivityCfg::Rows rows = ActivityCfg::getGuildAllDataBySort(openGuildActivities());
+  std::vector<std::string> names;
+  for (const ActivityCfgDef* row : rows) names.push_back(nameUnderKind(*row));
+  const float nameSize = nameTypeOf(names);
   for (int index = 0; index < std::ssize(rows); ++index) {
     Node& cell = addNode(holder, cellPosition(index), rows[index]->id);
-    createActivityNode(cell, *rows[index]);
+    createActivityNode(cell, *rows[index], nameSize);
   }
   showSelectEffect({143.5f, 183.6f});
   if (!rows.empty()) screen().showActivityDesc(*rows.front());
 }
 
-void GuildUIContainer::createActivityNode(Node& cell, const ActivityCfgDef& row) {
+void GuildUIContainer::createActivityNode(Node& cell, const ActivityCfgDef& row, float nameSize) {
   addCellButton(cell, row.id);
   addSlice(cell, "TaskOptionBG.png", {255, 102});
   addSprite(cell, "Activity_Option_pngframe.png", {-74, 0});
   if (!row.icon.empty() && SpriteFrame::exists(row.icon)) addSprite(cell, row.icon, {-74, 0});
-  Label& kind = outline(addLabel(cell, row.topname, kCardNameFont, {43, 20}));
-  Label& name = outline(addLabel(cell, nameUnderKind(row), kCardNameFont, {43, -20}));
-  // The card's two lines read as one: both in the type in which the wider fits.
-  const float widest = std::max(kind.getContentSize().width, name.getContentSize().width);
-  if (widest > kCardNameWidth) {
-    const float size = std::floor(kCardNameFont * kCardNameWidth / widest);
-    kind.setFontSize(size);
-    name.setFontSize(size);
-  }
+  addKindAndName(cell, row.topname, nameUnderKind(row), nameSize);
 }
 
 void GuildUIContainer::onDescAwardTouchUpInsideClicked(Node* button) {

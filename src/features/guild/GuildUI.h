@@ -126,7 +126,7 @@ class GuildUIContainer : public ActivityGrid {
  private:
   GuildUI& screen() const;
   void createContent();
-  void createActivityNode(engine::Node& cell, const ActivityCfgDef& row);
+  void createActivityNode(engine::Node& cell, const ActivityCfgDef& row, float nameSize);
   void onDescAwardTouchUpInsideClicked(engine::Node* button) override;
   void onDescAwardTouchUpOutsideClicked() override;
 

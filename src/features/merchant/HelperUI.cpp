@@ -652,6 +652,7 @@ void MenuContainer::createControl() {
   const int entries = HelperCfg::getHelperMenuSize();
   const float height = getContentSize().height;
   const float slot = kPageHeight / kPerPage;
+  std::vector<Label*> names;
   for (int b = 0; b < entries; ++b) {
     const HelperMenuDef* entry = HelperCfg::getHelperMenuById(b);
     if (!entry) continue;
@@ -673,9 +674,12 @@ void MenuContainer::createControl() {
     button->setTag(entry->id + kFirstTag);
     button->setTouchPriority(-127);
     addChild(button);
-    addLabel(*this, entry->name, 22, at).setMaxWidth(130);
+    Label& name = addLabel(*this, entry->name, 22, at);
+    name.setMaxWidth(130);
+    names.push_back(&name);
     if (b == 0) mSelectedButton = button;
   }
+  fitInOneType(names);  // the menu reads as one column, a long name setting its type
 }
 
 void MenuContainer::snap() {

@@ -120,19 +120,21 @@ void MysticalCopyContainer::createContent() {
   const std::vector<MysticalCopyUI::Row> rows = owner->rows();
   const int count = static_cast<int>(rows.size());
   const bool changing = listMode() == FunctionType::ChangeMysticalCopy && owner->tab() == MysticalCopyUI::kNormalTab;
+  std::vector<Label*> names;
   for (int i = 0; i < count; ++i) {
     const float slots = changing ? static_cast<float>(count) : 2.0f * static_cast<float>(owner->pageCount());
     const float y = (slots - static_cast<float>(i)) * kRowStep - kRowCentre;
     Node& row = addNode(*mContent, {kRowX, y}, rows[static_cast<std::size_t>(i)].listId);
     if (const MysticalCopyListCfgDef* list = MysticalCopyListCfg::getCfg(rows[static_cast<std::size_t>(i)].listId)) {
-      initBossNode(row, *list, rows[static_cast<std::size_t>(i)].open);
+      names.push_back(&initBossNode(row, *list, rows[static_cast<std::size_t>(i)].open));
     } else {
       engine::reportFault("mysticalcopylist.ini has no row {}", rows[static_cast<std::size_t>(i)].listId);
     }
   }
+  fitInOneType(names);  // the bosses' names read as one column, a long one setting its type
 }
 
-void MysticalCopyContainer::initBossNode(Node& row, const MysticalCopyListCfgDef& list, bool open) {
+Label& MysticalCopyContainer::initBossNode(Node& row, const MysticalCopyListCfgDef& list, bool open) {
   MysticalCopyUI& owner = *screen();
   const bool cycle = owner.tab() == MysticalCopyUI::kCycleTab;
   const FunctionType mode = listMode();
@@ -152,7 +154,8 @@ void MysticalCopyContainer::initBossNode(Node& row, const MysticalCopyListCfgDef
   left.setAnchorPoint({0, 0.5f});
   left.setScaleX(kBandScale);
   left.setFlipX(true);
-  outline(place(addLabel(header, list.listname, kFontSize, {0, 90.4f}), kNameWidth));
+  Label& name = place(addLabel(header, list.listname, kFontSize, {0, 90.4f}), kNameWidth);
+  outline(name);
   if (changing || cycle) {
     addSlice(header, "BattleAcounts_DialogFrame.png", {180, 40}, kCountdownPlace).setOpacity(kCountdownOpacity);
     Label& countdown = place(addLabel(header, " ", kFontSize, kCountdownPlace, kOpenColour), kCountdownWidth);
@@ -241,6 +244,7 @@ void MysticalCopyContainer::initBossNode(Node& row, const MysticalCopyListCfgDef
     dim.setOpacity(kDimOpacity);
     dim.setVisible(!open);
   }
+  return name;
 }
 
 void MysticalCopyContainer::upEveryFreshTime() {

@@ -103,7 +103,8 @@ class MysticalCopyContainer : public engine::Layer {
   MysticalCopyUI* screen() const;
   void createControl();
   void createContent();
-  void initBossNode(engine::Node& row, const MysticalCopyListCfgDef& list, bool open);
+  /// Builds a boss's row and returns its name, which the caller sets in one type with the other rows'.
+  engine::Label& initBossNode(engine::Node& row, const MysticalCopyListCfgDef& list, bool open);
   void upEveryFreshTime();
 
   void onTouchDown(engine::Node* button);

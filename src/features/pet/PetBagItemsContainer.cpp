@@ -183,17 +183,14 @@ void PetBagItemsContainer::showPetEquipInfo(int itemId, int row, int column, Poi
   const int part = item->ReadInt("part");
   const int type = item->ReadInt("type");
   const TagAccess tip = under(mScreen->node(kTip));
-  for (const auto& [menuTag, captionTag] :
-       {std::pair{kPutOnMenu, kPutOnCaption}, {kDecomposeMenu, kDecomposeCaption}}) {
+  for (const int menuTag : {kPutOnMenu, kDecomposeMenu}) {
     Node& menu = tip.node(kItemPanel, menuTag);
     menu.setVisible(true);
     if (auto* items = dynamic_cast<Menu*>(&menu)) items->setEnabled(true);
-    tip.node(kItemPanel, captionTag).setVisible(true);
   }
   Node& takeOff = tip.node(kItemPanel, kTakeOffMenu);
   takeOff.setVisible(false);
   if (auto* items = dynamic_cast<Menu*>(&takeOff)) items->setEnabled(false);
-  tip.node(kItemPanel, kTakeOffCaption).setVisible(false);
 
   bool twoPanels = false;
   if (type == kPetEquipType) {

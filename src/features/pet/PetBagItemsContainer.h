@@ -21,9 +21,6 @@ enum TipTag {
   kPutOnMenu = 2002,
   kDecomposeMenu = 2003,
   kTakeOffMenu = 2004,
-  kPutOnCaption = 2007,
-  kDecomposeCaption = 2008,
-  kTakeOffCaption = 2009,
 };
 }  // namespace petequiptip
 

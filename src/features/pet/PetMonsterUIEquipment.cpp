@@ -223,10 +223,7 @@ void PetMonsterUI::onMenuItemEquipClicked(Node* sender) {
   tip.setPosition(getEquipNodePostion(sender->getWorldPosition(), slot));
   node(kEquipPage, kSlotArea, kSlotMarker).setPosition(mEquipSlotPositions[slot]);
   for (int tag : {kPutOnMenu, kDecomposeMenu}) showMenu(node(kTip, kItemPanel, tag), false);
-  node(kTip, kItemPanel, kPutOnCaption).setVisible(false);
-  node(kTip, kItemPanel, kDecomposeCaption).setVisible(false);
   showMenu(node(kTip, kItemPanel, kTakeOffMenu), true);
-  node(kTip, kItemPanel, kTakeOffCaption).setVisible(true);
   node(kTip, kWornPanel).setVisible(false);
   fillPetEquipPanel(node(kTip, kItemPanel), 1100, 1200, 1301, worn);
 }

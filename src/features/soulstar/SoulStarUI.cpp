@@ -330,6 +330,15 @@ void SoulStarUI::showSoulStarDesc(int skillId) {
   const bool levelShort =
       showMaterial(kLevelMaterial, kLevelButton, SoulStarSkillDataMgr::getLvlUpNeedItem(skillId, record->level + 1),
                    record->level >= data->maxLvl);
+  // The stage's and the level's materials stand side by side: one type for both, a long name setting it for the pair.
+  std::vector<Label*> counts;
+  for (const int group : {kStageMaterial, kLevelMaterial}) {
+    Label& count = in.label(group, kMaterialCount);
+    if (mCountType <= 0) mCountType = count.getFontSize();
+    count.setFontSize(mCountType);
+    if (count.isVisible()) counts.push_back(&count);
+  }
+  fitInOneType(counts);
   in.menuItem(kActions, kItems, 1).setEnabled(!levelShort && record->level < data->maxLvl);
   in.menuItem(kActions, kItems, 2).setEnabled(!stageShort && record->stage < data->maxStage);
   in.menuItem(kActions, kItems, 3).setEnabled(true);

@@ -47,6 +47,7 @@ class SoulStarUI : public UILayer {
   void onMenuItemCloseClicked();
 
   int mSelected = 0;
+  float mCountType = 0;  // the material lines' type as laid out, before they were fitted
   std::int64_t mLastActivate = 0;
   std::int64_t mLastUpgrade = 0;
   std::int64_t mLastEvolve = 0;

@@ -30,32 +30,6 @@ constexpr float kSmallerBy = 2;
 /// The texts of a set that still read in a smaller type than the others, by screen: those of the first group to be set
 /// in one type with their set, those of the second meant to differ.
 const std::set<std::pair<std::string_view, std::string_view>> kSmallerInTheirSet = {
-    // still to be set in one type with their rows and grids
-    {"AllianceUI", "Critical damage"},
-    {"AllianceUI", "Holy damage"},
-    {"AllianceUI", "Holy defence"},
-    {"AllianceUI", "Flowers held"},
-    {"ChargeActivityUI", "Caravan Deals"},
-    {"MainUI", "Caravan Deals"},
-    {"HelperUI", "Companions"},
-    {"MainUI", "Companions"},
-    {"CheckPlayer", "Battle force"},
-    {"CheckPlayer", "Crit damage"},
-    {"CheckPlayer", "Highest level"},
-    {"CheckPlayer", "Holy damage"},
-    {"CheckPlayer", "Holy defence"},
-    {"CheckPlayer", "Intelligence"},
-    {"RankUI", "Intelligence"},
-    {"CrossServiceWarUI", "Ranked at"},
-    {"CrossServiceWarUI", "Red Comet"},
-    {"CrossServiceWarUI", "Sun Hammer"},
-    {"CrossServiceWarUI", "Storm Maiden"},
-    {"GuildUI", "Guild Training"},
-    {"GuildUI", "Treasure Fight"},
-    {"GuildUI", "Evenings"},
-    {"MysticalCopyUI", "Wraith of the Marsh"},
-    {"WakeBossRankUI", "Last blow"},
-    {"WakeBossUI", "or shards"},
     // meant: names and notices that players typed, which a list's column keeps by setting the longest smaller; an
     // activity's description beside the names of the list; the present's line of another panel than the eggs' timers
     {"GuildList", "LanternBearers"},
