@@ -15,6 +15,7 @@
 
 #include "app/game/Game.h"
 #include "config/pvp/SyncPvpCfg.h"
+#include "config/role/ItemCfg.h"
 #include "core/object/PetMonster.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
@@ -36,9 +37,11 @@
 #include "protocol/messages/RealPvp.h"
 #include "support/Faults.h"
 #include "support/Finders.h"
+#include "support/game/Contrast.h"
 #include "support/game/Chat.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "tcp/RequestLock.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/BuyDialogs.h"
@@ -277,6 +280,33 @@ TEST_F(Journey, ArenaRealTimeShopSellsForMedalsOnceTheRankAllows) {
   }
   server().withSession([](Session& session) { EXPECT_EQ(session.character().saved["realpvp"]["medals"].asInt(), 50); });
 }
+
+class ArenaRealTimeShopCards : public Journey, public WithParamInterface<engine::Size> {};
+
+// Each goods' name stands out from its card in its quality's colour, on an open card and on one that a rank still
+// locks, whose shade covers the card inside its gilt and leaves the name and the need bright.
+TEST_P(ArenaRealTimeShopCards, NameEveryGoodsReadablyOnOpenAndLockedCards) {
+  setWindowSize(GetParam());
+  addCharacter(levelTen());
+  enterTown();
+  openRealTimeArena(*this);
+  press(*this, "onMenuItemExchangeMedalClicked");
+  waitUntil([] { return !arena().getSynArenaShopData().empty(); }, "the medal shop's goods");
+  EXPECT_TRUE(shows("Needs Soldier") && shows("Needs Captain")) << "two goods want more honour than none";
+  for (const SynArenaShopData& offer : arena().getSynArenaShopData()) {
+    const ItemCfgDef* item = ItemCfg::getCfg(offer.itemId);
+    ASSERT_NE(item, nullptr);
+    auto* name = dynamic_cast<engine::Label*>(test::findByText(*arenaScreen(), item->ReadStr("name")));
+    ASSERT_NE(name, nullptr) << item->ReadStr("name");
+    EXPECT_GE(test::contrastWithTheGround(stage(), *name), test::kNamesReadFrom) << name->getString() << " on its card";
+  }
+  EXPECT_THAT(test::textFitFindings(*arenaScreen(), "SynPvpUI", {}, {.frames = true}), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, ArenaRealTimeShopCards, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
 
 TEST_F(Journey, ArenaRealTimeShopTakesEmptyLongAndForeignLists) {
   addCharacter(levelTen());
