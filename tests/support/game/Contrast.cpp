@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fmt/core.h>
 #include <optional>
 #include <vector>
 
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
+#include "support/Finders.h"
 #include "support/Stage.h"
 #include "support/game/TextFit.h"
+#include "uilogic/UIMgr.h"
 
 namespace test {
 
@@ -80,6 +83,24 @@ double contrastWithTheGround(Stage& stage, engine::Label& label) {
   const double front = strokes.empty() ? lightnessOf(label.getColor()) : middleOf(std::move(strokes));
   constexpr double kGlare = 0.05;
   return (std::max(front, back) + kGlare) / (std::min(front, back) + kGlare);
+}
+
+std::vector<std::string> faintQualityNames(Stage& stage, engine::Node& screen) {
+  constexpr int kQualities = 6;
+  std::vector<engine::Color> qualities;
+  for (int quality = 1; quality <= kQualities; ++quality) qualities.push_back(UIMgr::getColorfromInI(quality));
+  std::vector<std::string> faint;
+  for (engine::Node* node : allNodes(screen)) {
+    auto* label = dynamic_cast<engine::Label*>(node);
+    if (!label || label->getString().empty() || !isOnScreen(*label) || !inkInWindow(*label) ||
+        std::ranges::find(qualities, label->getColor()) == qualities.end()) {
+      continue;
+    }
+    if (const double contrast = contrastWithTheGround(stage, *label); contrast < kNamesReadFrom) {
+      faint.push_back(fmt::format("{} at {:.1f}", label->getString(), contrast));
+    }
+  }
+  return faint;
 }
 
 }  // namespace test

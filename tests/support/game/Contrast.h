@@ -2,6 +2,9 @@
 
 // How well a text stands out from what it is drawn on, as a player reads it.
 
+#include <string>
+#include <vector>
+
 #include "engine/text/Label.h"
 
 namespace test {
@@ -17,5 +20,9 @@ inline constexpr double kNamesReadFrom = 3;
 /// lightness of the window under the letters while the label is hidden, so an outline does not count: it sharpens thin
 /// strokes, but does not lift a pale colour off a pale card. 0 when the label shows no letters.
 double contrastWithTheGround(Stage& stage, engine::Label& label);
+
+/// The texts on `screen`, shown in the window in the colour of an item's quality, that stand less than kNamesReadFrom
+/// from their ground, each with its contrast: the names of a store's goods that a player cannot read on their cards.
+std::vector<std::string> faintQualityNames(Stage& stage, engine::Node& screen);
 
 }  // namespace test
