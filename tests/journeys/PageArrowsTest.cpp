@@ -11,8 +11,8 @@
 #include <fmt/core.h>
 
 #include "engine/sprites/NineSlice.h"
-#include "engine/sprites/SpriteFrame.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
@@ -481,7 +481,8 @@ std::vector<std::string> coversPastTheirCards(engine::Node& screen) {
   std::vector<std::string> past;
   const std::vector<engine::Rect> cards = slices("AllianceBG.png");
   for (const engine::Rect& cover : slices("gray_for_dieing.png")) {
-    const auto card = std::ranges::find_if(cards, [&](const engine::Rect& box) { return box.contains(cover.center()); });
+    const auto card =
+        std::ranges::find_if(cards, [&](const engine::Rect& box) { return box.contains(cover.center()); });
     if (card == cards.end()) continue;
     const engine::Rect inside(card->minX() + kGilt, card->minY() + kGilt, card->size.width - 2 * kGilt,
                               card->size.height - 2 * kGilt);
@@ -506,7 +507,8 @@ TEST_P(StoreCards, NameEveryGoodsReadably) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StoreCards,
-                         Combine(Values("ZodiacStore", "GuildShop"), Values(engine::Size{960, 640}, engine::Size{1136, 640})),
+                         Combine(Values("ZodiacStore", "GuildShop"),
+                                 Values(engine::Size{960, 640}, engine::Size{1136, 640})),
                          [](const TestParamInfo<std::tuple<const char*, engine::Size>>& info) {
                            return fmt::format("{}At{}", std::get<0>(info.param),
                                               static_cast<int>(std::get<1>(info.param).width));

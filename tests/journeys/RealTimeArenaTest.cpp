@@ -15,7 +15,6 @@
 
 #include "app/game/Game.h"
 #include "config/pvp/SyncPvpCfg.h"
-#include "config/role/ItemCfg.h"
 #include "core/object/PetMonster.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
@@ -37,8 +36,8 @@
 #include "protocol/messages/RealPvp.h"
 #include "support/Faults.h"
 #include "support/Finders.h"
-#include "support/game/Contrast.h"
 #include "support/game/Chat.h"
+#include "support/game/Contrast.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
@@ -293,13 +292,7 @@ TEST_P(ArenaRealTimeShopCards, NameEveryGoodsReadablyOnOpenAndLockedCards) {
   press(*this, "onMenuItemExchangeMedalClicked");
   waitUntil([] { return !arena().getSynArenaShopData().empty(); }, "the medal shop's goods");
   EXPECT_TRUE(shows("Needs Soldier") && shows("Needs Captain")) << "two goods want more honour than none";
-  for (const SynArenaShopData& offer : arena().getSynArenaShopData()) {
-    const ItemCfgDef* item = ItemCfg::getCfg(offer.itemId);
-    ASSERT_NE(item, nullptr);
-    auto* name = dynamic_cast<engine::Label*>(test::findByText(*arenaScreen(), item->ReadStr("name")));
-    ASSERT_NE(name, nullptr) << item->ReadStr("name");
-    EXPECT_GE(test::contrastWithTheGround(stage(), *name), test::kNamesReadFrom) << name->getString() << " on its card";
-  }
+  EXPECT_THAT(test::faintQualityNames(stage(), *arenaScreen()), IsEmpty());
   EXPECT_THAT(test::textFitFindings(*arenaScreen(), "SynPvpUI", {}, {.frames = true}), IsEmpty());
 }
 

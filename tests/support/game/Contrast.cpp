@@ -1,8 +1,8 @@
 #include "support/game/Contrast.h"
 
+#include <fmt/core.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/core.h>
 #include <optional>
 #include <vector>
 
@@ -90,16 +90,19 @@ std::vector<std::string> faintQualityNames(Stage& stage, engine::Node& screen) {
   std::vector<engine::Color> qualities;
   for (int quality = 1; quality <= kQualities; ++quality) qualities.push_back(UIMgr::getColorfromInI(quality));
   std::vector<std::string> faint;
+  int measured = 0;
   for (engine::Node* node : allNodes(screen)) {
     auto* label = dynamic_cast<engine::Label*>(node);
     if (!label || label->getString().empty() || !isOnScreen(*label) || !inkInWindow(*label) ||
         std::ranges::find(qualities, label->getColor()) == qualities.end()) {
       continue;
     }
+    ++measured;
     if (const double contrast = contrastWithTheGround(stage, *label); contrast < kNamesReadFrom) {
       faint.push_back(fmt::format("{} at {:.1f}", label->getString(), contrast));
     }
   }
+  if (measured == 0) faint.emplace_back("no text in a quality's colour is shown");
   return faint;
 }
 

@@ -23,6 +23,7 @@ double contrastWithTheGround(Stage& stage, engine::Label& label);
 
 /// The texts on `screen`, shown in the window in the colour of an item's quality, that stand less than kNamesReadFrom
 /// from their ground, each with its contrast: the names of a store's goods that a player cannot read on their cards.
+/// Where the screen shows no such text, that is the one finding.
 std::vector<std::string> faintQualityNames(Stage& stage, engine::Node& screen);
 
 }  // namespace test
