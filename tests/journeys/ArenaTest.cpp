@@ -24,6 +24,7 @@
 #include "protocol/messages/Arena.h"
 #include "support/Faults.h"
 #include "support/Finders.h"
+#include "support/game/Contrast.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
@@ -521,7 +522,7 @@ std::vector<engine::Node*> shownPageArrows() {
 }  // namespace
 
 // The shop's page arrows show only where they lead to a page: the sample's three goods make one, on which they would do
-// nothing; seven make two, which the arrows turn, each shown away from its end.
+// nothing; seven make two, which the arrows turn, each shown away from its end. The goods' names read on their cards.
 TEST_P(ArenaAtSize, ArenaShopShowsItsPageArrowsOnlyForMorePages) {
   setWindowSize(GetParam());
   addCharacter(levelTen());
@@ -532,6 +533,7 @@ TEST_P(ArenaAtSize, ArenaShopShowsItsPageArrowsOnlyForMorePages) {
   ASSERT_EQ(arena().getPvpShopData().size(), 3U);
   EXPECT_EQ(ladder()->mShopPageCount, 1);
   EXPECT_THAT(shownPageArrows(), IsEmpty());
+  EXPECT_THAT(test::faintQualityNames(stage(), *ladder()), IsEmpty());
 
   server().intercept<req_pvp_exchange_itemlist>([](Session& session, const req_pvp_exchange_itemlist&) {
     ack_pvp_exchange_itemlist answer;

@@ -12,6 +12,7 @@
 
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
@@ -39,6 +40,7 @@
 #include "practice_server/features/Bag.h"
 #include "protocol/records/Shop.h"
 #include "support/Finders.h"
+#include "support/game/Contrast.h"
 #include "support/game/Guilds.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
@@ -271,7 +273,7 @@ const PagedScreen kScreens[] = {
     {"WingColours",  // two colours: one page
      openedFromTheGrid<WingUI>("onMenuItemWingsClicked", "the wings"), wingList<&WingUI::colourView>,
      ScrollViewBase::kArrowBack, ScrollViewBase::kArrowOn, 1, wingListPage<&WingUI::colourView>, ownsBothWings},
-    {"ZodiacStore",  // three goods: one page
+    {"ZodiacStore",  // three goods, one of them sold out: one page
      [](Journey& journey) {
        constexpr int kStoreTab = 1001;
        roomList<ZodiacCopyUI>(kZodiacs, "the zodiacs' rooms")(journey);
@@ -280,7 +282,14 @@ const PagedScreen kScreens[] = {
                          "the zodiac store");
      },
      shown<ZodiacStoreUI>, ScrollViewBase::kArrowBack, ScrollViewBase::kArrowOn, 1,
-     [] { return uiMgr().find<ZodiacStoreUI>()->goodsView()->getCurrentPage(); }},
+     [] { return uiMgr().find<ZodiacStoreUI>()->goodsView()->getCurrentPage(); },
+     [](practice::Character& character) {
+       constexpr Json::Int64 kNotRestockedSoon = 4102444800;  // 2100
+       Json::Value& stock = character.saved["zodiacStore"];
+       for (const int goods : {101, 103, 104}) stock["goods"].append(goods);
+       stock["bought"].append(103);
+       stock["refreshAt"] = kNotRestockedSoon;
+     }},
     {"GuildShop",  // a new guild's three goods drawn and the table's four others: two pages
      [](Journey& journey) {
        test::foundGuild(journey, "Oakheart");
@@ -449,6 +458,56 @@ TEST_P(CopyCards, NamesKeepOffTheCornerBrackets) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, CopyCards,
                          Combine(Values("Tickets", "TeamCopies"),
+                                 Values(engine::Size{960, 640}, engine::Size{1136, 640})),
+                         [](const TestParamInfo<std::tuple<const char*, engine::Size>>& info) {
+                           return fmt::format("{}At{}", std::get<0>(info.param),
+                                              static_cast<int>(std::get<1>(info.param).width));
+                         });
+
+class StoreCards : public Journey, public WithParamInterface<std::tuple<const char*, engine::Size>> {};
+
+/// The grey covers of the store's cards that reach past their card's gilt, each by its box in the window.
+std::vector<std::string> coversPastTheirCards(engine::Node& screen) {
+  constexpr float kGilt = 2;
+  const auto slices = [&screen](const char* image) {
+    std::vector<engine::Rect> boxes;
+    for (engine::Node* node : test::allNodes(screen)) {
+      const auto* slice = dynamic_cast<engine::NineSlice*>(node);
+      if (slice && slice->getFrame() && slice->getFrame()->getName() == image && test::isOnScreen(*node))
+        boxes.push_back(node->getWorldBoundingBox());
+    }
+    return boxes;
+  };
+  std::vector<std::string> past;
+  const std::vector<engine::Rect> cards = slices("AllianceBG.png");
+  for (const engine::Rect& cover : slices("gray_for_dieing.png")) {
+    const auto card =
+        std::ranges::find_if(cards, [&](const engine::Rect& box) { return box.contains(cover.center()); });
+    if (card == cards.end()) continue;
+    const engine::Rect inside(card->minX() + kGilt, card->minY() + kGilt, card->size.width - 2 * kGilt,
+                              card->size.height - 2 * kGilt);
+    if (cover.minX() < inside.minX() || cover.maxX() > inside.maxX() || cover.minY() < inside.minY() ||
+        cover.maxY() > inside.maxY()) {
+      past.push_back(fmt::format("({}, {})-({}, {})", cover.minX(), cover.minY(), cover.maxX(), cover.maxY()));
+    }
+  }
+  return past;
+}
+
+// Every goods' name on a store's dark cards reads in its quality's colour, on a card that is open and on one that is
+// greyed, whose name lies over the grey; and the grey covers its card inside the gilt.
+TEST_P(StoreCards, NameEveryGoodsReadably) {
+  const auto& [name, window] = GetParam();
+  const PagedScreen& paged = pagedScreen(name);
+  openByTaps(*this, paged, window);
+  EXPECT_THAT(test::faintQualityNames(stage(), *paged.screen()), IsEmpty());
+  EXPECT_THAT(test::textFitFindings(*paged.screen(), name, {}, {.frames = true}), IsEmpty());
+  EXPECT_THAT(coversPastTheirCards(*paged.screen()), IsEmpty());
+  stage().savePng(fmt::format("stores/{}-{}.png", name, static_cast<int>(window.width)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StoreCards,
+                         Combine(Values("ZodiacStore", "GuildShop"),
                                  Values(engine::Size{960, 640}, engine::Size{1136, 640})),
                          [](const TestParamInfo<std::tuple<const char*, engine::Size>>& info) {
                            return fmt::format("{}At{}", std::get<0>(info.param),

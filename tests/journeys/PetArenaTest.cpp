@@ -24,6 +24,7 @@
 #include "practice_server/features/Pets.h"
 #include "protocol/messages/PetArena.h"
 #include "support/Finders.h"
+#include "support/game/Contrast.h"
 #include "support/game/Journey.h"
 #include "support/game/Places.h"
 #include "support/game/TextFit.h"
@@ -414,6 +415,16 @@ TEST_P(PetArenaTabs, StandClearOfTheTitle) {
   EXPECT_FALSE(arena.intersects(shop));
   EXPECT_EQ(test::screenTitle(*screen()), "Pet Arena");
   stage().savePng(fmt::format("petarena/tabs-{}.png", GetParam().width));
+}
+
+// The shop's goods are named in their qualities' colours, which read on the dark cards, at both sizes.
+TEST_P(PetArenaTabs, ShopNamesEveryGoodsReadably) {
+  setWindowSize(GetParam());
+  enterTownWith(*this);
+  openArena(*this);
+  press(*this, "onMenuItemExchangePriceClicked");
+  waitForText("Pet Biscuit");
+  EXPECT_THAT(test::faintQualityNames(stage(), *screen()), IsEmpty());
 }
 
 // Each figure of the standing stands as far from its caption as the others do, "Win rate" too, at both sizes.

@@ -37,8 +37,10 @@
 #include "support/Faults.h"
 #include "support/Finders.h"
 #include "support/game/Chat.h"
+#include "support/game/Contrast.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "tcp/RequestLock.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/BuyDialogs.h"
@@ -277,6 +279,36 @@ TEST_F(Journey, ArenaRealTimeShopSellsForMedalsOnceTheRankAllows) {
   }
   server().withSession([](Session& session) { EXPECT_EQ(session.character().saved["realpvp"]["medals"].asInt(), 50); });
 }
+
+class ArenaRealTimeShopCards : public Journey, public WithParamInterface<engine::Size> {};
+
+// Each goods' name stands out from its card in its quality's colour, on an open card and on one that a rank still
+// locks, whose shade covers the card inside its gilt and leaves the name and the need bright; no card hides the rules'
+// button.
+TEST_P(ArenaRealTimeShopCards, NameEveryGoodsReadablyOnOpenAndLockedCards) {
+  setWindowSize(GetParam());
+  addCharacter(levelTen());
+  enterTown();
+  openRealTimeArena(*this);
+  press(*this, "onMenuItemExchangeMedalClicked");
+  waitUntil([] { return !arena().getSynArenaShopData().empty(); }, "the medal shop's goods");
+  EXPECT_TRUE(shows("Needs Soldier") && shows("Needs Captain")) << "two goods want more honour than none";
+  EXPECT_THAT(test::faintQualityNames(stage(), *arenaScreen()), IsEmpty());
+  EXPECT_THAT(test::textFitFindings(*arenaScreen(), "SynPvpUI", {}, {.frames = true}), IsEmpty());
+  // The rules' button above the cards stays clear of them.
+  const engine::Rect rules = test::picturesBox(*test::findByHandler(*arenaScreen(), "onMenuItemRuleDescClicked"));
+  for (const SynArenaShopData& offer : arena().getSynArenaShopData()) {
+    engine::Node* card = test::findByHandler(*arenaScreen(), "onDescAwardTouchUpInsideClicked", offer.goodsId + 9000);
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(test::picturesBox(*card->getParent()).intersects(rules)) << "goods " << offer.goodsId;
+  }
+  stage().savePng(fmt::format("arena/realtime-shop-cards-{}.png", static_cast<int>(GetParam().width)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, ArenaRealTimeShopCards, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
 
 TEST_F(Journey, ArenaRealTimeShopTakesEmptyLongAndForeignLists) {
   addCharacter(levelTen());

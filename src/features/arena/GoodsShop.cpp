@@ -25,13 +25,14 @@ enum Text { kTextPrice = 66104 };
 
 constexpr Size kCardSize{308, 108};
 constexpr Size kShadeSize{308, 106};
-/// The shade of a card that cannot be bought covers the card inside its gilt, which is deeper at the foot.
-constexpr Size kLockSize{300, 96};
-constexpr Point kLockAt{0, 4};
+/// The shade of a card that cannot be bought covers the card inside its gilt, which is as deep at the foot as at the
+/// head: it leaves no band of the card unshaded.
+constexpr Size kLockSize{300, 100};
 constexpr Point kShadeParking{30000, 30000};
 constexpr int kShadeOpacity = 150;
 constexpr int kLockOpacity = 170;
 constexpr int kLockShadeDepth = 22;
+/// The need and the name lie over the shade: the player still reads what the rank unlocks.
 constexpr int kLockTextDepth = 23;
 constexpr float kRowHeights[] = {345, 212, 79};
 constexpr Color kLockRed{255, 0, 0};
@@ -164,13 +165,14 @@ void GoodsShopContainer::createShop() {
     const std::string locked = mHost.lockText(offer.goodsId);
     if (locked.empty()) continue;
     button->setEnabled(false);
-    NineSlice& lock = addSlice(card, "gray_for_dieing.png", kLockSize, kLockAt);
+    NineSlice& lock = addSlice(card, "gray_for_dieing.png", kLockSize);
     lock.setColor(color::kBlack);
     lock.setOpacity(kLockOpacity);
     lock.setDepth(kLockShadeDepth);
     Label& need = outline(addLabel(card, locked, 22, {-43, -30}, kLockRed, anchor::kLeft));
     need.setMaxWidth(250);
     need.setDepth(kLockTextDepth);
+    title.setDepth(kLockTextDepth);
     price.setVisible(false);
     icon.setVisible(false);
   }

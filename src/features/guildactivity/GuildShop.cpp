@@ -73,7 +73,8 @@ enum TextId {
 constexpr Point kParking{3000, 3000};
 constexpr Point kHighlightParking{30000, 30000};
 constexpr Size kCellSize{308, 106};
-constexpr Size kCoverSize{308, 100};
+/// A cell's grey cover and its press highlight lie inside the card's gilt.
+constexpr Size kCoverSize{300, 100};
 constexpr Size kSelectionSize{308, 108};
 constexpr Point kIconPlace{-104, 0};
 constexpr Point kNamePlace{-49, 10};
@@ -87,6 +88,8 @@ constexpr unsigned char kCoverOpacity = 120;
 constexpr float kShowDataDelay = 0.02f;
 constexpr float kHeldHelpScale = 1.2f;
 constexpr int kHelpDepth = 10;
+/// A cell's name lies over its grey cover: the player still reads what the guild's level or occupation opens.
+constexpr int kNameDepth = 1;
 
 GuildShopMgr& shop() { return *GuildShopMgr::mCurrent; }
 int kind() { return shop().mShopKind; }
@@ -183,6 +186,7 @@ Node& ShopContainer::initCell(int index, int tag, int itemId, const std::string&
   label.setAnchorPoint({0, 0});
   label.setColor(nameFromServer && !row ? color::kWhite : qualityColor(row));
   label.setMaxWidth(240);
+  label.setDepth(kNameDepth);
   return cell;
 }
 

@@ -54,8 +54,12 @@ enum TextId {
 constexpr int kDepth = 266;
 constexpr Size kViewSize{766, 424};
 constexpr Size kCellSize{308, 108};
+/// The sold-out cover lies over the card inside its gilt.
+constexpr Size kCoverSize{300, 100};
 constexpr float kFontSize = 20;
 constexpr Point kParked{3000, 3000};
+/// The name lies over the sold-out cover: the player still reads what is sold out.
+constexpr int kNameDepth = 1;
 
 ZodiacStoreMgr& store() { return *ZodiacStoreMgr::mCurrent; }
 
@@ -146,7 +150,8 @@ void ZodiacStoreUI::createContainerContent(ScrollViewBase*, engine::Node* cell, 
   outline(addLabel(back, localText(kTextPrice), kFontSize, {125, 30}));
   outline(addLabel(back, localText(kTextCount), kFontSize, {125, 55}));
   if (item) {
-    outline(addLabel(back, item->ReadStr("name"), kFontSize, {100, 70}, UIMgr::getColorfromInI(item->qua), {0, 0}));
+    outline(addLabel(back, item->ReadStr("name"), kFontSize, {100, 70}, UIMgr::getColorfromInI(item->qua), {0, 0}))
+        .setDepth(kNameDepth);
   }
   outline(addLabel(back, Utils::makeStr("%d", row ? row->points : 0), kFontSize, {180, 30}));
   outline(addLabel(back, Utils::makeStr("%d", row ? row->goodsNum : 0), kFontSize, {180, 55}));
@@ -159,7 +164,7 @@ void ZodiacStoreUI::createContainerContent(ScrollViewBase*, engine::Node* cell, 
   if (!good.canBuy) {
     addSprite(back, "MysticShop_limitbuy.png", {25, 85});
     addLabel(back, localText(kTextSoldOut), kFontSize, {25, 85}, {255, 255, 0});
-    NineSlice& cover = addSlice(back, "gray_for_dieing.png", {320, 120}, {153, 56}, kSoldOutCover);
+    NineSlice& cover = addSlice(back, "gray_for_dieing.png", kCoverSize, kCellSize.center(), kSoldOutCover);
     cover.setColor(color::kBlack);
     cover.setOpacity(170);
   }
