@@ -10,18 +10,18 @@
 
 namespace test {
 
-namespace {
-
-/// The lightness that the eye sees of a colour, from 0 (black) to 1 (white).
-double lightnessOf(engine::Color colour) {
-  const auto linear = [](int channel) {
-    const double value = channel / 255.0;
-    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+double lightnessOf(double red, double green, double blue) {
+  const auto linear = [](double channel) {
+    channel /= 255;
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
   };
-  return 0.2126 * linear(colour.r) + 0.7152 * linear(colour.g) + 0.0722 * linear(colour.b);
+  return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue);
 }
 
-}  // namespace
+double contrastOf(double oneLightness, double otherLightness) {
+  constexpr double kGlare = 0.05;
+  return (std::max(oneLightness, otherLightness) + kGlare) / (std::min(oneLightness, otherLightness) + kGlare);
+}
 
 double contrastWithTheGround(Stage& stage, engine::Label& label) {
   const std::optional<engine::Rect> ink = inkInWindow(label);
@@ -34,16 +34,16 @@ double contrastWithTheGround(Stage& stage, engine::Label& label) {
   for (float y = std::floor(ink->minY()); y < ink->maxY(); ++y) {
     for (float x = std::floor(ink->minX()); x < ink->maxX(); ++x) {
       if (x >= 0 && y >= 0 && x < static_cast<float>(ground.width) && y < static_cast<float>(ground.height)) {
-        under.push_back(lightnessOf(colorAt(ground, {x, y})));
+        const engine::Color colour = colorAt(ground, {x, y});
+        under.push_back(lightnessOf(colour.r, colour.g, colour.b));
       }
     }
   }
   if (under.empty()) return 0;
   std::ranges::nth_element(under, under.begin() + std::ssize(under) / 2);
   const double back = under[under.size() / 2];
-  const double letters = lightnessOf(label.getColor());
-  constexpr double kGlare = 0.05;
-  return (std::max(letters, back) + kGlare) / (std::min(letters, back) + kGlare);
+  const engine::Color colour = label.getColor();
+  return contrastOf(lightnessOf(colour.r, colour.g, colour.b), back);
 }
 
 }  // namespace test
