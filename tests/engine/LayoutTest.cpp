@@ -160,6 +160,25 @@ TEST_F(Layout, ACaptionShrinksToFitItsButton) {
   EXPECT_EQ(caption->getContentSize(), small);
 }
 
+// A row of buttons or a column of tabs reads in one type, set by its longest caption; a button that stands in line with
+// none of them, or one that the layout hides, keeps its own.
+TEST_F(Layout, CaptionsInLineShareTheTypeOfTheLongest) {
+  Node* root = show(R"(<menu>
+      <item tag="1" style="primary" text="OK" at="-200,0"/>
+      <item tag="2" style="primary" text="Collect all rewards" at="0,0"/>
+      <item tag="3" style="primary" text="Back" at="-200,-100"/>
+      <item tag="4" style="primary" text="Help" at="300,200"/>
+      <item tag="5" style="primary" text="Collect all rewards at once" at="300,-200" visible="false"/>
+      <item tag="6" style="primary" text="Go" at="300,-300"/>
+    </menu>)");
+  const auto typeOf = [root](int tag) { return findByTags<MenuItem>(*root, {tag})->getCaption()->getFontSize(); };
+  const float own = typeOf(4);
+  EXPECT_LT(typeOf(2), own) << "the long caption is set smaller to fit";
+  EXPECT_EQ(typeOf(1), typeOf(2)) << "its row";
+  EXPECT_EQ(typeOf(3), typeOf(2)) << "the column of its row's first";
+  EXPECT_EQ(typeOf(6), own) << "in line only with a hidden button";
+}
+
 TEST_F(Layout, TheRootGetsTheMembersAndHandlersOfNestedClassesAndFiles) {
   folder.write("Part.layout",
                R"(<node><item tag="3" style="primary" text="Included" on="onClick" at="0,200"/></node>)");

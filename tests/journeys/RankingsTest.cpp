@@ -488,16 +488,20 @@ TEST_P(RankingsAtSize, RankingsSetTheirHeadersInOneTypeAndTheFirstThreesNamesCle
     stage().run(0.5f);
     expectTheHeaderInOneType("all servers' tab " + std::to_string(tab), RankType::CrossServer, tab);
     if (tab == 1212) continue;  // the pets' board has no figures
+    std::vector<float> scales;
     for (int place = 0; place < 3; ++place) {
       engine::Node* figure = shownByTag(1006 + place);
       auto* name = dynamic_cast<engine::Label*>(shownByTag(1031 + 2 * place));
       ASSERT_TRUE(figure && name) << "place " << place << " of tab " << tab;
+      scales.push_back(figure->getScale());
       // The figures stand and breathe: each moment of a breath counts.
       for (int moment = 0; moment < 6; ++moment) {
         EXPECT_GE(gapBetween(stage(), *name, *figure), kClearOfAFigure) << name->getString() << " on its figure";
         stage().run(0.3f);
       }
     }
+    // Only a plain figure stands smaller; one in a whole-body garb or mounted keeps its own scale.
+    EXPECT_THAT(scales, UnorderedElementsAre(FloatEq(0.95f), FloatEq(0.8f), FloatEq(0.63f))) << "tab " << tab;
     stage().savePng(fmt::format("rank/all-servers-tab-{}-{}.png", tab, GetParam().width));
   }
 }

@@ -13,6 +13,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "support/Stage.h"
+#include "uilogic/widgets/NewPromptUI.h"
 
 namespace test {
 
@@ -181,7 +182,7 @@ std::vector<std::string> visibleTexts(Node& root) {
 Sprite* titleRibbon(Node& screen) {
   for (Node* child : screen.getChildren()) {
     auto* ribbon = dynamic_cast<Sprite*>(child);
-    if (ribbon && ribbon->getImageName() == "ui_ribbon.png") return ribbon;
+    if (ribbon && ribbon->getImageName() == NewPromptUI::kRibbonImage) return ribbon;
   }
   return nullptr;
 }

@@ -653,14 +653,14 @@ TEST_F(Dialogs, ATipsBubbleAndArrowKeepOffAnotherPanelsBorderAndATitlesRibbon) {
   };
   const Case cases[] = {
       {"a panel just right of the button", "TaskOptionBG.png", Rect(541, 100, 560, 400), NewPromptUI::kRight},
-      {"a title's ribbon above the button", "ui_ribbon.png", Rect(290, 360, 420, 64), NewPromptUI::kAbove},
+      {"a title's ribbon above the button", NewPromptUI::kRibbonImage, Rect(290, 360, 420, 64), NewPromptUI::kAbove},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
     Node& screen = *make<Node>();
     stage.scene().addChild(&screen);
     Node* obstacle = nullptr;
-    if (std::string_view(row.picture) == "ui_ribbon.png") {
+    if (std::string_view(row.picture) == NewPromptUI::kRibbonImage) {
       obstacle = make<Sprite>(row.picture);
       obstacle->setScale(row.place.size.width / obstacle->getContentSize().width,
                          row.place.size.height / obstacle->getContentSize().height);

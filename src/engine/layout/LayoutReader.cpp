@@ -1,6 +1,7 @@
 #include "engine/layout/LayoutReader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -50,19 +51,45 @@ void specialise(LayoutElement& element, int index) {
   }
 }
 
-/// Sets the captions of a menu's items of one size and one type, a bar of tabs or a row of buttons, in the largest type
-/// in which each fits its item, so that no caption reads smaller than the others of its row.
+/// Sets the captions of a menu's shown items of one size and one type that stand in line, a bar of tabs, a row or a
+/// column of buttons or a grid of them, in the largest type in which each fits its item, so that no caption reads
+/// smaller than its neighbours. Items that share neither a row nor a column with another, or that the layout hides,
+/// keep their own type.
 void setCaptionsInOneType(const Menu& menu) {
-  std::map<std::tuple<float, float, std::string, float>, std::vector<Label*>> rows;
+  struct Caption {
+    Label* label;
+    Point at;
+    std::size_t set;
+  };
+  std::map<std::tuple<float, float, std::string, float>, std::vector<Caption>> kinds;
   for (const Handle<Node>& child : menu.children()) {
     const auto* item = dynamic_cast<const MenuItem*>(child.get());
     Label* caption = item ? item->getCaption() : nullptr;
-    if (!caption || caption->getMaxWidth() <= 0) continue;
+    if (!caption || caption->getMaxWidth() <= 0 || !item->isVisible()) continue;
     const Size size = item->getContentSize();
-    rows[{size.width, size.height, caption->getFontName(), caption->getFontSize()}].push_back(caption);
+    auto& kind = kinds[{size.width, size.height, caption->getFontName(), caption->getFontSize()}];
+    kind.push_back({caption, item->getPosition(), kind.size()});
   }
-  for (const auto& [kind, captions] : rows) {
-    if (captions.size() > 1) fitInOneType(captions);
+  constexpr float kInLine = 1;  // how far apart two items' middles may lie across their row or column
+  for (auto& [kind, captions] : kinds) {
+    // Items joined through a row or a column form one set, which each item names by its first member.
+    const auto setOf = [&captions](std::size_t at) {
+      while (captions[at].set != at) at = captions[at].set;
+      return at;
+    };
+    for (std::size_t one = 0; one < captions.size(); ++one) {
+      for (std::size_t other = 0; other < one; ++other) {
+        if (std::abs(captions[one].at.x - captions[other].at.x) <= kInLine ||
+            std::abs(captions[one].at.y - captions[other].at.y) <= kInLine) {
+          captions[setOf(one)].set = setOf(other);
+        }
+      }
+    }
+    std::map<std::size_t, std::vector<Label*>> sets;
+    for (std::size_t at = 0; at < captions.size(); ++at) sets[setOf(at)].push_back(captions[at].label);
+    for (const auto& [first, labels] : sets) {
+      if (labels.size() > 1) fitInOneType(labels);
+    }
   }
 }
 

@@ -66,8 +66,9 @@ constexpr Place kPlaceLayout[kPlaces] = {{340, 2, 5, 3}, {170, 1, 4, 2}, {510, 1
 
 RankMgr& ranks() { return *RankMgr::mCurrent; }
 
-/// The first three's figures stand a little smaller than elsewhere: the room between a place's feet and its name is a
-/// few points shorter than the tallest figure, a mage in his hat, whose tip would touch the name's letters.
+/// The first three's plain figures stand a little smaller than elsewhere: the room between a place's feet and its name
+/// is a few points shorter than the tallest figure, a mage in his hat, whose tip would touch the name's letters. A
+/// figure in a whole-body fashion or mounted keeps its own scale, which already leaves it well clear.
 constexpr float kUnderTheirNames = 0.95f;
 
 bool spends(SortType sort) { return sort == SortType::Recharge || sort == SortType::Consumption; }
@@ -252,10 +253,9 @@ void RankTableView::fillTopThree(TableViewCell& cell) {
       continue;
     }
     const Place& place = kPlaceLayout[p];
-    Graph* model = rankFigure(*look);
+    Graph* model = rankFigure(*look, kUnderTheirNames);
     model->setTag(kFirstModel + p);
     model->setPosition({place.x, h * place.modelRows});
-    model->setScale(model->getScale() * kUnderTheirNames);
     cell.addChild(model);
     Label& name = addLabel(cell, strFormat("%s-%s", row->serverName.c_str(), row->name.c_str()), kFontSize,
                            {place.x, h * place.nameRows + 25});
@@ -298,13 +298,13 @@ void RankTableView::removeLabels(Node& cell) {
   for (int tag = kRank; tag <= kFifth; ++tag) cell.removeChildByTag(tag);
 }
 
-Graph* rankFigure(const obj_crossServiceRoleFashion_info& look) {
+Graph* rankFigure(const obj_crossServiceRoleFashion_info& look, float plainScale) {
   return rankFigure(look.townFashionId, look.bodyFashionId, look.weaponFashionId, look.templateId, look.wingsId,
-                    look.wingsDyeId, look.wingsRefineLvl, look.weaponId, look.mountId);
+                    look.wingsDyeId, look.wingsRefineLvl, look.weaponId, look.mountId, plainScale);
 }
 
 Graph* rankFigure(int wholeBody, int body, int part5, int templateId, int wingId, int wingDye, int wingRefine,
-                  int defaultPart5, int mountId) {
+                  int defaultPart5, int mountId, float plainScale) {
   const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(templateId);
   if (!tplt) tplt = RoleTpltCfg::getCfg(1);
   const ObjJob job = tplt ? tplt->job : ObjJob::Warrior;
@@ -322,7 +322,7 @@ Graph* rankFigure(int wholeBody, int body, int part5, int templateId, int wingId
   model->loadAnimate();
   model->createRoleSkeletonDataCopy(0);
   model->runAnimation("stand", true, false);
-  if (wholeBody != 0) model->setScale(kWholeBodyScale);
+  model->setScale(wholeBody != 0 ? kWholeBodyScale : plainScale);
   model->setPosition({620, kModelCellHeight / 2 - 20});
   if (mountId > 0) {
     model->showRoleMountEffect(mountId);

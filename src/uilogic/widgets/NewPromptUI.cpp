@@ -188,7 +188,7 @@ NewPromptUI::Mark NewPromptUI::markOf(const Node& node) {
 
 bool NewPromptUI::isTitleRibbon(const Node& node) {
   const auto* picture = dynamic_cast<const Sprite*>(&node);
-  return picture && !dynamic_cast<const Label*>(&node) && picture->getImageName() == "ui_ribbon.png";
+  return picture && !dynamic_cast<const Label*>(&node) && picture->getImageName() == kRibbonImage;
 }
 
 bool NewPromptUI::leavesInView(const Rect& reach, const Bounds& bounds) {

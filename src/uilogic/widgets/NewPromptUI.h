@@ -75,8 +75,10 @@ class NewPromptUI : public engine::Node {
   /// Which mark `node` draws, if any.
   static Mark markOf(const engine::Node& node);
 
-  /// Whether `node` is the ribbon that carries a screen's or a dialog's title, which hangs over the frame's top border:
-  /// a bubble keeps wholly off it, as off a panel that it cannot stand inside (Bounds::panels).
+  /// The picture of the ribbon that carries a screen's or a dialog's title, as the theme names it.
+  static constexpr const char* kRibbonImage = "ui_ribbon.png";
+  /// Whether `node` is the ribbon that carries a screen's or a dialog's title (kRibbonImage), which hangs over the
+  /// frame's top border: a bubble keeps wholly off it, as off a panel that it cannot stand inside (Bounds::panels).
   static bool isTitleRibbon(const engine::Node& node);
 
   /// Whether a bubble whose swing covers `reach`, in the window's space, leaves all of `bounds` in view: it covers

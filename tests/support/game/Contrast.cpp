@@ -15,19 +15,25 @@
 
 namespace test {
 
+double lightnessOf(double red, double green, double blue) {
+  const auto linear = [](double channel) {
+    channel /= 255;
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue);
+}
+
+double contrastOf(double oneLightness, double otherLightness) {
+  constexpr double kGlare = 0.05;
+  return (std::max(oneLightness, otherLightness) + kGlare) / (std::min(oneLightness, otherLightness) + kGlare);
+}
+
 namespace {
 
 /// A pixel of the label's own picture at least this opaque is inside a letter's stroke, away from its soft rim.
 constexpr std::uint8_t kStroke = 250;
 
-/// The lightness that the eye sees of a colour, from 0 (black) to 1 (white).
-double lightnessOf(engine::Color colour) {
-  const auto linear = [](int channel) {
-    const double value = channel / 255.0;
-    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(colour.r) + 0.7152 * linear(colour.g) + 0.0722 * linear(colour.b);
-}
+double lightnessOf(engine::Color colour) { return test::lightnessOf(colour.r, colour.g, colour.b); }
 
 double middleOf(std::vector<double> values) {
   std::ranges::nth_element(values, values.begin() + std::ssize(values) / 2);
@@ -81,8 +87,7 @@ double contrastWithTheGround(Stage& stage, engine::Label& label) {
   }
   const double back = middleOf(std::move(under));
   const double front = strokes.empty() ? lightnessOf(label.getColor()) : middleOf(std::move(strokes));
-  constexpr double kGlare = 0.05;
-  return (std::max(front, back) + kGlare) / (std::min(front, back) + kGlare);
+  return contrastOf(front, back);
 }
 
 std::vector<std::string> faintQualityNames(Stage& stage, engine::Node& screen) {

@@ -11,11 +11,22 @@ namespace test {
 
 class Stage;
 
-/// The least contrast with its ground at which a bold name of 20 points or more reads on a card: 3 to 1.
+/// The lightness that the eye sees of a colour of 0-255 channels, from 0 (black) to 1 (white).
+double lightnessOf(double red, double green, double blue);
+
+/// How far two lightnesses stand apart, as their ratio with a twentieth of white's added to each for a screen's
+/// glare: 1 is alike, 21 black on white.
+double contrastOf(double oneLightness, double otherLightness);
+
+/// The least contrast at which a bold caption without an outline reads, judged against the pictures under its middle.
+inline constexpr double kLeastLegibleContrast = 2.5;
+
+/// The least contrast with its ground at which a bold name of 20 points or more reads on a card: 3 to 1. A name asks
+/// more than a caption: it is judged against the window under all its letters with its outline left out, and it is
+/// what a player reads a card for, where a caption names a button that its place already tells.
 inline constexpr double kNamesReadFrom = 3;
 
-/// How far the label's letters stand from the ground that they lie on, as the ratio of their lightness (each with a
-/// twentieth of white's added, for a screen's glare): 1 is alike, 21 black on white. The letters are taken as the
+/// How far the label's letters stand from the ground that they lie on (`contrastOf`). The letters are taken as the
 /// window shows them, within their strokes, so a shade or veil drawn over them counts; the ground is the middle
 /// lightness of the window under the letters while the label is hidden, so an outline does not count: it sharpens thin
 /// strokes, but does not lift a pale colour off a pale card. 0 when the label shows no letters.

@@ -212,7 +212,8 @@ bool holds(const engine::Rect& outer, const engine::Rect& inner) {
 }
 
 std::vector<std::string> neighboursUnderTheBubble(Journey& journey, ForceGuidanceTips& tip, bool panelsEdges,
-                                                  bool redDots, float partOfAPicture, bool ribbons) {
+                                                  bool arrowsAcrossEdges, bool redDots, float partOfAPicture,
+                                                  bool ribbons) {
   std::vector<std::string> faults;
   const engine::Weak<ForceGuidanceTips> shown = &tip;
   engine::Node& screen = screenHolding(tip);
@@ -290,11 +291,13 @@ std::vector<std::string> neighboursUnderTheBubble(Journey& journey, ForceGuidanc
         constexpr float kMargin = NewPromptUI::kPanelMargin;
         const engine::Rect inside(box.minX() + kMargin, box.minY() + kMargin, box.size.width - 2 * kMargin,
                                   box.size.height - 2 * kMargin);
-        if (!panelsEdges || hidden(*node, box)) continue;
-        if (overlaps(box, bubble) && !holds(inside, bubble))
-          note("lies across the edge of the panel at " + testing::PrintToString(box));
+        if (hidden(*node, box)) continue;
+        // A bubble excused for lying across this panel's edge may point across that edge too, but across no other.
+        const bool acrossTheEdge = overlaps(box, bubble) && !holds(inside, bubble);
+        if (acrossTheEdge && panelsEdges) note("lies across the edge of the panel at " + testing::PrintToString(box));
         const bool targetOnTheEdge = aimedAt && overlaps(box, *aimedAt) && !holds(inside, *aimedAt);
-        if (arrow && overlaps(box, *arrow) && !holds(inside, *arrow) && !targetOnTheEdge)
+        if (arrowsAcrossEdges && arrow && overlaps(box, *arrow) && !holds(inside, *arrow) && !targetOnTheEdge &&
+            !acrossTheEdge)
           note("points across the edge of the panel at " + testing::PrintToString(box));
       }
     }
@@ -404,7 +407,7 @@ const std::vector<std::string> kOverARedDot = {
     "Tap a material to put it on.",
 };
 
-/// The tips whose bubbles still lie across a panel's edge. They keep to the rest of the rule.
+/// The tips whose bubbles still lie across a panel's edge. They keep to the rest of the rule, their arrows too.
 const std::vector<std::string> kAcrossAPanelsEdge = {
     // A tab on the edge of its screen's frame, a button on the edge of a card or list, or a button in a small dialog:
     // every place inside the panel or wholly outside it covers a caption, another text, a red dot or most of a
@@ -462,21 +465,50 @@ const std::vector<std::string> kOverATitlesRibbon = {
     "Your pets can train here.",
 };
 
-bool liesAcrossAPanelsEdge(const ForceGuidanceTips& tip) {
-  return std::ranges::find(kAcrossAPanelsEdge, tip.text()) != kAcrossAPanelsEdge.end();
+/// The tips whose arrows still point across another panel's edge to reach their targets. They keep to the rest of the
+/// rule.
+const std::vector<std::string> kPointingAcrossAPanelsEdge = {
+    // A target inside a panel that has no room for the bubble beside it, so that the bubble stands outside the panel
+    // and its arrow reaches in across the panel's border: the cheering places' list, whose first place lies under its
+    // top border at its left end (see the tips across a panel's edge).
+    "Put a pet in this place",
+    // The top row of the pet trials' grid, whose panel starts just under the window's ribbon.
+    "The dungeon waits below.",
+    "Your pets can train here.",
+    // The first card of a copy list, and the way on of a card laid over its dialog: a card narrower than the bubble on
+    // two lines and filled with its words.
+    "Tap the first copy.",
+    "Tap to set off.",
+    // The button at the foot of the dungeon card's inner panel, narrower than the bubble on two lines.
+    "Tap here to enter the dungeon.",
+    // The promotion's button at the side of its panel, whose other room holds the equipment's figures.
+    "Promote your equipment here.",
+    // The way on at the foot of the pet chooser, which its cards fill.
+    "Tap here when your pets are chosen.",
+    // The bag's Use at the side of its item's panel, beside Use all.
+    "Open it here.",
+    // A card of the evolving list, as narrow as the bubble on two lines.
+    "Choose the pet to evolve",
+};
+
+bool listed(const std::vector<std::string>& tips, const ForceGuidanceTips& tip) {
+  return std::ranges::find(tips, tip.text()) != tips.end();
 }
+
+bool liesAcrossAPanelsEdge(const ForceGuidanceTips& tip) { return listed(kAcrossAPanelsEdge, tip); }
 
 }  // namespace
 
 void expectBubbleLeavesItsNeighboursInView(Journey& journey, ForceGuidanceTips& tip, const std::string& text) {
-  const bool redDots = std::ranges::find(kOverARedDot, tip.text()) == kOverARedDot.end();
+  const bool redDots = !listed(kOverARedDot, tip);
   // Over the town the bubble may stand farther from its button, over the street, so the HUD's buttons keep their
   // pictures but for a small part.
   const bool onTheHud = dynamic_cast<MainUI*>(&screenHolding(tip)) != nullptr;
   const float partOfAPicture = onTheHud ? NewPromptUI::kSmallPartOfAPicture : NewPromptUI::kMostOfAPicture;
-  const bool ribbons = std::ranges::find(kOverATitlesRibbon, tip.text()) == kOverATitlesRibbon.end();
+  const bool ribbons = !listed(kOverATitlesRibbon, tip);
   for (const std::string& fault :
-       neighboursUnderTheBubble(journey, tip, !liesAcrossAPanelsEdge(tip), redDots, partOfAPicture, ribbons))
+       neighboursUnderTheBubble(journey, tip, !liesAcrossAPanelsEdge(tip), !listed(kPointingAcrossAPanelsEdge, tip),
+                                redDots, partOfAPicture, ribbons))
     ADD_FAILURE() << "the bubble \"" << text << "\" " << fault;
 }
 

@@ -33,6 +33,7 @@
 #include "graph/Graph.h"
 #include "graph/Kit.h"
 #include "support/Finders.h"
+#include "support/game/Contrast.h"
 #include "support/game/TextFitParts.h"
 #include "uilogic/Kit.h"
 #include "uilogic/Screen.h"
@@ -857,21 +858,9 @@ int contrast(const std::array<int, 4>& one, const std::array<int, 4>& other) {
          std::abs(one[3] - other[3]);
 }
 
-/// How much lighter than its ground, or darker, a text without an outline must be, as the ratio of their lightness
-/// (each with a twentieth of white's added, for the glare of a screen): a bold caption reads from 2.5 to 1.
-constexpr float kLeastLegibleContrast = 2.5f;
 /// How much of the ground under a text must be painted by the screen's own pictures for it to be judged: over the
 /// scene beneath, or a picture that lets it through, the ground is not known.
 constexpr float kKnownGround = 0.9f;
-
-/// The lightness that the eye sees of a colour of 0-255 channels, from 0 (black) to 1 (white).
-float lightnessOf(float red, float green, float blue) {
-  const auto linear = [](float channel) {
-    channel /= kOpaque;
-    return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
-  };
-  return 0.2126f * linear(red) + 0.7152f * linear(green) + 0.0722f * linear(blue);
-}
 
 /// The colour that the pictures painted before a text show under its middle, laid one over another, and how much of
 /// the ground they cover.
@@ -903,10 +892,8 @@ std::optional<float> contrastWithItsGround(const Drawn& text, const std::vector<
   const auto [ground, covered] = groundUnder(text, drawn);
   if (covered < kKnownGround) return std::nullopt;
   const Color colour = label->getColor();
-  const float letters = lightnessOf(colour.r, colour.g, colour.b);
-  const float back = lightnessOf(ground[0] / covered, ground[1] / covered, ground[2] / covered);
-  constexpr float kGlare = 0.05f;
-  return (std::max(letters, back) + kGlare) / (std::min(letters, back) + kGlare);
+  return static_cast<float>(contrastOf(lightnessOf(colour.r, colour.g, colour.b),
+                                       lightnessOf(ground[0] / covered, ground[1] / covered, ground[2] / covered)));
 }
 
 /// Whether the nearest button above the node in the tree is also above `picture`: a caption lies on its own button's

@@ -228,6 +228,9 @@ void sendLooks(Session& session, const req_crossServiceRankListTopThreeFashion& 
       look.templateId = hero->templateId;
       look.bodyFashionId = hero->bodyFashion;
       look.weaponId = hero->weaponId;
+      // The second of all servers shows off a festival garb, the third rides.
+      if (hero->id == 920002) look.townFashionId = 3001;
+      if (hero->id == 920003) look.mountId = 2;
     } else if (const Character* player = session.server().store().findCharacter(asked.roleId)) {
       look.templateId = player->roleType;  // a player of this world, in the look it starts with
     } else {
