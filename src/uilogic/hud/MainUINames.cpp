@@ -130,6 +130,7 @@ struct Scratch {
   std::vector<HudCaption> captions;
   std::vector<Rect> placed;
   std::vector<Rect> placedMarks;
+  std::vector<Rect> headsBehind;
   std::vector<Rect> clearOf;
   std::vector<std::pair<Rect, std::size_t>> shownNames;
 };
@@ -358,6 +359,7 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
   std::vector<Rect>& placed = scratch().placed;
   // What a quest mark alone keeps off: the same, with the names a space apart only, as their own marks stand.
   std::vector<Rect>& placedMarks = scratch().placedMarks;
+  std::vector<Rect>& headsBehind = scratch().headsBehind;
   std::vector<Rect>& clearOf = scratch().clearOf;
   placed.clear();
   placedMarks.clear();
@@ -381,14 +383,16 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     const Rect own = overhead.mark ? overhead.area.united(markAtItsPlace) : overhead.area;
     // The names placed, and in town the heads of those who stand behind near the name, over which it is drawn; the
     // hero's own, placed first, looks for a place off the heads of all near him, in front as behind.
-    clearOf.assign(placed.begin(), placed.end());
+    headsBehind.clear();
     if (seek) {
       for (std::size_t other = overhead.liftOver ? 0 : index + 1; other < overheads.size(); ++other) {
         Overhead& figure = overheads[other];
         if (figure.owner == overhead.owner || !mayMeetFigure(own, figure.box)) continue;
-        clearOf.push_back(headOf(figure));
+        headsBehind.push_back(headOf(figure));
       }
     }
+    clearOf.assign(placed.begin(), placed.end());
+    clearOf.insert(clearOf.end(), headsBehind.begin(), headsBehind.end());
     // A name keeps clear of the HUD's texts, buttons, plates and pictures, as the way-finding button's portrait and
     // ring, which are drawn over it and would cut it; in town, also of the rows of the HUD's buttons, between whose
     // captions and pictures it would read as one more caption.
@@ -417,11 +421,10 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     const auto meets = [&](const Rect& area) {
       return std::any_of(clearOf.begin(), clearOf.end(), [&](const Rect& other) { return other.intersects(area); });
     };
-    const std::size_t heads = clearOf.size() - placed.size();  // those behind, after the placed in clearOf
     const auto markMeets = [&](const Rect& area) {
       const auto meetsIt = [&](const Rect& other) { return other.intersects(area); };
       return std::any_of(placedMarks.begin(), placedMarks.end(), meetsIt) ||
-             std::any_of(clearOf.end() - static_cast<std::ptrdiff_t>(heads), clearOf.end(), meetsIt);
+             std::any_of(headsBehind.begin(), headsBehind.end(), meetsIt);
     };
     const auto shifted = [&](const Rect& area, engine::Point by) { return Rect(area.origin + by, area.size); };
     // In a fight, a name that the window's side would cut moves in whole, as the fight's numbers do, and is read
