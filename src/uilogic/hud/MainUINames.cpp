@@ -152,10 +152,12 @@ constexpr float kNameGap = 2;
 constexpr float kNameSpace = 6;
 /// How far apart two names keep in town, where people stand about close together and stay a while: one over the other
 /// by about the height of a capital of their type, nearer than which a player reads the two as the lines of one label
-/// ("Captain Mira" over a player's name), and across, where their lines meet, by about three, nearer than which two
-/// names of one type read as one line ("Aldmund Wren" at 40 points apart). Their boxes are about their letters.
+/// ("Captain Mira" over a player's name), and across, where their lines meet, by three and a space between words:
+/// nearer than about three capitals two names of one type read as one line ("Aldmund Wren" at 40 points apart), and
+/// three (42 points) is the floor that the town's journeys ask between their letters; the space over it is a margin,
+/// as their boxes are about, not exactly, their letters.
 constexpr float kNamesApartUp = 14;
-constexpr float kNamesApartAcross = 48;
+constexpr float kNamesApartAcross = 3 * kNamesApartUp + kNameSpace;
 /// How far a name rises in town, at most, clear of what stands in front of it: over the name of one who stands a step
 /// behind, whose name stands over a taller figure (about two lines of the names' type, of about 26 points, a capital's
 /// height between, and a step), as a fight's names rise by a line. Higher, over a stack of names or a label of three
