@@ -1052,7 +1052,9 @@ std::vector<engine::Rect> shownHeadOf(const LivingObject& owner) {
 // its badge keep off her name on a line that they share, far enough that the two do not read as one line, and neither
 // meets the other at a corner.
 TEST_F(Journey, TownKeepsAVipHerosBadgeASpaceOffTheNameBesideIt) {
-  constexpr float kSpace = 42;   // between two names on one line, about three capitals of their type
+  // Between two names on one line, three capitals of their type: the floor, nearer than which they read as one line
+  // (the names keep a space more, for their boxes are not quite their letters).
+  constexpr float kSpace = 42;
   constexpr float kBeside = 80;  // nearer than that across, the two stand side by side
   addCharacter({.level = 30}, [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
@@ -1668,7 +1670,7 @@ std::optional<engine::Rect> shownHeadBoxOf(const LivingObject& owner) {
 // "V1 Caelara") nor 15-40 px apart as one line ("V1 Aldia Wren"); each stays over its own head.
 TEST_F(Journey, TownKeepsTwoNamesNearEachOtherApartAsTwoLabels) {
   constexpr float kLetter = 14;              // the height of a capital of the names' type, between two names' lines
-  constexpr float kOnOneLine = 3 * kLetter;  // between two names whose lines meet
+  constexpr float kOnOneLine = 3 * kLetter;  // between two names whose lines meet: the floor of one line
   constexpr float kNearAcross = 32;  // from the middle of the figure to the middle of the name's letters, at most
   constexpr float kOneLine = 82;     // over the name of one a step behind, whose figure is taller: the most
   constexpr float kAside[] = {-80, -60, -45, -30, -15, 0, 15, 30, 45, 60, 80, 100};

@@ -130,6 +130,7 @@ struct Scratch {
   std::vector<HudCaption> captions;
   std::vector<Rect> placed;
   std::vector<Rect> placedMarks;
+  std::vector<Rect> headsBehind;
   std::vector<Rect> clearOf;
   std::vector<std::pair<Rect, std::size_t>> shownNames;
 };
@@ -151,10 +152,12 @@ constexpr float kNameGap = 2;
 constexpr float kNameSpace = 6;
 /// How far apart two names keep in town, where people stand about close together and stay a while: one over the other
 /// by about the height of a capital of their type, nearer than which a player reads the two as the lines of one label
-/// ("Captain Mira" over a player's name), and across, where their lines meet, by about three, nearer than which two
-/// names of one type read as one line ("Aldmund Wren" at 40 points apart). Their boxes are about their letters.
+/// ("Captain Mira" over a player's name), and across, where their lines meet, by three and a space between words:
+/// nearer than about three capitals two names of one type read as one line ("Aldmund Wren" at 40 points apart), and
+/// three (42 points) is the floor that the town's journeys ask between their letters; the space over it is a margin,
+/// as their boxes are about, not exactly, their letters.
 constexpr float kNamesApartUp = 14;
-constexpr float kNamesApartAcross = 48;
+constexpr float kNamesApartAcross = 3 * kNamesApartUp + kNameSpace;
 /// How far a name rises in town, at most, clear of what stands in front of it: over the name of one who stands a step
 /// behind, whose name stands over a taller figure (about two lines of the names' type, of about 26 points, a capital's
 /// height between, and a step), as a fight's names rise by a line. Higher, over a stack of names or a label of three
@@ -358,6 +361,7 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
   std::vector<Rect>& placed = scratch().placed;
   // What a quest mark alone keeps off: the same, with the names a space apart only, as their own marks stand.
   std::vector<Rect>& placedMarks = scratch().placedMarks;
+  std::vector<Rect>& headsBehind = scratch().headsBehind;
   std::vector<Rect>& clearOf = scratch().clearOf;
   placed.clear();
   placedMarks.clear();
@@ -381,14 +385,16 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     const Rect own = overhead.mark ? overhead.area.united(markAtItsPlace) : overhead.area;
     // The names placed, and in town the heads of those who stand behind near the name, over which it is drawn; the
     // hero's own, placed first, looks for a place off the heads of all near him, in front as behind.
-    clearOf.assign(placed.begin(), placed.end());
+    headsBehind.clear();
     if (seek) {
       for (std::size_t other = overhead.liftOver ? 0 : index + 1; other < overheads.size(); ++other) {
         Overhead& figure = overheads[other];
         if (figure.owner == overhead.owner || !mayMeetFigure(own, figure.box)) continue;
-        clearOf.push_back(headOf(figure));
+        headsBehind.push_back(headOf(figure));
       }
     }
+    clearOf.assign(placed.begin(), placed.end());
+    clearOf.insert(clearOf.end(), headsBehind.begin(), headsBehind.end());
     // A name keeps clear of the HUD's texts, buttons, plates and pictures, as the way-finding button's portrait and
     // ring, which are drawn over it and would cut it; in town, also of the rows of the HUD's buttons, between whose
     // captions and pictures it would read as one more caption.
@@ -417,11 +423,10 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     const auto meets = [&](const Rect& area) {
       return std::any_of(clearOf.begin(), clearOf.end(), [&](const Rect& other) { return other.intersects(area); });
     };
-    const std::size_t heads = clearOf.size() - placed.size();  // those behind, after the placed in clearOf
     const auto markMeets = [&](const Rect& area) {
       const auto meetsIt = [&](const Rect& other) { return other.intersects(area); };
       return std::any_of(placedMarks.begin(), placedMarks.end(), meetsIt) ||
-             std::any_of(clearOf.end() - static_cast<std::ptrdiff_t>(heads), clearOf.end(), meetsIt);
+             std::any_of(headsBehind.begin(), headsBehind.end(), meetsIt);
     };
     const auto shifted = [&](const Rect& area, engine::Point by) { return Rect(area.origin + by, area.size); };
     // In a fight, a name that the window's side would cut moves in whole, as the fight's numbers do, and is read
