@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "config/system/SeparateValues.h"
 #include "engine/sprites/NineSlice.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/OutlinedLabel.h"
@@ -635,6 +637,65 @@ TEST_F(Dialogs, ATipsBubbleStandsInsideAPanelOrWhollyOutsideIt) {
     }
     EXPECT_FALSE(across) << "the bubble across the panel's edge or on its border";
     EXPECT_EQ(moved, row.moves) << "the bubble off its own place";
+    screen.removeFromParent();
+  }
+}
+
+// On its own side of its button, a bubble would lie in a panel that does not hold the button, its arrow across the
+// panel's border, or over a title's ribbon: it stands elsewhere beside the button, and neither it nor its arrow meets
+// them.
+TEST_F(Dialogs, ATipsBubbleAndArrowKeepOffAnotherPanelsBorderAndATitlesRibbon) {
+  struct Case {
+    const char* name;
+    const char* picture;
+    Rect place;  ///< beside the guided button at {500, 300}, 80 points wide
+    int side;    ///< where its bubble stands
+  };
+  const Case cases[] = {
+      {"a panel just right of the button", "TaskOptionBG.png", Rect(541, 100, 560, 400), NewPromptUI::kRight},
+      {"a title's ribbon above the button", "ui_ribbon.png", Rect(290, 360, 420, 64), NewPromptUI::kAbove},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    Node& screen = *make<Node>();
+    stage.scene().addChild(&screen);
+    Node* obstacle = nullptr;
+    if (std::string_view(row.picture) == "ui_ribbon.png") {
+      obstacle = make<Sprite>(row.picture);
+      obstacle->setScale(row.place.size.width / obstacle->getContentSize().width,
+                         row.place.size.height / obstacle->getContentSize().height);
+    } else {
+      obstacle = make<NineSlice>(row.picture, row.place.size);
+    }
+    obstacle->setAnchorPoint({0, 0});
+    obstacle->setPosition(row.place.origin);
+    screen.addChild(obstacle);
+    ForceGuidanceTips* tip = UIMgr::createGuidanceTipsByTransparentIcon(
+        {80, 80}, hear("tip"), {500, 300}, nullptr, "Tap here to go on.", row.side, {500, 300}, {15, 15}, 0, false);
+    screen.addChild(tip);
+    tip->keepBubbleClearOf(test::findByType<MenuItem>(*tip)->getWorldBoundingBox());
+    const Rect box = obstacle->getWorldBoundingBox();
+    const auto meets = [&box](const Rect& other) {
+      const Rect under = box.intersection(other);
+      return under.size.width > 1 && under.size.height > 1;
+    };
+    stage.step(1);
+    for (int frame = 0; frame < 40; ++frame) {
+      // The bubble is laid out again once the tip has read its screen.
+      auto* prompt = test::findByType<NewPromptUI>(*tip);
+      ASSERT_NE(prompt, nullptr);
+      Node* arrow = nullptr;
+      for (Node* node : test::allNodes(*prompt)) {
+        if (dynamic_cast<Sprite*>(node) && !dynamic_cast<Label*>(node)) arrow = node;
+      }
+      ASSERT_NE(arrow, nullptr);
+      const Rect bubble = test::findByType<NineSlice>(*prompt)->getWorldBoundingBox();
+      EXPECT_FALSE(meets(bubble)) << "the bubble at " << testing::PrintToString(bubble) << ", frame " << frame;
+      EXPECT_FALSE(meets(arrow->getWorldBoundingBox()))
+          << "the arrow at " << testing::PrintToString(arrow->getWorldBoundingBox()) << ", frame " << frame;
+      if (HasFailure()) break;
+      stage.step(1);
+    }
     screen.removeFromParent();
   }
 }

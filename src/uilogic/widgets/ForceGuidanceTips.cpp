@@ -208,6 +208,12 @@ std::vector<Rect> panelsAround(Node& root, const Node* target, const Node& tip) 
   };
   std::vector<Rect> panels;
   for (auto at = drawn.begin(); at != drawn.end(); ++at) {
+    // A title's ribbon hangs over its frame's top border: the bubble keeps wholly off it.
+    if (NewPromptUI::isTitleRibbon(*at->node) && !at->named && !isInside(*at->node, tip) &&
+        at->node->isVisibleInTree() && at->node->getWorldBoundingBox().intersects(window)) {
+      panels.push_back(at->node->getWorldBoundingBox());
+      continue;
+    }
     const NineSlice* panel = opaque(*at->node);
     if (!panel || at->named || (target && isInside(*target, *panel)) || !panel->isVisibleInTree()) continue;
     const Rect box = panel->getWorldBoundingBox();

@@ -63,9 +63,9 @@ constexpr float kTwoLinesWidth = 0.6f;
 /// The costs of a place, each far above all of the ones after it: off the room; over a caption or a button's words, or
 /// pointing from afar or at a part of its target across a text; over another text; over a mark, a red dot or a page
 /// dot; over more than its part of one neighbour's picture; across a panel's edge; over more than a small part of one
-/// neighbour's picture; standing farther from its target, the more the farther; then the area of the neighbours'
-/// pictures that it covers, in square points; and last, as much as one square point of a picture, each text nearer to
-/// it than the margin that sets the two apart.
+/// neighbour's picture; pointing across a panel's border; standing farther from its target, the more the farther; then
+/// the area of the neighbours' pictures that it covers, in square points; and last, as much as one square point of a
+/// picture, each text nearer to it than the margin that sets the two apart.
 using Cost = std::int64_t;
 constexpr Cost kOutOfPlace = 100'000'000'000'000'000;
 constexpr Cost kOverName = 100'000'000'000'000;
@@ -74,6 +74,7 @@ constexpr Cost kOverADot = 10'000'000'000;
 constexpr Cost kPastItsPart = 1'000'000'000;
 constexpr Cost kAcrossAPanel = 100'000'000;
 constexpr Cost kPastASmallPart = 10'000'000;
+constexpr Cost kArrowAcrossAPanel = 5'000'000;
 constexpr Cost kAway = 1'000'000;
 constexpr Cost kAwayPerPoint = 1'000;
 constexpr Cost kNearText = 1;
@@ -129,6 +130,13 @@ bool holding(const Rect& outer, const Rect& inner) {
          inner.maxY() <= outer.maxY() + 1;
 }
 
+/// Where a bubble inside `panel` may stand: past its border, NewPromptUI::kPanelMargin from each edge.
+Rect insideOf(const Rect& panel) {
+  constexpr float kBorder = NewPromptUI::kPanelMargin;
+  return {panel.minX() + kBorder, panel.minY() + kBorder, panel.size.width - 2 * kBorder,
+          panel.size.height - 2 * kBorder};
+}
+
 /// What `box` costs among `pictures` and `panels` (the rule of NewPromptUI::Bounds): each picture that it covers past
 /// its part or past a small part and each panel whose edge it lies across, and the area that it covers of them all. A
 /// box inside a panel keeps kPanelMargin from its edges.
@@ -143,11 +151,8 @@ Cost crossings(const Rect& box, const std::vector<Rect>& pictures, const std::ve
     if (covered > NewPromptUI::kMostOfAPicture * whole) total += kPastItsPart;
     if (covered > NewPromptUI::kSmallPartOfAPicture * whole) total += kPastASmallPart;
   }
-  constexpr float kBorder = NewPromptUI::kPanelMargin;
   for (const Rect& panel : panels) {
-    const Rect inside(panel.minX() + kBorder, panel.minY() + kBorder, panel.size.width - 2 * kBorder,
-                      panel.size.height - 2 * kBorder);
-    if (overlapping(panel, box) && !holding(inside, box)) total += kAcrossAPanel;
+    if (overlapping(panel, box) && !holding(insideOf(panel), box)) total += kAcrossAPanel;
   }
   return total;
 }
@@ -179,6 +184,11 @@ NewPromptUI::Mark NewPromptUI::markOf(const Node& node) {
   if (image == "ui_dot.png") return Mark::kRedDot;
   if (image == "Page-Unselected.png" || image == "Page-Selected.png") return Mark::kPageDot;
   return Mark::kNone;
+}
+
+bool NewPromptUI::isTitleRibbon(const Node& node) {
+  const auto* picture = dynamic_cast<const Sprite*>(&node);
+  return picture && !dynamic_cast<const Label*>(&node) && picture->getImageName() == "ui_ribbon.png";
 }
 
 bool NewPromptUI::leavesInView(const Rect& reach, const Bounds& bounds) {
@@ -274,23 +284,38 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
       return Rect(Point(std::min(low.x, high.x), std::min(low.y, high.y)),
                   Size(std::abs(high.x - low.x), std::abs(high.y - low.y)));
     };
+    // Where the arrow runs from the bubble's edge to what it points at; it turns about its anchor, so the line takes
+    // its width on both sides.
+    const auto lineOf = [&](const Placement& at) {
+      const Rect box = boxAt(at.rest);
+      const Rect target = bounds->aim.value_or(bounds->target);
+      const Point arrowAt = worldAt(at.rest + at.arrow);
+      const float half = arrowWidth;
+      switch (at.side) {
+        case kRight: return Rect(target.maxX(), arrowAt.y - half, box.minX() - target.maxX(), 2 * half);
+        case kLeft: return Rect(box.maxX(), arrowAt.y - half, target.minX() - box.maxX(), 2 * half);
+        case kBelow: return Rect(arrowAt.x - half, box.maxY(), 2 * half, target.minY() - box.maxY());
+        default: return Rect(arrowAt.x - half, target.maxY(), 2 * half, box.minY() - target.maxY());
+      }
+    };
+    // The arrow crosses no panel's border on its way, but that of a panel on whose edge its target lies: the player
+    // reads a bubble in another panel than its button's as that panel's.
+    const auto arrowCrossesABorder = [&](const Placement& at) {
+      const Rect line = lineOf(at);
+      const Rect target = bounds->aim.value_or(bounds->target);
+      return std::ranges::any_of(bounds->panels, [&](const Rect& panel) {
+        const Rect inside = insideOf(panel);
+        return overlapping(panel, line) && !holding(inside, line) &&
+               !(overlapping(panel, target) && !holding(inside, target));
+      });
+    };
     // A bubble that stands farther from its target, or aims at a part of it, points at it over the pictures of the
     // controls between, with their red dots, but over no text and across the edge of no panel but one that holds what
     // it aims at: the player follows its arrow to the one control lit under the lesson's shade, and reads nothing on
     // the way as what it names.
     const auto lineIsClear = [&](const Placement& at) {
-      const Rect box = boxAt(at.rest);
+      const Rect line = lineOf(at);
       const Rect target = bounds->aim.value_or(bounds->target);
-      const Point arrowAt = worldAt(at.rest + at.arrow);
-      // The arrow turns about its anchor: the line takes its width on both sides.
-      const float half = arrowWidth;
-      Rect line;
-      switch (at.side) {
-        case kRight: line = Rect(target.maxX(), arrowAt.y - half, box.minX() - target.maxX(), 2 * half); break;
-        case kLeft: line = Rect(box.maxX(), arrowAt.y - half, target.minX() - box.maxX(), 2 * half); break;
-        case kBelow: line = Rect(arrowAt.x - half, box.maxY(), 2 * half, target.minY() - box.maxY()); break;
-        default: line = Rect(arrowAt.x - half, target.maxY(), 2 * half, box.minY() - target.maxY()); break;
-      }
       const auto crosses = [&line](const Rect& other) { return overlapping(line, other); };
       return std::ranges::none_of(bounds->words, [&](const Words& words) { return crosses(words.box); }) &&
              std::ranges::none_of(bounds->panels, [&](const Rect& panel) {
@@ -327,6 +352,7 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
       }
       if (at.away > 0) total += kAway + static_cast<Cost>(at.away) * kAwayPerPoint;
       if ((at.away > 0 || bounds->aim) && !lineIsClear(at)) total += kOverName;
+      if (arrowCrossesABorder(at)) total += kArrowAcrossAPanel;
       return total + crossings(box, bounds->pictures, bounds->panels);
     };
     const int sides[] = {side, opposite(side), side == kBelow || side == kAbove ? kRight : kAbove,

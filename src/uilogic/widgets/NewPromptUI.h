@@ -27,7 +27,9 @@ class NewPromptUI : public engine::Node {
     bool named;  ///< a caption or a button's words, which the player finds things by: kept clear before other texts
   };
   /// With `pictures`, the pictures of the other controls around the target, it keeps off them too where it can, after
-  /// the texts; with `panels`, the panels of the screen, it stands inside one or wholly outside it where it can.
+  /// the texts; with `panels`, the panels of the screen and its title's ribbon, it stands inside one or wholly outside
+  /// it where it can, and its arrow reaches the target across no panel's border but that of one on whose edge the
+  /// target lies.
   /// Where a row or grid of controls leaves no such place, the bubble takes the place that covers least of them, by
   /// one rule for every screen: over no neighbour's caption (a named word) or mark (`dots`), over no more
   /// than kMostOfAPicture of any one neighbour's picture, across a panel's edge only where no place inside or outside
@@ -49,8 +51,8 @@ class NewPromptUI : public engine::Node {
   /// How close a bubble may come to the edges of its frame, past its border.
   static constexpr float kFrameMargin = 20;
   /// How close a bubble standing inside a panel of its screen may come to the panel's edges: past its border, so that
-  /// the bubble reads as lying in the panel.
-  static constexpr float kPanelMargin = 8;
+  /// the bubble reads as lying in the panel. A window's or a dialog's gilt reaches 11 points in from its edges.
+  static constexpr float kPanelMargin = 12;
   /// The part of a neighbour's picture that a bubble with no free place may cover: a quarter of it stays in view, with
   /// its caption and its red dot, by which the player tells it apart.
   static constexpr float kMostOfAPicture = 0.75f;
@@ -72,6 +74,10 @@ class NewPromptUI : public engine::Node {
   enum class Mark { kNone, kRedDot, kPageDot };
   /// Which mark `node` draws, if any.
   static Mark markOf(const engine::Node& node);
+
+  /// Whether `node` is the ribbon that carries a screen's or a dialog's title, which hangs over the frame's top border:
+  /// a bubble keeps wholly off it, as off a panel that it cannot stand inside (Bounds::panels).
+  static bool isTitleRibbon(const engine::Node& node);
 
   /// Whether a bubble whose swing covers `reach`, in the window's space, leaves all of `bounds` in view: it covers
   /// neither the target nor any of the words, marks or pictures, and lies across no panel's edge. A place that

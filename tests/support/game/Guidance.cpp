@@ -191,6 +191,16 @@ engine::Rect picturesOf(engine::Node& node) {
   return box;
 }
 
+/// The arrow of a tip's bubble, in the window's space; none while it has no bubble.
+std::optional<engine::Rect> arrowOf(ForceGuidanceTips& tip) {
+  auto* prompt = findByType<NewPromptUI>(tip);
+  if (!prompt) return std::nullopt;
+  for (engine::Node* node : allNodes(*prompt)) {
+    if (dynamic_cast<engine::Sprite*>(node) && !dynamic_cast<engine::Label*>(node)) return node->getWorldBoundingBox();
+  }
+  return std::nullopt;
+}
+
 bool overlaps(const engine::Rect& one, const engine::Rect& other) {
   const engine::Rect under = one.intersection(other);
   return under.size.width > 1 && under.size.height > 1;
@@ -202,7 +212,7 @@ bool holds(const engine::Rect& outer, const engine::Rect& inner) {
 }
 
 std::vector<std::string> neighboursUnderTheBubble(Journey& journey, ForceGuidanceTips& tip, bool panelsEdges,
-                                                  bool redDots, float partOfAPicture) {
+                                                  bool redDots, float partOfAPicture, bool ribbons) {
   std::vector<std::string> faults;
   const engine::Weak<ForceGuidanceTips> shown = &tip;
   engine::Node& screen = screenHolding(tip);
@@ -218,9 +228,12 @@ std::vector<std::string> neighboursUnderTheBubble(Journey& journey, ForceGuidanc
     }
     return false;
   };
+  // What the arrow reaches for: a target on a panel's edge takes the arrow across that edge.
+  const std::optional<engine::Rect> aimedAt = guided ? std::optional(guided->getWorldBoundingBox()) : tip.buttonBox();
   for (int frame = 0; frame < kSwingFrames && shown; ++frame) {
     const engine::Rect bubble = bubbleOf(*shown);
     if (bubble.size.width <= 0) return {"no bubble"};
+    const std::optional<engine::Rect> arrow = arrowOf(*shown);
     const std::vector<engine::Node*> drawn = allNodes(journey.scene());
     // The part of a neighbour under the bubble that an opaque panel drawn after it covers, such as a screen's controls
     // under its result, is hidden already; the clear picture of a mask over the window, such as a dialog's, hides
@@ -249,6 +262,11 @@ std::vector<std::string> neighboursUnderTheBubble(Journey& journey, ForceGuidanc
           note(fmt::format("lies over the {} at {}", mark == NewPromptUI::Mark::kRedDot ? "red dot" : "page dot",
                            testing::PrintToString(box)));
       }
+      if (ribbons && NewPromptUI::isTitleRibbon(*node) && isOnScreen(*node)) {
+        const engine::Rect box = node->getWorldBoundingBox();
+        if (overlaps(box, bubble) && !hidden(*node, box))
+          note("lies over the title's ribbon at " + testing::PrintToString(box));
+      }
       if (isControl(*node)) {
         const engine::Rect box = picturesOf(*node);
         if (area(box) <= 0 || area(box) >= mostOfAControl || !overlaps(box, bubble) || hidden(*node, box)) continue;
@@ -272,8 +290,12 @@ std::vector<std::string> neighboursUnderTheBubble(Journey& journey, ForceGuidanc
         constexpr float kMargin = NewPromptUI::kPanelMargin;
         const engine::Rect inside(box.minX() + kMargin, box.minY() + kMargin, box.size.width - 2 * kMargin,
                                   box.size.height - 2 * kMargin);
-        if (panelsEdges && overlaps(box, bubble) && !holds(inside, bubble) && !hidden(*node, box))
+        if (!panelsEdges || hidden(*node, box)) continue;
+        if (overlaps(box, bubble) && !holds(inside, bubble))
           note("lies across the edge of the panel at " + testing::PrintToString(box));
+        const bool targetOnTheEdge = aimedAt && overlaps(box, *aimedAt) && !holds(inside, *aimedAt);
+        if (arrow && overlaps(box, *arrow) && !holds(inside, *arrow) && !targetOnTheEdge)
+          note("points across the edge of the panel at " + testing::PrintToString(box));
       }
     }
     journey.stage().step(1);
@@ -388,10 +410,9 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     // every place inside the panel or wholly outside it covers a caption, another text, a red dot or most of a
     // neighbour's picture, or leaves the window, which the rule puts before the panel's edge.
     "Evolve two pets into a finer one",
-    "Light its first star.",
     "Pets can cheer you on",
     "Promote it now!",
-    "Put a pet in this place",
+    "Promote your equipment here.",
     "Tap a material to put it on.",
     "Tap here to baptise.",
     "Tap here to go in.",
@@ -412,6 +433,33 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     "Tap a pet to send it in.",
     "Tap the pet that the copy advises.",
     "Tap to choose the pets that fight for you.",
+    // A card of a list as narrow as the bubble on two lines and filled with cards: the bubble stands beside the list
+    // and points in across its edge.
+    "Choose the pet to evolve",
+    // A button at the foot of a card's inner panel narrower than the bubble on two lines, with the card's words above.
+    "Tap here to enter the dungeon.",
+    // The way on at the foot of a pet chooser that opens over a dialog: beside it less room under the cards than a
+    // bubble's height, above it the cards; the bubble stands under the chooser, pointing up across its foot.
+    "Tap here when your pets are chosen.",
+    // The first cheering place, which its screen lays at the top left corner of the places' list, under the list's top
+    // border: left of it less room than a bubble's width, right of it and under it the places' words.
+    "Put a pet in this place",
+    // A cell of the top row of a grid whose panel starts just under the window's ribbon: every place beside or under
+    // the cell lies over another cell's words or the page arrow, so the bubble stands above it, pointing in.
+    "The dungeon waits below.",
+    "Your pets can train here.",
+};
+
+/// The tips whose bubbles still lie over a title's ribbon. They keep to the rest of the rule.
+const std::vector<std::string> kOverATitlesRibbon = {
+    // The close button beside the ribbon's end, in the window's top corner: above and to the right lies the window's
+    // edge, under it the frame's top border and the figures of the screen.
+    "Close it to go on.",
+    // A tab on the window's top edge under the ribbon's tail: beside it the other tabs, under it the panels' words.
+    "Tap here to baptise.",
+    // The cell of the top row of a grid, above: see the list of tips across a panel's edge.
+    "The dungeon waits below.",
+    "Your pets can train here.",
 };
 
 bool liesAcrossAPanelsEdge(const ForceGuidanceTips& tip) {
@@ -426,8 +474,9 @@ void expectBubbleLeavesItsNeighboursInView(Journey& journey, ForceGuidanceTips& 
   // pictures but for a small part.
   const bool onTheHud = dynamic_cast<MainUI*>(&screenHolding(tip)) != nullptr;
   const float partOfAPicture = onTheHud ? NewPromptUI::kSmallPartOfAPicture : NewPromptUI::kMostOfAPicture;
+  const bool ribbons = std::ranges::find(kOverATitlesRibbon, tip.text()) == kOverATitlesRibbon.end();
   for (const std::string& fault :
-       neighboursUnderTheBubble(journey, tip, !liesAcrossAPanelsEdge(tip), redDots, partOfAPicture))
+       neighboursUnderTheBubble(journey, tip, !liesAcrossAPanelsEdge(tip), redDots, partOfAPicture, ribbons))
     ADD_FAILURE() << "the bubble \"" << text << "\" " << fault;
 }
 

@@ -43,9 +43,10 @@ void expectBubbleLeavesTheWordsOf(Journey& journey, ForceGuidanceTips& tip, engi
 /// stands round what it points at, by the rule that the bubble's placer keeps where a row or grid leaves no free place:
 /// it lies over the caption of no other button, control or list's cell of the screen that holds the tip, over no more
 /// than NewPromptUI::kMostOfAPicture of any one's picture (on the town's HUD, where the street beyond its rows
-/// leaves room, NewPromptUI::kSmallPartOfAPicture), over no red dot, and across the edge of no panel there (it
-/// stands inside a panel, NewPromptUI::kPanelMargin from its edges, or wholly outside it), but for what a panel drawn
-/// after them hides already. It fails the test naming each.
+/// leaves room, NewPromptUI::kSmallPartOfAPicture), over no red dot or title's ribbon, and across the edge of no panel
+/// there (it stands inside a panel, NewPromptUI::kPanelMargin from its edges, or wholly outside it), its arrow across
+/// the border of no panel but one on whose edge its target lies, but for what a panel drawn after them hides already.
+/// It fails the test naming each.
 void expectBubbleLeavesItsNeighboursInView(Journey& journey, ForceGuidanceTips& tip, const std::string& text);
 
 /// The words that the tip writes over the copy of its control read as the control's own caption, which the copy hides:
