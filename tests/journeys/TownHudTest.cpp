@@ -12,6 +12,7 @@
 #include "config/world/SceneCfg.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "engine/text/Label.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/ControlButton.h"
 #include "features/guide/Guide.h"
@@ -22,6 +23,7 @@
 #include "protocol/records/Pet.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/CommonDialogUI.h"
 #include "uilogic/hud/MainUI.h"
@@ -95,6 +97,41 @@ TEST_F(Journey, TownHudFitsEveryWindow) {
     EXPECT_EQ(Game::mView.y, 0) << "the map fills the window";
   }
   MainUI::sShowsUnbuiltButtons = false;
+}
+
+// The frame's figures grow with play: a rich hero's keep the frame's type, inside it, at every window's width.
+TEST_F(Journey, TownHudFrameSetsARichHerosFiguresInItsOwnType) {
+  addCharacter({.level = 20}, [](practice::Character& character) {
+    character.gold = 99'999'999;
+    character.rmb = 9'999'999;
+  });
+  for (const Size size : {Size(960, 640), Size(1136, 640)}) {
+    SCOPED_TRACE(size.width);
+    setWindowSize(size);
+    enterTown();
+    notify_role_prop_info notice;
+    notice.maxHp = notice.baseMaxHp = 2'000'000;
+    notice.attack = 400'000;
+    notice.defence = 300'000;
+    notice.battleForce = 9'999'999;
+    notice.quiet = 1;
+    server().push(notice);
+    waitForAnswers();
+    stage().run(0.5f);
+    stage().savePng(fmt::format("town_hud_rich_hero_{}.png", size.width));
+
+    int figures = 0;  // the gold, and the force and diamonds
+    for (Node* node : test::allNodes(hud())) {
+      auto* label = dynamic_cast<Label*>(node);
+      if (!label || !label->isVisibleInTree() || (label->getString() != "99999k" && label->getString() != "9999999")) {
+        continue;
+      }
+      ++figures;
+      EXPECT_EQ(test::setSizeOf(*label), label->getFontSize()) << label->getString();
+    }
+    EXPECT_EQ(figures, 3);
+    EXPECT_THAT(test::textFitFindings(hud(), "MainUI", {}), testing::IsEmpty());
+  }
 }
 
 // The lists' icons wait under the expand button, which has no caption of its own: theirs, longer than it is high, must
