@@ -11,12 +11,14 @@
 #include "config/world/NpcCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/object/PetMonster.h"
+#include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/text/Label.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/widgets/ControlButton.h"
 #include "features/guide/Guide.h"
 #include "features/quest/TaskUI.h"
+#include "graph/MapLayer.h"
 #include "hooks/Feature.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Session.h"
@@ -95,6 +97,10 @@ TEST_F(Journey, TownHudFitsEveryWindow) {
     stage().savePng(name);
     expectButtonsApartAndInside();
     EXPECT_EQ(Game::mView.y, 0) << "the map fills the window";
+    // The pet's box takes the taps on it, which would walk the hero on the street.
+    Rect box = test::picturesBox(*test::findByTags(hud(), {1100, 8000}));
+    box.origin = Game::screenToWorldPos(box.origin);
+    EXPECT_FALSE(box.intersects(World::mMapLayer->getCurArea())) << "the pet's box stands off the street";
   }
   MainUI::sShowsUnbuiltButtons = false;
 }
