@@ -299,8 +299,10 @@ TEST_F(Journey, HudTextsAVisitorsNameStepsAsideFromAnIconAndDownFromTheFrame) {
     // How far the tops of the letters stand below the top of the name's box.
     const float margin = name.getWorldBoundingBox().maxY() - test::inkInWindow(*letters).value().maxY();
     // Puts the tops of the name's letters `into` the frame's foot.
-    // Under the middle of the energy bar, clear of the VIP badge and the buttons of the frame.
-    const float left = plate.center().x - width / 2;
+    // Under the frame's right end: clear of the VIP badge and level, which reach down to the frame's foot, of the
+    // frame's buttons, and of the battle pet's box under the portrait.
+    constexpr float kOffTheRightEnd = 12;
+    const float left = plate.maxX() - width - kOffTheRightEnd;
     const auto lettersInto = [&](float into) { nameAt({left, plate.minY() + into + margin - height}); };
     lettersInto(kInto);
     stage().savePng(fmt::format("hud_texts/name_under_the_frame_{}x{}.png", window.width, window.height));

@@ -10,18 +10,22 @@
 #include "config/system/NewguidanceCfg.h"
 #include "config/world/NpcCfg.h"
 #include "config/world/SceneCfg.h"
+#include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/ControlButton.h"
 #include "features/guide/Guide.h"
 #include "features/quest/TaskUI.h"
+#include "graph/MapLayer.h"
 #include "hooks/Feature.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Session.h"
 #include "protocol/records/Pet.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/CommonDialogUI.h"
 #include "uilogic/hud/MainUI.h"
@@ -93,8 +97,47 @@ TEST_F(Journey, TownHudFitsEveryWindow) {
     stage().savePng(name);
     expectButtonsApartAndInside();
     EXPECT_EQ(Game::mView.y, 0) << "the map fills the window";
+    // The pet's box takes the taps on it, which would walk the hero on the street.
+    Rect box = test::picturesBox(*test::findByTags(hud(), {1100, 8000}));
+    box.origin = Game::screenToWorldPos(box.origin);
+    EXPECT_FALSE(box.intersects(World::mMapLayer->getCurArea())) << "the pet's box stands off the street";
   }
   MainUI::sShowsUnbuiltButtons = false;
+}
+
+// The frame's figures grow with play: a rich hero's keep the frame's type, inside it, at every window's width.
+TEST_F(Journey, TownHudFrameSetsARichHerosFiguresInItsOwnType) {
+  addCharacter({.level = 20}, [](practice::Character& character) {
+    character.gold = 99'999'999;
+    character.rmb = 9'999'999;
+  });
+  for (const Size size : {Size(960, 640), Size(1136, 640)}) {
+    SCOPED_TRACE(size.width);
+    setWindowSize(size);
+    enterTown();
+    notify_role_prop_info notice;
+    notice.maxHp = notice.baseMaxHp = 2'000'000;
+    notice.attack = 400'000;
+    notice.defence = 300'000;
+    notice.battleForce = 9'999'999;
+    notice.quiet = 1;
+    server().push(notice);
+    waitForAnswers();
+    stage().run(0.5f);
+    stage().savePng(fmt::format("town_hud_rich_hero_{}.png", size.width));
+
+    int figures = 0;  // the gold, and the force and diamonds
+    for (Node* node : test::allNodes(hud())) {
+      auto* label = dynamic_cast<Label*>(node);
+      if (!label || !label->isVisibleInTree() || (label->getString() != "99999k" && label->getString() != "9999999")) {
+        continue;
+      }
+      ++figures;
+      EXPECT_EQ(test::setSizeOf(*label), label->getFontSize()) << label->getString();
+    }
+    EXPECT_EQ(figures, 3);
+    EXPECT_THAT(test::textFitFindings(hud(), "MainUI", {}), testing::IsEmpty());
+  }
 }
 
 // The lists' icons wait under the expand button, which has no caption of its own: theirs, longer than it is high, must
