@@ -646,8 +646,8 @@ TEST_F(BagJourney, BagMaterialsCardSetsItsCaptionsClearOfTheirButtonsRims) {
   constexpr int kIronOre = 101;
   constexpr float kRoom = 6;  // the gilt rim of a button is about 3 pixels wide
   addCharacter({}, [](practice::Character& character) { practice::fillBag(character, {ItemGroup{kIronOre, 3}}); });
-  const std::vector<std::pair<std::vector<int>, std::vector<int>>> captions = {
-      {{1500, 1505, 1506}, {1500, 1507}}, {{1500, 1515, 1516}, {1500, 1508}}};
+  const std::vector<std::pair<std::vector<int>, std::vector<int>>> captions = {{{1500, 1505, 1506}, {1500, 1507}},
+                                                                               {{1500, 1515, 1516}, {1500, 1508}}};
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     setWindowSize(window);
     enterTown();
