@@ -104,10 +104,10 @@ Rect extentOf(const Node& item) {
 
 /// The captions and the pictures of the buttons shown under `node`, in the window.
 void shownButtonsOf(const Node& node, std::vector<NewPromptUI::Words>& words, std::vector<Rect>& pictures) {
-  if (!node.isVisible()) return;
+  if (!node.isVisible() || node.getOpacity() == 0) return;
   if (const auto* text = dynamic_cast<const Label*>(&node); text && !text->getString().empty()) {
     words.push_back({text->getWorldBoundingBox(), true});
-  } else if (dynamic_cast<const MenuItem*>(&node)) {
+  } else if (const auto* button = dynamic_cast<const MenuItem*>(&node); button && button->isEnabled()) {
     pictures.push_back(node.getWorldBoundingBox());
   }
   for (const Node* part : node.getChildren()) shownButtonsOf(*part, words, pictures);
