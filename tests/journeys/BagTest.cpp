@@ -641,6 +641,35 @@ TEST_F(BagJourney, BagTipOfAMaterialShowsEveryPartOfALongerDescription) {
   }
 }
 
+// A material's card sets Compose and Sell inside their buttons, clear of both side rims, at either size.
+TEST_F(BagJourney, BagMaterialsCardSetsItsCaptionsClearOfTheirButtonsRims) {
+  constexpr int kIronOre = 101;
+  constexpr float kRoom = 6;  // the gilt rim of a button is about 3 pixels wide
+  addCharacter({}, [](practice::Character& character) { practice::fillBag(character, {ItemGroup{kIronOre, 3}}); });
+  const std::vector<std::pair<std::vector<int>, std::vector<int>>> captions = {{{1500, 1505, 1506}, {1500, 1507}},
+                                                                               {{1500, 1515, 1516}, {1500, 1508}}};
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    setWindowSize(window);
+    enterTown();
+    openBag();
+    tapGrid(kIronOre);
+    stage().savePng(fmt::format("bag_material_card_{}.png", window.width));
+    for (const auto& [button, caption] : captions) {
+      engine::Node* plate = test::findByTags(bag().grid(), button);
+      auto* text = dynamic_cast<engine::Label*>(test::findByTags(bag().grid(), caption));
+      ASSERT_NE(plate, nullptr);
+      ASSERT_NE(text, nullptr);
+      SCOPED_TRACE(fmt::format("{} at {}", text->getString(), window.width));
+      const std::optional<engine::Rect> letters = test::inkInWindow(*text);
+      ASSERT_TRUE(letters.has_value());
+      const engine::Rect box = plate->getWorldBoundingBox();
+      EXPECT_GE(letters->minX() - box.minX(), kRoom) << "from the left rim";
+      EXPECT_GE(box.maxX() - letters->maxX(), kRoom) << "from the right rim";
+    }
+    EXPECT_THAT(test::textFitFindings(bag(), "BagUI", {}), IsEmpty());
+  }
+}
+
 // The set's two notices list every step of a ladder: the title stands clear of the two frames before it, and each
 // step's bonus a space after its title, at either size.
 TEST_F(BagJourney, BagSetNoticesKeepTheirTitleClearOfItsFramesAndAStepsBonusApartFromItsTitle) {

@@ -7,16 +7,21 @@
 #include <fmt/core.h>
 
 #include "app/game/Game.h"
+#include "config/system/NewguidanceCfg.h"
 #include "core/role/MainRole.h"
 #include "engine/layout/Theme.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/sprites/TextureCache.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
+#include "support/game/Levels.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/hud/OverheadNames.h"
+#include "uilogic/widgets/NewPromptUI.h"
 
 using namespace testing;
 using test::Journey;
@@ -207,3 +212,36 @@ INSTANTIATE_TEST_SUITE_P(Journey, TownFold, Values(engine::Size{1136, 640}, engi
                          });
 
 }  // namespace
+
+// A function that opens at a level reached in town is announced at the expand button; the lists spread out, the bubble
+// points at its button from where it leaves the hero, the faces in the street and the captions of the HUD in view.
+TEST_P(TownFold, BubbleOfAnOpenedFunctionLeavesTheStreetAndTheCaptionsInView) {
+  setWindowSize(GetParam());
+  addCharacter({.name = "Elwmund", .level = 15});
+  enterTown();
+  test::reachLevel(*this, NewguidanceCfg::getLevelByName("electionUI"));
+  const std::string words = NewguidanceCfg::getCfgByName("electionUI")->content;
+  tapHandler("onMenuItemHandClicked");
+  stage().run(kLongestSlide + 1);
+  stage().savePng(fmt::format("town_fold/opened-function-{}.png", GetParam().width));
+  NewPromptUI* bubble = nullptr;
+  for (engine::Node* node : test::allNodes(*MainUI::current())) {
+    auto* prompt = dynamic_cast<NewPromptUI*>(node);
+    if (prompt && test::isOnScreen(*prompt) && std::ranges::count(test::visibleTexts(*prompt), words) > 0)
+      bubble = prompt;
+  }
+  ASSERT_NE(bubble, nullptr) << "the bubble saying " << words;
+  const auto* frame = test::findByType<engine::NineSlice>(*bubble);
+  ASSERT_NE(frame, nullptr);
+  const engine::Rect plate = frame->getWorldBoundingBox();
+  for (const engine::Rect& face : facesInWindow()) {
+    EXPECT_FALSE(plate.intersects(face)) << "the bubble at " << PrintToString(plate) << " over a face at "
+                                         << PrintToString(face);
+  }
+  for (engine::Node* node : test::allNodes(*MainUI::current())) {
+    auto* caption = dynamic_cast<engine::Label*>(node);
+    if (!caption || !test::isOnScreen(*caption) || caption->getString() == words) continue;
+    EXPECT_FALSE(plate.intersects(caption->getWorldBoundingBox()))
+        << "the bubble at " << PrintToString(plate) << " over " << caption->getString();
+  }
+}

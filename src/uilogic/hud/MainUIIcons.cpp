@@ -1,6 +1,9 @@
 // The town HUD's function icons: when they open, and where they stand.
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 #include "common/MultiLanguageAdapter.h"
 #include "config/RowStore.h"
@@ -16,6 +19,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/MainUITags.h"
+#include "uilogic/hud/OverheadNames.h"
 #include "uilogic/widgets/Effects.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
 #include "uilogic/widgets/NewPromptUI.h"
@@ -96,6 +100,17 @@ Rect extentOf(const Node& item) {
   Rect area = item.getWorldBoundingBox();
   for (const Node* part : item.getChildren()) area = area.united(extentOf(*part));
   return area;
+}
+
+/// The captions and the pictures of the buttons shown under `node`, in the window.
+void shownButtonsOf(const Node& node, std::vector<NewPromptUI::Words>& words, std::vector<Rect>& pictures) {
+  if (!node.isVisible() || node.getOpacity() == 0) return;
+  if (const auto* text = dynamic_cast<const Label*>(&node); text && !text->getString().empty()) {
+    words.push_back({text->getWorldBoundingBox(), true});
+  } else if (const auto* button = dynamic_cast<const MenuItem*>(&node); button && button->isEnabled()) {
+    pictures.push_back(node.getWorldBoundingBox());
+  }
+  for (const Node* part : node.getChildren()) shownButtonsOf(*part, words, pictures);
 }
 
 /// Five icons make a row, and the rows go down from the first.
@@ -282,8 +297,15 @@ void MainUI::pointAtAnnouncedIcon() {
     if (!list->contains(icon)) continue;
     for (const OpenImageInfor& entry : list->entries) beside = beside.united(extentOf(*entry.icon));
   }
-  prompt->setContent(mListOpenText, NewPromptUI::kAbove, getRelativeMainUIPos(icon->getWorldPosition()), kPromptOffset,
-                     NewPromptUI::Bounds{beside, std::nullopt, {}, {}, {}, {}, extentOf(*icon)});
+  // Above the lower rows lies the street: the bubble keeps off the hero, the people there and the names over them,
+  // and, where it finds room elsewhere, off the captions and pictures of the HUD's other buttons.
+  std::vector<Rect> pictures = overheadsInWindow();
+  std::ranges::copy(figuresInWindow(), std::back_inserter(pictures));
+  std::vector<NewPromptUI::Words> words;
+  shownButtonsOf(*this, words, pictures);
+  prompt->setContent(
+      mListOpenText, NewPromptUI::kAbove, getRelativeMainUIPos(icon->getWorldPosition()), kPromptOffset,
+      NewPromptUI::Bounds{beside, std::nullopt, std::move(words), std::move(pictures), {}, {}, extentOf(*icon)});
   mListOpenPrompt = prompt;
 }
 

@@ -418,6 +418,8 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
     for (const Tried tried :
          {Tried{kSwing, false}, Tried{kSwing, true}, Tried{kShortSwing, false}, Tried{kShortSwing, true}}) {
       if (fewest == 0) break;
+      // A single word stays on one line: on two it would break in the middle.
+      if (tried.twoLines && label.getString().find(' ') == std::string::npos) continue;
       swing = tried.swing;
       setLines(tried.twoLines);
       if (const auto [at, price] = bestPlace(); at && price < fewest) {
