@@ -29,6 +29,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "features/guide/Guide.h"
+#include "features/quest/TaskDialog.h"
 #include "features/social/SocialPanel.h"
 #include "graph/MapLayer.h"
 #include "graph/ObjLayer.h"
@@ -1833,5 +1834,84 @@ TEST_F(Journey, TownKeepsTheHerosNameWithHerHeadUnderTheRoundQuestButtonsCaption
     hero().setPosition(Game::screenToWorldPos(*shot));
     stage().run(0.05f);
     stage().savePng(fmt::format("town-hero-under-the-round-quest-buttons-caption-{}.png", window.width));
+  }
+}
+
+// Captain Mira and Elder Rowan, with a quest to give or one to take back, a step behind the hero at spots all about
+// him, with their dialog shut and open, as a player walks up to them: wherever no name of theirs shows, the quest mark
+// shows over the giver's own head as long as that place is clear of the HUD, of his name and of his figure, drawn over
+// it; a player sees who has something for him.
+TEST_F(Journey, TownKeepsAGiversQuestMarkOverHerHeadWhereNoNameOfHersShows) {
+  constexpr float kMargin = 4;     // between the mark's picture and what the HUD draws, where it surely shows
+  constexpr float kNameSpace = 6;  // between the mark and a name, as a word space
+  constexpr float kGlow = 10;      // the faint glow round the mark's sign, which may lie over what is beside it
+  constexpr float kAside[] = {-80, -70, -60, -40, -20, 0, 20, 40, 60, 70, 80};
+  constexpr float kBehind[] = {4, 10, 20, 30, 40};  // up the street from his feet
+  addCharacter({.name = "Elwan", .level = 2},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    test::standingStill(*this, "Wren").setPosition(hero().getPosition() + Point(0, 600));
+    const Point away = hero().getPosition() + Point(-600, 300);
+    for (const int npc : {2001, 2002, 2003}) test::npcOf(npc)->setPosition(away);
+    int alone = 0;
+    for (const auto& [giver, who] : {std::pair{2002, "Mira"}, std::pair{2001, "the Elder"}}) {
+      NPC& npc = *test::npcOf(giver);
+      for (const bool dialog : {false, true}) {
+        if (dialog) {
+          npc.setPosition(Game::screenToWorldPos({window.width / 2 + 100, 200}));
+          test::talkTo(*this, giver);
+        }
+        for (const int sign : {kQuestToAccept, kQuestToHandIn}) {
+          npc.showQuestSign(sign);
+          engine::Node& mark = *npc.getQuestSign();
+          hero().setPosition(Game::screenToWorldPos({window.width / 2 - 100, 160}));
+          npc.setPosition(hero().getPosition() + Point(220, 0));
+          stage().run(0.05f);
+          ASSERT_TRUE(npc.mNameLabel->isVisible() && mark.isVisible()) << who << ": both show in the open";
+          const Point home = mark.getPosition();
+          const std::vector<engine::Rect> hud = hudBoxes();
+          // Right over his name, her mark would read as his.
+          const auto over = [](const engine::Rect& name, float x) { return name.minX() <= x && x <= name.maxX(); };
+          for (const float behind : kBehind) {
+            for (const float aside : kAside) {
+              npc.setPosition(hero().getPosition() + Point(aside, behind));
+              stage().run(0.05f);
+              const auto where = fmt::format("{} {} aside, {} behind the hero, mark {}, dialog {}", who, aside, behind,
+                                             sign, dialog ? "open" : "shut");
+              if (npc.mNameLabel->isVisible()) continue;
+              // Where the mark stands over her head, not moved with her name.
+              const engine::Rect box = mark.getWorldBoundingBox();
+              const engine::Rect own(box.origin + (home - mark.getPosition()) + Point(kGlow, kGlow),
+                                     {box.size.width - 2 * kGlow, box.size.height - 2 * kGlow});
+              const std::optional<engine::Rect> his = shownHeadBoxOf(hero());
+              const bool clear = engine::Rect({}, window).contains(own.origin) &&
+                                 engine::Rect({}, window).contains({own.maxX(), own.maxY()}) &&
+                                 !meetsAny(own, hud, kMargin) && !(his && meetsAny(own, {*his}, kNameSpace)) &&
+                                 !own.intersects(hero().getFigureArea()) && !(his && over(*his, own.center().x));
+              if (!clear) continue;
+              ++alone;
+              EXPECT_TRUE(mark.isVisible()) << where << ": no name of hers and no mark, with room at " << describe(own);
+              if (mark.isVisible()) {
+                EXPECT_EQ(mark.getPosition(), home) << where << ": the mark over her head";
+              }
+            }
+          }
+        }
+        // As the reader met her: right behind him and a little to his right, her mark beside the end of his name.
+        npc.setPosition(hero().getPosition() + Point(70, 4));
+        stage().run(0.05f);
+        stage().savePng(
+            fmt::format("town-{}-behind-the-hero-dialog-{}-{}.png", giver, dialog ? "open" : "shut", window.width));
+        if (dialog) {
+          tapHandler("onMenuItemCloseClicked");
+          ASSERT_FALSE(TaskDialog::mCurrent->isShowing());
+        }
+        npc.setPosition(away);
+      }
+    }
+    EXPECT_GT(alone, 0) << "a name of theirs waited with room for its mark";
   }
 }

@@ -550,9 +550,14 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     }
     // A quest mark, narrower than its name, stays over its owner's head where the name finds no room, as long as it
     // meets nothing of the HUD, no name and no head there, and no one in front: read beside the HUD's buttons, or
-    // over another's name, it would read as theirs.
+    // over another's name, it would read as theirs. Its sign keeps a space off the names; the faint glow round it may
+    // lie over that space, as beside the end of the name of one a step in front.
+    constexpr float kMarkGlow = 10;
+    const Rect markSign(markAtItsPlace.minX() + kMarkGlow, markAtItsPlace.minY() + kMarkGlow,
+                        std::max(0.0f, markAtItsPlace.size.width - 2 * kMarkGlow),
+                        std::max(0.0f, markAtItsPlace.size.height - 2 * kMarkGlow));
     const bool markAlone = seek && overhead.mark && !shown && !underTheirName && inWindow(markAtItsPlace) &&
-                           !markMeets(markAtItsPlace) && !underFigure(markAtItsPlace) &&
+                           !markMeets(markSign) && !underFigure(markAtItsPlace) &&
                            std::none_of(captions.begin(), captions.end(), [&](const HudCaption& caption) {
                              return caption.area.intersects(markAtItsPlace);
                            });
