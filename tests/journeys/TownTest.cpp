@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <numeric>
 #include <optional>
 #include <tuple>
@@ -69,6 +70,13 @@ Point stride(Journey& journey) {
   const Point start = hero().getPosition();
   journey.stage().run(0.5f);
   return hero().getPosition() - start;
+}
+
+/// Sends Wren up the street and the townsfolk `away` off to the hero's left, out of the scene that a
+/// journey sets around him.
+void sendTheOthersAway(Journey& journey, std::initializer_list<int> away) {
+  test::standingStill(journey, "Wren").setPosition(hero().getPosition() + Point(0, 600));
+  for (const int other : away) test::npcOf(other)->setPosition(hero().getPosition() + Point(-600, 300));
 }
 
 void openSettings(Journey& journey) {
@@ -1394,8 +1402,7 @@ TEST_F(Journey, TownKeepsAQuestMarkOverItsGiversHeadWhereOnlyHerNameIsLeftOut) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     enterTown();
-    test::standingStill(*this, "Wren").setPosition(hero().getPosition() + Point(0, 600));
-    for (const int other : {2001, 2003}) test::npcOf(other)->setPosition(hero().getPosition() + Point(-600, 300));
+    sendTheOthersAway(*this, {2001, 2003});
     hero().setPosition(hero().getPosition() + Point(-window.width, 0));
     NPC& mira = *test::npcOf(kMira);
     if (!mira.getQuestSign()) mira.showQuestSign(kQuestToHandIn);
@@ -1466,8 +1473,7 @@ TEST_F(Journey, TownKeepsTheHerosNameOffTheHeadOfSomeoneBehindHim) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     enterTown();
-    test::standingStill(*this, "Wren").setPosition(hero().getPosition() + Point(0, 600));
-    for (const int other : {2001, 2002}) test::npcOf(other)->setPosition(hero().getPosition() + Point(-600, 300));
+    sendTheOthersAway(*this, {2001, 2002});
     NPC& alda = *test::npcOf(kAlda);
     alda.setPosition(Game::screenToWorldPos({window.width / 2 - 60, 150}));  // in the open street
     for (const Point inFront : kInFront) {
@@ -1516,8 +1522,7 @@ TEST_F(Journey, TownKeepsTheHerosNameBesideTheRoundQuestButtonsCaption) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     enterTown();
-    test::standingStill(*this, "Wren").setPosition(hero().getPosition() + Point(0, 600));
-    for (const int other : {2001, 2002, 2003}) test::npcOf(other)->setPosition(hero().getPosition() + Point(-600, 300));
+    sendTheOthersAway(*this, {2001, 2002, 2003});
     const engine::Node* finder = test::findByHandler(*MainUI::current(), "onMenuItemPathFindingClicked");
     ASSERT_TRUE(finder && test::isOnScreen(*finder));
     const engine::Rect button = finder->getWorldBoundingBox();
@@ -1755,8 +1760,7 @@ TEST_F(Journey, TownKeepsAQuestMarkOverItsGiversHeadWhereHerNameWouldStandOverTh
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     enterTown();
-    test::standingStill(*this, "Wren").setPosition(hero().getPosition() + Point(0, 600));
-    for (const int other : {2001, 2003}) test::npcOf(other)->setPosition(hero().getPosition() + Point(-600, 300));
+    sendTheOthersAway(*this, {2001, 2003});
     NPC& mira = *test::npcOf(kMira);
     if (!mira.getQuestSign()) mira.showQuestSign(kQuestToHandIn);
     engine::Node& mark = *mira.getQuestSign();
@@ -1789,8 +1793,7 @@ TEST_F(Journey, TownKeepsTheHerosNameWithHerHeadUnderTheRoundQuestButtonsCaption
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     enterTown();
-    test::standingStill(*this, "Wren").setPosition(hero().getPosition() + Point(0, 600));
-    for (const int other : {2001, 2002, 2003}) test::npcOf(other)->setPosition(hero().getPosition() + Point(-600, 300));
+    sendTheOthersAway(*this, {2001, 2002, 2003});
     const engine::Node* finder = test::findByHandler(*MainUI::current(), "onMenuItemPathFindingClicked");
     ASSERT_TRUE(finder && test::isOnScreen(*finder));
     const engine::Rect button = finder->getWorldBoundingBox();
