@@ -1,6 +1,6 @@
 // The names over the heads of the people, players and their companions, in towns and fights: the hero's own stands over
 // his head, and a name that would meet it, the name of someone standing in front, or the hero's body, rises above it,
-// and an NPC's quest mark with it (by a line at most, in town a line and a capital's height: higher, it would stand
+// and an NPC's quest mark with it (by a line at most, in town by two lines of names and a step: higher, it would stand
 // over the head of another and read as his, and waits until the two part); and what would then lie under a caption of
 // the HUD or button, or across the figure of someone in front, is left out while it does: a caption has no backing to
 // hide what passes beneath it, a button is drawn over the names and would leave only part of one to be read, and a

@@ -4,6 +4,7 @@
 #include "practice_server/features/PetGear.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -504,8 +505,6 @@ const Feature feature([](Routes& routes) {
   routes.on(evolve);
 });
 
-}  // namespace
-
 /// The highest of the steps, listed from the lowest, that `reached` has come to; 0 below the first.
 int stepReached(const std::vector<int>& steps, int reached) {
   int step = 0;
@@ -514,6 +513,8 @@ int stepReached(const std::vector<int>& steps, int reached) {
   }
   return step;
 }
+
+}  // namespace
 
 BattleProp wornGearOf(const Character& character, int petId) {
   BattleProp gear;
@@ -528,12 +529,14 @@ BattleProp wornGearOf(const Character& character, int petId) {
     lowestQuality = std::min(lowestQuality, row->ReadInt("qua"));
     lowestLevel = std::min(lowestLevel, levelOf(piece));
     const PetEquipIntensifyDef* level = PetEquipIntensifyCfg::getPetEquipIntensifyDefByLvl(levelOf(piece));
-    const float percent = level ? static_cast<float>(level->effPercent) : 0;
-    // The screen shows hit, dodge and critical rate in tenths, and strengthens the figure that it shows.
+    const int percent = level ? level->effPercent : 0;
+    // The screen reads hit, dodge and critical rate as decimals and shows them in tenths, and strengthens the figure
+    // that it shows, reckoned as the screen reckons it.
     const auto raised = [&](const char* key, int tenths) {
-      const int shown = row->ReadInt(key) * tenths;
+      const int shown = tenths == 1 ? row->ReadInt(key) : static_cast<int>(std::lround(row->ReadFloat(key) * tenths));
       if (shown <= 0) return 0;
-      return shown + static_cast<int>(static_cast<double>(static_cast<float>(shown) * percent / 100) + 0.9);
+      const float bonus = static_cast<float>(shown) * (static_cast<float>(percent) / 100.0f);
+      return shown + static_cast<int>(static_cast<double>(bonus) + 0.9);
     };
     gear.setAtk(gear.getAtk() + raised("atk", 1));
     gear.setDef(gear.getDef() + raised("def", 1));
