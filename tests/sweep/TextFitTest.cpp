@@ -1156,8 +1156,8 @@ TEST_F(TextFitTest, ACaptionShrunkByItsFitWidthBelowItsRowOrAReadableSizeIsFound
 TEST_F(TextFitTest, ACaptionTooLongForItsRowEvenInTheSmallestTypeIsFoundAndLeavesTheRowReadable) {
   panel({0, 0, 400, 200});
   std::vector<Label*> row;
-  for (const auto& [word, x] : {std::pair{"Base", 70.f}, std::pair{"Exchange of the Seven Winds", 200.f},
-                                std::pair{"Prints", 330.f}}) {
+  for (const auto& [word, x] :
+       {std::pair{"Base", 70.f}, std::pair{"Exchange of the Seven Winds", 200.f}, std::pair{"Prints", 330.f}}) {
     Label& caption = text(word, {x, 100});
     caption.setMaxWidth(100);
     row.push_back(&caption);

@@ -142,8 +142,7 @@ void findTextsShrunkByTheirFit(const std::vector<Drawn>& drawn, const Rect& wind
         ofItsRow = row;
       }
     }
-    if (!largest || text.shown > largest->shown - kSmallerBy ||
-        kSmallerInTheirSet.contains({node, text.text->text})) {
+    if (!largest || text.shown > largest->shown - kSmallerBy || kSmallerInTheirSet.contains({node, text.text->text})) {
       continue;
     }
     findings.push_back(
