@@ -43,7 +43,9 @@ bool leave(Register& nodes, const Node* node) {
 
 /// Whether `node` lays a plain picture, whole and in the normal blend, or a fill, such as a dialog's veil, over all the
 /// window: shown, outside any clip and upright. How far it is drawn yet is not asked: it may still be fading in, or its
-/// pixels still being made, and a veil lets what it covers show through.
+/// pixels still being made, and a veil lets what it covers show through. Only a screen's own children are asked, so a
+/// veil counts where it is a direct child of its screen and a plain `ColorLayer`: one inside a panel, or a gradient
+/// fill, does not.
 bool liesOverTheWindow(const Node& node) {
   if (typeid(node) == typeid(engine::Sprite)) {
     const auto& picture = static_cast<const engine::Sprite&>(node);

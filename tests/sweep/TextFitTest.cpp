@@ -1151,6 +1151,25 @@ TEST_F(TextFitTest, ACaptionShrunkByItsFitWidthBelowItsRowOrAReadableSizeIsFound
   }
 }
 
+// A row set in one type is not taken below the smallest type that the screens set for one caption too long for its
+// room: the others keep that type, and the long one, shrunk alone by its fit width, is found.
+TEST_F(TextFitTest, ACaptionTooLongForItsRowEvenInTheSmallestTypeIsFoundAndLeavesTheRowReadable) {
+  panel({0, 0, 400, 200});
+  std::vector<Label*> row;
+  for (const auto& [word, x] :
+       {std::pair{"Base", 70.f}, std::pair{"Exchange of the Seven Winds", 200.f}, std::pair{"Prints", 330.f}}) {
+    Label& caption = text(word, {x, 100});
+    caption.setMaxWidth(100);
+    row.push_back(&caption);
+  }
+  fitInOneType(row);
+  EXPECT_EQ(row[0]->getFontSize(), Label::kSmallestReadableFont);
+  EXPECT_EQ(row[2]->getFontSize(), Label::kSmallestReadableFont);
+  EXPECT_THAT(findings(), ElementsAre(AllOf(HasSubstr("\"Exchange of the Seven Winds\" is set in smaller type by its "
+                                                      "fit width"),
+                                            HasSubstr("below the smallest type"))));
+}
+
 // The texts at one place of cells that repeat read as one set, whatever their fonts: the caption of a tab shrunk to
 // fit its tab beside the chosen tab's in another colour, a card's name that its code set smaller than the names of the
 // cards beside it. A text at another place of its cell (the kind above a card's name), or at the same place of a cell

@@ -99,7 +99,9 @@ void Label::layOutAt(float fontSize) {
 void Label::draw(Canvas& canvas, const Brush& brush) { Sprite::draw(canvas, brush.snapped()); }
 
 void fitInOneType(const std::vector<Label*>& labels) {
-  constexpr float kSmallestType = Label::kSmallestFittedFont;
+  // A row is not set below the type that reads; a text too long for its room even there is left to its own max width,
+  // which sets it smaller alone.
+  constexpr float kSmallestType = Label::kSmallestReadableFont;
   if (labels.empty()) return;
   std::vector<float> rooms;
   float size = labels.front()->getFontSize();

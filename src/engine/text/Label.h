@@ -18,6 +18,9 @@ class Label : public Sprite, public Text {
   static constexpr float kDefaultFontSize = 20;
   /// The smallest type in which a text wider than the label's max width is set.
   static constexpr float kSmallestFittedFont = 10;
+  /// The smallest type that the screens set, and so the smallest that `fitInOneType` sets a row in: a text that reads
+  /// smaller is hard to read.
+  static constexpr float kSmallestReadableFont = 13;
 
   explicit Label(std::string text = {}, float fontSize = kDefaultFontSize);
   Label(std::string text, std::string fontName, float fontSize, Size dimensions = {}, Align align = Align::Left,
@@ -70,7 +73,8 @@ class Label : public Sprite, public Text {
 
 /// Sets names that stand side by side, a row or a grid of cells, in one type, so that none reads smaller than its
 /// neighbours: the largest size, from the smallest of their fonts' down, in which each fits the fit width that it has
-/// (none where it has none). A name too long even for the smallest type that labels fit is set smaller by itself.
+/// (none where it has none), but not below the smallest readable type: a name too long even there is set smaller
+/// by its own fit width alone.
 /// The type only shrinks: to fit names again after they grew shorter, set their fonts' size to start from first.
 void fitInOneType(const std::vector<Label*>& labels);
 

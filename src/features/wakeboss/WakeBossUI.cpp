@@ -154,6 +154,12 @@ int wakeRefusal(const WakeBossMgr& state) {
   return kTextCannotWake;
 }
 
+/// Why no one can challenge the boss now, as the grey Challenge's tip says it, or 0 when one can.
+int challengeRefusal(const WakeBossMgr& state) {
+  if (state.isCanChallengeWakeBoss()) return 0;
+  return state.IsOpen != 1 ? kTextNotOpen : kTextNoneAwake;
+}
+
 /// The state line beside Wake, in agreement with the button.
 int wakeStateLine(const WakeBossMgr& state) {
   if (state.isCanWakeBoss()) return kTextMayWake;
@@ -381,9 +387,7 @@ void WakeBossUI::changeWakeBossChallengeBtnState(bool on) {
 void WakeBossUI::changeChallengeBtnState(bool on) {
   MenuItem& challenge = menuItem(kBossPanel, kChallengeBlock, kChallengeNode, kChallengeMenu, kChallengeButton);
   challenge.setRefusal([](MenuItem*) {
-    if (!manager().isCanChallengeWakeBoss()) {
-      uiMgr().showPromptTips(localText(manager().IsOpen != 1 ? kTextNotOpen : kTextNoneAwake));
-    }
+    if (const int why = challengeRefusal(manager())) uiMgr().showPromptTips(localText(why));
   });
   challenge.setEnabled(on);
 }

@@ -21,21 +21,21 @@ namespace test::fit {
 namespace {
 
 /// The smallest type that the screens set: a text that its fit width sets smaller is hard to read.
-constexpr float kSmallestType = 13;
+constexpr float kSmallestType = Label::kSmallestReadableFont;
 /// A text set smaller than another of its set by so many points, a tenth of a caption's 20, reads as a word of another
 /// rank, as the readers of the screens saw; one point less is the step that a fit width takes off a text a hair too
 /// wide, which they did not see beside its neighbours.
 constexpr float kSmallerBy = 2;
 
-/// The texts of a set that still read in a smaller type than the others, by screen: those of the first group to be set
-/// in one type with their set, those of the second meant to differ.
+/// The texts of a set that are meant to read in a smaller type than the others, each by the node that shows it, as a
+/// finding names it, and its text: names and notices that players typed, which a list's column keeps by setting the
+/// longest smaller; an activity's description beside the names of the list; the present's line of another panel than
+/// the eggs' timers. The same text elsewhere on its screen is still found.
 const std::set<std::pair<std::string_view, std::string_view>> kSmallerInTheirSet = {
-    // meant: names and notices that players typed, which a list's column keeps by setting the longest smaller; an
-    // activity's description beside the names of the list; the present's line of another panel than the eggs' timers
-    {"GuildList", "LanternBearers"},
-    {"GuildList", "All are welcome"},
-    {"HelperUI", "Answer questions for gold and items; days add up."},
-    {"CapsuleToyUI", "Every 5 eggs: 1 present"},
+    {"engine::Label at GuildList/-1/-1/-1/-1/1002", "LanternBearers"},
+    {"engine::Label at GuildList/-1/-1/-1/-1/1005", "All are welcome"},
+    {"engine::Label at HelperUI/20101/-1/-1/-1/2001", "Answer questions for gold and items; days add up."},
+    {"engine::Label at CapsuleToyUI/100/1000/1400/1401", "Every 5 eggs: 1 present"},
 };
 
 /// The size that the label's text is set in: its font's size, or the smaller one that its fit width chose, found as
@@ -116,8 +116,8 @@ void findTextsShrunkByTheirFit(const std::vector<Drawn>& drawn, const Rect& wind
     shown.push_back({&text, label, set, set * std::hypot(world.c, world.d), set < label->getFontSize()});
   }
   for (const Shown& text : shown) {
-    const std::string what =
-        fmt::format("{}: {} \"{}\"", screenName, describe(*text.text->node, screen, screenName), text.text->text);
+    const std::string node = describe(*text.text->node, screen, screenName);
+    const std::string what = fmt::format("{}: {} \"{}\"", screenName, node, text.text->text);
     if (text.fitted && text.shown < kSmallestType) {
       findings.push_back(
           fmt::format("{} is set in smaller type by its fit width, {:.0f} for {:.0f}, below the smallest "
@@ -142,8 +142,7 @@ void findTextsShrunkByTheirFit(const std::vector<Drawn>& drawn, const Rect& wind
         ofItsRow = row;
       }
     }
-    if (!largest || text.shown > largest->shown - kSmallerBy ||
-        kSmallerInTheirSet.contains({screenName, text.text->text})) {
+    if (!largest || text.shown > largest->shown - kSmallerBy || kSmallerInTheirSet.contains({node, text.text->text})) {
       continue;
     }
     findings.push_back(
