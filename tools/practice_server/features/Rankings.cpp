@@ -48,6 +48,8 @@ struct Hero {
   int spent;
   int bodyFashion;
   int weaponId;
+  int townFashion = 0;  ///< a garb over the whole body, 0 for none
+  int mountId = 0;      ///< 0 on foot
 };
 
 constexpr int kPetIdOffset = 50000;
@@ -68,8 +70,8 @@ constexpr Hero kHeroes[] = {
     {910012, "Juno", 0, "", 4, 19, 4800, 1, 16, 1500, 0, 0, 0, 1004},
     {910013, "Pell", 0, "", 1, 18, 4400, 3, 15, 1300, 0, 0, 0, 1001},
     {920001, "Ysolde", 1, "Ember Vale", 2, 30, 12500, 3, 30, 5200, 9800, 6400, 0, 1002},
-    {920002, "Tessaly", 2, "Frost Reach", 1, 30, 11900, 2, 29, 4800, 8800, 7100, 0, 1001},
-    {920003, "Garrick", 3, "Iron Coast", 3, 29, 11200, 1, 28, 4500, 7600, 5200, 0, 1003},
+    {920002, "Tessaly", 2, "Frost Reach", 1, 30, 11900, 2, 29, 4800, 8800, 7100, 0, 1001, 3001},  // in a festival garb
+    {920003, "Garrick", 3, "Iron Coast", 3, 29, 11200, 1, 28, 4500, 7600, 5200, 0, 1003, 0, 2},  // riding
     {920004, "Mira%s", 1, "Ember Vale", 4, 28, 10400, 3, 27, 4200, 6100, 4900, 0, 1004},
     {920005, "Tobias", 2, "Frost Reach", 2, 27, 9700, 2, 26, 3900, 5300, 3300, 0, 1002},
     {920006, "Anneke", 3, "Iron Coast", 1, 26, 9100, 1, 25, 3600, 4100, 2800, 0, 1001},
@@ -228,9 +230,8 @@ void sendLooks(Session& session, const req_crossServiceRankListTopThreeFashion& 
       look.templateId = hero->templateId;
       look.bodyFashionId = hero->bodyFashion;
       look.weaponId = hero->weaponId;
-      // The second of all servers shows off a festival garb, the third rides.
-      if (hero->id == 920002) look.townFashionId = 3001;
-      if (hero->id == 920003) look.mountId = 2;
+      look.townFashionId = hero->townFashion;
+      look.mountId = hero->mountId;
     } else if (const Character* player = session.server().store().findCharacter(asked.roleId)) {
       look.templateId = player->roleType;  // a player of this world, in the look it starts with
     } else {
