@@ -102,15 +102,18 @@ Rect extentOf(const Node& item) {
   return area;
 }
 
-/// The captions and the pictures of the buttons shown under `node`, in the window.
-void shownButtonsOf(const Node& node, std::vector<NewPromptUI::Words>& words, std::vector<Rect>& pictures) {
+/// The texts and the pictures of the buttons shown under `node`, in the window; a text is named where it is a button's
+/// word, which the player finds the button by, and plain elsewhere (the chat's lines, the header's figures).
+void shownButtonsOf(const Node& node, std::vector<NewPromptUI::Words>& words, std::vector<Rect>& pictures,
+                    bool inAButton = false) {
   if (!node.isVisible() || node.getOpacity() == 0) return;
+  const auto* button = dynamic_cast<const MenuItem*>(&node);
   if (const auto* text = dynamic_cast<const Label*>(&node); text && !text->getString().empty()) {
-    words.push_back({text->getWorldBoundingBox(), true});
-  } else if (const auto* button = dynamic_cast<const MenuItem*>(&node); button && button->isEnabled()) {
+    words.push_back({text->getWorldBoundingBox(), inAButton});
+  } else if (button && button->isEnabled()) {
     pictures.push_back(node.getWorldBoundingBox());
   }
-  for (const Node* part : node.getChildren()) shownButtonsOf(*part, words, pictures);
+  for (const Node* part : node.getChildren()) shownButtonsOf(*part, words, pictures, inAButton || button);
 }
 
 /// Five icons make a row, and the rows go down from the first.
