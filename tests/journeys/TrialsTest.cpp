@@ -167,10 +167,16 @@ TEST_F(Journey, TrialsTabBelowItsFirstLevelDescribesNothing) {
   EXPECT_EQ(descriptionTitle(), "");
   EXPECT_FALSE(shows("The chiefs of the copies, stronger than before.\nA few entries a day.\n"));
   EXPECT_FALSE(goIsShown());
+  // The tab says why it is empty, with no frame around nothing nor an awards caption over no awards.
+  EXPECT_TRUE(shows("These trials open from level 6."));
+  EXPECT_EQ(test::findByTags(*trials()->container(), {10000}), nullptr);
+  EXPECT_FALSE(shows("Awards"));
+  stage().savePng("trials/empty-tab.png");
   press(*this, "onMenuItemEquipActClicked");
   waitForGrid(*this);
   EXPECT_EQ(descriptionTitle(), "Mystical Copies");
   EXPECT_TRUE(goIsShown());
+  EXPECT_TRUE(shows("Awards"));
 }
 
 // A page turned, by its arrow or by a swipe, chooses its first activity: the description and the go button speak of
