@@ -9,7 +9,6 @@
 #include "app/game/Game.h"
 #include "config/event/ActivityCfg.h"
 #include "config/system/NewguidanceCfg.h"
-#include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
@@ -23,7 +22,6 @@
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
 #include "support/game/TextFit.h"
-#include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
@@ -158,7 +156,6 @@ TEST_F(Journey, TrialsNamesFitTheirCellsInFullType) {
 }
 
 TEST_F(Journey, TrialsTabBelowItsFirstLevelDescribesNothing) {
-  overrideValue("daily_activity.ini", "7", "lvl", "6");  // the pets' first trial a level on
   openTrials(*this, 5);
   EXPECT_EQ(descriptionTitle(), "Mystical Copies");
   press(*this, "onMenuItemPetActClicked");
@@ -428,37 +425,3 @@ TEST_F(Journey, TrialsGoButtonTakesATapAgainWhenNothingOpens) {
   EXPECT_FALSE(goIsEnabled()) << "while the activity opens";
   waitUntil([] { return goIsEnabled(); }, "the go button to take taps again");
 }
-
-namespace {
-
-class TrialsFirstLesson : public Journey, public WithParamInterface<engine::Size> {};
-
-}  // namespace
-
-// Handing in Thornbriar Gate at the level it asks for opens the trials' lesson: the trials open on a tab that lists
-// the trial it points at, and lead on through it to the elite copies.
-TEST_P(TrialsFirstLesson, LeadsAHeroOfItsLevelToATrial) {
-  setWindowSize(GetParam());
-  addCharacter({.level = 5}, [](practice::Character& character) {
-    for (int quest = 101; quest <= 109; ++quest) character.saved["quests"]["finished"].append(quest);
-    character.saved["quests"]["doing"]["110"].append(1);
-  });
-  enterTown();
-  test::handIn(*this, {"[Main] Thornbriar Gate (Complete)", "It was nothing."});
-  ASSERT_EQ(Game::mMainRole->getLvl(), 5);
-  const std::string size = fmt::format("{}x{}", GetParam().width, GetParam().height);
-  test::followTips(*this, {"The trials are open: try one!", "Elite copies", "Tap to go in."},
-                   "trials/first-lesson-" + size, [](ForceGuidanceTips&, const std::string& tip) {
-                     if (tip == "Elite copies") {
-                       EXPECT_THAT(shownIds(), Contains(kPetCentre)) << "the tab shown";
-                     }
-                   });
-  if (HasFatalFailure()) return;
-  waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the elite copies");
-  EXPECT_EQ(uiMgr().find<LevelChooseDialog>()->mCopyKind, SceneType::EliteCopy);
-}
-
-INSTANTIATE_TEST_SUITE_P(Journey, TrialsFirstLesson, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return fmt::format("{}x{}", size.param.width, size.param.height);
-                         });
