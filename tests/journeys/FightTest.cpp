@@ -415,6 +415,33 @@ TEST_P(CopyVictoryAtSize, CopyVictoryPagesALongLootOnlyWhereThereArePages) {
   takeTheAwardHome(*this);
 }
 
+// The loot's names read as one set: a long name sets the type of the names beside it, not only its own.
+TEST_P(CopyVictoryAtSize, CopyVictorySetsTheLootsNamesInOneType) {
+  setWindowSize(GetParam());
+  enterWoods(*this, 1);
+  server().withSession([](practice::Session& session) {
+    session.filterOutgoing([](INetPacket& message) {
+      if (message.key() == notify_flopcard::kKey) {
+        static_cast<notify_flopcard&>(message).award.awardText =
+            "item 113*1;item 400001*1";  // Baptism Stone, Pet Primer
+      }
+      return true;
+    });
+  });
+  fightUntil(*this, hasWon);
+  waitUntil([] { return uiMgr().find<BattleSuccessUI>() != nullptr; }, "the victory");
+  auto& screen = *uiMgr().find<BattleSuccessUI>();
+  waitUntil([&] { return screen.menuItem(1300, 1305, 1306).isEnabled(); }, "the end of the count-up");
+  stage().savePng(fmt::format("copies/victory-loot-names-{}.png", static_cast<int>(GetParam().width)));
+  const auto* stone = dynamic_cast<engine::Label*>(test::findByText(screen, "Baptism Stone"));
+  const auto* primer = dynamic_cast<engine::Label*>(test::findByText(screen, "Pet Primer"));
+  ASSERT_TRUE(stone && primer);
+  EXPECT_FALSE(stone->isCut());
+  EXPECT_EQ(test::setSizeOf(*stone), test::setSizeOf(*primer));
+  EXPECT_THAT(test::textFitFindings(screen, "BattleSuccessUI", {}), IsEmpty());
+  takeTheAwardHome(*this);
+}
+
 // Keys pressed under the victory walk the hero no more, as taps there cannot.
 TEST_P(CopyVictoryAtSize, CopyVictoryTakesNoMoreStepsUnderItsCard) {
   setWindowSize(GetParam());

@@ -22,6 +22,7 @@
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
 #include "support/game/TextFit.h"
+#include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
@@ -164,10 +165,16 @@ TEST_F(Journey, TrialsTabBelowItsFirstLevelDescribesNothing) {
   EXPECT_EQ(descriptionTitle(), "");
   EXPECT_FALSE(shows("The chiefs of the copies, stronger than before.\nA few entries a day.\n"));
   EXPECT_FALSE(goIsShown());
+  // The tab says why it is empty, with no frame around nothing nor an awards caption over no awards.
+  EXPECT_TRUE(shows("These trials open from level 6."));
+  EXPECT_EQ(test::findByTags(*trials()->container(), {10000}), nullptr);
+  EXPECT_FALSE(shows("Awards"));
+  stage().savePng("trials/empty-tab.png");
   press(*this, "onMenuItemEquipActClicked");
   waitForGrid(*this);
   EXPECT_EQ(descriptionTitle(), "Mystical Copies");
   EXPECT_TRUE(goIsShown());
+  EXPECT_TRUE(shows("Awards"));
 }
 
 // A page turned, by its arrow or by a swipe, chooses its first activity: the description and the go button speak of
@@ -419,3 +426,34 @@ TEST_F(Journey, TrialsGoButtonTakesATapAgainWhenNothingOpens) {
   EXPECT_FALSE(goIsEnabled()) << "while the activity opens";
   waitUntil([] { return goIsEnabled(); }, "the go button to take taps again");
 }
+
+namespace {
+
+class TrialsFirstLesson : public Journey, public WithParamInterface<engine::Size> {};
+
+}  // namespace
+
+// Handing in Thornbriar Gate at the level it asks for opens the trials' lesson before the trial it points at: the
+// trials open on that trial's tab, which says from which level it opens rather than showing an empty frame.
+TEST_P(TrialsFirstLesson, SaysWhenItsTrialOpensToAHeroBelowIt) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 5}, [](practice::Character& character) {
+    for (int quest = 101; quest <= 109; ++quest) character.saved["quests"]["finished"].append(quest);
+    character.saved["quests"]["doing"]["110"].append(1);
+  });
+  enterTown();
+  test::handIn(*this, {"[Main] Thornbriar Gate (Complete)", "It was nothing."});
+  test::followTips(*this, {"The trials are open: try one!"},
+                   fmt::format("trials/first-lesson-{}", static_cast<int>(GetParam().width)));
+  if (HasFatalFailure()) return;
+  waitUntil([] { return trials() != nullptr; }, "the trials");
+  waitForGrid(*this);
+  EXPECT_TRUE(shows("These trials open from level 6."));
+  EXPECT_EQ(test::findByTags(*trials()->container(), {10000}), nullptr) << "no frame around nothing";
+  stage().savePng(fmt::format("trials/first-lesson-trials-{}.png", static_cast<int>(GetParam().width)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, TrialsFirstLesson, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });

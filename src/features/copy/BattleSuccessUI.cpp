@@ -1,6 +1,7 @@
 #include "features/copy/BattleSuccessUI.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -14,6 +15,7 @@
 #include "core/role/MainRole.h"
 #include "core/sync/SyncFightingMgr.h"
 #include "engine/actions/Actions.h"
+#include "engine/text/Label.h"
 #include "features/copy/BattleFaileUI.h"
 #include "features/copy/Copy.h"
 #include "features/copy/LevelChooseDialog.h"
@@ -308,6 +310,7 @@ void BattleSuccessUI::createAwardList() {
   addChild(mList);
 
   for (int slot = 0; slot < pageCount() * kPageSize; ++slot) addSprite(*mList, "BagGrid.png", listPlace(slot));
+  std::vector<Label*> names;
   for (int index = 0; index < std::ssize(mItems); ++index) {
     CItemButton* icon = CItemButton::create(mItems[index].itemId, mItems[index].count);
     icon->setPosition(listPlace(index));
@@ -315,6 +318,7 @@ void BattleSuccessUI::createAwardList() {
     if (const ItemCfgDef* item = ItemCfg::getCfg(mItems[index].itemId)) {
       Label& name = outline(addLabel(*mList, item->ReadStr("name"), kItemNameSize, {listPlace(index).x, kItemNameY}));
       name.setMaxWidth(kItemNameWidth);
+      names.push_back(&name);
     }
     icon->addHandler(ControlEvent::TouchDown, [=, this] { onMenuItemCheckAward(index, *icon); });
     icon->addHandler(ControlEvent::TouchUpInside | ControlEvent::TouchUpOutside | ControlEvent::TouchCancel, [this] {
@@ -323,6 +327,7 @@ void BattleSuccessUI::createAwardList() {
     });
     mList->addChild(icon);
   }
+  fitInOneType(names);  // the loot reads as one row, a long name setting its type
 }
 
 void BattleSuccessUI::showPage(int page) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -42,6 +43,7 @@ enum Tag {
   kDesc = 1400,
   kDescTitle = 1401,
   kDescLevel = 1402,
+  kDescAwardCaption = 1403,
   kDescText = 1404,
   kDescAward = 1405,
   kMenu = 1410,
@@ -65,6 +67,7 @@ enum TextId {
   kTextPetAdventureGo = 68250,
   kTextDungeonCell = 68265,
   kTextDungeonGo = 68266,
+  kTextTabOpensAt = 68793,
 };
 
 enum Activity {
@@ -323,6 +326,7 @@ void OrdinaryActivityUI::showActivityDesc(const OrdinaryActivityCfgDef& row) {
   for (const std::string& line : StringTokenizer(row.content_info, "|")) text += line + "\n";
   label(kDesc, kDescText).setString(text);
   label(kDesc, kDescAward).setString(row.award_info);
+  node(kDesc, kDescAwardCaption).setVisible(true);
   mSelectedActivity = row.id;
   // The go button of an activity whose feature is not built yet stays hidden, rather than doing nothing.
   MenuItem& go = menuItem(kDesc, kMenu, kGoButton);
@@ -332,6 +336,16 @@ void OrdinaryActivityUI::showActivityDesc(const OrdinaryActivityCfgDef& row) {
 
 void OrdinaryActivityUI::clearActivityDesc() {
   for (const int text : {kDescTitle, kDescLevel, kDescText, kDescAward}) label(kDesc, text).setString("");
+  node(kDesc, kDescAwardCaption).setVisible(false);
+  // Says why the tab is empty: its first trial asks for a level the hero has not reached.
+  const bool pets = mCurrentTab == kPetTab;
+  const std::vector<int> ids =
+      pets ? OrdinaryActivityCfg::getTotalPetActIds() : OrdinaryActivityCfg::getTotalEquipActIds();
+  std::optional<int> lowest;
+  for (const int id : ids) {
+    if (const OrdinaryActivityCfgDef* row = rowOf(id); row && (!lowest || row->lvl < *lowest)) lowest = row->lvl;
+  }
+  if (lowest) label(kDesc, kDescText).setString(localText(kTextTabOpensAt, *lowest));
   mSelectedActivity = kNoActivity;
   menuItem(kDesc, kMenu, kGoButton).setVisible(false);
 }

@@ -49,7 +49,7 @@ void OrdinaryActivityUIContainer::onExit() {
 }
 
 void OrdinaryActivityUIContainer::createControl() {
-  addSelection();
+  if (!screen().shownRows().empty()) addSelection();  // no frame around an empty place
   createContent();
   addPressMask();
 }
