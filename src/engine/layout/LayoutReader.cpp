@@ -71,7 +71,8 @@ void setCaptionsInOneType(const Menu& menu) {
     kind.push_back({caption, item->getPosition(), kind.size()});
   }
   constexpr float kInLine = 1;  // how far apart two items' middles may lie across their row or column
-  for (auto& [kind, captions] : kinds) {
+  for (auto& entry : kinds) {
+    std::vector<Caption>& captions = entry.second;
     // Items joined through a row or a column form one set, which each item names by its first member.
     const auto setOf = [&captions](std::size_t at) {
       while (captions[at].set != at) at = captions[at].set;
