@@ -17,7 +17,8 @@ enum Tag { kDesc = 1400, kBubbleAnchor = 1420 };
 enum TextId { kTextNeedsLevel = 66099 };
 
 constexpr Point kFirstCell{143.5f, 183.6f};
-constexpr float kNameFontSize = 20;
+/// The trials' names are set a little smaller than the activities' (the grid's own kNameFontSize).
+constexpr float kTrialNameFontSize = 20;
 /// The room right of the icon, inside the cell's frame: a longer name takes a second line rather than smaller type.
 constexpr Point kNamePlace{43, 0};
 constexpr float kNameWidth = 136;
@@ -76,8 +77,8 @@ void OrdinaryActivityUIContainer::createActivityNode(Node& cell, const OrdinaryA
   addSlice(cell, "CommonToolTip_BG.png", {255, 102});
   addSprite(cell, "Activity_Option_pngframe.png", {-74, 0});
   if (!row.icon.empty() && SpriteFrame::exists(row.icon)) addSprite(cell, row.icon, {-74, 0});
-  outline(addLabel(cell, localText(kTextNeedsLevel, row.lvl), kNameFontSize, {43, 20})).setVisible(false);
-  Label& name = outline(addLabel(cell, row.name, kNameFontSize, kNamePlace, kNameColour));
+  outline(addLabel(cell, localText(kTextNeedsLevel, row.lvl), kTrialNameFontSize, {43, 20})).setVisible(false);
+  Label& name = outline(addLabel(cell, row.name, kTrialNameFontSize, kNamePlace, kNameColour));
   name.setDimensions({kNameWidth, 0});
   name.setAlign(Align::Center);
 }
