@@ -137,8 +137,9 @@ TEST_P(TownFold, NoButtonOfTheHudAnswersUnderAScreenDrawnOverIt) {
     const engine::Point unfolded = rank.getPosition();
     press(*this, opened.button);
     waitUntil([&] { return uiMgr().isOpen(opened.screen); }, opened.screen);
-    stage().step();
-    ASSERT_TRUE(uiMgr().hides(expand) && MainUI::current()->getPosition() == engine::Point()) << "the HUD under it";
+    // Its backdrop's picture is made on a thread of its own, as quick as the machine is.
+    waitUntil([&] { return uiMgr().hides(expand); }, "the screen's backdrop drawn over the HUD");
+    ASSERT_EQ(MainUI::current()->getPosition(), engine::Point()) << "the HUD under it";
 
     stage().tap(plus);
     stage().run(kLongestSlide);
