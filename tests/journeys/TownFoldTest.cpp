@@ -85,7 +85,21 @@ engine::Point backdropOf(engine::Node& screen, engine::Size window) {
   return {};
 }
 
-class TownFold : public Journey, public WithParamInterface<engine::Size> {};
+class TownFold : public Journey, public WithParamInterface<engine::Size> {
+ protected:
+  /// A level-30 hero in the town at the window's size, with every screen of the lists open to him.
+  void enterTheTownOfEveryScreen() {
+    setWindowSize(GetParam());
+    addCharacter({.name = "Elwmund", .level = 30});
+    enterTown();
+  }
+  /// Unfolds the lists by a tap on the + and says where Rankings then stands.
+  engine::Point unfold(const engine::Node& rank) {
+    tapHandler("onMenuItemHandClicked");
+    stage().run(kLongestSlide);
+    return rank.getPosition();
+  }
+};
 
 TEST_P(TownFold, ListsFoldAtOneTapAfterTheScreensOfTheirIconsClose) {
   setWindowSize(GetParam());
@@ -124,17 +138,13 @@ TEST_P(TownFold, ListsFoldAtOneTapAfterTheScreensOfTheirIconsClose) {
 // own lies, over the HUD's expand button, leaves the lists as they were, as it leaves a button that the HUD gains under
 // the screen; one on its backdrop over the street leaves the hero where he stood.
 TEST_P(TownFold, NoButtonOfTheHudAnswersUnderAScreenDrawnOverIt) {
-  setWindowSize(GetParam());
-  addCharacter({.name = "Elwmund", .level = 30});
-  enterTown();
+  enterTheTownOfEveryScreen();
   const engine::Node& expand = *test::findByHandler(*MainUI::current(), "onMenuItemHandClicked");
   const engine::Point plus = centre(expand);
   const engine::Node& rank = *MainUI::current()->getOpenImagesByString("rank");
   for (const Opened& opened : kOverTheHud) {
     SCOPED_TRACE(opened.screen);
-    tapHandler("onMenuItemHandClicked");
-    stage().run(kLongestSlide);
-    const engine::Point unfolded = rank.getPosition();
+    const engine::Point unfolded = unfold(rank);
     press(*this, opened.button);
     waitUntil([&] { return uiMgr().isOpen(opened.screen); }, opened.screen);
     // Its backdrop's picture is made on a thread of its own, as quick as the machine is.
@@ -176,17 +186,13 @@ TEST_P(TownFold, NoButtonOfTheHudAnswersUnderAScreenDrawnOverIt) {
 // entered: the screen covers the HUD already, and a tap over the + at once leaves the lists as they were; and the tap
 // right after the screen has closed works them again.
 TEST_P(TownFold, NoButtonOfTheHudAnswersUnderAScreenWhileItsBackdropIsStillBeingMade) {
-  setWindowSize(GetParam());
-  addCharacter({.name = "Elwmund", .level = 30});
-  enterTown();
+  enterTheTownOfEveryScreen();
   const engine::Node& expand = *test::findByHandler(*MainUI::current(), "onMenuItemHandClicked");
   const engine::Point plus = centre(expand);
   const engine::Node& rank = *MainUI::current()->getOpenImagesByString("rank");
   for (const Opened& opened : kOverTheHud) {
     SCOPED_TRACE(opened.screen);
-    tapHandler("onMenuItemHandClicked");
-    stage().run(kLongestSlide);
-    const engine::Point unfolded = rank.getPosition();
+    const engine::Point unfolded = unfold(rank);
     for (const std::string& picture : engine::Theme::load().imagesOf("screen")) {
       engine::TextureCache::get().remove(picture);  // made anew for the screen, as after the town is entered
     }
