@@ -36,6 +36,7 @@
 #include "graph/ObjLayer.h"
 #include "practice_server/features/Characters.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/Titles.h"
 #include "practice_server/features/Town.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/Scene.h"
@@ -1673,12 +1674,16 @@ std::optional<engine::Rect> shownHeadBoxOf(const LivingObject& owner) {
 // Captain Mira, Steward Alda and Wren, each walking about the hero a step in front of him or behind and aside, in the
 // open street: where both names show, they stand apart as two labels, one a letter's height or more over the other,
 // or three letters' height apart across, never 4-6 px over each other as two lines of one label ("Captain Mira" over
-// "V1 Caelara") nor 15-40 px apart as one line ("V1 Aldia Wren"); each stays over its own head.
+// "V1 Caelara") nor 15-40 px apart as one line ("V1 Aldia Wren"); each stays over its own head. Once he wears a title,
+// whose ribbon stands over his name, none of theirs stands over the two in his columns, where it reads as the top
+// line of his label ("Wren" over "Wayfarer" over "V1 Caelara").
 TEST_F(Journey, TownKeepsTwoNamesNearEachOtherApartAsTwoLabels) {
   constexpr float kLetter = 14;              // the height of a capital of the names' type, between two names' lines
   constexpr float kOnOneLine = 3 * kLetter;  // between two names whose lines meet: the floor of one line
   constexpr float kNearAcross = 32;  // from the middle of the figure to the middle of the name's letters, at most
   constexpr float kOneLine = 82;     // over the name of one a step behind, whose figure is taller: the most
+  constexpr float kGraze = 2;        // the letters' outline
+  constexpr int kWayfarer = 101;     // a title, worn at once as a first title is
   constexpr float kAside[] = {-80, -60, -45, -30, -15, 0, 15, 30, 45, 60, 80, 100};
   constexpr float kFront[] = {-50, -35, -20, -10, -4, 6, 20, 40, 55};  // up the street, behind the hero
   addCharacter({.name = "Caelara", .level = 30},
@@ -1695,55 +1700,72 @@ TEST_F(Journey, TownKeepsTwoNamesNearEachOtherApartAsTwoLabels) {
     const std::pair<LivingObject*, const char*> people[] = {
         {test::npcOf(2002), "Mira"}, {test::npcOf(2003), "Alda"}, {&wren, "Wren"}};
     int both = 0;
-    for (const auto& [other, who] : people) {
-      // Where her name stands over her head, alone in the street beside him; near him it rises a line over it at most,
-      // not over his three lines.
-      other->setPosition(hero().getPosition() + Point(220, 0));
-      stage().run(0.05f);
-      const std::optional<float> alone = footOver(*other);
-      ASSERT_TRUE(alone) << who << "'s name alone";
-      for (const float front : kFront) {
-        for (const float aside : kAside) {
-          other->setPosition(hero().getPosition() + Point(aside, front));
-          stage().run(0.05f);
-          const auto where = fmt::format("{} {} aside, {} in front of the hero", who, aside, front);
-          const std::optional<engine::Rect> his = shownHeadBoxOf(hero());
-          ASSERT_TRUE(his) << where << ": his name shows";
-          // His name may step farther aside off her head, as long as its letters' middle stays over his figure.
-          for (const LivingObject* owner : std::initializer_list<const LivingObject*>{&hero(), other}) {
-            const engine::Rect figure = owner->getFigureArea();
-            const float reach = owner == &hero() ? figure.size.width / 2 : kNearAcross;
-            for (const engine::Rect& letters : shownLettersOf(*owner)) {
-              EXPECT_LE(std::abs(letters.center().x - figure.center().x), reach)
-                  << where << ": " << owner->getName() << "'s letters at " << describe(letters) << " aside of "
-                  << describe(figure);
-            }
-          }
-          const std::optional<engine::Rect> hers = shownHeadBoxOf(*other);
-          if (!hers) continue;
-          ++both;
-          EXPECT_LE(*footOver(*other) - *alone, kOneLine) << where << ": her name over her head";
-          const float up = std::max(hers->minY() - his->maxY(), his->minY() - hers->maxY());
-          const float across = std::max(hers->minX() - his->maxX(), his->minX() - hers->maxX());
-          EXPECT_TRUE(up >= kLetter || across >= kOnOneLine)
-              << where << ": her name at " << describe(*hers) << ", his at " << describe(*his) << ", " << up
-              << " apart up and " << across << " across";
-        }
+    for (const bool titled : {false, true}) {
+      SCOPED_TRACE(titled ? "titled" : "untitled");
+      if (titled) {
+        server().withSession([](practice::Session& session) { practice::grantTitle(session, kWayfarer); });
+        waitForAnswers();
       }
-      other->setPosition(away);
+      ASSERT_EQ(hero().getUseTitle(), titled ? kWayfarer : 0);
+      for (const auto& [other, who] : people) {
+        // Where her name stands over her head, alone in the street beside him; near him it rises a line over it at
+        // most, not over his three lines.
+        other->setPosition(hero().getPosition() + Point(220, 0));
+        stage().run(0.05f);
+        const std::optional<float> alone = footOver(*other);
+        ASSERT_TRUE(alone) << who << "'s name alone";
+        for (const float front : kFront) {
+          for (const float aside : kAside) {
+            other->setPosition(hero().getPosition() + Point(aside, front));
+            stage().run(0.05f);
+            const auto where = fmt::format("{} {} aside, {} in front of the hero", who, aside, front);
+            const std::optional<engine::Rect> his = shownHeadBoxOf(hero());
+            ASSERT_TRUE(his) << where << ": his name shows";
+            // His name may step farther aside off her head, as long as its letters' middle stays over his figure.
+            for (const LivingObject* owner : std::initializer_list<const LivingObject*>{&hero(), other}) {
+              const engine::Rect figure = owner->getFigureArea();
+              const float reach = owner == &hero() ? figure.size.width / 2 : kNearAcross;
+              for (const engine::Rect& letters : shownLettersOf(*owner)) {
+                EXPECT_LE(std::abs(letters.center().x - figure.center().x), reach)
+                    << where << ": " << owner->getName() << "'s letters at " << describe(letters) << " aside of "
+                    << describe(figure);
+              }
+            }
+            const std::optional<engine::Rect> hers = shownHeadBoxOf(*other);
+            if (!hers) continue;
+            ++both;
+            EXPECT_LE(*footOver(*other) - *alone, kOneLine) << where << ": her name over her head";
+            const float up = std::max(hers->minY() - his->maxY(), his->minY() - hers->maxY());
+            const float across = std::max(hers->minX() - his->maxX(), his->minX() - hers->maxX());
+            EXPECT_TRUE(up >= kLetter || across >= kOnOneLine)
+                << where << ": her name at " << describe(*hers) << ", his at " << describe(*his) << ", " << up
+                << " apart up and " << across << " across";
+            const float shared = std::min(hers->maxX(), his->maxX()) - std::max(hers->minX(), his->minX());
+            EXPECT_FALSE(titled && shared > kGraze && hers->minY() > his->maxY() - kGraze)
+                << where << ": her name at " << describe(*hers) << " over his title and name at " << describe(*his);
+          }
+        }
+        other->setPosition(away);
+      }
     }
     EXPECT_GT(both, 0) << "both names showed";
-    // As the readers met them: Mira and Alda a step before him and aside, Wren beside him; and Alda right behind him.
+    // As the readers met them: Mira and Alda a step before him and aside, Wren beside him and a step before him;
+    // and Alda right behind him.
     const std::tuple<LivingObject*, const char*, Point> shots[] = {{people[0].first, "mira", {-60, -10}},
                                                                    {people[1].first, "alda", {-60, -10}},
                                                                    {&wren, "wren", {100, -50}},
+                                                                   {&wren, "wren-before", {-30, -10}},
                                                                    {people[1].first, "alda-behind", {-15, 40}}};
     for (const auto& [other, who, from] : shots) {
       other->setPosition(hero().getPosition() + from);
       stage().run(0.05f);
-      stage().savePng(fmt::format("town-{}-near-the-hero-{}.png", who, window.width));
+      stage().savePng(fmt::format("town-{}-near-the-titled-hero-{}.png", who, window.width));
       other->setPosition(away);
     }
+    server().withSession([](practice::Session& session) {
+      session.character().saved.removeMember("wornTitle");
+      session.character().saved.removeMember("titles");
+    });
   }
 }
 

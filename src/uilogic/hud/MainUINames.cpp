@@ -1,10 +1,11 @@
 // The names over the heads of the people, players and their companions, in towns and fights: the hero's own stands over
 // his head, and a name that would meet it, the name of someone standing in front, or the hero's body, rises above it,
-// and an NPC's quest mark with it (by a line at most, in town by two lines of names and a step: higher, it would stand
-// over the head of another and read as his, and waits until the two part); and what would then lie under a caption of
-// the HUD or button, or across the figure of someone in front, is left out while it does: a caption has no backing to
-// hide what passes beneath it, a button is drawn over the names and would leave only part of one to be read, and a
-// name, which is drawn over every figure, would read across the figure in front as its own. The hero's own name is
+// and an NPC's quest mark with it (by a line at most, in town by two lines of names and a step and never right onto a
+// label of two lines, as a title over a name: higher, or so, it would stand over the head of another and read as his,
+// and waits until the two part); and what would then lie under a caption of the HUD or button, or across the figure
+// of someone in front, is left out while it does: a caption has no backing to hide what passes beneath it, a button is
+// drawn over the names and would leave only part of one to be read, and a name, which is drawn over every figure,
+// would read across the figure in front as its own. The hero's own name is
 // never left out for a figure: a player reads his own name whoever steps before him; a monster's figure hides the names
 // behind it as anyone's does, though its own name, where it shows one, stays where it stands. In town, where a player
 // looks for the people by their names, two names keep a capital's height apart, or more on one line, so that each reads
@@ -129,6 +130,7 @@ struct Scratch {
   std::vector<Overhead> overheads;
   std::vector<HudCaption> captions;
   std::vector<Rect> placed;
+  std::vector<Rect> placedLabels;
   std::vector<Rect> placedMarks;
   std::vector<Rect> headsBehind;
   std::vector<Rect> clearOf;
@@ -164,6 +166,12 @@ constexpr float kNamesApartAcross = 3 * kNamesApartUp + kNameSpace;
 /// lines, it would stand far over its owner's head, in a crowd over another's, or among the HUD's rows, and read as a
 /// caption there: it waits while the two stand together.
 constexpr float kMostRiseInTown = 80;
+/// How tall a label in town may be for a name to stand right over it, in its columns: one line of the names' type, of
+/// about 26 points, with a badge beside it, and a margin. Over a label of two lines, as a title's ribbon over a
+/// player's name (about 60 points), and nearer than two capitals' height, a name reads as its top line rather than as
+/// a label of its own, whether it rose there or stands over its own head behind it: it waits while the two stand so.
+constexpr float kTallestLabelToStandOn = 40;
+constexpr float kOverATallLabel = 2 * kNamesApartUp;
 
 /// The kind with whose names the name of `object` is placed: in the pet arena the rival's pets are monsters, which
 /// stand and are named as the hero's pets are.
@@ -261,14 +269,20 @@ bool mayMeetFigure(const Rect& area, const Rect& box) {
   return area.intersects(reach);
 }
 
-/// How far `area` must rise to meet none of `placed`.
-float liftClearOf(Rect area, const std::vector<Rect>& placed) {
+/// How far `area` must rise to share no point but an edge with any of `placed`. Over one for which `labels` holds a
+/// name's place, which holds the room kept about that name, it may stand right on the edge; over the others, such as
+/// heads and bodies, it keeps the gap.
+float liftClearOf(Rect area, const std::vector<Rect>& placed, const std::vector<Rect>& labels) {
   const float start = area.origin.y;
+  const auto overlaps = [&](const Rect& other) {
+    return area.minX() < other.maxX() && other.minX() < area.maxX() && area.minY() < other.maxY() &&
+           other.minY() < area.maxY();
+  };
   for (std::size_t tries = 0; tries <= placed.size(); ++tries) {
-    const auto met =
-        std::find_if(placed.begin(), placed.end(), [&](const Rect& other) { return other.intersects(area); });
+    const auto met = std::find_if(placed.begin(), placed.end(), overlaps);
     if (met == placed.end()) break;
-    area.origin.y = met->maxY() + kNameGap;
+    const auto at = static_cast<std::size_t>(met - placed.begin());
+    area.origin.y = met->maxY() + (at < labels.size() && labels[at].size.width > 0 ? 0 : kNameGap);
   }
   return area.origin.y - start;
 }
@@ -320,6 +334,9 @@ constexpr int kHeroStepsDown = static_cast<int>(kHeroHairUnderName / (kNameStep 
 /// height, so that it still reads as the name of the one under it and not as a caption of the HUD that it came near,
 /// while the one under it may stand out of sight behind the HUD's buttons.
 constexpr float kMostRiseOver = 20;
+/// How far a name's middle may stand aside of the middle of its owner's head, at most: the head of a wide figure, the
+/// middle half of what its bones draw with a staff or a cape beside it, is wider than the head itself.
+constexpr float kMostAside = 4 * kNameStep;
 
 /// How far a name may step aside to the left (a negative distance) and to the right.
 struct Reach {
@@ -359,11 +376,15 @@ float intoTheWindow(const Rect& area, const Rect& window) {
 void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>& captions, NameLifts& lifts,
                 NameRoom room) {
   std::vector<Rect>& placed = scratch().placed;
+  // Of each of `placed` that is a name, where the name shows, without the room kept about it; empty for the others.
+  std::vector<Rect>& placedLabels = scratch().placedLabels;
+  static const std::vector<Rect> noLabels;  // in a fight, where the names keep no room up and down
   // What a quest mark alone keeps off: the same, with the names a space apart only, as their own marks stand.
   std::vector<Rect>& placedMarks = scratch().placedMarks;
   std::vector<Rect>& headsBehind = scratch().headsBehind;
   std::vector<Rect>& clearOf = scratch().clearOf;
   placed.clear();
+  placedLabels.clear();
   placedMarks.clear();
   // Where the names placed so far show, with whose they are, for the middle of their owners' heads across.
   std::vector<std::pair<Rect, std::size_t>>& shownNames = scratch().shownNames;
@@ -429,12 +450,27 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
              std::any_of(headsBehind.begin(), headsBehind.end(), meetsIt);
     };
     const auto shifted = [&](const Rect& area, engine::Point by) { return Rect(area.origin + by, area.size); };
+    // Whether a name in `area` stands right over a label of two lines placed before it, in its columns.
+    const auto onATallLabel = [&](const Rect& area) {
+      return std::any_of(placedLabels.begin(), placedLabels.end(), [&](const Rect& label) {
+        const float shared = std::min(area.maxX(), label.maxX()) - std::max(area.minX(), label.minX());
+        return label.size.height > kTallestLabelToStandOn && shared > 0 && area.minY() >= label.minY() &&
+               area.minY() - label.maxY() < kOverATallLabel;
+      });
+    };
+    // How far `area` rises clear of what it keeps clear of, in `lift`; whether it may stand there: in town no higher
+    // than the most, and not right over a label of two lines.
+    const auto mayRise = [&](const Rect& area, float& lift) {
+      lift = liftClearOf(area, clearOf, seek ? placedLabels : noLabels);
+      if (!seek) return true;
+      return area.origin.y + lift - own.origin.y <= kMostRiseInTown && !onATallLabel(shifted(area, {0, lift}));
+    };
     // In a fight, a name that the window's side would cut moves in whole, as the fight's numbers do, and is read
     // there; one over a fighter out of sight stays with him.
     engine::Point moved(room == NameRoom::Rise ? intoTheWindow(overhead.area, window) : 0, 0);
     // The hero's own rises over nothing before it looks for room: it holds its place over his head.
-    if (!overhead.liftOver) moved.y = liftClearOf(shifted(own, moved), clearOf);
-    const bool tooHigh = seek && moved.y > kMostRiseInTown;
+    bool tooHigh = false;
+    if (!overhead.liftOver) tooHigh = !mayRise(shifted(own, moved), moved.y);
     bool shown =
         !tooHigh && !underCaption(shifted(overhead.area, moved)) && !underFigure(shifted(overhead.area, moved));
     // In town, a name that the window's side would cut, as over one who walks in, looks for room as one under the HUD
@@ -496,8 +532,8 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
           if (!across) break;
           engine::Point by(*across, -drop);
           if (down == 0) {
-            by.y = liftClearOf(shifted(own, by), clearOf);
-          } else if (meets(shifted(own, by))) {
+            if (!mayRise(shifted(own, by), by.y)) continue;
+          } else if (meets(shifted(own, by)) || onATallLabel(shifted(own, by))) {
             continue;
           }
           const Rect area = shifted(overhead.area, by);
@@ -515,8 +551,10 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
                                          [&](const HudCaption& caption) { return hides(area, caption); });
         if (hiding == captions.end()) break;  // under a figure in front, which no rise leaves
         by.y += hiding->area.maxY() + kNameGap - area.minY();
-        by.y += liftClearOf(shifted(own, by), clearOf);
-        if (!nearItsPlace(by, kMostRiseOver)) break;
+        float lift = 0;
+        const bool mayStand = mayRise(shifted(own, by), lift);
+        by.y += lift;
+        if (!mayStand || !nearItsPlace(by, kMostRiseOver)) break;
         const Rect over = shifted(overhead.area, by);
         if (inWindow(over) && !underCaption(over) && !underFigure(over)) {
           moved = by;
@@ -531,7 +569,8 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
       // it): his player knows it, the names of those around him make room for it, and it keeps off their heads.
       const Rect head = headOf(overhead);
       const float middle = overhead.area.center().x;
-      const float nearHead = std::max(0.0f, head.size.width / 2 - std::abs(middle - head.center().x));
+      const float nearHead =
+          std::max(0.0f, std::min(head.size.width / 2, kMostAside) - std::abs(middle - head.center().x));
       Reach reach{-nearHead, nearHead};
       if (overhead.liftOver) {
         const float half = overhead.area.size.width / 2;
@@ -584,16 +623,17 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     // a place where nothing shows, as over one beside the HUD's buttons whose name is left out, and float there; it
     // keeps to its owner's head or looks for room as others do.
     const Rect spot = shifted(own, moved);
-    const engine::Size apart =
-        seek ? engine::Size(kNamesApartAcross, kNamesApartUp - kNameGap) : engine::Size(kNameSpace, 0);
+    const engine::Size apart = seek ? engine::Size(kNamesApartAcross, kNamesApartUp) : engine::Size(kNameSpace, 0);
     if (seek ? shown : !waits) {
       placed.emplace_back(spot.minX() - apart.width, spot.minY() - apart.height, spot.size.width + 2 * apart.width,
                           spot.size.height + 2 * apart.height);
+      placedLabels.push_back(overhead.area);  // moved with the name
       placedMarks.emplace_back(spot.minX() - kNameSpace, spot.minY(), spot.size.width + 2 * kNameSpace,
                                spot.size.height);
     }
     if (markAlone) {
       placed.push_back(markAtItsPlace);
+      placedLabels.emplace_back();
       placedMarks.push_back(markAtItsPlace);
     }
     // The hero's, placed first, stands over the heads of those behind him alone.
@@ -607,6 +647,7 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     Overhead& overhead = overheads[index];
     if (overhead.liftOver) {
       placed.push_back(bodyOf(overhead));
+      placedLabels.emplace_back();
       placedMarks.push_back(placed.back());
       if (heroSpot) shownNames.push_back(*heroSpot);
       heroPlaced = true;
