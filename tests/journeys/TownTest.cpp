@@ -1940,3 +1940,71 @@ TEST_F(Journey, TownKeepsAGiversQuestMarkOverHerHeadWhereNoNameOfHersShows) {
     EXPECT_GT(alone, 0) << "a name of theirs waited with room for its mark";
   }
 }
+
+// Captain Mira, who has a quest for the hero, a step behind him and aside as he walks under the Helper's button: where
+// her name rises over his and would take its quest mark under the button, the mark, which tells the player that she
+// has something for him, is not the one that goes. It shows with her name off the HUD, or over her own head where it
+// has room and her name gives way to it, rather than "Help", "Captain Mira" and his name in one column with no mark.
+TEST_F(Journey, TownKeepsAGiversQuestMarkWhereHerRisenNameWouldTakeItUnderTheHud) {
+  constexpr int kMira = 2002;
+  constexpr float kMargin = 4;     // between the mark's picture and what the HUD draws, where it surely shows
+  constexpr float kNameSpace = 6;  // between the mark and a name, as a word space
+  constexpr float kGlow = 10;      // the faint glow round the mark's sign, which may lie over what is beside it
+  constexpr Point kBehind[] = {{70, 4}, {80, 12}, {-70, 4}, {-80, 12}};  // from his feet to hers, up the street
+  addCharacter({.name = "Halara", .level = 5},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    sendTheOthersAway(*this, {2001, 2003});
+    NPC& mira = *test::npcOf(kMira);
+    if (!mira.getQuestSign()) mira.showQuestSign(kQuestToHandIn);
+    engine::Node& mark = *mira.getQuestSign();
+    mira.setPosition(hero().getPosition() + Point(-600, 300));
+    stage().run(0.05f);
+    const Point home = mark.getPosition();
+    const std::vector<engine::Rect> hud = hudBoxes();
+    const engine::Node* helper = test::findByHandler(*MainUI::current(), "onMenuItemHelperClicked");
+    ASSERT_TRUE(helper && test::isOnScreen(*helper));
+    const float under = helper->getWorldBoundingBox().center().x;
+    const auto over = [](const engine::Rect& name, float x) { return name.minX() <= x && x <= name.maxX(); };
+    int risenWithIt = 0;
+    for (float x = under - 60; x <= std::min(under + 60, window.width - 60); x += 20) {
+      for (float y = 250; y <= 300; y += 10) {
+        for (const Point behind : kBehind) {
+          hero().setPosition(Game::screenToWorldPos({x, y}));
+          mira.setPosition(hero().getPosition() + behind);
+          stage().run(0.05f);
+          const auto where = fmt::format("his feet at {} {}, Mira {} aside and {} behind", x, y, behind.x, behind.y);
+          ASSERT_FALSE(uiMgr().hides(hero())) << where << ": the town out of sight";
+          if (mira.mNameLabel->isVisible() && mark.isVisible()) {
+            if (mark.getPosition() != home) ++risenWithIt;
+            EXPECT_FALSE(meetsAny(mark.getWorldBoundingBox(), hud, -kGlow)) << where << ": her mark on the HUD";
+            continue;
+          }
+          if (!mira.mNameLabel->isVisible() || mark.isVisible()) continue;
+          // Her name shows and her mark does not: where the mark would stand over her own head, its glow as well off
+          // the HUD, which is drawn over it.
+          const engine::Rect box = mark.getWorldBoundingBox();
+          const engine::Rect whole(box.origin + (home - mark.getPosition()), box.size);
+          const engine::Rect own(whole.origin + Point(kGlow, kGlow),
+                                 {box.size.width - 2 * kGlow, box.size.height - 2 * kGlow});
+          const std::optional<engine::Rect> his = shownHeadBoxOf(hero());
+          const bool clear = engine::Rect({}, window).contains(whole.origin) &&
+                             engine::Rect({}, window).contains({whole.maxX(), whole.maxY()}) &&
+                             !meetsAny(whole, hud, kMargin) && !(his && meetsAny(own, {*his}, kNameSpace)) &&
+                             !own.intersects(hero().getFigureArea()) && !(his && over(*his, own.center().x));
+          EXPECT_FALSE(clear) << where << ": her name shows without her mark, which has room over her head at "
+                              << describe(own);
+        }
+      }
+    }
+    EXPECT_GT(risenWithIt, 0) << "her name rose over his with its mark";
+    // As the reader met her at 960: his feet 50 right of the button's middle, she a step behind to his right.
+    hero().setPosition(Game::screenToWorldPos({under + 50, 280}));
+    mira.setPosition(hero().getPosition() + Point(80, 8));
+    stage().run(0.05f);
+    stage().savePng(fmt::format("town-mira-behind-the-hero-under-the-helper-{}.png", window.width));
+  }
+}

@@ -595,11 +595,24 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     const Rect markSign(markAtItsPlace.minX() + kMarkGlow, markAtItsPlace.minY() + kMarkGlow,
                         std::max(0.0f, markAtItsPlace.size.width - 2 * kMarkGlow),
                         std::max(0.0f, markAtItsPlace.size.height - 2 * kMarkGlow));
-    const bool markAlone = seek && overhead.mark && !shown && !underTheirName && inWindow(markAtItsPlace) &&
-                           !markMeets(markSign) && !underFigure(markAtItsPlace) &&
-                           std::none_of(captions.begin(), captions.end(), [&](const HudCaption& caption) {
-                             return caption.area.intersects(markAtItsPlace);
-                           });
+    const auto markHasRoomAlone = [&] {
+      return inWindow(markAtItsPlace) && !markMeets(markSign) && !underFigure(markAtItsPlace) &&
+             std::none_of(captions.begin(), captions.end(),
+                          [&](const HudCaption& caption) { return caption.area.intersects(markAtItsPlace); });
+    };
+    // A mark that rises with its name onto a picture or caption of the HUD, as under an icon of the row above the name,
+    // is left out while it would lie there, where the HUD is drawn over it and only a sliver of it shows. The mark is
+    // what tells the player that its owner has something for him: where it has room over her own head, her name gives
+    // way to it rather than show without it.
+    bool markUnderTheHud =
+        seek && overhead.mark && shown && std::any_of(captions.begin(), captions.end(), [&](const HudCaption& caption) {
+          return hides(shifted(markAtItsPlace, moved), caption);
+        });
+    if (markUnderTheHud && moved != engine::Point() && markHasRoomAlone()) {
+      shown = false;
+      markUnderTheHud = false;
+    }
+    const bool markAlone = seek && overhead.mark && !shown && !underTheirName && markHasRoomAlone();
     if (moved != engine::Point()) {
       Node& parent = *overhead.node->getParent();
       const engine::Point local = parent.convertToLocal(moved) - parent.convertToLocal({});
@@ -610,12 +623,6 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
       }
       overhead.area.origin += moved;
     }
-    // A mark that rises with its name onto a picture or caption of the HUD, as under an icon of the row above the name,
-    // is left out while it would lie there, where the HUD is drawn over it and only a sliver of it shows.
-    const bool markUnderTheHud = seek && overhead.mark && shown && !markAlone &&
-                                 std::any_of(captions.begin(), captions.end(), [&](const HudCaption& caption) {
-                                   return hides(shifted(markAtItsPlace, moved), caption);
-                                 });
     overhead.node->setVisible(shown);
     if (overhead.mark) overhead.mark->setVisible((shown && !markUnderTheHud) || markAlone);
     // What comes after keeps a space from it across, as it keeps the gap up and down; in town, the room that tells two
