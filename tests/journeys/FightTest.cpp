@@ -230,7 +230,8 @@ void expectNamesOverTheirOwners(test::Stage& stage, const char* moment) {
 }  // namespace
 
 // Through the opening fight, by taps and keys, each name stands over its own owner's head and none on another: the fox
-// that runs at the hero's heels, behind his legs, shows no name stacked over his, as if it were a second name of his.
+// that runs at the hero's heels, behind his legs, shows no name stacked over his, as if it were a second name of his,
+// and none across the figure of one in front or the face of one behind, where it would read as theirs.
 TEST_F(Journey, OpeningFightKeepsEachNameOverItsOwnersHeadAndOffTheOthers) {
   for (const auto& [window, name] :
        {std::pair{engine::Size{960, 640}, "Morric"}, std::pair{engine::Size{1136, 640}, "Aldric"}}) {
@@ -260,6 +261,26 @@ TEST_F(Journey, OpeningFightKeepsEachNameOverItsOwnersHeadAndOffTheOthers) {
         return done();
       });
     };
+    // The fox a step before a raider, whose face, higher than the fox's head, its name would lie across: it waits.
+    const engine::Rect view({}, window);
+    const auto wholeInView = [&](const LivingObject& one) {
+      const engine::Rect figure = one.getFigureArea();
+      return !figure.size.isEmpty() && view.contains(figure.origin) && view.contains({figure.maxX(), figure.maxY()});
+    };
+    const LivingObject* raider = nullptr;
+    lookingUntil([&] {
+      for (GameObject* monster : hero().getScene()->getObjsByType(ObjType::Monster)) {
+        if (auto* one = dynamic_cast<Monster*>(monster); one && !one->isBoss() && one->isVisible() && wholeInView(*one))
+          raider = one;
+      }
+      return raider != nullptr;
+    });
+    for (const float aside : {-20.f, 0.f, 20.f}) {
+      hero().getPet()->setPosition(raider->getPosition() + engine::Point(aside, -12));
+      stage().step();
+      stage().savePng(fmt::format("copies/fox-before-a-raider-{}-{}.png", static_cast<int>(aside), window.width));
+      EXPECT_THAT(test::lastingFightNameFaults(stage()), IsEmpty()) << "the fox " << aside << " aside before a raider";
+    }
     // Up to the Ogre Chief, who shows no name over his head.
     const LivingObject* chief = nullptr;
     lookingUntil([&] {
@@ -279,7 +300,39 @@ TEST_F(Journey, OpeningFightKeepsEachNameOverItsOwnersHeadAndOffTheOthers) {
       stage().savePng(fmt::format("copies/fox-behind-the-ogre-chief-{}-{}.png", static_cast<int>(aside), window.width));
       EXPECT_THAT(test::lastingFightNameFaults(stage()), IsEmpty()) << "the fox " << aside << " aside behind the chief";
     }
-    fox.setPosition(chief->getPosition() + engine::Point(-160, 12));
+    // The fox before him: its name, which would lie across his face, waits too, rather than read as his.
+    for (const float aside : {-20.f, 0.f, 20.f}) {
+      fox.setPosition(chief->getPosition() + engine::Point(aside, -12));
+      stage().step();
+      stage().savePng(fmt::format("copies/fox-before-the-ogre-chief-{}-{}.png", static_cast<int>(aside), window.width));
+      EXPECT_THAT(test::lastingFightNameFaults(stage()), IsEmpty()) << "the fox " << aside << " aside before the chief";
+    }
+    // A step aside of him, where its name would lie across no raider, nor his face, its name shows.
+    const engine::Rect foxName = fox.mNameLabel->getWorldBoundingBox();
+    const engine::Point foxFeet = fox.getWorldPosition();
+    const auto clearOfRaiders = [&](engine::Point at) {
+      const engine::Point feet = fox.getParent()->convertToWorld(at);
+      const engine::Rect name(foxName.origin + (feet - foxFeet), foxName.size);
+      if (!view.contains(name.origin) || !view.contains({name.maxX(), name.maxY()})) return false;
+      return std::ranges::none_of(hero().getScene()->getObjsByType(ObjType::Monster), [&](GameObject* monster) {
+        const auto* raider = dynamic_cast<const LivingObject*>(monster);
+        if (!raider || !raider->isVisible()) return false;
+        const engine::Rect figure = raider->getFigureArea();
+        const bool inFront = raider->getWorldPosition().y < feet.y;
+        return name.intersects(inFront ? figure
+                                       : engine::Rect(figure.minX(), figure.maxY() - figure.size.height / 3,
+                                                      figure.size.width, figure.size.height / 3));
+      });
+    };
+    std::optional<engine::Point> aside;
+    for (const float back : {12.f, -40.f, -80.f}) {
+      for (const float across : {-160.f, 160.f, -220.f, 220.f, -280.f, 280.f, -340.f, 340.f}) {
+        const engine::Point at = chief->getPosition() + engine::Point(across, back);
+        if (!aside && clearOfRaiders(at)) aside = at;
+      }
+    }
+    ASSERT_TRUE(aside) << "a place aside of the chief with no raider near";
+    fox.setPosition(*aside);
     stage().step();
     EXPECT_TRUE(fox.mNameLabel->isVisible()) << "the fox's name, the fox a step aside of the chief";
     lookingUntil([] { return Game::getState() == GameState::Won; });

@@ -508,15 +508,29 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     // space or less over it, it would stand over his head and read as a second name of his. It waits there (hidden
     // where it rose, and put back the next frame), as in town, until the two part, and takes no room from the names
     // behind.
+    // Likewise where it would lie across the face of one who stands behind, over whom it is drawn, as a pet's that
+    // stands before a taller raider: it would read as his, and more so where he shows no name of his own. The hero
+    // behind it is another's: a name in front of him is left out while it lies across any of his figure.
     const Rect risen = shifted(own, moved);
     const Rect touching(risen.minX(), risen.minY() - kNameSpace, risen.size.width, risen.size.height + 2 * kNameSpace);
-    const bool waits =
-        room == NameRoom::Rise && !overhead.liftOver &&
-        (moved.y > own.size.height + kNameGap ||
-         std::any_of(shownNames.begin(), shownNames.end(), [&](const std::pair<Rect, std::size_t>& name) {
-           return name.first.intersects(touching) && (over(name.first, headOf(overhead.box).center().x) ||
-                                                      over(risen, headOf(overheads[name.second].box).center().x));
-         }));
+    const auto acrossAFaceBehind = [&] {
+      const Rect name = shifted(overhead.area, moved);
+      for (std::size_t other = index + 1; other < overheads.size(); ++other) {
+        Overhead& figure = overheads[other];
+        if (figure.owner == overhead.owner || figure.liftOver || !mayMeetFigure(name, figure.box)) continue;
+        if (isAcrossFigure(name, headOf(figure))) return true;
+      }
+      return false;
+    };
+    const bool waits = room == NameRoom::Rise && !overhead.liftOver &&
+                       (moved.y > own.size.height + kNameGap ||
+                        std::any_of(shownNames.begin(), shownNames.end(),
+                                    [&](const std::pair<Rect, std::size_t>& name) {
+                                      return name.first.intersects(touching) &&
+                                             (over(name.first, headOf(overhead.box).center().x) ||
+                                              over(risen, headOf(overheads[name.second].box).center().x));
+                                    }) ||
+                        acrossAFaceBehind());
     if (waits) shown = false;
     // The hero's name, which no figure hides, would lie across the face of someone near him.
     const bool acrossAHead = seek && overhead.liftOver && shown && meets(shifted(own, moved));

@@ -99,11 +99,22 @@ std::vector<NameFault> fightNameFaults() {
       // Of one in front, who is drawn over it; the hero's own name stands over his head whoever steps before him.
       const bool inFront = other.owner->getWorldPosition().y < one.owner->getWorldPosition().y;
       const engine::Rect across = one.name.intersection(other.figure);
+      const std::string whose = other.owner->getName().empty() ? "one with no name" : other.owner->getName();
       if (inFront && one.owner != &hero() && !across.size.isEmpty() && across.size.width > kGraze.width &&
           across.size.height > kGraze.height) {
-        const std::string front = other.owner->getName().empty() ? "one with no name" : other.owner->getName();
-        faults.push_back({fmt::format("the name of {} lies across the figure of {}", who, front),
+        faults.push_back({fmt::format("the name of {} lies across the figure of {}", who, whose),
                           fmt::format("{} and {}", where(one.name), where(other.figure))});
+      }
+      // Of one behind, over whom it is drawn: across the hair and face, the top quarter of the figure but its sides,
+      // where a weapon or a cape may reach, it reads as his.
+      const engine::Rect& figure = other.figure;
+      const engine::Rect face(figure.minX() + figure.size.width / 4, figure.maxY() - figure.size.height / 4,
+                              figure.size.width / 2, figure.size.height / 4);
+      const engine::Rect onFace = one.name.intersection(face);
+      if (!inFront && other.owner != &hero() && one.owner != &hero() && !onFace.size.isEmpty() &&
+          onFace.size.width > kGraze.width && onFace.size.height > kGraze.height) {
+        faults.push_back({fmt::format("the name of {} lies across the face of {} behind it", who, whose),
+                          fmt::format("{} and {}", where(one.name), where(face))});
       }
     }
     for (const ShownName& other : names) {
