@@ -379,6 +379,7 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
   // Of each of `placed` that is a name, where the name shows, without the room kept about it; empty for the others.
   std::vector<Rect>& placedLabels = scratch().placedLabels;
   static const std::vector<Rect> noLabels;  // in a fight, where the names keep no room up and down
+  bool tallLabels = false;                  // whether one of them holds two lines
   // What a quest mark alone keeps off: the same, with the names a space apart only, as their own marks stand.
   std::vector<Rect>& placedMarks = scratch().placedMarks;
   std::vector<Rect>& headsBehind = scratch().headsBehind;
@@ -452,11 +453,11 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     const auto shifted = [&](const Rect& area, engine::Point by) { return Rect(area.origin + by, area.size); };
     // Whether a name in `area` stands right over a label of two lines placed before it, in its columns.
     const auto onATallLabel = [&](const Rect& area) {
-      return std::any_of(placedLabels.begin(), placedLabels.end(), [&](const Rect& label) {
-        const float shared = std::min(area.maxX(), label.maxX()) - std::max(area.minX(), label.minX());
-        return label.size.height > kTallestLabelToStandOn && shared > 0 && area.minY() >= label.minY() &&
-               area.minY() - label.maxY() < kOverATallLabel;
-      });
+      return tallLabels && std::any_of(placedLabels.begin(), placedLabels.end(), [&](const Rect& label) {
+               const float shared = std::min(area.maxX(), label.maxX()) - std::max(area.minX(), label.minX());
+               return label.size.height > kTallestLabelToStandOn && shared > 0 && area.minY() >= label.minY() &&
+                      area.minY() - label.maxY() < kOverATallLabel;
+             });
     };
     // How far `area` rises clear of what it keeps clear of, in `lift`; whether it may stand there: in town no higher
     // than the most, and not right over a label of two lines.
@@ -649,6 +650,7 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
       placed.emplace_back(spot.minX() - apart.width, spot.minY() - apart.height, spot.size.width + 2 * apart.width,
                           spot.size.height + 2 * apart.height);
       placedLabels.push_back(overhead.area);  // moved with the name
+      tallLabels = tallLabels || overhead.area.size.height > kTallestLabelToStandOn;
       placedMarks.emplace_back(spot.minX() - kNameSpace, spot.minY(), spot.size.width + 2 * kNameSpace,
                                spot.size.height);
     }
@@ -844,6 +846,12 @@ void HudCaptions::collect(const Node& hud, std::vector<HudCaption>& boxes, bool 
 }
 
 bool isUnderCaption(const Rect& name, const HudCaption& caption) {
+  // Most of the HUD lies off a name's rows, or farther off along them than a caption's line reaches: asked first, as
+  // the names ask each caption several times a frame.
+  const Rect& area = caption.area;
+  if (name.maxY() <= area.minY() || area.maxY() <= name.minY()) return false;
+  static_assert(kNameOffACaptionsLine >= kNameBesideIcon, "a caption's line reaches farther than a picture's space");
+  if (std::max(area.minX() - name.maxX(), name.minX() - area.maxX()) >= kNameOffACaptionsLine) return false;
   if (!caption.icon && !caption.panel) {
     if (isAcrossFigure(name, caption.area)) return true;
     const float rows = std::min(name.maxY(), caption.area.maxY()) - std::max(name.minY(), caption.area.minY());
