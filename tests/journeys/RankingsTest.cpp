@@ -416,9 +416,13 @@ int gapBetween(test::Stage& stage, engine::Label& name, engine::Node& figure) {
   return gap;
 }
 
-/// A header reads as one row: its captions in one type, whole, and none across a rule of its row; the caption nearest
-/// over a row's name reads "Name". The captions of the player's own figures beside the board read as one column.
-void expectTheHeaderInOneType(const std::string& board, RankType scope, int tab) {
+/// How far a header's caption stands clear of the rules beside it and of the board's edges, in pixels.
+constexpr float kClearOfARule = 6;
+
+/// A header reads as one row: its captions in one type, whole, none across a rule of its row or near one, above the
+/// board, and the caption nearest over a row's name reads "Name". The captions of the player's own figures beside the
+/// board read as one column. The header's type is added to `types`.
+void expectTheHeaderInOneType(const std::string& board, RankType scope, int tab, std::vector<float>& types) {
   SCOPED_TRACE(board);
   const Header header = shownHeader();
   const RankTableView* table = nullptr;
@@ -446,9 +450,17 @@ void expectTheHeaderInOneType(const std::string& board, RankType scope, int tab)
     ASSERT_TRUE(ink) << caption->getString();
     for (const float rule : header.rules) {
       EXPECT_FALSE(ink->minX() < rule && rule < ink->maxX()) << caption->getString() << " across a rule at " << rule;
+      EXPECT_FALSE(ink->minX() - kClearOfARule < rule && rule < ink->maxX() + kClearOfARule)
+          << caption->getString() << " close to a rule at " << rule;
     }
+    const engine::Rect edges = table->table()->getWorldBoundingBox();
+    EXPECT_GE(ink->minX(), edges.minX() + kClearOfARule) << caption->getString() << " on the board's left edge";
+    EXPECT_LE(ink->maxX(), edges.maxX() - kClearOfARule) << caption->getString() << " on the board's right edge";
+    EXPECT_GE(ink->minY(), edges.maxY() + kClearOfARule) << caption->getString() << " down on the board";
   }
   EXPECT_THAT(sizes, Each(Eq(sizes.front()))) << "a header in several types";
+  types.push_back(sizes.front());
+  EXPECT_THAT(test::textFitFindings(*boards(), "RankUI", {}), IsEmpty());
   // So do the captions of the player's own figures, one over another.
   std::vector<float> captions;
   for (const int tag : {1312, 1311, 1310}) {
@@ -472,11 +484,12 @@ TEST_P(RankingsAtSize, RankingsSetTheirHeadersInOneTypeAndTheFirstThreesNamesCle
   addCharacter(levelTen());
   enterTown();
   openServerBoards(*this);
+  std::vector<float> types;  // of each board's header
   for (const int tab : {1211, 1212, 1213, 1214}) {
     press(*this, "onMenuItemTitleClicked", tab);
     waitForAnswers();
     stage().step();
-    expectTheHeaderInOneType("this server's tab " + std::to_string(tab), RankType::Server, tab);
+    expectTheHeaderInOneType("this server's tab " + std::to_string(tab), RankType::Server, tab, types);
   }
   press(*this, "onMenuItemCloseClicked");
 
@@ -487,7 +500,7 @@ TEST_P(RankingsAtSize, RankingsSetTheirHeadersInOneTypeAndTheFirstThreesNamesCle
     press(*this, "onMenuItemTitleClicked", tab);
     waitForAnswers();
     stage().run(0.5f);
-    expectTheHeaderInOneType("all servers' tab " + std::to_string(tab), RankType::CrossServer, tab);
+    expectTheHeaderInOneType("all servers' tab " + std::to_string(tab), RankType::CrossServer, tab, types);
     stage().savePng(fmt::format("rank/all-servers-tab-{}-{}.png", tab, GetParam().width));
     if (tab == 1212) continue;  // the pets' board has no figures
     std::vector<float> scales;
@@ -505,6 +518,8 @@ TEST_P(RankingsAtSize, RankingsSetTheirHeadersInOneTypeAndTheFirstThreesNamesCle
     // Only a plain figure stands smaller; one in a whole-body garb or mounted keeps its own scale.
     EXPECT_THAT(scales, UnorderedElementsAre(FloatEq(0.95f), FloatEq(0.8f), FloatEq(0.63f))) << "tab " << tab;
   }
+  // A narrow column's caption, "Battle force" over the pets of all servers, reads in the type of every other board.
+  EXPECT_THAT(types, Each(Eq(types.front())));
 }
 
 namespace {
