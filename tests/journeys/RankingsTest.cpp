@@ -3,6 +3,7 @@
 // refusal that loses nothing; and odd answers that the boards must bear.
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -415,9 +416,13 @@ int gapBetween(test::Stage& stage, engine::Label& name, engine::Node& figure) {
   return gap;
 }
 
-/// A header reads as one row: its captions in one type, whole, and none across a rule of its row; the caption nearest
-/// over a row's name reads "Name". The captions of the player's own figures beside the board read as one column.
-void expectTheHeaderInOneType(const std::string& board, RankType scope, int tab) {
+/// How far a header's caption stands clear of the rules beside it and of the board's edges, in pixels.
+constexpr float kClearOfARule = 6;
+
+/// A header reads as one row: its captions in one type, whole, none across a rule of its row or near one, above the
+/// board, and the caption nearest over a row's name reads "Name". The captions of the player's own figures beside the
+/// board read as one column. The header's type is added to `types`.
+void expectTheHeaderInOneType(const std::string& board, RankType scope, int tab, std::vector<float>& types) {
   SCOPED_TRACE(board);
   const Header header = shownHeader();
   const RankTableView* table = nullptr;
@@ -445,9 +450,17 @@ void expectTheHeaderInOneType(const std::string& board, RankType scope, int tab)
     ASSERT_TRUE(ink) << caption->getString();
     for (const float rule : header.rules) {
       EXPECT_FALSE(ink->minX() < rule && rule < ink->maxX()) << caption->getString() << " across a rule at " << rule;
+      EXPECT_FALSE(ink->minX() - kClearOfARule < rule && rule < ink->maxX() + kClearOfARule)
+          << caption->getString() << " close to a rule at " << rule;
     }
+    const engine::Rect edges = table->table()->getWorldBoundingBox();
+    EXPECT_GE(ink->minX(), edges.minX() + kClearOfARule) << caption->getString() << " on the board's left edge";
+    EXPECT_LE(ink->maxX(), edges.maxX() - kClearOfARule) << caption->getString() << " on the board's right edge";
+    EXPECT_GE(ink->minY(), edges.maxY() + kClearOfARule) << caption->getString() << " down on the board";
   }
   EXPECT_THAT(sizes, Each(Eq(sizes.front()))) << "a header in several types";
+  types.push_back(sizes.front());
+  EXPECT_THAT(test::textFitFindings(*boards(), "RankUI", {}), IsEmpty());
   // So do the captions of the player's own figures, one over another.
   std::vector<float> captions;
   for (const int tag : {1312, 1311, 1310}) {
@@ -471,11 +484,12 @@ TEST_P(RankingsAtSize, RankingsSetTheirHeadersInOneTypeAndTheFirstThreesNamesCle
   addCharacter(levelTen());
   enterTown();
   openServerBoards(*this);
+  std::vector<float> types;  // of each board's header
   for (const int tab : {1211, 1212, 1213, 1214}) {
     press(*this, "onMenuItemTitleClicked", tab);
     waitForAnswers();
     stage().step();
-    expectTheHeaderInOneType("this server's tab " + std::to_string(tab), RankType::Server, tab);
+    expectTheHeaderInOneType("this server's tab " + std::to_string(tab), RankType::Server, tab, types);
   }
   press(*this, "onMenuItemCloseClicked");
 
@@ -486,7 +500,8 @@ TEST_P(RankingsAtSize, RankingsSetTheirHeadersInOneTypeAndTheFirstThreesNamesCle
     press(*this, "onMenuItemTitleClicked", tab);
     waitForAnswers();
     stage().run(0.5f);
-    expectTheHeaderInOneType("all servers' tab " + std::to_string(tab), RankType::CrossServer, tab);
+    expectTheHeaderInOneType("all servers' tab " + std::to_string(tab), RankType::CrossServer, tab, types);
+    stage().savePng(fmt::format("rank/all-servers-tab-{}-{}.png", tab, GetParam().width));
     if (tab == 1212) continue;  // the pets' board has no figures
     std::vector<float> scales;
     for (int place = 0; place < 3; ++place) {
@@ -502,8 +517,110 @@ TEST_P(RankingsAtSize, RankingsSetTheirHeadersInOneTypeAndTheFirstThreesNamesCle
     }
     // Only a plain figure stands smaller; one in a whole-body garb or mounted keeps its own scale.
     EXPECT_THAT(scales, UnorderedElementsAre(FloatEq(0.95f), FloatEq(0.8f), FloatEq(0.63f))) << "tab " << tab;
-    stage().savePng(fmt::format("rank/all-servers-tab-{}-{}.png", tab, GetParam().width));
   }
+  // A narrow column's caption, "Battle force" over the pets of all servers, reads in the type of every other board.
+  EXPECT_THAT(types, Each(Eq(types.front())));
+}
+
+namespace {
+
+/// A player far on in play: a seven-figure Life and battle force, six-figure attack and defence, and five figures
+/// for the rest. His pet has as much.
+void answerWithARichPlayer(test::TestServer& server) {
+  constexpr int kRich = 50'000;
+  server.intercept<req_get_role_data>([](practice::Session& session, const req_get_role_data& request) {
+    notify_otherRole_battleForce_compose parts;
+    parts.firstKey = request.roleId;
+    parts.secondKey = request.serverId;
+    parts.parts = {{1, 3'000}, {2, 4'247'000}, {3, 1'000'000}};
+    session.send(parts);
+    ack_get_role_data rich;
+    rich.roleId = request.roleId;
+    rich.name = "Brann";
+    rich.level = 30;
+    rich.templateId = 1;
+    rich.guildName = "Dawnwatch";
+    rich.maxHp = 2'000'000;
+    rich.attack = 400'000;
+    rich.defence = 300'000;
+    rich.hit = 0.95f;
+    rich.dodge = 0.25f;
+    rich.crit = 0.35f;
+    rich.critResist = rich.critDamage = rich.tenacity = rich.holyDamage = rich.holyDefence = kRich;
+    rich.strength = rich.intelligence = rich.physique = rich.capacity = kRich;
+    rich.petId = request.roleId + 50'000;
+    rich.serverId = request.serverId;
+    session.send(rich);
+  });
+  server.intercept<req_get_pet_data>([](practice::Session& session, const req_get_pet_data& request) {
+    ack_get_pet_data answer;
+    answer.ownerId = request.petId - 50'000;
+    answer.serverId = request.serverId;
+    obj_check_pet_prop& pet = answer.pet;
+    pet.level = 30;
+    pet.templateId = 3;
+    pet.growth = 12;
+    pet.maxHp = 2'000'000;
+    pet.attack = 400'000;
+    pet.defence = 300'000;
+    pet.hit = 0.95f;
+    pet.dodge = 0.25f;
+    pet.crit = 0.35f;
+    pet.attribute1 = pet.attribute2 = pet.attribute3 = pet.attribute4 = kRich;
+    pet.critResist = pet.critDamage = pet.tenacity = pet.holyDamage = pet.holyDefence = kRich;
+    pet.star = 23;
+    session.send(answer);
+  });
+}
+
+/// The figures shown on a page of the inspection, each in its layout's type, which its column shares: none that its
+/// fit width set smaller.
+void expectFiguresInTheirColumnsType(engine::Node& screen, const std::string& page) {
+  SCOPED_TRACE(page);
+  int figures = 0;
+  for (engine::Node* node : test::allNodes(screen)) {
+    auto* figure = dynamic_cast<engine::Label*>(node);
+    if (!figure || !test::isOnScreen(*figure) || figure->getString().empty() ||
+        !std::ranges::all_of(figure->getString(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+      continue;
+    }
+    ++figures;
+    EXPECT_EQ(test::setSizeOf(*figure), figure->getFontSize())
+        << figure->getString() << " at x " << figure->getWorldPosition().x << " is set smaller than its column";
+  }
+  EXPECT_GE(figures, 10);
+}
+
+}  // namespace
+
+// The figures of a player far on in play, a seven-figure Life and battle force, read in their column's type, inside
+// the panel, on each page of the inspection.
+TEST_P(RankingsAtSize, RankingsInspectionSetsARichPlayersFiguresInTheirColumnsType) {
+  setWindowSize(GetParam());
+  addCharacter(levelTen());
+  answerWithARichPlayer(server());
+  enterTown();
+  openServerBoards(*this);
+  checkRowOf(*this, "Brann");
+  waitUntil([] { return inspection() != nullptr; }, "the inspection");
+  stage().run(0.5f);  // the figure loads
+  EXPECT_TRUE(shows("2000000"));
+  expectFiguresInTheirColumnsType(*inspection(), "the attributes");
+  EXPECT_THAT(test::textFitFindings(*inspection(), "CheckPlayer", {}), IsEmpty());
+  stage().savePng(fmt::format("rank/inspection-rich-{}.png", GetParam().width));
+
+  press(*this, "onMenuItemPersonBattleForceClicked");
+  stage().step();
+  expectFiguresInTheirColumnsType(*inspection(), "the battle force");
+  EXPECT_THAT(test::textFitFindings(*inspection(), "CheckPlayer", {}), IsEmpty());
+  stage().savePng(fmt::format("rank/inspection-rich-force-{}.png", GetParam().width));
+
+  press(*this, "onMenuItemPetAttributeClicked");
+  waitUntil([] { return CheckPlayerMgr::current().pet().templateId == 3; }, "Brann's pet");
+  stage().run(0.5f);
+  expectFiguresInTheirColumnsType(*inspection(), "the pet");
+  EXPECT_THAT(test::textFitFindings(*inspection(), "CheckPlayer", {}), IsEmpty());
+  stage().savePng(fmt::format("rank/inspection-rich-pet-{}.png", GetParam().width));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RankingsAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),

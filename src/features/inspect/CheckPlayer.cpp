@@ -513,12 +513,13 @@ void CheckPlayer::createContainerContent(ScrollViewBase* view, Node* cell, int i
   if (view != mBattleForceView || index < 0 || index >= std::ssize(parts)) return;
   const BattleForceInfo& part = parts[static_cast<std::size_t>(index)];
   const RoleBattleForceCfgDef* row = RoleBattleForceCfg::getRoleBattleForceCfgDefBy_index(part.index);
-  // The name ends where the value's frame begins.
-  addLabel(*cell, row ? row->battleName : std::string(), 22, {-100, 0}, kPartNameColor, {0, 0.5f}).setMaxWidth(80);
-  auto* frame = make<NineSlice>("GuildLableBG.png", Size(90, 35));
-  frame->setPosition(30, 0);
+  // The name ends before the value's frame begins, and the frame holds seven figures, a part of a hero far on in
+  // play; it ends well before the next cell's name.
+  addLabel(*cell, row ? row->battleName : std::string(), 22, {-100, 0}, kPartNameColor, {0, 0.5f}).setMaxWidth(62);
+  auto* frame = make<NineSlice>("GuildLableBG.png", Size(112, 35));
+  frame->setPosition(24, 0);
   cell->addChild(frame);
-  addLabel(*cell, number(part.value), 22, {30, 0}, kPartValueColor).setMaxWidth(80);
+  addLabel(*cell, number(part.value), 22, {24, 0}, kPartValueColor).setMaxWidth(104);
 }
 
 void CheckPlayer::onPointAndTouchDownClickCallBack(ScrollViewBase* view, int index, Node* button) {

@@ -1,6 +1,7 @@
 #include "features/rank/RankUI.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "common/Format.h"
@@ -67,6 +68,22 @@ void askWhenEmpty(SortType sort, RankType scope) {
 /// The room that a header's caption leaves clear on either side of its letters.
 constexpr float kCaptionMargin = 3;
 
+/// Sets `caption` on one line, or, when its column is too narrow for it in `type` and its words fit apart, on two or
+/// more, one under another: a header of a narrow column reads so in the row's type rather than smaller. Its last line
+/// stays where its one line stood, in line with the row's other captions, and the lines before it stand above.
+void breakWhereTooNarrow(Label& caption, float type, float room) {
+  caption.setMaxWidth(0);
+  caption.setDimensions({});
+  caption.setFontSize(type);
+  if (caption.getContentSize().width > room) {
+    caption.setAlign(Align::Center);
+    caption.setDimensions({room, 0});
+    if (caption.isCut()) caption.setDimensions({});  // a word wider than the column: smaller type, on one line
+  }
+  // The captions are anchored at the middle of their line.
+  caption.setAnchorPoint({0.5f, 0.5f / static_cast<float>(std::max(1, caption.getLineCount()))});
+}
+
 /// Sets the captions of a header in one type, from `type` down, each in the room of its column: as wide as it may be
 /// and stay centred between the rules beside it, or a rule and the board's edge.
 void fitHeader(Node& header, float type) {
@@ -90,8 +107,9 @@ void fitHeader(Node& header, float type) {
       if (rule < x) left = std::max(left, rule);
       if (rule > x) right = std::min(right, rule);
     }
-    caption->setFontSize(type);
-    caption->setMaxWidth(std::max(1.f, 2 * (std::min(x - left, right - x) - kCaptionMargin)));
+    const float room = std::max(1.f, std::floor(2 * (std::min(x - left, right - x) - kCaptionMargin)));
+    breakWhereTooNarrow(*caption, type, room);
+    caption->setMaxWidth(room);
   }
   fitInOneType(captions);
 }
