@@ -111,14 +111,17 @@ bool eliteLessonOnPetTab() {
   return std::find(pets.begin(), pets.end(), step->activityID) != pets.end();
 }
 
-/// A cell's tip keeps its bubble inside the grid's panel, as the cells are: past its sides and foot it would lie on the
-/// window's border. Above the top row it may rise over the panel's top edge, beside the title's ribbon, where the
-/// cells' names leave no room inside.
+/// A cell's tip keeps its bubble off the grid's foot, where the tabs and the description lie. Above the top row, where
+/// the cells' names leave no room inside the panel, it may stand over the panel's top edge, beside the title's ribbon,
+/// as far as the window's sides: the panel's own edges keep it inside the grid below.
 void keepInsideTheGrid(ForceGuidanceTips& tip, Node& gridPanel) {
   const std::vector<Node*> parts = gridPanel.getChildren();
   if (parts.empty()) return;
   const Rect panel = parts.front()->getWorldBoundingBox();
-  tip.keepBubbleInside(Rect(panel.origin, Size(panel.size.width, winSize().height - panel.minY())));
+  // The frame's margin keeps the bubble that far inside it: above the grid only the window's own margin holds.
+  constexpr float kPastTheWindow = NewPromptUI::kFrameMargin;
+  tip.keepBubbleInside(Rect(-kPastTheWindow, panel.minY(), winSize().width + 2 * kPastTheWindow,
+                            winSize().height - panel.minY() + kPastTheWindow));
 }
 
 void standStill() {

@@ -27,6 +27,7 @@ using namespace engine;
 namespace {
 
 enum Tag {
+  kWindow = 1010,
   kPageBar = 1200,
   kPageButtons = 1210,
   kCheerButton = 1213,
@@ -45,9 +46,6 @@ enum TextId { kTextAssistGuide = 68246, kTextCheerPageGuide = 68274 };
 constexpr int kSlotButtons = 6;
 constexpr int kGuideArrowBelow = 2;
 constexpr int kGuideArrowLeft = 3;
-/// The window's top edge, as a share of the screen's height, and how deep its gilt reaches in.
-constexpr float kWindowTop = 0.884f;
-constexpr float kWindowGilt = 8;
 
 /// What a pet lends of one property: its value, the share added, and the value shown.
 float lend(BattleProp& bonus, const PetMonster& pet, const std::string& key, float share) {
@@ -227,12 +225,13 @@ void PetMonsterUI::guildPetAssist() {
   ForceGuidanceTips* tip = ForceGuidanceTips::over(*frame, {this, &PetMonsterUI::PetAssistTableCell},
                                                    localText(kTextAssistGuide), kGuideArrowLeft);
   addChild(tip);
-  // Above the place the bubble swings up to the window's top gilt: it keeps under it, the bubble's own margin from
-  // its room given back.
-  const Size window = winSize();
-  constexpr float kMargin = NewPromptUI::kFrameMargin;
-  tip->keepBubbleInside(Rect({-kMargin, -kMargin},
-                             Size(window.width + 2 * kMargin, window.height * kWindowTop - kWindowGilt + 2 * kMargin)));
+  // Above the place the bubble swings up to the window's top gilt: it keeps under it, as inside any panel, the
+  // bubble's own margin from its room given back.
+  if (const std::vector<Node*> window = node(kWindow).getChildren(); !window.empty()) {
+    const float gilt = window.front()->getWorldBoundingBox().maxY() - NewPromptUI::kPanelMargin;
+    constexpr float kMargin = NewPromptUI::kFrameMargin;
+    tip->keepBubbleInside(Rect({-kMargin, -kMargin}, Size(winSize().width + 2 * kMargin, gilt + 2 * kMargin)));
+  }
   // The place's row tells what a cheering pet lends: the bubble leaves it to be read.
   tip->keepBubbleOffTheWordsOf(*this);
 }

@@ -412,8 +412,6 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     // A tab on the edge of its screen's frame, a button on the edge of a card or list, or a button in a small dialog:
     // every place inside the panel or wholly outside it covers a caption, another text, a red dot or most of a
     // neighbour's picture, or leaves the window, which the rule puts before the panel's edge.
-    "Evolve two pets into a finer one",
-    "Pets can cheer you on",
     "Promote it now!",
     "Promote your equipment here.",
     "Tap a material to put it on.",
@@ -431,26 +429,12 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     // A tip that its screen lays at a place of its own, over a card or a dialog, without the screen's panels for its
     // bubble to keep to.
     "Tap to set off.",
-    // A tip on the first card of a pet picker, whose row of cards fills its dialog: above and below the row there is
-    // less room than a bubble's height, and beside it less than its width on two lines.
+    // A tip on a card of a pet picker, whose row of cards fills its frame, with OK under the middle of the row: under
+    // the card less room than a bubble's height with its swing and the room for its arrow, above it the frame's title,
+    // so that the bubble stands beside the card, on the side that its lesson gives it, over the edge of the next.
     "Tap a pet to send it in.",
     "Tap the pet that the copy advises.",
     "Tap to choose the pets that fight for you.",
-    // A card of a list as narrow as the bubble on two lines and filled with cards: the bubble stands beside the list
-    // and points in across its edge.
-    "Choose the pet to evolve",
-    // A button at the foot of a card's inner panel narrower than the bubble on two lines, with the card's words above.
-    "Tap here to enter the dungeon.",
-    // The way on at the foot of a pet chooser that opens over a dialog: beside it less room under the cards than a
-    // bubble's height, above it the cards; the bubble stands under the chooser, pointing up across its foot.
-    "Tap here when your pets are chosen.",
-    // The first cheering place, which its screen lays at the top left corner of the places' list, under the list's top
-    // border: left of it less room than a bubble's width, right of it and under it the places' words.
-    "Put a pet in this place",
-    // A cell of the top row of a grid whose panel starts just under the window's ribbon: every place beside or under
-    // the cell lies over another cell's words or the page arrow, so the bubble stands above it, pointing in.
-    "The dungeon waits below.",
-    "Your pets can train here.",
 };
 
 /// The tips whose bubbles still lie over a title's ribbon. They keep to the rest of the rule.
@@ -460,34 +444,36 @@ const std::vector<std::string> kOverATitlesRibbon = {
     "Close it to go on.",
     // A tab on the window's top edge under the ribbon's tail: beside it the other tabs, under it the panels' words.
     "Tap here to baptise.",
-    // The cell of the top row of a grid, above: see the list of tips across a panel's edge.
-    "The dungeon waits below.",
-    "Your pets can train here.",
 };
 
 /// The tips whose arrows still point across another panel's edge to reach their targets. They keep to the rest of the
-/// rule.
+/// rule. Most stand clear outside a list, a grid or a card, wholly off its border, and point in at a cell or a button
+/// inside it, as a player reads a label beside a box.
 const std::vector<std::string> kPointingAcrossAPanelsEdge = {
-    // A target inside a panel that has no room for the bubble beside it, so that the bubble stands outside the panel
-    // and its arrow reaches in across the panel's border: the cheering places' list, whose first place lies under its
-    // top border at its left end (see the tips across a panel's edge).
+    // The first cheering place, at the top left corner of the places' list: left of it less room than a bubble's width,
+    // right of it and under it the places' words, so that the bubble stands above the list, under the window's top
+    // gilt, and points down into the place.
     "Put a pet in this place",
-    // The top row of the pet trials' grid, whose panel starts just under the window's ribbon.
+    // A cell of the top row of the trials' grid: every place beside or under it lies over another cell's words or the
+    // page arrow, so the bubble stands above the grid, beside the title's ribbon, and points down into the cell.
     "The dungeon waits below.",
     "Your pets can train here.",
     // The first card of a copy list, and the way on of a card laid over its dialog: a card narrower than the bubble on
     // two lines and filled with its words.
     "Tap the first copy.",
     "Tap to set off.",
-    // The button at the foot of the dungeon card's inner panel, narrower than the bubble on two lines.
+    // The button at the foot of the dungeon card's inner panel, narrower than the bubble on two lines, with the card's
+    // words above it: the bubble stands beside the card and points in at the button.
     "Tap here to enter the dungeon.",
     // The promotion's button at the side of its panel, whose other room holds the equipment's figures.
     "Promote your equipment here.",
-    // The way on at the foot of the pet chooser, which its cards fill.
+    // The way on at the foot of a pet chooser that opens over a dialog: beside it less room under the cards than a
+    // bubble's height, above it the cards; the bubble stands under the chooser, over the dialog, and points up at it.
     "Tap here when your pets are chosen.",
     // The bag's Use at the side of its item's panel, beside Use all.
     "Open it here.",
-    // A card of the evolving list, as narrow as the bubble on two lines.
+    // The first card of the evolving list, which is as narrow as the bubble on two lines and filled with cards: the
+    // bubble stands beside the list and points in at the card.
     "Choose the pet to evolve",
 };
 
