@@ -11,6 +11,8 @@
 #include "core/role/MainRole.h"
 #include "engine/layout/Theme.h"
 #include "engine/sprites/NineSlice.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteFrame.h"
 #include "engine/sprites/TextureCache.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
@@ -250,5 +252,21 @@ TEST_P(TownFold, BubbleOfAnOpenedFunctionLeavesTheStreetAndTheCaptionsInView) {
     if (!caption || !test::isOnScreen(*caption) || caption->getString() == words) continue;
     EXPECT_FALSE(plate.intersects(caption->getWorldBoundingBox()))
         << "the bubble at " << PrintToString(plate) << " over " << caption->getString();
+  }
+  // The pictures of the HUD's other buttons stay in view too, a locked or greyed one's as an open one's.
+  const engine::Node* announced = test::findByHandler(*MainUI::current(), "onMenuItemElectionSysClicked");
+  for (engine::Node* node : test::allNodes(*MainUI::current())) {
+    auto* button = dynamic_cast<engine::MenuItem*>(node);
+    if (!button || button == announced || !test::isOnScreen(*button)) continue;
+    for (engine::Node* part : test::allNodes(*button)) {
+      const auto* picture = dynamic_cast<engine::Sprite*>(part);
+      if (!picture || dynamic_cast<engine::Label*>(part) || !picture->getFrame() ||
+          picture->getFrame()->getName() == "Transparent.png" || !test::isOnScreen(*picture))
+        continue;
+      const engine::Rect under = plate.intersection(picture->getWorldBoundingBox());
+      EXPECT_FALSE(under.size.width > 1 && under.size.height > 1)
+          << "the bubble at " << PrintToString(plate) << " over the picture of a button at "
+          << PrintToString(picture->getWorldBoundingBox()) << (button->isEnabled() ? "" : ", greyed");
+    }
   }
 }
