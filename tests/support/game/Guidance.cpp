@@ -229,8 +229,10 @@ std::vector<std::string> neighboursUnderTheBubble(Journey& journey, ForceGuidanc
     }
     return false;
   };
-  // What the arrow reaches for: a target on a panel's edge takes the arrow across that edge.
-  const std::optional<engine::Rect> aimedAt = guided ? std::optional(guided->getWorldBoundingBox()) : tip.buttonBox();
+  // What the arrow reaches for, the control and the area that takes the tap, such as a card's whole cell round its
+  // picture: a target on a panel's edge takes the arrow across that edge.
+  std::optional<engine::Rect> aimedAt = tip.buttonBox();
+  if (guided) aimedAt = aimedAt ? aimedAt->united(guided->getWorldBoundingBox()) : guided->getWorldBoundingBox();
   for (int frame = 0; frame < kSwingFrames && shown; ++frame) {
     const engine::Rect bubble = bubbleOf(*shown);
     if (bubble.size.width <= 0) return {"no bubble"};
@@ -419,7 +421,6 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     "Tap a material to put it on.",
     "Tap here to baptise.",
     "Tap here to go in.",
-    "Tap the first copy.",
     "Your friends are waiting here.",
     // The bag's Use, at the side of its item's panel beside Use all: the only place from which the arrow reaches Use
     // over no other word lies beside the panel across the bag's frame, where the item's tip reaches the bag's foot.
@@ -428,9 +429,6 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     // would lie over the dots, and beside or above it over the panel's words or the figures beside the button.
     "Tap here to choose your pet.",
     "Tap here to set a gem.",
-    // A tip that its screen lays at a place of its own, over a card or a dialog, without the screen's panels for its
-    // bubble to keep to.
-    "Tap to set off.",
     // A tip on the first card of a pet picker, whose row of cards fills its dialog: above and below the row there is
     // less room than a bubble's height, and beside it less than its width on two lines.
     "Tap a pet to send it in.",
@@ -475,10 +473,6 @@ const std::vector<std::string> kPointingAcrossAPanelsEdge = {
     // The top row of the pet trials' grid, whose panel starts just under the window's ribbon.
     "The dungeon waits below.",
     "Your pets can train here.",
-    // The first card of a copy list, and the way on of a card laid over its dialog: a card narrower than the bubble on
-    // two lines and filled with its words.
-    "Tap the first copy.",
-    "Tap to set off.",
     // The button at the foot of the dungeon card's inner panel, narrower than the bubble on two lines.
     "Tap here to enter the dungeon.",
     // The promotion's button at the side of its panel, whose other room holds the equipment's figures.
