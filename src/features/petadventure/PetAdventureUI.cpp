@@ -299,8 +299,8 @@ void PetAdventureUI::onMenuItemCloseClicked() {
 ForceGuidanceTips* PetAdventureUI::addGuidance(Size area, DialogCallback onTap, Point target, int text, int arrow,
                                                Point offset) {
   constexpr bool kOwnMask = false;  // a full one would close the screen
-  ForceGuidanceTips* tip = UIMgr::createGuidanceTipsByTransparentIcon(area, std::move(onTap), target, nullptr,
-                                                                      localText(text), arrow, target, offset, 0, kOwnMask);
+  ForceGuidanceTips* tip = UIMgr::createGuidanceTipsByTransparentIcon(
+      area, std::move(onTap), target, nullptr, localText(text), arrow, target, offset, 0, kOwnMask);
   addChild(tip);
   return tip;
 }

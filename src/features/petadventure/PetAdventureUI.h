@@ -128,7 +128,7 @@ class PetAdventureUI : public UILayer {
   int purchasesAllowed() const;
   void goToOpenAwardGuidance();
   ForceGuidanceTips* addGuidance(engine::Size area, DialogCallback onTap, engine::Point target, int text, int arrow,
-                   engine::Point offset);
+                                 engine::Point offset);
   void addPetHint();
   void updateFliping();
   void showArrowUp(bool up);

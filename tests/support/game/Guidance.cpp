@@ -420,7 +420,6 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     "Promote your equipment here.",
     "Tap a material to put it on.",
     "Tap here to baptise.",
-    "Tap here to go in.",
     "Your friends are waiting here.",
     // The bag's Use, at the side of its item's panel beside Use all: the only place from which the arrow reaches Use
     // over no other word lies beside the panel across the bag's frame, where the item's tip reaches the bag's foot.
