@@ -424,9 +424,8 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     // The bag's Use, at the side of its item's panel beside Use all: the only place from which the arrow reaches Use
     // over no other word lies beside the panel across the bag's frame, where the item's tip reaches the bag's foot.
     "Open it here.",
-    // A button at the foot of a panel that opens over a list, with the list's page dots under it: below, the bubble
+    // A button at the foot of a card that opens over a list, with the list's page dots under it: below, the bubble
     // would lie over the dots, and beside or above it over the panel's words or the figures beside the button.
-    "Tap here to choose your pet.",
     "Tap here to set a gem.",
     // A tip on the first card of a pet picker, whose row of cards fills its dialog: above and below the row there is
     // less room than a bubble's height, and beside it less than its width on two lines.
