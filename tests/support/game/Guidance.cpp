@@ -416,7 +416,6 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     // neighbour's picture, or leaves the window, which the rule puts before the panel's edge.
     "Evolve two pets into a finer one",
     "Pets can cheer you on",
-    "Promote it now!",
     "Promote your equipment here.",
     "Tap a material to put it on.",
     "Tap here to baptise.",
