@@ -401,12 +401,9 @@ void expectBubbleLeavesTheWordsOf(Journey& journey, ForceGuidanceTips& tip, engi
 namespace {
 
 /// The tips whose bubbles still lie over a neighbour's red dot, on the town HUD's bottom row, where the dots stand at
-/// the tops of the icons less than a bubble's height from their captions, and beside the fashion's materials in a
-/// narrow window, whose only other room lies over their words (in a wide one the bubble stands past them, across the
-/// frame's edge). They keep to the rest of the rule.
+/// the tops of the icons less than a bubble's height from their captions. They keep to the rest of the rule.
 const std::vector<std::string> kOverARedDot = {
     "Light a star here.",
-    "Tap a material to put it on.",
 };
 
 /// The tips whose bubbles still lie across a panel's edge. They keep to the rest of the rule, their arrows too.
@@ -417,7 +414,6 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     "Evolve two pets into a finer one",
     "Pets can cheer you on",
     "Promote your equipment here.",
-    "Tap a material to put it on.",
     "Tap here to baptise.",
     "Your friends are waiting here.",
     // The bag's Use, at the side of its item's panel beside Use all: the only place from which the arrow reaches Use
