@@ -413,8 +413,10 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     // neighbour's picture, or leaves the window, which the rule puts before the panel's edge.
     "Evolve two pets into a finer one",
     "Pets can cheer you on",
-    "Promote your equipment here.",
     "Tap here to baptise.",
+    // A cell of the top row of the trials' grid, between two others, whose panel starts just under the window's
+    // ribbon: over it the ribbon, under it the next row, beside it the other cells; the bubble stands in the cell
+    // beside it, across that cell's edge.
     "Your friends are waiting here.",
     // The bag's Use, at the side of its item's panel beside Use all: the only place from which the arrow reaches Use
     // over no other word lies beside the panel across the bag's frame, where the item's tip reaches the bag's foot.
@@ -468,11 +470,14 @@ const std::vector<std::string> kPointingAcrossAPanelsEdge = {
     "Your pets can train here.",
     // The button at the foot of the dungeon card's inner panel, narrower than the bubble on two lines.
     "Tap here to enter the dungeon.",
-    // The promotion's button at the side of its panel, whose other room holds the equipment's figures.
+    // The promotion's tab on the frame's top border, over the equipment's grid: over the tab lie the window's edge and
+    // the ribbon, beside it the other tabs, so the bubble stands inside the grid's panel under it and points up across
+    // the panel's top border to the tab, which reads as pointing at it.
     "Promote your equipment here.",
     // The way on at the foot of the pet chooser, which its cards fill.
     "Tap here when your pets are chosen.",
-    // The bag's Use at the side of its item's panel, beside Use all.
+    // The bag's Use at the side of its item's panel, beside Use all: the bubble stands clear beside the panel, and its
+    // arrow reaches in to Use, which reads as pointing at it.
     "Open it here.",
     // A card of the evolving list, as narrow as the bubble on two lines.
     "Choose the pet to evolve",
