@@ -325,15 +325,18 @@ void MainUI::pointAtAnnouncedIcon() {
     if (!list->contains(icon)) continue;
     for (const OpenImageInfor& entry : list->entries) beside = beside.united(extentOf(*entry.icon));
   }
-  // Above the lower rows lies the street: the bubble keeps off the hero, the people there and the names over them,
-  // and, where it finds room elsewhere, off the captions and pictures of the HUD's other buttons.
-  std::vector<Rect> pictures = overheadsInWindow();
-  std::ranges::copy(figuresInWindow(), std::back_inserter(pictures));
+  // Above the lower rows lies the street: the bubble keeps off the hero, the people there and the names over them, as
+  // off a mark, standing farther from the icon over the street where someone stands beside it, and, where it finds
+  // room elsewhere, off the captions and pictures of the HUD's other buttons.
+  std::vector<Rect> people = overheadsInWindow();
+  std::ranges::copy(figuresInWindow(), std::back_inserter(people));
+  std::vector<Rect> pictures;
   std::vector<NewPromptUI::Words> words;
   shownButtonsOf(*this, words, pictures);
   prompt->setContent(
       mListOpenText, NewPromptUI::kAbove, getRelativeMainUIPos(icon->getWorldPosition()), kPromptOffset,
-      NewPromptUI::Bounds{beside, std::nullopt, std::move(words), std::move(pictures), {}, {}, extentOf(*icon)});
+      NewPromptUI::Bounds{
+          beside, std::nullopt, std::move(words), std::move(pictures), {}, std::move(people), extentOf(*icon)});
   mListOpenPrompt = prompt;
 }
 
