@@ -3,6 +3,7 @@
 // that leaves the HUD in its place, no button of the HUD answers a tap, from the frame in which the screen opens.
 
 #include <algorithm>
+#include <iterator>
 
 #include <fmt/core.h>
 
@@ -11,10 +12,13 @@
 #include "core/role/MainRole.h"
 #include "engine/layout/Theme.h"
 #include "engine/sprites/NineSlice.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteFrame.h"
 #include "engine/sprites/TextureCache.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
+#include "graph/ObjLayer.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
@@ -220,17 +224,38 @@ INSTANTIATE_TEST_SUITE_P(Journey, TownFold, Values(engine::Size{1136, 640}, engi
 
 }  // namespace
 
-// A function that opens at a level reached in town is announced at the expand button; the lists spread out, the bubble
-// points at its button from where it leaves the hero, the faces in the street and the captions of the HUD in view.
-TEST_P(TownFold, BubbleOfAnOpenedFunctionLeavesTheStreetAndTheCaptionsInView) {
-  setWindowSize(GetParam());
-  addCharacter({.name = "Elwmund", .level = 15});
-  enterTown();
-  test::reachLevel(*this, NewguidanceCfg::getLevelByName("electionUI"));
+namespace {
+
+/// The bubble that announces the Election, reached at its level in town, once the lists are spread out: it points at
+/// the Election's button from where it leaves the people in the street, their faces and names, and the captions and
+/// pictures of the HUD's other buttons in view. With `heroOverTheRow`, the hero first walks onto the street just over
+/// the row where the button comes, left of its place.
+void expectTheOpenedFunctionsBubbleClear(Journey& journey, bool heroOverTheRow) {
+  journey.addCharacter({.name = "Elwmund", .level = 15});
+  journey.enterTown();
+  const std::string size = std::to_string(static_cast<int>(engine::winSize().width));
+  if (heroOverTheRow) {
+    // The Election comes at the head of the upper row, which starts this far right of and over the lower row's head.
+    constexpr engine::Point kRowsHeads{160, 80};
+    constexpr engine::Point kFeetBesideIt{-30, -60};
+    journey.tapHandler("onMenuItemHandClicked");
+    journey.stage().run(kLongestSlide + 1);
+    engine::Node* totems = test::findByHandler(*MainUI::current(), "onMenuItemPetTotemClicked");
+    ASSERT_NE(totems, nullptr);
+    const engine::Point place = totems->getWorldPosition() + kRowsHeads;
+    journey.tapHandler("onMenuItemHandClicked");
+    journey.stage().run(kLongestSlide + 1);
+    const engine::Point spot = Game::mObjLayer->convertToLocal(place + kFeetBesideIt);
+    hero().walkTo(spot, 0, "run");
+    journey.waitUntil([&] { return (hero().getPosition() - spot).length() < 2; }, "the walk");
+    journey.stage().run(0.5f);
+  }
+  test::reachLevel(journey, NewguidanceCfg::getLevelByName("electionUI"));
   const std::string words = NewguidanceCfg::getCfgByName("electionUI")->content;
-  tapHandler("onMenuItemHandClicked");
-  stage().run(kLongestSlide + 1);
-  stage().savePng(fmt::format("town_fold/opened-function-{}.png", GetParam().width));
+  journey.tapHandler("onMenuItemHandClicked");
+  journey.stage().run(kLongestSlide + 1);
+  journey.stage().savePng(
+      fmt::format("town_fold/opened-function-{}{}.png", size, heroOverTheRow ? "-hero-over-the-row" : ""));
   NewPromptUI* bubble = nullptr;
   for (engine::Node* node : test::allNodes(*MainUI::current())) {
     auto* prompt = dynamic_cast<NewPromptUI*>(node);
@@ -241,9 +266,12 @@ TEST_P(TownFold, BubbleOfAnOpenedFunctionLeavesTheStreetAndTheCaptionsInView) {
   const auto* frame = test::findByType<engine::NineSlice>(*bubble);
   ASSERT_NE(frame, nullptr);
   const engine::Rect plate = frame->getWorldBoundingBox();
-  for (const engine::Rect& face : facesInWindow()) {
-    EXPECT_FALSE(plate.intersects(face)) << "the bubble at " << PrintToString(plate) << " over a face at "
-                                         << PrintToString(face);
+  std::vector<engine::Rect> people = facesInWindow();
+  std::ranges::copy(overheadsInWindow(), std::back_inserter(people));
+  std::ranges::copy(figuresInWindow(), std::back_inserter(people));
+  for (const engine::Rect& someone : people) {
+    EXPECT_FALSE(plate.intersects(someone))
+        << "the bubble at " << PrintToString(plate) << " over someone at " << PrintToString(someone);
   }
   for (engine::Node* node : test::allNodes(*MainUI::current())) {
     auto* caption = dynamic_cast<engine::Label*>(node);
@@ -251,4 +279,35 @@ TEST_P(TownFold, BubbleOfAnOpenedFunctionLeavesTheStreetAndTheCaptionsInView) {
     EXPECT_FALSE(plate.intersects(caption->getWorldBoundingBox()))
         << "the bubble at " << PrintToString(plate) << " over " << caption->getString();
   }
+  // The pictures of the HUD's other buttons stay in view too, a locked or greyed one's as an open one's.
+  const engine::Node* announced = test::findByHandler(*MainUI::current(), "onMenuItemElectionSysClicked");
+  for (engine::Node* node : test::allNodes(*MainUI::current())) {
+    auto* button = dynamic_cast<engine::MenuItem*>(node);
+    if (!button || button == announced || !test::isOnScreen(*button)) continue;
+    for (engine::Node* part : test::allNodes(*button)) {
+      const auto* picture = dynamic_cast<engine::Sprite*>(part);
+      if (!picture || dynamic_cast<engine::Label*>(part) || !picture->getFrame() ||
+          picture->getFrame()->getName() == "Transparent.png" || !test::isOnScreen(*picture))
+        continue;
+      const engine::Rect under = plate.intersection(picture->getWorldBoundingBox());
+      EXPECT_FALSE(under.size.width > 1 && under.size.height > 1)
+          << "the bubble at " << PrintToString(plate) << " over the picture of a button at "
+          << PrintToString(picture->getWorldBoundingBox()) << (button->isEnabled() ? "" : ", greyed");
+    }
+  }
+}
+}  // namespace
+
+// A function that opens at a level reached in town is announced at the expand button; the lists spread out, the bubble
+// points at its button from where it leaves the hero, the people in the street and the captions of the HUD in view.
+TEST_P(TownFold, BubbleOfAnOpenedFunctionLeavesTheStreetAndTheCaptionsInView) {
+  setWindowSize(GetParam());
+  expectTheOpenedFunctionsBubbleClear(*this, false);
+}
+
+// The same with the hero standing on the street just over the row where the button comes: the bubble stands farther
+// off, over the street beside him, rather than over him.
+TEST_P(TownFold, BubbleOfAnOpenedFunctionStandsOffAHeroOverItsButton) {
+  setWindowSize(GetParam());
+  expectTheOpenedFunctionsBubbleClear(*this, true);
 }

@@ -98,6 +98,15 @@ void LevelChooseContainer::createControl(const std::vector<int>& open, const std
   overlay.setDepth(100);
 }
 
+Rect LevelChooseContainer::firstCopysCell(Size cell) const {
+  const Point middle = getContainerFristWorldPos();
+  Rect area(middle - Point(cell.width / 2, cell.height / 2), cell);
+  if (const Node* force = getChildByTag(mFirstCopy + kFightPoint)) {
+    for (const Node* part : force->getChildren()) area = area.united(part->getWorldBoundingBox());
+  }
+  return area;
+}
+
 Label& LevelChooseContainer::addOpenCell(const SceneCfgDef& copy, Point centre) {
   CItemButton* picture = CItemButton::createBySprite(copy.copyIcon);
   picture->setPosition(centre);

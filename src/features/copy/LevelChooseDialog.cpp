@@ -489,7 +489,12 @@ void LevelChooseDialog::goToOpenPetEliteCopyGuidance() {
   const auto tapFirst = [grid = Weak<LevelChooseContainer>(grid)] {
     if (grid) grid->chooseFirstCopy();
   };
-  addGuidance({180, 150}, tapFirst, grid->getContainerFristWorldPos(), kTextTapFirstCopy, kArrowUp, {20, 20});
+  constexpr Size kCell{180, 150};
+  ForceGuidanceTips* tip =
+      addGuidance(kCell, tapFirst, grid->getContainerFristWorldPos(), kTextTapFirstCopy, kArrowUp, {20, 20});
+  // Over the cell the window's top border leaves less room than a bubble's swing: the bubble may stand under the
+  // strip of the copy's battle force, which is the copy's too.
+  if (tip) tip->keepBubbleClearOf(grid->firstCopysCell(kCell));
 }
 
 void LevelChooseDialog::goToCopyGuidance() {

@@ -30,6 +30,9 @@ class LevelChooseContainer : public UILayer {
   void createControl(const std::vector<int>& open, const std::vector<int>& locked, int cellCount);
   int pageCount() const { return mPageCount; }
   engine::Point getContainerFristWorldPos() const { return node(mFirstCopy).getWorldPosition(); }
+  /// Where the first open copy's cell lies in the window, `cell` round its middle with the strip of its battle force,
+  /// which hangs from the cell's foot.
+  engine::Rect firstCopysCell(engine::Size cell) const;
   /// What a tap on that open copy does.
   void chooseCopy(int copyId);
   /// The tap of the guidance.

@@ -16,6 +16,7 @@
 #include "hooks/Events.h"
 #include "uilogic/Kit.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/widgets/ForceGuidanceTips.h"
 
 using namespace engine;
 
@@ -145,7 +146,10 @@ void LevelChooseDialog::goToConfirmChoosePetGuidance(Point confirm, DialogCallba
 void LevelChooseDialog::goToEnterCopyGuidance() {
   const Node* enter = find(kPanel, kEnterMenu, kEnter);
   if (!enter) return;
-  addGuidance({96, 96}, {this, &LevelChooseDialog::onMenuPetEliteEntryClicked}, enter->getWorldPosition(), kTextGoIn,
-              kArrowLeft, {-30, 5});
+  ForceGuidanceTips* tip = addGuidance({96, 96}, {this, &LevelChooseDialog::onMenuPetEliteEntryClicked},
+                                       enter->getWorldPosition(), kTextGoIn, kArrowLeft, {-30, 5});
+  // The bubble keeps clear of the button itself, not of the whole area round it that takes the tap: under the button
+  // the dialog then holds it, swing and all.
+  if (tip) tip->keepBubbleClearOf(enter->getWorldBoundingBox());
   endPetEliteGuide();
 }

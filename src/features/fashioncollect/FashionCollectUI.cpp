@@ -282,9 +282,12 @@ void FashionCollectUI::fashionCollectSucTips(const std::vector<ItemGroup>& rewar
 
 void FashionCollectUI::justFashionCollect() {
   if (World::mMainRole->getJob() == ObjJob::Eragon) switchToType(3);
-  addChild(ForceGuidanceTips::over(node(kPanel, kPanelGroup, kSlots, 1),
-                                   {this, &FashionCollectUI::touchDownMaterialBtn}, localText(kTextGuide), 2),
-           300);
+  ForceGuidanceTips* tip = ForceGuidanceTips::over(
+      node(kPanel, kPanelGroup, kSlots, 1), {this, &FashionCollectUI::touchDownMaterialBtn}, localText(kTextGuide), 2);
+  // The material's property stands under it, and the next material beside it: the bubble stands under the property,
+  // which is the material's too.
+  tip->keepBubbleClearOfAllOf(node(kPanel, kPanelGroup, kSlots, kAttributeBase + 1));
+  addChild(tip, 300);
 }
 
 // The collection panel

@@ -257,6 +257,15 @@ Point PetAdventureContainer::getContainerFristWorldPos() const {
   return first ? first->getWorldPosition() : Point();
 }
 
+Rect PetAdventureContainer::firstCopysCell(Size cell) const {
+  const Point middle = getContainerFristWorldPos();
+  Rect area(middle - Point(cell.width / 2, cell.height / 2), cell);
+  if (const Node* force = mFirstOpenSceneId == -1 ? nullptr : getChildByTag(mFirstOpenSceneId + kForceTagStep)) {
+    for (const Node* part : force->getChildren()) area = area.united(part->getWorldBoundingBox());
+  }
+  return area;
+}
+
 void PetAdventureContainer::chooseFirstCopy() {
   if (Node* first = mFirstOpenSceneId == -1 ? nullptr : getChildByTag(mFirstOpenSceneId)) {
     mIsDragging = false;

@@ -61,6 +61,9 @@ class PetAdventureContainer : public PetAdventureGrid {
   /// The tap of the guidance's first step.
   void chooseFirstCopy();
   int firstOpenSceneId() const { return mFirstOpenSceneId; }
+  /// Where the first admitted copy's cell lies in the window, `cell` round its middle with the strip of its
+  /// recommended power, which hangs from the cell's foot.
+  engine::Rect firstCopysCell(engine::Size cell) const;
 
  private:
   void collect() override { getCommonCopyData(); }

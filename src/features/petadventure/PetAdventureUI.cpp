@@ -296,10 +296,13 @@ void PetAdventureUI::onMenuItemCloseClicked() {
 
 // The guidance
 
-void PetAdventureUI::addGuidance(Size area, DialogCallback onTap, Point target, int text, int arrow, Point offset) {
+ForceGuidanceTips* PetAdventureUI::addGuidance(Size area, DialogCallback onTap, Point target, int text, int arrow,
+                                               Point offset) {
   constexpr bool kOwnMask = false;  // a full one would close the screen
-  addChild(UIMgr::createGuidanceTipsByTransparentIcon(area, std::move(onTap), target, nullptr, localText(text), arrow,
-                                                      target, offset, 0, kOwnMask));
+  ForceGuidanceTips* tip = UIMgr::createGuidanceTipsByTransparentIcon(
+      area, std::move(onTap), target, nullptr, localText(text), arrow, target, offset, 0, kOwnMask);
+  addChild(tip);
+  return tip;
 }
 
 void PetAdventureUI::goToOpenPetAdventureCopyGuidance() {
@@ -308,7 +311,12 @@ void PetAdventureUI::goToOpenPetAdventureCopyGuidance() {
   const auto tapFirst = [grid = Weak<PetAdventureContainer>(grid)] {
     if (grid) grid->chooseFirstCopy();
   };
-  addGuidance({180, 150}, tapFirst, grid->getContainerFristWorldPos(), kTextTapCopy, kArrowUp, {20, 20});
+  constexpr Size kCell{180, 150};
+  ForceGuidanceTips* tip =
+      addGuidance(kCell, tapFirst, grid->getContainerFristWorldPos(), kTextTapCopy, kArrowUp, {20, 20});
+  // Over the cell the tabs leave less room than a bubble's swing, and beside it stands the next cell: the bubble may
+  // stand under the strip of the copy's recommended power, which is the copy's too.
+  if (tip) tip->keepBubbleClearOf(grid->firstCopysCell(kCell));
 }
 
 void PetAdventureUI::goToOpenAwardGuidance() {

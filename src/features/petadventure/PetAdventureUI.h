@@ -13,6 +13,7 @@ namespace engine {
 class ScrollView;
 }
 class PetAdventureTableView;
+class ForceGuidanceTips;
 
 /// The container of the entry panel's award list, as the layout names it.
 class awardContainer : public engine::Layer {};
@@ -126,8 +127,8 @@ class PetAdventureUI : public UILayer {
   void setGridsTouchEnabled(bool enabled);
   int purchasesAllowed() const;
   void goToOpenAwardGuidance();
-  void addGuidance(engine::Size area, DialogCallback onTap, engine::Point target, int text, int arrow,
-                   engine::Point offset);
+  ForceGuidanceTips* addGuidance(engine::Size area, DialogCallback onTap, engine::Point target, int text, int arrow,
+                                 engine::Point offset);
   void addPetHint();
   void updateFliping();
   void showArrowUp(bool up);

@@ -14,6 +14,9 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
+#include "engine/sprites/NineSlice.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
@@ -102,6 +105,27 @@ Rect extentOf(const Node& item) {
   return area;
 }
 
+/// Where the pictures that `button` shows lie in the window, but for its words and its clear pictures, such as those of
+/// a touch area over the window; empty when none shows.
+Rect picturesOf(const MenuItem& button) {
+  Rect area;
+  std::vector<const Node*> open{&button};
+  while (!open.empty()) {
+    const Node* at = open.back();
+    open.pop_back();
+    if (!at->isVisible() || at->getOpacity() == 0) continue;
+    const auto* sprite = dynamic_cast<const Sprite*>(at);
+    const auto* slice = dynamic_cast<const NineSlice*>(at);
+    const SpriteFrame* frame = sprite ? sprite->getFrame() : slice ? slice->getFrame() : nullptr;
+    if (frame && frame->getName() != "Transparent.png" && !dynamic_cast<const Label*>(at)) {
+      const Rect box = at->getWorldBoundingBox();
+      if (box.size.width > 0 && box.size.height > 0) area = area.size.width > 0 ? area.united(box) : box;
+    }
+    for (const Node* part : at->getChildren()) open.push_back(part);
+  }
+  return area;
+}
+
 /// The texts and the pictures of the buttons shown under `node`, in the window; a text is named where it is a button's
 /// word, which the player finds the button by, and plain elsewhere (the chat's lines, the header's figures).
 void shownButtonsOf(const Node& node, std::vector<NewPromptUI::Words>& words, std::vector<Rect>& pictures,
@@ -110,8 +134,9 @@ void shownButtonsOf(const Node& node, std::vector<NewPromptUI::Words>& words, st
   const auto* button = dynamic_cast<const MenuItem*>(&node);
   if (const auto* text = dynamic_cast<const Label*>(&node); text && !text->getString().empty()) {
     words.push_back({text->getWorldBoundingBox(), inAButton});
-  } else if (button && button->isEnabled()) {
-    pictures.push_back(node.getWorldBoundingBox());
+  } else if (button) {
+    // Drawn, open or not: a locked or greyed button is still a picture that the player reads.
+    if (const Rect drawn = picturesOf(*button); drawn.size.width > 0) pictures.push_back(drawn);
   }
   for (const Node* part : node.getChildren()) shownButtonsOf(*part, words, pictures, inAButton || button);
 }
@@ -300,15 +325,18 @@ void MainUI::pointAtAnnouncedIcon() {
     if (!list->contains(icon)) continue;
     for (const OpenImageInfor& entry : list->entries) beside = beside.united(extentOf(*entry.icon));
   }
-  // Above the lower rows lies the street: the bubble keeps off the hero, the people there and the names over them,
-  // and, where it finds room elsewhere, off the captions and pictures of the HUD's other buttons.
-  std::vector<Rect> pictures = overheadsInWindow();
-  std::ranges::copy(figuresInWindow(), std::back_inserter(pictures));
+  // Above the lower rows lies the street: the bubble keeps off the hero, the people there and the names over them, as
+  // off a mark, standing farther from the icon over the street where someone stands beside it, and, where it finds
+  // room elsewhere, off the captions and pictures of the HUD's other buttons.
+  std::vector<Rect> people = overheadsInWindow();
+  std::ranges::copy(figuresInWindow(), std::back_inserter(people));
+  std::vector<Rect> pictures;
   std::vector<NewPromptUI::Words> words;
   shownButtonsOf(*this, words, pictures);
   prompt->setContent(
       mListOpenText, NewPromptUI::kAbove, getRelativeMainUIPos(icon->getWorldPosition()), kPromptOffset,
-      NewPromptUI::Bounds{beside, std::nullopt, std::move(words), std::move(pictures), {}, {}, extentOf(*icon)});
+      NewPromptUI::Bounds{
+          beside, std::nullopt, std::move(words), std::move(pictures), {}, std::move(people), extentOf(*icon)});
   mListOpenPrompt = prompt;
 }
 

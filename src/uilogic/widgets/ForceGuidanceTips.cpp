@@ -500,6 +500,9 @@ void ForceGuidanceTips::moveContainer(Point place) {
 }
 
 void ForceGuidanceTips::onMenuItemCallBack() {
+  // Followed, the tip is gone for the player: the next step's tip, which the handler may raise, finds its place
+  // among the screen's own words, not this bubble's.
+  setVisible(false);
   mHandler(getParent());
   removeFromParent();
 }

@@ -229,8 +229,10 @@ std::vector<std::string> neighboursUnderTheBubble(Journey& journey, ForceGuidanc
     }
     return false;
   };
-  // What the arrow reaches for: a target on a panel's edge takes the arrow across that edge.
-  const std::optional<engine::Rect> aimedAt = guided ? std::optional(guided->getWorldBoundingBox()) : tip.buttonBox();
+  // What the arrow reaches for, the control and the area that takes the tap, such as a card's whole cell round its
+  // picture: a target on a panel's edge takes the arrow across that edge.
+  std::optional<engine::Rect> aimedAt = tip.buttonBox();
+  if (guided) aimedAt = aimedAt ? aimedAt->united(guided->getWorldBoundingBox()) : guided->getWorldBoundingBox();
   for (int frame = 0; frame < kSwingFrames && shown; ++frame) {
     const engine::Rect bubble = bubbleOf(*shown);
     if (bubble.size.width <= 0) return {"no bubble"};
@@ -399,12 +401,9 @@ void expectBubbleLeavesTheWordsOf(Journey& journey, ForceGuidanceTips& tip, engi
 namespace {
 
 /// The tips whose bubbles still lie over a neighbour's red dot, on the town HUD's bottom row, where the dots stand at
-/// the tops of the icons less than a bubble's height from their captions, and beside the fashion's materials in a
-/// narrow window, whose only other room lies over their words (in a wide one the bubble stands past them, across the
-/// frame's edge). They keep to the rest of the rule.
+/// the tops of the icons less than a bubble's height from their captions. They keep to the rest of the rule.
 const std::vector<std::string> kOverARedDot = {
     "Light a star here.",
-    "Tap a material to put it on.",
 };
 
 /// The tips whose bubbles still lie across a panel's edge. They keep to the rest of the rule, their arrows too.
@@ -412,23 +411,17 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     // A tab on the edge of its screen's frame, a button on the edge of a card or list, or a button in a small dialog:
     // every place inside the panel or wholly outside it covers a caption, another text, a red dot or most of a
     // neighbour's picture, or leaves the window, which the rule puts before the panel's edge.
-    "Promote it now!",
-    "Promote your equipment here.",
-    "Tap a material to put it on.",
     "Tap here to baptise.",
-    "Tap here to go in.",
-    "Tap the first copy.",
+    // A cell of the top row of the trials' grid, between two others, whose panel starts just under the window's
+    // ribbon: over it the ribbon, under it the next row, beside it the other cells; the bubble stands in the cell
+    // beside it, across that cell's edge.
     "Your friends are waiting here.",
     // The bag's Use, at the side of its item's panel beside Use all: the only place from which the arrow reaches Use
     // over no other word lies beside the panel across the bag's frame, where the item's tip reaches the bag's foot.
     "Open it here.",
-    // A button at the foot of a panel that opens over a list, with the list's page dots under it: below, the bubble
+    // A button at the foot of a card that opens over a list, with the list's page dots under it: below, the bubble
     // would lie over the dots, and beside or above it over the panel's words or the figures beside the button.
-    "Tap here to choose your pet.",
     "Tap here to set a gem.",
-    // A tip that its screen lays at a place of its own, over a card or a dialog, without the screen's panels for its
-    // bubble to keep to.
-    "Tap to set off.",
     // A tip on a card of a pet picker, whose row of cards fills its frame, with OK under the middle of the row: under
     // the card less room than a bubble's height with its swing and the room for its arrow, above it the frame's title,
     // so that the bubble stands beside the card, on the side that its lesson gives it, over the edge of the next.
@@ -458,19 +451,18 @@ const std::vector<std::string> kPointingAcrossAPanelsEdge = {
     // page arrow, so the bubble stands above the grid, beside the title's ribbon, and points down into the cell.
     "The dungeon waits below.",
     "Your pets can train here.",
-    // The first card of a copy list, and the way on of a card laid over its dialog: a card narrower than the bubble on
-    // two lines and filled with its words.
-    "Tap the first copy.",
-    "Tap to set off.",
     // The button at the foot of the dungeon card's inner panel, narrower than the bubble on two lines, with the card's
     // words above it: the bubble stands beside the card and points in at the button.
     "Tap here to enter the dungeon.",
-    // The promotion's button at the side of its panel, whose other room holds the equipment's figures.
+    // The promotion's tab on the frame's top border, over the equipment's grid: over the tab lie the window's edge and
+    // the ribbon, beside it the other tabs, so the bubble stands inside the grid's panel under it and points up across
+    // the panel's top border to the tab, which reads as pointing at it.
     "Promote your equipment here.",
     // The way on at the foot of a pet chooser that opens over a dialog: beside it less room under the cards than a
     // bubble's height, above it the cards; the bubble stands under the chooser, over the dialog, and points up at it.
     "Tap here when your pets are chosen.",
-    // The bag's Use at the side of its item's panel, beside Use all.
+    // The bag's Use at the side of its item's panel, beside Use all: the bubble stands clear beside the panel, and its
+    // arrow reaches in to Use, which reads as pointing at it.
     "Open it here.",
     // The first card of the evolving list, which is as narrow as the bubble on two lines and filled with cards: the
     // bubble stands beside the list and points in at the card.
