@@ -910,6 +910,27 @@ TEST_F(GrowthJourney, GrowthFashionIsCollectedByItselfAndAMaterialIsRecycled) {
   EXPECT_TRUE(shows("Bright Dye"));
 }
 
+// A material recycled from the collection's own store: the words that tell so rise inside the window, off the faint
+// inner line of its gilt, over the bag that the material left, at both sizes.
+TEST_F(GrowthJourney, GrowthFashionTellsOfAMaterialRecycledInsideTheWindowsGilt) {
+  enter();
+  for (const engine::Size size : {engine::Size(960, 640), engine::Size(1136, 640)}) {
+    SCOPED_TRACE(size.width);
+    setWindowSize(size);
+    enterTown();
+    openFromHud(*this, "onMenuItemFashionCollectClicked");
+    press(*this, "onMenuItemMaterialClicked");
+    press(*this, "onItemTouchUpInsideClicked", 30000);  // the silk thread in the first grid
+    press(*this, "onMenuSingleRecycleClicked");
+    press(*this, "onMenuItemSingleRecycleOkClicked");
+    waitForText("The materials are recycled.", 4);
+    stage().savePng(fmt::format("growth-fashion-recycled-{}.png", static_cast<int>(size.width)));
+    EXPECT_THAT(test::textFitFindings(*uiMgr().find<FashionCollectUI>(), "FashionCollectUI", {}), IsEmpty());
+    press(*this, "onMenuItemCloseClicked");
+  }
+  EXPECT_EQ(server().received<req_fashionCollect_recycle_single_material>().size(), 2u);
+}
+
 // The collection's words rise by its materials, inside the window's gilt, at both sizes: the labels that the page
 // leaves blank under the empty slots are no words that they have to keep clear of.
 TEST_F(GrowthJourney, GrowthFashionTellsOfMaterialsPutOnInsideTheWindow) {

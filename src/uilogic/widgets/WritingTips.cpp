@@ -89,9 +89,10 @@ constexpr float kWidestPanel = 0.8f;
 constexpr const char* kGuard = "guardTheRises";
 /// How far a rising tip's way keeps from the words and icons of the screens beneath.
 constexpr float kTipClearance = 6;
-/// How deep the strip along a panel's edges is that a tip keeps off: the frame's line, and the pixels of its shading
-/// within it.
-constexpr float kBorderBand = 4;
+/// How deep the strip along a panel's edges is that a tip keeps off: the frame's line, the pixels of its shading within
+/// it, and the faint inner line of the gilt that a screen's window draws 10 pixels in, which a plate resting on it
+/// would seem to be set into.
+constexpr float kBorderBand = 8;
 /// How far ahead a rising tip looks for what a screen has shown in its way since it set out.
 constexpr float kLookAheadSeconds = 0.05f;
 
@@ -664,17 +665,41 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
   // as far as it is clear (riseFrom); failing those, the way that covers least of the icons and leaves every word,
   // button and border in view, or the start that does, and last the way that covers least, where it covers less than
   // the asked one.
+  // A start whose way grazes only a panel's border, by less than the starts lie apart, steps off it: a wide tip in a
+  // room not much wider than itself, between a panel and the window's gilt, has no start of the grid that clears both.
+  const auto offTheBorders = [&](Point start, Point rise) -> std::optional<Point> {
+    const Rect kept = clearanceOf(plateAt(tip, start).united(plateAt(tip, start + rise)));
+    for (const Shown& shown : taken) {
+      const Rect both = kept.intersection(shown.box);
+      if (!shown.border || both.size.width <= 0 || both.size.height <= 0) continue;
+      for (const Point by : {Point(shown.box.maxX() - kept.minX(), 0), Point(shown.box.minX() - kept.maxX(), 0),
+                             Point(0, shown.box.maxY() - kept.minY()), Point(0, shown.box.minY() - kept.maxY())}) {
+        if (std::abs(by.x) >= kPlaceStep || std::abs(by.y) >= kPlaceStep) continue;
+        if (const std::optional<Cover> cover = coverOf(start + by, rise); cover && cover->none()) return start + by;
+      }
+    }
+    return std::nullopt;
+  };
   std::optional<std::pair<Cover, Point>> least;
   for (const auto& [distance, start] : starts) {
     const std::optional<Cover> cover = coverOf(start, rise);
     if (!cover) continue;
     if (cover->none()) return Way{start, rise};
+    if (cover->kept == 0 && cover->icons == 0) {
+      if (const std::optional<Point> stepped = offTheBorders(start, rise)) return Way{*stepped, rise};
+    }
     if (!least || cover->rank() < least->first.rank()) least = {*cover, start};
   }
   for (const auto& [distance, start] : starts) {
     // It rises no further than the window's top.
-    if (const std::optional<Cover> cover = coverOf(start, {}); cover && cover->none())
-      return Way{start, Point(rise.x, std::min(rise.y, std::max(0.f, window.maxY() - plateAt(tip, start).maxY())))};
+    const auto upTo = [&](Point from) {
+      return Way{from, Point(rise.x, std::min(rise.y, std::max(0.f, window.maxY() - plateAt(tip, from).maxY())))};
+    };
+    const std::optional<Cover> cover = coverOf(start, {});
+    if (cover && cover->none()) return upTo(start);
+    if (cover && cover->kept == 0 && cover->icons == 0) {
+      if (const std::optional<Point> stepped = offTheBorders(start, {})) return upTo(*stepped);
+    }
   }
   if (least && least->first.spares()) return Way{least->second, rise, false, false, false};
   // No whole way spares them: the start that covers least of the icons alone, and as far up as it spares them.

@@ -1345,6 +1345,9 @@ void findRisingTipsOverTheScreen(const std::vector<Drawn>& drawn, const Rect& wi
     const auto [tip, layer] = tipOf(*text.node);
     if (!layer || layer->coversWordsForWantOfRoom(*tip)) continue;
     const bool forWantOfRoom = layer->coversLeastForWantOfRoom(*tip);
+    // A plate whose rim comes within a hair of a border's line reads as resting on it, the two rims one.
+    Drawn resting = *plate;
+    resting.area = grown(plate->area, kSlack);
     for (const Drawn& under : drawn) {
       if (under.order >= plate->order) break;
       if (under.part != Part::Screen) continue;
@@ -1352,9 +1355,10 @@ void findRisingTipsOverTheScreen(const std::vector<Drawn>& drawn, const Rect& wi
       const bool button = !words && isSmall(under) && isOfAMenuItem(under);
       const bool icon = under.kind == Kind::Box && isSmall(under) && !dynamic_cast<const ColorLayer*>(under.node);
       if (!words && !button && (!icon || forWantOfRoom)) {
-        // A panel or a card, larger than an icon: the tip stays inside its border or out of it.
+        // A panel or a card, larger than an icon: the tip stays inside its border, the inner line of its gilt too, or
+        // out of it.
         if (under.kind != Kind::Box || isSmall(under) || isOfAMenuItem(under) ||
-            !liesAcrossTheBorder(*plate, under, drawn)) {
+            !liesAcrossTheBorder(resting, under, drawn, Gilt::Whole)) {
           continue;
         }
         findings.push_back(fmt::format("{}: the rising tip \"{}\" lies across the border of the panel {} {}, at {}",
