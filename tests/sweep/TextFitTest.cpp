@@ -477,9 +477,11 @@ TEST_F(TextFitTest, ARisingTipAcrossTheBorderOfACardOrOverAButtonIsFound) {
   // rim to rim; or a little inside it.
   const float againstTheInnerLine = 240 - 12 - tip.getContentSize().width / 2 - 10;
   for (const Case& place : {Case{"inside the card", {140, 100}, nullptr},
-                            Case{"on the inner line of the card's gilt", {againstTheInnerLine + 1, 100},
+                            Case{"on the inner line of the card's gilt",
+                                 {againstTheInnerLine + 1, 100},
                                  "lies across the border of the panel engine::NineSlice at Screen/-1"},
-                            Case{"against the inner line of the card's gilt", {againstTheInnerLine, 100},
+                            Case{"against the inner line of the card's gilt",
+                                 {againstTheInnerLine, 100},
                                  "lies across the border of the panel engine::NineSlice at Screen/-1"},
                             Case{"inside the inner line of the card's gilt", {againstTheInnerLine - 3, 100}, nullptr},
                             Case{"across the card's right edge",
@@ -1624,7 +1626,8 @@ TEST_F(TextFitSceneTest, ARisingNumberIsFoundCutByTheWindowsTopOrSideAndTouching
 }
 
 // Rising numbers are found over each other, of two fighters on one spot or of one, and over a name, the hero's own
-// among them; a pixel apart they are not.
+// among them, or on the name's line close beside it, where they read as a word of the name; a pixel apart from each
+// other they are not, nor a name's height beside it.
 TEST_F(TextFitSceneTest, ARisingNumberIsFoundOverAnotherAndOverAName) {
   // Each stands where the test puts it: it rises no more, nor moves itself.
   const auto heldOver = [](LivingObject& fighter, int damage) -> Node& {
@@ -1665,6 +1668,18 @@ TEST_F(TextFitSceneTest, ARisingNumberIsFoundOverAnotherAndOverAName) {
                                             HasSubstr("over MainRole"))));
   onSlime.setPositionY(onSlime.getPositionY() + robin.size.height + test::picturesBox(onSlime).size.height);
   EXPECT_THAT(findings(), IsEmpty()) << "clear above the name";
+
+  // Level with the name, beside it: "Robin -400".
+  const Rect number = test::picturesBox(onSlime);
+  const auto besideTheName = [&](float gap) {
+    moveTo(onSlime, {robin.maxX() + gap + number.size.width / 2, robin.center().y});
+    return findings();
+  };
+  EXPECT_THAT(besideTheName(4), ElementsAre(AllOf(HasSubstr("a number rising over Monster stands on the line of"),
+                                                  HasSubstr("the name \"Robin\" over MainRole"))));
+  EXPECT_THAT(besideTheName(robin.size.height + 8), IsEmpty()) << "a name's height beside it";
+  moveTo(onSlime, {robin.maxX() + 4 + number.size.width / 2, robin.maxY() + number.size.height / 2});
+  EXPECT_THAT(findings(), IsEmpty()) << "beside it, a line above";
 }
 
 TEST_F(TextFitSceneTest, TwoNamesThatTheHudsKeepApartAreFoundOverEachOtherButNotTwoMonstersOrOnceLifted) {
