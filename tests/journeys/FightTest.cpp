@@ -308,6 +308,7 @@ TEST_F(Journey, OpeningFightSetsNoNumberOnTheLineOfAName) {
     std::set<std::string> faults;
     std::size_t numbers = 0;
     int moves = 0;
+    const std::string shot = fmt::format("copies/opening-numbers-{}.png", static_cast<int>(window.width));
     fightUntil(*this, [&] {
       // Blows at the hero and the raiders about him, besides those of the fight itself.
       if (moves % 6 == 0) {
@@ -323,7 +324,7 @@ TEST_F(Journey, OpeningFightSetsNoNumberOnTheLineOfAName) {
         for (engine::Node* child : object->getChildren())
           numbers += dynamic_cast<WordNumberEffect*>(child) && test::isOnScreen(*child) ? 1 : 0;
       }
-      if (moves == 30) stage().savePng(fmt::format("copies/opening-numbers-{}.png", static_cast<int>(window.width)));
+      if (moves == 30) stage().savePng(shot);
       return ++moves >= 90 || hasWon();
     });
     EXPECT_THAT(faults, IsEmpty());
