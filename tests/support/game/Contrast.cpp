@@ -50,14 +50,19 @@ void eachPixel(const engine::Rect& area, const engine::Image& window, Visit visi
   }
 }
 
-/// Whether the middle of the window's pixel at `corner` lies within a stroke of the label's letters.
-bool inAStroke(engine::Label& label, const engine::Image& letters, engine::Point corner) {
+/// How opaque the label's own letters, `letters` its picture, are over the middle of the window's pixel at `corner`.
+std::uint8_t letterAt(engine::Label& label, const engine::Image& letters, engine::Point corner) {
   const engine::Size content = label.getContentSize();
   const engine::Point local = label.convertToLocal({corner.x + 0.5f, corner.y + 0.5f});
   const int x = static_cast<int>(local.x / content.width * static_cast<float>(letters.width));
   const int row = static_cast<int>((1 - local.y / content.height) * static_cast<float>(letters.height));
-  if (x < 0 || x >= letters.width || row < 0 || row >= letters.height) return false;
-  return letters.rgba[static_cast<std::size_t>(row * letters.width + x) * engine::Image::kBytesPerPixel + 3] >= kStroke;
+  if (x < 0 || x >= letters.width || row < 0 || row >= letters.height) return 0;
+  return letters.rgba[static_cast<std::size_t>(row * letters.width + x) * engine::Image::kBytesPerPixel + 3];
+}
+
+/// Whether the middle of the window's pixel at `corner` lies within a stroke of the label's letters.
+bool inAStroke(engine::Label& label, const engine::Image& letters, engine::Point corner) {
+  return letterAt(label, letters, corner) >= kStroke;
 }
 
 }  // namespace
@@ -101,14 +106,6 @@ double contrastAtTheRim(Stage& stage, engine::Label& label) {
   const engine::Image seen = stage.screenshot();
   label.setVisible(shown);
 
-  // How opaque the label's own letters are over the middle of the window's pixel at `corner`.
-  const auto inkAt = [&](engine::Point corner) {
-    const engine::Point local = label.convertToLocal({corner.x + 0.5f, corner.y + 0.5f});
-    const int x = static_cast<int>(local.x / content.width * static_cast<float>(letters.width));
-    const int row = static_cast<int>((1 - local.y / content.height) * static_cast<float>(letters.height));
-    if (x < 0 || x >= letters.width || row < 0 || row >= letters.height) return 0;
-    return int{letters.rgba[static_cast<std::size_t>(row * letters.width + x) * engine::Image::kBytesPerPixel + 3]};
-  };
   constexpr float kRing = 2;
   constexpr int kLeftClear = 16;  ///< of 255: a pixel that the letters' soft rim barely tints
   const engine::Rect around(ink->minX() - kRing, ink->minY() - kRing, ink->size.width + 2 * kRing,
@@ -117,7 +114,7 @@ double contrastAtTheRim(Stage& stage, engine::Label& label) {
   std::vector<double> ring;
   eachPixel(around, seen, [&](engine::Point corner) {
     const double lightness = lightnessOf(colorAt(seen, corner));
-    const int own = inkAt(corner);
+    const int own = letterAt(label, letters, corner);
     if (own >= kStroke) {
       strokes.push_back(lightness);
       return;
@@ -126,7 +123,7 @@ double contrastAtTheRim(Stage& stage, engine::Label& label) {
     bool nearAStroke = false;
     for (float dy = -kRing; dy <= kRing && !nearAStroke; ++dy) {
       for (float dx = -kRing; dx <= kRing && !nearAStroke; ++dx)
-        nearAStroke = inkAt(corner + engine::Point(dx, dy)) >= kStroke;
+        nearAStroke = inAStroke(label, letters, corner + engine::Point(dx, dy));
     }
     if (nearAStroke) ring.push_back(lightness);
   });
