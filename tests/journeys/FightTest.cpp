@@ -342,6 +342,49 @@ TEST_F(Journey, OpeningFightKeepsEachNameOverItsOwnersHeadAndOffTheOthers) {
   }
 }
 
+// Through the opening fight, at both sizes, the numbers that rise from blows stand on no name's line close beside the
+// name, where they would read as a word of it ("-37 Caelia"), nor over a name: the hero's own rise from below his name,
+// past it, and the raiders' beside his.
+TEST_F(Journey, OpeningFightSetsNoNumberOnTheLineOfAName) {
+  for (const auto& [window, name] :
+       {std::pair{engine::Size{1136, 640}, "Caelia"}, std::pair{engine::Size{960, 640}, "Aldmund"}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    launchToLogin();
+    registerAccount(fmt::format("caelia{}", window.width));
+    createCharacter(name, 2);
+    waitUntil([] { return !uiMgr().isOpen("NewBie"); }, "the end of the opening lines");
+    waitForText("Raiders at the gate");
+    tapHandler("onMenuItemDialogClicked");
+    tapHandler("onMenuItemDialogClicked");
+    tapHandler("onMenuItemCloseClicked");
+    std::set<std::string> faults;
+    std::size_t numbers = 0;
+    int moves = 0;
+    const std::string shot = fmt::format("copies/opening-numbers-{}.png", static_cast<int>(window.width));
+    fightUntil(*this, [&] {
+      // Blows at the hero and the raiders about him, besides those of the fight itself.
+      if (moves % 6 == 0) {
+        hero().hittedNumEffect(HitType::Normal, 37);
+        for (LivingObject* foe : foesStanding()) foe->hittedNumEffect(HitType::Critical, 412);
+      }
+      for (const std::string& finding :
+           test::textFitFindings(*FightingUI::current(), "FightingUI", {}, {.scene = true})) {
+        if (finding.find("a number rising") != std::string::npos && finding.find("the name") != std::string::npos)
+          faults.insert(finding.substr(0, finding.find(", at (")));
+      }
+      for (engine::Node* object : Game::mObjLayer->getChildren()) {
+        for (engine::Node* child : object->getChildren())
+          numbers += dynamic_cast<WordNumberEffect*>(child) && test::isOnScreen(*child) ? 1 : 0;
+      }
+      if (moves == 30) stage().savePng(shot);
+      return ++moves >= 90 || hasWon();
+    });
+    EXPECT_THAT(faults, IsEmpty());
+    EXPECT_GT(numbers, 30u) << "numbers rose";
+  }
+}
+
 // In the opening fight the Ogre Chief speaks from the talk box as the Elder does before him: his portrait as large as
 // the Elder's and standing where it stands, on the box, not a small head on its top edge.
 TEST_F(Journey, CopyOgreChiefSpeaksWithAPortraitAsTheElderDoes) {

@@ -27,6 +27,7 @@
 #include "protocol/messages/Skill.h"
 #include "protocol/messages/SoulStar.h"
 #include "protocol/records/Item.h"
+#include "support/game/Contrast.h"
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
@@ -909,6 +910,27 @@ TEST_F(GrowthJourney, GrowthFashionIsCollectedByItselfAndAMaterialIsRecycled) {
   EXPECT_TRUE(shows("Bright Dye"));
 }
 
+// A material recycled from the collection's own store: the words that tell so rise inside the window, off the faint
+// inner line of its gilt, over the bag that the material left, at both sizes.
+TEST_F(GrowthJourney, GrowthFashionTellsOfAMaterialRecycledInsideTheWindowsGilt) {
+  enter();
+  for (const engine::Size size : {engine::Size(960, 640), engine::Size(1136, 640)}) {
+    SCOPED_TRACE(size.width);
+    setWindowSize(size);
+    enterTown();
+    openFromHud(*this, "onMenuItemFashionCollectClicked");
+    press(*this, "onMenuItemMaterialClicked");
+    press(*this, "onItemTouchUpInsideClicked", 30000);  // the silk thread in the first grid
+    press(*this, "onMenuSingleRecycleClicked");
+    press(*this, "onMenuItemSingleRecycleOkClicked");
+    waitForText("The materials are recycled.", 4);
+    stage().savePng(fmt::format("growth-fashion-recycled-{}.png", static_cast<int>(size.width)));
+    EXPECT_THAT(test::textFitFindings(*uiMgr().find<FashionCollectUI>(), "FashionCollectUI", {}), IsEmpty());
+    press(*this, "onMenuItemCloseClicked");
+  }
+  EXPECT_EQ(server().received<req_fashionCollect_recycle_single_material>().size(), 2u);
+}
+
 // The collection's words rise by its materials, inside the window's gilt, at both sizes: the labels that the page
 // leaves blank under the empty slots are no words that they have to keep clear of.
 TEST_F(GrowthJourney, GrowthFashionTellsOfMaterialsPutOnInsideTheWindow) {
@@ -970,6 +992,43 @@ TEST_F(GrowthJourney, GrowthFashionTellsOfMaterialsPutOnInsideTheWindow) {
                               engine::Size(panel.size.width - 2 * kRim, panel.size.height - 2 * kRim));
     EXPECT_TRUE(inside.contains(help.origin) && inside.contains({help.maxX(), help.maxY()}))
         << "the help button " << PrintToString(help) << " lies across the edge of its panel " << PrintToString(panel);
+    press(*this, "onMenuItemCloseClicked");
+  }
+}
+
+// The counts on the materials' icons read on the art beneath them, at both sizes: the thread's green "3/3", whose first
+// digit lies on the spool's pale foot, and the pelts' white "0/2" on the wolf's white muzzle. The fashion's description
+// stands centred under its name, as the name stands over the model.
+TEST_F(GrowthJourney, GrowthFashionCountsReadOnTheirMaterials) {
+  addCharacter({.templateId = 5, .level = 15}, seasoned);
+  for (const engine::Size size : {engine::Size(1136, 640), engine::Size(960, 640)}) {
+    SCOPED_TRACE(size.width);
+    setWindowSize(size);
+    enterTown();
+    openFromHud(*this, "onMenuItemFashionCollectClicked");
+    FashionCollectUI& screen = *uiMgr().find<FashionCollectUI>();
+    if (size.width > 960) {  // the thread, which leaves the stage short of the pelts; at the next size it is on
+      press(*this, "touchDownMaterialBtn", 101);
+      press(*this, "onMenuItemMaxClicked");
+      press(*this, "onMenuItemPutOnClicked");
+      waitForText("The materials are on the collection.", 4);
+    }
+    stage().savePng(fmt::format("growth-fashion-counts-{}.png", static_cast<int>(size.width)));
+    for (const auto& [slot, count, colour] :
+         {std::tuple{1, "3/3", engine::Color(0, 255, 0)}, std::tuple{2, "0/2", engine::color::kWhite}}) {
+      auto* label = dynamic_cast<engine::Label*>(test::findByTags(screen, {1200, 1210, 1213, slot, 200 + slot}));
+      ASSERT_NE(label, nullptr);
+      EXPECT_EQ(label->getString(), count);
+      EXPECT_EQ(label->getColor(), colour) << count;
+      EXPECT_GE(test::contrastAtTheRim(stage(), *label), test::kLeastLegibleContrast) << count << " on its icon";
+    }
+    const auto middleOf = [&](int tag) {
+      auto* label = dynamic_cast<engine::Label*>(test::findByTags(screen, {1200, 1220, tag}));
+      const std::optional<engine::Rect> ink = label ? test::inkInWindow(*label) : std::nullopt;
+      return ink ? ink->center().x : 0.f;
+    };
+    EXPECT_TRUE(shows("A gown that glows like lanterns."));
+    EXPECT_NEAR(middleOf(1223), middleOf(1222), 2) << "the description's lines and the name over them";
     press(*this, "onMenuItemCloseClicked");
   }
 }

@@ -449,13 +449,15 @@ TEST_F(TextFitTest, ARisingTipOverAnIconOrACaptionOfTheScreenIsFoundButNotOneOve
                                 HasSubstr("lies over the picture engine::Sprite at Screen/-1"))));
 }
 
-// A rising tip floats over a card inside its border or beside it; across the card's edge it seems to belong to the card
-// and to what lies beside it, and over a button it hides what the player would tap.
+// A rising tip floats over a card inside its border or beside it; across the card's edge, or resting on the inner line
+// of its gilt, it seems to belong to the card and to what lies beside it, and over a button it hides what the player
+// would tap.
 TEST_F(TextFitTest, ARisingTipAcrossTheBorderOfACardOrOverAButtonIsFound) {
   Node& screen = *make<Node>();
   scene().addChild(&screen, 1);
   panel({0, 0, 400, 200});
-  frame({40, 40, 200, 120}, &screen);  // the card, from (40, 40) to (240, 160)
+  // The card, from (40, 40) to (240, 160): its gilt a line 3 wide at its edge and a faint one 10 to 12 in from it.
+  frame({40, 40, 200, 120}, &screen, 3, false, 10);
   auto* picture = make<ColorLayer>(Color(40, 60, 200), kOpaque, Size(60, 30));
   auto* button = make<MenuItem>(picture);
   picture->setPosition({});
@@ -471,7 +473,17 @@ TEST_F(TextFitTest, ARisingTipAcrossTheBorderOfACardOrOverAButtonIsFound) {
     Point at;
     const char* found;  // null for nothing
   };
+  // Where the plate's right side stands on the gilt's inner line, 10 to 12 in from the card's right edge; against it,
+  // rim to rim; or a little inside it.
+  const float againstTheInnerLine = 240 - 12 - tip.getContentSize().width / 2 - 10;
   for (const Case& place : {Case{"inside the card", {140, 100}, nullptr},
+                            Case{"on the inner line of the card's gilt",
+                                 {againstTheInnerLine + 1, 100},
+                                 "lies across the border of the panel engine::NineSlice at Screen/-1"},
+                            Case{"against the inner line of the card's gilt",
+                                 {againstTheInnerLine, 100},
+                                 "lies across the border of the panel engine::NineSlice at Screen/-1"},
+                            Case{"inside the inner line of the card's gilt", {againstTheInnerLine - 3, 100}, nullptr},
                             Case{"across the card's right edge",
                                  {240, 100},
                                  "lies across the border of the panel engine::NineSlice at Screen/-1"},
@@ -1614,7 +1626,8 @@ TEST_F(TextFitSceneTest, ARisingNumberIsFoundCutByTheWindowsTopOrSideAndTouching
 }
 
 // Rising numbers are found over each other, of two fighters on one spot or of one, and over a name, the hero's own
-// among them; a pixel apart they are not.
+// among them, or on the name's line close beside it, where they read as a word of the name; a pixel apart from each
+// other they are not, nor a name's height beside it.
 TEST_F(TextFitSceneTest, ARisingNumberIsFoundOverAnotherAndOverAName) {
   // Each stands where the test puts it: it rises no more, nor moves itself.
   const auto heldOver = [](LivingObject& fighter, int damage) -> Node& {
@@ -1655,6 +1668,18 @@ TEST_F(TextFitSceneTest, ARisingNumberIsFoundOverAnotherAndOverAName) {
                                             HasSubstr("over MainRole"))));
   onSlime.setPositionY(onSlime.getPositionY() + robin.size.height + test::picturesBox(onSlime).size.height);
   EXPECT_THAT(findings(), IsEmpty()) << "clear above the name";
+
+  // Level with the name, beside it: "Robin -400".
+  const Rect number = test::picturesBox(onSlime);
+  const auto besideTheName = [&](float gap) {
+    moveTo(onSlime, {robin.maxX() + gap + number.size.width / 2, robin.center().y});
+    return findings();
+  };
+  EXPECT_THAT(besideTheName(4), ElementsAre(AllOf(HasSubstr("a number rising over Monster stands on the line of"),
+                                                  HasSubstr("the name \"Robin\" over MainRole"))));
+  EXPECT_THAT(besideTheName(robin.size.height + 8), IsEmpty()) << "a name's height beside it";
+  moveTo(onSlime, {robin.maxX() + 4 + number.size.width / 2, robin.maxY() + number.size.height / 2});
+  EXPECT_THAT(findings(), IsEmpty()) << "beside it, a line above";
 }
 
 TEST_F(TextFitSceneTest, TwoNamesThatTheHudsKeepApartAreFoundOverEachOtherButNotTwoMonstersOrOnceLifted) {

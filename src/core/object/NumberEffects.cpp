@@ -190,15 +190,21 @@ engine::Rect WordNumberEffect::boxInWindow() const {
 
 namespace {
 
-/// Where the letters over the heads of the objects of `layer` lie in the window: their names, and a player's title
-/// beside it.
+/// Wider by `by` on either side.
+engine::Rect widenedBy(const engine::Rect& rect, float by) {
+  return {rect.minX() - by, rect.minY(), rect.size.width + 2 * by, rect.size.height};
+}
+
+/// Where the letters over the heads of the objects of `layer` lie in the window, their names and a player's title
+/// beside it, each with its line's room on either side, as wide as the line is high: a number that stood closer beside
+/// a name, level with it, would read as a word of the name ("-37 Caelia").
 std::vector<engine::Rect> namesOverHeads(const Node& layer) {
   std::vector<engine::Rect> names;
   const auto addTexts = [&names](const Node& node, const auto& self) -> void {
     if (!node.isVisible()) return;
     if (dynamic_cast<const engine::Label*>(&node)) {
       const engine::Rect box = node.getWorldBoundingBox();
-      if (!box.size.isEmpty()) names.push_back(box);
+      if (!box.size.isEmpty()) names.push_back(widenedBy(box, box.size.height));
     }
     for (const Node* child : node.getChildren()) self(*child, self);
   };
@@ -210,11 +216,6 @@ std::vector<engine::Rect> namesOverHeads(const Node& layer) {
     }
   }
   return names;
-}
-
-/// Wider by `by` on either side.
-engine::Rect widenedBy(const engine::Rect& rect, float by) {
-  return {rect.minX() - by, rect.minY(), rect.size.width + 2 * by, rect.size.height};
 }
 
 engine::Rect grownBy(const engine::Rect& rect, float by) {

@@ -312,7 +312,8 @@ void FashionCollectUI::initMaterialLabel() {
   for (int i = 1; i <= kSlotCount; ++i) {
     Node& slot = node(kPanel, kPanelGroup, kSlots, i);
     if (!slot.getChildByTag(kCountBase + i)) {
-      Label& count = addLabel(slot, "0/0", 18, {slot.getContentSize().width - 10, 8}, color::kWhite, {1, 0});
+      // It lies on the material's icon, as a count on an item's icon does, and is outlined as those are to read on it.
+      Label& count = outline(addLabel(slot, "0/0", 18, {slot.getContentSize().width - 10, 8}, color::kWhite, {1, 0}));
       count.setTag(kCountBase + i);
       count.setDepth(300);
       count.setVisible(false);

@@ -89,9 +89,10 @@ constexpr float kWidestPanel = 0.8f;
 constexpr const char* kGuard = "guardTheRises";
 /// How far a rising tip's way keeps from the words and icons of the screens beneath.
 constexpr float kTipClearance = 6;
-/// How deep the strip along a panel's edges is that a tip keeps off: the frame's line, and the pixels of its shading
-/// within it.
-constexpr float kBorderBand = 4;
+/// How deep the strip along a panel's edges is that a tip keeps off, besides its clearance: the frame's line and the
+/// pixels of its shading within it, and deep enough that a plate inside the frame stands off the faint inner line of
+/// the gilt that a screen's window draws 10 pixels in, where it would seem set into the frame.
+constexpr float kBorderBand = 8;
 /// How far ahead a rising tip looks for what a screen has shown in its way since it set out.
 constexpr float kLookAheadSeconds = 0.05f;
 
@@ -660,6 +661,21 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
     }
   }
   std::ranges::stable_sort(starts, {}, &std::pair<float, Point>::first);
+  // A start whose way grazes only a panel's border, by less than the starts lie apart, steps off it: a wide tip in a
+  // room not much wider than itself, between a panel and the window's gilt, has no start of the grid that clears both.
+  const auto offTheBorders = [&](Point start, Point up) -> std::optional<Point> {
+    const Rect kept = clearanceOf(plateAt(tip, start).united(plateAt(tip, start + up)));
+    for (const Shown& shown : taken) {
+      const Rect both = kept.intersection(shown.box);
+      if (!shown.border || both.size.width <= 0 || both.size.height <= 0) continue;
+      for (const Point by : {Point(shown.box.maxX() - kept.minX(), 0), Point(shown.box.minX() - kept.maxX(), 0),
+                             Point(0, shown.box.maxY() - kept.minY()), Point(0, shown.box.minY() - kept.maxY())}) {
+        if (std::abs(by.x) >= kPlaceStep || std::abs(by.y) >= kPlaceStep) continue;
+        if (const std::optional<Cover> cover = coverOf(start + by, up); cover && cover->none()) return start + by;
+      }
+    }
+    return std::nullopt;
+  };
   // The first whose whole way covers nothing; then the first whose plate covers nothing where it sets out, which rises
   // as far as it is clear (riseFrom); failing those, the way that covers least of the icons and leaves every word,
   // button and border in view, or the start that does, and last the way that covers least, where it covers less than
@@ -669,12 +685,21 @@ std::optional<WritingTips::Way> WritingTips::clearWay(const Node& tip, Point fro
     const std::optional<Cover> cover = coverOf(start, rise);
     if (!cover) continue;
     if (cover->none()) return Way{start, rise};
+    if (cover->kept == 0 && cover->icons == 0) {
+      if (const std::optional<Point> stepped = offTheBorders(start, rise)) return Way{*stepped, rise};
+    }
     if (!least || cover->rank() < least->first.rank()) least = {*cover, start};
   }
   for (const auto& [distance, start] : starts) {
     // It rises no further than the window's top.
-    if (const std::optional<Cover> cover = coverOf(start, {}); cover && cover->none())
-      return Way{start, Point(rise.x, std::min(rise.y, std::max(0.f, window.maxY() - plateAt(tip, start).maxY())))};
+    const auto upTo = [&](Point from) {
+      return Way{from, Point(rise.x, std::min(rise.y, std::max(0.f, window.maxY() - plateAt(tip, from).maxY())))};
+    };
+    const std::optional<Cover> cover = coverOf(start, {});
+    if (cover && cover->none()) return upTo(start);
+    if (cover && cover->kept == 0 && cover->icons == 0) {
+      if (const std::optional<Point> stepped = offTheBorders(start, {})) return upTo(*stepped);
+    }
   }
   if (least && least->first.spares()) return Way{least->second, rise, false, false, false};
   // No whole way spares them: the start that covers least of the icons alone, and as far up as it spares them.

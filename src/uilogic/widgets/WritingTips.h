@@ -108,10 +108,10 @@ class WritingTips : public engine::Layer {
   };
   /// Where a tip that would rise by `rise` from `from` over the words, icons or buttons of the screens beneath it, or
   /// start on one of `rising`, rises instead: from the nearest start, heights first, whose way up is clear of them all
-  /// and inside the window; failing that, from the nearest whose plate is clear where it sets out, to rise as far as
-  /// it is clear; failing that, the way that covers least of the icons and none of the words, buttons and panels'
-  /// borders; and last the way that covers least, of those that spare the words and buttons if any does. Nothing where
-  /// the asked way is clear, or where none covers less.
+  /// and inside the window, a start that grazes only a panel's border stepping off it; failing that, from the nearest
+  /// whose plate is clear where it sets out, to rise as far as it is clear; failing that, the way that covers least of
+  /// the icons and none of the words, buttons and panels' borders; and last the way that covers least, of those that
+  /// spare the words and buttons if any does. Nothing where the asked way is clear, or where none covers less.
   std::optional<Way> clearWay(const engine::Node& tip, Point from, Point rise,
                               const std::vector<engine::Rect>& rising) const;
   /// The way of `tip` from `from` (clearWay); where it has no clear one, the tip goes on the list of those that cover

@@ -50,14 +50,19 @@ void eachPixel(const engine::Rect& area, const engine::Image& window, Visit visi
   }
 }
 
-/// Whether the middle of the window's pixel at `corner` lies within a stroke of the label's letters.
-bool inAStroke(engine::Label& label, const engine::Image& letters, engine::Point corner) {
+/// How opaque the label's own letters, `letters` its picture, are over the middle of the window's pixel at `corner`.
+std::uint8_t letterAt(engine::Label& label, const engine::Image& letters, engine::Point corner) {
   const engine::Size content = label.getContentSize();
   const engine::Point local = label.convertToLocal({corner.x + 0.5f, corner.y + 0.5f});
   const int x = static_cast<int>(local.x / content.width * static_cast<float>(letters.width));
   const int row = static_cast<int>((1 - local.y / content.height) * static_cast<float>(letters.height));
-  if (x < 0 || x >= letters.width || row < 0 || row >= letters.height) return false;
-  return letters.rgba[static_cast<std::size_t>(row * letters.width + x) * engine::Image::kBytesPerPixel + 3] >= kStroke;
+  if (x < 0 || x >= letters.width || row < 0 || row >= letters.height) return 0;
+  return letters.rgba[static_cast<std::size_t>(row * letters.width + x) * engine::Image::kBytesPerPixel + 3];
+}
+
+/// Whether the middle of the window's pixel at `corner` lies within a stroke of the label's letters.
+bool inAStroke(engine::Label& label, const engine::Image& letters, engine::Point corner) {
+  return letterAt(label, letters, corner) >= kStroke;
 }
 
 }  // namespace
@@ -88,6 +93,48 @@ double contrastWithTheGround(Stage& stage, engine::Label& label) {
   const double back = middleOf(std::move(under));
   const double front = strokes.empty() ? lightnessOf(label.getColor()) : middleOf(std::move(strokes));
   return contrastOf(front, back);
+}
+
+double contrastAtTheRim(Stage& stage, engine::Label& label) {
+  const std::optional<engine::Rect> ink = inkInWindow(label);
+  const engine::Texture* texture = label.getTexture();
+  const engine::Image letters = texture ? texture->makePixels() : engine::Image{};
+  const engine::Size content = label.getContentSize();
+  if (!ink || letters.rgba.empty() || content.width <= 0 || content.height <= 0) return 0;
+  const bool shown = label.isVisible();
+  label.setVisible(true);
+  const engine::Image seen = stage.screenshot();
+  label.setVisible(shown);
+
+  constexpr float kRing = 2;
+  constexpr int kLeftClear = 16;  ///< of 255: a pixel that the letters' soft rim barely tints
+  const engine::Rect around(ink->minX() - kRing, ink->minY() - kRing, ink->size.width + 2 * kRing,
+                            ink->size.height + 2 * kRing);
+  std::vector<double> strokes;
+  std::vector<double> ring;
+  eachPixel(around, seen, [&](engine::Point corner) {
+    const double lightness = lightnessOf(colorAt(seen, corner));
+    const int own = letterAt(label, letters, corner);
+    if (own >= kStroke) {
+      strokes.push_back(lightness);
+      return;
+    }
+    if (own > kLeftClear) return;
+    bool nearAStroke = false;
+    for (float dy = -kRing; dy <= kRing && !nearAStroke; ++dy) {
+      for (float dx = -kRing; dx <= kRing && !nearAStroke; ++dx)
+        nearAStroke = inAStroke(label, letters, corner + engine::Point(dx, dy));
+    }
+    if (nearAStroke) ring.push_back(lightness);
+  });
+  if (strokes.empty() || ring.empty()) return 0;
+  const double front = middleOf(std::move(strokes));
+  std::vector<double> contrasts;
+  contrasts.reserve(ring.size());
+  for (const double back : ring) contrasts.push_back(contrastOf(front, back));
+  const auto weakestTenth = contrasts.begin() + std::ssize(contrasts) / 10;
+  std::ranges::nth_element(contrasts, weakestTenth);
+  return *weakestTenth;
 }
 
 std::vector<std::string> faintQualityNames(Stage& stage, engine::Node& screen) {

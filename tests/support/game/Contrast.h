@@ -32,6 +32,14 @@ inline constexpr double kNamesReadFrom = 3;
 /// strokes, but does not lift a pale colour off a pale card. 0 when the label shows no letters.
 double contrastWithTheGround(Stage& stage, engine::Label& label);
 
+/// How far the letters of a figure laid on a picture stand from what borders their strokes in the window, where they
+/// stand least: the contrast that all but the weakest tenth of the pixels round their strokes reach, with the strokes'
+/// middle lightness. The ring is the window's pixels within two of a stroke that the label's own letters leave clear,
+/// as the window shows them: an outline or a plate under the figure counts, for it is what the eye parts the letters
+/// from, and a count whose digits run over a pale part of its icon, though most of them lie on a dark ground, stands
+/// little there. 0 when the label shows no letters.
+double contrastAtTheRim(Stage& stage, engine::Label& label);
+
 /// The texts on `screen`, shown in the window in the colour of an item's quality, that stand less than kNamesReadFrom
 /// from their ground, each with its contrast: the names of a store's goods that a player cannot read on their cards.
 /// Where the screen shows no such text, that is the one finding.

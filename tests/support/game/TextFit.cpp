@@ -1199,10 +1199,17 @@ void findNamesUnderTheHud(const std::vector<SceneName>& names, const std::vector
   }
   // A rising number keeps off every other, of its own fighter or another's, and off every name over a head, a
   // monster's too: its digits are pictures, so they meet another's where their drawn parts meet, and a name's letters
-  // where they overlap them beyond the slack.
+  // where they overlap them beyond the slack. Nor does it stand on a name's line close beside it, where it reads as a
+  // word of the name ("-37 Caelia"): level with at least half the name's letters, and nearer to them than their height.
   const auto digitsMeet = [](const SceneName& number, const auto& meets) {
     return std::any_of(number.digits.begin(), number.digits.end(),
                        [&](const Drawn& digit) { return meets(digit.area); });
+  };
+  const auto onTheLineOf = [](const SceneName& number, const SceneName& name) {
+    const Rect& letters = name.area;
+    const float level = std::min(number.area.maxY(), letters.maxY()) - std::max(number.area.minY(), letters.minY());
+    const float apart = std::max(number.area.minX() - letters.maxX(), letters.minX() - number.area.maxX());
+    return level >= letters.size.height / 2 && apart < letters.size.height;
   };
   for (std::size_t one = 0; one < names.size(); ++one) {
     for (std::size_t other = 0; other < names.size(); ++other) {
@@ -1214,7 +1221,13 @@ void findNamesUnderTheHud(const std::vector<SceneName>& names, const std::vector
                      : digitsMeet(number, [&](const Rect& digit) {
                          return digitsMeet(over, [&](const Rect& its) { return !isEmpty(digit.intersection(its)); });
                        });
-      if (!meet) continue;
+      if (!meet) {
+        if (over.label && onTheLineOf(number, over)) {
+          findings.push_back(fmt::format("{}: {} stands on the line of {}, close beside it, at {}", screenName,
+                                         nameOf(number), nameOf(over), describe(number.area)));
+        }
+        continue;
+      }
       findings.push_back(fmt::format("{}: {} lies over {}, at {}", screenName, nameOf(number), nameOf(over),
                                      describe(number.area.intersection(over.area))));
     }
@@ -1345,6 +1358,9 @@ void findRisingTipsOverTheScreen(const std::vector<Drawn>& drawn, const Rect& wi
     const auto [tip, layer] = tipOf(*text.node);
     if (!layer || layer->coversWordsForWantOfRoom(*tip)) continue;
     const bool forWantOfRoom = layer->coversLeastForWantOfRoom(*tip);
+    // A plate whose rim comes within a hair of a border's line reads as resting on it, the two rims one.
+    Drawn resting = *plate;
+    resting.area = grown(plate->area, kSlack);
     for (const Drawn& under : drawn) {
       if (under.order >= plate->order) break;
       if (under.part != Part::Screen) continue;
@@ -1352,9 +1368,10 @@ void findRisingTipsOverTheScreen(const std::vector<Drawn>& drawn, const Rect& wi
       const bool button = !words && isSmall(under) && isOfAMenuItem(under);
       const bool icon = under.kind == Kind::Box && isSmall(under) && !dynamic_cast<const ColorLayer*>(under.node);
       if (!words && !button && (!icon || forWantOfRoom)) {
-        // A panel or a card, larger than an icon: the tip stays inside its border or out of it.
+        // A panel or a card, larger than an icon: the tip stays inside its border, the inner line of its gilt too, or
+        // out of it.
         if (under.kind != Kind::Box || isSmall(under) || isOfAMenuItem(under) ||
-            !liesAcrossTheBorder(*plate, under, drawn)) {
+            !liesAcrossTheBorder(resting, under, drawn, Gilt::Whole)) {
           continue;
         }
         findings.push_back(fmt::format("{}: the rising tip \"{}\" lies across the border of the panel {} {}, at {}",

@@ -103,7 +103,9 @@ struct TextFitKinds {
 /// covers some of them; and two names that the HUDs keep apart (`overheadOf`: players', NPCs' and companions', not
 /// monsters') are a finding where they lie over each other. A number rising over a fighter is a finding where its
 /// digits meet those of another rising number, of the same fighter or another, or lie over the letters of any name
-/// over a head, a monster's too, and where one that is seen at all is cut by the window's top, foot or sides.
+/// over a head, a monster's too, or stand on the line of such a name close beside it (level with half its letters or
+/// more, and nearer to them than their height), where the number reads as a word of the name, and where one that is
+/// seen at all is cut by the window's top, foot or sides.
 ///
 /// With TextFitKinds::over, what is painted over the screen outside its tree (a floating text, a tip, a pop-up of the
 /// HUD or another screen's dialog) is looked at as well, but for the screens that stay in the scene, a HUD or a panel,

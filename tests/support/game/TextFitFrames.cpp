@@ -303,15 +303,23 @@ void findFrameFaults(const std::vector<Drawn>& drawn, const Rect& window, const 
   }
 }
 
-bool liesAcrossTheBorder(const Drawn& plate, const Drawn& panel, const std::vector<Drawn>& drawn) {
+bool liesAcrossTheBorder(const Drawn& plate, const Drawn& panel, const std::vector<Drawn>& drawn, Gilt gilt) {
   const Rect both = panel.area.intersection(plate.area);
   if (both.size.width <= kSlack || both.size.height <= kSlack) return false;
-  const auto inside = insideItsBorder(panel);
+  const auto inside = insideItsBorder(panel, gilt);
   if (!inside || holdsExactly(*inside, plate.area)) return false;
-  // The plate covers a point of the panel's border, or of a panel that it reaches out of, which showed.
+  // The plate covers a point of the panel's border, or of a panel that it reaches out of, which showed. Its last
+  // pixels each way are looked at too, for a plate whose side rests on a gilt's inner line covers a pixel or two.
   const bool reachesOut = !holdsExactly(panel.area, plate.area);
-  for (float y = both.minY() + kStep / 2; y < both.maxY(); y += kStep) {
-    for (float x = both.minX() + kStep / 2; x < both.maxX(); x += kStep) {
+  const auto across = [](float from, float to) {
+    std::vector<float> points;
+    for (float at = from + kStep / 2; at < to; at += kStep) points.push_back(at);
+    if (points.empty() || points.back() < to - 1) points.push_back(to - 0.5f);
+    return points;
+  };
+  const std::vector<float> columns = across(both.minX(), both.maxX());
+  for (const float y : across(both.minY(), both.maxY())) {
+    for (const float x : columns) {
       if ((reachesOut || !inside->contains({x, y})) && paints(panel, {x, y}, kSeen) &&
           !isHidden(Rect({x, y}, {}), panel.order, plate.order, drawn)) {
         return true;

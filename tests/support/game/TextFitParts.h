@@ -95,8 +95,10 @@ void findTextsShrunkByTheirFit(const std::vector<Drawn>& drawn, const engine::Re
                                std::vector<std::string>& findings);
 
 /// Whether `plate`, painted after `panel`, covers some of the panel's border that showed before it came, or reaches out
-/// of the panel across its edge; a panel without a border has none to cross.
-bool liesAcrossTheBorder(const Drawn& plate, const Drawn& panel, const std::vector<Drawn>& drawn);
+/// of the panel across its edge; a panel without a border has none to cross. The border is its outer band, or with
+/// Gilt::Whole all of its gilt, to the innermost line.
+bool liesAcrossTheBorder(const Drawn& plate, const Drawn& panel, const std::vector<Drawn>& drawn,
+                         Gilt gilt = Gilt::Outer);
 
 /// A guidance bubble across the border of a panel, however small.
 void findBubblesAcrossPanels(const std::vector<Drawn>& drawn, const engine::Rect& window, const engine::Node& screen,
