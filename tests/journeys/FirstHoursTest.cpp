@@ -857,7 +857,8 @@ class Player {
     mJourney.waitUntil([] { return hero().getCheerPetByIndex(0) != 0; }, "a pet in the first cheering place");
   }
 
-  /// The trials' lesson that a quest starts ends in the first elite copy: fought to its victory, and home.
+  /// The trials' lesson that a quest starts ends in the first elite copy: fought to its victory, and home, where what
+  /// a level reached in it announces stands over the town until the player taps it away.
   void fightTheGuidedEliteCopy() {
     mJourney.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::EliteCopy && FightingUI::current(); },
                        "the first elite copy");
@@ -865,6 +866,7 @@ class Player {
     bringTheAwardHome(mJourney, "first-hours/elite-copy.png");
     mJourney.waitForTown();
     mJourney.waitForAnswers();
+    test::putAwayAnnouncements(mJourney);
     ++mFights;
   }
 

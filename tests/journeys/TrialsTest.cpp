@@ -7,8 +7,10 @@
 #include <fmt/format.h>
 
 #include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
 #include "config/event/ActivityCfg.h"
 #include "config/system/NewguidanceCfg.h"
+#include "config/world/SceneCfg.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
@@ -157,6 +159,8 @@ TEST_F(Journey, TrialsNamesFitTheirCellsInFullType) {
 }
 
 TEST_F(Journey, TrialsTabBelowItsFirstLevelDescribesNothing) {
+  // A table whose first trial of the pets opens a level after the trials do.
+  overrideValue("daily_activity.ini", std::to_string(kPetCentre), "lvl", "6");
   openTrials(*this, 5);
   EXPECT_EQ(descriptionTitle(), "Mystical Copies");
   press(*this, "onMenuItemPetActClicked");
@@ -433,9 +437,9 @@ class TrialsFirstLesson : public Journey, public WithParamInterface<engine::Size
 
 }  // namespace
 
-// Handing in Thornbriar Gate at the level it asks for opens the trials' lesson before the trial it points at: the
-// trials open on that trial's tab, which says from which level it opens rather than showing an empty frame.
-TEST_P(TrialsFirstLesson, SaysWhenItsTrialOpensToAHeroBelowIt) {
+// Handing in Thornbriar Gate at the level it asks for starts the trials' lesson: the trials open on the pets' tab,
+// whose pet centre leads to the elite copies, and the lesson goes on into the first of them.
+TEST_P(TrialsFirstLesson, LeadsAHeroOfItsLevelIntoTheFirstEliteCopy) {
   setWindowSize(GetParam());
   addCharacter({.level = 5}, [](practice::Character& character) {
     for (int quest = 101; quest <= 109; ++quest) character.saved["quests"]["finished"].append(quest);
@@ -443,14 +447,15 @@ TEST_P(TrialsFirstLesson, SaysWhenItsTrialOpensToAHeroBelowIt) {
   });
   enterTown();
   test::handIn(*this, {"[Main] Thornbriar Gate (Complete)", "It was nothing."});
-  test::followTips(*this, {"The trials are open: try one!"},
-                   fmt::format("trials/first-lesson-{}", static_cast<int>(GetParam().width)));
+  test::followTips(
+      *this, {"The trials are open: try one!", "Elite copies", "Tap to go in.", localText(68235), localText(68239)},
+      fmt::format("trials/first-lesson-{}", static_cast<int>(GetParam().width)));
   if (HasFatalFailure()) return;
-  waitUntil([] { return trials() != nullptr; }, "the trials");
-  waitForGrid(*this);
-  EXPECT_TRUE(shows("These trials open from level 6."));
-  EXPECT_EQ(test::findByTags(*trials()->container(), {10000}), nullptr) << "no frame around nothing";
-  stage().savePng(fmt::format("trials/first-lesson-trials-{}.png", static_cast<int>(GetParam().width)));
+  waitUntil([] { return Game::getMainRoleSceneType() == SceneType::EliteCopy; }, "the first elite copy");
+  std::vector<int> copies;
+  SceneCfg::findSceneForType(SceneType::EliteCopy, copies);
+  ASSERT_FALSE(copies.empty());
+  EXPECT_THAT(server().received<req_enter_elitecopy>(), ElementsAre(Field(&req_enter_elitecopy::sceneId, copies[0])));
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, TrialsFirstLesson, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
