@@ -410,7 +410,8 @@ INSTANTIATE_TEST_SUITE_P(Journey, ActivityHubCells, Values(engine::Size{1136, 64
                          });
 
 // A card reads its kind over its name; a name that begins with its kind, as the quiz's, does not say the kind twice.
-// The description still gives the whole name.
+// The kind reads as a tag of its own, not as the first of the name's lines, in a colour of its own, over a name of
+// two lines too. The description still gives the whole name.
 TEST_F(Journey, ActivityHubCardsSayTheirKindOnce) {
   addCharacter(levelTwelve());
   Clock::set(test::onTheFirstDayAt(15, 30));  // in the quiz's hours
@@ -434,13 +435,25 @@ TEST_F(Journey, ActivityHubCardsSayTheirKindOnce) {
     };
     EXPECT_THAT(cardOf(kQuiz), ElementsAre("Daily", "Quiz"));
     int cards = 0;
+    int twoLines = 0;
     for (int id = 1; id <= 100; ++id) {
       const std::vector<std::string> card = cardOf(id);
       if (card.size() != 2) continue;
       ++cards;
       EXPECT_FALSE(card[1].starts_with(card[0] + " ")) << card[0] << " / " << card[1];
+      engine::Node* cell = test::findByHandler(*hub(), "onDescAwardTouchUpInsideClicked", id)->getParent();
+      engine::Label* kind = nullptr;
+      engine::Label* name = nullptr;
+      for (engine::Node* child : cell->getChildren()) {
+        auto* label = dynamic_cast<engine::Label*>(child);
+        if (label && label->isVisible()) (label->getString() == card[0] ? kind : name) = label;
+      }
+      ASSERT_TRUE(kind && name);
+      EXPECT_NE(kind->getColor(), name->getColor()) << card[0] << " / " << card[1] << " in one colour";
+      if (name->getLineCount() > 1) ++twoLines;
     }
     EXPECT_GT(cards, 3) << "cards with a kind and a name";
+    EXPECT_GT(twoLines, 0) << "cards whose name takes two lines";
     press(*this, "onDescAwardTouchUpInsideClicked", kQuiz);
     EXPECT_EQ(descriptionTitle(), "Daily Quiz");
     EXPECT_THAT(test::textFitFindings(*hub(), "ActivityUI", {}), IsEmpty());

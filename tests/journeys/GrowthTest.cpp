@@ -825,6 +825,28 @@ TEST_F(GrowthJourney, GrowthFashionSaysWhenTheHeroHasNothingToCollect) {
   }
 }
 
+// A fashion's description stands under its name, its lines centred on the name's middle, as the name is over the
+// figure, at both sizes.
+TEST_F(GrowthJourney, GrowthFashionCentresItsDescriptionUnderItsName) {
+  addCharacter({.templateId = 4, .level = 15}, seasoned);
+  for (const engine::Size size : {engine::Size(960, 640), engine::Size(1136, 640)}) {
+    SCOPED_TRACE(size.width);
+    setWindowSize(size);
+    enterTown();
+    openFromHud(*this, "onMenuItemFashionCollectClicked");
+    FashionCollectUI& screen = *uiMgr().find<FashionCollectUI>();
+    stage().run(0.5f);
+    stage().savePng(fmt::format("growth-fashion-description-{}.png", static_cast<int>(size.width)));
+    ASSERT_TRUE(shows("A dress for the dance of embers."));
+    const auto name = test::inkInWindow(*test::findByTags<engine::Label>(screen, {1200, 1220, 1222}));
+    const auto description = test::inkInWindow(*test::findByTags<engine::Label>(screen, {1200, 1220, 1223}));
+    ASSERT_TRUE(name && description);
+    EXPECT_NEAR(description->center().x, name->center().x, 2) << "the description beside its name's middle";
+    EXPECT_THAT(test::textFitFindings(screen, "FashionCollectUI", {}), IsEmpty());
+    press(*this, "onMenuItemCloseClicked");
+  }
+}
+
 // A mage girl collects the base collection's first stage: what she receives is her own fashion, not another hero's,
 // and the tip's entries stand apart.
 TEST_F(GrowthJourney, GrowthFashionGivesAHeroineTheFashionOfHerJobAndSex) {

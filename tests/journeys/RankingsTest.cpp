@@ -11,6 +11,7 @@
 #include "app/game/Game.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/inspect/CheckPlayer.h"
@@ -22,6 +23,7 @@
 #include "graph/Kit.h"
 #include "practice_server/Session.h"
 #include "protocol/messages/Pet.h"
+#include "protocol/messages/Property.h"
 #include "protocol/messages/Ranking.h"
 #include "protocol/messages/Session.h"
 #include "support/Finders.h"
@@ -627,3 +629,45 @@ INSTANTIATE_TEST_SUITE_P(Sizes, RankingsAtSize, Values(engine::Size{960, 640}, e
                          [](const TestParamInfo<engine::Size>& info) {
                            return "At" + std::to_string(static_cast<int>(info.param.width));
                          });
+
+// The card of the player's own figures beside the board holds a hero far on in play: a seven-figure battle force reads
+// in the type of the level and the rank over and under it, inside the card, on the boards of this server and of all.
+TEST_P(RankingsAtSize, RankingsOwnCardSetsARichHerosFiguresInOneType) {
+  setWindowSize(GetParam());
+  addCharacter(levelTen());
+  enterTown();
+  notify_role_prop_info notice;
+  notice.maxHp = notice.baseMaxHp = 2'000'000;
+  notice.battleForce = 9'999'999;
+  notice.quiet = 1;
+  server().push(notice);
+  waitForAnswers();
+  const auto expectTheCardInOneType = [this](const std::string& board) {
+    SCOPED_TRACE(board);
+    stage().savePng(fmt::format("rank/own-card-rich-{}-{}.png", board, GetParam().width));
+    const auto* card = test::findByType<engine::NineSlice>(*test::findByTags(*boards(), {1300}));
+    ASSERT_NE(card, nullptr);
+    const engine::Rect inside = card->getWorldBoundingBox();
+    std::vector<float> types;
+    for (const int tag : {1302, 1303, 1304}) {
+      auto* value = test::findByTags<engine::Label>(*boards(), {1300, tag});
+      if (!test::isOnScreen(*value) || value->getString().empty()) continue;
+      types.push_back(test::setSizeOf(*value));
+      const auto ink = test::inkInWindow(*value);
+      ASSERT_TRUE(ink) << value->getString();
+      EXPECT_TRUE(inside.contains(ink->origin) && inside.contains({ink->maxX(), ink->maxY()})) << value->getString();
+    }
+    EXPECT_THAT(types, AllOf(SizeIs(Ge(2u)), Each(Eq(types.front())))) << "the card's figures in several types";
+    EXPECT_TRUE(shows("9999999"));
+    EXPECT_THAT(test::textFitFindings(*boards(), "RankUI", {}), IsEmpty());
+  };
+  openServerBoards(*this);
+  expectTheCardInOneType("this-server");
+  press(*this, "onMenuItemCloseClicked");
+  openRankings(*this, false);
+  press(*this, "onMenuItemArenaPVPClicked");
+  waitUntil([] { return boards() && boards()->mRankType == 1; }, "the boards of all servers");
+  waitForAnswers();
+  stage().run(0.5f);
+  expectTheCardInOneType("all-servers");
+}

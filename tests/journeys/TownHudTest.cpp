@@ -140,6 +140,27 @@ TEST_F(Journey, TownHudFrameSetsARichHerosFiguresInItsOwnType) {
   }
 }
 
+// The hero's name heads the frame: its letters, a tail under the line too, stand clear of the frame's rim above them
+// and of the diamonds' row below, at every window's width.
+TEST_F(Journey, TownHudFrameKeepsTheNameOffItsRim) {
+  constexpr float kClear = 4;  // a rim's width and a little more, as the figures beside it keep
+  addCharacter({.name = "Fenwyn", .level = 30});
+  for (const Size size : {Size(960, 640), Size(1136, 640)}) {
+    SCOPED_TRACE(size.width);
+    setWindowSize(size);
+    enterTown();
+    stage().savePng(fmt::format("town_hud_frame_name_{}.png", size.width));
+    auto& name = *test::findByTags<Label>(hud(), {1100, 1101});
+    ASSERT_EQ(name.getString(), "Fenwyn");
+    const Rect frame = test::findByTags(hud(), {1100})->getChildren().front()->getWorldBoundingBox();
+    const auto letters = test::inkInWindow(name);
+    const auto diamonds = test::inkInWindow(*test::findByTags<Label>(hud(), {1100, 1110, 1111}));
+    ASSERT_TRUE(letters && diamonds);
+    EXPECT_LE(letters->maxY(), frame.maxY() - kClear) << "under the rim";
+    EXPECT_GE(letters->minY(), diamonds->maxY()) << "over the diamonds' figure";
+  }
+}
+
 // The lists' icons wait under the expand button, which has no caption of its own: theirs, longer than it is high, must
 // not show under it.
 TEST_F(Journey, TownExpandButtonHidesTheCaptionsFoldedUnderIt) {

@@ -33,9 +33,9 @@ class ActivityGrid : public engine::Layer {
   void addPressMask();
   /// The cell's transparent button, tagged with the activity's id.
   void addCellButton(engine::Node& cell, int id);
-  /// Adds the cell's kind over its name beside the icon, the name in the grid's type `nameSize` (nameTypeOf), on a
-  /// second line where it needs one; a name of two lines and the kind above it stand together in the middle of the
-  /// cell. Returns the kind and the name.
+  /// Adds the cell's kind over its name beside the icon, the kind in gold, the name in the grid's type `nameSize`
+  /// (nameTypeOf), on a second line where it needs one; a name of two lines and the kind above it stand together in
+  /// the middle of the cell. Returns the kind and the name.
   static std::pair<engine::Label&, engine::Label&> addKindAndName(engine::Node& cell, const std::string& kind,
                                                                   const std::string& name, float nameSize);
 

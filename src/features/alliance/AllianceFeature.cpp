@@ -22,6 +22,7 @@
 #include "uilogic/hud/HudPopUps.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/MainUITags.h"
+#include "uilogic/widgets/MaskingButton.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ enum TextId {
   kTextCostCaption = 68866,
   kTextOpen = 68867,
   kTextAsks = 68868,
+  kTextRequestCaption = 68893,
 };
 
 // The names of the panels among the HUD's pop-ups.
@@ -51,7 +53,16 @@ constexpr int kPanelDepth = 170;  // above the rings of the HUD's highlighted ic
 constexpr float kNameWidth = 130;
 constexpr float kPulseScale = 1.3f;
 constexpr float kPulseSeconds = 0.2f;
+constexpr engine::Size kPanelSize{440, 250};
+constexpr float kGilt = 14;  // how far the panel's gilt reaches in from its edges
+constexpr float kBandHeight = 40;
 const engine::Color kGold{255, 210, 90};
+const engine::Color kInk{21, 15, 31};
+/// The icons' captions are set as the HUD's buttons set theirs: in their type, over the foot of the picture.
+constexpr float kCaptionFontSize = 15;
+constexpr float kCaptionRise = 8;
+/// The panels' buttons read in the type of the panels' lines.
+constexpr float kButtonFontSize = 22;
 
 float W() { return World::getWidth(); }
 float H() { return World::getHeight(); }
@@ -82,8 +93,7 @@ engine::MenuItem& addButton(engine::Menu& menu, const std::string& text, engine:
   auto* item = engine::make<engine::MenuItem>("ui_button_secondary.png");
   item->setHandler([action = std::move(action)](engine::Node*) { action(); }, handler);
   item->setPosition(at);
-  item->setScale(0.6f);
-  addLabel(*item, text, 22, item->getContentSize().center());
+  addLabel(*item, text, kButtonFontSize, item->getContentSize().center());
   menu.addChild(item);
   return *item;
 }
@@ -109,8 +119,13 @@ engine::Node* hudNode(int tag, const std::function<engine::Node&(MainUI&)>& buil
 engine::Node& panelFrame(MainUI& hud, int titleText) {
   engine::Node& panel = addNode(hud, panelAway());
   panel.setDepth(kPanelDepth);
-  addSlice(panel, "DialogMainBG.png", {440, 250});
-  addSlice(panel, "TopLight_For2ndBG.png", {440, 50}, {0, 100});
+  // While the panel is open, a tap beside it reaches neither the HUD's buttons nor the street under it; its own
+  // buttons are asked first.
+  MaskingButton::createMaskingButton(&panel, {}, 0, kModalPriority);
+  addSlice(panel, "DialogMainBG.png", kPanelSize);
+  // The title's band lies inside the panel's gilt.
+  addSlice(panel, "TopLight_For2ndBG.png", {kPanelSize.width - 2 * kGilt, kBandHeight},
+           {0, kPanelSize.height / 2 - kGilt - kBandHeight / 2});
   addLabel(panel, localText(titleText), 24, {0, 100}, kGold);
   return panel;
 }
@@ -228,17 +243,20 @@ void showIcon(int tag, bool shown) {
   engine::Node* icons = hudNode(kIcons, [](MainUI& hud) -> engine::Node& {
     auto* menu = engine::make<engine::Menu>();
     hud.addChild(menu, kIconDepth);
-    const auto add = [menu, &hud](int iconTag, const char* image, const char* handler, void (*open)()) {
+    const auto add = [menu, &hud](int iconTag, const char* image, int caption, const char* handler, void (*open)()) {
       auto* item = engine::make<engine::MenuItem>(image);
       item->setHandler([open](engine::Node*) { open(); }, handler);
+      auto* words = engine::make<engine::Label>(localText(caption), kUiFont, kCaptionFontSize);
+      item->setCaption(&outline(*words, kInk));
+      words->setPosition({item->getContentSize().width / 2, kCaptionRise});
       item->setTag(iconTag);
       item->setPosition(iconPlace(iconTag, hud, *menu));
       item->setVisible(false);
       item->setEnabled(false);
       menu->addChild(item);
     };
-    add(kRequestIcon, "MainUI_AllianceTip.png", "onShowAllianceTipClicked", openRequestPanel);
-    add(kRedGiftIcon, "MainUI_AllianceRedGift.png", "onMenuItemAllianceRedGiftClicked", openRedGiftPanel);
+    add(kRequestIcon, "MainUI_AllianceTip.png", kTextRequestCaption, "onShowAllianceTipClicked", openRequestPanel);
+    add(kRedGiftIcon, "MainUI_AllianceRedGift.png", kTextRedGift, "onMenuItemAllianceRedGiftClicked", openRedGiftPanel);
     return *menu;
   });
   auto* icon = icons ? dynamic_cast<engine::MenuItem*>(icons->getChildByTag(tag)) : nullptr;
