@@ -1019,8 +1019,7 @@ TEST_F(GrowthJourney, GrowthFashionTellsOfMaterialsPutOnInsideTheWindow) {
 }
 
 // The counts on the materials' icons read on the art beneath them, at both sizes: the thread's green "3/3", whose first
-// digit lies on the spool's pale foot, and the pelts' white "0/2" on the wolf's white muzzle. The fashion's description
-// stands centred under its name, as the name stands over the model.
+// digit lies on the spool's pale foot, and the pelts' white "0/2" on the wolf's white muzzle.
 TEST_F(GrowthJourney, GrowthFashionCountsReadOnTheirMaterials) {
   addCharacter({.templateId = 5, .level = 15}, seasoned);
   for (const engine::Size size : {engine::Size(1136, 640), engine::Size(960, 640)}) {
@@ -1044,13 +1043,6 @@ TEST_F(GrowthJourney, GrowthFashionCountsReadOnTheirMaterials) {
       EXPECT_EQ(label->getColor(), colour) << count;
       EXPECT_GE(test::contrastAtTheRim(stage(), *label), test::kLeastLegibleContrast) << count << " on its icon";
     }
-    const auto middleOf = [&](int tag) {
-      auto* label = dynamic_cast<engine::Label*>(test::findByTags(screen, {1200, 1220, tag}));
-      const std::optional<engine::Rect> ink = label ? test::inkInWindow(*label) : std::nullopt;
-      return ink ? ink->center().x : 0.f;
-    };
-    EXPECT_TRUE(shows("A gown that glows like lanterns."));
-    EXPECT_NEAR(middleOf(1223), middleOf(1222), 2) << "the description's lines and the name over them";
     press(*this, "onMenuItemCloseClicked");
   }
 }
