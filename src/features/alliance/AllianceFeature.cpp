@@ -112,6 +112,7 @@ engine::Node& panelFrame(MainUI& hud, int titleText) {
   addSlice(panel, "DialogMainBG.png", {440, 250});
   addSlice(panel, "TopLight_For2ndBG.png", {440, 50}, {0, 100});
   addLabel(panel, localText(titleText), 24, {0, 100}, kGold);
+  hudpopups::holdTouches(panel);
   return panel;
 }
 
