@@ -43,9 +43,9 @@ void pushWake(Journey& journey) {
 
 }  // namespace
 
-// Brann's request for an alliance waits behind its icon, and a boss woken elsewhere behind another. The one tapped
-// second waits until the first is closed, rather than open over it, and its icon stays until it opens; then the
-// other way round.
+// Brann's request for an alliance waits behind its icon, and a boss woken elsewhere behind another. While one is open,
+// its veil keeps a tap on the other's icon from the HUD: that one does not open over it, and its icon stays until it
+// is tapped once the first is closed; then the other way round.
 TEST_F(Journey, HudPopUpsOpenOneAtATimeInTheOrderTapped) {
   addCharacter({.level = 16});
   enterTown();
@@ -58,18 +58,22 @@ TEST_F(Journey, HudPopUpsOpenOneAtATimeInTheOrderTapped) {
   stage().savePng("popups/two-asked.png");
   EXPECT_THAT(test::textFitFindings(*MainUI::current(), "MainUI", {}),
               Not(Contains(HasSubstr("is open over another pop-up"))));
-  EXPECT_FALSE(shows("A boss is awake")) << "it waits while the request is open";
+  EXPECT_FALSE(shows("A boss is awake")) << "the request's veil keeps the tap from the notice's icon";
   EXPECT_TRUE(shows("An alliance"));
   EXPECT_TRUE(iconShown("onMenuItemWakeBossNtyClicked")) << "the notice is not read yet";
   tapHandler("onAllianceTipCloseClicked");
   EXPECT_FALSE(shows("An alliance"));
-  EXPECT_TRUE(shows("A boss is awake")) << "its turn came as the request closed";
+  EXPECT_FALSE(shows("A boss is awake")) << "a tap that reached nothing asked for nothing";
+  tapHandler("onMenuItemWakeBossNtyClicked");
+  EXPECT_TRUE(shows("A boss is awake"));
   EXPECT_FALSE(iconShown("onMenuItemWakeBossNtyClicked"));
 
   tapHandler("onShowAllianceTipClicked");
-  EXPECT_FALSE(shows("An alliance")) << "it waits while the notice is open";
+  EXPECT_FALSE(shows("An alliance")) << "the notice's veil keeps the tap from the request's icon";
   tapHandler("onMenuItemWakeBossNtyCloseClicked");
   EXPECT_FALSE(shows("A boss is awake"));
+  EXPECT_FALSE(shows("An alliance"));
+  tapHandler("onShowAllianceTipClicked");
   EXPECT_TRUE(shows("An alliance"));
   tapHandler("onAllianceTipCloseClicked");
   EXPECT_FALSE(shows("An alliance"));

@@ -148,6 +148,7 @@ TEST_P(OverTheHud, ScreenKeepsItsTapsFromTheHudUnderIt) {
   press(*this, screen.hudButton);
   waitUntil([&] { return screen.open() != nullptr; }, screen.name);
   waitForAnswers();
+  stage().savePng(fmt::format("over_the_hud/{}-{}.png", screen.name, static_cast<int>(window.width)));
 
   EXPECT_THAT(test::hudButtonsReachedThrough(*this, screen.open), IsEmpty());
   ASSERT_NE(screen.open(), nullptr);
