@@ -1,20 +1,14 @@
 // The pop-ups that a new player meets in the first hour: the HUD's notices and requests open one at a time, the duel's
 // invitation says what it is, and the month card goes on Escape as the other screens do.
 
-#include <cmath>
-#include <tuple>
-
 #include <fmt/format.h>
 
-#include "app/game/Game.h"
-#include "core/role/MainRole.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/charge/MonthCardUI.h"
 #include "protocol/messages/RealPvp.h"
 #include "protocol/messages/WakeBoss.h"
 #include "support/Finders.h"
-#include "support/game/HudBeneath.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
@@ -49,9 +43,9 @@ void pushWake(Journey& journey) {
 
 }  // namespace
 
-// Brann's request for an alliance waits behind its icon, and a boss woken elsewhere behind another. The request holds
-// the taps beside it: the boss's icon under it answers once it is closed. A request tapped while the boss's notice is
-// open waits until that is closed, rather than open over it.
+// Brann's request for an alliance waits behind its icon, and a boss woken elsewhere behind another. While one is open,
+// its veil keeps a tap on the other's icon from the HUD: that one does not open over it, and its icon stays until it
+// is tapped once the first is closed; then the other way round.
 TEST_F(Journey, HudPopUpsOpenOneAtATimeInTheOrderTapped) {
   addCharacter({.level = 16});
   enterTown();
@@ -64,20 +58,22 @@ TEST_F(Journey, HudPopUpsOpenOneAtATimeInTheOrderTapped) {
   stage().savePng("popups/two-asked.png");
   EXPECT_THAT(test::textFitFindings(*MainUI::current(), "MainUI", {}),
               Not(Contains(HasSubstr("is open over another pop-up"))));
-  EXPECT_FALSE(shows("A boss is awake")) << "the tap beside the request reaches nothing under it";
+  EXPECT_FALSE(shows("A boss is awake")) << "the request's veil keeps the tap from the notice's icon";
   EXPECT_TRUE(shows("An alliance"));
   EXPECT_TRUE(iconShown("onMenuItemWakeBossNtyClicked")) << "the notice is not read yet";
   tapHandler("onAllianceTipCloseClicked");
   EXPECT_FALSE(shows("An alliance"));
-  EXPECT_FALSE(shows("A boss is awake"));
+  EXPECT_FALSE(shows("A boss is awake")) << "a tap that reached nothing asked for nothing";
   tapHandler("onMenuItemWakeBossNtyClicked");
   EXPECT_TRUE(shows("A boss is awake"));
   EXPECT_FALSE(iconShown("onMenuItemWakeBossNtyClicked"));
 
   tapHandler("onShowAllianceTipClicked");
-  EXPECT_FALSE(shows("An alliance")) << "it waits while the notice is open";
+  EXPECT_FALSE(shows("An alliance")) << "the notice's veil keeps the tap from the request's icon";
   tapHandler("onMenuItemWakeBossNtyCloseClicked");
   EXPECT_FALSE(shows("A boss is awake"));
+  EXPECT_FALSE(shows("An alliance"));
+  tapHandler("onShowAllianceTipClicked");
   EXPECT_TRUE(shows("An alliance"));
   tapHandler("onAllianceTipCloseClicked");
   EXPECT_FALSE(shows("An alliance"));
@@ -156,60 +152,6 @@ TEST_P(HudPopUpsAtSize, HudPopUpsCaptionTheDuelsIcon) {
   ASSERT_NE(icon->getCaption(), nullptr) << "a caption";
   EXPECT_EQ(icon->getCaption()->getString(), "Duel");
   stage().savePng("popups/duel-icon-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
-  EXPECT_THAT(test::textFitFindings(*MainUI::current(), "MainUI", {}), IsEmpty());
-}
-
-// The alliance's request and red gift, each open over the town, hold the taps beside them: none reaches a button of
-// the HUD or walks the hero, and the panel stays open.
-TEST_P(HudPopUpsAtSize, HudPopUpsOfTheAlliancesHoldTheTapsBesideThem) {
-  setWindowSize(GetParam());
-  addCharacter({.level = 16});  // Brann asks for an alliance and Sigrun hands out a red gift as the hero comes in
-  enterTown();
-  for (const auto& [icon, panel, title] : {std::tuple{"onShowAllianceTipClicked", 989000, "An alliance"},
-                                           std::tuple{"onMenuItemAllianceRedGiftClicked", 990000, "Red gift"}}) {
-    SCOPED_TRACE(title);
-    waitUntil([icon] { return iconShown(icon); }, icon);
-    tapHandler(icon);
-    ASSERT_TRUE(shows(title));
-    const engine::Point hero = Game::mMainRole->getPosition();
-    EXPECT_THAT(test::hudButtonsReachedThrough(*this, [panel] { return MainUI::current()->getChildByTag(panel); }),
-                IsEmpty());
-    stage().tap({GetParam().width / 2, 60});  // the street under the hero's feet
-    stage().run(1);
-    EXPECT_EQ(Game::mMainRole->getPosition(), hero) << "the hero walked";
-    EXPECT_TRUE(shows(title));
-    tapHandler(panel == 989000 ? "onAllianceTipCloseClicked" : "onMenuItemAllianceRedGiftCloseClicked");
-  }
-}
-
-// The icon of a request for an alliance names what it is, as the duel's does; the panel that it opens reads in one
-// type, its buttons as large as its lines, and every text inside its frame.
-TEST_P(HudPopUpsAtSize, HudPopUpsCaptionTheAlliancesRequestAndSetItsPanelInOneType) {
-  setWindowSize(GetParam());
-  addCharacter({.level = 16});
-  enterTown();
-  waitUntil([] { return iconShown("onShowAllianceTipClicked"); }, "the request's icon");
-  auto& icon = dynamic_cast<engine::MenuItem&>(*test::findByHandler(*MainUI::current(), "onShowAllianceTipClicked"));
-  ASSERT_NE(icon.getCaption(), nullptr) << "a caption";
-  EXPECT_EQ(icon.getCaption()->getString(), "Ally");
-
-  tapHandler("onShowAllianceTipClicked");
-  ASSERT_TRUE(shows("An alliance"));
-  stage().savePng(fmt::format("popups/alliance-request-{}.png", GetParam().width));
-  // The type that the player sees: the size it is set in, scaled as the nodes above it scale it.
-  const auto shownType = [](const std::string& text) {
-    for (engine::Node* node : test::allNodes(*MainUI::current())) {
-      const auto* label = dynamic_cast<const engine::Label*>(node);
-      if (label && label->getString() == text && test::isOnScreen(*label)) {
-        const engine::Transform world = label->getTransformToWorld();
-        return test::setSizeOf(*label) * std::hypot(world.c, world.d);
-      }
-    }
-    ADD_FAILURE() << "no \"" << text << "\"";
-    return 0.f;
-  };
-  const float line = shownType("asks you for an alliance.");
-  for (const char* button : {"Accept", "Refuse"}) EXPECT_GE(shownType(button), line) << button;
   EXPECT_THAT(test::textFitFindings(*MainUI::current(), "MainUI", {}), IsEmpty());
 }
 

@@ -1,14 +1,18 @@
 // Screens that the town's HUD stays drawn under, its buttons spread, behind the screen's backdrop or the veil of its
-// dialog: a tap where the screen has no control of its own reaches none of the HUD's buttons, and what the screen drags
-// still follows the finger.
+// dialog, and the HUD's own pop-ups of a waiting notice: a tap where the screen has no control of its own reaches none
+// of the HUD's buttons and walks no hero through the street, what the screen drags still follows the finger, and
+// Escape closes it.
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <tuple>
 
 #include <fmt/core.h>
 
+#include "app/game/Game.h"
+#include "core/role/MainRole.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
@@ -17,10 +21,13 @@
 #include "features/charge/FirstChargeAwardUI.h"
 #include "features/charge/FirstChargeUI.h"
 #include "features/charge/MonthCardUI.h"
+#include "protocol/messages/WakeBoss.h"
 #include "support/Finders.h"
 #include "support/game/HudBeneath.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/ChannelSelect.h"
+#include "uilogic/hud/MainUI.h"
 
 using namespace testing;
 using test::Journey;
@@ -33,9 +40,43 @@ struct HudCover {
   std::function<engine::Node*()> open;
   /// Drags what the screen scrolls, if anything, and checks that it moved.
   std::function<void(Journey&)> drag;
+  /// What the world does first for the HUD's button to be there, if anything.
+  std::function<void(Journey&)> arrange;
 };
 
 void PrintTo(const HudCover& screen, std::ostream* out) { *out << screen.name; }
+
+/// The HUD's pop-up of that tag, while it stands in the window.
+std::function<engine::Node*()> hudPopUp(int tag) {
+  return [tag]() -> engine::Node* {
+    MainUI* hud = MainUI::current();
+    engine::Node* panel = hud ? test::findByTags(*hud, {tag}) : nullptr;
+    return panel && test::isOnScreen(*panel) ? panel : nullptr;
+  };
+}
+
+/// The first place of the street's lower half, right of the window's middle, where neither `screen` nor the HUD has a
+/// control; none when they leave none.
+std::optional<engine::Point> clearStreet(engine::Node& screen) {
+  const engine::Size window = engine::winSize();
+  for (float y = 60; y < window.height / 2; y += 20) {
+    for (float x = window.width / 2 + 40; x < window.width * 0.7f; x += 20) {
+      if (!test::hasControlAt(screen, {x, y}) && !test::hasControlAt(*MainUI::current(), {x, y})) return {{x, y}};
+    }
+  }
+  return std::nullopt;
+}
+
+void wakeTheBoss(Journey& journey) {
+  notify_wake_boss_boss_waked notice;
+  notice.waker.roleId = 9999;
+  notice.waker.name = "Ysolde";
+  notice.waker.serverName = "Frost Reach";
+  notice.bossGroupId = 1004;
+  notice.secondsToRefresh = 600;
+  journey.server().push(notice);
+  journey.waitForAnswers();
+}
 
 const HudCover kScreens[] = {
     {"PvpHub", "onMenuItemTreasureClicked", [] { return uiMgr().find<ArenaActivityUI>(); }, nullptr},
@@ -67,6 +108,11 @@ const HudCover kScreens[] = {
        }
      }},
     {"WelcomeGift", "onMenuItemFirstChargeAwardClicked", [] { return uiMgr().find<FirstChargeAwardUI>(); }, nullptr},
+    {"Lines", "onMenuItemChnnelClicked", [] { return uiMgr().find<ChannelSelect>(); }, nullptr},
+    // The notices' pop-ups of the HUD itself: Brann's alliance, Sigrun's red gift and a boss woken elsewhere.
+    {"AllianceRequest", "onShowAllianceTipClicked", hudPopUp(989000), nullptr},
+    {"RedGift", "onMenuItemAllianceRedGiftClicked", hudPopUp(990000), nullptr},
+    {"WokenBoss", "onMenuItemWakeBossNtyClicked", hudPopUp(988000), nullptr, wakeTheBoss},
     {"Bonuses", "onMenuItemChargeAwardClicked", [] { return uiMgr().find<ChargeAward>(); }, nullptr},
     {"MonthCard", "onMenuItemMonthCardClicked", [] { return uiMgr().find<MonthCardUI>(); },
      [](Journey& journey) {
@@ -98,13 +144,30 @@ TEST_P(OverTheHud, ScreenKeepsItsTapsFromTheHudUnderIt) {
   enterTown();
   tapHandler("onMenuItemHandClicked");  // the HUD's grid of feature buttons unfolds under the screen
   stage().run(0.5f);
+  if (screen.arrange) screen.arrange(*this);
   press(*this, screen.hudButton);
   waitUntil([&] { return screen.open() != nullptr; }, screen.name);
   waitForAnswers();
+  stage().savePng(fmt::format("over_the_hud/{}-{}.png", screen.name, static_cast<int>(window.width)));
 
   EXPECT_THAT(test::hudButtonsReachedThrough(*this, screen.open), IsEmpty());
   ASSERT_NE(screen.open(), nullptr);
   if (screen.drag) screen.drag(*this);
+
+  // A place of the street right of the hero, where neither the screen nor the HUD has a control: a tap there walks
+  // no hero.
+  const engine::Point hero = Game::mMainRole->getPosition();
+  if (const std::optional<engine::Point> street = clearStreet(*screen.open())) {
+    stage().tap(*street);
+    stage().run(1);
+    EXPECT_EQ(Game::mMainRole->getPosition(), hero) << "the hero walked";
+  }
+
+  stage().pressEditKey(engine::EditKey::Escape);
+  stage().run(0.5f);
+  waitForAnswers();
+  EXPECT_EQ(screen.open(), nullptr) << "Escape closes it";
+  EXPECT_NE(MainUI::current(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, OverTheHud,

@@ -1,6 +1,7 @@
 // Titles: the first one is worn at once and tipped over the HUD, the tip opens the hero screen on it, and the title
 // list of the hero screen wears and takes off.
 
+#include "app/GameMgr.h"
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/RoleCfg.h"
@@ -11,10 +12,13 @@
 #include "features/title/TitleTip.h"
 #include "features/title/TitleUI.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/HeroLevel.h"
 #include "practice_server/features/Titles.h"
 #include "protocol/messages/Honor.h"
 #include "support/Finders.h"
+#include "support/game/Fights.h"
 #include "support/game/Journey.h"
+#include "support/game/Levels.h"
 #include "uilogic/UIMgr.h"
 
 using namespace testing;
@@ -49,6 +53,15 @@ class TitleJourney : public Journey {
   TitleUI& titles() { return dynamic_cast<TitleUI&>(*bag().titlePanel()); }
 
   int worn() { return Game::mMainRole->getUseTitle(); }
+  /// The worn title's ribbon stands in the window over the hero's name.
+  static bool ribbonOverTheHero() {
+    enum HeadTag { kName = 1001, kRibbon = 1003 };
+    const engine::Node& head = *Game::mMainRole->mHeadStuffNode;
+    const engine::Node* ribbon = head.getChildByTag(kRibbon);
+    const engine::Node* name = head.getChildByTag(kName);
+    return ribbon && name && test::isOnScreen(*ribbon) && test::isOnScreen(*name) &&
+           ribbon->getWorldBoundingBox().minY() >= name->getWorldBoundingBox().center().y;
+  }
   int wornOnServer() {
     int titleId = 0;
     server().withSession([&](practice::Session& session) { titleId = session.character().saved["wornTitle"].asInt(); });
@@ -180,6 +193,39 @@ TEST_F(TitleJourney, WingsMountsTitlesWhoseConditionsAreMetAreEarnedWhenShown) {
   server().withSession([](practice::Session& session) {
     EXPECT_TRUE(session.character().saved["titles"].isMember("102")) << "the gold's title is kept";
   });
+}
+
+// A hero made at level 30, as the practice world makes one to try the later levels at once, arrives in town with the
+// titles of the levels below it, as one who rose through them would: the first is worn at once, its tip tells of it,
+// and its ribbon stands over the hero's name in the street, at this login and the next.
+TEST_F(TitleJourney, WingsMountsHeroMadeAtALevelWearsTheFirstTitleOverHisName) {
+  {
+    const auto held = server().server().lock();
+    practice::startNewHeroesAt(server().server(), 30);
+  }
+  launchToLogin();
+  registerAccount();
+  createCharacter("Wilma");
+  waitUntil([] { return !uiMgr().isOpen("NewBie"); }, "the end of the opening lines");
+  waitUntil([] { return uiMgr().isOpen("BattleDialog"); }, "the guide's first words");
+  while (uiMgr().isOpen("BattleDialog")) tapHandler("onMenuItemDialogClicked");
+  waitForText("How to fight");
+  tapHandler("onMenuItemCloseClicked");
+  test::fightUntil(*this, [] { return !GameMgr::mIsNewbie; });
+  waitForTown(30);
+  waitForAnswers();
+  waitUntil([] { return Game::mMainRole->getLvl() == 30; }, "the level that the hero was made at");
+  EXPECT_EQ(worn(), kWayfarer);
+  EXPECT_EQ(wornOnServer(), kWayfarer);
+  EXPECT_TRUE(shows(localText(13102))) << "the new title's tip";
+  test::putAwayAnnouncements(*this);
+  stage().savePng("title-made-at-level.png");
+  EXPECT_TRUE(ribbonOverTheHero());
+
+  enterTown();
+  waitForAnswers();
+  EXPECT_EQ(worn(), kWayfarer);
+  EXPECT_TRUE(ribbonOverTheHero()) << "at the next login";
 }
 
 TEST_F(TitleJourney, WingsMountsTitleRefusedByTheServerStaysOff) {

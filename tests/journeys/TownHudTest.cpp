@@ -105,6 +105,28 @@ TEST_F(Journey, TownHudFitsEveryWindow) {
   MainUI::sShowsUnbuiltButtons = false;
 }
 
+// The battle pet's box names the way its pets fight, which its button turns between attacking and keeping by the hero,
+// for as long as the game lasts: each game, begun at a login, starts with them attacking.
+TEST_F(Journey, TownHudPetBoxTurnsThePetsWayOfFightingForTheGame) {
+  addCharacter({.level = 12}, [](practice::Character& character) {
+    character.saved["pets"]["list"][0]["battle"] = true;  // the starter pet
+  });
+  enterTown();
+  const auto shown = [] { return test::textAt(*MainUI::current(), {1100, 8000, 8007}); };
+  EXPECT_EQ(shown(), "Attacking");
+  tapHandler("onMenuItemChangePetAIClicked");
+  EXPECT_EQ(shown(), "Guarding");
+  EXPECT_EQ(World::getPetAiType(), 1) << "the pets follow the hero first";
+  tapHandler("onMenuItemChangePetAIClicked");
+  EXPECT_EQ(shown(), "Attacking");
+  EXPECT_EQ(World::getPetAiType(), 0);
+  tapHandler("onMenuItemChangePetAIClicked");
+
+  enterTown();
+  EXPECT_EQ(shown(), "Attacking") << "a new game's pets attack";
+  EXPECT_EQ(World::getPetAiType(), 0);
+}
+
 // The frame's figures grow with play: a rich hero's keep the frame's type, inside it, at every window's width.
 TEST_F(Journey, TownHudFrameSetsARichHerosFiguresInItsOwnType) {
   addCharacter({.level = 20}, [](practice::Character& character) {

@@ -22,7 +22,6 @@
 #include "uilogic/hud/HudPopUps.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/MainUITags.h"
-#include "uilogic/widgets/MaskingButton.h"
 
 namespace {
 
@@ -119,14 +118,12 @@ engine::Node* hudNode(int tag, const std::function<engine::Node&(MainUI&)>& buil
 engine::Node& panelFrame(MainUI& hud, int titleText) {
   engine::Node& panel = addNode(hud, panelAway());
   panel.setDepth(kPanelDepth);
-  // While the panel is open, a tap beside it reaches neither the HUD's buttons nor the street under it; its own
-  // buttons are asked first.
-  MaskingButton::createMaskingButton(&panel, {}, 0, kModalPriority);
   addSlice(panel, "DialogMainBG.png", kPanelSize);
   // The title's band lies inside the panel's gilt.
   addSlice(panel, "TopLight_For2ndBG.png", {kPanelSize.width - 2 * kGilt, kBandHeight},
            {0, kPanelSize.height / 2 - kGilt - kBandHeight / 2});
   addLabel(panel, localText(titleText), 24, {0, 100}, kGold);
+  hudpopups::holdTouches(panel);
   return panel;
 }
 

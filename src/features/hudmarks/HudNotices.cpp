@@ -87,6 +87,7 @@ void MainUI::showWakeBossNtyUI() {
       centreLine(labels.label(kWokenWords), labels.label(kBossName));
     }
   }
+  hudpopups::holdTouches(node(kWakeBossPanel));
   node(kWakeBossPanel).setPosition(screenCenter());
 }
 

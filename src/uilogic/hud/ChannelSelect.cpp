@@ -95,6 +95,7 @@ class ChannelView : public ScrollView {
 
 ChannelSelect::ChannelSelect() {
   on("onMenuItemClose", &ChannelSelect::onMenuItemClose);
+  answerKeys("", "onMenuItemClose");  // Escape closes it, as its close button does
   blockTouchesBehind();
 }
 

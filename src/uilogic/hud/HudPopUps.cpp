@@ -5,9 +5,20 @@
 #include <utility>
 
 #include "engine/base/Ref.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/ControlButton.h"
+#include "graph/Kit.h"
 #include "uilogic/hud/MainUI.h"
+#include "uilogic/widgets/MaskingButton.h"
 
 namespace {
+
+/// The veil's tag among the panel's children, and its depth behind them; its colour and opacity are the dialogs'.
+constexpr int kVeilTag = 970;
+constexpr int kVeilDepth = -10;
+constexpr engine::Color kVeilColor{0x15, 0x0f, 0x1f};
+constexpr int kVeilOpacity = 165;
 
 struct Waiting {
   std::string name;
@@ -29,6 +40,19 @@ Queue& queue() {
 }
 
 }  // namespace
+
+void hudpopups::holdTouches(engine::Node& panel) {
+  if (panel.getChildByTag(kVeilTag)) return;
+  // The panel's middle, where the window's middle lies while it is open; three windows wide, the veil reaches past
+  // every edge.
+  const engine::Point middle{panel.getContentSize().width / 2, panel.getContentSize().height / 2};
+  const engine::Size window = engine::winSize();
+  auto* veil = engine::make<engine::ColorLayer>(kVeilColor, kVeilOpacity, window * 3);
+  veil->setPosition(middle - engine::Point(window.width * 1.5f, window.height * 1.5f));
+  panel.addChild(veil, kVeilDepth, kVeilTag);
+  engine::ControlButton* blocker = MaskingButton::createMaskingButton(nullptr, middle, 0, kModalPriority);
+  panel.addChild(blocker, kVeilDepth);
+}
 
 void hudpopups::open(const std::string& name, std::function<void()> open) {
   Queue& now = queue();

@@ -6,7 +6,17 @@
 #include <functional>
 #include <string>
 
+namespace engine {
+class Node;
+}  // namespace engine
+
 namespace hudpopups {
+
+/// Lays a veil under `panel`, a pop-up that stands at the window's middle while it is open, and keeps every touch
+/// beside the panel from the HUD's buttons and the town under it, as a dialog does; the panel's buttons, drawn in front
+/// of the veil at the dialogs' priority, still take theirs. Both go with the panel when it is parked. A second call
+/// adds nothing.
+void holdTouches(engine::Node& panel);
 
 /// Opens the pop-up `name` by `open` now when no other is open, and otherwise once those open or waiting before it have
 /// closed, in the order in which they were asked for. Asked for again while it waits, it keeps its turn and opens by

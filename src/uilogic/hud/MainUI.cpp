@@ -126,6 +126,9 @@ MainUI::MainUI()
   InitJoyStick();
   FrameCache::get().addSheet("MainUI_new2.plist");
   bindButtons();
+  // Escape closes a notice's pop-up as its close button does.
+  closesPopUps(
+      {"onMenuItemWakeBossNtyCloseClicked", "onAllianceTipCloseClicked", "onMenuItemAllianceRedGiftCloseClicked"});
   RedDots::setPainter([](const std::string& name, bool lit) {
     if (MainUI* hud = current()) hud->paintRedDot(name, lit);
   });

@@ -12,6 +12,7 @@
 #include "practice_server/PracticeServer.h"
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Quest.h"
+#include "practice_server/features/Titles.h"
 #include "protocol/messages/Property.h"
 
 namespace practice {
@@ -115,6 +116,7 @@ void prepareNewHero(PracticeServer& server, Character& character) {
   character.saved["lastCopy"] = lastCopyBelow(level);
   finishTheMainLineBelow(character, level);
   character.saved[kLevelUntold] = true;
+  oweLevelTitles(character);
   fillBag(character, stockedBag());
 }
 

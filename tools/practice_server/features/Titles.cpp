@@ -1,6 +1,7 @@
 // Titles: those owned, each with its seen and expired flags and its end, the worn one, and the conditions of the
 // others. What lasts is saved["titles"] (by id) and saved["wornTitle"]. A title whose time runs out is told once. A
-// level's titles come with the level; a title whose counted condition is met when the conditions are asked comes then.
+// level's titles come with the level, and to a hero made at a level at its first login; a title whose counted condition
+// is met when the conditions are asked comes then.
 
 #include "practice_server/features/Titles.h"
 
@@ -15,6 +16,7 @@ namespace practice {
 namespace {
 
 enum UseResult { kUsed = 0, kNotOwned = 1, kExpired = 2 };
+constexpr const char* kLevelTitlesOwed = "levelTitlesOwed";
 constexpr int kRefused = 1;
 
 Json::Value& titlesOf(Character& character) { return character.saved["titles"]; }
@@ -49,7 +51,22 @@ bool meets(const Character& character, const HonorDef& title) {
   }
 }
 
+/// The titles of a level are earned by reaching it.
+void grantLevelTitles(Session& session, int from, int to) {
+  HonorCfg::Rows rows;
+  HonorCfgMgr::sTitleCfg.getCfg(eHonorKey_Lvl, to, rows);
+  for (const HonorDef* row : rows) {
+    if (row->needNum > from) grantTitle(session, row->id);
+  }
+}
+
 void worn(Session& session, const req_honor&) {
+  // The client asks this after the lists of the titles, so that it counts those owed as it counts any title gained.
+  Json::Value& saved = session.character().saved;
+  if (saved.get(kLevelTitlesOwed, false).asBool()) {
+    saved.removeMember(kLevelTitlesOwed);
+    grantLevelTitles(session, 1, session.character().level);
+  }
   ack_honor answer;
   answer.titleId = wornOf(session.character()).asInt();
   session.send(answer);
@@ -130,15 +147,6 @@ void tellExpired(Session& session) {
   }
 }
 
-/// The titles of a level are earned by reaching it.
-void grantLevelTitles(Session& session, int from, int to) {
-  HonorCfg::Rows rows;
-  HonorCfgMgr::sTitleCfg.getCfg(eHonorKey_Lvl, to, rows);
-  for (const HonorDef* row : rows) {
-    if (row->needNum > from) grantTitle(session, row->id);
-  }
-}
-
 const Feature kTitles([](Routes& routes) {
   routes.on(worn);
   routes.on(list);
@@ -151,6 +159,8 @@ const Feature kTitles([](Routes& routes) {
 });
 
 }  // namespace
+
+void oweLevelTitles(Character& character) { character.saved[kLevelTitlesOwed] = true; }
 
 void grantTitle(Session& session, int titleId) {
   const HonorDef& row = *HonorCfgMgr::sTitleCfg.getCfg(titleId);
