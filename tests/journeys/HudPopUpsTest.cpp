@@ -1,14 +1,20 @@
 // The pop-ups that a new player meets in the first hour: the HUD's notices and requests open one at a time, the duel's
 // invitation says what it is, and the month card goes on Escape as the other screens do.
 
+#include <cmath>
+#include <tuple>
+
 #include <fmt/format.h>
 
+#include "app/game/Game.h"
+#include "core/role/MainRole.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/charge/MonthCardUI.h"
 #include "protocol/messages/RealPvp.h"
 #include "protocol/messages/WakeBoss.h"
 #include "support/Finders.h"
+#include "support/game/HudBeneath.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
@@ -152,6 +158,37 @@ TEST_P(HudPopUpsAtSize, HudPopUpsCaptionTheDuelsIcon) {
   ASSERT_NE(icon->getCaption(), nullptr) << "a caption";
   EXPECT_EQ(icon->getCaption()->getString(), "Duel");
   stage().savePng("popups/duel-icon-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
+  EXPECT_THAT(test::textFitFindings(*MainUI::current(), "MainUI", {}), IsEmpty());
+}
+
+// The icon of a request for an alliance names what it is, as the duel's does; the panel that it opens reads in one
+// type, its buttons as large as its lines, and every text inside its frame.
+TEST_P(HudPopUpsAtSize, HudPopUpsCaptionTheAlliancesRequestAndSetItsPanelInOneType) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 16});
+  enterTown();
+  waitUntil([] { return iconShown("onShowAllianceTipClicked"); }, "the request's icon");
+  auto& icon = dynamic_cast<engine::MenuItem&>(*test::findByHandler(*MainUI::current(), "onShowAllianceTipClicked"));
+  ASSERT_NE(icon.getCaption(), nullptr) << "a caption";
+  EXPECT_EQ(icon.getCaption()->getString(), "Ally");
+
+  tapHandler("onShowAllianceTipClicked");
+  ASSERT_TRUE(shows("An alliance"));
+  stage().savePng(fmt::format("popups/alliance-request-{}.png", GetParam().width));
+  // The type that the player sees: the size it is set in, scaled as the nodes above it scale it.
+  const auto shownType = [](const std::string& text) {
+    for (engine::Node* node : test::allNodes(*MainUI::current())) {
+      const auto* label = dynamic_cast<const engine::Label*>(node);
+      if (label && label->getString() == text && test::isOnScreen(*label)) {
+        const engine::Transform world = label->getTransformToWorld();
+        return test::setSizeOf(*label) * std::hypot(world.c, world.d);
+      }
+    }
+    ADD_FAILURE() << "no \"" << text << "\"";
+    return 0.f;
+  };
+  const float line = shownType("asks you for an alliance.");
+  for (const char* button : {"Accept", "Refuse"}) EXPECT_GE(shownType(button), line) << button;
   EXPECT_THAT(test::textFitFindings(*MainUI::current(), "MainUI", {}), IsEmpty());
 }
 
