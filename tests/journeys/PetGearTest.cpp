@@ -26,6 +26,7 @@
 #include "features/petgear/PetTotemMgr.h"
 #include "features/petgear/PetTotemUI.h"
 #include "graph/Graph.h"
+#include "practice_server/features/Pets.h"
 #include "protocol/messages/Growth.h"
 #include "protocol/messages/Pet.h"
 #include "support/Finders.h"
@@ -801,6 +802,38 @@ TEST_P(PetGearEvolution, EvolvesFoxesOfTheFirstLevelByTaps) {
   press(*this, "onMenuItemEvolutionClicked");
   EXPECT_TRUE(shows("The pet has evolved!"));
   EXPECT_THAT(server().received<req_petevolution_begin_evolution>(), SizeIs(1));
+}
+
+// A fox without a partner of the kind that the owl asks for: the owl does not glow, the second card says that no pet
+// of that kind is there, inside the card, and the owl's Evolve button stays grey, with the reason beside it.
+TEST_P(PetGearEvolution, SaysWhyAFoxWithoutAPartnerCannotEvolve) {
+  const int width = GetParam();
+  addCharacter({.level = 12}, [](practice::Character& character) {
+    practice::removeAllPets(character);
+    practice::addPet(character, 1);  // an ember fox, whose partner is a frost fox
+  });
+  setWindowSize({static_cast<float>(width), 640});
+  enterTown();
+  tapInFoldingMenu(*this, "onMenuItemPetClicked");
+  waitForText("Ember Fox");
+  press(*this, "onMenuItemPetEvolveClicked");
+  PetMonsterUI& pets = petScreen();
+  ASSERT_EQ(PetMonsterUI::getPetCanEvolutionState(pets.selectedPet()), 1);
+  tapHandler("onMenuItemTargetPetHeadClicked", 0);
+  stage().run(0.3f);
+  stage().savePng(fmt::format("petgear-evolution-no-partner-{}.png", width));
+  EXPECT_TRUE(shows("No pet of this kind"));
+  EXPECT_EQ(pets.materialPet(), nullptr);
+  EXPECT_THAT(test::textFitFindings(pets, "PetMonsterUI", {}, {.frames = true, .contrast = true}), IsEmpty());
+  auto* targets = test::findByType<EvolutionTargetContainer>(pets);
+  ASSERT_NE(targets, nullptr);
+  EXPECT_EQ(test::findByType<Graph>(*targets), nullptr) << "an owl out of reach glows";
+  test::tapTags(stage(), *targets, {0, 0});
+  stage().run(0.2f);
+  auto* evolve = static_cast<engine::MenuItem*>(test::findByHandler(pets, "onMenuItemEvolutionClicked"));
+  ASSERT_NE(evolve, nullptr);
+  EXPECT_FALSE(evolve->isEnabled());
+  EXPECT_TRUE(shows("Both pets must meet every need."));
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, PetGearEvolution, Values(1136, 960),

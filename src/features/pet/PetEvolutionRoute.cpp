@@ -77,6 +77,8 @@ constexpr float kPageHeight = 450;
 constexpr Point kAway{6000, 6000};
 constexpr Color kUnmet{255, 0, 0};
 constexpr Color kMet{0, 255, 0};
+// The pure red of an unmet need reads on its dark box, but not on the card's parchment.
+constexpr Color kUnmetOnParchment{170, 20, 10};
 constexpr Color kCaption{105, 57, 7};
 
 Size window() { return winSize(); }
@@ -681,8 +683,10 @@ void EvolutionOtherMaterialContainer::createSingleNode(PetMonster* pet, int inde
   const int quality = mMaterial ? mMaterial->type_id % 10 : 0;
   addName(card, pet ? pet->getName() : monster ? monster->name : std::string(), UIMgr::getColorfromInI(quality), 96.4f);
   if (!pet || !mMaterial) {
-    Label& note = addLabel(card, localText(kTextNoCandidate), 24, {}, kUnmet);
+    Label& note = addLabel(card, localText(kTextNoCandidate), 24, {}, kUnmetOnParchment);
     note.setDimensions({120, 70});
+    note.setAlign(Align::Center);
+    note.setVerticalAlign(VerticalAlign::Center);
     return;
   }
   addNeeds(card, *pet, *mMaterial);
