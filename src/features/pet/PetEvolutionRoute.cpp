@@ -172,11 +172,12 @@ void addHeading(Node& card, const std::string& text, float y) {
   addLabel(card, text, kCaptionSize, {kCaptionX + 4, y}, kHeading, {0, 0.5f}).setMaxWidth(kRibbonWidth - 16);
 }
 
-/// The skill at `position` of a row of skills at `y`.
-void addSkill(Node& card, const SkillCfgDef& skill, int position, float y) {
-  const Point place{kSkillStep * static_cast<float>(position) - kSkillStep, y};
-  addSprite(card, "PetUI_SkillFrame.png", place).setScale(kSkillFrameScale);
-  addSprite(card, skill.SkillIcon, place).setScale(kSkillIconScale);
+Point skillPlace(int position, float y) { return {kSkillStep * static_cast<float>(position) - kSkillStep, y}; }
+
+/// The skill at `position` of a row of skills at `y`: its frame, and its icon where the skill table has it.
+void addSkill(Node& card, const SkillCfgDef* skill, int position, float y) {
+  addSprite(card, "PetUI_SkillFrame.png", skillPlace(position, y)).setScale(kSkillFrameScale);
+  if (skill) addSprite(card, skill->SkillIcon, skillPlace(position, y)).setScale(kSkillIconScale);
 }
 
 /// The four needs of a material, met in green, and the skills that it needs with the levels that `pet` has of them.
@@ -195,15 +196,10 @@ void addNeeds(Node& card, const PetMonster& pet, const PetEvolutionMaterial& mat
   for (int index = 0; index < std::ssize(skills); ++index) {
     constexpr float kIconY = -142;
     constexpr float kLevelY = -186;
-    if (const SkillCfgDef* skill = SkillCfg::getCfg(skills[index])) {
-      addSkill(card, *skill, index, kIconY);
-    } else {
-      addSprite(card, "PetUI_SkillFrame.png", {kSkillStep * static_cast<float>(index) - kSkillStep, kIconY})
-          .setScale(kSkillFrameScale);
-    }
+    addSkill(card, SkillCfg::getCfg(skills[index]), index, kIconY);
     bool enough = false;
     const std::string text = PetMonsterUI::showSkillIsEnough(skills[index], &pet, enough);
-    const Point place{kSkillStep * static_cast<float>(index) - kSkillStep, kLevelY};
+    const Point place = skillPlace(index, kLevelY);
     auto* box = make<NineSlice>("GuildLableBG.png", kSkillBox);
     box->setPosition(place);
     card.addChild(box);
@@ -570,7 +566,7 @@ void EvolutionTargetContainer::createSingleNode(int targetTemplateId, int index,
   addValue(card, growth, UIMgr::getColorfromInI(quality), -78, range ? 84.0f : 64.0f);
   addHeading(card, localText(kTextSkills), -118);
   for (int position = 0; row && position < std::ssize(row->skills); ++position) {
-    if (const SkillCfgDef* skill = SkillCfg::getCfg(row->skills[position])) addSkill(card, *skill, position, -166);
+    if (const SkillCfgDef* skill = SkillCfg::getCfg(row->skills[position])) addSkill(card, skill, position, -166);
   }
 }
 
