@@ -25,6 +25,8 @@
 #include "features/petgear/PetSystemMgr.h"
 #include "features/petgear/PetTotemMgr.h"
 #include "features/petgear/PetTotemUI.h"
+#include "graph/Graph.h"
+#include "practice_server/features/Pets.h"
 #include "protocol/messages/Growth.h"
 #include "protocol/messages/Pet.h"
 #include "support/Finders.h"
@@ -720,6 +722,122 @@ TEST_F(Journey, PetGearEvolvesTwoFoxesIntoAnOwl) {
   EXPECT_EQ(pets.currentPage(), kTitleDetails);
   EXPECT_EQ(test::textAt(pets, {1300, 1350, 1351}), "Storm Owl");
 }
+
+/// The captions of the evolution's cards, each with the size that it is set in, on every card that shows it.
+std::vector<std::pair<std::string, float>> cardCaptions(PetMonsterUI& pets) {
+  std::vector<std::pair<std::string, float>> captions;
+  for (engine::Node* node : test::allNodes(pets)) {
+    auto* label = dynamic_cast<engine::Label*>(node);
+    if (!label || !test::isOnScreen(*label)) continue;
+    for (const char* caption : {"Level", "Stars", "Power", "Stage", "Skills needed", "Growth"}) {
+      if (label->getString() == caption) captions.emplace_back(caption, test::setSizeOf(*label));
+    }
+  }
+  return captions;
+}
+
+/// The captions of the cards whose letters run under the box of a value beside them.
+std::vector<std::string> captionsUnderBoxes(PetMonsterUI& pets) {
+  std::vector<engine::Rect> boxes;
+  std::vector<engine::Label*> captions;
+  for (engine::Node* node : test::allNodes(pets)) {
+    if (!test::isOnScreen(*node)) continue;
+    if (auto* box = dynamic_cast<engine::NineSlice*>(node); box && box->getContentSize().height <= 40) {
+      boxes.push_back(box->getWorldBoundingBox());
+    }
+    auto* label = dynamic_cast<engine::Label*>(node);
+    if (label && std::ranges::count(std::vector<std::string>{"Level", "Stars", "Power", "Stage", "Growth"},
+                                    label->getString())) {
+      captions.push_back(label);
+    }
+  }
+  std::vector<std::string> under;
+  for (engine::Label* caption : captions) {
+    const std::optional<engine::Rect> ink = test::inkInWindow(*caption);
+    if (ink && std::ranges::any_of(boxes, [&](const engine::Rect& box) { return box.intersects(*ink); })) {
+      under.push_back(caption->getString());
+    }
+  }
+  return under;
+}
+
+class PetGearEvolution : public Journey, public WithParamInterface<int> {};
+
+// A player whose two foxes meet every need evolves them by taps, in either window: the owl that they may become glows
+// on the route and on its card, which opens the owl with its Evolve button. On the cards of the two foxes and of the
+// owl each caption keeps off its value's box, and is set in one type on every card.
+TEST_P(PetGearEvolution, EvolvesFoxesOfTheFirstLevelByTaps) {
+  const int width = GetParam();
+  addCharacter({.level = 12});
+  setWindowSize({static_cast<float>(width), 640});
+  enterTown();
+  openPets(*this);
+  press(*this, "onMenuItemPetEvolveClicked");
+  PetMonsterUI& pets = petScreen();
+  ASSERT_EQ(PetMonsterUI::getPetCanEvolutionState(pets.selectedPet()), 2);
+  stage().run(0.2f);
+  stage().savePng(fmt::format("petgear-evolution-route-{}.png", width));
+  EXPECT_NE(test::findByType<Graph>(*test::findByTags(pets, {2100, 2200, 2202, 1000})), nullptr)
+      << "the ready owl glows on the route";
+  tapHandler("onMenuItemTargetPetHeadClicked", 0);
+  stage().run(0.3f);
+  stage().savePng(fmt::format("petgear-evolution-cards-{}.png", width));
+  EXPECT_THAT(test::textFitFindings(pets, "PetMonsterUI", {}, {.frames = true, .contrast = true}), IsEmpty());
+  const auto captions = cardCaptions(pets);
+  EXPECT_EQ(std::ranges::count(captions, std::string("Power"), &std::pair<std::string, float>::first), 2);
+  EXPECT_THAT(captionsUnderBoxes(pets), IsEmpty());
+  for (const auto& [caption, size] : captions) {
+    EXPECT_EQ(size, captions.front().second) << caption << " beside " << captions.front().first;
+  }
+  auto* targets = test::findByType<EvolutionTargetContainer>(pets);
+  ASSERT_NE(targets, nullptr);
+  EXPECT_NE(test::findByType<Graph>(*targets), nullptr) << "the ready owl glows on its card";
+
+  test::tapTags(stage(), *targets, {0, 0});
+  stage().run(0.2f);
+  stage().savePng(fmt::format("petgear-evolution-owl-{}.png", width));
+  auto* evolve = static_cast<engine::MenuItem*>(test::findByHandler(pets, "onMenuItemEvolutionClicked"));
+  ASSERT_NE(evolve, nullptr);
+  EXPECT_TRUE(evolve->isEnabled() && test::isOnScreen(*evolve));
+  press(*this, "onMenuItemEvolutionClicked");
+  EXPECT_TRUE(shows("The pet has evolved!"));
+  EXPECT_THAT(server().received<req_petevolution_begin_evolution>(), SizeIs(1));
+}
+
+// A fox without a partner of the kind that the owl asks for: the owl does not glow, the second card says that no pet
+// of that kind is there, inside the card, and the owl's Evolve button stays grey, with the reason beside it.
+TEST_P(PetGearEvolution, SaysWhyAFoxWithoutAPartnerCannotEvolve) {
+  const int width = GetParam();
+  addCharacter({.level = 12}, [](practice::Character& character) {
+    practice::removeAllPets(character);
+    practice::addPet(character, 1);  // an ember fox, whose partner is a frost fox
+  });
+  setWindowSize({static_cast<float>(width), 640});
+  enterTown();
+  tapInFoldingMenu(*this, "onMenuItemPetClicked");
+  waitForText("Ember Fox");
+  press(*this, "onMenuItemPetEvolveClicked");
+  PetMonsterUI& pets = petScreen();
+  ASSERT_EQ(PetMonsterUI::getPetCanEvolutionState(pets.selectedPet()), 1);
+  tapHandler("onMenuItemTargetPetHeadClicked", 0);
+  stage().run(0.3f);
+  stage().savePng(fmt::format("petgear-evolution-no-partner-{}.png", width));
+  EXPECT_TRUE(shows("No pet of this kind"));
+  EXPECT_EQ(pets.materialPet(), nullptr);
+  EXPECT_THAT(test::textFitFindings(pets, "PetMonsterUI", {}, {.frames = true, .contrast = true}), IsEmpty());
+  auto* targets = test::findByType<EvolutionTargetContainer>(pets);
+  ASSERT_NE(targets, nullptr);
+  EXPECT_EQ(test::findByType<Graph>(*targets), nullptr) << "an owl out of reach glows";
+  test::tapTags(stage(), *targets, {0, 0});
+  stage().run(0.2f);
+  auto* evolve = static_cast<engine::MenuItem*>(test::findByHandler(pets, "onMenuItemEvolutionClicked"));
+  ASSERT_NE(evolve, nullptr);
+  EXPECT_FALSE(evolve->isEnabled());
+  EXPECT_TRUE(shows("Both pets must meet every need."));
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, PetGearEvolution, Values(1136, 960),
+                         [](const TestParamInfo<int>& at) { return fmt::format("Width{}", at.param); });
 
 TEST_F(Journey, PetGearKeepsBothPetsWhenAnEvolutionIsRefused) {
   addCharacter({.level = 12}, raisePets);

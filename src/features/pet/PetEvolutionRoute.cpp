@@ -77,6 +77,8 @@ constexpr float kPageHeight = 450;
 constexpr Point kAway{6000, 6000};
 constexpr Color kUnmet{255, 0, 0};
 constexpr Color kMet{0, 255, 0};
+// The pure red of an unmet need reads on its dark box, but not on the card's parchment.
+constexpr Color kUnmetOnParchment{170, 20, 10};
 constexpr Color kCaption{105, 57, 7};
 
 Size window() { return winSize(); }
@@ -113,32 +115,95 @@ MenuItem& headItem(const std::string& image, int tag, float scale, const MenuHan
   return *item;
 }
 
-/// The "%d/%d" of a need, green where it is met.
-void addNeed(Node& parent, int have, int need, Point place) {
-  addLabel(parent, Utils::makeStr("%d/%d", have, need), 24, place, have >= need ? kMet : kUnmet);
+// The cards share one look: a name on a dark plate between two gilt diamonds, so that the colour of any quality reads
+// on the parchment; captions in one type on the left, their values in boxes on the right; a heading on a ribbon inside
+// the card, which the sides of the paged lists would cut.
+constexpr float kNameSize = 22;
+constexpr Size kNamePlate{150, 32};
+constexpr float kDiamondScale = 0.6f;
+constexpr float kCaptionX = -84;
+constexpr float kCaptionSize = 20;
+constexpr float kBoxX = 46;
+constexpr float kValueSize = 24;
+constexpr float kBoxHeight = 30;
+constexpr float kNeedBoxWidth = 80;
+constexpr float kRibbonWidth = 176;
+constexpr Color kHeading{254, 238, 174};
+// The skills' icons, in a row from the left, and the boxes of their levels under them.
+constexpr float kSkillStep = 56;
+constexpr float kSkillFrameScale = 0.6f;
+constexpr float kSkillIconScale = 0.72f;
+constexpr Size kSkillBox{56, 26};
+constexpr float kSkillLevelSize = 20;
+
+/// Stretches a card's clear button over its page, and no further: the list's sides would cut what stood out.
+void coverThePage(Node& button) {
+  const Size picture = button.getContentSize();
+  if (picture.width <= 0 || picture.height <= 0) return;
+  button.setScaleX(kPageSize.width / picture.width);
+  button.setScaleY(kPageSize.height / picture.height);
 }
 
-/// The four needs of a material and its skills, for `pet`, from `top` down.
-void addNeeds(Node& parent, const PetMonster& pet, const PetEvolutionMaterial& material, float x, float top,
-              float skillsY) {
-  addNeed(parent, pet.getLvl(), material.lvl, {x, top});
-  addNeed(parent, pet.getStagelvl(), material.starlvl, {x, top - 37});
-  addNeed(parent, pet.getAdditionalValue(), material.prop, {x, top - 74});
-  addNeed(parent, pet.getMergelvl(), material.stage, {x, top - 111});
+void addName(Node& card, const std::string& name, Color colour, float y) {
+  auto* plate = make<NineSlice>("GuildLableBG.png", kNamePlate);
+  plate->setPosition({0, y});
+  card.addChild(plate);
+  for (const float side : {-1.0f, 1.0f}) {
+    Sprite& diamond = addSprite(card, "ArenaUI_TextFrame.png", {side * kNamePlate.width / 2, y});
+    diamond.setScale(kDiamondScale);
+  }
+  addLabel(card, name, kNameSize, {0, y}, colour).setMaxWidth(kNamePlate.width - 24);
+}
+
+void addCaption(Node& card, const std::string& text, float y) {
+  addLabel(card, text, kCaptionSize, {kCaptionX, y}, kCaption, {0, 0.5f});
+}
+
+void addValue(Node& card, const std::string& text, Color colour, float y, float width) {
+  auto* box = make<NineSlice>("GuildLableBG.png", Size{width, kBoxHeight});
+  box->setPosition({kBoxX, y});
+  card.addChild(box);
+  addLabel(card, text, kValueSize, {kBoxX, y}, colour).setMaxWidth(width - 10);
+}
+
+void addHeading(Node& card, const std::string& text, float y) {
+  Sprite& ribbon = addSprite(card, "Activity_TitleBG.png", {0, y});
+  ribbon.setScaleX(kRibbonWidth / ribbon.getContentSize().width);
+  addLabel(card, text, kCaptionSize, {kCaptionX + 4, y}, kHeading, {0, 0.5f}).setMaxWidth(kRibbonWidth - 16);
+}
+
+Point skillPlace(int position, float y) { return {kSkillStep * static_cast<float>(position) - kSkillStep, y}; }
+
+/// The skill at `position` of a row of skills at `y`: its frame, and its icon where the skill table has it.
+void addSkill(Node& card, const SkillCfgDef* skill, int position, float y) {
+  addSprite(card, "PetUI_SkillFrame.png", skillPlace(position, y)).setScale(kSkillFrameScale);
+  if (skill) addSprite(card, skill->SkillIcon, skillPlace(position, y)).setScale(kSkillIconScale);
+}
+
+/// The four needs of a material, met in green, and the skills that it needs with the levels that `pet` has of them.
+void addNeeds(Node& card, const PetMonster& pet, const PetEvolutionMaterial& material) {
+  constexpr int kCaptions[] = {kTextLevel, kTextStage, kTextAttributes, kTextMerge};
+  const int have[] = {pet.getLvl(), pet.getStagelvl(), pet.getAdditionalValue(), pet.getMergelvl()};
+  const int need[] = {material.lvl, material.starlvl, material.prop, material.stage};
+  for (int row = 0; row < 4; ++row) {
+    const float y = 46.0f - 34.0f * static_cast<float>(row);
+    addCaption(card, localText(kCaptions[row]), y);
+    addValue(card, Utils::makeStr("%d/%d", have[row], need[row]), have[row] >= need[row] ? kMet : kUnmet, y,
+             kNeedBoxWidth);
+  }
+  addHeading(card, localText(kTextNeededSkills), -92);
   const std::vector<int> skills = PetMonsterUI::requiredSkills(&pet, material);
   for (int index = 0; index < std::ssize(skills); ++index) {
-    const float skillX = 63.0f * static_cast<float>(index) - 63;
-    addSprite(parent, "PetUI_SkillFrame.png", {skillX, skillsY}).setScale(0.7f);
-    if (const SkillCfgDef* skill = SkillCfg::getCfg(skills[index])) {
-      addSprite(parent, skill->SkillIcon, {skillX, skillsY}).setScale(0.84f);
-    }
+    constexpr float kIconY = -142;
+    constexpr float kLevelY = -186;
+    addSkill(card, SkillCfg::getCfg(skills[index]), index, kIconY);
     bool enough = false;
     const std::string text = PetMonsterUI::showSkillIsEnough(skills[index], &pet, enough);
-    auto* box = make<NineSlice>("GuildLableBG.png", Size{90, 35});
-    box->setScale(0.7f);
-    box->setPosition({skillX, skillsY - 43});
-    parent.addChild(box);
-    addLabel(parent, text, 24, {skillX, skillsY - 43}, enough ? kMet : kUnmet);
+    const Point place = skillPlace(index, kLevelY);
+    auto* box = make<NineSlice>("GuildLableBG.png", kSkillBox);
+    box->setPosition(place);
+    card.addChild(box);
+    addLabel(card, text, kSkillLevelSize, place, enough ? kMet : kUnmet).setMaxWidth(kSkillBox.width - 6);
   }
 }
 
@@ -366,13 +431,13 @@ void PetMonsterUI::showEvolutionMaterialInfor(PetMonster* pet, const PetEvolutio
     head.setFlipX(true);
   }
   const std::string name = pet ? pet->getName() : monster ? monster->name : std::string();
-  addLabel(content, name, 22, {0, 96}, UIMgr::getColorfromInI(material->type_id % 10));
+  addName(content, name, UIMgr::getColorfromInI(material->type_id % 10), 96);
   if (!own) {
     placeOrPark(node(kEvolutionPage, kDetailArea, kOtherPanel, kRequirementFrame), pet != nullptr, {0, 40});
     placeOrPark(node(kEvolutionPage, kDetailArea, kOtherPanel, kNoCandidateNote), pet == nullptr, {});
   }
   if (!pet) return;
-  addNeeds(content, *pet, *material, 32, 43, -159);
+  addNeeds(content, *pet, *material);
 }
 
 // The target popup
@@ -468,17 +533,12 @@ void EvolutionTargetContainer::createSingleNode(int targetTemplateId, int index,
   Node& card = addNode(*this, {}, index);
   CItemButton* button = CItemButton::create("Transparent.png", "0", kUiFont, 20, color::kWhite);
   button->setTag(index);
-  button->setScaleX(3.2f);
-  button->setScaleY(6.4f);
+  coverThePage(*button);
   button->addHandler(ControlEvent::DragInside, {this, &EvolutionTargetContainer::onTargetDragInsideClicked});
   button->addHandler(ControlEvent::TouchUpInside, {this, &EvolutionTargetContainer::onTargetTouchUpInsideClicked});
   button->addHandler(ControlEvent::TouchUpOutside, {this, &EvolutionTargetContainer::onTargetTouchUpOutsideClicked});
   card.addChild(button);
   card.addChild(make<NineSlice>("PetUI_YellowBG.png", kPageSize));
-  Sprite& frameRight = addSprite(card, "ArenaUI_TextFrame.png", {30, -10.3f});
-  frameRight.setScale(1.2f);
-  frameRight.setFlipX(true);
-  addSprite(card, "ArenaUI_TextFrame.png", {-30, -10.3f}).setScale(1.2f);
   addSprite(card, "Attri_CutoffLine.png", {0, -41.7f}).setScaleX(0.45f);
   addSprite(card, "BGconer_for_TicketUI.png", {79, 204.5f});
   addSprite(card, "BGconer_for_TicketUI.png", {79, -200.5f}).setFlipY(true);
@@ -496,25 +556,17 @@ void EvolutionTargetContainer::createSingleNode(int targetTemplateId, int index,
   }
   if (numbered) addSprite(card, Utils::makeStr("RomanNumeral_%d.png", index + 1), {80, 200});
   const int quality = qualityOfTemplate(targetTemplateId);
-  addLabel(card, monster ? monster->name : std::string(), 22, {0, -12.3f}, UIMgr::getColorfromInI(quality));
-  addLabel(card, localText(kTextGrowth), 24, {-75, -78}, kCaption, {0, 0.5f});
+  addName(card, monster ? monster->name : std::string(), UIMgr::getColorfromInI(quality), -12.3f);
+  addCaption(card, localText(kTextGrowth), -78);
   const PetCfgDef* row = PetCfg::getCfg(targetTemplateId);
   const bool range = row && row->growth.min != row->growth.max;
-  auto* box = make<NineSlice>("GuildLableBG.png", Size{range ? 100.0f : 74.0f, 35});
-  box->setPosition({38, -78});
-  card.addChild(box);
   const std::string growth = !row    ? std::string()
                              : range ? Utils::makeStr("%d-%d", row->growth.min, row->growth.max)
                                      : Utils::makeStr("%d", row->growth.min);
-  addLabel(card, growth, 24, {38, -78}, UIMgr::getColorfromInI(quality));
-  addSprite(card, "Activity_TitleBG.png", {-41.6f, -130});
-  addLabel(card, localText(kTextSkills), 24, {-78.3f, -130}, color::kWhite, {0, 0.5f});
+  addValue(card, growth, UIMgr::getColorfromInI(quality), -78, range ? 84.0f : 64.0f);
+  addHeading(card, localText(kTextSkills), -118);
   for (int position = 0; row && position < std::ssize(row->skills); ++position) {
-    const SkillCfgDef* skill = SkillCfg::getCfg(row->skills[position]);
-    if (!skill) continue;
-    const Point place{63.0f * static_cast<float>(position) - 63, -180};
-    addSprite(card, "PetUI_SkillFrame.png", place).setScale(0.7f);
-    addSprite(card, skill->SkillIcon, place).setScale(0.84f);
+    if (const SkillCfgDef* skill = SkillCfg::getCfg(row->skills[position])) addSkill(card, skill, position, -166);
   }
 }
 
@@ -600,8 +652,7 @@ void EvolutionOtherMaterialContainer::createSingleNode(PetMonster* pet, int inde
   Node& card = addNode(*this, {}, index);
   CItemButton* button = CItemButton::create("Transparent.png", "0", kUiFont, 20, color::kWhite);
   button->setTag(index);
-  button->setScaleX(3.2f);
-  button->setScaleY(6.4f);
+  coverThePage(*button);
   button->addHandler(ControlEvent::DragInside, [this] { mDragged = true; });
   const auto released = [this, index](bool inside) {
     if (index + 1 == mCurrentPage) {
@@ -617,10 +668,6 @@ void EvolutionOtherMaterialContainer::createSingleNode(PetMonster* pet, int inde
   button->addHandler(ControlEvent::TouchUpOutside, [released] { released(false); });
   card.addChild(button);
   card.addChild(make<NineSlice>("PetUI_YellowBG.png", kPageSize));
-  Sprite& frameRight = addSprite(card, "ArenaUI_TextFrame.png", {30, 96.4f});
-  frameRight.setScale(1.2f);
-  frameRight.setFlipX(true);
-  addSprite(card, "ArenaUI_TextFrame.png", {-30, 96.4f}).setScale(1.2f);
   addSprite(card, "Attri_CutoffLine.png", {0, 70}).setScaleX(0.45f);
   addSprite(card, "MainUI_Player_Frame.png", {0, 160});
   const MonsterCfgDef* monster = mMaterial ? monsterOfKind(mMaterial->type_id) : nullptr;
@@ -630,27 +677,15 @@ void EvolutionOtherMaterialContainer::createSingleNode(PetMonster* pet, int inde
     head.setFlipX(true);
   }
   const int quality = mMaterial ? mMaterial->type_id % 10 : 0;
-  addLabel(card,
-           pet       ? pet->getName()
-           : monster ? monster->name
-                     : std::string(),
-           22, {0, 96.4f}, UIMgr::getColorfromInI(quality));
+  addName(card, pet ? pet->getName() : monster ? monster->name : std::string(), UIMgr::getColorfromInI(quality), 96.4f);
   if (!pet || !mMaterial) {
-    Label& note = addLabel(card, localText(kTextNoCandidate), 24, {}, kUnmet);
+    Label& note = addLabel(card, localText(kTextNoCandidate), 24, {}, kUnmetOnParchment);
     note.setDimensions({120, 70});
+    note.setAlign(Align::Center);
+    note.setVerticalAlign(VerticalAlign::Center);
     return;
   }
-  const int captions[] = {kTextLevel, kTextStage, kTextAttributes, kTextMerge};
-  for (int row = 0; row < 4; ++row) {
-    const float y = 43.0f - 37.0f * static_cast<float>(row);
-    addLabel(card, localText(captions[row]), 24, {-81, y}, Color{105, 57, 5}, {0, 0.5f});
-    auto* box = make<NineSlice>("GuildLableBG.png", Size{98, 35});
-    box->setPosition({32, y});
-    card.addChild(box);
-  }
-  addSprite(card, "Activity_TitleBG.png", {-41.6f, -109.6f});
-  addLabel(card, localText(kTextNeededSkills), 24, {-95.3f, -108}, Color{254, 238, 174}, {0, 0.5f});
-  addNeeds(card, *pet, *mMaterial, 32, 43, -159);
+  addNeeds(card, *pet, *mMaterial);
 }
 
 void EvolutionOtherMaterialContainer::adjustParentScrollView() {
