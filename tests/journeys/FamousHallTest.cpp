@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/game/Game.h"
+#include "common/Random.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "graph/MapLayer.h"
@@ -48,6 +49,7 @@ bool crowdedByTheWave() {
 // The hall offers no auto battle. A hero who stands still is pressed back by the wave's four to the left end of the
 // hall, where they crowd him; there he and they stay whole in the window.
 void fightAtTheHallsLeftEnd(Journey& journey, engine::Size window) {
+  Random::pin(5);  // the same blows and misses in every run
   journey.setWindowSize(window);
   journey.addCharacter({.templateId = 3, .level = 15});
   journey.enterTown();
