@@ -962,7 +962,9 @@ TEST_P(BagFashionPage, FashionPageNamesTheHeroBadgesItsCardAndCaptionsTheWardrob
   ASSERT_TRUE(level.has_value());
   EXPECT_GT(letters->minY(), level->maxY()) << "the name on the wardrobe's line";
 
-  // The worn fashion's badge, on the card of its row.
+  // The worn fashion's badge, on the card of its row, clear of the shining border that marks the chosen card, whose
+  // bright band reaches 7 px in from the card's edge.
+  constexpr float kChosenBorder = 7;
   int badges = 0;
   for (engine::Node* node : test::allNodes(*test::findByType<FashionTableView>(bag()))) {
     auto* badge = dynamic_cast<engine::Sprite*>(node);
@@ -971,7 +973,7 @@ TEST_P(BagFashionPage, FashionPageNamesTheHeroBadgesItsCardAndCaptionsTheWardrob
     const engine::Rect card = node->getParent()->getChildren().front()->getWorldBoundingBox();
     const engine::Rect box = badge->getWorldBoundingBox();
     EXPECT_GE(box.minY(), card.minY());
-    EXPECT_LE(box.maxY(), card.maxY()) << "the badge over its card's top border";
+    EXPECT_LE(box.maxY(), card.maxY() - kChosenBorder) << "the badge on its card's top border";
   }
   EXPECT_EQ(badges, 1);
 

@@ -1,6 +1,9 @@
 // Sweeping a passed copy from its chooser: the runs, their awards, and what a refusal leaves.
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "app/game/Game.h"
 #include "common/Utils.h"
@@ -9,6 +12,8 @@
 #include "config/world/SceneCfg.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "engine/text/SystemFont.h"
+#include "engine/text/TextLayout.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/sweep/SweepUI.h"
@@ -38,10 +43,32 @@ constexpr int kRoadClear = 104;  ///< a quest of a win in the woods, fought
 SweepUI* sweepDialog() { return uiMgr().find<SweepUI>(); }
 
 /// The lines that the runs wrote under the results label.
+/// A text with its no-break spaces read as the spaces that they show.
+std::string asRead(std::string text) {
+  for (std::size_t at = text.find("\u00a0"); at != std::string::npos; at = text.find("\u00a0", at))
+    text.replace(at, 2, " ");
+  return text;
+}
+
 std::vector<std::string> runLines() {
   std::vector<std::string> lines;
   for (engine::Node* line : test::findByTags(*sweepDialog(), {11, 117})->getChildren()) {
-    if (auto* label = dynamic_cast<engine::Label*>(line)) lines.push_back(label->getString());
+    if (auto* label = dynamic_cast<engine::Label*>(line)) lines.push_back(asRead(label->getString()));
+  }
+  return lines;
+}
+
+/// The lines into which a run's label breaks its text, as the player reads them.
+std::vector<std::string> shownLinesOf(const engine::Label& label) {
+  engine::SystemFont& font = engine::SystemFont::get(label.getFontName(), label.getFontSize());
+  std::vector<std::string> lines;
+  for (const engine::TextLine& line : engine::breakLines(
+           label.getString(), label.getDimensions().width,
+           [&font](char32_t previous, char32_t next) { return static_cast<float>(font.advance(previous, next)); })) {
+    std::string text;
+    for (const char32_t character : line.characters)
+      text += character == U'\u00a0' ? ' ' : static_cast<char>(character);
+    lines.push_back(text);
   }
   return lines;
 }
@@ -264,6 +291,34 @@ TEST_F(Journey, SweepRefusedLosesNothing) {
   sweep(*this, "onSweep2Clicked");
   EXPECT_THAT(server().received<req_hang_up>(), SizeIs(2));
   waitUntil([] { return runLines().size() == 2; }, "two runs' lines");
+}
+
+// A run's items that go on over the line's end break between two items, never inside a name: a player reads "Wolf" at
+// one line's end and "Pelt" at the next one's start as two things.
+TEST_F(Journey, SweepBreaksARunsItemsBetweenItems) {
+  openWoodsSweep(*this);
+  server().intercept<req_hang_up>([](practice::Session& session, const req_hang_up& request) {
+    ack_hang_up answer;
+    answer.sceneId = request.sceneId;
+    answer.count = 1;
+    obj_copyaward award;
+    award.gold = 150;
+    award.awardText = "item 101*1;item 102*1;item 103*2;item 104*1";
+    answer.awards = {award};
+    session.send(answer);
+  });
+  sweep(*this, "onSweep1Clicked");
+  waitUntil([] { return runLines().size() == 1; }, "the run's line");
+  const auto& label = dynamic_cast<engine::Label&>(*test::findByTags(*sweepDialog(), {11, 117})->getChildren().at(0));
+  const std::vector<std::string> lines = shownLinesOf(label);
+  stage().savePng("sweep-items-on-lines.png");
+  ASSERT_GT(lines.size(), 2U) << "the items go on over a line's end";
+  for (const char* item : {"Iron Ore x1", "Wolf Pelt x1", "Ember Shard x2", "Moon Dust x1"}) {
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [&](const std::string& line) { return line.find(item) != std::string::npos; }))
+        << item << " is broken over a line's end in " << testing::PrintToString(lines);
+  }
+  EXPECT_FALSE(label.isCut()) << "every line inside the run's box";
 }
 
 TEST_F(Journey, SweepTakesOddAnswers) {

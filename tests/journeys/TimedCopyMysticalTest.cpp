@@ -412,11 +412,17 @@ std::vector<engine::Rect> tipPlates() {
   return plates;
 }
 
-/// The lines that the runs of a sweep wrote under the results label.
+/// The lines that the runs of a sweep wrote under the results label, as the player reads them: the no-break spaces that
+/// hold an item's name together read as spaces.
 std::vector<std::string> sweepLines() {
   std::vector<std::string> lines;
   for (engine::Node* line : test::findByTags(*uiMgr().find<SweepUI>(), {11, 117})->getChildren()) {
-    if (auto* label = dynamic_cast<engine::Label*>(line)) lines.push_back(label->getString());
+    auto* label = dynamic_cast<engine::Label*>(line);
+    if (!label) continue;
+    std::string text = label->getString();
+    for (std::size_t at = text.find("\u00a0"); at != std::string::npos; at = text.find("\u00a0", at))
+      text.replace(at, 2, " ");
+    lines.push_back(text);
   }
   return lines;
 }

@@ -17,8 +17,9 @@ namespace {
 
 enum Cell { kIcon = 1001, kBadge = 1002, kTime = 1003, kName = 1005, kOverlay = 1006, kSelection = 1007 };
 constexpr Size kSliceSize{226, 82};
-/// The worn or expired badge on the icon's top, its upper edge a few pixels inside the card's top border (at 92).
-constexpr Point kBadgePlace{54, 75};
+/// The worn or expired badge, 28 high, on the icon's top. Its upper edge stands 8 px under the card's top (at 92),
+/// clear of the shining border that marks the chosen card.
+constexpr Point kBadgePlace{54, 70};
 /// The name fills the card's right column; a fashion that runs out shares it with its time left, on the column's foot
 /// inside the card's lower border (at 10), and its name takes the room above. Every card's name is set in one type,
 /// one that two lines of a name fit the smaller room in, so that none reads smaller than its neighbours.

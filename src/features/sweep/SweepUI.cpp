@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/MultiLanguageAdapter.h"
@@ -90,6 +92,14 @@ std::optional<Rect> frameOf(const Node& panel) {
                                       [](const Node* a, const Node* b) { return a->getDepth() < b->getDepth(); });
   if (frame == parts.end()) return std::nullopt;
   return (*frame)->getWorldBoundingBox();
+}
+
+/// The text with its spaces made no-break spaces, so that a line that goes on over its end breaks elsewhere.
+std::string keptTogether(std::string text) {
+  constexpr std::string_view kNoBreakSpace = "\u00a0";
+  for (std::size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + kNoBreakSpace.size()))
+    text.replace(at, 1, kNoBreakSpace);
+  return text;
 }
 
 }  // namespace
@@ -264,7 +274,8 @@ void SweepUI::ackMsg(int times, const std::vector<obj_copyaward>& awards) {
       const char* separator = " ";
       for (const ItemGroup& item : items) {
         const ItemCfgDef* row = ItemCfg::getCfg(item.itemId);
-        text += separator + localText(kTextRunItem, row ? row->ReadStr("name") : "", item.count);
+        // An item's name and count stand on one line; the line breaks between two items.
+        text += separator + keptTogether(localText(kTextRunItem, row ? row->ReadStr("name") : "", item.count));
         separator = ", ";
       }
     }

@@ -1,0 +1,73 @@
+#include <fmt/format.h>
+#include <cmath>
+#include <string>
+
+#include "app/game/Game.h"
+#include "common/Random.h"
+#include "core/object/Scene.h"
+#include "core/role/MainRole.h"
+#include "graph/MapLayer.h"
+#include "support/game/Journey.h"
+#include "uilogic/UIMgr.h"
+#include "uilogic/hud/battle/FightingUI.h"
+
+using test::Journey;
+
+namespace {
+
+MainRole& hero() { return *Game::mMainRole; }
+
+/// The fighters of the hall who do not stand whole in the window, with where they stand in it. A body is taken as
+/// reaching half its breadth to either side of where it stands; a weapon or a cape may reach further.
+std::string fightersOutOfTheWindow() {
+  constexpr float kHalfBody = 40;
+  const float width = engine::winSize().width;
+  std::string out;
+  hero().getScene()->forEachObj([&](GameObject& object) {
+    const auto* fighter = dynamic_cast<const LivingObject*>(&object);
+    if (!fighter || fighter->isDead() || !fighter->isVisible()) return;
+    const float middle = fighter->convertToWorld({}).x;
+    if (middle - kHalfBody >= 0 && middle + kHalfBody <= width) return;
+    out += fmt::format("{} at x {:.0f}; ", fighter->getName(), middle);
+  });
+  return out;
+}
+
+/// Whether the wave's famous players have all come up to the hero.
+bool crowdedByTheWave() {
+  constexpr float kNear = 250;
+  bool near = true;
+  hero().getScene()->forEachObj([&](GameObject& object) {
+    const auto* fighter = dynamic_cast<const LivingObject*>(&object);
+    if (fighter && fighter != &hero() && !fighter->isDead() &&
+        std::abs(fighter->getPositionX() - hero().getPositionX()) > kNear)
+      near = false;
+  });
+  return near;
+}
+
+// The hall offers no auto battle. A hero who stands still is pressed back by the wave's four to the left end of the
+// hall, where they crowd him; there he and they stay whole in the window.
+void fightAtTheHallsLeftEnd(Journey& journey, engine::Size window) {
+  Random::pin(5);  // the same blows and misses in every run
+  journey.setWindowSize(window);
+  journey.addCharacter({.templateId = 3, .level = 15});
+  journey.enterTown();
+  press(journey, "onMenuItemFamousHallClicked");
+  journey.waitUntil([] { return uiMgr().isOpen("FamousHallUI"); }, "the hall of fame");
+  journey.tapHandler("onMenuItemPVPGotoClicked");
+  journey.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::FamousDungeon && FightingUI::current(); },
+                    "the hall's fight");
+  const float leftEnd = Game::mMapLayer->getCurArea().minX();
+  journey.waitUntil([&] { return hero().getPositionX() <= leftEnd + 2 && crowdedByTheWave(); },
+                    "the hero pressed to the hall's left end, among the wave", 80);
+  journey.stage().run(2);  // the view glides after him
+  journey.stage().savePng(fmt::format("famous-hall/left-end-{}.png", window.width));
+  EXPECT_EQ(fightersOutOfTheWindow(), "");
+}
+
+}  // namespace
+
+TEST_F(Journey, FamousHallKeepsItsFightInTheWindowAtTheHallsEnd) { fightAtTheHallsLeftEnd(*this, {1136, 640}); }
+
+TEST_F(Journey, FamousHallKeepsItsFightInTheWindowAtTheHallsEndAt960) { fightAtTheHallsLeftEnd(*this, {960, 640}); }
