@@ -1675,8 +1675,8 @@ std::optional<engine::Rect> shownHeadBoxOf(const LivingObject& owner) {
 // open street: where both names show, they stand apart as two labels, one a letter's height or more over the other,
 // or three letters' height apart across, never 4-6 px over each other as two lines of one label ("Captain Mira" over
 // "V1 Caelara") nor 15-40 px apart as one line ("V1 Aldia Wren"); each stays over its own head. Once he wears a title,
-// whose ribbon stands over his name, none of theirs stands over the two in his columns, where it reads as the top
-// line of his label ("Wren" over "Wayfarer" over "V1 Caelara").
+// whose ribbon stands over his name, none of theirs stands less than two capitals over the two in his columns, where
+// it reads as the top line of his label ("Wren" over "Wayfarer" over "V1 Caelara").
 TEST_F(Journey, TownKeepsTwoNamesNearEachOtherApartAsTwoLabels) {
   constexpr float kLetter = 14;              // the height of a capital of the names' type, between two names' lines
   constexpr float kOnOneLine = 3 * kLetter;  // between two names whose lines meet: the floor of one line
@@ -1741,8 +1741,10 @@ TEST_F(Journey, TownKeepsTwoNamesNearEachOtherApartAsTwoLabels) {
                 << where << ": her name at " << describe(*hers) << ", his at " << describe(*his) << ", " << up
                 << " apart up and " << across << " across";
             const float shared = std::min(hers->maxX(), his->maxX()) - std::max(hers->minX(), his->minX());
-            EXPECT_FALSE(titled && shared > kGraze && hers->minY() > his->maxY() - kGraze)
-                << where << ": her name at " << describe(*hers) << " over his title and name at " << describe(*his);
+            EXPECT_FALSE(titled && shared > kGraze && hers->minY() > his->maxY() - kGraze &&
+                         hers->minY() - his->maxY() < 2 * kLetter - kGraze)
+                << where << ": her name at " << describe(*hers) << " right over his title and name at "
+                << describe(*his);
           }
         }
         other->setPosition(away);

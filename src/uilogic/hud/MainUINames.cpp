@@ -1,8 +1,9 @@
 // The names over the heads of the people, players and their companions, in towns and fights: the hero's own stands over
 // his head, and a name that would meet it, the name of someone standing in front, or the hero's body, rises above it,
-// and an NPC's quest mark with it (by a line at most, in town by two lines of names and a step and never right onto a
-// label of two lines, as a title over a name: higher, or so, it would stand over the head of another and read as his,
-// and waits until the two part); and what would then lie under a caption of the HUD or button, or across the figure
+// and an NPC's quest mark with it, by a line at most, in town by two lines of names and a step: higher, it would stand
+// over the head of another and read as his. In town no name stands less than two capitals over a label of two lines,
+// as a title over a name, where it would read as that label's top line. Such a name waits until the two part; and
+// what would then lie under a caption of the HUD or button, or across the figure
 // of someone in front, is left out while it does: a caption has no backing to hide what passes beneath it, a button is
 // drawn over the names and would leave only part of one to be read, and a name, which is drawn over every figure,
 // would read across the figure in front as its own. The hero's own name is
