@@ -452,20 +452,40 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
              std::any_of(headsBehind.begin(), headsBehind.end(), meetsIt);
     };
     const auto shifted = [&](const Rect& area, engine::Point by) { return Rect(area.origin + by, area.size); };
-    // Whether a name in `area` stands right over a label of two lines placed before it, in its columns.
+    // Whether the name in `upper` stands less than two capitals over the label of two lines in `lower`, in its columns.
+    const auto rightOver = [](const Rect& upper, const Rect& lower) {
+      const float shared = std::min(upper.maxX(), lower.maxX()) - std::max(upper.minX(), lower.minX());
+      return lower.size.height > kTallestLabelToStandOn && shared > 0 && upper.minY() >= lower.minY() &&
+             upper.minY() - lower.maxY() < kOverATallLabel;
+    };
+    // Whether a name in `area` stands right over a label of two lines placed before it.
     const auto onATallLabel = [&](const Rect& area) {
-      return tallLabels && std::any_of(placedLabels.begin(), placedLabels.end(), [&](const Rect& label) {
-               const float shared = std::min(area.maxX(), label.maxX()) - std::max(area.minX(), label.minX());
-               return label.size.height > kTallestLabelToStandOn && shared > 0 && area.minY() >= label.minY() &&
-                      area.minY() - label.maxY() < kOverATallLabel;
-             });
+      return tallLabels && std::any_of(placedLabels.begin(), placedLabels.end(),
+                                       [&](const Rect& label) { return rightOver(area, label); });
+    };
+    // Of the names placed before it, the first that stands right over the label of two lines in `area`, or null: the
+    // name in front was placed first, so the label behind rises clear of it.
+    const bool tall = seek && overhead.area.size.height > kTallestLabelToStandOn;
+    const auto nameRightOver = [&](const Rect& area) -> const Rect* {
+      if (!tall) return nullptr;
+      const auto name = std::find_if(placedLabels.begin(), placedLabels.end(),
+                                     [&](const Rect& label) { return label.size.width > 0 && rightOver(label, area); });
+      return name == placedLabels.end() ? nullptr : &*name;
     };
     // How far `area` rises clear of what it keeps clear of, in `lift`; whether it may stand there: in town no higher
-    // than the most, and not right over a label of two lines.
+    // than the most, not right over a label of two lines, and, itself of two lines, not right under a name, over which
+    // it rises a capital clear.
     const auto mayRise = [&](const Rect& area, float& lift) {
       lift = liftClearOf(area, clearOf, seek ? placedLabels : noLabels);
       if (!seek) return true;
-      return area.origin.y + lift - own.origin.y <= kMostRiseInTown && !onATallLabel(shifted(area, {0, lift}));
+      for (std::size_t tries = 0; tries < placedLabels.size(); ++tries) {
+        const Rect* name = nameRightOver(shifted(area, {0, lift}));
+        if (!name) break;
+        lift += name->maxY() + kNamesApartUp - (area.minY() + lift);
+        lift += liftClearOf(shifted(area, {0, lift}), clearOf, placedLabels);
+      }
+      const Rect risen = shifted(area, {0, lift});
+      return risen.origin.y - own.origin.y <= kMostRiseInTown && !onATallLabel(risen) && !nameRightOver(risen);
     };
     // In a fight, a name that the window's side would cut moves in whole, as the fight's numbers do, and is read
     // there; one over a fighter out of sight stays with him.
@@ -549,7 +569,7 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
           engine::Point by(*across, -drop);
           if (down == 0) {
             if (!mayRise(shifted(own, by), by.y)) continue;
-          } else if (meets(shifted(own, by)) || onATallLabel(shifted(own, by))) {
+          } else if (meets(shifted(own, by)) || onATallLabel(shifted(own, by)) || nameRightOver(shifted(own, by))) {
             continue;
           }
           const Rect area = shifted(overhead.area, by);
