@@ -625,14 +625,15 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     }
     // A quest mark, narrower than its name, stays over its owner's head where the name finds no room, as long as it
     // meets nothing of the HUD, no name and no head there, and no one in front: read beside the HUD's buttons, or
-    // over another's name, it would read as theirs. Its sign keeps a space off the names; the faint glow round it may
-    // lie over that space, as beside the end of the name of one a step in front.
+    // over another's name, it would read as theirs. Its sign keeps a space off the names and off the figures in front;
+    // the faint glow round it may lie over that space, as beside the end of the name of one a step in front, or over
+    // the top of the box of a figure in front, which is wider than what it draws there.
     constexpr float kMarkGlow = 10;
     const Rect markSign(markAtItsPlace.minX() + kMarkGlow, markAtItsPlace.minY() + kMarkGlow,
                         std::max(0.0f, markAtItsPlace.size.width - 2 * kMarkGlow),
                         std::max(0.0f, markAtItsPlace.size.height - 2 * kMarkGlow));
     const auto markHasRoomAlone = [&] {
-      return inWindow(markAtItsPlace) && !markMeets(markSign) && !underFigure(markAtItsPlace) &&
+      return inWindow(markAtItsPlace) && !markMeets(markSign) && !underFigure(markSign) &&
              std::none_of(captions.begin(), captions.end(),
                           [&](const HudCaption& caption) { return caption.area.intersects(markAtItsPlace); });
     };
