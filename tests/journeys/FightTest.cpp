@@ -287,9 +287,7 @@ TEST_F(Journey, OpeningFightKeepsEachNameOverItsOwnersHeadAndOffTheOthers) {
       for (GameObject* monster : hero().getScene()->getObjsByType(ObjType::Monster)) {
         if (auto* boss = dynamic_cast<Monster*>(monster); boss && boss->isBoss() && boss->isVisible()) chief = boss;
       }
-      const engine::Rect figure = chief ? chief->getFigureArea() : engine::Rect();
-      const engine::Rect view({}, window);
-      return !figure.size.isEmpty() && view.contains(figure.origin) && view.contains({figure.maxX(), figure.maxY()});
+      return chief != nullptr && wholeInView(*chief);
     });
     while (uiMgr().isOpen("BattleDialog")) tapHandler("onMenuItemDialogClicked");
     // The fox behind him: its name, which would lie across his face, waits until the two part.

@@ -1675,8 +1675,8 @@ std::optional<engine::Rect> shownHeadBoxOf(const LivingObject& owner) {
 // open street: where both names show, they stand apart as two labels, one a letter's height or more over the other,
 // or three letters' height apart across, never 4-6 px over each other as two lines of one label ("Captain Mira" over
 // "V1 Caelara") nor 15-40 px apart as one line ("V1 Aldia Wren"); each stays over its own head. Once he wears a title,
-// whose ribbon stands over his name, none of theirs stands over the two in his columns, where it reads as the top
-// line of his label ("Wren" over "Wayfarer" over "V1 Caelara").
+// whose ribbon stands over his name, none of theirs stands less than two capitals over the two in his columns, where
+// it reads as the top line of his label ("Wren" over "Wayfarer" over "V1 Caelara").
 TEST_F(Journey, TownKeepsTwoNamesNearEachOtherApartAsTwoLabels) {
   constexpr float kLetter = 14;              // the height of a capital of the names' type, between two names' lines
   constexpr float kOnOneLine = 3 * kLetter;  // between two names whose lines meet: the floor of one line
@@ -1741,8 +1741,10 @@ TEST_F(Journey, TownKeepsTwoNamesNearEachOtherApartAsTwoLabels) {
                 << where << ": her name at " << describe(*hers) << ", his at " << describe(*his) << ", " << up
                 << " apart up and " << across << " across";
             const float shared = std::min(hers->maxX(), his->maxX()) - std::max(hers->minX(), his->minX());
-            EXPECT_FALSE(titled && shared > kGraze && hers->minY() > his->maxY() - kGraze)
-                << where << ": her name at " << describe(*hers) << " over his title and name at " << describe(*his);
+            EXPECT_FALSE(titled && shared > kGraze && hers->minY() > his->maxY() - kGraze &&
+                         hers->minY() - his->maxY() < 2 * kLetter - kGraze)
+                << where << ": her name at " << describe(*hers) << " right over his title and name at "
+                << describe(*his);
           }
         }
         other->setPosition(away);
@@ -2006,5 +2008,62 @@ TEST_F(Journey, TownKeepsAGiversQuestMarkWhereHerRisenNameWouldTakeItUnderTheHud
     mira.setPosition(hero().getPosition() + Point(80, 8));
     stage().run(0.05f);
     stage().savePng(fmt::format("town-mira-behind-the-hero-under-the-helper-{}.png", window.width));
+  }
+}
+
+// Elder Rowan, who has a quest for the hero, right behind Wren and aside in the open street, as a new hero meets the
+// two in his first frames in town: where his name waits behind hers and the sign of his mark has room over his own
+// head, off her name, her figure and the HUD, the mark shows, so that the player sees that he has something for him;
+// its faint glow may lie over the top of her figure's box, as it may beside a name.
+TEST_F(Journey, TownKeepsAGiversQuestMarkOverHisHeadRightBehindWren) {
+  constexpr float kMargin = 4;          // between the mark's picture and what the HUD draws, where it surely shows
+  constexpr float kNameSpace = 6;       // between the mark and a name, as a word space
+  constexpr float kGlow = 10;           // the faint glow round the mark's sign, which may lie over what is beside it
+  constexpr engine::Size kGraze{2, 4};  // how far the sign may lie over the box of her figure, which is wider
+  constexpr float kAside[] = {-80, -70, -60, -40, -20, 0, 20, 40, 60, 70, 80};
+  constexpr float kBehind[] = {4, 10, 20, 30, 40};  // up the street from her feet
+  addCharacter({.name = "Caelwyn", .level = 1});
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    Role& wren = test::standingStill(*this, "Wren");
+    for (const int npc : {2002, 2003}) test::npcOf(npc)->setPosition(hero().getPosition() + Point(-600, 300));
+    NPC& elder = *test::npcOf(2001);
+    if (!elder.getQuestSign()) elder.showQuestSign(kQuestToAccept);
+    engine::Node& mark = *elder.getQuestSign();
+    hero().setPosition(Game::screenToWorldPos({window.width / 2 - 250, 160}));
+    wren.setPosition(Game::screenToWorldPos({window.width / 2 + 100, 220}));
+    elder.setPosition(wren.getPosition() + Point(0, 300));
+    stage().run(0.05f);
+    ASSERT_TRUE(elder.mNameLabel->isVisible() && mark.isVisible()) << "both show in the open";
+    const Point home = mark.getPosition();
+    const std::vector<engine::Rect> hud = hudBoxes();
+    int alone = 0;
+    for (const float behind : kBehind) {
+      for (const float aside : kAside) {
+        elder.setPosition(wren.getPosition() + Point(aside, behind));
+        stage().run(0.05f);
+        const auto where = fmt::format("the Elder {} aside, {} behind Wren", aside, behind);
+        if (elder.mNameLabel->isVisible()) continue;
+        const engine::Rect box = mark.getWorldBoundingBox();
+        const engine::Rect sign(box.origin + (home - mark.getPosition()) + Point(kGlow, kGlow),
+                                {box.size.width - 2 * kGlow, box.size.height - 2 * kGlow});
+        const std::optional<engine::Rect> hers = shownHeadBoxOf(wren);
+        const engine::Rect onHer = sign.intersection(wren.getFigureArea());
+        const bool clear = engine::Rect({}, window).contains(sign.origin) &&
+                           engine::Rect({}, window).contains({sign.maxX(), sign.maxY()}) &&
+                           !meetsAny(sign, hud, kMargin) && !(hers && meetsAny(sign, {*hers}, kNameSpace)) &&
+                           !(onHer.size.width > kGraze.width && onHer.size.height > kGraze.height);
+        if (!clear) continue;
+        ++alone;
+        EXPECT_TRUE(mark.isVisible()) << where << ": no name of his and no mark, with room at " << describe(sign);
+      }
+    }
+    EXPECT_GT(alone, 0) << "his name waited with room for his mark";
+    // As the reader met them: the Elder a step behind Wren and to her right, his head level with her name's end.
+    elder.setPosition(wren.getPosition() + Point(60, 20));
+    stage().run(0.05f);
+    stage().savePng(fmt::format("town-elder-right-behind-wren-{}.png", window.width));
   }
 }

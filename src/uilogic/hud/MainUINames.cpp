@@ -1,8 +1,9 @@
 // The names over the heads of the people, players and their companions, in towns and fights: the hero's own stands over
 // his head, and a name that would meet it, the name of someone standing in front, or the hero's body, rises above it,
-// and an NPC's quest mark with it (by a line at most, in town by two lines of names and a step and never right onto a
-// label of two lines, as a title over a name: higher, or so, it would stand over the head of another and read as his,
-// and waits until the two part); and what would then lie under a caption of the HUD or button, or across the figure
+// and an NPC's quest mark with it, by a line at most, in town by two lines of names and a step: higher, it would stand
+// over the head of another and read as his. In town no name stands less than two capitals over a label of two lines,
+// as a title over a name, where it would read as that label's top line. Such a name waits until the two part; and
+// what would then lie under a caption of the HUD or button, or across the figure
 // of someone in front, is left out while it does: a caption has no backing to hide what passes beneath it, a button is
 // drawn over the names and would leave only part of one to be read, and a name, which is drawn over every figure,
 // would read across the figure in front as its own. The hero's own name is
@@ -451,20 +452,40 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
              std::any_of(headsBehind.begin(), headsBehind.end(), meetsIt);
     };
     const auto shifted = [&](const Rect& area, engine::Point by) { return Rect(area.origin + by, area.size); };
-    // Whether a name in `area` stands right over a label of two lines placed before it, in its columns.
+    // Whether the name in `upper` stands less than two capitals over the label of two lines in `lower`, in its columns.
+    const auto rightOver = [](const Rect& upper, const Rect& lower) {
+      const float shared = std::min(upper.maxX(), lower.maxX()) - std::max(upper.minX(), lower.minX());
+      return lower.size.height > kTallestLabelToStandOn && shared > 0 && upper.minY() >= lower.minY() &&
+             upper.minY() - lower.maxY() < kOverATallLabel;
+    };
+    // Whether a name in `area` stands right over a label of two lines placed before it.
     const auto onATallLabel = [&](const Rect& area) {
-      return tallLabels && std::any_of(placedLabels.begin(), placedLabels.end(), [&](const Rect& label) {
-               const float shared = std::min(area.maxX(), label.maxX()) - std::max(area.minX(), label.minX());
-               return label.size.height > kTallestLabelToStandOn && shared > 0 && area.minY() >= label.minY() &&
-                      area.minY() - label.maxY() < kOverATallLabel;
-             });
+      return tallLabels && std::any_of(placedLabels.begin(), placedLabels.end(),
+                                       [&](const Rect& label) { return rightOver(area, label); });
+    };
+    // Of the names placed before it, the first that stands right over the label of two lines in `area`, or null: the
+    // name in front was placed first, so the label behind rises clear of it.
+    const bool tall = seek && overhead.area.size.height > kTallestLabelToStandOn;
+    const auto nameRightOver = [&](const Rect& area) -> const Rect* {
+      if (!tall) return nullptr;
+      const auto name = std::find_if(placedLabels.begin(), placedLabels.end(),
+                                     [&](const Rect& label) { return label.size.width > 0 && rightOver(label, area); });
+      return name == placedLabels.end() ? nullptr : &*name;
     };
     // How far `area` rises clear of what it keeps clear of, in `lift`; whether it may stand there: in town no higher
-    // than the most, and not right over a label of two lines.
+    // than the most, not right over a label of two lines, and, itself of two lines, not right under a name, over which
+    // it rises a capital clear.
     const auto mayRise = [&](const Rect& area, float& lift) {
       lift = liftClearOf(area, clearOf, seek ? placedLabels : noLabels);
       if (!seek) return true;
-      return area.origin.y + lift - own.origin.y <= kMostRiseInTown && !onATallLabel(shifted(area, {0, lift}));
+      for (std::size_t tries = 0; tries < placedLabels.size(); ++tries) {
+        const Rect* name = nameRightOver(shifted(area, {0, lift}));
+        if (!name) break;
+        lift += name->maxY() + kNamesApartUp - (area.minY() + lift);
+        lift += liftClearOf(shifted(area, {0, lift}), clearOf, placedLabels);
+      }
+      const Rect risen = shifted(area, {0, lift});
+      return risen.origin.y - own.origin.y <= kMostRiseInTown && !onATallLabel(risen) && !nameRightOver(risen);
     };
     // In a fight, a name that the window's side would cut moves in whole, as the fight's numbers do, and is read
     // there; one over a fighter out of sight stays with him.
@@ -548,7 +569,7 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
           engine::Point by(*across, -drop);
           if (down == 0) {
             if (!mayRise(shifted(own, by), by.y)) continue;
-          } else if (meets(shifted(own, by)) || onATallLabel(shifted(own, by))) {
+          } else if (meets(shifted(own, by)) || onATallLabel(shifted(own, by)) || nameRightOver(shifted(own, by))) {
             continue;
           }
           const Rect area = shifted(overhead.area, by);
@@ -604,14 +625,15 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     }
     // A quest mark, narrower than its name, stays over its owner's head where the name finds no room, as long as it
     // meets nothing of the HUD, no name and no head there, and no one in front: read beside the HUD's buttons, or
-    // over another's name, it would read as theirs. Its sign keeps a space off the names; the faint glow round it may
-    // lie over that space, as beside the end of the name of one a step in front.
+    // over another's name, it would read as theirs. Its sign keeps a space off the names and off the figures in front;
+    // the faint glow round it may lie over that space, as beside the end of the name of one a step in front, or over
+    // the top of the box of a figure in front, which is wider than what it draws there.
     constexpr float kMarkGlow = 10;
     const Rect markSign(markAtItsPlace.minX() + kMarkGlow, markAtItsPlace.minY() + kMarkGlow,
                         std::max(0.0f, markAtItsPlace.size.width - 2 * kMarkGlow),
                         std::max(0.0f, markAtItsPlace.size.height - 2 * kMarkGlow));
     const auto markHasRoomAlone = [&] {
-      return inWindow(markAtItsPlace) && !markMeets(markSign) && !underFigure(markAtItsPlace) &&
+      return inWindow(markAtItsPlace) && !markMeets(markSign) && !underFigure(markSign) &&
              std::none_of(captions.begin(), captions.end(),
                           [&](const HudCaption& caption) { return caption.area.intersects(markAtItsPlace); });
     };
