@@ -126,3 +126,11 @@ Node& addNode(Node& parent, Point position, int tag) {
   parent.addChild(node, 0, tag);
   return *node;
 }
+
+Rect cellWithItsParts(Point middle, Size size, const Node* hanging) {
+  Rect area(middle - Point(size.width / 2, size.height / 2), size);
+  if (hanging) {
+    for (const Node* part : hanging->getChildren()) area = area.united(part->getWorldBoundingBox());
+  }
+  return area;
+}

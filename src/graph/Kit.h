@@ -54,3 +54,7 @@ engine::NineSlice& addSlice(engine::Node& parent, const std::string& image, engi
 
 /// An empty node, added to `parent`.
 engine::Node& addNode(engine::Node& parent, engine::Point position = {}, int tag = engine::kNoTag);
+
+/// Where a cell of `size` round `middle` lies in the window, with the parts of `hanging` where there is one, such as a
+/// strip that hangs from the cell's foot.
+engine::Rect cellWithItsParts(engine::Point middle, engine::Size size, const engine::Node* hanging);

@@ -26,6 +26,7 @@
 #include "core/item/Equipment.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
+#include "core/role/Role.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
@@ -40,6 +41,7 @@
 #include "features/wakeboss/WakeBoss.h"
 #include "features/wakeboss/WakeBossMgr.h"
 #include "graph/Graph.h"
+#include "graph/ObjLayer.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Pets.h"
 #include "protocol/messages/Arena.h"
@@ -988,6 +990,12 @@ TEST_P(HudMarksAngerLesson, LeadsEveryKindOfHeroToRaiseItsAngerSkill) {
   EXPECT_EQ(bubblesSaying(scene(), "Stars"), 1) << "the lesson over, the constellations' bubble has its turn";
   stage().savePng(picture + "-after.png");
   EXPECT_THAT(bottomButtonsUnderTheBubble(*this), IsEmpty()) << "the quests' button, its dot and caption in view";
+  // Wren, who stands where chance puts her, out of the way: over the constellations' button, the bubble would stand
+  // aside from her, as the town's fold plays.
+  for (engine::Node* node : Game::mObjLayer->getChildren()) {
+    if (auto* role = dynamic_cast<Role*>(node); role && role->getName() == "Wren") role->setPosition({1700, 100});
+  }
+  stage().run(0.1f);
   // The bubble names the button that the expand button spreads out, as its caption reads.
   stage().tap(centre(*test::findByHandler(hud(), "onMenuItemHandClicked")));
   stage().run(0.5f);

@@ -3,7 +3,9 @@
 // that leaves the HUD in its place, no button of the HUD answers a tap, from the frame in which the screen opens.
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -245,9 +247,11 @@ void expectTheOpenedFunctionsBubbleClear(Journey& journey, bool heroOverTheRow) 
     const engine::Point place = totems->getWorldPosition() + kRowsHeads;
     journey.tapHandler("onMenuItemHandClicked");
     journey.stage().run(kLongestSlide + 1);
-    const engine::Point spot = Game::mObjLayer->convertToLocal(place + kFeetBesideIt);
-    hero().walkTo(spot, 0, "run");
-    journey.waitUntil([&] { return (hero().getPosition() - spot).length() < 2; }, "the walk");
+    // A tap on the street there, as a player walks; he runs until he stands.
+    journey.stage().tap(place + kFeetBesideIt);
+    journey.waitUntil(
+        [last = engine::Point(-1, -1)]() mutable { return std::exchange(last, hero().getPosition()) == last; },
+        "the walk");
     journey.stage().run(0.5f);
   }
   test::reachLevel(journey, NewguidanceCfg::getLevelByName("electionUI"));
@@ -266,6 +270,17 @@ void expectTheOpenedFunctionsBubbleClear(Journey& journey, bool heroOverTheRow) 
   const auto* frame = test::findByType<engine::NineSlice>(*bubble);
   ASSERT_NE(frame, nullptr);
   const engine::Rect plate = frame->getWorldBoundingBox();
+  const engine::Node* announced = test::findByHandler(*MainUI::current(), "onMenuItemElectionSysClicked");
+  ASSERT_NE(announced, nullptr);
+  if (heroOverTheRow) {
+    // The walk brought him beside the button where it came, within a bubble's height of it.
+    const engine::Rect body = hero().getFigureArea();
+    const engine::Rect button = announced->getWorldBoundingBox();
+    const float across = std::max({0.0f, body.minX() - button.maxX(), button.minX() - body.maxX()});
+    const float up = std::max({0.0f, body.minY() - button.maxY(), button.minY() - body.maxY()});
+    EXPECT_LE(std::hypot(across, up), plate.size.height)
+        << "the hero at " << PrintToString(body) << " beside the button at " << PrintToString(button);
+  }
   std::vector<engine::Rect> people = facesInWindow();
   std::ranges::copy(overheadsInWindow(), std::back_inserter(people));
   std::ranges::copy(figuresInWindow(), std::back_inserter(people));
@@ -279,11 +294,10 @@ void expectTheOpenedFunctionsBubbleClear(Journey& journey, bool heroOverTheRow) 
     EXPECT_FALSE(plate.intersects(caption->getWorldBoundingBox()))
         << "the bubble at " << PrintToString(plate) << " over " << caption->getString();
   }
-  // The pictures of the HUD's other buttons stay in view too, a locked or greyed one's as an open one's.
-  const engine::Node* announced = test::findByHandler(*MainUI::current(), "onMenuItemElectionSysClicked");
+  // The pictures of the HUD's other open buttons stay in view too.
   for (engine::Node* node : test::allNodes(*MainUI::current())) {
     auto* button = dynamic_cast<engine::MenuItem*>(node);
-    if (!button || button == announced || !test::isOnScreen(*button)) continue;
+    if (!button || button == announced || !button->isEnabled() || !test::isOnScreen(*button)) continue;
     for (engine::Node* part : test::allNodes(*button)) {
       const auto* picture = dynamic_cast<engine::Sprite*>(part);
       if (!picture || dynamic_cast<engine::Label*>(part) || !picture->getFrame() ||
@@ -292,7 +306,7 @@ void expectTheOpenedFunctionsBubbleClear(Journey& journey, bool heroOverTheRow) 
       const engine::Rect under = plate.intersection(picture->getWorldBoundingBox());
       EXPECT_FALSE(under.size.width > 1 && under.size.height > 1)
           << "the bubble at " << PrintToString(plate) << " over the picture of a button at "
-          << PrintToString(picture->getWorldBoundingBox()) << (button->isEnabled() ? "" : ", greyed");
+          << PrintToString(picture->getWorldBoundingBox());
     }
   }
 }

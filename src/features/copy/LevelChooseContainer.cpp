@@ -99,12 +99,7 @@ void LevelChooseContainer::createControl(const std::vector<int>& open, const std
 }
 
 Rect LevelChooseContainer::firstCopysCell(Size cell) const {
-  const Point middle = getContainerFristWorldPos();
-  Rect area(middle - Point(cell.width / 2, cell.height / 2), cell);
-  if (const Node* force = getChildByTag(mFirstCopy + kFightPoint)) {
-    for (const Node* part : force->getChildren()) area = area.united(part->getWorldBoundingBox());
-  }
-  return area;
+  return cellWithItsParts(getContainerFristWorldPos(), cell, getChildByTag(mFirstCopy + kFightPoint));
 }
 
 Label& LevelChooseContainer::addOpenCell(const SceneCfgDef& copy, Point centre) {

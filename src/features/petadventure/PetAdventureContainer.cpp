@@ -258,12 +258,8 @@ Point PetAdventureContainer::getContainerFristWorldPos() const {
 }
 
 Rect PetAdventureContainer::firstCopysCell(Size cell) const {
-  const Point middle = getContainerFristWorldPos();
-  Rect area(middle - Point(cell.width / 2, cell.height / 2), cell);
-  if (const Node* force = mFirstOpenSceneId == -1 ? nullptr : getChildByTag(mFirstOpenSceneId + kForceTagStep)) {
-    for (const Node* part : force->getChildren()) area = area.united(part->getWorldBoundingBox());
-  }
-  return area;
+  const Node* force = mFirstOpenSceneId == -1 ? nullptr : getChildByTag(mFirstOpenSceneId + kForceTagStep);
+  return cellWithItsParts(getContainerFristWorldPos(), cell, force);
 }
 
 void PetAdventureContainer::chooseFirstCopy() {

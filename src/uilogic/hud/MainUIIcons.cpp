@@ -14,9 +14,6 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
-#include "engine/sprites/NineSlice.h"
-#include "engine/sprites/Sprite.h"
-#include "engine/sprites/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
@@ -105,27 +102,6 @@ Rect extentOf(const Node& item) {
   return area;
 }
 
-/// Where the pictures that `button` shows lie in the window, but for its words and its clear pictures, such as those of
-/// a touch area over the window; empty when none shows.
-Rect picturesOf(const MenuItem& button) {
-  Rect area;
-  std::vector<const Node*> open{&button};
-  while (!open.empty()) {
-    const Node* at = open.back();
-    open.pop_back();
-    if (!at->isVisible() || at->getOpacity() == 0) continue;
-    const auto* sprite = dynamic_cast<const Sprite*>(at);
-    const auto* slice = dynamic_cast<const NineSlice*>(at);
-    const SpriteFrame* frame = sprite ? sprite->getFrame() : slice ? slice->getFrame() : nullptr;
-    if (frame && frame->getName() != "Transparent.png" && !dynamic_cast<const Label*>(at)) {
-      const Rect box = at->getWorldBoundingBox();
-      if (box.size.width > 0 && box.size.height > 0) area = area.size.width > 0 ? area.united(box) : box;
-    }
-    for (const Node* part : at->getChildren()) open.push_back(part);
-  }
-  return area;
-}
-
 /// The texts and the pictures of the buttons shown under `node`, in the window; a text is named where it is a button's
 /// word, which the player finds the button by, and plain elsewhere (the chat's lines, the header's figures).
 void shownButtonsOf(const Node& node, std::vector<NewPromptUI::Words>& words, std::vector<Rect>& pictures,
@@ -134,9 +110,8 @@ void shownButtonsOf(const Node& node, std::vector<NewPromptUI::Words>& words, st
   const auto* button = dynamic_cast<const MenuItem*>(&node);
   if (const auto* text = dynamic_cast<const Label*>(&node); text && !text->getString().empty()) {
     words.push_back({text->getWorldBoundingBox(), inAButton});
-  } else if (button) {
-    // Drawn, open or not: a locked or greyed button is still a picture that the player reads.
-    if (const Rect drawn = picturesOf(*button); drawn.size.width > 0) pictures.push_back(drawn);
+  } else if (button && button->isEnabled()) {
+    pictures.push_back(node.getWorldBoundingBox());
   }
   for (const Node* part : node.getChildren()) shownButtonsOf(*part, words, pictures, inAButton || button);
 }

@@ -42,6 +42,8 @@ class NewPromptUI : public engine::Node {
     std::vector<Words> words = {};
     std::vector<engine::Rect> pictures = {};
     std::vector<engine::Rect> panels = {};
+    /// What the bubble keeps off as it keeps off a caption: the neighbours' marks, their red dots, and whatever else
+    /// must stay in view, such as the people in the street and the names over their heads.
     std::vector<engine::Rect> dots = {};
     /// What the arrow points at, where it is not the whole of `target`, such as a button of the panel that the bubble
     /// stands wholly beside: the bubble lines its arrow up with it and keeps clear of all of `target`.
