@@ -527,7 +527,8 @@ TEST_P(RankingsAtSize, RankingsSetTheirHeadersInOneTypeAndTheFirstThreesNamesCle
 namespace {
 
 /// A player far on in play: a seven-figure Life and battle force, six-figure attack and defence, and five figures
-/// for the rest. His pet has as much.
+/// for the rest; his name and his guild's are of twelve letters, the longest that a player may choose. His pet has as
+/// much.
 void answerWithARichPlayer(test::TestServer& server) {
   constexpr int kRich = 50'000;
   server.intercept<req_get_role_data>([](practice::Session& session, const req_get_role_data& request) {
@@ -538,10 +539,10 @@ void answerWithARichPlayer(test::TestServer& server) {
     session.send(parts);
     ack_get_role_data rich;
     rich.roleId = request.roleId;
-    rich.name = "Brann";
+    rich.name = "Brannoldsson";
     rich.level = 30;
     rich.templateId = 1;
-    rich.guildName = "Dawnwatch";
+    rich.guildName = "Thornwardens";
     rich.maxHp = 2'000'000;
     rich.attack = 400'000;
     rich.defence = 300'000;
@@ -614,6 +615,11 @@ TEST_P(RankingsAtSize, RankingsInspectionSetsARichPlayersFiguresInTheirColumnsTy
   press(*this, "onMenuItemPersonBattleForceClicked");
   stage().step();
   expectFiguresInTheirColumnsType(*inspection(), "the battle force");
+  for (const char* name : {"Brannoldsson", "Thornwardens"}) {
+    const auto* value = dynamic_cast<engine::Label*>(test::findByText(*test::findByTags(*inspection(), {9800}), name));
+    ASSERT_NE(value, nullptr) << name;
+    EXPECT_EQ(test::setSizeOf(*value), value->getFontSize()) << name << " is set smaller than its column";
+  }
   EXPECT_THAT(test::textFitFindings(*inspection(), "CheckPlayer", {}), IsEmpty());
   stage().savePng(fmt::format("rank/inspection-rich-force-{}.png", GetParam().width));
 
