@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
@@ -522,6 +523,33 @@ TEST_P(RankingsAtSize, RankingsSetTheirHeadersInOneTypeAndTheFirstThreesNamesCle
   }
   // A narrow column's caption, "Battle force" over the pets of all servers, reads in the type of every other board.
   EXPECT_THAT(types, Each(Eq(types.front())));
+}
+
+// A caption of one word too long for its column, as another language may have, sets the row smaller: "Battle force",
+// on two lines in the row's own type, then comes back onto one, and stands on the row's line as the others do.
+TEST_P(RankingsAtSize, RankingsKeepEveryCaptionOnTheHeadersLineWhenALongWordSetsTheRowSmaller) {
+  setWindowSize(GetParam());
+  overrideFile("PlatformCode.plist",
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+               "\t<key>12702</key>\n\t<string>Kampfbegleitertiere</string>\n</dict>\n</plist>\n");
+  MultiLanguageAdapter::Instance().loadDictionaryDatas();
+  addCharacter(levelTen());
+  enterTown();
+  openRankings(*this);
+  press(*this, "onMenuItemArenaPVPClicked");
+  waitUntil([] { return boards() && boards()->mRankType == 1; }, "the boards of all servers");
+  press(*this, "onMenuItemTitleClicked", 1212);
+  waitForAnswers();
+  stage().step();
+  const Header header = shownHeader();
+  ASSERT_GE(header.captions.size(), 4u);
+  std::vector<float> lines;  // the middle of each caption's last line, in the window
+  for (engine::Label* caption : header.captions) {
+    const engine::Rect box = caption->getWorldBoundingBox();
+    lines.push_back(box.minY() + box.size.height / static_cast<float>(2 * std::max(1, caption->getLineCount())));
+  }
+  EXPECT_LT(test::setSizeOf(*header.captions.front()), 20) << "the row is set smaller";
+  EXPECT_THAT(lines, Each(FloatNear(lines.front(), 0.5f))) << "a caption off the header's line";
 }
 
 namespace {
