@@ -7,6 +7,7 @@
 #include <utf8cpp/utf8.h>
 
 #include "common/MultiLanguageAdapter.h"
+#include "engine/layout/Theme.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/SpriteFrame.h"
@@ -48,6 +49,12 @@ Point screenCenter() { return winSize().center(); }
 bool isEnglish() {
   constexpr int kEnglish = 2;
   return MultiLanguageAdapter::Instance().getLanguageType() == kEnglish;
+}
+
+// The theme is read at the first call, on the main thread, as the screens' layouts read it.
+Color themeColor(const std::string& name) {
+  static const Theme theme = Theme::load();
+  return theme.named(name);
 }
 
 Label& outline(Label& label, Color color, float width) {

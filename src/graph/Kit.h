@@ -32,6 +32,9 @@ inline void placeOrPark(engine::Node& node, bool shown, engine::Point place = {}
   node.setPosition(shown ? place : kParkingPlace);
 }
 
+/// A colour that the layouts' theme names, such as "gold" or "ink": the one that a layout's `color="gold"` gives.
+engine::Color themeColor(const std::string& name);
+
 /// Gives the label an outline that follows its text, place and visibility from now on. A second call restyles it.
 engine::Label& outline(engine::Label& label, engine::Color color = engine::color::kBlack, float width = 1);
 /// Whether the label's letters have an outline, of `outline` or of their own class.

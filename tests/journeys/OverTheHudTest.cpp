@@ -8,11 +8,14 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <fmt/core.h>
 
 #include "app/game/Game.h"
 #include "core/role/MainRole.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
@@ -23,6 +26,7 @@
 #include "features/charge/MonthCardUI.h"
 #include "protocol/messages/WakeBoss.h"
 #include "support/Finders.h"
+#include "support/Stage.h"
 #include "support/game/HudBeneath.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
@@ -42,6 +46,8 @@ struct HudCover {
   std::function<void(Journey&)> drag;
   /// What the world does first for the HUD's button to be there, if anything.
   std::function<void(Journey&)> arrange;
+  /// A pop-up of the HUD: a panel with a veil of its own under it.
+  bool popUp = false;
 };
 
 void PrintTo(const HudCover& screen, std::ostream* out) { *out << screen.name; }
@@ -110,9 +116,9 @@ const HudCover kScreens[] = {
     {"WelcomeGift", "onMenuItemFirstChargeAwardClicked", [] { return uiMgr().find<FirstChargeAwardUI>(); }, nullptr},
     {"Lines", "onMenuItemChnnelClicked", [] { return uiMgr().find<ChannelSelect>(); }, nullptr},
     // The notices' pop-ups of the HUD itself: Brann's alliance, Sigrun's red gift and a boss woken elsewhere.
-    {"AllianceRequest", "onShowAllianceTipClicked", hudPopUp(989000), nullptr},
-    {"RedGift", "onMenuItemAllianceRedGiftClicked", hudPopUp(990000), nullptr},
-    {"WokenBoss", "onMenuItemWakeBossNtyClicked", hudPopUp(988000), nullptr, wakeTheBoss},
+    {"AllianceRequest", "onShowAllianceTipClicked", hudPopUp(989000), nullptr, nullptr, true},
+    {"RedGift", "onMenuItemAllianceRedGiftClicked", hudPopUp(990000), nullptr, nullptr, true},
+    {"WokenBoss", "onMenuItemWakeBossNtyClicked", hudPopUp(988000), nullptr, wakeTheBoss, true},
     {"Bonuses", "onMenuItemChargeAwardClicked", [] { return uiMgr().find<ChargeAward>(); }, nullptr},
     {"MonthCard", "onMenuItemMonthCardClicked", [] { return uiMgr().find<MonthCardUI>(); },
      [](Journey& journey) {
@@ -135,6 +141,30 @@ const HudCover kScreens[] = {
      }},
 };
 
+/// The veil of a pop-up dims the HUD and the town round its panel, and nothing of the panel's own face.
+void expectTheVeilBehindThePanel(test::Stage& stage, engine::Node& panel) {
+  engine::Node* veil = nullptr;
+  const engine::Node* face = nullptr;  // the panel's frame; the blocker of touches has a clear one of its own
+  for (engine::Node* piece : panel.getChildren()) {
+    if (dynamic_cast<engine::ColorLayer*>(piece)) veil = piece;
+    if (dynamic_cast<engine::NineSlice*>(piece) && !face) face = piece;
+  }
+  ASSERT_TRUE(veil && face) << "a pop-up's veil and its frame";
+  const std::vector<bool> dimmed = test::paintedBy(stage, *veil);
+  const engine::Rect box = face->getWorldBoundingBox();
+  const int width = static_cast<int>(engine::winSize().width);
+  const int height = static_cast<int>(dimmed.size()) / width;
+  constexpr int kRim = 4;  // the gilt's soft outer edge lets a little of what lies behind show through
+  int onTheFace = 0;
+  for (int y = static_cast<int>(box.minY()) + kRim; y < static_cast<int>(box.maxY()) - kRim; ++y) {
+    for (int x = static_cast<int>(box.minX()) + kRim; x < static_cast<int>(box.maxX()) - kRim; ++x) {
+      // The picture's rows run from the window's top.
+      onTheFace += dimmed[static_cast<std::size_t>((height - 1 - y) * width + x)] ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(onTheFace, 0) << "pixels of the panel's face under its veil";
+}
+
 class OverTheHud : public Journey, public WithParamInterface<std::tuple<HudCover, engine::Size>> {};
 
 TEST_P(OverTheHud, ScreenKeepsItsTapsFromTheHudUnderIt) {
@@ -150,6 +180,7 @@ TEST_P(OverTheHud, ScreenKeepsItsTapsFromTheHudUnderIt) {
   waitForAnswers();
   stage().savePng(fmt::format("over_the_hud/{}-{}.png", screen.name, static_cast<int>(window.width)));
 
+  if (screen.popUp) expectTheVeilBehindThePanel(stage(), *screen.open());
   EXPECT_THAT(test::hudButtonsReachedThrough(*this, screen.open), IsEmpty());
   ASSERT_NE(screen.open(), nullptr);
   if (screen.drag) screen.drag(*this);

@@ -5,7 +5,6 @@
 
 #include <fmt/core.h>
 
-#include "app/GameMgr.h"
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/system/NewguidanceCfg.h"
@@ -19,7 +18,6 @@
 #include "features/quest/TaskUI.h"
 #include "practice_server/PracticeServer.h"
 #include "practice_server/Session.h"
-#include "practice_server/features/HeroLevel.h"
 #include "protocol/messages/Quest.h"
 #include "support/Finders.h"
 #include "support/game/Fights.h"
@@ -533,22 +531,7 @@ TEST_F(Journey, QuestLogHoldsTheNextLevelsQuestBack) {
 // below it is behind him and goes on at a quest of his level, and the side quests that it leads to are on offer, each
 // at the start of its chain.
 TEST_F(Journey, QuestLogOfAHeroMadeAtALevelOffersTheQuestsOfThatLevel) {
-  {
-    const auto held = server().server().lock();
-    practice::startNewHeroesAt(server().server(), 30);
-  }
-  launchToLogin();
-  registerAccount();
-  createCharacter("Wilma");
-  waitUntil([] { return !uiMgr().isOpen("NewBie"); }, "the end of the opening lines");
-  waitUntil([] { return uiMgr().isOpen("BattleDialog"); }, "the guide's first words");
-  while (uiMgr().isOpen("BattleDialog")) tapHandler("onMenuItemDialogClicked");
-  waitForText("How to fight");
-  tapHandler("onMenuItemCloseClicked");
-  test::fightUntil(*this, [] { return !GameMgr::mIsNewbie; });
-  waitForTown(30);
-  waitForAnswers();
-  waitUntil([] { return Game::mMainRole->getLvl() == 30; }, "the level that the hero was made at");
+  test::playIntoTownAHeroMadeAt(*this, 30);
   test::putAwayAnnouncements(*this);
 
   EXPECT_TRUE(book().checkQuestInFinishedList(141)) << "The Last Keep, of level 29";

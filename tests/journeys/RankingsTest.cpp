@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
@@ -524,10 +525,38 @@ TEST_P(RankingsAtSize, RankingsSetTheirHeadersInOneTypeAndTheFirstThreesNamesCle
   EXPECT_THAT(types, Each(Eq(types.front())));
 }
 
+// A caption of one word too long for its column, as another language may have, sets the row smaller: "Battle force",
+// on two lines in the row's own type, then comes back onto one, and stands on the row's line as the others do.
+TEST_P(RankingsAtSize, RankingsKeepEveryCaptionOnTheHeadersLineWhenALongWordSetsTheRowSmaller) {
+  setWindowSize(GetParam());
+  overrideFile("PlatformCode.plist",
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+               "\t<key>12702</key>\n\t<string>Kampfbegleitertiere</string>\n</dict>\n</plist>\n");
+  MultiLanguageAdapter::Instance().loadDictionaryDatas();
+  addCharacter(levelTen());
+  enterTown();
+  openRankings(*this);
+  press(*this, "onMenuItemArenaPVPClicked");
+  waitUntil([] { return boards() && boards()->mRankType == 1; }, "the boards of all servers");
+  press(*this, "onMenuItemTitleClicked", 1212);
+  waitForAnswers();
+  stage().step();
+  const Header header = shownHeader();
+  ASSERT_GE(header.captions.size(), 4u);
+  std::vector<float> lines;  // the middle of each caption's last line, in the window
+  for (engine::Label* caption : header.captions) {
+    const engine::Rect box = caption->getWorldBoundingBox();
+    lines.push_back(box.minY() + box.size.height / static_cast<float>(2 * std::max(1, caption->getLineCount())));
+  }
+  EXPECT_LT(test::setSizeOf(*header.captions.front()), 20) << "the row is set smaller";
+  EXPECT_THAT(lines, Each(FloatNear(lines.front(), 0.5f))) << "a caption off the header's line";
+}
+
 namespace {
 
 /// A player far on in play: a seven-figure Life and battle force, six-figure attack and defence, and five figures
-/// for the rest. His pet has as much.
+/// for the rest; his name and his guild's are of twelve letters, the longest that a player may choose. His pet has as
+/// much.
 void answerWithARichPlayer(test::TestServer& server) {
   constexpr int kRich = 50'000;
   server.intercept<req_get_role_data>([](practice::Session& session, const req_get_role_data& request) {
@@ -538,10 +567,10 @@ void answerWithARichPlayer(test::TestServer& server) {
     session.send(parts);
     ack_get_role_data rich;
     rich.roleId = request.roleId;
-    rich.name = "Brann";
+    rich.name = "Brannoldsson";
     rich.level = 30;
     rich.templateId = 1;
-    rich.guildName = "Dawnwatch";
+    rich.guildName = "Thornwardens";
     rich.maxHp = 2'000'000;
     rich.attack = 400'000;
     rich.defence = 300'000;
@@ -614,6 +643,11 @@ TEST_P(RankingsAtSize, RankingsInspectionSetsARichPlayersFiguresInTheirColumnsTy
   press(*this, "onMenuItemPersonBattleForceClicked");
   stage().step();
   expectFiguresInTheirColumnsType(*inspection(), "the battle force");
+  for (const char* name : {"Brannoldsson", "Thornwardens"}) {
+    const auto* value = dynamic_cast<engine::Label*>(test::findByText(*test::findByTags(*inspection(), {9800}), name));
+    ASSERT_NE(value, nullptr) << name;
+    EXPECT_EQ(test::setSizeOf(*value), value->getFontSize()) << name << " is set smaller than its column";
+  }
   EXPECT_THAT(test::textFitFindings(*inspection(), "CheckPlayer", {}), IsEmpty());
   stage().savePng(fmt::format("rank/inspection-rich-force-{}.png", GetParam().width));
 

@@ -7,9 +7,12 @@
 #include "engine/scene/Director.h"
 #include "engine/widgets/EditBox.h"
 #include "graph/MapLayer.h"
+#include "support/Finders.h"
+#include "support/game/HudBeneath.h"
 #include "support/game/Journey.h"
 #include "uilogic/Huds.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
 using engine::Size;
@@ -108,6 +111,31 @@ TEST_F(Journey, ResizeLaysOutTheTownAnew) {
   const float hero = Game::mMainRole->convertToWorld({}).x;
   EXPECT_GT(hero, 0);
   EXPECT_LT(hero, kLaunched.width) << "the hero stays in view";
+}
+
+// A pop-up of the HUD, Sigrun's red gift, goes with the HUD that a window of another shape replaces, as an open screen
+// does; opened again from the new HUD, its veil keeps the taps from every button of the HUD, out to the new window's
+// edges.
+TEST_F(Journey, ResizeLeavesAHudPopUpHoldingTheTapsOutToTheNewEdges) {
+  addCharacter({.name = "Robin", .level = 30});
+  enterTown();
+  const auto redGift = []() -> engine::Node* {
+    MainUI* hud = MainUI::current();
+    engine::Node* panel = hud ? test::findByTags(*hud, {990000}) : nullptr;
+    return panel && test::isOnScreen(*panel) ? panel : nullptr;
+  };
+  const auto openTheGift = [&] {
+    tapHandler("onMenuItemHandClicked");  // the HUD's buttons spread under it
+    stage().run(0.5f);
+    tapHandler("onMenuItemAllianceRedGiftClicked");
+    waitUntil([&] { return redGift() != nullptr; }, "the red gift");
+  };
+  openTheGift();
+  resize(*this, kWider);
+  waitUntil([] { return TownHud::current(); }, "the town's HUD");
+  EXPECT_EQ(redGift(), nullptr) << "the old HUD's pop-up stays open";
+  openTheGift();
+  EXPECT_THAT(test::hudButtonsReachedThrough(*this, redGift), testing::IsEmpty());
 }
 
 TEST_F(Journey, ResizeDuringAFightWaitsForTheTown) {

@@ -1,7 +1,6 @@
 // Titles: the first one is worn at once and tipped over the HUD, the tip opens the hero screen on it, and the title
 // list of the hero screen wears and takes off.
 
-#include "app/GameMgr.h"
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/RoleCfg.h"
@@ -12,11 +11,9 @@
 #include "features/title/TitleTip.h"
 #include "features/title/TitleUI.h"
 #include "practice_server/features/Growth.h"
-#include "practice_server/features/HeroLevel.h"
 #include "practice_server/features/Titles.h"
 #include "protocol/messages/Honor.h"
 #include "support/Finders.h"
-#include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
 #include "uilogic/UIMgr.h"
@@ -199,22 +196,7 @@ TEST_F(TitleJourney, WingsMountsTitlesWhoseConditionsAreMetAreEarnedWhenShown) {
 // titles of the levels below it, as one who rose through them would: the first is worn at once, its tip tells of it,
 // and its ribbon stands over the hero's name in the street, at this login and the next.
 TEST_F(TitleJourney, WingsMountsHeroMadeAtALevelWearsTheFirstTitleOverHisName) {
-  {
-    const auto held = server().server().lock();
-    practice::startNewHeroesAt(server().server(), 30);
-  }
-  launchToLogin();
-  registerAccount();
-  createCharacter("Wilma");
-  waitUntil([] { return !uiMgr().isOpen("NewBie"); }, "the end of the opening lines");
-  waitUntil([] { return uiMgr().isOpen("BattleDialog"); }, "the guide's first words");
-  while (uiMgr().isOpen("BattleDialog")) tapHandler("onMenuItemDialogClicked");
-  waitForText("How to fight");
-  tapHandler("onMenuItemCloseClicked");
-  test::fightUntil(*this, [] { return !GameMgr::mIsNewbie; });
-  waitForTown(30);
-  waitForAnswers();
-  waitUntil([] { return Game::mMainRole->getLvl() == 30; }, "the level that the hero was made at");
+  test::playIntoTownAHeroMadeAt(*this, 30);
   EXPECT_EQ(worn(), kWayfarer);
   EXPECT_EQ(wornOnServer(), kWayfarer);
   EXPECT_TRUE(shows(localText(13102))) << "the new title's tip";

@@ -129,4 +129,10 @@ Color Theme::color(const LayoutElement& element, const std::string& key, Color f
   return fallback;
 }
 
+Color Theme::named(const std::string& name, Color fallback) const {
+  LayoutElement element;
+  element.attributes["color"] = name;
+  return color(element, "color", fallback);
+}
+
 }  // namespace engine

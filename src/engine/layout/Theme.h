@@ -30,6 +30,8 @@ class Theme {
   std::set<float> fontSizes() const;
 
   Color color(const LayoutElement& element, const std::string& key, Color fallback = color::kWhite) const;
+  /// The colour that the theme names `name`, such as "gold", as a layout's `color="gold"` gives it.
+  Color named(const std::string& name, Color fallback = color::kWhite) const;
 
  private:
   struct Inheritance;

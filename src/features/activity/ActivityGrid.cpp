@@ -24,7 +24,7 @@ constexpr float kSmallestTwoLineFont = 18;
 constexpr float kKindY = 20;
 constexpr float kNameY = -20;
 /// The kind reads as a tag over the name, in the gold of the headings, not as the first line of a longer name.
-constexpr Color kKindColor{242, 190, 75};
+constexpr const char* kKindColor = "gold";
 
 /// The name laid out as a cell sets it at `size`: on one line where it fits the room, or else, where it has several
 /// words, broken between them; a single long word is set a little smaller by its fit width.
@@ -79,7 +79,7 @@ float ActivityGrid::nameTypeOf(const std::vector<std::string>& names) {
 
 std::pair<Label&, Label&> ActivityGrid::addKindAndName(Node& cell, const std::string& kind, const std::string& name,
                                                        float nameSize) {
-  Label& kindLine = outline(addLabel(cell, kind, kNameFontSize, {kNameX, kKindY}, kKindColor));
+  Label& kindLine = outline(addLabel(cell, kind, kNameFontSize, {kNameX, kKindY}, themeColor(kKindColor)));
   Label& nameLines = outline(addLabel(cell, name, kNameFontSize, {kNameX, kNameY}));
   for (Label* label : {&kindLine, &nameLines}) label->setMaxWidth(kNameRoom);
   setName(nameLines, nameSize);

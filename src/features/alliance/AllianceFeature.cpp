@@ -56,7 +56,6 @@ constexpr engine::Size kPanelSize{440, 250};
 constexpr float kGilt = 14;  // how far the panel's gilt reaches in from its edges
 constexpr float kBandHeight = 40;
 const engine::Color kGold{255, 210, 90};
-const engine::Color kInk{21, 15, 31};
 /// The icons' captions are set as the HUD's buttons set theirs: in their type, over the foot of the picture.
 constexpr float kCaptionFontSize = 15;
 constexpr float kCaptionRise = 8;
@@ -244,7 +243,7 @@ void showIcon(int tag, bool shown) {
       auto* item = engine::make<engine::MenuItem>(image);
       item->setHandler([open](engine::Node*) { open(); }, handler);
       auto* words = engine::make<engine::Label>(localText(caption), kUiFont, kCaptionFontSize);
-      item->setCaption(&outline(*words, kInk));
+      item->setCaption(&outline(*words, themeColor("ink")));
       words->setPosition({item->getContentSize().width / 2, kCaptionRise});
       item->setTag(iconTag);
       item->setPosition(iconPlace(iconTag, hud, *menu));

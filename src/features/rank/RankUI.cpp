@@ -69,8 +69,7 @@ void askWhenEmpty(SortType sort, RankType scope) {
 constexpr float kCaptionMargin = 3;
 
 /// Sets `caption` on one line, or, when its column is too narrow for it in `type` and its words fit apart, on two or
-/// more, one under another: a header of a narrow column reads so in the row's type rather than smaller. Its last line
-/// stays where its one line stood, in line with the row's other captions, and the lines before it stand above.
+/// more, one under another: a header of a narrow column reads so in the row's type rather than smaller.
 void breakWhereTooNarrow(Label& caption, float type, float room) {
   caption.setMaxWidth(0);
   caption.setDimensions({});
@@ -80,7 +79,11 @@ void breakWhereTooNarrow(Label& caption, float type, float room) {
     caption.setDimensions({room, 0});
     if (caption.isCut()) caption.setDimensions({});  // a word wider than the column: smaller type, on one line
   }
-  // The captions are anchored at the middle of their line.
+}
+
+/// Anchors `caption` at the middle of its last line, so that this line stands where one line would, in line with the
+/// row's other captions, and the lines before it stand above.
+void standOnTheRowsLine(Label& caption) {
   caption.setAnchorPoint({0.5f, 0.5f / static_cast<float>(std::max(1, caption.getLineCount()))});
 }
 
@@ -112,6 +115,8 @@ void fitHeader(Node& header, float type) {
     caption->setMaxWidth(room);
   }
   fitInOneType(captions);
+  // A caption on two lines may flow back onto one in the row's smaller type: its lines are counted only now.
+  for (Label* caption : captions) standOnTheRowsLine(*caption);
 }
 
 }  // namespace

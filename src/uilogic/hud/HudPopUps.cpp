@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <deque>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Ref.h"
-#include "engine/scene/ColorLayer.h"
+#include "engine/layout/LayoutReader.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/ControlButton.h"
 #include "graph/Kit.h"
@@ -14,11 +15,10 @@
 
 namespace {
 
-/// The veil's tag among the panel's children, and its depth behind them; its colour and opacity are the dialogs'.
-constexpr int kVeilTag = 970;
-constexpr int kVeilDepth = -10;
-constexpr engine::Color kVeilColor{0x15, 0x0f, 0x1f};
-constexpr int kVeilOpacity = 165;
+/// The tag of the blocker of touches among the panel's children.
+constexpr int kBlockerTag = 970;
+/// The veil, laid out as a dialog's: its colour, opacity, size and depth.
+constexpr const char* kVeilLayout = "PopUpVeil.layout";
 
 struct Waiting {
   std::string name;
@@ -42,16 +42,24 @@ Queue& queue() {
 }  // namespace
 
 void hudpopups::holdTouches(engine::Node& panel) {
-  if (panel.getChildByTag(kVeilTag)) return;
-  // The panel's middle, where the window's middle lies while it is open; three windows wide, the veil reaches past
-  // every edge.
+  if (panel.getChildByTag(kBlockerTag)) return;
+  // The panel's middle, where the window's middle lies while it is open: the veil, laid out round the window's middle,
+  // is moved there and reaches past every edge. A window of another shape gets a HUD of its own, with its pop-ups.
   const engine::Point middle{panel.getContentSize().width / 2, panel.getContentSize().height / 2};
-  const engine::Size window = engine::winSize();
-  auto* veil = engine::make<engine::ColorLayer>(kVeilColor, kVeilOpacity, window * 3);
-  veil->setPosition(middle - engine::Point(window.width * 1.5f, window.height * 1.5f));
-  panel.addChild(veil, kVeilDepth, kVeilTag);
+  // Behind all that the panel shows, its frame too, which a laid-out panel puts far back.
+  int depth = 0;
+  for (const engine::Node* piece : panel.getChildren()) depth = std::min(depth, piece->getDepth() - 1);
+  const engine::Handle<engine::Node> layout(engine::LayoutReader().read(kVeilLayout));
+  if (const std::vector<engine::Node*> veils = layout ? layout->getChildren() : std::vector<engine::Node*>{};
+      !veils.empty()) {
+    engine::Node& veil = *veils.front();
+    depth = std::min(depth, veil.getDepth());
+    veil.setPosition(veil.getPosition() - engine::winSize().center() + middle);
+    panel.addChild(&veil, depth);
+  }
+  // Without its veil, which the reader has reported, the pop-up still holds the touches.
   engine::ControlButton* blocker = MaskingButton::createMaskingButton(nullptr, middle, 0, kModalPriority);
-  panel.addChild(blocker, kVeilDepth);
+  panel.addChild(blocker, depth, kBlockerTag);
 }
 
 void hudpopups::open(const std::string& name, std::function<void()> open) {

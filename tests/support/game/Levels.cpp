@@ -1,5 +1,6 @@
 #include "support/game/Levels.h"
 
+#include "app/GameMgr.h"
 #include "app/game/Game.h"
 #include "config/role/RoleCfg.h"
 #include "config/world/BattleFormulas.h"
@@ -7,8 +8,10 @@
 #include "practice_server/Session.h"
 #include "practice_server/Store.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/HeroLevel.h"
 #include "protocol/messages/Property.h"
 #include "support/Finders.h"
+#include "support/game/Fights.h"
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
@@ -20,6 +23,25 @@ void finishTheQuestsUpTo(practice::Character& character, int lastSide) {
   Json::Value& finished = character.saved["quests"]["finished"];
   for (int quest = 101; quest <= 125; ++quest) finished.append(quest);  // the main line, past the forge
   for (int quest = 3501; quest <= lastSide; ++quest) finished.append(quest);
+}
+
+void playIntoTownAHeroMadeAt(Journey& journey, int level) {
+  {
+    const auto held = journey.server().server().lock();
+    practice::startNewHeroesAt(journey.server().server(), level);
+  }
+  journey.launchToLogin();
+  journey.registerAccount();
+  journey.createCharacter("Wilma");
+  journey.waitUntil([] { return !uiMgr().isOpen("NewBie"); }, "the end of the opening lines");
+  journey.waitUntil([] { return uiMgr().isOpen("BattleDialog"); }, "the guide's first words");
+  while (uiMgr().isOpen("BattleDialog")) journey.tapHandler("onMenuItemDialogClicked");
+  journey.waitForText("How to fight");
+  journey.tapHandler("onMenuItemCloseClicked");
+  fightUntil(journey, [] { return !GameMgr::mIsNewbie; });
+  journey.waitForTown(30);
+  journey.waitForAnswers();
+  journey.waitUntil([level] { return Game::mMainRole->getLvl() == level; }, "the level that the hero was made at");
 }
 
 void putAwayAnnouncements(Journey& journey) {

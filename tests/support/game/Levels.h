@@ -8,6 +8,10 @@ namespace test {
 
 class Journey;
 
+/// A new player, Wilma, whom the practice world makes at `level` to try the later levels at once, plays the opening
+/// fight by taps as every new player does, and comes into town at that level, its answers arrived.
+void playIntoTownAHeroMadeAt(Journey& journey, int level);
+
 /// A tap puts away each announcement of what a level opened.
 void putAwayAnnouncements(Journey& journey);
 
