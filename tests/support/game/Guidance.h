@@ -15,6 +15,7 @@ class ForceGuidanceTips;
 namespace test {
 
 class Journey;
+class Stage;
 
 /// The control that a guidance tip points at, as a player sees it: the smallest button, control or list cell on
 /// screen, other than the tip's own and a mask over the window, that lies under the middle of the tip's button, or
@@ -48,6 +49,8 @@ void expectBubbleLeavesTheWordsOf(Journey& journey, ForceGuidanceTips& tip, engi
 /// the border of no panel but one on whose edge its target lies, but for what a panel drawn after them hides already.
 /// It fails the test naming each.
 void expectBubbleLeavesItsNeighboursInView(Journey& journey, ForceGuidanceTips& tip, const std::string& text);
+/// The same on a stage of one's own, for a fixture.
+void expectBubbleLeavesItsNeighboursInView(Stage& stage, ForceGuidanceTips& tip, const std::string& text);
 
 /// The words that the tip writes over the copy of its control read as the control's own caption, which the copy hides:
 /// the player finds the button by them, and the bubble names it so.
