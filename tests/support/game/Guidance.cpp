@@ -233,7 +233,7 @@ bool holds(const engine::Rect& outer, const engine::Rect& inner) {
 
 std::vector<std::string> neighboursUnderTheBubble(Stage& stage, ForceGuidanceTips& tip, bool panelsEdges,
                                                   bool arrowsAcrossEdges, bool redDots, float partOfAPicture,
-                                                  bool ribbons) {
+                                                  bool ribbons, bool cells) {
   std::vector<std::string> faults;
   const engine::Weak<ForceGuidanceTips> shown = &tip;
   engine::Node& screen = screenHolding(tip);
@@ -294,7 +294,7 @@ std::vector<std::string> neighboursUnderTheBubble(Stage& stage, ForceGuidanceTip
         // A clear button laid over a cell, as a grid's, shows the player what its cell draws: its frame, its icon and
         // its name beside it. The cell is then the control that the player sees, unless it is the target's own.
         engine::Node* looks = node;
-        if (isClearTouchArea(*node) && node->getParent() && !isOfTheTarget(*node->getParent()) &&
+        if (isClearTouchArea(*node) && node->getParent() && cells && !isOfTheTarget(*node->getParent()) &&
             !isInside(*shown, *node->getParent()))
           looks = node->getParent();
         const engine::Rect box = picturesOf(*looks);
@@ -465,6 +465,16 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     "Tap to choose the pets that fight for you.",
 };
 
+/// The tips whose bubbles still lie over the cell beside their own, its picture and name, in a grid of clear buttons
+/// over drawn cells. They keep to the rest of the rule.
+const std::vector<std::string> kOverACellBeside = {
+    // The middle cell of the trials' grid's top row, whose place the grid's scroll view fixes just under the title's
+    // ribbon: over the cell the ribbon leaves about 50 pt, less than a bubble with its gap and swing; beside and under
+    // it stand the other cells; beside the ribbon the arrow no longer reaches down into the middle cell. The bubble
+    // stands in the first cell and points across at its own.
+    "Your friends are waiting here.",
+};
+
 /// The tips whose bubbles still lie over a title's ribbon. They keep to the rest of the rule.
 const std::vector<std::string> kOverATitlesRibbon = {
     // The close button beside the ribbon's end, in the window's top corner: above and to the right lies the window's
@@ -525,7 +535,7 @@ void expectBubbleLeavesItsNeighboursInView(Stage& stage, ForceGuidanceTips& tip,
   const bool ribbons = !listed(kOverATitlesRibbon, tip);
   for (const std::string& fault :
        neighboursUnderTheBubble(stage, tip, !liesAcrossAPanelsEdge(tip), !listed(kPointingAcrossAPanelsEdge, tip),
-                                redDots, partOfAPicture, ribbons))
+                                redDots, partOfAPicture, ribbons, !listed(kOverACellBeside, tip)))
     ADD_FAILURE() << "the bubble \"" << text << "\" " << fault;
 }
 
