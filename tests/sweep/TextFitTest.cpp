@@ -1284,10 +1284,10 @@ TEST_F(TextFitTest, AGuidanceBubbleAcrossTheBorderOfASmallPanelIsFound) {
     frame(plate, bubble);
     text("Tap it", plate.center(), bubble).setDepth(1);
     if (row.found) {
-      EXPECT_THAT(findings({}, kBubbles), ElementsAre(AllOf(HasSubstr("of the guidance bubble \"Tap it\" lies across "
-                                                                      "the border"),
-                                                            HasSubstr(gilted ? "(150, 40)-(310, 180)"
-                                                                             : "(150, 40)-(270, 180)"))));
+      EXPECT_THAT(findings({}, kBubbles),
+                  ElementsAre(AllOf(HasSubstr("of the guidance bubble \"Tap it\" lies across "
+                                              "the border"),
+                                    HasSubstr(gilted ? "(150, 40)-(310, 180)" : "(150, 40)-(270, 180)"))));
     } else {
       EXPECT_THAT(findings({}, kBubbles), IsEmpty());
     }
