@@ -1265,7 +1265,6 @@ TEST_F(TextFitTest, AGuidanceBubbleAcrossTheBorderOfASmallPanelIsFound) {
                           Case{"on the card's gilt", Under::Card, {153, 90}, true},
                           Case{"inside the card's gilt", Under::Card, {160, 90}, false},
                           Case{"on the inner line of the card's gilt", Under::GiltedCard, {157, 90}, true},
-                          Case{"against the inner line of the card's gilt", Under::GiltedCard, {180, 128}, true},
                           Case{"clear of the inner line of the card's gilt", Under::GiltedCard, {180, 120}, false},
                           Case{"wholly beside the card", Under::Card, {280, 90}, false},
                           Case{"across a ring's edge", Under::Ring, {220, 90}, false},

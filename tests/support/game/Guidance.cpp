@@ -463,9 +463,6 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     "Tap a pet to send it in.",
     "Tap the pet that the copy advises.",
     "Tap to choose the pets that fight for you.",
-    // OK at the foot of the cheering chooser's frame, the pets' cards above it: the bubble beside OK stands 12 pt off
-    // the frame's foot, its rim against the inner line of the frame's gilt.
-    "Tap OK to let it cheer you on",
 };
 
 /// The tips whose bubbles still lie over the cell beside their own, its picture and name, in a grid of clear buttons
