@@ -607,7 +607,45 @@ struct Lesson {
   /// The tips, counted from 1 with the town's, under which the close button is a way out: it closes the pets' chooser
   /// that the tip stands on, whose place is pointed at again. The journey does not tap it there.
   std::vector<int> closedByTheirButton = {};
+  /// The tips, counted from 1 with the town's, whose bubbles stand beside their screen's buttons, such as its close
+  /// button, over none of them but their target's, though outside the window's picture.
+  std::vector<int> offTheButtons = {};
 };
+
+bool within(const engine::Node* node, const engine::Node& ancestor) {
+  for (; node; node = node->getParent()) {
+    if (node == &ancestor) return true;
+  }
+  return false;
+}
+
+/// The buttons and controls of the screen that holds `tip`, in the window, but `target` and what holds it.
+std::vector<engine::Node*> buttonsBeside(ForceGuidanceTips& tip, const engine::Node& target) {
+  const engine::Rect window({}, engine::winSize());
+  std::vector<engine::Node*> buttons;
+  for (engine::Node* node : test::allNodes(*tip.getParent())) {
+    if (within(node, tip) || !node->isVisibleInTree()) continue;
+    const bool button = dynamic_cast<engine::MenuItem*>(node) || dynamic_cast<engine::Control*>(node);
+    if (button && node != &target && !within(&target, *node) && node->getWorldBoundingBox().intersects(window))
+      buttons.push_back(node);
+  }
+  return buttons;
+}
+
+/// Over two swings, the bubble of `tip` covers no button of its screen but `target`'s.
+void expectOffTheButtons(Journey& journey, ForceGuidanceTips& tip, const engine::Node& target) {
+  const std::vector<engine::Node*> buttons = buttonsBeside(tip, target);
+  for (int frame = 0; frame < 90 && !::testing::Test::HasFailure(); ++frame) {
+    const engine::Rect bubble = test::bubbleOf(tip);
+    for (const engine::Node* button : buttons) {
+      const engine::Rect under = button->getWorldBoundingBox().intersection(bubble);
+      EXPECT_FALSE(under.size.width > 1 && under.size.height > 1)
+          << "the bubble at " << PrintToString(bubble) << " covers a button at "
+          << PrintToString(button->getWorldBoundingBox()) << ", frame " << frame;
+    }
+    journey.stage().step();
+  }
+}
 
 /// Over two swings, the bubble of `tip` stays inside the window's picture of its screen (its largest nine-slice), clear
 /// of the gilt that runs ten pixels in from its edges, covers no button of the screen but `target`'s, and keeps its
@@ -615,22 +653,13 @@ struct Lesson {
 void expectInsideTheWindowBesideItsArrow(Journey& journey, ForceGuidanceTips& tip, const engine::Node& target) {
   constexpr float kGilt = 10;
   constexpr float kArrowReach = 4;  // how far off the bubble's edge the arrow may stand
-  const engine::Rect window({}, engine::winSize());
-  const auto within = [](const engine::Node* node, const engine::Node& ancestor) {
-    for (; node; node = node->getParent()) {
-      if (node == &ancestor) return true;
-    }
-    return false;
-  };
   engine::Rect panel;
-  std::vector<engine::Node*> buttons;
   for (engine::Node* node : test::allNodes(*tip.getParent())) {
     if (within(node, tip) || !node->isVisibleInTree()) continue;
     const engine::Rect box = node->getWorldBoundingBox();
     if (dynamic_cast<engine::NineSlice*>(node) && box.size.width > panel.size.width) panel = box;
-    const bool button = dynamic_cast<engine::MenuItem*>(node) || dynamic_cast<engine::Control*>(node);
-    if (button && node != &target && !within(&target, *node) && box.intersects(window)) buttons.push_back(node);
   }
+  const std::vector<engine::Node*> buttons = buttonsBeside(tip, target);
   ASSERT_GT(panel.size.width, 0) << "the window's picture";
   const engine::Rect inside(panel.origin + engine::Point(kGilt, kGilt),
                             engine::Size(panel.size.width - 2 * kGilt, panel.size.height - 2 * kGilt));
@@ -863,7 +892,8 @@ const Lesson kLessons[] = {
      {},
      {},
      {6, 7}},
-    // Taking the Elder's Old Mine: the trials, their underground and its Go, and the first dungeon's way down.
+    // Taking the Elder's Old Mine: the trials, their underground and its Go, and the first dungeon's way down. The
+    // underground's bubble stands above the grid beside the title's ribbon, off the close button.
     {"TrialsUnderground",
      16,
      takeTheOldMine,
@@ -872,7 +902,12 @@ const Lesson kLessons[] = {
      pastTheForgeBeforeTheOldMine,
      nullptr,
      SceneType::Dungeon,
-     kUndergroundStep},
+     kUndergroundStep,
+     {},
+     {},
+     {},
+     {},
+     {2}},
     // The same with the Old Mine cleared today: no tip points at its refused start, and the lesson ends at the list.
     {"TrialsUndergroundCleared",
      16,
@@ -882,7 +917,12 @@ const Lesson kLessons[] = {
      pastTheForgeWithTheOldMineClearedToday,
      startsNoRunOfTheClearedOldMine,
      SceneType::Unknown,
-     kUndergroundStep},
+     kUndergroundStep,
+     {},
+     {},
+     {},
+     {},
+     {2}},
     // Handing in Thornbriar Gate: the trials, the pet centre that leads to the elite copies and its Go, and in the
     // elite copies' chooser the first copy and the way in.
     {"TrialsEliteCopy",
@@ -968,6 +1008,9 @@ TEST_P(GuidanceLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
                                          hemmed != lesson.hemmedIn.end() ? hemmed->texts : std::vector<std::string>{});
       if (std::ranges::find(lesson.insideTheWindow, shown) != lesson.insideTheWindow.end()) {
         expectInsideTheWindowBesideItsArrow(*this, tip, *control);
+      }
+      if (std::ranges::find(lesson.offTheButtons, shown) != lesson.offTheButtons.end()) {
+        expectOffTheButtons(*this, tip, *control);
       }
     }
     if (std::ranges::find(lesson.closedByTheirButton, shown) == lesson.closedByTheirButton.end()) {

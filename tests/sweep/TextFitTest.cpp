@@ -1249,20 +1249,23 @@ TEST_F(TextFitTest, ATextSetSmallerThanItsPlaceInTheCellsBesideItIsFound) {
 }
 
 // A guidance bubble stands inside the panel that it lies on, off its border, or wholly outside it, however small the
-// panel, as a card or a dialog: one across the panel's edge, or on its gilt, is found; one over a mark smaller than a
-// panel, over a ring, or over a card that a dialog painted after it hides, is not.
+// panel, as a card or a dialog: one across the panel's edge, or on its gilt, its inner line too, is found; one over a
+// mark smaller than a panel, over a ring, or over a card that a dialog painted after it hides, is not.
 TEST_F(TextFitTest, AGuidanceBubbleAcrossTheBorderOfASmallPanelIsFound) {
-  enum class Under { Card, Ring, Mark, HiddenCard };
+  enum class Under { Card, Ring, Mark, HiddenCard, GiltedCard };
   struct Case {
     const char* what;
     Under under;
     Point corner;  ///< the bubble's plate's lower left corner; the plate is 100 × 40
     bool found;
   };
-  // The card stands from (150, 40) to (270, 180), its gold band 6 wide; the mark from (150, 40) to (230, 120).
+  // The card stands from (150, 40) to (270, 180), its gold band 6 wide; the gilted card to (310, 180), with a second
+  // line of gold from 9 to 11 in from its edges, as a window's; the mark from (150, 40) to (230, 120).
   for (const Case& row : {Case{"across the card's right edge", Under::Card, {220, 90}, true},
                           Case{"on the card's gilt", Under::Card, {153, 90}, true},
                           Case{"inside the card's gilt", Under::Card, {160, 90}, false},
+                          Case{"on the inner line of the card's gilt", Under::GiltedCard, {157, 90}, true},
+                          Case{"clear of the inner line of the card's gilt", Under::GiltedCard, {180, 120}, false},
                           Case{"wholly beside the card", Under::Card, {280, 90}, false},
                           Case{"across a ring's edge", Under::Ring, {220, 90}, false},
                           Case{"across a mark's edge", Under::Mark, {200, 60}, false},
@@ -1270,8 +1273,9 @@ TEST_F(TextFitTest, AGuidanceBubbleAcrossTheBorderOfASmallPanelIsFound) {
     SCOPED_TRACE(row.what);
     scene().removeAllChildren();
     panel({0, 0, 400, 200});
-    const Rect card = row.under == Under::Mark ? Rect(150, 40, 80, 80) : Rect(150, 40, 120, 140);
-    frame(card, nullptr, 6, row.under == Under::Ring);
+    const bool gilted = row.under == Under::GiltedCard;
+    const Rect card = row.under == Under::Mark ? Rect(150, 40, 80, 80) : Rect(150, 40, gilted ? 160 : 120, 140);
+    frame(card, nullptr, 6, row.under == Under::Ring, gilted ? 9 : 0);
     if (row.under == Under::HiddenCard) frame({100, 10, 290, 185});  // a dialog over the card
     auto* bubble = NewPromptUI::create();
     scene().addChild(bubble);
@@ -1279,9 +1283,10 @@ TEST_F(TextFitTest, AGuidanceBubbleAcrossTheBorderOfASmallPanelIsFound) {
     frame(plate, bubble);
     text("Tap it", plate.center(), bubble).setDepth(1);
     if (row.found) {
-      EXPECT_THAT(findings({}, kBubbles), ElementsAre(AllOf(HasSubstr("of the guidance bubble \"Tap it\" lies across "
-                                                                      "the border"),
-                                                            HasSubstr("(150, 40)-(270, 180)"))));
+      EXPECT_THAT(findings({}, kBubbles),
+                  ElementsAre(AllOf(HasSubstr("of the guidance bubble \"Tap it\" lies across "
+                                              "the border"),
+                                    HasSubstr(gilted ? "(150, 40)-(310, 180)" : "(150, 40)-(270, 180)"))));
     } else {
       EXPECT_THAT(findings({}, kBubbles), IsEmpty());
     }

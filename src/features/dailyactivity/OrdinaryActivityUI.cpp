@@ -111,17 +111,28 @@ bool eliteLessonOnPetTab() {
   return std::find(pets.begin(), pets.end(), step->activityID) != pets.end();
 }
 
+/// The screen's close button, at the end of the title's ribbon; null while it has none.
+Node* closeButtonOf(Node& screen) {
+  for (Node* child : screen.getChildren()) {
+    if (auto* item = dynamic_cast<MenuItem*>(child); item && item->getHandlerName() == "onMenuItemCloseClicked")
+      return item;
+    if (Node* found = closeButtonOf(*child)) return found;
+  }
+  return nullptr;
+}
+
 /// A cell's tip keeps its bubble off the grid's foot, where the tabs and the description lie. Above the top row, where
 /// the cells' names leave no room inside the panel, it may stand over the panel's top edge, beside the title's ribbon,
-/// as far as the window's sides: the panel's own edges keep it inside the grid below.
-void keepInsideTheGrid(ForceGuidanceTips& tip, Node& gridPanel) {
+/// from the window's left side to the close button: the panel's own edges keep it inside the grid below.
+void keepInsideTheGrid(ForceGuidanceTips& tip, Node& gridPanel, const Node* closeButton) {
   const std::vector<Node*> parts = gridPanel.getChildren();
   if (parts.empty()) return;
   const Rect panel = parts.front()->getWorldBoundingBox();
   // The frame's margin keeps the bubble that far inside it: above the grid only the window's own margin holds.
   constexpr float kPastTheWindow = NewPromptUI::kFrameMargin;
-  tip.keepBubbleInside(Rect(-kPastTheWindow, panel.minY(), winSize().width + 2 * kPastTheWindow,
-                            winSize().height - panel.minY() + kPastTheWindow));
+  const float right = closeButton ? closeButton->getWorldBoundingBox().minX() : winSize().width + kPastTheWindow;
+  tip.keepBubbleInside(
+      Rect(-kPastTheWindow, panel.minY(), right + kPastTheWindow, winSize().height - panel.minY() + kPastTheWindow));
 }
 
 void standStill() {
@@ -437,7 +448,7 @@ void OrdinaryActivityUI::addCellArrow(int activity, int text) {
     if (grid) grid->tapCell(activity);
   };
   ForceGuidanceTips* tip = ForceGuidanceTips::over(*frame, tap, localText(text), kArrowBelow);
-  keepInsideTheGrid(*tip, node(kGridArea, kGridPanel));
+  keepInsideTheGrid(*tip, node(kGridArea, kGridPanel), closeButtonOf(*this));
   addChild(tip);
   // Nor over the names of the cells beside.
   tip->keepBubbleOffTheWordsOf(*this);
@@ -480,7 +491,7 @@ void OrdinaryActivityUI::guidanceEliteCopy() {
   if (Node* frame = mContainer->cellFrame(step->activityID)) {
     ForceGuidanceTips* tip = ForceGuidanceTips::over(*frame, {this, &OrdinaryActivityUI::onMenuItemEliteCopyClicked},
                                                      step->content, step->direction);
-    keepInsideTheGrid(*tip, node(kGridArea, kGridPanel));
+    keepInsideTheGrid(*tip, node(kGridArea, kGridPanel), closeButtonOf(*this));
     addChild(tip);
   }
 }

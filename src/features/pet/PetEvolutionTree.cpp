@@ -24,6 +24,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
 #include "uilogic/widgets/MaskingButton.h"
+#include "uilogic/widgets/NewPromptUI.h"
 
 using namespace engine;
 
@@ -37,6 +38,7 @@ enum Tag {
   kLockIcon = 1221,
   kLockLabel = 1222,
   kEvolutionPage = 2100,
+  kWindow = 1010,
   kDetailArea = 2100,
   kRouteRoot = 2200,
   kTargetPopup = 2200,
@@ -299,6 +301,15 @@ void PetMonsterUI::startPetEvolutionGuidance() {
   addChild(tip);
   // The tabs stand side by side along the top: the bubble leaves their names, the guided one's among them, in view.
   tip->keepBubbleClearOf(button.getWorldBoundingBox());
+  // Beside the last tab it swings towards the window's side, whose gilt reaches 11 in: its rim keeps a few points off
+  // the gilt's inner line, where the two would read as one.
+  if (const std::vector<Node*> window = node(kWindow).getChildren(); !window.empty()) {
+    constexpr float kOffTheGilt = 16;
+    constexpr float kMargin = NewPromptUI::kFrameMargin;
+    const Rect panel = window.front()->getWorldBoundingBox();
+    tip->keepBubbleInside(Rect(panel.minX() + kOffTheGilt - kMargin, -kMargin,
+                               panel.size.width - 2 * kOffTheGilt + 2 * kMargin, winSize().height + 2 * kMargin));
+  }
   tip->keepBubbleOffTheWordsOf(*this);
 }
 

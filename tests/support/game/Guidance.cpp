@@ -20,6 +20,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/TableView.h"
 #include "support/Finders.h"
+#include "support/Stage.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 #include "uilogic/hud/MainUI.h"
@@ -179,6 +180,25 @@ std::vector<std::string> wordsUnderTheBubble(Journey& journey, ForceGuidanceTips
 /// A panel smaller than this is a plate or a mark, not a panel that a bubble stands in or beside.
 constexpr float kSmallestPanel = 96;
 
+/// Whether `control` is a touch area only: its pictures are clear, and its words, if any, say nothing.
+bool isClearTouchArea(engine::Node& control) {
+  bool clear = false;
+  for (engine::Node* part : allNodes(control)) {
+    if (!part->isVisibleInTree() || part->getOpacity() == 0) continue;
+    if (const auto* words = dynamic_cast<const engine::Label*>(part)) {
+      if (words->getString().find_first_not_of(" \n") != std::string::npos) return false;
+      continue;
+    }
+    const engine::SpriteFrame* picture = nullptr;
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(part)) picture = sprite->getFrame();
+    if (const auto* panel = dynamic_cast<const engine::NineSlice*>(part)) picture = panel->getFrame();
+    if (!picture) continue;  // a text's outline
+    if (picture->getName() != "Transparent.png") return false;
+    clear = true;
+  }
+  return clear;
+}
+
 /// Where the pictures of `node` and of all that it draws lie in the window; empty when none shows.
 engine::Rect picturesOf(engine::Node& node) {
   engine::Rect box;
@@ -211,13 +231,13 @@ bool holds(const engine::Rect& outer, const engine::Rect& inner) {
          inner.maxY() <= outer.maxY() + 1;
 }
 
-std::vector<std::string> neighboursUnderTheBubble(Journey& journey, ForceGuidanceTips& tip, bool panelsEdges,
+std::vector<std::string> neighboursUnderTheBubble(Stage& stage, ForceGuidanceTips& tip, bool panelsEdges,
                                                   bool arrowsAcrossEdges, bool redDots, float partOfAPicture,
-                                                  bool ribbons) {
+                                                  bool ribbons, bool cells) {
   std::vector<std::string> faults;
   const engine::Weak<ForceGuidanceTips> shown = &tip;
   engine::Node& screen = screenHolding(tip);
-  const engine::Node* guided = guidedControl(tip, journey.scene());
+  const engine::Node* guided = guidedControl(tip, stage.scene());
   // A mask spans most of the window; a control is smaller than half of it.
   const float mostOfAControl = area(engine::Rect({}, engine::winSize())) / 2;
   const auto isOfTheTarget = [guided](const engine::Node& node) {
@@ -237,7 +257,7 @@ std::vector<std::string> neighboursUnderTheBubble(Journey& journey, ForceGuidanc
     const engine::Rect bubble = bubbleOf(*shown);
     if (bubble.size.width <= 0) return {"no bubble"};
     const std::optional<engine::Rect> arrow = arrowOf(*shown);
-    const std::vector<engine::Node*> drawn = allNodes(journey.scene());
+    const std::vector<engine::Node*> drawn = allNodes(stage.scene());
     // The part of a neighbour under the bubble that an opaque panel drawn after it covers, such as a screen's controls
     // under its result, is hidden already; the clear picture of a mask over the window, such as a dialog's, hides
     // nothing.
@@ -271,10 +291,25 @@ std::vector<std::string> neighboursUnderTheBubble(Journey& journey, ForceGuidanc
           note("lies over the title's ribbon at " + testing::PrintToString(box));
       }
       if (isControl(*node)) {
-        const engine::Rect box = picturesOf(*node);
-        if (area(box) <= 0 || area(box) >= mostOfAControl || !overlaps(box, bubble) || hidden(*node, box)) continue;
+        // A clear button laid over a cell, as a grid's, shows the player what its cell draws: its frame, its icon and
+        // its name beside it. The cell is then the control that the player sees, unless it is the target's own.
+        engine::Node* looks = node;
+        if (isClearTouchArea(*node) && node->getParent() && cells && !isOfTheTarget(*node->getParent()) &&
+            !isInside(*shown, *node->getParent()))
+          looks = node->getParent();
+        const engine::Rect box = picturesOf(*looks);
+        if (area(box) <= 0 || area(box) >= mostOfAControl || !overlaps(box, bubble) || hidden(*looks, box)) continue;
         const auto* item = dynamic_cast<const engine::MenuItem*>(node);
         engine::Label* caption = item ? item->getCaption() : nullptr;
+        if (!caption && looks != node) {
+          for (engine::Node* part : allNodes(*looks)) {
+            auto* name = dynamic_cast<engine::Label*>(part);
+            if (name && part->isVisibleInTree() && name->getString().find_first_not_of(" \n") != std::string::npos) {
+              caption = name;
+              break;
+            }
+          }
+        }
         const std::string named = caption ? " \"" + caption->getString() + "\"" : std::string();
         const std::optional<engine::Rect> words = caption && isOnScreen(*caption) && inkInWindow(*caption)
                                                       ? std::optional(NewPromptUI::lettersOf(*caption))
@@ -303,7 +338,7 @@ std::vector<std::string> neighboursUnderTheBubble(Journey& journey, ForceGuidanc
           note("points across the edge of the panel at " + testing::PrintToString(box));
       }
     }
-    journey.stage().step(1);
+    stage.step(1);
   }
   return faults;
 }
@@ -430,6 +465,16 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     "Tap to choose the pets that fight for you.",
 };
 
+/// The tips whose bubbles still lie over the cell beside their own, its picture and name, in a grid of clear buttons
+/// over drawn cells. They keep to the rest of the rule.
+const std::vector<std::string> kOverACellBeside = {
+    // The middle cell of the trials' grid's top row, whose place the grid's scroll view fixes just under the title's
+    // ribbon: over the cell the ribbon leaves about 50 pt, less than a bubble with its gap and swing; beside and under
+    // it stand the other cells; beside the ribbon the arrow no longer reaches down into the middle cell. The bubble
+    // stands in the first cell and points across at its own.
+    "Your friends are waiting here.",
+};
+
 /// The tips whose bubbles still lie over a title's ribbon. They keep to the rest of the rule.
 const std::vector<std::string> kOverATitlesRibbon = {
     // The close button beside the ribbon's end, in the window's top corner: above and to the right lies the window's
@@ -437,6 +482,10 @@ const std::vector<std::string> kOverATitlesRibbon = {
     "Close it to go on.",
     // A tab on the window's top edge under the ribbon's tail: beside it the other tabs, under it the panels' words.
     "Tap here to baptise.",
+    // The last cell of the trials' grid's top row, whose place the grid's scroll view fixes under the ribbon's tail:
+    // between the tail and the close button less room than the bubble's width on two lines, under it the other cells,
+    // so that the bubble stands on one line above the grid, off the close button, over the ribbon's lower end.
+    "The dungeon waits below.",
 };
 
 /// The tips whose arrows still point across another panel's edge to reach their targets. They keep to the rest of the
@@ -478,6 +527,10 @@ bool liesAcrossAPanelsEdge(const ForceGuidanceTips& tip) { return listed(kAcross
 }  // namespace
 
 void expectBubbleLeavesItsNeighboursInView(Journey& journey, ForceGuidanceTips& tip, const std::string& text) {
+  expectBubbleLeavesItsNeighboursInView(journey.stage(), tip, text);
+}
+
+void expectBubbleLeavesItsNeighboursInView(Stage& stage, ForceGuidanceTips& tip, const std::string& text) {
   const bool redDots = !listed(kOverARedDot, tip);
   // Over the town the bubble may stand farther from its button, over the street, so the HUD's buttons keep their
   // pictures but for a small part.
@@ -485,8 +538,8 @@ void expectBubbleLeavesItsNeighboursInView(Journey& journey, ForceGuidanceTips& 
   const float partOfAPicture = onTheHud ? NewPromptUI::kSmallPartOfAPicture : NewPromptUI::kMostOfAPicture;
   const bool ribbons = !listed(kOverATitlesRibbon, tip);
   for (const std::string& fault :
-       neighboursUnderTheBubble(journey, tip, !liesAcrossAPanelsEdge(tip), !listed(kPointingAcrossAPanelsEdge, tip),
-                                redDots, partOfAPicture, ribbons))
+       neighboursUnderTheBubble(stage, tip, !liesAcrossAPanelsEdge(tip), !listed(kPointingAcrossAPanelsEdge, tip),
+                                redDots, partOfAPicture, ribbons, !listed(kOverACellBeside, tip)))
     ADD_FAILURE() << "the bubble \"" << text << "\" " << fault;
 }
 

@@ -330,10 +330,10 @@ bool liesAcrossTheBorder(const Drawn& plate, const Drawn& panel, const std::vect
 }
 
 /// A guidance bubble stands inside the panel that it lies on, off its border, or wholly outside it, however small the
-/// panel, as a card or a dialog: its plate across the panel's edge, or on its gilt, hides which panel its words belong
-/// to. A panel is an opaque nine-slice, a card in a list's cell too but no button's picture, at least kSmallestPanel
-/// each way; what the bubble covers of it counts only where it showed before the bubble came, not under a dialog
-/// painted after it.
+/// panel, as a card or a dialog: its plate across the panel's edge, or on its gilt, to its innermost line, hides which
+/// panel its words belong to. A panel is an opaque nine-slice, a card in a list's cell too but no button's picture, at
+/// least kSmallestPanel each way; what the bubble covers of it counts only where it showed before the bubble came, not
+/// under a dialog painted after it.
 void findBubblesAcrossPanels(const std::vector<Drawn>& drawn, const Rect& window, const Node& screen,
                              const std::string& screenName, std::vector<std::string>& findings) {
   for (const Drawn& plate : drawn) {
@@ -346,7 +346,7 @@ void findBubblesAcrossPanels(const std::vector<Drawn>& drawn, const Rect& window
       if (panel.order >= plate.order) break;
       if (panel.kind != Kind::Box || isBelow(*panel.node, *bubble) || isOfAButton(*panel.node) ||
           panel.area.size.width < kSmallestPanel || panel.area.size.height < kSmallestPanel ||
-          !liesAcrossTheBorder(plate, panel, drawn)) {
+          !liesAcrossTheBorder(plate, panel, drawn, Gilt::Whole)) {
         continue;
       }
       findings.push_back(fmt::format(
