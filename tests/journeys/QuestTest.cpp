@@ -265,10 +265,10 @@ TEST_F(Journey, QuestDialogPlaysOnTheQuestOfItsRow) {
   EXPECT_TRUE(shows("A word, hero."));
   EXPECT_FALSE(shows("Wolves"));
   EXPECT_THAT(test::visibleImages(npcDialog()),
-              IsSupersetOf({"VipUI_Award_Exp.png", "VipUI_Award_Gold.png", "VipUI_Award_Batpoint.png"}))
-      << "experience first, as in the quest log";
-  EXPECT_THAT(test::visibleImages(npcDialog()), Not(Contains("VipUI_Award_Consval.png"))) << "three slots at most";
-  EXPECT_THAT(test::visibleImages(npcDialog()), Not(Contains(CItemButton::iconOf(101))));
+              IsSupersetOf({"VipUI_Award_Gold.png", "VipUI_Award_Batpoint.png", "VipUI_Award_Consval.png"}))
+      << "the currencies first";
+  EXPECT_THAT(test::visibleImages(npcDialog()), Not(Contains("VipUI_Award_Exp.png"))) << "experience is the log's";
+  EXPECT_THAT(test::visibleImages(npcDialog()), Not(Contains(CItemButton::iconOf(101)))) << "three slots at most";
   stage().savePng("quest_dialog.png");
 
   pick(*this, "I am listening.");
@@ -683,6 +683,33 @@ TEST_P(QuestLogGoals, BreakALongGoalInTwoReadableLines) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, QuestLogGoals, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
+
+// Captain Mira's Thornbriar Gate gives experience, gold and two items: the dialog's three slots show the gold and
+// both items, the five biscuits with their count, and the experience stays in the quest log.
+class QuestDialogAwards : public Journey, public WithParamInterface<engine::Size> {};
+
+TEST_P(QuestDialogAwards, ShowEveryItemOfAQuestOfExperienceGoldAndTwoItems) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 5}, [](practice::Character& character) {
+    for (int quest = 101; quest <= 109; ++quest) character.saved["quests"]["finished"].append(quest);
+  });
+  enterTown();
+  talkTo(*this, kCaptain);
+  pick(*this, "[Main] Thornbriar Gate (New)");
+  const std::vector<std::string> images = test::visibleImages(npcDialog());
+  EXPECT_THAT(images, IsSupersetOf(
+                          {std::string("VipUI_Award_Gold.png"), CItemButton::iconOf(400001), CItemButton::iconOf(105)}))
+      << "the gold, the Pet Primer and the Pet Biscuits";
+  const engine::Node* biscuits = test::findByTags(npcDialog(), {1000, 99, 998, 105 + 10000});
+  ASSERT_NE(biscuits, nullptr);
+  EXPECT_TRUE(test::findByText(*biscuits->getParent(), "5")) << "the biscuits' count";
+  stage().savePng(fmt::format("quest_dialog_four_rewards-{}.png", GetParam().width));
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, QuestDialogAwards, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
                          [](const TestParamInfo<engine::Size>& size) {
                            return fmt::format("{}x{}", size.param.width, size.param.height);
                          });

@@ -158,6 +158,9 @@ TEST_F(Journey, RankingsBoardsLeadToAnInspection) {
   EXPECT_TRUE(shows("Storm Owl"));
   EXPECT_TRUE(shows("23")) << "the pet's star number";
   EXPECT_EQ(test::textAt(*inspection(), {1300, 3000, 3001}), "4100") << "the pet's force, as on the pets' board";
+  // The owl stands above its kind's highest level only by the levels that merging added to it.
+  EXPECT_EQ(test::textAt(*inspection(), {1300, 1350, 1352}), "Lv28") << "as on the pets' board";
+  EXPECT_GE(std::stoi(test::textAt(*inspection(), {1300, 1303})), 28) << "a pet is never above its highest level";
   // The stage, the lowest line of the pet's side, stands clear of the frame's bottom edge.
   const engine::Node* stageLine = test::findByText(*inspection(), "Stage 2");
   ASSERT_NE(stageLine, nullptr);

@@ -84,12 +84,14 @@ Size imageSize(const std::string& image) { return make<Sprite>(image)->getConten
 /// Rows are as far apart as a row's picture is high, unscaled, times the spacing.
 Point rowPlace(int row) { return {0, -(row - 1) * kRowSpacing * imageSize(kRowNormal).height}; }
 
-/// Each currency that the award shows, in the order of its slots.
+/// Each currency that the award shows, in the order of its slots. Experience is left to the quest log: in the
+/// dialog's three slots it would push a quest's items out of sight.
 std::vector<std::pair<const char*, int>> currenciesOf(const RewardStruct& totals) {
-  // Experience first, as in the quest log, which shows the same rewards.
-  return {{"VipUI_Award_Exp.png", totals.exp},           {"VipUI_Award_Gold.png", totals.gold},
-          {"VipUI_Award_Batpoint.png", totals.batpoint}, {"VipUI_Award_Consval.png", totals.consval},
-          {"VipUI_Award_Diamond.png", totals.rmb},       {"VipUI_Award_Energy.png", totals.fat}};
+  return {{"VipUI_Award_Gold.png", totals.gold},
+          {"VipUI_Award_Batpoint.png", totals.batpoint},
+          {"VipUI_Award_Consval.png", totals.consval},
+          {"VipUI_Award_Diamond.png", totals.rmb},
+          {"VipUI_Award_Energy.png", totals.fat}};
 }
 
 void addCount(Node& icons, Point slot, int amount) {

@@ -107,13 +107,17 @@ struct Entry {
   int petForce = 0;
   int recharge = 0;
   int spent = 0;
+  int petLevelsAdded = 0;  ///< levels the pet may grow past its kind's highest level
 };
 
 Entry entryOf(const Hero& hero) {
+  // A pet stands above its kind's highest level only by the levels that merging added to it.
+  const PetCfgDef* kind = PetCfg::getCfg(hero.petTemplate);
+  const int added = kind ? std::max(hero.petLevel - kind->getMaxlvl(), 0) : 0;
   return {hero.id,          hero.name,     hero.server,      hero.serverName,
           hero.templateId,  hero.level,    hero.battleForce, hero.id + kPetIdOffset,
           hero.petTemplate, hero.petLevel, hero.petForce,    hero.recharge,
-          hero.spent};
+          hero.spent,       added};
 }
 
 /// The character's fighting pet, if it has one.
@@ -136,6 +140,7 @@ Entry entryOf(const Character& character) {
     entry.petTemplate = (*pet)["template"].asInt();
     entry.petLevel = (*pet)["level"].asInt();
     entry.petForce = entry.petLevel * 120;
+    entry.petLevelsAdded = (*pet)["maxLvlAdded"].asInt();
   }
   return entry;
 }
@@ -340,6 +345,7 @@ void sendPet(Session& session, const req_get_pet_data& request) {
   }
   answer.pet.star = 23;
   answer.pet.mergeLvl = 2;
+  answer.pet.maxLvlAdded = owner->petLevelsAdded;
   session.send(answer);
 }
 
