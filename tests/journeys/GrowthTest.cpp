@@ -941,8 +941,7 @@ TEST_F(GrowthJourney, GrowthFashionMaterialsRecycledLeaveNothingChosen) {
   press(*this, "onMenuItemMaterialClicked");
   press(*this, "onMenuItemMaterialSelectClicked");
   auto& screen = *uiMgr().find<FashionCollectUI>();
-  const auto& recycle =
-      *dynamic_cast<engine::MenuItem*>(test::findByHandler(screen, "onMenuItemSelectOkClicked"));
+  const auto& recycle = *dynamic_cast<engine::MenuItem*>(test::findByHandler(screen, "onMenuItemSelectOkClicked"));
   EXPECT_FALSE(recycle.isEnabled());
   press(*this, "onItemTouchUpInsideClicked", 30000);  // the silk thread in the first grid
   EXPECT_TRUE(recycle.isEnabled());
@@ -956,8 +955,7 @@ TEST_F(GrowthJourney, GrowthFashionMaterialsRecycledLeaveNothingChosen) {
   EXPECT_FALSE(tick && test::isOnScreen(*tick)) << "the emptied grid keeps its tick";
   const engine::Node* frame = bag.getChildByTag(1600);
   ASSERT_NE(frame, nullptr);
-  EXPECT_FALSE(frame->isVisible() && frame->getPosition() == bag.placeOf(0))
-      << "the emptied grid keeps its frame";
+  EXPECT_FALSE(frame->isVisible() && frame->getPosition() == bag.placeOf(0)) << "the emptied grid keeps its frame";
   EXPECT_THAT(server().received<req_fashionCollect_recycle_material>(), SizeIs(1));
 }
 

@@ -673,9 +673,14 @@ TEST_P(RankingsAtSize, RankingsOwnCardSetsARichHerosFiguresInOneType) {
     ASSERT_NE(card, nullptr);
     const engine::Rect inside = card->getWorldBoundingBox();
     std::vector<std::pair<engine::Rect, std::string>> rows;
-    for (const std::vector<int>& tags : std::vector<std::vector<int>>{
-             {1300, 1312}, {1300, 1302}, {1300, 1311}, {1300, 1303}, {1300, 1310}, {1300, 1304}, {1700, 1601},
-             {1700, 1603}}) {
+    for (const std::vector<int>& tags : std::vector<std::vector<int>>{{1300, 1312},
+                                                                      {1300, 1302},
+                                                                      {1300, 1311},
+                                                                      {1300, 1303},
+                                                                      {1300, 1310},
+                                                                      {1300, 1304},
+                                                                      {1700, 1601},
+                                                                      {1700, 1603}}) {
       auto* row = test::findByTags<engine::Label>(*boards(), tags);
       if (!row || !test::isOnScreen(*row) || row->getString().empty()) continue;
       const auto ink = test::inkInWindow(*row);
