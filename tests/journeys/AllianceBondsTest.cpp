@@ -273,6 +273,32 @@ TEST_P(AllianceBondsWithNoAlly, SetTheFlowersOfARowInOneType) {
   stage().savePng("alliance/ranks-flowers-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
 }
 
+// The request's and the red gift's icons pulse in the HUD's left column; their captions stay over the experience bar
+// at the window's foot all the while, at the top of the pulse too.
+TEST_P(AllianceBondsWithNoAlly, IconsKeepTheirCaptionsOffTheExperienceBar) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 16});
+  enterTown();
+  waitUntil([] { return iconShown("onShowAllianceTipClicked") && iconShown("onMenuItemAllianceRedGiftClicked"); },
+            "the two icons");
+  MainUI* hud = MainUI::current();
+  const auto* bar = test::findByType<engine::NineSlice>(*test::findByTags(*hud, {1300}));
+  ASSERT_NE(bar, nullptr);
+  const float barTop = bar->getWorldBoundingBox().maxY();
+  for (const std::string handler : {"onShowAllianceTipClicked", "onMenuItemAllianceRedGiftClicked"}) {
+    SCOPED_TRACE(handler);
+    auto* icon = dynamic_cast<engine::MenuItem*>(test::findByHandler(*hud, handler));
+    ASSERT_TRUE(icon && icon->getCaption());
+    float lowest = 1e9f;
+    for (int frame = 0; frame < 30; ++frame) {
+      stage().run(0.02f);
+      if (const auto ink = test::inkInWindow(*icon->getCaption())) lowest = std::min(lowest, ink->minY());
+    }
+    EXPECT_GE(lowest - barTop, 2.f) << icon->getCaption()->getString() << " lies on the experience bar";
+  }
+  stage().savePng("alliance/icons-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
+}
+
 INSTANTIATE_TEST_SUITE_P(Journey, AllianceBondsWithNoAlly, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
                          [](const TestParamInfo<engine::Size>& size) {
                            return std::to_string(static_cast<int>(size.param.width));

@@ -932,6 +932,33 @@ TEST_F(GrowthJourney, GrowthFashionIsCollectedByItselfAndAMaterialIsRecycled) {
   EXPECT_TRUE(shows("Bright Dye"));
 }
 
+// Materials chosen and recycled: the emptied grid's frame and tick go with them and Recycle greys until another is
+// chosen, so a second tap on it is no press that answers nothing.
+TEST_F(GrowthJourney, GrowthFashionMaterialsRecycledLeaveNothingChosen) {
+  setWindowSize({960, 640});
+  enter();
+  openFromHud(*this, "onMenuItemFashionCollectClicked");
+  press(*this, "onMenuItemMaterialClicked");
+  press(*this, "onMenuItemMaterialSelectClicked");
+  auto& screen = *uiMgr().find<FashionCollectUI>();
+  const auto& recycle = *dynamic_cast<engine::MenuItem*>(test::findByHandler(screen, "onMenuItemSelectOkClicked"));
+  EXPECT_FALSE(recycle.isEnabled());
+  press(*this, "onItemTouchUpInsideClicked", 30000);  // the silk thread in the first grid
+  EXPECT_TRUE(recycle.isEnabled());
+  press(*this, "onMenuItemSelectOkClicked");
+  waitForText("The materials are recycled.", 4);
+  waitForAnswers();
+  stage().savePng("growth-fashion-materials-recycled-960.png");
+  MaterialBagContainer& bag = *screen.bag();
+  EXPECT_FALSE(recycle.isEnabled()) << "Recycle waits for a choice";
+  const engine::Node* tick = bag.getChildByTag(40000);
+  EXPECT_FALSE(tick && test::isOnScreen(*tick)) << "the emptied grid keeps its tick";
+  const engine::Node* frame = bag.getChildByTag(1600);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_FALSE(frame->isVisible() && frame->getPosition() == bag.placeOf(0)) << "the emptied grid keeps its frame";
+  EXPECT_THAT(server().received<req_fashionCollect_recycle_material>(), SizeIs(1));
+}
+
 // A material recycled from the collection's own store: the words that tell so rise inside the window, off the faint
 // inner line of its gilt, over the bag that the material left, at both sizes.
 TEST_F(GrowthJourney, GrowthFashionTellsOfAMaterialRecycledInsideTheWindowsGilt) {

@@ -700,6 +700,38 @@ TEST_P(RankingsAtSize, RankingsOwnCardSetsARichHerosFiguresInOneType) {
   };
   openServerBoards(*this);
   expectTheCardInOneType("this-server");
+  // Each row of the card, the own rank's caption under the arena's too, stands clear of the rows beside it and of the
+  // card's sides, on every board, ranked or not on it.
+  for (const int tab : {1211, 1212, 1213, 1214}) {
+    press(*this, "onMenuItemTitleClicked", tab);
+    waitForAnswers();
+    SCOPED_TRACE(tab);
+    const auto* card = test::findByType<engine::NineSlice>(*test::findByTags(*boards(), {1300}));
+    ASSERT_NE(card, nullptr);
+    const engine::Rect inside = card->getWorldBoundingBox();
+    std::vector<std::pair<engine::Rect, std::string>> rows;
+    for (const std::vector<int>& tags : std::vector<std::vector<int>>{{1300, 1312},
+                                                                      {1300, 1302},
+                                                                      {1300, 1311},
+                                                                      {1300, 1303},
+                                                                      {1300, 1310},
+                                                                      {1300, 1304},
+                                                                      {1700, 1601},
+                                                                      {1700, 1603}}) {
+      auto* row = test::findByTags<engine::Label>(*boards(), tags);
+      if (!row || !test::isOnScreen(*row) || row->getString().empty()) continue;
+      const auto ink = test::inkInWindow(*row);
+      ASSERT_TRUE(ink) << row->getString();
+      rows.emplace_back(*ink, row->getString());
+      EXPECT_GE(ink->minX() - inside.minX(), 12.f) << row->getString();
+      EXPECT_GE(inside.maxX() - ink->maxX(), 12.f) << row->getString();
+    }
+    ASSERT_GE(rows.size(), 7u);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+      EXPECT_GE(rows[i - 1].first.minY() - rows[i].first.maxY(), 8.f)
+          << '"' << rows[i].second << "\" crowds \"" << rows[i - 1].second << '"';
+    }
+  }
   press(*this, "onMenuItemCloseClicked");
   openRankings(*this, false);
   press(*this, "onMenuItemArenaPVPClicked");

@@ -69,9 +69,10 @@ AllianceMgr* alliances() { return AllianceMgr::mCurrent; }
 
 /// The request's icon stands in the HUD's block of buttons under the portrait, in the empty place between Mail and
 /// Card, where at the top of its pulse it keeps off both and off the stick's ring, which in a narrow window reaches
-/// the left column under Mail. The red gift's stands in the left column by the window's corner, below the ring's reach;
-/// and the request's there above it, should the HUD lack the two buttons.
-constexpr engine::Point kRedGiftPlace{50, 49};
+/// the left column under Mail. The red gift's stands in the left column by the window's corner, below the ring's reach
+/// and, at the top of its pulse too, with its caption over the experience bar at the window's foot; and the request's
+/// there above it, should the HUD lack the two buttons.
+constexpr engine::Point kRedGiftPlace{50, 63};
 constexpr engine::Point kColumnPlace{50, 145};
 
 engine::Point iconPlace(int tag, const MainUI& hud, const engine::Node& icons) {

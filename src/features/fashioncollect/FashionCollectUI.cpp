@@ -136,9 +136,12 @@ FashionCollectUI::FashionCollectUI() {
     calBackFun(*collected.items, collected.shown);
   });
   mHeard.on<FashionMaterialsCleared>([this](const FashionMaterialsCleared&) { clearMaterialBag(); });
+  // The recycled grids leave nothing chosen: no frame on the emptied grid, and Recycle waits for another choice.
   mHeard.on<FashionMaterialsRecycled>([this](const FashionMaterialsRecycled&) {
     resetRecycleMaterialIdVec();
     changeAllSelectBtnSpr(false);
+    setMatrialDescHide();
+    setSelectOkEnable(false);
   });
   mHeard.on<FashionMaterialRecycled>([this](const FashionMaterialRecycled&) { showSingleRecycleUI(false); });
   mHeard.on<FashionRecyclingChanged>([this](const FashionRecyclingChanged& recycling) {
