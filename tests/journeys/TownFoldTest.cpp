@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 #include <fmt/core.h>
@@ -228,18 +229,23 @@ INSTANTIATE_TEST_SUITE_P(Journey, TownFold, Values(engine::Size{1136, 640}, engi
 
 namespace {
 
+/// Where the hero walks from the place where the Election's button comes: onto the street just over its row, left of
+/// it, or level with the row and farther left.
+constexpr engine::Point kOverTheRow{-30, -60};
+constexpr engine::Point kLeftOfTheRow{-200, 0};
+
 /// The bubble that announces the Election, reached at its level in town, once the lists are spread out: it points at
 /// the Election's button from where it leaves the people in the street, their faces and names, and the captions and
-/// pictures of the HUD's other buttons in view. With `heroOverTheRow`, the hero first walks onto the street just over
-/// the row where the button comes, left of its place.
-void expectTheOpenedFunctionsBubbleClear(Journey& journey, bool heroOverTheRow) {
+/// pictures of the HUD's other buttons in view, and stands near enough to the button to read as naming it. With
+/// `walk`, the hero first walks onto the street that far from the place where the button comes.
+void expectTheOpenedFunctionsBubbleClear(Journey& journey, std::optional<engine::Point> walk) {
+  const bool heroOverTheRow = walk.has_value();
   journey.addCharacter({.name = "Elwmund", .level = 15});
   journey.enterTown();
   const std::string size = std::to_string(static_cast<int>(engine::winSize().width));
   if (heroOverTheRow) {
     // The Election comes at the head of the upper row, which starts this far right of and over the lower row's head.
     constexpr engine::Point kRowsHeads{160, 80};
-    constexpr engine::Point kFeetBesideIt{-30, -60};
     journey.tapHandler("onMenuItemHandClicked");
     journey.stage().run(kLongestSlide + 1);
     engine::Node* totems = test::findByHandler(*MainUI::current(), "onMenuItemPetTotemClicked");
@@ -248,7 +254,7 @@ void expectTheOpenedFunctionsBubbleClear(Journey& journey, bool heroOverTheRow) 
     journey.tapHandler("onMenuItemHandClicked");
     journey.stage().run(kLongestSlide + 1);
     // A tap on the street there, as a player walks; he runs until he stands.
-    journey.stage().tap(place + kFeetBesideIt);
+    journey.stage().tap(place + *walk);
     journey.waitUntil(
         [last = engine::Point(-1, -1)]() mutable { return std::exchange(last, hero().getPosition()) == last; },
         "the walk");
@@ -272,7 +278,18 @@ void expectTheOpenedFunctionsBubbleClear(Journey& journey, bool heroOverTheRow) 
   const engine::Rect plate = frame->getWorldBoundingBox();
   const engine::Node* announced = test::findByHandler(*MainUI::current(), "onMenuItemElectionSysClicked");
   ASSERT_NE(announced, nullptr);
-  if (heroOverTheRow) {
+  // Its arrow's tip stands near the button, as a lesson's does, whatever stands on the street around.
+  const auto* arrow = test::findByType<engine::Sprite>(*bubble);
+  ASSERT_NE(arrow, nullptr);
+  {
+    const engine::Rect tip = arrow->getWorldBoundingBox();
+    const engine::Rect button = announced->getWorldBoundingBox();
+    const float across = std::max({0.0f, tip.minX() - button.maxX(), button.minX() - tip.maxX()});
+    const float up = std::max({0.0f, tip.minY() - button.maxY(), button.minY() - tip.maxY()});
+    EXPECT_LE(std::hypot(across, up), NewPromptUI::kFarthestFromItsButton)
+        << "the arrow at " << PrintToString(tip) << " of the button at " << PrintToString(button);
+  }
+  if (walk == kOverTheRow) {
     // The walk brought him beside the button where it came, within a bubble's height of it.
     const engine::Rect body = hero().getFigureArea();
     const engine::Rect button = announced->getWorldBoundingBox();
@@ -281,12 +298,21 @@ void expectTheOpenedFunctionsBubbleClear(Journey& journey, bool heroOverTheRow) 
     EXPECT_LE(std::hypot(across, up), plate.size.height)
         << "the hero at " << PrintToString(body) << " beside the button at " << PrintToString(button);
   }
+  // The faces and the names stay in view; a bubble near its button with no room free of everyone there lies over the
+  // edge of a figure at most, as over the edge of a neighbour's picture.
   std::vector<engine::Rect> people = facesInWindow();
-  std::ranges::copy(overheadsInWindow(), std::back_inserter(people));
-  std::ranges::copy(figuresInWindow(), std::back_inserter(people));
+  std::ranges::copy(namesInWindow(), std::back_inserter(people));
   for (const engine::Rect& someone : people) {
     EXPECT_FALSE(plate.intersects(someone))
         << "the bubble at " << PrintToString(plate) << " over someone at " << PrintToString(someone);
+  }
+  std::vector<engine::Rect> figures = figuresInWindow();
+  figures.push_back(hero().getFigureArea());
+  for (const engine::Rect& someone : figures) {
+    const engine::Rect under = plate.intersection(someone);
+    EXPECT_LE(under.size.width * under.size.height,
+              NewPromptUI::kSmallPartOfAPicture * someone.size.width * someone.size.height)
+        << "the bubble at " << PrintToString(plate) << " over the figure at " << PrintToString(someone);
   }
   for (engine::Node* node : test::allNodes(*MainUI::current())) {
     auto* caption = dynamic_cast<engine::Label*>(node);
@@ -316,12 +342,19 @@ void expectTheOpenedFunctionsBubbleClear(Journey& journey, bool heroOverTheRow) 
 // points at its button from where it leaves the hero, the people in the street and the captions of the HUD in view.
 TEST_P(TownFold, BubbleOfAnOpenedFunctionLeavesTheStreetAndTheCaptionsInView) {
   setWindowSize(GetParam());
-  expectTheOpenedFunctionsBubbleClear(*this, false);
+  expectTheOpenedFunctionsBubbleClear(*this, std::nullopt);
 }
 
 // The same with the hero standing on the street just over the row where the button comes: the bubble stands farther
 // off, over the street beside him, rather than over him.
 TEST_P(TownFold, BubbleOfAnOpenedFunctionStandsOffAHeroOverItsButton) {
   setWindowSize(GetParam());
-  expectTheOpenedFunctionsBubbleClear(*this, true);
+  expectTheOpenedFunctionsBubbleClear(*this, kOverTheRow);
+}
+
+// The same with the hero standing level with the button's row, left of it, and others about it: the bubble stands
+// beside its button still, over the fewest of them, rather than far off over the street.
+TEST_P(TownFold, BubbleOfAnOpenedFunctionStaysBesideItsButtonAmongPeople) {
+  setWindowSize(GetParam());
+  expectTheOpenedFunctionsBubbleClear(*this, kLeftOfTheRow);
 }

@@ -301,8 +301,9 @@ void MainUI::pointAtAnnouncedIcon() {
     for (const OpenImageInfor& entry : list->entries) beside = beside.united(extentOf(*entry.icon));
   }
   // Above the lower rows lies the street: the bubble keeps off the hero, the people there and the names over them, as
-  // off a mark, standing farther from the icon over the street where someone stands beside it, and, where it finds
-  // room elsewhere, off the captions and pictures of the HUD's other buttons.
+  // off a mark, standing a little farther from the icon where someone stands beside it, and, where it finds
+  // room elsewhere, off the captions and pictures of the HUD's other buttons; always near enough to read as naming it,
+  // over the fewest people where no place so near is clear of them.
   std::vector<Rect> people = overheadsInWindow();
   std::ranges::copy(figuresInWindow(), std::back_inserter(people));
   std::vector<Rect> pictures;
@@ -311,7 +312,7 @@ void MainUI::pointAtAnnouncedIcon() {
   prompt->setContent(
       mListOpenText, NewPromptUI::kAbove, getRelativeMainUIPos(icon->getWorldPosition()), kPromptOffset,
       NewPromptUI::Bounds{
-          beside, std::nullopt, std::move(words), std::move(pictures), {}, std::move(people), extentOf(*icon)});
+          beside, std::nullopt, std::move(words), std::move(pictures), {}, std::move(people), extentOf(*icon), true});
   mListOpenPrompt = prompt;
 }
 

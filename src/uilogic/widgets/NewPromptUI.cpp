@@ -348,7 +348,14 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
         }
       }
       for (const Rect& dot : bounds->dots) {
-        if (overlaps(dot)) total += kOverADot;
+        if (!overlaps(dot)) continue;
+        const Rect under = dot.intersection(box);
+        total += kOverADot + static_cast<Cost>(under.size.width * under.size.height);
+      }
+      if (bounds->aim && bounds->nearAim) {
+        const Rect line = lineOf(at);
+        const bool across = at.side == kBelow || at.side == kAbove;
+        if ((across ? line.size.height : line.size.width) > NewPromptUI::kFarthestFromItsButton) total += kOutOfPlace;
       }
       if (at.away > 0) total += kAway + static_cast<Cost>(at.away) * kAwayPerPoint;
       if ((at.away > 0 || bounds->aim) && !lineIsClear(at)) total += kOverName;

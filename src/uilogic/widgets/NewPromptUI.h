@@ -43,11 +43,15 @@ class NewPromptUI : public engine::Node {
     std::vector<engine::Rect> pictures = {};
     std::vector<engine::Rect> panels = {};
     /// What the bubble keeps off as it keeps off a caption: the neighbours' marks, their red dots, and whatever else
-    /// must stay in view, such as the people in the street and the names over their heads.
+    /// must stay in view, such as the people in the street and the names over their heads; where it covers as many
+    /// of them anywhere, it takes the place that covers the least of their area.
     std::vector<engine::Rect> dots = {};
     /// What the arrow points at, where it is not the whole of `target`, such as a button of the panel that the bubble
     /// stands wholly beside: the bubble lines its arrow up with it and keeps clear of all of `target`.
     std::optional<engine::Rect> aim = std::nullopt;
+    /// Whether the bubble stands within kFarthestFromItsButton of what it aims at, along its arrow: where no place so
+    /// near leaves all in view, it takes the near place that covers the least.
+    bool nearAim = false;
   };
 
   /// How close a bubble may come to the edges of its frame, past its border.
@@ -63,6 +67,9 @@ class NewPromptUI : public engine::Node {
   static constexpr float kSmallPartOfAPicture = 0.25f;
   /// How far a bubble may stand from its target along its arrow, past the controls beside it.
   static constexpr float kFarthestAway = 240;
+  /// How far the tip of the arrow of a bubble that aims at one button of a row may stand from that button
+  /// (Bounds::nearAim), so that it reads as naming it.
+  static constexpr float kFarthestFromItsButton = 80;
 
   static NewPromptUI* create() { return engine::make<NewPromptUI>(); }
 
