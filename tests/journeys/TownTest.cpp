@@ -1751,7 +1751,7 @@ TEST_F(Journey, TownKeepsTwoNamesNearEachOtherApartAsTwoLabels) {
       }
     }
     EXPECT_GT(both, 0) << "both names showed";
-    // As the readers met them: Mira and Alda a step before him and aside, Wren beside him and a step before him;
+    // As players meet them: Mira and Alda a step before him and aside, Wren beside him and a step before him;
     // and Alda right behind him.
     const std::tuple<LivingObject*, const char*, Point> shots[] = {{people[0].first, "mira", {-60, -10}},
                                                                    {people[1].first, "alda", {-60, -10}},
@@ -1927,7 +1927,7 @@ TEST_F(Journey, TownKeepsAGiversQuestMarkOverHerHeadWhereNoNameOfHersShows) {
             }
           }
         }
-        // As the reader met her: right behind him and a little to his right, her mark beside the end of his name.
+        // As a player meets her: right behind him and a little to his right, her mark beside the end of his name.
         npc.setPosition(hero().getPosition() + Point(70, 4));
         stage().run(0.05f);
         stage().savePng(
@@ -2003,7 +2003,7 @@ TEST_F(Journey, TownKeepsAGiversQuestMarkWhereHerRisenNameWouldTakeItUnderTheHud
       }
     }
     EXPECT_GT(risenWithIt, 0) << "her name rose over his with its mark";
-    // As the reader met her at 960: his feet 50 right of the button's middle, she a step behind to his right.
+    // As a player meets her at 960: his feet 50 right of the button's middle, she a step behind to his right.
     hero().setPosition(Game::screenToWorldPos({under + 50, 280}));
     mira.setPosition(hero().getPosition() + Point(80, 8));
     stage().run(0.05f);
@@ -2061,7 +2061,7 @@ TEST_F(Journey, TownKeepsAGiversQuestMarkOverHisHeadRightBehindWren) {
       }
     }
     EXPECT_GT(alone, 0) << "his name waited with room for his mark";
-    // As the reader met them: the Elder a step behind Wren and to her right, his head level with her name's end.
+    // As a new hero meets them: the Elder a step behind Wren and to her right, his head level with her name's end.
     elder.setPosition(wren.getPosition() + Point(60, 20));
     stage().run(0.05f);
     stage().savePng(fmt::format("town-elder-right-behind-wren-{}.png", window.width));

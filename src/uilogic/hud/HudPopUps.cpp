@@ -57,7 +57,7 @@ void hudpopups::holdTouches(engine::Node& panel) {
     veil.setPosition(veil.getPosition() - engine::winSize().center() + middle);
     panel.addChild(&veil, depth);
   }
-  // Without its veil, which the reader has reported, the pop-up still holds the touches.
+  // Without its veil, whose layout the layout reader could not read, the pop-up still holds the touches.
   engine::ControlButton* blocker = MaskingButton::createMaskingButton(nullptr, middle, 0, kModalPriority);
   panel.addChild(blocker, depth, kBlockerTag);
 }
