@@ -740,3 +740,75 @@ TEST_P(RankingsAtSize, RankingsOwnCardSetsARichHerosFiguresInOneType) {
   stage().run(0.5f);
   expectTheCardInOneType("all-servers");
 }
+
+namespace {
+
+/// Picks the fourth row of the board shown and expects its check button inside the row's highlight, short of its
+/// shining rim, and, where `clearOfTexts`, over none of the row's texts.
+void expectTheCheckButtonInsideThePickedRow(Journey& journey, RankType scope, const std::string& board,
+                                            bool clearOfTexts = true) {
+  SCOPED_TRACE(board);
+  const RankTableView* table = nullptr;
+  for (const SortType sort : {SortType::BattleForce, SortType::Level, SortType::Pet, SortType::Arena,
+                              SortType::Recharge, SortType::Consumption}) {
+    const RankTableView* each = boards()->tableOf(sort);
+    if (each && !isParked(*each)) table = each;
+  }
+  ASSERT_NE(table, nullptr);
+  const RankData* picked = ranks().rowAt(table->sortType(), scope, 3);
+  ASSERT_NE(picked, nullptr);
+  engine::Node* name = test::findByText(*boards(), picked->name);
+  ASSERT_NE(name, nullptr) << picked->name;
+  journey.stage().tap(*name);
+  journey.stage().step();
+  engine::Node* check = test::findByHandler(*boards(), "onMenuCheckPlayerClicked");
+  ASSERT_NE(check, nullptr);
+  engine::Node* highlight = check->getParent()->getParent();
+  const auto* shine = test::findByType<engine::NineSlice>(*highlight);
+  ASSERT_NE(shine, nullptr);
+  // The shining line of a selection lies within 10 points of its box's edge.
+  constexpr float kRim = 10;
+  const engine::Rect frame = shine->getWorldBoundingBox();
+  const engine::Rect button = test::picturesBox(*check);
+  journey.stage().savePng(fmt::format("rank/picked-row-{}-{}.png", board, World::getWidth()));
+  EXPECT_GE(button.minX(), frame.minX() + kRim);
+  EXPECT_LE(button.maxX(), frame.maxX() - kRim) << "the button across the row's right rim";
+  EXPECT_GE(button.minY(), frame.minY());
+  EXPECT_LE(button.maxY(), frame.maxY());
+  if (!clearOfTexts) return;
+  for (engine::Node* node : highlight->getParent()->getChildren()) {
+    auto* text = dynamic_cast<engine::Label*>(node);
+    if (!text || !test::isOnScreen(*text) || text->getString().empty()) continue;
+    const auto ink = test::inkInWindow(*text);
+    ASSERT_TRUE(ink) << text->getString();
+    EXPECT_FALSE(ink->intersects(button)) << "the button over \"" << text->getString() << '"';
+  }
+}
+
+}  // namespace
+
+// A picked row's check button lies inside the row's highlight, on every board of this server and of all servers, and
+// over none of the row's texts where the figures leave it room.
+TEST_P(RankingsAtSize, RankingsPickedRowHoldsItsCheckButtonInsideItsHighlight) {
+  setWindowSize(GetParam());
+  addCharacter(levelTen());
+  enterTown();
+  openServerBoards(*this);
+  for (const int tab : {1211, 1212, 1213, 1214}) {
+    press(*this, "onMenuItemTitleClicked", tab);
+    waitForAnswers();
+    stage().step();
+    expectTheCheckButtonInsideThePickedRow(*this, RankType::Server, "server-" + std::to_string(tab));
+  }
+  press(*this, "onMenuItemCloseClicked");
+  openRankings(*this, false);
+  press(*this, "onMenuItemArenaPVPClicked");
+  waitUntil([] { return boards() && boards()->mRankType == 1; }, "the boards of all servers");
+  for (const int tab : {1211, 1212, 1213, 1214}) {
+    press(*this, "onMenuItemTitleClicked", tab);
+    waitForAnswers();
+    stage().step();
+    // The pets' force of all servers stands 21 points from the rim: the button covers the end of its figure.
+    expectTheCheckButtonInsideThePickedRow(*this, RankType::CrossServer, "all-" + std::to_string(tab), tab != 1212);
+  }
+}

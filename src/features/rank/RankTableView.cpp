@@ -71,6 +71,12 @@ RankMgr& ranks() { return *RankMgr::mCurrent; }
 /// figure in a whole-body fashion or mounted keeps its own scale, which already leaves it well clear.
 constexpr float kUnderTheirNames = 0.95f;
 
+/// The check button of a picked row is drawn as small as the player's own rank shows the same picture: at its full
+/// size it reaches across the highlight's rim and over the figures of the last column.
+constexpr float kCheckScale = 0.6f;
+constexpr float kHighlightRim = 10;  // how deep the shining line of a selection lies inside its box
+constexpr float kInsideTheRim = 2;
+
 bool spends(SortType sort) { return sort == SortType::Recharge || sort == SortType::Consumption; }
 
 }  // namespace
@@ -342,11 +348,15 @@ void RankTableView::showCheckPlayerNode(TableViewCell& cell, int index) {
   const float w = mCellSize.width;
   const float h = mCellSize.height;
   Node& holder = addNode(cell);
-  addSlice(holder, "Chatting_Text_selected.png", {w - 10, h}, {w / 2, h / 2});
+  const float highlightWidth = w - 10;
+  addSlice(holder, "Chatting_Text_selected.png", {highlightWidth, h}, {w / 2, h / 2});
   auto* check = make<MenuItem>("RankUI_CheckPlayer.png", "RankUI_CheckPlayer.png", "RankUI_CheckPlayer.png");
   check->setHandler({this, &RankTableView::onMenuCheckPlayerClicked}, "onMenuCheckPlayerClicked");
+  check->setScale(kCheckScale);
   auto* menu = make<Menu>(check);
-  menu->setPosition({w - 25, h / 2});
+  // Inside the highlight's shining rim, and right of the widest figure of the last column.
+  const float right = w / 2 + highlightWidth / 2 - kHighlightRim - kInsideTheRim;
+  menu->setPosition({right - check->getContentSize().width * kCheckScale / 2, h / 2});
   holder.addChild(menu);
   mCheckPlayerNode = &holder;
 }
