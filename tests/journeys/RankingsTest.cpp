@@ -662,6 +662,36 @@ TEST_P(RankingsAtSize, RankingsInspectionSetsARichPlayersFiguresInTheirColumnsTy
   stage().savePng(fmt::format("rank/inspection-rich-pet-{}.png", GetParam().width));
 }
 
+// The pet's stars, a figure beside a bar, are named over the bar as the player's own pets name theirs.
+TEST_P(RankingsAtSize, RankingsInspectionNamesThePetsStars) {
+  setWindowSize(GetParam());
+  addCharacter(levelTen());
+  enterTown();
+  openServerBoards(*this);
+  checkRowOf(*this, "Brann");
+  waitUntil([] { return inspection() != nullptr; }, "the inspection");
+  press(*this, "onMenuItemPetAttributeClicked");
+  waitUntil([] { return CheckPlayerMgr::current().pet().templateId == 3; }, "Brann's pet");
+  stage().step();
+  auto* stars = dynamic_cast<engine::Label*>(test::findByText(*inspection(), "23"));
+  auto* caption = dynamic_cast<engine::Label*>(test::findByText(*inspection(), localText(11437)));
+  ASSERT_NE(stars, nullptr);
+  ASSERT_NE(caption, nullptr) << "the stars unnamed";
+  ASSERT_TRUE(test::isOnScreen(*caption));
+  const auto figure = test::inkInWindow(*stars);
+  const auto name = test::inkInWindow(*caption);
+  ASSERT_TRUE(figure && name);
+  const auto* track = test::findByType<engine::NineSlice>(*test::findByTags(*inspection(), {1300, 1900}));
+  ASSERT_NE(track, nullptr) << "the bar's track";
+  const engine::Rect bar = track->getWorldBoundingBox();
+  EXPECT_GE(name->minY(), bar.maxY()) << "over the bar";
+  EXPECT_LE(name->minY() - bar.maxY(), 12) << "next to the bar";
+  EXPECT_LT(name->minX(), bar.maxX());
+  EXPECT_GT(name->maxX(), figure->maxX()) << "over the bar, right of the figure";
+  EXPECT_THAT(test::textFitFindings(*inspection(), "CheckPlayer", {}), IsEmpty());
+  stage().savePng(fmt::format("rank/inspection-pet-stars-{}.png", GetParam().width));
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, RankingsAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
                          [](const TestParamInfo<engine::Size>& info) {
                            return "At" + std::to_string(static_cast<int>(info.param.width));

@@ -64,7 +64,7 @@ enum Tag {
   kPetPanel = 1300,
     kPetModel = 1390, kPetNameGroup = 1350, kPetName = 1351, kPetLevel = 1352, kPetQuality = 1301,
     kPetGrowth = 1302, kPetMaxLevel = 1303, kPetForce = 3000, kPetForceValue = 3001, kPetGrowthImage = 1450,
-    kStar = 1900, kStarPlace = 1911, kStarNumber = 1912, kStarFrame = 1920, kPetMerge = 1321, kAttributeSum = 2000,
+    kStar = 1900, kStarPlace = 1911, kStarNumber = 1912, kStarCaption = 1920, kPetMerge = 1321, kAttributeSum = 2000,
     kSkillTip = 1800, kSkillName = 1801, kSkillDesc = 1802, kFirstSkillFrame = 1315, kFirstSkillLevel = 1318,
     kFirstSkillButton = 10001, kStarOutline = 1913,
   kModelEffect = 20000,
@@ -548,7 +548,7 @@ void CheckPlayer::showPetInfor() {
   Node& star = node(kPetPanel, kStar);
   if (!mStarProgress) {
     mStarProgress = UIMgr::createCProgressTimer("PetStarProgress", under(star).node(kStarPlace).getPosition(), &star);
-    for (const int tag : {kStarFrame, kStarPlace, kStarNumber}) under(star).node(tag).setDepth(1);
+    for (const int tag : {kStarCaption, kStarPlace, kStarNumber}) under(star).node(tag).setDepth(1);
   }
   setPetDetailsUI();
   setPersonImageIsEnable(kPet);
