@@ -520,6 +520,19 @@ TEST_F(Journey, PetScreenCheeringPlacesReadAsTheirRowsSay) {
     EXPECT_GE(faintest, 3.0) << "\"Empty\" at its faintest; at its brightest " << brightest;
     EXPECT_GT(brightest, faintest + 1) << "\"Empty\" blinks";
 
+    // The word of each place stands inside its slot's frame, clear of its border.
+    for (const char* word : {"Empty", "Locked"}) {
+      auto* label = dynamic_cast<engine::Label*>(test::findByText(screen(), word));
+      ASSERT_NE(label, nullptr) << word;
+      const engine::Node* frame = label->getParent()->getChildByTag(1000);
+      ASSERT_NE(frame, nullptr);
+      const auto ink = test::inkInWindow(*label);
+      ASSERT_TRUE(ink) << word;
+      const engine::Rect box = frame->getWorldBoundingBox();
+      constexpr float kBorderAndMargin = 8.5f;  // the frame's border ends 4.6 points in
+      EXPECT_GE(ink->minX() - box.minX(), kBorderAndMargin) << word << " on its frame's left border";
+      EXPECT_GE(box.maxX() - ink->maxX(), kBorderAndMargin) << word << " on its frame's right border";
+    }
     EXPECT_THAT(cheeringLines(0), ElementsAre("Open", "Lends: Attack  Hit"));
     EXPECT_THAT(cheeringLines(1), ElementsAre("Opens: Level 10", "Lends: Defence  Dodge"));
     EXPECT_THAT(cheeringLines(2), ElementsAre("Opens: Level 20", "Lends: Life"));
