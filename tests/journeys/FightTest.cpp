@@ -198,7 +198,7 @@ TEST_P(FirstFight, LeadsFromTheCreationToTheTown) {
   stage().savePng("copies/first-fight.png");
   EXPECT_TRUE(shows("Ember Fox"));
   // The win ends with the guide's word that what was lent goes back, and the town waits until it is read.
-  fightUntil(*this, [this] { return shows("you are level 1 again"); });
+  fightUntil(*this, [this] { return shows("you are yourself again"); });
   EXPECT_EQ(Game::getState(), GameState::Won);
   stage().savePng("copies/farewell.png");
   {

@@ -1,5 +1,7 @@
 // Entering the game, and leaving it again.
 
+#include <fmt/format.h>
+
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
 #include "app/login/ChooseCharacterUI.h"
@@ -14,13 +16,15 @@
 #include "protocol/messages/Scene.h"
 #include "protocol/messages/Session.h"
 #include "support/Faults.h"
+#include "support/Finders.h"
+#include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/NewConfirmDialogPerform.h"
 
 using test::Journey;
-using testing::SizeIs;
+using namespace testing;
 
 namespace {
 
@@ -80,6 +84,40 @@ TEST_F(Journey, SessionOfAHeroMadeAtAChosenLevelShowsThatLevelInTown) {
   waitForTown();
   waitForAnswers();
   EXPECT_EQ(Game::mMainRole->getLvl(), 12) << "the level the server made the hero at, without logging in again";
+}
+
+// The guide's last words at the opening fight's end hold for a hero whom the server made at a higher level too: they
+// tell him of no level that he will not have in town, in the wide window and the narrow one.
+TEST_F(Journey, SessionOfAHeroMadeAtAChosenLevelHearsNoOtherLevelAtTheOpeningsEnd) {
+  {
+    const auto held = server().server().lock();
+    practice::startNewHeroesAt(server().server(), 30);
+  }
+  for (const auto& [window, name] :
+       {std::pair{engine::Size{1136, 640}, "Halick"}, std::pair{engine::Size{960, 640}, "Dorric"}}) {
+    SCOPED_TRACE(window.width);
+    setWindowSize(window);
+    launchToLogin();
+    registerAccount(fmt::format("madeat30w{}", window.width));
+    createCharacter(name);
+    waitUntil([] { return !uiMgr().isOpen("NewBie"); }, "the end of the opening lines");
+    waitUntil([] { return uiMgr().isOpen("BattleDialog"); }, "the guide's first words");
+    while (uiMgr().isOpen("BattleDialog")) tapHandler("onMenuItemDialogClicked");
+    waitForText("How to fight");
+    tapHandler("onMenuItemCloseClicked");
+    test::fightUntil(*this, [] { return Game::getState() == GameState::Won && uiMgr().isOpen("BattleDialog"); });
+    std::vector<std::string> farewell;
+    while (uiMgr().isOpen("BattleDialog")) {
+      farewell.push_back(test::textAt(*uiMgr().find("BattleDialog"), {1100, 1102}));
+      tapHandler("onMenuItemDialogClicked");
+    }
+    EXPECT_THAT(farewell, Contains(HasSubstr("lent you"))) << "the guide's farewell";
+    EXPECT_THAT(farewell, Each(Not(ContainsRegex("level [0-9]")))) << "a level that the hero will not have";
+    test::fightUntil(*this, [] { return !GameMgr::mIsNewbie; });
+    waitForTown(30);
+    waitForAnswers();
+    waitUntil([] { return Game::mMainRole->getLvl() == 30; }, "the level that the hero was made at");
+  }
 }
 
 TEST_F(Journey, SessionSwitchesCharactersAndDropsTheNoticesInBetween) {
