@@ -354,7 +354,8 @@ void RankTableView::showCheckPlayerNode(TableViewCell& cell, int index) {
   check->setHandler({this, &RankTableView::onMenuCheckPlayerClicked}, "onMenuCheckPlayerClicked");
   check->setScale(kCheckScale);
   auto* menu = make<Menu>(check);
-  // Inside the highlight's shining rim, and right of the widest figure of the last column.
+  // Its right edge just inside the highlight's shining rim. It then clears the last column's figures, except on the
+  // pets' board of all servers, whose figures stand only 21 points from the rim.
   const float right = w / 2 + highlightWidth / 2 - kHighlightRim - kInsideTheRim;
   menu->setPosition({right - check->getContentSize().width * kCheckScale / 2, h / 2});
   holder.addChild(menu);
