@@ -482,10 +482,6 @@ const std::vector<std::string> kOverATitlesRibbon = {
     "Close it to go on.",
     // A tab on the window's top edge under the ribbon's tail: beside it the other tabs, under it the panels' words.
     "Tap here to baptise.",
-    // The last cell of the trials' grid's top row, whose place the grid's scroll view fixes under the ribbon's tail:
-    // between the tail and the close button less room than the bubble's width on two lines, under it the other cells,
-    // so that the bubble stands on one line above the grid, off the close button, over the ribbon's lower end.
-    "The dungeon waits below.",
 };
 
 /// The tips whose arrows still point across another panel's edge to reach their targets. They keep to the rest of the
