@@ -101,6 +101,15 @@ void selectInTrials(Journey& journey, int id) {
   press(journey, "onDescAwardTouchUpInsideClicked", id);
 }
 
+/// Opens the trials from the town and, once their grid has chosen its first trial, chooses the mystical copies'.
+void chooseTheMysticalTrial(Journey& journey) {
+  press(journey, "OnMenuItemEquipPetclicked");
+  journey.waitUntil([] { return trials() && trials()->selectedActivity() != OrdinaryActivityUI::kNoActivity; },
+                    "the trials' grid");
+  selectInTrials(journey, kMysticalTrial);
+  ASSERT_EQ(trials()->selectedActivity(), kMysticalTrial);
+}
+
 std::string hubText(const test::TagPath& path) { return test::findByTags<engine::Label>(*hub(), path)->getString(); }
 
 }  // namespace
@@ -198,8 +207,7 @@ TEST_F(Journey, ActivityRulesHoldTheGiftCatcherToItsDays) {
 TEST_F(Journey, ActivityRulesReadOneLevelOnEveryScreen) {
   addCharacter({.level = 10});
   enterTown();
-  press(*this, "OnMenuItemEquipPetclicked");
-  waitUntil([] { return trials() && trials()->selectedActivity() == kMysticalTrial; }, "the trials");
+  chooseTheMysticalTrial(*this);
   EXPECT_EQ(test::findByTags<engine::Label>(*trials(), {1400, 1401})->getString(), "Mystical Copies");
   EXPECT_EQ(test::findByTags<engine::Label>(*trials(), {1400, 1402})->getString(), "Level 5");
   press(*this, "onMenuItemCloseClicked");
@@ -234,8 +242,7 @@ TEST_F(Journey, ActivityRulesHoldTheMysticalCopiesToTheirDaysFromEveryEntry) {
   stage().run(5);  // the hub's tip goes
 
   const auto goFromTrials = [this] {
-    press(*this, "OnMenuItemEquipPetclicked");
-    waitUntil([] { return trials() && trials()->selectedActivity() == kMysticalTrial; }, "the trials");
+    chooseTheMysticalTrial(*this);
     press(*this, "onMenuItemGoToActivityClicked");
     waitForAnswers();
   };

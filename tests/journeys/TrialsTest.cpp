@@ -68,9 +68,12 @@ void openTrials(Journey& journey, int level) {
 TEST_F(Journey, TrialsListWhatTheLevelReachesInBothTabs) {
   openTrials(*this, 12);
   EXPECT_TRUE(MainUI::current()->getPositionX() >= 3000);
-  // Equipment first, by their sort keys, up to the hero's level.
-  EXPECT_THAT(shownIds(), ElementsAre(kMystical, kFriendCopy, kUnder, 10));
+  // Equipment first, by their sort keys, up to the hero's level; the first is chosen.
+  EXPECT_THAT(shownIds(), ElementsAre(kFriendCopy, kMystical, kUnder, 10));
   EXPECT_EQ(trials()->pageCount(), 1);
+  EXPECT_EQ(trials()->selectedActivity(), kFriendCopy);
+  EXPECT_EQ(descriptionTitle(), "Hired Allies");
+  press(*this, "onDescAwardTouchUpInsideClicked", kMystical);
   EXPECT_EQ(trials()->selectedActivity(), kMystical);
   EXPECT_EQ(descriptionTitle(), "Mystical Copies");
   EXPECT_THAT(texts(),
@@ -242,10 +245,11 @@ TEST_F(Journey, TrialsTakeAFriendAlongOrWaitForWhatIsNotBuilt) {
   EXPECT_THAT(server().received<req_doublePotionNum>(), SizeIs(1));
   press(*this, "onMenuItemCloseClicked");
 
-  // The old style: the elite copies come from the first trial.
+  // The old style: the elite copies come from the mystical copies' trial.
   press(*this, "OnMenuItemEquipPetclicked");
   waitUntil([] { return trials() != nullptr; }, "the trials again");
   waitForGrid(*this);
+  press(*this, "onDescAwardTouchUpInsideClicked", kMystical);
   press(*this, "onMenuItemGoToActivityClicked");
   waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the elite copies");
   EXPECT_EQ(uiMgr().find<LevelChooseDialog>()->mCopyKind, SceneType::EliteCopy);

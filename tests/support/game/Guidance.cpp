@@ -233,7 +233,7 @@ bool holds(const engine::Rect& outer, const engine::Rect& inner) {
 
 std::vector<std::string> neighboursUnderTheBubble(Stage& stage, ForceGuidanceTips& tip, bool panelsEdges,
                                                   bool arrowsAcrossEdges, bool redDots, float partOfAPicture,
-                                                  bool ribbons, bool cells) {
+                                                  bool ribbons) {
   std::vector<std::string> faults;
   const engine::Weak<ForceGuidanceTips> shown = &tip;
   engine::Node& screen = screenHolding(tip);
@@ -294,7 +294,7 @@ std::vector<std::string> neighboursUnderTheBubble(Stage& stage, ForceGuidanceTip
         // A clear button laid over a cell, as a grid's, shows the player what its cell draws: its frame, its icon and
         // its name beside it. The cell is then the control that the player sees, unless it is the target's own.
         engine::Node* looks = node;
-        if (isClearTouchArea(*node) && node->getParent() && cells && !isOfTheTarget(*node->getParent()) &&
+        if (isClearTouchArea(*node) && node->getParent() && !isOfTheTarget(*node->getParent()) &&
             !isInside(*shown, *node->getParent()))
           looks = node->getParent();
         const engine::Rect box = picturesOf(*looks);
@@ -447,10 +447,6 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     // every place inside the panel or wholly outside it covers a caption, another text, a red dot or most of a
     // neighbour's picture, or leaves the window, which the rule puts before the panel's edge.
     "Tap here to baptise.",
-    // A cell of the top row of the trials' grid, between two others, whose panel starts just under the window's
-    // ribbon: over it the ribbon, under it the next row, beside it the other cells; the bubble stands in the cell
-    // beside it, across that cell's edge.
-    "Your friends are waiting here.",
     // The bag's Use, at the side of its item's panel beside Use all: the only place from which the arrow reaches Use
     // over no other word lies beside the panel across the bag's frame, where the item's tip reaches the bag's foot.
     "Open it here.",
@@ -465,16 +461,6 @@ const std::vector<std::string> kAcrossAPanelsEdge = {
     "Tap to choose the pets that fight for you.",
 };
 
-/// The tips whose bubbles still lie over the cell beside their own, its picture and name, in a grid of clear buttons
-/// over drawn cells. They keep to the rest of the rule.
-const std::vector<std::string> kOverACellBeside = {
-    // The middle cell of the trials' grid's top row, whose place the grid's scroll view fixes just under the title's
-    // ribbon: over the cell the ribbon leaves about 50 pt, less than a bubble with its gap and swing; beside and under
-    // it stand the other cells; beside the ribbon the arrow no longer reaches down into the middle cell. The bubble
-    // stands in the first cell and points across at its own.
-    "Your friends are waiting here.",
-};
-
 /// The tips whose bubbles still lie over a title's ribbon. They keep to the rest of the rule.
 const std::vector<std::string> kOverATitlesRibbon = {
     // The close button beside the ribbon's end, in the window's top corner: above and to the right lies the window's
@@ -482,10 +468,6 @@ const std::vector<std::string> kOverATitlesRibbon = {
     "Close it to go on.",
     // A tab on the window's top edge under the ribbon's tail: beside it the other tabs, under it the panels' words.
     "Tap here to baptise.",
-    // The last cell of the trials' grid's top row, whose place the grid's scroll view fixes under the ribbon's tail:
-    // between the tail and the close button less room than the bubble's width on two lines, under it the other cells,
-    // so that the bubble stands on one line above the grid, off the close button, over the ribbon's lower end.
-    "The dungeon waits below.",
 };
 
 /// The tips whose arrows still point across another panel's edge to reach their targets. They keep to the rest of the
@@ -499,6 +481,7 @@ const std::vector<std::string> kPointingAcrossAPanelsEdge = {
     // A cell of the top row of the trials' grid: every place beside or under it lies over another cell's words or the
     // page arrow, so the bubble stands above the grid, beside the title's ribbon, and points down into the cell.
     "The dungeon waits below.",
+    "Your friends are waiting here.",
     "Your pets can train here.",
     // The button at the foot of the dungeon card's inner panel, narrower than the bubble on two lines, with the card's
     // words above it: the bubble stands beside the card and points in at the button.
@@ -539,7 +522,7 @@ void expectBubbleLeavesItsNeighboursInView(Stage& stage, ForceGuidanceTips& tip,
   const bool ribbons = !listed(kOverATitlesRibbon, tip);
   for (const std::string& fault :
        neighboursUnderTheBubble(stage, tip, !liesAcrossAPanelsEdge(tip), !listed(kPointingAcrossAPanelsEdge, tip),
-                                redDots, partOfAPicture, ribbons, !listed(kOverACellBeside, tip)))
+                                redDots, partOfAPicture, ribbons))
     ADD_FAILURE() << "the bubble \"" << text << "\" " << fault;
 }
 
