@@ -222,6 +222,16 @@ INSTANTIATE_TEST_SUITE_P(Journey, FirstFight, testing::Values(1, 2, 3, 7));
 
 namespace {
 
+/// From a new account at `window` to the opening fight's first line, with a new hero `name` of the second profession.
+void enterOpeningFight(Journey& journey, engine::Size window, const std::string& account, const std::string& name) {
+  journey.setWindowSize(window);
+  journey.launchToLogin();
+  journey.registerAccount(account);
+  journey.createCharacter(name, 2);
+  journey.waitUntil([] { return !uiMgr().isOpen("NewBie"); }, "the end of the opening lines");
+  journey.waitForText("Raiders at the gate");
+}
+
 /// Fails, with `moment`, on each name of the fight that stands off its owner's head or on another name.
 void expectNamesOverTheirOwners(test::Stage& stage, const char* moment) {
   EXPECT_THAT(test::lastingFightNameFaults(stage), IsEmpty()) << moment;
@@ -236,12 +246,7 @@ TEST_F(Journey, OpeningFightKeepsEachNameOverItsOwnersHeadAndOffTheOthers) {
   for (const auto& [window, name] :
        {std::pair{engine::Size{960, 640}, "Morric"}, std::pair{engine::Size{1136, 640}, "Aldric"}}) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
-    setWindowSize(window);
-    launchToLogin();
-    registerAccount(fmt::format("morric{}", window.width));
-    createCharacter(name, 2);
-    waitUntil([] { return !uiMgr().isOpen("NewBie"); }, "the end of the opening lines");
-    waitForText("Raiders at the gate");
+    enterOpeningFight(*this, window, fmt::format("morric{}", window.width), name);
     stage().savePng(fmt::format("copies/opening-names-{}.png", window.width));
     expectNamesOverTheirOwners(stage(), "as the elder speaks");
     tapHandler("onMenuItemDialogClicked");
@@ -347,12 +352,7 @@ TEST_F(Journey, OpeningFightSetsNoNumberOnTheLineOfAName) {
   for (const auto& [window, name] :
        {std::pair{engine::Size{1136, 640}, "Caelia"}, std::pair{engine::Size{960, 640}, "Aldmund"}}) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
-    setWindowSize(window);
-    launchToLogin();
-    registerAccount(fmt::format("caelia{}", window.width));
-    createCharacter(name, 2);
-    waitUntil([] { return !uiMgr().isOpen("NewBie"); }, "the end of the opening lines");
-    waitForText("Raiders at the gate");
+    enterOpeningFight(*this, window, fmt::format("caelia{}", window.width), name);
     tapHandler("onMenuItemDialogClicked");
     tapHandler("onMenuItemDialogClicked");
     tapHandler("onMenuItemCloseClicked");
