@@ -345,9 +345,9 @@ TEST_F(Journey, OpeningFightKeepsEachNameOverItsOwnersHeadAndOffTheOthers) {
   }
 }
 
-// Through the opening fight, at both sizes, the numbers that rise from blows stand on no name's line close beside the
-// name, where they would read as a word of it ("-37 Caelia"), nor over a name: the hero's own rise from below his name,
-// past it, and the raiders' beside his.
+// Through the opening fight, at both sizes, the numbers that rise from blows stand on no name's line within a word's
+// reach of the name, where they would read as a word of it ("-37 Caelia", "Ember Fox -28"), nor over a name: the hero's
+// own rise from below his name, past it, and the raiders' beside his.
 TEST_F(Journey, OpeningFightSetsNoNumberOnTheLineOfAName) {
   for (const auto& [window, name] :
        {std::pair{engine::Size{1136, 640}, "Caelia"}, std::pair{engine::Size{960, 640}, "Aldmund"}}) {

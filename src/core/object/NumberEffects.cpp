@@ -195,16 +195,19 @@ engine::Rect widenedBy(const engine::Rect& rect, float by) {
   return {rect.minX() - by, rect.minY(), rect.size.width + 2 * by, rect.size.height};
 }
 
+/// How far along its line, in the line's heights, a name keeps a number level with it: one that stood closer would
+/// read as a word of the name ("-37 Caelia", "Ember Fox -28"), as a second name side by side does.
+constexpr float kNameLineReach = 2;
+
 /// Where the letters over the heads of the objects of `layer` lie in the window, their names and a player's title
-/// beside it, each with its line's room on either side, as wide as the line is high: a number that stood closer beside
-/// a name, level with it, would read as a word of the name ("-37 Caelia").
+/// beside it, each with its line's reach on either side.
 std::vector<engine::Rect> namesOverHeads(const Node& layer) {
   std::vector<engine::Rect> names;
   const auto addTexts = [&names](const Node& node, const auto& self) -> void {
     if (!node.isVisible()) return;
     if (dynamic_cast<const engine::Label*>(&node)) {
       const engine::Rect box = node.getWorldBoundingBox();
-      if (!box.size.isEmpty()) names.push_back(widenedBy(box, box.size.height));
+      if (!box.size.isEmpty()) names.push_back(widenedBy(box, kNameLineReach * box.size.height));
     }
     for (const Node* child : node.getChildren()) self(*child, self);
   };
