@@ -303,6 +303,29 @@ TEST_F(Journey, OpeningFightKeepsEachNameOverItsOwnersHeadAndOffTheOthers) {
       stage().savePng(fmt::format("copies/fox-behind-the-ogre-chief-{}-{}.png", static_cast<int>(aside), window.width));
       EXPECT_THAT(test::lastingFightNameFaults(stage()), IsEmpty()) << "the fox " << aside << " aside behind the chief";
     }
+    {
+      // A blow on the fox behind him: its number rises over his figure, horns and all, not under it. A pixel that the
+      // number paints with him hidden, and leaves as it is with him shown, lies under him.
+      fox.setPosition(chief->getPosition() + engine::Point(0, 12));
+      fox.hittedNumEffect(HitType::Normal, 224);
+      stage().step(6);
+      WordNumberEffect* number = test::findByType<WordNumberEffect>(fox);
+      ASSERT_NE(number, nullptr);
+      engine::Node& figure = *chief->getArmature()->getDisplay();
+      const std::vector<bool> overHim = test::paintedBy(stage(), *number);
+      figure.setVisible(false);
+      const std::vector<bool> alone = test::paintedBy(stage(), *number);
+      figure.setVisible(true);
+      std::size_t painted = 0;
+      std::size_t under = 0;
+      for (std::size_t pixel = 0; pixel < alone.size(); ++pixel) {
+        painted += alone[pixel] ? 1 : 0;
+        under += alone[pixel] && !overHim[pixel] ? 1 : 0;
+      }
+      stage().savePng(fmt::format("copies/number-behind-the-ogre-chief-{}.png", window.width));
+      EXPECT_GT(painted, 100u) << "the fox's number shows";
+      EXPECT_EQ(under, 0u) << "pixels of the fox's number under the chief, of " << painted;
+    }
     // The fox before him: its name, which would lie across his face, waits too, rather than read as his.
     for (const float aside : {-20.f, 0.f, 20.f}) {
       fox.setPosition(chief->getPosition() + engine::Point(aside, -12));

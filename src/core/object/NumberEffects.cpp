@@ -102,6 +102,9 @@ WordNumberEffect::WordNumberEffect(ObjType type, int resId, int arg)
   const ResCfg& res = *getResCfg();
   if (!res.plist.empty()) engine::FrameCache::get().addSheet(res.plist, res.path);
   addChild(mBatch, kVisibleChildTag, 0);
+  // Drawn over every figure of the scene, as the names over heads are: a taller one in front of its fighter, the horns
+  // of a boss, would cut its digits.
+  setRaised(true);
 }
 
 void WordNumberEffect::setWordAndNumber(HitType hit, int value, EffectWordColor color) {
