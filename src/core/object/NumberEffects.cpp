@@ -432,11 +432,13 @@ void WordNumberEffect::gatherHudWords() {
 void WordNumberEffect::riseBelowTheHudWords() {
   keepBelowTheHudWords(0);
   // Its fighter, and the view, may move up while it rises: each frame it keeps the rest of its way clear.
+  // Lowered under a HUD's word first, then aside from the others: a word that shows as it rises may bring it down onto
+  // another number, from which it steps aside before the frame is drawn.
   schedule("belowHudWords", 0, [this, risen = 0.f](float seconds) mutable {
-    keepOffTheOthers();
-    keepInsideTheWindow();
     gatherHudWords();  // a panel that shows as it rises, as the target's as a foe is struck, is kept clear of too
     keepBelowTheHudWords(risen += seconds);
+    keepOffTheOthers();
+    keepInsideTheWindow();
     giveWayToTheNames();
   });
 }
