@@ -222,6 +222,16 @@ INSTANTIATE_TEST_SUITE_P(Journey, FirstFight, testing::Values(1, 2, 3, 7));
 
 namespace {
 
+/// From a new account at `window` to the opening fight's first line, with a new hero `name` of the second profession.
+void enterOpeningFight(Journey& journey, engine::Size window, const std::string& account, const std::string& name) {
+  journey.setWindowSize(window);
+  journey.launchToLogin();
+  journey.registerAccount(account);
+  journey.createCharacter(name, 2);
+  journey.waitUntil([] { return !uiMgr().isOpen("NewBie"); }, "the end of the opening lines");
+  journey.waitForText("Raiders at the gate");
+}
+
 /// Fails, with `moment`, on each name of the fight that stands off its owner's head or on another name.
 void expectNamesOverTheirOwners(test::Stage& stage, const char* moment) {
   EXPECT_THAT(test::lastingFightNameFaults(stage), IsEmpty()) << moment;
@@ -236,12 +246,7 @@ TEST_F(Journey, OpeningFightKeepsEachNameOverItsOwnersHeadAndOffTheOthers) {
   for (const auto& [window, name] :
        {std::pair{engine::Size{960, 640}, "Morric"}, std::pair{engine::Size{1136, 640}, "Aldric"}}) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
-    setWindowSize(window);
-    launchToLogin();
-    registerAccount(fmt::format("morric{}", window.width));
-    createCharacter(name, 2);
-    waitUntil([] { return !uiMgr().isOpen("NewBie"); }, "the end of the opening lines");
-    waitForText("Raiders at the gate");
+    enterOpeningFight(*this, window, fmt::format("morric{}", window.width), name);
     stage().savePng(fmt::format("copies/opening-names-{}.png", window.width));
     expectNamesOverTheirOwners(stage(), "as the elder speaks");
     tapHandler("onMenuItemDialogClicked");
@@ -298,6 +303,29 @@ TEST_F(Journey, OpeningFightKeepsEachNameOverItsOwnersHeadAndOffTheOthers) {
       stage().savePng(fmt::format("copies/fox-behind-the-ogre-chief-{}-{}.png", static_cast<int>(aside), window.width));
       EXPECT_THAT(test::lastingFightNameFaults(stage()), IsEmpty()) << "the fox " << aside << " aside behind the chief";
     }
+    {
+      // A blow on the fox behind him: its number rises over his figure, horns and all, not under it. A pixel that the
+      // number paints with him hidden, and leaves as it is with him shown, lies under him.
+      fox.setPosition(chief->getPosition() + engine::Point(0, 12));
+      fox.hittedNumEffect(HitType::Normal, 224);
+      stage().step(6);
+      WordNumberEffect* number = test::findByType<WordNumberEffect>(fox);
+      ASSERT_NE(number, nullptr);
+      engine::Node& figure = *chief->getArmature()->getDisplay();
+      const std::vector<bool> overHim = test::paintedBy(stage(), *number);
+      figure.setVisible(false);
+      const std::vector<bool> alone = test::paintedBy(stage(), *number);
+      figure.setVisible(true);
+      std::size_t painted = 0;
+      std::size_t under = 0;
+      for (std::size_t pixel = 0; pixel < alone.size(); ++pixel) {
+        painted += alone[pixel] ? 1 : 0;
+        under += alone[pixel] && !overHim[pixel] ? 1 : 0;
+      }
+      stage().savePng(fmt::format("copies/number-behind-the-ogre-chief-{}.png", window.width));
+      EXPECT_GT(painted, 100u) << "the fox's number shows";
+      EXPECT_EQ(under, 0u) << "pixels of the fox's number under the chief, of " << painted;
+    }
     // The fox before him: its name, which would lie across his face, waits too, rather than read as his.
     for (const float aside : {-20.f, 0.f, 20.f}) {
       fox.setPosition(chief->getPosition() + engine::Point(aside, -12));
@@ -340,19 +368,14 @@ TEST_F(Journey, OpeningFightKeepsEachNameOverItsOwnersHeadAndOffTheOthers) {
   }
 }
 
-// Through the opening fight, at both sizes, the numbers that rise from blows stand on no name's line close beside the
-// name, where they would read as a word of it ("-37 Caelia"), nor over a name: the hero's own rise from below his name,
-// past it, and the raiders' beside his.
+// Through the opening fight, at both sizes, the numbers that rise from blows stand on no name's line within a word's
+// reach of the name, where they would read as a word of it ("-37 Caelia", "Ember Fox -28"), nor over a name: the hero's
+// own rise from below his name, past it, and the raiders' beside his.
 TEST_F(Journey, OpeningFightSetsNoNumberOnTheLineOfAName) {
   for (const auto& [window, name] :
        {std::pair{engine::Size{1136, 640}, "Caelia"}, std::pair{engine::Size{960, 640}, "Aldmund"}}) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
-    setWindowSize(window);
-    launchToLogin();
-    registerAccount(fmt::format("caelia{}", window.width));
-    createCharacter(name, 2);
-    waitUntil([] { return !uiMgr().isOpen("NewBie"); }, "the end of the opening lines");
-    waitForText("Raiders at the gate");
+    enterOpeningFight(*this, window, fmt::format("caelia{}", window.width), name);
     tapHandler("onMenuItemDialogClicked");
     tapHandler("onMenuItemDialogClicked");
     tapHandler("onMenuItemCloseClicked");

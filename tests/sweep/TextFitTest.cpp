@@ -1680,9 +1680,13 @@ TEST_F(TextFitSceneTest, ARisingNumberIsFoundOverAnotherAndOverAName) {
     moveTo(onSlime, {robin.maxX() + gap + number.size.width / 2, robin.center().y});
     return findings();
   };
-  EXPECT_THAT(besideTheName(4), ElementsAre(AllOf(HasSubstr("a number rising over Monster stands on the line of"),
-                                                  HasSubstr("the name \"Robin\" over MainRole"))));
-  EXPECT_THAT(besideTheName(robin.size.height + 8), IsEmpty()) << "a name's height beside it";
+  // Two of the name's heights along, as a second name side by side would end: "Ember Fox -28" reads as one line too.
+  for (const float gap : {4.f, 2 * robin.size.height}) {
+    EXPECT_THAT(besideTheName(gap), ElementsAre(AllOf(HasSubstr("a number rising over Monster stands on the line of"),
+                                                      HasSubstr("the name \"Robin\" over MainRole"))))
+        << gap << " beside it";
+  }
+  EXPECT_THAT(besideTheName(3 * robin.size.height), IsEmpty()) << "three of the name's heights beside it";
   moveTo(onSlime, {robin.maxX() + 4 + number.size.width / 2, robin.maxY() + number.size.height / 2});
   EXPECT_THAT(findings(), IsEmpty()) << "beside it, a line above";
 }

@@ -102,6 +102,9 @@ WordNumberEffect::WordNumberEffect(ObjType type, int resId, int arg)
   const ResCfg& res = *getResCfg();
   if (!res.plist.empty()) engine::FrameCache::get().addSheet(res.plist, res.path);
   addChild(mBatch, kVisibleChildTag, 0);
+  // Drawn over every figure of the scene, as the names over heads are: a taller one in front of its fighter, the horns
+  // of a boss, would cut its digits.
+  setRaised(true);
 }
 
 void WordNumberEffect::setWordAndNumber(HitType hit, int value, EffectWordColor color) {
@@ -195,16 +198,19 @@ engine::Rect widenedBy(const engine::Rect& rect, float by) {
   return {rect.minX() - by, rect.minY(), rect.size.width + 2 * by, rect.size.height};
 }
 
+/// How far along its line, in the line's heights, a name keeps a number level with it: one that stood closer would
+/// read as a word of the name ("-37 Caelia", "Ember Fox -28"), as a second name side by side does.
+constexpr float kNameLineReach = 2;
+
 /// Where the letters over the heads of the objects of `layer` lie in the window, their names and a player's title
-/// beside it, each with its line's room on either side, as wide as the line is high: a number that stood closer beside
-/// a name, level with it, would read as a word of the name ("-37 Caelia").
+/// beside it, each with its line's reach on either side.
 std::vector<engine::Rect> namesOverHeads(const Node& layer) {
   std::vector<engine::Rect> names;
   const auto addTexts = [&names](const Node& node, const auto& self) -> void {
     if (!node.isVisible()) return;
     if (dynamic_cast<const engine::Label*>(&node)) {
       const engine::Rect box = node.getWorldBoundingBox();
-      if (!box.size.isEmpty()) names.push_back(widenedBy(box, box.size.height));
+      if (!box.size.isEmpty()) names.push_back(widenedBy(box, kNameLineReach * box.size.height));
     }
     for (const Node* child : node.getChildren()) self(*child, self);
   };
@@ -426,11 +432,13 @@ void WordNumberEffect::gatherHudWords() {
 void WordNumberEffect::riseBelowTheHudWords() {
   keepBelowTheHudWords(0);
   // Its fighter, and the view, may move up while it rises: each frame it keeps the rest of its way clear.
+  // Lowered under a HUD's word first, then aside from the others: a word that shows as it rises may bring it down onto
+  // another number, from which it steps aside before the frame is drawn.
   schedule("belowHudWords", 0, [this, risen = 0.f](float seconds) mutable {
-    keepOffTheOthers();
-    keepInsideTheWindow();
     gatherHudWords();  // a panel that shows as it rises, as the target's as a foe is struck, is kept clear of too
     keepBelowTheHudWords(risen += seconds);
+    keepOffTheOthers();
+    keepInsideTheWindow();
     giveWayToTheNames();
   });
 }

@@ -41,7 +41,8 @@ class NumberEffect : public FloatingEffect {
   engine::Handle<engine::Node> mStrip;
 };
 
-/// The word for a miss or a critical hit, and the signed damage.
+/// The word for a miss or a critical hit, and the signed damage. Drawn over every figure of the scene, as the names
+/// over heads are.
 class WordNumberEffect : public FloatingEffect {
  public:
   /// Loads the sheet of the resource row.
@@ -52,12 +53,12 @@ class WordNumberEffect : public FloatingEffect {
   void setWordAndNumber(HitType hit, int value, EffectWordColor color);
   /// Shows it and lets it rise, beside the middle of its place: on the other side from the last number started over
   /// the same object that still rises, which is less than a number's height above. Where a number of another object
-  /// stands there, or its rise would cross a name over a head or pass close beside it on its line, where it would read
-  /// as a word of the name, it stands at the nearest place beside that is clear of both, inside the window; where none
-  /// is, it waits for one, unseen, for as long as a number rises, and then gives way: it rises unseen. While it rises,
-  /// it steps aside from a number started before it or a name that its object's moves bring onto it, and stays whole
-  /// inside the window as the view moves. One whose places lie wholly outside the window, over a fighter out of sight,
-  /// rises there unseen.
+  /// stands there, or its rise would cross a name over a head or pass beside it on its line within two of the line's
+  /// heights, where it would read as a word of the name, it stands at the nearest place beside that is clear of both,
+  /// inside the window; where none is, it waits for one, unseen, for as long as a number rises, and then gives way: it
+  /// rises unseen. While it rises, it steps aside from a number started before it or a name that its object's moves
+  /// bring onto it, and stays whole inside the window as the view moves. One whose places lie wholly outside the
+  /// window, over a fighter out of sight, rises there unseen.
   void startEffect();
   bool isStarted() const { return mStarted; }
 

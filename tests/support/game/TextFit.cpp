@@ -1101,6 +1101,10 @@ std::optional<float> mostOf(const std::vector<const Tab*>& row, Of of) {
   return most;
 }
 
+/// How far along a name's line, in the heights of its letters, a number level with it reads as a word of the name: a
+/// few capitals' widths, more than the gap between two names side by side.
+constexpr float kNameLineReach = 2.5f;
+
 /// How far apart the points of a name's letters are that are looked at under a HUD.
 constexpr float kNameStep = 2;
 
@@ -1200,7 +1204,8 @@ void findNamesUnderTheHud(const std::vector<SceneName>& names, const std::vector
   // A rising number keeps off every other, of its own fighter or another's, and off every name over a head, a
   // monster's too: its digits are pictures, so they meet another's where their drawn parts meet, and a name's letters
   // where they overlap them beyond the slack. Nor does it stand on a name's line close beside it, where it reads as a
-  // word of the name ("-37 Caelia"): level with at least half the name's letters, and nearer to them than their height.
+  // word of the name ("-37 Caelia", "Ember Fox -28"): level with at least half the name's letters, and nearer to them
+  // than the reach of a word along the line, kNameLineReach times their height.
   const auto digitsMeet = [](const SceneName& number, const auto& meets) {
     return std::any_of(number.digits.begin(), number.digits.end(),
                        [&](const Drawn& digit) { return meets(digit.area); });
@@ -1209,7 +1214,7 @@ void findNamesUnderTheHud(const std::vector<SceneName>& names, const std::vector
     const Rect& letters = name.area;
     const float level = std::min(number.area.maxY(), letters.maxY()) - std::max(number.area.minY(), letters.minY());
     const float apart = std::max(number.area.minX() - letters.maxX(), letters.minX() - number.area.maxX());
-    return level >= letters.size.height / 2 && apart < letters.size.height;
+    return level >= letters.size.height / 2 && apart < kNameLineReach * letters.size.height;
   };
   for (std::size_t one = 0; one < names.size(); ++one) {
     for (std::size_t other = 0; other < names.size(); ++other) {
