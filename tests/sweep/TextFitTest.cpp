@@ -1249,8 +1249,9 @@ TEST_F(TextFitTest, ATextSetSmallerThanItsPlaceInTheCellsBesideItIsFound) {
 }
 
 // A guidance bubble stands inside the panel that it lies on, off its border, or wholly outside it, however small the
-// panel, as a card or a dialog: one across the panel's edge, or on its gilt, its inner line too, is found; one over a
-// mark smaller than a panel, over a ring, or over a card that a dialog painted after it hides, is not.
+// panel, as a card or a dialog: one across the panel's edge, or on its gilt, its inner line too, or inside it but a
+// point or so off the gilt, is found; one over a mark smaller than a panel, over a ring, or over a card that a dialog
+// painted after it hides, is not.
 TEST_F(TextFitTest, AGuidanceBubbleAcrossTheBorderOfASmallPanelIsFound) {
   enum class Under { Card, Ring, Mark, HiddenCard, GiltedCard };
   struct Case {
@@ -1265,6 +1266,8 @@ TEST_F(TextFitTest, AGuidanceBubbleAcrossTheBorderOfASmallPanelIsFound) {
                           Case{"on the card's gilt", Under::Card, {153, 90}, true},
                           Case{"inside the card's gilt", Under::Card, {160, 90}, false},
                           Case{"on the inner line of the card's gilt", Under::GiltedCard, {157, 90}, true},
+                          Case{"a point inside the inner line of the card's gilt", Under::GiltedCard, {162, 90}, true},
+                          Case{"a point inside the card's one line of gilt", Under::Card, {157, 90}, true},
                           Case{"clear of the inner line of the card's gilt", Under::GiltedCard, {180, 120}, false},
                           Case{"wholly beside the card", Under::Card, {280, 90}, false},
                           Case{"across a ring's edge", Under::Ring, {220, 90}, false},
