@@ -3,6 +3,7 @@
 #include "support/game/TextFit.h"
 
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 
 #include <algorithm>
 #include <array>
@@ -17,6 +18,7 @@
 #include "core/object/ObjMgr.h"
 #include "core/role/Role.h"
 #include "engine/actions/Actions.h"
+#include "engine/files/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ColorLayer.h"
@@ -35,8 +37,11 @@
 #include "support/Finders.h"
 #include "support/Stage.h"
 #include "support/game/Battlefield.h"
+#include "support/game/Guidance.h"
+#include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/CommonDialogUI.h"
 #include "uilogic/hud/OverheadNames.h"
+#include "uilogic/widgets/ForceGuidanceTips.h"
 #include "uilogic/widgets/NewPromptUI.h"
 #include "uilogic/widgets/WritingTips.h"
 
@@ -1249,8 +1254,9 @@ TEST_F(TextFitTest, ATextSetSmallerThanItsPlaceInTheCellsBesideItIsFound) {
 }
 
 // A guidance bubble stands inside the panel that it lies on, off its border, or wholly outside it, however small the
-// panel, as a card or a dialog: one across the panel's edge, or on its gilt, its inner line too, is found; one over a
-// mark smaller than a panel, over a ring, or over a card that a dialog painted after it hides, is not.
+// panel, as a card or a dialog: one across the panel's edge, or on its gilt, its inner line too, or inside it but a
+// point or so off the gilt, is found; one over a mark smaller than a panel, over a ring, or over a card that a dialog
+// painted after it hides, is not.
 TEST_F(TextFitTest, AGuidanceBubbleAcrossTheBorderOfASmallPanelIsFound) {
   enum class Under { Card, Ring, Mark, HiddenCard, GiltedCard };
   struct Case {
@@ -1265,6 +1271,8 @@ TEST_F(TextFitTest, AGuidanceBubbleAcrossTheBorderOfASmallPanelIsFound) {
                           Case{"on the card's gilt", Under::Card, {153, 90}, true},
                           Case{"inside the card's gilt", Under::Card, {160, 90}, false},
                           Case{"on the inner line of the card's gilt", Under::GiltedCard, {157, 90}, true},
+                          Case{"a point inside the inner line of the card's gilt", Under::GiltedCard, {162, 90}, true},
+                          Case{"a point inside the card's one line of gilt", Under::Card, {157, 90}, true},
                           Case{"clear of the inner line of the card's gilt", Under::GiltedCard, {180, 120}, false},
                           Case{"wholly beside the card", Under::Card, {280, 90}, false},
                           Case{"across a ring's edge", Under::Ring, {220, 90}, false},
@@ -1291,6 +1299,53 @@ TEST_F(TextFitTest, AGuidanceBubbleAcrossTheBorderOfASmallPanelIsFound) {
       EXPECT_THAT(findings({}, kBubbles), IsEmpty());
     }
   }
+}
+
+// A grid's cell is a clear button laid over the picture and the name that the cell draws: the player sees the cell, so
+// a lesson's bubble over the name of the cell beside its target is found, though it leaves the button's own clear box
+// alone; the bubble off the cell is not.
+TEST_F(TextFitTest, ALessonsBubbleOverWhatACellDrawsBesideItsClearButtonIsFound) {
+  constexpr Point kTarget{70, 110};
+  constexpr Point kBeside{280, 110};
+  // The game's pictures of a touch area and of the bubble.
+  const std::vector<std::string> searched = FileUtils::searchPaths();
+  FileUtils::setSearchPaths({test::buildDir() / "content"});
+  Node& screen = *make<Node>();
+  scene().addChild(&screen);
+  MenuItem* besides = nullptr;
+  for (const auto& [at, name] : {std::pair{kTarget, "Mystic"}, std::pair{kBeside, "Hired Allies"}}) {
+    Node& cell = *make<Node>();
+    cell.setPosition(at);
+    screen.addChild(&cell);
+    cell.addChild(make<Sprite>(framePicture(4)));  // 60 x 60, round the middle
+    text(name, {0, -48}, &cell);
+    // The touch area over the cell's picture alone.
+    auto* area = make<Sprite>("Transparent.png");
+    area->setScale(40 / area->getContentSize().width, 40 / area->getContentSize().height);
+    besides = make<MenuItem>(area);
+    area->setPosition({});
+    cell.addChild(besides);
+  }
+  const std::string words = "Tap it";
+  ForceGuidanceTips* tip = UIMgr::createGuidanceTipsByTransparentIcon({40, 40}, {}, kTarget, nullptr, words,
+                                                                      NewPromptUI::kRight, kTarget, {15, 15}, 0, false);
+  screen.addChild(tip);
+  step(2);  // the tip has read its screen
+  auto* prompt = test::findByType<NewPromptUI>(*tip);
+  ASSERT_NE(prompt, nullptr);
+  // The bubble moved to stand with its middle at `middle`, from where it swings.
+  const auto standAt = [&](Point middle) {
+    prompt->setPosition(prompt->getPosition() + middle - test::bubbleOf(*tip).center());
+  };
+
+  standAt(kBeside + Point(0, -56));  // over the name, under the touch area
+  ASSERT_FALSE(test::bubbleOf(*tip).intersects(besides->getWorldBoundingBox()));
+  EXPECT_NONFATAL_FAILURE(test::expectBubbleLeavesItsNeighboursInView(*this, *tip, words),
+                          "lies over the caption of the control \"Hired Allies\"");
+
+  standAt({200, 170});  // above the two cells
+  test::expectBubbleLeavesItsNeighboursInView(*this, *tip, words);
+  FileUtils::setSearchPaths(searched);
 }
 
 /// A ribbon of 240 x 40 at `at`: its middle three fifths are drawn, its tails clear.

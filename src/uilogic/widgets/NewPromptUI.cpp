@@ -55,7 +55,8 @@ constexpr float kSlideStep = 2;
 constexpr int kMostSteps = 200;
 constexpr float kArrowRoom = 20;
 /// A bubble that stands farther from its target looks for its place in steps of this many points, sliding along the
-/// side in steps of kFarSlideStep.
+/// side in steps of kFarSlideStep; over its first step, in steps of kSlideStep, as the room past a panel's edge beside
+/// its target may be narrower than one step.
 constexpr float kAwayStep = 10;
 constexpr float kFarSlideStep = 10;
 /// What a bubble of two lines keeps of the width of its one line.
@@ -388,7 +389,8 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
       }
       // Farther away, only along a clear line, and slid no farther than its arrow stays on its edge, with room for the
       // window's side.
-      for (float away = kAwayStep; least >= kPastASmallPart && away <= NewPromptUI::kFarthestAway; away += kAwayStep) {
+      for (float away = kSlideStep; least >= kPastASmallPart && away <= NewPromptUI::kFarthestAway;
+           away += away < kAwayStep ? kSlideStep : kAwayStep) {
         for (const int on : sides) {
           const float reach = on == kBelow || on == kAbove ? bubble.width : bubble.height;
           for (float slide = 0; slide <= reach; slide += kFarSlideStep) {

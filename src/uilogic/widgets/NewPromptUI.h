@@ -56,9 +56,10 @@ class NewPromptUI : public engine::Node {
 
   /// How close a bubble may come to the edges of its frame, past its border.
   static constexpr float kFrameMargin = 20;
-  /// How close a bubble standing inside a panel of its screen may come to the panel's edges: past its border, so that
-  /// the bubble reads as lying in the panel. A window's or a dialog's gilt reaches 11 points in from its edges.
-  static constexpr float kPanelMargin = 12;
+  /// How close a bubble standing inside a panel of its screen may come to the panel's edges: past its border and a few
+  /// points clear of it, so that the bubble reads as lying in the panel, not as set into its frame. A window's or a
+  /// dialog's gilt reaches 11 points in from its edges.
+  static constexpr float kPanelMargin = 16;
   /// The part of a neighbour's picture that a bubble with no free place may cover: a quarter of it stays in view, with
   /// its caption and its red dot, by which the player tells it apart.
   static constexpr float kMostOfAPicture = 0.75f;

@@ -329,11 +329,15 @@ bool liesAcrossTheBorder(const Drawn& plate, const Drawn& panel, const std::vect
   return false;
 }
 
+/// A bubble inside a panel that comes nearer than this to the innermost line of the panel's gilt reads as set into the
+/// frame, its rim and the gilt's one line.
+constexpr float kOffTheGilt = 4;
+
 /// A guidance bubble stands inside the panel that it lies on, off its border, or wholly outside it, however small the
-/// panel, as a card or a dialog: its plate across the panel's edge, or on its gilt, to its innermost line, hides which
-/// panel its words belong to. A panel is an opaque nine-slice, a card in a list's cell too but no button's picture, at
-/// least kSmallestPanel each way; what the bubble covers of it counts only where it showed before the bubble came, not
-/// under a dialog painted after it.
+/// panel, as a card or a dialog: its plate across the panel's edge, or on its gilt, to its innermost line, or within
+/// kOffTheGilt of that line, hides which panel its words belong to. A panel is an opaque nine-slice, a card in a list's
+/// cell too but no button's picture, at least kSmallestPanel each way; what the bubble covers of it counts only where
+/// it showed before the bubble came, not under a dialog painted after it.
 void findBubblesAcrossPanels(const std::vector<Drawn>& drawn, const Rect& window, const Node& screen,
                              const std::string& screenName, std::vector<std::string>& findings) {
   for (const Drawn& plate : drawn) {
@@ -345,10 +349,18 @@ void findBubblesAcrossPanels(const std::vector<Drawn>& drawn, const Rect& window
     for (const Drawn& panel : drawn) {
       if (panel.order >= plate.order) break;
       if (panel.kind != Kind::Box || isBelow(*panel.node, *bubble) || isOfAButton(*panel.node) ||
-          panel.area.size.width < kSmallestPanel || panel.area.size.height < kSmallestPanel ||
-          !liesAcrossTheBorder(plate, panel, drawn, Gilt::Whole)) {
+          panel.area.size.width < kSmallestPanel || panel.area.size.height < kSmallestPanel) {
         continue;
       }
+      // Inside the panel, the plate is judged with the room that it keeps off the gilt; one wholly outside may stand
+      // against the panel's edge.
+      Drawn resting = plate;
+      if (holdsExactly(panel.area, plate.area)) {
+        const Rect room(plate.area.origin - Point(kOffTheGilt, kOffTheGilt),
+                        Size(plate.area.size.width + 2 * kOffTheGilt, plate.area.size.height + 2 * kOffTheGilt));
+        resting.area = room.intersection(panel.area);
+      }
+      if (!liesAcrossTheBorder(resting, panel, drawn, Gilt::Whole)) continue;
       findings.push_back(fmt::format(
           "{}: {} of the guidance bubble \"{}\" lies across the border of the panel beneath it, {} {}, at {}",
           screenName, describe(*plate.node, screen, screenName), words != drawn.end() ? words->text : std::string(),
