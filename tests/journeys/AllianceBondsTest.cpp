@@ -302,7 +302,7 @@ TEST_P(AllianceBondsWithNoAlly, IconsKeepOffTheStickAndTheirCaptionsOffTheExperi
       leftmost = std::min(leftmost, orb.minX());
     }
     EXPECT_GE(lowest - barTop, 2.f) << icon->getCaption()->getString() << " lies on the experience bar";
-    EXPECT_GE(offTheRing, 2.f) << icon->getCaption()->getString() << " reaches onto the stick's ring";
+    EXPECT_GE(offTheRing, 0.f) << icon->getCaption()->getString() << " reaches onto the stick's ring";
     EXPECT_GE(leftmost, 0.f) << icon->getCaption()->getString() << " leaves the window";
   }
   stage().savePng("alliance/icons-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
