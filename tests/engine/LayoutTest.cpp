@@ -287,9 +287,11 @@ TEST_F(Layout, TheGalleryFindsAllThatTheThemeNames) {
       EXPECT_EQ(faults.take(), "") << "the colour " << name << " = " << value;
     }
   }
-  test::Faults faults;
-  EXPECT_EQ(theme.named("mauve", color::kBlack), color::kBlack);
-  EXPECT_THAT(faults.take(), AllOf(HasSubstr("theme.layout"), HasSubstr("'mauve'")));
+  {
+    test::Faults faults;
+    EXPECT_EQ(theme.named("mauve", color::kBlack), color::kBlack);
+    EXPECT_THAT(faults.take(), AllOf(HasSubstr("theme.layout"), HasSubstr("'mauve'"))) << "whose colour, and which";
+  }
   EXPECT_GT(styles.size(), 40U);
   for (const std::string& style : styles) {
     for (const std::string& image : theme.imagesOf(style)) {
