@@ -298,7 +298,8 @@ TEST_P(AllianceBondsWithNoAlly, IconsKeepOffTheStickAndTheirCaptionsOffTheExperi
       stage().run(0.02f);
       if (const auto ink = test::inkInWindow(*icon->getCaption())) lowest = std::min(lowest, ink->minY());
       const engine::Rect orb = icon->getWorldBoundingBox();
-      offTheRing = std::min(offTheRing, orb.center().distanceTo(ring.center()) - orb.size.width / 2 - ring.size.width / 2);
+      offTheRing =
+          std::min(offTheRing, orb.center().distanceTo(ring.center()) - orb.size.width / 2 - ring.size.width / 2);
       leftmost = std::min(leftmost, orb.minX());
     }
     EXPECT_GE(lowest - barTop, 2.f) << icon->getCaption()->getString() << " lies on the experience bar";
