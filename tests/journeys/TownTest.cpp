@@ -2027,7 +2027,7 @@ TEST_F(Journey, TownKeepsAGiversQuestMarkOverHisHeadRightBehindWren) {
     NPC& elder = *test::npcOf(2001);
     if (!elder.getQuestSign()) elder.showQuestSign(kQuestToAccept);
     engine::Node& mark = *elder.getQuestSign();
-    hero().setPosition(Game::screenToWorldPos({window.width / 2 - 250, 160}));
+    hero().setPosition(Game::screenToWorldPos({window.width / 2 - 300, 100}));
     wren.setPosition(Game::screenToWorldPos({window.width / 2 + 100, 220}));
     elder.setPosition(wren.getPosition() + Point(0, 300));
     stage().run(0.05f);
@@ -2060,5 +2060,63 @@ TEST_F(Journey, TownKeepsAGiversQuestMarkOverHisHeadRightBehindWren) {
     elder.setPosition(wren.getPosition() + Point(60, 20));
     stage().run(0.05f);
     stage().savePng(fmt::format("town-elder-right-behind-wren-{}.png", window.width));
+  }
+}
+
+// Elder Rowan, who has a quest for a level-30 hero, a step in front of Wren as she walks behind him, in the open street
+// and at the market under the HUD's Fame button, where a player met the two: his name and his quest mark, which tell
+// the player that he has something for him, show over his head as they do with her away, taller though she stands
+// behind him; her name waits or stands aside, never over his head, where it would read as his.
+TEST_F(Journey, TownKeepsAGiversNameAndQuestMarkBeforeAPasserByBehindHim) {
+  constexpr float kAside[] = {-80, -60, -40, -20, 0, 20, 40, 60, 80};
+  constexpr float kBehind[] = {4, 10, 20, 30, 40};  // up the street from his feet
+  addCharacter({.name = "Dorric", .level = 30});
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    Role& wren = test::standingStill(*this, "Wren");
+    for (const int npc : {2002, 2003}) test::npcOf(npc)->setPosition(hero().getPosition() + Point(-600, 300));
+    NPC& elder = *test::npcOf(2001);
+    if (!elder.getQuestSign()) elder.showQuestSign(kQuestToAccept);
+    engine::Node& mark = *elder.getQuestSign();
+    hero().setPosition(Game::screenToWorldPos({window.width / 2 - 300, 100}));
+    int places = 0;  // where his name or mark shows with her away
+    struct Place {
+      const char* where;
+      const char* picture;
+      Point feet;  // in the window
+    };
+    for (const Place& place : {Place{"the open street", "street", {window.width / 2 + 100, 150}},
+                               Place{"the market", "market", {window.width / 2 + 170, 220}}}) {
+      const auto& [where, picture, feet] = place;
+      elder.setPosition(Game::screenToWorldPos(feet));
+      wren.setPosition(elder.getPosition() + Point(0, 600));
+      stage().run(0.05f);
+      // What shows of him with her away, as she comes.
+      const bool name = elder.mNameLabel->isVisible();
+      const bool sign = mark.isVisible();
+      if (!name && !sign) continue;  // under the HUD at this size
+      ++places;
+      for (const float behind : kBehind) {
+        for (const float aside : kAside) {
+          wren.setPosition(elder.getPosition() + Point(aside, behind));
+          stage().run(0.05f);
+          const auto spot = fmt::format("{}: Wren {} aside, {} behind the Elder", where, aside, behind);
+          EXPECT_EQ(elder.mNameLabel->isVisible(), name) << spot << ": his name";
+          EXPECT_EQ(mark.isVisible(), sign) << spot << ": his quest mark";
+          const float head = elder.getFigureArea().center().x;
+          for (const engine::Rect& letters : shownLettersOf(wren)) {
+            EXPECT_FALSE(letters.minX() <= head && head <= letters.maxX())
+                << spot << ": her letters at " << describe(letters) << " over his head";
+          }
+        }
+      }
+      // As a player met them: she a step behind him and to his right.
+      wren.setPosition(elder.getPosition() + Point(20, 20));
+      stage().run(0.05f);
+      stage().savePng(fmt::format("town-elder-before-wren-in-the-{}-{}.png", picture, window.width));
+    }
+    EXPECT_GT(places, 0) << "his name or mark showed with her away";
   }
 }

@@ -12,8 +12,8 @@
 // looks for the people by their names, two names keep a capital's height apart, or more on one line, so that each reads
 // as a label of its own, a name first looks for a place a little aside or lower where it would be left out, a name in a
 // row of the HUD's buttons is left out as one more caption would read there, one in front keeps off the heads of those
-// behind, over which it is drawn, and a quest mark stays over its owner's head where it has room and its wide name has
-// none.
+// behind, over which it is drawn, but a quest giver's before a passer-by, whose name gives way to his name and mark,
+// and a quest mark stays over its owner's head where it has room and its wide name has none.
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/World.h"
+#include "core/object/LivingObject.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
@@ -214,12 +215,16 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     const Rect markAtItsPlace = overhead.mark ? overhead.mark->getWorldBoundingBox() : Rect();
     const Rect own = overhead.mark ? overhead.area.united(markAtItsPlace) : overhead.area;
     // The names placed, and in town the heads of those who stand behind near the name, over which it is drawn; the
-    // hero's own, placed first, looks for a place off the heads of all near him, in front as behind.
+    // hero's own, placed first, looks for a place off the heads of all near him, in front as behind. A quest giver's
+    // name and mark, which tell the player that he has something for him, keep their place over his head before a
+    // passer-by, another player: rising clear of her head, taller than his, they would go far over his own or under
+    // the HUD, and her name, over his head there, would read as his. Hers waits or stands aside of his.
     headsBehind.clear();
     if (seek) {
       for (std::size_t other = overhead.liftOver ? 0 : index + 1; other < overheads.size(); ++other) {
         Overhead& figure = overheads[other];
         if (figure.owner == overhead.owner || !mayMeetFigure(own, figure.box)) continue;
+        if (overhead.mark && !figure.liftOver && figure.owner->getObjType() == ObjType::Role) continue;
         headsBehind.push_back(headOf(figure));
       }
     }
@@ -317,13 +322,18 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     // heads.
     const auto over = [](const Rect& name, float x) { return name.minX() <= x && x <= name.maxX(); };
     // The name of one in front over this one's head, where this one's mark too would read as his; or this one's name
-    // over the head of one in front, beside whose name this one's narrow mark may still stand over its own head.
+    // over the head of one in front, beside whose name this one's narrow mark may still stand over its own head. Right
+    // behind a quest giver, whose name and mark keep their place, also where this one would rise a capital clear of
+    // them over his head: over his mark, it would read as his.
     bool underTheirName = false;
     bool overTheirHead = false;
     if (seek && !overhead.liftOver) {
       for (const auto& [name, owner] : shownNames) {
-        if (!name.intersects(own)) continue;
-        if (over(name, headOf(overhead).center().x)) {
+        const Rect near = overheads[owner].mark ? Rect(name.minX(), name.minY() - kNamesApartUp, name.size.width,
+                                                       name.size.height + 2 * kNamesApartUp)
+                                                : name;
+        if (!near.intersects(own)) continue;
+        if (name.intersects(own) && over(name, headOf(overhead).center().x)) {
           underTheirName = true;
           break;
         }
