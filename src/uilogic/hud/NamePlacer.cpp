@@ -67,10 +67,11 @@ constexpr float kNameGap = 2;
 constexpr float kNameSpace = 6;
 /// How far apart two names keep in town, where people stand about close together and stay a while: one over the other
 /// by about the height of a capital of their type, nearer than which a player reads the two as the lines of one label
-/// ("Captain Mira" over a player's name), and across, where their lines meet, by three and a space between words:
-/// nearer than about three capitals two names of one type read as one line ("Aldmund Wren" at 40 points apart), and
-/// three (42 points) is the floor that the town's journeys ask between their letters; the space over it is a margin,
-/// as their boxes are about, not exactly, their letters.
+/// ("Captain Mira" over a player's name); and across, where their lines meet, in town as in a fight, by three and a
+/// space between words: nearer than about three capitals two names of one type read as one line ("Aldmund Wren" at 40
+/// points apart, "Dorric Ember Fox" at 8), and three (42 points) is the floor that the journeys ask between their
+/// letters; the space over it is a margin, as their boxes are about, not exactly, their letters. In a fight the later
+/// of two such names rises a line, clear of the other, or waits.
 constexpr float kNamesApartUp = 14;
 constexpr float kNamesApartAcross = 3 * kNamesApartUp + kNameSpace;
 /// How far a name rises in town, at most, clear of what stands in front of it: over the name of one who stands a step
@@ -479,12 +480,12 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     }
     overhead.node->setVisible(shown);
     if (overhead.mark) overhead.mark->setVisible((shown && !markUnderTheHud) || markAlone);
-    // What comes after keeps a space from it across, as it keeps the gap up and down; in town, the room that tells two
-    // labels apart. In town a name that is left out takes no room: the name behind it would rise over
+    // What comes after keeps clear of it across by the room that tells two names on one line apart, and up and down by
+    // the gap, in town by a capital. In town a name that is left out takes no room: the name behind it would rise over
     // a place where nothing shows, as over one beside the HUD's buttons whose name is left out, and float there; it
     // keeps to its owner's head or looks for room as others do.
     const Rect spot = shifted(own, moved);
-    const engine::Size apart = seek ? engine::Size(kNamesApartAcross, kNamesApartUp) : engine::Size(kNameSpace, 0);
+    const engine::Size apart(kNamesApartAcross, seek ? kNamesApartUp : 0);
     if (seek ? shown : !waits) {
       placed.emplace_back(spot.minX() - apart.width, spot.minY() - apart.height, spot.size.width + 2 * apart.width,
                           spot.size.height + 2 * apart.height);
