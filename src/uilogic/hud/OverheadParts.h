@@ -1,7 +1,8 @@
 #pragma once
 
 // What the files of the names over the heads share: the people of the hero's scene, each with the name over his head,
-// and where their figures and heads lie. Only those files include it.
+// and where their figures and heads lie. Only those files include it, and it is hidden from other libraries, as it was
+// when one file held it all.
 
 #include <cstdint>
 #include <optional>
@@ -18,6 +19,7 @@ class LivingObject;
 class MainRole;
 class Scene;
 
+#pragma GCC visibility push(hidden)
 namespace overheads {
 
 /// Someone of the scene, with the name over his head. The lower `depth`, the further in front; of two at one depth,
@@ -63,3 +65,4 @@ engine::Rect textsOf(const engine::Node& overhead);
 bool isAcrossFigure(const engine::Rect& name, const engine::Rect& figure);
 
 }  // namespace overheads
+#pragma GCC visibility pop
