@@ -361,6 +361,18 @@ TEST_F(Journey, OpeningFightKeepsEachNameOverItsOwnersHeadAndOffTheOthers) {
     fox.setPosition(*aside);
     stage().step();
     EXPECT_TRUE(fox.mNameLabel->isVisible()) << "the fox's name, the fox a step aside of the chief";
+    // The fox running beside the hero, a little ahead of him and up the street, where its name rises clear of his body
+    // level with his name: the two stand far enough apart to read as two names, or the fox's a line apart or none,
+    // never "Dorric Ember Fox".
+    for (float ahead = 100; ahead <= 150; ahead += 10) {
+      for (const float up : {40.f, 50.f, 60.f}) {
+        fox.setPosition(hero().getPosition() + engine::Point(hero().isFaceLeft() ? -ahead : ahead, up));
+        stage().step();
+        EXPECT_THAT(test::lastingFightNameFaults(stage()), IsEmpty())
+            << "the fox " << ahead << " ahead, " << up << " up";
+      }
+    }
+    stage().savePng(fmt::format("copies/fox-level-with-the-hero-{}.png", window.width));
     lookingUntil([] { return Game::getState() == GameState::Won; });
     EXPECT_THAT(faults, IsEmpty()) << "in " << looks << " looks during the fight";
     fightUntil(*this, [] { return !GameMgr::mIsNewbie; });
