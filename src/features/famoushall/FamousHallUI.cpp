@@ -36,7 +36,7 @@ enum Text { kTextHallClimbed = 66691, kTextHallOpen = 66692 };
 constexpr int kDepth = 256;
 constexpr Size kListSize{170, 475};
 constexpr float kNameFontSize = 22;
-constexpr float kNameWidth = 160;                   // inside the cell
+constexpr float kNameWidth = 150;                   // inside the selection's gold line, 5 in from the cell's sides
 constexpr engine::Point kPassedMarkPlace{150, 30};  // at the cell's right end
 constexpr float kNameBesideMarkWidth = 120;         // from the cell's left end to the mark
 constexpr float kNameBesideMarkX = 68;
