@@ -846,6 +846,13 @@ TEST_P(PetGearEvolution, SaysWhyAFoxWithoutAPartnerCannotEvolve) {
   press(*this, "onMenuItemPetEvolveClicked");
   PetMonsterUI& pets = petScreen();
   ASSERT_EQ(PetMonsterUI::getPetCanEvolutionState(pets.selectedPet()), 1);
+  // Its mark in the list says that it is one of the two pets that an evolution takes, inside the mark's plate.
+  auto* half = dynamic_cast<engine::Label*>(test::findByText(pets, "1/2"));
+  ASSERT_NE(half, nullptr) << "the lone fox's mark says nothing";
+  const std::optional<engine::Rect> words = test::inkInWindow(*half);
+  ASSERT_TRUE(words);
+  const engine::Rect plate = half->getParent()->getWorldBoundingBox();
+  EXPECT_TRUE(plate.contains(words->origin) && plate.contains({words->maxX(), words->maxY()})) << "out of its plate";
   tapHandler("onMenuItemTargetPetHeadClicked", 0);
   stage().run(0.3f);
   stage().savePng(fmt::format("petgear-evolution-no-partner-{}.png", width));
