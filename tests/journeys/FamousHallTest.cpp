@@ -6,14 +6,14 @@
 #include "common/Random.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
-#include "graph/MapLayer.h"
-#include "support/game/Journey.h"
-#include "uilogic/UIMgr.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/TableView.h"
 #include "features/famoushall/FamousHallUI.h"
+#include "graph/MapLayer.h"
 #include "support/Finders.h"
+#include "support/game/Journey.h"
 #include "support/game/TextFit.h"
+#include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
 using test::Journey;
