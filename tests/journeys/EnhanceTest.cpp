@@ -250,6 +250,25 @@ TEST_F(EnhanceJourney, EnhanceTabsStartWhereTheHeroScreensTabsStart) {
   }
 }
 
+/// The worn pieces whose level does not stand wholly on its own slot, with where its letters lie: one that hangs
+/// under the slot lies across the slot's rim, and across the next row's.
+std::string levelsOffTheirSlots() {
+  constexpr int kPieces = 9, kSlots = 1300, kSlot = 1301, kLevel = 1311;
+  std::string out;
+  for (int piece = 0; piece < kPieces; ++piece) {
+    auto* level = test::findByTags<engine::Label>(screen(), {kSlots, kLevel + piece});
+    const engine::Node* slot = test::findByTags(screen(), {kSlots, kSlot + piece});
+    if (!level || !slot) return fmt::format("no slot or level {}", piece);
+    const std::optional<engine::Rect> ink = test::inkInWindow(*level);
+    if (!ink) continue;
+    const engine::Rect box = slot->getWorldBoundingBox();
+    if (!box.contains(ink->origin) || !box.contains({ink->maxX(), ink->maxY()}))
+      out += fmt::format("piece {} at y {:.0f}-{:.0f} on a slot of y {:.0f}-{:.0f}; ", piece, ink->minY(), ink->maxY(),
+                         box.minY(), box.maxY());
+  }
+  return out;
+}
+
 // Every tab of the equipment screen, at both sizes, with every tab shown: the row of tabs keeps off the corners of the
 // panels below it, and the texts of each tab's panels fit.
 TEST_F(EnhanceJourney, EnhanceTabsKeepOffTheCornersOfThePanelsAtBothSizes) {
@@ -266,6 +285,7 @@ TEST_F(EnhanceJourney, EnhanceTabsKeepOffTheCornersOfThePanelsAtBothSizes) {
       stage().step();
       stage().savePng(fmt::format("enhance-tab-{}-{}.png", tab, window.width));
       EXPECT_THAT(test::textFitFindings(screen(), "EquipTransformationUI", {}), IsEmpty());
+      EXPECT_EQ(levelsOffTheirSlots(), "");
     }
     press("onMenuItemCloseClicked");
   }

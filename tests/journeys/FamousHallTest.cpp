@@ -6,8 +6,13 @@
 #include "common/Random.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/TableView.h"
+#include "features/famoushall/FamousHallUI.h"
 #include "graph/MapLayer.h"
+#include "support/Finders.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
@@ -71,3 +76,39 @@ void fightAtTheHallsLeftEnd(Journey& journey, engine::Size window) {
 TEST_F(Journey, FamousHallKeepsItsFightInTheWindowAtTheHallsEnd) { fightAtTheHallsLeftEnd(*this, {1136, 640}); }
 
 TEST_F(Journey, FamousHallKeepsItsFightInTheWindowAtTheHallsEndAt960) { fightAtTheHallsLeftEnd(*this, {960, 640}); }
+
+// With the first wave won, the list selects the second, whose name is the longest of the first waves: it keeps inside
+// the gold line of its selection, at both sizes.
+TEST_F(Journey, FamousHallKeepsTheSelectedWavesNameInsideItsGoldLine) {
+  // The selection's gold line runs 5 pixels in from the cell's sides, with its glow two more on each side of it.
+  constexpr float kGilt = 8;
+  constexpr int kName = 1001, kSelection = 1003;
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    addCharacter({.templateId = 3, .level = 15}, [](practice::Character& character) {
+      character.saved["famesHall"]["current"] = 2;
+      character.saved["famesHall"]["top"] = 1;
+    });
+    enterTown();
+    press(*this, "onMenuItemFamousHallClicked");
+    waitUntil([] { return uiMgr().isOpen("FamousHallUI"); }, "the hall of fame");
+    stage().step();
+    auto* list = test::findByType<FamousWave>(*uiMgr().find<FamousHallUI>());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->selectedWave(), 2);
+    engine::TableViewCell* cell = nullptr;
+    for (int index = 0; index < list->table()->getCellCount() && !cell; ++index) {
+      engine::TableViewCell* at = list->table()->cellAtIndex(index);
+      if (at && at->getTag() == 2) cell = at;
+    }
+    ASSERT_NE(cell, nullptr);
+    stage().savePng(fmt::format("famous-hall/second-wave-selected-{}.png", window.width));
+    const std::optional<engine::Rect> ink = test::inkInWindow(*cell->getChildByTag<engine::Label>(kName));
+    ASSERT_TRUE(ink);
+    const engine::Rect frame = cell->getChildByTag(kSelection)->getWorldBoundingBox();
+    EXPECT_GE(ink->minX(), frame.minX() + kGilt) << "the name's left on the gold line";
+    EXPECT_LE(ink->maxX(), frame.maxX() - kGilt) << "the name's right on the gold line";
+    press(*this, "onMenuItemCloseClicked");
+  }
+}

@@ -761,6 +761,27 @@ std::vector<std::string> captionsUnderBoxes(PetMonsterUI& pets) {
   return under;
 }
 
+/// The texts of the page that the pop-up of the evolved pet covers in part, a piece of them showing beside its edge.
+std::vector<std::string> textsCutByTheNewPetsPopUp(PetMonsterUI& pets) {
+  constexpr int kNewPetPopUp = 2400;
+  engine::Node* popUp = test::findByTags(pets, {kNewPetPopUp});
+  if (!popUp) return {"no pop-up"};
+  auto* panel = test::findByType<engine::NineSlice>(*popUp);  // the dialog's frame, its first picture
+  if (!panel) return {"no frame"};
+  const engine::Rect body = panel->getWorldBoundingBox();
+  std::vector<std::string> cut;
+  for (engine::Node* node : test::allNodes(pets)) {
+    auto* label = dynamic_cast<engine::Label*>(node);
+    if (!label || !test::isOnScreen(*label)) continue;
+    bool onThePopUp = false;
+    for (const engine::Node* up = label; up && !onThePopUp; up = up->getParent()) onThePopUp = up == popUp;
+    const std::optional<engine::Rect> ink = onThePopUp ? std::nullopt : test::inkInWindow(*label);
+    if (!ink || !ink->intersects(body)) continue;
+    if (!body.contains(ink->origin) || !body.contains({ink->maxX(), ink->maxY()})) cut.push_back(label->getString());
+  }
+  return cut;
+}
+
 class PetGearEvolution : public Journey, public WithParamInterface<int> {};
 
 // A player whose two foxes meet every need evolves them by taps, in either window: the owl that they may become glows
@@ -802,6 +823,12 @@ TEST_P(PetGearEvolution, EvolvesFoxesOfTheFirstLevelByTaps) {
   press(*this, "onMenuItemEvolutionClicked");
   EXPECT_TRUE(shows("The pet has evolved!"));
   EXPECT_THAT(server().received<req_petevolution_begin_evolution>(), SizeIs(1));
+  // The new pet's pop-up leaves no piece of the page that it covers showing beside it; closed, the page is whole.
+  stage().run(0.2f);
+  stage().savePng(fmt::format("petgear-evolution-new-pet-{}.png", width));
+  EXPECT_THAT(textsCutByTheNewPetsPopUp(pets), IsEmpty());
+  press(*this, "onMenuItemCloseCheckPetClicked");
+  EXPECT_TRUE(shows("It evolves no further."));
 }
 
 // A fox without a partner of the kind that the owl asks for: the owl does not glow, the second card says that no pet
@@ -819,6 +846,13 @@ TEST_P(PetGearEvolution, SaysWhyAFoxWithoutAPartnerCannotEvolve) {
   press(*this, "onMenuItemPetEvolveClicked");
   PetMonsterUI& pets = petScreen();
   ASSERT_EQ(PetMonsterUI::getPetCanEvolutionState(pets.selectedPet()), 1);
+  // Its mark in the list says that it is one of the two pets that an evolution takes, inside the mark's plate.
+  auto* half = dynamic_cast<engine::Label*>(test::findByText(pets, "1/2"));
+  ASSERT_NE(half, nullptr) << "the lone fox's mark says nothing";
+  const std::optional<engine::Rect> words = test::inkInWindow(*half);
+  ASSERT_TRUE(words);
+  const engine::Rect plate = half->getParent()->getWorldBoundingBox();
+  EXPECT_TRUE(plate.contains(words->origin) && plate.contains({words->maxX(), words->maxY()})) << "out of its plate";
   tapHandler("onMenuItemTargetPetHeadClicked", 0);
   stage().run(0.3f);
   stage().savePng(fmt::format("petgear-evolution-no-partner-{}.png", width));

@@ -36,7 +36,8 @@ enum Text { kTextHallClimbed = 66691, kTextHallOpen = 66692 };
 constexpr int kDepth = 256;
 constexpr Size kListSize{170, 475};
 constexpr float kNameFontSize = 22;
-constexpr float kNameWidth = 160;                   // inside the cell
+constexpr float kWaveNameFontSize = 20;             // the longest wave's name at its full size inside its cell
+constexpr float kNameWidth = 150;                   // inside the selection's gold line, 5 in from the cell's sides
 constexpr engine::Point kPassedMarkPlace{150, 30};  // at the cell's right end
 constexpr float kNameBesideMarkWidth = 120;         // from the cell's left end to the mark
 constexpr float kNameBesideMarkX = 68;
@@ -127,7 +128,7 @@ TableViewCell* FamousWave::tableCellAtIndex(TableView* table, int index) {
   if (!cell) {
     cell = make<TableViewCell>();
     addSlice(*cell, "StarUp_Selected.png", kCellSize, centre, kSelectionMark);
-    addLabel(*cell, dungeonName(wave), kNameFontSize, centre).setTag(kCellName);
+    addLabel(*cell, dungeonName(wave), kWaveNameFontSize, centre).setTag(kCellName);
     addSprite(*cell, "FamousHall_success.png", kPassedMarkPlace).setTag(kPassedMark);
     addSprite(*cell, "Attri_CutoffLine.png", {85, 0}).setScaleX(0.5f);
   } else {

@@ -39,6 +39,7 @@ enum Tag {
   kEvolveTab = 1215,
   kEvolutionPage = 2100,
   kDetailArea = 2100,
+  kRouteRoot = 2200,  ///< under the page
   kTargetPopup = 2200,
   kPopupModel = 3003,
   kCheckPopup = 2400,
@@ -320,10 +321,14 @@ void PetMonsterUI::showCheckEvolutionPetUI(int evolvedPetId) {
   Sprite& picture = sprite(kCheckPopup, kCheckPicture);
   if (monster) picture.setImage(monster->monsterImg);
   picture.setFlipX(true);
+  // The route of the pet that the list selects next is wider than the pop-up: it waits under it, out of sight, so
+  // that no piece of it shows beside the pop-up's edges.
+  node(kEvolutionPage, kRouteRoot).setVisible(false);
 }
 
 void PetMonsterUI::hideCheckEvolutionPetUI() {
   if (Node* popup = find(kCheckPopup)) popup->setPosition(kAway);
+  if (Node* route = find(kEvolutionPage, kRouteRoot)) route->setVisible(true);
 }
 
 void PetMonsterUI::onMenuItemCheckPetClicked() {

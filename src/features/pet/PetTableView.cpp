@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/Format.h"
+#include "common/MultiLanguageAdapter.h"
 #include "core/World.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
@@ -25,7 +26,13 @@ enum Tag {
   kMark = 1006,
   kLock = 1007,
   kFrame = 1011,
+  kMarkText = 1,  ///< under the mark
 };
+
+/// The mark of a pet that meets its own needs for an evolution but has no partner for it: one of the two pets.
+constexpr const char* kHalfReadyMark = "PetEvolev_halfdone.png";
+constexpr int kTextHalfReady = 69873;
+constexpr float kMarkFontSize = 32;  // in the mark, which the list draws at its small scale
 
 constexpr float kFontSize = 22;
 constexpr float kFrameScale = 0.8f;
@@ -41,7 +48,7 @@ const MainRole::PetList& pets() { return World::mMainRole->getPetList(); }
 std::string markOf(const PetMonster& pet, TitleType page) {
   if (page == kTitleEvolution) {
     const int state = PetMonsterUI::getPetCanEvolutionState(&pet);
-    return state == 1 ? "PetEvolev_halfdone.png" : state == 2 ? "Activity_news.png" : "";
+    return state == 1 ? kHalfReadyMark : state == 2 ? "Activity_news.png" : "";
   }
   if (pet.getIsBattlePet()) return "PetUI_FightingLable.png";
   if (pet.isCheerPet()) return "PetUI_CheerLable.png";
@@ -175,7 +182,9 @@ TableViewCell* PetTableView::tableCellAtIndex(TableView* table, int index) {
     addLabel(*cell, "", kFontSize, {c.x, c.y - 45}).setTag(kName);
     addSprite(*cell, "MainUI_PlayerFrame_Level.png", {c.x + 35, c.y - 12});
     outline(addLabel(*cell, "", kFontSize, {c.x + 35, c.y - 12})).setTag(kLevel);
-    addSprite(*cell, "Pet_new.png", {c.x + 65, c.y + 30}).setTag(kMark);
+    Sprite& mark = addSprite(*cell, "Pet_new.png", {c.x + 65, c.y + 30});
+    mark.setTag(kMark);
+    outline(addLabel(mark, localText(kTextHalfReady), kMarkFontSize, {})).setTag(kMarkText);
     addSprite(*cell, "pet_lock.png", {c.x - 65, c.y + 30}).setTag(kLock);
     Sprite& shade = addSprite(*cell, "SkillCoolDown.png", centre);
     shade.setTag(petcard::kPressShade);
@@ -211,6 +220,9 @@ void PetTableView::fillCell(TableViewCell& cell, int index) const {
   mark.setVisible(!image.empty() && !(page == kTitleEquipment && small));
   if (image.empty()) return;
   mark.setImage(image);
+  Label& words = under(mark).label(kMarkText);
+  words.setPosition(mark.getContentSize().center());
+  words.setVisible(image == kHalfReadyMark);
   mark.setScale(small ? kSmallMarkScale : 1.0f);
   mark.setPosition(small ? Point{c.x + 47, c.y + 38} : Point{c.x + 65, c.y + 30});
 }
