@@ -990,8 +990,9 @@ TEST_P(GuidanceLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
       expectShownAt(tip, *control, text);
       const auto hemmed = std::find_if(lesson.rules.hemmedIn.begin(), lesson.rules.hemmedIn.end(),
                                        [&](const HemmedIn& row) { return row.tip == shown; });
-      test::expectBubbleLeavesTheWordsOf(*this, tip, *control, text,
-                                         hemmed != lesson.rules.hemmedIn.end() ? hemmed->texts : std::vector<std::string>{});
+      test::expectBubbleLeavesTheWordsOf(
+          *this, tip, *control, text,
+          hemmed != lesson.rules.hemmedIn.end() ? hemmed->texts : std::vector<std::string>{});
       if (std::ranges::find(lesson.rules.insideTheWindow, shown) != lesson.rules.insideTheWindow.end()) {
         expectInsideTheWindowBesideItsArrow(*this, tip, *control);
       }

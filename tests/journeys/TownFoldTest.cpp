@@ -13,6 +13,7 @@
 #include "app/game/Game.h"
 #include "config/system/NewguidanceCfg.h"
 #include "core/role/MainRole.h"
+#include "engine/input/Keyboard.h"
 #include "engine/layout/Theme.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
@@ -239,11 +240,12 @@ constexpr engine::Point kLeftOfTheRow{-200, 0};
 /// pictures of the HUD's other buttons in view, and stands near enough to the button to read as naming it. With
 /// `walk`, the hero first walks onto the street that far from the place where the button comes.
 void expectTheOpenedFunctionsBubbleClear(Journey& journey, std::optional<engine::Point> walk) {
-  const bool heroOverTheRow = walk.has_value();
+  const char* const walked = walk == kOverTheRow ? "-hero-over-the-row" : walk ? "-hero-left-of-the-row" : "";
   journey.addCharacter({.name = "Elwmund", .level = 15});
   journey.enterTown();
   const std::string size = std::to_string(static_cast<int>(engine::winSize().width));
-  if (heroOverTheRow) {
+  std::optional<engine::Point> walkedTo;
+  if (walk) {
     // The Election comes at the head of the upper row, which starts this far right of and over the lower row's head.
     constexpr engine::Point kRowsHeads{160, 80};
     journey.tapHandler("onMenuItemHandClicked");
@@ -253,19 +255,38 @@ void expectTheOpenedFunctionsBubbleClear(Journey& journey, std::optional<engine:
     const engine::Point place = totems->getWorldPosition() + kRowsHeads;
     journey.tapHandler("onMenuItemHandClicked");
     journey.stage().run(kLongestSlide + 1);
-    // A tap on the street there, as a player walks; he runs until he stands.
-    journey.stage().tap(place + *walk);
+    // The stick walks him there, along the street and then across it, as a player steers; he stands once he stood
+    // where he was a frame before, the hero's classes telling no walk.
+    walkedTo = place + *walk;
+    for (const bool along : {true, false}) {
+      const auto gap = [&] {
+        const engine::Point at = hero().convertToWorld({});
+        return along ? walkedTo->x - at.x : walkedTo->y - at.y;
+      };
+      constexpr float kThere = 4;
+      if (std::abs(gap()) < kThere) continue;
+      const bool onwards = gap() > 0;
+      const engine::Key key =
+          along ? (onwards ? engine::kKeyRight : engine::kKeyLeft) : (onwards ? engine::kKeyUp : engine::kKeyDown);
+      journey.stage().keyDown(key);
+      journey.waitUntil([&] { return (gap() > 0) != onwards || std::abs(gap()) < kThere; }, "the walk", 10);
+      journey.stage().keyUp(key);
+    }
     journey.waitUntil(
-        [last = engine::Point(-1, -1)]() mutable { return std::exchange(last, hero().getPosition()) == last; },
-        "the walk");
+        [last = engine::Point(-1, -1)]() mutable {
+          const engine::Point now = hero().getPosition();
+          const bool stoodStill = now == last;
+          last = now;
+          return stoodStill;
+        },
+        "the hero standing");
     journey.stage().run(0.5f);
   }
   test::reachLevel(journey, NewguidanceCfg::getLevelByName("electionUI"));
   const std::string words = NewguidanceCfg::getCfgByName("electionUI")->content;
   journey.tapHandler("onMenuItemHandClicked");
   journey.stage().run(kLongestSlide + 1);
-  journey.stage().savePng(
-      fmt::format("town_fold/opened-function-{}{}.png", size, heroOverTheRow ? "-hero-over-the-row" : ""));
+  journey.stage().savePng(fmt::format("town_fold/opened-function-{}{}.png", size, walked));
   NewPromptUI* bubble = nullptr;
   for (engine::Node* node : test::allNodes(*MainUI::current())) {
     auto* prompt = dynamic_cast<NewPromptUI*>(node);
@@ -288,6 +309,14 @@ void expectTheOpenedFunctionsBubbleClear(Journey& journey, std::optional<engine:
     const float up = std::max({0.0f, tip.minY() - button.maxY(), button.minY() - tip.maxY()});
     EXPECT_LE(std::hypot(across, up), NewPromptUI::kFarthestFromItsButton)
         << "the arrow at " << PrintToString(tip) << " of the button at " << PrintToString(button);
+  }
+  if (walkedTo) {
+    // The walk took him there.
+    const engine::Rect body = hero().getFigureArea();
+    const float across = std::max({0.0f, body.minX() - walkedTo->x, walkedTo->x - body.maxX()});
+    const float up = std::max({0.0f, body.minY() - walkedTo->y, walkedTo->y - body.maxY()});
+    EXPECT_LE(std::hypot(across, up), plate.size.height)
+        << "the hero at " << PrintToString(body) << " after a walk to " << PrintToString(*walkedTo);
   }
   if (walk == kOverTheRow) {
     // The walk brought him beside the button where it came, within a bubble's height of it.
@@ -352,8 +381,8 @@ TEST_P(TownFold, BubbleOfAnOpenedFunctionStandsOffAHeroOverItsButton) {
   expectTheOpenedFunctionsBubbleClear(*this, kOverTheRow);
 }
 
-// The same with the hero standing level with the button's row, left of it, and others about it: the bubble stands
-// beside its button still, over the fewest of them, rather than far off over the street.
+// The same with the hero standing level with the button's row, left of it: the bubble stands beside its button still,
+// over as little of him as it can, rather than far off over the street.
 TEST_P(TownFold, BubbleOfAnOpenedFunctionStaysBesideItsButtonAmongPeople) {
   setWindowSize(GetParam());
   expectTheOpenedFunctionsBubbleClear(*this, kLeftOfTheRow);
