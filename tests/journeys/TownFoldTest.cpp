@@ -237,7 +237,8 @@ constexpr engine::Point kLeftOfTheRow{-200, 0};
 
 /// The bubble that announces the Election, reached at its level in town, once the lists are spread out: it points at
 /// the Election's button from where it leaves the people in the street, their faces and names, and the captions and
-/// pictures of the HUD's other buttons in view, and stands near enough to the button to read as naming it. With
+/// pictures of the HUD's other buttons in view, and stands near enough to the button to read as naming it, its arrow
+/// reaching the button across nobody but one who stands over it. With
 /// `walk`, the hero first walks onto the street that far from the place where the button comes.
 void expectTheOpenedFunctionsBubbleClear(Journey& journey, std::optional<engine::Point> walk) {
   const char* const walked = walk == kOverTheRow ? "-hero-over-the-row" : walk ? "-hero-left-of-the-row" : "";
@@ -328,7 +329,8 @@ void expectTheOpenedFunctionsBubbleClear(Journey& journey, std::optional<engine:
         << "the hero at " << PrintToString(body) << " beside the button at " << PrintToString(button);
   }
   // The faces and the names stay in view; a bubble near its button with no room free of everyone there lies over the
-  // edge of a figure at most, as over the edge of a neighbour's picture.
+  // edge of a figure at most, such as the rim of the hero's shield, a few hundredths of his figure's box.
+  constexpr float kEdgeOfAFigure = 0.04f;
   std::vector<engine::Rect> people = facesInWindow();
   std::ranges::copy(namesInWindow(), std::back_inserter(people));
   for (const engine::Rect& someone : people) {
@@ -337,10 +339,29 @@ void expectTheOpenedFunctionsBubbleClear(Journey& journey, std::optional<engine:
   }
   std::vector<engine::Rect> figures = figuresInWindow();
   figures.push_back(hero().getFigureArea());
+  {
+    // The arrow reaches its button across nobody, who would read as the one it names, but one who stands over the
+    // button, whom every arrow crosses.
+    const engine::Rect tip = arrow->getWorldBoundingBox();
+    const engine::Rect button = announced->getWorldBoundingBox();
+    const engine::Point from = tip.center();
+    const engine::Point to(std::clamp(from.x, button.minX(), button.maxX()),
+                           std::clamp(from.y, button.minY(), button.maxY()));
+    const int steps = static_cast<int>(from.distanceTo(to) / 2) + 1;
+    for (const engine::Rect& someone : figures) {
+      if (someone.intersects(button)) continue;
+      for (int step = 0; step <= steps; ++step) {
+        const engine::Point at = from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps));
+        if (!someone.contains(at)) continue;
+        ADD_FAILURE() << "the arrow at " << PrintToString(tip) << " points across the figure at "
+                      << PrintToString(someone) << " at the button at " << PrintToString(button);
+        break;
+      }
+    }
+  }
   for (const engine::Rect& someone : figures) {
     const engine::Rect under = plate.intersection(someone);
-    EXPECT_LE(under.size.width * under.size.height,
-              NewPromptUI::kSmallPartOfAPicture * someone.size.width * someone.size.height)
+    EXPECT_LE(under.size.width * under.size.height, kEdgeOfAFigure * someone.size.width * someone.size.height)
         << "the bubble at " << PrintToString(plate) << " over the figure at " << PrintToString(someone);
   }
   for (engine::Node* node : test::allNodes(*MainUI::current())) {
@@ -374,9 +395,9 @@ TEST_P(TownFold, BubbleOfAnOpenedFunctionLeavesTheStreetAndTheCaptionsInView) {
   expectTheOpenedFunctionsBubbleClear(*this, std::nullopt);
 }
 
-// The same with the hero standing on the street just over the row where the button comes: the bubble stands farther
-// off, over the street beside him, rather than over him.
-TEST_P(TownFold, BubbleOfAnOpenedFunctionStandsOffAHeroOverItsButton) {
+// The same with the hero standing on the street just over the row where the button comes: the bubble stands near the
+// button still, over none of him but the edge of his figure, its arrow crossing only him on its way.
+TEST_P(TownFold, BubbleOfAnOpenedFunctionStaysNearItsButtonUnderTheHero) {
   setWindowSize(GetParam());
   expectTheOpenedFunctionsBubbleClear(*this, kOverTheRow);
 }
