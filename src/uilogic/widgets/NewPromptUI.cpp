@@ -196,7 +196,8 @@ bool NewPromptUI::leavesInView(const Rect& reach, const Bounds& bounds) {
   const auto over = [&reach](const Rect& other) { return overlapping(reach, other); };
   return !over(bounds.target) &&
          std::ranges::none_of(bounds.words, [&](const Words& words) { return over(words.box); }) &&
-         std::ranges::none_of(bounds.dots, over) && crossings(reach, bounds.pictures, bounds.panels) == 0;
+         std::ranges::none_of(bounds.dots, over) && std::ranges::none_of(bounds.people, over) &&
+         crossings(reach, bounds.pictures, bounds.panels) == 0;
 }
 
 void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* parent, Point position, Point restPoint,
@@ -278,7 +279,8 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
 
   std::optional<Placement> placed = placeOn(side, 0);
   if (placed && bounds &&
-      (!bounds->words.empty() || !bounds->pictures.empty() || !bounds->panels.empty() || !bounds->dots.empty())) {
+      (!bounds->words.empty() || !bounds->pictures.empty() || !bounds->panels.empty() || !bounds->dots.empty() ||
+       !bounds->people.empty())) {
     const auto boxAt = [&](Point middle) {
       const Point low = worldAt(middle - Point(bubble.width / 2, bubble.height / 2));
       const Point high = worldAt(middle + Point(bubble.width / 2, bubble.height / 2));
@@ -348,13 +350,21 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
           total += kNearText;
         }
       }
-      for (const Rect& dot : bounds->dots) {
-        if (!overlaps(dot)) continue;
-        const Rect under = dot.intersection(box);
-        total += kOverADot + static_cast<Cost>(under.size.width * under.size.height);
+      for (const auto* kept : {&bounds->dots, &bounds->people}) {
+        for (const Rect& dot : *kept) {
+          if (!overlaps(dot)) continue;
+          const Rect under = dot.intersection(box);
+          total += kOverADot + static_cast<Cost>(under.size.width * under.size.height);
+        }
       }
+      // An arrow across someone points at him before its target; one who stands over the target, whom every arrow
+      // crosses, costs none.
+      const Rect line = lineOf(at);
+      const Rect aimedAt = bounds->aim.value_or(bounds->target);
+      total += kPastItsPart * std::ranges::count_if(bounds->people, [&](const Rect& person) {
+                 return overlapping(line, person) && !overlapping(aimedAt, person);
+               });
       if (bounds->aim && bounds->nearAim) {
-        const Rect line = lineOf(at);
         const bool across = at.side == kBelow || at.side == kAbove;
         if ((across ? line.size.height : line.size.width) > NewPromptUI::kFarthestFromItsButton) total += kOutOfPlace;
       }
