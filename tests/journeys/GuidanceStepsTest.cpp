@@ -584,6 +584,23 @@ struct HemmedIn {
   std::vector<std::string> texts;
 };
 
+/// What a lesson checks of some of its tips beyond what every tip keeps to, each rule naming its tips by their count
+/// from 1 with the town's.
+struct TipRules {
+  std::vector<ClearOf> clearOf = {};
+  /// The texts that the bubbles of tips may cover, where no place beside their targets is free of every text.
+  std::vector<HemmedIn> hemmedIn = {};
+  /// The tips whose bubbles stand inside the window's picture of their screen, clear of its gilt, over none of its
+  /// buttons, with their arrows on their edges.
+  std::vector<int> insideTheWindow = {};
+  /// The tips under which the close button is a way out: it closes the pets' chooser that the tip stands on, whose
+  /// place is pointed at again. The journey does not tap it there.
+  std::vector<int> closedByTheirButton = {};
+  /// The tips whose bubbles stand beside their screen's buttons, such as its close button, over none of them but their
+  /// target's, though outside the window's picture.
+  std::vector<int> offTheButtons = {};
+};
+
 /// A lesson as a hero meets it: a hero of a level, who does what raises the lesson (a level reached, a quest taken or
 /// handed in), and then taps the middle of what each tip points at, in turn. After the last tip, the screen that the
 /// lesson leads to answers a tap on its close button, if the lesson has not left it.
@@ -597,19 +614,7 @@ struct Lesson {
   void (*ends)(Journey&) = nullptr;     ///< what the screen shows when the lesson is over
   SceneType into = SceneType::Unknown;  ///< the kind of copy that a lesson without a screen leads into
   int townStep = 0;  ///< the step of guidance whose own words the town's tip shows, before the texts of `tips`
-  std::vector<ClearOf> clearOf = {};
-  /// The texts that the bubbles of tips, counted from 1 with the town's, may cover, where no place beside their targets
-  /// is free of every text.
-  std::vector<HemmedIn> hemmedIn = {};
-  /// The tips, counted from 1 with the town's, whose bubbles stand inside the window's picture of their screen, clear
-  /// of its gilt, over none of its buttons, with their arrows on their edges.
-  std::vector<int> insideTheWindow = {};
-  /// The tips, counted from 1 with the town's, under which the close button is a way out: it closes the pets' chooser
-  /// that the tip stands on, whose place is pointed at again. The journey does not tap it there.
-  std::vector<int> closedByTheirButton = {};
-  /// The tips, counted from 1 with the town's, whose bubbles stand beside their screen's buttons, such as its close
-  /// button, over none of them but their target's, though outside the window's picture.
-  std::vector<int> offTheButtons = {};
+  TipRules rules = {};
 };
 
 bool within(const engine::Node* node, const engine::Node& ancestor) {
@@ -835,9 +840,7 @@ const Lesson kLessons[] = {
      nullptr,
      SceneType::Unknown,
      0,
-     {},
-     {},
-     {2}},
+     {.insideTheWindow = {2}}},
     // With no daily quest taken there is no Go to point at: the screen stays free.
     {"DailyTaskWithNoQuest", 2, riseALevel, "DailyTaskUI", {68216}, handInTheDaysDailyQuests},
     {"OpenGift", 2, handInTheEldersThanks, "BagUI", {68270, 68271, 68272}, onTheWayToTheElder},
@@ -858,10 +861,7 @@ const Lesson kLessons[] = {
      nullptr,
      SceneType::PetAdventure,
      0,
-     {},
-     {},
-     {},
-     {6, 7}},
+     {.closedByTheirButton = {6, 7}}},
     // A few levels after the pet arena opens, the town leads to it through the trials, and the arena through its
     // formation, its strongest pet and the confirmation to a search, which starts the pets' fight.
     {"TrialsPetArena",
@@ -873,10 +873,7 @@ const Lesson kLessons[] = {
      nullptr,
      SceneType::PetArena,
      0,
-     {},
-     {},
-     {},
-     {5, 6}},
+     {.closedByTheirButton = {5, 6}}},
     // A level on, the pet trials: their cell, its Go, and in the copies' chooser the first copy, the pets chosen and
     // the way in.
     {"TrialsPetElite",
@@ -888,10 +885,7 @@ const Lesson kLessons[] = {
      nullptr,
      SceneType::PetEliteCopy,
      0,
-     {},
-     {},
-     {},
-     {6, 7}},
+     {.closedByTheirButton = {6, 7}}},
     // Taking the Elder's Old Mine: the trials, their underground and its Go, and the first dungeon's way down. The
     // underground's bubble stands above the grid beside the title's ribbon, off the close button.
     {"TrialsUnderground",
@@ -903,11 +897,7 @@ const Lesson kLessons[] = {
      nullptr,
      SceneType::Dungeon,
      kUndergroundStep,
-     {},
-     {},
-     {},
-     {},
-     {2}},
+     {.offTheButtons = {2}}},
     // The same with the Old Mine cleared today: no tip points at its refused start, and the lesson ends at the list.
     {"TrialsUndergroundCleared",
      16,
@@ -918,11 +908,7 @@ const Lesson kLessons[] = {
      startsNoRunOfTheClearedOldMine,
      SceneType::Unknown,
      kUndergroundStep,
-     {},
-     {},
-     {},
-     {},
-     {2}},
+     {.offTheButtons = {2}}},
     // Handing in Thornbriar Gate: the trials, the pet centre that leads to the elite copies and its Go, and in the
     // elite copies' chooser the first copy and the way in.
     {"TrialsEliteCopy",
@@ -944,7 +930,7 @@ const Lesson kLessons[] = {
      litAStar,
      SceneType::Unknown,
      kStarStep,
-     {{2, {}}, {3, {kStarControls}}}},
+     {.clearOf = {{2, {}}, {3, {kStarControls}}}}},
     // Taking the Elder's "Pets in Training": the trials, their pet centre and its Go, which opens the copies' chooser.
     {"TrialsPetCentre",
      18,
@@ -1002,21 +988,22 @@ TEST_P(GuidanceLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
     ++shown;
     if (engine::Node* control = test::guidedControl(tip, scene())) {
       expectShownAt(tip, *control, text);
-      const auto hemmed = std::find_if(lesson.hemmedIn.begin(), lesson.hemmedIn.end(),
+      const auto hemmed = std::find_if(lesson.rules.hemmedIn.begin(), lesson.rules.hemmedIn.end(),
                                        [&](const HemmedIn& row) { return row.tip == shown; });
-      test::expectBubbleLeavesTheWordsOf(*this, tip, *control, text,
-                                         hemmed != lesson.hemmedIn.end() ? hemmed->texts : std::vector<std::string>{});
-      if (std::ranges::find(lesson.insideTheWindow, shown) != lesson.insideTheWindow.end()) {
+      test::expectBubbleLeavesTheWordsOf(
+          *this, tip, *control, text,
+          hemmed != lesson.rules.hemmedIn.end() ? hemmed->texts : std::vector<std::string>{});
+      if (std::ranges::find(lesson.rules.insideTheWindow, shown) != lesson.rules.insideTheWindow.end()) {
         expectInsideTheWindowBesideItsArrow(*this, tip, *control);
       }
-      if (std::ranges::find(lesson.offTheButtons, shown) != lesson.offTheButtons.end()) {
+      if (std::ranges::find(lesson.rules.offTheButtons, shown) != lesson.rules.offTheButtons.end()) {
         expectOffTheButtons(*this, tip, *control);
       }
     }
-    if (std::ranges::find(lesson.closedByTheirButton, shown) == lesson.closedByTheirButton.end()) {
+    if (std::ranges::find(lesson.rules.closedByTheirButton, shown) == lesson.rules.closedByTheirButton.end()) {
       expectTheHeldCloseButtonSaysWhy(*this, tip);
     }
-    for (const ClearOf& clear : lesson.clearOf) {
+    for (const ClearOf& clear : lesson.rules.clearOf) {
       if (clear.tip != shown) continue;
       engine::Node* words = clear.within.empty() ? tip.getParent() : test::findByTags(*tip.getParent(), clear.within);
       ASSERT_NE(words, nullptr) << "the words that the bubble leaves clear";

@@ -13,6 +13,7 @@
 #include "app/game/Game.h"
 #include "config/system/NewguidanceCfg.h"
 #include "core/role/MainRole.h"
+#include "engine/input/Keyboard.h"
 #include "engine/layout/Theme.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
@@ -236,14 +237,16 @@ constexpr engine::Point kLeftOfTheRow{-200, 0};
 
 /// The bubble that announces the Election, reached at its level in town, once the lists are spread out: it points at
 /// the Election's button from where it leaves the people in the street, their faces and names, and the captions and
-/// pictures of the HUD's other buttons in view, and stands near enough to the button to read as naming it. With
+/// pictures of the HUD's other buttons in view, and stands near enough to the button to read as naming it, its arrow
+/// reaching the button across nobody but one who stands over it. With
 /// `walk`, the hero first walks onto the street that far from the place where the button comes.
 void expectTheOpenedFunctionsBubbleClear(Journey& journey, std::optional<engine::Point> walk) {
-  const bool heroOverTheRow = walk.has_value();
+  const char* const walked = walk == kOverTheRow ? "-hero-over-the-row" : walk ? "-hero-left-of-the-row" : "";
   journey.addCharacter({.name = "Elwmund", .level = 15});
   journey.enterTown();
   const std::string size = std::to_string(static_cast<int>(engine::winSize().width));
-  if (heroOverTheRow) {
+  std::optional<engine::Point> walkedTo;
+  if (walk) {
     // The Election comes at the head of the upper row, which starts this far right of and over the lower row's head.
     constexpr engine::Point kRowsHeads{160, 80};
     journey.tapHandler("onMenuItemHandClicked");
@@ -253,19 +256,38 @@ void expectTheOpenedFunctionsBubbleClear(Journey& journey, std::optional<engine:
     const engine::Point place = totems->getWorldPosition() + kRowsHeads;
     journey.tapHandler("onMenuItemHandClicked");
     journey.stage().run(kLongestSlide + 1);
-    // A tap on the street there, as a player walks; he runs until he stands.
-    journey.stage().tap(place + *walk);
+    // The stick walks him there, along the street and then across it, as a player steers; he stands once he stood
+    // where he was a frame before, the hero's classes telling no walk.
+    walkedTo = place + *walk;
+    for (const bool along : {true, false}) {
+      const auto gap = [&] {
+        const engine::Point at = hero().convertToWorld({});
+        return along ? walkedTo->x - at.x : walkedTo->y - at.y;
+      };
+      constexpr float kThere = 4;
+      if (std::abs(gap()) < kThere) continue;
+      const bool onwards = gap() > 0;
+      const engine::Key key =
+          along ? (onwards ? engine::kKeyRight : engine::kKeyLeft) : (onwards ? engine::kKeyUp : engine::kKeyDown);
+      journey.stage().keyDown(key);
+      journey.waitUntil([&] { return (gap() > 0) != onwards || std::abs(gap()) < kThere; }, "the walk", 10);
+      journey.stage().keyUp(key);
+    }
     journey.waitUntil(
-        [last = engine::Point(-1, -1)]() mutable { return std::exchange(last, hero().getPosition()) == last; },
-        "the walk");
+        [last = engine::Point(-1, -1)]() mutable {
+          const engine::Point now = hero().getPosition();
+          const bool stoodStill = now == last;
+          last = now;
+          return stoodStill;
+        },
+        "the hero standing");
     journey.stage().run(0.5f);
   }
   test::reachLevel(journey, NewguidanceCfg::getLevelByName("electionUI"));
   const std::string words = NewguidanceCfg::getCfgByName("electionUI")->content;
   journey.tapHandler("onMenuItemHandClicked");
   journey.stage().run(kLongestSlide + 1);
-  journey.stage().savePng(
-      fmt::format("town_fold/opened-function-{}{}.png", size, heroOverTheRow ? "-hero-over-the-row" : ""));
+  journey.stage().savePng(fmt::format("town_fold/opened-function-{}{}.png", size, walked));
   NewPromptUI* bubble = nullptr;
   for (engine::Node* node : test::allNodes(*MainUI::current())) {
     auto* prompt = dynamic_cast<NewPromptUI*>(node);
@@ -289,6 +311,14 @@ void expectTheOpenedFunctionsBubbleClear(Journey& journey, std::optional<engine:
     EXPECT_LE(std::hypot(across, up), NewPromptUI::kFarthestFromItsButton)
         << "the arrow at " << PrintToString(tip) << " of the button at " << PrintToString(button);
   }
+  if (walkedTo) {
+    // The walk took him there.
+    const engine::Rect body = hero().getFigureArea();
+    const float across = std::max({0.0f, body.minX() - walkedTo->x, walkedTo->x - body.maxX()});
+    const float up = std::max({0.0f, body.minY() - walkedTo->y, walkedTo->y - body.maxY()});
+    EXPECT_LE(std::hypot(across, up), plate.size.height)
+        << "the hero at " << PrintToString(body) << " after a walk to " << PrintToString(*walkedTo);
+  }
   if (walk == kOverTheRow) {
     // The walk brought him beside the button where it came, within a bubble's height of it.
     const engine::Rect body = hero().getFigureArea();
@@ -299,7 +329,8 @@ void expectTheOpenedFunctionsBubbleClear(Journey& journey, std::optional<engine:
         << "the hero at " << PrintToString(body) << " beside the button at " << PrintToString(button);
   }
   // The faces and the names stay in view; a bubble near its button with no room free of everyone there lies over the
-  // edge of a figure at most, as over the edge of a neighbour's picture.
+  // edge of a figure at most, such as the rim of the hero's shield, a few hundredths of his figure's box.
+  constexpr float kEdgeOfAFigure = 0.04f;
   std::vector<engine::Rect> people = facesInWindow();
   std::ranges::copy(namesInWindow(), std::back_inserter(people));
   for (const engine::Rect& someone : people) {
@@ -308,10 +339,29 @@ void expectTheOpenedFunctionsBubbleClear(Journey& journey, std::optional<engine:
   }
   std::vector<engine::Rect> figures = figuresInWindow();
   figures.push_back(hero().getFigureArea());
+  {
+    // The arrow reaches its button across nobody, who would read as the one it names, but one who stands over the
+    // button, whom every arrow crosses.
+    const engine::Rect tip = arrow->getWorldBoundingBox();
+    const engine::Rect button = announced->getWorldBoundingBox();
+    const engine::Point from = tip.center();
+    const engine::Point to(std::clamp(from.x, button.minX(), button.maxX()),
+                           std::clamp(from.y, button.minY(), button.maxY()));
+    const int steps = static_cast<int>(from.distanceTo(to) / 2) + 1;
+    for (const engine::Rect& someone : figures) {
+      if (someone.intersects(button)) continue;
+      for (int step = 0; step <= steps; ++step) {
+        const engine::Point at = from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps));
+        if (!someone.contains(at)) continue;
+        ADD_FAILURE() << "the arrow at " << PrintToString(tip) << " points across the figure at "
+                      << PrintToString(someone) << " at the button at " << PrintToString(button);
+        break;
+      }
+    }
+  }
   for (const engine::Rect& someone : figures) {
     const engine::Rect under = plate.intersection(someone);
-    EXPECT_LE(under.size.width * under.size.height,
-              NewPromptUI::kSmallPartOfAPicture * someone.size.width * someone.size.height)
+    EXPECT_LE(under.size.width * under.size.height, kEdgeOfAFigure * someone.size.width * someone.size.height)
         << "the bubble at " << PrintToString(plate) << " over the figure at " << PrintToString(someone);
   }
   for (engine::Node* node : test::allNodes(*MainUI::current())) {
@@ -345,15 +395,15 @@ TEST_P(TownFold, BubbleOfAnOpenedFunctionLeavesTheStreetAndTheCaptionsInView) {
   expectTheOpenedFunctionsBubbleClear(*this, std::nullopt);
 }
 
-// The same with the hero standing on the street just over the row where the button comes: the bubble stands farther
-// off, over the street beside him, rather than over him.
-TEST_P(TownFold, BubbleOfAnOpenedFunctionStandsOffAHeroOverItsButton) {
+// The same with the hero standing on the street just over the row where the button comes: the bubble stands near the
+// button still, over none of him but the edge of his figure, its arrow crossing only him on its way.
+TEST_P(TownFold, BubbleOfAnOpenedFunctionStaysNearItsButtonUnderTheHero) {
   setWindowSize(GetParam());
   expectTheOpenedFunctionsBubbleClear(*this, kOverTheRow);
 }
 
-// The same with the hero standing level with the button's row, left of it, and others about it: the bubble stands
-// beside its button still, over the fewest of them, rather than far off over the street.
+// The same with the hero standing level with the button's row, left of it: the bubble stands beside its button still,
+// over as little of him as it can, rather than far off over the street.
 TEST_P(TownFold, BubbleOfAnOpenedFunctionStaysBesideItsButtonAmongPeople) {
   setWindowSize(GetParam());
   expectTheOpenedFunctionsBubbleClear(*this, kLeftOfTheRow);

@@ -303,16 +303,16 @@ void MainUI::pointAtAnnouncedIcon() {
   // Above the lower rows lies the street: the bubble keeps off the hero, the people there and the names over them, as
   // off a mark, standing a little farther from the icon where someone stands beside it, and, where it finds
   // room elsewhere, off the captions and pictures of the HUD's other buttons; always near enough to read as naming it,
-  // over the fewest people where no place so near is clear of them.
-  std::vector<Rect> people = overheadsInWindow();
-  std::ranges::copy(figuresInWindow(), std::back_inserter(people));
+  // over the fewest people where no place so near is clear of them, and pointing across nobody where it can.
   std::vector<Rect> pictures;
   std::vector<NewPromptUI::Words> words;
   shownButtonsOf(*this, words, pictures);
-  prompt->setContent(
-      mListOpenText, NewPromptUI::kAbove, getRelativeMainUIPos(icon->getWorldPosition()), kPromptOffset,
-      NewPromptUI::Bounds{
-          beside, std::nullopt, std::move(words), std::move(pictures), {}, std::move(people), extentOf(*icon), true});
+  NewPromptUI::Bounds bounds{beside, std::nullopt, std::move(words), std::move(pictures), {}, overheadsInWindow()};
+  bounds.aim = extentOf(*icon);
+  bounds.nearAim = true;
+  bounds.people = figuresInWindow();
+  prompt->setContent(mListOpenText, NewPromptUI::kAbove, getRelativeMainUIPos(icon->getWorldPosition()), kPromptOffset,
+                     bounds);
   mListOpenPrompt = prompt;
 }
 

@@ -61,12 +61,16 @@ constexpr float kAwayStep = 10;
 constexpr float kFarSlideStep = 10;
 /// What a bubble of two lines keeps of the width of its one line.
 constexpr float kTwoLinesWidth = 0.6f;
-/// The costs of a place, each far above all of the ones after it: off the room; over a caption or a button's words, or
-/// pointing from afar or at a part of its target across a text; over another text; over a mark, a red dot or a page
-/// dot; over more than its part of one neighbour's picture; across a panel's edge; over more than a small part of one
-/// neighbour's picture; pointing across a panel's border; standing farther from its target, the more the farther; then
-/// the area of the neighbours' pictures that it covers, in square points; and last, as much as one square point of a
-/// picture, each text nearer to it than the margin that sets the two apart.
+/// The costs of a place, each far above all of the ones after it: off the room, or for a bubble that aims at one
+/// button of a row (Bounds::nearAim) with its arrow longer than kFarthestFromItsButton; over a caption or a button's
+/// words, or pointing from afar or at a part of its target across a text; over another text; over a mark, a red dot,
+/// a page dot or one of the people in the street (Bounds::people); over more than its part of one neighbour's picture,
+/// or pointing across one of those people; across a panel's edge; over more than a small part of one neighbour's
+/// picture; pointing across a panel's border; standing farther from its target, the more the farther; then the area
+/// that it covers of the neighbours' pictures, marks and people, one square point at a time, so that a thousand square
+/// points (a piece of a figure 32 points square) weigh as much as a point farther from the target: among places as
+/// far off the least covered wins, and one a few points farther may win by covering less; and last, as much as one
+/// square point of a picture, each text nearer to it than the margin that sets the two apart.
 using Cost = std::int64_t;
 constexpr Cost kOutOfPlace = 100'000'000'000'000'000;
 constexpr Cost kOverName = 100'000'000'000'000;
@@ -196,7 +200,8 @@ bool NewPromptUI::leavesInView(const Rect& reach, const Bounds& bounds) {
   const auto over = [&reach](const Rect& other) { return overlapping(reach, other); };
   return !over(bounds.target) &&
          std::ranges::none_of(bounds.words, [&](const Words& words) { return over(words.box); }) &&
-         std::ranges::none_of(bounds.dots, over) && crossings(reach, bounds.pictures, bounds.panels) == 0;
+         std::ranges::none_of(bounds.dots, over) && std::ranges::none_of(bounds.people, over) &&
+         crossings(reach, bounds.pictures, bounds.panels) == 0;
 }
 
 void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* parent, Point position, Point restPoint,
@@ -278,7 +283,8 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
 
   std::optional<Placement> placed = placeOn(side, 0);
   if (placed && bounds &&
-      (!bounds->words.empty() || !bounds->pictures.empty() || !bounds->panels.empty() || !bounds->dots.empty())) {
+      (!bounds->words.empty() || !bounds->pictures.empty() || !bounds->panels.empty() || !bounds->dots.empty() ||
+       !bounds->people.empty())) {
     const auto boxAt = [&](Point middle) {
       const Point low = worldAt(middle - Point(bubble.width / 2, bubble.height / 2));
       const Point high = worldAt(middle + Point(bubble.width / 2, bubble.height / 2));
@@ -348,13 +354,21 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
           total += kNearText;
         }
       }
-      for (const Rect& dot : bounds->dots) {
-        if (!overlaps(dot)) continue;
-        const Rect under = dot.intersection(box);
-        total += kOverADot + static_cast<Cost>(under.size.width * under.size.height);
+      for (const auto* kept : {&bounds->dots, &bounds->people}) {
+        for (const Rect& dot : *kept) {
+          if (!overlaps(dot)) continue;
+          const Rect under = dot.intersection(box);
+          total += kOverADot + static_cast<Cost>(under.size.width * under.size.height);
+        }
       }
+      // An arrow across someone points at him before its target; one who stands over the target, whom every arrow
+      // crosses, costs none.
+      const Rect line = lineOf(at);
+      const Rect aimedAt = bounds->aim.value_or(bounds->target);
+      total += kPastItsPart * std::ranges::count_if(bounds->people, [&](const Rect& person) {
+                 return overlapping(line, person) && !overlapping(aimedAt, person);
+               });
       if (bounds->aim && bounds->nearAim) {
-        const Rect line = lineOf(at);
         const bool across = at.side == kBelow || at.side == kAbove;
         if ((across ? line.size.height : line.size.width) > NewPromptUI::kFarthestFromItsButton) total += kOutOfPlace;
       }
@@ -389,7 +403,10 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
       }
       // Farther away, only along a clear line, and slid no farther than its arrow stays on its edge, with room for the
       // window's side.
-      for (float away = kSlideStep; least >= kPastASmallPart && away <= NewPromptUI::kFarthestAway;
+      // A bubble that aims at one button of a row stands no farther than its arrow reaches.
+      const float farthest =
+          bounds->aim && bounds->nearAim ? NewPromptUI::kFarthestFromItsButton : NewPromptUI::kFarthestAway;
+      for (float away = kSlideStep; least >= kPastASmallPart && away <= farthest;
            away += away < kAwayStep ? kSlideStep : kAwayStep) {
         for (const int on : sides) {
           const float reach = on == kBelow || on == kAbove ? bubble.width : bubble.height;

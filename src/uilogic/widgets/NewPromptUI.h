@@ -52,6 +52,10 @@ class NewPromptUI : public engine::Node {
     /// Whether the bubble stands within kFarthestFromItsButton of what it aims at, along its arrow: where no place so
     /// near leaves all in view, it takes the near place that covers the least.
     bool nearAim = false;
+    /// The figures of the people in the street, kept off as `dots`; the arrow's line crosses none of them where a
+    /// place leaves it clear, as an arrow across someone reads as pointing at him first, but one who stands over
+    /// what it aims at, whom every arrow crosses.
+    std::vector<engine::Rect> people = {};
   };
 
   /// How close a bubble may come to the edges of its frame, past its border.

@@ -231,9 +231,18 @@ bool holds(const engine::Rect& outer, const engine::Rect& inner) {
          inner.maxY() <= outer.maxY() + 1;
 }
 
-std::vector<std::string> neighboursUnderTheBubble(Stage& stage, ForceGuidanceTips& tip, bool panelsEdges,
-                                                  bool arrowsAcrossEdges, bool redDots, float partOfAPicture,
-                                                  bool ribbons) {
+/// What a bubble keeps off among its neighbours, where a tip's place may leave one of them out.
+struct NeighbourRules {
+  bool panelsEdges = true;        ///< it lies across the edge of no panel
+  bool arrowsAcrossEdges = true;  ///< its arrow crosses no panel's border but its target's
+  bool redDots = true;            ///< it lies over no red dot
+  /// The most that it covers of any one neighbour's picture.
+  float partOfAPicture = NewPromptUI::kMostOfAPicture;
+  bool ribbons = true;  ///< it lies over no title's ribbon
+};
+
+std::vector<std::string> neighboursUnderTheBubble(Stage& stage, ForceGuidanceTips& tip, const NeighbourRules& rules) {
+  const auto [panelsEdges, arrowsAcrossEdges, redDots, partOfAPicture, ribbons] = rules;
   std::vector<std::string> faults;
   const engine::Weak<ForceGuidanceTips> shown = &tip;
   engine::Node& screen = screenHolding(tip);
@@ -514,15 +523,17 @@ void expectBubbleLeavesItsNeighboursInView(Journey& journey, ForceGuidanceTips& 
 }
 
 void expectBubbleLeavesItsNeighboursInView(Stage& stage, ForceGuidanceTips& tip, const std::string& text) {
-  const bool redDots = !listed(kOverARedDot, tip);
   // Over the town the bubble may stand farther from its button, over the street, so the HUD's buttons keep their
   // pictures but for a small part.
   const bool onTheHud = dynamic_cast<MainUI*>(&screenHolding(tip)) != nullptr;
-  const float partOfAPicture = onTheHud ? NewPromptUI::kSmallPartOfAPicture : NewPromptUI::kMostOfAPicture;
-  const bool ribbons = !listed(kOverATitlesRibbon, tip);
-  for (const std::string& fault :
-       neighboursUnderTheBubble(stage, tip, !liesAcrossAPanelsEdge(tip), !listed(kPointingAcrossAPanelsEdge, tip),
-                                redDots, partOfAPicture, ribbons))
+  const NeighbourRules rules{
+      .panelsEdges = !liesAcrossAPanelsEdge(tip),
+      .arrowsAcrossEdges = !listed(kPointingAcrossAPanelsEdge, tip),
+      .redDots = !listed(kOverARedDot, tip),
+      .partOfAPicture = onTheHud ? NewPromptUI::kSmallPartOfAPicture : NewPromptUI::kMostOfAPicture,
+      .ribbons = !listed(kOverATitlesRibbon, tip),
+  };
+  for (const std::string& fault : neighboursUnderTheBubble(stage, tip, rules))
     ADD_FAILURE() << "the bubble \"" << text << "\" " << fault;
 }
 

@@ -43,9 +43,9 @@ void expectBubbleLeavesTheWordsOf(Journey& journey, ForceGuidanceTips& tip, engi
 /// Wherever the bubble of `tip` stands on its swing, over the frames of one swing out and back, it leaves in view what
 /// stands round what it points at, by the rule that the bubble's placer keeps where a row or grid leaves no free place:
 /// it lies over the caption of no other button, control or list's cell of the screen that holds the tip, over no more
-/// than NewPromptUI::kMostOfAPicture of any one's picture (a clear button laid over a cell counts with the frame, icon
-/// and name that its cell draws) (on the town's HUD, where the street beyond its rows
-/// leaves room, NewPromptUI::kSmallPartOfAPicture), over no red dot or title's ribbon, and across the edge of no panel
+/// than NewPromptUI::kMostOfAPicture of any one's picture, or on the town's HUD, where the street beyond its rows
+/// leaves room, NewPromptUI::kSmallPartOfAPicture (a clear button laid over a cell counts with the frame, icon and name
+/// that its cell draws), over no red dot or title's ribbon, and across the edge of no panel
 /// there (it stands inside a panel, NewPromptUI::kPanelMargin from its edges, or wholly outside it), its arrow across
 /// the border of no panel but one on whose edge its target lies, but for what a panel drawn after them hides already.
 /// It fails the test naming each.
