@@ -198,9 +198,8 @@ engine::Rect widenedBy(const engine::Rect& rect, float by) {
   return {rect.minX() - by, rect.minY(), rect.size.width + 2 * by, rect.size.height};
 }
 
-/// How far along its line, in the line's heights, a name keeps a number level with it: one that stood closer would
-/// read as a word of the name ("-37 Caelia", "Ember Fox -28"), as a second name side by side does.
-constexpr float kNameLineReach = 2;
+/// How far along a line of words, in the line's heights, a number level with it keeps from its ends.
+constexpr float kLineReach = 2;
 
 /// Where the letters over the heads of the objects of `layer` lie in the window, their names and a player's title
 /// beside it, each with its line's reach on either side.
@@ -210,7 +209,7 @@ std::vector<engine::Rect> namesOverHeads(const Node& layer) {
     if (!node.isVisible()) return;
     if (dynamic_cast<const engine::Label*>(&node)) {
       const engine::Rect box = node.getWorldBoundingBox();
-      if (!box.size.isEmpty()) names.push_back(widenedBy(box, kNameLineReach * box.size.height));
+      if (!box.size.isEmpty()) names.push_back(WordNumberEffect::withItsLineReach(box));
     }
     for (const Node* child : node.getChildren()) self(*child, self);
   };
@@ -234,6 +233,10 @@ bool meetsAny(const std::vector<engine::Rect>& boxes, const engine::Rect& area) 
 }
 
 }  // namespace
+
+engine::Rect WordNumberEffect::withItsLineReach(const engine::Rect& line) {
+  return widenedBy(line, kLineReach * line.size.height);
+}
 
 bool WordNumberEffect::standClearOfTheOthers() {
   // The effect itself stays over its object's middle, which turning does not move, and its pictures stand aside.
