@@ -1111,11 +1111,12 @@ bool isHitCount(const Node& node) {
 }
 
 /// Whether a number stands on the line of `letters` close beside it, where it reads as a word of theirs: level with at
-/// least half their height, and nearer to them than the reach of a word along the line.
-bool standsOnTheLineOf(const Rect& number, const Rect& letters) {
+/// least half their height, and nearer to them than the reach of a word along the line, of letters `tall` (their own
+/// height unless they pop for a moment).
+bool standsOnTheLineOf(const Rect& number, const Rect& letters, std::optional<float> tall = {}) {
   const float level = std::min(number.maxY(), letters.maxY()) - std::max(number.minY(), letters.minY());
   const float apart = std::max(number.minX() - letters.maxX(), letters.minX() - number.maxX());
-  return level >= letters.size.height / 2 && apart < kLineReach * letters.size.height;
+  return level >= letters.size.height / 2 && apart < kLineReach * tall.value_or(letters.size.height);
 }
 
 /// How far apart the points of a name's letters are that are looked at under a HUD.
@@ -1201,8 +1202,10 @@ void findNamesUnderTheHud(const std::vector<SceneName>& names, const std::vector
         findings.push_back(fmt::format("{}: {} lies under {} \"{}\", at {}", screenName, nameOf(name),
                                        describe(*text.node, screen, screenName), text.text,
                                        describe(text.area.intersection(name.area))));
-      } else if (!name.label && isHitCount(*text.node) && standsOnTheLineOf(name.area, text.area)) {
-        // "-372 1 Hit": a number reads as a word of the hit count as it does of a name.
+      } else if (!name.label && isHitCount(*text.node) &&
+                 standsOnTheLineOf(name.area, text.area, text.area.size.height / text.node->getScale())) {
+        // "-372 1 Hit": a number reads as a word of the hit count as it does of a name. A new count pops for a
+        // moment, and its line keeps the reach of its letters at rest.
         findings.push_back(fmt::format("{}: {} stands on the line of {} \"{}\", close beside it, at {}", screenName,
                                        nameOf(name), describe(*text.node, screen, screenName), text.text,
                                        describe(name.area)));

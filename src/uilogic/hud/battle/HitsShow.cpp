@@ -69,23 +69,26 @@ engine::Rect HitsShow::wordsArea() const {
   const float left = mLeftMiddle.x + next.numberLength / 2 - next.numberLength * kLargestPop / 2;
   const float right = std::max(mLeftMiddle.x + next.numberLength / 2 + next.numberLength * kLargestPop / 2,
                                mLeftMiddle.x + next.numberLength + kGap + next.wordLength);
-  const Rect area = getTransformToWorld().apply(Rect(left, mLeftMiddle.y - height / 2, right - left, height));
-  return isVisible() ? area.united(lineArea()) : area;
+  Rect area = getTransformToWorld().apply(Rect(left, mLeftMiddle.y - height / 2, right - left, height));
+  if (!isVisible()) return area;
+  for (const Node* effect : getChildren()) {
+    for (const Node* image : effect->getChildren()) area = area.united(image->getWorldBoundingBox());
+  }
+  return area;
 }
 
 engine::Rect HitsShow::lineArea() const {
-  if (isVisible() && !getChildren().empty()) {
-    Rect line;
-    for (const Node* effect : getChildren()) {
-      for (const Node* image : effect->getChildren()) {
-        const Rect box = image->getWorldBoundingBox();
-        line = line.size.isEmpty() ? box : line.united(box);
-      }
-    }
-    return line;
-  }
   const NextCount next = nextCount(mHits);
   const float height = std::max(next.numberHeight, next.wordHeight);
-  return getTransformToWorld().apply(
+  const Rect line = getTransformToWorld().apply(
       Rect(mLeftMiddle.x, mLeftMiddle.y - height / 2, next.numberLength + kGap + next.wordLength, height));
+  if (!isVisible() || getChildren().empty()) return line;
+  Rect across;
+  for (const Node* effect : getChildren()) {
+    for (const Node* image : effect->getChildren()) {
+      const Rect box = image->getWorldBoundingBox();
+      across = across.size.isEmpty() ? box : across.united(box);
+    }
+  }
+  return {across.minX(), line.minY(), across.size.width, line.size.height};
 }
