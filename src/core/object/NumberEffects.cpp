@@ -285,6 +285,11 @@ bool WordNumberEffect::standClearOfTheOthers() {
       shifts.push_back(box.maxX() + kBesideGap * scale + width / 2 - middle);
     }
   }
+  // Beside the HUD's words, where it rises clear of them and need not be lowered under them onto a name.
+  for (const engine::Rect& word : mHudWords) {
+    shifts.push_back(word.minX() - 2 * kBelowHudWords - width / 2 - middle);
+    shifts.push_back(word.maxX() + 2 * kBelowHudWords + width / 2 - middle);
+  }
   std::stable_sort(shifts.begin() + 2, shifts.end(),
                    [first = shifts.front()](float a, float b) { return std::abs(a - first) < std::abs(b - first); });
   const float windowWidth = engine::winSize().width;
