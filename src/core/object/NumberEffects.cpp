@@ -198,7 +198,8 @@ engine::Rect widenedBy(const engine::Rect& rect, float by) {
   return {rect.minX() - by, rect.minY(), rect.size.width + 2 * by, rect.size.height};
 }
 
-/// How far along a line of words, in the line's heights, a number level with it keeps from its ends.
+/// How far along a line of words, in the line's heights, a number level with it keeps from its ends, where it would
+/// read as a word of the line.
 constexpr float kLineReach = 2;
 
 /// Where the letters over the heads of the objects of `layer` lie in the window, their names and a player's title
