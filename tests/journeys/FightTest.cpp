@@ -403,8 +403,9 @@ TEST_F(Journey, OpeningFightKeepsEachNameOverItsOwnersHeadAndOffTheOthers) {
 
 // Through the opening fight, at both sizes, the numbers that rise from blows stand on no name's line within a word's
 // reach of the name, where they would read as a word of it ("-37 Caelia", "Ember Fox -28"), nor over a name: the hero's
-// own rise from below his name, past it, and the raiders' beside his.
-TEST_F(Journey, OpeningFightSetsNoNumberOnTheLineOfAName) {
+// own rise from below his name, past it, and the raiders' beside his. Nor do they rise onto the line of the hit count
+// beside it ("-372 1 Hit").
+TEST_F(Journey, OpeningFightSetsNoNumberOnTheLineOfANameOrOfTheHitCount) {
   for (const auto& [window, name] :
        {std::pair{engine::Size{1136, 640}, "Caelia"}, std::pair{engine::Size{960, 640}, "Aldmund"}}) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
@@ -424,7 +425,8 @@ TEST_F(Journey, OpeningFightSetsNoNumberOnTheLineOfAName) {
       }
       for (const std::string& finding :
            test::textFitFindings(*FightingUI::current(), "FightingUI", {}, {.scene = true})) {
-        if (finding.find("a number rising") != std::string::npos && finding.find("the name") != std::string::npos)
+        if (finding.find("a number rising") == std::string::npos) continue;
+        if (finding.find("the name") != std::string::npos || finding.find("on the line of") != std::string::npos)
           faults.insert(finding.substr(0, finding.find(", at (")));
       }
       for (engine::Node* object : Game::mObjLayer->getChildren()) {

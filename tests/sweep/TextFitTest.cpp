@@ -1638,8 +1638,9 @@ TEST_F(TextFitSceneTest, NumbersOfDigitPicturesAreFoundUnderTheHudsButtonsAndUnd
 }
 
 // A rising number is found where the window's top or either side cuts it, and where its digits touch the hit count's,
-// though by less than two texts' letters may share.
-TEST_F(TextFitSceneTest, ARisingNumberIsFoundCutByTheWindowsTopOrSideAndTouchingTheHitCount) {
+// though by less than two texts' letters may share, or stand level with them close beside, where it reads as a word of
+// the count ("-372 1 Hit").
+TEST_F(TextFitSceneTest, ARisingNumberIsFoundCutByTheWindowsTopOrSideAndTouchingTheHitCountOrOnItsLine) {
   slime->hittedNumEffect(HitType::Critical, 319);
   Node* number = nullptr;
   ASSERT_TRUE(stage().runUntil([&] {
@@ -1682,7 +1683,20 @@ TEST_F(TextFitSceneTest, ARisingNumberIsFoundCutByTheWindowsTopOrSideAndTouching
   EXPECT_THAT(findings(), ElementsAre(AllOf(HasSubstr("a number rising over Monster lies under StaticNumberEffect"),
                                             HasSubstr("a number's digits"))));
   hits->setPositionX(hits->getPositionX() + 2);
-  EXPECT_THAT(findings(), IsEmpty()) << "apart by a pixel";
+  const auto onItsLine = ElementsAre(AllOf(HasSubstr("a number rising over Monster stands on the line of"),
+                                           HasSubstr("StaticNumberEffect"), HasSubstr("a number's digits")));
+  EXPECT_THAT(findings(), onItsLine) << "apart by a pixel, on its line";
+  // The count before the number, `gap` apart.
+  const auto countBefore = [&](float gap) {
+    hits->setPositionX(hits->getPositionX() + rising.minX() - gap - test::picturesBox(*hits).maxX());
+    return findings();
+  };
+  for (const float gap : {4.f, count.size.height}) {
+    EXPECT_THAT(countBefore(gap), onItsLine) << gap << " before it";
+  }
+  EXPECT_THAT(countBefore(3 * count.size.height), IsEmpty()) << "three of the count's heights before it";
+  hits->setPositionY(hits->getPositionY() - count.size.height - rising.size.height);
+  EXPECT_THAT(countBefore(4), IsEmpty()) << "beside it, a line lower";
 }
 
 // Rising numbers are found over each other, of two fighters on one spot or of one, and over a name, the hero's own

@@ -198,9 +198,9 @@ engine::Rect widenedBy(const engine::Rect& rect, float by) {
   return {rect.minX() - by, rect.minY(), rect.size.width + 2 * by, rect.size.height};
 }
 
-/// How far along its line, in the line's heights, a name keeps a number level with it: one that stood closer would
-/// read as a word of the name ("-37 Caelia", "Ember Fox -28"), as a second name side by side does.
-constexpr float kNameLineReach = 2;
+/// How far along a line of words, in the line's heights, a number level with it keeps from its ends, where it would
+/// read as a word of the line.
+constexpr float kLineReach = 2;
 
 /// Where the letters over the heads of the objects of `layer` lie in the window, their names and a player's title
 /// beside it, each with its line's reach on either side.
@@ -210,7 +210,7 @@ std::vector<engine::Rect> namesOverHeads(const Node& layer) {
     if (!node.isVisible()) return;
     if (dynamic_cast<const engine::Label*>(&node)) {
       const engine::Rect box = node.getWorldBoundingBox();
-      if (!box.size.isEmpty()) names.push_back(widenedBy(box, kNameLineReach * box.size.height));
+      if (!box.size.isEmpty()) names.push_back(WordNumberEffect::withItsLineReach(box));
     }
     for (const Node* child : node.getChildren()) self(*child, self);
   };
@@ -234,6 +234,10 @@ bool meetsAny(const std::vector<engine::Rect>& boxes, const engine::Rect& area) 
 }
 
 }  // namespace
+
+engine::Rect WordNumberEffect::withItsLineReach(const engine::Rect& line) {
+  return widenedBy(line, kLineReach * line.size.height);
+}
 
 bool WordNumberEffect::standClearOfTheOthers() {
   // The effect itself stays over its object's middle, which turning does not move, and its pictures stand aside.
@@ -281,6 +285,11 @@ bool WordNumberEffect::standClearOfTheOthers() {
       shifts.push_back(box.minX() - kBesideGap * scale - width / 2 - middle);
       shifts.push_back(box.maxX() + kBesideGap * scale + width / 2 - middle);
     }
+  }
+  // Beside the HUD's words, where it rises clear of them and need not be lowered under them onto a name.
+  for (const engine::Rect& word : mHudWords) {
+    shifts.push_back(word.minX() - 2 * kBelowHudWords - width / 2 - middle);
+    shifts.push_back(word.maxX() + 2 * kBelowHudWords + width / 2 - middle);
   }
   std::stable_sort(shifts.begin() + 2, shifts.end(),
                    [first = shifts.front()](float a, float b) { return std::abs(a - first) < std::abs(b - first); });

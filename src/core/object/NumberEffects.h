@@ -67,6 +67,10 @@ class WordNumberEffect : public FloatingEffect {
   /// The HUD sets it while it is on the stage; an empty function, the default, keeps only the window's top. Main
   /// thread.
   static void setHudWords(std::function<std::vector<engine::Rect>()> places) { sHudWords = std::move(places); }
+  /// A line of words over the fight, in the window, with the room beside it where a number level with it would read
+  /// as a word of the line ("-37 Caelia", "-372 1 Hit"): two of the line's heights beyond either end, more than the gap
+  /// between two names side by side. A number keeps out of it as it keeps off the line itself.
+  static engine::Rect withItsLineReach(const engine::Rect& line);
 
  private:
   /// -1 or 1: the other side from the last number started over the same object.

@@ -1101,9 +1101,23 @@ std::optional<float> mostOf(const std::vector<const Tab*>& row, Of of) {
   return most;
 }
 
-/// How far along a name's line, in the heights of its letters, a number level with it reads as a word of the name: a
-/// few capitals' widths, more than the gap between two names side by side.
-constexpr float kNameLineReach = 2.5f;
+/// How far along a line of words, in the heights of its letters, a number level with it reads as a word of the line,
+/// of a name or of the hit count: a few capitals' widths, more than the gap between two names side by side.
+constexpr float kLineReach = 2.5f;
+
+/// The hit count's digits and word: a line of words of the HUD drawn of pictures, as a fight's numbers are.
+bool isHitCount(const Node& node) {
+  return dynamic_cast<const StaticNumberEffect*>(&node) || dynamic_cast<const StaticWordEffect*>(&node);
+}
+
+/// Whether a number stands on the line of `letters` close beside it, where it reads as a word of theirs: level with at
+/// least half their height, and nearer to them than the reach of a word along the line, of letters `tall` (their own
+/// height unless they pop for a moment).
+bool standsOnTheLineOf(const Rect& number, const Rect& letters, std::optional<float> tall = {}) {
+  const float level = std::min(number.maxY(), letters.maxY()) - std::max(number.minY(), letters.minY());
+  const float apart = std::max(number.minX() - letters.maxX(), letters.minX() - number.maxX());
+  return level >= letters.size.height / 2 && apart < kLineReach * tall.value_or(letters.size.height);
+}
 
 /// How far apart the points of a name's letters are that are looked at under a HUD.
 constexpr float kNameStep = 2;
@@ -1183,10 +1197,19 @@ void findNamesUnderTheHud(const std::vector<SceneName>& names, const std::vector
       return name.label ? overlaps(text, name.area) : text.intersects(name.area);
     };
     for (const Drawn& text : drawn) {
-      if (text.kind != Kind::Text || text.part != Part::Screen || !meets(text.area)) continue;
-      findings.push_back(fmt::format("{}: {} lies under {} \"{}\", at {}", screenName, nameOf(name),
-                                     describe(*text.node, screen, screenName), text.text,
-                                     describe(text.area.intersection(name.area))));
+      if (text.kind != Kind::Text || text.part != Part::Screen) continue;
+      if (meets(text.area)) {
+        findings.push_back(fmt::format("{}: {} lies under {} \"{}\", at {}", screenName, nameOf(name),
+                                       describe(*text.node, screen, screenName), text.text,
+                                       describe(text.area.intersection(name.area))));
+      } else if (!name.label && isHitCount(*text.node) &&
+                 standsOnTheLineOf(name.area, text.area, text.area.size.height / text.node->getScale())) {
+        // "-372 1 Hit": a number reads as a word of the hit count as it does of a name. A new count pops for a
+        // moment, and its line keeps the reach of its letters at rest.
+        findings.push_back(fmt::format("{}: {} stands on the line of {} \"{}\", close beside it, at {}", screenName,
+                                       nameOf(name), describe(*text.node, screen, screenName), text.text,
+                                       describe(name.area)));
+      }
     }
   }
   for (std::size_t one = 0; one < names.size(); ++one) {
@@ -1204,17 +1227,13 @@ void findNamesUnderTheHud(const std::vector<SceneName>& names, const std::vector
   // A rising number keeps off every other, of its own fighter or another's, and off every name over a head, a
   // monster's too: its digits are pictures, so they meet another's where their drawn parts meet, and a name's letters
   // where they overlap them beyond the slack. Nor does it stand on a name's line close beside it, where it reads as a
-  // word of the name ("-37 Caelia", "Ember Fox -28"): level with at least half the name's letters, and nearer to them
-  // than the reach of a word along the line, kNameLineReach times their height.
+  // word of the name ("-37 Caelia", "Ember Fox -28").
   const auto digitsMeet = [](const SceneName& number, const auto& meets) {
     return std::any_of(number.digits.begin(), number.digits.end(),
                        [&](const Drawn& digit) { return meets(digit.area); });
   };
   const auto onTheLineOf = [](const SceneName& number, const SceneName& name) {
-    const Rect& letters = name.area;
-    const float level = std::min(number.area.maxY(), letters.maxY()) - std::max(number.area.minY(), letters.minY());
-    const float apart = std::max(number.area.minX() - letters.maxX(), letters.minX() - number.area.maxX());
-    return level >= letters.size.height / 2 && apart < kNameLineReach * letters.size.height;
+    return standsOnTheLineOf(number.area, name.area);
   };
   for (std::size_t one = 0; one < names.size(); ++one) {
     for (std::size_t other = 0; other < names.size(); ++other) {

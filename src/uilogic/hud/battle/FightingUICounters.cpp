@@ -211,7 +211,11 @@ void FightingUI::onEnter() {
       }
       if (!area.size.isEmpty()) words.push_back(area);
     }
-    if (mHitsShow) words.push_back(mHitsShow->wordsArea());
+    if (mHitsShow) {
+      words.push_back(mHitsShow->wordsArea());
+      // A number level with the hit count, beside it, would read as a word of it ("-372 1 Hit").
+      words.push_back(WordNumberEffect::withItsLineReach(mHitsShow->lineArea()));
+    }
     // The words and pictures of a mode's board over the fight, such as the timed monster's countdown and its clock.
     if (const engine::Node* board = mNamesBoard.get(); board && board->isVisible() && board->getParent()) {
       std::vector<HudCaption> captions;

@@ -16,6 +16,27 @@ constexpr int kTwoDigits = 88;
 /// The scale at which a new count pops, at most, before it shrinks back to 1.
 constexpr float kLargestPop = 2;
 
+/// The pictures of a count of two digits, or of as many as the count after `hits` has, and of the word, at rest.
+struct NextCount {
+  float numberLength;
+  float numberHeight;
+  float wordLength;
+  float wordHeight;
+};
+
+NextCount nextCount(int hits) {
+  int widest = kTwoDigits;
+  while (widest < hits + 1) widest = widest * 10 + 8;
+  const auto* number = make<StaticNumberEffect>(widest, EffectWordColor::Yellow);
+  const auto* word = make<StaticWordEffect>(EffectWordColor::Yellow);
+  const auto tallest = [](const Node& effect) {
+    float height = 0;
+    for (const Node* image : effect.getChildren()) height = std::max(height, image->getContentSize().height);
+    return height;
+  };
+  return {number->getLength(), tallest(*number), word->getLength(), tallest(*word)};
+}
+
 }  // namespace
 
 HitsShow* HitsShow::current() {
@@ -43,24 +64,31 @@ void HitsShow::setHitsNum(int hits) {
 engine::Rect HitsShow::wordsArea() const {
   // A count of two digits, or of as many as the next count has, at the height of its pop, which grows about its
   // middle; then the word beside it. A number that rises by it keeps clear of the count's next pop too.
-  int widest = kTwoDigits;
-  while (widest < mHits + 1) widest = widest * 10 + 8;
-  const auto* number = make<StaticNumberEffect>(widest, EffectWordColor::Yellow);
-  const auto* word = make<StaticWordEffect>(EffectWordColor::Yellow);
-  const float length = number->getLength();
-  const auto tallest = [](const Node& effect) {
-    float height = 0;
-    for (const Node* image : effect.getChildren()) height = std::max(height, image->getContentSize().height);
-    return height;
-  };
-  const float height = std::max(tallest(*number) * kLargestPop, tallest(*word));
-  const float left = mLeftMiddle.x + length / 2 - length * kLargestPop / 2;
-  const float right = std::max(mLeftMiddle.x + length / 2 + length * kLargestPop / 2,
-                               mLeftMiddle.x + length + kGap + word->getLength());
+  const NextCount next = nextCount(mHits);
+  const float height = std::max(next.numberHeight * kLargestPop, next.wordHeight);
+  const float left = mLeftMiddle.x + next.numberLength / 2 - next.numberLength * kLargestPop / 2;
+  const float right = std::max(mLeftMiddle.x + next.numberLength / 2 + next.numberLength * kLargestPop / 2,
+                               mLeftMiddle.x + next.numberLength + kGap + next.wordLength);
   Rect area = getTransformToWorld().apply(Rect(left, mLeftMiddle.y - height / 2, right - left, height));
   if (!isVisible()) return area;
   for (const Node* effect : getChildren()) {
     for (const Node* image : effect->getChildren()) area = area.united(image->getWorldBoundingBox());
   }
   return area;
+}
+
+engine::Rect HitsShow::lineArea() const {
+  const NextCount next = nextCount(mHits);
+  const float height = std::max(next.numberHeight, next.wordHeight);
+  const Rect line = getTransformToWorld().apply(
+      Rect(mLeftMiddle.x, mLeftMiddle.y - height / 2, next.numberLength + kGap + next.wordLength, height));
+  if (!isVisible() || getChildren().empty()) return line;
+  Rect across;
+  for (const Node* effect : getChildren()) {
+    for (const Node* image : effect->getChildren()) {
+      const Rect box = image->getWorldBoundingBox();
+      across = across.size.isEmpty() ? box : across.united(box);
+    }
+  }
+  return {across.minX(), line.minY(), across.size.width, line.size.height};
 }
