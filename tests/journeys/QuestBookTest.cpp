@@ -7,6 +7,7 @@
 #include "core/object/Scene.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "features/copy/Copy.h"
 #include "features/copy/LevelChooseDialog.h"
@@ -273,6 +274,38 @@ TEST_F(Journey, QuestBookHandsInTheHallsQuestTakenOnByTheWaveWon) {
 TEST_F(Journey, QuestBookHandsInTheHallsQuestTakenOnByTheWaveWonAt960) {
   handInTheHallsQuestTakenOnByTheWaveWon(*this, {960, 640});
 }
+
+// The HUD's round fold button stays in sight beside the Elder's dialog, or lies wholly under it: it never sits on the
+// dialog's rim.
+void foldButtonOffTheDialogsRim(Journey& journey, engine::Size window) {
+  constexpr float kClear = 8;
+  journey.setWindowSize(window);
+  journey.enterTown();
+  test::talkTo(journey, kElder);
+  journey.waitUntil([] { return TaskDialog::mCurrent && TaskDialog::mCurrent->isShowing(); }, "the Elder's dialog");
+  const engine::Node* panel = TaskDialog::mCurrent->find(1010);
+  const engine::Node* fold = test::findByHandler(*MainUI::current(), "onMenuItemHandClicked");
+  ASSERT_TRUE(panel && fold);
+  const engine::Node* frame = nullptr;
+  for (const engine::Node* piece : panel->getChildren()) {
+    if (!frame && dynamic_cast<const engine::NineSlice*>(piece)) frame = piece;
+  }
+  ASSERT_NE(frame, nullptr) << "the dialog's frame";
+  const engine::Rect rim = frame->getWorldBoundingBox();
+  // The button is round: turned as it is, it reaches as far as it does upright.
+  const engine::Point middle = fold->convertToWorld(fold->getContentSize().center());
+  const float radius = fold->getContentSize().width / 2;
+  const engine::Rect button({middle.x - radius, middle.y - radius}, {2 * radius, 2 * radius});
+  const bool under = rim.contains(button.origin) && rim.contains({button.maxX(), button.maxY()});
+  const bool beside = button.minX() >= rim.maxX() + kClear || button.maxY() <= rim.minY() - kClear ||
+                      button.minY() >= rim.maxY() + kClear || button.maxX() <= rim.minX() - kClear;
+  EXPECT_TRUE(under || beside) << "the fold button at x " << button.minX() << "-" << button.maxX()
+                               << ", the dialog's right rim at x " << rim.maxX();
+}
+
+TEST_F(Journey, QuestBookDialogLeavesTheFoldButtonOffItsRim) { foldButtonOffTheDialogsRim(*this, {1136, 640}); }
+
+TEST_F(Journey, QuestBookDialogLeavesTheFoldButtonOffItsRimAt960) { foldButtonOffTheDialogsRim(*this, {960, 640}); }
 
 /// A side quest whose step is counted by a feature above the quests, and the screen of that feature.
 struct LedQuest {
