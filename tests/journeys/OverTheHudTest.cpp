@@ -24,6 +24,7 @@
 #include "features/charge/FirstChargeAwardUI.h"
 #include "features/charge/FirstChargeUI.h"
 #include "features/charge/MonthCardUI.h"
+#include "features/quest/TaskDialog.h"
 #include "protocol/messages/WakeBoss.h"
 #include "support/Finders.h"
 #include "support/Stage.h"
@@ -119,6 +120,13 @@ const HudCover kScreens[] = {
     {"AllianceRequest", "onShowAllianceTipClicked", hudPopUp(989000), nullptr, nullptr, true},
     {"RedGift", "onMenuItemAllianceRedGiftClicked", hudPopUp(990000), nullptr, nullptr, true},
     {"WokenBoss", "onMenuItemWakeBossNtyClicked", hudPopUp(988000), nullptr, wakeTheBoss, true},
+    // The quest path walks the hero to the Elder, whose dialog opens over the street and the HUD.
+    {"QuestDialog", "onMenuItemPathFindingClicked",
+     []() -> engine::Node* {
+       TaskDialog* dialog = TaskDialog::mCurrent;
+       return dialog && dialog->isShowing() ? dialog : nullptr;
+     },
+     nullptr},
     {"Bonuses", "onMenuItemChargeAwardClicked", [] { return uiMgr().find<ChargeAward>(); }, nullptr},
     {"MonthCard", "onMenuItemMonthCardClicked", [] { return uiMgr().find<MonthCardUI>(); },
      [](Journey& journey) {

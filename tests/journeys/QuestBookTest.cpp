@@ -7,6 +7,7 @@
 #include "core/object/Scene.h"
 #include "core/object/SceneManager.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "features/copy/Copy.h"
 #include "features/copy/LevelChooseDialog.h"
@@ -15,6 +16,7 @@
 #include "features/quest/TaskDialog.h"
 #include "hooks/Events.h"
 #include "hooks/GameEvents.h"
+#include "practice_server/features/Quest.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Quest.h"
@@ -22,9 +24,12 @@
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
+#include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/battle/FightingUI.h"
+
+#include <fmt/format.h>
 
 using test::Journey;
 using testing::Contains;
@@ -230,6 +235,77 @@ TEST_F(Journey, CopyEntryToASceneWithoutARowLeavesTheHeroInTown) {
   EXPECT_EQ(Game::getState(), GameState::Playing);
   EXPECT_NE(uiMgr().find<LevelChooseDialog>(), nullptr) << "the chooser stays, to choose again";
 }
+
+// A hero made at a level wins a wave of the hall of fame before he talks to the Elder: the quest of the hall, on
+// offer, is taken on as the wave is won, and the Elder takes it back.
+void handInTheHallsQuestTakenOnByTheWaveWon(Journey& journey, engine::Size window) {
+  constexpr int kHeroesOfOld = 3501;
+  constexpr int kMadeAt = 30;
+  journey.setWindowSize(window);
+  journey.addCharacter({.name = "Fenmund", .level = kMadeAt},
+                       [](practice::Character& character) { practice::finishTheMainLineBelow(character, kMadeAt); });
+  journey.enterTown();
+  ASSERT_THAT(book().mAcceptableQuests, Contains(kHeroesOfOld)) << "on offer, not yet taken";
+
+  press(journey, "onMenuItemFamousHallClicked");
+  journey.waitUntil([] { return uiMgr().isOpen("FamousHallUI"); }, "the hall of fame");
+  journey.tapHandler("onMenuItemPVPGotoClicked");
+  journey.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::FamousDungeon && FightingUI::current(); },
+                    "the hall's fight");
+  test::fightUntil(journey, [] { return uiMgr().isOpen("WorldBossResultUI"); });
+  journey.tapHandler("onMenuItemGoCityClicked");
+  journey.waitForTown();
+  journey.waitUntil([] { return uiMgr().isOpen("FamousHallUI"); }, "the hall again");
+  journey.tapHandler("onMenuItemCloseClicked");
+  journey.waitUntil([] { return !uiMgr().isOpen("FamousHallUI"); }, "the hall closed");
+  ASSERT_TRUE(book().isCanSubmit(kHeroesOfOld)) << "taken on and done by the wave won";
+
+  test::handIn(journey, {"[Side] Heroes of Old (Complete)", "Thank you."});
+  journey.waitForAnswers();
+  journey.stage().savePng(fmt::format("quest-book/heroes-of-old-handed-in-{}.png", static_cast<int>(window.width)));
+  EXPECT_FALSE(journey.shows("That cannot be done now.")) << "the hand-in refused";
+  EXPECT_TRUE(book().checkQuestInFinishedList(kHeroesOfOld));
+}
+
+TEST_F(Journey, QuestBookHandsInTheHallsQuestTakenOnByTheWaveWon) {
+  handInTheHallsQuestTakenOnByTheWaveWon(*this, {1136, 640});
+}
+
+TEST_F(Journey, QuestBookHandsInTheHallsQuestTakenOnByTheWaveWonAt960) {
+  handInTheHallsQuestTakenOnByTheWaveWon(*this, {960, 640});
+}
+
+// The HUD's round fold button stays in sight beside the Elder's dialog, or lies wholly under it: it never sits on the
+// dialog's rim.
+void foldButtonOffTheDialogsRim(Journey& journey, engine::Size window) {
+  constexpr float kClear = 8;
+  journey.setWindowSize(window);
+  journey.enterTown();
+  test::talkTo(journey, kElder);
+  journey.waitUntil([] { return TaskDialog::mCurrent && TaskDialog::mCurrent->isShowing(); }, "the Elder's dialog");
+  const engine::Node* panel = TaskDialog::mCurrent->find(1010);
+  const engine::Node* fold = test::findByHandler(*MainUI::current(), "onMenuItemHandClicked");
+  ASSERT_TRUE(panel && fold);
+  const engine::Node* frame = nullptr;
+  for (const engine::Node* piece : panel->getChildren()) {
+    if (!frame && dynamic_cast<const engine::NineSlice*>(piece)) frame = piece;
+  }
+  ASSERT_NE(frame, nullptr) << "the dialog's frame";
+  const engine::Rect rim = frame->getWorldBoundingBox();
+  // The button is round: turned as it is, it reaches as far as it does upright.
+  const engine::Point middle = fold->convertToWorld(fold->getContentSize().center());
+  const float radius = fold->getContentSize().width / 2;
+  const engine::Rect button({middle.x - radius, middle.y - radius}, {2 * radius, 2 * radius});
+  const bool under = rim.contains(button.origin) && rim.contains({button.maxX(), button.maxY()});
+  const bool beside = button.minX() >= rim.maxX() + kClear || button.maxY() <= rim.minY() - kClear ||
+                      button.minY() >= rim.maxY() + kClear || button.maxX() <= rim.minX() - kClear;
+  EXPECT_TRUE(under || beside) << "the fold button at x " << button.minX() << "-" << button.maxX()
+                               << ", the dialog's right rim at x " << rim.maxX();
+}
+
+TEST_F(Journey, QuestBookDialogLeavesTheFoldButtonOffItsRim) { foldButtonOffTheDialogsRim(*this, {1136, 640}); }
+
+TEST_F(Journey, QuestBookDialogLeavesTheFoldButtonOffItsRimAt960) { foldButtonOffTheDialogsRim(*this, {960, 640}); }
 
 /// A side quest whose step is counted by a feature above the quests, and the screen of that feature.
 struct LedQuest {

@@ -30,6 +30,7 @@
 #include "protocol/messages/CatcherGift.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Dungeon.h"
+#include "protocol/messages/FamesHall.h"
 #include "protocol/messages/Fashion.h"
 #include "protocol/messages/MysticalCopy.h"
 #include "protocol/messages/Property.h"
@@ -178,6 +179,43 @@ TEST_F(PracticeServer, QuestsAreTakenHandedInAndRememberedAtTheNextLogin) {
   EXPECT_EQ(book.quests[0].questId, 102);
   EXPECT_THAT(book.quests[0].progress, testing::ElementsAre(1));
   EXPECT_EQ(handIn(102).errorCode, 0);
+}
+
+// The client takes on a quest on offer by itself when the player does what it waits for. A won wave of the hall is
+// kept for the next login; a quest on offer whose step this server never sees is handed in all the same; one whose
+// first quest is not done is not.
+TEST_F(PracticeServer, QuestsTakenOnByTheClientAreHandedIn) {
+  constexpr int kHeroesOfOld = 3501;  // a wave of the hall
+  constexpr int kAKeenerEdge = 3502;  // a piece strengthened, after the hall's quest
+  constexpr int kStars = 3503;        // after the strengthening's
+  {
+    const auto held = mServer.server().lock();
+    practice::startNewHeroesAt(mServer.server(), 30);
+  }
+  mServer.addAccount("anna", "secret1");
+  ASSERT_EQ(logIn("anna", "secret1"), 0);
+  ASSERT_EQ(select(create("Rowena").roleId), 0);
+  const auto handIn = [&](int id) { return ask<ack_finishQuest>(questRequest<req_finishQuest>(id)).value(); };
+
+  req_fameshall_beginBattle begin;
+  begin.wave = 1;
+  begin.sceneId = 501224;
+  ASSERT_EQ(ask<ack_fameshall_beginbattle>(std::move(begin)).value().errorCode, 0);
+  req_finish_famesHall won;
+  won.outcome = 2;
+  won.sceneId = 501224;
+  won.wave = 1;
+  ASSERT_TRUE(ask<ack_finish_famesHall>(std::move(won)));
+  const ack_getQuests book = ask<ack_getQuests>(req_getQuests()).value();
+  const auto underWay = std::find_if(book.quests.begin(), book.quests.end(),
+                                     [](const obj_questProgress& quest) { return quest.questId == kHeroesOfOld; });
+  ASSERT_NE(underWay, book.quests.end()) << "the hall's quest, taken on by the wave won";
+  EXPECT_THAT(underWay->progress, testing::ElementsAre(1));
+
+  EXPECT_EQ(handIn(kHeroesOfOld).errorCode, 0);
+  EXPECT_NE(handIn(kStars).errorCode, 0) << "its first quest is not done";
+  EXPECT_EQ(handIn(kAKeenerEdge).errorCode, 0);
+  EXPECT_NE(handIn(kAKeenerEdge).errorCode, 0) << "paid once";
 }
 
 TEST_F(PracticeServer, ASynchronisedSceneLetsAPlayerStrikeOnlyAsItself) {

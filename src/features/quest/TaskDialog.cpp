@@ -13,6 +13,7 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
+#include "engine/widgets/ControlButton.h"
 #include "engine/widgets/Menu.h"
 #include "features/quest/Quest.h"
 #include "features/quest/QuestMgr.h"
@@ -24,6 +25,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/CItemButton.h"
+#include "uilogic/widgets/MaskingButton.h"
 
 using namespace engine;
 
@@ -121,6 +123,10 @@ TaskDialog::TaskDialog() {
   on("onMenuItemShowManorClicked", &TaskDialog::onMenuItemShowManorClicked);
   on("onPanelTouched", &TaskDialog::setDescHide);
   takeAllTouches(kTouchPriority);
+  // The street and the town's HUD stay drawn round the dialog; while it is open, they take none of the touches. The
+  // veil moves away with the dialog when it is hidden.
+  MaskingButton::createMaskingButton(this, screenCenter(), 0, kModalPriority)
+      ->addHandler(engine::ControlEvent::TouchDown, {this, &TaskDialog::setDescHide});
 }
 
 void TaskDialog::onLoaded() { mContentLabel = &label(kPanel, kContent); }

@@ -11,6 +11,7 @@
 #include "config/pve/FamousCfg.h"
 #include "practice_server/Feature.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/Quest.h"
 #include "practice_server/features/Town.h"
 #include "protocol/messages/FamesHall.h"
 
@@ -132,6 +133,7 @@ void finish(Session& session, const req_finish_famesHall& request) {
     const FamousDungeCfgDef* row = FamousCfg::getFamousDungeCfg(wave);
     if (row) giveReward(session, row->award);
     answer.waveIds.push_back(wave);
+    recordQuestHallWave(character, wave);
   }
   session.send(answer);
   if (wave != 0) returnToTown(session);

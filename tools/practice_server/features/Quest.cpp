@@ -219,13 +219,21 @@ std::string rewardsOf(const QuestRow& quest, const Character& character) {
   return rewards;
 }
 
-/// The client says when a quest is done; this only checks that it is under way, and pays.
+/// Whether the client may have taken the quest on by itself: it does so, without a request, for a quest on offer that
+/// waits for something the player has just done, and not every such event comes to this server.
+bool takenOnByTheClient(Character& character, int id) {
+  const QuestRow* quest = questOf(id);
+  return quest && quest->type != kDaily && refusal(character, id) == 0;
+}
+
+/// The client says when a quest is done; this only checks that it is under way, or on offer, and pays.
 void handIn(Session& session, const req_finishQuest& request) {
   Character& character = session.character();
   Json::Value& book = bookOf(character);
   ack_finishQuest answer;
   answer.questId = request.quest_id;
   const QuestRow* quest = questOf(request.quest_id);
+  if (takenOnByTheClient(character, request.quest_id)) startQuest(character, request.quest_id);
   if (!quest || !book["doing"].isMember(key(request.quest_id))) {
     answer.errorCode = kRefused;
   } else if (!giveReward(session, rewardsOf(*quest, character))) {
@@ -335,6 +343,10 @@ void recordQuestArenaBout(Character& character) {
   // The client counts only the guided first bout, by its own number 1.
   constexpr int kFirstBout = 1;
   if (checkWaiting(character, "arenabattle", kFirstBout, true)) advance(character, "arenabattle", kFirstBout, 1);
+}
+
+void recordQuestHallWave(Character& character, int wave) {
+  if (checkWaiting(character, "finishfamoushall", wave, true)) advance(character, "finishfamoushall", wave, 1);
 }
 
 void finishTheMainLineBelow(Character& character, int level) {

@@ -32,4 +32,7 @@ void finishTheMainLineBelow(Character& character, int level);
 /// Counts the guided first bout of the arena, begun, as its client does.
 void recordQuestArenaBout(Character& character);
 
+/// Counts a won wave of the hall of fame as its client does: for the quests that wait for that wave or for any.
+void recordQuestHallWave(Character& character, int wave);
+
 }  // namespace practice
