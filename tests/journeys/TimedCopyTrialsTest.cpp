@@ -43,7 +43,6 @@ using test::Journey;
 namespace {
 
 enum Activity { kTortureCopy = 40, kDragonTrial = 42 };
-constexpr int kDragonRoost = 506501;
 
 TortureCopyMgr& torture() { return *TortureCopyMgr::mCurrent; }
 TortureCopyUI* tortureScreen() { return uiMgr().find<TortureCopyUI>(); }
