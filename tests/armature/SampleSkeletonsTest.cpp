@@ -102,16 +102,17 @@ TEST_F(SampleSkeletons, HeroesHaveAllTheirMovements) {
 }
 
 TEST_F(SampleSkeletons, CreaturesHaveAllTheirMovements) {
-  contactSheet("skeletons-creatures.png",
-               {"moss-slime", "ogre-chief", "goblin-raider", "dusk-wolf", "ember-fox", "frost-fox", "storm-owl"},
-               {{"stand", 4},
-                {"run", 3},
-                {"run", 10},
-                {"physical_1", 8},
-                {"physical_1", 12},
-                {"bruise", 4},
-                {"fell", 6},
-                {"dead", 30}});
+  contactSheet(
+      "skeletons-creatures.png",
+      {"moss-slime", "ogre-chief", "goblin-raider", "dusk-wolf", "ember-fox", "frost-fox", "storm-owl", "ember-dragon"},
+      {{"stand", 4},
+       {"run", 3},
+       {"run", 10},
+       {"physical_1", 8},
+       {"physical_1", 12},
+       {"bruise", 4},
+       {"fell", 6},
+       {"dead", 30}});
 }
 
 TEST_F(SampleSkeletons, TownsfolkAndEffectsPlay) {

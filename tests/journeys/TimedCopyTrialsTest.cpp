@@ -7,8 +7,15 @@
 #include <string>
 
 #include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
+#include "config/world/MonsterCfg.h"
+#include "config/world/ResCfg.h"
+#include "config/world/SceneCfg.h"
+#include "core/object/LivingObject.h"
+#include "core/object/Scene.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/arena/ArenaResultUI.h"
@@ -36,7 +43,6 @@ using test::Journey;
 namespace {
 
 enum Activity { kTortureCopy = 40, kDragonTrial = 42 };
-constexpr int kDragonRoost = 506501;
 
 TortureCopyMgr& torture() { return *TortureCopyMgr::mCurrent; }
 TortureCopyUI* tortureScreen() { return uiMgr().find<TortureCopyUI>(); }
@@ -59,6 +65,93 @@ float xOf(engine::Node& root, std::initializer_list<int> tags) {
 
 bool inScene(SceneType type) { return Game::getMainRoleSceneType() == type && FightingUI::current(); }
 
+const LivingObject* firstMonster() {
+  const Scene* area = Game::mMainRole->getScene();
+  const auto monsters = area ? area->getAreaObjsByType(ObjType::Monster) : std::vector<GameObject*>();
+  return monsters.empty() ? nullptr : static_cast<const LivingObject*>(monsters.front());
+}
+
+/// The boss panel's name and portrait, once the panel shows.
+void expectTheBossPanelNames(Journey& journey, const std::string& name, const std::string& portrait) {
+  journey.waitUntil([] { return FightingUI::current()->node(1200).isVisible(); }, "the boss panel");
+  EXPECT_EQ(test::textAt(*FightingUI::current(), {1200, 1204}), name);
+  const auto nodes = test::allNodes(*test::findByTags(*FightingUI::current(), {1200}));
+  EXPECT_TRUE(std::ranges::any_of(nodes, [&portrait](engine::Node* node) {
+    const auto* sprite = dynamic_cast<engine::Sprite*>(node);
+    return sprite && sprite->getImageName() == portrait;
+  })) << portrait;
+}
+
+/// From the challenge tab to the town again: the foe is the dragon that the trial shows, and the result pays the
+/// award that the trials page names, in the hero's wing material. Gives the run's damage.
+int runTheDragonTrial(Journey& journey, const std::string& pictures) {
+  press(journey, "onMenuItemEnterCopyClicked");
+  journey.waitUntil([] { return inScene(SceneType::DragonTrial); }, "the dragon's roost");
+  EXPECT_EQ(dragon().getCopyLimtTime(), 60);
+  journey.waitUntil([] { return FightingUI::current()->hasModeTimer() && firstMonster(); }, "the run's timer");
+  const LivingObject& foe = *firstMonster();
+  const MonsterCfgDef* row = MonsterCfg::getCfg(foe.getTpltID());
+  if (!row) {
+    ADD_FAILURE() << "the foe has no row";
+    return 0;
+  }
+  EXPECT_THAT(row->name, HasSubstr("Dragon"));
+  EXPECT_THAT(ResCfg::getCfg(foe.getResID())->path, HasSubstr("dragon")) << "its figure";
+  // The hero strikes until the time is up; the dragon outlasts it.
+  test::fightUntil(journey, [] { return FightingUI::current()->node(1200).isVisible(); });
+  expectTheBossPanelNames(journey, row->name, row->monsterHead);
+  EXPECT_THAT(row->monsterHead, Not(HasSubstr("1004"))) << "the ogre chief's head";
+  journey.stage().savePng(pictures + "fight.png");
+  test::fightUntil(journey, [] { return uiMgr().find<BattleSuccessUI>() != nullptr; });
+  const int damage = dragon().getAttackDamage();
+  EXPECT_GT(damage, 0);
+  EXPECT_THAT(journey.server().received<req_dragon_train_leave_scene>(),
+              Contains(AllOf(Field(&req_dragon_train_leave_scene::finished, 1),
+                             Field(&req_dragon_train_leave_scene::damage, damage))));
+  EXPECT_TRUE(journey.shows(std::to_string(damage))) << "the run's result value";
+  journey.waitUntil([] { return uiMgr().find<BattleSuccessUI>()->menuItem(1300, 1305, 1306).isEnabled(); },
+                    "the count-up");
+  int material = 0;
+  journey.server().withSession([&material](practice::Session& session) {
+    material = session.character().saved["wings"]["refiningStones"].asInt();
+  });
+  EXPECT_GT(material, 0) << "the run pays wing material";
+  EXPECT_EQ(test::textAt(*uiMgr().find<BattleSuccessUI>(), {1300, 1700, 1702}), std::to_string(material));
+  test::takeTheAwardHome(journey, (pictures + "result.png").c_str());
+  return damage;
+}
+
+/// The drawn copy's cell shines in a ring, whose band of light (10 pixels in from its edges) leaves the name clear.
+void expectTheDrawnCopysNameInsideItsMark(int copyId) {
+  const engine::Node* mark = nullptr;
+  engine::Node* cell = nullptr;
+  for (int index = 0; !mark && (cell = tortureScreen()->copyList()->getContainerRootNodeByIndex(index)); ++index) {
+    mark = cell->getChildByTag(3000);
+  }
+  ASSERT_NE(mark, nullptr) << "the drawn copy's mark";
+  auto* name = dynamic_cast<engine::Label*>(test::findByText(*cell, SceneCfg::getCfg(copyId)->name));
+  ASSERT_NE(name, nullptr);
+  const std::optional<engine::Rect> ink = test::inkInWindow(*name);
+  ASSERT_TRUE(ink.has_value());
+  constexpr float kBand = 10;
+  const engine::Rect inside = mark->getWorldBoundingBox();
+  EXPECT_GE(ink->minY(), inside.minY() + kBand) << "the name's foot on the ring";
+  EXPECT_LE(ink->maxY(), inside.maxY() - kBand);
+  EXPECT_GE(ink->minX(), inside.minX() + kBand);
+  EXPECT_LE(ink->maxX(), inside.maxX() - kBand);
+}
+
+/// The trials page names the dragon trial's award as its result does.
+void expectTheTrialsPageNamesTheDragonsAward(Journey& journey) {
+  press(journey, "OnMenuItemEquipPetclicked");
+  journey.waitUntil([] { return uiMgr().find<OrdinaryActivityUI>() != nullptr; }, "the trials");
+  press(journey, "onMenuItemRightClicked");
+  press(journey, "onDescAwardTouchUpInsideClicked", kDragonTrial);
+  EXPECT_EQ(test::textAt(*uiMgr().find<OrdinaryActivityUI>(), {1400, 1405}), localText(68479));
+  press(journey, "onMenuItemGoToActivityClicked");
+  journey.waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial");
+}
+
 }  // namespace
 
 TEST_F(Journey, TimedCopyTortureCopyIsDrawnEnteredAndWon) {
@@ -72,7 +165,8 @@ TEST_F(Journey, TimedCopyTortureCopyIsDrawnEnteredAndWon) {
   EXPECT_EQ(xOf(*tortureScreen(), {1000, 1600}), 220);
   EXPECT_EQ(xOf(*tortureScreen(), {1000, 1500}), 5000);
   EXPECT_EQ(test::textAt(*tortureScreen(), {1000, 1600, 1610}), std::to_string(torture().getMaxBattleForce()));
-  EXPECT_GT(torture().getMaxBattleForce(), 0);
+  EXPECT_EQ(torture().getMaxBattleForce(), Game::mMainRole->getBattleForce())
+      << "a hero who never was stronger: his best is the force that the header shows";
   EXPECT_TRUE(shows("Trial of Fangs"));
   stage().savePng("torturecopy/undrawn.png");
 
@@ -90,6 +184,7 @@ TEST_F(Journey, TimedCopyTortureCopyIsDrawnEnteredAndWon) {
             test::findByTags<engine::Node>(*tortureScreen(), {1000, 1500, 1520, 1521})->getWorldBoundingBox().minY())
       << "the heading stays under the copy's picture";
   stage().savePng("torturecopy/drawn.png");
+  expectTheDrawnCopysNameInsideItsMark(drawn);
 
   // A finger held on an award shows what it is, and lifting it hides the tip again.
   const std::vector<MailItemInfoParse>& awards = tortureScreen()->awardRows();
@@ -185,19 +280,8 @@ TEST_F(Journey, TimedCopyDragonTrialRunsOutOfTimeAndShowsItsDamage) {
   EXPECT_EQ(test::findByTags<engine::Node>(*dragonScreen(), {2000, 2500})->getChildCount(), 3u) << "three drops";
   stage().savePng("dragontrial/challenge.png");
 
-  press(*this, "onMenuItemEnterCopyClicked");
-  waitUntil([] { return inScene(SceneType::DragonTrial); }, "the dragon's roost");
-  EXPECT_EQ(dragon().getCopyLimtTime(), 60);
-  waitUntil([] { return FightingUI::current()->hasModeTimer(); }, "the run's timer");
-  // The hero strikes until the time is up; the dragon outlasts it.
-  test::fightUntil(*this, [] { return uiMgr().find<BattleSuccessUI>() != nullptr; });
-  const int damage = dragon().getAttackDamage();
-  EXPECT_GT(damage, 0);
-  EXPECT_THAT(server().received<req_dragon_train_leave_scene>(),
-              ElementsAre(AllOf(Field(&req_dragon_train_leave_scene::finished, 1),
-                                Field(&req_dragon_train_leave_scene::damage, damage))));
-  EXPECT_TRUE(shows(std::to_string(damage))) << "the run's result value";
-  test::takeTheAwardHome(*this, "dragontrial/result.png");
+  const int damage = runTheDragonTrial(*this, "dragontrial/");
+  EXPECT_THAT(server().received<req_dragon_train_leave_scene>(), SizeIs(1));
 
   openActivity(*this, kDragonTrial);
   waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial again");
@@ -230,6 +314,14 @@ TEST_F(Journey, TimedCopyDragonTrialRunsOutOfTimeAndShowsItsDamage) {
   EXPECT_TRUE(shows("Award claimed!"));
   EXPECT_EQ(dragon().ProgressAwardShowList.back().Claimed, 1) << "the claimed one goes last";
   EXPECT_TRUE(shows("Claimed"));
+}
+
+TEST_F(Journey, TimedCopyDragonTrialFightsTheDragonItShowsInTheNarrowWindow) {
+  setWindowSize({960, 640});
+  addCharacter(levelTwenty());
+  enterTown();
+  expectTheTrialsPageNamesTheDragonsAward(*this);
+  runTheDragonTrial(*this, "dragontrial/960-");
 }
 
 TEST_F(Journey, TimedCopyDragonTrialLeftThroughTheDialogReportsNoDamage) {
@@ -353,6 +445,26 @@ TEST_F(Journey, TimedCopyDragonTrialEnterAnswerNamingAnUnknownSceneKeepsTheHeroI
   press(*this, "onMenuItemEnterCopyClicked");
   waitForAnswers();
   EXPECT_THAT(server().received<req_enter_dragon_train>(), SizeIs(2)) << "the answer released the request";
+}
+
+TEST_F(Journey, TimedCopyTortureCopyNamesItsMonsterOnTheBossPanel) {
+  setWindowSize({960, 640});
+  overrideValue("torturecopy.ini", "common", "copies", "506301");  // the trial of a monster
+  addCharacter(levelTwenty());
+  enterTown();
+  openActivity(*this, kTortureCopy);
+  waitUntil([] { return tortureScreen() != nullptr; }, "the torture copy");
+  press(*this, "onMenuItemRadomClicked");
+  ASSERT_EQ(torture().getSelectedCopyId(), 506301);
+  expectTheDrawnCopysNameInsideItsMark(506301);
+  press(*this, "onMenuItemGotoClicked");
+  waitUntil([] { return inScene(SceneType::TortureCopy) && firstMonster(); }, "the torture copy's fight");
+  const MonsterCfgDef* row = MonsterCfg::getCfg(firstMonster()->getTpltID());
+  ASSERT_NE(row, nullptr);
+  expectTheBossPanelNames(*this, row->name, row->monsterHead);
+  EXPECT_EQ(test::textAt(*FightingUI::current(), {1200, 1203}), std::to_string(Game::mMainRole->getLvl()))
+      << "the keepers' level for the monster";
+  stage().savePng("torturecopy/fangs-960.png");
 }
 
 TEST_F(Journey, TimedCopyTortureCopyRefusedEntryTellsWhyAndKeepsTheDraw) {

@@ -126,7 +126,8 @@ void TortureCopyUI::createContainerContent(ScrollViewBase* view, engine::Node* c
     addSlice(*cell, "TaskOptionBG.png", {180, 160});
     addSprite(*cell, pictureOf(copyId), {0, 10}).setScale(kCopyPictureScale);
     const SceneCfgDef* scene = SceneCfg::getCfg(copyId);
-    outline(addLabel(*cell, scene ? scene->name : std::string(), 18, {0, -60}));
+    // The name stands on the picture's foot, clear of the ring that marks the drawn copy.
+    outline(addLabel(*cell, scene ? scene->name : std::string(), 18, {0, -50}));
     markCell(*cell, index);
     node(kPanel).setDepth(10000);
     return;

@@ -1,6 +1,7 @@
 // The dragon trial: a boss copy fought against the clock a few times a day, whose score is the damage dealt. The
-// fight is the client's; the server counts the day's challenges and blessings, pays a run by its damage, keeps the
-// progress awards on the damage total, and ranks the character among practice rivals of other servers. What lasts is
+// fight is the client's; the server counts the day's challenges and blessings, pays a run in wing material by its
+// damage (the one figure of pay that a run's result shows, beside its loot), keeps the progress awards on the damage
+// total, and ranks the character among practice rivals of other servers. What lasts is
 // kept in character.saved["dragonTrial"]: the day's counts, the best run and the total damage, and the awards claimed.
 
 #include <algorithm>
@@ -8,6 +9,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <fmt/core.h>
 
 #include "config/pve/DragonTrialCfg.h"
 #include "config/shop/BuyCfg.h"
@@ -29,8 +32,8 @@ enum ClaimError { kNotReached = 2, kClaimedAlready = 3 };
 constexpr int kFreeTimes = 3;
 constexpr int kVipLevel = 0;  // the practice server grants no VIP levels
 constexpr int kDefaultSeconds = 60;
-constexpr int kDamagePerGold = 20;  // a run pays a gold piece for so much damage
-constexpr int kMostGold = 5000;
+constexpr int kDamagePerMaterial = 100;  // a run pays a piece of wing material for so much damage
+constexpr int kMostMaterial = 50;
 constexpr int kOwnServer = 1;
 
 /// The practice players of the other servers, with their best and total damage.
@@ -152,9 +155,9 @@ void leave(Session& session, const req_dragon_train_leave_scene& request) {
     saved["total"] = totalDamage(character) + request.damage;
     answer.resultNumber = request.damage;
     answer.award.cardId = sceneId;
-    answer.award.gold = std::min(request.damage / kDamagePerGold, kMostGold);
-    giveGold(session, answer.award.gold);
-    if (giveReward(session, "item 103*1")) answer.award.awardText = "item 103*1";
+    const int material = std::clamp(request.damage / kDamagePerMaterial, 1, kMostMaterial);
+    const std::string award = fmt::format("item 103*1;wingrefmat {}*1", material);
+    if (giveReward(session, award)) answer.award.awardText = award;
   }
   session.send(answer);
   returnToTown(session);

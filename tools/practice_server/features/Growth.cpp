@@ -22,6 +22,7 @@
 #include "practice_server/features/Constellations.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Pets.h"
+#include "practice_server/features/Wings.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Purchase.h"
 #include "protocol/messages/Session.h"
@@ -165,6 +166,7 @@ bool giveReward(Session& session, const std::string& reward) {
   if (totals.fat != 0) giveEnergy(session, totals.fat);
   if (totals.exp != 0) giveExp(session, totals.exp);
   if (totals.consval != 0) giveStarPoints(session, totals.consval);
+  if (totals.wingrefmat != 0) giveWingMaterial(session.character(), totals.wingrefmat);
   return true;
 }
 

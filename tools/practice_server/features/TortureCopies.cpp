@@ -48,10 +48,6 @@ int daysInARow(const Character& character) {
   return saved["wonOn"].asInt() >= today() - 1 ? saved["days"].asInt() : 0;
 }
 
-int battleForce(const Character& character) {
-  return static_cast<int>(maxHpOf(character) / 10) + character.level * 100;
-}
-
 std::string awardOf(int copyId) {
   const auto& copies = TortureCopyCfg::copies;
   const auto at = std::find(copies.begin(), copies.end(), copyId);
@@ -62,7 +58,7 @@ std::string awardOf(int copyId) {
 void sendInfo(Session& session, const req_torturecopy_info&) {
   Character& character = session.character();
   Json::Value& saved = savedOf(character);
-  saved["bestForce"] = std::max(saved["bestForce"].asInt(), battleForce(character));
+  saved["bestForce"] = std::max(saved["bestForce"].asInt(), battleForceOf(character));
   ack_torturecopy_info answer;
   answer.days = daysInARow(character);
   answer.sceneId = drawnCopy(character);
@@ -116,7 +112,7 @@ obj_roleBattleProp shadowOf(const Character& character) {
   shadow.hit = 10;
   shadow.dodge = 5;
   shadow.crit = 5;
-  shadow.battleForce = battleForce(character);
+  shadow.battleForce = battleForceOf(character);
   return shadow;
 }
 
@@ -162,7 +158,7 @@ void finish(Session& session, const req_finish_torturecopy& request) {
 void sendBestForce(Session& session, const req_maxBattleForceInHistory&) {
   Character& character = session.character();
   Json::Value& saved = savedOf(character);
-  saved["bestForce"] = std::max(saved["bestForce"].asInt(), battleForce(character));
+  saved["bestForce"] = std::max(saved["bestForce"].asInt(), battleForceOf(character));
   ack_maxBattleForceInHistory answer;
   answer.battleForce = saved["bestForce"].asInt();
   session.send(answer);

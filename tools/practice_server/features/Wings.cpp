@@ -10,6 +10,7 @@
 #include "practice_server/Feature.h"
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/Wings.h"
 #include "protocol/messages/Wing.h"
 
 namespace practice {
@@ -469,4 +470,10 @@ const Feature kWings([](Routes& routes) {
 });
 
 }  // namespace
+
+void giveWingMaterial(Character& character, int count) {
+  Json::Value& stones = wingsOf(character)["refiningStones"];
+  stones = stones.asInt() + count;
+}
+
 }  // namespace practice

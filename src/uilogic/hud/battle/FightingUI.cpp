@@ -331,8 +331,10 @@ void FightingUI::setBlameFixedAttribute(const LivingObject* target) {
   if (target->mRoleTplt)
     return showTarget(target->getLvl(), target->getName(), target->mRoleTplt->headimage, kMirrored);
   const auto* pet = dynamic_cast<const PetMonster*>(target);
-  showMonsterAsTarget(MonsterCfg::getCfg(pet ? pet->getMonterTpltID() : target->getTpltID()), target->getLvl(),
-                      target->getName());
+  const MonsterCfgDef* row = MonsterCfg::getCfg(pet ? pet->getMonterTpltID() : target->getTpltID());
+  // A monster of a map is given no name of its own: it goes by its row's.
+  const std::string& name = target->getName().empty() && row ? row->name : target->getName();
+  showMonsterAsTarget(row, target->getLvl(), name);
 }
 
 void FightingUI::setBlameFixedAttribute4PVP(const LivingObject* target) {
