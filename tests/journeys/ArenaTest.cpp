@@ -667,6 +667,45 @@ TEST_P(ArenaAtSize, ArenaLadderSetsTheNamesOfItsCardsInOneType) {
   stage().savePng(fmt::format("arena/names-in-one-type-{}.png", GetParam().width));
 }
 
+// The log's lines end well inside the window's gilt, a name as long as a player may choose too: "… you won, now
+// No. 36." once ran to 5 pixels from its inner line.
+TEST_P(ArenaAtSize, ArenaLogEndsClearOfTheWindowsGilt) {
+  setWindowSize(GetParam());
+  addCharacter(levelTen());
+  enterTown();
+  server().intercept<req_getPvpRank>([](Session& session, const req_getPvpRank& request) {
+    ack_getPvpRank answer;
+    answer.kind = request.kind;
+    answer.rank = 36;
+    answer.opponents = {opponent(800300, "Dusk Warden", 1, 36)};
+    answer.log = {{.opponentName = "Brisk Arrow", .outcome = 1, .initiator = 1, .rank = 36, .rankChange = 1},
+                  {.opponentName = "Wwwwwwwwwwww", .outcome = 1, .initiator = 1, .rank = 35, .rankChange = 1}};
+    session.send(answer);
+  });
+  openLadder(*this);
+  std::optional<engine::Rect> window;
+  for (engine::Node* node : test::allNodes(*ladder())) {
+    if (dynamic_cast<engine::NineSlice*>(node) && node->getContentSize().width >= 900) {
+      window = node->getWorldBoundingBox();
+    }
+  }
+  ASSERT_TRUE(window) << "the window's panel";
+  constexpr float kGilt = 11;   // the window's border, to its inner line
+  constexpr float kClear = 12;  // between that line and a text's last letter
+  for (const char* name : {"Brisk Arrow", "Wwwwwwwwwwww"}) {
+    engine::Node* first = test::findByText(*ladder(), name);
+    ASSERT_NE(first, nullptr) << name;
+    float end = 0;
+    for (engine::Node* piece : first->getParent()->getChildren()) {
+      auto* text = dynamic_cast<engine::Label*>(piece);
+      const auto ink = text ? test::inkInWindow(*text) : std::nullopt;
+      if (ink) end = std::max(end, ink->maxX());
+    }
+    EXPECT_LE(end, window->maxX() - kGilt - kClear) << "the line of " << name;
+  }
+  stage().savePng(fmt::format("arena/log-{}.png", GetParam().width));
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, ArenaAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
                          [](const TestParamInfo<engine::Size>& info) {
                            return "At" + std::to_string(static_cast<int>(info.param.width));

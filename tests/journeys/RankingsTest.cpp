@@ -61,6 +61,22 @@ void openServerBoards(Journey& journey) {
                     "this server's battle-force board");
 }
 
+/// Opens the boards of all servers, from the rankings' menu as `openRankings` leaves it.
+void openAllServersBoards(Journey& journey, bool unfold = true) {
+  openRankings(journey, unfold);
+  press(journey, "onMenuItemArenaPVPClicked");
+  journey.waitUntil([] { return boards() && boards()->mRankType == 1; }, "the boards of all servers");
+}
+
+/// The boards' four tabs, from the top; what each ranks depends on the scope.
+constexpr int kTabs[] = {1211, 1212, 1213, 1214};
+
+/// Presses the boards' tab `tab` and waits for its rows.
+void showTab(Journey& journey, int tab) {
+  press(journey, "onMenuItemTitleClicked", tab);
+  journey.waitForAnswers();
+}
+
 /// Taps the row that shows `name`, then its check button.
 void checkRowOf(Journey& journey, const std::string& name) {
   engine::Node* row = test::findByText(*boards(), name);
@@ -216,9 +232,7 @@ TEST_F(Journey, RankingsInspectionNamesEachBattleForceByItsMark) {
 TEST_F(Journey, RankingsOfAllServersShowTheirFirstThree) {
   addCharacter({.name = "Robin", .templateId = 5, .level = 10});
   enterTown();
-  openRankings(*this);
-  press(*this, "onMenuItemArenaPVPClicked");
-  waitUntil([] { return boards() && boards()->mRankType == 1; }, "the boards of all servers");
+  openAllServersBoards(*this);
   EXPECT_EQ(test::findByTags<engine::Sprite>(*boards(), {1300, 1301})->getImageName(), "hero_head_5.png")
       << "the player's own head beside the player's figures";
   waitUntil([] { return ranks().getDataSizeByType(SortType::BattleForce, RankType::CrossServer) == 12; },
@@ -491,20 +505,16 @@ TEST_P(RankingsAtSize, RankingsSetTheirHeadersInOneTypeAndTheFirstThreesNamesCle
   enterTown();
   openServerBoards(*this);
   std::vector<float> types;  // of each board's header
-  for (const int tab : {1211, 1212, 1213, 1214}) {
-    press(*this, "onMenuItemTitleClicked", tab);
-    waitForAnswers();
+  for (const int tab : kTabs) {
+    showTab(*this, tab);
     stage().step();
     expectTheHeaderInOneType("this server's tab " + std::to_string(tab), RankType::Server, tab, types);
   }
   press(*this, "onMenuItemCloseClicked");
 
-  openRankings(*this, false);
-  press(*this, "onMenuItemArenaPVPClicked");
-  waitUntil([] { return boards() && boards()->mRankType == 1; }, "the boards of all servers");
-  for (const int tab : {1211, 1212, 1213, 1214}) {
-    press(*this, "onMenuItemTitleClicked", tab);
-    waitForAnswers();
+  openAllServersBoards(*this, false);
+  for (const int tab : kTabs) {
+    showTab(*this, tab);
     stage().run(0.5f);
     expectTheHeaderInOneType("all servers' tab " + std::to_string(tab), RankType::CrossServer, tab, types);
     stage().savePng(fmt::format("rank/all-servers-tab-{}-{}.png", tab, GetParam().width));
@@ -538,11 +548,8 @@ TEST_P(RankingsAtSize, RankingsKeepEveryCaptionOnTheHeadersLineWhenALongWordSets
   MultiLanguageAdapter::Instance().loadDictionaryDatas();
   addCharacter(levelTen());
   enterTown();
-  openRankings(*this);
-  press(*this, "onMenuItemArenaPVPClicked");
-  waitUntil([] { return boards() && boards()->mRankType == 1; }, "the boards of all servers");
-  press(*this, "onMenuItemTitleClicked", 1212);
-  waitForAnswers();
+  openAllServersBoards(*this);
+  showTab(*this, 1212);
   stage().step();
   const Header header = shownHeader();
   ASSERT_GE(header.captions.size(), 4u);
@@ -732,9 +739,8 @@ TEST_P(RankingsAtSize, RankingsOwnCardSetsARichHerosFiguresInOneType) {
   expectTheCardInOneType("this-server");
   // Each row of the card, the own rank's caption under the arena's too, stands clear of the rows beside it and of the
   // card's sides, on every board, ranked or not on it.
-  for (const int tab : {1211, 1212, 1213, 1214}) {
-    press(*this, "onMenuItemTitleClicked", tab);
-    waitForAnswers();
+  for (const int tab : kTabs) {
+    showTab(*this, tab);
     SCOPED_TRACE(tab);
     const auto* card = test::findByType<engine::NineSlice>(*test::findByTags(*boards(), {1300}));
     ASSERT_NE(card, nullptr);
@@ -763,9 +769,7 @@ TEST_P(RankingsAtSize, RankingsOwnCardSetsARichHerosFiguresInOneType) {
     }
   }
   press(*this, "onMenuItemCloseClicked");
-  openRankings(*this, false);
-  press(*this, "onMenuItemArenaPVPClicked");
-  waitUntil([] { return boards() && boards()->mRankType == 1; }, "the boards of all servers");
+  openAllServersBoards(*this, false);
   waitForAnswers();
   stage().run(0.5f);
   expectTheCardInOneType("all-servers");
@@ -824,19 +828,15 @@ TEST_P(RankingsAtSize, RankingsPickedRowHoldsItsCheckButtonInsideItsHighlight) {
   addCharacter(levelTen());
   enterTown();
   openServerBoards(*this);
-  for (const int tab : {1211, 1212, 1213, 1214}) {
-    press(*this, "onMenuItemTitleClicked", tab);
-    waitForAnswers();
+  for (const int tab : kTabs) {
+    showTab(*this, tab);
     stage().step();
     expectTheCheckButtonInsideThePickedRow(*this, RankType::Server, "server-" + std::to_string(tab));
   }
   press(*this, "onMenuItemCloseClicked");
-  openRankings(*this, false);
-  press(*this, "onMenuItemArenaPVPClicked");
-  waitUntil([] { return boards() && boards()->mRankType == 1; }, "the boards of all servers");
-  for (const int tab : {1211, 1212, 1213, 1214}) {
-    press(*this, "onMenuItemTitleClicked", tab);
-    waitForAnswers();
+  openAllServersBoards(*this, false);
+  for (const int tab : kTabs) {
+    showTab(*this, tab);
     stage().step();
     // The pets' force of all servers stands 21 points from the rim: the button covers the end of its figure.
     expectTheCheckButtonInsideThePickedRow(*this, RankType::CrossServer, "all-" + std::to_string(tab), tab != 1212);

@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
@@ -15,6 +17,7 @@
 #include "core/object/LivingObject.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
@@ -31,6 +34,7 @@
 #include "protocol/messages/DragonTrial.h"
 #include "protocol/messages/Ranking.h"
 #include "support/Faults.h"
+#include "support/Finders.h"
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
@@ -521,3 +525,47 @@ TEST_F(Journey, TimedCopyTortureCopyWithoutCopiesOpensEmptyAndDrawsNothing) {
   EXPECT_EQ(torture().getSelectedCopyId(), 0);
   EXPECT_EQ(xOf(*tortureScreen(), {1000, 1600}), 220) << "the screen stays as it was";
 }
+
+class TortureCopyAtSize : public Journey, public WithParamInterface<engine::Size> {};
+
+// Each trial's name lies inside its cell's frame, the drawn one's gold and the others' dimmed, clear of the gilt:
+// "Trial of Fangs" once hung its last letters on the gold's lower line.
+TEST_P(TortureCopyAtSize, TimedCopyTortureCopyKeepsEachTrialsNameInsideItsFrame) {
+  setWindowSize(GetParam());
+  addCharacter(levelTwenty());
+  enterTown();
+  openActivity(*this, kTortureCopy);
+  waitUntil([] { return tortureScreen() != nullptr; }, "the torture copy");
+  press(*this, "onMenuItemRadomClicked");
+  ASSERT_NE(torture().getSelectedCopyId(), 0);
+  stage().step();
+  constexpr int kChosenFrame = 3000;
+  constexpr int kDimFrame = 4000;
+  constexpr float kRim = 8;  // the frame's gilt, with a hair
+  int frames = 0;
+  for (engine::Node* node : test::allNodes(*tortureScreen())) {
+    const bool frameOfACell = dynamic_cast<engine::NineSlice*>(node) && node->getContentSize().width == 172;
+    if (!frameOfACell || (node->getTag() != kChosenFrame && node->getTag() != kDimFrame)) continue;
+    engine::Label* name = nullptr;
+    for (engine::Node* part : node->getParent()->getChildren()) {
+      auto* text = dynamic_cast<engine::Label*>(part);
+      if (text && !text->getString().empty()) name = text;
+    }
+    ASSERT_NE(name, nullptr) << "a cell without its trial's name";
+    const auto ink = test::inkInWindow(*name);
+    ASSERT_TRUE(ink) << name->getString();
+    const engine::Rect frame = node->getWorldBoundingBox();
+    EXPECT_GE(ink->minY(), frame.minY() + kRim) << name->getString() << " on its frame's lower gilt";
+    EXPECT_LE(ink->maxY(), frame.maxY() - kRim) << name->getString();
+    EXPECT_GE(ink->minX(), frame.minX() + kRim) << name->getString();
+    EXPECT_LE(ink->maxX(), frame.maxX() - kRim) << name->getString();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 2) << "the drawn trial's frame and the other's";
+  stage().savePng(fmt::format("torturecopy/names-in-frames-{}.png", GetParam().width));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TortureCopyAtSize, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
+                         [](const TestParamInfo<engine::Size>& info) {
+                           return "At" + std::to_string(static_cast<int>(info.param.width));
+                         });

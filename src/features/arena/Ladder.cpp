@@ -40,7 +40,9 @@ constexpr float kMostRichLogHeight = 100;
 constexpr float kPlainLogStep = 30;
 constexpr float kSegmentGap = 6;
 constexpr std::size_t kMostPlainLogLines = 4;  // down to the window's lower edge
-constexpr float kMostPlainLogWidth = 540;
+/// From the log's start, 90 left of the window's middle, to 12 short of the gilt's inner line: the window is 920 wide
+/// and its gilt 11.
+constexpr float kMostPlainLogWidth = 90 + 920 / 2 - 11 - 12;
 constexpr Size kCardSize{155, 170};
 /// The band under a battle force, inside a card.
 constexpr Size kForceBand{kCardSize.width - 16, 24};
@@ -181,12 +183,14 @@ void showLog(Node& parent, const std::vector<LadderLogLine>& log, Point place) {
   for (std::size_t i = 0; i < std::min(log.size(), kMostPlainLogLines); ++i) {
     Node& line = addNode(lines, {0, -kPlainLogStep * static_cast<float>(i)});
     float x = 0;
+    float width = 0;
     for (const LogSegment& segment : segmentsOf(log[i])) {
       Label& piece = addLabel(line, segment.text, 20, {x, 0}, segment.colour, anchor::kLeft);
-      x += piece.getContentSize().width + kSegmentGap;
+      width = x + piece.getContentSize().width;
+      x = width + kSegmentGap;
     }
-    // A long name makes the line narrower rather than run past the window.
-    if (x > kMostPlainLogWidth) line.setScale(kMostPlainLogWidth / x);
+    // A long name makes the line narrower rather than run into the window's gilt.
+    if (width > kMostPlainLogWidth) line.setScale(kMostPlainLogWidth / width);
   }
 }
 

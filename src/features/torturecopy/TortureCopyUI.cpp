@@ -53,6 +53,9 @@ constexpr Size kAwardViewSize{343, 84};
 constexpr Size kAwardCell{82, 82};
 constexpr Size kMarkFrame{172, 150};
 constexpr float kCopyPictureScale = 0.58f;
+/// Under the picture, whose foot stands 54 under the cell's middle, as low as a letter's tail stays clear of the
+/// frame's lower gilt: the frame is 150 high and its gilt 8.
+constexpr Point kCopyNamePlace{0, -56};
 constexpr int kDimOpacity = 160;
 constexpr int kDialogDepth = 15000;
 constexpr int kTipDepth = 13000;
@@ -127,7 +130,7 @@ void TortureCopyUI::createContainerContent(ScrollViewBase* view, engine::Node* c
     addSprite(*cell, pictureOf(copyId), {0, 10}).setScale(kCopyPictureScale);
     const SceneCfgDef* scene = SceneCfg::getCfg(copyId);
     // The name stands on the picture's foot, clear of the ring that marks the drawn copy.
-    outline(addLabel(*cell, scene ? scene->name : std::string(), 18, {0, -50}));
+    outline(addLabel(*cell, scene ? scene->name : std::string(), 18, kCopyNamePlace));
     markCell(*cell, index);
     node(kPanel).setDepth(10000);
     return;
