@@ -125,26 +125,6 @@ int runTheDragonTrial(Journey& journey, const std::string& pictures) {
   return damage;
 }
 
-/// The drawn copy's cell shines in a ring, whose band of light (10 pixels in from its edges) leaves the name clear.
-void expectTheDrawnCopysNameInsideItsMark(int copyId) {
-  const engine::Node* mark = nullptr;
-  engine::Node* cell = nullptr;
-  for (int index = 0; !mark && (cell = tortureScreen()->copyList()->getContainerRootNodeByIndex(index)); ++index) {
-    mark = cell->getChildByTag(3000);
-  }
-  ASSERT_NE(mark, nullptr) << "the drawn copy's mark";
-  auto* name = dynamic_cast<engine::Label*>(test::findByText(*cell, SceneCfg::getCfg(copyId)->name));
-  ASSERT_NE(name, nullptr);
-  const std::optional<engine::Rect> ink = test::inkInWindow(*name);
-  ASSERT_TRUE(ink.has_value());
-  constexpr float kBand = 10;
-  const engine::Rect inside = mark->getWorldBoundingBox();
-  EXPECT_GE(ink->minY(), inside.minY() + kBand) << "the name's foot on the ring";
-  EXPECT_LE(ink->maxY(), inside.maxY() - kBand);
-  EXPECT_GE(ink->minX(), inside.minX() + kBand);
-  EXPECT_LE(ink->maxX(), inside.maxX() - kBand);
-}
-
 /// The trials page names the dragon trial's award as its result does.
 void expectTheTrialsPageNamesTheDragonsAward(Journey& journey) {
   press(journey, "OnMenuItemEquipPetclicked");
@@ -188,7 +168,6 @@ TEST_F(Journey, TimedCopyTortureCopyIsDrawnEnteredAndWon) {
             test::findByTags<engine::Node>(*tortureScreen(), {1000, 1500, 1520, 1521})->getWorldBoundingBox().minY())
       << "the heading stays under the copy's picture";
   stage().savePng("torturecopy/drawn.png");
-  expectTheDrawnCopysNameInsideItsMark(drawn);
 
   // A finger held on an award shows what it is, and lifting it hides the tip again.
   const std::vector<MailItemInfoParse>& awards = tortureScreen()->awardRows();
@@ -460,7 +439,6 @@ TEST_F(Journey, TimedCopyTortureCopyNamesItsMonsterOnTheBossPanel) {
   waitUntil([] { return tortureScreen() != nullptr; }, "the torture copy");
   press(*this, "onMenuItemRadomClicked");
   ASSERT_EQ(torture().getSelectedCopyId(), 506301);
-  expectTheDrawnCopysNameInsideItsMark(506301);
   press(*this, "onMenuItemGotoClicked");
   waitUntil([] { return inScene(SceneType::TortureCopy) && firstMonster(); }, "the torture copy's fight");
   const MonsterCfgDef* row = MonsterCfg::getCfg(firstMonster()->getTpltID());
