@@ -13,7 +13,8 @@
 // as a label of its own, a name first looks for a place a little aside or lower where it would be left out, a name in a
 // row of the HUD's buttons is left out as one more caption would read there, one in front keeps off the heads of those
 // behind, over which it is drawn, but a quest giver's before a passer-by, whose name gives way to his name and mark,
-// and a quest mark stays over its owner's head where it has room and its wide name has none.
+// and a quest mark stays over its owner's head where it has room and its wide name has none, also over the hero a step
+// behind, whose name rises over it.
 
 #include <algorithm>
 #include <cmath>
@@ -129,6 +130,13 @@ bool isAmongButtons(const Rect& area, const std::vector<HudCaption>& captions) {
   return button(true) && button(false);
 }
 
+/// The sign of a quest mark in `mark`, without the faint glow round it, which may lie over what is beside it.
+Rect markSignOf(const Rect& mark) {
+  constexpr float kMarkGlow = 10;
+  return {mark.minX() + kMarkGlow, mark.minY() + kMarkGlow, std::max(0.0f, mark.size.width - 2 * kMarkGlow),
+          std::max(0.0f, mark.size.height - 2 * kMarkGlow)};
+}
+
 /// Where a name is tried, in turn, when where it rises to would leave it out: a step aside, as it rises, no further
 /// than keeps its middle over its owner's head, so that it still reads as his and not as the name of a neighbour or
 /// as a caption of the HUD beside; then a little lower than its own place, beside the head under it, and aside from
@@ -144,6 +152,10 @@ constexpr int kHeroStepsDown = static_cast<int>(kHeroHairUnderName / (kNameStep 
 /// height, so that it still reads as the name of the one under it and not as a caption of the HUD that it came near,
 /// while the one under it may stand out of sight behind the HUD's buttons.
 constexpr float kMostRiseOver = 20;
+/// How far the hero's name may rise over its place clear of the quest mark of a giver a step in front of him, whose
+/// name finds no room there: about the height of the mark's sign and a space, beside which his name would read as
+/// the mark's.
+constexpr float kHeroOverAGiversMark = 56;
 /// How far a name's middle may stand aside of the middle of its owner's head, at most: the head of a wide figure, the
 /// middle half of what its bones draw with a staff or a cape beside it, is wider than the head itself.
 constexpr float kMostAside = 4 * kNameStep;
@@ -220,17 +232,33 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     // name and mark, which tell the player that he has something for him, keep their place over his head before a
     // passer-by, another player: rising clear of her head, taller than his, they would go far over his own or under
     // the HUD, and her name, over his head there, would read as his. Hers waits or stands aside of his.
+    // A giver's name keeps off the head of the hero behind him, but his mark, narrow, may stand over it alone, as
+    // over the hero's figure, where the name finds no room: the hero's own label tells him who he is.
     headsBehind.clear();
+    std::optional<Rect> heroHeadBehind;
+    float heroOverAMark = 0;
     if (seek) {
       for (std::size_t other = overhead.liftOver ? 0 : index + 1; other < overheads.size(); ++other) {
         Overhead& figure = overheads[other];
         if (figure.owner == overhead.owner || !mayMeetFigure(own, figure.box)) continue;
-        if (overhead.mark && !figure.liftOver && figure.owner->getObjType() == ObjType::Role) continue;
-        headsBehind.push_back(headOf(figure));
+        if (overhead.mark && figure.liftOver) {
+          heroHeadBehind = headOf(figure);
+        } else if (!overhead.mark || figure.owner->getObjType() != ObjType::Role) {
+          headsBehind.push_back(headOf(figure));
+        }
+        // The hero's own keeps a space off the sign of the quest mark of a giver in front of him, which stays over
+        // that one's head where his name finds no room there.
+        if (overhead.liftOver && other < heroAt && figure.mark) {
+          const Rect sign = markSignOf(figure.mark->getWorldBoundingBox());
+          headsBehind.emplace_back(sign.minX() - kNameSpace, sign.minY(), sign.size.width + 2 * kNameSpace,
+                                   sign.size.height + kNameSpace);
+          if (headsBehind.back().intersects(own)) heroOverAMark = kHeroOverAGiversMark;
+        }
       }
     }
     clearOf.assign(placed.begin(), placed.end());
     clearOf.insert(clearOf.end(), headsBehind.begin(), headsBehind.end());
+    if (heroHeadBehind) clearOf.push_back(*heroHeadBehind);
     // A name keeps clear of the HUD's texts, buttons, plates and pictures, as the way-finding button's portrait and
     // ring, which are drawn over it and would cut it; in town, also of the rows of the HUD's buttons, between whose
     // captions and pictures it would read as one more caption.
@@ -242,13 +270,13 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
                          [&](const HudCaption& caption) { return hides(area, caption); }) ||
              (seek && isAmongButtons(area, captions));
     };
-    // Only a figure that stands near is asked where its bones are.
-    const auto underFigure = [&](const Rect& area) {
+    // Only a figure that stands near is asked where its bones are. The hero's figure behind hides no giver's mark.
+    const auto underFigure = [&](const Rect& area, bool heroHides = true) {
       if (overhead.liftOver) return false;  // the hero's own
       const bool behind = std::any_of(inFront.begin(), inFront.end(), [&](Overhead* figure) {
         return mayMeetFigure(area, figure->box) && isAcrossFigure(area, bodyOf(*figure));
       });
-      if (behind || heroPlaced || !mayMeetFigure(area, hero->box)) return behind;
+      if (behind || heroPlaced || !heroHides || !mayMeetFigure(area, hero->box)) return behind;
       const Rect& heroFigure = drawnOf(*hero);
       return !heroFigure.size.isEmpty() && isAcrossFigure(area, heroFigure);
     };
@@ -374,6 +402,13 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     if (waits) shown = false;
     // The hero's name, which no figure hides, would lie across the face of someone near him.
     const bool acrossAHead = seek && overhead.liftOver && shown && meets(shifted(own, moved));
+    // A name that steps aside steps over the head of no one in front, whose name it would read as.
+    const auto overAHeadInFront = [&](const Rect& area) {
+      return std::any_of(inFront.begin(), inFront.end(), [&](Overhead* figure) {
+        return figure->owner != overhead.owner && mayMeetFigure(area, figure->box) &&
+               over(area, headOf(*figure).center().x);
+      });
+    };
     // Looks for a place, aside as far as `reach` and lower, then higher over what hides the name.
     const auto seekRoom = [&](Reach reach) {
       // The foot of the name keeps over its own head; the hero's may come down onto his hair.
@@ -391,7 +426,9 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
             continue;
           }
           const Rect area = shifted(overhead.area, by);
-          if (nearItsPlace(by, kMostRiseOver) && inWindow(area) && !underCaption(area) && !underFigure(area)) {
+          if (by.x != 0 && overAHeadInFront(area)) continue;
+          if (nearItsPlace(by, std::max(kMostRiseOver, heroOverAMark)) && inWindow(area) && !underCaption(area) &&
+              !underFigure(area)) {
             moved = by;
             return true;
           }
@@ -418,14 +455,16 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
       return false;
     };
     if ((!shown || acrossAHead) && !headTaken && seek) {
-      // The name's middle keeps over its owner's head. The hero's may step farther, as long as the middle of his head
-      // stays under his name and the middle of its letters over his figure (the badge before them may stand beside
-      // it): his player knows it, the names of those around him make room for it, and it keeps off their heads.
+      // The name's middle keeps over its owner's head, as far to either side of its middle as the most: a name that
+      // stands off the middle, over a figure that holds a spear or a flag beside it, may step the farther towards it.
+      // The hero's may step farther, as long as the middle of his head stays under his name and the middle of its
+      // letters over his figure (the badge before them may stand beside it): his player knows it, the names of those
+      // around him make room for it, and it keeps off their heads.
       const Rect head = headOf(overhead);
       const float middle = overhead.area.center().x;
-      const float nearHead =
-          std::max(0.0f, std::min(head.size.width / 2, kMostAside) - std::abs(middle - head.center().x));
-      Reach reach{-nearHead, nearHead};
+      const float nearHead = std::min(head.size.width / 2, kMostAside);
+      Reach reach{std::min(0.0f, head.center().x - nearHead - middle),
+                  std::max(0.0f, head.center().x + nearHead - middle)};
       if (overhead.liftOver) {
         const float half = overhead.area.size.width / 2;
         const Rect figure = bodyOf(overhead);
@@ -446,12 +485,9 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     // over another's name, it would read as theirs. Its sign keeps a space off the names and off the figures in front;
     // the faint glow round it may lie over that space, as beside the end of the name of one a step in front, or over
     // the top of the box of a figure in front, which is wider than what it draws there.
-    constexpr float kMarkGlow = 10;
-    const Rect markSign(markAtItsPlace.minX() + kMarkGlow, markAtItsPlace.minY() + kMarkGlow,
-                        std::max(0.0f, markAtItsPlace.size.width - 2 * kMarkGlow),
-                        std::max(0.0f, markAtItsPlace.size.height - 2 * kMarkGlow));
+    const Rect markSign = markSignOf(markAtItsPlace);
     const auto markHasRoomAlone = [&] {
-      return inWindow(markAtItsPlace) && !markMeets(markSign) && !underFigure(markSign) &&
+      return inWindow(markAtItsPlace) && !markMeets(markSign) && !underFigure(markSign, false) &&
              std::none_of(captions.begin(), captions.end(),
                           [&](const HudCaption& caption) { return caption.area.intersects(markAtItsPlace); });
     };
