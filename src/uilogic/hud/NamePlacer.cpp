@@ -66,13 +66,13 @@ Scratch& scratch() {
 constexpr float kNameGap = 2;
 /// How far apart two names on one line stand, about a space between words: names closer than that read as one.
 constexpr float kNameSpace = 6;
-/// How far apart two names keep in town, where people stand about close together and stay a while: one over the other
-/// by about the height of a capital of their type, nearer than which a player reads the two as the lines of one label
-/// ("Captain Mira" over a player's name); and across, where their lines meet, in town as in a fight, by three and a
+/// How far apart two names keep, in town as in a fight: one over the other by about the height of a capital of their
+/// type, nearer than which a player reads the two as the lines of one label ("Captain Mira" over a player's name,
+/// "Brenna" over "Fenmund", or diagonally "Fenmund Brenna"); and across, where their lines meet, by three and a
 /// space between words: nearer than about three capitals two names of one type read as one line ("Aldmund Wren" at 40
 /// points apart, "Dorric Ember Fox" at 8), and three (42 points) is the floor that the journeys ask between their
 /// letters; the space over it is a margin, as their boxes are about, not exactly, their letters. In a fight the later
-/// of two such names rises a line, clear of the other, or waits.
+/// of two such names rises clear of the other by as much, within a line, or waits.
 constexpr float kNamesApartUp = 14;
 constexpr float kNamesApartAcross = 3 * kNamesApartUp + kNameSpace;
 /// How far a name rises in town, at most, clear of what stands in front of it: over the name of one who stands a step
@@ -200,7 +200,7 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
   std::vector<Rect>& placed = scratch().placed;
   // Of each of `placed` that is a name, where the name shows, without the room kept about it; empty for the others.
   std::vector<Rect>& placedLabels = scratch().placedLabels;
-  static const std::vector<Rect> noLabels;  // in a fight, where the names keep no room up and down
+  static const std::vector<Rect> noLabels;  // in a fight, where a name rises a gap over the room about another
   bool tallLabels = false;                  // whether one of them holds two lines
   // What a quest mark alone keeps off: the same, with the names a space apart only, as their own marks stand.
   std::vector<Rect>& placedMarks = scratch().placedMarks;
@@ -376,17 +376,21 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     // space or less over it, it would stand over his head and read as a second name of his. It waits there (hidden
     // where it rose, and put back the next frame), as in town, until the two part, and takes no room from the names
     // behind.
-    // Likewise where it would lie across the face of one who stands behind, over whom it is drawn, as a pet's that
-    // stands before a taller raider: it would read as his, and more so where he shows no name of his own. The hero
-    // behind it is another's: a name in front of him is left out while it lies across any of his figure.
+    // Likewise where it would lie across the head or body of one who stands behind, over whom it is drawn, as a pet's
+    // that stands before a taller raider or across a chief's chest and club: it would read as his, and more so where
+    // he shows no name of his own. The hero behind it is another's: a name in front of him is left out while it lies
+    // across any of his figure.
     const Rect risen = shifted(own, moved);
     const Rect touching(risen.minX(), risen.minY() - kNameSpace, risen.size.width, risen.size.height + 2 * kNameSpace);
-    const auto acrossAFaceBehind = [&] {
+    const auto acrossAFigureBehind = [&] {
       const Rect name = shifted(overhead.area, moved);
       for (std::size_t other = index + 1; other < overheads.size(); ++other) {
         Overhead& figure = overheads[other];
         if (figure.owner == overhead.owner || figure.liftOver || !mayMeetFigure(name, figure.box)) continue;
-        if (isAcrossFigure(name, headOf(figure))) return true;
+        // The middle half of what his bones draw, as his head is: a weapon or a cape may reach beside it.
+        const Rect drawn = bodyOf(figure);
+        const Rect trunk(drawn.minX() + drawn.size.width / 4, drawn.minY(), drawn.size.width / 2, drawn.size.height);
+        if (isAcrossFigure(name, trunk)) return true;
       }
       return false;
     };
@@ -398,7 +402,7 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
                                              (over(name.first, headOf(overhead.box).center().x) ||
                                               over(risen, headOf(overheads[name.second].box).center().x));
                                     }) ||
-                        acrossAFaceBehind());
+                        acrossAFigureBehind());
     if (waits) shown = false;
     // The hero's name, which no figure hides, would lie across the face of someone near him.
     const bool acrossAHead = seek && overhead.liftOver && shown && meets(shifted(own, moved));
@@ -426,9 +430,8 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
             continue;
           }
           const Rect area = shifted(overhead.area, by);
-          if (by.x != 0 && overAHeadInFront(area)) continue;
           if (nearItsPlace(by, std::max(kMostRiseOver, heroOverAMark)) && inWindow(area) && !underCaption(area) &&
-              !underFigure(area)) {
+              !underFigure(area) && (by.x == 0 || !overAHeadInFront(area))) {
             moved = by;
             return true;
           }
@@ -517,11 +520,11 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     overhead.node->setVisible(shown);
     if (overhead.mark) overhead.mark->setVisible((shown && !markUnderTheHud) || markAlone);
     // What comes after keeps clear of it across by the room that tells two names on one line apart, and up and down by
-    // the gap, in town by a capital. In town a name that is left out takes no room: the name behind it would rise over
+    // a capital. In town a name that is left out takes no room: the name behind it would rise over
     // a place where nothing shows, as over one beside the HUD's buttons whose name is left out, and float there; it
     // keeps to its owner's head or looks for room as others do.
     const Rect spot = shifted(own, moved);
-    const engine::Size apart(kNamesApartAcross, seek ? kNamesApartUp : 0);
+    const engine::Size apart(kNamesApartAcross, kNamesApartUp);
     if (seek ? shown : !waits) {
       placed.emplace_back(spot.minX() - apart.width, spot.minY() - apart.height, spot.size.width + 2 * apart.width,
                           spot.size.height + 2 * apart.height);
