@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/game/Game.h"
 #include "common/Random.h"
@@ -11,6 +12,7 @@
 #include "features/famoushall/FamousHallUI.h"
 #include "graph/MapLayer.h"
 #include "support/Finders.h"
+#include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
@@ -52,7 +54,8 @@ bool crowdedByTheWave() {
 }
 
 // The hall offers no auto battle. A hero who stands still is pressed back by the wave's four to the left end of the
-// hall, where they crowd him; there he and they stay whole in the window.
+// hall, where they crowd him; there he and they stay whole in the window, and their names, each over its own head,
+// stand apart as names of their own, neither on one line nor as two lines of one label ("Fenmund Brenna").
 void fightAtTheHallsLeftEnd(Journey& journey, engine::Size window) {
   Random::pin(5);  // the same blows and misses in every run
   journey.setWindowSize(window);
@@ -69,6 +72,12 @@ void fightAtTheHallsLeftEnd(Journey& journey, engine::Size window) {
   journey.stage().run(2);  // the view glides after him
   journey.stage().savePng(fmt::format("famous-hall/left-end-{}.png", window.width));
   EXPECT_EQ(fightersOutOfTheWindow(), "");
+  std::vector<std::string> faults;
+  for (int look = 0; look < 40 && faults.size() < 5; ++look) {
+    for (std::string& fault : test::lastingFightNameFaults(journey.stage())) faults.push_back(std::move(fault));
+    journey.stage().step(3);
+  }
+  EXPECT_THAT(faults, testing::IsEmpty()) << "among the wave";
 }
 
 }  // namespace

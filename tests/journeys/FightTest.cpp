@@ -243,7 +243,8 @@ void expectNamesOverTheirOwners(test::Stage& stage, const char* moment) {
 
 // Through the opening fight, by taps and keys, each name stands over its own owner's head and none on another: the fox
 // that runs at the hero's heels, behind his legs, shows no name stacked over his, as if it were a second name of his,
-// and none across the figure of one in front or the face of one behind, where it would read as theirs.
+// none a line over or under another as two lines of one label, and none across the figure of one in front or the head
+// or body of one behind, where it would read as theirs.
 TEST_F(Journey, OpeningFightKeepsEachNameOverItsOwnersHeadAndOffTheOthers) {
   for (const auto& [window, name] :
        {std::pair{engine::Size{960, 640}, "Morric"}, std::pair{engine::Size{1136, 640}, "Aldric"}}) {
@@ -347,14 +348,15 @@ TEST_F(Journey, OpeningFightKeepsEachNameOverItsOwnersHeadAndOffTheOthers) {
       EXPECT_GT(painted, 100u) << "the fox's number shows";
       EXPECT_EQ(under, 0u) << "pixels of the fox's number under the chief, of " << painted;
     }
-    // The fox before him: its name, which would lie across his face, waits too, rather than read as his.
+    // The fox before him: its name, which would lie across his face or his chest and club, waits too, rather than read
+    // as his.
     for (const float aside : {-20.f, 0.f, 20.f}) {
       fox.setPosition(chief->getPosition() + engine::Point(aside, -12));
       stage().step();
       stage().savePng(fmt::format("copies/fox-before-the-ogre-chief-{}-{}.png", static_cast<int>(aside), window.width));
       EXPECT_THAT(test::lastingFightNameFaults(stage()), IsEmpty()) << "the fox " << aside << " aside before the chief";
     }
-    // A step aside of him, where its name would lie across no raider, nor his face, its name shows.
+    // A step aside of him, where its name would lie across no raider in front, nor the body of one behind, it shows.
     const engine::Rect foxName = fox.mNameLabel->getWorldBoundingBox();
     const engine::Point foxFeet = fox.getWorldPosition();
     const auto clearOfRaiders = [&](engine::Point at) {
@@ -367,8 +369,8 @@ TEST_F(Journey, OpeningFightKeepsEachNameOverItsOwnersHeadAndOffTheOthers) {
         const engine::Rect figure = raider->getFigureArea();
         const bool inFront = raider->getWorldPosition().y < feet.y;
         return name.intersects(inFront ? figure
-                                       : engine::Rect(figure.minX(), figure.maxY() - figure.size.height / 3,
-                                                      figure.size.width, figure.size.height / 3));
+                                       : engine::Rect(figure.minX() + figure.size.width / 4, figure.minY(),
+                                                      figure.size.width / 2, figure.size.height));
       });
     };
     std::optional<engine::Point> aside;

@@ -1277,9 +1277,14 @@ TEST_F(Journey, TownKeepsTheHerosNameOverHisHeadBesideTheTownsPeople) {
         const std::vector<engine::Rect> his = shownLettersOf(hero());
         ASSERT_FALSE(his.empty()) << "the hero's name shows";
         const float top = hero().getFigureArea().maxY();
+        // Or just over the sign of the quest mark over the head of one a step in front of him, under his name.
+        const engine::Rect mark = npc.getQuestSign()->getWorldBoundingBox();
         for (const engine::Rect& letters : his) {
           EXPECT_GE(letters.minY() + kLetterGraze, top) << "over his head, not on it";
-          EXPECT_LE(letters.minY() - top, kMostGap) << "just over his head";
+          const bool overTheMark = npc.getQuestSign()->isVisible() && mark.maxX() > letters.minX() &&
+                                   letters.maxX() > mark.minX() && mark.maxY() - kMarkGlow <= letters.minY();
+          EXPECT_LE(letters.minY() - (overTheMark ? std::max(top, mark.maxY() - kMarkGlow) : top), kMostGap)
+              << "just over his head";
         }
       }
       npc.setPosition(spot + Point(-600, 300));
@@ -2118,5 +2123,192 @@ TEST_F(Journey, TownKeepsAGiversNameAndQuestMarkBeforeAPasserByBehindHim) {
       stage().savePng(fmt::format("town-elder-before-wren-in-the-{}-{}.png", picture, window.width));
     }
     EXPECT_GT(places, 0) << "his name or mark showed with her away";
+  }
+}
+
+// The Elder, who has a quest for a titled hero, walks a step in front of him: the hero's label of two lines stands over
+// both, and the Elder's name, over his own head, would lie across the hero's figure. His quest mark, which tells the
+// player that he has something for him, still shows over his head wherever it shows with the hero a step aside, and
+// neither of the two labels lies over the other's letters.
+TEST_F(Journey, TownKeepsAGiversQuestMarkOverHisHeadAStepInFrontOfTheTitledHero) {
+  constexpr int kWayfarer = 101;
+  constexpr float kAside[] = {-60, -40, -20, 0, 20, 40, 60};
+  constexpr float kInFront[] = {4, 10, 20, 30, 40};  // down the street from the hero's feet
+  addCharacter({.name = "Fenmund", .level = 30});
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    if (hero().getUseTitle() == 0) {
+      server().withSession([](practice::Session& session) { practice::grantTitle(session, kWayfarer); });
+      waitForAnswers();
+    }
+    ASSERT_EQ(hero().getUseTitle(), kWayfarer);
+    sendTheOthersAway(*this, {2002, 2003});
+    NPC& elder = *test::npcOf(2001);
+    if (!elder.getQuestSign()) elder.showQuestSign(kQuestToAccept);
+    engine::Node& mark = *elder.getQuestSign();
+    hero().setPosition(Game::screenToWorldPos({window.width / 2 - 40, 250}));
+    elder.setPosition(hero().getPosition() + Point(0, -180));  // alone in the street
+    stage().run(0.05f);
+    ASSERT_TRUE(mark.isVisible()) << "his mark in the open";
+    const Point home = mark.getPosition();
+    const std::vector<engine::Rect> hud = hudBoxes();
+    int marks = 0;
+    for (const float front : kInFront) {
+      for (const float aside : kAside) {
+        elder.setPosition(hero().getPosition() + Point(aside, -front));
+        stage().run(0.05f);
+        const auto spot = fmt::format("the Elder {} aside, {} in front of the hero", aside, front);
+        const std::vector<engine::Rect> his = shownLettersOf(hero());
+        ASSERT_THAT(his, Not(IsEmpty())) << spot << ": the hero's name";
+        // Where his mark's sign stands over his head, in the window and clear of the HUD.
+        const engine::Rect box = mark.getWorldBoundingBox();
+        const engine::Rect sign(box.origin + (home - mark.getPosition()) + Point(kMarkGlow, kMarkGlow),
+                                {box.size.width - 2 * kMarkGlow, box.size.height - 2 * kMarkGlow});
+        const bool clear = engine::Rect({}, window).contains(sign.origin) &&
+                           engine::Rect({}, window).contains({sign.maxX(), sign.maxY()}) &&
+                           !meetsAny(sign, hud, kMarkMargin);
+        if (clear) {
+          ++marks;
+          EXPECT_TRUE(mark.isVisible()) << spot << ": no mark, with room at " << describe(sign) << " but the hero's";
+        }
+        for (const engine::Rect& letters : his) {
+          EXPECT_FALSE(mark.isVisible() && meetsAny(sign, {letters}, kNameSpace))
+              << spot << ": the hero's letters at " << describe(letters) << " by the Elder's mark at "
+              << describe(sign);
+          for (const engine::Rect& elders : shownLettersOf(elder)) {
+            EXPECT_FALSE(letters.intersects(elders)) << spot << ": the hero's letters at " << describe(letters)
+                                                     << " over the Elder's at " << describe(elders);
+          }
+        }
+      }
+    }
+    EXPECT_GT(marks, 0) << "his quest mark showed";
+    // As a player met them: the Elder a step in front of the hero and to his left.
+    elder.setPosition(hero().getPosition() + Point(-50, -40));
+    stage().run(0.05f);
+    stage().savePng(fmt::format("town-elder-in-front-of-the-titled-hero-{}.png", window.width));
+  }
+}
+
+// Wren, wearing a title, a step behind the Elder, alone or with Captain Mira a step in front of him, over whose name
+// his rises: her label of two lines, placed after his name, stands a capital clear over it or waits, and his name
+// stands no nearer than two capitals over her label, where it would read as its top line ("Elder Rowan" over
+// "Wayfarer" over "Wren"); with his quest mark or without.
+TEST_F(Journey, TownKeepsATitledPlayersLabelApartFromTheNameOfOneInFront) {
+  constexpr int kWayfarer = 101;
+  constexpr float kLetter = 14;  // the height of a capital of the names' type
+  constexpr float kAside[] = {-150, -120, -100, -80, -60, -40, -20, 0, 20, 40, 60, 80, 100, 120, 150};
+  constexpr float kBehind[] = {4, 10, 20, 30, 40, 60, 80};  // up the street from his feet
+  // Where Mira stands from his feet, down the street in front of him; none where she is away.
+  const std::optional<Point> kMira[] = {std::nullopt, Point(-40, -12), Point(0, -12), Point(40, -12), Point(0, -30)};
+  addCharacter({.name = "Dorric", .level = 30});
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    Role& wren = test::standingStill(*this, "Wren");
+    wren.setUseTitle(kWayfarer);
+    wren.reSetHeadStuff();
+    const Point away = hero().getPosition() + Point(-600, 300);
+    NPC& mira = *test::npcOf(2002);
+    for (const int npc : {2002, 2003}) test::npcOf(npc)->setPosition(away);
+    NPC& elder = *test::npcOf(2001);
+    hero().setPosition(Game::screenToWorldPos({window.width / 2 - 300, 100}));
+    elder.setPosition(Game::screenToWorldPos({window.width / 2 + 100, 150}));
+    wren.setPosition(elder.getPosition() + Point(-250, 0));
+    stage().run(0.05f);
+    const std::optional<engine::Rect> alone = shownHeadBoxOf(wren);
+    ASSERT_TRUE(alone) << "her label alone";
+    ASSERT_GT(alone->size.height, 3 * kLetter) << "her title over her name, alone, at " << describe(*alone);
+    int both = 0;
+    for (const int sign : std::initializer_list<int>{0, kQuestToAccept}) {
+      elder.showQuestSign(sign);
+      for (const std::optional<Point>& before : kMira) {
+        mira.setPosition(before ? elder.getPosition() + *before : away);
+        for (const float behind : kBehind) {
+          for (const float aside : kAside) {
+            wren.setPosition(elder.getPosition() + Point(aside, behind));
+            stage().run(0.05f);
+            const auto spot =
+                fmt::format("{}, Mira {}: Wren {} aside, {} behind the Elder", sign ? "his mark" : "no mark",
+                            before ? fmt::format("at {} {}", before->x, before->y) : "away", aside, behind);
+            const std::vector<engine::Rect> his = shownLettersOf(elder);
+            const std::optional<engine::Rect> hers = shownHeadBoxOf(wren);
+            if (his.empty() || !hers) continue;
+            ++both;
+            for (const engine::Rect& name : his) {
+              const float shared = std::min(hers->maxX(), name.maxX()) - std::max(hers->minX(), name.minX());
+              if (shared <= kLetterGraze) continue;
+              EXPECT_TRUE(hers->minY() - name.maxY() >= kLetter - kLetterGraze ||
+                          name.minY() - hers->maxY() >= 2 * kLetter - kLetterGraze)
+                  << spot << ": her label at " << describe(*hers) << ", his name at " << describe(name);
+            }
+          }
+        }
+      }
+    }
+    EXPECT_GT(both, 0) << "both showed";
+    mira.setPosition(away);
+    wren.setPosition(elder.getPosition() + Point(20, 10));
+    stage().run(0.05f);
+    stage().savePng(fmt::format("town-titled-wren-behind-the-elder-{}.png", window.width));
+    wren.setUseTitle(0);
+    wren.reSetHeadStuff();
+  }
+}
+
+// Captain Mira standing alone in the street a step left of the Dailies button, where her name over her head would
+// touch the button's rim or stand on its caption's line: a step or two to the left the street is open, and her name
+// stands there, over her head, wherever such a step finds room.
+TEST_F(Journey, TownMovesANameASmallStepAsideOffTheHudsButtonBesideIt) {
+  constexpr float kOffALine = 20;             // between the letters of a name and of a caption on one line
+  constexpr float kSteps[] = {0, 8, 16, 24};  // to the left
+  addCharacter({.name = "Halric", .level = 4});
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    sendTheOthersAway(*this, {2001, 2003});
+    hero().setPosition(Game::screenToWorldPos({window.width / 2 - 300, 100}));
+    NPC& mira = *test::npcOf(2002);
+    mira.setPosition(Game::screenToWorldPos({window.width / 2 - 60, 205}));
+    stage().run(0.05f);
+    const std::vector<engine::Rect> alone = shownLettersOf(mira);
+    ASSERT_THAT(alone, SizeIs(1)) << "her name alone in the street";
+    const Point over = alone.front().origin - mira.getFigureArea().origin;
+    const engine::Node* dailies = test::findByHandler(*MainUI::current(), "onMenuItemDailytaskClicked");
+    ASSERT_TRUE(dailies && test::isOnScreen(*dailies));
+    const std::vector<engine::Rect> hud = hudBoxes();
+    const auto captions = hudCaptionLetters();
+    const auto open = [&](const engine::Rect& letters) {
+      const engine::Rect inside({}, window);
+      return inside.contains(letters.origin) && inside.contains({letters.maxX(), letters.maxY()}) &&
+             !meetsAny(letters, hud, kNameSpace) && std::ranges::none_of(captions, [&](const auto& caption) {
+               const engine::Rect& box = caption.second;
+               const bool rows = std::min(letters.maxY(), box.maxY()) > std::max(letters.minY(), box.minY());
+               return rows && std::max(box.minX() - letters.maxX(), letters.minX() - box.maxX()) < kOffALine;
+             });
+    };
+    int stepped = 0;
+    for (float x = dailies->getWorldBoundingBox().minX() - 120; x <= dailies->getWorldBoundingBox().minX() - 20;
+         x += 5) {
+      mira.setPosition(Game::screenToWorldPos({x, 205}));
+      stage().run(0.05f);
+      const auto spot = fmt::format("her feet {} left of the button", dailies->getWorldBoundingBox().minX() - x);
+      const engine::Rect place(mira.getFigureArea().origin + over, alone.front().size);
+      if (std::ranges::none_of(
+              kSteps, [&](float step) { return open(engine::Rect(place.origin - Point(step, 0), place.size)); }))
+        continue;
+      stepped += open(place) ? 0 : 1;
+      EXPECT_THAT(shownLettersOf(mira), SizeIs(1))
+          << spot << ": her name, with room at " << describe(place) << " a step to the left";
+      EXPECT_THAT(misplacedName(mira, captions), IsEmpty()) << spot;
+    }
+    EXPECT_GT(stepped, 0) << "her name had to step aside";
+    mira.setPosition(Game::screenToWorldPos({dailies->getWorldBoundingBox().minX() - 60, 205}));
+    stage().run(0.05f);
+    stage().savePng(fmt::format("town-mira-beside-dailies-{}.png", window.width));
   }
 }

@@ -13,7 +13,8 @@
 // as a label of its own, a name first looks for a place a little aside or lower where it would be left out, a name in a
 // row of the HUD's buttons is left out as one more caption would read there, one in front keeps off the heads of those
 // behind, over which it is drawn, but a quest giver's before a passer-by, whose name gives way to his name and mark,
-// and a quest mark stays over its owner's head where it has room and its wide name has none.
+// and a quest mark stays over its owner's head where it has room and its wide name has none, also over the hero a step
+// behind, whose name rises over it.
 
 #include <algorithm>
 #include <cmath>
@@ -65,13 +66,13 @@ Scratch& scratch() {
 constexpr float kNameGap = 2;
 /// How far apart two names on one line stand, about a space between words: names closer than that read as one.
 constexpr float kNameSpace = 6;
-/// How far apart two names keep in town, where people stand about close together and stay a while: one over the other
-/// by about the height of a capital of their type, nearer than which a player reads the two as the lines of one label
-/// ("Captain Mira" over a player's name); and across, where their lines meet, in town as in a fight, by three and a
+/// How far apart two names keep, in town as in a fight: one over the other by about the height of a capital of their
+/// type, nearer than which a player reads the two as the lines of one label ("Captain Mira" over a player's name,
+/// "Brenna" over "Fenmund", or diagonally "Fenmund Brenna"); and across, where their lines meet, by three and a
 /// space between words: nearer than about three capitals two names of one type read as one line ("Aldmund Wren" at 40
 /// points apart, "Dorric Ember Fox" at 8), and three (42 points) is the floor that the journeys ask between their
 /// letters; the space over it is a margin, as their boxes are about, not exactly, their letters. In a fight the later
-/// of two such names rises a line, clear of the other, or waits.
+/// of two such names rises clear of the other by as much, within a line, or waits.
 constexpr float kNamesApartUp = 14;
 constexpr float kNamesApartAcross = 3 * kNamesApartUp + kNameSpace;
 /// How far a name rises in town, at most, clear of what stands in front of it: over the name of one who stands a step
@@ -129,6 +130,13 @@ bool isAmongButtons(const Rect& area, const std::vector<HudCaption>& captions) {
   return button(true) && button(false);
 }
 
+/// The sign of a quest mark in `mark`, without the faint glow round it, which may lie over what is beside it.
+Rect markSignOf(const Rect& mark) {
+  constexpr float kMarkGlow = 10;
+  return {mark.minX() + kMarkGlow, mark.minY() + kMarkGlow, std::max(0.0f, mark.size.width - 2 * kMarkGlow),
+          std::max(0.0f, mark.size.height - 2 * kMarkGlow)};
+}
+
 /// Where a name is tried, in turn, when where it rises to would leave it out: a step aside, as it rises, no further
 /// than keeps its middle over its owner's head, so that it still reads as his and not as the name of a neighbour or
 /// as a caption of the HUD beside; then a little lower than its own place, beside the head under it, and aside from
@@ -144,6 +152,10 @@ constexpr int kHeroStepsDown = static_cast<int>(kHeroHairUnderName / (kNameStep 
 /// height, so that it still reads as the name of the one under it and not as a caption of the HUD that it came near,
 /// while the one under it may stand out of sight behind the HUD's buttons.
 constexpr float kMostRiseOver = 20;
+/// How far the hero's name may rise over its place clear of the quest mark of a giver a step in front of him, whose
+/// name finds no room there: about the height of the mark's sign and a space, beside which his name would read as
+/// the mark's.
+constexpr float kHeroOverAGiversMark = 56;
 /// How far a name's middle may stand aside of the middle of its owner's head, at most: the head of a wide figure, the
 /// middle half of what its bones draw with a staff or a cape beside it, is wider than the head itself.
 constexpr float kMostAside = 4 * kNameStep;
@@ -188,7 +200,7 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
   std::vector<Rect>& placed = scratch().placed;
   // Of each of `placed` that is a name, where the name shows, without the room kept about it; empty for the others.
   std::vector<Rect>& placedLabels = scratch().placedLabels;
-  static const std::vector<Rect> noLabels;  // in a fight, where the names keep no room up and down
+  static const std::vector<Rect> noLabels;  // in a fight, where a name rises a gap over the room about another
   bool tallLabels = false;                  // whether one of them holds two lines
   // What a quest mark alone keeps off: the same, with the names a space apart only, as their own marks stand.
   std::vector<Rect>& placedMarks = scratch().placedMarks;
@@ -220,17 +232,33 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     // name and mark, which tell the player that he has something for him, keep their place over his head before a
     // passer-by, another player: rising clear of her head, taller than his, they would go far over his own or under
     // the HUD, and her name, over his head there, would read as his. Hers waits or stands aside of his.
+    // A giver's name keeps off the head of the hero behind him, but his mark, narrow, may stand over it alone, as
+    // over the hero's figure, where the name finds no room: the hero's own label tells him who he is.
     headsBehind.clear();
+    std::optional<Rect> heroHeadBehind;
+    float heroOverAMark = 0;
     if (seek) {
       for (std::size_t other = overhead.liftOver ? 0 : index + 1; other < overheads.size(); ++other) {
         Overhead& figure = overheads[other];
         if (figure.owner == overhead.owner || !mayMeetFigure(own, figure.box)) continue;
-        if (overhead.mark && !figure.liftOver && figure.owner->getObjType() == ObjType::Role) continue;
-        headsBehind.push_back(headOf(figure));
+        if (overhead.mark && figure.liftOver) {
+          heroHeadBehind = headOf(figure);
+        } else if (!overhead.mark || figure.owner->getObjType() != ObjType::Role) {
+          headsBehind.push_back(headOf(figure));
+        }
+        // The hero's own keeps a space off the sign of the quest mark of a giver in front of him, which stays over
+        // that one's head where his name finds no room there.
+        if (overhead.liftOver && other < heroAt && figure.mark) {
+          const Rect sign = markSignOf(figure.mark->getWorldBoundingBox());
+          headsBehind.emplace_back(sign.minX() - kNameSpace, sign.minY(), sign.size.width + 2 * kNameSpace,
+                                   sign.size.height + kNameSpace);
+          if (headsBehind.back().intersects(own)) heroOverAMark = kHeroOverAGiversMark;
+        }
       }
     }
     clearOf.assign(placed.begin(), placed.end());
     clearOf.insert(clearOf.end(), headsBehind.begin(), headsBehind.end());
+    if (heroHeadBehind) clearOf.push_back(*heroHeadBehind);
     // A name keeps clear of the HUD's texts, buttons, plates and pictures, as the way-finding button's portrait and
     // ring, which are drawn over it and would cut it; in town, also of the rows of the HUD's buttons, between whose
     // captions and pictures it would read as one more caption.
@@ -242,13 +270,13 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
                          [&](const HudCaption& caption) { return hides(area, caption); }) ||
              (seek && isAmongButtons(area, captions));
     };
-    // Only a figure that stands near is asked where its bones are.
-    const auto underFigure = [&](const Rect& area) {
+    // Only a figure that stands near is asked where its bones are. The hero's figure behind hides no giver's mark.
+    const auto underFigure = [&](const Rect& area, bool heroHides = true) {
       if (overhead.liftOver) return false;  // the hero's own
       const bool behind = std::any_of(inFront.begin(), inFront.end(), [&](Overhead* figure) {
         return mayMeetFigure(area, figure->box) && isAcrossFigure(area, bodyOf(*figure));
       });
-      if (behind || heroPlaced || !mayMeetFigure(area, hero->box)) return behind;
+      if (behind || heroPlaced || !heroHides || !mayMeetFigure(area, hero->box)) return behind;
       const Rect& heroFigure = drawnOf(*hero);
       return !heroFigure.size.isEmpty() && isAcrossFigure(area, heroFigure);
     };
@@ -348,17 +376,21 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     // space or less over it, it would stand over his head and read as a second name of his. It waits there (hidden
     // where it rose, and put back the next frame), as in town, until the two part, and takes no room from the names
     // behind.
-    // Likewise where it would lie across the face of one who stands behind, over whom it is drawn, as a pet's that
-    // stands before a taller raider: it would read as his, and more so where he shows no name of his own. The hero
-    // behind it is another's: a name in front of him is left out while it lies across any of his figure.
+    // Likewise where it would lie across the head or body of one who stands behind, over whom it is drawn, as a pet's
+    // that stands before a taller raider or across a chief's chest and club: it would read as his, and more so where
+    // he shows no name of his own. The hero behind it is another's: a name in front of him is left out while it lies
+    // across any of his figure.
     const Rect risen = shifted(own, moved);
     const Rect touching(risen.minX(), risen.minY() - kNameSpace, risen.size.width, risen.size.height + 2 * kNameSpace);
-    const auto acrossAFaceBehind = [&] {
+    const auto acrossAFigureBehind = [&] {
       const Rect name = shifted(overhead.area, moved);
       for (std::size_t other = index + 1; other < overheads.size(); ++other) {
         Overhead& figure = overheads[other];
         if (figure.owner == overhead.owner || figure.liftOver || !mayMeetFigure(name, figure.box)) continue;
-        if (isAcrossFigure(name, headOf(figure))) return true;
+        // The middle half of what his bones draw, as his head is: a weapon or a cape may reach beside it.
+        const Rect drawn = bodyOf(figure);
+        const Rect trunk(drawn.minX() + drawn.size.width / 4, drawn.minY(), drawn.size.width / 2, drawn.size.height);
+        if (isAcrossFigure(name, trunk)) return true;
       }
       return false;
     };
@@ -370,10 +402,17 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
                                              (over(name.first, headOf(overhead.box).center().x) ||
                                               over(risen, headOf(overheads[name.second].box).center().x));
                                     }) ||
-                        acrossAFaceBehind());
+                        acrossAFigureBehind());
     if (waits) shown = false;
     // The hero's name, which no figure hides, would lie across the face of someone near him.
     const bool acrossAHead = seek && overhead.liftOver && shown && meets(shifted(own, moved));
+    // A name that steps aside steps over the head of no one in front, whose name it would read as.
+    const auto overAHeadInFront = [&](const Rect& area) {
+      return std::any_of(inFront.begin(), inFront.end(), [&](Overhead* figure) {
+        return figure->owner != overhead.owner && mayMeetFigure(area, figure->box) &&
+               over(area, headOf(*figure).center().x);
+      });
+    };
     // Looks for a place, aside as far as `reach` and lower, then higher over what hides the name.
     const auto seekRoom = [&](Reach reach) {
       // The foot of the name keeps over its own head; the hero's may come down onto his hair.
@@ -391,7 +430,8 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
             continue;
           }
           const Rect area = shifted(overhead.area, by);
-          if (nearItsPlace(by, kMostRiseOver) && inWindow(area) && !underCaption(area) && !underFigure(area)) {
+          if (nearItsPlace(by, std::max(kMostRiseOver, heroOverAMark)) && inWindow(area) && !underCaption(area) &&
+              !underFigure(area) && (by.x == 0 || !overAHeadInFront(area))) {
             moved = by;
             return true;
           }
@@ -418,14 +458,16 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
       return false;
     };
     if ((!shown || acrossAHead) && !headTaken && seek) {
-      // The name's middle keeps over its owner's head. The hero's may step farther, as long as the middle of his head
-      // stays under his name and the middle of its letters over his figure (the badge before them may stand beside
-      // it): his player knows it, the names of those around him make room for it, and it keeps off their heads.
+      // The name's middle keeps over its owner's head, as far to either side of its middle as the most: a name that
+      // stands off the middle, over a figure that holds a spear or a flag beside it, may step the farther towards it.
+      // The hero's may step farther, as long as the middle of his head stays under his name and the middle of its
+      // letters over his figure (the badge before them may stand beside it): his player knows it, the names of those
+      // around him make room for it, and it keeps off their heads.
       const Rect head = headOf(overhead);
       const float middle = overhead.area.center().x;
-      const float nearHead =
-          std::max(0.0f, std::min(head.size.width / 2, kMostAside) - std::abs(middle - head.center().x));
-      Reach reach{-nearHead, nearHead};
+      const float nearHead = std::min(head.size.width / 2, kMostAside);
+      Reach reach{std::min(0.0f, head.center().x - nearHead - middle),
+                  std::max(0.0f, head.center().x + nearHead - middle)};
       if (overhead.liftOver) {
         const float half = overhead.area.size.width / 2;
         const Rect figure = bodyOf(overhead);
@@ -446,12 +488,9 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     // over another's name, it would read as theirs. Its sign keeps a space off the names and off the figures in front;
     // the faint glow round it may lie over that space, as beside the end of the name of one a step in front, or over
     // the top of the box of a figure in front, which is wider than what it draws there.
-    constexpr float kMarkGlow = 10;
-    const Rect markSign(markAtItsPlace.minX() + kMarkGlow, markAtItsPlace.minY() + kMarkGlow,
-                        std::max(0.0f, markAtItsPlace.size.width - 2 * kMarkGlow),
-                        std::max(0.0f, markAtItsPlace.size.height - 2 * kMarkGlow));
+    const Rect markSign = markSignOf(markAtItsPlace);
     const auto markHasRoomAlone = [&] {
-      return inWindow(markAtItsPlace) && !markMeets(markSign) && !underFigure(markSign) &&
+      return inWindow(markAtItsPlace) && !markMeets(markSign) && !underFigure(markSign, false) &&
              std::none_of(captions.begin(), captions.end(),
                           [&](const HudCaption& caption) { return caption.area.intersects(markAtItsPlace); });
     };
@@ -481,11 +520,11 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     overhead.node->setVisible(shown);
     if (overhead.mark) overhead.mark->setVisible((shown && !markUnderTheHud) || markAlone);
     // What comes after keeps clear of it across by the room that tells two names on one line apart, and up and down by
-    // the gap, in town by a capital. In town a name that is left out takes no room: the name behind it would rise over
+    // a capital. In town a name that is left out takes no room: the name behind it would rise over
     // a place where nothing shows, as over one beside the HUD's buttons whose name is left out, and float there; it
     // keeps to its owner's head or looks for room as others do.
     const Rect spot = shifted(own, moved);
-    const engine::Size apart(kNamesApartAcross, seek ? kNamesApartUp : 0);
+    const engine::Size apart(kNamesApartAcross, kNamesApartUp);
     if (seek ? shown : !waits) {
       placed.emplace_back(spot.minX() - apart.width, spot.minY() - apart.height, spot.size.width + 2 * apart.width,
                           spot.size.height + 2 * apart.height);

@@ -79,6 +79,9 @@ std::vector<NameFault> fightNameFaults() {
   // Two names level with each other, their lines meeting, nearer across than about three capitals of their type read as
   // one name ("Dorric Ember Fox" at 8 points apart).
   constexpr float kApartOnALine = 42;
+  // Two names one over the other, as near across, nearer up and down than about a capital of their type, read as the
+  // two lines of one label ("Brenna" over "Fenmund" a line apart, or diagonally, "Fenmund Brenna").
+  constexpr float kApartUp = 14;
   // Across a figure beyond the margins above and below its letters and the outlines beside.
   constexpr engine::Size kGraze{2, 4};
   std::vector<NameFault> faults;
@@ -108,16 +111,16 @@ std::vector<NameFault> fightNameFaults() {
         faults.push_back({fmt::format("the name of {} lies across the figure of {}", who, whose),
                           fmt::format("{} and {}", where(one.name), where(other.figure))});
       }
-      // Of one behind, over whom it is drawn: across the hair and face, the top quarter of the figure but its sides,
-      // where a weapon or a cape may reach, it reads as his.
+      // Of one behind, over whom it is drawn: across his head or his body, the middle of the figure but its sides,
+      // where a weapon or a cape may reach, it reads as his ("Ember Fox" across the Ogre Chief's chest).
       const engine::Rect& figure = other.figure;
-      const engine::Rect face(figure.minX() + figure.size.width / 4, figure.maxY() - figure.size.height / 4,
-                              figure.size.width / 2, figure.size.height / 4);
-      const engine::Rect onFace = one.name.intersection(face);
-      if (!inFront && other.owner != &hero() && one.owner != &hero() && !onFace.size.isEmpty() &&
-          onFace.size.width > kGraze.width && onFace.size.height > kGraze.height) {
-        faults.push_back({fmt::format("the name of {} lies across the face of {} behind it", who, whose),
-                          fmt::format("{} and {}", where(one.name), where(face))});
+      const engine::Rect body(figure.minX() + figure.size.width / 4, figure.minY(), figure.size.width / 2,
+                              figure.size.height);
+      const engine::Rect onBody = one.name.intersection(body);
+      if (!inFront && other.owner != &hero() && one.owner != &hero() && !onBody.size.isEmpty() &&
+          onBody.size.width > kGraze.width && onBody.size.height > kGraze.height) {
+        faults.push_back({fmt::format("the name of {} lies across the figure of {} behind it", who, whose),
+                          fmt::format("{} and {}", where(one.name), where(body))});
       }
     }
     for (const ShownName& other : names) {
@@ -138,6 +141,10 @@ std::vector<NameFault> fightNameFaults() {
       if (rows > kGraze.height && across < kApartOnALine) {
         faults.push_back({fmt::format("the names of {} and {} stand on one line", who, other.owner->getName()),
                           fmt::format("{} and {}", where(one.name), where(other.name))});
+      } else if (-rows < kApartUp - kGraze.height && across < kApartOnALine) {
+        faults.push_back(
+            {fmt::format("the names of {} and {} stand as two lines of one label", who, other.owner->getName()),
+             fmt::format("{} and {}", where(one.name), where(other.name))});
       }
     }
   }
