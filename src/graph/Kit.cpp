@@ -51,11 +51,9 @@ bool isEnglish() {
   return MultiLanguageAdapter::Instance().getLanguageType() == kEnglish;
 }
 
-// The theme is read at the first call, on the main thread, as the screens' layouts read it.
-Color themeColor(const std::string& name) {
-  static const Theme theme = Theme::load();
-  return theme.named(name);
-}
+// The theme in force, read afresh as each layout that a screen reads reads it: a call before the content is in place
+// must not keep an empty theme for the rest of the run. Main thread.
+Color themeColor(const std::string& name) { return Theme::load().named(name); }
 
 Label& outline(Label& label, Color color, float width) {
   label.removeChildByTag(kOutlineTag);

@@ -14,11 +14,6 @@ from steps import maps  # noqa: E402  (the builder's own reading of the maps)
 
 HALF_BODY = 40  # the same half width as the journeys' test of a fighter standing whole
 
-# Areas that reach an end of their map on purpose, with the reason.
-REACHING_AN_END = {
-    "507101": "the siege's mortar squad runs in from the map's left end and must stand in the area to be fought",
-}
-
 
 def lines(sections, name):
     """The lines of a section, with those of the sections that it uses in their place."""
@@ -52,18 +47,10 @@ class FightMapsTest(unittest.TestCase):
     def test_every_area_leaves_half_a_body_beside_it_at_the_maps_ends(self):
         short = []
         for name, (width, spans) in sorted(areas().items()):
-            if name in REACHING_AN_END:
-                continue
             for left, right in spans:
                 if left < HALF_BODY or right > width - HALF_BODY:
                     short.append(f"{name}: area {left} to {right} of {width}")
         self.assertEqual(short, [])
-
-    def test_the_areas_that_reach_an_end_do(self):
-        found = areas()
-        for name in REACHING_AN_END:
-            width, spans = found[name]
-            self.assertTrue(any(left < HALF_BODY or right > width - HALF_BODY for left, right in spans), name)
 
 
 if __name__ == "__main__":

@@ -282,12 +282,15 @@ TEST_F(Layout, TheGalleryFindsAllThatTheThemeNames) {
     if (child.name == "style") styles.push_back(child.text("name"));
     if (child.name != "colors") continue;
     for (const auto& [name, value] : child.attributes) {
-      LayoutElement user;
-      user.attributes["color"] = name;
       test::Faults faults;
-      theme.color(user, "color");
+      theme.named(name);
       EXPECT_EQ(faults.take(), "") << "the colour " << name << " = " << value;
     }
+  }
+  {
+    test::Faults faults;
+    EXPECT_EQ(theme.named("mauve", color::kBlack), color::kBlack);
+    EXPECT_THAT(faults.take(), AllOf(HasSubstr("theme.layout"), HasSubstr("'mauve'"))) << "whose colour, and which";
   }
   EXPECT_GT(styles.size(), 40U);
   for (const std::string& style : styles) {

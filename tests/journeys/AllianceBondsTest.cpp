@@ -19,6 +19,7 @@
 #include "support/game/TextFit.h"
 #include "tcp/Tcp.h"
 #include "uilogic/UIMgr.h"
+#include "uilogic/hud/Joystick.h"
 #include "uilogic/hud/MainUI.h"
 
 using namespace testing;
@@ -273,9 +274,9 @@ TEST_P(AllianceBondsWithNoAlly, SetTheFlowersOfARowInOneType) {
   stage().savePng("alliance/ranks-flowers-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
 }
 
-// The request's and the red gift's icons pulse in the HUD's left column; their captions stay over the experience bar
-// at the window's foot all the while, at the top of the pulse too.
-TEST_P(AllianceBondsWithNoAlly, IconsKeepTheirCaptionsOffTheExperienceBar) {
+// The request's and the red gift's icons pulse in the HUD's left column; all the while, at the top of the pulse too,
+// the orbs stay inside the window and off the stick's ring, and their captions over the experience bar at its foot.
+TEST_P(AllianceBondsWithNoAlly, IconsKeepOffTheStickAndTheirCaptionsOffTheExperienceBar) {
   setWindowSize(GetParam());
   addCharacter({.level = 16});
   enterTown();
@@ -285,16 +286,25 @@ TEST_P(AllianceBondsWithNoAlly, IconsKeepTheirCaptionsOffTheExperienceBar) {
   const auto* bar = test::findByType<engine::NineSlice>(*test::findByTags(*hud, {1300}));
   ASSERT_NE(bar, nullptr);
   const float barTop = bar->getWorldBoundingBox().maxY();
+  const engine::Rect ring = hud->GetJoyStickPointer()->ring()->getWorldBoundingBox();
   for (const std::string handler : {"onShowAllianceTipClicked", "onMenuItemAllianceRedGiftClicked"}) {
     SCOPED_TRACE(handler);
     auto* icon = dynamic_cast<engine::MenuItem*>(test::findByHandler(*hud, handler));
     ASSERT_TRUE(icon && icon->getCaption());
     float lowest = 1e9f;
-    for (int frame = 0; frame < 30; ++frame) {
+    float offTheRing = 1e9f;  // between the orb's rim and the ring's, at its nearest
+    float leftmost = 1e9f;
+    for (int frame = 0; frame < 30; ++frame) {  // a pulse and a half
       stage().run(0.02f);
       if (const auto ink = test::inkInWindow(*icon->getCaption())) lowest = std::min(lowest, ink->minY());
+      const engine::Rect orb = icon->getWorldBoundingBox();
+      offTheRing =
+          std::min(offTheRing, orb.center().distanceTo(ring.center()) - orb.size.width / 2 - ring.size.width / 2);
+      leftmost = std::min(leftmost, orb.minX());
     }
     EXPECT_GE(lowest - barTop, 2.f) << icon->getCaption()->getString() << " lies on the experience bar";
+    EXPECT_GE(offTheRing, 0.f) << icon->getCaption()->getString() << " reaches onto the stick's ring";
+    EXPECT_GE(leftmost, 0.f) << icon->getCaption()->getString() << " leaves the window";
   }
   stage().savePng("alliance/icons-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
 }

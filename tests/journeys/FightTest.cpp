@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <set>
@@ -17,6 +18,7 @@
 #include "core/object/PetMonster.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
+#include "engine/render/Image.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/copy/BattleFaileUI.h"
@@ -305,22 +307,41 @@ TEST_F(Journey, OpeningFightKeepsEachNameOverItsOwnersHeadAndOffTheOthers) {
     }
     {
       // A blow on the fox behind him: its number rises over his figure, horns and all, not under it. A pixel that the
-      // number paints with him hidden, and leaves as it is with him shown, lies under him.
+      // number plainly paints with him hidden, and leaves as it is with him shown, lies under him, unless the number's
+      // colour there is near his own, where the two cannot be told apart. The faint rim of its letters, which moves a
+      // colour by a few steps and may round to nothing over him, is not looked at.
       fox.setPosition(chief->getPosition() + engine::Point(0, 12));
       fox.hittedNumEffect(HitType::Normal, 224);
       stage().step(6);
       WordNumberEffect* number = test::findByType<WordNumberEffect>(fox);
       ASSERT_NE(number, nullptr);
       engine::Node& figure = *chief->getArmature()->getDisplay();
-      const std::vector<bool> overHim = test::paintedBy(stage(), *number);
-      figure.setVisible(false);
-      const std::vector<bool> alone = test::paintedBy(stage(), *number);
-      figure.setVisible(true);
+      const auto shotOf = [&](bool him, bool it) {
+        figure.setVisible(him);
+        number->setVisible(it);
+        engine::Image shot = stage().screenshot();
+        figure.setVisible(true);
+        number->setVisible(true);
+        return shot;
+      };
+      const auto plainlyApart = [](engine::Color one, engine::Color other) {
+        constexpr int kFaint = 24;  // of 255, in any one channel
+        return std::abs(one.r - other.r) > kFaint || std::abs(one.g - other.g) > kFaint ||
+               std::abs(one.b - other.b) > kFaint;
+      };
+      const engine::Image both = shotOf(true, true);
+      const engine::Image himAlone = shotOf(true, false);
+      const engine::Image itAlone = shotOf(false, true);
+      const engine::Image neither = shotOf(false, false);
       std::size_t painted = 0;
       std::size_t under = 0;
-      for (std::size_t pixel = 0; pixel < alone.size(); ++pixel) {
-        painted += alone[pixel] ? 1 : 0;
-        under += alone[pixel] && !overHim[pixel] ? 1 : 0;
+      for (int row = 0; row < both.height; ++row) {
+        for (int x = 0; x < both.width; ++x) {
+          const auto colour = itAlone.colorAt(x, row);
+          if (!plainlyApart(colour, neither.colorAt(x, row))) continue;
+          ++painted;
+          under += both.colorAt(x, row) == himAlone.colorAt(x, row) && plainlyApart(colour, himAlone.colorAt(x, row));
+        }
       }
       stage().savePng(fmt::format("copies/number-behind-the-ogre-chief-{}.png", window.width));
       EXPECT_GT(painted, 100u) << "the fox's number shows";
@@ -361,6 +382,18 @@ TEST_F(Journey, OpeningFightKeepsEachNameOverItsOwnersHeadAndOffTheOthers) {
     fox.setPosition(*aside);
     stage().step();
     EXPECT_TRUE(fox.mNameLabel->isVisible()) << "the fox's name, the fox a step aside of the chief";
+    // The fox running beside the hero, a little ahead of him and up the street, where its name rises clear of his body
+    // level with his name: the two stand far enough apart to read as two names, or the fox's a line apart or none,
+    // never "Dorric Ember Fox".
+    for (float ahead = 100; ahead <= 150; ahead += 10) {
+      for (const float up : {40.f, 50.f, 60.f}) {
+        fox.setPosition(hero().getPosition() + engine::Point(hero().isFaceLeft() ? -ahead : ahead, up));
+        stage().step();
+        EXPECT_THAT(test::lastingFightNameFaults(stage()), IsEmpty())
+            << "the fox " << ahead << " ahead, " << up << " up";
+      }
+    }
+    stage().savePng(fmt::format("copies/fox-level-with-the-hero-{}.png", window.width));
     lookingUntil([] { return Game::getState() == GameState::Won; });
     EXPECT_THAT(faults, IsEmpty()) << "in " << looks << " looks during the fight";
     fightUntil(*this, [] { return !GameMgr::mIsNewbie; });

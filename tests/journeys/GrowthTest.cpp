@@ -941,7 +941,9 @@ TEST_F(GrowthJourney, GrowthFashionMaterialsRecycledLeaveNothingChosen) {
   press(*this, "onMenuItemMaterialClicked");
   press(*this, "onMenuItemMaterialSelectClicked");
   auto& screen = *uiMgr().find<FashionCollectUI>();
-  const auto& recycle = *dynamic_cast<engine::MenuItem*>(test::findByHandler(screen, "onMenuItemSelectOkClicked"));
+  const auto* found = dynamic_cast<engine::MenuItem*>(test::findByHandler(screen, "onMenuItemSelectOkClicked"));
+  ASSERT_NE(found, nullptr) << "no Recycle button answers onMenuItemSelectOkClicked";
+  const engine::MenuItem& recycle = *found;
   EXPECT_FALSE(recycle.isEnabled());
   press(*this, "onItemTouchUpInsideClicked", 30000);  // the silk thread in the first grid
   EXPECT_TRUE(recycle.isEnabled());

@@ -54,28 +54,6 @@ namespace {
 constexpr int kWoods = 503001;
 constexpr int kSecondCopy = 503002;
 
-/// The switch lasts for the program's run, and these journeys share one: each starts and ends without it.
-class ToolSwitch {
- public:
-  ToolSwitch() { reset(); }
-  ~ToolSwitch() { reset(); }
-
- private:
-  static void reset() {
-    AutoTestUI::isAutoTestGMBack = false;
-    AutoTestUI::isAutoTest = false;
-    AutoTestUI::mIsCopyCycle = false;
-    AutoTestUI::awardLogs.clear();
-    AutoTestUI::mPvpRoles.clear();
-    AutoTestUI::mMysticalCopyIndex.clear();
-    AutoTestUI::mDefendStatue = 0;
-    AutoTestUI::mDefendStatueId = 1;
-    AutoTestUI::mFamousDunge = 0;
-    AutoTestUI::mFamousHallId = -1;
-    AutoTestUI::mAutoPetEliteTag = 0;
-  }
-};
-
 /// Whether the tip that says `text` lies between the window's edges.
 bool tipFitsTheWindow(Journey& journey, const std::string& text) {
   for (engine::Node* root :
@@ -127,7 +105,6 @@ auto enteredCopies(Journey& journey) {
 }
 
 TEST_F(Journey, HudMarksTesterWalksTheOrdinaryCopiesAndReportsTheirAwards) {
-  const ToolSwitch fresh;
   markTester(*this);
   addCharacter({});
   enterTown();
@@ -173,7 +150,6 @@ TEST_F(Journey, HudMarksTesterWalksTheOrdinaryCopiesAndReportsTheirAwards) {
 }
 
 TEST_F(Journey, HudMarksTesterButtonWaitsForTheServersSwitch) {
-  const ToolSwitch fresh;
   setWindowSize({960, 640});
   // A hero far enough on to have the HUD's whole top row of buttons.
   addCharacter({.level = 20});
@@ -221,7 +197,6 @@ Request lastOf(Journey& journey) {
 }  // namespace
 
 TEST_F(Journey, HudMarksTesterEntersEachKindOfCopyWithTheGamesOwnRequests) {
-  const ToolSwitch fresh;
   openTool(*this, {.level = 16}, withFriends);
   swallow<req_beginTeamCopy, req_begin_normal_dunge, req_begin_friend_dunge, req_enter_mysticalcopy, req_begin_pvp,
           req_fameshall_beginBattle>(*this);
@@ -291,7 +266,6 @@ void startCycle(Journey& journey, const std::string& copyId) {
 }  // namespace
 
 TEST_F(Journey, HudMarksTesterDefendsTheStatueUntilNoStatueDungeonIsLeft) {
-  const ToolSwitch fresh;
   openTool(*this, {.level = 5});  // the statue dungeon's least level lets a hero of that level in
   press(*this, "onMenuItemDefendStatueClicked");
   waitUntil([] { return Game::mMainRole->getSceneID() == kSquare && statues().getStatue(); }, "the statue's square");
@@ -313,7 +287,6 @@ TEST_F(Journey, HudMarksTesterDefendsTheStatueUntilNoStatueDungeonIsLeft) {
 }
 
 TEST_F(Journey, HudMarksTesterRefusesWhatARunCannotDoAndSendsNothing) {
-  const ToolSwitch fresh;
   openTool(*this, {.name = "测试%s%d", .level = 3}, [](practice::Character& character) {
     character.saved["defendStatue"]["day"] = practice::today();
     character.saved["defendStatue"]["used"] = 3;
@@ -395,7 +368,6 @@ engine::MenuItem& toolButton(const std::string& handler) {
 }  // namespace
 
 TEST_F(Journey, HudMarksTesterStrengthensAndPromotesTheWornGearOnTimers) {
-  const ToolSwitch fresh;
   // The narrowest window, where a long tip would run past both edges.
   setWindowSize({960, 640});
   openTool(*this, {.level = 25});
@@ -428,7 +400,6 @@ TEST_F(Journey, HudMarksTesterStrengthensAndPromotesTheWornGearOnTimers) {
 }
 
 TEST_F(Journey, HudMarksTesterComposesAndInlaysUntilNothingIsLeft) {
-  const ToolSwitch fresh;
   openTool(*this, {.level = 20}, [](practice::Character& character) {
     practice::fillBag(character, {{kGemRank3, 1}, {kGemRank1, 1}, {kGemRank5, 1}, {kRuby, 4}});
     character.gold = 100000;
@@ -469,7 +440,6 @@ bool stillLearnable(int skillId) {
 }  // namespace
 
 TEST_F(Journey, HudMarksTesterLearnsEverySkillItCanAndStopsAtWhatIsMissing) {
-  const ToolSwitch fresh;
   openTool(*this, {.level = 20}, [](practice::Character& character) {
     character.gold = 1000000;
     character.saved["battlePoints"] = 1000000;
@@ -517,7 +487,6 @@ TEST_F(Journey, HudMarksTesterLearnsEverySkillItCanAndStopsAtWhatIsMissing) {
 }
 
 TEST_F(Journey, HudMarksTesterTakesADoubleTapOnEachButtonAndEscape) {
-  const ToolSwitch fresh;
   openTool(*this, {.level = 16}, withFriends);
   swallow<req_enter_general_copy, req_enter_elitecopy, req_begin_printcopy, req_beginTeamCopy, req_begin_normal_dunge,
           req_getfrienddunge_data, req_get_mystical_copylist, req_getPvpRank, req_fameshall_fameslist,
@@ -608,7 +577,6 @@ void openActivity(Journey& journey, int activity) {
 }  // namespace
 
 TEST_F(Journey, HudMarksTesterPassesAPlainCopyAtOnce) {
-  const ToolSwitch fresh;
   markTester(*this);
   addCharacter({.level = 20});
   enterTown();
@@ -630,7 +598,6 @@ TEST_F(Journey, HudMarksTesterPassesAPlainCopyAtOnce) {
 }
 
 TEST_F(Journey, HudMarksTesterRefusedPassLosesNothing) {
-  const ToolSwitch fresh;
   markTester(*this);
   addCharacter({.level = 20});
   enterTown();
@@ -659,7 +626,6 @@ TEST_F(Journey, HudMarksTesterRefusedPassLosesNothing) {
 }
 
 TEST_F(Journey, HudMarksTesterBattleHudOffersNoPassToOthers) {
-  const ToolSwitch fresh;
   addCharacter({.level = 20});
   enterTown();
   enterWoods(*this);
@@ -670,7 +636,6 @@ TEST_F(Journey, HudMarksTesterBattleHudOffersNoPassToOthers) {
 }
 
 TEST_F(Journey, HudMarksTesterPassesTheMysticalCopyWithoutItsBoss) {
-  const ToolSwitch fresh;
   setWindowSize({960, 640});
   markTester(*this);
   addCharacter({.level = 20});
@@ -709,7 +674,6 @@ TEST_F(Journey, HudMarksTesterPassesTheMysticalCopyWithoutItsBoss) {
 }
 
 TEST_F(Journey, HudMarksTesterPassesTheStatueWavesOneFewerEachTime) {
-  const ToolSwitch fresh;
   markTester(*this);
   addCharacter({.level = 20});
   enterTown();
@@ -752,7 +716,6 @@ TEST_F(Journey, HudMarksTesterPassesTheStatueWavesOneFewerEachTime) {
 }
 
 TEST_F(Journey, HudMarksTesterSeesTheResultsStarsStopAtTwo) {
-  const ToolSwitch fresh;
   markTester(*this);
   addCharacter({.level = 25});
   enterTown();
@@ -786,7 +749,6 @@ enum Book { kLearningBook = 400001, kRaisingBook = 400002 };
 }  // namespace
 
 TEST_F(Journey, HudMarksTesterPetSkillRunLearnsWithTheBagsBooks) {
-  const ToolSwitch fresh;
   openTool(*this, {.level = 20}, [](practice::Character& character) {
     character.gold = 100000;
     const int fox = practice::addPet(character, kFrostFox, 13);

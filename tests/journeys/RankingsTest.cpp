@@ -558,8 +558,8 @@ TEST_P(RankingsAtSize, RankingsKeepEveryCaptionOnTheHeadersLineWhenALongWordSets
 namespace {
 
 /// A player far on in play: a seven-figure Life and battle force, six-figure attack and defence, and five figures
-/// for the rest; his name and his guild's are of twelve letters, the longest that a player may choose. His pet has as
-/// much.
+/// for the rest; his name is of twelve letters, the longest that a player may choose, and his guild's as long, though a
+/// guild's may be longer. His pet has as much.
 void answerWithARichPlayer(test::TestServer& server) {
   constexpr int kRich = 50'000;
   server.intercept<req_get_role_data>([](practice::Session& session, const req_get_role_data& request) {

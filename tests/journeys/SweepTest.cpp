@@ -12,8 +12,6 @@
 #include "config/world/SceneCfg.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
-#include "engine/text/SystemFont.h"
-#include "engine/text/TextLayout.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "features/sweep/SweepUI.h"
@@ -24,6 +22,7 @@
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
+#include "support/game/ShownLines.h"
 #include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
@@ -42,33 +41,11 @@ constexpr int kRoadClear = 104;  ///< a quest of a win in the woods, fought
 
 SweepUI* sweepDialog() { return uiMgr().find<SweepUI>(); }
 
-/// The lines that the runs wrote under the results label.
-/// A text with its no-break spaces read as the spaces that they show.
-std::string asRead(std::string text) {
-  for (std::size_t at = text.find("\u00a0"); at != std::string::npos; at = text.find("\u00a0", at))
-    text.replace(at, 2, " ");
-  return text;
-}
-
+/// The lines that the runs wrote under the results label, as read.
 std::vector<std::string> runLines() {
   std::vector<std::string> lines;
   for (engine::Node* line : test::findByTags(*sweepDialog(), {11, 117})->getChildren()) {
-    if (auto* label = dynamic_cast<engine::Label*>(line)) lines.push_back(asRead(label->getString()));
-  }
-  return lines;
-}
-
-/// The lines into which a run's label breaks its text, as the player reads them.
-std::vector<std::string> shownLinesOf(const engine::Label& label) {
-  engine::SystemFont& font = engine::SystemFont::get(label.getFontName(), label.getFontSize());
-  std::vector<std::string> lines;
-  for (const engine::TextLine& line : engine::breakLines(
-           label.getString(), label.getDimensions().width,
-           [&font](char32_t previous, char32_t next) { return static_cast<float>(font.advance(previous, next)); })) {
-    std::string text;
-    for (const char32_t character : line.characters)
-      text += character == U'\u00a0' ? ' ' : static_cast<char>(character);
-    lines.push_back(text);
+    if (auto* label = dynamic_cast<engine::Label*>(line)) lines.push_back(test::asRead(label->getString()));
   }
   return lines;
 }
@@ -310,7 +287,7 @@ TEST_F(Journey, SweepBreaksARunsItemsBetweenItems) {
   sweep(*this, "onSweep1Clicked");
   waitUntil([] { return runLines().size() == 1; }, "the run's line");
   const auto& label = dynamic_cast<engine::Label&>(*test::findByTags(*sweepDialog(), {11, 117})->getChildren().at(0));
-  const std::vector<std::string> lines = shownLinesOf(label);
+  const std::vector<std::string> lines = test::shownLinesOf(label);
   stage().savePng("sweep-items-on-lines.png");
   ASSERT_GT(lines.size(), 2U) << "the items go on over a line's end";
   for (const char* item : {"Iron Ore x1", "Wolf Pelt x1", "Ember Shard x2", "Moon Dust x1"}) {

@@ -33,6 +33,7 @@
 #include "support/game/Fights.h"
 #include "support/game/Hours.h"
 #include "support/game/Journey.h"
+#include "support/game/ShownLines.h"
 #include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/CommonDialogUI.h"
@@ -417,12 +418,7 @@ std::vector<engine::Rect> tipPlates() {
 std::vector<std::string> sweepLines() {
   std::vector<std::string> lines;
   for (engine::Node* line : test::findByTags(*uiMgr().find<SweepUI>(), {11, 117})->getChildren()) {
-    auto* label = dynamic_cast<engine::Label*>(line);
-    if (!label) continue;
-    std::string text = label->getString();
-    for (std::size_t at = text.find("\u00a0"); at != std::string::npos; at = text.find("\u00a0", at))
-      text.replace(at, 2, " ");
-    lines.push_back(text);
+    if (auto* label = dynamic_cast<engine::Label*>(line)) lines.push_back(test::asRead(label->getString()));
   }
   return lines;
 }

@@ -62,6 +62,24 @@ namespace {
 constexpr int kTown = 501101;
 constexpr Point kStickCenter{140 * 1.275, 120};
 
+// What the journeys of the names and marks over the town's people measure by.
+/// The outline of a name's letters, by which they may graze what they keep off.
+constexpr float kLetterGraze = 2;
+/// From the top of a figure to the foot of the letters of the name just over its head, at most.
+constexpr float kMostGap = 16;
+/// From the top of the hero's figure to the foot of his name's letters, at most.
+constexpr float kNearAbove = 30;
+/// From the middle of a figure to the middle of its name's letters, at most.
+constexpr float kNearAcross = 32;
+/// Over the name of one a step behind, whose figure is taller: the most that a name rises, with a graze.
+constexpr float kOneLine = 82;
+/// Between a quest mark's picture and what the HUD draws, where the mark surely shows.
+constexpr float kMarkMargin = 4;
+/// Between a quest mark and a name, as a space between words.
+constexpr float kNameSpace = 6;
+/// The faint glow round a quest mark's sign, which may lie over what is beside it.
+constexpr float kMarkGlow = 10;
+
 MainRole& hero() { return *Game::mMainRole; }
 
 std::string frameText(int tag) { return test::textAt(*MainUI::current(), {1100, 1110, tag}); }
@@ -230,7 +248,6 @@ std::optional<float> footOver(const LivingObject& owner) {
 // Players and pets who crowd one place keep their names apart: each rises clear of the names in front of it by a line
 // at most, and waits behind them where it would have to rise higher, over a stack of names far over its owner's head.
 TEST_F(Journey, TownKeepsTheNamesOfACrowdApart) {
-  constexpr float kOneLine = 82;  // over the name of one a step behind, whose figure is taller, with a graze
   enterTown();
   const int templates[] = {5, 2, 3};
   const char* names[] = {"Vera", "Ulla", "Ines"};
@@ -438,7 +455,6 @@ TEST_F(Journey, TownLiftsAQuestMarkWithItsName) {
 // calling's figure; beside Elder Rowan, walked to by a tap, the two names keep apart and clear of the HUD.
 TEST_F(Journey, TownShowsTheHerosNameJustOverHisHeadBesideTheElder) {
   constexpr int kElder = 2001;
-  constexpr float kMostGap = 16;  // between the top of the figure and the foot of the name's letters
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     for (const int calling : {1, 2, 3}) {  // the warrior, the mage with his tall hat, the assassin
       SCOPED_TRACE(fmt::format("{}x{}, template {}", window.width, window.height, calling));
@@ -477,8 +493,7 @@ TEST_F(Journey, TownShowsTheHerosNameJustOverHisHeadBesideTheElder) {
 
 // A pet's name, as a player's, stands just over the pet's own head, not at a height that suits a figure twice as tall.
 TEST_F(Journey, TownShowsAPetsNameJustOverItsOwnHead) {
-  constexpr float kMostGap = 16;  // between the top of the pet's figure and the foot of its name's letters
-  constexpr float kInkStep = 1;   // the letters' ink is found to the whole pixel
+  constexpr float kInkStep = 1;  // the letters' ink is found to the whole pixel
   addCharacter({.level = 5}, [](practice::Character& character) {
     character.saved["pets"]["list"][0]["battle"] = true;  // the starter fox, at the hero's side
   });
@@ -767,8 +782,7 @@ std::vector<std::pair<std::string, engine::Rect>> hudCaptionLetters() {
 std::vector<std::string> misplacedName(const LivingObject& owner,
                                        const std::vector<std::pair<std::string, engine::Rect>>& captions,
                                        float nearAbove = 30) {
-  constexpr float kNearAcross = 32;  // from the middle of the figure to the middle of the name's letters, at most
-  constexpr float kOffALine = 16;    // between the letters of a name and of a caption on one line, at least
+  constexpr float kOffALine = 16;  // between the letters of a name and of a caption on one line, at least
   std::vector<std::string> found;
   const engine::Rect figure = owner.getFigureArea();
   for (const engine::Rect& letters : shownLettersOf(owner)) {
@@ -955,7 +969,6 @@ TEST_F(Journey, TownKeepsWrensNameOverHerHeadAlongTheHudsLeftColumn) {
 // and his own rises clear of hers. Farther behind, where hers would have to climb over his name and head, far over her
 // own head, it waits, or stands no more than a line over it.
 TEST_F(Journey, TownKeepsCaptainMirasNameOffTheHeadOfTheHeroBehindHer) {
-  constexpr float kOneLine = 82;  // over the name of one a step behind, whose figure is taller: the most
   struct Spot {
     Point behind;
     bool shows;
@@ -998,7 +1011,6 @@ TEST_F(Journey, TownKeepsCaptainMirasNameOffTheHeadOfTheHeroBehindHer) {
 // Wren walking along the left side of the social panel that the HUD opens at the window's right: her name, which
 // would lie half under the panel there and be cut, steps aside from it or goes, and shows where she stands clear.
 TEST_F(Journey, TownKeepsWrensNameOffTheOpenSocialPanel) {
-  constexpr float kGraze = 2;  // the letters' outline
   addCharacter({.level = 5});
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
@@ -1024,7 +1036,7 @@ TEST_F(Journey, TownKeepsWrensNameOffTheOpenSocialPanel) {
         for (const engine::Rect& letters : shownLettersOf(wren)) {
           ++shown;
           const engine::Rect under = letters.intersection(*panel);
-          EXPECT_FALSE(under.size.width > kGraze && under.size.height > kGraze)
+          EXPECT_FALSE(under.size.width > kLetterGraze && under.size.height > kLetterGraze)
               << fmt::format("her feet at {} {}: her name's letters from {} to {}, the panel from {}", x, y,
                              letters.minX(), letters.maxX(), panel->minX());
         }
@@ -1246,8 +1258,6 @@ TEST_F(Journey, TownKeepsEachNameOverItsOwnersHeadBesideTheHudsButtons) {
 TEST_F(Journey, TownKeepsTheHerosNameOverHisHeadBesideTheTownsPeople) {
   constexpr int kElder = 2001;
   constexpr int kMira = 2002;
-  constexpr float kMostGap = 16;  // between the top of his figure and the foot of his name's letters
-  constexpr float kGraze = 2;     // the letters' outline
   const Point kBeside[] = {{-90, -10}, {-60, 10}, {-30, 12}, {30, 12}, {60, 10}, {90, -10}, {0, -12}, {40, -30}};
   addCharacter({.level = 3}, [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
@@ -1268,7 +1278,7 @@ TEST_F(Journey, TownKeepsTheHerosNameOverHisHeadBesideTheTownsPeople) {
         ASSERT_FALSE(his.empty()) << "the hero's name shows";
         const float top = hero().getFigureArea().maxY();
         for (const engine::Rect& letters : his) {
-          EXPECT_GE(letters.minY() + kGraze, top) << "over his head, not on it";
+          EXPECT_GE(letters.minY() + kLetterGraze, top) << "over his head, not on it";
           EXPECT_LE(letters.minY() - top, kMostGap) << "just over his head";
         }
       }
@@ -1306,7 +1316,7 @@ TEST_F(Journey, TownKeepsTheHerosNameOverHisHeadBesideTheTownsPeople) {
           ++shown;
           for (const engine::Rect& picture : pictures) {
             const engine::Rect under = letters.intersection(picture);
-            EXPECT_FALSE(under.size.width > kGraze && under.size.height > kGraze) << fmt::format(
+            EXPECT_FALSE(under.size.width > kLetterGraze && under.size.height > kLetterGraze) << fmt::format(
                 "the hero {} {} from the end: his letters from {} {} to {} {} under the way-finding button", x, y,
                 letters.minX(), letters.minY(), letters.maxX(), letters.maxY());
           }
@@ -1396,8 +1406,7 @@ TEST_F(Journey, TownShowsWrensNameWholeAsSheWalksInAtTheWindowsSide) {
 // sliver of itself under an icon; a floating text keeps clear of a mark alone as of a name.
 TEST_F(Journey, TownKeepsAQuestMarkOverItsGiversHeadWhereOnlyHerNameIsLeftOut) {
   constexpr int kMira = 2002;
-  constexpr float kMargin = 4;  // between the mark's picture and what the HUD draws, where it surely shows
-  constexpr float kGlow = 6;    // the glow round the mark's sign, which may pass under the HUD
+  constexpr float kGlow = 6;  // the glow round the mark's sign, which may pass under the HUD
   addCharacter({.level = 30});
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
@@ -1427,7 +1436,8 @@ TEST_F(Journey, TownKeepsAQuestMarkOverItsGiversHeadWhereOnlyHerNameIsLeftOut) {
         const Point offset = home - mark.getPosition();
         const engine::Rect own(mark.getWorldBoundingBox().origin + offset, mark.getWorldBoundingBox().size);
         const bool room = engine::Rect({}, window).contains(own.origin) &&
-                          engine::Rect({}, window).contains({own.maxX(), own.maxY()}) && !meetsAny(own, hud, kMargin);
+                          engine::Rect({}, window).contains({own.maxX(), own.maxY()}) &&
+                          !meetsAny(own, hud, kMarkMargin);
         // Over her name where it shows at its place, or alone; one that rises with her name may rise onto the HUD.
         if (room && (mark.getPosition() == home || !mira.mNameLabel->isVisible())) {
           EXPECT_TRUE(mark.isVisible()) << where << ": the mark, with room over her head at " << describe(own);
@@ -1463,8 +1473,6 @@ TEST_F(Journey, TownKeepsAQuestMarkOverItsGiversHeadWhereOnlyHerNameIsLeftOut) {
 // head.
 TEST_F(Journey, TownKeepsTheHerosNameOffTheHeadOfSomeoneBehindHim) {
   constexpr int kAlda = 2003;
-  constexpr float kNearAbove = 30;  // from the top of his figure to the foot of his name's letters, at most
-  constexpr float kGraze = 2;       // the letters' outline
   // From her feet to his: aside, and down the street in front of her.
   constexpr Point kInFront[] = {{50, -55}, {-50, -55}, {-70, -50}, {-40, -30},
                                 {60, -20}, {-60, -20}, {20, -12},  {-10, -6}};
@@ -1490,7 +1498,7 @@ TEST_F(Journey, TownKeepsTheHerosNameOffTheHeadOfSomeoneBehindHim) {
       for (const engine::Rect& name : letters) {
         EXPECT_FALSE(name.intersects(head))
             << fmt::format("his letters at {} across her head at {}", describe(name), describe(head));
-        EXPECT_TRUE(name.minY() + kGraze >= his.maxY() && name.minY() - his.maxY() <= kNearAbove)
+        EXPECT_TRUE(name.minY() + kLetterGraze >= his.maxY() && name.minY() - his.maxY() <= kNearAbove)
             << fmt::format("his letters at {}, his figure at {}", describe(name), describe(his));
       }
       // His name stands over him: the middle of its letters over his figure, the middle of his figure under his name
@@ -1515,8 +1523,7 @@ TEST_F(Journey, TownKeepsTheHerosNameOffTheHeadOfSomeoneBehindHim) {
 // The hero in the open street beside the round quest button, where his name's place lies under the button's caption:
 // his name still shows just over him, aside from the caption, rather than leaving the player without it.
 TEST_F(Journey, TownKeepsTheHerosNameBesideTheRoundQuestButtonsCaption) {
-  constexpr float kNearAbove = 30;  // from the top of his figure to the foot of his name's letters, at most
-  constexpr float kGraze = 2;       // the letters' outline, or a corner of the round button's box
+  constexpr float kGraze = 2;  // the letters' outline, or a corner of the round button's box
   addCharacter({.name = "Elwmund", .level = 30},
                [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
@@ -1680,10 +1687,7 @@ std::optional<engine::Rect> shownHeadBoxOf(const LivingObject& owner) {
 TEST_F(Journey, TownKeepsTwoNamesNearEachOtherApartAsTwoLabels) {
   constexpr float kLetter = 14;              // the height of a capital of the names' type, between two names' lines
   constexpr float kOnOneLine = 3 * kLetter;  // between two names whose lines meet: the floor of one line
-  constexpr float kNearAcross = 32;  // from the middle of the figure to the middle of the name's letters, at most
-  constexpr float kOneLine = 82;     // over the name of one a step behind, whose figure is taller: the most
-  constexpr float kGraze = 2;        // the letters' outline
-  constexpr int kWayfarer = 101;     // a title, worn at once as a first title is
+  constexpr int kWayfarer = 101;             // a title, worn at once as a first title is
   constexpr float kAside[] = {-80, -60, -45, -30, -15, 0, 15, 30, 45, 60, 80, 100};
   constexpr float kFront[] = {-50, -35, -20, -10, -4, 6, 20, 40, 55};  // up the street, behind the hero
   addCharacter({.name = "Caelara", .level = 30},
@@ -1741,8 +1745,8 @@ TEST_F(Journey, TownKeepsTwoNamesNearEachOtherApartAsTwoLabels) {
                 << where << ": her name at " << describe(*hers) << ", his at " << describe(*his) << ", " << up
                 << " apart up and " << across << " across";
             const float shared = std::min(hers->maxX(), his->maxX()) - std::max(hers->minX(), his->minX());
-            EXPECT_FALSE(titled && shared > kGraze && hers->minY() > his->maxY() - kGraze &&
-                         hers->minY() - his->maxY() < 2 * kLetter - kGraze)
+            EXPECT_FALSE(titled && shared > kLetterGraze && hers->minY() > his->maxY() - kLetterGraze &&
+                         hers->minY() - his->maxY() < 2 * kLetter - kLetterGraze)
                 << where << ": her name at " << describe(*hers) << " right over his title and name at "
                 << describe(*his);
           }
@@ -1808,7 +1812,6 @@ TEST_F(Journey, TownKeepsAQuestMarkOverItsGiversHeadWhereHerNameWouldStandOverTh
 // The hero walked up under the round quest button until her head stands just under the caption on its plate, which
 // names the quest's giver: her name, whose place over her head the plate takes, still shows, off the HUD and over her.
 TEST_F(Journey, TownKeepsTheHerosNameWithHerHeadUnderTheRoundQuestButtonsCaption) {
-  constexpr float kGraze = 2;       // the letters' outline
   constexpr float kHair = 14;       // the top of her figure, over her face
   constexpr float kRoomUnder = 16;  // between the top of her figure and the plate, the least that leaves room
   addCharacter({.name = "Isenelle", .level = 15},
@@ -1848,8 +1851,9 @@ TEST_F(Journey, TownKeepsTheHerosNameWithHerHeadUnderTheRoundQuestButtonsCaption
         EXPECT_FALSE(letters.empty()) << "her figure at " << describe(his) << ", the plate at " << describe(*plate)
                                       << ": her name shows";
         for (const engine::Rect& name : letters) {
-          EXPECT_FALSE(name.intersects(engine::Rect(plate->minX() + kGraze, plate->minY() + kGraze,
-                                                    plate->size.width - 2 * kGraze, plate->size.height - 2 * kGraze)))
+          EXPECT_FALSE(name.intersects(engine::Rect(plate->minX() + kLetterGraze, plate->minY() + kLetterGraze,
+                                                    plate->size.width - 2 * kLetterGraze,
+                                                    plate->size.height - 2 * kLetterGraze)))
               << "her letters at " << describe(name) << " on the plate";
           EXPECT_TRUE(his.minX() <= name.center().x && name.center().x <= his.maxX())
               << "her letters at " << describe(name) << " beside her figure at " << describe(his);
@@ -1869,9 +1873,6 @@ TEST_F(Journey, TownKeepsTheHerosNameWithHerHeadUnderTheRoundQuestButtonsCaption
 // shows over the giver's own head as long as that place is clear of the HUD, of his name and of his figure, drawn over
 // it; a player sees who has something for him.
 TEST_F(Journey, TownKeepsAGiversQuestMarkOverHerHeadWhereNoNameOfHersShows) {
-  constexpr float kMargin = 4;     // between the mark's picture and what the HUD draws, where it surely shows
-  constexpr float kNameSpace = 6;  // between the mark and a name, as a word space
-  constexpr float kGlow = 10;      // the faint glow round the mark's sign, which may lie over what is beside it
   constexpr float kAside[] = {-80, -70, -60, -40, -20, 0, 20, 40, 60, 70, 80};
   constexpr float kBehind[] = {4, 10, 20, 30, 40};  // up the street from his feet
   addCharacter({.name = "Elwan", .level = 2},
@@ -1911,12 +1912,12 @@ TEST_F(Journey, TownKeepsAGiversQuestMarkOverHerHeadWhereNoNameOfHersShows) {
               if (npc.mNameLabel->isVisible()) continue;
               // Where the mark stands over her head, not moved with her name.
               const engine::Rect box = mark.getWorldBoundingBox();
-              const engine::Rect own(box.origin + (home - mark.getPosition()) + Point(kGlow, kGlow),
-                                     {box.size.width - 2 * kGlow, box.size.height - 2 * kGlow});
+              const engine::Rect own(box.origin + (home - mark.getPosition()) + Point(kMarkGlow, kMarkGlow),
+                                     {box.size.width - 2 * kMarkGlow, box.size.height - 2 * kMarkGlow});
               const std::optional<engine::Rect> his = shownHeadBoxOf(hero());
               const bool clear = engine::Rect({}, window).contains(own.origin) &&
                                  engine::Rect({}, window).contains({own.maxX(), own.maxY()}) &&
-                                 !meetsAny(own, hud, kMargin) && !(his && meetsAny(own, {*his}, kNameSpace)) &&
+                                 !meetsAny(own, hud, kMarkMargin) && !(his && meetsAny(own, {*his}, kNameSpace)) &&
                                  !own.intersects(hero().getFigureArea()) && !(his && over(*his, own.center().x));
               if (!clear) continue;
               ++alone;
@@ -1949,9 +1950,6 @@ TEST_F(Journey, TownKeepsAGiversQuestMarkOverHerHeadWhereNoNameOfHersShows) {
 // has room and her name gives way to it, rather than "Help", "Captain Mira" and his name in one column with no mark.
 TEST_F(Journey, TownKeepsAGiversQuestMarkWhereHerRisenNameWouldTakeItUnderTheHud) {
   constexpr int kMira = 2002;
-  constexpr float kMargin = 4;     // between the mark's picture and what the HUD draws, where it surely shows
-  constexpr float kNameSpace = 6;  // between the mark and a name, as a word space
-  constexpr float kGlow = 10;      // the faint glow round the mark's sign, which may lie over what is beside it
   constexpr Point kBehind[] = {{70, 4}, {80, 12}, {-70, 4}, {-80, 12}};  // from his feet to hers, up the street
   addCharacter({.name = "Halara", .level = 5},
                [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
@@ -1982,7 +1980,7 @@ TEST_F(Journey, TownKeepsAGiversQuestMarkWhereHerRisenNameWouldTakeItUnderTheHud
           ASSERT_FALSE(uiMgr().hides(hero())) << where << ": the town out of sight";
           if (mira.mNameLabel->isVisible() && mark.isVisible()) {
             if (mark.getPosition() != home) ++risenWithIt;
-            EXPECT_FALSE(meetsAny(mark.getWorldBoundingBox(), hud, -kGlow)) << where << ": her mark on the HUD";
+            EXPECT_FALSE(meetsAny(mark.getWorldBoundingBox(), hud, -kMarkGlow)) << where << ": her mark on the HUD";
             continue;
           }
           if (!mira.mNameLabel->isVisible() || mark.isVisible()) continue;
@@ -1990,12 +1988,12 @@ TEST_F(Journey, TownKeepsAGiversQuestMarkWhereHerRisenNameWouldTakeItUnderTheHud
           // the HUD, which is drawn over it.
           const engine::Rect box = mark.getWorldBoundingBox();
           const engine::Rect whole(box.origin + (home - mark.getPosition()), box.size);
-          const engine::Rect own(whole.origin + Point(kGlow, kGlow),
-                                 {box.size.width - 2 * kGlow, box.size.height - 2 * kGlow});
+          const engine::Rect own(whole.origin + Point(kMarkGlow, kMarkGlow),
+                                 {box.size.width - 2 * kMarkGlow, box.size.height - 2 * kMarkGlow});
           const std::optional<engine::Rect> his = shownHeadBoxOf(hero());
           const bool clear = engine::Rect({}, window).contains(whole.origin) &&
                              engine::Rect({}, window).contains({whole.maxX(), whole.maxY()}) &&
-                             !meetsAny(whole, hud, kMargin) && !(his && meetsAny(own, {*his}, kNameSpace)) &&
+                             !meetsAny(whole, hud, kMarkMargin) && !(his && meetsAny(own, {*his}, kNameSpace)) &&
                              !own.intersects(hero().getFigureArea()) && !(his && over(*his, own.center().x));
           EXPECT_FALSE(clear) << where << ": her name shows without her mark, which has room over her head at "
                               << describe(own);
@@ -2016,9 +2014,6 @@ TEST_F(Journey, TownKeepsAGiversQuestMarkWhereHerRisenNameWouldTakeItUnderTheHud
 // head, off her name, her figure and the HUD, the mark shows, so that the player sees that he has something for him;
 // its faint glow may lie over the top of her figure's box, as it may beside a name.
 TEST_F(Journey, TownKeepsAGiversQuestMarkOverHisHeadRightBehindWren) {
-  constexpr float kMargin = 4;          // between the mark's picture and what the HUD draws, where it surely shows
-  constexpr float kNameSpace = 6;       // between the mark and a name, as a word space
-  constexpr float kGlow = 10;           // the faint glow round the mark's sign, which may lie over what is beside it
   constexpr engine::Size kGraze{2, 4};  // how far the sign may lie over the box of her figure, which is wider
   constexpr float kAside[] = {-80, -70, -60, -40, -20, 0, 20, 40, 60, 70, 80};
   constexpr float kBehind[] = {4, 10, 20, 30, 40};  // up the street from her feet
@@ -2032,7 +2027,7 @@ TEST_F(Journey, TownKeepsAGiversQuestMarkOverHisHeadRightBehindWren) {
     NPC& elder = *test::npcOf(2001);
     if (!elder.getQuestSign()) elder.showQuestSign(kQuestToAccept);
     engine::Node& mark = *elder.getQuestSign();
-    hero().setPosition(Game::screenToWorldPos({window.width / 2 - 250, 160}));
+    hero().setPosition(Game::screenToWorldPos({window.width / 2 - 300, 100}));
     wren.setPosition(Game::screenToWorldPos({window.width / 2 + 100, 220}));
     elder.setPosition(wren.getPosition() + Point(0, 300));
     stage().run(0.05f);
@@ -2047,13 +2042,13 @@ TEST_F(Journey, TownKeepsAGiversQuestMarkOverHisHeadRightBehindWren) {
         const auto where = fmt::format("the Elder {} aside, {} behind Wren", aside, behind);
         if (elder.mNameLabel->isVisible()) continue;
         const engine::Rect box = mark.getWorldBoundingBox();
-        const engine::Rect sign(box.origin + (home - mark.getPosition()) + Point(kGlow, kGlow),
-                                {box.size.width - 2 * kGlow, box.size.height - 2 * kGlow});
+        const engine::Rect sign(box.origin + (home - mark.getPosition()) + Point(kMarkGlow, kMarkGlow),
+                                {box.size.width - 2 * kMarkGlow, box.size.height - 2 * kMarkGlow});
         const std::optional<engine::Rect> hers = shownHeadBoxOf(wren);
         const engine::Rect onHer = sign.intersection(wren.getFigureArea());
         const bool clear = engine::Rect({}, window).contains(sign.origin) &&
                            engine::Rect({}, window).contains({sign.maxX(), sign.maxY()}) &&
-                           !meetsAny(sign, hud, kMargin) && !(hers && meetsAny(sign, {*hers}, kNameSpace)) &&
+                           !meetsAny(sign, hud, kMarkMargin) && !(hers && meetsAny(sign, {*hers}, kNameSpace)) &&
                            !(onHer.size.width > kGraze.width && onHer.size.height > kGraze.height);
         if (!clear) continue;
         ++alone;
@@ -2065,5 +2060,63 @@ TEST_F(Journey, TownKeepsAGiversQuestMarkOverHisHeadRightBehindWren) {
     elder.setPosition(wren.getPosition() + Point(60, 20));
     stage().run(0.05f);
     stage().savePng(fmt::format("town-elder-right-behind-wren-{}.png", window.width));
+  }
+}
+
+// Elder Rowan, who has a quest for a level-30 hero, a step in front of Wren as she walks behind him, in the open street
+// and at the market under the HUD's Fame button, where a player met the two: his name and his quest mark, which tell
+// the player that he has something for him, show over his head as they do with her away, taller though she stands
+// behind him; her name waits or stands aside, never over his head, where it would read as his.
+TEST_F(Journey, TownKeepsAGiversNameAndQuestMarkBeforeAPasserByBehindHim) {
+  constexpr float kAside[] = {-80, -60, -40, -20, 0, 20, 40, 60, 80};
+  constexpr float kBehind[] = {4, 10, 20, 30, 40};  // up the street from his feet
+  addCharacter({.name = "Dorric", .level = 30});
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    Role& wren = test::standingStill(*this, "Wren");
+    for (const int npc : {2002, 2003}) test::npcOf(npc)->setPosition(hero().getPosition() + Point(-600, 300));
+    NPC& elder = *test::npcOf(2001);
+    if (!elder.getQuestSign()) elder.showQuestSign(kQuestToAccept);
+    engine::Node& mark = *elder.getQuestSign();
+    hero().setPosition(Game::screenToWorldPos({window.width / 2 - 300, 100}));
+    int places = 0;  // where his name or mark shows with her away
+    struct Place {
+      const char* where;
+      const char* picture;
+      Point feet;  // in the window
+    };
+    for (const Place& place : {Place{"the open street", "street", {window.width / 2 + 100, 150}},
+                               Place{"the market", "market", {window.width / 2 + 170, 220}}}) {
+      const auto& [where, picture, feet] = place;
+      elder.setPosition(Game::screenToWorldPos(feet));
+      wren.setPosition(elder.getPosition() + Point(0, 600));
+      stage().run(0.05f);
+      // What shows of him with her away, as she comes.
+      const bool name = elder.mNameLabel->isVisible();
+      const bool sign = mark.isVisible();
+      if (!name && !sign) continue;  // under the HUD at this size
+      ++places;
+      for (const float behind : kBehind) {
+        for (const float aside : kAside) {
+          wren.setPosition(elder.getPosition() + Point(aside, behind));
+          stage().run(0.05f);
+          const auto spot = fmt::format("{}: Wren {} aside, {} behind the Elder", where, aside, behind);
+          EXPECT_EQ(elder.mNameLabel->isVisible(), name) << spot << ": his name";
+          EXPECT_EQ(mark.isVisible(), sign) << spot << ": his quest mark";
+          const float head = elder.getFigureArea().center().x;
+          for (const engine::Rect& letters : shownLettersOf(wren)) {
+            EXPECT_FALSE(letters.minX() <= head && head <= letters.maxX())
+                << spot << ": her letters at " << describe(letters) << " over his head";
+          }
+        }
+      }
+      // As a player met them: she a step behind him and to his right.
+      wren.setPosition(elder.getPosition() + Point(20, 20));
+      stage().run(0.05f);
+      stage().savePng(fmt::format("town-elder-before-wren-in-the-{}-{}.png", picture, window.width));
+    }
+    EXPECT_GT(places, 0) << "his name or mark showed with her away";
   }
 }

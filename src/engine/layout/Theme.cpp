@@ -130,7 +130,11 @@ Color Theme::color(const LayoutElement& element, const std::string& key, Color f
 }
 
 Color Theme::named(const std::string& name, Color fallback) const {
+  // Asked for by code rather than by an element of a layout, so a name that the theme lacks is reported as the
+  // theme's file's colours' own.
   LayoutElement element;
+  element.name = "colors";
+  element.place = kThemeFile;
   element.attributes["color"] = name;
   return color(element, "color", fallback);
 }

@@ -30,7 +30,8 @@ class Theme {
   std::set<float> fontSizes() const;
 
   Color color(const LayoutElement& element, const std::string& key, Color fallback = color::kWhite) const;
-  /// The colour that the theme names `name`, such as "gold", as a layout's `color="gold"` gives it.
+  /// The colour that the theme names `name`, such as "gold", as a layout's `color="gold"` gives it. A name that it
+  /// lacks is reported as one of theme.layout's colours, and gives the fallback.
   Color named(const std::string& name, Color fallback = color::kWhite) const;
 
  private:

@@ -69,10 +69,11 @@ AllianceMgr* alliances() { return AllianceMgr::mCurrent; }
 
 /// The request's icon stands in the HUD's block of buttons under the portrait, in the empty place between Mail and
 /// Card, where at the top of its pulse it keeps off both and off the stick's ring, which in a narrow window reaches
-/// the left column under Mail. The red gift's stands in the left column by the window's corner, below the ring's reach
-/// and, at the top of its pulse too, with its caption over the experience bar at the window's foot; and the request's
-/// there above it, should the HUD lack the two buttons.
-constexpr engine::Point kRedGiftPlace{50, 63};
+/// the left column under Mail. The red gift's stands in the window's corner, below and left of the ring: at the top of
+/// its pulse it keeps inside the window and off the ring, which in a narrow window leaves it barely a pixel there, and
+/// its caption keeps over the experience bar at the window's foot. The request's stands in the left column above it,
+/// should the HUD lack the two buttons.
+constexpr engine::Point kRedGiftPlace{45, 63};
 constexpr engine::Point kColumnPlace{50, 145};
 
 engine::Point iconPlace(int tag, const MainUI& hud, const engine::Node& icons) {

@@ -76,6 +76,9 @@ std::string where(const engine::Rect& area) {
 std::vector<NameFault> fightNameFaults() {
   // Two names closer one above the other than about a space between words read as one stack.
   constexpr float kStacked = 6;
+  // Two names level with each other, their lines meeting, nearer across than about three capitals of their type read as
+  // one name ("Dorric Ember Fox" at 8 points apart).
+  constexpr float kApartOnALine = 42;
   // Across a figure beyond the margins above and below its letters and the outlines beside.
   constexpr engine::Size kGraze{2, 4};
   std::vector<NameFault> faults;
@@ -129,6 +132,12 @@ std::vector<NameFault> fightNameFaults() {
         faults.push_back(
             {fmt::format("the names of {} and {} stand one on the other over one figure", who, other.owner->getName()),
              fmt::format("{} and {}", where(one.name), where(other.name))});
+      }
+      const float rows = std::min(one.name.maxY(), other.name.maxY()) - std::max(one.name.minY(), other.name.minY());
+      const float across = std::max(one.name.minX() - other.name.maxX(), other.name.minX() - one.name.maxX());
+      if (rows > kGraze.height && across < kApartOnALine) {
+        faults.push_back({fmt::format("the names of {} and {} stand on one line", who, other.owner->getName()),
+                          fmt::format("{} and {}", where(one.name), where(other.name))});
       }
     }
   }

@@ -33,7 +33,8 @@ struct NameFault {
 };
 
 /// What is amiss with the names over the heads of the fighters of the hero's scene that stand whole in the window: a
-/// name shown aside of its owner, two names over each other or stacked one on the other over one figure, or a name but
+/// name shown aside of its owner, two names over each other or stacked one on the other over one figure, two names
+/// level with each other too near across to read as two, or a name but
 /// the hero's across the figure of one in front, with a name of his own or none, where it reads as his. Empty when
 /// none is.
 std::vector<NameFault> fightNameFaults();

@@ -23,6 +23,7 @@
 #include "config/CryptUtils.h"
 #include "config/IniFile.h"
 #include "engine/files/FileUtils.h"
+#include "features/autotest/AutoTestUI.h"
 #include "http/HttpUtils.h"
 #include "platform/AndroidPlatFormManage.h"
 #include "platform/AndroidPlatformMgr.h"
@@ -64,6 +65,22 @@ void forgetTheChannel() {
   platformManager().setUsePlatformLogin(false);
 }
 
+/// The test tool's switch, which the server throws for a tester's account, lasts for the program's run, and so do the
+/// runs and the report of the tool: a journey after a tester's starts with none of them, as a new program does.
+void forgetTheTestTool() {
+  AutoTestUI::isAutoTestGMBack = false;
+  AutoTestUI::isAutoTest = false;
+  AutoTestUI::mIsCopyCycle = false;
+  AutoTestUI::awardLogs.clear();
+  AutoTestUI::mPvpRoles.clear();
+  AutoTestUI::mMysticalCopyIndex.clear();
+  AutoTestUI::mDefendStatue = 0;
+  AutoTestUI::mDefendStatueId = 1;
+  AutoTestUI::mFamousDunge = 0;
+  AutoTestUI::mFamousHallId = -1;
+  AutoTestUI::mAutoPetEliteTag = 0;
+}
+
 /// Answers what the test answers, and leaves the rest to the desktop's stand-in.
 class AnsweringFirst : public java::Bridge {
  public:
@@ -92,6 +109,7 @@ Journey::Journey() {
   Clock::set(kStartTime);
   Random::pin(kSeed);
   forgetTheChannel();
+  forgetTheTestTool();
   EXPECT_TRUE(CryptUtils::loadKey(buildDir() / "data.key"));
   IniFile::setEnciphered(true);
   FileUtils::setWritablePath(mDataFolder.path());

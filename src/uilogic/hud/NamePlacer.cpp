@@ -12,122 +12,41 @@
 // looks for the people by their names, two names keep a capital's height apart, or more on one line, so that each reads
 // as a label of its own, a name first looks for a place a little aside or lower where it would be left out, a name in a
 // row of the HUD's buttons is left out as one more caption would read there, one in front keeps off the heads of those
-// behind, over which it is drawn, and a quest mark stays over its owner's head where it has room and its wide name has
-// none.
+// behind, over which it is drawn, but a quest giver's before a passer-by, whose name gives way to his name and mark,
+// and a quest mark stays over its owner's head where it has room and its wide name has none.
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
-#include <iterator>
 #include <optional>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "core/World.h"
 #include "core/object/LivingObject.h"
-#include "core/object/NPC.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
-#include "engine/sprites/NineSlice.h"
-#include "engine/sprites/Sprite.h"
-#include "engine/sprites/SpriteFrame.h"
-#include "engine/text/Label.h"
-#include "engine/widgets/MenuItem.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/OverheadNames.h"
-#include "uilogic/hud/battle/CDButton.h"
+#include "uilogic/hud/OverheadParts.h"
 
-using engine::Label;
 using engine::Node;
 using engine::Rect;
+using overheads::bodyOf;
+using overheads::drawnOf;
+using overheads::headOf;
+using overheads::isAcrossFigure;
+using overheads::Overhead;
+using overheads::textsOf;
 
 namespace {
-
-/// A button's picture, or the plate of a wide button such as the line's: a name under it would show only in part. A
-/// transparent one only takes touches.
-bool isIcon(const engine::MenuItem& item) {
-  const Node* image = item.getNormalImage();
-  const engine::SpriteFrame* frame = nullptr;
-  if (const auto* picture = dynamic_cast<const engine::Sprite*>(image)) {
-    frame = picture->getFrame();
-  } else if (const auto* plate = dynamic_cast<const engine::NineSlice*>(image)) {
-    frame = plate->getFrame();
-  } else {
-    return false;
-  }
-  return !(frame && frame->getName() == "Transparent.png");
-}
-
-/// Where the texts and pictures right under `head` lie, with those of a plain group of them there, as the pictures of
-/// a VIP badge beside a player's name; or nothing.
-Rect areaOf(const Node& head) {
-  Rect area;
-  const auto add = [&](const Node& part) {
-    if (!dynamic_cast<const Label*>(&part) && !dynamic_cast<const engine::Sprite*>(&part)) return false;
-    const Rect box = part.getWorldBoundingBox();
-    area = area.size.width > 0 ? area.united(box) : box;
-    return true;
-  };
-  for (const Node* part : head.getChildren()) {
-    if (add(*part) || typeid(*part) != typeid(Node) || !part->isVisible()) continue;
-    for (const Node* inGroup : part->getChildren()) add(*inGroup);
-  }
-  return area;
-}
-
-/// Where the texts of a player's head lie, without the pictures beside them, as a VIP badge; or the name label.
-Rect textsOf(const Node& overhead) {
-  if (dynamic_cast<const Label*>(&overhead)) return overhead.getWorldBoundingBox();
-  Rect texts;
-  for (const Node* part : overhead.getChildren()) {
-    if (!dynamic_cast<const Label*>(part)) continue;
-    const Rect box = part->getWorldBoundingBox();
-    texts = texts.size.width > 0 ? texts.united(box) : box;
-  }
-  return texts;
-}
-
-/// A name label with the lines under it, or the texts and pictures of a player's head.
-Rect overheadAreaOf(const Node& overhead) {
-  const Rect lines = areaOf(overhead);
-  if (!dynamic_cast<const Label*>(&overhead)) return lines;
-  return lines.size.width > 0 ? overhead.getWorldBoundingBox().united(lines) : overhead.getWorldBoundingBox();
-}
-
-/// Someone of the scene, with the name over his head. The lower `depth`, the further in front; of two at one depth,
-/// the one drawn later, as the scene draws them.
-struct Overhead {
-  Node* node = nullptr;  ///< the name, or null for someone whose name is not placed
-  Rect area;
-  float depth = 0;
-  Node* mark = nullptr;  ///< an NPC's quest mark above the name, which rises with it
-  const LivingObject* owner = nullptr;
-  Rect box;               ///< the row's box at the feet, in the window
-  bool liftOver = false;  ///< the names behind rise clear of the body, as of the hero's, rather than hide behind it
-  std::pair<int, std::int64_t> drawn;  ///< the figure's depth and arrival among its siblings, the order of drawing
-  /// What its bones draw, in the window, once asked (drawnOf): a walk over every bone, which a frame asks only of the
-  /// figures near a name.
-  std::optional<Rect> figure;
-};
-
-/// Those with a name of their own, in the order in which their names are placed, before the players.
-constexpr ObjType kNamed[] = {ObjType::Npc, ObjType::Pet, ObjType::CutePet, ObjType::Retinue};
-/// Those of a fight whose names, where they show one, stay where they stand: their figures hide the names behind them
-/// as the others' do.
-constexpr ObjType kNameless[] = {ObjType::Monster, ObjType::Statue, ObjType::MortarArmy};
 
 /// What a frame's layout of the names works in, kept from frame to frame so that it allocates nothing once the lists
 /// have grown to the scene's size: the names are laid out every frame of a town or a fight. Main thread only; each
 /// list is emptied before use.
 struct Scratch {
-  std::array<std::vector<GameObject*>, std::size(kNamed)> named;
-  std::vector<GameObject*> players;
-  std::vector<GameObject*> nameless;
   std::vector<Overhead> overheads;
   std::vector<HudCaption> captions;
   std::vector<Rect> placed;
@@ -143,22 +62,16 @@ Scratch& scratch() {
   return lists;
 }
 
-/// The quest mark that `owner` shows above its name, or null. It is shown where its name is (placeNames), whether the
-/// placer left it out the frame before or not.
-Node* questMarkOf(const LivingObject& owner) {
-  const auto* npc = dynamic_cast<const NPC*>(&owner);
-  return npc ? npc->getQuestSign() : nullptr;
-}
-
 constexpr float kNameGap = 2;
 /// How far apart two names on one line stand, about a space between words: names closer than that read as one.
 constexpr float kNameSpace = 6;
 /// How far apart two names keep in town, where people stand about close together and stay a while: one over the other
 /// by about the height of a capital of their type, nearer than which a player reads the two as the lines of one label
-/// ("Captain Mira" over a player's name), and across, where their lines meet, by three and a space between words:
-/// nearer than about three capitals two names of one type read as one line ("Aldmund Wren" at 40 points apart), and
-/// three (42 points) is the floor that the town's journeys ask between their letters; the space over it is a margin,
-/// as their boxes are about, not exactly, their letters.
+/// ("Captain Mira" over a player's name); and across, where their lines meet, in town as in a fight, by three and a
+/// space between words: nearer than about three capitals two names of one type read as one line ("Aldmund Wren" at 40
+/// points apart, "Dorric Ember Fox" at 8), and three (42 points) is the floor that the journeys ask between their
+/// letters; the space over it is a margin, as their boxes are about, not exactly, their letters. In a fight the later
+/// of two such names rises a line, clear of the other, or waits.
 constexpr float kNamesApartUp = 14;
 constexpr float kNamesApartAcross = 3 * kNamesApartUp + kNameSpace;
 /// How far a name rises in town, at most, clear of what stands in front of it: over the name of one who stands a step
@@ -173,95 +86,6 @@ constexpr float kMostRiseInTown = 80;
 /// a label of its own, whether it rose there or stands over its own head behind it: it waits while the two stand so.
 constexpr float kTallestLabelToStandOn = 40;
 constexpr float kOverATallLabel = 2 * kNamesApartUp;
-
-/// The kind with whose names the name of `object` is placed: in the pet arena the rival's pets are monsters, which
-/// stand and are named as the hero's pets are.
-ObjType namedAs(const GameObject& object) {
-  const ObjType type = object.getObjType();
-  return type == ObjType::Monster && World::getMainRoleSceneType() == SceneType::PetArena ? ObjType::Pet : type;
-}
-
-/// The names over the heads of the scene's people and companions, and the hero's body, in `overheads`; with
-/// `withTheNameless`, the figures of those whose names stay where they stand as well, without a name.
-void overheadsOf(const Scene& scene, const MainRole& hero, std::vector<Overhead>& overheads,
-                 bool withTheNameless = false) {
-  overheads.clear();
-  // They come kind by kind, and then the players; one pass sorts them out.
-  auto& named = scratch().named;
-  std::vector<GameObject*>& players = scratch().players;
-  std::vector<GameObject*>& nameless = scratch().nameless;
-  for (std::vector<GameObject*>& kind : named) kind.clear();
-  players.clear();
-  nameless.clear();
-  scene.forEachObj([&](GameObject& object) {
-    const ObjType type = namedAs(object);
-    if (type == ObjType::Role) players.push_back(&object);
-    const auto kind = std::find(std::begin(kNamed), std::end(kNamed), type);
-    if (kind != std::end(kNamed)) named[kind - std::begin(kNamed)].push_back(&object);
-    if (withTheNameless && std::find(std::begin(kNameless), std::end(kNameless), type) != std::end(kNameless))
-      nameless.push_back(&object);
-  });
-
-  const auto add = [&](const LivingObject& owner, Node* name, Node* mark) {
-    // The figure's own point is at its feet, in the middle.
-    const engine::Point feet = owner.getWorldPosition();
-    Overhead overhead{name, name ? overheadAreaOf(*name) : Rect(), feet.y, mark};
-    const engine::Size size = owner.getBoundingBox().size;
-    overhead.owner = &owner;
-    overhead.box = Rect(feet.x - size.width / 2, feet.y, size.width, size.height);
-    overhead.liftOver = &owner == &hero;
-    overhead.drawn = {owner.getDepth(), owner.getArrival()};
-    overheads.push_back(overhead);
-  };
-  for (const std::vector<GameObject*>& kind : named) {
-    for (GameObject* object : kind) {
-      const auto* owner = dynamic_cast<LivingObject*>(object);
-      if (!owner || !owner->isVisible()) continue;
-      add(*owner, overheadOf(*owner), questMarkOf(*owner));
-    }
-  }
-  // A player's name, title and badges stand in one node over the head, or its name alone in a label (overheadOf).
-  // Players are creatures by their type, so that nothing of them but what the names need is read.
-  players.push_back(World::mMainRole);
-  for (GameObject* object : players) {
-    const auto* player = static_cast<const LivingObject*>(object);
-    if (!player || !player->isVisible()) continue;
-    Node* head = overheadOf(*player);
-    if (head && overheadAreaOf(*head).size.width <= 0) head = nullptr;
-    add(*player, head, nullptr);
-  }
-  for (GameObject* object : nameless) {
-    const auto* owner = dynamic_cast<LivingObject*>(object);
-    if (owner && owner->isVisible()) add(*owner, nullptr, nullptr);
-  }
-  // From the front backwards: the lower, the further in front, and of two at one depth the one drawn later, so that
-  // the name that a figure in front would paint over is the one placed behind.
-  std::stable_sort(overheads.begin(), overheads.end(), [](const Overhead& a, const Overhead& b) {
-    return a.depth != b.depth ? a.depth < b.depth : a.drawn > b.drawn;
-  });
-}
-
-/// What the bones of `overhead` draw, in the window, or an empty area: asked of them once a frame at most.
-const Rect& drawnOf(Overhead& overhead) {
-  if (!overhead.figure) overhead.figure = overhead.owner->getFigureArea();
-  return *overhead.figure;
-}
-
-/// Where the figure of `overhead` is drawn: what its bones draw, or its row's box where they draw nothing. The names
-/// rise over all that the hero's figure draws (a hat or a raised weapon may stand above the row's box), and over the
-/// box too.
-Rect bodyOf(Overhead& overhead) {
-  const Rect& figure = drawnOf(overhead);
-  if (figure.size.isEmpty()) return overhead.box;
-  return overhead.liftOver ? overhead.box.united(figure) : figure;
-}
-
-/// Whether a name in `name` lies across `figure`, beyond the margins above and below its letters, as across a caption;
-/// beside a figure on its line, it reads as its own.
-bool isAcrossFigure(const Rect& name, const Rect& figure) {
-  const Rect shared = name.intersection(figure);
-  return shared.size.width > kNameBesideCaption && shared.size.height > kNameUnderCaption;
-}
 
 /// Whether `area` may meet the figure that stands on `box`: its bones reach no further than the box's width to either
 /// side and its height above.
@@ -286,21 +110,6 @@ float liftClearOf(Rect area, const std::vector<Rect>& placed, const std::vector<
     area.origin.y = met->maxY() + (at < labels.size() && labels[at].size.width > 0 ? 0 : kNameGap);
   }
   return area.origin.y - start;
-}
-
-/// The head of a figure: the middle half of its width, in the top third of its height. A name drawn across it, as by
-/// someone who stands in front, hides the face or the hair.
-Rect headOf(const Rect& figure) {
-  constexpr float kHeadWidth = 0.5f;
-  constexpr float kHeadHeight = 1.0f / 3;
-  const engine::Size size(figure.size.width * kHeadWidth, figure.size.height * kHeadHeight);
-  return {figure.center().x - size.width / 2, figure.maxY() - size.height, size.width, size.height};
-}
-
-/// The head of the figure of `overhead`, or of its row's box where its bones draw nothing.
-Rect headOf(Overhead& overhead) {
-  const Rect& drawn = drawnOf(overhead);
-  return headOf(drawn.size.isEmpty() ? overhead.box : drawn);
 }
 
 /// Whether a name in `area` stands among the HUD's buttons, in a row of their grid: right under the picture of a button
@@ -407,12 +216,16 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     const Rect markAtItsPlace = overhead.mark ? overhead.mark->getWorldBoundingBox() : Rect();
     const Rect own = overhead.mark ? overhead.area.united(markAtItsPlace) : overhead.area;
     // The names placed, and in town the heads of those who stand behind near the name, over which it is drawn; the
-    // hero's own, placed first, looks for a place off the heads of all near him, in front as behind.
+    // hero's own, placed first, looks for a place off the heads of all near him, in front as behind. A quest giver's
+    // name and mark, which tell the player that he has something for him, keep their place over his head before a
+    // passer-by, another player: rising clear of her head, taller than his, they would go far over his own or under
+    // the HUD, and her name, over his head there, would read as his. Hers waits or stands aside of his.
     headsBehind.clear();
     if (seek) {
       for (std::size_t other = overhead.liftOver ? 0 : index + 1; other < overheads.size(); ++other) {
         Overhead& figure = overheads[other];
         if (figure.owner == overhead.owner || !mayMeetFigure(own, figure.box)) continue;
+        if (overhead.mark && !figure.liftOver && figure.owner->getObjType() == ObjType::Role) continue;
         headsBehind.push_back(headOf(figure));
       }
     }
@@ -510,13 +323,18 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     // heads.
     const auto over = [](const Rect& name, float x) { return name.minX() <= x && x <= name.maxX(); };
     // The name of one in front over this one's head, where this one's mark too would read as his; or this one's name
-    // over the head of one in front, beside whose name this one's narrow mark may still stand over its own head.
+    // over the head of one in front, beside whose name this one's narrow mark may still stand over its own head. Right
+    // behind a quest giver, whose name and mark keep their place, also where this one would rise a capital clear of
+    // them over his head: over his mark, it would read as his.
     bool underTheirName = false;
     bool overTheirHead = false;
     if (seek && !overhead.liftOver) {
       for (const auto& [name, owner] : shownNames) {
-        if (!name.intersects(own)) continue;
-        if (over(name, headOf(overhead).center().x)) {
+        const Rect near = overheads[owner].mark ? Rect(name.minX(), name.minY() - kNamesApartUp, name.size.width,
+                                                       name.size.height + 2 * kNamesApartUp)
+                                                : name;
+        if (!near.intersects(own)) continue;
+        if (name.intersects(own) && over(name, headOf(overhead).center().x)) {
           underTheirName = true;
           break;
         }
@@ -662,12 +480,12 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     }
     overhead.node->setVisible(shown);
     if (overhead.mark) overhead.mark->setVisible((shown && !markUnderTheHud) || markAlone);
-    // What comes after keeps a space from it across, as it keeps the gap up and down; in town, the room that tells two
-    // labels apart. In town a name that is left out takes no room: the name behind it would rise over
+    // What comes after keeps clear of it across by the room that tells two names on one line apart, and up and down by
+    // the gap, in town by a capital. In town a name that is left out takes no room: the name behind it would rise over
     // a place where nothing shows, as over one beside the HUD's buttons whose name is left out, and float there; it
     // keeps to its owner's head or looks for room as others do.
     const Rect spot = shifted(own, moved);
-    const engine::Size apart = seek ? engine::Size(kNamesApartAcross, kNamesApartUp) : engine::Size(kNameSpace, 0);
+    const engine::Size apart(kNamesApartAcross, seek ? kNamesApartUp : 0);
     if (seek ? shown : !waits) {
       placed.emplace_back(spot.minX() - apart.width, spot.minY() - apart.height, spot.size.width + 2 * apart.width,
                           spot.size.height + 2 * apart.height);
@@ -705,200 +523,14 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
 
 }  // namespace
 
-Node* overheadOf(const GameObject& object) {
-  const auto* owner = dynamic_cast<const LivingObject*>(&object);
-  if (!owner) return nullptr;
-  if (&object == World::mMainRole || object.getObjType() == ObjType::Role) {
-    // A player whom a hall or a fight sets out (the world boss's others, the roles of a synchronised fight, a duel's
-    // opponent) shows its name alone, as a plain label, and nothing over its head.
-    const Node* head = owner->mHeadStuffNode.get();
-    const bool bareHead = !head || head->getChildren().empty();
-    return bareHead && owner->mNameLabel ? owner->mNameLabel.get() : owner->mHeadStuffNode.get();
-  }
-  const bool named = std::find(std::begin(kNamed), std::end(kNamed), namedAs(object)) != std::end(kNamed);
-  return named ? owner->mNameLabel.get() : nullptr;
+namespace overheads {
+
+bool isAcrossFigure(const Rect& name, const Rect& figure) {
+  const Rect shared = name.intersection(figure);
+  return shared.size.width > kNameBesideCaption && shared.size.height > kNameUnderCaption;
 }
 
-namespace {
-
-/// The names and bodies of the hero's scene now, none without one.
-std::vector<Overhead> overheadsNow() {
-  std::vector<Overhead> overheads;
-  const MainRole* hero = World::mMainRole;
-  if (const Scene* scene = hero ? hero->getScene() : nullptr) overheadsOf(*scene, *hero, overheads);
-  return overheads;
-}
-
-}  // namespace
-
-namespace {
-
-std::vector<Rect> overheadsNowInWindow(bool withTheHero) {
-  std::vector<Rect> areas;
-  for (Overhead& overhead : overheadsNow()) {
-    if (overhead.node && overhead.node->isVisible())
-      areas.push_back(overhead.mark ? overhead.area.united(overhead.mark->getWorldBoundingBox()) : overhead.area);
-    else if (overhead.mark && overhead.mark->isVisible())
-      areas.push_back(overhead.mark->getWorldBoundingBox());  // a quest mark that stays where its name is left out
-    if (overhead.liftOver && withTheHero) areas.push_back(bodyOf(overhead));
-  }
-  return areas;
-}
-
-}  // namespace
-
-std::vector<Rect> overheadsInWindow() { return overheadsNowInWindow(true); }
-
-std::vector<Rect> namesInWindow() { return overheadsNowInWindow(false); }
-
-namespace {
-
-/// `area` of someone who walks, as it sweeps along the way that the walk heads over the next `seconds`: what a text
-/// that sets out now to float for so long keeps clear of, rather than the place where the walker happens to be.
-Rect onTheWay(const Overhead& overhead, const Rect& area, float seconds) {
-  const LivingObject& owner = *overhead.owner;
-  const float speed = owner.getActionMoveSpeed();
-  const Node* parent = owner.getParent();
-  if (owner.getState() != ObjState::Walk || speed <= 0 || !parent) return area;
-  const engine::Point from = owner.getPosition();
-  engine::Point way = LivingObject::getCurDest(from, owner.getOrient()) - from;
-  const float length = way.length();
-  if (length < 1) return area;
-  way = way * (speed * seconds / length);
-  const engine::Point shift = parent->convertToWorld(from + way) - parent->convertToWorld(from);
-  return area.united(Rect(area.origin + shift, area.size));
-}
-
-}  // namespace
-
-std::vector<Rect> figuresInWindow(float seconds) {
-  std::vector<Rect> areas;
-  for (Overhead& overhead : overheadsNow()) {
-    if (!overhead.liftOver) areas.push_back(onTheWay(overhead, bodyOf(overhead), seconds));
-  }
-  return areas;
-}
-
-std::vector<Rect> facesInWindow(float seconds) {
-  std::vector<Rect> faces;
-  for (Overhead& overhead : overheadsNow()) {
-    const Rect& drawn = drawnOf(overhead);
-    const Rect figure = drawn.size.isEmpty() ? overhead.box : drawn;
-    faces.push_back(onTheWay(
-        overhead,
-        Rect(figure.minX() + figure.size.width / 4, figure.center().y, figure.size.width / 2, figure.size.height / 2),
-        seconds));
-  }
-  return faces;
-}
-
-void HudCaptions::find(const Node& node, int parent) {
-  const auto* label = dynamic_cast<const Label*>(&node);
-  const auto* button = dynamic_cast<const engine::MenuItem*>(&node);
-  // A plate of a button's own is its picture, which the button stands for.
-  const engine::MenuItem* owner = nullptr;
-  bool underSkill = false;
-  for (int up = parent; up >= 0 && !owner && !underSkill; up = mFound[static_cast<std::size_t>(up)].parent) {
-    owner = mFound[static_cast<std::size_t>(up)].button;
-    underSkill = mFound[static_cast<std::size_t>(up)].skill;
-  }
-  // A fight's skill button takes its touches through the stick rather than as a menu's item: its pictures are the
-  // button's, as a menu item's images are.
-  const bool skill = dynamic_cast<const CDButton*>(&node) != nullptr;
-  const bool underButton = owner != nullptr || underSkill;
-  // A plate smaller than a name, as a badge's or a dot's, hides none of one.
-  constexpr engine::Size kSmallestPanel{48, 20};
-  const engine::Size size = node.getContentSize();
-  const bool large = !underButton && size.width >= kSmallestPanel.width && size.height >= kSmallestPanel.height;
-  const bool panel = large && dynamic_cast<const engine::NineSlice*>(&node) != nullptr;
-  // A picture of the HUD of its own, as the portrait of the way-finding button or the VIP row's crown.
-  constexpr float kSmallestPicture = 16;  // smaller than a name's letters, as a dot, it hides none of them
-  const bool picture = mPictures && !panel && dynamic_cast<const engine::Sprite*>(&node) != nullptr &&
-                       size.width >= kSmallestPicture && size.height >= kSmallestPicture && !underButton;
-  // A picture that a button carries beside its images, as its red dot, which stands on the button's corner and
-  // reaches past its box. The images themselves are the button, which counts as its picture where it shows one.
-  const bool ownImage = owner && (&node == owner->getNormalImage() || &node == owner->getSelectedImage() ||
-                                  &node == owner->getDisabledImage());
-  const bool mark = underButton && !ownImage && !label && dynamic_cast<const engine::Sprite*>(&node) != nullptr;
-  const auto place = static_cast<int>(mFound.size());
-  mFound.push_back({&node, parent, label, button, panel, picture, mark, skill});
-  for (const engine::Handle<Node>& child : node.children()) find(*child, place);
-  // A node with neither a caption nor one below it need not be walked.
-  if (!label && !button && !panel && !picture && !mark && mFound.size() == static_cast<std::size_t>(place) + 1)
-    mFound.pop_back();
-}
-
-void HudCaptions::collect(const Node& hud, std::vector<HudCaption>& boxes, bool pictures) {
-  if (hud.takeTreeChange() || &hud != mHud || pictures != mPictures) {
-    mHud = &hud;
-    mPictures = pictures;
-    mFound.clear();
-    find(hud, -1);
-    mPlaced.assign(mFound.size(), {});
-  }
-  // Each node's transform is made once from its parent's, as Node::getTransformToWorld() makes it, and a node that
-  // does not show hides all below it.
-  for (std::size_t i = 0; i < mFound.size(); ++i) {
-    const Found& found = mFound[i];
-    Placed& placed = mPlaced[i];
-    const Placed* parent = found.parent >= 0 ? &mPlaced[static_cast<std::size_t>(found.parent)] : nullptr;
-    placed.shown = found.node->isVisible() && (!parent || parent->shown);
-    if (!placed.shown) continue;
-    const engine::Transform& toParent = found.node->getTransformToParent();
-    if (parent) {
-      placed.toWorld = parent->toWorld * toParent;
-    } else {
-      placed.toWorld = hud.getParent() ? hud.getParent()->getTransformToWorld() * toParent : toParent;
-    }
-    const bool text = found.label && !found.label->getString().empty();
-    const bool icon = !text && found.button && isIcon(*found.button);
-    const Rect area = placed.toWorld.apply(Rect({}, found.node->getContentSize()));
-    // A plate across half the window, as a band or a shade behind a fight's HUD, is no panel that a name passes
-    // under. One that stands at a side, however tall, as the social panel that the HUD opens, is: a name half under
-    // it is cut.
-    const engine::Size window = engine::winSize();
-    const bool narrow = area.size.width < window.width / 2;
-    const bool panel = found.panel && found.node->getOpacity() > 0 && narrow;
-    const bool picture =
-        found.picture && found.node->getOpacity() > 0 && narrow && area.size.height < window.height / 2;
-    const bool mark = found.mark && found.node->getOpacity() > 0;
-    if (text || icon || panel || picture || mark)
-      boxes.push_back({area, icon || picture || mark, panel, picture && !icon && !mark});
-  }
-}
-
-bool isUnderCaption(const Rect& name, const HudCaption& caption) {
-  // Most of the HUD lies off a name's rows, or farther off along them than a caption's line reaches: asked first, as
-  // the names ask each caption several times a frame.
-  const Rect& area = caption.area;
-  if (name.maxY() <= area.minY() || area.maxY() <= name.minY()) return false;
-  static_assert(kNameOffACaptionsLine >= kNameBesideIcon, "a caption's line reaches farther than a picture's space");
-  if (std::max(area.minX() - name.maxX(), name.minX() - area.maxX()) >= kNameOffACaptionsLine) return false;
-  if (!caption.icon && !caption.panel) {
-    if (isAcrossFigure(name, caption.area)) return true;
-    const float rows = std::min(name.maxY(), caption.area.maxY()) - std::max(name.minY(), caption.area.minY());
-    const float apart = std::max(caption.area.minX() - name.maxX(), name.minX() - caption.area.maxX());
-    return rows > name.size.height / 2 && apart < kNameOffACaptionsLine;
-  }
-  // Across, the name keeps a space off the picture or the plate; up and down, the margins above and below its letters
-  // do.
-  const Rect room(name.minX() - kNameBesideIcon, name.minY(), name.size.width + 2 * kNameBesideIcon, name.size.height);
-  const Rect beside = room.intersection(caption.area);
-  if (caption.panel) return beside.size.width > 0 && beside.size.height > kNameUnderPanel;
-  const engine::Size size = caption.area.size;
-  if (beside.size.width <= 0 || beside.size.height <= kNameUnderIcon) return false;
-  // A picture that is about square is round in its box; a wider or taller one, a plate, fills it.
-  constexpr float kSquare = 1.25f;
-  if (std::max(size.width, size.height) > kSquare * std::min(size.width, size.height)) return true;
-  // The point of the name's room nearest the middle lies inside the round picture, shrunk up and down by the graze
-  // allowed.
-  const engine::Point middle = caption.area.center();
-  const float across = std::clamp(middle.x, room.minX(), room.maxX()) - middle.x;
-  const float up = std::clamp(middle.y, room.minY(), room.maxY()) - middle.y;
-  const float radiusAcross = size.width / 2;
-  const float radiusUp = size.height / 2 - kNameUnderIcon;
-  return across * across / (radiusAcross * radiusAcross) + up * up / (radiusUp * radiusUp) < 1;
-}
+}  // namespace overheads
 
 void keepNamesClear(const Node* hud, HudCaptions& captions, NameLifts& lifts, const Node* board,
                     HudCaptions* boardCaptions, NameRoom room) {

@@ -1,0 +1,68 @@
+#pragma once
+
+// What the files of the names over the heads share: the people of the hero's scene, each with the name over his head,
+// and where their figures and heads lie. Only those files include it, and it is hidden from other libraries, as it was
+// when one file held it all.
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+class Node;
+}  // namespace engine
+
+class LivingObject;
+class MainRole;
+class Scene;
+
+#pragma GCC visibility push(hidden)
+namespace overheads {
+
+/// Someone of the scene, with the name over his head. The lower `depth`, the further in front; of two at one depth,
+/// the one drawn later, as the scene draws them.
+struct Overhead {
+  engine::Node* node = nullptr;  ///< the name, or null for someone whose name is not placed
+  engine::Rect area;
+  float depth = 0;
+  engine::Node* mark = nullptr;  ///< an NPC's quest mark above the name, which rises with it
+  const LivingObject* owner = nullptr;
+  engine::Rect box;       ///< the row's box at the feet, in the window
+  bool liftOver = false;  ///< the names behind rise clear of the body, as of the hero's, rather than hide behind it
+  std::pair<int, std::int64_t> drawn;  ///< the figure's depth and arrival among its siblings, the order of drawing
+  /// What its bones draw, in the window, once asked (drawnOf): a walk over every bone, which a frame asks only of the
+  /// figures near a name.
+  std::optional<engine::Rect> figure;
+};
+
+/// The names over the heads of the scene's people and companions, and the hero's body, in `overheads`; with
+/// `withTheNameless`, the figures of those whose names stay where they stand as well, without a name.
+void overheadsOf(const Scene& scene, const MainRole& hero, std::vector<Overhead>& overheads,
+                 bool withTheNameless = false);
+
+/// What the bones of `overhead` draw, in the window, or an empty area: asked of them once a frame at most.
+const engine::Rect& drawnOf(Overhead& overhead);
+
+/// Where the figure of `overhead` is drawn: what its bones draw, or its row's box where they draw nothing. The names
+/// rise over all that the hero's figure draws (a hat or a raised weapon may stand above the row's box), and over the
+/// box too.
+engine::Rect bodyOf(Overhead& overhead);
+
+/// The head of a figure: the middle half of its width, in the top third of its height. A name drawn across it, as by
+/// someone who stands in front, hides the face or the hair.
+engine::Rect headOf(const engine::Rect& figure);
+/// The head of the figure of `overhead`, or of its row's box where its bones draw nothing.
+engine::Rect headOf(Overhead& overhead);
+
+/// Where the texts of a player's head lie, without the pictures beside them, as a VIP badge; or the name label.
+engine::Rect textsOf(const engine::Node& overhead);
+
+/// Whether a name in `name` lies across `figure`, beyond the margins above and below its letters, as across a caption;
+/// beside a figure on its line, it reads as its own.
+bool isAcrossFigure(const engine::Rect& name, const engine::Rect& figure);
+
+}  // namespace overheads
+#pragma GCC visibility pop
