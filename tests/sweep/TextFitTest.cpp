@@ -1307,12 +1307,18 @@ TEST_F(TextFitTest, AGuidanceBubbleAcrossTheBorderOfASmallPanelIsFound) {
 TEST_F(TextFitTest, ALessonsBubbleOverWhatACellDrawsBesideItsClearButtonIsFound) {
   constexpr Point kTarget{70, 110};
   constexpr Point kBeside{280, 110};
-  // The game's pictures of a touch area and of the bubble.
-  const std::vector<std::string> searched = FileUtils::searchPaths();
-  FileUtils::setSearchPaths({test::buildDir() / "content"});
+  // The game's pictures of a touch area and of the bubble, looked up in the built content until the test ends,
+  // however it ends.
+  struct InTheBuiltContent {
+    const std::vector<std::string> before = FileUtils::searchPaths();
+    InTheBuiltContent() { FileUtils::setSearchPaths({test::buildDir() / "content"}); }
+    InTheBuiltContent(const InTheBuiltContent&) = delete;
+    InTheBuiltContent& operator=(const InTheBuiltContent&) = delete;
+    ~InTheBuiltContent() { FileUtils::setSearchPaths(before); }
+  } const searched;
   Node& screen = *make<Node>();
   scene().addChild(&screen);
-  MenuItem* besides = nullptr;
+  MenuItem* besideButton = nullptr;
   for (const auto& [at, name] : {std::pair{kTarget, "Mystic"}, std::pair{kBeside, "Hired Allies"}}) {
     Node& cell = *make<Node>();
     cell.setPosition(at);
@@ -1322,9 +1328,10 @@ TEST_F(TextFitTest, ALessonsBubbleOverWhatACellDrawsBesideItsClearButtonIsFound)
     // The touch area over the cell's picture alone.
     auto* area = make<Sprite>("Transparent.png");
     area->setScale(40 / area->getContentSize().width, 40 / area->getContentSize().height);
-    besides = make<MenuItem>(area);
+    auto* button = make<MenuItem>(area);
     area->setPosition({});
-    cell.addChild(besides);
+    cell.addChild(button);
+    if (name == std::string_view("Hired Allies")) besideButton = button;
   }
   const std::string words = "Tap it";
   ForceGuidanceTips* tip = UIMgr::createGuidanceTipsByTransparentIcon({40, 40}, {}, kTarget, nullptr, words,
@@ -1339,13 +1346,12 @@ TEST_F(TextFitTest, ALessonsBubbleOverWhatACellDrawsBesideItsClearButtonIsFound)
   };
 
   standAt(kBeside + Point(0, -56));  // over the name, under the touch area
-  ASSERT_FALSE(test::bubbleOf(*tip).intersects(besides->getWorldBoundingBox()));
+  ASSERT_FALSE(test::bubbleOf(*tip).intersects(besideButton->getWorldBoundingBox()));
   EXPECT_NONFATAL_FAILURE(test::expectBubbleLeavesItsNeighboursInView(*this, *tip, words),
                           "lies over the caption of the control \"Hired Allies\"");
 
   standAt({200, 170});  // above the two cells
   test::expectBubbleLeavesItsNeighboursInView(*this, *tip, words);
-  FileUtils::setSearchPaths(searched);
 }
 
 /// A ribbon of 240 x 40 at `at`: its middle three fifths are drawn, its tails clear.

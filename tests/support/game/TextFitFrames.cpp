@@ -330,7 +330,9 @@ bool liesAcrossTheBorder(const Drawn& plate, const Drawn& panel, const std::vect
 }
 
 /// A bubble inside a panel that comes nearer than this to the innermost line of the panel's gilt reads as set into the
-/// frame, its rim and the gilt's one line.
+/// frame, its rim and the gilt's one line. The placer keeps a bubble NewPromptUI::kPanelMargin (16) from a panel's
+/// edges, which is a window's gilt of 11 points and 5 more: this bound stays below those 5, or every bubble that the
+/// placer sets inside a panel would be found.
 constexpr float kOffTheGilt = 4;
 
 /// A guidance bubble stands inside the panel that it lies on, off its border, or wholly outside it, however small the
