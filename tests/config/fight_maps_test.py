@@ -1,7 +1,10 @@
-"""A fighter pressed to an end of a map's area stands whole in the window, at any window's size.
+"""A fighter pressed to an end of a map's area stands whole in the window, at any window's size, and clear of the skill
+buttons; a stored opponent starts where the player sees him as the fight counts down.
 
 The view never shows past the map's edges, so a fighter held at an area's end is whole only where the map goes on for
-at least half a body beside it. Maps keep the view's room of 80 beside their areas; the shared two areas keep 60."""
+at least half a body beside it, and clear of the skill buttons in the window's lower right corner only where it goes on
+for their corner beside the area's right end. Maps keep the view's room of 80 left of their areas (the shared two areas
+keep 60) and the corner right of them."""
 
 import configparser
 import sys
@@ -15,8 +18,24 @@ from steps import maps  # noqa: E402  (the builder's own reading of the maps)
 
 HALF_BODY = 40  # the same half width as the journeys' test of a fighter standing whole
 NARROWEST_WINDOW = 960
+WINDOWS = (960, 1136)
 ROOM_BESIDE_AREA = 80  # the view shows this much of the map left of the area that the hero is in
 SKILL_CORNER = 300  # the fight's skill buttons take the window's lower right corner
+PET_BEHIND = 80  # a stored opponent's pet stands this far behind him
+# The scene types whose fights show no skill buttons: the town, the pet arena, the pet elite copy, the gift catcher.
+NO_SKILL_BUTTONS = {1, 15, 19, 46}
+
+
+def scene_types():
+    """The type of each scene, by its id, from the scenes' tables."""
+    found = {}
+    for path in sorted((ROOT / "content" / "tables").glob("*/scene.ini")):
+        table = configparser.ConfigParser(comment_prefixes=(";",), strict=False)
+        table.read(path)
+        for name in table.sections():
+            if "sceneType" in table[name]:
+                found[name] = int(table[name]["sceneType"])
+    return found
 
 
 def lines(sections, name):
@@ -35,6 +54,16 @@ def monsters(name):
     for line in lines(sections, name):
         if line.words[0] == "monster":
             found.setdefault(line.words[1], []).extend(int(place.split(",")[0]) for place in line.words[2:])
+    return found
+
+
+def places(name, kind):
+    """The points (x, y) of the map's objects of a kind, such as "enemy" or "AreaBornPoint"."""
+    sections = maps._read(sorted((ROOT / "content" / "maps").glob("*.map")))
+    found = []
+    for line in lines(sections, name):
+        if line.words[0] == kind:
+            found.extend(tuple(maps._numbers(place)) for place in line.words[1:] if "," in place)
     return found
 
 
@@ -65,6 +94,34 @@ class FightMapsTest(unittest.TestCase):
                 if left < HALF_BODY or right > width - HALF_BODY:
                     short.append(f"{name}: area {left} to {right} of {width}")
         self.assertEqual(short, [])
+
+    def test_every_fight_areas_right_end_leaves_the_skill_buttons_corner_before_the_maps_end(self):
+        # Where the map ends sooner, the view stops there and a fighter at the area's end stands under the buttons.
+        types = scene_types()
+        short = []
+        for name, (width, spans) in sorted(areas().items()):
+            if types.get(name) in NO_SKILL_BUTTONS:
+                continue
+            for left, right in spans:
+                if right > width - SKILL_CORNER:
+                    short.append(f"{name}: area {left} to {right} of {width}")
+        self.assertEqual(short, [])
+
+    def test_a_stored_opponent_and_his_pet_start_whole_in_view_left_of_the_skill_buttons(self):
+        # The fight counts down before anyone moves, with the view set on the hero at his born point as far as the map
+        # allows: the player sees whom he fights, in every window.
+        out = []
+        scenes = [name for name in areas() if places(name, "enemy")]
+        for name in scenes:
+            width, _ = areas()[name]
+            (born_x, _), *_ = places(name, "AreaBornPoint")
+            for window in WINDOWS:
+                view = min(max(born_x - window / 2, 0), width - window)
+                for x, _ in places(name, "enemy"):
+                    if x - HALF_BODY < view or x + PET_BEHIND + HALF_BODY > view + window - SKILL_CORNER:
+                        out.append(f"{name}: the opponent at {x} in a window of {window} from {view:g}")
+        self.assertTrue(scenes)
+        self.assertEqual(out, [])
 
     def test_the_openings_boss_enters_in_the_narrowest_window_clear_of_the_skill_buttons(self):
         # The hero comes into the boss's area at its left end, where the view rests on the area's left edge; the boss

@@ -98,7 +98,8 @@ TEST_F(Journey, CrossServerWarIsChallengedFoughtWonAndItsBestWorshipped) {
   ASSERT_NE(Game::mFriendRole.get(), nullptr) << "the opponent stands in the lists";
   EXPECT_EQ(Game::mFriendRole->getName(), challenged.name);
   stage().savePng("crosswar/fight.png");
-  EXPECT_TRUE(test::walkToAreaEnd(*this, true)) << "the hero whole in the window at the lists' far end";
+  EXPECT_TRUE(test::walkToAreaEnd(*this, true))
+      << "the hero whole in the window, clear of the skill buttons, at the lists' far end";
   test::fightUntil(*this, [] { return uiMgr().find<ArenaTipUI>() != nullptr; });
   EXPECT_THAT(
       server().received<req_cspvp_result>(),

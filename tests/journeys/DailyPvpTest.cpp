@@ -106,7 +106,7 @@ TEST_F(Journey, DailyPvpPitIsEnteredItsMonstersKilledAndTheAwardClaimed) {
   stage().savePng("dailypvp/pit.png");
   // Walked to either end of the pit, the hero stands whole in the window; the left end is near where it began, so
   // that the monsters fall in their order.
-  EXPECT_TRUE(test::walkToAreaEnd(*this, true)) << "at the right end";
+  EXPECT_TRUE(test::walkToAreaEnd(*this, true)) << "at the right end, clear of the skill buttons";
   EXPECT_TRUE(test::walkToAreaEnd(*this, false)) << "at the left end";
   test::fightUntil(*this, [] { return pvp().special_kill_count >= 1; });
   EXPECT_EQ(pvp().common_kill_count, 1);

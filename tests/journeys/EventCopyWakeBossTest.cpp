@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/game/Game.h"
@@ -24,6 +26,7 @@
 #include "features/wakeboss/WakeBossMgr.h"
 #include "features/wakeboss/WakeBossRankUI.h"
 #include "features/wakeboss/WakeBossUI.h"
+#include "graph/MapLayer.h"
 #include "practice_server/Session.h"
 #include "protocol/messages/WakeBoss.h"
 #include "support/game/Contrast.h"
@@ -33,6 +36,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/dialogs/BuyDialogs.h"
 #include "uilogic/dialogs/FixDialog.h"
+#include "uilogic/hud/OverheadNames.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
 using namespace testing;
@@ -224,6 +228,44 @@ TEST_P(WakeBossEnd, FallenBossReadsNoneTellsTheWakeAwardAndTakesNoMoreBlows) {
           << "on the line of " << server << ": " << PrintToString(line[i - 1]) << " and " << PrintToString(line[i]);
     }
   }
+  // The board stands on a plate of its own, with every line inside it, and no name over a head is drawn on its rows:
+  // the hero walks along them to the hall's left end, where his own would stand over the table.
+  const auto boardsPlate = [&hud]() -> std::optional<engine::Rect> {
+    const auto* plate = test::findByType<engine::NineSlice>(*test::findByTags(hud, {1700, 1710}));
+    if (!plate) return std::nullopt;
+    return plate->getWorldBoundingBox();
+  };
+  const std::optional<engine::Rect> plate = boardsPlate();
+  ASSERT_TRUE(plate) << "the board's rows lie bare over the fight";
+  constexpr float kInsideRim = 4;
+  for (engine::Node* node : test::allNodes(*test::findByTags(hud, {1700, 1710}))) {
+    const auto* label = dynamic_cast<const engine::Label*>(node);
+    if (!label || label->getString().empty()) continue;
+    const engine::Rect box = node->getWorldBoundingBox();
+    EXPECT_TRUE(box.minX() >= plate->minX() + kInsideRim && box.maxX() <= plate->maxX() - kInsideRim &&
+                box.minY() >= plate->minY() + kInsideRim && box.maxY() <= plate->maxY() - kInsideRim)
+        << label->getString() << " at " << PrintToString(box) << " on the plate " << PrintToString(*plate);
+  }
+  const float hallsEnd = Game::mMapLayer->getCurArea().minX();
+  std::string overTheBoard;
+  waitUntil([] { return Game::getState() == GameState::Playing; }, "the fight under way");
+  stage().keyDown(engine::kKeyLeft);
+  waitUntil(
+      [&] {
+        if (const std::optional<engine::Rect> ground = boardsPlate(); ground && overTheBoard.empty()) {
+          for (const engine::Rect& name : namesInWindow()) {
+            if (name.intersects(*ground)) overTheBoard = PrintToString(name) + " on " + PrintToString(*ground);
+          }
+        }
+        return Game::mMainRole->getPositionX() <= hallsEnd + 2;
+      },
+      "the hero at the hall's left end", 30);
+  stage().run(1);  // the view glides after him
+  stage().keyUp(engine::kKeyLeft);
+  for (const engine::Rect& name : namesInWindow()) {
+    if (overTheBoard.empty() && name.intersects(*boardsPlate())) overTheBoard = PrintToString(name);
+  }
+  EXPECT_EQ(overTheBoard, "") << "a name over a head on the board's rows";
   stage().savePng(fmt::format("wakeboss/hall-{}.png", GetParam().width));
 
   test::fightUntil(*this, [] { return rankPanel() != nullptr; });

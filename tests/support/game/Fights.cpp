@@ -195,6 +195,9 @@ void goOnAtTheKeys(Journey& journey) {
 
 bool walkToAreaEnd(Journey& journey, bool toRight) {
   constexpr float kHalfBody = 40;
+  // The fight's skill buttons take the window's lower right corner; those nearest its left side stand more than half a
+  // body farther in, so that a hero whose middle stands on that side stays clear of them.
+  constexpr float kSkillCorner = 300;
   const engine::Rect area = Game::mMapLayer->getCurArea();
   journey.waitUntil([] { return Game::getState() == GameState::Playing; }, "the fight under way");
   const engine::Key key = toRight ? engine::kKeyRight : engine::kKeyLeft;
@@ -208,7 +211,8 @@ bool walkToAreaEnd(Journey& journey, bool toRight) {
   journey.stage().run(2);  // the view glides after it
   journey.stage().keyUp(key);
   const float middle = hero().convertToWorld({}).x;
-  return middle - kHalfBody >= 0 && middle + kHalfBody <= engine::winSize().width;
+  const float width = engine::winSize().width;
+  return middle - kHalfBody >= 0 && middle + kHalfBody <= width && (!toRight || middle <= width - kSkillCorner);
 }
 
 void takeTheAwardHome(Journey& journey, const char* picture) {

@@ -19,7 +19,8 @@ void fightUntil(Journey& journey, const std::function<bool()>& done);
 void goOnAtTheKeys(Journey& journey);
 
 /// Once the fight is under way, walks the hero to the right (`toRight`) or left end of the area it stands in, lets the
-/// view glide after it, and tells whether the hero's body then stands whole in the window.
+/// view glide after it, and tells whether the hero's body then stands whole in the window, and at the right end clear
+/// of the skill buttons in its corner.
 bool walkToAreaEnd(Journey& journey, bool toRight);
 
 /// Waits for the count-up of a won copy to end, saves the victory screen as `picture` unless that is null, and leaves

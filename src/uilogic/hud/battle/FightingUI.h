@@ -248,8 +248,9 @@ class FightingUI : public BattleHud {
   const engine::Node* shownInfo() const;
   engine::Node& infoNode();
   void clearInfo();
+  /// A line of the mode's panel, no wider than `widest` where that is given, on the panel's plate.
   engine::Label& addInfoLine(const std::string& text, engine::Point place, engine::Color color, float size = 20,
-                             engine::Point anchor = {0, 0.5f});
+                             engine::Point anchor = {0, 0.5f}, float widest = 0);
   void onMenuItemTreasureFightRankClicked();
   void nextTreasurePanel();
   void onMenuItemShowRankClicked();

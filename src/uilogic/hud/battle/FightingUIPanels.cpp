@@ -11,6 +11,7 @@
 #include "core/role/MainRole.h"
 #include "core/role/Role.h"
 #include "core/sync/SyncFightingMgr.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/widgets/MenuItem.h"
 #include "graph/Kit.h"
 #include "hooks/BattleHudEvents.h"
@@ -72,6 +73,30 @@ constexpr float kRankRefreshSeconds = 5;
 constexpr const char* kKillRankRefresh = "ask for the killer ranking";
 constexpr const char* kGuildRankRefresh = "ask for the guild ranking";
 constexpr Color kYellow{255, 255, 0};
+// The panel's lines stand on a plate of the HUD's, as its other panels do, so that its rows read as one table over the
+// fight, and the names over the heads keep off them as off any panel. The plate reaches this far round the lines.
+constexpr int kPlate = 1799;
+constexpr const char* kPlateImage = "ui_hud.png";
+constexpr float kPlateAcross = 12;
+constexpr float kPlateUp = 8;
+
+/// Stretches the plate of the panel in `info` under all its lines, making it with the first.
+void fitPlate(Node& info) {
+  std::optional<Rect> lines;
+  for (const Node* line : info.getChildren()) {
+    if (line->getTag() == kPlate) continue;
+    const Rect box = line->getBoundingBox();
+    lines = lines ? lines->united(box) : box;
+  }
+  if (!lines) return;
+  auto* plate = dynamic_cast<NineSlice*>(info.getChildByTag(kPlate));
+  if (!plate) {
+    plate = &addSlice(info, kPlateImage, {}, {}, kPlate);
+    plate->setDepth(-1);
+  }
+  plate->setContentSize({lines->size.width + 2 * kPlateAcross, lines->size.height + 2 * kPlateUp});
+  plate->setPosition(lines->center());
+}
 
 std::string showNum(std::int64_t value) { return UIMgr::setShowNum(value); }
 
@@ -99,7 +124,7 @@ std::optional<Rect> FightingUI::infoInWindow() const {
   if (!info || !info->isVisibleInTree()) return std::nullopt;
   std::optional<Rect> lines;
   for (const Node* line : info->getChildren()) {
-    if (!line->isVisible()) continue;
+    if (!line->isVisible() || line->getTag() == kPlate) continue;
     const Rect box = line->getWorldBoundingBox();
     lines = lines ? lines->united(box) : box;
   }
@@ -123,8 +148,13 @@ void FightingUI::putAwayTheInfosButtons() {
   node(kBoard, kBoardArrow).setVisible(false);
 }
 
-Label& FightingUI::addInfoLine(const std::string& text, Point place, Color color, float size, Point anchor) {
-  return outline(addLabel(infoNode(), text, size, place, color, anchor));
+Label& FightingUI::addInfoLine(const std::string& text, Point place, Color color, float size, Point anchor,
+                               float widest) {
+  Node& info = infoNode();
+  Label& line = outline(addLabel(info, text, size, place, color, anchor));
+  if (widest > 0) line.setMaxWidth(widest);
+  fitPlate(info);
+  return line;
 }
 
 void FightingUI::flipArrow(int group, int arrow) {
@@ -195,7 +225,7 @@ void FightingUI::showWorldBossSort(const std::vector<obj_hurts>& rows, std::int6
     ++rank;
     const float y = kTop - kBossRowStep * static_cast<float>(rank);
     addInfoLine(Utils::makeStr("%d", rank), {63, y}, color::kWhite, kTextSize, anchor::kCenter);
-    addInfoLine(row.name, {174, y}, color::kWhite, kTextSize, anchor::kCenter).setMaxWidth(kNameWidth);
+    addInfoLine(row.name, {174, y}, color::kWhite, kTextSize, anchor::kCenter, kNameWidth);
     addInfoLine(showNum(row.damage), {285, y}, color::kWhite, kTextSize, anchor::kCenter);
   }
   mWorldBossRows = rank;
@@ -229,8 +259,8 @@ void FightingUI::showWakeBossSortInFightUI(const std::vector<obj_wake_boss_role>
     ++i;
     const float y = -230 - 25 * static_cast<float>(i - 1);
     addInfoLine(std::to_string(i), {kRankColumn, y}, color::kWhite, 19, anchor::kCenter);
-    addInfoLine(row.serverName, {kServerColumn, y}, color::kWhite, 19, anchor::kCenter).setMaxWidth(kServerWidth);
-    addInfoLine(row.name, {kNameColumn, y}, color::kWhite, 19, anchor::kCenter).setMaxWidth(kPlayerWidth);
+    addInfoLine(row.serverName, {kServerColumn, y}, color::kWhite, 19, anchor::kCenter, kServerWidth);
+    addInfoLine(row.name, {kNameColumn, y}, color::kWhite, 19, anchor::kCenter, kPlayerWidth);
     addInfoLine(showNum(row.damage), {kDamageColumn, y}, color::kWhite, 19, anchor::kCenter);
   }
   // The player's two figures stand in one column, at 130 or, after a longer text, just after it.
