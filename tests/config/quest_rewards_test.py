@@ -6,16 +6,38 @@ give something that the dialog that offers it never showed, so the sample game h
 three."""
 
 import configparser
+import re
 import unittest
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
+# The dialog that lays out the cells, and the reading of an award's words into the amounts that it adds up.
+DIALOG = ROOT / "src" / "features" / "quest" / "TaskDialog.cpp"
+REWARDS = ROOT / "src" / "common" / "Rewards.cpp"
 
-CELLS = 3
-# The currencies that the dialog shows in a cell; experience is told in the quest log only.
-SHOWN_CURRENCIES = {"gold", "batpoint", "consval", "rmb", "fat"}
+# Experience is told in the quest log only.
 LOG_ONLY = {"exp"}
 JOBS = ("warrior", "mage", "assassin", "eragon")
+
+
+def found(pattern, text, what):
+    match = re.search(pattern, text, re.DOTALL)
+    if not match:
+        raise AssertionError(f"{what} is no longer where this check reads it")
+    return match.group(1)
+
+
+def dialog_cells():
+    """How many cells the dialog has, and the words of the currencies that it shows in them, as its code says."""
+    dialog = DIALOG.read_text(encoding="utf-8")
+    cells = int(found(r"constexpr int kAwardSlots = (\d+);", dialog, "the dialog's count of cells"))
+    shown = found(r"currenciesOf\(const RewardStruct& totals\) \{(.*?)\n\}", dialog, "the dialog's currencies")
+    readings = re.findall(r'\{"(\w+)", &RewardStruct::(\w+)\}', REWARDS.read_text(encoding="utf-8"))
+    words = {amount: word for word, amount in readings}
+    return cells, {words[amount] for amount in re.findall(r"totals\.(\w+)", shown)}
+
+
+CELLS, SHOWN_CURRENCIES = dialog_cells()
 
 
 def quests():

@@ -779,22 +779,26 @@ namespace {
 
 /// Picks the fourth row of the board shown and expects its check button inside the row's highlight, short of its
 /// shining rim, and, where `clearOfTexts`, over none of the row's texts.
-void expectTheCheckButtonInsideThePickedRow(Journey& journey, RankType scope, const std::string& board,
-                                            bool clearOfTexts = true) {
-  SCOPED_TRACE(board);
+/// Taps the name of the fourth row of the board shown, which picks that row; null when there is none to tap.
+const RankData* pickTheFourthRow(Journey& journey, RankType scope) {
   const RankTableView* table = nullptr;
   for (const SortType sort : {SortType::BattleForce, SortType::Level, SortType::Pet, SortType::Arena,
                               SortType::Recharge, SortType::Consumption}) {
     const RankTableView* each = boards()->tableOf(sort);
     if (each && !isParked(*each)) table = each;
   }
-  ASSERT_NE(table, nullptr);
-  const RankData* picked = ranks().rowAt(table->sortType(), scope, 3);
-  ASSERT_NE(picked, nullptr);
-  engine::Node* name = test::findByText(*boards(), picked->name);
-  ASSERT_NE(name, nullptr) << picked->name;
+  const RankData* picked = table ? ranks().rowAt(table->sortType(), scope, 3) : nullptr;
+  engine::Node* name = picked ? test::findByText(*boards(), picked->name) : nullptr;
+  if (!name) return nullptr;
   journey.stage().tap(*name);
   journey.stage().step();
+  return picked;
+}
+
+void expectTheCheckButtonInsideThePickedRow(Journey& journey, RankType scope, const std::string& board,
+                                            bool clearOfTexts = true) {
+  SCOPED_TRACE(board);
+  ASSERT_NE(pickTheFourthRow(journey, scope), nullptr);
   engine::Node* check = test::findByHandler(*boards(), "onMenuCheckPlayerClicked");
   ASSERT_NE(check, nullptr);
   engine::Node* highlight = check->getParent()->getParent();
@@ -841,4 +845,50 @@ TEST_P(RankingsAtSize, RankingsPickedRowHoldsItsCheckButtonInsideItsHighlight) {
     // The pets' force of all servers stands 21 points from the rim: the button covers the end of its figure.
     expectTheCheckButtonInsideThePickedRow(*this, RankType::CrossServer, "all-" + std::to_string(tab), tab != 1212);
   }
+}
+
+namespace {
+
+/// Taps the fourth row's check button near each edge of a square of our art's full size around its picture, and
+/// expects each tap to open the inspection of that row's player. The square lies inside the row's highlight, off the
+/// rows over and under it.
+void expectTheCheckButtonToTakeTapsOnItsFullSize(Journey& journey, RankType scope) {
+  constexpr float kFullSize = 44;
+  constexpr float kInsideItsEdge = 3;
+  constexpr float kReach = kFullSize / 2 - kInsideItsEdge;
+  for (const engine::Point side :
+       {engine::Point{-1, 0}, engine::Point{1, 0}, engine::Point{0, 1}, engine::Point{0, -1}}) {
+    SCOPED_TRACE(fmt::format("the side {},{}", side.x, side.y));
+    const RankData* picked = pickTheFourthRow(journey, scope);
+    ASSERT_NE(picked, nullptr);
+    engine::Node* check = test::findByHandler(*boards(), "onMenuCheckPlayerClicked");
+    ASSERT_NE(check, nullptr);
+    const engine::Rect highlight =
+        test::findByType<engine::NineSlice>(*check->getParent()->getParent())->getWorldBoundingBox();
+    const engine::Point middle = test::picturesBox(*check).center();
+    const engine::Point at{middle.x + side.x * kReach, middle.y + side.y * kReach};
+    ASSERT_TRUE(highlight.contains(at)) << "the button's square reaches out of its row";
+    journey.server().forgetReceived();
+    journey.stage().tap(at);
+    journey.waitForAnswers();
+    ASSERT_NE(inspection(), nullptr) << "a tap " << kReach << " points from the button's middle missed it";
+    EXPECT_EQ(journey.server().received<req_get_role_data>().back().roleId, picked->objId);
+    press(journey, "onMenuItemCloseClicked");
+  }
+}
+
+}  // namespace
+
+// The picked row's check button is drawn small, but a finger anywhere on our art's full size of it opens the
+// inspection, on this server's board and on the board of all servers under its first three.
+TEST_P(RankingsAtSize, RankingsPickedRowsCheckButtonTakesATapAnywhereOnItsFullSize) {
+  setWindowSize(GetParam());
+  addCharacter(levelTen());
+  enterTown();
+  openServerBoards(*this);
+  expectTheCheckButtonToTakeTapsOnItsFullSize(*this, RankType::Server);
+  press(*this, "onMenuItemCloseClicked");
+  openAllServersBoards(*this, false);
+  showTab(*this, kTabs[0]);
+  expectTheCheckButtonToTakeTapsOnItsFullSize(*this, RankType::CrossServer);
 }

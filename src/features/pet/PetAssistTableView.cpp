@@ -45,8 +45,9 @@ constexpr float kH = 100;
 constexpr float kW = 560;
 /// The backdrop's gilt at either side, which the cover of a place leaves free.
 constexpr float kBackdropGilt = 2;
-/// The width for the word that says a place is empty or locked: the frame's inside, 59 points, less a margin of 4
-/// on either side, so that the word never runs up to the border. "Locked" is set at 13 points in it.
+/// The width for the word that says a place is empty or locked: the frame's inside, 59 points, less a margin of 4.5
+/// on either side, so that the word never runs up to the border. "Locked" is set at 13 points in it, the smallest type
+/// that the screens set; a narrower width would set it smaller still.
 constexpr float kInSlot = 50;
 constexpr int kCoverOpacity = 140;
 constexpr int kShadeOpacity = 150;

@@ -72,7 +72,8 @@ RankMgr& ranks() { return *RankMgr::mCurrent; }
 constexpr float kUnderTheirNames = 0.95f;
 
 /// The check button of a picked row is drawn as small as the player's own rank shows the same picture: at its full
-/// size it reaches across the highlight's rim and over the figures of the last column.
+/// size it reaches across the highlight's rim and over the figures of the last column. Only its pictures shrink; the
+/// button keeps its picture's full size as the place that takes a finger, which still lies inside its row.
 constexpr float kCheckScale = 0.6f;
 constexpr float kHighlightRim = 10;  // how deep the shining line of a selection lies inside its box
 constexpr float kInsideTheRim = 2;
@@ -352,12 +353,14 @@ void RankTableView::showCheckPlayerNode(TableViewCell& cell, int index) {
   addSlice(holder, "Chatting_Text_selected.png", {highlightWidth, h}, {w / 2, h / 2});
   auto* check = make<MenuItem>("RankUI_CheckPlayer.png", "RankUI_CheckPlayer.png", "RankUI_CheckPlayer.png");
   check->setHandler({this, &RankTableView::onMenuCheckPlayerClicked}, "onMenuCheckPlayerClicked");
-  check->setScale(kCheckScale);
+  for (Node* picture : {check->getNormalImage(), check->getSelectedImage(), check->getDisabledImage()}) {
+    picture->setScale(kCheckScale);
+  }
   auto* menu = make<Menu>(check);
   // Its right edge just inside the highlight's shining rim. It then clears the last column's figures, except on the
   // pets' board of all servers, whose figures stand only 21 points from the rim.
   const float right = w / 2 + highlightWidth / 2 - kHighlightRim - kInsideTheRim;
-  menu->setPosition({right - check->getContentSize().width * kCheckScale / 2, h / 2});
+  menu->setPosition({right - check->getNormalImage()->getBoundingBox().size.width / 2, h / 2});
   holder.addChild(menu);
   mCheckPlayerNode = &holder;
 }
