@@ -866,6 +866,7 @@ TEST_F(Journey, PetScreenPagesFitBothWindows) {
                                 "onMenuItemUpdateGrowthClicked", "onMenuItemCloseUpdateGrowthClicked"}) {
       press(*this, handler);
     }
+    waitForAnswers();  // what the server answers to these settles which pets the cheering places may take
     tapSkill(*this, 1);
     stage().run(0.3f);  // the tip grows to its size
     stage().savePng("pets/details-skill-" + suffix);
