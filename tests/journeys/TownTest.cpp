@@ -2192,6 +2192,61 @@ TEST_F(Journey, TownKeepsAGiversQuestMarkOverHisHeadAStepInFrontOfTheTitledHero)
   }
 }
 
+// Captain Mira, who has the next quest for a fresh hero of level 1, right beside him, a step in front or behind, as he
+// stands where he handed her the last one: her quest mark, or her name with it, shows over her head wherever the mark
+// has room there in the window, off the HUD and off his letters, so that the street tells the player whom to see next.
+TEST_F(Journey, TownKeepsAGiversQuestMarkBesideAFreshHeroAfterAHandIn) {
+  constexpr float kAside[] = {-80, -60, -40, -20, 0, 20, 40, 60, 80};
+  constexpr float kAlong[] = {-40, -20, -10, -4, 0, 4, 10, 20, 40};  // up the street from his feet, or down it
+  addCharacter({.name = "Korara", .level = 1},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    sendTheOthersAway(*this, {2001, 2003});
+    NPC& mira = *test::npcOf(2002);
+    mira.showQuestSign(kQuestToAccept);
+    engine::Node& mark = *mira.getQuestSign();
+    hero().setPosition(Game::screenToWorldPos({window.width / 2 - 100, 160}));
+    mira.setPosition(hero().getPosition() + Point(220, 0));
+    stage().run(0.05f);
+    ASSERT_TRUE(mira.mNameLabel->isVisible() && mark.isVisible()) << "both show in the open";
+    const Point home = mark.getPosition();
+    const std::vector<engine::Rect> hud = hudBoxes();
+    int judged = 0;
+    std::optional<Point> lost;
+    for (const float along : kAlong) {
+      for (const float aside : kAside) {
+        mira.setPosition(hero().getPosition() + Point(aside, along));
+        stage().run(0.05f);
+        const auto spot = fmt::format("Mira {} aside, {} behind the hero", aside, along);
+        const engine::Rect box = mark.getWorldBoundingBox();
+        const engine::Rect sign(box.origin + (home - mark.getPosition()) + Point(kMarkGlow, kMarkGlow),
+                                {box.size.width - 2 * kMarkGlow, box.size.height - 2 * kMarkGlow});
+        // His label, badge and all; right over it, her mark would read as his. Behind him, he is drawn over it.
+        const std::optional<engine::Rect> his = shownHeadBoxOf(hero());
+        const bool clear = engine::Rect({}, window).contains(sign.origin) &&
+                           engine::Rect({}, window).contains({sign.maxX(), sign.maxY()}) &&
+                           !meetsAny(sign, hud, kMarkMargin) && !(his && meetsAny(sign, {*his}, kNameSpace)) &&
+                           !(his && his->minX() <= sign.center().x && sign.center().x <= his->maxX()) &&
+                           !(along > 0 && sign.intersects(hero().getFigureArea()));
+        if (!clear) continue;
+        ++judged;
+        if (!mark.isVisible() && !lost) lost = Point(aside, along);
+        EXPECT_TRUE(mark.isVisible()) << spot << ": no mark of hers, with room at " << describe(sign)
+                                      << (mira.mNameLabel->isVisible() ? "" : " and no name");
+      }
+    }
+    EXPECT_GT(judged, 0) << "her mark had room";
+    // As a player met them: she right beside him, or where her mark was first lost.
+    const Point shot = lost.value_or(Point(40, 0));
+    mira.setPosition(hero().getPosition() + shot);
+    stage().run(0.05f);
+    stage().savePng(fmt::format("town-mira-beside-the-fresh-hero-{}.png", window.width));
+  }
+}
+
 // Wren, wearing a title, a step behind the Elder, alone or with Captain Mira a step in front of him, over whose name
 // his rises: her label of two lines, placed after his name, stands a capital clear over it or waits, and his name
 // stands no nearer than two capitals over her label, where it would read as its top line ("Elder Rowan" over
