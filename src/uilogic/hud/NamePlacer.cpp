@@ -12,7 +12,7 @@
 // looks for the people by their names, two names keep a capital's height apart, or more on one line, so that each reads
 // as a label of its own, a name first looks for a place a little aside or lower where it would be left out, a name in a
 // row of the HUD's buttons is left out as one more caption would read there, one in front keeps off the heads of those
-// behind, over which it is drawn, but a quest giver's before a passer-by, whose name gives way to his name and mark,
+// behind, over which it is drawn, but a name with a quest mark before a passer-by, whose name gives way to both,
 // and a quest mark stays over its owner's head where it has room and its wide name has none, also over the hero a step
 // behind, whose name rises over it.
 
@@ -28,8 +28,6 @@
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
-#include "uilogic/UIMgr.h"
-#include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/OverheadNames.h"
 #include "uilogic/hud/OverheadParts.h"
 
@@ -152,10 +150,10 @@ constexpr int kHeroStepsDown = static_cast<int>(kHeroHairUnderName / (kNameStep 
 /// height, so that it still reads as the name of the one under it and not as a caption of the HUD that it came near,
 /// while the one under it may stand out of sight behind the HUD's buttons.
 constexpr float kMostRiseOver = 20;
-/// How far the hero's name may rise over its place clear of the quest mark of a giver a step in front of him, whose
+/// How far the hero's name may rise over its place clear of the quest mark of one a step in front of him, whose
 /// name finds no room there: about the height of the mark's sign and a space, beside which his name would read as
 /// the mark's.
-constexpr float kHeroOverAGiversMark = 56;
+constexpr float kHeroOverAQuestMark = 56;
 /// How far a name's middle may stand aside of the middle of its owner's head, at most: the head of a wide figure, the
 /// middle half of what its bones draw with a staff or a cape beside it, is wider than the head itself.
 constexpr float kMostAside = 4 * kNameStep;
@@ -228,12 +226,13 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     const Rect markAtItsPlace = overhead.mark ? overhead.mark->getWorldBoundingBox() : Rect();
     const Rect own = overhead.mark ? overhead.area.united(markAtItsPlace) : overhead.area;
     // The names placed, and in town the heads of those who stand behind near the name, over which it is drawn; the
-    // hero's own, placed first, looks for a place off the heads of all near him, in front as behind. A quest giver's
-    // name and mark, which tell the player that he has something for him, keep their place over his head before a
-    // passer-by, another player: rising clear of her head, taller than his, they would go far over his own or under
-    // the HUD, and her name, over his head there, would read as his. Hers waits or stands aside of his.
-    // A giver's name keeps off the head of the hero behind him, but his mark, narrow, may stand over it alone, as
-    // over the hero's figure, where the name finds no room: the hero's own label tells him who he is.
+    // hero's own, placed first, looks for a place off the heads of all near him, in front as behind. A name with a
+    // quest mark (a quest to give, to take back or under way), which tells the player that its owner has something for
+    // him, keeps its place over his head with the mark before a passer-by, another player: rising clear of her head,
+    // taller than his, they would go far over his own or under the HUD, and her name, over his head there, would read
+    // as his. Hers waits or stands aside of his. A name with a quest mark keeps off the head of the hero behind him,
+    // but the mark, narrow, may stand over it alone, as over the hero's figure, where the name finds no room: the
+    // hero's own label tells him who he is.
     headsBehind.clear();
     std::optional<Rect> heroHeadBehind;
     float heroOverAMark = 0;
@@ -246,13 +245,13 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
         } else if (!overhead.mark || figure.owner->getObjType() != ObjType::Role) {
           headsBehind.push_back(headOf(figure));
         }
-        // The hero's own keeps a space off the sign of the quest mark of a giver in front of him, which stays over
+        // The hero's own keeps a space off the sign of the quest mark of one in front of him, which stays over
         // that one's head where his name finds no room there.
         if (overhead.liftOver && other < heroAt && figure.mark) {
           const Rect sign = markSignOf(figure.mark->getWorldBoundingBox());
           headsBehind.emplace_back(sign.minX() - kNameSpace, sign.minY(), sign.size.width + 2 * kNameSpace,
                                    sign.size.height + kNameSpace);
-          if (headsBehind.back().intersects(own)) heroOverAMark = kHeroOverAGiversMark;
+          if (headsBehind.back().intersects(own)) heroOverAMark = kHeroOverAQuestMark;
         }
       }
     }
@@ -270,7 +269,7 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
                          [&](const HudCaption& caption) { return hides(area, caption); }) ||
              (seek && isAmongButtons(area, captions));
     };
-    // Only a figure that stands near is asked where its bones are. The hero's figure behind hides no giver's mark.
+    // Only a figure that stands near is asked where its bones are. The hero's figure behind hides no quest mark.
     const auto underFigure = [&](const Rect& area, bool heroHides = true) {
       if (overhead.liftOver) return false;  // the hero's own
       const bool behind = std::any_of(inFront.begin(), inFront.end(), [&](Overhead* figure) {
@@ -352,7 +351,7 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
     const auto over = [](const Rect& name, float x) { return name.minX() <= x && x <= name.maxX(); };
     // The name of one in front over this one's head, where this one's mark too would read as his; or this one's name
     // over the head of one in front, beside whose name this one's narrow mark may still stand over its own head. Right
-    // behind a quest giver, whose name and mark keep their place, also where this one would rise a capital clear of
+    // behind a name and its quest mark, which keep their place, also where this one would rise a capital clear of
     // them over his head: over his mark, it would read as his.
     bool underTheirName = false;
     bool overTheirHead = false;
@@ -562,15 +561,6 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
 
 }  // namespace
 
-namespace overheads {
-
-bool isAcrossFigure(const Rect& name, const Rect& figure) {
-  const Rect shared = name.intersection(figure);
-  return shared.size.width > kNameBesideCaption && shared.size.height > kNameUnderCaption;
-}
-
-}  // namespace overheads
-
 void keepNamesClear(const Node* hud, HudCaptions& captions, NameLifts& lifts, const Node* board,
                     HudCaptions* boardCaptions, NameRoom room) {
   // Each frame starts from the names' own places.
@@ -588,11 +578,4 @@ void keepNamesClear(const Node* hud, HudCaptions& captions, NameLifts& lifts, co
   if (hud && hud->isVisible()) captions.collect(*hud, boxes, room == NameRoom::Seek);
   if (board && boardCaptions && board->isVisible() && board->getParent()) boardCaptions->collect(*board, boxes);
   placeNames(overheads, boxes, lifts, room);
-}
-
-void MainUI::keepNamesClearOfTheHud() {
-  // Nobody sees the names under a full screen, and the walk over the HUD is the larger part of their cost: they stay
-  // as they were until the town shows again (UIMgr::removeLayer places them at once).
-  if (World::mMainRole && uiMgr().hides(*World::mMainRole)) return;
-  keepNamesClear(this, mCaptions, mNameLifts, nullptr, nullptr, NameRoom::Seek);
 }
