@@ -184,6 +184,9 @@ float intoTheWindow(const Rect& area, const Rect& window) {
   return 0;
 }
 
+/// `area` moved by `by`.
+Rect shifted(const Rect& area, engine::Point by) { return Rect(area.origin + by, area.size); }
+
 /// Whether `name` stands over `x` across.
 bool over(const Rect& name, float x) { return name.minX() <= x && x <= name.maxX(); }
 
@@ -209,6 +212,9 @@ class NamesPlacer {
   /// In town, whether the name of one in front stands over the head of the `index`th, whose name stands in `own`, and
   /// whether that name stands over the head of one in front.
   std::pair<bool, bool> headTakenInTown(std::size_t index, const Rect& own);
+  /// In a fight, whether the `index`th name, with its mark in `own` moved by `moved`, waits over the head or name of
+  /// one in front or across the figure of one behind.
+  bool waitsInAFight(std::size_t index, const Rect& own, engine::Point moved);
   /// The room that the `index`th name, shown at `spot` or waiting, and its mark alone take from those behind.
   void takeRoom(std::size_t index, const Rect& spot, bool shown, bool waits, bool markAlone,
                 const Rect& markAtItsPlace);
@@ -288,7 +294,6 @@ void NamesPlacer::place(std::size_t index) {
     return std::any_of(placedMarks.begin(), placedMarks.end(), meetsIt) ||
            std::any_of(headsBehind.begin(), headsBehind.end(), meetsIt);
   };
-  const auto shifted = [&](const Rect& area, engine::Point by) { return Rect(area.origin + by, area.size); };
   // Whether the name in `upper` stands less than two capitals over the label of two lines in `lower`, in its columns.
   const auto rightOver = [](const Rect& upper, const Rect& lower) {
     const float shared = std::min(upper.maxX(), lower.maxX()) - std::max(upper.minX(), lower.minX());
@@ -360,29 +365,7 @@ void NamesPlacer::place(std::size_t index) {
   // that stands before a taller raider or across a chief's chest and club: it would read as his, and more so where
   // he shows no name of his own. The hero behind it is another's: a name in front of him is left out while it lies
   // across any of his figure.
-  const Rect risen = shifted(own, moved);
-  const Rect touching(risen.minX(), risen.minY() - kNameSpace, risen.size.width, risen.size.height + 2 * kNameSpace);
-  const auto acrossAFigureBehind = [&] {
-    const Rect name = shifted(overhead.area, moved);
-    for (std::size_t other = index + 1; other < overheads.size(); ++other) {
-      Overhead& figure = overheads[other];
-      if (figure.owner == overhead.owner || figure.liftOver || !mayMeetFigure(name, figure.box)) continue;
-      // The middle half of what his bones draw, as his head is: a weapon or a cape may reach beside it.
-      const Rect drawn = bodyOf(figure);
-      const Rect trunk(drawn.minX() + drawn.size.width / 4, drawn.minY(), drawn.size.width / 2, drawn.size.height);
-      if (isAcrossFigure(name, trunk)) return true;
-    }
-    return false;
-  };
-  const bool waits = room == NameRoom::Rise && !overhead.liftOver &&
-                     (moved.y > own.size.height + kNameGap ||
-                      std::any_of(shownNames.begin(), shownNames.end(),
-                                  [&](const std::pair<Rect, std::size_t>& name) {
-                                    return name.first.intersects(touching) &&
-                                           (over(name.first, headOf(overhead.box).center().x) ||
-                                            over(risen, headOf(overheads[name.second].box).center().x));
-                                  }) ||
-                      acrossAFigureBehind());
+  const bool waits = waitsInAFight(index, own, moved);
   if (waits) shown = false;
   // The hero's name, which no figure hides, would lie across the face of someone near him.
   const bool acrossAHead = seek && overhead.liftOver && shown && meets(shifted(own, moved));
@@ -504,6 +487,33 @@ void NamesPlacer::place(std::size_t index) {
   // a place where nothing shows, as over one beside the HUD's buttons whose name is left out, and float there; it
   // keeps to its owner's head or looks for room as others do.
   takeRoom(index, shifted(own, moved), shown, waits, markAlone, markAtItsPlace);
+}
+
+bool NamesPlacer::waitsInAFight(std::size_t index, const Rect& own, engine::Point moved) {
+  const Overhead& overhead = overheads[index];
+  const Rect risen = shifted(own, moved);
+  const Rect touching(risen.minX(), risen.minY() - kNameSpace, risen.size.width, risen.size.height + 2 * kNameSpace);
+  const auto acrossAFigureBehind = [&] {
+    const Rect name = shifted(overhead.area, moved);
+    for (std::size_t other = index + 1; other < overheads.size(); ++other) {
+      Overhead& figure = overheads[other];
+      if (figure.owner == overhead.owner || figure.liftOver || !mayMeetFigure(name, figure.box)) continue;
+      // The middle half of what his bones draw, as his head is: a weapon or a cape may reach beside it.
+      const Rect drawn = bodyOf(figure);
+      const Rect trunk(drawn.minX() + drawn.size.width / 4, drawn.minY(), drawn.size.width / 2, drawn.size.height);
+      if (isAcrossFigure(name, trunk)) return true;
+    }
+    return false;
+  };
+  return room == NameRoom::Rise && !overhead.liftOver &&
+         (moved.y > own.size.height + kNameGap ||
+          std::any_of(shownNames.begin(), shownNames.end(),
+                      [&](const std::pair<Rect, std::size_t>& name) {
+                        return name.first.intersects(touching) &&
+                               (over(name.first, headOf(overhead.box).center().x) ||
+                                over(risen, headOf(overheads[name.second].box).center().x));
+                      }) ||
+          acrossAFigureBehind());
 }
 
 float NamesPlacer::keepOffTheHeadsNear(std::size_t index, const Rect& own) {
