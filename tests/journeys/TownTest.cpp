@@ -67,7 +67,7 @@ constexpr Point kStickCenter{140 * 1.275, 120};
 constexpr float kLetterGraze = 2;
 /// From the top of a figure to the foot of the letters of the name just over its head, at most.
 constexpr float kMostGap = 16;
-/// From the top of the hero's figure to the foot of his name's letters, at most.
+/// From the top of a figure to the foot of its name's letters, at most, where the name stands near its head.
 constexpr float kNearAbove = 30;
 /// From the middle of a figure to the middle of its name's letters, at most.
 constexpr float kNearAcross = 32;
@@ -781,7 +781,7 @@ std::vector<std::pair<std::string, engine::Rect>> hudCaptionLetters() {
 /// `nearAbove` is how far over the figure its name may stand, as over the names of those in front.
 std::vector<std::string> misplacedName(const LivingObject& owner,
                                        const std::vector<std::pair<std::string, engine::Rect>>& captions,
-                                       float nearAbove = 30) {
+                                       float nearAbove = kNearAbove) {
   constexpr float kOffALine = 16;  // between the letters of a name and of a caption on one line, at least
   std::vector<std::string> found;
   const engine::Rect figure = owner.getFigureArea();
@@ -937,7 +937,6 @@ TEST_F(Journey, TownKeepsWrensNameAFewPointsOffAHudCaptionAbove) {
 // shows just over her head or not at all, never lifted far above her onto the HUD, where it reads as one of its
 // captions while she stands behind its buttons.
 TEST_F(Journey, TownKeepsWrensNameOverHerHeadAlongTheHudsLeftColumn) {
-  constexpr float kNear = 30;  // from the top of her figure to the foot of her name's letters, at most
   addCharacter({.level = 30});
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
@@ -952,7 +951,7 @@ TEST_F(Journey, TownKeepsWrensNameOverHerHeadAlongTheHudsLeftColumn) {
         const float top = wren.getFigureArea().maxY();
         for (const engine::Rect& letters : shownLettersOf(wren)) {
           ++shown;
-          EXPECT_LE(letters.minY(), top + kNear)
+          EXPECT_LE(letters.minY(), top + kNearAbove)
               << fmt::format("her feet at {} {}: her name's letters from {} {} to {} {}, the top of her figure at {}",
                              x, y, letters.minX(), letters.minY(), letters.maxX(), letters.maxY(), top);
         }
@@ -2018,6 +2017,28 @@ TEST_F(Journey, TownKeepsAGiversQuestMarkWhereHerRisenNameWouldTakeItUnderTheHud
 // two in his first frames in town: where his name waits behind hers and the sign of his mark has room over his own
 // head, off her name, her figure and the HUD, the mark shows, so that the player sees that he has something for him;
 // its faint glow may lie over the top of her figure's box, as it may beside a name.
+namespace {
+
+/// Elder Rowan with a quest to give, and Wren standing still, in the town just entered, the other townsfolk away and
+/// the hero at `heroAt` in the window.
+struct ElderAndWren {
+  Role& wren;
+  NPC& elder;
+  engine::Node& mark;
+};
+
+ElderAndWren elderWithAQuestAndWrenStill(Journey& journey, Point heroAt) {
+  journey.enterTown();
+  Role& wren = test::standingStill(journey, "Wren");
+  for (const int npc : {2002, 2003}) test::npcOf(npc)->setPosition(hero().getPosition() + Point(-600, 300));
+  NPC& elder = *test::npcOf(2001);
+  if (!elder.getQuestSign()) elder.showQuestSign(kQuestToAccept);
+  hero().setPosition(Game::screenToWorldPos(heroAt));
+  return {wren, elder, *elder.getQuestSign()};
+}
+
+}  // namespace
+
 TEST_F(Journey, TownKeepsAGiversQuestMarkOverHisHeadRightBehindWren) {
   constexpr engine::Size kGraze{2, 4};  // how far the sign may lie over the box of her figure, which is wider
   constexpr float kAside[] = {-80, -70, -60, -40, -20, 0, 20, 40, 60, 70, 80};
@@ -2026,13 +2047,7 @@ TEST_F(Journey, TownKeepsAGiversQuestMarkOverHisHeadRightBehindWren) {
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
-    enterTown();
-    Role& wren = test::standingStill(*this, "Wren");
-    for (const int npc : {2002, 2003}) test::npcOf(npc)->setPosition(hero().getPosition() + Point(-600, 300));
-    NPC& elder = *test::npcOf(2001);
-    if (!elder.getQuestSign()) elder.showQuestSign(kQuestToAccept);
-    engine::Node& mark = *elder.getQuestSign();
-    hero().setPosition(Game::screenToWorldPos({window.width / 2 - 300, 100}));
+    auto [wren, elder, mark] = elderWithAQuestAndWrenStill(*this, {window.width / 2 - 250, 160});
     wren.setPosition(Game::screenToWorldPos({window.width / 2 + 100, 220}));
     elder.setPosition(wren.getPosition() + Point(0, 300));
     stage().run(0.05f);
@@ -2079,13 +2094,7 @@ TEST_F(Journey, TownKeepsAGiversNameAndQuestMarkBeforeAPasserByBehindHim) {
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
-    enterTown();
-    Role& wren = test::standingStill(*this, "Wren");
-    for (const int npc : {2002, 2003}) test::npcOf(npc)->setPosition(hero().getPosition() + Point(-600, 300));
-    NPC& elder = *test::npcOf(2001);
-    if (!elder.getQuestSign()) elder.showQuestSign(kQuestToAccept);
-    engine::Node& mark = *elder.getQuestSign();
-    hero().setPosition(Game::screenToWorldPos({window.width / 2 - 300, 100}));
+    auto [wren, elder, mark] = elderWithAQuestAndWrenStill(*this, {window.width / 2 - 300, 100});
     int places = 0;  // where his name or mark shows with her away
     struct Place {
       const char* where;
@@ -2189,6 +2198,61 @@ TEST_F(Journey, TownKeepsAGiversQuestMarkOverHisHeadAStepInFrontOfTheTitledHero)
     elder.setPosition(hero().getPosition() + Point(-50, -40));
     stage().run(0.05f);
     stage().savePng(fmt::format("town-elder-in-front-of-the-titled-hero-{}.png", window.width));
+  }
+}
+
+// Captain Mira, who has the next quest for a fresh hero of level 1, right beside him, a step in front or behind, as he
+// stands where he handed her the last one: her quest mark, or her name with it, shows over her head wherever the mark
+// has room there in the window, off the HUD and off his letters, so that the street tells the player whom to see next.
+TEST_F(Journey, TownKeepsAGiversQuestMarkBesideAFreshHeroAfterAHandIn) {
+  constexpr float kAside[] = {-80, -60, -40, -20, 0, 20, 40, 60, 80};
+  constexpr float kAlong[] = {-40, -20, -10, -4, 0, 4, 10, 20, 40};  // up the street from his feet, or down it
+  addCharacter({.name = "Korara", .level = 1},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    sendTheOthersAway(*this, {2001, 2003});
+    NPC& mira = *test::npcOf(2002);
+    mira.showQuestSign(kQuestToAccept);
+    engine::Node& mark = *mira.getQuestSign();
+    hero().setPosition(Game::screenToWorldPos({window.width / 2 - 100, 160}));
+    mira.setPosition(hero().getPosition() + Point(220, 0));
+    stage().run(0.05f);
+    ASSERT_TRUE(mira.mNameLabel->isVisible() && mark.isVisible()) << "both show in the open";
+    const Point home = mark.getPosition();
+    const std::vector<engine::Rect> hud = hudBoxes();
+    int judged = 0;
+    std::optional<Point> lost;
+    for (const float along : kAlong) {
+      for (const float aside : kAside) {
+        mira.setPosition(hero().getPosition() + Point(aside, along));
+        stage().run(0.05f);
+        const auto spot = fmt::format("Mira {} aside, {} behind the hero", aside, along);
+        const engine::Rect box = mark.getWorldBoundingBox();
+        const engine::Rect sign(box.origin + (home - mark.getPosition()) + Point(kMarkGlow, kMarkGlow),
+                                {box.size.width - 2 * kMarkGlow, box.size.height - 2 * kMarkGlow});
+        // His label, badge and all; right over it, her mark would read as his. Behind him, he is drawn over it.
+        const std::optional<engine::Rect> his = shownHeadBoxOf(hero());
+        const bool clear = engine::Rect({}, window).contains(sign.origin) &&
+                           engine::Rect({}, window).contains({sign.maxX(), sign.maxY()}) &&
+                           !meetsAny(sign, hud, kMarkMargin) && !(his && meetsAny(sign, {*his}, kNameSpace)) &&
+                           !(his && his->minX() <= sign.center().x && sign.center().x <= his->maxX()) &&
+                           !(along > 0 && sign.intersects(hero().getFigureArea()));
+        if (!clear) continue;
+        ++judged;
+        if (!mark.isVisible() && !lost) lost = Point(aside, along);
+        EXPECT_TRUE(mark.isVisible()) << spot << ": no mark of hers, with room at " << describe(sign)
+                                      << (mira.mNameLabel->isVisible() ? "" : " and no name");
+      }
+    }
+    EXPECT_GT(judged, 0) << "her mark had room";
+    // As a player met them: she right beside him, or where her mark was first lost.
+    const Point shot = lost.value_or(Point(40, 0));
+    mira.setPosition(hero().getPosition() + shot);
+    stage().run(0.05f);
+    stage().savePng(fmt::format("town-mira-beside-the-fresh-hero-{}.png", window.width));
   }
 }
 

@@ -178,6 +178,13 @@ void MainUI::onExit() {
   TownHud::onExit();
 }
 
+void MainUI::keepNamesClearOfTheHud() {
+  // Nobody sees the names under a full screen, and the walk over the HUD is the larger part of their cost: they stay
+  // as they were until the town shows again (UIMgr::removeLayer places them at once).
+  if (World::mMainRole && uiMgr().hides(*World::mMainRole)) return;
+  keepNamesClear(this, mCaptions, mNameLifts, nullptr, nullptr, NameRoom::Seek);
+}
+
 void MainUI::Init() {
   buildFrame();
   setAllMenuPriority();

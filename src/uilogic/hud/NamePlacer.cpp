@@ -12,7 +12,7 @@
 // looks for the people by their names, two names keep a capital's height apart, or more on one line, so that each reads
 // as a label of its own, a name first looks for a place a little aside or lower where it would be left out, a name in a
 // row of the HUD's buttons is left out as one more caption would read there, one in front keeps off the heads of those
-// behind, over which it is drawn, but a quest giver's before a passer-by, whose name gives way to his name and mark,
+// behind, over which it is drawn, but a name with a quest mark before a passer-by, whose name gives way to both,
 // and a quest mark stays over its owner's head where it has room and its wide name has none, also over the hero a step
 // behind, whose name rises over it.
 
@@ -28,8 +28,6 @@
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
-#include "uilogic/UIMgr.h"
-#include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/OverheadNames.h"
 #include "uilogic/hud/OverheadParts.h"
 
@@ -152,10 +150,10 @@ constexpr int kHeroStepsDown = static_cast<int>(kHeroHairUnderName / (kNameStep 
 /// height, so that it still reads as the name of the one under it and not as a caption of the HUD that it came near,
 /// while the one under it may stand out of sight behind the HUD's buttons.
 constexpr float kMostRiseOver = 20;
-/// How far the hero's name may rise over its place clear of the quest mark of a giver a step in front of him, whose
+/// How far the hero's name may rise over its place clear of the quest mark of one a step in front of him, whose
 /// name finds no room there: about the height of the mark's sign and a space, beside which his name would read as
 /// the mark's.
-constexpr float kHeroOverAGiversMark = 56;
+constexpr float kHeroOverAQuestMark = 56;
 /// How far a name's middle may stand aside of the middle of its owner's head, at most: the head of a wide figure, the
 /// middle half of what its bones draw with a staff or a cape beside it, is wider than the head itself.
 constexpr float kMostAside = 4 * kNameStep;
@@ -186,362 +184,410 @@ float intoTheWindow(const Rect& area, const Rect& window) {
   return 0;
 }
 
-/// The hero's name is placed first and holds its place over his head, or in town steps a little off the heads of
-/// those around him; then each other name, from the front backwards, rises clear of the names before it, of the hero's
-/// body and of the heads of the figures behind it (in town it waits instead while the shown name of someone in front
-/// stands over its own place), and is then shown unless it meets one of the captions or lies under the figure of
-/// someone in front, who is drawn over it; `lifts` notes how far it and its mark moved, in their parent. One pass does
-/// both, while the name is at hand. With NameRoom::Seek, a name that would be left out where it rises is tried aside
-/// and lower (stepAside), and then a little over what would hide it, and stands at the first place that is clear and
-/// near its owner's head; where none is, it is left out rather than moved onto the HUD or over a lesson's bubble away
-/// from its owner, and an NPC's quest mark, which is narrow, stays over the head where it has room of its own.
-void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>& captions, NameLifts& lifts,
-                NameRoom room) {
+/// `area` moved by `by`.
+Rect shifted(const Rect& area, engine::Point by) { return Rect(area.origin + by, area.size); }
+
+/// Whether `name` stands over `x` across.
+bool over(const Rect& name, float x) { return name.minX() <= x && x <= name.maxX(); }
+
+/// One frame's placing of the names, front to back: what the names placed so far take, and each name in turn.
+class NamesPlacer {
+ public:
+  NamesPlacer(std::vector<Overhead>& overheads, const std::vector<HudCaption>& captions, NameLifts& lifts,
+              NameRoom room)
+      : overheads(overheads), captions(captions), lifts(lifts), room(room) {
+    placed.clear();
+    placedLabels.clear();
+    placedMarks.clear();
+    shownNames.clear();
+  }
+
+  void placeAll();
+
+ private:
+  void place(std::size_t index);
+  /// In town, the heads of those near the name of the `index`th, which it keeps off, and what it keeps clear of;
+  /// how far the hero's may rise over the quest mark of one in front.
+  float keepOffTheHeadsNear(std::size_t index, const Rect& own);
+  /// In town, whether the name of one in front stands over the head of the `index`th, whose name stands in `own`, and
+  /// whether that name stands over the head of one in front.
+  std::pair<bool, bool> headTakenInTown(std::size_t index, const Rect& own);
+  /// In a fight, whether the `index`th name, with its mark in `own` moved by `moved`, waits over the head or name of
+  /// one in front or across the figure of one behind.
+  bool waitsInAFight(std::size_t index, const Rect& own, engine::Point moved);
+  /// The room that the `index`th name, shown at `spot` or waiting, and its mark alone take from those behind.
+  void takeRoom(std::size_t index, const Rect& spot, bool shown, bool waits, bool markAlone,
+                const Rect& markAtItsPlace);
+
+  std::vector<Overhead>& overheads;
+  const std::vector<HudCaption>& captions;
+  NameLifts& lifts;
+  const NameRoom room;
   std::vector<Rect>& placed = scratch().placed;
   // Of each of `placed` that is a name, where the name shows, without the room kept about it; empty for the others.
   std::vector<Rect>& placedLabels = scratch().placedLabels;
-  static const std::vector<Rect> noLabels;  // in a fight, where a name rises a gap over the room about another
-  bool tallLabels = false;                  // whether one of them holds two lines
+  bool tallLabels = false;  // whether one of them holds two lines
   // What a quest mark alone keeps off: the same, with the names a space apart only, as their own marks stand.
   std::vector<Rect>& placedMarks = scratch().placedMarks;
   std::vector<Rect>& headsBehind = scratch().headsBehind;
   std::vector<Rect>& clearOf = scratch().clearOf;
-  placed.clear();
-  placedLabels.clear();
-  placedMarks.clear();
   // Where the names placed so far show, with whose they are, for the middle of their owners' heads across.
   std::vector<std::pair<Rect, std::size_t>>& shownNames = scratch().shownNames;
-  shownNames.clear();
   const bool seek = room == NameRoom::Seek;
-  const Rect window({}, engine::winSize());
+  const Rect window{{}, engine::winSize()};
   std::vector<Overhead*> inFront;  // the figures before, which hide a name as a plate of the HUD would
   // A name in front of the hero is left out while it lies across what the hero's figure draws, as a pet's that walks
   // before the hero would lie across his chest: the hero stays to be seen whole, and the name comes back as its owner
   // steps aside.
-  const auto hero = std::find_if(overheads.begin(), overheads.end(), [](const Overhead& one) { return one.liftOver; });
-  const auto heroAt = static_cast<std::size_t>(hero - overheads.begin());
+  const std::vector<Overhead>::iterator hero =
+      std::find_if(overheads.begin(), overheads.end(), [](const Overhead& one) { return one.liftOver; });
+  const std::size_t heroAt = static_cast<std::size_t>(hero - overheads.begin());
   bool heroPlaced = hero == overheads.end();             // the hero stands in front of the name being placed
   std::optional<std::pair<Rect, std::size_t>> heroSpot;  // where the hero's name shows
-  const auto place = [&](std::size_t index) {
-    Overhead& overhead = overheads[index];
-    // A mark rises with its name, and what stands behind keeps clear of both; the name alone hides under a caption.
-    const Rect markAtItsPlace = overhead.mark ? overhead.mark->getWorldBoundingBox() : Rect();
-    const Rect own = overhead.mark ? overhead.area.united(markAtItsPlace) : overhead.area;
-    // The names placed, and in town the heads of those who stand behind near the name, over which it is drawn; the
-    // hero's own, placed first, looks for a place off the heads of all near him, in front as behind. A quest giver's
-    // name and mark, which tell the player that he has something for him, keep their place over his head before a
-    // passer-by, another player: rising clear of her head, taller than his, they would go far over his own or under
-    // the HUD, and her name, over his head there, would read as his. Hers waits or stands aside of his.
-    // A giver's name keeps off the head of the hero behind him, but his mark, narrow, may stand over it alone, as
-    // over the hero's figure, where the name finds no room: the hero's own label tells him who he is.
-    headsBehind.clear();
-    std::optional<Rect> heroHeadBehind;
-    float heroOverAMark = 0;
-    if (seek) {
-      for (std::size_t other = overhead.liftOver ? 0 : index + 1; other < overheads.size(); ++other) {
-        Overhead& figure = overheads[other];
-        if (figure.owner == overhead.owner || !mayMeetFigure(own, figure.box)) continue;
-        if (overhead.mark && figure.liftOver) {
-          heroHeadBehind = headOf(figure);
-        } else if (!overhead.mark || figure.owner->getObjType() != ObjType::Role) {
-          headsBehind.push_back(headOf(figure));
-        }
-        // The hero's own keeps a space off the sign of the quest mark of a giver in front of him, which stays over
-        // that one's head where his name finds no room there.
-        if (overhead.liftOver && other < heroAt && figure.mark) {
-          const Rect sign = markSignOf(figure.mark->getWorldBoundingBox());
-          headsBehind.emplace_back(sign.minX() - kNameSpace, sign.minY(), sign.size.width + 2 * kNameSpace,
-                                   sign.size.height + kNameSpace);
-          if (headsBehind.back().intersects(own)) heroOverAMark = kHeroOverAGiversMark;
-        }
-      }
+};
+
+void NamesPlacer::place(std::size_t index) {
+  static const std::vector<Rect> noLabels;  // in a fight, where a name rises a gap over the room about another
+  Overhead& overhead = overheads[index];
+  // A mark rises with its name, and what stands behind keeps clear of both; the name alone hides under a caption.
+  const Rect markAtItsPlace = overhead.mark ? overhead.mark->getWorldBoundingBox() : Rect();
+  const Rect own = overhead.mark ? overhead.area.united(markAtItsPlace) : overhead.area;
+  // The names placed, and in town the heads of those who stand behind near the name, over which it is drawn; the
+  // hero's own, placed first, looks for a place off the heads of all near him, in front as behind. A name with a
+  // quest mark (a quest to give, to take back or under way), which tells the player that its owner has something for
+  // him, keeps its place over his head with the mark before a passer-by, another player: rising clear of her head,
+  // taller than his, they would go far over his own or under the HUD, and her name, over his head there, would read
+  // as his. Hers waits or stands aside of his. A name with a quest mark keeps off the head of the hero behind him,
+  // but the mark, narrow, may stand over it alone, as over the hero's figure, where the name finds no room: the
+  // hero's own label tells him who he is.
+  const float heroOverAMark = keepOffTheHeadsNear(index, own);
+  // A name keeps clear of the HUD's texts, buttons, plates and pictures, as the way-finding button's portrait and
+  // ring, which are drawn over it and would cut it; in town, also of the rows of the HUD's buttons, between whose
+  // captions and pictures it would read as one more caption.
+  const auto hides = [&](const Rect& area, const HudCaption& caption) {
+    return isUnderCaption(area, caption) && caption.area.intersects(window);
+  };
+  const auto underCaption = [&](const Rect& area) {
+    return std::any_of(captions.begin(), captions.end(),
+                       [&](const HudCaption& caption) { return hides(area, caption); }) ||
+           (seek && isAmongButtons(area, captions));
+  };
+  // Only a figure that stands near is asked where its bones are. The hero's figure behind hides no quest mark.
+  const auto underFigure = [&](const Rect& area, bool heroHides = true) {
+    if (overhead.liftOver) return false;  // the hero's own
+    const bool behind = std::any_of(inFront.begin(), inFront.end(), [&](Overhead* figure) {
+      return mayMeetFigure(area, figure->box) && isAcrossFigure(area, bodyOf(*figure));
+    });
+    if (behind || heroPlaced || !heroHides || !mayMeetFigure(area, hero->box)) return behind;
+    const Rect& heroFigure = drawnOf(*hero);
+    return !heroFigure.size.isEmpty() && isAcrossFigure(area, heroFigure);
+  };
+  // A place that the name is moved to lies whole in the window.
+  const auto inWindow = [&](const Rect& area) {
+    return window.contains(area.origin) && window.contains({area.maxX(), area.maxY()});
+  };
+  const auto meets = [&](const Rect& area) {
+    return std::any_of(clearOf.begin(), clearOf.end(), [&](const Rect& other) { return other.intersects(area); });
+  };
+  const auto markMeets = [&](const Rect& area) {
+    const auto meetsIt = [&](const Rect& other) { return other.intersects(area); };
+    return std::any_of(placedMarks.begin(), placedMarks.end(), meetsIt) ||
+           std::any_of(headsBehind.begin(), headsBehind.end(), meetsIt);
+  };
+  // Whether the name in `upper` stands less than two capitals over the label of two lines in `lower`, in its columns.
+  const auto rightOver = [](const Rect& upper, const Rect& lower) {
+    const float shared = std::min(upper.maxX(), lower.maxX()) - std::max(upper.minX(), lower.minX());
+    return lower.size.height > kTallestLabelToStandOn && shared > 0 && upper.minY() >= lower.minY() &&
+           upper.minY() - lower.maxY() < kOverATallLabel;
+  };
+  // Whether a name in `area` stands right over a label of two lines placed before it.
+  const auto onATallLabel = [&](const Rect& area) {
+    return tallLabels && std::any_of(placedLabels.begin(), placedLabels.end(),
+                                     [&](const Rect& label) { return rightOver(area, label); });
+  };
+  // Of the names placed before it, the first that stands right over the label of two lines in `area`, or null: the
+  // name in front was placed first, so the label behind rises clear of it.
+  const bool tall = seek && overhead.area.size.height > kTallestLabelToStandOn;
+  const auto nameRightOver = [&](const Rect& area) -> const Rect* {
+    if (!tall) return nullptr;
+    const auto name = std::find_if(placedLabels.begin(), placedLabels.end(),
+                                   [&](const Rect& label) { return label.size.width > 0 && rightOver(label, area); });
+    return name == placedLabels.end() ? nullptr : &*name;
+  };
+  // How far `area` rises clear of what it keeps clear of, in `lift`; whether it may stand there: in town no higher
+  // than the most, not right over a label of two lines, and, itself of two lines, not right under a name, over which
+  // it rises a capital clear.
+  const auto mayRise = [&](const Rect& area, float& lift) {
+    lift = liftClearOf(area, clearOf, seek ? placedLabels : noLabels);
+    if (!seek) return true;
+    for (std::size_t tries = 0; tries < placedLabels.size(); ++tries) {
+      const Rect* name = nameRightOver(shifted(area, {0, lift}));
+      if (!name) break;
+      lift += name->maxY() + kNamesApartUp - (area.minY() + lift);
+      lift += liftClearOf(shifted(area, {0, lift}), clearOf, placedLabels);
     }
-    clearOf.assign(placed.begin(), placed.end());
-    clearOf.insert(clearOf.end(), headsBehind.begin(), headsBehind.end());
-    if (heroHeadBehind) clearOf.push_back(*heroHeadBehind);
-    // A name keeps clear of the HUD's texts, buttons, plates and pictures, as the way-finding button's portrait and
-    // ring, which are drawn over it and would cut it; in town, also of the rows of the HUD's buttons, between whose
-    // captions and pictures it would read as one more caption.
-    const auto hides = [&](const Rect& area, const HudCaption& caption) {
-      return isUnderCaption(area, caption) && caption.area.intersects(window);
-    };
-    const auto underCaption = [&](const Rect& area) {
-      return std::any_of(captions.begin(), captions.end(),
-                         [&](const HudCaption& caption) { return hides(area, caption); }) ||
-             (seek && isAmongButtons(area, captions));
-    };
-    // Only a figure that stands near is asked where its bones are. The hero's figure behind hides no giver's mark.
-    const auto underFigure = [&](const Rect& area, bool heroHides = true) {
-      if (overhead.liftOver) return false;  // the hero's own
-      const bool behind = std::any_of(inFront.begin(), inFront.end(), [&](Overhead* figure) {
-        return mayMeetFigure(area, figure->box) && isAcrossFigure(area, bodyOf(*figure));
-      });
-      if (behind || heroPlaced || !heroHides || !mayMeetFigure(area, hero->box)) return behind;
-      const Rect& heroFigure = drawnOf(*hero);
-      return !heroFigure.size.isEmpty() && isAcrossFigure(area, heroFigure);
-    };
-    // A place that the name is moved to lies whole in the window.
-    const auto inWindow = [&](const Rect& area) {
-      return window.contains(area.origin) && window.contains({area.maxX(), area.maxY()});
-    };
-    const auto meets = [&](const Rect& area) {
-      return std::any_of(clearOf.begin(), clearOf.end(), [&](const Rect& other) { return other.intersects(area); });
-    };
-    const auto markMeets = [&](const Rect& area) {
-      const auto meetsIt = [&](const Rect& other) { return other.intersects(area); };
-      return std::any_of(placedMarks.begin(), placedMarks.end(), meetsIt) ||
-             std::any_of(headsBehind.begin(), headsBehind.end(), meetsIt);
-    };
-    const auto shifted = [&](const Rect& area, engine::Point by) { return Rect(area.origin + by, area.size); };
-    // Whether the name in `upper` stands less than two capitals over the label of two lines in `lower`, in its columns.
-    const auto rightOver = [](const Rect& upper, const Rect& lower) {
-      const float shared = std::min(upper.maxX(), lower.maxX()) - std::max(upper.minX(), lower.minX());
-      return lower.size.height > kTallestLabelToStandOn && shared > 0 && upper.minY() >= lower.minY() &&
-             upper.minY() - lower.maxY() < kOverATallLabel;
-    };
-    // Whether a name in `area` stands right over a label of two lines placed before it.
-    const auto onATallLabel = [&](const Rect& area) {
-      return tallLabels && std::any_of(placedLabels.begin(), placedLabels.end(),
-                                       [&](const Rect& label) { return rightOver(area, label); });
-    };
-    // Of the names placed before it, the first that stands right over the label of two lines in `area`, or null: the
-    // name in front was placed first, so the label behind rises clear of it.
-    const bool tall = seek && overhead.area.size.height > kTallestLabelToStandOn;
-    const auto nameRightOver = [&](const Rect& area) -> const Rect* {
-      if (!tall) return nullptr;
-      const auto name = std::find_if(placedLabels.begin(), placedLabels.end(),
-                                     [&](const Rect& label) { return label.size.width > 0 && rightOver(label, area); });
-      return name == placedLabels.end() ? nullptr : &*name;
-    };
-    // How far `area` rises clear of what it keeps clear of, in `lift`; whether it may stand there: in town no higher
-    // than the most, not right over a label of two lines, and, itself of two lines, not right under a name, over which
-    // it rises a capital clear.
-    const auto mayRise = [&](const Rect& area, float& lift) {
-      lift = liftClearOf(area, clearOf, seek ? placedLabels : noLabels);
-      if (!seek) return true;
-      for (std::size_t tries = 0; tries < placedLabels.size(); ++tries) {
-        const Rect* name = nameRightOver(shifted(area, {0, lift}));
-        if (!name) break;
-        lift += name->maxY() + kNamesApartUp - (area.minY() + lift);
-        lift += liftClearOf(shifted(area, {0, lift}), clearOf, placedLabels);
-      }
-      const Rect risen = shifted(area, {0, lift});
-      return risen.origin.y - own.origin.y <= kMostRiseInTown && !onATallLabel(risen) && !nameRightOver(risen);
-    };
-    // In a fight, a name that the window's side would cut moves in whole, as the fight's numbers do, and is read
-    // there; one over a fighter out of sight stays with him.
-    engine::Point moved(room == NameRoom::Rise ? intoTheWindow(overhead.area, window) : 0, 0);
-    // The hero's own rises over nothing before it looks for room: it holds its place over his head.
-    bool tooHigh = false;
-    if (!overhead.liftOver) tooHigh = !mayRise(shifted(own, moved), moved.y);
-    bool shown =
-        !tooHigh && !underCaption(shifted(overhead.area, moved)) && !underFigure(shifted(overhead.area, moved));
-    // In town, a name that the window's side would cut, as over one who walks in, looks for room as one under the HUD
-    // does: it moves in whole no further than keeps it over its owner's head, and is left out while there is none.
-    const Rect atItsPlace = shifted(overhead.area, moved);
-    if (seek && atItsPlace.intersects(window) && !inWindow(atItsPlace)) shown = false;
-    const float rise = moved.y;
-    const auto nearItsPlace = [&](engine::Point by, float reach) {
-      return by.y - rise <= reach && (!seek || by.y <= kMostRiseInTown);
-    };
-    // In town, where the name of one in front, the hero's among them, meets this one's place and stands over this one's
-    // head, or this one would rise over it above that one's head, the two stacked there read as two names of one
-    // figure: the one in front keeps the place, and this one waits until they part. Only the town asks the bones where
-    // the head is, and only where another name comes near: a fight lays its names out every frame and keeps none off
-    // heads.
-    const auto over = [](const Rect& name, float x) { return name.minX() <= x && x <= name.maxX(); };
-    // The name of one in front over this one's head, where this one's mark too would read as his; or this one's name
-    // over the head of one in front, beside whose name this one's narrow mark may still stand over its own head. Right
-    // behind a quest giver, whose name and mark keep their place, also where this one would rise a capital clear of
-    // them over his head: over his mark, it would read as his.
-    bool underTheirName = false;
-    bool overTheirHead = false;
-    if (seek && !overhead.liftOver) {
-      for (const auto& [name, owner] : shownNames) {
-        const Rect near = overheads[owner].mark ? Rect(name.minX(), name.minY() - kNamesApartUp, name.size.width,
-                                                       name.size.height + 2 * kNamesApartUp)
-                                                : name;
-        if (!near.intersects(own)) continue;
-        if (name.intersects(own) && over(name, headOf(overhead).center().x)) {
-          underTheirName = true;
-          break;
+    const Rect risen = shifted(area, {0, lift});
+    return risen.origin.y - own.origin.y <= kMostRiseInTown && !onATallLabel(risen) && !nameRightOver(risen);
+  };
+  // In a fight, a name that the window's side would cut moves in whole, as the fight's numbers do, and is read
+  // there; one over a fighter out of sight stays with him.
+  engine::Point moved(room == NameRoom::Rise ? intoTheWindow(overhead.area, window) : 0, 0);
+  // The hero's own rises over nothing before it looks for room: it holds its place over his head.
+  bool tooHigh = false;
+  if (!overhead.liftOver) tooHigh = !mayRise(shifted(own, moved), moved.y);
+  bool shown = !tooHigh && !underCaption(shifted(overhead.area, moved)) && !underFigure(shifted(overhead.area, moved));
+  // In town, a name that the window's side would cut, as over one who walks in, looks for room as one under the HUD
+  // does: it moves in whole no further than keeps it over its owner's head, and is left out while there is none.
+  const Rect atItsPlace = shifted(overhead.area, moved);
+  if (seek && atItsPlace.intersects(window) && !inWindow(atItsPlace)) shown = false;
+  const float rise = moved.y;
+  const auto nearItsPlace = [&](engine::Point by, float reach) {
+    return by.y - rise <= reach && (!seek || by.y <= kMostRiseInTown);
+  };
+  // In town, where the name of one in front, the hero's among them, meets this one's place and stands over this one's
+  // head, or this one would rise over it above that one's head, the two stacked there read as two names of one
+  // figure: the one in front keeps the place, and this one waits until they part. Only the town asks the bones where
+  // the head is, and only where another name comes near: a fight lays its names out every frame and keeps none off
+  // heads.
+  // The name of one in front over this one's head, where this one's mark too would read as his; or this one's name
+  // over the head of one in front, beside whose name this one's narrow mark may still stand over its own head. Right
+  // behind a name and its quest mark, which keep their place, also where this one would rise a capital clear of
+  // them over his head: over his mark, it would read as his.
+  const auto [underTheirName, overTheirHead] = headTakenInTown(index, own);
+  const bool headTaken = underTheirName || overTheirHead;
+  if (headTaken) shown = false;
+  // In a fight, a name rises clear of those in front by a line at most: risen over the body of one in front, as the
+  // name of a pet that runs behind the hero's legs, or onto the name over the head of one in front, or standing a
+  // space or less over it, it would stand over his head and read as a second name of his. It waits there (hidden
+  // where it rose, and put back the next frame), as in town, until the two part, and takes no room from the names
+  // behind.
+  // Likewise where it would lie across the head or body of one who stands behind, over whom it is drawn, as a pet's
+  // that stands before a taller raider or across a chief's chest and club: it would read as his, and more so where
+  // he shows no name of his own. The hero behind it is another's: a name in front of him is left out while it lies
+  // across any of his figure.
+  const bool waits = waitsInAFight(index, own, moved);
+  if (waits) shown = false;
+  // The hero's name, which no figure hides, would lie across the face of someone near him.
+  const bool acrossAHead = seek && overhead.liftOver && shown && meets(shifted(own, moved));
+  // A name that steps aside steps over the head of no one in front, whose name it would read as.
+  const auto overAHeadInFront = [&](const Rect& area) {
+    return std::any_of(inFront.begin(), inFront.end(), [&](Overhead* figure) {
+      return figure->owner != overhead.owner && mayMeetFigure(area, figure->box) &&
+             over(area, headOf(*figure).center().x);
+    });
+  };
+  // Looks for a place, aside as far as `reach` and lower, then higher over what hides the name.
+  const auto seekRoom = [&](Reach reach) {
+    // The foot of the name keeps over its own head; the hero's may come down onto his hair.
+    const float lowest = bodyOf(overhead).maxY() - (overhead.liftOver ? kHeroHairUnderName : kHeadGraze);
+    for (int down = 0; down <= (overhead.liftOver ? kHeroStepsDown : kStepsDown); ++down) {
+      const float drop = static_cast<float>(down) * kNameStep / 2;
+      if (down > 0 && overhead.area.minY() - drop < lowest) break;
+      for (int aside = 0;; ++aside) {
+        const std::optional<float> across = stepAside(aside, reach);
+        if (!across) break;
+        engine::Point by(*across, -drop);
+        if (down == 0) {
+          if (!mayRise(shifted(own, by), by.y)) continue;
+        } else if (meets(shifted(own, by)) || onATallLabel(shifted(own, by)) || nameRightOver(shifted(own, by))) {
+          continue;
         }
-        overTheirHead = overTheirHead || over(own, headOf(overheads[owner]).center().x);
-      }
-    }
-    const bool headTaken = underTheirName || overTheirHead;
-    if (headTaken) shown = false;
-    // In a fight, a name rises clear of those in front by a line at most: risen over the body of one in front, as the
-    // name of a pet that runs behind the hero's legs, or onto the name over the head of one in front, or standing a
-    // space or less over it, it would stand over his head and read as a second name of his. It waits there (hidden
-    // where it rose, and put back the next frame), as in town, until the two part, and takes no room from the names
-    // behind.
-    // Likewise where it would lie across the head or body of one who stands behind, over whom it is drawn, as a pet's
-    // that stands before a taller raider or across a chief's chest and club: it would read as his, and more so where
-    // he shows no name of his own. The hero behind it is another's: a name in front of him is left out while it lies
-    // across any of his figure.
-    const Rect risen = shifted(own, moved);
-    const Rect touching(risen.minX(), risen.minY() - kNameSpace, risen.size.width, risen.size.height + 2 * kNameSpace);
-    const auto acrossAFigureBehind = [&] {
-      const Rect name = shifted(overhead.area, moved);
-      for (std::size_t other = index + 1; other < overheads.size(); ++other) {
-        Overhead& figure = overheads[other];
-        if (figure.owner == overhead.owner || figure.liftOver || !mayMeetFigure(name, figure.box)) continue;
-        // The middle half of what his bones draw, as his head is: a weapon or a cape may reach beside it.
-        const Rect drawn = bodyOf(figure);
-        const Rect trunk(drawn.minX() + drawn.size.width / 4, drawn.minY(), drawn.size.width / 2, drawn.size.height);
-        if (isAcrossFigure(name, trunk)) return true;
-      }
-      return false;
-    };
-    const bool waits = room == NameRoom::Rise && !overhead.liftOver &&
-                       (moved.y > own.size.height + kNameGap ||
-                        std::any_of(shownNames.begin(), shownNames.end(),
-                                    [&](const std::pair<Rect, std::size_t>& name) {
-                                      return name.first.intersects(touching) &&
-                                             (over(name.first, headOf(overhead.box).center().x) ||
-                                              over(risen, headOf(overheads[name.second].box).center().x));
-                                    }) ||
-                        acrossAFigureBehind());
-    if (waits) shown = false;
-    // The hero's name, which no figure hides, would lie across the face of someone near him.
-    const bool acrossAHead = seek && overhead.liftOver && shown && meets(shifted(own, moved));
-    // A name that steps aside steps over the head of no one in front, whose name it would read as.
-    const auto overAHeadInFront = [&](const Rect& area) {
-      return std::any_of(inFront.begin(), inFront.end(), [&](Overhead* figure) {
-        return figure->owner != overhead.owner && mayMeetFigure(area, figure->box) &&
-               over(area, headOf(*figure).center().x);
-      });
-    };
-    // Looks for a place, aside as far as `reach` and lower, then higher over what hides the name.
-    const auto seekRoom = [&](Reach reach) {
-      // The foot of the name keeps over its own head; the hero's may come down onto his hair.
-      const float lowest = bodyOf(overhead).maxY() - (overhead.liftOver ? kHeroHairUnderName : kHeadGraze);
-      for (int down = 0; down <= (overhead.liftOver ? kHeroStepsDown : kStepsDown); ++down) {
-        const float drop = static_cast<float>(down) * kNameStep / 2;
-        if (down > 0 && overhead.area.minY() - drop < lowest) break;
-        for (int aside = 0;; ++aside) {
-          const std::optional<float> across = stepAside(aside, reach);
-          if (!across) break;
-          engine::Point by(*across, -drop);
-          if (down == 0) {
-            if (!mayRise(shifted(own, by), by.y)) continue;
-          } else if (meets(shifted(own, by)) || onATallLabel(shifted(own, by)) || nameRightOver(shifted(own, by))) {
-            continue;
-          }
-          const Rect area = shifted(overhead.area, by);
-          if (nearItsPlace(by, std::max(kMostRiseOver, heroOverAMark)) && inWindow(area) && !underCaption(area) &&
-              !underFigure(area) && (by.x == 0 || !overAHeadInFront(area))) {
-            moved = by;
-            return true;
-          }
-        }
-      }
-      // Higher: over the caption, the rim of a button or a plate that would hide it, no further than near the head.
-      engine::Point by = moved;
-      for (std::size_t tries = 0; tries < captions.size(); ++tries) {
         const Rect area = shifted(overhead.area, by);
-        const auto hiding = std::find_if(captions.begin(), captions.end(),
-                                         [&](const HudCaption& caption) { return hides(area, caption); });
-        if (hiding == captions.end()) break;  // under a figure in front, which no rise leaves
-        by.y += hiding->area.maxY() + kNameGap - area.minY();
-        float lift = 0;
-        const bool mayStand = mayRise(shifted(own, by), lift);
-        by.y += lift;
-        if (!mayStand || !nearItsPlace(by, kMostRiseOver)) break;
-        const Rect over = shifted(overhead.area, by);
-        if (inWindow(over) && !underCaption(over) && !underFigure(over)) {
+        if (nearItsPlace(by, std::max(kMostRiseOver, heroOverAMark)) && inWindow(area) && !underCaption(area) &&
+            !underFigure(area) && (by.x == 0 || !overAHeadInFront(area))) {
           moved = by;
           return true;
         }
       }
-      return false;
-    };
-    if ((!shown || acrossAHead) && !headTaken && seek) {
-      // The name's middle keeps over its owner's head, as far to either side of its middle as the most: a name that
-      // stands off the middle, over a figure that holds a spear or a flag beside it, may step the farther towards it.
-      // The hero's may step farther, as long as the middle of his head stays under his name and the middle of its
-      // letters over his figure (the badge before them may stand beside it): his player knows it, the names of those
-      // around him make room for it, and it keeps off their heads.
-      const Rect head = headOf(overhead);
-      const float middle = overhead.area.center().x;
-      const float nearHead = std::min(head.size.width / 2, kMostAside);
-      Reach reach{std::min(0.0f, head.center().x - nearHead - middle),
-                  std::max(0.0f, head.center().x + nearHead - middle)};
-      if (overhead.liftOver) {
-        const float half = overhead.area.size.width / 2;
-        const Rect figure = bodyOf(overhead);
-        const Rect texts = textsOf(*overhead.node);
-        const float letters = texts.size.width > 0 ? texts.center().x : middle;
-        reach = {std::min(0.0f, std::max(head.center().x - half - middle, figure.minX() - letters)),
-                 std::max(0.0f, std::min(head.center().x + half - middle, figure.maxX() - letters))};
-      }
-      shown = seekRoom(reach) || acrossAHead;
-      // Where he finds no room off the heads around him, his name rather lies across one than leaves him.
-      if (!shown && overhead.liftOver) {
-        clearOf.assign(placed.begin(), placed.end());
-        shown = seekRoom(reach);
+    }
+    // Higher: over the caption, the rim of a button or a plate that would hide it, no further than near the head.
+    engine::Point by = moved;
+    for (std::size_t tries = 0; tries < captions.size(); ++tries) {
+      const Rect area = shifted(overhead.area, by);
+      const auto hiding = std::find_if(captions.begin(), captions.end(),
+                                       [&](const HudCaption& caption) { return hides(area, caption); });
+      if (hiding == captions.end()) break;  // under a figure in front, which no rise leaves
+      by.y += hiding->area.maxY() + kNameGap - area.minY();
+      float lift = 0;
+      const bool mayStand = mayRise(shifted(own, by), lift);
+      by.y += lift;
+      if (!mayStand || !nearItsPlace(by, kMostRiseOver)) break;
+      const Rect over = shifted(overhead.area, by);
+      if (inWindow(over) && !underCaption(over) && !underFigure(over)) {
+        moved = by;
+        return true;
       }
     }
-    // A quest mark, narrower than its name, stays over its owner's head where the name finds no room, as long as it
-    // meets nothing of the HUD, no name and no head there, and no one in front: read beside the HUD's buttons, or
-    // over another's name, it would read as theirs. Its sign keeps a space off the names and off the figures in front;
-    // the faint glow round it may lie over that space, as beside the end of the name of one a step in front, or over
-    // the top of the box of a figure in front, which is wider than what it draws there.
-    const Rect markSign = markSignOf(markAtItsPlace);
-    const auto markHasRoomAlone = [&] {
-      return inWindow(markAtItsPlace) && !markMeets(markSign) && !underFigure(markSign, false) &&
-             std::none_of(captions.begin(), captions.end(),
-                          [&](const HudCaption& caption) { return caption.area.intersects(markAtItsPlace); });
-    };
-    // A mark that rises with its name onto a picture or caption of the HUD, as under an icon of the row above the name,
-    // is left out while it would lie there, where the HUD is drawn over it and only a sliver of it shows. The mark is
-    // what tells the player that its owner has something for him: where it has room over her own head, her name gives
-    // way to it rather than show without it.
-    bool markUnderTheHud =
-        seek && overhead.mark && shown && std::any_of(captions.begin(), captions.end(), [&](const HudCaption& caption) {
-          return hides(shifted(markAtItsPlace, moved), caption);
-        });
-    if (markUnderTheHud && moved != engine::Point() && markHasRoomAlone()) {
-      shown = false;
-      markUnderTheHud = false;
-    }
-    const bool markAlone = seek && overhead.mark && !shown && !underTheirName && markHasRoomAlone();
-    if (moved != engine::Point()) {
-      Node& parent = *overhead.node->getParent();
-      const engine::Point local = parent.convertToLocal(moved) - parent.convertToLocal({});
-      for (Node* risen : {overhead.node, markAlone ? nullptr : overhead.mark}) {
-        if (!risen) continue;
-        risen->setPosition(risen->getPosition() + local);
-        lifts.emplace_back(risen, local);
-      }
-      overhead.area.origin += moved;
-    }
-    overhead.node->setVisible(shown);
-    if (overhead.mark) overhead.mark->setVisible((shown && !markUnderTheHud) || markAlone);
-    // What comes after keeps clear of it across by the room that tells two names on one line apart, and up and down by
-    // a capital. In town a name that is left out takes no room: the name behind it would rise over
-    // a place where nothing shows, as over one beside the HUD's buttons whose name is left out, and float there; it
-    // keeps to its owner's head or looks for room as others do.
-    const Rect spot = shifted(own, moved);
-    const engine::Size apart(kNamesApartAcross, kNamesApartUp);
-    if (seek ? shown : !waits) {
-      placed.emplace_back(spot.minX() - apart.width, spot.minY() - apart.height, spot.size.width + 2 * apart.width,
-                          spot.size.height + 2 * apart.height);
-      placedLabels.push_back(overhead.area);  // moved with the name
-      tallLabels = tallLabels || overhead.area.size.height > kTallestLabelToStandOn;
-      placedMarks.emplace_back(spot.minX() - kNameSpace, spot.minY(), spot.size.width + 2 * kNameSpace,
-                               spot.size.height);
-    }
-    if (markAlone) {
-      placed.push_back(markAtItsPlace);
-      placedLabels.emplace_back();
-      placedMarks.push_back(markAtItsPlace);
-    }
-    // The hero's, placed first, stands over the heads of those behind him alone.
-    if (shown && !overhead.liftOver) shownNames.emplace_back(spot, index);
-    if (shown && overhead.liftOver) heroSpot = {spot, index};
+    return false;
   };
+  if ((!shown || acrossAHead) && !headTaken && seek) {
+    // The name's middle keeps over its owner's head, as far to either side of its middle as the most: a name that
+    // stands off the middle, over a figure that holds a spear or a flag beside it, may step the farther towards it.
+    // The hero's may step farther, as long as the middle of his head stays under his name and the middle of its
+    // letters over his figure (the badge before them may stand beside it): his player knows it, the names of those
+    // around him make room for it, and it keeps off their heads.
+    const Rect head = headOf(overhead);
+    const float middle = overhead.area.center().x;
+    const float nearHead = std::min(head.size.width / 2, kMostAside);
+    Reach reach{std::min(0.0f, head.center().x - nearHead - middle),
+                std::max(0.0f, head.center().x + nearHead - middle)};
+    if (overhead.liftOver) {
+      const float half = overhead.area.size.width / 2;
+      const Rect figure = bodyOf(overhead);
+      const Rect texts = textsOf(*overhead.node);
+      const float letters = texts.size.width > 0 ? texts.center().x : middle;
+      reach = {std::min(0.0f, std::max(head.center().x - half - middle, figure.minX() - letters)),
+               std::max(0.0f, std::min(head.center().x + half - middle, figure.maxX() - letters))};
+    }
+    shown = seekRoom(reach) || acrossAHead;
+    // Where he finds no room off the heads around him, his name rather lies across one than leaves him.
+    if (!shown && overhead.liftOver) {
+      clearOf.assign(placed.begin(), placed.end());
+      shown = seekRoom(reach);
+    }
+  }
+  // A quest mark, narrower than its name, stays over its owner's head where the name finds no room, as long as it
+  // meets nothing of the HUD, no name and no head there, and no one in front: read beside the HUD's buttons, or
+  // over another's name, it would read as theirs. Its sign keeps a space off the names and off the figures in front;
+  // the faint glow round it may lie over that space, as beside the end of the name of one a step in front, or over
+  // the top of the box of a figure in front, which is wider than what it draws there.
+  const Rect markSign = markSignOf(markAtItsPlace);
+  const auto markHasRoomAlone = [&] {
+    return inWindow(markAtItsPlace) && !markMeets(markSign) && !underFigure(markSign, false) &&
+           std::none_of(captions.begin(), captions.end(),
+                        [&](const HudCaption& caption) { return caption.area.intersects(markAtItsPlace); });
+  };
+  // A mark that rises with its name onto a picture or caption of the HUD, as under an icon of the row above the name,
+  // is left out while it would lie there, where the HUD is drawn over it and only a sliver of it shows. The mark is
+  // what tells the player that its owner has something for him: where it has room over her own head, her name gives
+  // way to it rather than show without it.
+  bool markUnderTheHud =
+      seek && overhead.mark && shown && std::any_of(captions.begin(), captions.end(), [&](const HudCaption& caption) {
+        return hides(shifted(markAtItsPlace, moved), caption);
+      });
+  if (markUnderTheHud && moved != engine::Point() && markHasRoomAlone()) {
+    shown = false;
+    markUnderTheHud = false;
+  }
+  const bool markAlone = seek && overhead.mark && !shown && !underTheirName && markHasRoomAlone();
+  if (moved != engine::Point()) {
+    Node& parent = *overhead.node->getParent();
+    const engine::Point local = parent.convertToLocal(moved) - parent.convertToLocal({});
+    for (Node* risen : {overhead.node, markAlone ? nullptr : overhead.mark}) {
+      if (!risen) continue;
+      risen->setPosition(risen->getPosition() + local);
+      lifts.emplace_back(risen, local);
+    }
+    overhead.area.origin += moved;
+  }
+  overhead.node->setVisible(shown);
+  if (overhead.mark) overhead.mark->setVisible((shown && !markUnderTheHud) || markAlone);
+  // What comes after keeps clear of it across by the room that tells two names on one line apart, and up and down by
+  // a capital. In town a name that is left out takes no room: the name behind it would rise over
+  // a place where nothing shows, as over one beside the HUD's buttons whose name is left out, and float there; it
+  // keeps to its owner's head or looks for room as others do.
+  takeRoom(index, shifted(own, moved), shown, waits, markAlone, markAtItsPlace);
+}
+
+bool NamesPlacer::waitsInAFight(std::size_t index, const Rect& own, engine::Point moved) {
+  const Overhead& overhead = overheads[index];
+  const Rect risen = shifted(own, moved);
+  const Rect touching(risen.minX(), risen.minY() - kNameSpace, risen.size.width, risen.size.height + 2 * kNameSpace);
+  const auto acrossAFigureBehind = [&] {
+    const Rect name = shifted(overhead.area, moved);
+    for (std::size_t other = index + 1; other < overheads.size(); ++other) {
+      Overhead& figure = overheads[other];
+      if (figure.owner == overhead.owner || figure.liftOver || !mayMeetFigure(name, figure.box)) continue;
+      // The middle half of what his bones draw, as his head is: a weapon or a cape may reach beside it.
+      const Rect drawn = bodyOf(figure);
+      const Rect trunk(drawn.minX() + drawn.size.width / 4, drawn.minY(), drawn.size.width / 2, drawn.size.height);
+      if (isAcrossFigure(name, trunk)) return true;
+    }
+    return false;
+  };
+  return room == NameRoom::Rise && !overhead.liftOver &&
+         (moved.y > own.size.height + kNameGap ||
+          std::any_of(shownNames.begin(), shownNames.end(),
+                      [&](const std::pair<Rect, std::size_t>& name) {
+                        return name.first.intersects(touching) &&
+                               (over(name.first, headOf(overhead.box).center().x) ||
+                                over(risen, headOf(overheads[name.second].box).center().x));
+                      }) ||
+          acrossAFigureBehind());
+}
+
+float NamesPlacer::keepOffTheHeadsNear(std::size_t index, const Rect& own) {
+  const Overhead& overhead = overheads[index];
+  headsBehind.clear();
+  std::optional<Rect> heroHeadBehind;
+  float heroOverAMark = 0;
+  if (seek) {
+    for (std::size_t other = overhead.liftOver ? 0 : index + 1; other < overheads.size(); ++other) {
+      Overhead& figure = overheads[other];
+      if (figure.owner == overhead.owner || !mayMeetFigure(own, figure.box)) continue;
+      if (overhead.mark && figure.liftOver) {
+        heroHeadBehind = headOf(figure);
+      } else if (!overhead.mark || figure.owner->getObjType() != ObjType::Role) {
+        headsBehind.push_back(headOf(figure));
+      }
+      // The hero's own keeps a space off the sign of the quest mark of one in front of him, which stays over
+      // that one's head where his name finds no room there.
+      if (overhead.liftOver && other < heroAt && figure.mark) {
+        const Rect sign = markSignOf(figure.mark->getWorldBoundingBox());
+        headsBehind.emplace_back(sign.minX() - kNameSpace, sign.minY(), sign.size.width + 2 * kNameSpace,
+                                 sign.size.height + kNameSpace);
+        if (headsBehind.back().intersects(own)) heroOverAMark = kHeroOverAQuestMark;
+      }
+    }
+  }
+  clearOf.assign(placed.begin(), placed.end());
+  clearOf.insert(clearOf.end(), headsBehind.begin(), headsBehind.end());
+  if (heroHeadBehind) clearOf.push_back(*heroHeadBehind);
+  return heroOverAMark;
+}
+
+std::pair<bool, bool> NamesPlacer::headTakenInTown(std::size_t index, const Rect& own) {
+  Overhead& overhead = overheads[index];
+  bool underTheirName = false;
+  bool overTheirHead = false;
+  if (seek && !overhead.liftOver) {
+    for (const auto& [name, owner] : shownNames) {
+      const Rect near = overheads[owner].mark ? Rect(name.minX(), name.minY() - kNamesApartUp, name.size.width,
+                                                     name.size.height + 2 * kNamesApartUp)
+                                              : name;
+      if (!near.intersects(own)) continue;
+      if (name.intersects(own) && over(name, headOf(overhead).center().x)) {
+        underTheirName = true;
+        break;
+      }
+      overTheirHead = overTheirHead || over(own, headOf(overheads[owner]).center().x);
+    }
+  }
+  return {underTheirName, overTheirHead};
+}
+
+void NamesPlacer::takeRoom(std::size_t index, const Rect& spot, bool shown, bool waits, bool markAlone,
+                           const Rect& markAtItsPlace) {
+  const Overhead& overhead = overheads[index];
+  const engine::Size apart(kNamesApartAcross, kNamesApartUp);
+  if (seek ? shown : !waits) {
+    placed.emplace_back(spot.minX() - apart.width, spot.minY() - apart.height, spot.size.width + 2 * apart.width,
+                        spot.size.height + 2 * apart.height);
+    placedLabels.push_back(overhead.area);  // moved with the name
+    tallLabels = tallLabels || overhead.area.size.height > kTallestLabelToStandOn;
+    placedMarks.emplace_back(spot.minX() - kNameSpace, spot.minY(), spot.size.width + 2 * kNameSpace, spot.size.height);
+  }
+  if (markAlone) {
+    placed.push_back(markAtItsPlace);
+    placedLabels.emplace_back();
+    placedMarks.push_back(markAtItsPlace);
+  }
+  // The hero's, placed first, stands over the heads of those behind him alone.
+  if (shown && !overhead.liftOver) shownNames.emplace_back(spot, index);
+  if (shown && overhead.liftOver) heroSpot = {spot, index};
+}
+
+void NamesPlacer::placeAll() {
   // The hero's name holds its place over his head, where his player looks for it: it is placed first, and the names
   // of those in front of him, as of those behind, make room for it.
   if (!heroPlaced && hero->node) place(heroAt);
@@ -560,16 +606,21 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
   }
 }
 
-}  // namespace
-
-namespace overheads {
-
-bool isAcrossFigure(const Rect& name, const Rect& figure) {
-  const Rect shared = name.intersection(figure);
-  return shared.size.width > kNameBesideCaption && shared.size.height > kNameUnderCaption;
+/// The hero's name is placed first and holds its place over his head, or in town steps a little off the heads of
+/// those around him; then each other name, from the front backwards, rises clear of the names before it, of the hero's
+/// body and of the heads of the figures behind it (in town it waits instead while the shown name of someone in front
+/// stands over its own place), and is then shown unless it meets one of the captions or lies under the figure of
+/// someone in front, who is drawn over it; `lifts` notes how far it and its mark moved, in their parent. One pass does
+/// both, while the name is at hand. With NameRoom::Seek, a name that would be left out where it rises is tried aside
+/// and lower (stepAside), and then a little over what would hide it, and stands at the first place that is clear and
+/// near its owner's head; where none is, it is left out rather than moved onto the HUD or over a lesson's bubble away
+/// from its owner, and an NPC's quest mark, which is narrow, stays over the head where it has room of its own.
+void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>& captions, NameLifts& lifts,
+                NameRoom room) {
+  NamesPlacer(overheads, captions, lifts, room).placeAll();
 }
 
-}  // namespace overheads
+}  // namespace
 
 void keepNamesClear(const Node* hud, HudCaptions& captions, NameLifts& lifts, const Node* board,
                     HudCaptions* boardCaptions, NameRoom room) {
@@ -588,11 +639,4 @@ void keepNamesClear(const Node* hud, HudCaptions& captions, NameLifts& lifts, co
   if (hud && hud->isVisible()) captions.collect(*hud, boxes, room == NameRoom::Seek);
   if (board && boardCaptions && board->isVisible() && board->getParent()) boardCaptions->collect(*board, boxes);
   placeNames(overheads, boxes, lifts, room);
-}
-
-void MainUI::keepNamesClearOfTheHud() {
-  // Nobody sees the names under a full screen, and the walk over the HUD is the larger part of their cost: they stay
-  // as they were until the town shows again (UIMgr::removeLayer places them at once).
-  if (World::mMainRole && uiMgr().hides(*World::mMainRole)) return;
-  keepNamesClear(this, mCaptions, mNameLifts, nullptr, nullptr, NameRoom::Seek);
 }

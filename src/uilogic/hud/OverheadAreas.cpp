@@ -181,6 +181,11 @@ Rect headOf(Overhead& overhead) {
   return headOf(drawn.size.isEmpty() ? overhead.box : drawn);
 }
 
+bool isAcrossFigure(const Rect& name, const Rect& figure) {
+  const Rect shared = name.intersection(figure);
+  return shared.size.width > kNameBesideCaption && shared.size.height > kNameUnderCaption;
+}
+
 }  // namespace overheads
 
 Node* overheadOf(const GameObject& object) {

@@ -1,6 +1,9 @@
 #pragma once
 
-// The names over the heads of the people and companions of the hero's scene, which both HUDs keep readable.
+// The names over the heads of the people and companions of the hero's scene, which both HUDs keep readable. Three files
+// hold what it declares: OverheadAreas.cpp whose names they are and where they lie (overheadOf and the ...InWindow
+// lists), HudCaptions.cpp what of a HUD they keep clear of (HudCaptions, isUnderCaption), and NamePlacer.cpp how they
+// are placed (keepNamesClear).
 
 #include <utility>
 #include <vector>
