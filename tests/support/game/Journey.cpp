@@ -22,6 +22,7 @@
 #include "common/Random.h"
 #include "config/CryptUtils.h"
 #include "config/IniFile.h"
+#include "config/system/TipsCfg.h"
 #include "engine/files/FileUtils.h"
 #include "features/autotest/AutoTestUI.h"
 #include "http/HttpUtils.h"
@@ -81,6 +82,10 @@ void forgetTheTestTool() {
   AutoTestUI::mAutoPetEliteTag = 0;
 }
 
+/// A program's first loading screen comes up before the tables are read, and so shows no tip and draws no chance;
+/// a journey after another would find the tips read, draw one, and play its fights on another sequence of chance.
+void forgetTheLoadingTips() { LoadingTipsDefCfg::cfg.clear(); }
+
 /// Answers what the test answers, and leaves the rest to the desktop's stand-in.
 class AnsweringFirst : public java::Bridge {
  public:
@@ -110,6 +115,7 @@ Journey::Journey() {
   Random::pin(kSeed);
   forgetTheChannel();
   forgetTheTestTool();
+  forgetTheLoadingTips();
   EXPECT_TRUE(CryptUtils::loadKey(buildDir() / "data.key"));
   IniFile::setEnciphered(true);
   FileUtils::setWritablePath(mDataFolder.path());
