@@ -82,6 +82,18 @@ constexpr float kMarkGlow = 10;
 
 MainRole& hero() { return *Game::mMainRole; }
 
+/// Where a quest mark's sign, without its glow, stands at `home`, its place over its owner's head.
+engine::Rect signAtHome(const engine::Node& mark, Point home) {
+  const engine::Rect box = mark.getWorldBoundingBox();
+  return {box.origin + (home - mark.getPosition()) + Point(kMarkGlow, kMarkGlow),
+          {box.size.width - 2 * kMarkGlow, box.size.height - 2 * kMarkGlow}};
+}
+
+/// Whether the whole of `box` lies in a window of `window`'s size.
+bool wholeInWindow(engine::Size window, const engine::Rect& box) {
+  return engine::Rect({}, window).contains(box.origin) && engine::Rect({}, window).contains({box.maxX(), box.maxY()});
+}
+
 std::string frameText(int tag) { return test::textAt(*MainUI::current(), {1100, 1110, tag}); }
 
 /// How far the hero gets in the next half second.
@@ -1439,9 +1451,7 @@ TEST_F(Journey, TownKeepsAQuestMarkOverItsGiversHeadWhereOnlyHerNameIsLeftOut) {
         // Where the mark stands over her head, not moved with her name.
         const Point offset = home - mark.getPosition();
         const engine::Rect own(mark.getWorldBoundingBox().origin + offset, mark.getWorldBoundingBox().size);
-        const bool room = engine::Rect({}, window).contains(own.origin) &&
-                          engine::Rect({}, window).contains({own.maxX(), own.maxY()}) &&
-                          !meetsAny(own, hud, kMarkMargin);
+        const bool room = wholeInWindow(window, own) && !meetsAny(own, hud, kMarkMargin);
         // Over her name where it shows at its place, or alone; one that rises with her name may rise onto the HUD.
         if (room && (mark.getPosition() == home || !mira.mNameLabel->isVisible())) {
           EXPECT_TRUE(mark.isVisible()) << where << ": the mark, with room over her head at " << describe(own);
@@ -1915,13 +1925,10 @@ TEST_F(Journey, TownKeepsAGiversQuestMarkOverHerHeadWhereNoNameOfHersShows) {
                                              sign, dialog ? "open" : "shut");
               if (npc.mNameLabel->isVisible()) continue;
               // Where the mark stands over her head, not moved with her name.
-              const engine::Rect box = mark.getWorldBoundingBox();
-              const engine::Rect own(box.origin + (home - mark.getPosition()) + Point(kMarkGlow, kMarkGlow),
-                                     {box.size.width - 2 * kMarkGlow, box.size.height - 2 * kMarkGlow});
+              const engine::Rect own = signAtHome(mark, home);
               const std::optional<engine::Rect> his = shownHeadBoxOf(hero());
-              const bool clear = engine::Rect({}, window).contains(own.origin) &&
-                                 engine::Rect({}, window).contains({own.maxX(), own.maxY()}) &&
-                                 !meetsAny(own, hud, kMarkMargin) && !(his && meetsAny(own, {*his}, kNameSpace)) &&
+              const bool clear = wholeInWindow(window, own) && !meetsAny(own, hud, kMarkMargin) &&
+                                 !(his && meetsAny(own, {*his}, kNameSpace)) &&
                                  !own.intersects(hero().getFigureArea()) && !(his && over(*his, own.center().x));
               if (!clear) continue;
               ++alone;
@@ -2061,14 +2068,11 @@ TEST_F(Journey, TownKeepsAGiversQuestMarkOverHisHeadRightBehindWren) {
         stage().run(0.05f);
         const auto where = fmt::format("the Elder {} aside, {} behind Wren", aside, behind);
         if (elder.mNameLabel->isVisible()) continue;
-        const engine::Rect box = mark.getWorldBoundingBox();
-        const engine::Rect sign(box.origin + (home - mark.getPosition()) + Point(kMarkGlow, kMarkGlow),
-                                {box.size.width - 2 * kMarkGlow, box.size.height - 2 * kMarkGlow});
+        const engine::Rect sign = signAtHome(mark, home);
         const std::optional<engine::Rect> hers = shownHeadBoxOf(wren);
         const engine::Rect onHer = sign.intersection(wren.getFigureArea());
-        const bool clear = engine::Rect({}, window).contains(sign.origin) &&
-                           engine::Rect({}, window).contains({sign.maxX(), sign.maxY()}) &&
-                           !meetsAny(sign, hud, kMarkMargin) && !(hers && meetsAny(sign, {*hers}, kNameSpace)) &&
+        const bool clear = wholeInWindow(window, sign) && !meetsAny(sign, hud, kMarkMargin) &&
+                           !(hers && meetsAny(sign, {*hers}, kNameSpace)) &&
                            !(onHer.size.width > kGraze.width && onHer.size.height > kGraze.height);
         if (!clear) continue;
         ++alone;
@@ -2172,12 +2176,8 @@ TEST_F(Journey, TownKeepsAGiversQuestMarkOverHisHeadAStepInFrontOfTheTitledHero)
         const std::vector<engine::Rect> his = shownLettersOf(hero());
         ASSERT_THAT(his, Not(IsEmpty())) << spot << ": the hero's name";
         // Where his mark's sign stands over his head, in the window and clear of the HUD.
-        const engine::Rect box = mark.getWorldBoundingBox();
-        const engine::Rect sign(box.origin + (home - mark.getPosition()) + Point(kMarkGlow, kMarkGlow),
-                                {box.size.width - 2 * kMarkGlow, box.size.height - 2 * kMarkGlow});
-        const bool clear = engine::Rect({}, window).contains(sign.origin) &&
-                           engine::Rect({}, window).contains({sign.maxX(), sign.maxY()}) &&
-                           !meetsAny(sign, hud, kMarkMargin);
+        const engine::Rect sign = signAtHome(mark, home);
+        const bool clear = wholeInWindow(window, sign) && !meetsAny(sign, hud, kMarkMargin);
         if (clear) {
           ++marks;
           EXPECT_TRUE(mark.isVisible()) << spot << ": no mark, with room at " << describe(sign) << " but the hero's";
@@ -2230,14 +2230,11 @@ TEST_F(Journey, TownKeepsAGiversQuestMarkBesideAFreshHeroAfterAHandIn) {
         mira.setPosition(hero().getPosition() + Point(aside, along));
         stage().run(0.05f);
         const auto spot = fmt::format("Mira {} aside, {} behind the hero", aside, along);
-        const engine::Rect box = mark.getWorldBoundingBox();
-        const engine::Rect sign(box.origin + (home - mark.getPosition()) + Point(kMarkGlow, kMarkGlow),
-                                {box.size.width - 2 * kMarkGlow, box.size.height - 2 * kMarkGlow});
+        const engine::Rect sign = signAtHome(mark, home);
         // His label, badge and all; right over it, her mark would read as his. Behind him, he is drawn over it.
         const std::optional<engine::Rect> his = shownHeadBoxOf(hero());
-        const bool clear = engine::Rect({}, window).contains(sign.origin) &&
-                           engine::Rect({}, window).contains({sign.maxX(), sign.maxY()}) &&
-                           !meetsAny(sign, hud, kMarkMargin) && !(his && meetsAny(sign, {*his}, kNameSpace)) &&
+        const bool clear = wholeInWindow(window, sign) && !meetsAny(sign, hud, kMarkMargin) &&
+                           !(his && meetsAny(sign, {*his}, kNameSpace)) &&
                            !(his && his->minX() <= sign.center().x && sign.center().x <= his->maxX()) &&
                            !(along > 0 && sign.intersects(hero().getFigureArea()));
         if (!clear) continue;
