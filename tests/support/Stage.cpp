@@ -189,7 +189,8 @@ namespace engine {
 
 void PrintTo(const Point& point, std::ostream* out) { *out << '(' << point.x << ", " << point.y << ')'; }
 
-void PrintTo(const Size& size, std::ostream* out) { *out << size.width << " x " << size.height; }
+// As the window option writes a size, "960x640", so that a test named by its window reads as one word.
+void PrintTo(const Size& size, std::ostream* out) { *out << size.width << 'x' << size.height; }
 
 void PrintTo(const Rect& rect, std::ostream* out) {
   *out << testing::PrintToString(rect.size) << " at " << testing::PrintToString(rect.origin);
