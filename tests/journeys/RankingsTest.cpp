@@ -778,7 +778,7 @@ TEST_P(RankingsAtSize, RankingsOwnCardSetsARichHerosFiguresInOneType) {
 namespace {
 
 /// Picks the fourth row of the board shown and expects its check button inside the row's highlight, short of its
-/// shining rim, and, where `clearOfTexts`, over none of the row's texts.
+/// shining rim, and over none of the row's texts.
 /// Taps the name of the fourth row of the board shown, which picks that row; null when there is none to tap.
 const RankData* pickTheFourthRow(Journey& journey, RankType scope) {
   const RankTableView* table = nullptr;
@@ -795,8 +795,7 @@ const RankData* pickTheFourthRow(Journey& journey, RankType scope) {
   return picked;
 }
 
-void expectTheCheckButtonInsideThePickedRow(Journey& journey, RankType scope, const std::string& board,
-                                            bool clearOfTexts = true) {
+void expectTheCheckButtonInsideThePickedRow(Journey& journey, RankType scope, const std::string& board) {
   SCOPED_TRACE(board);
   ASSERT_NE(pickTheFourthRow(journey, scope), nullptr);
   engine::Node* check = test::findByHandler(*boards(), "onMenuCheckPlayerClicked");
@@ -813,7 +812,6 @@ void expectTheCheckButtonInsideThePickedRow(Journey& journey, RankType scope, co
   EXPECT_LE(button.maxX(), frame.maxX() - kRim) << "the button across the row's right rim";
   EXPECT_GE(button.minY(), frame.minY());
   EXPECT_LE(button.maxY(), frame.maxY());
-  if (!clearOfTexts) return;
   for (engine::Node* node : highlight->getParent()->getChildren()) {
     auto* text = dynamic_cast<engine::Label*>(node);
     if (!text || !test::isOnScreen(*text) || text->getString().empty()) continue;
@@ -842,8 +840,7 @@ TEST_P(RankingsAtSize, RankingsPickedRowHoldsItsCheckButtonInsideItsHighlight) {
   for (const int tab : kTabs) {
     showTab(*this, tab);
     stage().step();
-    // The pets' force of all servers stands 21 points from the rim: the button covers the end of its figure.
-    expectTheCheckButtonInsideThePickedRow(*this, RankType::CrossServer, "all-" + std::to_string(tab), tab != 1212);
+    expectTheCheckButtonInsideThePickedRow(*this, RankType::CrossServer, "all-" + std::to_string(tab));
   }
 }
 

@@ -45,14 +45,19 @@ constexpr int kButtonPriority = -127;
 constexpr int kNotShown = -1;        // a top-three look with this in its first three fields is not drawn
 constexpr float kColumnWidth = 150;  // the widest a row's text may grow
 
-/// Where the labels of a row stand, by board: rank, name, the third to fifth column (0 where there is none).
+/// Where the labels of a row stand, by board: rank, name, the third to fifth column (0 where there is none). A column
+/// is centred on its place, but for a last one that `endsAtTheLast`: its figures end there, as the picked row's check
+/// button takes the room after it.
 struct Columns {
   float x[5];
+  bool endsAtTheLast = false;
 };
 constexpr Columns kLevelColumns{{56.5f, 216.5f, 384.5f, 548.5f, 0}};
 constexpr Columns kSpendColumns{{56.5f, 420.5f, 600.5f, 216.5f, 0}};
 constexpr Columns kCsFightColumns{{50.8f, 333.5f, 483, 602, 166}};
-constexpr Columns kCsPetColumns{{50.8f, 334.5f, 496, 167, 620}};
+// The pets' force of all servers stands 21 points from the highlight's rim: centred, its last digit would lie under
+// the check button.
+constexpr Columns kCsPetColumns{{50.8f, 334.5f, 496, 167, 620}, true};
 constexpr Columns kServerColumns{{60.8f, 202, 365.5f, 485, 592}};
 
 /// The places of the first three in their tall row: x, and the heights in rows of the figure, the name and the button.
@@ -236,6 +241,7 @@ void RankTableView::fillRow(TableViewCell& cell, const RankData& row, int positi
     Label& label = addLabel(cell, texts[i], kFontSize, {columns->x[i], y}, i == 2 ? thirdColor : color::kWhite);
     label.setTag(kRank + i);
     label.setMaxWidth(i == 0 ? kColumnWidth / 2 : kColumnWidth);
+    if (i == 4 && columns->endsAtTheLast) label.setAnchorPoint({1, 0.5f});
   }
 }
 
@@ -357,8 +363,7 @@ void RankTableView::showCheckPlayerNode(TableViewCell& cell, int index) {
     picture->setScale(kCheckScale);
   }
   auto* menu = make<Menu>(check);
-  // Its right edge just inside the highlight's shining rim. It then clears the last column's figures, except on the
-  // pets' board of all servers, whose figures stand only 21 points from the rim.
+  // Its right edge just inside the highlight's shining rim. It then clears the last column's figures.
   const float right = w / 2 + highlightWidth / 2 - kHighlightRim - kInsideTheRim;
   menu->setPosition({right - check->getNormalImage()->getBoundingBox().size.width / 2, h / 2});
   holder.addChild(menu);
