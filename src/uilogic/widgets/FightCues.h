@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/scene/Node.h"
-#include "engine/sprites/Sprite.h"
+
+namespace engine {
+class NineSlice;
+}  // namespace engine
 
 /// A fight's result stands, a victory or a boss's end: under it the stick and the keys take no more steps or blows.
 /// Main thread; nothing without a battle HUD.
@@ -25,7 +28,7 @@ class CNumShow : public engine::Node {
   void RefreshData();
 
   int mCount;
-  engine::Sprite* mCountSprite;
+  engine::NineSlice* mCountFigure;
 };
 
 /// The pulsing "go" on the battle HUD. It blocks all touches.
