@@ -19,7 +19,6 @@ namespace {
 
 constexpr float kFontSize = 22;
 constexpr float kPadding = 30;
-constexpr float kSwing = 30;
 /// The swing of a bubble that finds no free place for a full one.
 constexpr float kShortSwing = 8;
 constexpr float kSwingSeconds = 0.3f;
@@ -65,12 +64,13 @@ constexpr float kTwoLinesWidth = 0.6f;
 /// button of a row (Bounds::nearAim) with its arrow longer than kFarthestFromItsButton; over a caption or a button's
 /// words, or pointing from afar or at a part of its target across a text; over another text; over a mark, a red dot,
 /// a page dot or one of the people in the street (Bounds::people); over more than its part of one neighbour's picture,
-/// or pointing across one of those people; across a panel's edge; over more than a small part of one neighbour's
-/// picture; pointing across a panel's border; standing farther from its target, the more the farther; then the area
-/// that it covers of the neighbours' pictures, marks and people, one square point at a time, so that a thousand square
-/// points (a piece of a figure 32 points square) weigh as much as a point farther from the target: among places as
-/// far off the least covered wins, and one a few points farther may win by covering less; and last, as much as one
-/// square point of a picture, each text nearer to it than the margin that sets the two apart.
+/// pointing across one of those people, or standing farther from its target with its arrow's point on another
+/// control's picture, which reads as naming that one; across a panel's edge; over more than a small part of one
+/// neighbour's picture; pointing across a panel's border; standing farther from its target, the more the farther;
+/// then the area that it covers of the neighbours' pictures, marks and people, one square point at a time, so that a
+/// thousand square points (a piece of a figure 32 points square) weigh as much as a point farther from the target:
+/// among places as far off the least covered wins, and one a few points farther may win by covering less; and last,
+/// as much as one square point of a picture, each text nearer to it than the margin that sets the two apart.
 using Cost = std::int64_t;
 constexpr Cost kOutOfPlace = 100'000'000'000'000'000;
 constexpr Cost kOverName = 100'000'000'000'000;
@@ -96,7 +96,7 @@ int opposite(int side) {
   }
 }
 
-std::optional<Pose> poseFor(int side, Size bubble, float arrowWidth, float swing = kSwing) {
+std::optional<Pose> poseFor(int side, Size bubble, float arrowWidth, float swing = NewPromptUI::kSwing) {
   const auto [width, height] = bubble;
   const float beside = (width + arrowWidth) / 2;
   switch (side) {
@@ -248,7 +248,7 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
 
   // The bubble on `on`, moved by `slide` along that side of the target, its arrow staying where it points, and `away`
   // farther from the target along its arrow.
-  float swing = kSwing;
+  float swing = NewPromptUI::kSwing;
   const auto placeOn = [&](int on, float slide, float away = 0) -> std::optional<Placement> {
     const auto pose = poseFor(on, bubble, arrowWidth, swing);
     if (!pose) return std::nullopt;
@@ -329,6 +329,47 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
                return crosses(panel) && !holding(panel, line) && !holding(panel, target);
              });
     };
+    // The point of the arrow, past the bubble's edge towards what it points at, in the window over the swing of a
+    // place.
+    const float arrowRotation = arrow.getRotation();
+    const Point arrowAnchor = arrow.getAnchorPoint();
+    const Point arrowPlace = arrow.getPosition();
+    const auto pointOf = [&](const Placement& at) {
+      arrow.setRotation(at.pose.arrowRotation);
+      arrow.setAnchorPoint(at.pose.arrowAnchor);
+      arrow.setPosition(at.arrow);
+      const Rect own = arrow.getBoundingBox();  // about the bubble's middle
+      std::optional<Rect> reach;
+      for (const Point middle : {at.rest, at.swing}) {
+        const Rect whole = boxAt(middle);
+        const Point low = worldAt(middle + own.origin);
+        const Point high = worldAt(middle + Point(own.maxX(), own.maxY()));
+        float minX = std::min(low.x, high.x), maxX = std::max(low.x, high.x);
+        float minY = std::min(low.y, high.y), maxY = std::max(low.y, high.y);
+        switch (at.side) {
+          case kRight: maxX = std::min(maxX, whole.minX()); break;
+          case kLeft: minX = std::max(minX, whole.maxX()); break;
+          case kBelow: minY = std::max(minY, whole.maxY()); break;
+          default: maxY = std::min(maxY, whole.minY()); break;
+        }
+        const Rect point(Point(minX, minY), Size(std::max(maxX - minX, 0.0f), std::max(maxY - minY, 0.0f)));
+        reach = reach ? reach->united(point) : point;
+      }
+      return *reach;
+    };
+    // An arrow that bobs into its target names it, whatever picture its point grazes on the way, as the ring of the
+    // button beside; one that stops a swing or more short, on another control's picture, names that one.
+    const auto pointsAtAnother = [&](const Placement& at) {
+      const Rect point = pointOf(at);
+      const float swung = NewPromptUI::kSwing;
+      const Rect reach =
+          at.side == kRight   ? Rect(point.minX() - swung, point.minY(), point.size.width + swung, point.size.height)
+          : at.side == kLeft  ? Rect(point.minX(), point.minY(), point.size.width + swung, point.size.height)
+          : at.side == kBelow ? Rect(point.minX(), point.minY(), point.size.width, point.size.height + swung)
+                              : Rect(point.minX(), point.minY() - swung, point.size.width, point.size.height + swung);
+      if (overlapping(reach, bounds->aim.value_or(bounds->target))) return false;
+      return std::ranges::any_of(bounds->pictures, [&](const Rect& picture) { return overlapping(point, picture); });
+    };
     // What a place costs: a swing that leaves the room or covers the target, or an arrow off the bubble's edge, most;
     // then each text that the swing covers, a caption or a button's words more than another text; then what it covers
     // of the pictures and panels beside the target.
@@ -374,6 +415,7 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
       }
       if (at.away > 0) total += kAway + static_cast<Cost>(at.away) * kAwayPerPoint;
       if ((at.away > 0 || bounds->aim) && !lineIsClear(at)) total += kOverName;
+      if (at.away > 0 && pointsAtAnother(at)) total += kPastItsPart;
       if (arrowCrossesABorder(at)) total += kArrowAcrossAPanel;
       return total + crossings(box, bounds->pictures, bounds->panels);
     };
@@ -440,9 +482,9 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
     };
     std::optional<Placement> found;
     Cost fewest = kOutOfPlace * 3;
-    Tried chosen{kSwing, false};
-    for (const Tried tried :
-         {Tried{kSwing, false}, Tried{kSwing, true}, Tried{kShortSwing, false}, Tried{kShortSwing, true}}) {
+    Tried chosen{NewPromptUI::kSwing, false};
+    for (const Tried tried : {Tried{NewPromptUI::kSwing, false}, Tried{NewPromptUI::kSwing, true},
+                              Tried{kShortSwing, false}, Tried{kShortSwing, true}}) {
       if (fewest == 0) break;
       // A single word stays on one line: on two it would break in the middle.
       if (tried.twoLines && label.getString().find(' ') == std::string::npos) continue;
@@ -457,6 +499,9 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
     swing = chosen.swing;
     setLines(chosen.twoLines);
     placed = found;
+    arrow.setRotation(arrowRotation);
+    arrow.setAnchorPoint(arrowAnchor);
+    arrow.setPosition(arrowPlace);
   }
   container.addChild(make<NineSlice>("TaskOptionBG.png", bubble));
 

@@ -32,10 +32,11 @@ class NewPromptUI : public engine::Node {
   /// target lies.
   /// Where a row or grid of controls leaves no such place, the bubble takes the place that covers least of them, by
   /// one rule for every screen: over no neighbour's caption (a named word) or mark (`dots`), over no more
-  /// than kMostOfAPicture of any one neighbour's picture, across a panel's edge only where no place inside or outside
-  /// it keeps to that, then over no more than kSmallPartOfAPicture of any one neighbour's picture, standing farther
-  /// from its target along its arrow, past the row, where only there it keeps to that; and among the rest the place
-  /// nearest its target that covers the least area of the pictures.
+  /// than kMostOfAPicture of any one neighbour's picture, and where it stands farther from its target, with its
+  /// arrow's point on no other control's picture, which would read as naming that one; across a panel's edge only
+  /// where no place inside or outside it keeps to that, then over no more than kSmallPartOfAPicture of any one
+  /// neighbour's picture, standing farther from its target along its arrow, past the row, where only there it keeps
+  /// to that; and among the rest the place nearest its target that covers the least area of the pictures.
   struct Bounds {
     engine::Rect target;
     std::optional<engine::Rect> frame;
@@ -58,6 +59,8 @@ class NewPromptUI : public engine::Node {
     std::vector<engine::Rect> people = {};
   };
 
+  /// How far a bubble bobs off its place and back, along its arrow.
+  static constexpr float kSwing = 30;
   /// How close a bubble may come to the edges of its frame, past its border.
   static constexpr float kFrameMargin = 20;
   /// How close a bubble standing inside a panel of its screen may come to the panel's edges: past its border and a few

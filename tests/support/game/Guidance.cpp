@@ -221,6 +221,34 @@ std::optional<engine::Rect> arrowOf(ForceGuidanceTips& tip) {
   return std::nullopt;
 }
 
+/// The point of a bubble's arrow: the part that reaches past the bubble's plate, towards what it points at; and where
+/// it reaches a swing farther on, as the bubble bobs towards its target.
+struct ArrowPoint {
+  engine::Rect box;
+  engine::Rect reach;
+};
+
+ArrowPoint pointOf(const engine::Rect& arrow, const engine::Rect& bubble) {
+  const float right = arrow.maxX() - bubble.maxX();
+  const float left = bubble.minX() - arrow.minX();
+  const float up = arrow.maxY() - bubble.maxY();
+  const float down = bubble.minY() - arrow.minY();
+  const float most = std::max({right, left, up, down});
+  constexpr float kSwing = NewPromptUI::kSwing;
+  if (most <= 0) return {{arrow.origin, {}}, {arrow.origin, {}}};
+  if (most == right)
+    return {{{bubble.maxX(), arrow.minY()}, {right, arrow.size.height}},
+            {{bubble.maxX(), arrow.minY()}, {right + kSwing, arrow.size.height}}};
+  if (most == left)
+    return {{arrow.origin, {left, arrow.size.height}},
+            {{arrow.minX() - kSwing, arrow.minY()}, {left + kSwing, arrow.size.height}}};
+  if (most == up)
+    return {{{arrow.minX(), bubble.maxY()}, {arrow.size.width, up}},
+            {{arrow.minX(), bubble.maxY()}, {arrow.size.width, up + kSwing}}};
+  return {{arrow.origin, {arrow.size.width, down}},
+          {{arrow.minX(), arrow.minY() - kSwing}, {arrow.size.width, down + kSwing}}};
+}
+
 bool overlaps(const engine::Rect& one, const engine::Rect& other) {
   const engine::Rect under = one.intersection(other);
   return under.size.width > 1 && under.size.height > 1;
@@ -236,13 +264,15 @@ struct NeighbourRules {
   bool panelsEdges = true;        ///< it lies across the edge of no panel
   bool arrowsAcrossEdges = true;  ///< its arrow crosses no panel's border but its target's
   bool redDots = true;            ///< it lies over no red dot
-  /// The most that it covers of any one neighbour's picture.
+  /// The most that it covers of any one neighbour's picture, where its arrow's point stays on what it points at over
+  /// the whole swing, and where it leaves it.
   float partOfAPicture = NewPromptUI::kMostOfAPicture;
+  float partAwayFromItsTarget = NewPromptUI::kMostOfAPicture;
   bool ribbons = true;  ///< it lies over no title's ribbon
 };
 
 std::vector<std::string> neighboursUnderTheBubble(Stage& stage, ForceGuidanceTips& tip, const NeighbourRules& rules) {
-  const auto [panelsEdges, arrowsAcrossEdges, redDots, partOfAPicture, ribbons] = rules;
+  const auto [panelsEdges, arrowsAcrossEdges, redDots, partOfAPicture, partAwayFromItsTarget, ribbons] = rules;
   std::vector<std::string> faults;
   const engine::Weak<ForceGuidanceTips> shown = &tip;
   engine::Node& screen = screenHolding(tip);
@@ -262,16 +292,31 @@ std::vector<std::string> neighboursUnderTheBubble(Stage& stage, ForceGuidanceTip
   // picture: a target on a panel's edge takes the arrow across that edge.
   std::optional<engine::Rect> aimedAt = tip.buttonBox();
   if (guided) aimedAt = aimedAt ? aimedAt->united(guided->getWorldBoundingBox()) : guided->getWorldBoundingBox();
+  // The most that the bubble covers of each neighbour's picture over the swing, and whether its arrow reaches what
+  // it points at all the while, a swing farther on at most.
+  struct Covered {
+    std::string named;
+    float part;
+  };
+  std::vector<std::pair<engine::Rect, Covered>> pictures;
+  bool besideItsTarget = aimedAt.has_value();
+  const auto note = [&faults](std::string fault) {
+    if (std::find(faults.begin(), faults.end(), fault) != faults.end()) return;
+    faults.push_back(std::move(fault));
+  };
   for (int frame = 0; frame < kSwingFrames && shown; ++frame) {
     const engine::Rect bubble = bubbleOf(*shown);
     if (bubble.size.width <= 0) return {"no bubble"};
     const std::optional<engine::Rect> arrow = arrowOf(*shown);
+    const std::optional<ArrowPoint> point = arrow ? std::optional(pointOf(*arrow, bubble)) : std::nullopt;
+    const bool reachesTheTarget = point && aimedAt && overlaps(point->reach, *aimedAt);
+    besideItsTarget = besideItsTarget && reachesTheTarget;
     const std::vector<engine::Node*> drawn = allNodes(stage.scene());
     // The part of a neighbour under the bubble that an opaque panel drawn after it covers, such as a screen's controls
     // under its result, is hidden already; the clear picture of a mask over the window, such as a dialog's, hides
     // nothing.
-    const auto hidden = [&](engine::Node& node, const engine::Rect& box) {
-      const engine::Rect under = box.intersection(bubble);
+    const auto hidden = [&](engine::Node& node, const engine::Rect& box, const engine::Rect& over = {}) {
+      const engine::Rect under = box.intersection(area(over) > 0 ? over : bubble);
       const auto at = std::find(drawn.begin(), drawn.end(), &node);
       return std::any_of(at, drawn.end(), [&](engine::Node* over) {
         const auto* panel = dynamic_cast<engine::NineSlice*>(over);
@@ -280,10 +325,6 @@ std::vector<std::string> neighboursUnderTheBubble(Stage& stage, ForceGuidanceTip
                over->getOpacity() == 255 && !isInside(*over, node) && !isInside(node, *over) &&
                !isInside(*over, *shown) && holds(over->getWorldBoundingBox(), under);
       });
-    };
-    const auto note = [&faults](std::string fault) {
-      if (std::find(faults.begin(), faults.end(), fault) != faults.end()) return;
-      faults.push_back(std::move(fault));
     };
     for (engine::Node* node : allNodes(screen)) {
       if (isInside(*node, *shown) || !node->isVisibleInTree() || isOfTheTarget(*node)) continue;
@@ -307,7 +348,12 @@ std::vector<std::string> neighboursUnderTheBubble(Stage& stage, ForceGuidanceTip
             !isInside(*shown, *node->getParent()))
           looks = node->getParent();
         const engine::Rect box = picturesOf(*looks);
-        if (area(box) <= 0 || area(box) >= mostOfAControl || !overlaps(box, bubble) || hidden(*looks, box)) continue;
+        if (area(box) <= 0 || area(box) >= mostOfAControl) continue;
+        // An arrow that bobs into its target names it, whatever picture its point grazes on the way, as the ring
+        // of the button beside; one that stops short, on another's picture, names that one.
+        const bool pointedAt =
+            point && !reachesTheTarget && overlaps(box, point->box) && !hidden(*looks, box, point->box);
+        if (!pointedAt && (!overlaps(box, bubble) || hidden(*looks, box))) continue;
         const auto* item = dynamic_cast<const engine::MenuItem*>(node);
         engine::Label* caption = item ? item->getCaption() : nullptr;
         if (!caption && looks != node) {
@@ -324,10 +370,16 @@ std::vector<std::string> neighboursUnderTheBubble(Stage& stage, ForceGuidanceTip
                                                       ? std::optional(NewPromptUI::lettersOf(*caption))
                                                       : std::nullopt;
         if (words && overlaps(*words, bubble)) note("lies over the caption of the control" + named);
-        const float covered = area(box.intersection(bubble));
-        if (covered > partOfAPicture * area(box))
-          note(fmt::format("lies over {:.0f}% of the picture of the control at {}{}", 100 * covered / area(box),
-                           testing::PrintToString(box), named));
+        if (pointedAt)
+          note(fmt::format("points at the picture of the control at {}{}", testing::PrintToString(box), named));
+        if (!overlaps(box, bubble) || hidden(*looks, box)) continue;
+        const float part = area(box.intersection(bubble)) / area(box);
+        const auto seen = std::ranges::find(pictures, box, &std::pair<engine::Rect, Covered>::first);
+        if (seen == pictures.end()) {
+          pictures.push_back({box, {named, part}});
+        } else {
+          seen->second.part = std::max(seen->second.part, part);
+        }
       } else if (const auto* panel = dynamic_cast<const engine::NineSlice*>(node)) {
         const engine::Rect box = panel->getWorldBoundingBox();
         const engine::SpriteFrame* picture = panel->getFrame();
@@ -348,6 +400,12 @@ std::vector<std::string> neighboursUnderTheBubble(Stage& stage, ForceGuidanceTip
       }
     }
     stage.step(1);
+  }
+  const float most = besideItsTarget ? partOfAPicture : partAwayFromItsTarget;
+  for (const auto& [box, covered] : pictures) {
+    if (covered.part > most)
+      note(fmt::format("lies over {:.0f}% of the picture of the control at {}{}", 100 * covered.part,
+                       testing::PrintToString(box), covered.named));
   }
   return faults;
 }
@@ -524,13 +582,14 @@ void expectBubbleLeavesItsNeighboursInView(Journey& journey, ForceGuidanceTips& 
 
 void expectBubbleLeavesItsNeighboursInView(Stage& stage, ForceGuidanceTips& tip, const std::string& text) {
   // Over the town the bubble may stand farther from its button, over the street, so the HUD's buttons keep their
-  // pictures but for a small part.
+  // pictures but for a small part; one beside its button, its arrow's point on it over the whole swing, keeps to the
+  // rule of every screen.
   const bool onTheHud = dynamic_cast<MainUI*>(&screenHolding(tip)) != nullptr;
   const NeighbourRules rules{
       .panelsEdges = !liesAcrossAPanelsEdge(tip),
       .arrowsAcrossEdges = !listed(kPointingAcrossAPanelsEdge, tip),
       .redDots = !listed(kOverARedDot, tip),
-      .partOfAPicture = onTheHud ? NewPromptUI::kSmallPartOfAPicture : NewPromptUI::kMostOfAPicture,
+      .partAwayFromItsTarget = onTheHud ? NewPromptUI::kSmallPartOfAPicture : NewPromptUI::kMostOfAPicture,
       .ribbons = !listed(kOverATitlesRibbon, tip),
   };
   for (const std::string& fault : neighboursUnderTheBubble(stage, tip, rules))
