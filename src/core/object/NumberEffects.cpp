@@ -450,7 +450,6 @@ void WordNumberEffect::keepOffTheOthers() {
       goFirstClear(box, {left, right}, false);
     }
   }
-  mCrowded = crowdsAny(earlier, boxInWindow(), gap);
   for (const engine::Rect& name : namesThisFrame()) {
     const engine::Rect box = boxInWindow();
     if (box.intersection(name).size.isEmpty()) continue;
@@ -466,6 +465,7 @@ void WordNumberEffect::keepOffTheOthers() {
       goFirstClear(box, {left, up, right}, true);
     }
   }
+  mCrowded = crowdsAny(earlier, boxInWindow(), gap);
 }
 
 void WordNumberEffect::keepInsideTheWindow() {
