@@ -406,8 +406,9 @@ TEST_F(Journey, OpeningFightKeepsEachNameOverItsOwnersHeadAndOffTheOthers) {
 // Through the opening fight, at both sizes, the numbers that rise from blows stand on no name's line within a word's
 // reach of the name, where they would read as a word of it ("-37 Caelia", "Ember Fox -28"), nor over a name: the hero's
 // own rise from below his name, past it, and the raiders' beside his. Nor do they rise onto the line of the hit count
-// beside it ("-372 1 Hit").
-TEST_F(Journey, OpeningFightSetsNoNumberOnTheLineOfANameOrOfTheHitCount) {
+// beside it ("-372 1 Hit"), nor beside each other on one line ("Crit! -412 Crit! -412"), nor far from their fighter,
+// over another, whose blow they would read as.
+TEST_F(Journey, OpeningFightSetsEachNumberNearItsFighterAndOnNoLineOfANameTheHitCountOrAnother) {
   for (const auto& [window, name] :
        {std::pair{engine::Size{1136, 640}, "Caelia"}, std::pair{engine::Size{960, 640}, "Aldmund"}}) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
@@ -428,8 +429,11 @@ TEST_F(Journey, OpeningFightSetsNoNumberOnTheLineOfANameOrOfTheHitCount) {
       for (const std::string& finding :
            test::textFitFindings(*FightingUI::current(), "FightingUI", {}, {.scene = true})) {
         if (finding.find("a number rising") == std::string::npos) continue;
-        if (finding.find("the name") != std::string::npos || finding.find("on the line of") != std::string::npos)
+        for (const char* fault : {"the name", "on the line of", "far from it"}) {
+          if (finding.find(fault) == std::string::npos) continue;
           faults.insert(finding.substr(0, finding.find(", at (")));
+          break;
+        }
       }
       for (engine::Node* object : Game::mObjLayer->getChildren()) {
         for (engine::Node* child : object->getChildren())
@@ -947,6 +951,40 @@ TEST_P(NumbersAtTheEdge, StayWholeInsideTheWindowAsTheViewGlidesAndOutOfItOverAF
   stage().keyUp(engine::kKeyLeft);
   EXPECT_GT(seen, 40u) << "numbers rose";
   EXPECT_GT(Game::mView.x - viewFrom, 100) << "the view glided after the hero";
+}
+
+// High in the view, where a number is lowered as it starts so that it rises under the hero's panel, the numbers of
+// blows in a row rise one after another as the hero's queue starts them: one lowered so rises as fast as the next and
+// keeps no room above the next one's start, so none waits for room.
+TEST_P(NumbersAtTheEdge, HighInTheViewRiseAsTheyStartOneAfterAnother) {
+  setWindowSize(GetParam());
+  enterWoods(*this, 10);
+  for (LivingObject* foe : waitForFoes(*this, 1)) dynamic_cast<Monster&>(*foe).MonsterAIStop();
+  const engine::Rect area = Game::mMapLayer->getCurArea();
+  hero().setPosition({area.minX() + 200, area.maxY()});
+  stage().run(1);
+  const engine::Rect panel = test::picturesBox(*test::findByTags(*FightingUI::current(), {1100}));
+  std::size_t started = 0;
+  std::size_t waiting = 0;
+  std::size_t underThePanel = 0;
+  for (int frame = 0; frame < 240; ++frame) {
+    if (frame % 60 == 0) {
+      for (const int damage : {48, 52, 57, 61}) hero().hittedNumEffect(HitType::Normal, damage);
+    }
+    stage().step();
+    for (engine::Node* child : hero().getChildren()) {
+      auto* number = dynamic_cast<WordNumberEffect*>(child);
+      if (!number || !number->isStarted() || !number->isRunning()) continue;
+      ++started;
+      waiting += number->isVisible() ? 0 : 1;
+      const engine::Rect box = test::picturesBox(*child);
+      underThePanel += box.minX() < panel.maxX() && box.maxY() > panel.minY() - 12 ? 1 : 0;
+    }
+    if (frame == 40) stage().savePng(fmt::format("copies/numbers-in-a-row-{}.png", static_cast<int>(GetParam().width)));
+  }
+  EXPECT_GT(underThePanel, 20u) << "frames of numbers risen to the foot of the hero's panel";
+  EXPECT_GT(started, 100u) << "numbers rose";
+  EXPECT_EQ(waiting, 0u) << "frames in which a started number waited for room, of " << started;
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, NumbersAtTheEdge, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),

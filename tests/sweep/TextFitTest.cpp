@@ -1556,9 +1556,15 @@ class TextFitSceneTest : public test::Battlefield {
     return role;
   }
 
-  std::vector<std::string> findings() {
+  /// Most tests move a number by hand across the window, far from its fighter: they leave out how far it stands from
+  /// him, unless they ask.
+  std::vector<std::string> findings(bool farFromItsFighter = false) {
     stage().step();
-    return test::textFitFindings(hud, "Hud", {}, {.scene = true});
+    std::vector<std::string> found = test::textFitFindings(hud, "Hud", {}, {.scene = true});
+    if (!farFromItsFighter) {
+      std::erase_if(found, [](const std::string& finding) { return finding.find("far from it") != std::string::npos; });
+    }
+    return found;
   }
 
   static constexpr int kNameSize = 20;
@@ -1706,8 +1712,9 @@ TEST_F(TextFitSceneTest, ARisingNumberIsFoundCutByTheWindowsTopOrSideAndTouching
 }
 
 // Rising numbers are found over each other, of two fighters on one spot or of one, and over a name, the hero's own
-// among them, or on the name's line close beside it, where they read as a word of the name; a pixel apart from each
-// other they are not, nor a name's height beside it.
+// among them, or on the name's line close beside it, where they read as a word of the name, or side by side on one
+// line closer than a digit, where they read as one; a pixel apart from each other, one above the other, they are not,
+// nor a name's height beside it, nor a number's height beside another.
 TEST_F(TextFitSceneTest, ARisingNumberIsFoundOverAnotherAndOverAName) {
   // Each stands where the test puts it: it rises no more, nor moves itself.
   const auto heldOver = [](LivingObject& fighter, int damage) -> Node& {
@@ -1719,6 +1726,7 @@ TEST_F(TextFitSceneTest, ARisingNumberIsFoundOverAnotherAndOverAName) {
     if (!number->isStarted()) number->startEffect();  // after the one before it, without waiting for its turn
     number->stopAllActions();
     number->unscheduleAll();
+    number->setVisible(true);  // nor waiting for room beside the others
     return *number;
   };
   // Moves a number's pictures so that their middle lies at `middle`, in the window.
@@ -1764,6 +1772,48 @@ TEST_F(TextFitSceneTest, ARisingNumberIsFoundOverAnotherAndOverAName) {
   EXPECT_THAT(besideTheName(3 * robin.size.height), IsEmpty()) << "three of the name's heights beside it";
   moveTo(onSlime, {robin.maxX() + 4 + number.size.width / 2, robin.maxY() + number.size.height / 2});
   EXPECT_THAT(findings(), IsEmpty()) << "beside it, a line above";
+
+  // Two numbers level with each other, side by side: "Crit! -319 Crit! -319" reads as one. Their pictures have clear
+  // margins, so what they draw lies some 9 px farther apart: 4 px between the pictures are 13 between the digits.
+  const Rect slimes = test::picturesBox(onSlime);
+  const auto besideTheOther = [&](float gap, float lower = 0) {
+    moveTo(onGoblin, {slimes.maxX() + gap + test::picturesBox(onGoblin).size.width / 2, slimes.center().y - lower});
+    return findings();
+  };
+  for (const float gap : {4.f, 8.f}) {
+    EXPECT_THAT(besideTheOther(gap), ElementsAre(HasSubstr("a number rising over Monster stands on the line of a "
+                                                           "number rising over Monster, close beside it")))
+        << gap << " beside it";
+  }
+  EXPECT_THAT(besideTheOther(slimes.size.height), IsEmpty()) << "a number's height beside it";
+  EXPECT_THAT(besideTheOther(4, slimes.size.height / 2 + 1), IsEmpty()) << "beside it, half a line lower";
+}
+
+// A number reads as the blow of the fighter under it or nearest: one that stands far from its fighter's middle, over
+// another, is found; one beside his figure is not.
+TEST_F(TextFitSceneTest, ARisingNumberIsFoundFarFromItsFighter) {
+  slime->hittedNumEffect(HitType::Critical, 319);
+  Node* number = nullptr;
+  ASSERT_TRUE(stage().runUntil([&] {
+    for (Node* child : slime->getChildren()) {
+      if (dynamic_cast<WordNumberEffect*>(child) && child->isVisible()) number = child;
+    }
+    return number != nullptr;
+  })) << "the number rises";
+  number->stopAllActions();
+  number->unscheduleAll();
+  const Rect box = test::picturesBox(*number);
+  const float middle = slime->getTransformToWorld().apply(Point()).x;
+  // Its nearer end `along` from its fighter's middle, to the left.
+  const auto standAt = [&](float along) {
+    const Rect now = test::picturesBox(*number);
+    const Point by = slime->convertToLocal({middle - along - now.maxX(), 0}) - slime->convertToLocal({});
+    number->setPosition(number->getPosition() + by);
+    return findings(true);
+  };
+  EXPECT_THAT(standAt(2 * box.size.height), IsEmpty()) << "beside his figure";
+  EXPECT_THAT(standAt(300),
+              ElementsAre(AllOf(HasSubstr("a number rising over Monster stands 30"), HasSubstr("far from it"))));
 }
 
 TEST_F(TextFitSceneTest, TwoNamesThatTheHudsKeepApartAreFoundOverEachOtherButNotTwoMonstersOrOnceLifted) {

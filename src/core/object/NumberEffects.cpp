@@ -28,6 +28,12 @@ constexpr float kBesideGap = 4;
 /// Between the top of a number at the end of its rise and the foot of the HUD's words above it, or the window's top,
 /// and between a number and the side of a word beside it.
 constexpr float kBelowHudWords = 4;
+/// How far from its fighter's middle, in the number's heights, the nearer end of a number may stand: about a figure's
+/// width beyond his side, so that it still reads as the blow of the fighter under or nearest it.
+constexpr float kOwnReach = 3;
+/// By how much, in the window, a number may be lowered on its way under the HUD's words before it rises slower than
+/// the others: more than the error of a frame's step.
+constexpr float kHeldAfter = 1;
 /// How long a number waits, at most, for a place clear of the names and the other numbers.
 constexpr float kMostWaitForRoom = kRiseSeconds;
 constexpr const char* kWaitForRoom = "waitForRoom";
@@ -120,6 +126,7 @@ void WordNumberEffect::setWordAndNumber(HitType hit, int value, EffectWordColor 
     const engine::Size size = layOutNumber(*number, value, imagePath(color), Sign::Shown, NumberEffect::sDecSpace);
     numberWidth = std::trunc(size.width);
     mHeight = std::max(mHeight, size.height);
+    mDigitWidth = number->getChildren().back()->getContentSize().width - NumberEffect::sDecSpace;
     number->setPositionX(wordWidth / 2);
     holder->addChild(number);
   }
@@ -128,6 +135,7 @@ void WordNumberEffect::setWordAndNumber(HitType hit, int value, EffectWordColor 
     holder->addChild(word);
   }
   mWidth = wordWidth + numberWidth;
+  if (value == 0) mDigitWidth = mHeight / 2;  // a word alone keeps a letter's width
   setVisible(false);
 }
 
@@ -233,6 +241,37 @@ bool meetsAny(const std::vector<engine::Rect>& boxes, const engine::Rect& area) 
                      [&area](const engine::Rect& box) { return !area.intersection(box).size.isEmpty(); });
 }
 
+/// A number that rises, in the window, with the room that it keeps beside it along its line.
+struct RisingNumber {
+  engine::Rect box;
+  float apart;
+};
+
+/// How high a number at `box` and `other` stand level with each other; 0 or less where one stands above the other.
+float levelWith(const engine::Rect& box, const RisingNumber& other) {
+  return std::min(box.maxY(), other.box.maxY()) - std::max(box.minY(), other.box.minY());
+}
+
+/// The room that a number at `box` keeps from `other` across: `gap`, or where the two stand side by side on one line,
+/// level by half the lower one's height at least, the room that `other` keeps along its line, where closer they would
+/// read as one ("Crit! -319 Crit! -319").
+float roomBeside(const engine::Rect& box, const RisingNumber& other, float gap) {
+  const bool sideBySide = levelWith(box, other) >= std::min(box.size.height, other.box.size.height) / 2;
+  return sideBySide ? std::max(gap, other.apart) : gap;
+}
+
+/// Whether a number at `box` would stand over `other` or nearer to it across than the room that it keeps.
+bool crowds(const engine::Rect& box, const RisingNumber& other, float gap) {
+  if (levelWith(box, other) <= 0) return false;
+  const float across = std::max(box.minX() - other.box.maxX(), other.box.minX() - box.maxX());
+  return across < roomBeside(box, other, gap);
+}
+
+bool crowdsAny(const std::vector<RisingNumber>& numbers, const engine::Rect& box, float gap) {
+  return std::any_of(numbers.begin(), numbers.end(),
+                     [&](const RisingNumber& other) { return crowds(box, other, gap); });
+}
+
 }  // namespace
 
 engine::Rect WordNumberEffect::withItsLineReach(const engine::Rect& line) {
@@ -248,7 +287,6 @@ bool WordNumberEffect::standClearOfTheOthers() {
   const auto standAt = [this, height, scale](float shift, float raise = 0) {
     mBatch->setPositionX(shift / scale);
     setPositionY(height + raise / scale);
-    mHeld = false;
     keepBelowTheHudWords(0);
   };
   const float besideMiddle = (mWidth / 2 + kBesideGap) * scale;
@@ -262,29 +300,35 @@ bool WordNumberEffect::standClearOfTheOthers() {
   mInWindow = middleInWindow + reach > 0 && middleInWindow - reach < engine::winSize().width;
   if (scale <= 0 || !mInWindow) return true;
 
-  // What it keeps clear of, in the window: the numbers that rise now, where it would start, and the names over heads,
-  // all along its rise. A number that was lowered under a HUD's word rises slower than this one would: the whole way
-  // keeps clear of it too.
-  std::vector<engine::Rect> numbers;
+  // What it keeps clear of, in the window: the numbers that rise now, where it would start, and beside them on their
+  // line by a digit's width, the wider of the two, and the names over heads, all along its rise. A number that was
+  // lowered under a HUD's word on its way rises slower than this one would: the whole way keeps clear of it too.
+  const float apart = mDigitWidth * scale;
+  std::vector<RisingNumber> numbers;
   std::vector<engine::Rect> held;
   for (const WordNumberEffect* other : sRising) {
     if (other == this || !other->isRunning() || !other->isVisible()) continue;
-    (other->mHeld ? held : numbers).push_back(widenedBy(other->boxInWindow(), kBesideGap * scale));
+    numbers.push_back({other->boxInWindow(), std::max(apart, other->mDigitWidth * other->scaleInWindow())});
+    if (other->mHeld) held.push_back(widenedBy(numbers.back().box, kBesideGap * scale));
   }
   std::vector<engine::Rect> names;
   if (const Node* object = getParent(); object && object->getParent()) names = namesOverHeads(*object->getParent());
-  if (numbers.empty() && held.empty() && names.empty()) return true;
+  if (numbers.empty() && names.empty()) return true;
 
   // The places to try, by their shift from the middle in the window: either side of it, and beside each of the others,
   // the nearest to the first side first.
   const float width = mWidth * scale;
   const float middle = getTransformToWorld().apply(engine::Point()).x;
   std::vector<float> shifts{side * besideMiddle, -side * besideMiddle};
-  for (const std::vector<engine::Rect>* boxes : {&numbers, &held, &names}) {
-    for (const engine::Rect& box : *boxes) {
-      shifts.push_back(box.minX() - kBesideGap * scale - width / 2 - middle);
-      shifts.push_back(box.maxX() + kBesideGap * scale + width / 2 - middle);
+  for (const RisingNumber& other : numbers) {
+    for (const float room : {kBesideGap * scale, other.apart}) {
+      shifts.push_back(other.box.minX() - room - width / 2 - middle);
+      shifts.push_back(other.box.maxX() + room + width / 2 - middle);
     }
+  }
+  for (const engine::Rect& box : names) {
+    shifts.push_back(box.minX() - kBesideGap * scale - width / 2 - middle);
+    shifts.push_back(box.maxX() + kBesideGap * scale + width / 2 - middle);
   }
   // Beside the HUD's words, where it rises clear of them and need not be lowered under them onto a name.
   for (const engine::Rect& word : mHudWords) {
@@ -295,12 +339,14 @@ bool WordNumberEffect::standClearOfTheOthers() {
                    [first = shifts.front()](float a, float b) { return std::abs(a - first) < std::abs(b - first); });
   const float windowWidth = engine::winSize().width;
   std::optional<float> clearOfNumbers;
+  const float ownReach = kOwnReach * mHeight * scale;
   const auto tryAt = [&](float shift, float raise) {
     if (middle + shift - width / 2 < 0 || middle + shift + width / 2 > windowWidth) return false;  // it would be cut
+    if (std::abs(shift) - width / 2 > ownReach) return false;  // it would read as another fighter's
     standAt(shift, raise);
     const engine::Rect box = boxInWindow();
     const engine::Rect way(box.minX(), box.minY(), box.size.width, box.size.height + kRise.y * scale);
-    if (meetsAny(numbers, box) || meetsAny(held, way)) return false;
+    if (crowdsAny(numbers, box, kBesideGap * scale) || meetsAny(held, way)) return false;
     if (!clearOfNumbers && raise == 0) clearOfNumbers = shift;
     if (meetsAny(names, way)) return false;
     mSide = shift < 0 ? -1 : 1;
@@ -350,34 +396,40 @@ const std::vector<engine::Rect>& WordNumberEffect::namesThisFrame() const {
 void WordNumberEffect::giveWayToTheNames() {
   // Where its fighter's moves, or another's, bring a name onto it and it found no way clear, it gives way to the name:
   // it is not drawn while it would lie over it.
-  if (mInWindow) mBatch->setVisible(!meetsAny(namesThisFrame(), boxInWindow()));
+  if (mInWindow) mBatch->setVisible(!mCrowded && !meetsAny(namesThisFrame(), boxInWindow()));
 }
 
 void WordNumberEffect::keepOffTheOthers() {
-  // Fighters move apart and together while their numbers rise: the later of two numbers that come to meet steps aside,
-  // away from the earlier, or to its other side where the window has no room; and a number that comes to meet a name
-  // steps aside from it where that meets no number.
+  // Fighters move apart and together while their numbers rise: the later of two numbers that come to meet, or to stand
+  // side by side on one line, steps aside, away from the earlier, or to its other side where the window has no room;
+  // and a number that comes to meet a name steps aside from it where that meets no number. No step takes it beyond
+  // its fighter's reach; where none is clear, it is not drawn while it would stand over the earlier or beside it.
   const float scale = scaleInWindow();
   if (scale <= 0) return;
-  std::vector<engine::Rect> others;
-  std::vector<engine::Rect> earlier;
+  const float gap = kBesideGap * scale;
+  const float apart = mDigitWidth * scale;
+  std::vector<RisingNumber> others;
+  std::vector<RisingNumber> earlier;
   for (const WordNumberEffect* other : sRising) {
     if (other == this || !other->isRunning() || !other->isVisible()) continue;
-    others.push_back(widenedBy(other->boxInWindow(), kBesideGap * scale));
+    others.push_back({other->boxInWindow(), std::max(apart, other->mDigitWidth * other->scaleInWindow())});
     if (other->mStartOrder < mStartOrder) earlier.push_back(others.back());
   }
   const float windowWidth = engine::winSize().width;
+  const float middle = getTransformToWorld().apply(engine::Point()).x;
+  const float ownReach = kOwnReach * mHeight * scale;
   const auto moved = [](const engine::Rect& box, engine::Point by) { return engine::Rect(box.origin + by, box.size); };
-  // The first of `ways` that leaves it whole in the window, off the HUD's words, and meets no other number; the first
-  // that fits, if none is clear.
+  // The first of `ways` that leaves it whole in the window, within reach, off the HUD's words, and clear of the other
+  // numbers; the first that fits, if none is clear.
   const auto goFirstClear = [&](const engine::Rect& box, std::initializer_list<engine::Point> ways, bool mustBeClear) {
     const engine::Point* fitting = nullptr;
     for (const engine::Point& by : ways) {
       const engine::Rect place = moved(box, by);
       if (place.minX() < 0 || place.maxX() > windowWidth) continue;
+      if (place.minX() - middle > ownReach || middle - place.maxX() > ownReach) continue;
       if (meetsAny(mHudWords, grownBy(place, kBelowHudWords))) continue;
       if (!fitting) fitting = &by;
-      if (meetsAny(others, place)) continue;
+      if (crowdsAny(others, place, gap)) continue;
       fitting = &by;
       mustBeClear = false;
       break;
@@ -386,12 +438,13 @@ void WordNumberEffect::keepOffTheOthers() {
     mBatch->setPositionX(mBatch->getPositionX() + fitting->x / scale);
     setPositionY(getPositionY() + fitting->y / scale);
   };
-  for (const engine::Rect& other : earlier) {
+  for (const RisingNumber& other : earlier) {
     const engine::Rect box = boxInWindow();
-    if (box.intersection(other).size.isEmpty()) continue;
-    const engine::Point right{other.maxX() - box.minX(), 0};
-    const engine::Point left{other.minX() - box.maxX(), 0};
-    if (box.center().x >= other.center().x) {
+    if (!crowds(box, other, gap)) continue;
+    const float room = roomBeside(box, other, gap);
+    const engine::Point right{other.box.maxX() + room - box.minX(), 0};
+    const engine::Point left{other.box.minX() - room - box.maxX(), 0};
+    if (box.center().x >= other.box.center().x) {
       goFirstClear(box, {right, left}, false);
     } else {
       goFirstClear(box, {left, right}, false);
@@ -402,16 +455,17 @@ void WordNumberEffect::keepOffTheOthers() {
     if (box.intersection(name).size.isEmpty()) continue;
     // Aside, on the nearer side; or up, clear above it, under the HUD's words; or to the farther side: where that meets
     // no number.
-    const engine::Rect clear = widenedBy(name, kBesideGap * scale);
+    const engine::Rect clear = widenedBy(name, gap);
     const engine::Point right{clear.maxX() - box.minX(), 0};
     const engine::Point left{clear.minX() - box.maxX(), 0};
-    const engine::Point up{0, name.maxY() + kBesideGap * scale - box.minY()};
+    const engine::Point up{0, name.maxY() + gap - box.minY()};
     if (box.center().x >= name.center().x) {
       goFirstClear(box, {right, up, left}, true);
     } else {
       goFirstClear(box, {left, up, right}, true);
     }
   }
+  mCrowded = crowdsAny(earlier, boxInWindow(), gap);
 }
 
 void WordNumberEffect::keepInsideTheWindow() {
@@ -467,8 +521,11 @@ void WordNumberEffect::keepBelowTheHudWords(float risen) {
     const float lower = way.maxY() - word.minY() + kBelowHudWords;
     if (!way.intersects(near) || lower <= 0) continue;
     setPositionY(getPositionY() - lower / scale);
-    mHeld = true;
+    // A number lowered as it starts rises as fast as any other; one lowered on its way, as its fighter or the view
+    // moves up or a panel shows, is held under the word for the rest of its rise.
+    if (risen > 0) mLoweredOnTheWay += lower;
   }
+  mHeld = mLoweredOnTheWay > kHeldAfter;
 }
 
 StaticNumberEffect::StaticNumberEffect(int value, EffectWordColor color)

@@ -1119,6 +1119,25 @@ bool standsOnTheLineOf(const Rect& number, const Rect& letters, std::optional<fl
   return level >= letters.size.height / 2 && apart < kLineReach * tall.value_or(letters.size.height);
 }
 
+/// How far apart, in the lower one's heights, two numbers level with each other stand at least, so as not to read as
+/// one
+/// ("Crit! -319 Crit! -319"): about a digit's width with its spacing, more than twice the gap between the word and the
+/// digits of one.
+constexpr float kNumbersApart = 0.75f;
+
+/// Whether two numbers stand side by side on one line closer than that: level with at least half the lower one's
+/// height.
+bool standBesideAsOne(const Rect& number, const Rect& other) {
+  const float lower = std::min(number.size.height, other.size.height);
+  const float level = std::min(number.maxY(), other.maxY()) - std::max(number.minY(), other.minY());
+  const float apart = std::max(number.minX() - other.maxX(), other.minX() - number.maxX());
+  return level >= lower / 2 && apart < kNumbersApart * lower;
+}
+
+/// How far from its fighter's middle, in its own heights, the nearer end of a number may stand before it reads as the
+/// blow of another fighter, near whom it stands: beyond his figure and the room that a name's line keeps beside it.
+constexpr float kNumberReach = 5;
+
 /// How far apart the points of a name's letters are that are looked at under a HUD.
 constexpr float kNameStep = 2;
 
@@ -1227,7 +1246,8 @@ void findNamesUnderTheHud(const std::vector<SceneName>& names, const std::vector
   // A rising number keeps off every other, of its own fighter or another's, and off every name over a head, a
   // monster's too: its digits are pictures, so they meet another's where their drawn parts meet, and a name's letters
   // where they overlap them beyond the slack. Nor does it stand on a name's line close beside it, where it reads as a
-  // word of the name ("-37 Caelia", "Ember Fox -28").
+  // word of the name ("-37 Caelia", "Ember Fox -28"), or beside another number closer than a digit, nor far from its
+  // fighter.
   const auto digitsMeet = [](const SceneName& number, const auto& meets) {
     return std::any_of(number.digits.begin(), number.digits.end(),
                        [&](const Drawn& digit) { return meets(digit.area); });
@@ -1235,6 +1255,16 @@ void findNamesUnderTheHud(const std::vector<SceneName>& names, const std::vector
   const auto onTheLineOf = [](const SceneName& number, const SceneName& name) {
     return standsOnTheLineOf(number.area, name.area);
   };
+  for (std::size_t index = 0; index < names.size(); ++index) {
+    const SceneName& number = names[index];
+    if (number.label || !seen[index]) continue;
+    const float middle = number.owner->getTransformToWorld().apply(Point()).x;
+    const float nearer = std::max(number.area.minX() - middle, middle - number.area.maxX());
+    if (nearer > kNumberReach * number.area.size.height) {
+      findings.push_back(fmt::format("{}: {} stands {:.0f} px from its middle, far from it, at {}", screenName,
+                                     nameOf(number), nearer, describe(number.area)));
+    }
+  }
   for (std::size_t one = 0; one < names.size(); ++one) {
     for (std::size_t other = 0; other < names.size(); ++other) {
       const SceneName& number = names[one];
@@ -1246,7 +1276,7 @@ void findNamesUnderTheHud(const std::vector<SceneName>& names, const std::vector
                          return digitsMeet(over, [&](const Rect& its) { return !isEmpty(digit.intersection(its)); });
                        });
       if (!meet) {
-        if (over.label && onTheLineOf(number, over)) {
+        if (over.label ? onTheLineOf(number, over) : standBesideAsOne(number.area, over.area)) {
           findings.push_back(fmt::format("{}: {} stands on the line of {}, close beside it, at {}", screenName,
                                          nameOf(number), nameOf(over), describe(number.area)));
         }
