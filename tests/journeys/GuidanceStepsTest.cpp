@@ -730,7 +730,7 @@ void handInTheEldersThanks(Journey& journey) {
 }
 
 /// The pet shown first set to fight at the pets' screen, and the Elder's thanks handed in after: the HUD shows the
-/// pet's box under the portrait when the gift's lesson points at it.
+/// pet's box when the gift's lesson points at the portrait.
 void handInTheEldersThanksWithAPetFighting(Journey& journey) {
   journey.tapHandler("onMenuItemHandClicked");
   journey.stage().run(0.5f);
