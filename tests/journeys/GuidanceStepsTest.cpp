@@ -729,6 +729,20 @@ void handInTheEldersThanks(Journey& journey) {
   handIn(journey, {"[Main] The Elder's Thanks (Talk)", "It is my home too.", "I will be here."});
 }
 
+/// The pet shown first set to fight at the pets' screen, and the Elder's thanks handed in after: the HUD shows the
+/// pet's box when the gift's lesson points at the portrait.
+void handInTheEldersThanksWithAPetFighting(Journey& journey) {
+  journey.tapHandler("onMenuItemHandClicked");
+  journey.stage().run(0.5f);
+  press(journey, "onMenuItemPetClicked");
+  journey.waitUntil([] { return uiMgr().isOpen("PetMonsterUI"); }, "the pets' screen");
+  press(journey, "onMenuItemGoToFightingClicked");
+  journey.waitUntil([] { return Game::mMainRole->getActivedPet() != nullptr; }, "a pet at the hero's side");
+  journey.tapHandler("onMenuItemCloseClicked");
+  journey.waitUntil([] { return !uiMgr().isOpen("PetMonsterUI"); }, "the town");
+  handInTheEldersThanks(journey);
+}
+
 /// Gloomroot won, on the way back to the Elder.
 void backFromGloomroot(practice::Character& character) {
   finishTheMainLineTo(character, 116);
@@ -844,6 +858,13 @@ const Lesson kLessons[] = {
     // With no daily quest taken there is no Go to point at: the screen stays free.
     {"DailyTaskWithNoQuest", 2, riseALevel, "DailyTaskUI", {68216}, handInTheDaysDailyQuests},
     {"OpenGift", 2, handInTheEldersThanks, "BagUI", {68270, 68271, 68272}, onTheWayToTheElder},
+    // The same with a pet fighting, whose box stands under the portrait.
+    {"OpenGiftWithAPetFighting",
+     2,
+     handInTheEldersThanksWithAPetFighting,
+     "BagUI",
+     {68270, 68271, 68272},
+     onTheWayToTheElder},
     {"PetEvolution",
      10,
      handInGloomroot,

@@ -300,7 +300,7 @@ TEST_F(Journey, HudTextsAVisitorsNameStepsAsideFromAnIconAndDownFromTheFrame) {
     const float margin = name.getWorldBoundingBox().maxY() - test::inkInWindow(*letters).value().maxY();
     // Puts the tops of the name's letters `into` the frame's foot.
     // Under the frame's right end: clear of the VIP badge and level, which reach down to the frame's foot, of the
-    // frame's buttons, and of the battle pet's box under the portrait.
+    // frame's buttons, and of the battle pet's box beside the block under the frame.
     constexpr float kOffTheRightEnd = 12;
     const float left = plate.maxX() - width - kOffTheRightEnd;
     const auto lettersInto = [&](float into) { nameAt({left, plate.minY() + into + margin - height}); };

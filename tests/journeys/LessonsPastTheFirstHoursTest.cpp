@@ -200,6 +200,24 @@ const Lesson kLessons[] = {
        ASSERT_THAT(journey.server().received<req_attachEquip>(), SizeIs(1));
        EXPECT_EQ(journey.server().received<req_attachEquip>()[0].gemId, kRuby);
      }},
+    // The same with the pet that the hero has had since the pets opened fighting at his side, whose box the HUD then
+    // shows.
+    {"GemsWithAPetFighting",
+     18,
+     [](practice::Character& hero) {
+       pastTheQuestsBefore(hero, 18, 3511);
+       hero.saved["quests"]["doing"]["3511"].append(0);
+       hero.saved["pets"]["list"][0]["battle"] = true;
+     },
+     [](Journey& journey) {
+       handIn(journey, {"[Side] Gems for the Blade (Talk)", "Show me.", "Thank you."});
+     },
+     {"Improve your gear here.", "Tap here to set a gem.", "Tap the gem.", "Tap here to set a gem."},
+     "EquipTransformationUI",
+     [](Journey& journey) {
+       ASSERT_THAT(journey.server().received<req_attachEquip>(), SizeIs(1));
+       EXPECT_EQ(journey.server().received<req_attachEquip>()[0].gemId, kRuby);
+     }},
     {"Baptism",
      18,
      [](practice::Character& hero) {
