@@ -317,8 +317,9 @@ TEST_F(Journey, ActivityHubWorldBossTakesOddData) {
   EXPECT_FALSE(boss().mIsWaiting);
   // The copy without a template is not made, and its place stays free.
   EXPECT_THAT(boss().mBattleInfos, ElementsAre(Field(&notify_role_battle_info::roleId, 502)));
-  EXPECT_TRUE(shows("勇者 100%s"));
   waitUntil([] { return Game::getState() == GameState::Playing; }, "the ready count");
+  // Under the count in the window's middle a name is left out; it shows once the count has gone.
+  waitUntil([&] { return shows("勇者 100%s"); }, "the copy's name");
 
   // An empty ranking shows the titles and the hero's own line.
   syn_hurtboss_rank empty;

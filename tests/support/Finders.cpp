@@ -199,8 +199,12 @@ std::string screenTitle(Node& screen) {
 std::vector<std::string> visibleImages(Node& root) {
   std::vector<std::string> images;
   for (Node* node : allNodes(root)) {
-    const auto* sprite = dynamic_cast<Sprite*>(node);
-    if (sprite && !sprite->getImageName().empty() && isOnScreen(*node)) images.push_back(sprite->getImageName());
+    if (!isOnScreen(*node)) continue;
+    if (const auto* sprite = dynamic_cast<Sprite*>(node); sprite && !sprite->getImageName().empty()) {
+      images.push_back(sprite->getImageName());
+    } else if (const auto* plate = dynamic_cast<NineSlice*>(node); plate && plate->getFrame()) {
+      images.push_back(plate->getFrame()->getName());
+    }
   }
   return images;
 }

@@ -59,7 +59,7 @@ std::vector<std::string> visibleTexts(engine::Node& root);
 /// true.
 bool forEachVisibleText(engine::Node& root, const std::function<bool(const std::string&)>& visit);
 
-/// The names of the pictures of all sprites on screen.
+/// The names of the pictures of all sprites and plates on screen.
 std::vector<std::string> visibleImages(engine::Node& root);
 
 /// The box in the window round the sprites under `root`, itself included: those on screen, or with `hiddenToo` also

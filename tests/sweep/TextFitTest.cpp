@@ -1345,10 +1345,20 @@ TEST_F(TextFitTest, ALessonsBubbleOverWhatACellDrawsBesideItsClearButtonIsFound)
     prompt->setPosition(prompt->getPosition() + middle - test::bubbleOf(*tip).center());
   };
 
-  standAt(kBeside + Point(0, -56));  // over the name, under the touch area
+  standAt(kBeside + Point(0, -56));  // over the name, under the touch area, its arrow on the cell's picture
   ASSERT_FALSE(test::bubbleOf(*tip).intersects(besideButton->getWorldBoundingBox()));
-  EXPECT_NONFATAL_FAILURE(test::expectBubbleLeavesItsNeighboursInView(*this, *tip, words),
-                          "lies over the caption of the control \"Hired Allies\"");
+  testing::TestPartResultArray found;
+  {
+    const testing::ScopedFakeTestPartResultReporter intercept(
+        testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &found);
+    test::expectBubbleLeavesItsNeighboursInView(*this, *tip, words);
+  }
+  std::vector<std::string> findings;
+  for (int i = 0; i < found.size(); ++i) findings.emplace_back(found.GetTestPartResult(i).message());
+  EXPECT_THAT(findings,
+              testing::UnorderedElementsAre(
+                  testing::HasSubstr("lies over the caption of the control \"Hired Allies\""),
+                  testing::HasSubstr("points at the picture of the control at 116x90 at (222, 50) \"Hired Allies\"")));
 
   standAt({200, 170});  // above the two cells
   test::expectBubbleLeavesItsNeighboursInView(*this, *tip, words);
