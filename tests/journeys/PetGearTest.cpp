@@ -820,6 +820,7 @@ TEST_P(PetGearEvolution, EvolvesFoxesOfTheFirstLevelByTaps) {
   stage().run(0.2f);
   stage().savePng(fmt::format("petgear-evolution-owl-{}.png", width));
   EXPECT_THAT(textsCutByThePopUp(pets, kTargetPopUp), IsEmpty());
+  EXPECT_THAT(test::textFitFindings(pets, "PetMonsterUI", {}), IsEmpty());
   auto* evolve = static_cast<engine::MenuItem*>(test::findByHandler(pets, "onMenuItemEvolutionClicked"));
   ASSERT_NE(evolve, nullptr);
   EXPECT_TRUE(evolve->isEnabled() && test::isOnScreen(*evolve));
