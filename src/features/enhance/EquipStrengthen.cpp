@@ -98,9 +98,7 @@ int topLevel(const EquipInfo& info, bool modeOne) {
 
 /// Whether a hold can take the piece at `level` up two more levels: the hero's level allows the first beyond the next,
 /// and the piece has two more to go.
-bool twoLevelsOpen(int level) {
-  return hero() && level + 1 < hero()->getLvl() && level + 2 <= StarCfg::MAX_STAR_LVL;
-}
+bool twoLevelsOpen(int level) { return hero() && level + 1 < hero()->getLvl() && level + 2 <= StarCfg::MAX_STAR_LVL; }
 
 }  // namespace
 
