@@ -67,6 +67,7 @@ constexpr int kGemsQuest = 3511;  // the Elder's, at level 18
 constexpr int kGemsLevel = 18;
 constexpr int kLastMainQuestAtTheForge = 125;  // the main line's quests past it ask for one level each, from 17
 constexpr int kPetAdventureQuest = 661;
+constexpr int kTopStar = 10;  // the top level of strengthening where equipment does not drop
 
 MainRole& hero() { return *Game::mMainRole; }
 EquipTransformationUI& screen() { return *uiMgr().find<EquipTransformationUI>(); }
@@ -1051,6 +1052,56 @@ TEST_P(EnhanceTipsTogether, StackOrWaitSoThatEachIsRead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, EnhanceTipsTogether, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const auto& info) { return fmt::format("Width{}", static_cast<int>(info.param.width)); });
+
+/// A hero whose worn pieces are all at the top level, as a player who strengthened them all meets the screen.
+class EnhanceAtTheTopLevel : public EnhanceJourney, public WithParamInterface<engine::Size> {};
+
+// A hold can take a piece up only as far as its top level: "Hold for more" stands over a button only where two more
+// levels are open, and each button's caption sits well inside its plate.
+TEST_P(EnhanceAtTheTopLevel, OffersAHoldOnlyWithTwoLevelsToGoAndKeepsItsCaptionsOffTheRims) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 30}, [](practice::Character& character) {
+    stock(character);
+    for (int slot = 0; slot < 9; ++slot) {
+      if (character.saved["worn"][slot].asInt() != 0) {
+        character.saved["wornData"][slot] = fmt::format(R"({{"star":{}}})", kTopStar);
+      }
+    }
+  });
+  enterTown();
+  openScreen();
+  stage().run(0.5f);
+  stage().savePng(fmt::format("enhance_top_level_{}.png", static_cast<int>(GetParam().width)));
+  EXPECT_TRUE(shows("Top level"));
+  EXPECT_FALSE(shows("Hold for more")) << "the first piece, at its top level, opens the screen";
+  for (const int caption : {1514, 1532}) {
+    auto* label = test::findByTags<engine::Label>(screen(), {1500, caption});
+    ASSERT_NE(label, nullptr);
+    const std::optional<engine::Rect> letters = test::inkInWindow(*label);
+    ASSERT_TRUE(letters) << caption;
+    const engine::Rect plate = test::findByTags(screen(), {1500, 8000 + (caption == 1532)})->getWorldBoundingBox();
+    EXPECT_GE(letters->minX() - plate.minX(), 8) << label->getString() << " against its button's left rim";
+    EXPECT_GE(plate.maxX() - letters->maxX(), 8) << label->getString() << " against its button's right rim";
+  }
+  EXPECT_THAT(test::textFitFindings(screen(), "EquipTransformationUI", {}), IsEmpty());
+
+  // With gold for any level, the tip over Use gold comes with two levels to go, and not with one.
+  for (const auto& [star, offered] : {std::pair{kTopStar - 2, true}, {kTopStar - 1, false}}) {
+    SCOPED_TRACE(star);
+    notify_PlayerEquip notice;
+    obj_updateEquip& change = notice.changes.emplace_back();
+    change.equipIndex = kSwordSlot;
+    change.itemId = sword().itemId;
+    change.instanceData = fmt::format(R"({{"star":{}}})", star);
+    server().push(notice);
+    waitForAnswers();
+    tapPiece(kSwordPos);
+    EXPECT_EQ(shows("Hold for more"), offered);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, EnhanceAtTheTopLevel, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
                          [](const auto& info) { return fmt::format("Width{}", static_cast<int>(info.param.width)); });
 
 }  // namespace

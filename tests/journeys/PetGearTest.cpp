@@ -761,10 +761,12 @@ std::vector<std::string> captionsUnderBoxes(PetMonsterUI& pets) {
   return under;
 }
 
-/// The texts of the page that the pop-up of the evolved pet covers in part, a piece of them showing beside its edge.
-std::vector<std::string> textsCutByTheNewPetsPopUp(PetMonsterUI& pets) {
-  constexpr int kNewPetPopUp = 2400;
-  engine::Node* popUp = test::findByTags(pets, {kNewPetPopUp});
+constexpr int kTargetPopUp = 2200;
+constexpr int kNewPetPopUp = 2400;
+
+/// The texts of the screen that one of the evolution's pop-ups covers in part, a piece of them showing beside its edge.
+std::vector<std::string> textsCutByThePopUp(PetMonsterUI& pets, int popUpTag) {
+  engine::Node* popUp = test::findByTags(pets, {popUpTag});
   if (!popUp) return {"no pop-up"};
   auto* panel = test::findByType<engine::NineSlice>(*popUp);  // the dialog's frame, its first picture
   if (!panel) return {"no frame"};
@@ -817,6 +819,8 @@ TEST_P(PetGearEvolution, EvolvesFoxesOfTheFirstLevelByTaps) {
   test::tapTags(stage(), *targets, {0, 0});
   stage().run(0.2f);
   stage().savePng(fmt::format("petgear-evolution-owl-{}.png", width));
+  EXPECT_THAT(textsCutByThePopUp(pets, kTargetPopUp), IsEmpty());
+  EXPECT_THAT(test::textFitFindings(pets, "PetMonsterUI", {}), IsEmpty());
   auto* evolve = static_cast<engine::MenuItem*>(test::findByHandler(pets, "onMenuItemEvolutionClicked"));
   ASSERT_NE(evolve, nullptr);
   EXPECT_TRUE(evolve->isEnabled() && test::isOnScreen(*evolve));
@@ -826,7 +830,7 @@ TEST_P(PetGearEvolution, EvolvesFoxesOfTheFirstLevelByTaps) {
   // The new pet's pop-up leaves no piece of the page that it covers showing beside it; closed, the page is whole.
   stage().run(0.2f);
   stage().savePng(fmt::format("petgear-evolution-new-pet-{}.png", width));
-  EXPECT_THAT(textsCutByTheNewPetsPopUp(pets), IsEmpty());
+  EXPECT_THAT(textsCutByThePopUp(pets, kNewPetPopUp), IsEmpty());
   press(*this, "onMenuItemCloseCheckPetClicked");
   EXPECT_TRUE(shows("It evolves no further."));
 }
@@ -868,6 +872,11 @@ TEST_P(PetGearEvolution, SaysWhyAFoxWithoutAPartnerCannotEvolve) {
   ASSERT_NE(evolve, nullptr);
   EXPECT_FALSE(evolve->isEnabled());
   EXPECT_TRUE(shows("Both pets must meet every need."));
+  EXPECT_THAT(textsCutByThePopUp(pets, kTargetPopUp), IsEmpty());
+  // Closed, it gives back the tabs, the list and the page's cards whole.
+  tapHandler("onMenuItemEvolutionCloseClicked");
+  stage().step();
+  for (const char* text : {"Details", "Ember Fox", "No pet of this kind"}) EXPECT_TRUE(shows(text)) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, PetGearEvolution, Values(1136, 960),

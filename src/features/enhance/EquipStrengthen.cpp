@@ -96,6 +96,10 @@ int topLevel(const EquipInfo& info, bool modeOne) {
   return StarCfgNew::getMaxLvl(key.lvl, key.qua, key.part);
 }
 
+/// Whether a hold can take the piece at `level` up two more levels: the hero's level allows the first beyond the next,
+/// and the piece has two more to go.
+bool twoLevelsOpen(int level) { return hero() && level + 1 < hero()->getLvl() && level + 2 <= StarCfg::MAX_STAR_LVL; }
+
 }  // namespace
 
 int EquipTransformationUI::getEquipStrengStoneNum() {
@@ -427,17 +431,16 @@ void EquipTransformationUI::sendUpgradeEquip(int times) {
 }
 
 bool EquipTransformationUI::canContinuouGoldUpgrade() const {
-  if (!hero()) return false;
   const int level = equipmentAt(mEquipPos).star;
+  if (!twoLevelsOpen(level)) return false;
   const std::int64_t gold = hero()->getGold();
   const int first = StarCfg::getReqGold(level + 1);
-  return level + 1 < hero()->getLvl() && gold >= first && gold - first >= StarCfg::getReqGold(level + 2);
+  return gold >= first && gold - first >= StarCfg::getReqGold(level + 2);
 }
 
 bool EquipTransformationUI::canContinuouStoneUpgrade() const {
-  if (!hero()) return false;
   const int level = equipmentAt(mEquipPos).star;
-  if (level + 1 >= hero()->getLvl()) return false;
+  if (!twoLevelsOpen(level)) return false;
   int ordinary = mStrengthenStoneCount;
   int advancedCount = mAdvancedStoneCount;
   for (const int next : {level + 1, level + 2}) {

@@ -416,9 +416,11 @@ void EquipTransformationUI::firstLoadEquip() {
     } else {
       setRisingStarShow(shown, equipmentAt(shown));
     }
-    if (modeOne && mEquipPos == -1) hideContinuousUpgradeTip();
+    // The tips ask about the piece shown, so it is chosen first.
+    const bool chosenHere = mEquipPos == -1;
+    mEquipPos = shown;
+    if (modeOne && chosenHere) hideContinuousUpgradeTip();
     if (modeOne) showContinuousUpgradeTip();
-    if (mEquipPos == -1) mEquipPos = pos;
     mFirstLoad = false;
   }
   if (!anyWorn) node(kStrengthenPanel).setVisible(false);

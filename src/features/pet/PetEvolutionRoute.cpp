@@ -452,6 +452,7 @@ void PetMonsterUI::showEvolutionTargetInfor() {
   Node& popup = node(kTargetPopup);
   popup.setDepth(10);
   popup.setPosition(screenCenter());
+  showWhatTheEvolutionPopUpsCover(false);
   if (Node* old = popup.getChildByTag(kPanelContent)) old->removeFromParent();
   Node& content = addNode(popup, {}, kPanelContent);
   MaskingButton::createMaskingButton(&content, {}, 0, kModalPriority);
@@ -510,6 +511,7 @@ void PetMonsterUI::showEvolutionTargetInfor() {
 void PetMonsterUI::onMenuItemEvolutionCloseClicked() {
   node(kTargetPopup, kPopupModel).removeAllChildren();
   node(kTargetPopup).setPosition(kAway);
+  showWhatTheEvolutionPopUpsCover(true);
 }
 
 // The two kinds of pages

@@ -182,6 +182,7 @@ void PetMonsterUI::createEvolutionRouteNode(Node& parent, int key) {
 void PetMonsterUI::showSingleNodeEvolutionRoute(int key) {
   node(kTargetPopup, kPopupModel).removeAllChildren();
   node(kTargetPopup).setPosition({6000, 6000});
+  showWhatTheEvolutionPopUpsCover(true);
   Node& panel = node(kTreePanel);
   panel.setDepth(10);
   panel.setPosition(screenCenter());

@@ -391,6 +391,7 @@ class PetMonsterUI : public UILayer, public Listener {
   void setUpAndDownArrowIsShow(int page);
   void setMaterialpAndDownArrowIsShow(int pages, int page);
   void onMenuItemEvolutionCloseClicked();
+  void showWhatTheEvolutionPopUpsCover(bool shown);
   std::string detectionEvolutionPetIsAvailable() const;
   void createEvolutionRouteNode(engine::Node& parent, int key);
   void showGraduallyDisappearTreeNode(bool toRight);

@@ -39,7 +39,6 @@ enum Tag {
   kEvolveTab = 1215,
   kEvolutionPage = 2100,
   kDetailArea = 2100,
-  kRouteRoot = 2200,  ///< under the page
   kTargetPopup = 2200,
   kPopupModel = 3003,
   kCheckPopup = 2400,
@@ -321,14 +320,22 @@ void PetMonsterUI::showCheckEvolutionPetUI(int evolvedPetId) {
   Sprite& picture = sprite(kCheckPopup, kCheckPicture);
   if (monster) picture.setImage(monster->monsterImg);
   picture.setFlipX(true);
-  // The route of the pet that the list selects next is wider than the pop-up: it waits under it, out of sight, so
-  // that no piece of it shows beside the pop-up's edges.
-  node(kEvolutionPage, kRouteRoot).setVisible(false);
+  showWhatTheEvolutionPopUpsCover(false);
 }
 
 void PetMonsterUI::hideCheckEvolutionPetUI() {
   if (Node* popup = find(kCheckPopup)) popup->setPosition(kAway);
-  if (Node* route = find(kEvolutionPage, kRouteRoot)) route->setVisible(true);
+  showWhatTheEvolutionPopUpsCover(true);
+}
+
+void PetMonsterUI::showWhatTheEvolutionPopUpsCover(bool shown) {
+  // The pop-ups of a target and of a new pet are narrower than the screen and clear around their panels: the tabs,
+  // the list of pets, the page and its cards that they cover in part wait under them, out of sight, so that no piece
+  // of a name or a caption shows beside their edges.
+  for (Node* covered : {find(kPageBar), static_cast<Node*>(mPetList), find(kEvolutionPage),
+                        static_cast<Node*>(mTargetView), static_cast<Node*>(mMaterialView)}) {
+    if (covered) covered->setVisible(shown);
+  }
 }
 
 void PetMonsterUI::onMenuItemCheckPetClicked() {
