@@ -53,10 +53,12 @@ bool crowdedByTheWave() {
   return near;
 }
 
-// The hall offers no auto battle. A hero who stands still is pressed back by the wave's four to the left end of the
-// hall, where they crowd him; there he and they stay whole in the window, and their names, each over its own head,
-// stand apart as names of their own, neither on one line nor as two lines of one label ("Fenmund Brenna").
+// The wave's four stand in the open as the fight counts down, whole in the window and clear of the skill buttons. The
+// hall offers no auto battle. A hero who stands still is pressed back by them to the left end of the hall, where they
+// crowd him; there he and they stay whole in the window, and their names, each over its own head, stand apart as
+// names of their own, neither on one line nor as two lines of one label ("Fenmund Brenna").
 void fightAtTheHallsLeftEnd(Journey& journey, engine::Size window) {
+  constexpr std::size_t kWave = 4;
   Random::pin(5);  // the same blows and misses in every run
   journey.setWindowSize(window);
   journey.addCharacter({.templateId = 3, .level = 15});
@@ -66,6 +68,9 @@ void fightAtTheHallsLeftEnd(Journey& journey, engine::Size window) {
   journey.tapHandler("onMenuItemPVPGotoClicked");
   journey.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::FamousDungeon && FightingUI::current(); },
                     "the hall's fight");
+  test::waitForTheCountdown(journey, kWave);
+  journey.stage().savePng(fmt::format("famous-hall/count-down-{}.png", window.width));
+  EXPECT_EQ(test::foesOutOfView(), "") << "as the fight counts down";
   const float leftEnd = Game::mMapLayer->getCurArea().minX();
   journey.waitUntil([&] { return hero().getPositionX() <= leftEnd + 2 && crowdedByTheWave(); },
                     "the hero pressed to the hall's left end, among the wave", 80);

@@ -449,6 +449,31 @@ TEST_F(Journey, TimedCopyTortureCopyNamesItsMonsterOnTheBossPanel) {
   stage().savePng("torturecopy/fangs-960.png");
 }
 
+class TimedCopyTortureCopyShadow : public Journey, public WithParamInterface<engine::Size> {};
+
+// The trial of mirrors: the hero's shadow stands in the open as the fight counts down, whole in the window and clear of
+// the skill buttons, so that the player sees whom he fights.
+TEST_P(TimedCopyTortureCopyShadow, StandsInTheOpenAsTheFightCountsDown) {
+  setWindowSize(GetParam());
+  overrideValue("torturecopy.ini", "common", "copies", "506302");  // the trial of the hero's shadow
+  addCharacter(levelTwenty());
+  enterTown();
+  openActivity(*this, kTortureCopy);
+  waitUntil([] { return tortureScreen() != nullptr; }, "the torture copy");
+  press(*this, "onMenuItemRadomClicked");
+  ASSERT_EQ(torture().getSelectedCopyId(), 506302);
+  press(*this, "onMenuItemGotoClicked");
+  waitUntil([] { return inScene(SceneType::TortureCopy); }, "the torture copy's fight");
+  test::waitForTheCountdown(*this, 1);
+  stage().savePng(fmt::format("torturecopy/mirrors-{}.png", GetParam().width));
+  EXPECT_EQ(test::foesOutOfView(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, TimedCopyTortureCopyShadow, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
+
 TEST_F(Journey, TimedCopyTortureCopyRefusedEntryTellsWhyAndKeepsTheDraw) {
   addCharacter(levelTwenty());
   enterTown();
