@@ -1,5 +1,6 @@
 """A fighter pressed to an end of a map's area stands whole in the window, at any window's size, and clear of the skill
-buttons; a stored opponent starts where the player sees him as the fight counts down.
+buttons; an opponent whom the game builds from stored figures starts where the player sees him as the fight counts
+down.
 
 The view never shows past the map's edges, so a fighter held at an area's end is whole only where the map goes on for
 at least half a body beside it, and clear of the skill buttons in the window's lower right corner only where it goes on
@@ -22,6 +23,9 @@ WINDOWS = (960, 1136)
 ROOM_BESIDE_AREA = 80  # the view shows this much of the map left of the area that the hero is in
 SKILL_CORNER = 300  # the fight's skill buttons take the window's lower right corner
 PET_BEHIND = 80  # a stored opponent's pet stands this far behind him
+# The map's places of the opponents that the game builds from stored figures, with how far behind each his pet stands:
+# the arena's and the cross-server war's opponent, the torture copy's shadow of the player, the hall of fame's wave.
+OPPONENTS = {"enemy": PET_BEHIND, "torturerole": 0, "famous": 0}
 # The scene types whose fights show no skill buttons: the town, the pet arena, the pet elite copy, the gift catcher.
 NO_SKILL_BUTTONS = {1, 15, 19, 46}
 
@@ -111,16 +115,21 @@ class FightMapsTest(unittest.TestCase):
         # The fight counts down before anyone moves, with the view set on the hero at his born point as far as the map
         # allows: the player sees whom he fights, in every window.
         out = []
-        scenes = [name for name in areas() if places(name, "enemy")]
-        for name in scenes:
+        seen = set()
+        for name in areas():
             width, _ = areas()[name]
-            (born_x, _), *_ = places(name, "AreaBornPoint")
-            for window in WINDOWS:
-                view = min(max(born_x - window / 2, 0), width - window)
-                for x, _ in places(name, "enemy"):
-                    if x - HALF_BODY < view or x + PET_BEHIND + HALF_BODY > view + window - SKILL_CORNER:
-                        out.append(f"{name}: the opponent at {x} in a window of {window} from {view:g}")
-        self.assertTrue(scenes)
+            for kind, pet_behind in OPPONENTS.items():
+                opponents = places(name, kind)
+                if not opponents:
+                    continue
+                seen.add(kind)
+                (born_x, _), *_ = places(name, "AreaBornPoint")
+                for window in WINDOWS:
+                    view = min(max(born_x - window / 2, 0), width - window)
+                    for x, _ in opponents:
+                        if x - HALF_BODY < view or x + pet_behind + HALF_BODY > view + window - SKILL_CORNER:
+                            out.append(f"{name}: the {kind} at {x} in a window of {window} from {view:g}")
+        self.assertEqual(seen, set(OPPONENTS))
         self.assertEqual(out, [])
 
     def test_the_openings_boss_enters_in_the_narrowest_window_clear_of_the_skill_buttons(self):

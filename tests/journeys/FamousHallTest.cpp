@@ -1,13 +1,16 @@
 #include <fmt/format.h>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
 #include "common/Random.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/MenuItem.h"
 #include "engine/widgets/TableView.h"
 #include "features/famoushall/FamousHallUI.h"
 #include "graph/MapLayer.h"
@@ -53,10 +56,12 @@ bool crowdedByTheWave() {
   return near;
 }
 
-// The hall offers no auto battle. A hero who stands still is pressed back by the wave's four to the left end of the
-// hall, where they crowd him; there he and they stay whole in the window, and their names, each over its own head,
-// stand apart as names of their own, neither on one line nor as two lines of one label ("Fenmund Brenna").
+// The wave's four stand in the open as the fight counts down, whole in the window and clear of the skill buttons. The
+// hall offers no auto battle. A hero who stands still is pressed back by them to the left end of the hall, where they
+// crowd him; there he and they stay whole in the window, and their names, each over its own head, stand apart as
+// names of their own, neither on one line nor as two lines of one label ("Fenmund Brenna").
 void fightAtTheHallsLeftEnd(Journey& journey, engine::Size window) {
+  constexpr std::size_t kWave = 4;
   Random::pin(5);  // the same blows and misses in every run
   journey.setWindowSize(window);
   journey.addCharacter({.templateId = 3, .level = 15});
@@ -66,6 +71,9 @@ void fightAtTheHallsLeftEnd(Journey& journey, engine::Size window) {
   journey.tapHandler("onMenuItemPVPGotoClicked");
   journey.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::FamousDungeon && FightingUI::current(); },
                     "the hall's fight");
+  test::waitForTheCountdown(journey, kWave);
+  journey.stage().savePng(fmt::format("famous-hall/count-down-{}.png", window.width));
+  EXPECT_EQ(test::foesOutOfView(), "") << "as the fight counts down";
   const float leftEnd = Game::mMapLayer->getCurArea().minX();
   journey.waitUntil([&] { return hero().getPositionX() <= leftEnd + 2 && crowdedByTheWave(); },
                     "the hero pressed to the hall's left end, among the wave", 80);
@@ -87,7 +95,7 @@ TEST_F(Journey, FamousHallKeepsItsFightInTheWindowAtTheHallsEnd) { fightAtTheHal
 TEST_F(Journey, FamousHallKeepsItsFightInTheWindowAtTheHallsEndAt960) { fightAtTheHallsLeftEnd(*this, {960, 640}); }
 
 // With the first wave won, the list selects the second, whose name is the longest of the first waves: it keeps inside
-// the gold line of its selection, at both sizes.
+// the gold line of its selection, at both sizes. The first, chosen again, says why it is not fought.
 TEST_F(Journey, FamousHallKeepsTheSelectedWavesNameInsideItsGoldLine) {
   // The selection's gold line runs 5 pixels in from the cell's sides, with its glow two more on each side of it.
   constexpr float kGilt = 8;
@@ -118,6 +126,79 @@ TEST_F(Journey, FamousHallKeepsTheSelectedWavesNameInsideItsGoldLine) {
     const engine::Rect frame = cell->getChildByTag(kSelection)->getWorldBoundingBox();
     EXPECT_GE(ink->minX(), frame.minX() + kGilt) << "the name's left on the gold line";
     EXPECT_LE(ink->maxX(), frame.maxX() - kGilt) << "the name's right on the gold line";
+    // The wave won already cannot be fought again, and the screen says so.
+    tapText("Hall of Aldric");
+    stage().step();
+    EXPECT_EQ(list->selectedWave(), 1);
+    EXPECT_FALSE(test::findByTags<engine::MenuItem>(*uiMgr().find<FamousHallUI>(), {10002, 1001, 1002})->isEnabled());
+    EXPECT_TRUE(shows(localText(67707)));
+    EXPECT_FALSE(shows(localText(67706)));
     press(*this, "onMenuItemCloseClicked");
   }
 }
+
+namespace {
+
+class FamousHallWaves : public Journey, public testing::WithParamInterface<engine::Size> {};
+
+/// The names over the figures on the stage of the hall's screen.
+std::vector<engine::Label*> figureNames(FamousHallUI& hall) {
+  std::vector<engine::Label*> names;
+  for (engine::Node* holder : test::findByTags<engine::Node>(hall, {10002})->getChildren()) {
+    if (holder->getTag() != engine::kNoTag) continue;
+    for (engine::Node* child : holder->getChildren()) {
+      if (auto* name = dynamic_cast<engine::Label*>(child)) names.push_back(name);
+    }
+  }
+  return names;
+}
+
+}  // namespace
+
+// With no wave won, a wave above the first shows its figures with its name on a line of its own over theirs, and says
+// why Fight is grey: it is locked until the waves before it are won.
+TEST_P(FamousHallWaves, NameTheChosenWaveOnItsOwnLineAndSayWhyItCannotBeFought) {
+  constexpr int kStage = 10002, kWaveName = 1402, kFightMenu = 1001, kFight = 1002;
+  setWindowSize(GetParam());
+  addCharacter({.templateId = 3, .level = 15});
+  enterTown();
+  press(*this, "onMenuItemFamousHallClicked");
+  waitUntil([] { return uiMgr().isOpen("FamousHallUI"); }, "the hall of fame");
+  stage().step();
+  FamousHallUI& hall = *uiMgr().find<FamousHallUI>();
+  const std::string lockedWhy = localText(67706);
+  const auto fight = [&hall] { return test::findByTags<engine::MenuItem>(hall, {kStage, kFightMenu, kFight}); };
+  const struct {
+    int number;
+    const char* wave;
+    bool locked;
+  } choices[] = {{3, "Hall of Corvin", true}, {2, "Hall of Brenna", true}, {1, "Hall of Aldric", false}};
+  for (const auto& [number, wave, locked] : choices) {
+    SCOPED_TRACE(wave);
+    tapText(wave);
+    stage().step();
+    stage().savePng(fmt::format("famous-hall/wave-{}-chosen-{}.png", number, GetParam().width));
+    EXPECT_EQ(fight()->isEnabled(), !locked);
+    EXPECT_EQ(shows(lockedWhy), locked);
+    auto& name = *test::findByTags<engine::Label>(hall, {kStage, kWaveName});
+    if (locked) {
+      EXPECT_TRUE(name.isVisible());
+      EXPECT_EQ(name.getString(), wave);
+      const std::optional<engine::Rect> ink = test::inkInWindow(name);
+      ASSERT_TRUE(ink);
+      for (engine::Label* figure : figureNames(hall)) {
+        const std::optional<engine::Rect> other = test::inkInWindow(*figure);
+        ASSERT_TRUE(other);
+        constexpr float kLineGap = 6;
+        EXPECT_TRUE(ink->minY() >= other->maxY() + kLineGap || ink->maxY() + kLineGap <= other->minY())
+            << "\"" << figure->getString() << "\" on the line of the wave's name";
+      }
+    }
+    EXPECT_THAT(test::textFitFindings(hall, "FamousHallUI", {}), testing::IsEmpty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, FamousHallWaves, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const testing::TestParamInfo<engine::Size>& size) {
+                           return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });

@@ -75,15 +75,40 @@ const LivingObject* firstMonster() {
   return monsters.empty() ? nullptr : static_cast<const LivingObject*>(monsters.front());
 }
 
-/// The boss panel's name and portrait, once the panel shows.
+/// The pixels that `portrait` paints outside `plate`, inside the plate's rim: those of a head drawn over the rim or
+/// past it, onto the fight.
+std::size_t paintedOffThePlate(Journey& journey, engine::Node& portrait, const engine::Node& plate) {
+  constexpr float kRim = 2;  // the plate's gold line
+  const engine::Rect box = plate.getWorldBoundingBox();
+  const engine::Rect inside(box.minX() + kRim, box.minY() + kRim, box.size.width - 2 * kRim,
+                            box.size.height - 2 * kRim);
+  const std::vector<bool> painted = test::paintedBy(journey.stage(), portrait);  // row by row from the window's top
+  const int width = static_cast<int>(engine::winSize().width);
+  const float height = engine::winSize().height;
+  std::size_t off = 0;
+  for (std::size_t pixel = 0; pixel < painted.size(); ++pixel) {
+    const engine::Point middle{static_cast<float>(pixel % width) + 0.5f,
+                               height - static_cast<float>(pixel / width) - 0.5f};
+    if (painted[pixel] && !inside.contains(middle)) ++off;
+  }
+  return off;
+}
+
+/// The boss panel's name and portrait, once the panel shows; the portrait is drawn whole on the panel's plate.
 void expectTheBossPanelNames(Journey& journey, const std::string& name, const std::string& portrait) {
   journey.waitUntil([] { return FightingUI::current()->node(1200).isVisible(); }, "the boss panel");
   EXPECT_EQ(test::textAt(*FightingUI::current(), {1200, 1204}), name);
-  const auto nodes = test::allNodes(*test::findByTags(*FightingUI::current(), {1200}));
-  EXPECT_TRUE(std::ranges::any_of(nodes, [&portrait](engine::Node* node) {
-    const auto* sprite = dynamic_cast<engine::Sprite*>(node);
-    return sprite && sprite->getImageName() == portrait;
-  })) << portrait;
+  engine::Node& panel = *test::findByTags(*FightingUI::current(), {1200});
+  engine::Sprite* head = nullptr;
+  const engine::NineSlice* plate = nullptr;
+  for (engine::Node* node : panel.getChildren()) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(node);
+    if (sprite && sprite->getImageName() == portrait) head = sprite;
+    if (const auto* slice = dynamic_cast<const engine::NineSlice*>(node); slice && !plate) plate = slice;
+  }
+  ASSERT_NE(head, nullptr) << portrait;
+  ASSERT_NE(plate, nullptr);
+  EXPECT_EQ(paintedOffThePlate(journey, *head, *plate), 0u) << "pixels of " << portrait << " off the panel's plate";
 }
 
 /// From the challenge tab to the town again: the foe is the dragon that the trial shows, and the result pays the
@@ -448,6 +473,31 @@ TEST_F(Journey, TimedCopyTortureCopyNamesItsMonsterOnTheBossPanel) {
       << "the keepers' level for the monster";
   stage().savePng("torturecopy/fangs-960.png");
 }
+
+class TimedCopyTortureCopyShadow : public Journey, public WithParamInterface<engine::Size> {};
+
+// The trial of mirrors: the hero's shadow stands in the open as the fight counts down, whole in the window and clear of
+// the skill buttons, so that the player sees whom he fights.
+TEST_P(TimedCopyTortureCopyShadow, StandsInTheOpenAsTheFightCountsDown) {
+  setWindowSize(GetParam());
+  overrideValue("torturecopy.ini", "common", "copies", "506302");  // the trial of the hero's shadow
+  addCharacter(levelTwenty());
+  enterTown();
+  openActivity(*this, kTortureCopy);
+  waitUntil([] { return tortureScreen() != nullptr; }, "the torture copy");
+  press(*this, "onMenuItemRadomClicked");
+  ASSERT_EQ(torture().getSelectedCopyId(), 506302);
+  press(*this, "onMenuItemGotoClicked");
+  waitUntil([] { return inScene(SceneType::TortureCopy); }, "the torture copy's fight");
+  test::waitForTheCountdown(*this, 1);
+  stage().savePng(fmt::format("torturecopy/mirrors-{}.png", GetParam().width));
+  EXPECT_EQ(test::foesOutOfView(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, TimedCopyTortureCopyShadow, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
 
 TEST_F(Journey, TimedCopyTortureCopyRefusedEntryTellsWhyAndKeepsTheDraw) {
   addCharacter(levelTwenty());

@@ -109,7 +109,7 @@ class FrameLength {
 /// The colour of a screenshot's pixel whose lower left corner is at `point`, y up.
 engine::Color colorAt(const engine::Image& image, engine::Point point);
 
-/// The pixels that differ between two pictures of the window, row by row from the bottom.
+/// The pixels that differ between two pictures of the window, row by row from the top, as a screenshot holds them.
 std::vector<bool> changed(const engine::Image& one, const engine::Image& other);
 
 /// The pixels of the window that `node` paints: those that change when it is hidden. It is left shown or hidden as it

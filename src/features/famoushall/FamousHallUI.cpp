@@ -24,14 +24,14 @@ namespace {
 // clang-format off
 enum Tag {
   kPanel = 10002,
-    kHeaderName = 1003, kState = 1004, kStartMenu = 1001, kStartItem = 1002, kWaveName = 1402,
+    kHeaderName = 1003, kState = 1004, kStartMenu = 1001, kStartItem = 1002, kWaveName = 1402, kNotFought = 1403,
   kRules = 10004,
   // In a wave's cell
   kCellName = 1001, kPassedMark = 1002, kSelectionMark = 1003, kCellExtra = 3001,
 };
 // clang-format on
 
-enum Text { kTextHallClimbed = 66691, kTextHallOpen = 66692 };
+enum Text { kTextHallClimbed = 66691, kTextHallOpen = 66692, kTextWaveLocked = 67706, kTextWaveWon = 67707 };
 
 constexpr int kDepth = 256;
 constexpr Size kListSize{170, 475};
@@ -219,7 +219,12 @@ void FamousHallUI::recvWaveSel() {
     }
     if (holder) createRole(*holder, *figure);  // with all three sides taken, the figure is not shown
   }
-  menuItem(kPanel, kStartMenu, kStartItem).setEnabled(wave == hall().getCurWave());
+  const int current = hall().getCurWave();
+  menuItem(kPanel, kStartMenu, kStartItem).setEnabled(wave == current);
+  // Fight is grey for any other wave; the stage says why: one above is not open yet, one below is won.
+  Label& why = label(kPanel, kNotFought);
+  why.setVisible(wave != current);
+  why.setString(wave > current ? localText(kTextWaveLocked) : localText(kTextWaveWon));
   // The wave that the header names already is not named a second time under it.
   Label& name = label(kPanel, kWaveName);
   name.setString(dungeonName(wave));

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 #include <optional>
+#include <string>
 
 #include "app/game/Game.h"
 #include "core/object/LivingObject.h"
@@ -21,6 +22,11 @@ namespace test {
 namespace {
 
 MainRole& hero() { return *Game::mMainRole; }
+
+constexpr float kHalfBody = 40;
+// The fight's skill buttons take the window's lower right corner; those nearest its left side stand more than half a
+// body farther in, so that a fighter whose middle stands on that side stays clear of them.
+constexpr float kSkillCorner = 300;
 
 void press(Stage& stage, engine::Key key, int frames = 1) {
   stage.keyDown(key);
@@ -194,10 +200,6 @@ void goOnAtTheKeys(Journey& journey) {
 }
 
 bool walkToAreaEnd(Journey& journey, bool toRight) {
-  constexpr float kHalfBody = 40;
-  // The fight's skill buttons take the window's lower right corner; those nearest its left side stand more than half a
-  // body farther in, so that a hero whose middle stands on that side stays clear of them.
-  constexpr float kSkillCorner = 300;
   const engine::Rect area = Game::mMapLayer->getCurArea();
   journey.waitUntil([] { return Game::getState() == GameState::Playing; }, "the fight under way");
   const engine::Key key = toRight ? engine::kKeyRight : engine::kKeyLeft;
@@ -213,6 +215,30 @@ bool walkToAreaEnd(Journey& journey, bool toRight) {
   const float middle = hero().convertToWorld({}).x;
   const float width = engine::winSize().width;
   return middle - kHalfBody >= 0 && middle + kHalfBody <= width && (!toRight || middle <= width - kSkillCorner);
+}
+
+void waitForTheCountdown(Journey& journey, std::size_t foes) {
+  journey.waitUntil(
+      [foes] {
+        const Scene* scene = hero().getScene();
+        return Game::getState() == GameState::Starting && scene &&
+               scene->getAreaCanAttackObjs(&hero(), hero().getGroupInfor(), false).size() >= foes;
+      },
+      fmt::format("the count-down, with {} foes", foes));
+}
+
+std::string foesOutOfView() {
+  const Scene* scene = hero().getScene();
+  if (!scene) return "no scene";
+  const float width = engine::winSize().width;
+  std::string out;
+  for (const LivingObject* foe : scene->getAreaCanAttackObjs(&hero(), hero().getGroupInfor(), false)) {
+    if (foe->isDead() || !foe->isVisible()) continue;
+    const float middle = foe->convertToWorld({}).x;
+    if (middle - kHalfBody >= 0 && middle + kHalfBody <= width - kSkillCorner) continue;
+    out += fmt::format("{} at x {:.0f} of {:.0f}; ", foe->getName(), middle, width);
+  }
+  return out;
 }
 
 void takeTheAwardHome(Journey& journey, const char* picture) {

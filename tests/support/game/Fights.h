@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +23,14 @@ void goOnAtTheKeys(Journey& journey);
 /// view glide after it, and tells whether the hero's body then stands whole in the window, and at the right end clear
 /// of the skill buttons in its corner.
 bool walkToAreaEnd(Journey& journey, bool toRight);
+
+/// Waits for a fight's count-down, before anyone moves, with at least `foes` foes in the hero's area.
+void waitForTheCountdown(Journey& journey, std::size_t foes);
+
+/// The foes of the hero's area that do not stand whole in the window, or that reach into the skill buttons' corner at
+/// its right, each with where it stands; empty when every one stands in the open, as a fight's foes should while it
+/// counts down.
+std::string foesOutOfView();
 
 /// Waits for the count-up of a won copy to end, saves the victory screen as `picture` unless that is null, and leaves
 /// for the town.
