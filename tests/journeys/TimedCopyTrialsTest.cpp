@@ -506,8 +506,9 @@ TEST_F(Journey, TimedCopyTortureCopyWithoutCopiesOpensEmptyAndDrawsNothing) {
 
 class TortureCopyAtSize : public Journey, public WithParamInterface<engine::Size> {};
 
-// Each trial's name lies inside its cell's frame, the drawn one's gold and the others' dimmed, clear of the gilt:
-// "Trial of Fangs" once hung its last letters on the gold's lower line.
+// Each trial's name lies inside its cell's frame, the drawn one's gold and the others' dimmed, clear of the drawn one's
+// band of light, and under its picture: "Trial of Fangs" once hung the tail of its "g" in the band, and its capitals
+// on the picture's foot.
 TEST_P(TortureCopyAtSize, TimedCopyTortureCopyKeepsEachTrialsNameInsideItsFrame) {
   setWindowSize(GetParam());
   addCharacter(levelTwenty());
@@ -519,24 +520,29 @@ TEST_P(TortureCopyAtSize, TimedCopyTortureCopyKeepsEachTrialsNameInsideItsFrame)
   stage().step();
   constexpr int kChosenFrame = 3000;
   constexpr int kDimFrame = 4000;
-  constexpr float kRim = 8;  // the frame's gilt, with a hair
+  constexpr float kBand = 10;  // the drawn one's ring shines so far in from its edges, more than the dim frame's gilt
   int frames = 0;
   for (engine::Node* node : test::allNodes(*tortureScreen())) {
     const bool frameOfACell = dynamic_cast<engine::NineSlice*>(node) && node->getContentSize().width == 172;
     if (!frameOfACell || (node->getTag() != kChosenFrame && node->getTag() != kDimFrame)) continue;
     engine::Label* name = nullptr;
+    const engine::Sprite* picture = nullptr;
     for (engine::Node* part : node->getParent()->getChildren()) {
       auto* text = dynamic_cast<engine::Label*>(part);
       if (text && !text->getString().empty()) name = text;
+      const auto* sprite = dynamic_cast<const engine::Sprite*>(part);
+      if (sprite && !dynamic_cast<const engine::NineSlice*>(part) && !sprite->getImageName().empty()) picture = sprite;
     }
     ASSERT_NE(name, nullptr) << "a cell without its trial's name";
+    ASSERT_NE(picture, nullptr) << "a cell without its trial's picture";
     const auto ink = test::inkInWindow(*name);
     ASSERT_TRUE(ink) << name->getString();
     const engine::Rect frame = node->getWorldBoundingBox();
-    EXPECT_GE(ink->minY(), frame.minY() + kRim) << name->getString() << " on its frame's lower gilt";
-    EXPECT_LE(ink->maxY(), frame.maxY() - kRim) << name->getString();
-    EXPECT_GE(ink->minX(), frame.minX() + kRim) << name->getString();
-    EXPECT_LE(ink->maxX(), frame.maxX() - kRim) << name->getString();
+    EXPECT_GE(ink->minY(), frame.minY() + kBand) << name->getString() << " in the band over its frame's foot";
+    EXPECT_LE(ink->maxY(), frame.maxY() - kBand) << name->getString();
+    EXPECT_GE(ink->minX(), frame.minX() + kBand) << name->getString();
+    EXPECT_LE(ink->maxX(), frame.maxX() - kBand) << name->getString();
+    EXPECT_LE(ink->maxY(), picture->getWorldBoundingBox().minY()) << name->getString() << " on its picture's foot";
     ++frames;
   }
   EXPECT_EQ(frames, 2) << "the drawn trial's frame and the other's";
