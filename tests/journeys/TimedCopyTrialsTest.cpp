@@ -29,7 +29,9 @@
 #include "features/dragontrial/DragonTrialUI.h"
 #include "features/torturecopy/TortureCopyMgr.h"
 #include "features/torturecopy/TortureCopyUI.h"
+#include "features/wing/WingUI.h"
 #include "practice_server/Session.h"
+#include "practice_server/features/Bag.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/DragonTrial.h"
 #include "protocol/messages/Ranking.h"
@@ -305,6 +307,33 @@ TEST_F(Journey, TimedCopyDragonTrialFightsTheDragonItShowsInTheNarrowWindow) {
   enterTown();
   expectTheTrialsPageNamesTheDragonsAward(*this);
   runTheDragonTrial(*this, "dragontrial/960-");
+}
+
+// The run's wing material needs no room in the bag: a full bag keeps only the drop out, and the refining counts the
+// material that the result shows.
+TEST_F(Journey, TimedCopyDragonTrialPaysItsWingMaterialIntoAFullBag) {
+  constexpr int kBagGrids = 60;  // a new hero's bag
+  constexpr int kSpareCap = 1011;
+  addCharacter(levelTwenty(), [](practice::Character& character) {
+    practice::fillBag(character, std::vector<ItemGroup>(kBagGrids, ItemGroup(kSpareCap, 1)));
+    character.saved["wings"]["owned"]["1"]["star"] = 0;  // the refining opens for a hero who owns a wing
+  });
+  enterTown();
+  openActivity(*this, kDragonTrial);
+  waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial");
+  runTheDragonTrial(*this, "dragontrial/full-bag-");  // whose result shows the material that the server keeps
+  int paid = 0;
+  server().withSession([&paid](practice::Session& session) {
+    paid = session.character().saved["wings"]["refiningStones"].asInt();
+  });
+
+  tapHandler("onMenuItemHandClicked");
+  stage().run(0.5f);
+  press(*this, "onMenuItemWingsClicked");
+  ASSERT_NE(uiMgr().find<WingUI>(), nullptr);
+  press(*this, "onWingRefinementUIClicked");
+  EXPECT_EQ(test::textAt(*uiMgr().find<WingUI>(), {1000, 1200, 500, 501}), std::to_string(paid))
+      << "the refining's material";
 }
 
 TEST_F(Journey, TimedCopyDragonTrialLeftThroughTheDialogReportsNoDamage) {
