@@ -13,9 +13,12 @@
 #include "engine/scene/Director.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "graph/MapLayer.h"
+#include "support/Finders.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/OverheadNames.h"
+#include "uilogic/hud/battle/CDButton.h"
+#include "uilogic/hud/battle/FightingUI.h"
 
 namespace test {
 namespace {
@@ -69,6 +72,17 @@ std::vector<ShownName> fighters() {
 
 std::string where(const engine::Rect& area) {
   return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", area.minX(), area.minY(), area.maxX(), area.maxY());
+}
+
+/// Whether `body`, in the window, lies across the picture of any of the fight's skill buttons.
+bool overASkillButton(const engine::Rect& body) {
+  FightingUI* hud = FightingUI::current();
+  if (!hud) return false;
+  const std::vector<engine::Node*> nodes = allNodes(*hud);
+  return std::any_of(nodes.begin(), nodes.end(), [&body](engine::Node* node) {
+    const engine::Rect across = body.intersection(picturesBox(*node));
+    return dynamic_cast<CDButton*>(node) && isOnScreen(*node) && across.size.width > 1 && across.size.height > 1;
+  });
 }
 
 }  // namespace
@@ -195,9 +209,6 @@ void goOnAtTheKeys(Journey& journey) {
 
 bool walkToAreaEnd(Journey& journey, bool toRight) {
   constexpr float kHalfBody = 40;
-  // The fight's skill buttons take the window's lower right corner; those nearest its left side stand more than half a
-  // body farther in, so that a hero whose middle stands on that side stays clear of them.
-  constexpr float kSkillCorner = 300;
   const engine::Rect area = Game::mMapLayer->getCurArea();
   journey.waitUntil([] { return Game::getState() == GameState::Playing; }, "the fight under way");
   const engine::Key key = toRight ? engine::kKeyRight : engine::kKeyLeft;
@@ -210,9 +221,11 @@ bool walkToAreaEnd(Journey& journey, bool toRight) {
       "the hero at the area's end", 30);
   journey.stage().run(2);  // the view glides after it
   journey.stage().keyUp(key);
-  const float middle = hero().convertToWorld({}).x;
+  // His body stands on his feet; the shadow under them may touch what is below.
+  const engine::Point feet = hero().convertToWorld({});
   const float width = engine::winSize().width;
-  return middle - kHalfBody >= 0 && middle + kHalfBody <= width && (!toRight || middle <= width - kSkillCorner);
+  const engine::Rect body(feet.x - kHalfBody, feet.y, 2 * kHalfBody, hero().getFigureArea().maxY() - feet.y);
+  return body.minX() >= 0 && body.maxX() <= width && (!toRight || !overASkillButton(body));
 }
 
 void takeTheAwardHome(Journey& journey, const char* picture) {
