@@ -323,9 +323,8 @@ TEST_F(Journey, TimedCopyDragonTrialPaysItsWingMaterialIntoAFullBag) {
   waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial");
   runTheDragonTrial(*this, "dragontrial/full-bag-");  // whose result shows the material that the server keeps
   int paid = 0;
-  server().withSession([&paid](practice::Session& session) {
-    paid = session.character().saved["wings"]["refiningStones"].asInt();
-  });
+  server().withSession(
+      [&paid](practice::Session& session) { paid = session.character().saved["wings"]["refiningStones"].asInt(); });
 
   tapHandler("onMenuItemHandClicked");
   stage().run(0.5f);
