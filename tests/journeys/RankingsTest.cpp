@@ -777,8 +777,6 @@ TEST_P(RankingsAtSize, RankingsOwnCardSetsARichHerosFiguresInOneType) {
 
 namespace {
 
-/// Picks the fourth row of the board shown and expects its check button inside the row's highlight, short of its
-/// shining rim, and over none of the row's texts.
 /// Taps the name of the fourth row of the board shown, which picks that row; null when there is none to tap.
 const RankData* pickTheFourthRow(Journey& journey, RankType scope) {
   const RankTableView* table = nullptr;
@@ -795,6 +793,8 @@ const RankData* pickTheFourthRow(Journey& journey, RankType scope) {
   return picked;
 }
 
+/// Picks the fourth row of the board shown and expects its check button inside the row's highlight, short of its
+/// shining rim, and over none of the row's texts.
 void expectTheCheckButtonInsideThePickedRow(Journey& journey, RankType scope, const std::string& board) {
   SCOPED_TRACE(board);
   ASSERT_NE(pickTheFourthRow(journey, scope), nullptr);

@@ -29,7 +29,9 @@
 #include "features/dragontrial/DragonTrialUI.h"
 #include "features/torturecopy/TortureCopyMgr.h"
 #include "features/torturecopy/TortureCopyUI.h"
+#include "features/wing/WingUI.h"
 #include "practice_server/Session.h"
+#include "practice_server/features/Bag.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/DragonTrial.h"
 #include "protocol/messages/Ranking.h"
@@ -332,6 +334,32 @@ TEST_F(Journey, TimedCopyDragonTrialFightsTheDragonItShowsInTheNarrowWindow) {
   runTheDragonTrial(*this, "dragontrial/960-");
 }
 
+// The run's wing material needs no room in the bag: a full bag keeps only the drop out, and the refining counts the
+// material that the result shows.
+TEST_F(Journey, TimedCopyDragonTrialPaysItsWingMaterialIntoAFullBag) {
+  constexpr int kBagGrids = 60;  // a new hero's bag
+  constexpr int kSpareCap = 1011;
+  addCharacter(levelTwenty(), [](practice::Character& character) {
+    practice::fillBag(character, std::vector<ItemGroup>(kBagGrids, ItemGroup(kSpareCap, 1)));
+    character.saved["wings"]["owned"]["1"]["star"] = 0;  // the refining opens for a hero who owns a wing
+  });
+  enterTown();
+  openActivity(*this, kDragonTrial);
+  waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial");
+  runTheDragonTrial(*this, "dragontrial/full-bag-");  // whose result shows the material that the server keeps
+  int paid = 0;
+  server().withSession(
+      [&paid](practice::Session& session) { paid = session.character().saved["wings"]["refiningStones"].asInt(); });
+
+  tapHandler("onMenuItemHandClicked");
+  stage().run(0.5f);
+  press(*this, "onMenuItemWingsClicked");
+  ASSERT_NE(uiMgr().find<WingUI>(), nullptr);
+  press(*this, "onWingRefinementUIClicked");
+  EXPECT_EQ(test::textAt(*uiMgr().find<WingUI>(), {1000, 1200, 500, 501}), std::to_string(paid))
+      << "the refining's material";
+}
+
 TEST_F(Journey, TimedCopyDragonTrialLeftThroughTheDialogReportsNoDamage) {
   overrideValue("scene.ini", "506501", "fall_item", "103;999999;104");
   addCharacter(levelTwenty());
@@ -556,8 +584,9 @@ TEST_F(Journey, TimedCopyTortureCopyWithoutCopiesOpensEmptyAndDrawsNothing) {
 
 class TortureCopyAtSize : public Journey, public WithParamInterface<engine::Size> {};
 
-// Each trial's name lies inside its cell's frame, the drawn one's gold and the others' dimmed, clear of the gilt:
-// "Trial of Fangs" once hung its last letters on the gold's lower line.
+// Each trial's name lies inside its cell's frame, the drawn one's gold and the others' dimmed, clear of the drawn one's
+// band of light, and under its picture: "Trial of Fangs" once hung the tail of its "g" in the band, and its capitals
+// on the picture's foot.
 TEST_P(TortureCopyAtSize, TimedCopyTortureCopyKeepsEachTrialsNameInsideItsFrame) {
   setWindowSize(GetParam());
   addCharacter(levelTwenty());
@@ -569,24 +598,29 @@ TEST_P(TortureCopyAtSize, TimedCopyTortureCopyKeepsEachTrialsNameInsideItsFrame)
   stage().step();
   constexpr int kChosenFrame = 3000;
   constexpr int kDimFrame = 4000;
-  constexpr float kRim = 8;  // the frame's gilt, with a hair
+  constexpr float kBand = 10;  // the drawn one's ring shines so far in from its edges, more than the dim frame's gilt
   int frames = 0;
   for (engine::Node* node : test::allNodes(*tortureScreen())) {
     const bool frameOfACell = dynamic_cast<engine::NineSlice*>(node) && node->getContentSize().width == 172;
     if (!frameOfACell || (node->getTag() != kChosenFrame && node->getTag() != kDimFrame)) continue;
     engine::Label* name = nullptr;
+    const engine::Sprite* picture = nullptr;
     for (engine::Node* part : node->getParent()->getChildren()) {
       auto* text = dynamic_cast<engine::Label*>(part);
       if (text && !text->getString().empty()) name = text;
+      const auto* sprite = dynamic_cast<const engine::Sprite*>(part);
+      if (sprite && !dynamic_cast<const engine::NineSlice*>(part) && !sprite->getImageName().empty()) picture = sprite;
     }
     ASSERT_NE(name, nullptr) << "a cell without its trial's name";
+    ASSERT_NE(picture, nullptr) << "a cell without its trial's picture";
     const auto ink = test::inkInWindow(*name);
     ASSERT_TRUE(ink) << name->getString();
     const engine::Rect frame = node->getWorldBoundingBox();
-    EXPECT_GE(ink->minY(), frame.minY() + kRim) << name->getString() << " on its frame's lower gilt";
-    EXPECT_LE(ink->maxY(), frame.maxY() - kRim) << name->getString();
-    EXPECT_GE(ink->minX(), frame.minX() + kRim) << name->getString();
-    EXPECT_LE(ink->maxX(), frame.maxX() - kRim) << name->getString();
+    EXPECT_GE(ink->minY(), frame.minY() + kBand) << name->getString() << " in the band over its frame's foot";
+    EXPECT_LE(ink->maxY(), frame.maxY() - kBand) << name->getString();
+    EXPECT_GE(ink->minX(), frame.minX() + kBand) << name->getString();
+    EXPECT_LE(ink->maxX(), frame.maxX() - kBand) << name->getString();
+    EXPECT_LE(ink->maxY(), picture->getWorldBoundingBox().minY()) << name->getString() << " on its picture's foot";
     ++frames;
   }
   EXPECT_EQ(frames, 2) << "the drawn trial's frame and the other's";

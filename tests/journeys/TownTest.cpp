@@ -82,10 +82,13 @@ constexpr float kMarkGlow = 10;
 
 MainRole& hero() { return *Game::mMainRole; }
 
-/// Where a quest mark's sign, without its glow, stands at `home`, its place over its owner's head.
+/// Where a quest mark's sign, without its glow, stands at `home`, its place over its owner's head in the mark's parent.
 engine::Rect signAtHome(const engine::Node& mark, Point home) {
   const engine::Rect box = mark.getWorldBoundingBox();
-  return {box.origin + (home - mark.getPosition()) + Point(kMarkGlow, kMarkGlow),
+  const auto inWindow = [&mark](Point place) {
+    return mark.getParent() ? mark.getParent()->convertToWorld(place) : place;
+  };
+  return {box.origin + (inWindow(home) - inWindow(mark.getPosition())) + Point(kMarkGlow, kMarkGlow),
           {box.size.width - 2 * kMarkGlow, box.size.height - 2 * kMarkGlow}};
 }
 

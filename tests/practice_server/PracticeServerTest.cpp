@@ -182,8 +182,8 @@ TEST_F(PracticeServer, QuestsAreTakenHandedInAndRememberedAtTheNextLogin) {
 }
 
 // The client takes on a quest on offer by itself when the player does what it waits for. A won wave of the hall is
-// kept for the next login; a quest on offer whose step this server never sees is handed in all the same; one whose
-// first quest is not done is not.
+// kept for the next login; a quest on offer whose step this server never sees is handed in all the same, also once the
+// hero has passed the level that bounds its offer; one whose first quest is not done is not.
 TEST_F(PracticeServer, QuestsTakenOnByTheClientAreHandedIn) {
   constexpr int kHeroesOfOld = 3501;  // a wave of the hall
   constexpr int kAKeenerEdge = 3502;  // a piece strengthened, after the hall's quest
@@ -214,6 +214,7 @@ TEST_F(PracticeServer, QuestsTakenOnByTheClientAreHandedIn) {
 
   EXPECT_EQ(handIn(kHeroesOfOld).errorCode, 0);
   EXPECT_NE(handIn(kStars).errorCode, 0) << "its first quest is not done";
+  mServer.withSession([](practice::Session& session) { session.character().level = 31; });  // past its offer's 30
   EXPECT_EQ(handIn(kAKeenerEdge).errorCode, 0);
   EXPECT_NE(handIn(kAKeenerEdge).errorCode, 0) << "paid once";
 }

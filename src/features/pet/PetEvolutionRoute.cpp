@@ -21,6 +21,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/pet/PetEvolutionPages.h"
+#include "features/pet/PetEvolutionTags.h"
 #include "features/pet/PetMonsterUI.h"
 #include "graph/Graph.h"
 #include "uilogic/Kit.h"
@@ -30,12 +31,11 @@
 #include "uilogic/widgets/PageSnap.h"
 
 using namespace engine;
+using namespace petevolution;
 
 namespace {
 
 enum Tag {
-  kEvolutionPage = 2100,
-  kDetailArea = 2100,
   kOwnPanel = 1000,
   kOtherPanel = 2000,
   kRequirementFrame = 2001,
@@ -44,14 +44,11 @@ enum Tag {
   kTargetDown = 3001,
   kMaterialUp = 3002,
   kMaterialDown = 3003,
-  kRouteRoot = 2200,
   kCannotEvolve = 2201,
   kRouteBody = 2202,
   kRoute = 1000,
   kPetPicture = 2203,
   kFirstSlot = 2210,
-  kTargetPopup = 2200,
-  kPopupModel = 3003,
   kPopupName = 3004,
   kNotReadyNote = 3007,
   kPopupSkills = 3008,

@@ -18,6 +18,7 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/guide/Guide.h"
+#include "features/pet/PetEvolutionTags.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/pet/PetTableView.h"
 #include "uilogic/Kit.h"
@@ -27,22 +28,15 @@
 #include "uilogic/widgets/NewPromptUI.h"
 
 using namespace engine;
+using namespace petevolution;
 
 namespace {
 
 enum Tag {
-  kPageBar = 1200,
-  kPageButtons = 1210,
-  kEvolveButton = 1215,
   kLockHolder = 1220,
   kLockIcon = 1221,
   kLockLabel = 1222,
-  kEvolutionPage = 2100,
   kWindow = 1010,
-  kDetailArea = 2100,
-  kRouteRoot = 2200,
-  kTargetPopup = 2200,
-  kPopupModel = 3003,
   kTreePanel = 2300,
   kCentre = 1323,
   kFirstSource = 2310,
@@ -278,7 +272,7 @@ bool PetMonsterUI::petEvolutionFuntionIsOpen(int* level) {
 void PetMonsterUI::setEvolutionFuntionOpenTips() {
   int level = 0;
   if (petEvolutionFuntionIsOpen(&level)) {
-    MenuItem& button = menuItem(kPageBar, kPageButtons, kEvolveButton);
+    MenuItem& button = menuItem(kPageBar, kPageButtons, kEvolveTab);
     button.setDisabledImage("LableFrame-Selected.png");
     button.setEnabled(mCurrentPage != kTitleEvolution);
     if (Node* holder = node(kPageBar).getChildByTag(kLockHolder)) {
@@ -294,7 +288,7 @@ void PetMonsterUI::setEvolutionFuntionOpenTips() {
 // The guidance
 
 void PetMonsterUI::startPetEvolutionGuidance() {
-  const Node& button = node(kPageBar, kPageButtons, kEvolveButton);
+  const Node& button = node(kPageBar, kPageButtons, kEvolveTab);
   ForceGuidanceTips* tip = UIMgr::createForceGuidanceTips(
       "LableFrame-Unselected.png", "LableFrame-Selected.png", {this, &PetMonsterUI::onMenuItemPetEvolveClicked},
       button.getWorldPosition(), localText(kTextTabGuide), 24, 1.0f, localText(kTextTabPrompt), kGuideArrowBelow,

@@ -19,6 +19,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/guide/Guide.h"
 #include "features/pet/Pet.h"
+#include "features/pet/PetEvolutionTags.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/pet/PetTableView.h"
 #include "hooks/Events.h"
@@ -30,17 +31,11 @@
 #include "uilogic/widgets/MaskingButton.h"
 
 using namespace engine;
+using namespace petevolution;
 
 namespace {
 
 enum Tag {
-  kPageBar = 1200,
-  kPageButtons = 1210,
-  kEvolveTab = 1215,
-  kEvolutionPage = 2100,
-  kDetailArea = 2100,
-  kTargetPopup = 2200,
-  kPopupModel = 3003,
   kCheckPopup = 2400,
   kCheckPicture = 2401,
   kCheckContent = 10000,

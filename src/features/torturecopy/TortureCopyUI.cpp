@@ -52,10 +52,12 @@ constexpr Size kCopyCell{180, 162};
 constexpr Size kAwardViewSize{343, 84};
 constexpr Size kAwardCell{82, 82};
 constexpr Size kMarkFrame{172, 150};
-constexpr float kCopyPictureScale = 0.58f;
-/// Under the picture, whose foot stands 54 under the cell's middle, as low as a letter's tail stays clear of the
-/// frame's lower gilt: the frame is 150 high and its gilt 8.
-constexpr Point kCopyNamePlace{0, -56};
+/// A cell's picture (220 high) and name, inside the frame that marks each cell once a copy is drawn: 150 high, the
+/// drawn copy's ring shining 10 in from its edges, more than the dim frame's gilt. The name's letters reach 11 under
+/// its place with their tails and 8 over it, so they stand 2 over the ring's lower band and 2 under the picture's foot.
+constexpr float kCopyPictureScale = 0.53f;
+constexpr Point kCopyPicturePlace{0, 16};
+constexpr Point kCopyNamePlace{0, -52};
 constexpr int kDimOpacity = 160;
 constexpr int kDialogDepth = 15000;
 constexpr int kTipDepth = 13000;
@@ -127,9 +129,8 @@ void TortureCopyUI::createContainerContent(ScrollViewBase* view, engine::Node* c
     if (index < 0 || index >= std::ssize(mCopyIds)) return;
     const int copyId = mCopyIds[static_cast<std::size_t>(index)];
     addSlice(*cell, "TaskOptionBG.png", {180, 160});
-    addSprite(*cell, pictureOf(copyId), {0, 10}).setScale(kCopyPictureScale);
+    addSprite(*cell, pictureOf(copyId), kCopyPicturePlace).setScale(kCopyPictureScale);
     const SceneCfgDef* scene = SceneCfg::getCfg(copyId);
-    // The name stands on the picture's foot, clear of the ring that marks the drawn copy.
     outline(addLabel(*cell, scene ? scene->name : std::string(), 18, kCopyNamePlace));
     markCell(*cell, index);
     node(kPanel).setDepth(10000);

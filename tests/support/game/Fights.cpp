@@ -14,9 +14,12 @@
 #include "engine/scene/Director.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "graph/MapLayer.h"
+#include "support/Finders.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/OverheadNames.h"
+#include "uilogic/hud/battle/CDButton.h"
+#include "uilogic/hud/battle/FightingUI.h"
 
 namespace test {
 namespace {
@@ -75,6 +78,17 @@ std::vector<ShownName> fighters() {
 
 std::string where(const engine::Rect& area) {
   return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", area.minX(), area.minY(), area.maxX(), area.maxY());
+}
+
+/// Whether `body`, in the window, lies across the picture of any of the fight's skill buttons.
+bool overASkillButton(const engine::Rect& body) {
+  FightingUI* hud = FightingUI::current();
+  if (!hud) return false;
+  const std::vector<engine::Node*> nodes = allNodes(*hud);
+  return std::any_of(nodes.begin(), nodes.end(), [&body](engine::Node* node) {
+    const engine::Rect across = body.intersection(picturesBox(*node));
+    return dynamic_cast<CDButton*>(node) && isOnScreen(*node) && across.size.width > 1 && across.size.height > 1;
+  });
 }
 
 }  // namespace
@@ -212,9 +226,11 @@ bool walkToAreaEnd(Journey& journey, bool toRight) {
       "the hero at the area's end", 30);
   journey.stage().run(2);  // the view glides after it
   journey.stage().keyUp(key);
-  const float middle = hero().convertToWorld({}).x;
+  // His body stands on his feet; the shadow under them may touch what is below.
+  const engine::Point feet = hero().convertToWorld({});
   const float width = engine::winSize().width;
-  return middle - kHalfBody >= 0 && middle + kHalfBody <= width && (!toRight || middle <= width - kSkillCorner);
+  const engine::Rect body(feet.x - kHalfBody, feet.y, 2 * kHalfBody, hero().getFigureArea().maxY() - feet.y);
+  return body.minX() >= 0 && body.maxX() <= width && (!toRight || !overASkillButton(body));
 }
 
 void waitForTheCountdown(Journey& journey, std::size_t foes) {

@@ -10,8 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include <fmt/core.h>
-
 #include "config/pve/DragonTrialCfg.h"
 #include "config/shop/BuyCfg.h"
 #include "config/shop/VipCfg.h"
@@ -20,6 +18,7 @@
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Town.h"
+#include "practice_server/features/Wings.h"
 #include "protocol/messages/DragonTrial.h"
 #include "protocol/messages/Ranking.h"
 
@@ -34,6 +33,7 @@ constexpr int kVipLevel = 0;  // the practice server grants no VIP levels
 constexpr int kDefaultSeconds = 60;
 constexpr int kDamagePerMaterial = 100;  // a run pays a piece of wing material for so much damage
 constexpr int kMostMaterial = 50;
+constexpr const char* kRunDrop = "item 103*1";  // besides the material, which the damage counts
 constexpr int kOwnServer = 1;
 
 /// The practice players of the other servers, with their best and total damage.
@@ -155,9 +155,11 @@ void leave(Session& session, const req_dragon_train_leave_scene& request) {
     saved["total"] = totalDamage(character) + request.damage;
     answer.resultNumber = request.damage;
     answer.award.cardId = sceneId;
+    // The material is a currency and needs no room in the bag; a full bag keeps only the drop out.
     const int material = std::clamp(request.damage / kDamagePerMaterial, 1, kMostMaterial);
-    const std::string award = fmt::format("item 103*1;wingrefmat {}*1", material);
-    if (giveReward(session, award)) answer.award.awardText = award;
+    giveWingMaterial(session, material);
+    answer.award.wingRefineMaterial = material;
+    if (giveReward(session, kRunDrop)) answer.award.awardText = kRunDrop;
   }
   session.send(answer);
   returnToTown(session);

@@ -166,7 +166,7 @@ bool giveReward(Session& session, const std::string& reward) {
   if (totals.fat != 0) giveEnergy(session, totals.fat);
   if (totals.exp != 0) giveExp(session, totals.exp);
   if (totals.consval != 0) giveStarPoints(session, totals.consval);
-  if (totals.wingrefmat != 0) giveWingMaterial(session.character(), totals.wingrefmat);
+  if (totals.wingrefmat != 0) giveWingMaterial(session, totals.wingrefmat);
   return true;
 }
 

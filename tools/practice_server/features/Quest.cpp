@@ -149,11 +149,17 @@ void advance(Character& character, const std::string& word, int target, int amou
   }
 }
 
+/// Whether the quest could be taken on, but for the hero's level: it is neither under way nor done (a daily quest
+/// comes again), and the quest before it is done.
+bool openBarTheLevel(Character& character, int id, const QuestRow& quest) {
+  if (bookOf(character)["doing"].isMember(key(id))) return false;
+  if (quest.type != kDaily && hasFinished(character, id)) return false;
+  return quest.preQuestId == 0 || hasFinished(character, quest.preQuestId);
+}
+
 int refusal(Character& character, int id) {
   const QuestRow* quest = questOf(id);
-  if (!quest || bookOf(character)["doing"].isMember(key(id))) return kRefused;
-  if (quest->type != kDaily && hasFinished(character, id)) return kRefused;
-  if (quest->preQuestId != 0 && !hasFinished(character, quest->preQuestId)) return kRefused;
+  if (!quest || !openBarTheLevel(character, id, *quest)) return kRefused;
   if (character.level < quest->minLvl || character.level > quest->maxLvl) return kLevelTooLow;
   return 0;
 }
@@ -220,10 +226,11 @@ std::string rewardsOf(const QuestRow& quest, const Character& character) {
 }
 
 /// Whether the client may have taken the quest on by itself: it does so, without a request, for a quest on offer that
-/// waits for something the player has just done, and not every such event comes to this server.
-bool takenOnByTheClient(Character& character, int id) {
-  const QuestRow* quest = questOf(id);
-  return quest && quest->type != kDaily && refusal(character, id) == 0;
+/// waits for something the player has just done, and not every such event comes to this server. The levels bound what
+/// is offered, not what ends: the hero may have passed the top one since, and as a level never falls, one under the
+/// first cannot have been in them.
+bool takenOnByTheClient(Character& character, int id, const QuestRow& quest) {
+  return quest.type != kDaily && openBarTheLevel(character, id, quest) && character.level >= quest.minLvl;
 }
 
 /// The client says when a quest is done; this only checks that it is under way, or on offer, and pays.
@@ -233,7 +240,7 @@ void handIn(Session& session, const req_finishQuest& request) {
   ack_finishQuest answer;
   answer.questId = request.quest_id;
   const QuestRow* quest = questOf(request.quest_id);
-  if (takenOnByTheClient(character, request.quest_id)) startQuest(character, request.quest_id);
+  if (quest && takenOnByTheClient(character, request.quest_id, *quest)) startQuest(character, request.quest_id);
   if (!quest || !book["doing"].isMember(key(request.quest_id))) {
     answer.errorCode = kRefused;
   } else if (!giveReward(session, rewardsOf(*quest, character))) {

@@ -263,11 +263,14 @@ void refiningInfo(Session& session, const req_wingsRefinement_info&) {
   session.send(answer);
 }
 
-void refiningMaterials(Session& session, const req_wingsRefinement_materials&) {
+/// Tells the client how many stones for refining the character holds: as asked, and whenever the count changes.
+void tellStones(Session& session) {
   ack_wingsRefinement_materials answer;
   answer.count = wingsOf(session.character())["refiningStones"].asInt();
   session.send(answer);
 }
+
+void refiningMaterials(Session& session, const req_wingsRefinement_materials&) { tellStones(session); }
 
 void partUp(Session& session, const req_wingsRefinement_partLvlUp& request) {
   Character& character = session.character();
@@ -313,9 +316,7 @@ void partUp(Session& session, const req_wingsRefinement_partLvlUp& request) {
     if (next["status"].asInt() == kClosed) next["status"] = kReady;
   }
   session.send(answer);
-  ack_wingsRefinement_materials stonesLeft;
-  stonesLeft.count = stones.asInt();
-  session.send(stonesLeft);
+  tellStones(session);
 }
 
 void stageUp(Session& session, const req_wingsRefinement_stageLvlUp&) {
@@ -335,9 +336,7 @@ void stageUp(Session& session, const req_wingsRefinement_stageLvlUp&) {
   stones = stones.asInt() - stage->needMaterials;
   refiningOf(character)["stage"] = current + 1;
   session.answer<ack_wingsRefinement_stageLvlUp>();
-  ack_wingsRefinement_materials stonesLeft;
-  stonesLeft.count = stones.asInt();
-  session.send(stonesLeft);
+  tellStones(session);
 }
 
 // Baptism
@@ -471,9 +470,10 @@ const Feature kWings([](Routes& routes) {
 
 }  // namespace
 
-void giveWingMaterial(Character& character, int count) {
-  Json::Value& stones = wingsOf(character)["refiningStones"];
+void giveWingMaterial(Session& session, int count) {
+  Json::Value& stones = wingsOf(session.character())["refiningStones"];
   stones = stones.asInt() + count;
+  tellStones(session);
 }
 
 }  // namespace practice

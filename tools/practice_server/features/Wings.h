@@ -2,9 +2,9 @@
 
 namespace practice {
 
-struct Character;
+class Session;
 
-/// Adds to the character's stones for refining wings, which a client asks for when its refining screen opens.
-void giveWingMaterial(Character& character, int count);
+/// Adds to the character's stones for refining wings and tells the client their count.
+void giveWingMaterial(Session& session, int count);
 
 }  // namespace practice

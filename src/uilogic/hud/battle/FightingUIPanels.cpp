@@ -80,11 +80,11 @@ constexpr const char* kPlateImage = "ui_hud.png";
 constexpr float kPlateAcross = 12;
 constexpr float kPlateUp = 8;
 
-/// Stretches the plate of the panel in `info` under all its lines, making it with the first.
+/// Stretches the plate of the panel in `info` under all its shown lines, making it with the first.
 void fitPlate(Node& info) {
   std::optional<Rect> lines;
   for (const Node* line : info.getChildren()) {
-    if (line->getTag() == kPlate) continue;
+    if (!line->isVisible() || line->getTag() == kPlate) continue;
     const Rect box = line->getBoundingBox();
     lines = lines ? lines->united(box) : box;
   }

@@ -16,28 +16,24 @@ constexpr int kTwoDigits = 88;
 /// The scale at which a new count pops, at most, before it shrinks back to 1.
 constexpr float kLargestPop = 2;
 
-/// The pictures of a count of two digits, or of as many as the count after `hits` has, and of the word, at rest.
-struct NextCount {
-  float numberLength;
-  float numberHeight;
-  float wordLength;
-  float wordHeight;
-};
+float tallest(const Node& effect) {
+  float height = 0;
+  for (const Node* image : effect.getChildren()) height = std::max(height, image->getContentSize().height);
+  return height;
+}
 
-NextCount nextCount(int hits) {
+}  // namespace
+
+HitsShow::HitsShow() : mNextCount(measureNextCount(mHits)) {}
+
+HitsShow::NextCount HitsShow::measureNextCount(int hits) {
   int widest = kTwoDigits;
   while (widest < hits + 1) widest = widest * 10 + 8;
   const auto* number = make<StaticNumberEffect>(widest, EffectWordColor::Yellow);
   const auto* word = make<StaticWordEffect>(EffectWordColor::Yellow);
-  const auto tallest = [](const Node& effect) {
-    float height = 0;
-    for (const Node* image : effect.getChildren()) height = std::max(height, image->getContentSize().height);
-    return height;
-  };
+  if (!number || !word) return {};
   return {number->getLength(), tallest(*number), word->getLength(), tallest(*word)};
 }
-
-}  // namespace
 
 HitsShow* HitsShow::current() {
   const FightingUI* hud = FightingUI::current();
@@ -47,6 +43,7 @@ HitsShow* HitsShow::current() {
 void HitsShow::setHitsNum(int hits) {
   if (hits < 1) return;
   mHits = hits;
+  mNextCount = measureNextCount(hits);
   setVisible(true);
   removeAllChildren();
 
@@ -64,7 +61,7 @@ void HitsShow::setHitsNum(int hits) {
 engine::Rect HitsShow::wordsArea() const {
   // A count of two digits, or of as many as the next count has, at the height of its pop, which grows about its
   // middle; then the word beside it. A number that rises by it keeps clear of the count's next pop too.
-  const NextCount next = nextCount(mHits);
+  const NextCount& next = mNextCount;
   const float height = std::max(next.numberHeight * kLargestPop, next.wordHeight);
   const float left = mLeftMiddle.x + next.numberLength / 2 - next.numberLength * kLargestPop / 2;
   const float right = std::max(mLeftMiddle.x + next.numberLength / 2 + next.numberLength * kLargestPop / 2,
@@ -78,7 +75,7 @@ engine::Rect HitsShow::wordsArea() const {
 }
 
 engine::Rect HitsShow::lineArea() const {
-  const NextCount next = nextCount(mHits);
+  const NextCount& next = mNextCount;
   const float height = std::max(next.numberHeight, next.wordHeight);
   const Rect line = getTransformToWorld().apply(
       Rect(mLeftMiddle.x, mLeftMiddle.y - height / 2, next.numberLength + kGap + next.wordLength, height));

@@ -5,6 +5,8 @@
 /// The combo counter: a number that pops, and a word.
 class HitsShow : public engine::Node {
  public:
+  HitsShow();
+
   /// That of the battle HUD; null when there is none.
   static HitsShow* current();
 
@@ -18,6 +20,18 @@ class HitsShow : public engine::Node {
   engine::Rect lineArea() const;
 
  private:
+  /// The pictures of a count of two digits, or of as many as the count after the shown one has, and of the word, at
+  /// rest.
+  struct NextCount {
+    float numberLength = 0;
+    float numberHeight = 0;
+    float wordLength = 0;
+    float wordHeight = 0;
+  };
+  static NextCount measureNextCount(int hits);
+
   engine::Point mLeftMiddle;
   int mHits = 0;  ///< the count shown last
+  /// Measured once for each count, for the HUD asks where the counter shows for every number that it places.
+  NextCount mNextCount;
 };
