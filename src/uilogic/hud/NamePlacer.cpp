@@ -208,8 +208,6 @@ struct Placing {
   float rise = 0;
   /// How far the hero's may rise over the quest mark of one a step in front of him.
   float heroOverAMark = 0;
-  /// Whether it holds two lines, as a title over a player's name.
-  bool tall = false;
 };
 
 /// One frame's placing of the names, front to back: what the names placed so far take, and each name in turn.
@@ -238,8 +236,8 @@ class NamesPlacer {
   /// one in front or across the figure of one behind.
   bool waitsInAFight(std::size_t index, const Rect& own, engine::Point moved);
   /// How far `area`, where the name with its mark would stand, rises clear of what it keeps clear of, in `lift`; and
-  /// whether it may stand there: in town no higher than the most, not right over a label of two lines, and, itself
-  /// of two lines, not right under a name, over which it rises a capital clear.
+  /// whether it may stand there: in town no higher than the most over its place and not right over a label of two
+  /// lines.
   bool mayRise(const Placing& name, const Rect& area, float& lift) const;
   /// Looks for a place for the name, aside as far as `reach` and lower, then higher over what hides it; moves it there.
   bool seekRoom(Placing& name, Reach reach) const;
@@ -274,15 +272,6 @@ class NamesPlacer {
     const auto meetsIt = [&](const Rect& other) { return other.intersects(area); };
     return std::any_of(placedMarks.begin(), placedMarks.end(), meetsIt) ||
            std::any_of(headsBehind.begin(), headsBehind.end(), meetsIt);
-  }
-  // Of the names placed before it, the first that stands right over the label of two lines in `area`, or null: the
-  // name in front was placed first, so the label behind rises clear of it.
-  const Rect* nameRightOver(const Placing& name, const Rect& area) const {
-    if (!name.tall) return nullptr;
-    const auto label = std::find_if(placedLabels.begin(), placedLabels.end(), [&](const Rect& placedLabel) {
-      return placedLabel.size.width > 0 && rightOver(placedLabel, area);
-    });
-    return label == placedLabels.end() ? nullptr : &*label;
   }
   // Whether a name in `area` stands right over a label of two lines placed before it.
   bool onATallLabel(const Rect& area) const {
@@ -331,14 +320,8 @@ bool NamesPlacer::mayRise(const Placing& name, const Rect& area, float& lift) co
   static const std::vector<Rect> noLabels;  // in a fight, where a name rises a gap over the room about another
   lift = liftClearOf(area, clearOf, seek ? placedLabels : noLabels);
   if (!seek) return true;
-  for (std::size_t tries = 0; tries < placedLabels.size(); ++tries) {
-    const Rect* above = nameRightOver(name, shifted(area, {0, lift}));
-    if (!above) break;
-    lift += above->maxY() + kNamesApartUp - (area.minY() + lift);
-    lift += liftClearOf(shifted(area, {0, lift}), clearOf, placedLabels);
-  }
   const Rect risen = shifted(area, {0, lift});
-  return risen.origin.y - name.own.origin.y <= kMostRiseInTown && !onATallLabel(risen) && !nameRightOver(name, risen);
+  return risen.origin.y - name.own.origin.y <= kMostRiseInTown && !onATallLabel(risen);
 }
 
 bool NamesPlacer::underFigure(const Placing& name, const Rect& area, bool heroHides) const {
@@ -366,7 +349,7 @@ bool NamesPlacer::seekRoom(Placing& name, Reach reach) const {
       engine::Point by(*across, -drop);
       if (down == 0) {
         if (!mayRise(name, shifted(own, by), by.y)) continue;
-      } else if (meets(shifted(own, by)) || onATallLabel(shifted(own, by)) || nameRightOver(name, shifted(own, by))) {
+      } else if (meets(shifted(own, by)) || onATallLabel(shifted(own, by))) {
         continue;
       }
       const Rect area = shifted(overhead.area, by);
@@ -413,7 +396,6 @@ void NamesPlacer::place(std::size_t index) {
   name.own = overhead.mark ? overhead.area.united(name.markAtItsPlace) : overhead.area;
   const Rect& own = name.own;
   const Rect& markAtItsPlace = name.markAtItsPlace;
-  name.tall = seek && overhead.area.size.height > kTallestLabelToStandOn;
   // The names placed, and in town the heads of those who stand behind near the name, over which it is drawn; the
   // hero's own, placed first, looks for a place off the heads of all near him, in front as behind. A name with a
   // quest mark (a quest to give, to take back or under way), which tells the player that its owner has something for
