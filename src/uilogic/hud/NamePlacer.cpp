@@ -229,9 +229,9 @@ class NamesPlacer {
   /// In town, the heads of those near the name of the `index`th, which it keeps off, and what it keeps clear of;
   /// how far the hero's may rise over the quest mark of one in front.
   float keepOffTheHeadsNear(std::size_t index, const Rect& own);
-  /// In town, whether the name of one in front stands over the head of the `index`th, whose name stands in `own`, and
-  /// whether that name stands over the head of one in front.
-  std::pair<bool, bool> headTakenInTown(std::size_t index, const Rect& own);
+  /// In town, where the name of one in front stands over the head of the `index`th, whose name stands in `own`, if it
+  /// does, and whether that name stands over the head of one in front.
+  std::pair<std::optional<Rect>, bool> headTakenInTown(std::size_t index, const Rect& own);
   /// In a fight, whether the `index`th name, with its mark in `own` moved by `moved`, waits over the head or name of
   /// one in front or across the figure of one behind.
   bool waitsInAFight(std::size_t index, const Rect& own, engine::Point moved);
@@ -246,6 +246,11 @@ class NamesPlacer {
   bool underFigure(const Placing& name, const Rect& area, bool heroHides = true) const;
   /// Whether the quest mark of the name, which finds no room, has room alone over its owner's head.
   bool markHasRoomAlone(const Placing& name) const;
+  /// The name placed before that the sign of the quest mark of the name, at its place, meets or stands a space beside.
+  std::optional<Rect> nameBesideTheMark(const Placing& name) const;
+  /// Where the quest mark of the name, whose owner's head lies under `label`, the name of one in front, stands alone
+  /// beside that label, as far as it moves from its place; nothing where it has no room there.
+  std::optional<engine::Point> markBesideTheLabelOver(const Placing& name, const Rect& label) const;
   /// The room that the `index`th name, shown at `spot` or waiting, and its mark alone take from those behind.
   void takeRoom(std::size_t index, const Rect& spot, bool shown, bool waits, bool markAlone,
                 const Rect& markAtItsPlace);
@@ -388,6 +393,46 @@ bool NamesPlacer::markHasRoomAlone(const Placing& name) const {
                       [&](const HudCaption& caption) { return caption.area.intersects(name.markAtItsPlace); });
 }
 
+std::optional<Rect> NamesPlacer::nameBesideTheMark(const Placing& name) const {
+  const Rect sign = markSignOf(name.markAtItsPlace);
+  const Rect room(sign.minX() - kNameSpace, sign.minY(), sign.size.width + 2 * kNameSpace, sign.size.height);
+  for (const auto& [label, owner] : shownNames) {
+    if (label.intersects(room)) return label;
+  }
+  return {};
+}
+
+std::optional<engine::Point> NamesPlacer::markBesideTheLabelOver(const Placing& name, const Rect& label) const {
+  Overhead& overhead = name.overhead;
+  const Rect sign = markSignOf(name.markAtItsPlace);
+  const Rect head = headOf(overhead);
+  // To her side of his label, the sign a space clear of its end and a capital over its letters, a line over the label
+  // and beside it rather than on its line ("V1 Korara !") or over its letters, where it would read as his.
+  const bool right = head.center().x >= label.center().x;
+  const float apart = kNameSpace + kNameGap;
+  engine::Point by(
+      right ? std::max(0.0f, label.maxX() + apart - sign.minX()) : std::min(0.0f, label.minX() - apart - sign.maxX()),
+      std::max(0.0f, label.maxY() + kNamesApartUp - sign.minY()));
+  const Rect moved = shifted(sign, by);
+  // Nearer her head than anyone else's, as far aside of it as a name steps past its edge, no higher than a name rises
+  // in town.
+  if (by.y > kMostRiseInTown || std::abs(moved.center().x - head.center().x) > head.size.width / 2 + kMostAside)
+    return {};
+  const auto distance = [&](const Rect& other) {
+    return (engine::Point(moved.center().x, moved.minY()) - engine::Point(other.center().x, other.maxY())).length();
+  };
+  const float hers = distance(head);
+  for (Overhead& other : overheads) {
+    if (other.owner != overhead.owner && mayMeetFigure(moved, other.box) && distance(headOf(other)) <= hers) return {};
+  }
+  const Rect mark = shifted(name.markAtItsPlace, by);
+  if (!inWindow(mark) || markMeets(moved) || underFigure(name, moved, false) ||
+      std::any_of(captions.begin(), captions.end(),
+                  [&](const HudCaption& caption) { return caption.area.intersects(mark); }))
+    return {};
+  return by;
+}
+
 void NamesPlacer::place(std::size_t index) {
   Overhead& overhead = overheads[index];
   Placing name{.overhead = overhead};
@@ -487,24 +532,39 @@ void NamesPlacer::place(std::size_t index) {
     shown = false;
     markUnderTheHud = false;
   }
-  const bool markAlone = seek && overhead.mark && !shown && !underTheirName && markHasRoomAlone(name);
-  if (moved != engine::Point()) {
-    Node& parent = *overhead.node->getParent();
-    const engine::Point local = parent.convertToLocal(moved) - parent.convertToLocal({});
-    for (Node* risen : {overhead.node, markAlone ? nullptr : overhead.mark}) {
-      if (!risen) continue;
-      risen->setPosition(risen->getPosition() + local);
-      lifts.emplace_back(risen, local);
+  // Where the name of one in front stands over its owner's head, or her mark over her head would stand beside the end
+  // of a name on its line, the mark would read as his: it stands beside his label on her side instead, where it has
+  // room there, so that a player sees that she has something for him.
+  std::optional<engine::Point> markAside;
+  bool markAlone = false;
+  if (seek && overhead.mark && !shown) {
+    if (!underTheirName && markHasRoomAlone(name)) {
+      markAlone = true;
+    } else if (const std::optional<Rect> label = underTheirName ? underTheirName : nameBesideTheMark(name)) {
+      markAside = markBesideTheLabelOver(name, *label);
+      markAlone = markAside.has_value();
     }
+  }
+  const auto move = [&](Node& node, engine::Point by) {
+    Node& parent = *node.getParent();
+    const engine::Point local = parent.convertToLocal(by) - parent.convertToLocal({});
+    node.setPosition(node.getPosition() + local);
+    lifts.emplace_back(&node, local);
+  };
+  if (moved != engine::Point()) {
+    move(*overhead.node, moved);
+    if (overhead.mark && !markAlone) move(*overhead.mark, moved);
     overhead.area.origin += moved;
   }
+  if (markAside && *markAside != engine::Point()) move(*overhead.mark, *markAside);
   overhead.node->setVisible(shown);
   if (overhead.mark) overhead.mark->setVisible((shown && !markUnderTheHud) || markAlone);
   // What comes after keeps clear of it across by the room that tells two names on one line apart, and up and down by
   // a capital. In town a name that is left out takes no room: the name behind it would rise over
   // a place where nothing shows, as over one beside the HUD's buttons whose name is left out, and float there; it
   // keeps to its owner's head or looks for room as others do.
-  takeRoom(index, shifted(own, moved), shown, waits, markAlone, markAtItsPlace);
+  takeRoom(index, shifted(own, moved), shown, waits, markAlone,
+           shifted(markAtItsPlace, markAside.value_or(engine::Point())));
 }
 
 bool NamesPlacer::waitsInAFight(std::size_t index, const Rect& own, engine::Point moved) {
@@ -564,9 +624,9 @@ float NamesPlacer::keepOffTheHeadsNear(std::size_t index, const Rect& own) {
   return heroOverAMark;
 }
 
-std::pair<bool, bool> NamesPlacer::headTakenInTown(std::size_t index, const Rect& own) {
+std::pair<std::optional<Rect>, bool> NamesPlacer::headTakenInTown(std::size_t index, const Rect& own) {
   Overhead& overhead = overheads[index];
-  bool underTheirName = false;
+  std::optional<Rect> underTheirName;
   bool overTheirHead = false;
   if (seek && !overhead.liftOver) {
     for (const auto& [name, owner] : shownNames) {
@@ -575,7 +635,7 @@ std::pair<bool, bool> NamesPlacer::headTakenInTown(std::size_t index, const Rect
                                               : name;
       if (!near.intersects(own)) continue;
       if (name.intersects(own) && over(name, headOf(overhead).center().x)) {
-        underTheirName = true;
+        underTheirName = name;
         break;
       }
       overTheirHead = overTheirHead || over(own, headOf(overheads[owner]).center().x);
