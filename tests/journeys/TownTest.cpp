@@ -2450,3 +2450,56 @@ TEST_F(Journey, TownShowsCaptainMirasQuestMarkBesideAFreshHeroLevelWithHimAfterT
     });
   }
 }
+
+// Elder Rowan, who has a quest for a titled hero of level 30, in the open street a few steps before him and to his
+// left, with the HUD unfolded, its buttons all about: wherever his mark's place over his head is clear of the HUD and
+// of the hero's label, his mark shows.
+TEST_F(Journey, TownShowsTheEldersQuestMarkInTheOpenStreetWithTheHudUnfolded) {
+  constexpr int kWayfarer = 101;
+  addCharacter({.name = "Koran", .level = 30},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    if (hero().getUseTitle() == 0) {
+      server().withSession([](practice::Session& session) { practice::grantTitle(session, kWayfarer); });
+      waitForAnswers();
+    }
+    sendTheOthersAway(*this, {2002, 2003});
+    tapHandler("onMenuItemHandClicked");
+    stage().run(0.5f);
+    NPC& elder = *test::npcOf(2001);
+    if (!elder.getQuestSign()) elder.showQuestSign(kQuestToAccept);
+    engine::Node& mark = *elder.getQuestSign();
+    // Where the reader stood: the hero right of the middle, the Elder 150 px to his left and a little before him.
+    hero().setPosition(Game::screenToWorldPos({window.width / 2 + 5, 255}));
+    elder.setPosition(hero().getPosition() + Point(0, -300));
+    stage().run(0.05f);
+    const Point home = mark.getPosition();
+    const std::vector<engine::Rect> hud = hudBoxes();
+    int clear = 0;
+    for (float aside = -220; aside <= -100; aside += 20) {
+      for (float front = 0; front <= 60; front += 10) {
+        elder.setPosition(hero().getPosition() + Point(aside, -front));
+        stage().run(0.05f);
+        const auto spot = fmt::format("the Elder {} aside, {} in front of the hero", aside, front);
+        const engine::Rect sign = signAtHome(mark, home);
+        const engine::Rect glow(sign.minX() - kMarkGlow, sign.minY() - kMarkGlow, sign.size.width + 2 * kMarkGlow,
+                                sign.size.height + 2 * kMarkGlow);
+        const std::optional<engine::Rect> his = shownHeadBoxOf(hero());
+        if (!wholeInWindow(window, glow) || meetsAny(glow, hud, kMarkMargin) ||
+            (his && meetsAny(sign, {*his}, kNameSpace)))
+          continue;
+        ++clear;
+        EXPECT_TRUE(mark.isVisible()) << spot << ": no mark, with room at " << describe(sign)
+                                      << (elder.mNameLabel->isVisible() ? "" : " and no name");
+      }
+    }
+    EXPECT_GT(clear, 0) << "his mark had room";
+    elder.setPosition(hero().getPosition() + Point(-160, -40));
+    stage().run(0.05f);
+    stage().savePng(fmt::format("town-elder-in-the-open-street-unfolded-{}.png", window.width));
+    tapHandler("onMenuItemHandClicked");
+  }
+}
