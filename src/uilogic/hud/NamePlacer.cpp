@@ -233,8 +233,11 @@ class NamesPlacer {
   /// does, and whether that name stands over the head of one in front.
   std::pair<std::optional<Rect>, bool> headTakenInTown(std::size_t index, const Rect& own);
   /// In a fight, whether the `index`th name, with its mark in `own` moved by `moved`, waits over the head or name of
-  /// one in front or across the figure of one behind.
+  /// one in front, in one column with a name, or across the figure of one behind.
   bool waitsInAFight(std::size_t index, const Rect& own, engine::Point moved);
+  /// Whether a name in `area` shares columns with a name placed before it, less than two capitals over or under it:
+  /// the two read as the lines of one label ("Brenna" a capital over "Robin"), as a name over a title's ribbon does.
+  bool inOneColumnWithAName(const Rect& area) const;
   /// How far `area`, where the name with its mark would stand, rises clear of what it keeps clear of, in `lift`; and
   /// whether it may stand there: in town no higher than the most over its place and not right over a label of two
   /// lines.
@@ -478,7 +481,8 @@ void NamesPlacer::place(std::size_t index) {
   if (headTaken) shown = false;
   // In a fight, a name rises clear of those in front by a line at most: risen over the body of one in front, as the
   // name of a pet that runs behind the hero's legs, or onto the name over the head of one in front, or standing a
-  // space or less over it, it would stand over his head and read as a second name of his. It waits there (hidden
+  // space or less over it, it would stand over his head and read as a second name of his; in one column with another
+  // name less than two capitals over or under it, the two would read as one label of two lines. It waits there (hidden
   // where it rose, and put back the next frame), as in town, until the two part, and takes no room from the names
   // behind.
   // Likewise where it would lie across the head or body of one who stands behind, over whom it is drawn, as a pet's
@@ -591,7 +595,15 @@ bool NamesPlacer::waitsInAFight(std::size_t index, const Rect& own, engine::Poin
                                (over(name.first, headOf(overhead.box).center().x) ||
                                 over(risen, headOf(overheads[name.second].box).center().x));
                       }) ||
-          acrossAFigureBehind());
+          inOneColumnWithAName(shifted(overhead.area, moved)) || acrossAFigureBehind());
+}
+
+bool NamesPlacer::inOneColumnWithAName(const Rect& area) const {
+  return std::any_of(placedLabels.begin(), placedLabels.end(), [&](const Rect& label) {
+    const float shared = std::min(area.maxX(), label.maxX()) - std::max(area.minX(), label.minX());
+    const float apart = std::max(area.minY() - label.maxY(), label.minY() - area.maxY());
+    return label.size.width > 0 && shared > 0 && apart >= 0 && apart < kOverATallLabel;
+  });
 }
 
 float NamesPlacer::keepOffTheHeadsNear(std::size_t index, const Rect& own) {
