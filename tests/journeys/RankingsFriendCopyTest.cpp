@@ -2,6 +2,9 @@
 // into the camp with the chosen friend; the same friend refused the next time, with the reason and nothing sent; and
 // the dungeons that a friend's hero joins, reached from the hub; and a won camp played again from the town.
 
+#include <algorithm>
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "app/game/Game.h"
@@ -347,9 +350,15 @@ TEST_F(Journey, RankingsFriendCopyWonWithoutEnergyForAnotherRunSaysSo) {
   EXPECT_EQ(chooser()->mCopyKind, SceneType::HireCopy);
 }
 
-// In a copy, a partner's name stands just over her head, as the names in town stand over theirs, at both sizes.
+// In a copy, a partner's name stands just over her head, as the names in town stand over theirs, at both sizes; or,
+// where it would stand beside the hero's name nearly on its line, a capital clear over his letters, risen by a line at
+// most, so that the two read as two labels.
 TEST_F(Journey, RankingsFriendCopyShowsThePartnersNameJustOverHerHead) {
-  constexpr float kMostGap = 16;  // between the top of the figure and the foot of the name's letters
+  constexpr float kMostGap = 16;       // between the top of the figure and the foot of the name's letters
+  constexpr float kApartOnALine = 48;  // across, between two names' boxes: three capitals of their type and a space
+  constexpr float kCapital = 14;
+  constexpr float kLine = 28;  // a line of the names' type and a graze: the most that a fight's name rises
+  constexpr float kGraze = 2;
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
@@ -367,6 +376,23 @@ TEST_F(Journey, RankingsFriendCopyShowsThePartnersNameJustOverHerHead) {
     const engine::Rect figure = ada.getFigureArea();
     ASSERT_FALSE(figure.size.isEmpty());
     EXPECT_GE(letters.minY(), figure.maxY()) << "the name over her head, not on it";
-    EXPECT_LE(letters.minY() - figure.maxY(), kMostGap) << "the name just over her head";
+    // The hero's name beside hers, as near across as one line of a label, and as high as her head or higher.
+    std::optional<engine::Rect> his;
+    engine::Rect hisBox;
+    for (engine::Node* part : Game::mMainRole->mHeadStuffNode->getChildren()) {
+      if (auto* label = dynamic_cast<engine::Label*>(part); label && test::isOnScreen(*label)) {
+        his = test::inkInWindow(*label);
+        hisBox = label->getWorldBoundingBox();
+      }
+    }
+    const engine::Rect box = name->getWorldBoundingBox();
+    const bool besideHis = his && std::max(hisBox.minX() - box.maxX(), box.minX() - hisBox.maxX()) < kApartOnALine &&
+                           his->maxY() + kCapital > figure.maxY();
+    if (besideHis) {
+      EXPECT_GE(letters.minY(), his->maxY() + kCapital - kGraze) << "her name a capital over his at " << his->minY();
+      EXPECT_LE(letters.minY() - figure.maxY(), kMostGap + kLine) << "her name risen over his by a line at most";
+    } else {
+      EXPECT_LE(letters.minY() - figure.maxY(), kMostGap) << "the name just over her head";
+    }
   }
 }

@@ -21,6 +21,7 @@
 #include "core/AudioManager.h"
 #include "core/item/BackBag.h"
 #include "core/item/Equipment.h"
+#include "core/object/Effects.h"
 #include "core/object/NPC.h"
 #include "core/object/PetMonster.h"
 #include "core/object/Scene.h"
@@ -30,6 +31,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "features/guide/Guide.h"
+#include "features/quest/RoleQuestMgr.h"
 #include "features/quest/TaskDialog.h"
 #include "features/social/SocialPanel.h"
 #include "graph/MapLayer.h"
@@ -2374,5 +2376,133 @@ TEST_F(Journey, TownMovesANameASmallStepAsideOffTheHudsButtonBesideIt) {
     mira.setPosition(Game::screenToWorldPos({dailies->getWorldBoundingBox().minX() - 60, 205}));
     stage().run(0.05f);
     stage().savePng(fmt::format("town-mira-beside-dailies-{}.png", window.width));
+  }
+}
+
+// A fresh hero hands Captain Mira the first quest by taps and stands beside her, level with her, where the walk to her
+// left him, and then a few steps aside: she has the next quest for him, and her quest mark shows wherever she stands
+// apart from him, nearer her head than his, off his label and off the line of its letters, not over its letters, and
+// no higher over her head than a name rises, so that it reads as hers and not as his.
+TEST_F(Journey, TownShowsCaptainMirasQuestMarkBesideAFreshHeroLevelWithHimAfterTheFirstHandIn) {
+  constexpr float kAside[] = {-90, -70, -50, -40, -30, 30, 40, 50, 70, 90};  // from his feet to hers, level with him
+  constexpr float kApart = 24;     // between the middles of two heads, nearer than which no mark reads as one's own
+  constexpr float kMostRise = 82;  // over her head, with a graze: as high as a name rises in town
+  addCharacter({.name = "Korara", .level = 1},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    test::standingStill(*this, "Wren").setPosition(hero().getPosition() + Point(0, 600));
+    test::handIn(*this, {"[Main] Embers of Hope (New)", "I will find her.", "I will."});
+    test::handIn(*this, {"[Main] Embers of Hope (Talk)", "Try me.", "Ready when you are."});
+    ASSERT_TRUE(hero().mRoleQuestMgr->checkQuestInFinishedList(101)) << "the first quest handed in";
+    NPC& mira = *test::npcOf(2002);
+    engine::Node* mark = mira.getQuestSign();
+    ASSERT_TRUE(mark) << "she has the next quest";
+    // The hand-in's sparkle over the middle of the window, where he stands, takes the names under it while it plays.
+    waitUntil([] { return !test::findByType<UIEffect>(*MainUI::current()); }, "the hand-in's sparkle to end");
+    stage().run(0.05f);
+    stage().savePng(fmt::format("town-mira-after-the-first-hand-in-{}.png", window.width));
+    const Point home = mark->getPosition();
+    const std::vector<engine::Rect> hud = hudBoxes();
+    // Where the hand-in left them, and then she a few steps aside, level with him.
+    std::vector<Point> spots{mira.getPosition() - hero().getPosition()};
+    for (const float aside : kAside) spots.emplace_back(aside, 0);
+    int judged = 0;
+    for (const Point at : spots) {
+      mira.setPosition(hero().getPosition() + at);
+      stage().run(0.05f);
+      const auto spot = fmt::format("Mira {} aside, {} behind the hero", at.x, at.y);
+      const engine::Rect hers = mira.getFigureArea();
+      const engine::Rect his = hero().getFigureArea();
+      if (std::abs(hers.center().x - his.center().x) < kApart) continue;
+      // Where it has room over her head, in the window and off the HUD.
+      if (!wholeInWindow(window, signAtHome(*mark, home)) || meetsAny(signAtHome(*mark, home), hud, kMarkMargin))
+        continue;
+      ++judged;
+      const std::optional<engine::Rect> label = shownHeadBoxOf(hero());
+      if (!mark->isVisible() || !label) {
+        ADD_FAILURE() << spot << (mark->isVisible() ? "" : ": no mark of hers") << (label ? "" : ": no label of his");
+        continue;
+      }
+      const engine::Rect box = mark->getWorldBoundingBox();
+      const engine::Rect sign(box.minX() + kMarkGlow, box.minY() + kMarkGlow, box.size.width - 2 * kMarkGlow,
+                              box.size.height - 2 * kMarkGlow);
+      const auto where = fmt::format("{}: her mark at {}, his label at {}", spot, describe(sign), describe(*label));
+      const auto fromTheTopOf = [&](const engine::Rect& figure) {
+        return (Point(sign.center().x, sign.minY()) - Point(figure.center().x, figure.maxY())).length();
+      };
+      EXPECT_LT(fromTheTopOf(hers), fromTheTopOf(his)) << where << ": nearer his head than hers";
+      EXPECT_LE(sign.minY() - hers.maxY(), kMostRise) << where << ": far over her head";
+      EXPECT_FALSE(meetsAny(sign, {*label}, kNameSpace)) << where << ": on his label";
+      // On the line of his letters beside them, "V1 Korara !", or over them as a title, it reads as his. Under them,
+      // where his label rose clear of it, it stands over her head.
+      EXPECT_TRUE(sign.minY() >= label->maxY() || sign.maxY() <= label->minY()) << where << ": on his label's line";
+      EXPECT_FALSE(sign.minY() >= label->maxY() && label->minX() <= sign.center().x && sign.center().x <= label->maxX())
+          << where << ": over his label";
+    }
+    EXPECT_GT(judged, 0) << "her mark had room";
+    mira.setPosition(hero().getPosition() + Point(40, 0));
+    stage().run(0.05f);
+    stage().savePng(fmt::format("town-mira-level-with-the-fresh-hero-{}.png", window.width));
+    // The next size starts again from the first quest, as a fresh hero.
+    server().withSession([](practice::Session& session) {
+      session.character().saved["quests"] = Json::Value();
+      session.character().exp = 0;
+    });
+  }
+}
+
+// Elder Rowan, who has a quest for a titled hero of level 30, in the open street a few steps before him and to his
+// left, with the HUD unfolded, its buttons all about: wherever his mark's place over his head is clear of the HUD and
+// of the hero's label, his mark shows.
+TEST_F(Journey, TownShowsTheEldersQuestMarkInTheOpenStreetWithTheHudUnfolded) {
+  constexpr int kWayfarer = 101;
+  addCharacter({.name = "Koran", .level = 30},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    if (hero().getUseTitle() == 0) {
+      server().withSession([](practice::Session& session) { practice::grantTitle(session, kWayfarer); });
+      waitForAnswers();
+    }
+    sendTheOthersAway(*this, {2002, 2003});
+    tapHandler("onMenuItemHandClicked");
+    stage().run(0.5f);
+    NPC& elder = *test::npcOf(2001);
+    if (!elder.getQuestSign()) elder.showQuestSign(kQuestToAccept);
+    engine::Node& mark = *elder.getQuestSign();
+    // Where the reader stood: the hero right of the middle, the Elder 150 px to his left and a little before him.
+    hero().setPosition(Game::screenToWorldPos({window.width / 2 + 5, 255}));
+    elder.setPosition(hero().getPosition() + Point(0, -300));
+    stage().run(0.05f);
+    const Point home = mark.getPosition();
+    const std::vector<engine::Rect> hud = hudBoxes();
+    int clear = 0;
+    for (float aside = -220; aside <= -100; aside += 20) {
+      for (float front = 0; front <= 60; front += 10) {
+        elder.setPosition(hero().getPosition() + Point(aside, -front));
+        stage().run(0.05f);
+        const auto spot = fmt::format("the Elder {} aside, {} in front of the hero", aside, front);
+        const engine::Rect sign = signAtHome(mark, home);
+        const engine::Rect glow(sign.minX() - kMarkGlow, sign.minY() - kMarkGlow, sign.size.width + 2 * kMarkGlow,
+                                sign.size.height + 2 * kMarkGlow);
+        const std::optional<engine::Rect> his = shownHeadBoxOf(hero());
+        if (!wholeInWindow(window, glow) || meetsAny(glow, hud, kMarkMargin) ||
+            (his && meetsAny(sign, {*his}, kNameSpace)))
+          continue;
+        ++clear;
+        EXPECT_TRUE(mark.isVisible()) << spot << ": no mark, with room at " << describe(sign)
+                                      << (elder.mNameLabel->isVisible() ? "" : " and no name");
+      }
+    }
+    EXPECT_GT(clear, 0) << "his mark had room";
+    elder.setPosition(hero().getPosition() + Point(-160, -40));
+    stage().run(0.05f);
+    stage().savePng(fmt::format("town-elder-in-the-open-street-unfolded-{}.png", window.width));
+    tapHandler("onMenuItemHandClicked");
   }
 }

@@ -190,6 +190,26 @@ Rect shifted(const Rect& area, engine::Point by) { return Rect(area.origin + by,
 /// Whether `name` stands over `x` across.
 bool over(const Rect& name, float x) { return name.minX() <= x && x <= name.maxX(); }
 
+/// Whether the name in `upper` stands less than two capitals over the label of two lines in `lower`, in its columns.
+bool rightOver(const Rect& upper, const Rect& lower) {
+  const float shared = std::min(upper.maxX(), lower.maxX()) - std::max(upper.minX(), lower.minX());
+  return lower.size.height > kTallestLabelToStandOn && shared > 0 && upper.minY() >= lower.minY() &&
+         upper.minY() - lower.maxY() < kOverATallLabel;
+}
+
+/// The name being placed, with its quest mark: where the two stand, and how far the name has moved from there.
+struct Placing {
+  Overhead& overhead;
+  /// A mark rises with its name, and what stands behind keeps clear of both; the name alone hides under a caption.
+  Rect markAtItsPlace;
+  Rect own;
+  /// How far it moved, and how far it rose clear of what is in front before it looked for room.
+  engine::Point moved;
+  float rise = 0;
+  /// How far the hero's may rise over the quest mark of one a step in front of him.
+  float heroOverAMark = 0;
+};
+
 /// One frame's placing of the names, front to back: what the names placed so far take, and each name in turn.
 class NamesPlacer {
  public:
@@ -209,15 +229,73 @@ class NamesPlacer {
   /// In town, the heads of those near the name of the `index`th, which it keeps off, and what it keeps clear of;
   /// how far the hero's may rise over the quest mark of one in front.
   float keepOffTheHeadsNear(std::size_t index, const Rect& own);
-  /// In town, whether the name of one in front stands over the head of the `index`th, whose name stands in `own`, and
-  /// whether that name stands over the head of one in front.
-  std::pair<bool, bool> headTakenInTown(std::size_t index, const Rect& own);
+  /// In town, where the name of one in front stands over the head of the `index`th, whose name stands in `own`, if it
+  /// does, and whether that name stands over the head of one in front.
+  std::pair<std::optional<Rect>, bool> headTakenInTown(std::size_t index, const Rect& own);
   /// In a fight, whether the `index`th name, with its mark in `own` moved by `moved`, waits over the head or name of
-  /// one in front or across the figure of one behind.
+  /// one in front, in one column with a name, or across the figure of one behind.
   bool waitsInAFight(std::size_t index, const Rect& own, engine::Point moved);
+  /// Whether a name in `area` shares columns with a name placed before it, less than two capitals over or under it:
+  /// the two read as the lines of one label ("Brenna" a capital over "Robin"), as a name over a title's ribbon does.
+  bool inOneColumnWithAName(const Rect& area) const;
+  /// How far `area`, where the name with its mark would stand, rises clear of what it keeps clear of, in `lift`; and
+  /// whether it may stand there: in town no higher than the most over its place and not right over a label of two
+  /// lines.
+  bool mayRise(const Placing& name, const Rect& area, float& lift) const;
+  /// Looks for a place for the name, aside as far as `reach` and lower, then higher over what hides it; moves it there.
+  bool seekRoom(Placing& name, Reach reach) const;
+  /// Whether a name in `area` lies under the figure of someone in front of it, who is drawn over it; with `heroHides`,
+  /// also under the hero's figure while he stands in front of it.
+  bool underFigure(const Placing& name, const Rect& area, bool heroHides = true) const;
+  /// Whether the quest mark of the name, which finds no room, has room alone over its owner's head.
+  bool markHasRoomAlone(const Placing& name) const;
+  /// The name placed before that the sign of the quest mark of the name, at its place, meets or stands a space beside.
+  std::optional<Rect> nameBesideTheMark(const Placing& name) const;
+  /// Where the quest mark of the name, whose owner's head lies under `label`, the name of one in front, stands alone
+  /// beside that label, as far as it moves from its place; nothing where it has no room there.
+  std::optional<engine::Point> markBesideTheLabelOver(const Placing& name, const Rect& label) const;
   /// The room that the `index`th name, shown at `spot` or waiting, and its mark alone take from those behind.
   void takeRoom(std::size_t index, const Rect& spot, bool shown, bool waits, bool markAlone,
                 const Rect& markAtItsPlace);
+
+  // A name keeps clear of the HUD's texts, buttons, plates and pictures, as the way-finding button's portrait and
+  // ring, which are drawn over it and would cut it; in town, also of the rows of the HUD's buttons, between whose
+  // captions and pictures it would read as one more caption.
+  bool hides(const Rect& area, const HudCaption& caption) const {
+    return isUnderCaption(area, caption) && caption.area.intersects(window);
+  }
+  bool underCaption(const Rect& area) const {
+    return std::any_of(captions.begin(), captions.end(),
+                       [&](const HudCaption& caption) { return hides(area, caption); }) ||
+           (seek && isAmongButtons(area, captions));
+  }
+  // A place that the name is moved to lies whole in the window.
+  bool inWindow(const Rect& area) const {
+    return window.contains(area.origin) && window.contains({area.maxX(), area.maxY()});
+  }
+  bool meets(const Rect& area) const {
+    return std::any_of(clearOf.begin(), clearOf.end(), [&](const Rect& other) { return other.intersects(area); });
+  }
+  bool markMeets(const Rect& area) const {
+    const auto meetsIt = [&](const Rect& other) { return other.intersects(area); };
+    return std::any_of(placedMarks.begin(), placedMarks.end(), meetsIt) ||
+           std::any_of(headsBehind.begin(), headsBehind.end(), meetsIt);
+  }
+  // Whether a name in `area` stands right over a label of two lines placed before it.
+  bool onATallLabel(const Rect& area) const {
+    return tallLabels && std::any_of(placedLabels.begin(), placedLabels.end(),
+                                     [&](const Rect& label) { return rightOver(area, label); });
+  }
+  bool nearItsPlace(const Placing& name, engine::Point by, float reach) const {
+    return by.y - name.rise <= reach && (!seek || by.y <= kMostRiseInTown);
+  }
+  // A name that steps aside steps over the head of no one in front, whose name it would read as.
+  bool overAHeadInFront(const Placing& name, const Rect& area) const {
+    return std::any_of(inFront.begin(), inFront.end(), [&](Overhead* figure) {
+      return figure->owner != name.overhead.owner && mayMeetFigure(area, figure->box) &&
+             over(area, headOf(*figure).center().x);
+    });
+  }
 
   std::vector<Overhead>& overheads;
   const std::vector<HudCaption>& captions;
@@ -246,12 +324,126 @@ class NamesPlacer {
   std::optional<std::pair<Rect, std::size_t>> heroSpot;  // where the hero's name shows
 };
 
-void NamesPlacer::place(std::size_t index) {
+bool NamesPlacer::mayRise(const Placing& name, const Rect& area, float& lift) const {
   static const std::vector<Rect> noLabels;  // in a fight, where a name rises a gap over the room about another
+  lift = liftClearOf(area, clearOf, seek ? placedLabels : noLabels);
+  if (!seek) return true;
+  const Rect risen = shifted(area, {0, lift});
+  return risen.origin.y - name.own.origin.y <= kMostRiseInTown && !onATallLabel(risen);
+}
+
+bool NamesPlacer::underFigure(const Placing& name, const Rect& area, bool heroHides) const {
+  // Only a figure that stands near is asked where its bones are. The hero's figure behind hides no quest mark.
+  if (name.overhead.liftOver) return false;  // the hero's own
+  const bool behind = std::any_of(inFront.begin(), inFront.end(), [&](Overhead* figure) {
+    return mayMeetFigure(area, figure->box) && isAcrossFigure(area, bodyOf(*figure));
+  });
+  if (behind || heroPlaced || !heroHides || !mayMeetFigure(area, hero->box)) return behind;
+  const Rect& heroFigure = drawnOf(*hero);
+  return !heroFigure.size.isEmpty() && isAcrossFigure(area, heroFigure);
+}
+
+bool NamesPlacer::seekRoom(Placing& name, Reach reach) const {
+  const Overhead& overhead = name.overhead;
+  const Rect& own = name.own;
+  // The foot of the name keeps over its own head; the hero's may come down onto his hair.
+  const float lowest = bodyOf(name.overhead).maxY() - (overhead.liftOver ? kHeroHairUnderName : kHeadGraze);
+  for (int down = 0; down <= (overhead.liftOver ? kHeroStepsDown : kStepsDown); ++down) {
+    const float drop = static_cast<float>(down) * kNameStep / 2;
+    if (down > 0 && overhead.area.minY() - drop < lowest) break;
+    for (int aside = 0;; ++aside) {
+      const std::optional<float> across = stepAside(aside, reach);
+      if (!across) break;
+      engine::Point by(*across, -drop);
+      if (down == 0) {
+        if (!mayRise(name, shifted(own, by), by.y)) continue;
+      } else if (meets(shifted(own, by)) || onATallLabel(shifted(own, by))) {
+        continue;
+      }
+      const Rect area = shifted(overhead.area, by);
+      if (nearItsPlace(name, by, std::max(kMostRiseOver, name.heroOverAMark)) && inWindow(area) &&
+          !underCaption(area) && !underFigure(name, area) && (by.x == 0 || !overAHeadInFront(name, area))) {
+        name.moved = by;
+        return true;
+      }
+    }
+  }
+  // Higher: over the caption, the rim of a button or a plate that would hide it, no further than near the head.
+  engine::Point by = name.moved;
+  for (std::size_t tries = 0; tries < captions.size(); ++tries) {
+    const Rect area = shifted(overhead.area, by);
+    const auto hiding =
+        std::find_if(captions.begin(), captions.end(), [&](const HudCaption& caption) { return hides(area, caption); });
+    if (hiding == captions.end()) break;  // under a figure in front, which no rise leaves
+    by.y += hiding->area.maxY() + kNameGap - area.minY();
+    float lift = 0;
+    const bool mayStand = mayRise(name, shifted(own, by), lift);
+    by.y += lift;
+    if (!mayStand || !nearItsPlace(name, by, kMostRiseOver)) break;
+    const Rect over = shifted(overhead.area, by);
+    if (inWindow(over) && !underCaption(over) && !underFigure(name, over)) {
+      name.moved = by;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool NamesPlacer::markHasRoomAlone(const Placing& name) const {
+  const Rect sign = markSignOf(name.markAtItsPlace);
+  return inWindow(name.markAtItsPlace) && !markMeets(sign) && !underFigure(name, sign, false) &&
+         std::none_of(captions.begin(), captions.end(),
+                      [&](const HudCaption& caption) { return caption.area.intersects(name.markAtItsPlace); });
+}
+
+std::optional<Rect> NamesPlacer::nameBesideTheMark(const Placing& name) const {
+  const Rect sign = markSignOf(name.markAtItsPlace);
+  const Rect room(sign.minX() - kNameSpace, sign.minY(), sign.size.width + 2 * kNameSpace, sign.size.height);
+  for (const auto& [label, owner] : shownNames) {
+    if (label.intersects(room)) return label;
+  }
+  return {};
+}
+
+std::optional<engine::Point> NamesPlacer::markBesideTheLabelOver(const Placing& name, const Rect& label) const {
+  Overhead& overhead = name.overhead;
+  const Rect sign = markSignOf(name.markAtItsPlace);
+  const Rect head = headOf(overhead);
+  // To her side of his label, the sign a space clear of its end and a capital over its letters, a line over the label
+  // and beside it rather than on its line ("V1 Korara !") or over its letters, where it would read as his.
+  const bool right = head.center().x >= label.center().x;
+  const float apart = kNameSpace + kNameGap;
+  engine::Point by(
+      right ? std::max(0.0f, label.maxX() + apart - sign.minX()) : std::min(0.0f, label.minX() - apart - sign.maxX()),
+      std::max(0.0f, label.maxY() + kNamesApartUp - sign.minY()));
+  const Rect moved = shifted(sign, by);
+  // Nearer her head than anyone else's, as far aside of it as a name steps past its edge, no higher than a name rises
+  // in town.
+  if (by.y > kMostRiseInTown || std::abs(moved.center().x - head.center().x) > head.size.width / 2 + kMostAside)
+    return {};
+  const auto distance = [&](const Rect& other) {
+    return (engine::Point(moved.center().x, moved.minY()) - engine::Point(other.center().x, other.maxY())).length();
+  };
+  const float hers = distance(head);
+  for (Overhead& other : overheads) {
+    if (other.owner != overhead.owner && mayMeetFigure(moved, other.box) && distance(headOf(other)) <= hers) return {};
+  }
+  const Rect mark = shifted(name.markAtItsPlace, by);
+  if (!inWindow(mark) || markMeets(moved) || underFigure(name, moved, false) ||
+      std::any_of(captions.begin(), captions.end(),
+                  [&](const HudCaption& caption) { return caption.area.intersects(mark); }))
+    return {};
+  return by;
+}
+
+void NamesPlacer::place(std::size_t index) {
   Overhead& overhead = overheads[index];
+  Placing name{.overhead = overhead};
   // A mark rises with its name, and what stands behind keeps clear of both; the name alone hides under a caption.
-  const Rect markAtItsPlace = overhead.mark ? overhead.mark->getWorldBoundingBox() : Rect();
-  const Rect own = overhead.mark ? overhead.area.united(markAtItsPlace) : overhead.area;
+  name.markAtItsPlace = overhead.mark ? overhead.mark->getWorldBoundingBox() : Rect();
+  name.own = overhead.mark ? overhead.area.united(name.markAtItsPlace) : overhead.area;
+  const Rect& own = name.own;
+  const Rect& markAtItsPlace = name.markAtItsPlace;
   // The names placed, and in town the heads of those who stand behind near the name, over which it is drawn; the
   // hero's own, placed first, looks for a place off the heads of all near him, in front as behind. A name with a
   // quest mark (a quest to give, to take back or under way), which tells the player that its owner has something for
@@ -260,90 +452,21 @@ void NamesPlacer::place(std::size_t index) {
   // as his. Hers waits or stands aside of his. A name with a quest mark keeps off the head of the hero behind him,
   // but the mark, narrow, may stand over it alone, as over the hero's figure, where the name finds no room: the
   // hero's own label tells him who he is.
-  const float heroOverAMark = keepOffTheHeadsNear(index, own);
-  // A name keeps clear of the HUD's texts, buttons, plates and pictures, as the way-finding button's portrait and
-  // ring, which are drawn over it and would cut it; in town, also of the rows of the HUD's buttons, between whose
-  // captions and pictures it would read as one more caption.
-  const auto hides = [&](const Rect& area, const HudCaption& caption) {
-    return isUnderCaption(area, caption) && caption.area.intersects(window);
-  };
-  const auto underCaption = [&](const Rect& area) {
-    return std::any_of(captions.begin(), captions.end(),
-                       [&](const HudCaption& caption) { return hides(area, caption); }) ||
-           (seek && isAmongButtons(area, captions));
-  };
-  // Only a figure that stands near is asked where its bones are. The hero's figure behind hides no quest mark.
-  const auto underFigure = [&](const Rect& area, bool heroHides = true) {
-    if (overhead.liftOver) return false;  // the hero's own
-    const bool behind = std::any_of(inFront.begin(), inFront.end(), [&](Overhead* figure) {
-      return mayMeetFigure(area, figure->box) && isAcrossFigure(area, bodyOf(*figure));
-    });
-    if (behind || heroPlaced || !heroHides || !mayMeetFigure(area, hero->box)) return behind;
-    const Rect& heroFigure = drawnOf(*hero);
-    return !heroFigure.size.isEmpty() && isAcrossFigure(area, heroFigure);
-  };
-  // A place that the name is moved to lies whole in the window.
-  const auto inWindow = [&](const Rect& area) {
-    return window.contains(area.origin) && window.contains({area.maxX(), area.maxY()});
-  };
-  const auto meets = [&](const Rect& area) {
-    return std::any_of(clearOf.begin(), clearOf.end(), [&](const Rect& other) { return other.intersects(area); });
-  };
-  const auto markMeets = [&](const Rect& area) {
-    const auto meetsIt = [&](const Rect& other) { return other.intersects(area); };
-    return std::any_of(placedMarks.begin(), placedMarks.end(), meetsIt) ||
-           std::any_of(headsBehind.begin(), headsBehind.end(), meetsIt);
-  };
-  // Whether the name in `upper` stands less than two capitals over the label of two lines in `lower`, in its columns.
-  const auto rightOver = [](const Rect& upper, const Rect& lower) {
-    const float shared = std::min(upper.maxX(), lower.maxX()) - std::max(upper.minX(), lower.minX());
-    return lower.size.height > kTallestLabelToStandOn && shared > 0 && upper.minY() >= lower.minY() &&
-           upper.minY() - lower.maxY() < kOverATallLabel;
-  };
-  // Whether a name in `area` stands right over a label of two lines placed before it.
-  const auto onATallLabel = [&](const Rect& area) {
-    return tallLabels && std::any_of(placedLabels.begin(), placedLabels.end(),
-                                     [&](const Rect& label) { return rightOver(area, label); });
-  };
-  // Of the names placed before it, the first that stands right over the label of two lines in `area`, or null: the
-  // name in front was placed first, so the label behind rises clear of it.
-  const bool tall = seek && overhead.area.size.height > kTallestLabelToStandOn;
-  const auto nameRightOver = [&](const Rect& area) -> const Rect* {
-    if (!tall) return nullptr;
-    const auto name = std::find_if(placedLabels.begin(), placedLabels.end(),
-                                   [&](const Rect& label) { return label.size.width > 0 && rightOver(label, area); });
-    return name == placedLabels.end() ? nullptr : &*name;
-  };
-  // How far `area` rises clear of what it keeps clear of, in `lift`; whether it may stand there: in town no higher
-  // than the most, not right over a label of two lines, and, itself of two lines, not right under a name, over which
-  // it rises a capital clear.
-  const auto mayRise = [&](const Rect& area, float& lift) {
-    lift = liftClearOf(area, clearOf, seek ? placedLabels : noLabels);
-    if (!seek) return true;
-    for (std::size_t tries = 0; tries < placedLabels.size(); ++tries) {
-      const Rect* name = nameRightOver(shifted(area, {0, lift}));
-      if (!name) break;
-      lift += name->maxY() + kNamesApartUp - (area.minY() + lift);
-      lift += liftClearOf(shifted(area, {0, lift}), clearOf, placedLabels);
-    }
-    const Rect risen = shifted(area, {0, lift});
-    return risen.origin.y - own.origin.y <= kMostRiseInTown && !onATallLabel(risen) && !nameRightOver(risen);
-  };
+  name.heroOverAMark = keepOffTheHeadsNear(index, own);
   // In a fight, a name that the window's side would cut moves in whole, as the fight's numbers do, and is read
   // there; one over a fighter out of sight stays with him.
-  engine::Point moved(room == NameRoom::Rise ? intoTheWindow(overhead.area, window) : 0, 0);
+  engine::Point& moved = name.moved;
+  moved = {room == NameRoom::Rise ? intoTheWindow(overhead.area, window) : 0, 0};
   // The hero's own rises over nothing before it looks for room: it holds its place over his head.
   bool tooHigh = false;
-  if (!overhead.liftOver) tooHigh = !mayRise(shifted(own, moved), moved.y);
-  bool shown = !tooHigh && !underCaption(shifted(overhead.area, moved)) && !underFigure(shifted(overhead.area, moved));
+  if (!overhead.liftOver) tooHigh = !mayRise(name, shifted(own, moved), moved.y);
+  bool shown =
+      !tooHigh && !underCaption(shifted(overhead.area, moved)) && !underFigure(name, shifted(overhead.area, moved));
   // In town, a name that the window's side would cut, as over one who walks in, looks for room as one under the HUD
   // does: it moves in whole no further than keeps it over its owner's head, and is left out while there is none.
   const Rect atItsPlace = shifted(overhead.area, moved);
   if (seek && atItsPlace.intersects(window) && !inWindow(atItsPlace)) shown = false;
-  const float rise = moved.y;
-  const auto nearItsPlace = [&](engine::Point by, float reach) {
-    return by.y - rise <= reach && (!seek || by.y <= kMostRiseInTown);
-  };
+  name.rise = moved.y;
   // In town, where the name of one in front, the hero's among them, meets this one's place and stands over this one's
   // head, or this one would rise over it above that one's head, the two stacked there read as two names of one
   // figure: the one in front keeps the place, and this one waits until they part. Only the town asks the bones where
@@ -358,7 +481,8 @@ void NamesPlacer::place(std::size_t index) {
   if (headTaken) shown = false;
   // In a fight, a name rises clear of those in front by a line at most: risen over the body of one in front, as the
   // name of a pet that runs behind the hero's legs, or onto the name over the head of one in front, or standing a
-  // space or less over it, it would stand over his head and read as a second name of his. It waits there (hidden
+  // space or less over it, it would stand over his head and read as a second name of his; in one column with another
+  // name less than two capitals over or under it, the two would read as one label of two lines. It waits there (hidden
   // where it rose, and put back the next frame), as in town, until the two part, and takes no room from the names
   // behind.
   // Likewise where it would lie across the head or body of one who stands behind, over whom it is drawn, as a pet's
@@ -369,57 +493,6 @@ void NamesPlacer::place(std::size_t index) {
   if (waits) shown = false;
   // The hero's name, which no figure hides, would lie across the face of someone near him.
   const bool acrossAHead = seek && overhead.liftOver && shown && meets(shifted(own, moved));
-  // A name that steps aside steps over the head of no one in front, whose name it would read as.
-  const auto overAHeadInFront = [&](const Rect& area) {
-    return std::any_of(inFront.begin(), inFront.end(), [&](Overhead* figure) {
-      return figure->owner != overhead.owner && mayMeetFigure(area, figure->box) &&
-             over(area, headOf(*figure).center().x);
-    });
-  };
-  // Looks for a place, aside as far as `reach` and lower, then higher over what hides the name.
-  const auto seekRoom = [&](Reach reach) {
-    // The foot of the name keeps over its own head; the hero's may come down onto his hair.
-    const float lowest = bodyOf(overhead).maxY() - (overhead.liftOver ? kHeroHairUnderName : kHeadGraze);
-    for (int down = 0; down <= (overhead.liftOver ? kHeroStepsDown : kStepsDown); ++down) {
-      const float drop = static_cast<float>(down) * kNameStep / 2;
-      if (down > 0 && overhead.area.minY() - drop < lowest) break;
-      for (int aside = 0;; ++aside) {
-        const std::optional<float> across = stepAside(aside, reach);
-        if (!across) break;
-        engine::Point by(*across, -drop);
-        if (down == 0) {
-          if (!mayRise(shifted(own, by), by.y)) continue;
-        } else if (meets(shifted(own, by)) || onATallLabel(shifted(own, by)) || nameRightOver(shifted(own, by))) {
-          continue;
-        }
-        const Rect area = shifted(overhead.area, by);
-        if (nearItsPlace(by, std::max(kMostRiseOver, heroOverAMark)) && inWindow(area) && !underCaption(area) &&
-            !underFigure(area) && (by.x == 0 || !overAHeadInFront(area))) {
-          moved = by;
-          return true;
-        }
-      }
-    }
-    // Higher: over the caption, the rim of a button or a plate that would hide it, no further than near the head.
-    engine::Point by = moved;
-    for (std::size_t tries = 0; tries < captions.size(); ++tries) {
-      const Rect area = shifted(overhead.area, by);
-      const auto hiding = std::find_if(captions.begin(), captions.end(),
-                                       [&](const HudCaption& caption) { return hides(area, caption); });
-      if (hiding == captions.end()) break;  // under a figure in front, which no rise leaves
-      by.y += hiding->area.maxY() + kNameGap - area.minY();
-      float lift = 0;
-      const bool mayStand = mayRise(shifted(own, by), lift);
-      by.y += lift;
-      if (!mayStand || !nearItsPlace(by, kMostRiseOver)) break;
-      const Rect over = shifted(overhead.area, by);
-      if (inWindow(over) && !underCaption(over) && !underFigure(over)) {
-        moved = by;
-        return true;
-      }
-    }
-    return false;
-  };
   if ((!shown || acrossAHead) && !headTaken && seek) {
     // The name's middle keeps over its owner's head, as far to either side of its middle as the most: a name that
     // stands off the middle, over a figure that holds a spear or a flag beside it, may step the farther towards it.
@@ -439,11 +512,11 @@ void NamesPlacer::place(std::size_t index) {
       reach = {std::min(0.0f, std::max(head.center().x - half - middle, figure.minX() - letters)),
                std::max(0.0f, std::min(head.center().x + half - middle, figure.maxX() - letters))};
     }
-    shown = seekRoom(reach) || acrossAHead;
+    shown = seekRoom(name, reach) || acrossAHead;
     // Where he finds no room off the heads around him, his name rather lies across one than leaves him.
     if (!shown && overhead.liftOver) {
       clearOf.assign(placed.begin(), placed.end());
-      shown = seekRoom(reach);
+      shown = seekRoom(name, reach);
     }
   }
   // A quest mark, narrower than its name, stays over its owner's head where the name finds no room, as long as it
@@ -451,12 +524,6 @@ void NamesPlacer::place(std::size_t index) {
   // over another's name, it would read as theirs. Its sign keeps a space off the names and off the figures in front;
   // the faint glow round it may lie over that space, as beside the end of the name of one a step in front, or over
   // the top of the box of a figure in front, which is wider than what it draws there.
-  const Rect markSign = markSignOf(markAtItsPlace);
-  const auto markHasRoomAlone = [&] {
-    return inWindow(markAtItsPlace) && !markMeets(markSign) && !underFigure(markSign, false) &&
-           std::none_of(captions.begin(), captions.end(),
-                        [&](const HudCaption& caption) { return caption.area.intersects(markAtItsPlace); });
-  };
   // A mark that rises with its name onto a picture or caption of the HUD, as under an icon of the row above the name,
   // is left out while it would lie there, where the HUD is drawn over it and only a sliver of it shows. The mark is
   // what tells the player that its owner has something for him: where it has room over her own head, her name gives
@@ -465,28 +532,43 @@ void NamesPlacer::place(std::size_t index) {
       seek && overhead.mark && shown && std::any_of(captions.begin(), captions.end(), [&](const HudCaption& caption) {
         return hides(shifted(markAtItsPlace, moved), caption);
       });
-  if (markUnderTheHud && moved != engine::Point() && markHasRoomAlone()) {
+  if (markUnderTheHud && moved != engine::Point() && markHasRoomAlone(name)) {
     shown = false;
     markUnderTheHud = false;
   }
-  const bool markAlone = seek && overhead.mark && !shown && !underTheirName && markHasRoomAlone();
-  if (moved != engine::Point()) {
-    Node& parent = *overhead.node->getParent();
-    const engine::Point local = parent.convertToLocal(moved) - parent.convertToLocal({});
-    for (Node* risen : {overhead.node, markAlone ? nullptr : overhead.mark}) {
-      if (!risen) continue;
-      risen->setPosition(risen->getPosition() + local);
-      lifts.emplace_back(risen, local);
+  // Where the name of one in front stands over its owner's head, or her mark over her head would stand beside the end
+  // of a name on its line, the mark would read as his: it stands beside his label on her side instead, where it has
+  // room there, so that a player sees that she has something for him.
+  std::optional<engine::Point> markAside;
+  bool markAlone = false;
+  if (seek && overhead.mark && !shown) {
+    if (!underTheirName && markHasRoomAlone(name)) {
+      markAlone = true;
+    } else if (const std::optional<Rect> label = underTheirName ? underTheirName : nameBesideTheMark(name)) {
+      markAside = markBesideTheLabelOver(name, *label);
+      markAlone = markAside.has_value();
     }
+  }
+  const auto move = [&](Node& node, engine::Point by) {
+    Node& parent = *node.getParent();
+    const engine::Point local = parent.convertToLocal(by) - parent.convertToLocal({});
+    node.setPosition(node.getPosition() + local);
+    lifts.emplace_back(&node, local);
+  };
+  if (moved != engine::Point()) {
+    move(*overhead.node, moved);
+    if (overhead.mark && !markAlone) move(*overhead.mark, moved);
     overhead.area.origin += moved;
   }
+  if (markAside && *markAside != engine::Point()) move(*overhead.mark, *markAside);
   overhead.node->setVisible(shown);
   if (overhead.mark) overhead.mark->setVisible((shown && !markUnderTheHud) || markAlone);
   // What comes after keeps clear of it across by the room that tells two names on one line apart, and up and down by
   // a capital. In town a name that is left out takes no room: the name behind it would rise over
   // a place where nothing shows, as over one beside the HUD's buttons whose name is left out, and float there; it
   // keeps to its owner's head or looks for room as others do.
-  takeRoom(index, shifted(own, moved), shown, waits, markAlone, markAtItsPlace);
+  takeRoom(index, shifted(own, moved), shown, waits, markAlone,
+           shifted(markAtItsPlace, markAside.value_or(engine::Point())));
 }
 
 bool NamesPlacer::waitsInAFight(std::size_t index, const Rect& own, engine::Point moved) {
@@ -513,7 +595,15 @@ bool NamesPlacer::waitsInAFight(std::size_t index, const Rect& own, engine::Poin
                                (over(name.first, headOf(overhead.box).center().x) ||
                                 over(risen, headOf(overheads[name.second].box).center().x));
                       }) ||
-          acrossAFigureBehind());
+          inOneColumnWithAName(shifted(overhead.area, moved)) || acrossAFigureBehind());
+}
+
+bool NamesPlacer::inOneColumnWithAName(const Rect& area) const {
+  return std::any_of(placedLabels.begin(), placedLabels.end(), [&](const Rect& label) {
+    const float shared = std::min(area.maxX(), label.maxX()) - std::max(area.minX(), label.minX());
+    const float apart = std::max(area.minY() - label.maxY(), label.minY() - area.maxY());
+    return label.size.width > 0 && shared > 0 && apart >= 0 && apart < kOverATallLabel;
+  });
 }
 
 float NamesPlacer::keepOffTheHeadsNear(std::size_t index, const Rect& own) {
@@ -546,9 +636,9 @@ float NamesPlacer::keepOffTheHeadsNear(std::size_t index, const Rect& own) {
   return heroOverAMark;
 }
 
-std::pair<bool, bool> NamesPlacer::headTakenInTown(std::size_t index, const Rect& own) {
+std::pair<std::optional<Rect>, bool> NamesPlacer::headTakenInTown(std::size_t index, const Rect& own) {
   Overhead& overhead = overheads[index];
-  bool underTheirName = false;
+  std::optional<Rect> underTheirName;
   bool overTheirHead = false;
   if (seek && !overhead.liftOver) {
     for (const auto& [name, owner] : shownNames) {
@@ -557,7 +647,7 @@ std::pair<bool, bool> NamesPlacer::headTakenInTown(std::size_t index, const Rect
                                               : name;
       if (!near.intersects(own)) continue;
       if (name.intersects(own) && over(name, headOf(overhead).center().x)) {
-        underTheirName = true;
+        underTheirName = name;
         break;
       }
       overTheirHead = overTheirHead || over(own, headOf(overheads[owner]).center().x);

@@ -100,7 +100,8 @@ std::vector<NameFault> fightNameFaults() {
   // one name ("Dorric Ember Fox" at 8 points apart).
   constexpr float kApartOnALine = 42;
   // Two names one over the other, as near across, nearer up and down than about a capital of their type, read as the
-  // two lines of one label ("Brenna" over "Fenmund" a line apart, or diagonally, "Fenmund Brenna").
+  // two lines of one label ("Brenna" over "Fenmund" a line apart, or diagonally, "Fenmund Brenna"); in one column,
+  // sharing letters' columns, nearer than two capitals ("Brenna" 16 points over "Robin").
   constexpr float kApartUp = 14;
   // Across a figure beyond the margins above and below its letters and the outlines beside.
   constexpr engine::Size kGraze{2, 4};
@@ -161,7 +162,8 @@ std::vector<NameFault> fightNameFaults() {
       if (rows > kGraze.height && across < kApartOnALine) {
         faults.push_back({fmt::format("the names of {} and {} stand on one line", who, other.owner->getName()),
                           fmt::format("{} and {}", where(one.name), where(other.name))});
-      } else if (-rows < kApartUp - kGraze.height && across < kApartOnALine) {
+      } else if ((-rows < kApartUp - kGraze.height && across < kApartOnALine) ||
+                 (-rows < 2 * kApartUp - kGraze.height && across < 0)) {
         faults.push_back(
             {fmt::format("the names of {} and {} stand as two lines of one label", who, other.owner->getName()),
              fmt::format("{} and {}", where(one.name), where(other.name))});
