@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "config/TableFiles.h"
 #include "config/role/ItemCfg.h"
@@ -1303,7 +1305,7 @@ TEST_F(TextFitTest, AGuidanceBubbleAcrossTheBorderOfASmallPanelIsFound) {
 
 // A grid's cell is a clear button laid over the picture and the name that the cell draws: the player sees the cell, so
 // a lesson's bubble over the name of the cell beside its target is found, though it leaves the button's own clear box
-// alone; the bubble off the cell is not.
+// alone, and so is its arrow stopping on that cell, far from its own; the bubble off the cell is not.
 TEST_F(TextFitTest, ALessonsBubbleOverWhatACellDrawsBesideItsClearButtonIsFound) {
   constexpr Point kTarget{70, 110};
   constexpr Point kBeside{280, 110};
@@ -1345,23 +1347,27 @@ TEST_F(TextFitTest, ALessonsBubbleOverWhatACellDrawsBesideItsClearButtonIsFound)
     prompt->setPosition(prompt->getPosition() + middle - test::bubbleOf(*tip).center());
   };
 
-  standAt(kBeside + Point(0, -56));  // over the name, under the touch area, its arrow on the cell's picture
+  // What the check finds of the bubble where it stands.
+  const auto found = [&] {
+    testing::TestPartResultArray results;
+    {
+      const testing::ScopedFakeTestPartResultReporter reporter(
+          testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+      test::expectBubbleLeavesItsNeighboursInView(*this, *tip, words);
+    }
+    std::vector<std::string> messages;
+    for (int i = 0; i < results.size(); ++i) messages.emplace_back(results.GetTestPartResult(i).message());
+    return messages;
+  };
+
+  standAt(kBeside + Point(0, -56));  // over the name, under the touch area
   ASSERT_FALSE(test::bubbleOf(*tip).intersects(besideButton->getWorldBoundingBox()));
-  testing::TestPartResultArray found;
-  {
-    const testing::ScopedFakeTestPartResultReporter intercept(
-        testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &found);
-    test::expectBubbleLeavesItsNeighboursInView(*this, *tip, words);
-  }
-  std::vector<std::string> findings;
-  for (int i = 0; i < found.size(); ++i) findings.emplace_back(found.GetTestPartResult(i).message());
-  EXPECT_THAT(findings,
-              testing::UnorderedElementsAre(
-                  testing::HasSubstr("lies over the caption of the control \"Hired Allies\""),
-                  testing::HasSubstr("points at the picture of the control at 116x90 at (222, 50) \"Hired Allies\"")));
+  EXPECT_THAT(found(), UnorderedElementsAre(HasSubstr("lies over the caption of the control \"Hired Allies\""),
+                                            HasSubstr("points at the picture of the control at 116x90 at (222, 50) "
+                                                      "\"Hired Allies\"")));
 
   standAt({200, 170});  // above the two cells
-  test::expectBubbleLeavesItsNeighboursInView(*this, *tip, words);
+  EXPECT_THAT(found(), IsEmpty());
 }
 
 /// A ribbon of 240 x 40 at `at`: its middle three fifths are drawn, its tails clear.

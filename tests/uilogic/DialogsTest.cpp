@@ -1,15 +1,18 @@
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "config/system/SeparateValues.h"
+#include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/OutlinedLabel.h"
 #include "support/Finders.h"
+#include "support/game/Guidance.h"
 #include "support/game/TextFit.h"
 #include "uilogic/Tips.h"
 #include "uilogic/UiTest.h"
@@ -586,6 +589,35 @@ TEST_F(Dialogs, ATipsBubbleStandsPastTheButtonsBesideItsTargetAlongAClearLine) {
                                         << testing::PrintToString(bubble());
     screen.removeFromParent();
   }
+}
+
+// A button in the window's corner atop a column of others, the next one of its row a little way off: every place
+// beside it covers much of a neighbour, and every place farther off along the row or the column, as far as a bubble
+// stands, would end its arrow on another button, which would read as naming that one. The bubble stands beside its
+// target, its arrow's point reaching it all along the swing.
+TEST_F(Dialogs, ATipsBubbleInACornerOfButtonsPointsAtItsOwn) {
+  const Size window = winSize();
+  constexpr float kColumn = 250;
+  constexpr float kRow = 60;
+  const Point target(window.width - 60, window.height - 60);
+  Node& screen = *make<Node>();
+  stage.scene().addChild(&screen);
+  for (int column = 0; column < 2; ++column) {
+    for (int line = 0; line < 7; ++line) {
+      if (column == 0 && line == 0) continue;
+      auto* button = make<MenuItem>("Common_RedBtn.png");
+      button->setPosition(target - Point(column * kColumn, line * kRow));
+      screen.addChild(button);
+    }
+  }
+  const std::string words = "Tap here to go on, please.";
+  ForceGuidanceTips* tip = UIMgr::createGuidanceTipsByTransparentIcon({64, 64}, hear("tip"), target, nullptr, words,
+                                                                      NewPromptUI::kLeft, target, {15, 15}, 0, false);
+  screen.addChild(tip);
+  tip->keepBubbleClearOf(test::findByType<MenuItem>(*tip)->getWorldBoundingBox());
+  stage.step(1);  // the tip has read its screen
+  test::expectBubbleLeavesItsNeighboursInView(stage, *tip, words);
+  screen.removeFromParent();
 }
 
 // A tip's bubble stands inside the panel that holds its target, off the panel's border, or wholly outside it, where the

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <limits>
 #include <string_view>
+#include <vector>
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -334,11 +337,25 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
     const float arrowRotation = arrow.getRotation();
     const Point arrowAnchor = arrow.getAnchorPoint();
     const Point arrowPlace = arrow.getPosition();
+    // The arrow's box for each way that a side turns it, placed at the bubble's middle, worked out once.
+    struct Turned {
+      float rotation;
+      Point anchor;
+      Rect box;
+    };
+    std::vector<Turned> turned;
     const auto pointOf = [&](const Placement& at) {
-      arrow.setRotation(at.pose.arrowRotation);
-      arrow.setAnchorPoint(at.pose.arrowAnchor);
-      arrow.setPosition(at.arrow);
-      const Rect own = arrow.getBoundingBox();  // about the bubble's middle
+      auto known = std::ranges::find_if(turned, [&](const Turned& way) {
+        return way.rotation == at.pose.arrowRotation && way.anchor == at.pose.arrowAnchor;
+      });
+      if (known == turned.end()) {
+        arrow.setRotation(at.pose.arrowRotation);
+        arrow.setAnchorPoint(at.pose.arrowAnchor);
+        arrow.setPosition({});
+        turned.push_back({at.pose.arrowRotation, at.pose.arrowAnchor, arrow.getBoundingBox()});
+        known = std::prev(turned.end());
+      }
+      const Rect own(known->box.origin + at.arrow, known->box.size);  // about the bubble's middle
       std::optional<Rect> reach;
       for (const Point middle : {at.rest, at.swing}) {
         const Rect whole = boxAt(middle);
@@ -372,8 +389,9 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
     };
     // What a place costs: a swing that leaves the room or covers the target, or an arrow off the bubble's edge, most;
     // then each text that the swing covers, a caption or a button's words more than another text; then what it covers
-    // of the pictures and panels beside the target.
-    const auto cost = [&](const Placement& at) {
+    // of the pictures and panels beside the target. Whether a place farther off points at another control is looked
+    // at only where the rest costs less than `taken`, the cost of a place found already, as it only adds.
+    const auto cost = [&](const Placement& at, Cost taken = std::numeric_limits<Cost>::max()) {
       const Rect box = boxAt(at.rest).united(boxAt(at.swing));
       const auto overlaps = [&box](const Rect& other) {
         const Rect under = other.intersection(box);
@@ -415,9 +433,10 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
       }
       if (at.away > 0) total += kAway + static_cast<Cost>(at.away) * kAwayPerPoint;
       if ((at.away > 0 || bounds->aim) && !lineIsClear(at)) total += kOverName;
-      if (at.away > 0 && pointsAtAnother(at)) total += kPastItsPart;
       if (arrowCrossesABorder(at)) total += kArrowAcrossAPanel;
-      return total + crossings(box, bounds->pictures, bounds->panels);
+      total += crossings(box, bounds->pictures, bounds->panels);
+      if (at.away > 0 && total < taken && pointsAtAnother(at)) total += kPastItsPart;
+      return total;
     };
     const int sides[] = {side, opposite(side), side == kBelow || side == kAbove ? kRight : kAbove,
                          side == kBelow || side == kAbove ? kLeft : kBelow};
@@ -457,7 +476,7 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
               if (slide == 0 && offset < 0) continue;
               const auto at = placeOn(on, offset, away);
               if (!at || !lineIsClear(*at)) continue;
-              if (const Cost price = cost(*at); price < least) {
+              if (const Cost price = cost(*at, least); price < least) {
                 least = price;
                 best = at;
               }
