@@ -81,9 +81,9 @@ TEST_P(TownTips, EveryTipStandsClearOfTheWordsOfTheHud) {
     if (petFighting) character.saved["pets"]["list"][0]["battle"] = true;  // the starter pet
   });
   enterTown();
+  engine::Node* petBox = petFighting ? test::findByTags(*MainUI::current(), {1100, 8000}) : nullptr;
   if (petFighting) {
-    const engine::Node* box = test::findByTags(*MainUI::current(), {1100, 8000});
-    ASSERT_TRUE(box && box->isVisibleInTree()) << "the pet's box";
+    ASSERT_TRUE(petBox && petBox->isVisibleInTree()) << "the pet's box";
   }
   for (const TownTip& row : kTips) {
     SCOPED_TRACE(row.name);
@@ -99,6 +99,16 @@ TEST_P(TownTips, EveryTipStandsClearOfTheWordsOfTheHud) {
     engine::Node* target = test::guidedControl(*tip, scene());
     EXPECT_NE(target, nullptr) << "the button that the tip copies";
     if (target) test::expectBubbleLeavesTheWordsOf(*this, *tip, *target, tip->text());
+    if (petBox) {
+      // Its pictures stay in view beside the bubble, and it leaves what the tip points at to be tapped.
+      const engine::Rect pictures = test::picturesBox(*petBox);
+      const engine::Rect under = pictures.intersection(test::bubbleOf(*tip));
+      EXPECT_FALSE(under.size.width > 1 && under.size.height > 1)
+          << "the bubble lies over the pet's box at " << PrintToString(pictures);
+      if (target) {
+        EXPECT_FALSE(pictures.intersects(target->getWorldBoundingBox())) << "the pet's box lies over the target";
+      }
+    }
     if (tip) tip->removeFromParent();
     stage().step();
   }
