@@ -117,7 +117,7 @@ TEST_P(TownTips, EveryTipStandsClearOfTheWordsOfTheHud) {
 INSTANTIATE_TEST_SUITE_P(Journey, TownTips, Combine(Values(engine::Size{1136, 640}, engine::Size{960, 640}), Bool()),
                          [](const TestParamInfo<std::tuple<engine::Size, bool>>& param) {
                            return fmt::format("{}{}", static_cast<int>(std::get<0>(param.param).width),
-                                              std::get<1>(param.param) ? "_WithAPetFighting" : "");
+                                              std::get<1>(param.param) ? "_WithAPetFighting" : "_WithNoPetFighting");
                          });
 
 }  // namespace
