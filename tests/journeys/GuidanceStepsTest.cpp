@@ -858,7 +858,7 @@ const Lesson kLessons[] = {
     // With no daily quest taken there is no Go to point at: the screen stays free.
     {"DailyTaskWithNoQuest", 2, riseALevel, "DailyTaskUI", {68216}, handInTheDaysDailyQuests},
     {"OpenGift", 2, handInTheEldersThanks, "BagUI", {68270, 68271, 68272}, onTheWayToTheElder},
-    // The same with a pet fighting, whose box stands under the portrait.
+    // The same with a pet fighting, whose box the HUD then shows.
     {"OpenGiftWithAPetFighting",
      2,
      handInTheEldersThanksWithAPetFighting,

@@ -1,11 +1,15 @@
-// Every tip that the town's HUD raises, at both sizes of the window: its bubble stands inside the window, clear of
-// every text of the HUD, over its whole swing. The lessons' journeys meet most of them by play;
-// this one raises each in turn on one HUD, as the game's lessons do, so that none is left out.
+// Every tip that the town's HUD raises, at both sizes of the window, with and without a pet fighting: its bubble stands
+// inside the window, clear of every text of the HUD, over its whole swing. The lessons' journeys meet most of them by
+// play; this one raises each in turn on one HUD, as the game's lessons do, so that none is left out.
 
 #include <functional>
 #include <string>
+#include <tuple>
+
+#include <fmt/core.h>
 
 #include "engine/scene/Director.h"
+#include "practice_server/Session.h"
 #include "support/Finders.h"
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
@@ -66,12 +70,21 @@ const TownTip kTips[] = {
 /// Long enough for an icon of a sliding list to reach its place, and the tip's copy to follow it.
 constexpr float kSlideSeconds = 3;
 
-class TownTips : public Journey, public WithParamInterface<engine::Size> {};
+/// The window, and whether a pet fights at the hero's side: the HUD then shows the pet's box beside the block under the
+/// frame, among the places where the tips' bubbles stand.
+class TownTips : public Journey, public WithParamInterface<std::tuple<engine::Size, bool>> {};
 
 TEST_P(TownTips, EveryTipStandsClearOfTheWordsOfTheHud) {
-  setWindowSize(GetParam());
-  addCharacter({.level = 30});
+  const auto [window, petFighting] = GetParam();
+  setWindowSize(window);
+  addCharacter({.level = 30}, [petFighting](practice::Character& character) {
+    if (petFighting) character.saved["pets"]["list"][0]["battle"] = true;  // the starter pet
+  });
   enterTown();
+  engine::Node* petBox = petFighting ? test::findByTags(*MainUI::current(), {1100, 8000}) : nullptr;
+  if (petFighting) {
+    ASSERT_TRUE(petBox && petBox->isVisibleInTree()) << "the pet's box";
+  }
   for (const TownTip& row : kTips) {
     SCOPED_TRACE(row.name);
     MainUI* hud = MainUI::current();
@@ -81,19 +94,30 @@ TEST_P(TownTips, EveryTipStandsClearOfTheWordsOfTheHud) {
     const engine::Weak<ForceGuidanceTips> tip = test::findByType<ForceGuidanceTips>(*hud);
     EXPECT_TRUE(tip) << "a tip";
     if (!tip) continue;
-    stage().savePng(std::string("towntips/") + row.name + "-" +
-                    std::to_string(static_cast<int>(engine::winSize().width)) + ".png");
+    stage().savePng(
+        fmt::format("towntips/{}-{}{}.png", row.name, static_cast<int>(window.width), petFighting ? "-pet" : ""));
     engine::Node* target = test::guidedControl(*tip, scene());
     EXPECT_NE(target, nullptr) << "the button that the tip copies";
     if (target) test::expectBubbleLeavesTheWordsOf(*this, *tip, *target, tip->text());
+    if (petBox) {
+      // Its pictures stay in view beside the bubble, and it leaves what the tip points at to be tapped.
+      const engine::Rect pictures = test::picturesBox(*petBox);
+      const engine::Rect under = pictures.intersection(test::bubbleOf(*tip));
+      EXPECT_FALSE(under.size.width > 1 && under.size.height > 1)
+          << "the bubble lies over the pet's box at " << PrintToString(pictures);
+      if (target) {
+        EXPECT_FALSE(pictures.intersects(target->getWorldBoundingBox())) << "the pet's box lies over the target";
+      }
+    }
     if (tip) tip->removeFromParent();
     stage().step();
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Journey, TownTips, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return std::to_string(static_cast<int>(size.param.width));
+INSTANTIATE_TEST_SUITE_P(Journey, TownTips, Combine(Values(engine::Size{1136, 640}, engine::Size{960, 640}), Bool()),
+                         [](const TestParamInfo<std::tuple<engine::Size, bool>>& param) {
+                           return fmt::format("{}{}", static_cast<int>(std::get<0>(param.param).width),
+                                              std::get<1>(param.param) ? "_WithAPetFighting" : "_WithNoPetFighting");
                          });
 
 }  // namespace
