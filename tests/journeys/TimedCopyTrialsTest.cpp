@@ -32,6 +32,7 @@
 #include "features/wing/WingUI.h"
 #include "practice_server/Session.h"
 #include "practice_server/features/Bag.h"
+#include "practice_server/features/Days.h"
 #include "practice_server/features/Town.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/DragonTrial.h"
@@ -243,6 +244,30 @@ TEST_F(Journey, TimedCopyTortureCopyIsDrawnEnteredAndWon) {
   EXPECT_EQ(torture().getAccumulatedDays(), 1);
   server().withSession(
       [](practice::Session& session) { EXPECT_EQ(session.character().saved["tortureCopy"]["days"].asInt(), 1); });
+
+  // Back at the trial, the screen says that today's is done, as the draw's refusal does.
+  openActivity(*this, kTortureCopy);
+  waitUntil([] { return tortureScreen() != nullptr; }, "the torture copy again");
+  EXPECT_EQ(test::textAt(*tortureScreen(), {1000, 1600, 1620}), "Today's trial is done");
+  EXPECT_EQ(test::textAt(*tortureScreen(), {1000, 1600, 1630}), "The keepers draw a new trial for you tomorrow.");
+  stage().savePng("torturecopy/done-today.png");
+  press(*this, "onMenuItemRadomClicked");
+  EXPECT_TRUE(shows("You have drawn a trial already today."));
+}
+
+// A hero who won today's trial before this login: the first refused draw tells the screen that the day is done.
+TEST_F(Journey, TimedCopyTortureCopyWonBeforeTheLoginSaysTheDayIsDoneOnTheRefusedDraw) {
+  setWindowSize({960, 640});
+  addCharacter(levelTwenty(),
+               [](practice::Character& character) { character.saved["tortureCopy"]["wonOn"] = practice::today(); });
+  enterTown();
+  openActivity(*this, kTortureCopy);
+  waitUntil([] { return tortureScreen() != nullptr; }, "the torture copy");
+  press(*this, "onMenuItemRadomClicked");
+  EXPECT_TRUE(shows("You have drawn a trial already today."));
+  EXPECT_EQ(test::textAt(*tortureScreen(), {1000, 1600, 1620}), "Today's trial is done");
+  EXPECT_EQ(xOf(*tortureScreen(), {1000, 1600}), 220) << "nothing drawn";
+  stage().savePng("torturecopy/done-today-960.png");
 }
 
 TEST_F(Journey, TimedCopyDragonTrialTakesCountsAtTheEndsOfTheRange) {
