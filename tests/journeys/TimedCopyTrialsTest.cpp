@@ -453,7 +453,12 @@ TEST_F(Journey, TimedCopyDragonTrialWhoseEndIsNeverAnsweredIsLeftByTheDoor) {
   tapText("OK");
   waitForTown();
   EXPECT_THAT(server().received<req_dragon_train_leave_scene>(), SizeIs(1));
+  // The answer that comes at last finds the hero at home, and opens no result there.
+  server().sendHeldBack();
+  waitForAnswers();
+  stage().run(1);
   EXPECT_EQ(uiMgr().find<BattleSuccessUI>(), nullptr);
+  EXPECT_TRUE(Game::mainRoleIsInTown());
 }
 
 // A run's end answered with a record that names nothing to show: the hero goes home at once.

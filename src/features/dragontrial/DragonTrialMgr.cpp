@@ -219,6 +219,7 @@ void DragonTrialMgr::ackEnterDragonTrialCopy(const ack_enter_dragon_train& answe
 void DragonTrialMgr::ackLeaveDragonTrialCopy(const ack_dragon_train_leave_scene& answer) {
   Utils::unLockTcpMsg(RequestLock::DragonTrainScene);
   if (answer.errorCode != 0) return World::showError(answer.errorCode);
+  if (World::getMainRoleSceneType() != SceneType::DragonTrial) return;  // late: the hero has gone home without it
   if (LeaveType == kRunEnded) {
     // A run's end without a result to show would leave the hero in a fight that counts nothing.
     if (!hasResult(answer.award)) return coreSide().copyBackToTown();
