@@ -138,8 +138,14 @@ TEST_F(Journey, DailyQuestsComeFromTheElderAndGoBackToHim) {
   pick(*this, "Gladly.");
   ASSERT_THAT(server().received<req_finishQuest>(), SizeIs(1));
   EXPECT_EQ(Game::mMainRole->getGold(), gold + 300);
-  // The daily schedule counts it, and its tip names the schedule's row as a name, inside a sentence.
-  waitForText("\"Daily Quest\" gave you activity points.");
+  // The daily schedule counts it, and its tip names the schedule's row as a name, inside a sentence, with the day's
+  // points that the server counts.
+  int points = 0;
+  server().withSession([&points](practice::Session& session) {
+    points = session.character().saved["welfare"]["schedule"]["points"].asInt();
+  });
+  EXPECT_GT(points, 0);
+  waitForText("\"Daily Quest\" raised your activity points to " + std::to_string(points) + ".");
   stage().savePng("daily-quests/points-tip.png");
 
   // He has the next one at once, and the day's count goes on.

@@ -479,8 +479,8 @@ void expectThePointsTipClearOfTheEgg(Journey& journey, engine::Size window, cons
   press(journey, "onMenuItemType2Clicked");
   journey.stage().run(1.5f);  // the machines' clock says what is free
   press(journey, "onMenuItemOnceTwistEggClicked");
-  journey.waitForText("\"Capsules\" gave you activity points.");
-  for (int frames = 0; journey.shows("\"Capsules\" gave you activity points."); frames += 10) {
+  journey.waitForText("\"Capsules\" raised your activity points to ");
+  for (int frames = 0; journey.shows("\"Capsules\" raised your activity points to "); frames += 10) {
     SCOPED_TRACE(fmt::format("{} frames into its rise", frames));
     EXPECT_THAT(test::textFitFindings(*eggs, "TwistEggUI", {}), IsEmpty());
     if (frames == 20) journey.stage().savePng(picture);

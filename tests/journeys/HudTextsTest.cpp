@@ -863,7 +863,7 @@ void expectThePointsTipClearOfTheHud(Journey& journey, Size window, bool withALe
   points.point = 10;
   points.schedule_type = 4;  // the daily quests
   journey.server().push(points);
-  const std::string tip = "\"Daily Quest\" gave you activity points.";
+  const std::string tip = "\"Daily Quest\" raised your activity points to 10.";
   journey.waitForText(tip);
   for (int frames = 0; journey.shows(tip) && frames < 600; frames += 10) {
     SCOPED_TRACE(fmt::format("{} frames into its rise", frames));

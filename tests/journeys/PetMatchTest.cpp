@@ -59,11 +59,11 @@ std::vector<std::string> wagerLine(const std::vector<std::string>& texts) {
   return {start, start + std::min<std::ptrdiff_t>(5, texts.end() - start)};
 }
 
-/// The plate, in the window, of the rising tip whose text ends so; nothing while none shows.
-std::optional<engine::Rect> tipPlate(Journey& journey, const std::string& ending) {
+/// The plate, in the window, of the rising tip whose text holds these words; nothing while none shows.
+std::optional<engine::Rect> tipPlate(Journey& journey, const std::string& words) {
   for (engine::Node* node : test::allNodes(journey.scene())) {
     const auto* label = dynamic_cast<engine::Label*>(node);
-    if (!label || !label->isVisibleInTree() || !label->getString().ends_with(ending)) continue;
+    if (!label || !label->isVisibleInTree() || label->getString().find(words) == std::string::npos) continue;
     for (engine::Node* child : label->getChildren()) {
       if (dynamic_cast<engine::NineSlice*>(child)) return child->getWorldBoundingBox();
     }
@@ -102,7 +102,7 @@ TEST_F(Journey, PetActivityMatchWagerOnAPetAndFollowTheRounds) {
   for (int frame = 0; frame < 600; ++frame) {
     stage().step();
     const std::optional<engine::Rect> wager = tipPlate(*this, "Your wager is placed.");
-    const std::optional<engine::Rect> points = tipPlate(*this, "gave you activity points.");
+    const std::optional<engine::Rect> points = tipPlate(*this, "raised your activity points");
     if (pointsRose && !points) break;
     pointsRose = pointsRose || points;
     if (wager && points) {

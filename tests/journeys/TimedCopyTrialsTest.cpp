@@ -32,6 +32,8 @@
 #include "features/wing/WingUI.h"
 #include "practice_server/Session.h"
 #include "practice_server/features/Bag.h"
+#include "practice_server/features/Days.h"
+#include "practice_server/features/Town.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/DragonTrial.h"
 #include "protocol/messages/Ranking.h"
@@ -40,6 +42,7 @@
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
+#include "tcp/RequestLock.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
 
@@ -241,6 +244,30 @@ TEST_F(Journey, TimedCopyTortureCopyIsDrawnEnteredAndWon) {
   EXPECT_EQ(torture().getAccumulatedDays(), 1);
   server().withSession(
       [](practice::Session& session) { EXPECT_EQ(session.character().saved["tortureCopy"]["days"].asInt(), 1); });
+
+  // Back at the trial, the screen says that today's is done, as the draw's refusal does.
+  openActivity(*this, kTortureCopy);
+  waitUntil([] { return tortureScreen() != nullptr; }, "the torture copy again");
+  EXPECT_EQ(test::textAt(*tortureScreen(), {1000, 1600, 1620}), "Today's trial is done");
+  EXPECT_EQ(test::textAt(*tortureScreen(), {1000, 1600, 1630}), "The keepers draw a new trial for you tomorrow.");
+  stage().savePng("torturecopy/done-today.png");
+  press(*this, "onMenuItemRadomClicked");
+  EXPECT_TRUE(shows("You have drawn a trial already today."));
+}
+
+// A hero who won today's trial before this login: the first refused draw tells the screen that the day is done.
+TEST_F(Journey, TimedCopyTortureCopyWonBeforeTheLoginSaysTheDayIsDoneOnTheRefusedDraw) {
+  setWindowSize({960, 640});
+  addCharacter(levelTwenty(),
+               [](practice::Character& character) { character.saved["tortureCopy"]["wonOn"] = practice::today(); });
+  enterTown();
+  openActivity(*this, kTortureCopy);
+  waitUntil([] { return tortureScreen() != nullptr; }, "the torture copy");
+  press(*this, "onMenuItemRadomClicked");
+  EXPECT_TRUE(shows("You have drawn a trial already today."));
+  EXPECT_EQ(test::textAt(*tortureScreen(), {1000, 1600, 1620}), "Today's trial is done");
+  EXPECT_EQ(xOf(*tortureScreen(), {1000, 1600}), 220) << "nothing drawn";
+  stage().savePng("torturecopy/done-today-960.png");
 }
 
 TEST_F(Journey, TimedCopyDragonTrialTakesCountsAtTheEndsOfTheRange) {
@@ -378,6 +405,75 @@ TEST_F(Journey, TimedCopyDragonTrialLeftThroughTheDialogReportsNoDamage) {
   EXPECT_THAT(server().received<req_dragon_train_leave_scene>(),
               ElementsAre(AllOf(Field(&req_dragon_train_leave_scene::finished, 0),
                                 Field(&req_dragon_train_leave_scene::damage, 0))));
+  EXPECT_EQ(uiMgr().find<BattleSuccessUI>(), nullptr);
+}
+
+class TimedCopyDragonTrialWithoutDamage : public Journey, public WithParamInterface<engine::Size> {};
+
+// The minute runs out with no blow struck: the run ends with its result, nought, and the hero goes home.
+TEST_P(TimedCopyDragonTrialWithoutDamage, EndsWithItsResultWhenTheTimeRunsOut) {
+  setWindowSize(GetParam());
+  addCharacter(levelTwenty());
+  enterTown();
+  openActivity(*this, kDragonTrial);
+  waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial");
+  press(*this, "onMenuItemEnterCopyClicked");
+  waitUntil([] { return inScene(SceneType::DragonTrial); }, "the dragon's roost");
+  constexpr float kRun = 60 + 3 + 10;  // the time limit, the count-down and a margin
+  waitUntil([] { return uiMgr().find<BattleSuccessUI>() != nullptr; }, "the run's result", kRun);
+  EXPECT_EQ(dragon().getAttackDamage(), 0);
+  EXPECT_THAT(server().received<req_dragon_train_leave_scene>(),
+              ElementsAre(AllOf(Field(&req_dragon_train_leave_scene::finished, 1),
+                                Field(&req_dragon_train_leave_scene::damage, 0))));
+  waitUntil([] { return uiMgr().find<BattleSuccessUI>()->menuItem(1300, 1305, 1306).isEnabled(); }, "the count-up");
+  EXPECT_EQ(test::textAt(*uiMgr().find<BattleSuccessUI>(), {1300, 1700, 1701}), "0") << "the run's damage";
+  test::takeTheAwardHome(*this, fmt::format("dragontrial/no-damage-{}.png", GetParam().width).c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, TimedCopyDragonTrialWithoutDamage,
+                         Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
+
+// A server that never answers the run's end: the wait lets go and tells the player, and the door takes the hero home
+// without asking again.
+TEST_F(Journey, TimedCopyDragonTrialWhoseEndIsNeverAnsweredIsLeftByTheDoor) {
+  addCharacter(levelTwenty());
+  enterTown();
+  server().holdBack<ack_dragon_train_leave_scene>();
+  openActivity(*this, kDragonTrial);
+  waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial");
+  press(*this, "onMenuItemEnterCopyClicked");
+  waitUntil([] { return inScene(SceneType::DragonTrial); }, "the dragon's roost");
+  waitUntil([this] { return !server().received<req_dragon_train_leave_scene>().empty(); }, "the run's end",
+            60 + 3 + 10);
+  waitForText("No answer came. Please try again.", Utils::kTcpMsgLockWait + 2);
+  press(*this, "onMenuItemGotoCityClicked");
+  tapText("OK");
+  waitForTown();
+  EXPECT_THAT(server().received<req_dragon_train_leave_scene>(), SizeIs(1));
+  // The answer that comes at last finds the hero at home, and opens no result there.
+  server().sendHeldBack();
+  waitForAnswers();
+  stage().run(1);
+  EXPECT_EQ(uiMgr().find<BattleSuccessUI>(), nullptr);
+  EXPECT_TRUE(Game::mainRoleIsInTown());
+}
+
+// A run's end answered with a record that names nothing to show: the hero goes home at once.
+TEST_F(Journey, TimedCopyDragonTrialEndAnsweredWithAnEmptyRecordGoesHome) {
+  addCharacter(levelTwenty());
+  enterTown();
+  server().intercept<req_dragon_train_leave_scene>([](practice::Session& session, const req_dragon_train_leave_scene&) {
+    session.send(ack_dragon_train_leave_scene{});
+    practice::returnToTown(session);
+  });
+  openActivity(*this, kDragonTrial);
+  waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial");
+  press(*this, "onMenuItemEnterCopyClicked");
+  waitUntil([] { return inScene(SceneType::DragonTrial); }, "the dragon's roost");
+  waitForTown(60 + 3 + 10);
   EXPECT_EQ(uiMgr().find<BattleSuccessUI>(), nullptr);
 }
 

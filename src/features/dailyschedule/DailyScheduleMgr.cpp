@@ -215,7 +215,7 @@ void DailyScheduleMgr::ackDailyScheduleList(const ack_daily_schedule_list& answe
 void DailyScheduleMgr::notifyDailySchedulePoint(const notify_daily_schedule_point& notice) {
   mMyPoint = notice.point;
   if (const ScheduleEvent* event = getScheduleEventByType(notice.schedule_type)) {
-    uiMgr().showPromptTips(localText(kTextPointsFor, event->cfg->title), true, {}, false, true);
+    uiMgr().showPromptTips(localText(kTextPointsFor, event->cfg->title, notice.point), true, {}, false, true);
   }
 }
 

@@ -89,7 +89,7 @@ ZORQ_FEATURE(DragonTrial) {
   });
   feature.on<CopyGivenUp>([](const CopyGivenUp& given) {
     if (given.sceneType == static_cast<int>(SceneType::DragonTrial) && inTrial()) {
-      manager()->reqLeaveDragonTrialCopy(DragonTrialMgr::kGaveUp, 0);
+      manager()->giveUp();
     }
   });
   feature.on<DragonTrialTimesConfirmed>([](const DragonTrialTimesConfirmed&) {

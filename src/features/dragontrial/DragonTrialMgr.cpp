@@ -141,6 +141,11 @@ void DragonTrialMgr::reqLeaveDragonTrialCopy(int leaveType, int damage) {
   Tcp::send(request);
 }
 
+void DragonTrialMgr::giveUp() {
+  if (IsGameEnd != 0 && !Utils::TcpMsgIsLocked(RequestLock::DragonTrainScene)) return coreSide().copyBackToTown();
+  reqLeaveDragonTrialCopy(kGaveUp, 0);
+}
+
 void DragonTrialMgr::reqBuyDragonTrialTimes() { Tcp::send(req_buy_dragon_train_times{}); }
 
 void DragonTrialMgr::reqDragonProgressAwardState() { Tcp::send(req_dragon_progressaward_state{}); }
@@ -214,7 +219,12 @@ void DragonTrialMgr::ackEnterDragonTrialCopy(const ack_enter_dragon_train& answe
 void DragonTrialMgr::ackLeaveDragonTrialCopy(const ack_dragon_train_leave_scene& answer) {
   Utils::unLockTcpMsg(RequestLock::DragonTrainScene);
   if (answer.errorCode != 0) return World::showError(answer.errorCode);
-  if (LeaveType == kRunEnded) return showDragonTrialResult(answer.award, answer.resultNumber);
+  if (World::getMainRoleSceneType() != SceneType::DragonTrial) return;  // late: the hero has gone home without it
+  if (LeaveType == kRunEnded) {
+    // A run's end without a result to show would leave the hero in a fight that counts nothing.
+    if (!hasResult(answer.award)) return coreSide().copyBackToTown();
+    return showDragonTrialResult(answer.award, answer.resultNumber);
+  }
   if (LeaveType == kGaveUp) coreSide().copyBackToTown();
 }
 
@@ -286,7 +296,7 @@ void DragonTrialMgr::refreshDragonTrialDamage(float) {
 }
 
 void DragonTrialMgr::showDragonTrialResult(const obj_copyaward& award, int resultValue) {
-  if (award.cardId == 0 && award.secondNumber == 0) return;
+  if (!hasResult(award)) return;
   std::vector<std::string> commands;
   SplitStr(award.awardText.c_str(), ';', commands);
   std::vector<ItemGroup> items;
@@ -299,6 +309,8 @@ void DragonTrialMgr::showDragonTrialResult(const obj_copyaward& award, int resul
   role.ResetBeHitStatistic();
   setPassAwards(std::move(items), RewardStruct{.wingrefmat = wingMaterial}, 0, resultValue);
 }
+
+bool DragonTrialMgr::hasResult(const obj_copyaward& award) { return award.cardId != 0 || award.secondNumber != 0; }
 
 // Progress awards
 

@@ -74,6 +74,9 @@ class DragonTrialMgr {
   void reqEnterDragonTrialCopy(int sceneId);
   /// Ends the run: from here on no damage counts. Dropped while an entry or a leave waits for its answer.
   void reqLeaveDragonTrialCopy(int leaveType, int damage);
+  /// The player leaves through the leave dialog. A run whose end the server has already answered, or left
+  /// unanswered until its wait let go, is over: the hero goes back to town without asking again.
+  void giveUp();
   void reqBuyDragonTrialTimes();
   void reqDragonProgressAwardState();
   void reqDragonProgressAwardGetAward(int awardId);
@@ -98,7 +101,9 @@ class DragonTrialMgr {
   /// A hit of the player's side while the run lasts: the total grows, and the battle HUD shows it.
   void addAttackDamage(int damage);
   void refreshDragonTrialDamage(float dt);
+  /// Opens the result screen; does nothing for a record that names no copy and no award.
   void showDragonTrialResult(const obj_copyaward& award, int resultValue);
+  static bool hasResult(const obj_copyaward& award);
 
   // Progress awards
 

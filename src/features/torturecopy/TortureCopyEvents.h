@@ -17,6 +17,9 @@ struct TortureCopyGivenUp {
   int copyId = 0;
 };
 
+/// The keepers draw no more copies today: today's is done.
+struct TortureCopyDoneToday {};
+
 /// The best battle force that the character ever had.
 struct TortureBestForceCame {
   int value = 0;

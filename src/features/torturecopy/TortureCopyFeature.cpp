@@ -46,7 +46,9 @@ ZORQ_FEATURE(TortureCopy) {
     manager()->reqMaxBattleForceInHistory();
   });
   feature.on<DayRefreshed>([](const DayRefreshed&) {
-    if (manager()) manager()->reqTortureCopyInfo();
+    if (!manager()) return;
+    manager()->startNewDay();
+    manager()->reqTortureCopyInfo();
   });
   feature.on<BattleHudBuilt>([](const BattleHudBuilt& built) {
     if (built.type == SceneType::TortureCopy && inCopy()) showOpponent(*built.hud);

@@ -113,9 +113,14 @@ void TortureCopyMgr::ackTortureCopyInfo(int days, int valueFactor, const std::st
 }
 
 void TortureCopyMgr::ackRandomTorturecopy(int result, int copyId) {
+  if (result == kAlreadyDrawn && SelectedCopyId == 0) {
+    mDoneToday = true;
+    events::publish(TortureCopyDoneToday{});
+  }
   if (result != 0) return failTip(result == kAlreadyDrawn ? kTextDrawnAlready : kTextDrawFailed);
   if (copyId == 0) return;
   SelectedCopyId = copyId;
+  mDoneToday = false;
   events::publish(TortureCopyDrawn{copyId});
   reqTortureCopyInfo();  // for the drawn copy's awards
 }
@@ -148,6 +153,7 @@ void TortureCopyMgr::ackIntoTortureCopy(const ack_enter_torturecopy& answer) {
 
 void TortureCopyMgr::ackTortureCopyResult(int, bool win, const std::string& text) {
   if (win) {
+    mDoneToday = true;
     if (World::getState() != GameState::Won) World::chgState(GameState::Won);
     reqTortureCopyInfo();
   } else if (World::getState() != GameState::Lost) {

@@ -41,6 +41,10 @@ class TortureCopyMgr {
   int getDescMark() const { return DescMark; }
   bool getInfoReceived() const { return InfoReceived; }
   int getMaxBattleForce() const { return MaxBattleForce; }
+  /// Today's copy is done: won in this game, or a draw refused as made already while none is drawn. A new day, or
+  /// a copy drawn, clears it.
+  bool isDoneToday() const { return mDoneToday; }
+  void startNewDay() { mDoneToday = false; }
 
   // Requests
 
@@ -76,6 +80,7 @@ class TortureCopyMgr {
   int OpponentLevel = 0;
   int DescNumber = 0;
   bool InfoReceived = false;
+  bool mDoneToday = false;
   int DescMark = 0;
   int MaxBattleForce = 0;
   std::string AwardsText = kDefaultAwards;

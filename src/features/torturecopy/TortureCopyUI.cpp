@@ -1,6 +1,7 @@
 #include "features/torturecopy/TortureCopyUI.h"
 
 #include "common/Format.h"
+#include "common/MultiLanguageAdapter.h"
 #include "config/pve/TortureCopyCfg.h"
 #include "config/role/ItemCfg.h"
 #include "config/role/RewardTables.h"
@@ -27,7 +28,7 @@ enum Tag {
         kMarkGroup = 1560, kMark = 1561,
       kTechnique = 1540,
     kNoCopy = 1600,
-      kBestForce = 1610,
+      kBestForce = 1610, kNoCopyHeading = 1620, kNoCopyText = 1630,
     kAwardPlace = 1800,
   kAwardTip = 1900,
     kAwardName = 1920, kAwardDesc = 1940,
@@ -41,6 +42,8 @@ enum Tag {
   kChosenFrame = 3000, kDimFrame = 4000,
 };
 // clang-format on
+
+enum Text { kTextDoneToday = 69471, kTextNextDraw = 69472 };
 
 constexpr int kDepth = 240;
 constexpr float kShownX = 220;
@@ -95,6 +98,7 @@ TortureCopyUI::TortureCopyUI() {
     showSelectedCopyDes(drawn.copyId);
   });
   mHeard.on<TortureCopyGivenUp>([this](const TortureCopyGivenUp& given) { cancelSelect(given.copyId); });
+  mHeard.on<TortureCopyDoneToday>([this](const TortureCopyDoneToday&) { showDayState(); });
   mHeard.on<TortureBestForceCame>(
       [this](const TortureBestForceCame& best) { updateMaxBattleForceInHistory(best.value); });
 }
@@ -111,6 +115,7 @@ void TortureCopyUI::initControl() {
   if (drawn != 0) {
     showSelectedCopyDes(drawn);
   } else {
+    showDayState();
     updateMaxBattleForceInHistory(torture().getMaxBattleForce());
     initScrollViewForAwards();
     deleteScrollViewForAwards();
@@ -207,6 +212,12 @@ void TortureCopyUI::cancelSelect(int copyId) {
     markCellsInView();
   }
   torture().setSelectedCopyId(0);
+}
+
+void TortureCopyUI::showDayState() {
+  if (!torture().isDoneToday()) return;  // the layout's words invite a draw
+  label(kPanel, kNoCopy, kNoCopyHeading).setString(localText(kTextDoneToday));
+  label(kPanel, kNoCopy, kNoCopyText).setString(localText(kTextNextDraw));
 }
 
 void TortureCopyUI::updateMaxBattleForceInHistory(int value) {

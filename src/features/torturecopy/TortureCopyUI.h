@@ -22,6 +22,8 @@ class TortureCopyUI : public UILayer, public ScrollBaseDelegate {
   /// Back to the state without a drawn copy. The manager's drawn copy becomes 0 in any case.
   void cancelSelect(int copyId);
   void updateMaxBattleForceInHistory(int value);
+  /// The panel without a drawn copy says whether one may still be drawn today.
+  void showDayState();
 
   void createContainerContent(ScrollViewBase* view, engine::Node* cell, int index) override;
   void refreshContainerContent(ScrollViewBase*, engine::Node*, bool) override {}

@@ -139,7 +139,7 @@ void enter(Session& session, const req_enter_dragon_train& request) {
   session.send(answer);
 }
 
-/// A run that ended pays by its damage, which the client counts; one given up pays nothing.
+/// A run that ended has its result, its damage, which the client counts, and pays by it; one given up pays nothing.
 void leave(Session& session, const req_dragon_train_leave_scene& request) {
   Character& character = session.character();
   const int sceneId = std::exchange(session.state<Run>().sceneId, 0);
@@ -149,12 +149,12 @@ void leave(Session& session, const req_dragon_train_leave_scene& request) {
     session.send(answer);
     return;
   }
+  if (request.finished != 0) answer.award.cardId = sceneId;  // a run without damage shows its result too
   if (request.finished != 0 && request.damage > 0) {
     Json::Value& saved = savedOf(character);
     saved["best"] = std::max<Json::Int64>(bestRun(character), request.damage);
     saved["total"] = totalDamage(character) + request.damage;
     answer.resultNumber = request.damage;
-    answer.award.cardId = sceneId;
     // The material is a currency and needs no room in the bag; a full bag keeps only the drop out.
     const int material = std::clamp(request.damage / kDamagePerMaterial, 1, kMostMaterial);
     giveWingMaterial(session, material);
