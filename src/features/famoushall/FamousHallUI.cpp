@@ -38,9 +38,10 @@ constexpr Size kListSize{170, 475};
 constexpr float kNameFontSize = 22;
 constexpr float kWaveNameFontSize = 20;  // the longest wave's name at its full size inside its cell
 constexpr float kNameWidth = 150;        // inside the selection's gold line, 5 in from the cell's sides
-// A passed wave's tick sits over the cell's upper right corner, above its name's line, so that every wave's name
-// keeps the same room and type.
-constexpr engine::Point kPassedMarkPlace{156, 46};
+// A passed wave's tick sits in the cell's upper right corner, over its name's line, so that every wave's name keeps
+// the same room and type; the names stand a little under the cell's middle to leave it room.
+constexpr engine::Point kPassedMarkPlace{158, 48};
+constexpr engine::Point kWaveNamePlace{85, 27};
 constexpr float kFigureNameHeight = 210;
 constexpr Point kOwnJobPlace{20.5f, -420};
 constexpr Point kSidePlaceA{-70.5f, -356};
@@ -128,7 +129,7 @@ TableViewCell* FamousWave::tableCellAtIndex(TableView* table, int index) {
   if (!cell) {
     cell = make<TableViewCell>();
     addSlice(*cell, "StarUp_Selected.png", kCellSize, centre, kSelectionMark);
-    Label& name = addLabel(*cell, dungeonName(wave), kWaveNameFontSize, centre);
+    Label& name = addLabel(*cell, dungeonName(wave), kWaveNameFontSize, kWaveNamePlace);
     name.setTag(kCellName);
     name.setMaxWidth(kNameWidth);
     addSprite(*cell, "FamousHall_success.png", kPassedMarkPlace).setTag(kPassedMark);
