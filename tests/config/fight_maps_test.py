@@ -1,6 +1,6 @@
 """A fighter pressed to an end of a map's area stands whole in the window, at any window's size, and clear of the skill
-buttons; an opponent whom the game builds from stored figures starts where the player sees him as the fight counts
-down.
+buttons; an opponent whom the game builds from stored figures, and the one foe of a trial, start where the player sees
+them as the fight counts down.
 
 The view never shows past the map's edges, so a fighter held at an area's end is whole only where the map goes on for
 at least half a body beside it, and clear of the skill buttons in the window's lower right corner only where it goes on
@@ -26,6 +26,10 @@ PET_BEHIND = 80  # a stored opponent's pet stands this far behind him
 # The map's places of the opponents that the game builds from stored figures, with how far behind each his pet stands:
 # the arena's and the cross-server war's opponent, the torture copy's shadow of the player, the hall of fame's wave.
 OPPONENTS = {"enemy": PET_BEHIND, "torturerole": 0, "famous": 0}
+# The kinds of a foe that a map places itself. Where a map holds a single one, as a trial's dragon or monster, the fight
+# is against him. The world bosses' halls are not such fights: their boss stands at the far end, and the players come
+# in from the left while he fights.
+MAP_FOES = ("monster", "torturemonster")
 # The scene types whose fights show no skill buttons: the town, the pet arena, the pet elite copy, the gift catcher.
 NO_SKILL_BUTTONS = {1, 15, 19, 46}
 
@@ -111,15 +115,19 @@ class FightMapsTest(unittest.TestCase):
                     short.append(f"{name}: area {left} to {right} of {width}")
         self.assertEqual(short, [])
 
-    def test_a_stored_opponent_and_his_pet_start_whole_in_view_left_of_the_skill_buttons(self):
+    def test_a_stored_opponent_and_his_pet_or_a_maps_one_foe_start_whole_in_view_left_of_the_skill_buttons(self):
         # The fight counts down before anyone moves, with the view set on the hero at his born point as far as the map
         # allows: the player sees whom he fights, in every window.
+        types = scene_types()
         out = []
         seen = set()
-        for name in areas():
-            width, _ = areas()[name]
-            for kind, pet_behind in OPPONENTS.items():
-                opponents = places(name, kind)
+        for name, (width, _) in areas().items():
+            foes = [(kind, pet_behind, places(name, kind)) for kind, pet_behind in OPPONENTS.items()]
+            placed = [(kind, 0, places(name, kind)) for kind in MAP_FOES]
+            if sum(len(at) for _, _, at in placed) == 1:
+                foes += placed
+            corner = 0 if types.get(name) in NO_SKILL_BUTTONS else SKILL_CORNER
+            for kind, pet_behind, opponents in foes:
                 if not opponents:
                     continue
                 seen.add(kind)
@@ -127,9 +135,9 @@ class FightMapsTest(unittest.TestCase):
                 for window in WINDOWS:
                     view = min(max(born_x - window / 2, 0), width - window)
                     for x, _ in opponents:
-                        if x - HALF_BODY < view or x + pet_behind + HALF_BODY > view + window - SKILL_CORNER:
+                        if x - HALF_BODY < view or x + pet_behind + HALF_BODY > view + window - corner:
                             out.append(f"{name}: the {kind} at {x} in a window of {window} from {view:g}")
-        self.assertEqual(seen, set(OPPONENTS))
+        self.assertEqual(seen, set(OPPONENTS) | set(MAP_FOES))
         self.assertEqual(out, [])
 
     def test_the_openings_boss_enters_in_the_narrowest_window_clear_of_the_skill_buttons(self):

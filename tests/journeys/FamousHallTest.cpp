@@ -95,7 +95,8 @@ TEST_F(Journey, FamousHallKeepsItsFightInTheWindowAtTheHallsEnd) { fightAtTheHal
 TEST_F(Journey, FamousHallKeepsItsFightInTheWindowAtTheHallsEndAt960) { fightAtTheHallsLeftEnd(*this, {960, 640}); }
 
 // With the first wave won, the list selects the second, whose name is the longest of the first waves: it keeps inside
-// the gold line of its selection, at both sizes. The first, chosen again, says why it is not fought.
+// the gold line of its selection, at both sizes, and the first's name beside its tick reads as the others do. The
+// first, chosen again, says why it is not fought.
 TEST_F(Journey, FamousHallKeepsTheSelectedWavesNameInsideItsGoldLine) {
   // The selection's gold line runs 5 pixels in from the cell's sides, with its glow two more on each side of it.
   constexpr float kGilt = 8;
@@ -126,10 +127,14 @@ TEST_F(Journey, FamousHallKeepsTheSelectedWavesNameInsideItsGoldLine) {
     const engine::Rect frame = cell->getChildByTag(kSelection)->getWorldBoundingBox();
     EXPECT_GE(ink->minX(), frame.minX() + kGilt) << "the name's left on the gold line";
     EXPECT_LE(ink->maxX(), frame.maxX() - kGilt) << "the name's right on the gold line";
+    // The won wave's name beside its tick reads in the type of the others, clear of the tick.
+    EXPECT_THAT(test::textFitFindings(*uiMgr().find<FamousHallUI>(), "FamousHallUI", {}), testing::IsEmpty());
     // The wave won already cannot be fought again, and the screen says so.
     tapText("Hall of Aldric");
     stage().step();
     EXPECT_EQ(list->selectedWave(), 1);
+    stage().savePng(fmt::format("famous-hall/won-wave-selected-{}.png", window.width));
+    EXPECT_THAT(test::textFitFindings(*uiMgr().find<FamousHallUI>(), "FamousHallUI", {}), testing::IsEmpty());
     EXPECT_FALSE(test::findByTags<engine::MenuItem>(*uiMgr().find<FamousHallUI>(), {10002, 1001, 1002})->isEnabled());
     EXPECT_TRUE(shows(localText(67707)));
     EXPECT_FALSE(shows(localText(67706)));

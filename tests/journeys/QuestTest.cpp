@@ -787,10 +787,12 @@ TEST_P(QuestButtonOverTheStreet, KeepsItsCaptionOffTheHeadOfATownspersonUnderIt)
 
   const std::vector<bool> painted = test::paintedBy(stage(), wren);
   const auto width = static_cast<int>(engine::winSize().width);
+  const auto height = static_cast<int>(engine::winSize().height);
   int shown = 0;
   for (int y = static_cast<int>(ink->minY()); y < static_cast<int>(ink->maxY()); ++y) {
     for (int x = static_cast<int>(ink->minX()); x < static_cast<int>(ink->maxX()); ++x) {
-      shown += painted[static_cast<std::size_t>(y * width + x)] ? 1 : 0;
+      // The picture's rows run from the window's top, the letters' y from its foot.
+      shown += painted[static_cast<std::size_t>((height - 1 - y) * width + x)] ? 1 : 0;
     }
   }
   EXPECT_EQ(shown, 0) << "pixels of her figure among the letters of \"" << caption->getString() << "\"";

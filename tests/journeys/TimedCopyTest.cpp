@@ -1,9 +1,12 @@
 // The timed and score copies of the town: the hall of fame from the HUD, the torture copy and the dragon trial from
 // the trials screen.
 
+#include <optional>
+
 #include "app/game/Game.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/famoushall/FamousHall.h"
 #include "features/famoushall/FamousHallUI.h"
@@ -132,15 +135,21 @@ TEST_F(Journey, TimedCopyHallOfFameWaveIsFoughtFromTheHudToItsResultAndBack) {
   EXPECT_EQ(hall().getCurWave(), 2);
   EXPECT_EQ(hall().getTopWave(), 1);
   EXPECT_FALSE(shows("00:"));
-  // The passed wave wears its mark beside its name, not over it.
+  // The passed wave wears its mark inside its cell, off its name's letters.
   engine::TableViewCell* passed = hallScreen()->waveList()->table()->cellAtIndex(0);
   ASSERT_NE(passed, nullptr);
   const engine::Node* mark = passed->getChildByTag(1002);
-  const engine::Node* name = passed->getChildByTag(1001);
+  auto* name = passed->getChildByTag<engine::Label>(1001);
   ASSERT_TRUE(mark && name);
   EXPECT_TRUE(mark->isVisible());
-  EXPECT_LE(name->getBoundingBox().maxX(), mark->getBoundingBox().minX()) << "Hall of Aldric";
+  const std::optional<engine::Rect> letters = test::inkInWindow(*name);
+  ASSERT_TRUE(letters);
+  const engine::Rect markBox = mark->getWorldBoundingBox();
+  EXPECT_FALSE(letters->intersects(markBox))
+      << "the mark over \"Hall of Aldric\": " << markBox.minX() << "," << markBox.minY() << " over letters to "
+      << letters->maxX() << "," << letters->maxY();
   EXPECT_LE(mark->getBoundingBox().maxX(), FamousWave::kCellSize.width);
+  EXPECT_LE(mark->getBoundingBox().maxY(), FamousWave::kCellSize.height);
   stage().savePng("famoushall/passed.png");
   server().withSession(
       [](practice::Session& session) { EXPECT_EQ(session.character().saved["famesHall"]["current"].asInt(), 2); });

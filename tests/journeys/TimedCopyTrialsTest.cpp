@@ -5,6 +5,7 @@
 #include <climits>
 #include <map>
 #include <string>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -122,6 +123,14 @@ int runTheDragonTrial(Journey& journey, const std::string& pictures) {
   press(journey, "onMenuItemEnterCopyClicked");
   journey.waitUntil([] { return inScene(SceneType::DragonTrial); }, "the dragon's roost");
   EXPECT_EQ(dragon().getCopyLimtTime(), 60);
+  // The dragon waits in the open as the run counts down, its whole figure in the window and clear of the skill
+  // buttons.
+  test::waitForTheCountdown(journey, 1);
+  journey.waitUntil([] { return firstMonster() && !firstMonster()->getFigureArea().size.isEmpty(); },
+                    "the dragon drawn");
+  EXPECT_EQ(Game::getState(), GameState::Starting) << "the dragon drawn only after the count-down";
+  journey.stage().savePng(pictures + "count-down.png");
+  EXPECT_EQ(test::foesOutOfView(), "") << "as the run counts down";
   journey.waitUntil([] { return FightingUI::current()->hasModeTimer() && firstMonster(); }, "the run's timer");
   const LivingObject& foe = *firstMonster();
   const MonsterCfgDef* row = MonsterCfg::getCfg(foe.getTpltID());
@@ -598,29 +607,34 @@ TEST_F(Journey, TimedCopyTortureCopyNamesItsMonsterOnTheBossPanel) {
   stage().savePng("torturecopy/fangs-960.png");
 }
 
-class TimedCopyTortureCopyShadow : public Journey, public WithParamInterface<engine::Size> {};
+class TimedCopyTortureCopyFoe : public Journey, public WithParamInterface<std::tuple<int, engine::Size>> {};
 
-// The trial of mirrors: the hero's shadow stands in the open as the fight counts down, whole in the window and clear of
-// the skill buttons, so that the player sees whom he fights.
-TEST_P(TimedCopyTortureCopyShadow, StandsInTheOpenAsTheFightCountsDown) {
-  setWindowSize(GetParam());
-  overrideValue("torturecopy.ini", "common", "copies", "506302");  // the trial of the hero's shadow
+// Each trial's foe, the hero's shadow (the trial of mirrors) or the copy's monster (the trial of fangs), stands in the
+// open as the fight counts down, whole in the window and clear of the skill buttons, so that the player sees whom he
+// fights.
+TEST_P(TimedCopyTortureCopyFoe, StandsInTheOpenAsTheFightCountsDown) {
+  const auto [copy, window] = GetParam();
+  setWindowSize(window);
+  overrideValue("torturecopy.ini", "common", "copies", std::to_string(copy));
   addCharacter(levelTwenty());
   enterTown();
   openActivity(*this, kTortureCopy);
   waitUntil([] { return tortureScreen() != nullptr; }, "the torture copy");
   press(*this, "onMenuItemRadomClicked");
-  ASSERT_EQ(torture().getSelectedCopyId(), 506302);
+  ASSERT_EQ(torture().getSelectedCopyId(), copy);
   press(*this, "onMenuItemGotoClicked");
   waitUntil([] { return inScene(SceneType::TortureCopy); }, "the torture copy's fight");
   test::waitForTheCountdown(*this, 1);
-  stage().savePng(fmt::format("torturecopy/mirrors-{}.png", GetParam().width));
+  stage().savePng(fmt::format("torturecopy/count-down-{}-{}.png", copy, window.width));
   EXPECT_EQ(test::foesOutOfView(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Journey, TimedCopyTortureCopyShadow, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const TestParamInfo<engine::Size>& size) {
-                           return fmt::format("{}x{}", size.param.width, size.param.height);
+INSTANTIATE_TEST_SUITE_P(Journey, TimedCopyTortureCopyFoe,
+                         Combine(Values(506302, 506301), Values(engine::Size{1136, 640}, engine::Size{960, 640})),
+                         [](const TestParamInfo<std::tuple<int, engine::Size>>& info) {
+                           const engine::Size size = std::get<1>(info.param);
+                           return fmt::format("{}At{}x{}", std::get<0>(info.param) == 506302 ? "Mirrors" : "Fangs",
+                                              size.width, size.height);
                          });
 
 TEST_F(Journey, TimedCopyTortureCopyRefusedEntryTellsWhyAndKeepsTheDraw) {

@@ -36,11 +36,12 @@ enum Text { kTextHallClimbed = 66691, kTextHallOpen = 66692, kTextWaveLocked = 6
 constexpr int kDepth = 256;
 constexpr Size kListSize{170, 475};
 constexpr float kNameFontSize = 22;
-constexpr float kWaveNameFontSize = 20;             // the longest wave's name at its full size inside its cell
-constexpr float kNameWidth = 150;                   // inside the selection's gold line, 5 in from the cell's sides
-constexpr engine::Point kPassedMarkPlace{150, 30};  // at the cell's right end
-constexpr float kNameBesideMarkWidth = 120;         // from the cell's left end to the mark
-constexpr float kNameBesideMarkX = 68;
+constexpr float kWaveNameFontSize = 20;  // the longest wave's name at its full size inside its cell
+constexpr float kNameWidth = 150;        // inside the selection's gold line, 5 in from the cell's sides
+// A passed wave's tick sits in the cell's upper right corner, over its name's line, so that every wave's name keeps
+// the same room and type; the names stand a little under the cell's middle to leave it room.
+constexpr engine::Point kPassedMarkPlace{158, 48};
+constexpr engine::Point kWaveNamePlace{85, 27};
 constexpr float kFigureNameHeight = 210;
 constexpr Point kOwnJobPlace{20.5f, -420};
 constexpr Point kSidePlaceA{-70.5f, -356};
@@ -128,7 +129,9 @@ TableViewCell* FamousWave::tableCellAtIndex(TableView* table, int index) {
   if (!cell) {
     cell = make<TableViewCell>();
     addSlice(*cell, "StarUp_Selected.png", kCellSize, centre, kSelectionMark);
-    addLabel(*cell, dungeonName(wave), kWaveNameFontSize, centre).setTag(kCellName);
+    Label& name = addLabel(*cell, dungeonName(wave), kWaveNameFontSize, kWaveNamePlace);
+    name.setTag(kCellName);
+    name.setMaxWidth(kNameWidth);
     addSprite(*cell, "FamousHall_success.png", kPassedMarkPlace).setTag(kPassedMark);
     addSprite(*cell, "Attri_CutoffLine.png", {85, 0}).setScaleX(0.5f);
   } else {
@@ -138,11 +141,6 @@ TableViewCell* FamousWave::tableCellAtIndex(TableView* table, int index) {
   cell->getChildByTag(kSelectionMark)->setVisible(wave == mSelectedWave);
   const bool passed = wave < hall().getCurWave();
   cell->getChildByTag(kPassedMark)->setVisible(passed);
-  // A passed wave's name keeps to the left of its mark.
-  if (auto* name = cell->getChildByTag<Label>(kCellName)) {
-    name->setMaxWidth(passed ? kNameBesideMarkWidth : kNameWidth);
-    name->setPositionX(passed ? kNameBesideMarkX : centre.x);
-  }
   cell->setTag(wave);
   return cell;
 }

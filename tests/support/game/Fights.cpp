@@ -252,9 +252,18 @@ std::string foesOutOfView() {
   std::string out;
   for (const LivingObject* foe : scene->getAreaCanAttackObjs(&hero(), hero().getGroupInfor(), false)) {
     if (foe->isDead() || !foe->isVisible()) continue;
+    // A body reaches half its breadth to either side of where it stands; a larger creature's figure (a dragon's wings
+    // and tail) reaches as far as it is drawn.
     const float middle = foe->convertToWorld({}).x;
-    if (middle - kHalfBody >= 0 && middle + kHalfBody <= width - kSkillCorner) continue;
-    out += fmt::format("{} at x {:.0f} of {:.0f}; ", foe->getName(), middle, width);
+    float left = middle - kHalfBody;
+    float right = middle + kHalfBody;
+    if (const engine::Rect figure = foe->getFigureArea(); !figure.size.isEmpty()) {
+      left = std::min(left, figure.minX());
+      right = std::max(right, figure.maxX());
+    }
+    if (left >= 0 && right <= width - kSkillCorner) continue;
+    const std::string who = foe->getName().empty() ? fmt::format("monster {}", foe->getTpltID()) : foe->getName();
+    out += fmt::format("{} at x {:.0f} ({:.0f} to {:.0f}) of {:.0f}; ", who, middle, left, right, width);
   }
   return out;
 }

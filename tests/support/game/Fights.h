@@ -28,8 +28,8 @@ bool walkToAreaEnd(Journey& journey, bool toRight);
 void waitForTheCountdown(Journey& journey, std::size_t foes);
 
 /// The foes of the hero's area that do not stand whole in the window, or that reach into the skill buttons' corner at
-/// its right, each with where it stands; empty when every one stands in the open, as a fight's foes should while it
-/// counts down.
+/// its right, by their bodies or their drawn figures, each with where it stands; empty when every one stands in the
+/// open, as a fight's foes should while it counts down.
 std::string foesOutOfView();
 
 /// Waits for the count-up of a won copy to end, saves the victory screen as `picture` unless that is null, and leaves
