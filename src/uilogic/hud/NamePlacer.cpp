@@ -1,20 +1,19 @@
 // The names over the heads of the people, players and their companions, in towns and fights: the hero's own stands over
 // his head, and a name that would meet it, the name of someone standing in front, or the hero's body, rises above it,
 // and an NPC's quest mark with it, by a line at most, in town by two lines of names and a step: higher, it would stand
-// over the head of another and read as his. In town no name stands less than two capitals over a label of two lines,
-// as a title over a name, where it would read as that label's top line. Such a name waits until the two part; and
-// what would then lie under a caption of the HUD or button, or across the figure
-// of someone in front, is left out while it does: a caption has no backing to hide what passes beneath it, a button is
-// drawn over the names and would leave only part of one to be read, and a name, which is drawn over every figure,
-// would read across the figure in front as its own. The hero's own name is
-// never left out for a figure: a player reads his own name whoever steps before him; a monster's figure hides the names
-// behind it as anyone's does, though its own name, where it shows one, stays where it stands. In town, where a player
-// looks for the people by their names, two names keep a capital's height apart, or more on one line, so that each reads
-// as a label of its own, a name first looks for a place a little aside or lower where it would be left out, a name in a
-// row of the HUD's buttons is left out as one more caption would read there, one in front keeps off the heads of those
-// behind, over which it is drawn, but a name with a quest mark before a passer-by, whose name gives way to both,
-// and a quest mark stays over its owner's head where it has room and its wide name has none, also over the hero a step
-// behind, whose name rises over it.
+// over the head of another and read as his. In town no name stands less than two capitals over a label of two lines, as
+// a title over a name, where it would read as that label's top line. Such a name waits until the two part; and what
+// would then lie under a caption of the HUD or button, or across the figure of someone in front, is left out while it
+// does: a caption has no backing to hide what passes beneath it, a button is drawn over the names and would leave only
+// part of one to be read, and a name, which is drawn over every figure, would read across the figure in front as its
+// own. The hero's own name is never left out for a figure: a player reads his own name whoever steps before him; a
+// monster's figure hides the names behind it as anyone's does, though its own name, where it shows one, stays where it
+// stands. In town, where a player looks for the people by their names, two names keep a capital's height apart, or more
+// on one line, so that each reads as a label of its own, a name first looks for a place a little aside or lower where
+// it would be left out, a name in a row of the HUD's buttons is left out as one more caption would read there, one in
+// front keeps off the heads of those behind, over which it is drawn, but a name with a quest mark before a passer-by,
+// whose name gives way to both, and a quest mark stays over its owner's head where it has room and its wide name has
+// none, also over the hero a step behind, whose name rises over it.
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +38,7 @@ using overheads::headOf;
 using overheads::isAcrossFigure;
 using overheads::Overhead;
 using overheads::textsOf;
+using overheads::trunkOf;
 
 namespace {
 
@@ -226,14 +226,34 @@ class NamesPlacer {
 
  private:
   void place(std::size_t index);
-  /// In town, the heads of those near the name of the `index`th, which it keeps off, and what it keeps clear of;
-  /// how far the hero's may rise over the quest mark of one in front.
+  /// What the name of the `index`th, with its mark in `own`, keeps clear of: the names placed, and in town the heads
+  /// of those who stand behind near it, over which it is drawn; the hero's own, placed first, keeps off the heads of
+  /// all near him, in front as behind, and a space off the sign of the quest mark of one in front of him, which stays
+  /// over that one's head where his name finds no room there. Gives how far the hero's may rise over such a mark.
+  /// A name with a quest mark (a quest to give, to take back or under way), which tells the player that its owner has
+  /// something for him, keeps its place over his head with the mark before a passer-by, another player: rising clear
+  /// of her head, taller than his, they would go far over his own or under the HUD, and her name, over his head
+  /// there, would read as his. Hers waits or stands aside of his. A name with a quest mark keeps off the head of the
+  /// hero behind him, but the mark, narrow, may stand over it alone, as over the hero's figure, where the name finds
+  /// no room: the hero's own label tells him who he is.
   float keepOffTheHeadsNear(std::size_t index, const Rect& own);
-  /// In town, where the name of one in front stands over the head of the `index`th, whose name stands in `own`, if it
-  /// does, and whether that name stands over the head of one in front.
+  /// In town, where the name of one in front, the hero's among them, meets the place `own` of the `index`th name and
+  /// stands over this one's head, or this one would rise over it above that one's head, the two stacked there read as
+  /// two names of one figure: the one in front keeps the place, and this one waits until they part. Gives the name of
+  /// one in front over this one's head, where this one's mark too would read as his; and whether this one's name
+  /// stands over the head of one in front, beside whose name this one's narrow mark may still stand over its own head.
+  /// Right behind a name and its quest mark, which keep their place, also where this one would rise a capital clear
+  /// of them over his head: over his mark, it would read as his. Only the town asks the bones where the head is, and
+  /// only where another name comes near: a fight lays its names out every frame and keeps none off heads.
   std::pair<std::optional<Rect>, bool> headTakenInTown(std::size_t index, const Rect& own);
-  /// In a fight, whether the `index`th name, with its mark in `own` moved by `moved`, waits over the head or name of
-  /// one in front, in one column with a name, or across the figure of one behind.
+  /// In a fight, whether the `index`th name, with its mark in `own` moved by `moved`, waits: hidden where it rose, and
+  /// put back the next frame, as in town, until the two part, taking no room from the names behind. A fight's name
+  /// rises clear of those in front by a line at most: risen over the body of one in front, as the name of a pet that
+  /// runs behind the hero's legs, or onto the name over the head of one in front, or standing a space or less over
+  /// it, it would stand over his head and read as a second name of his; in one column with another name less than two
+  /// capitals over or under it, the two would read as one label of two lines. Likewise where it would lie across the
+  /// head or body of one who stands behind, over whom it is drawn, as a pet's that stands before a taller raider or
+  /// across a chief's chest and club: it would read as his, and more so where he shows no name of his own.
   bool waitsInAFight(std::size_t index, const Rect& own, engine::Point moved);
   /// Whether a name in `area` shares columns with a name placed before it, less than two capitals over or under it:
   /// the two read as the lines of one label ("Brenna" a capital over "Robin"), as a name over a title's ribbon does.
@@ -244,9 +264,13 @@ class NamesPlacer {
   bool mayRise(const Placing& name, const Rect& area, float& lift) const;
   /// Looks for a place for the name, aside as far as `reach` and lower, then higher over what hides it; moves it there.
   bool seekRoom(Placing& name, Reach reach) const;
-  /// Whether a name in `area` lies under the figure of someone in front of it, who is drawn over it; with `heroHides`,
-  /// also under the hero's figure while he stands in front of it.
-  bool underFigure(const Placing& name, const Rect& area, bool heroHides = true) const;
+  /// Whether a name in `area` lies under the figure of someone in front of it, who is drawn over it, the hero's among
+  /// them while he stands in front of it.
+  bool underFigure(const Placing& name, const Rect& area) const;
+  /// The same, but for the hero's figure, which hides no quest mark: his own label tells him who he is.
+  bool underFigureInFront(const Placing& name, const Rect& area) const;
+  /// Moves `node`, a name or a mark, by `by` in the window, and notes it in the lifts, in its parent.
+  void moveBy(Node& node, engine::Point by);
   /// Whether the quest mark of the name, which finds no room, has room alone over its owner's head.
   bool markHasRoomAlone(const Placing& name) const;
   /// The name placed before that the sign of the quest mark of the name, at its place, meets or stands a space beside.
@@ -328,22 +352,35 @@ class NamesPlacer {
 };
 
 bool NamesPlacer::mayRise(const Placing& name, const Rect& area, float& lift) const {
-  static const std::vector<Rect> noLabels;  // in a fight, where a name rises a gap over the room about another
+  // In town a name may stand on the very edge of the room kept about another, which already holds a capital's height;
+  // in a fight, where names move every frame and a line is all they rise, it keeps a gap over it too.
+  static const std::vector<Rect> noLabels;
   lift = liftClearOf(area, mClearOf, mSeek ? mPlacedLabels : noLabels);
   if (!mSeek) return true;
   const Rect risen = shifted(area, {0, lift});
   return risen.origin.y - name.own.origin.y <= kMostRiseInTown && !onATallLabel(risen);
 }
 
-bool NamesPlacer::underFigure(const Placing& name, const Rect& area, bool heroHides) const {
-  // Only a figure that stands near is asked where its bones are. The hero's figure behind hides no quest mark.
+bool NamesPlacer::underFigureInFront(const Placing& name, const Rect& area) const {
+  // Only a figure that stands near is asked where its bones are.
   if (name.overhead.liftOver) return false;  // the hero's own
-  const bool behind = std::any_of(mInFront.begin(), mInFront.end(), [&](Overhead* figure) {
+  return std::any_of(mInFront.begin(), mInFront.end(), [&](Overhead* figure) {
     return mayMeetFigure(area, figure->box) && isAcrossFigure(area, bodyOf(*figure));
   });
-  if (behind || mHeroPlaced || !heroHides || !mayMeetFigure(area, mHero->box)) return behind;
+}
+
+bool NamesPlacer::underFigure(const Placing& name, const Rect& area) const {
+  if (underFigureInFront(name, area)) return true;
+  if (name.overhead.liftOver || mHeroPlaced || !mayMeetFigure(area, mHero->box)) return false;
   const Rect& heroFigure = drawnOf(*mHero);
   return !heroFigure.size.isEmpty() && isAcrossFigure(area, heroFigure);
+}
+
+void NamesPlacer::moveBy(Node& node, engine::Point by) {
+  Node& parent = *node.getParent();
+  const engine::Point local = parent.convertToLocal(by) - parent.convertToLocal({});
+  node.setPosition(node.getPosition() + local);
+  mLifts.emplace_back(&node, local);
 }
 
 bool NamesPlacer::seekRoom(Placing& name, Reach reach) const {
@@ -394,7 +431,7 @@ bool NamesPlacer::seekRoom(Placing& name, Reach reach) const {
 
 bool NamesPlacer::markHasRoomAlone(const Placing& name) const {
   const Rect sign = markSignOf(name.markAtItsPlace);
-  return inWindow(name.markAtItsPlace) && !markMeets(sign) && !underFigure(name, sign, false) &&
+  return inWindow(name.markAtItsPlace) && !markMeets(sign) && !underFigureInFront(name, sign) &&
          std::none_of(mCaptions.begin(), mCaptions.end(),
                       [&](const HudCaption& caption) { return caption.area.intersects(name.markAtItsPlace); });
 }
@@ -432,7 +469,7 @@ std::optional<engine::Point> NamesPlacer::markBesideTheLabelOver(const Placing& 
     if (other.owner != overhead.owner && mayMeetFigure(moved, other.box) && distance(headOf(other)) <= hers) return {};
   }
   const Rect mark = shifted(name.markAtItsPlace, by);
-  if (!inWindow(mark) || markMeets(moved) || underFigure(name, moved, false) ||
+  if (!inWindow(mark) || markMeets(moved) || underFigureInFront(name, moved) ||
       std::any_of(mCaptions.begin(), mCaptions.end(),
                   [&](const HudCaption& caption) { return caption.area.intersects(mark); }))
     return {};
@@ -447,14 +484,6 @@ void NamesPlacer::place(std::size_t index) {
   name.own = overhead.mark ? overhead.area.united(name.markAtItsPlace) : overhead.area;
   const Rect& own = name.own;
   const Rect& markAtItsPlace = name.markAtItsPlace;
-  // The names placed, and in town the heads of those who stand behind near the name, over which it is drawn; the
-  // hero's own, placed first, looks for a place off the heads of all near him, in front as behind. A name with a
-  // quest mark (a quest to give, to take back or under way), which tells the player that its owner has something for
-  // him, keeps its place over his head with the mark before a passer-by, another player: rising clear of her head,
-  // taller than his, they would go far over his own or under the HUD, and her name, over his head there, would read
-  // as his. Hers waits or stands aside of his. A name with a quest mark keeps off the head of the hero behind him,
-  // but the mark, narrow, may stand over it alone, as over the hero's figure, where the name finds no room: the
-  // hero's own label tells him who he is.
   name.heroOverAMark = keepOffTheHeadsNear(index, own);
   // In a fight, a name that the window's side would cut moves in whole, as the fight's numbers do, and is read
   // there; one over a fighter out of sight stays with him.
@@ -470,28 +499,11 @@ void NamesPlacer::place(std::size_t index) {
   const Rect atItsPlace = shifted(overhead.area, moved);
   if (mSeek && atItsPlace.intersects(mWindow) && !inWindow(atItsPlace)) shown = false;
   name.rise = moved.y;
-  // In town, where the name of one in front, the hero's among them, meets this one's place and stands over this one's
-  // head, or this one would rise over it above that one's head, the two stacked there read as two names of one
-  // figure: the one in front keeps the place, and this one waits until they part. Only the town asks the bones where
-  // the head is, and only where another name comes near: a fight lays its names out every frame and keeps none off
-  // heads.
-  // The name of one in front over this one's head, where this one's mark too would read as his; or this one's name
-  // over the head of one in front, beside whose name this one's narrow mark may still stand over its own head. Right
-  // behind a name and its quest mark, which keep their place, also where this one would rise a capital clear of
-  // them over his head: over his mark, it would read as his.
   const auto [underTheirName, overTheirHead] = headTakenInTown(index, own);
   const bool headTaken = underTheirName || overTheirHead;
   if (headTaken) shown = false;
-  // In a fight, a name rises clear of those in front by a line at most: risen over the body of one in front, as the
-  // name of a pet that runs behind the hero's legs, or onto the name over the head of one in front, or standing a
-  // space or less over it, it would stand over his head and read as a second name of his; in one column with another
-  // name less than two capitals over or under it, the two would read as one label of two lines. It waits there (hidden
-  // where it rose, and put back the next frame), as in town, until the two part, and takes no room from the names
-  // behind.
-  // Likewise where it would lie across the head or body of one who stands behind, over whom it is drawn, as a pet's
-  // that stands before a taller raider or across a chief's chest and club: it would read as his, and more so where
-  // he shows no name of his own. The hero behind it is another's: a name in front of him is left out while it lies
-  // across any of his figure.
+  // The hero behind a fighter's name is another's: that name is left out while it lies across any of his figure
+  // (underFigure), not only across its middle.
   const bool waits = waitsInAFight(index, own, moved);
   if (waits) shown = false;
   // The hero's name, which no figure hides, would lie across the face of someone near him.
@@ -552,24 +564,18 @@ void NamesPlacer::place(std::size_t index) {
       markAlone = markAside.has_value();
     }
   }
-  const auto move = [&](Node& node, engine::Point by) {
-    Node& parent = *node.getParent();
-    const engine::Point local = parent.convertToLocal(by) - parent.convertToLocal({});
-    node.setPosition(node.getPosition() + local);
-    mLifts.emplace_back(&node, local);
-  };
   if (moved != engine::Point()) {
-    move(*overhead.node, moved);
-    if (overhead.mark && !markAlone) move(*overhead.mark, moved);
+    moveBy(*overhead.node, moved);
+    if (overhead.mark && !markAlone) moveBy(*overhead.mark, moved);
     overhead.area.origin += moved;
   }
-  if (markAside && *markAside != engine::Point()) move(*overhead.mark, *markAside);
+  if (markAside && *markAside != engine::Point()) moveBy(*overhead.mark, *markAside);
   overhead.node->setVisible(shown);
   if (overhead.mark) overhead.mark->setVisible((shown && !markUnderTheHud) || markAlone);
   // What comes after keeps clear of it across by the room that tells two names on one line apart, and up and down by
-  // a capital. In town a name that is left out takes no room: the name behind it would rise over
-  // a place where nothing shows, as over one beside the HUD's buttons whose name is left out, and float there; it
-  // keeps to its owner's head or looks for room as others do.
+  // a capital. In town a name that is left out takes no room: the name behind it would rise over a place where
+  // nothing shows, as over one beside the HUD's buttons whose name is left out, and float there; it keeps to its
+  // owner's head or looks for room as others do.
   takeRoom(index, shifted(own, moved), shown, waits, markAlone,
            shifted(markAtItsPlace, markAside.value_or(engine::Point())));
 }
@@ -583,10 +589,7 @@ bool NamesPlacer::waitsInAFight(std::size_t index, const Rect& own, engine::Poin
     for (std::size_t other = index + 1; other < mOverheads.size(); ++other) {
       Overhead& figure = mOverheads[other];
       if (figure.owner == overhead.owner || figure.liftOver || !mayMeetFigure(name, figure.box)) continue;
-      // The middle half of what his bones draw, as his head is: a weapon or a cape may reach beside it.
-      const Rect drawn = bodyOf(figure);
-      const Rect trunk(drawn.minX() + drawn.size.width / 4, drawn.minY(), drawn.size.width / 2, drawn.size.height);
-      if (isAcrossFigure(name, trunk)) return true;
+      if (isAcrossFigure(name, trunkOf(bodyOf(figure)))) return true;
     }
     return false;
   };
