@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <numeric>
@@ -2206,10 +2207,12 @@ TEST_F(Journey, TownKeepsAGiversQuestMarkOverHisHeadAStepInFrontOfTheTitledHero)
   }
 }
 
-// Captain Mira, who has the next quest for a fresh hero of level 1, right beside him, a step in front or behind, as he
-// stands where he handed her the last one: her quest mark, or her name with it, shows over her head wherever the mark
-// has room there in the window, off the HUD and off his letters, so that the street tells the player whom to see next.
-TEST_F(Journey, TownKeepsAGiversQuestMarkBesideAFreshHeroAfterAHandIn) {
+// Captain Mira, with a quest for a fresh hero of level 1, on a grid round him, a step in front or behind: her quest
+// mark, or her name with it, shows over her head wherever the mark has room there in the window, off the HUD and a
+// space off his label, so that the street tells the player whom to see next. Spots where her mark's own place lies
+// over his label's columns are not judged here: there it would read as his title, and it stands beside his label
+// instead where it has room (TownShowsCaptainMirasQuestMarkBesideAFreshHeroLevelWithHimAfterTheFirstHandIn).
+TEST_F(Journey, TownShowsAGiversQuestMarkNearAFreshHeroWhereItHasRoomOffHisLabel) {
   constexpr float kAside[] = {-80, -60, -40, -20, 0, 20, 40, 60, 80};
   constexpr float kAlong[] = {-40, -20, -10, -4, 0, 4, 10, 20, 40};  // up the street from his feet, or down it
   addCharacter({.name = "Korara", .level = 1},
@@ -2234,7 +2237,8 @@ TEST_F(Journey, TownKeepsAGiversQuestMarkBesideAFreshHeroAfterAHandIn) {
       for (const float aside : kAside) {
         mira.setPosition(hero().getPosition() + Point(aside, along));
         stage().run(0.05f);
-        const auto spot = fmt::format("Mira {} aside, {} behind the hero", aside, along);
+        const auto spot =
+            fmt::format("Mira {} aside, {} {} the hero", aside, std::abs(along), along < 0 ? "in front of" : "behind");
         const engine::Rect sign = signAtHome(mark, home);
         // His label, badge and all; right over it, her mark would read as his. Behind him, he is drawn over it.
         const std::optional<engine::Rect> his = shownHeadBoxOf(hero());
