@@ -2383,10 +2383,11 @@ TEST_F(Journey, TownMovesANameASmallStepAsideOffTheHudsButtonBesideIt) {
   }
 }
 
-// A fresh hero hands Captain Mira the first quest by taps and stands beside her, level with her, where the walk to her
-// left him, and then a few steps aside: she has the next quest for him, and her quest mark shows wherever she stands
-// apart from him, nearer her head than his, off his label and off the line of its letters, not over its letters, and
-// no higher over her head than a name rises, so that it reads as hers and not as his.
+// A fresh hero hands Captain Mira the first quest by taps, his name over his head while the hand-in sparkles, and
+// stands beside her, level with her, where the walk to her left him, and then a few steps aside: she has the next quest
+// for him, and her quest mark shows wherever she stands apart from him, nearer her head than his, off his label and off
+// the line of its letters, not over its letters, and no higher over her head than a name rises, so that it reads as
+// hers and not as his.
 TEST_F(Journey, TownShowsCaptainMirasQuestMarkBesideAFreshHeroLevelWithHimAfterTheFirstHandIn) {
   constexpr float kAside[] = {-90, -70, -50, -40, -30, 30, 40, 50, 70, 90};  // from his feet to hers, level with him
   constexpr float kApart = 24;     // between the middles of two heads, nearer than which no mark reads as one's own
@@ -2404,8 +2405,19 @@ TEST_F(Journey, TownShowsCaptainMirasQuestMarkBesideAFreshHeroLevelWithHimAfterT
     NPC& mira = *test::npcOf(2002);
     engine::Node* mark = mira.getQuestSign();
     ASSERT_TRUE(mark) << "she has the next quest";
-    // The hand-in's sparkle over the middle of the window, where he stands, takes the names under it while it plays.
-    waitUntil([] { return !test::findByType<UIEffect>(*MainUI::current()); }, "the hand-in's sparkle to end");
+    // The hand-in's sparkle plays over the middle of the window, where he stands, and passes: his name stays on.
+    int sparkling = 0;
+    int nameless = 0;
+    waitUntil(
+        [&] {
+          if (!test::findByType<UIEffect>(*MainUI::current())) return true;
+          ++sparkling;
+          if (!shownHeadBoxOf(hero())) ++nameless;
+          return false;
+        },
+        "the hand-in's sparkle to end");
+    EXPECT_GT(sparkling, 0) << "the hand-in sparkled";
+    EXPECT_EQ(nameless, 0) << "of " << sparkling << " frames of the sparkle, his name was left out in";
     stage().run(0.05f);
     stage().savePng(fmt::format("town-mira-after-the-first-hand-in-{}.png", window.width));
     const Point home = mark->getPosition();
