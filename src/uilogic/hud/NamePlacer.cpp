@@ -313,7 +313,11 @@ class NamesPlacer {
   bool nearItsPlace(const Placing& name, engine::Point by, float reach) const {
     return by.y - name.rise <= reach && (!mSeek || by.y <= kMostRiseInTown);
   }
-  // A name that steps aside steps over the head of no one in front, whose name it would read as.
+  // A name that steps aside steps over the head of no one in front near it, whose name it would read as, however high
+  // over that head it stands: a name rises at most a line or two, and within a figure's reach above him it still
+  // stands where his own would. Straight over its own head a name is its owner's, the nearer head under it, wherever
+  // the head of one in front lies too: there it waits only under his shown name, where the two would stack
+  // (headTakenInTown).
   bool overAHeadInFront(const Placing& name, const Rect& area) const {
     return std::any_of(mInFront.begin(), mInFront.end(), [&](Overhead* figure) {
       return figure->owner != name.overhead.owner && mayMeetFigure(area, figure->box) &&
