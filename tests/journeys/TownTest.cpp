@@ -2522,3 +2522,48 @@ TEST_F(Journey, TownShowsTheEldersQuestMarkInTheOpenStreetWithTheHudUnfolded) {
     tapHandler("onMenuItemHandClicked");
   }
 }
+
+// The hero at the town's ends, where the window's sides and the HUD's top row come near, with Elder Rowan a step in
+// front of him: his name stands just over his head, or just over the Elder's quest mark where it shows under his name,
+// and rises over no place where the mark does not show.
+TEST_F(Journey, TownKeepsTheHerosNameOverHisHeadBesideAGiverAtTheTownsEnds) {
+  const Point kBeside[] = {{-40, -12}, {-20, -12}, {20, -12}, {40, -12}};
+  addCharacter({.level = 3}, [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    sendTheOthersAway(*this, {2002, 2003});
+    NPC& elder = *test::npcOf(2001);
+    if (!elder.getQuestSign()) elder.showQuestSign(kQuestToHandIn);
+    const engine::Rect area = Game::mMapLayer->getCurArea();
+    int judged = 0;
+    const Point street = hero().getPosition();
+    for (const float end : {area.minX() + 30, area.maxX() - 30}) {
+      for (float x = 0; x <= 80; x += 40) {
+        for (float y = -40; y <= 200; y += 40) {
+          const Point at(end + (end < area.center().x ? x : -x), street.y + y);
+          hero().setPosition(at);
+          stage().run(1.5f);  // the view glides after him
+          for (const Point beside : kBeside) {
+            elder.setPosition(at + beside);
+            stage().run(0.05f);
+            const auto spot =
+                fmt::format("the hero at {} {}, the Elder {} {} from him", at.x, at.y, beside.x, beside.y);
+            const float top = hero().getFigureArea().maxY();
+            const engine::Rect mark = elder.getQuestSign()->getWorldBoundingBox();
+            for (const engine::Rect& letters : shownLettersOf(hero())) {
+              ++judged;
+              const bool overTheMark = elder.getQuestSign()->isVisible() && mark.maxX() > letters.minX() &&
+                                       letters.maxX() > mark.minX() && mark.maxY() - kMarkGlow <= letters.minY();
+              EXPECT_LE(letters.minY() - (overTheMark ? std::max(top, mark.maxY() - kMarkGlow) : top), kMostGap)
+                  << spot << ": his letters at " << describe(letters)
+                  << (elder.getQuestSign()->isVisible() ? "" : ", the mark not shown");
+            }
+          }
+        }
+      }
+    }
+    EXPECT_GT(judged, 0);
+  }
+}

@@ -305,6 +305,12 @@ class NamesPlacer {
     return std::any_of(mPlacedMarks.begin(), mPlacedMarks.end(), meetsIt) ||
            std::any_of(mHeadsNear.begin(), mHeadsNear.end(), meetsIt);
   }
+  // Whether a quest mark may show in `mark`: one that the window's side or a caption of the HUD would cut there shows
+  // neither with its name nor alone, and a name that kept off it would stand over an empty place.
+  bool markMayShowIn(const Rect& mark) const {
+    return inWindow(mark) && std::none_of(mCaptions.begin(), mCaptions.end(),
+                                          [&](const HudCaption& caption) { return hides(mark, caption); });
+  }
   // Whether a name in `area` stands right over a label of two lines placed before it.
   bool onATallLabel(const Rect& area) const {
     return mTallLabels && std::any_of(mPlacedLabels.begin(), mPlacedLabels.end(),
@@ -630,9 +636,9 @@ float NamesPlacer::keepOffTheHeadsNear(std::size_t index, const Rect& own) {
       } else if (!overhead.mark || figure.owner->getObjType() != ObjType::Role) {
         mHeadsNear.push_back(headOf(figure));
       }
-      // The hero's own keeps a space off the sign of the quest mark of one in front of him, which stays over
-      // that one's head where his name finds no room there.
-      if (overhead.liftOver && other < mHeroAt && figure.mark) {
+      // The hero's own keeps a space off the sign of the quest mark of one in front of him, which stays over that
+      // one's head where his name finds no room there, wherever the mark may show.
+      if (overhead.liftOver && other < mHeroAt && figure.mark && markMayShowIn(figure.mark->getWorldBoundingBox())) {
         const Rect sign = markSignOf(figure.mark->getWorldBoundingBox());
         mHeadsNear.emplace_back(sign.minX() - kNameSpace, sign.minY(), sign.size.width + 2 * kNameSpace,
                                 sign.size.height + kNameSpace);
