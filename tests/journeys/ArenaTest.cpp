@@ -605,15 +605,21 @@ TEST_P(ArenaAtSize, ArenaFightersNamesStayInTheWindowAndOffTheSkillButtons) {
       }
     }
   };
+  // As the two sides close in, the names also read each as its own fighter's.
+  std::vector<std::string> misread;
   for (int frame = 0; frame < 120; ++frame) {
     stage().step();
     look();
+    if (frame % 4 == 0 && misread.size() < 5) {
+      for (std::string& fault : test::lastingFightNameFaults(stage())) misread.push_back(std::move(fault));
+    }
   }
   test::fightUntil(*this, [&] {
     look();
     return uiMgr().find<ArenaResultUI>() != nullptr;
   });
   EXPECT_EQ(faults, 0) << first;
+  EXPECT_THAT(misread, IsEmpty());
 }
 
 // Keys pressed under the victory walk the hero no more and cast nothing, as taps there cannot.

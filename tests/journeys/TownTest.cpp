@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <numeric>
@@ -2206,10 +2207,12 @@ TEST_F(Journey, TownKeepsAGiversQuestMarkOverHisHeadAStepInFrontOfTheTitledHero)
   }
 }
 
-// Captain Mira, who has the next quest for a fresh hero of level 1, right beside him, a step in front or behind, as he
-// stands where he handed her the last one: her quest mark, or her name with it, shows over her head wherever the mark
-// has room there in the window, off the HUD and off his letters, so that the street tells the player whom to see next.
-TEST_F(Journey, TownKeepsAGiversQuestMarkBesideAFreshHeroAfterAHandIn) {
+// Captain Mira, with a quest for a fresh hero of level 1, on a grid round him, a step in front or behind: her quest
+// mark, or her name with it, shows over her head wherever the mark has room there in the window, off the HUD and a
+// space off his label, so that the street tells the player whom to see next. Spots where her mark's own place lies
+// over his label's columns are not judged here: there it would read as his title, and it stands beside his label
+// instead where it has room (TownShowsCaptainMirasQuestMarkBesideAFreshHeroLevelWithHimAfterTheFirstHandIn).
+TEST_F(Journey, TownShowsAGiversQuestMarkNearAFreshHeroWhereItHasRoomOffHisLabel) {
   constexpr float kAside[] = {-80, -60, -40, -20, 0, 20, 40, 60, 80};
   constexpr float kAlong[] = {-40, -20, -10, -4, 0, 4, 10, 20, 40};  // up the street from his feet, or down it
   addCharacter({.name = "Korara", .level = 1},
@@ -2234,7 +2237,8 @@ TEST_F(Journey, TownKeepsAGiversQuestMarkBesideAFreshHeroAfterAHandIn) {
       for (const float aside : kAside) {
         mira.setPosition(hero().getPosition() + Point(aside, along));
         stage().run(0.05f);
-        const auto spot = fmt::format("Mira {} aside, {} behind the hero", aside, along);
+        const auto spot =
+            fmt::format("Mira {} aside, {} {} the hero", aside, std::abs(along), along < 0 ? "in front of" : "behind");
         const engine::Rect sign = signAtHome(mark, home);
         // His label, badge and all; right over it, her mark would read as his. Behind him, he is drawn over it.
         const std::optional<engine::Rect> his = shownHeadBoxOf(hero());
@@ -2379,10 +2383,11 @@ TEST_F(Journey, TownMovesANameASmallStepAsideOffTheHudsButtonBesideIt) {
   }
 }
 
-// A fresh hero hands Captain Mira the first quest by taps and stands beside her, level with her, where the walk to her
-// left him, and then a few steps aside: she has the next quest for him, and her quest mark shows wherever she stands
-// apart from him, nearer her head than his, off his label and off the line of its letters, not over its letters, and
-// no higher over her head than a name rises, so that it reads as hers and not as his.
+// A fresh hero hands Captain Mira the first quest by taps, his name over his head while the hand-in sparkles, and
+// stands beside her, level with her, where the walk to her left him, and then a few steps aside: she has the next quest
+// for him, and her quest mark shows wherever she stands apart from him, nearer her head than his, off his label and off
+// the line of its letters, not over its letters, and no higher over her head than a name rises, so that it reads as
+// hers and not as his.
 TEST_F(Journey, TownShowsCaptainMirasQuestMarkBesideAFreshHeroLevelWithHimAfterTheFirstHandIn) {
   constexpr float kAside[] = {-90, -70, -50, -40, -30, 30, 40, 50, 70, 90};  // from his feet to hers, level with him
   constexpr float kApart = 24;     // between the middles of two heads, nearer than which no mark reads as one's own
@@ -2400,8 +2405,19 @@ TEST_F(Journey, TownShowsCaptainMirasQuestMarkBesideAFreshHeroLevelWithHimAfterT
     NPC& mira = *test::npcOf(2002);
     engine::Node* mark = mira.getQuestSign();
     ASSERT_TRUE(mark) << "she has the next quest";
-    // The hand-in's sparkle over the middle of the window, where he stands, takes the names under it while it plays.
-    waitUntil([] { return !test::findByType<UIEffect>(*MainUI::current()); }, "the hand-in's sparkle to end");
+    // The hand-in's sparkle plays over the middle of the window, where he stands, and passes: his name stays on.
+    int sparkling = 0;
+    int nameless = 0;
+    waitUntil(
+        [&] {
+          if (!test::findByType<UIEffect>(*MainUI::current())) return true;
+          ++sparkling;
+          if (!shownHeadBoxOf(hero())) ++nameless;
+          return false;
+        },
+        "the hand-in's sparkle to end");
+    EXPECT_GT(sparkling, 0) << "the hand-in sparkled";
+    EXPECT_EQ(nameless, 0) << "of " << sparkling << " frames of the sparkle, his name was left out in";
     stage().run(0.05f);
     stage().savePng(fmt::format("town-mira-after-the-first-hand-in-{}.png", window.width));
     const Point home = mark->getPosition();
@@ -2504,5 +2520,50 @@ TEST_F(Journey, TownShowsTheEldersQuestMarkInTheOpenStreetWithTheHudUnfolded) {
     stage().run(0.05f);
     stage().savePng(fmt::format("town-elder-in-the-open-street-unfolded-{}.png", window.width));
     tapHandler("onMenuItemHandClicked");
+  }
+}
+
+// The hero at the town's ends, where the window's sides and the HUD's top row come near, with Elder Rowan a step in
+// front of him: his name stands just over his head, or just over the Elder's quest mark where it shows under his name,
+// and rises over no place where the mark does not show.
+TEST_F(Journey, TownKeepsTheHerosNameOverHisHeadBesideAGiverAtTheTownsEnds) {
+  const Point kBeside[] = {{-40, -12}, {-20, -12}, {20, -12}, {40, -12}};
+  addCharacter({.level = 3}, [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    sendTheOthersAway(*this, {2002, 2003});
+    NPC& elder = *test::npcOf(2001);
+    if (!elder.getQuestSign()) elder.showQuestSign(kQuestToHandIn);
+    const engine::Rect area = Game::mMapLayer->getCurArea();
+    int judged = 0;
+    const Point street = hero().getPosition();
+    for (const float end : {area.minX() + 30, area.maxX() - 30}) {
+      for (float x = 0; x <= 80; x += 40) {
+        for (float y = -40; y <= 200; y += 40) {
+          const Point at(end + (end < area.center().x ? x : -x), street.y + y);
+          hero().setPosition(at);
+          stage().run(1.5f);  // the view glides after him
+          for (const Point beside : kBeside) {
+            elder.setPosition(at + beside);
+            stage().run(0.05f);
+            const auto spot =
+                fmt::format("the hero at {} {}, the Elder {} {} from him", at.x, at.y, beside.x, beside.y);
+            const float top = hero().getFigureArea().maxY();
+            const engine::Rect mark = elder.getQuestSign()->getWorldBoundingBox();
+            for (const engine::Rect& letters : shownLettersOf(hero())) {
+              ++judged;
+              const bool overTheMark = elder.getQuestSign()->isVisible() && mark.maxX() > letters.minX() &&
+                                       letters.maxX() > mark.minX() && mark.maxY() - kMarkGlow <= letters.minY();
+              EXPECT_LE(letters.minY() - (overTheMark ? std::max(top, mark.maxY() - kMarkGlow) : top), kMostGap)
+                  << spot << ": his letters at " << describe(letters)
+                  << (elder.getQuestSign()->isVisible() ? "" : ", the mark not shown");
+            }
+          }
+        }
+      }
+    }
+    EXPECT_GT(judged, 0);
   }
 }

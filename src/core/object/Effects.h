@@ -37,6 +37,7 @@ class UIEffect : public GameObject {
   UIEffect(ObjType type, int resId, int arg, bool removeOnCompletion = true);
 
   void setRemoveOnCompletion(bool remove) { mRemoveOnCompletion = remove; }
+  bool removesOnCompletion() const { return mRemoveOnCompletion; }
   void animationHandler(BoneAniEventType type, const std::string& movement, const std::string& frameEvent,
                         bool loop) override;
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/object/Effects.h"
 #include "engine/scene/Director.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
@@ -39,6 +40,9 @@ bool isIcon(const engine::MenuItem& item) {
 }  // namespace
 
 void HudCaptions::find(const Node& node, int parent) {
+  // An effect that plays once and goes, as the sparkle of a quest taken or handed in over the middle of the window,
+  // hides no name for longer than a blink: a name left out under it would flick off and back over the hero's head.
+  if (const auto* effect = dynamic_cast<const UIEffect*>(&node); effect && effect->removesOnCompletion()) return;
   const auto* label = dynamic_cast<const Label*>(&node);
   const auto* button = dynamic_cast<const engine::MenuItem*>(&node);
   // A plate of a button's own is its picture, which the button stands for.

@@ -1,20 +1,19 @@
 // The names over the heads of the people, players and their companions, in towns and fights: the hero's own stands over
 // his head, and a name that would meet it, the name of someone standing in front, or the hero's body, rises above it,
 // and an NPC's quest mark with it, by a line at most, in town by two lines of names and a step: higher, it would stand
-// over the head of another and read as his. In town no name stands less than two capitals over a label of two lines,
-// as a title over a name, where it would read as that label's top line. Such a name waits until the two part; and
-// what would then lie under a caption of the HUD or button, or across the figure
-// of someone in front, is left out while it does: a caption has no backing to hide what passes beneath it, a button is
-// drawn over the names and would leave only part of one to be read, and a name, which is drawn over every figure,
-// would read across the figure in front as its own. The hero's own name is
-// never left out for a figure: a player reads his own name whoever steps before him; a monster's figure hides the names
-// behind it as anyone's does, though its own name, where it shows one, stays where it stands. In town, where a player
-// looks for the people by their names, two names keep a capital's height apart, or more on one line, so that each reads
-// as a label of its own, a name first looks for a place a little aside or lower where it would be left out, a name in a
-// row of the HUD's buttons is left out as one more caption would read there, one in front keeps off the heads of those
-// behind, over which it is drawn, but a name with a quest mark before a passer-by, whose name gives way to both,
-// and a quest mark stays over its owner's head where it has room and its wide name has none, also over the hero a step
-// behind, whose name rises over it.
+// over the head of another and read as his. In town no name stands less than two capitals over a label of two lines, as
+// a title over a name, where it would read as that label's top line. Such a name waits until the two part; and what
+// would then lie under a caption of the HUD or button, or across the figure of someone in front, is left out while it
+// does: a caption has no backing to hide what passes beneath it, a button is drawn over the names and would leave only
+// part of one to be read, and a name, which is drawn over every figure, would read across the figure in front as its
+// own. The hero's own name is never left out for a figure: a player reads his own name whoever steps before him; a
+// monster's figure hides the names behind it as anyone's does, though its own name, where it shows one, stays where it
+// stands. In town, where a player looks for the people by their names, two names keep a capital's height apart, or more
+// on one line, so that each reads as a label of its own, a name first looks for a place a little aside or lower where
+// it would be left out, a name in a row of the HUD's buttons is left out as one more caption would read there, one in
+// front keeps off the heads of those behind, over which it is drawn, but a name with a quest mark before a passer-by,
+// whose name gives way to both, and a quest mark stays over its owner's head where it has room and its wide name has
+// none, also over the hero a step behind, whose name rises over it.
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +38,7 @@ using overheads::headOf;
 using overheads::isAcrossFigure;
 using overheads::Overhead;
 using overheads::textsOf;
+using overheads::trunkOf;
 
 namespace {
 
@@ -51,7 +51,7 @@ struct Scratch {
   std::vector<Rect> placed;
   std::vector<Rect> placedLabels;
   std::vector<Rect> placedMarks;
-  std::vector<Rect> headsBehind;
+  std::vector<Rect> headsNear;
   std::vector<Rect> clearOf;
   std::vector<std::pair<Rect, std::size_t>> shownNames;
 };
@@ -215,25 +215,45 @@ class NamesPlacer {
  public:
   NamesPlacer(std::vector<Overhead>& overheads, const std::vector<HudCaption>& captions, NameLifts& lifts,
               NameRoom room)
-      : overheads(overheads), captions(captions), lifts(lifts), room(room) {
-    placed.clear();
-    placedLabels.clear();
-    placedMarks.clear();
-    shownNames.clear();
+      : mOverheads(overheads), mCaptions(captions), mLifts(lifts), mRoom(room) {
+    mPlaced.clear();
+    mPlacedLabels.clear();
+    mPlacedMarks.clear();
+    mShownNames.clear();
   }
 
   void placeAll();
 
  private:
   void place(std::size_t index);
-  /// In town, the heads of those near the name of the `index`th, which it keeps off, and what it keeps clear of;
-  /// how far the hero's may rise over the quest mark of one in front.
+  /// What the name of the `index`th, with its mark in `own`, keeps clear of: the names placed, and in town the heads
+  /// of those who stand behind near it, over which it is drawn; the hero's own, placed first, keeps off the heads of
+  /// all near him, in front as behind, and a space off the sign of the quest mark of one in front of him, which stays
+  /// over that one's head where his name finds no room there. Gives how far the hero's may rise over such a mark.
+  /// A name with a quest mark (a quest to give, to take back or under way), which tells the player that its owner has
+  /// something for him, keeps its place over his head with the mark before a passer-by, another player: rising clear
+  /// of her head, taller than his, they would go far over his own or under the HUD, and her name, over his head
+  /// there, would read as his. Hers waits or stands aside of his. A name with a quest mark keeps off the head of the
+  /// hero behind him, but the mark, narrow, may stand over it alone, as over the hero's figure, where the name finds
+  /// no room: the hero's own label tells him who he is.
   float keepOffTheHeadsNear(std::size_t index, const Rect& own);
-  /// In town, where the name of one in front stands over the head of the `index`th, whose name stands in `own`, if it
-  /// does, and whether that name stands over the head of one in front.
+  /// In town, where the name of one in front, the hero's among them, meets the place `own` of the `index`th name and
+  /// stands over this one's head, or this one would rise over it above that one's head, the two stacked there read as
+  /// two names of one figure: the one in front keeps the place, and this one waits until they part. Gives the name of
+  /// one in front over this one's head, where this one's mark too would read as his; and whether this one's name
+  /// stands over the head of one in front, beside whose name this one's narrow mark may still stand over its own head.
+  /// Right behind a name and its quest mark, which keep their place, also where this one would rise a capital clear
+  /// of them over his head: over his mark, it would read as his. Only the town asks the bones where the head is, and
+  /// only where another name comes near: a fight lays its names out every frame and keeps none off heads.
   std::pair<std::optional<Rect>, bool> headTakenInTown(std::size_t index, const Rect& own);
-  /// In a fight, whether the `index`th name, with its mark in `own` moved by `moved`, waits over the head or name of
-  /// one in front, in one column with a name, or across the figure of one behind.
+  /// In a fight, whether the `index`th name, with its mark in `own` moved by `moved`, waits: hidden where it rose, and
+  /// put back the next frame, as in town, until the two part, taking no room from the names behind. A fight's name
+  /// rises clear of those in front by a line at most: risen over the body of one in front, as the name of a pet that
+  /// runs behind the hero's legs, or onto the name over the head of one in front, or standing a space or less over
+  /// it, it would stand over his head and read as a second name of his; in one column with another name less than two
+  /// capitals over or under it, the two would read as one label of two lines. Likewise where it would lie across the
+  /// head or body of one who stands behind, over whom it is drawn, as a pet's that stands before a taller raider or
+  /// across a chief's chest and club: it would read as his, and more so where he shows no name of his own.
   bool waitsInAFight(std::size_t index, const Rect& own, engine::Point moved);
   /// Whether a name in `area` shares columns with a name placed before it, less than two capitals over or under it:
   /// the two read as the lines of one label ("Brenna" a capital over "Robin"), as a name over a title's ribbon does.
@@ -244,9 +264,13 @@ class NamesPlacer {
   bool mayRise(const Placing& name, const Rect& area, float& lift) const;
   /// Looks for a place for the name, aside as far as `reach` and lower, then higher over what hides it; moves it there.
   bool seekRoom(Placing& name, Reach reach) const;
-  /// Whether a name in `area` lies under the figure of someone in front of it, who is drawn over it; with `heroHides`,
-  /// also under the hero's figure while he stands in front of it.
-  bool underFigure(const Placing& name, const Rect& area, bool heroHides = true) const;
+  /// Whether a name in `area` lies under the figure of someone in front of it, who is drawn over it, the hero's among
+  /// them while he stands in front of it.
+  bool underFigure(const Placing& name, const Rect& area) const;
+  /// The same, but for the hero's figure, which hides no quest mark: his own label tells him who he is.
+  bool underFigureInFront(const Placing& name, const Rect& area) const;
+  /// Moves `node`, a name or a mark, by `by` in the window, and notes it in the lifts, in its parent.
+  void moveBy(Node& node, engine::Point by);
   /// Whether the quest mark of the name, which finds no room, has room alone over its owner's head.
   bool markHasRoomAlone(const Placing& name) const;
   /// The name placed before that the sign of the quest mark of the name, at its place, meets or stands a space beside.
@@ -262,85 +286,111 @@ class NamesPlacer {
   // ring, which are drawn over it and would cut it; in town, also of the rows of the HUD's buttons, between whose
   // captions and pictures it would read as one more caption.
   bool hides(const Rect& area, const HudCaption& caption) const {
-    return isUnderCaption(area, caption) && caption.area.intersects(window);
+    return isUnderCaption(area, caption) && caption.area.intersects(mWindow);
   }
   bool underCaption(const Rect& area) const {
-    return std::any_of(captions.begin(), captions.end(),
+    return std::any_of(mCaptions.begin(), mCaptions.end(),
                        [&](const HudCaption& caption) { return hides(area, caption); }) ||
-           (seek && isAmongButtons(area, captions));
+           (mSeek && isAmongButtons(area, mCaptions));
   }
   // A place that the name is moved to lies whole in the window.
   bool inWindow(const Rect& area) const {
-    return window.contains(area.origin) && window.contains({area.maxX(), area.maxY()});
+    return mWindow.contains(area.origin) && mWindow.contains({area.maxX(), area.maxY()});
   }
   bool meets(const Rect& area) const {
-    return std::any_of(clearOf.begin(), clearOf.end(), [&](const Rect& other) { return other.intersects(area); });
+    return std::any_of(mClearOf.begin(), mClearOf.end(), [&](const Rect& other) { return other.intersects(area); });
   }
   bool markMeets(const Rect& area) const {
     const auto meetsIt = [&](const Rect& other) { return other.intersects(area); };
-    return std::any_of(placedMarks.begin(), placedMarks.end(), meetsIt) ||
-           std::any_of(headsBehind.begin(), headsBehind.end(), meetsIt);
+    return std::any_of(mPlacedMarks.begin(), mPlacedMarks.end(), meetsIt) ||
+           std::any_of(mHeadsNear.begin(), mHeadsNear.end(), meetsIt);
+  }
+  // Whether a quest mark may show in `mark`: one that the window's side or a caption of the HUD would cut there shows
+  // neither with its name nor alone, and a name that kept off it would stand over an empty place.
+  bool markMayShowIn(const Rect& mark) const {
+    return inWindow(mark) && std::none_of(mCaptions.begin(), mCaptions.end(),
+                                          [&](const HudCaption& caption) { return hides(mark, caption); });
   }
   // Whether a name in `area` stands right over a label of two lines placed before it.
   bool onATallLabel(const Rect& area) const {
-    return tallLabels && std::any_of(placedLabels.begin(), placedLabels.end(),
-                                     [&](const Rect& label) { return rightOver(area, label); });
+    return mTallLabels && std::any_of(mPlacedLabels.begin(), mPlacedLabels.end(),
+                                      [&](const Rect& label) { return rightOver(area, label); });
   }
   bool nearItsPlace(const Placing& name, engine::Point by, float reach) const {
-    return by.y - name.rise <= reach && (!seek || by.y <= kMostRiseInTown);
+    return by.y - name.rise <= reach && (!mSeek || by.y <= kMostRiseInTown);
   }
-  // A name that steps aside steps over the head of no one in front, whose name it would read as.
+  // A name that steps aside steps over the head of no one in front near it, whose name it would read as, however high
+  // over that head it stands: a name rises at most a line or two, and within a figure's reach above him it still
+  // stands where his own would. Straight over its own head a name is its owner's, the nearer head under it, wherever
+  // the head of one in front lies too: there it waits only under his shown name, where the two would stack
+  // (headTakenInTown).
   bool overAHeadInFront(const Placing& name, const Rect& area) const {
-    return std::any_of(inFront.begin(), inFront.end(), [&](Overhead* figure) {
+    return std::any_of(mInFront.begin(), mInFront.end(), [&](Overhead* figure) {
       return figure->owner != name.overhead.owner && mayMeetFigure(area, figure->box) &&
              over(area, headOf(*figure).center().x);
     });
   }
 
-  std::vector<Overhead>& overheads;
-  const std::vector<HudCaption>& captions;
-  NameLifts& lifts;
-  const NameRoom room;
-  std::vector<Rect>& placed = scratch().placed;
-  // Of each of `placed` that is a name, where the name shows, without the room kept about it; empty for the others.
-  std::vector<Rect>& placedLabels = scratch().placedLabels;
-  bool tallLabels = false;  // whether one of them holds two lines
+  std::vector<Overhead>& mOverheads;
+  const std::vector<HudCaption>& mCaptions;
+  NameLifts& mLifts;
+  const NameRoom mRoom;
+  std::vector<Rect>& mPlaced = scratch().placed;
+  // Of each of `mPlaced` that is a name, where the name shows, without the room kept about it; empty for the others.
+  std::vector<Rect>& mPlacedLabels = scratch().placedLabels;
+  bool mTallLabels = false;  // whether one of them holds two lines
   // What a quest mark alone keeps off: the same, with the names a space apart only, as their own marks stand.
-  std::vector<Rect>& placedMarks = scratch().placedMarks;
-  std::vector<Rect>& headsBehind = scratch().headsBehind;
-  std::vector<Rect>& clearOf = scratch().clearOf;
+  std::vector<Rect>& mPlacedMarks = scratch().placedMarks;
+  // The heads near the name being placed that it keeps off: in town, of those behind it; for the hero's, of all near
+  // him, and the signs of the quest marks of those in front of him. A lone mark keeps off them too.
+  std::vector<Rect>& mHeadsNear = scratch().headsNear;
+  // What the name being placed rises clear of: the names placed so far and those heads.
+  std::vector<Rect>& mClearOf = scratch().clearOf;
   // Where the names placed so far show, with whose they are, for the middle of their owners' heads across.
-  std::vector<std::pair<Rect, std::size_t>>& shownNames = scratch().shownNames;
-  const bool seek = room == NameRoom::Seek;
-  const Rect window{{}, engine::winSize()};
-  std::vector<Overhead*> inFront;  // the figures before, which hide a name as a plate of the HUD would
+  std::vector<std::pair<Rect, std::size_t>>& mShownNames = scratch().shownNames;
+  const bool mSeek = mRoom == NameRoom::Seek;
+  const Rect mWindow{{}, engine::winSize()};
+  std::vector<Overhead*> mInFront;  // the figures before, which hide a name as a plate of the HUD would
   // A name in front of the hero is left out while it lies across what the hero's figure draws, as a pet's that walks
   // before the hero would lie across his chest: the hero stays to be seen whole, and the name comes back as its owner
   // steps aside.
-  const std::vector<Overhead>::iterator hero =
-      std::find_if(overheads.begin(), overheads.end(), [](const Overhead& one) { return one.liftOver; });
-  const std::size_t heroAt = static_cast<std::size_t>(hero - overheads.begin());
-  bool heroPlaced = hero == overheads.end();             // the hero stands in front of the name being placed
-  std::optional<std::pair<Rect, std::size_t>> heroSpot;  // where the hero's name shows
+  const std::vector<Overhead>::iterator mHero =
+      std::find_if(mOverheads.begin(), mOverheads.end(), [](const Overhead& one) { return one.liftOver; });
+  const std::size_t mHeroAt = static_cast<std::size_t>(mHero - mOverheads.begin());
+  bool mHeroPlaced = mHero == mOverheads.end();           // the hero stands in front of the name being placed
+  std::optional<std::pair<Rect, std::size_t>> mHeroSpot;  // where the hero's name shows
 };
 
 bool NamesPlacer::mayRise(const Placing& name, const Rect& area, float& lift) const {
-  static const std::vector<Rect> noLabels;  // in a fight, where a name rises a gap over the room about another
-  lift = liftClearOf(area, clearOf, seek ? placedLabels : noLabels);
-  if (!seek) return true;
+  // In town a name may stand on the very edge of the room kept about another, which already holds a capital's height;
+  // in a fight, where names move every frame and a line is all they rise, it keeps a gap over it too.
+  static const std::vector<Rect> noLabels;
+  lift = liftClearOf(area, mClearOf, mSeek ? mPlacedLabels : noLabels);
+  if (!mSeek) return true;
   const Rect risen = shifted(area, {0, lift});
   return risen.origin.y - name.own.origin.y <= kMostRiseInTown && !onATallLabel(risen);
 }
 
-bool NamesPlacer::underFigure(const Placing& name, const Rect& area, bool heroHides) const {
-  // Only a figure that stands near is asked where its bones are. The hero's figure behind hides no quest mark.
+bool NamesPlacer::underFigureInFront(const Placing& name, const Rect& area) const {
+  // Only a figure that stands near is asked where its bones are.
   if (name.overhead.liftOver) return false;  // the hero's own
-  const bool behind = std::any_of(inFront.begin(), inFront.end(), [&](Overhead* figure) {
+  return std::any_of(mInFront.begin(), mInFront.end(), [&](Overhead* figure) {
     return mayMeetFigure(area, figure->box) && isAcrossFigure(area, bodyOf(*figure));
   });
-  if (behind || heroPlaced || !heroHides || !mayMeetFigure(area, hero->box)) return behind;
-  const Rect& heroFigure = drawnOf(*hero);
+}
+
+bool NamesPlacer::underFigure(const Placing& name, const Rect& area) const {
+  if (underFigureInFront(name, area)) return true;
+  if (name.overhead.liftOver || mHeroPlaced || !mayMeetFigure(area, mHero->box)) return false;
+  const Rect& heroFigure = drawnOf(*mHero);
   return !heroFigure.size.isEmpty() && isAcrossFigure(area, heroFigure);
+}
+
+void NamesPlacer::moveBy(Node& node, engine::Point by) {
+  Node& parent = *node.getParent();
+  const engine::Point local = parent.convertToLocal(by) - parent.convertToLocal({});
+  node.setPosition(node.getPosition() + local);
+  mLifts.emplace_back(&node, local);
 }
 
 bool NamesPlacer::seekRoom(Placing& name, Reach reach) const {
@@ -370,11 +420,11 @@ bool NamesPlacer::seekRoom(Placing& name, Reach reach) const {
   }
   // Higher: over the caption, the rim of a button or a plate that would hide it, no further than near the head.
   engine::Point by = name.moved;
-  for (std::size_t tries = 0; tries < captions.size(); ++tries) {
+  for (std::size_t tries = 0; tries < mCaptions.size(); ++tries) {
     const Rect area = shifted(overhead.area, by);
-    const auto hiding =
-        std::find_if(captions.begin(), captions.end(), [&](const HudCaption& caption) { return hides(area, caption); });
-    if (hiding == captions.end()) break;  // under a figure in front, which no rise leaves
+    const auto hiding = std::find_if(mCaptions.begin(), mCaptions.end(),
+                                     [&](const HudCaption& caption) { return hides(area, caption); });
+    if (hiding == mCaptions.end()) break;  // under a figure in front, which no rise leaves
     by.y += hiding->area.maxY() + kNameGap - area.minY();
     float lift = 0;
     const bool mayStand = mayRise(name, shifted(own, by), lift);
@@ -391,16 +441,16 @@ bool NamesPlacer::seekRoom(Placing& name, Reach reach) const {
 
 bool NamesPlacer::markHasRoomAlone(const Placing& name) const {
   const Rect sign = markSignOf(name.markAtItsPlace);
-  return inWindow(name.markAtItsPlace) && !markMeets(sign) && !underFigure(name, sign, false) &&
-         std::none_of(captions.begin(), captions.end(),
+  return inWindow(name.markAtItsPlace) && !markMeets(sign) && !underFigureInFront(name, sign) &&
+         std::none_of(mCaptions.begin(), mCaptions.end(),
                       [&](const HudCaption& caption) { return caption.area.intersects(name.markAtItsPlace); });
 }
 
 std::optional<Rect> NamesPlacer::nameBesideTheMark(const Placing& name) const {
   const Rect sign = markSignOf(name.markAtItsPlace);
-  const Rect room(sign.minX() - kNameSpace, sign.minY(), sign.size.width + 2 * kNameSpace, sign.size.height);
-  for (const auto& [label, owner] : shownNames) {
-    if (label.intersects(room)) return label;
+  const Rect spaced(sign.minX() - kNameSpace, sign.minY(), sign.size.width + 2 * kNameSpace, sign.size.height);
+  for (const auto& [label, owner] : mShownNames) {
+    if (label.intersects(spaced)) return label;
   }
   return {};
 }
@@ -425,38 +475,30 @@ std::optional<engine::Point> NamesPlacer::markBesideTheLabelOver(const Placing& 
     return (engine::Point(moved.center().x, moved.minY()) - engine::Point(other.center().x, other.maxY())).length();
   };
   const float hers = distance(head);
-  for (Overhead& other : overheads) {
+  for (Overhead& other : mOverheads) {
     if (other.owner != overhead.owner && mayMeetFigure(moved, other.box) && distance(headOf(other)) <= hers) return {};
   }
   const Rect mark = shifted(name.markAtItsPlace, by);
-  if (!inWindow(mark) || markMeets(moved) || underFigure(name, moved, false) ||
-      std::any_of(captions.begin(), captions.end(),
+  if (!inWindow(mark) || markMeets(moved) || underFigureInFront(name, moved) ||
+      std::any_of(mCaptions.begin(), mCaptions.end(),
                   [&](const HudCaption& caption) { return caption.area.intersects(mark); }))
     return {};
   return by;
 }
 
 void NamesPlacer::place(std::size_t index) {
-  Overhead& overhead = overheads[index];
+  Overhead& overhead = mOverheads[index];
   Placing name{.overhead = overhead};
   // A mark rises with its name, and what stands behind keeps clear of both; the name alone hides under a caption.
   name.markAtItsPlace = overhead.mark ? overhead.mark->getWorldBoundingBox() : Rect();
   name.own = overhead.mark ? overhead.area.united(name.markAtItsPlace) : overhead.area;
   const Rect& own = name.own;
   const Rect& markAtItsPlace = name.markAtItsPlace;
-  // The names placed, and in town the heads of those who stand behind near the name, over which it is drawn; the
-  // hero's own, placed first, looks for a place off the heads of all near him, in front as behind. A name with a
-  // quest mark (a quest to give, to take back or under way), which tells the player that its owner has something for
-  // him, keeps its place over his head with the mark before a passer-by, another player: rising clear of her head,
-  // taller than his, they would go far over his own or under the HUD, and her name, over his head there, would read
-  // as his. Hers waits or stands aside of his. A name with a quest mark keeps off the head of the hero behind him,
-  // but the mark, narrow, may stand over it alone, as over the hero's figure, where the name finds no room: the
-  // hero's own label tells him who he is.
   name.heroOverAMark = keepOffTheHeadsNear(index, own);
   // In a fight, a name that the window's side would cut moves in whole, as the fight's numbers do, and is read
   // there; one over a fighter out of sight stays with him.
   engine::Point& moved = name.moved;
-  moved = {room == NameRoom::Rise ? intoTheWindow(overhead.area, window) : 0, 0};
+  moved = {mRoom == NameRoom::Rise ? intoTheWindow(overhead.area, mWindow) : 0, 0};
   // The hero's own rises over nothing before it looks for room: it holds its place over his head.
   bool tooHigh = false;
   if (!overhead.liftOver) tooHigh = !mayRise(name, shifted(own, moved), moved.y);
@@ -465,35 +507,18 @@ void NamesPlacer::place(std::size_t index) {
   // In town, a name that the window's side would cut, as over one who walks in, looks for room as one under the HUD
   // does: it moves in whole no further than keeps it over its owner's head, and is left out while there is none.
   const Rect atItsPlace = shifted(overhead.area, moved);
-  if (seek && atItsPlace.intersects(window) && !inWindow(atItsPlace)) shown = false;
+  if (mSeek && atItsPlace.intersects(mWindow) && !inWindow(atItsPlace)) shown = false;
   name.rise = moved.y;
-  // In town, where the name of one in front, the hero's among them, meets this one's place and stands over this one's
-  // head, or this one would rise over it above that one's head, the two stacked there read as two names of one
-  // figure: the one in front keeps the place, and this one waits until they part. Only the town asks the bones where
-  // the head is, and only where another name comes near: a fight lays its names out every frame and keeps none off
-  // heads.
-  // The name of one in front over this one's head, where this one's mark too would read as his; or this one's name
-  // over the head of one in front, beside whose name this one's narrow mark may still stand over its own head. Right
-  // behind a name and its quest mark, which keep their place, also where this one would rise a capital clear of
-  // them over his head: over his mark, it would read as his.
   const auto [underTheirName, overTheirHead] = headTakenInTown(index, own);
   const bool headTaken = underTheirName || overTheirHead;
   if (headTaken) shown = false;
-  // In a fight, a name rises clear of those in front by a line at most: risen over the body of one in front, as the
-  // name of a pet that runs behind the hero's legs, or onto the name over the head of one in front, or standing a
-  // space or less over it, it would stand over his head and read as a second name of his; in one column with another
-  // name less than two capitals over or under it, the two would read as one label of two lines. It waits there (hidden
-  // where it rose, and put back the next frame), as in town, until the two part, and takes no room from the names
-  // behind.
-  // Likewise where it would lie across the head or body of one who stands behind, over whom it is drawn, as a pet's
-  // that stands before a taller raider or across a chief's chest and club: it would read as his, and more so where
-  // he shows no name of his own. The hero behind it is another's: a name in front of him is left out while it lies
-  // across any of his figure.
+  // The hero behind a fighter's name is another's: that name is left out while it lies across any of his figure
+  // (underFigure), not only across its middle.
   const bool waits = waitsInAFight(index, own, moved);
   if (waits) shown = false;
   // The hero's name, which no figure hides, would lie across the face of someone near him.
-  const bool acrossAHead = seek && overhead.liftOver && shown && meets(shifted(own, moved));
-  if ((!shown || acrossAHead) && !headTaken && seek) {
+  const bool acrossAHead = mSeek && overhead.liftOver && shown && meets(shifted(own, moved));
+  if ((!shown || acrossAHead) && !headTaken && mSeek) {
     // The name's middle keeps over its owner's head, as far to either side of its middle as the most: a name that
     // stands off the middle, over a figure that holds a spear or a flag beside it, may step the farther towards it.
     // The hero's may step farther, as long as the middle of his head stays under his name and the middle of its
@@ -515,7 +540,7 @@ void NamesPlacer::place(std::size_t index) {
     shown = seekRoom(name, reach) || acrossAHead;
     // Where he finds no room off the heads around him, his name rather lies across one than leaves him.
     if (!shown && overhead.liftOver) {
-      clearOf.assign(placed.begin(), placed.end());
+      mClearOf.assign(mPlaced.begin(), mPlaced.end());
       shown = seekRoom(name, reach);
     }
   }
@@ -528,10 +553,10 @@ void NamesPlacer::place(std::size_t index) {
   // is left out while it would lie there, where the HUD is drawn over it and only a sliver of it shows. The mark is
   // what tells the player that its owner has something for him: where it has room over her own head, her name gives
   // way to it rather than show without it.
-  bool markUnderTheHud =
-      seek && overhead.mark && shown && std::any_of(captions.begin(), captions.end(), [&](const HudCaption& caption) {
-        return hides(shifted(markAtItsPlace, moved), caption);
-      });
+  bool markUnderTheHud = mSeek && overhead.mark && shown &&
+                         std::any_of(mCaptions.begin(), mCaptions.end(), [&](const HudCaption& caption) {
+                           return hides(shifted(markAtItsPlace, moved), caption);
+                         });
   if (markUnderTheHud && moved != engine::Point() && markHasRoomAlone(name)) {
     shown = false;
     markUnderTheHud = false;
@@ -541,7 +566,7 @@ void NamesPlacer::place(std::size_t index) {
   // room there, so that a player sees that she has something for him.
   std::optional<engine::Point> markAside;
   bool markAlone = false;
-  if (seek && overhead.mark && !shown) {
+  if (mSeek && overhead.mark && !shown) {
     if (!underTheirName && markHasRoomAlone(name)) {
       markAlone = true;
     } else if (const std::optional<Rect> label = underTheirName ? underTheirName : nameBesideTheMark(name)) {
@@ -549,57 +574,48 @@ void NamesPlacer::place(std::size_t index) {
       markAlone = markAside.has_value();
     }
   }
-  const auto move = [&](Node& node, engine::Point by) {
-    Node& parent = *node.getParent();
-    const engine::Point local = parent.convertToLocal(by) - parent.convertToLocal({});
-    node.setPosition(node.getPosition() + local);
-    lifts.emplace_back(&node, local);
-  };
   if (moved != engine::Point()) {
-    move(*overhead.node, moved);
-    if (overhead.mark && !markAlone) move(*overhead.mark, moved);
+    moveBy(*overhead.node, moved);
+    if (overhead.mark && !markAlone) moveBy(*overhead.mark, moved);
     overhead.area.origin += moved;
   }
-  if (markAside && *markAside != engine::Point()) move(*overhead.mark, *markAside);
+  if (markAside && *markAside != engine::Point()) moveBy(*overhead.mark, *markAside);
   overhead.node->setVisible(shown);
   if (overhead.mark) overhead.mark->setVisible((shown && !markUnderTheHud) || markAlone);
   // What comes after keeps clear of it across by the room that tells two names on one line apart, and up and down by
-  // a capital. In town a name that is left out takes no room: the name behind it would rise over
-  // a place where nothing shows, as over one beside the HUD's buttons whose name is left out, and float there; it
-  // keeps to its owner's head or looks for room as others do.
+  // a capital. In town a name that is left out takes no room: the name behind it would rise over a place where
+  // nothing shows, as over one beside the HUD's buttons whose name is left out, and float there; it keeps to its
+  // owner's head or looks for room as others do.
   takeRoom(index, shifted(own, moved), shown, waits, markAlone,
            shifted(markAtItsPlace, markAside.value_or(engine::Point())));
 }
 
 bool NamesPlacer::waitsInAFight(std::size_t index, const Rect& own, engine::Point moved) {
-  const Overhead& overhead = overheads[index];
+  const Overhead& overhead = mOverheads[index];
   const Rect risen = shifted(own, moved);
   const Rect touching(risen.minX(), risen.minY() - kNameSpace, risen.size.width, risen.size.height + 2 * kNameSpace);
   const auto acrossAFigureBehind = [&] {
     const Rect name = shifted(overhead.area, moved);
-    for (std::size_t other = index + 1; other < overheads.size(); ++other) {
-      Overhead& figure = overheads[other];
+    for (std::size_t other = index + 1; other < mOverheads.size(); ++other) {
+      Overhead& figure = mOverheads[other];
       if (figure.owner == overhead.owner || figure.liftOver || !mayMeetFigure(name, figure.box)) continue;
-      // The middle half of what his bones draw, as his head is: a weapon or a cape may reach beside it.
-      const Rect drawn = bodyOf(figure);
-      const Rect trunk(drawn.minX() + drawn.size.width / 4, drawn.minY(), drawn.size.width / 2, drawn.size.height);
-      if (isAcrossFigure(name, trunk)) return true;
+      if (isAcrossFigure(name, trunkOf(bodyOf(figure)))) return true;
     }
     return false;
   };
-  return room == NameRoom::Rise && !overhead.liftOver &&
+  return mRoom == NameRoom::Rise && !overhead.liftOver &&
          (moved.y > own.size.height + kNameGap ||
-          std::any_of(shownNames.begin(), shownNames.end(),
+          std::any_of(mShownNames.begin(), mShownNames.end(),
                       [&](const std::pair<Rect, std::size_t>& name) {
                         return name.first.intersects(touching) &&
                                (over(name.first, headOf(overhead.box).center().x) ||
-                                over(risen, headOf(overheads[name.second].box).center().x));
+                                over(risen, headOf(mOverheads[name.second].box).center().x));
                       }) ||
           inOneColumnWithAName(shifted(overhead.area, moved)) || acrossAFigureBehind());
 }
 
 bool NamesPlacer::inOneColumnWithAName(const Rect& area) const {
-  return std::any_of(placedLabels.begin(), placedLabels.end(), [&](const Rect& label) {
+  return std::any_of(mPlacedLabels.begin(), mPlacedLabels.end(), [&](const Rect& label) {
     const float shared = std::min(area.maxX(), label.maxX()) - std::max(area.minX(), label.minX());
     const float apart = std::max(area.minY() - label.maxY(), label.minY() - area.maxY());
     return label.size.width > 0 && shared > 0 && apart >= 0 && apart < kOverATallLabel;
@@ -607,50 +623,50 @@ bool NamesPlacer::inOneColumnWithAName(const Rect& area) const {
 }
 
 float NamesPlacer::keepOffTheHeadsNear(std::size_t index, const Rect& own) {
-  const Overhead& overhead = overheads[index];
-  headsBehind.clear();
+  const Overhead& overhead = mOverheads[index];
+  mHeadsNear.clear();
   std::optional<Rect> heroHeadBehind;
   float heroOverAMark = 0;
-  if (seek) {
-    for (std::size_t other = overhead.liftOver ? 0 : index + 1; other < overheads.size(); ++other) {
-      Overhead& figure = overheads[other];
+  if (mSeek) {
+    for (std::size_t other = overhead.liftOver ? 0 : index + 1; other < mOverheads.size(); ++other) {
+      Overhead& figure = mOverheads[other];
       if (figure.owner == overhead.owner || !mayMeetFigure(own, figure.box)) continue;
       if (overhead.mark && figure.liftOver) {
         heroHeadBehind = headOf(figure);
       } else if (!overhead.mark || figure.owner->getObjType() != ObjType::Role) {
-        headsBehind.push_back(headOf(figure));
+        mHeadsNear.push_back(headOf(figure));
       }
-      // The hero's own keeps a space off the sign of the quest mark of one in front of him, which stays over
-      // that one's head where his name finds no room there.
-      if (overhead.liftOver && other < heroAt && figure.mark) {
+      // The hero's own keeps a space off the sign of the quest mark of one in front of him, which stays over that
+      // one's head where his name finds no room there, wherever the mark may show.
+      if (overhead.liftOver && other < mHeroAt && figure.mark && markMayShowIn(figure.mark->getWorldBoundingBox())) {
         const Rect sign = markSignOf(figure.mark->getWorldBoundingBox());
-        headsBehind.emplace_back(sign.minX() - kNameSpace, sign.minY(), sign.size.width + 2 * kNameSpace,
-                                 sign.size.height + kNameSpace);
-        if (headsBehind.back().intersects(own)) heroOverAMark = kHeroOverAQuestMark;
+        mHeadsNear.emplace_back(sign.minX() - kNameSpace, sign.minY(), sign.size.width + 2 * kNameSpace,
+                                sign.size.height + kNameSpace);
+        if (mHeadsNear.back().intersects(own)) heroOverAMark = kHeroOverAQuestMark;
       }
     }
   }
-  clearOf.assign(placed.begin(), placed.end());
-  clearOf.insert(clearOf.end(), headsBehind.begin(), headsBehind.end());
-  if (heroHeadBehind) clearOf.push_back(*heroHeadBehind);
+  mClearOf.assign(mPlaced.begin(), mPlaced.end());
+  mClearOf.insert(mClearOf.end(), mHeadsNear.begin(), mHeadsNear.end());
+  if (heroHeadBehind) mClearOf.push_back(*heroHeadBehind);
   return heroOverAMark;
 }
 
 std::pair<std::optional<Rect>, bool> NamesPlacer::headTakenInTown(std::size_t index, const Rect& own) {
-  Overhead& overhead = overheads[index];
+  Overhead& overhead = mOverheads[index];
   std::optional<Rect> underTheirName;
   bool overTheirHead = false;
-  if (seek && !overhead.liftOver) {
-    for (const auto& [name, owner] : shownNames) {
-      const Rect near = overheads[owner].mark ? Rect(name.minX(), name.minY() - kNamesApartUp, name.size.width,
-                                                     name.size.height + 2 * kNamesApartUp)
-                                              : name;
+  if (mSeek && !overhead.liftOver) {
+    for (const auto& [name, owner] : mShownNames) {
+      const Rect near = mOverheads[owner].mark ? Rect(name.minX(), name.minY() - kNamesApartUp, name.size.width,
+                                                      name.size.height + 2 * kNamesApartUp)
+                                               : name;
       if (!near.intersects(own)) continue;
       if (name.intersects(own) && over(name, headOf(overhead).center().x)) {
         underTheirName = name;
         break;
       }
-      overTheirHead = overTheirHead || over(own, headOf(overheads[owner]).center().x);
+      overTheirHead = overTheirHead || over(own, headOf(mOverheads[owner]).center().x);
     }
   }
   return {underTheirName, overTheirHead};
@@ -658,41 +674,42 @@ std::pair<std::optional<Rect>, bool> NamesPlacer::headTakenInTown(std::size_t in
 
 void NamesPlacer::takeRoom(std::size_t index, const Rect& spot, bool shown, bool waits, bool markAlone,
                            const Rect& markAtItsPlace) {
-  const Overhead& overhead = overheads[index];
+  const Overhead& overhead = mOverheads[index];
   const engine::Size apart(kNamesApartAcross, kNamesApartUp);
-  if (seek ? shown : !waits) {
-    placed.emplace_back(spot.minX() - apart.width, spot.minY() - apart.height, spot.size.width + 2 * apart.width,
-                        spot.size.height + 2 * apart.height);
-    placedLabels.push_back(overhead.area);  // moved with the name
-    tallLabels = tallLabels || overhead.area.size.height > kTallestLabelToStandOn;
-    placedMarks.emplace_back(spot.minX() - kNameSpace, spot.minY(), spot.size.width + 2 * kNameSpace, spot.size.height);
+  if (mSeek ? shown : !waits) {
+    mPlaced.emplace_back(spot.minX() - apart.width, spot.minY() - apart.height, spot.size.width + 2 * apart.width,
+                         spot.size.height + 2 * apart.height);
+    mPlacedLabels.push_back(overhead.area);  // moved with the name
+    mTallLabels = mTallLabels || overhead.area.size.height > kTallestLabelToStandOn;
+    mPlacedMarks.emplace_back(spot.minX() - kNameSpace, spot.minY(), spot.size.width + 2 * kNameSpace,
+                              spot.size.height);
   }
   if (markAlone) {
-    placed.push_back(markAtItsPlace);
-    placedLabels.emplace_back();
-    placedMarks.push_back(markAtItsPlace);
+    mPlaced.push_back(markAtItsPlace);
+    mPlacedLabels.emplace_back();
+    mPlacedMarks.push_back(markAtItsPlace);
   }
   // The hero's, placed first, stands over the heads of those behind him alone.
-  if (shown && !overhead.liftOver) shownNames.emplace_back(spot, index);
-  if (shown && overhead.liftOver) heroSpot = {spot, index};
+  if (shown && !overhead.liftOver) mShownNames.emplace_back(spot, index);
+  if (shown && overhead.liftOver) mHeroSpot = {spot, index};
 }
 
 void NamesPlacer::placeAll() {
   // The hero's name holds its place over his head, where his player looks for it: it is placed first, and the names
   // of those in front of him, as of those behind, make room for it.
-  if (!heroPlaced && hero->node) place(heroAt);
-  for (std::size_t index = 0; index < overheads.size(); ++index) {
-    Overhead& overhead = overheads[index];
+  if (!mHeroPlaced && mHero->node) place(mHeroAt);
+  for (std::size_t index = 0; index < mOverheads.size(); ++index) {
+    Overhead& overhead = mOverheads[index];
     if (overhead.liftOver) {
-      placed.push_back(bodyOf(overhead));
-      placedLabels.emplace_back();
-      placedMarks.push_back(placed.back());
-      if (heroSpot) shownNames.push_back(*heroSpot);
-      heroPlaced = true;
+      mPlaced.push_back(bodyOf(overhead));
+      mPlacedLabels.emplace_back();
+      mPlacedMarks.push_back(mPlaced.back());
+      if (mHeroSpot) mShownNames.push_back(*mHeroSpot);
+      mHeroPlaced = true;
     } else if (overhead.node) {
       place(index);
     }
-    inFront.push_back(&overhead);
+    mInFront.push_back(&overhead);
   }
 }
 

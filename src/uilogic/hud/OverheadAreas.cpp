@@ -176,6 +176,12 @@ Rect headOf(const Rect& figure) {
   return {figure.center().x - size.width / 2, figure.maxY() - size.height, size.width, size.height};
 }
 
+Rect trunkOf(const Rect& figure) {
+  constexpr float kTrunkWidth = 0.5f;
+  const float width = figure.size.width * kTrunkWidth;
+  return {figure.center().x - width / 2, figure.minY(), width, figure.size.height};
+}
+
 Rect headOf(Overhead& overhead) {
   const Rect& drawn = drawnOf(overhead);
   return headOf(drawn.size.isEmpty() ? overhead.box : drawn);

@@ -56,6 +56,9 @@ engine::Rect bodyOf(Overhead& overhead);
 engine::Rect headOf(const engine::Rect& figure);
 /// The head of the figure of `overhead`, or of its row's box where its bones draw nothing.
 engine::Rect headOf(Overhead& overhead);
+/// The trunk of a figure: the middle half of its width, at its full height, under the head; beside it a weapon or a
+/// cape may reach, across which a name still reads as the one beside it.
+engine::Rect trunkOf(const engine::Rect& figure);
 
 /// Where the texts of a player's head lie, without the pictures beside them, as a VIP badge; or the name label.
 engine::Rect textsOf(const engine::Node& overhead);

@@ -132,8 +132,9 @@ std::vector<NameFault> fightNameFaults() {
         faults.push_back({fmt::format("the name of {} lies across the figure of {}", who, whose),
                           fmt::format("{} and {}", where(one.name), where(other.figure))});
       }
-      // Of one behind, over whom it is drawn: across his head or his body, the middle of the figure but its sides,
-      // where a weapon or a cape may reach, it reads as his ("Ember Fox" across the Ogre Chief's chest).
+      // Of one behind, over whom it is drawn: across his head or his body, it reads as his ("Ember Fox" across the Ogre
+      // Chief's chest). His figure's box holds what his bones draw beside him too, a raised club or a cape, across
+      // which a name still reads as the one whose head it stands over: the middle half of the box is his own.
       const engine::Rect& figure = other.figure;
       const engine::Rect body(figure.minX() + figure.size.width / 4, figure.minY(), figure.size.width / 2,
                               figure.size.height);
