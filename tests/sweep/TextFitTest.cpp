@@ -251,7 +251,7 @@ TEST_F(TextFitTest, ACaptionNearASideOfItsButtonIsFoundButNotOnATab) {
       scene().addChild(word);
     }
     if (caption.found) {
-      EXPECT_THAT(findings(), ElementsAre(HasSubstr("comes within 8 of a side of its button")));
+      EXPECT_THAT(findings(), ElementsAre(HasSubstr("comes within 6 of a side of its button")));
     } else {
       EXPECT_THAT(findings(), IsEmpty());
     }

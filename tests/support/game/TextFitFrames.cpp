@@ -49,8 +49,9 @@ constexpr float kOffTheMiddle = 8;
 constexpr float kRimShare = 1.0f / 3;
 /// A caption whose middle lies further across than this share of its plate's width is set at a side, as a count.
 constexpr float kAcrossTheMiddle = 1.0f / 6;
-/// A caption in the middle of its button's plate keeps this far from either side, clear of the gilt down the sides.
-constexpr float kFromTheSides = 8;
+/// A caption in the middle of its button's plate keeps this far from either side, clear of the gilt down the sides,
+/// which is about 3 pixels wide.
+constexpr float kFromTheSides = 6;
 
 /// Whether the caption `text`, with a letter, lies on the rim of its frame, a button's plate: in its middle across, but
 /// much nearer its top or its foot than the other, where the plate's shading runs through its letters. A plate that
