@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -30,6 +31,7 @@
 #include "features/bag/FashionTableView.h"
 #include "features/bag/WardrobeAwardTableView.h"
 #include "features/catchergift/FunPlayUI.h"
+#include "features/enhance/EquipTransformationUI.h"
 #include "features/guild/GuildUI.h"
 #include "features/wardrobe/WardrobeMgr.h"
 #include "graph/Graph.h"
@@ -669,6 +671,82 @@ TEST_F(BagJourney, BagMaterialsCardSetsItsCaptionsClearOfTheirButtonsRims) {
     EXPECT_THAT(test::textFitFindings(bag(), "BagUI", {}), IsEmpty());
   }
 }
+
+namespace {
+
+/// The tip of a worn piece, at each size of window.
+struct BagWornTip : BagJourney, WithParamInterface<engine::Size> {};
+
+}  // namespace
+
+// A worn piece's tip names what its three buttons do, strengthening among them, each caption well inside its button,
+// beside every slot, and stands whole in the window; a spare's tip sets its Put on the same way.
+TEST_P(BagWornTip, WornPiecesTipSetsEachCaptionWellInsideItsButton) {
+  constexpr float kRoom = 8;
+  const int width = static_cast<int>(GetParam().width);
+  setWindowSize(GetParam());
+  constexpr int kFirstQuest = 101;    // its hand-in opens promotion
+  constexpr int kAKeenerEdge = 3502;  // and this one strengthening
+  addCharacter({.level = 30}, [](practice::Character& character) {
+    practice::stockSampleBag(character);
+    for (const int quest : {kFirstQuest, kAKeenerEdge}) character.saved["quests"]["finished"].append(quest);
+  });
+  enterTown();
+  openBag();
+  const engine::Rect window({0, 0}, GetParam());
+  // The captions of the buttons shown, each checked against its button's plate.
+  const auto captionsShown = [&] {
+    std::vector<std::string> shown;
+    for (const auto& [menu, item, caption] : {std::tuple{2000, 2001, 2006}, {2002, 2003, 2007}, {2004, 2005, 2008}}) {
+      engine::Node* plate = test::findByTags(bag(), {1700, 1710, 1900, menu, item});
+      auto* text = test::findByTags<engine::Label>(bag(), {1700, 1710, 1900, caption});
+      if (!plate || !text || !test::isOnScreen(*plate)) continue;
+      shown.push_back(text->getString());
+      SCOPED_TRACE(text->getString());
+      const std::optional<engine::Rect> letters = test::inkInWindow(*text);
+      EXPECT_TRUE(letters.has_value()) << "a button without its caption";
+      if (!letters) continue;
+      const engine::Rect box = plate->getWorldBoundingBox();
+      EXPECT_GE(letters->minX() - box.minX(), kRoom) << "from the left rim";
+      EXPECT_GE(box.maxX() - letters->maxX(), kRoom) << "from the right rim";
+    }
+    const engine::Rect tip = test::findByTags(bag(), {1700, 1710, 1900, 1990})->getWorldBoundingBox();
+    EXPECT_TRUE(window.contains(tip.origin) && window.contains({tip.maxX(), tip.maxY()}))
+        << "the tip at " << PrintToString(tip) << " leaves the window";
+    EXPECT_THAT(test::textFitFindings(bag(), "BagUI", {}), IsEmpty());
+    return shown;
+  };
+  bool left = false, right = false;  // the tip opens right of the first column of slots, left of the second
+  for (int slot = 1; slot <= 9; ++slot) {
+    if (!test::findByTags(bag(), {1700, 1710, 30000 + slot})) continue;
+    SCOPED_TRACE(fmt::format("slot {} at {}", slot, width));
+    (slot <= 5 ? left : right) = true;
+    test::tapTags(stage(), bag(), {1700, 1710, 30000 + slot, 30000 + slot});
+    waitForAnswers();
+    stage().savePng(fmt::format("bag_worn_tip_{}_{}.png", slot, width));
+    EXPECT_THAT(captionsShown(), ElementsAre("Enhance", "Promote", "Take off"));
+  }
+  EXPECT_TRUE(left && right) << "pieces worn in both columns";
+  {
+    SCOPED_TRACE(fmt::format("the spare cap at {}", width));
+    tapGrid(kCap);
+    stage().savePng(fmt::format("bag_spare_tip_{}.png", width));
+    EXPECT_THAT(captionsShown(), ElementsAre("Put on"));
+  }
+
+  // Enhance does what it says: the equipment screen opens on strengthening, for that piece.
+  test::tapTags(stage(), bag(), {1700, 1710, 30000 + kCapSlot + 1, 30000 + kCapSlot + 1});
+  waitForAnswers();
+  test::tapTags(stage(), bag(), {1700, 1710, 1900, 2000, 2001});
+  waitUntil([] { return uiMgr().find<EquipTransformationUI>() != nullptr; }, "the equipment screen");
+  EXPECT_EQ(uiMgr().find<EquipTransformationUI>()->mTabType, EquipTransformationUI::kStrengthenTab);
+  EXPECT_EQ(uiMgr().find<EquipTransformationUI>()->mEquipPos, kCapSlot + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BagWornTip, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
+                         [](const TestParamInfo<engine::Size>& info) {
+                           return "At" + std::to_string(static_cast<int>(info.param.width));
+                         });
 
 // The set's two notices list every step of a ladder: the title stands clear of the two frames before it, and each
 // step's bonus a space after its title, at either size.

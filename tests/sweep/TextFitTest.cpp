@@ -221,6 +221,47 @@ TEST_F(TextFitTest, ACaptionOnTheRimOfItsButtonIsFoundButNotOneInItsMiddle) {
   }
 }
 
+// A caption across its button's plate keeps clear of both sides: one that comes within a few pixels of them runs into
+// the gilt, whether it is the button's own caption or a word laid over it; one on a wider plate does not, nor a count
+// at the plate's side, nor the name on a tab.
+TEST_F(TextFitTest, ACaptionNearASideOfItsButtonIsFoundButNotOnATab) {
+  panel({0, 0, 400, 200});
+  struct Case {
+    const char* name;
+    float width;  // of the plate
+    bool own;     // the button's own caption, rather than a word laid over it
+    bool tab;     // a tab's picture
+    float offset = 0;
+    bool found = false;
+  };
+  constexpr Point kMiddle{200, 100};
+  for (const Case& caption :
+       {Case{"over a narrow button", 72, false, false, 0, true}, Case{"its own, narrow", 72, true, false, 0, true},
+        Case{"over a wide button", 110, false, false}, Case{"its own, wide", 110, true, false},
+        Case{"on a narrow tab", 72, true, true}, Case{"a count at the side", 110, false, false, 40}}) {
+    SCOPED_TRACE(caption.name);
+    SpriteFrame* picture = framePicture(3);
+    picture->setName(caption.tab ? "ui_tab.png" : "ui_button_primary.png");
+    auto* item = make<MenuItem>(make<NineSlice>(picture, Size(caption.width, 40)));
+    item->setPosition(kMiddle);
+    scene().addChild(item);
+    auto* word = make<Label>(caption.offset > 0 ? "x12" : "Take off", 16);
+    if (caption.own) {
+      item->setCaption(word);
+    } else {
+      word->setPosition(kMiddle + Point(caption.offset, 0));
+      scene().addChild(word);
+    }
+    if (caption.found) {
+      EXPECT_THAT(findings(), ElementsAre(HasSubstr("comes within 6 of a side of its button")));
+    } else {
+      EXPECT_THAT(findings(), IsEmpty());
+    }
+    if (!caption.own) word->removeFromParent();
+    item->removeFromParent();
+  }
+}
+
 // A stamp set aslant over a copy's picture, long and low and wider than an icon, cuts the name that it crosses.
 TEST_F(TextFitTest, AStampSetAslantOverANameCutsIt) {
   panel({0, 0, 400, 200});

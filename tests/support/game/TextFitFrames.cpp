@@ -6,12 +6,14 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <string>
 
 #include <fmt/core.h>
 
 #include "engine/scene/ColorLayer.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
@@ -47,6 +49,9 @@ constexpr float kOffTheMiddle = 8;
 constexpr float kRimShare = 1.0f / 3;
 /// A caption whose middle lies further across than this share of its plate's width is set at a side, as a count.
 constexpr float kAcrossTheMiddle = 1.0f / 6;
+/// A caption in the middle of its button's plate keeps this far from either side, clear of the gilt down the sides,
+/// which is about 3 pixels wide.
+constexpr float kFromTheSides = 6;
 
 /// Whether the caption `text`, with a letter, lies on the rim of its frame, a button's plate: in its middle across, but
 /// much nearer its top or its foot than the other, where the plate's shading runs through its letters. A plate that
@@ -70,6 +75,32 @@ bool liesOnItsButtonsRim(const Drawn& text, const Drawn& frame, const std::vecto
     return &other != &text && other.kind == Kind::Text && other.text != text.text && hasALetter(other.text) &&
            plate.contains(other.area.center());
   });
+}
+
+/// Whether a plate is a tab's picture, which is named for it.
+bool isATabsPicture(const NineSlice& plate) {
+  const SpriteFrame* picture = plate.getFrame();
+  if (!picture) return false;
+  std::string name = picture->getName();
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  return name.find("tab") != std::string::npos;
+}
+
+/// Whether the caption `text`, with a letter, comes nearer a side of its frame, a button's plate, than the room that
+/// its gilt leaves: the letters run into the rim. A tab's caption is not held to it: tabs stand edge to edge, each
+/// as wide as the row gives it, and the name of a page may fill one.
+bool crowdsItsButtonsSides(const Drawn& text, const Drawn& frame) {
+  const auto* slice = dynamic_cast<const NineSlice*>(frame.node);
+  if (frame.kind != Kind::Box || !slice || !isOfAButton(*frame.node) || isATabsPicture(*slice) ||
+      !hasALetter(text.text)) {
+    return false;
+  }
+  const Rect& plate = frame.area;
+  if (plate.size.height > kHighestButton ||
+      std::abs(text.area.center().x - plate.center().x) > plate.size.width * kAcrossTheMiddle) {
+    return false;
+  }
+  return std::min(text.area.minX() - plate.minX(), plate.maxX() - text.area.maxX()) < kFromTheSides;
 }
 
 /// Whether a frame is a plate or a button's picture, not a pop-up's panel, which lies over what it likes.
@@ -180,6 +211,12 @@ void findFrameFaults(const std::vector<Drawn>& drawn, const Rect& window, const 
     if (area && holdsExactly(*area, text.area) && liesOnItsButtonsRim(text, *frame, drawn)) {
       findings.push_back(fmt::format("{}: {} \"{}\" lies on the rim of its button, {} {}, at {}", screenName,
                                      describe(*text.node, screen, screenName), text.text,
+                                     describe(*frame->node, screen, screenName), describe(frame->area),
+                                     describe(text.area)));
+    }
+    if (area && holdsExactly(*area, text.area) && crowdsItsButtonsSides(text, *frame)) {
+      findings.push_back(fmt::format("{}: {} \"{}\" comes within {:.0f} of a side of its button, {} {}, at {}",
+                                     screenName, describe(*text.node, screen, screenName), text.text, kFromTheSides,
                                      describe(*frame->node, screen, screenName), describe(frame->area),
                                      describe(text.area)));
     }
