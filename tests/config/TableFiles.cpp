@@ -25,6 +25,13 @@ void useSampleTables() {
   engine::FileUtils::setSearchPaths({buildDir() / "content"});
 }
 
+SampleTables::SampleTables() : mSearchPaths(engine::FileUtils::searchPaths()) { useSampleTables(); }
+
+SampleTables::~SampleTables() {
+  IniFile::setEnciphered(false);
+  engine::FileUtils::setSearchPaths(mSearchPaths);
+}
+
 void loadSampleTables() {
   useSampleTables();
   ASSERT_THAT(Cfgable::loadAll(), testing::IsEmpty());

@@ -26,6 +26,20 @@ class TableFiles {
 /// Makes the built, enciphered sample content the files that loaders find.
 void useSampleTables();
 
+/// The sample content as the files that loaders find while it lives. As it goes, the files found before are found
+/// again and read as plain text, so that a later test of the process reads its own as one that runs alone does. The
+/// rows read from the sample stay.
+class SampleTables {
+ public:
+  SampleTables();
+  ~SampleTables();
+  SampleTables(const SampleTables&) = delete;
+  SampleTables& operator=(const SampleTables&) = delete;
+
+ private:
+  std::vector<std::string> mSearchPaths;
+};
+
 /// Runs the loading sequence on the sample content.
 void loadSampleTables();
 

@@ -92,13 +92,22 @@ TEST(ChatStore, KeepsOnePlaceForEachPartnerAndSortsThemByTheirLastLines) {
   EXPECT_EQ(history.getChatContentByType(kChannelPrivate, 1, 21)->content, "9") << "a history page is kept in order";
 }
 
-TEST(VoiceClips, KeepTheirFilesInTheVoiceFolder) {
+/// The clips' folder in a writable folder of the test's own. The one from before is given back as the test ends, so
+/// that a later test of the process does not write into a folder that is gone.
+class VoiceClips : public testing::Test {
+ protected:
+  VoiceClips() { engine::FileUtils::setWritablePath(folder.path().string() + "/"); }
+  ~VoiceClips() override { engine::FileUtils::setWritablePath(mWritableBefore); }
+
+  const std::string mWritableBefore = engine::FileUtils::writablePath();
+  const test::TempDir folder;
+};
+
+TEST_F(VoiceClips, KeepTheirFilesInTheVoiceFolder) {
   for (const char* name : {"ab", "0f8c-4a2e-9d1b", "Z9"}) EXPECT_TRUE(VoiceFiles::isSafeName(name)) << name;
   for (const char* name : {"", "../x", "a/b", "a.b", "..", "a b", "名"})
     EXPECT_FALSE(VoiceFiles::isSafeName(name)) << name;
 
-  const test::TempDir folder;
-  engine::FileUtils::setWritablePath(folder.path().string() + "/");
   VoiceFiles::expect("ab");
   EXPECT_TRUE(VoiceFiles::save("ab", {1, 2, 3}));
   EXPECT_EQ(folder.read("voice/ab.spx"), std::string("\x01\x02\x03", 3));
@@ -114,10 +123,8 @@ TEST(VoiceClips, KeepTheirFilesInTheVoiceFolder) {
             fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST(VoiceClips, AreSavedOnlyWhenAskedForAndWithinBounds) {
+TEST_F(VoiceClips, AreSavedOnlyWhenAskedForAndWithinBounds) {
   const test::LogLines log;
-  const test::TempDir folder;
-  engine::FileUtils::setWritablePath(folder.path().string() + "/");
   EXPECT_FALSE(VoiceFiles::save("unasked", {1})) << "a clip that nobody asked for";
   VoiceFiles::expect("huge");
   EXPECT_FALSE(VoiceFiles::save("huge", std::vector<std::uint8_t>(VoiceFiles::kMostBytes + 1)));

@@ -21,6 +21,7 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <unordered_map>
@@ -400,7 +401,9 @@ class ScreenSweep final : public test::Journey {
   Node* open(float seconds = kOpeningSeconds) {
     if (Node* running = runningInstance(*mScreen)) return running;
     engine::Weak<Node> opened;
+    const int level = Game::mMainRole ? Game::mMainRole->getLvl() : 0;
     if (openAsAPlayer(*this, *mScreen)) {
+      if (Game::mMainRole && Game::mMainRole->getLvl() != level) mRaised = {level, Game::mMainRole->getLvl()};
       opened = runningInstance(*mScreen);
       if (!opened) {  // one that opens with the server's answer
         settle();
@@ -462,6 +465,10 @@ class ScreenSweep final : public test::Journey {
 
   /// Answers the platform's alerts, and closes the screens that are not of this place.
   void tidyUp() {
+    // The hero goes back to the level that an opener raised for its screen, so that the next case meets the hero that
+    // it meets when it runs alone.
+    if (mRaised && Game::mMainRole && Game::mMainRole->getLvl() == mRaised->to) Game::mMainRole->setLvl(mRaised->from);
+    mRaised.reset();
     for (int answered = 0; desktop::Alert::front() && answered < 10; ++answered) {
       tapHandler(desktop::Alert::front()->hasCancel() ? "onAlertCancel" : "onAlertOk");
     }
@@ -567,6 +574,11 @@ class ScreenSweep final : public test::Journey {
   int mHoldsWithFindings = 0;
   Hero mHero;
   const FitPass* mPass = nullptr;
+  struct Raised {
+    int from;
+    int to;
+  };
+  std::optional<Raised> mRaised;  ///< the hero's level before and after the opener of the screen now open
 };
 
 void ScreenSweep::checkEveryScreen(Part part) {

@@ -18,7 +18,6 @@
 class UiTest : public testing::Test {
  protected:
   UiTest() {
-    test::useSampleTables();
     engine::FileUtils::addSearchPath(files.path());
     engine::LayoutReader::setTextSource([](int id) { return localText(id); });
   }
@@ -33,6 +32,7 @@ class UiTest : public testing::Test {
     return [this, word] { heard += word; };
   }
 
+  test::SampleTables sample;
   test::TempDir files;
   test::Stage stage;
   std::string heard;

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "config/pvp/SyncPvpCfg.h"
+#include "config/world/AudioCfg.h"
 #include "features/arena/SynArenaMgr.h"
 #include "protocol/messages/RealPvp.h"
 #include "tcp/RequestLock.h"
@@ -27,6 +28,7 @@ std::vector<std::string> namesOf(const SynArenaMgr& arena) {
 }
 
 TEST(RealTimeArenaRules, AResultIsShownOnceWhicheverComesFirstTheEndOrTheNotice) {
+  AudioCfg::sAllAudios.clear();  // a result plays its sound, whose file is not here
   notify_realpvp_fighting_result won;
   won.won = 1;
   won.firstFigure = 20;

@@ -56,7 +56,6 @@ bool holds(Node& cards, const std::string& text) {
 
 class CardPagesTest : public Test {
  protected:
-  CardPagesTest() { test::useSampleTables(); }
   ~CardPagesTest() override { uiMgr().clearAllData(); }
 
   NumberedCards& cardsOf(int count) {
@@ -76,6 +75,7 @@ class CardPagesTest : public Test {
     return shown;
   }
 
+  test::SampleTables sample;
   test::Stage stage;
 };
 

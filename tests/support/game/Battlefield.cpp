@@ -2,12 +2,9 @@
 
 #include "common/MultiLanguageAdapter.h"
 #include "common/Random.h"
-#include "config/IniFile.h"
-#include "config/TableFiles.h"
 #include "config/role/RoleTpltCfg.h"
 #include "core/object/ObjMgr.h"
 #include "core/object/SceneManager.h"
-#include "engine/files/FileUtils.h"
 #include "graph/MapLayer.h"
 #include "graph/ObjLayer.h"
 
@@ -19,7 +16,7 @@ constexpr int kWarrior = 1;
 
 }  // namespace
 
-Battlefield::Battlefield() : mSearchPaths(engine::FileUtils::searchPaths()) {
+Battlefield::Battlefield() {
   loadSampleTables();
   // The texts are read at their first use, which an earlier test of the process may have made without the sample.
   MultiLanguageAdapter::Instance().loadDictionaryDatas();
@@ -46,9 +43,6 @@ Battlefield::~Battlefield() {
   Game::mMainRole = nullptr;
   Game::mMapLayer = nullptr;
   Game::mObjLayer = nullptr;
-  // The next test of the process reads plain tables of its own, as one that runs alone does; the sample's rows stay.
-  IniFile::setEnciphered(false);
-  engine::FileUtils::setSearchPaths(mSearchPaths);
 }
 
 Monster* Battlefield::addMonster(engine::Point position, int tpltId) {

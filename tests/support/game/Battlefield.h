@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/game/Game.h"
+#include "config/TableFiles.h"
 #include "core/object/Monster.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
@@ -56,7 +57,7 @@ class Battlefield : public testing::Test {
   void moveTo(int sceneID);
 
  private:
-  std::vector<std::string> mSearchPaths;  ///< those before the sample's, given back at the end
+  SampleTables mSample;
   Stage mStage;
   engine::Handle<Game> mGame;
   engine::Handle<MainRole> mPlayer;

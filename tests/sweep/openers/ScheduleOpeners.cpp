@@ -1,10 +1,12 @@
 // The daily schedule as a hero of the world boss's level meets it at noon: the boss's card closed, shaded, with its
-// grey Go, on the page of the cards that are open.
+// grey Go, on the page of the cards that are open. The daily quests as a hero of the Brawl Pit's level meets them, with
+// the pit's tab, its page and its rules.
 
 #include <algorithm>
 
 #include "app/game/Game.h"
 #include "config/event/ActivityCfg.h"
+#include "config/pvp/DailyPvpCfg.h"
 #include "core/role/MainRole.h"
 #include "features/dailyschedule/DailySchedule.h"
 #include "features/dailyschedule/DailyScheduleMgr.h"
@@ -22,4 +24,11 @@ ZORQ_SWEEP_OPENER(DailyScheduleUI) {
   }
   DailyScheduleMgr::mCurrent->sortScheduleEvent();
   showDailyScheduleUI();
+}
+
+ZORQ_SWEEP_OPENER(DailyTaskUI) {
+  if (const DailyPvpCfgDef* pit = DailyPvpCfg::getDailyPvpCfgDefBy_index(1)) {
+    Game::mMainRole->setLvl(std::max(Game::mMainRole->getLvl(), pit->openLvl));
+  }
+  showDailyTask();
 }
