@@ -30,7 +30,7 @@ def pictures():
     """The glyph that each picture of the art sources is drawn from, by the picture's name."""
     drawn = {}
     for source in sorted((ROOT / "content" / "art").glob("*.art")):
-        for entry in art._read(source)[0]:
+        for entry in art.read(source)[0]:
             if found := _PICTURE.search(entry.recipe):
                 drawn[entry.name] = found[1]
     return drawn

@@ -21,7 +21,9 @@ HALF_BODY = 40  # the same half width as the journeys' test of a fighter standin
 NARROWEST_WINDOW = 960
 WINDOWS = (960, 1136)
 ROOM_BESIDE_AREA = 80  # the view shows this much of the map left of the area that the hero is in
-SKILL_CORNER = 300  # the fight's skill buttons take the window's lower right corner
+# The room that a map keeps right of its fighters for the skill buttons in the window's lower right corner; the
+# journeys measure the buttons' pictures themselves.
+SKILL_CORNER = 300
 PET_BEHIND = 80  # a stored opponent's pet stands this far behind him
 # The map's places of the opponents that the game builds from stored figures, with how far behind each his pet stands:
 # the arena's and the cross-server war's opponent, the torture copy's shadow of the player, the hall of fame's wave.
@@ -57,7 +59,7 @@ def lines(sections, name):
 
 def monsters(name):
     """The places (x) of each kind of monster on the map of a scene."""
-    sections = maps._read(sorted((ROOT / "content" / "maps").glob("*.map")))
+    sections = maps.read(sorted((ROOT / "content" / "maps").glob("*.map")))
     found = {}
     for line in lines(sections, name):
         if line.words[0] == "monster":
@@ -67,7 +69,7 @@ def monsters(name):
 
 def places(name, kind):
     """The points (x, y) of the map's objects of a kind, such as "enemy" or "AreaBornPoint"."""
-    sections = maps._read(sorted((ROOT / "content" / "maps").glob("*.map")))
+    sections = maps.read(sorted((ROOT / "content" / "maps").glob("*.map")))
     found = []
     for line in lines(sections, name):
         if line.words[0] == kind:
@@ -77,7 +79,7 @@ def places(name, kind):
 
 def areas():
     """The width of each map and its areas as (left, right), by the map's scene."""
-    sections = maps._read(sorted((ROOT / "content" / "maps").glob("*.map")))
+    sections = maps.read(sorted((ROOT / "content" / "maps").glob("*.map")))
     found = {}
     for name in filter(str.isdigit, sections):
         width, spans = 0, []

@@ -26,7 +26,7 @@ def table(name):
 
 
 def pictures():
-    return {entry.name for source in (ROOT / "content" / "art").glob("*.art") for entry in art._read(source)[0]}
+    return {entry.name for source in (ROOT / "content" / "art").glob("*.art") for entry in art.read(source)[0]}
 
 
 def fits(fashion, hero):

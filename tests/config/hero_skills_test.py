@@ -22,7 +22,7 @@ def table(path):
 
 
 def pictures():
-    return {entry.name for source in (ROOT / "content" / "art").glob("*.art") for entry in art._read(source)[0]}
+    return {entry.name for source in (ROOT / "content" / "art").glob("*.art") for entry in art.read(source)[0]}
 
 
 def skills_of_each_job():

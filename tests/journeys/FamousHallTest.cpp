@@ -203,6 +203,25 @@ TEST_P(FamousHallWaves, NameTheChosenWaveOnItsOwnLineAndSayWhyItCannotBeFought) 
   }
 }
 
+// A server that names no current wave (0) gets the first wave selected with Fight grey; no wave comes before it, so
+// the screen says that none is open rather than that the waves before it must be won.
+TEST_P(FamousHallWaves, SayNoneIsOpenWhenTheServerNamesNoCurrentWave) {
+  setWindowSize(GetParam());
+  addCharacter({.templateId = 3, .level = 15},
+               [](practice::Character& character) { character.saved["famesHall"]["current"] = 0; });
+  enterTown();
+  press(*this, "onMenuItemFamousHallClicked");
+  waitUntil([] { return uiMgr().isOpen("FamousHallUI"); }, "the hall of fame");
+  stage().step();
+  FamousHallUI& hall = *uiMgr().find<FamousHallUI>();
+  EXPECT_EQ(test::findByType<FamousWave>(hall)->selectedWave(), 1);
+  stage().savePng(fmt::format("famous-hall/no-current-wave-{}.png", GetParam().width));
+  EXPECT_FALSE(test::findByTags<engine::MenuItem>(hall, {10002, 1001, 1002})->isEnabled());
+  EXPECT_TRUE(shows(localText(67988)));
+  EXPECT_FALSE(shows(localText(67706)));
+  EXPECT_THAT(test::textFitFindings(hall, "FamousHallUI", {}), testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Journey, FamousHallWaves, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
                          [](const testing::TestParamInfo<engine::Size>& size) {
                            return fmt::format("{}x{}", size.param.width, size.param.height);

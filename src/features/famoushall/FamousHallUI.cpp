@@ -31,7 +31,13 @@ enum Tag {
 };
 // clang-format on
 
-enum Text { kTextHallClimbed = 66691, kTextHallOpen = 66692, kTextWaveLocked = 67706, kTextWaveWon = 67707 };
+enum Text {
+  kTextHallClimbed = 66691,
+  kTextHallOpen = 66692,
+  kTextWaveLocked = 67706,
+  kTextWaveWon = 67707,
+  kTextNoWaveOpen = 67988,
+};
 
 constexpr int kDepth = 256;
 constexpr Size kListSize{170, 475};
@@ -219,10 +225,11 @@ void FamousHallUI::recvWaveSel() {
   }
   const int current = hall().getCurWave();
   menuItem(kPanel, kStartMenu, kStartItem).setEnabled(wave == current);
-  // Fight is grey for any other wave; the stage says why: one above is not open yet, one below is won.
+  // Fight is grey for any other wave; the stage says why: one above is not open yet, one below is won, and while the
+  // server names no current wave, none is open.
   Label& why = label(kPanel, kNotFought);
   why.setVisible(wave != current);
-  why.setString(wave > current ? localText(kTextWaveLocked) : localText(kTextWaveWon));
+  why.setString(localText(current < 1 ? kTextNoWaveOpen : wave > current ? kTextWaveLocked : kTextWaveWon));
   // The wave that the header names already is not named a second time under it.
   Label& name = label(kPanel, kWaveName);
   name.setString(dungeonName(wave));

@@ -27,9 +27,6 @@ namespace {
 MainRole& hero() { return *Game::mMainRole; }
 
 constexpr float kHalfBody = 40;
-// The fight's skill buttons take the window's lower right corner; those nearest its left side stand more than half a
-// body farther in, so that a fighter whose middle stands on that side stays clear of them.
-constexpr float kSkillCorner = 300;
 
 void press(Stage& stage, engine::Key key, int frames = 1) {
   stage.keyDown(key);
@@ -89,6 +86,15 @@ bool overASkillButton(const engine::Rect& body) {
     const engine::Rect across = body.intersection(picturesBox(*node));
     return dynamic_cast<CDButton*>(node) && isOnScreen(*node) && across.size.width > 1 && across.size.height > 1;
   });
+}
+
+/// The window's box of a fighter's body: half its breadth to either side of where it stands, and up from its feet (the
+/// shadow under them may touch what is below) to the top of what its figure draws, as tall as it is broad while nothing
+/// is drawn yet.
+engine::Rect bodyOf(const LivingObject& fighter) {
+  const engine::Point feet = fighter.convertToWorld({});
+  const float height = std::max(fighter.getFigureArea().maxY() - feet.y, 2 * kHalfBody);
+  return {feet.x - kHalfBody, feet.y, 2 * kHalfBody, height};
 }
 
 }  // namespace
@@ -229,10 +235,8 @@ bool walkToAreaEnd(Journey& journey, bool toRight) {
       "the hero at the area's end", 30);
   journey.stage().run(2);  // the view glides after it
   journey.stage().keyUp(key);
-  // His body stands on his feet; the shadow under them may touch what is below.
-  const engine::Point feet = hero().convertToWorld({});
   const float width = engine::winSize().width;
-  const engine::Rect body(feet.x - kHalfBody, feet.y, 2 * kHalfBody, hero().getFigureArea().maxY() - feet.y);
+  const engine::Rect body = bodyOf(hero());
   return body.minX() >= 0 && body.maxX() <= width && (!toRight || !overASkillButton(body));
 }
 
@@ -253,18 +257,13 @@ std::string foesOutOfView() {
   std::string out;
   for (const LivingObject* foe : scene->getAreaCanAttackObjs(&hero(), hero().getGroupInfor(), false)) {
     if (foe->isDead() || !foe->isVisible()) continue;
-    // A body reaches half its breadth to either side of where it stands; a larger creature's figure (a dragon's wings
-    // and tail) reaches as far as it is drawn.
-    const float middle = foe->convertToWorld({}).x;
-    float left = middle - kHalfBody;
-    float right = middle + kHalfBody;
-    if (const engine::Rect figure = foe->getFigureArea(); !figure.size.isEmpty()) {
-      left = std::min(left, figure.minX());
-      right = std::max(right, figure.maxX());
-    }
-    if (left >= 0 && right <= width - kSkillCorner) continue;
+    // A larger creature's figure than a body (a dragon's wings and tail) reaches as far as it is drawn.
+    engine::Rect body = bodyOf(*foe);
+    if (const engine::Rect figure = foe->getFigureArea(); !figure.size.isEmpty()) body = body.united(figure);
+    if (body.minX() >= 0 && body.maxX() <= width && !overASkillButton(body)) continue;
     const std::string who = foe->getName().empty() ? fmt::format("monster {}", foe->getTpltID()) : foe->getName();
-    out += fmt::format("{} at x {:.0f} ({:.0f} to {:.0f}) of {:.0f}; ", who, middle, left, right, width);
+    const float middle = foe->convertToWorld({}).x;
+    out += fmt::format("{} at x {:.0f} ({:.0f} to {:.0f}) of {:.0f}; ", who, middle, body.minX(), body.maxX(), width);
   }
   return out;
 }

@@ -27,9 +27,9 @@ bool walkToAreaEnd(Journey& journey, bool toRight);
 /// Waits for a fight's count-down, before anyone moves, with at least `foes` foes in the hero's area.
 void waitForTheCountdown(Journey& journey, std::size_t foes);
 
-/// The foes of the hero's area that do not stand whole in the window, or that reach into the skill buttons' corner at
-/// its right, by their bodies or their drawn figures, each with where it stands; empty when every one stands in the
-/// open, as a fight's foes should while it counts down.
+/// The foes of the hero's area that do not stand whole in the window, or that lie across the picture of a skill button,
+/// by their bodies or their drawn figures, each with where it stands; empty when every one stands in the open, as a
+/// fight's foes should while it counts down.
 std::string foesOutOfView();
 
 /// Waits for the count-up of a won copy to end, saves the victory screen as `picture` unless that is null, and leaves

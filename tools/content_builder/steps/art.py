@@ -19,10 +19,10 @@ _SERIES = re.compile(r"\{([^{}]*)\}")
 
 def build(builder):
     common = builder.sources("art/common.art")
-    shared = {entry.name: entry for path in common for entry in _read(path)[0]}
+    shared = {entry.name: entry for path in common for entry in read(path)[0]}
     places, members, sheet_sources = {}, defaultdict(dict), defaultdict(list)
     for path in common + [path for path in builder.sources("art/**/*.art") if path not in common]:
-        entries, sheet_names = _read(path)
+        entries, sheet_names = read(path)
         cache_name = path.relative_to(builder.source).as_posix()
         rig_sources = builder.sources(rigs.SOURCES) if any("figure" in each.recipe for each in entries) else []
         inputs = [path, *rig_sources, *(rigs.CODE if rig_sources else [])]
@@ -49,7 +49,7 @@ def _write_sheet(builder, sheet, members, inputs):
         builder.write(name, data)
 
 
-def _read(path):
+def read(path):
     """The entries of a source with their series spelled out, and the sheets that it names."""
     entries, sheet_names, sheet = [], [], None
     for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):

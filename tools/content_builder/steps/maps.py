@@ -25,14 +25,14 @@ _TILE_LAYERS = {"ground": "Ground", "wall": "Wall", "back": "Back", "props": "Pr
 
 
 def build(builder):
-    sections = _read(builder.sources("maps/**/*.map"))
+    sections = read(builder.sources("maps/**/*.map"))
     for name in filter(str.isdigit, sections):
         scene = _Map(builder, sections, seed=int(name))
         scene.run(name)
         builder.write(f"{name}.tmx", builder.encipher(scene.to_xml()))
 
 
-def _read(paths):
+def read(paths):
     """The lines of each section, by its name."""
     sections, lines = {}, None
     for path in paths:
