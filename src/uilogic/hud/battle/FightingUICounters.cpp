@@ -227,7 +227,7 @@ void FightingUI::onEnter() {
       for (const engine::Node* child : node.getChildren()) self(*child, self);
     };
     for (const engine::Weak<engine::Node>& timer : mTimers) {
-      if (timer->isVisibleInTree()) addTexts(*timer, addTexts);
+      if (timer->isRunning() && timer->isVisibleInTree()) addTexts(*timer, addTexts);  // on the stage, shown
     }
     // The words and pictures of a mode's board over the fight, such as the timed monster's countdown and its clock.
     if (const engine::Node* board = mNamesBoard.get(); board && board->isVisible() && board->getParent()) {
