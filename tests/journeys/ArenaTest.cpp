@@ -10,6 +10,7 @@
 #include "app/game/Game.h"
 #include "config/role/ItemCfg.h"
 #include "core/World.h"
+#include "core/object/NumberEffects.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
@@ -20,6 +21,7 @@
 #include "features/arena/ArenaUI.h"
 #include "features/arena/PvPMgr.h"
 #include "features/constellation/StarUI.h"
+#include "graph/MapLayer.h"
 #include "practice_server/Session.h"
 #include "protocol/messages/Arena.h"
 #include "support/Faults.h"
@@ -620,6 +622,59 @@ TEST_P(ArenaAtSize, ArenaFightersNamesStayInTheWindowAndOffTheSkillButtons) {
   });
   EXPECT_EQ(faults, 0) << first;
   EXPECT_THAT(misread, IsEmpty());
+}
+
+// The numbers of blows keep off the fight's timer, "Time left" and its clock in the middle of the window's top, as they
+// keep off the HUD's panels: the hero steps under the timer, from the arena's floor up to its back, and each blow's
+// number rises beside the timer or stops short of its words, also where it rises right up to them.
+TEST_P(ArenaAtSize, ArenaNumbersKeepOffTheTimer) {
+  const engine::Size window = GetParam();
+  setWindowSize(window);
+  addCharacter({.name = "Robin", .level = 30});
+  enterTown();
+  openLadder(*this);
+  press(*this, "onMenuItemRoleClicked", 1);
+  waitUntil(inArena, "the arena's fight");
+  FightingUI& hud = *FightingUI::current();
+  waitUntil([&hud] { return !hud.modeTimerText().empty(); }, "the arena's timer");
+  auto* title = dynamic_cast<engine::Label*>(test::findByText(hud, "Time left"));
+  auto* clock = dynamic_cast<engine::Label*>(test::findByText(hud, hud.modeTimerText()));
+  ASSERT_TRUE(title && clock);
+  const std::optional<engine::Rect> titleInk = test::inkInWindow(*title);
+  const std::optional<engine::Rect> clockInk = test::inkInWindow(*clock);
+  ASSERT_TRUE(titleInk && clockInk);
+  const engine::Rect timer = titleInk->united(*clockInk);
+  const engine::Rect area = Game::mMapLayer->getCurArea();
+  std::size_t numbers = 0;
+  std::size_t high = 0;
+  std::string first;
+  for (float y = area.minY(); y <= area.maxY(); y += 20) {
+    for (int frame = 0; frame < 30; ++frame) {
+      // The hero under the timer, wherever the view has glided.
+      const float off = window.width / 2 - Game::mMainRole->convertToWorld({}).x;
+      Game::mMainRole->setPosition({Game::mMainRole->getPositionX() + off, y});
+      if (frame % 6 == 0) Game::mMainRole->hittedNumEffect(HitType::Normal, 334);
+      stage().step();
+      if (frame == 20 && y == area.minY() + 120)
+        stage().savePng(fmt::format("arena/numbers-timer-{}.png", window.width));
+      for (engine::Node* child : Game::mMainRole->getChildren()) {
+        if (!dynamic_cast<WordNumberEffect*>(child) || !test::isOnScreen(*child)) continue;
+        const engine::Rect number = test::picturesBox(*child);
+        if (number.size.width <= 0) continue;
+        ++numbers;
+        const bool near = number.maxX() > timer.minX() - 100 && number.minX() < timer.maxX() + 100;
+        high += near && number.maxY() > timer.minY() - 30 ? 1 : 0;
+        if (number.intersects(timer) && first.empty()) {
+          first = fmt::format("a number at {} under the timer at {}, the hero at {}", PrintToString(number),
+                              PrintToString(timer), y);
+          stage().savePng(fmt::format("arena/numbers-under-the-timer-{}.png", window.width));
+        }
+      }
+    }
+  }
+  EXPECT_EQ(first, "");
+  EXPECT_GT(numbers, 100u) << "numbers rose";
+  EXPECT_GT(high, 20u) << "frames of numbers risen beside the timer or to its foot";
 }
 
 // Keys pressed under the victory walk the hero no more and cast nothing, as taps there cannot.

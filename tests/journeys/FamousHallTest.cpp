@@ -1,12 +1,14 @@
 #include <fmt/format.h>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Random.h"
+#include "core/object/NumberEffects.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "engine/text/Label.h"
@@ -223,6 +225,56 @@ TEST_P(FamousHallWaves, SayNoneIsOpenWhenTheServerNamesNoCurrentWave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, FamousHallWaves, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const testing::TestParamInfo<engine::Size>& size) {
+                           return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
+
+// The wave's four crowd the hero at the hall's left end, under the hall's timer, and every blow at each of the five
+// rises as a number: each stands near its own fighter, apart from the others on its line, and off the names over heads,
+// the hall's timer and the HUD's other words, though the window's side leaves them room on one side only.
+class FamousHallNumbers : public Journey, public testing::WithParamInterface<engine::Size> {};
+
+TEST_P(FamousHallNumbers, StandNearTheirFightersAmongTheCrowdingWave) {
+  const engine::Size window = GetParam();
+  Random::pin(5);
+  setWindowSize(window);
+  addCharacter({.templateId = 3, .level = 30});
+  enterTown();
+  press(*this, "onMenuItemFamousHallClicked");
+  waitUntil([] { return uiMgr().isOpen("FamousHallUI"); }, "the hall of fame");
+  tapHandler("onMenuItemPVPGotoClicked");
+  waitUntil([] { return Game::getMainRoleSceneType() == SceneType::FamousDungeon && FightingUI::current(); },
+            "the hall's fight");
+  test::waitForTheCountdown(*this, 4);
+  waitUntil([] { return Game::getState() == GameState::Playing; }, "the fight under way");
+  std::set<std::string> faults;
+  std::size_t numbers = 0;
+  for (int frame = 0; frame < 300; frame += 2) {
+    if (frame % 12 == 0) {
+      hero().hittedNumEffect(HitType::Normal, 37);
+      hero().getScene()->forEachObj([&](GameObject& object) {
+        auto* fighter = dynamic_cast<LivingObject*>(&object);
+        if (fighter && fighter != &hero() && !fighter->isDead()) fighter->hittedNumEffect(HitType::Critical, 412);
+      });
+    }
+    stage().step(2);
+    for (const std::string& finding :
+         test::textFitFindings(*FightingUI::current(), "FightingUI", {}, {.scene = true})) {
+      if (finding.find("a number rising") != std::string::npos)
+        faults.insert(finding.substr(0, finding.find(", at (")));
+    }
+    hero().getScene()->forEachObj([&](GameObject& object) {
+      for (engine::Node* child : object.getChildren())
+        numbers += dynamic_cast<WordNumberEffect*>(child) && test::isOnScreen(*child) ? 1 : 0;
+    });
+    if (frame == 200) stage().savePng(fmt::format("famous-hall/numbers-{}.png", window.width));
+  }
+  EXPECT_TRUE(crowdedByTheWave()) << "the wave came up to the hero";
+  EXPECT_THAT(faults, testing::IsEmpty());
+  EXPECT_GT(numbers, 300u) << "numbers rose";
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, FamousHallNumbers, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
                          [](const testing::TestParamInfo<engine::Size>& size) {
                            return fmt::format("{}x{}", size.param.width, size.param.height);
                          });

@@ -890,8 +890,8 @@ TEST_P(NumbersAtTheEdge, RiseInsideTheWindowAndUnderThePetsPanel) {
 }
 
 // A critical hit's number over a foe at the window's right side rises whole inside the window, also as the hero runs
-// off and the view glides after him, carrying the foe past the side; over a foe out of sight beyond the side, no number
-// shows in the window.
+// off and the view glides after him, carrying the foe past the side, as long as it stands near enough to the foe to
+// read as his; over a foe out of sight beyond the side, no number shows in the window.
 TEST_P(NumbersAtTheEdge, StayWholeInsideTheWindowAsTheViewGlidesAndOutOfItOverAFoeOutOfSight) {
   const engine::Size window = GetParam();
   setWindowSize(window);
@@ -925,6 +925,8 @@ TEST_P(NumbersAtTheEdge, StayWholeInsideTheWindowAsTheViewGlidesAndOutOfItOverAF
   };
   const float viewFrom = Game::mView.x;
   std::size_t seen = 0;
+  constexpr float kReach = 3.05f;  // of its heights, from its foe's middle to its nearer end
+  float farOut = 0;                // how far past the window's side a foe stood whose number showed
   stage().keyDown(engine::kKeyLeft);
   for (int frame = 0; frame < 160; ++frame) {
     if (frame % 40 == 39) setOut();
@@ -944,6 +946,10 @@ TEST_P(NumbersAtTheEdge, StayWholeInsideTheWindowAsTheViewGlidesAndOutOfItOverAF
         ASSERT_LE(number.maxX(), window.width)
             << "a number cut by the window's right side at frame " << frame << ": " << testing::PrintToString(number);
         ASSERT_GE(number.minX(), 0) << "at frame " << frame;
+        const float middle = foe->convertToWorld({}).x;
+        ASSERT_LE(std::max(number.minX() - middle, middle - number.maxX()), kReach * number.size.height)
+            << "a number kept at the window's side far from its foe, at " << middle << ", at frame " << frame;
+        farOut = std::max(farOut, middle - window.width);
       }
     }
     if (frame == 25) stage().savePng(fmt::format("copies/numbers-right-{}.png", window.width));
@@ -951,6 +957,7 @@ TEST_P(NumbersAtTheEdge, StayWholeInsideTheWindowAsTheViewGlidesAndOutOfItOverAF
   stage().keyUp(engine::kKeyLeft);
   EXPECT_GT(seen, 40u) << "numbers rose";
   EXPECT_GT(Game::mView.x - viewFrom, 100) << "the view glided after the hero";
+  EXPECT_GT(farOut, 30) << "a foe whose number showed passed out of the window's side";
 }
 
 // High in the view, where a number is lowered as it starts so that it rises under the hero's panel, the numbers of

@@ -31,6 +31,8 @@ constexpr float kBelowHudWords = 4;
 /// How far from its fighter's middle, in the number's heights, the nearer end of a number may stand: about a figure's
 /// width beyond his side, so that it still reads as the blow of the fighter under or nearest it.
 constexpr float kOwnReach = 3;
+/// By how much, in the window, a number may pass its reach: the error of a frame's step.
+constexpr float kReachSlack = 1;
 /// By how much, in the window, a number may be lowered on its way under the HUD's words before it rises slower than
 /// the others: more than the error of a frame's step.
 constexpr float kHeldAfter = 1;
@@ -164,8 +166,8 @@ void WordNumberEffect::startEffect() {
 
 void WordNumberEffect::beginRise(bool seen) {
   mStartOrder = ++sStarts;
-  mBatch->setVisible(mInWindow);
   keepInsideTheWindow();
+  mBatch->setVisible(mInWindow && !mOutOfReach);
   riseBelowTheHudWords();
   setVisible(seen);
   rise();
@@ -396,7 +398,7 @@ const std::vector<engine::Rect>& WordNumberEffect::namesThisFrame() const {
 void WordNumberEffect::giveWayToTheNames() {
   // Where its fighter's moves, or another's, bring a name onto it and it found no way clear, it gives way to the name:
   // it is not drawn while it would lie over it.
-  if (mInWindow) mBatch->setVisible(!mCrowded && !meetsAny(namesThisFrame(), boxInWindow()));
+  if (mInWindow) mBatch->setVisible(!mCrowded && !mOutOfReach && !meetsAny(namesThisFrame(), boxInWindow()));
 }
 
 void WordNumberEffect::keepOffTheOthers() {
@@ -470,15 +472,20 @@ void WordNumberEffect::keepOffTheOthers() {
 
 void WordNumberEffect::keepInsideTheWindow() {
   // Over a fighter at the window's edge, the number beside the middle would be cut by the edge: it moves in whole.
+  // Where its fighter passes out of the window's side, as the view glides, the edge would keep it farther from him than
+  // its reach, over someone else or no one: it is not drawn there, and shows again as he comes back.
   const float scale = scaleInWindow();
   if (scale <= 0 || !mInWindow) return;
-  const engine::Rect box = boxInWindow();
+  engine::Rect box = boxInWindow();
   const float width = engine::winSize().width;
   if (box.minX() < 0) {
     mBatch->setPositionX(mBatch->getPositionX() - box.minX() / scale);
   } else if (box.maxX() > width) {
     mBatch->setPositionX(mBatch->getPositionX() - (box.maxX() - width) / scale);
   }
+  box = boxInWindow();
+  const float middle = getTransformToWorld().apply(engine::Point()).x;
+  mOutOfReach = std::max(box.minX() - middle, middle - box.maxX()) > kOwnReach * mHeight * scale + kReachSlack;
 }
 
 void WordNumberEffect::gatherHudWords() {

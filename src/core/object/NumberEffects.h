@@ -59,8 +59,9 @@ class WordNumberEffect : public FloatingEffect {
   /// heights of its object's middle, where it still reads as its object's; where none is, it waits for one, unseen,
   /// for as long as a number rises, and then gives way: it rises unseen. While it rises, it steps aside, within that
   /// reach, from a number started before it or a name that its object's moves bring onto it or beside it, and is not
-  /// drawn while no step is clear of the earlier number; it stays whole inside the window as the view moves. One
-  /// whose places lie wholly outside the window, over a fighter out of sight, rises there unseen.
+  /// drawn while no step is clear of the earlier number; it stays whole inside the window as the view moves, and is
+  /// not drawn while that takes it beyond its reach, as its fighter passes out of sight. One whose places lie wholly
+  /// outside the window, over a fighter out of sight, rises there unseen.
   void startEffect();
   bool isStarted() const { return mStarted; }
 
@@ -110,6 +111,7 @@ class WordNumberEffect : public FloatingEffect {
   float mLoweredOnTheWay = 0;           ///< under the HUD's words, after it began to rise, in the window
   bool mHeld = false;                   ///< lowered so on its way, so that it rises slower than one let be
   bool mCrowded = false;                ///< over an earlier number or beside it on its line, with no step clear
+  bool mOutOfReach = false;             ///< kept inside the window beyond its reach of its fighter, out of sight
   bool mInWindow = false;               ///< it started in the window, and is kept whole inside it as it rises
   bool mStarted = false;
 };

@@ -100,6 +100,8 @@ void Labels::create() {
   const Point at{World::getWidth() * 0.5f, World::getHeight() * kLabelHeight};
   mWave = &addLabel(*hud, "", kFontSize, at, kLabelColor);
   mTime = &addLabel(*hud, "", kFontSize, {at.x, at.y - kTimeBelowWave}, kLabelColor);
+  hud->keepNumbersBelow(*mWave);
+  hud->keepNumbersBelow(*mTime);
 }
 
 void Labels::remove() {

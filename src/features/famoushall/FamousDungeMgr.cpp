@@ -209,6 +209,7 @@ void FamousDungeMgr::createTimer() {
   engine::Label& label =
       addLabel(*hud, "", kTimerFontSize, {World::getWidth() / 2, World::getHeight() * kTimerHeight}, kTimerColour);
   TimerLabel = &label;
+  hud->keepNumbersBelow(label);
   showTimerLabel();
 }
 

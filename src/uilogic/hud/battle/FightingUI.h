@@ -59,6 +59,10 @@ class FightingUI : public BattleHud {
   /// texts, as of the HUD's own, while it is on the stage. Null for none.
   void setNamesBoard(engine::Node* board) { mNamesBoard = board; }
   engine::Node* namesBoard() const { return mNamesBoard.get(); }
+  /// A timer of the mode that this HUD shows over the fight, with the words that stand with it, such as a copy's
+  /// countdown under its wave: the fight's rising numbers keep below it, as below the HUD's panels, while it shows. The
+  /// HUD's own timers are kept so too.
+  void keepNumbersBelow(engine::Node& timer) { mTimers.emplace_back(&timer); }
   /// Hides the partner's panel, for a copy entered without a partner; the chat moves up to what still shows.
   void hidePartnerPanel();
 
@@ -320,5 +324,6 @@ class FightingUI : public BattleHud {
   HudCaptions mCaptions;
   NameLifts mNameLifts;
   engine::Weak<engine::Node> mNamesBoard;
+  std::vector<engine::Weak<engine::Node>> mTimers;  ///< those that keepNumbersBelow was given, gone or not
   HudCaptions mBoardCaptions;
 };

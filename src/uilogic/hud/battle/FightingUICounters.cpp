@@ -169,6 +169,7 @@ void FightingUI::createCatcherGiftCountdown(int seconds) {
   outline(addLabel(timer, localText(kTextTimer), 24, {0, chinese ? -10.0f : 20.0f}, kOrange));
   mCatchCountdown = &outline(addLabel(timer, std::to_string(seconds), 28, {0, chinese ? -50.0f : -20.0f}, kOrange));
   mLastCountdown = seconds;
+  keepNumbersBelow(timer);
 }
 
 void FightingUI::refreshCatcherGiftCountdown(int seconds) {
@@ -215,6 +216,18 @@ void FightingUI::onEnter() {
       words.push_back(mHitsShow->wordsArea());
       // A number level with the hit count, beside it, would read as a word of it ("-372 1 Hit").
       words.push_back(WordNumberEffect::withItsLineReach(mHitsShow->lineArea()));
+    }
+    // The modes' timers, their words as they show now, also while a tick's pulse grows them.
+    std::erase_if(mTimers, [](const engine::Weak<engine::Node>& timer) { return !timer; });
+    const auto addTexts = [&words](const engine::Node& node, const auto& self) -> void {
+      if (!node.isVisible()) return;
+      if (dynamic_cast<const engine::Label*>(&node)) {
+        if (const engine::Rect box = node.getWorldBoundingBox(); !box.size.isEmpty()) words.push_back(box);
+      }
+      for (const engine::Node* child : node.getChildren()) self(*child, self);
+    };
+    for (const engine::Weak<engine::Node>& timer : mTimers) {
+      if (timer->isRunning() && timer->isVisibleInTree()) addTexts(*timer, addTexts);  // on the stage, shown
     }
     // The words and pictures of a mode's board over the fight, such as the timed monster's countdown and its clock.
     if (const engine::Node* board = mNamesBoard.get(); board && board->isVisible() && board->getParent()) {

@@ -150,6 +150,7 @@ void FightingUI::createRemainingTimer() {
   mTimerLabel =
       &outline(addLabel(holder, text, mTimerShowsClock ? 26.0f : 28.0f, {0, chinese ? -50.0f : -20.0f}, kOrange));
   mTimerLabel->setTag(kTimerText);
+  keepNumbersBelow(*mTimer);
   schedule(kTimerTick, kTick, [this](float dt) { refreshRemainingTime(dt); });
 }
 
