@@ -2491,7 +2491,7 @@ TEST_F(Journey, TownShowsTheEldersQuestMarkInTheOpenStreetWithTheHudUnfolded) {
     NPC& elder = *test::npcOf(2001);
     if (!elder.getQuestSign()) elder.showQuestSign(kQuestToAccept);
     engine::Node& mark = *elder.getQuestSign();
-    // Where the reader stood: the hero right of the middle, the Elder 150 px to his left and a little before him.
+    // Where a player saw it fail: the hero right of the middle, the Elder 150 px to his left and a little before him.
     hero().setPosition(Game::screenToWorldPos({window.width / 2 + 5, 255}));
     elder.setPosition(hero().getPosition() + Point(0, -300));
     stage().run(0.05f);
