@@ -620,6 +620,34 @@ TEST_F(Dialogs, ATipsBubbleInACornerOfButtonsPointsAtItsOwn) {
   screen.removeFromParent();
 }
 
+// A button in the window's top corner above a column of others, a narrow one beside it on the side its bubble takes:
+// beside its target the bubble covers most of the narrow one, and a little farther off, on a full swing, its arrow
+// would bob out past a swing from the target with its point on the narrow one's picture, which reads as naming that
+// one. The bubble stands where its arrow stays within a swing of its target all along, and the check of its
+// neighbours, which judges the arrow by the placer's own rule, finds nothing.
+TEST_F(Dialogs, ATipsBubbleBesideANarrowButtonKeepsItsArrowWithinASwingOfItsTarget) {
+  const Point target(60, winSize().height - 60);
+  Node& screen = *make<Node>();
+  stage.scene().addChild(&screen);
+  for (int line = 1; line < 6; ++line) {
+    auto* button = make<MenuItem>("Common_RedBtn.png");
+    button->setPosition(target - Point(0, line * 60.f));
+    screen.addChild(button);
+  }
+  auto* beside = make<MenuItem>("Common_RedBtn.png");
+  beside->setScaleX(0.32f);  // 48 points wide, 4 points off the target
+  beside->setPosition(target + Point(60, 0));
+  screen.addChild(beside);
+  const std::string words = "Tap here to go on, please.";
+  ForceGuidanceTips* tip = UIMgr::createGuidanceTipsByTransparentIcon({64, 64}, hear("tip"), target, nullptr, words,
+                                                                      NewPromptUI::kRight, target, {15, 15}, 0, false);
+  screen.addChild(tip);
+  tip->keepBubbleClearOf(test::findByType<MenuItem>(*tip)->getWorldBoundingBox());
+  stage.step(1);  // the tip has read its screen
+  test::expectBubbleLeavesItsNeighboursInView(stage, *tip, words);
+  screen.removeFromParent();
+}
+
 // A tip's bubble stands inside the panel that holds its target, off the panel's border, or wholly outside it, where the
 // room around the target holds such a place: a bubble across a panel's edge hides which panel its words belong to.
 TEST_F(Dialogs, ATipsBubbleStandsInsideAPanelOrWhollyOutsideIt) {

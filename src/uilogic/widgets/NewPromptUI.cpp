@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <iterator>
 #include <limits>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/actions/Actions.h"
@@ -114,6 +114,29 @@ std::optional<Pose> poseFor(int side, Size bubble, float arrowWidth, float swing
   }
 }
 
+/// Where the arrow of `pose`, a picture of `size`, lies about the bubble's middle where it stands at `place` on the
+/// bubble: turned about its anchor as the arrow node turns.
+Rect arrowBoxOf(const Pose& pose, Size size, Point place) {
+  const float cosine = std::cos(toRadians(pose.arrowRotation));
+  const float sine = std::sin(toRadians(pose.arrowRotation));
+  Transform turned{cosine, -sine, sine, cosine};
+  const Point origin = place - turned.apply(Point(pose.arrowAnchor.x * size.width, pose.arrowAnchor.y * size.height));
+  turned.tx = origin.x;
+  turned.ty = origin.y;
+  return turned.apply(Rect({}, size));
+}
+
+/// Where the point of the arrow of `at` lies in the window at each end of its swing (NewPromptUI::pointOf): a bubble of
+/// `bubble`'s size in a space that `toWorld` maps to the window, its arrow a picture of `arrowSize`.
+std::pair<Rect, Rect> arrowPointsOf(const Placement& at, Size bubble, Size arrowSize, const Transform& toWorld) {
+  const Rect arrow = arrowBoxOf(at.pose, arrowSize, at.arrow);
+  const auto pointAt = [&](Point middle) {
+    const Rect plate(middle - Point(bubble.width / 2, bubble.height / 2), bubble);
+    return NewPromptUI::pointOf(toWorld.apply(Rect(middle + arrow.origin, arrow.size)), toWorld.apply(plate));
+  };
+  return {pointAt(at.rest), pointAt(at.swing)};
+}
+
 /// How far a bubble of `size` whose middle is at `middle` must move, away from `target` towards `side`, so that it
 /// covers no part of the target anywhere on its swing. Only the bubble above swings towards its target.
 Point clearOf(const Rect& target, Point middle, Size size, int side, float swing) {
@@ -197,6 +220,25 @@ NewPromptUI::Mark NewPromptUI::markOf(const Node& node) {
 bool NewPromptUI::isTitleRibbon(const Node& node) {
   const auto* picture = dynamic_cast<const Sprite*>(&node);
   return picture && !dynamic_cast<const Label*>(&node) && picture->getImageName() == kRibbonImage;
+}
+
+Rect NewPromptUI::pointOf(const Rect& arrow, const Rect& plate) {
+  const float right = arrow.maxX() - plate.maxX();
+  const float left = plate.minX() - arrow.minX();
+  const float up = arrow.maxY() - plate.maxY();
+  const float down = plate.minY() - arrow.minY();
+  const float most = std::max({right, left, up, down});
+  if (most <= 0) return {arrow.origin, {}};
+  if (most == right) return {{plate.maxX(), arrow.minY()}, {right, arrow.size.height}};
+  if (most == left) return {arrow.origin, {left, arrow.size.height}};
+  if (most == up) return {{arrow.minX(), plate.maxY()}, {arrow.size.width, up}};
+  return {arrow.origin, {arrow.size.width, down}};
+}
+
+bool NewPromptUI::arrowNamesItsTarget(const Rect& point, const Rect& target) {
+  const Rect within(target.minX() - kSwing, target.minY() - kSwing, target.size.width + 2 * kSwing,
+                    target.size.height + 2 * kSwing);
+  return overlapping(point, within);
 }
 
 bool NewPromptUI::leavesInView(const Rect& reach, const Bounds& bounds) {
@@ -332,59 +374,16 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
                return crosses(panel) && !holding(panel, line) && !holding(panel, target);
              });
     };
-    // The point of the arrow, past the bubble's edge towards what it points at, in the window over the swing of a
-    // place.
-    const float arrowRotation = arrow.getRotation();
-    const Point arrowAnchor = arrow.getAnchorPoint();
-    const Point arrowPlace = arrow.getPosition();
-    // The arrow's box for each way that a side turns it, placed at the bubble's middle, worked out once.
-    struct Turned {
-      float rotation;
-      Point anchor;
-      Rect box;
-    };
-    std::vector<Turned> turned;
-    const auto pointOf = [&](const Placement& at) {
-      auto known = std::ranges::find_if(turned, [&](const Turned& way) {
-        return way.rotation == at.pose.arrowRotation && way.anchor == at.pose.arrowAnchor;
-      });
-      if (known == turned.end()) {
-        arrow.setRotation(at.pose.arrowRotation);
-        arrow.setAnchorPoint(at.pose.arrowAnchor);
-        arrow.setPosition({});
-        turned.push_back({at.pose.arrowRotation, at.pose.arrowAnchor, arrow.getBoundingBox()});
-        known = std::prev(turned.end());
-      }
-      const Rect own(known->box.origin + at.arrow, known->box.size);  // about the bubble's middle
-      std::optional<Rect> reach;
-      for (const Point middle : {at.rest, at.swing}) {
-        const Rect whole = boxAt(middle);
-        const Point low = worldAt(middle + own.origin);
-        const Point high = worldAt(middle + Point(own.maxX(), own.maxY()));
-        float minX = std::min(low.x, high.x), maxX = std::max(low.x, high.x);
-        float minY = std::min(low.y, high.y), maxY = std::max(low.y, high.y);
-        switch (at.side) {
-          case kRight: maxX = std::min(maxX, whole.minX()); break;
-          case kLeft: minX = std::max(minX, whole.maxX()); break;
-          case kBelow: minY = std::max(minY, whole.maxY()); break;
-          default: maxY = std::min(maxY, whole.minY()); break;
-        }
-        const Rect point(Point(minX, minY), Size(std::max(maxX - minX, 0.0f), std::max(maxY - minY, 0.0f)));
-        reach = reach ? reach->united(point) : point;
-      }
-      return *reach;
-    };
-    // An arrow that bobs into its target names it, whatever picture its point grazes on the way, as the ring of the
-    // button beside; one that stops a swing or more short, on another control's picture, names that one.
+    const Size arrowSize = arrow.getContentSize();
+    const Transform toWorld =
+        (parent ? parent->getTransformToWorld() : Transform{}) * Transform{.tx = position.x, .ty = position.y};
+    // A place whose arrow names another control than its target.
     const auto pointsAtAnother = [&](const Placement& at) {
-      const Rect point = pointOf(at);
-      const float swung = NewPromptUI::kSwing;
-      const Rect reach =
-          at.side == kRight   ? Rect(point.minX() - swung, point.minY(), point.size.width + swung, point.size.height)
-          : at.side == kLeft  ? Rect(point.minX(), point.minY(), point.size.width + swung, point.size.height)
-          : at.side == kBelow ? Rect(point.minX(), point.minY(), point.size.width, point.size.height + swung)
-                              : Rect(point.minX(), point.minY() - swung, point.size.width, point.size.height + swung);
-      if (overlapping(reach, bounds->aim.value_or(bounds->target))) return false;
+      const auto [atRest, atTheEnd] = arrowPointsOf(at, bubble, arrowSize, toWorld);
+      const Rect target = bounds->aim.value_or(bounds->target);
+      if (NewPromptUI::arrowNamesItsTarget(atRest, target) && NewPromptUI::arrowNamesItsTarget(atTheEnd, target))
+        return false;
+      const Rect point = atRest.united(atTheEnd);
       return std::ranges::any_of(bounds->pictures, [&](const Rect& picture) { return overlapping(point, picture); });
     };
     // What a place costs: a swing that leaves the room or covers the target, or an arrow off the bubble's edge, most;
@@ -518,9 +517,6 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
     swing = chosen.swing;
     setLines(chosen.twoLines);
     placed = found;
-    arrow.setRotation(arrowRotation);
-    arrow.setAnchorPoint(arrowAnchor);
-    arrow.setPosition(arrowPlace);
   }
   container.addChild(make<NineSlice>("TaskOptionBG.png", bubble));
 

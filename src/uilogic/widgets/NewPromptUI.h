@@ -59,7 +59,8 @@ class NewPromptUI : public engine::Node {
     std::vector<engine::Rect> people = {};
   };
 
-  /// How far a bubble bobs off its place and back, along its arrow.
+  /// How far a bubble bobs along its arrow's line and back: off its place, away from its target, or, standing above
+  /// it, down towards it.
   static constexpr float kSwing = 30;
   /// How close a bubble may come to the edges of its frame, past its border.
   static constexpr float kFrameMargin = 20;
@@ -97,6 +98,16 @@ class NewPromptUI : public engine::Node {
   /// Whether `node` is the ribbon that carries a screen's or a dialog's title (kRibbonImage), which hangs over the
   /// frame's top border: a bubble keeps wholly off it, as off a panel that it cannot stand inside (Bounds::panels).
   static bool isTitleRibbon(const engine::Node& node);
+
+  /// The point of a bubble's arrow, in the window's space: the part of `arrow` that reaches past `plate`, the
+  /// bubble's box, on the side where it reaches farthest, towards what it points at; empty where it reaches past none.
+  static engine::Rect pointOf(const engine::Rect& arrow, const engine::Rect& plate);
+  /// Whether a bubble's arrow, its point (pointOf) at `point` at one place of its swing, names `target` there: it
+  /// comes within a full swing (kSwing) of it, whichever swing the bubble takes. An arrow that does so all along its
+  /// swing names its target, whatever picture its point grazes on the way, as the ring of the button beside; one that
+  /// stops farther short somewhere names whatever else its point lies on. The placer weighs a place by this rule, at
+  /// both ends of its swing, and the bubble's checks judge it by the same, at each frame.
+  static bool arrowNamesItsTarget(const engine::Rect& point, const engine::Rect& target);
 
   /// Whether a bubble whose swing covers `reach`, in the window's space, leaves all of `bounds` in view: it covers
   /// neither the target nor any of the words, marks or pictures, and lies across no panel's edge. A place that

@@ -221,34 +221,6 @@ std::optional<engine::Rect> arrowOf(ForceGuidanceTips& tip) {
   return std::nullopt;
 }
 
-/// The point of a bubble's arrow: the part that reaches past the bubble's plate, towards what it points at; and where
-/// it reaches a swing farther on, as the bubble bobs towards its target.
-struct ArrowPoint {
-  engine::Rect box;
-  engine::Rect reach;
-};
-
-ArrowPoint pointOf(const engine::Rect& arrow, const engine::Rect& bubble) {
-  const float right = arrow.maxX() - bubble.maxX();
-  const float left = bubble.minX() - arrow.minX();
-  const float up = arrow.maxY() - bubble.maxY();
-  const float down = bubble.minY() - arrow.minY();
-  const float most = std::max({right, left, up, down});
-  constexpr float kSwing = NewPromptUI::kSwing;
-  if (most <= 0) return {{arrow.origin, {}}, {arrow.origin, {}}};
-  if (most == right)
-    return {{{bubble.maxX(), arrow.minY()}, {right, arrow.size.height}},
-            {{bubble.maxX(), arrow.minY()}, {right + kSwing, arrow.size.height}}};
-  if (most == left)
-    return {{arrow.origin, {left, arrow.size.height}},
-            {{arrow.minX() - kSwing, arrow.minY()}, {left + kSwing, arrow.size.height}}};
-  if (most == up)
-    return {{{arrow.minX(), bubble.maxY()}, {arrow.size.width, up}},
-            {{arrow.minX(), bubble.maxY()}, {arrow.size.width, up + kSwing}}};
-  return {{arrow.origin, {arrow.size.width, down}},
-          {{arrow.minX(), arrow.minY() - kSwing}, {arrow.size.width, down + kSwing}}};
-}
-
 bool overlaps(const engine::Rect& one, const engine::Rect& other) {
   const engine::Rect under = one.intersection(other);
   return under.size.width > 1 && under.size.height > 1;
@@ -264,8 +236,8 @@ struct NeighbourRules {
   bool panelsEdges = true;        ///< it lies across the edge of no panel
   bool arrowsAcrossEdges = true;  ///< its arrow crosses no panel's border but its target's
   bool redDots = true;            ///< it lies over no red dot
-  /// The most that it covers of any one neighbour's picture, where its arrow's point stays on what it points at over
-  /// the whole swing, and where it leaves it.
+  /// The most that it covers of any one neighbour's picture, where its arrow names what it points at
+  /// (NewPromptUI::arrowNamesItsTarget), and where it does not.
   float partOfAPicture = NewPromptUI::kMostOfAPicture;
   float partAwayFromItsTarget = NewPromptUI::kMostOfAPicture;
   bool ribbons = true;  ///< it lies over no title's ribbon
@@ -292,14 +264,15 @@ std::vector<std::string> neighboursUnderTheBubble(Stage& stage, ForceGuidanceTip
   // picture: a target on a panel's edge takes the arrow across that edge.
   std::optional<engine::Rect> aimedAt = tip.buttonBox();
   if (guided) aimedAt = aimedAt ? aimedAt->united(guided->getWorldBoundingBox()) : guided->getWorldBoundingBox();
-  // The most that the bubble covers of each neighbour's picture over the swing, and whether its arrow reaches what
-  // it points at all the while, a swing farther on at most.
+  // The most that the bubble covers of each neighbour's picture over the swing, whether its arrow names what it points
+  // at all the while, and the controls whose pictures its point lies on, which it names where it does not.
   struct Covered {
     std::string named;
     float part;
   };
   std::vector<std::pair<engine::Rect, Covered>> pictures;
-  bool besideItsTarget = aimedAt.has_value();
+  bool namesItsTarget = aimedAt.has_value();
+  std::vector<std::string> pointedAt;
   const auto note = [&faults](std::string fault) {
     if (std::find(faults.begin(), faults.end(), fault) != faults.end()) return;
     faults.push_back(std::move(fault));
@@ -308,9 +281,9 @@ std::vector<std::string> neighboursUnderTheBubble(Stage& stage, ForceGuidanceTip
     const engine::Rect bubble = bubbleOf(*shown);
     if (bubble.size.width <= 0) return {"no bubble"};
     const std::optional<engine::Rect> arrow = arrowOf(*shown);
-    const std::optional<ArrowPoint> point = arrow ? std::optional(pointOf(*arrow, bubble)) : std::nullopt;
-    const bool reachesTheTarget = point && aimedAt && overlaps(point->reach, *aimedAt);
-    besideItsTarget = besideItsTarget && reachesTheTarget;
+    const std::optional<engine::Rect> point =
+        arrow ? std::optional(NewPromptUI::pointOf(*arrow, bubble)) : std::nullopt;
+    namesItsTarget = namesItsTarget && point && NewPromptUI::arrowNamesItsTarget(*point, *aimedAt);
     const std::vector<engine::Node*> drawn = allNodes(stage.scene());
     // The part of a neighbour under the bubble that an opaque panel drawn after it covers, such as a screen's controls
     // under its result, is hidden already; the clear picture of a mask over the window, such as a dialog's, hides
@@ -349,11 +322,8 @@ std::vector<std::string> neighboursUnderTheBubble(Stage& stage, ForceGuidanceTip
           looks = node->getParent();
         const engine::Rect box = picturesOf(*looks);
         if (area(box) <= 0 || area(box) >= mostOfAControl) continue;
-        // An arrow that bobs into its target names it, whatever picture its point grazes on the way, as the ring
-        // of the button beside; one that stops short, on another's picture, names that one.
-        const bool pointedAt =
-            point && !reachesTheTarget && overlaps(box, point->box) && !hidden(*looks, box, point->box);
-        if (!pointedAt && (!overlaps(box, bubble) || hidden(*looks, box))) continue;
+        const bool underThePoint = point && overlaps(box, *point) && !hidden(*looks, box, *point);
+        if (!underThePoint && (!overlaps(box, bubble) || hidden(*looks, box))) continue;
         const auto* item = dynamic_cast<const engine::MenuItem*>(node);
         engine::Label* caption = item ? item->getCaption() : nullptr;
         if (!caption && looks != node) {
@@ -370,8 +340,9 @@ std::vector<std::string> neighboursUnderTheBubble(Stage& stage, ForceGuidanceTip
                                                       ? std::optional(NewPromptUI::lettersOf(*caption))
                                                       : std::nullopt;
         if (words && overlaps(*words, bubble)) note("lies over the caption of the control" + named);
-        if (pointedAt)
-          note(fmt::format("points at the picture of the control at {}{}", testing::PrintToString(box), named));
+        if (underThePoint)
+          pointedAt.push_back(
+              fmt::format("points at the picture of the control at {}{}", testing::PrintToString(box), named));
         if (!overlaps(box, bubble) || hidden(*looks, box)) continue;
         const float part = area(box.intersection(bubble)) / area(box);
         const auto seen = std::ranges::find(pictures, box, &std::pair<engine::Rect, Covered>::first);
@@ -401,7 +372,8 @@ std::vector<std::string> neighboursUnderTheBubble(Stage& stage, ForceGuidanceTip
     }
     stage.step(1);
   }
-  const float most = besideItsTarget ? partOfAPicture : partAwayFromItsTarget;
+  if (!namesItsTarget) std::ranges::for_each(pointedAt, note);
+  const float most = namesItsTarget ? partOfAPicture : partAwayFromItsTarget;
   for (const auto& [box, covered] : pictures) {
     if (covered.part > most)
       note(fmt::format("lies over {:.0f}% of the picture of the control at {}{}", 100 * covered.part,
@@ -581,9 +553,10 @@ void expectBubbleLeavesItsNeighboursInView(Journey& journey, ForceGuidanceTips& 
 }
 
 void expectBubbleLeavesItsNeighboursInView(Stage& stage, ForceGuidanceTips& tip, const std::string& text) {
-  // Over the town the bubble may stand farther from its button, over the street, so the HUD's buttons keep their
-  // pictures but for a small part; one beside its button, its arrow's point on it over the whole swing, keeps to the
-  // rule of every screen.
+  // Over the town a bubble may stand farther from its button, over the street, so one whose arrow does not name its
+  // button leaves the HUD's buttons their pictures but for a small part. One whose arrow names its button keeps to the
+  // bound of every screen, up to most of each neighbour's picture: the HUD's captions stay clear, which the player
+  // tells its buttons apart by when a picture is hidden, and the rule bounds each neighbour, not what they lose in all.
   const bool onTheHud = dynamic_cast<MainUI*>(&screenHolding(tip)) != nullptr;
   const NeighbourRules rules{
       .panelsEdges = !liesAcrossAPanelsEdge(tip),
