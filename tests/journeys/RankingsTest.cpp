@@ -427,7 +427,8 @@ int gapBetween(test::Stage& stage, engine::Label& name, engine::Node& figure) {
     for (int x = std::max(0, static_cast<int>(ink->minX()) - kClearOfAFigure);
          x < std::min(width, static_cast<int>(ink->maxX()) + kClearOfAFigure); ++x) {
       // The picture's rows run from the window's top.
-      if (!painted[static_cast<std::size_t>((height - 1 - y) * width + x)]) continue;
+      const auto row = static_cast<std::size_t>(height - 1 - y);
+      if (!painted[row * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]) continue;
       const float dx = std::max({ink->minX() - static_cast<float>(x) - 1, static_cast<float>(x) - ink->maxX(), 0.f});
       const float dy = std::max({ink->minY() - static_cast<float>(y) - 1, static_cast<float>(y) - ink->maxY(), 0.f});
       gap = std::min(gap, static_cast<int>(std::max(dx, dy)));
