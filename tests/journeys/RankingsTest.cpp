@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -794,8 +797,33 @@ const RankData* pickTheFourthRow(Journey& journey, RankType scope) {
   return picked;
 }
 
+/// Answers the board of all servers' pets with a page of Storm Owls whose force has six figures, and the other boards
+/// as ever.
+void answerWithSixFigurePetForces(test::TestServer& server) {
+  practice::Routes::Route asEver;
+  {
+    const auto held = server.server().lock();
+    asEver = server.server().routes().byKey.at(req_getPaihangData::kKey);
+  }
+  server.intercept<req_getPaihangData>([asEver](practice::Session& session, const req_getPaihangData& request) {
+    if (request.sortType != static_cast<int>(SortType::Pet) || request.rankType != 1) {
+      return asEver.handle(session, request);
+    }
+    constexpr int kStormOwl = 3;
+    constexpr int kRows = 10;
+    ack_getPetPaihangData answer;
+    answer.firstRank = request.firstRank;
+    answer.rankType = request.rankType;
+    answer.ownRank = -1;
+    for (int rank = std::max(request.firstRank, 1); rank <= std::min(request.lastRank, kRows); ++rank)
+      answer.rows.push_back(
+          {"Keeper " + std::to_string(rank), 70000 + rank, kStormOwl, 988888 - 1111 * rank, 30, 0, 2, "Frost Reach"});
+    session.send(answer);
+  });
+}
+
 /// Picks the fourth row of the board shown and expects its check button inside the row's highlight, short of its
-/// shining rim, and over none of the row's texts.
+/// shining rim, and over none of the row's texts, which keep a space apart.
 void expectTheCheckButtonInsideThePickedRow(Journey& journey, RankType scope, const std::string& board) {
   SCOPED_TRACE(board);
   ASSERT_NE(pickTheFourthRow(journey, scope), nullptr);
@@ -813,22 +841,36 @@ void expectTheCheckButtonInsideThePickedRow(Journey& journey, RankType scope, co
   EXPECT_LE(button.maxX(), frame.maxX() - kRim) << "the button across the row's right rim";
   EXPECT_GE(button.minY(), frame.minY());
   EXPECT_LE(button.maxY(), frame.maxY());
+  std::vector<std::pair<engine::Rect, std::string>> texts;
   for (engine::Node* node : highlight->getParent()->getChildren()) {
     auto* text = dynamic_cast<engine::Label*>(node);
     if (!text || !test::isOnScreen(*text) || text->getString().empty()) continue;
     const auto ink = test::inkInWindow(*text);
     ASSERT_TRUE(ink) << text->getString();
     EXPECT_FALSE(ink->intersects(button)) << "the button over \"" << text->getString() << '"';
+    texts.emplace_back(*ink, text->getString());
+  }
+  // Apart by less than a space, two figures or names of a row read as one.
+  constexpr float kSpace = 6;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      const auto& [first, firstText] = texts[i];
+      const auto& [second, secondText] = texts[j];
+      EXPECT_GE(std::max(second.minX() - first.maxX(), first.minX() - second.maxX()), kSpace)
+          << '"' << firstText << "\" runs into \"" << secondText << '"';
+    }
   }
 }
 
 }  // namespace
 
 // A picked row's check button lies inside the row's highlight, on every board of this server and of all servers, and
-// over none of the row's texts where the figures leave it room.
+// over none of the row's texts where the figures leave it room, the pets' force of six figures among them, which grows
+// towards the pet's kind.
 TEST_P(RankingsAtSize, RankingsPickedRowHoldsItsCheckButtonInsideItsHighlight) {
   setWindowSize(GetParam());
   addCharacter(levelTen());
+  answerWithSixFigurePetForces(server());
   enterTown();
   openServerBoards(*this);
   for (const int tab : kTabs) {

@@ -20,6 +20,7 @@
 #include "uilogic/UiTest.h"
 #include "uilogic/hud/OverheadNames.h"
 #include "uilogic/widgets/CItemButton.h"
+#include "uilogic/widgets/FightCues.h"
 #include "uilogic/widgets/GxCustomControlButton.h"
 #include "uilogic/widgets/PageSnap.h"
 #include "uilogic/widgets/PagedScrollViews.h"
@@ -91,6 +92,37 @@ TEST_F(Widgets, AHudsCaptionsFollowWhatItShowsAndTheNodesThatJoinAndLeaveIt) {
   EXPECT_THAT(boxes(), ElementsAre(see->getWorldBoundingBox(), late.getWorldBoundingBox()));
   see->removeFromParent();
   EXPECT_THAT(boxes(), ElementsAre(late.getWorldBoundingBox()));
+}
+
+// The count before a fight and its "go" stand in the window's middle, over the heads: a name under one is cut, so the
+// names keep off them as off a panel, also where one is wider than half the window, as a plate that wide is a band
+// that they pass under.
+TEST_F(Widgets, AFightCuesFigureIsAPanelOfTheHudHoweverWideItPulses) {
+  Node& hud = *stage.add<Node>();
+  hud.addChild(make<CNumShow>(3));
+  hud.addChild(make<CGoShow>());
+  auto* band = make<NineSlice>("ui_panel.png", Size(winSize().width * 0.6f, 80));
+  hud.addChild(band);
+  std::vector<Node*> figures;
+  for (Node* cue : {hud.getChildren()[0], hud.getChildren()[1]}) {
+    for (Node* child : cue->getChildren())
+      if (isFightCueFigure(*child)) figures.push_back(child);
+  }
+  ASSERT_EQ(figures.size(), 2u) << "each cue has one figure";
+  const auto panels = [&] {
+    HudCaptions captions;
+    std::vector<HudCaption> found;
+    captions.collect(hud, found);
+    std::vector<Rect> areas;
+    for (const HudCaption& caption : found)
+      if (caption.panel) areas.push_back(caption.area);
+    return areas;
+  };
+  EXPECT_THAT(panels(), ElementsAre(figures[0]->getWorldBoundingBox(), figures[1]->getWorldBoundingBox()))
+      << "the two figures, not the band";
+  figures[1]->setScale(winSize().width * 0.6f / figures[1]->getContentSize().width);
+  EXPECT_THAT(panels(), ElementsAre(figures[0]->getWorldBoundingBox(), figures[1]->getWorldBoundingBox()))
+      << "the go, pulsed wider than half the window";
 }
 
 // A name lies under a caption where their letters would meet, beyond the margins above and below letters, or where it

@@ -1,5 +1,7 @@
 #include "features/rank/RankTableView.h"
 
+#include <algorithm>
+
 #include "common/Format.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
@@ -42,12 +44,13 @@ constexpr float kWholeBodyScale = 0.8f;
 constexpr float kMountedScale = 0.63f;
 constexpr float kFontSize = 20;
 constexpr int kButtonPriority = -127;
-constexpr int kNotShown = -1;        // a top-three look with this in its first three fields is not drawn
-constexpr float kColumnWidth = 150;  // the widest a row's text may grow
+constexpr int kNotShown = -1;          // a top-three look with this in its first three fields is not drawn
+constexpr float kColumnWidth = 150;    // the widest a row's text may grow
+constexpr float kBetweenColumns = 12;  // the least room between two texts of a row, a couple of spaces
 
 /// Where the labels of a row stand, by board: rank, name, the third to fifth column (0 where there is none). A column
 /// is centred on its place, but for a last one that `endsAtTheLast`: its figures end there, as the picked row's check
-/// button takes the room after it.
+/// button takes the room after it, and keep a space off the third column's text, which they grow towards.
 struct Columns {
   float x[5];
   bool endsAtTheLast = false;
@@ -58,6 +61,8 @@ constexpr Columns kCsFightColumns{{50.8f, 333.5f, 483, 602, 166}};
 // The pets' force of all servers stands 21 points from the highlight's rim: centred, its last digit would lie under
 // the check button.
 constexpr Columns kCsPetColumns{{50.8f, 334.5f, 496, 167, 620}, true};
+static_assert(kCsPetColumns.x[4] - kCsPetColumns.x[2] - kColumnWidth / 2 - kBetweenColumns > 0,
+              "the widest pet's kind leaves its force some room");
 constexpr Columns kServerColumns{{60.8f, 202, 365.5f, 485, 592}};
 
 /// The places of the first three in their tall row: x, and the heights in rows of the figure, the name and the button.
@@ -237,11 +242,18 @@ void RankTableView::fillRow(TableViewCell& cell, const RankData& row, int positi
   const float y = mCellSize.height / 2;
   const std::string texts[] = {strFormat("%d", row.rank), row.name, third, fourth, fifth};
   const bool withFifth = mSortType != SortType::Level && !spends(mSortType);
+  const Label* thirdLabel = nullptr;
   for (int i = 0; i < (withFifth ? 5 : 4); ++i) {
     Label& label = addLabel(cell, texts[i], kFontSize, {columns->x[i], y}, i == 2 ? thirdColor : color::kWhite);
     label.setTag(kRank + i);
     label.setMaxWidth(i == 0 ? kColumnWidth / 2 : kColumnWidth);
-    if (i == 4 && columns->endsAtTheLast) label.setAnchorPoint({1, 0.5f});
+    if (i == 2) thirdLabel = &label;
+    if (i == 4 && columns->endsAtTheLast) {
+      // Its figures grow to the left, towards the third column's text: a figure longer than the room between the two,
+      // less a space, is set smaller.
+      label.setAnchorPoint({1, 0.5f});
+      label.setMaxWidth(std::min(columns->x[4] - thirdLabel->getBoundingBox().maxX() - kBetweenColumns, kColumnWidth));
+    }
   }
 }
 

@@ -14,6 +14,7 @@
 #include "uilogic/hud/OverheadNames.h"
 #include "uilogic/hud/OverheadParts.h"
 #include "uilogic/hud/battle/CDButton.h"
+#include "uilogic/widgets/FightCues.h"
 
 using engine::Label;
 using engine::Node;
@@ -60,7 +61,10 @@ void HudCaptions::find(const Node& node, int parent) {
   constexpr engine::Size kSmallestPanel{48, 20};
   const engine::Size size = node.getContentSize();
   const bool large = !underButton && size.width >= kSmallestPanel.width && size.height >= kSmallestPanel.height;
-  const bool panel = large && dynamic_cast<const engine::NineSlice*>(&node) != nullptr;
+  // A fight's count and its "go" stand in the window's middle for a while, over the heads: a name under one is cut
+  // whatever its size, however wide it pulses.
+  const bool cue = isFightCueFigure(node);
+  const bool panel = cue || (large && dynamic_cast<const engine::NineSlice*>(&node) != nullptr);
   // A picture of the HUD of its own, as the portrait of the way-finding button or the VIP row's crown.
   constexpr float kSmallestPicture = 16;  // smaller than a name's letters, as a dot, it hides none of them
   const bool picture = mPictures && !panel && dynamic_cast<const engine::Sprite*>(&node) != nullptr &&
@@ -71,7 +75,7 @@ void HudCaptions::find(const Node& node, int parent) {
                                   &node == owner->getDisabledImage());
   const bool mark = underButton && !ownImage && !label && dynamic_cast<const engine::Sprite*>(&node) != nullptr;
   const auto place = static_cast<int>(mFound.size());
-  mFound.push_back({&node, parent, label, button, panel, picture, mark, skill});
+  mFound.push_back({&node, parent, label, button, panel, picture, mark, skill, cue});
   for (const engine::Handle<Node>& child : node.children()) find(*child, place);
   // A node with neither a caption nor one below it need not be walked.
   if (!label && !button && !panel && !picture && !mark && mFound.size() == static_cast<std::size_t>(place) + 1)
@@ -108,7 +112,7 @@ void HudCaptions::collect(const Node& hud, std::vector<HudCaption>& boxes, bool 
     // it is cut.
     const engine::Size window = engine::winSize();
     const bool narrow = area.size.width < window.width / 2;
-    const bool panel = found.panel && found.node->getOpacity() > 0 && narrow;
+    const bool panel = found.panel && found.node->getOpacity() > 0 && (narrow || found.cue);
     const bool picture =
         found.picture && found.node->getOpacity() > 0 && narrow && area.size.height < window.height / 2;
     const bool mark = found.mark && found.node->getOpacity() > 0;

@@ -103,6 +103,7 @@ class HudCaptions {
     bool picture = false;  ///< a picture as large as a button, outside a button
     bool mark = false;     ///< a picture of a button's own, such as its red dot, which may reach past the button
     bool skill = false;    ///< a fight's skill button, whose pictures are its own
+    bool cue = false;      ///< a fight cue's figure, a panel however wide (isFightCueFigure)
   };
   /// Where a node of the list lies; left out for one that does not show.
   struct Placed {

@@ -6,7 +6,6 @@
 #include "core/CoreSide.h"
 #include "core/World.h"
 #include "engine/actions/Actions.h"
-#include "engine/sprites/NineSlice.h"
 #include "uilogic/Huds.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/Joystick.h"
@@ -22,15 +21,6 @@ constexpr float kPulseSeconds = 0.1f;
 enum HudTag { kFightState = 1800, kFightStateText = 1150 };
 constexpr int kTextAutoBattle = 66336;
 constexpr int kTextPetsFighting = 66337;
-
-/// A cue's figure at the window's middle, where the hero's head often stands. It is drawn as a plate, at its picture's
-/// size, as the HUD's panels are: a name over a head that it would cut is left out while it shows (HudCaptions).
-NineSlice& addCueFigure(Node& cue, const char* image) {
-  auto* figure = make<NineSlice>(image);
-  figure->setPosition(screenCenter());
-  cue.addChild(figure);
-  return *figure;
-}
 
 void setJoystickActive(bool active) {
   BattleHud* hud = BattleHud::current();
@@ -57,14 +47,13 @@ class CountDownBlocker : public Layer {
 
 CNumShow::CNumShow(int startCount) : mCount(std::clamp(startCount, 0, kMaxCount)) {
   addChild(make<CountDownBlocker>());
-  mCountFigure = &addCueFigure(*this, kCountImages[mCount]);
+  mCountSprite = &addSprite(*this, kCountImages[mCount], screenCenter());
   schedule(&CNumShow::RefreshData, 1);
 }
 
 void CNumShow::RefreshData() {
   if (mCount > 0) {
-    mCountFigure->setImage(kCountImages[--mCount]);
-    mCountFigure->setContentSize(mCountFigure->getOriginalSize());
+    mCountSprite->setImage(kCountImages[--mCount]);
     return;
   }
   stopCount();
@@ -79,8 +68,14 @@ void CNumShow::stopCount() {
 
 CGoShow::CGoShow() {
   MaskingButton::createMaskingButton(this, screenCenter(), 0, kModalPriority);
-  addCueFigure(*this, kCountImages[0])
+  addSprite(*this, kCountImages[0], screenCenter())
       .runAction(act::forever(act::sequence({act::scaleTo(kPulseSeconds, 1.2f), act::scaleTo(kPulseSeconds, 1)})));
+}
+
+bool isFightCueFigure(const Node& node) {
+  const Node* cue = node.getParent();
+  return dynamic_cast<const Sprite*>(&node) &&
+         (dynamic_cast<const CNumShow*>(cue) || dynamic_cast<const CGoShow*>(cue));
 }
 
 void stopFightControls() { setJoystickActive(false); }

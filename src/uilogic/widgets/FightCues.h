@@ -1,10 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
-
-namespace engine {
-class NineSlice;
-}  // namespace engine
+#include "engine/sprites/Sprite.h"
 
 /// A fight's result stands, a victory or a boss's end: under it the stick and the keys take no more steps or blows.
 /// Main thread; nothing without a battle HUD.
@@ -28,7 +25,7 @@ class CNumShow : public engine::Node {
   void RefreshData();
 
   int mCount;
-  engine::NineSlice* mCountFigure;
+  engine::Sprite* mCountSprite;
 };
 
 /// The pulsing "go" on the battle HUD. It blocks all touches.
@@ -38,3 +35,8 @@ class CGoShow : public engine::Node {
 
   CGoShow();
 };
+
+/// Whether `node` is the figure of a fight cue, the count's or the "go"'s. They stand in the window's middle, where the
+/// hero's head often passes: the names over the heads keep clear of them as of the HUD's panels, whatever their size
+/// as they pulse.
+bool isFightCueFigure(const engine::Node& node);
