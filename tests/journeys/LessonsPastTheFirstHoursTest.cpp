@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -160,6 +161,27 @@ void drewTheEgg(Journey& journey, int egg) {
   EXPECT_EQ(journey.server().received<req_twistegg_get>()[0].egg_id, egg);
 }
 
+/// The gems' lesson, which handing in the side quest that brings a ruby starts, with what `more` gives the hero
+/// besides.
+Lesson gems(const char* name, std::function<void(practice::Character&)> more = {}) {
+  return {name,
+          18,
+          [more = std::move(more)](practice::Character& hero) {
+            pastTheQuestsBefore(hero, 18, 3511);
+            hero.saved["quests"]["doing"]["3511"].append(0);
+            if (more) more(hero);
+          },
+          [](Journey& journey) {
+            handIn(journey, {"[Side] Gems for the Blade (Talk)", "Show me.", "Thank you."});
+          },
+          {"Improve your gear here.", "Tap here to set a gem.", "Tap the gem.", "Tap here to set a gem."},
+          "EquipTransformationUI",
+          [](Journey& journey) {
+            ASSERT_THAT(journey.server().received<req_attachEquip>(), SizeIs(1));
+            EXPECT_EQ(journey.server().received<req_attachEquip>()[0].gemId, kRuby);
+          }};
+}
+
 const Lesson kLessons[] = {
     {"TrialsForPets",
      17,
@@ -185,39 +207,10 @@ const Lesson kLessons[] = {
      [](Journey& journey) { drewTheEgg(journey, kCopperEgg); },
      {{4, {}}, {5, {kEggResults}}},
      {5}},
-    {"Gems",
-     18,
-     [](practice::Character& hero) {
-       pastTheQuestsBefore(hero, 18, 3511);
-       hero.saved["quests"]["doing"]["3511"].append(0);
-     },
-     [](Journey& journey) {
-       handIn(journey, {"[Side] Gems for the Blade (Talk)", "Show me.", "Thank you."});
-     },
-     {"Improve your gear here.", "Tap here to set a gem.", "Tap the gem.", "Tap here to set a gem."},
-     "EquipTransformationUI",
-     [](Journey& journey) {
-       ASSERT_THAT(journey.server().received<req_attachEquip>(), SizeIs(1));
-       EXPECT_EQ(journey.server().received<req_attachEquip>()[0].gemId, kRuby);
-     }},
+    gems("Gems"),
     // The same with the pet that the hero has had since the pets opened fighting at his side, whose box the HUD then
     // shows.
-    {"GemsWithAPetFighting",
-     18,
-     [](practice::Character& hero) {
-       pastTheQuestsBefore(hero, 18, 3511);
-       hero.saved["quests"]["doing"]["3511"].append(0);
-       hero.saved["pets"]["list"][0]["battle"] = true;
-     },
-     [](Journey& journey) {
-       handIn(journey, {"[Side] Gems for the Blade (Talk)", "Show me.", "Thank you."});
-     },
-     {"Improve your gear here.", "Tap here to set a gem.", "Tap the gem.", "Tap here to set a gem."},
-     "EquipTransformationUI",
-     [](Journey& journey) {
-       ASSERT_THAT(journey.server().received<req_attachEquip>(), SizeIs(1));
-       EXPECT_EQ(journey.server().received<req_attachEquip>()[0].gemId, kRuby);
-     }},
+    gems("GemsWithAPetFighting", [](practice::Character& hero) { hero.saved["pets"]["list"][0]["battle"] = true; }),
     {"Baptism",
      18,
      [](practice::Character& hero) {

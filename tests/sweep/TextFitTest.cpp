@@ -1613,6 +1613,24 @@ class TextFitSceneTest : public test::Battlefield {
     return role;
   }
 
+  /// The slime's number of a critical blow of `damage`, once it rises, or null, with a failure, if it never does; from
+  /// then on it stands where the test puts it: it rises no more, nor keeps itself under the window's top.
+  Node* heldCriticalOverTheSlime(int damage) {
+    slime->hittedNumEffect(HitType::Critical, damage);
+    Node* number = nullptr;
+    EXPECT_TRUE(stage().runUntil([&] {
+      for (Node* child : slime->getChildren()) {
+        if (dynamic_cast<WordNumberEffect*>(child) && child->isVisible()) number = child;
+      }
+      return number != nullptr;
+    })) << "the number rises";
+    if (number) {
+      number->stopAllActions();
+      number->unscheduleAll();
+    }
+    return number;
+  }
+
   /// Most tests move a number by hand across the window, far from its fighter: they leave out how far it stands from
   /// him, unless they ask.
   std::vector<std::string> findings(bool farFromItsFighter = false) {
@@ -1710,17 +1728,8 @@ TEST_F(TextFitSceneTest, NumbersOfDigitPicturesAreFoundUnderTheHudsButtonsAndUnd
 // though by less than two texts' letters may share, or stand level with them close beside, where it reads as a word of
 // the count ("-372 1 Hit").
 TEST_F(TextFitSceneTest, ARisingNumberIsFoundCutByTheWindowsTopOrSideAndTouchingTheHitCountOrOnItsLine) {
-  slime->hittedNumEffect(HitType::Critical, 319);
-  Node* number = nullptr;
-  ASSERT_TRUE(stage().runUntil([&] {
-    for (Node* child : slime->getChildren()) {
-      if (dynamic_cast<WordNumberEffect*>(child) && child->isVisible()) number = child;
-    }
-    return number != nullptr;
-  })) << "the number rises";
-  // It stands where the test puts it: it rises no more, nor keeps itself under the window's top.
-  number->stopAllActions();
-  number->unscheduleAll();
+  Node* number = heldCriticalOverTheSlime(319);
+  ASSERT_NE(number, nullptr);
   const Rect start = test::picturesBox(*number);
   const float top = engine::winSize().height;
   number->setPositionY(number->getPositionY() + top - start.maxY() + start.size.height / 2);
@@ -1849,16 +1858,8 @@ TEST_F(TextFitSceneTest, ARisingNumberIsFoundOverAnotherAndOverAName) {
 // A number reads as the blow of the fighter under it or nearest: one that stands far from its fighter's middle, over
 // another, is found; one beside his figure is not.
 TEST_F(TextFitSceneTest, ARisingNumberIsFoundFarFromItsFighter) {
-  slime->hittedNumEffect(HitType::Critical, 319);
-  Node* number = nullptr;
-  ASSERT_TRUE(stage().runUntil([&] {
-    for (Node* child : slime->getChildren()) {
-      if (dynamic_cast<WordNumberEffect*>(child) && child->isVisible()) number = child;
-    }
-    return number != nullptr;
-  })) << "the number rises";
-  number->stopAllActions();
-  number->unscheduleAll();
+  Node* number = heldCriticalOverTheSlime(319);
+  ASSERT_NE(number, nullptr);
   const Rect box = test::picturesBox(*number);
   const float middle = slime->getTransformToWorld().apply(Point()).x;
   // Its nearer end `along` from its fighter's middle, to the left.

@@ -53,19 +53,24 @@ constexpr float kAcrossTheMiddle = 1.0f / 6;
 /// which is about 3 pixels wide.
 constexpr float kFromTheSides = 6;
 
-/// Whether the caption `text`, with a letter, lies on the rim of its frame, a button's plate: in its middle across, but
-/// much nearer its top or its foot than the other, where the plate's shading runs through its letters. A plate that
-/// holds two lines, a name over what it gives, sets each nearer one edge.
-bool liesOnItsButtonsRim(const Drawn& text, const Drawn& frame, const std::vector<Drawn>& drawn) {
+/// Whether the caption `text`, with a letter, is set in the middle across of its frame, a button's plate no higher
+/// than a button: as a button's caption, not a count at a side.
+bool isInTheMiddleOfItsButtonsPlate(const Drawn& text, const Drawn& frame) {
   if (frame.kind != Kind::Box || !dynamic_cast<const NineSlice*>(frame.node) || !isOfAButton(*frame.node) ||
       !hasALetter(text.text)) {
     return false;
   }
   const Rect& plate = frame.area;
-  if (plate.size.height > kHighestButton ||
-      std::abs(text.area.center().x - plate.center().x) > plate.size.width * kAcrossTheMiddle) {
-    return false;
-  }
+  return !(plate.size.height > kHighestButton ||
+           std::abs(text.area.center().x - plate.center().x) > plate.size.width * kAcrossTheMiddle);
+}
+
+/// Whether the caption `text`, in the middle across of its button's plate, lies on the plate's rim: much nearer its
+/// top or its foot than the other, where the plate's shading runs through its letters. A plate that holds two lines,
+/// a name over what it gives, sets each nearer one edge.
+bool liesOnItsButtonsRim(const Drawn& text, const Drawn& frame, const std::vector<Drawn>& drawn) {
+  if (!isInTheMiddleOfItsButtonsPlate(text, frame)) return false;
+  const Rect& plate = frame.area;
   const float below = text.area.minY() - plate.minY();
   const float above = plate.maxY() - text.area.maxY();
   if (std::abs(above - below) < kOffTheMiddle || std::min(above, below) >= kRimShare * std::max(above, below)) {
@@ -86,20 +91,14 @@ bool isATabsPicture(const NineSlice& plate) {
   return name.find("tab") != std::string::npos;
 }
 
-/// Whether the caption `text`, with a letter, comes nearer a side of its frame, a button's plate, than the room that
-/// its gilt leaves: the letters run into the rim. A tab's caption is not held to it: tabs stand edge to edge, each
-/// as wide as the row gives it, and the name of a page may fill one.
+/// Whether the caption `text`, in the middle across of its button's plate, comes nearer a side of the plate than the
+/// room that its gilt leaves: the letters run into the rim. A tab's caption is not held to it: tabs stand edge to
+/// edge, each as wide as the row gives it, and the name of a page may fill one.
 bool crowdsItsButtonsSides(const Drawn& text, const Drawn& frame) {
-  const auto* slice = dynamic_cast<const NineSlice*>(frame.node);
-  if (frame.kind != Kind::Box || !slice || !isOfAButton(*frame.node) || isATabsPicture(*slice) ||
-      !hasALetter(text.text)) {
+  if (!isInTheMiddleOfItsButtonsPlate(text, frame) || isATabsPicture(static_cast<const NineSlice&>(*frame.node))) {
     return false;
   }
   const Rect& plate = frame.area;
-  if (plate.size.height > kHighestButton ||
-      std::abs(text.area.center().x - plate.center().x) > plate.size.width * kAcrossTheMiddle) {
-    return false;
-  }
   return std::min(text.area.minX() - plate.minX(), plate.maxX() - text.area.maxX()) < kFromTheSides;
 }
 
