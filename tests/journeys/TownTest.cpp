@@ -2567,3 +2567,72 @@ TEST_F(Journey, TownKeepsTheHerosNameOverHisHeadBesideAGiverAtTheTownsEnds) {
     EXPECT_GT(judged, 0);
   }
 }
+
+// Elder Rowan, who has a quest to give or one to take back, a step behind the hero, right behind him or behind a
+// shoulder, where a hand-in leaves the giver of the next: the hero's label stands over both heads, fresh or under a
+// title's ribbon, and the Elder's name waits under it. His quest mark still shows, nearer his head than the hero's,
+// off the hero's label and no higher over his head than a name rises, so that the street tells the player that the
+// Elder has something for him.
+TEST_F(Journey, TownShowsAGiversQuestMarkRightBehindTheHero) {
+  constexpr int kWayfarer = 101;
+  constexpr float kAside[] = {-40, -30, -20, 0, 20, 30, 40};
+  constexpr float kBehind[] = {4, 10, 20, 30};  // up the street from his feet
+  constexpr float kMostRise = 82;               // over the Elder's head, with a graze: as high as a name rises in town
+  constexpr float kMarkOverALabel = 16;         // a capital, with a graze
+  addCharacter({.name = "Korick", .level = 30},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const bool titled : {false, true}) {
+    for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+      SCOPED_TRACE(fmt::format("{}x{}{}", window.width, window.height, titled ? ", titled" : ""));
+      setWindowSize(window);
+      enterTown();
+      if (titled && hero().getUseTitle() == 0) {
+        server().withSession([](practice::Session& session) { practice::grantTitle(session, kWayfarer); });
+        waitForAnswers();
+      }
+      ASSERT_EQ(hero().getUseTitle() != 0, titled);
+      sendTheOthersAway(*this, {2002, 2003});
+      NPC& elder = *test::npcOf(2001);
+      elder.showQuestSign(titled ? kQuestToHandIn : kQuestToAccept);
+      engine::Node& mark = *elder.getQuestSign();
+      // In the street under the HUD's rows, clear of its buttons two labels' height over his head.
+      hero().setPosition(Game::screenToWorldPos({window.width / 2 - 100, 80}));
+      for (const float behind : kBehind) {
+        for (const float aside : kAside) {
+          elder.setPosition(hero().getPosition() + Point(aside, behind));
+          stage().run(0.05f);
+          const auto spot = fmt::format("the Elder {} aside, {} behind the hero", aside, behind);
+          const std::optional<engine::Rect> label = shownHeadBoxOf(hero());
+          ASSERT_TRUE(label) << spot << ": the hero's label";
+          if (!mark.isVisible()) {
+            ADD_FAILURE() << spot << ": no mark of his" << (elder.mNameLabel->isVisible() ? "" : " and no name")
+                          << ", the hero's label at " << describe(*label);
+            continue;
+          }
+          const engine::Rect box = mark.getWorldBoundingBox();
+          const engine::Rect sign(box.minX() + kMarkGlow, box.minY() + kMarkGlow, box.size.width - 2 * kMarkGlow,
+                                  box.size.height - 2 * kMarkGlow);
+          const engine::Rect his = elder.getFigureArea();
+          const auto where =
+              fmt::format("{}: his mark at {}, the hero's label at {}", spot, describe(sign), describe(*label));
+          const auto fromTheTopOf = [&](const engine::Rect& figure) {
+            return (Point(sign.center().x, sign.minY()) - Point(figure.center().x, figure.maxY())).length();
+          };
+          // Nearer his head than the hero's, or over the hero's label straight over the middle of his figure.
+          const bool straightOver =
+              sign.minY() >= label->maxY() && std::abs(sign.center().x - his.center().x) <= his.size.width / 4;
+          EXPECT_TRUE(straightOver || fromTheTopOf(his) <= fromTheTopOf(hero().getFigureArea()))
+              << where << ": nearer the hero's head";
+          // Over the hero's label where it lies over the Elder's head, a title's ribbon and all, a capital clear of it.
+          const float highest = std::max(his.maxY() + kMostRise, label->maxY() + kMarkOverALabel);
+          EXPECT_LE(sign.minY(), highest) << where << ": far over his head";
+          EXPECT_FALSE(meetsAny(sign, {*label}, kNameSpace)) << where << ": on the hero's label";
+        }
+      }
+      // As a player met them: the Elder a step behind the hero's left shoulder.
+      elder.setPosition(hero().getPosition() + Point(-20, 10));
+      stage().run(0.05f);
+      stage().savePng(fmt::format("town-elder-right-behind-the-{}hero-{}.png", titled ? "titled-" : "", window.width));
+    }
+  }
+}
