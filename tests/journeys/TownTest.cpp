@@ -2594,7 +2594,6 @@ TEST_F(Journey, TownShowsAGiversQuestMarkRightBehindTheHero) {
       sendTheOthersAway(*this, {2002, 2003});
       NPC& elder = *test::npcOf(2001);
       elder.showQuestSign(titled ? kQuestToHandIn : kQuestToAccept);
-      engine::Node& mark = *elder.getQuestSign();
       // In the street under the HUD's rows, clear of its buttons two labels' height over his head.
       hero().setPosition(Game::screenToWorldPos({window.width / 2 - 100, 80}));
       for (const float behind : kBehind) {
@@ -2602,6 +2601,8 @@ TEST_F(Journey, TownShowsAGiversQuestMarkRightBehindTheHero) {
           elder.setPosition(hero().getPosition() + Point(aside, behind));
           stage().run(0.05f);
           const auto spot = fmt::format("the Elder {} aside, {} behind the hero", aside, behind);
+          ASSERT_TRUE(elder.getQuestSign()) << spot << ": his quest";
+          const engine::Node& mark = *elder.getQuestSign();
           const std::optional<engine::Rect> label = shownHeadBoxOf(hero());
           ASSERT_TRUE(label) << spot << ": the hero's label";
           if (!mark.isVisible()) {
@@ -2634,5 +2635,54 @@ TEST_F(Journey, TownShowsAGiversQuestMarkRightBehindTheHero) {
       stage().run(0.05f);
       stage().savePng(fmt::format("town-elder-right-behind-the-{}hero-{}.png", titled ? "titled-" : "", window.width));
     }
+  }
+}
+
+// Elder Rowan, who has the first quest for a fresh hero, a step or two in front of him and well to his left, beside the
+// HUD's left column of buttons, folded: wherever his mark's place over his head, glow and all, is clear of the HUD and
+// of the hero's label, his mark shows.
+TEST_F(Journey, TownShowsTheEldersQuestMarkBesideTheHudsLeftColumnBeforeAFreshHero) {
+  addCharacter({.name = "Korick", .level = 1},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    sendTheOthersAway(*this, {2002, 2003});
+    NPC& elder = *test::npcOf(2001);
+    if (!elder.getQuestSign()) elder.showQuestSign(kQuestToAccept);
+    const std::vector<engine::Rect> hud = hudBoxes();
+    int clear = 0;
+    for (const float feet : {200, 230, 260}) {
+      hero().setPosition(Game::screenToWorldPos({430, feet}));
+      elder.setPosition(hero().getPosition() + Point(0, -300));
+      stage().run(0.05f);
+      ASSERT_TRUE(elder.getQuestSign()) << "his quest";
+      const Point home = elder.getQuestSign()->getPosition();
+      for (float aside = -200; aside <= -100; aside += 10) {
+        for (float front = 0; front <= 60; front += 10) {
+          elder.setPosition(hero().getPosition() + Point(aside, -front));
+          stage().run(0.05f);
+          ASSERT_TRUE(elder.getQuestSign()) << "his quest";
+          const engine::Node& mark = *elder.getQuestSign();
+          const auto spot =
+              fmt::format("the hero's feet {} up, the Elder {} aside, {} in front of him", feet, aside, front);
+          const engine::Rect sign = signAtHome(mark, home);
+          const engine::Rect glow(sign.minX() - kMarkGlow, sign.minY() - kMarkGlow, sign.size.width + 2 * kMarkGlow,
+                                  sign.size.height + 2 * kMarkGlow);
+          const std::optional<engine::Rect> his = shownHeadBoxOf(hero());
+          if (!wholeInWindow(window, glow) || meetsAny(glow, hud, kMarkMargin) ||
+              (his && meetsAny(sign, {*his}, kNameSpace)))
+            continue;
+          ++clear;
+          EXPECT_TRUE(mark.isVisible()) << spot << ": no mark, with room at " << describe(sign)
+                                        << (elder.mNameLabel->isVisible() ? "" : " and no name");
+        }
+      }
+    }
+    EXPECT_GT(clear, 0) << "his mark had room";
+    elder.setPosition(hero().getPosition() + Point(-130, -20));
+    stage().run(0.05f);
+    stage().savePng(fmt::format("town-elder-beside-the-huds-left-column-{}.png", window.width));
   }
 }
