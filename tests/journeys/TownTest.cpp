@@ -2576,9 +2576,9 @@ TEST_F(Journey, TownKeepsTheHerosNameOverHisHeadBesideAGiverAtTheTownsEnds) {
 
 // Elder Rowan, who has a quest to give or one to take back, a step behind the hero, right behind him or behind a
 // shoulder, where a hand-in leaves the giver of the next: the hero's label stands over both heads, fresh or under a
-// title's ribbon, and the Elder's name waits under it. His quest mark still shows, nearer his head than the hero's,
-// off the hero's label and no higher over his head than a name rises, so that the street tells the player that the
-// Elder has something for him.
+// title's ribbon with the HUD unfolded, and the Elder's name waits under it. His quest mark still shows, nearer his
+// head than the hero's or straight over it, off the hero's label and no higher over his head than a name rises or a
+// capital over the hero's label, so that the street tells the player that the Elder has something for him.
 TEST_F(Journey, TownShowsAGiversQuestMarkRightBehindTheHero) {
   constexpr int kWayfarer = 101;
   constexpr float kAside[] = {-60, -50, -40, -30, -20, 0, 20, 30, 40, 50, 60};
@@ -2589,7 +2589,7 @@ TEST_F(Journey, TownShowsAGiversQuestMarkRightBehindTheHero) {
                [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
   for (const bool titled : {false, true}) {
     for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
-      SCOPED_TRACE(fmt::format("{}x{}{}", window.width, window.height, titled ? ", titled" : ""));
+      SCOPED_TRACE(fmt::format("{}x{}{}", window.width, window.height, titled ? ", titled, the HUD unfolded" : ""));
       setWindowSize(window);
       enterTown();
       if (titled && hero().getUseTitle() == 0) {
@@ -2597,6 +2597,10 @@ TEST_F(Journey, TownShowsAGiversQuestMarkRightBehindTheHero) {
         waitForAnswers();
       }
       ASSERT_EQ(hero().getUseTitle() != 0, titled);
+      if (titled) {
+        tapHandler("onMenuItemHandClicked");
+        stage().run(0.5f);
+      }
       sendTheOthersAway(*this, {2002, 2003});
       NPC& elder = *test::npcOf(2001);
       elder.showQuestSign(titled ? kQuestToHandIn : kQuestToAccept);
@@ -2645,6 +2649,7 @@ TEST_F(Journey, TownShowsAGiversQuestMarkRightBehindTheHero) {
       elder.setPosition(hero().getPosition() + Point(-20, 10));
       stage().run(0.05f);
       stage().savePng(fmt::format("town-elder-right-behind-the-{}hero-{}.png", titled ? "titled-" : "", window.width));
+      if (titled) tapHandler("onMenuItemHandClicked");
     }
   }
 }
