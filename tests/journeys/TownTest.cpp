@@ -458,7 +458,13 @@ TEST_F(Journey, TownLiftsAQuestMarkWithItsName) {
   stage().run(0.1f);
   stage().savePng("town-quest-mark.png");
   EXPECT_GT(name.getPositionY(), apart.first) << "the elder's name rose over the hero";
-  EXPECT_EQ(mark->getPositionY() - name.getPositionY(), apart.second - apart.first) << "the mark's place over the name";
+  // Right behind the hero his name waits under the hero's label, and his mark stands alone over that label.
+  if (name.isVisible()) {
+    EXPECT_EQ(mark->getPositionY() - name.getPositionY(), apart.second - apart.first)
+        << "the mark's place over the name";
+  } else {
+    EXPECT_TRUE(mark->isVisible()) << "his mark, where his name waits under the hero's";
+  }
   const engine::Rect markBox = mark->getWorldBoundingBox();
   for (engine::Node* part : hero().mHeadStuffNode->getChildren()) {
     EXPECT_FALSE(markBox.intersects(part->getWorldBoundingBox())) << "the mark covers the hero's name";
@@ -2565,5 +2571,134 @@ TEST_F(Journey, TownKeepsTheHerosNameOverHisHeadBesideAGiverAtTheTownsEnds) {
       }
     }
     EXPECT_GT(judged, 0);
+  }
+}
+
+// Elder Rowan, who has a quest to give or one to take back, a step behind the hero, right behind him or behind a
+// shoulder, where a hand-in leaves the giver of the next: the hero's label stands over both heads, fresh or under a
+// title's ribbon with the HUD unfolded, and the Elder's name waits under it. His quest mark still shows, nearer his
+// head than the hero's or straight over it, off the hero's label and no higher over his head than a name rises or a
+// capital over the hero's label, so that the street tells the player that the Elder has something for him.
+TEST_F(Journey, TownShowsAGiversQuestMarkRightBehindTheHero) {
+  constexpr int kWayfarer = 101;
+  constexpr float kAside[] = {-60, -50, -40, -30, -20, 0, 20, 30, 40, 50, 60};
+  constexpr float kBehind[] = {4, 10, 20, 30};  // up the street from his feet
+  constexpr float kMostRise = 82;               // over the Elder's head, with a graze: as high as a name rises in town
+  constexpr float kMarkOverALabel = 16;         // a capital, with a graze
+  addCharacter({.name = "Korick", .level = 3},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const bool titled : {false, true}) {
+    for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+      SCOPED_TRACE(fmt::format("{}x{}{}", window.width, window.height, titled ? ", titled, the HUD unfolded" : ""));
+      setWindowSize(window);
+      enterTown();
+      if (titled && hero().getUseTitle() == 0) {
+        server().withSession([](practice::Session& session) { practice::grantTitle(session, kWayfarer); });
+        waitForAnswers();
+      }
+      ASSERT_EQ(hero().getUseTitle() != 0, titled);
+      if (titled) {
+        tapHandler("onMenuItemHandClicked");
+        stage().run(0.5f);
+      }
+      sendTheOthersAway(*this, {2002, 2003});
+      NPC& elder = *test::npcOf(2001);
+      elder.showQuestSign(titled ? kQuestToHandIn : kQuestToAccept);
+      // In the street under the HUD's rows, clear of its buttons two labels' height over his head, and where a hand-in
+      // left a player, under the top row.
+      for (const float feet : {80.0f, 200.0f}) {
+        hero().setPosition(Game::screenToWorldPos({window.width / 2 + (feet < 100 ? -100 : 10), feet}));
+        for (const float behind : kBehind) {
+          for (const float aside : kAside) {
+            elder.setPosition(hero().getPosition() + Point(aside, behind));
+            stage().run(0.05f);
+            const auto spot =
+                fmt::format("the hero's feet {} up, the Elder {} aside, {} behind him", feet, aside, behind);
+            ASSERT_TRUE(elder.getQuestSign()) << spot << ": his quest";
+            const engine::Node& mark = *elder.getQuestSign();
+            const std::optional<engine::Rect> label = shownHeadBoxOf(hero());
+            ASSERT_TRUE(label) << spot << ": the hero's label";
+            if (!mark.isVisible()) {
+              ADD_FAILURE() << spot << ": no mark of his" << (elder.mNameLabel->isVisible() ? "" : " and no name")
+                            << ", the hero's label at " << describe(*label);
+              continue;
+            }
+            const engine::Rect box = mark.getWorldBoundingBox();
+            const engine::Rect sign(box.minX() + kMarkGlow, box.minY() + kMarkGlow, box.size.width - 2 * kMarkGlow,
+                                    box.size.height - 2 * kMarkGlow);
+            const engine::Rect his = elder.getFigureArea();
+            const auto where =
+                fmt::format("{}: his mark at {}, the hero's label at {}", spot, describe(sign), describe(*label));
+            const auto fromTheTopOf = [&](const engine::Rect& figure) {
+              return (Point(sign.center().x, sign.minY()) - Point(figure.center().x, figure.maxY())).length();
+            };
+            // Nearer his head than the hero's, or over the hero's label straight over the middle of his figure.
+            const bool straightOver =
+                sign.minY() >= label->maxY() && std::abs(sign.center().x - his.center().x) <= his.size.width / 4;
+            EXPECT_TRUE(straightOver || fromTheTopOf(his) <= fromTheTopOf(hero().getFigureArea()))
+                << where << ": nearer the hero's head";
+            // Over the hero's label where it lies over the Elder's head, a title's ribbon and all, a capital clear of
+            // it.
+            const float highest = std::max(his.maxY() + kMostRise, label->maxY() + kMarkOverALabel);
+            EXPECT_LE(sign.minY(), highest) << where << ": far over his head";
+            EXPECT_FALSE(meetsAny(sign, {*label}, kNameSpace)) << where << ": on the hero's label";
+          }
+        }
+      }
+      // As a player met them: the Elder a step behind the hero's left shoulder.
+      elder.setPosition(hero().getPosition() + Point(-20, 10));
+      stage().run(0.05f);
+      stage().savePng(fmt::format("town-elder-right-behind-the-{}hero-{}.png", titled ? "titled-" : "", window.width));
+      if (titled) tapHandler("onMenuItemHandClicked");
+    }
+  }
+}
+
+// Elder Rowan, who has the first quest for a fresh hero, a step or two in front of him and well to his left, beside the
+// HUD's left column of buttons, folded: wherever his mark's place over his head, glow and all, is clear of the HUD and
+// of the hero's label, his mark shows.
+TEST_F(Journey, TownShowsTheEldersQuestMarkBesideTheHudsLeftColumnBeforeAFreshHero) {
+  addCharacter({.name = "Korick", .level = 1},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    sendTheOthersAway(*this, {2002, 2003});
+    NPC& elder = *test::npcOf(2001);
+    if (!elder.getQuestSign()) elder.showQuestSign(kQuestToAccept);
+    const std::vector<engine::Rect> hud = hudBoxes();
+    int clear = 0;
+    for (const float feet : {200.0f, 230.0f, 260.0f}) {
+      hero().setPosition(Game::screenToWorldPos({430, feet}));
+      elder.setPosition(hero().getPosition() + Point(0, -300));
+      stage().run(0.05f);
+      ASSERT_TRUE(elder.getQuestSign()) << "his quest";
+      const Point home = elder.getQuestSign()->getPosition();
+      for (float aside = -200; aside <= -100; aside += 10) {
+        for (float front = 0; front <= 60; front += 10) {
+          elder.setPosition(hero().getPosition() + Point(aside, -front));
+          stage().run(0.05f);
+          ASSERT_TRUE(elder.getQuestSign()) << "his quest";
+          const engine::Node& mark = *elder.getQuestSign();
+          const auto spot =
+              fmt::format("the hero's feet {} up, the Elder {} aside, {} in front of him", feet, aside, front);
+          const engine::Rect sign = signAtHome(mark, home);
+          const engine::Rect glow(sign.minX() - kMarkGlow, sign.minY() - kMarkGlow, sign.size.width + 2 * kMarkGlow,
+                                  sign.size.height + 2 * kMarkGlow);
+          const std::optional<engine::Rect> his = shownHeadBoxOf(hero());
+          if (!wholeInWindow(window, glow) || meetsAny(glow, hud, kMarkMargin) ||
+              (his && meetsAny(sign, {*his}, kNameSpace)))
+            continue;
+          ++clear;
+          EXPECT_TRUE(mark.isVisible()) << spot << ": no mark, with room at " << describe(sign)
+                                        << (elder.mNameLabel->isVisible() ? "" : " and no name");
+        }
+      }
+    }
+    EXPECT_GT(clear, 0) << "his mark had room";
+    elder.setPosition(hero().getPosition() + Point(-130, -20));
+    stage().run(0.05f);
+    stage().savePng(fmt::format("town-elder-beside-the-huds-left-column-{}.png", window.width));
   }
 }

@@ -276,8 +276,12 @@ class NamesPlacer {
   /// The name placed before that the sign of the quest mark of the name, at its place, meets or stands a space beside.
   std::optional<Rect> nameBesideTheMark(const Placing& name) const;
   /// Where the quest mark of the name, whose owner's head lies under `label`, the name of one in front, stands alone
-  /// beside that label, as far as it moves from its place; nothing where it has no room there.
+  /// beside that label, or over the hero's straight over her head, as far as it moves from its place; nothing where it
+  /// has no room there.
   std::optional<engine::Point> markBesideTheLabelOver(const Placing& name, const Rect& label) const;
+  /// Whether the quest mark of the name, moved by `by` from its place, stands clear there and reads as its owner's,
+  /// nearer her head than anyone else's but, `overTheHero`, the hero's.
+  bool markMayStandAt(const Placing& name, engine::Point by, bool overTheHero = false) const;
   /// The room that the `index`th name, shown at `spot` or waiting, and its mark alone take from those behind.
   void takeRoom(std::size_t index, const Rect& spot, bool shown, bool waits, bool markAlone,
                 const Rect& markAtItsPlace);
@@ -456,34 +460,47 @@ std::optional<Rect> NamesPlacer::nameBesideTheMark(const Placing& name) const {
 }
 
 std::optional<engine::Point> NamesPlacer::markBesideTheLabelOver(const Placing& name, const Rect& label) const {
-  Overhead& overhead = name.overhead;
   const Rect sign = markSignOf(name.markAtItsPlace);
-  const Rect head = headOf(overhead);
+  const Rect head = headOf(name.overhead);
   // To her side of his label, the sign a space clear of its end and a capital over its letters, a line over the label
   // and beside it rather than on its line ("V1 Korara !") or over its letters, where it would read as his.
   const bool right = head.center().x >= label.center().x;
   const float apart = kNameSpace + kNameGap;
-  engine::Point by(
+  const float up = std::max(0.0f, label.maxY() + kNamesApartUp - sign.minY());
+  const engine::Point beside(
       right ? std::max(0.0f, label.maxX() + apart - sign.minX()) : std::min(0.0f, label.minX() - apart - sign.maxX()),
-      std::max(0.0f, label.maxY() + kNamesApartUp - sign.minY()));
-  const Rect moved = shifted(sign, by);
+      up);
+  if (markMayStandAt(name, beside)) return beside;
+  // Where she stands right behind the hero, her head under his label and its end too far aside of it, the mark stands
+  // a capital over the label straight over her head: no other place near her head is clear, and over his head too it
+  // reads as hers, as his label tells him who he is and no quest mark is his.
+  const engine::Point straightUp(0, up);
+  const bool heros = mHeroSpot && mHeroSpot->first == label;
+  if (heros && over(label, head.center().x) && markMayStandAt(name, straightUp, true)) return straightUp;
+  return {};
+}
+
+bool NamesPlacer::markMayStandAt(const Placing& name, engine::Point by, bool overTheHero) const {
+  Overhead& overhead = name.overhead;
+  const Rect head = headOf(overhead);
+  const Rect moved = shifted(markSignOf(name.markAtItsPlace), by);
   // Nearer her head than anyone else's, as far aside of it as a name steps past its edge, no higher than a name rises
   // in town.
   if (by.y > kMostRiseInTown || std::abs(moved.center().x - head.center().x) > head.size.width / 2 + kMostAside)
-    return {};
+    return false;
   const auto distance = [&](const Rect& other) {
     return (engine::Point(moved.center().x, moved.minY()) - engine::Point(other.center().x, other.maxY())).length();
   };
   const float hers = distance(head);
   for (Overhead& other : mOverheads) {
-    if (other.owner != overhead.owner && mayMeetFigure(moved, other.box) && distance(headOf(other)) <= hers) return {};
+    if (other.owner != overhead.owner && !(overTheHero && other.liftOver) && mayMeetFigure(moved, other.box) &&
+        distance(headOf(other)) <= hers)
+      return false;
   }
   const Rect mark = shifted(name.markAtItsPlace, by);
-  if (!inWindow(mark) || markMeets(moved) || underFigureInFront(name, moved) ||
-      std::any_of(mCaptions.begin(), mCaptions.end(),
-                  [&](const HudCaption& caption) { return caption.area.intersects(mark); }))
-    return {};
-  return by;
+  return inWindow(mark) && !markMeets(moved) && !underFigureInFront(name, moved) &&
+         std::none_of(mCaptions.begin(), mCaptions.end(),
+                      [&](const HudCaption& caption) { return caption.area.intersects(mark); });
 }
 
 void NamesPlacer::place(std::size_t index) {
