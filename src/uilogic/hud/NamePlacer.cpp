@@ -255,7 +255,7 @@ class NamesPlacer {
   /// head or body of one who stands behind, over whom it is drawn, as a pet's that stands before a taller raider or
   /// across a chief's chest and club: it would read as his, and more so where he shows no name of his own.
   bool waitsInAFight(std::size_t index, const Rect& own, engine::Point moved);
-  /// Whether a name in `area` shares columns with a name placed before it, less than two capitals over or under it:
+  /// Whether a name in `area` shares columns with a name shown before it, less than two capitals over or under it:
   /// the two read as the lines of one label ("Brenna" a capital over "Robin"), as a name over a title's ribbon does.
   bool inOneColumnWithAName(const Rect& area) const;
   /// How far `area`, where the name with its mark would stand, rises clear of what it keeps clear of, in `lift`; and
@@ -632,7 +632,9 @@ bool NamesPlacer::waitsInAFight(std::size_t index, const Rect& own, engine::Poin
 }
 
 bool NamesPlacer::inOneColumnWithAName(const Rect& area) const {
-  return std::any_of(mPlacedLabels.begin(), mPlacedLabels.end(), [&](const Rect& label) {
+  // Only a name that shows reads as a line of one label with it: one that waits leaves it alone.
+  return std::any_of(mShownNames.begin(), mShownNames.end(), [&](const auto& shown) {
+    const Rect& label = shown.first;
     const float shared = std::min(area.maxX(), label.maxX()) - std::max(area.minX(), label.minX());
     const float apart = std::max(area.minY() - label.maxY(), label.minY() - area.maxY());
     return label.size.width > 0 && shared > 0 && apart >= 0 && apart < kOverATallLabel;
