@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "app/game/Game.h"
+#include "common/Clock.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
 #include "config/world/MonsterCfg.h"
@@ -264,7 +265,8 @@ TEST_F(Journey, TimedCopyTortureCopyIsDrawnEnteredAndWon) {
   EXPECT_TRUE(shows("You have drawn a trial already today."));
 }
 
-// A hero who won today's trial before this login: the first refused draw tells the screen that the day is done.
+// A hero who won today's trial before this login: the first refused draw tells the screen that the day is done, and
+// the open screen invites a draw again once the day turns.
 TEST_F(Journey, TimedCopyTortureCopyWonBeforeTheLoginSaysTheDayIsDoneOnTheRefusedDraw) {
   setWindowSize({960, 640});
   addCharacter(levelTwenty(),
@@ -277,6 +279,14 @@ TEST_F(Journey, TimedCopyTortureCopyWonBeforeTheLoginSaysTheDayIsDoneOnTheRefuse
   EXPECT_EQ(test::textAt(*tortureScreen(), {1000, 1600, 1620}), "Today's trial is done");
   EXPECT_EQ(xOf(*tortureScreen(), {1000, 1600}), 220) << "nothing drawn";
   stage().savePng("torturecopy/done-today-960.png");
+  Clock::advance(std::chrono::seconds(practice::secondsToMidnight() + 1));
+  waitUntil(
+      [] {
+        return test::textAt(*tortureScreen(), {1000, 1600, 1620}) != "Today's trial is done";
+      },
+      "the new day's words");
+  EXPECT_EQ(test::textAt(*tortureScreen(), {1000, 1600, 1620}), "No trial drawn");
+  EXPECT_THAT(test::textAt(*tortureScreen(), {1000, 1600, 1630}), StartsWith("The keepers pick one of the trials"));
 }
 
 TEST_F(Journey, TimedCopyDragonTrialTakesCountsAtTheEndsOfTheRange) {
