@@ -98,8 +98,7 @@ struct CutSceneEnded {
 /// tells whether the game was won before the player left.
 /// - PetAdventureMgr::reqFinishPetAdventureCopy: PetAdventure, with (scene id, 0, 0, 0, its current adventure value);
 ///   the copy then goes back to the town.
-/// - DragonTrialMgr::giveUp: DragonTrial, reqLeaveDragonTrialCopy with (0, 0); once the run's end is answered, or
-///   its wait let go, the hero goes straight back to town.
+/// - DragonTrialMgr::giveUp: DragonTrial, reqLeaveDragonTrialCopy with (0, 0), or home at once after a run's end.
 /// - PetArenaMgr::petArenaGiveUp: PetArena.
 /// - FamousDungeMgr::famousDungeGiveUp: FamousDungeon.
 /// - ChallengeMgr::challengeGiveUp: Challenge.

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "app/game/Game.h"
+#include "common/Clock.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/ItemCfg.h"
 #include "config/world/MonsterCfg.h"
@@ -264,7 +265,8 @@ TEST_F(Journey, TimedCopyTortureCopyIsDrawnEnteredAndWon) {
   EXPECT_TRUE(shows("You have drawn a trial already today."));
 }
 
-// A hero who won today's trial before this login: the first refused draw tells the screen that the day is done.
+// A hero who won today's trial before this login: the first refused draw tells the screen that the day is done, and
+// the open screen invites a draw again once the day turns.
 TEST_F(Journey, TimedCopyTortureCopyWonBeforeTheLoginSaysTheDayIsDoneOnTheRefusedDraw) {
   setWindowSize({960, 640});
   addCharacter(levelTwenty(),
@@ -277,6 +279,14 @@ TEST_F(Journey, TimedCopyTortureCopyWonBeforeTheLoginSaysTheDayIsDoneOnTheRefuse
   EXPECT_EQ(test::textAt(*tortureScreen(), {1000, 1600, 1620}), "Today's trial is done");
   EXPECT_EQ(xOf(*tortureScreen(), {1000, 1600}), 220) << "nothing drawn";
   stage().savePng("torturecopy/done-today-960.png");
+  Clock::advance(std::chrono::seconds(practice::secondsToMidnight() + 1));
+  waitUntil(
+      [] {
+        return test::textAt(*tortureScreen(), {1000, 1600, 1620}) != "Today's trial is done";
+      },
+      "the new day's words");
+  EXPECT_EQ(test::textAt(*tortureScreen(), {1000, 1600, 1620}), "No trial drawn");
+  EXPECT_THAT(test::textAt(*tortureScreen(), {1000, 1600, 1630}), StartsWith("The keepers pick one of the trials"));
 }
 
 TEST_F(Journey, TimedCopyDragonTrialTakesCountsAtTheEndsOfTheRange) {
@@ -417,6 +427,36 @@ TEST_F(Journey, TimedCopyDragonTrialLeftThroughTheDialogReportsNoDamage) {
   EXPECT_EQ(uiMgr().find<BattleSuccessUI>(), nullptr);
 }
 
+// A refused give-up leaves the hero in the run, and his next Leave asks the server again.
+TEST_F(Journey, TimedCopyDragonTrialGiveUpRefusedAsksAgainAtTheNextLeave) {
+  addCharacter(levelTwenty());
+  enterTown();
+  server().intercept<req_dragon_train_leave_scene>(
+      [refused = false](practice::Session& session, const req_dragon_train_leave_scene&) mutable {
+        ack_dragon_train_leave_scene answer;
+        answer.errorCode = refused ? 0 : 1;
+        session.send(answer);
+        if (refused) practice::returnToTown(session);
+        refused = true;
+      });
+  openActivity(*this, kDragonTrial);
+  waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial");
+  press(*this, "onMenuItemEnterCopyClicked");
+  waitUntil([] { return inScene(SceneType::DragonTrial); }, "the dragon's roost");
+  waitUntil([] { return Game::getState() == GameState::Playing; }, "the run");
+  press(*this, "onMenuItemGotoCityClicked");
+  tapText("OK");
+  waitForAnswers();
+  EXPECT_TRUE(shows("That cannot be done now."));
+  EXPECT_TRUE(inScene(SceneType::DragonTrial)) << "refused, the hero stays in the run";
+  press(*this, "onMenuItemGotoCityClicked");
+  tapText("OK");
+  waitForTown();
+  EXPECT_THAT(server().received<req_dragon_train_leave_scene>(),
+              ElementsAre(Field(&req_dragon_train_leave_scene::finished, 0),
+                          Field(&req_dragon_train_leave_scene::finished, 0)));
+}
+
 class TimedCopyDragonTrialWithoutDamage : public Journey, public WithParamInterface<engine::Size> {};
 
 // The minute runs out with no blow struck: the run ends with its result, nought, and the hero goes home.
@@ -445,29 +485,70 @@ INSTANTIATE_TEST_SUITE_P(Journey, TimedCopyDragonTrialWithoutDamage,
                            return fmt::format("{}x{}", size.param.width, size.param.height);
                          });
 
-// A server that never answers the run's end: the wait lets go and tells the player, and the door takes the hero home
-// without asking again.
+namespace {
+
+// The run's end waits for an answer until its wait lets go, and the door takes the hero home without asking again.
+void leaveByTheDoorARunWhoseEndIsHeld(Journey& journey) {
+  journey.server().holdBack<ack_dragon_train_leave_scene>();
+  openActivity(journey, kDragonTrial);
+  journey.waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial");
+  press(journey, "onMenuItemEnterCopyClicked");
+  journey.waitUntil([] { return inScene(SceneType::DragonTrial); }, "the dragon's roost");
+  journey.waitUntil([&journey] { return !journey.server().received<req_dragon_train_leave_scene>().empty(); },
+                    "the run's end", 60 + 3 + 10);
+  journey.waitForText("No answer came. Please try again.", Utils::kTcpMsgLockWait + 2);
+  press(journey, "onMenuItemGotoCityClicked");
+  journey.tapText("OK");
+  journey.waitForTown();
+  EXPECT_THAT(journey.server().received<req_dragon_train_leave_scene>(), SizeIs(1));
+}
+
+}  // namespace
+
+// A server that never answers the run's end: the wait lets go and tells the player, and the door takes the hero home.
+// The answer that comes at last finds him at home, and opens no result there.
 TEST_F(Journey, TimedCopyDragonTrialWhoseEndIsNeverAnsweredIsLeftByTheDoor) {
   addCharacter(levelTwenty());
   enterTown();
-  server().holdBack<ack_dragon_train_leave_scene>();
-  openActivity(*this, kDragonTrial);
-  waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial");
-  press(*this, "onMenuItemEnterCopyClicked");
-  waitUntil([] { return inScene(SceneType::DragonTrial); }, "the dragon's roost");
-  waitUntil([this] { return !server().received<req_dragon_train_leave_scene>().empty(); }, "the run's end",
-            60 + 3 + 10);
-  waitForText("No answer came. Please try again.", Utils::kTcpMsgLockWait + 2);
-  press(*this, "onMenuItemGotoCityClicked");
-  tapText("OK");
-  waitForTown();
-  EXPECT_THAT(server().received<req_dragon_train_leave_scene>(), SizeIs(1));
-  // The answer that comes at last finds the hero at home, and opens no result there.
+  leaveByTheDoorARunWhoseEndIsHeld(*this);
   server().sendHeldBack();
   waitForAnswers();
   stage().run(1);
   EXPECT_EQ(uiMgr().find<BattleSuccessUI>(), nullptr);
   EXPECT_TRUE(Game::mainRoleIsInTown());
+}
+
+// The late answer is a refusal: it says nothing in town about a run that is over.
+TEST_F(Journey, TimedCopyDragonTrialEndRefusedLateSaysNothingInTown) {
+  addCharacter(levelTwenty());
+  enterTown();
+  server().intercept<req_dragon_train_leave_scene>([](practice::Session& session, const req_dragon_train_leave_scene&) {
+    ack_dragon_train_leave_scene refusal;
+    refusal.errorCode = 1;
+    session.send(refusal);
+  });
+  leaveByTheDoorARunWhoseEndIsHeld(*this);
+  server().sendHeldBack();
+  waitForAnswers();
+  EXPECT_FALSE(shows("That cannot be done now.")) << "a tip about the run left behind";
+  EXPECT_TRUE(Game::mainRoleIsInTown());
+}
+
+// The late answer comes once the hero is in his next run: it belongs to the first, and neither shows its result nor
+// ends the second.
+TEST_F(Journey, TimedCopyDragonTrialEndAnsweredLateLeavesTheNextRunAlone) {
+  addCharacter(levelTwenty());
+  enterTown();
+  leaveByTheDoorARunWhoseEndIsHeld(*this);
+  openActivity(*this, kDragonTrial);
+  waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial again");
+  press(*this, "onMenuItemEnterCopyClicked");
+  waitUntil([] { return inScene(SceneType::DragonTrial); }, "the dragon's roost again");
+  server().sendHeldBack();
+  waitForAnswers();
+  stage().run(1);
+  EXPECT_EQ(uiMgr().find<BattleSuccessUI>(), nullptr) << "the first run's result opened in the second run";
+  EXPECT_TRUE(inScene(SceneType::DragonTrial)) << "the first run's answer ended the second";
 }
 
 // A run's end answered with a record that names nothing to show: the hero goes home at once.

@@ -123,6 +123,7 @@ void DragonTrialMgr::reqDragonTrialGuildBless() {
 void DragonTrialMgr::reqEnterDragonTrialCopy(int sceneId) {
   if (!Utils::lockTcpMsg(RequestLock::DragonTrainScene)) return;
   IsGameEnd = 0;
+  mLeaveAsked = false;
   req_enter_dragon_train request;
   request.sceneId = sceneId;
   Tcp::send(request);
@@ -134,6 +135,7 @@ void DragonTrialMgr::reqLeaveDragonTrialCopy(int leaveType, int damage) {
   const auto used = static_cast<int>(Clock::now() - World::mUsedTime) - kSecondsBeforeStart;
   if (FightingUI* hud = FightingUI::current()) hud->closeShowLimitTimer();
   IsGameEnd = 1;
+  mLeaveAsked = true;
   req_dragon_train_leave_scene request;
   request.finished = leaveType;
   request.damage = damage;
@@ -142,7 +144,10 @@ void DragonTrialMgr::reqLeaveDragonTrialCopy(int leaveType, int damage) {
 }
 
 void DragonTrialMgr::giveUp() {
-  if (IsGameEnd != 0 && !Utils::TcpMsgIsLocked(RequestLock::DragonTrainScene)) return coreSide().copyBackToTown();
+  if (IsGameEnd != 0 && LeaveType == kRunEnded && !Utils::TcpMsgIsLocked(RequestLock::DragonTrainScene)) {
+    mLeaveAsked = false;  // whatever answer comes late finds the hero at home, and does nothing there
+    return coreSide().copyBackToTown();
+  }
   reqLeaveDragonTrialCopy(kGaveUp, 0);
 }
 
@@ -217,9 +222,12 @@ void DragonTrialMgr::ackEnterDragonTrialCopy(const ack_enter_dragon_train& answe
 }
 
 void DragonTrialMgr::ackLeaveDragonTrialCopy(const ack_dragon_train_leave_scene& answer) {
+  // Late, or never asked: the run it belongs to is over, and the lock, if held, is another request's.
+  if (!mLeaveAsked) return;
+  mLeaveAsked = false;
   Utils::unLockTcpMsg(RequestLock::DragonTrainScene);
+  if (World::getMainRoleSceneType() != SceneType::DragonTrial) return;  // the hero has left the run by another way
   if (answer.errorCode != 0) return World::showError(answer.errorCode);
-  if (World::getMainRoleSceneType() != SceneType::DragonTrial) return;  // late: the hero has gone home without it
   if (LeaveType == kRunEnded) {
     // A run's end without a result to show would leave the hero in a fight that counts nothing.
     if (!hasResult(answer.award)) return coreSide().copyBackToTown();

@@ -74,8 +74,8 @@ class DragonTrialMgr {
   void reqEnterDragonTrialCopy(int sceneId);
   /// Ends the run: from here on no damage counts. Dropped while an entry or a leave waits for its answer.
   void reqLeaveDragonTrialCopy(int leaveType, int damage);
-  /// The player leaves through the leave dialog. A run whose end the server has already answered, or left
-  /// unanswered until its wait let go, is over: the hero goes back to town without asking again.
+  /// The player leaves through the leave dialog. A run whose end the server refused, or left unanswered until its
+  /// wait let go, is over: the hero goes back to town without asking again. A refused or unanswered give-up asks again.
   void giveUp();
   void reqBuyDragonTrialTimes();
   void reqDragonProgressAwardState();
@@ -140,4 +140,6 @@ class DragonTrialMgr {
   int AttackDamage = 0;
   int CopyLimtTime = 0;
   int IsGameEnd = 0;
+  /// A leave request waits for its answer. An answer that comes without one belongs to a run the hero has left.
+  bool mLeaveAsked = false;
 };

@@ -17,8 +17,8 @@ struct TortureCopyGivenUp {
   int copyId = 0;
 };
 
-/// The keepers draw no more copies today: today's is done.
-struct TortureCopyDoneToday {};
+/// Today's copy became done, or a new day lets the keepers draw one again.
+struct TortureCopyDayChanged {};
 
 /// The best battle force that the character ever had.
 struct TortureBestForceCame {

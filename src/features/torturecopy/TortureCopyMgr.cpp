@@ -61,6 +61,11 @@ const GamePacketHandlers<hander_ack_torturecopy_info, hander_ack_random_torturec
 
 }  // namespace
 
+void TortureCopyMgr::startNewDay() {
+  mDoneToday = false;
+  events::publish(TortureCopyDayChanged{});
+}
+
 // Requests
 
 void TortureCopyMgr::reqTortureCopyInfo() { Tcp::send(req_torturecopy_info{}); }
@@ -115,7 +120,7 @@ void TortureCopyMgr::ackTortureCopyInfo(int days, int valueFactor, const std::st
 void TortureCopyMgr::ackRandomTorturecopy(int result, int copyId) {
   if (result == kAlreadyDrawn && SelectedCopyId == 0) {
     mDoneToday = true;
-    events::publish(TortureCopyDoneToday{});
+    events::publish(TortureCopyDayChanged{});
   }
   if (result != 0) return failTip(result == kAlreadyDrawn ? kTextDrawnAlready : kTextDrawFailed);
   if (copyId == 0) return;

@@ -44,7 +44,7 @@ class TortureCopyMgr {
   /// Today's copy is done: won in this game, or a draw refused as made already while none is drawn. A new day, or
   /// a copy drawn, clears it.
   bool isDoneToday() const { return mDoneToday; }
-  void startNewDay() { mDoneToday = false; }
+  void startNewDay();
 
   // Requests
 

@@ -98,7 +98,7 @@ TortureCopyUI::TortureCopyUI() {
     showSelectedCopyDes(drawn.copyId);
   });
   mHeard.on<TortureCopyGivenUp>([this](const TortureCopyGivenUp& given) { cancelSelect(given.copyId); });
-  mHeard.on<TortureCopyDoneToday>([this](const TortureCopyDoneToday&) { showDayState(); });
+  mHeard.on<TortureCopyDayChanged>([this](const TortureCopyDayChanged&) { showDayState(); });
   mHeard.on<TortureBestForceCame>(
       [this](const TortureBestForceCame& best) { updateMaxBattleForceInHistory(best.value); });
 }
@@ -215,9 +215,12 @@ void TortureCopyUI::cancelSelect(int copyId) {
 }
 
 void TortureCopyUI::showDayState() {
-  if (!torture().isDoneToday()) return;  // the layout's words invite a draw
-  label(kPanel, kNoCopy, kNoCopyHeading).setString(localText(kTextDoneToday));
-  label(kPanel, kNoCopy, kNoCopyText).setString(localText(kTextNextDraw));
+  engine::Label& heading = label(kPanel, kNoCopy, kNoCopyHeading);
+  engine::Label& text = label(kPanel, kNoCopy, kNoCopyText);
+  if (mInvitation.first.empty()) mInvitation = {heading.getString(), text.getString()};
+  const bool done = torture().isDoneToday();
+  heading.setString(done ? localText(kTextDoneToday) : mInvitation.first);
+  text.setString(done ? localText(kTextNextDraw) : mInvitation.second);
 }
 
 void TortureCopyUI::updateMaxBattleForceInHistory(int value) {

@@ -64,5 +64,7 @@ class TortureCopyUI : public UILayer, public ScrollBaseDelegate {
   int mChosenIndex = -1;  ///< the cell framed as the drawn copy's
   bool mDimmed = false;   ///< whether the other cells are dimmed
   std::vector<MailItemInfoParse> mAwards;
+  /// The layout's heading and words of the panel without a drawn copy, which invite a draw.
+  std::pair<std::string, std::string> mInvitation;
   events::Listening mHeard;
 };
