@@ -12,6 +12,7 @@
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "config/role/EquipBaptizeCfg.h"
+#include "config/role/StarCfg.h"
 #include "core/item/BackBag.h"
 #include "core/item/Equipment.h"
 #include "core/role/MainRole.h"
@@ -67,7 +68,6 @@ constexpr int kGemsQuest = 3511;  // the Elder's, at level 18
 constexpr int kGemsLevel = 18;
 constexpr int kLastMainQuestAtTheForge = 125;  // the main line's quests past it ask for one level each, from 17
 constexpr int kPetAdventureQuest = 661;
-constexpr int kTopStar = 10;  // the top level of strengthening where equipment does not drop
 
 MainRole& hero() { return *Game::mMainRole; }
 EquipTransformationUI& screen() { return *uiMgr().find<EquipTransformationUI>(); }
@@ -1061,11 +1061,12 @@ class EnhanceAtTheTopLevel : public EnhanceJourney, public WithParamInterface<en
 // levels are open, and each button's caption sits well inside its plate.
 TEST_P(EnhanceAtTheTopLevel, OffersAHoldOnlyWithTwoLevelsToGoAndKeepsItsCaptionsOffTheRims) {
   setWindowSize(GetParam());
+  // The strengthening table's top level; the characters are made once the game has read its tables.
   addCharacter({.level = 30}, [](practice::Character& character) {
     stock(character);
     for (int slot = 0; slot < 9; ++slot) {
       if (character.saved["worn"][slot].asInt() != 0) {
-        character.saved["wornData"][slot] = fmt::format(R"({{"star":{}}})", kTopStar);
+        character.saved["wornData"][slot] = fmt::format(R"({{"star":{}}})", StarCfg::MAX_STAR_LVL);
       }
     }
   });
@@ -1087,7 +1088,8 @@ TEST_P(EnhanceAtTheTopLevel, OffersAHoldOnlyWithTwoLevelsToGoAndKeepsItsCaptions
   EXPECT_THAT(test::textFitFindings(screen(), "EquipTransformationUI", {}), IsEmpty());
 
   // With gold for any level, the tip over Use gold comes with two levels to go, and not with one.
-  for (const auto& [star, offered] : {std::pair{kTopStar - 2, true}, {kTopStar - 1, false}}) {
+  const int top = StarCfg::MAX_STAR_LVL;
+  for (const auto& [star, offered] : {std::pair{top - 2, true}, {top - 1, false}}) {
     SCOPED_TRACE(star);
     notify_PlayerEquip notice;
     obj_updateEquip& change = notice.changes.emplace_back();

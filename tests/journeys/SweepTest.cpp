@@ -1,7 +1,9 @@
 // Sweeping a passed copy from its chooser: the runs, their awards, and what a refusal leaves.
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -475,6 +477,83 @@ TEST_P(SweepRaisingALevel, ShowsItsResultAndThenTheLevelsLesson) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, SweepRaisingALevel, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return std::to_string(static_cast<int>(size.param.width));
+                         });
+
+namespace {
+
+/// The caption on the panel's line of `value`, the nearest left of it.
+engine::Label* captionOf(const engine::Label& value) {
+  const engine::Rect at = value.getWorldBoundingBox();
+  engine::Label* caption = nullptr;
+  for (engine::Node* node : test::allNodes(*test::findByTags(*sweepDialog(), {11}))) {
+    auto* label = dynamic_cast<engine::Label*>(node);
+    if (!label || label == &value || !test::isOnScreen(*label)) continue;
+    const engine::Rect box = label->getWorldBoundingBox();
+    if (std::abs(box.center().y - at.center().y) > 4 || box.maxX() > at.minX()) continue;
+    if (!caption || box.maxX() > caption->getWorldBoundingBox().maxX()) caption = label;
+  }
+  return caption;
+}
+
+}  // namespace
+
+class SweepOfALowerCopy : public Journey, public WithParamInterface<engine::Size> {};
+
+// A hero above the copy's level, with a quest that asks for runs of it, reads its level as the copy's, the level from
+// which it opens, and not as his own; each of the panel's figures stands clear of its caption, of the options and of
+// the guide that points at the Sweep button.
+TEST_P(SweepOfALowerCopy, SaysTheLevelItOpensFromAndTheQuestsRuns) {
+  setWindowSize(GetParam());
+  overrideValue("quests.ini", "102", "conditions", "finishcopy 503001*3");
+  addCharacter({.level = 5}, [](practice::Character& character) {
+    character.saved["lastCopy"] = kWoods;
+    character.energy = kEnergy;
+    character.saved["quests"]["finished"].append(101);
+    character.saved["quests"]["doing"]["102"].append(2);
+  });
+  enterTown();
+  walkToTheWoodsSweep(*this);
+  Game::mMainRole->mRoleQuestMgr->mIsSweepTip = true;
+  sweepDialog()->checkIsShowSweepTip();
+  stage().run(1);
+  stage().savePng("sweep/copy-level-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
+  auto* level = test::findByTags<engine::Label>(*sweepDialog(), {11, 114});
+  ASSERT_TRUE(level && test::isOnScreen(*level));
+  ASSERT_EQ(level->getString(), std::to_string(SceneCfg::getCfg(kWoods)->getMinLevel()));
+  ASSERT_LT(SceneCfg::getCfg(kWoods)->getMinLevel(), Game::mMainRole->getLvl());
+  const engine::Label* caption = captionOf(*level);
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->getString(), "From level");
+
+  // The options, and the pieces of the guide's bubble over the Sweep button.
+  std::vector<engine::Rect> above;
+  for (const int menu : {1001, 1101, 1201})
+    above.push_back(test::findByTags(*sweepDialog(), {11, menu, 1000})->getWorldBoundingBox());
+  const std::vector<engine::Node*> guide = test::allNodes(*test::findByTags(*sweepDialog(), {11, 1000}));
+  ASSERT_GT(guide.size(), 1U) << "the guide's bubble";
+  for (engine::Node* piece : guide) {
+    if (test::isOnScreen(*piece) && !piece->getWorldBoundingBox().size.isEmpty())
+      above.push_back(piece->getWorldBoundingBox());
+  }
+  for (const auto& [tag, reads] : {std::pair{114, "1"}, {116, "40/120"}, {115, "2/3"}}) {
+    auto* value = test::findByTags<engine::Label>(*sweepDialog(), {11, tag});
+    engine::Label* key = captionOf(*value);
+    const auto valueInk = test::inkInWindow(*value);
+    const auto keyInk = key ? test::inkInWindow(*key) : std::nullopt;
+    ASSERT_TRUE(valueInk && keyInk) << reads;
+    EXPECT_EQ(value->getString(), reads);
+    EXPECT_GE(valueInk->minX() - keyInk->maxX(), 8) << key->getString() << " against " << reads;
+    for (const engine::Rect& piece : above) {
+      EXPECT_FALSE(piece.intersects(*valueInk) || piece.intersects(*keyInk))
+          << key->getString() << " " << reads << " under an option or the guide";
+    }
+  }
+  EXPECT_THAT(test::textFitFindings(*sweepDialog(), "SweepUI", {}), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, SweepOfALowerCopy, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
                          [](const TestParamInfo<engine::Size>& size) {
                            return std::to_string(static_cast<int>(size.param.width));
                          });

@@ -96,9 +96,11 @@ int topLevel(const EquipInfo& info, bool modeOne) {
   return StarCfgNew::getMaxLvl(key.lvl, key.qua, key.part);
 }
 
-/// Whether a hold can take the piece at `level` up two more levels: the hero's level allows the first beyond the next,
-/// and the piece has two more to go.
-bool twoLevelsOpen(int level) { return hero() && level + 1 < hero()->getLvl() && level + 2 <= StarCfg::MAX_STAR_LVL; }
+/// Whether a hold can take the piece up two more levels: the hero's level allows the first beyond the next, and the
+/// piece has two more to go. A hold is offered only where equipment does not drop.
+bool twoLevelsOpen(const EquipInfo& piece) {
+  return hero() && piece.star + 1 < hero()->getLvl() && piece.star + 2 <= topLevel(piece, true);
+}
 
 }  // namespace
 
@@ -431,16 +433,18 @@ void EquipTransformationUI::sendUpgradeEquip(int times) {
 }
 
 bool EquipTransformationUI::canContinuouGoldUpgrade() const {
-  const int level = equipmentAt(mEquipPos).star;
-  if (!twoLevelsOpen(level)) return false;
+  const EquipInfo piece = equipmentAt(mEquipPos);
+  if (!twoLevelsOpen(piece)) return false;
+  const int level = piece.star;
   const std::int64_t gold = hero()->getGold();
   const int first = StarCfg::getReqGold(level + 1);
   return gold >= first && gold - first >= StarCfg::getReqGold(level + 2);
 }
 
 bool EquipTransformationUI::canContinuouStoneUpgrade() const {
-  const int level = equipmentAt(mEquipPos).star;
-  if (!twoLevelsOpen(level)) return false;
+  const EquipInfo piece = equipmentAt(mEquipPos);
+  if (!twoLevelsOpen(piece)) return false;
+  const int level = piece.star;
   int ordinary = mStrengthenStoneCount;
   int advancedCount = mAdvancedStoneCount;
   for (const int next : {level + 1, level + 2}) {
