@@ -326,6 +326,46 @@ TEST_F(GraphTest, ADamageNumberIsCentredReadsLeftToRightAndRises) {
   EXPECT_EQ(combo->getLength(), 2 * pictures(combo).at(0)->getContentSize().width);
 }
 
+// A number that the window's side moves in, as its fighter passes out of sight, is judged where it is then drawn: it
+// is not drawn over an earlier number that stands there.
+TEST_F(GraphTest, ANumberThatTheWindowsSideMovesOntoAnEarlierOneIsNotDrawnThere) {
+  const float window = engine::winSize().width;
+  const auto strike = [](Graph* victim) {
+    auto* effect = make<WordNumberEffect>(ObjType::WordNumberEffect, kBattleNumber, 0);
+    effect->setWordAndNumber(HitType::Normal, -905, EffectWordColor::Red);
+    victim->addChild(effect, Graph::kVisibleChildTag, 0);
+    effect->startEffect();
+    return effect;
+  };
+  const auto drawn = [this](WordNumberEffect* effect) {
+    Rect box;
+    for (const Sprite* picture : pictures(effect)) {
+      if (picture->isVisibleInTree())
+        box = box.size.isEmpty() ? picture->getWorldBoundingBox() : box.united(picture->getWorldBoundingBox());
+    }
+    return box;
+  };
+  Graph* nearTheSide = standing(kSlime);
+  nearTheSide->setPosition(window - 60, 200);
+  Graph* passing = standing(kSlime);
+  passing->setPosition(window - 300, 200);
+  WordNumberEffect* earlier = strike(nearTheSide);
+  mStage.step();
+  WordNumberEffect* later = strike(passing);
+  mStage.step();
+  const Rect first = drawn(earlier);
+  ASSERT_FALSE(first.size.isEmpty());
+  ASSERT_FALSE(drawn(later).size.isEmpty());
+  ASSERT_FALSE(drawn(later).intersects(first));
+
+  // Its place beside him lies past the side, clear of the earlier number; moved in whole, it stands over it.
+  passing->setPosition(window + 100, 200);
+  for (int frame = 0; frame < 5; ++frame) {
+    mStage.step();
+    EXPECT_FALSE(drawn(later).intersects(drawn(earlier))) << "frame " << frame;
+  }
+}
+
 TEST_F(GraphTest, TheViewerGoesRoundAllMovements) {
   auto* viewer = mStage.add<HelloWorld>();
   const std::vector<std::string> names = viewer->getAllAnimationNames();

@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <vector>
 
 #include "app/game/Game.h"
+#include "core/object/NumberEffects.h"
 #include "core/role/MainRole.h"
 #include "engine/widgets/ControlButton.h"
 #include "support/Finders.h"
@@ -34,8 +36,20 @@ engine::Rect figureOf(engine::Node& cue) {
   return box;
 }
 
+/// The rising numbers of a fight that show, in the window.
+std::vector<engine::Rect> numbersInWindow() {
+  std::vector<engine::Rect> numbers;
+  for (engine::Node* object : hero().getParent()->getChildren()) {
+    for (engine::Node* child : object->getChildren()) {
+      if (!dynamic_cast<WordNumberEffect*>(child)) continue;
+      if (const engine::Rect box = test::picturesBox(*child); !box.size.isEmpty()) numbers.push_back(box);
+    }
+  }
+  return numbers;
+}
+
 /// Steps the game while the cue of `tag` stands on the battle HUD, at most `frames` frames, and expects no name over a
-/// head to show under its figure. Saves the first frame as `picture`.
+/// head and no rising number to show under its figure. Saves the first frame as `picture`.
 void expectNoNameUnder(Journey& journey, int tag, int frames, const std::string& picture) {
   int seen = 0;
   for (; seen < frames; ++seen) {
@@ -47,6 +61,12 @@ void expectNoNameUnder(Journey& journey, int tag, int frames, const std::string&
       EXPECT_FALSE(name.intersects(figure)) << fmt::format(
           "a name at {},{} {}x{} under the cue at {},{} {}x{}, frame {}", name.minX(), name.minY(), name.size.width,
           name.size.height, figure.minX(), figure.minY(), figure.size.width, figure.size.height, seen);
+    }
+    for (const engine::Rect& number : numbersInWindow()) {
+      EXPECT_FALSE(number.intersects(figure))
+          << fmt::format("a number at {},{} {}x{} under the cue at {},{} {}x{}, frame {}", number.minX(), number.minY(),
+                         number.size.width, number.size.height, figure.minX(), figure.minY(), figure.size.width,
+                         figure.size.height, seen);
     }
     if (seen == 0) journey.stage().savePng(picture);
     journey.stage().step();

@@ -11,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "engine/sprites/FrameCache.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteFrame.h"
 #include "engine/text/Label.h"
 
 using engine::make;
@@ -72,6 +73,16 @@ engine::Size layOutNumber(Node& holder, int value, const std::string& path, Sign
   return {width, height};
 }
 
+/// The widest of the digits of the set of images at `path`: the room that a number of that set keeps beside it along
+/// its line, the same whatever its own digits.
+float widestDigit(const std::string& path) {
+  float widest = 0;
+  for (char digit = '0'; digit <= '9'; ++digit) {
+    widest = std::max(widest, engine::SpriteFrame::named(path + digit + ".png")->getSize().width);
+  }
+  return widest;
+}
+
 Sprite* wordFor(HitType hit) {
   if (hit == HitType::Miss) return make<Sprite>("miss.png");
   if (hit == HitType::Critical) return make<Sprite>("crit_zn.png");
@@ -128,7 +139,7 @@ void WordNumberEffect::setWordAndNumber(HitType hit, int value, EffectWordColor 
     const engine::Size size = layOutNumber(*number, value, imagePath(color), Sign::Shown, NumberEffect::sDecSpace);
     numberWidth = std::trunc(size.width);
     mHeight = std::max(mHeight, size.height);
-    mDigitWidth = number->getChildren().back()->getContentSize().width - NumberEffect::sDecSpace;
+    mDigitWidth = widestDigit(imagePath(color)) - NumberEffect::sDecSpace;
     number->setPositionX(wordWidth / 2);
     holder->addChild(number);
   }
@@ -167,8 +178,8 @@ void WordNumberEffect::startEffect() {
 void WordNumberEffect::beginRise(bool seen) {
   mStartOrder = ++sStarts;
   keepInsideTheWindow();
-  mBatch->setVisible(mInWindow && !mOutOfReach);
   riseBelowTheHudWords();
+  showWhereClear();
   setVisible(seen);
   rise();
   if (seen) sRising.push_back(this);
@@ -276,6 +287,24 @@ bool crowdsAny(const std::vector<RisingNumber>& numbers, const engine::Rect& box
 
 }  // namespace
 
+struct WordNumberEffect::Rising {
+  RisingNumber number;
+  bool held;     ///< lowered on its way under the HUD's words
+  bool earlier;  ///< started before this one
+};
+
+std::vector<WordNumberEffect::Rising> WordNumberEffect::othersRising() const {
+  // Beside each by a digit's width, the wider of the two.
+  const float apart = mDigitWidth * scaleInWindow();
+  std::vector<Rising> others;
+  for (const WordNumberEffect* other : sRising) {
+    if (other == this || !other->isRunning() || !other->isVisible()) continue;
+    const RisingNumber number{other->boxInWindow(), std::max(apart, other->mDigitWidth * other->scaleInWindow())};
+    others.push_back({number, other->mHeld, other->mStartOrder < mStartOrder});
+  }
+  return others;
+}
+
 engine::Rect WordNumberEffect::withItsLineReach(const engine::Rect& line) {
   return widenedBy(line, kLineReach * line.size.height);
 }
@@ -305,13 +334,11 @@ bool WordNumberEffect::standClearOfTheOthers() {
   // What it keeps clear of, in the window: the numbers that rise now, where it would start, and beside them on their
   // line by a digit's width, the wider of the two, and the names over heads, all along its rise. A number that was
   // lowered under a HUD's word on its way rises slower than this one would: the whole way keeps clear of it too.
-  const float apart = mDigitWidth * scale;
   std::vector<RisingNumber> numbers;
   std::vector<engine::Rect> held;
-  for (const WordNumberEffect* other : sRising) {
-    if (other == this || !other->isRunning() || !other->isVisible()) continue;
-    numbers.push_back({other->boxInWindow(), std::max(apart, other->mDigitWidth * other->scaleInWindow())});
-    if (other->mHeld) held.push_back(widenedBy(numbers.back().box, kBesideGap * scale));
+  for (const Rising& other : othersRising()) {
+    numbers.push_back(other.number);
+    if (other.held) held.push_back(widenedBy(other.number.box, kBesideGap * scale));
   }
   std::vector<engine::Rect> names;
   if (const Node* object = getParent(); object && object->getParent()) names = namesOverHeads(*object->getParent());
@@ -395,10 +422,28 @@ const std::vector<engine::Rect>& WordNumberEffect::namesThisFrame() const {
   return seen.names;
 }
 
-void WordNumberEffect::giveWayToTheNames() {
-  // Where its fighter's moves, or another's, bring a name onto it and it found no way clear, it gives way to the name:
-  // it is not drawn while it would lie over it.
-  if (mInWindow) mBatch->setVisible(!mCrowded && !mOutOfReach && !meetsAny(namesThisFrame(), boxInWindow()));
+void WordNumberEffect::showWhereClear() {
+  // Where its fighter's moves, or another's, bring a name or an earlier number onto it and it found no way clear, it
+  // gives way: it is not drawn while it would lie over it. It is judged where it stands last in the frame, once the
+  // window's side has moved it in.
+  if (!mInWindow) return;
+  const float scale = scaleInWindow();
+  const engine::Rect box = boxInWindow();
+  std::vector<RisingNumber> earlier;
+  for (const Rising& other : othersRising()) {
+    if (other.earlier) earlier.push_back(other.number);
+  }
+  const bool crowded = scale > 0 && crowdsAny(earlier, box, kBesideGap * scale);
+  // A cue over the middle of the window, drawn over the scene, would cut a number under it, and one beside it closer
+  // than a digit would read as part of it ("GO!-108"). Lowered under it or stepped aside, it would leave its fighter:
+  // it is not drawn while the cue shows.
+  const std::vector<engine::Rect> cues = sHudCues ? sHudCues() : std::vector<engine::Rect>{};
+  if (cues.empty()) {
+    mUnderACue = false;
+  } else if (meetsAny(cues, widenedBy(box, mDigitWidth * std::max(scale, 0.f)))) {
+    mUnderACue = true;
+  }
+  mBatch->setVisible(!crowded && !mOutOfReach && !mUnderACue && !meetsAny(namesThisFrame(), box));
 }
 
 void WordNumberEffect::keepOffTheOthers() {
@@ -409,13 +454,11 @@ void WordNumberEffect::keepOffTheOthers() {
   const float scale = scaleInWindow();
   if (scale <= 0) return;
   const float gap = kBesideGap * scale;
-  const float apart = mDigitWidth * scale;
   std::vector<RisingNumber> others;
   std::vector<RisingNumber> earlier;
-  for (const WordNumberEffect* other : sRising) {
-    if (other == this || !other->isRunning() || !other->isVisible()) continue;
-    others.push_back({other->boxInWindow(), std::max(apart, other->mDigitWidth * other->scaleInWindow())});
-    if (other->mStartOrder < mStartOrder) earlier.push_back(others.back());
+  for (const Rising& other : othersRising()) {
+    others.push_back(other.number);
+    if (other.earlier) earlier.push_back(other.number);
   }
   const float windowWidth = engine::winSize().width;
   const float middle = getTransformToWorld().apply(engine::Point()).x;
@@ -467,7 +510,6 @@ void WordNumberEffect::keepOffTheOthers() {
       goFirstClear(box, {left, up, right}, true);
     }
   }
-  mCrowded = crowdsAny(earlier, boxInWindow(), gap);
 }
 
 void WordNumberEffect::keepInsideTheWindow() {
@@ -509,7 +551,7 @@ void WordNumberEffect::riseBelowTheHudWords() {
     keepBelowTheHudWords(risen += seconds);
     keepOffTheOthers();
     keepInsideTheWindow();
-    giveWayToTheNames();
+    showWhereClear();
   });
 }
 

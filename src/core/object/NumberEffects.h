@@ -74,8 +74,17 @@ class WordNumberEffect : public FloatingEffect {
   /// as a word of the line ("-37 Caelia", "-372 1 Hit"): two of the line's heights beyond either end, more than the gap
   /// between two names side by side. A number keeps out of it as it keeps off the line itself.
   static engine::Rect withItsLineReach(const engine::Rect& line);
+  /// Where the fight's HUD shows a cue over the middle of the window (the count before a fight, the "GO!" that sends
+  /// the party on), in the window, as it shows now: a number that meets one, or stands beside it closer than a digit,
+  /// is not drawn while any cue shows. The HUD sets it while it is on the stage; an empty function, the default, is no
+  /// cue. Main thread.
+  static void setHudCues(std::function<std::vector<engine::Rect>()> places) { sHudCues = std::move(places); }
 
  private:
+  struct Rising;  ///< another number that rises, as this one sees it
+
+  /// The other numbers that rise, seen, in the window.
+  std::vector<Rising> othersRising() const;
   /// -1 or 1: the other side from the last number started over the same object.
   float sideAfterTheLast() const;
   /// False where no place is clear of the names and the other numbers: then it stands clear of the numbers alone.
@@ -90,7 +99,8 @@ class WordNumberEffect : public FloatingEffect {
   /// Where the names over heads lie in the window, with the room beside them on their lines, as this frame first found
   /// them.
   const std::vector<engine::Rect>& namesThisFrame() const;
-  void giveWayToTheNames();
+  /// Draws it or not, where it stands now: not over a name, an earlier number or a cue, nor beyond its reach.
+  void showWhereClear();
   void keepInsideTheWindow();
   void gatherHudWords();
   void riseBelowTheHudWords();
@@ -98,6 +108,7 @@ class WordNumberEffect : public FloatingEffect {
   void keepBelowTheHudWords(float risen);
 
   static inline std::function<std::vector<engine::Rect>()> sHudWords;
+  static inline std::function<std::vector<engine::Rect>()> sHudCues;
   static inline std::uint64_t sStarts = 0;                     ///< effects started so far, main thread
   static inline std::vector<const WordNumberEffect*> sRising;  ///< started and not yet deleted, main thread
 
@@ -110,7 +121,7 @@ class WordNumberEffect : public FloatingEffect {
   float mDigitWidth = 0;                ///< kept free beside it along its line, from a number level with it
   float mLoweredOnTheWay = 0;           ///< under the HUD's words, after it began to rise, in the window
   bool mHeld = false;                   ///< lowered so on its way, so that it rises slower than one let be
-  bool mCrowded = false;                ///< over an earlier number or beside it on its line, with no step clear
+  bool mUnderACue = false;              ///< it met a cue of the HUD, which still shows
   bool mOutOfReach = false;             ///< kept inside the window beyond its reach of its fighter, out of sight
   bool mInWindow = false;               ///< it started in the window, and is kept whole inside it as it rises
   bool mStarted = false;

@@ -14,6 +14,7 @@
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "graph/Kit.h"
 #include "hooks/BattleHudEvents.h"
@@ -24,6 +25,7 @@
 #include "uilogic/hud/battle/FightingUI.h"
 #include "uilogic/hud/battle/FightingUITags.h"
 #include "uilogic/hud/battle/HitsShow.h"
+#include "uilogic/widgets/FightCues.h"
 
 using namespace engine;
 using namespace fighting_ui;
@@ -251,11 +253,27 @@ void FightingUI::onEnter() {
     }
     return words;
   });
+  // The count before the fight and the "GO!" after a wave stand over the window's middle, where the fighters are: the
+  // numbers are not drawn under their figures, rather than lowered onto the fighters.
+  WordNumberEffect::setHudCues([this] {
+    std::vector<engine::Rect> cues;
+    for (const int tag : {CNumShow::kTag, CGoShow::kTag}) {
+      const engine::Node* cue = getChildByTag(tag);
+      if (!cue || !cue->isVisible()) continue;
+      for (const engine::Node* part : cue->getChildren()) {  // its figure, not the clear layer that holds the touches
+        if (part->isVisible() &&
+            (dynamic_cast<const engine::Sprite*>(part) || dynamic_cast<const engine::NineSlice*>(part)))
+          cues.push_back(part->getWorldBoundingBox());
+      }
+    }
+    return cues;
+  });
 }
 
 // The dialog asks about this HUD's copy, so it does not outlive it.
 void FightingUI::onExit() {
   WordNumberEffect::setHudWords({});
+  WordNumberEffect::setHudCues({});
   mHeard.clear();
   uiMgr().close<DailyPvpSummonDialog>();
   BattleHud::onExit();
