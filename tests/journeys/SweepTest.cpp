@@ -58,6 +58,17 @@ int energyOnServer(Journey& journey) {
   return energy;
 }
 
+/// A hero of level 5 with energy, whose quest asks for three runs of the woods, two of them done.
+void addAHeroWithTwoOfThreeRunsOfTheWoods(Journey& journey) {
+  journey.overrideValue("quests.ini", "102", "conditions", "finishcopy 503001*3");
+  journey.addCharacter({.level = 5}, [](practice::Character& character) {
+    character.saved["lastCopy"] = kWoods;
+    character.energy = kEnergy;
+    character.saved["quests"]["finished"].append(101);
+    character.saved["quests"]["doing"]["102"].append(2);
+  });
+}
+
 /// From the town, through the copies behind the gate, to the sweep dialog of the woods, which the hero has passed.
 void walkToTheWoodsSweep(Journey& journey) {
   Game::mMainRole->walkTo({1832, 215}, 0, "run");
@@ -363,14 +374,7 @@ TEST_F(Journey, SweepPointsAtItsButtonWhileAQuestAsksForASweep) {
 }
 
 TEST_F(Journey, SweepCountsTowardsTheQuestNoFurtherThanItAsks) {
-  // The quest asks for three runs of the woods, and two are done.
-  overrideValue("quests.ini", "102", "conditions", "finishcopy 503001*3");
-  addCharacter({.level = 5}, [](practice::Character& character) {
-    character.saved["lastCopy"] = kWoods;
-    character.energy = kEnergy;
-    character.saved["quests"]["finished"].append(101);
-    character.saved["quests"]["doing"]["102"].append(2);
-  });
+  addAHeroWithTwoOfThreeRunsOfTheWoods(*this);
   enterTown();
   // The HUD's path button leads the hero to the gate of the quest's copy.
   tapHandler("onMenuItemPathFindingClicked");
@@ -506,13 +510,7 @@ class SweepOfALowerCopy : public Journey, public WithParamInterface<engine::Size
 // the guide that points at the Sweep button.
 TEST_P(SweepOfALowerCopy, SaysTheLevelItOpensFromAndTheQuestsRuns) {
   setWindowSize(GetParam());
-  overrideValue("quests.ini", "102", "conditions", "finishcopy 503001*3");
-  addCharacter({.level = 5}, [](practice::Character& character) {
-    character.saved["lastCopy"] = kWoods;
-    character.energy = kEnergy;
-    character.saved["quests"]["finished"].append(101);
-    character.saved["quests"]["doing"]["102"].append(2);
-  });
+  addAHeroWithTwoOfThreeRunsOfTheWoods(*this);
   enterTown();
   walkToTheWoodsSweep(*this);
   Game::mMainRole->mRoleQuestMgr->mIsSweepTip = true;
