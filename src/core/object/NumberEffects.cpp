@@ -425,8 +425,11 @@ const std::vector<engine::Rect>& WordNumberEffect::namesThisFrame() const {
 void WordNumberEffect::showWhereClear() {
   // Where its fighter's moves, or another's, bring a name or an earlier number onto it and it found no way clear, it
   // gives way: it is not drawn while it would lie over it. It is judged where it stands last in the frame, once the
-  // window's side has moved it in.
-  if (!mInWindow) return;
+  // window's side has moved it in. One whose fighter stood out of the window as it started is not drawn at all.
+  if (!mInWindow) {
+    mBatch->setVisible(false);
+    return;
+  }
   const float scale = scaleInWindow();
   const engine::Rect box = boxInWindow();
   std::vector<RisingNumber> earlier;
