@@ -770,6 +770,15 @@ void pastTheForgeBeforeTheOldMine(practice::Character& character) {
   for (int quest = 3501; quest <= 3505; ++quest) character.saved["quests"]["finished"].append(quest);
 }
 
+/// As before the Old Mine, with the day's first box waiting under Today's red dot, beside Trials.
+void pastTheForgeBeforeTheOldMineWithTheDaysBoxWaiting(practice::Character& character) {
+  pastTheForgeBeforeTheOldMine(character);
+  Json::Value& day = character.saved["welfare"]["schedule"];
+  day["day"] = practice::today();
+  day["points"] = 40;
+  day["taken"] = Json::arrayValue;
+}
+
 /// As before the Old Mine, with its one floor cleared today: its start is refused till a reset or the next day.
 void pastTheForgeWithTheOldMineClearedToday(practice::Character& character) {
   pastTheForgeBeforeTheOldMine(character);
@@ -915,6 +924,17 @@ const Lesson kLessons[] = {
      nullptr,
      {68265, 68266, 68267},
      pastTheForgeBeforeTheOldMine,
+     nullptr,
+     SceneType::Dungeon,
+     kUndergroundStep,
+     {.offTheButtons = {2}}},
+    // The same with the day's box waiting, whose red dot stands on Today, beside Trials.
+    {"TrialsUndergroundWithTheDaysBoxWaiting",
+     16,
+     takeTheOldMine,
+     nullptr,
+     {68265, 68266, 68267},
+     pastTheForgeBeforeTheOldMineWithTheDaysBoxWaiting,
      nullptr,
      SceneType::Dungeon,
      kUndergroundStep,

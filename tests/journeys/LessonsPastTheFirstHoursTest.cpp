@@ -24,6 +24,7 @@
 #include "features/pet/PetChooseTableView.h"
 #include "features/quest/Quest.h"
 #include "practice_server/Session.h"
+#include "practice_server/features/Days.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Fashion.h"
@@ -186,6 +187,24 @@ const Lesson kLessons[] = {
     {"TrialsForPets",
      17,
      [](practice::Character& hero) { pastTheQuestsBefore(hero, 17, 3509); },
+     [](Journey& journey) {
+       takeTheQuest(journey, {"[Side] Pets in the Trials (New)", "Where are the trials?", "I will."});
+     },
+     {"Send your pets into the trials here."},
+     "OrdinaryActivityUI",
+     [](Journey&) {}},
+    // The same for a hero far past its level, whose HUD has more to show: the awards and the day's gifts waiting,
+    // with their red dots, and a pet fighting at his side.
+    {"TrialsForPetsFarPastItsLevel",
+     30,
+     [](practice::Character& hero) {
+       pastTheQuestsBefore(hero, 17, 3509);
+       hero.saved["pets"]["list"][0]["battle"] = true;
+       Json::Value& day = hero.saved["welfare"]["schedule"];
+       day["day"] = practice::today();
+       day["points"] = 40;
+       day["taken"] = Json::arrayValue;
+     },
      [](Journey& journey) {
        takeTheQuest(journey, {"[Side] Pets in the Trials (New)", "Where are the trials?", "I will."});
      },

@@ -65,10 +65,11 @@ constexpr float kFarSlideStep = 10;
 constexpr float kTwoLinesWidth = 0.6f;
 /// The costs of a place, each far above all of the ones after it: off the room, or for a bubble that aims at one
 /// button of a row (Bounds::nearAim) with its arrow longer than kFarthestFromItsButton; over a caption or a button's
-/// words, or pointing from afar or at a part of its target across a text; over another text; over a mark, a red dot,
-/// a page dot or one of the people in the street (Bounds::people); over more than its part of one neighbour's picture,
-/// pointing across one of those people, or standing farther from its target with its arrow's point on another
-/// control's picture, which reads as naming that one; across a panel's edge; over more than a small part of one
+/// words, or pointing from afar or at a part of its target across a text; over another text; standing farther from
+/// its target with its arrow's point on another control's picture, which reads as naming that one and sends the
+/// player's tap there, above as many marks as a place may cover; over a mark, a red dot, a page dot or one of the
+/// people in the street (Bounds::people); over more than its part of one neighbour's picture, or pointing across one
+/// of those people; across a panel's edge; over more than a small part of one
 /// neighbour's picture; pointing across a panel's border; standing farther from its target, the more the farther;
 /// then the area that it covers of the neighbours' pictures, marks and people, one square point at a time, so that a
 /// thousand square points (a piece of a figure 32 points square) weigh as much as a point farther from the target:
@@ -78,6 +79,7 @@ using Cost = std::int64_t;
 constexpr Cost kOutOfPlace = 100'000'000'000'000'000;
 constexpr Cost kOverName = 100'000'000'000'000;
 constexpr Cost kOverText = 100'000'000'000;
+constexpr Cost kNamingAnother = 50'000'000'000;
 constexpr Cost kOverADot = 10'000'000'000;
 constexpr Cost kPastItsPart = 1'000'000'000;
 constexpr Cost kAcrossAPanel = 100'000'000;
@@ -434,7 +436,7 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
       if ((at.away > 0 || bounds->aim) && !lineIsClear(at)) total += kOverName;
       if (arrowCrossesABorder(at)) total += kArrowAcrossAPanel;
       total += crossings(box, bounds->pictures, bounds->panels);
-      if (at.away > 0 && total < taken && pointsAtAnother(at)) total += kPastItsPart;
+      if (at.away > 0 && total < taken && pointsAtAnother(at)) total += kNamingAnother;
       return total;
     };
     const int sides[] = {side, opposite(side), side == kBelow || side == kAbove ? kRight : kAbove,

@@ -31,9 +31,9 @@ class NewPromptUI : public engine::Node {
   /// it where it can, and its arrow reaches the target across no panel's border but that of one on whose edge the
   /// target lies.
   /// Where a row or grid of controls leaves no such place, the bubble takes the place that covers least of them, by
-  /// one rule for every screen: over no neighbour's caption (a named word) or mark (`dots`), over no more
-  /// than kMostOfAPicture of any one neighbour's picture, and where it stands farther from its target, with its
-  /// arrow's point on no other control's picture, which would read as naming that one; across a panel's edge only
+  /// one rule for every screen: over no neighbour's caption (a named word), where it stands farther from its target
+  /// with its arrow's point on no other control's picture, which would read as naming that one, before over no mark
+  /// (`dots`), and over no more than kMostOfAPicture of any one neighbour's picture; across a panel's edge only
   /// where no place inside or outside it keeps to that, then over no more than kSmallPartOfAPicture of any one
   /// neighbour's picture, standing farther from its target along its arrow, past the row, where only there it keeps
   /// to that; and among the rest the place nearest its target that covers the least area of the pictures.

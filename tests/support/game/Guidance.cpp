@@ -474,10 +474,14 @@ void expectBubbleLeavesTheWordsOf(Journey& journey, ForceGuidanceTips& tip, engi
 
 namespace {
 
-/// The tips whose bubbles still lie over a neighbour's red dot, on the town HUD's bottom row, where the dots stand at
-/// the tops of the icons less than a bubble's height from their captions. They keep to the rest of the rule.
+/// The tips whose bubbles still lie over a neighbour's red dot, on the town HUD's bottom and top rows, where the dots
+/// stand at the tops of the icons less than a bubble's height from their captions. They keep to the rest of the rule.
 const std::vector<std::string> kOverARedDot = {
     "Light a star here.",
+    // Trials, at the inner end of the top row under the window's edge: beside it the next buttons' dots, below it the
+    // second row's captions, and any place farther along the row would point at another button.
+    "Send your pets into the trials here.",
+    "The underground is in the trials.",
 };
 
 /// The tips whose bubbles still lie across a panel's edge. They keep to the rest of the rule, their arrows too.
