@@ -2,8 +2,8 @@
 
 #include "support/game/TextFit.h"
 
-#include <gmock/gmock.h>
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 
 #include <algorithm>
@@ -237,13 +237,11 @@ TEST_F(TextFitTest, ACaptionNearASideOfItsButtonIsFoundButNotOnATab) {
     bool found = false;
   };
   constexpr Point kMiddle{200, 100};
-  for (const Case& caption : {Case{"over a narrow button", 72, false, {}, 0, true},
-                              Case{"its own, narrow", 72, true, {}, 0, true},
-                              Case{"on a narrow stable door", 72, true, "Stable_Door.png", 0, true},
-                              Case{"over a wide button", 110, false}, Case{"its own, wide", 110, true},
-                              Case{"on a narrow tab", 72, true, "ui_tab.png"},
-                              Case{"on a narrow lit tab", 72, true, "ui_tab_on.png"},
-                              Case{"a count at the side", 110, false, {}, 40}}) {
+  for (const Case& caption :
+       {Case{"over a narrow button", 72, false, {}, 0, true}, Case{"its own, narrow", 72, true, {}, 0, true},
+        Case{"on a narrow stable door", 72, true, "Stable_Door.png", 0, true}, Case{"over a wide button", 110, false},
+        Case{"its own, wide", 110, true}, Case{"on a narrow tab", 72, true, "ui_tab.png"},
+        Case{"on a narrow lit tab", 72, true, "ui_tab_on.png"}, Case{"a count at the side", 110, false, {}, 40}}) {
     SCOPED_TRACE(caption.name);
     SpriteFrame* picture = framePicture(3);
     picture->setName(caption.picture ? caption.picture : "ui_button_primary.png");
