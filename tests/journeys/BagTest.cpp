@@ -646,7 +646,7 @@ TEST_F(BagJourney, BagTipOfAMaterialShowsEveryPartOfALongerDescription) {
 // A material's card sets Compose and Sell inside their buttons, clear of both side rims, at either size.
 TEST_F(BagJourney, BagMaterialsCardSetsItsCaptionsClearOfTheirButtonsRims) {
   constexpr int kIronOre = 101;
-  constexpr float kRoom = 6;  // the gilt rim of a button is about 3 pixels wide
+  constexpr float kRoom = test::kCaptionRoomFromTheSides;
   addCharacter({}, [](practice::Character& character) { practice::fillBag(character, {ItemGroup{kIronOre, 3}}); });
   const std::vector<std::pair<std::vector<int>, std::vector<int>>> captions = {{{1500, 1505, 1506}, {1500, 1507}},
                                                                                {{1500, 1515, 1516}, {1500, 1508}}};
@@ -679,10 +679,11 @@ struct BagWornTip : BagJourney, WithParamInterface<engine::Size> {};
 
 }  // namespace
 
-// A worn piece's tip names what its three buttons do, strengthening among them, each caption well inside its button,
-// beside every slot, and stands whole in the window; a spare's tip sets its Put on the same way.
+// A worn piece's tip names what its three buttons do, strengthening by the word of the equipment screen, each caption
+// well inside its button and in one size with the baptism's, beside every slot, and stands whole in the window; a
+// spare's tip sets its Put on the same way.
 TEST_P(BagWornTip, WornPiecesTipSetsEachCaptionWellInsideItsButton) {
-  constexpr float kRoom = 8;
+  constexpr float kRoom = test::kCaptionRoomFromTheSides;
   const int width = static_cast<int>(GetParam().width);
   setWindowSize(GetParam());
   constexpr int kFirstQuest = 101;    // its hand-in opens promotion
@@ -724,7 +725,12 @@ TEST_P(BagWornTip, WornPiecesTipSetsEachCaptionWellInsideItsButton) {
     test::tapTags(stage(), bag(), {1700, 1710, 30000 + slot, 30000 + slot});
     waitForAnswers();
     stage().savePng(fmt::format("bag_worn_tip_{}_{}.png", slot, width));
-    EXPECT_THAT(captionsShown(), ElementsAre("Enhance", "Promote", "Take off"));
+    EXPECT_THAT(captionsShown(), ElementsAre("Strengthen", "Promote", "Take off"));
+    // The baptism's button under them speaks in the same size of words.
+    auto* baptise = test::findByTags<engine::Label>(bag(), {1700, 1710, 1900, 3000, 3002});
+    ASSERT_TRUE(baptise && test::isOnScreen(*baptise));
+    EXPECT_EQ(test::setSizeOf(*baptise),
+              test::setSizeOf(*test::findByTags<engine::Label>(bag(), {1700, 1710, 1900, 2006})));
   }
   EXPECT_TRUE(left && right) << "pieces worn in both columns";
   {
@@ -734,7 +740,7 @@ TEST_P(BagWornTip, WornPiecesTipSetsEachCaptionWellInsideItsButton) {
     EXPECT_THAT(captionsShown(), ElementsAre("Put on"));
   }
 
-  // Enhance does what it says: the equipment screen opens on strengthening, for that piece.
+  // Strengthen does what it says: the equipment screen opens on strengthening, for that piece.
   test::tapTags(stage(), bag(), {1700, 1710, 30000 + kCapSlot + 1, 30000 + kCapSlot + 1});
   waitForAnswers();
   test::tapTags(stage(), bag(), {1700, 1710, 1900, 2000, 2001});

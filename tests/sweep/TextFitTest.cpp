@@ -2,6 +2,7 @@
 
 #include "support/game/TextFit.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 
@@ -222,27 +223,30 @@ TEST_F(TextFitTest, ACaptionOnTheRimOfItsButtonIsFoundButNotOneInItsMiddle) {
 }
 
 // A caption across its button's plate keeps clear of both sides: one that comes within a few pixels of them runs into
-// the gilt, whether it is the button's own caption or a word laid over it; one on a wider plate does not, nor a count
-// at the plate's side, nor the name on a tab.
+// the gilt, whether it is the button's own caption or a word laid over it, and the finding says how near; one on a
+// wider plate does not, nor a count at the plate's side, nor the name on a tab, plain or lit, though a picture that
+// only holds "tab" in its name is no tab.
 TEST_F(TextFitTest, ACaptionNearASideOfItsButtonIsFoundButNotOnATab) {
   panel({0, 0, 400, 200});
   struct Case {
     const char* name;
     float width;  // of the plate
     bool own;     // the button's own caption, rather than a word laid over it
-    bool tab;     // a tab's picture
+    const char* picture = "ui_button_primary.png";
     float offset = 0;
     bool found = false;
   };
   constexpr Point kMiddle{200, 100};
   for (const Case& caption :
-       {Case{"over a narrow button", 72, false, false, 0, true}, Case{"its own, narrow", 72, true, false, 0, true},
-        Case{"over a wide button", 110, false, false}, Case{"its own, wide", 110, true, false},
-        Case{"on a narrow tab", 72, true, true}, Case{"a count at the side", 110, false, false, 40}}) {
+       {Case{"over a narrow button", 72, false, {}, 0, true}, Case{"its own, narrow", 72, true, {}, 0, true},
+        Case{"on a narrow stable door", 72, true, "Stable_Door.png", 0, true}, Case{"over a wide button", 110, false},
+        Case{"its own, wide", 110, true}, Case{"on a narrow tab", 72, true, "ui_tab.png"},
+        Case{"on a narrow lit tab", 72, true, "ui_tab_on.png"}, Case{"a count at the side", 110, false, {}, 40}}) {
     SCOPED_TRACE(caption.name);
     SpriteFrame* picture = framePicture(3);
-    picture->setName(caption.tab ? "ui_tab.png" : "ui_button_primary.png");
-    auto* item = make<MenuItem>(make<NineSlice>(picture, Size(caption.width, 40)));
+    picture->setName(caption.picture ? caption.picture : "ui_button_primary.png");
+    auto* plate = make<NineSlice>(picture, Size(caption.width, 40));
+    auto* item = make<MenuItem>(plate);
     item->setPosition(kMiddle);
     scene().addChild(item);
     auto* word = make<Label>(caption.offset > 0 ? "x12" : "Take off", 16);
@@ -253,7 +257,11 @@ TEST_F(TextFitTest, ACaptionNearASideOfItsButtonIsFoundButNotOnATab) {
       scene().addChild(word);
     }
     if (caption.found) {
-      EXPECT_THAT(findings(), ElementsAre(HasSubstr("comes within 6 of a side of its button")));
+      const Rect letters = *test::inkInWindow(*word);
+      const Rect box = plate->getWorldBoundingBox();
+      const float room = std::min(letters.minX() - box.minX(), box.maxX() - letters.maxX());
+      ASSERT_LT(room, test::kCaptionRoomFromTheSides);
+      EXPECT_THAT(findings(), ElementsAre(HasSubstr(fmt::format("comes within {:g} of a side of its button", room))));
     } else {
       EXPECT_THAT(findings(), IsEmpty());
     }
@@ -988,7 +996,7 @@ TEST_F(TextFitTest, APictureUnderATextThatHangsOutOfItsRowPastTheSideOfItsListIs
 TEST_F(TextFitTest, ATabOutOfTheLineOfItsRowOrColumnIsFound) {
   panel({0, 0, 400, 200});
   SpriteFrame* picture = framePicture(3);
-  picture->setName("tab.png");
+  picture->setName("ui_tab.png");
   SpriteFrame* other = framePicture(3);
   other->setName("locked.png");
   const auto tab = [&](const std::string& caption, float x, float y) -> MenuItem& {

@@ -36,6 +36,10 @@ struct TextFitKinds {
   std::vector<const engine::Node*> held;
 };
 
+/// How far a caption in the middle of its button's plate keeps from either side, clear of the gilt down the sides,
+/// which is about 3 pixels wide.
+constexpr float kCaptionRoomFromTheSides = 6;
+
 /// Whether the texts of a screen fit, as a player sees them. It looks at what is drawn: the letters of each visible
 /// text (their real extent in the rendered label, cut by the scroll views and clips above it), and the boxes that are
 /// drawn beneath them. Each finding names the screen, the node and the text, and says one of these:
@@ -86,6 +90,9 @@ struct TextFitKinds {
 /// - a caption with a letter lies on the rim of its button (TextFitKinds::frames): on a button's plate, a nine-slice no
 ///   higher than 80, in its middle across, but much nearer its top or its foot than the other (8 pixels or more, and
 ///   within a third of the room on the other side), where the plate's shading runs through its letters;
+/// - a caption with a letter in the middle of its button's plate comes nearer one of its sides than
+///   kCaptionRoomFromTheSides (TextFitKinds::frames), where its letters run into the gilt; a tab's caption, on a
+///   picture of the tabs ("ui_tab…", "LableFrame-…"), may fill its tab;
 /// - a picture under a text's letters is cut off by the side of its list (TextFitKinds::frames): it reaches past the
 ///   sides of a list that scrolls up and down, or past the top or foot of one that scrolls sideways, as a name's band
 ///   hung out of its row;

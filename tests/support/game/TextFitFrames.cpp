@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include <fmt/core.h>
 
@@ -18,6 +21,7 @@
 #include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/TableView.h"
+#include "support/game/TextFit.h"
 #include "support/game/TextFitParts.h"
 #include "uilogic/widgets/NewPromptUI.h"
 
@@ -43,15 +47,14 @@ constexpr float kStep = 2;
 constexpr float kSmallestPanel = 96;
 /// A button's plate no higher than this holds its caption in its middle.
 constexpr float kHighestButton = 80;
+/// The pictures of the tabs, by the starts of their names: the plain and the lit tab, and the frames that show them.
+constexpr std::string_view kTabsPictures[] = {"ui_tab.", "ui_tab_", "lableframe-"};
 /// A caption that lies this much nearer its plate's top or foot than the other, at least, and within a third of the
 /// room on that side, lies on the plate's rim.
 constexpr float kOffTheMiddle = 8;
 constexpr float kRimShare = 1.0f / 3;
 /// A caption whose middle lies further across than this share of its plate's width is set at a side, as a count.
 constexpr float kAcrossTheMiddle = 1.0f / 6;
-/// A caption in the middle of its button's plate keeps this far from either side, clear of the gilt down the sides,
-/// which is about 3 pixels wide.
-constexpr float kFromTheSides = 6;
 
 /// Whether the caption `text`, with a letter, is set in the middle across of its frame, a button's plate no higher
 /// than a button: as a button's caption, not a count at a side.
@@ -82,24 +85,26 @@ bool liesOnItsButtonsRim(const Drawn& text, const Drawn& frame, const std::vecto
   });
 }
 
-/// Whether a plate is a tab's picture, which is named for it.
+/// Whether a plate is one of the tabs' pictures, plain or lit, which are named for them.
 bool isATabsPicture(const NineSlice& plate) {
   const SpriteFrame* picture = plate.getFrame();
   if (!picture) return false;
   std::string name = picture->getName();
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-  return name.find("tab") != std::string::npos;
+  return std::any_of(std::begin(kTabsPictures), std::end(kTabsPictures),
+                     [&](std::string_view prefix) { return name.starts_with(prefix); });
 }
 
-/// Whether the caption `text`, in the middle across of its button's plate, comes nearer a side of the plate than the
-/// room that its gilt leaves: the letters run into the rim. A tab's caption is not held to it: tabs stand edge to
-/// edge, each as wide as the row gives it, and the name of a page may fill one.
-bool crowdsItsButtonsSides(const Drawn& text, const Drawn& frame) {
+/// How near the caption `text`, in the middle across of its button's plate, comes to a side of the plate, where that is
+/// nearer than the room that its gilt leaves: the letters run into the rim. A tab's caption is not held to it: tabs
+/// stand edge to edge, each as wide as the row gives it, and the name of a page may fill one.
+std::optional<float> crowdsItsButtonsSides(const Drawn& text, const Drawn& frame) {
   if (!isInTheMiddleOfItsButtonsPlate(text, frame) || isATabsPicture(static_cast<const NineSlice&>(*frame.node))) {
-    return false;
+    return std::nullopt;
   }
   const Rect& plate = frame.area;
-  return std::min(text.area.minX() - plate.minX(), plate.maxX() - text.area.maxX()) < kFromTheSides;
+  const float room = std::min(text.area.minX() - plate.minX(), plate.maxX() - text.area.maxX());
+  return room < kCaptionRoomFromTheSides ? std::optional(room) : std::nullopt;
 }
 
 /// Whether a frame is a plate or a button's picture, not a pop-up's panel, which lies over what it likes.
@@ -213,9 +218,9 @@ void findFrameFaults(const std::vector<Drawn>& drawn, const Rect& window, const 
                                      describe(*frame->node, screen, screenName), describe(frame->area),
                                      describe(text.area)));
     }
-    if (area && holdsExactly(*area, text.area) && crowdsItsButtonsSides(text, *frame)) {
-      findings.push_back(fmt::format("{}: {} \"{}\" comes within {:.0f} of a side of its button, {} {}, at {}",
-                                     screenName, describe(*text.node, screen, screenName), text.text, kFromTheSides,
+    if (const auto room = area && holdsExactly(*area, text.area) ? crowdsItsButtonsSides(text, *frame) : std::nullopt) {
+      findings.push_back(fmt::format("{}: {} \"{}\" comes within {:g} of a side of its button, {} {}, at {}",
+                                     screenName, describe(*text.node, screen, screenName), text.text, *room,
                                      describe(*frame->node, screen, screenName), describe(frame->area),
                                      describe(text.area)));
     }
