@@ -45,6 +45,20 @@ std::string fightersOutOfTheWindow() {
   return out;
 }
 
+/// The fighters whose shown name stands farther over the top of their figure than a fight lifts a name, a line, with
+/// how far, as "Corvin 123; ".
+std::string namesFarOverTheirHeads() {
+  constexpr float kMostOver = 40;  // a line of the names' type and the gap under it
+  std::string out;
+  hero().getScene()->forEachObj([&](GameObject& object) {
+    const auto* fighter = dynamic_cast<const LivingObject*>(&object);
+    if (!fighter || fighter == &hero() || !fighter->mNameLabel || !fighter->mNameLabel->isVisibleInTree()) return;
+    const float over = fighter->mNameLabel->getWorldBoundingBox().minY() - fighter->getFigureArea().maxY();
+    if (over > kMostOver) out += fmt::format("{} {:.0f}; ", fighter->getName(), over);
+  });
+  return out;
+}
+
 /// Whether the wave's famous players have all come up to the hero.
 bool crowdedByTheWave() {
   constexpr float kNear = 250;
@@ -60,7 +74,8 @@ bool crowdedByTheWave() {
 
 // The wave's four stand in the open as the fight counts down, whole in the window and clear of the skill buttons. The
 // hall offers no auto battle. A hero who stands still is pressed back by them to the left end of the hall, where they
-// crowd him; there he and they stay whole in the window, and their names, each over its own head, stand apart as
+// crowd him; there he and they stay whole in the window, and their names, each over its own head (a line over it at
+// most, as a fight lifts a name, at the count too), stand apart as
 // names of their own, neither on one line nor as two lines of one label ("Fenmund Brenna").
 void fightAtTheHallsLeftEnd(Journey& journey, engine::Size window) {
   constexpr std::size_t kWave = 4;
@@ -76,12 +91,14 @@ void fightAtTheHallsLeftEnd(Journey& journey, engine::Size window) {
   test::waitForTheCountdown(journey, kWave);
   journey.stage().savePng(fmt::format("famous-hall/count-down-{}.png", window.width));
   EXPECT_EQ(test::foesOutOfView(), "") << "as the fight counts down";
+  EXPECT_EQ(namesFarOverTheirHeads(), "") << "as the fight counts down";
   const float leftEnd = Game::mMapLayer->getCurArea().minX();
   journey.waitUntil([&] { return hero().getPositionX() <= leftEnd + 2 && crowdedByTheWave(); },
                     "the hero pressed to the hall's left end, among the wave", 80);
   journey.stage().run(2);  // the view glides after him
   journey.stage().savePng(fmt::format("famous-hall/left-end-{}.png", window.width));
   EXPECT_EQ(fightersOutOfTheWindow(), "");
+  EXPECT_EQ(namesFarOverTheirHeads(), "") << "among the wave";
   std::vector<std::string> faults;
   for (int look = 0; look < 40 && faults.size() < 5; ++look) {
     for (std::string& fault : test::lastingFightNameFaults(journey.stage())) faults.push_back(std::move(fault));

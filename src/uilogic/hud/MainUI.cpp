@@ -37,6 +37,7 @@
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/Joystick.h"
 #include "uilogic/hud/MainUITags.h"
+#include "uilogic/hud/battle/FightingUI.h"
 
 using namespace engine;
 using namespace townhud;
@@ -182,6 +183,13 @@ void MainUI::keepNamesClearOfTheHud() {
   // Nobody sees the names under a full screen, and the walk over the HUD is the larger part of their cost: they stay
   // as they were until the town shows again (UIMgr::removeLayer places them at once).
   if (World::mMainRole && uiMgr().hides(*World::mMainRole)) return;
+  // A fight's HUD places the names of its fighters, as in the hall of fame, which keeps the town's HUD beneath its
+  // fight from the moment its scene comes: lifted here too, as names in town rise, a name would stay risen under the
+  // fight's, far over its own head and onto the head of one behind.
+  if (FightingUI::current() || World::getMainRoleSceneType() == SceneType::FamousDungeon) {
+    putNamesBack(mNameLifts);
+    return;
+  }
   keepNamesClear(this, mCaptions, mNameLifts, nullptr, nullptr, NameRoom::Seek);
 }
 

@@ -748,13 +748,17 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
 
 }  // namespace
 
-void keepNamesClear(const Node* hud, HudCaptions& captions, NameLifts& lifts, const Node* board,
-                    HudCaptions* boardCaptions, NameRoom room) {
-  // Each frame starts from the names' own places.
+void putNamesBack(NameLifts& lifts) {
   for (auto& [name, lift] : lifts) {
     if (Node* node = name.get()) node->setPosition(node->getPosition() - lift);
   }
   lifts.clear();
+}
+
+void keepNamesClear(const Node* hud, HudCaptions& captions, NameLifts& lifts, const Node* board,
+                    HudCaptions* boardCaptions, NameRoom room) {
+  // Each frame starts from the names' own places.
+  putNamesBack(lifts);
   const MainRole* hero = World::mMainRole;
   const Scene* scene = hero ? hero->getScene() : nullptr;
   if (!scene) return;

@@ -119,6 +119,9 @@ class HudCaptions {
   std::vector<Placed> mPlaced;
 };
 
+/// Puts back what `lifts` moved, and forgets it.
+void putNamesBack(NameLifts& lifts);
+
 /// Puts back what `lifts` moved the frame before, then lifts each name clear of the names in front and of the hero (and
 /// places it as `room` says; with `Rise`, as in a fight, a name that the window's side would cut first moves in whole),
 /// and leaves out, for the moment, each but the hero's that would then lie across the figure of someone in front (a
