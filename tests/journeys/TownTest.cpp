@@ -2476,6 +2476,25 @@ TEST_F(Journey, TownShowsCaptainMirasQuestMarkBesideAFreshHeroLevelWithHimAfterT
   }
 }
 
+namespace {
+
+/// Expects the Elder's quest mark, whose own place is `home`, to show where that place, glow and all, stands whole in
+/// `window`, off the HUD's `hud` and off the hero's shown head; gives whether it had that room.
+bool expectTheMarkWhereItHasRoom(const engine::Size& window, const NPC& elder, const engine::Node& mark, Point home,
+                                 const std::vector<engine::Rect>& hud, const std::string& spot) {
+  const engine::Rect sign = signAtHome(mark, home);
+  const engine::Rect glow(sign.minX() - kMarkGlow, sign.minY() - kMarkGlow, sign.size.width + 2 * kMarkGlow,
+                          sign.size.height + 2 * kMarkGlow);
+  const std::optional<engine::Rect> his = shownHeadBoxOf(hero());
+  if (!wholeInWindow(window, glow) || meetsAny(glow, hud, kMarkMargin) || (his && meetsAny(sign, {*his}, kNameSpace)))
+    return false;
+  EXPECT_TRUE(mark.isVisible()) << spot << ": no mark, with room at " << describe(sign)
+                                << (elder.mNameLabel->isVisible() ? "" : " and no name");
+  return true;
+}
+
+}  // namespace
+
 // Elder Rowan, who has a quest for a titled hero of level 30, in the open street a few steps before him and to his
 // left, with the HUD unfolded, its buttons all about: wherever his mark's place over his head is clear of the HUD and
 // of the hero's label, his mark shows.
@@ -2509,16 +2528,7 @@ TEST_F(Journey, TownShowsTheEldersQuestMarkInTheOpenStreetWithTheHudUnfolded) {
         elder.setPosition(hero().getPosition() + Point(aside, -front));
         stage().run(0.05f);
         const auto spot = fmt::format("the Elder {} aside, {} in front of the hero", aside, front);
-        const engine::Rect sign = signAtHome(mark, home);
-        const engine::Rect glow(sign.minX() - kMarkGlow, sign.minY() - kMarkGlow, sign.size.width + 2 * kMarkGlow,
-                                sign.size.height + 2 * kMarkGlow);
-        const std::optional<engine::Rect> his = shownHeadBoxOf(hero());
-        if (!wholeInWindow(window, glow) || meetsAny(glow, hud, kMarkMargin) ||
-            (his && meetsAny(sign, {*his}, kNameSpace)))
-          continue;
-        ++clear;
-        EXPECT_TRUE(mark.isVisible()) << spot << ": no mark, with room at " << describe(sign)
-                                      << (elder.mNameLabel->isVisible() ? "" : " and no name");
+        if (expectTheMarkWhereItHasRoom(window, elder, mark, home, hud, spot)) ++clear;
       }
     }
     EXPECT_GT(clear, 0) << "his mark had room";
@@ -2683,16 +2693,7 @@ TEST_F(Journey, TownShowsTheEldersQuestMarkBesideTheHudsLeftColumnBeforeAFreshHe
           const engine::Node& mark = *elder.getQuestSign();
           const auto spot =
               fmt::format("the hero's feet {} up, the Elder {} aside, {} in front of him", feet, aside, front);
-          const engine::Rect sign = signAtHome(mark, home);
-          const engine::Rect glow(sign.minX() - kMarkGlow, sign.minY() - kMarkGlow, sign.size.width + 2 * kMarkGlow,
-                                  sign.size.height + 2 * kMarkGlow);
-          const std::optional<engine::Rect> his = shownHeadBoxOf(hero());
-          if (!wholeInWindow(window, glow) || meetsAny(glow, hud, kMarkMargin) ||
-              (his && meetsAny(sign, {*his}, kNameSpace)))
-            continue;
-          ++clear;
-          EXPECT_TRUE(mark.isVisible()) << spot << ": no mark, with room at " << describe(sign)
-                                        << (elder.mNameLabel->isVisible() ? "" : " and no name");
+          if (expectTheMarkWhereItHasRoom(window, elder, mark, home, hud, spot)) ++clear;
         }
       }
     }
