@@ -446,7 +446,8 @@ void WordNumberEffect::showWhereClear() {
   } else if (meetsAny(cues, widenedBy(box, mDigitWidth * std::max(scale, 0.f)))) {
     mUnderACue = true;
   }
-  mBatch->setVisible(!crowded && !mOutOfReach && !mUnderACue && !meetsAny(namesThisFrame(), box));
+  mBatch->setVisible(!crowded && !mSteppedOntoAnother && !mOutOfReach && !mUnderACue &&
+                     !meetsAny(namesThisFrame(), box));
 }
 
 void WordNumberEffect::keepOffTheOthers() {
@@ -468,9 +469,12 @@ void WordNumberEffect::keepOffTheOthers() {
   const float ownReach = kOwnReach * mHeight * scale;
   const auto moved = [](const engine::Rect& box, engine::Point by) { return engine::Rect(box.origin + by, box.size); };
   // The first of `ways` that leaves it whole in the window, within reach, off the HUD's words, and clear of the other
-  // numbers; the first that fits, if none is clear.
+  // numbers; the first that fits, if none is clear. Stepped so off an earlier number, it may stand over a later one,
+  // which was judged drawn where it stands before this one moved: this one is not drawn there (showWhereClear).
+  mSteppedOntoAnother = false;
   const auto goFirstClear = [&](const engine::Rect& box, std::initializer_list<engine::Point> ways, bool mustBeClear) {
     const engine::Point* fitting = nullptr;
+    bool clear = false;
     for (const engine::Point& by : ways) {
       const engine::Rect place = moved(box, by);
       if (place.minX() < 0 || place.maxX() > windowWidth) continue;
@@ -479,10 +483,11 @@ void WordNumberEffect::keepOffTheOthers() {
       if (!fitting) fitting = &by;
       if (crowdsAny(others, place, gap)) continue;
       fitting = &by;
-      mustBeClear = false;
+      clear = true;
       break;
     }
-    if (!fitting || mustBeClear) return;
+    if (!fitting || (mustBeClear && !clear)) return;
+    mSteppedOntoAnother = mSteppedOntoAnother || !clear;
     mBatch->setPositionX(mBatch->getPositionX() + fitting->x / scale);
     setPositionY(getPositionY() + fitting->y / scale);
   };

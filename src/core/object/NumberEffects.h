@@ -123,7 +123,8 @@ class WordNumberEffect : public FloatingEffect {
   bool mHeld = false;                   ///< lowered so on its way, so that it rises slower than one let be
   bool mUnderACue = false;              ///< it met a cue of the HUD, which still shows
   bool mOutOfReach = false;             ///< kept inside the window beyond its reach of its fighter, out of sight
-  bool mInWindow = false;               ///< it started in the window, and is kept whole inside it as it rises
+  bool mSteppedOntoAnother = false;  ///< stepped off an earlier number this frame onto a place that no way left clear
+  bool mInWindow = false;            ///< it started in the window, and is kept whole inside it as it rises
   bool mStarted = false;
 };
 
