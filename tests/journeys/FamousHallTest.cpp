@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -72,14 +73,10 @@ bool crowdedByTheWave() {
   return near;
 }
 
-// The wave's four stand in the open as the fight counts down, whole in the window and clear of the skill buttons. The
-// hall offers no auto battle. A hero who stands still is pressed back by them to the left end of the hall, where they
-// crowd him; there he and they stay whole in the window, and their names, each over its own head (a line over it at
-// most, as a fight lifts a name, at the count too), stand apart as
-// names of their own, neither on one line nor as two lines of one label ("Fenmund Brenna").
-void fightAtTheHallsLeftEnd(Journey& journey, engine::Size window) {
-  constexpr std::size_t kWave = 4;
-  Random::pin(5);  // the same blows and misses in every run
+/// Enters the hall's fight at `window` with a hero of level 15, with the same blows and misses in every run, and
+/// waits for its count-down with the wave's four in the hall.
+void enterTheHallsFight(Journey& journey, engine::Size window) {
+  Random::pin(5);
   journey.setWindowSize(window);
   journey.addCharacter({.templateId = 3, .level = 15});
   journey.enterTown();
@@ -88,7 +85,16 @@ void fightAtTheHallsLeftEnd(Journey& journey, engine::Size window) {
   journey.tapHandler("onMenuItemPVPGotoClicked");
   journey.waitUntil([] { return Game::getMainRoleSceneType() == SceneType::FamousDungeon && FightingUI::current(); },
                     "the hall's fight");
-  test::waitForTheCountdown(journey, kWave);
+  test::waitForTheCountdown(journey, 4);
+}
+
+// The wave's four stand in the open as the fight counts down, whole in the window and clear of the skill buttons. The
+// hall offers no auto battle. A hero who stands still is pressed back by them to the left end of the hall, where they
+// crowd him; there he and they stay whole in the window, and their names, each over its own head (a line over it at
+// most, as a fight lifts a name, at the count too), stand apart as
+// names of their own, neither on one line nor as two lines of one label ("Fenmund Brenna").
+void fightAtTheHallsLeftEnd(Journey& journey, engine::Size window) {
+  enterTheHallsFight(journey, window);
   journey.stage().savePng(fmt::format("famous-hall/count-down-{}.png", window.width));
   EXPECT_EQ(test::foesOutOfView(), "") << "as the fight counts down";
   EXPECT_EQ(namesFarOverTheirHeads(), "") << "as the fight counts down";
@@ -242,6 +248,114 @@ TEST_P(FamousHallWaves, SayNoneIsOpenWhenTheServerNamesNoCurrentWave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, FamousHallWaves, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const testing::TestParamInfo<engine::Size>& size) {
+                           return fmt::format("{}x{}", size.param.width, size.param.height);
+                         });
+
+namespace {
+
+/// The wave's fighters, once the fight is under way.
+std::vector<LivingObject*> theWaveUnderWay(Journey& journey) {
+  journey.waitUntil([] { return Game::getState() == GameState::Playing; }, "the fight under way");
+  std::vector<LivingObject*> wave;
+  hero().getScene()->forEachObj([&](GameObject& object) {
+    auto* fighter = dynamic_cast<LivingObject*>(&object);
+    if (fighter && fighter != &hero() && !fighter->isDead()) wave.push_back(fighter);
+  });
+  return wave;
+}
+
+/// The fighters of `wave` whose shown name stands nearer the head of another fighter than their own, from the middle
+/// of the name's foot to the middle of the top of each figure, as "Dagny nearer Brenna; ".
+std::string namesNearerAnothersHead(const std::vector<LivingObject*>& wave) {
+  std::vector<const LivingObject*> figures{&hero()};
+  figures.insert(figures.end(), wave.begin(), wave.end());
+  const auto distance = [](engine::Point foot, const LivingObject& one) {
+    const engine::Rect figure = one.getFigureArea();
+    return (foot - engine::Point(figure.center().x, figure.maxY())).length();
+  };
+  std::string out;
+  for (const LivingObject* one : wave) {
+    if (!one->mNameLabel->isVisibleInTree()) continue;
+    const engine::Rect name = one->mNameLabel->getWorldBoundingBox();
+    const engine::Point foot(name.center().x, name.minY());
+    for (const LivingObject* other : figures) {
+      if (other != one && distance(foot, *other) < distance(foot, *one))
+        out += fmt::format("{} nearer {}; ", one->getName(), other->getName());
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+// The wave's four crowding one spot, a little apart across and one behind the other, as they come up to the hero: a
+// name that would wait over its owner's head for a neighbour's stands a step aside, over its own figure and nearer its
+// owner's head than any other, so that more than one of the four shows, and none of them reads as another's or meets
+// another name.
+class FamousHallCrowd : public Journey, public testing::WithParamInterface<engine::Size> {};
+
+TEST_P(FamousHallCrowd, ShowsMoreThanOneNameEachNearestItsOwnHead) {
+  const engine::Size window = GetParam();
+  enterTheHallsFight(*this, window);
+  const std::vector<LivingObject*> wave = theWaveUnderWay(*this);
+  ASSERT_EQ(wave.size(), 4u);
+  // Where the four stand, in the open before the hero: so far apart across, and every second so far behind.
+  struct Crowd {
+    float apart;
+    float behind;
+    std::size_t shown;  // at least
+  };
+  const engine::Point middle = hero().getPosition() + engine::Point(window.width / 4, 0);
+  for (const Crowd crowd :
+       {Crowd{30, 0, 3}, Crowd{30, 12, 3}, Crowd{30, 25, 3}, Crowd{45, 0, 3}, Crowd{45, 12, 2}, Crowd{45, 25, 3}}) {
+    SCOPED_TRACE(fmt::format("{} apart, {} behind", crowd.apart, crowd.behind));
+    for (int frame = 0; frame < 4; ++frame) {
+      for (std::size_t at = 0; at < wave.size(); ++at) {
+        const float across = (static_cast<float>(at) - 1.5f) * crowd.apart;
+        wave[at]->setPosition(middle + engine::Point(across, at % 2 == 1 ? crowd.behind : 0));
+      }
+      stage().step();
+    }
+    const auto shown = std::count_if(wave.begin(), wave.end(),
+                                     [](const LivingObject* one) { return one->mNameLabel->isVisibleInTree(); });
+    EXPECT_GE(static_cast<std::size_t>(shown), crowd.shown);
+    EXPECT_EQ(namesNearerAnothersHead(wave), "");
+    EXPECT_THAT(test::lastingFightNameFaults(stage()), testing::IsEmpty());
+  }
+  stage().savePng(fmt::format("famous-hall/crowd-{}.png", window.width));
+}
+
+// Over the hall's fight, as the wave comes up to a hero who stands still and presses him to the hall's end, more than
+// an eighth of the looks at its four fighters standing in the window find their names shown, and none amiss; where a
+// crowd's names waited over their own heads for each other, a twelfth showed.
+TEST_P(FamousHallCrowd, ShowsItsNamesOverTheFight) {
+  enterTheHallsFight(*this, GetParam());
+  const std::vector<LivingObject*> wave = theWaveUnderWay(*this);
+  const engine::Rect view({}, GetParam());
+  int looks = 0;
+  int shown = 0;
+  std::vector<std::string> faults;
+  for (int frame = 0; frame < 1200 && Game::getState() == GameState::Playing && !hero().isDead(); frame += 2) {
+    if (faults.size() < 5) {
+      for (std::string& fault : test::lastingFightNameFaults(stage())) faults.push_back(std::move(fault));
+    }
+    for (const LivingObject* one : wave) {
+      const engine::Rect figure = one->getFigureArea();
+      if (one->isDead() || figure.size.isEmpty() || !view.contains(figure.origin) ||
+          !view.contains({figure.maxX(), figure.maxY()}))
+        continue;
+      ++looks;
+      shown += one->mNameLabel->isVisibleInTree() ? 1 : 0;
+    }
+    stage().step(2);
+  }
+  ASSERT_GT(looks, 1000);
+  EXPECT_GT(static_cast<float>(shown) / static_cast<float>(looks), 1.0f / 8) << shown << " of " << looks;
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, FamousHallCrowd, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
                          [](const testing::TestParamInfo<engine::Size>& size) {
                            return fmt::format("{}x{}", size.param.width, size.param.height);
                          });

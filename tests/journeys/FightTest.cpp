@@ -403,6 +403,41 @@ TEST_F(Journey, OpeningFightKeepsEachNameOverItsOwnersHeadAndOffTheOthers) {
   }
 }
 
+// Through the opening fight played at the keys, the fox that runs at the hero's heels and among the raiders shows its
+// name in more than a fifth of the looks at it standing whole in the window, with none amiss: where another's name or
+// figure takes the place over its head, its name stands a step aside over its own figure. It showed in about a ninth
+// while it waited there.
+TEST_F(Journey, OpeningFightShowsTheFoxsNameAsItRunsAmongTheFighters) {
+  for (const auto& [window, name] :
+       {std::pair{engine::Size{1136, 640}, "Aldric"}, std::pair{engine::Size{960, 640}, "Morric"}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    enterOpeningFight(*this, window, fmt::format("foxes{}", window.width), name);
+    tapHandler("onMenuItemDialogClicked");
+    tapHandler("onMenuItemDialogClicked");
+    tapHandler("onMenuItemCloseClicked");
+    const engine::Rect view({}, window);
+    int looks = 0;
+    int shown = 0;
+    std::vector<std::string> faults;
+    fightUntil(*this, [&] {
+      if (faults.size() < 5) {
+        for (std::string& fault : test::lastingFightNameFaults(stage())) faults.push_back(std::move(fault));
+      }
+      if (const LivingObject* fox = hero().getPet()) {
+        const engine::Rect figure = fox->getFigureArea();
+        if (!figure.size.isEmpty() && view.contains(figure.origin) && view.contains({figure.maxX(), figure.maxY()})) {
+          ++looks;
+          shown += fox->mNameLabel->isVisibleInTree() ? 1 : 0;
+        }
+      }
+      return hasWon() || !GameMgr::mIsNewbie;
+    });
+    ASSERT_GT(looks, 100);
+    EXPECT_GT(static_cast<float>(shown) / static_cast<float>(looks), 1.0f / 5) << shown << " of " << looks;
+    EXPECT_THAT(faults, IsEmpty());
+  }
+}
+
 // Through the opening fight, at both sizes, the numbers that rise from blows stand on no name's line within a word's
 // reach of the name, where they would read as a word of it ("-37 Caelia", "Ember Fox -28"), nor over a name: the hero's
 // own rise from below his name, past it, and the raiders' beside his. Nor do they rise onto the line of the hit count

@@ -255,6 +255,15 @@ class NamesPlacer {
   /// head or body of one who stands behind, over whom it is drawn, as a pet's that stands before a taller raider or
   /// across a chief's chest and club: it would read as his, and more so where he shows no name of his own.
   bool waitsInAFight(std::size_t index, const Rect& own, engine::Point moved);
+  /// In a fight, where the `index`th name would wait or be left out, looks for a place a step or a few aside of its
+  /// own, each risen clear of the names before it as a fight's names rise, at which it neither waits nor is left out,
+  /// and under which its owner's head is the nearest; moves it there. In a crowd, where the heads of several stand
+  /// within a name's width, the names wait over their own heads for each other, and a player would read none: aside,
+  /// still over its owner's figure and nearer his head than any other, a name reads as his.
+  bool standAsideInAFight(std::size_t index, Placing& name);
+  /// Whether the head of the owner of the name is nearer the foot of `area` than the head of anyone else near it,
+  /// the hero and those who show no name among them, from the middle of its foot to the middle of each head's top.
+  bool nearestItsOwnHead(const Placing& name, const Rect& area);
   /// Whether a name in `area` shares columns with a name shown before it, less than two capitals over or under it:
   /// the two read as the lines of one label ("Brenna" a capital over "Robin"), as a name over a title's ribbon does.
   bool inOneColumnWithAName(const Rect& area) const;
@@ -531,8 +540,14 @@ void NamesPlacer::place(std::size_t index) {
   if (headTaken) shown = false;
   // The hero behind a fighter's name is another's: that name is left out while it lies across any of his figure
   // (underFigure), not only across its middle.
-  const bool waits = waitsInAFight(index, own, moved);
+  bool waits = waitsInAFight(index, own, moved);
   if (waits) shown = false;
+  // In a crowd, a fighter's name that would wait or be left out over its own head stands a step aside where its
+  // owner's head is still the nearest under it.
+  if (!shown && mRoom == NameRoom::Rise && !overhead.liftOver && standAsideInAFight(index, name)) {
+    shown = true;
+    waits = false;
+  }
   // The hero's name, which no figure hides, would lie across the face of someone near him.
   const bool acrossAHead = mSeek && overhead.liftOver && shown && meets(shifted(own, moved));
   if ((!shown || acrossAHead) && !headTaken && mSeek) {
@@ -629,6 +644,53 @@ bool NamesPlacer::waitsInAFight(std::size_t index, const Rect& own, engine::Poin
                                 over(risen, headOf(mOverheads[name.second].box).center().x));
                       }) ||
           inOneColumnWithAName(shifted(overhead.area, moved)) || acrossAFigureBehind());
+}
+
+/// How much further a fighter's figure may reach across over the next frames, as he steps or swings his weapon: the
+/// names are laid out before the fighters take their step.
+constexpr float kFightersSway = 16;
+
+bool NamesPlacer::standAsideInAFight(std::size_t index, Placing& name) {
+  Overhead& overhead = name.overhead;
+  const Rect head = headOf(overhead);
+  const float middle = overhead.area.center().x;
+  // As far as a name steps aside in town, its middle within a few steps of the head's side, and two steps inside the
+  // figure's side: a fighter moves after the names are laid out, and a name whose middle stands past his side reads
+  // as a neighbour's.
+  const Rect figure = bodyOf(overhead);
+  const float left = std::max(head.minX() - kMostAside, figure.minX() + 2 * kNameStep);
+  const float right = std::min(head.maxX() + kMostAside, figure.maxX() - 2 * kNameStep);
+  const float from = intoTheWindow(overhead.area, mWindow);
+  const Reach reach{std::min(0.0f, left - middle - from), std::max(0.0f, right - middle - from)};
+  static const std::vector<Rect> noLabels;
+  for (int aside = 1;; ++aside) {
+    const std::optional<float> across = stepAside(aside, reach);
+    if (!across) return false;
+    engine::Point by(from + *across, 0);
+    by.y = liftClearOf(shifted(name.own, by), mClearOf, noLabels);
+    const Rect area = shifted(overhead.area, by);
+    // The place holds while the fighters about take their next steps and swings, for a name aside is near the edge
+    // of what it keeps off: it is clear as far to either side as well.
+    const auto clear = [&](float nudge) {
+      const engine::Point at = by + engine::Point(nudge, 0);
+      return !underFigure(name, shifted(overhead.area, at)) && !waitsInAFight(index, name.own, at);
+    };
+    if (inWindow(area) && !underCaption(area) && clear(0) && clear(-kFightersSway) && clear(kFightersSway) &&
+        nearestItsOwnHead(name, area)) {
+      name.moved = by;
+      name.rise = by.y;
+      return true;
+    }
+  }
+}
+
+bool NamesPlacer::nearestItsOwnHead(const Placing& name, const Rect& area) {
+  const engine::Point foot(area.center().x, area.minY());
+  const auto distance = [&](const Rect& head) { return (foot - engine::Point(head.center().x, head.maxY())).length(); };
+  const float own = distance(headOf(name.overhead));
+  return std::none_of(mOverheads.begin(), mOverheads.end(), [&](Overhead& other) {
+    return other.owner != name.overhead.owner && mayMeetFigure(area, other.box) && distance(headOf(other)) <= own;
+  });
 }
 
 bool NamesPlacer::inOneColumnWithAName(const Rect& area) const {
