@@ -926,34 +926,37 @@ TEST_F(Journey, TownKeepsWrensNameOffTheHudsDotsAndTheVipRowUnderTheLeftButtons)
   }
 }
 
-// Wren walking under a caption of the HUD's buttons with none below it, such as "Fame": her name shows a few points
-// below its letters, or moves or goes, but never sits right under them, where the two read as one label.
-TEST_F(Journey, TownKeepsWrensNameAFewPointsOffAHudCaptionAbove) {
-  constexpr float kApart = 6;  // between the letters of the two
+// Wren walking under a caption of the HUD's buttons with none below it, "Fame" and "Dailies": her name shows as far
+// below its letters as two names keep apart, or moves or goes, but never nearer, where it reads as the caption's
+// second line.
+TEST_F(Journey, TownKeepsWrensNameOffAHudCaptionAboveAsFarAsFromAnotherName) {
+  constexpr float kApart = 21;  // between the letters of the two: at 20 her name read as the caption's second line
   addCharacter({.level = 20});
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
-    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
-    setWindowSize(window);
-    enterTown();
-    Role& wren = test::standingStill(*this, "Wren");
-    auto* fame = dynamic_cast<engine::Label*>(test::findByText(*MainUI::current(), "Fame"));
-    ASSERT_NE(fame, nullptr);
-    const std::optional<engine::Rect> caption = test::inkInWindow(*fame);
-    ASSERT_TRUE(caption);
-    // Her feet from far below the caption up to where her name would lie on it.
-    int under = 0;
-    for (float drop = 240; drop >= 40; drop -= 4) {
-      wren.setPosition(Game::screenToWorldPos({caption->center().x, caption->minY() - drop}));
-      stage().run(0.2f);
-      for (const engine::Rect& letters : shownLettersOf(wren)) {
-        if (letters.maxX() <= caption->minX() || letters.minX() >= caption->maxX()) continue;
-        if (letters.minY() >= caption->maxY()) continue;  // above it
-        ++under;
-        EXPECT_LE(letters.maxY(), caption->minY() - kApart) << "her feet " << drop << " below the caption";
+    for (const char* text : {"Fame", "Dailies"}) {
+      SCOPED_TRACE(fmt::format("{}x{} under {}", window.width, window.height, text));
+      setWindowSize(window);
+      enterTown();
+      Role& wren = test::standingStill(*this, "Wren");
+      auto* label = dynamic_cast<engine::Label*>(test::findByText(*MainUI::current(), text));
+      ASSERT_NE(label, nullptr);
+      const std::optional<engine::Rect> caption = test::inkInWindow(*label);
+      ASSERT_TRUE(caption);
+      // Her feet from far below the caption up to where her name would lie on it.
+      int under = 0;
+      for (float drop = 240; drop >= 40; drop -= 4) {
+        wren.setPosition(Game::screenToWorldPos({caption->center().x, caption->minY() - drop}));
+        stage().run(0.2f);
+        for (const engine::Rect& letters : shownLettersOf(wren)) {
+          if (letters.maxX() <= caption->minX() || letters.minX() >= caption->maxX()) continue;
+          if (letters.minY() >= caption->maxY()) continue;  // above it
+          ++under;
+          EXPECT_LE(letters.maxY(), caption->minY() - kApart) << "her feet " << drop << " below the caption";
+        }
       }
+      EXPECT_GT(under, 0) << "her name came under the caption";
+      stage().savePng(fmt::format("town-wren-under-{}-{}.png", text, window.width));
     }
-    EXPECT_GT(under, 0) << "her name came under the caption";
-    stage().savePng(fmt::format("town-wren-under-fame-{}.png", window.width));
   }
 }
 
@@ -2701,5 +2704,99 @@ TEST_F(Journey, TownShowsTheEldersQuestMarkBesideTheHudsLeftColumnBeforeAFreshHe
     elder.setPosition(hero().getPosition() + Point(-130, -20));
     stage().run(0.05f);
     stage().savePng(fmt::format("town-elder-beside-the-huds-left-column-{}.png", window.width));
+  }
+}
+
+// Elder Rowan beside a titled hero of level 30 who stands under the unfolded HUD's Fame button, where the two lines of
+// his label, the title's ribbon over his name, find no room near his head (960): the line of his name still shows
+// over his head and off the HUD, the title hidden, and the Elder's quest mark wherever its place has room. The title
+// comes back as the town's HUD goes, as it does when he enters a mode's scene.
+TEST_F(Journey, TownShowsATitledHerosNameAndTheEldersMarkBesideHimUnderTheHudsFameButton) {
+  constexpr int kWayfarer = 101;
+  constexpr float kAside[] = {-100, -80, 100};  // beside him, clear of his figure
+  addCharacter({.name = "Fenmund", .level = 30},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    if (hero().getUseTitle() == 0) {
+      server().withSession([](practice::Session& session) { practice::grantTitle(session, kWayfarer); });
+      waitForAnswers();
+    }
+    ASSERT_EQ(hero().getUseTitle(), kWayfarer);
+    sendTheOthersAway(*this, {2002, 2003});
+    tapHandler("onMenuItemHandClicked");
+    stage().run(0.5f);
+    const engine::Rect fame =
+        test::findByHandler(*MainUI::current(), "onMenuItemFamousHallClicked")->getWorldBoundingBox();
+    NPC& elder = *test::npcOf(2001);
+    if (!elder.getQuestSign()) elder.showQuestSign(kQuestToAccept);
+    engine::Node& mark = *elder.getQuestSign();
+    // The hero walks in under Fame, as a player walks him.
+    waitUntil([&] { return !test::findByText(stage().scene(), localText(13102)); }, "the new title's notice gone", 10);
+    const Point under(fame.center().x, 240);
+    stage().tap(under);
+    stage().run(0.2f);
+    waitUntil([&] { return hero().getState() != ObjState::Walk; }, "the hero under Fame", 10);
+    elder.setPosition(hero().getPosition() + Point(0, -300));
+    stage().run(0.05f);
+    const Point home = mark.getPosition();
+    const std::vector<engine::Rect> hud = hudBoxes();
+    const auto underTheHud = [&](const engine::Rect& letters) {
+      // A button's picture is round in its box, and a text's ink fills its own.
+      return std::ranges::any_of(
+                 hud,
+                 [&](const engine::Rect& box) {
+                   const Point middle = box.center();
+                   const float across =
+                       (std::clamp(middle.x, letters.minX(), letters.maxX()) - middle.x) / (box.size.width / 2);
+                   const float up =
+                       (std::clamp(middle.y, letters.minY(), letters.maxY()) - middle.y) / (box.size.height / 2);
+                   return across * across + up * up < 1;
+                 }) ||
+             std::ranges::any_of(hudCaptionLetters(),
+                                 [&](const auto& caption) { return caption.second.intersects(letters); });
+    };
+    const auto titleShows = [] {
+      return std::ranges::any_of(hero().mHeadStuffNode->getChildren(), [](const engine::Node* part) {
+        return dynamic_cast<const engine::Sprite*>(part) && !dynamic_cast<const engine::Label*>(part) &&
+               part->isVisible();
+      });
+    };
+    int judged = 0;
+    std::optional<Point> lineAlone;  // where his name's line showed without the title
+    for (float across = -30; across <= 30; across += 10) {
+      // Up to where his name's line, come down onto his hair, keeps as far from Fame's caption as from a name.
+      for (float feet = 0; feet <= 60; feet += 10) {
+        hero().setPosition(Game::screenToWorldPos({fame.center().x + across, 130 + feet}));
+        for (const float aside : kAside) {
+          elder.setPosition(hero().getPosition() + Point(aside, -10));
+          stage().run(0.05f);
+          const auto spot = fmt::format("the hero {} across Fame's middle, his feet {} up, the Elder {} aside", across,
+                                        130 + feet, aside);
+          const std::vector<engine::Rect> his = shownLettersOf(hero());
+          ++judged;
+          EXPECT_THAT(his, Not(IsEmpty())) << spot << ": the hero's name";
+          if (!his.empty() && !titleShows()) lineAlone = hero().getPosition();
+          for (const engine::Rect& letters : his)
+            EXPECT_FALSE(underTheHud(letters)) << spot << ": his letters at " << describe(letters) << " under the HUD";
+          expectTheMarkWhereItHasRoom(window, elder, mark, home, hud, spot);
+        }
+      }
+    }
+    EXPECT_GT(judged, 0);
+    ASSERT_TRUE(lineAlone) << "his name's line shown alone under Fame";
+    hero().setPosition(*lineAlone);
+    elder.setPosition(hero().getPosition() + Point(-80, -10));
+    stage().run(0.05f);
+    stage().savePng(fmt::format("town-titled-hero-under-fame-{}.png", window.width));
+    ASSERT_FALSE(titleShows());
+    // As he leaves the town for a mode's scene, whose own HUD takes over, his title comes back with him.
+    uiMgr().battleMode();
+    stage().run(0.05f);
+    EXPECT_TRUE(titleShows()) << "his title, the town's HUD gone";
+    uiMgr().townMode();
+    stage().run(0.05f);
   }
 }
