@@ -126,11 +126,6 @@ bool isUnderCaption(const Rect& name, const HudCaption& caption) {
   // Most of the HUD lies off a name's rows, or farther off along them than a caption's line reaches: asked first, as
   // the names ask each caption several times a frame.
   const Rect& area = caption.area;
-  if (!caption.icon && !caption.panel) {
-    const float shared = std::min(name.maxX(), area.maxX()) - std::max(name.minX(), area.minX());
-    const float apart = std::max(area.minY() - name.maxY(), name.minY() - area.maxY());
-    if (shared > kNameBesideCaption && apart < kNameOffACaptionsColumns) return true;
-  }
   if (name.maxY() <= area.minY() || area.maxY() <= name.minY()) return false;
   static_assert(kNameOffACaptionsLine >= kNameBesideIcon, "a caption's line reaches farther than a picture's space");
   if (std::max(area.minX() - name.maxX(), name.minX() - area.maxX()) >= kNameOffACaptionsLine) return false;

@@ -576,13 +576,20 @@ void NamesPlacer::place(std::size_t index) {
                std::max(0.0f, std::min(head.center().x + half - middle, figure.maxX() - letters))};
     }
     shown = seekRoom(name, reach) || acrossAHead;
-    // Where his whole label finds no room, as under a button of the HUD that leaves no place near his head for a
-    // title's ribbon over his name, the line of his name shows alone; where he finds none off the heads around him,
-    // his name rather lies across one than leaves him.
-    if (!shown && overhead.liftOver) shown = seekRoomForTheNamesLine(name, reach);
+    // Where he finds no room off the heads around him, his name rather lies across one than leaves him. Where his
+    // whole label finds none even so, as under a button of the HUD that leaves no place near his head for a title's
+    // ribbon over his name, the line of his name shows alone: his title is the part of it that he can do without.
     if (!shown && overhead.liftOver) {
       mClearOf.assign(mPlaced.begin(), mPlaced.end());
-      shown = seekRoom(name, reach) || seekRoomForTheNamesLine(name, reach);
+      shown = seekRoom(name, reach);
+      if (!shown) {
+        keepOffTheHeadsNear(index, name.own);
+        shown = seekRoomForTheNamesLine(name, reach);
+      }
+      if (!shown) {
+        mClearOf.assign(mPlaced.begin(), mPlaced.end());
+        shown = seekRoomForTheNamesLine(name, reach);
+      }
     }
   }
   // A quest mark, narrower than its name, stays over its owner's head where the name finds no room, as long as it

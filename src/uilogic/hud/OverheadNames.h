@@ -24,10 +24,6 @@ class GameObject;
 /// than their outlines.
 constexpr float kNameUnderCaption = 4;
 constexpr float kNameBesideCaption = 2;
-/// How far a name keeps up and down from a text of the HUD whose columns it shares: as far as two names keep from each
-/// other, about a capital's height between their boxes; nearer, a player reads it as the text's second line, as
-/// "Wren" under a button's "Dailies".
-constexpr float kNameOffACaptionsColumns = 14;
 /// How far a name keeps across from a caption on its line, one whose letters share more than half of the name's
 /// height: about the height of a name's letters, nearer than which a player reads the two as one line.
 constexpr float kNameOffACaptionsLine = 20;
