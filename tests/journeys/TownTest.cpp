@@ -95,6 +95,16 @@ engine::Rect signAtHome(const engine::Node& mark, Point home) {
           {box.size.width - 2 * kMarkGlow, box.size.height - 2 * kMarkGlow}};
 }
 
+/// Has the hero in town wear the Wayfarer's title, which he takes on at once as a first title.
+void wearTheWayfarer(Journey& journey) {
+  constexpr int kWayfarer = 101;
+  if (hero().getUseTitle() == 0) {
+    journey.server().withSession([](practice::Session& session) { practice::grantTitle(session, kWayfarer); });
+    journey.waitForAnswers();
+  }
+  ASSERT_EQ(hero().getUseTitle(), kWayfarer);
+}
+
 /// Whether the whole of `box` lies in a window of `window`'s size.
 bool wholeInWindow(engine::Size window, const engine::Rect& box) {
   return engine::Rect({}, window).contains(box.origin) && engine::Rect({}, window).contains({box.maxX(), box.maxY()});
@@ -2156,7 +2166,6 @@ TEST_F(Journey, TownKeepsAGiversNameAndQuestMarkBeforeAPasserByBehindHim) {
 // player that he has something for him, still shows over his head wherever it shows with the hero a step aside, and
 // neither of the two labels lies over the other's letters.
 TEST_F(Journey, TownKeepsAGiversQuestMarkOverHisHeadAStepInFrontOfTheTitledHero) {
-  constexpr int kWayfarer = 101;
   constexpr float kAside[] = {-60, -40, -20, 0, 20, 40, 60};
   constexpr float kInFront[] = {4, 10, 20, 30, 40};  // down the street from the hero's feet
   addCharacter({.name = "Fenmund", .level = 30});
@@ -2164,11 +2173,7 @@ TEST_F(Journey, TownKeepsAGiversQuestMarkOverHisHeadAStepInFrontOfTheTitledHero)
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     enterTown();
-    if (hero().getUseTitle() == 0) {
-      server().withSession([](practice::Session& session) { practice::grantTitle(session, kWayfarer); });
-      waitForAnswers();
-    }
-    ASSERT_EQ(hero().getUseTitle(), kWayfarer);
+    wearTheWayfarer(*this);
     sendTheOthersAway(*this, {2002, 2003});
     NPC& elder = *test::npcOf(2001);
     if (!elder.getQuestSign()) elder.showQuestSign(kQuestToAccept);
@@ -2701,5 +2706,94 @@ TEST_F(Journey, TownShowsTheEldersQuestMarkBesideTheHudsLeftColumnBeforeAFreshHe
     elder.setPosition(hero().getPosition() + Point(-130, -20));
     stage().run(0.05f);
     stage().savePng(fmt::format("town-elder-beside-the-huds-left-column-{}.png", window.width));
+  }
+}
+
+// Elder Rowan beside a titled hero of level 30 who stands under the unfolded HUD's Fame button, where the two lines of
+// his label, the title's ribbon over his name, find no room near his head (960): the line of his name still shows
+// over his head and off the HUD, the title hidden, and the Elder's quest mark wherever its place has room. The title
+// comes back as the town's HUD goes, as it does when he enters a mode's scene.
+TEST_F(Journey, TownShowsATitledHerosNameAndTheEldersMarkBesideHimUnderTheHudsFameButton) {
+  constexpr float kAside[] = {-100, -80, 100};  // beside him, clear of his figure
+  addCharacter({.name = "Fenmund", .level = 30},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    wearTheWayfarer(*this);
+    sendTheOthersAway(*this, {2002, 2003});
+    tapHandler("onMenuItemHandClicked");
+    stage().run(0.5f);
+    const engine::Rect fame =
+        test::findByHandler(*MainUI::current(), "onMenuItemFamousHallClicked")->getWorldBoundingBox();
+    NPC& elder = *test::npcOf(2001);
+    if (!elder.getQuestSign()) elder.showQuestSign(kQuestToAccept);
+    engine::Node& mark = *elder.getQuestSign();
+    // The hero walks in under Fame, as a player walks him.
+    waitUntil([&] { return !test::findByText(stage().scene(), localText(13102)); }, "the new title's notice gone", 10);
+    const Point under(fame.center().x, 240);
+    stage().tap(under);
+    stage().run(0.2f);
+    waitUntil([&] { return hero().getState() != ObjState::Walk; }, "the hero under Fame", 10);
+    elder.setPosition(hero().getPosition() + Point(0, -300));
+    stage().run(0.05f);
+    const Point home = mark.getPosition();
+    const std::vector<engine::Rect> hud = hudBoxes();
+    const auto underTheHud = [&](const engine::Rect& letters) {
+      // A button's picture is round in its box, and a text's ink fills its own.
+      return std::ranges::any_of(
+                 hud,
+                 [&](const engine::Rect& box) {
+                   const Point middle = box.center();
+                   const float across =
+                       (std::clamp(middle.x, letters.minX(), letters.maxX()) - middle.x) / (box.size.width / 2);
+                   const float up =
+                       (std::clamp(middle.y, letters.minY(), letters.maxY()) - middle.y) / (box.size.height / 2);
+                   return across * across + up * up < 1;
+                 }) ||
+             std::ranges::any_of(hudCaptionLetters(),
+                                 [&](const auto& caption) { return caption.second.intersects(letters); });
+    };
+    const auto titleShows = [] {
+      return std::ranges::any_of(hero().mHeadStuffNode->getChildren(), [](const engine::Node* part) {
+        return dynamic_cast<const engine::Sprite*>(part) && !dynamic_cast<const engine::Label*>(part) &&
+               part->isVisible();
+      });
+    };
+    int judged = 0;
+    std::optional<Point> lineAlone;  // where his name's line showed without the title
+    for (float across = -30; across <= 30; across += 10) {
+      // Up to where his name's line, come down onto his hair, still has room under Fame.
+      for (float feet = 0; feet <= 60; feet += 10) {
+        hero().setPosition(Game::screenToWorldPos({fame.center().x + across, 130 + feet}));
+        for (const float aside : kAside) {
+          elder.setPosition(hero().getPosition() + Point(aside, -10));
+          stage().run(0.05f);
+          const auto spot = fmt::format("the hero {} across Fame's middle, his feet {} up, the Elder {} aside", across,
+                                        130 + feet, aside);
+          const std::vector<engine::Rect> his = shownLettersOf(hero());
+          ++judged;
+          EXPECT_THAT(his, Not(IsEmpty())) << spot << ": the hero's name";
+          if (!his.empty() && !titleShows()) lineAlone = hero().getPosition();
+          for (const engine::Rect& letters : his)
+            EXPECT_FALSE(underTheHud(letters)) << spot << ": his letters at " << describe(letters) << " under the HUD";
+          expectTheMarkWhereItHasRoom(window, elder, mark, home, hud, spot);
+        }
+      }
+    }
+    EXPECT_GT(judged, 0);
+    ASSERT_TRUE(lineAlone) << "his name's line shown alone under Fame";
+    hero().setPosition(*lineAlone);
+    elder.setPosition(hero().getPosition() + Point(-80, -10));
+    stage().run(0.05f);
+    stage().savePng(fmt::format("town-titled-hero-under-fame-{}.png", window.width));
+    ASSERT_FALSE(titleShows());
+    // As he leaves the town for a mode's scene, whose own HUD takes over, his title comes back with him.
+    uiMgr().battleMode();
+    stage().run(0.05f);
+    EXPECT_TRUE(titleShows()) << "his title, the town's HUD gone";
+    uiMgr().townMode();
+    stage().run(0.05f);
   }
 }

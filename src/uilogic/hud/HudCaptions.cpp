@@ -41,8 +41,11 @@ bool isIcon(const engine::MenuItem& item) {
 }  // namespace
 
 void HudCaptions::find(const Node& node, int parent) {
-  // An effect that plays once and goes, as the sparkle of a quest taken or handed in over the middle of the window,
-  // hides no name for longer than a blink: a name left out under it would flick off and back over the hero's head.
+  // What passes over the window's middle, over the heads, is judged by how long it stays. An effect that plays once
+  // and goes, as the sparkle of a quest taken or handed in, hides no name for longer than a blink: a name left out
+  // under it would flick off and back over the hero's head, and one drawn under it is read a moment later. A fight's
+  // count and its "go" stand there for seconds, in front of the fighters whom the player looks at, and are read
+  // there: a name under one is cut whatever its size, however wide it pulses, and waits (isFightCueFigure, below).
   if (const auto* effect = dynamic_cast<const UIEffect*>(&node); effect && effect->removesOnCompletion()) return;
   const auto* label = dynamic_cast<const Label*>(&node);
   const auto* button = dynamic_cast<const engine::MenuItem*>(&node);
@@ -61,8 +64,6 @@ void HudCaptions::find(const Node& node, int parent) {
   constexpr engine::Size kSmallestPanel{48, 20};
   const engine::Size size = node.getContentSize();
   const bool large = !underButton && size.width >= kSmallestPanel.width && size.height >= kSmallestPanel.height;
-  // A fight's count and its "go" stand in the window's middle for a while, over the heads: a name under one is cut
-  // whatever its size, however wide it pulses.
   const bool cue = isFightCueFigure(node);
   const bool panel = cue || (large && dynamic_cast<const engine::NineSlice*>(&node) != nullptr);
   // A picture of the HUD of its own, as the portrait of the way-finding button or the VIP row's crown.

@@ -176,6 +176,7 @@ void MainUI::onEnter() {
 
 void MainUI::onExit() {
   mHeard.clear();
+  putNamesBack(mNameLifts);  // the names of the scene that the next HUD takes over stand at their own places
   TownHud::onExit();
 }
 
@@ -183,10 +184,10 @@ void MainUI::keepNamesClearOfTheHud() {
   // Nobody sees the names under a full screen, and the walk over the HUD is the larger part of their cost: they stay
   // as they were until the town shows again (UIMgr::removeLayer places them at once).
   if (World::mMainRole && uiMgr().hides(*World::mMainRole)) return;
-  // A fight's HUD places the names of its fighters, as in the hall of fame, which keeps the town's HUD beneath its
-  // fight from the moment its scene comes: lifted here too, as names in town rise, a name would stay risen under the
-  // fight's, far over its own head and onto the head of one behind.
-  if (FightingUI::current() || World::getMainRoleSceneType() == SceneType::FamousDungeon) {
+  // The town's HUD places names only in town. A mode's scene may keep it beneath until its own HUD comes, as the
+  // hall of fame and the world boss's hall do, and the fight's HUD places its fighters' names: lifted here by the
+  // town's rules, a name would stay risen under the fight's, far over its own head and onto the head of one behind.
+  if (FightingUI::current() || World::getMainRoleSceneType() != SceneType::Town) {
     putNamesBack(mNameLifts);
     return;
   }

@@ -54,6 +54,7 @@ struct Scratch {
   std::vector<Rect> headsNear;
   std::vector<Rect> clearOf;
   std::vector<std::pair<Rect, std::size_t>> shownNames;
+  std::vector<Node*> title;
 };
 
 Scratch& scratch() {
@@ -273,6 +274,9 @@ class NamesPlacer {
   bool mayRise(const Placing& name, const Rect& area, float& lift) const;
   /// Looks for a place for the name, aside as far as `reach` and lower, then higher over what hides it; moves it there.
   bool seekRoom(Placing& name, Reach reach) const;
+  /// Looks for a place for the line of the hero's name alone, the title over it hidden, as seekRoom does; where it
+  /// finds one, moves the name there and hides the title until the next frame.
+  bool seekRoomForTheNamesLine(Placing& name, Reach reach);
   /// Whether a name in `area` lies under the figure of someone in front of it, who is drawn over it, the hero's among
   /// them while he stands in front of it.
   bool underFigure(const Placing& name, const Rect& area) const;
@@ -318,11 +322,12 @@ class NamesPlacer {
     return std::any_of(mPlacedMarks.begin(), mPlacedMarks.end(), meetsIt) ||
            std::any_of(mHeadsNear.begin(), mHeadsNear.end(), meetsIt);
   }
-  // Whether a quest mark may show in `mark`: one that the window's side or a caption of the HUD would cut there shows
-  // neither with its name nor alone, and a name that kept off it would stand over an empty place.
-  bool markMayShowIn(const Rect& mark) const {
-    return inWindow(mark) && std::none_of(mCaptions.begin(), mCaptions.end(),
-                                          [&](const HudCaption& caption) { return hides(mark, caption); });
+  // Whether the window's side or the HUD cuts a quest mark in `mark`, glow and all: the HUD is drawn over it, and a
+  // sliver of a mark beside a button reads as the button's. Such a mark does not show alone, and a name that kept off
+  // it would stand over an empty place.
+  bool markCutByTheHud(const Rect& mark) const {
+    return !inWindow(mark) || std::any_of(mCaptions.begin(), mCaptions.end(),
+                                          [&](const HudCaption& caption) { return caption.area.intersects(mark); });
   }
   // Whether a name in `area` stands right over a label of two lines placed before it.
   bool onATallLabel(const Rect& area) const {
@@ -403,7 +408,28 @@ void NamesPlacer::moveBy(Node& node, engine::Point by) {
   Node& parent = *node.getParent();
   const engine::Point local = parent.convertToLocal(by) - parent.convertToLocal({});
   node.setPosition(node.getPosition() + local);
-  mLifts.emplace_back(&node, local);
+  mLifts.moves.emplace_back(&node, local);
+}
+
+bool NamesPlacer::seekRoomForTheNamesLine(Placing& name, Reach reach) {
+  Overhead& overhead = name.overhead;
+  std::vector<Node*>& title = scratch().title;
+  const Rect line = overheads::namesLineOf(*overhead.node, title);
+  if (title.empty() || line.size.width <= 0) return false;
+  const Rect label = overhead.area;
+  overhead.area = line;
+  name.own = line;
+  if (!seekRoom(name, reach)) {
+    overhead.area = label;
+    name.own = label;
+    return false;
+  }
+  for (Node* part : title) {
+    if (!part->isVisible()) continue;
+    part->setVisible(false);
+    mLifts.hidden.emplace_back(part);
+  }
+  return true;
 }
 
 bool NamesPlacer::seekRoom(Placing& name, Reach reach) const {
@@ -454,9 +480,7 @@ bool NamesPlacer::seekRoom(Placing& name, Reach reach) const {
 
 bool NamesPlacer::markHasRoomAlone(const Placing& name) const {
   const Rect sign = markSignOf(name.markAtItsPlace);
-  return inWindow(name.markAtItsPlace) && !markMeets(sign) && !underFigureInFront(name, sign) &&
-         std::none_of(mCaptions.begin(), mCaptions.end(),
-                      [&](const HudCaption& caption) { return caption.area.intersects(name.markAtItsPlace); });
+  return !markCutByTheHud(name.markAtItsPlace) && !markMeets(sign) && !underFigureInFront(name, sign);
 }
 
 std::optional<Rect> NamesPlacer::nameBesideTheMark(const Placing& name) const {
@@ -506,10 +530,7 @@ bool NamesPlacer::markMayStandAt(const Placing& name, engine::Point by, bool ove
         distance(headOf(other)) <= hers)
       return false;
   }
-  const Rect mark = shifted(name.markAtItsPlace, by);
-  return inWindow(mark) && !markMeets(moved) && !underFigureInFront(name, moved) &&
-         std::none_of(mCaptions.begin(), mCaptions.end(),
-                      [&](const HudCaption& caption) { return caption.area.intersects(mark); });
+  return !markCutByTheHud(shifted(name.markAtItsPlace, by)) && !markMeets(moved) && !underFigureInFront(name, moved);
 }
 
 void NamesPlacer::place(std::size_t index) {
@@ -570,10 +591,20 @@ void NamesPlacer::place(std::size_t index) {
                std::max(0.0f, std::min(head.center().x + half - middle, figure.maxX() - letters))};
     }
     shown = seekRoom(name, reach) || acrossAHead;
-    // Where he finds no room off the heads around him, his name rather lies across one than leaves him.
+    // Where he finds no room off the heads around him, his name rather lies across one than leaves him. Where his
+    // whole label finds none even so, as under a button of the HUD that leaves no place near his head for a title's
+    // ribbon over his name, the line of his name shows alone: his title is the part of it that he can do without.
     if (!shown && overhead.liftOver) {
       mClearOf.assign(mPlaced.begin(), mPlaced.end());
       shown = seekRoom(name, reach);
+      if (!shown) {
+        keepOffTheHeadsNear(index, name.own);
+        shown = seekRoomForTheNamesLine(name, reach);
+      }
+      if (!shown) {
+        mClearOf.assign(mPlaced.begin(), mPlaced.end());
+        shown = seekRoomForTheNamesLine(name, reach);
+      }
     }
   }
   // A quest mark, narrower than its name, stays over its owner's head where the name finds no room, as long as it
@@ -719,7 +750,7 @@ float NamesPlacer::keepOffTheHeadsNear(std::size_t index, const Rect& own) {
       }
       // The hero's own keeps a space off the sign of the quest mark of one in front of him, which stays over that
       // one's head where his name finds no room there, wherever the mark may show.
-      if (overhead.liftOver && other < mHeroAt && figure.mark && markMayShowIn(figure.mark->getWorldBoundingBox())) {
+      if (overhead.liftOver && other < mHeroAt && figure.mark && !markCutByTheHud(figure.mark->getWorldBoundingBox())) {
         const Rect sign = markSignOf(figure.mark->getWorldBoundingBox());
         mHeadsNear.emplace_back(sign.minX() - kNameSpace, sign.minY(), sign.size.width + 2 * kNameSpace,
                                 sign.size.height + kNameSpace);
@@ -811,10 +842,14 @@ void placeNames(std::vector<Overhead>& overheads, const std::vector<HudCaption>&
 }  // namespace
 
 void putNamesBack(NameLifts& lifts) {
-  for (auto& [name, lift] : lifts) {
+  for (auto& [name, lift] : lifts.moves) {
     if (Node* node = name.get()) node->setPosition(node->getPosition() - lift);
   }
-  lifts.clear();
+  for (engine::Weak<Node>& part : lifts.hidden) {
+    if (Node* node = part.get()) node->setVisible(true);
+  }
+  lifts.moves.clear();
+  lifts.hidden.clear();
 }
 
 void keepNamesClear(const Node* hud, HudCaptions& captions, NameLifts& lifts, const Node* board,

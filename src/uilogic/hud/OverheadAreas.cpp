@@ -28,9 +28,13 @@ using overheads::Overhead;
 
 namespace {
 
+/// Whether `part` of a player's head is a text or a plain group of them and pictures, as the name, the guild's line and
+/// the VIP badge beside the name are; the title's picture and its effects are neither.
+bool onTheNamesLines(const Node& part) { return dynamic_cast<const Label*>(&part) || typeid(part) == typeid(Node); }
+
 /// Where the texts and pictures right under `head` lie, with those of a plain group of them there, as the pictures of
-/// a VIP badge beside a player's name; or nothing.
-Rect areaOf(const Node& head) {
+/// a VIP badge beside a player's name; or nothing. Without `title`, the pictures right under it are left out.
+Rect areaOf(const Node& head, bool title = true) {
   Rect area;
   const auto add = [&](const Node& part) {
     if (!dynamic_cast<const Label*>(&part) && !dynamic_cast<const engine::Sprite*>(&part)) return false;
@@ -39,6 +43,7 @@ Rect areaOf(const Node& head) {
     return true;
   };
   for (const Node* part : head.getChildren()) {
+    if (!title && !onTheNamesLines(*part)) continue;
     if (add(*part) || typeid(*part) != typeid(Node) || !part->isVisible()) continue;
     for (const Node* inGroup : part->getChildren()) add(*inGroup);
   }
@@ -89,6 +94,15 @@ ObjType namedAs(const GameObject& object) {
 }  // namespace
 
 namespace overheads {
+
+Rect namesLineOf(Node& overhead, std::vector<Node*>& title) {
+  title.clear();
+  if (dynamic_cast<const Label*>(&overhead)) return {};
+  for (Node* part : overhead.getChildren()) {
+    if (!onTheNamesLines(*part)) title.push_back(part);
+  }
+  return title.empty() ? Rect() : areaOf(overhead, false);
+}
 
 Rect textsOf(const Node& overhead) {
   if (dynamic_cast<const Label*>(&overhead)) return overhead.getWorldBoundingBox();

@@ -69,8 +69,12 @@ std::vector<engine::Rect> figuresInWindow(float seconds = 0);
 /// sides. What a text that floats over the town covers last. Of one who walks, swept as figuresInWindow's.
 std::vector<engine::Rect> facesInWindow(float seconds = 0);
 
-/// How far each name, or the mark above it, moved this frame, in its parent.
-using NameLifts = std::vector<std::pair<engine::Weak<engine::Node>, engine::Point>>;
+/// What the placing of the names changed this frame, which the next puts back: how far each name, or the mark above
+/// it, moved, in its parent; and the parts of a title that it hid over the hero's name, whose line alone had room.
+struct NameLifts {
+  std::vector<std::pair<engine::Weak<engine::Node>, engine::Point>> moves;
+  std::vector<engine::Weak<engine::Node>> hidden;
+};
 
 /// What a name does where it would meet another or the head of someone behind: it rises clear, with `Rise` by a line at
 /// most, beyond which, or onto the name over the head of one in front, it waits until the two part; and, with `Seek`,
@@ -119,7 +123,7 @@ class HudCaptions {
   std::vector<Placed> mPlaced;
 };
 
-/// Puts back what `lifts` moved, and forgets it.
+/// Puts back what `lifts` moved and shows what it hid, and forgets it.
 void putNamesBack(NameLifts& lifts);
 
 /// Puts back what `lifts` moved the frame before, then lifts each name clear of the names in front and of the hero (and

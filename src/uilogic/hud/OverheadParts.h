@@ -60,6 +60,11 @@ engine::Rect headOf(Overhead& overhead);
 /// cape may reach, across which a name still reads as the one beside it.
 engine::Rect trunkOf(const engine::Rect& figure);
 
+/// Where the line of a player's name lies on `overhead`, the head, with the badges beside it and the lines under it but
+/// without the title over it, whose parts (its picture and the effects that play round it) go into `title`: nothing
+/// and no parts for a head without a title, or a name label.
+engine::Rect namesLineOf(engine::Node& overhead, std::vector<engine::Node*>& title);
+
 /// Where the texts of a player's head lie, without the pictures beside them, as a VIP badge; or the name label.
 engine::Rect textsOf(const engine::Node& overhead);
 
