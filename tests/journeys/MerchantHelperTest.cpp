@@ -205,15 +205,20 @@ TEST_F(Journey, MerchantQuizHoldsOddQuestions) {
   EXPECT_EQ(quiz(), nullptr);
 }
 
+/// Opens the limited copies of the ticket from the helper's shops.
+void openTheLimitedCopies(Journey& journey) {
+  openHelper(journey);
+  press(journey, "onMenuItemNextClicked");  // the shops are on the topics' second page
+  openTopic(journey, kShops);
+  journey.tapText("The Sealed Woods");
+  journey.waitUntil([] { return uiMgr().find<TicketActivityUI>() != nullptr; }, "the limited copies");
+  journey.waitForAnswers();
+}
+
 TEST_F(Journey, MerchantHelperOpensTheLimitedCopiesOfATicket) {
   addCharacter(kHelped, [](practice::Character& character) { practice::fillBag(character, {{907, 1}}); });
   enterTown();
-  openHelper(*this);
-  press(*this, "onMenuItemNextClicked");  // the shops are on the topics' second page
-  openTopic(*this, kShops);
-  tapText("The Sealed Woods");
-  waitUntil([] { return uiMgr().find<TicketActivityUI>() != nullptr; }, "the limited copies");
-  waitForAnswers();
+  openTheLimitedCopies(*this);
   EXPECT_TRUE(shows("Only a pass opens the way."));
   EXPECT_TRUE(shows("Held"));
   stage().savePng("merchant/tickets-activity.png");
@@ -245,12 +250,7 @@ TEST_F(Journey, MerchantLimitedCopiesPreviewLeavesNoPieceOfACardBesideIt) {
     SCOPED_TRACE(window.width);
     setWindowSize(window);
     enterTown();
-    openHelper(*this);
-    press(*this, "onMenuItemNextClicked");
-    openTopic(*this, kShops);
-    tapText("The Sealed Woods");
-    waitUntil([] { return uiMgr().find<TicketActivityUI>() != nullptr; }, "the limited copies");
-    waitForAnswers();
+    openTheLimitedCopies(*this);
     TicketActivityUI& copies = *uiMgr().find<TicketActivityUI>();
     press(*this, "onCopyTouchUpInside", 506601);
     stage().step();

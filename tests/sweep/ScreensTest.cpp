@@ -116,7 +116,7 @@ const std::set<std::string, std::less<>> kPopUpCutsToMend = {"AccumulateAward/11
                                                              "KingsWarsUI/5000/-1",
                                                              "MountUI/3000/1500/-1",
                                                              "MysticalCopyUI/1700/-1",
-                                                             "PetAdventureUI/2000/-1",
+
                                                              "PetAdventureUI/4000/-1",
                                                              "PetArenaUI/1300/1380/-1",
                                                              "PetArenaUI/1300/1390/-1",
