@@ -93,45 +93,39 @@ const std::set<std::string, std::less<>> kCutTextsToMend = {};
 
 /// The pop-ups, by their frame's path, that lay no veil and cut a text of their screen beside their edge: each is for
 /// its own feature to mend (a veil, or what it cuts out of sight while it is open), and then to leave this list.
-const std::set<std::string, std::less<>> kPopUpCutsToMend = {"AccumulateAward/1100/-1",
-                                                             "AllianceUI/-1/-1",
-                                                             "AllianceUI/11000/-1",
-                                                             "AllianceUI/16000/-1",
-                                                             "AllianceUI/17000/-1",
-                                                             "AllianceUI/3000/3004/-1",
-                                                             "AllianceUI/4000/8000/-1",
-                                                             "AllianceUI/8000/-1/-1",
-                                                             "CheckPlayer/2000/-1",
-                                                             "CrossServiceWarUI/-1/-1/1700/-1",
-                                                             "DailyTaskUI/3000/3005/100/-1",
-                                                             "DiceGameUI/10004/-1/-1",
-                                                             "DragonTrialUI/5000/-1",
-                                                             "ElectionRankUI/4000/-1",
-                                                             "ElectionUI/400/-1",
-                                                             "ElectionUI/500/-1",
-                                                             "FashionCollectUI/1400/-1",
-                                                             "FashionCollectUI/1500/-1",
-                                                             "FunPlayUI/2000/-1",
-                                                             "GuildUI/-1/-1/1700/-1",
-                                                             "KingsWarsUI/5000/-1",
-                                                             "MountUI/3000/1500/-1",
-                                                             "MysticalCopyUI/1700/-1",
+const std::set<std::string, std::less<>> kPopUpCutsToMend = {
+    "AllianceUI/-1/-1",
+    "AllianceUI/11000/-1",
+    "AllianceUI/16000/-1",
+    "AllianceUI/17000/-1",
+    "AllianceUI/3000/3004/-1",
+    "AllianceUI/4000/8000/-1",
+    "AllianceUI/8000/-1/-1",
 
-                                                             "PetAdventureUI/4000/-1",
-                                                             "PetArenaUI/1300/1380/-1",
-                                                             "PetArenaUI/1300/1390/-1",
-                                                             "PetMonsterUI/1300/1800/-1",
-                                                             "PetMonsterUI/1900/-1",
-                                                             "PetTotemUI/3000/-1",
-                                                             "SynPvpUI/4000/-1",
-                                                             "TortureCopyUI/2000/-1",
-                                                             "TortureCopyUI/3000/3100/-1",
-                                                             "VientianeTowerCopyUI/1300/999/-1",
-                                                             "WakeBossUI/3000/-1",
-                                                             "WakeBossUI/5000/-1",
-                                                             "WeaponEnchantUI/2000/8000/-1",
-                                                             "WingUI/300/8000/-1",
-                                                             "WingUI/500/-1"};
+    "CrossServiceWarUI/-1/-1/1700/-1",
+
+    "DiceGameUI/10004/-1/-1",
+
+    "ElectionRankUI/4000/-1",
+    "ElectionUI/400/-1",
+    "ElectionUI/500/-1",
+
+    "GuildUI/-1/-1/1700/-1",
+
+    "MountUI/3000/1500/-1",
+
+    "PetAdventureUI/4000/-1",
+    "PetArenaUI/1300/1380/-1",
+    "PetArenaUI/1300/1390/-1",
+    "PetMonsterUI/1300/1800/-1",
+    "PetMonsterUI/1900/-1",
+
+    "VientianeTowerCopyUI/1300/999/-1",
+    "WakeBossUI/5000/-1",
+
+    "WingUI/300/8000/-1",
+    "WingUI/500/-1",
+};
 
 /// Whether the finding is a cut by a pop-up that its feature is still to mend.
 bool isPopUpCutToMend(const std::string& finding) {
