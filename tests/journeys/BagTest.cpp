@@ -754,6 +754,35 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BagWornTip, Values(engine::Size{960, 640}, engin
                            return "At" + std::to_string(static_cast<int>(info.param.width));
                          });
 
+// A piece for every class names its level a space before "Any class", whose end the tip's side holds, at any count
+// of figures: the sample's pieces are all of level 1, so the cap is made of level 10, and of 150.
+TEST_F(BagJourney, BagTipKeepsAPiecesLevelASpaceBeforeItsClass) {
+  constexpr float kSpace = 6;
+  addCharacter({.level = 30}, [](practice::Character& character) { practice::stockSampleBag(character); });
+  for (const int level : {10, 150}) {
+    SCOPED_TRACE(level);
+    overrideValue("equipment.ini", std::to_string(kCap), "lvl", std::to_string(level));
+    enterTown();
+    openBag();
+    tapGrid(kCap);
+    stage().savePng(fmt::format("bag_tip_level_{}.png", level));
+    const auto inkOf = [this](const std::string& text) -> std::optional<engine::Rect> {
+      for (engine::Node* node : test::allNodes(bag())) {
+        auto* label = dynamic_cast<engine::Label*>(node);
+        if (label && label->getString() == text && test::isOnScreen(*label)) return test::inkInWindow(*label);
+      }
+      return std::nullopt;
+    };
+    const auto part = inkOf("Helmet");
+    const auto figure = inkOf(fmt::format("Lv{}", level));
+    const auto job = inkOf("Any class");
+    ASSERT_TRUE(part && figure && job);
+    EXPECT_GE(figure->minX() - part->maxX(), kSpace) << "after the part";
+    EXPECT_GE(job->minX() - figure->maxX(), kSpace) << "before the class";
+    EXPECT_THAT(test::textFitFindings(bag(), "BagUI", {}), IsEmpty());
+  }
+}
+
 // The set's two notices list every step of a ladder: the title stands clear of the two frames before it, and each
 // step's bonus a space after its title, at either size.
 TEST_F(BagJourney, BagSetNoticesKeepTheirTitleClearOfItsFramesAndAStepsBonusApartFromItsTitle) {

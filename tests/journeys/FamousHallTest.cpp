@@ -188,7 +188,7 @@ std::vector<engine::Label*> figureNames(FamousHallUI& hall) {
 // With no wave won, a wave above the first shows its figures with its name on a line of its own over theirs, and says
 // why Fight is grey: it is locked until the waves before it are won.
 TEST_P(FamousHallWaves, NameTheChosenWaveOnItsOwnLineAndSayWhyItCannotBeFought) {
-  constexpr int kStage = 10002, kWaveName = 1402, kFightMenu = 1001, kFight = 1002;
+  constexpr int kStage = 10002, kHeaderName = 1003, kWaveName = 1402, kFightMenu = 1001, kFight = 1002;
   setWindowSize(GetParam());
   addCharacter({.templateId = 3, .level = 15});
   enterTown();
@@ -210,6 +210,13 @@ TEST_P(FamousHallWaves, NameTheChosenWaveOnItsOwnLineAndSayWhyItCannotBeFought) 
     stage().savePng(fmt::format("famous-hall/wave-{}-chosen-{}.png", number, GetParam().width));
     EXPECT_EQ(fight()->isEnabled(), !locked);
     EXPECT_EQ(shows(lockedWhy), locked);
+    // One hall is named at a time: the chosen one, by the header where it names that wave, or on its own line.
+    std::vector<std::string> hallsNamed;
+    for (const int tag : {kHeaderName, kWaveName}) {
+      auto* named = test::findByTags<engine::Label>(hall, {kStage, tag});
+      if (named && test::isOnScreen(*named) && !named->getString().empty()) hallsNamed.push_back(named->getString());
+    }
+    EXPECT_THAT(hallsNamed, testing::ElementsAre(wave));
     auto& name = *test::findByTags<engine::Label>(hall, {kStage, kWaveName});
     if (locked) {
       EXPECT_TRUE(name.isVisible());

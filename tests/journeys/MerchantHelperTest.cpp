@@ -1,6 +1,8 @@
 // The helper: its news, a topic's rows, the daily quiz that a row leads to with its result and accumulated awards,
 // the limited copies of a ticket, and what the server refuses there.
 
+#include <fmt/core.h>
+
 #include <climits>
 
 #include "app/game/Game.h"
@@ -20,6 +22,7 @@
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Quiz.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 
 using namespace testing;
@@ -202,15 +205,20 @@ TEST_F(Journey, MerchantQuizHoldsOddQuestions) {
   EXPECT_EQ(quiz(), nullptr);
 }
 
+/// Opens the limited copies of the ticket from the helper's shops.
+void openTheLimitedCopies(Journey& journey) {
+  openHelper(journey);
+  press(journey, "onMenuItemNextClicked");  // the shops are on the topics' second page
+  openTopic(journey, kShops);
+  journey.tapText("The Sealed Woods");
+  journey.waitUntil([] { return uiMgr().find<TicketActivityUI>() != nullptr; }, "the limited copies");
+  journey.waitForAnswers();
+}
+
 TEST_F(Journey, MerchantHelperOpensTheLimitedCopiesOfATicket) {
   addCharacter(kHelped, [](practice::Character& character) { practice::fillBag(character, {{907, 1}}); });
   enterTown();
-  openHelper(*this);
-  press(*this, "onMenuItemNextClicked");  // the shops are on the topics' second page
-  openTopic(*this, kShops);
-  tapText("The Sealed Woods");
-  waitUntil([] { return uiMgr().find<TicketActivityUI>() != nullptr; }, "the limited copies");
-  waitForAnswers();
+  openTheLimitedCopies(*this);
   EXPECT_TRUE(shows("Only a pass opens the way."));
   EXPECT_TRUE(shows("Held"));
   stage().savePng("merchant/tickets-activity.png");
@@ -232,6 +240,28 @@ TEST_F(Journey, MerchantHelperOpensTheLimitedCopiesOfATicket) {
   press(*this, "onMenuItemDialogCloseClicked");
   press(*this, "onMenuItemCloseClicked");
   EXPECT_EQ(uiMgr().find<TicketActivityUI>(), nullptr);
+}
+
+// A copy's preview is narrower than the row of cards: no piece of a card's name shows beside it ("Slime Ru"), and
+// closed, it gives the cards back, in either window.
+TEST_F(Journey, MerchantLimitedCopiesPreviewLeavesNoPieceOfACardBesideIt) {
+  addCharacter(kHelped, [](practice::Character& character) { practice::fillBag(character, {{907, 1}}); });
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(window.width);
+    setWindowSize(window);
+    enterTown();
+    openTheLimitedCopies(*this);
+    TicketActivityUI& copies = *uiMgr().find<TicketActivityUI>();
+    press(*this, "onCopyTouchUpInside", 506601);
+    stage().step();
+    stage().savePng(fmt::format("merchant/tickets-preview-{}.png", window.width));
+    EXPECT_THAT(test::textFitFindings(copies, "TicketActivityUI", {}), IsEmpty());
+    press(*this, "onMenuItemDialogCloseClicked");
+    stage().step();
+    for (const char* card : {"Slime Rush", "Whispering Woods"}) EXPECT_TRUE(shows(card)) << card;
+    EXPECT_THAT(test::textFitFindings(copies, "TicketActivityUI", {}), IsEmpty());
+    press(*this, "onMenuItemCloseClicked");
+  }
 }
 
 TEST_F(Journey, MerchantTicketInTheBagOpensItsCopiesAndLeadsBack) {

@@ -1537,6 +1537,34 @@ TEST_F(TextFitPopUpsTest, TwoPopUpsOverEachOtherAreFoundButNotOneOverAScreensPan
   EXPECT_THAT(findings(), IsEmpty());
 }
 
+// A card's name that a pop-up covers in part shows its first letters beside the pop-up's edge as a word of their own;
+// behind a veil the screen lies plainly beneath it, and a name hidden whole, or one beside the pop-up, is not read.
+TEST_F(TextFitPopUpsTest, ATextThatAPopUpCutsAtItsEdgeIsFoundUnlessAVeilLiesBetweenOrItIsHiddenWhole) {
+  const auto cut = HasSubstr("\"Whispering Woods\" is cut by the edge of the pop-up");
+  const struct {
+    const char* name;
+    float x;  ///< the middle of the card's name; the pop-up's left edge is at 338
+    bool veiled;
+    bool found;
+  } cases[] = {{"half under the pop-up", 330, false, true},
+               {"half under it, behind a veil", 330, true, false},
+               {"hidden whole", 568, false, false},
+               {"beside it", 200, false, false}};
+  for (const auto& card : cases) {
+    SCOPED_TRACE(card.name);
+    scene().removeAllChildren();
+    panel({0, 0, 1136, 640}).setColor(Color(20, 20, 40));
+    text("Whispering Woods", {card.x, 400});
+    if (card.veiled) scene().addChild(make<ColorLayer>(Color(0, 0, 0), 165, Size(1136, 640)));
+    popUp({460, 420}, "Slime Rush");
+    if (card.found) {
+      EXPECT_THAT(findings({}, kNoFrames), ElementsAre(cut));
+    } else {
+      EXPECT_THAT(findings({}, kNoFrames), IsEmpty());
+    }
+  }
+}
+
 TEST_F(TextFitPopUpsTest, APopUpMayRepeatTheTitleOfTheScreenUnderIt) {
   text("Hall of Fame", {568, 600}).setFontSize(28);
   Node& rules = popUp({560, 320}, "The rules");

@@ -260,6 +260,11 @@ void showEquipmentDesc(const EquipInfo& info, const equipmentTip& tip) {
     const int itemLevel = row->ReadInt("lvl");
     tip.levelLabel->setString(Utils::makeStr("%s%d", localText(kTextLevelPrefix), itemLevel));
     tip.levelLabel->setColor(World::mMainRole && itemLevel > World::mMainRole->getLvl() ? color::kRed : color::kWhite);
+    // The class's name ends at the tip's side and the level stands a space before it, however many figures it has
+    // and however long the name is.
+    constexpr float kSpace = 8;
+    tip.levelLabel->setAnchorPoint(anchor::kRight);
+    tip.levelLabel->setPositionX(tip.jobLabel->getBoundingBox().minX() - kSpace);
   }
   const int holes = row->ReadInt("holenum");
   for (int hole = 1; hole <= EquipInfo::kStoneHoles; ++hole) {

@@ -230,10 +230,14 @@ void FamousHallUI::recvWaveSel() {
   Label& why = label(kPanel, kNotFought);
   why.setVisible(wave != current);
   why.setString(localText(current < 1 ? kTextNoWaveOpen : wave > current ? kTextWaveLocked : kTextWaveWon));
-  // The wave that the header names already is not named a second time under it.
+  // One hall is named at a time, the chosen one: by the header where the header names that wave, else on its own line
+  // under the header, whose name of another wave then gives way.
   Label& name = label(kPanel, kWaveName);
   name.setString(dungeonName(wave));
-  name.setVisible(name.getString() != label(kPanel, kHeaderName).getString());
+  Label& header = label(kPanel, kHeaderName);
+  const bool headerNamesIt = name.getString() == header.getString();
+  name.setVisible(!headerNamesIt);
+  header.setVisible(headerNamesIt);
 }
 
 void FamousHallUI::createRole(Node& holder, const FamousData& figure) {

@@ -194,6 +194,9 @@ void TicketActivityUI::destroyAwardScroll() {
 void TicketActivityUI::setAwardDialogShow(int mapId) {
   const Size window{World::getWidth(), World::getHeight()};
   node(kAwardDialog).setPosition({window.width * 0.5f, window.height * 0.5f});
+  // The preview is narrower than the row of cards and lays no veil: the cards wait under it, out of sight, so that no
+  // piece of a card's name shows beside its edges as a word of its own.
+  if (mCopyView) mCopyView->setVisible(false);
   const SceneCfgDef* scene = SceneCfg::getCfg(mapId);
   label(kAwardDialog, kCopyName).setString(scene ? scene->name : std::string());
   sprite(kAwardDialog, kCopyPicture).setImage(pictureOf(scene));
@@ -238,6 +241,7 @@ void TicketActivityUI::updateFliping() {
 void TicketActivityUI::onMenuItemDialogCloseClicked() {
   node(kAwardDialog).setPosition(kDialogParking);
   if (mAwardView) mAwardView->setPosition(kDialogParking);
+  if (mCopyView) mCopyView->setVisible(true);
 }
 
 void TicketActivityUI::onMenuItemGotoCopyClicked() {

@@ -754,6 +754,48 @@ bool isDimmedBetween(const Drawn& under, const Drawn& over, const std::vector<Dr
   });
 }
 
+/// The first pop-up painted after a text of the screen that hides some of its letters while others show beside its
+/// edge, with no layer dimming the window between them: with nothing to say that the screen lies beneath, the part of
+/// the word that shows reads as a word of its own ("Whispering Woo"). Behind a veil, or hidden whole, a text is not
+/// read; the pop-up's own texts lie on it.
+const Drawn* popUpCutting(const Drawn& text, const std::vector<Drawn>& drawn, const Rect& window,
+                          const std::vector<const Node*>& held) {
+  auto* label = dynamic_cast<Label*>(text.node);
+  if (!label) return nullptr;
+  std::vector<const Drawn*> after;
+  for (const Drawn& box : drawn) {
+    if (box.order > text.order && box.kind == Kind::Box && box.area.intersects(text.area)) after.push_back(&box);
+  }
+  for (const Drawn* popUp : after) {
+    if (!isPopUpFrame(*popUp, window, held) || isDimmedBetween(text, *popUp, drawn, window)) continue;
+    if (const Node* holder = popUp->node->getParent(); holder && isBelow(*text.node, *holder)) continue;
+    // The reach of the letters' pixels that it hides, and of those that show beside it.
+    std::optional<Rect> hidden;
+    std::optional<Rect> shown;
+    const auto add = [](std::optional<Rect>& reach, Point at) {
+      const Rect pixel(at, {});
+      reach = reach ? reach->united(pixel) : pixel;
+    };
+    for (float y = text.area.minY() + 0.5f; y < text.area.maxY(); ++y) {
+      for (float x = text.area.minX() + 0.5f; x < text.area.maxX(); ++x) {
+        if (!hasInkAt(*label, {x, y})) continue;
+        if (paints(*popUp, {x, y}, kHiding)) {
+          add(hidden, {x, y});
+        } else if (std::none_of(after.begin(), after.end(), [&](const Drawn* box) {
+                     return paints(*box, {x, y}, kHiding);
+                   })) {
+          add(shown, {x, y});
+        }
+      }
+    }
+    const auto seen = [](const std::optional<Rect>& reach) {
+      return reach && reach->size.width >= kSlack && reach->size.height >= kSlack;
+    };
+    if (seen(hidden) && seen(shown)) return popUp;
+  }
+  return nullptr;
+}
+
 /// How far in from its edges a text may reach its frame: a hair, for the rounding of the letters' pixels. A letter that
 /// overhangs the frame by one pixel is seen.
 constexpr float kHair = 0.5f;
@@ -1525,6 +1567,10 @@ std::vector<std::string> textFitFindings(Node& screen, const std::string& screen
     if (const Drawn* cutter = cutterOf(text, drawn)) {
       find(text,
            fmt::format("is cut by {}, at {}", describe(*cutter->node, screen, screenName), describe(cutter->area)));
+    }
+    if (const Drawn* popUp = kinds.popUps ? popUpCutting(text, drawn, window, kinds.held) : nullptr) {
+      find(text, fmt::format("is cut by the edge of the pop-up {} at {}, which lays no veil over the screen",
+                             describe(*popUp->node, screen, screenName), describe(popUp->area)));
     }
     if (const Drawn* cover = kinds.art ? coverOf(text, drawn) : nullptr) {
       find(text, fmt::format("lies under the drawing of {}, which hides some of its letters, at {}",

@@ -18,7 +18,7 @@ namespace test {
 struct TextFitKinds {
   bool over = true;     ///< the texts painted over the screen outside its tree
   bool borders = true;  ///< a text over the border of its frame
-  bool popUps = true;   ///< two pop-ups over each other
+  bool popUps = true;   ///< two pop-ups over each other, or one that cuts a text beside its edge
   bool twice = true;    ///< a title drawn twice
   bool art = true;      ///< a text over the drawing of a picture that is not its frame, or under one
   bool tabs = true;     ///< a tab out of the line of its row or column
@@ -67,6 +67,10 @@ constexpr float kCaptionRoomFromTheSides = 6;
 ///   panel's edge, or on its gilt, however small the panel (a card, a dialog), down to 96 pixels each way;
 /// - a text lies over the border of its frame (TextFitKinds::borders);
 /// - a pop-up is open over another (TextFitKinds::popUps);
+/// - a text of the screen is cut by the edge of a pop-up (TextFitKinds::popUps): the pop-up hides some of its letters
+///   and others show beside it, with no layer that dims the whole window between the two, so that the part that shows
+///   reads as a word of its own; behind such a veil the screen plainly lies beneath, and a text hidden whole is not
+///   seen;
 /// - a title is drawn twice (TextFitKinds::twice): two texts of one string with a letter in it, apart, neither the
 ///   caption of a button or a cell, and at least one of them as large as a heading;
 /// - a text lies over the drawing of a picture (TextFitKinds::art): an edge of a picture that is not its frame runs
