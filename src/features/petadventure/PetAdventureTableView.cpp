@@ -195,6 +195,12 @@ Point PetAdventureTableView::getWorldPosByCellIndex(int index) const {
   return frame ? frame->getWorldPosition() : Point();
 }
 
+Rect PetAdventureTableView::cardBoxOf(int index) const {
+  const TableViewCell* cell = mTableView ? mTableView->cellAtIndex(index) : nullptr;
+  const Node* card = cell ? cell->getChildByTag(kSelectedFrame) : nullptr;  // the size of the card, over its back
+  return card ? card->getWorldBoundingBox() : Rect();
+}
+
 Point PetAdventureTableView::confirmPosition() const {
   return under(*this).node(kConfirmMenu, kConfirmItem).getWorldPosition();
 }

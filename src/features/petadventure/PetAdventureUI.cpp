@@ -327,8 +327,10 @@ void PetAdventureUI::goToOpenAwardGuidance() {
 void PetAdventureUI::goToRemindPetTipsGuidance() {
   PetAdventureTableView* chooser = petChooser();
   if (!chooser) return;
-  addGuidance({160, 180}, {this, &PetAdventureUI::choosePetClicked}, chooser->getWorldPosByCellIndex(0),
-              kTextTapFirstPet, kArrowUp, {20, 5});
+  // The card, not its portrait, which stands off its middle: a box round the portrait would reach over the next card,
+  // and the bubble beside it would point at that card's picture.
+  const Rect card = chooser->cardBoxOf(0);
+  addGuidance(card.size, {this, &PetAdventureUI::choosePetClicked}, card.center(), kTextTapFirstPet, kArrowUp, {20, 5});
 }
 
 void PetAdventureUI::goToConfirmChoosePetGuidance() {
