@@ -2,14 +2,17 @@
 // inside the window, clear of every text of the HUD, over its whole swing. The lessons' journeys meet most of them by
 // play; this one raises each in turn on one HUD, as the game's lessons do, so that none is left out.
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include <fmt/core.h>
 
 #include "engine/scene/Director.h"
 #include "practice_server/Session.h"
+#include "practice_server/features/Days.h"
 #include "support/Finders.h"
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
@@ -118,6 +121,47 @@ INSTANTIATE_TEST_SUITE_P(Journey, TownTips, Combine(Values(engine::Size{1136, 64
                          [](const TestParamInfo<std::tuple<engine::Size, bool>>& param) {
                            return fmt::format("{}{}", static_cast<int>(std::get<0>(param.param).width),
                                               std::get<1>(param.param) ? "_WithAPetFighting" : "_WithNoPetFighting");
+                         });
+
+/// The tips that point at Trials, at the inner end of the HUD's top row, beside Today.
+constexpr const char* kTrialsTips[] = {"PetAdventure", "PetElite", "PetArena",   "PetCentre",
+                                       "FriendCopy",   "Trials",   "Underground"};
+
+class TrialsTipsWithTheDaysBoxWaiting : public Journey, public WithParamInterface<engine::Size> {};
+
+// With the day's box waiting, Today's red dot lies in the one place beside Trials that keeps every caption clear: each
+// trials tip stands there, its arrow on Trials rather than on a button along the row, and keeps to the rest of what a
+// bubble leaves in view.
+TEST_P(TrialsTipsWithTheDaysBoxWaiting, PointAtTrialsOverTodaysDot) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 30}, [](practice::Character& character) {
+    Json::Value& day = character.saved["welfare"]["schedule"];
+    day["day"] = practice::today();
+    day["points"] = 40;
+    day["taken"] = Json::arrayValue;
+  });
+  enterTown();
+  for (const TownTip& row : kTips) {
+    if (std::ranges::find(kTrialsTips, std::string_view(row.name)) == std::end(kTrialsTips)) continue;
+    SCOPED_TRACE(row.name);
+    MainUI* hud = MainUI::current();
+    ASSERT_NE(hud, nullptr);
+    row.raise(*hud);
+    stage().run(kSlideSeconds);
+    const engine::Weak<ForceGuidanceTips> tip = test::findByType<ForceGuidanceTips>(*hud);
+    EXPECT_TRUE(tip) << "a tip";
+    if (!tip) continue;
+    stage().savePng(fmt::format("towntips/{}-{}-daysbox.png", row.name, static_cast<int>(GetParam().width)));
+    test::expectBubbleLeavesItsNeighboursInView(*this, *tip, tip->text());
+    if (tip) tip->removeFromParent();
+    stage().step();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, TrialsTipsWithTheDaysBoxWaiting,
+                         Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& param) {
+                           return std::to_string(static_cast<int>(param.param.width));
                          });
 
 }  // namespace
