@@ -73,6 +73,21 @@ const TownTip kTips[] = {
 /// Long enough for an icon of a sliding list to reach its place, and the tip's copy to follow it.
 constexpr float kSlideSeconds = 3;
 
+/// Raises the tip of `row` on the town's HUD and gives it once a sliding icon and the tip's copy have reached their
+/// places; null, with a failure, where none shows.
+ForceGuidanceTips* raiseTip(Journey& journey, const TownTip& row) {
+  MainUI* hud = MainUI::current();
+  if (!hud) {
+    ADD_FAILURE() << "the town's HUD";
+    return nullptr;
+  }
+  row.raise(*hud);
+  journey.stage().run(kSlideSeconds);
+  ForceGuidanceTips* tip = test::findByType<ForceGuidanceTips>(*hud);
+  EXPECT_NE(tip, nullptr) << "a tip";
+  return tip;
+}
+
 /// The window, and whether a pet fights at the hero's side: the HUD then shows the pet's box beside the block under the
 /// frame, among the places where the tips' bubbles stand.
 class TownTips : public Journey, public WithParamInterface<std::tuple<engine::Size, bool>> {};
@@ -90,12 +105,7 @@ TEST_P(TownTips, EveryTipStandsClearOfTheWordsOfTheHud) {
   }
   for (const TownTip& row : kTips) {
     SCOPED_TRACE(row.name);
-    MainUI* hud = MainUI::current();
-    ASSERT_NE(hud, nullptr);
-    row.raise(*hud);
-    stage().run(kSlideSeconds);
-    const engine::Weak<ForceGuidanceTips> tip = test::findByType<ForceGuidanceTips>(*hud);
-    EXPECT_TRUE(tip) << "a tip";
+    const engine::Weak<ForceGuidanceTips> tip = raiseTip(*this, row);
     if (!tip) continue;
     stage().savePng(
         fmt::format("towntips/{}-{}{}.png", row.name, static_cast<int>(window.width), petFighting ? "-pet" : ""));
@@ -144,12 +154,7 @@ TEST_P(TrialsTipsWithTheDaysBoxWaiting, PointAtTrialsOverTodaysDot) {
   for (const TownTip& row : kTips) {
     if (std::ranges::find(kTrialsTips, std::string_view(row.name)) == std::end(kTrialsTips)) continue;
     SCOPED_TRACE(row.name);
-    MainUI* hud = MainUI::current();
-    ASSERT_NE(hud, nullptr);
-    row.raise(*hud);
-    stage().run(kSlideSeconds);
-    const engine::Weak<ForceGuidanceTips> tip = test::findByType<ForceGuidanceTips>(*hud);
-    EXPECT_TRUE(tip) << "a tip";
+    const engine::Weak<ForceGuidanceTips> tip = raiseTip(*this, row);
     if (!tip) continue;
     stage().savePng(fmt::format("towntips/{}-{}-daysbox.png", row.name, static_cast<int>(GetParam().width)));
     test::expectBubbleLeavesItsNeighboursInView(*this, *tip, tip->text());
