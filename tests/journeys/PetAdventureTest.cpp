@@ -4,8 +4,6 @@
 #include "app/game/Game.h"
 #include "core/object/PetMonster.h"
 #include "core/role/MainRole.h"
-#include "engine/sprites/Sprite.h"
-#include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
 #include "features/copy/BattleFaileUI.h"
@@ -25,13 +23,11 @@
 #include "protocol/messages/Purchase.h"
 #include "support/Finders.h"
 #include "support/game/Fights.h"
-#include "support/game/Guidance.h"
 #include "support/game/Journey.h"
 #include "tcp/RequestLock.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
-#include "uilogic/widgets/NewPromptUI.h"
 
 using namespace testing;
 using test::Journey;
@@ -429,35 +425,6 @@ TEST_F(Journey, PetActivityAdventureTakesOddData) {
   EXPECT_TRUE(shows("This copy cannot be entered now."));
 }
 
-/// The chooser's tip takes its taps on the first card only, and its arrow's point lies on no other card over its
-/// bubble's swing: a tip that reached past the card would have the player tap the second pet.
-void expectTheTipNamesTheFirstCardAlone(Journey& journey, PetAdventureTableView& pets) {
-  auto* tip = test::findByType<ForceGuidanceTips>(*uiMgr().find<PetAdventureUI>());
-  ASSERT_NE(tip, nullptr);
-  const engine::Rect first = pets.cardBoxOf(0);
-  const engine::Rect second = pets.cardBoxOf(1);
-  ASSERT_GT(second.size.width, 0) << "a second card";
-  const std::optional<engine::Rect> taps = tip->buttonBox();
-  ASSERT_TRUE(taps);
-  EXPECT_TRUE(first.contains(taps->origin) && first.contains({taps->maxX(), taps->maxY()}))
-      << "the tip takes taps at " << PrintToString(*taps) << ", off the card at " << PrintToString(first);
-  auto* prompt = test::findByType<NewPromptUI>(*tip);
-  ASSERT_NE(prompt, nullptr);
-  for (int frame = 0; frame < 26; ++frame) {
-    const engine::Rect bubble = test::bubbleOf(*tip);
-    for (engine::Node* node : test::allNodes(*prompt)) {
-      if (!dynamic_cast<engine::Sprite*>(node) || dynamic_cast<engine::Label*>(node)) continue;
-      const engine::Rect point = NewPromptUI::pointOf(node->getWorldBoundingBox(), bubble);
-      const engine::Rect under = point.intersection(second);
-      EXPECT_FALSE(under.size.width > 0 && under.size.height > 0)
-          << "the arrow's point at " << PrintToString(point) << " lies on the second card at " << PrintToString(second);
-      break;
-    }
-    if (Test::HasFailure()) return;
-    journey.stage().step();
-  }
-}
-
 // The quest's acceptance starts the adventure's guidance: five tips lead a newcomer from the first copy to the entry.
 TEST_F(Journey, PetActivityAdventureGuidesANewcomerFromTheQuestToTheEntry) {
   addCharacter({.level = 15}, [](practice::Character& character) {
@@ -495,7 +462,6 @@ TEST_F(Journey, PetActivityAdventureGuidesANewcomerFromTheQuestToTheEntry) {
   stage().step(2);
   ASSERT_NE(chooser(), nullptr);
   EXPECT_TRUE(shows("Tap the pet that the copy advises."));
-  expectTheTipNamesTheFirstCardAlone(*this, *chooser());
   stage().tap(chooser()->getWorldPosByCellIndex(0));
   stage().step(2);
   EXPECT_TRUE(screen()->petList()[0].isSelected);

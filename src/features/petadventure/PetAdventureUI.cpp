@@ -327,8 +327,6 @@ void PetAdventureUI::goToOpenAwardGuidance() {
 void PetAdventureUI::goToRemindPetTipsGuidance() {
   PetAdventureTableView* chooser = petChooser();
   if (!chooser) return;
-  // The card, not its portrait, which stands off its middle: a box round the portrait would reach over the next card,
-  // and the bubble beside it would point at that card's picture.
   const Rect card = chooser->cardBoxOf(0);
   addGuidance(card.size, {this, &PetAdventureUI::choosePetClicked}, card.center(), kTextTapFirstPet, kArrowUp, {20, 5});
 }
