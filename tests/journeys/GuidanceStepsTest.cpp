@@ -658,6 +658,17 @@ void expectOffTheButtons(Journey& journey, ForceGuidanceTips& tip, const engine:
   }
 }
 
+/// The arrow of the bubble of `tip`; null while it has none.
+const engine::Node* arrowOf(ForceGuidanceTips& tip) {
+  auto* prompt = test::findByType<NewPromptUI>(tip);
+  const engine::Node* arrow = nullptr;
+  if (!prompt) return arrow;
+  for (engine::Node* node : test::allNodes(*prompt)) {
+    if (dynamic_cast<engine::Sprite*>(node) && !dynamic_cast<engine::Label*>(node)) arrow = node;
+  }
+  return arrow;
+}
+
 /// Over two swings, the bubble of `tip` stays inside the window's picture of its screen (its largest nine-slice), clear
 /// of the gilt that runs ten pixels in from its edges, covers no button of the screen but `target`'s, and keeps its
 /// arrow on its edge, where it points from.
@@ -674,12 +685,7 @@ void expectInsideTheWindowBesideItsArrow(Journey& journey, ForceGuidanceTips& ti
   ASSERT_GT(panel.size.width, 0) << "the window's picture";
   const engine::Rect inside(panel.origin + engine::Point(kGilt, kGilt),
                             engine::Size(panel.size.width - 2 * kGilt, panel.size.height - 2 * kGilt));
-  const auto* prompt = test::findByType<NewPromptUI>(tip);
-  ASSERT_NE(prompt, nullptr) << "the bubble";
-  const engine::Node* arrow = nullptr;
-  for (engine::Node* node : test::allNodes(*const_cast<NewPromptUI*>(prompt))) {
-    if (dynamic_cast<engine::Sprite*>(node) && !dynamic_cast<engine::Label*>(node)) arrow = node;
-  }
+  const engine::Node* arrow = arrowOf(tip);
   ASSERT_NE(arrow, nullptr) << "the bubble's arrow";
   for (int frame = 0; frame < 90; ++frame) {
     const engine::Rect bubble = test::bubbleOf(tip);
@@ -725,12 +731,7 @@ void expectOnItsCardAlone(Journey& journey, ForceGuidanceTips& tip) {
   std::erase_if(cards, [&](const engine::Rect& card) { return card == first; });
   ASSERT_THAT(cards, Not(IsEmpty())) << "the other cards of the row";
   const std::vector<engine::Rect>& others = cards;
-  const auto* prompt = test::findByType<NewPromptUI>(tip);
-  ASSERT_NE(prompt, nullptr) << "the bubble";
-  const engine::Node* arrow = nullptr;
-  for (engine::Node* node : test::allNodes(*const_cast<NewPromptUI*>(prompt))) {
-    if (dynamic_cast<engine::Sprite*>(node) && !dynamic_cast<engine::Label*>(node)) arrow = node;
-  }
+  const engine::Node* arrow = arrowOf(tip);
   ASSERT_NE(arrow, nullptr) << "the bubble's arrow";
   for (int frame = 0; frame < 90; ++frame) {
     const engine::Rect point = NewPromptUI::pointOf(arrow->getWorldBoundingBox(), test::bubbleOf(tip));
