@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,8 +27,10 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/MenuItem.h"
+#include "engine/widgets/TableView.h"
 #include "features/bag/BagItemsUI.h"
 #include "features/guide/Guide.h"
+#include "features/pet/Pet.h"
 #include "features/pet/PetChooseTableView.h"
 #include "features/pet/PetMonsterUI.h"
 #include "features/quest/RoleQuestMgr.h"
@@ -599,6 +602,9 @@ struct TipRules {
   /// The tips whose bubbles stand beside their screen's buttons, such as its close button, over none of them but their
   /// target's, though outside the window's picture.
   std::vector<int> offTheButtons = {};
+  /// The tips that name a card of a row, such as a pet picker's first: they take their taps on that card alone, and
+  /// their arrows' points lie on no other card of the row.
+  std::vector<int> onTheirCardAlone = {};
 };
 
 /// A lesson as a hero meets it: a hero of a level, who does what raises the lesson (a level reached, a quest taken or
@@ -652,6 +658,17 @@ void expectOffTheButtons(Journey& journey, ForceGuidanceTips& tip, const engine:
   }
 }
 
+/// The arrow of the bubble of `tip`; null while it has none.
+const engine::Node* arrowOf(ForceGuidanceTips& tip) {
+  auto* prompt = test::findByType<NewPromptUI>(tip);
+  const engine::Node* arrow = nullptr;
+  if (!prompt) return arrow;
+  for (engine::Node* node : test::allNodes(*prompt)) {
+    if (dynamic_cast<engine::Sprite*>(node) && !dynamic_cast<engine::Label*>(node)) arrow = node;
+  }
+  return arrow;
+}
+
 /// Over two swings, the bubble of `tip` stays inside the window's picture of its screen (its largest nine-slice), clear
 /// of the gilt that runs ten pixels in from its edges, covers no button of the screen but `target`'s, and keeps its
 /// arrow on its edge, where it points from.
@@ -668,12 +685,7 @@ void expectInsideTheWindowBesideItsArrow(Journey& journey, ForceGuidanceTips& ti
   ASSERT_GT(panel.size.width, 0) << "the window's picture";
   const engine::Rect inside(panel.origin + engine::Point(kGilt, kGilt),
                             engine::Size(panel.size.width - 2 * kGilt, panel.size.height - 2 * kGilt));
-  const auto* prompt = test::findByType<NewPromptUI>(tip);
-  ASSERT_NE(prompt, nullptr) << "the bubble";
-  const engine::Node* arrow = nullptr;
-  for (engine::Node* node : test::allNodes(*const_cast<NewPromptUI*>(prompt))) {
-    if (dynamic_cast<engine::Sprite*>(node) && !dynamic_cast<engine::Label*>(node)) arrow = node;
-  }
+  const engine::Node* arrow = arrowOf(tip);
   ASSERT_NE(arrow, nullptr) << "the bubble's arrow";
   for (int frame = 0; frame < 90; ++frame) {
     const engine::Rect bubble = test::bubbleOf(tip);
@@ -694,6 +706,41 @@ void expectInsideTheWindowBesideItsArrow(Journey& journey, ForceGuidanceTips& ti
     EXPECT_TRUE(reach.intersects(point) && along)
         << "the arrow at " << PrintToString(point) << " stands off the bubble at " << PrintToString(bubble)
         << ", frame " << frame;
+    if (::testing::Test::HasFailure()) return;
+    journey.stage().step();
+  }
+}
+
+/// The tip takes its taps on one card of a row of pets to choose, and over two swings its arrow's point lies on no
+/// other card of that row: a tip that reached past its card would have the player tap the next.
+void expectOnItsCardAlone(Journey& journey, ForceGuidanceTips& tip) {
+  const std::optional<engine::Rect> taps = tip.buttonBox();
+  ASSERT_TRUE(taps) << "where the tip takes its taps";
+  // Each card of a row draws its chosen frame, hidden or not, over its whole back.
+  std::vector<engine::Rect> cards;
+  for (engine::Node* node : test::allNodes(journey.scene())) {
+    if (node->getTag() == petcard::kChoiceChosenFrame && dynamic_cast<engine::NineSlice*>(node) &&
+        node->getParent()->isVisibleInTree())
+      cards.push_back(node->getWorldBoundingBox());
+  }
+  const auto own = std::ranges::find_if(cards, [&](const engine::Rect& card) { return card.contains(taps->center()); });
+  ASSERT_NE(own, cards.end()) << "the card under the tip, at " << PrintToString(*taps);
+  EXPECT_TRUE(own->contains(taps->origin) && own->contains({taps->maxX(), taps->maxY()}))
+      << "the tip takes taps at " << PrintToString(*taps) << ", off its card at " << PrintToString(*own);
+  const engine::Rect first = *own;
+  std::erase_if(cards, [&](const engine::Rect& card) { return card == first; });
+  ASSERT_THAT(cards, Not(IsEmpty())) << "the other cards of the row";
+  const std::vector<engine::Rect>& others = cards;
+  const engine::Node* arrow = arrowOf(tip);
+  ASSERT_NE(arrow, nullptr) << "the bubble's arrow";
+  for (int frame = 0; frame < 90; ++frame) {
+    const engine::Rect point = NewPromptUI::pointOf(arrow->getWorldBoundingBox(), test::bubbleOf(tip));
+    for (const engine::Rect& other : others) {
+      const engine::Rect under = point.intersection(other);
+      EXPECT_FALSE(under.size.width > 0 && under.size.height > 0)
+          << "the arrow's point at " << PrintToString(point) << " lies on the card at " << PrintToString(other)
+          << ", frame " << frame;
+    }
     if (::testing::Test::HasFailure()) return;
     journey.stage().step();
   }
@@ -891,7 +938,7 @@ const Lesson kLessons[] = {
      nullptr,
      SceneType::PetAdventure,
      0,
-     {.closedByTheirButton = {6, 7}}},
+     {.closedByTheirButton = {6, 7}, .onTheirCardAlone = {6}}},
     // A few levels after the pet arena opens, the town leads to it through the trials, and the arena through its
     // formation, its strongest pet and the confirmation to a search, which starts the pets' fight.
     {"TrialsPetArena",
@@ -915,7 +962,7 @@ const Lesson kLessons[] = {
      nullptr,
      SceneType::PetEliteCopy,
      0,
-     {.closedByTheirButton = {6, 7}}},
+     {.closedByTheirButton = {6, 7}, .onTheirCardAlone = {6}}},
     // Taking the Elder's Old Mine: the trials, their underground and its Go, and the first dungeon's way down. The
     // underground's bubble stands above the grid beside the title's ribbon, off the close button.
     {"TrialsUnderground",
@@ -1039,6 +1086,9 @@ TEST_P(GuidanceLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
       }
       if (std::ranges::find(lesson.rules.offTheButtons, shown) != lesson.rules.offTheButtons.end()) {
         expectOffTheButtons(*this, tip, *control);
+      }
+      if (std::ranges::find(lesson.rules.onTheirCardAlone, shown) != lesson.rules.onTheirCardAlone.end()) {
+        expectOnItsCardAlone(*this, tip);
       }
     }
     if (std::ranges::find(lesson.rules.closedByTheirButton, shown) == lesson.rules.closedByTheirButton.end()) {

@@ -2,14 +2,17 @@
 // inside the window, clear of every text of the HUD, over its whole swing. The lessons' journeys meet most of them by
 // play; this one raises each in turn on one HUD, as the game's lessons do, so that none is left out.
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include <fmt/core.h>
 
 #include "engine/scene/Director.h"
 #include "practice_server/Session.h"
+#include "practice_server/features/Days.h"
 #include "support/Finders.h"
 #include "support/game/Guidance.h"
 #include "support/game/Journey.h"
@@ -70,6 +73,21 @@ const TownTip kTips[] = {
 /// Long enough for an icon of a sliding list to reach its place, and the tip's copy to follow it.
 constexpr float kSlideSeconds = 3;
 
+/// Raises the tip of `row` on the town's HUD and gives it once a sliding icon and the tip's copy have reached their
+/// places; null, with a failure, where none shows.
+ForceGuidanceTips* raiseTip(Journey& journey, const TownTip& row) {
+  MainUI* hud = MainUI::current();
+  if (!hud) {
+    ADD_FAILURE() << "the town's HUD";
+    return nullptr;
+  }
+  row.raise(*hud);
+  journey.stage().run(kSlideSeconds);
+  ForceGuidanceTips* tip = test::findByType<ForceGuidanceTips>(*hud);
+  EXPECT_NE(tip, nullptr) << "a tip";
+  return tip;
+}
+
 /// The window, and whether a pet fights at the hero's side: the HUD then shows the pet's box beside the block under the
 /// frame, among the places where the tips' bubbles stand.
 class TownTips : public Journey, public WithParamInterface<std::tuple<engine::Size, bool>> {};
@@ -87,12 +105,7 @@ TEST_P(TownTips, EveryTipStandsClearOfTheWordsOfTheHud) {
   }
   for (const TownTip& row : kTips) {
     SCOPED_TRACE(row.name);
-    MainUI* hud = MainUI::current();
-    ASSERT_NE(hud, nullptr);
-    row.raise(*hud);
-    stage().run(kSlideSeconds);
-    const engine::Weak<ForceGuidanceTips> tip = test::findByType<ForceGuidanceTips>(*hud);
-    EXPECT_TRUE(tip) << "a tip";
+    const engine::Weak<ForceGuidanceTips> tip = raiseTip(*this, row);
     if (!tip) continue;
     stage().savePng(
         fmt::format("towntips/{}-{}{}.png", row.name, static_cast<int>(window.width), petFighting ? "-pet" : ""));
@@ -118,6 +131,42 @@ INSTANTIATE_TEST_SUITE_P(Journey, TownTips, Combine(Values(engine::Size{1136, 64
                          [](const TestParamInfo<std::tuple<engine::Size, bool>>& param) {
                            return fmt::format("{}{}", static_cast<int>(std::get<0>(param.param).width),
                                               std::get<1>(param.param) ? "_WithAPetFighting" : "_WithNoPetFighting");
+                         });
+
+/// The tips that point at Trials, at the inner end of the HUD's top row, beside Today.
+constexpr const char* kTrialsTips[] = {"PetAdventure", "PetElite", "PetArena",   "PetCentre",
+                                       "FriendCopy",   "Trials",   "Underground"};
+
+class TrialsTipsWithTheDaysBoxWaiting : public Journey, public WithParamInterface<engine::Size> {};
+
+// With the day's box waiting, Today's red dot lies in the one place beside Trials that keeps every caption clear: each
+// trials tip stands there, its arrow on Trials rather than on a button along the row, and keeps to the rest of what a
+// bubble leaves in view.
+TEST_P(TrialsTipsWithTheDaysBoxWaiting, PointAtTrialsOverTodaysDot) {
+  setWindowSize(GetParam());
+  addCharacter({.level = 30}, [](practice::Character& character) {
+    Json::Value& day = character.saved["welfare"]["schedule"];
+    day["day"] = practice::today();
+    day["points"] = 40;
+    day["taken"] = Json::arrayValue;
+  });
+  enterTown();
+  for (const TownTip& row : kTips) {
+    if (std::ranges::find(kTrialsTips, std::string_view(row.name)) == std::end(kTrialsTips)) continue;
+    SCOPED_TRACE(row.name);
+    const engine::Weak<ForceGuidanceTips> tip = raiseTip(*this, row);
+    if (!tip) continue;
+    stage().savePng(fmt::format("towntips/{}-{}-daysbox.png", row.name, static_cast<int>(GetParam().width)));
+    test::expectBubbleLeavesItsNeighboursInView(*this, *tip, tip->text());
+    if (tip) tip->removeFromParent();
+    stage().step();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, TrialsTipsWithTheDaysBoxWaiting,
+                         Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& param) {
+                           return std::to_string(static_cast<int>(param.param.width));
                          });
 
 }  // namespace

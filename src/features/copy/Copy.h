@@ -134,13 +134,13 @@ struct ChooserPetHeadsAsked {
   std::vector<std::string>* heads = nullptr;
 };
 
-/// The panel's pet icon: the pets to choose for `copyId` open over `chooser`. Their list gives the place of its first
-/// head in the window and what a tap there does, for the guidance.
+/// The panel's pet icon: the pets to choose for `copyId` open over `chooser`. Their list gives where its first card
+/// lies in the window and what a tap there does, for the guidance.
 /// - OperatePetTableView::showOver.
 struct ChooserPetsWanted {
   int copyId = 0;
   engine::Node* chooser = nullptr;
-  engine::Point* firstHead = nullptr;
+  engine::Rect* firstCard = nullptr;
   DialogCallback* chooseFirst = nullptr;
 };
 

@@ -123,7 +123,7 @@ class LevelChooseDialog : public UILayer {
   /// The steps of the pet elite copy: the pet icon, the pet list's first head and its confirm button (which the list
   /// places), and the panel's enter button.
   void goToOpenAwardGuidance();
-  void goToRemindPetTipsGuidance(engine::Point head, DialogCallback choose);
+  void goToRemindPetTipsGuidance(engine::Rect card, DialogCallback choose);
   void goToConfirmChoosePetGuidance(engine::Point confirm, DialogCallback onConfirm);
   /// Its step points at nothing.
   void goToRemindChoosePetGuidance() {}

@@ -118,10 +118,10 @@ void LevelChooseDialog::hidePetEliteAccess() {
 }
 
 void LevelChooseDialog::onMenuPetEliteSelClicked() {
-  Point firstHead;
+  Rect firstCard;
   DialogCallback chooseFirst;
-  events::publish(ChooserPetsWanted{mChosenCopy, this, &firstHead, &chooseFirst});
-  if (guidesToFirstCopy()) goToRemindPetTipsGuidance(firstHead, std::move(chooseFirst));
+  events::publish(ChooserPetsWanted{mChosenCopy, this, &firstCard, &chooseFirst});
+  if (guidesToFirstCopy()) goToRemindPetTipsGuidance(firstCard, std::move(chooseFirst));
 }
 
 void LevelChooseDialog::onMenuPetEliteEntryClicked() { events::publish(ChooserPetEliteEntered{mChosenCopy}); }
@@ -135,8 +135,8 @@ void LevelChooseDialog::goToOpenAwardGuidance() {
               kArrowUp, {20, 0});
 }
 
-void LevelChooseDialog::goToRemindPetTipsGuidance(Point head, DialogCallback choose) {
-  addGuidance({160, 180}, std::move(choose), head, kTextChooseFirst, kArrowUp, {20, 5});
+void LevelChooseDialog::goToRemindPetTipsGuidance(Rect card, DialogCallback choose) {
+  addGuidance(card.size, std::move(choose), card.center(), kTextChooseFirst, kArrowUp, {20, 5});
 }
 
 void LevelChooseDialog::goToConfirmChoosePetGuidance(Point confirm, DialogCallback onConfirm) {

@@ -143,6 +143,12 @@ void addChoiceMarks(engine::Node& cell, engine::Point centre, engine::Size backS
   shade.setVisible(false);
 }
 
+engine::Rect choiceCardBox(engine::TableView* table, int index) {
+  const engine::TableViewCell* cell = table ? table->cellAtIndex(index) : nullptr;
+  const engine::Node* card = cell ? cell->getChildByTag(kChoiceChosenFrame) : nullptr;
+  return card ? card->getWorldBoundingBox() : engine::Rect();
+}
+
 engine::TableView* addChoiceTable(engine::Node& parent, engine::TableViewDataSource& source,
                                   engine::TableViewDelegate& delegate, engine::Size cellSize, int touchPriority) {
   constexpr int kCellsInView = 5;

@@ -65,6 +65,10 @@ enum ChoiceTag {
 void addChoiceCard(engine::Node& cell, engine::Point centre, engine::Size backSize);
 /// Adds the chosen frame and tick and, over everything, the press shade of `shadeOpacity`: all hidden.
 void addChoiceMarks(engine::Node& cell, engine::Point centre, engine::Size backSize, int shadeOpacity);
+/// Where the card of cell `index` of a pet choice lies in the window, by its chosen frame, which has the card's size;
+/// empty while the table or the cell does not exist. A lesson that names the card takes its taps there: the portrait
+/// stands off the card's middle, so a box round it would reach over the next card.
+engine::Rect choiceCardBox(engine::TableView* table, int index);
 /// The row of a pet choice, five cells of `cellSize` wide, under the centre of `choiceCentre`: added to `owner`, which
 /// is its source and delegate, at `touchPriority`, and loaded.
 engine::TableView* addChoiceTable(engine::Node& parent, engine::TableViewDataSource& source,

@@ -37,7 +37,7 @@ enum Tag {
   kRentsLeft = 60005,
   kRentCost = 60009,
   // In a cell
-  kHead = 1001, kLevel = 1002, kForce = 1003, kGrowthType = 1004, kSelectedFrame = 1006, kSelectedTick = 1007,
+  kHead = 1001, kLevel = 1002, kForce = 1003, kGrowthType = 1004, kSelectedFrame = petcard::kChoiceChosenFrame, kSelectedTick = 1007,
   kGradeFrame = 1009, kGrey = 1023, kRecommended = 1036, kLevelFrame = 1201,
 };
 // clang-format on
@@ -194,6 +194,8 @@ Point PetAdventureTableView::getWorldPosByCellIndex(int index) const {
   const Node* frame = cell ? cell->getChildByTag(kGradeFrame) : nullptr;
   return frame ? frame->getWorldPosition() : Point();
 }
+
+Rect PetAdventureTableView::cardBoxOf(int index) const { return petcard::choiceCardBox(mTableView, index); }
 
 Point PetAdventureTableView::confirmPosition() const {
   return under(*this).node(kConfirmMenu, kConfirmItem).getWorldPosition();

@@ -21,6 +21,8 @@ class PetAdventureTableView : public UILayer, public engine::TableViewDataSource
 
   /// The world position of the grade frame of that cell, or (0, 0) while the table or the cell does not exist.
   engine::Point getWorldPosByCellIndex(int index) const;
+  /// Where the card of that cell lies in the window, or an empty box while the table or the cell does not exist.
+  engine::Rect cardBoxOf(int index) const;
   /// Null until the chooser has entered the scene.
   engine::TableView* tableView() const { return mTableView; }
   int rentCost() const { return mRentCost; }

@@ -327,8 +327,8 @@ void PetAdventureUI::goToOpenAwardGuidance() {
 void PetAdventureUI::goToRemindPetTipsGuidance() {
   PetAdventureTableView* chooser = petChooser();
   if (!chooser) return;
-  addGuidance({160, 180}, {this, &PetAdventureUI::choosePetClicked}, chooser->getWorldPosByCellIndex(0),
-              kTextTapFirstPet, kArrowUp, {20, 5});
+  const Rect card = chooser->cardBoxOf(0);
+  addGuidance(card.size, {this, &PetAdventureUI::choosePetClicked}, card.center(), kTextTapFirstPet, kArrowUp, {20, 5});
 }
 
 void PetAdventureUI::goToConfirmChoosePetGuidance() {

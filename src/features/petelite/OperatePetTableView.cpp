@@ -197,6 +197,8 @@ Point OperatePetTableView::getWorldPosByCellIndex(int index) const {
   return frame ? frame->getWorldPosition() : Point();
 }
 
+Rect OperatePetTableView::cardBoxOf(int index) const { return petcard::choiceCardBox(mTableView, index); }
+
 // Touches
 
 void OperatePetTableView::tableCellTouched(TableView* table, TableViewCell* cell) {

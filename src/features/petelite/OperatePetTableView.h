@@ -40,6 +40,8 @@ class OperatePetTableView : public UILayer, public engine::TableViewDataSource, 
   /// The world position of the grade frame of that cell, or (0, 0) while the table or the cell does not exist; the
   /// chooser's guidance points there.
   engine::Point getWorldPosByCellIndex(int index) const;
+  /// Where the card of that cell lies in the window; empty while the table or the cell does not exist.
+  engine::Rect cardBoxOf(int index) const;
   /// Null until the panel has entered the scene.
   engine::TableView* tableView() const { return mTableView; }
   const std::vector<OperatePetInfor>& rows() const { return mRows; }

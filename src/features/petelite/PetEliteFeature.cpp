@@ -89,7 +89,7 @@ ZORQ_FEATURE(PetElite) {
   feature.on<ChooserPetsWanted>([](const ChooserPetsWanted& wanted) {
     if (!wanted.chooser) return;
     OperatePetTableView& pets = *OperatePetTableView::showOver(*wanted.chooser, wanted.copyId, 2);
-    *wanted.firstHead = pets.getWorldPosByCellIndex(0);
+    *wanted.firstCard = pets.cardBoxOf(0);
     *wanted.chooseFirst = {&pets, &OperatePetTableView::touchFirstCell};
   });
   feature.on<ChooserPetEliteEntered>([](const ChooserPetEliteEntered& entered) {

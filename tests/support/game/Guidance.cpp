@@ -479,9 +479,15 @@ namespace {
 const std::vector<std::string> kOverARedDot = {
     "Light a star here.",
     // Trials, at the inner end of the top row under the window's edge: beside it the next buttons' dots, below it the
-    // second row's captions, and any place farther along the row would point at another button.
+    // second row's captions, and any place farther along the row would point at another button. Every tip that points
+    // at Trials stands there, over Today's dot while the day's box waits.
     "Send your pets into the trials here.",
     "The underground is in the trials.",
+    "The trials are open: try one!",
+    "Take your pet on an adventure.",
+    "The pet trials open here.",
+    "Your pets can fight in the arena.",
+    "Your friends and pets wait here.",
 };
 
 /// The tips whose bubbles still lie across a panel's edge. They keep to the rest of the rule, their arrows too.
