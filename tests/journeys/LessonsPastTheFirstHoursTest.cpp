@@ -24,7 +24,7 @@
 #include "features/pet/PetChooseTableView.h"
 #include "features/quest/Quest.h"
 #include "practice_server/Session.h"
-#include "practice_server/features/Days.h"
+#include "practice_server/features/Welfare.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Fashion.h"
@@ -200,10 +200,7 @@ const Lesson kLessons[] = {
      [](practice::Character& hero) {
        pastTheQuestsBefore(hero, 17, 3509);
        hero.saved["pets"]["list"][0]["battle"] = true;
-       Json::Value& day = hero.saved["welfare"]["schedule"];
-       day["day"] = practice::today();
-       day["points"] = 40;
-       day["taken"] = Json::arrayValue;
+       practice::setTodaysSchedulePoints(hero, 40);
      },
      [](Journey& journey) {
        takeTheQuest(journey, {"[Side] Pets in the Trials (New)", "Where are the trials?", "I will."});
