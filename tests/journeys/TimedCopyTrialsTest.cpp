@@ -529,6 +529,7 @@ TEST_F(Journey, TimedCopyDragonTrialGiveUpNeverAnsweredIsLeftByTheDoor) {
   leaveByTheDoor(*this);
   leaveByTheDoor(*this);
   waitForText(kLeaveWaits);
+  stage().savePng("dragontrial/leave-waits.png");
   waitForText("No answer came. Please try again.", Utils::kTcpMsgLockWait + 2);
   leaveByTheDoor(*this);
   waitForTown();
