@@ -38,6 +38,7 @@
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/Welfare.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/Lottery.h"
@@ -820,10 +821,7 @@ void pastTheForgeBeforeTheOldMine(practice::Character& character) {
 /// As before the Old Mine, with the day's first box waiting under Today's red dot, beside Trials.
 void pastTheForgeBeforeTheOldMineWithTheDaysBoxWaiting(practice::Character& character) {
   pastTheForgeBeforeTheOldMine(character);
-  Json::Value& day = character.saved["welfare"]["schedule"];
-  day["day"] = practice::today();
-  day["points"] = 40;
-  day["taken"] = Json::arrayValue;
+  practice::setTodaysSchedulePoints(character, 40);
 }
 
 /// As before the Old Mine, with its one floor cleared today: its start is refused till a reset or the next day.

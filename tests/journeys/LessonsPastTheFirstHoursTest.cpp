@@ -24,7 +24,7 @@
 #include "features/pet/PetChooseTableView.h"
 #include "features/quest/Quest.h"
 #include "practice_server/Session.h"
-#include "practice_server/features/Days.h"
+#include "practice_server/features/Welfare.h"
 #include "protocol/messages/Bag.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Fashion.h"
@@ -42,6 +42,7 @@
 using namespace testing;
 using test::handIn;
 using test::Journey;
+using test::pastTheQuestsBefore;
 using test::riseALevel;
 using test::takeTheQuest;
 
@@ -54,15 +55,6 @@ constexpr int kPinkEgg = 3;
 constexpr int kStoneDialog = 7000;  // the baptism's list of stones
 constexpr int kEggResults = 3000;   // what the capsules' draw gave
 enum TrialsTag { kTrialsGrid = 1250, kTrialsGridPanel = 1251 };
-
-/// The main line handed in as far as a hero of `level` may go, with every side quest of the town before `next`.
-void pastTheQuestsBefore(practice::Character& character, int level, int next) {
-  Json::Value& finished = character.saved["quests"]["finished"];
-  // The main line's quests past the forge ask for one level each, from 126 at level 17.
-  for (int quest = 101; quest <= 126 + (level - 17); ++quest) finished.append(quest);
-  for (int quest = 3501; quest < next; ++quest) finished.append(quest);
-  finished.append(661);  // the pet adventure's
-}
 
 void holding(practice::Character& character, int itemId, int count) {
   Json::Value& grid = character.saved["bag"].append(Json::arrayValue);
@@ -200,10 +192,7 @@ const Lesson kLessons[] = {
      [](practice::Character& hero) {
        pastTheQuestsBefore(hero, 17, 3509);
        hero.saved["pets"]["list"][0]["battle"] = true;
-       Json::Value& day = hero.saved["welfare"]["schedule"];
-       day["day"] = practice::today();
-       day["points"] = 40;
-       day["taken"] = Json::arrayValue;
+       practice::setTodaysSchedulePoints(hero, 40);
      },
      [](Journey& journey) {
        takeTheQuest(journey, {"[Side] Pets in the Trials (New)", "Where are the trials?", "I will."});

@@ -26,6 +26,7 @@
 #include "support/game/Levels.h"
 #include "support/game/ShownLines.h"
 #include "support/game/TextFit.h"
+#include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/widgets/ForceGuidanceTips.h"
@@ -39,7 +40,8 @@ namespace {
 constexpr int kWoods = 503001;
 constexpr int kEnergy = 40;
 constexpr int kWoodsEnergy = 5;
-constexpr int kRoadClear = 104;  ///< a quest of a win in the woods, fought
+constexpr int kRoadClear = 104;    ///< a quest of a win in the woods, fought
+constexpr int kSweepQuest = 3512;  ///< the Elder's, of a run of the woods, swept or fought
 
 SweepUI* sweepDialog() { return uiMgr().find<SweepUI>(); }
 
@@ -73,6 +75,23 @@ void addAHeroWithTwoOfThreeRunsOfTheWoods(Journey& journey) {
 void walkToTheWoodsSweep(Journey& journey) {
   Game::mMainRole->walkTo({1832, 215}, 0, "run");
   journey.waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the copies behind the gate");
+  journey.tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
+  journey.tapHandler("onMenuItemWipeoutClicked");
+  journey.waitUntil([] { return sweepDialog() != nullptr; }, "the sweep dialog");
+}
+
+/// A hero of level 19, the woods passed, takes the Elder's sweep quest on and follows its path to the copies behind the
+/// gate, whose woods' card he sweeps: the sweep dialog opens with its guide on the Sweep button.
+void takeTheSweepQuestToTheWoodsSweep(Journey& journey) {
+  journey.addCharacter({.level = 19}, [](practice::Character& character) {
+    test::pastTheQuestsBefore(character, 19, kSweepQuest);
+    character.saved["lastCopy"] = kWoods;
+    character.energy = kEnergy;
+  });
+  journey.enterTown();
+  test::takeTheQuest(journey, {"[Side] Swift Work (New)", "How?", "I will."});
+  journey.tapHandler("onMenuItemPathFindingClicked");
+  journey.waitUntil([] { return uiMgr().find<LevelChooseDialog>() != nullptr; }, "the copies behind the gate", 30);
   journey.tapHandler("onGoLevelItemTouchUpInsideClicked", kWoods);
   journey.tapHandler("onMenuItemWipeoutClicked");
   journey.waitUntil([] { return sweepDialog() != nullptr; }, "the sweep dialog");
@@ -364,7 +383,7 @@ TEST_F(Journey, SweepClosedWithItsChooserPointsAtNewEquipment) {
 
 TEST_F(Journey, SweepPointsAtItsButtonWhileAQuestAsksForASweep) {
   const auto guideArrows = [] { return test::findByTags(*sweepDialog(), {11, 1000})->getChildren().size(); };
-  openWoodsSweep(*this, kEnergy, [] { Game::mMainRole->mRoleQuestMgr->mIsSweepTip = true; });
+  takeTheSweepQuestToTheWoodsSweep(*this);
   EXPECT_EQ(guideArrows(), 1U);
   EXPECT_TRUE(shows("Sweep the copy here to finish the quest at once."));
   // Choosing an option ends the guide.
@@ -510,11 +529,7 @@ class SweepOfALowerCopy : public Journey, public WithParamInterface<engine::Size
 // the guide that points at the Sweep button.
 TEST_P(SweepOfALowerCopy, SaysTheLevelItOpensFromAndTheQuestsRuns) {
   setWindowSize(GetParam());
-  addAHeroWithTwoOfThreeRunsOfTheWoods(*this);
-  enterTown();
-  walkToTheWoodsSweep(*this);
-  Game::mMainRole->mRoleQuestMgr->mIsSweepTip = true;
-  sweepDialog()->checkIsShowSweepTip();
+  takeTheSweepQuestToTheWoodsSweep(*this);
   stage().run(1);
   stage().savePng("sweep/copy-level-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
   auto* level = test::findByTags<engine::Label>(*sweepDialog(), {11, 114});
@@ -535,7 +550,8 @@ TEST_P(SweepOfALowerCopy, SaysTheLevelItOpensFromAndTheQuestsRuns) {
     if (test::isOnScreen(*piece) && !piece->getWorldBoundingBox().size.isEmpty())
       above.push_back(piece->getWorldBoundingBox());
   }
-  for (const auto& [tag, reads] : {std::pair{114, "1"}, {116, "40/120"}, {115, "2/3"}}) {
+  const std::string energy = Utils::makeStr("%d/%d", kEnergy, Game::mMainRole->getMaxFat());
+  for (const auto& [tag, reads] : {std::pair{114, std::string("1")}, {116, energy}, {115, std::string("0/1")}}) {
     auto* value = test::findByTags<engine::Label>(*sweepDialog(), {11, tag});
     engine::Label* key = captionOf(*value);
     const auto valueInk = test::inkInWindow(*value);

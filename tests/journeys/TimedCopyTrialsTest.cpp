@@ -487,7 +487,15 @@ INSTANTIATE_TEST_SUITE_P(Journey, TimedCopyDragonTrialWithoutDamage,
 
 namespace {
 
-// The run's end waits for an answer until its wait lets go, and the door takes the hero home without asking again.
+constexpr const char* kLeaveWaits = "The run's end is on its way. Please wait a moment.";
+
+void leaveByTheDoor(Journey& journey) {
+  press(journey, "onMenuItemGotoCityClicked");
+  journey.tapText("OK");
+}
+
+// The run's end waits for an answer until its wait lets go; a Leave meanwhile says why and asks nothing, and the
+// door then takes the hero home without asking again.
 void leaveByTheDoorARunWhoseEndIsHeld(Journey& journey) {
   journey.server().holdBack<ack_dragon_train_leave_scene>();
   openActivity(journey, kDragonTrial);
@@ -496,6 +504,8 @@ void leaveByTheDoorARunWhoseEndIsHeld(Journey& journey) {
   journey.waitUntil([] { return inScene(SceneType::DragonTrial); }, "the dragon's roost");
   journey.waitUntil([&journey] { return !journey.server().received<req_dragon_train_leave_scene>().empty(); },
                     "the run's end", 60 + 3 + 10);
+  leaveByTheDoor(journey);
+  journey.waitForText(kLeaveWaits);
   journey.waitForText("No answer came. Please try again.", Utils::kTcpMsgLockWait + 2);
   press(journey, "onMenuItemGotoCityClicked");
   journey.tapText("OK");
@@ -504,6 +514,27 @@ void leaveByTheDoorARunWhoseEndIsHeld(Journey& journey) {
 }
 
 }  // namespace
+
+// A give-up that the server never answers is as good as granted once its wait lets go: the door leads home, where a
+// refused one would keep the hero in the run. While it waits, a Leave says why.
+TEST_F(Journey, TimedCopyDragonTrialGiveUpNeverAnsweredIsLeftByTheDoor) {
+  addCharacter(levelTwenty());
+  enterTown();
+  server().holdBack<ack_dragon_train_leave_scene>();
+  openActivity(*this, kDragonTrial);
+  waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial");
+  press(*this, "onMenuItemEnterCopyClicked");
+  waitUntil([] { return inScene(SceneType::DragonTrial); }, "the dragon's roost");
+  waitUntil([] { return Game::getState() == GameState::Playing; }, "the run");
+  leaveByTheDoor(*this);
+  leaveByTheDoor(*this);
+  waitForText(kLeaveWaits);
+  stage().savePng("dragontrial/leave-waits.png");
+  waitForText("No answer came. Please try again.", Utils::kTcpMsgLockWait + 2);
+  leaveByTheDoor(*this);
+  waitForTown();
+  EXPECT_THAT(server().received<req_dragon_train_leave_scene>(), SizeIs(1)) << "asked again";
+}
 
 // A server that never answers the run's end: the wait lets go and tells the player, and the door takes the hero home.
 // The answer that comes at last finds him at home, and opens no result there.

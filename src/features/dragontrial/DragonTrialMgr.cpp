@@ -48,6 +48,7 @@ enum Text {
   kTextNotOpen = 68373,
   kTextBlessed = 68374,
   kTextGuildBlessed = 68375,
+  kTextLeaveWaits = 75120,
 };
 
 constexpr int kRankPage = 10;
@@ -144,7 +145,11 @@ void DragonTrialMgr::reqLeaveDragonTrialCopy(int leaveType, int damage) {
 }
 
 void DragonTrialMgr::giveUp() {
-  if (IsGameEnd != 0 && LeaveType == kRunEnded && !Utils::TcpMsgIsLocked(RequestLock::DragonTrainScene)) {
+  if (Utils::TcpMsgIsLocked(RequestLock::DragonTrainScene)) return failTip(kTextLeaveWaits);
+  // A run's end, answered or not, and a give-up left unanswered until its wait let go: staying would keep the hero in a
+  // fight that counts nothing and, its timer closed, never ends. Only a refused give-up (answered, so no longer asked)
+  // keeps him in the copy, and asks again.
+  if (IsGameEnd != 0 && (LeaveType == kRunEnded || mLeaveAsked)) {
     mLeaveAsked = false;  // whatever answer comes late finds the hero at home, and does nothing there
     return coreSide().copyBackToTown();
   }

@@ -74,8 +74,10 @@ class DragonTrialMgr {
   void reqEnterDragonTrialCopy(int sceneId);
   /// Ends the run: from here on no damage counts. Dropped while an entry or a leave waits for its answer.
   void reqLeaveDragonTrialCopy(int leaveType, int damage);
-  /// The player leaves through the leave dialog. A run whose end the server refused, or left unanswered until its
-  /// wait let go, is over: the hero goes back to town without asking again. A refused or unanswered give-up asks again.
+  /// The player leaves through the leave dialog. While the last leave waits for its answer it says so and does
+  /// nothing. A run whose end was reported (answered, refused or left unanswered until its wait let go) is over, and
+  /// so is a give-up left unanswered: the hero goes back to town without asking again. A give-up that the server
+  /// refused keeps him in the copy, and the next Leave asks again.
   void giveUp();
   void reqBuyDragonTrialTimes();
   void reqDragonProgressAwardState();

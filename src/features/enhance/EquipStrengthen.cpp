@@ -97,9 +97,10 @@ int topLevel(const EquipInfo& info, bool modeOne) {
 }
 
 /// Whether a hold can take the piece up two more levels: the hero's level allows the first beyond the next, and the
-/// piece has two more to go. A hold is offered only where equipment does not drop.
+/// level table has two more above the piece's. A hold is offered only where equipment does not drop, whose one level
+/// table tops every piece at the same level.
 bool twoLevelsOpen(const EquipInfo& piece) {
-  return hero() && piece.star + 1 < hero()->getLvl() && piece.star + 2 <= topLevel(piece, true);
+  return hero() && piece.star + 1 < hero()->getLvl() && piece.star + 2 <= StarCfg::MAX_STAR_LVL;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "features/quest/TaskDialog.h"
 #include "graph/Graph.h"
 #include "graph/ObjLayer.h"
+#include "practice_server/Store.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
 #include "uilogic/UIMgr.h"
@@ -88,6 +89,14 @@ void takeTheQuest(Journey& journey, const std::string& name, const std::vector<c
   ASSERT_NE(accept, nullptr) << "no quest " << name << " on offer";
   journey.stage().tap(*accept);
   pickRows(journey, rows);
+}
+
+void pastTheQuestsBefore(practice::Character& character, int level, int next) {
+  Json::Value& finished = character.saved["quests"]["finished"];
+  // The main line's quests past the forge ask for one level each, from 126 at level 17.
+  for (int quest = 101; quest <= 126 + (level - 17); ++quest) finished.append(quest);
+  for (int quest = 3501; quest < next; ++quest) finished.append(quest);
+  finished.append(661);  // the pet adventure's
 }
 
 void handIn(Journey& journey, const std::vector<const char*>& rows) {

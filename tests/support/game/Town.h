@@ -6,6 +6,10 @@
 class NPC;
 class Role;
 
+namespace practice {
+struct Character;
+}
+
 namespace test {
 
 class Journey;
@@ -29,6 +33,10 @@ void takeTheQuest(Journey& journey, const std::vector<const char*>& rows);
 
 /// Takes the quest called `name` of those that the quest log offers, from its giver, whose dialog `rows` then follow.
 void takeTheQuest(Journey& journey, const std::string& name, const std::vector<const char*>& rows);
+
+/// Hands in the main line as far as a hero of `level` (17 or more) may go, with every side quest of the town before
+/// `next` and the pet adventure's quest.
+void pastTheQuestsBefore(practice::Character& character, int level, int next);
 
 /// Walks where the quest's path leads, to the NPC who takes the quest back, whose dialog `rows` then follow.
 void handIn(Journey& journey, const std::vector<const char*>& rows);

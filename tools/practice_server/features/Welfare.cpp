@@ -475,4 +475,6 @@ void countScheduleActivity(Session& session, int scheduleType) {
 
 int dailyQuestResets(Character& character) { return resetsOf(character).asInt(); }
 
+void setTodaysSchedulePoints(Character& character, int points) { scheduleOf(character)["points"] = points; }
+
 }  // namespace practice

@@ -12,4 +12,7 @@ void countScheduleActivity(Session& session, int scheduleType);
 /// How many times the character has reset the day's daily quests today.
 int dailyQuestResets(Character& character);
 
+/// Gives the character `points` of today's schedule, as if earned today; the day's boxes that they open wait untaken.
+void setTodaysSchedulePoints(Character& character, int points);
+
 }  // namespace practice
