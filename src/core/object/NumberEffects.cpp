@@ -298,7 +298,8 @@ std::vector<WordNumberEffect::Rising> WordNumberEffect::othersRising() const {
   const float apart = mDigitWidth * scaleInWindow();
   std::vector<Rising> others;
   for (const WordNumberEffect* other : sRising) {
-    if (other == this || !other->isRunning() || !other->isVisible()) continue;
+    // One that came near a counter is drawn no more, and leaves its place to the others.
+    if (other == this || !other->isRunning() || !other->isVisible() || other->mMetACounter) continue;
     const RisingNumber number{other->boxInWindow(), std::max(apart, other->mDigitWidth * other->scaleInWindow())};
     others.push_back({number, other->mHeld, other->mStartOrder < mStartOrder});
   }
@@ -342,7 +343,7 @@ bool WordNumberEffect::standClearOfTheOthers() {
   }
   std::vector<engine::Rect> names;
   if (const Node* object = getParent(); object && object->getParent()) names = namesOverHeads(*object->getParent());
-  if (numbers.empty() && names.empty()) return true;
+  if (numbers.empty() && names.empty() && mCounters.empty()) return true;
 
   // The places to try, by their shift from the middle in the window: either side of it, and beside each of the others,
   // the nearest to the first side first.
@@ -364,12 +365,17 @@ bool WordNumberEffect::standClearOfTheOthers() {
     shifts.push_back(word.minX() - 2 * kBelowHudWords - width / 2 - middle);
     shifts.push_back(word.maxX() + 2 * kBelowHudWords + width / 2 - middle);
   }
+  // Beside the counters, which already hold the room that it keeps from them.
+  for (const engine::Rect& counter : mCounters) {
+    shifts.push_back(counter.minX() - width / 2 - middle);
+    shifts.push_back(counter.maxX() + width / 2 - middle);
+  }
   std::stable_sort(shifts.begin() + 2, shifts.end(),
                    [first = shifts.front()](float a, float b) { return std::abs(a - first) < std::abs(b - first); });
   const float windowWidth = engine::winSize().width;
   std::optional<float> clearOfNumbers;
   const float ownReach = kOwnReach * mHeight * scale;
-  const auto tryAt = [&](float shift, float raise) {
+  const auto tryAt = [&](float shift, float raise, bool besideCounters) {
     if (middle + shift - width / 2 < 0 || middle + shift + width / 2 > windowWidth) return false;  // it would be cut
     if (std::abs(shift) - width / 2 > ownReach) return false;  // it would read as another fighter's
     standAt(shift, raise);
@@ -377,12 +383,17 @@ bool WordNumberEffect::standClearOfTheOthers() {
     const engine::Rect way(box.minX(), box.minY(), box.size.width, box.size.height + kRise.y * scale);
     if (crowdsAny(numbers, box, kBesideGap * scale) || meetsAny(held, way)) return false;
     if (!clearOfNumbers && raise == 0) clearOfNumbers = shift;
-    if (meetsAny(names, way)) return false;
+    if (meetsAny(names, way) || (besideCounters && meetsAny(mCounters, way))) return false;
     mSide = shift < 0 ? -1 : 1;
     return true;
   };
-  for (const float shift : shifts) {
-    if (tryAt(shift, 0)) return true;
+  // Beside the counters first; where no place there is clear, as under a counter at the window's side, it rises where
+  // it would, and is drawn until it comes near the counter.
+  for (const bool besideCounters : {true, false}) {
+    for (const float shift : shifts) {
+      if (tryAt(shift, 0, besideCounters)) return true;
+    }
+    if (mCounters.empty()) break;
   }
   // A figure low in a pose starts its number low, under a name that stands high over a head: there the number may
   // start above the name, on either side of the middle.
@@ -394,7 +405,7 @@ bool WordNumberEffect::standClearOfTheOthers() {
     for (const engine::Rect& name : names) {
       if (!way.intersection(name).size.isEmpty()) top = std::max(top, name.maxY() + kBesideGap * scale);
     }
-    if (top > box.minY() && tryAt(shift, top - box.minY())) return true;
+    if (top > box.minY() && tryAt(shift, top - box.minY(), false)) return true;
   }
   // Where the room allows no place clear of both, it stands where it keeps apart from the numbers at least.
   const float shift = clearOfNumbers.value_or(side * besideMiddle);
@@ -446,7 +457,10 @@ void WordNumberEffect::showWhereClear() {
   } else if (meetsAny(cues, widenedBy(box, mDigitWidth * std::max(scale, 0.f)))) {
     mUnderACue = true;
   }
-  mBatch->setVisible(!crowded && !mOutOfReach && !mUnderACue && !meetsAny(namesThisFrame(), box));
+  // Near a counter of the HUD, which it could not rise beside, it is drawn no more: shown again above it, it would
+  // stand far over its fighter.
+  if (meetsAny(mCounters, box)) mMetACounter = true;
+  mBatch->setVisible(!crowded && !mOutOfReach && !mUnderACue && !mMetACounter && !meetsAny(namesThisFrame(), box));
 }
 
 void WordNumberEffect::keepOffTheOthers() {
@@ -475,7 +489,7 @@ void WordNumberEffect::keepOffTheOthers() {
       const engine::Rect place = moved(box, by);
       if (place.minX() < 0 || place.maxX() > windowWidth) continue;
       if (place.minX() - middle > ownReach || middle - place.maxX() > ownReach) continue;
-      if (meetsAny(mHudWords, grownBy(place, kBelowHudWords))) continue;
+      if (meetsAny(mHudWords, grownBy(place, kBelowHudWords)) || meetsAny(mCounters, place)) continue;
       if (!fitting) fitting = &by;
       if (crowdsAny(others, place, gap)) continue;
       fitting = &by;
@@ -542,6 +556,11 @@ void WordNumberEffect::gatherHudWords() {
   // From the highest down, so that a number lowered under one word is lowered again under a word below it.
   std::sort(mHudWords.begin(), mHudWords.end(),
             [](const engine::Rect& a, const engine::Rect& b) { return a.maxY() > b.maxY(); });
+  // A number keeps a digit's width from the end of a counter's line, where it would read as a word of it, as from
+  // another number beside it, and the gap under and over it.
+  mCounters = sHudCounters ? sHudCounters() : std::vector<engine::Rect>{};
+  const float apart = mDigitWidth * std::max(scaleInWindow(), 0.f);
+  for (engine::Rect& counter : mCounters) counter = grownBy(widenedBy(counter, apart), kBelowHudWords);
 }
 
 void WordNumberEffect::riseBelowTheHudWords() {
