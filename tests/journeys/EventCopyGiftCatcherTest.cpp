@@ -365,9 +365,9 @@ TEST_P(GiftCatcherNumbers, RiseClearOfTheCatchPoints) {
   waitUntil(inCopy, "the gift catcher's copy");
   auto* points = dynamic_cast<engine::Label*>(test::findByText(*FightingUI::current(), "Points: 0"));
   ASSERT_NE(points, nullptr);
-  const test::NumbersUnderWords seen =
-      test::strikeTheHeroUnder(*this, [points] { return test::inkInWindow(*points).value_or(engine::Rect()); });
-  stage().savePng(fmt::format("catchergift/numbers-by-the-points-{}.png", window.width));
+  const test::NumbersUnderWords seen = test::strikeTheHeroUnder(
+      *this, [points] { return test::inkInWindow(*points).value_or(engine::Rect()); },
+      fmt::format("catchergift/numbers-by-the-points-{}.png", window.width));
   EXPECT_EQ(seen.firstOver, "");
   EXPECT_GT(seen.shown, 100u) << "numbers rose";
   EXPECT_GT(seen.besides, 20u) << "frames of numbers beside the points or over them";

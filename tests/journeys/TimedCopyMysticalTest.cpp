@@ -826,8 +826,8 @@ TEST_P(LimitedCopyNumbers, RiseClearOfTheKillsAndTheAwards) {
     SCOPED_TRACE(what);
     test::fightUntil(*this, [score] { return hunt().getScore() >= score; });
     ASSERT_FALSE(lines(tags)().size.isEmpty()) << "the " << what << " show";
-    const test::NumbersUnderWords seen = test::strikeTheHeroUnder(*this, lines(tags));
-    stage().savePng(fmt::format("limittimer/numbers-by-the-{}-{}.png", what, window.width));
+    const test::NumbersUnderWords seen = test::strikeTheHeroUnder(
+        *this, lines(tags), fmt::format("limittimer/numbers-by-the-{}-{}.png", what, window.width));
     EXPECT_EQ(seen.firstOver, "");
     EXPECT_GT(seen.shown, 100u) << "numbers rose";
     EXPECT_GT(seen.besides, 20u) << "frames of numbers beside the lines or over them";

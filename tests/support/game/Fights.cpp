@@ -281,7 +281,8 @@ void takeTheAwardHome(Journey& journey, const char* picture) {
   journey.waitForTown();
 }
 
-NumbersUnderWords strikeTheHeroUnder(Journey& journey, const std::function<engine::Rect()>& words) {
+NumbersUnderWords strikeTheHeroUnder(Journey& journey, const std::function<engine::Rect()>& words,
+                                     const std::string& picture) {
   NumbersUnderWords seen;
   const engine::Rect area = Game::mMapLayer->getCurArea();
   for (float y = area.minY(); y <= area.maxY(); y += 20) {
@@ -296,7 +297,7 @@ NumbersUnderWords strikeTheHeroUnder(Journey& journey, const std::function<engin
         const engine::Rect number = picturesBox(*child);
         if (number.size.width <= 0) continue;
         ++seen.shown;
-        seen.besides += number.maxY() > over.minY() ? 1 : 0;
+        if (number.maxY() > over.minY() && seen.besides++ == 0) journey.stage().savePng(picture);
         if (number.intersects(over) && seen.firstOver.empty()) {
           seen.firstOver = fmt::format(
               "a number at ({}, {}) to ({}, {}) under the words at ({}, {}) to ({}, {}), the "

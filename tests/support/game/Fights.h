@@ -47,7 +47,9 @@ struct NumbersUnderWords {
 
 /// Stands the hero, in the fight under way, in the window under the middle of `words` (in the window, as they show
 /// each frame), at each height of his area in turn, and strikes him every few frames, as the view glides after him.
-NumbersUnderWords strikeTheHeroUnder(Journey& journey, const std::function<engine::Rect()>& words);
+/// Saves `picture` as the first of his numbers shows beside or over the words.
+NumbersUnderWords strikeTheHeroUnder(Journey& journey, const std::function<engine::Rect()>& words,
+                                     const std::string& picture);
 
 /// A fault of the names over the fighters' heads: what is amiss, and where in the window.
 struct NameFault {
