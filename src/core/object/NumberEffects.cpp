@@ -148,7 +148,8 @@ void WordNumberEffect::setWordAndNumber(HitType hit, int value, EffectWordColor 
     holder->addChild(word);
   }
   mWidth = wordWidth + numberWidth;
-  if (value == 0) mDigitWidth = mHeight / 2;  // a word alone keeps a letter's width
+  mWordAlone = value == 0;
+  if (mWordAlone) mDigitWidth = mHeight / 2;  // a word alone keeps a letter's width from another
   setVisible(false);
 }
 
@@ -294,13 +295,19 @@ struct WordNumberEffect::Rising {
 };
 
 std::vector<WordNumberEffect::Rising> WordNumberEffect::othersRising() const {
-  // Beside each by a digit's width, the wider of the two.
-  const float apart = mDigitWidth * scaleInWindow();
+  // Beside each by a digit's width, the wider of the two; a word alone and a number beside it by the word's height,
+  // for a word before digits reads as one blow's ("Miss -212" as "Crit! -319").
+  const float scale = scaleInWindow();
+  const float apart = mDigitWidth * scale;
   std::vector<Rising> others;
   for (const WordNumberEffect* other : sRising) {
     // One that came near a counter is drawn no more, and leaves its place to the others.
     if (other == this || !other->isRunning() || !other->isVisible() || other->mMetACounter) continue;
-    const RisingNumber number{other->boxInWindow(), std::max(apart, other->mDigitWidth * other->scaleInWindow())};
+    const float otherScale = other->scaleInWindow();
+    float room = std::max(apart, other->mDigitWidth * otherScale);
+    if (mWordAlone != other->mWordAlone)
+      room = std::max(room, mWordAlone ? mHeight * scale : other->mHeight * otherScale);
+    const RisingNumber number{other->boxInWindow(), room};
     others.push_back({number, other->mHeld, other->mStartOrder < mStartOrder});
   }
   return others;

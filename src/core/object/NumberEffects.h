@@ -53,15 +53,16 @@ class WordNumberEffect : public FloatingEffect {
   void setWordAndNumber(HitType hit, int value, EffectWordColor color);
   /// Shows it and lets it rise, beside the middle of its place: on the other side from the last number started over
   /// the same object that still rises, which is less than a number's height above. Where another number stands there
-  /// or level with it closer than a digit's width, where the two would read as one, or its rise would cross a name
-  /// over a head or pass beside it on its line within two of the line's heights, where it would read as a word of the
-  /// name, it stands at the nearest place beside that is clear of both, inside the window and within three of its
-  /// heights of its object's middle, where it still reads as its object's; where none is, it waits for one, unseen,
-  /// for as long as a number rises, and then gives way: it rises unseen. While it rises, it steps aside, within that
-  /// reach, from a number started before it or a name that its object's moves bring onto it or beside it, and is not
-  /// drawn while no step is clear of the earlier number; it stays whole inside the window as the view moves, and is
-  /// not drawn while that takes it beyond its reach, as its fighter passes out of sight. One whose places lie wholly
-  /// outside the window, over a fighter out of sight, rises there unseen.
+  /// or level with it closer than a digit's width (a word alone and a number, closer than the word's height), where the
+  /// two would read as one, or its rise would cross a name over a head or pass beside it on its line within two of the
+  /// line's heights, where it would read as a word of the name, it stands at the nearest place beside that is clear of
+  /// both, inside the window and within three of its heights of its object's middle, where it still reads as its
+  /// object's; where none is, it waits for one, unseen, for as long as a number rises, and then gives way: it rises
+  /// unseen. While it rises, it steps aside, within that reach, from a number started before it or a name that its
+  /// object's moves bring onto it or beside it, and is not drawn while no step is clear of the earlier number; it stays
+  /// whole inside the window as the view moves, and is not drawn while that takes it beyond its reach, as its fighter
+  /// passes out of sight. One whose places lie wholly outside the window, over a fighter out of sight, rises there
+  /// unseen.
   void startEffect();
   bool isStarted() const { return mStarted; }
 
@@ -128,6 +129,7 @@ class WordNumberEffect : public FloatingEffect {
   float mSide = 0;                      ///< -1 left of the middle, 1 right of it, once started
   std::uint64_t mStartOrder = 0;        ///< of its start among all, once it rises
   float mDigitWidth = 0;                ///< kept free beside it along its line, from a number level with it
+  bool mWordAlone = false;              ///< a word with no number, as a miss shows
   float mLoweredOnTheWay = 0;           ///< under the HUD's words, after it began to rise, in the window
   bool mHeld = false;                   ///< lowered so on its way, so that it rises slower than one let be
   bool mUnderACue = false;              ///< it met a cue of the HUD, which still shows
