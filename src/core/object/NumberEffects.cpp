@@ -294,9 +294,11 @@ struct WordNumberEffect::Rising {
   bool earlier;  ///< started before this one
 };
 
-std::vector<WordNumberEffect::Rising> WordNumberEffect::othersRising() const {
+std::vector<WordNumberEffect::Rising> WordNumberEffect::othersRising(Room room) const {
   // Beside each by a digit's width, the wider of the two; a word alone and a number beside it by the word's height,
-  // for a word before digits reads as one blow's ("Miss -212" as "Crit! -319").
+  // for a word before digits reads as one blow's ("Miss -212" as "Crit! -319"), as it starts and whenever it is drawn.
+  // Its steps aside on its way, as the fighters move, keep the digit's width: steps by more would bring it onto other
+  // numbers in a crowd. Where a word and a number come closer, the later of them is not drawn.
   const float scale = scaleInWindow();
   const float apart = mDigitWidth * scale;
   std::vector<Rising> others;
@@ -304,10 +306,10 @@ std::vector<WordNumberEffect::Rising> WordNumberEffect::othersRising() const {
     // One that came near a counter is drawn no more, and leaves its place to the others.
     if (other == this || !other->isRunning() || !other->isVisible() || other->mMetACounter) continue;
     const float otherScale = other->scaleInWindow();
-    float room = std::max(apart, other->mDigitWidth * otherScale);
-    if (mWordAlone != other->mWordAlone)
-      room = std::max(room, mWordAlone ? mHeight * scale : other->mHeight * otherScale);
-    const RisingNumber number{other->boxInWindow(), room};
+    float beside = std::max(apart, other->mDigitWidth * otherScale);
+    if (room == Room::WordsApart && mWordAlone != other->mWordAlone)
+      beside = std::max(beside, mWordAlone ? mHeight * scale : other->mHeight * otherScale);
+    const RisingNumber number{other->boxInWindow(), beside};
     others.push_back({number, other->mHeld, other->mStartOrder < mStartOrder});
   }
   return others;
@@ -344,7 +346,7 @@ bool WordNumberEffect::standClearOfTheOthers() {
   // lowered under a HUD's word on its way rises slower than this one would: the whole way keeps clear of it too.
   std::vector<RisingNumber> numbers;
   std::vector<engine::Rect> held;
-  for (const Rising& other : othersRising()) {
+  for (const Rising& other : othersRising(Room::WordsApart)) {
     numbers.push_back(other.number);
     if (other.held) held.push_back(widenedBy(other.number.box, kBesideGap * scale));
   }
@@ -451,7 +453,7 @@ void WordNumberEffect::showWhereClear() {
   const float scale = scaleInWindow();
   const engine::Rect box = boxInWindow();
   std::vector<RisingNumber> earlier;
-  for (const Rising& other : othersRising()) {
+  for (const Rising& other : othersRising(Room::WordsApart)) {
     if (other.earlier) earlier.push_back(other.number);
   }
   const bool crowded = scale > 0 && crowdsAny(earlier, box, kBesideGap * scale);

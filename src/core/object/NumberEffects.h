@@ -91,8 +91,11 @@ class WordNumberEffect : public FloatingEffect {
  private:
   struct Rising;  ///< another number that rises, as this one sees it
 
-  /// The other numbers that rise, seen, in the window.
-  std::vector<Rising> othersRising() const;
+  /// How far a number keeps from another beside it on its line: a digit's width, or also a word's height between a
+  /// word alone and a number.
+  enum class Room { Digits, WordsApart };
+  /// The other numbers that rise, seen, in the window, with the room kept from each.
+  std::vector<Rising> othersRising(Room room = Room::Digits) const;
   /// -1 or 1: the other side from the last number started over the same object.
   float sideAfterTheLast() const;
   /// False where no place is clear of the names and the other numbers: then it stands clear of the numbers alone.
