@@ -82,6 +82,25 @@ class GraphTest : public testing::Test {
     return nullptr;
   }
 
+  /// A number of `value` over `victim`, started.
+  static WordNumberEffect* strike(Graph* victim, HitType hit, int value, EffectWordColor color) {
+    auto* effect = make<WordNumberEffect>(ObjType::WordNumberEffect, kBattleNumber, 0);
+    effect->setWordAndNumber(hit, value, color);
+    victim->addChild(effect, Graph::kVisibleChildTag, 0);
+    effect->startEffect();
+    return effect;
+  }
+
+  /// Where the drawn pictures of a number lie in the window; empty where none is drawn.
+  static Rect drawn(WordNumberEffect* effect) {
+    Rect box;
+    for (const Sprite* picture : pictures(effect)) {
+      if (picture->isVisibleInTree())
+        box = box.size.isEmpty() ? picture->getWorldBoundingBox() : box.united(picture->getWorldBoundingBox());
+    }
+    return box;
+  }
+
   /// The pictures below `node`, from left to right on the screen.
   static std::vector<Sprite*> pictures(Node* node) {
     std::vector<Sprite*> found;
@@ -332,28 +351,13 @@ TEST_F(GraphTest, ADamageNumberIsCentredReadsLeftToRightAndRises) {
 // is not drawn over an earlier number that stands there.
 TEST_F(GraphTest, ANumberThatTheWindowsSideMovesOntoAnEarlierOneIsNotDrawnThere) {
   const float window = engine::winSize().width;
-  const auto strike = [](Graph* victim) {
-    auto* effect = make<WordNumberEffect>(ObjType::WordNumberEffect, kBattleNumber, 0);
-    effect->setWordAndNumber(HitType::Normal, -905, EffectWordColor::Red);
-    victim->addChild(effect, Graph::kVisibleChildTag, 0);
-    effect->startEffect();
-    return effect;
-  };
-  const auto drawn = [this](WordNumberEffect* effect) {
-    Rect box;
-    for (const Sprite* picture : pictures(effect)) {
-      if (picture->isVisibleInTree())
-        box = box.size.isEmpty() ? picture->getWorldBoundingBox() : box.united(picture->getWorldBoundingBox());
-    }
-    return box;
-  };
   Graph* nearTheSide = standing(kSlime);
   nearTheSide->setPosition(window - 60, 200);
   Graph* passing = standing(kSlime);
   passing->setPosition(window - 300, 200);
-  WordNumberEffect* earlier = strike(nearTheSide);
+  WordNumberEffect* earlier = strike(nearTheSide, HitType::Normal, -905, EffectWordColor::Red);
   mStage.step();
-  WordNumberEffect* later = strike(passing);
+  WordNumberEffect* later = strike(passing, HitType::Normal, -905, EffectWordColor::Red);
   mStage.step();
   const Rect first = drawn(earlier);
   ASSERT_FALSE(first.size.isEmpty());
@@ -371,21 +375,6 @@ TEST_F(GraphTest, ANumberThatTheWindowsSideMovesOntoAnEarlierOneIsNotDrawnThere)
 // A miss and a number of two fighters side by side, level with each other, stand apart by at least the word's height,
 // in either order: closer, "Miss -212" reads as one blow's word and number, as "Crit! -319" does.
 TEST_F(GraphTest, AMissAndANumberLevelWithItStandApartByTheWordsHeight) {
-  const auto strike = [](Graph* victim, HitType hit, int value) {
-    auto* effect = make<WordNumberEffect>(ObjType::WordNumberEffect, kBattleNumber, 0);
-    effect->setWordAndNumber(hit, value, EffectWordColor::Orange);
-    victim->addChild(effect, Graph::kVisibleChildTag, 0);
-    effect->startEffect();
-    return effect;
-  };
-  const auto drawn = [this](WordNumberEffect* effect) {
-    Rect box;
-    for (const Sprite* picture : pictures(effect)) {
-      if (picture->isVisibleInTree())
-        box = box.size.isEmpty() ? picture->getWorldBoundingBox() : box.united(picture->getWorldBoundingBox());
-    }
-    return box;
-  };
   int bothDrawn = 0;
   for (const bool missFirst : {true, false}) {
     for (float apart = 40; apart <= 240; apart += 20) {
@@ -394,9 +383,11 @@ TEST_F(GraphTest, AMissAndANumberLevelWithItStandApartByTheWordsHeight) {
       left->setPosition(400, 200);
       Graph* right = standing(kSlime);
       right->setPosition(400 + apart, 200);
-      WordNumberEffect* first = missFirst ? strike(left, HitType::Miss, 0) : strike(right, HitType::Normal, -212);
+      WordNumberEffect* first = missFirst ? strike(left, HitType::Miss, 0, EffectWordColor::Orange)
+                                          : strike(right, HitType::Normal, -212, EffectWordColor::Orange);
       mStage.step();
-      WordNumberEffect* second = missFirst ? strike(right, HitType::Normal, -212) : strike(left, HitType::Miss, 0);
+      WordNumberEffect* second = missFirst ? strike(right, HitType::Normal, -212, EffectWordColor::Orange)
+                                           : strike(left, HitType::Miss, 0, EffectWordColor::Orange);
       WordNumberEffect* miss = missFirst ? first : second;
       for (int frame = 0; frame < 20; ++frame) {
         mStage.step();

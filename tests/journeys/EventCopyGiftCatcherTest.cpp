@@ -80,6 +80,16 @@ void chooseCopy(Journey& journey) {
   ASSERT_EQ(entrance()->sceneId(), kCopy);
 }
 
+/// From the town on a weekend into the copy, with a net to spend.
+void enterWithANet(Journey& journey) {
+  enterTownOnTheWeekend(journey);
+  giveNets(journey, 1);
+  openEntrance(journey);
+  chooseCopy(journey);
+  press(journey, "onEnterCopyClicked");
+  journey.waitUntil(inCopy, "the gift catcher's copy");
+}
+
 /// Taps card `card` (1 to 8) of the settlement, and lets its turn end.
 void tapCard(Journey& journey, int card) {
   journey.stage().tap(*test::findByTags<engine::MenuItem>(*settlement(), {2000, card * 100, 30, 1}));
@@ -291,12 +301,7 @@ TEST_F(Journey, EventCopyGiftCatcherRefusesWithoutANet) {
 
 TEST_F(Journey, EventCopyGiftCatcherLeftEarlyGoesBackInAndBearsOddCards) {
   addCharacter(levelTwenty());
-  enterTownOnTheWeekend(*this);
-  giveNets(*this, 1);
-  openEntrance(*this);
-  chooseCopy(*this);
-  press(*this, "onEnterCopyClicked");
-  waitUntil(inCopy, "the gift catcher's copy");
+  enterWithANet(*this);
   waitUntil([] { return Game::getState() == GameState::Playing; }, "the ready count");
 
   // The HUD's leave opens the settlement while the game runs; going back in closes it and the game goes on.
@@ -357,12 +362,7 @@ TEST_P(GiftCatcherNumbers, RiseClearOfTheCatchPoints) {
   const engine::Size window = GetParam();
   setWindowSize(window);
   addCharacter(levelTwenty());
-  enterTownOnTheWeekend(*this);
-  giveNets(*this, 1);
-  openEntrance(*this);
-  chooseCopy(*this);
-  press(*this, "onEnterCopyClicked");
-  waitUntil(inCopy, "the gift catcher's copy");
+  enterWithANet(*this);
   auto* points = dynamic_cast<engine::Label*>(test::findByText(*FightingUI::current(), "Points: 0"));
   ASSERT_NE(points, nullptr);
   const test::NumbersUnderWords seen = test::strikeTheHeroUnder(
