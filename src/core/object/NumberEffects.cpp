@@ -565,11 +565,9 @@ void WordNumberEffect::gatherHudWords() {
   // From the highest down, so that a number lowered under one word is lowered again under a word below it.
   std::sort(mHudWords.begin(), mHudWords.end(),
             [](const engine::Rect& a, const engine::Rect& b) { return a.maxY() > b.maxY(); });
-  // A number keeps a digit's width from the end of a counter's line, where it would read as a word of it, as from
-  // another number beside it, and the gap under and over it.
+  // The counters come with their lines' reach beside them; a number keeps the gap under and over them too.
   mCounters = sHudCounters ? sHudCounters() : std::vector<engine::Rect>{};
-  const float apart = mDigitWidth * std::max(scaleInWindow(), 0.f);
-  for (engine::Rect& counter : mCounters) counter = grownBy(widenedBy(counter, apart), kBelowHudWords);
+  for (engine::Rect& counter : mCounters) counter = grownBy(counter, kBelowHudWords);
 }
 
 void WordNumberEffect::riseBelowTheHudWords() {

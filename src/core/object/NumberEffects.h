@@ -81,11 +81,12 @@ class WordNumberEffect : public FloatingEffect {
   /// cue. Main thread.
   static void setHudCues(std::function<std::vector<engine::Rect>()> places) { sHudCues = std::move(places); }
   /// Where the fight's HUD shows a counter of its mode in the middle of the window's height (the limit copy's kills and
-  /// awards, the gift catcher's points), in the window, as it shows now. Lowered under one, a number would stand on the
-  /// fighters below it: a number whose rise would meet one, or pass beside it on its line closer than a digit, rises
-  /// beside it instead, within its reach; where no such place is clear of the names and the other numbers, it rises
-  /// where it would and is no longer drawn from where it would come that near, for the rest of its rise. The HUD sets
-  /// it while it is on the stage; an empty function, the default, is no counter. Main thread.
+  /// awards, the gift catcher's points), in the window, as it shows now, with its lines' reach beside it
+  /// (withItsLineReach). Lowered under one, a number would stand on the fighters below it: a number whose rise would
+  /// meet one rises beside it instead, within its own reach of its fighter; where no such place is clear of the names
+  /// and the other numbers, it rises where it would and is no longer drawn from where it would come that near, for the
+  /// rest of its rise. The HUD sets it while it is on the stage; an empty function, the default, is no counter. Main
+  /// thread.
   static void setHudCounters(std::function<std::vector<engine::Rect>()> places) { sHudCounters = std::move(places); }
 
  private:
@@ -128,7 +129,7 @@ class WordNumberEffect : public FloatingEffect {
   float mWidth = 0;                     ///< of the word and the number
   float mHeight = 0;                    ///< of the tallest of their images
   std::vector<engine::Rect> mHudWords;  ///< as they stood when it started, and the window's top, highest first
-  std::vector<engine::Rect> mCounters;  ///< the HUD's counters, with the room it keeps from them, as they stand now
+  std::vector<engine::Rect> mCounters;  ///< the HUD's counters, with the gap it keeps from them, as they stand now
   float mSide = 0;                      ///< -1 left of the middle, 1 right of it, once started
   std::uint64_t mStartOrder = 0;        ///< of its start among all, once it rises
   float mDigitWidth = 0;                ///< kept free beside it along its line, from a number level with it

@@ -53,14 +53,22 @@ constexpr int kCountdownPulseFrom = 3;
 constexpr Color kOrange{255, 127, 0};
 constexpr Point kTopLeft{0, 1};
 
+enum class Reach { None, Line };
+
 /// Adds where the texts of those of `holders` that are on the stage and shown lie, each text's box as it shows now,
-/// and forgets the holders that are gone.
-void addShownTexts(std::vector<engine::Weak<Node>>& holders, std::vector<Rect>& boxes) {
+/// with the reach of its lines beside it where `reach` asks, and forgets the holders that are gone.
+void addShownTexts(std::vector<engine::Weak<Node>>& holders, std::vector<Rect>& boxes, Reach reach = Reach::None) {
   std::erase_if(holders, [](const engine::Weak<Node>& holder) { return !holder; });
-  const auto addTexts = [&boxes](const Node& node, const auto& self) -> void {
+  const auto addTexts = [&boxes, reach](const Node& node, const auto& self) -> void {
     if (!node.isVisible()) return;
-    if (dynamic_cast<const Label*>(&node)) {
-      if (const Rect box = node.getWorldBoundingBox(); !box.size.isEmpty()) boxes.push_back(box);
+    if (const auto* label = dynamic_cast<const Label*>(&node)) {
+      const Rect box = node.getWorldBoundingBox();
+      if (!box.size.isEmpty() && reach == Reach::None) boxes.push_back(box);
+      if (!box.size.isEmpty() && reach == Reach::Line) {
+        const float line = box.size.height / static_cast<float>(std::max(1, label->getLineCount()));
+        const Rect beside = WordNumberEffect::withItsLineReach({box.minX(), box.minY(), box.size.width, line});
+        boxes.emplace_back(beside.minX(), box.minY(), beside.size.width, box.size.height);
+      }
     }
     for (const Node* child : node.getChildren()) self(*child, self);
   };
@@ -279,7 +287,7 @@ void FightingUI::onEnter() {
   });
   WordNumberEffect::setHudCounters([this] {
     std::vector<engine::Rect> counters;
-    addShownTexts(mCounters, counters);
+    addShownTexts(mCounters, counters, Reach::Line);
     return counters;
   });
 }
