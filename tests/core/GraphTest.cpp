@@ -2,6 +2,8 @@
 
 #include "graph/Graph.h"
 
+#include <fmt/format.h>
+
 #include "app/HelloWorld.h"
 #include "app/game/Game.h"
 #include "armature/GxArmature.h"
@@ -78,6 +80,25 @@ class GraphTest : public testing::Test {
       if (Graph* below = findEffect(child, resId)) return below;
     }
     return nullptr;
+  }
+
+  /// A number of `value` over `victim`, started.
+  static WordNumberEffect* strike(Graph* victim, HitType hit, int value, EffectWordColor color) {
+    auto* effect = make<WordNumberEffect>(ObjType::WordNumberEffect, kBattleNumber, 0);
+    effect->setWordAndNumber(hit, value, color);
+    victim->addChild(effect, Graph::kVisibleChildTag, 0);
+    effect->startEffect();
+    return effect;
+  }
+
+  /// Where the drawn pictures of a number lie in the window; empty where none is drawn.
+  static Rect drawn(WordNumberEffect* effect) {
+    Rect box;
+    for (const Sprite* picture : pictures(effect)) {
+      if (picture->isVisibleInTree())
+        box = box.size.isEmpty() ? picture->getWorldBoundingBox() : box.united(picture->getWorldBoundingBox());
+    }
+    return box;
   }
 
   /// The pictures below `node`, from left to right on the screen.
@@ -330,28 +351,13 @@ TEST_F(GraphTest, ADamageNumberIsCentredReadsLeftToRightAndRises) {
 // is not drawn over an earlier number that stands there.
 TEST_F(GraphTest, ANumberThatTheWindowsSideMovesOntoAnEarlierOneIsNotDrawnThere) {
   const float window = engine::winSize().width;
-  const auto strike = [](Graph* victim) {
-    auto* effect = make<WordNumberEffect>(ObjType::WordNumberEffect, kBattleNumber, 0);
-    effect->setWordAndNumber(HitType::Normal, -905, EffectWordColor::Red);
-    victim->addChild(effect, Graph::kVisibleChildTag, 0);
-    effect->startEffect();
-    return effect;
-  };
-  const auto drawn = [this](WordNumberEffect* effect) {
-    Rect box;
-    for (const Sprite* picture : pictures(effect)) {
-      if (picture->isVisibleInTree())
-        box = box.size.isEmpty() ? picture->getWorldBoundingBox() : box.united(picture->getWorldBoundingBox());
-    }
-    return box;
-  };
   Graph* nearTheSide = standing(kSlime);
   nearTheSide->setPosition(window - 60, 200);
   Graph* passing = standing(kSlime);
   passing->setPosition(window - 300, 200);
-  WordNumberEffect* earlier = strike(nearTheSide);
+  WordNumberEffect* earlier = strike(nearTheSide, HitType::Normal, -905, EffectWordColor::Red);
   mStage.step();
-  WordNumberEffect* later = strike(passing);
+  WordNumberEffect* later = strike(passing, HitType::Normal, -905, EffectWordColor::Red);
   mStage.step();
   const Rect first = drawn(earlier);
   ASSERT_FALSE(first.size.isEmpty());
@@ -364,6 +370,41 @@ TEST_F(GraphTest, ANumberThatTheWindowsSideMovesOntoAnEarlierOneIsNotDrawnThere)
     mStage.step();
     EXPECT_FALSE(drawn(later).intersects(drawn(earlier))) << "frame " << frame;
   }
+}
+
+// A miss and a number of two fighters side by side, level with each other, stand apart by at least the word's height,
+// in either order: closer, "Miss -212" reads as one blow's word and number, as "Crit! -319" does.
+TEST_F(GraphTest, AMissAndANumberLevelWithItStandApartByTheWordsHeight) {
+  int bothDrawn = 0;
+  for (const bool missFirst : {true, false}) {
+    for (float apart = 40; apart <= 240; apart += 20) {
+      SCOPED_TRACE(fmt::format("the miss {}, the fighters {} px apart", missFirst ? "first" : "second", apart));
+      Graph* left = standing(kSlime);
+      left->setPosition(400, 200);
+      Graph* right = standing(kSlime);
+      right->setPosition(400 + apart, 200);
+      WordNumberEffect* first = missFirst ? strike(left, HitType::Miss, 0, EffectWordColor::Orange)
+                                          : strike(right, HitType::Normal, -212, EffectWordColor::Orange);
+      mStage.step();
+      WordNumberEffect* second = missFirst ? strike(right, HitType::Normal, -212, EffectWordColor::Orange)
+                                           : strike(left, HitType::Miss, 0, EffectWordColor::Orange);
+      WordNumberEffect* miss = missFirst ? first : second;
+      for (int frame = 0; frame < 20; ++frame) {
+        mStage.step();
+        const Rect word = drawn(miss);
+        const Rect number = drawn(missFirst ? second : first);
+        if (word.size.isEmpty() || number.size.isEmpty()) continue;
+        ++bothDrawn;
+        const float level = std::min(word.maxY(), number.maxY()) - std::max(word.minY(), number.minY());
+        if (level <= 0) continue;
+        const float across = std::max(word.minX() - number.maxX(), number.minX() - word.maxX());
+        EXPECT_GE(across, word.size.height - 1) << "frame " << frame;
+      }
+      left->removeFromParent();
+      right->removeFromParent();
+    }
+  }
+  EXPECT_GT(bothDrawn, 100) << "frames with both drawn";
 }
 
 TEST_F(GraphTest, TheViewerGoesRoundAllMovements) {

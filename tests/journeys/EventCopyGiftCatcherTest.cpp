@@ -13,6 +13,7 @@
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/activity/ActivityUI.h"
 #include "features/catchergift/CatcherGift.h"
@@ -24,6 +25,7 @@
 #include "practice_server/features/Bag.h"
 #include "protocol/messages/CatcherGift.h"
 #include "support/game/Contrast.h"
+#include "support/game/Fights.h"
 #include "support/game/Hours.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
@@ -76,6 +78,16 @@ void chooseCopy(Journey& journey) {
   journey.tapText("Gift Rain");
   journey.stage().step();
   ASSERT_EQ(entrance()->sceneId(), kCopy);
+}
+
+/// From the town on a weekend into the copy, with a net to spend.
+void enterWithANet(Journey& journey) {
+  enterTownOnTheWeekend(journey);
+  giveNets(journey, 1);
+  openEntrance(journey);
+  chooseCopy(journey);
+  press(journey, "onEnterCopyClicked");
+  journey.waitUntil(inCopy, "the gift catcher's copy");
 }
 
 /// Taps card `card` (1 to 8) of the settlement, and lets its turn end.
@@ -289,12 +301,7 @@ TEST_F(Journey, EventCopyGiftCatcherRefusesWithoutANet) {
 
 TEST_F(Journey, EventCopyGiftCatcherLeftEarlyGoesBackInAndBearsOddCards) {
   addCharacter(levelTwenty());
-  enterTownOnTheWeekend(*this);
-  giveNets(*this, 1);
-  openEntrance(*this);
-  chooseCopy(*this);
-  press(*this, "onEnterCopyClicked");
-  waitUntil(inCopy, "the gift catcher's copy");
+  enterWithANet(*this);
   waitUntil([] { return Game::getState() == GameState::Playing; }, "the ready count");
 
   // The HUD's leave opens the settlement while the game runs; going back in closes it and the game goes on.
@@ -346,3 +353,27 @@ TEST_F(Journey, EventCopyGiftCatcherLeftEarlyGoesBackInAndBearsOddCards) {
   EXPECT_EQ(asked, 2);
   EXPECT_EQ(settlement(), nullptr);
 }
+
+class GiftCatcherNumbers : public Journey, public WithParamInterface<engine::Size> {};
+
+// The catch points stand in the middle of the window's height at its left side: the hero's numbers under them rise
+// beside them, or are not drawn there, rather than over them or lowered onto him; most still show.
+TEST_P(GiftCatcherNumbers, RiseClearOfTheCatchPoints) {
+  const engine::Size window = GetParam();
+  setWindowSize(window);
+  addCharacter(levelTwenty());
+  enterWithANet(*this);
+  auto* points = dynamic_cast<engine::Label*>(test::findByText(*FightingUI::current(), "Points: 0"));
+  ASSERT_NE(points, nullptr);
+  const test::NumbersUnderWords seen = test::strikeTheHeroUnder(
+      *this, [points] { return test::inkInWindow(*points).value_or(engine::Rect()); },
+      fmt::format("catchergift/numbers-by-the-points-{}.png", window.width));
+  EXPECT_EQ(seen.firstOver, "");
+  EXPECT_GT(seen.shown, 100u) << "numbers rose";
+  EXPECT_GT(seen.besides, 20u) << "frames of numbers beside the points or over them";
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, GiftCatcherNumbers, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return "Width" + std::to_string(static_cast<int>(size.param.width));
+                         });

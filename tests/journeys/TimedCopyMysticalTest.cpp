@@ -47,6 +47,7 @@
 #include <numeric>
 #include <optional>
 #include <regex>
+#include <tuple>
 #include <utility>
 
 using namespace testing;
@@ -706,6 +707,7 @@ namespace {
 
 constexpr int kHuntingGrounds = 506601;
 constexpr int kTicketActivity = 51;
+enum LimitLines { kKills = 777, kKillLine = 300, kAwards = 555 };
 
 LimitTimerMgr& hunt() { return *LimitTimerMgr::mCurrent; }
 TicketsAcounts* accounts() { return uiMgr().find<TicketsAcounts>(); }
@@ -793,6 +795,49 @@ TEST_F(Journey, TimedCopyLimitedDrawFromAChestWithoutOtherAwardsStillLeadsToTown
   press(*this, "onMenuItemGotoCityClicked");
   waitForTown();
 }
+
+class LimitedCopyNumbers : public Journey, public WithParamInterface<engine::Size> {};
+
+// The kills and the awards earned stand in the middle of the window's height at its left side: the hero's numbers
+// under them rise beside them, or are not drawn there, rather than over them or lowered onto him; most still show.
+TEST_P(LimitedCopyNumbers, RiseClearOfTheKillsAndTheAwards) {
+  const engine::Size window = GetParam();
+  setWindowSize(window);
+  addCharacter(levelTwenty());
+  enterTown();
+  hunt().reqEnterLimitTimerCopy(kHuntingGrounds, kTicketActivity);
+  waitUntil(hunting, "the hunting grounds");
+  FightingUI& hud = *FightingUI::current();
+  const auto lines = [&hud](std::vector<int> tags) {
+    return [&hud, tags] {
+      engine::Rect box;
+      for (const int tag : tags) {
+        auto* line = test::findByTags<engine::Label>(hud, {tag == kKillLine ? kKills : kAwards, tag});
+        const std::optional<engine::Rect> ink =
+            line && test::isOnScreen(*line) ? test::inkInWindow(*line) : std::nullopt;
+        if (ink) box = box.size.isEmpty() ? *ink : box.united(*ink);
+      }
+      return box;
+    };
+  };
+  // The kills alone, before an award is earned; then the award earned and the next, under them.
+  for (const auto& [what, tags, score] :
+       {std::tuple{"kills", std::vector<int>{kKillLine}, 0}, std::tuple{"awards", std::vector<int>{610, 710}, 60}}) {
+    SCOPED_TRACE(what);
+    test::fightUntil(*this, [score] { return hunt().getScore() >= score; });
+    ASSERT_FALSE(lines(tags)().size.isEmpty()) << "the " << what << " show";
+    const test::NumbersUnderWords seen = test::strikeTheHeroUnder(
+        *this, lines(tags), fmt::format("limittimer/numbers-by-the-{}-{}.png", what, window.width));
+    EXPECT_EQ(seen.firstOver, "");
+    EXPECT_GT(seen.shown, 100u) << "numbers rose";
+    EXPECT_GT(seen.besides, 20u) << "frames of numbers beside the lines or over them";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, LimitedCopyNumbers, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return "Width" + std::to_string(static_cast<int>(size.param.width));
+                         });
 
 // In an auto battle the timed monster's countdown, the hit count and the auto battle's band read apart, and the
 // numbers that rise over the fighters, the boss's among them, stay under the HUD's words and panels, at both sizes:

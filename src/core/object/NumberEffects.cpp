@@ -148,7 +148,8 @@ void WordNumberEffect::setWordAndNumber(HitType hit, int value, EffectWordColor 
     holder->addChild(word);
   }
   mWidth = wordWidth + numberWidth;
-  if (value == 0) mDigitWidth = mHeight / 2;  // a word alone keeps a letter's width
+  mWordAlone = value == 0;
+  if (mWordAlone) mDigitWidth = mHeight / 2;  // a word alone keeps a letter's width from another
   setVisible(false);
 }
 
@@ -293,13 +294,22 @@ struct WordNumberEffect::Rising {
   bool earlier;  ///< started before this one
 };
 
-std::vector<WordNumberEffect::Rising> WordNumberEffect::othersRising() const {
-  // Beside each by a digit's width, the wider of the two.
-  const float apart = mDigitWidth * scaleInWindow();
+std::vector<WordNumberEffect::Rising> WordNumberEffect::othersRising(Room room) const {
+  // Beside each by a digit's width, the wider of the two; a word alone and a number beside it by the word's height,
+  // for a word before digits reads as one blow's ("Miss -212" as "Crit! -319"), as it starts and whenever it is drawn.
+  // Its steps aside on its way, as the fighters move, keep the digit's width: steps by more would bring it onto other
+  // numbers in a crowd. Where a word and a number come closer, the later of them is not drawn.
+  const float scale = scaleInWindow();
+  const float apart = mDigitWidth * scale;
   std::vector<Rising> others;
   for (const WordNumberEffect* other : sRising) {
-    if (other == this || !other->isRunning() || !other->isVisible()) continue;
-    const RisingNumber number{other->boxInWindow(), std::max(apart, other->mDigitWidth * other->scaleInWindow())};
+    // One that came near a counter is drawn no more, and leaves its place to the others.
+    if (other == this || !other->isRunning() || !other->isVisible() || other->mMetACounter) continue;
+    const float otherScale = other->scaleInWindow();
+    float beside = std::max(apart, other->mDigitWidth * otherScale);
+    if (room == Room::WordsApart && mWordAlone != other->mWordAlone)
+      beside = std::max(beside, mWordAlone ? mHeight * scale : other->mHeight * otherScale);
+    const RisingNumber number{other->boxInWindow(), beside};
     others.push_back({number, other->mHeld, other->mStartOrder < mStartOrder});
   }
   return others;
@@ -336,13 +346,13 @@ bool WordNumberEffect::standClearOfTheOthers() {
   // lowered under a HUD's word on its way rises slower than this one would: the whole way keeps clear of it too.
   std::vector<RisingNumber> numbers;
   std::vector<engine::Rect> held;
-  for (const Rising& other : othersRising()) {
+  for (const Rising& other : othersRising(Room::WordsApart)) {
     numbers.push_back(other.number);
     if (other.held) held.push_back(widenedBy(other.number.box, kBesideGap * scale));
   }
   std::vector<engine::Rect> names;
   if (const Node* object = getParent(); object && object->getParent()) names = namesOverHeads(*object->getParent());
-  if (numbers.empty() && names.empty()) return true;
+  if (numbers.empty() && names.empty() && mCounters.empty()) return true;
 
   // The places to try, by their shift from the middle in the window: either side of it, and beside each of the others,
   // the nearest to the first side first.
@@ -364,12 +374,17 @@ bool WordNumberEffect::standClearOfTheOthers() {
     shifts.push_back(word.minX() - 2 * kBelowHudWords - width / 2 - middle);
     shifts.push_back(word.maxX() + 2 * kBelowHudWords + width / 2 - middle);
   }
+  // Beside the counters, which already hold the room that it keeps from them.
+  for (const engine::Rect& counter : mCounters) {
+    shifts.push_back(counter.minX() - width / 2 - middle);
+    shifts.push_back(counter.maxX() + width / 2 - middle);
+  }
   std::stable_sort(shifts.begin() + 2, shifts.end(),
                    [first = shifts.front()](float a, float b) { return std::abs(a - first) < std::abs(b - first); });
   const float windowWidth = engine::winSize().width;
   std::optional<float> clearOfNumbers;
   const float ownReach = kOwnReach * mHeight * scale;
-  const auto tryAt = [&](float shift, float raise) {
+  const auto tryAt = [&](float shift, float raise, bool besideCounters) {
     if (middle + shift - width / 2 < 0 || middle + shift + width / 2 > windowWidth) return false;  // it would be cut
     if (std::abs(shift) - width / 2 > ownReach) return false;  // it would read as another fighter's
     standAt(shift, raise);
@@ -377,12 +392,17 @@ bool WordNumberEffect::standClearOfTheOthers() {
     const engine::Rect way(box.minX(), box.minY(), box.size.width, box.size.height + kRise.y * scale);
     if (crowdsAny(numbers, box, kBesideGap * scale) || meetsAny(held, way)) return false;
     if (!clearOfNumbers && raise == 0) clearOfNumbers = shift;
-    if (meetsAny(names, way)) return false;
+    if (meetsAny(names, way) || (besideCounters && meetsAny(mCounters, way))) return false;
     mSide = shift < 0 ? -1 : 1;
     return true;
   };
-  for (const float shift : shifts) {
-    if (tryAt(shift, 0)) return true;
+  // Beside the counters first; where no place there is clear, as under a counter at the window's side, it rises where
+  // it would, and is drawn until it comes near the counter.
+  for (const bool besideCounters : {true, false}) {
+    for (const float shift : shifts) {
+      if (tryAt(shift, 0, besideCounters)) return true;
+    }
+    if (mCounters.empty()) break;
   }
   // A figure low in a pose starts its number low, under a name that stands high over a head: there the number may
   // start above the name, on either side of the middle.
@@ -394,7 +414,7 @@ bool WordNumberEffect::standClearOfTheOthers() {
     for (const engine::Rect& name : names) {
       if (!way.intersection(name).size.isEmpty()) top = std::max(top, name.maxY() + kBesideGap * scale);
     }
-    if (top > box.minY() && tryAt(shift, top - box.minY())) return true;
+    if (top > box.minY() && tryAt(shift, top - box.minY(), false)) return true;
   }
   // Where the room allows no place clear of both, it stands where it keeps apart from the numbers at least.
   const float shift = clearOfNumbers.value_or(side * besideMiddle);
@@ -433,7 +453,7 @@ void WordNumberEffect::showWhereClear() {
   const float scale = scaleInWindow();
   const engine::Rect box = boxInWindow();
   std::vector<RisingNumber> earlier;
-  for (const Rising& other : othersRising()) {
+  for (const Rising& other : othersRising(Room::WordsApart)) {
     if (other.earlier) earlier.push_back(other.number);
   }
   const bool crowded = scale > 0 && crowdsAny(earlier, box, kBesideGap * scale);
@@ -446,7 +466,10 @@ void WordNumberEffect::showWhereClear() {
   } else if (meetsAny(cues, widenedBy(box, mDigitWidth * std::max(scale, 0.f)))) {
     mUnderACue = true;
   }
-  mBatch->setVisible(!crowded && !mSteppedOntoAnother && !mOutOfReach && !mUnderACue &&
+  // Near a counter of the HUD, which it could not rise beside, it is drawn no more: shown again above it, it would
+  // stand far over its fighter.
+  if (meetsAny(mCounters, box)) mMetACounter = true;
+  mBatch->setVisible(!crowded && !mSteppedOntoAnother && !mOutOfReach && !mUnderACue && !mMetACounter &&
                      !meetsAny(namesThisFrame(), box));
 }
 
@@ -479,7 +502,7 @@ void WordNumberEffect::keepOffTheOthers() {
       const engine::Rect place = moved(box, by);
       if (place.minX() < 0 || place.maxX() > windowWidth) continue;
       if (place.minX() - middle > ownReach || middle - place.maxX() > ownReach) continue;
-      if (meetsAny(mHudWords, grownBy(place, kBelowHudWords))) continue;
+      if (meetsAny(mHudWords, grownBy(place, kBelowHudWords)) || meetsAny(mCounters, place)) continue;
       if (!fitting) fitting = &by;
       if (crowdsAny(others, place, gap)) continue;
       fitting = &by;
@@ -547,6 +570,9 @@ void WordNumberEffect::gatherHudWords() {
   // From the highest down, so that a number lowered under one word is lowered again under a word below it.
   std::sort(mHudWords.begin(), mHudWords.end(),
             [](const engine::Rect& a, const engine::Rect& b) { return a.maxY() > b.maxY(); });
+  // The counters come with their lines' reach beside them; a number keeps the gap under and over them too.
+  mCounters = sHudCounters ? sHudCounters() : std::vector<engine::Rect>{};
+  for (engine::Rect& counter : mCounters) counter = grownBy(counter, kBelowHudWords);
 }
 
 void WordNumberEffect::riseBelowTheHudWords() {

@@ -53,15 +53,16 @@ class WordNumberEffect : public FloatingEffect {
   void setWordAndNumber(HitType hit, int value, EffectWordColor color);
   /// Shows it and lets it rise, beside the middle of its place: on the other side from the last number started over
   /// the same object that still rises, which is less than a number's height above. Where another number stands there
-  /// or level with it closer than a digit's width, where the two would read as one, or its rise would cross a name
-  /// over a head or pass beside it on its line within two of the line's heights, where it would read as a word of the
-  /// name, it stands at the nearest place beside that is clear of both, inside the window and within three of its
-  /// heights of its object's middle, where it still reads as its object's; where none is, it waits for one, unseen,
-  /// for as long as a number rises, and then gives way: it rises unseen. While it rises, it steps aside, within that
-  /// reach, from a number started before it or a name that its object's moves bring onto it or beside it, and is not
-  /// drawn while no step is clear of the earlier number; it stays whole inside the window as the view moves, and is
-  /// not drawn while that takes it beyond its reach, as its fighter passes out of sight. One whose places lie wholly
-  /// outside the window, over a fighter out of sight, rises there unseen.
+  /// or level with it closer than a digit's width (a word alone and a number, closer than the word's height), where the
+  /// two would read as one, or its rise would cross a name over a head or pass beside it on its line within two of the
+  /// line's heights, where it would read as a word of the name, it stands at the nearest place beside that is clear of
+  /// both, inside the window and within three of its heights of its object's middle, where it still reads as its
+  /// object's; where none is, it waits for one, unseen, for as long as a number rises, and then gives way: it rises
+  /// unseen. While it rises, it steps aside, within that reach, from a number started before it or a name that its
+  /// object's moves bring onto it or beside it, and is not drawn while no step is clear of the earlier number; it stays
+  /// whole inside the window as the view moves, and is not drawn while that takes it beyond its reach, as its fighter
+  /// passes out of sight. One whose places lie wholly outside the window, over a fighter out of sight, rises there
+  /// unseen.
   void startEffect();
   bool isStarted() const { return mStarted; }
 
@@ -79,12 +80,23 @@ class WordNumberEffect : public FloatingEffect {
   /// is not drawn while any cue shows. The HUD sets it while it is on the stage; an empty function, the default, is no
   /// cue. Main thread.
   static void setHudCues(std::function<std::vector<engine::Rect>()> places) { sHudCues = std::move(places); }
+  /// Where the fight's HUD shows a counter of its mode in the middle of the window's height (the limit copy's kills and
+  /// awards, the gift catcher's points), in the window, as it shows now, with its lines' reach beside it
+  /// (withItsLineReach). Lowered under one, a number would stand on the fighters below it: a number whose rise would
+  /// meet one rises beside it instead, within its own reach of its fighter; where no such place is clear of the names
+  /// and the other numbers, it rises where it would and is no longer drawn from where it would come that near, for the
+  /// rest of its rise. The HUD sets it while it is on the stage; an empty function, the default, is no counter. Main
+  /// thread.
+  static void setHudCounters(std::function<std::vector<engine::Rect>()> places) { sHudCounters = std::move(places); }
 
  private:
   struct Rising;  ///< another number that rises, as this one sees it
 
-  /// The other numbers that rise, seen, in the window.
-  std::vector<Rising> othersRising() const;
+  /// How far a number keeps from another beside it on its line: a digit's width, or also a word's height between a
+  /// word alone and a number.
+  enum class Room { Digits, WordsApart };
+  /// The other numbers that rise, seen, in the window, with the room kept from each.
+  std::vector<Rising> othersRising(Room room = Room::Digits) const;
   /// -1 or 1: the other side from the last number started over the same object.
   float sideAfterTheLast() const;
   /// False where no place is clear of the names and the other numbers: then it stands clear of the numbers alone.
@@ -109,6 +121,7 @@ class WordNumberEffect : public FloatingEffect {
 
   static inline std::function<std::vector<engine::Rect>()> sHudWords;
   static inline std::function<std::vector<engine::Rect>()> sHudCues;
+  static inline std::function<std::vector<engine::Rect>()> sHudCounters;
   static inline std::uint64_t sStarts = 0;                     ///< effects started so far, main thread
   static inline std::vector<const WordNumberEffect*> sRising;  ///< started and not yet deleted, main thread
 
@@ -116,12 +129,15 @@ class WordNumberEffect : public FloatingEffect {
   float mWidth = 0;                     ///< of the word and the number
   float mHeight = 0;                    ///< of the tallest of their images
   std::vector<engine::Rect> mHudWords;  ///< as they stood when it started, and the window's top, highest first
+  std::vector<engine::Rect> mCounters;  ///< the HUD's counters, with the gap it keeps from them, as they stand now
   float mSide = 0;                      ///< -1 left of the middle, 1 right of it, once started
   std::uint64_t mStartOrder = 0;        ///< of its start among all, once it rises
   float mDigitWidth = 0;                ///< kept free beside it along its line, from a number level with it
+  bool mWordAlone = false;              ///< a word with no number, as a miss shows
   float mLoweredOnTheWay = 0;           ///< under the HUD's words, after it began to rise, in the window
   bool mHeld = false;                   ///< lowered so on its way, so that it rises slower than one let be
   bool mUnderACue = false;              ///< it met a cue of the HUD, which still shows
+  bool mMetACounter = false;            ///< it came near a counter of the HUD on its way, and is drawn no more
   bool mOutOfReach = false;             ///< kept inside the window beyond its reach of its fighter, out of sight
   bool mSteppedOntoAnother = false;  ///< stepped off an earlier number this frame onto a place that no way left clear
   bool mInWindow = false;            ///< it started in the window, and is kept whole inside it as it rises

@@ -9,6 +9,7 @@
 
 #include "app/game/Game.h"
 #include "core/object/LivingObject.h"
+#include "core/object/NumberEffects.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
@@ -278,6 +279,36 @@ void takeTheAwardHome(Journey& journey, const char* picture) {
   if (picture) journey.stage().savePng(picture);
   journey.tapHandler("onMenuItemGoCityClicked");
   journey.waitForTown();
+}
+
+NumbersUnderWords strikeTheHeroUnder(Journey& journey, const std::function<engine::Rect()>& words,
+                                     const std::string& picture) {
+  NumbersUnderWords seen;
+  const engine::Rect area = Game::mMapLayer->getCurArea();
+  for (float y = area.minY(); y <= area.maxY(); y += 20) {
+    for (int frame = 0; frame < 30; ++frame) {
+      const engine::Rect over = words();
+      const float off = over.center().x - hero().convertToWorld({}).x;
+      hero().setPosition({hero().getPositionX() + off, y});
+      if (frame % 6 == 0) hero().hittedNumEffect(HitType::Normal, 334);
+      journey.stage().step();
+      for (engine::Node* child : hero().getChildren()) {
+        if (!dynamic_cast<WordNumberEffect*>(child) || !isOnScreen(*child)) continue;
+        const engine::Rect number = picturesBox(*child);
+        if (number.size.width <= 0) continue;
+        ++seen.shown;
+        if (number.maxY() > over.minY() && seen.besides++ == 0) journey.stage().savePng(picture);
+        if (number.intersects(over) && seen.firstOver.empty()) {
+          seen.firstOver = fmt::format(
+              "a number at ({}, {}) to ({}, {}) under the words at ({}, {}) to ({}, {}), the "
+              "hero at {}",
+              number.minX(), number.minY(), number.maxX(), number.maxY(), over.minX(), over.minY(), over.maxX(),
+              over.maxY(), y);
+        }
+      }
+    }
+  }
+  return seen;
 }
 
 }  // namespace test

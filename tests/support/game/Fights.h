@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Geometry.h"
+
 namespace test {
 
 class Journey;
@@ -35,6 +37,19 @@ std::string foesOutOfView();
 /// Waits for the count-up of a won copy to end, saves the victory screen as `picture` unless that is null, and leaves
 /// for the town.
 void takeTheAwardHome(Journey& journey, const char* picture = "copies/victory.png");
+
+/// What the hero's rising numbers did as he stood under words of the fight's HUD.
+struct NumbersUnderWords {
+  std::string firstOver;    ///< where a number first met the words; empty where none did
+  std::size_t shown = 0;    ///< frames of a number drawn, summed over his numbers
+  std::size_t besides = 0;  ///< of those, its top over the words' foot: beside them or over them
+};
+
+/// Stands the hero, in the fight under way, in the window under the middle of `words` (in the window, as they show
+/// each frame), at each height of his area in turn, and strikes him every few frames, as the view glides after him.
+/// Saves `picture` as the first of his numbers shows beside or over the words.
+NumbersUnderWords strikeTheHeroUnder(Journey& journey, const std::function<engine::Rect()>& words,
+                                     const std::string& picture);
 
 /// A fault of the names over the fighters' heads: what is amiss, and where in the window.
 struct NameFault {

@@ -63,6 +63,9 @@ class FightingUI : public BattleHud {
   /// countdown under its wave: the fight's rising numbers keep below it, as below the HUD's panels, while it shows. The
   /// HUD's own timers are kept so too.
   void keepNumbersBelow(engine::Node& timer) { mTimers.emplace_back(&timer); }
+  /// A counter of the mode in the middle of the window's height, such as the limit copy's kills: a number lowered
+  /// under it would stand on the fighters, so the fight's rising numbers rise beside it instead, while it shows.
+  void keepNumbersBeside(engine::Node& counter) { mCounters.emplace_back(&counter); }
   /// Hides the partner's panel, for a copy entered without a partner; the chat moves up to what still shows.
   void hidePartnerPanel();
 
@@ -324,6 +327,7 @@ class FightingUI : public BattleHud {
   HudCaptions mCaptions;
   NameLifts mNameLifts;
   engine::Weak<engine::Node> mNamesBoard;
-  std::vector<engine::Weak<engine::Node>> mTimers;  ///< those that keepNumbersBelow was given, gone or not
+  std::vector<engine::Weak<engine::Node>> mTimers;    ///< those that keepNumbersBelow was given, gone or not
+  std::vector<engine::Weak<engine::Node>> mCounters;  ///< those that keepNumbersBeside was given, gone or not
   HudCaptions mBoardCaptions;
 };

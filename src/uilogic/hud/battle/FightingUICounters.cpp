@@ -53,6 +53,30 @@ constexpr int kCountdownPulseFrom = 3;
 constexpr Color kOrange{255, 127, 0};
 constexpr Point kTopLeft{0, 1};
 
+enum class Reach { None, Line };
+
+/// Adds where the texts of those of `holders` that are on the stage and shown lie, each text's box as it shows now,
+/// with the reach of its lines beside it where `reach` asks, and forgets the holders that are gone.
+void addShownTexts(std::vector<engine::Weak<Node>>& holders, std::vector<Rect>& boxes, Reach reach = Reach::None) {
+  std::erase_if(holders, [](const engine::Weak<Node>& holder) { return !holder; });
+  const auto addTexts = [&boxes, reach](const Node& node, const auto& self) -> void {
+    if (!node.isVisible()) return;
+    if (const auto* label = dynamic_cast<const Label*>(&node)) {
+      const Rect box = node.getWorldBoundingBox();
+      if (!box.size.isEmpty() && reach == Reach::None) boxes.push_back(box);
+      if (!box.size.isEmpty() && reach == Reach::Line) {
+        const float line = box.size.height / static_cast<float>(std::max(1, label->getLineCount()));
+        const Rect beside = WordNumberEffect::withItsLineReach({box.minX(), box.minY(), box.size.width, line});
+        boxes.emplace_back(beside.minX(), box.minY(), beside.size.width, box.size.height);
+      }
+    }
+    for (const Node* child : node.getChildren()) self(*child, self);
+  };
+  for (const engine::Weak<Node>& holder : holders) {
+    if (holder->isRunning() && holder->isVisibleInTree()) addTexts(*holder, addTexts);
+  }
+}
+
 Point limitAnchor() { return {engine::winSize().width * 0.14f, engine::winSize().height * 0.998f}; }
 
 }  // namespace
@@ -70,6 +94,8 @@ void FightingUI::createStartLimitActivity() {
     line.setTag(tag);
     line.setVisible(false);
   }
+  keepNumbersBeside(*mLimitKills);
+  keepNumbersBeside(*mLimitAwards);
 }
 
 void FightingUI::readScoreAward(int copyId) {
@@ -158,6 +184,7 @@ void FightingUI::createCatchGiftPoint() {
   mCatchPoints =
       &outline(addLabel(holder, localText(kTextCatchPoints, 0), kLineSize, {20, -300}, color::kWhite, {0, 0.5f}));
   mCatchPoints->setTag(100);
+  keepNumbersBeside(holder);
 }
 
 void FightingUI::showCatchGiftPoint(int points) {
@@ -220,17 +247,7 @@ void FightingUI::onEnter() {
       words.push_back(WordNumberEffect::withItsLineReach(mHitsShow->lineArea()));
     }
     // The modes' timers, their words as they show now, also while a tick's pulse grows them.
-    std::erase_if(mTimers, [](const engine::Weak<engine::Node>& timer) { return !timer; });
-    const auto addTexts = [&words](const engine::Node& node, const auto& self) -> void {
-      if (!node.isVisible()) return;
-      if (dynamic_cast<const engine::Label*>(&node)) {
-        if (const engine::Rect box = node.getWorldBoundingBox(); !box.size.isEmpty()) words.push_back(box);
-      }
-      for (const engine::Node* child : node.getChildren()) self(*child, self);
-    };
-    for (const engine::Weak<engine::Node>& timer : mTimers) {
-      if (timer->isRunning() && timer->isVisibleInTree()) addTexts(*timer, addTexts);  // on the stage, shown
-    }
+    addShownTexts(mTimers, words);
     // The words and pictures of a mode's board over the fight, such as the timed monster's countdown and its clock.
     if (const engine::Node* board = mNamesBoard.get(); board && board->isVisible() && board->getParent()) {
       std::vector<HudCaption> captions;
@@ -268,12 +285,18 @@ void FightingUI::onEnter() {
     }
     return cues;
   });
+  WordNumberEffect::setHudCounters([this] {
+    std::vector<engine::Rect> counters;
+    addShownTexts(mCounters, counters, Reach::Line);
+    return counters;
+  });
 }
 
 // The dialog asks about this HUD's copy, so it does not outlive it.
 void FightingUI::onExit() {
   WordNumberEffect::setHudWords({});
   WordNumberEffect::setHudCues({});
+  WordNumberEffect::setHudCounters({});
   mHeard.clear();
   uiMgr().close<DailyPvpSummonDialog>();
   BattleHud::onExit();
