@@ -51,11 +51,13 @@ TEST_F(Journey, WelfareBlessingGivesItsEnergyOncePerPeriod) {
   EXPECT_FALSE(collectIsEnabled());
   EXPECT_EQ(QueenBlessingMgr::mCurrent->status(), kBlessingNone);
 
-  // The grey button still answers a tap, with what the notice above it says, and asks for nothing.
+  // The grey button still answers a tap, with the rule behind the notice rather than its words twice, and asks for
+  // nothing.
   constexpr const char* kNothingWaits = "No blessing waits now. Come back in the next period.";
   EXPECT_THAT(texts(), Contains(kNothingWaits).Times(1));
   tapHandler("onMenuItemReciveClicked");
-  EXPECT_THAT(texts(), Contains(kNothingWaits).Times(2)) << "the notice and the tip";
+  EXPECT_TRUE(shows("A blessing waits once in each period listed here."));
+  EXPECT_THAT(texts(), Contains(kNothingWaits).Times(1)) << "the notice alone";
   waitForAnswers();
   EXPECT_THAT(server().received<req_daily_get_fat>(), SizeIs(1));
 

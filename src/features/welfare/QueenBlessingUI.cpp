@@ -20,7 +20,7 @@ using namespace engine;
 namespace {
 
 enum Tag { kPanel = 2000, kStatus = 1003, kFirstTime = 2001, kFirstState = 3001, kMenu = 4000, kReceive = 4001 };
-enum TextId { kTextCollected = 66116, kTextEnergyWaits = 66625, kTextNothingWaits = 66626 };
+enum TextId { kTextCollected = 66116, kTextEnergyWaits = 66625, kTextNothingWaits = 66626, kTextOncePerPeriod = 75100 };
 
 constexpr int kCollectedState = 2;
 constexpr float kEffectRise = 50;
@@ -43,8 +43,8 @@ QueenBlessingUI::QueenBlessingUI() {
 void QueenBlessingUI::onEnter() {
   UILayer::onEnter();
   GameManagers::mUpdateUIPoster->addListener(this);
-  // Out of the blessing's hours the grey button still answers, with what the notice above it says.
-  menuItem(kPanel, kMenu, kReceive).setRefusal([](MenuItem*) { failTip(kTextNothingWaits); });
+  // The grey button still answers, with the rule behind the notice above it rather than the notice's words again.
+  menuItem(kPanel, kMenu, kReceive).setRefusal([](MenuItem*) { failTip(kTextOncePerPeriod); });
   showQueenBlessingList(blessing().status());
   blessing().reqQueenBlessingDatas();
 }

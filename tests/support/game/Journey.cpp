@@ -25,6 +25,7 @@
 #include "config/system/TipsCfg.h"
 #include "engine/files/FileUtils.h"
 #include "features/autotest/AutoTestUI.h"
+#include "features/social/ChatingUI.h"
 #include "http/HttpUtils.h"
 #include "platform/AndroidPlatFormManage.h"
 #include "platform/AndroidPlatformMgr.h"
@@ -82,6 +83,19 @@ void forgetTheTestTool() {
   AutoTestUI::mAutoPetEliteTag = 0;
 }
 
+/// The chat keeps its input mode, the unsent line and its marks of new lines for the program's run: a journey after
+/// one that left it in the voice mode would find no line to type into.
+void forgetTheChat() {
+  ChatingUI::mChanel = kChannelWorld;
+  ChatingUI::mMessageInputMode = 0;
+  ChatingUI::mRecordEditBoxContent.clear();
+  ChatingUI::mRobotName.clear();
+  ChatingUI::mHasNewMessage = false;
+  ChatingUI::mHasGuildMessage = false;
+  ChatingUI::mIsLongTouch = false;
+  ChatingUI::mIsPlayEffect = false;
+}
+
 /// A program's first loading screen comes up before the tables are read, and so shows no tip and draws no chance;
 /// a journey after another would find the tips read, draw one, and play its fights on another sequence of chance.
 void forgetTheLoadingTips() { LoadingTipsDefCfg::cfg.clear(); }
@@ -115,6 +129,7 @@ Journey::Journey() {
   Random::pin(kSeed);
   forgetTheChannel();
   forgetTheTestTool();
+  forgetTheChat();
   forgetTheLoadingTips();
   EXPECT_TRUE(CryptUtils::loadKey(buildDir() / "data.key"));
   IniFile::setEnciphered(true);

@@ -159,7 +159,10 @@ SecondClient::SecondClient(TestServer& server, const std::string& test,
   for (const auto& [name, value] : variables) environment.push_back(name + "=" + value);
   for (char** each = environ; *each; ++each) {
     const std::string_view variable(*each);
+    // GoogleTest's own variables are the first process's run (its shard, repeats, report file): the second client
+    // runs its one test once, and writes no report over the first's.
     const bool replaced = variable.starts_with("TMPDIR=") || variable.starts_with(FrameStep::kVariable) ||
+                          variable.starts_with("GTEST_") ||
                           std::any_of(variables.begin(), variables.end(),
                                       [&](const auto& own) { return variable.starts_with(own.first + "="); });
     if (!replaced) environment.emplace_back(variable);
