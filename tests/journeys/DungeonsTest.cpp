@@ -665,3 +665,24 @@ INSTANTIATE_TEST_SUITE_P(Journey, DungeonsSwept, Values(engine::Size{1136, 640},
                          [](const TestParamInfo<engine::Size>& size) {
                            return fmt::format("{}x{}", size.param.width, size.param.height);
                          });
+
+// A run given up on the first floor by the battle's Leave pays nothing, and its panel names the floor where it ended.
+TEST_F(Journey, DungeonsGivenUpOnTheFirstFloorNameThatFloor) {
+  addCharacter(hero());
+  enterTown();
+  openDungeons(*this);
+  press(*this, "onMenuItemStartClicked", kOldMine);
+  waitUntil([] { return Game::mMainRole->getSceneID() == kOldMineFloor && !Game::mainRoleIsInTown(); }, "the Old Mine");
+  waitUntil([] { return Game::getState() == GameState::Playing; }, "the fight to begin");
+  const std::int64_t goldBefore = Game::mMainRole->getGold();
+  tapHandler("onMenuItemGotoCityClicked");
+  tapText("OK");
+  waitUntil([] { return uiMgr().find<CityAwardUI>() != nullptr; }, "the run's panel");
+  waitForText("OK");
+  EXPECT_EQ(test::textAt(*uiMgr().find<CityAwardUI>(), {1200, 1201}), "1") << "the floor";
+  EXPECT_TRUE(shows("No loot this time."));
+  EXPECT_EQ(Game::mMainRole->getGold(), goldBefore);
+  stage().savePng("dungeons/normal-given-up.png");
+  press(*this, "onMenuItemConfirmClicked");
+  waitForTown();
+}

@@ -233,6 +233,10 @@ void finishFloor(Session& session, const req_finish_dungecopy& request) {
   if (request.result == kLastFloorCleared) {
     recordFloorCleared(session, row, sceneId, true);
     answer.awards.push_back(floorAward(session, *SceneCfg::getCfg(sceneId)));
+  } else {
+    // Nothing is paid, but the record still names the floor where the run ended: the result's panel reads its floor
+    // from the last record, and with none it would read floor 0.
+    answer.awards.emplace_back().firstNumber = sceneId;
   }
   session.state<DungeonRun>() = {};
   session.send(answer);
