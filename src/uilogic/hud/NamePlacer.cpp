@@ -694,13 +694,16 @@ bool NamesPlacer::nearestItsOwnHead(const Placing& name, const Rect& area) {
 }
 
 bool NamesPlacer::inOneColumnWithAName(const Rect& area) const {
-  // Only a name that shows reads as a line of one label with it: one that waits leaves it alone.
-  return std::any_of(mShownNames.begin(), mShownNames.end(), [&](const auto& shown) {
-    const Rect& label = shown.first;
+  // Only a name that shows reads as a line of one label with it: one that waits leaves it alone. The hero's shows
+  // from the first, placed before all others, also to the names of those in front of him.
+  const auto oneLabelWith = [&](const Rect& label) {
     const float shared = std::min(area.maxX(), label.maxX()) - std::max(area.minX(), label.minX());
     const float apart = std::max(area.minY() - label.maxY(), label.minY() - area.maxY());
     return label.size.width > 0 && shared > 0 && apart >= 0 && apart < kOverATallLabel;
-  });
+  };
+  return (mHeroSpot && oneLabelWith(mHeroSpot->first)) ||
+         std::any_of(mShownNames.begin(), mShownNames.end(),
+                     [&](const auto& shown) { return oneLabelWith(shown.first); });
 }
 
 float NamesPlacer::keepOffTheHeadsNear(std::size_t index, const Rect& own) {
