@@ -825,8 +825,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TortureCopyAtSize, Values(engine::Size{960, 640}
                            return "At" + std::to_string(static_cast<int>(info.param.width));
                          });
 
-// The town lifts the hero's label clear of the quest mark of a giver a step in front of him; when he leaves for a
-// copy, the label goes back over his head, in the roost as back in town with nobody near.
+// The town lifts the hero's label clear of the quest mark of a giver a step in front of him, and a fight moves it in
+// from the window's side; each puts it back as its HUD closes, so that in the roost, and back in town with nobody
+// near, it stands over his head.
 TEST_F(Journey, DragonTrialTakesTheHerosLabelBackOverHisHeadFromBesideAGiver) {
   addCharacter(levelTwenty(), [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
   enterTown();
@@ -845,6 +846,10 @@ TEST_F(Journey, DragonTrialTakesTheHerosLabelBackOverHisHeadFromBesideAGiver) {
   waitUntil([] { return Game::getState() == GameState::Playing; }, "the run");
   stage().run(0.5f);
   EXPECT_EQ(robin.mHeadStuffNode->getPosition(), rest) << "in the roost";
+  // A step past the window's side, before the view glides after him: the fight moves his label in whole.
+  robin.setPosition(robin.getPosition() - engine::Point(robin.mHeadStuffNode->getWorldBoundingBox().minX() + 10, 0));
+  stage().step();
+  ASSERT_NE(robin.mHeadStuffNode->getPosition(), rest) << "the fight moved his label into the window";
 
   press(*this, "onMenuItemGotoCityClicked");
   tapText("OK");
