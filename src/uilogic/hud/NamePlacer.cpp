@@ -14,6 +14,10 @@
 // front keeps off the heads of those behind, over which it is drawn, but a name with a quest mark before a passer-by,
 // whose name gives way to both, and a quest mark stays over its owner's head where it has room and its wide name has
 // none, also over the hero a step behind, whose name rises over it.
+//
+// In a fight's crowd, where the heads stand closer than a name is wide, a fighter's name that would wait or be left
+// out over its own head stands a step or a few aside instead, where it is clear and his head is still the nearest
+// under it.
 
 #include <algorithm>
 #include <cmath>
