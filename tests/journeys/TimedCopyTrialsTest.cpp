@@ -17,6 +17,7 @@
 #include "config/world/ResCfg.h"
 #include "config/world/SceneCfg.h"
 #include "core/object/LivingObject.h"
+#include "core/object/NPC.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "engine/sprites/NineSlice.h"
@@ -44,6 +45,7 @@
 #include "support/game/Fights.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
+#include "support/game/Town.h"
 #include "tcp/RequestLock.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -853,3 +855,37 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TortureCopyAtSize, Values(engine::Size{960, 640}
                          [](const TestParamInfo<engine::Size>& info) {
                            return "At" + std::to_string(static_cast<int>(info.param.width));
                          });
+
+// The town lifts the hero's label clear of the quest mark of a giver a step in front of him, and a fight moves it in
+// from the window's side; each puts it back as its HUD closes, so that in the roost, and back in town with nobody
+// near, it stands over his head.
+TEST_F(Journey, DragonTrialTakesTheHerosLabelBackOverHisHeadFromBesideAGiver) {
+  addCharacter(levelTwenty(), [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  enterTown();
+  MainRole& robin = *Game::mMainRole;
+  const engine::Point rest = robin.mHeadStuffNode->getPosition();
+  NPC& elder = *test::npcOf(2001);
+  elder.showQuestSign(kQuestToHandIn);
+  elder.setPosition(robin.getPosition() + engine::Point(20, -12));
+  stage().run(0.1f);
+  ASSERT_GT(robin.mHeadStuffNode->getPositionY(), rest.y) << "his label rose over the Elder's mark";
+
+  openActivity(*this, kDragonTrial);
+  waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial");
+  press(*this, "onMenuItemEnterCopyClicked");
+  waitUntil([] { return inScene(SceneType::DragonTrial); }, "the dragon's roost");
+  waitUntil([] { return Game::getState() == GameState::Playing; }, "the run");
+  stage().run(0.5f);
+  EXPECT_EQ(robin.mHeadStuffNode->getPosition(), rest) << "in the roost";
+  // A step past the window's side, before the view glides after him: the fight moves his label in whole.
+  robin.setPosition(robin.getPosition() - engine::Point(robin.mHeadStuffNode->getWorldBoundingBox().minX() + 10, 0));
+  stage().step();
+  ASSERT_NE(robin.mHeadStuffNode->getPosition(), rest) << "the fight moved his label into the window";
+
+  press(*this, "onMenuItemGotoCityClicked");
+  tapText("OK");
+  waitForTown();
+  test::npcOf(2001)->setPosition(robin.getPosition() + engine::Point(-600, 300));
+  stage().run(1);
+  EXPECT_EQ(robin.mHeadStuffNode->getPosition(), rest) << "back in town, nobody near";
+}

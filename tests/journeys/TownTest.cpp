@@ -464,17 +464,15 @@ TEST_F(Journey, TownLiftsAQuestMarkWithItsName) {
   const auto places = [&] { return std::pair{name.getPositionY(), mark->getPositionY()}; };
   const auto apart = places();
 
-  hero().setPosition(elder->getPosition() + Point(0, -4));
+  // The hero a step in front of him and aside, the two labels sharing a few columns: right behind the hero the
+  // elder's name would wait under the hero's label instead.
+  hero().setPosition(elder->getPosition() + Point(80, -4));
   stage().run(0.1f);
   stage().savePng("town-quest-mark.png");
+  ASSERT_TRUE(name.isVisible());
   EXPECT_GT(name.getPositionY(), apart.first) << "the elder's name rose over the hero";
-  // Right behind the hero his name waits under the hero's label, and his mark stands alone over that label.
-  if (name.isVisible()) {
-    EXPECT_EQ(mark->getPositionY() - name.getPositionY(), apart.second - apart.first)
-        << "the mark's place over the name";
-  } else {
-    EXPECT_TRUE(mark->isVisible()) << "his mark, where his name waits under the hero's";
-  }
+  EXPECT_TRUE(mark->isVisible());
+  EXPECT_EQ(mark->getPositionY() - name.getPositionY(), apart.second - apart.first) << "the mark's place over the name";
   const engine::Rect markBox = mark->getWorldBoundingBox();
   for (engine::Node* part : hero().mHeadStuffNode->getChildren()) {
     EXPECT_FALSE(markBox.intersects(part->getWorldBoundingBox())) << "the mark covers the hero's name";

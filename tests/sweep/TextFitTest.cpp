@@ -1949,4 +1949,36 @@ TEST_F(TextFitSceneTest, APlayerSetOutWithANameAloneIsKeptApartAndLeftOutUnderAC
   EXPECT_THAT(findings(), IsEmpty());
 }
 
+// A fighter's name in front of the hero rises clear of the hero's, which is placed first; where it would then stand a
+// line over his in the same columns, the two read as one label ("Garrick" over "Robin"), and it waits, at its own
+// place as at a step aside, until the two part. Behind him, a line and more over the hero's, it shows.
+TEST_F(TextFitSceneTest, AFightersNameInFrontOfTheHeroNeverStandsALineOverHis) {
+  constexpr float kTwoCapitals = 28;
+  elder->setPosition({1400, 200});
+  for (const float across : {-20.0f, 6.0f, 20.0f}) {
+    for (const float inFront : {2.0f, 6.0f, 12.0f, -2.0f, -6.0f}) {
+      SCOPED_TRACE(testing::Message() << across << " across, " << inFront << " in front");
+      Role* garrick = setOut("Garrick", player()->getPosition() + Point(across, -inFront));
+      HudCaptions captions;
+      NameLifts lifts;
+      keepNamesClear(&hud, captions, lifts);
+      stage().step();
+      keepNamesClear(&hud, captions, lifts);
+      const Rect robin = nameOf(*player());
+      const Rect his = nameOf(*garrick);
+      const float shared = std::min(robin.maxX(), his.maxX()) - std::max(robin.minX(), his.minX());
+      const float apart = std::max(robin.minY() - his.maxY(), his.minY() - robin.maxY());
+      ASSERT_TRUE(player()->mHeadStuffNode->isVisible());
+      if (inFront < 0) {
+        EXPECT_TRUE(garrick->mNameLabel->isVisible()) << "behind the hero";
+      }
+      if (garrick->mNameLabel->isVisible()) {
+        EXPECT_FALSE(shared > 0 && apart < kTwoCapitals) << apart << " over Robin's, " << shared << " across";
+      }
+      putNamesBack(lifts);
+      garrick->removeFromParent();
+    }
+  }
+}
+
 }  // namespace

@@ -14,6 +14,10 @@
 // front keeps off the heads of those behind, over which it is drawn, but a name with a quest mark before a passer-by,
 // whose name gives way to both, and a quest mark stays over its owner's head where it has room and its wide name has
 // none, also over the hero a step behind, whose name rises over it.
+//
+// In a fight's crowd, where the heads stand closer than a name is wide, a fighter's name that would wait or be left
+// out over its own head stands a step or a few aside instead, where it is clear and his head is still the nearest
+// under it.
 
 #include <algorithm>
 #include <cmath>
@@ -725,13 +729,16 @@ bool NamesPlacer::nearestItsOwnHead(const Placing& name, const Rect& area) {
 }
 
 bool NamesPlacer::inOneColumnWithAName(const Rect& area) const {
-  // Only a name that shows reads as a line of one label with it: one that waits leaves it alone.
-  return std::any_of(mShownNames.begin(), mShownNames.end(), [&](const auto& shown) {
-    const Rect& label = shown.first;
+  // Only a name that shows reads as a line of one label with it: one that waits leaves it alone. The hero's shows
+  // from the first, placed before all others, also to the names of those in front of him.
+  const auto oneLabelWith = [&](const Rect& label) {
     const float shared = std::min(area.maxX(), label.maxX()) - std::max(area.minX(), label.minX());
     const float apart = std::max(area.minY() - label.maxY(), label.minY() - area.maxY());
     return label.size.width > 0 && shared > 0 && apart >= 0 && apart < kOverATallLabel;
-  });
+  };
+  return (mHeroSpot && oneLabelWith(mHeroSpot->first)) ||
+         std::any_of(mShownNames.begin(), mShownNames.end(),
+                     [&](const auto& shown) { return oneLabelWith(shown.first); });
 }
 
 float NamesPlacer::keepOffTheHeadsNear(std::size_t index, const Rect& own) {

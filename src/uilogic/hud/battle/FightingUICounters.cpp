@@ -292,8 +292,10 @@ void FightingUI::onEnter() {
   });
 }
 
-// The dialog asks about this HUD's copy, so it does not outlive it.
+// The dialog asks about this HUD's copy, so it does not outlive it; the hero, who goes home, takes his name home over
+// his own head.
 void FightingUI::onExit() {
+  putNamesBack(mNameLifts);
   WordNumberEffect::setHudWords({});
   WordNumberEffect::setHudCues({});
   WordNumberEffect::setHudCounters({});
