@@ -178,7 +178,6 @@ void MainUI::onExit() {
   // The hero and his companions outlive the HUD, into a copy and back: their names go back over their own heads.
   putNamesBack(mNameLifts);
   mHeard.clear();
-  putNamesBack(mNameLifts);  // the names of the scene that the next HUD takes over stand at their own places
   TownHud::onExit();
 }
 
