@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <climits>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -47,6 +49,7 @@
 #include "tcp/RequestLock.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/widgets/CItemButton.h"
 
 using namespace testing;
 using test::Journey;
@@ -228,6 +231,30 @@ TEST_F(Journey, TimedCopyTortureCopyIsDrawnEnteredAndWon) {
   stage().savePng("torturecopy/award-tip.png");
   stage().touchUp(held);
   EXPECT_EQ(xOf(*tortureScreen(), {1900}), 5000);
+
+  // The gold's count stands in its cell's corner, as the shard's does, not across the coin, which is smaller than
+  // the cell.
+  const auto gold = std::ranges::find_if(awards, [](const MailItemInfoParse& award) { return award.itemId == 0; });
+  ASSERT_NE(gold, awards.end());
+  engine::Node& goldCell =
+      *tortureScreen()->awardView()->getContainerRootNodeByIndex(static_cast<int>(gold - awards.begin()));
+  const engine::Sprite* coin = nullptr;
+  for (engine::Node* node : test::allNodes(goldCell)) {
+    if (auto* button = dynamic_cast<CItemButton*>(node)) coin = test::findByType<engine::Sprite>(*button);
+  }
+  ASSERT_NE(coin, nullptr);
+  const std::vector<engine::Node*> parts = goldCell.getChildren();
+  const auto slot =
+      std::ranges::find_if(parts, [](const engine::Node* child) { return dynamic_cast<const engine::Sprite*>(child); });
+  ASSERT_NE(slot, parts.end());
+  auto* count = dynamic_cast<engine::Label*>(test::findByText(goldCell, UIMgr::setShowNum(gold->count)));
+  ASSERT_NE(count, nullptr);
+  const std::optional<engine::Rect> letters = test::inkInWindow(*count);
+  ASSERT_TRUE(letters);
+  EXPECT_FALSE(letters->intersects(coin->getWorldBoundingBox())) << "the count over the coin";
+  const engine::Rect cellBox = (*slot)->getWorldBoundingBox();
+  EXPECT_GT(letters->minX(), (cellBox.minX() + cellBox.maxX()) / 2) << "the count in the cell's right half";
+  EXPECT_TRUE(cellBox.contains(letters->origin) && cellBox.contains({letters->maxX(), letters->maxY()}));
 
   // Giving it up costs diamonds that the hero lacks: the server refuses, and the drawn copy stays.
   press(*this, "onMenuItemShowGiveUpDialogClicked");
