@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
@@ -253,7 +255,7 @@ TEST_F(Journey, TimedCopyTortureCopyIsDrawnEnteredAndWon) {
   ASSERT_TRUE(letters);
   EXPECT_FALSE(letters->intersects(coin->getWorldBoundingBox())) << "the count over the coin";
   const engine::Rect cellBox = (*slot)->getWorldBoundingBox();
-  EXPECT_GT(letters->minX(), (cellBox.minX() + cellBox.maxX()) / 2) << "the count in the cell's right half";
+  EXPECT_LT(letters->maxY(), (cellBox.minY() + cellBox.maxY()) / 2) << "the count in the cell's lower half";
   EXPECT_TRUE(cellBox.contains(letters->origin) && cellBox.contains({letters->maxX(), letters->maxY()}));
 
   // Giving it up costs diamonds that the hero lacks: the server refuses, and the drawn copy stays.
@@ -405,6 +407,37 @@ TEST_F(Journey, TimedCopyDragonTrialFightsTheDragonItShowsInTheNarrowWindow) {
   enterTown();
   expectTheTrialsPageNamesTheDragonsAward(*this);
   runTheDragonTrial(*this, "dragontrial/960-");
+}
+
+/// The seconds left on the run's clock, "00:00:42" on screen; -1 while none shows.
+int secondsLeftShown(Journey& journey) {
+  for (const std::string& text : journey.texts()) {
+    int hours = 0, minutes = 0, seconds = 0;
+    if (text.size() == 8 && std::sscanf(text.c_str(), "%2d:%2d:%2d", &hours, &minutes, &seconds) == 3)
+      return hours * 3600 + minutes * 60 + seconds;
+  }
+  return -1;
+}
+
+// The dragon is the run's one foe: its panel stays while it fights, also through the seconds in which the hero lands
+// no blow.
+TEST_F(Journey, TimedCopyDragonTrialKeepsTheDragonsPanelWhileTheHeroStandsOff) {
+  addCharacter(levelTwenty());
+  enterTown();
+  openActivity(*this, kDragonTrial);
+  waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial");
+  press(*this, "onMenuItemEnterCopyClicked");
+  waitUntil([] { return inScene(SceneType::DragonTrial); }, "the dragon's roost");
+  waitUntil([] { return FightingUI::current() && FightingUI::current()->hasModeTimer() && firstMonster(); },
+            "the run's timer");
+  test::fightUntil(*this, [] { return firstMonster()->getHp() < firstMonster()->getMaxHp(); });
+  const std::int64_t hp = firstMonster()->getHp();
+  const int struck = secondsLeftShown(*this);
+  ASSERT_GT(struck, 10);
+  waitUntil([&] { return secondsLeftShown(*this) <= struck - 8; }, "eight seconds without a blow", 30);
+  EXPECT_EQ(firstMonster()->getHp(), hp) << "the hero struck again";
+  EXPECT_TRUE(FightingUI::current()->node(1200).isVisible())
+      << "the dragon's panel gone with " << secondsLeftShown(*this) << " s left";
 }
 
 // The run's wing material needs no room in the bag: a full bag keeps only the drop out, and the refining counts the
