@@ -71,6 +71,7 @@ void serve(Options& options) {
     throw std::runtime_error("cannot load the tables in " + content);
 
   if (options["--state"].empty()) options["--state"] = engine::FileUtils::writablePath() + "practice-server.json";
+  const practice::StoreHold hold(options["--state"]);
   // A server started again with the same settings folder keeps its ports where they are free, so that a client that
   // is still running finds it again.
   const std::string settings = options["--client-settings"];

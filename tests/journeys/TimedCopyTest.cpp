@@ -126,6 +126,20 @@ TEST_F(Journey, TimedCopyHallOfFameWaveIsFoughtFromTheHudToItsResultAndBack) {
               ElementsAre(AllOf(Field(&req_finish_famesHall::outcome, 2), Field(&req_finish_famesHall::wave, 1))));
   EXPECT_TRUE(shows("Your awards:"));
   EXPECT_TRUE(shows("500")) << "the wave's gold";
+  // The wave pays the shard and the gold: two slots, each holding its award, in the middle of the row.
+  float shownX = 0;
+  int shown = 0;
+  for (int slot = 1401; slot <= 1403; ++slot) {
+    const auto* frame = test::findByTags<engine::Node>(*result(), {1200, 1300, slot});
+    ASSERT_NE(frame, nullptr) << slot;
+    if (!frame->isVisible()) continue;
+    ++shown;
+    shownX += frame->getPositionX();
+    const auto* holder = test::findByTags<engine::Node>(*result(), {1200, 1300, slot + 100});
+    EXPECT_TRUE(holder && !holder->getChildren().empty()) << "an empty frame among the awards at " << slot;
+  }
+  EXPECT_EQ(shown, 2);
+  EXPECT_NEAR(shownX, 0, 1) << "the awards off the middle of the row";
   stage().savePng("famoushall/result.png");
 
   // The panel's button asks for the waves again, whose answer brings the player home to the hall.

@@ -3,9 +3,13 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -49,6 +53,7 @@
 #include "tcp/RequestLock.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/widgets/CItemButton.h"
 
 using namespace testing;
 using test::Journey;
@@ -231,6 +236,30 @@ TEST_F(Journey, TimedCopyTortureCopyIsDrawnEnteredAndWon) {
   stage().touchUp(held);
   EXPECT_EQ(xOf(*tortureScreen(), {1900}), 5000);
 
+  // The gold's count stands in its cell's corner, as the shard's does, not across the coin, which is smaller than
+  // the cell.
+  const auto gold = std::ranges::find_if(awards, [](const MailItemInfoParse& award) { return award.itemId == 0; });
+  ASSERT_NE(gold, awards.end());
+  engine::Node& goldCell =
+      *tortureScreen()->awardView()->getContainerRootNodeByIndex(static_cast<int>(gold - awards.begin()));
+  const engine::Sprite* coin = nullptr;
+  for (engine::Node* node : test::allNodes(goldCell)) {
+    if (auto* button = dynamic_cast<CItemButton*>(node)) coin = test::findByType<engine::Sprite>(*button);
+  }
+  ASSERT_NE(coin, nullptr);
+  const std::vector<engine::Node*> parts = goldCell.getChildren();
+  const auto slot =
+      std::ranges::find_if(parts, [](const engine::Node* child) { return dynamic_cast<const engine::Sprite*>(child); });
+  ASSERT_NE(slot, parts.end());
+  auto* count = dynamic_cast<engine::Label*>(test::findByText(goldCell, UIMgr::setShowNum(gold->count)));
+  ASSERT_NE(count, nullptr);
+  const std::optional<engine::Rect> letters = test::inkInWindow(*count);
+  ASSERT_TRUE(letters);
+  EXPECT_FALSE(letters->intersects(coin->getWorldBoundingBox())) << "the count over the coin";
+  const engine::Rect cellBox = (*slot)->getWorldBoundingBox();
+  EXPECT_LT(letters->maxY(), (cellBox.minY() + cellBox.maxY()) / 2) << "the count in the cell's lower half";
+  EXPECT_TRUE(cellBox.contains(letters->origin) && cellBox.contains({letters->maxX(), letters->maxY()}));
+
   // Giving it up costs diamonds that the hero lacks: the server refuses, and the drawn copy stays.
   press(*this, "onMenuItemShowGiveUpDialogClicked");
   EXPECT_EQ(test::textAt(*tortureScreen(), {3000, 1700, 1710}), "10");
@@ -380,6 +409,37 @@ TEST_F(Journey, TimedCopyDragonTrialFightsTheDragonItShowsInTheNarrowWindow) {
   enterTown();
   expectTheTrialsPageNamesTheDragonsAward(*this);
   runTheDragonTrial(*this, "dragontrial/960-");
+}
+
+/// The seconds left on the run's clock, "00:00:42" on screen; -1 while none shows.
+int secondsLeftShown(Journey& journey) {
+  for (const std::string& text : journey.texts()) {
+    int hours = 0, minutes = 0, seconds = 0;
+    if (text.size() == 8 && std::sscanf(text.c_str(), "%2d:%2d:%2d", &hours, &minutes, &seconds) == 3)
+      return hours * 3600 + minutes * 60 + seconds;
+  }
+  return -1;
+}
+
+// The dragon is the run's one foe: its panel stays while it fights, also through the seconds in which the hero lands
+// no blow.
+TEST_F(Journey, TimedCopyDragonTrialKeepsTheDragonsPanelWhileTheHeroStandsOff) {
+  addCharacter(levelTwenty());
+  enterTown();
+  openActivity(*this, kDragonTrial);
+  waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial");
+  press(*this, "onMenuItemEnterCopyClicked");
+  waitUntil([] { return inScene(SceneType::DragonTrial); }, "the dragon's roost");
+  waitUntil([] { return FightingUI::current() && FightingUI::current()->hasModeTimer() && firstMonster(); },
+            "the run's timer");
+  test::fightUntil(*this, [] { return firstMonster()->getHp() < firstMonster()->getMaxHp(); });
+  const std::int64_t hp = firstMonster()->getHp();
+  const int struck = secondsLeftShown(*this);
+  ASSERT_GT(struck, 10);
+  waitUntil([&] { return secondsLeftShown(*this) <= struck - 8; }, "eight seconds without a blow", 30);
+  EXPECT_EQ(firstMonster()->getHp(), hp) << "the hero struck again";
+  EXPECT_TRUE(FightingUI::current()->node(1200).isVisible())
+      << "the dragon's panel gone with " << secondsLeftShown(*this) << " s left";
 }
 
 // The run's wing material needs no room in the bag: a full bag keeps only the drop out, and the refining counts the

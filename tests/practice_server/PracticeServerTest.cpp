@@ -384,6 +384,18 @@ TEST(PracticeStore, KeepsNoPasswordDigestAndNeverOverwritesADamagedFile) {
   }
 }
 
+// Each server rewrites the whole file after every request: two on one file would each drop what the other saved.
+TEST(PracticeStore, IsHeldByOneServerAtATime) {
+  const test::TempDir folder;
+  const std::string path = folder.path() / "state.json";
+  {
+    const practice::StoreHold first(path);
+    EXPECT_THROW(practice::StoreHold{path}, std::runtime_error) << "a second server on the same world";
+    const practice::StoreHold other(folder.path() / "other.json");
+  }
+  EXPECT_NO_THROW(practice::StoreHold{path}) << "the world is free again once its server has gone";
+}
+
 // A file of the first form: the warrior's anger skill was his 4 and Shield Bash his 7, the mage's anger skill her 4.
 // The third and fourth heroes, warriors too, were saved in the present numbering by a server that named no form: the
 // fourth has learned Shield Bash, his 4, which the client put on the fourth button. The fifth, a warrior of the first

@@ -1,6 +1,9 @@
 #include "practice_server/Store.h"
 
+#include <fcntl.h>
 #include <mbedtls/pkcs5.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <array>
 #include <filesystem>
@@ -158,5 +161,18 @@ Character* Store::findCharacter(const std::string& name) {
   }
   return nullptr;
 }
+
+StoreHold::StoreHold(const std::string& path) {
+  const std::string lockPath = path + ".lock";
+  mFile = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (mFile < 0) throw std::runtime_error("cannot make the lock " + lockPath);
+  if (::flock(mFile, LOCK_EX | LOCK_NB) != 0) {
+    ::close(mFile);
+    throw std::runtime_error("another practice server keeps its world in " + path +
+                             "; stop it first, or give this one a file of its own with --state");
+  }
+}
+
+StoreHold::~StoreHold() { ::close(mFile); }
 
 }  // namespace practice

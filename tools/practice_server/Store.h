@@ -72,6 +72,21 @@ class Store {
   int mLastCharacterId = 10000;
 };
 
+/// Holds the world of one file for one running server. Each server rewrites the whole file from its memory after
+/// every request, so a second server on the same file would drop what the first one wrote. The hold is a lock on a
+/// file beside it, which the system lets go when the process ends, also by a crash.
+class StoreHold {
+ public:
+  /// Throws, naming the file, when another server holds it or the lock cannot be made.
+  explicit StoreHold(const std::string& path);
+  ~StoreHold();
+  StoreHold(const StoreHold&) = delete;
+  StoreHold& operator=(const StoreHold&) = delete;
+
+ private:
+  int mFile = -1;
+};
+
 /// 32 hexadecimal digits that nobody can guess.
 std::string makeToken();
 

@@ -141,7 +141,10 @@ void Monster::damage(int amount, LivingObject* attacker, bool raiseEvents) {
   const SceneType type = coreSide().getMainRoleSceneType();
   events::publish(EnemyHpChanged{type, false, getHp(), getMaxHp()});
   if (type != SceneType::PetArena) {
-    events::publish(TargetHpShown{getHp(), getMaxHp(), type == SceneType::TortureCopy});
+    // The trials of one foe show its panel for the whole run, as their battle HUD sets it up; elsewhere it goes a few
+    // seconds after the last blow.
+    const bool keep = type == SceneType::TortureCopy || type == SceneType::DragonTrial;
+    events::publish(TargetHpShown{getHp(), getMaxHp(), keep});
     events::publish(TargetRowShown{getTpltID(), type});
   }
 }

@@ -48,8 +48,6 @@ constexpr const char* kShowDescription = "show the award's name";
 constexpr float kDescriptionDelay = 0.1f;
 constexpr int kCellsPerPage = 4;
 constexpr float kCellWidth = 112.5f;
-constexpr float kCountInset = 4;  // inside the slot's rim
-constexpr int kCountDepth = 3;    // over the award's picture
 constexpr engine::Point kBubbleAway{6000, 6000};
 
 }  // namespace
@@ -119,14 +117,7 @@ void ArenaResultUI::createContainerContent(ScrollViewBase*, engine::Node* cell, 
   CItemButton* picture = CItemButton::createBySprite(award.icon, 0);
   picture->setTouchEnabled(false);  // the view's cell takes the touch, which shows the award's name
   cell->addChild(picture);
-  // The count stands in the slot's corner, as in the bag: on a picture smaller than the slot, as the gold's coin, the
-  // picture's own corner would lay it across the coin.
-  if (award.count > 1) {
-    outline(addLabel(*cell, UIMgr::setShowNum(award.count), CItemButton::kFontSize,
-                     {slot.width / 2 - kCountInset, kCountInset - slot.height / 2}, engine::color::kWhite,
-                     engine::anchor::kBottomRight))
-        .setDepth(kCountDepth);
-  }
+  CItemButton::addCellCount(*cell, slot, award.count);
 }
 
 void ArenaResultUI::onPointAndTouchDownClickCallBack(ScrollViewBase*, int index, engine::Node*) {

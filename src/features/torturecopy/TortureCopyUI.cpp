@@ -143,15 +143,11 @@ void TortureCopyUI::createContainerContent(ScrollViewBase* view, engine::Node* c
   }
   if (index < 0 || index >= std::ssize(mAwards)) return;
   const MailItemInfoParse& award = mAwards[static_cast<std::size_t>(index)];
-  addSprite(*cell, "BagGrid.png");
-  CItemButton* picture = CItemButton::createBySprite(award.icon, award.count);
-  // A currency's small picture holds a count no wider than itself.
-  if (engine::Label* count = picture->getTitleLabel()) {
-    count->setMaxWidth(picture->getBackgroundSprite()->getBoundingBox().size.width);
-    picture->needsLayout();
-  }
+  const engine::Size slot = addSprite(*cell, "BagGrid.png").getContentSize();
+  CItemButton* picture = CItemButton::createBySprite(award.icon, 0);
   picture->setTouchEnabled(false);  // the view's cell takes the touch, which shows the award's tip
   cell->addChild(picture);
+  CItemButton::addCellCount(*cell, slot, award.count);
 }
 
 int TortureCopyUI::indexOf(int copyId) const {

@@ -281,6 +281,15 @@ void WorldBossResultUI::initAward() {
   Node& area = node(kPanel, kAwardArea);
   area.setVisible(true);
   mSlotSize = node(kPanel, kAwardArea, kFirstSlot).getContentSize();
+  // Fewer awards than slots stand in the middle of the row, as a full row does.
+  if (count > 0 && count < kAwardsPerPage) {
+    const float step =
+        node(kPanel, kAwardArea, kFirstSlot + 1).getPositionX() - node(kPanel, kAwardArea, kFirstSlot).getPositionX();
+    for (int i = 0; i < kAwardsPerPage; ++i) {
+      Node& slot = node(kPanel, kAwardArea, kFirstSlot + i);
+      slot.setPositionX(slot.getPositionX() + step * static_cast<float>(kAwardsPerPage - count) / 2);
+    }
+  }
   for (int i = 0; i < kAwardsPerPage; ++i) {
     const Point slot = node(kPanel, kAwardArea, kFirstSlot + i).getPosition();
     area.removeChildByTag(kFirstHolder + i);
@@ -300,7 +309,9 @@ void WorldBossResultUI::showAwardArrows() {
 void WorldBossResultUI::fillPage(int first) {
   for (int i = 0; i < kAwardsPerPage; ++i) {
     const int index = first + i;
-    if (index >= static_cast<int>(mAwards.size())) return;
+    // A slot with no award would read as one that failed to show.
+    node(kPanel, kAwardArea, kFirstSlot + i).setVisible(index < static_cast<int>(mAwards.size()));
+    if (index >= static_cast<int>(mAwards.size())) continue;
     Node& holder = node(kPanel, kAwardArea, kFirstHolder + i);
     const IconAwardDef& award = mAwards[static_cast<std::size_t>(index)];
     award.isItem == 1 ? createAwardButton(holder, award.itemId, award.count)

@@ -46,6 +46,15 @@ CItemButton* CItemButton::createBySprite(const std::string& image, int count, co
   return button;
 }
 
+void CItemButton::addCellCount(engine::Node& cell, engine::Size slot, int count) {
+  constexpr float kInset = 4;  // inside the cell's rim
+  constexpr int kDepth = 3;    // over the award's picture
+  if (count <= 1) return;
+  outline(addLabel(cell, UIMgr::setShowNum(count), kFontSize, {slot.width / 2 - kInset, kInset - slot.height / 2},
+                   engine::color::kWhite, engine::anchor::kBottomRight))
+      .setDepth(kDepth);
+}
+
 std::string CItemButton::iconOf(int itemId) {
   const ItemCfgDef* item = ItemCfg::getCfg(itemId);
   return item ? item->ReadStr("icon") + ".png" : "Lottery_random.png";

@@ -32,6 +32,10 @@ class CItemButton : public engine::Control {
 
   /// The image file of an item; a wrapped gift for an id that the table lacks.
   static std::string iconOf(int itemId);
+  /// Writes `count`, when above 1, in the lower right corner of a grid cell of size `slot` centred on `cell`'s origin,
+  /// as in the bag, over the award's picture. A picture smaller than the cell, as the gold's coin, would have its own
+  /// count across its middle.
+  static void addCellCount(engine::Node& cell, engine::Size slot, int count);
 
   CItemButton();
 
