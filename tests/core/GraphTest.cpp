@@ -408,8 +408,8 @@ TEST_F(GraphTest, AMissAndANumberLevelWithItStandApartByTheWordsHeight) {
   EXPECT_GT(bothDrawn, 100) << "frames with both drawn";
 }
 
-// Numbers of four fighters who crowd and part while their numbers rise step aside from each other, whichever of them
-// steps first in a frame: no two are drawn over each other in any frame, and most pairs are drawn together.
+// Numbers of four fighters who crowd and move apart while their numbers rise step aside from each other, whichever of
+// them steps first in a frame: no two are drawn over each other in any frame, and most pairs are drawn together.
 TEST_F(GraphTest, NumbersOfFightersWhoMoveTogetherAreNeverDrawnOverEachOther) {
   constexpr int kFighters = 4;
   int drawnPairs = 0;
