@@ -3,6 +3,7 @@
 #include "graph/Graph.h"
 
 #include <fmt/format.h>
+#include <random>
 
 #include "app/HelloWorld.h"
 #include "app/game/Game.h"
@@ -405,6 +406,57 @@ TEST_F(GraphTest, AMissAndANumberLevelWithItStandApartByTheWordsHeight) {
     }
   }
   EXPECT_GT(bothDrawn, 100) << "frames with both drawn";
+}
+
+// Numbers of four fighters who crowd and move apart while their numbers rise step aside from each other, whichever of
+// them steps first in a frame: no two are drawn over each other in any frame, and most pairs are drawn together.
+TEST_F(GraphTest, NumbersOfFightersWhoMoveTogetherAreNeverDrawnOverEachOther) {
+  constexpr int kFighters = 4;
+  int drawnPairs = 0;
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE(fmt::format("seed {}", seed));
+    std::minstd_rand chance(seed);
+    const auto between = [&chance](int low, int high) { return std::uniform_int_distribution<int>(low, high)(chance); };
+    std::vector<Graph*> fighters;
+    for (int at = 0; at < kFighters; ++at) {
+      fighters.push_back(standing(kSlime));
+      fighters.back()->setPosition(static_cast<float>(400 + between(0, 160)), static_cast<float>(200 + between(0, 30)));
+    }
+    struct Blow {
+      engine::Weak<WordNumberEffect> number;
+      std::string struck;  // whose, and when, as "fighter 2 at frame 6"
+    };
+    std::vector<Blow> blows;
+    for (int frame = 0; frame < 30; ++frame) {
+      // A blow on one of them every other frame for the first frames, while they step about as fighters run.
+      if (frame < 16 && frame % 2 == 0) {
+        const int struck = between(0, kFighters - 1);
+        blows.push_back({strike(fighters[static_cast<std::size_t>(struck)], HitType::Normal, -between(10, 999),
+                                EffectWordColor::Red),
+                         fmt::format("fighter {} at frame {}", struck, frame)});
+      }
+      for (Graph* fighter : fighters) {
+        fighter->setPosition(fighter->getPosition() + Point(static_cast<float>(between(-6, 6)), 0));
+      }
+      mStage.step();
+      std::vector<std::pair<Rect, const Blow*>> shown;
+      for (const Blow& blow : blows) {
+        if (blow.number && !drawn(blow.number.get()).size.isEmpty())
+          shown.emplace_back(drawn(blow.number.get()), &blow);
+      }
+      for (std::size_t one = 0; one < shown.size(); ++one) {
+        for (std::size_t other = one + 1; other < shown.size(); ++other) {
+          ++drawnPairs;
+          EXPECT_TRUE(shown[one].first.intersection(shown[other].first).size.isEmpty())
+              << "frame " << frame << ": the blow on " << shown[one].second->struck << " over the blow on "
+              << shown[other].second->struck;
+        }
+      }
+    }
+    for (Graph* fighter : fighters) fighter->removeFromParent();
+    mStage.step(50);
+  }
+  EXPECT_GT(drawnPairs, 5000) << "pairs of numbers drawn together";
 }
 
 TEST_F(GraphTest, TheViewerGoesRoundAllMovements) {

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -231,6 +232,54 @@ TEST_P(FamousHallWaves, NameTheChosenWaveOnItsOwnLineAndSayWhyItCannotBeFought) 
             << "\"" << figure->getString() << "\" on the line of the wave's name";
       }
     }
+    EXPECT_THAT(test::textFitFindings(hall, "FamousHallUI", {}), testing::IsEmpty());
+  }
+}
+
+// Each wave shows its own heroes, as the hall's table sets them on its positions: the one of the player's job in front,
+// the others beside it in the order of their positions. Of two of the player's job only the later shows, in front: the
+// wave's two assassins leave an assassin three figures of four.
+TEST_P(FamousHallWaves, ShowEachWavesOwnHeroesInTheirPlaces) {
+  // The places on the stage: in front, beside it on the left and on the right, and behind on the right.
+  const auto placeOf = [](const engine::Node& holder) {
+    const engine::Point at = holder.getPosition();
+    return at.y > -400 ? (at.x < 0 ? "left" : "right") : (at.x < 100 ? "front" : "behind");
+  };
+  const struct {
+    int templateId;
+    const char* wave;
+    const char* heroes;
+  } looks[] = {
+      {5, "Hall of Aldric", "Aldric left, Brenna front, Corvin right, Dagny behind"},
+      {5, "Hall of Brenna", "Aldric right, Brenna front, Corvin left, Dagny behind"},
+      {5, "Hall of Corvin", "Aldric right, Brenna front, Corvin left, Dagny behind"},
+      {3, "Hall of Aldric", "Aldric left, Brenna right, Dagny front"},
+      {3, "Hall of Brenna", "Aldric right, Brenna left, Dagny front"},
+      {3, "Hall of Corvin", "Aldric left, Brenna right, Dagny front"},
+  };
+  setWindowSize(GetParam());
+  int hero = 0;
+  for (const auto& [templateId, wave, heroes] : looks) {
+    SCOPED_TRACE(fmt::format("hero {}, {}", templateId, wave));
+    if (templateId != hero) {
+      hero = templateId;
+      if (uiMgr().isOpen("FamousHallUI")) press(*this, "onMenuItemCloseClicked");
+      addCharacter({.templateId = templateId, .level = 15});
+      enterTown();
+      press(*this, "onMenuItemFamousHallClicked");
+      waitUntil([] { return uiMgr().isOpen("FamousHallUI"); }, "the hall of fame");
+      stage().step();
+    }
+    FamousHallUI& hall = *uiMgr().find<FamousHallUI>();
+    tapText(wave);
+    stage().step();
+    std::vector<std::string> seen;
+    for (engine::Label* name : figureNames(hall)) {
+      EXPECT_TRUE(test::inkInWindow(*name)) << name->getString();
+      seen.push_back(fmt::format("{} {}", name->getString(), placeOf(*name->getParent())));
+    }
+    std::ranges::sort(seen);
+    EXPECT_EQ(fmt::format("{}", fmt::join(seen, ", ")), heroes);
     EXPECT_THAT(test::textFitFindings(hall, "FamousHallUI", {}), testing::IsEmpty());
   }
 }

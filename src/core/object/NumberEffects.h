@@ -95,7 +95,10 @@ class WordNumberEffect : public FloatingEffect {
   /// How far a number keeps from another beside it on its line: a digit's width, or also a word's height between a
   /// word alone and a number.
   enum class Room { Digits, WordsApart };
-  /// The other numbers that rise, seen, in the window, with the room kept from each.
+  /// The other numbers that rise, in the window, with the room kept from each: every one that started to rise seen,
+  /// drawn now or not. One not drawn for now (under a cue, over a name, beyond its reach) may show again where it
+  /// stands, over a later one placed there, so it keeps its place; one that came near a counter, drawn no more, leaves
+  /// it.
   std::vector<Rising> othersRising(Room room = Room::Digits) const;
   /// -1 or 1: the other side from the last number started over the same object.
   float sideAfterTheLast() const;

@@ -1,14 +1,18 @@
-// The hall of fame: a tower of waves, each held by four famous players (practice heroes of the hall, until the
-// character climbs a wave first and takes its first position). The fight is the client's; the server checks the wave
-// that is started and finished, moves the character up on a win and pays the wave's award. What lasts is kept in
-// character.saved["famesHall"]: the wave fought next, the highest one climbed, and the waves the character holds.
+// The hall of fame: a tower of waves, each held by four famous players (the heroes that the hall's table names for
+// the wave, until the character climbs a wave first and takes its first position). The fight is the client's; the
+// server checks the wave that is started and finished, moves the character up on a win and pays the wave's award. What
+// lasts is kept in character.saved["famesHall"]: the wave fought next, the highest one climbed, and the waves the
+// character holds.
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "config/pve/FamousCfg.h"
+#include "config/role/ObjJob.h"
+#include "config/role/RoleTpltCfg.h"
 #include "practice_server/Feature.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Quest.h"
@@ -25,14 +29,8 @@ constexpr int kHallScene = 501224;
 constexpr int kPositions = 4;
 constexpr int kListVersion = 1;
 
-/// The practice heroes who hold a position of every wave that no character has taken.
-struct Holder {
-  const char* name;
-  int templateId;
-  int weaponId;
-};
-constexpr Holder kHolders[kPositions] = {
-    {"Aldric", 1, 1001}, {"Brenna", 5, 1002}, {"Corvin", 3, 1003}, {"Dagny", 6, 1003}};
+/// The weapon each job's famous heroes carry, by job.
+constexpr int kWeaponLooks[kJobCount] = {1001, 1002, 1003, 1004};
 
 /// The run under way; 0 for none.
 struct Run {
@@ -69,10 +67,13 @@ obj_fames_info holderOf(const Character& character, int wave, int position) {
     record.level = character.level;
     return record;
   }
-  const Holder& holder = kHolders[position];
-  record.name = holder.name;
-  record.templateId = holder.templateId;
-  record.weaponId = holder.weaponId;
+  // A position that no character holds is the wave's own hero, as the hall's table names it.
+  if (!row) return record;
+  record.name = row->default_name;
+  record.templateId = row->default_roletplt;
+  const RoleTpltCfg* tplt = RoleTpltCfg::getCfg(row->default_roletplt);
+  const auto job = tplt ? static_cast<std::size_t>(tplt->job) : std::size(kWeaponLooks);
+  if (job < std::size(kWeaponLooks)) record.weaponId = kWeaponLooks[job];
   return record;
 }
 
