@@ -936,34 +936,37 @@ TEST_F(Journey, TownKeepsWrensNameOffTheHudsDotsAndTheVipRowUnderTheLeftButtons)
   }
 }
 
-// Wren walking under a caption of the HUD's buttons with none below it, such as "Fame": her name shows a few points
-// below its letters, or moves or goes, but never sits right under them, where the two read as one label.
-TEST_F(Journey, TownKeepsWrensNameAFewPointsOffAHudCaptionAbove) {
-  constexpr float kApart = 6;  // between the letters of the two
+// Wren walking under a caption of the HUD's buttons with none below it, "Fame" and "Dailies": her name shows as far
+// below its letters as two names keep apart, or moves or goes, but never nearer, where it reads as the caption's
+// second line.
+TEST_F(Journey, TownKeepsWrensNameOffAHudCaptionAboveAsFarAsFromAnotherName) {
+  constexpr float kApart = 21;  // between the letters of the two: at 20 her name read as the caption's second line
   addCharacter({.level = 20});
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
-    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
-    setWindowSize(window);
-    enterTown();
-    Role& wren = test::standingStill(*this, "Wren");
-    auto* fame = dynamic_cast<engine::Label*>(test::findByText(*MainUI::current(), "Fame"));
-    ASSERT_NE(fame, nullptr);
-    const std::optional<engine::Rect> caption = test::inkInWindow(*fame);
-    ASSERT_TRUE(caption);
-    // Her feet from far below the caption up to where her name would lie on it.
-    int under = 0;
-    for (float drop = 240; drop >= 40; drop -= 4) {
-      wren.setPosition(Game::screenToWorldPos({caption->center().x, caption->minY() - drop}));
-      stage().run(0.2f);
-      for (const engine::Rect& letters : shownLettersOf(wren)) {
-        if (letters.maxX() <= caption->minX() || letters.minX() >= caption->maxX()) continue;
-        if (letters.minY() >= caption->maxY()) continue;  // above it
-        ++under;
-        EXPECT_LE(letters.maxY(), caption->minY() - kApart) << "her feet " << drop << " below the caption";
+    for (const char* text : {"Fame", "Dailies"}) {
+      SCOPED_TRACE(fmt::format("{}x{} under {}", window.width, window.height, text));
+      setWindowSize(window);
+      enterTown();
+      Role& wren = test::standingStill(*this, "Wren");
+      auto* label = dynamic_cast<engine::Label*>(test::findByText(*MainUI::current(), text));
+      ASSERT_NE(label, nullptr);
+      const std::optional<engine::Rect> caption = test::inkInWindow(*label);
+      ASSERT_TRUE(caption);
+      // Her feet from far below the caption up to where her name would lie on it.
+      int under = 0;
+      for (float drop = 240; drop >= 40; drop -= 4) {
+        wren.setPosition(Game::screenToWorldPos({caption->center().x, caption->minY() - drop}));
+        stage().run(0.2f);
+        for (const engine::Rect& letters : shownLettersOf(wren)) {
+          if (letters.maxX() <= caption->minX() || letters.minX() >= caption->maxX()) continue;
+          if (letters.minY() >= caption->maxY()) continue;  // above it
+          ++under;
+          EXPECT_LE(letters.maxY(), caption->minY() - kApart) << "her feet " << drop << " below the caption";
+        }
       }
+      EXPECT_GT(under, 0) << "her name came under the caption";
+      stage().savePng(fmt::format("town-wren-under-{}-{}.png", text, window.width));
     }
-    EXPECT_GT(under, 0) << "her name came under the caption";
-    stage().savePng(fmt::format("town-wren-under-fame-{}.png", window.width));
   }
 }
 
@@ -1455,7 +1458,8 @@ TEST_F(Journey, TownKeepsAQuestMarkOverItsGiversHeadWhereOnlyHerNameIsLeftOut) {
     NPC& mira = *test::npcOf(kMira);
     if (!mira.getQuestSign()) mira.showQuestSign(kQuestToHandIn);
     engine::Node& mark = *mira.getQuestSign();
-    mira.setPosition(Game::screenToWorldPos({window.width / 2, 200}));
+    // In the open, left of the middle: at the middle of a 960 window her name stands under "Fame" and steps aside.
+    mira.setPosition(Game::screenToWorldPos({window.width / 2 - 100, 200}));
     stage().run(0.05f);
     ASSERT_TRUE(mira.mNameLabel->isVisible() && mark.isVisible()) << "both show in the open";
     const Point home = mark.getPosition();
