@@ -1752,9 +1752,10 @@ TEST_F(Journey, TownKeepsTwoNamesNearEachOtherApartAsTwoLabels) {
       }
       ASSERT_EQ(hero().getUseTitle(), titled ? kWayfarer : 0);
       for (const auto& [other, who] : people) {
-        // Where her name stands over her head, alone in the street beside him; near him it rises a line over it at
-        // most, not over his three lines.
-        other->setPosition(hero().getPosition() + Point(220, 0));
+        // Where her name stands over her head, alone in the street beside him, a step before him: level with him,
+        // at 1136 it would stand right under "Fame" and be left out. Near him it rises a line over it at most, not
+        // over his three lines.
+        other->setPosition(hero().getPosition() + Point(220, -40));
         stage().run(0.05f);
         const std::optional<float> alone = footOver(*other);
         ASSERT_TRUE(alone) << who << "'s name alone";
@@ -2494,8 +2495,12 @@ bool expectTheMarkWhereItHasRoom(const engine::Size& window, const NPC& elder, c
   const engine::Rect sign = signAtHome(mark, home);
   const engine::Rect glow(sign.minX() - kMarkGlow, sign.minY() - kMarkGlow, sign.size.width + 2 * kMarkGlow,
                           sign.size.height + 2 * kMarkGlow);
+  // A space or less off the end of his label, on its line, the mark reads as his ("V1 Fenmund !"), the space itself
+  // included: measured from the boxes of his labels, it may come out a hair more than the placer's.
+  constexpr float kAHair = 0.5f;
   const std::optional<engine::Rect> his = shownHeadBoxOf(hero());
-  if (!wholeInWindow(window, glow) || meetsAny(glow, hud, kMarkMargin) || (his && meetsAny(sign, {*his}, kNameSpace)))
+  if (!wholeInWindow(window, glow) || meetsAny(glow, hud, kMarkMargin) ||
+      (his && meetsAny(sign, {*his}, kNameSpace + kAHair)))
     return false;
   EXPECT_TRUE(mark.isVisible()) << spot << ": no mark, with room at " << describe(sign)
                                 << (elder.mNameLabel->isVisible() ? "" : " and no name");
@@ -2718,7 +2723,7 @@ TEST_F(Journey, TownShowsTheEldersQuestMarkBesideTheHudsLeftColumnBeforeAFreshHe
 // over his head and off the HUD, the title hidden, and the Elder's quest mark wherever its place has room. The title
 // comes back as the town's HUD goes, as it does when he enters a mode's scene.
 TEST_F(Journey, TownShowsATitledHerosNameAndTheEldersMarkBesideHimUnderTheHudsFameButton) {
-  constexpr float kAside[] = {-100, -80, 100};  // beside him, clear of his figure
+  constexpr float kAside[] = {-100, -80, 80, 100};  // beside him, clear of his figure
   addCharacter({.name = "Fenmund", .level = 30},
                [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
   for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
