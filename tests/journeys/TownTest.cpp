@@ -934,34 +934,37 @@ TEST_F(Journey, TownKeepsWrensNameOffTheHudsDotsAndTheVipRowUnderTheLeftButtons)
   }
 }
 
-// Wren walking under a caption of the HUD's buttons with none below it, such as "Fame": her name shows a few points
-// below its letters, or moves or goes, but never sits right under them, where the two read as one label.
-TEST_F(Journey, TownKeepsWrensNameAFewPointsOffAHudCaptionAbove) {
-  constexpr float kApart = 6;  // between the letters of the two
+// Wren walking under a caption of the HUD's buttons with none below it, "Fame" and "Dailies": her name shows as far
+// below its letters as two names keep apart, or moves or goes, but never nearer, where it reads as the caption's
+// second line.
+TEST_F(Journey, TownKeepsWrensNameOffAHudCaptionAboveAsFarAsFromAnotherName) {
+  constexpr float kApart = 21;  // between the letters of the two: at 20 her name read as the caption's second line
   addCharacter({.level = 20});
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
-    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
-    setWindowSize(window);
-    enterTown();
-    Role& wren = test::standingStill(*this, "Wren");
-    auto* fame = dynamic_cast<engine::Label*>(test::findByText(*MainUI::current(), "Fame"));
-    ASSERT_NE(fame, nullptr);
-    const std::optional<engine::Rect> caption = test::inkInWindow(*fame);
-    ASSERT_TRUE(caption);
-    // Her feet from far below the caption up to where her name would lie on it.
-    int under = 0;
-    for (float drop = 240; drop >= 40; drop -= 4) {
-      wren.setPosition(Game::screenToWorldPos({caption->center().x, caption->minY() - drop}));
-      stage().run(0.2f);
-      for (const engine::Rect& letters : shownLettersOf(wren)) {
-        if (letters.maxX() <= caption->minX() || letters.minX() >= caption->maxX()) continue;
-        if (letters.minY() >= caption->maxY()) continue;  // above it
-        ++under;
-        EXPECT_LE(letters.maxY(), caption->minY() - kApart) << "her feet " << drop << " below the caption";
+    for (const char* text : {"Fame", "Dailies"}) {
+      SCOPED_TRACE(fmt::format("{}x{} under {}", window.width, window.height, text));
+      setWindowSize(window);
+      enterTown();
+      Role& wren = test::standingStill(*this, "Wren");
+      auto* label = dynamic_cast<engine::Label*>(test::findByText(*MainUI::current(), text));
+      ASSERT_NE(label, nullptr);
+      const std::optional<engine::Rect> caption = test::inkInWindow(*label);
+      ASSERT_TRUE(caption);
+      // Her feet from far below the caption up to where her name would lie on it.
+      int under = 0;
+      for (float drop = 240; drop >= 40; drop -= 4) {
+        wren.setPosition(Game::screenToWorldPos({caption->center().x, caption->minY() - drop}));
+        stage().run(0.2f);
+        for (const engine::Rect& letters : shownLettersOf(wren)) {
+          if (letters.maxX() <= caption->minX() || letters.minX() >= caption->maxX()) continue;
+          if (letters.minY() >= caption->maxY()) continue;  // above it
+          ++under;
+          EXPECT_LE(letters.maxY(), caption->minY() - kApart) << "her feet " << drop << " below the caption";
+        }
       }
+      EXPECT_GT(under, 0) << "her name came under the caption";
+      stage().savePng(fmt::format("town-wren-under-{}-{}.png", text, window.width));
     }
-    EXPECT_GT(under, 0) << "her name came under the caption";
-    stage().savePng(fmt::format("town-wren-under-fame-{}.png", window.width));
   }
 }
 
@@ -1453,7 +1456,8 @@ TEST_F(Journey, TownKeepsAQuestMarkOverItsGiversHeadWhereOnlyHerNameIsLeftOut) {
     NPC& mira = *test::npcOf(kMira);
     if (!mira.getQuestSign()) mira.showQuestSign(kQuestToHandIn);
     engine::Node& mark = *mira.getQuestSign();
-    mira.setPosition(Game::screenToWorldPos({window.width / 2, 200}));
+    // In the open, left of the middle: at the middle of a 960 window her name stands under "Fame" and steps aside.
+    mira.setPosition(Game::screenToWorldPos({window.width / 2 - 100, 200}));
     stage().run(0.05f);
     ASSERT_TRUE(mira.mNameLabel->isVisible() && mark.isVisible()) << "both show in the open";
     const Point home = mark.getPosition();
@@ -1746,9 +1750,10 @@ TEST_F(Journey, TownKeepsTwoNamesNearEachOtherApartAsTwoLabels) {
       }
       ASSERT_EQ(hero().getUseTitle(), titled ? kWayfarer : 0);
       for (const auto& [other, who] : people) {
-        // Where her name stands over her head, alone in the street beside him; near him it rises a line over it at
-        // most, not over his three lines.
-        other->setPosition(hero().getPosition() + Point(220, 0));
+        // Where her name stands over her head, alone in the street beside him, a step before him: level with him,
+        // at 1136 it would stand right under "Fame" and be left out. Near him it rises a line over it at most, not
+        // over his three lines.
+        other->setPosition(hero().getPosition() + Point(220, -40));
         stage().run(0.05f);
         const std::optional<float> alone = footOver(*other);
         ASSERT_TRUE(alone) << who << "'s name alone";
@@ -2488,8 +2493,12 @@ bool expectTheMarkWhereItHasRoom(const engine::Size& window, const NPC& elder, c
   const engine::Rect sign = signAtHome(mark, home);
   const engine::Rect glow(sign.minX() - kMarkGlow, sign.minY() - kMarkGlow, sign.size.width + 2 * kMarkGlow,
                           sign.size.height + 2 * kMarkGlow);
+  // A space or less off the end of his label, on its line, the mark reads as his ("V1 Fenmund !"), the space itself
+  // included: measured from the boxes of his labels, it may come out a hair more than the placer's.
+  constexpr float kAHair = 0.5f;
   const std::optional<engine::Rect> his = shownHeadBoxOf(hero());
-  if (!wholeInWindow(window, glow) || meetsAny(glow, hud, kMarkMargin) || (his && meetsAny(sign, {*his}, kNameSpace)))
+  if (!wholeInWindow(window, glow) || meetsAny(glow, hud, kMarkMargin) ||
+      (his && meetsAny(sign, {*his}, kNameSpace + kAHair)))
     return false;
   EXPECT_TRUE(mark.isVisible()) << spot << ": no mark, with room at " << describe(sign)
                                 << (elder.mNameLabel->isVisible() ? "" : " and no name");
@@ -2712,7 +2721,7 @@ TEST_F(Journey, TownShowsTheEldersQuestMarkBesideTheHudsLeftColumnBeforeAFreshHe
 // over his head and off the HUD, the title hidden, and the Elder's quest mark wherever its place has room. The title
 // comes back as the town's HUD goes, as it does when he enters a mode's scene.
 TEST_F(Journey, TownShowsATitledHerosNameAndTheEldersMarkBesideHimUnderTheHudsFameButton) {
-  constexpr float kAside[] = {-100, -80, 100};  // beside him, clear of his figure
+  constexpr float kAside[] = {-100, -80, 80, 100};  // beside him, clear of his figure
   addCharacter({.name = "Fenmund", .level = 30},
                [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
   for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {

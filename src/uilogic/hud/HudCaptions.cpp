@@ -123,6 +123,16 @@ void HudCaptions::collect(const Node& hud, std::vector<HudCaption>& boxes, bool 
 }
 
 bool isUnderCaption(const Rect& name, const HudCaption& caption) {
+  const Rect& area = caption.area;
+  if (!caption.icon && !caption.panel) {
+    const float shared = std::min(name.maxX(), area.maxX()) - std::max(name.minX(), area.minX());
+    const float apart = std::max(area.minY() - name.maxY(), name.minY() - area.maxY());
+    if (shared > kNameBesideCaption && apart < kNameOffACaptionsColumns) return true;
+  }
+  return isOnCaption(name, caption);
+}
+
+bool isOnCaption(const Rect& name, const HudCaption& caption) {
   // Most of the HUD lies off a name's rows, or farther off along them than a caption's line reaches: asked first, as
   // the names ask each caption several times a frame.
   const Rect& area = caption.area;

@@ -305,15 +305,19 @@ class NamesPlacer {
 
   // A name keeps clear of the HUD's texts, buttons, plates and pictures, as the way-finding button's portrait and
   // ring, which are drawn over it and would cut it; in town, also of the rows of the HUD's buttons, between whose
-  // captions and pictures it would read as one more caption.
-  bool hides(const Rect& area, const HudCaption& caption) const {
-    return isUnderCaption(area, caption) && caption.area.intersects(mWindow);
+  // captions and pictures it would read as one more caption. A name that shares a caption's columns keeps as far from
+  // it up and down as from another name, or reads as its second line ("Wren" under "Dailies"). The hero's own label
+  // keeps off the caption's letters and line only: a player knows his own name, and under a caption a little above his
+  // head the wider distance would bring it down onto his hair. A quest mark reads as no line of text.
+  bool hides(const Rect& area, const HudCaption& caption, bool aLine = true) const {
+    return (aLine ? isUnderCaption(area, caption) : isOnCaption(area, caption)) && caption.area.intersects(mWindow);
   }
-  bool underCaption(const Rect& area) const {
+  bool underCaption(const Rect& area, bool aLine = true) const {
     return std::any_of(mCaptions.begin(), mCaptions.end(),
-                       [&](const HudCaption& caption) { return hides(area, caption); }) ||
+                       [&](const HudCaption& caption) { return hides(area, caption, aLine); }) ||
            (mSeek && isAmongButtons(area, mCaptions));
   }
+  bool underCaption(const Placing& name, const Rect& area) const { return underCaption(area, !name.overhead.liftOver); }
   // A place that the name is moved to lies whole in the window.
   bool inWindow(const Rect& area) const {
     return mWindow.contains(area.origin) && mWindow.contains({area.maxX(), area.maxY()});
@@ -455,7 +459,7 @@ bool NamesPlacer::seekRoom(Placing& name, Reach reach) const {
       }
       const Rect area = shifted(overhead.area, by);
       if (nearItsPlace(name, by, std::max(kMostRiseOver, name.heroOverAMark)) && inWindow(area) &&
-          !underCaption(area) && !underFigure(name, area) && (by.x == 0 || !overAHeadInFront(name, area))) {
+          !underCaption(name, area) && !underFigure(name, area) && (by.x == 0 || !overAHeadInFront(name, area))) {
         name.moved = by;
         return true;
       }
@@ -465,8 +469,9 @@ bool NamesPlacer::seekRoom(Placing& name, Reach reach) const {
   engine::Point by = name.moved;
   for (std::size_t tries = 0; tries < mCaptions.size(); ++tries) {
     const Rect area = shifted(overhead.area, by);
-    const auto hiding = std::find_if(mCaptions.begin(), mCaptions.end(),
-                                     [&](const HudCaption& caption) { return hides(area, caption); });
+    const auto hiding = std::find_if(mCaptions.begin(), mCaptions.end(), [&](const HudCaption& caption) {
+      return hides(area, caption, !overhead.liftOver);
+    });
     if (hiding == mCaptions.end()) break;  // under a figure in front, which no rise leaves
     by.y += hiding->area.maxY() + kNameGap - area.minY();
     float lift = 0;
@@ -474,7 +479,7 @@ bool NamesPlacer::seekRoom(Placing& name, Reach reach) const {
     by.y += lift;
     if (!mayStand || !nearItsPlace(name, by, kMostRiseOver)) break;
     const Rect over = shifted(overhead.area, by);
-    if (inWindow(over) && !underCaption(over) && !underFigure(name, over)) {
+    if (inWindow(over) && !underCaption(name, over) && !underFigure(name, over)) {
       name.moved = by;
       return true;
     }
@@ -553,8 +558,8 @@ void NamesPlacer::place(std::size_t index) {
   // The hero's own rises over nothing before it looks for room: it holds its place over his head.
   bool tooHigh = false;
   if (!overhead.liftOver) tooHigh = !mayRise(name, shifted(own, moved), moved.y);
-  bool shown =
-      !tooHigh && !underCaption(shifted(overhead.area, moved)) && !underFigure(name, shifted(overhead.area, moved));
+  bool shown = !tooHigh && !underCaption(name, shifted(overhead.area, moved)) &&
+               !underFigure(name, shifted(overhead.area, moved));
   // In town, a name that the window's side would cut, as over one who walks in, looks for room as one under the HUD
   // does: it moves in whole no further than keeps it over its owner's head, and is left out while there is none.
   const Rect atItsPlace = shifted(overhead.area, moved);
@@ -622,7 +627,7 @@ void NamesPlacer::place(std::size_t index) {
   // way to it rather than show without it.
   bool markUnderTheHud = mSeek && overhead.mark && shown &&
                          std::any_of(mCaptions.begin(), mCaptions.end(), [&](const HudCaption& caption) {
-                           return hides(shifted(markAtItsPlace, moved), caption);
+                           return hides(shifted(markAtItsPlace, moved), caption, false);
                          });
   if (markUnderTheHud && moved != engine::Point() && markHasRoomAlone(name)) {
     shown = false;

@@ -24,6 +24,10 @@ class GameObject;
 /// than their outlines.
 constexpr float kNameUnderCaption = 4;
 constexpr float kNameBesideCaption = 2;
+/// How far a name keeps up and down from a text of the HUD whose columns it shares: as far as two names keep from each
+/// other, about a capital's height between their boxes; nearer, a player reads it as the text's second line, as
+/// "Wren" under a button's "Dailies".
+constexpr float kNameOffACaptionsColumns = 14;
 /// How far a name keeps across from a caption on its line, one whose letters share more than half of the name's
 /// height: about the height of a name's letters, nearer than which a player reads the two as one line.
 constexpr float kNameOffACaptionsLine = 20;
@@ -45,8 +49,12 @@ struct HudCaption {
   bool picture = false;  ///< a picture outside a button, as the way-finding button's ring
 };
 
-/// Whether a name in `name`, in the window, lies under `caption`.
+/// Whether a name in `name`, in the window, lies under `caption`: on it, or sharing its columns nearer than two names
+/// keep apart, where it reads as the caption's second line.
 bool isUnderCaption(const engine::Rect& name, const HudCaption& caption);
+/// Whether what lies in `area`, in the window, is cut by `caption` or stands on its line: the first rule alone, for a
+/// quest mark, which reads as no line of text, and for the hero's own label (see the names placer).
+bool isOnCaption(const engine::Rect& area, const HudCaption& caption);
 
 /// What of `object` the HUDs keep clear of the names in front and of the hero, and leave out under a caption: a
 /// player's head (name, title and badges), or its name label when it shows its name alone so; the name of an NPC or a
