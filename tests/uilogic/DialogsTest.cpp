@@ -591,6 +591,20 @@ TEST_F(Dialogs, ATipsBubbleStandsPastTheButtonsBesideItsTargetAlongAClearLine) {
   }
 }
 
+// Columns of seven buttons `apart` from each other leftwards and downwards from a target at `corner`, but for the
+// target's own place.
+void addCornerOfButtons(Node& screen, Point corner, int columns, float apart) {
+  constexpr float kRow = 60;
+  for (int column = 0; column < columns; ++column) {
+    for (int line = 0; line < 7; ++line) {
+      if (column == 0 && line == 0) continue;
+      auto* button = make<MenuItem>("Common_RedBtn.png");
+      button->setPosition(corner - Point(column * apart, line * kRow));
+      screen.addChild(button);
+    }
+  }
+}
+
 // A button in the window's corner atop a column of others, the next one of its row a little way off: every place
 // beside it covers much of a neighbour, and every place farther off along the row or the column, as far as a bubble
 // stands, would end its arrow on another button, which would read as naming that one. The bubble stands beside its
@@ -598,18 +612,10 @@ TEST_F(Dialogs, ATipsBubbleStandsPastTheButtonsBesideItsTargetAlongAClearLine) {
 TEST_F(Dialogs, ATipsBubbleInACornerOfButtonsPointsAtItsOwn) {
   const Size window = winSize();
   constexpr float kColumn = 250;
-  constexpr float kRow = 60;
   const Point target(window.width - 60, window.height - 60);
   Node& screen = *make<Node>();
   stage.scene().addChild(&screen);
-  for (int column = 0; column < 2; ++column) {
-    for (int line = 0; line < 7; ++line) {
-      if (column == 0 && line == 0) continue;
-      auto* button = make<MenuItem>("Common_RedBtn.png");
-      button->setPosition(target - Point(column * kColumn, line * kRow));
-      screen.addChild(button);
-    }
-  }
+  addCornerOfButtons(screen, target, 2, kColumn);
   const std::string words = "Tap here to go on, please.";
   ForceGuidanceTips* tip = UIMgr::createGuidanceTipsByTransparentIcon({64, 64}, hear("tip"), target, nullptr, words,
                                                                       NewPromptUI::kLeft, target, {15, 15}, 0, false);
@@ -627,20 +633,12 @@ TEST_F(Dialogs, ATipsBubbleInACornerOfButtonsPointsAtItsOwn) {
 TEST_F(Dialogs, ATipsBubbleOverManyRedDotsStillPointsAtItsOwn) {
   const Size window = winSize();
   constexpr float kColumn = 160;
-  constexpr float kRow = 60;
   constexpr float kDotsApart = 20;
   constexpr float kDottedReach = 160;  ///< how far from the target the dots lie, left of it and below it
   const Point target(window.width - 60, window.height - 60);
   Node& screen = *make<Node>();
   stage.scene().addChild(&screen);
-  for (int column = 0; column < 4; ++column) {
-    for (int line = 0; line < 7; ++line) {
-      if (column == 0 && line == 0) continue;
-      auto* button = make<MenuItem>("Common_RedBtn.png");
-      button->setPosition(target - Point(column * kColumn, line * kRow));
-      screen.addChild(button);
-    }
-  }
+  addCornerOfButtons(screen, target, 4, kColumn);
   const Rect targetBox(target - Point(32, 32), Size(64, 64));
   int dots = 0;
   for (float x = target.x - kDottedReach; x < window.width; x += kDotsApart) {
