@@ -938,7 +938,7 @@ TEST_P(HudMarksAngerLesson, LeadsEveryKindOfHeroToRaiseItsAngerSkill) {
   ASSERT_NE(skills, nullptr);
   waitUntil([] { return test::isOnScreen(guidedButton()); }, "the copy at its icon");
   EXPECT_LT(guidedButton().getWorldPosition().distanceTo(skills->getWorldPosition()), 2.f);
-  EXPECT_EQ(timesShown(scene(), "Your anger skill can grow: raise it here."), 1) << "one bubble says it";
+  EXPECT_EQ(timesShown(scene(), "Raise your anger skill here."), 1) << "one bubble says it";
   EXPECT_EQ(bubblesSaying(scene(), "Stars"), 0) << "the constellations, which open at this level too, wait";
   const std::string picture = std::string("hud_marks/anger-lesson-") + kind.name;
   stage().savePng(picture + ".png");

@@ -133,16 +133,13 @@ INSTANTIATE_TEST_SUITE_P(Journey, TownTips, Combine(Values(engine::Size{1136, 64
                                               std::get<1>(param.param) ? "_WithAPetFighting" : "_WithNoPetFighting");
                          });
 
-/// The tips that point at Trials, at the inner end of the HUD's top row, beside Today.
-constexpr const char* kTrialsTips[] = {"PetAdventure", "PetElite", "PetArena",   "PetCentre",
-                                       "FriendCopy",   "Trials",   "Underground"};
+class TownTipsWithTheDaysBoxWaiting : public Journey, public WithParamInterface<engine::Size> {};
 
-class TrialsTipsWithTheDaysBoxWaiting : public Journey, public WithParamInterface<engine::Size> {};
-
-// With the day's box waiting, Today's red dot lies in the one place beside Trials that keeps every caption clear: each
-// trials tip stands there, its arrow on Trials rather than on a button along the row, and keeps to the rest of what a
-// bubble leaves in view.
-TEST_P(TrialsTipsWithTheDaysBoxWaiting, PointAtTrialsOverTodaysDot) {
+// With the day's box waiting, every red dot of the HUD shows, Today's among them, which lies in the one place beside
+// Trials that keeps every caption clear. Each town tip keeps to what a bubble leaves in view: its arrow on its own
+// button rather than on one along the row (the trials tips' on Trials), over a red dot only where every other place
+// covers a caption or names another button.
+TEST_P(TownTipsWithTheDaysBoxWaiting, LeaveTheirNeighboursInView) {
   setWindowSize(GetParam());
   addCharacter({.level = 30}, [](practice::Character& character) {
     Json::Value& day = character.saved["welfare"]["schedule"];
@@ -152,7 +149,6 @@ TEST_P(TrialsTipsWithTheDaysBoxWaiting, PointAtTrialsOverTodaysDot) {
   });
   enterTown();
   for (const TownTip& row : kTips) {
-    if (std::ranges::find(kTrialsTips, std::string_view(row.name)) == std::end(kTrialsTips)) continue;
     SCOPED_TRACE(row.name);
     const engine::Weak<ForceGuidanceTips> tip = raiseTip(*this, row);
     if (!tip) continue;
@@ -163,7 +159,7 @@ TEST_P(TrialsTipsWithTheDaysBoxWaiting, PointAtTrialsOverTodaysDot) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Journey, TrialsTipsWithTheDaysBoxWaiting,
+INSTANTIATE_TEST_SUITE_P(Journey, TownTipsWithTheDaysBoxWaiting,
                          Values(engine::Size{1136, 640}, engine::Size{960, 640}),
                          [](const TestParamInfo<engine::Size>& param) {
                            return std::to_string(static_cast<int>(param.param.width));

@@ -591,6 +591,20 @@ TEST_F(Dialogs, ATipsBubbleStandsPastTheButtonsBesideItsTargetAlongAClearLine) {
   }
 }
 
+// Columns of seven buttons `apart` from each other leftwards and downwards from a target at `corner`, but for the
+// target's own place.
+void addCornerOfButtons(Node& screen, Point corner, int columns, float apart) {
+  constexpr float kRow = 60;
+  for (int column = 0; column < columns; ++column) {
+    for (int line = 0; line < 7; ++line) {
+      if (column == 0 && line == 0) continue;
+      auto* button = make<MenuItem>("Common_RedBtn.png");
+      button->setPosition(corner - Point(column * apart, line * kRow));
+      screen.addChild(button);
+    }
+  }
+}
+
 // A button in the window's corner atop a column of others, the next one of its row a little way off: every place
 // beside it covers much of a neighbour, and every place farther off along the row or the column, as far as a bubble
 // stands, would end its arrow on another button, which would read as naming that one. The bubble stands beside its
@@ -598,16 +612,42 @@ TEST_F(Dialogs, ATipsBubbleStandsPastTheButtonsBesideItsTargetAlongAClearLine) {
 TEST_F(Dialogs, ATipsBubbleInACornerOfButtonsPointsAtItsOwn) {
   const Size window = winSize();
   constexpr float kColumn = 250;
-  constexpr float kRow = 60;
   const Point target(window.width - 60, window.height - 60);
   Node& screen = *make<Node>();
   stage.scene().addChild(&screen);
-  for (int column = 0; column < 2; ++column) {
-    for (int line = 0; line < 7; ++line) {
-      if (column == 0 && line == 0) continue;
-      auto* button = make<MenuItem>("Common_RedBtn.png");
-      button->setPosition(target - Point(column * kColumn, line * kRow));
-      screen.addChild(button);
+  addCornerOfButtons(screen, target, 2, kColumn);
+  const std::string words = "Tap here to go on, please.";
+  ForceGuidanceTips* tip = UIMgr::createGuidanceTipsByTransparentIcon({64, 64}, hear("tip"), target, nullptr, words,
+                                                                      NewPromptUI::kLeft, target, {15, 15}, 0, false);
+  screen.addChild(tip);
+  tip->keepBubbleClearOf(test::findByType<MenuItem>(*tip)->getWorldBoundingBox());
+  stage.step(1);  // the tip has read its screen
+  test::expectBubbleLeavesItsNeighboursInView(stage, *tip, words);
+  screen.removeFromParent();
+}
+
+// A button in the window's corner, its row and column full of others and the buttons round it strewn with red dots:
+// every place beside it covers more than four dots, and the places farther off that cover none end their arrow on
+// another button's picture. The bubble stands beside its own button, its arrow naming it, as however many marks a
+// place covers they cost less than an arrow that names another control.
+TEST_F(Dialogs, ATipsBubbleOverManyRedDotsStillPointsAtItsOwn) {
+  const Size window = winSize();
+  constexpr float kColumn = 160;
+  constexpr float kDotsApart = 20;
+  constexpr float kDottedReach = 160;  ///< how far from the target the dots lie, left of it and below it
+  const Point target(window.width - 60, window.height - 60);
+  Node& screen = *make<Node>();
+  stage.scene().addChild(&screen);
+  addCornerOfButtons(screen, target, 4, kColumn);
+  const Rect targetBox(target - Point(32, 32), Size(64, 64));
+  int dots = 0;
+  for (float x = target.x - kDottedReach; x < window.width; x += kDotsApart) {
+    for (float y = target.y - kDottedReach; y < window.height; y += kDotsApart) {
+      if (targetBox.contains(Point(x, y))) continue;
+      auto* dot = make<Sprite>("ui_dot.png");
+      dot->setPosition(Point(x, y));
+      screen.addChild(dot);
+      ++dots;
     }
   }
   const std::string words = "Tap here to go on, please.";
@@ -616,7 +656,32 @@ TEST_F(Dialogs, ATipsBubbleInACornerOfButtonsPointsAtItsOwn) {
   screen.addChild(tip);
   tip->keepBubbleClearOf(test::findByType<MenuItem>(*tip)->getWorldBoundingBox());
   stage.step(1);  // the tip has read its screen
-  test::expectBubbleLeavesItsNeighboursInView(stage, *tip, words);
+  auto* prompt = test::findByType<NewPromptUI>(*tip);
+  ASSERT_NE(prompt, nullptr);
+  const auto* plate = test::findByType<NineSlice>(*prompt);
+  const Sprite* arrow = nullptr;
+  for (Node* node : test::allNodes(*prompt)) {
+    if (dynamic_cast<Sprite*>(node) && !dynamic_cast<Label*>(node) && node != plate) {
+      arrow = static_cast<Sprite*>(node);
+      break;
+    }
+  }
+  ASSERT_NE(arrow, nullptr);
+  int overDots = 0;
+  for (Node* node : screen.getChildren()) {
+    if (NewPromptUI::markOf(*node) == NewPromptUI::Mark::kRedDot &&
+        node->getWorldBoundingBox().intersects(plate->getWorldBoundingBox()))
+      ++overDots;
+  }
+  EXPECT_GT(overDots, 4) << "of the " << dots << " dots, under the bubble at "
+                         << testing::PrintToString(plate->getWorldBoundingBox());
+  for (int frame = 0; frame < 40; ++frame) {
+    const Rect point = NewPromptUI::pointOf(arrow->getWorldBoundingBox(), plate->getWorldBoundingBox());
+    ASSERT_TRUE(NewPromptUI::arrowNamesItsTarget(point, targetBox))
+        << "the arrow's point at " << testing::PrintToString(point) << ", frame " << frame << ", the bubble at "
+        << testing::PrintToString(plate->getWorldBoundingBox());
+    stage.step(1);
+  }
   screen.removeFromParent();
 }
 

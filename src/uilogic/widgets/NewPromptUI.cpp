@@ -67,20 +67,23 @@ constexpr float kTwoLinesWidth = 0.6f;
 /// button of a row (Bounds::nearAim) with its arrow longer than kFarthestFromItsButton; over a caption or a button's
 /// words, or pointing from afar or at a part of its target across a text; over another text; standing farther from
 /// its target with its arrow's point on another control's picture, which reads as naming that one and sends the
-/// player's tap there, above as many marks as a place may cover; over a mark, a red dot, a page dot or one of the
-/// people in the street (Bounds::people); over more than its part of one neighbour's picture, or pointing across one
-/// of those people; across a panel's edge; over more than a small part of one
-/// neighbour's picture; pointing across a panel's border; standing farther from its target, the more the farther;
-/// then the area that it covers of the neighbours' pictures, marks and people, one square point at a time, so that a
-/// thousand square points (a piece of a figure 32 points square) weigh as much as a point farther from the target:
-/// among places as far off the least covered wins, and one a few points farther may win by covering less; and last,
-/// as much as one square point of a picture, each text nearer to it than the margin that sets the two apart.
+/// player's tap there, above as many marks as a place may cover (kMostMarks); over a mark, a red dot, a page dot or one
+/// of the people in the street (Bounds::people); over more than its part of one neighbour's picture, or pointing across
+/// one of those people; across a panel's edge; over more than a small part of one neighbour's picture; pointing across
+/// a panel's border; standing farther from its target, the more the farther; then the area that it covers of the
+/// neighbours' pictures, marks and people, one square point at a time, so that a thousand square points (a piece of a
+/// figure 32 points square) weigh as much as a point farther from the target: among places as far off the least covered
+/// wins, and one a few points farther may win by covering less; and last, as much as one square point of a picture,
+/// each text nearer to it than the margin that sets the two apart.
 using Cost = std::int64_t;
 constexpr Cost kOutOfPlace = 100'000'000'000'000'000;
 constexpr Cost kOverName = 100'000'000'000'000;
 constexpr Cost kOverText = 100'000'000'000;
 constexpr Cost kNamingAnother = 50'000'000'000;
 constexpr Cost kOverADot = 10'000'000'000;
+/// However many marks a place covers, they weigh less than an arrow that names another control: past this, the
+/// places over marks are told apart by the area of them that each covers.
+constexpr Cost kMostMarks = kNamingAnother - kOverADot;
 constexpr Cost kPastItsPart = 1'000'000'000;
 constexpr Cost kAcrossAPanel = 100'000'000;
 constexpr Cost kPastASmallPart = 10'000'000;
@@ -414,13 +417,16 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
           total += kNearText;
         }
       }
+      Cost marks = 0;
       for (const auto* kept : {&bounds->dots, &bounds->people}) {
         for (const Rect& dot : *kept) {
           if (!overlaps(dot)) continue;
           const Rect under = dot.intersection(box);
-          total += kOverADot + static_cast<Cost>(under.size.width * under.size.height);
+          marks += kOverADot;
+          total += static_cast<Cost>(under.size.width * under.size.height);
         }
       }
+      total += std::min(marks, kMostMarks);
       // An arrow across someone points at him before its target; one who stands over the target, whom every arrow
       // crosses, costs none.
       const Rect line = lineOf(at);

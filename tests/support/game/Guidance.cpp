@@ -488,6 +488,14 @@ const std::vector<std::string> kOverARedDot = {
     "The pet trials open here.",
     "Your pets can fight in the arena.",
     "Your friends and pets wait here.",
+    // Arena, at the outer end of the same row: it stands over the row's tops as far as Today.
+    "Fight your first bout here.",
+    // Guild, the pets and their evolution in the HUD's bottom row, at the window's foot: above it the captions of the
+    // row over it, and any place farther off would point at another button; the bubble lies over the tops of the
+    // buttons beside, with their dots.
+    "Join a guild here.",
+    "Evolve your pets here.",
+    "Put a pet in a cheering place.",
 };
 
 /// The tips whose bubbles still lie across a panel's edge. They keep to the rest of the rule, their arrows too.
