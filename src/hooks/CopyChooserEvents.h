@@ -26,10 +26,11 @@ struct ChosenCopySweepable {
 };
 
 /// The chooser's sweep button, for a copy that may be swept: a normal, print or elite copy.
-/// - SweepUI: the sweep dialog over the chooser.
+/// - SweepUI: the sweep dialog over the chooser, which it hides while it is open.
 struct ChosenCopySwept {
   SceneType kind = SceneType::Unknown;
   int copyId = 0;
+  engine::Node* chooser = nullptr;
 };
 
 /// The chooser's invite button: who goes into the copy chosen with the hero.

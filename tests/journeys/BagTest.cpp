@@ -683,7 +683,7 @@ struct BagWornTip : BagJourney, WithParamInterface<engine::Size> {};
 // well inside its button and in one size with the baptism's, beside every slot, and stands whole in the window; a
 // spare's tip sets its Put on the same way.
 TEST_P(BagWornTip, WornPiecesTipSetsEachCaptionWellInsideItsButton) {
-  constexpr float kRoom = test::kCaptionRoomFromTheSides;
+  constexpr float kRoom = 8;  // well inside: more than the gilt rim and the check's least room
   const int width = static_cast<int>(GetParam().width);
   setWindowSize(GetParam());
   constexpr int kFirstQuest = 101;    // its hand-in opens promotion

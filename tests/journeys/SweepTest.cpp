@@ -567,6 +567,23 @@ TEST_P(SweepOfALowerCopy, SaysTheLevelItOpensFromAndTheQuestsRuns) {
   EXPECT_THAT(test::textFitFindings(*sweepDialog(), "SweepUI", {}), IsEmpty());
 }
 
+// The sweep dialog stands alone over the chooser: the chooser's own close button, which would show 25 px from the
+// dialog's, is out of sight while the dialog is open, and the dialog's close closes both.
+TEST_P(SweepOfALowerCopy, ShowsOneCloseButtonOverTheChooser) {
+  setWindowSize(GetParam());
+  addAHeroWithTwoOfThreeRunsOfTheWoods(*this);
+  enterTown();
+  walkToTheWoodsSweep(*this);
+  stage().step();
+  auto* chooser = uiMgr().find<LevelChooseDialog>();
+  ASSERT_NE(chooser, nullptr);
+  EXPECT_EQ(test::findByHandler(*chooser, "onMenuItemCloseClicked"), nullptr) << "the chooser's close beneath";
+  ASSERT_NE(test::findByHandler(*sweepDialog(), "onMenuItemCloseClicked"), nullptr);
+  stage().tap(*test::findByHandler(*sweepDialog(), "onMenuItemCloseClicked"));
+  waitUntil([] { return sweepDialog() == nullptr; }, "the sweep dialog closed");
+  EXPECT_EQ(uiMgr().find<LevelChooseDialog>(), nullptr) << "its close closes the chooser too, as before";
+}
+
 INSTANTIATE_TEST_SUITE_P(Journey, SweepOfALowerCopy, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
                          [](const TestParamInfo<engine::Size>& size) {
                            return std::to_string(static_cast<int>(size.param.width));

@@ -91,51 +91,6 @@ const std::vector<std::string> kPlayersNames = {"龍騎士", "東方"};
 /// count): each is for its own feature to mend, and then to leave this list.
 const std::set<std::string, std::less<>> kCutTextsToMend = {};
 
-/// The pop-ups, by their frame's path, that lay no veil and cut a text of their screen beside their edge: each is for
-/// its own feature to mend (a veil, or what it cuts out of sight while it is open), and then to leave this list.
-const std::set<std::string, std::less<>> kPopUpCutsToMend = {
-    "AllianceUI/-1/-1",
-    "AllianceUI/11000/-1",
-    "AllianceUI/16000/-1",
-    "AllianceUI/17000/-1",
-    "AllianceUI/3000/3004/-1",
-    "AllianceUI/4000/8000/-1",
-    "AllianceUI/8000/-1/-1",
-
-    "CrossServiceWarUI/-1/-1/1700/-1",
-
-    "DiceGameUI/10004/-1/-1",
-
-    "ElectionRankUI/4000/-1",
-    "ElectionUI/400/-1",
-    "ElectionUI/500/-1",
-
-    "GuildUI/-1/-1/1700/-1",
-
-    "MountUI/3000/1500/-1",
-
-    "PetAdventureUI/4000/-1",
-    "PetArenaUI/1300/1380/-1",
-    "PetArenaUI/1300/1390/-1",
-    "PetMonsterUI/1300/1800/-1",
-    "PetMonsterUI/1900/-1",
-
-    "VientianeTowerCopyUI/1300/999/-1",
-    "WakeBossUI/5000/-1",
-
-    "WingUI/300/8000/-1",
-    "WingUI/500/-1",
-};
-
-/// Whether the finding is a cut by a pop-up that its feature is still to mend.
-bool isPopUpCutToMend(const std::string& finding) {
-  constexpr std::string_view kCut = " is cut by the edge of the pop-up engine::NineSlice at ";
-  const std::size_t at = finding.find(kCut);
-  if (at == std::string::npos) return false;
-  const std::size_t from = at + kCut.size();
-  return kPopUpCutsToMend.contains(std::string_view(finding).substr(from, finding.find(' ', from) - from));
-}
-
 /// What the text-fit check looks at beyond a screen's own texts: all that it knows, and under a HUD its scene's names.
 const test::TextFitKinds kTextFitKinds{.frames = true, .contrast = true, .bubbles = true};
 
@@ -550,7 +505,7 @@ class ScreenSweep final : public test::Journey {
     for (std::string& finding : test::textFitFindings(*shown, mScreen->name, names, kinds)) {
       const bool cutToMend = finding.find(" is cut by engine::") != std::string::npos &&
                              kCutTextsToMend.contains(finding.substr(0, finding.find(':')));
-      if (cutToMend || isPopUpCutToMend(finding) || !mFindings.insert(finding).second) continue;
+      if (cutToMend || !mFindings.insert(finding).second) continue;
       ADD_FAILURE() << finding;
       found = true;
     }

@@ -11,6 +11,7 @@
 #include "core/World.h"
 #include "core/role/MainRole.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
@@ -177,6 +178,14 @@ void AllianceUI::setCoalitionMosaicListIsShow(bool shown) {
     mMosaicPopup = &holder;
     MaskingButton::createMaskingButton(this, screenCenter(), kPopupMask, 2);
     const Point at{W() * 0.5f, H() * 0.55f};
+    // Under its frame, a veil over the screen, in the ink of the layouts' veils: nothing beside it reads as a word
+    // cut in two.
+    constexpr engine::Color kInk{0x15, 0x0f, 0x1f};
+    constexpr int kVeilOpacity = 165;
+    const engine::Size veil(4000, 4000);
+    auto* shade = engine::make<engine::ColorLayer>(kInk, kVeilOpacity, veil);
+    shade->setPosition(at - Point(veil.width / 2, veil.height / 2));
+    holder.addChild(shade);
     addSlice(holder, "DialogMainBG.png", {660, 250}, at);
     addSlice(holder, "TopLight_For2ndBG.png", {660, 50}, at + Point(2, 125));
     auto* confirm =

@@ -558,7 +558,7 @@ void LevelChooseDialog::onMenuItemWipeoutClicked() {
   if (mCopyKind == SceneType::EliteCopy && !mayEliteSweep()) return;
   if (mCopyKind == SceneType::NormalCopy || mCopyKind == SceneType::BlueprintCopy ||
       mCopyKind == SceneType::EliteCopy) {
-    events::publish(ChosenCopySwept{mCopyKind, mChosenCopy});
+    events::publish(ChosenCopySwept{mCopyKind, mChosenCopy, this});
   }
   HideGotoCopyDialog();
 }

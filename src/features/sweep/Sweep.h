@@ -5,8 +5,13 @@
 
 #include "features/sweep/SweepMgr.h"
 
-/// Opens the sweep dialog for the copy over the copy chooser, unless it is open already.
-void showSweepUI(int copyId);
+namespace engine {
+class Node;
+}  // namespace engine
+
+/// Opens the sweep dialog for the copy over the copy chooser, unless it is open already. The screen `over`, if any,
+/// is out of sight while the dialog is open: its close button and title would show beside the dialog's own.
+void showSweepUI(int copyId, engine::Node* over = nullptr);
 
 /// Whether the sweep dialog is open.
 bool isSweepUIOpen();

@@ -22,7 +22,7 @@ ZORQ_FEATURE(Sweep) {
   feature.on<PrintCopyReopened>([](const PrintCopyReopened&) {
     if (SweepUI* open = uiMgr().find<SweepUI>()) open->initSweepView();
   });
-  feature.on<ChosenCopySwept>([](const ChosenCopySwept& swept) { showSweepUI(swept.copyId); });
+  feature.on<ChosenCopySwept>([](const ChosenCopySwept& swept) { showSweepUI(swept.copyId, swept.chooser); });
   // The print copies and the pet camps are swept once passed.
   feature.on<ChosenCopySweepable>([](const ChosenCopySweepable& asked) {
     if (asked.kind != SceneType::BlueprintCopy && asked.kind != SceneType::PetCopy) return;

@@ -108,9 +108,12 @@ ZORQ_SCREEN(SweepUI, .layout = "SweepUI.layout", .depth = kDepth, .mode = Screen
 
 bool isSweepUIOpen() { return uiMgr().find<SweepUI>() != nullptr; }
 
-void showSweepUI(int copyId) {
+void showSweepUI(int copyId, engine::Node* over) {
   if (uiMgr().find<SweepUI>()) return;
-  if (SweepUI* dialog = uiMgr().show<SweepUI>()) dialog->setData(copyId);
+  if (SweepUI* dialog = uiMgr().show<SweepUI>()) {
+    dialog->setData(copyId);
+    dialog->standOver(over);
+  }
 }
 
 SweepUI::SweepUI() {
@@ -131,6 +134,17 @@ SweepUI::SweepUI() {
 void SweepUI::onEnter() {
   UILayer::onEnter();
   checkIsShowSweepTip();
+}
+
+void SweepUI::onExit() {
+  if (mOver) mOver->setVisible(true);
+  UILayer::onExit();
+}
+
+void SweepUI::standOver(engine::Node* screen) {
+  if (mOver) mOver->setVisible(true);
+  mOver = screen;
+  if (mOver) mOver->setVisible(false);
 }
 
 void SweepUI::checkIsShowSweepTip() {

@@ -18,6 +18,9 @@ class SweepUI : public UILayer {
 
   SweepUI();
   void onEnter() override;
+  void onExit() override;
+  /// Hides `screen`, the one beneath the dialog, until the dialog closes; null for none.
+  void standOver(engine::Node* screen);
 
   void setData(int copyId);
   void setCopyData(int copyId);
@@ -57,4 +60,5 @@ class SweepUI : public UILayer {
   /// Just after a tap on Sweep: the second tap of a double tap would pay for the runs again and wipe their lines.
   bool mSweepHeld = false;
   events::Listening mHeard;
+  engine::Weak<engine::Node> mOver;  ///< the screen hidden beneath, which may close first
 };

@@ -119,9 +119,13 @@ class PanelCover final : public engine::Layer {
     setTouchEnabled(true);
   }
 
+  /// The panel's backdrop is its frame, not the veil that may lie under it over the whole window.
   bool onTouchBegan(const Touch& touch) override {
-    if (!mPanel.isVisible() || mPanel.getChildren().empty()) return false;
-    return mPanel.getChildren().front()->getWorldBoundingBox().contains(touch.location);  // the panel's backdrop
+    if (!mPanel.isVisible()) return false;
+    const std::vector<Node*> children = mPanel.getChildren();
+    const auto frame =
+        std::ranges::find_if(children, [](const Node* child) { return dynamic_cast<const engine::NineSlice*>(child); });
+    return frame != children.end() && (*frame)->getWorldBoundingBox().contains(touch.location);
   }
 
  private:
