@@ -238,8 +238,7 @@ Role* figure(const std::string& name) {
 NPC& miraWithWrenAway(Journey& journey) {
   constexpr int kMira = 2002;
   journey.enterTown();
-  journey.waitUntil([] { return figure("Wren"); }, "Wren");
-  figure("Wren")->setPosition({200, 100});
+  test::standingStill(journey, "Wren").setPosition({200, 100});
   return *test::npcOf(kMira);
 }
 
@@ -496,8 +495,7 @@ TEST_F(Journey, TownShowsTheHerosNameJustOverHisHeadBesideTheElder) {
       addCharacter({.templateId = calling});
       enterTown();
       // Wren, who stands where chance puts her, out of the way: behind the hero, his name would rise over her head.
-      waitUntil([] { return figure("Wren"); }, "Wren");
-      figure("Wren")->setPosition({1700, 100});
+      test::standingStill(*this, "Wren").setPosition({1700, 100});
       NPC* elder = nullptr;
       for (engine::Node* node : Game::mObjLayer->getChildren()) {
         if (auto* npc = dynamic_cast<NPC*>(node); npc && npc->getTpltID() == kElder) elder = npc;
@@ -895,7 +893,7 @@ TEST_F(Journey, TownKeepsTheEldersNameOverHisHeadOrOutUnderTheHudsButtons) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     enterTown();
-    waitUntil([] { return figure("Wren"); }, "Wren, who stands in every town");
+    Role& wren = test::standingStill(*this, "Wren");  // who stands in every town
     NPC& elder = *test::npcOf(kElder);
     for (const char* button : {"onMenuItemFamousHallClicked", "onMenuItemDailytaskClicked"}) {
       const engine::Node* shown = test::findByHandler(*MainUI::current(), button);
@@ -904,7 +902,7 @@ TEST_F(Journey, TownKeepsTheEldersNameOverHisHeadOrOutUnderTheHudsButtons) {
     for (const Spot& spot : kSpots) {
       SCOPED_TRACE(fmt::format("hero at {} {}, Wren at {} {}", spot.hero.x, spot.hero.y, spot.wren.x, spot.wren.y));
       hero().setPosition(elder.getPosition() + spot.hero);
-      figure("Wren")->setPosition(elder.getPosition() + spot.wren);
+      wren.setPosition(elder.getPosition() + spot.wren);
       stage().run(0.3f);
       stage().savePng(fmt::format("town-elder-under-the-buttons-{}-{}-{}-{}.png", static_cast<int>(spot.hero.x),
                                   static_cast<int>(spot.wren.x), static_cast<int>(spot.wren.y), window.width));
@@ -1253,8 +1251,7 @@ TEST_F(Journey, TownKeepsEachNameOverItsOwnersHeadBesideTheHudsButtons) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     enterTown();
-    waitUntil([] { return figure("Wren"); }, "Wren");
-    figure("Wren")->setPosition(hero().getPosition() + Point(0, 600));  // out of sight up the street
+    test::standingStill(*this, "Wren").setPosition(hero().getPosition() + Point(0, 600));  // out of sight up the street
     const auto captions = hudCaptionLetters();
     int shown = 0;
     int leftOut = 0;
@@ -1297,8 +1294,7 @@ TEST_F(Journey, TownKeepsTheHerosNameOverHisHeadBesideTheTownsPeople) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     enterTown();
-    waitUntil([] { return figure("Wren"); }, "Wren");
-    figure("Wren")->setPosition(hero().getPosition() + Point(0, 600));
+    test::standingStill(*this, "Wren").setPosition(hero().getPosition() + Point(0, 600));
     const Point spot = hero().getPosition();
     for (const int kind : {kElder, kMira}) {
       NPC& npc = *test::npcOf(kind);
