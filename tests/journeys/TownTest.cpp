@@ -855,9 +855,9 @@ TEST_F(Journey, TownKeepsTheNamesBesideTheElderApartAndClearOfTheFigureInFront) 
       if (auto* npc = dynamic_cast<NPC*>(node); npc && npc->getTpltID() == kElder) elder = npc;
     }
     ASSERT_NE(elder, nullptr);
+    test::standingStill(*this, "Wren").setPosition(hero().getPosition() + Point(0, 600));  // out of sight
     playerArrives(71000, "Vera", 2);  // the mage, whose hat is the tallest
-    waitUntil([] { return figure("Vera"); }, "Vera");
-    Role& vera = *figure("Vera");
+    Role& vera = test::standingStill(*this, "Vera");
     hero().setPosition(elder->getPosition() + Point(-320, -160));
     for (const Spot& spot : kSpots) {
       SCOPED_TRACE(fmt::format("Vera {} aside, {} back", spot.aside, spot.back));
@@ -1192,6 +1192,7 @@ TEST_F(Journey, TownLeavesOutAQuestMarkWithItsName) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     enterTown();
+    test::standingStill(*this, "Wren").setPosition(hero().getPosition() + Point(0, 600));  // out of sight
     int leftOut = 0;
     int shown = 0;
     for (const int kind : {kElder, kMira}) {
