@@ -59,6 +59,7 @@
 #include "support/game/Journey.h"
 #include "support/game/Levels.h"
 #include "support/game/TextFit.h"
+#include "support/game/Town.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/MainUI.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -992,9 +993,7 @@ TEST_P(HudMarksAngerLesson, LeadsEveryKindOfHeroToRaiseItsAngerSkill) {
   EXPECT_THAT(bottomButtonsUnderTheBubble(*this), IsEmpty()) << "the quests' button, its dot and caption in view";
   // Wren, who stands where chance puts her, out of the way: over the constellations' button, the bubble would stand
   // aside from her, as the town's fold plays.
-  for (engine::Node* node : Game::mObjLayer->getChildren()) {
-    if (auto* role = dynamic_cast<Role*>(node); role && role->getName() == "Wren") role->setPosition({1700, 100});
-  }
+  test::standingStill(*this, "Wren").setPosition({1700, 100});
   stage().run(0.1f);
   // The bubble names the button that the expand button spreads out, as its caption reads.
   stage().tap(centre(*test::findByHandler(hud(), "onMenuItemHandClicked")));

@@ -72,6 +72,17 @@ Role& veraArrives(Journey& journey) {
   return *vera;
 }
 
+/// Makes everyone in the town but the hero stand where they are put, rather than stroll about, and puts all but `kept`
+/// far off the street: where chance sends Wren and a visitor depends on how many frames the town took to come.
+void standStillAllBut(const Role& kept) {
+  for (engine::Node* node : Game::mObjLayer->getChildren()) {
+    auto* role = dynamic_cast<Role*>(node);
+    if (!role || role == Game::mMainRole) continue;
+    role->RolesAIStop();
+    if (role != &kept) role->setPosition(Game::screenToWorldPos({-400, 100}));
+  }
+}
+
 notify_worldchat worldLine(const std::string& name, const std::string& text) {
   notify_worldchat line;
   line.senderId = 424242;
@@ -247,6 +258,12 @@ TEST_F(Journey, HudTextsAVisitorsNameStepsAsideFromAnIconAndDownFromTheFrame) {
     setWindowSize(window);
     enterTown();
     Role* vera = &veraArrives(*this);
+    // She comes where chance puts her, which may be beside the HUD or another figure, where her name stands aside.
+    standStillAllBut(*vera);
+    for (const int npc : {2001, 2002, 2003})
+      test::npcOf(npc)->setPosition(Game::mMainRole->getPosition() + engine::Point(-600, 300));
+    vera->setPosition(Game::screenToWorldPos(screenCenter() + engine::Point(200, -220)));
+    stage().step(2);
     const engine::Node* fame = test::findByHandler(*MainUI::current(), "onMenuItemFamousHallClicked");
     ASSERT_TRUE(fame && test::isOnScreen(*fame));
     const engine::Rect icon = fame->getWorldBoundingBox();
@@ -695,13 +712,7 @@ TEST_P(HudTextsLevelFigures, KeepClearOfAnotherPlayerWhereTheyWouldRise) {
   waitUntil([&] { return Game::mMainRole->getPosition().distanceTo(street) < 4; }, "the hero in the street");
   stage().run(1);  // the view follows him
   Role* vera = &veraArrives(*this);
-  // Both stand where they are put, rather than stroll about: Wren, who walks about every town, far off the street.
-  for (engine::Node* node : Game::mObjLayer->getChildren()) {
-    auto* role = dynamic_cast<Role*>(node);
-    if (!role || role == Game::mMainRole) continue;
-    role->RolesAIStop();
-    if (role != vera) role->setPosition(Game::screenToWorldPos({-400, 100}));
-  }
+  standStillAllBut(*vera);
   constexpr float kBelowTheMiddle = 180;  // her feet, a little below where the figures set out
   const std::set<std::string> faces{"Vera", "Elder Rowan", "the hero"};
   for (const float aside : {-100.f, 0.f, 100.f}) {

@@ -238,8 +238,7 @@ Role* figure(const std::string& name) {
 NPC& miraWithWrenAway(Journey& journey) {
   constexpr int kMira = 2002;
   journey.enterTown();
-  journey.waitUntil([] { return figure("Wren"); }, "Wren");
-  figure("Wren")->setPosition({200, 100});
+  test::standingStill(journey, "Wren").setPosition({200, 100});
   return *test::npcOf(kMira);
 }
 
@@ -494,8 +493,7 @@ TEST_F(Journey, TownShowsTheHerosNameJustOverHisHeadBesideTheElder) {
       addCharacter({.templateId = calling});
       enterTown();
       // Wren, who stands where chance puts her, out of the way: behind the hero, his name would rise over her head.
-      waitUntil([] { return figure("Wren"); }, "Wren");
-      figure("Wren")->setPosition({1700, 100});
+      test::standingStill(*this, "Wren").setPosition({1700, 100});
       NPC* elder = nullptr;
       for (engine::Node* node : Game::mObjLayer->getChildren()) {
         if (auto* npc = dynamic_cast<NPC*>(node); npc && npc->getTpltID() == kElder) elder = npc;
@@ -855,9 +853,9 @@ TEST_F(Journey, TownKeepsTheNamesBesideTheElderApartAndClearOfTheFigureInFront) 
       if (auto* npc = dynamic_cast<NPC*>(node); npc && npc->getTpltID() == kElder) elder = npc;
     }
     ASSERT_NE(elder, nullptr);
+    test::standingStill(*this, "Wren").setPosition(hero().getPosition() + Point(0, 600));  // out of sight
     playerArrives(71000, "Vera", 2);  // the mage, whose hat is the tallest
-    waitUntil([] { return figure("Vera"); }, "Vera");
-    Role& vera = *figure("Vera");
+    Role& vera = test::standingStill(*this, "Vera");
     hero().setPosition(elder->getPosition() + Point(-320, -160));
     for (const Spot& spot : kSpots) {
       SCOPED_TRACE(fmt::format("Vera {} aside, {} back", spot.aside, spot.back));
@@ -893,7 +891,7 @@ TEST_F(Journey, TownKeepsTheEldersNameOverHisHeadOrOutUnderTheHudsButtons) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     enterTown();
-    waitUntil([] { return figure("Wren"); }, "Wren, who stands in every town");
+    Role& wren = test::standingStill(*this, "Wren");  // who stands in every town
     NPC& elder = *test::npcOf(kElder);
     for (const char* button : {"onMenuItemFamousHallClicked", "onMenuItemDailytaskClicked"}) {
       const engine::Node* shown = test::findByHandler(*MainUI::current(), button);
@@ -902,7 +900,7 @@ TEST_F(Journey, TownKeepsTheEldersNameOverHisHeadOrOutUnderTheHudsButtons) {
     for (const Spot& spot : kSpots) {
       SCOPED_TRACE(fmt::format("hero at {} {}, Wren at {} {}", spot.hero.x, spot.hero.y, spot.wren.x, spot.wren.y));
       hero().setPosition(elder.getPosition() + spot.hero);
-      figure("Wren")->setPosition(elder.getPosition() + spot.wren);
+      wren.setPosition(elder.getPosition() + spot.wren);
       stage().run(0.3f);
       stage().savePng(fmt::format("town-elder-under-the-buttons-{}-{}-{}-{}.png", static_cast<int>(spot.hero.x),
                                   static_cast<int>(spot.wren.x), static_cast<int>(spot.wren.y), window.width));
@@ -1195,6 +1193,7 @@ TEST_F(Journey, TownLeavesOutAQuestMarkWithItsName) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     enterTown();
+    test::standingStill(*this, "Wren").setPosition(hero().getPosition() + Point(0, 600));  // out of sight
     int leftOut = 0;
     int shown = 0;
     for (const int kind : {kElder, kMira}) {
@@ -1254,8 +1253,7 @@ TEST_F(Journey, TownKeepsEachNameOverItsOwnersHeadBesideTheHudsButtons) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     enterTown();
-    waitUntil([] { return figure("Wren"); }, "Wren");
-    figure("Wren")->setPosition(hero().getPosition() + Point(0, 600));  // out of sight up the street
+    test::standingStill(*this, "Wren").setPosition(hero().getPosition() + Point(0, 600));  // out of sight up the street
     const auto captions = hudCaptionLetters();
     int shown = 0;
     int leftOut = 0;
@@ -1298,8 +1296,7 @@ TEST_F(Journey, TownKeepsTheHerosNameOverHisHeadBesideTheTownsPeople) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     enterTown();
-    waitUntil([] { return figure("Wren"); }, "Wren");
-    figure("Wren")->setPosition(hero().getPosition() + Point(0, 600));
+    test::standingStill(*this, "Wren").setPosition(hero().getPosition() + Point(0, 600));
     const Point spot = hero().getPosition();
     for (const int kind : {kElder, kMira}) {
       NPC& npc = *test::npcOf(kind);
