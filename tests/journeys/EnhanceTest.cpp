@@ -916,10 +916,29 @@ TEST_P(EnhanceLessonBubble, LeavesItsButtonFreeInsideTheFrame) {
   const engine::Rect button =
       test::findByTags(screen(), piecesDrop ? test::TagPath{1500, 1511, 1512} : test::TagPath{1500, 8000})
           ->getWorldBoundingBox();
-  const engine::Node* tip = piecesDrop ? nullptr : test::findByText(screen(), localText(66627));
-  if (!piecesDrop) {
-    ASSERT_TRUE(tip && tip->isVisible()) << "the tip that a hold gives two more levels";
+  // Where a hold gives two more levels, a tip says so over each upgrade button. The gold button's stands just above
+  // it, where the arrow would end on the tip: it waits for the lesson to end, so that the arrow ends on the button that
+  // the lesson names. The stone button's stays, and the bubble keeps off it.
+  std::vector<const engine::Node*> tips;
+  const engine::Node* overTheButton = nullptr;
+  for (engine::Node* node : test::allNodes(screen())) {
+    const auto* label = dynamic_cast<engine::Label*>(node);
+    if (!label || label->getString() != localText(66627)) continue;
+    tips.push_back(node);
+    const engine::Rect box = node->getWorldBoundingBox();
+    if (box.minY() >= button.maxY() && box.minX() < button.maxX() && box.maxX() > button.minX()) overTheButton = node;
   }
+  if (!piecesDrop) {
+    ASSERT_THAT(tips, SizeIs(2)) << "the tips that a hold gives two more levels";
+    ASSERT_NE(overTheButton, nullptr) << "the tip over the gold button";
+    EXPECT_FALSE(overTheButton->isVisible())
+        << "the tip over the lesson's button, at " << PrintToString(overTheButton->getWorldBoundingBox());
+  }
+  const engine::Node* arrow = nullptr;
+  for (engine::Node* node : test::allNodes(**prompt)) {
+    if (dynamic_cast<engine::Sprite*>(node) && !dynamic_cast<engine::Label*>(node)) arrow = node;
+  }
+  ASSERT_NE(arrow, nullptr) << "the bubble's arrow";
   std::vector<engine::Rect> costs;  // the label, the gold's icon and its figure
   for (const int tag : {1510, 1516, 1519}) {
     if (piecesDrop) costs.push_back(test::findByTags(screen(), {1500, tag})->getWorldBoundingBox());
@@ -929,12 +948,19 @@ TEST_P(EnhanceLessonBubble, LeavesItsButtonFreeInsideTheFrame) {
       test::findByType<engine::NineSlice>(*test::findByTags(screen(), {9100}))->getWorldBoundingBox();
   const engine::Rect frame(outer.minX() + kBorder, outer.minY() + kBorder, outer.size.width - 2 * kBorder,
                            outer.size.height - 2 * kBorder);
+  bool pointsAtTheButton = false;  // the arrow's point comes near enough to the button to name it, on its swing
+  engine::Rect restingPoint;
   for (int frameStep = 0; frameStep < 40; ++frameStep) {  // over a whole swing and more
     const engine::Rect box = bubble.getWorldBoundingBox();
     EXPECT_FALSE(box.intersects(button)) << PrintToString(box) << " covers " << PrintToString(button);
-    if (tip) {
-      EXPECT_FALSE(box.intersects(tip->getWorldBoundingBox())) << PrintToString(box);
+    for (const engine::Node* tip : tips) {
+      if (tip->isVisible()) {
+        EXPECT_FALSE(box.intersects(tip->getWorldBoundingBox())) << PrintToString(box) << " covers a tip";
+      }
     }
+    const engine::Rect point = NewPromptUI::pointOf(arrow->getWorldBoundingBox(), box);
+    if (!pointsAtTheButton && NewPromptUI::arrowNamesItsTarget(point, button)) pointsAtTheButton = true;
+    if (frameStep == 0) restingPoint = point;
     for (const engine::Rect& cost : costs) {
       EXPECT_FALSE(box.intersects(cost)) << PrintToString(box) << " covers the cost at " << PrintToString(cost);
     }
@@ -943,6 +969,8 @@ TEST_P(EnhanceLessonBubble, LeavesItsButtonFreeInsideTheFrame) {
     if (HasFailure()) break;
     stage().step();
   }
+  EXPECT_TRUE(pointsAtTheButton) << "the arrow's point at " << PrintToString(restingPoint) << " ends off the button at "
+                                 << PrintToString(button);
   stage().savePng(
       fmt::format("enhance/lesson-bubble-{}x{}{}.png", window.width, window.height, piecesDrop ? "-pieces-drop" : ""));
   // The button is free to take the tap that the lesson asks for.
@@ -953,6 +981,9 @@ TEST_P(EnhanceLessonBubble, LeavesItsButtonFreeInsideTheFrame) {
   }
   EXPECT_FALSE(shows("Tap here to strengthen the piece."));
   EXPECT_FALSE(NewGuildMgr::mCurrent->mEquipUpgradeGuide);
+  if (overTheButton) {
+    EXPECT_TRUE(overTheButton->isVisible()) << "the gold button's tip, back once the lesson ends";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, EnhanceLessonBubble,

@@ -469,7 +469,8 @@ void EquipTransformationUI::showContinuousUpgradeTip() {
   const bool shown[] = {canContinuouGoldUpgrade(), canContinuouStoneUpgrade()};
   for (int index = 0; index < 2; ++index) {
     Label* tip = mContinuousTips[index];
-    if (!tip || !shown[index]) continue;
+    // While the lesson points at the gold button, that button's tip waits: the arrow ends on the button alone.
+    if (!tip || !shown[index] || (index == 0 && mGuidancePrompt)) continue;
     tip->setVisible(true);
     tip->stopAllActions();
     tip->runAction(fadeForever());
@@ -621,23 +622,22 @@ void EquipTransformationUI::showEquipEffect(int resId, Node& parent, Point at) {
 void EquipTransformationUI::showNewSecondaryArrow() {
   removeSecondaryArrow();
   const Node* button = nullptr;
-  const Label* tip = nullptr;  // what the button's hold would give, above it
   if (!BagTools::isOneEquipMode()) {
     button = &node(kPanel, kStrengthenMenu, kStrengthenButton);
   } else if (mUpgradeButtons.size() == 2) {
     button = mUpgradeButtons[0];
-    tip = mContinuousTips[0];
+    // "Hold for more" stands just above the gold button, where the arrow would end on it: it waits for the lesson.
+    if (Label* tip = mContinuousTips[0]) {
+      tip->stopAllActions();
+      tip->setVisible(false);
+    }
   }
   const Point anchor = button ? button->getWorldPosition() : Point();
-  // The bubble leaves the button and its tip free, and stays inside the frame: the window panel's picture, its child.
+  // The bubble leaves the button free, and stays inside the frame: the window panel's picture, its child.
   std::optional<NewPromptUI::Bounds> bounds;
   const Node* panel = find(kFrame);
   const Node* frame = panel && !panel->getChildren().empty() ? panel->getChildren().front() : nullptr;
-  if (button && frame) {
-    Rect target = button->getWorldBoundingBox();
-    if (tip && tip->isVisible()) target = target.united(tip->getWorldBoundingBox());
-    bounds = NewPromptUI::Bounds{target, frame->getWorldBoundingBox()};
-  }
+  if (button && frame) bounds = NewPromptUI::Bounds{button->getWorldBoundingBox(), frame->getWorldBoundingBox()};
   const Newguidance* row = NewguidanceCfg::getCfgByName("equipment_2");
   NewPromptUI* prompt = NewPromptUI::create();
   prompt->showNewConfirmDialog(row ? row->content : std::string(), row ? row->direction : 0, this, anchor, {-60, 10},
@@ -647,7 +647,9 @@ void EquipTransformationUI::showNewSecondaryArrow() {
 }
 
 void EquipTransformationUI::removeSecondaryArrow() {
-  if (mGuidancePrompt) std::exchange(mGuidancePrompt, nullptr)->removeFromParent();
+  if (!mGuidancePrompt) return;
+  std::exchange(mGuidancePrompt, nullptr)->removeFromParent();
+  if (BagTools::isOneEquipMode()) showContinuousUpgradeTip();  // the gold button's tip, held back for the lesson
 }
 
 void EquipTransformationUI::setMenuItemState(bool enabled) {
