@@ -2815,6 +2815,10 @@ TEST_P(MirasMarkAfterTheFirstHandIn, ShowsBesideEachFreshHero) {
   EXPECT_TRUE(mira.getQuestSign()->isVisibleInTree())
       << "her mark, the hero at " << describe(hero().getFigureArea()) << ", she at " << describe(mira.getFigureArea())
       << (mira.mNameLabel->isVisible() ? "" : ", and no name");
+  const engine::Rect markBox = mira.getQuestSign()->getWorldBoundingBox();
+  for (engine::Node* part : hero().mHeadStuffNode->getChildren()) {
+    EXPECT_FALSE(markBox.intersects(part->getWorldBoundingBox())) << "her mark over the hero's label";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Heroes, MirasMarkAfterTheFirstHandIn,
