@@ -2801,3 +2801,31 @@ TEST_F(Journey, TownShowsATitledHerosNameAndTheEldersMarkBesideHimUnderTheHudsFa
     stage().run(0.05f);
   }
 }
+
+// Each of the four heroes, fresh, hands Captain Mira the first quest by taps and stands where the walk to her left
+// him, a step from her: she has the next quest for him, and her mark shows, the mage's tall hat and all.
+class MirasMarkAfterTheFirstHandIn : public Journey, public testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(MirasMarkAfterTheFirstHandIn, ShowsBesideEachFreshHero) {
+  const auto [width, figure] = GetParam();
+  addCharacter({.name = "Aldan", .templateId = figure, .level = 1},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  setWindowSize({static_cast<float>(width), 640});
+  enterTown();
+  test::handIn(*this, {"[Main] Embers of Hope (New)", "I will find her.", "I will."});
+  test::handIn(*this, {"[Main] Embers of Hope (Talk)", "Try me.", "Ready when you are."});
+  NPC& mira = *test::npcOf(2002);
+  ASSERT_TRUE(mira.getQuestSign()) << "she has the next quest";
+  stage().run(2);
+  stage().savePng(fmt::format("town-mira-after-the-first-hand-in-hero{}-{}.png", figure, width));
+  EXPECT_TRUE(mira.getQuestSign()->isVisibleInTree())
+      << "her mark, the hero at " << describe(hero().getFigureArea()) << ", she at " << describe(mira.getFigureArea())
+      << (mira.mNameLabel->isVisible() ? "" : ", and no name");
+  const engine::Rect markBox = mira.getQuestSign()->getWorldBoundingBox();
+  for (engine::Node* part : hero().mHeadStuffNode->getChildren()) {
+    EXPECT_FALSE(markBox.intersects(part->getWorldBoundingBox())) << "her mark over the hero's label";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes, MirasMarkAfterTheFirstHandIn,
+                         testing::Combine(testing::Values(960, 1136), testing::Values(1, 2, 3, 4)));

@@ -292,6 +292,9 @@ class NamesPlacer {
   bool markHasRoomAlone(const Placing& name) const;
   /// The name placed before that the sign of the quest mark of the name, at its place, meets or stands a space beside.
   std::optional<Rect> nameBesideTheMark(const Placing& name) const;
+  /// The hero's label, where the sign of the quest mark of the name, at its place, lies across his figure in front of
+  /// her, as over a tall hat: his label, over his head, is then the nearest to it.
+  std::optional<Rect> herosLabelOverTheMark(const Placing& name) const;
   /// Where the quest mark of the name, whose owner's head lies under `label`, the name of one in front, stands alone
   /// beside that label, or over the hero's straight over her head, as far as it moves from its place; nothing where it
   /// has no room there.
@@ -501,6 +504,11 @@ std::optional<Rect> NamesPlacer::nameBesideTheMark(const Placing& name) const {
   return {};
 }
 
+std::optional<Rect> NamesPlacer::herosLabelOverTheMark(const Placing& name) const {
+  if (!mHeroPlaced || !mHeroSpot || mHero == mOverheads.end()) return {};
+  return bodyOf(*mHero).intersects(markSignOf(name.markAtItsPlace)) ? std::optional(mHeroSpot->first) : std::nullopt;
+}
+
 std::optional<engine::Point> NamesPlacer::markBesideTheLabelOver(const Placing& name, const Rect& label) const {
   const Rect sign = markSignOf(name.markAtItsPlace);
   const Rect head = headOf(name.overhead);
@@ -641,8 +649,11 @@ void NamesPlacer::place(std::size_t index) {
   if (mSeek && overhead.mark && !shown) {
     if (!underTheirName && markHasRoomAlone(name)) {
       markAlone = true;
-    } else if (const std::optional<Rect> label = underTheirName ? underTheirName : nameBesideTheMark(name)) {
-      markAside = markBesideTheLabelOver(name, *label);
+    } else {
+      // The hero's figure in front takes her mark's place as his label would: it too stands beside his label.
+      std::optional<Rect> label = underTheirName ? underTheirName : nameBesideTheMark(name);
+      if (!label) label = herosLabelOverTheMark(name);
+      if (label) markAside = markBesideTheLabelOver(name, *label);
       markAlone = markAside.has_value();
     }
   }
