@@ -3,7 +3,9 @@
 // the dungeons that a friend's hero joins, reached from the hub; and a won camp played again from the town.
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -14,6 +16,7 @@
 #include "engine/text/Label.h"
 #include "features/activity/ActivityUI.h"
 #include "features/copy/BattleSuccessUI.h"
+#include "features/copy/CityAwardUI.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/dailyschedule/DailySchedule.h"
 #include "features/dailyschedule/DailyScheduleUI.h"
@@ -212,6 +215,36 @@ TEST_F(Journey, RankingsFriendDungeonGoneOnWithAloneShowsNoPartner) {
   EXPECT_FALSE(hud.node(fighting_ui::kPartner).isVisible());
   EXPECT_FALSE(shows("Ada"));
   stage().savePng("rank/friend-dungeon-alone.png");
+}
+
+// Given up on its first floor, a friend dungeon's panel names that floor, pays nothing, and leads home.
+TEST_F(Journey, RankingsFriendDungeonGivenUpNamesItsFloor) {
+  listFriendDungeonsInTheHub(*this);
+  addCharacter({.level = 16}, withFriends);
+  enterTown();
+  openFriendDungeons(*this);
+  press(*this, "onMenuItemStartClicked", kTwinCaverns);
+  waitUntil([] { return panel() != nullptr; }, "the friends to choose from");
+  stage().step(2);
+  press(*this, "onMenuItemGoToItemCopyClicked");
+  waitUntil(
+      [] {
+        return hero().getSceneID() == kTwinCavernsFloor && Game::getState() == GameState::Playing &&
+               FightingUI::current();
+      },
+      "the fight in the Twin Caverns");
+  const std::int64_t gold = hero().getGold();
+  tapHandler("onMenuItemGotoCityClicked");
+  tapText("OK");
+  waitUntil([] { return uiMgr().find<CityAwardUI>() != nullptr; }, "the run's panel");
+  waitForText("OK");
+  EXPECT_EQ(test::textAt(*uiMgr().find<CityAwardUI>(), {1200, 1201}), std::to_string(kTwinCavernsFloor % 100))
+      << "the floor";
+  EXPECT_TRUE(shows("No loot this time."));
+  EXPECT_EQ(hero().getGold(), gold);
+  stage().savePng("rank/friend-dungeon-given-up.png");
+  press(*this, "onMenuItemConfirmClicked");
+  waitForTown();
 }
 
 /// The camp fought today, with diamonds to pay for another run and, at `vipLevel`, the resets that it allows.
