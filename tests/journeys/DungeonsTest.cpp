@@ -577,23 +577,8 @@ TEST_F(Journey, DungeonsOfPetsGivenUpNameTheirFloor) {
   stage().step(2);
   tapText("Ada");
   press(*this, "onMenuItemGoToItemCopyClicked");
-  waitUntil(
-      [] {
-        return Game::mMainRole->getSceneID() == kBeastDenFloor && Game::getState() == GameState::Playing &&
-               FightingUI::current();
-      },
-      "the fight in the Beast Den");
-  const std::int64_t gold = Game::mMainRole->getGold();
-  tapHandler("onMenuItemGotoCityClicked");
-  tapText("OK");
-  waitUntil([] { return uiMgr().find<CityAwardUI>() != nullptr; }, "the run's panel");
-  waitForText("OK");
-  EXPECT_EQ(test::textAt(*uiMgr().find<CityAwardUI>(), {1200, 1201}), std::to_string(kBeastDenFloor % 100))
-      << "the floor";
-  EXPECT_TRUE(shows("No loot this time."));
-  EXPECT_EQ(Game::mMainRole->getGold(), gold);
-  press(*this, "onMenuItemConfirmClicked");
-  waitForTown();
+  waitUntil([] { return Game::mMainRole->getSceneID() == kBeastDenFloor; }, "the Beast Den");
+  test::giveUpTheDungeonRun(*this, kBeastDenFloor);
 }
 
 class DungeonsSweepingHelp : public Journey, public WithParamInterface<engine::Size> {
@@ -709,16 +694,5 @@ TEST_F(Journey, DungeonsGivenUpOnTheFirstFloorNameThatFloor) {
   openDungeons(*this);
   press(*this, "onMenuItemStartClicked", kOldMine);
   waitUntil([] { return Game::mMainRole->getSceneID() == kOldMineFloor && !Game::mainRoleIsInTown(); }, "the Old Mine");
-  waitUntil([] { return Game::getState() == GameState::Playing; }, "the fight to begin");
-  const std::int64_t goldBefore = Game::mMainRole->getGold();
-  tapHandler("onMenuItemGotoCityClicked");
-  tapText("OK");
-  waitUntil([] { return uiMgr().find<CityAwardUI>() != nullptr; }, "the run's panel");
-  waitForText("OK");
-  EXPECT_EQ(test::textAt(*uiMgr().find<CityAwardUI>(), {1200, 1201}), "1") << "the floor";
-  EXPECT_TRUE(shows("No loot this time."));
-  EXPECT_EQ(Game::mMainRole->getGold(), goldBefore);
-  stage().savePng("dungeons/normal-given-up.png");
-  press(*this, "onMenuItemConfirmClicked");
-  waitForTown();
+  test::giveUpTheDungeonRun(*this, kOldMineFloor, "dungeons/normal-given-up.png");
 }

@@ -3,7 +3,6 @@
 // the dungeons that a friend's hero joins, reached from the hub; and a won camp played again from the town.
 
 #include <algorithm>
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -16,7 +15,6 @@
 #include "engine/text/Label.h"
 #include "features/activity/ActivityUI.h"
 #include "features/copy/BattleSuccessUI.h"
-#include "features/copy/CityAwardUI.h"
 #include "features/copy/LevelChooseDialog.h"
 #include "features/dailyschedule/DailySchedule.h"
 #include "features/dailyschedule/DailyScheduleUI.h"
@@ -227,24 +225,8 @@ TEST_F(Journey, RankingsFriendDungeonGivenUpNamesItsFloor) {
   waitUntil([] { return panel() != nullptr; }, "the friends to choose from");
   stage().step(2);
   press(*this, "onMenuItemGoToItemCopyClicked");
-  waitUntil(
-      [] {
-        return hero().getSceneID() == kTwinCavernsFloor && Game::getState() == GameState::Playing &&
-               FightingUI::current();
-      },
-      "the fight in the Twin Caverns");
-  const std::int64_t gold = hero().getGold();
-  tapHandler("onMenuItemGotoCityClicked");
-  tapText("OK");
-  waitUntil([] { return uiMgr().find<CityAwardUI>() != nullptr; }, "the run's panel");
-  waitForText("OK");
-  EXPECT_EQ(test::textAt(*uiMgr().find<CityAwardUI>(), {1200, 1201}), std::to_string(kTwinCavernsFloor % 100))
-      << "the floor";
-  EXPECT_TRUE(shows("No loot this time."));
-  EXPECT_EQ(hero().getGold(), gold);
-  stage().savePng("rank/friend-dungeon-given-up.png");
-  press(*this, "onMenuItemConfirmClicked");
-  waitForTown();
+  waitUntil([] { return hero().getSceneID() == kTwinCavernsFloor; }, "the Twin Caverns");
+  test::giveUpTheDungeonRun(*this, kTwinCavernsFloor, "rank/friend-dungeon-given-up.png");
 }
 
 /// The camp fought today, with diamonds to pay for another run and, at `vipLevel`, the resets that it allows.
