@@ -3,10 +3,16 @@
 // costs nothing, and odd names.
 
 #include <climits>
+#include <cmath>
+#include <optional>
+#include <vector>
 
 #include "app/game/Game.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/alliance/AllianceMgr.h"
 #include "features/alliance/AllianceUI.h"
@@ -15,6 +21,8 @@
 #include "protocol/messages/Alliance.h"
 #include "protocol/messages/Ranking.h"
 #include "support/Finders.h"
+#include "support/Stage.h"
+#include "support/game/Contrast.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 #include "tcp/Tcp.h"
@@ -274,6 +282,59 @@ TEST_P(AllianceBondsWithNoAlly, SetTheFlowersOfARowInOneType) {
   stage().savePng("alliance/ranks-flowers-" + std::to_string(static_cast<int>(GetParam().width)) + ".png");
 }
 
+namespace {
+
+/// How far the lightest from the darkest of what shows in the spaces between a caption's words, in the window: an
+/// even ground reads as a space, and a rim that runs through it, light on the dark round the letters, joins the words
+/// as a stroke would. 1 for a caption of one word.
+double unevenBetweenTheWords(test::Stage& stage, engine::Label& words) {
+  constexpr int kSpace = 4;  // the fewest clear columns of a space between words, wider than between two letters
+  const std::optional<engine::Rect> ink = test::inkInWindow(words);
+  const engine::Texture* texture = words.getTexture();
+  const engine::Image own = texture ? texture->makePixels() : engine::Image{};
+  const engine::Size content = words.getContentSize();
+  if (!ink || own.rgba.empty() || content.width <= 0) return 1;
+  // A column of the label's own picture that none of its letters or their outline touches.
+  const auto clearColumn = [&](float x) {
+    const engine::Point local = words.convertToLocal({x + 0.5f, ink->center().y});
+    const int column = static_cast<int>(local.x / content.width * static_cast<float>(own.width));
+    if (column < 0 || column >= own.width) return false;
+    for (int row = 0; row < own.height; ++row) {
+      if (own.rgba[static_cast<std::size_t>(row * own.width + column) * engine::Image::kBytesPerPixel + 3] > 16)
+        return false;
+    }
+    return true;
+  };
+  const engine::Image seen = stage.screenshot();
+  double lightest = 0;
+  double darkest = 1;
+  std::vector<float> run;
+  const auto endRun = [&] {
+    if (std::ssize(run) >= kSpace) {
+      for (const float x : run) {
+        for (float y = std::floor(ink->minY()); y < ink->maxY(); ++y) {
+          const engine::Color there = test::colorAt(seen, {x, y});
+          const double lightness = test::lightnessOf(there.r, there.g, there.b);
+          lightest = std::max(lightest, lightness);
+          darkest = std::min(darkest, lightness);
+        }
+      }
+    }
+    run.clear();
+  };
+  for (float x = std::floor(ink->minX()); x < ink->maxX(); ++x) {
+    if (clearColumn(x)) {
+      run.push_back(x);
+    } else {
+      endRun();
+    }
+  }
+  endRun();
+  return lightest < darkest ? 1 : test::contrastOf(lightest, darkest);
+}
+
+}  // namespace
+
 // The request's and the red gift's icons pulse in the HUD's left column; all the while, at the top of the pulse too,
 // the orbs stay inside the window and off the stick's ring, and their captions over the experience bar at its foot.
 TEST_P(AllianceBondsWithNoAlly, IconsKeepOffTheStickAndTheirCaptionsOffTheExperienceBar) {
@@ -303,6 +364,10 @@ TEST_P(AllianceBondsWithNoAlly, IconsKeepOffTheStickAndTheirCaptionsOffTheExperi
       leftmost = std::min(leftmost, orb.minX());
     }
     EXPECT_GE(lowest - barTop, 2.f) << icon->getCaption()->getString() << " lies on the experience bar";
+    if (auto* words = dynamic_cast<engine::Label*>(icon->getCaption())) {
+      EXPECT_LT(unevenBetweenTheWords(stage(), *words), test::kLeastLegibleContrast)
+          << words->getString() << ": the picture's rim shows between its words";
+    }
     EXPECT_GE(offTheRing, 0.f) << icon->getCaption()->getString() << " reaches onto the stick's ring";
     EXPECT_GE(leftmost, 0.f) << icon->getCaption()->getString() << " leaves the window";
   }

@@ -560,6 +560,27 @@ TEST_F(Journey, DungeonsOfPetsStartWithTheChoiceOfAFriend) {
   waitUntil([] { return uiMgr().find<TeamWithFriends>() != nullptr; }, "the choice of a friend");
 }
 
+// Given up on its first floor, a pet dungeon's panel names that floor and pays nothing.
+TEST_F(Journey, DungeonsOfPetsGivenUpNameTheirFloor) {
+  constexpr int kBeastDenFloor = 506121;
+  addCharacter(hero(), [](practice::Character& character) {
+    for (const int id : {900001, 900002, 900003}) character.saved["social"]["friends"].append(id);
+  });
+  enterTown();
+  // Nothing opens this list yet but its manager's answer; the screens that open the others keep the town to come
+  // back to, as this one's opener will.
+  Game::current()->setLastTownId(Game::mMainRole->getSceneID());
+  showDungeonsUI(SceneType::PetDungeon);
+  waitUntil([] { return dungeons() != nullptr; }, "the pet dungeons");
+  press(*this, "onMenuItemStartClicked", 3);
+  waitUntil([] { return uiMgr().find<TeamWithFriends>() != nullptr; }, "the choice of a friend");
+  stage().step(2);
+  tapText("Ada");
+  press(*this, "onMenuItemGoToItemCopyClicked");
+  waitUntil([] { return Game::mMainRole->getSceneID() == kBeastDenFloor; }, "the Beast Den");
+  test::giveUpTheDungeonRun(*this, kBeastDenFloor);
+}
+
 class DungeonsSweepingHelp : public Journey, public WithParamInterface<engine::Size> {
  protected:
   /// The help beside the energy, on the dungeons' list opened in town.
@@ -673,16 +694,5 @@ TEST_F(Journey, DungeonsGivenUpOnTheFirstFloorNameThatFloor) {
   openDungeons(*this);
   press(*this, "onMenuItemStartClicked", kOldMine);
   waitUntil([] { return Game::mMainRole->getSceneID() == kOldMineFloor && !Game::mainRoleIsInTown(); }, "the Old Mine");
-  waitUntil([] { return Game::getState() == GameState::Playing; }, "the fight to begin");
-  const std::int64_t goldBefore = Game::mMainRole->getGold();
-  tapHandler("onMenuItemGotoCityClicked");
-  tapText("OK");
-  waitUntil([] { return uiMgr().find<CityAwardUI>() != nullptr; }, "the run's panel");
-  waitForText("OK");
-  EXPECT_EQ(test::textAt(*uiMgr().find<CityAwardUI>(), {1200, 1201}), "1") << "the floor";
-  EXPECT_TRUE(shows("No loot this time."));
-  EXPECT_EQ(Game::mMainRole->getGold(), goldBefore);
-  stage().savePng("dungeons/normal-given-up.png");
-  press(*this, "onMenuItemConfirmClicked");
-  waitForTown();
+  test::giveUpTheDungeonRun(*this, kOldMineFloor, "dungeons/normal-given-up.png");
 }

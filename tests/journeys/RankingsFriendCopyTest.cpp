@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -212,6 +213,20 @@ TEST_F(Journey, RankingsFriendDungeonGoneOnWithAloneShowsNoPartner) {
   EXPECT_FALSE(hud.node(fighting_ui::kPartner).isVisible());
   EXPECT_FALSE(shows("Ada"));
   stage().savePng("rank/friend-dungeon-alone.png");
+}
+
+// Given up on its first floor, a friend dungeon's panel names that floor, pays nothing, and leads home.
+TEST_F(Journey, RankingsFriendDungeonGivenUpNamesItsFloor) {
+  listFriendDungeonsInTheHub(*this);
+  addCharacter({.level = 16}, withFriends);
+  enterTown();
+  openFriendDungeons(*this);
+  press(*this, "onMenuItemStartClicked", kTwinCaverns);
+  waitUntil([] { return panel() != nullptr; }, "the friends to choose from");
+  stage().step(2);
+  press(*this, "onMenuItemGoToItemCopyClicked");
+  waitUntil([] { return hero().getSceneID() == kTwinCavernsFloor; }, "the Twin Caverns");
+  test::giveUpTheDungeonRun(*this, kTwinCavernsFloor, "rank/friend-dungeon-given-up.png");
 }
 
 /// The camp fought today, with diamonds to pay for another run and, at `vipLevel`, the resets that it allows.

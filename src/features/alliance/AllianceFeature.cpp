@@ -56,9 +56,12 @@ constexpr engine::Size kPanelSize{440, 250};
 constexpr float kGilt = 14;  // how far the panel's gilt reaches in from its edges
 constexpr float kBandHeight = 40;
 const engine::Color kGold{255, 210, 90};
-/// The icons' captions are set as the HUD's buttons set theirs: in their type, over the foot of the picture.
+/// The icons' captions are set as the HUD's buttons set theirs: in their type, over the foot of the picture. The red
+/// gift's, of two words, lies on a dark plate of its own: the orb's gilt rim runs through the caption's line, and
+/// between the words would join them as a stroke. The request's stands bare, as the captions of the buttons round it.
 constexpr float kCaptionFontSize = 15;
 constexpr float kCaptionRise = 8;
+constexpr engine::Size kCaptionPadding{12, 2};
 /// The panels' buttons read in the type of the panels' lines.
 constexpr float kButtonFontSize = 22;
 
@@ -241,20 +244,29 @@ void showIcon(int tag, bool shown) {
   engine::Node* icons = hudNode(kIcons, [](MainUI& hud) -> engine::Node& {
     auto* menu = engine::make<engine::Menu>();
     hud.addChild(menu, kIconDepth);
-    const auto add = [menu, &hud](int iconTag, const char* image, int caption, const char* handler, void (*open)()) {
+    const auto add = [menu, &hud](int iconTag, const char* image, int caption, const char* handler, void (*open)(),
+                                  bool plated) {
       auto* item = engine::make<engine::MenuItem>(image);
       item->setHandler([open](engine::Node*) { open(); }, handler);
       auto* words = engine::make<engine::Label>(localText(caption), kUiFont, kCaptionFontSize);
       item->setCaption(&outline(*words, themeColor("ink")));
       words->setPosition({item->getContentSize().width / 2, kCaptionRise});
+      if (plated) {
+        const engine::Size lettered = words->getContentSize();
+        addSlice(*words, "ui_tooltip.png",
+                 {lettered.width + kCaptionPadding.width, lettered.height + kCaptionPadding.height}, lettered.center())
+            .setDepth(-2);
+      }
       item->setTag(iconTag);
       item->setPosition(iconPlace(iconTag, hud, *menu));
       item->setVisible(false);
       item->setEnabled(false);
       menu->addChild(item);
     };
-    add(kRequestIcon, "MainUI_AllianceTip.png", kTextRequestCaption, "onShowAllianceTipClicked", openRequestPanel);
-    add(kRedGiftIcon, "MainUI_AllianceRedGift.png", kTextRedGift, "onMenuItemAllianceRedGiftClicked", openRedGiftPanel);
+    add(kRequestIcon, "MainUI_AllianceTip.png", kTextRequestCaption, "onShowAllianceTipClicked", openRequestPanel,
+        false);
+    add(kRedGiftIcon, "MainUI_AllianceRedGift.png", kTextRedGift, "onMenuItemAllianceRedGiftClicked", openRedGiftPanel,
+        true);
     return *menu;
   });
   auto* icon = icons ? dynamic_cast<engine::MenuItem*>(icons->getChildByTag(tag)) : nullptr;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
 #include "features/copy/BattleSuccessUI.h"
+#include "features/copy/CityAwardUI.h"
 #include "graph/MapLayer.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
@@ -278,6 +280,22 @@ void takeTheAwardHome(Journey& journey, const char* picture) {
       "the end of the count-up");
   if (picture) journey.stage().savePng(picture);
   journey.tapHandler("onMenuItemGoCityClicked");
+  journey.waitForTown();
+}
+
+void giveUpTheDungeonRun(Journey& journey, int floorScene, const char* picture) {
+  journey.waitUntil([] { return Game::getState() == GameState::Playing && FightingUI::current(); }, "the fight");
+  const std::int64_t gold = Game::mMainRole->getGold();
+  journey.tapHandler("onMenuItemGotoCityClicked");
+  journey.tapText("OK");
+  journey.waitUntil([] { return uiMgr().find<CityAwardUI>() != nullptr; }, "the run's panel");
+  journey.waitForText("OK");
+  // The panel numbers a floor by the last two figures of its scene.
+  EXPECT_EQ(textAt(*uiMgr().find<CityAwardUI>(), {1200, 1201}), std::to_string(floorScene % 100)) << "the floor";
+  EXPECT_TRUE(journey.shows("No loot this time."));
+  EXPECT_EQ(Game::mMainRole->getGold(), gold);
+  if (picture) journey.stage().savePng(picture);
+  press(journey, "onMenuItemConfirmClicked");
   journey.waitForTown();
 }
 

@@ -38,6 +38,10 @@ std::string foesOutOfView();
 /// for the town.
 void takeTheAwardHome(Journey& journey, const char* picture = "copies/victory.png");
 
+/// Gives the dungeon run up by the fight's HUD, on the floor `floorScene`, and checks that its result's panel names
+/// that floor, pays nothing, and leads home; the panel is saved as `picture` unless that is null.
+void giveUpTheDungeonRun(Journey& journey, int floorScene, const char* picture = nullptr);
+
 /// What the hero's rising numbers did as he stood under words of the fight's HUD.
 struct NumbersUnderWords {
   std::string firstOver;    ///< where a number first met the words; empty where none did

@@ -69,11 +69,28 @@ struct Run {
   SceneType type = SceneType::Unknown;
 };
 
-const DungeonCfgDef* dungeonOfScene(int sceneId, SceneType type) {
-  for (const DungeonCfgDef* row : DungeonCfg::getDungeonDatasByType(type)) {
+/// The pet dungeons' list has a name but no scene type of its own.
+constexpr const char* kPetDungeons = "pet_dungeons";
+
+const DungeonCfgDef* dungeonOfScene(int sceneId, const std::string& list) {
+  for (const DungeonCfgDef* row : DungeonCfg::getDungeonDatasByType(list)) {
     if (sceneId >= row->firstmap && sceneId < row->firstmap + 100) return row;
   }
   return nullptr;
+}
+
+/// The record that ends a run: the floor where it ended, paid for when it was the last one cleared. The result's panel
+/// reads its floor from the last record, so a run that pays nothing still names its floor rather than floor 0.
+obj_dungeawawrd endOfRun(Session& session, int sceneId, bool cleared) {
+  obj_dungeawawrd award;
+  award.firstNumber = sceneId;
+  if (const SceneCfgDef* floor = SceneCfg::getCfg(sceneId); cleared && floor) {
+    award.gold = floor->copyGold;
+    award.exp = floor->copyExp;
+    giveGold(session, award.gold);
+    giveExp(session, award.exp);
+  }
+  return award;
 }
 
 // Friend dungeons
@@ -93,7 +110,7 @@ void sendFriendDungeons(Session& session, const req_getfrienddunge_data&) {
 void beginFriendDungeon(Session& session, const req_begin_friend_dunge& request) {
   Character& character = session.character();
   Json::Value& saved = savedOf(character)["friendDungeons"];
-  const DungeonCfgDef* row = dungeonOfScene(request.sceneId, SceneType::FriendDungeon);
+  const DungeonCfgDef* row = dungeonOfScene(request.sceneId, getSceneNameBySceneType(SceneType::FriendDungeon));
   ack_begin_friend_dunge answer;
   answer.sceneId = request.sceneId;
   const bool resumed = row && saved["records"].isMember(std::to_string(row->dungeonid));
@@ -127,18 +144,9 @@ void finishFriendFloor(Session& session, const req_finish_friend_dunge& request)
     return session.send(answer);
   }
   if (request.result == kAreaCleared) return session.send(answer);
-  Json::Value& records = savedOf(session.character())["friendDungeons"]["records"];
-  if (request.result == kLastFloorCleared) {
-    const SceneCfgDef* floor = SceneCfg::getCfg(request.sceneId);
-    obj_dungeawawrd award;
-    award.firstNumber = request.sceneId;
-    award.gold = floor ? floor->copyGold : 0;
-    award.exp = floor ? floor->copyExp : 0;
-    giveGold(session, award.gold);
-    giveExp(session, award.exp);
-    answer.awards.push_back(award);
-    records[std::to_string(run.dungeonId)] = kFinished;
-  }
+  const bool cleared = request.result == kLastFloorCleared;
+  answer.awards.push_back(endOfRun(session, request.sceneId, cleared));
+  if (cleared) savedOf(session.character())["friendDungeons"]["records"][std::to_string(run.dungeonId)] = kFinished;
   run = {};
   session.send(answer);
   returnToTown(session);
@@ -157,7 +165,7 @@ void sendPetDungeons(Session& session, const req_getpetdunge_data&) {
 void beginPetDungeon(Session& session, const req_begin_pet_dunge& request) {
   Character& character = session.character();
   Json::Value& saved = savedOf(character)["petDungeons"];
-  const DungeonCfgDef* row = dungeonOfScene(request.sceneId, SceneType::PetDungeon);
+  const DungeonCfgDef* row = dungeonOfScene(request.sceneId, kPetDungeons);
   ack_begin_pet_dunge answer;
   answer.sceneId = request.sceneId;
   answer.partnerId = request.partnerId;
@@ -188,6 +196,10 @@ void finishPetFloor(Session& session, const req_finish_pet_dunge& request) {
     return session.send(answer);
   }
   if (request.result == kAreaCleared) return session.send(answer);
+  // The pet dungeons pay nothing here, cleared or not; the record names the floor where the run ended.
+  const DungeonCfgDef* row = dungeonOfScene(request.sceneId, kPetDungeons);
+  answer.awards.push_back(
+      endOfRun(session, row && row->dungeonid == run.dungeonId ? request.sceneId : run.sceneId, false));
   run = {};
   session.send(answer);
   returnToTown(session);
