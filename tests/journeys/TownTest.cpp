@@ -1977,6 +1977,52 @@ TEST_F(Journey, TownKeepsAGiversQuestMarkOverHerHeadWhereNoNameOfHersShows) {
   }
 }
 
+// The hero stands a little over Captain Mira's quest dialog as he talks to her, his label reaching its top rim: the
+// dialog is drawn over the street, so a name that meets its plate would show cut by the rim. His label stands clear
+// above the plate or waits while the dialog is open, and shows again once it is shut.
+TEST_F(Journey, TownKeepsTheHerosLabelOffTheQuestDialogsRim) {
+  constexpr float kUnderTheRim[] = {200, 180, 160, 150, 140, 130, 120, 110, 100, 80};  // his feet from its top
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    enterTown();
+    NPC& mira = *test::npcOf(2002);
+    mira.setPosition(Game::screenToWorldPos({window.width / 2 + 160, 360}));
+    hero().setPosition(Game::screenToWorldPos({window.width / 2, 340}));
+    stage().run(0.05f);
+    test::talkTo(*this, 2002);
+    ASSERT_TRUE(TaskDialog::mCurrent->isShowing());
+    const engine::Node* plate = TaskDialog::mCurrent->getChildByTag(1010);
+    ASSERT_NE(plate, nullptr);
+    engine::Rect rim = plate->getWorldBoundingBox();  // the plate's picture, its close button and all
+    for (const engine::Node* part : plate->getChildren()) rim = rim.united(part->getWorldBoundingBox());
+    int reached = 0;
+    for (const float x : {window.width / 2 - 200.0f, window.width / 2.0f, window.width / 2 + 120.0f}) {
+      for (const float under : kUnderTheRim) {
+        hero().setPosition(Game::screenToWorldPos({x, rim.maxY() - under}));
+        stage().run(0.05f);
+        // His label stands over his head: it comes down to the rim as his head does.
+        const engine::Rect figure = hero().getFigureArea();
+        if (figure.maxY() < rim.maxY() - 40 || figure.maxY() > rim.maxY() + 10) continue;
+        ++reached;
+        for (const engine::Rect& letters : shownLettersOf(hero())) {
+          EXPECT_FALSE(letters.intersects(rim))
+              << "his feet " << under << " under the rim at x " << x << ": letters at " << describe(letters)
+              << " cut by the dialog at " << describe(rim);
+        }
+      }
+    }
+    EXPECT_GT(reached, 0) << "his label came down to the rim";
+    hero().setPosition(Game::screenToWorldPos({window.width / 2, rim.maxY() - 170}));
+    stage().run(0.05f);
+    stage().savePng(fmt::format("town-hero-over-the-quest-dialog-{}.png", window.width));
+    hero().setPosition(Game::screenToWorldPos({window.width / 2, 440}));
+    tapHandler("onMenuItemCloseClicked");
+    stage().run(0.05f);
+    EXPECT_FALSE(shownLettersOf(hero()).empty()) << "his label back with the dialog shut";
+  }
+}
+
 // Captain Mira, who has a quest for the hero, a step behind him and aside as he walks under the Helper's button: where
 // her name rises over his and would take its quest mark under the button, the mark, which tells the player that she
 // has something for him, is not the one that goes. It shows with her name off the HUD, or over her own head where it

@@ -138,6 +138,7 @@ void TaskDialog::onEnter() {
 
 void TaskDialog::onExit() {
   setDescHide();
+  if (MainUI* hud = MainUI::current(); hud && hud->namesBoard() == this) hud->setNamesBoard(nullptr);
   UILayer::onExit();
 }
 
@@ -158,6 +159,8 @@ void TaskDialog::showDialog() {
   uiMgr().hideAllLayer();
   uiMgr().showLayer(this);
   uiMgr().moveTownHud({});
+  // The street shows round the dialog: the names over the heads keep off its rim rather than show cut by it.
+  if (MainUI* hud = MainUI::current()) hud->setNamesBoard(this);
 }
 
 // Building
@@ -362,6 +365,7 @@ void TaskDialog::destroyControl() {
   resetRows();
   uiMgr().hideLayer(this);
   setDescHide();
+  if (MainUI* hud = MainUI::current(); hud && hud->namesBoard() == this) hud->setNamesBoard(nullptr);
 }
 
 void TaskDialog::onMenuItemCloseClicked() {

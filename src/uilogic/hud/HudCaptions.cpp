@@ -38,6 +38,13 @@ bool isIcon(const engine::MenuItem& item) {
   return !(frame && frame->getName() == "Transparent.png");
 }
 
+/// A plate that only takes touches, as a dialog's veil over the window.
+bool isClearPlate(const Node& node) {
+  const auto* plate = dynamic_cast<const engine::NineSlice*>(&node);
+  const engine::SpriteFrame* frame = plate ? plate->getFrame() : nullptr;
+  return frame && frame->getName() == "Transparent.png";
+}
+
 }  // namespace
 
 void HudCaptions::find(const Node& node, int parent) {
@@ -83,7 +90,7 @@ void HudCaptions::find(const Node& node, int parent) {
     mFound.pop_back();
 }
 
-void HudCaptions::collect(const Node& hud, std::vector<HudCaption>& boxes, bool pictures) {
+void HudCaptions::collect(const Node& hud, std::vector<HudCaption>& boxes, bool pictures, bool plates) {
   if (hud.takeTreeChange() || &hud != mHud || pictures != mPictures) {
     mHud = &hud;
     mPictures = pictures;
@@ -113,7 +120,9 @@ void HudCaptions::collect(const Node& hud, std::vector<HudCaption>& boxes, bool 
     // it is cut.
     const engine::Size window = engine::winSize();
     const bool narrow = area.size.width < window.width / 2;
-    const bool panel = found.panel && found.node->getOpacity() > 0 && (narrow || found.cue);
+    // A dialog's plate, however wide, is drawn over the street: a name that meets it is cut by its rim.
+    const bool panel =
+        found.panel && found.node->getOpacity() > 0 && (narrow || found.cue || (plates && !isClearPlate(*found.node)));
     const bool picture =
         found.picture && found.node->getOpacity() > 0 && narrow && area.size.height < window.height / 2;
     const bool mark = found.mark && found.node->getOpacity() > 0;

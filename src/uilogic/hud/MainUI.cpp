@@ -192,7 +192,7 @@ void MainUI::keepNamesClearOfTheHud() {
     putNamesBack(mNameLifts);
     return;
   }
-  keepNamesClear(this, mCaptions, mNameLifts, nullptr, nullptr, NameRoom::Seek);
+  keepNamesClear(this, mCaptions, mNameLifts, mNamesBoard.get(), &mBoardCaptions, NameRoom::Seek);
 }
 
 void MainUI::Init() {

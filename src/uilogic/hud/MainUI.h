@@ -78,6 +78,10 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   /// for the moment, each that would then lie under one of the HUD's texts or buttons. Once a frame; while a full
   /// screen hides the town it leaves them as they are.
   void keepNamesClearOfTheHud();
+  /// A dialog that stands over the street while the HUD shows, such as a quest giver's: the names keep clear of its
+  /// plates and texts as of the HUD's own while it is on the stage. Null for none.
+  void setNamesBoard(engine::Node* board) { mNamesBoard = board; }
+  engine::Node* namesBoard() const { return mNamesBoard.get(); }
 
   void setFriendsNodeShow(bool show, bool force) override;
   void setChatButtonToggle(bool opens) override { mChatButtonOpens = opens; }
@@ -313,6 +317,8 @@ class MainUI : public TownHud, public Listener, public Poster, public ThreadDele
   std::vector<engine::Weak<Node>> mLessonsWaiting;
   HudCaptions mCaptions;
   NameLifts mNameLifts;
+  engine::Weak<engine::Node> mNamesBoard;
+  HudCaptions mBoardCaptions;
 
   // Where the icons of the sliding guidances stood as they began to slide.
   Point mGuideAnchorGuild;

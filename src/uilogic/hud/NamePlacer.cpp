@@ -887,6 +887,7 @@ void keepNamesClear(const Node* hud, HudCaptions& captions, NameLifts& lifts, co
   std::vector<HudCaption>& boxes = scratch().captions;
   boxes.clear();
   if (hud && hud->isVisible()) captions.collect(*hud, boxes, room == NameRoom::Seek);
-  if (board && boardCaptions && board->isVisible() && board->getParent()) boardCaptions->collect(*board, boxes);
+  if (board && boardCaptions && board->isVisible() && board->getParent())
+    boardCaptions->collect(*board, boxes, false, true);
   placeNames(overheads, boxes, lifts, room);
 }

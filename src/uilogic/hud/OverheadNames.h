@@ -101,8 +101,9 @@ class HudCaptions {
  public:
   /// Adds where each text, button picture (a red dot on its corner among them) and panel that `hud` shows lies in the
   /// window, and with `pictures` each picture of its own as large as a button, such as the portrait of a way-finding
-  /// button: what a name that looks for a place beside keeps clear of too.
-  void collect(const engine::Node& hud, std::vector<HudCaption>& boxes, bool pictures = false);
+  /// button: what a name that looks for a place beside keeps clear of too. With `plates`, each plate counts however
+  /// wide, as those of a dialog over the street.
+  void collect(const engine::Node& hud, std::vector<HudCaption>& boxes, bool pictures = false, bool plates = false);
 
  private:
   /// A text, a button or a panel, or a node above one; parents come before their children.
@@ -139,8 +140,8 @@ void putNamesBack(NameLifts& lifts);
 /// and leaves out, for the moment, each but the hero's that would then lie across the figure of someone in front (a
 /// monster among them, whose own name is not placed), or
 /// under one of the texts or buttons of `hud` (null: none),
-/// which `captions` keeps, or of `board` (null: none), a screen of the mode that stands over the HUD, which
-/// `boardCaptions` keeps.
+/// which `captions` keeps, or of the texts, buttons and plates of `board` (null: none), a screen of the mode that
+/// stands over the HUD or a dialog over the street, which `boardCaptions` keeps.
 void keepNamesClear(const engine::Node* hud, HudCaptions& captions, NameLifts& lifts,
                     const engine::Node* board = nullptr, HudCaptions* boardCaptions = nullptr,
                     NameRoom room = NameRoom::Rise);
