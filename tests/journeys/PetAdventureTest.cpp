@@ -425,28 +425,33 @@ TEST_F(Journey, PetActivityAdventureTakesOddData) {
   EXPECT_TRUE(shows("This copy cannot be entered now."));
 }
 
-// The quest's acceptance starts the adventure's guidance: five tips lead a newcomer from the first copy to the entry.
-TEST_F(Journey, PetActivityAdventureGuidesANewcomerFromTheQuestToTheEntry) {
-  addCharacter({.level = 15}, [](practice::Character& character) {
+// A newcomer accepts the quest that starts the adventure's guidance, and opens the adventure from it.
+void acceptTheAdventuresQuest(Journey& journey) {
+  journey.addCharacter({.level = 15}, [](practice::Character& character) {
     character.energy = kEnergy;
     for (const auto& [id, quest] : QuestMgr::all()) {
       if (id != kQuest && quest->type != Quest::kDaily) character.saved["quests"]["finished"].append(id);
     }
   });
-  enterTown();
-  tapHandler("onMenuItemTaskClicked");
-  tapHandler("onMenuItemUnacceptTaskClicked");
-  tapText("Accept");
-  waitUntil([] { return TaskDialog::mCurrent->isShowing(); }, "the captain's dialog");
-  tapText("[Side] A Pet's First Steps (New)");
-  waitForAnswers();
+  journey.enterTown();
+  journey.tapHandler("onMenuItemTaskClicked");
+  journey.tapHandler("onMenuItemUnacceptTaskClicked");
+  journey.tapText("Accept");
+  journey.waitUntil([] { return TaskDialog::mCurrent->isShowing(); }, "the captain's dialog");
+  journey.tapText("[Side] A Pet's First Steps (New)");
+  journey.waitForAnswers();
   for (const char* answer : {"How do I go?", "I will."}) {
-    tapText(answer);
-    waitForAnswers();
+    journey.tapText(answer);
+    journey.waitForAnswers();
   }
-  waitUntil([] { return NewGuildMgr::mCurrent->mPetAdventureGuide; }, "the adventure's guidance");
+  journey.waitUntil([] { return NewGuildMgr::mCurrent->mPetAdventureGuide; }, "the adventure's guidance");
 
-  openFromTheGuidance(*this);
+  openFromTheGuidance(journey);
+}
+
+// The quest's acceptance starts the adventure's guidance: five tips lead a newcomer from the first copy to the entry.
+TEST_F(Journey, PetActivityAdventureGuidesANewcomerFromTheQuestToTheEntry) {
+  acceptTheAdventuresQuest(*this);
   // Step 1 points at the first copy; a tap there, or anywhere on the grid, opens it, with no pet preselected.
   const auto* grid = dynamic_cast<PetAdventureContainer*>(screen()->commonScrollView()->getContainer());
   ASSERT_NE(grid, nullptr);
@@ -495,4 +500,21 @@ TEST_F(Journey, PetActivityAdventureWithNoRunsLeftSendsNothing) {
   press(*this, "onMenuPetAdventureEntryClicked");
   EXPECT_TRUE(shows("No pet adventures are left today."));
   EXPECT_THAT(server().received<req_begin_petAdventure>(), IsEmpty());
+}
+
+// A chooser that lists no pet has no card for its lesson to point at: the step is skipped, and leaves no tap area that
+// would block the rest of the screen.
+TEST_F(Journey, PetActivityAdventureGuidanceSkipsTheFirstPetWhenTheChooserListsNone) {
+  acceptTheAdventuresQuest(*this);
+  const auto* grid = dynamic_cast<PetAdventureContainer*>(screen()->commonScrollView()->getContainer());
+  ASSERT_NE(grid, nullptr);
+  stage().tap(grid->getContainerFristWorldPos());
+  waitForAnswers();
+  ASSERT_TRUE(panelIsOut());
+  screen()->petList().clear();
+  stage().tap(test::findByTags(*screen(), {kEntryPanel, kPetIcon})->getWorldPosition());
+  stage().step(2);
+  ASSERT_NE(chooser(), nullptr);
+  EXPECT_FALSE(shows("Tap the pet that the copy advises."));
+  EXPECT_EQ(test::findByType<ForceGuidanceTips>(*screen()), nullptr) << "a lesson left with nothing to point at";
 }

@@ -489,18 +489,16 @@ TEST_F(Journey, TimedCopyDragonTrialLeftThroughTheDialogReportsNoDamage) {
   EXPECT_EQ(uiMgr().find<BattleSuccessUI>(), nullptr);
 }
 
-// A refused give-up leaves the hero in the run, and his next Leave asks the server again.
-TEST_F(Journey, TimedCopyDragonTrialGiveUpRefusedAsksAgainAtTheNextLeave) {
+// A refused give-up keeps the hero in the roost for that Leave and says why; the run's clock is closed and no blow
+// counts any more, so the next Leave takes him home without asking again.
+TEST_F(Journey, TimedCopyDragonTrialGiveUpRefusedIsLeftByTheNextLeave) {
   addCharacter(levelTwenty());
   enterTown();
-  server().intercept<req_dragon_train_leave_scene>(
-      [refused = false](practice::Session& session, const req_dragon_train_leave_scene&) mutable {
-        ack_dragon_train_leave_scene answer;
-        answer.errorCode = refused ? 0 : 1;
-        session.send(answer);
-        if (refused) practice::returnToTown(session);
-        refused = true;
-      });
+  server().intercept<req_dragon_train_leave_scene>([](practice::Session& session, const req_dragon_train_leave_scene&) {
+    ack_dragon_train_leave_scene refusal;
+    refusal.errorCode = 1;
+    session.send(refusal);
+  });
   openActivity(*this, kDragonTrial);
   waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial");
   press(*this, "onMenuItemEnterCopyClicked");
@@ -508,15 +506,14 @@ TEST_F(Journey, TimedCopyDragonTrialGiveUpRefusedAsksAgainAtTheNextLeave) {
   waitUntil([] { return Game::getState() == GameState::Playing; }, "the run");
   press(*this, "onMenuItemGotoCityClicked");
   tapText("OK");
-  waitForAnswers();
-  EXPECT_TRUE(shows("That cannot be done now."));
-  EXPECT_TRUE(inScene(SceneType::DragonTrial)) << "refused, the hero stays in the run";
+  waitForText("That cannot be done now.");
+  EXPECT_TRUE(inScene(SceneType::DragonTrial)) << "a refusal keeps the hero in the copy";
   press(*this, "onMenuItemGotoCityClicked");
   tapText("OK");
   waitForTown();
   EXPECT_THAT(server().received<req_dragon_train_leave_scene>(),
-              ElementsAre(Field(&req_dragon_train_leave_scene::finished, 0),
-                          Field(&req_dragon_train_leave_scene::finished, 0)));
+              ElementsAre(Field(&req_dragon_train_leave_scene::finished, 0)))
+      << "asked again";
 }
 
 class TimedCopyDragonTrialWithoutDamage : public Journey, public WithParamInterface<engine::Size> {};
@@ -577,8 +574,8 @@ void leaveByTheDoorARunWhoseEndIsHeld(Journey& journey) {
 
 }  // namespace
 
-// A give-up that the server never answers is as good as granted once its wait lets go: the door leads home, where a
-// refused one would keep the hero in the run. While it waits, a Leave says why.
+// A give-up that the server never answers is as good as granted once its wait lets go: the door leads home. While it
+// waits, a Leave says why.
 TEST_F(Journey, TimedCopyDragonTrialGiveUpNeverAnsweredIsLeftByTheDoor) {
   addCharacter(levelTwenty());
   enterTown();

@@ -757,3 +757,22 @@ INSTANTIATE_TEST_SUITE_P(Journey, WorldBossVictory, testing::Values(engine::Size
                          [](const testing::TestParamInfo<engine::Size>& size) {
                            return std::to_string(static_cast<int>(size.param.width));
                          });
+
+// A second result shown on the open panel centres its short row of awards where the first did, not a step further.
+TEST_F(Journey, WorldBossResultCentresAShortRowOfAwardsAgainInTheSamePlace) {
+  addCharacter({.level = 20});
+  enterTown();
+  showFamousTips(true, "item 101*2;gold 500*1");
+  stage().step(2);
+  ASSERT_NE(result(), nullptr);
+  const auto holders = [] {
+    std::vector<engine::Point> places;
+    for (int i = 0; i < WorldBossResultUI::kAwardsPerPage; ++i)
+      places.push_back(test::findByTags(*result(), {1200, 1300, 1501 + i})->getPosition());
+    return places;
+  };
+  const std::vector<engine::Point> first = holders();
+  result()->setShowFamousResult(true, "item 101*2;gold 500*1");
+  stage().step(2);
+  EXPECT_EQ(holders(), first);
+}

@@ -169,7 +169,8 @@ StoreHold::StoreHold(const std::string& path) {
   if (::flock(mFile, LOCK_EX | LOCK_NB) != 0) {
     ::close(mFile);
     throw std::runtime_error("another practice server keeps its world in " + path +
-                             "; stop it first, or give this one a file of its own with --state");
+                             "; stop it first, or give this one a file of its own with --state FILE (from run.sh: "
+                             "SERVER_STATE=FILE ./run.sh)");
   }
 }
 

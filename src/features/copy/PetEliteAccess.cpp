@@ -136,6 +136,7 @@ void LevelChooseDialog::goToOpenAwardGuidance() {
 }
 
 void LevelChooseDialog::goToRemindPetTipsGuidance(Rect card, DialogCallback choose) {
+  if (card.size.isEmpty()) return;  // no pet's card stands there yet: the step has nothing to point at
   addGuidance(card.size, std::move(choose), card.center(), kTextChooseFirst, kArrowUp, {20, 5});
 }
 

@@ -146,10 +146,10 @@ void DragonTrialMgr::reqLeaveDragonTrialCopy(int leaveType, int damage) {
 
 void DragonTrialMgr::giveUp() {
   if (Utils::TcpMsgIsLocked(RequestLock::DragonTrainScene)) return failTip(kTextLeaveWaits);
-  // A run's end, answered or not, and a give-up left unanswered until its wait let go: staying would keep the hero in a
-  // fight that counts nothing and, its timer closed, never ends. Only a refused give-up (answered, so no longer asked)
-  // keeps him in the copy, and asks again.
-  if (IsGameEnd != 0 && (LeaveType == kRunEnded || mLeaveAsked)) {
+  // Once the run's end has been asked for, its timer is closed and no blow counts: staying would keep the hero in a
+  // fight that never ends. So whatever became of that request (a run's end, a give-up refused, or left unanswered
+  // until its wait let go), the door now leads home; a refusal only kept him in the copy for the Leave it answered.
+  if (IsGameEnd != 0) {
     mLeaveAsked = false;  // whatever answer comes late finds the hero at home, and does nothing there
     return coreSide().copyBackToTown();
   }

@@ -328,6 +328,7 @@ void PetAdventureUI::goToRemindPetTipsGuidance() {
   PetAdventureTableView* chooser = petChooser();
   if (!chooser) return;
   const Rect card = chooser->cardBoxOf(0);
+  if (card.size.isEmpty()) return;  // no pet's card stands there yet: the step has nothing to point at
   addGuidance(card.size, {this, &PetAdventureUI::choosePetClicked}, card.center(), kTextTapFirstPet, kArrowUp, {20, 5});
 }
 

@@ -90,6 +90,9 @@ class ChatingUI : public UILayer, public engine::EditBoxDelegate {
   static std::string parseSpeechRecognizerResult(const std::string& text);
   /// Plays again the music and sounds that a recording or a clip paused.
   static void resumeVoicePausedSounds();
+  /// Puts back what the chat keeps for the program's run (channel, input mode, unsent line, partner, marks) as it
+  /// stands when the program starts.
+  static void restoreDefaults();
 
   int mPrivateRoleId = 0;
   std::string mPrivateRoleName;

@@ -46,6 +46,17 @@ void showChatCountdown(int elapsed) {
 
 void forgetChatDraft() { ChatingUI::mRecordEditBoxContent.clear(); }
 
+void ChatingUI::restoreDefaults() {
+  mChanel = kChannelWorld;
+  mMessageInputMode = kKeyboard;
+  mRecordEditBoxContent.clear();
+  mRobotName.clear();
+  mHasNewMessage = false;
+  mHasGuildMessage = false;
+  mIsLongTouch = false;
+  mIsPlayEffect = false;
+}
+
 void checkChatText(std::string& text) { ChatingUI::checkAndChangeStr(text); }
 
 void MainUI::showMyFriendsNum() {

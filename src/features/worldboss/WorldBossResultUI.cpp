@@ -281,14 +281,17 @@ void WorldBossResultUI::initAward() {
   Node& area = node(kPanel, kAwardArea);
   area.setVisible(true);
   mSlotSize = node(kPanel, kAwardArea, kFirstSlot).getContentSize();
-  // Fewer awards than slots stand in the middle of the row, as a full row does.
-  if (count > 0 && count < kAwardsPerPage) {
-    const float step =
-        node(kPanel, kAwardArea, kFirstSlot + 1).getPositionX() - node(kPanel, kAwardArea, kFirstSlot).getPositionX();
-    for (int i = 0; i < kAwardsPerPage; ++i) {
-      Node& slot = node(kPanel, kAwardArea, kFirstSlot + i);
-      slot.setPositionX(slot.getPositionX() + step * static_cast<float>(kAwardsPerPage - count) / 2);
-    }
+  // Fewer awards than slots stand in the middle of the row, as a full row does. The row is placed from where the
+  // layout put it, so that a second result on the open panel does not shift it again.
+  if (mLayoutSlotX.empty()) {
+    for (int i = 0; i < kAwardsPerPage; ++i)
+      mLayoutSlotX.push_back(node(kPanel, kAwardArea, kFirstSlot + i).getPositionX());
+  }
+  const float step = mLayoutSlotX[1] - mLayoutSlotX[0];
+  const int shown = count > 0 && count < kAwardsPerPage ? count : kAwardsPerPage;
+  for (int i = 0; i < kAwardsPerPage; ++i) {
+    node(kPanel, kAwardArea, kFirstSlot + i)
+        .setPositionX(mLayoutSlotX[static_cast<size_t>(i)] + step * static_cast<float>(kAwardsPerPage - shown) / 2);
   }
   for (int i = 0; i < kAwardsPerPage; ++i) {
     const Point slot = node(kPanel, kAwardArea, kFirstSlot + i).getPosition();

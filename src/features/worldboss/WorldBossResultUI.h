@@ -68,4 +68,5 @@ class WorldBossResultUI : public UILayer {
   int mAwardPages = 0;
   std::vector<IconAwardDef> mAwards;
   engine::Size mSlotSize;
+  std::vector<float> mLayoutSlotX;  // the award slots' places in the layout, before a short row is centred
 };

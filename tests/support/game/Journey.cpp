@@ -85,16 +85,7 @@ void forgetTheTestTool() {
 
 /// The chat keeps its input mode, the unsent line and its marks of new lines for the program's run: a journey after
 /// one that left it in the voice mode would find no line to type into.
-void forgetTheChat() {
-  ChatingUI::mChanel = kChannelWorld;
-  ChatingUI::mMessageInputMode = 0;
-  ChatingUI::mRecordEditBoxContent.clear();
-  ChatingUI::mRobotName.clear();
-  ChatingUI::mHasNewMessage = false;
-  ChatingUI::mHasGuildMessage = false;
-  ChatingUI::mIsLongTouch = false;
-  ChatingUI::mIsPlayEffect = false;
-}
+void forgetTheChat() { ChatingUI::restoreDefaults(); }
 
 /// A program's first loading screen comes up before the tables are read, and so shows no tip and draws no chance;
 /// a journey after another would find the tips read, draw one, and play its fights on another sequence of chance.
