@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
 #include "core/object/NPC.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
@@ -94,6 +95,28 @@ ForceGuidanceTips* shownTip(engine::Node& root) {
   return nullptr;
 }
 
+namespace {
+
+/// The labels in the window that say why a tap beside a tip does nothing.
+std::vector<const engine::Node*> refusalsShown(Journey& journey) {
+  const std::string why = localText(71795);
+  std::vector<const engine::Node*> shown;
+  engine::Director& director = engine::Director::get();
+  const std::initializer_list<engine::Node*> roots{&journey.scene(), director.getNotificationNode(),
+                                                   &director.getSystemNode()};
+  for (engine::Node* root : roots) {
+    if (!root) continue;
+    for (engine::Node* node : allNodes(*root)) {
+      const auto* label = dynamic_cast<const engine::Label*>(node);
+      if (label && label->isVisibleInTree() && label->getString().find(why) != std::string::npos)
+        shown.push_back(label);
+    }
+  }
+  return shown;
+}
+
+}  // namespace
+
 void tapWhatTheGuidanceNames(Journey& journey, engine::Node& root, const std::string& what) {
   SCOPED_TRACE(what);
   const engine::Weak<ForceGuidanceTips> tip = shownTip(root);
@@ -101,10 +124,17 @@ void tapWhatTheGuidanceNames(Journey& journey, engine::Node& root, const std::st
   engine::Node* control = guidedControl(*tip, journey.scene());
   ASSERT_NE(control, nullptr) << "the tip lies over no control that a player would tap";
   const engine::Rect box = control->getWorldBoundingBox();
+  // A refusal that an earlier tap beside a tip left up may still be fading; the tap on the target adds none.
+  const std::vector<const engine::Node*> before = refusalsShown(journey);
   journey.stage().tap(box.center());
   journey.stage().step();
   journey.waitForAnswers();
   journey.stage().step();
+  for (const engine::Node* refusal : refusalsShown(journey)) {
+    EXPECT_NE(std::ranges::find(before, refusal), before.end())
+        << "a tap on the middle of what the tip points at, at " << testing::PrintToString(box)
+        << ", is refused as a tap beside it";
+  }
   EXPECT_FALSE(tip && tip->isRunning()) << "a tap on the middle of what the tip points at, at "
                                         << testing::PrintToString(box) << ", leaves the tip up";
 }

@@ -25,7 +25,8 @@ engine::Node* guidedControl(ForceGuidanceTips& tip, engine::Node& scene);
 
 /// Taps the middle of the control that the one tip under `root` points at, as a player does who reads the bubble,
 /// and lets the tap's answers arrive. It fails the test when no tip is up, when the tip lies over no control, or
-/// when the tap leaves the tip up: the step would then take no tap that a player would think of.
+/// when the tap leaves the tip up: the step would then take no tap that a player would think of. It fails it too when
+/// the tap brings up the words that refuse a tap beside a tip, which would tell the player the right tap was wrong.
 void tapWhatTheGuidanceNames(Journey& journey, engine::Node& root, const std::string& what);
 
 /// The bubble's frame of a tip, in the window's space; empty when it has none.
