@@ -53,6 +53,7 @@
 #include "tcp/RequestLock.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/FightingUITags.h"
 #include "uilogic/widgets/CItemButton.h"
 
 using namespace testing;
@@ -140,6 +141,20 @@ int runTheDragonTrial(Journey& journey, const std::string& pictures) {
   journey.stage().savePng(pictures + "count-down.png");
   EXPECT_EQ(test::foesOutOfView(), "") << "as the run counts down";
   journey.waitUntil([] { return FightingUI::current()->hasModeTimer() && firstMonster(); }, "the run's timer");
+  {  // the run's timer and its words stand clear of the dragon's panel, at every window's width
+    FightingUI& hud = *FightingUI::current();
+    engine::Node& panel = *hud.getChildByTag(fighting_ui::kTarget);
+    engine::Rect frame;
+    for (const engine::Node* part : panel.getChildren())
+      frame = frame.size.isEmpty() ? part->getWorldBoundingBox() : frame.united(part->getWorldBoundingBox());
+    for (const std::string& words : {std::string("Time left"), hud.modeTimerText()}) {
+      const engine::Node* label = test::findByText(hud, words);
+      EXPECT_NE(label, nullptr) << words;
+      if (label) {
+        EXPECT_FALSE(label->getWorldBoundingBox().intersects(frame)) << words << " over the dragon's panel";
+      }
+    }
+  }
   const LivingObject& foe = *firstMonster();
   const MonsterCfgDef* row = MonsterCfg::getCfg(foe.getTpltID());
   if (!row) {

@@ -99,6 +99,9 @@ class FightingUI : public BattleHud {
   /// Sets AllTime and makes the timer after `delay` seconds, once. A timer that exists already stays.
   void startModeTimer(int seconds, float delay);
   void createRemainingTimer();
+  /// Lowers a timer made over the window's middle under the target's panel where its words would run across the
+  /// panel's frame, as in a narrow window, where the panel reaches past the middle.
+  void keepTimerClearOfTarget(Node& timer);
   void refreshRemainingTime(float dt);
   bool hasModeTimer() const { return mTimer != nullptr; }
   /// What the timer's label shows; empty without a timer.

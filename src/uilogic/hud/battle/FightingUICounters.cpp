@@ -198,6 +198,7 @@ void FightingUI::createCatcherGiftCountdown(int seconds) {
   outline(addLabel(timer, localText(kTextTimer), 24, {0, chinese ? -10.0f : 20.0f}, kOrange));
   mCatchCountdown = &outline(addLabel(timer, std::to_string(seconds), 28, {0, chinese ? -50.0f : -20.0f}, kOrange));
   mLastCountdown = seconds;
+  keepTimerClearOfTarget(timer);
   keepNumbersBelow(timer);
 }
 

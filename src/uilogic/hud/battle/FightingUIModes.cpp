@@ -150,8 +150,26 @@ void FightingUI::createRemainingTimer() {
   mTimerLabel =
       &outline(addLabel(holder, text, mTimerShowsClock ? 26.0f : 28.0f, {0, chinese ? -50.0f : -20.0f}, kOrange));
   mTimerLabel->setTag(kTimerText);
+  keepTimerClearOfTarget(*mTimer);
   keepNumbersBelow(*mTimer);
   schedule(kTimerTick, kTick, [this](float dt) { refreshRemainingTime(dt); });
+}
+
+void FightingUI::keepTimerClearOfTarget(Node& timer) {
+  const auto reach = [](const Node& top) {
+    Rect area;
+    for (const Node* part : top.getChildren()) {
+      for (const Node* piece : part->getChildren())
+        area = area.size.isEmpty() ? piece->getWorldBoundingBox() : area.united(piece->getWorldBoundingBox());
+      area = area.size.isEmpty() ? part->getWorldBoundingBox() : area.united(part->getWorldBoundingBox());
+    }
+    return area;
+  };
+  constexpr float kGap = 6;
+  const Rect words = reach(timer);
+  const Rect panel = reach(node(kTarget));
+  if (words.size.isEmpty() || panel.size.isEmpty() || !words.intersects(panel)) return;
+  timer.setPositionY(timer.getPositionY() - (words.maxY() - panel.minY() + kGap));
 }
 
 std::string FightingUI::modeTimerText() const { return mTimerLabel ? mTimerLabel->getString() : ""; }
