@@ -226,7 +226,7 @@ TEST_F(Journey, RankingsFriendDungeonGivenUpNamesItsFloor) {
   stage().step(2);
   press(*this, "onMenuItemGoToItemCopyClicked");
   waitUntil([] { return hero().getSceneID() == kTwinCavernsFloor; }, "the Twin Caverns");
-  test::giveUpTheDungeonRun(*this, kTwinCavernsFloor, "rank/friend-dungeon-given-up.png");
+  test::giveUpTheDungeonRun(*this, 1, "rank/friend-dungeon-given-up.png");
 }
 
 /// The camp fought today, with diamonds to pay for another run and, at `vipLevel`, the resets that it allows.

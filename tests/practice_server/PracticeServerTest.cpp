@@ -33,6 +33,7 @@
 #include "protocol/messages/FamesHall.h"
 #include "protocol/messages/Fashion.h"
 #include "protocol/messages/MysticalCopy.h"
+#include "protocol/messages/PetCopy.h"
 #include "protocol/messages/Property.h"
 #include "protocol/messages/Purchase.h"
 #include "protocol/messages/Quest.h"
@@ -327,6 +328,69 @@ TEST_F(PracticeServer, ADungeonRunGoesOnThroughItsFloorsAndPaysForTheLastOneClea
   EXPECT_EQ(swept.awards[1].firstNumber, 506102);
   EXPECT_EQ(swept.awards[1].gold, 250);
   EXPECT_NE(sweep().errorCode, 0) << "the floors after the second were never cleared";
+}
+
+// A friend or pet dungeon's run is reported from its own floors, as the server holds it: a floor of another dungeon,
+// or one before where the run stands, is refused and pays nothing; the record that ends it counts its floors from 1.
+TEST_F(PracticeServer, AFriendOrPetDungeonRunIsPaidOnlyForAFloorOfItsOwn) {
+  mServer.addAccount("anna", "secret1");
+  ASSERT_EQ(logIn("anna", "secret1"), 0);
+  ASSERT_EQ(select(create("Rowena").roleId), 0);
+  constexpr int kAda = 900001;
+  mServer.withSession([](practice::Session& session) {
+    session.character().saved["social"]["friends"].append(kAda);
+    session.character().energy = 50;
+  });
+  {
+    const test::TableFiles files;
+    SceneCfg::load(files.write("scene.ini",
+                               "[1]\nsceneId=506111\nsceneType=8\ncopy_gold=5\n"
+                               "[2]\nsceneId=506112\nsceneType=8\ncopy_gold=250\n"
+                               "[3]\nsceneId=506121\nsceneType=12\ncopy_gold=900\n"
+                               "[4]\nsceneId=506131\nsceneType=8\ncopy_gold=9000\n"));
+    DungeonCfg::load(files.write("dungeon.ini",
+                                 "[Firend_dungeons]\ndungeon_list=2;4\n[pet_dungeons]\ndungeon_list=3\n"
+                                 "[2]\ndungeonid=2\nfloor=2\nfirstmap=506111\nminlvl=1\nenergy_consumption=0\n"
+                                 "[4]\ndungeonid=4\nfloor=1\nfirstmap=506131\nminlvl=1\nenergy_consumption=0\n"
+                                 "[3]\ndungeonid=3\nfloor=1\nfirstmap=506121\nminlvl=1\nenergy_consumption=0\n"));
+  }
+  test::useSampleTables();
+  const auto friendFloor = [&](int result, int sceneId) {
+    req_finish_friend_dunge request;
+    request.result = result;
+    request.sceneId = sceneId;
+    return ask<ack_finish_friend_dunge>(std::move(request)).value();
+  };
+  req_begin_friend_dunge begin;
+  begin.sceneId = 506111;
+  begin.partnerId = kAda;
+  ASSERT_EQ(ask<ack_begin_friend_dunge>(std::move(begin)).value().errorCode, 0);
+  EXPECT_EQ(friendFloor(0, 506112).errorCode, 0) << "the second floor, reached through the portal";
+  for (const int elsewhere : {506131, 506121, 506111, 506113}) {
+    EXPECT_NE(friendFloor(2, elsewhere).errorCode, 0) << elsewhere << " is no floor of the run from where it stands";
+  }
+  const ack_finish_friend_dunge last = friendFloor(2, 506112);
+  ASSERT_EQ(last.errorCode, 0);
+  ASSERT_EQ(last.awards.size(), 1U);
+  EXPECT_EQ(last.awards[0].firstNumber, 2) << "the dungeon's second floor";
+  EXPECT_EQ(last.awards[0].gold, 250);
+
+  req_begin_pet_dunge pet;
+  pet.sceneId = 506121;
+  pet.partnerId = kAda;
+  ASSERT_EQ(ask<ack_begin_pet_dunge>(std::move(pet)).value().errorCode, 0);
+  const auto petFloor = [&](int result, int sceneId) {
+    req_finish_pet_dunge request;
+    request.result = result;
+    request.sceneId = sceneId;
+    return ask<ack_finish_pet_dunge>(std::move(request)).value();
+  };
+  EXPECT_NE(petFloor(1, 506111).errorCode, 0) << "a friend dungeon's floor";
+  const ack_finish_pet_dunge given = petFloor(1, 506121);
+  ASSERT_EQ(given.errorCode, 0);
+  ASSERT_EQ(given.awards.size(), 1U);
+  EXPECT_EQ(given.awards[0].firstNumber, 1) << "the pet dungeon's first floor";
+  EXPECT_EQ(given.awards[0].gold, 0);
 }
 
 TEST(PracticeQuests, CountARunForAQuestOfAnyCopyOnlyWhenTheClientDoes) {

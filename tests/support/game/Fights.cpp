@@ -283,15 +283,14 @@ void takeTheAwardHome(Journey& journey, const char* picture) {
   journey.waitForTown();
 }
 
-void giveUpTheDungeonRun(Journey& journey, int floorScene, const char* picture) {
+void giveUpTheDungeonRun(Journey& journey, int floor, const char* picture) {
   journey.waitUntil([] { return Game::getState() == GameState::Playing && FightingUI::current(); }, "the fight");
   const std::int64_t gold = Game::mMainRole->getGold();
   journey.tapHandler("onMenuItemGotoCityClicked");
   journey.tapText("OK");
   journey.waitUntil([] { return uiMgr().find<CityAwardUI>() != nullptr; }, "the run's panel");
   journey.waitForText("OK");
-  // The panel numbers a floor by the last two figures of its scene.
-  EXPECT_EQ(textAt(*uiMgr().find<CityAwardUI>(), {1200, 1201}), std::to_string(floorScene % 100)) << "the floor";
+  EXPECT_EQ(textAt(*uiMgr().find<CityAwardUI>(), {1200, 1201}), std::to_string(floor)) << "the floor";
   EXPECT_TRUE(journey.shows("No loot this time."));
   EXPECT_EQ(Game::mMainRole->getGold(), gold);
   if (picture) journey.stage().savePng(picture);

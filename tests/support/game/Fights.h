@@ -38,9 +38,10 @@ std::string foesOutOfView();
 /// for the town.
 void takeTheAwardHome(Journey& journey, const char* picture = "copies/victory.png");
 
-/// Gives the dungeon run up by the fight's HUD, on the floor `floorScene`, and checks that its result's panel names
-/// that floor, pays nothing, and leads home; the panel is saved as `picture` unless that is null.
-void giveUpTheDungeonRun(Journey& journey, int floorScene, const char* picture = nullptr);
+/// Gives the dungeon run up by the fight's HUD, and checks that its result's panel names the `floor` of its dungeon
+/// where it stands (1 for the dungeon's first), pays nothing, and leads home; the panel is saved as `picture` unless
+/// that is null.
+void giveUpTheDungeonRun(Journey& journey, int floor, const char* picture = nullptr);
 
 /// What the hero's rising numbers did as he stood under words of the fight's HUD.
 struct NumbersUnderWords {

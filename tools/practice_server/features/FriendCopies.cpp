@@ -72,18 +72,29 @@ struct Run {
 /// The pet dungeons' list has a name but no scene type of its own.
 constexpr const char* kPetDungeons = "pet_dungeons";
 
+/// The dungeon of the list that `sceneId` is a floor of: its floors are the maps from its first one on.
 const DungeonCfgDef* dungeonOfScene(int sceneId, const std::string& list) {
   for (const DungeonCfgDef* row : DungeonCfg::getDungeonDatasByType(list)) {
-    if (sceneId >= row->firstmap && sceneId < row->firstmap + 100) return row;
+    if (sceneId >= row->firstmap && sceneId < row->firstmap + std::max(row->floor, 1)) return row;
   }
   return nullptr;
 }
 
+/// Whether `sceneId` is a floor that the run may report from: one of its dungeon's, at or past the one it stands on.
+/// The client walks through a floor's portal to the next one without a word, so the run's floor follows its reports.
+bool isFloorOfRun(const Run& run, int sceneId, const std::string& list) {
+  const DungeonCfgDef* row = dungeonOfScene(sceneId, list);
+  return row && row->dungeonid == run.dungeonId && sceneId >= run.sceneId;
+}
+
 /// The record that ends a run: the floor where it ended, paid for when it was the last one cleared. The result's panel
-/// reads its floor from the last record, so a run that pays nothing still names its floor rather than floor 0.
-obj_dungeawawrd endOfRun(Session& session, int sceneId, bool cleared) {
+/// reads the floor from the last record's first number, by its last two figures, so that number counts the floors of
+/// the run's own dungeon from 1 on its first map: the friend and pet dungeons' maps follow the ordinary ones in the
+/// same hundred, and their scene ids would read as floor 11 or 21. A run that pays nothing still names its floor
+/// rather than floor 0.
+obj_dungeawawrd endOfRun(Session& session, const DungeonCfgDef& row, int sceneId, bool cleared) {
   obj_dungeawawrd award;
-  award.firstNumber = sceneId;
+  award.firstNumber = sceneId - row.firstmap + 1;
   if (const SceneCfgDef* floor = SceneCfg::getCfg(sceneId); cleared && floor) {
     award.gold = floor->copyGold;
     award.exp = floor->copyExp;
@@ -139,13 +150,16 @@ void finishFriendFloor(Session& session, const req_finish_friend_dunge& request)
   ack_finish_friend_dunge answer;
   answer.result = request.result;
   answer.sceneId = request.sceneId;
-  if (run.type != SceneType::FriendDungeon) {
+  // A floor outside the run it holds for him would be paid as he claims: refused, and the run goes on as it stood.
+  const std::string list = getSceneNameBySceneType(SceneType::FriendDungeon);
+  if (run.type != SceneType::FriendDungeon || !isFloorOfRun(run, request.sceneId, list)) {
     answer.errorCode = kRefused;
     return session.send(answer);
   }
+  run.sceneId = request.sceneId;
   if (request.result == kAreaCleared) return session.send(answer);
   const bool cleared = request.result == kLastFloorCleared;
-  answer.awards.push_back(endOfRun(session, request.sceneId, cleared));
+  answer.awards.push_back(endOfRun(session, *dungeonOfScene(run.sceneId, list), run.sceneId, cleared));
   if (cleared) savedOf(session.character())["friendDungeons"]["records"][std::to_string(run.dungeonId)] = kFinished;
   run = {};
   session.send(answer);
@@ -191,15 +205,14 @@ void finishPetFloor(Session& session, const req_finish_pet_dunge& request) {
   Run& run = session.state<Run>();
   ack_finish_pet_dunge answer;
   answer.result = request.result;
-  if (run.type != SceneType::PetDungeon) {
+  if (run.type != SceneType::PetDungeon || !isFloorOfRun(run, request.sceneId, kPetDungeons)) {
     answer.errorCode = kRefused;
     return session.send(answer);
   }
+  run.sceneId = request.sceneId;
   if (request.result == kAreaCleared) return session.send(answer);
   // The pet dungeons pay nothing here, cleared or not; the record names the floor where the run ended.
-  const DungeonCfgDef* row = dungeonOfScene(request.sceneId, kPetDungeons);
-  answer.awards.push_back(
-      endOfRun(session, row && row->dungeonid == run.dungeonId ? request.sceneId : run.sceneId, false));
+  answer.awards.push_back(endOfRun(session, *dungeonOfScene(run.sceneId, kPetDungeons), run.sceneId, false));
   run = {};
   session.send(answer);
   returnToTown(session);
