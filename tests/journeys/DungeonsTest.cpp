@@ -1,6 +1,6 @@
 // The dungeons' list: the normal dungeons from the trials, energy bought where it is short, a refused start that
 // loses nothing, a run through the first dungeon's floor to its award and home, pages, the first guidance, and the
-// pet dungeons' choice of a friend.
+// pet dungeons, from the activity hub, with the choice of a friend.
 
 #include <chrono>
 #include <functional>
@@ -15,6 +15,7 @@
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/activity/ActivityUI.h"
 #include "features/copy/CityAwardUI.h"
 #include "features/dailyactivity/OrdinaryActivityUI.h"
 #include "features/dailyactivity/OrdinaryActivityUIContainer.h"
@@ -62,6 +63,27 @@ void openDungeons(Journey& journey) {
   press(journey, "onMenuItemGoToActivityClicked");
   journey.waitUntil([] { return dungeons() != nullptr; }, "the dungeons");
   EXPECT_EQ(dungeons()->sceneType(), SceneType::Dungeon);
+}
+
+/// From the town's activity hub, paged to the pet dungeons' entry, to their list.
+void openPetDungeons(Journey& journey) {
+  constexpr int kPetDungeons = 1;
+  press(journey, "onMenuItemActivityClicked");
+  journey.waitUntil([] { return uiMgr().find<ActivityUI>() != nullptr; }, "the activity hub");
+  const auto entry = [] {
+    engine::Node* cell =
+        test::findByHandler(*uiMgr().find<ActivityUI>(), "onDescAwardTouchUpInsideClicked", kPetDungeons);
+    return cell && test::isOnScreen(*cell) ? cell : nullptr;
+  };
+  for (int page = 1; page < uiMgr().find<ActivityUI>()->pageCount() && !entry(); ++page) {
+    journey.tapHandler("onMenuItemRightClicked");
+    journey.stage().run(0.5f);
+  }
+  ASSERT_NE(entry(), nullptr) << "the pet dungeons among the activities";
+  press(journey, "onDescAwardTouchUpInsideClicked", kPetDungeons);
+  press(journey, "onMenuItemGoToActivityClicked");
+  journey.waitUntil([] { return dungeons() != nullptr; }, "the pet dungeons");
+  EXPECT_EQ(dungeons()->sceneType(), SceneType::PetDungeon);
 }
 
 Journey::Hero hero() { return {.name = "Robin", .level = 20}; }
@@ -552,9 +574,7 @@ TEST_F(Journey, DungeonsUnderTheFirstGuidanceStartTheFirstDungeon) {
 TEST_F(Journey, DungeonsOfPetsStartWithTheChoiceOfAFriend) {
   addCharacter(hero(), [](practice::Character& character) { character.energy = 50; });
   enterTown();
-  // Nothing opens this list yet but its manager's answer, which is still to come.
-  showDungeonsUI(SceneType::PetDungeon);
-  waitUntil([] { return dungeons() != nullptr; }, "the pet dungeons");
+  openPetDungeons(*this);
   EXPECT_THAT(texts(), IsSupersetOf({"Beast Den", "50/120"}));
   press(*this, "onMenuItemStartClicked", 3);
   waitUntil([] { return uiMgr().find<TeamWithFriends>() != nullptr; }, "the choice of a friend");
@@ -567,18 +587,14 @@ TEST_F(Journey, DungeonsOfPetsGivenUpNameTheirFloor) {
     for (const int id : {900001, 900002, 900003}) character.saved["social"]["friends"].append(id);
   });
   enterTown();
-  // Nothing opens this list yet but its manager's answer; the screens that open the others keep the town to come
-  // back to, as this one's opener will.
-  Game::current()->setLastTownId(Game::mMainRole->getSceneID());
-  showDungeonsUI(SceneType::PetDungeon);
-  waitUntil([] { return dungeons() != nullptr; }, "the pet dungeons");
+  openPetDungeons(*this);
   press(*this, "onMenuItemStartClicked", 3);
   waitUntil([] { return uiMgr().find<TeamWithFriends>() != nullptr; }, "the choice of a friend");
   stage().step(2);
   tapText("Ada");
   press(*this, "onMenuItemGoToItemCopyClicked");
   waitUntil([] { return Game::mMainRole->getSceneID() == kBeastDenFloor; }, "the Beast Den");
-  test::giveUpTheDungeonRun(*this, kBeastDenFloor);
+  test::giveUpTheDungeonRun(*this, 1);
 }
 
 class DungeonsSweepingHelp : public Journey, public WithParamInterface<engine::Size> {
@@ -694,5 +710,5 @@ TEST_F(Journey, DungeonsGivenUpOnTheFirstFloorNameThatFloor) {
   openDungeons(*this);
   press(*this, "onMenuItemStartClicked", kOldMine);
   waitUntil([] { return Game::mMainRole->getSceneID() == kOldMineFloor && !Game::mainRoleIsInTown(); }, "the Old Mine");
-  test::giveUpTheDungeonRun(*this, kOldMineFloor, "dungeons/normal-given-up.png");
+  test::giveUpTheDungeonRun(*this, 1, "dungeons/normal-given-up.png");
 }
