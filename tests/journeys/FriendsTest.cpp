@@ -21,6 +21,7 @@
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Friend.h"
 #include "protocol/messages/Scene.h"
+#include "support/game/Guilds.h"
 #include "support/game/Journey.h"
 #include "support/game/TextFit.h"
 #include "uilogic/Huds.h"
@@ -503,6 +504,50 @@ TEST_F(Journey, FriendsChatKeepsItsInputModeAndWhatWasNotSent) {
 }
 
 }  // namespace
+
+// What the chat keeps for the program's run, its input mode, stays when another hero comes in; what was the first
+// hero's goes with him: the mark of a line of his guild that he did not read, and the guild's channel that he chose.
+TEST_F(Journey, FriendsChatGivesTheNextHeroNothingOfTheLastOnes) {
+  addCharacter({.name = "Bert", .templateId = 2, .level = 10});
+  addCharacter({.name = "Anna", .level = 10}, [](practice::Character& character) { character.gold = 100000; });
+  enterTown();  // as the hero made last
+  test::foundGuild(*this, "Lanterns");
+  press(*this, "onMenuItemCloseClicked");
+  tapHandler("onMenuItemHandClicked");  // the HUD's buttons fold back, and the chat's shows again
+  stage().run(0.5f);
+  press(*this, "onMenuItemChartClicked");
+  press(*this, "onChatingGuildItemClicked");
+  tapHandler("onMenuItemPhoneticClicked");
+  waitUntil([&] { return test::findByHandler(scene(), "onMenuItemKeyboardClicked"); }, "the keyboard button");
+  press(*this, "onMenuItemCloseClicked");
+  notify_guild_chat line;
+  line.senderId = 900001;
+  line.senderName = "Ada";
+  line.senderLevel = 12;
+  line.text = "Guild hall at noon.";
+  server().push(line);
+  waitForAnswers();
+  press(*this, "onMenuItemChartClicked");
+  waitForText("Chat");
+  ASSERT_TRUE(uiMgr().find<ChatingUI>()->node(1200, 1290).isVisible()) << "Anna's guild line waits unread";
+  press(*this, "onMenuItemCloseClicked");
+
+  tapHandler("onMenuItemHandClicked");
+  stage().run(0.2f);
+  tapHandler("onMenuItemSettingClicked");
+  tapHandler("onMenuItemSwitchRolesClicked");
+  waitForText("Choose your hero");
+  tapText("Bert");
+  startGame();
+  press(*this, "onMenuItemChartClicked");
+  waitForText("Chat");
+  const ChatingUI& chat = *uiMgr().find<ChatingUI>();
+  EXPECT_EQ(chat.getChatChannel(), kChannelWorld);
+  EXPECT_FALSE(chat.node(1200, 1290).isVisible()) << "a mark of Anna's guild";
+  EXPECT_NE(test::findByHandler(scene(), "onMenuItemKeyboardClicked"), nullptr)
+      << "the voice mode, kept for the program";
+  stage().savePng("chat-next-hero.png");
+}
 
 // A hero with no guild who picks the guild's channel and sends a line reads why it cannot go, inside the tip's frame;
 // nothing is sent and the line waits in the input.

@@ -19,8 +19,9 @@ auto findByUuid(Lines& lines, const std::string& uuid) {
 }  // namespace
 
 ChatDataMgr::ChatDataMgr() {
+  // Made as a game begins: the hero who comes in reads nothing of the last one's chat, whose guild may not be his.
   setHasNewMessage(false);
-  ChatingUI::mHasNewMessage = false;
+  ChatingUI::forgetTheLastHero();
 }
 
 bool ChatDataMgr::hasNewMessage() { return gHasNewMessage; }

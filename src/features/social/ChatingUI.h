@@ -90,6 +90,10 @@ class ChatingUI : public UILayer, public engine::EditBoxDelegate {
   static std::string parseSpeechRecognizerResult(const std::string& text);
   /// Plays again the music and sounds that a recording or a clip paused.
   static void resumeVoicePausedSounds();
+  /// Forgets what the chat kept of the hero who played last: the marks of his unread private and guild lines, his
+  /// partner and his channel. The input mode stays for the program's run, as the unsent line does until the login or a
+  /// switch of heroes clears it.
+  static void forgetTheLastHero();
   /// Puts back what the chat keeps for the program's run (channel, input mode, unsent line, partner, marks) as it
   /// stands when the program starts.
   static void restoreDefaults();

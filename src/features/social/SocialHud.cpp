@@ -46,13 +46,17 @@ void showChatCountdown(int elapsed) {
 
 void forgetChatDraft() { ChatingUI::mRecordEditBoxContent.clear(); }
 
-void ChatingUI::restoreDefaults() {
+void ChatingUI::forgetTheLastHero() {
   mChanel = kChannelWorld;
-  mMessageInputMode = kKeyboard;
-  mRecordEditBoxContent.clear();
   mRobotName.clear();
   mHasNewMessage = false;
   mHasGuildMessage = false;
+}
+
+void ChatingUI::restoreDefaults() {
+  forgetTheLastHero();
+  mMessageInputMode = kKeyboard;
+  mRecordEditBoxContent.clear();
   mIsLongTouch = false;
   mIsPlayEffect = false;
 }
