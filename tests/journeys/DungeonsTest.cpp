@@ -81,6 +81,7 @@ void openPetDungeons(Journey& journey) {
   }
   ASSERT_NE(entry(), nullptr) << "the pet dungeons among the activities";
   press(journey, "onDescAwardTouchUpInsideClicked", kPetDungeons);
+  journey.stage().savePng("dungeons/pet-dungeons-in-the-hub.png");
   press(journey, "onMenuItemGoToActivityClicked");
   journey.waitUntil([] { return dungeons() != nullptr; }, "the pet dungeons");
   EXPECT_EQ(dungeons()->sceneType(), SceneType::PetDungeon);
