@@ -337,10 +337,7 @@ TEST_F(PracticeServer, AFriendOrPetDungeonRunIsPaidOnlyForAFloorOfItsOwn) {
   ASSERT_EQ(logIn("anna", "secret1"), 0);
   ASSERT_EQ(select(create("Rowena").roleId), 0);
   constexpr int kAda = 900001;
-  mServer.withSession([](practice::Session& session) {
-    session.character().saved["social"]["friends"].append(kAda);
-    session.character().energy = 50;
-  });
+  mServer.withSession([](practice::Session& session) { session.character().saved["social"]["friends"].append(kAda); });
   {
     const test::TableFiles files;
     SceneCfg::load(files.write("scene.ini",
