@@ -961,8 +961,9 @@ const Lesson kLessons[] = {
      SceneType::PetEliteCopy,
      0,
      {.closedByTheirButton = {6, 7}, .onTheirCardAlone = {6}}},
-    // Taking the Elder's Old Mine: the trials, their underground and its Go, and the first dungeon's way down. The
-    // underground's bubble stands above the grid beside the title's ribbon, off the close button.
+    // Taking the Elder's Old Mine: the trials, their underground and its Go, and the first dungeon's way down, under
+    // which the dungeons' close button still closes the list. The underground's bubble stands above the grid beside
+    // the title's ribbon, off the close button.
     {"TrialsUnderground",
      16,
      takeTheOldMine,
@@ -972,7 +973,7 @@ const Lesson kLessons[] = {
      nullptr,
      SceneType::Dungeon,
      kUndergroundStep,
-     {.offTheButtons = {2}}},
+     {.closedByTheirButton = {4}, .offTheButtons = {2}}},
     // The same with the day's box waiting, whose red dot stands on Today, beside Trials.
     {"TrialsUndergroundWithTheDaysBoxWaiting",
      16,
@@ -983,7 +984,7 @@ const Lesson kLessons[] = {
      nullptr,
      SceneType::Dungeon,
      kUndergroundStep,
-     {.offTheButtons = {2}}},
+     {.closedByTheirButton = {4}, .offTheButtons = {2}}},
     // The same with the Old Mine cleared today: no tip points at its refused start, and the lesson ends at the list.
     {"TrialsUndergroundCleared",
      16,
