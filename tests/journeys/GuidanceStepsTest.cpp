@@ -598,7 +598,8 @@ struct TipRules {
   /// buttons, with their arrows on their edges.
   std::vector<int> insideTheWindow = {};
   /// The tips under which the close button is a way out: it closes the pets' chooser that the tip stands on, whose
-  /// place is pointed at again. The journey does not tap it there.
+  /// place is pointed at again, or the screen of a way into a run, and the lesson with it (LessonsWayIn). The journey
+  /// does not tap it there.
   std::vector<int> closedByTheirButton = {};
   /// The tips whose bubbles stand beside their screen's buttons, such as its close button, over none of them but their
   /// target's, though outside the window's picture.
@@ -948,7 +949,7 @@ const Lesson kLessons[] = {
      nullptr,
      SceneType::PetArena,
      0,
-     {.closedByTheirButton = {5, 6}}},
+     {.closedByTheirButton = {5, 6, 7}}},
     // A level on, the pet trials: their cell, its Go, and in the copies' chooser the first copy, the pets chosen and
     // the way in.
     {"TrialsPetElite",
@@ -1017,7 +1018,7 @@ const Lesson kLessons[] = {
      litAStar,
      SceneType::Unknown,
      kStarStep,
-     {.clearOf = {{2, {}}, {3, {kStarControls}}}}},
+     {.clearOf = {{2, {}}, {3, {kStarControls}}}, .closedByTheirButton = {3}}},
     // Taking the Elder's "Pets in Training": the trials, their pet centre and its Go, which opens the copies' chooser.
     {"TrialsPetCentre",
      18,
@@ -1119,6 +1120,79 @@ INSTANTIATE_TEST_SUITE_P(Journey, GuidanceLessons,
                          Combine(ValuesIn(kLessons), Values(engine::Size{1136, 640}, engine::Size{960, 640})),
                          [](const TestParamInfo<std::tuple<Lesson, engine::Size>>& param) {
                            return std::string(std::get<0>(param.param).name) + "_" +
+                                  std::to_string(static_cast<int>(std::get<1>(param.param).width));
+                         });
+
+/// A lesson whose last tip points at a deed that costs, such as a way into a run, and the button that leaves that
+/// screen without the lesson.
+struct WayIn {
+  const char* lesson;           ///< its name in the table of lessons
+  const char* exit;             ///< the handler of the button that leaves the screen, or its popup, without going in
+  const char* stays = nullptr;  ///< the screen that the exit leaves open, whose own close button then closes it
+  void (*undone)(Journey&) = nullptr;  ///< checks that the deed was not asked of the server, beside the run
+};
+
+void litNoStar(Journey& journey) {
+  EXPECT_THAT(journey.server().received<req_constellupg>(), IsEmpty()) << "a star lit";
+}
+
+void PrintTo(const WayIn& way, std::ostream* out) { *out << way.lesson; }
+
+const WayIn kWaysIn[] = {
+    {"TrialsEliteCopy", "onMenuItemDialogCloseClicked", "LevelChooseDialog"},
+    {"TrialsPetElite", "onMenuClosePetEliteEntryClicked", "LevelChooseDialog"},
+    {"TrialsPetAdventure", "onMenuClosePetAdventureEntryClicked", "PetAdventureUI"},
+    {"TrialsPetArena", "onMenuItemCloseClicked"},
+    {"TrialsUnderground", "onMenuItemCloseClicked"},
+    {"StarByStar", "onMenuItemCloseClicked", nullptr, litNoStar},
+};
+
+class LessonsWayIn : public Journey, public WithParamInterface<std::tuple<WayIn, engine::Size>> {};
+
+// A player led to the way into a run who would rather not go in now leaves as he would without the lesson: its last
+// tip leaves the exit free, a tap on it ends the lesson, and no run starts.
+TEST_P(LessonsWayIn, LeavesTheExitFreeAndStartsNoRun) {
+  const WayIn& way = std::get<0>(GetParam());
+  const auto row =
+      std::ranges::find_if(kLessons, [&](const Lesson& lesson) { return lesson.name == std::string(way.lesson); });
+  ASSERT_NE(row, std::end(kLessons)) << way.lesson;
+  const Lesson& lesson = *row;
+  setWindowSize(std::get<1>(GetParam()));
+  addCharacter({.level = lesson.level}, [&](practice::Character& character) {
+    character.gold = 100000;
+    if (lesson.stock) lesson.stock(character);
+  });
+  enterTown();
+  lesson.reach(*this);
+  std::vector<std::string> tips;
+  if (lesson.townStep != 0) tips.push_back(NewguidanceCfg::getCfg(lesson.townStep)->content);
+  for (const Words& words : lesson.tips) tips.push_back(words.shown());
+  const std::string last = tips.back();
+  tips.pop_back();
+  test::followTips(*this, tips, std::string("guidance/WayIn-") + lesson.name);
+  if (HasFatalFailure()) return;
+  waitUntil([&] { return test::findByType<ForceGuidanceTips>(scene()) && shows(last); }, last);
+  stage().run(1);
+  tapHandler(way.exit);
+  waitUntil([&] { return test::findByType<ForceGuidanceTips>(scene()) == nullptr; }, "the lesson ended by the exit");
+  if (way.stays) {
+    waitUntil([&] { return uiMgr().isOpen(way.stays); }, way.stays);
+    tapHandler("onMenuItemCloseClicked");
+    waitUntil([&] { return !uiMgr().isOpen(way.stays); }, "the screen closed by its button");
+  }
+  stage().run(2);
+  EXPECT_TRUE(Game::mainRoleIsInTown()) << "no run started";
+  if (lesson.into != SceneType::Unknown) {
+    EXPECT_NE(Game::getMainRoleSceneType(), lesson.into);
+  }
+  if (way.undone) way.undone(*this);
+  EXPECT_EQ(test::findByType<ForceGuidanceTips>(scene()), nullptr) << "the lesson came back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, LessonsWayIn,
+                         Combine(ValuesIn(kWaysIn), Values(engine::Size{1136, 640}, engine::Size{960, 640})),
+                         [](const TestParamInfo<std::tuple<WayIn, engine::Size>>& param) {
+                           return std::string(std::get<0>(param.param).lesson) + "_" +
                                   std::to_string(static_cast<int>(std::get<1>(param.param).width));
                          });
 

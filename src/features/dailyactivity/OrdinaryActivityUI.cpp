@@ -438,7 +438,7 @@ void OrdinaryActivityUI::addCellArrow(int activity, int text) {
     if (grid) grid->tapCell(activity);
   };
   ForceGuidanceTips* tip = ForceGuidanceTips::over(*frame, tap, localText(text), kArrowBelow);
-  keepInsideTheGrid(*tip, node(kGridArea, kGridPanel), ForceGuidanceTips::closeButtonOf(*this));
+  keepInsideTheGrid(*tip, node(kGridArea, kGridPanel), ForceGuidanceTips::buttonOf(*this, "onMenuItemCloseClicked"));
   addChild(tip);
   // Nor over the names of the cells beside.
   tip->keepBubbleOffTheWordsOf(*this);
@@ -481,7 +481,7 @@ void OrdinaryActivityUI::guidanceEliteCopy() {
   if (Node* frame = mContainer->cellFrame(step->activityID)) {
     ForceGuidanceTips* tip = ForceGuidanceTips::over(*frame, {this, &OrdinaryActivityUI::onMenuItemEliteCopyClicked},
                                                      step->content, step->direction);
-    keepInsideTheGrid(*tip, node(kGridArea, kGridPanel), ForceGuidanceTips::closeButtonOf(*this));
+    keepInsideTheGrid(*tip, node(kGridArea, kGridPanel), ForceGuidanceTips::buttonOf(*this, "onMenuItemCloseClicked"));
     addChild(tip);
   }
 }

@@ -720,5 +720,5 @@ void DungeonsUI::guidanceFristStepUnder() {
   addChild(tip);
   // The list closes as it does without the lesson, which ends with it: a hero who has been down already is not made
   // to pay for another run.
-  if (MenuItem* close = ForceGuidanceTips::closeButtonOf(*this)) tip->leaveFree(*close);
+  tip->leaveFree(*this);
 }

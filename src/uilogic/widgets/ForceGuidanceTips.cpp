@@ -504,20 +504,22 @@ void ForceGuidanceTips::moveContainer(Point place) {
   addBubble();
 }
 
-void ForceGuidanceTips::leaveFree(MenuItem& exit) {
-  mExit = &exit;
+void ForceGuidanceTips::leaveFree(Node& holder, const std::string& handler) {
+  MenuItem* exit = buttonOf(holder, handler);
+  if (!exit) return;
+  mExit = exit;
   auto* door = make<MenuItem>("Transparent.png");
   door->setHandler({this, &ForceGuidanceTips::onMenuItemExitClicked});
   auto* menu = make<Menu>(door);
   menu->setTouchPriority(kGuidancePriority);
   addChild(menu);
-  layOver(*door, *this, exit.getWorldBoundingBox());
+  layOver(*door, *this, exit->getWorldBoundingBox());
 }
 
-MenuItem* ForceGuidanceTips::closeButtonOf(Node& screen, const std::string& handler) {
-  for (Node* child : screen.getChildren()) {
+MenuItem* ForceGuidanceTips::buttonOf(Node& holder, const std::string& handler) {
+  for (Node* child : holder.getChildren()) {
     if (auto* item = dynamic_cast<MenuItem*>(child); item && item->getHandlerName() == handler) return item;
-    if (MenuItem* found = closeButtonOf(*child, handler)) return found;
+    if (MenuItem* found = buttonOf(*child, handler)) return found;
   }
   return nullptr;
 }

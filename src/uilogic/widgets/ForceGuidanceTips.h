@@ -34,13 +34,13 @@ class ForceGuidanceTips : public engine::Node {
   /// What a tap on the button does, for a key that stands for the button.
   void press() { onMenuItemCallBack(); }
 
-  /// Leaves `exit`, a button of the screen such as its close button, free under the mask, where it stands now: a tap
-  /// on it removes the tip and presses the button, so that a lesson never holds a screen that the player could
-  /// leave without it.
-  void leaveFree(engine::MenuItem& exit);
+  /// Leaves the button under `holder` whose handler is `handler`, such as the screen's close button, free under the
+  /// mask, where it stands now: a tap on it removes the tip and presses the button, so that a lesson never holds a
+  /// screen that the player could leave without it. Nothing changes where `holder` has no such button.
+  void leaveFree(engine::Node& holder, const std::string& handler = "onMenuItemCloseClicked");
 
-  /// The first button under `screen` whose handler is `handler`, such as its close button; null if it has none.
-  static engine::MenuItem* closeButtonOf(engine::Node& screen, const std::string& handler = "onMenuItemCloseClicked");
+  /// The first button under `holder` whose handler is `handler`; null if it has none.
+  static engine::MenuItem* buttonOf(engine::Node& holder, const std::string& handler);
 
   /// The words of its bubble.
   const std::string& text() const { return mPrompt.text; }
