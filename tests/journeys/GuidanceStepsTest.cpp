@@ -853,6 +853,13 @@ void pastTheHiredSwords(practice::Character& character) {
   for (int quest = 3501; quest <= 3507; ++quest) character.saved["quests"]["finished"].append(quest);
 }
 
+/// As past the hired allies, with the quest's elite copy, Hollow Heart, won before the quest is taken.
+void pastTheHiredSwordsWithHollowHeartWon(practice::Character& character) {
+  pastTheHiredSwords(character);
+  constexpr int kHollowHeart = 504001;
+  character.saved["eliteCopies"][std::to_string(kHollowHeart)] = kHollowHeart;
+}
+
 void takeThePetsTraining(Journey& journey) {
   takeTheQuest(journey, "Pets in Training", {"[Side] Pets in Training (New)", "Where is that?", "I will."});
 }
@@ -1026,6 +1033,15 @@ const Lesson kLessons[] = {
      "LevelChooseDialog",
      {68214, 68240, 68227},
      pastTheHiredSwords,
+     offersTheQuestsCopy},
+    // The same with Hollow Heart won before: the lesson leads to the chooser all the same, whose close button closes
+    // it.
+    {"TrialsPetCentreWithHollowHeartWon",
+     18,
+     takeThePetsTraining,
+     "LevelChooseDialog",
+     {68214, 68240, 68227},
+     pastTheHiredSwordsWithHollowHeartWon,
      offersTheQuestsCopy},
 };
 
