@@ -572,6 +572,41 @@ TEST_F(Journey, DungeonsUnderTheFirstGuidanceStartTheFirstDungeon) {
   EXPECT_EQ(Game::mMainRole->getGold(), gold);
 }
 
+// A hero who goes down the Old Mine on his own and gives up at once is given its quest by that run, and its lesson
+// waits for him in the trials. It leads him to the dungeons' list again, where its close button still closes the list:
+// he is not made to pay for a second run.
+TEST_F(Journey, DungeonsLessonAfterARunGivenUpLeavesTheCloseButtonFree) {
+  addCharacter(hero(), [](practice::Character& character) {
+    character.energy = 100;
+    test::finishTheQuestsUpTo(character, 3505);
+  });
+  enterTown();
+  openDungeons(*this);
+  press(*this, "onMenuItemStartClicked", kOldMine);
+  waitUntil([] { return Game::getState() == GameState::Playing && FightingUI::current(); }, "the battle's HUD");
+  tapHandler("onMenuItemGotoCityClicked");
+  tapText("OK");
+  waitForText("OK");
+  press(*this, "onMenuItemConfirmClicked");
+  waitForTown();
+  ASSERT_THAT(server().received<req_begin_normal_dunge>(), SizeIs(1));
+
+  // Trials, where the lesson now waits.
+  press(*this, "OnMenuItemEquipPetclicked");
+  for (const char* screen : {"the trials' underground", "the trials' Go"}) {
+    waitUntil([this] { return test::findByType<ForceGuidanceTips>(scene()) != nullptr; }, screen);
+    stage().run(1);
+    test::tapWhatTheGuidanceNames(*this, scene(), screen);
+    ASSERT_FALSE(HasFatalFailure());
+  }
+  waitUntil([] { return dungeons() != nullptr; }, "the dungeons");
+  waitForText("Tap here to enter the dungeon.");
+  tapHandler("onMenuItemCloseClicked");
+  waitUntil([] { return dungeons() == nullptr; }, "the dungeons closed by their button");
+  EXPECT_THAT(server().received<req_begin_normal_dunge>(), SizeIs(1)) << "no second run";
+  EXPECT_FALSE(NewGuildMgr::mCurrent->mDungeonEntryGuide) << "the lesson is over";
+}
+
 TEST_F(Journey, DungeonsOfPetsStartWithTheChoiceOfAFriend) {
   addCharacter(hero(), [](practice::Character& character) { character.energy = 50; });
   enterTown();

@@ -598,7 +598,8 @@ struct TipRules {
   /// buttons, with their arrows on their edges.
   std::vector<int> insideTheWindow = {};
   /// The tips under which the close button is a way out: it closes the pets' chooser that the tip stands on, whose
-  /// place is pointed at again. The journey does not tap it there.
+  /// place is pointed at again, or the screen of a way into a run, and the lesson with it (LessonsWayIn). The journey
+  /// does not tap it there.
   std::vector<int> closedByTheirButton = {};
   /// The tips whose bubbles stand beside their screen's buttons, such as its close button, over none of them but their
   /// target's, though outside the window's picture.
@@ -852,6 +853,13 @@ void pastTheHiredSwords(practice::Character& character) {
   for (int quest = 3501; quest <= 3507; ++quest) character.saved["quests"]["finished"].append(quest);
 }
 
+/// As past the hired allies, with the quest's elite copy, Hollow Heart, won before the quest is taken.
+void pastTheHiredSwordsWithHollowHeartWon(practice::Character& character) {
+  pastTheHiredSwords(character);
+  constexpr int kHollowHeart = 504001;
+  character.saved["eliteCopies"][std::to_string(kHollowHeart)] = kHollowHeart;
+}
+
 void takeThePetsTraining(Journey& journey) {
   takeTheQuest(journey, "Pets in Training", {"[Side] Pets in Training (New)", "Where is that?", "I will."});
 }
@@ -948,7 +956,7 @@ const Lesson kLessons[] = {
      nullptr,
      SceneType::PetArena,
      0,
-     {.closedByTheirButton = {5, 6}}},
+     {.closedByTheirButton = {5, 6, 7}}},
     // A level on, the pet trials: their cell, its Go, and in the copies' chooser the first copy, the pets chosen and
     // the way in.
     {"TrialsPetElite",
@@ -961,8 +969,9 @@ const Lesson kLessons[] = {
      SceneType::PetEliteCopy,
      0,
      {.closedByTheirButton = {6, 7}, .onTheirCardAlone = {6}}},
-    // Taking the Elder's Old Mine: the trials, their underground and its Go, and the first dungeon's way down. The
-    // underground's bubble stands above the grid beside the title's ribbon, off the close button.
+    // Taking the Elder's Old Mine: the trials, their underground and its Go, and the first dungeon's way down, under
+    // which the dungeons' close button still closes the list. The underground's bubble stands above the grid beside
+    // the title's ribbon, off the close button.
     {"TrialsUnderground",
      16,
      takeTheOldMine,
@@ -972,7 +981,7 @@ const Lesson kLessons[] = {
      nullptr,
      SceneType::Dungeon,
      kUndergroundStep,
-     {.offTheButtons = {2}}},
+     {.closedByTheirButton = {4}, .offTheButtons = {2}}},
     // The same with the day's box waiting, whose red dot stands on Today, beside Trials.
     {"TrialsUndergroundWithTheDaysBoxWaiting",
      16,
@@ -983,7 +992,7 @@ const Lesson kLessons[] = {
      nullptr,
      SceneType::Dungeon,
      kUndergroundStep,
-     {.offTheButtons = {2}}},
+     {.closedByTheirButton = {4}, .offTheButtons = {2}}},
     // The same with the Old Mine cleared today: no tip points at its refused start, and the lesson ends at the list.
     {"TrialsUndergroundCleared",
      16,
@@ -1016,7 +1025,7 @@ const Lesson kLessons[] = {
      litAStar,
      SceneType::Unknown,
      kStarStep,
-     {.clearOf = {{2, {}}, {3, {kStarControls}}}}},
+     {.clearOf = {{2, {}}, {3, {kStarControls}}}, .closedByTheirButton = {3}}},
     // Taking the Elder's "Pets in Training": the trials, their pet centre and its Go, which opens the copies' chooser.
     {"TrialsPetCentre",
      18,
@@ -1024,6 +1033,15 @@ const Lesson kLessons[] = {
      "LevelChooseDialog",
      {68214, 68240, 68227},
      pastTheHiredSwords,
+     offersTheQuestsCopy},
+    // The same with Hollow Heart won before: the lesson leads to the chooser all the same, whose close button closes
+    // it.
+    {"TrialsPetCentreWithHollowHeartWon",
+     18,
+     takeThePetsTraining,
+     "LevelChooseDialog",
+     {68214, 68240, 68227},
+     pastTheHiredSwordsWithHollowHeartWon,
      offersTheQuestsCopy},
 };
 
@@ -1118,6 +1136,79 @@ INSTANTIATE_TEST_SUITE_P(Journey, GuidanceLessons,
                          Combine(ValuesIn(kLessons), Values(engine::Size{1136, 640}, engine::Size{960, 640})),
                          [](const TestParamInfo<std::tuple<Lesson, engine::Size>>& param) {
                            return std::string(std::get<0>(param.param).name) + "_" +
+                                  std::to_string(static_cast<int>(std::get<1>(param.param).width));
+                         });
+
+/// A lesson whose last tip points at a deed that costs, such as a way into a run, and the button that leaves that
+/// screen without the lesson.
+struct WayIn {
+  const char* lesson;           ///< its name in the table of lessons
+  const char* exit;             ///< the handler of the button that leaves the screen, or its popup, without going in
+  const char* stays = nullptr;  ///< the screen that the exit leaves open, whose own close button then closes it
+  void (*undone)(Journey&) = nullptr;  ///< checks that the deed was not asked of the server, beside the run
+};
+
+void litNoStar(Journey& journey) {
+  EXPECT_THAT(journey.server().received<req_constellupg>(), IsEmpty()) << "a star lit";
+}
+
+void PrintTo(const WayIn& way, std::ostream* out) { *out << way.lesson; }
+
+const WayIn kWaysIn[] = {
+    {"TrialsEliteCopy", "onMenuItemDialogCloseClicked", "LevelChooseDialog"},
+    {"TrialsPetElite", "onMenuClosePetEliteEntryClicked", "LevelChooseDialog"},
+    {"TrialsPetAdventure", "onMenuClosePetAdventureEntryClicked", "PetAdventureUI"},
+    {"TrialsPetArena", "onMenuItemCloseClicked"},
+    {"TrialsUnderground", "onMenuItemCloseClicked"},
+    {"StarByStar", "onMenuItemCloseClicked", nullptr, litNoStar},
+};
+
+class LessonsWayIn : public Journey, public WithParamInterface<std::tuple<WayIn, engine::Size>> {};
+
+// A player led to the way into a run who would rather not go in now leaves as he would without the lesson: its last
+// tip leaves the exit free, a tap on it ends the lesson, and no run starts.
+TEST_P(LessonsWayIn, LeavesTheExitFreeAndStartsNoRun) {
+  const WayIn& way = std::get<0>(GetParam());
+  const auto row =
+      std::ranges::find_if(kLessons, [&](const Lesson& lesson) { return lesson.name == std::string(way.lesson); });
+  ASSERT_NE(row, std::end(kLessons)) << way.lesson;
+  const Lesson& lesson = *row;
+  setWindowSize(std::get<1>(GetParam()));
+  addCharacter({.level = lesson.level}, [&](practice::Character& character) {
+    character.gold = 100000;
+    if (lesson.stock) lesson.stock(character);
+  });
+  enterTown();
+  lesson.reach(*this);
+  std::vector<std::string> tips;
+  if (lesson.townStep != 0) tips.push_back(NewguidanceCfg::getCfg(lesson.townStep)->content);
+  for (const Words& words : lesson.tips) tips.push_back(words.shown());
+  const std::string last = tips.back();
+  tips.pop_back();
+  test::followTips(*this, tips, std::string("guidance/WayIn-") + lesson.name);
+  if (HasFatalFailure()) return;
+  waitUntil([&] { return test::findByType<ForceGuidanceTips>(scene()) && shows(last); }, last);
+  stage().run(1);
+  tapHandler(way.exit);
+  waitUntil([&] { return test::findByType<ForceGuidanceTips>(scene()) == nullptr; }, "the lesson ended by the exit");
+  if (way.stays) {
+    waitUntil([&] { return uiMgr().isOpen(way.stays); }, way.stays);
+    tapHandler("onMenuItemCloseClicked");
+    waitUntil([&] { return !uiMgr().isOpen(way.stays); }, "the screen closed by its button");
+  }
+  stage().run(2);
+  EXPECT_TRUE(Game::mainRoleIsInTown()) << "no run started";
+  if (lesson.into != SceneType::Unknown) {
+    EXPECT_NE(Game::getMainRoleSceneType(), lesson.into);
+  }
+  if (way.undone) way.undone(*this);
+  EXPECT_EQ(test::findByType<ForceGuidanceTips>(scene()), nullptr) << "the lesson came back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, LessonsWayIn,
+                         Combine(ValuesIn(kWaysIn), Values(engine::Size{1136, 640}, engine::Size{960, 640})),
+                         [](const TestParamInfo<std::tuple<WayIn, engine::Size>>& param) {
+                           return std::string(std::get<0>(param.param).lesson) + "_" +
                                   std::to_string(static_cast<int>(std::get<1>(param.param).width));
                          });
 

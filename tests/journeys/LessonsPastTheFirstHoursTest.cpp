@@ -308,6 +308,58 @@ INSTANTIATE_TEST_SUITE_P(Journey, LessonsPastTheFirstHours,
                                   std::to_string(static_cast<int>(std::get<1>(param.param).width));
                          });
 
+/// A lesson whose last tip spends what the hero holds, and what the server would have been asked for it.
+struct SpendingLesson {
+  const char* lesson;  ///< its name in the table of lessons
+  void (*undone)(Journey&);
+};
+void PrintTo(const SpendingLesson& row, std::ostream* out) { *out << row.lesson; }
+
+const SpendingLesson kSpendingLessons[] = {
+    {"Baptism",
+     [](Journey& journey) { EXPECT_THAT(journey.server().received<req_equip_baptize>(), IsEmpty()) << "a baptism"; }},
+    {"Gems", [](Journey& journey) { EXPECT_THAT(journey.server().received<req_attachEquip>(), IsEmpty()) << "a gem"; }},
+};
+
+class LessonsPastTheFirstHoursLastTip : public Journey,
+                                        public WithParamInterface<std::tuple<SpendingLesson, engine::Size>> {};
+
+// A player led to the tap that spends a stone who would rather keep it now closes the screen as he would without the
+// lesson: the last tip leaves the close button free, and the lesson ends with nothing spent.
+TEST_P(LessonsPastTheFirstHoursLastTip, LeavesTheCloseButtonFree) {
+  const SpendingLesson& row = std::get<0>(GetParam());
+  const auto found =
+      std::ranges::find_if(kLessons, [&](const Lesson& lesson) { return lesson.name == std::string(row.lesson); });
+  ASSERT_NE(found, std::end(kLessons)) << row.lesson;
+  const Lesson& lesson = *found;
+  setWindowSize(std::get<1>(GetParam()));
+  addCharacter({.level = lesson.level}, [&](practice::Character& character) {
+    character.gold = 100000;
+    lesson.stock(character);
+  });
+  enterTown();
+  lesson.reach(*this);
+  std::vector<std::string> tips = lesson.tips;
+  const std::string last = tips.back();
+  tips.pop_back();
+  test::followTips(*this, tips, std::string("guidance/LastTip-") + lesson.name);
+  if (HasFatalFailure()) return;
+  waitUntil([&] { return test::findByType<ForceGuidanceTips>(scene()) && shows(last); }, last);
+  stage().run(1);
+  tapHandler("onMenuItemCloseClicked");
+  waitUntil([&] { return !uiMgr().isOpen(lesson.screen); }, "the screen closed by its button");
+  waitForAnswers();
+  row.undone(*this);
+  EXPECT_EQ(test::findByType<ForceGuidanceTips>(scene()), nullptr) << "the lesson stayed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, LessonsPastTheFirstHoursLastTip,
+                         Combine(ValuesIn(kSpendingLessons), Values(engine::Size{1136, 640}, engine::Size{960, 640})),
+                         [](const TestParamInfo<std::tuple<SpendingLesson, engine::Size>>& param) {
+                           return std::string(std::get<0>(param.param).lesson) + "_" +
+                                  std::to_string(static_cast<int>(std::get<1>(param.param).width));
+                         });
+
 }  // namespace
 
 namespace {

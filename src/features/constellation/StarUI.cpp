@@ -599,6 +599,8 @@ void StarUI::showConstelltionGuidSecondClicked() {
   tip->keepBubbleClearOf(light.getWorldBoundingBox());
   addChild(tip, 20);
   tip->keepBubbleOffTheWordsOf(*this);
+  // A star costs points: a player who would rather keep them now leaves by the close button, as without the lesson.
+  tip->leaveFree(*this);
 }
 
 void StarUI::showConstelltionGuidThirdClicked() {

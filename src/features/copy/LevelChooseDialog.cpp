@@ -506,6 +506,8 @@ void LevelChooseDialog::goToCopyGuidance() {
   // The bubble stays in the popup whose button it names, clear of the whole button.
   tip->keepBubbleClearOf(enter.getWorldBoundingBox());
   tip->keepBubbleInside(popupFrame(node(kPopup)).getWorldBoundingBox());
+  // A player who would rather not go in now leaves by the popup's close, as without the lesson, which is over.
+  tip->leaveFree(node(kPopup), "onMenuItemDialogCloseClicked");
 }
 
 ForceGuidanceTips* LevelChooseDialog::addGuidance(Size area, DialogCallback onTap, Point target, int text, int arrow,

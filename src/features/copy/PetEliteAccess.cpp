@@ -151,6 +151,10 @@ void LevelChooseDialog::goToEnterCopyGuidance() {
                                        enter->getWorldPosition(), kTextGoIn, kArrowLeft, {-30, 5});
   // The bubble keeps clear of the button itself, not of the whole area round it that takes the tap: under the button
   // the dialog then holds it, swing and all.
-  if (tip) tip->keepBubbleClearOf(enter->getWorldBoundingBox());
+  if (tip) {
+    tip->keepBubbleClearOf(enter->getWorldBoundingBox());
+    // A player who would rather not go in now leaves by the entry's close, as without the lesson, which is over.
+    if (Node* panel = find(kPanel)) tip->leaveFree(*panel, "onMenuClosePetEliteEntryClicked");
+  }
   endPetEliteGuide();
 }

@@ -111,16 +111,6 @@ bool eliteLessonOnPetTab() {
   return std::find(pets.begin(), pets.end(), step->activityID) != pets.end();
 }
 
-/// The screen's close button, at the end of the title's ribbon; null while it has none.
-Node* closeButtonOf(Node& screen) {
-  for (Node* child : screen.getChildren()) {
-    if (auto* item = dynamic_cast<MenuItem*>(child); item && item->getHandlerName() == "onMenuItemCloseClicked")
-      return item;
-    if (Node* found = closeButtonOf(*child)) return found;
-  }
-  return nullptr;
-}
-
 /// A cell's tip keeps its bubble off the grid's foot, where the tabs and the description lie. Above the top row, where
 /// the cells' names leave no room inside the panel, it may stand over the panel's top edge, beside the title's ribbon,
 /// from the window's left side to the close button: the panel's own edges keep it inside the grid below.
@@ -448,7 +438,7 @@ void OrdinaryActivityUI::addCellArrow(int activity, int text) {
     if (grid) grid->tapCell(activity);
   };
   ForceGuidanceTips* tip = ForceGuidanceTips::over(*frame, tap, localText(text), kArrowBelow);
-  keepInsideTheGrid(*tip, node(kGridArea, kGridPanel), closeButtonOf(*this));
+  keepInsideTheGrid(*tip, node(kGridArea, kGridPanel), ForceGuidanceTips::buttonOf(*this, "onMenuItemCloseClicked"));
   addChild(tip);
   // Nor over the names of the cells beside.
   tip->keepBubbleOffTheWordsOf(*this);
@@ -491,7 +481,7 @@ void OrdinaryActivityUI::guidanceEliteCopy() {
   if (Node* frame = mContainer->cellFrame(step->activityID)) {
     ForceGuidanceTips* tip = ForceGuidanceTips::over(*frame, {this, &OrdinaryActivityUI::onMenuItemEliteCopyClicked},
                                                      step->content, step->direction);
-    keepInsideTheGrid(*tip, node(kGridArea, kGridPanel), closeButtonOf(*this));
+    keepInsideTheGrid(*tip, node(kGridArea, kGridPanel), ForceGuidanceTips::buttonOf(*this, "onMenuItemCloseClicked"));
     addChild(tip);
   }
 }

@@ -714,7 +714,11 @@ void DungeonsUI::guidanceFristStepUnder() {
   Node* first = mScrollView->getContainer()->getChildByTag(kGuidedDungeon + kCardBase);
   if (!first) return;
   const Point target = under(first).node(kStart).getWorldPosition();
-  addChild(UIMgr::createGuidanceTipsByTransparentIcon(
+  ForceGuidanceTips* tip = UIMgr::createGuidanceTipsByTransparentIcon(
       kGuidanceArea, [this] { start(kGuidedDungeon); }, target, nullptr, localText(kTextGuidance), kGuidanceDirection,
-      target, kGuidanceOffset, 0, false));
+      target, kGuidanceOffset, 0, false);
+  addChild(tip);
+  // The list closes as it does without the lesson, which ends with it: a hero who has been down already is not made
+  // to pay for another run.
+  tip->leaveFree(*this);
 }

@@ -373,9 +373,11 @@ bool EquipTransformationUI::checkIsDoingBaptizeQuest() {
 
 namespace {
 
-void guide(EquipTransformationUI& screen, Node& target, DialogCallback action, int textId, int direction,
-           int depth = 0) {
-  screen.addChild(ForceGuidanceTips::over(target, std::move(action), localText(textId), direction), depth);
+ForceGuidanceTips& guide(EquipTransformationUI& screen, Node& target, DialogCallback action, int textId, int direction,
+                         int depth = 0) {
+  ForceGuidanceTips* tip = ForceGuidanceTips::over(target, std::move(action), localText(textId), direction);
+  screen.addChild(tip, depth);
+  return *tip;
 }
 
 }  // namespace
@@ -417,9 +419,12 @@ void EquipTransformationUI::guidanceBaptizeConfirmStone() {
 }
 
 void EquipTransformationUI::guidanceForBaptizeClick() {
-  guide(
+  ForceGuidanceTips& tip = guide(
       *this, node(kPanel, kStones, kBaptizeMenu, kBaptizeButton), [this] { onMenuItemBaptizeEquipClicked(nullptr); },
       kTextGuideTab, 4);
+  // A baptism spends the stone: a player who would rather keep it now leaves by the close button, as without the
+  // lesson, which is over.
+  tip.leaveFree(*this);
   if (NewGuildMgr::mCurrent) NewGuildMgr::mCurrent->mBaptizeGuide = false;
 }
 

@@ -144,8 +144,12 @@ void EquipTransformationUI::guidanceMosaicClick() {
 void EquipTransformationUI::guidanceforMosaicClick() {
   const Point at = grid().node(1500, 1524).getWorldPosition();
   StoneContainer* container = &grid();
-  addChild(UIMgr::createGuidanceTipsByTransparentIcon({148, 56},
-                                                      {container, &StoneContainer::onMenuItemsyntheticClicked}, at,
-                                                      nullptr, localText(kTextInlayGuide), 2, at, {0, -35}, 0, false));
+  ForceGuidanceTips* tip =
+      UIMgr::createGuidanceTipsByTransparentIcon({148, 56}, {container, &StoneContainer::onMenuItemsyntheticClicked},
+                                                 at, nullptr, localText(kTextInlayGuide), 2, at, {0, -35}, 0, false);
+  addChild(tip);
+  // Setting the gem spends it: a player who would rather keep it now leaves by the close button, as without the
+  // lesson, which is over.
+  tip->leaveFree(*this);
   if (NewGuildMgr::mCurrent) NewGuildMgr::mCurrent->mMosaicGuide = false;
 }

@@ -342,9 +342,11 @@ void PetAdventureUI::goToConfirmChoosePetGuidance() {
 }
 
 void PetAdventureUI::goToEnterCopyGuidance() {
-  addGuidance({96, 96}, {this, &PetAdventureUI::onMenuPetAdventureEntryClicked},
-              node(kEntryPanel, kEnterNode, kEnterMenu, kEnterButton).getWorldPosition(), kTextTapEnter, kArrowLeft,
-              {-30, 5});
+  ForceGuidanceTips* tip = addGuidance({96, 96}, {this, &PetAdventureUI::onMenuPetAdventureEntryClicked},
+                                       node(kEntryPanel, kEnterNode, kEnterMenu, kEnterButton).getWorldPosition(),
+                                       kTextTapEnter, kArrowLeft, {-30, 5});
+  // A player who would rather not go in now leaves by the entry's close, as without the lesson, which is over.
+  tip->leaveFree(node(kEntryPanel), "onMenuClosePetAdventureEntryClicked");
   if (NewGuildMgr::mCurrent) NewGuildMgr::mCurrent->mPetAdventureGuide = false;
 }
 

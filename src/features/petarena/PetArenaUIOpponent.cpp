@@ -311,5 +311,7 @@ void PetArenaUI::goToMatchingEnemyGuidance() {
                                        kTextGuideSearch, 3, {-20, 5});
   tip.keepBubbleClearOf(search.getWorldBoundingBox());
   tip.keepBubbleOffTheWordsOf(*this);
+  // A player who would rather not fight now leaves by the close button, as without the lesson, which is over.
+  tip.leaveFree(*this);
   NewGuildMgr::mCurrent->mPetArenaGuide = false;
 }

@@ -31,6 +31,20 @@ constexpr int kTextTapWhatItNames = 71795;
 /// What the size of a transparent button is measured against.
 constexpr Size kTransparentUnit{64, 72};
 
+/// Scales `button` to `box`, in the window's space, and stands its menu on the box's middle in `holder`'s space, where
+/// the menu stands: the screen that holds the tip may be scaled. A control without a size of its own gets a button of
+/// the picture's size on its place. Gives that middle.
+Point layOver(MenuItem& button, const Node& holder, Rect box) {
+  const Point low = holder.convertToLocal(box.origin);
+  const Point high = holder.convertToLocal({box.maxX(), box.maxY()});
+  const Size unit = button.getContentSize();
+  if (high.x > low.x && high.y > low.y && unit.width > 0 && unit.height > 0)
+    button.setScale((high.x - low.x) / unit.width, (high.y - low.y) / unit.height);
+  const Point middle = (low + high) * 0.5f;
+  if (Node* menu = button.getParent()) menu->setPosition(middle);
+  return middle;
+}
+
 /// A label that reads and looks as `label` does, outline and all.
 Label* copyOf(const Label& label) {
   const auto* outlined = dynamic_cast<const OutlinedLabel*>(&label);
@@ -287,16 +301,7 @@ void ForceGuidanceTips::followTarget() {
 void ForceGuidanceTips::cover(Rect box) {
   if (!mButton || !mContainer) return;
   mTargetBox = box;
-  // The box in the container's space, where the menu stands: the screen that holds the tip may be scaled. A control
-  // without a size of its own gets a button of the picture's size on its place.
-  const Point low = mContainer->convertToLocal(box.origin);
-  const Point high = mContainer->convertToLocal({box.maxX(), box.maxY()});
-  const Size unit = mButton->getContentSize();
-  if (high.x > low.x && high.y > low.y && unit.width > 0 && unit.height > 0)
-    mButton->setScale((high.x - low.x) / unit.width, (high.y - low.y) / unit.height);
-  const Point middle = (low + high) * 0.5f;
-  if (Node* menu = mButton->getParent()) menu->setPosition(middle);
-  mPrompt.parentPosition = middle;
+  mPrompt.parentPosition = layOver(*mButton, *mContainer, box);
   mClearOf = mTargetWhole ? box.united(extentOf(*mTargetWhole)) : box;
   if (mBubble) mBubble->removeFromParent();
   addBubble();
@@ -497,6 +502,34 @@ void ForceGuidanceTips::moveContainer(Point place) {
   // The bubble was fitted into the window where the container stood before; it is fitted again where it stands now.
   if (mBubble) mBubble->removeFromParent();
   addBubble();
+}
+
+void ForceGuidanceTips::leaveFree(Node& holder, const std::string& handler) {
+  MenuItem* exit = buttonOf(holder, handler);
+  if (!exit) return;
+  mExit = exit;
+  auto* door = make<MenuItem>("Transparent.png");
+  door->setHandler({this, &ForceGuidanceTips::onMenuItemExitClicked});
+  auto* menu = make<Menu>(door);
+  menu->setTouchPriority(kGuidancePriority);
+  addChild(menu);
+  layOver(*door, *this, exit->getWorldBoundingBox());
+}
+
+MenuItem* ForceGuidanceTips::buttonOf(Node& holder, const std::string& handler) {
+  for (Node* child : holder.getChildren()) {
+    if (auto* item = dynamic_cast<MenuItem*>(child); item && item->getHandlerName() == handler) return item;
+    if (MenuItem* found = buttonOf(*child, handler)) return found;
+  }
+  return nullptr;
+}
+
+void ForceGuidanceTips::onMenuItemExitClicked() {
+  // The exit may close the screen that holds the tip, whose leaving may ask whether a lesson still stands: the tip is
+  // gone first.
+  MenuItem* exit = mExit;
+  removeFromParent();
+  if (exit) exit->activate();
 }
 
 void ForceGuidanceTips::onMenuItemCallBack() {

@@ -34,6 +34,14 @@ class ForceGuidanceTips : public engine::Node {
   /// What a tap on the button does, for a key that stands for the button.
   void press() { onMenuItemCallBack(); }
 
+  /// Leaves the button under `holder` whose handler is `handler`, such as the screen's close button, free under the
+  /// mask, where it stands now: a tap on it removes the tip and presses the button, so that a lesson never holds a
+  /// screen that the player could leave without it. Nothing changes where `holder` has no such button.
+  void leaveFree(engine::Node& holder, const std::string& handler = "onMenuItemCloseClicked");
+
+  /// The first button under `holder` whose handler is `handler`; null if it has none.
+  static engine::MenuItem* buttonOf(engine::Node& holder, const std::string& handler);
+
   /// The words of its bubble.
   const std::string& text() const { return mPrompt.text; }
 
@@ -79,6 +87,7 @@ class ForceGuidanceTips : public engine::Node {
 
  private:
   void onMenuItemCallBack();
+  void onMenuItemExitClicked();
   void addBubble();
   void onEnter() override;
   void update(float seconds) override;
@@ -104,6 +113,7 @@ class ForceGuidanceTips : public engine::Node {
   DialogCallback mHandler;
   Prompt mPrompt;
   engine::Weak<engine::MenuItem> mButton;
+  engine::Weak<engine::MenuItem> mExit;  ///< the button of the screen that leaveFree leaves free
   engine::Weak<Node> mContainer;
   engine::Weak<Node> mBubble;
   std::optional<engine::Rect> mClearOf;
