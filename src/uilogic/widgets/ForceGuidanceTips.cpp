@@ -28,9 +28,6 @@ constexpr float kRereadSeconds = 0.2f;
 constexpr int kGuidancePriority = kModalPriority - 2;
 constexpr int kTextTapWhatItNames = 71795;
 
-/// What the size of a transparent button is measured against.
-constexpr Size kTransparentUnit{64, 72};
-
 /// A label that reads and looks as `label` does, outline and all.
 Label* copyOf(const Label& label) {
   const auto* outlined = dynamic_cast<const OutlinedLabel*>(&label);
@@ -526,7 +523,9 @@ ForceGuidanceTips* UIMgr::createGuidanceTipsByTransparentIcon(Size size, DialogC
                                                               int direction, Point parentPosition, Point arrowPosition,
                                                               int tag, bool fullMask) {
   auto* button = make<MenuItem>("Transparent.png");
-  button->setScale(size.width / kTransparentUnit.width, size.height / kTransparentUnit.height);
+  // Measured against the clear picture's own size, so that the button takes taps over the whole of `size`.
+  const Size unit = button->getContentSize();
+  if (unit.width > 0 && unit.height > 0) button->setScale(size.width / unit.width, size.height / unit.height);
   auto* tip = make<ForceGuidanceTips>();
   Node& container = tip->setInitData(button, std::move(handler), position,
                                      {promptText, direction, parentPosition, arrowPosition}, tag, fullMask);
