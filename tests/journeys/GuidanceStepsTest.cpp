@@ -956,7 +956,7 @@ const Lesson kLessons[] = {
      nullptr,
      SceneType::PetArena,
      0,
-     {.closedByTheirButton = {5, 6, 7}}},
+     {.closedByTheirButton = {5, 6, 7}, .onTheirCardAlone = {5}}},
     // A level on, the pet trials: their cell, its Go, and in the copies' chooser the first copy, the pets chosen and
     // the way in.
     {"TrialsPetElite",

@@ -175,6 +175,17 @@ class Dialogs : public UiTest {
     stage.scene().addChild(make<Menu>(behind));
   }
 
+  /// A clear tip of 64 points square at `target` on `screen`, its bubble on `side` and clear of its button, once it
+  /// has read the screen.
+  ForceGuidanceTips* tipOn(Node& screen, Point target, const std::string& words, int side) {
+    ForceGuidanceTips* tip = UIMgr::createGuidanceTipsByTransparentIcon({64, 64}, hear("tip"), target, nullptr, words,
+                                                                        side, target, {15, 15}, 0, false);
+    screen.addChild(tip);
+    tip->keepBubbleClearOf(test::findByType<MenuItem>(*tip)->getWorldBoundingBox());
+    stage.step(1);
+    return tip;
+  }
+
   BulkPurchaseDialogUI& showBulk(int price, int purse, int limit, bool described = false, bool canBuy = true,
                                  const std::string& tooLittle = {}) {
     uiMgr().showBulkPurchaseDialog(make<Sprite>("Lottery_random.png"), "Gift", color::kYellow,
@@ -305,6 +316,18 @@ TEST_F(Dialogs, AForcedTipLetsOnlyItsButtonThrough) {
   stage.savePng("ui/forced-tip.png");
   for (const Point point : {kBehind, Point(500, 300), Point(500, 300), kBehind}) stage.tap(point);
   EXPECT_EQ(heard, "tipbehind");
+}
+
+// A clear tip takes taps over the whole of the size asked, and no farther: a tall card's lower rim is the card's.
+TEST_F(Dialogs, AClearTipTakesTapsOverTheWholeOfItsSize) {
+  const Point middle(500, 300);
+  ForceGuidanceTips* tip = UIMgr::createGuidanceTipsByTransparentIcon(
+      {160, 180}, hear("tip"), middle, nullptr, "Tap this card.", NewPromptUI::kRight, middle, {15, 15}, 0, false);
+  stage.scene().addChild(tip);
+  EXPECT_EQ(tip->buttonBox(), Rect(middle - Point(80, 90), Size(160, 180)));
+  stage.tap(middle + Point(0, 94));  // beside it, on the mask
+  stage.tap(middle - Point(0, 86));  // on its lower rim
+  EXPECT_EQ(heard, "tip");
 }
 
 // A tip whose finger's point lies inside its button can keep its bubble clear of the button, on whichever side the
@@ -617,11 +640,7 @@ TEST_F(Dialogs, ATipsBubbleInACornerOfButtonsPointsAtItsOwn) {
   stage.scene().addChild(&screen);
   addCornerOfButtons(screen, target, 2, kColumn);
   const std::string words = "Tap here to go on, please.";
-  ForceGuidanceTips* tip = UIMgr::createGuidanceTipsByTransparentIcon({64, 64}, hear("tip"), target, nullptr, words,
-                                                                      NewPromptUI::kLeft, target, {15, 15}, 0, false);
-  screen.addChild(tip);
-  tip->keepBubbleClearOf(test::findByType<MenuItem>(*tip)->getWorldBoundingBox());
-  stage.step(1);  // the tip has read its screen
+  ForceGuidanceTips* tip = tipOn(screen, target, words, NewPromptUI::kLeft);
   test::expectBubbleLeavesItsNeighboursInView(stage, *tip, words);
   screen.removeFromParent();
 }
@@ -651,11 +670,7 @@ TEST_F(Dialogs, ATipsBubbleOverManyRedDotsStillPointsAtItsOwn) {
     }
   }
   const std::string words = "Tap here to go on, please.";
-  ForceGuidanceTips* tip = UIMgr::createGuidanceTipsByTransparentIcon({64, 64}, hear("tip"), target, nullptr, words,
-                                                                      NewPromptUI::kLeft, target, {15, 15}, 0, false);
-  screen.addChild(tip);
-  tip->keepBubbleClearOf(test::findByType<MenuItem>(*tip)->getWorldBoundingBox());
-  stage.step(1);  // the tip has read its screen
+  ForceGuidanceTips* tip = tipOn(screen, target, words, NewPromptUI::kLeft);
   auto* prompt = test::findByType<NewPromptUI>(*tip);
   ASSERT_NE(prompt, nullptr);
   const auto* plate = test::findByType<NineSlice>(*prompt);
@@ -704,11 +719,7 @@ TEST_F(Dialogs, ATipsBubbleBesideANarrowButtonKeepsItsArrowWithinASwingOfItsTarg
   beside->setPosition(target + Point(60, 0));
   screen.addChild(beside);
   const std::string words = "Tap here to go on, please.";
-  ForceGuidanceTips* tip = UIMgr::createGuidanceTipsByTransparentIcon({64, 64}, hear("tip"), target, nullptr, words,
-                                                                      NewPromptUI::kRight, target, {15, 15}, 0, false);
-  screen.addChild(tip);
-  tip->keepBubbleClearOf(test::findByType<MenuItem>(*tip)->getWorldBoundingBox());
-  stage.step(1);  // the tip has read its screen
+  ForceGuidanceTips* tip = tipOn(screen, target, words, NewPromptUI::kRight);
   test::expectBubbleLeavesItsNeighboursInView(stage, *tip, words);
   screen.removeFromParent();
 }

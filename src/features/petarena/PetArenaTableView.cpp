@@ -153,6 +153,8 @@ Point PetArenaTableView::getWorldPosByCellIndex(int index) const {
   return icon ? icon->getWorldPosition() : Point();
 }
 
+Rect PetArenaTableView::cardBoxOf(int index) const { return petcard::choiceCardBox(mTable, index); }
+
 Point PetArenaTableView::confirmWorldPosition() const {
   return under(*this).node(kConfirmMenu, kConfirmItem).getWorldPosition();
 }

@@ -30,6 +30,8 @@ class PetArenaTableView : public engine::Node, public engine::TableViewDataSourc
   engine::TableView* tableView() const { return mTable; }
   /// The world position of the icon of that cell; (0, 0) while the table or the cell does not exist.
   engine::Point getWorldPosByCellIndex(int index) const;
+  /// The world box of that cell's card; empty while the table or the cell does not exist.
+  engine::Rect cardBoxOf(int index) const;
   engine::Point confirmWorldPosition() const;
   /// What a touch of the cell does; the guidance taps the first.
   void touchCell(int index);

@@ -292,8 +292,11 @@ void PetArenaUI::goToPoppingChoosePetGuidance() {
 }
 
 void PetArenaUI::goToChoosePetGuidance() {
-  addGuidance({160, 180}, mPicker->getWorldPosByCellIndex(0), {this, &PetArenaUI::choosePetClicked}, kTextGuideChoose,
-              1, {20, 5});
+  // The lesson takes the first card's taps and keeps its bubble off the whole card, not a box round its portrait,
+  // which stands off the card's middle and would reach onto the next one.
+  const Rect card = mPicker->cardBoxOf(0);
+  if (card.size.isEmpty()) return;  // no pet's card stands there yet: the step has nothing to point at
+  addGuidance(card.size, card.center(), {this, &PetArenaUI::choosePetClicked}, kTextGuideChoose, 1, {20, 5});
 }
 
 void PetArenaUI::choosePetClicked() { mPicker->touchCell(0); }

@@ -28,9 +28,6 @@ constexpr float kRereadSeconds = 0.2f;
 constexpr int kGuidancePriority = kModalPriority - 2;
 constexpr int kTextTapWhatItNames = 71795;
 
-/// What the size of a transparent button is measured against.
-constexpr Size kTransparentUnit{64, 72};
-
 /// Scales `button` to `box`, in the window's space, and stands its menu on the box's middle in `holder`'s space, where
 /// the menu stands: the screen that holds the tip may be scaled. A control without a size of its own gets a button of
 /// the picture's size on its place. Gives that middle.
@@ -559,7 +556,9 @@ ForceGuidanceTips* UIMgr::createGuidanceTipsByTransparentIcon(Size size, DialogC
                                                               int direction, Point parentPosition, Point arrowPosition,
                                                               int tag, bool fullMask) {
   auto* button = make<MenuItem>("Transparent.png");
-  button->setScale(size.width / kTransparentUnit.width, size.height / kTransparentUnit.height);
+  // Measured against the clear picture's own size, so that the button takes taps over the whole of `size`.
+  const Size unit = button->getContentSize();
+  if (unit.width > 0 && unit.height > 0) button->setScale(size.width / unit.width, size.height / unit.height);
   auto* tip = make<ForceGuidanceTips>();
   Node& container = tip->setInitData(button, std::move(handler), position,
                                      {promptText, direction, parentPosition, arrowPosition}, tag, fullMask);

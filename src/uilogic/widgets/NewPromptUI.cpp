@@ -368,15 +368,15 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
     };
     // A bubble that stands farther from its target, or aims at a part of it, points at it over the pictures of the
     // controls between, with their red dots, but over no text and across the edge of no panel but one that holds what
-    // it aims at: the player follows its arrow to the one control lit under the lesson's shade, and reads nothing on
-    // the way as what it names.
+    // it aims at, its middle at least, as a card's tap area may reach a few points past its list: the player follows
+    // its arrow to the one control lit under the lesson's shade, and reads nothing on the way as what it names.
     const auto lineIsClear = [&](const Placement& at) {
       const Rect line = lineOf(at);
       const Rect target = bounds->aim.value_or(bounds->target);
       const auto crosses = [&line](const Rect& other) { return overlapping(line, other); };
       return std::ranges::none_of(bounds->words, [&](const Words& words) { return crosses(words.box); }) &&
              std::ranges::none_of(bounds->panels, [&](const Rect& panel) {
-               return crosses(panel) && !holding(panel, line) && !holding(panel, target);
+               return crosses(panel) && !holding(panel, line) && !panel.contains(target.center());
              });
     };
     const Size arrowSize = arrow.getContentSize();

@@ -639,6 +639,8 @@ void followTips(Journey& journey, const std::vector<std::string>& tips, const st
     journey.waitUntil([&] { return shownTip(journey.scene()) != nullptr && (text.empty() || journey.shows(text)); },
                       text.empty() ? "the next tip" : text);
     journey.stage().run(1);  // the screen has come in
+    // A check of the step before may have tapped beside its tip, whose refusal would hide this one's bubble.
+    journey.waitUntil([&] { return refusalsShown(journey).empty(); }, "the last refusal gone");
     journey.stage().savePng(picture + "-" + std::to_string(step + 1) + ".png");
     expectTheStepsTextsFit(*shownTip(journey.scene()), step + 1);
     expectBubbleLeavesItsNeighboursInView(journey, *shownTip(journey.scene()), text);
