@@ -1,10 +1,18 @@
 # The first hours are played in parts, each a journey that begins where the one before it left the hero
 # (FirstHoursTest.cpp). Here ctest runs them in their order, and a part whose forerunner failed is not run: it is
 # reported as not run, and fails the run.
-set_tests_properties(Journey.FirstHoursFromTheRegistrationToLevel6 PROPERTIES FIXTURES_SETUP firstHoursAtLevel6)
-set_tests_properties(Journey.FirstHoursFromLevel6ToLevel10 PROPERTIES FIXTURES_REQUIRED firstHoursAtLevel6
-                     FIXTURES_SETUP firstHoursAtLevel10)
-set_tests_properties(Journey.FirstHoursFromLevel10ToLevel13 PROPERTIES FIXTURES_REQUIRED firstHoursAtLevel10
-                     FIXTURES_SETUP firstHoursAtLevel13)
-set_tests_properties(Journey.FirstHoursFromLevel13ThroughThePetsToLevel16 PROPERTIES FIXTURES_REQUIRED
-                     firstHoursAtLevel13)
+set(first_hours_parts
+    FromTheRegistrationToLevel4
+    FromLevel4ToLevel7
+    FromLevel7ToLevel10
+    FromLevel10ToLevel13
+    FromLevel13ToLevel15
+    FromLevel15ThroughThePetsToLevel16)
+set(first_hours_before "")
+foreach(part IN LISTS first_hours_parts)
+  set_tests_properties(Journey.FirstHours${part} PROPERTIES FIXTURES_SETUP firstHours${part})
+  if(first_hours_before)
+    set_tests_properties(Journey.FirstHours${part} PROPERTIES FIXTURES_REQUIRED firstHours${first_hours_before})
+  endif()
+  set(first_hours_before ${part})
+endforeach()

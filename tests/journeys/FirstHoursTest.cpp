@@ -1421,7 +1421,7 @@ class Player {
 };
 
 /// The levels at which one part of the journey ends and the next begins, in town. The parts take about as long.
-constexpr std::array kPartsEnd = {6, 10, 13};
+constexpr std::array kPartsEnd = {4, 7, 10, 13, 15};
 
 /// Where the part of the journey that ends at `level` leaves the hero for the next. The folder is the build's, so
 /// that it outlasts the process of the part that writes it.
@@ -1431,12 +1431,14 @@ std::filesystem::path handOffFile(int level) {
 
 /// When this build of the program and its content was made: a hand-off of another build is not used.
 std::int64_t buildTime() {
-  std::filesystem::file_time_type newest = std::filesystem::last_write_time("/proc/self/exe");
-  const std::filesystem::path build = test::buildDir();
-  for (const std::filesystem::path& made : {build / "content.stamp", build / "data.key"}) {
-    if (std::filesystem::exists(made)) newest = std::max(newest, std::filesystem::last_write_time(made));
+  namespace fs = std::filesystem;
+  const fs::path build = test::buildDir();
+  fs::file_time_type newest = fs::last_write_time(fs::read_symlink("/proc/self/exe"));
+  for (const fs::path& made : {build / "content.stamp", build / "data.key"}) {
+    if (fs::exists(made)) newest = std::max(newest, fs::last_write_time(made));
   }
-  for (const auto& library : std::filesystem::directory_iterator(build / "lib")) {
+  std::error_code none;  // a build without shared libraries has no such folder
+  for (const fs::directory_entry& library : fs::directory_iterator(build / "lib", none)) {
     newest = std::max(newest, library.last_write_time());
   }
   return newest.time_since_epoch().count();
@@ -1530,10 +1532,14 @@ void playTheFirstHoursFrom(Journey& journey, int from) {
 
 // ctest runs the parts in this order, each once the one before it has passed (journeys/FirstHoursParts.cmake).
 
-TEST_F(Journey, FirstHoursFromTheRegistrationToLevel6) { playTheFirstHoursFrom(*this, 0); }
+TEST_F(Journey, FirstHoursFromTheRegistrationToLevel4) { playTheFirstHoursFrom(*this, 0); }
 
-TEST_F(Journey, FirstHoursFromLevel6ToLevel10) { playTheFirstHoursFrom(*this, 6); }
+TEST_F(Journey, FirstHoursFromLevel4ToLevel7) { playTheFirstHoursFrom(*this, 4); }
+
+TEST_F(Journey, FirstHoursFromLevel7ToLevel10) { playTheFirstHoursFrom(*this, 7); }
 
 TEST_F(Journey, FirstHoursFromLevel10ToLevel13) { playTheFirstHoursFrom(*this, 10); }
 
-TEST_F(Journey, FirstHoursFromLevel13ThroughThePetsToLevel16) { playTheFirstHoursFrom(*this, 13); }
+TEST_F(Journey, FirstHoursFromLevel13ToLevel15) { playTheFirstHoursFrom(*this, 13); }
+
+TEST_F(Journey, FirstHoursFromLevel15ThroughThePetsToLevel16) { playTheFirstHoursFrom(*this, 15); }
