@@ -1444,8 +1444,9 @@ std::int64_t buildTime() {
   return newest.time_since_epoch().count();
 }
 
-/// At the end of a part, in town: the server's whole world as its file holds it, the game's clock and the player's
-/// notes, written for the next part at once, so that a part that reads it never finds half of it.
+/// At the end of a part, in town, the player quits the game. What the next part begins with: the server's whole world
+/// as its file holds it once he has gone, the game's clock and the player's notes, written at once, so that a part that
+/// reads it never finds half of it.
 void handOff(Journey& journey, Player& player, int level) {
   journey.waitForAnswers();
   Json::Value left;
@@ -1453,6 +1454,7 @@ void handOff(Journey& journey, Player& player, int level) {
   left["clock"] = static_cast<Json::Int64>(Clock::now());
   left["away"] = static_cast<Json::Int64>(timeAway());
   left["notes"] = player.notes();
+  journey.quit();
   {
     const auto held = journey.server().server().lock();
     journey.server().server().store().save();
@@ -1499,18 +1501,18 @@ void playPart(Journey& journey, Player& player, int from) {
   handOff(journey, player, *end);
 }
 
+void playTheFirstHoursFrom(Journey& journey, int from);
+
 /// Brings a new player's hero to `level`, in town, where a part of the journey begins: as the part before left him,
 /// by logging in again with the server's world, the game's clock and the player's notes of its hand-off. Without a
-/// hand-off of this build (a part run on its own, or out of order), plays the parts before it first.
+/// hand-off of this build (a part run on its own, or out of order), the parts before it are played first.
 void comeBackAt(Journey& journey, Player& player, int level) {
-  const std::optional<Json::Value> left = handedOff(level);
-  if (!left) {
+  if (!handedOff(level)) {
     const auto start = std::ranges::find(kPartsEnd, level);
-    const int from = start == kPartsEnd.begin() ? 0 : *std::prev(start);
-    if (from != 0) comeBackAt(journey, player, from);
-    if (testing::Test::HasFatalFailure()) return;
-    return playPart(journey, player, from);
+    playTheFirstHoursFrom(journey, start == kPartsEnd.begin() ? 0 : *std::prev(start));
   }
+  const std::optional<Json::Value> left = handedOff(level);
+  ASSERT_TRUE(left) << "no hand-off at level " << level;
   journey.server().restart([&] { std::ofstream(journey.server().stateFile()) << (*left)["world"].asString(); });
   Clock::set((*left)["clock"].asInt64());
   timeAway() = (*left)["away"].asInt64();
@@ -1519,7 +1521,8 @@ void comeBackAt(Journey& journey, Player& player, int level) {
   ASSERT_EQ(hero().getLvl(), level) << "the hero handed off at level " << level;
 }
 
-/// Plays the part of the first hours that begins at level `from`, or at the registration for 0.
+/// Plays the part of the first hours that begins at level `from`, or at the registration for 0, to the hand-off where
+/// it ends.
 void playTheFirstHoursFrom(Journey& journey, int from) {
   timeAway() = 0;  // a static, which an earlier journey of this process may have moved on
   Player player(journey);
