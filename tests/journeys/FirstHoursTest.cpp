@@ -1421,7 +1421,7 @@ class Player {
 };
 
 /// The levels at which one part of the journey ends and the next begins, in town. The parts take about as long.
-constexpr std::array kPartsEnd = {4, 7, 10, 13, 15};
+constexpr std::array kLegsEnd = {4, 7, 10, 13, 15};
 
 /// Where the part of the journey that ends at `level` leaves the hero for the next. The folder is the build's, so
 /// that it outlasts the process of the part that writes it.
@@ -1477,13 +1477,13 @@ std::optional<Json::Value> handedOff(int level) {
 
 /// Plays the part of the journey that begins at the part's start, `from` (0 for the registration), and hands the hero
 /// off where it ends.
-void playPart(Journey& journey, Player& player, int from) {
+void playLeg(Journey& journey, Player& player, int from) {
   if (from == 0) {
     player.playTheOpeningFight();
     EXPECT_EQ(hero().getLvl(), 1);
   }
-  const auto end = std::ranges::find_if(kPartsEnd, [from](int level) { return level > from; });
-  if (end == kPartsEnd.end()) {
+  const auto end = std::ranges::find_if(kLegsEnd, [from](int level) { return level > from; });
+  if (end == kLegsEnd.end()) {
     player.playUntilLevel(15);
     // On the way the Elder's daily quests came, were won and were handed in.
     EXPECT_TRUE(player.handedInADaily()) << "no daily quest handed in";
@@ -1508,8 +1508,8 @@ void playTheFirstHoursFrom(Journey& journey, int from);
 /// hand-off of this build (a part run on its own, or out of order), the parts before it are played first.
 void comeBackAt(Journey& journey, Player& player, int level) {
   if (!handedOff(level)) {
-    const auto start = std::ranges::find(kPartsEnd, level);
-    playTheFirstHoursFrom(journey, start == kPartsEnd.begin() ? 0 : *std::prev(start));
+    const auto start = std::ranges::find(kLegsEnd, level);
+    playTheFirstHoursFrom(journey, start == kLegsEnd.begin() ? 0 : *std::prev(start));
   }
   const std::optional<Json::Value> left = handedOff(level);
   ASSERT_TRUE(left) << "no hand-off at level " << level;
@@ -1528,12 +1528,12 @@ void playTheFirstHoursFrom(Journey& journey, int from) {
   Player player(journey);
   if (from != 0) comeBackAt(journey, player, from);
   if (testing::Test::HasFatalFailure()) return;
-  playPart(journey, player, from);
+  playLeg(journey, player, from);
 }
 
 }  // namespace
 
-// ctest runs the parts in this order, each once the one before it has passed (journeys/FirstHoursParts.cmake).
+// ctest runs the parts in this order, each once the one before it has passed (journeys/FirstHoursLegs.cmake).
 
 TEST_F(Journey, FirstHoursFromTheRegistrationToLevel4) { playTheFirstHoursFrom(*this, 0); }
 

@@ -1,7 +1,7 @@
 # The first hours are played in parts, each a journey that begins where the one before it left the hero
 # (FirstHoursTest.cpp). Here ctest runs them in their order, and a part whose forerunner failed is not run: it is
 # reported as not run, and fails the run.
-set(first_hours_parts
+set(first_hours_legs
     FromTheRegistrationToLevel4
     FromLevel4ToLevel7
     FromLevel7ToLevel10
@@ -9,10 +9,10 @@ set(first_hours_parts
     FromLevel13ToLevel15
     FromLevel15ThroughThePetsToLevel16)
 set(first_hours_before "")
-foreach(part IN LISTS first_hours_parts)
-  set_tests_properties(Journey.FirstHours${part} PROPERTIES FIXTURES_SETUP firstHours${part})
+foreach(leg IN LISTS first_hours_legs)
+  set_tests_properties(Journey.FirstHours${leg} PROPERTIES FIXTURES_SETUP firstHours${leg})
   if(first_hours_before)
-    set_tests_properties(Journey.FirstHours${part} PROPERTIES FIXTURES_REQUIRED firstHours${first_hours_before})
+    set_tests_properties(Journey.FirstHours${leg} PROPERTIES FIXTURES_REQUIRED firstHours${first_hours_before})
   endif()
-  set(first_hours_before ${part})
+  set(first_hours_before ${leg})
 endforeach()
