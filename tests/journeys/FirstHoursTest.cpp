@@ -1,12 +1,23 @@
 // A new player's first hours, played as a player plays them, with taps and keys only: the registration, the opening
 // fight, the main line by the path-finding button, its copies won by hand, sweeps while the next quest waits for a
 // level, and each system of the town opened and used once as soon as its button appears.
+//
+// They are played in parts, each a journey of its own that ends in town at a level. A part begins with the hero, the
+// game's clock and the player's notes exactly as the part before it left them, as a player who quits the game there
+// and comes back to it; see handOff.
+
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +25,7 @@
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
 #include "common/Clock.h"
+#include "common/Json.h"
 #include "config/event/ActivityCfg.h"
 #include "config/guild/GuildCfgMgr.h"
 #include "config/pve/CatcherGiftCfg.h"
@@ -26,6 +38,7 @@
 #include "core/object/PetMonster.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
+#include "engine/files/FileUtils.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/EditBox.h"
@@ -76,6 +89,7 @@
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/Quest.h"
 #include "support/Finders.h"
+#include "support/Folders.h"
 #include "support/game/Fights.h"
 #include "support/game/Guilds.h"
 #include "support/game/Journey.h"
@@ -775,6 +789,25 @@ class Diary {
   /// The longest time between two such deeds, by the game's clock.
   std::time_t longestIdle() const { return mLongestIdle; }
 
+  /// What the diary holds, for the next part of the journey.
+  Json::Value saved() const {
+    Json::Value saved;
+    saved["start"] = static_cast<Json::Int64>(mStart);
+    saved["lastDeed"] = static_cast<Json::Int64>(mLastDeed);
+    saved["longestIdle"] = static_cast<Json::Int64>(mLongestIdle);
+    for (const auto& [level, at] : mLevels) saved["levels"][std::to_string(level)] = static_cast<Json::Int64>(at);
+    for (const auto& [name, at] : mSystems) saved["systems"][name] = static_cast<Json::Int64>(at);
+    return saved;
+  }
+  void restore(const Json::Value& saved) {
+    mStart = saved["start"].asInt64();
+    mLastDeed = saved["lastDeed"].asInt64();
+    mLongestIdle = saved["longestIdle"].asInt64();
+    for (const std::string& level : saved["levels"].getMemberNames())
+      mLevels[std::stoi(level)] = saved["levels"][level].asInt64();
+    for (const std::string& name : saved["systems"].getMemberNames()) mSystems[name] = saved["systems"][name].asInt64();
+  }
+
   void print() const {
     for (const auto& [level, at] : mLevels) std::printf("level %d after %ld min\n", level, static_cast<long>(at / 60));
     for (const auto& [name, at] : mSystems)
@@ -1335,9 +1368,40 @@ class Player {
     visitWhatOpened();
     ASSERT_GE(hero().getLvl(), level);
     for (const System& system : systems()) {
-      if (openingLevel(system) > level) continue;
+      if (openingLevel(system) > level || system.usableAt > level) continue;
       EXPECT_TRUE(!system.use || mUsed.contains(system.name)) << system.name << " was never used";
     }
+  }
+
+  /// Whether one of the Elder's daily quests was handed in, in this part of the journey or in one before it.
+  bool handedInADaily() {
+    const auto daily = [](const req_finishQuest& request) {
+      const Quest* quest = QuestMgr::FindQuest(request.quest_id);
+      return quest && quest->type == Quest::kDaily;
+    };
+    return mHandedInADaily || std::ranges::any_of(mJourney.server().received<req_finishQuest>(), daily);
+  }
+
+  /// The player's notes so far, for the next part of the journey.
+  Json::Value notes() {
+    Json::Value notes;
+    notes["diary"] = mDiary.saved();
+    for (const std::string& name : mUsed) notes["used"].append(name);
+    for (const std::string& text : mGuidances) notes["guidances"].append(text);
+    notes["fights"] = mFights;
+    notes["sweeps"] = mSweeps;
+    notes["waitsForEnergy"] = mWaitsForEnergy;
+    notes["handedInADaily"] = handedInADaily();
+    return notes;
+  }
+  void restore(const Json::Value& notes) {
+    mDiary.restore(notes["diary"]);
+    for (const Json::Value& name : notes["used"]) mUsed.insert(name.asString());
+    for (const Json::Value& text : notes["guidances"]) mGuidances.insert(text.asString());
+    mFights = notes["fights"].asInt();
+    mSweeps = notes["sweeps"].asInt();
+    mWaitsForEnergy = notes["waitsForEnergy"].asInt();
+    mHandedInADaily = notes["handedInADaily"].asBool();
   }
 
   /// The player was never left long with nothing to do but wait for energy.
@@ -1353,26 +1417,132 @@ class Player {
   int mFights = 0;
   int mSweeps = 0;
   int mWaitsForEnergy = 0;
+  bool mHandedInADaily = false;  ///< in a part of the journey before this one
 };
+
+/// The levels at which one part of the journey ends and the next begins, in town. The parts take about as long.
+constexpr std::array kLegsEnd = {4, 7, 10, 13, 15};
+
+/// Where the part of the journey that ends at `level` leaves the hero for the next. The folder is the build's, so
+/// that it outlasts the process of the part that writes it.
+std::filesystem::path handOffFile(int level) {
+  return test::buildDir() / "journeys" / ("first-hours-at-level-" + std::to_string(level) + ".json");
+}
+
+/// When this build of the program and its content was made: a hand-off of another build is not used.
+std::int64_t buildTime() {
+  namespace fs = std::filesystem;
+  const fs::path build = test::buildDir();
+  fs::file_time_type newest = fs::last_write_time(fs::read_symlink("/proc/self/exe"));
+  for (const fs::path& made : {build / "content.stamp", build / "data.key"}) {
+    if (fs::exists(made)) newest = std::max(newest, fs::last_write_time(made));
+  }
+  std::error_code none;  // a build without shared libraries has no such folder
+  for (const fs::directory_entry& library : fs::directory_iterator(build / "lib", none)) {
+    newest = std::max(newest, library.last_write_time());
+  }
+  return newest.time_since_epoch().count();
+}
+
+/// At the end of a part, in town, the player quits the game. What the next part begins with: the server's whole world
+/// as its file holds it once he has gone, the game's clock and the player's notes, written at once, so that a part that
+/// reads it never finds half of it.
+void handOff(Journey& journey, Player& player, int level) {
+  journey.waitForAnswers();
+  Json::Value left;
+  left["build"] = static_cast<Json::Int64>(buildTime());
+  left["clock"] = static_cast<Json::Int64>(Clock::now());
+  left["away"] = static_cast<Json::Int64>(timeAway());
+  left["notes"] = player.notes();
+  journey.quit();
+  {
+    const auto held = journey.server().server().lock();
+    journey.server().server().store().save();
+    left["world"] = engine::FileUtils::read(journey.server().stateFile()).value_or("");
+  }
+  const std::filesystem::path file = handOffFile(level);
+  std::filesystem::create_directories(file.parent_path());
+  const std::filesystem::path written = file.string() + "." + std::to_string(getpid());
+  std::ofstream(written) << qzJsonWrite(left);
+  std::filesystem::rename(written, file);
+}
+
+/// The hand-off at `level` of this build, if the part that ends there has left one.
+std::optional<Json::Value> handedOff(int level) {
+  Json::Value left;
+  const std::optional<std::string> text = engine::FileUtils::read(handOffFile(level));
+  if (!text || !qzJsonSafeParse(*text, left) || left["build"].asInt64() != buildTime()) return std::nullopt;
+  return left;
+}
+
+/// Plays the part of the journey that begins at the part's start, `from` (0 for the registration), and hands the hero
+/// off where it ends.
+void playLeg(Journey& journey, Player& player, int from) {
+  if (from == 0) {
+    player.playTheOpeningFight();
+    EXPECT_EQ(hero().getLvl(), 1);
+  }
+  const auto end = std::ranges::find_if(kLegsEnd, [from](int level) { return level > from; });
+  if (end == kLegsEnd.end()) {
+    player.playUntilLevel(15);
+    // On the way the Elder's daily quests came, were won and were handed in.
+    EXPECT_TRUE(player.handedInADaily()) << "no daily quest handed in";
+    player.playThePetAdventure();
+    player.fightInThePetArena();
+    // A level on, the trials offer the torture copy and the dragon trial.
+    player.playUntilLevel(16);
+    player.report();
+    player.expectNeverIdleLong();
+    player.expectTheMarksMet();
+    return;
+  }
+  player.playUntilLevel(*end);
+  if (testing::Test::HasFailure()) return;  // a part that failed hands nothing on
+  handOff(journey, player, *end);
+}
+
+void playTheFirstHoursFrom(Journey& journey, int from);
+
+/// Brings a new player's hero to `level`, in town, where a part of the journey begins: as the part before left him,
+/// by logging in again with the server's world, the game's clock and the player's notes of its hand-off. Without a
+/// hand-off of this build (a part run on its own, or out of order), the parts before it are played first.
+void comeBackAt(Journey& journey, Player& player, int level) {
+  if (!handedOff(level)) {
+    const auto start = std::ranges::find(kLegsEnd, level);
+    playTheFirstHoursFrom(journey, start == kLegsEnd.begin() ? 0 : *std::prev(start));
+  }
+  const std::optional<Json::Value> left = handedOff(level);
+  ASSERT_TRUE(left) << "no hand-off at level " << level;
+  journey.server().restart([&] { std::ofstream(journey.server().stateFile()) << (*left)["world"].asString(); });
+  Clock::set((*left)["clock"].asInt64());
+  timeAway() = (*left)["away"].asInt64();
+  player.restore((*left)["notes"]);
+  journey.enterTown();
+  ASSERT_EQ(hero().getLvl(), level) << "the hero handed off at level " << level;
+}
+
+/// Plays the part of the first hours that begins at level `from`, or at the registration for 0, to the hand-off where
+/// it ends.
+void playTheFirstHoursFrom(Journey& journey, int from) {
+  timeAway() = 0;  // a static, which an earlier journey of this process may have moved on
+  Player player(journey);
+  if (from != 0) comeBackAt(journey, player, from);
+  if (testing::Test::HasFatalFailure()) return;
+  playLeg(journey, player, from);
+}
 
 }  // namespace
 
-TEST_F(Journey, FirstHoursFromTheRegistrationThroughEverySystemOfTheFirstLevels) {
-  Player player(*this);
-  player.playTheOpeningFight();
-  EXPECT_EQ(hero().getLvl(), 1);
-  player.playUntilLevel(15);
-  // On the way the Elder's daily quests came, were won and were handed in.
-  const auto daily = [](const req_finishQuest& request) {
-    const Quest* quest = QuestMgr::FindQuest(request.quest_id);
-    return quest && quest->type == Quest::kDaily;
-  };
-  EXPECT_TRUE(std::ranges::any_of(server().received<req_finishQuest>(), daily)) << "no daily quest handed in";
-  player.playThePetAdventure();
-  player.fightInThePetArena();
-  // A level on, the trials offer the torture copy and the dragon trial.
-  player.playUntilLevel(16);
-  player.report();
-  player.expectNeverIdleLong();
-  player.expectTheMarksMet();
-}
+// ctest runs the parts in this order, each once the one before it has passed (journeys/FirstHoursLegs.cmake).
+
+TEST_F(Journey, FirstHoursFromTheRegistrationToLevel4) { playTheFirstHoursFrom(*this, 0); }
+
+TEST_F(Journey, FirstHoursFromLevel4ToLevel7) { playTheFirstHoursFrom(*this, 4); }
+
+TEST_F(Journey, FirstHoursFromLevel7ToLevel10) { playTheFirstHoursFrom(*this, 7); }
+
+TEST_F(Journey, FirstHoursFromLevel10ToLevel13) { playTheFirstHoursFrom(*this, 10); }
+
+TEST_F(Journey, FirstHoursFromLevel13ToLevel15) { playTheFirstHoursFrom(*this, 13); }
+
+TEST_F(Journey, FirstHoursFromLevel15ThroughThePetsToLevel16) { playTheFirstHoursFrom(*this, 15); }

@@ -21,7 +21,7 @@ namespace test {
 TestServer::TestServer() { start(0); }
 
 void TestServer::start(int webPort) {
-  mServer = std::make_unique<practice::PracticeServer>(mFolder.path() / "state.json", webPort);
+  mServer = std::make_unique<practice::PracticeServer>(stateFile(), webPort);
   const auto held = mServer->lock();
   // The state file lives in a folder of the test's, which the test removes.
   mServer->store().setFlushed(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -21,6 +22,8 @@ class TestServer {
   TestServer();
 
   practice::PracticeServer& server() { return *mServer; }
+  /// The file in which the server keeps its world, rewritten after each request.
+  std::filesystem::path stateFile() const { return mFolder.path() / "state.json"; }
 
   /// Ends the server and starts another on the same state file and, if it is still free, the same web port; the game
   /// port is another. `whileDown` runs in between, when nothing answers.
