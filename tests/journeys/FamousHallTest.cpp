@@ -237,34 +237,50 @@ TEST_P(FamousHallWaves, NameTheChosenWaveOnItsOwnLineAndSayWhyItCannotBeFought) 
 }
 
 // Each wave shows its own heroes, as the hall's table sets them on its positions: the one of the player's job in front,
-// the others beside it in the order of their positions. Of two of the player's job only the later shows, in front: the
-// wave's two assassins leave an assassin three figures of four.
+// the others beside and behind it in the order of their positions, and no two waves alike for a player of any job.
+// Of two of the player's job only the later shows, in front: the waves' two assassins leave an assassin three figures
+// of four, as a mage who holds the first wave's first position gives way there to its own mage; and a figure that
+// finds the three other places taken is not shown, which leaves a lancer three.
 TEST_P(FamousHallWaves, ShowEachWavesOwnHeroesInTheirPlaces) {
-  // The places on the stage: in front, beside it on the left and on the right, and behind on the right.
   const auto placeOf = [](const engine::Node& holder) {
     const engine::Point at = holder.getPosition();
-    return at.y > -400 ? (at.x < 0 ? "left" : "right") : (at.x < 100 ? "front" : "behind");
+    return at.y > -400 ? (at.x < 0 ? "back left" : "back right") : (at.x < 100 ? "in front" : "front right");
   };
   const struct {
     int templateId;
+    bool holdsTheFirstWave;
     const char* wave;
     const char* heroes;
   } looks[] = {
-      {5, "Hall of Aldric", "Aldric left, Brenna front, Corvin right, Dagny behind"},
-      {5, "Hall of Brenna", "Aldric right, Brenna front, Corvin left, Dagny behind"},
-      {5, "Hall of Corvin", "Aldric right, Brenna front, Corvin left, Dagny behind"},
-      {3, "Hall of Aldric", "Aldric left, Brenna right, Dagny front"},
-      {3, "Hall of Brenna", "Aldric right, Brenna left, Dagny front"},
-      {3, "Hall of Corvin", "Aldric left, Brenna right, Dagny front"},
+      {1, false, "Hall of Aldric", "Aldric in front, Brenna back left, Corvin back right, Dagny front right"},
+      {1, false, "Hall of Brenna", "Aldric in front, Brenna back left, Corvin front right, Dagny back right"},
+      {1, false, "Hall of Corvin", "Aldric in front, Brenna back right, Corvin back left, Dagny front right"},
+      {5, false, "Hall of Aldric", "Aldric back left, Brenna in front, Corvin back right, Dagny front right"},
+      {5, false, "Hall of Brenna", "Aldric back right, Brenna in front, Corvin front right, Dagny back left"},
+      {5, false, "Hall of Corvin", "Aldric front right, Brenna in front, Corvin back left, Dagny back right"},
+      {3, false, "Hall of Aldric", "Aldric back left, Brenna back right, Dagny in front"},
+      {3, false, "Hall of Brenna", "Aldric back right, Brenna back left, Corvin in front"},
+      {3, false, "Hall of Corvin", "Aldric back right, Brenna back left, Dagny in front"},
+      {7, false, "Hall of Aldric", "Aldric back left, Brenna back right, Corvin front right"},
+      {7, false, "Hall of Brenna", "Aldric front right, Brenna back left, Dagny back right"},
+      {7, false, "Hall of Corvin", "Brenna back right, Corvin back left, Dagny front right"},
+      {2, true, "Hall of Aldric", "Brenna in front, Corvin back left, Dagny back right"},
   };
   setWindowSize(GetParam());
   int hero = 0;
-  for (const auto& [templateId, wave, heroes] : looks) {
+  std::set<std::string> stages;
+  for (const auto& [templateId, holdsTheFirstWave, wave, heroes] : looks) {
     SCOPED_TRACE(fmt::format("hero {}, {}", templateId, wave));
     if (templateId != hero) {
       hero = templateId;
+      stages.clear();
       if (uiMgr().isOpen("FamousHallUI")) press(*this, "onMenuItemCloseClicked");
-      addCharacter({.templateId = templateId, .level = 15});
+      addCharacter({.templateId = templateId, .level = 15}, [&](practice::Character& character) {
+        if (!holdsTheFirstWave) return;
+        character.saved["famesHall"]["current"] = 2;
+        character.saved["famesHall"]["top"] = 1;
+        character.saved["famesHall"]["held"].append(1);
+      });
       enterTown();
       press(*this, "onMenuItemFamousHallClicked");
       waitUntil([] { return uiMgr().isOpen("FamousHallUI"); }, "the hall of fame");
@@ -279,7 +295,9 @@ TEST_P(FamousHallWaves, ShowEachWavesOwnHeroesInTheirPlaces) {
       seen.push_back(fmt::format("{} {}", name->getString(), placeOf(*name->getParent())));
     }
     std::ranges::sort(seen);
-    EXPECT_EQ(fmt::format("{}", fmt::join(seen, ", ")), heroes);
+    const std::string stage = fmt::format("{}", fmt::join(seen, ", "));
+    EXPECT_EQ(stage, heroes);
+    EXPECT_TRUE(stages.insert(stage).second) << "the stage of another wave";
     EXPECT_THAT(test::textFitFindings(hall, "FamousHallUI", {}), testing::IsEmpty());
   }
 }
