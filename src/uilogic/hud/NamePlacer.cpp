@@ -13,7 +13,8 @@
 // it would be left out, a name in a row of the HUD's buttons is left out as one more caption would read there, one in
 // front keeps off the heads of those behind, over which it is drawn, but a name with a quest mark before a passer-by,
 // whose name gives way to both, and a quest mark stays over its owner's head where it has room and its wide name has
-// none, also over the hero a step behind, whose name rises over it.
+// none, also over the hero a step behind, whose name rises over it; where the hero's label is all that takes that
+// room, as beside the HUD's buttons, his title, or his whole label, gives way to the mark while the two meet.
 //
 // In a fight's crowd, where the heads stand closer than a name is wide, a fighter's name that would wait or be left
 // out over its own head stands a step or a few aside instead, where it is clear and his head is still the nearest
@@ -302,6 +303,10 @@ class NamesPlacer {
   /// Whether the quest mark of the name, moved by `by` from its place, stands clear there and reads as its owner's,
   /// nearer her head than anyone else's but, `overTheHero`, the hero's.
   bool markMayStandAt(const Placing& name, engine::Point by, bool overTheHero = false) const;
+  /// Where the quest mark of the name finds no place and the hero's label is all that takes its own place over her
+  /// head, clear of the HUD and of everyone else: his title, or his whole label where the line of his name would meet
+  /// it too, is hidden until the next frame, and the mark stands there. Whether it does.
+  bool heroGivesWayToTheMark(const Placing& name);
   /// The room that the `index`th name, shown at `spot` or waiting, and its mark alone take from those behind.
   void takeRoom(std::size_t index, const Rect& spot, bool shown, bool waits, bool markAlone,
                 const Rect& markAtItsPlace);
@@ -550,6 +555,36 @@ bool NamesPlacer::markMayStandAt(const Placing& name, engine::Point by, bool ove
   return !markCutByTheHud(shifted(name.markAtItsPlace, by)) && !markMeets(moved) && !underFigureInFront(name, moved);
 }
 
+bool NamesPlacer::heroGivesWayToTheMark(const Placing& name) {
+  // The mark is how a player finds the quest that its owner has for him; his own label he knows, and his name shows
+  // again as soon as the two part.
+  if (!mHeroSpot || mHero == mOverheads.end() || !mHero->node || !mHero->node->isVisible()) return false;
+  const Rect sign = markSignOf(name.markAtItsPlace);
+  const auto spaced = [](const Rect& label) {
+    return Rect(label.minX() - kNameSpace, label.minY(), label.size.width + 2 * kNameSpace, label.size.height);
+  };
+  const Rect heros = spaced(mHeroSpot->first);
+  if (!heros.intersects(sign) || markCutByTheHud(name.markAtItsPlace) || underFigureInFront(name, sign)) return false;
+  const auto meetsIt = [&](const Rect& other) { return other != heros && other.intersects(sign); };
+  if (std::any_of(mPlacedMarks.begin(), mPlacedMarks.end(), meetsIt) ||
+      std::any_of(mHeadsNear.begin(), mHeadsNear.end(), meetsIt))
+    return false;
+  std::vector<Node*>& title = scratch().title;
+  const Rect line = overheads::namesLineOf(*mHero->node, title);
+  const bool lineClear = !title.empty() && line.size.width > 0 && !spaced(line).intersects(sign);
+  const auto hide = [&](Node& part) {
+    if (!part.isVisible()) return;
+    part.setVisible(false);
+    mLifts.hidden.emplace_back(&part);
+  };
+  if (lineClear) {
+    for (Node* part : title) hide(*part);
+  } else {
+    hide(*mHero->node);
+  }
+  return true;
+}
+
 void NamesPlacer::place(std::size_t index) {
   Overhead& overhead = mOverheads[index];
   Placing name{.overhead = overhead};
@@ -654,7 +689,7 @@ void NamesPlacer::place(std::size_t index) {
       std::optional<Rect> label = underTheirName ? underTheirName : nameBesideTheMark(name);
       if (!label) label = herosLabelOverTheMark(name);
       if (label) markAside = markBesideTheLabelOver(name, *label);
-      markAlone = markAside.has_value();
+      markAlone = markAside.has_value() || heroGivesWayToTheMark(name);
     }
   }
   if (moved != engine::Point()) {
