@@ -2852,10 +2852,10 @@ TEST_F(Journey, TownShowsATitledHerosNameAndTheEldersMarkBesideHimUnderTheHudsFa
 }
 
 // Captain Mira, who has a quest for a titled hero of level 30, a step beside him where he stands by the HUD's buttons,
-// unfolded: by its left column, under Fame and beside Dailies, walked there by taps. His label of two lines takes the
-// place over her head, and the place beside it meets the HUD; her mark is how the player finds his next quest, so it
-// shows wherever its own place over her head, glow and all, lies in the window off the HUD: his label gives way
-// before it is lost. It never stands on the HUD nor on his letters.
+// unfolded by a tap: by its left columns, under Fame and beside Dailies. His label takes the place over her head, and
+// the place beside it meets the HUD; her mark is how the player finds his next quest, so it shows wherever its own
+// place over her head, glow and all, lies in the window off the HUD: his label gives way before it is lost. It never
+// stands on the HUD nor on his letters.
 TEST_F(Journey, TownShowsCaptainMirasMarkBesideATitledHeroByTheHudsButtons) {
   constexpr float kAside[] = {-80, -60, 60, 80};  // beside him, clear of his figure
   constexpr float kAlong[] = {-10, 10};           // a step in front of him, or behind
