@@ -316,7 +316,7 @@ class NamesPlacer {
   // captions and pictures it would read as one more caption. A name that shares a caption's columns keeps as far from
   // it up and down as from another name, or reads as its second line ("Wren" under "Dailies"). The hero's own label
   // keeps off the caption's letters and line only: a player knows his own name, and under a caption a little above his
-  // head the wider distance would bring it down onto his hair. A quest mark reads as no line of text.
+  // head the wider distance would bring it down onto his hair. A quest mark is asked by markCutByTheHud.
   bool hides(const Rect& area, const HudCaption& caption, bool aLine = true) const {
     return (aLine ? isUnderCaption(area, caption) : isOnCaption(area, caption)) && caption.area.intersects(mWindow);
   }
@@ -338,13 +338,18 @@ class NamesPlacer {
     return std::any_of(mPlacedMarks.begin(), mPlacedMarks.end(), meetsIt) ||
            std::any_of(mHeadsNear.begin(), mHeadsNear.end(), meetsIt);
   }
-  // Whether the window's side or the HUD cuts a quest mark in `mark`, glow and all: the HUD is drawn over it, and a
-  // sliver of a mark beside a button reads as the button's. Such a mark does not show alone, and a name that kept off
-  // it would stand over an empty place.
-  bool markCutByTheHud(const Rect& mark) const {
-    return !inWindow(mark) || std::any_of(mCaptions.begin(), mCaptions.end(),
-                                          [&](const HudCaption& caption) { return caption.area.intersects(mark); });
+  // Whether the HUD cuts a quest mark in `mark`, glow and all (isMarkCutByCaption). Asked alike of a mark alone, of
+  // one that rises with its name and of one that the hero's label keeps off: such a mark does not show, and a name
+  // that kept off it would stand over an empty place.
+  bool markUnderTheHud(const Rect& mark) const {
+    const Rect sign = markSignOf(mark);
+    return std::any_of(mCaptions.begin(), mCaptions.end(), [&](const HudCaption& caption) {
+      return caption.area.intersects(mWindow) && isMarkCutByCaption(mark, sign, caption);
+    });
   }
+  // The same, or the window's side cuts it: a mark that stands alone, or that the hero's label keeps off, stands whole
+  // in the window. One that rises with its name out of the window's top goes out of sight with it.
+  bool markCutByTheHud(const Rect& mark) const { return !inWindow(mark) || markUnderTheHud(mark); }
   // Whether a name in `area` stands right over a label of two lines placed before it.
   bool onATallLabel(const Rect& area) const {
     return mTallLabels && std::any_of(mPlacedLabels.begin(), mPlacedLabels.end(),
@@ -668,13 +673,10 @@ void NamesPlacer::place(std::size_t index) {
   // is left out while it would lie there, where the HUD is drawn over it and only a sliver of it shows. The mark is
   // what tells the player that its owner has something for him: where it has room over her own head, her name gives
   // way to it rather than show without it.
-  bool markUnderTheHud = mSeek && overhead.mark && shown &&
-                         std::any_of(mCaptions.begin(), mCaptions.end(), [&](const HudCaption& caption) {
-                           return hides(shifted(markAtItsPlace, moved), caption, false);
-                         });
-  if (markUnderTheHud && moved != engine::Point() && markHasRoomAlone(name)) {
+  bool markUnder = mSeek && overhead.mark && shown && markUnderTheHud(shifted(markAtItsPlace, moved));
+  if (markUnder && moved != engine::Point() && markHasRoomAlone(name)) {
     shown = false;
-    markUnderTheHud = false;
+    markUnder = false;
   }
   // Where the name of one in front stands over its owner's head, or her mark over her head would stand beside the end
   // of a name on its line, the mark would read as his: it stands beside his label on her side instead, where it has
@@ -699,7 +701,7 @@ void NamesPlacer::place(std::size_t index) {
   }
   if (markAside && *markAside != engine::Point()) moveBy(*overhead.mark, *markAside);
   overhead.node->setVisible(shown);
-  if (overhead.mark) overhead.mark->setVisible((shown && !markUnderTheHud) || markAlone);
+  if (overhead.mark) overhead.mark->setVisible((shown && !markUnder) || markAlone);
   // What comes after keeps clear of it across by the room that tells two names on one line apart, and up and down by
   // a capital. In town a name that is left out takes no room: the name behind it would rise over a place where
   // nothing shows, as over one beside the HUD's buttons whose name is left out, and float there; it keeps to its
