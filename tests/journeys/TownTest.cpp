@@ -126,6 +126,15 @@ void sendTheOthersAway(Journey& journey, std::initializer_list<int> away) {
   for (const int other : away) test::npcOf(other)->setPosition(hero().getPosition() + Point(-600, 300));
 }
 
+/// Brings the hero into town in a window of `window`'s size, wearing the Wayfarer's title, with Wren and the townsfolk
+/// `away` sent off.
+void enterTownTitled(Journey& journey, engine::Size window, std::initializer_list<int> away) {
+  journey.setWindowSize(window);
+  journey.enterTown();
+  wearTheWayfarer(journey);
+  sendTheOthersAway(journey, away);
+}
+
 void openSettings(Journey& journey) {
   journey.tapHandler("onMenuItemHandClicked");
   journey.stage().run(0.2f);
@@ -2217,10 +2226,7 @@ TEST_F(Journey, TownKeepsAGiversQuestMarkOverHisHeadAStepInFrontOfTheTitledHero)
   addCharacter({.name = "Fenmund", .level = 30});
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
-    setWindowSize(window);
-    enterTown();
-    wearTheWayfarer(*this);
-    sendTheOthersAway(*this, {2002, 2003});
+    enterTownTitled(*this, window, {2002, 2003});
     NPC& elder = *test::npcOf(2001);
     if (!elder.getQuestSign()) elder.showQuestSign(kQuestToAccept);
     engine::Node& mark = *elder.getQuestSign();
@@ -2769,10 +2775,7 @@ TEST_F(Journey, TownShowsATitledHerosNameAndTheEldersMarkBesideHimUnderTheHudsFa
                [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
   for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
-    setWindowSize(window);
-    enterTown();
-    wearTheWayfarer(*this);
-    sendTheOthersAway(*this, {2002, 2003});
+    enterTownTitled(*this, window, {2002, 2003});
     tapHandler("onMenuItemHandClicked");
     stage().run(0.5f);
     const engine::Rect fame =
@@ -2864,10 +2867,7 @@ TEST_F(Journey, TownShowsCaptainMirasMarkBesideATitledHeroByTheHudsButtons) {
                [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
   for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
-    setWindowSize(window);
-    enterTown();
-    wearTheWayfarer(*this);
-    sendTheOthersAway(*this, {2001, 2003});
+    enterTownTitled(*this, window, {2001, 2003});
     // Brann's request for an alliance, which a hero of his level meets soon after he comes into town, would stand
     // over the street: he says no as it comes.
     const auto refuseBrann = [&] {
