@@ -2905,7 +2905,9 @@ TEST_F(Journey, TownShowsCaptainMirasMarkBesideATitledHeroByTheHudsButtons) {
         spots.emplace_back(dailies.center().x + across, dailies.minY() + feet);
     }
     int judged = 0;
+    // Where the picture is taken: where her mark was first lost, or else where his label last gave way to it.
     std::optional<std::pair<Point, Point>> lost;
+    std::optional<std::pair<Point, Point>> gaveWay;
     for (const Point feet : spots) {
       hero().setPosition(Game::screenToWorldPos(feet));
       for (const float along : kAlong) {
@@ -2922,7 +2924,7 @@ TEST_F(Journey, TownShowsCaptainMirasMarkBesideATitledHeroByTheHudsButtons) {
           ++judged;
           const std::vector<engine::Rect> his = shownLettersOf(hero());
           if (!mark.isVisible()) {
-            if (!lost) lost = {hero().getPosition(), Point(aside, along)};
+            if (!lost) lost = {feet, Point(aside, along)};
             ADD_FAILURE() << spot << ", he at " << describe(hero().getFigureArea())
                           << ": no mark of hers, with room at " << describe(sign)
                           << (mira.mNameLabel->isVisible() ? "" : " and no name") << ", his "
@@ -2931,6 +2933,7 @@ TEST_F(Journey, TownShowsCaptainMirasMarkBesideATitledHeroByTheHudsButtons) {
                                              : "name's line");
             continue;
           }
+          if (his.empty()) gaveWay = {feet, Point(aside, along)};
           const engine::Rect box = mark.getWorldBoundingBox();
           const engine::Rect shown(box.minX() + kMarkGlow, box.minY() + kMarkGlow, box.size.width - 2 * kMarkGlow,
                                    box.size.height - 2 * kMarkGlow);
@@ -2942,9 +2945,9 @@ TEST_F(Journey, TownShowsCaptainMirasMarkBesideATitledHeroByTheHudsButtons) {
       }
     }
     EXPECT_GT(judged, 0) << "her mark had room";
-    if (lost) {
-      hero().setPosition(lost->first);
-      mira.setPosition(hero().getPosition() + lost->second);
+    if (const auto shot = lost ? lost : gaveWay) {
+      hero().setPosition(Game::screenToWorldPos(shot->first));
+      mira.setPosition(hero().getPosition() + shot->second);
       stage().run(0.05f);
     }
     stage().savePng(fmt::format("town-mira-beside-the-titled-hero-by-the-hud-{}.png", window.width));
