@@ -126,6 +126,15 @@ void sendTheOthersAway(Journey& journey, std::initializer_list<int> away) {
   for (const int other : away) test::npcOf(other)->setPosition(hero().getPosition() + Point(-600, 300));
 }
 
+/// Brings the hero into town in a window of `window`'s size, wearing the Wayfarer's title, with Wren and the townsfolk
+/// `away` sent off.
+void enterTownTitled(Journey& journey, engine::Size window, std::initializer_list<int> away) {
+  journey.setWindowSize(window);
+  journey.enterTown();
+  wearTheWayfarer(journey);
+  sendTheOthersAway(journey, away);
+}
+
 void openSettings(Journey& journey) {
   journey.tapHandler("onMenuItemHandClicked");
   journey.stage().run(0.2f);
@@ -2217,10 +2226,7 @@ TEST_F(Journey, TownKeepsAGiversQuestMarkOverHisHeadAStepInFrontOfTheTitledHero)
   addCharacter({.name = "Fenmund", .level = 30});
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
-    setWindowSize(window);
-    enterTown();
-    wearTheWayfarer(*this);
-    sendTheOthersAway(*this, {2002, 2003});
+    enterTownTitled(*this, window, {2002, 2003});
     NPC& elder = *test::npcOf(2001);
     if (!elder.getQuestSign()) elder.showQuestSign(kQuestToAccept);
     engine::Node& mark = *elder.getQuestSign();
@@ -2769,10 +2775,7 @@ TEST_F(Journey, TownShowsATitledHerosNameAndTheEldersMarkBesideHimUnderTheHudsFa
                [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
   for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
-    setWindowSize(window);
-    enterTown();
-    wearTheWayfarer(*this);
-    sendTheOthersAway(*this, {2002, 2003});
+    enterTownTitled(*this, window, {2002, 2003});
     tapHandler("onMenuItemHandClicked");
     stage().run(0.5f);
     const engine::Rect fame =
@@ -2824,7 +2827,10 @@ TEST_F(Journey, TownShowsATitledHerosNameAndTheEldersMarkBesideHimUnderTheHudsFa
                                         130 + feet, aside);
           const std::vector<engine::Rect> his = shownLettersOf(hero());
           ++judged;
-          EXPECT_THAT(his, Not(IsEmpty())) << spot << ": the hero's name";
+          // His name gives way only to the Elder's mark, which then stands at its own place over the Elder's head.
+          if (his.empty()) {
+            EXPECT_TRUE(mark.isVisible() && mark.getPosition() == home) << spot << ": the hero's name";
+          }
           if (!his.empty() && !titleShows()) lineAlone = hero().getPosition();
           for (const engine::Rect& letters : his)
             EXPECT_FALSE(underTheHud(letters)) << spot << ": his letters at " << describe(letters) << " under the HUD";
@@ -2845,6 +2851,106 @@ TEST_F(Journey, TownShowsATitledHerosNameAndTheEldersMarkBesideHimUnderTheHudsFa
     EXPECT_TRUE(titleShows()) << "his title, the town's HUD gone";
     uiMgr().townMode();
     stage().run(0.05f);
+  }
+}
+
+// Captain Mira, who has a quest for a titled hero of level 30, a step beside him where he stands by the HUD's buttons,
+// unfolded by a tap: by its left columns, under Fame and beside Dailies. His label takes the place over her head, and
+// the place beside it meets the HUD; her mark is how the player finds his next quest, so it shows wherever its own
+// place over her head, glow and all, lies in the window off the HUD: his label gives way before it is lost. It never
+// stands on the HUD nor on his letters.
+TEST_F(Journey, TownShowsCaptainMirasMarkBesideATitledHeroByTheHudsButtons) {
+  constexpr float kAside[] = {-80, -60, 60, 80};  // beside him, clear of his figure
+  constexpr float kAlong[] = {-10, 10};           // a step in front of him, or behind
+  constexpr int kRefuse = 68863;
+  addCharacter({.name = "Elwan", .level = 30},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    enterTownTitled(*this, window, {2001, 2003});
+    // Brann's request for an alliance, which a hero of his level meets soon after he comes into town, would stand
+    // over the street: he says no as it comes.
+    const auto refuseBrann = [&] {
+      if (!test::findByText(stage().scene(), localText(kRefuse))) return;
+      tapText(localText(kRefuse));
+      waitForAnswers();
+    };
+    waitUntil([&] { return !test::findByText(stage().scene(), localText(13102)); }, "the new title's notice gone", 10);
+    NPC& mira = *test::npcOf(2002);
+    if (!mira.getQuestSign()) mira.showQuestSign(kQuestToAccept);
+    engine::Node& mark = *mira.getQuestSign();
+    mira.setPosition(hero().getPosition() + Point(0, -300));
+    stage().run(0.05f);
+    const Point home = mark.getPosition();
+    const auto buttonAt = [](const char* handler) {
+      return test::findByHandler(*MainUI::current(), handler)->getWorldBoundingBox();
+    };
+    tapHandler("onMenuItemHandClicked");
+    stage().run(0.5f);
+    refuseBrann();
+    const std::vector<engine::Rect> hud = hudBoxes();
+    const engine::Rect gear = buttonAt("onMenuItemTransformClicked");
+    const engine::Rect fame = buttonAt("onMenuItemFamousHallClicked");
+    const engine::Rect dailies = buttonAt("onMenuItemDailytaskClicked");
+    // Where his feet stand in the window: beside the left column, under Fame, beside Dailies.
+    std::vector<Point> spots;
+    for (const float across : {120.0f, 160.0f, 200.0f, 240.0f}) {
+      for (const float feet : {-220.0f, -190.0f, -160.0f}) spots.emplace_back(gear.maxX() + across, gear.minY() + feet);
+    }
+    for (const float across : {-30.0f, 0.0f, 30.0f}) {
+      for (const float feet : {130.0f, 160.0f, 190.0f}) spots.emplace_back(fame.center().x + across, feet);
+    }
+    for (const float across : {-90.0f, 90.0f}) {
+      for (const float feet : {-200.0f, -170.0f})
+        spots.emplace_back(dailies.center().x + across, dailies.minY() + feet);
+    }
+    int judged = 0;
+    // Where the picture is taken: where her mark was first lost, or else where his label last gave way to it.
+    std::optional<std::pair<Point, Point>> lost;
+    std::optional<std::pair<Point, Point>> gaveWay;
+    for (const Point feet : spots) {
+      hero().setPosition(Game::screenToWorldPos(feet));
+      for (const float along : kAlong) {
+        for (const float aside : kAside) {
+          mira.setPosition(hero().getPosition() + Point(aside, along));
+          stage().run(0.05f);
+          refuseBrann();
+          ASSERT_EQ(mira.getQuestSign(), &mark) << "her quest";
+          const auto spot = fmt::format("his feet at {} {}, Mira {} aside, {} along", feet.x, feet.y, aside, along);
+          const engine::Rect sign = signAtHome(mark, home);
+          const engine::Rect glow(sign.minX() - kMarkGlow, sign.minY() - kMarkGlow, sign.size.width + 2 * kMarkGlow,
+                                  sign.size.height + 2 * kMarkGlow);
+          if (!wholeInWindow(window, glow) || meetsAny(glow, hud, kMarkMargin)) continue;
+          ++judged;
+          const std::vector<engine::Rect> his = shownLettersOf(hero());
+          if (!mark.isVisible()) {
+            if (!lost) lost = {feet, Point(aside, along)};
+            ADD_FAILURE() << spot << ", he at " << describe(hero().getFigureArea())
+                          << ": no mark of hers, with room at " << describe(sign)
+                          << (mira.mNameLabel->isVisible() ? "" : " and no name") << ", his "
+                          << (his.size() > 1 ? "two lines"
+                              : his.empty()  ? "label gone"
+                                             : "name's line");
+            continue;
+          }
+          if (his.empty()) gaveWay = {feet, Point(aside, along)};
+          const engine::Rect box = mark.getWorldBoundingBox();
+          const engine::Rect shown(box.minX() + kMarkGlow, box.minY() + kMarkGlow, box.size.width - 2 * kMarkGlow,
+                                   box.size.height - 2 * kMarkGlow);
+          EXPECT_FALSE(meetsAny(shown, hud)) << spot << ": her mark at " << describe(shown) << " on the HUD";
+          for (const engine::Rect& letters : his)
+            EXPECT_FALSE(shown.intersects(letters))
+                << spot << ": her mark at " << describe(shown) << " on his letters at " << describe(letters);
+        }
+      }
+    }
+    EXPECT_GT(judged, 0) << "her mark had room";
+    if (const auto shot = lost ? lost : gaveWay) {
+      hero().setPosition(Game::screenToWorldPos(shot->first));
+      mira.setPosition(hero().getPosition() + shot->second);
+      stage().run(0.05f);
+    }
+    stage().savePng(fmt::format("town-mira-beside-the-titled-hero-by-the-hud-{}.png", window.width));
   }
 }
 

@@ -172,6 +172,37 @@ TEST(OverheadNames, ANameIsUnderACaptionWhereTheLettersOrThePictureWouldMeetIt) 
   for (const auto& [where, name, under, hidden] : cases) EXPECT_EQ(isUnderCaption(name, under), hidden) << where;
 }
 
+// A quest mark is cut by the HUD where its box, glow and all, meets a caption, a button's picture or a plate, which are
+// drawn over it, or where its sign stands on a caption's line; it reads as no line of text, so in a caption's columns
+// it keeps no names' room. One answer for a mark alone and for one that rises with its name: the two differed for a
+// glow 3 px into a caption and for a mark 10 px beside one.
+TEST(OverheadNames, AQuestMarkIsCutWhereTheHudMeetsItOrItsSignStandsOnACaptionsLine) {
+  constexpr float kGlow = 10;  // round the sign, inside the mark's box
+  const HudCaption text{Rect(500, 560, 80, 24)};
+  const HudCaption icon{Rect(500, 548, 64, 64), true};
+  const HudCaption plate{Rect(500, 560, 80, 24), false, true};
+  const struct {
+    const char* where;
+    Rect mark;
+    HudCaption caption;
+    bool cut;
+  } cases[] = {
+      {"its glow 3 px into a caption's foot", {520, 581, 40, 40}, text, true},
+      {"10 px beside a caption, on its rows", {450, 552, 40, 40}, text, false},
+      {"its sign 14 px before a caption, on its line", {456, 552, 40, 40}, text, true},
+      {"its sign 12 px over a caption, in its columns", {520, 586, 40, 40}, text, false},
+      {"4 px beside a plate", {456, 552, 40, 40}, plate, false},
+      {"its glow 2 px into a plate's side", {462, 552, 40, 40}, plate, true},
+      {"its glow 2 px into an icon's box", {462, 560, 40, 40}, icon, true},
+      {"4 px beside an icon", {456, 560, 40, 40}, icon, false},
+  };
+  for (const auto& [where, mark, caption, cut] : cases) {
+    const Rect sign(mark.minX() + kGlow, mark.minY() + kGlow, mark.size.width - 2 * kGlow,
+                    mark.size.height - 2 * kGlow);
+    EXPECT_EQ(isMarkCutByCaption(mark, sign, caption), cut) << where;
+  }
+}
+
 TEST_F(Widgets, TipLinesRiseInTurnAndALongListHoldsAFewAtATime) {
   WritingTips& tips = *stage.add<WritingTips>();
   tips.showWritingTips({"first", "second", "third"}, 1, {color::kRed, color::kWhite, color::kGreen});

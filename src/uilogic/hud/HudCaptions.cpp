@@ -173,3 +173,7 @@ bool isOnCaption(const Rect& name, const HudCaption& caption) {
   const float radiusUp = size.height / 2 - kNameUnderIcon;
   return across * across / (radiusAcross * radiusAcross) + up * up / (radiusUp * radiusUp) < 1;
 }
+
+bool isMarkCutByCaption(const Rect& mark, const Rect& sign, const HudCaption& caption) {
+  return caption.area.intersects(mark) || isOnCaption(sign, caption);
+}

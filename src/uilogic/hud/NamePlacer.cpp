@@ -13,7 +13,8 @@
 // it would be left out, a name in a row of the HUD's buttons is left out as one more caption would read there, one in
 // front keeps off the heads of those behind, over which it is drawn, but a name with a quest mark before a passer-by,
 // whose name gives way to both, and a quest mark stays over its owner's head where it has room and its wide name has
-// none, also over the hero a step behind, whose name rises over it.
+// none, also over the hero a step behind, whose name rises over it; where the hero's label is all that takes that
+// room, as beside the HUD's buttons, his title, or his whole label, gives way to the mark while the two meet.
 //
 // In a fight's crowd, where the heads stand closer than a name is wide, a fighter's name that would wait or be left
 // out over its own head stands a step or a few aside instead, where it is clear and his head is still the nearest
@@ -302,6 +303,10 @@ class NamesPlacer {
   /// Whether the quest mark of the name, moved by `by` from its place, stands clear there and reads as its owner's,
   /// nearer her head than anyone else's but, `overTheHero`, the hero's.
   bool markMayStandAt(const Placing& name, engine::Point by, bool overTheHero = false) const;
+  /// Where the quest mark of the name finds no place and the hero's label is all that takes its own place over her
+  /// head, clear of the HUD and of everyone else: his title, or his whole label where the line of his name would meet
+  /// it too, is hidden until the next frame, and the mark stands there. Whether it does.
+  bool heroGivesWayToTheMark(const Placing& name);
   /// The room that the `index`th name, shown at `spot` or waiting, and its mark alone take from those behind.
   void takeRoom(std::size_t index, const Rect& spot, bool shown, bool waits, bool markAlone,
                 const Rect& markAtItsPlace);
@@ -311,7 +316,7 @@ class NamesPlacer {
   // captions and pictures it would read as one more caption. A name that shares a caption's columns keeps as far from
   // it up and down as from another name, or reads as its second line ("Wren" under "Dailies"). The hero's own label
   // keeps off the caption's letters and line only: a player knows his own name, and under a caption a little above his
-  // head the wider distance would bring it down onto his hair. A quest mark reads as no line of text.
+  // head the wider distance would bring it down onto his hair. A quest mark is asked by markCutByTheHud.
   bool hides(const Rect& area, const HudCaption& caption, bool aLine = true) const {
     return (aLine ? isUnderCaption(area, caption) : isOnCaption(area, caption)) && caption.area.intersects(mWindow);
   }
@@ -333,13 +338,18 @@ class NamesPlacer {
     return std::any_of(mPlacedMarks.begin(), mPlacedMarks.end(), meetsIt) ||
            std::any_of(mHeadsNear.begin(), mHeadsNear.end(), meetsIt);
   }
-  // Whether the window's side or the HUD cuts a quest mark in `mark`, glow and all: the HUD is drawn over it, and a
-  // sliver of a mark beside a button reads as the button's. Such a mark does not show alone, and a name that kept off
-  // it would stand over an empty place.
-  bool markCutByTheHud(const Rect& mark) const {
-    return !inWindow(mark) || std::any_of(mCaptions.begin(), mCaptions.end(),
-                                          [&](const HudCaption& caption) { return caption.area.intersects(mark); });
+  // Whether the HUD cuts a quest mark in `mark`, glow and all (isMarkCutByCaption). Asked alike of a mark alone, of
+  // one that rises with its name and of one that the hero's label keeps off: such a mark does not show, and a name
+  // that kept off it would stand over an empty place.
+  bool markUnderTheHud(const Rect& mark) const {
+    const Rect sign = markSignOf(mark);
+    return std::any_of(mCaptions.begin(), mCaptions.end(), [&](const HudCaption& caption) {
+      return caption.area.intersects(mWindow) && isMarkCutByCaption(mark, sign, caption);
+    });
   }
+  // The same, or the window's side cuts it: a mark that stands alone, or that the hero's label keeps off, stands whole
+  // in the window. One that rises with its name out of the window's top goes out of sight with it.
+  bool markCutByTheHud(const Rect& mark) const { return !inWindow(mark) || markUnderTheHud(mark); }
   // Whether a name in `area` stands right over a label of two lines placed before it.
   bool onATallLabel(const Rect& area) const {
     return mTallLabels && std::any_of(mPlacedLabels.begin(), mPlacedLabels.end(),
@@ -550,6 +560,36 @@ bool NamesPlacer::markMayStandAt(const Placing& name, engine::Point by, bool ove
   return !markCutByTheHud(shifted(name.markAtItsPlace, by)) && !markMeets(moved) && !underFigureInFront(name, moved);
 }
 
+bool NamesPlacer::heroGivesWayToTheMark(const Placing& name) {
+  // The mark is how a player finds the quest that its owner has for him; his own label he knows, and his name shows
+  // again as soon as the two part.
+  if (!mHeroSpot || mHero == mOverheads.end() || !mHero->node || !mHero->node->isVisible()) return false;
+  const Rect sign = markSignOf(name.markAtItsPlace);
+  const auto spaced = [](const Rect& label) {
+    return Rect(label.minX() - kNameSpace, label.minY(), label.size.width + 2 * kNameSpace, label.size.height);
+  };
+  const Rect heros = spaced(mHeroSpot->first);
+  if (!heros.intersects(sign) || markCutByTheHud(name.markAtItsPlace) || underFigureInFront(name, sign)) return false;
+  const auto meetsIt = [&](const Rect& other) { return other != heros && other.intersects(sign); };
+  if (std::any_of(mPlacedMarks.begin(), mPlacedMarks.end(), meetsIt) ||
+      std::any_of(mHeadsNear.begin(), mHeadsNear.end(), meetsIt))
+    return false;
+  std::vector<Node*>& title = scratch().title;
+  const Rect line = overheads::namesLineOf(*mHero->node, title);
+  const bool lineClear = !title.empty() && line.size.width > 0 && !spaced(line).intersects(sign);
+  const auto hide = [&](Node& part) {
+    if (!part.isVisible()) return;
+    part.setVisible(false);
+    mLifts.hidden.emplace_back(&part);
+  };
+  if (lineClear) {
+    for (Node* part : title) hide(*part);
+  } else {
+    hide(*mHero->node);
+  }
+  return true;
+}
+
 void NamesPlacer::place(std::size_t index) {
   Overhead& overhead = mOverheads[index];
   Placing name{.overhead = overhead};
@@ -633,13 +673,10 @@ void NamesPlacer::place(std::size_t index) {
   // is left out while it would lie there, where the HUD is drawn over it and only a sliver of it shows. The mark is
   // what tells the player that its owner has something for him: where it has room over her own head, her name gives
   // way to it rather than show without it.
-  bool markUnderTheHud = mSeek && overhead.mark && shown &&
-                         std::any_of(mCaptions.begin(), mCaptions.end(), [&](const HudCaption& caption) {
-                           return hides(shifted(markAtItsPlace, moved), caption, false);
-                         });
-  if (markUnderTheHud && moved != engine::Point() && markHasRoomAlone(name)) {
+  bool markUnder = mSeek && overhead.mark && shown && markUnderTheHud(shifted(markAtItsPlace, moved));
+  if (markUnder && moved != engine::Point() && markHasRoomAlone(name)) {
     shown = false;
-    markUnderTheHud = false;
+    markUnder = false;
   }
   // Where the name of one in front stands over its owner's head, or her mark over her head would stand beside the end
   // of a name on its line, the mark would read as his: it stands beside his label on her side instead, where it has
@@ -654,7 +691,7 @@ void NamesPlacer::place(std::size_t index) {
       std::optional<Rect> label = underTheirName ? underTheirName : nameBesideTheMark(name);
       if (!label) label = herosLabelOverTheMark(name);
       if (label) markAside = markBesideTheLabelOver(name, *label);
-      markAlone = markAside.has_value();
+      markAlone = markAside.has_value() || heroGivesWayToTheMark(name);
     }
   }
   if (moved != engine::Point()) {
@@ -664,7 +701,7 @@ void NamesPlacer::place(std::size_t index) {
   }
   if (markAside && *markAside != engine::Point()) moveBy(*overhead.mark, *markAside);
   overhead.node->setVisible(shown);
-  if (overhead.mark) overhead.mark->setVisible((shown && !markUnderTheHud) || markAlone);
+  if (overhead.mark) overhead.mark->setVisible((shown && !markUnder) || markAlone);
   // What comes after keeps clear of it across by the room that tells two names on one line apart, and up and down by
   // a capital. In town a name that is left out takes no room: the name behind it would rise over a place where
   // nothing shows, as over one beside the HUD's buttons whose name is left out, and float there; it keeps to its

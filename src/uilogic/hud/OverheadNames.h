@@ -52,9 +52,14 @@ struct HudCaption {
 /// Whether a name in `name`, in the window, lies under `caption`: on it, or sharing its columns nearer than two names
 /// keep apart, where it reads as the caption's second line.
 bool isUnderCaption(const engine::Rect& name, const HudCaption& caption);
-/// Whether what lies in `area`, in the window, is cut by `caption` or stands on its line: the first rule alone, for a
-/// quest mark, which reads as no line of text, and for the hero's own label (see the names placer).
+/// Whether what lies in `area`, in the window, is cut by `caption` or stands on its line: the first rule alone, for the
+/// hero's own label (see the names placer) and a quest mark's sign.
 bool isOnCaption(const engine::Rect& area, const HudCaption& caption);
+/// Whether `caption` cuts a quest mark whose box, the faint glow round its sign and all, is `mark`, and whose sign is
+/// `sign`, in the window: where the two boxes meet, as the HUD is drawn over the mark and a sliver of it beside a
+/// button reads as the button's; or where the sign stands on the caption's line, where it reads as part of it
+/// ("Dailies !"). A mark reads as no line of text: in the caption's columns, above or below it, it keeps no more room.
+bool isMarkCutByCaption(const engine::Rect& mark, const engine::Rect& sign, const HudCaption& caption);
 
 /// What of `object` the HUDs keep clear of the names in front and of the hero, and leave out under a caption: a
 /// player's head (name, title and badges), or its name label when it shows its name alone so; the name of an NPC or a
