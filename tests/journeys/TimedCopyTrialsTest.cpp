@@ -802,6 +802,12 @@ TEST_P(TimedCopyTortureCopyFoe, StandsInTheOpenAsTheFightCountsDown) {
   test::waitForTheCountdown(*this, 1);
   stage().savePng(fmt::format("torturecopy/count-down-{}-{}.png", copy, window.width));
   EXPECT_EQ(test::foesOutOfView(), "");
+  // The trial's timer reads clear of the foe's panel once a blow brings it out.
+  test::fightUntil(*this, [] {
+    return FightingUI::current()->hasModeTimer() && FightingUI::current()->node(fighting_ui::kTarget).isVisible();
+  });
+  EXPECT_THAT(test::modeTimerFindings(*this, fmt::format("torturecopy/timer-{}-{}.png", copy, window.width)),
+              IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, TimedCopyTortureCopyFoe,
