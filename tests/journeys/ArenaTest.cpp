@@ -637,6 +637,8 @@ TEST_P(ArenaAtSize, ArenaNumbersKeepOffTheTimer) {
   waitUntil(inArena, "the arena's fight");
   FightingUI& hud = *FightingUI::current();
   waitUntil([&hud] { return !hud.modeTimerText().empty(); }, "the arena's timer");
+  EXPECT_THAT(test::modeTimerFindings(*this, fmt::format("arena/timer-{}.png", window.width)), IsEmpty())
+      << "beside the foe's panel";
   auto* title = dynamic_cast<engine::Label*>(test::findByText(hud, "Time left"));
   auto* clock = dynamic_cast<engine::Label*>(test::findByText(hud, hud.modeTimerText()));
   ASSERT_TRUE(title && clock);

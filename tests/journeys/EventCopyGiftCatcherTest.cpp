@@ -365,6 +365,8 @@ TEST_P(GiftCatcherNumbers, RiseClearOfTheCatchPoints) {
   enterWithANet(*this);
   auto* points = dynamic_cast<engine::Label*>(test::findByText(*FightingUI::current(), "Points: 0"));
   ASSERT_NE(points, nullptr);
+  waitUntil([] { return Game::getState() == GameState::Playing; }, "the ready count");
+  EXPECT_THAT(test::modeTimerFindings(*this, fmt::format("catchergift/timer-{}.png", window.width)), IsEmpty());
   const test::NumbersUnderWords seen = test::strikeTheHeroUnder(
       *this, [points] { return test::inkInWindow(*points).value_or(engine::Rect()); },
       fmt::format("catchergift/numbers-by-the-points-{}.png", window.width));

@@ -39,6 +39,7 @@
 #include "uilogic/dialogs/CommonDialogUI.h"
 #include "uilogic/hud/OverheadNames.h"
 #include "uilogic/hud/battle/FightingUI.h"
+#include "uilogic/hud/battle/FightingUITags.h"
 #include "uilogic/hud/battle/HitsShow.h"
 #include "uilogic/widgets/FightCues.h"
 #include "uilogic/widgets/WritingTips.h"
@@ -808,6 +809,9 @@ TEST_P(LimitedCopyNumbers, RiseClearOfTheKillsAndTheAwards) {
   hunt().reqEnterLimitTimerCopy(kHuntingGrounds, kTicketActivity);
   waitUntil(hunting, "the hunting grounds");
   FightingUI& hud = *FightingUI::current();
+  // The run's timer reads clear of the target's panel, the numbers' ceiling under it.
+  test::fightUntil(*this, [&hud] { return hud.hasModeTimer() && hud.node(fighting_ui::kTarget).isVisible(); });
+  EXPECT_THAT(test::modeTimerFindings(*this, fmt::format("limittimer/timer-{}.png", window.width)), IsEmpty());
   const auto lines = [&hud](std::vector<int> tags) {
     return [&hud, tags] {
       engine::Rect box;

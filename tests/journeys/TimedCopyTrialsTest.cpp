@@ -84,6 +84,19 @@ float xOf(engine::Node& root, std::initializer_list<int> tags) {
 
 bool inScene(SceneType type) { return Game::getMainRoleSceneType() == type && FightingUI::current(); }
 
+/// From the town to the dragon trial's screen, by the trials page.
+void openTheDragonTrial(Journey& journey, const char* what = "the dragon trial") {
+  openActivity(journey, kDragonTrial);
+  journey.waitUntil([] { return dragonScreen() != nullptr; }, what);
+}
+
+/// From the town into the dragon's roost, by the trial's Enter.
+void enterTheRoost(Journey& journey, const char* what = "the dragon's roost") {
+  openTheDragonTrial(journey);
+  press(journey, "onMenuItemEnterCopyClicked");
+  journey.waitUntil([] { return inScene(SceneType::DragonTrial); }, what);
+}
+
 const LivingObject* firstMonster() {
   const Scene* area = Game::mMainRole->getScene();
   const auto monsters = area ? area->getAreaObjsByType(ObjType::Monster) : std::vector<GameObject*>();
@@ -141,17 +154,22 @@ int runTheDragonTrial(Journey& journey, const std::string& pictures) {
   journey.stage().savePng(pictures + "count-down.png");
   EXPECT_EQ(test::foesOutOfView(), "") << "as the run counts down";
   journey.waitUntil([] { return FightingUI::current()->hasModeTimer() && firstMonster(); }, "the run's timer");
-  {  // the run's timer and its words stand clear of the dragon's panel, at every window's width
+  {  // the run's timer and its words stand clear of each part of the dragon's panel, at every window's width, and in
+     // a narrow window, where it is lowered under the panel, its letters keep clear over the rank button beneath it
     FightingUI& hud = *FightingUI::current();
-    engine::Node& panel = *hud.getChildByTag(fighting_ui::kTarget);
-    engine::Rect frame;
-    for (const engine::Node* part : panel.getChildren())
-      frame = frame.size.isEmpty() ? part->getWorldBoundingBox() : frame.united(part->getWorldBoundingBox());
+    const engine::Node& panel = *hud.getChildByTag(fighting_ui::kTarget);
+    const engine::Rect button = test::findByTags(hud, {1700, 1702, 1704})->getWorldBoundingBox();
+    constexpr float kRoom = 4;
     for (const std::string& words : {std::string("Time left"), hud.modeTimerText()}) {
-      const engine::Node* label = test::findByText(hud, words);
+      auto* label = dynamic_cast<engine::Label*>(test::findByText(hud, words));
       EXPECT_NE(label, nullptr) << words;
-      if (label) {
-        EXPECT_FALSE(label->getWorldBoundingBox().intersects(frame)) << words << " over the dragon's panel";
+      if (!label) continue;
+      const engine::Rect box = label->getWorldBoundingBox();
+      for (const engine::Node* part : panel.getChildren())
+        EXPECT_FALSE(box.intersects(part->getWorldBoundingBox())) << words << " over the dragon's panel";
+      const engine::Rect letters = test::inkInWindow(*label).value_or(box);
+      if (letters.maxX() > button.minX() && letters.minX() < button.maxX()) {
+        EXPECT_GE(letters.minY() - button.maxY(), kRoom) << words << " on the rank button";
       }
     }
   }
@@ -167,7 +185,7 @@ int runTheDragonTrial(Journey& journey, const std::string& pictures) {
   test::fightUntil(journey, [] { return FightingUI::current()->node(1200).isVisible(); });
   expectTheBossPanelNames(journey, row->name, row->monsterHead);
   EXPECT_THAT(row->monsterHead, Not(HasSubstr("1004"))) << "the ogre chief's head";
-  journey.stage().savePng(pictures + "fight.png");
+  EXPECT_THAT(test::modeTimerFindings(journey, pictures + "fight.png"), IsEmpty()) << "beside the dragon's panel";
   test::fightUntil(journey, [] { return uiMgr().find<BattleSuccessUI>() != nullptr; });
   const int damage = dragon().getAttackDamage();
   EXPECT_GT(damage, 0);
@@ -338,8 +356,7 @@ TEST_F(Journey, TimedCopyTortureCopyWonBeforeTheLoginSaysTheDayIsDoneOnTheRefuse
 TEST_F(Journey, TimedCopyDragonTrialTakesCountsAtTheEndsOfTheRange) {
   addCharacter(levelTwenty());
   enterTown();
-  openActivity(*this, kDragonTrial);
-  waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial");
+  openTheDragonTrial(*this);
   waitForAnswers();
   const std::size_t pagesAsked = server().received<req_dragon_train_rank_data>().size();
   server().withSession([](practice::Session& session) {
@@ -365,8 +382,7 @@ TEST_F(Journey, TimedCopyDragonTrialRunsOutOfTimeAndShowsItsDamage) {
   addCharacter(levelTwenty());
   enterTown();
   EXPECT_THAT(server().received<req_dragon_train_get_data>(), SizeIs(1)) << "asked at login";
-  openActivity(*this, kDragonTrial);
-  waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial");
+  openTheDragonTrial(*this);
   EXPECT_EQ(test::textAt(*dragonScreen(), {2000, 2100, 2110, 2111}), "Dragon Roost");
   EXPECT_EQ(test::textAt(*dragonScreen(), {2000, 2100, 2110, 2112, 1002}), "3/3");
   EXPECT_TRUE(shows("Blessings: Attack"));
@@ -385,8 +401,7 @@ TEST_F(Journey, TimedCopyDragonTrialRunsOutOfTimeAndShowsItsDamage) {
   const int damage = runTheDragonTrial(*this, "dragontrial/");
   EXPECT_THAT(server().received<req_dragon_train_leave_scene>(), SizeIs(1));
 
-  openActivity(*this, kDragonTrial);
-  waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial again");
+  openTheDragonTrial(*this, "the dragon trial again");
   EXPECT_EQ(test::textAt(*dragonScreen(), {2000, 2100, 2110, 2112, 1002}), "2/3");
 
   // The ranking pages through the rivals, ten at a time, and puts the hero among them.
@@ -441,10 +456,7 @@ int secondsLeftShown(Journey& journey) {
 TEST_F(Journey, TimedCopyDragonTrialKeepsTheDragonsPanelWhileTheHeroStandsOff) {
   addCharacter(levelTwenty());
   enterTown();
-  openActivity(*this, kDragonTrial);
-  waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial");
-  press(*this, "onMenuItemEnterCopyClicked");
-  waitUntil([] { return inScene(SceneType::DragonTrial); }, "the dragon's roost");
+  enterTheRoost(*this);
   waitUntil([] { return FightingUI::current() && FightingUI::current()->hasModeTimer() && firstMonster(); },
             "the run's timer");
   test::fightUntil(*this, [] { return firstMonster()->getHp() < firstMonster()->getMaxHp(); });
@@ -467,8 +479,7 @@ TEST_F(Journey, TimedCopyDragonTrialPaysItsWingMaterialIntoAFullBag) {
     character.saved["wings"]["owned"]["1"]["star"] = 0;  // the refining opens for a hero who owns a wing
   });
   enterTown();
-  openActivity(*this, kDragonTrial);
-  waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial");
+  openTheDragonTrial(*this);
   runTheDragonTrial(*this, "dragontrial/full-bag-");  // whose result shows the material that the server keeps
   int paid = 0;
   server().withSession(
@@ -487,8 +498,7 @@ TEST_F(Journey, TimedCopyDragonTrialLeftThroughTheDialogReportsNoDamage) {
   overrideValue("scene.ini", "506501", "fall_item", "103;999999;104");
   addCharacter(levelTwenty());
   enterTown();
-  openActivity(*this, kDragonTrial);
-  waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial");
+  openTheDragonTrial(*this);
   // An item that the table lacks leaves its slot empty.
   EXPECT_EQ(test::findByTags<engine::Node>(*dragonScreen(), {2000, 2500})->getChildCount(), 2u);
   press(*this, "onMenuItemEnterCopyClicked");
@@ -514,10 +524,7 @@ TEST_F(Journey, TimedCopyDragonTrialGiveUpRefusedIsLeftByTheNextLeave) {
     refusal.errorCode = 1;
     session.send(refusal);
   });
-  openActivity(*this, kDragonTrial);
-  waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial");
-  press(*this, "onMenuItemEnterCopyClicked");
-  waitUntil([] { return inScene(SceneType::DragonTrial); }, "the dragon's roost");
+  enterTheRoost(*this);
   waitUntil([] { return Game::getState() == GameState::Playing; }, "the run");
   press(*this, "onMenuItemGotoCityClicked");
   tapText("OK");
@@ -538,10 +545,7 @@ TEST_P(TimedCopyDragonTrialWithoutDamage, EndsWithItsResultWhenTheTimeRunsOut) {
   setWindowSize(GetParam());
   addCharacter(levelTwenty());
   enterTown();
-  openActivity(*this, kDragonTrial);
-  waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial");
-  press(*this, "onMenuItemEnterCopyClicked");
-  waitUntil([] { return inScene(SceneType::DragonTrial); }, "the dragon's roost");
+  enterTheRoost(*this);
   constexpr float kRun = 60 + 3 + 10;  // the time limit, the count-down and a margin
   waitUntil([] { return uiMgr().find<BattleSuccessUI>() != nullptr; }, "the run's result", kRun);
   EXPECT_EQ(dragon().getAttackDamage(), 0);
@@ -572,10 +576,7 @@ void leaveByTheDoor(Journey& journey) {
 // door then takes the hero home without asking again.
 void leaveByTheDoorARunWhoseEndIsHeld(Journey& journey) {
   journey.server().holdBack<ack_dragon_train_leave_scene>();
-  openActivity(journey, kDragonTrial);
-  journey.waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial");
-  press(journey, "onMenuItemEnterCopyClicked");
-  journey.waitUntil([] { return inScene(SceneType::DragonTrial); }, "the dragon's roost");
+  enterTheRoost(journey);
   journey.waitUntil([&journey] { return !journey.server().received<req_dragon_train_leave_scene>().empty(); },
                     "the run's end", 60 + 3 + 10);
   leaveByTheDoor(journey);
@@ -595,10 +596,7 @@ TEST_F(Journey, TimedCopyDragonTrialGiveUpNeverAnsweredIsLeftByTheDoor) {
   addCharacter(levelTwenty());
   enterTown();
   server().holdBack<ack_dragon_train_leave_scene>();
-  openActivity(*this, kDragonTrial);
-  waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial");
-  press(*this, "onMenuItemEnterCopyClicked");
-  waitUntil([] { return inScene(SceneType::DragonTrial); }, "the dragon's roost");
+  enterTheRoost(*this);
   waitUntil([] { return Game::getState() == GameState::Playing; }, "the run");
   leaveByTheDoor(*this);
   leaveByTheDoor(*this);
@@ -645,10 +643,7 @@ TEST_F(Journey, TimedCopyDragonTrialEndAnsweredLateLeavesTheNextRunAlone) {
   addCharacter(levelTwenty());
   enterTown();
   leaveByTheDoorARunWhoseEndIsHeld(*this);
-  openActivity(*this, kDragonTrial);
-  waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial again");
-  press(*this, "onMenuItemEnterCopyClicked");
-  waitUntil([] { return inScene(SceneType::DragonTrial); }, "the dragon's roost again");
+  enterTheRoost(*this, "the dragon's roost again");
   server().sendHeldBack();
   waitForAnswers();
   stage().run(1);
@@ -664,10 +659,7 @@ TEST_F(Journey, TimedCopyDragonTrialEndAnsweredWithAnEmptyRecordGoesHome) {
     session.send(ack_dragon_train_leave_scene{});
     practice::returnToTown(session);
   });
-  openActivity(*this, kDragonTrial);
-  waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial");
-  press(*this, "onMenuItemEnterCopyClicked");
-  waitUntil([] { return inScene(SceneType::DragonTrial); }, "the dragon's roost");
+  enterTheRoost(*this);
   waitForTown(60 + 3 + 10);
   EXPECT_EQ(uiMgr().find<BattleSuccessUI>(), nullptr);
 }
@@ -683,8 +675,7 @@ TEST_F(Journey, TimedCopyDragonTrialRankingEndsOnAPageOfNoRanks) {
         answer.lastRank = asked.firstRank - 1;
         session.send(answer);
       });
-  openActivity(*this, kDragonTrial);
-  waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial");
+  openTheDragonTrial(*this);
   press(*this, "onMenuItemCSRankingClicked");
   waitUntil([this] { return !server().received<req_dragon_train_rank_data>().empty(); }, "the first page");
   waitForAnswers();
@@ -714,8 +705,7 @@ void expectEachRankUnderItsDamage(Journey& journey, const std::string& picture) 
         answer.secondBoardRank = 0;
         session.send(answer);
       });
-  openActivity(journey, kDragonTrial);
-  journey.waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial");
+  openTheDragonTrial(journey);
   press(journey, "onMenuItemCSRankingClicked");
   journey.waitUntil([] { return dragonScreen()->mRankTable != nullptr; }, "the ranking");
   DragonTrialUI& screen = *dragonScreen();
@@ -760,8 +750,7 @@ TEST_F(Journey, TimedCopyDragonTrialEnterAnswerNamingAnUnknownSceneKeepsTheHeroI
     answer.seconds = 60;
     session.send(answer);
   });
-  openActivity(*this, kDragonTrial);
-  waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial");
+  openTheDragonTrial(*this);
   test::Faults faults;
   press(*this, "onMenuItemEnterCopyClicked");
   waitUntil([this] { return server().received<req_enter_dragon_train>().size() == 1; }, "the enter request");
@@ -813,6 +802,12 @@ TEST_P(TimedCopyTortureCopyFoe, StandsInTheOpenAsTheFightCountsDown) {
   test::waitForTheCountdown(*this, 1);
   stage().savePng(fmt::format("torturecopy/count-down-{}-{}.png", copy, window.width));
   EXPECT_EQ(test::foesOutOfView(), "");
+  // The trial's timer reads clear of the foe's panel once a blow brings it out.
+  test::fightUntil(*this, [] {
+    return FightingUI::current()->hasModeTimer() && FightingUI::current()->node(fighting_ui::kTarget).isVisible();
+  });
+  EXPECT_THAT(test::modeTimerFindings(*this, fmt::format("torturecopy/timer-{}-{}.png", copy, window.width)),
+              IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, TimedCopyTortureCopyFoe,
@@ -942,10 +937,7 @@ TEST_F(Journey, DragonTrialTakesTheHerosLabelBackOverHisHeadFromBesideAGiver) {
   stage().run(0.1f);
   ASSERT_GT(robin.mHeadStuffNode->getPositionY(), rest.y) << "his label rose over the Elder's mark";
 
-  openActivity(*this, kDragonTrial);
-  waitUntil([] { return dragonScreen() != nullptr; }, "the dragon trial");
-  press(*this, "onMenuItemEnterCopyClicked");
-  waitUntil([] { return inScene(SceneType::DragonTrial); }, "the dragon's roost");
+  enterTheRoost(*this);
   waitUntil([] { return Game::getState() == GameState::Playing; }, "the run");
   stage().run(0.5f);
   EXPECT_EQ(robin.mHeadStuffNode->getPosition(), rest) << "in the roost";

@@ -9,16 +9,19 @@
 #include <string>
 
 #include "app/game/Game.h"
+#include "common/MultiLanguageAdapter.h"
 #include "core/object/LivingObject.h"
 #include "core/object/NumberEffects.h"
 #include "core/object/Scene.h"
 #include "core/role/MainRole.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 #include "features/copy/BattleSuccessUI.h"
 #include "features/copy/CityAwardUI.h"
 #include "graph/MapLayer.h"
 #include "support/Finders.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/OverheadNames.h"
 #include "uilogic/hud/battle/CDButton.h"
@@ -296,6 +299,27 @@ void giveUpTheDungeonRun(Journey& journey, int floor, const char* picture) {
   if (picture) journey.stage().savePng(picture);
   press(journey, "onMenuItemConfirmClicked");
   journey.waitForTown();
+}
+
+std::vector<std::string> modeTimerFindings(Journey& journey, const std::string& picture) {
+  constexpr int kTextTimeLeft = 11713;  // over the count of every mode's timer and of the gift catcher's
+  FightingUI& hud = *FightingUI::current();
+  const std::string count = hud.modeTimerText();
+  engine::Node* timer = findByText(hud, count.empty() ? localText(kTextTimeLeft) : count);
+  if (!timer || !isOnScreen(*timer)) return {"no mode timer shows"};
+  while (timer->getParent() != &hud) timer = timer->getParent();
+  std::vector<std::string> words;
+  for (engine::Node* node : allNodes(*timer)) {
+    if (const auto* label = dynamic_cast<const engine::Label*>(node)) words.push_back('"' + label->getString() + '"');
+  }
+  journey.stage().savePng(picture);
+  std::vector<std::string> findings;
+  for (const std::string& finding : textFitFindings(hud, "FightingUI", {})) {
+    if (std::ranges::any_of(words,
+                            [&](const std::string& quoted) { return finding.find(quoted) != std::string::npos; }))
+      findings.push_back(finding);
+  }
+  return findings;
 }
 
 NumbersUnderWords strikeTheHeroUnder(Journey& journey, const std::function<engine::Rect()>& words,

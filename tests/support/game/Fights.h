@@ -43,6 +43,12 @@ void takeTheAwardHome(Journey& journey, const char* picture = "copies/victory.pn
 /// that is null.
 void giveUpTheDungeonRun(Journey& journey, int floor, const char* picture = nullptr);
 
+/// What the text-fit check finds of the mode's timer over the fight's HUD, as it shows now: each finding that names
+/// the timer's words ("Time left" and its count) or another text over them. Saves the window as `picture`. Empty
+/// when none does; one finding when the HUD shows no timer. A mode whose target's panel shows beside the timer is
+/// looked at once the panel shows: hidden, its frame cuts nothing.
+std::vector<std::string> modeTimerFindings(Journey& journey, const std::string& picture);
+
 /// What the hero's rising numbers did as he stood under words of the fight's HUD.
 struct NumbersUnderWords {
   std::string firstOver;    ///< where a number first met the words; empty where none did

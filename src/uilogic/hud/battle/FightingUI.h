@@ -100,7 +100,10 @@ class FightingUI : public BattleHud {
   void startModeTimer(int seconds, float delay);
   void createRemainingTimer();
   /// Lowers a timer made over the window's middle under the target's panel where its words would run across the
-  /// panel's frame, as in a narrow window, where the panel reaches past the middle.
+  /// panel's frame, as in a narrow window, where the panel reaches past the middle. The panel is measured whether it
+  /// shows or not, so in such a window the timer stands low for the whole fight, also before the first blow and in the
+  /// seconds after the last: the panel comes with a blow and goes a few seconds after, and a timer that followed it
+  /// would jump up and down under the player's eyes.
   void keepTimerClearOfTarget(Node& timer);
   void refreshRemainingTime(float dt);
   bool hasModeTimer() const { return mTimer != nullptr; }

@@ -156,18 +156,25 @@ void FightingUI::createRemainingTimer() {
 }
 
 void FightingUI::keepTimerClearOfTarget(Node& timer) {
-  const auto reach = [](const Node& top) {
+  // The boxes of a node's parts, and of their parts, that `keeps` lets in, as one.
+  const auto reach = [](const Node& top, const auto& keeps) {
     Rect area;
+    const auto add = [&](const Node& node) {
+      const Rect box = node.getWorldBoundingBox();
+      if (keeps(box)) area = area.size.isEmpty() ? box : area.united(box);
+    };
     for (const Node* part : top.getChildren()) {
-      for (const Node* piece : part->getChildren())
-        area = area.size.isEmpty() ? piece->getWorldBoundingBox() : area.united(piece->getWorldBoundingBox());
-      area = area.size.isEmpty() ? part->getWorldBoundingBox() : area.united(part->getWorldBoundingBox());
+      for (const Node* piece : part->getChildren()) add(*piece);
+      add(*part);
     }
     return area;
   };
   constexpr float kGap = 6;
-  const Rect words = reach(timer);
-  const Rect panel = reach(node(kTarget));
+  const Rect words = reach(timer, [](const Rect&) { return true; });
+  // Only the panel's parts over the words' columns: the level's badge at its far end hangs below its frame, and the
+  // words measured against it would stand lower than the frame asks, onto what lies under them.
+  const Rect panel = reach(
+      node(kTarget), [&words](const Rect& box) { return box.maxX() > words.minX() && box.minX() < words.maxX(); });
   if (words.size.isEmpty() || panel.size.isEmpty() || !words.intersects(panel)) return;
   timer.setPositionY(timer.getPositionY() - (words.maxY() - panel.minY() + kGap));
 }
