@@ -2010,9 +2010,8 @@ TEST_F(Journey, TownKeepsTheHerosLabelOffTheQuestDialogsRim) {
         const std::vector<engine::Rect> letters = shownLettersOf(hero());
         if (!letters.empty()) ++shown;
         for (const engine::Rect& line : letters) {
-          EXPECT_FALSE(line.intersects(rim))
-              << "his feet " << under << " under the rim at x " << x << ": letters at " << describe(line)
-              << " cut by the dialog at " << describe(rim);
+          EXPECT_FALSE(line.intersects(rim)) << "his feet " << under << " under the rim at x " << x << ": letters at "
+                                             << describe(line) << " cut by the dialog at " << describe(rim);
         }
       }
     }
