@@ -139,7 +139,7 @@ class ChatingUI : public UILayer, public engine::EditBoxDelegate {
  private:
   events::Listening mHeard;
   using InputMode = ChatKeptForTheRun::InputMode;
-  using enum InputMode;
+  using enum ChatKeptForTheRun::InputMode;
 
   void onLoaded() override;
   /// Hears the chat's handlers until the screen leaves the stage (ChatingUIHeard.cpp).
