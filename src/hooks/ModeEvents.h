@@ -98,7 +98,8 @@ struct CutSceneEnded {
 /// tells whether the game was won before the player left.
 /// - PetAdventureMgr::reqFinishPetAdventureCopy: PetAdventure, with (scene id, 0, 0, 0, its current adventure value);
 ///   the copy then goes back to the town.
-/// - DragonTrialMgr::giveUp: DragonTrial, reqLeaveDragonTrialCopy with (0, 0), or home at once after a run's end.
+/// - DragonTrialMgr::giveUp: DragonTrial, reqLeaveDragonTrialCopy with (0, 0), or home at once once the run's end
+///   has been asked for (a run's end, or a give-up refused or left unanswered).
 /// - PetArenaMgr::petArenaGiveUp: PetArena.
 /// - FamousDungeMgr::famousDungeGiveUp: FamousDungeon.
 /// - ChallengeMgr::challengeGiveUp: Challenge.

@@ -33,11 +33,13 @@
 #include "features/pet/Pet.h"
 #include "features/pet/PetChooseTableView.h"
 #include "features/pet/PetMonsterUI.h"
+#include "features/petelite/OperatePetTableView.h"
 #include "features/quest/RoleQuestMgr.h"
 #include "practice_server/Session.h"
 #include "practice_server/features/Bag.h"
 #include "practice_server/features/Days.h"
 #include "practice_server/features/Growth.h"
+#include "practice_server/features/Pets.h"
 #include "practice_server/features/Welfare.h"
 #include "protocol/messages/Award.h"
 #include "protocol/messages/Dungeon.h"
@@ -809,6 +811,20 @@ void choseAPetThatEvolves(Journey& journey) {
   EXPECT_EQ(PetMonsterUI::getPetCanEvolutionState(pets->selectedPet()), 2) << "a partner to evolve with";
 }
 
+void withNoPet(practice::Character& character) { practice::removeAllPets(character); }
+
+/// The chooser that lists no pet answers a tap on its own close button, over the copies' chooser.
+void closesTheEmptyChooser(Journey& journey) {
+  auto* pets = test::findByType<OperatePetTableView>(journey.scene());
+  ASSERT_NE(pets, nullptr) << "the pets' chooser";
+  EXPECT_THAT(pets->rows(), IsEmpty());
+  const engine::Node* close = test::findByHandler(*pets, "onMenuItemCloseClicked");
+  ASSERT_NE(close, nullptr);
+  journey.stage().tap(close->getWorldBoundingBox().center());
+  journey.stage().step(2);
+  EXPECT_EQ(test::findByType<OperatePetTableView>(journey.scene()), nullptr) << "the pets' chooser, closed";
+}
+
 void takeThePetAdventureQuest(Journey& journey) {
   takeTheQuest(journey, {"[Side] A Pet's First Steps (New)", "How do I go?", "I will."});
 }
@@ -969,6 +985,15 @@ const Lesson kLessons[] = {
      SceneType::PetEliteCopy,
      0,
      {.closedByTheirButton = {6, 7}, .onTheirCardAlone = {6}}},
+    // The same for a hero with no pet: the chooser lists no card, so the lesson has none to point at and ends there,
+    // leaving the screen free.
+    {"TrialsPetEliteWithNoPet",
+     17,
+     riseALevel,
+     "LevelChooseDialog",
+     {68232, 68233, 68266, 68235, 68236},
+     withNoPet,
+     closesTheEmptyChooser},
     // Taking the Elder's Old Mine: the trials, their underground and its Go, and the first dungeon's way down, under
     // which the dungeons' close button still closes the list. The underground's bubble stands above the grid beside
     // the title's ribbon, off the close button.

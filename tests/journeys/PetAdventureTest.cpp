@@ -426,12 +426,13 @@ TEST_F(Journey, PetActivityAdventureTakesOddData) {
 }
 
 // A newcomer accepts the quest that starts the adventure's guidance, and opens the adventure from it.
-void acceptTheAdventuresQuest(Journey& journey) {
-  journey.addCharacter({.level = 15}, [](practice::Character& character) {
+void acceptTheAdventuresQuest(Journey& journey, const std::function<void(practice::Character&)>& prepare = {}) {
+  journey.addCharacter({.level = 15}, [prepare](practice::Character& character) {
     character.energy = kEnergy;
     for (const auto& [id, quest] : QuestMgr::all()) {
       if (id != kQuest && quest->type != Quest::kDaily) character.saved["quests"]["finished"].append(id);
     }
+    if (prepare) prepare(character);
   });
   journey.enterTown();
   journey.tapHandler("onMenuItemTaskClicked");
@@ -503,15 +504,17 @@ TEST_F(Journey, PetActivityAdventureWithNoRunsLeftSendsNothing) {
 }
 
 // A chooser that lists no pet has no card for its lesson to point at: the step is skipped, and leaves no tap area that
-// would block the rest of the screen.
+// would block the rest of the screen. The server lists no pet of the hero's, and the first copy advises only a kind
+// that the pet table lacks, so no pet for rent stands in for one.
 TEST_F(Journey, PetActivityAdventureGuidanceSkipsTheFirstPetWhenTheChooserListsNone) {
-  acceptTheAdventuresQuest(*this);
+  overrideValue("petAdventureCopy.ini", std::to_string(kFoxRun), "recommended_pet", "99");
+  acceptTheAdventuresQuest(*this, [](practice::Character& character) { practice::removeAllPets(character); });
   const auto* grid = dynamic_cast<PetAdventureContainer*>(screen()->commonScrollView()->getContainer());
   ASSERT_NE(grid, nullptr);
   stage().tap(grid->getContainerFristWorldPos());
   waitForAnswers();
   ASSERT_TRUE(panelIsOut());
-  screen()->petList().clear();
+  ASSERT_THAT(screen()->petList(), IsEmpty());
   stage().tap(test::findByTags(*screen(), {kEntryPanel, kPetIcon})->getWorldPosition());
   stage().step(2);
   ASSERT_NE(chooser(), nullptr);

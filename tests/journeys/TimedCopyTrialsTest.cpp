@@ -605,7 +605,7 @@ TEST_F(Journey, TimedCopyDragonTrialGiveUpNeverAnsweredIsLeftByTheDoor) {
   waitForText("No answer came. Please try again.", Utils::kTcpMsgLockWait + 2);
   leaveByTheDoor(*this);
   waitForTown();
-  EXPECT_THAT(server().received<req_dragon_train_leave_scene>(), SizeIs(1)) << "asked again";
+  EXPECT_THAT(server().received<req_dragon_train_leave_scene>(), SizeIs(1)) << "one give-up sent, never asked again";
 }
 
 // A server that never answers the run's end: the wait lets go and tells the player, and the door takes the hero home.

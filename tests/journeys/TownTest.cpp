@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -2006,6 +2007,7 @@ TEST_F(Journey, TownKeepsTheHerosLabelOffTheQuestDialogsRim) {
     engine::Rect rim = plate->getWorldBoundingBox();  // the plate's picture, its close button and all
     for (const engine::Node* part : plate->getChildren()) rim = rim.united(part->getWorldBoundingBox());
     int reached = 0;
+    int shown = 0;
     for (const float x : {window.width / 2 - 200.0f, window.width / 2.0f, window.width / 2 + 120.0f}) {
       for (const float under : kUnderTheRim) {
         hero().setPosition(Game::screenToWorldPos({x, rim.maxY() - under}));
@@ -2014,14 +2016,17 @@ TEST_F(Journey, TownKeepsTheHerosLabelOffTheQuestDialogsRim) {
         const engine::Rect figure = hero().getFigureArea();
         if (figure.maxY() < rim.maxY() - 40 || figure.maxY() > rim.maxY() + 10) continue;
         ++reached;
-        for (const engine::Rect& letters : shownLettersOf(hero())) {
-          EXPECT_FALSE(letters.intersects(rim))
-              << "his feet " << under << " under the rim at x " << x << ": letters at " << describe(letters)
-              << " cut by the dialog at " << describe(rim);
+        const std::vector<engine::Rect> letters = shownLettersOf(hero());
+        if (!letters.empty()) ++shown;
+        for (const engine::Rect& line : letters) {
+          EXPECT_FALSE(line.intersects(rim)) << "his feet " << under << " under the rim at x " << x << ": letters at "
+                                             << describe(line) << " cut by the dialog at " << describe(rim);
         }
       }
     }
     EXPECT_GT(reached, 0) << "his label came down to the rim";
+    // Where there is room above the plate his label stands there: a label that only waits would pass the loop too.
+    EXPECT_GT(shown, 0) << "his label stood clear of the rim at none of " << reached << " spots near it";
     hero().setPosition(Game::screenToWorldPos({window.width / 2, rim.maxY() - 170}));
     stage().run(0.05f);
     stage().savePng(fmt::format("town-hero-over-the-quest-dialog-{}.png", window.width));
@@ -2979,5 +2984,16 @@ TEST_P(MirasMarkAfterTheFirstHandIn, ShowsBesideEachFreshHero) {
   }
 }
 
+namespace {
+
+/// "MageAt960": the hero's figure (the role templates 1 to 4) and the window's width.
+std::string heroAndWidth(const testing::TestParamInfo<std::tuple<int, int>>& info) {
+  constexpr std::array<const char*, 5> kFigures{"", "Warrior", "Mage", "Assassin", "FemaleWarrior"};
+  const auto [width, figure] = info.param;
+  return fmt::format("{}At{}", kFigures.at(static_cast<size_t>(figure)), width);
+}
+
+}  // namespace
+
 INSTANTIATE_TEST_SUITE_P(Heroes, MirasMarkAfterTheFirstHandIn,
-                         testing::Combine(testing::Values(960, 1136), testing::Values(1, 2, 3, 4)));
+                         testing::Combine(testing::Values(960, 1136), testing::Values(1, 2, 3, 4)), heroAndWidth);

@@ -62,6 +62,7 @@ const engine::Color kGold{255, 210, 90};
 constexpr float kCaptionFontSize = 15;
 constexpr float kCaptionRise = 8;
 constexpr engine::Size kCaptionPadding{12, 2};
+enum class Caption { kBare, kOnAPlate };
 /// The panels' buttons read in the type of the panels' lines.
 constexpr float kButtonFontSize = 22;
 
@@ -245,13 +246,13 @@ void showIcon(int tag, bool shown) {
     auto* menu = engine::make<engine::Menu>();
     hud.addChild(menu, kIconDepth);
     const auto add = [menu, &hud](int iconTag, const char* image, int caption, const char* handler, void (*open)(),
-                                  bool plated) {
+                                  Caption shownOn) {
       auto* item = engine::make<engine::MenuItem>(image);
       item->setHandler([open](engine::Node*) { open(); }, handler);
       auto* words = engine::make<engine::Label>(localText(caption), kUiFont, kCaptionFontSize);
       item->setCaption(&outline(*words, themeColor("ink")));
       words->setPosition({item->getContentSize().width / 2, kCaptionRise});
-      if (plated) {
+      if (shownOn == Caption::kOnAPlate) {
         const engine::Size lettered = words->getContentSize();
         addSlice(*words, "ui_tooltip.png",
                  {lettered.width + kCaptionPadding.width, lettered.height + kCaptionPadding.height}, lettered.center())
@@ -264,9 +265,9 @@ void showIcon(int tag, bool shown) {
       menu->addChild(item);
     };
     add(kRequestIcon, "MainUI_AllianceTip.png", kTextRequestCaption, "onShowAllianceTipClicked", openRequestPanel,
-        false);
+        Caption::kBare);
     add(kRedGiftIcon, "MainUI_AllianceRedGift.png", kTextRedGift, "onMenuItemAllianceRedGiftClicked", openRedGiftPanel,
-        true);
+        Caption::kOnAPlate);
     return *menu;
   });
   auto* icon = icons ? dynamic_cast<engine::MenuItem*>(icons->getChildByTag(tag)) : nullptr;

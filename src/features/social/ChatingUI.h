@@ -14,6 +14,29 @@ class PrivateChatTableView;
 class GxCustomControlButton;
 class ChatTableViewCell;
 
+/// What the chat keeps of the hero who plays, beyond its screen; ChatingUI::forgetTheLastHero puts it back as it stands
+/// here when another hero comes in.
+struct ChatKeptForTheHero {
+  /// The channel chosen last; the next screen opens on the world channel.
+  int channel = kChannelWorld;
+  /// The name of the partner, whose replies a robot friend signs.
+  std::string robotName;
+  /// A private or a guild line came while the screen was closed or showed another channel.
+  bool hasNewMessage = false;
+  bool hasGuildMessage = false;
+};
+
+/// What the chat keeps for the program's run, as it stands when the program starts.
+struct ChatKeptForTheRun {
+  enum InputMode { kKeyboard = 0, kVoice = 1 };
+  int messageInputMode = kKeyboard;
+  /// What the player typed and did not send, for the next opening.
+  std::string recordEditBoxContent;
+  bool isLongTouch = false;
+  /// The sound effects are paused for a recording or a clip.
+  bool isPlayEffect = false;
+};
+
 /// The chat screen: a table of bubbles for each channel, the line to type in with its send button, the private
 /// partners' list, a panel of actions on another player, and a button that copies a line. ChatDataMgr holds the lines;
 /// while the screen is open it hears of each one that comes or goes. Main thread only.
@@ -101,22 +124,22 @@ class ChatingUI : public UILayer, public engine::EditBoxDelegate {
   int mPrivateRoleId = 0;
   std::string mPrivateRoleName;
 
-  /// The channel chosen last; the next screen opens on the world channel.
-  static inline int mChanel = kChannelWorld;
-  static inline int mMessageInputMode = 0;  ///< 0 the keyboard, 1 the voice
-  /// What the player typed and did not send, for the next opening.
-  static inline std::string mRecordEditBoxContent;
-  /// The name of the partner, whose replies a robot friend signs.
-  static inline std::string mRobotName;
-  static inline bool mHasNewMessage = false;
-  static inline bool mHasGuildMessage = false;
-  static inline bool mIsLongTouch = false;
-  /// The sound effects are paused for a recording or a clip.
-  static inline bool mIsPlayEffect = false;
+  static inline ChatKeptForTheHero mKeptForTheHero;
+  static inline ChatKeptForTheRun mKeptForTheRun;
+  // The names by which the chat's code reads and writes what it keeps.
+  static inline int& mChanel = mKeptForTheHero.channel;
+  static inline int& mMessageInputMode = mKeptForTheRun.messageInputMode;
+  static inline std::string& mRecordEditBoxContent = mKeptForTheRun.recordEditBoxContent;
+  static inline std::string& mRobotName = mKeptForTheHero.robotName;
+  static inline bool& mHasNewMessage = mKeptForTheHero.hasNewMessage;
+  static inline bool& mHasGuildMessage = mKeptForTheHero.hasGuildMessage;
+  static inline bool& mIsLongTouch = mKeptForTheRun.isLongTouch;
+  static inline bool& mIsPlayEffect = mKeptForTheRun.isPlayEffect;
 
  private:
   events::Listening mHeard;
-  enum InputMode { kKeyboard = 0, kVoice = 1 };
+  using InputMode = ChatKeptForTheRun::InputMode;
+  using enum ChatKeptForTheRun::InputMode;
 
   void onLoaded() override;
   /// Hears the chat's handlers until the screen leaves the stage (ChatingUIHeard.cpp).

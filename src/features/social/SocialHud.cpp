@@ -46,19 +46,11 @@ void showChatCountdown(int elapsed) {
 
 void forgetChatDraft() { ChatingUI::mRecordEditBoxContent.clear(); }
 
-void ChatingUI::forgetTheLastHero() {
-  mChanel = kChannelWorld;
-  mRobotName.clear();
-  mHasNewMessage = false;
-  mHasGuildMessage = false;
-}
+void ChatingUI::forgetTheLastHero() { mKeptForTheHero = {}; }
 
 void ChatingUI::restoreDefaults() {
   forgetTheLastHero();
-  mMessageInputMode = kKeyboard;
-  mRecordEditBoxContent.clear();
-  mIsLongTouch = false;
-  mIsPlayEffect = false;
+  mKeptForTheRun = {};
 }
 
 void checkChatText(std::string& text) { ChatingUI::checkAndChangeStr(text); }

@@ -23,6 +23,9 @@ using overheads::isAcrossFigure;
 
 namespace {
 
+/// The see-through picture, which buttons and plates show where they only take touches.
+bool isSeeThrough(const engine::SpriteFrame* frame) { return frame && frame->getName() == "Transparent.png"; }
+
 /// A button's picture, or the plate of a wide button such as the line's: a name under it would show only in part. A
 /// transparent one only takes touches.
 bool isIcon(const engine::MenuItem& item) {
@@ -35,14 +38,13 @@ bool isIcon(const engine::MenuItem& item) {
   } else {
     return false;
   }
-  return !(frame && frame->getName() == "Transparent.png");
+  return !isSeeThrough(frame);
 }
 
 /// A plate that only takes touches, as a dialog's veil over the window.
 bool isClearPlate(const Node& node) {
   const auto* plate = dynamic_cast<const engine::NineSlice*>(&node);
-  const engine::SpriteFrame* frame = plate ? plate->getFrame() : nullptr;
-  return frame && frame->getName() == "Transparent.png";
+  return plate && isSeeThrough(plate->getFrame());
 }
 
 }  // namespace
