@@ -16,6 +16,7 @@
 
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
+#include "armature/GxArmature.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Settings.h"
 #include "config/role/RoleCfg.h"
@@ -2204,6 +2205,58 @@ TEST_F(Journey, TownKeepsAGiversNameAndQuestMarkBeforeAPasserByBehindHim) {
       stage().savePng(fmt::format("town-elder-before-wren-in-the-{}-{}.png", picture, window.width));
     }
     EXPECT_GT(places, 0) << "his name or mark showed with her away";
+  }
+}
+
+namespace {
+
+/// Where the head of `owner` is drawn now, face, hair, hat and beard: the pictures of its face and of what it wears on
+/// its head.
+std::optional<engine::Rect> drawnHeadOf(const LivingObject& owner) {
+  std::optional<engine::Rect> head;
+  const GxArmature* armature = owner.getArmature();
+  for (const char* part : {"face", "crown"}) {
+    const GxBone* bone = armature ? armature->getBone(part) : nullptr;
+    const engine::Sprite* picture = bone ? bone->getDisplay() : nullptr;
+    if (!picture) continue;
+    head = head ? head->united(picture->getWorldBoundingBox()) : picture->getWorldBoundingBox();
+  }
+  return head;
+}
+
+}  // namespace
+
+// Wren walking down the street in front of Elder Rowan, who has a quest for the hero, from a step before him to where
+// her name's place lies across his beard: her name, drawn over him, never lies across his face or his beard, which
+// reach lower than the top of his figure's box, whose staff stands over his head; it waits, or stands where it clears
+// them.
+TEST_F(Journey, TownKeepsWrensNameOffTheEldersBeardAsSheWalksInFrontOfHim) {
+  addCharacter({.level = 16});
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    auto [wren, elder, mark] = elderWithAQuestAndWrenStill(*this, {window.width / 2 - 300, 100});
+    elder.setPosition(Game::screenToWorldPos({window.width / 2 + 100, 150}));  // in the open street
+    int shown = 0;
+    for (const float aside : {-20.f, 0.f, 20.f}) {
+      for (float front = 20; front <= 160; front += 20) {
+        wren.setPosition(elder.getPosition() + Point(aside, -front));
+        stage().run(0.1f);
+        const std::optional<engine::Rect> head = drawnHeadOf(elder);
+        ASSERT_TRUE(head) << "the Elder's head is drawn";
+        for (const engine::Rect& letters : shownLettersOf(wren)) {
+          ++shown;
+          EXPECT_FALSE(letters.intersects(*head)) << fmt::format(
+              "Wren {} aside, {} in front: her letters at {} across "
+              "his head at {}",
+              aside, front, describe(letters), describe(*head));
+        }
+      }
+    }
+    EXPECT_GT(shown, 0) << "her name showed";
+    wren.setPosition(elder.getPosition() + Point(0, -150));
+    stage().run(0.1f);
+    stage().savePng(fmt::format("town-wren-before-the-elders-beard-{}.png", window.width));
   }
 }
 

@@ -38,6 +38,7 @@ using engine::Node;
 using engine::Rect;
 using overheads::bodyOf;
 using overheads::drawnOf;
+using overheads::faceOf;
 using overheads::headOf;
 using overheads::isAcrossFigure;
 using overheads::Overhead;
@@ -769,7 +770,11 @@ float NamesPlacer::keepOffTheHeadsNear(std::size_t index, const Rect& own) {
       if (overhead.mark && figure.liftOver) {
         heroHeadBehind = headOf(figure);
       } else if (!overhead.mark || figure.owner->getObjType() != ObjType::Role) {
-        mHeadsNear.push_back(headOf(figure));
+        // Another's name keeps off the head that the bones draw behind it, beard and hat and all, lower and narrower
+        // than the box's top where a staff or a flag stands over it. The hero's own keeps off the box's estimate: a
+        // drawn head with a helmet and its plume is wider, and leaves his label no room aside within his reach, where
+        // it would then lie across the face rather than beside it.
+        mHeadsNear.push_back(overhead.liftOver ? headOf(figure) : faceOf(figure));
       }
       // The hero's own keeps a space off the sign of the quest mark of one in front of him, which stays over that
       // one's head where his name finds no room there, wherever the mark may show.
