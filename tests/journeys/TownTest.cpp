@@ -1111,13 +1111,17 @@ TEST_F(Journey, TownKeepsAVipHerosBadgeASpaceOffTheNameBesideIt) {
   // (the names keep a space more, for their boxes are not quite their letters).
   constexpr float kSpace = 42;
   constexpr float kBeside = 80;  // nearer than that across, the two stand side by side
+  constexpr int kElder = 2001;
   addCharacter({.level = 30}, [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     NPC& mira = miraWithWrenAway(*this);
-    // The hero in the open street, where the view stays, with Wren out of the way, and Mira walking about him.
+    // The hero in the open street, where the view stays, with Wren and the Elder out of the way, and Mira walking
+    // about him: where the Elder stood beside him, her name beside his would have lain across the Elder's hair and
+    // waits instead.
     test::standingStill(*this, "Wren").setPosition(hero().getPosition() + Point(0, 600));
+    test::npcOf(kElder)->setPosition(hero().getPosition() + Point(0, 600));
     int sideBySide = 0;
     for (const float at : {80.f, -160.f}) {
       hero().setPosition(Game::screenToWorldPos({window.width / 2 + at, 140}));
