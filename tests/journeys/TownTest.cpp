@@ -2264,6 +2264,40 @@ TEST_F(Journey, TownKeepsWrensNameOffTheEldersBeardAsSheWalksInFrontOfHim) {
   }
 }
 
+// The hero walking up the street straight towards Captain Mira, whose flag and spear stand over her head, from a step
+// before her to where his label's place lies across her chin: his label never leaves him, and where a place within
+// his reach over his own head clears her face, as on his hair under her chin, it stands there rather than across it.
+TEST_F(Journey, TownKeepsTheHerosLabelOffMirasFaceWhereHeHasRoom) {
+  constexpr float kUnderHerChin = 100;  // how far in front of her his label's place lies across her chin
+  addCharacter({.level = 16});
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    NPC& mira = miraWithWrenAway(*this);
+    test::npcOf(2001)->setPosition(hero().getPosition() + Point(0, 600));  // the Elder out of the way
+    mira.setPosition(Game::screenToWorldPos({window.width / 2 + 100, 150}));
+    for (const float aside : {-30.f, -15.f, 0.f, 15.f, 30.f}) {
+      for (float front = 10; front <= kUnderHerChin; front += 10) {
+        hero().setPosition(mira.getPosition() + Point(aside, -front));
+        stage().run(0.1f);
+        const std::vector<engine::Rect> letters = shownLettersOf(hero());
+        EXPECT_FALSE(letters.empty()) << fmt::format("his label left him {} aside, {} in front", aside, front);
+        if (front < kUnderHerChin) continue;
+        const std::optional<engine::Rect> head = drawnHeadOf(mira);
+        ASSERT_TRUE(head) << "her head is drawn";
+        for (const engine::Rect& line : letters) {
+          EXPECT_FALSE(line.intersects(*head))
+              << fmt::format("the hero {} aside, {} in front: his letters at {} across her head at {}", aside, front,
+                             describe(line), describe(*head));
+        }
+      }
+    }
+    hero().setPosition(mira.getPosition() + Point(0, -kUnderHerChin));
+    stage().run(0.1f);
+    stage().savePng(fmt::format("town-hero-under-miras-chin-{}.png", window.width));
+  }
+}
+
 // The Elder, who has a quest for a titled hero, walks a step in front of him: the hero's label of two lines stands over
 // both, and the Elder's name, over his own head, would lie across the hero's figure. His quest mark, which tells the
 // player that he has something for him, still shows over his head wherever it shows with the hero a step aside, and
