@@ -244,8 +244,8 @@ class NamesPlacer {
   /// no room: the hero's own label tells him who he is.
   float keepOffTheHeadsNear(std::size_t index, const Rect& own);
   /// Where the hero's label, the `index`th name, finds room within `reach` clear of the heads that the bones draw near
-  /// him, face, hair and hat, as seekRoom does; false where it finds none, and the heads near him are then the
-  /// estimates from their figures' boxes again, which leave him more room aside.
+  /// him, face, hair and hat, as well as of the estimates from their figures' boxes, as seekRoom does; false where it
+  /// finds none, and the heads near him are then the estimates alone again, which leave him more room aside.
   bool seekRoomOffTheFaces(std::size_t index, Placing& name, Reach reach);
   /// In town, where the name of one in front, the hero's among them, meets the place `own` of the `index`th name and
   /// stands over this one's head, or this one would rise over it above that one's head, the two stacked there read as
@@ -392,7 +392,7 @@ class NamesPlacer {
       std::find_if(mOverheads.begin(), mOverheads.end(), [](const Overhead& one) { return one.liftOver; });
   const std::size_t mHeroAt = static_cast<std::size_t>(mHero - mOverheads.begin());
   bool mHeroPlaced = mHero == mOverheads.end();  // the hero stands in front of the name being placed
-  bool mHeroOffTheFaces = false;  // the hero's label keeps off the heads that the bones draw, not their estimates
+  bool mHeroOffTheFaces = false;  // the hero's label keeps off the heads that the bones draw, besides their estimates
   std::optional<std::pair<Rect, std::size_t>> mHeroSpot;  // where the hero's name shows
 };
 
@@ -613,8 +613,8 @@ void NamesPlacer::place(std::size_t index) {
       reach = {std::min(0.0f, std::max(head.center().x - half - middle, figure.minX() - letters)),
                std::max(0.0f, std::min(head.center().x + half - middle, figure.maxX() - letters))};
     }
-    // His label keeps off the faces that the bones draw around him where it finds room so; else off the estimates of
-    // their heads, which leave the chin and a helmet's brim of one under a flag or a spear out, as before.
+    // His label keeps off the faces that the bones draw around him too where it finds room so; else off the estimates
+    // of their heads alone, which leave the chin of one under a flag or a spear out, as before.
     const bool clear = shown && !acrossAHead;
     shown =
         (overhead.liftOver && seekRoomOffTheFaces(index, name, reach)) || clear || seekRoom(name, reach) || acrossAHead;
@@ -780,10 +780,12 @@ float NamesPlacer::keepOffTheHeadsNear(std::size_t index, const Rect& own) {
         heroHeadBehind = headOf(figure);
       } else if (!overhead.mark || figure.owner->getObjType() != ObjType::Role) {
         // Another's name keeps off the head that the bones draw behind it, beard and hat and all, lower and narrower
-        // than the box's top where a staff or a flag stands over it. The hero's own does so first, and keeps off the
-        // box's estimate where it finds no room so: a drawn head with a helmet and its plume is wider, and would leave
-        // his label no room aside within his reach, where it would then lie across the face rather than beside it.
-        mHeadsNear.push_back(overhead.liftOver && !mHeroOffTheFaces ? headOf(figure) : faceOf(figure));
+        // than the box's top where a staff or a flag stands over it. The hero's own keeps off the box's estimate, and
+        // first off the drawn head too: a drawn head with a helmet and its plume is wider, and may leave his label no
+        // room aside within his reach, where it would then lie across the face rather than beside it; the estimate
+        // holds what the drawn head leaves out behind it, as a knot of hair over it.
+        if (overhead.liftOver) mHeadsNear.push_back(headOf(figure));
+        if (!overhead.liftOver || mHeroOffTheFaces) mHeadsNear.push_back(faceOf(figure));
       }
       // The hero's own keeps a space off the sign of the quest mark of one in front of him, which stays over that
       // one's head where his name finds no room there, wherever the mark may show.
