@@ -170,6 +170,7 @@ void GxArmature::remove() {
   removeAllFashionSprites();
   mAnimation.remove();
   mLimbs.clear();
+  mBranchKnown = false;
   mPoses.clear();
   mBoneKeys.clear();
   mBindsAt = nullptr;
@@ -189,6 +190,7 @@ GxBone* GxArmature::addBone(const std::string& name, const std::string& parentNa
     auto made = std::make_unique<GxBone>(name, parentName, mData.get());
     bone = made.get();
     mLimbs.push_back({std::move(made), &mAnimation.attach(*bone)});
+    mBranchKnown = false;
     mPoses.push_back(bone->pose());
     mBoneKeys.push_back(bone->keys());
     rebindPoses();
@@ -250,6 +252,7 @@ void GxArmature::removeBone(const std::string& name) {
   mPoses.erase(mPoses.begin() + (limb - mLimbs.begin()));
   mBoneKeys.erase(mBoneKeys.begin() + (limb - mLimbs.begin()));
   mLimbs.erase(limb);
+  mBranchKnown = false;
   rebindPoses();
   linkLooks();
   resetBonesParent();
@@ -274,6 +277,7 @@ void GxArmature::linkLooks() {
 }
 
 void GxArmature::resetBonesParent() {
+  mBranchKnown = false;
   for (const Limb& limb : mLimbs) {
     const std::string& parent = limb.bone->getParentName();
     limb.bone->setParent(parent.empty() ? nullptr : getBone(parent));
@@ -293,6 +297,26 @@ std::vector<GxBone*> GxArmature::getBonesOfPart(const std::string& part) const {
     if (limb.bone->belongsTo(part)) bones.push_back(limb.bone.get());
   }
   return bones;
+}
+
+engine::Rect GxArmature::getBranchArea(std::string_view bone) const {
+  if (!mBranchKnown || mBranchRoot != bone) {
+    mBranchRoot = bone;
+    mBranchKnown = true;
+    mBranch.clear();
+    const auto root = std::find_if(mLimbs.begin(), mLimbs.end(),
+                                   [&](const Limb& limb) { return limb.bone->getName() == mBranchRoot; });
+    if (root != mLimbs.end()) mBranch.push_back(static_cast<std::uint16_t>(root - mLimbs.begin()));
+    for (std::size_t index = 0; root != mLimbs.end() && index < mLimbs.size(); ++index) {
+      // No further up than there are bones: a file whose parents go round in a circle ends the walk too.
+      const GxBone* up = mLimbs[index].bone->getParent();
+      for (std::size_t steps = 0; up && up != root->bone.get() && steps < mLimbs.size(); ++steps) up = up->getParent();
+      if (up == root->bone.get() && mLimbs[index].bone.get() != up)
+        mBranch.push_back(static_cast<std::uint16_t>(index));
+    }
+  }
+  // The root first: what lies behind it, as long hair behind the back, is left out.
+  return mBranch.empty() ? engine::Rect() : mDisplay->getBonesArea(mBranch, mDisplay->getBoneDepth(mBranch.front()));
 }
 
 Sprite* GxArmature::createBoneDisplay(const std::string& image) const {

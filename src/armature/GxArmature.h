@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "armature/GxArmatureAnimation.h"
@@ -62,6 +64,11 @@ class GxArmature : public engine::Node, public GxBoneDisplayFactory {
   GxBone* getBone(const std::string& name) const;
   /// Those whose names begin with `part`, in the order of the file.
   std::vector<GxBone*> getBonesOfPart(const std::string& part) const;
+  /// The upright box, in the display's space, around what `bone` and the bones that hang on it and are drawn over it
+  /// draw now, as a head with its face, hair and hat, but not the long hair that falls behind the back; empty where
+  /// there is no such bone or they draw nothing. The branch is found once, until the bones change, so that asking it
+  /// every frame costs a walk over its own bones alone.
+  engine::Rect getBranchArea(std::string_view bone) const;
   engine::Sprite* createBoneDisplay(const std::string& image) const override;
   /// For the bones that are created from now on; the armature itself at first.
   void setBoneDisplayFactory(const GxBoneDisplayFactory& factory) { mBoneDisplayFactory = &factory; }
@@ -142,4 +149,9 @@ class GxArmature : public engine::Node, public GxBoneDisplayFactory {
   std::string mName;
   std::string mImageSuffix;
   std::shared_ptr<GxConnectionData> mData;
+  // The bones of the branch that getBranchArea last found, by index; forgotten as a bone is added, removed or given
+  // another parent.
+  mutable std::string mBranchRoot;
+  mutable std::vector<std::uint16_t> mBranch;
+  mutable bool mBranchKnown = false;
 };

@@ -261,14 +261,24 @@ void GxArmatureDisplay::drawBone(engine::Canvas& canvas, const engine::Brush& br
 
 engine::Rect GxArmatureDisplay::getBonesArea() const {
   engine::Rect area;
-  for (std::size_t bone = 0; bone < mPlaces.size(); ++bone) {
-    const GxBonePlace& place = mPlaces[bone];
-    const GxBoneLook& look = mLooks[bone];
-    if (!place.bound || !place.shown || !look.frame) continue;
-    const engine::Rect box = transformOf(place, look.pivot).apply(engine::Rect({}, look.frame->getSize()));
-    area = area.size.isEmpty() ? box : area.united(box);
+  for (std::size_t bone = 0; bone < mPlaces.size(); ++bone) addBoneArea(bone, area);
+  return area;
+}
+
+engine::Rect GxArmatureDisplay::getBonesArea(std::span<const std::uint16_t> bones, int depth) const {
+  engine::Rect area;
+  for (const std::uint16_t bone : bones) {
+    if (bone < mPlaces.size() && mLooks[bone].depth >= depth) addBoneArea(bone, area);
   }
   return area;
+}
+
+void GxArmatureDisplay::addBoneArea(std::size_t bone, engine::Rect& area) const {
+  const GxBonePlace& place = mPlaces[bone];
+  const GxBoneLook& look = mLooks[bone];
+  if (!place.bound || !place.shown || !look.frame) return;
+  const engine::Rect box = transformOf(place, look.pivot).apply(engine::Rect({}, look.frame->getSize()));
+  area = area.size.isEmpty() ? box : area.united(box);
 }
 
 void GxArmatureDisplay::sortLooks() {

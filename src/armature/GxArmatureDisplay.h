@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -103,6 +104,10 @@ class GxArmatureDisplay final : public engine::Sprite {
   /// The upright box around the pictures that the bones draw now, in the display's space; empty while none is drawn.
   /// What else hangs on the display is left out.
   engine::Rect getBonesArea() const;
+  /// The same for those of `bones`, by index, that lie at `depth` or over it, in front.
+  engine::Rect getBonesArea(std::span<const std::uint16_t> bones, int depth) const;
+  /// The depth of the bone's picture now.
+  int getBoneDepth(std::size_t bone) const { return mLooks[bone].depth; }
 
   void removeChild(engine::Node* child, engine::Cleanup cleanup = engine::Cleanup::Yes) override;
 
@@ -115,6 +120,8 @@ class GxArmatureDisplay final : public engine::Sprite {
   void sortOthers();
   void drawBone(engine::Canvas& canvas, const engine::Brush& brush, std::size_t bone);
   void keepOthers();
+  /// Unites `area` with the box around what the bone draws now, where it draws.
+  void addBoneArea(std::size_t bone, engine::Rect& area) const;
   auto boneOrder(std::size_t bone) const { return std::tuple(mLooks[bone].depth, mArrivals[bone]); }
 
   // What a frame's draw reads of the display lies in the line of the sprite's picture, whose end these small fields

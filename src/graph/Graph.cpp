@@ -2,6 +2,8 @@
 
 #include "graph/Graph.h"
 
+#include <string_view>
+
 #include "armature/GxArmature.h"
 #include "config/world/ResCfg.h"
 #include "engine/base/Diagnostics.h"
@@ -19,6 +21,8 @@ constexpr Point kAttackLightOffset{0, -1};
 /// The strip above the head, in shares of the box's height.
 constexpr float kUpBoxGap = 0.3f;
 constexpr float kUpBoxHeight = 0.1f;
+/// The bone of a figure's head, which its face, hair and hat hang on.
+constexpr std::string_view kHeadBone = "head";
 
 void mirror(Node& node) { node.setScaleX(-node.getScaleX()); }
 
@@ -114,6 +118,12 @@ Rect Graph::getFigureArea() const {
   const GxArmatureDisplay* display = mArmature ? mArmature->getDisplay() : nullptr;
   const Rect bones = display ? display->getBonesArea() : Rect();
   return bones.size.isEmpty() ? Rect() : display->getTransformToWorld().apply(bones);
+}
+
+Rect Graph::getHeadArea() const {
+  const GxArmatureDisplay* display = mArmature ? mArmature->getDisplay() : nullptr;
+  const Rect head = display ? mArmature->getBranchArea(kHeadBone) : Rect();
+  return head.size.isEmpty() ? Rect() : display->getTransformToWorld().apply(head);
 }
 
 // Colour

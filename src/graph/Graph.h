@@ -143,6 +143,9 @@ class Graph : public engine::Node, public GxBoneAnimationEventListener, public G
   /// The upright box, in the world, around what the figure's bones draw now, which a hat or a raised weapon may take
   /// above the row's box; empty without an armature or while nothing is drawn.
   engine::Rect getFigureArea() const;
+  /// The same around what the figure's head draws now, with all that hangs on it: the face, hair, a hat, a helmet or a
+  /// beard; empty where its skeleton has no bone `head`, as a slime's, or nothing of it is drawn.
+  engine::Rect getHeadArea() const;
 
   /// What carries the colour and opacity of a skeleton; null without an armature.
   engine::Sprite* getSprite() const;

@@ -17,6 +17,7 @@
 
 #include "app/GameMgr.h"
 #include "app/game/Game.h"
+#include "armature/GxArmature.h"
 #include "common/MultiLanguageAdapter.h"
 #include "common/Settings.h"
 #include "config/role/RoleCfg.h"
@@ -1120,13 +1121,17 @@ TEST_F(Journey, TownKeepsAVipHerosBadgeASpaceOffTheNameBesideIt) {
   // (the names keep a space more, for their boxes are not quite their letters).
   constexpr float kSpace = 42;
   constexpr float kBeside = 80;  // nearer than that across, the two stand side by side
+  constexpr int kElder = 2001;
   addCharacter({.level = 30}, [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
     setWindowSize(window);
     NPC& mira = miraWithWrenAway(*this);
-    // The hero in the open street, where the view stays, with Wren out of the way, and Mira walking about him.
+    // The hero in the open street, where the view stays, with Wren and the Elder out of the way, and Mira walking
+    // about him: where the Elder stood beside him, her name beside his would have lain across the Elder's hair and
+    // waits instead.
     test::standingStill(*this, "Wren").setPosition(hero().getPosition() + Point(0, 600));
+    test::npcOf(kElder)->setPosition(hero().getPosition() + Point(0, 600));
     int sideBySide = 0;
     for (const float at : {80.f, -160.f}) {
       hero().setPosition(Game::screenToWorldPos({window.width / 2 + at, 140}));
@@ -2218,6 +2223,92 @@ TEST_F(Journey, TownKeepsAGiversNameAndQuestMarkBeforeAPasserByBehindHim) {
       stage().savePng(fmt::format("town-elder-before-wren-in-the-{}-{}.png", picture, window.width));
     }
     EXPECT_GT(places, 0) << "his name or mark showed with her away";
+  }
+}
+
+namespace {
+
+/// Where the head of `owner` is drawn now, face, hair, hat and beard: the pictures of its face and of what it wears on
+/// its head.
+std::optional<engine::Rect> drawnHeadOf(const LivingObject& owner) {
+  std::optional<engine::Rect> head;
+  const GxArmature* armature = owner.getArmature();
+  for (const char* part : {"face", "crown"}) {
+    const GxBone* bone = armature ? armature->getBone(part) : nullptr;
+    const engine::Sprite* picture = bone ? bone->getDisplay() : nullptr;
+    if (!picture) continue;
+    head = head ? head->united(picture->getWorldBoundingBox()) : picture->getWorldBoundingBox();
+  }
+  return head;
+}
+
+}  // namespace
+
+// Wren walking down the street in front of Elder Rowan, who has a quest for the hero, from a step before him to where
+// her name's place lies across his beard: her name, drawn over him, never lies across his face or his beard, which
+// reach lower than the top of his figure's box, whose staff stands over his head; it waits, or stands where it clears
+// them.
+TEST_F(Journey, TownKeepsWrensNameOffTheEldersBeardAsSheWalksInFrontOfHim) {
+  addCharacter({.level = 16});
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    auto [wren, elder, mark] = elderWithAQuestAndWrenStill(*this, {window.width / 2 - 300, 100});
+    elder.setPosition(Game::screenToWorldPos({window.width / 2 + 100, 150}));  // in the open street
+    int shown = 0;
+    for (const float aside : {-20.f, 0.f, 20.f}) {
+      for (float front = 20; front <= 160; front += 20) {
+        wren.setPosition(elder.getPosition() + Point(aside, -front));
+        stage().run(0.1f);
+        const std::optional<engine::Rect> head = drawnHeadOf(elder);
+        ASSERT_TRUE(head) << "the Elder's head is drawn";
+        for (const engine::Rect& letters : shownLettersOf(wren)) {
+          ++shown;
+          EXPECT_FALSE(letters.intersects(*head)) << fmt::format(
+              "Wren {} aside, {} in front: her letters at {} across "
+              "his head at {}",
+              aside, front, describe(letters), describe(*head));
+        }
+      }
+    }
+    EXPECT_GT(shown, 0) << "her name showed";
+    wren.setPosition(elder.getPosition() + Point(0, -150));
+    stage().run(0.1f);
+    stage().savePng(fmt::format("town-wren-before-the-elders-beard-{}.png", window.width));
+  }
+}
+
+// The hero walking up the street straight towards Captain Mira, whose flag and spear stand over her head, from a step
+// before her to where his label's place lies across her chin: his label never leaves him, and where a place within
+// his reach over his own head clears her face, as on his hair under her chin, it stands there rather than across it.
+TEST_F(Journey, TownKeepsTheHerosLabelOffMirasFaceWhereHeHasRoom) {
+  constexpr float kUnderHerChin = 100;  // how far in front of her his label's place lies across her chin
+  addCharacter({.level = 16});
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    NPC& mira = miraWithWrenAway(*this);
+    test::npcOf(2001)->setPosition(hero().getPosition() + Point(0, 600));  // the Elder out of the way
+    mira.setPosition(Game::screenToWorldPos({window.width / 2 + 100, 150}));
+    for (const float aside : {-30.f, -15.f, 0.f, 15.f, 30.f}) {
+      for (float front = 10; front <= kUnderHerChin; front += 10) {
+        hero().setPosition(mira.getPosition() + Point(aside, -front));
+        stage().run(0.1f);
+        const std::vector<engine::Rect> letters = shownLettersOf(hero());
+        EXPECT_FALSE(letters.empty()) << fmt::format("his label left him {} aside, {} in front", aside, front);
+        if (front < kUnderHerChin) continue;
+        const std::optional<engine::Rect> head = drawnHeadOf(mira);
+        ASSERT_TRUE(head) << "her head is drawn";
+        for (const engine::Rect& line : letters) {
+          EXPECT_FALSE(line.intersects(*head))
+              << fmt::format("the hero {} aside, {} in front: his letters at {} across her head at {}", aside, front,
+                             describe(line), describe(*head));
+        }
+      }
+    }
+    hero().setPosition(mira.getPosition() + Point(0, -kUnderHerChin));
+    stage().run(0.1f);
+    stage().savePng(fmt::format("town-hero-under-miras-chin-{}.png", window.width));
   }
 }
 

@@ -39,6 +39,7 @@ using engine::Node;
 using engine::Rect;
 using overheads::bodyOf;
 using overheads::drawnOf;
+using overheads::faceOf;
 using overheads::headOf;
 using overheads::isAcrossFigure;
 using overheads::Overhead;
@@ -243,6 +244,10 @@ class NamesPlacer {
   /// hero behind him, but the mark, narrow, may stand over it alone, as over the hero's figure, where the name finds
   /// no room: the hero's own label tells him who he is.
   float keepOffTheHeadsNear(std::size_t index, const Rect& own);
+  /// Where the hero's label, the `index`th name, finds room within `reach` clear of the heads that the bones draw near
+  /// him, face, hair and hat, as well as of the estimates from their figures' boxes, as seekRoom does; false where it
+  /// finds none, and the heads near him are then the estimates alone again, which leave him more room aside.
+  bool seekRoomOffTheFaces(std::size_t index, Placing& name, Reach reach);
   /// In town, where the name of one in front, the hero's among them, meets the place `own` of the `index`th name and
   /// stands over this one's head, or this one would rise over it above that one's head, the two stacked there read as
   /// two names of one figure: the one in front keeps the place, and this one waits until they part. Gives the name of
@@ -396,7 +401,8 @@ class NamesPlacer {
   const std::vector<Overhead>::iterator mHero =
       std::find_if(mOverheads.begin(), mOverheads.end(), [](const Overhead& one) { return one.liftOver; });
   const std::size_t mHeroAt = static_cast<std::size_t>(mHero - mOverheads.begin());
-  bool mHeroPlaced = mHero == mOverheads.end();           // the hero stands in front of the name being placed
+  bool mHeroPlaced = mHero == mOverheads.end();  // the hero stands in front of the name being placed
+  bool mHeroOffTheFaces = false;  // the hero's label keeps off the heads that the bones draw, besides their estimates
   std::optional<std::pair<Rect, std::size_t>> mHeroSpot;  // where the hero's name shows
 };
 
@@ -628,7 +634,7 @@ void NamesPlacer::place(std::size_t index) {
   }
   // The hero's name, which no figure hides, would lie across the face of someone near him.
   const bool acrossAHead = mSeek && overhead.liftOver && shown && meets(shifted(own, moved));
-  if ((!shown || acrossAHead) && !headTaken && mSeek) {
+  if ((!shown || acrossAHead || overhead.liftOver) && !headTaken && mSeek) {
     // The name's middle keeps over its owner's head, as far to either side of its middle as the most: a name that
     // stands off the middle, over a figure that holds a spear or a flag beside it, may step the farther towards it.
     // The hero's may step farther, as long as the middle of his head stays under his name and the middle of its
@@ -647,7 +653,11 @@ void NamesPlacer::place(std::size_t index) {
       reach = {std::min(0.0f, std::max(head.center().x - half - middle, figure.minX() - letters)),
                std::max(0.0f, std::min(head.center().x + half - middle, figure.maxX() - letters))};
     }
-    shown = seekRoom(name, reach) || acrossAHead;
+    // His label keeps off the faces that the bones draw around him too where it finds room so; else off the estimates
+    // of their heads alone, which leave the chin of one under a flag or a spear out, as before.
+    const bool clear = shown && !acrossAHead;
+    shown =
+        (overhead.liftOver && seekRoomOffTheFaces(index, name, reach)) || clear || seekRoom(name, reach) || acrossAHead;
     // Where he finds no room off the heads around him, his name rather lies across one than leaves him. Where his
     // whole label finds none even so, as under a button of the HUD that leaves no place near his head for a title's
     // ribbon over his name, the line of his name shows alone: his title is the part of it that he can do without.
@@ -806,7 +816,13 @@ float NamesPlacer::keepOffTheHeadsNear(std::size_t index, const Rect& own) {
       if (overhead.mark && figure.liftOver) {
         heroHeadBehind = headOf(figure);
       } else if (!overhead.mark || figure.owner->getObjType() != ObjType::Role) {
-        mHeadsNear.push_back(headOf(figure));
+        // Another's name keeps off the head that the bones draw behind it, beard and hat and all, lower and narrower
+        // than the box's top where a staff or a flag stands over it. The hero's own keeps off the box's estimate, and
+        // first off the drawn head too: a drawn head with a helmet and its plume is wider, and may leave his label no
+        // room aside within his reach, where it would then lie across the face rather than beside it; the estimate
+        // holds what the drawn head leaves out behind it, as a knot of hair over it.
+        if (overhead.liftOver) mHeadsNear.push_back(headOf(figure));
+        if (!overhead.liftOver || mHeroOffTheFaces) mHeadsNear.push_back(faceOf(figure));
       }
       // The hero's own keeps a space off the sign of the quest mark of one in front of him, which stays over that
       // one's head where his name finds no room there, wherever the mark may show.
@@ -822,6 +838,15 @@ float NamesPlacer::keepOffTheHeadsNear(std::size_t index, const Rect& own) {
   mClearOf.insert(mClearOf.end(), mHeadsNear.begin(), mHeadsNear.end());
   if (heroHeadBehind) mClearOf.push_back(*heroHeadBehind);
   return heroOverAMark;
+}
+
+bool NamesPlacer::seekRoomOffTheFaces(std::size_t index, Placing& name, Reach reach) {
+  mHeroOffTheFaces = true;
+  keepOffTheHeadsNear(index, name.own);
+  const bool found = seekRoom(name, reach);
+  mHeroOffTheFaces = false;
+  if (!found) keepOffTheHeadsNear(index, name.own);
+  return found;
 }
 
 std::pair<std::optional<Rect>, bool> NamesPlacer::headTakenInTown(std::size_t index, const Rect& own) {

@@ -201,6 +201,14 @@ Rect headOf(Overhead& overhead) {
   return headOf(drawn.size.isEmpty() ? overhead.box : drawn);
 }
 
+Rect faceOf(Overhead& overhead) {
+  if (!overhead.face) {
+    overhead.face = overhead.owner->getHeadArea();
+    if (overhead.face->size.isEmpty()) overhead.face = headOf(overhead);
+  }
+  return *overhead.face;
+}
+
 bool isAcrossFigure(const Rect& name, const Rect& figure) {
   const Rect shared = name.intersection(figure);
   return shared.size.width > kNameBesideCaption && shared.size.height > kNameUnderCaption;
