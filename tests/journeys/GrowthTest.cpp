@@ -9,6 +9,7 @@
 #include "common/MultiLanguageAdapter.h"
 #include "common/Random.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
@@ -644,6 +645,33 @@ TEST_F(GrowthJourney, GrowthConstellationSignsControlsStandInsideTheWindow) {
       EXPECT_GE(box.minY(), outer.minY() + kGilt) << handler << " at " << PrintToString(box);
     }
     stage().savePng(fmt::format("growth-constellation-sign-{}.png", window.width));
+    press(*this, "onMenuItemCloseClicked");
+  }
+}
+
+// The signs' names over the list's first row stand under the window's top gilt, not on it, in either window.
+TEST_F(GrowthJourney, GrowthConstellationNamesStandUnderTheWindowsTopGilt) {
+  constexpr float kGilt = 12;  // the window's top edge to the foot of its gilt's inner line
+  addCharacter({.level = 15}, seasoned);
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(window.width);
+    setWindowSize(window);
+    enterTown();
+    openFromHud(*this, "onMenuItemStarUPClicked");
+    waitUntil([] { return uiMgr().find<StarUI>() && uiMgr().find<StarUI>()->listView(); }, "the list");
+    StarUI& stars = *uiMgr().find<StarUI>();
+    const engine::Node* frame = test::findByTags(stars, {1400, 2000});
+    ASSERT_TRUE(frame && !frame->getChildren().empty());
+    const float top = frame->getChildren().front()->getWorldBoundingBox().maxY();
+    int names = 0;
+    for (engine::Node* node : test::allNodes(stars)) {
+      const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+      if (!sprite || !test::isOnScreen(*node) || !sprite->getImageName().starts_with("StarUI_StarLable_")) continue;
+      ++names;
+      EXPECT_LE(node->getWorldBoundingBox().maxY(), top - kGilt) << sprite->getImageName();
+    }
+    EXPECT_EQ(names, 6);
+    stage().savePng(fmt::format("growth-constellation-names-{}.png", window.width));
     press(*this, "onMenuItemCloseClicked");
   }
 }
