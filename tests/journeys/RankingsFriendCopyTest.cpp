@@ -9,7 +9,6 @@
 #include <fmt/format.h>
 
 #include "app/game/Game.h"
-#include "common/Clock.h"
 #include "core/role/MainRole.h"
 #include "core/role/Role.h"
 #include "engine/text/Label.h"
