@@ -765,7 +765,8 @@ TEST_P(CopyAtTheLeftEnd, ShowsTheHeroWholeAsHeSwings) {
   float left = engine::winSize().width;
   for (int frame = 0; frame < 30; ++frame) {
     stage().step();
-    if (const engine::Rect figure = hero().getFigureArea(); !figure.size.isEmpty()) left = std::min(left, figure.minX());
+    if (const engine::Rect figure = hero().getFigureArea(); !figure.size.isEmpty())
+      left = std::min(left, figure.minX());
   }
   EXPECT_GE(left, 0) << "his figure as he swings";
   stage().savePng(fmt::format("copies/left-end-{}.png", GetParam()));

@@ -106,6 +106,15 @@ class GrowthJourney : public Journey {
     enterTown();
   }
 
+  /// The constellations' list, opened from the HUD of a town in `window`.
+  StarUI& openTheConstellationsIn(engine::Size window) {
+    setWindowSize(window);
+    enterTown();
+    openFromHud(*this, "onMenuItemStarUPClicked");
+    waitUntil([] { return uiMgr().find<StarUI>() && uiMgr().find<StarUI>()->listView(); }, "the list");
+    return *uiMgr().find<StarUI>();
+  }
+
   CItemButton& upgradeButton() {
     auto* button = dynamic_cast<CItemButton*>(test::findByHandler(scene(), "onUpgradeTouchDownClicked"));
     EXPECT_NE(button, nullptr);
@@ -620,11 +629,7 @@ TEST_F(GrowthJourney, GrowthConstellationSignsControlsStandInsideTheWindow) {
   addCharacter({.level = 15}, seasoned);
   for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
     SCOPED_TRACE(window.width);
-    setWindowSize(window);
-    enterTown();
-    openFromHud(*this, "onMenuItemStarUPClicked");
-    ASSERT_NE(uiMgr().find<StarUI>(), nullptr);
-    waitUntil([&] { return uiMgr().find<StarUI>()->listView() != nullptr; }, "the list");
+    openTheConstellationsIn(window);
     press(*this, "onDescTouchUpInsideClicked", 8001);
     StarUI& stars = *uiMgr().find<StarUI>();
     const engine::Node* frame = test::findByTags(stars, {1400, 1000});
@@ -655,11 +660,7 @@ TEST_F(GrowthJourney, GrowthConstellationNamesStandUnderTheWindowsTopGilt) {
   addCharacter({.level = 15}, seasoned);
   for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
     SCOPED_TRACE(window.width);
-    setWindowSize(window);
-    enterTown();
-    openFromHud(*this, "onMenuItemStarUPClicked");
-    waitUntil([] { return uiMgr().find<StarUI>() && uiMgr().find<StarUI>()->listView(); }, "the list");
-    StarUI& stars = *uiMgr().find<StarUI>();
+    StarUI& stars = openTheConstellationsIn(window);
     const engine::Node* frame = test::findByTags(stars, {1400, 2000});
     ASSERT_TRUE(frame && !frame->getChildren().empty());
     const float top = frame->getChildren().front()->getWorldBoundingBox().maxY();
@@ -685,11 +686,7 @@ TEST_F(GrowthJourney, GrowthConstellationLitStarsTipRisesClearOfTheWindowsBorder
   });
   for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
     SCOPED_TRACE(window.width);
-    setWindowSize(window);
-    enterTown();
-    openFromHud(*this, "onMenuItemStarUPClicked");
-    ASSERT_NE(uiMgr().find<StarUI>(), nullptr);
-    waitUntil([&] { return uiMgr().find<StarUI>()->listView() != nullptr; }, "the list");
+    openTheConstellationsIn(window);
     press(*this, "onDescTouchUpInsideClicked", 8001);
     bool lit = false;  // a star after the first lights by chance
     for (int tries = 0; tries < 20 && !lit; ++tries) {

@@ -216,6 +216,14 @@ void openTheLimitedCopies(Journey& journey) {
   journey.waitForAnswers();
 }
 
+/// The same in a town of `window`.
+TicketActivityUI& openTheLimitedCopiesIn(Journey& journey, engine::Size window) {
+  journey.setWindowSize(window);
+  journey.enterTown();
+  openTheLimitedCopies(journey);
+  return *uiMgr().find<TicketActivityUI>();
+}
+
 TEST_F(Journey, MerchantHelperOpensTheLimitedCopiesOfATicket) {
   addCharacter(kHelped, [](practice::Character& character) { practice::fillBag(character, {{907, 1}}); });
   enterTown();
@@ -271,13 +279,11 @@ TEST_F(Journey, MerchantLimitedCopiesKeepTheirHeadingsOffTheGiltAndTheRewardsUnd
   addCharacter(kHelped, [](practice::Character& character) { practice::fillBag(character, {{907, 1}}); });
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(window.width);
-    setWindowSize(window);
-    enterTown();
-    openTheLimitedCopies(*this);
-    TicketActivityUI& copies = *uiMgr().find<TicketActivityUI>();
+    TicketActivityUI& copies = openTheLimitedCopiesIn(*this, window);
     const engine::Rect heading = inkOf(copies, "The Sealed Woods");
     const engine::Rect line = inkOf(copies, "Only a pass opens the way.");
-    const engine::Rect card = test::picturesBox(*test::findByHandler(copies, "onCopyTouchUpInside", 506601)->getParent());
+    const engine::Rect card =
+        test::picturesBox(*test::findByHandler(copies, "onCopyTouchUpInside", 506601)->getParent());
     EXPECT_LE(heading.maxY(), windowOf(copies).maxY() - kGilt - kRoomUnderTheGilt);
     EXPECT_LE(line.maxY(), heading.minY() - kRoom);
     EXPECT_GE(line.minY(), card.maxY() + kRoom);
@@ -306,10 +312,7 @@ TEST_F(Journey, MerchantLimitedCopiesPreviewLeavesNoPieceOfACardBesideIt) {
   addCharacter(kHelped, [](practice::Character& character) { practice::fillBag(character, {{907, 1}}); });
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(window.width);
-    setWindowSize(window);
-    enterTown();
-    openTheLimitedCopies(*this);
-    TicketActivityUI& copies = *uiMgr().find<TicketActivityUI>();
+    TicketActivityUI& copies = openTheLimitedCopiesIn(*this, window);
     press(*this, "onCopyTouchUpInside", 506601);
     stage().step();
     stage().savePng(fmt::format("merchant/tickets-preview-{}.png", window.width));

@@ -72,6 +72,7 @@ void openFromTheHub(Journey& journey, int entry, const char* what) {
   }
   ASSERT_NE(cell(), nullptr) << what << " among the activities";
   press(journey, "onDescAwardTouchUpInsideClicked", entry);
+  journey.stage().savePng(fmt::format("rank/hub-{}-{}.png", entry, static_cast<int>(engine::winSize().width)));
   press(journey, "onMenuItemGoToActivityClicked");
   journey.waitUntil([] { return uiMgr().find<T>() != nullptr; }, what);
 }
