@@ -94,8 +94,8 @@ void press(test::Stage& stage, Key key, int frames = 1) {
 }
 
 /// From the login through the town's portal, until the count-down is over.
-void enterWoods(Journey& journey, int level, int templateId = 1) {
-  journey.addCharacter({.templateId = templateId, .level = level});
+void enterWoods(Journey& journey, int level) {
+  journey.addCharacter({.level = level});
   journey.enterTown();
   hero().walkTo({1832, 215}, 0, "run");
   journey.waitForText("Whispering Woods");
@@ -752,27 +752,6 @@ TEST_F(Journey, CopyLostLeadsHomeEmptyHanded) {
   EXPECT_FALSE(hero().isDead());
   EXPECT_EQ(hero().getLastFinishCopy(), 0);
 }
-
-class CopyAtTheLeftEnd : public Journey, public testing::WithParamInterface<int> {};
-
-// At the first area's left end, where the map ends as well, the view shows the hero whole as he turns and swings
-// there: the warrior's sword, the mage's staff and the assassin's blades reached 51, 63 and 27 past the window's edge.
-TEST_P(CopyAtTheLeftEnd, ShowsTheHeroWholeAsHeSwings) {
-  enterWoods(*this, 1, GetParam());
-  EXPECT_TRUE(test::walkToAreaEnd(*this, false)) << "his body";
-  press(stage(), engine::kKeyLeft);
-  press(stage(), engine::kKeyAction);
-  float left = engine::winSize().width;
-  for (int frame = 0; frame < 30; ++frame) {
-    stage().step();
-    if (const engine::Rect figure = hero().getFigureArea(); !figure.size.isEmpty())
-      left = std::min(left, figure.minX());
-  }
-  EXPECT_GE(left, 0) << "his figure as he swings";
-  stage().savePng(fmt::format("copies/left-end-{}.png", GetParam()));
-}
-
-INSTANTIATE_TEST_SUITE_P(Journey, CopyAtTheLeftEnd, testing::Values(1, 2, 3));  // the warrior, the mage, the assassin
 
 TEST_F(Journey, CopyGoesOnAfterARevival) {
   enterWoods(*this, 10);

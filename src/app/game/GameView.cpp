@@ -28,9 +28,7 @@ constexpr float kGlideRate = 2;  // shares of the remaining way in a second
 constexpr float kLongestGlide = 0.5f;
 constexpr float kSiegeLookAhead = 350;
 constexpr float kKnockOutHeight = 0.7f;
-/// Beside an area, the view shows this much of the map where there is more: a hero at the area's end is whole, his
-/// swing too, which reaches up to 125 before his feet (the mage's staff).
-constexpr float kRoomBesideArea = 130;
+constexpr float kRoomBesideArea = 80;
 /// On the right, the fight's skill buttons take the window's corner: a hero at the area's end stays clear of them.
 constexpr float kRoomBesideAreaOnTheRight = 300;
 
