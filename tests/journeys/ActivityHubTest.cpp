@@ -37,7 +37,7 @@ namespace {
 enum Activity {
   kWorldBoss = 2,
   kPrintCopy = 4,
-  kPetCamp = 7,
+  kFriendDungeons = 6,
   kHallOfFame = 15,
   kStatue = 11,
   kUnderground = 9,
@@ -153,13 +153,13 @@ TEST_F(Journey, ActivityHubOpensFromTheTownAndGuardsItsGoButton) {
   openHub(*this);
 
   // The last page holds the open statue, above the hero's level; on the last page the arrow on is gone.
-  for (const auto& [page, first] : std::initializer_list<std::pair<int, int>>{{2, kHallOfFame}, {3, kPetCamp}}) {
+  for (const auto& [page, first] : std::initializer_list<std::pair<int, int>>{{2, kHallOfFame}, {3, kFriendDungeons}}) {
     press(*this, "onMenuItemRightClicked");
     EXPECT_EQ(hub()->currentPage(), page);
     EXPECT_EQ(hub()->selectedActivity(), first);
   }
   EXPECT_EQ(test::findByHandler(*hub(), "onMenuItemRightClicked"), nullptr);
-  EXPECT_EQ(descriptionTitle(), "Pet Camp");
+  EXPECT_EQ(descriptionTitle(), "Friend Dungeons");
   press(*this, "onDescAwardTouchUpInsideClicked", kStatue);
   EXPECT_EQ(descriptionTitle(), "Defend the Statue");
   EXPECT_TRUE(goIsEnabled());

@@ -12,8 +12,11 @@
 #include "app/game/Game.h"
 #include "common/Clock.h"
 #include "core/role/MainRole.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 #include "engine/sprites/NineSlice.h"
 #include "engine/sprites/Sprite.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/activity/ActivityUI.h"
 #include "features/copy/CityAwardUI.h"
@@ -100,6 +103,55 @@ void setLevelOnServer(Journey& journey, int level) {
 }
 
 }  // namespace
+
+/// The middle across of the letters of each half of the rows that `label` inks, upper first, in its picture's pixels:
+/// for a label of two lines, where each line stands.
+std::pair<float, float> middlesOfTheHalves(engine::Label& label) {
+  const engine::Image image = label.getTexture()->makePixels();
+  const auto inked = [&image](int row, int x) {
+    const std::size_t at =
+        static_cast<std::size_t>(row) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x);
+    return image.rgba[at * engine::Image::kBytesPerPixel + 3] >= 128;
+  };
+  int top = image.height;
+  int bottom = -1;
+  for (int row = 0; row < image.height; ++row) {
+    for (int x = 0; x < image.width; ++x) {
+      if (!inked(row, x)) continue;
+      top = std::min(top, row);
+      bottom = std::max(bottom, row);
+    }
+  }
+  const auto middle = [&](int from, int to) {
+    int left = image.width;
+    int right = -1;
+    for (int row = from; row < to; ++row) {
+      for (int x = 0; x < image.width; ++x) {
+        if (!inked(row, x)) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+    return static_cast<float>(left + right) / 2;
+  };
+  const int half = (top + bottom + 1) / 2;
+  return {middle(top, half), middle(half, bottom + 1)};
+}
+
+// A card's drops stand each in the middle of the card, as the word "Drops" over them does.
+TEST_F(Journey, DungeonsNameTheirDropsInTheMiddleOfTheCard) {
+  addCharacter(hero());
+  enterTown();
+  openDungeons(*this);
+  engine::Label* drops = nullptr;
+  for (engine::Node* node : test::allNodes(*dungeons())) {
+    auto* label = dynamic_cast<engine::Label*>(node);
+    if (label && test::isOnScreen(*label) && label->getString().starts_with("Iron Ore")) drops = label;
+  }
+  ASSERT_NE(drops, nullptr);
+  const auto [upper, lower] = middlesOfTheHalves(*drops);
+  EXPECT_NEAR(upper, lower, 2) << "Iron Ore over Ember Shard";
+}
 
 TEST_F(Journey, DungeonsBuyTheEnergyThatIsShortAndRunTheFirstFloorHome) {
   addCharacter(hero(), [](practice::Character& character) {

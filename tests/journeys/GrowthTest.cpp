@@ -9,6 +9,7 @@
 #include "common/MultiLanguageAdapter.h"
 #include "common/Random.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
@@ -103,6 +104,15 @@ class GrowthJourney : public Journey {
   void enter() {
     addCharacter({.level = 15}, seasoned);
     enterTown();
+  }
+
+  /// The constellations' list, opened from the HUD of a town in `window`.
+  StarUI& openTheConstellationsIn(engine::Size window) {
+    setWindowSize(window);
+    enterTown();
+    openFromHud(*this, "onMenuItemStarUPClicked");
+    waitUntil([] { return uiMgr().find<StarUI>() && uiMgr().find<StarUI>()->listView(); }, "the list");
+    return *uiMgr().find<StarUI>();
   }
 
   CItemButton& upgradeButton() {
@@ -619,11 +629,7 @@ TEST_F(GrowthJourney, GrowthConstellationSignsControlsStandInsideTheWindow) {
   addCharacter({.level = 15}, seasoned);
   for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
     SCOPED_TRACE(window.width);
-    setWindowSize(window);
-    enterTown();
-    openFromHud(*this, "onMenuItemStarUPClicked");
-    ASSERT_NE(uiMgr().find<StarUI>(), nullptr);
-    waitUntil([&] { return uiMgr().find<StarUI>()->listView() != nullptr; }, "the list");
+    openTheConstellationsIn(window);
     press(*this, "onDescTouchUpInsideClicked", 8001);
     StarUI& stars = *uiMgr().find<StarUI>();
     const engine::Node* frame = test::findByTags(stars, {1400, 1000});
@@ -648,6 +654,29 @@ TEST_F(GrowthJourney, GrowthConstellationSignsControlsStandInsideTheWindow) {
   }
 }
 
+// The signs' names over the list's first row stand under the window's top gilt, not on it, in either window.
+TEST_F(GrowthJourney, GrowthConstellationNamesStandUnderTheWindowsTopGilt) {
+  constexpr float kGilt = 12;  // the window's top edge to the foot of its gilt's inner line
+  addCharacter({.level = 15}, seasoned);
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(window.width);
+    StarUI& stars = openTheConstellationsIn(window);
+    const engine::Node* frame = test::findByTags(stars, {1400, 2000});
+    ASSERT_TRUE(frame && !frame->getChildren().empty());
+    const float top = frame->getChildren().front()->getWorldBoundingBox().maxY();
+    int names = 0;
+    for (engine::Node* node : test::allNodes(stars)) {
+      const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+      if (!sprite || !test::isOnScreen(*node) || !sprite->getImageName().starts_with("StarUI_StarLable_")) continue;
+      ++names;
+      EXPECT_LE(node->getWorldBoundingBox().maxY(), top - kGilt) << sprite->getImageName();
+    }
+    EXPECT_EQ(names, 6);
+    stage().savePng(fmt::format("growth-constellation-names-{}.png", window.width));
+    press(*this, "onMenuItemCloseClicked");
+  }
+}
+
 // "The star is lit!" rises inside the window, clear of its title's ribbon, of the border and of the line between the
 // sign's two panels, all the way up, in either window.
 TEST_F(GrowthJourney, GrowthConstellationLitStarsTipRisesClearOfTheWindowsBorders) {
@@ -657,11 +686,7 @@ TEST_F(GrowthJourney, GrowthConstellationLitStarsTipRisesClearOfTheWindowsBorder
   });
   for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
     SCOPED_TRACE(window.width);
-    setWindowSize(window);
-    enterTown();
-    openFromHud(*this, "onMenuItemStarUPClicked");
-    ASSERT_NE(uiMgr().find<StarUI>(), nullptr);
-    waitUntil([&] { return uiMgr().find<StarUI>()->listView() != nullptr; }, "the list");
+    openTheConstellationsIn(window);
     press(*this, "onDescTouchUpInsideClicked", 8001);
     bool lit = false;  // a star after the first lights by chance
     for (int tries = 0; tries < 20 && !lit; ++tries) {

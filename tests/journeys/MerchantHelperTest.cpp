@@ -9,6 +9,7 @@
 #include "config/event/AnswerActivityCfg.h"
 #include "core/item/BackBag.h"
 #include "core/role/MainRole.h"
+#include "engine/sprites/NineSlice.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/bag/BagItemsUI.h"
@@ -215,6 +216,14 @@ void openTheLimitedCopies(Journey& journey) {
   journey.waitForAnswers();
 }
 
+/// The same in a town of `window`.
+TicketActivityUI& openTheLimitedCopiesIn(Journey& journey, engine::Size window) {
+  journey.setWindowSize(window);
+  journey.enterTown();
+  openTheLimitedCopies(journey);
+  return *uiMgr().find<TicketActivityUI>();
+}
+
 TEST_F(Journey, MerchantHelperOpensTheLimitedCopiesOfATicket) {
   addCharacter(kHelped, [](practice::Character& character) { practice::fillBag(character, {{907, 1}}); });
   enterTown();
@@ -242,23 +251,77 @@ TEST_F(Journey, MerchantHelperOpensTheLimitedCopiesOfATicket) {
   EXPECT_EQ(uiMgr().find<TicketActivityUI>(), nullptr);
 }
 
+/// Where the letters of the text `text` that `screen` shows are drawn, in the window.
+engine::Rect inkOf(engine::Node& screen, const std::string& text) {
+  auto* label = dynamic_cast<engine::Label*>(test::findByText(screen, text));
+  const std::optional<engine::Rect> ink = label ? test::inkInWindow(*label) : std::nullopt;
+  EXPECT_TRUE(ink.has_value()) << text;
+  return ink.value_or(engine::Rect{});
+}
+
+/// The box of the widest panel that `screen` shows, its window.
+engine::Rect windowOf(engine::Node& screen) {
+  engine::Rect widest;
+  for (engine::Node* node : test::allNodes(screen)) {
+    if (!dynamic_cast<engine::NineSlice*>(node) || !test::isOnScreen(*node)) continue;
+    const engine::Rect box = node->getWorldBoundingBox();
+    if (box.size.width > widest.size.width) widest = box;
+  }
+  return widest;
+}
+
+// The activity's name and its line stand between the window's top gilt and the cards, with room between each, and the
+// name over the preview; the preview's rewards stand under their heading.
+TEST_F(Journey, MerchantLimitedCopiesKeepTheirHeadingsOffTheGiltAndTheRewardsUnderTheirs) {
+  constexpr float kGilt = 12;  // the window's top edge to the foot of its gilt's inner line
+  constexpr float kRoomUnderTheGilt = 5;
+  constexpr float kRoom = 3;
+  addCharacter(kHelped, [](practice::Character& character) { practice::fillBag(character, {{907, 1}}); });
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(window.width);
+    TicketActivityUI& copies = openTheLimitedCopiesIn(*this, window);
+    const engine::Rect heading = inkOf(copies, "The Sealed Woods");
+    const engine::Rect line = inkOf(copies, "Only a pass opens the way.");
+    const engine::Rect card =
+        test::picturesBox(*test::findByHandler(copies, "onCopyTouchUpInside", 506601)->getParent());
+    EXPECT_LE(heading.maxY(), windowOf(copies).maxY() - kGilt - kRoomUnderTheGilt);
+    EXPECT_LE(line.maxY(), heading.minY() - kRoom);
+    EXPECT_GE(line.minY(), card.maxY() + kRoom);
+    stage().savePng(fmt::format("merchant/tickets-activity-{}.png", window.width));
+
+    press(*this, "onCopyTouchUpInside", 506601);
+    stage().step();
+    EXPECT_GE(inkOf(copies, "The Sealed Woods").minY(), test::findByTags(copies, {1700})->getWorldBoundingBox().maxY())
+        << "the name over the preview";
+    const auto middle = [&copies](const char* text) {
+      const engine::Rect ink = inkOf(copies, text);
+      return (ink.minX() + ink.maxX()) / 2;
+    };
+    for (const char* reward : {"Golden Hunt Chest", "Silver Hunt Chest", "Bronze Hunt Chest"}) {
+      EXPECT_NEAR(middle(reward), middle("Possible rewards"), 2) << reward;
+    }
+    stage().savePng(fmt::format("merchant/tickets-rewards-{}.png", window.width));
+    press(*this, "onMenuItemDialogCloseClicked");
+    press(*this, "onMenuItemCloseClicked");
+  }
+}
+
 // A copy's preview is narrower than the row of cards: no piece of a card's name shows beside it ("Slime Ru"), and
-// closed, it gives the cards back, in either window.
+// closed, it gives the cards and the activity's line back, in either window.
 TEST_F(Journey, MerchantLimitedCopiesPreviewLeavesNoPieceOfACardBesideIt) {
   addCharacter(kHelped, [](practice::Character& character) { practice::fillBag(character, {{907, 1}}); });
   for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
     SCOPED_TRACE(window.width);
-    setWindowSize(window);
-    enterTown();
-    openTheLimitedCopies(*this);
-    TicketActivityUI& copies = *uiMgr().find<TicketActivityUI>();
+    TicketActivityUI& copies = openTheLimitedCopiesIn(*this, window);
     press(*this, "onCopyTouchUpInside", 506601);
     stage().step();
     stage().savePng(fmt::format("merchant/tickets-preview-{}.png", window.width));
     EXPECT_THAT(test::textFitFindings(copies, "TicketActivityUI", {}), IsEmpty());
     press(*this, "onMenuItemDialogCloseClicked");
     stage().step();
-    for (const char* card : {"Slime Rush", "Whispering Woods"}) EXPECT_TRUE(shows(card)) << card;
+    for (const char* text : {"Slime Rush", "Whispering Woods", "Only a pass opens the way."}) {
+      EXPECT_TRUE(shows(text)) << text;
+    }
     EXPECT_THAT(test::textFitFindings(copies, "TicketActivityUI", {}), IsEmpty());
     press(*this, "onMenuItemCloseClicked");
   }

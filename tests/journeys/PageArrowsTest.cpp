@@ -410,6 +410,37 @@ TEST_F(Journey, PageArrowsLieInsideTheFrameOfTheWindow) {
   }
 }
 
+// The helper's topics turn up and down: the arrow that a page shows stands where the other page's stood across, the
+// arrow back over the arrow on (they stood side by side, so that a finger on the spot of the one met nothing).
+TEST_F(Journey, PageArrowsOfTheHelperKeepOnePlaceAcrossFromPageToPage) {
+  const PagedScreen& paged = pagedScreen("Helper");
+  addCharacter({.name = "Robin", .level = 30});
+  const auto middleX = [](const engine::Node& arrow) {
+    const engine::Rect box = arrow.getWorldBoundingBox();
+    return (box.minX() + box.maxX()) / 2;
+  };
+  for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+    SCOPED_TRACE(window.width);
+    setWindowSize(window);
+    enterTown();
+    paged.open(*this);
+    waitForAnswers();
+    engine::Node& screen = *paged.screen();
+    engine::Node* on = test::findByHandler(screen, paged.on);
+    ASSERT_TRUE(on && test::isOnScreen(*on));
+    const float across = middleX(*on);
+    stage().tap(*on);
+    stage().run(0.5f);
+    ASSERT_EQ(paged.page(), 2);
+    engine::Node* back = test::findByHandler(screen, paged.back);
+    ASSERT_TRUE(back && test::isOnScreen(*back));
+    EXPECT_NEAR(middleX(*back), across, 1);
+    EXPECT_GE(back->getWorldBoundingBox().minY(), on->getWorldBoundingBox().maxY());
+    press(*this, "onMenuItemCloseClicked");
+    waitUntil([&paged] { return paged.screen() == nullptr; }, "the town again");
+  }
+}
+
 class CopyCards : public Journey, public WithParamInterface<std::tuple<const char*, engine::Size>> {};
 
 // A copy card's texts keep off the card's corner brackets: its name off the upper ones, however long it is

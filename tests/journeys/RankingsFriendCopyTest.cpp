@@ -9,7 +9,6 @@
 #include <fmt/format.h>
 
 #include "app/game/Game.h"
-#include "common/Clock.h"
 #include "core/role/MainRole.h"
 #include "core/role/Role.h"
 #include "engine/text/Label.h"
@@ -58,12 +57,22 @@ void withFriends(practice::Character& character) {
   for (const int id : {900001, kAda, 900003}) list.append(id);
 }
 
-/// Goes from the town through the hub's `entry` to the screen that it opens, `T`.
+/// Goes from the town through the hub's `entry`, paged to by its arrow, to the screen that it opens, `T`.
 template <typename T>
 void openFromTheHub(Journey& journey, int entry, const char* what) {
   press(journey, "onMenuItemActivityClicked");
   journey.waitUntil([] { return uiMgr().find<ActivityUI>() != nullptr; }, "the activity hub");
+  const auto cell = [entry] {
+    engine::Node* found = test::findByHandler(*uiMgr().find<ActivityUI>(), "onDescAwardTouchUpInsideClicked", entry);
+    return found && test::isOnScreen(*found) ? found : nullptr;
+  };
+  for (int page = 1; page < uiMgr().find<ActivityUI>()->pageCount() && !cell(); ++page) {
+    press(journey, "onMenuItemRightClicked");
+    journey.stage().run(0.5f);
+  }
+  ASSERT_NE(cell(), nullptr) << what << " among the activities";
   press(journey, "onDescAwardTouchUpInsideClicked", entry);
+  journey.stage().savePng(fmt::format("rank/hub-{}-{}.png", entry, static_cast<int>(engine::winSize().width)));
   press(journey, "onMenuItemGoToActivityClicked");
   journey.waitUntil([] { return uiMgr().find<T>() != nullptr; }, what);
 }
@@ -127,33 +136,6 @@ TEST_F(Journey, RankingsFriendCopyRefusedByTheServerLosesNothing) {
 
 namespace {
 
-/// The hub lists the friend dungeon, open all day, first.
-void listFriendDungeonsInTheHub(Journey& journey) {
-  for (const auto& [key, value] : {std::pair{"id", "6"},
-                                   {"enable", "1"},
-                                   {"name", "Friend Dungeon"},
-                                   {"topname", "Daily"},
-                                   {"time_info", "All day"},
-                                   {"lvl", "5"},
-                                   {"sort", "0"},
-                                   {"icon", "Activity_FriendDungeon.png"},
-                                   {"content_info", "With a friend."},
-                                   {"award_info", "Gold"}}) {
-    journey.overrideValue("activity.ini", "6", key, value);
-  }
-  journey.server().intercept<req_get_act_stats>([](practice::Session& session, const req_get_act_stats&) {
-    ack_get_act_stats answer;
-    answer.serverTime = static_cast<int>(Clock::now());
-    for (const int id : {2, kFriendDungeons}) {
-      obj_actstat state;
-      state.activityId = id;
-      state.state = 1;
-      answer.states.push_back(state);
-    }
-    session.send(answer);
-  });
-}
-
 void openFriendDungeons(Journey& journey) {
   openFromTheHub<DungeonsUI>(journey, kFriendDungeons, "the friend dungeons");
 }
@@ -161,7 +143,6 @@ void openFriendDungeons(Journey& journey) {
 }  // namespace
 
 TEST_F(Journey, RankingsFriendDungeonOpensFromTheHub) {
-  listFriendDungeonsInTheHub(*this);
   addCharacter({.level = 16}, withFriends);
   enterTown();
   openFriendDungeons(*this);
@@ -191,7 +172,6 @@ TEST_F(Journey, RankingsFriendDungeonOpensFromTheHub) {
 // A friend dungeon left half-way goes on with the partner of then; where the server lets the hero go on alone, the
 // battle HUD shows no partner's panel, rather than an empty frame over a bar.
 TEST_F(Journey, RankingsFriendDungeonGoneOnWithAloneShowsNoPartner) {
-  listFriendDungeonsInTheHub(*this);
   addCharacter({.level = 16}, [](practice::Character& character) {
     withFriends(character);
     character.saved["friendCopies"]["friendDungeons"]["records"][std::to_string(kTwinCaverns)] = kTwinCavernsFloor;
@@ -217,7 +197,6 @@ TEST_F(Journey, RankingsFriendDungeonGoneOnWithAloneShowsNoPartner) {
 
 // Given up on its first floor, a friend dungeon's panel names that floor, pays nothing, and leads home.
 TEST_F(Journey, RankingsFriendDungeonGivenUpNamesItsFloor) {
-  listFriendDungeonsInTheHub(*this);
   addCharacter({.level = 16}, withFriends);
   enterTown();
   openFriendDungeons(*this);

@@ -322,7 +322,7 @@ void DungeonsUI::buildCard(const DungeonCfgDef& row, int index) {
   addCardLabel(cardNode, localText(training ? kTextTrainingCaption : kTextCaption), kCaptionFont, {135, 316});
   addCardLabel(cardNode, localText(kTextMinLevel, row.minlvl), kCaptionFont, {135, 276});
   addCardLabel(cardNode, localText(kTextDrops), kCaptionFont, {135, 236});
-  addCardLabel(cardNode, dropLines(row.dropname), kCaptionFont, {135, 196}, dropColor);
+  addCardLabel(cardNode, dropLines(row.dropname), kCaptionFont, {135, 196}, dropColor).setAlign(Align::Center);
 
   Node& start = addNode(cardNode, {135, 50}, kStart);
   MenuItem& item =

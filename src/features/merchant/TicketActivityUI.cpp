@@ -195,8 +195,10 @@ void TicketActivityUI::setAwardDialogShow(int mapId) {
   const Size window{World::getWidth(), World::getHeight()};
   node(kAwardDialog).setPosition({window.width * 0.5f, window.height * 0.5f});
   // The preview is narrower than the row of cards and lays no veil: the cards wait under it, out of sight, so that no
-  // piece of a card's name shows beside its edges as a word of its own.
+  // piece of a card's name shows beside its edges as a word of its own; so does the activity's line, which its top
+  // edge crosses, while the name stands clear above it.
   if (mCopyView) mCopyView->setVisible(false);
+  node(kTitleGroup, kActivityInfo).setVisible(false);
   const SceneCfgDef* scene = SceneCfg::getCfg(mapId);
   label(kAwardDialog, kCopyName).setString(scene ? scene->name : std::string());
   sprite(kAwardDialog, kCopyPicture).setImage(pictureOf(scene));
@@ -242,6 +244,7 @@ void TicketActivityUI::onMenuItemDialogCloseClicked() {
   node(kAwardDialog).setPosition(kDialogParking);
   if (mAwardView) mAwardView->setPosition(kDialogParking);
   if (mCopyView) mCopyView->setVisible(true);
+  node(kTitleGroup, kActivityInfo).setVisible(true);
 }
 
 void TicketActivityUI::onMenuItemGotoCopyClicked() {

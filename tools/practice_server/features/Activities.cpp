@@ -27,8 +27,8 @@ constexpr int kClosed = 0;
 
 /// The pet dungeons, the world boss, the print copy, the pet match, the pet camp, the hired allies, the underground,
 /// the statue, the mystical copies, the pet arena, the quiz, the hall of fame, the pet trials, the guild's training and
-/// treasure fight, the gift catcher, the tower and the real-time arena.
-constexpr int kOpenActivities[] = {1, 2, 4, 5, 7, 8, 9, 11, 12, 13, 14, 15, 19, 42, 43, 44, 65, 61};
+/// treasure fight, the gift catcher, the tower, the real-time arena and the friend dungeons.
+constexpr int kOpenActivities[] = {1, 2, 4, 5, 7, 8, 9, 11, 12, 13, 14, 15, 19, 42, 43, 44, 65, 61, 6};
 
 /// "hh:mm" as minutes of the day; -1 for another text.
 int minutesOf(const std::string& text) {
