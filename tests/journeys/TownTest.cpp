@@ -82,6 +82,8 @@ constexpr float kMarkMargin = 4;
 constexpr float kNameSpace = 6;
 /// The faint glow round a quest mark's sign, which may lie over what is beside it.
 constexpr float kMarkGlow = 10;
+/// Between a quest mark's sign and the letters of a name on its line, about their height: nearer, the two read as one.
+constexpr float kOffTheLine = 20;
 
 MainRole& hero() { return *Game::mMainRole; }
 
@@ -2965,8 +2967,24 @@ TEST_P(MirasMarkAfterTheFirstHandIn, ShowsBesideEachFreshHero) {
   setWindowSize({static_cast<float>(width), 640});
   enterTown();
   test::handIn(*this, {"[Main] Embers of Hope (New)", "I will find her.", "I will."});
-  test::handIn(*this, {"[Main] Embers of Hope (Talk)", "Try me.", "Ready when you are."});
   NPC& mira = *test::npcOf(2002);
+  // The walk to her, her dialog open: her "?" stands off the line of his letters, where "V1 Aldan ?" reads as one.
+  tapHandler("onMenuItemPathFindingClicked");
+  waitUntil([] { return TaskDialog::mCurrent->isShowing(); }, "her dialog");
+  stage().run(0.05f);
+  ASSERT_TRUE(mira.getQuestSign()) << "she waits for his report";
+  stage().savePng(fmt::format("town-mira-before-the-first-hand-in-hero{}-{}.png", figure, width));
+  EXPECT_TRUE(mira.getQuestSign()->isVisibleInTree()) << "her mark before the hand-in";
+  const engine::Rect box = mira.getQuestSign()->getWorldBoundingBox();
+  const engine::Rect sign(box.minX() + kMarkGlow, box.minY() + kMarkGlow, box.size.width - 2 * kMarkGlow,
+                          box.size.height - 2 * kMarkGlow);
+  for (const engine::Rect& letters : shownLettersOf(hero())) {
+    const float rows = std::min(sign.maxY(), letters.maxY()) - std::max(sign.minY(), letters.minY());
+    const float apart = std::max(sign.minX() - letters.maxX(), letters.minX() - sign.maxX());
+    EXPECT_FALSE(rows > letters.size.height / 2 && apart < kOffTheLine)
+        << "her mark at " << describe(sign) << " on the line of his letters at " << describe(letters);
+  }
+  test::pickRows(*this, {"[Main] Embers of Hope (Talk)", "Try me.", "Ready when you are."});
   ASSERT_TRUE(mira.getQuestSign()) << "she has the next quest";
   stage().run(2);
   stage().savePng(fmt::format("town-mira-after-the-first-hand-in-hero{}-{}.png", figure, width));

@@ -291,8 +291,12 @@ class NamesPlacer {
   void moveBy(Node& node, engine::Point by);
   /// Whether the quest mark of the name, which finds no room, has room alone over its owner's head.
   bool markHasRoomAlone(const Placing& name) const;
-  /// The name placed before that the sign of the quest mark of the name, at its place, meets or stands a space beside.
+  /// The name placed before that the sign of the quest mark of the name, at its place, meets or stands a space beside,
+  /// or else on whose line it stands (labelOnTheSignsLine).
   std::optional<Rect> nameBesideTheMark(const Placing& name) const;
+  /// The shown name, the hero's among them, on whose line a quest mark's sign in `sign` stands, on its letters or just
+  /// after them, where the two read as one label ("V1 Aldan ?"), as a sign on a caption's line reads as the caption's.
+  std::optional<Rect> labelOnTheSignsLine(const Rect& sign) const;
   /// The hero's label, where the sign of the quest mark of the name, at its place, lies across his figure in front of
   /// her, as over a tall hat: his label, over his head, is then the nearest to it.
   std::optional<Rect> herosLabelOverTheMark(const Placing& name) const;
@@ -502,7 +506,18 @@ bool NamesPlacer::seekRoom(Placing& name, Reach reach) const {
 
 bool NamesPlacer::markHasRoomAlone(const Placing& name) const {
   const Rect sign = markSignOf(name.markAtItsPlace);
-  return !markCutByTheHud(name.markAtItsPlace) && !markMeets(sign) && !underFigureInFront(name, sign);
+  return !markCutByTheHud(name.markAtItsPlace) && !markMeets(sign) && !labelOnTheSignsLine(sign) &&
+         !underFigureInFront(name, sign);
+}
+
+std::optional<Rect> NamesPlacer::labelOnTheSignsLine(const Rect& sign) const {
+  // As on a caption's line: the rule is the HUD's, for the two read alike.
+  const auto onItsLine = [&](const Rect& label) { return isOnCaption(sign, HudCaption{label}); };
+  if (mHeroSpot && onItsLine(mHeroSpot->first)) return mHeroSpot->first;
+  for (const auto& [label, owner] : mShownNames) {
+    if (onItsLine(label)) return label;
+  }
+  return {};
 }
 
 std::optional<Rect> NamesPlacer::nameBesideTheMark(const Placing& name) const {
@@ -511,7 +526,7 @@ std::optional<Rect> NamesPlacer::nameBesideTheMark(const Placing& name) const {
   for (const auto& [label, owner] : mShownNames) {
     if (label.intersects(spaced)) return label;
   }
-  return {};
+  return labelOnTheSignsLine(sign);
 }
 
 std::optional<Rect> NamesPlacer::herosLabelOverTheMark(const Placing& name) const {
@@ -557,7 +572,8 @@ bool NamesPlacer::markMayStandAt(const Placing& name, engine::Point by, bool ove
         distance(headOf(other)) <= hers)
       return false;
   }
-  return !markCutByTheHud(shifted(name.markAtItsPlace, by)) && !markMeets(moved) && !underFigureInFront(name, moved);
+  return !markCutByTheHud(shifted(name.markAtItsPlace, by)) && !markMeets(moved) && !labelOnTheSignsLine(moved) &&
+         !underFigureInFront(name, moved);
 }
 
 bool NamesPlacer::heroGivesWayToTheMark(const Placing& name) {
