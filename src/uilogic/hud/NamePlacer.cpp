@@ -585,14 +585,18 @@ bool NamesPlacer::heroGivesWayToTheMark(const Placing& name) {
     return Rect(label.minX() - kNameSpace, label.minY(), label.size.width + 2 * kNameSpace, label.size.height);
   };
   const Rect heros = spaced(mHeroSpot->first);
-  if (!heros.intersects(sign) || markCutByTheHud(name.markAtItsPlace) || underFigureInFront(name, sign)) return false;
+  const auto takesIt = [&](const Rect& label) {
+    return spaced(label).intersects(sign) || isOnCaption(sign, HudCaption{label});
+  };
+  if (!takesIt(mHeroSpot->first) || markCutByTheHud(name.markAtItsPlace) || underFigureInFront(name, sign))
+    return false;
   const auto meetsIt = [&](const Rect& other) { return other != heros && other.intersects(sign); };
   if (std::any_of(mPlacedMarks.begin(), mPlacedMarks.end(), meetsIt) ||
       std::any_of(mHeadsNear.begin(), mHeadsNear.end(), meetsIt))
     return false;
   std::vector<Node*>& title = scratch().title;
   const Rect line = overheads::namesLineOf(*mHero->node, title);
-  const bool lineClear = !title.empty() && line.size.width > 0 && !spaced(line).intersects(sign);
+  const bool lineClear = !title.empty() && line.size.width > 0 && !takesIt(line);
   const auto hide = [&](Node& part) {
     if (!part.isVisible()) return;
     part.setVisible(false);
