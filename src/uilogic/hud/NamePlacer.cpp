@@ -686,9 +686,9 @@ void NamesPlacer::place(std::size_t index) {
   }
   // A quest mark, narrower than its name, stays over its owner's head where the name finds no room, as long as it
   // meets nothing of the HUD, no name and no head there, and no one in front: read beside the HUD's buttons, or
-  // over another's name, it would read as theirs. Its sign keeps a space off the names and off the figures in front;
-  // the faint glow round it may lie over that space, as beside the end of the name of one a step in front, or over
-  // the top of the box of a figure in front, which is wider than what it draws there.
+  // over another's name or on its line just after its letters, it would read as theirs. Its sign keeps a space off the
+  // names and off the figures in front; the faint glow round it may lie over that space, as beside the end of the name
+  // of one a step in front, or over the top of the box of a figure in front, which is wider than what it draws there.
   // A mark that rises with its name onto a picture or caption of the HUD, as under an icon of the row above the name,
   // is left out while it would lie there, where the HUD is drawn over it and only a sliver of it shows. The mark is
   // what tells the player that its owner has something for him: where it has room over her own head, her name gives
