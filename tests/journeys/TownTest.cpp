@@ -84,8 +84,20 @@ constexpr float kMarkMargin = 4;
 constexpr float kNameSpace = 6;
 /// The faint glow round a quest mark's sign, which may lie over what is beside it.
 constexpr float kMarkGlow = 10;
+/// Between a quest mark's sign and the letters of a name on its line, about their height: nearer, the two read as one.
+constexpr float kOffTheLine = 20;
 
 MainRole& hero() { return *Game::mMainRole; }
+
+/// Whether a quest mark's sign in `sign` stands on the line of the label in `label`, on it or nearer its end than about
+/// the height of its letters, where the two read as one ("V1 Fenmund !"). Measured from the boxes of the label, it may
+/// come out a hair more than the placer's.
+bool onTheLineOf(const engine::Rect& sign, const engine::Rect& label) {
+  constexpr float kAHair = 0.5f;
+  const float rows = std::min(sign.maxY(), label.maxY()) - std::max(sign.minY(), label.minY());
+  const float apart = std::max(sign.minX() - label.maxX(), label.minX() - sign.maxX());
+  return rows > sign.size.height / 2 - kAHair && apart < kOffTheLine + kAHair;
+}
 
 /// Where a quest mark's sign, without its glow, stands at `home`, its place over its owner's head in the mark's parent.
 engine::Rect signAtHome(const engine::Node& mark, Point home) {
@@ -1965,7 +1977,7 @@ TEST_F(Journey, TownKeepsAGiversQuestMarkOverHerHeadWhereNoNameOfHersShows) {
               const engine::Rect own = signAtHome(mark, home);
               const std::optional<engine::Rect> his = shownHeadBoxOf(hero());
               const bool clear = wholeInWindow(window, own) && !meetsAny(own, hud, kMarkMargin) &&
-                                 !(his && meetsAny(own, {*his}, kNameSpace)) &&
+                                 !(his && (meetsAny(own, {*his}, kNameSpace) || onTheLineOf(own, *his))) &&
                                  !own.intersects(hero().getFigureArea()) && !(his && over(*his, own.center().x));
               if (!clear) continue;
               ++alone;
@@ -2638,12 +2650,12 @@ bool expectTheMarkWhereItHasRoom(const engine::Size& window, const NPC& elder, c
   const engine::Rect sign = signAtHome(mark, home);
   const engine::Rect glow(sign.minX() - kMarkGlow, sign.minY() - kMarkGlow, sign.size.width + 2 * kMarkGlow,
                           sign.size.height + 2 * kMarkGlow);
-  // A space or less off the end of his label, on its line, the mark reads as his ("V1 Fenmund !"), the space itself
-  // included: measured from the boxes of his labels, it may come out a hair more than the placer's.
+  // A space or less off his label, or on its line near its end, the mark reads as his ("V1 Fenmund !"): measured from
+  // the boxes of his labels, it may come out a hair more than the placer's.
   constexpr float kAHair = 0.5f;
   const std::optional<engine::Rect> his = shownHeadBoxOf(hero());
   if (!wholeInWindow(window, glow) || meetsAny(glow, hud, kMarkMargin) ||
-      (his && meetsAny(sign, {*his}, kNameSpace + kAHair)))
+      (his && (meetsAny(sign, {*his}, kNameSpace + kAHair) || onTheLineOf(sign, *his))))
     return false;
   EXPECT_TRUE(mark.isVisible()) << spot << ": no mark, with room at " << describe(sign)
                                 << (elder.mNameLabel->isVisible() ? "" : " and no name");
@@ -3051,7 +3063,9 @@ TEST_F(Journey, TownShowsCaptainMirasMarkBesideATitledHeroByTheHudsButtons) {
 }
 
 // Each of the four heroes, fresh, hands Captain Mira the first quest by taps and stands where the walk to her left
-// him, a step from her: she has the next quest for him, and her mark shows, the mage's tall hat and all.
+// him, a step from her: before the hand-in her "?" stands off the line of his name, and after it she has the next
+// quest for him, and her mark shows, the mage's tall hat and all. Her name, which gives way to his label there, is
+// back over her head as soon as he walks on past her.
 class MirasMarkAfterTheFirstHandIn : public Journey, public testing::WithParamInterface<std::tuple<int, int>> {};
 
 TEST_P(MirasMarkAfterTheFirstHandIn, ShowsBesideEachFreshHero) {
@@ -3061,8 +3075,24 @@ TEST_P(MirasMarkAfterTheFirstHandIn, ShowsBesideEachFreshHero) {
   setWindowSize({static_cast<float>(width), 640});
   enterTown();
   test::handIn(*this, {"[Main] Embers of Hope (New)", "I will find her.", "I will."});
-  test::handIn(*this, {"[Main] Embers of Hope (Talk)", "Try me.", "Ready when you are."});
   NPC& mira = *test::npcOf(2002);
+  // The walk to her, her dialog open: her "?" stands off the line of his letters, where "V1 Aldan ?" reads as one.
+  tapHandler("onMenuItemPathFindingClicked");
+  waitUntil([] { return TaskDialog::mCurrent->isShowing(); }, "her dialog");
+  stage().run(0.05f);
+  ASSERT_TRUE(mira.getQuestSign()) << "she waits for his report";
+  stage().savePng(fmt::format("town-mira-before-the-first-hand-in-hero{}-{}.png", figure, width));
+  EXPECT_TRUE(mira.getQuestSign()->isVisibleInTree()) << "her mark before the hand-in";
+  const engine::Rect box = mira.getQuestSign()->getWorldBoundingBox();
+  const engine::Rect sign(box.minX() + kMarkGlow, box.minY() + kMarkGlow, box.size.width - 2 * kMarkGlow,
+                          box.size.height - 2 * kMarkGlow);
+  for (const engine::Rect& letters : shownLettersOf(hero())) {
+    const float rows = std::min(sign.maxY(), letters.maxY()) - std::max(sign.minY(), letters.minY());
+    const float apart = std::max(sign.minX() - letters.maxX(), letters.minX() - sign.maxX());
+    EXPECT_FALSE(rows > letters.size.height / 2 && apart < kOffTheLine)
+        << "her mark at " << describe(sign) << " on the line of his letters at " << describe(letters);
+  }
+  test::pickRows(*this, {"[Main] Embers of Hope (Talk)", "Try me.", "Ready when you are."});
   ASSERT_TRUE(mira.getQuestSign()) << "she has the next quest";
   stage().run(2);
   stage().savePng(fmt::format("town-mira-after-the-first-hand-in-hero{}-{}.png", figure, width));
@@ -3073,6 +3103,17 @@ TEST_P(MirasMarkAfterTheFirstHandIn, ShowsBesideEachFreshHero) {
   for (engine::Node* part : hero().mHeadStuffNode->getChildren()) {
     EXPECT_FALSE(markBox.intersects(part->getWorldBoundingBox())) << "her mark over the hero's label";
   }
+  // Two steps past her, by a tap on the street to her right (the window's left half is the stick's): her name, which
+  // gave way to his label, is back over her head.
+  constexpr float kTwoSteps = 120;
+  const engine::Rect hers = mira.getFigureArea();
+  const Point goal = Game::screenToWorldPos({hers.center().x + kTwoSteps, hers.minY() - 20});
+  stage().tap({hers.center().x + kTwoSteps, hers.minY() - 20});
+  waitUntil([&] { return hero().getPosition().distanceTo(goal) < 3; }, "the hero two steps past her", 10);
+  stage().run(0.05f);
+  EXPECT_THAT(shownLettersOf(mira), Not(IsEmpty()))
+      << "her name, the hero at " << describe(hero().getFigureArea()) << ", she at " << describe(mira.getFigureArea());
+  EXPECT_THAT(misplacedName(mira, {}, kOneLine), IsEmpty()) << "clear of his label, a line at most";
 }
 
 namespace {

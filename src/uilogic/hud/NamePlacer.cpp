@@ -296,8 +296,12 @@ class NamesPlacer {
   void moveBy(Node& node, engine::Point by);
   /// Whether the quest mark of the name, which finds no room, has room alone over its owner's head.
   bool markHasRoomAlone(const Placing& name) const;
-  /// The name placed before that the sign of the quest mark of the name, at its place, meets or stands a space beside.
+  /// The name placed before that the sign of the quest mark of the name, at its place, meets or stands a space beside,
+  /// or else on whose line it stands (labelOnTheSignsLine).
   std::optional<Rect> nameBesideTheMark(const Placing& name) const;
+  /// The shown name, the hero's among them, on whose line a quest mark's sign in `sign` stands, on its letters or just
+  /// after them, where the two read as one label ("V1 Aldan ?"), as a sign on a caption's line reads as the caption's.
+  std::optional<Rect> labelOnTheSignsLine(const Rect& sign) const;
   /// The hero's label, where the sign of the quest mark of the name, at its place, lies across his figure in front of
   /// her, as over a tall hat: his label, over his head, is then the nearest to it.
   std::optional<Rect> herosLabelOverTheMark(const Placing& name) const;
@@ -508,7 +512,18 @@ bool NamesPlacer::seekRoom(Placing& name, Reach reach) const {
 
 bool NamesPlacer::markHasRoomAlone(const Placing& name) const {
   const Rect sign = markSignOf(name.markAtItsPlace);
-  return !markCutByTheHud(name.markAtItsPlace) && !markMeets(sign) && !underFigureInFront(name, sign);
+  return !markCutByTheHud(name.markAtItsPlace) && !markMeets(sign) && !labelOnTheSignsLine(sign) &&
+         !underFigureInFront(name, sign);
+}
+
+std::optional<Rect> NamesPlacer::labelOnTheSignsLine(const Rect& sign) const {
+  // As on a caption's line: the rule is the HUD's, for the two read alike.
+  const auto onItsLine = [&](const Rect& label) { return isOnCaption(sign, HudCaption{label}); };
+  if (mHeroSpot && onItsLine(mHeroSpot->first)) return mHeroSpot->first;
+  for (const auto& [label, owner] : mShownNames) {
+    if (onItsLine(label)) return label;
+  }
+  return {};
 }
 
 std::optional<Rect> NamesPlacer::nameBesideTheMark(const Placing& name) const {
@@ -517,7 +532,7 @@ std::optional<Rect> NamesPlacer::nameBesideTheMark(const Placing& name) const {
   for (const auto& [label, owner] : mShownNames) {
     if (label.intersects(spaced)) return label;
   }
-  return {};
+  return labelOnTheSignsLine(sign);
 }
 
 std::optional<Rect> NamesPlacer::herosLabelOverTheMark(const Placing& name) const {
@@ -563,7 +578,8 @@ bool NamesPlacer::markMayStandAt(const Placing& name, engine::Point by, bool ove
         distance(headOf(other)) <= hers)
       return false;
   }
-  return !markCutByTheHud(shifted(name.markAtItsPlace, by)) && !markMeets(moved) && !underFigureInFront(name, moved);
+  return !markCutByTheHud(shifted(name.markAtItsPlace, by)) && !markMeets(moved) && !labelOnTheSignsLine(moved) &&
+         !underFigureInFront(name, moved);
 }
 
 bool NamesPlacer::heroGivesWayToTheMark(const Placing& name) {
@@ -575,14 +591,18 @@ bool NamesPlacer::heroGivesWayToTheMark(const Placing& name) {
     return Rect(label.minX() - kNameSpace, label.minY(), label.size.width + 2 * kNameSpace, label.size.height);
   };
   const Rect heros = spaced(mHeroSpot->first);
-  if (!heros.intersects(sign) || markCutByTheHud(name.markAtItsPlace) || underFigureInFront(name, sign)) return false;
+  const auto takesIt = [&](const Rect& label) {
+    return spaced(label).intersects(sign) || isOnCaption(sign, HudCaption{label});
+  };
+  if (!takesIt(mHeroSpot->first) || markCutByTheHud(name.markAtItsPlace) || underFigureInFront(name, sign))
+    return false;
   const auto meetsIt = [&](const Rect& other) { return other != heros && other.intersects(sign); };
   if (std::any_of(mPlacedMarks.begin(), mPlacedMarks.end(), meetsIt) ||
       std::any_of(mHeadsNear.begin(), mHeadsNear.end(), meetsIt))
     return false;
   std::vector<Node*>& title = scratch().title;
   const Rect line = overheads::namesLineOf(*mHero->node, title);
-  const bool lineClear = !title.empty() && line.size.width > 0 && !spaced(line).intersects(sign);
+  const bool lineClear = !title.empty() && line.size.width > 0 && !takesIt(line);
   const auto hide = [&](Node& part) {
     if (!part.isVisible()) return;
     part.setVisible(false);
@@ -676,9 +696,9 @@ void NamesPlacer::place(std::size_t index) {
   }
   // A quest mark, narrower than its name, stays over its owner's head where the name finds no room, as long as it
   // meets nothing of the HUD, no name and no head there, and no one in front: read beside the HUD's buttons, or
-  // over another's name, it would read as theirs. Its sign keeps a space off the names and off the figures in front;
-  // the faint glow round it may lie over that space, as beside the end of the name of one a step in front, or over
-  // the top of the box of a figure in front, which is wider than what it draws there.
+  // over another's name or on its line just after its letters, it would read as theirs. Its sign keeps a space off the
+  // names and off the figures in front; the faint glow round it may lie over that space, as beside the end of the name
+  // of one a step in front, or over the top of the box of a figure in front, which is wider than what it draws there.
   // A mark that rises with its name onto a picture or caption of the HUD, as under an icon of the row above the name,
   // is left out while it would lie there, where the HUD is drawn over it and only a sliver of it shows. The mark is
   // what tells the player that its owner has something for him: where it has room over her own head, her name gives
