@@ -385,3 +385,33 @@ TEST_F(Journey, EventCopyKingsWarLostLevelCostsLessTheNextTime) {
   press(*this, "onKingsWarChooseClicked", 2);
   EXPECT_FALSE(shows("Take the levels before this one first."));
 }
+
+// A level of waves, its count of the monsters still to come over the fight, with the rest of the HUD, as the player
+// reads them in either window.
+class KingsWarHud : public Journey, public WithParamInterface<engine::Size> {};
+
+TEST_P(KingsWarHud, CountOfTheWavesFitsBesideTheHud) {
+  setWindowSize(GetParam());
+  addCharacter(levelTwenty(), [](practice::Character& character) {
+    character.gold = kGoldAtStart;
+    Json::Value& saved = character.saved["kingsWar"];
+    saved["war"] = 1;
+    saved["list"] = 1;
+    saved["taken"] = 1;
+    saved["entered"] = 1;
+    saved["cards"] = 3;
+  });
+  enterTown();
+  openKingsWar(*this);
+  ASSERT_NE(chain(), nullptr) << "a war under way: the chain";
+  fightNextLevel(*this, 2, SceneType::KingsWarThird);
+  waitForText("5");
+  stage().run(0.5f);
+  stage().savePng(fmt::format("kingswar/waves-{}.png", static_cast<int>(GetParam().width)));
+  EXPECT_THAT(test::textFitFindings(*FightingUI::current(), "FightingUI", {}, {.scene = true}), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, KingsWarHud, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const testing::TestParamInfo<engine::Size>& size) {
+                           return std::to_string(static_cast<int>(size.param.width));
+                         });
