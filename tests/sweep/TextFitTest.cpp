@@ -232,10 +232,10 @@ TEST_F(TextFitTest, AButtonThatShowsThroughAPlateAcrossItIsFound) {
     bool translucent;
     bool found;
   };
-  for (const Case& laid : {Case{"across the button", {200, 80, 160, 40}, true, true},
-                           Case{"opaque across it", {200, 80, 160, 40}, false, false},
-                           Case{"beside it", {224, 80, 160, 40}, true, false},
-                           Case{"over it whole", {100, 60, 200, 80}, true, false}}) {
+  for (const Case& laid :
+       {Case{"across the button", {200, 80, 160, 40}, true, true},
+        Case{"opaque across it", {200, 80, 160, 40}, false, false}, Case{"beside it", {224, 80, 160, 40}, true, false},
+        Case{"over it whole", {100, 60, 200, 80}, true, false}}) {
     SCOPED_TRACE(laid.name);
     MenuItem& rank = button({40, 40}, {200, 100});
     auto* plate = make<NineSlice>(laid.translucent ? overlayPicture({60, 60}, 0, 0) : framePicture(6), laid.plate.size);
