@@ -224,7 +224,8 @@ TEST_F(TextFitTest, ACaptionOnTheRimOfItsButtonIsFoundButNotOneInItsMiddle) {
 
 // A text's plate laid across part of a button that is not its own, where the button shows through it, cuts the
 // button: a countdown's band over a rank button, or a ranking's corner under it. An opaque plate hides what it
-// covers, one beside the button leaves it be, and one that holds the button whole lays a veil over it.
+// covers, one beside the button leaves it be, one that holds the button whole lays a veil over it, and a small one is
+// a badge on it.
 TEST_F(TextFitTest, AButtonThatShowsThroughAPlateAcrossItIsFound) {
   struct Case {
     const char* name;
@@ -235,7 +236,8 @@ TEST_F(TextFitTest, AButtonThatShowsThroughAPlateAcrossItIsFound) {
   for (const Case& laid :
        {Case{"across the button", {200, 80, 160, 40}, true, true},
         Case{"opaque across it", {200, 80, 160, 40}, false, false}, Case{"beside it", {224, 80, 160, 40}, true, false},
-        Case{"over it whole", {100, 60, 200, 80}, true, false}}) {
+        Case{"over it whole", {100, 60, 200, 80}, true, false},
+        Case{"a badge on it", {196, 96, 64, 28}, true, false}}) {
     SCOPED_TRACE(laid.name);
     MenuItem& rank = button({40, 40}, {200, 100});
     auto* plate = make<NineSlice>(laid.translucent ? overlayPicture({60, 60}, 0, 0) : framePicture(6), laid.plate.size);

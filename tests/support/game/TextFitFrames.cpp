@@ -186,10 +186,24 @@ bool continuesTheTitle(const Drawn& other, const Drawn& title) {
          gap <= word->getFontSize();
 }
 
-/// Whether the button's picture shows through the plate somewhere in `both`, where the plate paints but hides nothing.
+/// How far in from the plate's edges the button must show through it: an opaque panel's soft rim hides nothing.
+constexpr float kWithinThePlate = 4;
+/// A plate laid across a button is this much larger than the button's picture; a smaller one is a badge or a stamp on
+/// it, as "Taken" on an award.
+constexpr float kLargerThanTheButton = 2;
+
+float areaOf(const Rect& area) { return area.size.width * area.size.height; }
+
+/// Whether the plate is one that the fight shows through, translucent in its middle, and the button's picture shows
+/// through it somewhere in `both`, away from the plate's rim.
 bool showsThrough(const Drawn& button, const Drawn& plate, const Rect& both) {
-  for (float y = both.minY() + kStep / 2; y < both.maxY(); y += kStep) {
-    for (float x = both.minX() + kStep / 2; x < both.maxX(); x += kStep) {
+  const Point middle = plate.area.center();
+  if (!paints(plate, middle, kSeen) || paints(plate, middle, kHiding)) return false;
+  const Rect within(plate.area.minX() + kWithinThePlate, plate.area.minY() + kWithinThePlate,
+                    plate.area.size.width - 2 * kWithinThePlate, plate.area.size.height - 2 * kWithinThePlate);
+  const Rect inner = both.intersection(within);
+  for (float y = inner.minY() + kStep / 2; y < inner.maxY(); y += kStep) {
+    for (float x = inner.minX() + kStep / 2; x < inner.maxX(); x += kStep) {
       const Point at(x, y);
       if (paints(button, at, kSeen) && paints(plate, at, kSeen) && !paints(plate, at, kHiding)) return true;
     }
@@ -200,7 +214,8 @@ bool showsThrough(const Drawn& button, const Drawn& plate, const Rect& both) {
 /// A text's plate, painted after a button that is not its own, that lies across part of the button while the button
 /// shows through it: the button reads as set on the plate, half under its words or its rows, as a rank button under
 /// the corner of a ranking or under the band of a countdown. An opaque plate hides what it covers, as a panel hung
-/// over the foot of a tab does, and one that covers a button whole lays a veil over it.
+/// over the foot of a tab does, and so does a pop-up's panel painted between the two; one that covers a button whole
+/// lays a veil over it.
 void findButtonsUnderPlates(const std::vector<Drawn>& drawn, const Rect& window, const Node& screen,
                             const std::string& screenName, std::vector<std::string>& findings) {
   std::set<std::pair<const Node*, const Node*>> found;
@@ -218,7 +233,9 @@ void findButtonsUnderPlates(const std::vector<Drawn>& drawn, const Rect& window,
       if (!button || isBelow(*plate->node, *button) || !box.area.intersects(window)) continue;
       const Rect both = box.area.intersection(plate->area);
       if (both.size.width <= kSlack || both.size.height <= kSlack || holdsExactly(plate->area, box.area) ||
-          !showsThrough(box, *plate, both) || !found.insert({button, plate->node}).second) {
+          areaOf(plate->area) < kLargerThanTheButton * areaOf(box.area) ||
+          isHidden(both, box.order, plate->order, drawn) || !showsThrough(box, *plate, both) ||
+          !found.insert({button, plate->node}).second) {
         continue;
       }
       findings.push_back(fmt::format("{}: {} lies under {}, the plate of \"{}\", which cuts it, at {}", screenName,
