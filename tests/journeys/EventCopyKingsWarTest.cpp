@@ -44,6 +44,17 @@ bool inScene(SceneType type) { return Game::getMainRoleSceneType() == type && Fi
 Journey::Hero levelTwenty() { return {.name = "Robin", .level = 20}; }
 void withGold(practice::Character& character) { character.gold = kGoldAtStart; }
 
+/// A war under way on the list `list` (1 the skirmish, 3 the campaign), its first level taken.
+void warUnderWay(practice::Character& character, int list) {
+  character.gold = kGoldAtStart;
+  Json::Value& saved = character.saved["kingsWar"];
+  saved["war"] = 1;
+  saved["list"] = list;
+  saved["taken"] = 1;
+  saved["entered"] = 1;
+  saved["cards"] = 3;
+}
+
 void openKingsWar(Journey& journey) {
   press(journey, "OnMenuItemEquipPetclicked");
   journey.waitUntil(
@@ -318,15 +329,7 @@ TEST_F(Journey, EventCopyKingsWarBearsOddTablesAndAnswers) {
 
 TEST_F(Journey, EventCopyKingsWarBreaksOutAndFellsTheBoss) {
   // The campaign under way, its siege taken: a breakout of two areas, then the waves, then the boss.
-  addCharacter(levelTwenty(), [](practice::Character& character) {
-    character.gold = kGoldAtStart;
-    Json::Value& saved = character.saved["kingsWar"];
-    saved["war"] = 1;
-    saved["list"] = 3;
-    saved["taken"] = 1;
-    saved["entered"] = 1;
-    saved["cards"] = 3;
-  });
+  addCharacter(levelTwenty(), [](practice::Character& character) { warUnderWay(character, 3); });
   enterTown();
   openKingsWar(*this);
   ASSERT_NE(chain(), nullptr) << "a war under way: the chain";
@@ -392,15 +395,7 @@ class KingsWarHud : public Journey, public WithParamInterface<engine::Size> {};
 
 TEST_P(KingsWarHud, CountOfTheWavesFitsBesideTheHud) {
   setWindowSize(GetParam());
-  addCharacter(levelTwenty(), [](practice::Character& character) {
-    character.gold = kGoldAtStart;
-    Json::Value& saved = character.saved["kingsWar"];
-    saved["war"] = 1;
-    saved["list"] = 1;
-    saved["taken"] = 1;
-    saved["entered"] = 1;
-    saved["cards"] = 3;
-  });
+  addCharacter(levelTwenty(), [](practice::Character& character) { warUnderWay(character, 1); });
   enterTown();
   openKingsWar(*this);
   ASSERT_NE(chain(), nullptr) << "a war under way: the chain";
