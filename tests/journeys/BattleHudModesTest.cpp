@@ -2,6 +2,10 @@
 // the summon button, whose dialog asks first until the player confirms with "do not ask again" ticked; the treasure
 // fight's rank button, which goes round its panels; and the mode timer that a zodiac award closes.
 
+#include <fmt/core.h>
+
+#include <tuple>
+
 #include "app/game/Game.h"
 #include "common/MultiLanguageAdapter.h"
 #include "core/role/MainRole.h"
@@ -14,6 +18,7 @@
 #include "protocol/messages/Zodiac.h"
 #include "protocol/records/Pvp.h"
 #include "support/game/Journey.h"
+#include "support/game/TextFit.h"
 #include "uilogic/UIMgr.h"
 #include "uilogic/hud/battle/DailyPvpSummonDialog.h"
 #include "uilogic/hud/battle/FightingUI.h"
@@ -185,6 +190,28 @@ TEST_F(Journey, BattleHudTreasureFightGoesRoundItsPanelsAskingForTheRankingOnSho
   hud.showTreasureFightRank({"Ann", "Bo"}, {9});
   EXPECT_FALSE(shows("Ann")) << "lists of two lengths show nothing";
 }
+
+// The daily PvP copy's and the treasure fight's panels, their rank button and their timers, as the player reads them
+// in either window.
+class BattleHudBoard : public Journey, public WithParamInterface<std::tuple<engine::Size, SceneType>> {};
+
+TEST_P(BattleHudBoard, TextsAndTheRankButtonKeepApart) {
+  const auto [window, type] = GetParam();
+  setWindowSize(window);
+  if (type == SceneType::GuildTreasureFight) overrideValue("scene.ini", std::to_string(kPit), "sceneType", "32");
+  enterPit(*this, 12, type);
+  stage().run(0.5f);
+  stage().savePng(fmt::format("battlehud/board_{}_{}.png", static_cast<int>(type), static_cast<int>(window.width)));
+  EXPECT_THAT(test::textFitFindings(*FightingUI::current(), "FightingUI", {"Robin"}, {.scene = true}), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, BattleHudBoard,
+                         Combine(Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                                 Values(SceneType::DailyPvp, SceneType::GuildTreasureFight)),
+                         [](const testing::TestParamInfo<std::tuple<engine::Size, SceneType>>& info) {
+                           return fmt::format("{}_{}", static_cast<int>(std::get<1>(info.param)),
+                                              static_cast<int>(std::get<0>(info.param).width));
+                         });
 
 TEST_F(Journey, BattleHudModeTimerClosesOnTheZodiacAward) {
   enterPit(*this, 12);

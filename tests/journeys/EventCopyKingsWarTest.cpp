@@ -44,6 +44,17 @@ bool inScene(SceneType type) { return Game::getMainRoleSceneType() == type && Fi
 Journey::Hero levelTwenty() { return {.name = "Robin", .level = 20}; }
 void withGold(practice::Character& character) { character.gold = kGoldAtStart; }
 
+/// A war under way on the list `list` (1 the skirmish, 3 the campaign), its first level taken.
+void warUnderWay(practice::Character& character, int list) {
+  character.gold = kGoldAtStart;
+  Json::Value& saved = character.saved["kingsWar"];
+  saved["war"] = 1;
+  saved["list"] = list;
+  saved["taken"] = 1;
+  saved["entered"] = 1;
+  saved["cards"] = 3;
+}
+
 void openKingsWar(Journey& journey) {
   press(journey, "OnMenuItemEquipPetclicked");
   journey.waitUntil(
@@ -318,15 +329,7 @@ TEST_F(Journey, EventCopyKingsWarBearsOddTablesAndAnswers) {
 
 TEST_F(Journey, EventCopyKingsWarBreaksOutAndFellsTheBoss) {
   // The campaign under way, its siege taken: a breakout of two areas, then the waves, then the boss.
-  addCharacter(levelTwenty(), [](practice::Character& character) {
-    character.gold = kGoldAtStart;
-    Json::Value& saved = character.saved["kingsWar"];
-    saved["war"] = 1;
-    saved["list"] = 3;
-    saved["taken"] = 1;
-    saved["entered"] = 1;
-    saved["cards"] = 3;
-  });
+  addCharacter(levelTwenty(), [](practice::Character& character) { warUnderWay(character, 3); });
   enterTown();
   openKingsWar(*this);
   ASSERT_NE(chain(), nullptr) << "a war under way: the chain";
@@ -385,3 +388,25 @@ TEST_F(Journey, EventCopyKingsWarLostLevelCostsLessTheNextTime) {
   press(*this, "onKingsWarChooseClicked", 2);
   EXPECT_FALSE(shows("Take the levels before this one first."));
 }
+
+// A level of waves, its count of the monsters still to come over the fight, with the rest of the HUD, as the player
+// reads them in either window.
+class KingsWarHud : public Journey, public WithParamInterface<engine::Size> {};
+
+TEST_P(KingsWarHud, CountOfTheWavesFitsBesideTheHud) {
+  setWindowSize(GetParam());
+  addCharacter(levelTwenty(), [](practice::Character& character) { warUnderWay(character, 1); });
+  enterTown();
+  openKingsWar(*this);
+  ASSERT_NE(chain(), nullptr) << "a war under way: the chain";
+  fightNextLevel(*this, 2, SceneType::KingsWarThird);
+  waitForText("5");
+  stage().run(0.5f);
+  stage().savePng(fmt::format("kingswar/waves-{}.png", static_cast<int>(GetParam().width)));
+  EXPECT_THAT(test::textFitFindings(*FightingUI::current(), "FightingUI", {}, {.scene = true}), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, KingsWarHud, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const testing::TestParamInfo<engine::Size>& size) {
+                           return std::to_string(static_cast<int>(size.param.width));
+                         });

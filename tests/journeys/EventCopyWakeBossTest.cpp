@@ -246,6 +246,8 @@ TEST_P(WakeBossEnd, FallenBossReadsNoneTellsTheWakeAwardAndTakesNoMoreBlows) {
                 box.minY() >= plate->minY() + kInsideRim && box.maxY() <= plate->maxY() - kInsideRim)
         << label->getString() << " at " << PrintToString(box) << " on the plate " << PrintToString(*plate);
   }
+  // The ranking, its button and the fight's timer beside them, with the rest of the HUD, as the player reads them.
+  EXPECT_THAT(test::textFitFindings(hud, "FightingUI", {}, {.scene = true}), IsEmpty()) << "the ranking shown";
   const float hallsEnd = Game::mMapLayer->getCurArea().minX();
   std::string overTheBoard;
   waitUntil([] { return Game::getState() == GameState::Playing; }, "the fight under way");

@@ -563,6 +563,17 @@ TEST_F(Journey, GuildActivityBossOfAHigherLevelTakesAFullGuildAndOddMembers) {
   EXPECT_THAT(bosses().mBattleInfos, SizeIs(WorldBossMgr::kMaxShownPlayers));
   EXPECT_FALSE(std::ranges::any_of(bosses().mBattleInfos,
                                    [](const notify_role_battle_info& info) { return info.roleId == 910000; }));
+  // The count to the boss, and then the ranking, beside the ranking's button in the narrow window.
+  std::vector<std::string> names{"Knight of the Longest Name"};
+  for (int index = 0; index < 12; index += 2) names.push_back("勇者 100%s " + std::to_string(index));
+  if (bosses().mIsWaiting) {
+    stage().savePng("guild/boss-awaited-960.png");
+    EXPECT_THAT(test::textFitFindings(*FightingUI::current(), "FightingUI", names), IsEmpty()) << "awaited";
+  }
+  waitUntil([] { return Game::getState() == GameState::Playing; }, "the ready count");
+  waitUntil([this] { return shows("Your damage:"); }, "the ranking");
+  stage().savePng("guild/boss-ranking-960.png");
+  EXPECT_THAT(test::textFitFindings(*FightingUI::current(), "FightingUI", names), IsEmpty()) << "the ranking";
 
   test::fightUntil(*this, [] { return uiMgr().find<WorldBossResultUI>() != nullptr; });
   stage().savePng("guild/boss-full-guild.png");

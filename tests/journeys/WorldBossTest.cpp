@@ -641,6 +641,50 @@ TEST_F(Journey, ActivityHubWorldBossHudTextsFitWhileAwaitedAndFought) {
   }
 }
 
+// The ranking's button stands between the count to the boss and the ranking, in either window: the count's band
+// starts right of it, and the ranking's plate ends left of it, so that the player reads both and taps the button.
+class WorldBossBoard : public Journey, public WithParamInterface<engine::Size> {};
+
+TEST_P(WorldBossBoard, KeepsTheCountAndTheRankingOffTheRankButton) {
+  setWindowSize(GetParam());
+  addCharacter({.name = "Robin", .level = 30});
+  Clock::set(test::onTheFirstDayAt(20, 2));  // before the boss comes out
+  enterTown();
+  enterHall(*this);
+  waitUntil([] { return boss().mIsWaiting; }, "the wait for the boss");
+  stage().run(0.5f);
+  const int width = static_cast<int>(GetParam().width);
+  stage().savePng(fmt::format("worldboss/board_awaited_{}.png", width));
+  FightingUI& hud = *FightingUI::current();
+  const engine::Node* button = test::findByHandler(hud, "onMenuItemShowRankClicked");
+  ASSERT_TRUE(button && test::isOnScreen(*button)) << "the ranking's button";
+  const engine::Node* arrow = button->getParent()->getParent()->getChildByTag(1703);
+  ASSERT_NE(arrow, nullptr);
+  const auto buttonBox = [&] { return button->getWorldBoundingBox().united(arrow->getWorldBoundingBox()); };
+  const engine::Node* state = test::findByTags(hud, {1800});
+  ASSERT_TRUE(test::isOnScreen(*state)) << "the count's band";
+  const engine::Rect band = state->getChildren().front()->getWorldBoundingBox();
+  EXPECT_FALSE(band.intersects(buttonBox())) << "the count's band at " << PrintToString(band)
+                                             << " over the ranking's button at " << PrintToString(buttonBox());
+  EXPECT_THAT(test::textFitFindings(hud, "FightingUI", {}, {.scene = true}), IsEmpty()) << "awaited";
+
+  waitUntil([] { return Game::getState() == GameState::Playing; }, "the ready count");
+  waitUntil([] { return placeInRanking("Robin") > 0; }, "the ranking");
+  stage().run(0.5f);
+  stage().savePng(fmt::format("worldboss/board_fought_{}.png", width));
+  const engine::Node* plate = test::findByTags(hud, {1700, 1710, 1799});
+  ASSERT_TRUE(test::isOnScreen(*plate)) << "the ranking's plate";
+  EXPECT_FALSE(plate->getWorldBoundingBox().intersects(buttonBox()))
+      << "the ranking at " << PrintToString(plate->getWorldBoundingBox()) << " under the ranking's button at "
+      << PrintToString(buttonBox());
+  EXPECT_THAT(test::textFitFindings(hud, "FightingUI", {}, {.scene = true}), IsEmpty()) << "fought";
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, WorldBossBoard, Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         [](const testing::TestParamInfo<engine::Size>& size) {
+                           return std::to_string(static_cast<int>(size.param.width));
+                         });
+
 // The victory's panel stands beside the fight's ranking, in either window: the player reads his place, his damage and
 // the bonus that it earned beside the panel, and the bonus comes with the gold.
 class WorldBossVictory : public Journey, public WithParamInterface<engine::Size> {};

@@ -222,6 +222,39 @@ TEST_F(TextFitTest, ACaptionOnTheRimOfItsButtonIsFoundButNotOneInItsMiddle) {
   }
 }
 
+// A text's plate laid across part of a button that is not its own, where the button shows through it, cuts the
+// button: a countdown's band over a rank button, or a ranking's corner under it. An opaque plate hides what it
+// covers, one beside the button leaves it be, one that holds the button whole lays a veil over it, and a small one is
+// a badge on it.
+TEST_F(TextFitTest, AButtonThatShowsThroughAPlateAcrossItIsFound) {
+  struct Case {
+    const char* name;
+    Rect plate;
+    bool translucent;
+    bool found;
+  };
+  for (const Case& laid :
+       {Case{"across the button", {200, 80, 160, 40}, true, true},
+        Case{"opaque across it", {200, 80, 160, 40}, false, false}, Case{"beside it", {224, 80, 160, 40}, true, false},
+        Case{"over it whole", {100, 60, 200, 80}, true, false},
+        Case{"a badge on it", {196, 96, 64, 28}, true, false}}) {
+    SCOPED_TRACE(laid.name);
+    MenuItem& rank = button({40, 40}, {200, 100});
+    auto* plate = make<NineSlice>(laid.translucent ? overlayPicture({60, 60}, 0, 0) : framePicture(6), laid.plate.size);
+    plate->setPosition(laid.plate.center());
+    scene().addChild(plate);
+    Label& count = text("00:05", laid.plate.center());
+    if (laid.found) {
+      EXPECT_THAT(findings(), ElementsAre(AllOf(HasSubstr("lies under"), HasSubstr("the plate of \"00:05\""))));
+    } else {
+      EXPECT_THAT(findings(), IsEmpty());
+    }
+    count.removeFromParent();
+    plate->removeFromParent();
+    rank.removeFromParent();
+  }
+}
+
 // A caption across its button's plate keeps clear of both sides: one that comes within a few pixels of them runs into
 // the gilt, whether it is the button's own caption or a word laid over it, and the finding says how near; one on a
 // wider plate does not, nor a count at the plate's side, nor the name on a tab, plain or lit, though a picture that

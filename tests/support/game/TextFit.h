@@ -103,6 +103,10 @@ constexpr float kCaptionRoomFromTheSides = 6;
 /// - a screen's title hangs on no ribbon (TextFitKinds::frames): a word as large as a title (28) in the window's upper
 ///   quarter, on no button, whose frame is nothing or a picture as wide as a backdrop (70% of the window) with no
 ///   border; a heading on a panel's body is not a screen's title;
+/// - a button lies under the plate of a text, a countdown's band or a ranking's ground, that is not its own and cuts it
+///   (TextFitKinds::frames): the plate, painted after it, at least twice as large as its picture and translucent in
+///   its middle, covers part of it, and the button shows through inside the plate's rim; an opaque plate, or a pop-up's
+///   panel painted between the two, hides it, and a smaller plate is a badge or a stamp on it;
 /// - something lies over a title's ribbon (TextFitKinds::frames), the ribbon being the band under the title (at least
 ///   twice as wide as high, at most four times as high as its letters) hung across the top edge of the panel beneath
 ///   it: another text's letters, or a button's picture, painted after it where it paints.

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -185,6 +186,65 @@ bool continuesTheTitle(const Drawn& other, const Drawn& title) {
          gap <= word->getFontSize();
 }
 
+/// How far in from the plate's edges the button must show through it: an opaque panel's soft rim hides nothing.
+constexpr float kWithinThePlate = 4;
+/// A plate laid across a button is this much larger than the button's picture; a smaller one is a badge or a stamp on
+/// it, as "Taken" on an award.
+constexpr float kLargerThanTheButton = 2;
+
+float areaOf(const Rect& area) { return area.size.width * area.size.height; }
+
+/// Whether the plate is one that the fight shows through, translucent in its middle, and the button's picture shows
+/// through it somewhere in `both`, away from the plate's rim.
+bool showsThrough(const Drawn& button, const Drawn& plate, const Rect& both) {
+  const Point middle = plate.area.center();
+  if (!paints(plate, middle, kSeen) || paints(plate, middle, kHiding)) return false;
+  const Rect within(plate.area.minX() + kWithinThePlate, plate.area.minY() + kWithinThePlate,
+                    plate.area.size.width - 2 * kWithinThePlate, plate.area.size.height - 2 * kWithinThePlate);
+  const Rect inner = both.intersection(within);
+  for (float y = inner.minY() + kStep / 2; y < inner.maxY(); y += kStep) {
+    for (float x = inner.minX() + kStep / 2; x < inner.maxX(); x += kStep) {
+      const Point at(x, y);
+      if (paints(button, at, kSeen) && paints(plate, at, kSeen) && !paints(plate, at, kHiding)) return true;
+    }
+  }
+  return false;
+}
+
+/// A text's plate, painted after a button that is not its own, that lies across part of the button while the button
+/// shows through it: the button reads as set on the plate, half under its words or its rows, as a rank button under
+/// the corner of a ranking or under the band of a countdown. An opaque plate hides what it covers, as a panel hung
+/// over the foot of a tab does, and so does a pop-up's panel painted between the two; one that covers a button whole
+/// lays a veil over it.
+void findButtonsUnderPlates(const std::vector<Drawn>& drawn, const Rect& window, const Node& screen,
+                            const std::string& screenName, std::vector<std::string>& findings) {
+  std::set<std::pair<const Node*, const Node*>> found;
+  for (const Drawn& text : drawn) {
+    if (!isShown(text, drawn, window)) continue;
+    const Drawn* plate = nullptr;
+    if (!frameOf(text, drawn, plate) || !plate || plate->kind != Kind::Box || plate->part != Part::Screen ||
+        isOnAButton(*plate->node) || plate->area.size.width > window.size.width * kWidestRibbon) {
+      continue;
+    }
+    for (const Drawn& box : drawn) {
+      if (box.order >= plate->order) break;
+      const Node* button =
+          box.kind == Kind::Box && box.part == Part::Screen && isOfAButton(*box.node) ? buttonOf(*box.node) : nullptr;
+      if (!button || isBelow(*plate->node, *button) || !box.area.intersects(window)) continue;
+      const Rect both = box.area.intersection(plate->area);
+      if (both.size.width <= kSlack || both.size.height <= kSlack || holdsExactly(plate->area, box.area) ||
+          areaOf(plate->area) < kLargerThanTheButton * areaOf(box.area) ||
+          isHidden(both, box.order, plate->order, drawn) || !showsThrough(box, *plate, both) ||
+          !found.insert({button, plate->node}).second) {
+        continue;
+      }
+      findings.push_back(fmt::format("{}: {} lies under {}, the plate of \"{}\", which cuts it, at {}", screenName,
+                                     describe(*button, screen, screenName), describe(*plate->node, screen, screenName),
+                                     text.text, describe(both)));
+    }
+  }
+}
+
 }  // namespace
 
 void findFrameFaults(const std::vector<Drawn>& drawn, const Rect& window, const Node& screen,
@@ -306,6 +366,8 @@ void findFrameFaults(const std::vector<Drawn>& drawn, const Rect& window, const 
                                    describe(*panel->node, screen, screenName), describe(*inside),
                                    describe(plate->area)));
   }
+
+  findButtonsUnderPlates(drawn, window, screen, screenName, findings);
 
   // Nothing but the title lies on its ribbon: no other text's letters, and no button's picture painted after it.
   for (const Title& title : titles) {

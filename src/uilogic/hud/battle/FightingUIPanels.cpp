@@ -79,6 +79,7 @@ constexpr int kPlate = 1799;
 constexpr const char* kPlateImage = "ui_hud.png";
 constexpr float kPlateAcross = 12;
 constexpr float kPlateUp = 8;
+constexpr float kButtonGap = 6;  // between the plate and the rank button right of it
 
 /// Stretches the plate of the panel in `info` under all its shown lines, making it with the first.
 void fitPlate(Node& info) {
@@ -96,6 +97,31 @@ void fitPlate(Node& info) {
   }
   plate->setContentSize({lines->size.width + 2 * kPlateAcross, lines->size.height + 2 * kPlateUp});
   plate->setPosition(lines->center());
+}
+
+/// Keeps the board's rank button and its arrow right of the plate of `info` where a line of the panel runs past the end
+/// of its title row, as the world boss's bonus does: they step right of the plate, from their place in the layout, and
+/// never left of it. A panel handed over to another screen is not the board's, and moves nothing.
+void keepButtonRightOfPlate(Node& info) {
+  Node* board = info.getParent();
+  const Node* plate = info.getChildByTag(kPlate);
+  if (!board || board->getTag() != kBoard || !plate) return;
+  Node* menu = board->getChildByTag(kBoardMenu);
+  Node* arrow = board->getChildByTag(kBoardArrow);
+  const Node* button = nullptr;
+  for (const Node* item : menu ? menu->getChildren() : std::vector<Node*>{}) {
+    if (item->isVisible()) button = item;
+  }
+  if (!button || !arrow) return;
+  // The info node and the menu stand at the board's corner in the layout, so the menu's x is how far it stepped.
+  const Rect home = button->getBoundingBox();
+  const Rect ground(plate->getBoundingBox().origin + info.getPosition(), plate->getBoundingBox().size);
+  const bool level = ground.maxY() > home.minY() && ground.minY() < home.maxY();
+  const float step = level ? std::max(0.0f, ground.maxX() + kButtonGap - home.minX()) : 0;
+  const float moved = step - menu->getPositionX();
+  if (moved == 0) return;
+  menu->setPositionX(step);
+  arrow->setPositionX(arrow->getPositionX() + moved);
 }
 
 std::string showNum(std::int64_t value) { return UIMgr::setShowNum(value); }
@@ -154,6 +180,7 @@ Label& FightingUI::addInfoLine(const std::string& text, Point place, Color color
   Label& line = outline(addLabel(info, text, size, place, color, anchor));
   if (widest > 0) line.setMaxWidth(widest);
   fitPlate(info);
+  keepButtonRightOfPlate(info);
   return line;
 }
 
