@@ -46,8 +46,8 @@ void showChatCountdown(int elapsed) {
 
 void forgetChatDraft() { ChatingUI::mRecordEditBoxContent.clear(); }
 
+// The channel is not the hero's: no hero comes in while the chat is open, and the chat puts it back as it closes.
 void ChatingUI::forgetTheLastHero() {
-  mChanel = kChannelWorld;
   mRobotName.clear();
   mHasNewMessage = false;
   mHasGuildMessage = false;
