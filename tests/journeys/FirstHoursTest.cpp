@@ -1444,10 +1444,36 @@ std::int64_t buildTime() {
   return newest.time_since_epoch().count();
 }
 
+/// Takes back, when a journey has failed, the hand-offs that it wrote, once its fixture's own checks at its end have
+/// run too: a part hands on only what it passed with, so that a part after it in the same process (shuffled, or in
+/// shards) never goes on from a failed one.
+class HandOffsKeptOnPass : public testing::EmptyTestEventListener {
+ public:
+  static void wrote(const std::filesystem::path& file) {
+    static HandOffsKeptOnPass* const listener = [] {
+      auto* made = new HandOffsKeptOnPass;
+      testing::UnitTest::GetInstance()->listeners().Append(made);  // which owns it from then on
+      return made;
+    }();
+    listener->mWritten.push_back(file);
+  }
+
+  void OnTestEnd(const testing::TestInfo& test) override {
+    std::error_code none;
+    if (test.result()->Failed()) {
+      for (const std::filesystem::path& file : mWritten) std::filesystem::remove(file, none);
+    }
+    mWritten.clear();
+  }
+
+ private:
+  std::vector<std::filesystem::path> mWritten;
+};
+
 /// At the end of a part, in town, the player quits the game. What the next part begins with: the server's whole world
 /// as its file holds it once he has gone, the game's clock and the player's notes, written at once, so that a part that
-/// reads it never finds half of it.
-void handOff(Journey& journey, Player& player, int level) {
+/// reads it never finds half of it. Gives what it wrote.
+Json::Value handOff(Journey& journey, Player& player, int level) {
   journey.waitForAnswers();
   Json::Value left;
   left["build"] = static_cast<Json::Int64>(buildTime());
@@ -1465,6 +1491,8 @@ void handOff(Journey& journey, Player& player, int level) {
   const std::filesystem::path written = file.string() + "." + std::to_string(getpid());
   std::ofstream(written) << qzJsonWrite(left);
   std::filesystem::rename(written, file);
+  HandOffsKeptOnPass::wrote(file);
+  return left;
 }
 
 /// The hand-off at `level` of this build, if the part that ends there has left one.
@@ -1476,8 +1504,8 @@ std::optional<Json::Value> handedOff(int level) {
 }
 
 /// Plays the part of the journey that begins at the part's start, `from` (0 for the registration), and hands the hero
-/// off where it ends.
-void playLeg(Journey& journey, Player& player, int from) {
+/// off where it ends. Gives what it handed off; nothing for the last part, or one that failed.
+std::optional<Json::Value> playLeg(Journey& journey, Player& player, int from) {
   if (from == 0) {
     player.playTheOpeningFight();
     EXPECT_EQ(hero().getLvl(), 1);
@@ -1494,24 +1522,24 @@ void playLeg(Journey& journey, Player& player, int from) {
     player.report();
     player.expectNeverIdleLong();
     player.expectTheMarksMet();
-    return;
+    return std::nullopt;
   }
   player.playUntilLevel(*end);
-  if (testing::Test::HasFailure()) return;  // a part that failed hands nothing on
-  handOff(journey, player, *end);
+  if (testing::Test::HasFailure()) return std::nullopt;  // a part that failed hands nothing on
+  return handOff(journey, player, *end);
 }
 
-void playTheFirstHoursFrom(Journey& journey, int from);
+std::optional<Json::Value> playTheFirstHoursFrom(Journey& journey, int from);
 
 /// Brings a new player's hero to `level`, in town, where a part of the journey begins: as the part before left him,
 /// by logging in again with the server's world, the game's clock and the player's notes of its hand-off. Without a
 /// hand-off of this build (a part run on its own, or out of order), the parts before it are played first.
 void comeBackAt(Journey& journey, Player& player, int level) {
-  if (!handedOff(level)) {
+  std::optional<Json::Value> left = handedOff(level);
+  if (!left) {
     const auto start = std::ranges::find(kLegsEnd, level);
-    playTheFirstHoursFrom(journey, start == kLegsEnd.begin() ? 0 : *std::prev(start));
+    left = playTheFirstHoursFrom(journey, start == kLegsEnd.begin() ? 0 : *std::prev(start));
   }
-  const std::optional<Json::Value> left = handedOff(level);
   ASSERT_TRUE(left) << "no hand-off at level " << level;
   journey.server().restart([&] { std::ofstream(journey.server().stateFile()) << (*left)["world"].asString(); });
   Clock::set((*left)["clock"].asInt64());
@@ -1522,13 +1550,20 @@ void comeBackAt(Journey& journey, Player& player, int level) {
 }
 
 /// Plays the part of the first hours that begins at level `from`, or at the registration for 0, to the hand-off where
-/// it ends.
-void playTheFirstHoursFrom(Journey& journey, int from) {
+/// it ends. Gives what it handed off.
+std::optional<Json::Value> playTheFirstHoursFrom(Journey& journey, int from) {
   timeAway() = 0;  // a static, which an earlier journey of this process may have moved on
+  // What an earlier run of this part left is not what this one leaves: whatever becomes of this one, the next part
+  // does not go on from that.
+  if (const auto end = std::ranges::find_if(kLegsEnd, [from](int level) { return level > from; });
+      end != kLegsEnd.end()) {
+    std::error_code none;
+    std::filesystem::remove(handOffFile(*end), none);
+  }
   Player player(journey);
   if (from != 0) comeBackAt(journey, player, from);
-  if (testing::Test::HasFatalFailure()) return;
-  playLeg(journey, player, from);
+  if (testing::Test::HasFatalFailure()) return std::nullopt;
+  return playLeg(journey, player, from);
 }
 
 }  // namespace

@@ -542,7 +542,6 @@ TEST_F(Journey, FriendsChatGivesTheNextHeroNothingOfTheLastOnes) {
   press(*this, "onMenuItemChartClicked");
   waitForText("Chat");
   const ChatingUI& chat = *uiMgr().find<ChatingUI>();
-  EXPECT_EQ(chat.getChatChannel(), kChannelWorld);
   EXPECT_FALSE(chat.node(1200, 1290).isVisible()) << "a mark of Anna's guild";
   EXPECT_NE(test::findByHandler(scene(), "onMenuItemKeyboardClicked"), nullptr)
       << "the voice mode, kept for the program";

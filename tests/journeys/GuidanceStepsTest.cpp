@@ -1173,8 +1173,21 @@ struct WayIn {
   void (*undone)(Journey&) = nullptr;  ///< checks that the deed was not asked of the server, beside the run
 };
 
-void litNoStar(Journey& journey) {
+/// No star was lit, and the lesson is over: the constellations, opened again from the HUD, hold no tip.
+void litNoStarAndEnded(Journey& journey) {
   EXPECT_THAT(journey.server().received<req_constellupg>(), IsEmpty()) << "a star lit";
+  engine::Node* star = test::findByHandler(journey.scene(), "onMenuItemStarUPClicked");
+  if (!star || !test::isOnScreen(*star)) {
+    journey.tapHandler("onMenuItemHandClicked");
+    journey.stage().run(0.5f);
+  }
+  press(journey, "onMenuItemStarUPClicked");
+  journey.waitUntil([] { return uiMgr().isOpen("StarUI"); }, "the constellations again");
+  journey.stage().run(1);
+  EXPECT_EQ(test::findByType<ForceGuidanceTips>(journey.scene()), nullptr)
+      << "the lesson came back at the next opening";
+  journey.tapHandler("onMenuItemCloseClicked");
+  journey.waitUntil([] { return !uiMgr().isOpen("StarUI"); }, "the town, at a tap on the close button");
 }
 
 void PrintTo(const WayIn& way, std::ostream* out) { *out << way.lesson; }
@@ -1185,13 +1198,14 @@ const WayIn kWaysIn[] = {
     {"TrialsPetAdventure", "onMenuClosePetAdventureEntryClicked", "PetAdventureUI"},
     {"TrialsPetArena", "onMenuItemCloseClicked"},
     {"TrialsUnderground", "onMenuItemCloseClicked"},
-    {"StarByStar", "onMenuItemCloseClicked", nullptr, litNoStar},
+    {"StarByStar", "onMenuItemCloseClicked", nullptr, litNoStarAndEnded},
 };
 
 class LessonsWayIn : public Journey, public WithParamInterface<std::tuple<WayIn, engine::Size>> {};
 
 // A player led to the way into a run who would rather not go in now leaves as he would without the lesson: its last
-// tip leaves the exit free, a tap on it ends the lesson, and no run starts.
+// tip leaves the exit free, a tap on it ends the lesson, and no run starts (the star lesson, whose screen a player
+// opens again at will, is looked for there).
 TEST_P(LessonsWayIn, LeavesTheExitFreeAndStartsNoRun) {
   const WayIn& way = std::get<0>(GetParam());
   const auto row =
@@ -1208,12 +1222,8 @@ TEST_P(LessonsWayIn, LeavesTheExitFreeAndStartsNoRun) {
   std::vector<std::string> tips;
   if (lesson.townStep != 0) tips.push_back(NewguidanceCfg::getCfg(lesson.townStep)->content);
   for (const Words& words : lesson.tips) tips.push_back(words.shown());
-  const std::string last = tips.back();
-  tips.pop_back();
-  test::followTips(*this, tips, std::string("guidance/WayIn-") + lesson.name);
+  test::followTipsToTheLast(*this, tips, std::string("guidance/WayIn-") + lesson.name);
   if (HasFatalFailure()) return;
-  waitUntil([&] { return test::findByType<ForceGuidanceTips>(scene()) && shows(last); }, last);
-  stage().run(1);
   tapHandler(way.exit);
   waitUntil([&] { return test::findByType<ForceGuidanceTips>(scene()) == nullptr; }, "the lesson ended by the exit");
   if (way.stays) {

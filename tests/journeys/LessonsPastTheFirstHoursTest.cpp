@@ -339,13 +339,8 @@ TEST_P(LessonsPastTheFirstHoursLastTip, LeavesTheCloseButtonFree) {
   });
   enterTown();
   lesson.reach(*this);
-  std::vector<std::string> tips = lesson.tips;
-  const std::string last = tips.back();
-  tips.pop_back();
-  test::followTips(*this, tips, std::string("guidance/LastTip-") + lesson.name);
+  test::followTipsToTheLast(*this, lesson.tips, std::string("guidance/LastTip-") + lesson.name);
   if (HasFatalFailure()) return;
-  waitUntil([&] { return test::findByType<ForceGuidanceTips>(scene()) && shows(last); }, last);
-  stage().run(1);
   tapHandler("onMenuItemCloseClicked");
   waitUntil([&] { return !uiMgr().isOpen(lesson.screen); }, "the screen closed by its button");
   waitForAnswers();

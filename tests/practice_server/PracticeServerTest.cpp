@@ -301,7 +301,7 @@ TEST_F(PracticeServer, ADungeonRunGoesOnThroughItsFloorsAndPaysForTheLastOneClea
   const ack_finish_dungecopy last = report(2, 506102);
   ASSERT_EQ(last.errorCode, 0) << "the second floor, reached through the portal";
   ASSERT_EQ(last.awards.size(), 1U);
-  EXPECT_EQ(last.awards[0].firstNumber, 506102);
+  EXPECT_EQ(last.awards[0].firstNumber, 2) << "its second floor, counted from its first map";
   EXPECT_EQ(last.awards[0].gold, 250);
   EXPECT_EQ(last.awards[0].exp, 120);
   EXPECT_NE(report(2, 506102).errorCode, 0) << "the run is over";
@@ -325,7 +325,7 @@ TEST_F(PracticeServer, ADungeonRunGoesOnThroughItsFloorsAndPaysForTheLastOneClea
   ASSERT_EQ(swept.errorCode, 0);
   ASSERT_EQ(swept.awards.size(), 2U);
   EXPECT_EQ(swept.awards[0].gold, 5);
-  EXPECT_EQ(swept.awards[1].firstNumber, 506102);
+  EXPECT_EQ(swept.awards[1].firstNumber, 2);
   EXPECT_EQ(swept.awards[1].gold, 250);
   EXPECT_NE(sweep().errorCode, 0) << "the floors after the second were never cleared";
 }
@@ -358,10 +358,13 @@ TEST_F(PracticeServer, AFriendOrPetDungeonRunIsPaidOnlyForAFloorOfItsOwn) {
     request.sceneId = sceneId;
     return ask<ack_finish_friend_dunge>(std::move(request)).value();
   };
-  req_begin_friend_dunge begin;
-  begin.sceneId = 506111;
-  begin.partnerId = kAda;
-  ASSERT_EQ(ask<ack_begin_friend_dunge>(std::move(begin)).value().errorCode, 0);
+  const auto beginFriend = [&](int sceneId) {
+    req_begin_friend_dunge begin;
+    begin.sceneId = sceneId;
+    begin.partnerId = kAda;
+    return ask<ack_begin_friend_dunge>(std::move(begin)).value().errorCode;
+  };
+  ASSERT_EQ(beginFriend(506111), 0);
   EXPECT_EQ(friendFloor(0, 506112).errorCode, 0) << "the second floor, reached through the portal";
   for (const int elsewhere : {506131, 506121, 506111, 506113}) {
     EXPECT_NE(friendFloor(2, elsewhere).errorCode, 0) << elsewhere << " is no floor of the run from where it stands";
@@ -371,6 +374,15 @@ TEST_F(PracticeServer, AFriendOrPetDungeonRunIsPaidOnlyForAFloorOfItsOwn) {
   ASSERT_EQ(last.awards.size(), 1U);
   EXPECT_EQ(last.awards[0].firstNumber, 2) << "the dungeon's second floor";
   EXPECT_EQ(last.awards[0].gold, 250);
+  // Done for the day: neither begun nor paid again, and no run of the day is spent on asking, until the day turns.
+  for (const int floor : {506111, 506112}) EXPECT_NE(beginFriend(floor), 0) << "a dungeon finished today, at " << floor;
+  EXPECT_NE(friendFloor(2, 506112).errorCode, 0) << "a finished dungeon's last floor again";
+  EXPECT_EQ(ask<ack_getfrienddunge_data>(req_getfrienddunge_data()).value().timesLeft, 2);
+  struct ClockBack {
+    ~ClockBack() { Clock::reset(); }
+  } clockBack;
+  Clock::set(Clock::now() + std::time_t{24} * 60 * 60);
+  EXPECT_EQ(beginFriend(506111), 0) << "the next day";
 
   req_begin_pet_dunge pet;
   pet.sceneId = 506121;

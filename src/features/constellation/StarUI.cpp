@@ -599,8 +599,10 @@ void StarUI::showConstelltionGuidSecondClicked() {
   tip->keepBubbleClearOf(light.getWorldBoundingBox());
   addChild(tip, 20);
   tip->keepBubbleOffTheWordsOf(*this);
-  // A star costs points: a player who would rather keep them now leaves by the close button, as without the lesson.
+  // A star costs points: a player who would rather keep them now leaves by the close button, as without the lesson,
+  // which is over.
   tip->leaveFree(*this);
+  NewGuildMgr::mCurrent->mStarUpGuide = false;
 }
 
 void StarUI::showConstelltionGuidThirdClicked() {

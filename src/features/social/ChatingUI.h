@@ -17,8 +17,6 @@ class ChatTableViewCell;
 /// What the chat keeps of the hero who plays, beyond its screen; ChatingUI::forgetTheLastHero puts it back as it stands
 /// here when another hero comes in.
 struct ChatKeptForTheHero {
-  /// The channel chosen last; the next screen opens on the world channel.
-  int channel = kChannelWorld;
   /// The name of the partner, whose replies a robot friend signs.
   std::string robotName;
   /// A private or a guild line came while the screen was closed or showed another channel.
@@ -29,6 +27,9 @@ struct ChatKeptForTheHero {
 /// What the chat keeps for the program's run, as it stands when the program starts.
 struct ChatKeptForTheRun {
   enum InputMode { kKeyboard = 0, kVoice = 1 };
+  /// The channel chosen last. It is not the hero's: no hero comes in while the chat is open, and the chat puts it
+  /// back to the world channel as it closes.
+  int channel = kChannelWorld;
   int messageInputMode = kKeyboard;
   /// What the player typed and did not send, for the next opening.
   std::string recordEditBoxContent;
@@ -113,8 +114,8 @@ class ChatingUI : public UILayer, public engine::EditBoxDelegate {
   static std::string parseSpeechRecognizerResult(const std::string& text);
   /// Plays again the music and sounds that a recording or a clip paused.
   static void resumeVoicePausedSounds();
-  /// Forgets what the chat kept of the hero who played last: the marks of his unread private and guild lines, his
-  /// partner and his channel. The input mode stays for the program's run, as the unsent line does until the login or a
+  /// Forgets what the chat kept of the hero who played last: the marks of his unread private and guild lines and his
+  /// partner. The input mode stays for the program's run, as the unsent line does until the login or a
   /// switch of heroes clears it.
   static void forgetTheLastHero();
   /// Puts back what the chat keeps for the program's run (channel, input mode, unsent line, partner, marks) as it
@@ -127,7 +128,7 @@ class ChatingUI : public UILayer, public engine::EditBoxDelegate {
   static inline ChatKeptForTheHero mKeptForTheHero;
   static inline ChatKeptForTheRun mKeptForTheRun;
   // The names by which the chat's code reads and writes what it keeps.
-  static inline int& mChanel = mKeptForTheHero.channel;
+  static inline int& mChanel = mKeptForTheRun.channel;
   static inline int& mMessageInputMode = mKeptForTheRun.messageInputMode;
   static inline std::string& mRecordEditBoxContent = mKeptForTheRun.recordEditBoxContent;
   static inline std::string& mRobotName = mKeptForTheHero.robotName;

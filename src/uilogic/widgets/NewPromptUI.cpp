@@ -355,28 +355,32 @@ void NewPromptUI::showNewConfirmDialog(const std::string& text, int side, Node* 
         default: return Rect(arrowAt.x - half, target.maxY(), 2 * half, box.minY() - target.maxY());
       }
     };
-    // The arrow crosses no panel's border on its way, but that of a panel on whose edge its target lies: the player
-    // reads a bubble in another panel than its button's as that panel's.
+    // The panel that holds what the arrow aims at, its middle at least, as a card's tap area may reach a few points
+    // past its list: the one panel whose edge an arrow may have to cross to reach its target.
+    const auto holdsTheTarget = [&](const Rect& panel) {
+      return panel.contains(bounds->aim.value_or(bounds->target).center());
+    };
+    // The arrow crosses no panel's border on its way, but that of the panel that holds its target where the target
+    // lies on that border: the player reads a bubble in another panel than its button's as that panel's.
     const auto arrowCrossesABorder = [&](const Placement& at) {
       const Rect line = lineOf(at);
       const Rect target = bounds->aim.value_or(bounds->target);
       return std::ranges::any_of(bounds->panels, [&](const Rect& panel) {
         const Rect inside = insideOf(panel);
         return overlapping(panel, line) && !holding(inside, line) &&
-               !(overlapping(panel, target) && !holding(inside, target));
+               !(holdsTheTarget(panel) && !holding(inside, target));
       });
     };
     // A bubble that stands farther from its target, or aims at a part of it, points at it over the pictures of the
-    // controls between, with their red dots, but over no text and across the edge of no panel but one that holds what
-    // it aims at, its middle at least, as a card's tap area may reach a few points past its list: the player follows
-    // its arrow to the one control lit under the lesson's shade, and reads nothing on the way as what it names.
+    // controls between, with their red dots, but over no text and across the edge of no panel but the one that holds
+    // what it aims at: the player follows its arrow to the one control lit under the lesson's shade, and reads nothing
+    // on the way as what it names.
     const auto lineIsClear = [&](const Placement& at) {
       const Rect line = lineOf(at);
-      const Rect target = bounds->aim.value_or(bounds->target);
       const auto crosses = [&line](const Rect& other) { return overlapping(line, other); };
       return std::ranges::none_of(bounds->words, [&](const Words& words) { return crosses(words.box); }) &&
              std::ranges::none_of(bounds->panels, [&](const Rect& panel) {
-               return crosses(panel) && !holding(panel, line) && !panel.contains(target.center());
+               return crosses(panel) && !holding(panel, line) && !holdsTheTarget(panel);
              });
     };
     const Size arrowSize = arrow.getContentSize();

@@ -651,4 +651,14 @@ void followTips(Journey& journey, const std::vector<std::string>& tips, const st
   }
 }
 
+void followTipsToTheLast(Journey& journey, std::vector<std::string> tips, const std::string& picture) {
+  ASSERT_FALSE(tips.empty()) << "a lesson of no tips";
+  const std::string last = tips.back();
+  tips.pop_back();
+  followTips(journey, tips, picture);
+  if (testing::Test::HasFatalFailure()) return;
+  journey.waitUntil([&] { return shownTip(journey.scene()) != nullptr && journey.shows(last); }, last);
+  journey.stage().run(1);
+}
+
 }  // namespace test

@@ -80,4 +80,8 @@ using TipCheck = std::function<void(ForceGuidanceTips&, const std::string&)>;
 void followTips(Journey& journey, const std::vector<std::string>& tips, const std::string& picture,
                 const TipCheck& check = {});
 
+/// Follows a lesson's tips as followTips does but for the last, which it waits for, lets come in and leaves standing,
+/// for a test of what the player may do instead of its tap.
+void followTipsToTheLast(Journey& journey, std::vector<std::string> tips, const std::string& picture);
+
 }  // namespace test

@@ -20,6 +20,7 @@
 #include "practice_server/Feature.h"
 #include "practice_server/features/Copies.h"
 #include "practice_server/features/Days.h"
+#include "practice_server/features/DungeonFloors.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Quest.h"
 #include "practice_server/features/Town.h"
@@ -67,10 +68,7 @@ const DungeonCfgDef* defenceOf(int level, int sceneId) {
 
 /// The normal dungeon of which the scene is a floor; null for none.
 const DungeonCfgDef* dungeonOf(int sceneId) {
-  for (const DungeonCfgDef* row : DungeonCfg::getDungeonDatasByType(SceneType::Dungeon)) {
-    if (sceneId >= row->firstmap && sceneId < row->firstmap + std::max(row->floor, 1)) return row;
-  }
-  return nullptr;
+  return dungeonOfFloor(DungeonCfg::getDungeonDatasByType(SceneType::Dungeon), sceneId);
 }
 
 // The records of the normal dungeons
@@ -128,10 +126,10 @@ void recordFloorCleared(Session& session, const DungeonCfgDef& row, int sceneId,
   tellState(session, row.dungeonid);
 }
 
-/// The award of the floor, given to the character.
-obj_dungeawawrd floorAward(Session& session, const SceneCfgDef& floor) {
+/// The award of the dungeon's floor, given to the character.
+obj_dungeawawrd floorAward(Session& session, const DungeonCfgDef& row, const SceneCfgDef& floor) {
   obj_dungeawawrd award;
-  award.firstNumber = floor.getSceneID();
+  award.firstNumber = floorNumber(row, floor.getSceneID());
   award.gold = floor.copyGold;
   award.exp = floor.copyExp;
   if (const std::string loot = lootOf(floor, 0); giveReward(session, loot)) award.awardText = loot;
@@ -205,22 +203,14 @@ void beginDungeon(Session& session, const req_begin_normal_dunge& request) {
   if (answer.errorCode == kEntered) countScheduleActivity(session, getDailyScheduleTypeByName("dungeon"));
 }
 
-/// The client walks through a floor's portal to the next one without a word, so a run's report may come from any
-/// floor of its dungeon from the one it last stood on.
-bool isFloorOfRun(int runSceneId, int sceneId) {
-  const DungeonCfgDef* row = dungeonOf(runSceneId);
-  const SceneCfgDef* floor = SceneCfg::getCfg(sceneId);
-  return row && dungeonOf(sceneId) == row && sceneId >= runSceneId && floor &&
-         floor->getSceneType() == SceneType::Dungeon;
-}
-
 /// An area cleared opens the way on; the last floor cleared pays for it; a death or a run given up ends it bare.
 void finishFloor(Session& session, const req_finish_dungecopy& request) {
   int& sceneId = session.state<DungeonRun>().sceneId;
   ack_finish_dungecopy answer;
   answer.result = request.result;
   answer.sceneId = request.sceneId;
-  if (sceneId == 0 || !isFloorOfRun(sceneId, request.sceneId)) {
+  if (sceneId == 0 || !isFloorOfRun(DungeonCfg::getDungeonDatasByType(SceneType::Dungeon), SceneType::Dungeon, sceneId,
+                                    request.sceneId)) {
     answer.errorCode = kRefused;
     return session.send(answer);
   }
@@ -232,11 +222,11 @@ void finishFloor(Session& session, const req_finish_dungecopy& request) {
   }
   if (request.result == kLastFloorCleared) {
     recordFloorCleared(session, row, sceneId, true);
-    answer.awards.push_back(floorAward(session, *SceneCfg::getCfg(sceneId)));
+    answer.awards.push_back(floorAward(session, row, *SceneCfg::getCfg(sceneId)));
   } else {
     // Nothing is paid, but the record still names the floor where the run ended: the result's panel reads its floor
     // from the last record, and with none it would read floor 0.
-    answer.awards.emplace_back().firstNumber = sceneId;
+    answer.awards.emplace_back().firstNumber = floorNumber(row, sceneId);
   }
   session.state<DungeonRun>() = {};
   session.send(answer);
@@ -267,7 +257,7 @@ void sweepDungeon(Session& session, const req_dungcopy_sweeping& request) {
   giveEnergy(session, -row->energy_consumption);
   for (int floor = std::max(state.level, row->firstmap); floor <= last; ++floor) {
     // A floor that the scenes do not list has nothing to give.
-    if (const SceneCfgDef* scene = SceneCfg::getCfg(floor)) answer.awards.push_back(floorAward(session, *scene));
+    if (const SceneCfgDef* scene = SceneCfg::getCfg(floor)) answer.awards.push_back(floorAward(session, *row, *scene));
   }
   recordFloorCleared(session, *row, last, last + 1 >= row->firstmap + std::max(row->floor, 1));
   session.send(answer);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "config/pve/DungeonCfg.h"
 #include "config/shop/BuyCfg.h"
@@ -12,6 +13,7 @@
 #include "practice_server/Feature.h"
 #include "practice_server/PracticeServer.h"
 #include "practice_server/features/Copies.h"
+#include "practice_server/features/DungeonFloors.h"
 #include "practice_server/features/Growth.h"
 #include "practice_server/features/Quest.h"
 #include "practice_server/features/Town.h"
@@ -69,33 +71,18 @@ struct Run {
   SceneType type = SceneType::Unknown;
 };
 
-/// The pet dungeons' list has a name but no scene type of its own.
-constexpr const char* kPetDungeons = "pet_dungeons";
-
-/// The dungeon of the list that `sceneId` is a floor of: its floors are the maps from its first one on.
-const DungeonCfgDef* dungeonOfScene(int sceneId, const std::string& list) {
-  for (const DungeonCfgDef* row : DungeonCfg::getDungeonDatasByType(list)) {
-    if (sceneId >= row->firstmap && sceneId < row->firstmap + std::max(row->floor, 1)) return row;
-  }
-  return nullptr;
+/// The dungeons of a run's kind; the pet dungeons' list has a name but no scene type of its own.
+std::vector<const DungeonCfgDef*> dungeonsOf(SceneType type) {
+  return type == SceneType::PetDungeon ? DungeonCfg::getDungeonDatasByType("pet_dungeons")
+                                       : DungeonCfg::getDungeonDatasByType(type);
 }
 
-/// Whether `sceneId` is a floor that the run may report from: one of its dungeon's, at or past the one it stands on.
-/// The client walks through a floor's portal to the next one without a word, so the run's floor follows its reports.
-bool isFloorOfRun(const Run& run, int sceneId, const std::string& list) {
-  const DungeonCfgDef* row = dungeonOfScene(sceneId, list);
-  return row && row->dungeonid == run.dungeonId && sceneId >= run.sceneId;
-}
-
-/// The record that ends a run: the floor where it ended, paid for when it was the last one cleared. The result's panel
-/// reads the floor from the last record's first number, by its last two figures, so that number counts the floors of
-/// the run's own dungeon from 1 on its first map: the friend and pet dungeons' maps follow the ordinary ones in the
-/// same hundred, and their scene ids would read as floor 11 or 21. A run that pays nothing still names its floor
-/// rather than floor 0.
-obj_dungeawawrd endOfRun(Session& session, const DungeonCfgDef& row, int sceneId, bool cleared) {
+/// The record that ends a run: the floor where it ended, paid for when it was the last one cleared. A run that pays
+/// nothing still names its floor rather than floor 0.
+obj_dungeawawrd endOfRun(Session& session, const Run& run, bool cleared) {
   obj_dungeawawrd award;
-  award.firstNumber = sceneId - row.firstmap + 1;
-  if (const SceneCfgDef* floor = SceneCfg::getCfg(sceneId); cleared && floor) {
+  award.firstNumber = floorNumber(*dungeonOfFloor(dungeonsOf(run.type), run.sceneId), run.sceneId);
+  if (const SceneCfgDef* floor = SceneCfg::getCfg(run.sceneId); cleared && floor) {
     award.gold = floor->copyGold;
     award.exp = floor->copyExp;
     giveGold(session, award.gold);
@@ -121,11 +108,16 @@ void sendFriendDungeons(Session& session, const req_getfrienddunge_data&) {
 void beginFriendDungeon(Session& session, const req_begin_friend_dunge& request) {
   Character& character = session.character();
   Json::Value& saved = savedOf(character)["friendDungeons"];
-  const DungeonCfgDef* row = dungeonOfScene(request.sceneId, getSceneNameBySceneType(SceneType::FriendDungeon));
+  const DungeonCfgDef* row = dungeonOfFloor(dungeonsOf(SceneType::FriendDungeon), request.sceneId);
   ack_begin_friend_dunge answer;
   answer.sceneId = request.sceneId;
-  const bool resumed = row && saved["records"].isMember(std::to_string(row->dungeonid));
-  if (!row || !isFriend(character, request.partnerId)) {
+  // A dungeon left half-way is gone on with, on the run of the day that began it; one finished today waits for the
+  // next day.
+  const std::string dungeon = row ? std::to_string(row->dungeonid) : std::string();
+  const bool begun = row && saved["records"].isMember(dungeon);
+  const bool finished = begun && saved["records"][dungeon].asInt() == kFinished;
+  const bool resumed = begun && !finished;
+  if (!row || finished || !isFriend(character, request.partnerId)) {
     answer.errorCode = kRefused;
   } else if (!resumed && (saved["runs"].asInt() >= kRunsADay || hasFought(saved["fought"], request.partnerId))) {
     answer.errorCode = kNoRunsLeft;
@@ -135,7 +127,7 @@ void beginFriendDungeon(Session& session, const req_begin_friend_dunge& request)
     saved["runs"] = saved["runs"].asInt() + 1;
     saved["fought"].append(request.partnerId);
   }
-  saved["records"][std::to_string(row->dungeonid)] = request.sceneId;
+  saved["records"][dungeon] = request.sceneId;
   saved["last"] = request.partnerId;
   answer.partner = partnerOf(session, request.partnerId);
   session.state<Run>() = {row->dungeonid, request.sceneId, SceneType::FriendDungeon};
@@ -151,15 +143,15 @@ void finishFriendFloor(Session& session, const req_finish_friend_dunge& request)
   answer.result = request.result;
   answer.sceneId = request.sceneId;
   // A floor outside the run it holds for him would be paid as he claims: refused, and the run goes on as it stood.
-  const std::string list = getSceneNameBySceneType(SceneType::FriendDungeon);
-  if (run.type != SceneType::FriendDungeon || !isFloorOfRun(run, request.sceneId, list)) {
+  if (run.type != SceneType::FriendDungeon ||
+      !isFloorOfRun(dungeonsOf(run.type), run.type, run.sceneId, request.sceneId)) {
     answer.errorCode = kRefused;
     return session.send(answer);
   }
   run.sceneId = request.sceneId;
   if (request.result == kAreaCleared) return session.send(answer);
   const bool cleared = request.result == kLastFloorCleared;
-  answer.awards.push_back(endOfRun(session, *dungeonOfScene(run.sceneId, list), run.sceneId, cleared));
+  answer.awards.push_back(endOfRun(session, run, cleared));
   if (cleared) savedOf(session.character())["friendDungeons"]["records"][std::to_string(run.dungeonId)] = kFinished;
   run = {};
   session.send(answer);
@@ -179,7 +171,7 @@ void sendPetDungeons(Session& session, const req_getpetdunge_data&) {
 void beginPetDungeon(Session& session, const req_begin_pet_dunge& request) {
   Character& character = session.character();
   Json::Value& saved = savedOf(character)["petDungeons"];
-  const DungeonCfgDef* row = dungeonOfScene(request.sceneId, kPetDungeons);
+  const DungeonCfgDef* row = dungeonOfFloor(dungeonsOf(SceneType::PetDungeon), request.sceneId);
   ack_begin_pet_dunge answer;
   answer.sceneId = request.sceneId;
   answer.partnerId = request.partnerId;
@@ -205,14 +197,15 @@ void finishPetFloor(Session& session, const req_finish_pet_dunge& request) {
   Run& run = session.state<Run>();
   ack_finish_pet_dunge answer;
   answer.result = request.result;
-  if (run.type != SceneType::PetDungeon || !isFloorOfRun(run, request.sceneId, kPetDungeons)) {
+  if (run.type != SceneType::PetDungeon ||
+      !isFloorOfRun(dungeonsOf(run.type), run.type, run.sceneId, request.sceneId)) {
     answer.errorCode = kRefused;
     return session.send(answer);
   }
   run.sceneId = request.sceneId;
   if (request.result == kAreaCleared) return session.send(answer);
   // The pet dungeons pay nothing here, cleared or not; the record names the floor where the run ended.
-  answer.awards.push_back(endOfRun(session, *dungeonOfScene(run.sceneId, kPetDungeons), run.sceneId, false));
+  answer.awards.push_back(endOfRun(session, run, false));
   run = {};
   session.send(answer);
   returnToTown(session);

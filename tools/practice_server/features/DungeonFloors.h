@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "config/world/SceneType.h"
+
+struct DungeonCfgDef;
+
+namespace practice {
+
+/// The dungeon of `dungeons` of which `sceneId` is a floor: a dungeon's floors are its maps from its first one on, as
+/// many as it has floors (one at least). Null for none.
+const DungeonCfgDef* dungeonOfFloor(const std::vector<const DungeonCfgDef*>& dungeons, int sceneId);
+
+/// Whether a run of one of `dungeons` that last stood on `runSceneId` may report from `sceneId`: a floor of its own
+/// dungeon, at or past that one, that the scenes list as of `type`. The client walks through a floor's portal to the
+/// next one without a word, so a run's floor follows its reports.
+bool isFloorOfRun(const std::vector<const DungeonCfgDef*>& dungeons, SceneType type, int runSceneId, int sceneId);
+
+/// The floor's number in its dungeon, 1 on its first map. The record that ends a run names it: the result's panel
+/// reads its floor from the record's last two figures, and a scene id reads right only where the dungeon's first map
+/// ends in 01 (the friend and pet dungeons' follow the ordinary ones in the same hundred, and read as floor 11 or 21).
+int floorNumber(const DungeonCfgDef& dungeon, int sceneId);
+
+}  // namespace practice
