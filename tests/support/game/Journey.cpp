@@ -314,8 +314,9 @@ void Journey::waitForAnswers() {
   };
   // Those queued, and those that a full queue keeps at the server.
   const auto waiting = [this] { return Tcp::mQueue.size() + (mHasOuterServer ? 0 : mServer->framesOnTheWay()); };
-  // A frame hands out the messages that wait within a budget of real time, so a long queue takes more frames on a
-  // slower machine: the wait goes on for as long as each 20 s of the game's time leave fewer waiting than they found.
+  // A frame hands out only the messages that waited when it began, and the receive thread reads no more than its queue
+  // holds, so a flood takes several frames: the wait goes on for as long as each 20 s of the game's time leave fewer
+  // waiting than they found.
   settle();
   for (std::size_t before = waiting(); !mStage->runUntil(handled, 20);) {
     const std::size_t left = waiting();
