@@ -113,6 +113,7 @@ bool NetProxy::postPacket(INetPacket* message) {
   }
   mSendQueue.push(std::move(*content));
   ++mStatistics.framesPosted;
+  if (mPosted) mPosted();
   return true;
 }
 

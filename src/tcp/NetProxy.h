@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -56,6 +57,10 @@ class NetProxy {
   /// Encodes `message` at once and queues the frame. False when it does not fit one frame; nothing is queued then.
   bool postPacket(INetPacket* message);
 
+  /// Called on the posting thread after each frame is queued. The game sets none; a test waits there for the answer,
+  /// so that it is queued before the frame's round of handlers however fast the machine is.
+  void setPosted(std::function<void()> posted) { mPosted = std::move(posted); }
+
  private:
   void prepareFor(const std::string& host, unsigned short port);
   bool connect(const SocketAddress& address);
@@ -73,6 +78,7 @@ class NetProxy {
   unsigned short mPort = 0;
   ClientEncrypt mCipher;
   Statistics mStatistics;
+  std::function<void()> mPosted;
   SafeQueue<NetMsg> mSendQueue;
 
   /// The threads read and write the socket freely, so it is closed only once they have stopped doing so. The mutex

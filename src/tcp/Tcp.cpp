@@ -22,7 +22,7 @@
 namespace {
 
 /// Of a frame of 25 milliseconds at 40 frames a second. One busy town's messages take far less.
-constexpr auto kDispatchBudget = std::chrono::milliseconds(8);
+constexpr std::chrono::microseconds kDispatchBudget = std::chrono::milliseconds(8);
 
 template <typename Packet>
 bool isA(const INetPacket* message) {
@@ -88,13 +88,15 @@ bool Tcp::send(INetPacket& request, bool skip) {
 }
 
 void Tcp::processPacket(const std::function<bool()>& goOn) {
-  // Real time, not the game's clock: the budget is for the work itself, so that drawing and input keep their share.
-  const auto start = std::chrono::steady_clock::now();
+  // The clock's monotonic time, which is the machine's while the game runs: the budget is for the work itself, so that
+  // drawing and input keep their share. Where a test stands the clock, no work spends it, and a frame handles the same
+  // messages however fast the machine is.
+  const std::int64_t start = Clock::monotonicMicros();
   std::size_t waiting = mQueue.size();  // what a handler or the receive thread adds meanwhile waits for the next frame
   if (waiting == 0 && !mIsProcessMultiPackets) return;
   for (bool first = true; waiting > 0; --waiting, first = false) {
     if (!first && goOn && !goOn()) break;
-    if (!first && !mIsProcessMultiPackets && std::chrono::steady_clock::now() - start >= kDispatchBudget) break;
+    if (!first && !mIsProcessMultiPackets && Clock::monotonicMicros() - start >= kDispatchBudget.count()) break;
     if (!dispatchOldest()) break;
   }
   if (mHooks.afterDispatch) mHooks.afterDispatch();

@@ -296,6 +296,27 @@ TEST_F(TcpTest, SlowHandlersLeaveTheRestToTheNextFrameUnlessAllAreAskedFor) {
   EXPECT_THAT(sHandled, ElementsAre("a", "b", "c"));
 }
 
+TEST_F(TcpTest, AFramesShareIsSpentOnTheClockThatTestsStand) {
+  // A stood clock is one that no work moves: however long the handlers take on the machine, the frame handles all.
+  Clock::set(1700000000);
+  for (const char* text : {"a", "b", "c"}) arrive(Probe(text));
+  Tcp::processPacket([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    return true;
+  });
+  EXPECT_THAT(sHandled, ElementsAre("a", "b", "c")) << "the machine's speed decided the frame";
+
+  // Time that the clock is moved by counts as spent.
+  sHandled.clear();
+  for (const char* text : {"d", "e", "f"}) arrive(Probe(text));
+  Tcp::processPacket([] {
+    Clock::advance(std::chrono::milliseconds(30));
+    return true;
+  });
+  EXPECT_THAT(sHandled, ElementsAre("d"));
+  Clock::reset();
+}
+
 TEST_F(TcpTest, AFloodWaitsAtTheServerWhileTheGameCatchesUp) {
   ASSERT_TRUE(connect());
   constexpr std::size_t kSent = Tcp::kMostWaiting + 500;

@@ -172,6 +172,9 @@ void Journey::launch() {
   mStage->setFrameHook([this](float seconds) { beforeFrame(seconds); });
   desktop::start(mChannel);
   if (mJavaAnswer) java::setBridge(std::make_unique<AnsweringFirst>(mJavaAnswer));
+  // A request that a frame sends before its round of handlers has its answer in that round, however fast the server's
+  // threads are; one sent by a handler waits for the next frame's round.
+  if (!mHasOuterServer) Tcp::mNetProxy.setPosted([this] { mServer->awaitQuiet(); });
   mApplication = std::make_unique<AppDelegate>();
   mApplication->onLaunch();
   mStage->step();
@@ -183,6 +186,7 @@ void Journey::quit() {
   mApplication->onQuit();
   mStage.reset();
   mApplication.reset();
+  Tcp::mNetProxy.setPosted({});
   // The next launch logs in as a new player would, once the server has seen this one go.
   if (mServer && !mHasOuterServer && session != 0) mServer->awaitClosed(session);
 }
@@ -193,6 +197,8 @@ void Journey::beforeFrame(float seconds) {
   HttpUtils::awaitRequests();
   if (GameMgr::mLoginLayer) mHasTables = true;
   addWaitingCharacters();
+  // The server handles what the last frame sent at that frame's time, and not at whichever its thread meets.
+  if (!mHasOuterServer) mServer->awaitQuiet();
   Clock::advance(std::chrono::microseconds(std::lround(seconds * 1e6)));
   if (!mHasOuterServer) return mServer->settle();
   // The first client's process tells when its server has answered; a client of a server with no first client to keep
@@ -314,8 +320,9 @@ void Journey::waitForAnswers() {
   };
   // Those queued, and those that a full queue keeps at the server.
   const auto waiting = [this] { return Tcp::mQueue.size() + (mHasOuterServer ? 0 : mServer->framesOnTheWay()); };
-  // A frame hands out the messages that wait within a budget of real time, so a long queue takes more frames on a
-  // slower machine: the wait goes on for as long as each 20 s of the game's time leave fewer waiting than they found.
+  // A frame hands out only the messages that waited when it began, and the receive thread reads no more than its queue
+  // holds, so a flood takes several frames: the wait goes on for as long as each 20 s of the game's time leave fewer
+  // waiting than they found.
   settle();
   for (std::size_t before = waiting(); !mStage->runUntil(handled, 20);) {
     const std::size_t left = waiting();

@@ -71,6 +71,14 @@ practice::Session* TestServer::ownSession() {
 bool receiveThreadWaitsForRoom() { return Tcp::mQueue.size() >= Tcp::kMostWaiting; }
 
 void TestServer::settle() {
+  // What the client sent is handled before the timers run, so that they find what it changed at any pace of the
+  // server's threads.
+  awaitQuiet();
+  if (mServer) mServer->tick();
+  awaitQuiet();
+}
+
+void TestServer::awaitQuiet() {
   if (!mServer) return;  // down for a restart
   const auto isSettled = [this] {
     // A link that the server has dropped is closed by the client's receive thread, in real time, before it queues its
@@ -86,7 +94,6 @@ void TestServer::settle() {
            session->framesSent() == client.framesReceived;
   };
 
-  mServer->tick();
   awaitInRealTime(isSettled, "the rest of client and server");
 }
 

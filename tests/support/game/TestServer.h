@@ -29,10 +29,13 @@ class TestServer {
   /// port is another. `whileDown` runs in between, when nothing answers.
   void restart(const std::function<void()>& whileDown = {});
 
-  /// Waits until the server has handled all that the client of this process has sent, and the client has queued all
-  /// that the server has sent, or as much of it as its queue holds (see receiveThreadWaitsForRoom). Between two
-  /// frames, this makes a test independent of the machine's speed.
+  /// Waits until the server has handled all that the client of this process has sent, runs the server's timers, and
+  /// waits until the client has queued all that the server has sent, or as much of it as its queue holds (see
+  /// receiveThreadWaitsForRoom). Between two frames, this makes a test independent of the machine's speed.
   void settle();
+  /// The same without the timers: for a moment at which the clock does not move on, such as within a frame or just
+  /// before it moves, so that the server handles each request at the time at which it was sent.
+  void awaitQuiet();
   /// What the server has sent that the client's receive thread has not read yet.
   std::size_t framesOnTheWay();
   /// Waits until the server has let go of the session `sessionId`, whose client has closed its link: its thread sees
