@@ -609,6 +609,9 @@ struct TipRules {
   /// The tips that name a card of a row, such as a pet picker's first: they take their taps on that card alone, and
   /// their arrows' points lie on no other card of the row.
   std::vector<int> onTheirCardAlone = {};
+  /// The tips that name a place drawn larger than a button, such as a pet's slot: they take a tap anywhere on it, a few
+  /// points in from each of its corners as in its middle.
+  std::vector<int> overTheirWholeTarget = {};
 };
 
 /// A lesson as a hero meets it: a hero of a level, who does what raises the lesson (a level reached, a quest taken or
@@ -747,6 +750,20 @@ void expectOnItsCardAlone(Journey& journey, ForceGuidanceTips& tip) {
     }
     if (::testing::Test::HasFailure()) return;
     journey.stage().step();
+  }
+}
+
+/// The tip takes a tap a few points in from each corner of `target`, where a player who aims at its edge taps.
+void expectItTakesTheCornersOf(ForceGuidanceTips& tip, const engine::Node& target) {
+  constexpr float kIn = 4;
+  const std::optional<engine::Rect> taps = tip.buttonBox();
+  ASSERT_TRUE(taps) << "where the tip takes its taps";
+  const engine::Rect box = target.getWorldBoundingBox();
+  for (const engine::Point corner :
+       {engine::Point(box.minX() + kIn, box.minY() + kIn), engine::Point(box.maxX() - kIn, box.minY() + kIn),
+        engine::Point(box.minX() + kIn, box.maxY() - kIn), engine::Point(box.maxX() - kIn, box.maxY() - kIn)}) {
+    EXPECT_TRUE(taps->contains(corner)) << "the tip takes taps at " << PrintToString(*taps) << ", not at "
+                                        << PrintToString(corner) << " on what it names at " << PrintToString(box);
   }
 }
 
@@ -960,7 +977,7 @@ const Lesson kLessons[] = {
      nullptr,
      SceneType::PetAdventure,
      0,
-     {.closedByTheirButton = {6, 7}, .onTheirCardAlone = {6}}},
+     {.closedByTheirButton = {6, 7}, .onTheirCardAlone = {6}, .overTheirWholeTarget = {5}}},
     // A few levels after the pet arena opens, the town leads to it through the trials, and the arena through its
     // formation, its strongest pet and the confirmation to a search, which starts the pets' fight.
     {"TrialsPetArena",
@@ -984,7 +1001,7 @@ const Lesson kLessons[] = {
      nullptr,
      SceneType::PetEliteCopy,
      0,
-     {.closedByTheirButton = {6, 7}, .onTheirCardAlone = {6}}},
+     {.closedByTheirButton = {6, 7}, .onTheirCardAlone = {6}, .overTheirWholeTarget = {5}}},
     // The same for a hero with no pet: the chooser lists no card, so the lesson has none to point at and ends there,
     // leaving the screen free.
     {"TrialsPetEliteWithNoPet",
@@ -1130,6 +1147,9 @@ TEST_P(GuidanceLessons, EachTipTakesATapOnTheMiddleOfWhatItNames) {
       }
       if (std::ranges::find(lesson.rules.onTheirCardAlone, shown) != lesson.rules.onTheirCardAlone.end()) {
         expectOnItsCardAlone(*this, tip);
+      }
+      if (std::ranges::find(lesson.rules.overTheirWholeTarget, shown) != lesson.rules.overTheirWholeTarget.end()) {
+        expectItTakesTheCornersOf(tip, *control);
       }
     }
     if (std::ranges::find(lesson.rules.closedByTheirButton, shown) == lesson.rules.closedByTheirButton.end()) {

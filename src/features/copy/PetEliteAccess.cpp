@@ -26,6 +26,8 @@ namespace {
 enum Tag {
   kPanel = 2000,
     kCopyName = 2100, kCopyPicture = 1702, kFirstIcon = 2300, kEnterMenu = 19998, kEnter = 19999,
+    kFirstSlotMenu = 2310,
+      kFirstSlot = 2310,
     kTipText = 50010, kWarningOutline = 50020, kWarningText = 50030,
   kGuidance = 18600,
 };
@@ -129,10 +131,12 @@ void LevelChooseDialog::onMenuPetEliteEntryClicked() { events::publish(ChooserPe
 // Guidance
 
 void LevelChooseDialog::goToOpenAwardGuidance() {
-  const Node* icon = find(kPanel, kFirstIcon);
-  if (!icon) return;
-  addGuidance({64, 64}, {this, &LevelChooseDialog::onMenuPetEliteSelClicked}, icon->getWorldPosition(), kTextTapPet,
-              kArrowUp, {20, 0});
+  // The tip takes the first slot's own box, as drawn: a smaller one would refuse a tap on the slot's rim.
+  const Node* slot = find(kPanel, kFirstSlotMenu, kFirstSlot);
+  if (!slot) return;
+  const Rect box = slot->getWorldBoundingBox();
+  addGuidance(box.size, {this, &LevelChooseDialog::onMenuPetEliteSelClicked}, box.center(), kTextTapPet, kArrowUp,
+              {20, 0});
 }
 
 void LevelChooseDialog::goToRemindPetTipsGuidance(Rect card, DialogCallback choose) {

@@ -45,7 +45,8 @@ enum Tag {
     kEnergyCost = 1901, kEnergyNow = 1902, kHelpButton = 1911,
   kHelp = 4000,
   kEntryPanel = 2000,
-    kPetIcon = 2301,
+    kSlotMenu = 2310,
+      kSlot = 2310,
     kEnterNode = 2200,
       kEnterMenu = 2210,
         kEnterButton = 19999,
@@ -320,8 +321,9 @@ void PetAdventureUI::goToOpenPetAdventureCopyGuidance() {
 }
 
 void PetAdventureUI::goToOpenAwardGuidance() {
-  addGuidance({64, 64}, {this, &PetAdventureUI::showPetAdventureList}, node(kEntryPanel, kPetIcon).getWorldPosition(),
-              kTextTapPet, kArrowUp, {20, 0});
+  // The tip takes the slot's own box, as drawn: a smaller one would refuse a tap on the slot's rim.
+  const Rect slot = menuItem(kEntryPanel, kSlotMenu, kSlot).getWorldBoundingBox();
+  addGuidance(slot.size, {this, &PetAdventureUI::showPetAdventureList}, slot.center(), kTextTapPet, kArrowUp, {20, 0});
 }
 
 void PetAdventureUI::goToRemindPetTipsGuidance() {
