@@ -61,6 +61,7 @@ struct Scratch {
   std::vector<Rect> clearOf;
   std::vector<std::pair<Rect, std::size_t>> shownNames;
   std::vector<Node*> title;
+  std::vector<std::size_t> across;  // liftClearOf's
 };
 
 Scratch& scratch() {
@@ -105,15 +106,20 @@ bool mayMeetFigure(const Rect& area, const Rect& box) {
 /// heads and bodies, it keeps the gap.
 float liftClearOf(Rect area, const std::vector<Rect>& placed, const std::vector<Rect>& labels) {
   const float start = area.origin.y;
-  const auto overlaps = [&](const Rect& other) {
-    return area.minX() < other.maxX() && other.minX() < area.maxX() && area.minY() < other.maxY() &&
-           other.minY() < area.maxY();
+  // A rise keeps the columns, so only what shares them can be met: those are picked out once, in their order, rather
+  // than the whole crowd's names and heads asked again after each step up.
+  std::vector<std::size_t>& across = scratch().across;
+  across.clear();
+  for (std::size_t at = 0; at < placed.size(); ++at) {
+    if (area.minX() < placed[at].maxX() && placed[at].minX() < area.maxX()) across.push_back(at);
+  }
+  const auto overlaps = [&](std::size_t at) {
+    return area.minY() < placed[at].maxY() && placed[at].minY() < area.maxY();
   };
   for (std::size_t tries = 0; tries <= placed.size(); ++tries) {
-    const auto met = std::find_if(placed.begin(), placed.end(), overlaps);
-    if (met == placed.end()) break;
-    const auto at = static_cast<std::size_t>(met - placed.begin());
-    area.origin.y = met->maxY() + (at < labels.size() && labels[at].size.width > 0 ? 0 : kNameGap);
+    const auto met = std::find_if(across.begin(), across.end(), overlaps);
+    if (met == across.end()) break;
+    area.origin.y = placed[*met].maxY() + (*met < labels.size() && labels[*met].size.width > 0 ? 0 : kNameGap);
   }
   return area.origin.y - start;
 }
