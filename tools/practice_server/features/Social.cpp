@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "common/Clock.h"
 #include "practice_server/Feature.h"
@@ -225,18 +226,22 @@ void searchRole(Session& session, const req_queryrole& request) {
 
 // Chat
 
+/// Appends `line` to `lines`, the newest last, and lets the oldest go past `most`.
+void keepNewest(Json::Value& lines, Json::Value line, Json::ArrayIndex most) {
+  lines.append(std::move(line));
+  while (lines.size() > most) {
+    Json::Value dropped;
+    lines.removeIndex(0, &dropped);
+  }
+}
+
 void keepPrivateLine(Character& character, const obj_private_chat& line) {
-  Json::Value& lines = socialOf(character)["private"];
   Json::Value kept;
   kept["time"] = line.sendTime;
   kept["text"] = line.text;
   kept["from"] = line.senderId;
   kept["to"] = line.receiverId;
-  lines.append(kept);
-  while (lines.size() > kKeptLines) {
-    Json::Value dropped;
-    lines.removeIndex(0, &dropped);
-  }
+  keepNewest(socialOf(character)["private"], std::move(kept), kKeptLines);
 }
 
 obj_private_chat privateLine(Session& session, int from, int to, const std::string& text, int time) {
@@ -354,7 +359,6 @@ void chatToSystem(Session& session, const req_system_chat&) { session.send(ack_s
 // each one's guild. There is no answer of its own: a line from one who belongs to no guild reaches nobody.
 
 void keepGuildLine(Character& member, const notify_guild_chat& line) {
-  Json::Value& lines = guildOf(member)["chat"];
   Json::Value kept;
   kept["time"] = line.sendTime;
   kept["text"] = line.text;
@@ -365,11 +369,7 @@ void keepGuildLine(Character& member, const notify_guild_chat& line) {
   kept["kind"] = line.kind;
   kept["voiceId"] = static_cast<Json::Int64>(line.voiceId);
   kept["voiceMs"] = line.voiceMs;
-  lines.append(kept);
-  while (lines.size() > kKeptGuildLines) {
-    Json::Value dropped;
-    lines.removeIndex(0, &dropped);
-  }
+  keepNewest(guildOf(member)["chat"], std::move(kept), kKeptGuildLines);
 }
 
 void chatToGuild(Session& session, const req_guild_chat& request) {
