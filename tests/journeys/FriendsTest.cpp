@@ -568,6 +568,29 @@ TEST_F(Journey, FriendsGuildLineWithoutAGuildIsRefusedOnScreen) {
   EXPECT_EQ(line->getText(), "Who leads here?");
 }
 
+// A founder's line in his guild's channel comes back from the server as the guild's line, his name on it, and is
+// there again, from the guild's history, when he next comes into the game.
+TEST_F(Journey, FriendsGuildLineShowsInTheGuildsChannelAndItsHistory) {
+  addCharacter({.name = "Oakmund", .level = 30}, [](practice::Character& character) { character.gold = 100000; });
+  enterTown();
+  test::foundGuild(*this, "Oakhand");
+  press(*this, "onMenuItemCloseClicked");
+  tapHandler("onMenuItemHandClicked");  // the HUD's buttons fold back, and the chat's shows again
+  stage().run(0.5f);
+  press(*this, "onMenuItemChartClicked");
+  press(*this, "onChatingGuildItemClicked");
+  type(*this, "Oakhand, to the gate!");
+  ASSERT_THAT(server().received<req_guild_chat>(), SizeIs(1));
+  waitForText("Oakhand, to the gate!");
+  EXPECT_THAT(texts(), Contains(HasSubstr("Oakmund")));
+  stage().savePng("chat-guild-line.png");
+
+  enterTown();
+  press(*this, "onMenuItemChartClicked");
+  press(*this, "onChatingGuildItemClicked");
+  waitForText("Oakhand, to the gate!");
+}
+
 // A line sent to the system channel shows there once the server has taken it, as the other channels show the player's;
 // and the list of partners of a player who has talked to nobody says so.
 TEST_F(Journey, FriendsSystemChannelShowsTheLineThatWasSent) {

@@ -28,10 +28,12 @@
 #include "protocol/messages/Account.h"
 #include "protocol/messages/Activity.h"
 #include "protocol/messages/CatcherGift.h"
+#include "protocol/messages/Chat.h"
 #include "protocol/messages/Copy.h"
 #include "protocol/messages/Dungeon.h"
 #include "protocol/messages/FamesHall.h"
 #include "protocol/messages/Fashion.h"
+#include "protocol/messages/Guild.h"
 #include "protocol/messages/MysticalCopy.h"
 #include "protocol/messages/PetCopy.h"
 #include "protocol/messages/Property.h"
@@ -1042,4 +1044,71 @@ TEST_F(PracticeWorld, AFashionStageWithNoFashionForTheHeroGivesNothingAndStaysUn
       EXPECT_EQ(finished, collected);
     });
   }
+}
+
+// A guild's line comes back to its sender as the guild's line, and its history gives the kept lines a page at a time,
+// the newest first, the oldest going once three pages are full; a hero of no guild reaches nobody and keeps nothing.
+TEST_F(PracticeWorld, AGuildsLinesReachItsMemberAndItsHistoryKeepsThreePagesOfThem) {
+  const auto say = [&](const std::string& text) {
+    regit_create(notify_guild_chat::kKey, creator<notify_guild_chat>::create);
+    req_guild_chat request;
+    request.text = text;
+    Tcp::send(request);
+    mServer.settle();
+    std::vector<notify_guild_chat> heard;
+    for (std::unique_ptr<INetPacket> message; Tcp::mQueue.pop(message);) {
+      if (message->key() == notify_guild_chat::kKey) heard.push_back(static_cast<notify_guild_chat&>(*message));
+    }
+    return heard;
+  };
+  const auto page = [&](int start) {
+    req_past_guild_chat request;
+    request.start = start;
+    request.count = 20;
+    const ack_past_guild_chat answer = ask<ack_past_guild_chat>(std::move(request)).value();
+    std::vector<std::string> texts;
+    for (const obj_guild_chat& line : answer.messages) texts.push_back(line.text);
+    return texts;
+  };
+
+  EXPECT_TRUE(say("Anyone?").empty()) << "no guild";
+  EXPECT_TRUE(page(0).empty());
+
+  int heroId = 0;
+  mServer.withSession([&](practice::Session& session) {
+    session.character().gold = 1000000;
+    heroId = session.character().id;
+  });
+  req_create_guild founding;
+  founding.name = "Oakhand";
+  ASSERT_EQ(ask<ack_create_guild>(std::move(founding)).value().errorCode, 0);
+  const std::vector<notify_guild_chat> heard = say("To the gate!");
+  ASSERT_EQ(heard.size(), 1U);
+  EXPECT_EQ(heard[0].senderId, heroId);
+  EXPECT_EQ(heard[0].senderName, "Rowena");
+  EXPECT_EQ(heard[0].senderTemplateId, 1);
+  EXPECT_EQ(heard[0].senderLevel, 1);
+  EXPECT_EQ(heard[0].text, "To the gate!");
+  EXPECT_EQ(heard[0].sendTime, static_cast<int>(Clock::now()));
+  EXPECT_EQ(page(0), std::vector<std::string>{"To the gate!"});
+
+  for (int line = 1; line <= 64; ++line) ASSERT_EQ(say("line " + std::to_string(line)).size(), 1U);
+  // 65 said, 60 kept: "line 64" down to "line 5".
+  Tcp::close();
+  connect();
+  ASSERT_EQ(logIn("anna", "secret1"), 0);
+  ASSERT_EQ(select(heroId), 0);
+  const std::vector<std::string> newest = page(0);
+  ASSERT_EQ(newest.size(), 20U);
+  EXPECT_EQ(newest.front(), "line 64");
+  EXPECT_EQ(newest.back(), "line 45");
+  EXPECT_EQ(page(20).front(), "line 44");
+  const std::vector<std::string> oldest = page(40);
+  ASSERT_EQ(oldest.size(), 20U);
+  EXPECT_EQ(oldest.back(), "line 5");
+  EXPECT_TRUE(page(60).empty());
+
+  ASSERT_EQ(ask<ack_guild_leave>(req_guild_leave()).value().errorCode, 0);
+  EXPECT_TRUE(say("Still here?").empty()) << "left the guild";
+  EXPECT_TRUE(page(0).empty());
 }

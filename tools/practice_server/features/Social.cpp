@@ -1,13 +1,16 @@
 // Friends and chat. A few bots live here: Pip, the robot friend that every character starts with; Ada, a friend who
 // is away; Wren, who stands in every town, takes any friend request and answers what is said to her; and Fen, who
-// asks each newcomer to be friends. What lasts, the friends and the private lines, is kept in the character's save.
+// asks each newcomer to be friends. What lasts, the friends and the private lines, is kept in the character's save;
+// the guild's lines are kept with the guild in it.
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "common/Clock.h"
 #include "practice_server/Feature.h"
 #include "practice_server/PracticeServer.h"
+#include "practice_server/features/Guilds.h"
 #include "practice_server/features/Social.h"
 #include "practice_server/features/Town.h"
 #include "protocol/messages/Chat.h"
@@ -21,6 +24,8 @@ enum Error { kRefused = 1, kOffline = 45 };
 
 /// Records of private chat kept for each character, the newest last.
 constexpr Json::ArrayIndex kKeptLines = 60;
+/// A guild's lines kept for its history, the newest last: the three pages that the client asks for after its login.
+constexpr Json::ArrayIndex kKeptGuildLines = 60;
 constexpr int kTownId = 501101;
 
 struct Bot {
@@ -221,18 +226,22 @@ void searchRole(Session& session, const req_queryrole& request) {
 
 // Chat
 
+/// Appends `line` to `lines`, the newest last, and lets the oldest go past `most`.
+void keepNewest(Json::Value& lines, Json::Value line, Json::ArrayIndex most) {
+  lines.append(std::move(line));
+  while (lines.size() > most) {
+    Json::Value dropped;
+    lines.removeIndex(0, &dropped);
+  }
+}
+
 void keepPrivateLine(Character& character, const obj_private_chat& line) {
-  Json::Value& lines = socialOf(character)["private"];
   Json::Value kept;
   kept["time"] = line.sendTime;
   kept["text"] = line.text;
   kept["from"] = line.senderId;
   kept["to"] = line.receiverId;
-  lines.append(kept);
-  while (lines.size() > kKeptLines) {
-    Json::Value dropped;
-    lines.removeIndex(0, &dropped);
-  }
+  keepNewest(socialOf(character)["private"], std::move(kept), kKeptLines);
 }
 
 obj_private_chat privateLine(Session& session, int from, int to, const std::string& text, int time) {
@@ -319,14 +328,19 @@ notify_worldchat worldLine(int senderId, const std::string& name, int templateId
   return notice;
 }
 
+/// The id of a clip that a player sent, which nobody can fetch: the sender has it already.
+std::int64_t nextClip() {
+  static std::int64_t clips = kWrenClip;
+  return ++clips;
+}
+
 void chatToWorld(Session& session, const req_worldchat& request) {
   const Character& character = session.character();
   session.send(ack_worldchat());
   notify_worldchat notice = worldLine(character.id, character.name, character.roleType, character.level, request.text);
   if (request.kind == 1) {  // a voice line: the others see a clip, which the sender has already
-    static std::int64_t clips = kWrenClip;
     notice.kind = 1;
-    notice.voiceId = ++clips;
+    notice.voiceId = nextClip();
     notice.voiceMs = request.voiceMs;
   }
   for (Session* player : session.server().players()) player->send(notice);
@@ -341,7 +355,68 @@ void chatToWorld(Session& session, const req_worldchat& request) {
 
 void chatToSystem(Session& session, const req_system_chat&) { session.send(ack_system_chat()); }
 
-void guildHistory(Session& session, const req_past_guild_chat&) { session.send(ack_past_guild_chat()); }
+// The guild's channel. A line goes to every member who is playing, the sender among them, and into the history of
+// each one's guild. There is no answer of its own: a line from one who belongs to no guild reaches nobody.
+
+void keepGuildLine(Character& member, const notify_guild_chat& line) {
+  Json::Value kept;
+  kept["time"] = line.sendTime;
+  kept["text"] = line.text;
+  kept["from"] = line.senderId;
+  kept["name"] = line.senderName;
+  kept["template"] = line.senderTemplateId;
+  kept["level"] = line.senderLevel;
+  kept["kind"] = line.kind;
+  kept["voiceId"] = static_cast<Json::Int64>(line.voiceId);
+  kept["voiceMs"] = line.voiceMs;
+  keepNewest(guildOf(member)["chat"], std::move(kept), kKeptGuildLines);
+}
+
+void chatToGuild(Session& session, const req_guild_chat& request) {
+  Character& character = session.character();
+  if (!inGuild(character)) return;
+  const int guildId = guildOf(character)["id"].asInt();
+  notify_guild_chat line;
+  line.senderId = character.id;
+  line.senderTemplateId = character.roleType;
+  line.senderName = character.name;
+  line.senderLevel = character.level;
+  line.text = request.text;
+  line.sendTime = now();
+  if (request.kind == 1) {
+    line.kind = 1;
+    line.voiceId = nextClip();
+    line.voiceMs = request.voiceMs;
+  }
+  for (Session* player : session.server().players()) {
+    Character& member = player->character();
+    if (!inGuild(member) || guildOf(member)["id"].asInt() != guildId) continue;
+    keepGuildLine(member, line);
+    player->send(line);
+  }
+}
+
+void guildHistory(Session& session, const req_past_guild_chat& request) {
+  Character& character = session.character();
+  ack_past_guild_chat answer;
+  const Json::Value& lines = inGuild(character) ? guildOf(character)["chat"] : Json::Value::nullSingleton();
+  // The newest first, as a page of the private history is; the client sorts what it is given by time.
+  for (int index = static_cast<int>(lines.size()) - 1 - std::max(request.start, 0);
+       index >= 0 && std::ssize(answer.messages) < request.count; --index) {
+    const Json::Value& kept = lines[static_cast<Json::ArrayIndex>(index)];
+    obj_guild_chat& record = answer.messages.emplace_back();
+    record.sendTime = kept["time"].asInt();
+    record.text = kept["text"].asString();
+    record.senderId = kept["from"].asInt();
+    record.senderName = kept["name"].asString();
+    record.senderTemplateId = kept["template"].asInt();
+    record.senderLevel = kept["level"].asInt();
+    record.kind = kept["kind"].asInt();
+    record.voiceId = kept["voiceId"].asInt64();
+    record.voiceMs = kept["voiceMs"].asInt();
+  }
+  session.send(answer);
+}
 
 void fetchVoice(Session& session, const req_get_voice_chat_data& request) {
   ack_get_voice_chat_data answer;
@@ -388,6 +463,7 @@ const Feature feature([](Routes& routes) {
   routes.on(privateHistory);
   routes.on(chatToWorld);
   routes.on(chatToSystem);
+  routes.on(chatToGuild);
   routes.on(guildHistory);
   routes.on(fetchVoice);
   routes.onCreate.push_back(startFriends);
