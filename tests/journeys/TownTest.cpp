@@ -1512,7 +1512,10 @@ TEST_F(Journey, TownKeepsAQuestMarkOverItsGiversHeadWhereOnlyHerNameIsLeftOut) {
         ++alone;
         if (!aloneNearestTheRing || ring.distanceTo({x, y}) < ring.distanceTo(*aloneNearestTheRing))
           aloneNearestTheRing = Point(x, y);
-        EXPECT_EQ(mark.getPosition(), home) << where << ": the mark alone stands over her head";
+        // Over her head where it has room there, else beside it (checked off the HUD above).
+        if (room) {
+          EXPECT_EQ(mark.getPosition(), home) << where << ": the mark alone stands over her head";
+        }
         EXPECT_FALSE(meetsAny(mark.getWorldBoundingBox(), hud)) << where << ": the mark alone on the HUD";
         // A town line or a level figure that floats over the street keeps clear of it, as of a name.
         const std::vector<engine::Rect> kept = overheadsInWindow();
@@ -2359,10 +2362,14 @@ TEST_F(Journey, TownKeepsAGiversQuestMarkOverHisHeadAStepInFrontOfTheTitledHero)
           ++marks;
           EXPECT_TRUE(mark.isVisible()) << spot << ": no mark, with room at " << describe(sign) << " but the hero's";
         }
+        // Where it shows: over his head, or beside it where its place there is cut.
+        const engine::Rect box = mark.getWorldBoundingBox();
+        const engine::Rect shown(box.minX() + kMarkGlow, box.minY() + kMarkGlow, box.size.width - 2 * kMarkGlow,
+                                 box.size.height - 2 * kMarkGlow);
         for (const engine::Rect& letters : his) {
-          EXPECT_FALSE(mark.isVisible() && meetsAny(sign, {letters}, kNameSpace))
+          EXPECT_FALSE(mark.isVisible() && meetsAny(shown, {letters}, kNameSpace))
               << spot << ": the hero's letters at " << describe(letters) << " by the Elder's mark at "
-              << describe(sign);
+              << describe(shown);
           for (const engine::Rect& elders : shownLettersOf(elder)) {
             EXPECT_FALSE(letters.intersects(elders)) << spot << ": the hero's letters at " << describe(letters)
                                                      << " over the Elder's at " << describe(elders);
@@ -3163,7 +3170,8 @@ TEST_F(Journey, TownKeepsAGiversMarkWhereverHerHeadIsInTheOpen) {
       enterTown();
       if (titled) wearTheWayfarer(*this);
       sendTheOthersAway(*this, {kElder, kMira, 2003});
-      waitUntil([&] { return !test::findByText(stage().scene(), localText(13102)); }, "the new title's notice gone", 10);
+      waitUntil([&] { return !test::findByText(stage().scene(), localText(13102)); }, "the new title's notice gone",
+                10);
       const std::vector<engine::Rect> hud = hudBoxes();
       int judged = 0;
       const std::string picture =
@@ -3176,9 +3184,9 @@ TEST_F(Journey, TownKeepsAGiversMarkWhereverHerHeadIsInTheOpen) {
         const auto buttonAt = [](const char* handler) {
           return test::findByHandler(*MainUI::current(), handler)->getWorldBoundingBox();
         };
-        const engine::Rect button = giver.under ? buttonAt(giver.under)
-                                                : buttonAt("onMenuItemFamousHallClicked")
-                                                      .united(buttonAt("onMenuItemDailytaskClicked"));
+        const engine::Rect button =
+            giver.under ? buttonAt(giver.under)
+                        : buttonAt("onMenuItemFamousHallClicked").united(buttonAt("onMenuItemDailytaskClicked"));
         Role& wren = test::standingStill(*this, "Wren");
         // Her head's top from on the button's caption to a line and more under it; in the open street, under the
         // button with room between.
@@ -3203,8 +3211,8 @@ TEST_F(Journey, TownKeepsAGiversMarkWhereverHerHeadIsInTheOpen) {
                                     figure.size.width / 2, figure.size.height / 3);
             if (!wholeInWindow(window, head) || meetsAny(head, hud)) continue;
             ++judged;
-            const auto spot =
-                fmt::format("{} with her head at {}, its top {} under {}'s picture", npc.getName(), describe(head), -top, giver.under ? giver.under : "Fame and Dailies");
+            const auto spot = fmt::format("{} with her head at {}, its top {} under {}'s picture", npc.getName(),
+                                          describe(head), -top, giver.under ? giver.under : "Fame and Dailies");
             if (!mark.isVisibleInTree()) {
               if (!lost) stage().savePng(picture);
               lost = true;

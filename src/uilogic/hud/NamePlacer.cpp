@@ -637,12 +637,22 @@ std::optional<engine::Point> NamesPlacer::markBesideItsHead(const Placing& name)
   const float fartherAside = std::max(0.0f, faceAside);
   const float most = head.size.width / 2 + kMostAside + fartherAside;
   const Reach reach{head.center().x - most - sign.center().x, head.center().x + most - sign.center().x};
-  for (float down = 0; -down >= lowest; down += kNameStep / 2) {
+  // Lower than its place it may come to the foot of a name beside, as the hero's in front: it keeps a space off the
+  // letters there too, or the two read as one label.
+  const auto offTheNames = [&](const Rect& at) {
+    const Rect spaced(at.minX() - kNameSpace, at.minY() - kNameSpace, at.size.width + 2 * kNameSpace,
+                      at.size.height + 2 * kNameSpace);
+    return (!mHeroSpot || !mHeroSpot->first.intersects(spaced)) &&
+           std::none_of(mShownNames.begin(), mShownNames.end(),
+                        [&](const auto& shown) { return shown.first.intersects(spaced); });
+  };
+  for (float down = 0; - down >= lowest; down += kNameStep / 2) {
     for (int aside = 0;; ++aside) {
       const std::optional<float> across = stepAside(aside, reach);
       if (!across) break;
       const engine::Point by(*across, -down);
-      if (!shifted(sign, by).intersects(face) && markMayStandAt(name, by, false, fartherAside)) return by;
+      const Rect at = shifted(sign, by);
+      if (!at.intersects(face) && offTheNames(at) && markMayStandAt(name, by, false, fartherAside)) return by;
     }
   }
   return {};
