@@ -1512,7 +1512,10 @@ TEST_F(Journey, TownKeepsAQuestMarkOverItsGiversHeadWhereOnlyHerNameIsLeftOut) {
         ++alone;
         if (!aloneNearestTheRing || ring.distanceTo({x, y}) < ring.distanceTo(*aloneNearestTheRing))
           aloneNearestTheRing = Point(x, y);
-        EXPECT_EQ(mark.getPosition(), home) << where << ": the mark alone stands over her head";
+        // Over her head where it has room there, else beside it (checked off the HUD above).
+        if (room) {
+          EXPECT_EQ(mark.getPosition(), home) << where << ": the mark alone stands over her head";
+        }
         EXPECT_FALSE(meetsAny(mark.getWorldBoundingBox(), hud)) << where << ": the mark alone on the HUD";
         // A town line or a level figure that floats over the street keeps clear of it, as of a name.
         const std::vector<engine::Rect> kept = overheadsInWindow();
@@ -2359,10 +2362,14 @@ TEST_F(Journey, TownKeepsAGiversQuestMarkOverHisHeadAStepInFrontOfTheTitledHero)
           ++marks;
           EXPECT_TRUE(mark.isVisible()) << spot << ": no mark, with room at " << describe(sign) << " but the hero's";
         }
+        // Where it shows: over his head, or beside it where its place there is cut.
+        const engine::Rect box = mark.getWorldBoundingBox();
+        const engine::Rect shown(box.minX() + kMarkGlow, box.minY() + kMarkGlow, box.size.width - 2 * kMarkGlow,
+                                 box.size.height - 2 * kMarkGlow);
         for (const engine::Rect& letters : his) {
-          EXPECT_FALSE(mark.isVisible() && meetsAny(sign, {letters}, kNameSpace))
+          EXPECT_FALSE(mark.isVisible() && meetsAny(shown, {letters}, kNameSpace))
               << spot << ": the hero's letters at " << describe(letters) << " by the Elder's mark at "
-              << describe(sign);
+              << describe(shown);
           for (const engine::Rect& elders : shownLettersOf(elder)) {
             EXPECT_FALSE(letters.intersects(elders)) << spot << ": the hero's letters at " << describe(letters)
                                                      << " over the Elder's at " << describe(elders);
@@ -3129,3 +3136,107 @@ std::string heroAndWidth(const testing::TestParamInfo<std::tuple<int, int>>& inf
 
 INSTANTIATE_TEST_SUITE_P(Heroes, MirasMarkAfterTheFirstHandIn,
                          testing::Combine(testing::Values(960, 1136), testing::Values(1, 2, 3, 4)), heroAndWidth);
+
+// Captain Mira, who has quests for the hero, where her walk about the street leaves her, with the HUD folded: her head
+// right under "Dailies", her spear's tip on its caption, with no one near her (and the Elder so under "Gifts" and
+// "Card"); and in the open street under Fame and Dailies, with Wren a step to her left. Wherever her head is in the
+// open, her "!" shows, whole in the window, off the HUD and off every name, and beside her head where its place over it
+// is cut: it is how a player finds her quests. A hero without a title and a titled one, at both sizes.
+TEST_F(Journey, TownKeepsAGiversMarkWhereverHerHeadIsInTheOpen) {
+  constexpr int kElder = 2001;
+  constexpr int kMira = 2002;
+  constexpr float kNear = 40;  // how far beside her head's side her mark may stand and still read as hers
+  struct Giver {
+    int npc;
+    const char* under;  // the HUD's button over her head
+    Point wren;         // where Wren stands from her feet; none: away
+    Point hero;         // where the hero stands from her feet
+  };
+  constexpr Giver kGivers[] = {
+      {kMira, "onMenuItemDailytaskClicked", {}, {-250, -60}},
+      {kElder, "onMenuItemVipBagClicked", {}, {250, -60}},
+      {kElder, "onMenuItemMonthCardClicked", {}, {250, -60}},
+      // Wren a step to her left, in front of her or behind, and the hero further off.
+      {kMira, "onMenuItemFamousHallClicked", {-60, -10}, {-190, -60}},
+      {kMira, nullptr, {-60, -10}, {-190, -60}},  // between Fame and Dailies
+      {kMira, nullptr, {-60, 10}, {-190, -60}},
+  };
+  addCharacter({.name = "Aldick", .level = 30},
+               [](practice::Character& character) { character.saved["vip"]["level"] = 1; });
+  for (const bool titled : {false, true}) {
+    for (const engine::Size window : {engine::Size{960, 640}, engine::Size{1136, 640}}) {
+      SCOPED_TRACE(fmt::format("{}x{}{}", window.width, window.height, titled ? ", titled" : ""));
+      setWindowSize(window);
+      enterTown();
+      if (titled) wearTheWayfarer(*this);
+      sendTheOthersAway(*this, {kElder, kMira, 2003});
+      waitUntil([&] { return !test::findByText(stage().scene(), localText(13102)); }, "the new title's notice gone",
+                10);
+      const std::vector<engine::Rect> hud = hudBoxes();
+      int judged = 0;
+      const std::string picture =
+          fmt::format("town-givers-mark-in-the-open-{}{}.png", window.width, titled ? "-titled" : "");
+      bool lost = false;  // the picture is taken where a mark was first lost, or else at the last place
+      for (const Giver& giver : kGivers) {
+        NPC& npc = *test::npcOf(giver.npc);
+        if (!npc.getQuestSign()) npc.showQuestSign(kQuestToAccept);
+        engine::Node& mark = *npc.getQuestSign();
+        const auto buttonAt = [](const char* handler) {
+          return test::findByHandler(*MainUI::current(), handler)->getWorldBoundingBox();
+        };
+        const engine::Rect button =
+            giver.under ? buttonAt(giver.under)
+                        : buttonAt("onMenuItemFamousHallClicked").united(buttonAt("onMenuItemDailytaskClicked"));
+        Role& wren = test::standingStill(*this, "Wren");
+        // Her head's top from on the button's caption to a line and more under it; in the open street, under the
+        // button with room between.
+        const bool open = giver.wren != Point();
+        const float from = open ? -40.0f : 10.0f;
+        const float to = open ? -70.0f : -50.0f;
+        for (float top = from; top >= to; top -= 10) {
+          for (const float across : {-30.0f, 0.0f, 30.0f}) {
+            const auto stand = [&] {
+              const engine::Rect figure = npc.getFigureArea();
+              const Point by(button.center().x + across - figure.center().x, button.minY() + top - figure.maxY());
+              npc.setPosition(npc.getPosition() + by);
+              hero().setPosition(npc.getPosition() + giver.hero);
+              wren.setPosition(open ? npc.getPosition() + giver.wren : hero().getPosition() + Point(0, 600));
+              stage().run(0.05f);
+            };
+            stand();
+            stand();  // the view may have glided after the hero
+            // Her head: the middle half of her figure, in its top third.
+            const engine::Rect figure = npc.getFigureArea();
+            const engine::Rect head(figure.minX() + figure.size.width / 4, figure.maxY() - figure.size.height / 3,
+                                    figure.size.width / 2, figure.size.height / 3);
+            if (!wholeInWindow(window, head) || meetsAny(head, hud)) continue;
+            ++judged;
+            const auto spot = fmt::format("{} with her head at {}, its top {} under {}'s picture", npc.getName(),
+                                          describe(head), -top, giver.under ? giver.under : "Fame and Dailies");
+            if (!mark.isVisibleInTree()) {
+              if (!lost) stage().savePng(picture);
+              lost = true;
+              ADD_FAILURE() << spot << ": no mark" << (npc.mNameLabel->isVisible() ? "" : " and no name");
+              continue;
+            }
+            const engine::Rect box = mark.getWorldBoundingBox();
+            const engine::Rect sign(box.minX() + kMarkGlow, box.minY() + kMarkGlow, box.size.width - 2 * kMarkGlow,
+                                    box.size.height - 2 * kMarkGlow);
+            EXPECT_TRUE(wholeInWindow(window, sign) && !meetsAny(sign, hud))
+                << spot << ": her mark at " << describe(sign) << " on the HUD or out of the window";
+            EXPECT_LE(std::abs(sign.center().x - head.center().x), head.size.width / 2 + sign.size.width / 2 + kNear)
+                << spot << ": her mark at " << describe(sign) << " far from her head";
+            for (const auto& [owner, letters] : shownNames()) {
+              EXPECT_FALSE(owner != npc.getName() && sign.intersects(letters))
+                  << spot << ": her mark at " << describe(sign) << " on " << owner << "'s name at "
+                  << describe(letters);
+            }
+          }
+        }
+        if (!lost && &giver == &kGivers[std::size(kGivers) - 1]) stage().savePng(picture);
+        npc.setPosition(hero().getPosition() + Point(-600, 300));
+      }
+      EXPECT_GT(judged, 0) << "a head in the open";
+    }
+  }
+}

@@ -14,7 +14,8 @@
 // front keeps off the heads of those behind, over which it is drawn, but a name with a quest mark before a passer-by,
 // whose name gives way to both, and a quest mark stays over its owner's head where it has room and its wide name has
 // none, also over the hero a step behind, whose name rises over it; where the hero's label is all that takes that
-// room, as beside the HUD's buttons, his title, or his whole label, gives way to the mark while the two meet.
+// room, as beside the HUD's buttons, his title, or his whole label, gives way to the mark while the two meet; and
+// where that room is cut, as by a caption over her head or the hat of one in front, the mark stands beside her head.
 //
 // In a fight's crowd, where the heads stand closer than a name is wide, a fighter's name that would wait or be left
 // out over its own head stands a step or a few aside instead, where it is clear and his head is still the nearest
@@ -317,11 +318,15 @@ class NamesPlacer {
   std::optional<engine::Point> markBesideTheLabelOver(const Placing& name, const Rect& label) const;
   /// Whether the quest mark of the name, moved by `by` from its place, stands clear there and reads as its owner's,
   /// nearer her head than anyone else's but, `overTheHero`, the hero's.
-  bool markMayStandAt(const Placing& name, engine::Point by, bool overTheHero = false) const;
+  bool markMayStandAt(const Placing& name, engine::Point by, bool overTheHero = false, float fartherAside = 0) const;
   /// Where the quest mark of the name finds no place and the hero's label is all that takes its own place over her
   /// head, clear of the HUD and of everyone else: his title, or his whole label where the line of his name would meet
   /// it too, is hidden until the next frame, and the mark stands there. Whether it does.
   bool heroGivesWayToTheMark(const Placing& name);
+  /// Where the quest mark of the name, whose own place over its owner's head is cut, as by a caption of the HUD over
+  /// her head or the hat of one in front, stands alone beside her head instead, a step or a few from its place and
+  /// off her face, as far as it moves; nothing where it has no room there either.
+  std::optional<engine::Point> markBesideItsHead(const Placing& name) const;
   /// The room that the `index`th name, shown at `spot` or waiting, and its mark alone take from those behind.
   void takeRoom(std::size_t index, const Rect& spot, bool shown, bool waits, bool markAlone,
                 const Rect& markAtItsPlace);
@@ -567,13 +572,14 @@ std::optional<engine::Point> NamesPlacer::markBesideTheLabelOver(const Placing& 
   return {};
 }
 
-bool NamesPlacer::markMayStandAt(const Placing& name, engine::Point by, bool overTheHero) const {
+bool NamesPlacer::markMayStandAt(const Placing& name, engine::Point by, bool overTheHero, float fartherAside) const {
   Overhead& overhead = name.overhead;
   const Rect head = headOf(overhead);
   const Rect moved = shifted(markSignOf(name.markAtItsPlace), by);
-  // Nearer her head than anyone else's, as far aside of it as a name steps past its edge, no higher than a name rises
-  // in town.
-  if (by.y > kMostRiseInTown || std::abs(moved.center().x - head.center().x) > head.size.width / 2 + kMostAside)
+  // Nearer her head than anyone else's, as far aside of it as a name steps past its edge (or `fartherAside`), no higher
+  // than a name rises in town.
+  if (by.y > kMostRiseInTown ||
+      std::abs(moved.center().x - head.center().x) > head.size.width / 2 + kMostAside + fartherAside)
     return false;
   const auto distance = [&](const Rect& other) {
     return (engine::Point(moved.center().x, moved.minY()) - engine::Point(other.center().x, other.maxY())).length();
@@ -620,6 +626,42 @@ bool NamesPlacer::heroGivesWayToTheMark(const Placing& name) {
     hide(*mHero->node);
   }
   return true;
+}
+
+std::optional<engine::Point> NamesPlacer::markBesideItsHead(const Placing& name) const {
+  // Beside her head rather than over it, from its place down to where the sign's middle is level with her chin, the
+  // nearest to its place first: a step down, a step across. Beside a button's caption over her head it would read
+  // as the button's, so it stands no higher than its place.
+  const Rect sign = markSignOf(name.markAtItsPlace);
+  const Rect head = headOf(name.overhead);
+  const Rect face = faceOf(name.overhead);
+  const float lowest = head.minY() - sign.center().y;
+  // As far aside as a name steps past the head's edge, or a space off the side of the face that the bones draw, which
+  // a helmet's plume makes wider than the head.
+  const float faceAside = std::max(face.maxX() - head.center().x, head.center().x - face.minX()) + kNameSpace +
+                          sign.size.width / 2 - (head.size.width / 2 + kMostAside);
+  const float fartherAside = std::max(0.0f, faceAside);
+  const float most = head.size.width / 2 + kMostAside + fartherAside;
+  const Reach reach{head.center().x - most - sign.center().x, head.center().x + most - sign.center().x};
+  // Lower than its place it may come to the foot of a name beside, as the hero's in front: it keeps a space off the
+  // letters there too, or the two read as one label.
+  const auto offTheNames = [&](const Rect& at) {
+    const Rect spaced(at.minX() - kNameSpace, at.minY() - kNameSpace, at.size.width + 2 * kNameSpace,
+                      at.size.height + 2 * kNameSpace);
+    return (!mHeroSpot || !mHeroSpot->first.intersects(spaced)) &&
+           std::none_of(mShownNames.begin(), mShownNames.end(),
+                        [&](const auto& shown) { return shown.first.intersects(spaced); });
+  };
+  for (float down = 0; - down >= lowest; down += kNameStep / 2) {
+    for (int aside = 0;; ++aside) {
+      const std::optional<float> across = stepAside(aside, reach);
+      if (!across) break;
+      const engine::Point by(*across, -down);
+      const Rect at = shifted(sign, by);
+      if (!at.intersects(face) && offTheNames(at) && markMayStandAt(name, by, false, fartherAside)) return by;
+    }
+  }
+  return {};
 }
 
 void NamesPlacer::place(std::size_t index) {
@@ -714,6 +756,14 @@ void NamesPlacer::place(std::size_t index) {
     shown = false;
     markUnder = false;
   }
+  // Where the HUD cuts the mark's own place too, as under a button's caption over her head, the mark stands beside
+  // her head, and her name, which would show without it, gives way to it.
+  std::optional<engine::Point> besideTheHead;
+  if (markUnder && markCutByTheHud(markAtItsPlace)) besideTheHead = markBesideItsHead(name);
+  if (besideTheHead) {
+    shown = false;
+    markUnder = false;
+  }
   // Where the name of one in front stands over its owner's head, or her mark over her head would stand beside the end
   // of a name on its line, the mark would read as his: it stands beside his label on her side instead, where it has
   // room there, so that a player sees that she has something for him.
@@ -728,6 +778,13 @@ void NamesPlacer::place(std::size_t index) {
       if (!label) label = herosLabelOverTheMark(name);
       if (label) markAside = markBesideTheLabelOver(name, *label);
       markAlone = markAside.has_value() || heroGivesWayToTheMark(name);
+    }
+    // Where it has no room there either, as under a caption or across the hat of one in front, it stands beside
+    // her head, off his side.
+    if (!markAlone) {
+      if (!besideTheHead) besideTheHead = markBesideItsHead(name);
+      markAside = besideTheHead;
+      markAlone = besideTheHead.has_value();
     }
   }
   if (moved != engine::Point()) {
