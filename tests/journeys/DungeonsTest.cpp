@@ -25,10 +25,12 @@
 #include "features/dungeon/Dungeon.h"
 #include "features/dungeon/DungeonsUI.h"
 #include "features/guide/Guide.h"
+#include "features/teamup/TeamTableView.h"
 #include "features/teamup/TeamWithFriends.h"
 #include "practice_server/Session.h"
 #include "practice_server/features/Days.h"
 #include "protocol/messages/Dungeon.h"
+#include "protocol/messages/PetCopy.h"
 #include "protocol/messages/Purchase.h"
 #include "support/Finders.h"
 #include "support/game/Fights.h"
@@ -668,17 +670,41 @@ TEST_F(Journey, DungeonsOfPetsStartWithTheChoiceOfAFriend) {
   waitUntil([] { return uiMgr().find<TeamWithFriends>() != nullptr; }, "the choice of a friend");
 }
 
-// Given up on its first floor, a pet dungeon's panel names that floor and pays nothing.
-TEST_F(Journey, DungeonsOfPetsGivenUpNameTheirFloor) {
-  constexpr int kBeastDenFloor = 506121;
-  addCharacter(hero(), [](practice::Character& character) {
+namespace {
+
+constexpr int kBeastDenFloor = 506121;
+
+/// A hero with three friends, in town, to the choice of a friend before the Beast Den.
+void openTakeAFriend(Journey& journey) {
+  journey.addCharacter(hero(), [](practice::Character& character) {
     for (const int id : {900001, 900002, 900003}) character.saved["social"]["friends"].append(id);
   });
-  enterTown();
-  openPetDungeons(*this);
-  press(*this, "onMenuItemStartClicked", 3);
-  waitUntil([] { return uiMgr().find<TeamWithFriends>() != nullptr; }, "the choice of a friend");
-  stage().step(2);
+  journey.enterTown();
+  openPetDungeons(journey);
+  press(journey, "onMenuItemStartClicked", 3);
+  journey.waitUntil([] { return uiMgr().find<TeamWithFriends>() != nullptr; }, "the choice of a friend");
+  journey.stage().step(2);
+}
+
+}  // namespace
+
+// The card that opens ticked is the friend taken: its OK goes down at once, with that friend.
+TEST_F(Journey, DungeonsOfPetsGoDownWithTheFriendWhoseCardOpensTicked) {
+  openTakeAFriend(*this);
+  const int ticked = TeamTableView::mCellClickedIndex;
+  ASSERT_NE(ticked, TeamTableView::kNone) << "a card opens ticked";
+  const int tickedFriend = uiMgr().find<TeamWithFriends>()->table().cards().at(ticked).roleId;
+  press(*this, "onMenuItemGoToItemCopyClicked");
+  EXPECT_THAT(texts(), Not(Contains("Choose a friend first.")));
+  waitUntil([] { return Game::mMainRole->getSceneID() == kBeastDenFloor; }, "the Beast Den");
+  ASSERT_THAT(server().received<req_begin_pet_dunge>(), SizeIs(1));
+  EXPECT_EQ(server().received<req_begin_pet_dunge>().front().partnerId, tickedFriend);
+  test::giveUpTheDungeonRun(*this, 1);
+}
+
+// Given up on its first floor, a pet dungeon's panel names that floor and pays nothing.
+TEST_F(Journey, DungeonsOfPetsGivenUpNameTheirFloor) {
+  openTakeAFriend(*this);
   tapText("Ada");
   press(*this, "onMenuItemGoToItemCopyClicked");
   waitUntil([] { return Game::mMainRole->getSceneID() == kBeastDenFloor; }, "the Beast Den");

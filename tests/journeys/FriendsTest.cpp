@@ -133,20 +133,27 @@ TEST_F(Journey, FriendsMadeInTownChatAndHearTheWorld) {
   EXPECT_EQ(server().received<req_privatechat>()[0].text, "Hi Wren, 100% ready?");
   waitForText(kWrenSays);
   EXPECT_TRUE(shows("Hi Wren, 100% ready?"));
-  // In the conversation, and in the HUD's ticker under it, which lays its rows out once a frame and wraps them.
+  // In the conversation, and in the HUD's ticker, which waits hidden while the chat is open: the chat's lower frame
+  // would cover its upper row and leave the tail of a line alone beneath it. It lays its rows out once a frame.
   stage().step();
   EXPECT_THAT(texts(), Contains(HasSubstr(kWrenSays)));
-  EXPECT_THAT(tickerText(), HasSubstr(kWrenSays));
+  ASSERT_THAT(chatTableView::of(MainUI::current())->lines(), Not(IsEmpty()));
+  EXPECT_THAT(chatTableView::of(MainUI::current())->lines().back().content, HasSubstr(kWrenSays));
+  EXPECT_THAT(tickerText(), IsEmpty()) << "no row of the ticker under the open chat";
 
   press(*this, "onChatingWorldItemClicked");
   type(*this, "Hello, Emberfall!");
   EXPECT_THAT(server().received<req_worldchat>(), SizeIs(1));
   waitForText("See you at the gate!");  // Wren answers with a voice line
   stage().savePng("chat.png");
-  press(*this, "onMenuItemChartClicked");
+  // The ticker, hidden while the chat covers it, shows the lines once it closes.
+  EXPECT_THAT(tickerPieces(), IsEmpty());
+  press(*this, "onMenuItemCloseClicked");
+  ASSERT_FALSE(shows("Type a message")) << "the chat closed";
   stage().step();
   EXPECT_THAT(tickerPieces(), Contains(HasSubstr("]: Hello, Emberfall!"))) << "a gap after the speaker's colon";
   press(*this, "onMenuItemChartClicked");
+  waitForText("See you at the gate!");
 
   choose(*this, "See you at the gate!");
   ASSERT_THAT(server().received<req_get_voice_chat_data>(), SizeIs(1));
@@ -398,10 +405,12 @@ TEST_F(Journey, FriendsChatGoesOnInTheKeep) {
 
   press(*this, "onMenuItemChartClicked");
   waitForText("Type a message");
-  EXPECT_THAT(texts(), Contains(HasSubstr("Onward, 50% of us!")).Times(2));  // the bubble and the ticker
+  // In its bubble; the ticker waits hidden while the chat covers it, and shows the line again once it closes.
+  EXPECT_THAT(texts(), Contains(HasSubstr("Onward, 50% of us!")).Times(1));
   stage().savePng("chat-in-keep.png");
   press(*this, "onMenuItemCloseClicked");
   EXPECT_FALSE(shows("Type a message"));
+  EXPECT_TRUE(shows("Onward, 50% of us!"));
 }
 
 }  // namespace

@@ -150,10 +150,22 @@ void addTownChartContent(const charting& line) {
   if (chatTableView* ticker = chatTableView::of(MainUI::current())) ticker->AddData(line);
 }
 
+namespace {
+
+chatTableView* battleTicker() {
+  BattleHud* hud = BattleHud::current();
+  return hud ? under(hud).find<chatTableView>(fighting_ui::kChat, fighting_ui::kChatView) : nullptr;
+}
+
+}  // namespace
+
 void addChartContent(const charting& line) {
   addTownChartContent(line);
-  BattleHud* hud = BattleHud::current();
-  if (auto* ticker = hud ? under(hud).find<chatTableView>(fighting_ui::kChat, fighting_ui::kChatView) : nullptr) {
-    ticker->AddData(line);
+  if (chatTableView* ticker = battleTicker()) ticker->AddData(line);
+}
+
+void showHudTickers(bool shown) {
+  for (chatTableView* ticker : {chatTableView::of(MainUI::current()), battleTicker()}) {
+    if (ticker) ticker->setVisible(shown);
   }
 }

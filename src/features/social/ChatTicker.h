@@ -40,3 +40,7 @@ class chatTableView : public engine::Node, public engine::TableViewDataSource, p
   std::vector<float> mHeaderWidths;
   std::vector<float> mRowHeights;
 };
+
+/// Shows or hides the tickers of the HUDs that are on the stage. The open chat's panel covers the upper of their rows
+/// and shows the same lines whole, so it hides them while it is open.
+void showHudTickers(bool shown);

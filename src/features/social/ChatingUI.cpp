@@ -154,6 +154,7 @@ void ChatingUI::onEnter() {
   UILayer::onEnter();
   // The screen shows what waited, wherever it was opened from.
   ChatDataMgr::setHasNewMessage(false);
+  showHudTickers(false);
   mHeard.on<ChatLineStored>([this](const ChatLineStored& stored) { addChatData(stored.channel, stored.partnerId); });
   mHeard.on<ChatLinesTrimmed>(
       [this](const ChatLinesTrimmed& trimmed) { deletChatData(trimmed.channel, trimmed.partnerId); });
@@ -192,6 +193,7 @@ void ChatingUI::onExit() {
   if (mEditBox) mEditBox->endEditing();
   stopRecording();
   mHeard.clear();
+  showHudTickers(true);
   UILayer::onExit();
 }
 

@@ -202,7 +202,8 @@ void TeamWithFriends::showFriendsListByScene(bool friends) {
   }
   for (teamInfor& card : cards) card.fought = hasFought(mKind, card.roleId);
 
-  if (mKind == kFriendTeamCopy || mKind == kFriendDungeon) {
+  // The first card not yet fought opens ticked, and the tick is the choice: OK takes that friend without a tap.
+  if (mKind == kFriendTeamCopy || mKind == kFriendDungeon || mKind == kPetDungeon) {
     const auto free = std::find_if(cards.begin(), cards.end(), [](const teamInfor& card) { return !card.fought; });
     if (free == cards.end()) {
       TeamTableView::mFriendID = TeamTableView::kNone;
