@@ -2,6 +2,7 @@
 
 #include "graph/Graph.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "armature/GxArmature.h"
@@ -120,10 +121,33 @@ Rect Graph::getFigureArea() const {
   return bones.size.isEmpty() ? Rect() : display->getTransformToWorld().apply(bones);
 }
 
+namespace {
+
+// How far a side of a head's box moves with a breath, at most, in its bones' own pixels: the breath turns the head, so
+// its corners sweep further than the face rises.
+constexpr float kBreath = 12;
+
+// Whether each side of `box` lies within `margin` of the same side of `other`.
+bool sidesNear(const Rect& box, const Rect& other, float margin) {
+  return std::abs(box.minX() - other.minX()) <= margin && std::abs(box.maxX() - other.maxX()) <= margin &&
+         std::abs(box.minY() - other.minY()) <= margin && std::abs(box.maxY() - other.maxY()) <= margin;
+}
+
+}  // namespace
+
 Rect Graph::getHeadArea() const {
   const GxArmatureDisplay* display = mArmature ? mArmature->getDisplay() : nullptr;
   const Rect head = display ? mArmature->getBranchArea(kHeadBone) : Rect();
-  return head.size.isEmpty() ? Rect() : display->getTransformToWorld().apply(head);
+  // A figure that stands still breathes, and its head rises, falls and turns a little: a name kept off the head as
+  // drawn at each frame would blink or bob with it. So the head holds every place it took with the breaths since it
+  // last moved further, as in a stride or a swing, and starts afresh there.
+  if (head.size.isEmpty()) {
+    mSteadyHead = Rect();
+    return Rect();
+  }
+  const Rect breathing = mSteadyHead.united(head);
+  mSteadyHead = !mSteadyHead.size.isEmpty() && sidesNear(breathing, head, kBreath) ? breathing : head;
+  return display->getTransformToWorld().apply(mSteadyHead);
 }
 
 // Colour

@@ -143,8 +143,9 @@ class Graph : public engine::Node, public GxBoneAnimationEventListener, public G
   /// The upright box, in the world, around what the figure's bones draw now, which a hat or a raised weapon may take
   /// above the row's box; empty without an armature or while nothing is drawn.
   engine::Rect getFigureArea() const;
-  /// The same around what the figure's head draws now, with all that hangs on it: the face, hair, a hat, a helmet or a
-  /// beard; empty where its skeleton has no bone `head`, as a slime's, or nothing of it is drawn.
+  /// The same around what the figure's head draws, with all that hangs on it: the face, hair, a hat, a helmet or a
+  /// beard; empty where its skeleton has no bone `head`, as a slime's, or nothing of it is drawn. While the figure
+  /// only breathes, it holds every place the head took with each breath, so that it stands still as the figure does.
   engine::Rect getHeadArea() const;
 
   /// What carries the colour and opacity of a skeleton; null without an armature.
@@ -301,6 +302,8 @@ class Graph : public engine::Node, public GxBoneAnimationEventListener, public G
   engine::Handle<engine::Timelines> mAnimationManager;
   engine::Handle<engine::Node> mContainer;  // the layout's root, or the parent of the armature's display
   engine::Handle<GxArmature> mArmature;
+  // Where the head has been drawn while the figure only breathes, in its bones' own space (getHeadArea).
+  mutable engine::Rect mSteadyHead;
   std::string mHeldSkeleton;  // the shared data that counts this node as a user
   int mHeldCopyID = 0;        // likewise the role copy
   int mSkeletonInstanceID = 0;

@@ -2327,6 +2327,70 @@ TEST_F(Journey, TownKeepsTheHerosLabelOffMirasFaceWhereHeHasRoom) {
   }
 }
 
+namespace {
+
+/// Steps a second and a half with no one moving, while the figures breathe, and tells each time that the name of
+/// `owner` shows, hides or moves by more than a few pixels from one frame to the next; and each frame where it lies
+/// across the drawn head of `keptOff`, where one is given.
+std::vector<std::string> stirsOfAStillName(Journey& journey, const LivingObject& owner, const LivingObject* keptOff) {
+  constexpr int kFrames = 60;
+  constexpr float kJump = 3;
+  std::vector<std::string> stirs;
+  std::optional<std::optional<float>> last;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    journey.stage().step();
+    const std::vector<engine::Rect> letters = shownLettersOf(owner);
+    const std::optional<float> foot =
+        letters.empty() ? std::nullopt : std::optional<float>(letters.front().minY() - owner.getPositionY());
+    const auto said = [](const std::optional<float>& at) { return at ? fmt::format("{:.1f}", *at) : "hidden"; };
+    if (last && (last->has_value() != foot.has_value() || (foot && std::abs(*foot - **last) > kJump)))
+      stirs.push_back(fmt::format("frame {}: {} -> {}", frame, said(*last), said(foot)));
+    last = foot;
+    const std::optional<engine::Rect> head = keptOff ? drawnHeadOf(*keptOff) : std::nullopt;
+    for (const engine::Rect& line : letters) {
+      if (head && line.intersects(*head))
+        stirs.push_back(fmt::format("frame {}: {} across the head at {}", frame, describe(line), describe(*head)));
+    }
+  }
+  return stirs;
+}
+
+}  // namespace
+
+// Wren stands still in front of Elder Rowan, and the hero in front of Captain Mira, at the places of the two walks
+// above, while everyone breathes: a name that keeps off a face neither blinks nor bobs as the head under it rises and
+// falls with each breath, and it stays off that face at every frame.
+TEST_F(Journey, TownNamesStandStillBeforeABreathingFace) {
+  addCharacter({.level = 16});
+  for (const engine::Size window : {engine::Size{1136, 640}, engine::Size{960, 640}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    setWindowSize(window);
+    auto [wren, elder, mark] = elderWithAQuestAndWrenStill(*this, {window.width / 2 - 300, 100});
+    elder.setPosition(Game::screenToWorldPos({window.width / 2 + 100, 150}));
+    for (const float aside : {-20.f, 0.f, 20.f}) {
+      for (float front = 20; front <= 160; front += 20) {
+        wren.setPosition(elder.getPosition() + Point(aside, -front));
+        stage().run(0.1f);
+        EXPECT_THAT(stirsOfAStillName(*this, wren, &elder), IsEmpty())
+            << fmt::format("Wren {} aside, {} in front of the Elder", aside, front);
+      }
+    }
+    NPC& mira = *test::npcOf(2002);
+    wren.setPosition({200, 100});
+    elder.setPosition(hero().getPosition() + Point(0, 600));
+    mira.setPosition(Game::screenToWorldPos({window.width / 2 + 100, 150}));
+    // From under her chin on, where his label finds room off her face; nearer, it lies across her head.
+    for (const float aside : {-30.f, -15.f, 0.f, 15.f, 30.f}) {
+      for (const float front : {100.f, 110.f, 120.f}) {
+        hero().setPosition(mira.getPosition() + Point(aside, -front));
+        stage().run(0.1f);
+        EXPECT_THAT(stirsOfAStillName(*this, hero(), &mira), IsEmpty())
+            << fmt::format("the hero {} aside, {} in front of Mira", aside, front);
+      }
+    }
+  }
+}
+
 // The Elder, who has a quest for a titled hero, walks a step in front of him: the hero's label of two lines stands over
 // both, and the Elder's name, over his own head, would lie across the hero's figure. His quest mark, which tells the
 // player that he has something for him, still shows over his head wherever it shows with the hero a step aside, and
