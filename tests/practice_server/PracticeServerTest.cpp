@@ -384,6 +384,7 @@ TEST_F(PracticeServer, AFriendOrPetDungeonRunIsPaidOnlyForAFloorOfItsOwn) {
     ~ClockBack() { Clock::reset(); }
   } clockBack;
   Clock::set(Clock::now() + std::time_t{24} * 60 * 60);
+  mServer.settle();  // the day turns on the server's tick, before the next request is heard
   EXPECT_EQ(beginFriend(506111), 0) << "the next day";
 
   req_begin_pet_dunge pet;
