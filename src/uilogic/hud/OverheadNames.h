@@ -3,7 +3,8 @@
 // The names over the heads of the people and companions of the hero's scene, which both HUDs keep readable. Three files
 // hold what it declares: OverheadAreas.cpp whose names they are and where they lie (overheadOf and the ...InWindow
 // lists), HudCaptions.cpp what of a HUD they keep clear of (HudCaptions, isUnderCaption), and NamePlacer.cpp how they
-// are placed (keepNamesClear).
+// are placed (keepNamesClear), with the quest marks, the fight's rules and the heads kept off in the files beside it
+// (NamePlacerMarks.cpp, NamePlacerFights.cpp, NamePlacerHeads.cpp).
 
 #include <utility>
 #include <vector>

@@ -1,0 +1,81 @@
+// The heads that the names placer keeps a name off: those near it, the faces that the bones draw round the hero, and in
+// town a head that the name of one in front already stands over.
+
+#include <cstddef>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "core/object/LivingObject.h"
+#include "engine/scene/Node.h"
+#include "uilogic/hud/NamePlacing.h"
+#include "uilogic/hud/OverheadParts.h"
+
+namespace nameplacing {
+
+float NamesPlacer::keepOffTheHeadsNear(std::size_t index, const Rect& own) {
+  const Overhead& overhead = mOverheads[index];
+  mHeadsNear.clear();
+  std::optional<Rect> heroHeadBehind;
+  float heroOverAMark = 0;
+  if (mSeek) {
+    for (std::size_t other = overhead.liftOver ? 0 : index + 1; other < mOverheads.size(); ++other) {
+      Overhead& figure = mOverheads[other];
+      if (figure.owner == overhead.owner || !mayMeetFigure(own, figure.box)) continue;
+      if (overhead.mark && figure.liftOver) {
+        heroHeadBehind = headOf(figure);
+      } else if (!overhead.mark || figure.owner->getObjType() != ObjType::Role) {
+        // Another's name keeps off the head that the bones draw behind it, beard and hat and all, lower and narrower
+        // than the box's top where a staff or a flag stands over it. The hero's own keeps off the box's estimate, and
+        // first off the drawn head too: a drawn head with a helmet and its plume is wider, and may leave his label no
+        // room aside within his reach, where it would then lie across the face rather than beside it; the estimate
+        // holds what the drawn head leaves out behind it, as a knot of hair over it.
+        if (overhead.liftOver) mHeadsNear.push_back(headOf(figure));
+        if (!overhead.liftOver || mHeroOffTheFaces) mHeadsNear.push_back(faceOf(figure));
+      }
+      // The hero's own keeps a space off the sign of the quest mark of one in front of him, which stays over that
+      // one's head where his name finds no room there, wherever the mark may show.
+      if (overhead.liftOver && other < mHeroAt && figure.mark && !markCutByTheHud(figure.mark->getWorldBoundingBox())) {
+        const Rect sign = markSignOf(figure.mark->getWorldBoundingBox());
+        mHeadsNear.emplace_back(sign.minX() - kNameSpace, sign.minY(), sign.size.width + 2 * kNameSpace,
+                                sign.size.height + kNameSpace);
+        if (mHeadsNear.back().intersects(own)) heroOverAMark = kHeroOverAQuestMark;
+      }
+    }
+  }
+  mClearOf.assign(mPlaced.begin(), mPlaced.end());
+  mClearOf.insert(mClearOf.end(), mHeadsNear.begin(), mHeadsNear.end());
+  if (heroHeadBehind) mClearOf.push_back(*heroHeadBehind);
+  return heroOverAMark;
+}
+
+bool NamesPlacer::seekRoomOffTheFaces(std::size_t index, Placing& name, Reach reach) {
+  mHeroOffTheFaces = true;
+  keepOffTheHeadsNear(index, name.own);
+  const bool found = seekRoom(name, reach);
+  mHeroOffTheFaces = false;
+  if (!found) keepOffTheHeadsNear(index, name.own);
+  return found;
+}
+
+std::pair<std::optional<Rect>, bool> NamesPlacer::headTakenInTown(std::size_t index, const Rect& own) {
+  Overhead& overhead = mOverheads[index];
+  std::optional<Rect> underTheirName;
+  bool overTheirHead = false;
+  if (mSeek && !overhead.liftOver) {
+    for (const auto& [name, owner] : mShownNames) {
+      const Rect near = mOverheads[owner].mark ? Rect(name.minX(), name.minY() - kNamesApartUp, name.size.width,
+                                                      name.size.height + 2 * kNamesApartUp)
+                                               : name;
+      if (!near.intersects(own)) continue;
+      if (name.intersects(own) && over(name, headOf(overhead).center().x)) {
+        underTheirName = name;
+        break;
+      }
+      overTheirHead = overTheirHead || over(own, headOf(mOverheads[owner]).center().x);
+    }
+  }
+  return {underTheirName, overTheirHead};
+}
+
+}  // namespace nameplacing

@@ -1,0 +1,159 @@
+// Where the names placer puts an NPC's quest mark whose name finds no room: alone over her head, beside the label of
+// one in front, over the hero's title, which gives way to it, or beside her head.
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "uilogic/hud/NamePlacing.h"
+#include "uilogic/hud/OverheadNames.h"
+#include "uilogic/hud/OverheadParts.h"
+
+namespace nameplacing {
+
+bool NamesPlacer::markHasRoomAlone(const Placing& name) const {
+  const Rect sign = markSignOf(name.markAtItsPlace);
+  return !markCutByTheHud(name.markAtItsPlace) && !markMeets(sign) && !labelOnTheSignsLine(sign) &&
+         !underFigureInFront(name, sign);
+}
+
+std::optional<Rect> NamesPlacer::labelOnTheSignsLine(const Rect& sign) const {
+  // As on a caption's line: the rule is the HUD's, for the two read alike.
+  const auto onItsLine = [&](const Rect& label) { return isOnCaption(sign, HudCaption{label}); };
+  if (mHeroSpot && onItsLine(mHeroSpot->first)) return mHeroSpot->first;
+  for (const auto& [label, owner] : mShownNames) {
+    if (onItsLine(label)) return label;
+  }
+  return {};
+}
+
+std::optional<Rect> NamesPlacer::nameBesideTheMark(const Placing& name) const {
+  const Rect sign = markSignOf(name.markAtItsPlace);
+  const Rect spaced(sign.minX() - kNameSpace, sign.minY(), sign.size.width + 2 * kNameSpace, sign.size.height);
+  for (const auto& [label, owner] : mShownNames) {
+    if (label.intersects(spaced)) return label;
+  }
+  return labelOnTheSignsLine(sign);
+}
+
+std::optional<Rect> NamesPlacer::herosLabelOverTheMark(const Placing& name) const {
+  if (!mHeroPlaced || !mHeroSpot || mHero == mOverheads.end()) return {};
+  return bodyOf(*mHero).intersects(markSignOf(name.markAtItsPlace)) ? std::optional(mHeroSpot->first) : std::nullopt;
+}
+
+std::optional<engine::Point> NamesPlacer::markBesideTheLabelOver(const Placing& name, const Rect& label) const {
+  const Rect sign = markSignOf(name.markAtItsPlace);
+  const Rect head = headOf(name.overhead);
+  // To her side of his label, the sign a space clear of its end and a capital over its letters, a line over the label
+  // and beside it rather than on its line ("V1 Korara !") or over its letters, where it would read as his.
+  const bool right = head.center().x >= label.center().x;
+  const float apart = kNameSpace + kNameGap;
+  const float up = std::max(0.0f, label.maxY() + kNamesApartUp - sign.minY());
+  const engine::Point beside(
+      right ? std::max(0.0f, label.maxX() + apart - sign.minX()) : std::min(0.0f, label.minX() - apart - sign.maxX()),
+      up);
+  if (markMayStandAt(name, beside)) return beside;
+  // Where she stands right behind the hero, her head under his label and its end too far aside of it, the mark stands
+  // a capital over the label straight over her head: no other place near her head is clear, and over his head too it
+  // reads as hers, as his label tells him who he is and no quest mark is his.
+  const engine::Point straightUp(0, up);
+  const bool heros = mHeroSpot && mHeroSpot->first == label;
+  if (heros && over(label, head.center().x) && markMayStandAt(name, straightUp, true)) return straightUp;
+  return {};
+}
+
+bool NamesPlacer::markMayStandAt(const Placing& name, engine::Point by, bool overTheHero, float fartherAside) const {
+  Overhead& overhead = name.overhead;
+  const Rect head = headOf(overhead);
+  const Rect moved = shifted(markSignOf(name.markAtItsPlace), by);
+  // Nearer her head than anyone else's, as far aside of it as a name steps past its edge (or `fartherAside`), no higher
+  // than a name rises in town.
+  if (by.y > kMostRiseInTown ||
+      std::abs(moved.center().x - head.center().x) > head.size.width / 2 + kMostAside + fartherAside)
+    return false;
+  const auto distance = [&](const Rect& other) {
+    return (engine::Point(moved.center().x, moved.minY()) - engine::Point(other.center().x, other.maxY())).length();
+  };
+  const float hers = distance(head);
+  for (Overhead& other : mOverheads) {
+    if (other.owner != overhead.owner && !(overTheHero && other.liftOver) && mayMeetFigure(moved, other.box) &&
+        distance(headOf(other)) <= hers)
+      return false;
+  }
+  return !markCutByTheHud(shifted(name.markAtItsPlace, by)) && !markMeets(moved) && !labelOnTheSignsLine(moved) &&
+         !underFigureInFront(name, moved);
+}
+
+bool NamesPlacer::heroGivesWayToTheMark(const Placing& name) {
+  // The mark is how a player finds the quest that its owner has for him; his own label he knows, and his name shows
+  // again as soon as the two part.
+  if (!mHeroSpot || mHero == mOverheads.end() || !mHero->node || !mHero->node->isVisible()) return false;
+  const Rect sign = markSignOf(name.markAtItsPlace);
+  const auto spaced = [](const Rect& label) {
+    return Rect(label.minX() - kNameSpace, label.minY(), label.size.width + 2 * kNameSpace, label.size.height);
+  };
+  const Rect heros = spaced(mHeroSpot->first);
+  const auto takesIt = [&](const Rect& label) {
+    return spaced(label).intersects(sign) || isOnCaption(sign, HudCaption{label});
+  };
+  if (!takesIt(mHeroSpot->first) || markCutByTheHud(name.markAtItsPlace) || underFigureInFront(name, sign))
+    return false;
+  const auto meetsIt = [&](const Rect& other) { return other != heros && other.intersects(sign); };
+  if (std::any_of(mPlacedMarks.begin(), mPlacedMarks.end(), meetsIt) ||
+      std::any_of(mHeadsNear.begin(), mHeadsNear.end(), meetsIt))
+    return false;
+  std::vector<Node*>& title = scratch().title;
+  const Rect line = overheads::namesLineOf(*mHero->node, title);
+  const bool lineClear = !title.empty() && line.size.width > 0 && !takesIt(line);
+  const auto hide = [&](Node& part) {
+    if (!part.isVisible()) return;
+    part.setVisible(false);
+    mLifts.hidden.emplace_back(&part);
+  };
+  if (lineClear) {
+    for (Node* part : title) hide(*part);
+  } else {
+    hide(*mHero->node);
+  }
+  return true;
+}
+
+std::optional<engine::Point> NamesPlacer::markBesideItsHead(const Placing& name) const {
+  // Beside her head rather than over it, from its place down to where the sign's middle is level with her chin, the
+  // nearest to its place first: a step down, a step across. Beside a button's caption over her head it would read
+  // as the button's, so it stands no higher than its place.
+  const Rect sign = markSignOf(name.markAtItsPlace);
+  const Rect head = headOf(name.overhead);
+  const Rect face = faceOf(name.overhead);
+  const float lowest = head.minY() - sign.center().y;
+  // As far aside as a name steps past the head's edge, or a space off the side of the face that the bones draw, which
+  // a helmet's plume makes wider than the head.
+  const float faceAside = std::max(face.maxX() - head.center().x, head.center().x - face.minX()) + kNameSpace +
+                          sign.size.width / 2 - (head.size.width / 2 + kMostAside);
+  const float fartherAside = std::max(0.0f, faceAside);
+  const float most = head.size.width / 2 + kMostAside + fartherAside;
+  const Reach reach{head.center().x - most - sign.center().x, head.center().x + most - sign.center().x};
+  // Lower than its place it may come to the foot of a name beside, as the hero's in front: it keeps a space off the
+  // letters there too, or the two read as one label.
+  const auto offTheNames = [&](const Rect& at) {
+    const Rect spaced(at.minX() - kNameSpace, at.minY() - kNameSpace, at.size.width + 2 * kNameSpace,
+                      at.size.height + 2 * kNameSpace);
+    return (!mHeroSpot || !mHeroSpot->first.intersects(spaced)) &&
+           std::none_of(mShownNames.begin(), mShownNames.end(),
+                        [&](const auto& shown) { return shown.first.intersects(spaced); });
+  };
+  for (float down = 0; - down >= lowest; down += kNameStep / 2) {
+    for (int aside = 0;; ++aside) {
+      const std::optional<float> across = stepAside(aside, reach);
+      if (!across) break;
+      const engine::Point by(*across, -down);
+      const Rect at = shifted(sign, by);
+      if (!at.intersects(face) && offTheNames(at) && markMayStandAt(name, by, false, fartherAside)) return by;
+    }
+  }
+  return {};
+}
+
+}  // namespace nameplacing

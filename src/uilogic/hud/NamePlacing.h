@@ -1,0 +1,408 @@
+#pragma once
+
+// What the files of the names placer share: the one frame's placing of the names (NamesPlacer), the name being placed,
+// the lists that a frame works in and the small measures of where names stand. NamePlacer.cpp holds the entry points
+// and the town's placing, NamePlacerMarks.cpp the quest marks, NamePlacerFights.cpp the fight's rules and
+// NamePlacerHeads.cpp the heads that the names keep off. Only those files include it, and it is hidden from other
+// libraries, as it was when one file held it all.
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/scene/Director.h"
+#include "uilogic/hud/OverheadNames.h"
+#include "uilogic/hud/OverheadParts.h"
+
+#pragma GCC visibility push(hidden)
+namespace nameplacing {
+
+using engine::Node;
+using engine::Rect;
+using overheads::bodyOf;
+using overheads::drawnOf;
+using overheads::faceOf;
+using overheads::headOf;
+using overheads::isAcrossFigure;
+using overheads::Overhead;
+using overheads::textsOf;
+using overheads::trunkOf;
+
+/// What a frame's layout of the names works in, kept from frame to frame so that it allocates nothing once the lists
+/// have grown to the scene's size: the names are laid out every frame of a town or a fight. Main thread only; each
+/// list is emptied before use.
+struct Scratch {
+  std::vector<Overhead> overheads;
+  std::vector<HudCaption> captions;
+  std::vector<Rect> placed;
+  std::vector<Rect> placedLabels;
+  std::vector<Rect> placedMarks;
+  std::vector<Rect> headsNear;
+  std::vector<Rect> clearOf;
+  std::vector<std::pair<Rect, std::size_t>> shownNames;
+  std::vector<Node*> title;
+  std::vector<std::size_t> across;  // liftClearOf's
+};
+
+inline Scratch& scratch() {
+  static Scratch lists;
+  return lists;
+}
+
+constexpr float kNameGap = 2;
+/// How far apart two names on one line stand, about a space between words: names closer than that read as one.
+constexpr float kNameSpace = 6;
+/// How far apart two names keep, in town as in a fight: one over the other by about the height of a capital of their
+/// type, nearer than which a player reads the two as the lines of one label ("Captain Mira" over a player's name,
+/// "Brenna" over "Fenmund", or diagonally "Fenmund Brenna"); and across, where their lines meet, by three and a
+/// space between words: nearer than about three capitals two names of one type read as one line ("Aldmund Wren" at 40
+/// points apart, "Dorric Ember Fox" at 8), and three (42 points) is the floor that the journeys ask between their
+/// letters; the space over it is a margin, as their boxes are about, not exactly, their letters. In a fight the later
+/// of two such names rises clear of the other by as much, within a line, or waits.
+constexpr float kNamesApartUp = 14;
+constexpr float kNamesApartAcross = 3 * kNamesApartUp + kNameSpace;
+/// How far a name rises in town, at most, clear of what stands in front of it: over the name of one who stands a step
+/// behind, whose name stands over a taller figure (about two lines of the names' type, of about 26 points, a capital's
+/// height between, and a step), as a fight's names rise by a line. Higher, over a stack of names or a label of three
+/// lines, it would stand far over its owner's head, in a crowd over another's, or among the HUD's rows, and read as a
+/// caption there: it waits while the two stand together.
+constexpr float kMostRiseInTown = 80;
+/// How tall a label in town may be for a name to stand right over it, in its columns: one line of the names' type, of
+/// about 26 points, with a badge beside it, and a margin. Over a label of two lines, as a title's ribbon over a
+/// player's name (about 60 points), and nearer than two capitals' height, a name reads as its top line rather than as
+/// a label of its own, whether it rose there or stands over its own head behind it: it waits while the two stand so.
+constexpr float kTallestLabelToStandOn = 40;
+constexpr float kOverATallLabel = 2 * kNamesApartUp;
+
+/// Whether `area` may meet the figure that stands on `box`: its bones reach no further than the box's width to either
+/// side and its height above.
+inline bool mayMeetFigure(const Rect& area, const Rect& box) {
+  const Rect reach(box.minX() - box.size.width, box.minY(), 3 * box.size.width, 2 * box.size.height);
+  return area.intersects(reach);
+}
+
+/// How far `area` must rise to share no point but an edge with any of `placed`. Over one for which `labels` holds a
+/// name's place, which holds the room kept about that name, it may stand right on the edge; over the others, such as
+/// heads and bodies, it keeps the gap.
+inline float liftClearOf(Rect area, const std::vector<Rect>& placed, const std::vector<Rect>& labels) {
+  const float start = area.origin.y;
+  // A rise keeps the columns, so only what shares them can be met: those are picked out once, in their order, rather
+  // than the whole crowd's names and heads asked again after each step up.
+  std::vector<std::size_t>& across = scratch().across;
+  across.clear();
+  for (std::size_t at = 0; at < placed.size(); ++at) {
+    if (area.minX() < placed[at].maxX() && placed[at].minX() < area.maxX()) across.push_back(at);
+  }
+  const auto overlaps = [&](std::size_t at) {
+    return area.minY() < placed[at].maxY() && placed[at].minY() < area.maxY();
+  };
+  for (std::size_t tries = 0; tries <= placed.size(); ++tries) {
+    const auto met = std::find_if(across.begin(), across.end(), overlaps);
+    if (met == across.end()) break;
+    area.origin.y = placed[*met].maxY() + (*met < labels.size() && labels[*met].size.width > 0 ? 0 : kNameGap);
+  }
+  return area.origin.y - start;
+}
+
+/// Whether a name in `area` stands among the HUD's buttons, in a row of their grid: right under the picture of a button
+/// and right over another's, nearer than a line to each and across from them, as the caption of one more button would.
+/// The HUD's own pictures and plates, as the hero's frame and its bars, make no row.
+inline bool isAmongButtons(const Rect& area, const std::vector<HudCaption>& captions) {
+  const auto button = [&](bool above) {
+    return std::any_of(captions.begin(), captions.end(), [&](const HudCaption& caption) {
+      if (!caption.icon || caption.picture) return false;
+      const Rect& box = caption.area;
+      const float shared = std::min(area.maxX(), box.maxX()) - std::max(area.minX(), box.minX());
+      const float gap = above ? box.minY() - area.maxY() : area.minY() - box.maxY();
+      const bool onThatSide = above ? box.center().y > area.center().y : box.center().y < area.center().y;
+      return onThatSide && shared > kNameBesideCaption && gap < kNameOffACaptionsLine;
+    });
+  };
+  return button(true) && button(false);
+}
+
+/// The sign of a quest mark in `mark`, without the faint glow round it, which may lie over what is beside it.
+inline Rect markSignOf(const Rect& mark) {
+  constexpr float kMarkGlow = 10;
+  return {mark.minX() + kMarkGlow, mark.minY() + kMarkGlow, std::max(0.0f, mark.size.width - 2 * kMarkGlow),
+          std::max(0.0f, mark.size.height - 2 * kMarkGlow)};
+}
+
+/// Where a name is tried, in turn, when where it rises to would leave it out: a step aside, as it rises, no further
+/// than keeps its middle over its owner's head, so that it still reads as his and not as the name of a neighbour or
+/// as a caption of the HUD beside; then a little lower than its own place, beside the head under it, and aside from
+/// there. Each step is half a step down or a step across, in the window.
+constexpr float kNameStep = 8;
+constexpr int kStepsDown = 3;    // about the margin between a name's letters and the head under it
+constexpr float kHeadGraze = 4;  // how near the foot of the name's box may come to the top of its own figure
+/// How far the hero's name may come down over the top of his figure, onto his hair or his hat's crown, above his face,
+/// where a caption of the HUD takes its place over his head: his player reads his own name wherever he stands.
+constexpr float kHeroHairUnderName = 14;
+constexpr int kHeroStepsDown = static_cast<int>(kHeroHairUnderName / (kNameStep / 2)) + 1;
+/// How far a name that looks for room may stand above where it rose to, over its owner's head: less than a name's
+/// height, so that it still reads as the name of the one under it and not as a caption of the HUD that it came near,
+/// while the one under it may stand out of sight behind the HUD's buttons.
+constexpr float kMostRiseOver = 20;
+/// How far the hero's name may rise over its place clear of the quest mark of one a step in front of him, whose
+/// name finds no room there: about the height of the mark's sign and a space, beside which his name would read as
+/// the mark's.
+constexpr float kHeroOverAQuestMark = 56;
+/// How far a name's middle may stand aside of the middle of its owner's head, at most: the head of a wide figure, the
+/// middle half of what its bones draw with a staff or a cape beside it, is wider than the head itself.
+constexpr float kMostAside = 4 * kNameStep;
+
+/// How far a name may step aside to the left (a negative distance) and to the right.
+struct Reach {
+  float left = 0;
+  float right = 0;
+};
+
+/// The `index`th step aside of a name, counted from the place above the head: 0, -1, 1, -2, 2, ... steps, leaving out
+/// those beyond `reach` on their side, past which `index` moves on to the step given; none once both sides are passed.
+inline std::optional<float> stepAside(int& index, Reach reach) {
+  for (;; ++index) {
+    const float steps = static_cast<float>((index + 1) / 2) * (index % 2 == 1 ? -1.0f : 1.0f);
+    const float across = steps * kNameStep;
+    if (across >= reach.left && across <= reach.right) return across;
+    if (std::abs(across) > std::max(-reach.left, reach.right)) return std::nullopt;
+  }
+}
+
+/// How far across `area` moves to lie whole in `window` where the window's side would cut it; 0 where it lies inside
+/// or wholly outside.
+inline float intoTheWindow(const Rect& area, const Rect& window) {
+  if (area.maxX() <= window.minX() || area.minX() >= window.maxX()) return 0;
+  if (area.minX() < window.minX()) return window.minX() - area.minX();
+  if (area.maxX() > window.maxX()) return window.maxX() - area.maxX();
+  return 0;
+}
+
+/// `area` moved by `by`.
+inline Rect shifted(const Rect& area, engine::Point by) { return Rect(area.origin + by, area.size); }
+
+/// Whether `name` stands over `x` across.
+inline bool over(const Rect& name, float x) { return name.minX() <= x && x <= name.maxX(); }
+
+/// Whether the name in `upper` stands less than two capitals over the label of two lines in `lower`, in its columns.
+inline bool rightOver(const Rect& upper, const Rect& lower) {
+  const float shared = std::min(upper.maxX(), lower.maxX()) - std::max(upper.minX(), lower.minX());
+  return lower.size.height > kTallestLabelToStandOn && shared > 0 && upper.minY() >= lower.minY() &&
+         upper.minY() - lower.maxY() < kOverATallLabel;
+}
+
+/// The name being placed, with its quest mark: where the two stand, and how far the name has moved from there.
+struct Placing {
+  Overhead& overhead;
+  /// A mark rises with its name, and what stands behind keeps clear of both; the name alone hides under a caption.
+  Rect markAtItsPlace;
+  Rect own;
+  /// How far it moved, and how far it rose clear of what is in front before it looked for room.
+  engine::Point moved;
+  float rise = 0;
+  /// How far the hero's may rise over the quest mark of one a step in front of him.
+  float heroOverAMark = 0;
+};
+
+/// One frame's placing of the names, front to back: what the names placed so far take, and each name in turn.
+class NamesPlacer {
+ public:
+  NamesPlacer(std::vector<Overhead>& overheads, const std::vector<HudCaption>& captions, NameLifts& lifts,
+              NameRoom room)
+      : mOverheads(overheads), mCaptions(captions), mLifts(lifts), mRoom(room) {
+    mPlaced.clear();
+    mPlacedLabels.clear();
+    mPlacedMarks.clear();
+    mShownNames.clear();
+  }
+
+  void placeAll();
+
+ private:
+  void place(std::size_t index);
+  /// What the name of the `index`th, with its mark in `own`, keeps clear of: the names placed, and in town the heads
+  /// of those who stand behind near it, over which it is drawn; the hero's own, placed first, keeps off the heads of
+  /// all near him, in front as behind, and a space off the sign of the quest mark of one in front of him, which stays
+  /// over that one's head where his name finds no room there. Gives how far the hero's may rise over such a mark.
+  /// A name with a quest mark (a quest to give, to take back or under way), which tells the player that its owner has
+  /// something for him, keeps its place over his head with the mark before a passer-by, another player: rising clear
+  /// of her head, taller than his, they would go far over his own or under the HUD, and her name, over his head
+  /// there, would read as his. Hers waits or stands aside of his. A name with a quest mark keeps off the head of the
+  /// hero behind him, but the mark, narrow, may stand over it alone, as over the hero's figure, where the name finds
+  /// no room: the hero's own label tells him who he is.
+  float keepOffTheHeadsNear(std::size_t index, const Rect& own);
+  /// Where the hero's label, the `index`th name, finds room within `reach` clear of the heads that the bones draw near
+  /// him, face, hair and hat, as well as of the estimates from their figures' boxes, as seekRoom does; false where it
+  /// finds none, and the heads near him are then the estimates alone again, which leave him more room aside.
+  bool seekRoomOffTheFaces(std::size_t index, Placing& name, Reach reach);
+  /// In town, where the name of one in front, the hero's among them, meets the place `own` of the `index`th name and
+  /// stands over this one's head, or this one would rise over it above that one's head, the two stacked there read as
+  /// two names of one figure: the one in front keeps the place, and this one waits until they part. Gives the name of
+  /// one in front over this one's head, where this one's mark too would read as his; and whether this one's name
+  /// stands over the head of one in front, beside whose name this one's narrow mark may still stand over its own head.
+  /// Right behind a name and its quest mark, which keep their place, also where this one would rise a capital clear
+  /// of them over his head: over his mark, it would read as his. Only the town asks the bones where the head is, and
+  /// only where another name comes near: a fight lays its names out every frame and keeps none off heads.
+  std::pair<std::optional<Rect>, bool> headTakenInTown(std::size_t index, const Rect& own);
+  /// In a fight, whether the `index`th name, with its mark in `own` moved by `moved`, waits: hidden where it rose, and
+  /// put back the next frame, as in town, until the two part, taking no room from the names behind. A fight's name
+  /// rises clear of those in front by a line at most: risen over the body of one in front, as the name of a pet that
+  /// runs behind the hero's legs, or onto the name over the head of one in front, or standing a space or less over
+  /// it, it would stand over his head and read as a second name of his; in one column with another name less than two
+  /// capitals over or under it, the two would read as one label of two lines. Likewise where it would lie across the
+  /// head or body of one who stands behind, over whom it is drawn, as a pet's that stands before a taller raider or
+  /// across a chief's chest and club: it would read as his, and more so where he shows no name of his own.
+  bool waitsInAFight(std::size_t index, const Rect& own, engine::Point moved);
+  /// In a fight, where the `index`th name would wait or be left out, looks for a place a step or a few aside of its
+  /// own, each risen clear of the names before it as a fight's names rise, at which it neither waits nor is left out,
+  /// and under which its owner's head is the nearest; moves it there. In a crowd, where the heads of several stand
+  /// within a name's width, the names wait over their own heads for each other, and a player would read none: aside,
+  /// still over its owner's figure and nearer his head than any other, a name reads as his.
+  bool standAsideInAFight(std::size_t index, Placing& name);
+  /// Whether the head of the owner of the name is nearer the foot of `area` than the head of anyone else near it,
+  /// the hero and those who show no name among them, from the middle of its foot to the middle of each head's top.
+  bool nearestItsOwnHead(const Placing& name, const Rect& area);
+  /// Whether a name in `area` shares columns with a name shown before it, less than two capitals over or under it:
+  /// the two read as the lines of one label ("Brenna" a capital over "Robin"), as a name over a title's ribbon does.
+  bool inOneColumnWithAName(const Rect& area) const;
+  /// How far `area`, where the name with its mark would stand, rises clear of what it keeps clear of, in `lift`; and
+  /// whether it may stand there: in town no higher than the most over its place and not right over a label of two
+  /// lines.
+  bool mayRise(const Placing& name, const Rect& area, float& lift) const;
+  /// Looks for a place for the name, aside as far as `reach` and lower, then higher over what hides it; moves it there.
+  bool seekRoom(Placing& name, Reach reach) const;
+  /// Looks for a place for the line of the hero's name alone, the title over it hidden, as seekRoom does; where it
+  /// finds one, moves the name there and hides the title until the next frame.
+  bool seekRoomForTheNamesLine(Placing& name, Reach reach);
+  /// Whether a name in `area` lies under the figure of someone in front of it, who is drawn over it, the hero's among
+  /// them while he stands in front of it.
+  bool underFigure(const Placing& name, const Rect& area) const;
+  /// The same, but for the hero's figure, which hides no quest mark: his own label tells him who he is.
+  bool underFigureInFront(const Placing& name, const Rect& area) const;
+  /// Moves `node`, a name or a mark, by `by` in the window, and notes it in the lifts, in its parent.
+  void moveBy(Node& node, engine::Point by);
+  /// Whether the quest mark of the name, which finds no room, has room alone over its owner's head.
+  bool markHasRoomAlone(const Placing& name) const;
+  /// The name placed before that the sign of the quest mark of the name, at its place, meets or stands a space beside,
+  /// or else on whose line it stands (labelOnTheSignsLine).
+  std::optional<Rect> nameBesideTheMark(const Placing& name) const;
+  /// The shown name, the hero's among them, on whose line a quest mark's sign in `sign` stands, on its letters or just
+  /// after them, where the two read as one label ("V1 Aldan ?"), as a sign on a caption's line reads as the caption's.
+  std::optional<Rect> labelOnTheSignsLine(const Rect& sign) const;
+  /// The hero's label, where the sign of the quest mark of the name, at its place, lies across his figure in front of
+  /// her, as over a tall hat: his label, over his head, is then the nearest to it.
+  std::optional<Rect> herosLabelOverTheMark(const Placing& name) const;
+  /// Where the quest mark of the name, whose owner's head lies under `label`, the name of one in front, stands alone
+  /// beside that label, or over the hero's straight over her head, as far as it moves from its place; nothing where it
+  /// has no room there.
+  std::optional<engine::Point> markBesideTheLabelOver(const Placing& name, const Rect& label) const;
+  /// Whether the quest mark of the name, moved by `by` from its place, stands clear there and reads as its owner's,
+  /// nearer her head than anyone else's but, `overTheHero`, the hero's.
+  bool markMayStandAt(const Placing& name, engine::Point by, bool overTheHero = false, float fartherAside = 0) const;
+  /// Where the quest mark of the name finds no place and the hero's label is all that takes its own place over her
+  /// head, clear of the HUD and of everyone else: his title, or his whole label where the line of his name would meet
+  /// it too, is hidden until the next frame, and the mark stands there. Whether it does.
+  bool heroGivesWayToTheMark(const Placing& name);
+  /// Where the quest mark of the name, whose own place over its owner's head is cut, as by a caption of the HUD over
+  /// her head or the hat of one in front, stands alone beside her head instead, a step or a few from its place and
+  /// off her face, as far as it moves; nothing where it has no room there either.
+  std::optional<engine::Point> markBesideItsHead(const Placing& name) const;
+  /// The room that the `index`th name, shown at `spot` or waiting, and its mark alone take from those behind.
+  void takeRoom(std::size_t index, const Rect& spot, bool shown, bool waits, bool markAlone,
+                const Rect& markAtItsPlace);
+
+  // A name keeps clear of the HUD's texts, buttons, plates and pictures, as the way-finding button's portrait and
+  // ring, which are drawn over it and would cut it; in town, also of the rows of the HUD's buttons, between whose
+  // captions and pictures it would read as one more caption. A name that shares a caption's columns keeps as far from
+  // it up and down as from another name, or reads as its second line ("Wren" under "Dailies"). The hero's own label
+  // keeps off the caption's letters and line only: a player knows his own name, and under a caption a little above his
+  // head the wider distance would bring it down onto his hair. A quest mark is asked by markCutByTheHud.
+  bool hides(const Rect& area, const HudCaption& caption, bool aLine = true) const {
+    return (aLine ? isUnderCaption(area, caption) : isOnCaption(area, caption)) && caption.area.intersects(mWindow);
+  }
+  bool underCaption(const Rect& area, bool aLine = true) const {
+    return std::any_of(mCaptions.begin(), mCaptions.end(),
+                       [&](const HudCaption& caption) { return hides(area, caption, aLine); }) ||
+           (mSeek && isAmongButtons(area, mCaptions));
+  }
+  bool underCaption(const Placing& name, const Rect& area) const { return underCaption(area, !name.overhead.liftOver); }
+  // A place that the name is moved to lies whole in the window.
+  bool inWindow(const Rect& area) const {
+    return mWindow.contains(area.origin) && mWindow.contains({area.maxX(), area.maxY()});
+  }
+  bool meets(const Rect& area) const {
+    return std::any_of(mClearOf.begin(), mClearOf.end(), [&](const Rect& other) { return other.intersects(area); });
+  }
+  bool markMeets(const Rect& area) const {
+    const auto meetsIt = [&](const Rect& other) { return other.intersects(area); };
+    return std::any_of(mPlacedMarks.begin(), mPlacedMarks.end(), meetsIt) ||
+           std::any_of(mHeadsNear.begin(), mHeadsNear.end(), meetsIt);
+  }
+  // Whether the HUD cuts a quest mark in `mark`, glow and all (isMarkCutByCaption). Asked alike of a mark alone, of
+  // one that rises with its name and of one that the hero's label keeps off: such a mark does not show, and a name
+  // that kept off it would stand over an empty place.
+  bool markUnderTheHud(const Rect& mark) const {
+    const Rect sign = markSignOf(mark);
+    return std::any_of(mCaptions.begin(), mCaptions.end(), [&](const HudCaption& caption) {
+      return caption.area.intersects(mWindow) && isMarkCutByCaption(mark, sign, caption);
+    });
+  }
+  // The same, or the window's side cuts it: a mark that stands alone, or that the hero's label keeps off, stands whole
+  // in the window. One that rises with its name out of the window's top goes out of sight with it.
+  bool markCutByTheHud(const Rect& mark) const { return !inWindow(mark) || markUnderTheHud(mark); }
+  // Whether a name in `area` stands right over a label of two lines placed before it.
+  bool onATallLabel(const Rect& area) const {
+    return mTallLabels && std::any_of(mPlacedLabels.begin(), mPlacedLabels.end(),
+                                      [&](const Rect& label) { return rightOver(area, label); });
+  }
+  bool nearItsPlace(const Placing& name, engine::Point by, float reach) const {
+    return by.y - name.rise <= reach && (!mSeek || by.y <= kMostRiseInTown);
+  }
+  // A name that steps aside steps over the head of no one in front near it, whose name it would read as, however high
+  // over that head it stands: a name rises at most a line or two, and within a figure's reach above him it still
+  // stands where his own would. Straight over its own head a name is its owner's, the nearer head under it, wherever
+  // the head of one in front lies too: there it waits only under his shown name, where the two would stack
+  // (headTakenInTown).
+  bool overAHeadInFront(const Placing& name, const Rect& area) const {
+    return std::any_of(mInFront.begin(), mInFront.end(), [&](Overhead* figure) {
+      return figure->owner != name.overhead.owner && mayMeetFigure(area, figure->box) &&
+             over(area, headOf(*figure).center().x);
+    });
+  }
+
+  std::vector<Overhead>& mOverheads;
+  const std::vector<HudCaption>& mCaptions;
+  NameLifts& mLifts;
+  const NameRoom mRoom;
+  std::vector<Rect>& mPlaced = scratch().placed;
+  // Of each of `mPlaced` that is a name, where the name shows, without the room kept about it; empty for the others.
+  std::vector<Rect>& mPlacedLabels = scratch().placedLabels;
+  bool mTallLabels = false;  // whether one of them holds two lines
+  // What a quest mark alone keeps off: the same, with the names a space apart only, as their own marks stand.
+  std::vector<Rect>& mPlacedMarks = scratch().placedMarks;
+  // The heads near the name being placed that it keeps off: in town, of those behind it; for the hero's, of all near
+  // him, and the signs of the quest marks of those in front of him. A lone mark keeps off them too.
+  std::vector<Rect>& mHeadsNear = scratch().headsNear;
+  // What the name being placed rises clear of: the names placed so far and those heads.
+  std::vector<Rect>& mClearOf = scratch().clearOf;
+  // Where the names placed so far show, with whose they are, for the middle of their owners' heads across.
+  std::vector<std::pair<Rect, std::size_t>>& mShownNames = scratch().shownNames;
+  const bool mSeek = mRoom == NameRoom::Seek;
+  const Rect mWindow{{}, engine::winSize()};
+  std::vector<Overhead*> mInFront;  // the figures before, which hide a name as a plate of the HUD would
+  // A name in front of the hero is left out while it lies across what the hero's figure draws, as a pet's that walks
+  // before the hero would lie across his chest: the hero stays to be seen whole, and the name comes back as its owner
+  // steps aside.
+  const std::vector<Overhead>::iterator mHero =
+      std::find_if(mOverheads.begin(), mOverheads.end(), [](const Overhead& one) { return one.liftOver; });
+  const std::size_t mHeroAt = static_cast<std::size_t>(mHero - mOverheads.begin());
+  bool mHeroPlaced = mHero == mOverheads.end();  // the hero stands in front of the name being placed
+  bool mHeroOffTheFaces = false;  // the hero's label keeps off the heads that the bones draw, besides their estimates
+  std::optional<std::pair<Rect, std::size_t>> mHeroSpot;  // where the hero's name shows
+};
+
+}  // namespace nameplacing
+#pragma GCC visibility pop
