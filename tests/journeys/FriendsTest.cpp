@@ -23,9 +23,11 @@
 #include "practice_server/features/Sync.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Friend.h"
+#include "protocol/messages/Property.h"
 #include "protocol/messages/Scene.h"
 #include "support/game/Guilds.h"
 #include "support/game/Journey.h"
+#include "support/game/Levels.h"
 #include "support/game/TextFit.h"
 #include "uilogic/Huds.h"
 #include "uilogic/UIMgr.h"
@@ -237,6 +239,20 @@ TEST_P(FriendsChatButton, ClosesTheChatOrGivesWayToItsPanel) {
   closeTheChat("the-friends");
   press(*this, "onMenuItemChartClicked");
   EXPECT_TRUE(chatIsOpen()) << "the next tap opens it again";
+
+  // A level's announcement puts the open chat aside: the HUD's ticker shows again, and its button brings the chat back,
+  // the first tap taking away the chat put aside and the next opening it.
+  notify_lvl_up level;
+  level.level = 8;
+  server().push(level);
+  waitUntil([] { return uiMgr().find("NewConfirmDialog") != nullptr; }, "the level's announcement");
+  EXPECT_EQ(chatLine(*this), nullptr) << "the chat put aside";
+  EXPECT_TRUE(test::isOnScreen(*hudsButton())) << "the HUD's chat button beside the chat put aside";
+  EXPECT_TRUE(chatTableView::of(MainUI::current())->isVisible()) << "the HUD's ticker beside the chat put aside";
+  test::putAwayAnnouncements(*this);
+  press(*this, "onMenuItemChartClicked");
+  press(*this, "onMenuItemChartClicked");
+  EXPECT_NE(chatLine(*this), nullptr) << "the chat in view again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, FriendsChatButton,

@@ -206,13 +206,17 @@ void ChatingUI::onExit() {
   if (mEditBox) mEditBox->endEditing();
   stopRecording();
   mHeard.clear();
-  showHudTickers(true);
-  if (engine::Node* button = mCoveredChatButton) button->setVisible(true);
-  mCoveredChatButton = nullptr;
+  giveBackWhatThePanelCovers();
   UILayer::onExit();
 }
 
 bool ChatingUI::onTouchBegan(const Touch& touch) { return containsWorldPoint(touch.location); }
+
+void ChatingUI::giveBackWhatThePanelCovers() {
+  showHudTickers(true);
+  if (Node* button = mCoveredChatButton) button->setVisible(true);
+  mCoveredChatButton = nullptr;
+}
 
 void ChatingUI::buildActionPanel() {
   Node& panel = node(kActionPanel);
@@ -564,6 +568,7 @@ void ChatingUI::switchInputMode(InputMode mode) {
 void ChatingUI::hideChatingUI() {
   hideTipsPostion();
   park(*this);
+  giveBackWhatThePanelCovers();
   setEditShow(false);
   uiMgr().moveTownHud({});
   uiMgr().hideLayer(this);

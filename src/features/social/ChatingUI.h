@@ -145,6 +145,8 @@ class ChatingUI : public UILayer, public engine::EditBoxDelegate {
   using enum ChatKeptForTheRun::InputMode;
 
   void onLoaded() override;
+  /// Shows the HUD's tickers again, and its chat button where the panel hid it: the panel closes or goes aside.
+  void giveBackWhatThePanelCovers();
   /// Hears the chat's handlers until the screen leaves the stage (ChatingUIHeard.cpp).
   void hearHandlers();
   void buildActionPanel();
